@@ -1,0 +1,1 @@
+#include "Schema.h"

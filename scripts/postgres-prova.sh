@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts and stops a throwaway PostgreSQL cluster on loopback for the tests.
+#   postgres-prova.sh avvia DIR PORT   -> prints the QUOTIX_PG_* exports on success
+#   postgres-prova.sh ferma DIR
+# PostgreSQL refuses to run as root, so the cluster belongs to the postgres user.
+set -euo pipefail
+
+azione="$1"
+dir="$2"
+bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+[ -n "$bin" ] || { echo "PostgreSQL non installato" >&2; exit 1; }
+
+come_postgres() {
+    if [ "$(id -un)" = postgres ]; then
+        "$@"
+    elif [ "$(id -u)" -eq 0 ]; then
+        runuser -u postgres -- "$@"
+    else
+        "$@"
+    fi
+}
+
+case "$azione" in
+avvia)
+    porta="$3"
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
+    come_postgres "$bin/initdb" -D "$dir/dati" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/../postgres-initdb.log" 2>&1
+    come_postgres "$bin/pg_ctl" -D "$dir/dati" -l "$dir/dati/server.log" -w \
+        -o "-p $porta -k /tmp -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+    psql_="$bin/psql"
+    [ -x "$psql_" ] || psql_=psql
+    come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
+        -c "CREATE ROLE quotix LOGIN" -c "CREATE DATABASE quotix_prove OWNER quotix ENCODING 'UTF8'"
+    come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U quotix -d quotix_prove -q -v ON_ERROR_STOP=1 \
+        -c "CREATE EXTENSION IF NOT EXISTS citext"
+    echo "export QUOTIX_PG_HOST=127.0.0.1 QUOTIX_PG_PORT=$porta QUOTIX_PG_DB=quotix_prove QUOTIX_PG_USER=quotix"
+    ;;
+ferma)
+    [ -d "$dir/dati" ] && come_postgres "$bin/pg_ctl" -D "$dir/dati" -m fast stop >/dev/null 2>&1 || true
+    ;;
+esac

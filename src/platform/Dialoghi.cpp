@@ -1,0 +1,116 @@
+#include "Dialoghi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString titoloPredefinito(const QString& titolo) {
+    return titolo.isEmpty() ? QApplication::applicationName() : titolo;
+}
+
+struct Pulsante {
+    int risposta;
+    const char* testo;
+    QMessageBox::ButtonRole ruolo;
+};
+
+QList<Pulsante> pulsantiDelloStile(int stile) {
+    switch (stile & 7) {
+    case Msg::OkAnnulla:
+        return {{Msg::Ok, "OK", QMessageBox::AcceptRole}, {Msg::Annulla, "Annulla", QMessageBox::RejectRole}};
+    case Msg::InterrompiRiprovaIgnora:
+        return {{Msg::Interrompi, "Interrompi", QMessageBox::RejectRole},
+                {Msg::Riprova, "Riprova", QMessageBox::AcceptRole},
+                {Msg::Ignora, "Ignora", QMessageBox::AcceptRole}};
+    case Msg::SiNoAnnulla:
+        return {{Msg::Si, "Sì", QMessageBox::YesRole},
+                {Msg::No, "No", QMessageBox::NoRole},
+                {Msg::Annulla, "Annulla", QMessageBox::RejectRole}};
+    case Msg::SiNo:
+        return {{Msg::Si, "Sì", QMessageBox::YesRole}, {Msg::No, "No", QMessageBox::NoRole}};
+    case Msg::RiprovaAnnulla:
+        return {{Msg::Riprova, "Riprova", QMessageBox::AcceptRole},
+                {Msg::Annulla, "Annulla", QMessageBox::RejectRole}};
+    default:
+        return {{Msg::Ok, "OK", QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon iconaDelloStile(int stile) {
+    switch (stile & 0x70) {
+    case Msg::Critico:
+        return QMessageBox::Critical;
+    case Msg::Domanda:
+        return QMessageBox::Question;
+    case Msg::Esclamativo:
+        return QMessageBox::Warning;
+    case Msg::Informazione:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+class DialoghiReali final : public Dialoghi {
+public:
+    int MsgBox(const QString& testo, int stile, const QString& titolo) override {
+        QMessageBox box(iconaDelloStile(stile), titoloPredefinito(titolo), testo);
+        const auto pulsanti = pulsantiDelloStile(stile);
+        QList<QPushButton*> creati;
+        for (const auto& p : pulsanti)
+            creati << box.addButton(QString::fromUtf8(p.testo), p.ruolo);
+        const int predefinito = (stile & Msg::TerzoPredefinito) ? 2 : (stile & Msg::SecondoPredefinito) ? 1 : 0;
+        if (predefinito < creati.size())
+            box.setDefaultButton(creati[predefinito]);
+        box.exec();
+        for (int i = 0; i < creati.size(); ++i)
+            if (box.clickedButton() == creati[i])
+                return pulsanti[i].risposta;
+        // Closed with Esc or the title bar: the cancelling answer when the style has one.
+        return pulsanti.size() > 1 ? pulsanti.last().risposta : pulsanti.first().risposta;
+    }
+
+    QString InputBox(const QString& richiesta, const QString& titolo, const QString& predefinito) override {
+        bool ok = false;
+        const QString testo =
+            QInputDialog::getText(nullptr, titoloPredefinito(titolo), richiesta, QLineEdit::Normal, predefinito, &ok);
+        return ok ? testo : QString();
+    }
+
+    QString ScegliFile(const RichiestaFile& r) override {
+        QString iniziale = r.cartella;
+        if (!r.nome.isEmpty())
+            iniziale = iniziale.isEmpty() ? r.nome : iniziale + QLatin1Char('/') + r.nome;
+        return r.salva ? QFileDialog::getSaveFileName(nullptr, r.titolo, iniziale, r.filtro)
+                       : QFileDialog::getOpenFileName(nullptr, r.titolo, iniziale, r.filtro);
+    }
+
+    std::optional<QFont> ScegliFont(const QFont& iniziale) override {
+        bool ok = false;
+        const QFont scelto = QFontDialog::getFont(&ok, iniziale);
+        if (!ok)
+            return std::nullopt;
+        return scelto;
+    }
+
+    int EseguiModale(QDialog& finestra, const QString&) override { return finestra.exec(); }
+};
+
+std::unique_ptr<Dialoghi>& installati() {
+    static std::unique_ptr<Dialoghi> dialoghi = std::make_unique<DialoghiReali>();
+    return dialoghi;
+}
+
+} // namespace
+
+Dialoghi& dialoghi() { return *installati(); }
+
+void ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi) {
+    installati() = nuovi ? std::move(nuovi) : std::make_unique<DialoghiReali>();
+}

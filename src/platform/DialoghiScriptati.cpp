@@ -1,0 +1,71 @@
+#include "DialoghiScriptati.h"
+
+#include <QDialog>
+
+void DialoghiScriptati::Rispondi(int numero) { m_coda.push_back({numero, {}, {}, {}}); }
+void DialoghiScriptati::RispondiTesto(const QString& testo) { m_coda.push_back({0, testo, {}, {}}); }
+void DialoghiScriptati::RispondiFont(std::optional<QFont> font) { m_coda.push_back({0, {}, std::move(font), {}}); }
+void DialoghiScriptati::RispondiCon(Azione azione) { m_coda.push_back({0, {}, {}, std::move(azione)}); }
+
+QStringList DialoghiScriptati::testi() const {
+    QStringList t;
+    for (const auto& m : m_mostrati)
+        t << m.testo;
+    return t;
+}
+
+void DialoghiScriptati::Azzera() {
+    m_coda.clear();
+    m_mostrati.clear();
+    m_senzaRisposta = 0;
+}
+
+bool DialoghiScriptati::prossima(Risposta& r) {
+    if (m_coda.empty()) {
+        ++m_senzaRisposta;
+        return false;
+    }
+    r = std::move(m_coda.front());
+    m_coda.pop_front();
+    return true;
+}
+
+int DialoghiScriptati::MsgBox(const QString& testo, int stile, const QString& titolo) {
+    m_mostrati.append({QStringLiteral("MsgBox"), testo, titolo, stile});
+    Risposta r;
+    return prossima(r) ? r.numero : 0;
+}
+
+QString DialoghiScriptati::InputBox(const QString& richiesta, const QString& titolo, const QString&) {
+    m_mostrati.append({QStringLiteral("InputBox"), richiesta, titolo, 0});
+    Risposta r;
+    return prossima(r) ? r.testo : QString();
+}
+
+QString DialoghiScriptati::ScegliFile(const RichiestaFile& richiesta) {
+    m_mostrati.append({QStringLiteral("File"), richiesta.filtro, richiesta.titolo, richiesta.salva ? 1 : 0});
+    Risposta r;
+    return prossima(r) ? r.testo : QString();
+}
+
+std::optional<QFont> DialoghiScriptati::ScegliFont(const QFont&) {
+    m_mostrati.append({QStringLiteral("Font"), {}, {}, 0});
+    Risposta r;
+    return prossima(r) ? r.font : std::nullopt;
+}
+
+int DialoghiScriptati::EseguiModale(QDialog& finestra, const QString& testo) {
+    m_mostrati.append({QStringLiteral("Modale"), testo, finestra.windowTitle(), 0});
+    Risposta r;
+    if (!prossima(r))
+        return 0;
+    return r.azione ? r.azione(finestra) : r.numero;
+}
+
+DialoghiDiProva::DialoghiDiProva() {
+    auto d = std::make_unique<DialoghiScriptati>();
+    m_dialoghi = d.get();
+    ImpostaDialoghi(std::move(d));
+}
+
+DialoghiDiProva::~DialoghiDiProva() { ImpostaDialoghi(nullptr); }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Dialoghi.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+// Dialogs answered from a script: each dialog shown takes the next answer of the queue and is recorded.
+// A dialog shown with the queue empty is answered 0 / empty / cancelled and counted in senzaRisposta().
+class DialoghiScriptati : public Dialoghi {
+public:
+    // Drives a modal window through its controls and answers its result.
+    using Azione = std::function<int(QDialog&)>;
+
+    struct Mostrato {
+        QString tipo;   // "MsgBox", "InputBox", "File", "Font", "Modale"
+        QString testo;
+        QString titolo;
+        int stile = 0;
+    };
+
+    void Rispondi(int numero);
+    void RispondiTesto(const QString& testo);
+    void RispondiFont(std::optional<QFont> font);
+    void RispondiCon(Azione azione);
+
+    const QList<Mostrato>& mostrati() const { return m_mostrati; }
+    QStringList testi() const;
+    int senzaRisposta() const { return m_senzaRisposta; }
+    bool codaVuota() const { return m_coda.empty(); }
+    void Azzera();
+
+    int MsgBox(const QString& testo, int stile, const QString& titolo) override;
+    QString InputBox(const QString& richiesta, const QString& titolo, const QString& predefinito) override;
+    QString ScegliFile(const RichiestaFile& richiesta) override;
+    std::optional<QFont> ScegliFont(const QFont& iniziale) override;
+    int EseguiModale(QDialog& finestra, const QString& testo) override;
+
+private:
+    struct Risposta {
+        int numero = 0;
+        QString testo;
+        std::optional<QFont> font;
+        Azione azione;
+    };
+    bool prossima(Risposta& r);
+
+    std::deque<Risposta> m_coda;
+    QList<Mostrato> m_mostrati;
+    int m_senzaRisposta = 0;
+};
+
+// Installs scripted dialogs for one test and puts the real ones back when it ends.
+class DialoghiDiProva {
+public:
+    DialoghiDiProva();
+    ~DialoghiDiProva();
+    DialoghiDiProva(const DialoghiDiProva&) = delete;
+    DialoghiDiProva& operator=(const DialoghiDiProva&) = delete;
+
+    DialoghiScriptati* operator->() { return m_dialoghi; }
+    DialoghiScriptati& operator*() { return *m_dialoghi; }
+
+private:
+    DialoghiScriptati* m_dialoghi;
+};
