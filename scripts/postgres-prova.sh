@@ -32,8 +32,11 @@ avvia)
     psql_="$bin/psql"
     [ -x "$psql_" ] || psql_=psql
     come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
-        -c "CREATE ROLE quotix LOGIN" -c "CREATE DATABASE quotix_prove OWNER quotix ENCODING 'UTF8'"
-    come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U quotix -d quotix_prove -q -v ON_ERROR_STOP=1 \
+        -c "CREATE ROLE quotix LOGIN CREATEDB" \
+        -c "CREATE DATABASE quotix_prove OWNER quotix ENCODING 'UTF8'" \
+        -c "CREATE DATABASE quotix_modello OWNER quotix ENCODING 'UTF8'"
+    # Each test copies the template database, which already has citext.
+    come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U quotix -d quotix_modello -q -v ON_ERROR_STOP=1 \
         -c "CREATE EXTENSION IF NOT EXISTS citext"
     echo "export QUOTIX_PG_HOST=127.0.0.1 QUOTIX_PG_PORT=$porta QUOTIX_PG_DB=quotix_prove QUOTIX_PG_USER=quotix"
     ;;
