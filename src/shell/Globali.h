@@ -25,6 +25,10 @@ struct Globali {
     QString gsTabNumer = QStringLiteral("NumerPrev");
     QString gsTipoDoc = QStringLiteral("P");
     QString gsDescDoc = QStringLiteral("Il Preventivo");
+
+    // INI files and menu parameters
+
+    // Company settings
 };
 
 // The one instance.
