@@ -1,1 +1,29 @@
 #include "Schema.h"
+
+#include "Transazione.h"
+
+#include <ErroreEsecuzione.h>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace schema {
+
+void CreaSchema(QSqlDatabase& db) {
+    const Dialetto dialetto = DialettoDi(db);
+    const QStringList istruzioni = IstruzioniDdl(dialetto);
+    // The query outlives the transaction, so a failed statement is rolled back before the query is freed.
+    QSqlQuery q(db);
+    Transazione transazione(db, QStringLiteral("CreaSchema"));
+    for (const QString& istruzione : istruzioni) {
+        if (!q.exec(istruzione)) {
+            const QString oggetto = istruzione.section(QLatin1Char('('), 0, 0).trimmed();
+            throw ErroreEsecuzione(
+                q.lastError().nativeErrorCode().toLong(),
+                QStringLiteral("Impossibile creare lo schema del database (%1): %2").arg(oggetto, q.lastError().text()),
+                QStringLiteral("CreaSchema"));
+        }
+    }
+    transazione.conferma();
+}
+
+} // namespace schema

@@ -1,0 +1,112 @@
+#include "CancellazioneDocumento.h"
+
+#include "BloccoDocumenti.h"
+#include "ErroreEsecuzione.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+#include "StatiBlocco.h"
+#include "TabelleDocumento.h"
+#include "Transazioni.h"
+#include "UtilGenerali.h"
+
+namespace documents {
+
+namespace {
+
+void eseguiCancellazione(const QString& sql) { Gestore().EseguiSql(shell::globali().gsConnPrimaria, sql); }
+
+void eliminaRighe(const QVariant& tabella, qint16 anno, qint32 numero, const QString& colonnaChiave) {
+    const QString nome = TabellaAmmessa(tabella);
+    QString colonna;
+    for (const char* ammessa : {"NumRif", "NumReg"})
+        if (colonnaChiave.trimmed().compare(QLatin1String(ammessa), Qt::CaseInsensitive) == 0)
+            colonna = QString::fromLatin1(ammessa);
+    if (colonna.isEmpty())
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonTrovato,
+                               QStringLiteral("Colonna chiave non prevista: ") + colonnaChiave,
+                               QStringLiteral("documents"));
+    const UtilGenerali& u = ggUtil();
+    eseguiCancellazione(QStringLiteral("Delete from ") + nome + QStringLiteral(" Where anno = ") +
+                        u.LetteraleSql(anno, 2) + QStringLiteral(" And ") + colonna + QStringLiteral(" = ") +
+                        u.LetteraleSql(numero, 3));
+}
+
+void eliminaFatAccum(qint16 anno, qint32 numero) {
+    const UtilGenerali& u = ggUtil();
+    eseguiCancellazione(QStringLiteral("Delete from FatAccum") + QStringLiteral(" Where FatAnno = ") +
+                        u.LetteraleSql(anno, 2) + QStringLiteral(" And FatNumRif = ") + u.LetteraleSql(numero, 3));
+}
+
+// Runs `azione`; answers 0, or the suite number of its error after the error box.
+template <typename F>
+long conErrore(F azione) {
+    try {
+        azione();
+        return 0;
+    } catch (...) {
+        const ErroreCatturato e = CatturaErrore();
+        MostraErrore(e);
+        return ggUtil().NumeroErroreSuite(e.numero);
+    }
+}
+
+} // namespace
+
+long CancellaRigheTabella(const QVariant& tabella, qint16 anno, qint32 numero, const QString& colonnaChiave) {
+    return conErrore([&] { eliminaRighe(tabella, anno, numero, colonnaChiave); });
+}
+
+long CancellaFatAccum(qint16 anno, qint32 numero) {
+    return conErrore([&] { eliminaFatAccum(anno, numero); });
+}
+
+long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString& alias, const QVariant& gestione,
+                       bool nuovoBlocco, bool soloVerifica, bool movimenti) {
+    QString sezione = (gestione.isValid() && !gestione.isNull() ? gestione.toString() : tipo).trimmed();
+    QString utente, varie, statoTrovato;
+    if (shell::BloccaDocumento(StatoBlocco::Cancellazione, tipo, anno, numero, nuovoBlocco ? -1 : 0, -1, alias,
+                               QStringLiteral("Il movimento"), utente, sezione, varie, soloVerifica ? -1 : 0,
+                               QString(), 0, 0, 0, statoTrovato) > 0)
+        return 1;
+
+    bool inTransazione = false;
+    try {
+        if (movimenti)
+            for (const char* parte : {"L", "D"})
+                shell::StornaNoMov(anno, numero, nullptr, QString(), QString::fromLatin1(parte), -1, QString(), -1,
+                                   QStringLiteral("I"), 0);
+        const DefinizioneDocumento d = DefinizioneCorrente();
+        const QList<std::pair<QString, QString>> tabelle = {
+            {d.tabDett, QStringLiteral("NumRif")},
+            {d.tabLiv, QStringLiteral("NumRif")},
+            {d.opzionali[0].archivio, d.opzionali[0].colonnaNumero},
+            {d.opzionali[1].archivio, d.opzionali[1].colonnaNumero},
+            {d.opzionali[2].archivio, d.opzionali[2].colonnaNumero},
+            {d.tabAgg4, QStringLiteral("NumRif")},
+            {d.tabSpese, QStringLiteral("NumRif")},
+        };
+        // All or nothing: a quote is never left with part of its rows.
+        shell::IniziaTrans();
+        inTransazione = true;
+        for (const auto& [tabella, colonna] : tabelle)
+            if (!tabella.trimmed().isEmpty())
+                eliminaRighe(tabella, anno, numero, colonna);
+        if (tipo.trimmed().compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0)
+            eliminaFatAccum(anno, numero);
+        inTransazione = false;
+        shell::ConfermaTrans();
+        return 0;
+    } catch (...) {
+        const ErroreCatturato e = CatturaErrore();
+        if (inTransazione) {
+            try {
+                shell::AnnullaTrans();
+            } catch (...) {
+            }
+        }
+        MostraErrore(e);
+        return ggUtil().NumeroErroreSuite(e.numero);
+    }
+}
+
+} // namespace documents

@@ -1,0 +1,49 @@
+#include "CopiaDocumento.h"
+
+#include "GestConnessioni.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "TabelleDocumento.h"
+#include "UtilGenerali.h"
+
+namespace documents {
+
+int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, qint32 numeroNuovo,
+                   const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione, const QVariantList& campi) {
+    const UtilGenerali& u = ggUtil();
+    GestRecordset rs; // its record-sets close with it
+    try {
+        const QString origine = TabellaAmmessa(tabellaOrigine);
+        const QString destinazione = TabellaAmmessa(tabellaDestinazione);
+        GestConnessioni& gc = Gestore();
+        const QString conn = shell::globali().gsConnPrimaria;
+        auto filtro = [&u](qint16 anno, qint32 numero) {
+            return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") +
+                   u.LetteraleSql(numero, 3);
+        };
+        const QString hOrig = rs.ApriRecordset(gc, conn, QString(),
+                                               QStringLiteral("Select * from ") + origine +
+                                                   filtro(annoOrigine, numeroOrigine),
+                                               false, 4);
+        if (rs.RecordsetVuoto(hOrig))
+            return 0;
+        const QString hDest = rs.ApriRecordset(
+            gc, conn, QString(), QStringLiteral("Select * from ") + destinazione + filtro(annoNuovo, numeroNuovo),
+            false, 2);
+        for (rs.PrimoRecord(hOrig); !rs.FineRecordset(hOrig); rs.RecordSuccessivo(hOrig)) {
+            if (rs.CopiaRecordCorrente(hOrig, hDest, true, false, true) != 0)
+                return 1;
+            rs.ImpostaCampo(hDest, QStringLiteral("Anno"), annoNuovo);
+            rs.ImpostaCampo(hDest, QStringLiteral("NumRif"), numeroNuovo);
+            for (qsizetype i = 0; i + 1 < campi.size(); i += 2)
+                rs.ImpostaCampo(hDest, campi.at(i).toString(), campi.at(i + 1));
+            rs.AggiornaRecord(hDest);
+        }
+        return 0;
+    } catch (...) {
+        MostraErrore(CatturaErrore());
+        return 1;
+    }
+}
+
+} // namespace documents

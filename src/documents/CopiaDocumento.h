@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QVariant>
+#include <QVariantList>
+
+namespace documents {
+
+// Copies every row of document (annoOrigine, numeroOrigine) of one table of the document-type definition into
+// another (or the same) under the new key: each copy gets Anno = annoNuovo and NumRif = numeroNuovo, then the
+// pairs of `campi` (field name, value ...). Rows already under the new key stay. Answers 0 when done (also with
+// no source row) and 1 on failure: silently when the record-set component's copy failed (the caller reports
+// it), after the error box otherwise. The rows copied before a failure stay. Never throws.
+int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, qint32 numeroNuovo,
+                   const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione,
+                   const QVariantList& campi = QVariantList());
+
+} // namespace documents

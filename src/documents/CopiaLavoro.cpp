@@ -1,0 +1,175 @@
+#include "CopiaLavoro.h"
+
+#include <QVariant>
+
+#include "BloccoDocumenti.h"
+#include "ControlliCampo.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+#include "StatiBlocco.h"
+#include "TabelleDocumento.h"
+#include "Transazioni.h"
+#include "TrasferimentoRighe.h"
+#include "UtilGenerali.h"
+
+namespace documents {
+
+namespace {
+
+// The hourglass for the length of a routine.
+class Clessidra {
+public:
+    Clessidra() { shell::Clessidra(true); }
+    ~Clessidra() { shell::Clessidra(false); }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+};
+
+// Rewrites the state of the lock held under `alias`; answers the lock service's answer.
+int scriviStato(const QString& stato, QString& alias) {
+    QString utente, gestione = QStringLiteral("M"), varie, statoTrovato;
+    return shell::BloccaDocumento(stato, QString(), 0, 0, 0, -1, alias, QStringLiteral("Il movimento"), utente,
+                                  gestione, varie, 0, QString(), 0, 0, 0, statoTrovato);
+}
+
+// The slot (C, D or E of SvuotaAppoggio) that empties one optional working table only.
+bool svuotaAppoggioOpzionale(qint16 anno, qint32 numero, std::size_t coppia, const QString& appoggio) {
+    const QVariant t(appoggio);
+    switch (coppia) {
+    case 0: return SvuotaAppoggio(anno, numero, {}, {}, {}, true, t);
+    case 1: return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, t);
+    default: return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, {}, t);
+    }
+}
+
+bool numRif(const CoppiaTabelle& c) { return c.colonnaNumero.compare(QStringLiteral("NumRif"), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 anno, qint32 numero,
+                     const QString& gestione, int modo, QString& alias, bool giaBloccato) {
+    Clessidra clessidra;
+    const DefinizioneDocumento d = DefinizioneCorrente();
+    const bool conversione = modo > 1;
+
+    if (conversione && giaBloccato) {
+        // The held lock may record an interrupted write-back: its working copy must survive.
+        if (RiscritturaInterrotta(anno, numero, tipo)) {
+            AvvisaRiscritturaInterrotta(anno, numero);
+            return false;
+        }
+        if (scriviStato(StatoBlocco::AperturaConversione, alias) > 0)
+            return false;
+    } else {
+        QString utente, sezione = gestione, varie, statoTrovato;
+        const QString stato = conversione ? StatoBlocco::AperturaConversione : StatoBlocco::AperturaCreata;
+        if (shell::BloccaDocumento(stato, tipo, anno, numero, -1, -1, alias, descrizione, utente, sezione, varie, 0,
+                                   QString(), 0, 0, 0, statoTrovato) > 0)
+            return false;
+    }
+
+    if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true, d.opzionali[0].appoggio,
+                        d.opzionali[1].appoggio, d.opzionali[2].appoggio))
+        return false;
+    if (TrasferisciRighe(anno, numero, d.tabDett, d.tabDettApp, true, true) != 0)
+        return false;
+    for (const CoppiaTabelle& c : d.opzionali) {
+        if (c.archivio.trimmed().isEmpty())
+            continue;
+        if (TrasferisciRighe(anno, numero, c.archivio, c.appoggio, true, numRif(c)) != 0)
+            return false;
+    }
+    if (TrasferisciRighe(anno, numero, d.tabLiv, d.tabLivApp, true, true) != 0)
+        return false;
+    return scriviStato(conversione ? StatoBlocco::CopiaProntaConversione : StatoBlocco::CopiaPronta, alias) == 0;
+}
+
+bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias,
+                       bool aggiornaMovimenti) {
+    Clessidra clessidra;
+    try {
+        const DefinizioneDocumento d = DefinizioneCorrente();
+        // The starting letter is committed on its own: it stays on the lock row if anything below fails.
+        if (storno) {
+            if (scriviStato(StatoBlocco::Storno, alias) > 0)
+                return false;
+        } else if (cancella) {
+            if (scriviStato(StatoBlocco::Riscrittura, alias) > 0)
+                return false;
+        }
+
+        EsitoTrasferimento fallito;
+        fallito.risultato = 0;
+        bool completato = false;
+        shell::IniziaTrans();
+        try {
+            completato = [&] {
+                if (storno) {
+                    for (const char* parte : {"L", "D"})
+                        if (shell::StornaNoMov(anno, numero, nullptr, QString(), QString::fromLatin1(parte), -1,
+                                               QString(), -1, QStringLiteral("I"), 0)
+                                .toInt() != 0)
+                            return false;
+                } else if (cancella) {
+                    SvuotaAppoggio(anno, numero, d.tabDett, d.tabLiv, QVariant(), false);
+                }
+                const UtilGenerali& u = ggUtil();
+                for (const CoppiaTabelle& c : d.opzionali) {
+                    if (c.archivio.trimmed().isEmpty())
+                        continue;
+                    Gestore().EseguiSql(shell::globali().gsConnPrimaria,
+                                        QStringLiteral("Delete from ") + TabellaAmmessa(c.archivio) +
+                                            QStringLiteral(" Where anno = ") + u.LetteraleSql(anno, 2) +
+                                            QStringLiteral(" And ") + c.colonnaNumero + QStringLiteral(" = ") +
+                                            u.LetteraleSql(numero, 3));
+                }
+                if (scriviStato(StatoBlocco::RigheRiscritte, alias) > 0)
+                    return false;
+                if (aggiornaMovimenti) {
+                    for (const char* parte : {"L", "D"})
+                        if (shell::AggiornaNoMov(anno, numero, nullptr, QString::fromLatin1(parte), -1, QString(),
+                                                 QString(), -1, QStringLiteral("0"), 0, -1)
+                                .toInt() != 0)
+                            return false;
+                } else {
+                    for (const auto& [da, a] : {std::pair{d.tabDettApp, d.tabDett}, std::pair{d.tabLivApp, d.tabLiv}}) {
+                        fallito = TrasferisciSenzaMessaggi(anno, numero, da, a, true, true);
+                        if (fallito.risultato != 0)
+                            return false;
+                    }
+                }
+                // A failed copy of an optional pair would lose its stored rows, deleted above: it fails the
+                // write-back like the rows do.
+                for (std::size_t i = 0; i < d.opzionali.size(); ++i) {
+                    const CoppiaTabelle& c = d.opzionali[i];
+                    if (c.archivio.trimmed().isEmpty())
+                        continue;
+                    fallito = TrasferisciSenzaMessaggi(anno, numero, c.appoggio, c.archivio, true, numRif(c));
+                    if (fallito.risultato != 0)
+                        return false;
+                    if (!svuotaAppoggioOpzionale(anno, numero, i, c.appoggio))
+                        return false;
+                }
+                return true;
+            }();
+        } catch (...) {
+            try {
+                shell::AnnullaTrans();
+            } catch (...) {
+            }
+            throw;
+        }
+        if (!completato) {
+            shell::AnnullaTrans();
+            SegnalaTrasferimento(fallito);
+            return false;
+        }
+        shell::ConfermaTrans();
+        return true;
+    } catch (...) {
+        MostraErrore(CatturaErrore());
+        return false;
+    }
+}
+
+} // namespace documents

@@ -1,0 +1,40 @@
+#include "StatiBlocco.h"
+
+#include "Dialoghi.h"
+#include "ErroreCorrente.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "TabelleDocumento.h"
+#include "UtilGenerali.h"
+
+namespace documents {
+
+QString StatoBloccoDocumento(qint16 anno, qint32 numero, const QString& tipo) {
+    const UtilGenerali& u = ggUtil();
+    const QString tipoDoc = tipo.trimmed().isEmpty() ? shell::globali().gsTipoDoc : tipo;
+    const QString sql = QStringLiteral("Select Stato from LockGest Where Tipo = ") + u.LetteraleSql(tipoDoc, 8) +
+                        QStringLiteral(" AND Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumReg = ") +
+                        u.LetteraleSql(numero, 3);
+    GestRecordset rs;
+    const QString h = rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
+    if (rs.RecordsetVuoto(h))
+        return QString();
+    return rs.ValoreCampo(h, QStringLiteral("Stato"), 8).toString();
+}
+
+bool RiscritturaInterrotta(qint16 anno, qint32 numero, const QString& tipo) {
+    const QString stato = StatoBloccoDocumento(anno, numero, tipo).trimmed();
+    return stato.compare(StatoBlocco::Riscrittura, Qt::CaseInsensitive) == 0 ||
+           stato.compare(StatoBlocco::Storno, Qt::CaseInsensitive) == 0;
+}
+
+void AvvisaRiscritturaInterrotta(qint16 anno, qint32 numero) {
+    dialoghi().MsgBox(QStringLiteral("Il salvataggio dei dettagli del documento (anno: ") + QString::number(anno) +
+                          QStringLiteral(" - Num.: ") + QString::number(numero) +
+                          QStringLiteral(") si è interrotto: l'archivio di appoggio ne contiene l'unica copia "
+                                         "completa e non viene svuotato.\r\n"
+                                         "Verificare il problema ed usare il programma di ripristino"),
+                      Msg::OkSolo | Msg::Esclamativo, shell::TitoloApplicazione());
+}
+
+} // namespace documents

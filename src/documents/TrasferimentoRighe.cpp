@@ -1,0 +1,181 @@
+#include "TrasferimentoRighe.h"
+
+#include "Dialoghi.h"
+#include "ErroreCorrente.h"
+#include "GestConnessioni.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "StatiBlocco.h"
+#include "TabelleDocumento.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+
+namespace documents {
+
+namespace {
+
+QString filtroDocumento(qint16 anno, qint32 numero, const QString& colonnaNumero) {
+    const UtilGenerali& u = ggUtil();
+    return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND ") + colonnaNumero +
+           QStringLiteral(" = ") + u.LetteraleSql(numero, 3);
+}
+
+// Deletes every record of an updatable record-set, the ones added by this call included.
+void svuotaRecordset(GestRecordset& rs, const QString& handle) {
+    rs.AnnullaModifica(handle);
+    rs.PrimoRecord(handle);
+    while (!rs.FineRecordset(handle)) {
+        rs.EliminaRecord(handle);
+        rs.PrimoRecord(handle);
+    }
+}
+
+bool given(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
+} // namespace
+
+EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QVariant& tabellaOrigine,
+                                           const QVariant& tabellaDestinazione, bool svuotaSeErrore,
+                                           bool chiaveNumRif, const QVariantList& campi) {
+    EsitoTrasferimento esito;
+    GestRecordset rs; // its record-sets close with it
+    QString hDest;
+    try {
+        const QString origine = TabellaAmmessa(tabellaOrigine);
+        const QString destinazione = TabellaAmmessa(tabellaDestinazione);
+        const QString colonna = chiaveNumRif ? QStringLiteral("NumRif") : QStringLiteral("NumReg");
+        const QString filtro = filtroDocumento(anno, numero, colonna);
+        GestConnessioni& gc = Gestore();
+        const QString conn = shell::globali().gsConnPrimaria;
+
+        const QString hOrig = rs.ApriRecordset(gc, conn, QString(), QStringLiteral("Select * from ") + origine + filtro,
+                                               false, 4);
+        if (rs.RecordsetVuoto(hOrig)) {
+            esito.risultato = 0;
+            return esito;
+        }
+        hDest = rs.ApriRecordset(gc, conn, QString(), QStringLiteral("Select * from ") + destinazione + filtro,
+                                 false, 2);
+        while (!rs.FineRecordset(hDest)) {
+            rs.EliminaRecord(hDest);
+            rs.PrimoRecord(hDest);
+        }
+
+        long copia = 0;
+        if (campi.isEmpty() && chiaveNumRif) {
+            copia = rs.CopiaTuttiRecord(hOrig, hDest, true, true, false);
+        } else {
+            for (rs.PrimoRecord(hOrig); copia == 0 && !rs.FineRecordset(hOrig); rs.RecordSuccessivo(hOrig)) {
+                copia = rs.CopiaRecordCorrente(hOrig, hDest, true, false, false);
+                if (copia != 0)
+                    break;
+                if (chiaveNumRif)
+                    rs.ImpostaCampo(hDest, QStringLiteral("NumRif"), rs.ValoreCampo(hOrig, QStringLiteral("NumRif")));
+                for (qsizetype i = 0; i + 1 < campi.size(); i += 2)
+                    rs.ImpostaCampo(hDest, campi.at(i).toString(), campi.at(i + 1));
+                rs.AggiornaRecord(hDest);
+            }
+        }
+        if (copia == 0) {
+            esito.risultato = 0;
+            return esito;
+        }
+        esito.erroreCopia = true;
+        esito.numero = -copia - 100;
+    } catch (...) {
+        const ErroreCatturato e = CatturaErrore();
+        esito.numero = e.numero;
+        esito.descrizione = e.descrizione;
+    }
+    if (svuotaSeErrore && !hDest.isEmpty()) {
+        try {
+            svuotaRecordset(rs, hDest);
+        } catch (...) {
+            // The clean-up is best effort: the failure has already been recorded.
+        }
+    }
+    return esito;
+}
+
+void SegnalaTrasferimento(const EsitoTrasferimento& esito) {
+    if (esito.risultato == 0)
+        return;
+    if (esito.erroreCopia) {
+        shell::frmMsgCom::msgCom(QStringLiteral("Errore ") + QString::number(ggUtil().NumeroErroreSuite(esito.numero)) +
+                                     QStringLiteral(" nel trasferimento dati dall'archivio di appoggio\r\n"
+                                                    "Verificare il problema ed usare il programma di ripristino"),
+                                 QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
+                                 1);
+    } else {
+        MostraErrore(ErroreCatturato{esito.numero, esito.descrizione});
+    }
+}
+
+int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione,
+                     bool svuotaSeErrore, bool chiaveNumRif, const QVariantList& campi) {
+    const EsitoTrasferimento esito =
+        TrasferisciSenzaMessaggi(anno, numero, tabellaOrigine, tabellaDestinazione, svuotaSeErrore, chiaveNumRif, campi);
+    try {
+        SegnalaTrasferimento(esito);
+    } catch (...) {
+        // Reporting must not turn a failed transfer into an exception for the caller.
+    }
+    return esito.risultato;
+}
+
+bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const QVariant& tabellaB,
+                    const QVariant& rigaId, bool soloAppoggio, const QVariant& tabellaC, const QVariant& tabellaD,
+                    const QVariant& tabellaE) {
+    const UtilGenerali& u = ggUtil();
+    auto esegui = [&](const QString& tabella, const QString& colonna, bool perRiga) {
+        QString sql = QStringLiteral("Delete from ") + tabella + filtroDocumento(anno, numero, colonna);
+        if (perRiga && given(rigaId))
+            sql += QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigaId, 3);
+        Gestore().EseguiSql(shell::globali().gsConnPrimaria, sql);
+    };
+    auto rifiuta = [] {
+        dialoghi().MsgBox(QStringLiteral("Nome File non valido"), Msg::OkSolo, shell::TitoloApplicazione());
+        return false;
+    };
+
+    // Every name is checked against the definition before anything is deleted.
+    struct Passo {
+        const QVariant& nome;
+        QString colonna;
+        bool perRiga;
+        bool opzionale; // C, D, E: a blank name ends the work, and only working tables are accepted
+        QString tabella;
+    };
+    Passo passi[] = {{tabellaB, QStringLiteral("NumRif"), true, false, {}},
+                     {tabellaA, QStringLiteral("NumRif"), false, false, {}},
+                     {tabellaC, QStringLiteral("NumRif"), true, true, {}},
+                     {tabellaD, QStringLiteral("NumReg"), true, true, {}},
+                     {tabellaE, QStringLiteral("NumRif"), false, true, {}}};
+    bool appoggio = false;
+    for (Passo& p : passi) {
+        if (!p.nome.isValid() || u.EVuoto(p.nome, 8, 1, false))
+            continue;
+        p.tabella = TabellaAmmessa(p.nome);
+        appoggio = appoggio || ETabellaAppoggio(p.tabella);
+    }
+    if (appoggio && RiscritturaInterrotta(anno, numero)) {
+        AvvisaRiscritturaInterrotta(anno, numero);
+        return false;
+    }
+
+    for (const Passo& p : passi) {
+        if (!p.nome.isValid())
+            continue;
+        if (p.tabella.isEmpty()) {
+            if (p.opzionale)
+                return true; // a blank optional table ends the work
+            continue;
+        }
+        if ((p.opzionale || soloAppoggio) && !ETabellaAppoggio(p.tabella))
+            return rifiuta();
+        esegui(p.tabella, p.colonna, p.perRiga);
+    }
+    return true;
+}
+
+} // namespace documents

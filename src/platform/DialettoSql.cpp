@@ -1,0 +1,163 @@
+#include "DialettoSql.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace DialettoSql {
+
+QVariant ValorePerScrittura(Dialetto dialetto, const QVariant& valore) {
+    if (!valore.isValid() || valore.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    if (dialetto != Dialetto::SQLite)
+        return valore;
+    switch (valore.metaType().id()) {
+    case QMetaType::QDate:
+        return valore.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+        return valore.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default:
+        return valore;
+    }
+}
+
+QVariant DataDaTesto(const QString& testo) {
+    const QString t = testo.trimmed();
+    if (t.size() == 10) {
+        const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    if (t.size() >= 19 && (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T'))) {
+        QString iso = t.left(19);
+        iso[10] = QLatin1Char('T');
+        const QDateTime dt = QDateTime::fromString(iso, Qt::ISODate);
+        return dt.isValid() ? QVariant(dt) : QVariant();
+    }
+    return QVariant();
+}
+
+bool LetturaSoloAvanti(Dialetto dialetto) { return dialetto == Dialetto::SQLite; }
+
+bool SupportaReturning(Dialetto dialetto) { return dialetto != Dialetto::Odbc; }
+
+QSet<QString> ColonneData(const QSqlDatabase& db, const QString& tabella) {
+    QSet<QString> colonne;
+    if (DialettoDi(db) != Dialetto::SQLite || tabella.isEmpty())
+        return colonne;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+    q.addBindValue(tabella);
+    if (!q.exec())
+        return colonne;
+    while (q.next()) {
+        const QString tipo = q.value(1).toString().toUpper();
+        if (tipo.contains(QLatin1String("DATE")) || tipo.contains(QLatin1String("TIME")))
+            colonne.insert(q.value(0).toString().toLower());
+    }
+    return colonne;
+}
+
+QSet<QString> ColonneContatore(const QSqlDatabase& db, const QString& tabella) {
+    QSet<QString> colonne;
+    QSqlQuery q(db);
+    switch (DialettoDi(db)) {
+    case Dialetto::SQLite: {
+        q.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"));
+        q.addBindValue(tabella);
+        if (q.exec() && q.next() && q.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
+            const QString nome = q.value(0).toString().toLower();
+            if (!q.next()) // only a single-column INTEGER key is the row number
+                colonne.insert(nome);
+        }
+        break;
+    }
+    case Dialetto::PostgreSQL:
+        q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = "
+                                 "current_schema() AND lower(table_name) = lower(?) AND (is_identity = 'YES' "
+                                 "OR column_default LIKE 'nextval(%')"));
+        q.addBindValue(tabella);
+        if (q.exec())
+            while (q.next())
+                colonne.insert(q.value(0).toString().toLower());
+        break;
+    case Dialetto::Odbc: {
+        const QSqlRecord record = db.record(tabella);
+        for (int i = 0; i < record.count(); ++i)
+            if (record.field(i).isAutoValue())
+                colonne.insert(record.fieldName(i).toLower());
+        break;
+    }
+    }
+    return colonne;
+}
+
+namespace {
+
+bool esisteRiga(const QSqlDatabase& db, const QString& sql, const QStringList& valori) {
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        return false;
+    for (const QString& v : valori)
+        q.addBindValue(v);
+    return q.exec() && q.next();
+}
+
+} // namespace
+
+bool TabellaEsiste(const QSqlDatabase& db, const QString& tabella) {
+    if (tabella.trimmed().isEmpty() || !db.isOpen())
+        return false;
+    switch (DialettoDi(db)) {
+    case Dialetto::SQLite:
+        return esisteRiga(db,
+                          QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
+                                         "AND name = ? COLLATE NOCASE"),
+                          {tabella});
+    case Dialetto::PostgreSQL:
+        return esisteRiga(db,
+                          QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = "
+                                         "current_schema() AND lower(table_name) = lower(?)"),
+                          {tabella});
+    case Dialetto::Odbc:
+        break;
+    }
+    const QStringList tabelle = db.tables(QSql::AllTables);
+    return tabelle.contains(tabella, Qt::CaseInsensitive);
+}
+
+bool CampoEsiste(const QSqlDatabase& db, const QString& tabella, const QString& campo) {
+    if (campo.trimmed().isEmpty() || !TabellaEsiste(db, tabella))
+        return false;
+    switch (DialettoDi(db)) {
+    case Dialetto::SQLite:
+        return esisteRiga(db, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                          {tabella, campo});
+    case Dialetto::PostgreSQL:
+        return esisteRiga(db,
+                          QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = "
+                                         "current_schema() AND lower(table_name) = lower(?) "
+                                         "AND lower(column_name) = lower(?)"),
+                          {tabella, campo});
+    case Dialetto::Odbc:
+        break;
+    }
+    const QSqlRecord record = db.record(tabella);
+    for (int i = 0; i < record.count(); ++i)
+        if (record.fieldName(i).compare(campo, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString ApriPuntoSalvataggio(int livello) { return QStringLiteral("SAVEPOINT qx_livello_%1").arg(livello); }
+
+QString ConfermaPuntoSalvataggio(int livello) {
+    return QStringLiteral("RELEASE SAVEPOINT qx_livello_%1").arg(livello);
+}
+
+QString AnnullaPuntoSalvataggio(int livello) {
+    return QStringLiteral("ROLLBACK TO SAVEPOINT qx_livello_%1").arg(livello);
+}
+
+} // namespace DialettoSql

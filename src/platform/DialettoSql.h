@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "Dialetto.h"
+
+// The few places where the SQL or the values differ between the engines.
+namespace DialettoSql {
+
+// The value as the engine stores it: on SQLite a date becomes 'YYYY-MM-DD' and a date-time
+// 'YYYY-MM-DD HH:MM:SS' (the ISO texts the company database holds); Null becomes a typed null.
+QVariant ValorePerScrittura(Dialetto dialetto, const QVariant& valore);
+
+// A date or date-time read back from an ISO text ('YYYY-MM-DD', 'YYYY-MM-DD HH:MM:SS' or with a 'T');
+// an invalid QVariant when the text is not one.
+QVariant DataDaTesto(const QString& testo);
+
+// True when the engine's result should be read forward-only: SQLite streams rows; PostgreSQL's
+// forward-only mode would hold the connection busy and hide the columns' tables.
+bool LetturaSoloAvanti(Dialetto dialetto);
+
+// True when INSERT ... RETURNING * is understood (gives back keys the database generated).
+bool SupportaReturning(Dialetto dialetto);
+
+// Lower-case names of the columns of `tabella` declared as dates or date-times. Only SQLite needs
+// it (its driver answers such columns as texts); empty elsewhere and for an unknown table.
+QSet<QString> ColonneData(const QSqlDatabase& db, const QString& tabella);
+
+// Lower-case names of the columns of `tabella` that the database numbers itself (SQLite: the one-column
+// INTEGER PRIMARY KEY; PostgreSQL: serial and identity columns).
+QSet<QString> ColonneContatore(const QSqlDatabase& db, const QString& tabella);
+
+// True when the table (or view) exists; false also when the question cannot be asked.
+bool TabellaEsiste(const QSqlDatabase& db, const QString& tabella);
+
+// True when the column exists in the table; false also when the table does not.
+bool CampoEsiste(const QSqlDatabase& db, const QString& tabella, const QString& campo);
+
+// Statements of the nested transactions: a savepoint per level.
+QString ApriPuntoSalvataggio(int livello);
+QString ConfermaPuntoSalvataggio(int livello);
+QString AnnullaPuntoSalvataggio(int livello);
+
+} // namespace DialettoSql

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "ErroreEsecuzione.h"
+
+class QSqlDatabase;
+class QSqlError;
+
+// Error numbers of the database layer besides those of ErroreEsecuzione.h.
+namespace NumeriErroreDb {
+constexpr long ErroreDatabase = 3000;           // any database failure without a number of its own
+constexpr long FileNonTrovato = 3024;           // the database file does not exist
+constexpr long SolaLettura = 3027;              // write on a read-only snapshot
+constexpr long AggiornaSenzaModifica = 3020;    // AggiornaRecord without NuovoRecord or ModificaRecord
+constexpr long TransazioneNonAvviata = 3034;    // commit or roll back without a begin
+constexpr long TabellaSenzaChiave = 3251;       // the operation is not possible on this record-set
+constexpr long OggettoNonValido = 3420;         // unknown record-set handle
+} // namespace NumeriErroreDb
+
+// The one place where a database failure becomes a run-time error number.
+namespace ErroriDatabase {
+
+// The run-time number of a driver error: 3022 for a duplicate key (SQLite 1555, 2067, 19 with UNIQUE;
+// PostgreSQL 23505), 3059 for a refused login, NumeriErroreDb::ErroreDatabase for the rest.
+long NumeroErrore(const QSqlError& errore);
+
+// An ErroreEsecuzione for a failed statement or open, with an Italian description that carries the
+// driver's text (passwords masked) and the given origin.
+ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine);
+
+// Throws Errore(errore, origine).
+[[noreturn]] void Solleva(const QSqlError& errore, const QString& origine);
+
+// Throws an error of the layer's own (no current record, read-only, unknown handle, ...).
+[[noreturn]] void Solleva(long numero, const QString& descrizione, const QString& origine);
+
+// The text with every "PWD=..." / "PASSWORD=..." value of a connect text replaced by "***".
+QString MascheraPassword(const QString& testo);
+
+} // namespace ErroriDatabase

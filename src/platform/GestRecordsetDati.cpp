@@ -1,0 +1,508 @@
+#include "GestRecordsetDati.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <limits>
+
+#include "DialettoSql.h"
+#include "ErroriDatabase.h"
+#include "GestRecordsetModello.h"
+#include "Varianti.h"
+
+namespace {
+
+const QString kOrigine = QStringLiteral("GestRecordset");
+
+QString parteNome(const QString& nome) {
+    const int punto = nome.lastIndexOf(QLatin1Char('.'));
+    return punto >= 0 ? nome.mid(punto + 1) : nome;
+}
+
+// The tables named after FROM and JOIN, and whether the statement reads more than one table.
+QStringList tabelleDi(const QString& sql, bool& multipla) {
+    static const QRegularExpression daJoin(QStringLiteral("\\b(?:from|join)[\\s(]+([A-Za-z_][A-Za-z0-9_]*)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression altre(QStringLiteral("\\bjoin\\b|\\bunion\\b|\\bfrom\\s+[A-Za-z0-9_]+\\s*,"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList tabelle;
+    auto it = daJoin.globalMatch(sql);
+    while (it.hasNext()) {
+        const QString t = it.next().captured(1).toLower();
+        if (!tabelle.contains(t))
+            tabelle.append(t);
+    }
+    multipla = altre.match(sql).hasMatch();
+    return tabelle;
+}
+
+bool numerico(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double comeDouble(const QVariant& v) {
+    if (numerico(v))
+        return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+QVariant intero(const QVariant& v, qint64 minimo, qint64 massimo, const QString& campo) {
+    if (!v.isValid() || v.isNull())
+        return 0;
+    const double d = comeDouble(v);
+    if (d < double(minimo) - 0.5 || d > double(massimo) + 0.5)
+        ErroriDatabase::Solleva(NumeriErrore::Overflow, QStringLiteral("Overflow nella lettura del campo ") + campo,
+                                kOrigine);
+    return int(qRound64(d));
+}
+
+// The value written for what the caller passed: a text box gives its text.
+QVariant daScrivere(const QVariant& valore) {
+    if (valore.canConvert<QObject*>()) {
+        if (auto* box = qobject_cast<QLineEdit*>(valore.value<QObject*>()))
+            return box->text();
+    }
+    return valore;
+}
+
+} // namespace
+
+RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, bool aggiornabile)
+    : m_db(db), m_dialetto(DialettoDi(db)), m_aggiornabile(aggiornabile) {
+    bool multipla = false;
+    m_tabelleQuery = tabelleDi(sql, multipla);
+    if (!multipla && !m_tabelleQuery.isEmpty())
+        m_tabella = m_tabelleQuery.first();
+
+    QSqlQuery q(m_db);
+    q.setForwardOnly(DialettoSql::LetturaSoloAvanti(m_dialetto));
+    if (!q.exec(sql))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    const QSqlRecord record = q.record();
+    m_colonne = record.count();
+    QHash<QString, QSet<QString>> dateDi;
+    for (int c = 0; c < m_colonne; ++c) {
+        const QSqlField campo = record.field(c);
+        m_nomi.append(campo.name());
+        QString origine = campo.tableName().toLower();
+        if (origine.isEmpty() && m_tabelleQuery.size() == 1 && !multipla)
+            origine = m_tabelleQuery.first();
+        m_origine.push_back(origine);
+        bool data = false;
+        if (m_dialetto == Dialetto::SQLite && !origine.isEmpty()) {
+            auto it = dateDi.find(origine);
+            if (it == dateDi.end())
+                it = dateDi.insert(origine, DialettoSql::ColonneData(m_db, origine));
+            data = it->contains(parteNome(campo.name()).toLower());
+        }
+        m_data.push_back(data);
+    }
+    while (q.next()) {
+        for (int c = 0; c < m_colonne; ++c)
+            m_valori.push_back(q.value(c));
+        m_id.push_back(m_prossimoId++);
+        ++m_righe;
+    }
+}
+
+RecordsetAperto::~RecordsetAperto() = default;
+
+ModelloRecordset* RecordsetAperto::modello() {
+    if (!m_modello)
+        m_modello = std::make_unique<ModelloRecordset>(this);
+    return m_modello.get();
+}
+
+int RecordsetAperto::rigaDaId(int id) const {
+    for (int r = 0; r < m_righe; ++r)
+        if (m_id[r] == id)
+            return r;
+    return -1;
+}
+
+void RecordsetAperto::Primo() {
+    m_pos = 0;
+    m_cancellato = false;
+}
+
+void RecordsetAperto::Successivo() {
+    if (m_cancellato) { // the deleted record's place is already taken by the one that followed it
+        m_cancellato = false;
+        return;
+    }
+    if (Fine())
+        ErroriDatabase::Solleva(NumeriErrore::NessunRecordCorrente, QStringLiteral("Nessun record corrente"), kOrigine);
+    ++m_pos;
+}
+
+void RecordsetAperto::VaiARiga(int riga) {
+    m_pos = riga < 0 ? m_righe : qMin(riga, m_righe);
+    m_cancellato = false;
+}
+
+void RecordsetAperto::richiediCorrente() const {
+    if (!haCorrente())
+        ErroriDatabase::Solleva(NumeriErrore::NessunRecordCorrente, QStringLiteral("Nessun record corrente"), kOrigine);
+}
+
+void RecordsetAperto::richiediScrittura() const {
+    if (!m_aggiornabile)
+        ErroriDatabase::Solleva(NumeriErroreDb::SolaLettura,
+                                QStringLiteral("Impossibile aggiornare: il recordset è di sola lettura"), kOrigine);
+    if (m_tabella.isEmpty())
+        ErroriDatabase::Solleva(NumeriErroreDb::TabellaSenzaChiave,
+                                QStringLiteral("Impossibile aggiornare: la query non legge una sola tabella"), kOrigine);
+}
+
+// Name resolution, cached per name as given so that later lookups cost one hash probe.
+int RecordsetAperto::indiceCampo(const QString& nome) const {
+    const auto it = m_cache.constFind(nome);
+    if (it != m_cache.constEnd())
+        return it.value();
+    const int indice = risolvi(nome);
+    m_cache.insert(nome, indice);
+    return indice;
+}
+
+int RecordsetAperto::trovaSenzaErrore(const QString& nome) const {
+    for (int c = 0; c < m_colonne; ++c)
+        if (m_nomi[c].compare(nome, Qt::CaseInsensitive) == 0)
+            return c;
+    const QString bare = parteNome(nome);
+    const QString tabella = nome.contains(QLatin1Char('.')) ? nome.left(nome.lastIndexOf(QLatin1Char('.'))) : QString();
+    std::vector<int> candidati;
+    for (int c = 0; c < m_colonne; ++c)
+        if (parteNome(m_nomi[c]).compare(bare, Qt::CaseInsensitive) == 0)
+            candidati.push_back(c);
+    if (candidati.empty())
+        return -1;
+    if (tabella.isEmpty()) // a bare name: the one column of that name
+        return candidati.size() == 1 ? candidati.front() : -1;
+    // A qualified name: the column of that table, when the driver tells where each column comes from.
+    for (int c : candidati)
+        if (m_origine[c].compare(tabella, Qt::CaseInsensitive) == 0)
+            return c;
+    if (candidati.size() != 1)
+        return -1;
+    const int unico = candidati.front();
+    const bool qualificato = m_nomi[unico].contains(QLatin1Char('.'));
+    if (!qualificato && m_origine[unico].isEmpty())
+        return unico; // origin unknown: the one bare column of that name
+    // The column belongs to another table: it stands in only when the named table has no such column
+    // (a document's expense rows read through the joined expense master).
+    if (m_tabelleQuery.contains(tabella.toLower()) && DialettoSql::CampoEsiste(m_db, tabella, bare))
+        return -1;
+    return unico;
+}
+
+int RecordsetAperto::risolvi(const QString& nome) const {
+    const int trovato = trovaSenzaErrore(nome);
+    if (trovato >= 0)
+        return trovato;
+    const int punto = nome.lastIndexOf(QLatin1Char('.'));
+    if (punto > 0) {
+        const QString tabella = nome.left(punto);
+        if (m_tabelleQuery.contains(tabella.toLower()) && DialettoSql::CampoEsiste(m_db, tabella, nome.mid(punto + 1)))
+            return kAssente;
+    }
+    ErroriDatabase::Solleva(NumeriErrore::OggettoNonTrovato,
+                            QStringLiteral("Elemento non trovato nell'insieme: campo ") + nome, kOrigine);
+}
+
+QVariant RecordsetAperto::leggibile(int colonna, const QVariant& grezzo) const {
+    if (m_data[colonna] && grezzo.metaType().id() == QMetaType::QString) {
+        const QVariant data = DialettoSql::DataDaTesto(grezzo.toString());
+        if (data.isValid())
+            return data;
+    }
+    return grezzo;
+}
+
+QVariant RecordsetAperto::cella(int riga, int colonna) const {
+    return leggibile(colonna, m_valori[std::size_t(riga) * m_colonne + colonna]);
+}
+
+QVariant RecordsetAperto::Valore(const QString& campo, int tipo, bool grezzo) const {
+    const int indice = indiceCampo(campo);
+    QVariant v;
+    if (indice != kAssente) {
+        if (m_modo != Modo::Nessuno) {
+            v = leggibile(indice, m_buffer[indice]);
+        } else {
+            richiediCorrente();
+            v = cella(m_pos, indice);
+        }
+    }
+    const bool nullo = !v.isValid() || v.isNull();
+    if (grezzo)
+        return nullo && indice != kAssente ? ValoreNull() : v;
+    switch (tipo) {
+    case TipoValore::Doppio:
+        return nullo ? 0.0 : comeDouble(v);
+    case TipoValore::Lungo:
+        return intero(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), campo);
+    case TipoValore::Intero:
+        return intero(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), campo);
+    case TipoValore::Testo:
+        return nullo ? QString() : v.toString();
+    case TipoValore::Data:
+        if (nullo)
+            return QVariant();
+        if (v.metaType().id() == QMetaType::QString) {
+            const QVariant data = DialettoSql::DataDaTesto(v.toString());
+            return data.isValid() ? data : v;
+        }
+        return v;
+    default:
+        return nullo ? QVariant() : v;
+    }
+}
+
+void RecordsetAperto::Nuovo() {
+    richiediScrittura();
+    m_buffer.assign(m_colonne, QVariant());
+    m_impostato.assign(m_colonne, false);
+    m_modo = Modo::Nuovo;
+}
+
+void RecordsetAperto::Modifica() {
+    richiediScrittura();
+    richiediCorrente();
+    m_buffer.assign(m_valori.begin() + std::ptrdiff_t(m_pos) * m_colonne,
+                    m_valori.begin() + std::ptrdiff_t(m_pos + 1) * m_colonne);
+    m_impostato.assign(m_colonne, false);
+    m_modo = Modo::Modifica;
+}
+
+void RecordsetAperto::AnnullaModifica() {
+    m_modo = Modo::Nessuno;
+    m_buffer.clear();
+    m_impostato.clear();
+}
+
+void RecordsetAperto::Imposta(const QString& campo, const QVariant& valore) {
+    richiediScrittura();
+    if (m_modo == Modo::Nessuno)
+        ErroriDatabase::Solleva(NumeriErroreDb::AggiornaSenzaModifica,
+                                QStringLiteral("Impostazione di un campo senza NuovoRecord o ModificaRecord"), kOrigine);
+    const int indice = indiceCampo(campo);
+    if (indice == kAssente)
+        ErroriDatabase::Solleva(NumeriErrore::OggettoNonTrovato,
+                                QStringLiteral("Elemento non trovato nell'insieme: campo ") + campo, kOrigine);
+    m_buffer[indice] = DialettoSql::ValorePerScrittura(m_dialetto, daScrivere(valore));
+    m_impostato[indice] = true;
+}
+
+void RecordsetAperto::preparaScrittura() {
+    if (m_schemaLetto)
+        return;
+    const QSqlRecord tabella = m_db.record(m_tabella);
+    const QSqlIndex primaria = m_db.primaryIndex(m_tabella);
+    const QSet<QString> contatori = DialettoSql::ColonneContatore(m_db, m_tabella);
+    m_contatore.assign(m_colonne, false);
+    m_diTabella.assign(m_colonne, false);
+    for (int c = 0; c < m_colonne; ++c) {
+        const QString nome = parteNome(m_nomi[c]);
+        m_diTabella[c] = tabella.indexOf(nome) >= 0;
+        m_contatore[c] = contatori.contains(nome.toLower());
+    }
+    m_chiave.clear();
+    for (int k = 0; k < primaria.count(); ++k) {
+        int trovata = -1;
+        for (int c = 0; c < m_colonne && trovata < 0; ++c)
+            if (parteNome(m_nomi[c]).compare(primaria.fieldName(k), Qt::CaseInsensitive) == 0)
+                trovata = c;
+        if (trovata < 0) {
+            m_chiave.clear();
+            break;
+        }
+        m_chiave.push_back(trovata);
+    }
+    m_schemaLetto = true;
+}
+
+QString RecordsetAperto::condizioneChiave(std::vector<QVariant>& valori) const {
+    if (m_chiave.empty())
+        ErroriDatabase::Solleva(NumeriErroreDb::TabellaSenzaChiave,
+                                QStringLiteral("Impossibile aggiornare: la tabella ") + m_tabella +
+                                    QStringLiteral(" non ha una chiave primaria letta dalla query"),
+                                kOrigine);
+    QStringList parti;
+    for (int c : m_chiave) {
+        const QVariant& v = m_valori[std::size_t(m_pos) * m_colonne + c];
+        if (!v.isValid() || v.isNull()) {
+            parti.append(parteNome(m_nomi[c]) + QStringLiteral(" IS NULL"));
+        } else {
+            parti.append(parteNome(m_nomi[c]) + QStringLiteral(" = ?"));
+            valori.push_back(v);
+        }
+    }
+    return parti.join(QStringLiteral(" AND "));
+}
+
+void RecordsetAperto::Aggiorna() {
+    if (m_modo == Modo::Nessuno)
+        ErroriDatabase::Solleva(NumeriErroreDb::AggiornaSenzaModifica,
+                                QStringLiteral("Aggiornamento senza NuovoRecord o ModificaRecord"), kOrigine);
+    preparaScrittura();
+    if (m_modo == Modo::Nuovo)
+        inserisci();
+    else
+        aggiornaEsistente();
+    AnnullaModifica();
+}
+
+void RecordsetAperto::inserisci() {
+    QStringList colonne;
+    std::vector<QVariant> valori;
+    for (int c = 0; c < m_colonne; ++c) {
+        if (!m_impostato[c] || !m_diTabella[c])
+            continue;
+        colonne.append(parteNome(m_nomi[c]));
+        valori.push_back(m_buffer[c]);
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + m_tabella;
+    if (colonne.isEmpty())
+        sql += QStringLiteral(" DEFAULT VALUES");
+    else
+        sql += QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+    const bool returning = DialettoSql::SupportaReturning(m_dialetto);
+    if (returning)
+        sql += QStringLiteral(" RETURNING *");
+    QSqlQuery q(m_db);
+    if (!q.prepare(sql))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    for (const QVariant& v : valori)
+        q.addBindValue(v);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    std::vector<QVariant> riga = m_buffer;
+    if (returning && q.next()) {
+        const QSqlRecord r = q.record();
+        for (int c = 0; c < m_colonne; ++c) {
+            const int i = r.indexOf(parteNome(m_nomi[c]));
+            if (i >= 0)
+                riga[c] = q.value(i);
+        }
+    }
+    const bool eraAllaFine = Fine() && !m_cancellato;
+    if (m_modello)
+        m_modello->inizioInserimento(m_righe);
+    m_valori.insert(m_valori.end(), riga.begin(), riga.end());
+    m_id.push_back(m_prossimoId);
+    m_idAggiunto = m_prossimoId++;
+    ++m_righe;
+    if (eraAllaFine) // the current position stays past the end, as before the insert
+        m_pos = m_righe;
+    if (m_modello)
+        m_modello->fineInserimento();
+}
+
+void RecordsetAperto::aggiornaEsistente() {
+    richiediCorrente();
+    QStringList assegnazioni;
+    std::vector<QVariant> valori;
+    for (int c = 0; c < m_colonne; ++c) {
+        if (!m_impostato[c] || !m_diTabella[c])
+            continue;
+        assegnazioni.append(parteNome(m_nomi[c]) + QStringLiteral(" = ?"));
+        valori.push_back(m_buffer[c]);
+    }
+    if (assegnazioni.isEmpty())
+        return;
+    const QString condizione = condizioneChiave(valori);
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("UPDATE ") + m_tabella + QStringLiteral(" SET ") +
+                   assegnazioni.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + condizione))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    for (const QVariant& v : valori)
+        q.addBindValue(v);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    if (q.numRowsAffected() == 0)
+        ErroriDatabase::Solleva(NumeriErrore::ConflittoScrittura,
+                                QStringLiteral("Impossibile aggiornare: il record è stato eliminato o modificato "
+                                               "da un altro utente"),
+                                kOrigine);
+    for (int c = 0; c < m_colonne; ++c)
+        if (m_impostato[c])
+            m_valori[std::size_t(m_pos) * m_colonne + c] = m_buffer[c];
+    if (m_modello)
+        m_modello->rigaCambiata(m_pos);
+}
+
+void RecordsetAperto::Elimina() {
+    richiediScrittura();
+    richiediCorrente();
+    if (m_modo != Modo::Nessuno)
+        AnnullaModifica();
+    preparaScrittura();
+    std::vector<QVariant> valori;
+    const QString condizione = condizioneChiave(valori);
+    QSqlQuery q(m_db);
+    if (!q.prepare(QStringLiteral("DELETE FROM ") + m_tabella + QStringLiteral(" WHERE ") + condizione))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    for (const QVariant& v : valori)
+        q.addBindValue(v);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    if (m_modello)
+        m_modello->inizioRimozione(m_pos);
+    m_valori.erase(m_valori.begin() + std::ptrdiff_t(m_pos) * m_colonne,
+                   m_valori.begin() + std::ptrdiff_t(m_pos + 1) * m_colonne);
+    m_id.erase(m_id.begin() + m_pos);
+    --m_righe;
+    m_cancellato = true;
+    if (m_modello)
+        m_modello->fineRimozione();
+}
+
+void RecordsetAperto::PosizionaSuAggiunto() {
+    const int riga = m_idAggiunto >= 0 ? rigaDaId(m_idAggiunto) : -1;
+    if (riga < 0)
+        ErroriDatabase::Solleva(NumeriErrore::NessunRecordCorrente,
+                                QStringLiteral("Nessun record aggiunto a cui posizionarsi"), kOrigine);
+    VaiARiga(riga);
+}
+
+void RecordsetAperto::CopiaDa(const RecordsetAperto& sorgente, bool soloComuni, bool senzaContatori) {
+    sorgente.richiediCorrente();
+    Nuovo();
+    preparaScrittura();
+    std::vector<bool> usata(sorgente.m_colonne, false);
+    for (int c = 0; c < m_colonne; ++c) {
+        if (!m_diTabella[c] || (senzaContatori && m_contatore[c]))
+            continue;
+        const int s = sorgente.trovaSenzaErrore(parteNome(m_nomi[c]));
+        if (s < 0)
+            continue;
+        usata[s] = true;
+        m_buffer[c] = DialettoSql::ValorePerScrittura(m_dialetto, sorgente.cella(sorgente.m_pos, s));
+        m_impostato[c] = true;
+    }
+    if (soloComuni)
+        return;
+    for (int s = 0; s < sorgente.m_colonne; ++s)
+        if (!usata[s] && trovaSenzaErrore(parteNome(sorgente.m_nomi[s])) < 0) {
+            AnnullaModifica();
+            ErroriDatabase::Solleva(NumeriErrore::OggettoNonTrovato,
+                                    QStringLiteral("Elemento non trovato nell'insieme: campo ") + sorgente.m_nomi[s],
+                                    kOrigine);
+        }
+}

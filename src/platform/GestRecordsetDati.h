@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "Dialetto.h"
+
+class ModelloRecordset;
+
+// One open record-set: the rows of a SELECT held in memory, a current record, and for an updatable
+// record-set (single-table SELECT) the writes as INSERT / UPDATE / DELETE by primary key on the same
+// connection (so they join its transaction). Every failure throws ErroreEsecuzione.
+class RecordsetAperto {
+public:
+    // Runs the query; `aggiornabile` allows writes. Positioned on the first record.
+    RecordsetAperto(const QSqlDatabase& db, const QString& sql, bool aggiornabile);
+    ~RecordsetAperto();
+    RecordsetAperto(const RecordsetAperto&) = delete;
+    RecordsetAperto& operator=(const RecordsetAperto&) = delete;
+
+    bool Vuoto() const { return m_righe == 0; }
+    bool Fine() const { return m_pos >= m_righe; }
+    int NumeroRecord() const { return m_righe; }
+    // 0-based position of the current record; -1 when there is none.
+    int Posizione() const { return haCorrente() ? m_pos : -1; }
+
+    void Primo();
+    // Throws 3021 when already past the last record.
+    void Successivo();
+    // Moves to a 0-based row; past the end means no current record.
+    void VaiARiga(int riga);
+
+    // The field's value by value kind (see GestRecordset::ValoreCampo); Null kept when `grezzo`.
+    QVariant Valore(const QString& campo, int tipo, bool grezzo) const;
+    // Sets a field of the record being inserted or edited.
+    void Imposta(const QString& campo, const QVariant& valore);
+
+    void Nuovo();
+    void Modifica();
+    void Aggiorna();
+    void AnnullaModifica();
+    void Elimina();
+    void PosizionaSuAggiunto();
+
+    // Copies the current record of `sorgente` into a new record of this record-set (left open).
+    // `soloComuni`: source fields this record-set lacks are skipped (else 3265); `senzaContatori`: the
+    // columns the database numbers itself are left to it.
+    void CopiaDa(const RecordsetAperto& sorgente, bool soloComuni, bool senzaContatori);
+
+    // For the grid model.
+    int colonne() const { return m_colonne; }
+    const QString& nomeColonna(int c) const { return m_nomi.at(c); }
+    QVariant cella(int riga, int colonna) const;
+    int idRiga(int riga) const { return m_id.at(riga); }
+    int rigaDaId(int id) const;
+    ModelloRecordset* modello();
+
+private:
+    static constexpr int kAssente = -2; // a column of a queried table that the query did not select
+
+    bool haCorrente() const { return m_pos >= 0 && m_pos < m_righe && !m_cancellato; }
+    void richiediCorrente() const;
+    void richiediScrittura() const;
+    int indiceCampo(const QString& nome) const;
+    int risolvi(const QString& nome) const;
+    int trovaSenzaErrore(const QString& nome) const;
+    QVariant leggibile(int colonna, const QVariant& grezzo) const;
+    void preparaScrittura();
+    QString condizioneChiave(std::vector<QVariant>& valori) const;
+    void inserisci();
+    void aggiornaEsistente();
+
+    QSqlDatabase m_db;
+    Dialetto m_dialetto;
+    bool m_aggiornabile;
+    QString m_tabella;            // the table written; empty when the query reads several
+    QStringList m_tabelleQuery;   // lower-case tables named after FROM / JOIN
+    int m_colonne = 0;
+    QStringList m_nomi;
+    std::vector<QString> m_origine; // lower-case table of each column, when the driver tells it
+    std::vector<bool> m_data;       // SQLite: column declared as a date
+    std::vector<QVariant> m_valori; // row after row
+    std::vector<int> m_id;          // stable row identities (bookmarks)
+    int m_prossimoId = 0;
+    int m_righe = 0;
+    int m_pos = 0;
+    bool m_cancellato = false;
+    int m_idAggiunto = -1;
+    mutable QHash<QString, int> m_cache;
+
+    enum class Modo { Nessuno, Nuovo, Modifica };
+    Modo m_modo = Modo::Nessuno;
+    std::vector<QVariant> m_buffer;
+    std::vector<bool> m_impostato;
+    bool m_schemaLetto = false;
+    std::vector<int> m_chiave;        // record-set columns of the primary key
+    std::vector<bool> m_contatore;    // record-set columns numbered by the database
+    std::vector<bool> m_diTabella;    // record-set columns that are columns of the table
+
+    std::unique_ptr<ModelloRecordset> m_modello;
+    friend class ModelloRecordset;
+};

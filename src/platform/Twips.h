@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+// Windows are designed in twips (1440 to the inch): at 96 dpi a pixel is 15 twips.
+// Conversions use the primary screen's logical DPI (96 when there is no screen).
+namespace Twips {
+
+// Pixels in one twip on the primary screen.
+double PixelPerTwip();
+// A length in twips as pixels, rounded to the nearest pixel.
+int InPixel(double twips);
+// A length in pixels as twips.
+double DaPixel(int pixel);
+// A designed rectangle (left, top, width, height in twips) as pixels.
+QRect Rettangolo(double sinistra, double alto, double larghezza, double altezza);
+
+} // namespace Twips

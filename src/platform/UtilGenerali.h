@@ -1,0 +1,246 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+class QAbstractItemModel;
+class QComboBox;
+class QSqlDatabase;
+class QSqlQuery;
+class QSqlRecord;
+class QWidget;
+
+// A window that decides for itself whether it keeps the program from closing (a window with unsaved
+// work, a window in the middle of a long task). Windows that do not implement it hold the program
+// while they are visible.
+class TrattieneProgramma {
+public:
+    virtual ~TrattieneProgramma() = default;
+    // True while the window must stay open, so the program waits before closing.
+    virtual bool TrattieneIlProgramma() const = 0;
+};
+
+// Layout codes of MostraFinestra.
+namespace Disposizione {
+constexpr int ComeProgettata = -1;   // shown where it is, at its designed size
+constexpr int CentroSchermo = 0;     // centred on the screen it is on
+constexpr int CentroAttiva = 1;      // centred over the active window (the screen when there is none)
+constexpr int Ingrandita = 2;        // maximised
+constexpr int AltoSinistra = 3;      // top-left corner of the screen's available area
+} // namespace Disposizione
+
+// Run-time numbers of errors raised by the suite's components: this base plus the component's own code.
+constexpr long BaseErroriComponenti = -2147221504L;
+
+// The suite's general utilities: numbers and dates in Italian texts, rounding, masks, SQL literals,
+// switches, INI values, window and control helpers. One program-wide instance: ggUtil().
+// Unless a member says otherwise, texts compare without regard to letter case, a "text box" argument
+// (QLineEdit, QLabel, QAbstractButton, QComboBox, QTextEdit) stands for its text, Empty and Null stand for blank.
+class UtilGenerali {
+public:
+    // ---- blank test, numbers in texts -------------------------------------------------------------------
+    // True when the value is blank: Empty, Null, a text (or a text box's text) that is empty after trimming,
+    // an invalid date. Numbers are never blank. The kind, mode and flag the callers pass change nothing.
+    bool EVuoto(const QVariant& valore, int tipo = 8, int modo = 1, bool flag = false) const;
+    bool EVuoto(const QWidget* controllo, int tipo = 8, int modo = 1, bool flag = false) const;
+
+    // The number held by a value, a text or a text box. Texts are Italian: optional blanks and sign,
+    // "." thousands points, "," decimal comma ("-1.234,56"). Blank, Null and an unreadable text give 0.
+    // The flags the callers pass change nothing.
+    double ValoreDouble(const QVariant& valore, bool flag1 = true, bool flag2 = true) const;
+    double ValoreDouble(const QWidget* controllo, bool flag1 = true, bool flag2 = true) const;
+    double ValoreNumerico(const QVariant& valore, bool flag1 = true, bool flag2 = true) const;
+    float ValoreSingle(const QVariant& valore, bool flag1 = true, bool flag2 = true) const;
+    // The value rounded to a whole number (halves away from zero); throws ErroreEsecuzione Overflow (6)
+    // when it does not fit the 32-bit (ValoreLong) or 16-bit (ValoreInteger) range.
+    qint32 ValoreLong(const QVariant& valore, bool flag1 = true, bool flag2 = true) const;
+    qint32 ValoreLong(const QWidget* controllo, bool flag1 = true, bool flag2 = true) const;
+    qint16 ValoreInteger(const QVariant& valore, bool flag1 = true, bool flag2 = true) const;
+    qint16 ValoreInteger(const QWidget* controllo, bool flag1 = true, bool flag2 = true) const;
+    // The number an Italian text stands for; nothing when the text is blank or not a number.
+    static std::optional<double> LeggiNumero(const QString& testo);
+
+    // ---- rounding, division, masks ----------------------------------------------------------------------
+    // The value rounded to a multiple of passo x 10^esponente. Modes (any letter case): "A" nearest, a half
+    // away from zero; "S" up (towards +infinity); "I" down (towards -infinity); "T" truncated (towards zero).
+    // It rounds the decimal the double stands for (15 significant digits): 2.675 to 2 decimals is 2.68.
+    // A step of 0, an unknown mode (e.g. "N" or "5": no rounding wanted), NaN and infinities give the value
+    // unchanged; a negative step counts as positive. `riservato` is left untouched.
+    double Arrotonda(double valore, const QString& modo, double passo, int esponente = 0,
+                     qint32* riservato = nullptr) const;
+    // dividendo / divisore; a divisor of 0 gives 0 (the callers apportion amounts: nothing to share out).
+    double Dividi(double dividendo, double divisore) const;
+
+    // With creaMaschera false: the value as display text with `decimali` decimals, rounded to them ("A"):
+    // thousands points when the integer pattern holds ","; the pattern ending in "0" always shows an integer
+    // digit, ending in "#" or "^" shows nothing for a value that is 0 at those decimals; decimal digit "0"
+    // keeps every decimal, "^" (or "#") drops trailing zeros. The prefix goes in front. ValoreDouble reads the
+    // text back as the rounded value. With creaMaschera true: the mask text for FormattaValore / MostraValore:
+    // the integer pattern, then "." and one decimal digit character per decimal ("#,##0.^^").
+    // The third and sixth arguments change nothing.
+    QString MascheraNumero(const QVariant& valore, int decimali, const QString& carattereCifra = QString(),
+                           bool creaMaschera = false, const QString& schemaIntero = QStringLiteral("#,##0"),
+                           int riservato = 0, const QString& prefisso = QString(),
+                           const QString& cifraDecimale = QStringLiteral("0")) const;
+    // The value (or a text box's text) formatted by a mask: a number mask as MascheraNumero makes them,
+    // "Conto" (any case) for the display form of an account code ("01-02-000123"), or a date mask
+    // ("dd/mm/yyyy", "hh:nn"). A blank value gives an empty text; a text that is no number is given back.
+    QString FormattaValore(const QVariant& valore, const QString& maschera) const;
+    QString FormattaValore(const QWidget* controllo, const QString& maschera) const;
+    // The editing form of the text box's value: "Conto" gives the account code without dashes
+    // ("0102000123"); any other mask formats as FormattaValore does. The box is not changed.
+    QString FormattaControllo(const QWidget* controllo, const QString& maschera) const;
+    // Puts the box's value into its editing form (number masks: no thousands points, no trailing zeros;
+    // kind 10 or an empty mask: the text as it is) and paints its background `coloreSfondo` (BGR).
+    void MostraValore(QWidget* controllo, int tipo, const QString& maschera = QString(), const QVariant& = QVariant(),
+                      long coloreSfondo = -1) const;
+    // Shows the box's text in the mask's display form; a text that is no valid number leaves the text as it is
+    // and paints the box in the error colour. Answers true when the text was valid (a blank one is).
+    bool FormattaTestoControllo(QWidget* controllo, int tipo, const QString& maschera,
+                                const QVariant& = QVariant()) const;
+
+    // ---- texts and lists --------------------------------------------------------------------------------
+    // The value of switch `lettera` in a command line or launch-parameter text; empty when absent, and the
+    // switch as written ("/RO") when present without a value. See ParametroRiga in the README.
+    QString ParametroRiga(const QString& testo, const QString& lettera) const;
+    // Every occurrence of `cercato` replaced. Argument lists as the callers pass them:
+    // (text, searched, replacement) exact case; (start, text, searched, replacement, mode) from position
+    // start (1-based), mode 1 ignoring letter case, 0 exact.
+    QString SostituisciTesto(const QVariantList& argomenti) const;
+    // (start, text, searched, mode): the 1-based position of the last occurrence beginning at or before
+    // start; 0 when none. Mode 1 ignores letter case, 0 exact.
+    int PosizioneTesto(const QVariantList& argomenti) const;
+    // True when the value is one whole entry of the list split at `separatore` (blanks round entries ignored).
+    bool ValoreInLista(const QVariant& valore, const QString& lista, const QString& separatore = QStringLiteral(";"),
+                       int modo = 1) const;
+    // The pieces of the text between separators, in elements 1..n; element 0 is empty. An empty text gives
+    // no piece. Answers n.
+    int DividiTesto(const QString& testo, const QString& separatore, QStringList& pezzi) const;
+    // Largest and smallest element, passing over Empty, Null and blank texts; Empty when none is left.
+    // Numbers (and number texts) compare as numbers, dates as dates, other texts without regard to case.
+    QVariant MassimoValori(const QVariantList& valori) const;
+    QVariant MinimoValori(const QVariantList& valori) const;
+
+    // Maps a run-time error number to the suite's numbering and back (the same call both ways). See
+    // NumeroErroreSuite in the README: 1-65535 stay; BaseErroriComponenti + k <-> -(100 + k).
+    long NumeroErroreSuite(long numero) const;
+
+    // ---- dates -----------------------------------------------------------------------------------------
+    // The date in a value, a text ("dd/mm/yyyy", "d/m/yy", "dd-mm-yyyy", "ddmmyyyy", "yyyy-mm-dd") or a
+    // text box; two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999. Invalid QDate when blank or no date.
+    QDate ValoreData(const QVariant& valore, bool flag = true) const;
+    QDate ValoreData(const QWidget* controllo, bool flag = true) const;
+    // The date of that day, month and year; days and months out of range carry over (31/02 is 3 March).
+    QDate ComponiData(int giorno, int mese, int anno) const;
+    // The last day of the date's month.
+    QDate FineMese(const QDate& data) const;
+    // 1 when both bounds are given and `da` is above `a` (kind 7 dates, 2/3/5 numbers, 8 texts), else 0.
+    int ControllaIntervallo(const QVariant& da, const QVariant& a, int tipo) const;
+    int ControllaIntervallo(const QWidget* da, const QWidget* a, int tipo) const;
+
+    // ---- SQL -------------------------------------------------------------------------------------------
+    // The SQL literal of a value: kind 8 a quoted text with inner quotes doubled ('O''Brien'); 7 an ISO date
+    // ('2024-03-01', or '2024-03-01 14:05:00' with a time), NULL when blank or no date; 2 and 3 an integer,
+    // 5 (and 4, 6) a number with "." whatever the locale; a blank or unreadable number gives 0.
+    // Integers out of their kind's range throw Overflow. Other kinds are taken as texts.
+    QString LetteraleSql(const QVariant& valore, int tipo) const;
+    QString LetteraleSql(const QWidget* controllo, int tipo) const;
+    // Records of a query or of a model such as a recordset's (every row fetched first).
+    long ContaRecord(QSqlQuery& query) const;
+    long ContaRecord(QAbstractItemModel& modello) const;
+    // The size of a field of a record (characters of a text column), 0 when unknown.
+    int DimensioneCampo(const QSqlRecord& record, const QString& campo) const;
+    // 0 when the database is sound again: on SQLite (a file path or an open connection's name) an integrity
+    // check, then VACUUM when `compatta`; other engines answer 0. A failure answers its error number.
+    long RiparaDatabase(const QString& nome, bool compatta = false) const;
+
+    // Begin, commit and roll back a transaction of workspace `areaLavoro` (see AreaLavoro: nesting by
+    // savepoints); the second argument the callers pass changes nothing. Failures throw ErroreEsecuzione.
+    void AvviaTransDao(int areaLavoro = 0, const QVariant& flag = QVariant()) const;
+    void ConfermaTransDao(int areaLavoro = 0, const QVariant& flag = QVariant()) const;
+    void AnnullaTransDao(int areaLavoro = 0, const QVariant& flag = QVariant()) const;
+
+    // ---- INI files -------------------------------------------------------------------------------------
+    // `valore` receives the key's text from the INI file, or the default (as text) when the file, the
+    // section or the key is missing. Answers 1 when found, 0 otherwise.
+    long LeggiValoreIni(const QString& sezione, const QString& chiave, const QVariant& predefinito, QString& valore,
+                        const QString& fileIni) const;
+    // The program INI first, then the second INI: answers 1 when found in the first, 2 in the second, else 0
+    // (and `valore` gets the default).
+    long LeggiValoreIniDoppio(const QString& sezione, const QString& chiave, const QVariant& predefinito,
+                              QString& valore, const QString& iniProgramma, const QString& secondoIni) const;
+
+    // ---- files and folders -----------------------------------------------------------------------------
+    // -1 when the file exists, 0 otherwise.
+    int EsisteFile(const QString& percorso) const;
+    // The folder of the system settings, /etc/quotix, without a trailing separator.
+    QString CartellaWindows() const;
+    // The decimal separator of numbers in texts: ",".
+    QString SeparatoreDecimali() const;
+    // An absolute name as it is; a relative one under the root and then the folder ("/srv/db" + "dati" + "a.db").
+    QString PercorsoCompleto(const QString& nome, const QString& radice, const QString& cartella = QString()) const;
+    // The folder joined with a name or pattern by one separator.
+    QString UnisciPercorso(const QString& cartella, const QString& nome) const;
+    // The folder without its trailing separators (the root "/" stays).
+    QString CartellaSenzaBarra(const QString& cartella) const;
+
+    // ---- windows and controls --------------------------------------------------------------------------
+    // Shows and places a loaded window by a Disposizione code; modal non-zero runs it modally (through the
+    // dialog seam for a QDialog) and returns when it closes. Answers 0, or for a null window the run-time
+    // number BaseErroriComponenti + 91, which NumeroErroreSuite makes -191.
+    long MostraFinestra(QWidget* finestra, int disposizione = Disposizione::ComeProgettata, int modale = 0,
+                        int attiva = -1) const;
+    // True while one of the windows keeps the program from closing: a TrattieneProgramma window that says so,
+    // or a visible window that does not implement TrattieneProgramma. Without a list: the top-level windows.
+    bool FinestraOccupata(const QList<QWidget*>& finestre) const;
+    bool FinestraOccupata() const;
+    // Focus on the control when it is enabled and visible (and, with soloSeAbilitato false, tries anyway).
+    // Answers true when it was given.
+    bool MettiFuoco(QWidget* controllo, bool soloSeAbilitato = true) const;
+    // The code of the selected entry: its text before the first "-", trimmed; empty with no selection.
+    QString CodiceComboUno(const QComboBox* combo) const;
+    // The item data of the selected entry as text; empty with no selection.
+    QString CodiceComboDue(const QComboBox* combo) const;
+    // Selects the entry whose code (CodiceComboUno form) equals `codice`; no match clears the selection.
+    // Answers the index, -1 when none.
+    int SelezionaComboDaCodice(QComboBox* combo, const QString& codice) const;
+    // Selects the entry whose item data equals the text box's text (numbers as numbers); no match clears it.
+    int SelezionaComboDaTesto(QComboBox* combo, const QWidget* controllo, bool flag1 = true, bool flag2 = true) const;
+    int SelezionaComboDaTesto(QComboBox* combo, const QString& testo, bool flag1 = true, bool flag2 = true) const;
+    // The first control of the window (in creation order) whose background is `colore` (BGR): found, its
+    // object name and its index in a control array (the number after the last "_" of the name, else -1).
+    bool CercaCampoErrato(const QWidget* finestra, long colore, QString& nome, int& indice) const;
+    // -657434 when the box's value is invalid for the kind (-2 and 7 dates, 2/3/5 numbers), else 0;
+    // blank is valid. With `mostraMessaggio` the message box shows the reason; `messaggio` receives it.
+    long VerificaCampo(QWidget* controllo, int tipo, bool mostraMessaggio = false, QString* messaggio = nullptr) const;
+    // The font chosen in the font dialog, or nothing when cancelled.
+    std::optional<QFont> FontDaDialogo(const QFont& iniziale) const;
+
+    // Colours as the program gives them: Windows BGR numbers (255 is red).
+    static QColor ColoreDaBgr(long bgr);
+    static long BgrDaColore(const QColor& colore);
+    // A control's background as BGR, and the way to paint it (-1 gives it back its default background).
+    static long ColoreSfondo(const QWidget* controllo);
+    static void ImpostaColoreSfondo(QWidget* controllo, long bgr);
+    // The error colour FormattaTestoControllo paints (default 255, red); the shell sets glColoreErrore here.
+    void ImpostaColoreErrore(long bgr) { m_coloreErrore = bgr; }
+    long ColoreErrore() const { return m_coloreErrore; }
+
+    // The text a control stands for: a line edit's, label's, button's, combo's current or text edit's text.
+    static QString TestoControllo(const QWidget* controllo);
+    // Writes a control's text (line edit, label, button, editable combo, text edit); others are left alone.
+    static void ImpostaTestoControllo(QWidget* controllo, const QString& testo);
+
+private:
+    long m_coloreErrore = 255;
+};
+
+// The program-wide instance, created on first use.
+UtilGenerali& ggUtil();

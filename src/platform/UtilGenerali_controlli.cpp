@@ -1,0 +1,228 @@
+// Windows and controls of UtilGenerali: showing and placing windows, closing holds, focus, combos,
+// colours and field checks.
+#include "UtilGenerali.h"
+
+#include "ColoriWindows.h"
+#include "Dialoghi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWidget>
+
+#include <limits>
+
+namespace {
+
+QRect areaSchermo(const QWidget* finestra) {
+    QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    return schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void centraSu(QWidget* finestra, const QRect& area) {
+    QRect r = finestra->frameGeometry();
+    r.moveCenter(area.center());
+    finestra->move(r.topLeft());
+}
+
+} // namespace
+
+namespace {
+
+void disponi(QWidget* finestra, int disposizione) {
+    const QRect area = areaSchermo(finestra);
+    switch (disposizione) {
+    case Disposizione::CentroSchermo:
+        centraSu(finestra, area);
+        break;
+    case Disposizione::CentroAttiva: {
+        QWidget* attivaOra = QApplication::activeWindow();
+        centraSu(finestra, attivaOra && attivaOra != finestra ? attivaOra->frameGeometry() : area);
+        break;
+    }
+    case Disposizione::AltoSinistra:
+        finestra->move(area.topLeft());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+long UtilGenerali::MostraFinestra(QWidget* finestra, int disposizione, int modale, int attiva) const {
+    if (!finestra)
+        return BaseErroriComponenti + 91; // no object
+    if (modale != 0) {
+        if (auto* dialogo = qobject_cast<QDialog*>(finestra)) {
+            disponi(finestra, disposizione);
+            dialoghi().EseguiModale(*dialogo, dialogo->windowTitle());
+            return 0;
+        }
+        finestra->setWindowModality(Qt::ApplicationModal);
+    }
+    if (disposizione == Disposizione::Ingrandita) {
+        finestra->showMaximized();
+    } else {
+        // Placed once shown, when the window's frame is known.
+        finestra->show();
+        disponi(finestra, disposizione);
+    }
+    if (attiva != 0) {
+        finestra->raise();
+        finestra->activateWindow();
+    }
+    return 0;
+}
+
+bool UtilGenerali::FinestraOccupata(const QList<QWidget*>& finestre) const {
+    for (const QWidget* finestra : finestre) {
+        if (!finestra)
+            continue;
+        if (auto* t = dynamic_cast<const TrattieneProgramma*>(finestra)) {
+            if (t->TrattieneIlProgramma())
+                return true;
+        } else if (finestra->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UtilGenerali::FinestraOccupata() const {
+    QList<QWidget*> finestre;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
+            finestre << w;
+    return FinestraOccupata(finestre);
+}
+
+bool UtilGenerali::MettiFuoco(QWidget* controllo, bool soloSeAbilitato) const {
+    if (!controllo)
+        return false;
+    const bool puo = controllo->isEnabled() && controllo->isVisibleTo(controllo->window()) &&
+                     controllo->focusPolicy() != Qt::NoFocus;
+    if (soloSeAbilitato && !puo)
+        return false;
+    controllo->setFocus(Qt::OtherFocusReason);
+    return puo;
+}
+
+QString UtilGenerali::CodiceComboUno(const QComboBox* combo) const {
+    if (!combo || combo->currentIndex() < 0)
+        return QString();
+    return combo->currentText().section(QLatin1Char('-'), 0, 0).trimmed();
+}
+
+QString UtilGenerali::CodiceComboDue(const QComboBox* combo) const {
+    if (!combo || combo->currentIndex() < 0)
+        return QString();
+    return combo->currentData().toString();
+}
+
+int UtilGenerali::SelezionaComboDaCodice(QComboBox* combo, const QString& codice) const {
+    if (!combo)
+        return -1;
+    const QString c = codice.trimmed();
+    int trovato = -1;
+    for (int i = 0; i < combo->count() && trovato < 0; ++i)
+        if (!c.isEmpty() &&
+            combo->itemText(i).section(QLatin1Char('-'), 0, 0).trimmed().compare(c, Qt::CaseInsensitive) == 0)
+            trovato = i;
+    combo->setCurrentIndex(trovato);
+    return trovato;
+}
+
+int UtilGenerali::SelezionaComboDaTesto(QComboBox* combo, const QWidget* controllo, bool flag1, bool flag2) const {
+    return SelezionaComboDaTesto(combo, TestoControllo(controllo), flag1, flag2);
+}
+
+int UtilGenerali::SelezionaComboDaTesto(QComboBox* combo, const QString& testo, bool, bool) const {
+    if (!combo)
+        return -1;
+    const QString t = testo.trimmed();
+    const auto numero = LeggiNumero(t);
+    int trovato = -1;
+    for (int i = 0; i < combo->count() && trovato < 0 && !t.isEmpty(); ++i) {
+        const QVariant dato = combo->itemData(i);
+        if (!dato.isValid())
+            continue;
+        const auto numeroDato = LeggiNumero(dato.toString());
+        const bool uguale = numero && numeroDato ? *numero == *numeroDato
+                                                 : dato.toString().trimmed().compare(t, Qt::CaseInsensitive) == 0;
+        if (uguale)
+            trovato = i;
+    }
+    combo->setCurrentIndex(trovato);
+    return trovato;
+}
+
+bool UtilGenerali::CercaCampoErrato(const QWidget* finestra, long colore, QString& nome, int& indice) const {
+    nome.clear();
+    indice = -1;
+    if (!finestra)
+        return false;
+    static const QRegularExpression conIndice(QStringLiteral("^(.*?)(?:_(\\d+)|\\((\\d+)\\)|\\[(\\d+)\\])$"));
+    for (const QWidget* c : finestra->findChildren<QWidget*>()) {
+        if (!c->testAttribute(Qt::WA_SetPalette) || ColoreSfondo(c) != colore)
+            continue;
+        nome = c->objectName();
+        if (const QVariant i = c->property("indice"); i.isValid()) {
+            indice = i.toInt();
+        } else if (const auto m = conIndice.match(nome); m.hasMatch()) {
+            indice = (m.captured(2) + m.captured(3) + m.captured(4)).toInt();
+            nome = m.captured(1);
+        }
+        return true;
+    }
+    return false;
+}
+
+long UtilGenerali::VerificaCampo(QWidget* controllo, int tipo, bool mostraMessaggio, QString* messaggio) const {
+    constexpr long NonValido = -657434;
+    const QString testo = TestoControllo(controllo).trimmed();
+    if (testo.isEmpty())
+        return 0;
+    QString motivo;
+    if (tipo == -2 || tipo == 7) {
+        if (!ValoreData(QVariant(testo)).isValid())
+            motivo = QStringLiteral("Data non valida");
+    } else if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 6) {
+        const auto n = LeggiNumero(testo);
+        const double limite = tipo == 2 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+        if (!n || ((tipo == 2 || tipo == 3) && (*n > limite || *n < -limite - 1)))
+            motivo = QStringLiteral("Valore numerico non valido");
+    }
+    if (motivo.isEmpty())
+        return 0;
+    if (messaggio)
+        *messaggio = motivo;
+    if (mostraMessaggio)
+        dialoghi().MsgBox(motivo, Msg::OkSolo | Msg::Esclamativo);
+    return NonValido;
+}
+
+std::optional<QFont> UtilGenerali::FontDaDialogo(const QFont& iniziale) const { return dialoghi().ScegliFont(iniziale); }
+
+QColor UtilGenerali::ColoreDaBgr(long bgr) { return ColoriWindows::ColoreDaWindows(bgr); }
+
+long UtilGenerali::BgrDaColore(const QColor& colore) { return ColoriWindows::NumeroWindows(colore); }
+
+long UtilGenerali::ColoreSfondo(const QWidget* controllo) {
+    return controllo ? BgrDaColore(controllo->palette().color(controllo->backgroundRole())) : -1;
+}
+
+void UtilGenerali::ImpostaColoreSfondo(QWidget* controllo, long bgr) {
+    if (!controllo)
+        return;
+    QPalette p = controllo->palette();
+    const QPalette::ColorRole ruolo = controllo->backgroundRole();
+    // -1 gives the control its default background back; system colours come from the application's palette.
+    p.setColor(ruolo, bgr == -1 ? QApplication::palette(controllo).color(ruolo) : ColoreDaBgr(bgr));
+    controllo->setPalette(p);
+    controllo->setAutoFillBackground(true);
+}

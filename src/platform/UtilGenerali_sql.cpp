@@ -1,0 +1,180 @@
+// SQL of UtilGenerali: literals, record counts, field sizes, database repair.
+#include "UtilGenerali.h"
+
+#include "AreaLavoro.h"
+#include "ErroreEsecuzione.h"
+#include "Varianti.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QAbstractItemModel>
+#include <QSqlRecord>
+#include <QTime>
+#include <QUuid>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+QString letteraleTesto(const QString& testo) {
+    QString t = testo;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+bool haOrario(const QVariant& valore) {
+    if (valore.metaType().id() == QMetaType::QDateTime)
+        return valore.toDateTime().time() != QTime(0, 0);
+    if (valore.metaType().id() == QMetaType::QString) {
+        const QString t = valore.toString().trimmed();
+        const int spazio = t.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+        return spazio > 0 && QTime::fromString(t.mid(spazio + 1).trimmed(), QStringLiteral("H:m:s")).isValid();
+    }
+    return false;
+}
+
+QTime orarioDi(const QVariant& valore) {
+    if (valore.metaType().id() == QMetaType::QDateTime)
+        return valore.toDateTime().time();
+    const QString t = valore.toString().trimmed();
+    const int spazio = t.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+    return QTime::fromString(t.mid(spazio + 1).trimmed(), QStringLiteral("H:m:s"));
+}
+
+} // namespace
+
+QString UtilGenerali::LetteraleSql(const QVariant& valore, int tipo) const {
+    switch (tipo) {
+    case 7: {
+        const QDate data = ValoreData(valore);
+        if (!data.isValid())
+            return QStringLiteral("NULL");
+        if (haOrario(valore))
+            return QLatin1Char('\'') + QDateTime(data, orarioDi(valore)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                   QLatin1Char('\'');
+        return QLatin1Char('\'') + data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+    }
+    case 2:
+        return QString::number(ValoreInteger(valore));
+    case 3:
+        return QString::number(ValoreLong(valore));
+    case 4:
+    case 5:
+    case 6: {
+        const double d = ValoreDouble(valore);
+        // 15 significant digits: the decimal the double stands for, in the C locale ("." whatever the locale).
+        return std::isfinite(d) ? QString::number(d, 'g', 15) : QStringLiteral("0");
+    }
+    case 11:
+        return ValoreDouble(valore) != 0.0 ? QStringLiteral("-1") : QStringLiteral("0");
+    default:
+        if (!valore.isValid() || EUnNull(valore))
+            return QStringLiteral("''");
+        if (valore.metaType().id() == QMetaType::QDate)
+            return letteraleTesto(valore.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+        return letteraleTesto(valore.toString());
+    }
+}
+
+QString UtilGenerali::LetteraleSql(const QWidget* controllo, int tipo) const {
+    return LetteraleSql(QVariant(TestoControllo(controllo)), tipo);
+}
+
+long UtilGenerali::ContaRecord(QSqlQuery& query) const {
+    if (!query.isActive())
+        return 0;
+    if (query.size() >= 0)
+        return query.size();
+    const int posizione = query.at();
+    if (query.isForwardOnly()) {
+        // A forward-only query cannot go back: it is left past its last record.
+        long n = posizione >= 0 ? posizione + 1 : 0;
+        while (query.next())
+            ++n;
+        return n;
+    }
+    const long n = query.last() ? query.at() + 1 : 0;
+    if (posizione >= 0) {
+        query.seek(posizione);
+    } else {
+        query.first();
+        query.previous();
+    }
+    return n;
+}
+
+long UtilGenerali::ContaRecord(QAbstractItemModel& modello) const {
+    while (modello.canFetchMore(QModelIndex()))
+        modello.fetchMore(QModelIndex());
+    return modello.rowCount();
+}
+
+int UtilGenerali::DimensioneCampo(const QSqlRecord& record, const QString& campo) const {
+    const int i = record.indexOf(campo);
+    if (i < 0)
+        return 0;
+    const int lunghezza = record.field(i).length();
+    return lunghezza > 0 ? lunghezza : 0;
+}
+
+namespace {
+
+constexpr long DatabaseNonRiconosciuto = 3343;
+constexpr long FileNonTrovato = 3024;
+
+bool integroSqlite(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next() &&
+           q.value(0).toString().compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0;
+}
+
+long riparaSqlite(QSqlDatabase& db, bool compatta) {
+    if (!integroSqlite(db)) {
+        // Broken indexes are rebuilt from their tables; anything else cannot be mended here.
+        QSqlQuery(db).exec(QStringLiteral("REINDEX"));
+        if (!integroSqlite(db))
+            return DatabaseNonRiconosciuto;
+    }
+    if (compatta && !QSqlQuery(db).exec(QStringLiteral("VACUUM")))
+        return DatabaseNonRiconosciuto;
+    return 0;
+}
+
+} // namespace
+
+long UtilGenerali::RiparaDatabase(const QString& nome, bool compatta) const {
+    if (QSqlDatabase::contains(nome)) {
+        QSqlDatabase db = QSqlDatabase::database(nome, false);
+        if (!db.driverName().startsWith(QLatin1String("QSQLITE")))
+            return 0;
+        if (!db.isOpen() && !db.open())
+            return DatabaseNonRiconosciuto;
+        return riparaSqlite(db, compatta);
+    }
+    if (nome.startsWith(QLatin1String("PG;"), Qt::CaseInsensitive) || nome.contains(QLatin1String("DSN="), Qt::CaseInsensitive))
+        return 0;
+    if (!QFileInfo(nome).isFile())
+        return FileNonTrovato;
+    const QString connessione = QStringLiteral("ripara-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    long esito = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connessione);
+        db.setDatabaseName(nome);
+        esito = db.open() ? riparaSqlite(db, compatta) : DatabaseNonRiconosciuto;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connessione);
+    return esito;
+}
+
+void UtilGenerali::AvviaTransDao(int areaLavoro, const QVariant&) const { AreaLavoro::Avvia(areaLavoro); }
+
+void UtilGenerali::ConfermaTransDao(int areaLavoro, const QVariant&) const { AreaLavoro::Conferma(areaLavoro); }
+
+void UtilGenerali::AnnullaTransDao(int areaLavoro, const QVariant&) const { AreaLavoro::Annulla(areaLavoro); }

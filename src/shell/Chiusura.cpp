@@ -1,0 +1,266 @@
+#include "Chiusura.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+#include "Dialoghi.h"
+#include "ErroreCorrente.h"
+#include "ErroreEsecuzione.h"
+#include "Globali.h"
+#include "InterfacceFinestre.h"
+#include "MenuClient.h"
+#include "MenuComandi.h"
+#include "RegistroFinestre.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrincipale.h"
+
+namespace shell {
+
+namespace {
+
+constexpr long ErroreMascheraModale = 401;
+const QString TitoloAiuto = QStringLiteral("Aiuto");
+
+QList<std::function<void()>>& rilasci() {
+    static QList<std::function<void()>> elenco;
+    return elenco;
+}
+
+std::function<void()>& fineApplicazione() {
+    static std::function<void()> fine;
+    return fine;
+}
+
+void TerminaApplicazione() {
+    if (fineApplicazione())
+        fineApplicazione()();
+    else
+        QCoreApplication::quit();
+}
+
+bool ModaleInCorso() { return QApplication::activeModalWidget() != nullptr || frmMsgCom::Aperta(); }
+
+// The loaded windows other than the main window.
+QList<QWidget*> FinestreDelProgramma() {
+    QList<QWidget*> elenco = finestre().Finestre();
+    elenco.removeAll(static_cast<QWidget*>(globali().ggFormPrincipale));
+    return elenco;
+}
+
+void MostraDavanti(QWidget* f) {
+    if (!f)
+        return;
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
+} // namespace
+
+frmPrincipale* CaricaPrincipale() {
+    auto* principale = new frmPrincipale;
+    finestre().Registra(principale);
+    globali().ggFormPrincipale = principale;
+    return principale;
+}
+
+void ChiudiProgrammaPrg(int piModo) { RichiestaChiusura(piModo); }
+
+void RichiestaChiusura(int piModo) {
+    if (piModo == -1) {
+        int chiedi = 1;
+        PassoChiusura(chiedi);
+        return;
+    }
+    frmPrincipale* principale = globali().ggFormPrincipale;
+    if (!principale) {
+        dialoghi().MsgBox(QStringLiteral("Non riesco a chiudere il programma"), Msg::OkSolo, TitoloApplicazione());
+        return;
+    }
+    principale->oiChiudi = 1;
+    principale->oiTmpAttesa = 100;
+    frmPrincipale::AvviaSubito(principale->timChiudi);
+}
+
+bool AvviaChiusura() {
+    frmPrincipale* principale = globali().ggFormPrincipale;
+    if (!principale) {
+        // Nothing to wait for without a main window: close at once.
+        RilasciaOggettiPrg();
+        TerminaApplicazione();
+        return true;
+    }
+    principale->oiChiudi = 0;
+    frmPrincipale::AvviaSubito(principale->timChiudi);
+    return true;
+}
+
+bool PassoChiusura(int& piChiedi) {
+    if (piChiedi == 0) {
+        ChiudiMascheraPrg();
+        return true;
+    }
+    bool occupata = true;
+    try {
+        occupata = ggUtil().FinestraOccupata(FinestreDelProgramma());
+    } catch (...) {
+        occupata = false;
+    }
+    piChiedi = 0;
+    if (occupata)
+        return false;
+    ChiudiMascheraPrg();
+    return true;
+}
+
+bool ChiudiMascheraPrg() { return ChiudiMascheraPrincipale(); }
+
+bool ChiudiMascheraPrincipale() {
+    auto& g = globali();
+    QCoreApplication::processEvents();
+    if (ModaleInCorso()) {
+        g.gsMotivoNoChiusura = QStringLiteral("Maschera Modal");
+        return false;
+    }
+    frmPrincipale* principale = g.ggFormPrincipale;
+    if (principale)
+        principale->show();
+    if (!ChiudiTutteLeForm(g.giInChiusura, principale ? principale->windowTitle() : QString()))
+        return false;
+    try {
+        RilasciaOggettiPrg();
+        if (principale) {
+            principale->Scarica();
+            g.ggFormPrincipale = nullptr;
+        }
+    } catch (...) {
+        MostraErrore();
+        // Everything is already released: a process left running without its windows and its menu link would
+        // be of no use to anyone, so the application ends anyway.
+        TerminaApplicazione();
+        return false;
+    }
+    TerminaApplicazione();
+    return true;
+}
+
+bool ChiudiTutteLeForm(int& piInChiusura, const QVariant& pvTitoloDaTenere) {
+    auto& registro = finestre();
+    bool risposta = true;
+    piInChiusura = 1;
+    const QString daTenere = pvTitoloDaTenere.toString();
+    try {
+        int passate = 0;
+        bool aiutoIncontrato = false;
+        QWidget* rifiutata = nullptr;
+        while (registro.Conta() > passate) {
+            QWidget* f = registro.Finestra(registro.Conta() - 1 - passate);
+            if (f->windowTitle().compare(daTenere, Qt::CaseInsensitive) == 0) {
+                ++passate;
+            } else if (f->windowTitle().compare(TitoloAiuto, Qt::CaseInsensitive) == 0) {
+                aiutoIncontrato = true;
+                ++passate;
+            } else {
+                const int prima = registro.Conta();
+                registro.Scarica(f);
+                if (registro.Conta() >= prima) {
+                    rifiutata = f;
+                    break;
+                }
+            }
+        }
+        if (rifiutata) {
+            // The refusing window itself comes forward, even when a kept window was loaded after it.
+            MostraDavanti(rifiutata);
+            piInChiusura = 0;
+            return false;
+        }
+        if (aiutoIncontrato) {
+            for (QWidget* f : registro.Finestre()) {
+                if (f->windowTitle().compare(TitoloAiuto, Qt::CaseInsensitive) != 0)
+                    continue;
+                auto* aiuto = dynamic_cast<FinestraAiuto*>(f);
+                if (!aiuto)
+                    break;   // a help window that cannot be asked ends the routine, as an error would
+                const int prima = registro.Conta();
+                aiuto->ChiudiAiuto();
+                if (registro.Conta() >= prima) {
+                    MostraDavanti(f);
+                    piInChiusura = 0;
+                    return false;
+                }
+            }
+        }
+    } catch (...) {
+    }
+    piInChiusura = 0;
+    return risposta;
+}
+
+void RilasciaOggettiPrg() { RilasciaOggetti(); }
+
+void RilasciaOggetti() {
+    auto& g = globali();
+    const auto elenco = rilasci();
+    rilasci().clear();
+    for (const auto& rilascio : elenco) {
+        try {
+            rilascio();
+        } catch (...) {
+        }
+    }
+    g.ggGestConn = nullptr;
+    try {
+        if (g.ggMenuClient)
+            g.ggMenuClient->Disconnetti();
+    } catch (...) {
+    }
+    delete g.ggComandiMenu;
+    g.ggComandiMenu = nullptr;
+}
+
+QVariant FineProgramma(int piRilascia) {
+    RilasciaSeRichiesto(piRilascia);
+    return QVariant();
+}
+
+void RilasciaSeRichiesto(int piRilascia) {
+    if (piRilascia == 0)
+        return;
+    try {
+        RilasciaOggettiPrg();
+    } catch (...) {
+    }
+}
+
+void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti, int piChiudi) {
+    auto& registro = finestre();
+    const int conn = registro.IndiceForm(QStringLiteral("frmConn"));
+    if (conn >= 0)
+        registro.Scarica(registro.Finestra(conn));
+    try {
+        frmPrincipale* principale = globali().ggFormPrincipale;
+        if (registro.Conta() > 2)
+            MostraDavanti(registro.Finestra(2));
+        else if (principale)
+            principale->show();
+        dialoghi().MsgBox(psMessaggio, pvPulsanti.isValid() ? pvPulsanti.toInt() : Msg::OkSolo, TitoloApplicazione());
+        if (principale)
+            principale->hide();
+        if (piChiudi == -1)
+            ChiudiProgrammaPrg(0);
+    } catch (...) {
+        ErroreAlMenu(psMessaggio, static_cast<qlonglong>(ggUtil().NumeroErroreSuite(ErroreCorrente().numero)));
+        ChiudiProgrammaPrg(0);
+    }
+}
+
+void AggiungiRilascio(std::function<void()> rilascio) { rilasci().append(std::move(rilascio)); }
+
+void ImpostaFineApplicazione(std::function<void()> fine) { fineApplicazione() = std::move(fine); }
+
+} // namespace shell

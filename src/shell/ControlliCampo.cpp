@@ -1,0 +1,291 @@
+#include "ControlliCampo.h"
+
+#include "ColoriWindows.h"
+#include "Dialoghi.h"
+#include "ErroreEsecuzione.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+namespace shell {
+
+namespace {
+
+const QString kDataTroppoPiccola = QStringLiteral("Data troppo piccola");
+
+// Paints a background given as a Windows colour number; system colours are taken from the palette first.
+void coloraSfondo(QWidget& controllo, long colore) {
+    UtilGenerali::ImpostaColoreSfondo(&controllo,
+                                      ColoriWindows::NumeroWindows(ColoriWindows::ColoreDaWindows(colore)));
+}
+
+void segnalaNonValido(QWidget& controllo, int modo) {
+    if (modo == ModoControllo::Colore || modo == ModoControllo::Entrambi)
+        coloraSfondo(controllo, globali().glColoreErrore);
+    if (modo == ModoControllo::Fuoco || modo == ModoControllo::Entrambi)
+        controllo.setFocus(Qt::OtherFocusReason);
+}
+
+// The pointer saved by Clessidra: nothing means the default pointer (no override).
+std::optional<Qt::CursorShape>& puntatoreSalvato() {
+    static std::optional<Qt::CursorShape> salvato;
+    return salvato;
+}
+
+// The loaded windows of the program: top-level widgets that are windows or dialogs, not popups.
+QList<QWidget*> finestreCaricate() {
+    QList<QWidget*> finestre;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Widget)
+            finestre << w;
+    }
+    return finestre;
+}
+
+QString nomeFinestra(const QWidget& w) {
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
+}
+
+bool valoriUguali(const QVariant& a, const QVariant& b) {
+    const auto na = UtilGenerali::LeggiNumero(a.toString());
+    const auto nb = UtilGenerali::LeggiNumero(b.toString());
+    if (na && nb)
+        return *na == *nb;
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+}
+
+// The tab positions of a window: its controls that take the focus with Tab, in tab order. Inner parts of a
+// control (a spin box's editor) are not positions of their own.
+QList<QWidget*> posizioniTab(QWidget& finestra) {
+    QList<QWidget*> posizioni;
+    for (QWidget* w = finestra.nextInFocusChain(); w && w != &finestra; w = w->nextInFocusChain()) {
+        if (w->window() != &finestra || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        const QWidget* padre = w->parentWidget();
+        if (padre && padre != &finestra && padre->focusPolicy() != Qt::NoFocus)
+            continue;
+        if (!posizioni.contains(w))
+            posizioni << w;
+    }
+    return posizioni;
+}
+
+bool prendeFuoco(QWidget& w) {
+    if (!w.isEnabled() || !w.isVisible())
+        return false;
+    w.setFocus(Qt::TabFocusReason);
+    return w.window()->focusWidget() == &w;
+}
+
+} // namespace
+
+long ControllaCampo(QWidget& controllo, int tipo, int modo, std::optional<long> coloreOk, QString* messaggio,
+                    bool mostraMessaggio) {
+    const long ok = coloreOk.value_or(globali().glColoreSfondo);
+    long risposta = 0;
+    try {
+        risposta = ggUtil().VerificaCampo(&controllo, tipo, mostraMessaggio, messaggio);
+    } catch (...) {
+    }
+    if (risposta == CampoNonValido || risposta == CampoNonValidoBreve) {
+        segnalaNonValido(controllo, modo);
+        return risposta;
+    }
+    try {
+        const QString minima = globali().gsDataMinima;
+        if (ggUtil().EVuoto(&controllo) || ggUtil().EVuoto(QVariant(minima))) {
+            coloraSfondo(controllo, ok);
+            return risposta;
+        }
+        const QDate data = ggUtil().ValoreData(&controllo);
+        const QDate limite = ggUtil().ValoreData(QVariant(minima));
+        if (!data.isValid() || !limite.isValid() || data >= limite) {
+            coloraSfondo(controllo, ok);
+            return risposta;
+        }
+        if (mostraMessaggio)
+            dialoghi().MsgBox(kDataTroppoPiccola, Msg::OkSolo);
+        if (messaggio)
+            *messaggio = kDataTroppoPiccola;
+        segnalaNonValido(controllo, modo);
+        return CampoNonValido;
+    } catch (...) {
+    }
+    return risposta;
+}
+
+void MostraMessaggioStato(QWidget& finestra, const QString& testo) {
+    for (QLabel* l : finestra.findChildren<QLabel*>()) {
+        if (l->objectName().compare(QStringLiteral("Messaggio"), Qt::CaseInsensitive) == 0) {
+            l->setText(testo);
+            return;
+        }
+    }
+}
+
+bool SpostaFocus(int passo, std::optional<int> direzione) {
+    if (direzione) {
+        passo = std::abs(passo);
+        if (*direzione == 1)
+            passo = -passo;
+    }
+    QWidget* finestra = QApplication::activeWindow();
+    QWidget* attivo = finestra ? finestra->focusWidget() : nullptr;
+    if (!attivo)
+        throw ErroreEsecuzione(91, QStringLiteral("Nessun controllo attivo"), QStringLiteral("SpostaFocus"));
+    const QList<QWidget*> posizioni = posizioniTab(*finestra);
+    const int massima = static_cast<int>(posizioni.size()) - 1;
+    if (massima < 0)
+        return false;
+    // A focused inner part (a spin box's editor) stands for its control.
+    int partenza = static_cast<int>(posizioni.indexOf(attivo));
+    for (QWidget* p = attivo->parentWidget(); partenza < 0 && p && p != finestra; p = p->parentWidget())
+        partenza = static_cast<int>(posizioni.indexOf(p));
+    if (partenza < 0)
+        partenza = 0;
+    int obiettivo = partenza + passo;
+    if (obiettivo > massima)
+        obiettivo = obiettivo - massima - 1;
+    if (obiettivo < 0)
+        obiettivo = massima + obiettivo + 1;
+    obiettivo = std::clamp(obiettivo, 0, massima);
+    while (obiettivo != partenza) {
+        if (prendeFuoco(*posizioni.at(obiettivo)))
+            return true;
+        if (passo < 1)
+            obiettivo = obiettivo == 0 ? massima : obiettivo - 1;
+        else
+            obiettivo = obiettivo == massima ? 0 : obiettivo + 1;
+    }
+    return false;
+}
+
+void SelezionaTesto() {
+    QWidget* w = QApplication::focusWidget();
+    if (auto* riga = qobject_cast<QLineEdit*>(w))
+        riga->selectAll();
+    else if (auto* testo = qobject_cast<QTextEdit*>(w))
+        testo->selectAll();
+    else if (auto* semplice = qobject_cast<QPlainTextEdit*>(w))
+        semplice->selectAll();
+    else if (auto* numero = qobject_cast<QAbstractSpinBox*>(w))
+        numero->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+void Clessidra(bool acceso) {
+    const QCursor* attuale = QGuiApplication::overrideCursor();
+    if (acceso) {
+        if (attuale && attuale->shape() == Qt::WaitCursor)
+            return;
+        puntatoreSalvato() = attuale ? std::optional<Qt::CursorShape>(attuale->shape()) : std::nullopt;
+        if (attuale)
+            QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        return;
+    }
+    if (!attuale)
+        return;
+    if (puntatoreSalvato())
+        QGuiApplication::changeOverrideCursor(QCursor(*puntatoreSalvato()));
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+int IndiceForm(const QString& nome, const std::optional<QString>& parteTitolo) {
+    const QList<QWidget*> finestre = finestreCaricate();
+    for (int i = 0; i < finestre.size(); ++i) {
+        const QWidget* w = finestre.at(i);
+        if (nomeFinestra(*w).compare(nome, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!parteTitolo || w->windowTitle().contains(*parteTitolo, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+bool FormCaricata(const QString& nome) { return IndiceForm(nome) >= 0; }
+
+void NascondiAiuti() {
+    const QList<QWidget*> finestre = finestreCaricate();
+    for (auto it = finestre.crbegin(); it != finestre.crend(); ++it) {
+        QWidget* w = *it;
+        const QVariant noHelp = w->property("oiNoHelp");
+        if (!noHelp.isValid() || !w->isVisible() || noHelp.toInt() <= 0)
+            continue;
+        w->setProperty("oiNoHelp", 2);
+        w->hide();
+    }
+}
+
+QVariant ValoreDaCombo(const QComboBox& combo, const QVariantList& valori) {
+    const int indice = combo.currentIndex();
+    if (indice < 0)
+        return QString();
+    if (indice >= valori.size())
+        throw ErroreEsecuzione(9, QStringLiteral("Indice non compreso nell'intervallo"), QStringLiteral("ValoreDaCombo"));
+    return valori.at(indice);
+}
+
+long PosizionaCombo(QComboBox& combo, const QVariant& valore, const QVariantList& valori, int imposta, int forza) {
+    long posizione = -1;
+    for (int i = 0; i < valori.size(); ++i) {
+        if (valoriUguali(valori.at(i), valore)) {
+            posizione = i;
+            break;
+        }
+    }
+    if (imposta == VERO && (forza == VERO || posizione >= 0))
+        combo.setCurrentIndex(static_cast<int>(posizione));
+    return posizione;
+}
+
+void RichiamaKeyUp(FinestraConCampi& finestra, int indice, int codiceTasto, int usaAppo) {
+    if (QWidget* campo = finestra.CampoTxt(indice, usaAppo != 0))
+        campo->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    if (usaAppo != 0)
+        finestra.txtAppo_KeyUp(indice, codiceTasto, 0);
+    else
+        finestra.txt_KeyUp(indice, codiceTasto, 0);
+}
+
+int ConfrontaValori(const QVariant& primo, const QVariant& secondo, int esponente) {
+    if (EUnNull(secondo)) {
+        const bool vuoto = !primo.isValid() || EUnNull(primo) || primo.toString().isEmpty();
+        return vuoto ? 0 : 1;
+    }
+    const UtilGenerali& u = ggUtil();
+    const double a = u.Arrotonda(u.ValoreDouble(primo), QStringLiteral("A"), 1, esponente);
+    const double b = u.Arrotonda(u.ValoreDouble(secondo), QStringLiteral("A"), 1, esponente);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int VeroDaIntero(int valore) { return valore == VERO ? VERO : FALSO; }
+
+QString EstraiCampo(const QString& testo, const QString& separatore, long n) {
+    if (n < 0)
+        return QString();
+    const QStringList campi = separatore.isEmpty() ? QStringList{testo}
+                                                   : testo.split(separatore, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    return n < campi.size() ? campi.at(static_cast<int>(n)) : QString();
+}
+
+} // namespace shell

@@ -1,0 +1,26 @@
+#include "SqlPiedeFat.h"
+
+namespace totals::sql {
+
+QString Colonna(const QString& tabella, const QString& colonna) {
+    return tabella + QLatin1Char('.') + colonna + QStringLiteral(" AS \"") + tabella + QLatin1Char('.') + colonna +
+           QLatin1Char('"');
+}
+
+QString Colonne(const QString& tabella, const QStringList& colonne) {
+    QStringList parti;
+    for (const QString& c : colonne)
+        parti << Colonna(tabella, c);
+    return parti.join(QStringLiteral(", "));
+}
+
+QString ContoUnito(const QString& tabella, const QString& gruppo, const QString& mastro, const QString& conto) {
+    // Cast to a plain text so that code columns of any collation join the same way on every engine.
+    const auto parte = [&](const QString& c) {
+        return QStringLiteral("CAST(COALESCE(") + tabella + QLatin1Char('.') + c +
+               QStringLiteral(", '') AS VARCHAR(20))");
+    };
+    return parte(gruppo) + QStringLiteral(" || ") + parte(mastro) + QStringLiteral(" || ") + parte(conto);
+}
+
+} // namespace totals::sql

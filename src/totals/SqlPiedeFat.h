@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Fragments of the totals engine's SQL, written once in the form SQLite and PostgreSQL both accept.
+namespace totals::sql {
+
+// "Table.Col AS "Table.Col"": the column under the qualified name the record-set component is asked for.
+QString Colonna(const QString& tabella, const QString& colonna);
+// The columns of one table, each as Colonna gives it, joined by ", ".
+QString Colonne(const QString& tabella, const QStringList& colonne);
+// The three parts of an account joined as texts, a Null part counting as empty.
+QString ContoUnito(const QString& tabella, const QString& gruppo, const QString& mastro, const QString& conto);
+
+} // namespace totals::sql

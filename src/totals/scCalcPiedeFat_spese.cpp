@@ -1,0 +1,213 @@
+// Step "Lettura Spese": the document's expense rows added into the VAT summary and the expense tables.
+#include "scCalcPiedeFat.h"
+
+#include "AritmeticaImporti.h"
+#include "ControlliCampo.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "SqlPiedeFat.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+
+namespace totals {
+
+namespace {
+
+bool uguale(const QVariant& valore, const QString& testo) {
+    return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
+}
+
+bool tipoEsente(const QString& tipoIva) {
+    const QString t = tipoIva.trimmed();
+    return t == QLatin1String("2") || t == QLatin1String("3") || t == QLatin1String("4") || t == QLatin1String("5");
+}
+
+// The VAT line that collects the expenses whose VAT follows the goods, until they are apportioned.
+const QString kIvaDaRipartire = QStringLiteral("~§~Ç");
+
+const QStringList kColonneRiga = {
+    QStringLiteral("Riga"),    QStringLiteral("SoggRitAcc"), QStringLiteral("Iva"),       QStringLiteral("Percentuale"),
+    QStringLiteral("Importo"), QStringLiteral("ImportoMax"), QStringLiteral("ImportoMin")};
+const QStringList kColonneMaster = {
+    QStringLiteral("CassaPrev"),  QStringLiteral("TipoAddebito"),    QStringLiteral("Gruppo"),
+    QStringLiteral("Mastro"),     QStringLiteral("Conto"),           QStringLiteral("AddebitoIva"),
+    QStringLiteral("RifStampa"),  QStringLiteral("SoggScontoPagam"), QStringLiteral("ImportoLire"),
+    QStringLiteral("ImportoMin"), QStringLiteral("ImportoMax")};
+const QStringList kColonneIva = {QStringLiteral("Aliquota"),    QStringLiteral("DescrizioneBreve"),
+                                 QStringLiteral("Descrizione"), QStringLiteral("DescrMemo"),
+                                 QStringLiteral("TipoIva"),     QStringLiteral("ApplBolloEse")};
+
+} // namespace
+
+void scCalcPiedeFat::SqlSpese(QString& testoSql) const {
+    const QString& s = osTabSpese;
+    testoSql = QStringLiteral("SELECT ") + sql::Colonne(s, kColonneRiga) + QStringLiteral(", ") +
+               sql::Colonne(QStringLiteral("Spese"), kColonneMaster) + QStringLiteral(", ") +
+               sql::Colonne(QStringLiteral("TabIva"), kColonneIva) + QStringLiteral(" FROM ") + s +
+               QStringLiteral(" LEFT JOIN TabIva ON ") + s + QStringLiteral(".Iva = TabIva.Iva") +
+               QStringLiteral(" LEFT JOIN Spese ON ") + s + QStringLiteral(".Spesa = Spese.Spesa") +
+               QStringLiteral(" WHERE ") + s + QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(miAnno, 2) +
+               QStringLiteral(" AND ") + s + QStringLiteral(".NumRif = ") + ggUtil().LetteraleSql(qint64(mlNumRif), 3) +
+               QStringLiteral(" ORDER BY ") + s + QStringLiteral(".Iva, ") +
+               sql::ContoUnito(QStringLiteral("Spese"), QStringLiteral("Gruppo"), QStringLiteral("Mastro"),
+                               QStringLiteral("Conto")) +
+               QStringLiteral(", ") + s + QStringLiteral(".Riga");
+}
+
+void scCalcPiedeFat::LetturaSpese() {
+    msPasso = QStringLiteral("Lettura Spese");
+    m_stato.BolliDaSpesa = false;
+    const auto& g = shell::globali();
+    if (!ggUtil().EVuoto(osTabSpese, 8, 1, false)) {
+        SqlSpese(m_stato.TestoSql);
+        msRsSpese = mgRecordset->ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
+        const QString& rs = msRsSpese;
+        const QString& s = osTabSpese;
+        const auto campo = [&](const QString& c, int tipo = -1) { return mgRecordset->ValoreCampo(rs, c, tipo); };
+        const auto testo = [&](const QString& c) { return campo(c, 8).toString(); };
+        const auto nullo = [&](const QString& c) { return EUnNull(mgRecordset->ValoreCampoGrezzo(rs, c)); };
+
+        for (; !mgRecordset->FineRecordset(rs); mgRecordset->RecordSuccessivo(rs)) {
+            // Pension-fund expenses belong to the withholding step; a withholding run takes only those subject to it.
+            if (nullo(QStringLiteral("Spese.CassaPrev")) ||
+                uguale(campo(QStringLiteral("Spese.CassaPrev")), QStringLiteral("S")))
+                continue;
+            if (m_stato.CalcRitAcc && (nullo(s + QStringLiteral(".SoggRitAcc")) ||
+                                       !uguale(campo(s + QStringLiteral(".SoggRitAcc")), QStringLiteral("S"))))
+                continue;
+
+            const QString tipoAddebito = testo(QStringLiteral("Spese.TipoAddebito")).trimmed();
+            if (uguale(tipoAddebito, QStringLiteral("T"))) {
+                if (uguale(m_stato.TipoEffetto, QStringLiteral("3")))
+                    impostazioniBolloDaSpesa();
+                continue;
+            }
+
+            const QString conto = testo(QStringLiteral("Spese.Gruppo")) + testo(QStringLiteral("Spese.Mastro")) +
+                                  testo(QStringLiteral("Spese.Conto"));
+            QString chiaveIva, breve, lunga, memo, tipoIva;
+            Importo aliquota;
+            bool esente = false;
+            if (!uguale(campo(QStringLiteral("Spese.AddebitoIva")), QStringLiteral("R"))) {
+                chiaveIva = testo(s + QStringLiteral(".Iva"));
+                aliquota = Importo::daDouble(campo(QStringLiteral("TabIva.Aliquota"), 5).toDouble());
+                breve = testo(QStringLiteral("TabIva.DescrizioneBreve"));
+                lunga = testo(QStringLiteral("TabIva.Descrizione"));
+                memo = testo(QStringLiteral("TabIva.DescrMemo"));
+                tipoIva = testo(QStringLiteral("TabIva.TipoIva"));
+                esente = tipoEsente(tipoIva);
+            } else {
+                chiaveIva = kIvaDaRipartire;
+                breve = lunga = QStringLiteral("Da ripartire");
+            }
+
+            Importo importo = importoSpesa(tipoAddebito);
+
+            if (!ogIve)
+                ogIve = std::make_shared<scIve>();
+            if (!ogIve->obEsiste(chiaveIva)) {
+                scIva& nuova = ogIve->AddIva(chiaveIva);
+                nuova.osDescrizione = breve;
+                nuova.osDescrLunga = lunga;
+                nuova.osDescrMemo = memo;
+                nuova.osTipoIva = tipoIva;
+                nuova.odAliquota = aliquota;
+                nuova.obIvaEsente = esente;
+                nuova.osApplBolloEse = testo(QStringLiteral("TabIva.ApplBolloEse"));
+            }
+            scIva& riga = ogIve->ogIva(chiaveIva);
+            // Expenses carry no cost centre and no accrual period: their item is always the blank one.
+            assicuraConto(riga, conto, QString(), QString());
+
+            const bool soggetta =
+                uguale(campo(QStringLiteral("Spese.SoggScontoPagam")), QStringLiteral("S")) && !odScontoPag.eZero();
+            ImportiRiepilogo::Membro membro = &ImportiRiepilogo::odSValSpese;
+            if (soggetta && mbScoPagSuDett)
+                importo = Importo::daDouble(
+                    util::ApplicaSconto(importo.inDouble(), odScontoPag.inDouble(), m_stato.NumDecMoneta, true));
+            else if (soggetta)
+                membro = &ImportiRiepilogo::odSValSpesePerSco;
+            prenota(riga, membro, conto, QString(), QString(), importo);
+
+            const QString rifStampa = testo(QStringLiteral("Spese.RifStampa"));
+            if (!ogSpese->EsisteChiaveImporto(rifStampa))
+                ogSpese->ImpostaImportoChiave(rifStampa, true, Importo());
+            ogSpese->ImpostaImportoChiave(rifStampa, true, ogSpese->ImportoChiave(rifStampa, true) + importo);
+            odTotSpese += importo;
+        }
+        mgRecordset->ChiudiRecordset(rs);
+        msRsSpese.clear();
+    }
+    if (!ogIve)
+        ogIve = std::make_shared<scIve>();
+    // Then, in this order: the expenses with their VAT when prices include VAT (CalcIvSpese); the payment
+    // discount (CalcoloScontoPagamento) unless the line "~§~Ç" waits for apportionment; the VAT (CalcoloIva).
+}
+
+Importo scCalcPiedeFat::importoSpesa(const QString& tipoAddebito) {
+    const QString& s = osTabSpese;
+    const QString& rs = msRsSpese;
+    const auto numero = [&](const QString& c) { return mgRecordset->ValoreCampo(rs, c, 5).toDouble(); };
+    const Importo massimo = arrotondato(numero(s + QStringLiteral(".ImportoMax")));
+    const Importo minimo = arrotondato(numero(s + QStringLiteral(".ImportoMin")));
+    const auto limita = [&](Importo importo) {
+        if (massimo > Importo() && importo > massimo)
+            importo = massimo;
+        // The lower bound comes last, so it wins when it is above the upper one.
+        if (minimo > Importo() && importo < minimo)
+            importo = minimo;
+        return importo;
+    };
+    const auto chiaveRiga = [&] {
+        return QString::number(mgRecordset->ValoreCampo(rs, s + QStringLiteral(".Riga"), 3).toInt());
+    };
+
+    if (uguale(tipoAddebito, QStringLiteral("P"))) {
+        const Importo importo =
+            limita(arrotondato(numero(s + QStringLiteral(".Percentuale")) * m_stato.TotMerceImpon.inDouble() / 100.0));
+        ogSpesePerc->ImpostaImportoChiave(chiaveRiga(), true, importo);
+        return importo;
+    }
+    if (uguale(tipoAddebito, QStringLiteral("S"))) {
+        const double peso = campoTestata(osTabTesta + QStringLiteral(".Peso"), 5).toDouble();
+        const Importo importo = limita(arrotondato(peso * numero(s + QStringLiteral(".Importo"))));
+        ogSpesePerc->ImpostaImportoChiave(chiaveRiga(), true, importo);
+        return importo;
+    }
+    // A fixed expense applies only while the goods total lies in the range its bounds give; a lone bound acts the
+    // other way round (a lone minimum is the largest goods total charged, a lone maximum the smallest).
+    const double merce = m_stato.TotMerceImpon.inDouble();
+    const bool conMax = massimo > Importo();
+    const bool conMin = minimo > Importo();
+    bool applica = true;
+    if (conMax && conMin)
+        applica = shell::ConfrontaValori(merce, minimo.inDouble(), -8) >= 0 &&
+                  shell::ConfrontaValori(merce, massimo.inDouble(), -8) <= 0;
+    else if (conMin)
+        applica = shell::ConfrontaValori(merce, minimo.inDouble(), -8) <= 0;
+    else if (conMax)
+        applica = shell::ConfrontaValori(merce, massimo.inDouble(), -8) >= 0;
+    return applica ? arrotondato(numero(s + QStringLiteral(".Importo"))) : Importo();
+}
+
+void scCalcPiedeFat::impostazioniBolloDaSpesa() {
+    const QString& rs = msRsSpese;
+    const auto campo = [&](const QString& c, int tipo = -1) { return mgRecordset->ValoreCampo(rs, c, tipo); };
+    m_stato.BolliLetti = true;
+    m_stato.BolliDaSpesa = true;
+    m_stato.IvaEseBollo = campo(osTabSpese + QStringLiteral(".Iva"), 8).toString();
+    osGruppoBol = campo(QStringLiteral("Spese.Gruppo"), 8).toString();
+    osMastroBol = campo(QStringLiteral("Spese.Mastro"), 8).toString();
+    osContoBol = campo(QStringLiteral("Spese.Conto"), 8).toString();
+    m_stato.ContoBolli = osGruppoBol + osMastroBol + osContoBol;
+    m_stato.PercBolloTratte = Importo::daDouble(campo(osTabSpese + QStringLiteral(".Percentuale"), 5).toDouble());
+    // The rounding step is the master's Lire amount whatever the document's currency.
+    m_stato.ArrotondBollo = Importo::daDouble(campo(QStringLiteral("Spese.ImportoLire"), 5).toDouble());
+    m_stato.ModoArrotBollo = campo(QStringLiteral("Spese.SoggScontoPagam"), 8).toString();
+    if (uguale(m_stato.ModoArrotBollo, QStringLiteral("N")))
+        m_stato.ModoArrotBollo = QStringLiteral("5");
+    m_stato.MinBolloScad = campo(QStringLiteral("Spese.ImportoMin"), 5).toDouble();
+    m_stato.MaxBolloScad = campo(QStringLiteral("Spese.ImportoMax"), 5).toDouble();
+}
+
+} // namespace totals

@@ -1,0 +1,110 @@
+#include "RitenuteProvvigioni.h"
+
+#include "AritmeticaImporti.h"
+#include "LetturaNumeri.h"
+
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "MenuClient.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+#include "frmMsgCom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace util {
+
+namespace {
+
+const QString ModoVicino = QStringLiteral("A");
+const QString NonImpostato = QStringLiteral("§ç~$!^");
+
+// The reduction decimals of the user's personal parameter; -1 (no reduction) when not set.
+int decimaliRiduzionePersonali() {
+    MenuClient* menu = shell::globali().ggMenuClient;
+    if (!menu)
+        return -1;
+    const QVariant v = menu->LeggiParametro(NomeParPersonale(QStringLiteral("Tutti"), QStringLiteral("RidPercAgenti")),
+                                            QStringLiteral("-1"));
+    if (v.toString() == NonImpostato || ggUtil().EVuoto(v))
+        return -1;
+    return ggUtil().ValoreInteger(v);
+}
+
+double ridotta(double provvigione, double riduzione, int decimali) {
+    return std::max(0.0, ArrotondaDecimali(provvigione * (100 - riduzione) / 100, ModoVicino, decimali));
+}
+
+// The commission reduction of ScontiProvv for a row discount: the row with the greatest threshold not above it.
+std::optional<double> riduzioneDaTabella(double sconto) {
+    const QString sql = QStringLiteral("SELECT PercRidProvv FROM ScontiProvv WHERE APartireDa <= ") +
+                        ggUtil().LetteraleSql(sconto, 5) + QStringLiteral(" ORDER BY APartireDa DESC LIMIT 1");
+    GestRecordset rs;
+    const QString h = rs.ApriRecordset(shell::globali().ggGestConn, shell::globali().gsConnPrimaria, QString(), sql,
+                                       false, 4);
+    std::optional<double> r;
+    if (!rs.RecordsetVuoto(h))
+        r = rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), 5).toDouble();
+    rs.ChiudiRecordset(h);
+    return r;
+}
+
+bool eUno(const QString& modo, std::initializer_list<const char*> valori) {
+    return std::any_of(valori.begin(), valori.end(),
+                       [&](const char* v) { return modo.compare(QLatin1String(v), Qt::CaseInsensitive) == 0; });
+}
+
+} // namespace
+
+void DividiCodRitenuta(double codice, double& aliquota, double& quota) {
+    const double intera = std::floor(codice);
+    aliquota = ArrotondaDecimali(intera / 100, ModoVicino, 2);
+    // The four decimal digits as the code is written with four decimals; a fraction that rounds up to
+    // 1.0000 leaves the digits 0000.
+    const long long cifre = std::llround((codice - intera) * 10000) % 10000;
+    quota = ArrotondaDecimali(static_cast<double>(cifre) / 100, ModoVicino, 2);
+    if (quota == 0)
+        quota = 100;
+}
+
+double CalcolaRitenuta(Importo& importo, double codice, int decimali) {
+    if (ArrotondaDecimali(codice, ModoVicino, 8) < 100)
+        return importo.inDouble() * codice / 100;
+    double aliquota = 0;
+    double quota = 0;
+    DividiCodRitenuta(codice, aliquota, quota);
+    importo = Importo::daDouble(ArrotondaDecimali(importo.inDouble() * quota / 100, ModoVicino, decimali));
+    return importo.inDouble() * aliquota / 100;
+}
+
+QVariant RiduzioneProvvigione(const QString& sconto, const QVariant& provvigione, const QVariant& decimali,
+                              double riduzioneTabella, double riduzioneQta, const QString& modoScontoQta) {
+    try {
+        const int n = decimali.isValid() ? ggUtil().ValoreInteger(decimali) : decimaliRiduzionePersonali();
+        double r = 0;
+        if (riduzioneQta == -1 || riduzioneQta == -2 || eUno(modoScontoQta, {"T", "N"}))
+            r = riduzioneTabella;
+        else if (eUno(modoScontoQta, {"2", "3"}))
+            r = riduzioneQta;
+        else
+            r = ArrotondaDecimali(100 - (100 - riduzioneTabella) * (100 - riduzioneQta) / 100, ModoVicino, 6);
+
+        if (n < 0 || ggUtil().EVuoto(provvigione, 8) || r == -1)
+            return provvigione;
+        const double c = NumeroDa(provvigione, "RiduzioneProvvigione");
+        if (r > 0)
+            return ridotta(c, r, n);
+        const auto p = riduzioneDaTabella(ScontoEquivalente(sconto, 0, 6));
+        return p ? QVariant(ridotta(c, *p, n)) : provvigione;
+    } catch (...) {
+        shell::frmMsgCom::MsgErrfrm();
+        return provvigione;
+    }
+}
+
+QString ChiaveControP(const QString& centroCosto, const QString& competenza) {
+    return QStringLiteral("C") + centroCosto + QStringLiteral("D") + competenza;
+}
+
+} // namespace util

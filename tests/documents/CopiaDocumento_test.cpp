@@ -1,0 +1,57 @@
+#include "CopiaDocumento.h"
+
+#include "DocumentiDiProva.h"
+
+namespace {
+
+const QString kColonne = "Riga, Spesa, Descrizione, Iva, Percentuale, Importo";
+
+class CopiaDocumento : public ProvaDocumenti {
+protected:
+    void Spesa(int numero, int riga, const QString& spesa, double importo) {
+        Inserisci("QuotixSpese", {{"Anno", 2024}, {"NumRif", numero}, {"Riga", riga}, {"Spesa", spesa},
+                                  {"Descrizione", "Spesa " + spesa}, {"Iva", "22"}, {"Percentuale", 1.5},
+                                  {"Importo", importo}});
+    }
+};
+
+TEST_P(CopiaDocumento, LeSpeseVannoSottoIlNuovoNumeroEQuelleDiOrigineRestano) {
+    Spesa(1, 1, "TRA", 10.25);
+    Spesa(1, 2, "IMB", 3);
+    Spesa(1, 3, "BOL", 2);
+    Spesa(9, 7, "GIA", 1); // already under the new key: it stays
+    const QStringList origine = Righe("QuotixSpese", 2024, 1, kColonne, "Riga");
+    const QStringList giaPresenti = Righe("QuotixSpese", 2024, 9, kColonne, "Riga");
+    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 0);
+    EXPECT_EQ(Righe("QuotixSpese", 2024, 1, kColonne, "Riga"), origine);
+    EXPECT_EQ(Righe("QuotixSpese", 2024, 9, kColonne, "Riga"), origine + giaPresenti);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+}
+
+TEST_P(CopiaDocumento, SenzaSpeseNonScriveNulla) {
+    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 0);
+    EXPECT_EQ(Conta("QuotixSpese"), 0);
+}
+
+TEST_P(CopiaDocumento, UnCampoDellElencoVinceSulNuovoNumero) {
+    Spesa(1, 1, "TRA", 10);
+    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese",
+                                        {"NumRif", 12, "Descrizione", "cambiata"}),
+              0);
+    EXPECT_EQ(Conta("QuotixSpese", "NumRif = 9"), 0);
+    EXPECT_EQ(Righe("QuotixSpese", 2024, 12, "Descrizione", "Riga"), QStringList{"cambiata"});
+}
+
+TEST_P(CopiaDocumento, UnErroreDiScritturaRispondeUnoELasciaLeRigheGiaCopiate) {
+    Spesa(1, 1, "TRA", 10);
+    Spesa(1, 2, "IMB", 3);
+    Spesa(9, 2, "GIA", 1); // the second copy collides with this key
+    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 1);
+    EXPECT_EQ(Righe("QuotixSpese", 2024, 9, "Spesa", "Riga"), (QStringList{"TRA", "GIA"}));
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("Errore(3022): "));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(CopiaDocumento);
+
+} // namespace

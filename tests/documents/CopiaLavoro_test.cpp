@@ -1,0 +1,180 @@
+#include "CopiaLavoro.h"
+
+#include "DocumentiDiProva.h"
+#include "TrasferimentoRighe.h"
+
+namespace {
+
+const QString kColDett = "RigDet, RigLiv, Descrizione, Qta";
+const QString kColLiv = "RigLiv, Livello1, Livello2, Qta, ValUnitario, ScontoTot";
+
+class CopiaLavoro : public ProvaDocumenti {
+protected:
+    // Quote 2024/1 with two rows and three level rows; quote 2024/2 with one row of each, never touched.
+    void Preventivi() {
+        Riga(2024, 1, 1, "Scarpa");
+        Riga(2024, 1, 2, "Giacca \"lunga\" d'inverno");
+        Livello(2024, 1, 1, "40", "10");
+        Livello(2024, 1, 1, "41", "10+5");
+        Livello(2024, 1, 2, "M", "");
+        Riga(2024, 2, 1, "Altro");
+        Livello(2024, 2, 1, "40", "3");
+    }
+    bool Apri(int modo = 0, bool giaBloccato = false) {
+        return documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", modo, alias, giaBloccato);
+    }
+    bool Chiudi() { return documents::ChiudiCopiaLavoro(2024, 1, false, true, alias, false); }
+    QStringList Dett(const QString& t) const { return Righe(t, 2024, 1, kColDett, "RigDet"); }
+    QStringList Liv(const QString& t) const { return Righe(t, 2024, 1, kColLiv, "RigLiv, Livello1"); }
+
+    QString alias = "Standard";
+};
+
+TEST_P(CopiaLavoro, AperturaEChiusuraRiportanoRigheELivelliTaliEQuali) {
+    Preventivi();
+    const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");
+    // Left-overs of an earlier session of the same quote are replaced, not added to.
+    Riga(2024, 1, 9, "residuo", "QuotixDettApp");
+
+    ASSERT_TRUE(Apri());
+    EXPECT_EQ(StatoBlocco(2024, 1), "7");
+    EXPECT_EQ(Dett("QuotixDettApp"), dett);
+    EXPECT_EQ(Liv("QuotixLivApp"), liv);
+
+    // The rows window edits the working copy: one row changed, one level row gone.
+    dbProva->Esegui("UPDATE QuotixDettApp SET Descrizione = 'Scarpa rossa' WHERE NumRif = 1 AND RigDet = 1");
+    dbProva->Esegui("DELETE FROM QuotixLivApp WHERE NumRif = 1 AND Livello1 = '41'");
+    const QStringList dettMod = Dett("QuotixDettApp"), livMod = Liv("QuotixLivApp");
+
+    ASSERT_TRUE(Chiudi());
+    EXPECT_EQ(StatoBlocco(2024, 1), "8");
+    EXPECT_EQ(Dett("QuotixDett"), dettMod);
+    EXPECT_EQ(Liv("QuotixLiv"), livMod);
+    EXPECT_EQ(Conta("QuotixDett", "NumRif = 2"), 1);
+    EXPECT_EQ(Conta("QuotixLiv", "NumRif = 2"), 1);
+
+    // After the write-back the rows window empties the working copy, and the header window releases the lock.
+    EXPECT_TRUE(documents::SvuotaAppoggio(2024, 1, "QuotixDettApp", "QuotixLivApp", {}, true));
+    EXPECT_EQ(Conta("QuotixDettApp"), 0);
+    shell::SbloccaDocumento(nullptr, -1);
+    EXPECT_EQ(StatoBlocco(2024, 1), "");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+}
+
+TEST_P(CopiaLavoro, UnPreventivoSenzaRigheSiApreVuoto) {
+    ASSERT_TRUE(Apri());
+    EXPECT_EQ(StatoBlocco(2024, 1), "7");
+    EXPECT_EQ(Conta("QuotixDettApp"), 0);
+    EXPECT_EQ(Conta("QuotixLivApp"), 0);
+}
+
+TEST_P(CopiaLavoro, UnaConversioneSegnaNoveEPoiA) {
+    Preventivi();
+    ASSERT_TRUE(Apri(2));
+    EXPECT_EQ(StatoBlocco(2024, 1), "A");
+    // The caller already holding the lock only changes its state.
+    ASSERT_TRUE(Apri(3, true));
+    EXPECT_EQ(StatoBlocco(2024, 1), "A");
+    EXPECT_EQ(Conta("LockGest"), 1);
+}
+
+TEST_P(CopiaLavoro, UnaSecondaPostazioneERifiutataMentreLaPrimaTieneIlBlocco) {
+    Preventivi();
+    ASSERT_TRUE(Apri());
+    dbProva->Esegui("UPDATE QuotixDettApp SET Descrizione = 'in modifica' WHERE NumRif = 1");
+
+    Postazione secondo("bruno");
+    secondo.connessione = secondo.gc.ApriConnessione(dbProva->testoConnessione());
+    Usa(secondo);
+    QString aliasSecondo = "Posto2";
+    EXPECT_FALSE(documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", 0, aliasSecondo, false));
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("è in uso da:\nanna") ||
+                dialoghi->mostrati()[0].testo.contains("è in uso da:\r\nanna"))
+        << dialoghi->mostrati()[0].testo.toStdString();
+    // The first workstation's working copy and lock are untouched.
+    EXPECT_EQ(Conta("QuotixDettApp", "Descrizione = 'in modifica'"), 2);
+    EXPECT_EQ(StatoBlocco(2024, 1), "7");
+    Usa(primo);
+}
+
+TEST_P(CopiaLavoro, UnBloccoRimastoDaUnGuastoRifiutaLAperturaSenzaToccareNulla) {
+    Preventivi();
+    Inserisci("LockGest", {{"Tipo", "P"}, {"Anno", 2024}, {"NumReg", 1}, {"Utente", "anna"}, {"Stato", "8"}});
+    Riga(2024, 1, 5, "copia di lavoro", "QuotixDettApp");
+    EXPECT_FALSE(Apri());
+    EXPECT_EQ(Righe("QuotixDettApp", 2024, 1, "Descrizione", "RigDet"), QStringList{"copia di lavoro"});
+    EXPECT_EQ(StatoBlocco(2024, 1), "8");
+}
+
+TEST_P(CopiaLavoro, UnGuastoNellaCopiaDeiLivelliLasciaLeRigheEIlBloccoAZero) {
+    Preventivi();
+    IniettaGuasto("QuotixLivApp", "INSERT", "NEW.Livello1 = '41'");
+    EXPECT_FALSE(Apri());
+    EXPECT_EQ(Dett("QuotixDettApp"), Dett("QuotixDett"));
+    EXPECT_EQ(Conta("QuotixLivApp"), 0);
+    EXPECT_EQ(StatoBlocco(2024, 1), "0");
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("nel trasferimento dati dall'archivio di appoggio"));
+}
+
+// The write-back replaces the stored rows in one transaction: a fault half-way leaves everything as it was.
+TEST_P(CopiaLavoro, UnaRiscritturaInterrottaLasciaIntattiArchivioECopiaDiLavoro) {
+    Preventivi();
+    const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");
+    ASSERT_TRUE(Apri());
+    dbProva->Esegui("UPDATE QuotixDettApp SET Descrizione = 'modificata' WHERE NumRif = 1");
+    dbProva->Esegui("UPDATE QuotixLivApp SET ScontoTot = '50' WHERE NumRif = 1 AND Livello1 = '41'");
+    const QStringList dettMod = Dett("QuotixDettApp"), livMod = Liv("QuotixLivApp");
+    // The rows go back; the second level row fails.
+    IniettaGuasto("QuotixLiv", "INSERT", "NEW.ScontoTot = '50'");
+
+    EXPECT_FALSE(Chiudi());
+    EXPECT_EQ(Dett("QuotixDett"), dett);
+    EXPECT_EQ(Liv("QuotixLiv"), liv);
+    EXPECT_EQ(Dett("QuotixDettApp"), dettMod);
+    EXPECT_EQ(Liv("QuotixLivApp"), livMod);
+    EXPECT_EQ(StatoBlocco(2024, 1), "B");
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("nel trasferimento dati dall'archivio di appoggio"));
+
+    // The working copy is now the only full copy of the edited rows: it is never emptied.
+    dialoghi->Azzera();
+    EXPECT_FALSE(documents::SvuotaAppoggio(2024, 1, "QuotixDettApp", "QuotixLivApp", {}, true));
+    EXPECT_EQ(Dett("QuotixDettApp"), dettMod);
+    EXPECT_EQ(Liv("QuotixLivApp"), livMod);
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("si è interrotto"));
+    // Neither can a conversion reopening on the held lock empty it.
+    EXPECT_FALSE(Apri(2, true));
+    EXPECT_EQ(Dett("QuotixDettApp"), dettMod);
+    EXPECT_EQ(StatoBlocco(2024, 1), "B");
+}
+
+TEST_P(CopiaLavoro, UnGuastoNellaCancellazioneDellArchivioNonToccaNulla) {
+    Preventivi();
+    const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");
+    ASSERT_TRUE(Apri());
+    IniettaGuasto("QuotixLiv", "DELETE");
+    EXPECT_FALSE(Chiudi());
+    EXPECT_EQ(Dett("QuotixDett"), dett);
+    EXPECT_EQ(Liv("QuotixLiv"), liv);
+    EXPECT_EQ(Liv("QuotixLivApp"), liv);
+    EXPECT_EQ(StatoBlocco(2024, 1), "B");
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("Errore("));
+}
+
+TEST_P(CopiaLavoro, TolteTutteLeRigheDiLivelloLaRiscritturaLeTogliePureDallArchivio) {
+    Preventivi();
+    ASSERT_TRUE(Apri());
+    dbProva->Esegui("DELETE FROM QuotixLivApp WHERE NumRif = 1");
+    ASSERT_TRUE(Chiudi());
+    EXPECT_EQ(Conta("QuotixLiv", "NumRif = 1"), 0);
+    EXPECT_EQ(Conta("QuotixDett", "NumRif = 1"), 2);
+    EXPECT_EQ(Conta("QuotixLiv", "NumRif = 2"), 1);
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(CopiaLavoro);
+
+} // namespace

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include "AreaLavoro.h"
+#include "BloccoDocumenti.h"
+#include "DatabaseDiProva.h"
+#include "DialoghiScriptati.h"
+#include "ErroreEsecuzione.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+#include "MenuClientDiProva.h"
+#include "Schema.h"
+#include "Dati.h"
+
+// Readable texts in the failure reports.
+inline void PrintTo(const QString& testo, std::ostream* os) { *os << testo.toStdString(); }
+
+// One workstation: its own connection to the shared company database and its own menu user.
+struct Postazione {
+    explicit Postazione(const QString& utente) { menu.nomeUtente = utente; }
+    GestConnessioni gc;
+    QString connessione;
+    MenuClientDiProva menu;
+};
+
+// The company schema on a fresh database, with the program-wide objects connected as start-up connects them:
+// the manager in ggGestConn, the primary connection in gsConnPrimaria, workspace 0 bound to it. Every dialog is
+// answered by the script; the globals are reset after each test.
+class ProvaDocumenti : public ProvaSuDatabase {
+protected:
+    void SetUp() override {
+        ProvaSuDatabase::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        QSqlDatabase db = dbProva->db();
+        schema::CreaSchema(db);
+        primo.connessione = primo.gc.ApriConnessione(dbProva->testoConnessione());
+        Usa(primo);
+    }
+    void TearDown() override {
+        shell::ChiudiRecordsetBlocchi();
+        auto& g = shell::globali();
+        g.ggGestConn = nullptr;
+        g.ggMenuClient = nullptr;
+        g.gsConnPrimaria.clear();
+        ProvaSuDatabase::TearDown();
+    }
+
+    // Makes the workstation the program's: its manager, connection and user.
+    void Usa(Postazione& p) {
+        auto& g = shell::globali();
+        g.ggGestConn = &p.gc;
+        g.ggMenuClient = &p.menu;
+        g.gsConnPrimaria = p.connessione;
+        AreaLavoro::Imposta(0, p.gc, p.connessione);
+    }
+
+    void Inserisci(const QString& tabella, const schema::ValoriRiga& valori) {
+        QSqlDatabase db = dbProva->db();
+        schema::Inserisci(db, tabella, valori);
+    }
+
+    // A quote row and a level row (Livello2 "-"), in the stored tables unless told otherwise.
+    void Riga(int anno, int numero, int rigDet, const QString& descrizione, const QString& tabella = "QuotixDett") {
+        Inserisci(tabella, {{"Anno", anno}, {"NumRif", numero}, {"RigDet", rigDet}, {"RigLiv", rigDet},
+                            {"Descrizione", descrizione}, {"Qta", rigDet * 1.5}});
+    }
+    void Livello(int anno, int numero, int rigLiv, const QString& livello1, const QString& sconto,
+                 const QString& tabella = "QuotixLiv") {
+        Inserisci(tabella, {{"Anno", anno}, {"NumRif", numero}, {"RigLiv", rigLiv}, {"Livello1", livello1},
+                            {"Livello2", "-"}, {"Qta", 2}, {"ValUnitario", 10.5}, {"ScontoTot", sconto}});
+    }
+
+    int Conta(const QString& tabella, const QString& condizione = QString()) const {
+        QSqlQuery q(dbProva->db());
+        const QString sql = "SELECT COUNT(*) FROM " + tabella + (condizione.isEmpty() ? "" : " WHERE " + condizione);
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toInt();
+    }
+
+    // Every row of the document in a table, one text per row with the listed columns, in key order.
+    QStringList Righe(const QString& tabella, int anno, int numero, const QString& colonne,
+                      const QString& ordine) const {
+        QSqlQuery q(dbProva->db());
+        const QString sql = "SELECT " + colonne + " FROM " + tabella + " WHERE Anno = " + QString::number(anno) +
+                            " AND NumRif = " + QString::number(numero) + " ORDER BY " + ordine;
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        QStringList righe;
+        while (q.next()) {
+            QStringList valori;
+            for (int i = 0; i < q.record().count(); ++i)
+                valori << (q.isNull(i) ? QString("<null>") : q.value(i).toString());
+            righe << valori.join('|');
+        }
+        return righe;
+    }
+
+    // The lock row's Stato, "" when there is none.
+    QString StatoBlocco(int anno, int numero, const QString& tipo = "P") const {
+        QSqlQuery q(dbProva->db());
+        q.prepare("SELECT Stato FROM LockGest WHERE Tipo = ? AND Anno = ? AND NumReg = ?");
+        q.addBindValue(tipo);
+        q.addBindValue(anno);
+        q.addBindValue(numero);
+        EXPECT_TRUE(q.exec());
+        return q.next() ? q.value(0).toString() : QString();
+    }
+
+    // A fault the database raises on each `evento` ("INSERT", "DELETE") of the table's rows that meet `condizione`.
+    void IniettaGuasto(const QString& tabella, const QString& evento, const QString& condizione = QString()) {
+        const QString quando = condizione.isEmpty() ? QString() : " WHEN (" + condizione + ")";
+        const QString nome = "guasto_" + tabella + "_" + evento;
+        if (dbProva->motore() == Motore::SQLite) {
+            dbProva->Esegui("CREATE TRIGGER " + nome + " BEFORE " + evento + " ON " + tabella + " FOR EACH ROW" +
+                            quando + " BEGIN SELECT RAISE(ABORT, 'guasto iniettato'); END");
+        } else {
+            dbProva->Esegui("CREATE OR REPLACE FUNCTION guasto_iniettato() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$ BEGIN RAISE EXCEPTION 'guasto iniettato'; END $$");
+            dbProva->Esegui("CREATE TRIGGER " + nome + " BEFORE " + evento + " ON " + tabella + " FOR EACH ROW" +
+                            quando + " EXECUTE FUNCTION guasto_iniettato()");
+        }
+    }
+
+    Postazione primo{"anna"};
+    DialoghiDiProva dialoghi;
+};

@@ -1,0 +1,202 @@
+#include "GestRecordset.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlField>
+#include <QTableView>
+
+#include "DatabaseDiProva.h"
+#include "ErroriDatabase.h"
+#include "GestConnessioni.h"
+#include "GestRecordsetModello.h"
+#include "Varianti.h"
+
+namespace {
+
+// Reading: handles, navigation, field names, Null by value kind, dates, the grid model.
+class GestRecordsetLettura : public ProvaSuDatabase {
+protected:
+    void SetUp() override {
+        ProvaSuDatabase::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        const bool pg = GetParam() == Motore::PostgreSQL;
+        const QString codice = pg ? QStringLiteral("citext") : QStringLiteral("TEXT COLLATE NOCASE");
+        dbProva->Esegui(QStringLiteral("CREATE TABLE TabIva (Codice %1 PRIMARY KEY, Descrizione VARCHAR(40), "
+                                       "Aliquota DOUBLE PRECISION)").arg(codice));
+        dbProva->Esegui(QStringLiteral("CREATE TABLE Righe (Anno INTEGER NOT NULL, Riga INTEGER NOT NULL, "
+                                       "Descrizione VARCHAR(40), CodIva %1, Qta DOUBLE PRECISION, Grande BIGINT, "
+                                       "DataRif DATE, Ora TIMESTAMP, PRIMARY KEY (Anno, Riga))").arg(codice));
+        dbProva->Esegui("INSERT INTO TabIva VALUES ('22', 'Ordinaria', 22)");
+        dbProva->Esegui("INSERT INTO TabIva VALUES ('04', 'Ridotta', 4)");
+        dbProva->Esegui("INSERT INTO Righe VALUES (2024, 1, 'Vite', '22', 3.5, 5000000000, '2024-03-01', "
+                        "'2024-03-01 10:20:30')");
+        dbProva->Esegui("INSERT INTO Righe VALUES (2024, 2, NULL, '04', NULL, NULL, NULL, NULL)");
+        conn = gc.ApriConnessione(dbProva->testoConnessione());
+    }
+
+    QString apri(const QString& sql, int tipo = 4) { return rs.ApriRecordset(gc, conn, QString(), sql, false, tipo); }
+
+    GestConnessioni gc;
+    GestRecordset rs;
+    QString conn;
+};
+
+long numeroDi(const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const ErroreEsecuzione& e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+TEST_P(GestRecordsetLettura, NavigaDalPrimoAllaFineEContaIRecord) {
+    const QString h = apri("SELECT Anno, Riga FROM Righe ORDER BY Riga");
+    EXPECT_FALSE(rs.RecordsetVuoto(h));
+    EXPECT_EQ(rs.NumeroRecord(h), 2);
+    EXPECT_EQ(rs.PosizioneRecord(h), 0);
+    EXPECT_EQ(rs.ValoreCampo(h, "Riga", TipoValore::Lungo).toInt(), 1);
+    rs.RecordSuccessivo(h);
+    EXPECT_EQ(rs.PosizioneRecord(h), 1);
+    rs.RecordSuccessivo(h);
+    EXPECT_TRUE(rs.FineRecordset(h));
+    EXPECT_EQ(rs.PosizioneRecord(h), -1);
+    EXPECT_EQ(numeroDi([&] { rs.ValoreCampo(h, "Riga"); }), NumeriErrore::NessunRecordCorrente);
+    EXPECT_EQ(numeroDi([&] { rs.RecordSuccessivo(h); }), NumeriErrore::NessunRecordCorrente);
+    rs.PrimoRecord(h);
+    EXPECT_EQ(rs.ValoreCampo(h, "Riga", TipoValore::Lungo).toInt(), 1);
+}
+
+TEST_P(GestRecordsetLettura, RecordsetVuotoEsubitoAllaFine) {
+    const QString h = apri("SELECT * FROM Righe WHERE 1=0");
+    EXPECT_TRUE(rs.RecordsetVuoto(h));
+    EXPECT_TRUE(rs.FineRecordset(h));
+    rs.PrimoRecord(h); // no error on an empty record-set
+    EXPECT_EQ(numeroDi([&] { rs.ValoreCampo(h, "Anno"); }), NumeriErrore::NessunRecordCorrente);
+}
+
+TEST_P(GestRecordsetLettura, HandleChiusoSconosciutoEDistruzioneDelComponente) {
+    const QString h = apri("SELECT * FROM Righe");
+    rs.ChiudiRecordset(h);
+    EXPECT_EQ(numeroDi([&] { rs.FineRecordset(h); }), NumeriErroreDb::OggettoNonValido);
+    EXPECT_EQ(numeroDi([&] { rs.ValoreCampo("nessuno", "Anno"); }), NumeriErroreDb::OggettoNonValido);
+    rs.ChiudiRecordset("nessuno"); // closing an unknown handle does nothing
+
+    // A record-set's grid model dies with the component that opened it: a bound view is emptied.
+    QTableView vista;
+    {
+        GestRecordset proprio;
+        const QString h2 = proprio.ApriRecordset(gc, conn, QString(), "SELECT * FROM Righe", false, 4);
+        vista.setModel(proprio.RecordsetDao(h2));
+        EXPECT_EQ(vista.model()->rowCount(), 2);
+    }
+    EXPECT_EQ(vista.model(), nullptr);
+}
+
+TEST_P(GestRecordsetLettura, UnNomeDatoDiventaLHandleEloRiapre) {
+    const QString h = rs.ApriRecordset(gc, conn, "Blocco", "SELECT * FROM Righe WHERE Riga = 1", false, 4);
+    EXPECT_EQ(h, "Blocco");
+    rs.ApriRecordset(gc, conn, h, "SELECT * FROM Righe WHERE Riga = 2", false, 4);
+    EXPECT_EQ(rs.ValoreCampo("blocco", "Riga", TipoValore::Lungo).toInt(), 2);
+}
+
+TEST_P(GestRecordsetLettura, ConnessioneSconosciutaSolleva) {
+    EXPECT_EQ(numeroDi([&] { rs.ApriRecordset(gc, "manca", QString(), "SELECT 1", false, 4); }),
+              NumeriErrore::OggettoNonTrovato);
+}
+
+TEST_P(GestRecordsetLettura, NomiDeiCampiInUnaJoin) {
+    const QString h = apri("SELECT Righe.Descrizione AS \"Righe.Descrizione\", TabIva.Descrizione AS "
+                           "\"TabIva.Descrizione\", Aliquota, Qta FROM (Righe LEFT JOIN TabIva ON "
+                           "Righe.CodIva = TabIva.Codice) WHERE Riga = 1");
+    EXPECT_EQ(rs.ValoreCampo(h, "TabIva.Descrizione").toString(), "Ordinaria");
+    EXPECT_EQ(rs.ValoreCampo(h, "righe.descrizione").toString(), "Vite");
+    EXPECT_DOUBLE_EQ(rs.ValoreCampo(h, "TabIva.Aliquota", TipoValore::Doppio).toDouble(), 22.0);
+    EXPECT_DOUBLE_EQ(rs.ValoreCampo(h, "ALIQUOTA", TipoValore::Doppio).toDouble(), 22.0);
+    // A column of a queried table that the query did not select: empty, 0 as a number.
+    EXPECT_FALSE(rs.ValoreCampo(h, "Righe.DataRif").isValid());
+    EXPECT_DOUBLE_EQ(rs.ValoreCampo(h, "Righe.Grande", TipoValore::Doppio).toDouble(), 0.0);
+    // An ambiguous bare name and a column no table has are errors.
+    EXPECT_EQ(numeroDi([&] { rs.ValoreCampo(h, "Descrizione"); }), NumeriErrore::OggettoNonTrovato);
+    EXPECT_EQ(numeroDi([&] { rs.ValoreCampo(h, "Righe.Inesistente"); }), NumeriErrore::OggettoNonTrovato);
+}
+
+TEST_P(GestRecordsetLettura, NomeQualificatoSuUnaSolaTabellaEColonnaDelMastroCollegato) {
+    const QString h = apri("SELECT * FROM TabIva WHERE Codice = '22'");
+    EXPECT_EQ(rs.ValoreCampo(h, "TabIva.Descrizione").toString(), "Ordinaria");
+    // Asked under the rows' table, a column that only the joined master has gives the master's column.
+    const QString j = apri("SELECT Riga, Aliquota FROM (Righe LEFT JOIN TabIva ON Righe.CodIva = TabIva.Codice) "
+                           "WHERE Riga = 2");
+    EXPECT_DOUBLE_EQ(rs.ValoreCampo(j, "Righe.Aliquota", TipoValore::Doppio).toDouble(), 4.0);
+}
+
+struct CasoNull {
+    const char* nome;
+    int tipo;
+    QVariant atteso; // invalid = Empty
+};
+
+TEST_P(GestRecordsetLettura, NullSecondoIlTipoDiValore) {
+    const QString h = apri("SELECT * FROM Righe WHERE Riga = 2");
+    const CasoNull casi[] = {
+        {"Qta", TipoValore::Doppio, 0.0},    {"Qta", TipoValore::Lungo, 0},      {"Qta", -1, QVariant()},
+        {"DataRif", TipoValore::Data, QVariant()}, {"Descrizione", TipoValore::Testo, QString()},
+        {"Descrizione", -1, QVariant()},
+    };
+    for (const CasoNull& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " tipo " + std::to_string(c.tipo));
+        const QVariant v = rs.ValoreCampo(h, c.nome, c.tipo);
+        EXPECT_EQ(v.isValid(), c.atteso.isValid());
+        if (c.atteso.isValid())
+            EXPECT_EQ(v, c.atteso);
+    }
+    EXPECT_NE(rs.ValoreCampo(h, "Descrizione").toString(), "S"); // equals no flag letter
+    EXPECT_TRUE(EUnNull(rs.ValoreCampoGrezzo(h, "Descrizione")));
+    EXPECT_TRUE(EUnNull(rs.ValoreCampoGrezzo(h, "Qta")));
+}
+
+TEST_P(GestRecordsetLettura, NumeriEDateSuEntrambiIMotori) {
+    const QString h = apri("SELECT * FROM Righe WHERE Riga = 1");
+    EXPECT_EQ(rs.ValoreCampo(h, "DataRif").toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(rs.ValoreCampo(h, "DataRif", TipoValore::Data).toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(rs.ValoreCampo(h, "Ora").toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
+    EXPECT_DOUBLE_EQ(rs.ValoreCampo(h, "Qta", TipoValore::Data).toDouble(), 3.5); // a weight read with kind 7
+    EXPECT_EQ(rs.ValoreCampo(h, "Qta", TipoValore::Lungo).toInt(), 4);
+    EXPECT_EQ(numeroDi([&] { rs.ValoreCampo(h, "Grande", TipoValore::Lungo); }), NumeriErrore::Overflow);
+}
+
+TEST_P(GestRecordsetLettura, CodiciConfrontatiSenzaRiguardoAlleMaiuscole) {
+    dbProva->Esegui("INSERT INTO TabIva VALUES ('ESE', 'Esente', 0)");
+    const QString h = apri("SELECT Descrizione FROM TabIva WHERE Codice = 'ese'");
+    ASSERT_FALSE(rs.RecordsetVuoto(h));
+    EXPECT_EQ(rs.ValoreCampo(h, "descrizione").toString(), "Esente");
+}
+
+TEST_P(GestRecordsetLettura, UnionConOrdinamentoELimit) {
+    const QString h = apri("SELECT Codice FROM TabIva WHERE Codice = '22' UNION SELECT Codice FROM TabIva "
+                           "WHERE Codice = '04' ORDER BY 1");
+    EXPECT_EQ(rs.NumeroRecord(h), 2);
+    EXPECT_EQ(rs.ValoreCampo(h, "Codice").toString(), "04");
+    const QString p = apri("SELECT Riga FROM Righe ORDER BY Riga DESC LIMIT 1");
+    EXPECT_EQ(rs.NumeroRecord(p), 1);
+    EXPECT_EQ(rs.ValoreCampo(p, "Riga", TipoValore::Lungo).toInt(), 2);
+}
+
+TEST_P(GestRecordsetLettura, ModelloConSegnalibriEPosizione) {
+    const QString h = apri("SELECT * FROM Righe ORDER BY Riga");
+    ModelloRecordset* m = rs.RecordsetDao(h);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->ContaRecord(), 2);
+    const int primo = m->Bookmark();
+    rs.RecordSuccessivo(h);
+    EXPECT_EQ(m->PosizioneAssoluta(), 1);
+    EXPECT_TRUE(m->ImpostaBookmark(primo));
+    EXPECT_EQ(rs.ValoreCampo(h, "Riga", TipoValore::Lungo).toInt(), 1);
+    EXPECT_FALSE(m->ImpostaBookmark(999));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(GestRecordsetLettura);
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "UtilGenerali.h"
+
+#include "DialoghiScriptati.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FinestraConLavoro : public QWidget, public TrattieneProgramma {
+public:
+    bool occupata = false;
+    bool TrattieneIlProgramma() const override { return occupata; }
+};
+
+TEST(MostraFinestra, PlacesAndShowsByLayoutCode) {
+    QWidget finestra;
+    finestra.resize(200, 100);
+    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::CentroSchermo, 0, -1), 0);
+    EXPECT_TRUE(finestra.isVisible());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((finestra.frameGeometry().center() - area.center()).manhattanLength(), 2);
+    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::AltoSinistra, 0, 0), 0);
+    EXPECT_EQ(finestra.pos(), area.topLeft());
+    EXPECT_LT(ggUtil().NumeroErroreSuite(ggUtil().MostraFinestra(nullptr, 0, 0, -1)), 0);
+}
+
+TEST(MostraFinestra, ModalDialogsGoThroughTheDialogSeam) {
+    DialoghiDiProva dialoghi;
+    bool eseguita = false;
+    dialoghi->RispondiCon([&](QDialog&) {
+        eseguita = true;
+        return 1;
+    });
+    QDialog dialogo;
+    dialogo.setWindowTitle(QStringLiteral("Opzioni"));
+    EXPECT_EQ(ggUtil().MostraFinestra(&dialogo, Disposizione::CentroAttiva, -1, -1), 0);
+    EXPECT_TRUE(eseguita);
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_EQ(dialoghi->mostrati().first().testo, QStringLiteral("Opzioni"));
+}
+
+TEST(FinestraOccupata, VisibleWindowsAndWindowsThatSaySo) {
+    QWidget visibile;
+    FinestraConLavoro conLavoro;
+    QWidget nascosta;
+    EXPECT_FALSE(ggUtil().FinestraOccupata({&nascosta, &conLavoro, nullptr}));
+    conLavoro.show(); // a visible window that implements the interface decides for itself
+    EXPECT_FALSE(ggUtil().FinestraOccupata({&nascosta, &conLavoro}));
+    conLavoro.occupata = true;
+    EXPECT_TRUE(ggUtil().FinestraOccupata({&nascosta, &conLavoro}));
+    conLavoro.occupata = false;
+    visibile.show();
+    EXPECT_TRUE(ggUtil().FinestraOccupata({&visibile, &conLavoro}));
+    EXPECT_TRUE(ggUtil().FinestraOccupata());
+    visibile.hide();
+    conLavoro.hide();
+    EXPECT_FALSE(ggUtil().FinestraOccupata());
+}
+
+TEST(Combo, CodesBeforeTheDashAndItemData) {
+    QComboBox combo;
+    combo.addItem(QStringLiteral("N - Normale"), 0);
+    combo.addItem(QStringLiteral("S - Sconto merce"), 3);
+    combo.addItem(QStringLiteral("SM-Omaggio"), 10);
+    EXPECT_EQ(ggUtil().SelezionaComboDaCodice(&combo, QStringLiteral("s")), 1);
+    EXPECT_EQ(ggUtil().CodiceComboUno(&combo), QStringLiteral("S"));
+    EXPECT_EQ(ggUtil().CodiceComboDue(&combo), QStringLiteral("3"));
+    EXPECT_EQ(ggUtil().SelezionaComboDaCodice(&combo, QStringLiteral("SM")), 2);
+    EXPECT_EQ(ggUtil().SelezionaComboDaCodice(&combo, QStringLiteral("X")), -1);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(ggUtil().CodiceComboUno(&combo), QString());
+    EXPECT_EQ(ggUtil().CodiceComboDue(&combo), QString());
+    QLineEdit box;
+    box.setText(QStringLiteral("10"));
+    EXPECT_EQ(ggUtil().SelezionaComboDaTesto(&combo, &box, true, true), 2);
+    box.setText(QStringLiteral("1"));
+    EXPECT_EQ(ggUtil().SelezionaComboDaTesto(&combo, &box, true, true), -1);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    box.setText(QString());
+    EXPECT_EQ(ggUtil().SelezionaComboDaTesto(&combo, &box, true, true), -1);
+}
+
+TEST(CampiColorati, FormatMarksInvalidNumbersAndTheSearchFindsThem) {
+    QWidget finestra;
+    auto* prezzo = new QLineEdit(&finestra);
+    prezzo->setObjectName(QStringLiteral("txt_60"));
+    auto* importo = new QLineEdit(&finestra);
+    importo->setObjectName(QStringLiteral("txt(70)"));
+    const QString maschera = ggUtil().MascheraNumero(0, 2, "0", true, "#,##0", 0, QString(), "0");
+    QString nome;
+    int indice = 0;
+
+    prezzo->setText(QStringLiteral("1234,5"));
+    EXPECT_TRUE(ggUtil().FormattaTestoControllo(prezzo, 7, maschera));
+    EXPECT_EQ(prezzo->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(ggUtil().ValoreDouble(prezzo), 1234.5);
+    EXPECT_FALSE(ggUtil().CercaCampoErrato(&finestra, ggUtil().ColoreErrore(), nome, indice));
+
+    importo->setText(QStringLiteral("12x"));
+    EXPECT_FALSE(ggUtil().FormattaTestoControllo(importo, 7, maschera));
+    EXPECT_EQ(importo->text(), QStringLiteral("12x"));
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(importo), 255);
+    ASSERT_TRUE(ggUtil().CercaCampoErrato(&finestra, 255, nome, indice));
+    EXPECT_EQ(nome, QStringLiteral("txt"));
+    EXPECT_EQ(indice, 70);
+
+    // Corrected, the box loses the error colour and nothing is found any more.
+    importo->setText(QStringLiteral("12"));
+    EXPECT_TRUE(ggUtil().FormattaTestoControllo(importo, 7, maschera));
+    EXPECT_NE(UtilGenerali::ColoreSfondo(importo), 255);
+    EXPECT_FALSE(ggUtil().CercaCampoErrato(&finestra, 255, nome, indice));
+
+    // Editing form when the box gets the focus, with the background asked for.
+    ggUtil().MostraValore(prezzo, 7, maschera, QVariant(), 0xFFFF80);
+    EXPECT_EQ(prezzo->text(), QStringLiteral("1234,5"));
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(prezzo), 0xFFFF80);
+    ASSERT_TRUE(ggUtil().CercaCampoErrato(&finestra, 0xFFFF80, nome, indice));
+    EXPECT_EQ(indice, 60);
+}
+
+TEST(VerificaCampo, InvalidDatesAndNumbers) {
+    DialoghiDiProva dialoghi;
+    QLineEdit box;
+    QString messaggio;
+    box.setText(QStringLiteral("31/02/2024"));
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, -2, true, &messaggio), -657434);
+    EXPECT_EQ(messaggio, QStringLiteral("Data non valida"));
+    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Data non valida")});
+    box.setText(QStringLiteral("28/02/2024"));
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, -2), 0);
+    box.setText(QString());
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, -2), 0);
+    box.setText(QStringLiteral("40000"));
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, 2), -657434);
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, 3), 0);
+    box.setText(QStringLiteral("1,5x"));
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, 5), -657434);
+    EXPECT_EQ(dialoghi->mostrati().size(), 1);
+}
+
+TEST(MettiFuoco, OnlyOnControlsThatCanTakeIt) {
+    QWidget finestra;
+    auto* attivo = new QLineEdit(&finestra);
+    auto* spento = new QLineEdit(&finestra);
+    spento->setEnabled(false);
+    finestra.show();
+    EXPECT_FALSE(ggUtil().MettiFuoco(spento));
+    EXPECT_NE(finestra.focusWidget(), spento);
+    EXPECT_TRUE(ggUtil().MettiFuoco(attivo));
+    EXPECT_EQ(finestra.focusWidget(), attivo);
+    EXPECT_FALSE(ggUtil().MettiFuoco(nullptr));
+}
+
+TEST(FontDaDialogo, TheChosenFontOrNothing) {
+    DialoghiDiProva dialoghi;
+    QFont scelto(QStringLiteral("Sans"), 14);
+    dialoghi->RispondiFont(scelto);
+    dialoghi->RispondiFont(std::nullopt);
+    EXPECT_EQ(ggUtil().FontDaDialogo(QFont())->pointSize(), 14);
+    EXPECT_FALSE(ggUtil().FontDaDialogo(QFont()).has_value());
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "Zoom.h"
+
+#include "Schermo.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace shell;
+
+namespace {
+
+// A window of the program, with the zoom members the windows declare.
+class FinestraDiProva : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
+    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
+    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
+
+public:
+    QString osKeySec;
+    QString osRisVidKey;
+    double odRisVidVal = 0;
+
+    QLineEdit* txt0;
+    QLineEdit* txt1;
+    QLabel* etichetta;
+    QTableView* griglia;
+
+    FinestraDiProva() {
+        setObjectName(QStringLiteral("frmProva"));
+        move(0, 0);
+        resize(400, 300);
+        QFont f = font();
+        f.setPointSizeF(8);
+        setFont(f);
+        txt0 = crea<QLineEdit>(QStringLiteral("txt_0"), QRect(10, 20, 100, 20));
+        txt1 = crea<QLineEdit>(QStringLiteral("txt_1"), QRect(10, 50, 100, 20));
+        etichetta = crea<QLabel>(QStringLiteral("labTitolo"), QRect(120, 20, 80, 16));
+        griglia = crea<QTableView>(QStringLiteral("grdRighe"), QRect(10, 100, 300, 150));
+    }
+
+    template <typename T>
+    T* crea(const QString& nome, const QRect& r) {
+        auto* c = new T(this);
+        c->setObjectName(nome);
+        c->setGeometry(r);
+        return c;
+    }
+};
+
+struct SchermoDiProva {
+    explicit SchermoDiProva(QSize d, StatoBarraApplicazioni barra = {}) {
+        ImpostaSchermo(std::make_unique<SchermoFinto>(d, 96.0, barra));
+    }
+    ~SchermoDiProva() { ImpostaSchermo(nullptr); }
+};
+
+StatoBarraApplicazioni barraInBasso(int alto) {
+    StatoBarraApplicazioni b;
+    b.bordo = 3;
+    b.rettangolo = QRect(0, alto, 1024, 768 - alto);
+    return b;
+}
+
+ImpostazioniZoom impostazioni(double generale, double base = 0, QMap<QString, QString> voci = {}) {
+    ImpostazioniZoom imp;
+    imp.generale = generale;
+    imp.base = base;
+    imp.nomePrg = QStringLiteral("Quotix");
+    imp.voceRisoluzione = [voci](const QString& chiave) {
+        for (auto it = voci.cbegin(); it != voci.cend(); ++it) {
+            if (it.key().compare(chiave, Qt::CaseInsensitive) == 0)
+                return it.value();
+        }
+        return QStringLiteral("-2");
+    };
+    return imp;
+}
+
+TEST(Zoom, ScalaGeometriaECaratteriDiCampiEtichetteEGriglia) {
+    SchermoDiProva s({1600, 1200});
+    FinestraDiProva f;
+    const double testata = f.griglia->horizontalHeader()->font().pointSizeF();
+    const QVariant r = AdattaRisoluzione(f, 0, 1.5, {}, impostazioni(0));
+    EXPECT_DOUBLE_EQ(r.toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(f.odRisVidVal, 1.5);
+    EXPECT_EQ(f.size(), QSize(600, 450));
+    EXPECT_EQ(f.pos(), QPoint(0, 0));
+    EXPECT_DOUBLE_EQ(f.font().pointSizeF(), 12);
+    EXPECT_EQ(f.txt1->geometry(), QRect(15, 75, 150, 30));
+    EXPECT_EQ(f.etichetta->geometry(), QRect(180, 30, 120, 24));
+    EXPECT_EQ(f.griglia->geometry(), QRect(15, 150, 450, 225));
+    EXPECT_DOUBLE_EQ(f.txt0->font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(f.etichetta->font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(f.griglia->font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(f.griglia->horizontalHeader()->font().pointSizeF(), testata * 1.5);
+}
+
+TEST(Zoom, DueZoomNonSiSommano) {
+    SchermoDiProva s({1600, 1200});
+    FinestraDiProva f;
+    AdattaRisoluzione(f, 0, 1.5, {}, impostazioni(0));
+    AdattaRisoluzione(f, 0, 1.5, {}, impostazioni(0));
+    EXPECT_EQ(f.size(), QSize(600, 450));
+    EXPECT_EQ(f.txt1->geometry(), QRect(15, 75, 150, 30));
+    EXPECT_DOUBLE_EQ(f.txt1->font().pointSizeF(), 12);
+    // Another factor starts again from the designed measures, and 1 puts them back.
+    AdattaRisoluzione(f, 0, 2, {}, impostazioni(0));
+    EXPECT_EQ(f.txt1->geometry(), QRect(20, 100, 200, 40));
+    AdattaRisoluzione(f, 0, 1, {}, impostazioni(0));
+    EXPECT_EQ(f.size(), QSize(400, 300));
+    EXPECT_EQ(f.txt1->geometry(), QRect(10, 50, 100, 20));
+    EXPECT_DOUBLE_EQ(f.txt1->font().pointSizeF(), 8);
+}
+
+TEST(Zoom, ZoomSpentoNonCambiaNullaERisponde1) {
+    SchermoDiProva s({1600, 1200});
+    FinestraDiProva f;
+    for (const auto& [generale, fattore] : {std::pair{-1.0, -2.0}, std::pair{0.0, -1.0}}) {
+        const QVariant r = AdattaRisoluzione(f, 0, fattore, {}, impostazioni(generale));
+        EXPECT_EQ(r.toInt(), 1);
+        EXPECT_EQ(r.typeId(), QMetaType::Int);
+        EXPECT_DOUBLE_EQ(f.odRisVidVal, 1);
+        EXPECT_EQ(f.size(), QSize(400, 300));
+    }
+}
+
+TEST(Zoom, FattoreDalleImpostazioni) {
+    SchermoDiProva s({1024, 768});
+    struct Caso {
+        const char* nome;
+        ImpostazioniZoom imp;
+        QString chiaveFinestra;
+        double atteso;
+    };
+    const QList<Caso> casi{
+        {"un fattore per tutti", impostazioni(1.1), {}, 1.1},
+        {"automatico", impostazioni(0), {}, 1.28},
+        {"per finestra, voce propria", impostazioni(-2, 0.9, {{"Quotix-CHIAVE", "1,2"}}), {}, 1.2},
+        {"per finestra, chiave propria", impostazioni(-2, 0.9, {{"StaVid", "1,1"}}), "StaVid", 1.1},
+        {"per finestra, nessuna voce: PersBase", impostazioni(-2, 0.9), {}, 0.9},
+        {"per finestra, voce -2: PersBase", impostazioni(-2, 0.9, {{"Quotix-CHIAVE", "-2"}}), {}, 0.9},
+        {"per finestra, PersBase 0: automatico", impostazioni(-2, 0), {}, 1.28},
+    };
+    for (const Caso& c : casi) {
+        FinestraDiProva f;
+        f.osKeySec = QStringLiteral("chiave");
+        f.osRisVidKey = c.chiaveFinestra;
+        const QVariant r = AdattaRisoluzione(f, -1, -2, {}, c.imp);
+        EXPECT_DOUBLE_EQ(r.toDouble(), c.atteso) << c.nome;
+        EXPECT_DOUBLE_EQ(f.odRisVidVal, c.atteso) << c.nome;
+        // Compute only: nothing is scaled.
+        EXPECT_EQ(f.size(), QSize(400, 300)) << c.nome;
+    }
+}
+
+TEST(Zoom, FattoreDatoRidottoSoloInAltezzaSopraLaBarra) {
+    SchermoDiProva s({1024, 768}, barraInBasso(600));
+    FinestraDiProva f;
+    f.resize(1000, 500);
+    f.move(0, 100);
+    // (100 + 500) x 1.5 = 900 > 600: the factor becomes 600 / 600 = 1; the width (1500 > 1024) plays no part.
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 0, 1.5, {}, impostazioni(0)).toDouble(), 1.0);
+
+    FinestraDiProva g;
+    g.resize(1000, 200);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(g, 0, 1.5, {}, impostazioni(0)).toDouble(), 1.5);
+    EXPECT_EQ(g.width(), 1500);
+}
+
+TEST(Zoom, FattoreAutomaticoAdattatoAncheInLarghezza) {
+    SchermoDiProva s({1024, 768});
+    FinestraDiProva f;
+    f.resize(1000, 300);
+    // 1000 x 1.28 > 1024: the factor becomes 1024 / 1000.
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 0, 0, {}, impostazioni(0)).toDouble(), 1.024);
+}
+
+TEST(Zoom, FinestraPiuGrandeDelloSchermoConFattore1NonVieneRidotta) {
+    SchermoDiProva s({800, 600});
+    FinestraDiProva f;
+    f.resize(1000, 900);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 0, 0, {}, impostazioni(0)).toDouble(), 1.0);
+    EXPECT_EQ(f.size(), QSize(1000, 900));
+}
+
+TEST(Zoom, ControlliEsclusiDallaLista) {
+    SchermoDiProva s({1600, 1200});
+    FinestraDiProva f;
+    auto* figura = f.crea<QLabel>(QStringLiteral("PicNolt"), QRect(10, 10, 50, 40));
+    auto* txt3 = f.crea<QLineEdit>(QStringLiteral("txt_3"), QRect(200, 200, 60, 20));
+    AdattaRisoluzione(f, 0, 2,
+                      {{QStringLiteral("picnolt"), -1, EscludiZoom::Dimensioni},
+                       {QStringLiteral("TXT"), 3, EscludiZoom::Posizione | EscludiZoom::Dimensioni | EscludiZoom::Carattere}},
+                      impostazioni(0));
+    EXPECT_EQ(figura->geometry(), QRect(20, 20, 50, 40));   // moved, same size
+    EXPECT_DOUBLE_EQ(figura->font().pointSizeF(), 16);
+    EXPECT_EQ(txt3->geometry(), QRect(200, 200, 60, 20));
+    EXPECT_DOUBLE_EQ(txt3->font().pointSizeF(), 8);
+    EXPECT_EQ(f.txt1->geometry(), QRect(20, 100, 200, 40));   // the rest of the array is scaled
+}
+
+TEST(Zoom, ImmagineNonStirataEBarreTengonoIlLoro) {
+    SchermoDiProva s({1600, 1200});
+    FinestraDiProva f;
+    auto* immagine = f.crea<QLabel>(QStringLiteral("imgLogo"), QRect(5, 5, 32, 32));
+    QPixmap p(32, 32);
+    p.fill(Qt::red);
+    immagine->setPixmap(p);
+    auto* avanzamento = f.crea<QProgressBar>(QStringLiteral("prgAvanz"), QRect(10, 270, 100, 10));
+    auto* stato = f.crea<QStatusBar>(QStringLiteral("staBarra"), QRect(0, 280, 400, 20));
+    auto* pannello = new QLabel(stato);
+    pannello->setObjectName(QStringLiteral("Messaggio"));
+    pannello->setMinimumWidth(100);
+    stato->addWidget(pannello);
+    AdattaRisoluzione(f, 0, 2, {{QStringLiteral("imgLogo"), -1, 0}}, impostazioni(0));
+    EXPECT_EQ(immagine->geometry(), QRect(5, 5, 32, 32));
+    EXPECT_EQ(avanzamento->geometry(), QRect(20, 540, 200, 20));
+    EXPECT_DOUBLE_EQ(avanzamento->font().pointSizeF(), 8);   // keeps its font though the window's grew
+    EXPECT_DOUBLE_EQ(stato->font().pointSizeF(), 16);
+    EXPECT_EQ(pannello->minimumWidth(), 200);
+}
+
+// The message dialog hands its setting by value: a dialog fitted to a short screen must not leave the
+// smaller factor behind for the next dialogs.
+TEST(Zoom, LImpostazioneDelMessaggioNonVieneRistrettaDaUnMessaggioAlto) {
+    SchermoDiProva s({1024, 768}, barraInBasso(728));
+    double gdRisVidMsgCom = 1.5;
+    FinestraDiProva alto;
+    alto.resize(400, 700);
+    const double primo = AdattaRisoluzione(alto, 0, gdRisVidMsgCom, {}, impostazioni(0)).toDouble();
+    EXPECT_DOUBLE_EQ(primo, 728.0 / 700.0);
+    EXPECT_DOUBLE_EQ(gdRisVidMsgCom, 1.5);
+    FinestraDiProva basso;
+    basso.resize(400, 200);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(basso, 0, gdRisVidMsgCom, {}, impostazioni(0)).toDouble(), 1.5);
+    EXPECT_EQ(basso.height(), 300);
+}
+
+TEST(Zoom, FinestraSenzaMembriVieneComunqueScalata) {
+    SchermoDiProva s({1600, 1200});
+    QWidget w;
+    w.resize(200, 100);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(w, 0, -2, {}, impostazioni(-2, 2)).toDouble(), 2.0);
+    EXPECT_EQ(w.size(), QSize(400, 200));
+    EXPECT_FALSE(w.property("odRisVidVal").isValid());
+}
+
+} // namespace
+
+#include "Zoom_test.moc"
