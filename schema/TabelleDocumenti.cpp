@@ -186,21 +186,45 @@ Tabella righeLivello(const QString& nome) {
             {"Anno", "NumRif", "RigLiv", "Livello1", "Livello2"}};
 }
 
+// Expense rows of a document.
+Tabella righeSpese(const QString& nome) {
+    return {nome,
+            {I16("Anno"), I32("NumRif"), I32("Riga"), Cod("Spesa", 10), Txt("Descrizione", 100), Cod("Iva", 10),
+             Dbl("Percentuale"), Imp("Importo"), Imp("ImportoMax"), Imp("ImportoMin"), Cod("SoggRitAcc", 1),
+             Cod("SoggScontoPagam", 1), Cod("GruppoVen", 2), Cod("MastroVen", 2), Cod("ContoVen", 10),
+             Cod("CentroDiCosto", 20)},
+            {"Anno", "NumRif", "Riga"}};
+}
+
+// Header of an invoice, delivery note or sales order: the quote header's columns, the declaration of intent
+// cited by its number.
+Tabella testataVendita(const QString& nome) {
+    QList<Colonna> colonne = colonneTestata();
+    for (Colonna& c : colonne)
+        if (c.nome == QLatin1String("PdcDicIntenti"))
+            c = I32("PdcDicIntenti");
+    return {nome, colonne, {"Anno", "NumRif"}};
+}
+
+// The suite's sales documents (read only): header, rows, level rows and expenses of each kind.
+QList<Tabella> tabelleVendite() {
+    QList<Tabella> t;
+    for (const QString& radice : {QStringLiteral("Fat"), QStringLiteral("Ddt"), QStringLiteral("OrdVen")})
+        t += {testataVendita(radice + QLatin1String("Test")), righe(radice + QLatin1String("Dett")),
+              righeLivello(radice + QLatin1String("Liv")), righeSpese(radice + QLatin1String("Spese"))};
+    return t;
+}
+
 } // namespace
 
 QList<Tabella> TabelleDocumenti() {
-    return {
+    QList<Tabella> tabelle = {
         {"QuotixTest", colonneTestata(), {"Anno", "NumRif"}},
         righe("QuotixDett"),
         righe("QuotixDettApp"),
         righeLivello("QuotixLiv"),
         righeLivello("QuotixLivApp"),
-        {"QuotixSpese",
-         {I16("Anno"), I32("NumRif"), I32("Riga"), Cod("Spesa", 10), Txt("Descrizione", 100), Cod("Iva", 10),
-          Dbl("Percentuale"), Imp("Importo"), Imp("ImportoMax"), Imp("ImportoMin"), Cod("SoggRitAcc", 1),
-          Cod("SoggScontoPagam", 1), Cod("GruppoVen", 2), Cod("MastroVen", 2), Cod("ContoVen", 10),
-          Cod("CentroDiCosto", 20)},
-         {"Anno", "NumRif", "Riga"}},
+        righeSpese("QuotixSpese"),
         {"LockGest",
          {Cod("Tipo", 2), I16("Anno"), I32("NumReg"), Cod("Utente", 50), Cod("Stato", 1), DatOra("Ora"),
           Cod("Gestione", 1), Txt("Varie", 255), Cod("PadreTipo", 2), I16("PadreAnno"), I32("PadreNumReg")},
@@ -223,7 +247,16 @@ QList<Tabella> TabelleDocumenti() {
          {Cont("Id"), Cod("GruppoScad", 2), Cod("MastroScad", 2), Cod("ContoScad", 10), Cod("Tipo", 1), Dat("DataScad"),
           I32("NumRegPag"), Dat("DataRegPag"), Cod("EntrataUscita", 1), Imp("ImportoScadLire"), Imp("ImportoScadEuro")},
          {"Id"}},
+        // A customer's declarations of intent, numbered within the customer.
+        {"PdcDicIntenti",
+         {Cod("Gruppo", 2), Cod("Mastro", 2), Cod("Conto", 10), I32("PdcDicIntenti"), Cod("Attivo", 1),
+          Txt("Descrizione", 100), Txt("ProtRicezione", 50), Dat("DataRicAE"), I32("NrPrgIntenti"),
+          Dat("DataRicComIntenti"), I32("NrDichIntenti"), Dat("DataDichIntenti"), Imp("ImportoDichIntenti"),
+          Dat("DataDAIntenti"), Dat("DataAIntenti"), I16("RifComunicIntenti")},
+         {"Gruppo", "Mastro", "Conto", "PdcDicIntenti"}},
     };
+    tabelle += tabelleVendite();
+    return tabelle;
 }
 
 } // namespace schema

@@ -1,11 +1,12 @@
 // quotix-schema: prints the DDL of the company database, or writes a new demo company.
 //   quotix-schema sqlite | postgresql        the creation script on standard output
 //   quotix-schema demo <connect text>        schema and demo company into a new SQLite file or PostgreSQL database
-#include "Connessione.h"
 #include "Schema.h"
 
 #include <ErroreEsecuzione.h>
+#include <GestConnessioni.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -23,18 +24,23 @@ int creaDemo(const QString& testo, QTextStream& out, QTextStream& err) {
         err << "Il file " << testo << " esiste già: la ditta demo si crea solo in un file nuovo\n";
         return 1;
     }
-    const QString nome = QStringLiteral("quotix_schema");
     try {
-        QSqlDatabase db = schema::ApriConnessione(testo, nome);
+        // The connection manager opens only existing SQLite files: the new company starts as an empty one.
+        if (!postgres) {
+            QFile nuovo(testo);
+            if (!nuovo.open(QIODevice::WriteOnly))
+                throw ErroreEsecuzione(3024, QStringLiteral("Impossibile creare il file ") + testo);
+        }
+        GestConnessioni gestore;
+        QSqlDatabase db = gestore.DatabaseConnessione(gestore.ApriConnessione(testo));
         schema::CreaSchema(db);
         schema::CreaDittaDemo(db);
-        db.close();
     } catch (const ErroreEsecuzione& e) {
         err << e.descrizione() << '\n';
-        QSqlDatabase::removeDatabase(nome);
+        if (!postgres)
+            QFile::remove(testo);
         return 1;
     }
-    QSqlDatabase::removeDatabase(nome);
     // The connect text may hold a password: only the file name is echoed.
     out << "Ditta demo creata" << (postgres ? QString() : QStringLiteral(" in ") + testo) << '\n';
     return 0;

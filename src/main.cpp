@@ -1,8 +1,17 @@
-// Main: the program's entry.
+// Main: the program's entry. The start-up runs as the event loop's first work, so that a start-up that ends in
+// the closing sequence can end the loop.
 #include <QApplication>
+#include <QTimer>
+
+#include "Avvio.h"
+#include "ParametriDitta.h"
+#include "Valute.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
-    return 0;
+    // Rounding tables read with the old company settings are forgotten whenever the settings are read.
+    shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
+    QTimer::singleShot(0, &app, [] { shell::Main(); });
+    return app.exec();
 }

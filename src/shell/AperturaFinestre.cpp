@@ -141,7 +141,9 @@ bool CaricaEMostra(QWidget*& finestra, const QString& psNome, int piLayout, cons
 void ApriFormRichiesta(const QString& psNome, int piLayout, const QString& osKeySec, const QString& osKeyLancia,
                        const QString& osKeySecLancia, const QString& osParamLancia) {
     const QString nome = psNome.trimmed();
-    if (!nome.isEmpty() && nome.toLower() == QLatin1String("frmprvtest")) {
+    // The header window is the only one opened by name, and only when this build can make it.
+    const bool apribile = finestre().IndiceForm(nome) >= 0 || finestre().EsisteFabbrica(nome);
+    if (!nome.isEmpty() && nome.toLower() == QLatin1String("frmprvtest") && apribile) {
         const int posizione = finestre().IndiceForm(nome);
         QWidget* testata = posizione >= 0 ? finestre().Finestra(posizione) : nullptr;
         ApriMaschera(testata, nome, piLayout, osKeySec, osKeyLancia, osKeySecLancia, osParamLancia, -1);

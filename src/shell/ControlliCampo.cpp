@@ -1,5 +1,7 @@
 #include "ControlliCampo.h"
 
+#include "RegistroFinestre.h"
+
 #include "ColoriWindows.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
@@ -44,21 +46,6 @@ void segnalaNonValido(QWidget& controllo, int modo) {
 std::optional<Qt::CursorShape>& puntatoreSalvato() {
     static std::optional<Qt::CursorShape> salvato;
     return salvato;
-}
-
-// The loaded windows of the program: top-level widgets that are windows or dialogs, not popups.
-QList<QWidget*> finestreCaricate() {
-    QList<QWidget*> finestre;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const Qt::WindowType tipo = w->windowType();
-        if (tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Widget)
-            finestre << w;
-    }
-    return finestre;
-}
-
-QString nomeFinestra(const QWidget& w) {
-    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
 }
 
 bool valoriUguali(const QVariant& a, const QVariant& b) {
@@ -210,22 +197,14 @@ void Clessidra(bool acceso) {
 }
 
 int IndiceForm(const QString& nome, const std::optional<QString>& parteTitolo) {
-    const QList<QWidget*> finestre = finestreCaricate();
-    for (int i = 0; i < finestre.size(); ++i) {
-        const QWidget* w = finestre.at(i);
-        if (nomeFinestra(*w).compare(nome, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!parteTitolo || w->windowTitle().contains(*parteTitolo, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
+    return finestre().IndiceForm(nome, parteTitolo ? QVariant(*parteTitolo) : QVariant());
 }
 
 bool FormCaricata(const QString& nome) { return IndiceForm(nome) >= 0; }
 
 void NascondiAiuti() {
-    const QList<QWidget*> finestre = finestreCaricate();
-    for (auto it = finestre.crbegin(); it != finestre.crend(); ++it) {
+    const QList<QWidget*> caricate = finestre().Finestre();
+    for (auto it = caricate.crbegin(); it != caricate.crend(); ++it) {
         QWidget* w = *it;
         const QVariant noHelp = w->property("oiNoHelp");
         if (!noHelp.isValid() || !w->isVisible() || noHelp.toInt() <= 0)

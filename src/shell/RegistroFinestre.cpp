@@ -59,8 +59,12 @@ void RegistroFinestre::ImpostaFabbrica(const QString& nome, Fabbrica fabbrica) {
 }
 
 QWidget* RegistroFinestre::Crea(const QString& nome) const {
+    return EsisteFabbrica(nome) ? m_fabbriche.value(nome.trimmed().toLower())() : nullptr;
+}
+
+bool RegistroFinestre::EsisteFabbrica(const QString& nome) const {
     const auto it = m_fabbriche.constFind(nome.trimmed().toLower());
-    return it != m_fabbriche.constEnd() && *it ? (*it)() : nullptr;
+    return it != m_fabbriche.constEnd() && *it;
 }
 
 void RegistroFinestre::Azzera() {

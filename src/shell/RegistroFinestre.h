@@ -37,6 +37,8 @@ public:
     void ImpostaFabbrica(const QString& nome, Fabbrica fabbrica);
     // A new window of that name, nullptr when no maker is known.
     QWidget* Crea(const QString& nome) const;
+    // True when a maker is known for the window `nome` (any case).
+    bool EsisteFabbrica(const QString& nome) const;
 
     // Forgets every window and maker (tests).
     void Azzera();

@@ -1,10 +1,10 @@
 #include "Transazioni.h"
 
-#include "AreaLavoro.h"
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "UtilGenerali.h"
 
 namespace shell {
 
@@ -12,6 +12,13 @@ namespace {
 
 const QString kLetturaNonConfermata = QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED");
 const QString kLetturaConfermata = QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+
+// The transaction routines keep a utility object of their own, so begin, commit and roll back of one
+// transaction always reach the same instance, whatever the program-wide one goes through.
+UtilGenerali& utilTransazioni() {
+    static UtilGenerali util;
+    return util;
+}
 
 int indiceArea(const QVariant& indice) { return indice.isValid() && !indice.isNull() ? indice.toInt() : 0; }
 
@@ -40,22 +47,22 @@ void passoIsolamento(GestConnessioni* gestore, int principale, const QString& co
 
 } // namespace
 
-QVariant IniziaTrans(const QVariant& indice, int, GestConnessioni* gestore, int principale, const QString& connessione) {
-    AreaLavoro::Avvia(indiceArea(indice));
+QVariant IniziaTrans(const QVariant& indice, int flag, GestConnessioni* gestore, int principale, const QString& connessione) {
+    utilTransazioni().AvviaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaNonConfermata);
     return QVariant();
 }
 
-QVariant ConfermaTrans(const QVariant& indice, int, GestConnessioni* gestore, int principale,
+QVariant ConfermaTrans(const QVariant& indice, int flag, GestConnessioni* gestore, int principale,
                        const QString& connessione) {
-    AreaLavoro::Conferma(indiceArea(indice));
+    utilTransazioni().ConfermaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaConfermata);
     return QVariant();
 }
 
-QVariant AnnullaTrans(const QVariant& indice, int, GestConnessioni* gestore, int principale,
+QVariant AnnullaTrans(const QVariant& indice, int flag, GestConnessioni* gestore, int principale,
                       const QString& connessione) {
-    AreaLavoro::Annulla(indiceArea(indice));
+    utilTransazioni().AnnullaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaConfermata);
     return QVariant();
 }

@@ -94,11 +94,14 @@ void scCalcPiedeFat::CalcPiedeFat(int piAnno, long plNumRif, bool pbCalcRitAcc, 
             LetturaBolli();
             if (LetturaDettagli()) {
                 LetturaSpese();
-                // "Ripartizione IVA spese": the apportionment of the expenses' VAT comes here.
-                // "Calcola ritenuta d'acconto" (normal runs only): withholding tax and pension fund come here.
-                // "Calcolo totali": the document totals come here.
-                // "Calcolo Bolli" (normal runs with the stamp table read): stamp duty and due dates come here.
-                ParteFinale();
+                passiDopoSpese();
+                RipartizioneIvaSpese();
+                if (pbCalcRitAcc || CalcolaRitenutaAcconto()) {
+                    CalcoloTotali();
+                    if (!pbCalcRitAcc && m_stato.BolliLetti)
+                        CalcoloBolli();
+                    ParteFinale();
+                }
             }
         }
     } catch (const ErroreEsecuzione& e) {
@@ -145,6 +148,21 @@ bool scCalcPiedeFat::controllaTabelle() {
     if (!shell::globali().ggGestConn)
         SollevaOggettoNonImpostato(QStringLiteral("scCalcPiedeFat::CalcPiedeFat"));
     return true;
+}
+
+void scCalcPiedeFat::passiDopoSpese() {
+    const QString& ivati = m_stato.PrezziIvati;
+    const int dec = m_stato.NumDecMoneta;
+    if (prezziIvati())
+        CalcIvSpese(dec);
+    // Expenses still to apportion get their payment discount once they sit on their real lines.
+    if (!ogIve->obEsiste(QStringLiteral("~§~Ç")))
+        CalcoloScontoPagamento(ivati, dec);
+    CalcoloIva(ivati, dec);
+}
+
+bool scCalcPiedeFat::prezziIvati() const {
+    return eS(m_stato.PrezziIvati);
 }
 
 void scCalcPiedeFat::ParteFinale() {

@@ -53,6 +53,16 @@ struct StatoCalcolo {
     QString ModoArrotBollo;
     double MinBolloScad = 0;
     double MaxBolloScad = 0;
+
+    // Withholding tax and pension fund
+    double PercRitenuta = 0;       // the withholding code of the run
+    bool CassaPrevTrovata = false; // a pension-fund expense row was met
+
+    // Stamp duty
+    QString AddebitoBolli; // "S": the document charges stamp duty
+    Importo BaseBolli;     // the amount the bill stamps are worked on
+    int NumScadenze = 0;   // number of bills, at least 1
+    Importo BolloEffetto;  // stamp of one bill
 };
 
 // The totals engine: the footer of one stored document, read from the four tables the caller names.
@@ -134,6 +144,13 @@ public:
     // Goods total of discount level piIndSco as a double for 1..oiNumSconti, otherwise the integer 0.
     QVariant odTotMerceSco(int piIndSco) const;
 
+    // Withholding tax of the current run's document with withholding code pdPercRitAcc, rounded to piNumDec
+    // decimals: a nested engine on the same document gives the base. When the nested run fails its error lines
+    // join this engine's list, followed by one line of this step, and the withholding members stay as they were.
+    void CalcRitAcc(double pdPercRitAcc, int piNumDec);
+    // Gives every VAT line, account and blank cost-centre item the VAT-inclusive values of its expenses.
+    void CalcIvSpese(int piNumDec);
+
     // The run state of the last run.
     const StatoCalcolo& statoCalcolo() const { return m_stato; }
 
@@ -145,7 +162,25 @@ private:
     void LetturaBolli();
     bool LetturaDettagli();
     void LetturaSpese();
+    void CalcoloScontoPagamento(const QString& prezziIvati, int numDec);
+    void CalcoloIva(const QString& prezziIvati, int numDec);
+    void RipartizioneIvaSpese();
+    bool CalcolaRitenutaAcconto();
+    void CalcoloTotali();
+    void CalcoloBolli();
     void ParteFinale();
+
+    // Passes of the run that follow the expense rows: the expenses' VAT, the payment discount and the VAT.
+    void passiDopoSpese();
+    // Apportions the line "~§~Ç" over the real lines (by incidence, or whole to the first one when all are exempt).
+    void ripartisci(const QString& primaReale);
+    // One pension-fund expense row of the open expense record-set; false when the nested run failed.
+    bool rigaCassaPrevidenza();
+    // The per-due-date stamp charges of the bills of exchange, from the due-date schedule; false when it gave none.
+    bool speseScadenzeBolli(QList<double>& spese);
+    // A column of the stamp-table record-set; empty (0 for a number) when that record-set was not read.
+    QVariant campoBolli(const QString& colonna, int tipo) const;
+    bool prezziIvati() const;
 
     void SqlTestata(QString& testoSql);
     void SqlDettagli(QString& testoSql, bool gestVuotiCauz) const;
@@ -163,6 +198,12 @@ private:
     void livelliSconto(scIva& riga, double unitario, double quantita, const QString& sconto);
     void calcolaTotMerceImpon();
     Importo importoSpesa(const QString& tipoAddebito);
+    // Of the current expense row: the revenue account of its master, and its VAT line (created when absent;
+    // "~§~Ç" when its VAT is to be apportioned).
+    QString contoSpesa() const;
+    scIva& rigaIvaSpesa();
+    // Adds the current expense row's amount to the expense total and to its print reference.
+    void aggiungiSpesa(const Importo& importo);
     void impostazioniBolloDaSpesa();
 
     std::unique_ptr<GestRecordset> mgRecordset;

@@ -32,7 +32,7 @@ const QStringList kColonneMaster = {
     QStringLiteral("CassaPrev"),  QStringLiteral("TipoAddebito"),    QStringLiteral("Gruppo"),
     QStringLiteral("Mastro"),     QStringLiteral("Conto"),           QStringLiteral("AddebitoIva"),
     QStringLiteral("RifStampa"),  QStringLiteral("SoggScontoPagam"), QStringLiteral("ImportoLire"),
-    QStringLiteral("ImportoMin"), QStringLiteral("ImportoMax")};
+    QStringLiteral("ImportoMin"), QStringLiteral("ImportoMax"),      QStringLiteral("Percentuale")};
 const QStringList kColonneIva = {QStringLiteral("Aliquota"),    QStringLiteral("DescrizioneBreve"),
                                  QStringLiteral("Descrizione"), QStringLiteral("DescrMemo"),
                                  QStringLiteral("TipoIva"),     QStringLiteral("ApplBolloEse")};
@@ -83,39 +83,9 @@ void scCalcPiedeFat::LetturaSpese() {
                 continue;
             }
 
-            const QString conto = testo(QStringLiteral("Spese.Gruppo")) + testo(QStringLiteral("Spese.Mastro")) +
-                                  testo(QStringLiteral("Spese.Conto"));
-            QString chiaveIva, breve, lunga, memo, tipoIva;
-            Importo aliquota;
-            bool esente = false;
-            if (!uguale(campo(QStringLiteral("Spese.AddebitoIva")), QStringLiteral("R"))) {
-                chiaveIva = testo(s + QStringLiteral(".Iva"));
-                aliquota = Importo::daDouble(campo(QStringLiteral("TabIva.Aliquota"), 5).toDouble());
-                breve = testo(QStringLiteral("TabIva.DescrizioneBreve"));
-                lunga = testo(QStringLiteral("TabIva.Descrizione"));
-                memo = testo(QStringLiteral("TabIva.DescrMemo"));
-                tipoIva = testo(QStringLiteral("TabIva.TipoIva"));
-                esente = tipoEsente(tipoIva);
-            } else {
-                chiaveIva = kIvaDaRipartire;
-                breve = lunga = QStringLiteral("Da ripartire");
-            }
-
+            const QString conto = contoSpesa();
             Importo importo = importoSpesa(tipoAddebito);
-
-            if (!ogIve)
-                ogIve = std::make_shared<scIve>();
-            if (!ogIve->obEsiste(chiaveIva)) {
-                scIva& nuova = ogIve->AddIva(chiaveIva);
-                nuova.osDescrizione = breve;
-                nuova.osDescrLunga = lunga;
-                nuova.osDescrMemo = memo;
-                nuova.osTipoIva = tipoIva;
-                nuova.odAliquota = aliquota;
-                nuova.obIvaEsente = esente;
-                nuova.osApplBolloEse = testo(QStringLiteral("TabIva.ApplBolloEse"));
-            }
-            scIva& riga = ogIve->ogIva(chiaveIva);
+            scIva& riga = rigaIvaSpesa();
             // Expenses carry no cost centre and no accrual period: their item is always the blank one.
             assicuraConto(riga, conto, QString(), QString());
 
@@ -129,19 +99,61 @@ void scCalcPiedeFat::LetturaSpese() {
                 membro = &ImportiRiepilogo::odSValSpesePerSco;
             prenota(riga, membro, conto, QString(), QString(), importo);
 
-            const QString rifStampa = testo(QStringLiteral("Spese.RifStampa"));
-            if (!ogSpese->EsisteChiaveImporto(rifStampa))
-                ogSpese->ImpostaImportoChiave(rifStampa, true, Importo());
-            ogSpese->ImpostaImportoChiave(rifStampa, true, ogSpese->ImportoChiave(rifStampa, true) + importo);
-            odTotSpese += importo;
+            aggiungiSpesa(importo);
         }
         mgRecordset->ChiudiRecordset(rs);
         msRsSpese.clear();
     }
     if (!ogIve)
         ogIve = std::make_shared<scIve>();
-    // Then, in this order: the expenses with their VAT when prices include VAT (CalcIvSpese); the payment
-    // discount (CalcoloScontoPagamento) unless the line "~§~Ç" waits for apportionment; the VAT (CalcoloIva).
+}
+
+QString scCalcPiedeFat::contoSpesa() const {
+    const auto testo = [&](const QString& c) { return mgRecordset->ValoreCampo(msRsSpese, c, 8).toString(); };
+    return testo(QStringLiteral("Spese.Gruppo")) + testo(QStringLiteral("Spese.Mastro")) +
+           testo(QStringLiteral("Spese.Conto"));
+}
+
+scIva& scCalcPiedeFat::rigaIvaSpesa() {
+    const QString& rs = msRsSpese;
+    const auto campo = [&](const QString& c, int tipo = -1) { return mgRecordset->ValoreCampo(rs, c, tipo); };
+    const auto testo = [&](const QString& c) { return campo(c, 8).toString(); };
+    QString chiaveIva, breve, lunga, memo, tipoIva;
+    Importo aliquota;
+    bool esente = false;
+    if (!uguale(campo(QStringLiteral("Spese.AddebitoIva")), QStringLiteral("R"))) {
+        chiaveIva = testo(osTabSpese + QStringLiteral(".Iva"));
+        aliquota = Importo::daDouble(campo(QStringLiteral("TabIva.Aliquota"), 5).toDouble());
+        breve = testo(QStringLiteral("TabIva.DescrizioneBreve"));
+        lunga = testo(QStringLiteral("TabIva.Descrizione"));
+        memo = testo(QStringLiteral("TabIva.DescrMemo"));
+        tipoIva = testo(QStringLiteral("TabIva.TipoIva"));
+        esente = tipoEsente(tipoIva);
+    } else {
+        chiaveIva = kIvaDaRipartire;
+        breve = lunga = QStringLiteral("Da ripartire");
+    }
+    if (!ogIve)
+        ogIve = std::make_shared<scIve>();
+    if (!ogIve->obEsiste(chiaveIva)) {
+        scIva& nuova = ogIve->AddIva(chiaveIva);
+        nuova.osDescrizione = breve;
+        nuova.osDescrLunga = lunga;
+        nuova.osDescrMemo = memo;
+        nuova.osTipoIva = tipoIva;
+        nuova.odAliquota = aliquota;
+        nuova.obIvaEsente = esente;
+        nuova.osApplBolloEse = testo(QStringLiteral("TabIva.ApplBolloEse"));
+    }
+    return ogIve->ogIva(chiaveIva);
+}
+
+void scCalcPiedeFat::aggiungiSpesa(const Importo& importo) {
+    const QString rifStampa = mgRecordset->ValoreCampo(msRsSpese, QStringLiteral("Spese.RifStampa"), 8).toString();
+    if (!ogSpese->EsisteChiaveImporto(rifStampa))
+        ogSpese->ImpostaImportoChiave(rifStampa, true, Importo());
+    ogSpese->ImpostaImportoChiave(rifStampa, true, ogSpese->ImportoChiave(rifStampa, true) + importo);
+    odTotSpese += importo;
 }
 
 Importo scCalcPiedeFat::importoSpesa(const QString& tipoAddebito) {

@@ -125,7 +125,9 @@ void scCalcPiedeFat::LetturaBolli() {
     m_stato.TestoSql = QStringLiteral("SELECT ") + sql::Colonne(QStringLiteral("TaBolli"), colonne) +
                        QStringLiteral(", ") +
                        sql::Colonne(QStringLiteral("TabIva"),
-                                    {QStringLiteral("Iva"), QStringLiteral("TipoIva"), QStringLiteral("Aliquota")}) +
+                                    {QStringLiteral("Iva"), QStringLiteral("TipoIva"), QStringLiteral("Aliquota"),
+                                     QStringLiteral("DescrizioneBreve"), QStringLiteral("Descrizione"),
+                                     QStringLiteral("DescrMemo"), QStringLiteral("ApplBolloEse")}) +
                        QStringLiteral(" FROM TaBolli LEFT JOIN TabIva ON TaBolli.CodEseBollo = TabIva.Iva"
                                       " ORDER BY TaBolli.Codice LIMIT 1");
     const QString rs =

@@ -1,5 +1,7 @@
 #include "AritmeticaImporti.h"
 
+#include "ControlliCampo.h"
+
 #include "LetturaNumeri.h"
 
 #include "ErroreEsecuzione.h"
@@ -144,7 +146,7 @@ double ScorporaIva(const QVariant& lordo, const QVariant& aliquota, int decimali
     const double imponibile = ArrotondaDecimali(quoziente, ModoVicino, decimali);
     const double somma = imponibile + CalcolaIva(imponibile, r, decimali);
     // Taxable part and VAT must not add up to more than the amount: then the taxable part is truncated.
-    if (ArrotondaDecimali(somma, ModoVicino, DecimaliRumore) > ArrotondaDecimali(g, ModoVicino, DecimaliRumore))
+    if (shell::ConfrontaValori(somma, g, -DecimaliRumore) == 1)
         return ArrotondaDecimali(quoziente, QStringLiteral("T"), decimali);
     return imponibile;
 }

@@ -4,7 +4,9 @@
 #include "LetturaNumeri.h"
 
 #include "GestRecordset.h"
+#include "ControlliCampo.h"
 #include "Globali.h"
+#include "ParametriMenu.h"
 #include "MenuClient.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -18,18 +20,13 @@ namespace util {
 namespace {
 
 const QString ModoVicino = QStringLiteral("A");
-const QString NonImpostato = QStringLiteral("§ç~$!^");
 
 // The reduction decimals of the user's personal parameter; -1 (no reduction) when not set.
 int decimaliRiduzionePersonali() {
-    MenuClient* menu = shell::globali().ggMenuClient;
-    if (!menu)
+    if (!shell::globali().ggMenuClient)
         return -1;
-    const QVariant v = menu->LeggiParametro(NomeParPersonale(QStringLiteral("Tutti"), QStringLiteral("RidPercAgenti")),
-                                            QStringLiteral("-1"));
-    if (v.toString() == NonImpostato || ggUtil().EVuoto(v))
-        return -1;
-    return ggUtil().ValoreInteger(v);
+    const QVariant v = shell::LeggiParPers(QStringLiteral("Tutti"), QStringLiteral("RidPercAgenti"), QStringLiteral("-1"));
+    return ggUtil().EVuoto(v) ? -1 : ggUtil().ValoreInteger(v);
 }
 
 double ridotta(double provvigione, double riduzione, int decimali) {
@@ -69,7 +66,7 @@ void DividiCodRitenuta(double codice, double& aliquota, double& quota) {
 }
 
 double CalcolaRitenuta(Importo& importo, double codice, int decimali) {
-    if (ArrotondaDecimali(codice, ModoVicino, 8) < 100)
+    if (shell::ConfrontaValori(codice, 100, -8) == -1)
         return importo.inDouble() * codice / 100;
     double aliquota = 0;
     double quota = 0;

@@ -1,4 +1,3 @@
-#include "Connessione.h"
 #include "Dati.h"
 #include "Schema.h"
 
@@ -235,34 +234,6 @@ TEST_P(SchemaSuDatabase, InserisciRifiutaNomiCheLaDescrizioneNonConosce) {
     EXPECT_TRUE(tabelleEsistenti(db).contains("monete"));
 }
 
-TEST_P(SchemaSuDatabase, ApriConnessioneApreLoStessoDatabaseDelTestoDiConnessione) {
-    CreaSchema(db);
-    Inserisci(db, "Agenti", {{"Agente", "A1"}, {"RagSoc", "Visto da due connessioni"}});
-    {
-        QSqlDatabase altra = ApriConnessione(dbProva->testoConnessione(), "schema_altra");
-        EXPECT_EQ(leggi(altra, "SELECT RagSoc FROM Agenti").toString(), "Visto da due connessioni");
-        altra.close();
-    }
-    QSqlDatabase::removeDatabase("schema_altra");
-}
-
 QUOTIX_SU_ENTRAMBI_I_MOTORI(SchemaSuDatabase);
 
-class TestoConnessioneErrato : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(TestoConnessioneErrato, SiRifiutaSenzaMaiMostrareLaPassword) {
-    try {
-        ApriConnessione(QString::fromUtf8(GetParam()), "schema_errata");
-        FAIL() << "doveva essere rifiutato";
-    } catch (const ErroreEsecuzione& e) {
-        EXPECT_FALSE(e.descrizione().isEmpty());
-        EXPECT_FALSE(e.descrizione().contains("Segreta99")) << e.what();
-    }
-    EXPECT_FALSE(QSqlDatabase::contains("schema_errata"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Casi, TestoConnessioneErrato,
-                         ::testing::Values("", "PG;HOST=127.0.0.1;DATABASE=d;PWD=Segreta99",
-                                           "PG;HOST=127.0.0.1;PORT=abc;DATABASE=d;UID=u;PWD=Segreta99",
-                                           "PG;HOST=127.0.0.1;PORT=1;DATABASE=d;UID=u;PWD=Segreta99",
-                                           "PG;HOST;DATABASE=d;UID=u;PWD=Segreta99"));

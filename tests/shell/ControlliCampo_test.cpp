@@ -2,6 +2,7 @@
 
 #include "DialoghiScriptati.h"
 #include "Globali.h"
+#include "RegistroFinestre.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -133,6 +134,10 @@ TEST(IndiceForm, PerNomeEParteDelTitolo) {
     QWidget b;
     b.setObjectName(QStringLiteral("frmPrvDett"));
     b.setWindowTitle(QStringLiteral("Livelli"));
+    QWidget nonCaricata;
+    nonCaricata.setObjectName(QStringLiteral("frmNessuna"));
+    finestre().Registra(&a);
+    finestre().Registra(&b);
     EXPECT_GE(IndiceForm(QStringLiteral("FRMPRVDETT")), 0);
     EXPECT_TRUE(FormCaricata(QStringLiteral("frmprvdett")));
     const int livelli = IndiceForm(QStringLiteral("frmPrvDett"), QStringLiteral("livel"));
@@ -148,13 +153,23 @@ TEST(NascondiAiuti, NascondeSoloLeFinestreCheLoChiedono) {
     QWidget zero;
     zero.setProperty("oiNoHelp", 0);
     QWidget senza;
-    for (QWidget* w : {&chiede, &zero, &senza})
+    for (QWidget* w : {&chiede, &zero, &senza}) {
+        finestre().Registra(w);
         w->show();
+    }
     NascondiAiuti();
     EXPECT_FALSE(chiede.isVisible());
     EXPECT_EQ(chiede.property("oiNoHelp").toInt(), 2);
     EXPECT_TRUE(zero.isVisible());
     EXPECT_TRUE(senza.isVisible());
+}
+
+TEST(NascondiAiuti, LasciaStareLeFinestreNonCaricate) {
+    QWidget estranea;
+    estranea.setProperty("oiNoHelp", 1);
+    estranea.show();
+    NascondiAiuti();
+    EXPECT_TRUE(estranea.isVisible());
 }
 
 TEST(Combo, ValoreEPosizioneDaArrayParallelo) {

@@ -369,6 +369,14 @@ TEST_F(Apertura, AnyOtherNameIsUnknownAndFilesACloseRequest) {
     EXPECT_EQ(creata, nullptr);
 }
 
+TEST_F(Apertura, TheHeaderWindowWithoutAMakerIsUnknownToo) {
+    finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), nullptr);
+    Comando(QStringLiteral("passaa"), QStringLiteral("frmPrvTest"));
+    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("La form richiesta e' inesistente")});
+    EXPECT_TRUE(principale->timChiudi->isActive());
+    EXPECT_EQ(creata, nullptr);
+}
+
 TEST_F(Apertura, AWindowWhoseLoadFailsIsUnloadedAndTheProgramCloses) {
     caricamentoRiesce = false;
     QWidget* f = nullptr;

@@ -94,6 +94,7 @@ struct Atteso {
     double sValPerSco10, omaggioT10, sVal10, merce10;
     double livelli10[4];
     double trasporto, incasso, totSpese, rif1, rif2, merceImpon;
+    double ripartita10, ripartita22, ripartitaA1; // shares of the expense to apportion (10.00)
 };
 
 const Atteso kAttesi[] = {
@@ -114,8 +115,12 @@ const Atteso kAttesi[] = {
      50.85,
      43.33,
      7.52,
-     376.10},
-    {"L.", 16, 51, 171, 20, 222, {250.555, 231, 222}, 25, 15, 99, 124, {136, 126, 125, 124}, 33, 8, 51, 43, 8, 376},
+     376.10,
+     3.09,
+     6.25,
+     0.66},
+    {"L.", 16, 51, 171, 20, 222, {250.555, 231, 222}, 25, 15, 99, 124, {136, 126, 125, 124}, 33, 8, 51, 43, 8, 376,
+     3, 6, 1},
 };
 
 } // namespace
@@ -132,7 +137,8 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
         ASSERT_EQ(motore.oiNumErrori, 0) << motore.osErrori.toStdString();
 
         const auto& ive = *motore.ogIve;
-        EXPECT_EQ(chiavi(ive.ocCollIva), QStringList({"10", "22", "22~§A1", "~§~Ç", "E15"}));
+        // The expenses to apportion went to the real lines and their pseudo line is gone.
+        EXPECT_EQ(chiavi(ive.ocCollIva), QStringList({"10", "22", "22~§A1", "E15"}));
 
         // VAT 22: goods rows of two cost centres (one with an accrual period), a gift whose VAT is charged.
         const scIva& r22 = ive.ogIva("22");
@@ -148,10 +154,13 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
         ASSERT_EQ(r22.oiNumSconti(), 3);
         for (int l = 1; l <= 3; ++l)
             EXPECT_NEAR(r22.odMerceSco(l), a.livelli22[l - 1], 1e-9) << "livello " << l;
-        ASSERT_EQ(r22.ocCollControPte.Conta(), 3u);
+        // Goods, expenses, the apportioned expense's account and the pension fund's.
+        ASSERT_EQ(r22.ocCollControPte.Conta(), 5u);
         EXPECT_EQ(r22.ocCollControPte.Chiave(0), "4001001");
         EXPECT_EQ(r22.ocCollControPte.Chiave(1), "5001010");
         EXPECT_EQ(r22.ocCollControPte.Chiave(2), "5001020");
+        EXPECT_EQ(r22.ocCollControPte.Chiave(3), "5001030");
+        EXPECT_EQ(r22.ocCollControPte.Chiave(4), "5001040");
         const auto& conto = r22.ogControp("4001001");
         ASSERT_EQ(conto.ocCdcCompetenza.Conta(), 2u);
         EXPECT_EQ(conto.ocCdcCompetenza.Chiave(0), "CK1D");
@@ -165,7 +174,8 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
         EXPECT_EQ(r22.odCPSValSpesePerSco("5001010", false, "", ""), I(a.trasporto));
         EXPECT_EQ(r22.odCPSValSpese("5001020", true, "", ""), I(a.incasso));
         EXPECT_EQ(r22.odSValSpesePerSco, I(a.trasporto));
-        EXPECT_EQ(r22.odSValSpese, I(a.incasso));
+        EXPECT_EQ(r22.odSValSpese, I(a.incasso) + I(a.ripartita22));
+        EXPECT_EQ(r22.odSpeseRipart, I(a.ripartita22));
 
         // VAT 10: a row under the default account, a whole gift, and level rows read one by one.
         const scIva& r10 = ive.ogIva("10");
@@ -173,8 +183,11 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
         EXPECT_EQ(r10.odSValOmaggioT, I(a.omaggioT10));
         EXPECT_EQ(r10.odSVal, I(a.sVal10));
         EXPECT_EQ(r10.odMerce, I(a.merce10));
-        ASSERT_EQ(r10.ocCollControPte.Conta(), 2u);
+        ASSERT_EQ(r10.ocCollControPte.Conta(), 3u);
         EXPECT_EQ(r10.ocCollControPte.Chiave(0), "4102999");
+        EXPECT_EQ(r10.ocCollControPte.Chiave(2), "5001030");
+        EXPECT_EQ(r10.odSpeseRipart, I(a.ripartita10));
+        EXPECT_EQ(r10.odCPSValSpese("5001030", false, "", ""), I(a.ripartita10));
         EXPECT_EQ(r10.odCPSValPerSco("4102999", false, "", ""), I(a.sValPerSco10));
         EXPECT_EQ(r10.odCPSValOmaggioT("4001001", true, "", ""), I(a.omaggioT10));
         ASSERT_EQ(r10.oiNumSconti(), 4);
@@ -188,13 +201,9 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
         EXPECT_EQ(margine.oiNumSconti(), 1);
         EXPECT_DOUBLE_EQ(margine.odMerceSco(1), 30.0);
 
-        // Expenses whose VAT follows the goods wait on the pseudo line.
-        const scIva& ripartire = ive.ogIva("~§~Ç");
-        EXPECT_EQ(ripartire.osDescrizione, "Da ripartire");
-        EXPECT_EQ(ripartire.osDescrLunga, "Da ripartire");
-        EXPECT_EQ(ripartire.odAliquota, I(0));
-        EXPECT_FALSE(ripartire.obIvaEsente);
-        EXPECT_EQ(ripartire.odCPSValSpese("5001030", false, "", ""), I(10));
+        // The last line that takes a share of the expense to apportion takes what the others left of it.
+        EXPECT_EQ(margine.odSValSpese, I(a.ripartitaA1));
+        EXPECT_EQ(I(a.ripartita10) + I(a.ripartita22) + I(a.ripartitaA1), I(10));
 
         // A fixed expense outside its range still makes its line and account, with 0.
         const scIva& esente = ive.ogIva("E15");
@@ -206,10 +215,12 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
 
         EXPECT_EQ(motore.statoCalcolo().TotMerceImpon, I(a.merceImpon));
         EXPECT_EQ(motore.odTotSpese, I(a.totSpese));
-        EXPECT_EQ(motore.ogSpese->chiavi(), QStringList({"1", "2"}));
+        // The pension fund (a percentage of a withholding base of 0) is booked with 0 under its reference.
+        EXPECT_EQ(motore.ogSpese->chiavi(), QStringList({"1", "2", "3"}));
+        EXPECT_EQ(motore.ogSpese->ImportoChiave("3"), I(0));
         EXPECT_EQ(motore.ogSpese->ImportoChiave("1"), I(a.rif1));
         EXPECT_EQ(motore.ogSpese->ImportoChiave("2"), I(a.rif2));
-        EXPECT_EQ(motore.ogSpesePerc->chiavi(), QStringList({"2"}));
+        EXPECT_EQ(motore.ogSpesePerc->chiavi(), QStringList({"2", "4"}));
         EXPECT_EQ(motore.ogSpesePerc->ImportoChiave("2"), I(a.incasso));
 
         EXPECT_TRUE(motore.obOmaSIvaPres);
@@ -218,8 +229,102 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
         EXPECT_EQ(motore.odAbbuono, I(0));
         EXPECT_EQ(motore.osScontoPag, "2+1");
         EXPECT_EQ(motore.odScontoPag, I(2.98));
-        EXPECT_EQ(motore.oiNumSconti, 0);
+        EXPECT_EQ(motore.oiNumSconti, 4);
         EXPECT_FALSE(motore.statoCalcolo().BolliDaSpesa); // a stamp-per-bill expense without bills of exchange
+    }
+}
+
+// The whole run on the fixture quote with a withholding of 20 % on two rows, a pension fund of 4 % on that base
+// and stamp duty on a bank receipt: VAT after apportionment and payment discount, withholding, totals, stamps.
+struct AttesoTotali {
+    const char* moneta;
+    long numero;
+    double scoPag10, scoPag22, scoPagOmaggio22, scoPagSpese22;
+    double impon10, impos10, impon22, impos22, imponA1, imposA1;
+    double totImpRitAcc, ritAcc, cassaPrev;
+    double totIva, totImponibile, totOmaggi, totOmaggiNoIva, totImpOmaggi, totSpese;
+    double bolli, totEsente, totFattura, totPagare;
+};
+
+const AttesoTotali kAttesiTotali[] = {
+    {"Euro", 15, 0.75, 5.10, 0.60, 0.99, 141.88, 14.19, 292.58, 64.37, 30.66, 6.75, 265.30, 53.06, 10.61,
+     85.31, 465.12, 35.90, 34.40, 19.40, 61.46, 9, 9, 559.43, 420.47},
+    {"L.", 16, 1, 5, 1, 1, 141, 15, 293, 65, 31, 7, 265, 53, 11, 87, 465, 36, 34, 19, 62, 1000, 1000, 1552, 1413},
+};
+
+TEST_P(CalcPiedeFat, TotaliDelPreventivoDallInizioAllaFine) {
+    menu.ImpostaParametro("Mag.GesTaglie", "S");
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("UPDATE FattDocumenti SET Segno = '+'"));
+    ASSERT_TRUE(q.exec("UPDATE PagTipi SET AddBolli = 'S'"));
+    for (const AttesoTotali& a : kAttesiTotali) {
+        SCOPED_TRACE(a.moneta);
+        PreventivoCompleto(a.numero, a.moneta);
+        const QString n = QString::number(a.numero);
+        ASSERT_TRUE(q.exec("UPDATE QuotixTest SET PercRitAcc = 20 WHERE NumRif = " + n));
+        ASSERT_TRUE(q.exec("UPDATE QuotixDett SET SoggRitAcc = 'S' WHERE RigDet IN (1, 8) AND NumRif = " + n));
+        ASSERT_TRUE(q.exec("UPDATE QuotixSpese SET Percentuale = 4 WHERE Spesa = 'CASSA' AND NumRif = " + n));
+
+        scCalcPiedeFat motore;
+        TabellePreventivo(motore);
+        motore.obErrNoDett = false;
+        motore.CalcPiedeFat(2024, a.numero, false, -1, QVariant("S"));
+        ASSERT_EQ(motore.oiNumErrori, 0) << motore.osErrori.toStdString();
+        const auto& ive = *motore.ogIve;
+
+        EXPECT_TRUE(motore.obApplScontoPag);
+        EXPECT_EQ(ive.ogIva("10").odScoPagam, I(a.scoPag10));
+        EXPECT_EQ(ive.ogIva("22").odScoPagam, I(a.scoPag22));
+        EXPECT_EQ(ive.ogIva("22").odScoPagamOmaggio, I(a.scoPagOmaggio22));
+        EXPECT_EQ(ive.ogIva("22").odScoPagamSpese, I(a.scoPagSpese22));
+        EXPECT_EQ(ive.ogIva("22").ogControp("5001010").odScoPagamSpese, I(a.scoPagSpese22));
+
+        EXPECT_EQ(ive.ogIva("10").odImpon, I(a.impon10));
+        EXPECT_EQ(ive.ogIva("10").odImpos, I(a.impos10));
+        EXPECT_EQ(ive.ogIva("22").odImpon, I(a.impon22));
+        EXPECT_EQ(ive.ogIva("22").odImpos, I(a.impos22));
+        EXPECT_EQ(ive.ogIva("22~§A1").odImpon, I(a.imponA1));
+        EXPECT_EQ(ive.ogIva("22~§A1").odImpos, I(a.imposA1));
+        // Every line's accounts add up to the line after the reconciliation.
+        for (const scIva& riga : ive.ocCollIva) {
+            Importo impon, impos;
+            for (const auto& conto : riga.ocCollControPte) {
+                impon += conto.odImpon;
+                impos += conto.odImpos;
+            }
+            EXPECT_EQ(impon, riga.odImpon) << riga.osIva.toStdString();
+            EXPECT_EQ(impos, riga.odImpos) << riga.osIva.toStdString();
+        }
+
+        EXPECT_EQ(motore.odTotImpRitAcc, I(a.totImpRitAcc));
+        EXPECT_EQ(motore.odTotImpRitAccEff, I(a.totImpRitAcc));
+        EXPECT_EQ(motore.odRitAcc, I(a.ritAcc));
+        EXPECT_EQ(motore.ouPercCassaPrev, I(4));
+        EXPECT_EQ(motore.ouTotCassaPrev, I(a.cassaPrev));
+        EXPECT_EQ(ive.ogIva("22").odCPSValSpese("5001040", false, "", ""), I(a.cassaPrev));
+        EXPECT_EQ(motore.osCassaPrevConto, "040");
+
+        EXPECT_EQ(motore.odTotMerce, I(a.numero == 15 ? 376.10 : 376));
+        EXPECT_EQ(motore.odTotIva, I(a.totIva));
+        EXPECT_EQ(motore.odTotImponibile, I(a.totImponibile));
+        EXPECT_EQ(motore.odTotOmaggi, I(a.totOmaggi));
+        EXPECT_EQ(motore.odTotOmaggiNoIva, I(a.totOmaggiNoIva));
+        EXPECT_EQ(motore.odTotImpOmaggi, I(a.totImpOmaggi));
+        EXPECT_EQ(motore.odTotSpese, I(a.totSpese));
+        EXPECT_FALSE(motore.obFattEsente);
+
+        // Stamp duty of one bank receipt, exempt, booked on the stamp's VAT code and account.
+        EXPECT_TRUE(motore.obBolliEsenti);
+        EXPECT_EQ(motore.odTotBolli, I(a.bolli));
+        EXPECT_EQ(motore.odTotEsente, I(a.totEsente));
+        EXPECT_EQ(motore.odTotFattura, I(a.totFattura));
+        EXPECT_EQ(motore.odTotPagare, I(a.totPagare));
+        EXPECT_EQ(motore.oiSpeseScadNum(), 0);
+        const scIva& bollo = ive.ogIva("E15");
+        EXPECT_TRUE(bollo.obIvaBolli);
+        EXPECT_EQ(bollo.odImpon, I(a.bolli));
+        EXPECT_EQ(bollo.odCPImpon("6010005", true, "", ""), I(a.bolli));
+        EXPECT_EQ(bollo.odCPSVal("6010005", false, "", ""), I(a.bolli));
     }
 }
 

@@ -1,0 +1,308 @@
+#include "AiutiDecodifiche.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QWidget>
+
+#include "Dialoghi.h"
+#include "ErroreEsecuzione.h"
+#include "FinestraRicerca.h"
+#include "GestConnessioni.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+
+namespace {
+
+const QString origine = QStringLiteral("AiutiDecodifiche");
+
+// The program writes its filters in the suite's dialect: ucase() is UPPER() here.
+QString FiltroSql(const QString& filtro) {
+    static const QRegularExpression ucase(QStringLiteral("\\bucase\\s*\\("),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString testo = filtro;
+    testo.replace(ucase, QStringLiteral("UPPER("));
+    return testo.trimmed();
+}
+
+bool Identificatore(const QString& nome) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return valido.match(nome).hasMatch();
+}
+
+void Esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori) {
+    if (!q.prepare(sql))
+        throw ErroreEsecuzione(3000, q.lastError().text(), origine);
+    for (const QVariant& v : valori)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw ErroreEsecuzione(3000, q.lastError().text(), origine);
+}
+
+// The WHERE clause of the parts given, joined by AND; the values collected in order.
+QString Dove(const QList<CondizioneSql>& parti, QVariantList& valori) {
+    QStringList testi;
+    for (const auto& p : parti) {
+        if (p.testo.isEmpty())
+            continue;
+        testi << QLatin1Char('(') + p.testo + QLatin1Char(')');
+        valori += p.valori;
+    }
+    return testi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + testi.join(QStringLiteral(" AND "));
+}
+
+QMap<QString, QVariant> Mappa(const QSqlRecord& record) {
+    QMap<QString, QVariant> mappa;
+    for (int i = 0; i < record.count(); ++i)
+        mappa.insert(record.fieldName(i), record.value(i));
+    return mappa;
+}
+
+void SvuotaColonne(QVariant& colonne) {
+    if (colonne.typeId() == QMetaType::QStringList || colonne.typeId() == QMetaType::QVariantList)
+        colonne = QVariantList(colonne.toList().size());
+    else if (!colonne.toString().trimmed().isEmpty())
+        colonne = QVariant();
+}
+
+} // namespace
+
+void RiempiColonne(const QSqlRecord& record, QVariant& colonne) {
+    auto valore = [&record](const QString& nome) {
+        const int i = record.indexOf(nome.trimmed());
+        return i >= 0 ? record.value(i) : QVariant();
+    };
+    if (colonne.typeId() == QMetaType::QStringList || colonne.typeId() == QMetaType::QVariantList) {
+        QVariantList valori;
+        for (const QVariant& nome : colonne.toList())
+            valori << valore(nome.toString());
+        colonne = valori;
+    } else if (!colonne.toString().trimmed().isEmpty()) {
+        colonne = valore(colonne.toString());
+    }
+}
+
+AiutiDecodifiche::AiutiDecodifiche(QObject* parent) : QObject(parent) {}
+
+AiutiDecodifiche::~AiutiDecodifiche() = default;
+
+void AiutiDecodifiche::InizializzaAiuti(QWidget*&, MenuClient*&, QObject*&, GestConnessioni*& gestConn,
+                                        QString& connPrimaria, QSqlDatabase& dbDao, long&, long& coloreErrore,
+                                        QString&, QString&) {
+    if (gestConn && !connPrimaria.isEmpty()) {
+        GestConnessioni* gc = gestConn;
+        const QString nome = connPrimaria;
+        m_database = [gc, nome] { return gc->DatabaseConnessione(nome); };
+    } else if (dbDao.isValid()) {
+        ImpostaDatabase(dbDao);
+    }
+    m_parametri.ovLeggiPar(QStringLiteral("ColoreErrore"), static_cast<qlonglong>(coloreErrore));
+}
+
+void AiutiDecodifiche::ImpostaDatabase(const QSqlDatabase& db) {
+    m_database = [db] { return db; };
+}
+
+void AiutiDecodifiche::ImpostaFabbricaFinestra(std::function<::FinestraRicerca*()> fabbrica) {
+    m_fabbrica = std::move(fabbrica);
+}
+
+::FinestraRicerca* AiutiDecodifiche::FinestraRicerca() {
+    if (!m_finestra) {
+        m_finestra.reset(m_fabbrica ? m_fabbrica() : new ::FinestraRicerca);
+        connect(m_finestra.get(), &::FinestraRicerca::MenuRichiesto, this, &AiutiDecodifiche::ClsMainMenuFrm);
+    }
+    return m_finestra.get();
+}
+
+QSqlDatabase AiutiDecodifiche::Database() const {
+    if (!m_database)
+        throw ErroreEsecuzione(91, QStringLiteral("Database delle ricerche non impostato"), origine);
+    return m_database();
+}
+
+const DefinizioneRicerca& AiutiDecodifiche::Definizione(const QString& campo) const {
+    const DefinizioneRicerca* def = DefinizioniRicerca::Trova(campo);
+    if (!def)
+        throw ErroreEsecuzione(5, QStringLiteral("Ricerca inesistente: ") + campo, origine);
+    return *def;
+}
+
+bool AiutiDecodifiche::DecodificaAmmessa(const QString& campo, const QString& codice) {
+    QVariant valore = codice, soloDecod = VERO, noFiltro, ritorno;
+    emit ClsPrepDecod(campo, campo, campo, valore, soloDecod, noFiltro, ritorno);
+    return !ritorno.isValid() || ritorno.toInt() == -1;
+}
+
+bool AiutiDecodifiche::LeggiRecord(const DefinizioneRicerca& def, const QString& codice, const QVariant& contesto,
+                                   const QString& filtro, QSqlRecord& record) {
+    QVariantList valori;
+    const QString dove = Dove({DefinizioniRicerca::CondizioneCodice(def, codice),
+                               DefinizioniRicerca::CondizioneContesto(def, contesto), {FiltroSql(filtro), {}}},
+                              valori);
+    QSqlQuery q(Database());
+    Esegui(q, QStringLiteral("SELECT * FROM ") + def.tabella + dove + QStringLiteral(" LIMIT 1"), valori);
+    if (!q.next())
+        return false;
+    record = q.record();
+    return true;
+}
+
+QString AiutiDecodifiche::Descrizione(const DefinizioneRicerca& def, const QSqlRecord& record) const {
+    QString testo = record.value(def.colonnaDescrizione).toString();
+    if (testo.trimmed().isEmpty() && !def.colonnaRiserva.isEmpty())
+        testo = record.value(def.colonnaRiserva).toString();
+    return testo;
+}
+
+int AiutiDecodifiche::DecodificaInEtichetta(const DefinizioneRicerca& def, QWidget* casella, QWidget* etichetta,
+                                            const QVariant& contesto, QVariant& colonne, const QString& filtro) {
+    const QString codice = UtilGenerali::TestoControllo(casella).trimmed();
+    if (codice.isEmpty()) {
+        UtilGenerali::ImpostaTestoControllo(etichetta, QString());
+        SvuotaColonne(colonne);
+        return 0;
+    }
+    if (!DecodificaAmmessa(def.nome, codice))
+        return 0;
+    QSqlRecord record;
+    if (!LeggiRecord(def, codice, contesto, filtro, record)) {
+        UtilGenerali::ImpostaTestoControllo(etichetta, TestoInesistente());
+        SvuotaColonne(colonne);
+        return 0;
+    }
+    UtilGenerali::ImpostaTestoControllo(etichetta, Descrizione(def, record));
+    RiempiColonne(record, colonne);
+    return VERO;
+}
+
+int AiutiDecodifiche::DecodificaControllo(const QString& campo, QWidget* casella, QWidget* etichetta,
+                                          const QVariant& contesto, int, const QString&, int, QVariant& colonne,
+                                          const QString& filtro) {
+    return DecodificaInEtichetta(Definizione(campo), casella, etichetta, contesto, colonne, filtro);
+}
+
+QVariant AiutiDecodifiche::DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore,
+                                            const QVariant& contesto, int, int, int, const QString& colonna, int,
+                                            QVariant& colonne, const QString& filtro) {
+    const DefinizioneRicerca& def = Definizione(campo);
+    valore = QVariant();
+    const QString testo = codice.toString().trimmed();
+    QSqlRecord record;
+    if (testo.isEmpty() || !DecodificaAmmessa(def.nome, testo) || !LeggiRecord(def, testo, contesto, filtro, record)) {
+        SvuotaColonne(colonne);
+        return 0;
+    }
+    if (colonna.trimmed().isEmpty())
+        valore = Descrizione(def, record);
+    else if (record.indexOf(colonna.trimmed()) >= 0)
+        valore = record.value(colonna.trimmed());
+    RiempiColonne(record, colonne);
+    return VERO;
+}
+
+QVariant AiutiDecodifiche::DecodificaInRecord(const QString& tabella, const QString& campo, QWidget* casella,
+                                              QWidget* etichetta, int, int, int, const QString& colonnaDescrizione,
+                                              QVariant& colonne, const QVariant&, const QString& filtro) {
+    // The names come from the program, but they still name a real table and real columns, or nothing runs.
+    const QStringList esistenti = Identificatore(tabella) ? DefinizioniRicerca::ColonneTabella(Database(), tabella)
+                                                          : QStringList();
+    auto esiste = [&esistenti](const QString& c) { return esistenti.contains(c, Qt::CaseInsensitive); };
+    if (esistenti.isEmpty() || !Identificatore(campo) || !esiste(campo))
+        throw ErroreEsecuzione(5, QStringLiteral("Tabella o campo inesistente: ") + tabella + '.' + campo, origine);
+    const QString descrizione = colonnaDescrizione.trimmed().isEmpty() ? QStringLiteral("Descrizione")
+                                                                        : colonnaDescrizione.trimmed();
+    if (!Identificatore(descrizione) || !esiste(descrizione))
+        throw ErroreEsecuzione(5, QStringLiteral("Campo inesistente: ") + descrizione, origine);
+    const DefinizioneRicerca def{campo, tabella, {campo}, descrizione, QString()};
+    return DecodificaInEtichetta(def, casella, etichetta, QVariant(), colonne, filtro);
+}
+
+QVariant AiutiDecodifiche::DecodificaSpesa(const QString& tabella, const QString& campo, const QString& codice,
+                                           QString& descrizione, int intero1, int intero2, const QString&, int intero3,
+                                           QVariant& colonne) {
+    // A value, not a box: decode through a throw-away pair of labels.
+    QLabel codiceTesto(codice);
+    QLabel etichetta;
+    const QVariant esito = DecodificaInRecord(tabella, campo, &codiceTesto, &etichetta, intero1, intero2, intero3,
+                                              QStringLiteral("Descrizione"), colonne, QVariant(), QString());
+    descrizione = etichetta.text();
+    return esito;
+}
+
+bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QWidget* servita, const QString& testo,
+                              const QVariant& contesto, const QString& listaCampi, const QString& filtro) {
+    const QSqlDatabase db = Database();
+    const bool perDescrizione = codiceTasto == 114;
+    QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
+                        DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
+    for (const QString& c : DefinizioniRicerca::ColonneAmmesse(db, def.tabella, listaCampi))
+        colonne << c;
+    const CondizioneSql condContesto = DefinizioniRicerca::CondizioneContesto(def, contesto);
+    const QString condFiltro = FiltroSql(filtro);
+    const QString ordine = perDescrizione ? QStringLiteral(" ORDER BY Descrizione, Codice")
+                                          : QStringLiteral(" ORDER BY Codice");
+    auto interroga = [=](const QString& cercato) {
+        QVariantList valori;
+        const QString dove =
+            Dove({{condFiltro, {}}, condContesto, DefinizioniRicerca::CondizioneRicerca(def, cercato, perDescrizione)},
+                 valori);
+        QSqlQuery q(db);
+        const QString sql = QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                            def.tabella + dove + ordine;
+        // A failure shows in the window's status line; it never runs a half-built statement.
+        if (q.prepare(sql)) {
+            for (const QVariant& v : valori)
+                q.addBindValue(v);
+            q.exec();
+        }
+        return q;
+    };
+    ::FinestraRicerca* finestra = FinestraRicerca();
+    const QString titolo = QStringLiteral("Ricerca ") + def.nome;
+    finestra->Prepara(titolo, servita, testo, interroga);
+    dialoghi().EseguiModale(*finestra, titolo);
+    if (!finestra->Scelta())
+        return false;
+    const QString codice = finestra->ValoreScelto(QStringLiteral("Codice")).toString();
+    QSqlRecord record;
+    m_risultato.ImpostaRecord(LeggiRecord(def, codice, QVariant(), QString(), record) ? Mappa(record)
+                                                                                      : QMap<QString, QVariant>());
+    m_risultato.ovLeggiPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
+    m_risultato.ovLeggiPar(QStringLiteral("Text"), codice);
+    m_risultato.ovLeggiPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));
+    return true;
+}
+
+QVariant AiutiDecodifiche::ApriRicerca(const QString& campo, QWidget* casella, QWidget* etichetta, int codiceTasto,
+                                       QWidget* finestraAttiva, const QVariant& contesto, int& scelto, int,
+                                       const QString& listaCampi, const QString& filtro) {
+    const DefinizioneRicerca& def = Definizione(campo);
+    scelto = 0;
+    if (!Scegli(def, codiceTasto, finestraAttiva, UtilGenerali::TestoControllo(casella).trimmed(), contesto,
+                listaCampi, filtro))
+        return 1;
+    UtilGenerali::ImpostaTestoControllo(casella, m_risultato.ovLeggiPar(QStringLiteral("Text")).toString());
+    UtilGenerali::ImpostaTestoControllo(etichetta, m_risultato.ovLeggiPar(QStringLiteral("Descrizione")).toString());
+    scelto = VERO;
+    return 0;
+}
+
+QVariant AiutiDecodifiche::RicercaPerGriglia(const QString& campo, const QString&, QVariant& valore, QString& testo,
+                                             int codiceTasto, const QString& colonnaTesto, int, int, const QVariant&,
+                                             const QVariant& opz1, const QVariant&, const QString& filtro) {
+    const DefinizioneRicerca& def = Definizione(campo);
+    if (!Scegli(def, codiceTasto, QApplication::activeWindow(), valore.toString().trimmed(), opz1, QString(), filtro))
+        return 1;
+    valore = m_risultato.ovLeggiPar(QStringLiteral("Text"));
+    testo = colonnaTesto.trimmed().isEmpty() ? m_risultato.ovLeggiPar(QStringLiteral("Descrizione")).toString()
+                                             : m_risultato.RetVal(colonnaTesto).toString();
+    return 0;
+}
+
+void AiutiDecodifiche::ImpostaOpzioneAiuto(const QString& nome, int, const QVariant& valore) {
+    m_opzioni.ovLeggiPar(nome, valore);
+}

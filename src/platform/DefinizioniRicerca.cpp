@@ -1,0 +1,165 @@
+#include "DefinizioniRicerca.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "ErroreEsecuzione.h"
+
+namespace DefinizioniRicerca {
+namespace {
+
+DefinizioneRicerca Semplice(const QString& nome, const QString& tabella, const QString& descrizione = "Descrizione") {
+    return {nome, tabella, {nome}, descrizione, QString()};
+}
+
+const QList<DefinizioneRicerca>& Tutte() {
+    static const QList<DefinizioneRicerca> definizioni{
+        {"Conto", "PianoConti", {"Gruppo", "Mastro", "Conto"}, "RagSoc", "Descrizione"},
+        Semplice("Articolo", "Articoli"),
+        Semplice("Iva", "TabIva"),
+        Semplice("Pagamento", "Pagamenti"),
+        Semplice("Listino", "Listini"),
+        Semplice("Moneta", "Monete"),
+        Semplice("Agente", "Agenti", "RagSoc"),
+        Semplice("Banca", "Banche"),
+        Semplice("Vettore", "Vettori", "RagSoc"),
+        Semplice("Trasporto", "Trasporti"),
+        Semplice("Resa", "Rese"),
+        Semplice("Zona", "Zona"),
+        Semplice("Livello", "Livelli"),
+        Semplice("LivGruppo", "LivGruppi"),
+        Semplice("Lingua", "Lingue"),
+        Semplice("Magazzino", "Magazzini"),
+        Semplice("Stato", "Stati"),
+        Semplice("FattDocumento", "FattDocumenti"),
+        Semplice("MagCausale", "MagCausali"),
+        Semplice("Spesa", "Spese"),
+        Semplice("PagTipo", "PagTipi"),
+    };
+    return definizioni;
+}
+
+bool EConto(const DefinizioneRicerca& def) { return def.colonneCodice.size() == 3; }
+
+} // namespace
+
+const DefinizioneRicerca* Trova(const QString& nome) {
+    QString cercato = nome.trimmed();
+    if (cercato.compare(QLatin1String("ArticoloCod"), Qt::CaseInsensitive) == 0)
+        cercato = QStringLiteral("Articolo");
+    for (const auto& d : Tutte())
+        if (d.nome.compare(cercato, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+QStringList Nomi() {
+    QStringList nomi;
+    for (const auto& d : Tutte())
+        nomi << d.nome;
+    return nomi;
+}
+
+void DividiCodiceConto(const QString& codice, QString& gruppo, QString& mastro, QString& conto) {
+    gruppo = codice.left(2);
+    if (codice.contains('-')) {
+        mastro = codice.mid(3, 2);
+        conto = codice.mid(6);
+    } else {
+        mastro = codice.mid(2, 2);
+        conto = codice.mid(4);
+    }
+}
+
+QString EspressioneCodice(const DefinizioneRicerca& def) {
+    if (EConto(def))
+        return QStringLiteral("(CAST(%1 AS TEXT) || CAST(%2 AS TEXT) || CAST(%3 AS TEXT))")
+            .arg(def.colonneCodice[0], def.colonneCodice[1], def.colonneCodice[2]);
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(def.colonneCodice.first());
+}
+
+QString EspressioneDescrizione(const DefinizioneRicerca& def) {
+    if (def.colonnaRiserva.isEmpty())
+        return QStringLiteral("CAST(%1 AS TEXT)").arg(def.colonnaDescrizione);
+    return QStringLiteral("CAST(CASE WHEN %1 IS NULL OR %1 = '' THEN %2 ELSE %1 END AS TEXT)")
+        .arg(def.colonnaDescrizione, def.colonnaRiserva);
+}
+
+CondizioneSql CondizioneCodice(const DefinizioneRicerca& def, const QString& codice) {
+    if (!EConto(def))
+        return {def.colonneCodice.first() + QStringLiteral(" = ?"), {codice.trimmed()}};
+    QString g, m, c;
+    DividiCodiceConto(codice.trimmed(), g, m, c);
+    return {QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?")
+                .arg(def.colonneCodice[0], def.colonneCodice[1], def.colonneCodice[2]),
+            {g, m, c}};
+}
+
+CondizioneSql CondizioneContesto(const DefinizioneRicerca& def, const QVariant& contesto) {
+    if (!contesto.isValid() || contesto.isNull())
+        return {};
+    if (EConto(def)) {
+        const QString tipo = contesto.toString().trimmed();
+        if (tipo.isEmpty() || tipo == QLatin1String("0"))
+            return {};
+        return {QStringLiteral("Tipo = ?"), {tipo}};
+    }
+    if (def.nome == QLatin1String("Livello")) {
+        const QVariantList coppia = contesto.toList();
+        if (coppia.size() < 2)
+            return {};
+        const int numero = coppia[1].toInt();
+        if (numero != 1 && numero != 2)
+            throw ErroreEsecuzione(5, QStringLiteral("Numero di livello non valido"), QStringLiteral("Livello"));
+        // The level group column is one of two fixed names, never text from outside.
+        return {QStringLiteral("Livello IN (SELECT LivComp.Livello FROM LivComp, Articoli WHERE "
+                               "LivComp.LivGruppo = Articoli.LivGruppo%1 AND Articoli.Articolo = ?)")
+                    .arg(numero),
+                {coppia[0].toString().trimmed()}};
+    }
+    return {};
+}
+
+QString EscapeLike(const QString& testo) {
+    QString esito = testo;
+    esito.replace('\\', QLatin1String("\\\\"));
+    esito.replace('%', QLatin1String("\\%"));
+    esito.replace('_', QLatin1String("\\_"));
+    return esito;
+}
+
+CondizioneSql CondizioneRicerca(const DefinizioneRicerca& def, const QString& testo, bool perDescrizione) {
+    if (testo.isEmpty())
+        return {};
+    const QString espressione = perDescrizione ? EspressioneDescrizione(def) : EspressioneCodice(def);
+    // An account code is searched without the dashes of its display form.
+    const QString cercato = !perDescrizione && EConto(def) ? QString(testo).remove('-') : testo;
+    const QString modello = (perDescrizione ? QStringLiteral("%") : QString()) + EscapeLike(cercato) + '%';
+    return {QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(espressione), {modello}};
+}
+
+QStringList ColonneTabella(const QSqlDatabase& db, const QString& tabella) {
+    QSqlQuery q(db);
+    QStringList colonne;
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabella)))
+        return colonne;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        colonne << r.fieldName(i);
+    return colonne;
+}
+
+QStringList ColonneAmmesse(const QSqlDatabase& db, const QString& tabella, const QString& lista) {
+    const QStringList colonne = ColonneTabella(db, tabella);
+    QStringList ammesse;
+    for (const QString& voce : lista.split(',')) {
+        const QString nome = voce.trimmed();
+        for (const QString& c : colonne)
+            if (!nome.isEmpty() && c.compare(nome, Qt::CaseInsensitive) == 0 && !ammesse.contains(c))
+                ammesse << c;
+    }
+    return ammesse;
+}
+
+} // namespace DefinizioniRicerca

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+// The lookup component's shared lookup window: a search box over a grid of the lookup's rows, "Scegli" and
+// "Annulla". The rows come from a query the component builds for each text typed in the search box; the
+// window never builds SQL itself. Run modally through the dialog seam; after it, Scelta() tells whether a
+// row was chosen and ValoreScelto(column) reads it.
+class FinestraRicerca : public QDialog {
+    Q_OBJECT
+public:
+    // Runs the query for the typed text (bound values inside); the window shows its rows.
+    using Interrogazione = std::function<QSqlQuery(const QString& testo)>;
+
+    explicit FinestraRicerca(QWidget* parent = nullptr);
+
+    // Prepares the window for one lookup: caption, the window it serves, the first text of the search box.
+    // The grid is filled at once.
+    void Prepara(const QString& titolo, QWidget* servita, const QString& testoIniziale, Interrogazione interroga);
+
+    // True after the user chose a row in the last run.
+    bool Scelta() const { return m_scelta; }
+    // A column (by the name the query gives it, letter case ignored) of the chosen row; Empty when none.
+    QVariant ValoreScelto(const QString& colonna) const;
+
+    // The window the lookup serves; nullptr when none.
+    virtual QWidget* ofrmAttiva() const { return m_servita; }
+    // Hides the window, as a cancel.
+    virtual void HideFrm();
+    // Command words: "Aggiorna" runs the query again, "Scegli" chooses the current row, "Annulla" cancels.
+    virtual void ButtonComando(const QString& psKey);
+
+    double odRisVid = 1;            // zoom factor of the window
+    bool obLockSpostaCurs = false;  // the grid's cursor starts at a fixed row
+    int oiSpostaCurs = 0;           // that row (from 0) when locked
+
+    QLineEdit* txtCerca() const { return m_cerca; }
+    QTableView* dbgRicerca() const { return m_griglia; }
+
+signals:
+    // The user asked for the menu program from the lookup window.
+    void MenuRichiesto();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void Aggiorna();
+    void Scegli();
+
+    QLineEdit* m_cerca;
+    QTableView* m_griglia;
+    QLabel* m_stato;
+    QPushButton* m_scegli;
+    QPushButton* m_annulla;
+    QPushButton* m_menu;
+    QSqlQueryModel* m_modello;
+    Interrogazione m_interroga;
+    QPointer<QWidget> m_servita;
+    bool m_scelta = false;
+    QSqlRecord m_recordScelto;
+};

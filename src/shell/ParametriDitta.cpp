@@ -1,0 +1,279 @@
+#include "ParametriDitta.h"
+
+#include <QLabel>
+#include <QList>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+#include "ApriDatabase.h"
+#include "ErroreEsecuzione.h"
+#include "GestConnessioni.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "Ini.h"
+#include "MenuClient.h"
+#include "ParametriMenu.h"
+#include "UtilGenerali.h"
+#include "frmConn.h"
+
+namespace shell {
+
+namespace {
+
+const QString Origine = QStringLiteral("LeggiParametriDitta");
+const QString NonLetto = QStringLiteral("§ç°@^");
+const QStringList TipiBarCode{QStringLiteral("12"), QStringLiteral("39"), QStringLiteral("13"), QStringLiteral("E8"),
+                              QStringLiteral("UA")};
+
+QList<std::function<void()>>& dopoLettura() {
+    static QList<std::function<void()>> elenco;
+    return elenco;
+}
+
+MenuClient& Menu() {
+    MenuClient* menu = globali().ggMenuClient;
+    if (!menu)
+        throw ErroreEsecuzione(NumeriErroreMenu::MenuNonInEsecuzione,
+                               QStringLiteral("Il collegamento con il menu non è disponibile"), Origine);
+    return *menu;
+}
+
+QString Parametro(const QString& nome) { return Menu().LeggiParametro(nome, QString()).toString(); }
+
+QString ParametroODefault(const QString& nome, const QString& predefinito) {
+    const QString v = Parametro(nome);
+    return ggUtil().EVuoto(v) ? predefinito : v;
+}
+
+QString Personale(const QString& chiave, const QString& predefinito) {
+    return LeggiParPers(QStringLiteral("Tutti"), chiave, predefinito).toString();
+}
+
+[[noreturn]] void TipoErrato(const QString& nome) {
+    throw ErroreEsecuzione(NumeriErrore::TipoNonCorrispondente, QStringLiteral("Tipo non corrispondente: ") + nome,
+                           Origine);
+}
+
+// A 32-bit colour number from a text: a number, or hexadecimal after "&H"; anything else raises 13.
+long ColoreDaTesto(const QString& testo, const QString& nome) {
+    const QString t = testo.trimmed();
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const qint64 v = t.mid(2).toLongLong(&ok, 16);
+        if (!ok || v > 0xFFFFFFFFLL)
+            TipoErrato(nome);
+        return static_cast<long>(static_cast<qint32>(static_cast<quint32>(v)));
+    }
+    const std::optional<double> n = UtilGenerali::LeggiNumero(t);
+    if (!n)
+        TipoErrato(nome);
+    return ggUtil().ValoreLong(*n);
+}
+
+// The leading number of a text, as a number reader that stops at the first character it cannot take; 0 when none.
+double ValoreIniziale(const QString& testo) {
+    static const QRegularExpression numero(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const auto m = numero.match(testo);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+QString Maschera(int decimali, const QString& cifra) {
+    return ggUtil().MascheraNumero(0, decimali, cifra, true, QStringLiteral("#,###"), 0, QString(),
+                                   QStringLiteral("^"));
+}
+
+void ImpostaTabelleBarCode() {
+    auto& g = globali();
+    g.gsTipiBarCode = TipiBarCode;
+    g.gsPrefBarCode = QStringList(TipiBarCode.size(), NonLetto);
+}
+
+} // namespace
+
+qint16 ConvertiIntero(const QVariant& valore, const QString& origine) {
+    std::optional<double> n;
+    if (valore.typeId() == QMetaType::QString)
+        n = UtilGenerali::LeggiNumero(valore.toString());
+    else if (valore.isValid() && !valore.isNull() && valore.canConvert<double>())
+        n = valore.toDouble();
+    if (!n)
+        throw ErroreEsecuzione(NumeriErrore::TipoNonCorrispondente,
+                               QStringLiteral("Tipo non corrispondente: ") + origine, origine);
+    return ggUtil().ValoreInteger(*n);
+}
+
+void AggiungiDopoParametriDitta(std::function<void()> azione) { dopoLettura().append(std::move(azione)); }
+
+QString StatoFinestraDaLista(const QString& psLista, const QString& psTerminale) {
+    QString lista = psLista.trimmed();
+    if (lista.compare(QLatin1String("tutti"), Qt::CaseInsensitive) == 0 ||
+        lista.compare(QLatin1String("tutti,"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("2");
+    // Whole entries only: a terminal named "PC1" is not the terminal "PC10".
+    if (!psTerminale.trimmed().isEmpty() && ggUtil().ValoreInLista(psTerminale.trimmed(), lista, QStringLiteral(",")))
+        return QStringLiteral("2");
+    return QString();
+}
+
+void LeggiParametriDitta() {
+    auto& g = globali();
+    MenuClient& menu = Menu();
+
+    g.gdDataLavoro = menu.DataLavoro();
+    g.gsDescDitta = Parametro(QStringLiteral("DescCorv"));
+    g.giNumDecQta = ConvertiIntero(Parametro(QStringLiteral("Mag.NumDecQta")), QStringLiteral("Mag.NumDecQta"));
+    g.gsMascQta = Maschera(g.giNumDecQta, QString());
+
+    g.gsMonetaDitta = ParametroODefault(QStringLiteral("Ditta.Moneta"), QStringLiteral("Euro"));
+    g.gsCodLira = ParametroODefault(QStringLiteral("Ditta.CodLira"), QStringLiteral("L."));
+    g.gsCodEuro = ParametroODefault(QStringLiteral("Ditta.CodEuro"), QStringLiteral("Euro"));
+    g.gsOperCambio = ParametroODefault(QStringLiteral("Ditta.OperCambio"), QStringLiteral("/"));
+    g.gsCambioLiraEuro = ParametroODefault(QStringLiteral("Ditta.CambioLiraEuro"), QStringLiteral("1936,27"));
+
+    int decGest = 0;
+    QString operatore;
+    QString cee;
+    LeggiMoneta(g.gsCodLira, decGest, g.giNumDecLire, operatore, cee);
+    g.gsMascLireIns = Maschera(g.giNumDecLire, QStringLiteral("#"));
+    g.gsMascLire = Maschera(g.giNumDecLire, QString());
+    LeggiMoneta(g.gsCodEuro, decGest, g.giNumDecEuro, operatore, cee);
+    g.gsMascEuroIns = Maschera(g.giNumDecEuro, QStringLiteral("#"));
+    g.gsMascEuro = Maschera(g.giNumDecEuro, QString());
+
+    const bool inLire = g.gsMonetaDitta.compare(g.gsCodLira, Qt::CaseInsensitive) == 0;
+    g.giNumDecMonDitta = inLire ? g.giNumDecLire : g.giNumDecEuro;
+    g.gsMascMonDittaIns = inLire ? g.gsMascLireIns : g.gsMascEuroIns;
+
+    g.giNumDecQtaBis = ConvertiIntero(Parametro(QStringLiteral("Mag.NumDecQta")), QStringLiteral("Mag.NumDecQta"));
+
+    g.glColoreErrore = 255;
+    g.glColoreSfondo = static_cast<long>(0x80000005L);
+    g.glColoreTesto = static_cast<long>(0x80000008L);
+    g.glColoreGrigio = static_cast<long>(0x80000011L);
+    const QString focus = Parametro(QStringLiteral("ColBackGotFocus"));
+    g.glColoreFocus = focus.isEmpty() ? 0xFFFF80L : ColoreDaTesto(focus, QStringLiteral("ColBackGotFocus"));
+    const QString noFocus = Parametro(QStringLiteral("ColBacklostFocus"));
+    g.glColoreNoFocus = noFocus.isEmpty() ? g.glColoreSfondo : ColoreDaTesto(noFocus, QStringLiteral("ColBacklostFocus"));
+    g.glColoreForm = std::lround(ValoreIniziale(Personale(QStringLiteral("ColBackForm"), QStringLiteral("0"))));
+
+    g.gsStatoFinestra = StatoFinestraDaLista(Personale(QStringLiteral("Massimizzato"), QString()), menu.NomeTerminale());
+
+    g.gsArrotIvaEuro = Personale(QStringLiteral("ArrotIvaEuro"), QStringLiteral("A"));
+    g.gsTastierinoVirgola = Personale(QStringLiteral("TastierinoVirgola"), QString());
+    g.gsDecodHelpAbil = Personale(QStringLiteral("DecodHelpAbil"), QStringLiteral("N"));
+    g.gbDecodHelpPersKey =
+        Personale(QStringLiteral("DecodHelpPersKey"), QStringLiteral("N")).compare("S", Qt::CaseInsensitive) == 0;
+
+    if (!g.ggGestConn)
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonTrovato, QStringLiteral("Connessione inesistente"), Origine);
+    g.ggDbDao = ApriDatabaseDao(*g.ggGestConn, g.gsConnPrimaria);
+
+    QString formato;
+    LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("FormatData"), QStringLiteral("dd/mm/yyyy"), formato);
+    g.gsFormatoData = formato;
+
+    ImpostaTabelleBarCode();
+    g.gbChiusuraDaMenu = false;
+
+    ggUtil().ImpostaColoreErrore(g.glColoreErrore);
+    for (const auto& azione : dopoLettura())
+        azione();
+}
+
+long LeggiMoneta(const QString& psCodice, int& piDecGest, int& piDec, QString& psOperatore, QString& psCee) {
+    auto& g = globali();
+    if (!g.ggGestConn)
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonTrovato, QStringLiteral("Connessione inesistente"),
+                               QStringLiteral("LeggiMoneta"));
+    GestRecordset rs;
+    const QString sql = QStringLiteral("Select * from Monete where moneta = ") + ggUtil().LetteraleSql(psCodice, 8);
+    const QString h = rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
+    int decimali = 2;
+    int gestione = 2;
+    if (rs.RecordsetVuoto(h)) {
+        psOperatore = QStringLiteral("/");
+        psCee = QStringLiteral("N");
+    } else {
+        decimali = rs.ValoreCampo(h, QStringLiteral("NumDec"), 3).toInt();
+        gestione = rs.ValoreCampo(h, QStringLiteral("NumDecGest"), 3).toInt();
+        psOperatore = rs.ValoreCampo(h, QStringLiteral("Operatore"), 8).toString();
+        psCee = rs.ValoreCampo(h, QStringLiteral("Cee"), 8).toString();
+    }
+    rs.ChiudiRecordset(h);
+    piDec = decimali;
+    piDecGest = gestione;
+    return decimali;
+}
+
+void MostraVersione(bool pbCarica, bool pbImgAccess) {
+    frmConn* f = frmConn::Carica();
+    f->labTitolo->setVisible(true);
+    f->labVersione->setText(QStringLiteral("Versione ") + Parametro(QStringLiteral("Versione")));
+    f->labVersione->setVisible(true);
+    f->LabDataVer->setText(QStringLiteral("del ") + Parametro(QStringLiteral("DataVersione")));
+    f->LabDataVer->setVisible(true);
+    f->imgLogo->setVisible(true);
+    f->imgAccess->setVisible(pbImgAccess);
+}
+
+QVariant PiattaformaOS() { return Parametro(QStringLiteral("OSPlatform")); }
+
+int AnnoMagDaData(const QDate& pdData, int& piAnnoMag, QString& psMessaggio) {
+    piAnnoMag = 0;
+    try {
+        const int anno = ConvertiIntero(Parametro(QStringLiteral("Mag.AnnoCorr")), QStringLiteral("Mag.AnnoCorr"));
+        const QDate inizio = ggUtil().ValoreData(Parametro(QStringLiteral("Mag.DataInizio")));
+        const QDate fine = ggUtil().ValoreData(Parametro(QStringLiteral("Mag.DataFine")));
+        if (!pdData.isValid() || !inizio.isValid() || !fine.isValid())
+            return 3;
+        if (pdData >= inizio && pdData <= fine) {
+            piAnnoMag = anno;
+            psMessaggio.clear();
+            return 0;
+        }
+        if (pdData < inizio) {
+            if (pdData < inizio.addYears(-1)) {
+                psMessaggio = QStringLiteral("La data di stampa è precedente all' esercizio");
+                return 4;
+            }
+            piAnnoMag = anno - 1;
+            return 0;
+        }
+        if (pdData > fine.addYears(1)) {
+            psMessaggio = QStringLiteral("La data di stampa è successiva all' esercizio");
+            return 5;
+        }
+        piAnnoMag = anno + 1;
+        return 0;
+    } catch (...) {
+        piAnnoMag = 0;
+        return 3;
+    }
+}
+
+QString PrefissoBarCode(const QString& psTipo) {
+    auto& g = globali();
+    if (g.gsTipiBarCode.size() != TipiBarCode.size() || g.gsPrefBarCode.size() != TipiBarCode.size())
+        ImpostaTabelleBarCode();
+    for (int i = 0; i < g.gsTipiBarCode.size(); ++i) {
+        if (g.gsTipiBarCode.at(i).compare(psTipo.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (g.gsPrefBarCode.at(i) == NonLetto)
+            g.gsPrefBarCode[i] = LeggiParPers(QStringLiteral("BarCode"), QStringLiteral("CodIniLiv") + g.gsTipiBarCode.at(i),
+                                              QString())
+                                     .toString();
+        return g.gsPrefBarCode.at(i);
+    }
+    return QString();
+}
+
+bool ScontoPagInRighe(const QString& psCodPag, const QString& psSezione, const QVariant&) {
+    const QString lista = LeggiParPers(psSezione, QStringLiteral("ScontoPagInDet"), QString()).toString();
+    if (ggUtil().EVuoto(lista) || ggUtil().EVuoto(psCodPag))
+        return false;
+    // Whole entries only: the payment "01" is not in the list "101,02".
+    return ggUtil().ValoreInLista(psCodPag.trimmed(), lista, QStringLiteral(","));
+}
+
+} // namespace shell

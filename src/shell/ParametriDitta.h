@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// The company settings: read once at start-up into the program-wide variables, and the small services that read
+// the same sources on demand.
+namespace shell {
+
+// Reads the company settings (working date, currencies with their decimals and masks, quantity decimals, colours,
+// options, window state, date format, the company database object, the barcode tables) into globali(), then
+// runs every hook of AggiungiDopoParametriDitta. No handler: a menu parameter that does not convert, a failing
+// currency query or a connection that is not open raise to the caller.
+void LeggiParametriDitta();
+
+// Registers `azione` to run after every reading of the company settings (e.g. to forget tables read with the
+// old settings).
+void AggiungiDopoParametriDitta(std::function<void()> azione);
+
+// The currency `psCodice` of table Monete: fills its management decimals, decimals, exchange operator and EEC
+// flag (2, 2, "/", "N" when the code has no row) and answers its decimals. A failing query raises.
+long LeggiMoneta(const QString& psCodice, int& piDecGest, int& piDec, QString& psOperatore, QString& psCee);
+
+// Shows the title, version ("Versione " + menu "Versione"), date ("del " + menu "DataVersione") and logo on
+// frmConn (loaded when needed), and its database symbol exactly when `pbImgAccess`.
+void MostraVersione(bool pbCarica, bool pbImgAccess);
+
+// The menu parameter "OSPlatform".
+QVariant PiattaformaOS();
+
+// The stock year of a date from the menu's "Mag.AnnoCorr", "Mag.DataInizio" and "Mag.DataFine": 0 with the year
+// (the current one, or the one before or after when the date is at most a year outside the period); 4 or 5 with
+// year 0 and a message for a date before or after the period by more than a year; 3 with year 0 on any error.
+int AnnoMagDaData(const QDate& pdData, int& piAnnoMag, QString& psMessaggio);
+
+// The prefix of composite barcodes of `psTipo` ("12", "39", "13", "E8", "UA", any case): the personal parameter
+// "BarCode"/"CodIniLiv" + kind, read once per kind in the program's life; empty for another kind.
+QString PrefissoBarCode(const QString& psTipo);
+
+// True when the payment code is a whole entry of the comma list in the personal parameter `psSezione`/
+// "ScontoPagInDet" (letter case ignored): the payment discount then goes on the rows. The third argument is not
+// used.
+bool ScontoPagInRighe(const QString& psCodPag, const QString& psSezione, const QVariant& pvNonUsato = QVariant());
+
+// "2" when the comma list `psLista` holds the terminal `psTerminale` as a whole entry or is the word "tutti"
+// (letter case ignored), else empty: the user's windows open maximised.
+QString StatoFinestraDaLista(const QString& psLista, const QString& psTerminale);
+
+// A value converted to a 16-bit integer as a strict conversion does: a number (Italian text or number) rounded
+// half away from zero; a blank or non-numeric text raises 13, a value out of range 6.
+qint16 ConvertiIntero(const QVariant& valore, const QString& origine);
+
+} // namespace shell

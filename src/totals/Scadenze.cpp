@@ -1,0 +1,335 @@
+#include "Scadenze.h"
+
+#include "ControlliCampo.h"
+#include "ElencoErrori.h"
+#include "ErroreEsecuzione.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+
+#include <cmath>
+#include <exception>
+
+namespace totals {
+
+namespace {
+
+const QString kFase = QStringLiteral("Calcolo scadenze");
+const QDate kOrigineOle(1899, 12, 30);
+
+// Error number of an instalment past the end of the caller's charges.
+constexpr long kIndiceFuoriIntervallo = 9;
+
+bool uguale(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// One computation: the payment and customer values, the running date and the results being written.
+class Calcolo {
+public:
+    Calcolo(int numDec, const Importo& percSpesa, const Importo& passoArrot, const QString& modoArrot,
+            double spesaMin, double spesaMax)
+        : m_numDec(numDec), m_percSpesa(percSpesa.inDouble()),
+          m_passoArrot(passoArrot.inDouble()), m_modoArrot(modoArrot), m_spesaMin(spesaMin), m_spesaMax(spesaMax) {}
+
+    QString decorrenza, periodicita, trattamIva;
+    int giornoFisso = 0, numGGMM = 0;
+    int meseNoEf1 = 0, meseNoEf2 = 0, gioMesSucc1 = 0, gioMesSucc2 = 0;
+    QList<int> periodi;
+    QList<double> percentuali;
+    QDate corrente; // the running date
+
+    double arrotonda(double x) const { return ggUtil().Arrotonda(x, QStringLiteral("A"), 1, -m_numDec); }
+
+    double spesaDi(double x) const {
+        return LimitaImporto(m_spesaMin, m_spesaMax, ggUtil().Arrotonda(m_percSpesa * x / 100, m_modoArrot, m_passoArrot));
+    }
+
+    // The start of the schedule from the document date.
+    QDate decorrenzaDa(const QDate& dataDoc) const {
+        const auto& u = ggUtil();
+        QDate d;
+        if (uguale(decorrenza, "F") || uguale(decorrenza, "S")) {
+            d = u.FineMese(uguale(decorrenza, "S") ? dataDoc.addMonths(1) : dataDoc);
+            if (giornoFisso > 0)
+                d = d.addDays(giornoFisso);
+        } else if (uguale(decorrenza, "D") && giornoFisso > 0) {
+            // The fixed day of the document's month; one month on when the document's day is already past it.
+            d = u.ComponiData(giornoFisso, dataDoc.month(), dataDoc.year());
+            if (giornoFisso < dataDoc.day())
+                d = d.addMonths(1);
+        } else {
+            d = dataDoc;
+        }
+        return d;
+    }
+
+    // The due date of the instalment that uses column k, moving the running date on.
+    QDate prossimaScadenza(int k) {
+        const auto& u = ggUtil();
+        if (m_ripristina) {
+            m_ripristina = false;
+            corrente = m_dataSalvata;
+        }
+        const bool fineMese = (uguale(decorrenza, "F") || uguale(decorrenza, "S")) && giornoFisso == 0;
+        if (uguale(periodicita, "M") || uguale(periodicita, "T")) {
+            corrente = corrente.addMonths(uguale(periodicita, "M") ? numGGMM : periodo(k));
+            if (fineMese)
+                corrente = u.FineMese(corrente);
+        } else if (uguale(periodicita, "G")) {
+            corrente = corrente.addDays(numGGMM);
+        } else if (uguale(periodicita, "A")) {
+            corrente = corrente.addDays(periodo(k));
+        }
+
+        QDate data = corrente;
+        const int mese = corrente.isValid() ? corrente.month() : 0;
+        int quale = 0;
+        if (mese != 0 && mese == meseNoEf1)
+            quale = 1;
+        else if (mese != 0 && mese == meseNoEf2)
+            quale = 2;
+        if (quale != 0) {
+            data = corrente.addMonths(1);
+            const int gioMesSucc = quale == 1 ? gioMesSucc1 : gioMesSucc2;
+            int giorno = gioMesSucc;
+            if (giornoFisso > 0 && gioMesSucc <= 0)
+                giorno = giornoFisso;
+            if (gioMesSucc > 0) {
+                // The next instalment counts from the date before the move to the customer's day.
+                m_dataSalvata = corrente;
+                m_ripristina = true;
+            }
+            if (giorno != 0)
+                data = u.ComponiData(giorno, data.month(), data.year());
+            corrente = data;
+        }
+        return data;
+    }
+
+private:
+    int periodo(int k) const { return k >= 0 && k < periodi.size() ? periodi[k] : 0; }
+
+    int m_numDec;
+    double m_percSpesa;
+    double m_passoArrot;
+    QString m_modoArrot;
+    double m_spesaMin;
+    double m_spesaMax;
+    bool m_ripristina = false;
+    QDate m_dataSalvata;
+};
+
+void registraErroreCorrente() {
+    try {
+        throw;
+    } catch (const ErroreEsecuzione& e) {
+        AggErroreScad(e.numero(), e.descrizione());
+    } catch (const std::exception& e) {
+        AggErroreScad(0, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// The caller's charge of instalment i (mode 2), or the failure of an index past its end.
+double spesaData(const QList<double>& spese, int i) {
+    if (i < 0 || i >= spese.size())
+        throw ErroreEsecuzione(kIndiceFuoriIntervallo, QStringLiteral("Indice non incluso nell'intervallo"),
+                               QStringLiteral("CalcScadenze"));
+    return spese[i];
+}
+
+} // namespace
+
+StatoScadenze& statoScadenze() {
+    static StatoScadenze stato;
+    return stato;
+}
+
+double LimitaImporto(double pdMinimo, double pdMassimo, double pdValore) {
+    if (pdMinimo > 0 && shell::ConfrontaValori(pdValore, pdMinimo, -8) == -1)
+        return pdMinimo;
+    if (pdMassimo > 0 && shell::ConfrontaValori(pdValore, pdMassimo, -8) == 1)
+        return pdMassimo;
+    return pdValore;
+}
+
+void AggErroreScad(long plNumero, const QString& psDescrizione) {
+    StatoScadenze& s = statoScadenze();
+    AggiungiErrore(s.msErrori, s.miNumErrori, plNumero, psDescrizione, s.msFase);
+}
+
+QDate DataDaOle(double pdData) {
+    if (!std::isfinite(pdData))
+        return {};
+    return kOrigineOle.addDays(static_cast<qint64>(std::trunc(pdData)));
+}
+
+double OleDaData(const QDate& pdData) {
+    return pdData.isValid() ? static_cast<double>(kOrigineOle.daysTo(pdData)) : 0.0;
+}
+
+void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const QString& psPagamento,
+                  const QString& psGruppo, const QString& psMastro, const QString& psConto, int piNumDec,
+                  QList<QDate>& pdDateScad, QList<double>& pdImportiScad, int& piNumRate, int& piNumErrori,
+                  QString& psErrori, int piTipoSpese, const Importo& puPercSpesa, QList<double>& pvSpeseRate,
+                  const Importo& puPassoArrot, const QString& psModoArrot, double pdSpesaMin, double pdSpesaMax,
+                  QDate& pdDataDecorrenza) {
+    const bool speseCalcolate = piTipoSpese == TipoSpeseScad::Calcolate;
+    const bool conSpese = speseCalcolate || piTipoSpese == TipoSpeseScad::Date;
+    // The caller's charges are part of the amount: they come off before the split.
+    if (piTipoSpese == TipoSpeseScad::Date)
+        for (int i = 1; i < pvSpeseRate.size(); ++i)
+            pdImporto -= pvSpeseRate[i];
+
+    StatoScadenze& stato = statoScadenze();
+    stato.miNumErrori = 0;
+    stato.msErrori.clear();
+    stato.msFase = kFase;
+
+    if (psPagamento.isEmpty()) {
+        piNumRate = 0;
+        pdDateScad = {QDate()};
+        pdImportiScad = {0.0};
+        return;
+    }
+
+    GestRecordset rs; // closes whatever is still open when the routine ends
+    QString rsPagamento;
+    QString rsCliente;
+    Calcolo c(piNumDec, puPercSpesa, puPassoArrot, psModoArrot, pdSpesaMin, pdSpesaMax);
+    try {
+        const auto& u = ggUtil();
+        auto& g = shell::globali();
+        rsPagamento = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                                       QStringLiteral("SELECT * FROM Pagamenti WHERE Pagamenti.Pagamento = ") +
+                                           u.LetteraleSql(psPagamento, 8),
+                                       false, 4);
+        if (!rs.RecordsetVuoto(rsPagamento)) {
+            rsCliente = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                                         QStringLiteral("SELECT * FROM PianoConti WHERE Gruppo = %1 AND Mastro = %2 "
+                                                        "AND Conto = %3")
+                                             .arg(u.LetteraleSql(psGruppo, 8), u.LetteraleSql(psMastro, 8),
+                                                  u.LetteraleSql(psConto, 8)),
+                                         false, 4);
+            if (rs.RecordsetVuoto(rsCliente)) {
+                AggErroreScad(0, QStringLiteral("Manca il cliente con codice :") + psGruppo + QLatin1Char('-') +
+                                     psMastro + QLatin1Char('-') + psConto);
+            } else {
+                c.decorrenza = rs.ValoreCampo(rsPagamento, QStringLiteral("Decorrenza"), 8).toString();
+                c.periodicita = rs.ValoreCampo(rsPagamento, QStringLiteral("Periodicita"), 8).toString();
+                piNumRate = rs.ValoreCampo(rsPagamento, QStringLiteral("NumScad"), 2).toInt();
+                c.trattamIva = rs.ValoreCampo(rsPagamento, QStringLiteral("TrattamIva"), 8).toString();
+                c.giornoFisso = rs.ValoreCampo(rsPagamento, QStringLiteral("GiornoFisso"), 2).toInt();
+                c.numGGMM = rs.ValoreCampo(rsPagamento, QStringLiteral("NumGGMM"), 2).toInt();
+                c.meseNoEf1 = rs.ValoreCampo(rsCliente, QStringLiteral("MeseNoEf1"), 2).toInt();
+                c.meseNoEf2 = rs.ValoreCampo(rsCliente, QStringLiteral("MeseNoEf2"), 2).toInt();
+                c.gioMesSucc1 = rs.ValoreCampo(rsCliente, QStringLiteral("GioMesSucc1"), 2).toInt();
+                c.gioMesSucc2 = rs.ValoreCampo(rsCliente, QStringLiteral("GioMesSucc2"), 2).toInt();
+
+                if (piNumRate < 0)
+                    return;
+
+                if (piNumRate == 0) {
+                    // A single instalment on the document date.
+                    piNumRate = 1;
+                    pdImportiScad = QList<double>(2, 0.0);
+                    pdDateScad = QList<QDate>(2);
+                    pdImportiScad[1] = c.arrotonda(pdImporto + pdIva);
+                    pdDateScad[1] = pdDataDoc;
+                    if (speseCalcolate) {
+                        pvSpeseRate = QList<double>(2, 0.0);
+                        pvSpeseRate[1] = c.spesaDi(pdImporto + pdIva);
+                    }
+                    if (conSpese)
+                        pdImportiScad[1] = spesaData(pvSpeseRate, 1) + pdImportiScad[1];
+                    pdDataDecorrenza = pdDataDoc;
+                    return;
+                }
+
+                const int n = piNumRate;
+                if (n == 1 && uguale(c.trattamIva, "U"))
+                    c.trattamIva = QStringLiteral("P");
+                pdImportiScad = QList<double>(n + 1, 0.0);
+                pdDateScad = QList<QDate>(n + 1);
+                c.periodi = QList<int>(n + 1, 0);
+                c.percentuali = QList<double>(n + 1, 0.0);
+                if (speseCalcolate)
+                    pvSpeseRate = QList<double>(n + 1, 0.0);
+                for (int k = 1; k <= n; ++k) {
+                    c.periodi[k] = rs.ValoreCampo(rsPagamento, QStringLiteral("Periodo%1").arg(k), 2).toInt();
+                    c.percentuali[k] =
+                        rs.ValoreCampo(rsPagamento, QStringLiteral("Percentuale%1").arg(k), 5).toDouble();
+                }
+
+                c.corrente = c.decorrenzaDa(pdDataDoc);
+                pdDataDecorrenza = c.corrente;
+
+                const bool ivaUnica = uguale(c.trattamIva, "U");
+                double base = pdImporto + pdIva;
+                int primo = 1;
+                if (ivaUnica) {
+                    pdDateScad[1] = c.prossimaScadenza(1);
+                    pdImportiScad[1] = c.arrotonda(pdIva);
+                    if (speseCalcolate)
+                        pvSpeseRate[1] = c.spesaDi(pdIva);
+                    base = pdImporto;
+                    primo = 2;
+                } else if (uguale(c.trattamIva, "P")) {
+                    base = pdImporto;
+                }
+
+                const bool uguali = uguale(c.periodicita, "M") || uguale(c.periodicita, "G");
+                const bool percentuali = uguale(c.periodicita, "T") || uguale(c.periodicita, "A");
+                if (uguali || percentuali) {
+                    double resto = base;
+                    double quota = 0;
+                    if (uguali) {
+                        const int quante = ivaUnica ? n - 1 : n;
+                        quota = c.arrotonda(base / quante);
+                        resto = base - quota * quante;
+                    }
+                    for (int i = primo; i <= n; ++i) {
+                        pdDateScad[i] = c.prossimaScadenza(uguali ? 1 : i);
+                        if (uguali) {
+                            pdImportiScad[i] = quota;
+                        } else {
+                            pdImportiScad[i] = c.percentuali[i] == 0
+                                                   ? c.arrotonda(base / (n - primo + 1))
+                                                   : c.arrotonda(base * c.percentuali[i] / 100);
+                            resto -= pdImportiScad[i];
+                        }
+                        if (speseCalcolate && i < n)
+                            pvSpeseRate[i] = c.spesaDi(pdImportiScad[i]);
+                    }
+                    // The last instalment takes what the rounding of the others left.
+                    pdImportiScad[n] = c.arrotonda(pdImportiScad[n] + resto);
+                    if (speseCalcolate)
+                        pvSpeseRate[n] = c.spesaDi(pdImportiScad[n]);
+                }
+
+                if (uguale(c.trattamIva, "P")) {
+                    pdImportiScad[1] = c.arrotonda(pdImportiScad[1] + pdIva);
+                    if (speseCalcolate)
+                        pvSpeseRate[1] = c.spesaDi(pdImportiScad[1]);
+                }
+                if (conSpese)
+                    for (int i = 1; i <= n; ++i)
+                        pdImportiScad[i] = spesaData(pvSpeseRate, i) + pdImportiScad[i];
+            }
+        }
+    } catch (...) {
+        registraErroreCorrente();
+    }
+
+    // Closing step.
+    try {
+        rs.ChiudiRecordset(rsCliente);
+        rs.ChiudiRecordset(rsPagamento);
+    } catch (...) {
+        registraErroreCorrente();
+    }
+    piNumErrori = stato.miNumErrori;
+    psErrori = stato.msErrori;
+}
+
+} // namespace totals

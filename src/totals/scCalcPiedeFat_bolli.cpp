@@ -1,0 +1,140 @@
+// Step "Calcolo Bolli": the stamp on exempt operations, the stamps or per-due-date charges of the bills, and their
+// booking in the VAT summary.
+#include "scCalcPiedeFat.h"
+
+#include "ControlliCampo.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "MenuClient.h"
+#include "Scadenze.h"
+#include "UtilGenerali.h"
+
+#include <QDate>
+
+namespace totals {
+
+namespace {
+
+bool uguale(const QVariant& valore, const QString& testo) {
+    return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QVariant scCalcPiedeFat::campoBolli(const QString& colonna, int tipo) const {
+    // A stamp-per-bill expense can start the step on a document whose stamp table was never read.
+    if (m_stato.RsBolli.isEmpty() || mgRecordset->RecordsetVuoto(m_stato.RsBolli))
+        return tipo == 5 ? QVariant(0.0) : QVariant(QString());
+    return mgRecordset->ValoreCampo(m_stato.RsBolli, colonna, tipo);
+}
+
+void scCalcPiedeFat::CalcoloBolli() {
+    msPasso = QStringLiteral("Calcolo Bolli");
+    StatoCalcolo& st = m_stato;
+    const QString& t = osTabTesta;
+    st.AddebitoBolli = st.AddBolliAssente ? campoTestata(t + QStringLiteral(".Bolli"), 8).toString().trimmed()
+                                          : st.AddBolli.toString().trimmed();
+    const bool addebito = uguale(st.AddebitoBolli, QStringLiteral("S"));
+    const QString segno = campoTestata(QStringLiteral("FattDocumenti.Segno"), 8).toString();
+    const auto aggiungi = [&](const Importo& bollo) {
+        odTotFattura += bollo;
+        if (obBolliEsenti)
+            odTotEsente += bollo;
+        odTotBolli += bollo;
+    };
+
+    // Stamp on exempt operations, above the table's threshold; non-profit companies are exempt from it.
+    MenuClient* menu = shell::globali().ggMenuClient;
+    const bool onlus = uguale(menu->LeggiParametro(QStringLiteral("Fat.Onlus"), QString()), QStringLiteral("S"));
+    if (addebito && odTotEsenteAppBol > Importo() && odTotEsenteAppBol > st.MaxNoBollo && !onlus)
+        aggiungi(uguale(segno, QStringLiteral("-")) ? -st.BolloEsente : st.BolloEsente);
+
+    if (uguale(segno, QStringLiteral("+")) && addebito &&
+        uguale(campoTestata(QStringLiteral("PagTipi.AddBolli"), 8), QStringLiteral("S"))) {
+        st.BaseBolli = odTotFattura - odAbbuono - odAcconto - odTotOmaggi - odRitAcc;
+        if (obCassaPrevNoImpon)
+            st.BaseBolli -= ouTotCassaPrev;
+        st.NumScadenze = ggUtil().ValoreInteger(campoTestata(QStringLiteral("Pagamenti.NumScad"), 5));
+        if (st.NumScadenze == 0)
+            st.NumScadenze = 1;
+        const double rate = st.NumScadenze;
+
+        if (uguale(st.TipoEffetto, QStringLiteral("3")) && st.BolliDaSpesa) {
+            QList<double> spese;
+            if (speseScadenzeBolli(spese)) {
+                odTotBolliScad = 0;
+                mdSpeseScadenze = QList<double>(spese.size(), 0.0);
+                for (qsizetype i = 1; i < spese.size(); ++i) {
+                    odTotBolliScad += spese[i];
+                    mdSpeseScadenze[i] = spese[i];
+                }
+                aggiungi(Importo::daDouble(odTotBolliScad));
+            }
+        } else if (uguale(st.TipoEffetto, QStringLiteral("3"))) {
+            // Bills of exchange: a proportional stamp per bill, rounded up to the table's step, never below the
+            // second bank-receipt bracket's stamp.
+            Importo bollo =
+                Importo::daDouble(st.BaseBolli.inDouble() / rate * st.PercBolloTratte.inDouble() / 1000.0);
+            bollo = Importo::daDouble(
+                ggUtil().Arrotonda(bollo.inDouble(), QStringLiteral("S"), st.ArrotondBollo.inDouble()));
+            if (bollo < st.BolloScaglione[2])
+                bollo = st.BolloScaglione[2];
+            st.BolloEffetto = bollo;
+            aggiungi(bollo * st.NumScadenze);
+        } else if (uguale(st.TipoEffetto, QStringLiteral("1"))) {
+            // Bank receipts: the first bracket whose limit holds one bill together with its own stamp.
+            st.BolloEffetto = st.BolloScaglione[5];
+            for (int i = 1; i <= 5; ++i) {
+                const double perRata = (st.BaseBolli.inDouble() + (st.BolloScaglione[i] * st.NumScadenze).inDouble()) / rate;
+                if (perRata <= st.LimiteScaglione[i].inDouble()) {
+                    st.BolloEffetto = st.BolloScaglione[i];
+                    break;
+                }
+            }
+            aggiungi(st.BolloEffetto * st.NumScadenze);
+        }
+    }
+
+    if (shell::ConfrontaValori(odTotBolli.inDouble(), 0.0, -8) == 0)
+        return;
+    const QString& codice = st.IvaEseBollo;
+    const QString& conto = st.ContoBolli;
+    if (!ogIve->obEsiste(codice)) {
+        // The stamp table's own VAT code describes the line, even under a stamp-per-bill expense's code.
+        scIva& nuova = ogIve->AddIva(codice);
+        nuova.osDescrizione = campoBolli(QStringLiteral("TabIva.DescrizioneBreve"), 8).toString();
+        nuova.osDescrLunga = campoBolli(QStringLiteral("TabIva.Descrizione"), 8).toString();
+        nuova.osDescrMemo = campoBolli(QStringLiteral("TabIva.DescrMemo"), 8).toString();
+        nuova.odAliquota = Importo::daDouble(campoBolli(QStringLiteral("TabIva.Aliquota"), 5).toDouble());
+        nuova.osTipoIva = campoBolli(QStringLiteral("TabIva.TipoIva"), 8).toString();
+        nuova.osApplBolloEse = campoBolli(QStringLiteral("TabIva.ApplBolloEse"), 8).toString();
+        nuova.obIvaEsente = obBolliEsenti;
+    }
+    scIva& riga = ogIve->ogIva(codice);
+    assicuraConto(riga, conto, QString(), QString());
+    prenota(riga, &ImportiRiepilogo::odSVal, conto, QString(), QString(), odTotBolli);
+    prenota(riga, &ImportiRiepilogo::odImpon, conto, QString(), QString(), odTotBolli);
+    riga.obIvaBolli = true;
+}
+
+bool scCalcPiedeFat::speseScadenzeBolli(QList<double>& spese) {
+    const StatoCalcolo& st = m_stato;
+    const QString& t = osTabTesta;
+    const auto testo = [&](const QString& c) { return campoTestata(t + QLatin1Char('.') + c, 8).toString(); };
+    QList<QDate> date;
+    QList<double> rate;
+    int numero = 0;
+    int errori = 0;
+    QString testoErrori;
+    QDate decorrenza;
+    CalcScadenze(ggUtil().ValoreData(campoTestata(t + QStringLiteral(".DataRif"), 7)),
+                 (st.BaseBolli - odTotIva).inDouble(), odTotIva.inDouble(), testo(QStringLiteral("Pagamento")),
+                 testo(QStringLiteral("GruppoCli")), testo(QStringLiteral("MastroCli")),
+                 testo(QStringLiteral("ContoCli")), st.NumDecMoneta, date, rate, numero, errori, testoErrori,
+                 TipoSpeseScad::Calcolate, st.PercBolloTratte, spese, st.ArrotondBollo, st.ModoArrotBollo,
+                 st.MinBolloScad, st.MaxBolloScad, decorrenza);
+    // A schedule that gives no due date, or fails, charges nothing; its errors are not the footer's.
+    return numero > 0 && errori == 0 && spese.size() > 1;
+}
+
+} // namespace totals

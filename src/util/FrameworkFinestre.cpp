@@ -1,0 +1,248 @@
+#include "FrameworkFinestre.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "ColoriWindows.h"
+#include "ErroreEsecuzione.h"
+#include "Globali.h"
+#include "InterfacceFinestre.h"
+#include "ParametriDitta.h"
+#include "TastiFinestra.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+#include "Zoom.h"
+#include "frmConn.h"
+
+namespace util {
+namespace {
+
+constexpr long FacciaPulsante = static_cast<long>(0x8000000FL);   // the system button-face colour
+const QString origine = QStringLiteral("FrameworkFinestre");
+
+// A colour number as the control's background reads back (system colours resolved).
+long Risolto(long colore) { return UtilGenerali::BgrDaColore(UtilGenerali::ColoreDaBgr(colore)); }
+
+ControllerFinestra* Richiesto(ControllerFinestra* controller, const char* nome) {
+    if (!controller)
+        throw ErroreEsecuzione(91, QStringLiteral("Oggetto ") + QLatin1String(nome) + QStringLiteral(" inesistente"),
+                               origine);
+    return controller;
+}
+
+FinestraControllata* Controllata(QWidget& finestra) { return dynamic_cast<FinestraControllata*>(&finestra); }
+
+// The controllers to tell about the zoom, in order: page, rows, search list then grid list, grid.
+QList<ControllerFinestra*> ControllerZoom(QWidget& finestra, int pagina, int griglia, int righe, int lista) {
+    QList<ControllerFinestra*> elenco;
+    FinestraControllata* f = Controllata(finestra);
+    if (!f)
+        return elenco;
+    if (pagina == VERO)
+        elenco << f->ogCtrlSch();
+    if (righe == VERO)
+        elenco << f->ogCtrlRig();
+    if (lista == VERO)
+        elenco << f->ogLisPag() << f->ogCtrlEle();
+    if (griglia == VERO)
+        elenco << f->ogCtrlEle();
+    elenco.removeAll(nullptr);
+    return elenco;
+}
+
+void Informa(const QList<ControllerFinestra*>& controller, const QString& nome, const QVariant& valore) {
+    for (ControllerFinestra* c : controller) {
+        try {
+            c->ovLeggiPar(nome, valore);
+        } catch (...) {
+        }
+    }
+}
+
+bool HaProprieta(const QWidget& finestra, const char* nome) {
+    return finestra.metaObject()->indexOfProperty(nome) >= 0 || finestra.dynamicPropertyNames().contains(nome);
+}
+
+QString ParametroLancio(QWidget& finestra) {
+    if (auto* l = dynamic_cast<shell::FinestraLanciabile*>(&finestra))
+        return l->osParam.toString();
+    if (!HaProprieta(finestra, "osParam"))
+        throw ErroreEsecuzione(438, QStringLiteral("Proprietà osParam non supportata"), origine);
+    return finestra.property("osParam").toString();
+}
+
+int AbilRW(const QWidget& finestra) {
+    if (!HaProprieta(finestra, "oiAbilRW"))
+        throw ErroreEsecuzione(438, QStringLiteral("Proprietà oiAbilRW non supportata"), origine);
+    return finestra.property("oiAbilRW").toInt();
+}
+
+void ColoraSfondo(QWidget& finestra, const QString& esclusi) {
+    const long colore = shell::globali().glColoreForm;
+    if (colore == 0)
+        return;
+    const long faccia = Risolto(FacciaPulsante);
+    // Only the controls still in the designed button face take the window colour.
+    QList<QWidget*> daColorare;
+    for (QWidget* c : finestra.findChildren<QWidget*>()) {
+        if (esclusi.contains(c->objectName() + QLatin1Char(','), Qt::CaseInsensitive))
+            continue;
+        if (UtilGenerali::ColoreSfondo(c) == faccia)
+            daColorare << c;
+    }
+    UtilGenerali::ImpostaColoreSfondo(&finestra, colore);
+    for (QWidget* c : daColorare)
+        UtilGenerali::ImpostaColoreSfondo(c, colore);
+}
+
+void MostraAvviso(QWidget& finestra) {
+    try {
+        shell::frmConn* avviso = shell::frmConn::Carica();
+        try {
+            shell::MostraVersione(true, false);
+        } catch (...) {
+        }
+        const QString titolo = QStringLiteral("Caricamento maschera");
+        avviso->MostraConTitolo(titolo);
+        if (avviso->txtNomeDb)
+            avviso->txtNomeDb->setText(titolo + QLatin1Char(' ') + finestra.windowTitle());
+        avviso->repaint();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+bool ECampoTxt(const QWidget* controllo) {
+    static const QRegularExpression txt(QStringLiteral("^txt(_\\d+)?$"), QRegularExpression::CaseInsensitiveOption);
+    return controllo && txt.match(controllo->objectName()).hasMatch();
+}
+
+int PosizioneTab(const QWidget& finestra, const QWidget* controllo) {
+    const QVariant indice = controllo->property("TabIndex");
+    if (indice.isValid())
+        return indice.toInt();
+    int posizione = 0;
+    for (const QWidget* w = finestra.nextInFocusChain(); w && w != &finestra; w = w->nextInFocusChain(), ++posizione)
+        if (w == controllo)
+            return posizione;
+    return -1;
+}
+
+QString TitoloConDitta(const QString& titolo, const QVariant& suffisso) {
+    return titolo + QStringLiteral(" - ") + (suffisso.isValid() ? suffisso.toString() : shell::globali().gsDescDitta);
+}
+
+QVariant ImpostaFormCarica(QWidget& finestra, int pagina, int griglia, int righe, int, int lista, int,
+                           int letturaScrittura, int senzaAvviso, int zoom, const QString& esclusi) {
+    try {
+        ColoraSfondo(finestra, esclusi);
+    } catch (...) {
+    }
+    if (!senzaAvviso)
+        MostraAvviso(finestra);
+    // "&" in a caption is shown as it is.
+    for (QLabel* etichetta : finestra.findChildren<QLabel*>())
+        etichetta->setBuddy(nullptr);
+    finestra.setWindowTitle(TitoloConDitta(finestra.windowTitle()));
+    finestra.setProperty("KeyPreview", true);
+    InstallaAnteprimaTasti(finestra);
+    if (letturaScrittura == VERO) {
+        const QString ro = ggUtil().ParametroRiga(ParametroLancio(finestra), QStringLiteral("RO"));
+        if (!HaProprieta(finestra, "oiAbilRW"))
+            throw ErroreEsecuzione(438, QStringLiteral("Proprietà oiAbilRW non supportata"), origine);
+        finestra.setProperty("oiAbilRW", ro.compare(QLatin1String("/RO"), Qt::CaseInsensitive) == 0 ? 0 : 1);
+    }
+    if (zoom != 0) {
+        try {
+            const double fattore = shell::AdattaRisoluzione(finestra, 1, -2).toDouble();
+            if (fattore > 0)
+                Informa(ControllerZoom(finestra, pagina, griglia, righe, lista), QStringLiteral("RisVid"), fattore);
+        } catch (...) {
+        }
+    }
+    return QVariant();
+}
+
+QVariant CompletaFormCarica(QWidget& finestra, int pagina, int griglia, int righe, int, int lista, int,
+                            int tieniAvviso, int zoom, const QVariant& esclusiZoom) {
+    const QString stato = shell::globali().gsStatoFinestra.trimmed();
+    bool numerico = false;
+    const int codiceStato = stato.toInt(&numerico);
+    if (numerico)
+        finestra.setWindowState(codiceStato == 2   ? Qt::WindowMaximized
+                                : codiceStato == 1 ? Qt::WindowMinimized
+                                                   : Qt::WindowNoState);
+    FinestraControllata* f = Controllata(finestra);
+    if (pagina == VERO)
+        Richiesto(f ? f->ogCtrlSch() : nullptr, "ogCtrlSch")->ImpostaAbilRW(AbilRW(finestra));
+    if (righe == VERO) {
+        ControllerFinestra* rig = Richiesto(f ? f->ogCtrlRig() : nullptr, "ogCtrlRig");
+        rig->ImpostaAbilRW(AbilRW(finestra));
+        QString corrente, totale;
+        rig->RecCorrSuTot(corrente, totale);
+        auto* contatore = finestra.findChild<QWidget*>(QStringLiteral("txtRiga"));
+        if (!contatore)
+            throw ErroreEsecuzione(438, QStringLiteral("Controllo txtRiga inesistente"), origine);
+        UtilGenerali::ImpostaTestoControllo(contatore, corrente + QStringLiteral(" / ") + totale);
+    }
+    if (!tieniAvviso) {
+        try {
+            shell::frmConn::Scarica();
+        } catch (...) {
+        }
+    }
+    if (zoom != 0) {
+        try {
+            QList<shell::EsclusioneZoom> esclusi;
+            if (esclusiZoom.isValid())
+                esclusi << shell::EsclusioneZoom{esclusiZoom.toString(), -1, 0};
+            const double fattore = shell::AdattaRisoluzione(finestra, 0, -2, esclusi).toDouble();
+            if (fattore > 0)
+                Informa(ControllerZoom(finestra, pagina, griglia, righe, lista), QStringLiteral("RisVidFatta"), true);
+        } catch (...) {
+        }
+    }
+    return QVariant();
+}
+
+void EvidenziaCampo(QWidget* controllo, int forza) {
+    const auto& g = shell::globali();
+    if (g.glColoreFocus != g.glColoreNoFocus) {
+        QWidget* attiva = QApplication::activeWindow();
+        if (!attiva)
+            throw ErroreEsecuzione(91, QStringLiteral("Nessuna finestra attiva"), origine);
+        const long focus = Risolto(g.glColoreFocus);
+        for (QWidget* c : attiva->findChildren<QWidget*>())
+            if (ECampoTxt(c) && c->testAttribute(Qt::WA_SetPalette) && UtilGenerali::ColoreSfondo(c) == focus)
+                UtilGenerali::ImpostaColoreSfondo(c, g.glColoreNoFocus);
+    }
+    if (forza == VERO || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
+        UtilGenerali::ImpostaColoreSfondo(controllo, g.glColoreFocus);
+}
+
+void TogliEvidenzaCampo(QWidget* controllo, int forza) {
+    const auto& g = shell::globali();
+    if (forza == VERO || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
+        UtilGenerali::ImpostaColoreSfondo(controllo, g.glColoreNoFocus);
+}
+
+int OrdinaTestiTab(int limite, QWidget& finestra, const QList<int>& indici) {
+    int migliore = 0;
+    int tabMigliore = -1;
+    for (int i = 0; i < indici.size(); ++i) {
+        const auto* campo = finestra.findChild<QWidget*>(QStringLiteral("txt_%1").arg(indici[i]));
+        if (!campo)
+            throw ErroreEsecuzione(9, QStringLiteral("Indice non compreso nell'intervallo"), origine);
+        const int t = PosizioneTab(finestra, campo);
+        if ((limite < 0 || t < limite) && t > tabMigliore) {
+            migliore = i;
+            tabMigliore = t;
+        }
+    }
+    return migliore;
+}
+
+} // namespace util

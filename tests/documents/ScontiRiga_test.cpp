@@ -1,0 +1,180 @@
+#include "ScontiRiga.h"
+
+#include <QLineEdit>
+
+#include "DocumentiDiProva.h"
+#include "FinestraRigaPrezzi.h"
+
+namespace {
+
+// A rows window as the discount step sees it: its price search hands back a list discount and its mode.
+class FinestraDiProva : public documents::FinestraRigaPrezzi {
+public:
+    void CercaPrezzo() override {
+        ++chiamate;
+        osArtLisModSconto = modoTrovato;
+        osArtLisSconto = scontoTrovato;
+    }
+    QString osArtLisSconto;
+    QString osArtLisModSconto = "N";
+    QString modoTrovato = "0";
+    QString scontoTrovato;
+    int chiamate = 0;
+};
+
+class ScontiRiga : public ProvaDocumenti {
+protected:
+    // Runs the step on the window's fields with the memorised values of the fixture.
+    void Elabora(bool forza = false, bool scegli = true) {
+        documents::ElaboraScontiRiga(finestra, &cli, &art, &qta, &tab, &prezzo, "A1", quantita, "Euro", prezzoQta,
+                                     modoQta, scontoQta, prezzoTab, modoTab, scontoTab, "10", finestra.osArtLisModSconto,
+                                     finestra.osArtLisSconto, "M", "3", "2", 2, "01-02-000003", "C", "CAT", "G", "SG",
+                                     "", forza, scegli, ridTab, ridQta);
+    }
+    // Memorised values as if both searches had already run.
+    void Memorizza(const QString& mQta, const QString& sQta, double pQta, const QString& mTab, const QString& sTab,
+                   double pTab) {
+        modoQta = mQta;
+        scontoQta = sQta;
+        prezzoQta = pQta;
+        modoTab = mTab;
+        scontoTab = sTab;
+        prezzoTab = pTab;
+    }
+    QStringList Campi() const { return {cli.text(), art.text(), qta.text(), tab.text(), prezzo.text()}; }
+
+    FinestraDiProva finestra;
+    QLineEdit cli, art, qta, tab, prezzo{"100,00"};
+    QVariant quantita = 60;
+    double prezzoQta = 0, prezzoTab = 0, ridTab = -2, ridQta = -2;
+    QString modoQta = "N", scontoQta, modoTab = "N", scontoTab;
+};
+
+TEST_P(ScontiRiga, LoScontoArticoloSecondoIlModoDelListino) {
+    struct {
+        const char* modo;
+        const char* sconto;
+        const char* atteso;
+    } casi[] = {{"M", "5", "10+5"}, {"S", "5", "5"}, {"0", "5", "10"}, {"N", "5", "10"}, {"L", "5", "10+3"},
+                {"P", "5", ""},     {"X", "5", ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.modo);
+        finestra.chiamate = 0;
+        finestra.osArtLisModSconto = c.modo;
+        finestra.osArtLisSconto = c.sconto;
+        art.setText("vecchio");
+        documents::ScegliCercaPrezzo(finestra, &art, "10", finestra.osArtLisModSconto, finestra.osArtLisSconto, "M",
+                                     "3");
+        EXPECT_EQ(art.text(), c.atteso);
+        EXPECT_EQ(finestra.chiamate, QString(c.modo) == "N" ? 1 : 0);
+    }
+}
+
+TEST_P(ScontiRiga, LaRicercaDelPrezzoSoloSeNonFattaEPrimaDellaScelta) {
+    finestra.modoTrovato = "m";
+    finestra.scontoTrovato = "5";
+    documents::ScegliCercaPrezzo(finestra, &art, "10", finestra.osArtLisModSconto, finestra.osArtLisSconto, "S",
+                                 "3");
+    EXPECT_EQ(finestra.chiamate, 1);
+    EXPECT_EQ(art.text(), "10+5");
+}
+
+TEST_P(ScontiRiga, UnaPromozioneNonPrendeScontiQuantitaNeTabella) {
+    Memorizza("0", "q", 0, "0", "t", 0);
+    for (const char* modo : {"P", "Q"}) {
+        SCOPED_TRACE(modo);
+        finestra.modoTrovato = modo;
+        finestra.osArtLisModSconto = "N";
+        cli.setText("");
+        art.setText("");
+        qta.setText("vecchio");
+        ridTab = ridQta = -2;
+        Elabora();
+        EXPECT_EQ(Campi(), QStringList({QString(modo) == "Q" ? "2" : "", "", "", "", "100,00"}));
+        EXPECT_EQ(ridTab, 0);
+        EXPECT_EQ(ridQta, 0);
+    }
+}
+
+TEST_P(ScontiRiga, SostituzioniDelloScontoQuantitaEDellaTabella) {
+    struct {
+        const char* nome;
+        const char* modoQta;
+        double prezzoQta;
+        const char* modoTab;
+        double prezzoTab;
+        QStringList attesi; // customer, article, quantity, table, unit price
+    } casi[] = {
+        {"quantita' modo 3 con prezzo: resta solo la quantita'", "3", 12.5, "0", 0, {"", "", "q", "", "12,50"}},
+        {"quantita' modo 2: via la tabella", "2", 0, "0", 0, {"2", "", "q", "", "100,00"}},
+        {"quantita' modo 1: via il cliente, tabella sommata", "1", 0, "X", 0, {"", "", "q", "t", "100,00"}},
+        {"quantita' modo 0 e tabella con prezzo: il prezzo non si applica", "0", 0, "X", 7, {"2", "", "q", "t", "100,00"}},
+        {"tabella A: via il cliente", "T", 0, "A", 0, {"", "10", "", "t", "100,00"}},
+        {"tabella C: via l'articolo", "T", 0, "C", 0, {"2", "", "", "t", "100,00"}},
+        {"tabella S: via entrambi, prezzo applicato", "T", 0, "S", 7, {"", "", "", "t", "7,00"}},
+        {"nessuno sconto", "T", 0, "T", 0, {"2", "10", "", "", "100,00"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        finestra.osArtLisModSconto = "0";
+        cli.clear();
+        art.clear();
+        tab.clear();
+        prezzo.setText("100,00");
+        Memorizza(c.modoQta, "q", c.prezzoQta, c.modoTab, "t", c.prezzoTab);
+        Elabora();
+        EXPECT_EQ(Campi(), c.attesi);
+    }
+    EXPECT_TRUE(dialoghi->testi().isEmpty());
+}
+
+TEST_P(ScontiRiga, SenzaForzareICampiGiaPienisiRispettano) {
+    finestra.osArtLisModSconto = "0";
+    Memorizza("T", "", 0, "S", "t", 0);
+    cli.setText("mio");
+    art.setText("mioart");
+    tab.setText("miotab");
+    qta.setText("vecchio");
+    Elabora();
+    EXPECT_EQ(Campi(), QStringList({"mio", "mioart", "", "miotab", "100,00"}));
+    Elabora(true);
+    EXPECT_EQ(Campi(), QStringList({"", "", "", "t", "100,00"}));
+    // A found quantity discount still clears the typed article and table discounts.
+    cli.setText("mio");
+    art.setText("mioart");
+    tab.setText("miotab");
+    Memorizza("3", "q", 0, "S", "t", 0);
+    Elabora();
+    EXPECT_EQ(Campi(), QStringList({"", "", "q", "", "100,00"}));
+}
+
+TEST_P(ScontiRiga, CercaNelDatabaseUnaVoltaSolaPerRiga) {
+    const QString x = "~ç~";
+    Inserisci("ScoQua", {{"Articolo", "A1"}, {"Gruppo", "~ç"}, {"Mastro", "~ç"}, {"Conto", x}, {"Tipo", "~"},
+                         {"Categoria", x}, {"ArtGruppo", x}, {"ArtsottoGru", x}, {"DaQuantita", 10}, {"Sconto", "4"},
+                         {"Prezzo", 0}, {"PrezzoLire", 0}, {"ScoTabSost", "N"}, {"ScoCliSost", "N"},
+                         {"PercRidProvv", 3}});
+    Inserisci("Sconti", {{"Articolo", "A1"}, {"Gruppo", "01"}, {"Mastro", "02"}, {"Conto", "000003"}, {"Tipo", "C"},
+                         {"Categoria", x}, {"ArtGruppo", x}, {"ArtsottoGru", x}, {"Sconto", "6"}, {"Prezzo", 8},
+                         {"PrezzoLire", 0}, {"SommaSost", "0"}, {"PercRidProvv", 2}});
+    finestra.modoTrovato = "S";
+    finestra.scontoTrovato = "5";
+    Elabora();
+    const QStringList prima = Campi();
+    EXPECT_EQ(prima, QStringList({"2", "", "4", "6", "100,00"}));
+    EXPECT_EQ(modoQta, "0");
+    EXPECT_EQ(modoTab, "0");
+    EXPECT_DOUBLE_EQ(ridQta, 3);
+    EXPECT_DOUBLE_EQ(ridTab, 2);
+    // Without the tables, a second run still gives the same fields: nothing is read again.
+    dbProva->Esegui("DROP TABLE ScoQua");
+    dbProva->Esegui("DROP TABLE Sconti");
+    Elabora(true);
+    EXPECT_EQ(Campi(), prima);
+    EXPECT_EQ(finestra.chiamate, 1);
+    EXPECT_TRUE(dialoghi->testi().isEmpty());
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ScontiRiga);
+
+} // namespace

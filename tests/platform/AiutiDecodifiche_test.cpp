@@ -1,0 +1,234 @@
+#include "AiutiDecodifiche.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+
+#include "DatabaseDiProva.h"
+#include "DialoghiScriptati.h"
+#include "ErroreEsecuzione.h"
+#include "FinestraRicerca.h"
+#include "Schema.h"
+
+namespace {
+
+class AiutiDecodificheTest : public ProvaSuDatabase {
+protected:
+    void SetUp() override {
+        ProvaSuDatabase::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        QSqlDatabase db = dbProva->db();
+        schema::CreaSchema(db);
+        schema::CreaDittaDemo(db);
+        aiuto.ImpostaDatabase(db);
+    }
+    int Decodifica(const QString& campo, const QString& codice, const QVariant& contesto = QVariant()) {
+        casella.setText(codice);
+        QVariant colonne = QString();
+        return aiuto.DecodificaControllo(campo, &casella, &etichetta, contesto, 0, QString(), 0, colonne, QString());
+    }
+    // Runs the lookup with the given key; the script types `cerca` in the search box, then chooses row `riga`
+    // (-1: cancels). `righe` receives how many rows the grid showed.
+    QVariant Ricerca(const QString& campo, int tasto, const QString& cerca, int riga, int& scelto, int* righe = nullptr,
+                     const QString& lista = QString()) {
+        dialoghi->RispondiCon([=](QDialog& d) {
+            auto& f = static_cast<FinestraRicerca&>(d);
+            if (!cerca.isNull()) {
+                f.txtCerca()->clear();
+                QTest_Scrivi(f, cerca);
+            }
+            if (righe)
+                *righe = f.dbgRicerca()->model()->rowCount();
+            if (riga < 0) {
+                f.findChild<QPushButton*>("cmdAnnulla")->click();
+                return 0;
+            }
+            f.dbgRicerca()->selectRow(riga);
+            f.findChild<QPushButton*>("cmdScegli")->click();
+            return 1;
+        });
+        return aiuto.ApriRicerca(campo, &casella, &etichetta, tasto, nullptr, QVariant(), scelto, 0, lista, QString());
+    }
+    static void QTest_Scrivi(FinestraRicerca& f, const QString& testo) {
+        f.txtCerca()->setText(testo);
+        emit f.txtCerca()->textEdited(testo);
+    }
+
+    AiutiDecodifiche aiuto;
+    QLineEdit casella;
+    QLabel etichetta;
+    DialoghiDiProva dialoghi;
+};
+
+struct CasoDecodifica {
+    const char* campo;
+    const char* codice;
+    const char* contesto;   // nullptr: none
+    int esito;
+    const char* descrizione;
+};
+
+} // namespace
+
+TEST_P(AiutiDecodificheTest, DecodificaCodiciNotiEInesistenti) {
+    const CasoDecodifica casi[] = {
+        {"Iva", "22", nullptr, -1, "Imponibile con aliquota ordinaria 22%"},
+        {"iva", " e15 ", nullptr, -1, "Escluso art. 15 D.P.R. 633/72 (N1)"},
+        {"Iva", "99", nullptr, 0, "** INESISTENTE **"},
+        {"Agente", "A02", nullptr, -1, "Laura Ferri"},
+        {"Listino", "02", nullptr, -1, "Listino rivenditori"},
+        {"Conto", "06010001", "3", -1, "Rossi Arredamenti S.r.l."},
+        {"Conto", "06-01-0001", nullptr, -1, "Rossi Arredamenti S.r.l."},
+        {"Conto", "40010001", nullptr, -1, "Ricavi vendita merci"},   // no company name: the description
+        {"Conto", "40010001", "3", 0, "** INESISTENTE **"},          // not a customer
+        {"Articolo", "MON-27", nullptr, -1, "Monitor 27 pollici IPS"},
+        {"Articolo", "", nullptr, 0, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.codice);
+        EXPECT_EQ(Decodifica(c.campo, c.codice, c.contesto ? QVariant(c.contesto) : QVariant()), c.esito);
+        EXPECT_EQ(etichetta.text(), QString::fromUtf8(c.descrizione));
+    }
+}
+
+TEST_P(AiutiDecodificheTest, ColonneRichiesteEValore) {
+    casella.setText("01");
+    QVariant colonne = QStringList{"Ivato", "Sconto", "Nessuna"};
+    ASSERT_EQ(aiuto.DecodificaControllo("Listino", &casella, &etichetta, QVariant(), 0, "", 0, colonne, ""), -1);
+    EXPECT_EQ(colonne.toList().value(0).toString(), "N");
+    EXPECT_FALSE(colonne.toList().value(2).isValid());
+
+    QVariant valore;
+    QVariant nessuna = QString();
+    EXPECT_EQ(aiuto.DecodificaValore("Iva", "10", valore, QVariant(), 0, 0, 8, "Aliquota", 0, nessuna, "").toInt(), -1);
+    EXPECT_DOUBLE_EQ(valore.toDouble(), 10.0);
+    EXPECT_EQ(aiuto.DecodificaValore("Iva", "XX", valore, QVariant(), 0, 0, 8, "", 0, nessuna, "").toInt(), 0);
+    EXPECT_FALSE(valore.isValid());
+}
+
+TEST_P(AiutiDecodificheTest, FiltroDelProgrammaELookupSconosciuto) {
+    casella.setText("22");
+    QVariant colonne = QString();
+    EXPECT_EQ(aiuto.DecodificaControllo("Iva", &casella, &etichetta, QVariant(), 0, "", 0, colonne, "ucase(TipoIva) = '3'"), 0);
+    EXPECT_THROW(Decodifica("Inesistente", "1"), ErroreEsecuzione);
+}
+
+TEST_P(AiutiDecodificheTest, DecodificaInRecordAccettaSoloNomiVeri) {
+    casella.setText("RD");
+    QVariant colonne = QString();
+    EXPECT_EQ(aiuto.DecodificaInRecord("PagTipi", "PagTipo", &casella, &etichetta, 0, 0, 8, "Descrizione", colonne,
+                                       QVariant(), "").toInt(), -1);
+    EXPECT_EQ(etichetta.text(), "Rimessa diretta");
+    EXPECT_THROW(aiuto.DecodificaInRecord("PagTipi; DROP TABLE PagTipi", "PagTipo", &casella, &etichetta, 0, 0, 8,
+                                          "Descrizione", colonne, QVariant(), ""),
+                 ErroreEsecuzione);
+    EXPECT_THROW(aiuto.DecodificaInRecord("PagTipi", "Nessuno", &casella, &etichetta, 0, 0, 8, "Descrizione", colonne,
+                                          QVariant(), ""),
+                 ErroreEsecuzione);
+    QString descrizione;
+    EXPECT_EQ(aiuto.DecodificaSpesa("TabIva", "Iva", "4", descrizione, 0, 8, "", 0, colonne).toInt(), -1);
+    EXPECT_EQ(descrizione, "Imponibile con aliquota minima 4%");
+}
+
+TEST_P(AiutiDecodificheTest, SceltaNellaFinestraRiportaCodiceEDescrizione) {
+    int scelto = 0;
+    casella.setText("ro");   // any case: the customer's code does not start so, the search goes by description
+    int righe = 0;
+    EXPECT_EQ(Ricerca("Conto", 114, QString("rossi"), 0, scelto, &righe).toInt(), 0);
+    EXPECT_EQ(righe, 1);
+    EXPECT_EQ(scelto, -1);
+    EXPECT_EQ(casella.text(), "06010001");
+    EXPECT_EQ(etichetta.text(), "Rossi Arredamenti S.r.l.");
+    EXPECT_EQ(aiuto.OggettoRicerca()->RetVal("PianoConti.Localita").toString(), "Milano");
+
+    casella.setText("MON");
+    EXPECT_EQ(Ricerca("Articolo", 113, QString(), 0, scelto).toInt(), 0);   // the box's text starts the search
+    EXPECT_EQ(casella.text(), "MON-27");
+}
+
+TEST_P(AiutiDecodificheTest, AnnullaNonCambiaNulla) {
+    int scelto = 5;
+    casella.setText("22");
+    etichetta.setText("prima");
+    EXPECT_EQ(Ricerca("Iva", 113, QString(), -1, scelto).toInt(), 1);
+    EXPECT_EQ(scelto, 0);
+    EXPECT_EQ(casella.text(), "22");
+    EXPECT_EQ(etichetta.text(), "prima");
+}
+
+TEST_P(AiutiDecodificheTest, TestoOstileNellaRicercaNonCambiaLaQuery) {
+    // A typed % or _ matches only itself: three VAT descriptions hold a "%", no code does.
+    const struct {
+        const char* testo;
+        int tasto;
+        int righe;
+    } casi[] = {{"' OR '1'='1", 113, 0}, {"' OR '1'='1", 114, 0}, {"%", 113, 0},  {"%", 114, 3},
+                {"_", 113, 0},           {"_", 114, 0},           {"\\", 114, 0}, {"x'); DROP TABLE TabIva; --", 114, 0},
+                {"22%", 114, 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.testo) + " " + std::to_string(c.tasto));
+        int scelto = 0, righe = -1;
+        casella.clear();
+        Ricerca("Iva", c.tasto, c.testo, -1, scelto, &righe);
+        EXPECT_EQ(righe, c.righe);
+    }
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM TabIva") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 4);
+}
+
+TEST_P(AiutiDecodificheTest, ListaCampiPersonaleSoloColonneVere) {
+    int scelto = 0;
+    int colonne = 0;
+    dialoghi->RispondiCon([&](QDialog& d) {
+        colonne = static_cast<FinestraRicerca&>(d).dbgRicerca()->model()->columnCount();
+        return 0;
+    });
+    casella.clear();
+    aiuto.ApriRicerca("Iva", &casella, &etichetta, 113, nullptr, QVariant(), scelto, 0,
+                      "Aliquota, 1) UNION SELECT * FROM PianoConti --,aliquota,TipoIva", "");
+    EXPECT_EQ(colonne, 4);   // code, description, Aliquota, TipoIva
+}
+
+TEST_P(AiutiDecodificheTest, EventiDelComponente) {
+    QVariant fermato = 0;
+    QObject::connect(&aiuto, &AiutiDecodifiche::ClsPrepDecod, &aiuto,
+            [&](const QString&, const QString&, const QString&, QVariant&, QVariant&, QVariant&, QVariant& ritorno) {
+                ritorno = fermato;
+            });
+    EXPECT_EQ(Decodifica("Iva", "22"), 0);   // the program stopped the decoding
+    fermato = -1;
+    EXPECT_EQ(Decodifica("Iva", "22"), -1);
+
+    int menu = 0;
+    QObject::connect(&aiuto, &AiutiDecodifiche::ClsMainMenuFrm, &aiuto, [&] { ++menu; });
+    dialoghi->RispondiCon([](QDialog& d) {
+        d.findChild<QPushButton*>("cmdMenu")->click();
+        return 0;
+    });
+    int scelto = 0;
+    aiuto.ApriRicerca("Iva", &casella, &etichetta, 113, nullptr, QVariant(), scelto, 0, "", "");
+    EXPECT_EQ(menu, 1);
+    EXPECT_EQ(scelto, 0);
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(AiutiDecodificheTest);
+
+TEST(DefinizioniRicerca, DividiCodiceConto) {
+    const struct {
+        const char *codice, *g, *m, *c;
+    } casi[] = {{"06010001", "06", "01", "0001"}, {"06-01-0001", "06", "01", "0001"}, {"06-01-123456", "06", "01", "123456"},
+                {"0601", "06", "01", ""}, {"", "", "", ""}};
+    for (const auto& c : casi) {
+        QString g, m, k;
+        DefinizioniRicerca::DividiCodiceConto(c.codice, g, m, k);
+        EXPECT_EQ(QStringList({g, m, k}), QStringList({c.g, c.m, c.c})) << c.codice;
+    }
+}
+
+TEST(DefinizioniRicerca, EscapeLike) {
+    EXPECT_EQ(DefinizioniRicerca::EscapeLike("a%b_c\\d"), "a\\%b\\_c\\\\d");
+}
