@@ -52,42 +52,98 @@ struct Ditta {
         Inserisci(db, "PagTipi", {{"PagTipo", "RB"}, {"TipoEffetto", "1"}, {"AddBolli", "S"}});
         Inserisci(db, "Pagamenti", {{"Pagamento", "RB30"}, {"PagTipo", "RB"}, {"NumScad", 1}});
         Inserisci(db, "FattDocumenti", {{"FattDocumento", "PRV"}, {"Segno", "+"}});
-        Inserisci(db, "TaBolli", {{"Codice", "1"}, {"CodEseBollo", "E15"}, {"GruppoBol", "60"}, {"MastroBol", "10"},
-                                  {"ContoBol", "005"}, {"Sca1BolRB", 100.0}, {"Bollo1RB", 1.0}, {"Bollo2RB", 2.0}});
+        Inserisci(db, "TaBolli",
+                  {{"Codice", "1"},
+                   {"CodEseBollo", "E15"},
+                   {"GruppoBol", "60"},
+                   {"MastroBol", "10"},
+                   {"ContoBol", "005"},
+                   {"Sca1BolRB", 100.0},
+                   {"Bollo1RB", 1.0},
+                   {"Bollo2RB", 2.0}});
         const auto spesa = [&](const char* codice, const char* tipo, const char* conto, const char* addebitoIva) {
-            Inserisci(db, "Spese", {{"Spesa", codice}, {"TipoAddebito", tipo}, {"Gruppo", "50"}, {"Mastro", "01"},
-                                    {"Conto", conto}, {"RifStampa", 1}, {"CassaPrev", "N"},
-                                    {"SoggScontoPagam", "S"}, {"AddebitoIva", addebitoIva}});
+            Inserisci(db, "Spese",
+                      {{"Spesa", codice},
+                       {"TipoAddebito", tipo},
+                       {"Gruppo", "50"},
+                       {"Mastro", "01"},
+                       {"Conto", conto},
+                       {"RifStampa", 1},
+                       {"CassaPrev", "N"},
+                       {"SoggScontoPagam", "S"},
+                       {"AddebitoIva", addebitoIva}});
         };
         spesa("TRASP", "F", "010", "");
         spesa("INCASSO", "P", "020", "");
         spesa("RIPART", "F", "030", "R");
-        Inserisci(db, "QuotixTest", {{"Anno", 2024}, {"NumRif", qint64(kNumero)}, {"DataRif", QDate(2024, 3, 1)},
-                                     {"Moneta", "Euro"}, {"Pagamento", "RB30"}, {"FattDocumento", "PRV"},
-                                     {"PrezziIvati", "N"}, {"ScontoPag", "2+1"}, {"Acconto", 50.0},
-                                     {"PercRitAcc", 20.0}});
+        Inserisci(db, "QuotixTest",
+                  {{"Anno", 2024},
+                   {"NumRif", qint64(kNumero)},
+                   {"DataRif", QDate(2024, 3, 1)},
+                   {"Moneta", "Euro"},
+                   {"Pagamento", "RB30"},
+                   {"FattDocumento", "PRV"},
+                   {"PrezziIvati", "N"},
+                   {"ScontoPag", "2+1"},
+                   {"Acconto", 50.0},
+                   {"PercRitAcc", 20.0}});
         for (int r = 1; r <= kRighe; ++r) {
             const bool livelli = r % 4 == 0;
             Inserisci(db, "QuotixDett",
-                      {{"Anno", 2024}, {"NumRif", qint64(kNumero)}, {"RigDet", r}, {"RigLiv", r}, {"TipoRiga", "A"},
-                       {"Omaggio", "N"}, {"FlScontoPag", r % 3 == 0 ? "S" : "N"},
-                       {"SoggRitAcc", r % 5 == 0 ? "S" : "N"}, {"Iva", r % 2 ? "22" : "10"}, {"GruppoVen", "40"},
-                       {"MastroVen", "01"}, {"ContoVen", QStringLiteral("%1").arg(r % 7, 3, 10, QLatin1Char('0'))},
-                       {"CentroDiCosto", QStringLiteral("K%1").arg(r % 5)}, {"Qta", 3.0}, {"ValUnitario", 12.5},
-                       {"ScontoTot", "10+5"}, {"ValTotale", 32.06}});
+                      {{"Anno", 2024},
+                       {"NumRif", qint64(kNumero)},
+                       {"RigDet", r},
+                       {"RigLiv", r},
+                       {"TipoRiga", "A"},
+                       {"Omaggio", "N"},
+                       {"FlScontoPag", r % 3 == 0 ? "S" : "N"},
+                       {"SoggRitAcc", r % 5 == 0 ? "S" : "N"},
+                       {"Iva", r % 2 ? "22" : "10"},
+                       {"GruppoVen", "40"},
+                       {"MastroVen", "01"},
+                       {"ContoVen", QStringLiteral("%1").arg(r % 7, 3, 10, QLatin1Char('0'))},
+                       {"CentroDiCosto", QStringLiteral("K%1").arg(r % 5)},
+                       {"Qta", 3.0},
+                       {"ValUnitario", 12.5},
+                       {"ScontoTot", "10+5"},
+                       {"ValTotale", 32.06}});
             if (livelli)
                 for (const char* taglia : {"S", "M"})
                     Inserisci(db, "QuotixLiv",
-                              {{"Anno", 2024}, {"NumRif", qint64(kNumero)}, {"RigLiv", r}, {"Livello1", taglia},
-                               {"Livello2", "~ç~"}, {"Qta", 1.5}, {"ValUnitario", 12.5}, {"ScontoTot", "10+5"},
+                              {{"Anno", 2024},
+                               {"NumRif", qint64(kNumero)},
+                               {"RigLiv", r},
+                               {"Livello1", taglia},
+                               {"Livello2", "~ç~"},
+                               {"Qta", 1.5},
+                               {"ValUnitario", 12.5},
+                               {"ScontoTot", "10+5"},
                                {"ValTotale", 16.03}});
         }
-        Inserisci(db, "QuotixSpese", {{"Anno", 2024}, {"NumRif", qint64(kNumero)}, {"Riga", 1}, {"Spesa", "TRASP"},
-                                      {"Iva", "22"}, {"Importo", 33.33}, {"SoggRitAcc", "N"}});
-        Inserisci(db, "QuotixSpese", {{"Anno", 2024}, {"NumRif", qint64(kNumero)}, {"Riga", 2}, {"Spesa", "INCASSO"},
-                                      {"Iva", "22"}, {"Percentuale", 2.0}, {"SoggRitAcc", "S"}});
-        Inserisci(db, "QuotixSpese", {{"Anno", 2024}, {"NumRif", qint64(kNumero)}, {"Riga", 3}, {"Spesa", "RIPART"},
-                                      {"Iva", "22"}, {"Importo", 10.0}, {"SoggRitAcc", "N"}});
+        Inserisci(db, "QuotixSpese",
+                  {{"Anno", 2024},
+                   {"NumRif", qint64(kNumero)},
+                   {"Riga", 1},
+                   {"Spesa", "TRASP"},
+                   {"Iva", "22"},
+                   {"Importo", 33.33},
+                   {"SoggRitAcc", "N"}});
+        Inserisci(db, "QuotixSpese",
+                  {{"Anno", 2024},
+                   {"NumRif", qint64(kNumero)},
+                   {"Riga", 2},
+                   {"Spesa", "INCASSO"},
+                   {"Iva", "22"},
+                   {"Percentuale", 2.0},
+                   {"SoggRitAcc", "S"}});
+        Inserisci(db, "QuotixSpese",
+                  {{"Anno", 2024},
+                   {"NumRif", qint64(kNumero)},
+                   {"Riga", 3},
+                   {"Spesa", "RIPART"},
+                   {"Iva", "22"},
+                   {"Importo", 10.0},
+                   {"SoggRitAcc", "N"}});
     }
 };
 

@@ -111,6 +111,8 @@ std::unique_ptr<Dialoghi>& installati() {
 
 Dialoghi& dialoghi() { return *installati(); }
 
-void ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi) {
+std::unique_ptr<Dialoghi> ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi) {
+    std::unique_ptr<Dialoghi> prima = std::move(installati());
     installati() = nuovi ? std::move(nuovi) : std::make_unique<DialoghiReali>();
+    return prima;
 }

@@ -61,5 +61,5 @@ public:
 
 // The dialogs in use: the real ones unless a test installed others.
 Dialoghi& dialoghi();
-// Installs other dialogs (tests); nullptr goes back to the real ones.
-void ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi);
+// Installs other dialogs (tests); nullptr goes back to the real ones. Answers the dialogs installed before.
+std::unique_ptr<Dialoghi> ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi);

@@ -65,7 +65,7 @@ int DialoghiScriptati::EseguiModale(QDialog& finestra, const QString& testo) {
 DialoghiDiProva::DialoghiDiProva() {
     auto d = std::make_unique<DialoghiScriptati>();
     m_dialoghi = d.get();
-    ImpostaDialoghi(std::move(d));
+    m_precedenti = ImpostaDialoghi(std::move(d));
 }
 
-DialoghiDiProva::~DialoghiDiProva() { ImpostaDialoghi(nullptr); }
+DialoghiDiProva::~DialoghiDiProva() { ImpostaDialoghi(std::move(m_precedenti)); }

@@ -52,7 +52,7 @@ private:
     int m_senzaRisposta = 0;
 };
 
-// Installs scripted dialogs for one test and puts the real ones back when it ends.
+// Installs scripted dialogs for one test and puts back the ones it found when it ends.
 class DialoghiDiProva {
 public:
     DialoghiDiProva();
@@ -65,4 +65,5 @@ public:
 
 private:
     DialoghiScriptati* m_dialoghi;
+    std::unique_ptr<Dialoghi> m_precedenti;
 };

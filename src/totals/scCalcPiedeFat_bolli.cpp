@@ -73,8 +73,7 @@ void scCalcPiedeFat::CalcoloBolli() {
         } else if (uguale(st.TipoEffetto, QStringLiteral("3"))) {
             // Bills of exchange: a proportional stamp per bill, rounded up to the table's step, never below the
             // second bank-receipt bracket's stamp.
-            Importo bollo =
-                Importo::daDouble(st.BaseBolli.inDouble() / rate * st.PercBolloTratte.inDouble() / 1000.0);
+            Importo bollo = Importo::daDouble(st.BaseBolli.inDouble() / rate * st.PercBolloTratte.inDouble() / 1000.0);
             bollo = Importo::daDouble(
                 ggUtil().Arrotonda(bollo.inDouble(), QStringLiteral("S"), st.ArrotondBollo.inDouble()));
             if (bollo < st.BolloScaglione[2])
@@ -85,7 +84,8 @@ void scCalcPiedeFat::CalcoloBolli() {
             // Bank receipts: the first bracket whose limit holds one bill together with its own stamp.
             st.BolloEffetto = st.BolloScaglione[5];
             for (int i = 1; i <= 5; ++i) {
-                const double perRata = (st.BaseBolli.inDouble() + (st.BolloScaglione[i] * st.NumScadenze).inDouble()) / rate;
+                const double perRata =
+                    (st.BaseBolli.inDouble() + (st.BolloScaglione[i] * st.NumScadenze).inDouble()) / rate;
                 if (perRata <= st.LimiteScaglione[i].inDouble()) {
                     st.BolloEffetto = st.BolloScaglione[i];
                     break;

@@ -75,8 +75,8 @@ void scCalcPiedeFat::CalcoloIva(const QString& prezziIvati, int numDec) {
             riga.obForzato = true;
         if (!riga.obIvaEsente)
             odTotIva += riga.odImpos;
-        riga.odBaseScoPagam = riga.odSValPerSco + (ivati ? riga.odSValIvSpesePerSco : riga.odSValSpesePerSco) +
-                              riga.odSValOmaggioPerSco;
+        riga.odBaseScoPagam =
+            riga.odSValPerSco + (ivati ? riga.odSValIvSpesePerSco : riga.odSValSpesePerSco) + riga.odSValOmaggioPerSco;
         riga.odTotScoPagam = riga.odScoPagam + riga.odScoPagamOmaggio + riga.odScoPagamSpese;
 
         // Accounts: each the rounded sum of its items.

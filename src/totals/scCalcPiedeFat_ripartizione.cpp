@@ -128,13 +128,16 @@ void scCalcPiedeFat::ripartisci(const QString& primaReale) {
         }
     };
 
-    sposta(da, [](scIva& c) -> ImportiRiepilogo& { return c; }, true);
+    sposta(
+        da, [](scIva& c) -> ImportiRiepilogo& { return c; }, true);
     for (const scControP& conto : da.ocCollControPte) {
         const QString& chiave = conto.osConto;
         for (scIva* c : riceventi)
             assicuraConto(*c, chiave, QString(), QString());
-        sposta(conto, [&](scIva& c) -> ImportiRiepilogo& { return c.ogControp(chiave); }, false);
-        sposta(conto, [&](scIva& c) -> ImportiRiepilogo& { return c.ogCdcComp(chiave, QString(), QString()); }, false);
+        sposta(
+            conto, [&](scIva& c) -> ImportiRiepilogo& { return c.ogControp(chiave); }, false);
+        sposta(
+            conto, [&](scIva& c) -> ImportiRiepilogo& { return c.ogCdcComp(chiave, QString(), QString()); }, false);
     }
 }
 

@@ -27,9 +27,7 @@ void scCalcPiedeFat::CalcoloTotali() {
     mdMerceSco = QList<double>(oiNumSconti + 1, 0.0);
 
     for (const scIva& riga : ogIve->ocCollIva) {
-        const auto scorporo = [&](double valore) {
-            return util::ScorporaIva(valore, riga.odAliquota.inDouble(), dec);
-        };
+        const auto scorporo = [&](double valore) { return util::ScorporaIva(valore, riga.odAliquota.inDouble(), dec); };
         odTotMerce += ivati ? Importo::daDouble(scorporo(riga.odMerce.inDouble())) : riga.odMerce;
         // A line with fewer discount levels counts at its last level in every higher one.
         for (int k = 1; k <= oiNumSconti; ++k) {

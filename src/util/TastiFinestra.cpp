@@ -25,12 +25,12 @@ using namespace CodiciTasti;
 
 const QString origine = QStringLiteral("TastiFinestra");
 
-constexpr int ShiftCtrl = StatoControllo;                                    // 2
-constexpr int ShiftCtrlMaiuscole = StatoControllo | StatoMaiuscole;          // 3
-constexpr int ShiftCtrlAlt = StatoControllo | StatoAlt;                      // 6
+constexpr int ShiftCtrl = StatoControllo;                                         // 2
+constexpr int ShiftCtrlMaiuscole = StatoControllo | StatoMaiuscole;               // 3
+constexpr int ShiftCtrlAlt = StatoControllo | StatoAlt;                           // 6
 constexpr int ShiftCtrlAltMaiuscole = StatoControllo | StatoAlt | StatoMaiuscole; // 7
-constexpr int TastoConfronto = 92;        // with Ctrl+Alt: the search's comparison
-constexpr int TastierinoDecimale = 110;   // the keypad decimal key
+constexpr int TastoConfronto = 92;      // with Ctrl+Alt: the search's comparison
+constexpr int TastierinoDecimale = 110; // the keypad decimal key
 
 // True when the control is a data grid or lies inside one (a cell editor).
 bool EGriglia(const QWidget* controllo) {
@@ -43,11 +43,12 @@ bool EGriglia(const QWidget* controllo) {
 // The Ctrl step: the menu decides what Ctrl+key (code) or Ctrl+Shift+key (minus the code) does.
 bool TastoCtrl(int KeyCode, int Shift) {
     MenuClient* menu = shell::globali().ggMenuClient;
-    if (!menu)
+    // The Ctrl, Shift and Alt keys pressed alone are no Ctrl key combination: the menu is not asked.
+    if (!menu || KeyCode == Controllo || KeyCode == Maiuscole || KeyCode == Alt)
         return false;
     const int codice = Shift == ShiftCtrlMaiuscole ? -KeyCode : KeyCode;
-    const QString risposta = menu->InviaComandoMenu(QStringLiteral("TastiCtrl"), QStringLiteral("Tutti"), codice)
-                                 .toString();
+    const QString risposta =
+        menu->InviaComandoMenu(QStringLiteral("TastiCtrl"), QStringLiteral("Tutti"), codice).toString();
     int valore = 0;
     try {
         valore = ggUtil().ValoreInteger(risposta, true, true);
@@ -129,21 +130,31 @@ void EseguiPulsante(QWidget& finestra, const char* barra, const QString& chiave,
 
 QString ParolaPagina(int KeyCode) {
     switch (KeyCode) {
-    case PaginaSu: return QStringLiteral("Precedente");
-    case PaginaGiu: return QStringLiteral("Successivo");
-    case Inizio: return QStringLiteral("Inizio");
-    case Fine: return QStringLiteral("Fine");
-    default: return QString();
+    case PaginaSu:
+        return QStringLiteral("Precedente");
+    case PaginaGiu:
+        return QStringLiteral("Successivo");
+    case Inizio:
+        return QStringLiteral("Inizio");
+    case Fine:
+        return QStringLiteral("Fine");
+    default:
+        return QString();
     }
 }
 
 QString ParolaRighe(int KeyCode) {
     switch (KeyCode) {
-    case PaginaSu: return QStringLiteral("PageUp");
-    case PaginaGiu: return QStringLiteral("PageDown");
-    case Su: return QStringLiteral("Precedente");
-    case Giu: return QStringLiteral("Successiva");
-    default: return QString();
+    case PaginaSu:
+        return QStringLiteral("PageUp");
+    case PaginaGiu:
+        return QStringLiteral("PageDown");
+    case Su:
+        return QStringLiteral("Precedente");
+    case Giu:
+        return QStringLiteral("Successiva");
+    default:
+        return QString();
     }
 }
 
@@ -160,7 +171,9 @@ void NavigaPagina(int KeyCode, int Shift, QWidget& finestra, QString& parola, QS
 
 void NavigaLista(int KeyCode, int Shift, QWidget& finestra, QString& parola, QString& tasto) {
     if (Shift == 0 && parola.isEmpty())
-        parola = KeyCode == Su ? QStringLiteral("Precedente") : KeyCode == Giu ? QStringLiteral("Successiva") : QString();
+        parola = KeyCode == Su    ? QStringLiteral("Precedente")
+                 : KeyCode == Giu ? QStringLiteral("Successiva")
+                                  : QString();
     if (!parola.isEmpty()) {
         Comandi(finestra).ButtonComando(parola);
         return;
@@ -219,8 +232,8 @@ int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGrig
     return 1;
 }
 
-int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, int pagina, int, int righe, int lista,
-                     QString& parola, QString& tasto) {
+int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, int pagina, int, int righe, int lista, QString& parola,
+                     QString& tasto) {
     if (pagina == VERO)
         NavigaPagina(KeyCode, Shift, finestra, parola, tasto);
     if (lista == VERO)
@@ -237,8 +250,8 @@ int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, int pagina, int
 
 int FiltraTasto(int KeyAscii) {
     const StatoTastiFinestra& s = statoTasti();
-    if (shell::globali().gsTastierinoVirgola.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0
-        && s.giUltimoTasto == TastierinoDecimale && s.giUltimoShift <= 0)
+    if (shell::globali().gsTastierinoVirgola.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
+        s.giUltimoTasto == TastierinoDecimale && s.giUltimoShift <= 0)
         return KeyAscii == '.' ? ',' : KeyAscii;
     if (KeyAscii == Esc)
         return 0;

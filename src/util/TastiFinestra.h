@@ -20,12 +20,12 @@ namespace util {
 
 // State of the key routines, kept for the program's whole run and shared by all windows.
 struct StatoTastiFinestra {
-    qint16 giUltimoTasto = 0;        // key code of the last key-down seen by GestisciTastiForm (after F1)
-    qint16 giUltimoShift = 0;        // its shift state
-    bool gbInvioMultiLinea = false;  // the last Enter is meant for a multi-line box: FiltraTasto keeps it
-    QString gsTestoCercato;          // the last searched text
-    QString gsTestoSostituto;        // the last replacement text
-    QVariant gvModoConfronto;        // search comparison: 1 letter case ignored, 0 exact; empty at start (= 1)
+    qint16 giUltimoTasto = 0;       // key code of the last key-down seen by GestisciTastiForm (after F1)
+    qint16 giUltimoShift = 0;       // its shift state
+    bool gbInvioMultiLinea = false; // the last Enter is meant for a multi-line box: FiltraTasto keeps it
+    QString gsTestoCercato;         // the last searched text
+    QString gsTestoSostituto;       // the last replacement text
+    QVariant gvModoConfronto;       // search comparison: 1 letter case ignored, 0 exact; empty at start (= 1)
 };
 StatoTastiFinestra& statoTasti();
 
@@ -53,8 +53,7 @@ void InstallaAnteprimaTasti(QWidget& finestra);
 // data grid unless `anchGriglie`, nor in a multi-line box not wholly selected when `multiLinea`). Answers 1
 // when the key was handled (KeyCode is then 0 and the window does nothing more with it), else 0. Errors of
 // the help and of the menu pass to the caller.
-int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGriglie = false,
-                      bool multiLinea = true);
+int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGriglie = false, bool multiLinea = true);
 
 // Second step of a window's key-down, after the window's own keys. Flags are -1 for true and say which
 // controllers the window has (as for ImpostaFormCarica): page windows turn Alt+PageUp/PageDown/Home/End into

@@ -74,8 +74,8 @@ private:
     void Reinvia(QWidget& ricevente, const QKeyEvent& tasto, const QString& testo) {
         const QChar c = testo.at(0);
         const int chiave = c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent nuovo(QEvent::KeyPress, chiave, tasto.modifiers() & ~Qt::KeypadModifier, testo,
-                        tasto.isAutoRepeat(), tasto.count());
+        QKeyEvent nuovo(QEvent::KeyPress, chiave, tasto.modifiers() & ~Qt::KeypadModifier, testo, tasto.isAutoRepeat(),
+                        tasto.count());
         m_reinvio = true;
         QCoreApplication::sendEvent(&ricevente, &nuovo);
         m_reinvio = false;

@@ -11,8 +11,7 @@ namespace util::tasti {
 namespace {
 
 // QTextEdit and QPlainTextEdit share the cursor interface but no base class for it.
-template <typename Casella>
-void selezionaMultiLinea(Casella* c, int inizio, int lunghezza) {
+template <typename Casella> void selezionaMultiLinea(Casella* c, int inizio, int lunghezza) {
     const int totale = c->toPlainText().size();
     inizio = std::clamp(inizio, 0, totale);
     const int fine = std::clamp(inizio + lunghezza, inizio, totale);
@@ -22,8 +21,7 @@ void selezionaMultiLinea(Casella* c, int inizio, int lunghezza) {
     c->setTextCursor(cursore);
 }
 
-template <typename Casella>
-void sostituisciMultiLinea(Casella* c, const QString& nuovo) {
+template <typename Casella> void sostituisciMultiLinea(Casella* c, const QString& nuovo) {
     QTextCursor cursore = c->textCursor();
     cursore.insertText(nuovo);
     c->setTextCursor(cursore);

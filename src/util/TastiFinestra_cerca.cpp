@@ -13,7 +13,7 @@ namespace {
 
 constexpr int TastoCerca = 'F';
 constexpr int TastoSostituisci = 'S';
-constexpr int ShiftIndietro = 7;   // Ctrl+Alt+Shift
+constexpr int ShiftIndietro = 7; // Ctrl+Alt+Shift
 
 enum class Modo { TuttoIlTesto, Precedente, Successivo };
 
@@ -49,8 +49,8 @@ void Esegui(int KeyCode, int Shift, CasellaTesto& casella) {
     // Ctrl+Alt+Shift PageUp/PageDown replace only once a replacement text was given.
     bool daSostituire = modificabile && !s.gsTestoSostituto.isEmpty() && (sostituisci || (indietro && !cerca));
     bool sostituitoOra = false;
-    if (daSostituire && casella.lunghezzaSelezione() > 0
-        && casella.testoSelezionato().compare(s.gsTestoCercato, Qt::CaseInsensitive) == 0) {
+    if (daSostituire && casella.lunghezzaSelezione() > 0 &&
+        casella.testoSelezionato().compare(s.gsTestoCercato, Qt::CaseInsensitive) == 0) {
         const int inizio = casella.inizioSelezione();
         casella.sostituisciSelezione(s.gsTestoSostituto);
         casella.seleziona(inizio, int(s.gsTestoSostituto.size()));
@@ -76,11 +76,11 @@ void Esegui(int KeyCode, int Shift, CasellaTesto& casella) {
     const bool ignoraMaiuscole = s.gvModoConfronto.toInt() != 0;
     int posizione = 0;
     if (modo == Modo::Precedente || (modo == Modo::TuttoIlTesto && indietro))
-        posizione = ggUtil().PosizioneTesto(
-            QVariantList{int(area.size()), area, s.gsTestoCercato, ignoraMaiuscole ? 1 : 0});
+        posizione =
+            ggUtil().PosizioneTesto(QVariantList{int(area.size()), area, s.gsTestoCercato, ignoraMaiuscole ? 1 : 0});
     else
-        posizione = int(area.indexOf(s.gsTestoCercato, 0, ignoraMaiuscole ? Qt::CaseInsensitive : Qt::CaseSensitive))
-                    + 1;
+        posizione =
+            int(area.indexOf(s.gsTestoCercato, 0, ignoraMaiuscole ? Qt::CaseInsensitive : Qt::CaseSensitive)) + 1;
 
     if (posizione == 0) {
         dialoghi().MsgBox(QStringLiteral("Testo non trovato"), Msg::OkSolo, shell::TitoloApplicazione());
@@ -100,8 +100,8 @@ bool CercaSostituisci(int KeyCode, int Shift, QWidget* attivo) {
     CasellaTesto casella(attivo);
     if (!casella.valida())
         return false;
-    if (KeyCode != TastoCerca && KeyCode != TastoSostituisci && KeyCode != CodiciTasti::PaginaSu
-        && KeyCode != CodiciTasti::PaginaGiu)
+    if (KeyCode != TastoCerca && KeyCode != TastoSostituisci && KeyCode != CodiciTasti::PaginaSu &&
+        KeyCode != CodiciTasti::PaginaGiu)
         return false;
     try {
         Esegui(KeyCode, Shift, casella);

@@ -5,65 +5,15 @@
 #include <QString>
 #include <QVariant>
 
-#include "AreaLavoro.h"
-#include "BloccoDocumenti.h"
-#include "DatabaseDiProva.h"
 #include "DialoghiScriptati.h"
-#include "ErroreEsecuzione.h"
-#include "GestConnessioni.h"
-#include "Globali.h"
-#include "MenuClientDiProva.h"
+#include "BloccoDocumenti.h"
+#include "ProgrammaDiProva.h"
 #include "Schema.h"
-#include "Dati.h"
+#include "ErroreEsecuzione.h"
 
-// Readable texts in the failure reports.
-inline void PrintTo(const QString& testo, std::ostream* os) { *os << testo.toStdString(); }
-
-// One workstation: its own connection to the shared company database and its own menu user.
-struct Postazione {
-    explicit Postazione(const QString& utente) { menu.nomeUtente = utente; }
-    GestConnessioni gc;
-    QString connessione;
-    MenuClientDiProva menu;
-};
-
-// The company schema on a fresh database, with the program-wide objects connected as start-up connects them:
-// the manager in ggGestConn, the primary connection in gsConnPrimaria, workspace 0 bound to it. Every dialog is
-// answered by the script; the globals are reset after each test.
-class ProvaDocumenti : public ProvaSuDatabase {
+// The program wired to a fresh company database, with helpers for the rows of a quote.
+class ProvaDocumenti : public ProvaProgramma {
 protected:
-    void SetUp() override {
-        ProvaSuDatabase::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
-        primo.connessione = primo.gc.ApriConnessione(dbProva->testoConnessione());
-        Usa(primo);
-    }
-    void TearDown() override {
-        shell::ChiudiRecordsetBlocchi();
-        auto& g = shell::globali();
-        g.ggGestConn = nullptr;
-        g.ggMenuClient = nullptr;
-        g.gsConnPrimaria.clear();
-        ProvaSuDatabase::TearDown();
-    }
-
-    // Makes the workstation the program's: its manager, connection and user.
-    void Usa(Postazione& p) {
-        auto& g = shell::globali();
-        g.ggGestConn = &p.gc;
-        g.ggMenuClient = &p.menu;
-        g.gsConnPrimaria = p.connessione;
-        AreaLavoro::Imposta(0, p.gc, p.connessione);
-    }
-
-    void Inserisci(const QString& tabella, const schema::ValoriRiga& valori) {
-        QSqlDatabase db = dbProva->db();
-        schema::Inserisci(db, tabella, valori);
-    }
-
     // A quote row and a level row (Livello2 "-"), in the stored tables unless told otherwise.
     void Riga(int anno, int numero, int rigDet, const QString& descrizione, const QString& tabella = "QuotixDett") {
         Inserisci(tabella, {{"Anno", anno}, {"NumRif", numero}, {"RigDet", rigDet}, {"RigLiv", rigDet},
@@ -125,6 +75,5 @@ protected:
         }
     }
 
-    Postazione primo{"anna"};
     DialoghiDiProva dialoghi;
 };

@@ -4,28 +4,12 @@
 #include <QSqlRecord>
 #include <memory>
 
-#include "DatabaseDiProva.h"
 #include "DialoghiScriptati.h"
-#include "GestConnessioni.h"
+#include "ProgrammaDiProva.h"
 #include "GestRecordset.h"
 #include "Globali.h"
-#include "MenuClientDiProva.h"
-#include "Schema.h"
-
-// Readable texts in the failure reports.
-inline void PrintTo(const QString& testo, std::ostream* os) {
-    *os << testo.toStdString();
-}
 
 namespace {
-
-// One workstation: its own connection to the shared database and its own menu (its user).
-struct Postazione {
-    explicit Postazione(const QString& utente) { menu.nomeUtente = utente; }
-    GestConnessioni gc;
-    QString connessione;
-    MenuClientDiProva menu;
-};
 
 // The arguments of one BloccaDocumento call, with the values the quote windows pass.
 struct Richiesta {
@@ -56,39 +40,25 @@ QString messaggioInUso(const QString& utente, const QString& operazione) {
            operazione;
 }
 
-class BloccoDocumenti : public ProvaSuDatabase {
+class BloccoDocumenti : public ProvaProgramma {
 protected:
     void SetUp() override {
-        ProvaSuDatabase::SetUp();
+        ProvaProgramma::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
-        rossi = std::make_unique<Postazione>("Rossi");
-        bianchi = std::make_unique<Postazione>("Bianchi");
-        for (Postazione* p : {rossi.get(), bianchi.get()})
-            p->connessione = p->gc.ApriConnessione(dbProva->testoConnessione());
+        rossi = NuovaPostazione("Rossi");
+        bianchi = NuovaPostazione("Bianchi");
         usa(*rossi);
     }
     void TearDown() override {
         shell::ImpostaPrimaDellInserimento({});
-        shell::ChiudiRecordsetBlocchi();
-        auto& g = shell::globali();
-        g.ggGestConn = nullptr;
-        g.ggMenuClient = nullptr;
-        g.gsConnPrimaria.clear();
+        ProvaProgramma::TearDown();
         rossi.reset();
         bianchi.reset();
-        ProvaSuDatabase::TearDown();
     }
 
     // Makes the program run as that workstation.
-    void usa(Postazione& p) {
-        auto& g = shell::globali();
-        g.ggGestConn = &p.gc;
-        g.gsConnPrimaria = p.connessione;
-        g.ggMenuClient = &p.menu;
-    }
+    void usa(Postazione& p) { Usa(p); }
 
     // A lock row left by another program or an interrupted operation.
     void rigaEsistente(const QString& utente, const QString& gestione, qint32 numReg = 1,

@@ -2,37 +2,13 @@
 
 #include <QSqlQuery>
 
-#include "DatabaseDiProva.h"
 #include "ErroreEsecuzione.h"
-#include "GestConnessioni.h"
-#include "Globali.h"
-#include "MenuClientDiProva.h"
-#include "Schema.h"
+#include "ProgrammaDiProva.h"
 
 namespace {
 
-class Numerazione : public ProvaSuDatabase {
+class Numerazione : public ProvaProgramma {
 protected:
-    void SetUp() override {
-        ProvaSuDatabase::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
-        auto& g = shell::globali();
-        g.ggGestConn = &gc;
-        connessione = gc.ApriConnessione(dbProva->testoConnessione());
-        g.gsConnPrimaria = connessione;
-        g.ggMenuClient = &menu;
-    }
-    void TearDown() override {
-        auto& g = shell::globali();
-        g.ggGestConn = nullptr;
-        g.ggMenuClient = nullptr;
-        g.gsConnPrimaria.clear();
-        gc.ChiudiConnessione(connessione);
-        ProvaSuDatabase::TearDown();
-    }
     // Quotes already numbered, as (year, number) pairs.
     void preventivi(std::initializer_list<std::pair<int, int>> chiavi) {
         for (const auto& [anno, numero] : chiavi)
@@ -40,9 +16,8 @@ protected:
     }
     qint32 prossimo(int anno, int continua) { return shell::ProssimoNumero(anno, "QuotixTest", "numrif", continua); }
 
-    GestConnessioni gc;
-    QString connessione;
-    MenuClientDiProva menu;
+    GestConnessioni& gc = primo.gc;
+    MenuClientDiProva& menu = primo.menu;
 };
 
 TEST_P(Numerazione, PerAnnoIlMassimoDellAnnoPiuUno) {

@@ -6,17 +6,10 @@
 #include <QTimer>
 #include <deque>
 
-#include "DatabaseDiProva.h"
 #include "DialoghiScriptati.h"
-#include "GestConnessioni.h"
+#include "ProgrammaDiProva.h"
 #include "Globali.h"
 #include "MenuClientDiProva.h"
-#include "Schema.h"
-
-// Readable texts in the failure reports.
-inline void PrintTo(const QString& testo, std::ostream* os) {
-    *os << testo.toStdString();
-}
 
 namespace {
 
@@ -54,30 +47,17 @@ const QString kDomandaLavori = "(DocDaElab) Risultano delle stampe non ancora co
 
 // ---- launch -------------------------------------------------------------------------------------------------
 
-class LancioStampa : public ProvaSuDatabase {
+class LancioStampa : public ProvaProgramma {
 protected:
     void SetUp() override {
-        ProvaSuDatabase::SetUp();
+        ProvaProgramma::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
         menu.nomeUtente = "Rossi";
-        connessione = gc.ApriConnessione(dbProva->testoConnessione());
         auto& g = shell::globali();
-        g.ggGestConn = &gc;
-        g.gsConnPrimaria = connessione;
         g.ggMenuClient = &menu;
         g.gsKeyPrgPrim.clear();
         g.gsKeyPrgSec.clear();
-    }
-    void TearDown() override {
-        auto& g = shell::globali();
-        g.ggGestConn = nullptr;
-        g.ggMenuClient = nullptr;
-        g.gsConnPrimaria.clear();
-        gc.ChiudiConnessione(connessione);
-        ProvaSuDatabase::TearDown();
     }
 
     // The quote print as the header window asks for it.
@@ -106,8 +86,6 @@ protected:
     }
     bool valoriConsegnati() const { return !menu.chiamateDi("ChiudiInvioValori").isEmpty(); }
 
-    GestConnessioni gc;
-    QString connessione;
     MenuConSequenze menu;
     DialoghiDiProva dialoghi;
 };

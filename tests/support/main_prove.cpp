@@ -1,11 +1,49 @@
 // One QApplication for the whole test run, on the offscreen platform: tests drive real widgets.
+// A dialog that no test script answers fails the test that showed it instead of waiting for a user.
 #include <QApplication>
+#include <QDialog>
 #include <gtest/gtest.h>
+
+#include "DialoghiScriptati.h"
+
+namespace {
+
+class DialoghiNonAttesi final : public DialoghiScriptati {
+public:
+    int MsgBox(const QString& testo, int stile, const QString& titolo) override {
+        inatteso(testo);
+        return DialoghiScriptati::MsgBox(testo, stile, titolo);
+    }
+    QString InputBox(const QString& richiesta, const QString& titolo, const QString& predefinito) override {
+        inatteso(richiesta);
+        return DialoghiScriptati::InputBox(richiesta, titolo, predefinito);
+    }
+    QString ScegliFile(const RichiestaFile& richiesta) override {
+        inatteso(richiesta.titolo);
+        return DialoghiScriptati::ScegliFile(richiesta);
+    }
+    std::optional<QFont> ScegliFont(const QFont& iniziale) override {
+        inatteso(QStringLiteral("scelta del carattere"));
+        return DialoghiScriptati::ScegliFont(iniziale);
+    }
+    int EseguiModale(QDialog& finestra, const QString& testo) override {
+        inatteso(testo.isEmpty() ? finestra.windowTitle() : testo);
+        return DialoghiScriptati::EseguiModale(finestra, testo);
+    }
+
+private:
+    static void inatteso(const QString& testo) {
+        ADD_FAILURE() << "Finestra di dialogo senza risposta prevista dal test: " << testo.toStdString();
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
+    ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -100,11 +100,21 @@ TEST_P(BolliPiedeFat, ValutaTerzaSenzaTabellaBolli) {
 
 TEST_P(BolliPiedeFat, SpesePerScadenzaDalloScadenzario) {
     // Two monthly bills, the VAT shared among them, for a customer without months free of due dates.
-    Inserisci("Pagamenti", {{"Pagamento", "TR2M"}, {"PagTipo", "TR"}, {"Decorrenza", "D"}, {"Periodicita", "M"},
-                            {"NumScad", 2}, {"TrattamIva", "P"}, {"GiornoFisso", 0}, {"NumGGMM", 1}});
+    Inserisci("Pagamenti", {{"Pagamento", "TR2M"},
+                            {"PagTipo", "TR"},
+                            {"Decorrenza", "D"},
+                            {"Periodicita", "M"},
+                            {"NumScad", 2},
+                            {"TrattamIva", "P"},
+                            {"GiornoFisso", 0},
+                            {"NumGGMM", 1}});
     Inserisci("PianoConti", {{"Gruppo", "01"}, {"Mastro", "01"}, {"Conto", "C1"}});
     Testata(3, "Euro",
-            {{"Pagamento", "TR2M"}, {"ScontoPag", ""}, {"Acconto", 0.0}, {"GruppoCli", "01"}, {"MastroCli", "01"},
+            {{"Pagamento", "TR2M"},
+             {"ScontoPag", ""},
+             {"Acconto", 0.0},
+             {"GruppoCli", "01"},
+             {"MastroCli", "01"},
              {"ContoCli", "C1"}});
     Riga(3, 1, {{"Iva", "22"}, {"ValTotale", 1000.0}});
     Spesa(3, 1, "BOLLOT", {{"Iva", "E15"}, {"Percentuale", 1.0}});

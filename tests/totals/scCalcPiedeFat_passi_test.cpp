@@ -27,8 +27,12 @@ protected:
         int r = 0;
         for (const Articolo& a : righe) {
             ++r;
-            Riga(n, r, {{"Iva", a.iva}, {"BeneUsato", a.beneUsato}, {"Qta", 1.0}, {"ValUnitario", a.importo},
-                        {"ValTotale", a.importo}});
+            Riga(n, r,
+                 {{"Iva", a.iva},
+                  {"BeneUsato", a.beneUsato},
+                  {"Qta", 1.0},
+                  {"ValUnitario", a.importo},
+                  {"ValTotale", a.importo}});
         }
     }
 
@@ -192,8 +196,8 @@ struct CasoRitenuta {
 };
 
 TEST_P(PassiPiedeFat, RitenutaPerCodice) {
-    const CasoRitenuta casi[] = {{-1, 1000, 200}, {20, 1000, 200}, {2000.5, 500, 100}, {100, 1000, 10},
-                                 {99.99, 1000, 999.90}, {0, 0, 0}};
+    const CasoRitenuta casi[] = {{-1, 1000, 200}, {20, 1000, 200},       {2000.5, 500, 100},
+                                 {100, 1000, 10}, {99.99, 1000, 999.90}, {0, 0, 0}};
     Preventivo(8, {{"22", "", 1000}, {"10", "", 500}}, {{"PercRitAcc", 20.0}});
     QSqlQuery q(dbProva->db());
     ASSERT_TRUE(q.exec("UPDATE QuotixDett SET SoggRitAcc = 'S' WHERE RigDet = 1 AND NumRif = 8"));

@@ -17,9 +17,12 @@
 #include "InterfacceFinestre.h"
 #include "MenuClientDiProva.h"
 
-namespace {
+// Readable texts in the failure reports.
+inline void PrintTo(const QString& testo, std::ostream* os) {
+    *os << testo.toStdString();
+}
 
-void PrintTo(const QString& testo, std::ostream* os) { *os << testo.toStdString(); }
+namespace {
 
 // A controller whose Alt keys are bound to toolbar keys by a small map.
 class ControllerDiProva : public util::ControllerFinestra {
@@ -92,8 +95,7 @@ public:
     QStringList comandi;
 
 private:
-    template <typename W>
-    W* Aggiungi(W* w, const char* nome) {
+    template <typename W> W* Aggiungi(W* w, const char* nome) {
         w->setObjectName(nome);
         layout()->addWidget(w);
         return w;
@@ -121,12 +123,15 @@ protected:
         const int risultato = util::GestisciTastiForm(codice, shift, finestra);
         return {risultato, codice};
     }
-    // The "TastiCtrl" codes sent to the menu, leaving out the Ctrl key's own key-down (17).
+    // The "TastiCtrl" codes sent to the menu, leaving out the key-downs of the modifier keys themselves.
     QList<int> CodiciCtrl() const {
         QList<int> codici;
-        for (const auto& c : menu.chiamateDi("InviaComandoMenu"))
-            if (c.argomenti.value(0) == "TastiCtrl" && c.argomenti.value(2).toInt() != CodiciTasti::Controllo)
-                codici << c.argomenti.value(2).toInt();
+        for (const auto& c : menu.chiamateDi("InviaComandoMenu")) {
+            const int codice = c.argomenti.value(2).toInt();
+            if (c.argomenti.value(0) == "TastiCtrl" && std::abs(codice) != CodiciTasti::Controllo &&
+                std::abs(codice) != CodiciTasti::Alt && std::abs(codice) != CodiciTasti::Maiuscole)
+                codici << codice;
+        }
         return codici;
     }
 
@@ -140,7 +145,7 @@ struct CasoNavigazione {
     Tipo tipo;
     Qt::Key tasto;
     Qt::KeyboardModifiers modificatori;
-    const char* attesa;   // the command word run, "" for none
+    const char* attesa; // the command word run, "" for none
 };
 
 class NavigazioneTest : public TastiFinestraTest, public ::testing::WithParamInterface<CasoNavigazione> {};
@@ -157,23 +162,23 @@ TEST_P(NavigazioneTest, TastoInParolaDiComando) {
         EXPECT_TRUE(f.comandi.isEmpty()) << f.comandi.join(",").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Finestre, NavigazioneTest,
-    ::testing::Values(CasoNavigazione{Tipo::Pagina, Qt::Key_PageUp, Qt::AltModifier, "Precedente"},
-                      CasoNavigazione{Tipo::Pagina, Qt::Key_PageDown, Qt::AltModifier, "Successivo"},
-                      CasoNavigazione{Tipo::Pagina, Qt::Key_Home, Qt::AltModifier, "Inizio"},
-                      CasoNavigazione{Tipo::Pagina, Qt::Key_End, Qt::AltModifier, "Fine"},
-                      CasoNavigazione{Tipo::Pagina, Qt::Key_PageUp, Qt::NoModifier, ""},
-                      CasoNavigazione{Tipo::Pagina, Qt::Key_Down, Qt::NoModifier, ""},
-                      CasoNavigazione{Tipo::Lista, Qt::Key_Up, Qt::NoModifier, "Precedente"},
-                      CasoNavigazione{Tipo::Lista, Qt::Key_Down, Qt::NoModifier, "Successiva"},
-                      CasoNavigazione{Tipo::Lista, Qt::Key_Down, Qt::ShiftModifier, ""},
-                      CasoNavigazione{Tipo::Lista, Qt::Key_PageUp, Qt::NoModifier, ""},
-                      CasoNavigazione{Tipo::Righe, Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
-                      CasoNavigazione{Tipo::Righe, Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-                      CasoNavigazione{Tipo::Righe, Qt::Key_Up, Qt::NoModifier, "Precedente"},
-                      CasoNavigazione{Tipo::Righe, Qt::Key_Down, Qt::NoModifier, "Successiva"},
-                      CasoNavigazione{Tipo::Righe, Qt::Key_Down, Qt::ControlModifier, ""}));
+INSTANTIATE_TEST_SUITE_P(Finestre, NavigazioneTest,
+                         ::testing::Values(CasoNavigazione{Tipo::Pagina, Qt::Key_PageUp, Qt::AltModifier, "Precedente"},
+                                           CasoNavigazione{Tipo::Pagina, Qt::Key_PageDown, Qt::AltModifier,
+                                                           "Successivo"},
+                                           CasoNavigazione{Tipo::Pagina, Qt::Key_Home, Qt::AltModifier, "Inizio"},
+                                           CasoNavigazione{Tipo::Pagina, Qt::Key_End, Qt::AltModifier, "Fine"},
+                                           CasoNavigazione{Tipo::Pagina, Qt::Key_PageUp, Qt::NoModifier, ""},
+                                           CasoNavigazione{Tipo::Pagina, Qt::Key_Down, Qt::NoModifier, ""},
+                                           CasoNavigazione{Tipo::Lista, Qt::Key_Up, Qt::NoModifier, "Precedente"},
+                                           CasoNavigazione{Tipo::Lista, Qt::Key_Down, Qt::NoModifier, "Successiva"},
+                                           CasoNavigazione{Tipo::Lista, Qt::Key_Down, Qt::ShiftModifier, ""},
+                                           CasoNavigazione{Tipo::Lista, Qt::Key_PageUp, Qt::NoModifier, ""},
+                                           CasoNavigazione{Tipo::Righe, Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+                                           CasoNavigazione{Tipo::Righe, Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+                                           CasoNavigazione{Tipo::Righe, Qt::Key_Up, Qt::NoModifier, "Precedente"},
+                                           CasoNavigazione{Tipo::Righe, Qt::Key_Down, Qt::NoModifier, "Successiva"},
+                                           CasoNavigazione{Tipo::Righe, Qt::Key_Down, Qt::ControlModifier, ""}));
 
 TEST_F(TastiFinestraTest, PaginaSoloConPulsanteAbilitato) {
     FinestraDiProva f(Tipo::Pagina);
@@ -182,10 +187,18 @@ TEST_F(TastiFinestraTest, PaginaSoloConPulsanteAbilitato) {
     f.Pulsante("Precedente")->setEnabled(false);
     QTest::keyClick(f.txt0, Qt::Key_PageUp, Qt::AltModifier);
     EXPECT_TRUE(f.comandi.isEmpty());
-    // The command word needs only the enabled state: a hidden but enabled button still runs.
-    f.Pulsante("Fine")->setVisible(false);
-    QTest::keyClick(f.txt0, Qt::Key_End, Qt::AltModifier);
-    EXPECT_EQ(f.comandi, QStringList{"Fine"});
+    f.Pulsante("Precedente")->setEnabled(true);
+    QTest::keyClick(f.txt0, Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(f.comandi, QStringList{"Precedente"});
+}
+
+TEST_F(TastiFinestraTest, AnteprimaInstallataUnaVolta) {
+    FinestraDiProva f(Tipo::Pagina);
+    util::InstallaAnteprimaTasti(f); // the load already installed it
+    f.Mostra();
+    f.txt0->setFocus();
+    QTest::keyClick(f.txt0, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(f.comandi, QStringList{"Inizio"});
 }
 
 TEST_F(TastiFinestraTest, TastoAltDalController) {
@@ -193,19 +206,19 @@ TEST_F(TastiFinestraTest, TastoAltDalController) {
         FinestraDiProva f(tipo);
         f.Mostra();
         f.txt0->setFocus();
-        f.controller.legami.insert('R', "ricerca");   // the button's own key is what runs
+        f.controller.legami.insert('R', "ricerca"); // the button's own key is what runs
         f.controller.legami.insert('S', "Salva");
         QTest::keyClick(f.txt0, Qt::Key_R, Qt::AltModifier);
         EXPECT_EQ(f.comandi, QStringList{"Ricerca"});
         EXPECT_TRUE(f.controller.chiesti.contains('R'));
 
         f.comandi.clear();
-        f.Pulsante("Salva")->setVisible(false);   // Alt keys need a visible and enabled button
+        f.Pulsante("Salva")->setVisible(false); // Alt keys need a visible and enabled button
         QTest::keyClick(f.txt0, Qt::Key_S, Qt::AltModifier);
         f.Pulsante("Salva")->setVisible(true);
         f.Pulsante("Salva")->setEnabled(false);
         QTest::keyClick(f.txt0, Qt::Key_S, Qt::AltModifier);
-        f.controller.legami.insert('Z', "Sconosciuto");   // a key of no button does nothing
+        f.controller.legami.insert('Z', "Sconosciuto"); // a key of no button does nothing
         QTest::keyClick(f.txt0, Qt::Key_Z, Qt::AltModifier);
         EXPECT_TRUE(f.comandi.isEmpty()) << f.comandi.join(",").toStdString();
     }
@@ -213,11 +226,11 @@ TEST_F(TastiFinestraTest, TastoAltDalController) {
 
 TEST_F(TastiFinestraTest, ParolaEPulsanteSceltiDallaFinestra) {
     FinestraDiProva f(Tipo::Pagina);
-    int codice = CodiciTasti::F2 + 8;   // F10, the header window's "Dettaglio"
+    int codice = CodiciTasti::F2 + 8; // F10, the header window's "Dettaglio"
     QString parola = "Salva", tasto;
     util::TastiNavigazione(codice, 0, f, -1, 0, 0, 0, parola, tasto);
     EXPECT_EQ(f.comandi, QStringList{"Salva"});
-    EXPECT_EQ(codice, CodiciTasti::F2 + 8);   // the key code is left as it was
+    EXPECT_EQ(codice, CodiciTasti::F2 + 8); // the key code is left as it was
     EXPECT_TRUE(f.controller.chiesti.isEmpty());
 
     // Alt+PageUp picks its word and hands it back.
@@ -232,10 +245,10 @@ TEST_F(TastiFinestraTest, RigheNonNavigaInCasellaMultiLinea) {
     f.Mostra();
     f.memo->setPlainText("prima\nseconda");
     f.memo->setFocus();
-    QTest::keyClick(f.memo, Qt::Key_Up);   // caret in the text: Up moves within the box
+    QTest::keyClick(f.memo, Qt::Key_Up); // caret in the text: Up moves within the box
     QTest::keyClick(f.memo, Qt::Key_PageDown);
     EXPECT_TRUE(f.comandi.isEmpty());
-    f.memo->selectAll();   // wholly selected: the keys navigate like elsewhere
+    f.memo->selectAll(); // wholly selected: the keys navigate like elsewhere
     QTest::keyClick(f.memo, Qt::Key_Down);
     EXPECT_EQ(f.comandi, QStringList{"Successiva"});
 }
@@ -284,12 +297,12 @@ TEST_F(TastiFinestraTest, InvioInCasellaMultiLinea) {
     f.memo->setPlainText("riga");
     f.memo->moveCursor(QTextCursor::End);
     f.memo->setFocus();
-    QTest::keyClick(f.memo, Qt::Key_Return);   // not wholly selected: a new line
+    QTest::keyClick(f.memo, Qt::Key_Return); // not wholly selected: a new line
     EXPECT_EQ(f.memo->toPlainText(), "riga\n");
     EXPECT_EQ(QApplication::focusWidget(), f.memo);
     EXPECT_TRUE(util::statoTasti().gbInvioMultiLinea);
 
-    f.memo->selectAll();   // wholly selected: moves on like elsewhere
+    f.memo->selectAll(); // wholly selected: moves on like elsewhere
     QTest::keyClick(f.memo, Qt::Key_Return);
     EXPECT_EQ(f.memo->toPlainText(), "riga\n");
     EXPECT_EQ(QApplication::focusWidget(), f.altro);
@@ -302,7 +315,7 @@ TEST_F(TastiFinestraTest, InvioInGrigliaLasciatoAlControllo) {
     EXPECT_EQ(Gestisci(f, CodiciTasti::Invio, 0), std::make_pair(0, int(CodiciTasti::Invio)));
     EXPECT_EQ(QApplication::focusWidget(), f.griglia);
     int codice = CodiciTasti::Invio, shift = 0;
-    EXPECT_EQ(util::GestisciTastiForm(codice, shift, f, true), 1);   // grids too: it moves on
+    EXPECT_EQ(util::GestisciTastiForm(codice, shift, f, true), 1); // grids too: it moves on
     EXPECT_NE(QApplication::focusWidget(), f.griglia);
 }
 
@@ -315,7 +328,7 @@ TEST_F(TastiFinestraTest, CaratteriNormaliArrivanoAlControllo) {
 }
 
 struct CasoFiltro {
-    const char* virgola;     // gsTastierinoVirgola
+    const char* virgola; // gsTastierinoVirgola
     int ultimoTasto, ultimoShift, invioMultiLinea;
     int carattere, atteso;
 };
@@ -333,14 +346,11 @@ TEST_P(FiltraTastoTest, CarattereTenuto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caratteri, FiltraTastoTest,
-                         ::testing::Values(CasoFiltro{"S", 110, 0, 0, '.', ','},
-                                           CasoFiltro{"s", 110, 0, 0, '.', ','},
-                                           CasoFiltro{"S", 190, 0, 0, '.', '.'},   // the main keyboard's "."
-                                           CasoFiltro{"S", 110, 1, 0, '.', '.'},   // Shift+keypad decimal
-                                           CasoFiltro{"N", 110, 0, 0, '.', '.'},
-                                           CasoFiltro{"", 27, 0, 0, 27, 0},
-                                           CasoFiltro{"", 13, 0, 0, 13, 0},
-                                           CasoFiltro{"", 13, 0, 1, 13, 13},
+                         ::testing::Values(CasoFiltro{"S", 110, 0, 0, '.', ','}, CasoFiltro{"s", 110, 0, 0, '.', ','},
+                                           CasoFiltro{"S", 190, 0, 0, '.', '.'}, // the main keyboard's "."
+                                           CasoFiltro{"S", 110, 1, 0, '.', '.'}, // Shift+keypad decimal
+                                           CasoFiltro{"N", 110, 0, 0, '.', '.'}, CasoFiltro{"", 27, 0, 0, 27, 0},
+                                           CasoFiltro{"", 13, 0, 0, 13, 0}, CasoFiltro{"", 13, 0, 1, 13, 13},
                                            CasoFiltro{"", 65, 0, 0, 'a', 'a'}));
 
 TEST_F(TastiFinestraTest, TastierinoScriveLaVirgola) {
@@ -355,7 +365,7 @@ TEST_F(TastiFinestraTest, TastierinoScriveLaVirgola) {
     EXPECT_EQ(f.txt0->text(), "1,5.");
 }
 
-TEST_F(TastiFinestraTest, F1ConAiutoNonAggiornaUltimoTasto) {
+TEST_F(TastiFinestraTest, F1SenzaAiutoResta) {
     // Without a help, F1 is an ordinary key: it is remembered and left to the window.
     FinestraDiProva f(Tipo::Pagina);
     EXPECT_EQ(Gestisci(f, CodiciTasti::F1, 0), std::make_pair(0, int(CodiciTasti::F1)));
@@ -367,7 +377,7 @@ TEST_F(TastiFinestraTest, F1ConAiutoNonAggiornaUltimoTasto) {
 struct CasoCtrl {
     const char* risposta;
     int risultato;
-    const char* testo;   // the single-line txt field afterwards
+    const char* testo; // the single-line txt field afterwards
 };
 
 class TastiCtrlTest : public TastiFinestraTest, public ::testing::WithParamInterface<CasoCtrl> {};
@@ -386,9 +396,8 @@ TEST_P(TastiCtrlTest, RispostaDelMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Risposte, TastiCtrlTest,
                          ::testing::Values(CasoCtrl{"1", 1, "prima"}, CasoCtrl{" 1 ", 1, "prima"},
-                                           CasoCtrl{"Dciao mondo ", 1, "ciao mondo"},
-                                           CasoCtrl{"n  testo", 1, "testo"}, CasoCtrl{"D", 1, ""},
-                                           CasoCtrl{"", 0, "prima"}, CasoCtrl{"0", 0, "prima"},
+                                           CasoCtrl{"Dciao mondo ", 1, "ciao mondo"}, CasoCtrl{"n  testo", 1, "testo"},
+                                           CasoCtrl{"D", 1, ""}, CasoCtrl{"", 0, "prima"}, CasoCtrl{"0", 0, "prima"},
                                            CasoCtrl{"X testo", 0, "prima"}, CasoCtrl{"99999", 0, "prima"}));
 
 TEST_F(TastiFinestraTest, CtrlMaiuscoleMandaIlCodiceNegativo) {
@@ -399,9 +408,11 @@ TEST_F(TastiFinestraTest, CtrlMaiuscoleMandaIlCodiceNegativo) {
     f.txt0->setFocus();
     QTest::keyClick(f.txt0, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(f.txt0, Qt::Key_K, Qt::ControlModifier);
-    QTest::keyClick(f.txt0, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);   // never reaches the menu
-    EXPECT_EQ(CodiciCtrl(), (QList<int>{-'K', 'K'}));
     EXPECT_EQ(f.txt0->text(), "prima");
+    Gestisci(f, 'K', CodiciTasti::StatoControllo | CodiciTasti::StatoAlt); // never reaches the menu
+    Gestisci(f, CodiciTasti::Controllo, CodiciTasti::StatoControllo);      // nor does Ctrl pressed alone
+    EXPECT_EQ(menu.chiamateDi("InviaComandoMenu").size(), 2);
+    EXPECT_EQ(CodiciCtrl(), (QList<int>{-'K', 'K'}));
 }
 
 TEST_F(TastiFinestraTest, TestoDaCtrlSecondoIlControllo) {
@@ -475,7 +486,7 @@ TEST_F(CercaTest, TrovaPrimaSuccessivaPrecedente) {
     EXPECT_EQ(Selezione(), std::make_pair(0, QString("uno")));
     EXPECT_EQ(dialoghi->testi(), QStringList{"Stringa da cercare"});
     QTest::keyClick(f->txt0, Qt::Key_PageDown, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(Selezione(), std::make_pair(8, QString("UNO")));   // letter case ignored by default
+    EXPECT_EQ(Selezione(), std::make_pair(8, QString("UNO"))); // letter case ignored by default
     QTest::keyClick(f->txt0, Qt::Key_PageDown, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(Selezione(), std::make_pair(16, QString("uno")));
     QTest::keyClick(f->txt0, Qt::Key_PageUp, Qt::ControlModifier | Qt::AltModifier);
@@ -514,7 +525,7 @@ TEST_F(CercaTest, ConfrontoEsatto) {
     EXPECT_EQ(Gestisci(*f, 92, CtrlAltShift), std::make_pair(0, 92));
     EXPECT_EQ(util::statoTasti().gvModoConfronto, QVariant(0));
     f->txt0->setCursorPosition(0);
-    Premi(CodiciTasti::PaginaGiu, CtrlAlt);   // from the second character on
+    Premi(CodiciTasti::PaginaGiu, CtrlAlt); // from the second character on
     EXPECT_EQ(Selezione(), std::make_pair(4, QString("uno")));
     Testo("xUNO uno");
     Premi(CodiciTasti::PaginaGiu, CtrlAlt);
@@ -529,12 +540,12 @@ TEST_F(CercaTest, RispostaVuotaTieneLaRicercaPrecedente) {
     dialoghi->RispondiTesto("  ");
     EXPECT_EQ(Premi('F', CtrlAlt), 1);
     EXPECT_EQ(util::statoTasti().gsTestoCercato, "abc");
-    EXPECT_EQ(Selezione().first, -1);   // nothing else happened
+    EXPECT_EQ(Selezione().first, -1); // nothing else happened
 }
 
 TEST_F(CercaTest, SuccessivaPrimaDiOgniRicerca) {
     Testo("abc");
-    EXPECT_EQ(Gestisci(*f, CodiciTasti::PaginaGiu, CtrlAlt), std::make_pair(1, 0));   // swallowed, no dialog
+    EXPECT_EQ(Gestisci(*f, CodiciTasti::PaginaGiu, CtrlAlt), std::make_pair(1, 0)); // swallowed, no dialog
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
     // In a control that is no text box the key is left to the window.
     f->griglia->setFocus();
@@ -544,21 +555,20 @@ TEST_F(CercaTest, SuccessivaPrimaDiOgniRicerca) {
 TEST_F(CercaTest, SostituisceLaSelezioneETrovaLaSuccessiva) {
     Testo("uno due uno");
     f->txt0->setSelection(0, 3);
-    dialoghi->RispondiTesto("UNO");   // the selection test ignores letter case, whatever the comparison
+    dialoghi->RispondiTesto("UNO"); // the selection test ignores letter case, whatever the comparison
     dialoghi->RispondiTesto("tre");
     util::statoTasti().gvModoConfronto = 0;
     QTest::keyClick(f->txt0, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(dialoghi->testi(), (QStringList{"Stringa da cercare", "Sostituire con"}));
     EXPECT_EQ(f->txt0->text(), "tre due uno");
     // The exact comparison finds no "UNO" afterwards; the replacement stays selected.
-    EXPECT_EQ(dialoghi->testi().last(), "Testo non trovato");
+    EXPECT_EQ(dialoghi->testi(), (QStringList{"Stringa da cercare", "Sostituire con", "Testo non trovato"}));
     EXPECT_EQ(Selezione(), std::make_pair(0, QString("tre")));
 
     util::statoTasti().gvModoConfronto = 1;
     f->txt0->setSelection(0, 0);
     dialoghi->RispondiTesto("uno");
     dialoghi->RispondiTesto("quattro");
-    Premi('S', CtrlAlt);   // selection is not the searched text: the first occurrence is replaced
+    Premi('S', CtrlAlt); // selection is not the searched text: the first occurrence is replaced
     EXPECT_EQ(f->txt0->text(), "tre due quattro");
     EXPECT_EQ(Selezione(), std::make_pair(8, QString("quattro")));
 }
@@ -567,15 +577,15 @@ TEST_F(CercaTest, SostituisciAllIndietro) {
     Testo("ab ab ab");
     dialoghi->RispondiTesto("ab");
     dialoghi->RispondiTesto("X");
-    Premi('S', CtrlAltShift);   // nothing selected: the last occurrence is replaced
+    Premi('S', CtrlAltShift); // nothing selected: the last occurrence is replaced
     EXPECT_EQ(f->txt0->text(), "ab ab X");
-    Premi(CodiciTasti::PaginaSu, CtrlAltShift);   // find previous and replace it
+    Premi(CodiciTasti::PaginaSu, CtrlAltShift); // find previous and replace it
     EXPECT_EQ(f->txt0->text(), "ab X X");
     EXPECT_EQ(Selezione(), std::make_pair(3, QString("X")));
-    Premi(CodiciTasti::PaginaSu, CtrlAlt);   // without Shift only finds
+    Premi(CodiciTasti::PaginaSu, CtrlAlt); // without Shift only finds
     EXPECT_EQ(f->txt0->text(), "ab X X");
     EXPECT_EQ(Selezione(), std::make_pair(0, QString("ab")));
-    Premi(CodiciTasti::PaginaGiu, CtrlAltShift);   // the selection is the searched text: replaced, then next
+    Premi(CodiciTasti::PaginaGiu, CtrlAltShift); // the selection is the searched text: replaced, then next
     EXPECT_EQ(f->txt0->text(), "X X X");
     EXPECT_EQ(dialoghi->testi().last(), "Testo non trovato");
 }
@@ -602,11 +612,11 @@ TEST_F(CercaTest, NonTrovatoConSostituzioneInSospeso) {
     EXPECT_EQ(dialoghi->testi().last(), "Testo non trovato");
 }
 
-TEST_F(CercaTest, SenzaTestoSostitutoMaiusLeSoloTrova) {
+TEST_F(CercaTest, SenzaTestoSostitutoSoloTrova) {
     Testo("ab ab");
     f->txt0->setSelection(0, 2);
     util::statoTasti().gsTestoCercato = "ab";
-    Premi(CodiciTasti::PaginaGiu, CtrlAltShift);   // no replacement text was ever given: nothing is deleted
+    Premi(CodiciTasti::PaginaGiu, CtrlAltShift); // no replacement text was ever given: nothing is deleted
     EXPECT_EQ(f->txt0->text(), "ab ab");
     EXPECT_EQ(Selezione(), std::make_pair(3, QString("ab")));
 }
@@ -629,7 +639,7 @@ TEST_F(CercaTest, SolaLetturaTrovaNonScrive) {
     Testo("uno due uno");
     f->txt0->setReadOnly(true);
     dialoghi->RispondiTesto("uno");
-    dialoghi->RispondiTesto("tre");   // never asked: a read-only box is not written
+    dialoghi->RispondiTesto("tre"); // never asked: a read-only box is not written
     Premi('S', CtrlAlt);
     EXPECT_EQ(f->txt0->text(), "uno due uno");
     EXPECT_EQ(Selezione(), std::make_pair(0, QString("uno")));

@@ -1,0 +1,44 @@
+#include "ProgrammaDiProva.h"
+
+#include "AreaLavoro.h"
+#include "BloccoDocumenti.h"
+#include "Globali.h"
+#include "Schema.h"
+
+void ProvaProgramma::SetUp() {
+    ProvaSuDatabase::SetUp();
+    if (IsSkipped() || HasFailure())
+        return;
+    QSqlDatabase db = dbProva->db();
+    schema::CreaSchema(db);
+    primo.connessione = primo.gc.ApriConnessione(dbProva->testoConnessione());
+    Usa(primo);
+}
+
+void ProvaProgramma::TearDown() {
+    shell::ChiudiRecordsetBlocchi();
+    auto& g = shell::globali();
+    g.ggGestConn = nullptr;
+    g.ggMenuClient = nullptr;
+    g.gsConnPrimaria.clear();
+    ProvaSuDatabase::TearDown();
+}
+
+std::unique_ptr<Postazione> ProvaProgramma::NuovaPostazione(const QString& utente) {
+    auto postazione = std::make_unique<Postazione>(utente);
+    postazione->connessione = postazione->gc.ApriConnessione(dbProva->testoConnessione());
+    return postazione;
+}
+
+void ProvaProgramma::Usa(Postazione& postazione) {
+    auto& g = shell::globali();
+    g.ggGestConn = &postazione.gc;
+    g.ggMenuClient = &postazione.menu;
+    g.gsConnPrimaria = postazione.connessione;
+    AreaLavoro::Imposta(0, postazione.gc, postazione.connessione);
+}
+
+void ProvaProgramma::Inserisci(const QString& tabella, const schema::ValoriRiga& valori) {
+    QSqlDatabase db = dbProva->db();
+    schema::Inserisci(db, tabella, valori);
+}
