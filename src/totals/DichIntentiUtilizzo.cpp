@@ -1,5 +1,7 @@
 #include "DichIntentiUtilizzo.h"
 
+#include "Confronti.h"
+
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "Importo.h"
@@ -29,10 +31,6 @@ TabelleTipo tabelleDi(const QString& tipoDoc) {
                 QStringLiteral("OrdVenSpese"), QStringLiteral(" AND OrdVenTest.Stato IS NULL")};
     return {QStringLiteral("FatTest"), QStringLiteral("FatDett"), QStringLiteral("FatLiv"), QStringLiteral("FatSpese"),
             QString()};
-}
-
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
 // The cached customer and declaration as conditions on the header table.
@@ -66,7 +64,7 @@ CacheDichIntenti& cacheDichIntenti() {
 }
 
 QString SommaTotaliDoc(const QString& psTabTesta, const QString& psTipoDoc, const QString& psQualeTot) {
-    const bool fatture = uguale(psTipoDoc, "F");
+    const bool fatture = util::UgualeA(psTipoDoc, "F");
     const QString segno = fatture ? QStringLiteral(" * CASE WHEN FattDocumenti.Segno = '-' THEN -1 ELSE 1 END")
                                   : QString();
     const auto somma = [&](const char* colonna, const char* alias) {
@@ -78,7 +76,7 @@ QString SommaTotaliDoc(const QString& psTabTesta, const QString& psTipoDoc, cons
     if (fatture)
         sql += joinDocumenti(psTabTesta);
     sql += QStringLiteral(" WHERE ") + condizioneCliente(psTabTesta);
-    if (uguale(psQualeTot, "M"))
+    if (util::UgualeA(psQualeTot, "M"))
         sql += QStringLiteral(" AND (%1.ScontoPag IS NULL OR %1.ScontoPag = '0')").arg(psTabTesta);
     return sql;
 }
@@ -93,7 +91,7 @@ QString ElencoDocScontoPag(const QString& psTabTesta) {
 
 double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot) {
     const TabelleTipo tabelle = tabelleDi(psTipoDoc);
-    const bool fatture = uguale(psTipoDoc, "F");
+    const bool fatture = util::UgualeA(psTipoDoc, "F");
     GestRecordset rs; // closes whatever is still open when the routine ends
     try {
         scCalcPiedeFat motore;
@@ -110,9 +108,9 @@ double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot)
         const auto valore = [&](const char* colonna) {
             return rs.ValoreCampo(somme, QLatin1String(colonna), 5).toDouble();
         };
-        if (uguale(psQualeTot, "E"))
+        if (util::UgualeA(psQualeTot, "E"))
             return arrotondaEuro(valore("Totale") - valore("IvaTot") - valore("ImponTot"));
-        if (!uguale(psQualeTot, "M"))
+        if (!util::UgualeA(psQualeTot, "M"))
             return arrotondaEuro(valore("Totale"));
 
         double risultato = valore("MerceTot");

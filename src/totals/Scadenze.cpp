@@ -1,5 +1,7 @@
 #include "Scadenze.h"
 
+#include "Confronti.h"
+
 #include "ControlliCampo.h"
 #include "ElencoErrori.h"
 #include "ErroreEsecuzione.h"
@@ -19,10 +21,6 @@ const QDate kOrigineOle(1899, 12, 30);
 
 // Error number of an instalment past the end of the caller's charges.
 constexpr long kIndiceFuoriIntervallo = 9;
-
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // One computation: the payment and customer values, the running date and the results being written.
 class Calcolo {
@@ -49,11 +47,11 @@ public:
     QDate decorrenzaDa(const QDate& dataDoc) const {
         const auto& u = ggUtil();
         QDate d;
-        if (uguale(decorrenza, "F") || uguale(decorrenza, "S")) {
-            d = u.FineMese(uguale(decorrenza, "S") ? dataDoc.addMonths(1) : dataDoc);
+        if (util::UgualeA(decorrenza, "F") || util::UgualeA(decorrenza, "S")) {
+            d = u.FineMese(util::UgualeA(decorrenza, "S") ? dataDoc.addMonths(1) : dataDoc);
             if (giornoFisso > 0)
                 d = d.addDays(giornoFisso);
-        } else if (uguale(decorrenza, "D") && giornoFisso > 0) {
+        } else if (util::UgualeA(decorrenza, "D") && giornoFisso > 0) {
             // The fixed day of the document's month; one month on when the document's day is already past it.
             d = u.ComponiData(giornoFisso, dataDoc.month(), dataDoc.year());
             if (giornoFisso < dataDoc.day())
@@ -71,14 +69,14 @@ public:
             m_ripristina = false;
             corrente = m_dataSalvata;
         }
-        const bool fineMese = (uguale(decorrenza, "F") || uguale(decorrenza, "S")) && giornoFisso == 0;
-        if (uguale(periodicita, "M") || uguale(periodicita, "T")) {
-            corrente = corrente.addMonths(uguale(periodicita, "M") ? numGGMM : periodo(k));
+        const bool fineMese = (util::UgualeA(decorrenza, "F") || util::UgualeA(decorrenza, "S")) && giornoFisso == 0;
+        if (util::UgualeA(periodicita, "M") || util::UgualeA(periodicita, "T")) {
+            corrente = corrente.addMonths(util::UgualeA(periodicita, "M") ? numGGMM : periodo(k));
             if (fineMese)
                 corrente = u.FineMese(corrente);
-        } else if (uguale(periodicita, "G")) {
+        } else if (util::UgualeA(periodicita, "G")) {
             corrente = corrente.addDays(numGGMM);
-        } else if (uguale(periodicita, "A")) {
+        } else if (util::UgualeA(periodicita, "A")) {
             corrente = corrente.addDays(periodo(k));
         }
 
@@ -247,7 +245,7 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                 }
 
                 const int n = piNumRate;
-                if (n == 1 && uguale(c.trattamIva, "U"))
+                if (n == 1 && util::UgualeA(c.trattamIva, "U"))
                     c.trattamIva = QStringLiteral("P");
                 pdImportiScad = QList<double>(n + 1, 0.0);
                 pdDateScad = QList<QDate>(n + 1);
@@ -264,7 +262,7 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                 c.corrente = c.decorrenzaDa(pdDataDoc);
                 pdDataDecorrenza = c.corrente;
 
-                const bool ivaUnica = uguale(c.trattamIva, "U");
+                const bool ivaUnica = util::UgualeA(c.trattamIva, "U");
                 double base = pdImporto + pdIva;
                 int primo = 1;
                 if (ivaUnica) {
@@ -274,12 +272,12 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                         pvSpeseRate[1] = c.spesaDi(pdIva);
                     base = pdImporto;
                     primo = 2;
-                } else if (uguale(c.trattamIva, "P")) {
+                } else if (util::UgualeA(c.trattamIva, "P")) {
                     base = pdImporto;
                 }
 
-                const bool uguali = uguale(c.periodicita, "M") || uguale(c.periodicita, "G");
-                const bool percentuali = uguale(c.periodicita, "T") || uguale(c.periodicita, "A");
+                const bool uguali = util::UgualeA(c.periodicita, "M") || util::UgualeA(c.periodicita, "G");
+                const bool percentuali = util::UgualeA(c.periodicita, "T") || util::UgualeA(c.periodicita, "A");
                 if (uguali || percentuali) {
                     double resto = base;
                     double quota = 0;
@@ -307,7 +305,7 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                         pvSpeseRate[n] = c.spesaDi(pdImportiScad[n]);
                 }
 
-                if (uguale(c.trattamIva, "P")) {
+                if (util::UgualeA(c.trattamIva, "P")) {
                     pdImportiScad[1] = c.arrotonda(pdImportiScad[1] + pdIva);
                     if (speseCalcolate)
                         pvSpeseRate[1] = c.spesaDi(pdImportiScad[1]);

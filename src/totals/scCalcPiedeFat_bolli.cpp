@@ -2,6 +2,8 @@
 // booking in the VAT summary.
 #include "scCalcPiedeFat.h"
 
+#include "Confronti.h"
+
 #include "ControlliCampo.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -14,10 +16,6 @@
 namespace totals {
 
 namespace {
-
-bool uguale(const QVariant& valore, const QString& testo) {
-    return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -34,7 +32,7 @@ void scCalcPiedeFat::CalcoloBolli() {
     const QString& t = osTabTesta;
     st.AddebitoBolli = st.AddBolliAssente ? campoTestata(t + QStringLiteral(".Bolli"), 8).toString().trimmed()
                                           : st.AddBolli.toString().trimmed();
-    const bool addebito = uguale(st.AddebitoBolli, QStringLiteral("S"));
+    const bool addebito = util::UgualeA(st.AddebitoBolli, QStringLiteral("S"));
     const QString segno = campoTestata(QStringLiteral("FattDocumenti.Segno"), 8).toString();
     const auto aggiungi = [&](const Importo& bollo) {
         odTotFattura += bollo;
@@ -45,12 +43,12 @@ void scCalcPiedeFat::CalcoloBolli() {
 
     // Stamp on exempt operations, above the table's threshold; non-profit companies are exempt from it.
     MenuClient* menu = shell::globali().ggMenuClient;
-    const bool onlus = uguale(menu->LeggiParametro(QStringLiteral("Fat.Onlus"), QString()), QStringLiteral("S"));
+    const bool onlus = util::UgualeA(menu->LeggiParametro(QStringLiteral("Fat.Onlus"), QString()), QStringLiteral("S"));
     if (addebito && odTotEsenteAppBol > Importo() && odTotEsenteAppBol > st.MaxNoBollo && !onlus)
-        aggiungi(uguale(segno, QStringLiteral("-")) ? -st.BolloEsente : st.BolloEsente);
+        aggiungi(util::UgualeA(segno, QStringLiteral("-")) ? -st.BolloEsente : st.BolloEsente);
 
-    if (uguale(segno, QStringLiteral("+")) && addebito &&
-        uguale(campoTestata(QStringLiteral("PagTipi.AddBolli"), 8), QStringLiteral("S"))) {
+    if (util::UgualeA(segno, QStringLiteral("+")) && addebito &&
+        util::UgualeA(campoTestata(QStringLiteral("PagTipi.AddBolli"), 8), QStringLiteral("S"))) {
         st.BaseBolli = odTotFattura - odAbbuono - odAcconto - odTotOmaggi - odRitAcc;
         if (obCassaPrevNoImpon)
             st.BaseBolli -= ouTotCassaPrev;
@@ -59,7 +57,7 @@ void scCalcPiedeFat::CalcoloBolli() {
             st.NumScadenze = 1;
         const double rate = st.NumScadenze;
 
-        if (uguale(st.TipoEffetto, QStringLiteral("3")) && st.BolliDaSpesa) {
+        if (util::UgualeA(st.TipoEffetto, QStringLiteral("3")) && st.BolliDaSpesa) {
             QList<double> spese;
             if (speseScadenzeBolli(spese)) {
                 odTotBolliScad = 0;
@@ -70,7 +68,7 @@ void scCalcPiedeFat::CalcoloBolli() {
                 }
                 aggiungi(Importo::daDouble(odTotBolliScad));
             }
-        } else if (uguale(st.TipoEffetto, QStringLiteral("3"))) {
+        } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("3"))) {
             // Bills of exchange: a proportional stamp per bill, rounded up to the table's step, never below the
             // second bank-receipt bracket's stamp.
             Importo bollo = Importo::daDouble(st.BaseBolli.inDouble() / rate * st.PercBolloTratte.inDouble() / 1000.0);
@@ -80,7 +78,7 @@ void scCalcPiedeFat::CalcoloBolli() {
                 bollo = st.BolloScaglione[2];
             st.BolloEffetto = bollo;
             aggiungi(bollo * st.NumScadenze);
-        } else if (uguale(st.TipoEffetto, QStringLiteral("1"))) {
+        } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("1"))) {
             // Bank receipts: the first bracket whose limit holds one bill together with its own stamp.
             st.BolloEffetto = st.BolloScaglione[5];
             for (int i = 1; i <= 5; ++i) {

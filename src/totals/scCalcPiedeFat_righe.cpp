@@ -1,6 +1,9 @@
 // Step "Lettura Dettagli Normali": the document's rows (and level rows) added into the VAT summary.
 #include "scCalcPiedeFat.h"
 
+#include "Confronti.h"
+#include "RegoleIva.h"
+
 #include "AritmeticaImporti.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -12,15 +15,6 @@
 namespace totals {
 
 namespace {
-
-bool uguale(const QVariant& valore, const QString& testo) {
-    return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
-}
-
-bool tipoEsente(const QString& tipoIva) {
-    const QString t = tipoIva.trimmed();
-    return t == QLatin1String("2") || t == QLatin1String("3") || t == QLatin1String("4") || t == QLatin1String("5");
-}
 
 const QStringList kColonneRiga = {
     QStringLiteral("TipoRiga"),      QStringLiteral("SoggRitAcc"),    QStringLiteral("Omaggio"),
@@ -87,21 +81,21 @@ bool scCalcPiedeFat::LetturaDettagli() {
     }
 
     const bool livelli = mbGesTaglie && !l.trimmed().isEmpty();
-    const bool margine = uguale(msRegimeMargine, QStringLiteral("S"));
+    const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
     const auto campo = [&](const QString& c, int tipo = -1) { return mgRecordset->ValoreCampo(rs, c, tipo); };
     const auto testo = [&](const QString& c) { return campo(c, 8).toString(); };
 
     oiNumSconti = 0;
     for (; !mgRecordset->FineRecordset(rs); mgRecordset->RecordSuccessivo(rs)) {
         const QString tipoRiga = testo(d + QStringLiteral(".TipoRiga"));
-        const bool articolo = uguale(tipoRiga, QStringLiteral("A")) || uguale(tipoRiga, QStringLiteral("M"));
-        if (!articolo || (m_stato.CalcRitAcc && !uguale(campo(d + QStringLiteral(".SoggRitAcc")), QStringLiteral("S"))))
+        const bool articolo = util::UgualeA(tipoRiga, QStringLiteral("A")) || util::UgualeA(tipoRiga, QStringLiteral("M"));
+        if (!articolo || (m_stato.CalcRitAcc && !util::UgualeA(campo(d + QStringLiteral(".SoggRitAcc")), QStringLiteral("S"))))
             continue;
 
         const QString omaggio = testo(d + QStringLiteral(".Omaggio")).trimmed();
-        if (uguale(omaggio, QStringLiteral("I")))
+        if (util::UgualeA(omaggio, QStringLiteral("I")))
             obOmaSIvaPres = true;
-        if (uguale(omaggio, QStringLiteral("S")))
+        if (util::UgualeA(omaggio, QStringLiteral("S")))
             obOmaTotPres = true;
 
         QString conto = testo(QStringLiteral("Conto"));
@@ -141,27 +135,27 @@ bool scCalcPiedeFat::LetturaDettagli() {
             nuova.osDescrMemo = testo(QStringLiteral("TabIva.DescrMemo"));
             nuova.osTipoIva = tipoIva;
             nuova.odAliquota = aliquota;
-            nuova.obIvaEsente = tipoEsente(tipoIva);
+            nuova.obIvaEsente = TipoIvaEsente(tipoIva);
             nuova.osApplBolloEse = testo(QStringLiteral("TabIva.ApplBolloEse"));
         }
         scIva& riga = ogIve->ogIva(chiaveIva);
         assicuraConto(riga, conto, centro, competenza);
 
         const bool scontoPag = !odScontoPag.eZero() &&
-                               uguale(campo(d + QStringLiteral(".FlScontoPag")), QStringLiteral("S")) &&
+                               util::UgualeA(campo(d + QStringLiteral(".FlScontoPag")), QStringLiteral("S")) &&
                                !mbScoPagSuDett;
         ImportiRiepilogo::Membro membro = nullptr;
-        if (uguale(omaggio, QStringLiteral("I")))
+        if (util::UgualeA(omaggio, QStringLiteral("I")))
             membro = scontoPag ? &ImportiRiepilogo::odSValOmaggioPerSco : &ImportiRiepilogo::odSValOmaggio;
-        else if (uguale(omaggio, QStringLiteral("S")))
+        else if (util::UgualeA(omaggio, QStringLiteral("S")))
             membro = &ImportiRiepilogo::odSValOmaggioT;
         else
             membro = scontoPag ? &ImportiRiepilogo::odSValPerSco : &ImportiRiepilogo::odSVal;
         prenota(riga, membro, conto, centro, competenza, importo);
 
         const bool cauzione =
-            m_stato.GestVuotiCauz && uguale(campo(QStringLiteral("ArtCauzione")), QStringLiteral("S"));
-        if (uguale(omaggio, QStringLiteral("N")) && !cauzione) {
+            m_stato.GestVuotiCauz && util::UgualeA(campo(QStringLiteral("ArtCauzione")), QStringLiteral("S"));
+        if (util::UgualeA(omaggio, QStringLiteral("N")) && !cauzione) {
             prenota(riga, &ImportiRiepilogo::odMerce, conto, centro, competenza, importo);
             const double unitario =
                 Importo::daDouble(campo(origine + QStringLiteral(".ValUnitario"), 5).toDouble()).inDouble();

@@ -2,6 +2,8 @@
 // to it, and the pension-fund expense rows.
 #include "scCalcPiedeFat.h"
 
+#include "Confronti.h"
+
 #include "AritmeticaImporti.h"
 #include "ControlliCampo.h"
 #include "GestRecordset.h"
@@ -12,10 +14,6 @@
 namespace totals {
 
 namespace {
-
-bool uguale(const QVariant& valore, const QString& testo) {
-    return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
-}
 
 const QString kRighePuntini = QStringLiteral("..............");
 constexpr int kMassimoRighe = 30;
@@ -46,7 +44,7 @@ bool scCalcPiedeFat::CalcolaRitenutaAcconto() {
     const QString rs = msRsSpese;
     m_stato.CassaPrevTrovata = false;
     for (; !mgRecordset->FineRecordset(rs); mgRecordset->RecordSuccessivo(rs)) {
-        if (!uguale(mgRecordset->ValoreCampo(rs, QStringLiteral("Spese.CassaPrev"), 8), QStringLiteral("S")))
+        if (!util::UgualeA(mgRecordset->ValoreCampo(rs, QStringLiteral("Spese.CassaPrev"), 8), QStringLiteral("S")))
             continue;
         if (!rigaCassaPrevidenza())
             return false;
@@ -79,7 +77,7 @@ bool scCalcPiedeFat::rigaCassaPrevidenza() {
     }
 
     Importo importo;
-    if (uguale(campo(QStringLiteral("Spese.TipoAddebito")), QStringLiteral("I")) && !obCassaPrevNoImpon) {
+    if (util::UgualeA(campo(QStringLiteral("Spese.TipoAddebito")), QStringLiteral("I")) && !obCassaPrevNoImpon) {
         // A fixed amount, within the goods range of its bounds, as a fixed expense.
         importo = importoSpesa(QStringLiteral("I"));
         ouPercCassaPrev = Importo::daDouble(campo(QStringLiteral("Spese.Percentuale"), 5).toDouble());

@@ -1,6 +1,9 @@
 // Step "Lettura Spese": the document's expense rows added into the VAT summary and the expense tables.
 #include "scCalcPiedeFat.h"
 
+#include "Confronti.h"
+#include "RegoleIva.h"
+
 #include "AritmeticaImporti.h"
 #include "ControlliCampo.h"
 #include "GestRecordset.h"
@@ -12,15 +15,6 @@
 namespace totals {
 
 namespace {
-
-bool uguale(const QVariant& valore, const QString& testo) {
-    return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
-}
-
-bool tipoEsente(const QString& tipoIva) {
-    const QString t = tipoIva.trimmed();
-    return t == QLatin1String("2") || t == QLatin1String("3") || t == QLatin1String("4") || t == QLatin1String("5");
-}
 
 // The VAT line that collects the expenses whose VAT follows the goods, until they are apportioned.
 const QString kIvaDaRipartire = QStringLiteral("~§~Ç");
@@ -70,15 +64,15 @@ void scCalcPiedeFat::LetturaSpese() {
         for (; !mgRecordset->FineRecordset(rs); mgRecordset->RecordSuccessivo(rs)) {
             // Pension-fund expenses belong to the withholding step; a withholding run takes only those subject to it.
             if (nullo(QStringLiteral("Spese.CassaPrev")) ||
-                uguale(campo(QStringLiteral("Spese.CassaPrev")), QStringLiteral("S")))
+                util::UgualeA(campo(QStringLiteral("Spese.CassaPrev")), QStringLiteral("S")))
                 continue;
             if (m_stato.CalcRitAcc && (nullo(s + QStringLiteral(".SoggRitAcc")) ||
-                                       !uguale(campo(s + QStringLiteral(".SoggRitAcc")), QStringLiteral("S"))))
+                                       !util::UgualeA(campo(s + QStringLiteral(".SoggRitAcc")), QStringLiteral("S"))))
                 continue;
 
             const QString tipoAddebito = testo(QStringLiteral("Spese.TipoAddebito")).trimmed();
-            if (uguale(tipoAddebito, QStringLiteral("T"))) {
-                if (uguale(m_stato.TipoEffetto, QStringLiteral("3")))
+            if (util::UgualeA(tipoAddebito, QStringLiteral("T"))) {
+                if (util::UgualeA(m_stato.TipoEffetto, QStringLiteral("3")))
                     impostazioniBolloDaSpesa();
                 continue;
             }
@@ -90,7 +84,7 @@ void scCalcPiedeFat::LetturaSpese() {
             assicuraConto(riga, conto, QString(), QString());
 
             const bool soggetta =
-                uguale(campo(QStringLiteral("Spese.SoggScontoPagam")), QStringLiteral("S")) && !odScontoPag.eZero();
+                util::UgualeA(campo(QStringLiteral("Spese.SoggScontoPagam")), QStringLiteral("S")) && !odScontoPag.eZero();
             ImportiRiepilogo::Membro membro = &ImportiRiepilogo::odSValSpese;
             if (soggetta && mbScoPagSuDett)
                 importo = Importo::daDouble(
@@ -121,14 +115,14 @@ scIva& scCalcPiedeFat::rigaIvaSpesa() {
     QString chiaveIva, breve, lunga, memo, tipoIva;
     Importo aliquota;
     bool esente = false;
-    if (!uguale(campo(QStringLiteral("Spese.AddebitoIva")), QStringLiteral("R"))) {
+    if (!util::UgualeA(campo(QStringLiteral("Spese.AddebitoIva")), QStringLiteral("R"))) {
         chiaveIva = testo(osTabSpese + QStringLiteral(".Iva"));
         aliquota = Importo::daDouble(campo(QStringLiteral("TabIva.Aliquota"), 5).toDouble());
         breve = testo(QStringLiteral("TabIva.DescrizioneBreve"));
         lunga = testo(QStringLiteral("TabIva.Descrizione"));
         memo = testo(QStringLiteral("TabIva.DescrMemo"));
         tipoIva = testo(QStringLiteral("TabIva.TipoIva"));
-        esente = tipoEsente(tipoIva);
+        esente = TipoIvaEsente(tipoIva);
     } else {
         chiaveIva = kIvaDaRipartire;
         breve = lunga = QStringLiteral("Da ripartire");
@@ -174,13 +168,13 @@ Importo scCalcPiedeFat::importoSpesa(const QString& tipoAddebito) {
         return QString::number(mgRecordset->ValoreCampo(rs, s + QStringLiteral(".Riga"), 3).toInt());
     };
 
-    if (uguale(tipoAddebito, QStringLiteral("P"))) {
+    if (util::UgualeA(tipoAddebito, QStringLiteral("P"))) {
         const Importo importo =
             limita(arrotondato(numero(s + QStringLiteral(".Percentuale")) * m_stato.TotMerceImpon.inDouble() / 100.0));
         ogSpesePerc->ImpostaImportoChiave(chiaveRiga(), true, importo);
         return importo;
     }
-    if (uguale(tipoAddebito, QStringLiteral("S"))) {
+    if (util::UgualeA(tipoAddebito, QStringLiteral("S"))) {
         const double peso = campoTestata(osTabTesta + QStringLiteral(".Peso"), 5).toDouble();
         const Importo importo = limita(arrotondato(peso * numero(s + QStringLiteral(".Importo"))));
         ogSpesePerc->ImpostaImportoChiave(chiaveRiga(), true, importo);
@@ -216,7 +210,7 @@ void scCalcPiedeFat::impostazioniBolloDaSpesa() {
     // The rounding step is the master's Lire amount whatever the document's currency.
     m_stato.ArrotondBollo = Importo::daDouble(campo(QStringLiteral("Spese.ImportoLire"), 5).toDouble());
     m_stato.ModoArrotBollo = campo(QStringLiteral("Spese.SoggScontoPagam"), 8).toString();
-    if (uguale(m_stato.ModoArrotBollo, QStringLiteral("N")))
+    if (util::UgualeA(m_stato.ModoArrotBollo, QStringLiteral("N")))
         m_stato.ModoArrotBollo = QStringLiteral("5");
     m_stato.MinBolloScad = campo(QStringLiteral("Spese.ImportoMin"), 5).toDouble();
     m_stato.MaxBolloScad = campo(QStringLiteral("Spese.ImportoMax"), 5).toDouble();

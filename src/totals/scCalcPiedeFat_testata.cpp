@@ -1,6 +1,8 @@
 // Steps "Lettura testata" and "Lettura bolli": the document header and the stamp-duty table.
 #include "scCalcPiedeFat.h"
 
+#include "Confronti.h"
+
 #include "AritmeticaImporti.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -15,10 +17,6 @@ namespace {
 
 // The largest bracket limit: a blank limit counts as this.
 const Importo kLimiteMassimo = Importo::daIntero(99'999'999'999'999LL);
-
-bool uguale(const QVariant& valore, const QString& testo) {
-    return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -90,10 +88,10 @@ bool scCalcPiedeFat::LetturaTestata() {
                          QLatin1Char(' ') + QString::number(miAnno));
         return false;
     }
-    mbScoPagSuDett = uguale(campoTestata(t + QStringLiteral(".ScoPagSuDett")), QStringLiteral("S"));
+    mbScoPagSuDett = util::UgualeA(campoTestata(t + QStringLiteral(".ScoPagSuDett")), QStringLiteral("S"));
     msRegimeMargine = campoTestata(QStringLiteral("FattDocumenti.RegimeMargine"), 8).toString();
     m_stato.PrezziIvati = campoTestata(t + QStringLiteral(".PrezziIvati"), 8).toString();
-    if (!uguale(m_stato.PrezziIvati, QStringLiteral("S")))
+    if (!util::UgualeA(m_stato.PrezziIvati, QStringLiteral("S")))
         m_stato.PrezziIvati = QStringLiteral("N");
     m_stato.NumDecMoneta = campoTestata(QStringLiteral("Monete.NumDec"), 2).toInt();
     m_stato.MonetaDoc = campoTestata(t + QStringLiteral(".Moneta"), 8).toString();

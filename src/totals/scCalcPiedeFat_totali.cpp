@@ -1,16 +1,13 @@
 // Step "Calcolo totali": the document's totals from the VAT summary, and the preparation of the stamp step.
 #include "scCalcPiedeFat.h"
 
+#include "RegoleIva.h"
+
 #include "AritmeticaImporti.h"
 
 namespace totals {
 
 namespace {
-
-bool tipoEsente(const QString& tipoIva) {
-    const QString t = tipoIva.trimmed();
-    return t == QLatin1String("2") || t == QLatin1String("3") || t == QLatin1String("4") || t == QLatin1String("5");
-}
 
 } // namespace
 
@@ -62,7 +59,7 @@ void scCalcPiedeFat::CalcoloTotali() {
     const QString tipoIva = ogIve->obEsiste(m_stato.IvaEseBollo)
                                 ? ogIve->ogIva(m_stato.IvaEseBollo).osTipoIva
                                 : campoBolli(QStringLiteral("TabIva.TipoIva"), 8).toString();
-    obBolliEsenti = tipoEsente(tipoIva);
+    obBolliEsenti = TipoIvaEsente(tipoIva);
 }
 
 } // namespace totals
