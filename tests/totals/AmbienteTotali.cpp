@@ -7,15 +7,9 @@
 #include <QDate>
 
 void ProvaTotali::SetUp() {
-    ProvaSuDatabase::SetUp();
+    ProvaProgramma::SetUp();
     if (IsSkipped() || HasFailure())
         return;
-    QSqlDatabase db = dbProva->db();
-    schema::CreaSchema(db);
-    auto& g = shell::globali();
-    g.ggGestConn = &gc;
-    g.gsConnPrimaria = gc.ApriConnessione(dbProva->testoConnessione());
-    g.ggMenuClient = &menu;
     menu.ImpostaParametro("CauCon.GruppoVen", "41");
     menu.ImpostaParametro("CauCon.MastroVen", "02");
     menu.ImpostaParametro("CauCon.ContoVen", "999");
@@ -87,17 +81,8 @@ void ProvaTotali::SetUp() {
 }
 
 void ProvaTotali::TearDown() {
-    auto& g = shell::globali();
-    g.ggGestConn = nullptr;
-    g.gsConnPrimaria.clear();
-    g.ggMenuClient = nullptr;
-    g.gbArrUnitIntermedio = false;
-    ProvaSuDatabase::TearDown();
-}
-
-void ProvaTotali::Inserisci(const QString& tabella, const QList<QPair<QString, QVariant>>& valori) {
-    QSqlDatabase db = dbProva->db();
-    schema::Inserisci(db, tabella, valori);
+    shell::globali().gbArrUnitIntermedio = false;
+    ProvaProgramma::TearDown();
 }
 
 namespace {

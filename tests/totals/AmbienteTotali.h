@@ -1,8 +1,6 @@
 #pragma once
 
-#include "DatabaseDiProva.h"
-#include "GestConnessioni.h"
-#include "MenuClientDiProva.h"
+#include "ProgrammaDiProva.h"
 #include "scCalcPiedeFat.h"
 
 #include <QString>
@@ -13,12 +11,11 @@
 // payments "RB30" (bank receipts) and "TR60" (bills of exchange); document type "PRV" under the margin scheme;
 // one stamp table; expense masters TRASP (fixed), INCASSO (percentage), PESO (weight), RIPART (VAT to apportion),
 // CASSA (pension fund) and BOLLOT (stamp per bill).
-class ProvaTotali : public ProvaSuDatabase {
+class ProvaTotali : public ProvaProgramma {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    void Inserisci(const QString& tabella, const QList<QPair<QString, QVariant>>& valori);
     // A quote header of 2024 with the given number and currency (payment RB30, type PRV, payment discount
     // "2+1", down payment 50).
     void Testata(long numero, const QString& moneta, const QList<QPair<QString, QVariant>>& altri = {});
@@ -29,8 +26,8 @@ protected:
     // An engine on the quote tables.
     static void TabellePreventivo(totals::scCalcPiedeFat& motore);
 
-    GestConnessioni gc;
-    MenuClientDiProva menu;
+    GestConnessioni& gc = primo.gc;
+    MenuClientDiProva& menu = primo.menu;
 };
 
 // Fixed-point amount from a double, for expectations.
