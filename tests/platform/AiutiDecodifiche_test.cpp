@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 
-#include "DatabaseDiProva.h"
+#include "DittaDemoDiProva.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraRicerca.h"
@@ -14,16 +14,13 @@
 
 namespace {
 
-class AiutiDecodificheTest : public ProvaSuDatabase {
+class AiutiDecodificheTest : public ProvaDittaDemo {
 protected:
     void SetUp() override {
-        ProvaSuDatabase::SetUp();
+        ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
-        schema::CreaDittaDemo(db);
-        aiuto.ImpostaDatabase(db);
+        aiuto.ImpostaDatabase(dbProva->db());
     }
     int Decodifica(const QString& campo, const QString& codice, const QVariant& contesto = QVariant()) {
         casella.setText(codice);

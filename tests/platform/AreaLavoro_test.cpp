@@ -3,20 +3,12 @@
 #include <QSqlQuery>
 
 #include "DatabaseDiProva.h"
+#include "ErroriProva.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 
 namespace {
-
-long numeroDi(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 // Workspace 5 keeps clear of the program's workspace 0.
 constexpr int kArea = 5;

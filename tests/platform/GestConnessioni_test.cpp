@@ -5,19 +5,11 @@
 #include <QTemporaryDir>
 
 #include "DatabaseDiProva.h"
+#include "ErroriProva.h"
 #include "Dialetto.h"
 #include "ErroriDatabase.h"
 
 namespace {
-
-long numeroDi(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 QString descrizioneDi(const std::function<void()>& azione) {
     try {

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "DatabaseDiProva.h"
+#include "ErroriProva.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "Varianti.h"
@@ -46,15 +47,6 @@ protected:
     GestRecordset rs;
     QString conn;
 };
-
-long numeroDi(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 TEST_P(GestRecordsetScrittura, UnaFotografiaRifiutaOgniScrittura) {
     const QString h = apri("SELECT * FROM Spese", 4);

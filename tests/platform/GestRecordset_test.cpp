@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "DatabaseDiProva.h"
+#include "ErroriProva.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestRecordsetModello.h"
@@ -41,15 +42,6 @@ protected:
     GestRecordset rs;
     QString conn;
 };
-
-long numeroDi(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 TEST_P(GestRecordsetLettura, NavigaDalPrimoAllaFineEContaIRecord) {
     const QString h = apri("SELECT Anno, Riga FROM Righe ORDER BY Riga");

@@ -13,7 +13,7 @@
 
 #include "AreaLavoro.h"
 #include "Chiusura.h"
-#include "DatabaseDiProva.h"
+#include "DittaDemoDiProva.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
 #include "FinestreDiProva.h"
@@ -129,15 +129,12 @@ private:
     QTemporaryDir m_cartella;
 };
 
-class AvvioSuDitta : public ProvaSuDatabase {
+class AvvioSuDitta : public ProvaDittaDemo {
 protected:
     void SetUp() override {
-        ProvaSuDatabase::SetUp();
+        ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
-        schema::CreaDittaDemo(db);
         ambiente = std::make_unique<Ambiente>(menu);
         menu.ImpostaParametro(QStringLiteral("NomeDBCorv"), dbProva->testoConnessione());
     }

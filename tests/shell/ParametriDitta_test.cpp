@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "DatabaseDiProva.h"
+#include "DittaDemoDiProva.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
@@ -15,15 +15,12 @@
 
 namespace {
 
-class ParametriDitta : public ProvaSuDatabase {
+class ParametriDitta : public ProvaDittaDemo {
 protected:
     void SetUp() override {
-        ProvaSuDatabase::SetUp();
+        ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
-        schema::CreaDittaDemo(db);
         auto& g = shell::globali();
         g.ggMenuClient = &menu;
         g.ggGestConn = &gestore;

@@ -6,7 +6,7 @@
 #include <QTableView>
 
 #include "AiutiDecodifiche.h"
-#include "DatabaseDiProva.h"
+#include "DittaDemoDiProva.h"
 #include "DialoghiScriptati.h"
 #include "FinestraRicerca.h"
 #include "Globali.h"
@@ -17,16 +17,13 @@
 namespace {
 
 // The demo company, with the lookup component and a menu double as the start-up wires them.
-class DecodificaTest : public ProvaSuDatabase {
+class DecodificaTest : public ProvaDittaDemo {
 protected:
     void SetUp() override {
-        ProvaSuDatabase::SetUp();
+        ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaSchema(db);
-        schema::CreaDittaDemo(db);
-        aiuto.ImpostaDatabase(db);
+        aiuto.ImpostaDatabase(dbProva->db());
         auto& g = shell::globali();
         g.ggAiutoDecod = &aiuto;
         g.ggMenuClient = &menu;
