@@ -15,6 +15,8 @@ class QComboBox;
 class QSqlDatabase;
 class QSqlQuery;
 class QSqlRecord;
+class QTableView;
+class GestRecordset;
 class QWidget;
 
 // A window that decides for itself whether it keeps the program from closing (a window with unsaved
@@ -222,6 +224,15 @@ public:
     long VerificaCampo(QWidget* controllo, int tipo, bool mostraMessaggio = false, QString* messaggio = nullptr) const;
     // The font chosen in the font dialog, or nothing when cancelled.
     std::optional<QFont> FontDaDialogo(const QFont& iniziale) const;
+
+    // Binds a documents grid to an open record-set: one column per field of the query, in query order, headed
+    // by the field's name; dates shown with `formatoData` ("dd/mm/yyyy" style), numbers aligned to the right.
+    // `modo` and `mascheraData` are accepted for the callers' sake. The record-set stays the caller's.
+    // Throws ErroreEsecuzione 91 without a grid or record-set, 3420 for an unknown handle.
+    void PreparaGrigliaDocumenti(QWidget* finestra, QTableView* griglia, GestRecordset* recordset,
+                                 const QString& handle, const QString& modo = QString(),
+                                 const QString& mascheraData = QString(),
+                                 const QString& formatoData = QStringLiteral("dd/mm/yyyy")) const;
 
     // Colours as the program gives them: Windows BGR numbers (255 is red).
     static QColor ColoreDaBgr(long bgr);
