@@ -75,6 +75,9 @@ QString definizioneColonna(const Tabella& t, const Colonna& c, Dialetto dialetto
         return d + QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     if (t.chiave.contains(c.nome, Qt::CaseInsensitive))
         d += QStringLiteral(" NOT NULL");
+    // Only the program's own flag letters are defaults: the quoting below cannot meet a quote.
+    if (!c.predefinito.isEmpty())
+        d += QStringLiteral(" DEFAULT '%1'").arg(c.predefinito);
     // The same size limit, in characters, on both engines: SQLite does not enforce VARCHAR(n), and citext has no size.
     if (c.tipo == TipoColonna::Codice || (sqlite && c.tipo == TipoColonna::Testo))
         d += QStringLiteral(" CHECK (length(%1) <= %2)").arg(c.nome).arg(c.dimensione);

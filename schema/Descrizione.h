@@ -24,6 +24,14 @@ struct Colonna {
     QString nome;
     TipoColonna tipo;
     int dimensione = 0; // characters, for Codice and Testo
+    QString predefinito; // a flag's value for rows written without it ("N"); blank: none
+
+    // The same column with a value for rows written without it.
+    Colonna conPredefinito(const QString& valore) const {
+        Colonna c = *this;
+        c.predefinito = valore;
+        return c;
+    }
 };
 
 struct Tabella {

@@ -26,7 +26,7 @@ QList<Tabella> TabelleArticoli() {
           Cod("ArtGruppo", 10),      Cod("ArtSottoGru", 10),    Memo("DesLunga"),          Txt("Segnalazione", 100),
           Cod("Settore", 10),        Txt("TempoConsegna", 100), Cod("ArtClasseAttr1", 10), Cod("ArtClasseAttr2", 10),
           Cod("ArtClasseAttr3", 10), Cod("ArtClasseAttr4", 10), Cod("ArtRAEE", 30),        Cod("Cauzione", 1),
-          Cod("GruppoMerVen", 2),    Cod("MastroMerVen", 2),    Cod("ContoMerVen", 10)},
+          Cod("GruppoMerVen", 2),    Cod("MastroMerVen", 2),    Cod("ContoMerVen", 10),    Cod("Inattivo", 1).conPredefinito("N")},
          {"Articolo"}},
         {"Listini",
          {Cod("Listino", 10), Txt("Descrizione", 100), Cod("Moneta", 10), Cod("Ivato", 1), Cod("ScoSomSost", 1),

@@ -310,6 +310,7 @@ CREATE TABLE Articoli (
     GruppoMerVen citext CHECK (length(GruppoMerVen) <= 2),
     MastroMerVen citext CHECK (length(MastroMerVen) <= 2),
     ContoMerVen citext CHECK (length(ContoMerVen) <= 10),
+    Inattivo citext DEFAULT 'N' CHECK (length(Inattivo) <= 1),
     PRIMARY KEY (Articolo)
 );
 

@@ -308,6 +308,7 @@ CREATE TABLE Articoli (
     GruppoMerVen VARCHAR(2) COLLATE NOCASE CHECK (length(GruppoMerVen) <= 2),
     MastroMerVen VARCHAR(2) COLLATE NOCASE CHECK (length(MastroMerVen) <= 2),
     ContoMerVen VARCHAR(10) COLLATE NOCASE CHECK (length(ContoMerVen) <= 10),
+    Inattivo VARCHAR(1) COLLATE NOCASE DEFAULT 'N' CHECK (length(Inattivo) <= 1),
     PRIMARY KEY (Articolo)
 );
 

@@ -231,3 +231,19 @@ TEST(ListeRicerca, InterpretaTipoConto) {
         EXPECT_EQ(resto, c.resto);
     }
 }
+
+TEST_P(DecodificaTest, UnArticoloInattivoNonSiDecodificaQuandoLUtenteLoChiede) {
+    dbProva->Esegui("UPDATE Articoli SET Inattivo = 's' WHERE Articolo = 'SED-ERG'");
+    menu.ImpostaParPersonale("Articoli", "NoDecInattivi", "S");
+    casella.setText("SED-ERG");
+    EXPECT_EQ(util::DecodCodice("Articolo", &casella, &etichetta).toInt(), 0);
+    EXPECT_EQ(etichetta.text(), "** INESISTENTE **");
+    casella.setText("MON-27");   // active: written without the flag, it takes "N"
+    EXPECT_EQ(util::DecodCodice("Articolo", &casella, &etichetta).toInt(), -1);
+
+    casella.setText("SED-ERG");
+    shell::globali().gsNoDecInattivi.clear();
+    menu.ImpostaParPersonale("Articoli", "NoDecInattivi", "N");
+    EXPECT_EQ(util::DecodCodice("Articolo", &casella, &etichetta).toInt(), -1);
+    EXPECT_NE(etichetta.text(), "** INESISTENTE **");
+}
