@@ -453,6 +453,49 @@ void numerazioneEScadenze(QSqlDatabase& db, const QDate& oggi) {
                {"ImportoScadEuro", 732.00}});
 }
 
+// Units, article classes, cost centres, contracts, fixed notes, a delivery address and the dollar's rates.
+void tabelleAusiliarie(QSqlDatabase& db) {
+    struct {
+        const char *tabella, *colonna, *codice, *descrizione;
+    } const codici[] = {
+        {"ArtUm", "ArtUm", "PZ", "Pezzi"},
+        {"ArtUm", "ArtUm", "KG", "Chilogrammi"},
+        {"ArtUm", "ArtUm", "MT", "Metri"},
+        {"ArtUm", "ArtUm", "CF", "Confezioni"},
+        {"ArtUm", "ArtUm", "RS", "Risme"},
+        {"ArtUm", "ArtUm", "H", "Ore"},
+        {"ArtClasseAttr", "ArtClasseAttr", "LEG", "Legno massello"},
+        {"ArtClasseAttr", "ArtClasseAttr", "MET", "Metallo verniciato"},
+        {"CentriDiCosto", "CentroDiCosto", "COMM", "Area commerciale"},
+        {"CentriDiCosto", "CentroDiCosto", "LOG", "Logistica e magazzino"},
+    };
+    for (const auto& c : codici)
+        Inserisci(db, c.tabella, {{c.colonna, c.codice}, {"Descrizione", c.descrizione}});
+    Inserisci(db, "Contratti",
+              {{"Contratto", "CQ-2024-01"},
+               {"Descrizione", "Convenzione arredi uffici comunali"},
+               {"CIG", "Z1A3B5C7D9"},
+               {"CUP", "B41H22000150004"}});
+    Inserisci(db, "NoteFisse",
+              {{"NotaFissa", "GAR"},
+               {"Descrizione", "Garanzia"},
+               {"TestoNota", "Garanzia di 24 mesi dalla data di consegna."}});
+    Inserisci(db, "IndSped",
+              {{"Gruppo", "06"},
+               {"Mastro", "01"},
+               {"Conto", "0001"},
+               {"IndSped", "D01"},
+               {"RagSoc", "Rossi Arredamenti S.r.l. - Deposito"},
+               {"RagSoc2", "c/o Logistica Nord"},
+               {"Indirizzo", "Via Milanese 140"},
+               {"CAP", "20099"},
+               {"Localita", "Sesto San Giovanni"},
+               {"Pr", "MI"},
+               {"Stato", "IT"}});
+    Inserisci(db, "Cambi", {{"Moneta", "USD"}, {"Data", QDate(2024, 1, 2)}, {"Cambio", 1.1050}});
+    Inserisci(db, "Cambi", {{"Moneta", "USD"}, {"Data", QDate(2024, 7, 1)}, {"Cambio", 1.0712}});
+}
+
 } // namespace
 
 void CreaDittaDemo(QSqlDatabase& db, const QDate& oggi) {
@@ -466,6 +509,7 @@ void CreaDittaDemo(QSqlDatabase& db, const QDate& oggi) {
     articoli(db, oggi);
     scontiELivelli(db);
     numerazioneEScadenze(db, oggi);
+    tabelleAusiliarie(db);
     transazione.conferma();
 }
 

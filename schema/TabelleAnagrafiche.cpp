@@ -143,6 +143,17 @@ QList<Tabella> TabelleAnagrafiche() {
         codiceDescrizione("Rese", "Resa"),
         codiceDescrizione("Lingue", "Lingua"),
         codiceDescrizione("Magazzini", "Magazzino"),
+        // A currency's exchange rates, each valid from its date until the next one.
+        {"Cambi", {Cod("Moneta", 10), Dat("Data"), Dbl("Cambio")}, {"Moneta", "Data"}},
+        // A customer's delivery addresses, coded within the customer's account.
+        {"IndSped",
+         {Cod("Gruppo", 2), Cod("Mastro", 2), Cod("Conto", 10), Cod("IndSped", 10), Txt("RagSoc", 100),
+          Txt("RagSoc2", 100), Txt("Indirizzo", 100), Txt("CAP", 10), Txt("Localita", 100), Txt("Pr", 10),
+          Cod("Stato", 10)},
+         {"Gruppo", "Mastro", "Conto", "IndSped"}},
+        {"Contratti", {Cod("Contratto", 20), Txt("Descrizione", 100), Txt("CIG", 20), Txt("CUP", 20)}, {"Contratto"}},
+        {"CentriDiCosto", {Cod("CentroDiCosto", 20), Txt("Descrizione", 100)}, {"CentroDiCosto"}},
+        {"NoteFisse", {Cod("NotaFissa", 10), Txt("Descrizione", 100), Memo("TestoNota")}, {"NotaFissa"}},
     };
 }
 

@@ -65,6 +65,8 @@ QList<Tabella> TabelleArticoli() {
         {"LivGruppi", {Cod("LivGruppo", 10), Txt("Descrizione", 100)}, {"LivGruppo"}},
         {"Livelli", {Cod("Livello", 20), Txt("Descrizione", 100)}, {"Livello"}},
         {"LivComp", {Cod("LivGruppo", 10), Cod("Livello", 20), I16("Ordine")}, {"LivGruppo", "Livello"}},
+        {"ArtUm", {Cod("ArtUm", 10), Txt("Descrizione", 100)}, {"ArtUm"}},
+        {"ArtClasseAttr", {Cod("ArtClasseAttr", 10), Txt("Descrizione", 100)}, {"ArtClasseAttr"}},
     };
 }
 

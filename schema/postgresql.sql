@@ -278,6 +278,49 @@ CREATE TABLE Magazzini (
     PRIMARY KEY (Magazzino)
 );
 
+CREATE TABLE Cambi (
+    Moneta citext NOT NULL CHECK (length(Moneta) <= 10),
+    Data date NOT NULL,
+    Cambio double precision,
+    PRIMARY KEY (Moneta, Data)
+);
+
+CREATE TABLE IndSped (
+    Gruppo citext NOT NULL CHECK (length(Gruppo) <= 2),
+    Mastro citext NOT NULL CHECK (length(Mastro) <= 2),
+    Conto citext NOT NULL CHECK (length(Conto) <= 10),
+    IndSped citext NOT NULL CHECK (length(IndSped) <= 10),
+    RagSoc varchar(100),
+    RagSoc2 varchar(100),
+    Indirizzo varchar(100),
+    CAP varchar(10),
+    Localita varchar(100),
+    Pr varchar(10),
+    Stato citext CHECK (length(Stato) <= 10),
+    PRIMARY KEY (Gruppo, Mastro, Conto, IndSped)
+);
+
+CREATE TABLE Contratti (
+    Contratto citext NOT NULL CHECK (length(Contratto) <= 20),
+    Descrizione varchar(100),
+    CIG varchar(20),
+    CUP varchar(20),
+    PRIMARY KEY (Contratto)
+);
+
+CREATE TABLE CentriDiCosto (
+    CentroDiCosto citext NOT NULL CHECK (length(CentroDiCosto) <= 20),
+    Descrizione varchar(100),
+    PRIMARY KEY (CentroDiCosto)
+);
+
+CREATE TABLE NoteFisse (
+    NotaFissa citext NOT NULL CHECK (length(NotaFissa) <= 10),
+    Descrizione varchar(100),
+    TestoNota text,
+    PRIMARY KEY (NotaFissa)
+);
+
 CREATE TABLE Articoli (
     Articolo citext NOT NULL CHECK (length(Articolo) <= 30),
     Descrizione varchar(200),
@@ -450,6 +493,18 @@ CREATE TABLE LivComp (
     Livello citext NOT NULL CHECK (length(Livello) <= 20),
     Ordine smallint,
     PRIMARY KEY (LivGruppo, Livello)
+);
+
+CREATE TABLE ArtUm (
+    ArtUm citext NOT NULL CHECK (length(ArtUm) <= 10),
+    Descrizione varchar(100),
+    PRIMARY KEY (ArtUm)
+);
+
+CREATE TABLE ArtClasseAttr (
+    ArtClasseAttr citext NOT NULL CHECK (length(ArtClasseAttr) <= 10),
+    Descrizione varchar(100),
+    PRIMARY KEY (ArtClasseAttr)
 );
 
 CREATE TABLE QuotixTest (

@@ -276,6 +276,49 @@ CREATE TABLE Magazzini (
     PRIMARY KEY (Magazzino)
 );
 
+CREATE TABLE Cambi (
+    Moneta VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(Moneta) <= 10),
+    Data DATE NOT NULL,
+    Cambio DOUBLE,
+    PRIMARY KEY (Moneta, Data)
+);
+
+CREATE TABLE IndSped (
+    Gruppo VARCHAR(2) COLLATE NOCASE NOT NULL CHECK (length(Gruppo) <= 2),
+    Mastro VARCHAR(2) COLLATE NOCASE NOT NULL CHECK (length(Mastro) <= 2),
+    Conto VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(Conto) <= 10),
+    IndSped VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(IndSped) <= 10),
+    RagSoc VARCHAR(100) CHECK (length(RagSoc) <= 100),
+    RagSoc2 VARCHAR(100) CHECK (length(RagSoc2) <= 100),
+    Indirizzo VARCHAR(100) CHECK (length(Indirizzo) <= 100),
+    CAP VARCHAR(10) CHECK (length(CAP) <= 10),
+    Localita VARCHAR(100) CHECK (length(Localita) <= 100),
+    Pr VARCHAR(10) CHECK (length(Pr) <= 10),
+    Stato VARCHAR(10) COLLATE NOCASE CHECK (length(Stato) <= 10),
+    PRIMARY KEY (Gruppo, Mastro, Conto, IndSped)
+);
+
+CREATE TABLE Contratti (
+    Contratto VARCHAR(20) COLLATE NOCASE NOT NULL CHECK (length(Contratto) <= 20),
+    Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    CIG VARCHAR(20) CHECK (length(CIG) <= 20),
+    CUP VARCHAR(20) CHECK (length(CUP) <= 20),
+    PRIMARY KEY (Contratto)
+);
+
+CREATE TABLE CentriDiCosto (
+    CentroDiCosto VARCHAR(20) COLLATE NOCASE NOT NULL CHECK (length(CentroDiCosto) <= 20),
+    Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    PRIMARY KEY (CentroDiCosto)
+);
+
+CREATE TABLE NoteFisse (
+    NotaFissa VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(NotaFissa) <= 10),
+    Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    TestoNota TEXT,
+    PRIMARY KEY (NotaFissa)
+);
+
 CREATE TABLE Articoli (
     Articolo VARCHAR(30) COLLATE NOCASE NOT NULL CHECK (length(Articolo) <= 30),
     Descrizione VARCHAR(200) CHECK (length(Descrizione) <= 200),
@@ -448,6 +491,18 @@ CREATE TABLE LivComp (
     Livello VARCHAR(20) COLLATE NOCASE NOT NULL CHECK (length(Livello) <= 20),
     Ordine SMALLINT,
     PRIMARY KEY (LivGruppo, Livello)
+);
+
+CREATE TABLE ArtUm (
+    ArtUm VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(ArtUm) <= 10),
+    Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    PRIMARY KEY (ArtUm)
+);
+
+CREATE TABLE ArtClasseAttr (
+    ArtClasseAttr VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(ArtClasseAttr) <= 10),
+    Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    PRIMARY KEY (ArtClasseAttr)
 );
 
 CREATE TABLE QuotixTest (

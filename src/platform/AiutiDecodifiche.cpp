@@ -1,6 +1,7 @@
 #include "AiutiDecodifiche.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -233,6 +234,24 @@ QVariant AiutiDecodifiche::DecodificaSpesa(const QString& tabella, const QString
     return esito;
 }
 
+QVariant AiutiDecodifiche::DescrizioneCodice(const QString& codice, const QVariant& data, QWidget* casella,
+                                             QVariant& dataCambio, const QString& maschera, int, int) {
+    dataCambio = QDate(100, 1, 1);
+    const QString moneta = codice.trimmed();
+    const QDate giorno = data.typeId() == QMetaType::QDate ? data.toDate() : ggUtil().ValoreData(data);
+    if (moneta.isEmpty() || !giorno.isValid())
+        return 0;
+    QSqlQuery q(Database());
+    Esegui(q,
+           QStringLiteral("SELECT Data, Cambio FROM Cambi WHERE Moneta = ? AND Data <= ? ORDER BY Data DESC LIMIT 1"),
+           {moneta, giorno});
+    if (!q.next())
+        return 0;
+    dataCambio = q.value(0).toDate();
+    UtilGenerali::ImpostaTestoControllo(casella, ggUtil().FormattaValore(q.value(1), maschera));
+    return VERO;
+}
+
 bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QWidget* servita, const QString& testo,
                               const QVariant& contesto, const QString& listaCampi, const QString& filtro) {
     const QSqlDatabase db = Database();
@@ -269,7 +288,7 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
         return false;
     const QString codice = finestra->ValoreScelto(QStringLiteral("Codice")).toString();
     QSqlRecord record;
-    m_risultato.ImpostaRecord(LeggiRecord(def, codice, QVariant(), QString(), record) ? Mappa(record)
+    m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
                                                                                       : QMap<QString, QVariant>());
     m_risultato.ovLeggiPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
     m_risultato.ovLeggiPar(QStringLiteral("Text"), codice);

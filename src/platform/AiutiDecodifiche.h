@@ -65,6 +65,13 @@ public:
                              QString& descrizione, int intero1, int intero2, const QString& testo, int intero3,
                              QVariant& colonne);
 
+    // The exchange rate of currency `codice` valid at `data`: the latest stored at or before that date. The box
+    // gets the rate formatted by `maschera` ("#,###.^^^^^^"), `dataCambio` the rate's date; answers -1. With no
+    // rate (or a blank code, or no valid date) answers 0, leaves the box alone and `dataCambio` is 01/01/100.
+    // `flag` and `numero` change nothing.
+    QVariant DescrizioneCodice(const QString& codice, const QVariant& data, QWidget* casella, QVariant& dataCambio,
+                               const QString& maschera, int flag, int numero);
+
     // Shows the lookup list of `campo` for the box: F3 (114) searches by description, any other key by code;
     // the search box starts with the box's text. `listaCampi`: further columns, comma-separated (only columns of
     // the lookup's table are taken). On a choice the code goes into the box, the description into the label,

@@ -3,8 +3,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QWidget>
 
 #include "ErroreEsecuzione.h"
+#include "UtilGenerali.h"
 
 namespace DefinizioniRicerca {
 namespace {
@@ -36,11 +38,37 @@ const QList<DefinizioneRicerca>& Tutte() {
         Semplice("MagCausale", "MagCausali"),
         Semplice("Spesa", "Spese"),
         Semplice("PagTipo", "PagTipi"),
+        Semplice("ArtUm", "ArtUm"),
+        Semplice("ArtClasseAttr", "ArtClasseAttr"),
+        Semplice("CentroDiCosto", "CentriDiCosto"),
+        Semplice("NotaFissa", "NoteFisse"),
+        {"Contratti", "Contratti", {"Contratto"}, "Descrizione", QString()},
+        {"IndSped", "IndSped", {"IndSped"}, "RagSoc", QString(), false, true},
+        {"PdcDicIntenti", "PdcDicIntenti", {"PdcDicIntenti"}, "Descrizione", QString(), true, true},
     };
     return definizioni;
 }
 
 bool EConto(const DefinizioneRicerca& def) { return def.colonneCodice.size() == 3; }
+
+// The text of a context entry: a text box gives its text.
+QString TestoContesto(const QVariant& voce) {
+    if (voce.metaType().flags() & QMetaType::PointerToQObject)
+        return UtilGenerali::TestoControllo(qobject_cast<QWidget*>(qvariant_cast<QObject*>(voce))).trimmed();
+    return voce.toString().trimmed();
+}
+
+// The rows of the customer's account named by the context; the account is the last entry of a list.
+CondizioneSql CondizioneCliente(const QVariant& contesto) {
+    const bool lista = contesto.typeId() == QMetaType::QVariantList || contesto.typeId() == QMetaType::QStringList;
+    const QVariantList voci = lista ? contesto.toList() : QVariantList{contesto};
+    const QString conto = voci.isEmpty() ? QString() : TestoContesto(voci.last());
+    if (conto.isEmpty())
+        return {};
+    QString g, m, c;
+    DividiCodiceConto(conto, g, m, c);
+    return {QStringLiteral("Gruppo = ? AND Mastro = ? AND Conto = ?"), {g, m, c}};
+}
 
 } // namespace
 
@@ -87,6 +115,13 @@ QString EspressioneDescrizione(const DefinizioneRicerca& def) {
 }
 
 CondizioneSql CondizioneCodice(const DefinizioneRicerca& def, const QString& codice) {
+    if (def.codiceIntero) {
+        bool numero = false;
+        const qlonglong valore = codice.trimmed().toLongLong(&numero);
+        if (!numero)
+            return {QStringLiteral("1 = 0"), {}};
+        return {def.colonneCodice.first() + QStringLiteral(" = ?"), {valore}};
+    }
     if (!EConto(def))
         return {def.colonneCodice.first() + QStringLiteral(" = ?"), {codice.trimmed()}};
     QString g, m, c;
@@ -99,6 +134,8 @@ CondizioneSql CondizioneCodice(const DefinizioneRicerca& def, const QString& cod
 CondizioneSql CondizioneContesto(const DefinizioneRicerca& def, const QVariant& contesto) {
     if (!contesto.isValid() || contesto.isNull())
         return {};
+    if (def.delCliente)
+        return CondizioneCliente(contesto);
     if (EConto(def)) {
         const QString tipo = contesto.toString().trimmed();
         if (tipo.isEmpty() || tipo == QLatin1String("0"))

@@ -17,6 +17,8 @@ struct DefinizioneRicerca {
     QStringList colonneCodice;      // the code: one column, or the three parts of an account code
     QString colonnaDescrizione;     // the description column
     QString colonnaRiserva;         // used when the description column is blank (accounts: RagSoc, else Descrizione)
+    bool codiceIntero = false;      // the code column holds a number (a declaration's number within its customer)
+    bool delCliente = false;        // rows belong to an account (Gruppo, Mastro, Conto): the context narrows to it
 };
 
 // A SELECT condition with its bound values, in order of their "?" placeholders.
@@ -40,10 +42,13 @@ void DividiCodiceConto(const QString& codice, QString& gruppo, QString& mastro, 
 QString EspressioneCodice(const DefinizioneRicerca& def);
 QString EspressioneDescrizione(const DefinizioneRicerca& def);
 
-// "the code equals `codice`": one column compared, or the three parts of an account code.
+// "the code equals `codice`": one column compared, or the three parts of an account code. A numeric code
+// column with a code that is no whole number matches nothing.
 CondizioneSql CondizioneCodice(const DefinizioneRicerca& def, const QString& codice);
 // The condition of a key context: accounts of a kind ("1", "2", "3"; 0, blank or "0" none), levels of an
-// article's group (a list: article code, level number 1 or 2). Empty when the context asks for nothing.
+// article's group (a list: article code, level number 1 or 2), the rows of a customer's account for lookups
+// that belong to one (the account code with or without dashes, or a list whose last entry is it; an entry may
+// be a text box). Empty when the context asks for nothing.
 // Throws ErroreEsecuzione 5 for a level number other than 1 or 2.
 CondizioneSql CondizioneContesto(const DefinizioneRicerca& def, const QVariant& contesto);
 // The condition of a text typed in the lookup's search box: the code beginning with it (`perDescrizione`

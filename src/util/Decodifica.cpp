@@ -169,6 +169,11 @@ QVariant DecodCodiceRecord(const QString& tabella, const QString& campo, QWidget
                                                   FiltroInattivi(campo, filtro, false));
 }
 
+QVariant DecodDescrizione(const QString& codice, const QVariant& data, QWidget* casella, QVariant& dataCambio,
+                          const QString& maschera, int flag, int numero) {
+    return ComponenteRicerca().DescrizioneCodice(codice, data, casella, dataCambio, maschera, flag, numero);
+}
+
 void DividiConto(const QString& codice, QString& gruppo, QString& mastro, QString& conto) {
     DefinizioniRicerca::DividiCodiceConto(codice, gruppo, mastro, conto);
 }

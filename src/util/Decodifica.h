@@ -47,6 +47,12 @@ QVariant DecodCodiceRecord(const QString& tabella, const QString& campo, QWidget
                            QVariant* colonne = nullptr, const QVariant& riservato = QVariant(),
                            const QString& filtro = QString());
 
+// The exchange rate of a currency at a date into a text box: the seven arguments go unchanged to the lookup
+// component's DescrizioneCodice (currency, date, box, out date of the rate, mask, flag, number). Answers 0
+// when no rate is found.
+QVariant DecodDescrizione(const QString& codice, const QVariant& data, QWidget* casella, QVariant& dataCambio,
+                          const QString& maschera, int flag, int numero);
+
 // Splits an account code, with dashes ("06-01-0001") or without ("06010001"), into group, ledger and account.
 void DividiConto(const QString& codice, QString& gruppo, QString& mastro, QString& conto);
 

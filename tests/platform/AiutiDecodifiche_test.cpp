@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <tuple>
 
 #include "DittaDemoDiProva.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraRicerca.h"
+#include "Dati.h"
 #include "Schema.h"
 
 namespace {
@@ -212,7 +214,139 @@ TEST_P(AiutiDecodificheTest, EventiDelComponente) {
     EXPECT_EQ(scelto, 0);
 }
 
+TEST_P(AiutiDecodificheTest, TabelleAusiliarie) {
+    const CasoDecodifica casi[] = {
+        {"ArtUm", "KG", nullptr, -1, "Chilogrammi"},
+        {"artum", " cf ", nullptr, -1, "Confezioni"},
+        {"ArtUm", "LT", nullptr, 0, "** INESISTENTE **"},
+        {"ArtClasseAttr", "LEG", nullptr, -1, "Legno massello"},
+        {"ArtClasseAttr", "PLA", nullptr, 0, "** INESISTENTE **"},
+        {"CentroDiCosto", "LOG", nullptr, -1, "Logistica e magazzino"},
+        {"CentroDiCosto", "AMM", nullptr, 0, "** INESISTENTE **"},
+        {"Contratti", "CQ-2024-01", nullptr, -1, "Convenzione arredi uffici comunali"},
+        {"Contratti", "CQ-2099-01", nullptr, 0, "** INESISTENTE **"},
+        {"NotaFissa", "GAR", nullptr, -1, "Garanzia"},
+        {"NotaFissa", "RES", nullptr, 0, "** INESISTENTE **"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.codice);
+        EXPECT_EQ(Decodifica(c.campo, c.codice), c.esito);
+        EXPECT_EQ(etichetta.text(), QString::fromUtf8(c.descrizione));
+    }
+    casella.setText("CQ-2024-01");
+    QVariant colonne = QStringList{"CIG", "CUP"};
+    ASSERT_EQ(aiuto.DecodificaControllo("Contratti", &casella, &etichetta, QVariant(), 0, "", 0, colonne, ""), -1);
+    EXPECT_EQ(colonne.toList(), QVariantList({"Z1A3B5C7D9", "B41H22000150004"}));
+}
+
+// Delivery addresses and declarations of intent belong to a customer: the same code of another customer is
+// another record, and the customer's account code (the context) picks it.
+class RicercheDelClienteTest : public AiutiDecodificheTest {
+protected:
+    void SetUp() override {
+        AiutiDecodificheTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        QSqlDatabase db = dbProva->db();
+        schema::Inserisci(db, "IndSped",
+                          {{"Gruppo", "06"}, {"Mastro", "01"}, {"Conto", "0002"}, {"IndSped", "D01"},
+                           {"RagSoc", "Bianchi & Figli - Negozio"}, {"Localita", "Moncalieri"}});
+        for (const auto& [conto, numero, descrizione] :
+             {std::tuple{"0001", 1, "Dichiarazione 2024 Rossi"}, std::tuple{"0002", 1, "Dichiarazione 2024 Bianchi"},
+              std::tuple{"0002", 2, "Dichiarazione 2025 Bianchi"}})
+            schema::Inserisci(db, "PdcDicIntenti",
+                              {{"Gruppo", "06"}, {"Mastro", "01"}, {"Conto", conto}, {"PdcDicIntenti", numero},
+                               {"Attivo", "S"}, {"Descrizione", descrizione}});
+    }
+};
+
+TEST_P(RicercheDelClienteTest, IlContestoSceglieIlCliente) {
+    QLineEdit contoCliente;
+    contoCliente.setText("06-01-0002");
+    const struct {
+        const char* campo;
+        const char* codice;
+        QVariant contesto;
+        int esito;
+        const char* descrizione;
+    } casi[] = {
+        {"IndSped", "D01", "06-01-0001", -1, "Rossi Arredamenti S.r.l. - Deposito"},
+        {"IndSped", "D01", "06010002", -1, "Bianchi & Figli - Negozio"},
+        {"IndSped", "D01", QVariantList{"C", "06-01-0002"}, -1, "Bianchi & Figli - Negozio"},   // (type, account)
+        {"IndSped", "D01", "06-01-0003", 0, "** INESISTENTE **"},
+        {"IndSped", "D02", "06-01-0001", 0, "** INESISTENTE **"},
+        {"PdcDicIntenti", "1", "06-01-0001", -1, "Dichiarazione 2024 Rossi"},
+        {"PdcDicIntenti", " 2 ", QVariant::fromValue<QWidget*>(&contoCliente), -1, "Dichiarazione 2025 Bianchi"},
+        {"PdcDicIntenti", "2", "06-01-0001", 0, "** INESISTENTE **"},
+        {"PdcDicIntenti", "2a", "06-01-0002", 0, "** INESISTENTE **"},   // not a number: no match, no SQL error
+        {"PdcDicIntenti", "' OR 1=1 --", "06-01-0002", 0, "** INESISTENTE **"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.codice + " " + c.contesto.toString().toStdString());
+        EXPECT_EQ(Decodifica(c.campo, c.codice, c.contesto), c.esito);
+        EXPECT_EQ(etichetta.text(), QString::fromUtf8(c.descrizione));
+    }
+}
+
+TEST_P(RicercheDelClienteTest, IndirizzoRiportaLeColonneDelDestinatario) {
+    casella.setText("D01");
+    QVariant colonne = QStringList{"Ragsoc", "RagSoc2", "Indirizzo", "CAP", "Localita", "Pr", "Stato"};
+    ASSERT_EQ(aiuto.DecodificaControllo("IndSped", &casella, &etichetta, "06-01-0001", 0, "", 0, colonne, ""), -1);
+    EXPECT_EQ(colonne.toList(), QVariantList({"Rossi Arredamenti S.r.l. - Deposito", "c/o Logistica Nord",
+                                              "Via Milanese 140", "20099", "Sesto San Giovanni", "MI", "IT"}));
+}
+
+TEST_P(RicercheDelClienteTest, LaListaMostraSoloGliIndirizziDelCliente) {
+    int righe = -1, scelto = 0;
+    dialoghi->RispondiCon([&](QDialog& d) {
+        auto& f = static_cast<FinestraRicerca&>(d);
+        righe = f.dbgRicerca()->model()->rowCount();
+        f.dbgRicerca()->selectRow(0);
+        f.findChild<QPushButton*>("cmdScegli")->click();
+        return 1;
+    });
+    casella.clear();
+    EXPECT_EQ(aiuto.ApriRicerca("IndSped", &casella, &etichetta, 113, nullptr, "06-01-0002", scelto, 0, "", "").toInt(),
+              0);
+    EXPECT_EQ(righe, 1);
+    EXPECT_EQ(etichetta.text(), "Bianchi & Figli - Negozio");
+    // The record handed back is the chosen customer's, not the first address with that code.
+    EXPECT_EQ(aiuto.OggettoRicerca()->RetVal("Localita").toString(), "Moncalieri");
+}
+
+TEST_P(AiutiDecodificheTest, CambioDellaMonetaAllaData) {
+    const QDate nessuna(100, 1, 1);
+    const struct {
+        const char* moneta;
+        QVariant data;
+        int esito;
+        const char* cambio;   // the box's text afterwards
+        QDate dataCambio;
+    } casi[] = {
+        {"USD", QDate(2023, 12, 31), 0, "prima", nessuna},   // before the first rate
+        {"USD", QDate(2024, 1, 2), -1, "1,105", QDate(2024, 1, 2)},
+        {"usd", QDate(2024, 6, 30), -1, "1,105", QDate(2024, 1, 2)},
+        {"USD", QDate(2024, 7, 1), -1, "1,0712", QDate(2024, 7, 1)},
+        {"USD", QDate(2030, 1, 1), -1, "1,0712", QDate(2024, 7, 1)},
+        {"USD", "15/08/2024", -1, "1,0712", QDate(2024, 7, 1)},   // a typed date
+        {"CHF", QDate(2024, 7, 1), 0, "prima", nessuna},           // a currency without rates
+        {"", QDate(2024, 7, 1), 0, "prima", nessuna},
+        {"USD", QVariant(), 0, "prima", nessuna},
+        {"USD' OR '1'='1", QDate(2024, 7, 1), 0, "prima", nessuna},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.moneta) + " " + c.data.toString().toStdString());
+        casella.setText("prima");
+        QVariant dataCambio;
+        EXPECT_EQ(aiuto.DescrizioneCodice(c.moneta, c.data, &casella, dataCambio, "#,###.^^^^^^", -1, 0).toInt(),
+                  c.esito);
+        EXPECT_EQ(casella.text(), c.cambio);
+        EXPECT_EQ(dataCambio.toDate(), c.dataCambio);
+    }
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(AiutiDecodificheTest);
+QUOTIX_SU_ENTRAMBI_I_MOTORI(RicercheDelClienteTest);
 
 TEST(DefinizioniRicerca, DividiCodiceConto) {
     const struct {

@@ -247,3 +247,24 @@ TEST_P(DecodificaTest, UnArticoloInattivoNonSiDecodificaQuandoLUtenteLoChiede) {
     EXPECT_EQ(util::DecodCodice("Articolo", &casella, &etichetta).toInt(), -1);
     EXPECT_NE(etichetta.text(), "** INESISTENTE **");
 }
+
+TEST_P(DecodificaTest, CambioDellaMonetaComeLoChiedeLaTestata) {
+    const struct {
+        QDate data;
+        int esito;
+        const char* cambio;
+        QDate dataCambio;
+    } casi[] = {
+        {QDate(2024, 3, 15), -1, "1,105", QDate(2024, 1, 2)},   // between the two stored rates: the earlier
+        {QDate(2024, 7, 1), -1, "1,0712", QDate(2024, 7, 1)},
+        {QDate(2023, 6, 1), 0, "1,2", QDate(100, 1, 1)},          // before any rate: the box is the window's
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString());
+        casella.setText("1,2");
+        QVariant dataCambio;
+        EXPECT_EQ(util::DecodDescrizione("USD", c.data, &casella, dataCambio, "#,###.^^^^^^", -1, 0).toInt(), c.esito);
+        EXPECT_EQ(casella.text(), c.cambio);
+        EXPECT_EQ(dataCambio.toDate(), c.dataCambio);
+    }
+}
