@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds Quotix in build/ (the folder can be changed with QUOTIX_BUILD_DIR).
+# ccache, when installed, keeps compiled objects between builds and between checkouts under one folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${QUOTIX_BUILD_DIR:-build}"
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+lanciatore=()
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$(pwd)")}"
+    export CCACHE_NOHASHDIR=1
+    lanciatore=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lanciatore[@]}" >/dev/null
+cmake --build "$dir" -j "${QUOTIX_JOBS:-$(nproc)}"

@@ -6,7 +6,7 @@ pacchetti=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core ccache
 )
 if [ "${1:-}" = "--postgresql" ]; then
     pacchetti+=(postgresql postgresql-contrib)

@@ -1,6 +1,7 @@
 #include "SpeseDocumento.h"
 
 #include "AreaLavoro.h"
+#include "GuardiaTransazione.h"
 #include "ErroreCorrente.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -36,30 +37,6 @@ bool SegnoConSpese(const QString& segno) {
 bool StessoCodice(const QString& a, const QString& b) {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
-
-// A transaction on workspace 0 (a savepoint inside the caller's): rolled back unless confirmed.
-class GuardiaTransazione {
-public:
-    GuardiaTransazione() { AreaLavoro::Avvia(0); }
-    ~GuardiaTransazione() {
-        if (m_confermata)
-            return;
-        try {
-            AreaLavoro::Annulla(0);
-        } catch (...) {
-            // The error being reported is the one that brought us here.
-        }
-    }
-    GuardiaTransazione(const GuardiaTransazione&) = delete;
-    GuardiaTransazione& operator=(const GuardiaTransazione&) = delete;
-    void Conferma() {
-        AreaLavoro::Conferma(0);
-        m_confermata = true;
-    }
-
-private:
-    bool m_confermata = false;
-};
 
 // The caught error into the out values; answers its number.
 long RiportaErrore(long& numErrore, QString& testoErrore) {
