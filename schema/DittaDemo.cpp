@@ -436,6 +436,16 @@ void scontiELivelli(QSqlDatabase& db) {
         Inserisci(db, "Livelli", {{"Livello", taglia}, {"Descrizione", QStringLiteral("Taglia %1").arg(taglia)}});
         Inserisci(db, "LivComp", {{"LivGruppo", "TAG"}, {"Livello", taglia}, {"Ordine", ++ordine}});
     }
+    // Long descriptions in other languages, offered for the notes of a quote row.
+    Inserisci(db, "ArtLingue",
+              {{"Articolo", "MON-27"},
+               {"Lingua", "EN"},
+               {"DesLunga", "27-inch IPS monitor, 2560 x 1440, height-adjustable stand"}});
+    Inserisci(db, "ArtLingue",
+              {{"Articolo", "MON-27"},
+               {"Lingua", "IT"},
+               {"DesLunga", "Monitor IPS da 27 pollici, 2560 x 1440, supporto regolabile in altezza"}});
+    Inserisci(db, "ArtLingue", {{"Articolo", "LAM-LED"}, {"Lingua", "EN"}, {"DesLunga", "Dimmable LED desk lamp"}});
 }
 
 void numerazioneEScadenze(QSqlDatabase& db, const QDate& oggi) {

@@ -62,9 +62,12 @@ QList<Tabella> TabelleArticoli() {
                                          Dbl("PercRidProvv")},
          nomiChiaviSconto},
         {"ScontiProvv", {Dbl("APartireDa"), Dbl("PercRidProvv")}, {"APartireDa"}},
-        {"LivGruppi", {Cod("LivGruppo", 10), Txt("Descrizione", 100)}, {"LivGruppo"}},
-        {"Livelli", {Cod("Livello", 20), Txt("Descrizione", 100)}, {"Livello"}},
+        // LunCodBarre: characters of the group's segment in a composite barcode; LivBarCode: the level's segment.
+        {"LivGruppi", {Cod("LivGruppo", 10), Txt("Descrizione", 100), I16("LunCodBarre")}, {"LivGruppo"}},
+        {"Livelli", {Cod("Livello", 20), Txt("Descrizione", 100), Cod("LivBarCode", 20)}, {"Livello"}},
         {"LivComp", {Cod("LivGruppo", 10), Cod("Livello", 20), I16("Ordine")}, {"LivGruppo", "Livello"}},
+        // The article's long description in another language.
+        {"ArtLingue", {Cod("Articolo", 30), Cod("Lingua", 10), Memo("DesLunga")}, {"Articolo", "Lingua"}},
         {"ArtUm", {Cod("ArtUm", 10), Txt("Descrizione", 100)}, {"ArtUm"}},
         {"ArtClasseAttr", {Cod("ArtClasseAttr", 10), Txt("Descrizione", 100)}, {"ArtClasseAttr"}},
     };

@@ -479,12 +479,14 @@ CREATE TABLE ScontiProvv (
 CREATE TABLE LivGruppi (
     LivGruppo citext NOT NULL CHECK (length(LivGruppo) <= 10),
     Descrizione varchar(100),
+    LunCodBarre smallint,
     PRIMARY KEY (LivGruppo)
 );
 
 CREATE TABLE Livelli (
     Livello citext NOT NULL CHECK (length(Livello) <= 20),
     Descrizione varchar(100),
+    LivBarCode citext CHECK (length(LivBarCode) <= 20),
     PRIMARY KEY (Livello)
 );
 
@@ -493,6 +495,13 @@ CREATE TABLE LivComp (
     Livello citext NOT NULL CHECK (length(Livello) <= 20),
     Ordine smallint,
     PRIMARY KEY (LivGruppo, Livello)
+);
+
+CREATE TABLE ArtLingue (
+    Articolo citext NOT NULL CHECK (length(Articolo) <= 30),
+    Lingua citext NOT NULL CHECK (length(Lingua) <= 10),
+    DesLunga text,
+    PRIMARY KEY (Articolo, Lingua)
 );
 
 CREATE TABLE ArtUm (

@@ -477,12 +477,14 @@ CREATE TABLE ScontiProvv (
 CREATE TABLE LivGruppi (
     LivGruppo VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(LivGruppo) <= 10),
     Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    LunCodBarre SMALLINT,
     PRIMARY KEY (LivGruppo)
 );
 
 CREATE TABLE Livelli (
     Livello VARCHAR(20) COLLATE NOCASE NOT NULL CHECK (length(Livello) <= 20),
     Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    LivBarCode VARCHAR(20) COLLATE NOCASE CHECK (length(LivBarCode) <= 20),
     PRIMARY KEY (Livello)
 );
 
@@ -491,6 +493,13 @@ CREATE TABLE LivComp (
     Livello VARCHAR(20) COLLATE NOCASE NOT NULL CHECK (length(Livello) <= 20),
     Ordine SMALLINT,
     PRIMARY KEY (LivGruppo, Livello)
+);
+
+CREATE TABLE ArtLingue (
+    Articolo VARCHAR(30) COLLATE NOCASE NOT NULL CHECK (length(Articolo) <= 30),
+    Lingua VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(Lingua) <= 10),
+    DesLunga TEXT,
+    PRIMARY KEY (Articolo, Lingua)
 );
 
 CREATE TABLE ArtUm (
