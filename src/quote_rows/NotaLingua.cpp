@@ -15,7 +15,13 @@
 namespace quote_rows {
 
 NotaLinguaRiga::NotaLinguaRiga() = default;
-NotaLinguaRiga::~NotaLinguaRiga() = default;
+NotaLinguaRiga::~NotaLinguaRiga() {
+    // A dialog left open by a window going away closes without calling the window back.
+    if (m_dialogo) {
+        m_dialogo->ofrmDett = nullptr;
+        m_dialogo->close();
+    }
+}
 
 void NotaLinguaRiga::ImpostaDove(const QString& valore) {
     m_stampa = valore.size() < 2 ? valore : valore.left(1);

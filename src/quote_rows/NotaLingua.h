@@ -28,6 +28,7 @@ struct NotaLinguaScelta {
 class NotaLinguaRiga {
 public:
     NotaLinguaRiga();
+    // Closes the dialog still open, without the call-back.
     ~NotaLinguaRiga();
     NotaLinguaRiga(const NotaLinguaRiga&) = delete;
     NotaLinguaRiga& operator=(const NotaLinguaRiga&) = delete;

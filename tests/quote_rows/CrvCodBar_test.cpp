@@ -46,6 +46,7 @@ protected:
         articolo("VERO", "Trovato dopo", "2222222", "TAG", "");
         articolo("ZERO", "Gruppo senza lunghezza", "3333333", "ZER", "");
         articolo("PREFISSO", "Codice 128 con prefisso", "AB4444444", "TAG", "");
+        articolo("NEGATIVO", "Codice con il segno meno", "-123456", "TAG", "");
         Inserisci("Articoli", {{"Articolo", "SENZALIV"}, {"Descrizione", "Senza livelli"}, {"BarCode", "5555555"}});
     }
     void TearDown() override {
@@ -117,6 +118,8 @@ TEST_P(CodiceComposto, DecodesEachCaseOfTheTable) {
         {"ArticleWithoutLevelsNeverMatches", "555555501", 7, "", "", false},
         {"Code128WithPrefix", "444444402", 7, "", "AB", true, "PREFISSO", "Codice 128 con prefisso", "M", "Taglia M",
          "~ç~", ""},
+        {"NegativeEanCandidateSkipped", "-12345602", 7, "", "", true, "NEGATIVO", "Codice con il segno meno", "M",
+         "Taglia M", "~ç~", ""},
         {"ShorterArticlePart", "12345670201", 5, "", "", false},
         {"UnknownArticle", "999999901R01", 7, "", "", false},
         {"QuoteInTheCode", "12'456701R01", 7, "", "", false},
@@ -177,6 +180,14 @@ TEST_P(CodiceComposto, AFailingQueryIsShownAndAnswersFalse) {
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_TRUE(dialoghi->mostrati().first().testo.startsWith(QStringLiteral("Errore(")))
         << dialoghi->testi().join('|').toStdString();
+}
+
+TEST_P(CodiceComposto, AnEanCandidateBeyondADoubleIsShownAndAnswersFalse) {
+    dialoghi->Rispondi(1);
+    QString codice = QStringLiteral("9E9999901");
+    QString descrizione, livello1, desLivello1, livello2, desLivello2;
+    EXPECT_FALSE(DecodCodBarLiv(7, codice, descrizione, livello1, desLivello1, livello2, desLivello2));
+    EXPECT_EQ(dialoghi->testi(), QStringList{"Errore(6): Overflow - CodiceBarre"});
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CodiceComposto);

@@ -213,6 +213,28 @@ TEST_P(NotaInLingua, AnArticleWithoutLanguagesOnlyGetsTheMessage) {
     EXPECT_TRUE(righe.isEnabled());
 }
 
+TEST_P(NotaInLingua, TheSettingIsTheUsersPersonalParameter) {
+    primo.menu.ImpostaParPersonale(QStringLiteral("Vendite"), QStringLiteral("NotaLinguaDove"), QStringLiteral("ES"));
+    righe.nota.LeggiImpostazione();
+    EXPECT_EQ(righe.nota.msNotaLinguaStampa(), QStringLiteral("E"));
+    EXPECT_FALSE(righe.nota.NotaSotto());
+}
+
+TEST_P(NotaInLingua, AWindowGoingAwayClosesTheDialogWithoutACallBack) {
+    QPointer<frmNotaLingua> d;
+    {
+        FintaFinestraRighe altra;
+        altra.nota.ImpostaDove(QStringLiteral("A"));
+        altra.PremiF11(QStringLiteral("A"), QStringLiteral("MON-27"), QString());
+        d = altra.dialogo;
+        ASSERT_TRUE(d);
+    }
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+}
+
 TEST_P(NotaInLingua, OtherRowsOrNoSettingDoNothing) {
     righe.PremiF11(QStringLiteral("A"), QStringLiteral("MON-27"), QString());
     righe.nota.ImpostaDove(QStringLiteral("A"));
