@@ -26,4 +26,12 @@ const Tabella* TrovaTabella(const QString& nome) {
     return nullptr;
 }
 
+void RegistraCampi() {
+    QList<CampoSchema> campi;
+    for (const Tabella& t : Tabelle())
+        for (const Colonna& c : t.colonne)
+            campi.append(CampoSchema{t.nome, c.nome, c.tipo, c.dimensione});
+    CampiSchema::Registra(campi);
+}
+
 } // namespace schema

@@ -4,21 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "CampiSchema.h"
+
 namespace schema {
 
-// What a column holds; the DDL of each engine follows from it.
-enum class TipoColonna {
-    Codice,   // code or flag: compared without regard to case
-    Testo,    // free text of a given size
-    Memo,     // text without a size
-    Intero16, // 16-bit integer
-    Intero32, // 32-bit integer
-    Doppio,   // double-precision number
-    Importo,  // fixed-point amount, four decimals
-    Data,     // date
-    DataOra,  // date and time
-    Contatore // 32-bit number given by the database to each new row
-};
+// What a column holds (the platform's kinds, so field metadata answers from this description).
+using ::TipoColonna;
 
 struct Colonna {
     QString nome;
@@ -45,34 +36,34 @@ struct Tabella {
 
 // Column constructors: a table lists its columns as Cod("Articolo", 20), Imp("Prezzo"), ...
 inline Colonna Cod(const QString& nome, int dim) {
-    return {nome, TipoColonna::Codice, dim};
+    return {nome, TipoColonna::Codice, dim, QString()};
 }
 inline Colonna Txt(const QString& nome, int dim) {
-    return {nome, TipoColonna::Testo, dim};
+    return {nome, TipoColonna::Testo, dim, QString()};
 }
 inline Colonna Memo(const QString& nome) {
-    return {nome, TipoColonna::Memo, 0};
+    return {nome, TipoColonna::Memo, 0, QString()};
 }
 inline Colonna I16(const QString& nome) {
-    return {nome, TipoColonna::Intero16, 0};
+    return {nome, TipoColonna::Intero16, 0, QString()};
 }
 inline Colonna I32(const QString& nome) {
-    return {nome, TipoColonna::Intero32, 0};
+    return {nome, TipoColonna::Intero32, 0, QString()};
 }
 inline Colonna Dbl(const QString& nome) {
-    return {nome, TipoColonna::Doppio, 0};
+    return {nome, TipoColonna::Doppio, 0, QString()};
 }
 inline Colonna Imp(const QString& nome) {
-    return {nome, TipoColonna::Importo, 0};
+    return {nome, TipoColonna::Importo, 0, QString()};
 }
 inline Colonna Dat(const QString& nome) {
-    return {nome, TipoColonna::Data, 0};
+    return {nome, TipoColonna::Data, 0, QString()};
 }
 inline Colonna DatOra(const QString& nome) {
-    return {nome, TipoColonna::DataOra, 0};
+    return {nome, TipoColonna::DataOra, 0, QString()};
 }
 inline Colonna Cont(const QString& nome) {
-    return {nome, TipoColonna::Contatore, 0};
+    return {nome, TipoColonna::Contatore, 0, QString()};
 }
 
 // Every table of the company database, in creation order.
@@ -80,6 +71,10 @@ const QList<Tabella>& Tabelle();
 
 // The table of that name (without regard to case), or nullptr.
 const Tabella* TrovaTabella(const QString& nome);
+
+// Hands every column of Tabelle() to the platform's field metadata (CampiSchema); done once at start-up,
+// a further call changes nothing.
+void RegistraCampi();
 
 // The tables of each area; Tabelle() joins them.
 QList<Tabella> TabelleDocumenti();

@@ -1,9 +1,10 @@
 // The demo company: a small office-furniture dealer in Milan with a handful of customers and articles.
 #include "Dati.h"
 #include "Schema.h"
-#include "Transazione.h"
 
 #include <QtMath>
+
+#include "GuardiaTransazione.h"
 
 namespace schema {
 
@@ -509,7 +510,7 @@ void tabelleAusiliarie(QSqlDatabase& db) {
 } // namespace
 
 void CreaDittaDemo(QSqlDatabase& db, const QDate& oggi) {
-    Transazione transazione(db, QStringLiteral("CreaDittaDemo"));
+    GuardiaTransazione transazione(db);
     valute(db);
     iva(db);
     pagamenti(db);
@@ -520,7 +521,7 @@ void CreaDittaDemo(QSqlDatabase& db, const QDate& oggi) {
     scontiELivelli(db);
     numerazioneEScadenze(db, oggi);
     tabelleAusiliarie(db);
-    transazione.conferma();
+    transazione.Conferma();
 }
 
 } // namespace schema

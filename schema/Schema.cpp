@@ -1,10 +1,10 @@
 #include "Schema.h"
 
-#include "Transazione.h"
-
-#include <ErroreEsecuzione.h>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include "ErroriDatabase.h"
+#include "GuardiaTransazione.h"
 
 namespace schema {
 
@@ -13,17 +13,17 @@ void CreaSchema(QSqlDatabase& db) {
     const QStringList istruzioni = IstruzioniDdl(dialetto);
     // The query outlives the transaction, so a failed statement is rolled back before the query is freed.
     QSqlQuery q(db);
-    Transazione transazione(db, QStringLiteral("CreaSchema"));
+    GuardiaTransazione transazione(db);
     for (const QString& istruzione : istruzioni) {
         if (!q.exec(istruzione)) {
             const QString oggetto = istruzione.section(QLatin1Char('('), 0, 0).trimmed();
             throw ErroreEsecuzione(
-                q.lastError().nativeErrorCode().toLong(),
+                ErroriDatabase::NumeroErrore(q.lastError()),
                 QStringLiteral("Impossibile creare lo schema del database (%1): %2").arg(oggetto, q.lastError().text()),
                 QStringLiteral("CreaSchema"));
         }
     }
-    transazione.conferma();
+    transazione.Conferma();
 }
 
 } // namespace schema

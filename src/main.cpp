@@ -4,12 +4,15 @@
 #include <QTimer>
 
 #include "Avvio.h"
+#include "Descrizione.h"
 #include "ParametriDitta.h"
 #include "Valute.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
+    // Field sizes and kinds come from the schema's description: the drivers do not tell them.
+    schema::RegistraCampi();
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.
     shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
     QTimer::singleShot(0, &app, [] { shell::Main(); });

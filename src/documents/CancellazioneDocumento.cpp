@@ -4,9 +4,9 @@
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "GuardiaTransazione.h"
 #include "StatiBlocco.h"
 #include "TabelleDocumento.h"
-#include "Transazioni.h"
 #include "UtilGenerali.h"
 
 namespace documents {
@@ -69,7 +69,6 @@ long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString&
                                QString(), 0, 0, 0, statoTrovato) > 0)
         return 1;
 
-    bool inTransazione = false;
     try {
         if (movimenti)
             for (const char* parte : {"L", "D"})
@@ -86,24 +85,17 @@ long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString&
             {d.tabSpese, QStringLiteral("NumRif")},
         };
         // All or nothing: a quote is never left with part of its rows.
-        shell::IniziaTrans();
-        inTransazione = true;
+        GuardiaTransazione transazione;
         for (const auto& [tabella, colonna] : tabelle)
             if (!tabella.trimmed().isEmpty())
                 eliminaRighe(tabella, anno, numero, colonna);
         if (tipo.trimmed().compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0)
             eliminaFatAccum(anno, numero);
-        inTransazione = false;
-        shell::ConfermaTrans();
+        transazione.Conferma();
         return 0;
     } catch (...) {
+        // Whatever failed (the guard has rolled back by now) is shown and answered as its suite number.
         const ErroreCatturato e = CatturaErrore();
-        if (inTransazione) {
-            try {
-                shell::AnnullaTrans();
-            } catch (...) {
-            }
-        }
         MostraErrore(e);
         return ggUtil().NumeroErroreSuite(e.numero);
     }

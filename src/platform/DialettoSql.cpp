@@ -160,4 +160,14 @@ QString AnnullaPuntoSalvataggio(int livello) {
     return QStringLiteral("ROLLBACK TO SAVEPOINT qx_livello_%1").arg(livello);
 }
 
+QString ApriPuntoIstruzione() {
+    return QStringLiteral("SAVEPOINT qx_istruzione");
+}
+QString ConfermaPuntoIstruzione() {
+    return QStringLiteral("RELEASE SAVEPOINT qx_istruzione");
+}
+QString AnnullaPuntoIstruzione() {
+    return QStringLiteral("ROLLBACK TO SAVEPOINT qx_istruzione");
+}
+
 } // namespace DialettoSql

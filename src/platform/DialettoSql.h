@@ -45,4 +45,9 @@ QString ApriPuntoSalvataggio(int livello);
 QString ConfermaPuntoSalvataggio(int livello);
 QString AnnullaPuntoSalvataggio(int livello);
 
+// The savepoint of one statement run inside a transaction (its own name: it never meets the levels').
+QString ApriPuntoIstruzione();
+QString ConfermaPuntoIstruzione();
+QString AnnullaPuntoIstruzione();
+
 } // namespace DialettoSql

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "ErroriDatabase.h"
+#include "TransazioniConnessione.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ GestConnessioni::~GestConnessioni() {
     for (const QString& nome : nomi) {
         {
             QSqlDatabase db = QSqlDatabase::database(nome, false);
+            TransazioniConnessione::Abbandona(db);
             db.close();
         }
         QSqlDatabase::removeDatabase(nome);
@@ -147,6 +149,7 @@ void GestConnessioni::ChiudiConnessione(const QString& nomeConnessione) {
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(nome, false);
+        TransazioniConnessione::Abbandona(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(nome);
@@ -165,8 +168,9 @@ QSqlDatabase GestConnessioni::DatabaseConnessione(const QString& nomeConnessione
 }
 
 long GestConnessioni::EseguiSql(const QString& nomeConnessione, const QString& sql, const QVariant& opzioni) {
-    QSqlQuery q(DatabaseConnessione(nomeConnessione));
-    if (!q.exec(sql)) {
+    const QSqlDatabase db = DatabaseConnessione(nomeConnessione);
+    QSqlQuery q(db);
+    if (!TransazioniConnessione::EseguiProtetta(db, q, sql)) {
         const ErroreEsecuzione e = ErroriDatabase::Errore(q.lastError(), kOrigine);
         throw ErroreEsecuzione(e.numero(), mascheraSegreti(e.descrizione()), kOrigine);
     }

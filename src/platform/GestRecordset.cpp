@@ -26,8 +26,14 @@ QString GestRecordset::ApriRecordset(GestConnessioni* gestore, const QString& co
 QString GestRecordset::ApriRecordset(GestConnessioni& gestore, const QString& connessione, const QString& nome,
                                      const QString& sql, bool opzione, int tipo) {
     const QString handle = nome.trimmed().isEmpty() ? QStringLiteral("RS%1").arg(++m_contatore) : nome.trimmed();
-    ChiudiRecordset(handle);
+    // The new query runs before the old record-set goes: a failed one leaves the old in place, and a grid
+    // bound to the handle's model moves over to the new rows.
     auto recordset = std::make_shared<RecordsetAperto>(gestore.DatabaseConnessione(connessione), sql, aggiornabile(tipo));
+    m_ultimo = nullptr;
+    m_ultimoHandle.clear();
+    const auto vecchio = m_aperti.constFind(handle.toLower());
+    if (vecchio != m_aperti.constEnd())
+        recordset->SubentraA(*vecchio.value());
     m_aperti.insert(handle.toLower(), std::move(recordset));
     return handle;
 }
@@ -111,6 +117,10 @@ long GestRecordset::CopiaTuttiRecord(const QString& sorgente, const QString& des
     } catch (const ErroreEsecuzione& e) {
         return -(e.numero() + 100);
     }
+}
+
+AttributiCampo GestRecordset::Attributi(const QString& handle, const QString& campo) const {
+    return trova(handle).attributi(campo);
 }
 
 ModelloRecordset* GestRecordset::RecordsetDao(const QString& handle) { return trova(handle).modello(); }

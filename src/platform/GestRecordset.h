@@ -6,6 +6,18 @@
 #include <memory>
 
 class GestConnessioni;
+
+// What a grid window answers about a record-set field ("type", "size", "sourcetable", ...): taken from the
+// schema's description (CampiSchema) when the field is a column of a described table, from the driver otherwise.
+struct AttributiCampo {
+    QString nome;              // the field's name in the record-set
+    QString tabellaOrigine;    // the table it comes from; blank for an expression or when unknown
+    QString colonnaOrigine;    // the column it comes from
+    int tipo = 10;             // the field type number (10 text, 12 memo, 3, 4 integers, 7 double, 5 amount, 8 date)
+    int dimensione = 0;        // characters of a text, bytes of a number or date
+    int caratteri = 0;         // characters a text box may take; 0 no limit (a number, a memo, unknown)
+    bool aggiornabile = false; // the record-set can write it (an updatable record-set, a column of its table)
+};
 class QLineEdit;
 class RecordsetAperto;
 class ModelloRecordset;
@@ -24,7 +36,10 @@ public:
     GestRecordset& operator=(const GestRecordset&) = delete;
 
     // Opens `sql` on the manager's connection and answers the handle, positioned on the first record.
-    // A non-blank `nome` becomes the handle (an open record-set of that handle is closed first).
+    // A non-blank `nome` becomes the handle; an open record-set of that handle is replaced once the new query
+    // has run (when the query fails the old one stays). The handle's grid model, when one was asked for,
+    // carries over to the new rows, and the record that was current stays current (same key, else same row);
+    // without a model the new record-set starts on its first record.
     QString ApriRecordset(GestConnessioni& gestore, const QString& connessione, const QString& nome,
                           const QString& sql, bool opzione = false, int tipo = 4);
     QString ApriRecordset(GestConnessioni* gestore, const QString& connessione, const QString& nome,
@@ -81,7 +96,11 @@ public:
     long CopiaRecordCorrente(const QString& sorgente, const QString& destinazione, bool soloComuni = true,
                              bool salva = false, bool senzaContatori = false);
 
-    // A table model a grid can bind to, with bookmarks and absolute position; valid until the record-set closes.
+    // The attributes of a field (3265 for an unknown field).
+    AttributiCampo Attributi(const QString& handle, const QString& campo) const;
+
+    // The handle's table model a grid binds to, with bookmarks, absolute position, in-cell editing and the
+    // current-record signal; it stays the same across re-queries under the handle and goes when it closes.
     ModelloRecordset* RecordsetDao(const QString& handle);
 
 private:

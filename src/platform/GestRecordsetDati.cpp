@@ -11,9 +11,12 @@
 #include <QSqlRecord>
 #include <limits>
 
+#include "CampiSchema.h"
 #include "DialettoSql.h"
+#include "GestRecordset.h"
 #include "ErroriDatabase.h"
 #include "GestRecordsetModello.h"
+#include "TransazioniConnessione.h"
 #include "Varianti.h"
 
 namespace {
@@ -111,6 +114,8 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
             data = it->contains(parteNome(campo.name()).toLower());
         }
         m_data.push_back(data);
+        m_tipoDriver.push_back(campo.metaType().id());
+        m_lunghezza.push_back(campo.length());
     }
     while (q.next()) {
         for (int c = 0; c < m_colonne; ++c)
@@ -128,6 +133,78 @@ ModelloRecordset* RecordsetAperto::modello() {
     return m_modello.get();
 }
 
+namespace {
+
+// The field type number of a driver's value type, for a column the schema does not describe.
+int tipoDaDriver(int tipo) {
+    switch (tipo) {
+    case QMetaType::Bool:
+        return 1;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return 3;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return 4;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return 7;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return 8;
+    default:
+        return 10;
+    }
+}
+
+} // namespace
+
+AttributiCampo RecordsetAperto::attributi(int colonna) const {
+    // Worked out once per column: a grid asks for the flags of every cell it paints.
+    if (m_attributi.empty())
+        for (int c = 0; c < m_colonne; ++c)
+            m_attributi.push_back(calcolaAttributi(c));
+    return m_attributi.at(colonna);
+}
+
+AttributiCampo RecordsetAperto::calcolaAttributi(int colonna) const {
+    AttributiCampo a;
+    a.nome = m_nomi.at(colonna);
+    a.colonnaOrigine = parteNome(a.nome);
+    a.tabellaOrigine = m_origine[colonna];
+    if (a.tabellaOrigine.isEmpty() && a.nome.contains(QLatin1Char('.')))
+        a.tabellaOrigine = a.nome.left(a.nome.lastIndexOf(QLatin1Char('.'))).toLower();
+    const bool dellaTabella = m_aggiornabile && !m_tabella.isEmpty() && a.tabellaOrigine == m_tabella;
+    if (const CampoSchema* c = CampiSchema::Trova(a.tabellaOrigine, a.colonnaOrigine)) {
+        a.tabellaOrigine = c->tabella;
+        a.colonnaOrigine = c->colonna;
+        a.tipo = c->TipoDao();
+        a.dimensione = c->Dimensione();
+        a.caratteri = c->Caratteri();
+        a.aggiornabile = dellaTabella && c->Aggiornabile();
+        return a;
+    }
+    a.tipo = m_data[colonna] ? 8 : tipoDaDriver(m_tipoDriver[colonna]);
+    a.dimensione = m_lunghezza[colonna] > 0 ? m_lunghezza[colonna] : 0;
+    a.caratteri = a.tipo == 10 ? a.dimensione : 0;
+    // An expression of a one-table query is credited to the table by the driver: only a real column is written.
+    a.aggiornabile = dellaTabella && DialettoSql::CampoEsiste(m_db, m_tabella, a.colonnaOrigine) &&
+                     !DialettoSql::ColonneContatore(m_db, m_tabella).contains(a.colonnaOrigine.toLower());
+    return a;
+}
+
+AttributiCampo RecordsetAperto::attributi(const QString& campo) const {
+    const int indice = indiceCampo(campo);
+    if (indice == kAssente)
+        ErroriDatabase::Solleva(NumeriErrore::OggettoNonTrovato,
+                                QStringLiteral("Elemento non trovato nell'insieme: campo ") + campo, kOrigine);
+    return attributi(indice);
+}
+
 int RecordsetAperto::rigaDaId(int id) const {
     for (int r = 0; r < m_righe; ++r)
         if (m_id[r] == id)
@@ -135,24 +212,90 @@ int RecordsetAperto::rigaDaId(int id) const {
     return -1;
 }
 
+void RecordsetAperto::notificaPosizione(int prima) {
+    if (m_modello && Posizione() != prima)
+        m_modello->posizioneCambiata();
+}
+
 void RecordsetAperto::Primo() {
+    const int prima = Posizione();
     m_pos = 0;
     m_cancellato = false;
+    notificaPosizione(prima);
 }
 
 void RecordsetAperto::Successivo() {
+    const int prima = Posizione();
     if (m_cancellato) { // the deleted record's place is already taken by the one that followed it
         m_cancellato = false;
+        notificaPosizione(prima);
         return;
     }
     if (Fine())
         ErroriDatabase::Solleva(NumeriErrore::NessunRecordCorrente, QStringLiteral("Nessun record corrente"), kOrigine);
     ++m_pos;
+    notificaPosizione(prima);
 }
 
 void RecordsetAperto::VaiARiga(int riga) {
+    const int prima = Posizione();
     m_pos = riga < 0 ? m_righe : qMin(riga, m_righe);
     m_cancellato = false;
+    notificaPosizione(prima);
+}
+
+bool RecordsetAperto::colonnaScrivibile(int colonna) const {
+    return colonna >= 0 && colonna < m_colonne && attributi(colonna).aggiornabile;
+}
+
+void RecordsetAperto::ScriviCella(int riga, int colonna, const QVariant& valore) {
+    VaiARiga(riga);
+    Modifica();
+    try {
+        m_buffer[colonna] = DialettoSql::ValorePerScrittura(m_dialetto, valore);
+        m_impostato[colonna] = true;
+        Aggiorna();
+    } catch (const ErroreEsecuzione&) {
+        AnnullaModifica();
+        throw;
+    }
+}
+
+int RecordsetAperto::rigaCorrispondente(const RecordsetAperto& vecchio, int riga) {
+    if (!m_tabella.isEmpty())
+        preparaScrittura();
+    std::vector<std::pair<int, QVariant>> cercati; // column of this record-set, value in the old record
+    for (int c : m_chiave) {
+        const int v = vecchio.trovaSenzaErrore(m_nomi[c]);
+        if (v < 0) {
+            cercati.clear();
+            break;
+        }
+        cercati.emplace_back(c, vecchio.m_valori[std::size_t(riga) * vecchio.m_colonne + v]);
+    }
+    if (cercati.empty() && vecchio.m_nomi == m_nomi) // no key read: the record with the same values
+        for (int c = 0; c < m_colonne; ++c)
+            cercati.emplace_back(c, vecchio.m_valori[std::size_t(riga) * vecchio.m_colonne + c]);
+    if (!cercati.empty())
+        for (int r = 0; r < m_righe; ++r) {
+            bool uguale = true;
+            for (const auto& [c, valore] : cercati)
+                uguale = uguale && m_valori[std::size_t(r) * m_colonne + c] == valore;
+            if (uguale)
+                return r;
+        }
+    return qMin(riga, m_righe - 1);
+}
+
+void RecordsetAperto::SubentraA(RecordsetAperto& vecchio) {
+    if (!vecchio.m_modello)
+        return;
+    const int riga = vecchio.Posizione();
+    const int nuova = riga < 0 ? m_righe : rigaCorrispondente(vecchio, riga);
+    m_modello = std::move(vecchio.m_modello);
+    m_modello->ricollega(this);
+    m_pos = nuova < 0 ? m_righe : nuova;
+    m_modello->posizioneCambiata();
 }
 
 void RecordsetAperto::richiediCorrente() const {
@@ -390,7 +533,7 @@ void RecordsetAperto::inserisci() {
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     for (const QVariant& v : valori)
         q.addBindValue(v);
-    if (!q.exec())
+    if (!TransazioniConnessione::EseguiProtetta(m_db, q))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     std::vector<QVariant> riga = m_buffer;
     if (returning && q.next()) {
@@ -433,7 +576,7 @@ void RecordsetAperto::aggiornaEsistente() {
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     for (const QVariant& v : valori)
         q.addBindValue(v);
-    if (!q.exec())
+    if (!TransazioniConnessione::EseguiProtetta(m_db, q))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     if (q.numRowsAffected() == 0)
         ErroriDatabase::Solleva(NumeriErrore::ConflittoScrittura,
@@ -460,7 +603,7 @@ void RecordsetAperto::Elimina() {
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     for (const QVariant& v : valori)
         q.addBindValue(v);
-    if (!q.exec())
+    if (!TransazioniConnessione::EseguiProtetta(m_db, q))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     if (m_modello)
         m_modello->inizioRimozione(m_pos);
@@ -469,8 +612,10 @@ void RecordsetAperto::Elimina() {
     m_id.erase(m_id.begin() + m_pos);
     --m_righe;
     m_cancellato = true;
-    if (m_modello)
+    if (m_modello) {
         m_modello->fineRimozione();
+        m_modello->posizioneCambiata();
+    }
 }
 
 void RecordsetAperto::PosizionaSuAggiunto() {

@@ -11,6 +11,8 @@
 
 #include "Dialetto.h"
 
+#include "GestRecordset.h"
+
 class ModelloRecordset;
 
 // One open record-set: the rows of a SELECT held in memory, a current record, and for an updatable
@@ -53,6 +55,15 @@ public:
     // columns the database numbers itself are left to it.
     void CopiaDa(const RecordsetAperto& sorgente, bool soloComuni, bool senzaContatori);
 
+    // True while an insert or edit is pending.
+    bool InModifica() const { return m_modo != Modo::Nessuno; }
+    // Writes one cell of a row at once (the row becomes current): edit, set, store; on failure the pending
+    // edit is dropped and the error thrown.
+    void ScriviCella(int riga, int colonna, const QVariant& valore);
+    // Takes over the grid model of the record-set this one replaces under the same handle and, when there
+    // is one, makes current the record that was current there (same key, else same values, else same row).
+    void SubentraA(RecordsetAperto& vecchio);
+
     // For the grid model.
     int colonne() const { return m_colonne; }
     const QString& nomeColonna(int c) const { return m_nomi.at(c); }
@@ -60,6 +71,14 @@ public:
     int idRiga(int riga) const { return m_id.at(riga); }
     int rigaDaId(int id) const;
     ModelloRecordset* modello();
+    // The attributes of a column (see AttributiCampo); the column by name throws 3265 when unknown.
+    AttributiCampo attributi(int colonna) const;
+    AttributiCampo attributi(const QString& campo) const;
+    // True when an in-cell edit may write the column (an updatable record-set, a column of its table that
+    // the database does not fill itself).
+    bool colonnaScrivibile(int colonna) const;
+    // The column of a field name, -1 when the record-set has none.
+    int indiceColonna(const QString& campo) const { return trovaSenzaErrore(campo); }
 
 private:
     static constexpr int kAssente = -2; // a column of a queried table that the query did not select
@@ -75,6 +94,9 @@ private:
     QString condizioneChiave(std::vector<QVariant>& valori) const;
     void inserisci();
     void aggiornaEsistente();
+    AttributiCampo calcolaAttributi(int colonna) const;
+    int rigaCorrispondente(const RecordsetAperto& vecchio, int riga);
+    void notificaPosizione(int prima);
 
     QSqlDatabase m_db;
     Dialetto m_dialetto;
@@ -85,6 +107,8 @@ private:
     QStringList m_nomi;
     std::vector<QString> m_origine; // lower-case table of each column, when the driver tells it
     std::vector<bool> m_data;       // SQLite: column declared as a date
+    std::vector<int> m_tipoDriver;  // the driver's value type of each column (QMetaType id)
+    std::vector<int> m_lunghezza;   // the driver's length of each column, -1 when it does not tell
     std::vector<QVariant> m_valori; // row after row
     std::vector<int> m_id;          // stable row identities (bookmarks)
     int m_prossimoId = 0;
@@ -102,6 +126,8 @@ private:
     std::vector<int> m_chiave;        // record-set columns of the primary key
     std::vector<bool> m_contatore;    // record-set columns numbered by the database
     std::vector<bool> m_diTabella;    // record-set columns that are columns of the table
+
+    mutable std::vector<AttributiCampo> m_attributi; // per column, worked out on first use
 
     std::unique_ptr<ModelloRecordset> m_modello;
     friend class ModelloRecordset;

@@ -1,5 +1,9 @@
 #include "GestRecordsetModello.h"
 
+#include <QItemSelectionModel>
+#include <algorithm>
+
+#include "ErroreEsecuzione.h"
 #include "GestRecordsetDati.h"
 
 ModelloRecordset::ModelloRecordset(RecordsetAperto* recordset) : m_recordset(recordset) {}
@@ -28,6 +32,28 @@ QVariant ModelloRecordset::headerData(int sezione, Qt::Orientation orientamento,
     return sezione + 1;
 }
 
+Qt::ItemFlags ModelloRecordset::flags(const QModelIndex& indice) const {
+    if (!indice.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (m_recordset->colonnaScrivibile(indice.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModelloRecordset::setData(const QModelIndex& indice, const QVariant& valore, int ruolo) {
+    if (!indice.isValid() || ruolo != Qt::EditRole || !(flags(indice) & Qt::ItemIsEditable) ||
+        m_recordset->InModifica())
+        return false;
+    try {
+        m_recordset->ScriviCella(indice.row(), indice.column(), valore);
+        return true;
+    } catch (const ErroreEsecuzione& e) {
+        emit ErroreScrittura(e.numero(), e.descrizione());
+        return false;
+    }
+}
+
 int ModelloRecordset::Bookmark() const {
     const int pos = m_recordset->Posizione();
     return pos < 0 ? -1 : m_recordset->idRiga(pos);
@@ -49,6 +75,36 @@ int ModelloRecordset::PosizioneAssoluta() const { return m_recordset->Posizione(
 
 int ModelloRecordset::ContaRecord() const { return m_recordset->NumeroRecord(); }
 
+void ModelloRecordset::ImpostaRigaCorrente(int riga) {
+    m_recordset->VaiARiga(riga);
+}
+
+QList<int> ModelloRecordset::BookmarkSelezione(const QItemSelectionModel& selezione) const {
+    QList<int> righe;
+    if (selezione.model() != this)
+        return righe;
+    for (const QModelIndex& i : selezione.selectedIndexes())
+        righe.append(i.row());
+    std::sort(righe.begin(), righe.end());
+    righe.erase(std::unique(righe.begin(), righe.end()), righe.end());
+    QList<int> bookmark;
+    for (int riga : righe)
+        if (const int b = BookmarkRiga(riga); b >= 0)
+            bookmark.append(b);
+    return bookmark;
+}
+
+AttributiCampo ModelloRecordset::Attributi(int colonna) const {
+    if (colonna < 0 || colonna >= m_recordset->colonne())
+        return AttributiCampo();
+    return m_recordset->attributi(colonna);
+}
+
+AttributiCampo ModelloRecordset::Attributi(const QString& campo) const {
+    const int colonna = m_recordset->indiceColonna(campo);
+    return colonna >= 0 ? m_recordset->attributi(colonna) : AttributiCampo();
+}
+
 void ModelloRecordset::inizioInserimento(int riga) { beginInsertRows(QModelIndex(), riga, riga); }
 void ModelloRecordset::fineInserimento() { endInsertRows(); }
 void ModelloRecordset::inizioRimozione(int riga) { beginRemoveRows(QModelIndex(), riga, riga); }
@@ -56,4 +112,14 @@ void ModelloRecordset::fineRimozione() { endRemoveRows(); }
 
 void ModelloRecordset::rigaCambiata(int riga) {
     emit dataChanged(index(riga, 0), index(riga, qMax(0, columnCount() - 1)));
+}
+
+void ModelloRecordset::posizioneCambiata() {
+    emit RecordCorrenteCambiato(PosizioneAssoluta(), Bookmark());
+}
+
+void ModelloRecordset::ricollega(RecordsetAperto* recordset) {
+    beginResetModel();
+    m_recordset = recordset;
+    endResetModel();
 }

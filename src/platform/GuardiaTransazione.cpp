@@ -1,26 +1,39 @@
 #include "GuardiaTransazione.h"
 
+#include <QSqlDatabase>
+
 #include "AreaLavoro.h"
 #include "ErroreEsecuzione.h"
+#include "TransazioniConnessione.h"
 
-GuardiaTransazione::GuardiaTransazione(int areaLavoro) : m_area(areaLavoro) { AreaLavoro::Avvia(m_area); }
+namespace {
+QSqlDatabase connessione(const QString& nome) {
+    return QSqlDatabase::database(nome, false);
+}
+} // namespace
+
+GuardiaTransazione::GuardiaTransazione(int areaLavoro) : GuardiaTransazione(AreaLavoro::Database(areaLavoro)) {}
+
+GuardiaTransazione::GuardiaTransazione(const QSqlDatabase& db) : m_connessione(db.connectionName()) {
+    TransazioniConnessione::Avvia(db);
+}
 
 GuardiaTransazione::~GuardiaTransazione() {
     if (!m_aperta)
         return;
     try {
-        AreaLavoro::Annulla(m_area);
+        TransazioniConnessione::Annulla(connessione(m_connessione));
     } catch (const ErroreEsecuzione&) {
         // The error being reported is the one that ended the scope; a lost connection has rolled back anyway.
     }
 }
 
 void GuardiaTransazione::Conferma() {
-    m_aperta = false; // a failed commit has already rolled back (AreaLavoro), so there is nothing left to undo
-    AreaLavoro::Conferma(m_area);
+    m_aperta = false; // a failed commit has already rolled back, so there is nothing left to undo
+    TransazioniConnessione::Conferma(connessione(m_connessione));
 }
 
 void GuardiaTransazione::Annulla() {
     m_aperta = false;
-    AreaLavoro::Annulla(m_area);
+    TransazioniConnessione::Annulla(connessione(m_connessione));
 }

@@ -17,6 +17,7 @@ class QSqlQuery;
 class QSqlRecord;
 class QTableView;
 class GestRecordset;
+class ModelloRecordset;
 class QWidget;
 
 // A window that decides for itself whether it keeps the program from closing (a window with unsaved
@@ -157,8 +158,10 @@ public:
     // Records of a query or of a model such as a recordset's (every row fetched first).
     long ContaRecord(QSqlQuery& query) const;
     long ContaRecord(QAbstractItemModel& modello) const;
-    // The size of a field of a record (characters of a text column), 0 when unknown.
+    // The size of a field (characters of a text column), 0 for other columns or when unknown. A column of a
+    // table the schema describes answers its described size; otherwise the driver's length is used.
     int DimensioneCampo(const QSqlRecord& record, const QString& campo) const;
+    int DimensioneCampo(const ModelloRecordset& recordset, const QString& campo) const;
     // 0 when the database is sound again: on SQLite (a file path or an open connection's name) an integrity
     // check, then VACUUM when `compatta`; other engines answer 0. A failure answers its error number.
     long RiparaDatabase(const QString& nome, bool compatta = false) const;

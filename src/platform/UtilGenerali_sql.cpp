@@ -2,6 +2,8 @@
 #include "UtilGenerali.h"
 
 #include "AreaLavoro.h"
+#include "CampiSchema.h"
+#include "GestRecordsetModello.h"
 #include "ErroreEsecuzione.h"
 #include "Varianti.h"
 
@@ -119,8 +121,15 @@ int UtilGenerali::DimensioneCampo(const QSqlRecord& record, const QString& campo
     const int i = record.indexOf(campo);
     if (i < 0)
         return 0;
-    const int lunghezza = record.field(i).length();
-    return lunghezza > 0 ? lunghezza : 0;
+    const QSqlField f = record.field(i);
+    if (const CampoSchema* descritto = CampiSchema::Trova(f.tableName(), f.name()))
+        return descritto->Caratteri();
+    const int lunghezza = f.length();
+    return lunghezza > 0 && f.metaType().id() == QMetaType::QString ? lunghezza : 0;
+}
+
+int UtilGenerali::DimensioneCampo(const ModelloRecordset& recordset, const QString& campo) const {
+    return recordset.Attributi(campo).caratteri;
 }
 
 namespace {

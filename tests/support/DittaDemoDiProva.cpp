@@ -8,5 +8,6 @@ void ProvaDittaDemo::SetUp() {
         return;
     QSqlDatabase db = dbProva->db();
     schema::CreaSchema(db);
+    schema::RegistraCampi(); // as the program's start-up does
     schema::CreaDittaDemo(db);
 }

@@ -1,9 +1,9 @@
 #include "ProgrammaDiProva.h"
 
 #include "AreaLavoro.h"
-#include "BloccoDocumenti.h"
 #include "Globali.h"
 #include "Schema.h"
+#include "StatoProgramma.h"
 
 void ProvaProgramma::SetUp() {
     ProvaSuDatabase::SetUp();
@@ -11,16 +11,13 @@ void ProvaProgramma::SetUp() {
         return;
     QSqlDatabase db = dbProva->db();
     schema::CreaSchema(db);
+    schema::RegistraCampi(); // as the program's start-up does
     primo.connessione = primo.gc.ApriConnessione(dbProva->testoConnessione());
     Usa(primo);
 }
 
 void ProvaProgramma::TearDown() {
-    shell::ChiudiRecordsetBlocchi();
-    auto& g = shell::globali();
-    g.ggGestConn = nullptr;
-    g.ggMenuClient = nullptr;
-    g.gsConnPrimaria.clear();
+    AzzeraStatoProgramma();
     ProvaSuDatabase::TearDown();
 }
 
