@@ -1,12 +1,10 @@
-// Scanning 100,000 rows of an SQLite table through GestRecordset against a bare forward-only QSqlQuery.
-// The counter "rapporto" is the layer's time over the bare time (it must stay within 2).
-#include <QCoreApplication>
+// Scanning 100,000 rows through GestRecordset against a bare forward-only QSqlQuery reading the same columns.
+// The counter "rapporto" is the layer's time over the bare time, both measured in this run.
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <chrono>
+#include <memory>
 
+#include "DittaBench.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 
@@ -15,34 +13,22 @@ namespace {
 constexpr int kRighe = 100000;
 const QString kSql = QStringLiteral("SELECT Codice, Descrizione, Importo FROM Articoli");
 
-struct Archivio {
-    QTemporaryDir cartella;
-    QString file;
-    Archivio() {
-        file = cartella.filePath(QStringLiteral("scan.db"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prepara"));
-            db.setDatabaseName(file);
-            db.open();
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("CREATE TABLE Articoli (Codice TEXT PRIMARY KEY, Descrizione TEXT, Importo DOUBLE)"));
-            db.transaction();
-            q.prepare(QStringLiteral("INSERT INTO Articoli VALUES (?, ?, ?)"));
-            for (int i = 0; i < kRighe; ++i) {
-                q.addBindValue(QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')));
-                q.addBindValue(QStringLiteral("Articolo numero %1").arg(i));
-                q.addBindValue(i * 1.25);
-                q.exec();
-            }
-            db.commit();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("prepara"));
+std::unique_ptr<DittaBench> archivio(MotoreBench motore) {
+    auto ditta = std::make_unique<DittaBench>(motore, false);
+    ditta->Esegui(QStringLiteral("CREATE TABLE Articoli (Codice VARCHAR(20) PRIMARY KEY, Descrizione VARCHAR(100), "
+                                 "Importo DOUBLE PRECISION)"));
+    if (motore == MotoreBench::PostgreSQL) {
+        ditta->Esegui(QStringLiteral("INSERT INTO Articoli SELECT 'ART' || lpad(i::text, 6, '0'), "
+                                     "'Articolo numero ' || i, i * 1.25 FROM generate_series(0, %1) AS i")
+                          .arg(kRighe - 1));
+        ditta->Esegui(QStringLiteral("ANALYZE Articoli"));
+    } else {
+        ditta->Esegui(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                     "INSERT INTO Articoli SELECT printf('ART%06d', i), 'Articolo numero ' || i, "
+                                     "i * 1.25 FROM n")
+                          .arg(kRighe - 1));
     }
-};
-
-Archivio& archivio() {
-    static Archivio a;
-    return a;
+    return ditta;
 }
 
 double scansioneNuda(const QSqlDatabase& db) {
@@ -72,44 +58,28 @@ double scansioneStrato(GestConnessioni& gc, const QString& conn) {
     return somma;
 }
 
-template <typename F>
-double secondi(F&& f) {
-    const auto inizio = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-}
-
-void BM_ScansioneQSqlQuery(benchmark::State& stato) {
+void BM_ScansioneGestRecordset(benchmark::State& stato, MotoreBench motore) {
+    const auto ditta = archivio(motore);
     GestConnessioni gc;
-    const QString conn = gc.ApriConnessione(archivio().file);
-    for (auto _ : stato)
-        benchmark::DoNotOptimize(scansioneNuda(gc.DatabaseConnessione(conn)));
-    stato.SetItemsProcessed(stato.iterations() * kRighe);
-}
-
-void BM_ScansioneGestRecordset(benchmark::State& stato) {
-    GestConnessioni gc;
-    const QString conn = gc.ApriConnessione(archivio().file);
-    double tempoStrato = 0, tempoNudo = 0;
+    const QString conn = gc.ApriConnessione(ditta->testoConnessione());
+    const QSqlDatabase db = gc.DatabaseConnessione(conn);
+    if (scansioneNuda(db) != scansioneStrato(gc, conn)) {
+        stato.SkipWithError("Le due scansioni non leggono gli stessi valori");
+        return;
+    }
+    Confronto confronto;
     for (auto _ : stato) {
-        tempoStrato += secondi([&] { benchmark::DoNotOptimize(scansioneStrato(gc, conn)); });
+        confronto.Misura([&] { benchmark::DoNotOptimize(scansioneStrato(gc, conn)); });
         stato.PauseTiming();
-        tempoNudo += secondi([&] { benchmark::DoNotOptimize(scansioneNuda(gc.DatabaseConnessione(conn))); });
+        confronto.Riferimento([&] { benchmark::DoNotOptimize(scansioneNuda(db)); });
         stato.ResumeTiming();
     }
     stato.SetItemsProcessed(stato.iterations() * kRighe);
-    stato.counters["rapporto"] = tempoNudo > 0 ? tempoStrato / tempoNudo : 0;
+    confronto.Pubblica(stato);
 }
-
-BENCHMARK(BM_ScansioneQSqlQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScansioneGestRecordset)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+void RegistraBenchmark() {
+    RegistraSuMotori("BM_ScansioneGestRecordset", BM_ScansioneGestRecordset);
 }

@@ -6,9 +6,10 @@
 #include "ControlliCampo.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "GuardiaTransazione.h"
 #include "StatiBlocco.h"
 #include "TabelleDocumento.h"
-#include "Transazioni.h"
+#include "TrasferimentoInBlocco.h"
 #include "TrasferimentoRighe.h"
 #include "UtilGenerali.h"
 
@@ -36,13 +37,18 @@ int scriviStato(const QString& stato, QString& alias) {
 bool svuotaAppoggioOpzionale(qint16 anno, qint32 numero, std::size_t coppia, const QString& appoggio) {
     const QVariant t(appoggio);
     switch (coppia) {
-    case 0: return SvuotaAppoggio(anno, numero, {}, {}, {}, true, t);
-    case 1: return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, t);
-    default: return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, {}, t);
+    case 0:
+        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, t);
+    case 1:
+        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, t);
+    default:
+        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, {}, t);
     }
 }
 
-bool numRif(const CoppiaTabelle& c) { return c.colonnaNumero.compare(QStringLiteral("NumRif"), Qt::CaseInsensitive) == 0; }
+bool numRif(const CoppiaTabelle& c) {
+    return c.colonnaNumero.compare(QStringLiteral("NumRif"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -68,24 +74,40 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
             return false;
     }
 
-    if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true, d.opzionali[0].appoggio,
-                        d.opzionali[1].appoggio, d.opzionali[2].appoggio))
+    {
+        GuardiaTransazione transazione;
+        if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true, d.opzionali[0].appoggio,
+                            d.opzionali[1].appoggio, d.opzionali[2].appoggio))
+            return false;
+        transazione.Conferma();
+    }
+    // Each table is copied in a transaction of its own: a failed copy leaves its working table empty, the ones
+    // copied before stay, and the user is told only after the roll back.
+    const auto copia = [&](const QString& da, const QString& a, bool chiaveNumRif) {
+        GuardiaTransazione transazione;
+        const EsitoTrasferimento esito = TrasferisciInBlocco(anno, numero, da, a, chiaveNumRif);
+        if (esito.risultato == 0) {
+            transazione.Conferma();
+            return true;
+        }
+        transazione.Annulla();
+        SegnalaTrasferimento(esito);
         return false;
-    if (TrasferisciRighe(anno, numero, d.tabDett, d.tabDettApp, true, true) != 0)
+    };
+    if (!copia(d.tabDett, d.tabDettApp, true))
         return false;
     for (const CoppiaTabelle& c : d.opzionali) {
         if (c.archivio.trimmed().isEmpty())
             continue;
-        if (TrasferisciRighe(anno, numero, c.archivio, c.appoggio, true, numRif(c)) != 0)
+        if (!copia(c.archivio, c.appoggio, numRif(c)))
             return false;
     }
-    if (TrasferisciRighe(anno, numero, d.tabLiv, d.tabLivApp, true, true) != 0)
+    if (!copia(d.tabLiv, d.tabLivApp, true))
         return false;
     return scriviStato(conversione ? StatoBlocco::CopiaProntaConversione : StatoBlocco::CopiaPronta, alias) == 0;
 }
 
-bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias,
-                       bool aggiornaMovimenti) {
+bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias, bool aggiornaMovimenti) {
     Clessidra clessidra;
     try {
         const DefinizioneDocumento d = DefinizioneCorrente();
@@ -100,71 +122,62 @@ bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, Q
 
         EsitoTrasferimento fallito;
         fallito.risultato = 0;
-        bool completato = false;
-        shell::IniziaTrans();
-        try {
-            completato = [&] {
-                if (storno) {
-                    for (const char* parte : {"L", "D"})
-                        if (shell::StornaNoMov(anno, numero, nullptr, QString(), QString::fromLatin1(parte), -1,
-                                               QString(), -1, QStringLiteral("I"), 0)
-                                .toInt() != 0)
-                            return false;
-                } else if (cancella) {
-                    SvuotaAppoggio(anno, numero, d.tabDett, d.tabLiv, QVariant(), false);
-                }
-                const UtilGenerali& u = ggUtil();
-                for (const CoppiaTabelle& c : d.opzionali) {
-                    if (c.archivio.trimmed().isEmpty())
-                        continue;
-                    Gestore().EseguiSql(shell::globali().gsConnPrimaria,
-                                        QStringLiteral("Delete from ") + TabellaAmmessa(c.archivio) +
-                                            QStringLiteral(" Where anno = ") + u.LetteraleSql(anno, 2) +
-                                            QStringLiteral(" And ") + c.colonnaNumero + QStringLiteral(" = ") +
-                                            u.LetteraleSql(numero, 3));
-                }
-                if (scriviStato(StatoBlocco::RigheRiscritte, alias) > 0)
-                    return false;
-                if (aggiornaMovimenti) {
-                    for (const char* parte : {"L", "D"})
-                        if (shell::AggiornaNoMov(anno, numero, nullptr, QString::fromLatin1(parte), -1, QString(),
-                                                 QString(), -1, QStringLiteral("0"), 0, -1)
-                                .toInt() != 0)
-                            return false;
-                } else {
-                    for (const auto& [da, a] : {std::pair{d.tabDettApp, d.tabDett}, std::pair{d.tabLivApp, d.tabLiv}}) {
-                        fallito = TrasferisciSenzaMessaggi(anno, numero, da, a, true, true);
-                        if (fallito.risultato != 0)
-                            return false;
-                    }
-                }
-                // A failed copy of an optional pair would lose its stored rows, deleted above: it fails the
-                // write-back like the rows do.
-                for (std::size_t i = 0; i < d.opzionali.size(); ++i) {
-                    const CoppiaTabelle& c = d.opzionali[i];
-                    if (c.archivio.trimmed().isEmpty())
-                        continue;
-                    fallito = TrasferisciSenzaMessaggi(anno, numero, c.appoggio, c.archivio, true, numRif(c));
+        GuardiaTransazione transazione;
+        const bool completato = [&] {
+            if (storno) {
+                for (const char* parte : {"L", "D"})
+                    if (shell::StornaNoMov(anno, numero, nullptr, QString(), QString::fromLatin1(parte), -1, QString(),
+                                           -1, QStringLiteral("I"), 0)
+                            .toInt() != 0)
+                        return false;
+            } else if (cancella) {
+                SvuotaAppoggio(anno, numero, d.tabDett, d.tabLiv, QVariant(), false);
+            }
+            const UtilGenerali& u = ggUtil();
+            for (const CoppiaTabelle& c : d.opzionali) {
+                if (c.archivio.trimmed().isEmpty())
+                    continue;
+                Gestore().EseguiSql(shell::globali().gsConnPrimaria,
+                                    QStringLiteral("Delete from ") + TabellaAmmessa(c.archivio) +
+                                        QStringLiteral(" Where anno = ") + u.LetteraleSql(anno, 2) +
+                                        QStringLiteral(" And ") + c.colonnaNumero + QStringLiteral(" = ") +
+                                        u.LetteraleSql(numero, 3));
+            }
+            if (scriviStato(StatoBlocco::RigheRiscritte, alias) > 0)
+                return false;
+            if (aggiornaMovimenti) {
+                for (const char* parte : {"L", "D"})
+                    if (shell::AggiornaNoMov(anno, numero, nullptr, QString::fromLatin1(parte), -1, QString(),
+                                             QString(), -1, QStringLiteral("0"), 0, -1)
+                            .toInt() != 0)
+                        return false;
+            } else {
+                for (const auto& [da, a] : {std::pair{d.tabDettApp, d.tabDett}, std::pair{d.tabLivApp, d.tabLiv}}) {
+                    fallito = TrasferisciInBlocco(anno, numero, da, a, true);
                     if (fallito.risultato != 0)
                         return false;
-                    if (!svuotaAppoggioOpzionale(anno, numero, i, c.appoggio))
-                        return false;
                 }
-                return true;
-            }();
-        } catch (...) {
-            try {
-                shell::AnnullaTrans();
-            } catch (...) {
             }
-            throw;
-        }
+            // A failed copy of an optional pair would lose its stored rows, deleted above: it fails the
+            // write-back like the rows do.
+            for (std::size_t i = 0; i < d.opzionali.size(); ++i) {
+                const CoppiaTabelle& c = d.opzionali[i];
+                if (c.archivio.trimmed().isEmpty())
+                    continue;
+                fallito = TrasferisciInBlocco(anno, numero, c.appoggio, c.archivio, numRif(c));
+                if (fallito.risultato != 0)
+                    return false;
+                if (!svuotaAppoggioOpzionale(anno, numero, i, c.appoggio))
+                    return false;
+            }
+            return true;
+        }();
         if (!completato) {
-            shell::AnnullaTrans();
+            transazione.Annulla();
             SegnalaTrasferimento(fallito);
             return false;
         }
-        shell::ConfermaTrans();
+        transazione.Conferma();
         return true;
     } catch (...) {
         MostraErrore(CatturaErrore());

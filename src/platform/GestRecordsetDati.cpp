@@ -83,6 +83,36 @@ QVariant daScrivere(const QVariant& valore) {
     return valore;
 }
 
+// A cell's value by value kind (see GestRecordset::ValoreCampo); `colonna` false for a column of a queried
+// table that the query did not select. Null is kept when `grezzo`.
+QVariant valoreDiTipo(const QVariant& v, int tipo, bool grezzo, bool colonna, const QString& campo) {
+    const bool nullo = !v.isValid() || v.isNull();
+    if (grezzo)
+        return nullo && colonna ? ValoreNull() : v;
+    switch (tipo) {
+    case TipoValore::Doppio:
+        return nullo ? 0.0 : comeDouble(v);
+    case TipoValore::Lungo:
+        return intero(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), campo);
+    case TipoValore::Intero:
+        return intero(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), campo);
+    case TipoValore::Testo:
+        if (nullo)
+            return QString();
+        return v.metaType().id() == QMetaType::QString ? v : QVariant(v.toString());
+    case TipoValore::Data:
+        if (nullo)
+            return QVariant();
+        if (v.metaType().id() == QMetaType::QString) {
+            const QVariant data = DialettoSql::DataDaTesto(v.toString());
+            return data.isValid() ? data : v;
+        }
+        return v;
+    default:
+        return nullo ? QVariant() : v;
+    }
+}
+
 } // namespace
 
 RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, bool aggiornabile)
@@ -117,7 +147,19 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
         m_tipoDriver.push_back(campo.metaType().id());
         m_lunghezza.push_back(campo.length());
     }
+    // The rows go straight into their place: a driver that knows their number gets the room at once; otherwise
+    // a big record-set grows in large steps, so that its cells are seldom moved (the room not yet written
+    // costs no memory).
+    if (q.size() > 0) {
+        m_valori.reserve(std::size_t(q.size()) * m_colonne);
+        m_id.reserve(q.size());
+    }
+    constexpr std::size_t kCelleGrandi = 65536;
     while (q.next()) {
+        if (m_valori.size() + m_colonne > m_valori.capacity() && m_valori.capacity() >= kCelleGrandi) {
+            m_valori.reserve(m_valori.capacity() * 8);
+            m_id.reserve(m_id.capacity() * 8);
+        }
         for (int c = 0; c < m_colonne; ++c)
             m_valori.push_back(q.value(c));
         m_id.push_back(m_prossimoId++);
@@ -312,13 +354,30 @@ void RecordsetAperto::richiediScrittura() const {
                                 QStringLiteral("Impossibile aggiornare: la query non legge una sola tabella"), kOrigine);
 }
 
-// Name resolution, cached per name as given so that later lookups cost one hash probe.
+// Name resolution: once per name and record-set. The next name in reading order is tried first, then the names
+// read before, then the hash of every name resolved.
 int RecordsetAperto::indiceCampo(const QString& nome) const {
+    constexpr std::size_t kNomiInOrdine = 64;
+    const std::size_t letti = m_nomiLetti.size();
+    if (m_nomeAtteso < letti && m_nomiLetti[m_nomeAtteso].first == nome) {
+        const int indice = m_nomiLetti[m_nomeAtteso].second;
+        if (++m_nomeAtteso == letti)
+            m_nomeAtteso = 0;
+        return indice;
+    }
+    for (std::size_t i = 0; i < letti; ++i)
+        if (m_nomiLetti[i].first == nome) {
+            m_nomeAtteso = (i + 1) % letti;
+            return m_nomiLetti[i].second;
+        }
     const auto it = m_cache.constFind(nome);
-    if (it != m_cache.constEnd())
-        return it.value();
-    const int indice = risolvi(nome);
-    m_cache.insert(nome, indice);
+    const int indice = it != m_cache.constEnd() ? it.value() : risolvi(nome);
+    if (it == m_cache.constEnd())
+        m_cache.insert(nome, indice);
+    if (letti < kNomiInOrdine) {
+        m_nomiLetti.emplace_back(nome, indice);
+        m_nomeAtteso = 0; // after the newest name the reading order starts again
+    }
     return indice;
 }
 
@@ -380,40 +439,24 @@ QVariant RecordsetAperto::cella(int riga, int colonna) const {
     return leggibile(colonna, m_valori[std::size_t(riga) * m_colonne + colonna]);
 }
 
+const QVariant& RecordsetAperto::cellaCorrente(int colonna) const {
+    if (m_modo != Modo::Nessuno)
+        return m_buffer[colonna];
+    richiediCorrente();
+    return m_valori[std::size_t(m_pos) * m_colonne + colonna];
+}
+
 QVariant RecordsetAperto::Valore(const QString& campo, int tipo, bool grezzo) const {
     const int indice = indiceCampo(campo);
-    QVariant v;
-    if (indice != kAssente) {
-        if (m_modo != Modo::Nessuno) {
-            v = leggibile(indice, m_buffer[indice]);
-        } else {
-            richiediCorrente();
-            v = cella(m_pos, indice);
-        }
+    if (indice == kAssente) {
+        static const QVariant assente;
+        return valoreDiTipo(assente, tipo, grezzo, false, campo);
     }
-    const bool nullo = !v.isValid() || v.isNull();
-    if (grezzo)
-        return nullo && indice != kAssente ? ValoreNull() : v;
-    switch (tipo) {
-    case TipoValore::Doppio:
-        return nullo ? 0.0 : comeDouble(v);
-    case TipoValore::Lungo:
-        return intero(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), campo);
-    case TipoValore::Intero:
-        return intero(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), campo);
-    case TipoValore::Testo:
-        return nullo ? QString() : v.toString();
-    case TipoValore::Data:
-        if (nullo)
-            return QVariant();
-        if (v.metaType().id() == QMetaType::QString) {
-            const QVariant data = DialettoSql::DataDaTesto(v.toString());
-            return data.isValid() ? data : v;
-        }
-        return v;
-    default:
-        return nullo ? QVariant() : v;
-    }
+    const QVariant& cella = cellaCorrente(indice);
+    // Only a date column of SQLite holds texts to turn into dates; every other cell is answered as stored.
+    if (m_data[indice] && cella.metaType().id() == QMetaType::QString)
+        return valoreDiTipo(leggibile(indice, cella), tipo, grezzo, true, campo);
+    return valoreDiTipo(cella, tipo, grezzo, true, campo);
 }
 
 void RecordsetAperto::Nuovo() {
@@ -442,7 +485,8 @@ void RecordsetAperto::Imposta(const QString& campo, const QVariant& valore) {
     richiediScrittura();
     if (m_modo == Modo::Nessuno)
         ErroriDatabase::Solleva(NumeriErroreDb::AggiornaSenzaModifica,
-                                QStringLiteral("Impostazione di un campo senza NuovoRecord o ModificaRecord"), kOrigine);
+                                QStringLiteral("Impostazione di un campo senza NuovoRecord o ModificaRecord"),
+                                kOrigine);
     const int indice = indiceCampo(campo);
     if (indice == kAssente)
         ErroriDatabase::Solleva(NumeriErrore::OggettoNonTrovato,

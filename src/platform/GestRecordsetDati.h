@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Dialetto.h"
@@ -90,6 +91,8 @@ private:
     int risolvi(const QString& nome) const;
     int trovaSenzaErrore(const QString& nome) const;
     QVariant leggibile(int colonna, const QVariant& grezzo) const;
+    // The stored cell of the current record (or of the record being edited) for a resolved column.
+    const QVariant& cellaCorrente(int colonna) const;
     void preparaScrittura();
     QString condizioneChiave(std::vector<QVariant>& valori) const;
     void inserisci();
@@ -117,6 +120,10 @@ private:
     bool m_cancellato = false;
     int m_idAggiunto = -1;
     mutable QHash<QString, int> m_cache;
+    // The names read so far in the order they were asked for, with their columns: a loop asks for the same
+    // fields in the same order on every record, so the name after the last one asked is tried first.
+    mutable std::vector<std::pair<QString, int>> m_nomiLetti;
+    mutable std::size_t m_nomeAtteso = 0;
 
     enum class Modo { Nessuno, Nuovo, Modifica };
     Modo m_modo = Modo::Nessuno;

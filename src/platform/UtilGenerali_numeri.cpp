@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +27,14 @@ struct Decimale {
 
 Decimale decimaleDi(double valore) {
     // 15 significant digits drop the binary artefact: 2.675 is 2.67499999... in binary, 2.67500000000000 here.
+    // to_chars rounds exactly as printf's "%.14e" does, without its cost (every rounding comes through here).
     char testo[40];
-    std::snprintf(testo, sizeof testo, "%.14e", valore);
-    const char* e = std::strchr(testo, 'e');
+    const std::to_chars_result fine =
+        std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific, 14);
+    const char* e = std::find(testo, fine.ptr, 'e');
     Decimale d;
-    d.esponente = std::atoi(e + 1) - 14;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fine.ptr, d.esponente);
+    d.esponente -= 14;
     long long m = 0;
     for (const char* p = testo; p < e; ++p)
         if (*p >= '0' && *p <= '9')
@@ -59,12 +64,19 @@ double doubleDi(Intero128 mantissa, int esponente) {
         cifre[n++] = static_cast<char>('0' + static_cast<int>(mantissa % 10));
         mantissa /= 10;
     } while (mantissa != 0);
-    std::string testo = negativo ? "-" : "";
+    char testo[96];
+    char* p = testo;
+    if (negativo)
+        *p++ = '-';
     while (n > 0)
-        testo += cifre[--n];
-    testo += 'e' + std::to_string(esponente);
-    // strtod gives the double nearest to the exact decimal result.
-    return std::strtod(testo.c_str(), nullptr);
+        *p++ = cifre[--n];
+    *p++ = 'e';
+    p = std::to_chars(p, testo + sizeof testo, esponente).ptr;
+    // from_chars gives the double nearest to the exact decimal result, as strtod does, whatever the locale.
+    double risultato = 0;
+    if (std::from_chars(testo, p, risultato).ec == std::errc::result_out_of_range)
+        return esponente > 0 ? (negativo ? -HUGE_VAL : HUGE_VAL) : (negativo ? -0.0 : 0.0);
+    return risultato;
 }
 
 constexpr int LimiteEsponente = 22; // 10^22 x 15 digits still fits 128 bits

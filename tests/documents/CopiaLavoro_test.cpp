@@ -1,5 +1,7 @@
 #include "CopiaLavoro.h"
 
+#include <QDate>
+
 #include "DocumentiDiProva.h"
 #include "TrasferimentoRighe.h"
 
@@ -58,6 +60,37 @@ TEST_P(CopiaLavoro, AperturaEChiusuraRiportanoRigheELivelliTaliEQuali) {
     EXPECT_EQ(Conta("QuotixDettApp"), 0);
     shell::SbloccaDocumento(nullptr, -1);
     EXPECT_EQ(StatoBlocco(2024, 1), "");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+}
+
+// Every column goes to the working copy and back as it was stored: dates, long texts, decimals and Null.
+TEST_P(CopiaLavoro, OgniColonnaAndataERitornoTaleEQuale) {
+    Inserisci("QuotixDett", {{"Anno", 2024},
+                             {"NumRif", 1},
+                             {"RigDet", 1},
+                             {"RigLiv", 1},
+                             {"Articolo", "ART-01"},
+                             {"TipoRiga", "A"},
+                             {"Descrizione", "Caffè \"espresso\" d'orzo"},
+                             {"Qta", 2.125},
+                             {"ValUnitario", 10.0 / 3},
+                             {"ValTotale", 21.25},
+                             {"DataCons", QDate(2024, 2, 29)},
+                             {"NotaSotto", QString("riga uno\nriga due ").repeated(300)},
+                             {"DataCompDa", QDate(2024, 1, 1)},
+                             {"PercProvv1", 0.0},
+                             {"Colli", QVariant()}});
+    Riga(2024, 1, 2, "senza altro");
+    Livello(2024, 1, 1, "XL", "50+10,5");
+    const QStringList dett = Righe("QuotixDett", 2024, 1, "*", "RigDet");
+    const QStringList liv = Righe("QuotixLiv", 2024, 1, "*", "RigLiv, Livello1");
+
+    ASSERT_TRUE(Apri());
+    EXPECT_EQ(Righe("QuotixDettApp", 2024, 1, "*", "RigDet"), dett);
+    EXPECT_EQ(Righe("QuotixLivApp", 2024, 1, "*", "RigLiv, Livello1"), liv);
+    ASSERT_TRUE(Chiudi());
+    EXPECT_EQ(Righe("QuotixDett", 2024, 1, "*", "RigDet"), dett);
+    EXPECT_EQ(Righe("QuotixLiv", 2024, 1, "*", "RigLiv, Livello1"), liv);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
