@@ -3,6 +3,8 @@
 #include "Transazione.h"
 
 #include <ErroreEsecuzione.h>
+#include <GestConnessioni.h>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -24,6 +26,23 @@ void CreaSchema(QSqlDatabase& db) {
         }
     }
     transazione.conferma();
+}
+
+void CreaFileDittaDemo(const QString& percorso) {
+    {
+        QFile nuovo(percorso);
+        if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw ErroreEsecuzione(3024, QStringLiteral("Impossibile creare il file ") + percorso);
+    }
+    try {
+        GestConnessioni gestore;
+        QSqlDatabase db = gestore.DatabaseConnessione(gestore.ApriConnessione(percorso));
+        CreaSchema(db);
+        CreaDittaDemo(db);
+    } catch (...) {
+        QFile::remove(percorso); // a half-made company file is worse than none; the error goes on
+        throw;
+    }
 }
 
 } // namespace schema
