@@ -294,7 +294,7 @@ public:
     void Scarica() override { throw ErroreEsecuzione(5, QStringLiteral("Chiamata non valida"), QStringLiteral("X")); }
 };
 
-TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheApplicationEndsAnyway) {
+TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheProgramStaysRunning) {
     finestre().Azzera();
     delete principale;
     principale = new PrincipaleCheNonSiScarica;
@@ -303,7 +303,7 @@ TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheApplicationEndsA
     dialoghi->Rispondi(Msg::Ok);
     EXPECT_FALSE(ChiudiMascheraPrg());
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Errore(5): Chiamata non valida - X")});
-    EXPECT_EQ(fini, 1);
+    EXPECT_EQ(fini, 0);
     EXPECT_EQ(menu.chiamateDi(QStringLiteral("Disconnetti")).size(), 1);
 }
 
