@@ -1,9 +1,12 @@
 #include "Schema.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
+#include "GestConnessioni.h"
 #include "GuardiaTransazione.h"
 
 namespace schema {
@@ -24,6 +27,23 @@ void CreaSchema(QSqlDatabase& db) {
         }
     }
     transazione.Conferma();
+}
+
+void CreaFileDittaDemo(const QString& percorso) {
+    {
+        QFile nuovo(percorso);
+        if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw ErroreEsecuzione(3024, QStringLiteral("Impossibile creare il file ") + percorso);
+    }
+    try {
+        GestConnessioni gestore;
+        QSqlDatabase db = gestore.DatabaseConnessione(gestore.ApriConnessione(percorso));
+        CreaSchema(db);
+        CreaDittaDemo(db);
+    } catch (...) {
+        QFile::remove(percorso); // a half-made company file is worse than none; the error goes on
+        throw;
+    }
 }
 
 } // namespace schema

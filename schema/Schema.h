@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QString>
 
 namespace schema {
 
@@ -17,5 +18,10 @@ void CreaSchema(QSqlDatabase& db);
 // `oggi` gives the year of the quote numbering row and the dates of the price lists.
 // Fails with ErroreEsecuzione and an Italian message, leaving nothing written.
 void CreaDittaDemo(QSqlDatabase& db, const QDate& oggi = QDate::currentDate());
+
+// Writes the demo company into a new SQLite file: the file is created readable and writable by its owner only
+// (it holds customers' data), then the schema and the demo company go in. Fails with ErroreEsecuzione when the
+// file already exists or cannot be created or filled; nothing is left behind on failure.
+void CreaFileDittaDemo(const QString& percorso);
 
 } // namespace schema

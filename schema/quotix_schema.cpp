@@ -1,21 +1,74 @@
 // quotix-schema: prints the DDL of the company database, or writes a new demo company.
 //   quotix-schema sqlite | postgresql        the creation script on standard output
 //   quotix-schema demo <connect text>        schema and demo company into a new SQLite file or PostgreSQL database
+// A PostgreSQL password is best left out of the connect text (the process list shows it to every local user):
+// it is then taken from PGPASSWORD, or asked for on the terminal when the server wants one.
 #include "Schema.h"
 
 #include <ErroreEsecuzione.h>
+#include <ErroriDatabase.h>
 #include <GestConnessioni.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
 int uso(QTextStream& err) {
     err << "Uso: quotix-schema sqlite | postgresql\n"
-           "     quotix-schema demo <file SQLite | PG;HOST=h;PORT=p;DATABASE=d;UID=u;PWD=x>\n";
+           "     quotix-schema demo <file SQLite | PG;HOST=h;PORT=p;DATABASE=d;UID=u>\n"
+           "     (la password PostgreSQL da PGPASSWORD o chiesta sul terminale)\n";
     return 2;
+}
+
+// The password typed on the terminal, without echo; empty when standard input is not a terminal.
+QString ChiediPassword(QTextStream& err) {
+    if (!::isatty(STDIN_FILENO))
+        return QString();
+    err << "Password: " << Qt::flush;
+    termios prima{};
+    const bool eco = ::tcgetattr(STDIN_FILENO, &prima) == 0;
+    if (eco) {
+        termios senzaEco = prima;
+        senzaEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &senzaEco);
+    }
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    if (eco)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &prima);
+    err << '\n';
+    return password;
+}
+
+void CreaDemoPostgres(const QString& testo, QTextStream& err) {
+    if (QRegularExpression(QStringLiteral("(^|;)\\s*PWD\\s*="), QRegularExpression::CaseInsensitiveOption)
+            .match(testo)
+            .hasMatch())
+        err << "Attenzione: una password nel testo di connessione è visibile agli altri utenti del sistema; "
+               "meglio PGPASSWORD o la richiesta sul terminale\n";
+    GestConnessioni gestore;
+    gestore.ScriviProprieta(QStringLiteral("DbSqlPubPWD"), 12, qEnvironmentVariable("PGPASSWORD"));
+    QString connessione;
+    try {
+        connessione = gestore.ApriConnessione(testo);
+    } catch (const ErroreEsecuzione& e) {
+        const bool rifiutata =
+            e.numero() == NumeriErrore::AccessoNegato || e.numero() == NumeriErroreDb::PasswordNonValida;
+        const QString password = rifiutata ? ChiediPassword(err) : QString();
+        if (password.isEmpty())
+            throw;
+        gestore.ScriviProprieta(QStringLiteral("DbSqlPubPWD"), 12, password);
+        connessione = gestore.ApriConnessione(testo);
+    }
+    QSqlDatabase db = gestore.DatabaseConnessione(connessione);
+    schema::CreaSchema(db);
+    schema::CreaDittaDemo(db);
 }
 
 int creaDemo(const QString& testo, QTextStream& out, QTextStream& err) {
@@ -25,20 +78,12 @@ int creaDemo(const QString& testo, QTextStream& out, QTextStream& err) {
         return 1;
     }
     try {
-        // The connection manager opens only existing SQLite files: the new company starts as an empty one.
-        if (!postgres) {
-            QFile nuovo(testo);
-            if (!nuovo.open(QIODevice::WriteOnly))
-                throw ErroreEsecuzione(3024, QStringLiteral("Impossibile creare il file ") + testo);
-        }
-        GestConnessioni gestore;
-        QSqlDatabase db = gestore.DatabaseConnessione(gestore.ApriConnessione(testo));
-        schema::CreaSchema(db);
-        schema::CreaDittaDemo(db);
+        if (postgres)
+            CreaDemoPostgres(testo, err);
+        else
+            schema::CreaFileDittaDemo(testo);
     } catch (const ErroreEsecuzione& e) {
         err << e.descrizione() << '\n';
-        if (!postgres)
-            QFile::remove(testo);
         return 1;
     }
     // The connect text may hold a password: only the file name is echoed.

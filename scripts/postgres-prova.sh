@@ -38,7 +38,15 @@ avvia)
     # Each test copies the template database, which already has citext.
     come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U quotix -d quotix_modello -q -v ON_ERROR_STOP=1 \
         -c "CREATE EXTENSION IF NOT EXISTS citext"
-    echo "export QUOTIX_PG_HOST=127.0.0.1 QUOTIX_PG_PORT=$porta QUOTIX_PG_DB=quotix_prove QUOTIX_PG_USER=quotix"
+    # One role must give a password, for the tests of the password road (the others are trusted).
+    come_postgres "$psql_" -h 127.0.0.1 -p "$porta" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
+        -c "SET password_encryption = 'scram-sha-256'" \
+        -c "CREATE ROLE quotix_pwd LOGIN PASSWORD 'prova-Pwd-1'"
+    hba="$dir/dati/pg_hba.conf"
+    come_postgres sh -c "{ echo 'host all quotix_pwd 127.0.0.1/32 scram-sha-256'; cat '$hba'; } > '$hba.nuovo' && mv '$hba.nuovo' '$hba'"
+    come_postgres "$bin/pg_ctl" -D "$dir/dati" reload >/dev/null
+    echo "export QUOTIX_PG_HOST=127.0.0.1 QUOTIX_PG_PORT=$porta QUOTIX_PG_DB=quotix_prove QUOTIX_PG_USER=quotix" \
+        "QUOTIX_PG_UTENTE_PWD=quotix_pwd QUOTIX_PG_PASSWORD_PWD=prova-Pwd-1"
     ;;
 ferma)
     [ -d "$dir/dati" ] && come_postgres "$bin/pg_ctl" -D "$dir/dati" -m fast stop >/dev/null 2>&1 || true

@@ -9,30 +9,11 @@
 
 #include "ErroreEsecuzione.h"
 #include "FileDemo.h"
-#include "GestConnessioni.h"
 #include "Schema.h"
 
 namespace {
 
 const QString NomeDatabase = QStringLiteral("ditta-demo.db");
-
-// A new SQLite file with the schema and the demo company; nothing is left behind when it fails.
-void CreaDatabase(const QString& percorso) {
-    {
-        QFile nuovo(percorso);
-        if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw ErroreEsecuzione(3024, QStringLiteral("Impossibile creare il file ") + percorso);
-    }
-    try {
-        GestConnessioni gestore;
-        QSqlDatabase db = gestore.DatabaseConnessione(gestore.ApriConnessione(percorso));
-        schema::CreaSchema(db);
-        schema::CreaDittaDemo(db);
-    } catch (...) {
-        QFile::remove(percorso);
-        throw;
-    }
-}
 
 } // namespace
 
@@ -51,7 +32,7 @@ int main(int argc, char** argv) {
         if (!QDir().mkpath(cartella))
             throw ErroreEsecuzione(75, QStringLiteral("Impossibile creare la cartella ") + cartella);
         if (!QFileInfo::exists(database))
-            CreaDatabase(database);
+            schema::CreaFileDittaDemo(database);
         const QString menu = shell::ScriviFileDemo(cartella, database);
         out << "Ditta demo pronta: " << menu << '\n';
     } catch (const ErroreEsecuzione& e) {

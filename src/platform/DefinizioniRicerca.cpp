@@ -166,7 +166,9 @@ QString EscapeLike(const QString& testo) {
     return esito;
 }
 
-CondizioneSql CondizioneRicerca(const DefinizioneRicerca& def, const QString& testo, bool perDescrizione) {
+CondizioneSql CondizioneRicerca(const DefinizioneRicerca& def, const QString& digitato, bool perDescrizione) {
+    // A NUL cannot be part of a stored text: PostgreSQL refuses it and SQLite would end the pattern there.
+    const QString testo = QString(digitato).remove(QChar(0));
     if (testo.isEmpty())
         return {};
     const QString espressione = perDescrizione ? EspressioneDescrizione(def) : EspressioneCodice(def);

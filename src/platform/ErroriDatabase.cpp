@@ -28,13 +28,30 @@ bool accessoNegato(const QSqlError& errore) {
            testo.contains(QLatin1String("Login failed"), Qt::CaseInsensitive);
 }
 
+bool fileDanneggiato(const QSqlError& errore) {
+    const QString codice = errore.nativeErrorCode();
+    return codice == QLatin1String("11") || codice == QLatin1String("26");
+}
+
 } // namespace
+
+bool PasswordRifiutata(const QSqlError& errore) {
+    if (errore.nativeErrorCode() == QLatin1String("28P01"))
+        return true;
+    if (errore.type() != QSqlError::ConnectionError)
+        return false;
+    const QString testo = errore.databaseText() + errore.driverText();
+    return testo.contains(QLatin1String("password authentication failed"), Qt::CaseInsensitive) ||
+           testo.contains(QLatin1String("no password supplied"), Qt::CaseInsensitive);
+}
 
 long NumeroErrore(const QSqlError& errore) {
     if (chiaveDuplicata(errore))
         return NumeriErrore::ChiaveDuplicata;
     if (accessoNegato(errore))
         return NumeriErrore::AccessoNegato;
+    if (fileDanneggiato(errore))
+        return NumeriErroreDb::DatabaseNonRiconosciuto;
     return NumeriErroreDb::ErroreDatabase;
 }
 
@@ -45,6 +62,8 @@ ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine) {
         descrizione = QStringLiteral("Valore duplicato in un indice univoco o nella chiave primaria");
     else if (numero == NumeriErrore::AccessoNegato)
         descrizione = QStringLiteral("Accesso al database negato: utente o password non validi");
+    else if (numero == NumeriErroreDb::DatabaseNonRiconosciuto)
+        descrizione = QStringLiteral("Database non riconosciuto o danneggiato");
     else
         descrizione = QStringLiteral("Errore del database");
     QString dettaglio = errore.databaseText().trimmed();

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ConfrontoItaliano.h"
 #include "ErroriDatabase.h"
 #include "TransazioniConnessione.h"
 
@@ -69,7 +70,10 @@ GestConnessioni::Parametri GestConnessioni::interpreta(const QString& nomeDataba
         p.porta = kv.value(QStringLiteral("PORT")).toInt();
         p.database = kv.value(QStringLiteral("DATABASE"), nomeDatabase.contains(QLatin1Char(';')) ? QString() : nomeDatabase);
         p.utente = kv.value(QStringLiteral("UID"), m_utenteSql);
-        p.password = kv.contains(QStringLiteral("PWD")) ? kv.value(QStringLiteral("PWD")) : m_passwordSql;
+        // Left out of the text, the password is the SQL login's, else the company database's own.
+        p.password = kv.contains(QStringLiteral("PWD")) ? kv.value(QStringLiteral("PWD"))
+                     : !m_passwordSql.isEmpty()         ? m_passwordSql
+                                                        : m_passwordFile;
         return p;
     }
     if (iniziaCon(testo, "SQLITE;")) {
@@ -132,15 +136,58 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
         if (p.driver == QLatin1String("QSQLITE"))
             db.setConnectOptions(solaLettura ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
                                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        // A server that takes the connection and never answers must not freeze the program.
+        if (p.driver == QLatin1String("QPSQL"))
+            db.setConnectOptions(QStringLiteral("connect_timeout=") + QString::number(m_tempoLimite));
         if (db.open()) {
-            m_connessioni.insert(nome.toLower(), nome);
-            return nome;
+            if (p.driver != QLatin1String("QSQLITE"))
+                return registra(nome);
+            const QString motivo = controllaSqlite(db);
+            if (motivo.isEmpty())
+                return registra(nome);
+            db.close();
+            daSollevare =
+                ErroreEsecuzione(NumeriErroreDb::DatabaseNonRiconosciuto,
+                                 mascheraSegreti(QStringLiteral("Database non riconosciuto o danneggiato: ") +
+                                                 p.database + QStringLiteral(" (") + motivo + QLatin1Char(')')),
+                                 kOrigine);
+        } else {
+            const ErroreEsecuzione e = ErroriDatabase::Errore(db.lastError(), kOrigine);
+            // PostgreSQL tells a wrong or missing password apart from the other refusals.
+            const long numero = p.driver == QLatin1String("QPSQL") && ErroriDatabase::PasswordRifiutata(db.lastError())
+                                    ? NumeriErroreDb::PasswordNonValida
+                                    : e.numero();
+            daSollevare = ErroreEsecuzione(numero, mascheraSegreti(e.descrizione()), kOrigine);
         }
-        const ErroreEsecuzione e = ErroriDatabase::Errore(db.lastError(), kOrigine);
-        daSollevare = ErroreEsecuzione(e.numero(), mascheraSegreti(e.descrizione()), kOrigine);
     }
     QSqlDatabase::removeDatabase(nome);
     throw daSollevare;
+}
+
+QString GestConnessioni::registra(const QString& nome) {
+    m_connessioni.insert(nome.toLower(), nome);
+    return nome;
+}
+
+QString GestConnessioni::controllaSqlite(const QSqlDatabase& db) {
+    // SQLite opens any file lazily: a damaged one shows only here, before the program relies on it.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return q.lastError().databaseText();
+    QStringList difetti;
+    while (q.next() && difetti.size() < 3)
+        if (q.value(0).toString().compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+            difetti << q.value(0).toString();
+    q.finish();
+    if (!difetti.isEmpty())
+        return difetti.join(QStringLiteral("; "));
+    if (!ConfrontoItaliano::Registra(db))
+        return QStringLiteral("confronto dei testi non disponibile");
+    return QString();
+}
+
+void GestConnessioni::ImpostaTempoLimite(int secondi) {
+    m_tempoLimite = secondi < 2 ? 2 : secondi;
 }
 
 void GestConnessioni::ChiudiConnessione(const QString& nomeConnessione) {

@@ -23,7 +23,11 @@ public:
 
     // Opens a connection on the database `nomeDatabase` (a file path, a data-source name or a connect text);
     // a non-blank `connect` text, when given, says how to reach it. Answers the new connection's name.
-    // Throws ErroreEsecuzione when the open fails (3059 refused login, 3024 missing file, ...).
+    // A PostgreSQL text without "PWD=" takes the password of "DbSqlPubPWD", else that of "DbAccPWD"; a server
+    // that does not answer within the time limit fails the open. An SQLite file is checked as it opens, and
+    // its connection compares Italian texts without regard to case (ConfrontoItaliano).
+    // Throws ErroreEsecuzione when the open fails (3059 refused login, 3031 PostgreSQL password wrong or
+    // missing, 3024 missing file, 3343 damaged SQLite file, ...).
     QString ApriConnessione(const QString& nomeDatabase, int opzioni = 0, bool esclusivo = false,
                             bool solaLettura = false, const QString& connect = QString());
 
@@ -49,13 +53,21 @@ public:
     // Writes a property used by the following opens ("DbSqlPubUID", "DbSqlPubPWD", "DbAccPWD").
     void ScriviProprieta(const QString& nome, int tipo, const QVariant& valore);
 
+    // Seconds a server may take to answer an open (PostgreSQL); at least 2, 15 unless set.
+    void ImpostaTempoLimite(int secondi);
+    int TempoLimite() const { return m_tempoLimite; }
+
 private:
     struct Parametri;
     Parametri interpreta(const QString& nomeDatabase, const QString& connect) const;
     QString mascheraSegreti(const QString& testo) const;
+    QString registra(const QString& nome);
+    // Why the open SQLite database cannot be used (damaged file), empty when it can.
+    static QString controllaSqlite(const QSqlDatabase& db);
 
     QHash<QString, QString> m_connessioni; // lower-case name -> Qt connection name
     QString m_utenteSql;
     QString m_passwordSql;
     QString m_passwordFile;
+    int m_tempoLimite = 15;
 };

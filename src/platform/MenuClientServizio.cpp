@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,13 +28,19 @@ QString MenuClientServizio::CartellaPrivata() {
     if (base.isEmpty() || !QFileInfo(base).isDir())
         base = QDir::tempPath();
     const QString cartella = base + QStringLiteral("/quotix-") + QString::number(geteuid());
-    QDir().mkpath(cartella);
-    QFile::setPermissions(cartella, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A folder made by someone else (or left open) is not used: its sockets could be reached by others.
-    const QFileInfo info(cartella);
-    const auto aperti =
-        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != geteuid() || (info.permissions() & aperti))
+    const QByteArray percorso = QFile::encodeName(cartella);
+    ::mkdir(percorso.constData(), S_IRWXU);
+    // The folder is judged before anything is changed, through a handle that never follows a symlink: a
+    // symlink or a folder of someone else planted under that name is refused as it stands.
+    const int fd = ::open(percorso.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return QString();
+    struct stat stato {};
+    bool sicura = ::fstat(fd, &stato) == 0 && S_ISDIR(stato.st_mode) && stato.st_uid == geteuid();
+    if (sicura && (stato.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        sicura = ::fchmod(fd, S_IRWXU) == 0;
+    ::close(fd);
+    if (!sicura)
         return QString();
     return cartella;
 }
@@ -87,12 +96,28 @@ void MenuClientServizio::leggi(QLocalSocket* socket) {
             socket->abort();
         return;
     }
+    // One command per connection: later bytes must not start a second command while this one runs.
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
     const QString riga = QString::fromUtf8(socket->readLine(kRigaMassima)).remove(QLatin1Char('\n'));
     const QStringList campi = riga.split(QLatin1Char('\t'));
     const auto campo = [&campi](int i) { return i < campi.size() ? campi[i] : QString(); };
-    const QVariant parametro = campi.size() > 3 ? QVariant(campi.mid(3).join(QLatin1Char('\t'))) : QVariant();
-    const QVariant risposta = m_menu.SollevaComando(campo(0), campo(1), campo(2), parametro);
+    // The command may show a dialog: a client that hangs up meanwhile has its socket deleted under us.
+    const QPointer<QLocalSocket> ancora(socket);
+    const QVariant risposta = m_menu.SollevaComando(campo(0), campo(1), campo(2), ParametroComando(campi));
+    if (!ancora || ancora->state() != QLocalSocket::ConnectedState)
+        return;
     socket->write(risposta.toString().remove(QLatin1Char('\n')).toUtf8() + '\n');
     socket->flush();
     socket->disconnectFromServer();
+}
+
+QVariant MenuClientServizio::ParametroComando(const QStringList& campi) {
+    if (campi.size() <= 3)
+        return QVariant();
+    if (campi.size() == 4)
+        return campi[3];
+    QVariantList elementi;
+    for (qsizetype i = 3; i < campi.size(); ++i)
+        elementi << campi[i];
+    return elementi;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <memory>
 
 class MenuClient;
@@ -10,7 +12,8 @@ class QLocalSocket;
 
 // A local socket through which another process of the same user raises EseguiComando on a menu link.
 // The socket lives in a folder only the user can enter. One connection carries one command: a UTF-8 line
-// "idMenu TAB keySec TAB command TAB parameter" answered by one line holding the program's answer.
+// "idMenu TAB keySec TAB command TAB parameter [TAB element ...]" answered by one line holding the program's
+// answer. The answer to a client that hung up before it was ready is dropped.
 class MenuClientServizio : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +30,10 @@ public:
 
     // The private folder of the user's sockets, created owner-only; empty when it is not safe to use.
     static QString CartellaPrivata();
+
+    // The command parameter carried by the fields of a command line (the fourth on): none when absent, the
+    // text of a single field, or the list of every field when there are several ("FEInvio", "FEAttesa").
+    static QVariant ParametroComando(const QStringList& campi);
 
 private:
     void nuovaConnessione();

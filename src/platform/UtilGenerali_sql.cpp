@@ -170,6 +170,9 @@ long UtilGenerali::RiparaDatabase(const QString& nome, bool compatta) const {
         return 0;
     if (!QFileInfo(nome).isFile())
         return FileNonTrovato;
+    // An empty file holds nothing to recover: calling it repaired would offer the same repair for ever.
+    if (QFileInfo(nome).size() == 0)
+        return DatabaseNonRiconosciuto;
     const QString connessione = QStringLiteral("ripara-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     long esito = 0;
     {

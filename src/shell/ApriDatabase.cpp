@@ -1,6 +1,7 @@
 #include "ApriDatabase.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <optional>
 #include <QRegularExpression>
 
@@ -23,8 +24,6 @@ namespace shell {
 
 namespace {
 
-constexpr long ErroreAccessoNonValido = 3031;
-constexpr long ErroreDatabaseNonRiconosciuto = 3343;
 const QString CRLF = QStringLiteral("\r\n");
 const QString SezGenerali = QStringLiteral("Parametri Generali");
 const QString SezListaIni = QStringLiteral("Lista File Ini");
@@ -47,6 +46,30 @@ void ImpostaCredenzialiSql(GestConnessioni& gestore, bool chiediSempre) {
         ParametroMenu(QStringLiteral("ChiediPwdSql"));
     gestore.ScriviProprieta(QStringLiteral("DbSqlPubUID"), 12, ParametroMenu(QStringLiteral("SqlLogin")));
     gestore.ScriviProprieta(QStringLiteral("DbSqlPubPWD"), 12, ParametroMenu(QStringLiteral("SqlPwd")));
+}
+
+// A PostgreSQL connect text that carries no password of its own.
+bool ServerSenzaPassword(const QString& testo) {
+    static const QRegularExpression pwd(QStringLiteral("(^|;)\\s*PWD\\s*="), QRegularExpression::CaseInsensitiveOption);
+    return testo.trimmed().startsWith(QLatin1String("PG;"), Qt::CaseInsensitive) && !pwd.match(testo).hasMatch();
+}
+
+// An empty file is a valid SQLite database to SQLite, but a company database never is: it is taken as damaged.
+void ControllaFileVuoto(const QString& testo) {
+    QString percorso = testo.trimmed();
+    if (percorso.startsWith(QLatin1String("SQLITE;"), Qt::CaseInsensitive)) {
+        static const QRegularExpression nome(QStringLiteral("(^|;)\\s*DATABASE\\s*=([^;]*)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        percorso = nome.match(percorso).captured(2);
+    } else if (EConnessioneOdbc(percorso) || percorso.startsWith(QLatin1String("PG;"), Qt::CaseInsensitive)) {
+        return;
+    }
+    const QFileInfo file(percorso);
+    if (file.isFile() && file.size() == 0)
+        throw ErroreEsecuzione(NumeriErroreDb::DatabaseNonRiconosciuto,
+                               QStringLiteral("Database non riconosciuto o danneggiato: il file ") + percorso +
+                                   QStringLiteral(" è vuoto"),
+                               QStringLiteral("ApriConnessioneDb"));
 }
 
 int Domanda(const QString& testo) {
@@ -104,7 +127,7 @@ int ApriPrimaria(GestConnessioni& gestore, QString& psConnessione, const QString
             psConnessione = ApriConnessioneDb(gestore, g.gsNomeDb, password, g.gsConnectDb);
             return 0;
         } catch (const ErroreEsecuzione& e) {
-            if (ggUtil().NumeroErroreSuite(e.numero()) == ErroreDatabaseNonRiconosciuto) {
+            if (ggUtil().NumeroErroreSuite(e.numero()) == NumeriErroreDb::DatabaseNonRiconosciuto) {
                 const int r = dialoghi().MsgBox(QStringLiteral("Errore nell'apertura del database ") +
                                                     ErroriDatabase::MascheraPassword(g.gsNomeDb) + CRLF +
                                                     QStringLiteral("Vuoi tentare di recuperarlo"),
@@ -145,7 +168,11 @@ QString TestoSceltaIni(int piNumIni, const QString& psIni) {
 }
 
 QString TrovaIniProgramma(const QString& psFileIni, const QString& psRigaComando, const QString& psIniInstallazione) {
-    const QString daSwitch = ggUtil().ParametroRiga(psRigaComando, QStringLiteral("I")).trimmed();
+    return TrovaIniDaSwitch(psFileIni, ggUtil().ParametroRiga(psRigaComando, QStringLiteral("I")), psIniInstallazione);
+}
+
+QString TrovaIniDaSwitch(const QString& psFileIni, const QString& psSwitchI, const QString& psIniInstallazione) {
+    const QString daSwitch = psSwitchI.trimmed();
     if (Esiste(daSwitch))
         return daSwitch;
     QString principale;
@@ -172,7 +199,7 @@ int ApriDatabase(const QString& psFileIni, GestConnessioni& gestore, QString& ps
     const QString password = LeggiParMenu(QStringLiteral("PwdDbCorv")).toString();
 
     if (ggUtil().EVuoto(g.gsIniTerminale)) {
-        const QString trovato = TrovaIniProgramma(psFileIni, RigaComando(), psIniInstallazione);
+        const QString trovato = TrovaIniDaSwitch(psFileIni, SwitchComando(QStringLiteral("I")), psIniInstallazione);
         if (trovato.isEmpty())
             return Fallisce(QStringLiteral("File ini non trovato") + CRLF + QStringLiteral("Sistemare e rieseguire"),
                             Msg::Critico);
@@ -222,13 +249,22 @@ QString ApriConnessioneDb(GestConnessioni& gestore, const QString& psNomeDb, con
             ImpostaCredenzialiSql(gestore, false);
     } else {
         gestore.ScriviProprieta(QStringLiteral("DbAccPWD"), 12, psPassword);
+        // A PostgreSQL text may leave the login out: the menu's SQL login fills it (the manager falls back on
+        // the database password above when the menu has no SQL password).
+        if (ServerSenzaPassword(effettivo) &&
+            gestore.LeggiProprieta(QStringLiteral("DbSqlPubPWD"), 12).toString().trimmed().isEmpty())
+            ImpostaCredenzialiSql(gestore, false);
     }
     const QString connect = psConnect.trimmed().isEmpty() ? QString() : psConnect;
     for (;;) {
         try {
+            ControllaFileVuoto(effettivo);
             return gestore.ApriConnessione(psNomeDb, 0, false, false, connect);
         } catch (const ErroreEsecuzione& e) {
             const long numero = ggUtil().NumeroErroreSuite(e.numero());
+            // A damaged database goes up to the caller, which offers to repair it.
+            if (numero == NumeriErroreDb::DatabaseNonRiconosciuto)
+                throw;
             if (numero == NumeriErrore::AccessoNegato && sorgenteDati) {
                 if (Domanda(QStringLiteral("Utente o password non validi per SQL")) == 1) {
                     ImpostaCredenzialiSql(gestore, true);
@@ -237,7 +273,7 @@ QString ApriConnessioneDb(GestConnessioni& gestore, const QString& psNomeDb, con
                 return QString();
             }
             const QString risposta = QStringLiteral("Err: ") + QString::number(numero);
-            if (numero == ErroreAccessoNonValido)
+            if (numero == NumeriErroreDb::PasswordNonValida)
                 frmMsgCom::msgCom(QStringLiteral("Password non valida per questo database"), QStringLiteral("&Ok"),
                                   QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
             else

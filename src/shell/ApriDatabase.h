@@ -36,6 +36,8 @@ QSqlDatabase ApriDatabaseDao(GestConnessioni& gestore, const QString& psConnessi
 // The program INI found by the search (switch "I" of `psRigaComando`, the installation file, the folders);
 // blank when none exists.
 QString TrovaIniProgramma(const QString& psFileIni, const QString& psRigaComando, const QString& psIniInstallazione);
+// The same search with the value of switch "I" already taken from the arguments.
+QString TrovaIniDaSwitch(const QString& psFileIni, const QString& psSwitchI, const QString& psIniInstallazione);
 
 // The prompt of the second-INI choice for `piNumIni` entries, read from the program INI `psIni`.
 QString TestoSceltaIni(int piNumIni, const QString& psIni);

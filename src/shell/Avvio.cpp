@@ -237,13 +237,30 @@ QString ComponiRigaComando(const QStringList& argomenti) {
 
 QString RigaComando() { return ComponiRigaComando(Argomenti()); }
 
+QString ValoreSwitch(const QStringList& argomenti, const QString& nome) {
+    static const QRegularExpression switch_(QStringLiteral("^/[A-Za-z]+$"));
+    for (qsizetype i = 0; i < argomenti.size(); ++i) {
+        if (!switch_.match(argomenti[i]).hasMatch() || argomenti[i].mid(1).compare(nome, Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList valore;
+        for (qsizetype j = i + 1; j < argomenti.size() && !switch_.match(argomenti[j]).hasMatch(); ++j)
+            valore << argomenti[j];
+        return valore.join(QLatin1Char(' ')).trimmed();
+    }
+    return QString();
+}
+
+QString SwitchComando(const QString& nome) {
+    return ValoreSwitch(Argomenti(), nome);
+}
+
 void AvvioProgramma(long plNumPrg) {
     auto& g = globali();
     g.gsDimIcone = QStringLiteral("p");
     g.gsMotivoNoChiusura.clear();
-    const QString riga = RigaComando();
-    g.gsSwitchM = ggUtil().ParametroRiga(riga, QStringLiteral("M")).trimmed();
-    DividiSwitchP(ggUtil().ParametroRiga(riga, QStringLiteral("P")).trimmed(), g.gsNomePrg, g.gsParamPrg);
+    // The switches come from the argument list itself: a value holding a double quote (a path) stays whole.
+    g.gsSwitchM = SwitchComando(QStringLiteral("M"));
+    DividiSwitchP(SwitchComando(QStringLiteral("P")), g.gsNomePrg, g.gsParamPrg);
     CaricaPrincipale();
 
     int regione = 1;
@@ -285,7 +302,7 @@ void AvvioProgramma(long plNumPrg) {
         CalcolaFattoriZoom();
         PreparaComponenteRicerca();
 
-        const QString primaFinestra = ggUtil().ParametroRiga(riga, QStringLiteral("F")).trimmed();
+        const QString primaFinestra = SwitchComando(QStringLiteral("F"));
         RegistraAlMenu(plNumPrg);
         g.gsBeepCome = Ini(QStringLiteral("Parametri Generali"), QStringLiteral("BeepCome"), QString());
         g.gbLisSpostaCurs = SiNo(Ini(QStringLiteral("Config"), QStringLiteral("LisSpostaCurs"), QStringLiteral("N")));

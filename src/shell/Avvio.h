@@ -26,6 +26,12 @@ QString RigaComando();
 void ImpostaRigaComando(const QStringList& argomenti);
 // The arguments as one command-line text: switches as they are, every other argument in double quotes.
 QString ComponiRigaComando(const QStringList& argomenti);
+// The value of switch `nome` (letters, any case) in an argument list: the arguments after the first "/nome"
+// up to the next switch, joined with one blank and trimmed; empty when the switch is absent. Values are taken
+// as given, double quotes included.
+QString ValoreSwitch(const QStringList& argomenti, const QString& nome);
+// ValoreSwitch on the program's arguments.
+QString SwitchComando(const QString& nome);
 
 // Switch "P" split at its first blank: the program's name before it, the rest after it (empty without a blank).
 void DividiSwitchP(const QString& valore, QString& nome, QString& resto);

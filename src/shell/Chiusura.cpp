@@ -138,10 +138,8 @@ bool ChiudiMascheraPrincipale() {
             g.ggFormPrincipale = nullptr;
         }
     } catch (...) {
+        // The closing answers false and the program stays: the menu hears the refusal and may ask again.
         MostraErrore();
-        // Everything is already released: a process left running without its windows and its menu link would
-        // be of no use to anyone, so the application ends anyway.
-        TerminaApplicazione();
         return false;
     }
     TerminaApplicazione();

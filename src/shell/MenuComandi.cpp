@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QWidget>
 #include <cmath>
+#include <optional>
 
 #include "AperturaFinestre.h"
 #include "Chiusura.h"
@@ -52,16 +53,33 @@ QWidget* FigliaDellaTestata() {
 
 QString ElementoTesto(const QVariantList& elementi, int i) { return elementi.value(i).toString(); }
 
+// An element of the menu's report as a number; nullopt when it is missing or not a number, which the reports
+// take as a failure (a report that cannot be read never says the invoices went).
+std::optional<double> ElementoNumero(const QVariantList& elementi, int i) {
+    if (i >= elementi.size())
+        return std::nullopt;
+    const QVariant& v = elementi[i];
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+        return v.toDouble();
+    const QString testo = v.toString().trimmed();
+    bool ok = false;
+    double numero = testo.toDouble(&ok);
+    if (!ok)
+        numero = QLocale(QLocale::Italian).toDouble(testo, &ok);
+    return ok ? std::optional<double>(numero) : std::nullopt;
+}
+
 void FEInvio(const QVariant& pvParam) {
     const QVariantList e = pvParam.toList();
+    const std::optional<double> esito = ElementoNumero(e, 2);
+    const std::optional<double> inviate = ElementoNumero(e, 6);
     QString messaggio;
-    if (ggUtil().ValoreDouble(e.value(2)) == 0) {
+    if (esito && *esito == 0 && inviate) {
         QString extra;
         if (!ggUtil().EVuoto(e.value(3)))
             extra = QStringLiteral("\r\nFatture non inviate per errori") + ElementoTesto(e, 3);
-        const double inviate = std::round(ggUtil().ValoreDouble(e.value(6)));
         messaggio = QStringLiteral("Inviate ") +
-                    QLocale(QLocale::Italian).toString(static_cast<qlonglong>(inviate)).trimmed() +
+                    QLocale(QLocale::Italian).toString(static_cast<qlonglong>(std::round(*inviate))).trimmed() +
                     QStringLiteral(" fatture") + extra;
     } else {
         messaggio = QStringLiteral("Errore nell'invio delle fatture\r\nErr: ") + ElementoTesto(e, 2) +
@@ -72,8 +90,10 @@ void FEInvio(const QVariant& pvParam) {
 
 void FEAttesa(const QVariant& pvParam) {
     const QVariantList e = pvParam.toList();
-    if (ggUtil().ValoreDouble(e.value(2)) == 0) {
-        if (ggUtil().ValoreDouble(e.value(3)) > 0)
+    const std::optional<double> esito = ElementoNumero(e, 2);
+    const std::optional<double> inAttesa = ElementoNumero(e, 3);
+    if (esito && *esito == 0 && inAttesa) {
+        if (*inAttesa > 0)
             frmMsgCom::msgCom(QStringLiteral("Ci sono ") + ElementoTesto(e, 3) + QStringLiteral(" fatture in attesa"));
         return;
     }

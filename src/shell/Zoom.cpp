@@ -241,6 +241,7 @@ ImpostazioniZoom ImpostazioniZoomCorrenti() {
     ImpostazioniZoom imp;
     imp.generale = globali().gdRisVidGenerale;
     imp.base = globali().gdRisVidBase;
+    imp.nomePrg = globali().gsNomePrg;
     imp.voceRisoluzione = [](const QString& chiave) {
         QString valore;
         LeggiIni(QStringLiteral("Risoluzione Video"), chiave, QStringLiteral("-2"), valore);

@@ -216,7 +216,7 @@ void EvidenziaCampo(QWidget* controllo, int forza) {
             throw ErroreEsecuzione(91, QStringLiteral("Nessuna finestra attiva"), origine);
         const long focus = Risolto(g.glColoreFocus);
         for (QWidget* c : attiva->findChildren<QWidget*>())
-            if (ECampoTxt(c) && c->testAttribute(Qt::WA_SetPalette) && UtilGenerali::ColoreSfondo(c) == focus)
+            if (ECampoTxt(c) && UtilGenerali::ColoreSfondo(c) == focus)
                 UtilGenerali::ImpostaColoreSfondo(c, g.glColoreNoFocus);
     }
     if (forza == VERO || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))

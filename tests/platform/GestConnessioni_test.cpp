@@ -1,12 +1,17 @@
 #include "GestConnessioni.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "DatabaseDiProva.h"
 #include "ErroriProva.h"
 #include "Dialetto.h"
+#include "DefinizioniRicerca.h"
 #include "ErroriDatabase.h"
 
 namespace {
@@ -59,6 +64,55 @@ TEST_P(GestConnessioniSuDatabase, CodiciCaseInsensitiveNelWhere) {
     gc.EseguiSql(nome, "INSERT INTO Clienti VALUES ('Rossi')");
     EXPECT_EQ(gc.EseguiSql(nome, "UPDATE Clienti SET Codice = Codice WHERE Codice = 'ROSSI'"), 1);
     EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "INSERT INTO Clienti VALUES ('rossi')"); }),
+              NumeriErrore::ChiaveDuplicata);
+}
+
+// Italian letters compare without regard to case on both engines: in the lookup's search (UPPER ... LIKE) and in
+// the equality of code columns.
+TEST_P(GestConnessioniSuDatabase, ITestiItalianiSiConfrontanoSenzaBadareAlleMaiuscole) {
+    const bool pg = GetParam() == Motore::PostgreSQL;
+    GestConnessioni gc;
+    const QString nome = gc.ApriConnessione(dbProva->testoConnessione());
+    gc.EseguiSql(nome, QStringLiteral("CREATE TABLE Comuni (Codice %1 PRIMARY KEY, Descrizione VARCHAR(60))")
+                           .arg(pg ? "citext" : "VARCHAR(20) COLLATE NOCASE"));
+    gc.EseguiSql(nome, QStringLiteral("INSERT INTO Comuni VALUES ('CITTÀ', 'CITTÀ DI CASTELLO')"));
+    gc.EseguiSql(nome, QStringLiteral("INSERT INTO Comuni VALUES ('PERÙ', 'Perù')"));
+    gc.EseguiSql(nome, QStringLiteral("INSERT INTO Comuni VALUES ('ROMA', 'Roma')"));
+    DefinizioneRicerca def;
+    def.nome = def.tabella = QStringLiteral("Comuni");
+    def.colonneCodice = {QStringLiteral("Codice")};
+    def.colonnaDescrizione = QStringLiteral("Descrizione");
+    const auto trovati = [&](const CondizioneSql& c) {
+        QSqlQuery q(gc.DatabaseConnessione(nome));
+        q.prepare(QStringLiteral("SELECT Codice FROM Comuni WHERE ") + c.testo + QStringLiteral(" ORDER BY Codice"));
+        for (const QVariant& v : c.valori)
+            q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        QStringList codici;
+        while (q.next())
+            codici << q.value(0).toString();
+        return codici;
+    };
+    struct Caso {
+        QString testo;
+        bool perDescrizione;
+        QStringList attesi;
+    };
+    const QList<Caso> casi{
+        {QStringLiteral("città"), true, {QStringLiteral("CITTÀ")}},
+        {QStringLiteral("perù"), true, {QStringLiteral("PERÙ")}},
+        {QStringLiteral("PERÙ"), true, {QStringLiteral("PERÙ")}},
+        {QStringLiteral("cit"), false, {QStringLiteral("CITTÀ")}},
+        {QStringLiteral("Città"), false, {QStringLiteral("CITTÀ")}},
+        // a NUL typed in the search box is dropped, not sent to the database
+        {QStringLiteral("ro") + QChar(0) + QStringLiteral("m"), true, {QStringLiteral("ROMA")}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.testo.toStdString());
+        EXPECT_EQ(trovati(DefinizioniRicerca::CondizioneRicerca(def, caso.testo, caso.perDescrizione)), caso.attesi);
+    }
+    EXPECT_EQ(trovati({QStringLiteral("Codice = ?"), {QStringLiteral("città")}}), QStringList{QStringLiteral("CITTÀ")});
+    EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, QStringLiteral("INSERT INTO Comuni VALUES ('perù', 'doppio')")); }),
               NumeriErrore::ChiaveDuplicata);
 }
 
@@ -129,6 +183,100 @@ TEST(GestConnessioni, RilasciareIlGestoreChiudeLeConnessioni) {
         EXPECT_TRUE(QSqlDatabase::contains(qtNome));
     }
     EXPECT_FALSE(QSqlDatabase::contains(qtNome));
+}
+
+// A damaged SQLite file is told apart as it opens (3343), whatever the damage.
+TEST(GestConnessioni, UnFileSQLiteDanneggiatoSiRiconosceAllApertura) {
+    QTemporaryDir cartella;
+    const QString sano = cartella.filePath(QStringLiteral("sano.db"));
+    {
+        QFile(sano).open(QIODevice::WriteOnly);
+        GestConnessioni gc;
+        const QString nome = gc.ApriConnessione(sano);
+        gc.EseguiSql(nome, QStringLiteral("CREATE TABLE Righe (Id INTEGER PRIMARY KEY, Testo VARCHAR(300))"));
+        gc.EseguiSql(nome, QStringLiteral("CREATE INDEX RigheTesto ON Righe (Testo)"));
+        gc.EseguiSql(nome, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                          "400) INSERT INTO Righe SELECT i, printf('%0300d', i) FROM n"));
+    }
+    QFile file(sano);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray buono = file.readAll();
+    file.close();
+    ASSERT_GT(buono.size(), 20 * 4096);
+    {
+        GestConnessioni gc;
+        EXPECT_NO_THROW(gc.ApriConnessione(sano));
+    }
+    QByteArray pagineGuaste = buono;
+    for (qsizetype i = 4096 * 3; i < 4096 * 6; ++i)
+        pagineGuaste[i] = static_cast<char>(i * 37 % 251);
+    QByteArray casuale(8192, '\0');
+    for (qsizetype i = 0; i < casuale.size(); ++i)
+        casuale[i] = static_cast<char>((i * 7919 + 13) % 256);
+    const QList<QPair<const char*, QByteArray>> casi{
+        {"byte a caso", casuale},
+        {"troncato", buono.left(buono.size() / 2)},
+        {"pagine guaste", pagineGuaste},
+    };
+    for (const auto& [nomeCaso, contenuto] : casi) {
+        SCOPED_TRACE(nomeCaso);
+        const QString percorso = cartella.filePath(QString::fromUtf8(nomeCaso) + QStringLiteral(".db"));
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        f.close();
+        GestConnessioni gc;
+        EXPECT_EQ(numeroDi([&] { gc.ApriConnessione(percorso); }), NumeriErroreDb::DatabaseNonRiconosciuto);
+    }
+}
+
+// A server that takes the connection and never answers fails the open within the time limit.
+TEST(GestConnessioni, UnServerCheNonRispondeFallisceEntroIlTempoLimite) {
+    QTcpServer muto; // its connections wait in the queue and never hear an answer
+    ASSERT_TRUE(muto.listen(QHostAddress::LocalHost));
+    GestConnessioni gc;
+    gc.ImpostaTempoLimite(2);
+    QElapsedTimer orologio;
+    orologio.start();
+    const long numero = numeroDi([&] {
+        gc.ApriConnessione(QStringLiteral("PG;HOST=127.0.0.1;PORT=%1;DATABASE=x;UID=u").arg(muto.serverPort()));
+    });
+    EXPECT_NE(numero, 0);
+    EXPECT_LT(orologio.elapsed(), 30000);
+}
+
+// A cluster that asks for passwords: a password left out of the connect text comes from the SQL login or the
+// database password; a wrong or missing one is 3031.
+TEST(GestConnessioniPassword, LaPasswordFuoriDalTestoArrivaAlServer) {
+    const QString utente = qEnvironmentVariable("QUOTIX_PG_UTENTE_PWD");
+    const QString password = qEnvironmentVariable("QUOTIX_PG_PASSWORD_PWD");
+    if (utente.isEmpty() || password.isEmpty()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL() << "in CI il cluster PostgreSQL con password è obbligatorio";
+        GTEST_SKIP() << "nessun cluster PostgreSQL con password (QUOTIX_PG_UTENTE_PWD)";
+    }
+    const QString testo = QStringLiteral("PG;HOST=%1;PORT=%2;DATABASE=%3;UID=%4")
+                              .arg(qEnvironmentVariable("QUOTIX_PG_HOST"), qEnvironmentVariable("QUOTIX_PG_PORT"),
+                                   qEnvironmentVariable("QUOTIX_PG_DB"), utente);
+    {
+        GestConnessioni gc;
+        gc.ScriviProprieta(QStringLiteral("DbSqlPubPWD"), 12, password);
+        EXPECT_EQ(numeroDi([&] { gc.ApriConnessione(testo); }), 0);
+    }
+    {
+        GestConnessioni gc;
+        gc.ScriviProprieta(QStringLiteral("DbAccPWD"), 12, password);
+        EXPECT_EQ(numeroDi([&] { gc.ApriConnessione(testo); }), 0);
+    }
+    {
+        GestConnessioni gc;
+        EXPECT_EQ(numeroDi([&] { gc.ApriConnessione(testo); }), NumeriErroreDb::PasswordNonValida);
+        EXPECT_EQ(numeroDi([&] { gc.ApriConnessione(testo + QStringLiteral(";PWD=sbagliata")); }),
+                  NumeriErroreDb::PasswordNonValida);
+        const QString descrizione =
+            descrizioneDi([&] { gc.ApriConnessione(testo + QStringLiteral(";PWD=sbagliata")); });
+        EXPECT_FALSE(descrizione.contains(QStringLiteral("sbagliata")));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MenuClientFile.h"
+#include "MenuClientServizio.h"
 
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
@@ -6,14 +7,19 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -312,6 +318,75 @@ TEST_F(MenuClientFileProva, AnotherProcessRaisesEseguiComandoThroughTheLocalSock
     m_menu.Disconnetti();
     EXPECT_TRUE(m_menu.PercorsoServizioComandi().isEmpty());
     EXPECT_FALSE(QFile::exists(percorso));
+}
+
+// A client that hangs up while the command's dialog is open: its answer is dropped and the service goes on.
+TEST_F(MenuClientFileProva, AClientThatHangsUpDuringTheCommandGetsNoAnswerAndTheServiceGoesOn) {
+    Connetti();
+    const QString percorso = m_menu.PercorsoServizioComandi();
+    ASSERT_FALSE(percorso.isEmpty());
+    auto client = std::make_unique<QLocalSocket>();
+    QObject::connect(&m_menu, &MenuClient::EseguiComando,
+                     [&](const QString&, const QString&, const QString& comando, const QVariant&, QVariant& risposta) {
+                         if (comando == QLatin1String("fine") && client) {
+                             client.reset();
+                             // the dialog's own event loop: the hang-up arrives and the connection is deleted
+                             QEventLoop dialogo;
+                             QTimer::singleShot(300, &dialogo, &QEventLoop::quit);
+                             dialogo.exec();
+                             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                         }
+                         risposta = QStringLiteral("No Chiudi");
+                     });
+    client->connectToServer(percorso);
+    ASSERT_TRUE(client->waitForConnected(2000));
+    client->write("menu\tK1\tfine\n");
+    client->flush();
+    ASSERT_TRUE(Attendi([&] { return !client; }));
+
+    QLocalSocket altro;
+    altro.connectToServer(percorso);
+    altro.write("menu\tK2\tesiste\n");
+    ASSERT_TRUE(Attendi([&] { return altro.canReadLine(); }));
+    EXPECT_EQ(altro.readLine(), QByteArray("No Chiudi\n"));
+}
+
+TEST(MenuClientServizioParametro, EveryElementAfterTheCommandIsCarried) {
+    const auto campi = [](const char* riga) { return QString::fromUtf8(riga).split(QLatin1Char('\t')); };
+    EXPECT_FALSE(MenuClientServizio::ParametroComando(campi("m\tK\tfine")).isValid());
+    EXPECT_EQ(MenuClientServizio::ParametroComando(campi("m\tK\tpassaa\tfrmprvtest")),
+              QVariant(QStringLiteral("frmprvtest")));
+    EXPECT_EQ(MenuClientServizio::ParametroComando(campi("m\tK\tFEInvio\ta\tb\t0\t\t\t\t12")).toList(),
+              (QVariantList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("0"), QString(), QString(),
+                            QString(), QStringLiteral("12")}));
+}
+
+// The private folder is judged before anything is changed: a symlink planted under its name is refused and
+// its target keeps its permissions; our own folder left open is closed to others.
+TEST(MenuClientServizioCartella, APlantedSymlinkIsRefusedWithoutTouchingItsTarget) {
+    QTemporaryDir base;
+    const QByteArray vecchio = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", base.path().toUtf8());
+    const QString cartella = base.filePath(QStringLiteral("quotix-") + QString::number(geteuid()));
+    const QString bersaglio = base.filePath(QStringLiteral("altrui"));
+    ASSERT_TRUE(QDir().mkdir(bersaglio));
+    const auto aperti = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                        QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(bersaglio, aperti));
+    ASSERT_TRUE(QFile::link(bersaglio, cartella));
+
+    EXPECT_TRUE(MenuClientServizio::CartellaPrivata().isEmpty());
+    EXPECT_EQ(QFileInfo(bersaglio).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), aperti);
+
+    ASSERT_TRUE(QFile::remove(cartella));
+    ASSERT_TRUE(QDir().mkdir(cartella));
+    ASSERT_TRUE(QFile::setPermissions(cartella, aperti));
+    EXPECT_EQ(MenuClientServizio::CartellaPrivata(), cartella);
+    EXPECT_FALSE(QFileInfo(cartella).permissions() & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup));
+    if (vecchio.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", vecchio);
 }
 
 } // namespace

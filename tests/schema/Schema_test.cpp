@@ -4,6 +4,8 @@
 #include <DatabaseDiProva.h>
 #include <ErroreEsecuzione.h>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlIndex>
 #include <QSqlQuery>
@@ -236,4 +238,14 @@ TEST_P(SchemaSuDatabase, InserisciRifiutaNomiCheLaDescrizioneNonConosce) {
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(SchemaSuDatabase);
 
-
+// The demo company file holds customers' data: readable by its owner only, and only ever a new file.
+TEST(FileDittaDemo, SiCreaLeggibileSoloDalProprietarioESoloNuovo) {
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("ditta-demo.db"));
+    ASSERT_NO_THROW(CreaFileDittaDemo(percorso));
+    const auto altri = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFileInfo(percorso).permissions() & altri, QFileDevice::Permissions());
+    EXPECT_GT(QFileInfo(percorso).size(), 0);
+    EXPECT_THROW(CreaFileDittaDemo(percorso), ErroreEsecuzione);
+    EXPECT_GT(QFileInfo(percorso).size(), 0); // the existing company is left as it was
+}

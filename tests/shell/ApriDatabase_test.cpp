@@ -3,12 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "Avvio.h"
 #include "Chiusura.h"
 #include "DialoghiScriptati.h"
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "MenuClientDiProva.h"
@@ -25,6 +28,34 @@ void Scrivi(const QString& percorso, const QString& testo) {
     f.write(testo.toUtf8());
 }
 
+// A small SQLite company file (an empty file is no database to the program).
+void CreaDatabase(const QString& percorso) {
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crea-ditta"));
+        d.setDatabaseName(percorso);
+        ASSERT_TRUE(d.open());
+        QSqlQuery(d).exec(QStringLiteral("CREATE TABLE Prova (Codice VARCHAR(10))"));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("crea-ditta"));
+}
+
+// The test cluster's connect text for `utente`, without a password; empty (test skipped) without a cluster.
+QString TestoPostgres(const QString& utente) {
+    if (qEnvironmentVariable("QUOTIX_PG_HOST").isEmpty() || utente.isEmpty())
+        return QString();
+    return QStringLiteral("PG;HOST=%1;PORT=%2;DATABASE=%3;UID=%4")
+        .arg(qEnvironmentVariable("QUOTIX_PG_HOST"), qEnvironmentVariable("QUOTIX_PG_PORT"),
+             qEnvironmentVariable("QUOTIX_PG_DB"), utente);
+}
+
+#define SENZA_CLUSTER_SALTA(testo)                                                                                     \
+    if ((testo).isEmpty()) {                                                                                           \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                       \
+            FAIL() << "in CI il cluster PostgreSQL di prova è obbligatorio";                                           \
+        GTEST_SKIP() << "nessun cluster PostgreSQL di prova";                                                          \
+    }
+
 class ProvaIni : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,7 +64,7 @@ protected:
         auto& g = shell::globali();
         g.ggMenuClient = &menu;
         db = Percorso("ditta.db");
-        Scrivi(db, QString());
+        CreaDatabase(db);
         g.gsNomeDb = db;
     }
     void TearDown() override {
@@ -195,6 +226,57 @@ TEST_F(ProvaIni, UnaFonteDatiSenzaLoginChiedeLaPasswordPrimaDelleCredenziali) {
     ASSERT_GE(letti.size(), 4);
     EXPECT_EQ(letti.mid(0, 4), (QStringList{"SqlLogin", "ChiediPwdSql", "SqlLogin", "SqlPwd"}));
     EXPECT_EQ(gestore.LeggiProprieta("DbSqlPubPWD").toString(), "***");
+}
+
+// A PostgreSQL text without a password: the menu's SQL login reaches the server, or else the company database's
+// password (a trusting cluster only shows what the connection was given).
+TEST_F(ProvaIni, UnTestoPostgresSenzaPasswordPrendeQuellaDelMenu) {
+    const QString testo = TestoPostgres(qEnvironmentVariable("QUOTIX_PG_USER"));
+    SENZA_CLUSTER_SALTA(testo);
+    menu.ImpostaParametro("SqlLogin", qEnvironmentVariable("QUOTIX_PG_USER"));
+    menu.ImpostaParametro("SqlPwd", "pwSql");
+    const QString nome = shell::ApriConnessioneDb(gestore, testo, "pwDitta", QString());
+    ASSERT_FALSE(nome.startsWith("Err:")) << nome.toStdString();
+    EXPECT_EQ(gestore.DatabaseConnessione(nome).password(), "pwSql");
+
+    GestConnessioni altro;
+    menu.ImpostaParametro("SqlPwd", QString());
+    const QString secondo = shell::ApriConnessioneDb(altro, testo, "pwDitta", QString());
+    ASSERT_FALSE(secondo.startsWith("Err:")) << secondo.toStdString();
+    EXPECT_EQ(altro.DatabaseConnessione(secondo).password(), "pwDitta");
+}
+
+// On a cluster that asks for passwords: the menu's "SqlPwd" opens; a wrong one answers "Err: 3031" with its message.
+TEST_F(ProvaIni, UnClusterConPasswordAccettaQuellaDelMenuERifiutaLaSbagliataCol3031) {
+    const QString testo = TestoPostgres(qEnvironmentVariable("QUOTIX_PG_UTENTE_PWD"));
+    SENZA_CLUSTER_SALTA(testo);
+    menu.ImpostaParametro("SqlLogin", qEnvironmentVariable("QUOTIX_PG_UTENTE_PWD"));
+    menu.ImpostaParametro("SqlPwd", qEnvironmentVariable("QUOTIX_PG_PASSWORD_PWD"));
+    const QString nome = shell::ApriConnessioneDb(gestore, testo, QString(), QString());
+    EXPECT_FALSE(nome.isEmpty());
+    EXPECT_FALSE(nome.startsWith("Err:")) << nome.toStdString();
+
+    GestConnessioni altro;
+    menu.ImpostaParametro("SqlPwd", "sbagliata");
+    dialoghi->Rispondi(1);
+    EXPECT_EQ(shell::ApriConnessioneDb(altro, testo, QString(), QString()), "Err: 3031");
+    EXPECT_EQ(dialoghi->testi(), QStringList{"Password non valida per questo database"});
+}
+
+// A damaged company file is not answered "Err:": the error goes up to the repair offer.
+TEST_F(ProvaIni, UnFileDanneggiatoSaleAlChiamanteCol3343) {
+    Scrivi(Percorso("vuoto.db"), QString());
+    Scrivi(Percorso("rotto.db"), QString(5000, QLatin1Char('z')));
+    for (const char* nome : {"vuoto.db", "rotto.db"}) {
+        SCOPED_TRACE(nome);
+        try {
+            shell::ApriConnessioneDb(gestore, Percorso(QLatin1String(nome)), QString(), QString());
+            ADD_FAILURE() << "nessun errore";
+        } catch (const ErroreEsecuzione& e) {
+            EXPECT_EQ(e.numero(), 3343);
+        }
+    }
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
 struct CasoOdbc {

@@ -255,6 +255,42 @@ TEST_P(AvvioSuDitta, UnMenuPrecedenteAlla107RiceveSoloIlNumeroENeIgnoraLaRispost
     EXPECT_EQ(shell::globali().gsRispostaMenu, "Quotix:1");
 }
 
+TEST_P(AvvioSuDitta, UnPercorsoDelMenuConLeVirgoletteArrivaInteroAlMenu) {
+    const QString percorso = QStringLiteral("/home/ufficio/menu \"prova\".ini");
+    shell::ImpostaRigaComando({QStringLiteral("/M"), percorso, QStringLiteral("/P"), QStringLiteral("Quotix chiave"),
+                               QStringLiteral("/F"), QStringLiteral("frmprvtest")});
+    shell::AvvioProgramma(shell::NumeroProgramma);
+    EXPECT_EQ(shell::globali().gsSwitchM, percorso);
+    ASSERT_EQ(menu.chiamateDi("Connetti").size(), 1);
+    EXPECT_EQ(menu.chiamateDi("Connetti")[0].argomenti.value(0).toString(), percorso);
+    EXPECT_NE(ambiente->Testata(), nullptr);
+}
+
+// A damaged company file takes the repair road: the offer to recover it, then the end of the program.
+TEST_P(AvvioSuDitta, UnFileDellaDittaDanneggiatoOffreIlRecupero) {
+    if (GetParam() != Motore::SQLite)
+        GTEST_SKIP() << "un database PostgreSQL non è un file";
+    QTemporaryDir cartella;
+    for (const QByteArray& contenuto : {QByteArray(), QByteArray(6000, 'x')}) {
+        SCOPED_TRACE(contenuto.size());
+        const QString percorso = cartella.filePath(QStringLiteral("ditta%1.db").arg(contenuto.size()));
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        f.close();
+        menu.ImpostaParametro(QStringLiteral("NomeDBCorv"), percorso);
+        ambiente->dialoghi->Rispondi(Msg::Ok); // try to recover: it cannot be done, and the program ends
+        shell::AvvioProgramma(shell::NumeroProgramma);
+        ASSERT_FALSE(ambiente->dialoghi->testi().isEmpty());
+        EXPECT_EQ(ambiente->dialoghi->testi().last(), QStringLiteral("Errore nell'apertura del database ") + percorso +
+                                                          QStringLiteral("\r\nVuoi tentare di recuperarlo"));
+        EXPECT_TRUE(ambiente->AttendiFine());
+        EXPECT_EQ(ambiente->Testata(), nullptr);
+        ambiente.reset();
+        ambiente = std::make_unique<Ambiente>(menu);
+    }
+}
+
 TEST_P(AvvioSuDitta, UnaPrimaFinestraSconosciutaChiudeIlProgrammaConIlSuoMessaggio) {
     shell::ImpostaRigaComando({QStringLiteral("/M"), QStringLiteral("menu"), QStringLiteral("/P"),
                                QStringLiteral("Quotix"), QStringLiteral("/F"), QStringLiteral("frmAltro")});
@@ -430,5 +466,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSwitchP{{"/P", "Quotix", "/F", "frmprvtest"}, "Quotix", ""},
                       CasoSwitchP{{"/M", "/demo", "/P", "Quotix /x"}, "Quotix", "/x"},
                       CasoSwitchP{{"/M", "menu"}, "", ""}));
+
+// The switches are read from the argument list: a menu path holding a double quote is found whole.
+TEST(SwitchArgomenti, UnValoreConLeVirgoletteRestaIntero) {
+    const QStringList argomenti{QStringLiteral("/M"),         QStringLiteral("/home/a \"b\"/menu.ini"),
+                                QStringLiteral("/p"),         QStringLiteral("Quotix"),
+                                QStringLiteral("chiave"),     QStringLiteral("/F"),
+                                QStringLiteral("frmprvtest"), QStringLiteral("/M"),
+                                QStringLiteral("secondo")};
+    EXPECT_EQ(shell::ValoreSwitch(argomenti, QStringLiteral("m")), QStringLiteral("/home/a \"b\"/menu.ini"));
+    EXPECT_EQ(shell::ValoreSwitch(argomenti, QStringLiteral("P")), QStringLiteral("Quotix chiave"));
+    EXPECT_EQ(shell::ValoreSwitch(argomenti, QStringLiteral("F")), QStringLiteral("frmprvtest"));
+    EXPECT_EQ(shell::ValoreSwitch(argomenti, QStringLiteral("I")), QString());
+    EXPECT_EQ(shell::ValoreSwitch({QStringLiteral("/M")}, QStringLiteral("M")), QString());
+}
 
 } // namespace

@@ -129,14 +129,36 @@ INSTANTIATE_TEST_SUITE_P(
     Fatture, MessaggiFatture,
     ::testing::Values(
         CasoFatture{"FEInvio", {0, 0, 0, QString(), 0, 0, 1234}, "Inviate 1.234 fatture"},
-        CasoFatture{"feinvio", {0, 0, 0, QStringLiteral(" 2 (cliente)"), 0, 0, 5},
+        CasoFatture{"feinvio",
+                    {0, 0, 0, QStringLiteral(" 2 (cliente)"), 0, 0, 5},
                     "Inviate 5 fatture\r\nFatture non inviate per errori 2 (cliente)"},
-        CasoFatture{"FEInvio", {0, 0, 17, QStringLiteral("server assente")},
+        CasoFatture{"FEInvio",
+                    {0, 0, 17, QStringLiteral("server assente")},
                     "Errore nell'invio delle fatture\r\nErr: 17 - server assente"},
         CasoFatture{"FEAttesa", {0, 0, 0, 0}, nullptr},
         CasoFatture{"feattesa", {0, 0, 0, 3}, "Ci sono 3 fatture in attesa"},
-        CasoFatture{"FEAttesa", {0, 0, 4, QStringLiteral("timeout")},
-                    "Errore nella richiesta di fatture in attesa\r\nErr: 4 - timeout"}));
+        CasoFatture{"FEAttesa",
+                    {0, 0, 4, QStringLiteral("timeout")},
+                    "Errore nella richiesta di fatture in attesa\r\nErr: 4 - timeout"},
+        // the elements as the command socket carries them: texts
+        CasoFatture{"FEInvio",
+                    {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("0"), QString(), QString(), QString(),
+                     QStringLiteral("12")},
+                    "Inviate 12 fatture"},
+        CasoFatture{"FEAttesa",
+                    {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("0"), QStringLiteral("2")},
+                    "Ci sono 2 fatture in attesa"},
+        // a missing or non-numeric element is a failure, never "Inviate 0 fatture"
+        CasoFatture{"FEInvio", {0, 0, 0, QString()}, "Errore nell'invio delle fatture\r\nErr: 0 - "},
+        CasoFatture{"FEInvio",
+                    {0, 0, QStringLiteral("KO"), QStringLiteral("rete"), 0, 0, 3},
+                    "Errore nell'invio delle fatture\r\nErr: KO - rete"},
+        CasoFatture{"FEInvio", {0, 0}, "Errore nell'invio delle fatture\r\nErr:  - "},
+        CasoFatture{"FEInvio",
+                    {0, 0, 0, QString(), 0, 0, QStringLiteral("molte")},
+                    "Errore nell'invio delle fatture\r\nErr: 0 - "},
+        CasoFatture{"FEAttesa", {0, 0, 0}, "Errore nella richiesta di fatture in attesa\r\nErr: 0 - "},
+        CasoFatture{"FEAttesa", {QStringLiteral("x")}, "Errore nella richiesta di fatture in attesa\r\nErr:  - "}));
 
 TEST_F(FinestreShell, F9TogglesTheSearchModeAndAnyOtherModeBecomesByCode) {
     globali().giRicCodBar = 0;
@@ -272,7 +294,7 @@ public:
     void Scarica() override { throw ErroreEsecuzione(5, QStringLiteral("Chiamata non valida"), QStringLiteral("X")); }
 };
 
-TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheApplicationEndsAnyway) {
+TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheProgramStaysRunning) {
     finestre().Azzera();
     delete principale;
     principale = new PrincipaleCheNonSiScarica;
@@ -281,7 +303,7 @@ TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheApplicationEndsA
     dialoghi->Rispondi(Msg::Ok);
     EXPECT_FALSE(ChiudiMascheraPrg());
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Errore(5): Chiamata non valida - X")});
-    EXPECT_EQ(fini, 1);
+    EXPECT_EQ(fini, 0);
     EXPECT_EQ(menu.chiamateDi(QStringLiteral("Disconnetti")).size(), 1);
 }
 

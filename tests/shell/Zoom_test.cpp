@@ -1,8 +1,11 @@
 #include "Zoom.h"
 
+#include "Globali.h"
 #include "Schermo.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +163,27 @@ TEST(Zoom, FattoreDalleImpostazioni) {
         // Compute only: nothing is scaled.
         EXPECT_EQ(f.size(), QSize(400, 300)) << c.nome;
     }
+}
+
+// The settings the program uses read the per-window entry under the program's own name at the menu.
+TEST(Zoom, LaVoceDellaFinestraSiCercaColNomeDelProgramma) {
+    SchermoDiProva s({1024, 768});
+    QTemporaryDir cartella;
+    const QString ini = cartella.filePath(QStringLiteral("brenvo.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Risoluzione Video]\nGenerale=-2\nPersBase=0,9\nQuotix-K1=1,3\n");
+    f.close();
+    auto& g = globali();
+    const Globali prima = g;
+    g.gsIniTerminale = ini;
+    g.gsNomePrg = QStringLiteral("Quotix");
+    g.gdRisVidGenerale = -2;
+    g.gdRisVidBase = 0.9;
+    FinestraDiProva finestra;
+    finestra.osKeySec = QStringLiteral("K1");
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(finestra, -1, -2, {}, ImpostazioniZoomCorrenti()).toDouble(), 1.3);
+    g = prima;
 }
 
 TEST(Zoom, FattoreDatoRidottoSoloInAltezzaSopraLaBarra) {

@@ -148,6 +148,21 @@ TEST_F(FrameworkFinestreTest, ColoriDelFuoco) {
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFFFF);
 }
 
+// A text box still in its designed colour counts too: designed in the focus colour, it gets the normal one.
+TEST_F(FrameworkFinestreTest, UnCampoDisegnatoColColoreDelFuocoLoPerde) {
+    FinestraDiProva f;
+    QPalette disegno = f.palette();
+    disegno.setColor(QPalette::Base, UtilGenerali::ColoreDaBgr(0xFFFF80));
+    f.setPalette(disegno); // the boxes inherit it: none has a colour of its own
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 0xFFFF80);
+    util::EvidenziaCampo(f.txt[1]);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 0xFFFFFF);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 0xFFFFFF);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFF80);
+}
+
 TEST_F(FrameworkFinestreTest, OrdinaTestiTab) {
     FinestraDiProva f;
     const int tab[] = {5, 9, 2};
