@@ -265,6 +265,26 @@ void GestPaginaScheda::aggiornaBarra() {
     }
 }
 
+QString GestPaginaScheda::TastoPremuto(int codiceTasto) const {
+    QChar carattere;
+    if ((codiceTasto >= 'A' && codiceTasto <= 'Z') || (codiceTasto >= '0' && codiceTasto <= '9'))
+        carattere = QChar(codiceTasto);
+    else if (codiceTasto == 189 || codiceTasto == 109) // minus on the main keys and on the keypad
+        carattere = QLatin1Char('-');
+    else if (codiceTasto == 187 || codiceTasto == 107) // plus
+        carattere = QLatin1Char('+');
+    if (carattere.isNull() || !m_barra)
+        return QString();
+    for (const QAction* azione : m_barra->actions()) {
+        const QString suggerimento = azione->toolTip();
+        if (suggerimento.size() >= 3 && suggerimento.at(0) == QLatin1Char('(') &&
+            suggerimento.at(1).toUpper() == carattere &&
+            (suggerimento.at(2) == QLatin1Char(')') || suggerimento.at(2) == QLatin1Char(' ')))
+            return azione->objectName();
+    }
+    return QString();
+}
+
 QVariant GestPaginaScheda::ovLeggiPar(const QString& nome, int tipo) {
     (void)tipo;
     return m_parametri.value(nome.toLower());

@@ -165,6 +165,10 @@ public:
     QVariant ovLeggiPar(const QString& nome, int tipo = 12);
     void ovLeggiPar(const QString& nome, const QVariant& valore);
 
+    // The toolbar word of an Alt key (Windows key code): the action whose tooltip begins with "(" and that
+    // key's character, as "(R) Ricerca" or "(-) Precedente nella lista"; empty when none.
+    QString TastoPremuto(int codiceTasto) const;
+
     // ---- fields -----------------------------------------------------------------------------------------
     QList<CampoScheda*> CampiPagina() const;
     // The registered field of that name (any case); throws ErroreEsecuzione 3265 when there is none.

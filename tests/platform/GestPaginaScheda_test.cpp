@@ -328,6 +328,25 @@ TEST_P(GestPaginaSchedaTest, RifiutiDegliAgganciConIlNomeDelCampo) {
     nessunaTransazione();
 }
 
+TEST_P(GestPaginaSchedaTest, MascheraNelCampoETastiDellaBarra) {
+    inserisci(2024, 1, "Uno", "1234.5");
+    mostra(2024, 1);
+    EXPECT_EQ(f->importo->text(), "1.234,5");
+    f->ctrl.CampoPresoFuocoScheda("Importo");
+    EXPECT_EQ(f->importo->text(), "1234,5"); // the editing form
+    f->ctrl.CampoPersoFuocoScheda("Importo");
+    EXPECT_EQ(f->importo->text(), "1.234,5");
+    EXPECT_TRUE(f->ctrl.TestoModifiche(-1).isEmpty());
+
+    f->barra->findChild<QAction*>("Ricerca")->setToolTip("(R) Ricerca");
+    f->barra->findChild<QAction*>("ListaInd")->setToolTip("(-) Precedente nella lista");
+    f->barra->findChild<QAction*>("VarKey")->setToolTip("(V) Varia campi chiave");
+    EXPECT_EQ(f->ctrl.TastoPremuto('R'), "Ricerca");
+    EXPECT_EQ(f->ctrl.TastoPremuto('V'), "VarKey");
+    EXPECT_EQ(f->ctrl.TastoPremuto(189), "ListaInd");
+    EXPECT_EQ(f->ctrl.TastoPremuto('Q'), "");
+}
+
 TEST_P(GestPaginaSchedaTest, AggiornamentoDiUnRecordMemorizzato) {
     inserisci(2024, 1, "Prima", "10");
     mostra(2024, 1);
