@@ -15,7 +15,8 @@ public:
 
     virtual QVariant PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArray) = 0;
     virtual QVariant PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) = 0;
-    // The controller closes the window ("Chiudi").
+    // The controller closes the window ("Chiudi"). It runs inside the controller's command: the window is
+    // closed, and the controller released, only once the command has returned (deleteLater, not delete).
     virtual void ChiudiFrm() = 0;
     // The controller brings the menu program forward ("Menu").
     virtual void MenuFrm() = 0;

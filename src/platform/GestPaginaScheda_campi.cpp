@@ -358,12 +358,17 @@ void GestPaginaScheda::CampoPersoFuocoScheda(const QString& nome) {
 void GestPaginaScheda::VerificaUscitaCampo(int numero, int modo) {
     (void)numero;
     (void)modo;
-    if (m_stato != StatoScheda::Memorizzato || m_varKey)
+    if (m_stato != StatoScheda::Memorizzato || m_varKey || m_handle.isEmpty())
         return;
+    // the typed key against the stored one, both in the form the field shows
     bool cambiata = false;
-    for (const CampoScheda* c : campiChiave())
-        if (testoControllo(*c).trimmed() != m_testiBase.value(c->nome).trimmed())
+    for (const CampoScheda* c : campiChiave()) {
+        QString problema;
+        const QVariant digitato = valoreDiTesto(*c, 0, testoControllo(*c), &problema);
+        const QVariant memorizzato = m_recordset.ValoreCampoGrezzo(m_handle, c->colonne.first());
+        if (!problema.isEmpty() || testoDiValore(*c, 0, digitato) != testoDiValore(*c, 0, memorizzato))
             cambiata = true;
+    }
     if (!cambiata)
         return;
     // the typed key stays for the search that follows

@@ -667,6 +667,10 @@ TEST_P(GestPaginaSchedaTest, ChiaveDigitataSuUnRecordRiportaAllaRicerca) {
     ASSERT_TRUE(comando("Salva"));
     EXPECT_EQ(riga(2024, 20), "Due|000123|0");
     EXPECT_EQ(riga(2024, 2), "<nessuna>");
+    // the saved key is the record's own: leaving the field keeps the record
+    f->ctrl.VerificaUscitaCampo(0, 0);
+    EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Memorizzato);
+    EXPECT_TRUE(f->ctrl.TestoModifiche(-1).isEmpty());
 }
 
 // A search list that hands back the key it was asked to move to.
