@@ -390,6 +390,36 @@ TEST_P(GestPaginaSchedaTest, TransazioneDellaFinestraEConsiglioDiErroreDelContro
     nessunaTransazione();
 }
 
+TEST_P(GestPaginaSchedaTest, ScritturaFallitaDiUnMemorizzatoPassataAllaFinestra) {
+    // Another workstation deletes the record shown; the update finds nothing to write.
+    inserisci(2024, 1, "Prima");
+    mostra(2024, 1);
+    QVariant esitoVisto;
+    long errore = 0;
+    f->suDop = [&](int op, QVariant& rit, QVariantList&) {
+        if (op == OperScheda::Salvataggio) {
+            esitoVisto = rit;
+            errore = f->ctrl.UltimoErrore(0);
+            if (errore < 0)
+                rit = f->ctrl.GestisciErrore(errore, 0);
+        }
+        return QVariant(0);
+    };
+    dbProva->Esegui("DELETE FROM Prova");
+    f->descrizione->setText("Dopo");
+    dialoghi->Rispondi(Msg::Ok);
+    QVariant esito;
+    EXPECT_FALSE(f->ctrl.EseguiComandoPagina("Salva", &esito));
+    EXPECT_EQ(f->registro, QStringList({"P4", "P7", "P12", "P27", "P25", "D25", "D12(no)"}));
+    EXPECT_EQ(errore, -NumeriErrore::ConflittoScrittura);
+    EXPECT_FALSE(esitoVisto.toString().isEmpty());
+    EXPECT_FALSE(esito.toString().isEmpty());
+    ASSERT_EQ(dialoghi->testi().size(), 1); // shown once, by the window's call
+    EXPECT_TRUE(dialoghi->testi().first().contains("cancellato da un altro utente"));
+    EXPECT_EQ(righe(), 0);
+    nessunaTransazione();
+}
+
 TEST_P(GestPaginaSchedaTest, ErroreInUnAgganciaNonLasciaTransazioniAperte) {
     inserisci(2024, 1, "Prima");
     // an error in the post-save hook, with the window's transaction still open
