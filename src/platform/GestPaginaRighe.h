@@ -31,7 +31,8 @@ class QWidget;
 //   0 before every command on the row (a refusal stops it and keeps the row);
 //   16 after a stored row was shown;
 //   new row: 8 before, the fields take their new-row values, 8 after, 7 (state entered), 4;
-//   save: 3, [insert only: 10 before], 13 before, the write, [10 after], 13 after;
+//   save: 3, [insert only: 10 before], 13 before, the write, 10 after, 13 after (after hooks get the
+//   outcome: "" when written, else the message; they run also when the write failed);
 //   delete: 17 before, 19 for each row with the rows' record-set on that row, the deletes, 17 after;
 //   7 after every change of state (element 0 of pvArray: 1 browsing, 2 inserting, 0 no row).
 // Read-only mode (ModoRighe 0) refuses every write here, whatever the window does.

@@ -374,8 +374,7 @@ QString GestPaginaRighe::salva() {
     }
     if (!esito.isEmpty()) {
         if (scritto) {
-            if (inserimento)
-                dopo(10, esito);
+            dopo(10, esito);
             dopo(13, esito);
             // what the record-set holds may be ahead of the rolled-back table
             try {
@@ -394,8 +393,7 @@ QString GestPaginaRighe::salva() {
         apriRecordset(); // in key order again, with the new row, for the window's hooks
     if (inserimento && !posizionaRecordsetSuChiave(chiave))
         m_recordset->PrimoRecord(m_handle);
-    if (inserimento)
-        dopo(10, QString());
+    dopo(10, QString());
     dopo(13, QString());
     if (inserimento || m_chiaviLibere) {
         m_posInserimento = -1;
@@ -467,7 +465,7 @@ QString GestPaginaRighe::cancella() {
         return QString();
     if (!prima(0))
         return kNonEseguita;
-    const QList<int> righe = RigheSelezionate();
+    QList<int> righe = RigheSelezionate();
     if (righe.isEmpty())
         return QString();
     const QString domanda =
@@ -478,6 +476,7 @@ QString GestPaginaRighe::cancella() {
     QVariant rit = QString();
     if (!prima(17, rit, {righe.size()}))
         return kNonEseguita;
+    righe = RigheSelezionate(); // the window may add rows that go with the selected ones
     QString esito;
     {
         GuardiaTransazione guardia(m_areaLavoro);

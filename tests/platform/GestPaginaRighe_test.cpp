@@ -189,7 +189,7 @@ TEST_P(GestPaginaRigheProva, ChiamaGliHookNellOrdineDiOgniOperazione) {
     win->txtArticolo->setText("CAMBIATO");
     win->chiamate.clear();
     ASSERT_EQ(ctrl->EseguiComandoRighe("Salva"), "");
-    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 3", "Pri 13", "Dop 13", "Dop 16"}));
+    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 3", "Pri 13", "Dop 10", "Dop 13", "Dop 16"}));
     EXPECT_TRUE(win->chiamate.contains("DatRefresh"));
     EXPECT_EQ(memorizzata, "NUOVO");
     EXPECT_EQ(conta("RigDet = 4 AND NumRif = 7 AND Articolo = 'CAMBIATO'"), 1);
@@ -394,6 +394,23 @@ TEST_P(GestPaginaRigheProva, CancellaLeRigheSelezionateInUnaSolaTransazione) {
     int modificate = 0;
     ctrl->StatoModifica(modificate);
     EXPECT_EQ(modificate, 1);
+
+    // rows the window adds to the selection before the delete go with it
+    esegui("INSERT INTO RigheProva (Anno, NumRif, RigDet, Articolo) VALUES (2024, 7, 2, 'COMPAGNA')");
+    ctrl->RileggiRighe();
+    win->azione = [&](int op, bool primaOp) {
+        if (op == 17 && primaOp)
+            sel->select(ctrl->Modello()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    dialoghi->Rispondi(Msg::Si);
+    EXPECT_EQ(ctrl->EseguiComandoRighe("Cancella"), "");
+    EXPECT_EQ(dialoghi->testi().last(), "Confermi la cancellazione della riga?");
+    EXPECT_EQ(conta("NumRif = 7"), 0);
+    win->azione = nullptr;
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento); // no row left: a new one starts
+    ASSERT_EQ(ctrl->EseguiComandoRighe("Annulla"), "");
+    esegui("INSERT INTO RigheProva (Anno, NumRif, RigDet, Articolo) VALUES (2024, 7, 1, 'ART1')");
+    ctrl->RileggiRighe();
 
     // the delete refused before it starts, and the question answered no
     win->rifiuti.insert(17, {"1", "1"});
