@@ -49,7 +49,7 @@ bool numerico(const QVariant& v) {
 
 } // namespace
 
-bool GestPaginaRighe_uguali(const QVariant& a, const QVariant& b) {
+bool GestPaginaRighe::uguali(const QVariant& a, const QVariant& b) {
     const bool nullA = !a.isValid() || a.isNull() || EUnNull(a);
     const bool nullB = !b.isValid() || b.isNull() || EUnNull(b);
     if (nullA || nullB)
@@ -342,7 +342,7 @@ int GestPaginaRighe::trovaRiga(const QVariantList& chiave) const {
         const QVariantList altra = chiaveRiga(r);
         bool uguale = altra.size() == chiave.size();
         for (int i = 0; uguale && i < chiave.size(); ++i)
-            uguale = GestPaginaRighe_uguali(altra.at(i), chiave.at(i));
+            uguale = uguali(altra.at(i), chiave.at(i));
         if (uguale)
             return r;
     }
@@ -362,7 +362,7 @@ bool GestPaginaRighe::posizionaRecordset(int rigaDati) {
         }
     auto corrisponde = [&] {
         for (int i = 0; i < colonne.size(); ++i)
-            if (!GestPaginaRighe_uguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), attesi.at(i)))
+            if (!uguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), attesi.at(i)))
                 return false;
         return true;
     };
@@ -393,7 +393,7 @@ bool GestPaginaRighe::posizionaRecordsetSuChiave(const QVariantList& chiave) {
          m_recordset->RecordSuccessivo(m_handle)) {
         bool uguale = true;
         for (int i = 0; uguale && i < colonne.size(); ++i)
-            uguale = GestPaginaRighe_uguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), chiave.at(i));
+            uguale = uguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), chiave.at(i));
         if (uguale)
             return true;
     }
@@ -451,11 +451,6 @@ void GestPaginaRighe::mostraRiga(int rigaDati, bool chiamaHook) {
     aggiornaContatore();
     if (chiamaHook)
         dopo(16);
-}
-
-void GestPaginaRighe::mostraCorrente() {
-    if (m_rigaCorrente >= 0 && m_rigaCorrente < m_modello->Righe())
-        mostraRiga(m_rigaCorrente);
 }
 
 void GestPaginaRighe::svuotaCampi(bool valoriNuovi) {

@@ -174,6 +174,7 @@ public:
     void RileggiRighe();
     void AggiornaRighe();
     void ImpostaPosizioneInserimento(long posizione) { m_posInserimento = posizione; }
+    // The grid line (1-based, from the top of the grid) where the next new row shows; -1 none.
     void ImpostaRigaVisibile(long riga) { m_rigaVisibile = riga; }
     void ImpostaRigaRitorno(long riga) { m_rigaRitorno = riga; }
     long RigaRitorno() const { return m_rigaRitorno; }
@@ -184,6 +185,8 @@ public:
     QList<int> RigheSelezionate() const;
 
 private:
+    // Key values compare as numbers when both read as numbers, else as texts without regard to case.
+    static bool uguali(const QVariant& a, const QVariant& b);
     // hooks
     bool prima(int op, QVariant& rit, QVariantList dati = {});
     bool prima(int op);
@@ -197,7 +200,6 @@ private:
     bool posizionaRecordset(int rigaDati);
     QVariantList chiaveRiga(int rigaDati) const;
     void mostraRiga(int rigaDati, bool chiamaHook = true);
-    void mostraCorrente();
     void svuotaCampi(bool valoriNuovi);
     void fotografa();
     void cambiaStato(int stato);

@@ -19,8 +19,6 @@
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
-bool GestPaginaRighe_uguali(const QVariant& a, const QVariant& b);
-
 namespace {
 
 const QString kNonEseguita = QStringLiteral("Operazione non eseguita");
@@ -228,6 +226,9 @@ QString GestPaginaRighe::nuovo(bool duplica) {
     m_rigaCorrente = -1;
     m_modello->MostraRigaNuova(m_posInserimento > 0 ? int(m_posInserimento - 1) : -1);
     selezionaRigaGriglia(m_modello->RigaNuova());
+    if (m_griglia && m_rigaVisibile >= 1) // the new row's line shown at that place of the grid
+        m_griglia->scrollTo(m_modello->index(qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)), 0),
+                            QAbstractItemView::PositionAtTop);
     dopo(8);
     cambiaStato(Inserimento);
     dopo(4);
