@@ -30,23 +30,6 @@ GestPaginaRighe::FonteDimensioni& fonteDimensioni() {
     return fonte;
 }
 
-bool numerico(const QVariant& v) {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::Long:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 bool GestPaginaRighe::uguali(const QVariant& a, const QVariant& b) {
@@ -54,7 +37,7 @@ bool GestPaginaRighe::uguali(const QVariant& a, const QVariant& b) {
     const bool nullB = !b.isValid() || b.isNull() || EUnNull(b);
     if (nullA || nullB)
         return nullA == nullB;
-    if (numerico(a) || numerico(b)) {
+    if (ModelloRighe::Numerico(a) || ModelloRighe::Numerico(b)) {
         bool okA = false, okB = false;
         const double da = a.toString().trimmed().toDouble(&okA);
         const double db = b.toString().trimmed().toDouble(&okB);
@@ -401,26 +384,7 @@ bool GestPaginaRighe::posizionaRecordsetSuChiave(const QVariantList& chiave) {
 }
 
 QString GestPaginaRighe::testoDaMostrare(const CampoRiga& campo, const QVariant& valore) const {
-    if (!valore.isValid() || valore.isNull() || EUnNull(valore))
-        return QString();
-    const int tipo = valore.metaType().id();
-    if (tipo == QMetaType::QDate || tipo == QMetaType::QDateTime)
-        return ggUtil().FormattaValore(valore, m_formatoData);
-    if (tipo == QMetaType::QString) {
-        const QString t = valore.toString();
-        if ((t.size() == 10 || t.size() == 19) && t.at(4) == QLatin1Char('-')) {
-            const QVariant data = DialettoSql::DataDaTesto(t);
-            if (data.isValid())
-                return ggUtil().FormattaValore(data, m_formatoData);
-        }
-        return t;
-    }
-    if (numerico(valore)) {
-        if (!campo.osMaschera.isEmpty() && !campo.Composto())
-            return ggUtil().FormattaValore(valore, campo.osMaschera);
-        return QString::number(valore.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    return valore.toString();
+    return ModelloRighe::TestoDi(valore, campo.Composto() ? QString() : campo.osMaschera, m_formatoData);
 }
 
 void GestPaginaRighe::mostraRiga(int rigaDati, bool chiamaHook) {

@@ -10,12 +10,20 @@
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
 #include "UtilGenerali.h"
+#include "Varianti.h"
 
 namespace {
 
 const QString kOrigine = QStringLiteral("GestPaginaRighe");
 
-bool numerico(const QVariant& v) {
+QString parteNome(const QString& nome) {
+    const int punto = nome.lastIndexOf(QLatin1Char('.'));
+    return punto >= 0 ? nome.mid(punto + 1) : nome;
+}
+
+} // namespace
+
+bool ModelloRighe::Numerico(const QVariant& v) {
     switch (v.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -25,18 +33,12 @@ bool numerico(const QVariant& v) {
     case QMetaType::Float:
     case QMetaType::Short:
     case QMetaType::Long:
+    case QMetaType::Bool:
         return true;
     default:
         return false;
     }
 }
-
-QString parteNome(const QString& nome) {
-    const int punto = nome.lastIndexOf(QLatin1Char('.'));
-    return punto >= 0 ? nome.mid(punto + 1) : nome;
-}
-
-} // namespace
 
 ModelloRighe::ModelloRighe(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -122,26 +124,29 @@ QVariant ModelloRighe::Valore(int riga, int colonna) const {
     return m_righe[std::size_t(r)][std::size_t(colonna)];
 }
 
-QString ModelloRighe::testo(int riga, int colonna) const {
-    const QVariant v = Valore(riga, colonna);
-    if (!v.isValid() || v.isNull())
+QString ModelloRighe::TestoDi(const QVariant& v, const QString& mascheraNumeri, const QString& formatoData) {
+    if (!v.isValid() || v.isNull() || EUnNull(v))
         return QString();
-    const QString formato = m_formati.value(colonna);
     const int tipo = v.metaType().id();
     if (tipo == QMetaType::QDate || tipo == QMetaType::QDateTime)
-        return ggUtil().FormattaValore(v, formato.isEmpty() ? m_formatoData : formato);
-    if (numerico(v)) {
-        if (!formato.isEmpty())
-            return ggUtil().FormattaValore(v, formato);
+        return ggUtil().FormattaValore(v, formatoData);
+    if (Numerico(v)) {
+        if (!mascheraNumeri.isEmpty())
+            return ggUtil().FormattaValore(v, mascheraNumeri);
         return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     }
-    if (tipo == QMetaType::QString && (v.toString().size() == 10 || v.toString().size() == 19) &&
-        v.toString().at(4) == QLatin1Char('-')) {
-        const QVariant data = DialettoSql::DataDaTesto(v.toString());
+    const QString t = v.toString();
+    if (tipo == QMetaType::QString && (t.size() == 10 || t.size() == 19) && t.at(4) == QLatin1Char('-')) {
+        const QVariant data = DialettoSql::DataDaTesto(t);
         if (data.isValid()) // SQLite keeps dates as ISO texts
-            return ggUtil().FormattaValore(data, formato.isEmpty() ? m_formatoData : formato);
+            return ggUtil().FormattaValore(data, formatoData);
     }
-    return v.toString();
+    return t;
+}
+
+QString ModelloRighe::testo(int riga, int colonna) const {
+    const QString formato = m_formati.value(colonna);
+    return TestoDi(Valore(riga, colonna), formato, formato.isEmpty() ? m_formatoData : formato);
 }
 
 QVariant ModelloRighe::data(const QModelIndex& indice, int ruolo) const {
@@ -149,7 +154,7 @@ QVariant ModelloRighe::data(const QModelIndex& indice, int ruolo) const {
         return QVariant();
     if (ruolo == Qt::DisplayRole)
         return testo(indice.row(), indice.column());
-    if (ruolo == Qt::TextAlignmentRole && numerico(Valore(indice.row(), indice.column())))
+    if (ruolo == Qt::TextAlignmentRole && Numerico(Valore(indice.row(), indice.column())))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
 }

@@ -14,6 +14,12 @@ class ModelloRighe : public QAbstractTableModel {
 public:
     explicit ModelloRighe(QObject* parent = nullptr);
 
+    // True for a value held as a number.
+    static bool Numerico(const QVariant& v);
+    // How a value shows, in the grid and in the field boxes: numbers by `mascheraNumeri` (none: all their
+    // digits, decimal comma), dates (also ISO texts) by `formatoData`, Null as blank.
+    static QString TestoDi(const QVariant& v, const QString& mascheraNumeri, const QString& formatoData);
+
     // Reads every row of `sql`; throws ErroreEsecuzione on a database error (the rows shown stay).
     void Carica(const QSqlDatabase& db, const QString& sql);
     // Reads again the one row of `sql` whose columns `colonne` hold `valori` and puts it at `riga`.
