@@ -471,6 +471,8 @@ void GestPaginaRighe::selezionaRigaGriglia(int linea) {
     if (!m_griglia || linea < 0 || linea >= m_modello->rowCount())
         return;
     const QModelIndex attuale = m_griglia->currentIndex();
+    if (attuale.isValid() && attuale.row() == linea)
+        return; // the user's choice in the grid, with the rows selected with it, stays as it is
     const int colonna = m_colonnaFuoco >= 0 ? m_colonnaFuoco : (attuale.isValid() ? attuale.column() : 0);
     const QModelIndex indice = m_modello->index(linea, qBound(0, colonna, qMax(0, m_modello->columnCount() - 1)));
     m_griglia->selectionModel()->setCurrentIndex(indice,

@@ -358,6 +358,12 @@ TEST_P(GestPaginaRigheProva, CancellaLeRigheSelezionateInUnaSolaTransazione) {
         for (int r : {1, 2})
             sel->select(ctrl->Modello()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
+    // rows picked in the grid as the user does (a click, then Ctrl+click): both stay selected
+    sel->setCurrentIndex(ctrl->Modello()->index(1, 3), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    sel->setCurrentIndex(ctrl->Modello()->index(2, 3), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(win->txtArticolo->text(), "ART3");
+    EXPECT_EQ(ctrl->RigheSelezionate(), QList<int>({1, 2}));
+
     // a failure on the second row brings the first one back
     seleziona();
     int chiamate19 = 0;
