@@ -1,0 +1,281 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "CampoRiga.h"
+
+class FinestraRighe;
+class GestConnessioni;
+class GestRecordset;
+class ModelloRighe;
+class QLineEdit;
+class QSqlRecord;
+class QTableView;
+class QToolBar;
+class QWidget;
+
+// The rows controller of the rows windows: it shows the rows of one working table in the window's grid,
+// edits the current row in the registered controls, writes, inserts and deletes rows on the window's
+// connection (inside the window's own transaction when one is open) and calls the window back by the
+// members of FinestraRighe. Hook codes it raises, when enabled with AbilitaPulsante:
+//   0 before every command on the row (a refusal stops it and keeps the row);
+//   16 after a stored row was shown;
+//   new row: 8 before, the fields take their new-row values, 8 after, 7 (state entered), 4;
+//   save: 3, [insert only: 10 before], 13 before, the write, 10 after, 13 after (after hooks get the
+//   outcome: "" when written, else the message; they run also when the write failed);
+//   delete: 17 before, 19 for each row with the rows' record-set on that row, the deletes, 17 after;
+//   7 after every change of state (element 0 of pvArray: 1 browsing, 2 inserting, 0 no row).
+// Read-only mode (ModoRighe 0) refuses every write here, whatever the window does.
+class GestPaginaRighe : public QObject {
+    Q_OBJECT
+public:
+    // States of StatoRighe.
+    static constexpr int NessunaRiga = 0;
+    static constexpr int Consultazione = 1;
+    static constexpr int Inserimento = 2;
+
+    explicit GestPaginaRighe(QObject* parent = nullptr);
+    ~GestPaginaRighe() override;
+
+    // ---- set-up, kept for the window's life -----------------------------------------------------------
+    void ImpostaFinestraRighe(FinestraRighe* finestra);
+    void ImpostaBarraRighe(QToolBar* barra);
+    void ImpostaGestConnessioni(GestConnessioni* gestore);
+    void ImpostaConnessione(const QString& nomeConnessione);
+    void ImpostaContatore(QLineEdit* contatore);
+    void ImpostaGriglia(QTableView* griglia);
+    // The data control has no stand-in: the grid binds to the controller's model.
+    void ImpostaDatiRighe(QObject* dati) { (void)dati; }
+    void ImpostaTabellaRighe(const QString& tabella);
+    void ImpostaFormatoData(const QString& formato);
+    // The suite context; kept for the callers that read it back.
+    void ImpostaContestoRighe(QObject* contesto) { m_contesto = contesto; }
+    QObject* ContestoRighe() const { return m_contesto; }
+    void ImpostaPrimoCampo(QWidget* campo) { m_primoCampo = campo; }
+    void ImpostaCampoQuantita(QWidget* campo) { m_campoQuantita = campo; }
+    void ImpostaColoreTestoRighe(long bgr) { m_coloreTesto = bgr; }
+    void ImpostaColoreDisabilitatoRighe(long bgr) { m_coloreDisabilitato = bgr; }
+    void ImpostaColoreErroreRighe(long bgr) { m_coloreErrore = bgr; }
+    void ImpostaColoreSfondoRighe(long bgr) { m_coloreSfondo = bgr; }
+    // Switches the window's hooks on (or off) for one operation code.
+    void AbilitaPulsante(int codice, bool abilita = true);
+    void ImpostaOpzioneRighe(int opzione) { m_opzione = opzione; }
+    // Icon size of the toolbar ("16", "24", "32" pixels; anything else leaves it).
+    void ImpostaBarraImmagini(const QString& dimensione, const QVariant& immagini = {},
+                              const QVariant& immaginiDisabilitate = {});
+    // Workspace of the window's transactions on the connection (0 the program's); multi-row writes use it.
+    void ImpostaAreaLavoro(int area) { m_areaLavoro = area; }
+
+    // Registers one row field (see CampoRiga for the positions); the field name may be compound.
+    // Answers the field's item. A second registration of a name replaces the first.
+    CampoRiga& RegistraCampoRiga(const QString& nome, QWidget* controllo, const QVariant& titolo = {},
+                                 const QVariant& colonna = {}, const QVariant& descrizione = {}, int chiave = 0,
+                                 int tipo = -1, int padre = 0, int stato = -1, int riservato = 0,
+                                 const QString& predefinito = QString(), double dimensione = 0,
+                                 const QVariant& obbligatorio = {}, const QString& maschera = QString(),
+                                 const QVariant& formato = {}, int riservato2 = 2, int nascosto = 0);
+
+    // Size of a text column of a table, 0 when unknown. Until the schema description answers it, the
+    // driver's field length is used.
+    using FonteDimensioni = std::function<int(const QString& tabella, const QString& colonna)>;
+    static void ImpostaFonteDimensioni(FonteDimensioni fonte);
+
+    // Opens the rows of `sql` in the grid and shows the first one (a new row when there is none and the
+    // rows may be written). Throws ErroreEsecuzione on a database error.
+    void ApriRighe(const QString& sql, const QVariant& riservato = {}, int opzione = -1, int modo = 3);
+
+    // ---- state and data ------------------------------------------------------------------------------
+    int StatoRighe() const { return m_stato; }
+    GestRecordset* AccessoDatiRighe() const;
+    // Handle of the record-set of every row of the working table that the window shows, in key order,
+    // positioned on the current row.
+    QString HandleRighe() const { return m_handle; }
+    // The registered fields by name (letter case ignored); nullptr for a name never registered.
+    CampoRiga* Campo(const QString& nome) const;
+    // The registered fields, keyed by name as CampiRighe()(name) in the windows.
+    struct Campi {
+        const GestPaginaRighe* c;
+        CampoRiga& operator()(const QString& nome) const;
+        int Conta() const;
+    };
+    Campi CampiRighe() const { return Campi{this}; }
+
+    // ---- commands -------------------------------------------------------------------------------------
+    // Runs a command word; "" when done, else the message (also in TestoComando).
+    QString EseguiComandoRighe(const QString& parola);
+    QString EseguiComandoRighe(const QString& parola, QString& risultato);
+    QString TestoComando() const { return m_testoComando; }
+    // "" when the current row has no unsaved change. Otherwise, with `chiedi`, asks whether to save:
+    // "-1" the changes were dropped, "1" they were saved or the save failed or the user cancelled
+    // (TestoComando "" only when saved). Without `chiedi`, or in read-only mode, "-2" after dropping them
+    // silently in read-only mode, else "1" with the message.
+    QString ModifichePendenti(bool chiedi);
+    // 1 once any row was written, inserted or deleted since the rows were opened.
+    void StatoModifica(int& stato) const { stato = m_modificato ? 1 : 0; }
+    int StatoModifica() const { return m_modificato ? 1 : 0; }
+    // False when the window must stay open (unsaved changes kept by the user).
+    void PuoChiudereRighe(bool& puo);
+    bool PuoChiudereRighe();
+    // "" when the required and key fields of the current row are filled and numbers are numbers; else the
+    // message (shown when `mostra`, with the focus on the field).
+    QString ControllaChiaveRighe(bool mostra, QString& messaggio);
+    // Read-write mode: 1 read-write, 0 read-only.
+    void ModoRighe(int modo);
+    int ModoRighe() const { return m_modo; }
+    void ImpostaAbilRW(int modo) { ModoRighe(modo); }
+
+    // Named parameter: "MsgAnn" ("N": "Annulla" without asking), "RisVid", "RisVidFatta".
+    QVariant ovLeggiPar(const QString& nome, int tipo = 12) const;
+    void ovLeggiPar(const QString& nome, int tipo, const QVariant& valore);
+    void ovLeggiPar(const QString& nome, const QVariant& valore) { ovLeggiPar(nome, 12, valore); }
+    // The command word of a key code (Alt + letter of a toolbar caption); "" when none.
+    QString TastoPremuto(int codiceTasto) const;
+
+    // ---- fields ---------------------------------------------------------------------------------------
+    QString MascheraCampo(const QString& campo) const;
+    // Got focus: the field's editing form.
+    void CampoPresoFuoco(const QString& campo);
+    // Lost focus: the display form of `maschera`; a text that is no number leaves the error colour.
+    // True when the text is acceptable.
+    bool CampoPersoFuoco(const QString& campo, const QString& maschera = QString());
+    void CambioTipoRiga(int tipo = 0) { m_tipoRiga = tipo; }
+    QWidget* PrimoCampo();
+    QWidget* ControlloFuoco() const;
+
+    // ---- grid -----------------------------------------------------------------------------------------
+    ModelloRighe* Modello() const { return m_modello.get(); }
+    void LarghezzaColonnaRighe(const QVariant& colonna, double twips);
+    void ImpostaTitoloColonna(const QVariant& colonna, const QString& titolo);
+    // Visibility 0 hides the column.
+    void MostraColonna(const QVariant& colonna, int visibile, int flag = 0);
+    void ImpostaValoreColonna(const QVariant& colonna, const QString& maschera);
+    void ImpostaFormatoRighe(bool ridisegna, const QString& modo, int riservato, const QString& formatoData);
+    // The counter texts: current row (1-based; "*" for a new row) and number of rows.
+    void RecCorrSuTot(QString& corrente, QString& totale) const;
+    // The grid's row change: shows the grid's current row and answers the counter texts.
+    void ContatoreRighe(const QVariant& rigaPrima, const QVariant& colonnaPrima, int& lavoro, QString& corrente,
+                        QString& totale);
+    void CambioSelezione(int& annulla) { annulla = 0; }
+    void Ridimensiona();
+    // Reads every row again (also rows changed by SQL) and goes to `riga` (1-based; -1 the current row by
+    // its key, else the return row) and to grid column `colonna` (-1 keeps it).
+    void Riposiziona(const QVariant& flag = false, long riga = -1, int colonna = -1, long riservato1 = -1,
+                     long riservato2 = -1);
+    void RileggiRighe();
+    void AggiornaRighe();
+    void ImpostaPosizioneInserimento(long posizione) { m_posInserimento = posizione; }
+    // The grid line (1-based, from the top of the grid) where the next new row shows; -1 none.
+    void ImpostaRigaVisibile(long riga) { m_rigaVisibile = riga; }
+    void ImpostaRigaRitorno(long riga) { m_rigaRitorno = riga; }
+    long RigaRitorno() const { return m_rigaRitorno; }
+    void ImpostaColonnaRitorno(int colonna) { m_colonnaRitorno = colonna; }
+    int ColonnaRitorno() const { return m_colonnaRitorno; }
+    void ImpostaColonnaFuoco(int colonna) { m_colonnaFuoco = colonna; }
+    // 0-based grid rows selected (the current row when none is).
+    QList<int> RigheSelezionate() const;
+
+private:
+    // Key values compare as numbers when both read as numbers, else as texts without regard to case.
+    static bool uguali(const QVariant& a, const QVariant& b);
+    // hooks
+    bool prima(int op, QVariant& rit, QVariantList dati = {});
+    bool prima(int op);
+    void dopo(int op, const QVariant& esito = QString(), QVariantList dati = {});
+    // reading
+    void leggiTutto(int rigaDati, int colonna, const QVariantList& chiave = {}, bool recordsetPronto = false);
+    bool posizionaRecordsetSuChiave(const QVariantList& chiave);
+    int trovaRiga(const QVariantList& chiave) const;
+    QVariantList chiaveScritta() const;
+    void apriRecordset();
+    bool posizionaRecordset(int rigaDati);
+    QVariantList chiaveRiga(int rigaDati) const;
+    void mostraRiga(int rigaDati, bool chiamaHook = true);
+    void svuotaCampi(bool valoriNuovi);
+    void fotografa();
+    void cambiaStato(int stato);
+    void aggiornaContatore();
+    void selezionaRigaGriglia(int linea);
+    void applicaColonneRegistrate();
+    void applicaModo();
+    void rifiutoSuCampo(const QVariant& rit);
+    QString messaggio(const QString& testo, bool mostra = true);
+    QString errore(const QString& prefisso, const std::exception& e);
+    bool sqlServe() const;
+    // The working table's columns (names as the database folds them), read once.
+    const QSqlRecord& struttura() const;
+    // commands
+    QString nuovo(bool duplica);
+    QString salva();
+    QString annulla();
+    QString cancella();
+    QString vaiA(int rigaDati);
+    QString chiudi();
+    QString trova();
+    QString posiz();
+    QString sposta(const QString& parola);
+    QString varKey();
+    QString punta();
+    QString vaiABookmark();
+    QString scritturaNegata();
+    bool lasciaRiga(); // unsaved changes dealt with (saved or dropped); false to stay
+    void scriviCampi(bool inserimento);
+    QVariant valoreDaScrivere(const CampoRiga& campo, const QString& colonna, const QString& testo) const;
+    QString testoDaMostrare(const CampoRiga& campo, const QVariant& valore) const;
+    void grigliaCambiata(int linea);
+    void chiaviModificabili(bool si);
+
+    QPointer<QObject> m_contesto;
+    FinestraRighe* m_finestra = nullptr;
+    QPointer<QToolBar> m_barra;
+    GestConnessioni* m_gestore = nullptr;
+    QString m_connessione;
+    QPointer<QLineEdit> m_contatore;
+    QPointer<QTableView> m_griglia;
+    QString m_tabella;
+    QString m_formatoData = QStringLiteral("dd/mm/yyyy");
+    QPointer<QWidget> m_primoCampo;
+    QPointer<QWidget> m_campoQuantita;
+    QPointer<QWidget> m_fuoco;
+    long m_coloreTesto = 0;
+    long m_coloreDisabilitato = 0x808080;
+    long m_coloreErrore = 255;
+    long m_coloreSfondo = 0xFFFFFF;
+    QSet<int> m_abilitati;
+    int m_opzione = 0;
+    int m_areaLavoro = 0;
+    std::vector<std::unique_ptr<CampoRiga>> m_campi;
+    mutable std::unique_ptr<QSqlRecord> m_struttura;
+    mutable QHash<QString, bool> m_colonneData;
+
+    std::unique_ptr<ModelloRighe> m_modello;
+    std::unique_ptr<GestRecordset> m_recordset;
+    QString m_handle;
+    QString m_sql;
+    int m_stato = NessunaRiga;
+    int m_rigaCorrente = -1; // stored row shown, -1 none
+    int m_rigaPrimaNuovo = -1;
+    int m_modo = 1;
+    bool m_modificato = false;
+    bool m_chiaviLibere = false;
+    bool m_inOperazione = false;
+    int m_tipoRiga = 0;
+    QString m_testoComando;
+    QString m_msgAnn = QStringLiteral("S");
+    QVariant m_risVid;
+    QStringList m_fotografia;
+    long m_posInserimento = -1;
+    long m_rigaVisibile = -1;
+    long m_rigaRitorno = 0;
+    int m_colonnaRitorno = -1;
+    int m_colonnaFuoco = -1;
+};

@@ -1,0 +1,644 @@
+// The command words of the rows controller and the writes they make.
+#include "GestPaginaRighe.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QToolBar>
+
+#include "DialettoSql.h"
+#include "Dialoghi.h"
+#include "ErroreEsecuzione.h"
+#include "FinestraRighe.h"
+#include "GestConnessioni.h"
+#include "GestRecordset.h"
+#include "GuardiaTransazione.h"
+#include "ModelloRighe.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+
+namespace {
+
+const QString kNonEseguita = QStringLiteral("Operazione non eseguita");
+const QString kAnnullata = QStringLiteral("Operazione annullata");
+
+bool parola(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// Keeps a flag set for the length of a scope.
+class InOperazione {
+public:
+    explicit InOperazione(bool& flag) : m_flag(flag), m_prima(flag) { m_flag = true; }
+    ~InOperazione() { m_flag = m_prima; }
+
+private:
+    bool& m_flag;
+    bool m_prima;
+};
+
+} // namespace
+
+QString GestPaginaRighe::EseguiComandoRighe(const QString& p) {
+    QString risultato;
+    return EseguiComandoRighe(p, risultato);
+}
+
+QString GestPaginaRighe::EseguiComandoRighe(const QString& p, QString& risultato) {
+    m_testoComando.clear();
+    QString esito;
+    try {
+        InOperazione guardia(m_inOperazione);
+        if (parola(p, "Nuovo"))
+            esito = nuovo(false);
+        else if (parola(p, "Duplica"))
+            esito = nuovo(true);
+        else if (parola(p, "Salva"))
+            esito = salva();
+        else if (parola(p, "Annulla"))
+            esito = annulla();
+        else if (parola(p, "Cancella"))
+            esito = cancella();
+        else if (parola(p, "VarKey"))
+            esito = varKey();
+        else if (parola(p, "Punta"))
+            esito = punta();
+        else if (parola(p, "VaiA"))
+            esito = vaiABookmark();
+        else if (parola(p, "Posiz"))
+            esito = posiz();
+        else if (parola(p, "Trova"))
+            esito = trova();
+        else if (parola(p, "Aggiorna")) {
+            if (prima(0) && lasciaRiga())
+                RileggiRighe();
+            else
+                esito = m_testoComando.isEmpty() ? kNonEseguita : m_testoComando;
+        } else if (parola(p, "Chiudi"))
+            esito = chiudi();
+        else if (parola(p, "Menu")) {
+            if (m_finestra)
+                m_finestra->MenuFrm();
+        } else if (parola(p, "Inizio") || parola(p, "Fine") || parola(p, "Precedente") || parola(p, "Successiva") ||
+                   parola(p, "PageUp") || parola(p, "PageDown"))
+            esito = sposta(p);
+        // "Copia", "Taglia", "Incolla", "Livelli", "LivelliCrea" and unknown words: the window's own work
+    } catch (const ErroreEsecuzione& e) {
+        esito = errore(QStringLiteral("Errore nell'operazione sulle righe"), e);
+    }
+    m_testoComando = esito;
+    risultato = esito;
+    return esito;
+}
+
+QString GestPaginaRighe::messaggio(const QString& testo, bool mostra) {
+    m_testoComando = testo;
+    if (mostra)
+        dialoghi().MsgBox(testo, Msg::OkSolo | Msg::Esclamativo);
+    return testo;
+}
+
+QString GestPaginaRighe::errore(const QString& prefisso, const std::exception& e) {
+    const auto* errore = dynamic_cast<const ErroreEsecuzione*>(&e);
+    const QString descrizione = errore ? errore->descrizione() : QString::fromUtf8(e.what());
+    return messaggio(prefisso + QStringLiteral(":\n") + descrizione);
+}
+
+QString GestPaginaRighe::scritturaNegata() {
+    return messaggio(QStringLiteral("Righe in sola lettura: modifica non consentita"));
+}
+
+void GestPaginaRighe::rifiutoSuCampo(const QVariant& rit) {
+    const QString nome = rit.toString().trimmed();
+    if (CampoRiga* campo = nome.isEmpty() ? nullptr : Campo(nome); campo && campo->Controllo()) {
+        m_fuoco = campo->Controllo();
+        campo->Controllo()->setFocus();
+    }
+}
+
+// ---- pending changes ------------------------------------------------------------------------------------
+
+QString GestPaginaRighe::ModifichePendenti(bool chiedi) {
+    QStringList attuali;
+    for (const auto& c : m_campi)
+        attuali.append(c->Testo());
+    if (m_stato == NessunaRiga || attuali == m_fotografia)
+        return QString();
+    if (m_modo == 0) {
+        if (m_stato == Inserimento)
+            m_modello->TogliRigaNuova();
+        else
+            mostraRiga(m_rigaCorrente, false);
+        return QStringLiteral("-2");
+    }
+    if (!chiedi) {
+        m_testoComando = QStringLiteral("La riga è stata modificata e non salvata");
+        return QStringLiteral("1");
+    }
+    const int risposta = dialoghi().MsgBox(QStringLiteral("La riga è stata modificata.\nSalvare le modifiche?"),
+                                           Msg::SiNoAnnulla | Msg::Domanda);
+    if (risposta == Msg::Si) {
+        m_testoComando = salva();
+        return QStringLiteral("1");
+    }
+    if (risposta == Msg::No) {
+        if (m_stato == Inserimento)
+            m_modello->TogliRigaNuova();
+        else
+            mostraRiga(m_rigaCorrente, false);
+        m_testoComando.clear();
+        return QStringLiteral("-1");
+    }
+    m_testoComando = kAnnullata;
+    return QStringLiteral("1");
+}
+
+bool GestPaginaRighe::lasciaRiga() {
+    const bool eraNuova = m_stato == Inserimento;
+    const QString esito = ModifichePendenti(true);
+    if (esito == QLatin1String("1"))
+        return m_testoComando.isEmpty();
+    if (eraNuova && m_stato == Inserimento)
+        m_modello->TogliRigaNuova(); // an untouched new row goes without asking
+    return true;
+}
+
+void GestPaginaRighe::PuoChiudereRighe(bool& puo) {
+    puo = PuoChiudereRighe();
+}
+
+bool GestPaginaRighe::PuoChiudereRighe() {
+    const QString esito = ModifichePendenti(true);
+    return esito != QLatin1String("1") || m_testoComando.isEmpty();
+}
+
+// ---- checks ---------------------------------------------------------------------------------------------
+
+QString GestPaginaRighe::ControllaChiaveRighe(bool mostra, QString& testo) {
+    testo.clear();
+    CampoRiga* errato = nullptr;
+    for (const auto& c : m_campi) {
+        const QString t = c->Testo().trimmed();
+        if (t.isEmpty()) {
+            if (c->oiObblig || (c->iChiave == 1 && c->iPadre != 2)) {
+                testo = QStringLiteral("Il campo %1 è obbligatorio").arg(c->Descrizione());
+                errato = c.get();
+                break;
+            }
+            continue;
+        }
+        if (c->Numerico() && ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0) {
+            testo = QStringLiteral("Il campo %1 non contiene un numero valido").arg(c->Descrizione());
+            errato = c.get();
+            break;
+        }
+    }
+    if (errato && mostra) {
+        messaggio(testo);
+        rifiutoSuCampo(errato->Nome());
+    }
+    return testo;
+}
+
+// ---- new row --------------------------------------------------------------------------------------------
+
+QString GestPaginaRighe::nuovo(bool duplica) {
+    if (m_modo == 0)
+        return scritturaNegata();
+    if (duplica && m_stato != Consultazione)
+        return QString();
+    if (!prima(0))
+        return kNonEseguita;
+    QStringList copia;
+    for (const auto& c : m_campi)
+        copia.append(c->Testo());
+    if (m_stato != NessunaRiga && !lasciaRiga())
+        return m_testoComando.isEmpty() ? kNonEseguita : m_testoComando;
+    if (m_stato == Consultazione && m_rigaCorrente >= 0) {
+        m_rigaPrimaNuovo = m_rigaCorrente;
+        m_rigaRitorno = m_rigaCorrente + 1;
+    }
+    if (!prima(8))
+        return kNonEseguita;
+    svuotaCampi(true);
+    m_rigaCorrente = -1;
+    m_modello->MostraRigaNuova(m_posInserimento > 0 ? int(m_posInserimento - 1) : -1);
+    selezionaRigaGriglia(m_modello->RigaNuova());
+    if (m_griglia && m_rigaVisibile >= 1) // the new row's line shown at that place of the grid
+        m_griglia->scrollTo(m_modello->index(qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)), 0),
+                            QAbstractItemView::PositionAtTop);
+    dopo(8);
+    cambiaStato(Inserimento);
+    dopo(4);
+    fotografa();
+    if (duplica) {
+        // the copy keeps every value but the row's own key
+        for (std::size_t i = 0; i < m_campi.size(); ++i)
+            if (m_campi[i]->iChiave != 1 && m_campi[i]->iPadre != 2 && m_campi[i]->iStato != 2)
+                m_campi[i]->ImpostaTesto(copia.value(int(i)));
+    }
+    aggiornaContatore();
+    PrimoCampo();
+    return QString();
+}
+
+QWidget* GestPaginaRighe::PrimoCampo() {
+    QWidget* campo = m_primoCampo;
+    if (!campo || !campo->isEnabled())
+        for (const auto& c : m_campi)
+            if (c->Controllo() && c->Controllo()->isEnabled() && c->iPadre != 2 &&
+                qobject_cast<QLineEdit*>(c->Controllo()) && !qobject_cast<QLineEdit*>(c->Controllo())->isReadOnly()) {
+                campo = c->Controllo();
+                break;
+            }
+    if (campo) {
+        m_fuoco = campo;
+        campo->setFocus();
+    }
+    return campo;
+}
+
+QWidget* GestPaginaRighe::ControlloFuoco() const {
+    return m_fuoco ? m_fuoco.data() : m_primoCampo.data();
+}
+
+// ---- save -----------------------------------------------------------------------------------------------
+
+QVariantList GestPaginaRighe::chiaveScritta() const {
+    QVariantList chiave;
+    for (const auto& c : m_campi)
+        if (c->iChiave == 1 && !c->Composto())
+            chiave.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
+    return chiave;
+}
+
+QVariant GestPaginaRighe::valoreDaScrivere(const CampoRiga& campo, const QString& colonna, const QString& testo) const {
+    const QSqlField f = struttura().field(colonna);
+    const int tipo = f.metaType().id();
+    const QString t = testo.trimmed();
+    auto it = m_colonneData.constFind(colonna.toLower());
+    if (it == m_colonneData.constEnd()) {
+        bool data = tipo == QMetaType::QDate || tipo == QMetaType::QDateTime;
+        const QSqlDatabase db = m_gestore->DatabaseConnessione(m_connessione);
+        if (!data && DialettoDi(db) == Dialetto::SQLite) // SQLite keeps dates as texts: the schema says which
+            data = DialettoSql::ColonneData(db, m_tabella).contains(colonna.toLower());
+        it = m_colonneData.insert(colonna.toLower(), data);
+    }
+    const bool data = it.value();
+    if (data) {
+        const QDate d = t.isEmpty() ? QDate() : ggUtil().ValoreData(QVariant(t));
+        return d.isValid() ? QVariant(d) : ValoreNull();
+    }
+    const bool colonnaNumerica = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double ||
+                                 tipo == QMetaType::Short || tipo == QMetaType::Float || tipo == QMetaType::UInt ||
+                                 tipo == QMetaType::ULongLong;
+    if (campo.Numerico() || colonnaNumerica) {
+        const double valore = t.isEmpty() ? 0.0 : ggUtil().ValoreDouble(QVariant(t));
+        if (campo.iTipo == CampoRiga::TipoIntero || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
+            tipo == QMetaType::Short)
+            return QVariant(qlonglong(qRound64(valore)));
+        return QVariant(valore);
+    }
+    return testo.isNull() ? QStringLiteral("") : testo; // a blank text is stored blank, not Null
+}
+
+void GestPaginaRighe::scriviCampi(bool inserimento) {
+    if (inserimento)
+        m_recordset->NuovoRecord(m_handle);
+    else
+        m_recordset->ModificaRecord(m_handle);
+    for (std::size_t i = 0; i < m_campi.size(); ++i) {
+        const CampoRiga& c = *m_campi[i];
+        const QString testo = c.Testo();
+        if (!inserimento && testo == m_fotografia.value(int(i)))
+            continue; // untouched: the stored value stays exactly as it is
+        const QStringList parti = c.Parti(testo);
+        for (int k = 0; k < c.Colonne().size(); ++k)
+            m_recordset->ImpostaCampo(m_handle, c.Colonne().at(k),
+                                      valoreDaScrivere(c, c.Colonne().at(k), parti.value(k)));
+    }
+    m_recordset->AggiornaRecord(m_handle);
+}
+
+QString GestPaginaRighe::salva() {
+    if (m_modo == 0)
+        return scritturaNegata();
+    if (m_stato == NessunaRiga)
+        return QString();
+    const bool inserimento = m_stato == Inserimento;
+    QStringList attuali;
+    for (const auto& c : m_campi)
+        attuali.append(c->Testo());
+    if (!inserimento && attuali == m_fotografia)
+        return QString();
+    // the hooks read the stored row on the record-set
+    if (!inserimento && !posizionaRecordset(m_rigaCorrente))
+        return messaggio(QStringLiteral("Impossibile salvare la riga: non è più presente nell'archivio"));
+    QVariant rit = QString();
+    if (!prima(0, rit) || !prima(3, rit)) {
+        rifiutoSuCampo(rit);
+        return kNonEseguita;
+    }
+    bool scritto = false;
+    QString esito;
+    {
+        GuardiaTransazione guardia(m_areaLavoro);
+        try {
+            if (inserimento) {
+                rit = QString();
+                if (!prima(10, rit)) {
+                    rifiutoSuCampo(rit);
+                    const QString testo = rit.toString().trimmed();
+                    return (!testo.isEmpty() && !Campo(testo)) ? testo : kNonEseguita;
+                }
+            }
+            QString testo;
+            if (!ControllaChiaveRighe(true, testo).isEmpty())
+                return testo;
+            rit = QString();
+            if (!prima(13, rit)) {
+                rifiutoSuCampo(rit);
+                return kNonEseguita;
+            }
+            scritto = true;
+            if (!inserimento && !posizionaRecordset(m_rigaCorrente))
+                throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
+                                       QStringLiteral("GestPaginaRighe"));
+            scriviCampi(inserimento);
+            guardia.Conferma();
+        } catch (const ErroreEsecuzione& e) {
+            guardia.Annulla();
+            esito = errore(QStringLiteral("Impossibile salvare la riga"), e);
+        }
+    }
+    if (!esito.isEmpty()) {
+        if (scritto) {
+            dopo(10, esito);
+            dopo(13, esito);
+            // what the record-set holds may be ahead of the rolled-back table
+            try {
+                apriRecordset();
+            } catch (const ErroreEsecuzione&) {
+                // the next reading opens it again; the save's own message is the one to show
+            }
+        }
+        return esito;
+    }
+    m_modificato = true;
+    if (inserimento)
+        m_recordset->PosizionaSuAggiunto(m_handle);
+    const QVariantList chiave = chiaveScritta();
+    if (inserimento)
+        apriRecordset(); // in key order again, with the new row, for the window's hooks
+    if (inserimento && !posizionaRecordsetSuChiave(chiave))
+        m_recordset->PrimoRecord(m_handle);
+    dopo(10, QString());
+    dopo(13, QString());
+    if (inserimento || m_chiaviLibere) {
+        m_posInserimento = -1;
+        m_modello->TogliRigaNuova();
+        if (inserimento)
+            m_stato = NessunaRiga; // the reading shows the saved row and raises the change of state
+        leggiTutto(m_rigaCorrente >= 0 ? m_rigaCorrente : 0, -1, chiave, inserimento);
+    } else {
+        QStringList colonne;
+        QVariantList valori;
+        for (const auto& c : m_campi)
+            if (c->iChiave == 1 && !c->Composto()) {
+                colonne.append(c->Colonne().first());
+                valori.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
+            }
+        const int riga = m_rigaCorrente;
+        if (m_modello->RileggiRiga(m_gestore->DatabaseConnessione(m_connessione), m_sql, riga, colonne, valori)) {
+            if (m_finestra)
+                m_finestra->DatRefresh();
+            mostraRiga(riga);
+        } else {
+            leggiTutto(riga, -1, chiave);
+        }
+    }
+    return QString();
+}
+
+// ---- cancel, delete -------------------------------------------------------------------------------------
+
+QString GestPaginaRighe::annulla() {
+    QStringList attuali;
+    for (const auto& c : m_campi)
+        attuali.append(c->Testo());
+    const bool cambiata = attuali != m_fotografia;
+    if (m_stato == Inserimento) {
+        if (cambiata && m_msgAnn.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0 &&
+            dialoghi().MsgBox(QStringLiteral("Annullare l'inserimento della nuova riga?"), Msg::SiNo | Msg::Domanda) !=
+                Msg::Si)
+            return kAnnullata;
+        m_modello->TogliRigaNuova();
+        m_posInserimento = -1;
+        const int ritorno = m_rigaPrimaNuovo;
+        m_rigaPrimaNuovo = -1;
+        if (m_modello->Righe() == 0) {
+            svuotaCampi(false);
+            fotografa();
+            cambiaStato(NessunaRiga);
+            aggiornaContatore();
+            return QString();
+        }
+        mostraRiga(qBound(0, ritorno, m_modello->Righe() - 1));
+        return QString();
+    }
+    if (m_stato != Consultazione || !cambiata)
+        return QString();
+    if (m_msgAnn.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0 &&
+        dialoghi().MsgBox(QStringLiteral("Annullare le modifiche alla riga?"), Msg::SiNo | Msg::Domanda) != Msg::Si)
+        return kAnnullata;
+    mostraRiga(m_rigaCorrente);
+    return QString();
+}
+
+QString GestPaginaRighe::cancella() {
+    if (m_modo == 0)
+        return scritturaNegata();
+    if (m_stato == Inserimento)
+        return annulla();
+    if (m_stato != Consultazione)
+        return QString();
+    if (!prima(0))
+        return kNonEseguita;
+    QList<int> righe = RigheSelezionate();
+    if (righe.isEmpty())
+        return QString();
+    const QString domanda =
+        righe.size() == 1 ? QStringLiteral("Confermi la cancellazione della riga?")
+                          : QStringLiteral("Confermi la cancellazione delle %1 righe selezionate?").arg(righe.size());
+    if (dialoghi().MsgBox(domanda, Msg::SiNo | Msg::Domanda) != Msg::Si)
+        return kAnnullata;
+    QVariant rit = QString();
+    if (!prima(17, rit, {righe.size()}))
+        return kNonEseguita;
+    righe = RigheSelezionate(); // the window may add rows that go with the selected ones
+    QString esito;
+    {
+        GuardiaTransazione guardia(m_areaLavoro);
+        try {
+            // from the last: the positions of the rows still to delete do not move
+            for (int i = int(righe.size()) - 1; i >= 0; --i) {
+                if (!posizionaRecordset(righe.at(i)))
+                    throw ErroreEsecuzione(3021, QStringLiteral("La riga non è più presente nell'archivio"),
+                                           QStringLiteral("GestPaginaRighe"));
+                QVariant r19 = QString();
+                if (!prima(19, r19))
+                    throw ErroreEsecuzione(3021, kNonEseguita, QStringLiteral("GestPaginaRighe"));
+                m_recordset->EliminaRecord(m_handle);
+            }
+            guardia.Conferma();
+        } catch (const ErroreEsecuzione& e) {
+            guardia.Annulla();
+            esito = errore(QStringLiteral("Impossibile cancellare le righe"), e);
+        }
+    }
+    if (esito.isEmpty())
+        m_modificato = true;
+    dopo(17, esito);
+    // the rows the window renumbered or that the roll-back brought back are read again
+    leggiTutto(righe.first(), -1, esito.isEmpty() ? QVariantList() : chiaveRiga(m_rigaCorrente));
+    return esito;
+}
+
+// ---- moving ---------------------------------------------------------------------------------------------
+
+QString GestPaginaRighe::vaiA(int rigaDati) {
+    if (rigaDati < 0 || rigaDati >= m_modello->Righe())
+        return QString();
+    if (m_stato == Consultazione && rigaDati == m_rigaCorrente)
+        return QString();
+    const QVariantList chiave = chiaveRiga(rigaDati);
+    InOperazione guardia(m_inOperazione);
+    auto torna = [this] {
+        selezionaRigaGriglia(m_stato == Inserimento ? m_modello->RigaNuova() : m_modello->RigaGriglia(m_rigaCorrente));
+    };
+    if (!prima(0)) {
+        torna();
+        return kNonEseguita;
+    }
+    const bool eraNuova = m_stato == Inserimento;
+    if (!lasciaRiga()) {
+        torna();
+        return m_testoComando.isEmpty() ? kNonEseguita : m_testoComando;
+    }
+    int destinazione = rigaDati;
+    if (eraNuova) { // the new row saved or dropped: the rows may have moved
+        m_posInserimento = -1;
+        destinazione = trovaRiga(chiave);
+    }
+    if (destinazione < 0)
+        destinazione = qBound(0, rigaDati, m_modello->Righe() - 1);
+    if (m_modello->Righe() > 0)
+        mostraRiga(destinazione);
+    return QString();
+}
+
+QString GestPaginaRighe::sposta(const QString& p) {
+    const int righe = m_modello->Righe();
+    if (righe == 0)
+        return QString();
+    int pagina = 10;
+    if (m_griglia && m_griglia->rowHeight(0) > 0)
+        pagina = qMax(1, m_griglia->viewport()->height() / m_griglia->rowHeight(0) - 1);
+    const int da = m_stato == Inserimento ? (m_rigaPrimaNuovo >= 0 ? m_rigaPrimaNuovo : righe - 1) : m_rigaCorrente;
+    int a = da;
+    if (parola(p, "Inizio"))
+        a = 0;
+    else if (parola(p, "Fine"))
+        a = righe - 1;
+    else if (parola(p, "Precedente"))
+        a = da - 1;
+    else if (parola(p, "Successiva"))
+        a = da + 1;
+    else if (parola(p, "PageUp"))
+        a = da - pagina;
+    else if (parola(p, "PageDown"))
+        a = da + pagina;
+    a = qBound(0, a, righe - 1);
+    if (m_stato != Inserimento && a == m_rigaCorrente)
+        return QString();
+    return vaiA(a);
+}
+
+QString GestPaginaRighe::posiz() {
+    const QString testo = dialoghi().InputBox(QStringLiteral("Numero della riga:"), QStringLiteral("Posiziona"));
+    if (testo.trimmed().isEmpty())
+        return QString();
+    bool ok = false;
+    const int numero = testo.trimmed().toInt(&ok);
+    if (!ok || numero < 1 || numero > m_modello->Righe())
+        return messaggio(QStringLiteral("Numero di riga non valido"));
+    return vaiA(numero - 1);
+}
+
+QString GestPaginaRighe::trova() {
+    const QString cercato = dialoghi().InputBox(QStringLiteral("Testo da cercare:"), QStringLiteral("Trova")).trimmed();
+    if (cercato.isEmpty())
+        return QString();
+    const int righe = m_modello->Righe();
+    const int inizio = m_stato == Consultazione ? m_rigaCorrente + 1 : 0;
+    for (int k = 0; k < righe; ++k) {
+        const int r = (inizio + k) % righe;
+        const int linea = m_modello->RigaGriglia(r);
+        for (int c = 0; c < m_modello->columnCount(); ++c) {
+            if (m_griglia && m_griglia->isColumnHidden(c))
+                continue;
+            if (m_modello->data(m_modello->index(linea, c)).toString().contains(cercato, Qt::CaseInsensitive))
+                return vaiA(r);
+        }
+    }
+    return messaggio(QStringLiteral("Nessuna riga contiene il testo cercato"));
+}
+
+QString GestPaginaRighe::varKey() {
+    if (m_modo == 0)
+        return scritturaNegata();
+    if (m_stato != Consultazione)
+        return QString();
+    if (!prima(0))
+        return kNonEseguita;
+    m_chiaviLibere = true;
+    chiaviModificabili(true);
+    return QString();
+}
+
+QString GestPaginaRighe::punta() {
+    if (!m_finestra || m_stato != Consultazione)
+        return QString();
+    QStringList parti;
+    for (const QVariant& v : chiaveRiga(m_rigaCorrente))
+        parti.append(v.toString());
+    m_finestra->ovfrmBookmark(parti.join(QLatin1Char('|')));
+    return QString();
+}
+
+QString GestPaginaRighe::vaiABookmark() {
+    if (!m_finestra)
+        return QString();
+    const QString segno = m_finestra->ovfrmBookmark();
+    if (segno.isEmpty())
+        return QString();
+    QVariantList chiave;
+    for (const QString& p : segno.split(QLatin1Char('|')))
+        chiave.append(p);
+    const int riga = trovaRiga(chiave);
+    if (riga < 0)
+        return messaggio(QStringLiteral("La riga segnata non è più presente"));
+    return vaiA(riga);
+}
+
+QString GestPaginaRighe::chiudi() {
+    if (!PuoChiudereRighe())
+        return m_testoComando.isEmpty() ? kAnnullata : m_testoComando;
+    FinestraRighe* finestra = m_finestra;
+    m_finestra = nullptr; // the window is gone once it closed: no call goes to it afterwards
+    if (finestra)
+        finestra->ChiudiFrm();
+    return QString();
+}

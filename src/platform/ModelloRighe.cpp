@@ -1,0 +1,230 @@
+#include "ModelloRighe.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "Dialetto.h"
+#include "DialettoSql.h"
+#include "ErroriDatabase.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+
+namespace {
+
+const QString kOrigine = QStringLiteral("GestPaginaRighe");
+
+QString parteNome(const QString& nome) {
+    const int punto = nome.lastIndexOf(QLatin1Char('.'));
+    return punto >= 0 ? nome.mid(punto + 1) : nome;
+}
+
+} // namespace
+
+bool ModelloRighe::Numerico(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ModelloRighe::ModelloRighe(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    q.setForwardOnly(DialettoSql::LetturaSoloAvanti(DialettoDi(db)));
+    if (!q.exec(sql))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    const QSqlRecord record = q.record();
+    QStringList nomi;
+    for (int c = 0; c < record.count(); ++c)
+        nomi.append(record.fieldName(c));
+    std::vector<std::vector<QVariant>> righe;
+    const int colonne = int(nomi.size());
+    while (q.next()) {
+        std::vector<QVariant> riga(static_cast<std::size_t>(colonne));
+        for (int c = 0; c < colonne; ++c)
+            riga[std::size_t(c)] = q.value(c);
+        righe.push_back(std::move(riga));
+    }
+    m_righeLette += qint64(righe.size());
+    beginResetModel();
+    if (nomi != m_nomi) {
+        m_titoli.clear();
+        m_formati.clear();
+    }
+    m_nomi = nomi;
+    m_righe = std::move(righe);
+    m_rigaNuova = -1;
+    endResetModel();
+}
+
+bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,
+                               const QVariantList& valori) {
+    if (riga < 0 || riga >= Righe() || colonne.isEmpty() || colonne.size() != valori.size())
+        return false;
+    QStringList condizioni;
+    for (const QString& c : colonne)
+        condizioni.append(QStringLiteral("q.") + parteNome(c) + QStringLiteral(" = ?"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") q WHERE ") +
+                   condizioni.join(QStringLiteral(" AND "))))
+        return false;
+    for (const QVariant& v : valori)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next() || q.record().count() != int(m_nomi.size()))
+        return false;
+    std::vector<QVariant> nuova(m_nomi.size());
+    for (int c = 0; c < int(m_nomi.size()); ++c)
+        nuova[std::size_t(c)] = q.value(c);
+    ++m_righeLette;
+    if (q.next())
+        return false; // the key does not name one row
+    m_righe[std::size_t(riga)] = std::move(nuova);
+    const int linea = RigaGriglia(riga);
+    emit dataChanged(index(linea, 0), index(linea, columnCount() - 1));
+    return true;
+}
+
+int ModelloRighe::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Righe() + (m_rigaNuova >= 0 ? 1 : 0);
+}
+
+int ModelloRighe::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_nomi.size());
+}
+
+int ModelloRighe::RigaDati(int rigaGriglia) const {
+    if (m_rigaNuova < 0 || rigaGriglia < m_rigaNuova)
+        return rigaGriglia;
+    return rigaGriglia == m_rigaNuova ? -1 : rigaGriglia - 1;
+}
+
+int ModelloRighe::RigaGriglia(int rigaDati) const {
+    return (m_rigaNuova >= 0 && rigaDati >= m_rigaNuova) ? rigaDati + 1 : rigaDati;
+}
+
+QVariant ModelloRighe::Valore(int riga, int colonna) const {
+    const int r = RigaDati(riga);
+    if (r < 0 || r >= Righe() || colonna < 0 || colonna >= columnCount())
+        return QVariant();
+    return m_righe[std::size_t(r)][std::size_t(colonna)];
+}
+
+QString ModelloRighe::TestoDi(const QVariant& v, const QString& mascheraNumeri, const QString& formatoData) {
+    if (!v.isValid() || v.isNull() || EUnNull(v))
+        return QString();
+    const int tipo = v.metaType().id();
+    if (tipo == QMetaType::QDate || tipo == QMetaType::QDateTime)
+        return ggUtil().FormattaValore(v, formatoData);
+    if (Numerico(v)) {
+        if (!mascheraNumeri.isEmpty())
+            return ggUtil().FormattaValore(v, mascheraNumeri);
+        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    const QString t = v.toString();
+    if (tipo == QMetaType::QString && (t.size() == 10 || t.size() == 19) && t.at(4) == QLatin1Char('-')) {
+        const QVariant data = DialettoSql::DataDaTesto(t);
+        if (data.isValid()) // SQLite keeps dates as ISO texts
+            return ggUtil().FormattaValore(data, formatoData);
+    }
+    return t;
+}
+
+QString ModelloRighe::testo(int riga, int colonna) const {
+    const QString formato = m_formati.value(colonna);
+    return TestoDi(Valore(riga, colonna), formato, formato.isEmpty() ? m_formatoData : formato);
+}
+
+QVariant ModelloRighe::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid())
+        return QVariant();
+    if (ruolo == Qt::DisplayRole)
+        return testo(indice.row(), indice.column());
+    if (ruolo == Qt::TextAlignmentRole && Numerico(Valore(indice.row(), indice.column())))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return QVariant();
+}
+
+QVariant ModelloRighe::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
+    if (ruolo != Qt::DisplayRole)
+        return QVariant();
+    if (orientamento == Qt::Vertical)
+        return sezione == m_rigaNuova ? QStringLiteral("*") : QString::number(RigaDati(sezione) + 1);
+    return m_titoli.contains(sezione) ? m_titoli.value(sezione) : m_nomi.value(sezione);
+}
+
+int ModelloRighe::Colonna(const QVariant& nomeOPosizione) const {
+    bool numero = false;
+    const int posizione = nomeOPosizione.toString().trimmed().toInt(&numero);
+    if (numero)
+        return posizione >= 0 && posizione < columnCount() ? posizione : -1;
+    const QString nome = nomeOPosizione.toString().trimmed();
+    for (auto it = m_titoli.constBegin(); it != m_titoli.constEnd(); ++it)
+        if (it.value().compare(nome, Qt::CaseInsensitive) == 0)
+            return it.key();
+    for (int c = 0; c < columnCount(); ++c)
+        if (m_nomi.at(c).compare(nome, Qt::CaseInsensitive) == 0)
+            return c;
+    const QString nudo = parteNome(nome);
+    for (int c = 0; c < columnCount(); ++c)
+        if (parteNome(m_nomi.at(c)).compare(nudo, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QString ModelloRighe::NomeColonna(int colonna) const {
+    return m_nomi.value(colonna);
+}
+
+void ModelloRighe::ImpostaTitolo(int colonna, const QString& titolo) {
+    if (colonna < 0 || colonna >= columnCount())
+        return;
+    m_titoli.insert(colonna, titolo);
+    emit headerDataChanged(Qt::Horizontal, colonna, colonna);
+}
+
+void ModelloRighe::ImpostaFormato(int colonna, const QString& maschera) {
+    if (colonna < 0 || colonna >= columnCount())
+        return;
+    m_formati.insert(colonna, maschera);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, colonna), index(rowCount() - 1, colonna));
+}
+
+void ModelloRighe::ImpostaFormatoData(const QString& maschera) {
+    if (maschera.trimmed().isEmpty() || maschera == m_formatoData)
+        return;
+    m_formatoData = maschera;
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void ModelloRighe::MostraRigaNuova(int riga) {
+    TogliRigaNuova();
+    const int linea = (riga < 0 || riga > Righe()) ? Righe() : riga;
+    beginInsertRows(QModelIndex(), linea, linea);
+    m_rigaNuova = linea;
+    endInsertRows();
+}
+
+void ModelloRighe::TogliRigaNuova() {
+    if (m_rigaNuova < 0)
+        return;
+    beginRemoveRows(QModelIndex(), m_rigaNuova, m_rigaNuova);
+    m_rigaNuova = -1;
+    endRemoveRows();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <vector>
+
+// The rows grid's model: the rows of the grid's query, read once with a forward-only query and kept in
+// memory, so that a single row can be read again after it was saved without reading the others.
+// A new row being typed shows as an empty line ("*" in the row header) at its insert position.
+class ModelloRighe : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelloRighe(QObject* parent = nullptr);
+
+    // True for a value held as a number.
+    static bool Numerico(const QVariant& v);
+    // How a value shows, in the grid and in the field boxes: numbers by `mascheraNumeri` (none: all their
+    // digits, decimal comma), dates (also ISO texts) by `formatoData`, Null as blank.
+    static QString TestoDi(const QVariant& v, const QString& mascheraNumeri, const QString& formatoData);
+
+    // Reads every row of `sql`; throws ErroreEsecuzione on a database error (the rows shown stay).
+    void Carica(const QSqlDatabase& db, const QString& sql);
+    // Reads again the one row of `sql` whose columns `colonne` hold `valori` and puts it at `riga`.
+    // False (nothing changed) when the query does not give exactly that one row.
+    bool RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,
+                     const QVariantList& valori);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
+
+    // Stored rows (the new row's line not counted).
+    int Righe() const { return int(m_righe.size()); }
+    // The stored value of a cell (grid row, column); invalid outside the rows or on the new row's line.
+    QVariant Valore(int riga, int colonna) const;
+    // The stored row of a grid line: the grid line less the new row's line before it; -1 for that line.
+    int RigaDati(int rigaGriglia) const;
+    // The grid line of a stored row.
+    int RigaGriglia(int rigaDati) const;
+
+    // The column of a name: the query's column name (or its part after the last "."), or a caption given
+    // by ImpostaTitolo; a number text is a 0-based position. -1 when none.
+    int Colonna(const QVariant& nomeOPosizione) const;
+    QString NomeColonna(int colonna) const;
+    void ImpostaTitolo(int colonna, const QString& titolo);
+    // Display mask of a column's numbers and dates ("#,##0.00", "dd/mm/yyyy").
+    void ImpostaFormato(int colonna, const QString& maschera);
+    void ImpostaFormatoData(const QString& maschera);
+
+    // The new row's line at grid line `riga` (-1 or past the end: after the last row); one at most.
+    void MostraRigaNuova(int riga);
+    void TogliRigaNuova();
+    int RigaNuova() const { return m_rigaNuova; }
+    // Rows fetched from the database since the model was made (what a refresh costs).
+    long long RigheLette() const { return m_righeLette; }
+
+private:
+    QString testo(int riga, int colonna) const;
+
+    QStringList m_nomi;
+    QHash<int, QString> m_titoli;
+    QHash<int, QString> m_formati;
+    QString m_formatoData = QStringLiteral("dd/mm/yyyy");
+    std::vector<std::vector<QVariant>> m_righe;
+    int m_rigaNuova = -1; // grid line of the new row, -1 none
+    long long m_righeLette = 0;
+};
