@@ -75,11 +75,21 @@ inline Colonna Cont(const QString& nome) {
     return {nome, TipoColonna::Contatore, 0};
 }
 
+// An index the searches of the program need, created after the tables.
+struct Indice {
+    QString nome;
+    QString tabella;
+    QStringList colonne;
+};
+
 // Every table of the company database, in creation order.
 const QList<Tabella>& Tabelle();
 
 // The table of that name (without regard to case), or nullptr.
 const Tabella* TrovaTabella(const QString& nome);
+
+// Every index, in creation order.
+QList<Indice> Indici();
 
 // The tables of each area; Tabelle() joins them.
 QList<Tabella> TabelleDocumenti();

@@ -5,6 +5,8 @@
 
 #include "Avvio.h"
 #include "ParametriDitta.h"
+#include "RegistroFinestre.h"
+#include "frmPrvTestLis.h"
 #include "Valute.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.
     shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
+    // The quote list: prepared and loaded by the header window's page controller.
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
     QTimer::singleShot(0, &app, [] { shell::Main(); });
     return app.exec();
 }
