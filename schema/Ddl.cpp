@@ -99,6 +99,11 @@ QString CreaTabellaDdl(const Tabella& tabella, Dialetto dialetto) {
     return QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(tabella.nome, parti.join(QStringLiteral(",\n")));
 }
 
+QString CreaIndiceDdl(const Indice& indice) {
+    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+        .arg(indice.nome, indice.tabella, indice.colonne.join(QStringLiteral(", ")));
+}
+
 QStringList IstruzioniDdl(Dialetto dialetto) {
     verificaDialetto(dialetto);
     QStringList istruzioni;
@@ -106,6 +111,8 @@ QStringList IstruzioniDdl(Dialetto dialetto) {
         istruzioni << QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext");
     for (const Tabella& t : Tabelle())
         istruzioni << CreaTabellaDdl(t, dialetto);
+    for (const Indice& i : Indici())
+        istruzioni << CreaIndiceDdl(i);
     return istruzioni;
 }
 

@@ -16,6 +16,9 @@ QStringList IstruzioniDdl(Dialetto dialetto);
 // The CREATE TABLE statement of one table.
 QString CreaTabellaDdl(const Tabella& tabella, Dialetto dialetto);
 
+// The CREATE INDEX statement of one index.
+QString CreaIndiceDdl(const Indice& indice);
+
 // The whole schema as a script: a heading comment, then each statement closed by ";".
 QString ScriptDdl(Dialetto dialetto);
 

@@ -66,6 +66,13 @@ inline Colonna Cont(const QString& nome) {
     return {nome, TipoColonna::Contatore, 0, QString()};
 }
 
+// An index the searches of the program need, created after the tables.
+struct Indice {
+    QString nome;
+    QString tabella;
+    QStringList colonne;
+};
+
 // Every table of the company database, in creation order.
 const QList<Tabella>& Tabelle();
 
@@ -75,6 +82,8 @@ const Tabella* TrovaTabella(const QString& nome);
 // Hands every column of Tabelle() to the platform's field metadata (CampiSchema); done once at start-up,
 // a further call changes nothing.
 void RegistraCampi();
+// Every index, in creation order.
+QList<Indice> Indici();
 
 // The tables of each area; Tabelle() joins them.
 QList<Tabella> TabelleDocumenti();

@@ -449,8 +449,66 @@ void scontiELivelli(QSqlDatabase& db) {
     Inserisci(db, "ArtLingue", {{"Articolo", "LAM-LED"}, {"Lingua", "EN"}, {"DesLunga", "Dimmable LED desk lamp"}});
 }
 
+// A few quotes of this year (and one of last year) for the quote list, with some rows.
+void preventivi(QSqlDatabase& db, const QDate& oggi) {
+    const int anno = oggi.year();
+    struct {
+        int anno, numero, mese, giorno;
+        const char *conto, *ragSocManuale, *descrizione, *rifCli, *stato, *nota;
+    } const testate[] = {
+        {anno - 1, 1, 11, 20, "0001", "", "Scrivanie direzionali", "Rif. dott. Rossi", "E", ""},
+        {anno, 1, 1, 15, "0001", "", "Arredo uffici sede di Milano", "Ordine quadro", nullptr,
+         "Consegna al piano terra"},
+        {anno, 2, 2, 3, "0002", "", "Sedute sala riunioni", "Sig.ra Bianchi", "P", ""},
+        {anno, 3, 3, 10, "0003", "", "Lampade LED magazzino", "", "E", "Posa compresa"},
+        {anno, 4, 3, 28, "", "Studio Legale Marini", "Forniture di cancelleria", "Avv. Marini", "", ""},
+        {anno, 5, 4, 12, "0005", "", "Monitor e postazioni operative", "Cantiere Roma Eur", nullptr, ""},
+        {anno, 6, 5, 6, "0001", "", "Armadi archivio ufficio tecnico", "", nullptr, ""},
+    };
+    for (const auto& t : testate) {
+        const bool cliente = *t.conto != '\0';
+        Inserisci(db, "QuotixTest",
+                  {{"Anno", t.anno},
+                   {"NumRif", t.numero},
+                   {"DataRif", qMin(QDate(t.anno, t.mese, t.giorno), oggi)},
+                   {"FattDocumento", "PRE"},
+                   {"Stato", t.stato ? QVariant(QString::fromUtf8(t.stato)) : QVariant()},
+                   {"GruppoCli", cliente ? QVariant("06") : QVariant()},
+                   {"MastroCli", cliente ? QVariant("01") : QVariant()},
+                   {"ContoCli", cliente ? QVariant(t.conto) : QVariant()},
+                   {"RagSocCli", QString::fromUtf8(t.ragSocManuale)},
+                   {"Descrizione", QString::fromUtf8(t.descrizione)},
+                   {"RifCli", QString::fromUtf8(t.rifCli)},
+                   {"Nota", QString::fromUtf8(t.nota)},
+                   {"Moneta", "Euro"},
+                   {"Iva", "22"}});
+    }
+    struct {
+        int numero, riga;
+        const char *articolo, *descrizione;
+        double qta;
+    } const righe[] = {
+        {1, 1, "SCR-160", "Scrivania operativa 160x80 rovere", 6},
+        {1, 2, "SED-ERG", "Sedia ergonomica con braccioli", 6},
+        {1, 3, "SED-ERG", "Sedia ergonomica con braccioli (ospiti)", 2},
+        {3, 1, "LAM-LED", "Lampada LED da scrivania dimmerabile", 12},
+        {5, 1, "MON-27", "Monitor 27 pollici IPS", 8},
+        {6, 1, "ARM-200", "Armadio alto con serratura 200 cm", 3},
+    };
+    for (const auto& r : righe)
+        Inserisci(db, "QuotixDett",
+                  {{"Anno", anno},
+                   {"NumRif", r.numero},
+                   {"RigDet", r.riga},
+                   {"RigLiv", 0},
+                   {"Articolo", r.articolo},
+                   {"TipoRiga", "A"},
+                   {"Descrizione", QString::fromUtf8(r.descrizione)},
+                   {"Qta", r.qta}});
+}
+
 void numerazioneEScadenze(QSqlDatabase& db, const QDate& oggi) {
-    Inserisci(db, "NumerPrev", {{"Anno", oggi.year()}, {"Numero", 0}, {"Data", QDate(oggi.year(), 1, 1)}});
+    Inserisci(db, "NumerPrev", {{"Anno", oggi.year()}, {"Numero", 6}, {"Data", QDate(oggi.year(), 1, 1)}});
     // One instalment of Ferramenta Esposito fell due 45 days ago and is still unpaid.
     Inserisci(db, "Scadenze",
               {{"GruppoScad", "06"},
@@ -519,6 +577,7 @@ void CreaDittaDemo(QSqlDatabase& db, const QDate& oggi) {
     pianoDeiConti(db);
     articoli(db, oggi);
     scontiELivelli(db);
+    preventivi(db, oggi);
     numerazioneEScadenze(db, oggi);
     tabelleAusiliarie(db);
     transazione.Conferma();

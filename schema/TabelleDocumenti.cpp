@@ -259,4 +259,12 @@ QList<Tabella> TabelleDocumenti() {
     return tabelle;
 }
 
+// The quote list searches by customer and date range and shows the quotes by date and number.
+QList<Indice> Indici() {
+    return {
+        {"IX_QuotixTest_Cliente", "QuotixTest", {"GruppoCli", "MastroCli", "ContoCli", "DataRif"}},
+        {"IX_QuotixTest_Data", "QuotixTest", {"DataRif", "NumRif"}},
+    };
+}
+
 } // namespace schema

@@ -1461,3 +1461,7 @@ CREATE TABLE OrdVenSpese (
     CentroDiCosto citext CHECK (length(CentroDiCosto) <= 20),
     PRIMARY KEY (Anno, NumRif, Riga)
 );
+
+CREATE INDEX IX_QuotixTest_Cliente ON QuotixTest (GruppoCli, MastroCli, ContoCli, DataRif);
+
+CREATE INDEX IX_QuotixTest_Data ON QuotixTest (DataRif, NumRif);

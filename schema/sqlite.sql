@@ -1457,3 +1457,7 @@ CREATE TABLE OrdVenSpese (
     CentroDiCosto VARCHAR(20) COLLATE NOCASE CHECK (length(CentroDiCosto) <= 20),
     PRIMARY KEY (Anno, NumRif, Riga)
 );
+
+CREATE INDEX IX_QuotixTest_Cliente ON QuotixTest (GruppoCli, MastroCli, ContoCli, DataRif);
+
+CREATE INDEX IX_QuotixTest_Data ON QuotixTest (DataRif, NumRif);

@@ -6,6 +6,8 @@
 #include "Avvio.h"
 #include "Descrizione.h"
 #include "ParametriDitta.h"
+#include "RegistroFinestre.h"
+#include "frmPrvTestLis.h"
 #include "Valute.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     schema::RegistraCampi();
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.
     shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
+    // The quote list: prepared and loaded by the header window's page controller.
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
     QTimer::singleShot(0, &app, [] { shell::Main(); });
     return app.exec();
 }

@@ -133,6 +133,7 @@ struct Globali {
 
     // Locks, numbering and print
     QString gsHandleLock;                  // handle of the document lock taken with the alias "Standard"
+    int giStampaAttiva = 0;                // 1 while a list print runs; written only through the list windows
 
     // Lookup component, code decoding and lookup lists
     scCrvUtilPrg* ggCrvUtilPrg = nullptr;  // the holder of the lookup component

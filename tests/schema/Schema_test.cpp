@@ -205,7 +205,9 @@ TEST_P(SchemaSuDatabase, LaDittaDemoRiempieLeTabelleELeggeGliStessiValori) {
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 199.90);
     EXPECT_EQ(q.value(1).toDate(), QDate(2024, 1, 1));
     EXPECT_DOUBLE_EQ(leggi(db, "SELECT Cambio FROM Monete WHERE Moneta = 'L.'").toDouble(), 1936.27);
-    EXPECT_EQ(leggi(db, "SELECT Numero FROM NumerPrev WHERE Anno = 2024").toInt(), 0);
+    // The demo quotes took the numbers 1 to 6.
+    EXPECT_EQ(leggi(db, "SELECT Numero FROM NumerPrev WHERE Anno = 2024").toInt(), 6);
+    EXPECT_EQ(leggi(db, "SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024").toInt(), 6);
     // The promotion runs on the demo's day.
     EXPECT_EQ(leggi(db, "SELECT COUNT(*) FROM ArtLisPromozioni WHERE DataInizioProm <= '2024-05-20' "
                         "AND DataFineProm >= '2024-05-20'")

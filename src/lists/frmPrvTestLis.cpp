@@ -1,0 +1,520 @@
+#include "frmPrvTestLis.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+#include "CodiciTasti.h"
+#include "Dialoghi.h"
+#include "ErroreEsecuzione.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+#include "MenuComandi.h"
+#include "ParametriMenu.h"
+#include "RegistroFinestre.h"
+#include "Twips.h"
+#include "Varianti.h"
+
+namespace lists {
+
+namespace {
+
+struct Parola {
+    const char* chiave;
+    const char* didascalia;
+    const char* suggerimento;
+};
+
+// The toolbar words, in order: key, caption, tooltip.
+const Parola kParole[] = {
+    {"Ricerca", "Ricerca", "(R) Ricerca Dati"},
+    {"AzzSel", "Azzera", "(Z) Azzera Selezioni"},
+    {"Torna", "Torna", "(O) Torna alla maschera chiamante"},
+    {"Seleziona", "Seleziona", "(E) Seleziona il dato cercato"},
+    {"Punta", "Punta", "(P) Puntatore"},
+    {"VaiA", "Vai a", "(V) Vai a"},
+    {"Inizio", "Inizio", "(I) Inizio Archivio"},
+    {"Posiz", "Posiz.", ""},
+    {"Fine", "Fine", "(F) Fine Archivio"},
+    {"Aggiorna", "Aggiorna", "(G) Aggiorna"},
+    {"Trova", "Trova", "(T) Trova"},
+    {"Stampa", "Stampa", "(S) Stampa"},
+    {"Chiudi", "Chiudi", "(H) Chiudi"},
+    {"Menu", "Menu", "(M) Menu"},
+};
+
+bool uguale(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+frmPrvTestLis::frmPrvTestLis(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmPrvTestLis"));
+    setWindowTitle(QStringLiteral("Lista Testate Preventivi"));
+    costruisci();
+}
+
+frmPrvTestLis::~frmPrvTestLis() {
+    // The grid lets go of the rows before they go.
+    if (m_griglia)
+        m_griglia->setModel(nullptr);
+    delete m_elenco;
+    delete m_lista;
+}
+
+ElencoLista* frmPrvTestLis::ogCtrlEle() {
+    if (!m_elenco)
+        m_elenco = new ElencoLista;
+    return m_elenco;
+}
+
+PaginaListaLista* frmPrvTestLis::ogLisPag() {
+    if (!m_lista)
+        m_lista = new PaginaListaLista;
+    return m_lista;
+}
+
+void frmPrvTestLis::impOggBase(PaginaSchedaLista* pgCtrlSch) {
+    ogLisPag()->ImpostaPaginaScheda(pgCtrlSch);
+}
+
+void frmPrvTestLis::costruisci() {
+    resize(Twips::InPixel(13500), Twips::InPixel(8400));
+    m_barra = new QToolBar(this);
+    m_barra->setObjectName(QStringLiteral("tolCtrlEle"));
+    m_barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const Parola& p : kParole) {
+        QAction* a = m_barra->addAction(QString::fromUtf8(p.didascalia));
+        a->setObjectName(QString::fromUtf8(p.chiave));
+        a->setToolTip(QString::fromUtf8(p.suggerimento));
+        connect(a, &QAction::triggered, this, [this, a] { ButtonComando(a->objectName()); });
+        // "Stampa" is shown by the load.
+        a->setVisible(!uguale(a->objectName(), "Stampa"));
+    }
+    m_barra->findChild<QAction*>(QStringLiteral("VaiA"))->setEnabled(false);
+
+    m_criteri = new QWidget(this);
+    m_criteri->setObjectName(QStringLiteral("fraCriteri"));
+    costruisciCriteri(m_criteri);
+    costruisciRicerca();
+
+    m_griglia = new QTableView(this);
+    m_griglia->setObjectName(QStringLiteral("dbgRiga"));
+    m_griglia->setAlternatingRowColors(true);
+    // The column widths are designed for the 8-point sans-serif of the grid.
+    QFont carattere = m_griglia->font();
+    carattere.setPointSize(8);
+    m_griglia->setFont(carattere);
+    m_griglia->horizontalHeader()->setFont(carattere);
+    m_griglia->horizontalHeader()->setSectionsClickable(true);
+    m_griglia->horizontalHeader()->setHighlightSections(false);
+    m_griglia->installEventFilter(this);
+    m_griglia->viewport()->installEventFilter(this);
+    m_griglia->viewport()->setMouseTracking(true);
+    connect(m_griglia, &QTableView::clicked, this, &frmPrvTestLis::dbgRiga_Click);
+    connect(m_griglia, &QTableView::doubleClicked, this, &frmPrvTestLis::dbgRiga_DblClick);
+    connect(m_griglia->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmPrvTestLis::dbgRiga_HeadClick);
+    connect(m_griglia->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { m_bloccoSelezione = m_bloccoSelezione || !m_impaginando; });
+
+    m_contatore = new QLineEdit(QStringLiteral("99999 / 99999"), this);
+    m_contatore->setObjectName(QStringLiteral("txtRiga"));
+    m_contatore->setAlignment(Qt::AlignCenter);
+    m_contatore->setReadOnly(true);
+    m_contatore->setFocusPolicy(Qt::NoFocus);
+
+    m_timVarie = new QTimer(this);
+    m_timVarie->setObjectName(QStringLiteral("timVarie"));
+    m_timVarie->setSingleShot(true);
+    m_timVarie->setInterval(1);
+    connect(m_timVarie, &QTimer::timeout, this, &frmPrvTestLis::timVarie_Timer);
+    m_timResize = new QTimer(this);
+    m_timResize->setObjectName(QStringLiteral("timResize"));
+    m_timResize->setSingleShot(true);
+    m_timResize->setInterval(1);
+    connect(m_timResize, &QTimer::timeout, this, &frmPrvTestLis::timResize_Timer);
+}
+
+void frmPrvTestLis::costruisciRicerca() {
+    m_fraCerca = new QWidget(this);
+    m_fraCerca->setObjectName(QStringLiteral("FraCerca"));
+    auto* riga = new QHBoxLayout(m_fraCerca);
+    riga->setContentsMargins(0, 0, 0, 0);
+    m_txtCerca = new QLineEdit(m_fraCerca);
+    m_txtCerca->setObjectName(QStringLiteral("txtCerca"));
+    m_txtCerca->installEventFilter(this);
+    auto* cerca = new QPushButton(QStringLiteral("Cerca in:"), m_fraCerca);
+    cerca->setObjectName(QStringLiteral("ComCerca"));
+    connect(cerca, &QPushButton::clicked, this, [this] { ButtonComando(QStringLiteral("Cerca")); });
+    auto* colonne = new QComboBox(m_fraCerca);
+    colonne->setObjectName(QStringLiteral("CobCerca"));
+    colonne->setMinimumWidth(Twips::InPixel(2000));
+    riga->addWidget(m_txtCerca, 2);
+    riga->addWidget(cerca);
+    riga->addWidget(colonne, 1);
+    riga->addSpacing(Twips::InPixel(200));
+    riga->addWidget(new QLabel(QStringLiteral("Direzione ricerca:"), m_fraCerca));
+    const char* direzioni[] = {"Primo", "Successivo", "Precedente", "Ultimo"};
+    for (int d = 0; d < 4; ++d) {
+        auto* opzione = new QRadioButton(QString::fromUtf8(direzioni[d]), m_fraCerca);
+        opzione->setObjectName(QStringLiteral("optDirez_%1").arg(d));
+        opzione->setChecked(d == 0);
+        riga->addWidget(opzione);
+    }
+    riga->addStretch();
+    m_fraCerca->hide();
+}
+
+void frmPrvTestLis::Carica() {
+    auto& g = shell::globali();
+    // 1. Timer action, key mark and focused box.
+    m_azioneTimer = 0;
+    m_segnoTasto = 0;
+    m_indiceFuoco = -1;
+    m_nomeFuoco.clear();
+    m_inScarico = false;
+    // 2.
+    util::ImpostaFormCarica(*this, 0, 0, 0, 0, VERO, 0, 0, 0, VERO);
+    // 3. and 4. The user's extra and hidden columns.
+    m_aggiunte = LeggiColonneAggiunte(
+        shell::LeggiParPers(QStringLiteral("Preventivi"), QStringLiteral("ListaAggEle"), QString()).toString(),
+        g.gsTabTesta);
+    m_nascoste = LeggiColonneNascoste(
+        shell::LeggiParPers(QStringLiteral("Preventivi"), QStringLiteral("ListaHideCol"), QString()).toString());
+    // 5. The rows start empty.
+    DatRiga.Chiudi();
+    // 6. - 9.
+    ogLisPag()->ImpostaBarraLista(m_barra);
+    ogLisPag()->ImpostaElenco(ogCtrlEle());
+    m_barra->findChild<QAction*>(QStringLiteral("Stampa"))->setVisible(true);
+    GestElenco* elenco = ogLisPag()->ElencoDellaLista();
+    elenco->ofrmCtrlEleSTampa = nullptr; // the list-print dialog and the progress window come with the print engine
+    elenco->ofrmStampaInCorso = nullptr;
+    ogLisPag()->ImpostaFinestraPaginaLista(this);
+    // 10.
+    registraCriteri();
+    // 11.
+    ogCtrlEle()->ImpostaFinestraElenco(this);
+    ogCtrlEle()->ImpostaBarraElenco(m_barra);
+    ogCtrlEle()->ImpostaContatoreElenco(m_contatore);
+    ogCtrlEle()->ImpostaGrigliaElenco(m_griglia);
+    ogCtrlEle()->ImpostaDatiElenco(&DatRiga);
+    ogCtrlEle()->ImpostaDatabase(g.ggGestConn ? g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria) : g.ggDbDao);
+    connect(m_griglia->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmPrvTestLis::dbgRiga_RowColChange);
+    // 12.
+    ogLisPag()->ImpostaColoreErroreLista(g.glColoreErrore);
+    ogLisPag()->ImpostaColoreSfondoLista(g.glColoreSfondo);
+    // 13.
+    ogCtrlEle()->NascondiColonnaChiave(0);
+    ogCtrlEle()->NascondiColonnaChiave(1);
+    ogCtrlEle()->ImpostaOpzioneElenco(0);
+    // 14. - 16.
+    ogLisPag()->ImpostaImmaginiLista(g.gsDimIcone, QVariant(), QVariant());
+    m_bloccoSelezione = false;
+    ogLisPag()->AvviaLista();
+    m_contatore->setText(QStringLiteral("0 / 0"));
+    m_caricata = true;
+    // 17.
+    util::CompletaFormCarica(*this, 0, 0, 0, 0, VERO, 0, 0, VERO);
+    disponi();
+}
+
+void frmPrvTestLis::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    disponi();
+    m_timResize->start();
+}
+
+void frmPrvTestLis::disponi() {
+    const int margine = Twips::InPixel(60);
+    const int alto = m_barra->sizeHint().height();
+    m_barra->setGeometry(0, 0, width(), alto);
+    const int altoCriteri = m_criteri->sizeHint().height();
+    m_criteri->setGeometry(margine, alto + margine, width() - 2 * margine, altoCriteri);
+    m_fraCerca->setGeometry(margine, alto + altoCriteri + 2 * margine, width() - 2 * margine,
+                            m_fraCerca->sizeHint().height());
+}
+
+void frmPrvTestLis::timResize_Timer() {
+    m_timResize->stop();
+    disponi();
+    ogCtrlEle()->RidimensionaElenco(false, 0, ogLisPag()->InfoRidimensiona());
+}
+
+void frmPrvTestLis::closeEvent(QCloseEvent* evento) {
+    m_inScarico = true;
+    try {
+        if (m_lista && m_lista->PaginaScheda())
+            m_lista->PaginaScheda()->AvvisoChiusuraLista(0);
+    } catch (const std::exception&) {
+        // The unload is never refused: a failing controller does not keep the list open.
+    }
+    // The engines may be running the word that closes the window: they go once it has returned.
+    if (m_elenco)
+        m_elenco->deleteLater();
+    if (m_lista)
+        m_lista->deleteLater();
+    m_caricata = false;
+    evento->accept();
+}
+
+// ---- grid list engine call-backs ------------------------------------------------------------------------
+
+QVariant frmPrvTestLis::ovField(int piColIndex, const QString& psProprieta) {
+    return ogCtrlEle()->CampoColonna(piColIndex, psProprieta);
+}
+
+void frmPrvTestLis::ovfrmBookmark(const QString& psBookmark) {
+    m_segnalibro = psBookmark;
+    m_barra->findChild<QAction*>(QStringLiteral("VaiA"))->setEnabled(!psBookmark.isEmpty());
+}
+
+void frmPrvTestLis::DatRefresh() {
+    ogCtrlEle()->AggiornaFormatoElenco(true, QStringLiteral("M"), 0, QStringLiteral("dd/mm/yyyy"));
+    PersColonne();
+}
+
+void frmPrvTestLis::ChiudiFrm() {
+    if (shell::finestre().Finestre().contains(this))
+        shell::finestre().Scarica(this);
+    else
+        close();
+}
+
+void frmPrvTestLis::MenuFrm() {
+    shell::TornaAlMenuPrg();
+}
+
+int frmPrvTestLis::oiStaAtt() const {
+    return shell::globali().giStampaAttiva;
+}
+
+void frmPrvTestLis::oiStaAtt(int piStaAtt) {
+    shell::globali().giStampaAttiva = piStaAtt;
+}
+
+void frmPrvTestLis::PersColonne() {
+    GestElenco* e = ogCtrlEle();
+    // Widths set here are no column resize of the user's.
+    m_impaginando = true;
+    const QList<VoceColonna> ordine = OrdineColonne(m_aggiunte);
+    // 1. and 2. Captions, and the widths of the standard columns.
+    for (int p = 0; p < ordine.size(); ++p) {
+        const VoceColonna& v = ordine[p];
+        if (v.aggiunta) {
+            if (!m_aggiunte[v.numero].titolo.trimmed().isEmpty())
+                e->TitoloColonna(p, m_aggiunte[v.numero].titolo);
+            // 3.
+            if (m_aggiunte[v.numero].larghezza > 0)
+                e->LarghezzaColonna(p, m_aggiunte[v.numero].larghezza);
+        } else {
+            e->TitoloColonna(p, TitoloStandard(v.numero));
+            if (LarghezzaStandard(v.numero) > 0)
+                e->LarghezzaColonna(p, LarghezzaStandard(v.numero));
+        }
+        e->VisibilitaColonna(p, 1, 1);
+    }
+    // 4. and 5.
+    for (int p = 1; p <= ordine.size(); ++p)
+        if (m_nascoste.contains(p))
+            e->VisibilitaColonna(p - 1, 0, 0);
+    for (int p = 0; p < ordine.size(); ++p)
+        if (!ordine[p].aggiunta && (ordine[p].numero == 1 || ordine[p].numero == 13))
+            e->VisibilitaColonna(p, 0, 0);
+    m_impaginando = false;
+}
+
+QVariant frmPrvTestLis::ColToSourceField(int piColIndex) {
+    // The customer's name and the quote's state are expressions: the engines name them each their own way, so
+    // they have no sort key at all.
+    const QList<VoceColonna> ordine = OrdineColonne(m_aggiunte);
+    if (piColIndex >= 0 && piColIndex < ordine.size() && !ordine[piColIndex].aggiunta &&
+        (ordine[piColIndex].numero == 8 || ordine[piColIndex].numero == 9))
+        return QVariant();
+    const QString nome = ovField(piColIndex, QStringLiteral("Name")).toString();
+    // The customer column sorts by the three parts of the customer code.
+    if (nome.compare(QLatin1String("Cliente"), Qt::CaseInsensitive) == 0) {
+        const QString& t = shell::globali().gsTabTesta;
+        return t + QStringLiteral(".GruppoCli, ") + t + QStringLiteral(".MastroCli, ") + t +
+               QStringLiteral(".ContoCli");
+    }
+    return nome;
+}
+
+void frmPrvTestLis::ButtonComando(const QString& psKey) {
+    // 1. The criterion box being typed in is checked and decoded first.
+    QWidget* fuoco = focusWidget();
+    const int indice = indiceTxt(fuoco);
+    m_nomeFuoco = fuoco ? fuoco->objectName() : QString();
+    m_indiceFuoco = indice;
+    if (indice >= 0)
+        txt_LostFocus(indice);
+    // 2.
+    if (uguale(psKey, "Stampa") && DatRiga.ContaRecord() == 0)
+        return;
+    // 3. The engines ignore words that are not theirs; a failing word leaves the window as it was.
+    try {
+        ogCtrlEle()->EseguiComandoElenco(psKey, QVariant(), false);
+        // "Chiudi" may have unloaded the window: its engines are gone.
+        if (!m_inScarico)
+            ogLisPag()->EseguiComandoLista(psKey);
+    } catch (const ErroreEsecuzione&) {
+        // A word the database refuses changes nothing on the window.
+    }
+    // 4.
+    if (uguale(psKey, "AzzSel"))
+        AzzAltro();
+    // 5.
+    if (!m_inScarico && m_timVarie) {
+        m_azioneTimer = 2;
+        m_timVarie->start();
+    }
+}
+
+// ---- selection, timers, grid events ---------------------------------------------------------------------
+
+void frmPrvTestLis::dbgRiga_Click() {
+    if (shell::globali().gbLisClickNoSel)
+        return;
+    m_azioneTimer = 1;
+    m_timVarie->start();
+}
+
+void frmPrvTestLis::dbgRiga_DblClick() {
+    m_azioneTimer = 1;
+    m_timVarie->start();
+}
+
+void frmPrvTestLis::dbgRiga_HeadClick(int colonna) {
+    m_bloccoSelezione = true;
+    int esito = 1;
+    try {
+        esito = ogCtrlEle()->OrdinaPerColonna(colonna, m_sql);
+    } catch (const ErroreEsecuzione&) {
+        esito = 1; // the sorted statement failed: the list stays as it was
+    }
+    if (esito == 1)
+        dialoghi().MsgBox(QStringLiteral("Impossibile ordinare su questo campo"), Msg::OkSolo);
+}
+
+void frmPrvTestLis::dbgRiga_RowColChange() {
+    int flag = 0;
+    QString corrente, totale;
+    ogCtrlEle()->CambioRigaColonna(-1, -1, flag, corrente, totale);
+    m_contatore->setText(corrente + QStringLiteral(" / ") + totale);
+}
+
+void frmPrvTestLis::dbgRiga_MouseMove(int y) {
+    if (m_segnoTasto) {
+        m_segnoTasto = 0;
+        return;
+    }
+    if (!shell::globali().gbLisSpostaCurs)
+        return;
+    const int riga = m_griglia->rowAt(y);
+    if (riga >= 0 && riga != ogCtrlEle()->RigaCorrente())
+        ogCtrlEle()->VaiARiga(riga);
+}
+
+void frmPrvTestLis::timVarie_Timer() {
+    m_timVarie->stop();
+    const int azione = m_azioneTimer;
+    if (azione == 1) {
+        const bool bloccata = m_bloccoSelezione;
+        m_bloccoSelezione = false;
+        if (!bloccata)
+            ButtonComando(QStringLiteral("Seleziona"));
+    } else if (azione == 2) {
+        QWidget* fuoco = focusWidget();
+        if (m_indiceFuoco >= 0 && fuoco && indiceTxt(fuoco) == m_indiceFuoco)
+            txt_GotFocus(m_indiceFuoco);
+        m_indiceFuoco = -1;
+        m_nomeFuoco.clear();
+    }
+    // A request made by the command run above is dropped.
+    m_azioneTimer = 0;
+    m_timVarie->stop();
+}
+
+bool frmPrvTestLis::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (m_griglia && oggetto == m_griglia && evento->type() == QEvent::KeyPress) {
+        m_segnoTasto = 1;
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+            dbgRiga_Click();
+            return true;
+        }
+    } else if (m_griglia && oggetto == m_griglia->viewport() && evento->type() == QEvent::MouseMove) {
+        dbgRiga_MouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint().y());
+    } else if (oggetto == m_txtCerca && evento->type() == QEvent::FocusIn) {
+        shell::SelezionaTesto();
+        util::EvidenziaCampo(m_txtCerca, 0);
+    } else if (oggetto == m_txtCerca && evento->type() == QEvent::FocusOut) {
+        util::TogliEvidenzaCampo(m_txtCerca, 0);
+    } else if (oggetto == m_cobStato && evento->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() == Qt::Key_Delete && tasto->modifiers() == Qt::NoModifier) {
+            m_cobStato->setCurrentIndex(-1);
+            m_txt.value(150)->clear();
+            return true;
+        }
+    } else if (const int indice = indiceTxt(oggetto); indice >= 0) {
+        if (evento->type() == QEvent::FocusIn)
+            txt_GotFocus(indice);
+        else if (evento->type() == QEvent::FocusOut)
+            txt_LostFocus(indice);
+        else if (evento->type() == QEvent::KeyRelease) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            int codice = CodiciTasti::CodiceWindows(*tasto);
+            txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+// ---- keys -------------------------------------------------------------------------------------------------
+
+void frmPrvTestLis::Form_KeyDown(int& KeyCode, int& Shift) {
+    m_segnoTasto = 1;
+    if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
+        return;
+    // In the grid, Up and Down are the grid's own moves.
+    const bool nellaGriglia = focusWidget() == m_griglia;
+    if (nellaGriglia && (KeyCode == 38 || KeyCode == 40))
+        return;
+    QString parola, tasto;
+    util::TastiNavigazione(KeyCode, Shift, *this, 0, 0, 0, VERO, parola, tasto);
+    if ((KeyCode == 38 || KeyCode == 40) && Shift == 0)
+        KeyCode = 0;
+}
+
+void frmPrvTestLis::Form_KeyPress(int& KeyAscii) {
+    KeyAscii = util::FiltraTasto(KeyAscii);
+}
+
+int frmPrvTestLis::indiceTxt(const QObject* oggetto) const {
+    for (auto it = m_txt.cbegin(); it != m_txt.cend(); ++it)
+        if (it.value() == oggetto)
+            return it.key();
+    return -1;
+}
+
+QWidget* frmPrvTestLis::CampoTxt(int indice, bool appo) {
+    return appo ? nullptr : m_txt.value(indice);
+}
+
+} // namespace lists

@@ -1,0 +1,315 @@
+// The criteria of the quote list: the boxes, their registration with the search-list engine, their lookups,
+// checks and decoding, the conditions the window builds itself and the statement of the search.
+#include "frmPrvTestLis.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "ControlliCampo.h"
+#include "Decodifica.h"
+#include "Descrizione.h"
+#include "ErroreCorrente.h"
+#include "ErroreEsecuzione.h"
+#include "Globali.h"
+#include "ListeRicerca.h"
+#include "ParametriMenu.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+
+namespace lists {
+
+namespace {
+
+const QString kCliente = QStringLiteral("|-|GruppoCli|MastroCli|ContoCli");
+
+bool uguale(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void frmPrvTestLis::costruisciCriteri(QWidget* area) {
+    auto* griglia = new QGridLayout(area);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    griglia->setHorizontalSpacing(Twips::InPixel(90));
+    griglia->setVerticalSpacing(Twips::InPixel(45));
+    auto casella = [&](int indice, int larghezza) {
+        auto* t = new QLineEdit(area);
+        t->setObjectName(QStringLiteral("txt_%1").arg(indice));
+        if (larghezza > 0)
+            t->setFixedWidth(Twips::InPixel(larghezza));
+        t->installEventFilter(this);
+        m_txt.insert(indice, t);
+        return t;
+    };
+    auto etichetta = [&](const char* testo) {
+        auto* l = new QLabel(QString::fromUtf8(testo), area);
+        return l;
+    };
+    auto decodifica = [&](int indice) {
+        auto* b = new QPushButton(QStringLiteral(".."), area);
+        b->setObjectName(QStringLiteral("comHlp_%1").arg(indice));
+        b->setFixedWidth(Twips::InPixel(330));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, indice] { shell::RichiamaKeyUp(*this, indice, 113); });
+        m_comHlp.insert(indice, b);
+        auto* l = new QLabel(area);
+        l->setObjectName(QStringLiteral("Lab_%1").arg(indice));
+        l->setStyleSheet(QStringLiteral("color: #000080;"));
+        l->setMinimumWidth(Twips::InPixel(2400));
+        m_lab.insert(indice, l);
+        return std::pair{b, l};
+    };
+    // A range: label, lower box, "a:", upper box.
+    auto intervallo = [&](int riga, int colonna, const char* testo, int da, int a, int larghezza) {
+        griglia->addWidget(etichetta(testo), riga, colonna);
+        auto* coppia = new QHBoxLayout;
+        coppia->addWidget(casella(da, larghezza));
+        coppia->addWidget(etichetta("a:"));
+        coppia->addWidget(casella(a, larghezza));
+        coppia->addStretch();
+        griglia->addLayout(coppia, riga, colonna + 1);
+    };
+    // A code: label, box, "..", description.
+    auto codice = [&](int riga, int colonna, const char* testo, int indice, int larghezza) {
+        griglia->addWidget(etichetta(testo), riga, colonna);
+        auto* insieme = new QHBoxLayout;
+        insieme->addWidget(casella(indice, larghezza));
+        auto [b, l] = decodifica(indice);
+        insieme->addWidget(b);
+        insieme->addWidget(l, 1);
+        griglia->addLayout(insieme, riga, colonna + 1);
+    };
+    auto testo = [&](int riga, int colonna, const char* didascalia, int indice) {
+        griglia->addWidget(etichetta(didascalia), riga, colonna);
+        griglia->addWidget(casella(indice, 0), riga, colonna + 1);
+    };
+
+    intervallo(0, 0, "Anno da:", 10, 20, 700);
+    intervallo(0, 2, "Numero Riferimento da:", 30, 40, 1100);
+    intervallo(1, 0, "Data Inserimento da:", 50, 60, 1200);
+    codice(1, 2, "Tipo Doc.:", 70, 1100);
+    codice(2, 0, "Cliente:", 90, 1400);
+    testo(2, 2, "RagSoc Cliente Manuale:", 100);
+    testo(3, 0, "In Descrizione Preventivo:", 110);
+    testo(3, 2, "In Rifer. Cliente:", 160);
+    griglia->addWidget(etichetta("Stato preventivo:"), 4, 0);
+    m_cobStato = new QComboBox(area);
+    m_cobStato->setObjectName(QStringLiteral("Cob_150"));
+    const char* stati[] = {"Normale", "Parzialmente Evasa", "Evasa", "Tutti"};
+    for (int i = 0; i < 4; ++i)
+        m_cobStato->addItem(QString::fromUtf8(stati[i]), i + 1);
+    m_cobStato->setCurrentIndex(-1);
+    m_cobStato->setFixedWidth(Twips::InPixel(2200));
+    m_cobStato->installEventFilter(this);
+    connect(m_cobStato, &QComboBox::activated, this, &frmPrvTestLis::cob_Click);
+    griglia->addWidget(m_cobStato, 4, 1);
+    casella(150, 0)->hide();
+    codice(4, 2, "Stato del cliente:", 165, 900);
+    codice(5, 0, "Articolo:", 170, 1800);
+    griglia->setColumnStretch(1, 1);
+    griglia->setColumnStretch(3, 1);
+}
+
+void frmPrvTestLis::registraCriteri() {
+    PaginaListaLista* l = ogLisPag();
+    const QString& t = shell::globali().gsTabTesta;
+    const QVariant nessuno;
+    l->RegistraCriterio(QStringLiteral("Anno"), txt(10), QStringLiteral(">="), nessuno, 3, nessuno, nessuno, nessuno);
+    l->RegistraCriterio(QStringLiteral("Anno"), txt(20), QStringLiteral("<="), nessuno, 3, nessuno, "A", nessuno);
+    const QVariant anno = shell::LeggiParMenu(QStringLiteral("Mag.AnnoCorr"));
+    l->ValoreCriterio(QStringLiteral("Anno"), anno);
+    l->ValoreCriterio(QStringLiteral("AnnoA"), anno);
+    l->RegistraCriterio(QStringLiteral("NumRif"), txt(30), QStringLiteral(">="), nessuno, 4, nessuno, nessuno, nessuno);
+    l->RegistraCriterio(QStringLiteral("NumRif"), txt(40), QStringLiteral("<="), nessuno, 4, nessuno, "A", nessuno);
+    l->RegistraCriterio(QStringLiteral("DataRif"), txt(50), QStringLiteral(">="), nessuno, 8, nessuno, nessuno,
+                        nessuno);
+    l->RegistraCriterio(QStringLiteral("DataRif"), txt(60), QStringLiteral("<="), nessuno, 8, nessuno, "A", nessuno);
+    l->RegistraCriterio(QStringLiteral("FattDocumento"), txt(70), QStringLiteral("="));
+    l->RegistraCriterio(kCliente, txt(90), QStringLiteral("pers"));
+    l->RegistraCriterio(QStringLiteral("RagSocCli"), txt(100), QStringLiteral("like*"));
+    l->RegistraCriterio(t + QStringLiteral(".Descrizione"), txt(110), QStringLiteral("like*"));
+    l->RegistraCriterio(QStringLiteral("RifCli"), txt(160), QStringLiteral("like*"));
+    l->RegistraCriterio(QStringLiteral("Articolo"), txt(170), QStringLiteral("pers"));
+    l->RegistraCriterio(QStringLiteral("StatoSel"), txt(150), QStringLiteral("pers"));
+    l->RegistraCriterio(QStringLiteral("StatoCliente"), txt(165), QStringLiteral("pers"));
+}
+
+bool frmPrvTestLis::VerSelez() {
+    if (ogLisPag()->CriteriVuoti())
+        return false;
+    const UtilGenerali& u = ggUtil();
+    if (u.ControllaIntervallo(txt(10), txt(20), 2) == 1)
+        return false;
+    if (u.ControllaIntervallo(txt(30), txt(40), 3) == 1)
+        return false;
+    return u.ControllaIntervallo(txt(50), txt(60), 7) != 1;
+}
+
+QVariant frmPrvTestLis::PersListaVarie(int piTipoPers, const CampoLista& pgLisCampo, ParametriPers& pvParam) {
+    if (piTipoPers != 1)
+        return QVariant();
+    const QString& t = shell::globali().gsTabTesta;
+    const QString& d = shell::globali().gsTabDett;
+    const QString& p = pvParam.prima;
+    const QString nome = pgLisCampo.NomeCampoLista();
+    if (nome.compare(kCliente, Qt::CaseInsensitive) == 0) {
+        QString gruppo, mastro, conto;
+        util::DividiConto(pvParam.valore, gruppo, mastro, conto);
+        pvParam.valoriLegati << gruppo << mastro << conto;
+        return p + QStringLiteral(" %1.GruppoCli = ? AND %1.MastroCli = ? AND %1.ContoCli = ?").arg(t);
+    }
+    if (uguale(nome, "StatoSel")) {
+        const QString lettera =
+            m_cobStato->currentIndex() < 0 ? QString() : m_cobStato->currentText().left(1).toUpper();
+        if (lettera == QLatin1String("N"))
+            return p + QStringLiteral("(%1.Stato IS NULL OR %1.Stato = '')").arg(t); // open: no state, or a blank one
+        if (lettera == QLatin1String("E") || lettera == QLatin1String("P")) {
+            pvParam.valoriLegati << lettera;
+            return p + t + QStringLiteral(".Stato = ?");
+        }
+        return p + QStringLiteral("1 = 1");
+    }
+    if (uguale(nome, "Articolo")) {
+        pvParam.valoriLegati << pvParam.valore;
+        return p + QStringLiteral("EXISTS (Select Articolo From %2 Where %1.Anno = %2.Anno AND %1.NumRif = %2.NumRif "
+                                  "AND %2.Articolo = ?)")
+                       .arg(t, d);
+    }
+    if (uguale(nome, "StatoCliente")) {
+        pvParam.valoriLegati << pvParam.valore;
+        return p + QStringLiteral("EXISTS (Select Stato From PianoConti Where %1.GruppoCli = PianoConti.Gruppo AND "
+                                  "%1.MastroCli = PianoConti.Mastro AND %1.ContoCli = PianoConti.Conto AND "
+                                  "PianoConti.Stato = ?)")
+                       .arg(t);
+    }
+    return QVariant();
+}
+
+QString frmPrvTestLis::PrepSql(const QString& psWhere) {
+    const QString& t = shell::globali().gsTabTesta;
+    m_sql = SqlRicerca(t, m_aggiunte, psWhere, OrdinamentoPersonale(osListaOrdin, t));
+    return m_sql;
+}
+
+QVariant frmPrvTestLis::SettaRecordset(const QString& psSql, const QVariant& pvFaiSql) {
+    (void)pvFaiSql;
+    m_sql = psSql;
+    ogCtrlEle()->ApriElenco(psSql);
+    QString corrente, totale;
+    ogCtrlEle()->TestiContatore(corrente, totale);
+    m_contatore->setText(corrente + QStringLiteral(" / ") + totale);
+    return QVariant();
+}
+
+QVariant frmPrvTestLis::ListaKey() {
+    (void)ogLisPag()->ChiaviLista();
+    return QVariant();
+}
+
+void frmPrvTestLis::AzzAltro() {
+    for (int i = 0; i < m_cobStato->count(); ++i)
+        if (m_cobStato->itemText(i).startsWith(QLatin1Char('N'), Qt::CaseInsensitive)) {
+            m_cobStato->setCurrentIndex(i);
+            cob_Click();
+            return;
+        }
+}
+
+bool frmPrvTestLis::ListaAvanti() {
+    return ogLisPag()->PaginaAvanti();
+}
+
+bool frmPrvTestLis::ListaIndietro() {
+    return ogLisPag()->PaginaIndietro();
+}
+
+void frmPrvTestLis::cob_Click() {
+    txt(150)->setText(ggUtil().CodiceComboDue(m_cobStato));
+}
+
+void frmPrvTestLis::txt_GotFocus(int indice) {
+    if (indice == 90) {
+        txt(90)->setText(ggUtil().FormattaControllo(txt(90), QStringLiteral("Conto")));
+        UtilGenerali::ImpostaColoreSfondo(txt(90), shell::globali().glColoreSfondo);
+    }
+    shell::SelezionaTesto();
+    util::EvidenziaCampo(txt(indice), 0);
+}
+
+void frmPrvTestLis::txt_LostFocus(int indice) {
+    QLineEdit* t = txt(indice);
+    if (!t)
+        return;
+    util::TogliEvidenzaCampo(t, 0);
+    try {
+        switch (indice) {
+        case 50:
+        case 60:
+            shell::ControllaCampo(*t, -2, shell::ModoControllo::Colore);
+            break;
+        case 70:
+            util::DecodCodice(QStringLiteral("FattDocumento"), t, Lab(70));
+            break;
+        case 90:
+            util::DecodContoLista(t, Lab(90), 0, 3);
+            util::DecodCodice(QStringLiteral("Conto"), t, Lab(90), QStringLiteral("3"));
+            break;
+        case 165:
+            util::DecodCodice(QStringLiteral("Stato"), t, Lab(165));
+            break;
+        case 170:
+            util::DecodCodice(QStringLiteral("Articolo"), t, Lab(170));
+            break;
+        default:
+            break;
+        }
+    } catch (const ErroreEsecuzione&) {
+        shell::MostraErrore();
+    }
+}
+
+void frmPrvTestLis::txt_KeyUp(int indice, int& codiceTasto, int stato) {
+    const bool daF2aF5 = codiceTasto >= 113 && codiceTasto <= 116 && stato == 0;
+    const bool f11f12 = codiceTasto == 122 || codiceTasto == 123;
+    if (!daF2aF5 && !f11f12)
+        return;
+    QString campo, filtro;
+    QVariant contesto;
+    switch (indice) {
+    case 70: {
+        campo = QStringLiteral("FattDocumento");
+        // The filter needs the kind columns of the document types; a table without them is looked up whole.
+        const schema::Tabella* tipi = schema::TrovaTabella(QStringLiteral("FattDocumenti"));
+        if (tipi && tipi->colonna(QStringLiteral("Interno")) && tipi->colonna(QStringLiteral("Tipo")))
+            filtro = QStringLiteral(" Interno = 'N' and Tipo = '") + QStringLiteral("P") + QStringLiteral("'");
+        break;
+    }
+    case 90:
+        campo = QStringLiteral("Conto");
+        contesto = QStringLiteral("3");
+        break;
+    case 165:
+        campo = QStringLiteral("Stato");
+        break;
+    case 170:
+        campo = QStringLiteral("Articolo");
+        break;
+    default:
+        return;
+    }
+    int scelto = 0;
+    try {
+        util::PreparaHelpRicerca(campo, txt(indice), Lab(indice), codiceTasto, contesto, scelto, QString(), 0, filtro);
+    } catch (const ErroreEsecuzione&) {
+        shell::MostraErrore();
+    }
+}
+
+} // namespace lists

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class FinestraElenco;
+class ModelloElenco;
+class QLineEdit;
+class QTableView;
+class QToolBar;
+class QWidget;
+
+// The grid list engine: shows the rows of a window's SQL in a grid and runs the list's toolbar words
+// (navigation, find, refresh, sort by column, bookmark, print, close, menu), keeping the record counter.
+// The window owns the SQL, the column layout and its own words; the engine calls it back through
+// FinestraElenco. The list is read a page at a time (ModelloElenco). Words are compared without regard to case.
+class GestElenco : public QObject {
+    Q_OBJECT
+public:
+    explicit GestElenco(QObject* parent = nullptr);
+    ~GestElenco() override;
+
+    // ---- set-up -------------------------------------------------------------------------------------
+    // The owner window; it must also be a QWidget (the find bar and the re-layout work on it).
+    void ImpostaFinestraElenco(FinestraElenco* finestra);
+    // The toolbar whose buttons (QAction, object name = word) the engine enables.
+    void ImpostaBarraElenco(QToolBar* barra);
+    void ImpostaContatoreElenco(QLineEdit* contatore);
+    void ImpostaGrigliaElenco(QTableView* griglia);
+    // The rows under the grid (the window's DatRiga); bound to the grid.
+    void ImpostaDatiElenco(ModelloElenco* dati);
+    void ImpostaDatabase(const QSqlDatabase& db);
+    const QSqlDatabase& Database() const { return m_db; }
+    // Date format of the grid ("dd/mm/yyyy").
+    void ImpostaFormatoDataElenco(const QString& formato);
+    // A key column of the list (0-based), in column order: the bookmark and the chosen row's key read them.
+    void NascondiColonnaChiave(int colonna);
+    void ImpostaOpzioneElenco(int opzione) { m_opzione = opzione; }
+    // The list-print dialog and the print progress window (kept for the print engine).
+    void ImpostaDialogoStampaLista(QWidget* dialogo) { ofrmCtrlEleSTampa = dialogo; }
+    void ImpostaFinestraAvanzamento(QWidget* finestra) { ofrmStampaInCorso = finestra; }
+    QPointer<QWidget> ofrmCtrlEleSTampa;
+    QPointer<QWidget> ofrmStampaInCorso;
+    // Named parameters: "RisVid" (zoom factor), "RisVidFatta" (true once the window was zoomed).
+    void ovLeggiPar(const QString& nome, const QVariant& valore);
+    QVariant ovLeggiPar(const QString& nome) const;
+    // Read-write mode: 1 read-write, 0 read-only. Only read-only lists are built: every edit word is refused.
+    void ModoElenco(int modo) { m_modo = modo; }
+    int ModoElenco() const { return m_modo; }
+
+    // ---- the list -----------------------------------------------------------------------------------
+    // Values bound to the "?" of the next statements opened.
+    void ImpostaValoriSql(const QVariantList& valori) { m_valori = valori; }
+    // Opens the list on `sql` (with the values set above), first row current, then the window lays out its
+    // columns. Throws ErroreEsecuzione when the statement fails; the list shown before stays.
+    void ApriElenco(const QString& sql);
+    // Counter texts: current position (1-based, "0" when none) and total.
+    void TestiContatore(QString& corrente, QString& totale) const;
+    ModelloElenco* RecordsetElenco() const { return m_dati; }
+    // 0-based current row, -1 when none.
+    int RigaCorrente() const;
+    // Makes the row current (and visible); false when out of the list.
+    bool VaiARiga(int riga);
+    // The values of the key columns in a row.
+    QVariantList ChiaveRiga(int riga) const;
+
+    // Runs a word: 0 done, -1 refused (or failed), 1 not a word of this engine.
+    int EseguiComandoElenco(const QString& parola, const QVariant& colonna = QVariant(), bool flag = false);
+
+    // ---- window events --------------------------------------------------------------------------------
+    // The display format of date columns (the other arguments are kept for the callers).
+    void AggiornaFormatoElenco(bool flag, const QString& modo, int opzione, const QString& formato);
+    // Sorts by the key that the window gives for the column (a click on the same column again reverses it)
+    // and writes the new statement into `sql`. Answers 1 (nothing changed) when the column has no sort key
+    // made of column names; throws ErroreEsecuzione when the sorted statement fails (the list stays).
+    int OrdinaPerColonna(int colonna, QString& sql);
+    // After a row or column change: the counter texts.
+    void CambioRigaColonna(int rigaPrec, int colonnaPrec, int& flag, QString& corrente, QString& totale);
+    // A data error of the grid: recorded; `risposta` 0 means the grid shows nothing of its own.
+    void ErroreDati(int numero, int& risposta, ModelloElenco* dati);
+    int UltimoErroreDati() const { return m_ultimoErrore; }
+    int NumeroDivisioni() const { return 1; }
+    void RipristinaDivisioni() {}
+    // Lays the grid out from `alto` (pixels from the window's top) to the window's bottom, the counter under it.
+    void RidimensionaElenco(bool flag, int opzione, int alto);
+
+    // ---- columns: addressed by 0-based index, caption or field name -------------------------------------
+    int Colonna(const QVariant& colonna) const;
+    void TitoloColonna(const QVariant& colonna, const QString& titolo);
+    void LarghezzaColonna(const QVariant& colonna, int twips);
+    void FormatoColonna(const QVariant& colonna, int twips, const QString& formato = QString());
+    void BloccaColonna(const QVariant& colonna, bool bloccata);
+    // Both flags 0 hide the column; anything else shows it.
+    void VisibilitaColonna(const QVariant& colonna, int flag1, int flag2);
+    // Attribute of the field under a grid column, for the windows' ovField (see FinestraElenco).
+    QVariant CampoColonna(int colonna, const QString& attributo) const;
+
+    // ---- keys ---------------------------------------------------------------------------------------
+    // The toolbar word of an Alt key: the button whose tooltip begins with "(" and that letter; empty when none.
+    QString TastoPremuto(int codiceTasto) const;
+    QString ComandoDaTasto(int codiceTasto) const { return TastoPremuto(codiceTasto); }
+
+    // ---- edit-mode contract (the lists built so far are read-only) ------------------------------------
+    bool PuoChiudereElenco() { return true; }
+    void EseguiDifferito() {}
+    bool VerificaAggiornamento(bool controlla, bool esito) { return !controlla || esito; }
+
+protected:
+    // The list print. Answers false when no print engine is there to print the list (nothing happens).
+    virtual bool StampaElenco() { return false; }
+
+private:
+    QWidget* finestraWidget() const;
+    void aggiornaContatore();
+    void riga(int passo);
+    int cerca();
+    void posiziona();
+    void mostraRicerca();
+    void vaiASegnalibro();
+
+    FinestraElenco* m_finestra = nullptr;
+    QPointer<QToolBar> m_barra;
+    QPointer<QLineEdit> m_contatore;
+    QPointer<QTableView> m_griglia;
+    ModelloElenco* m_dati = nullptr;
+    QSqlDatabase m_db;
+    QVariantList m_valori;
+    QList<int> m_chiavi;
+    QHash<QString, QVariant> m_parametri;
+    int m_opzione = 0;
+    int m_modo = 0;
+    int m_ultimoErrore = 0;
+};

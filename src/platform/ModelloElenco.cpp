@@ -1,0 +1,219 @@
+#include "ModelloElenco.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+
+#include "DialettoSql.h"
+#include "ErroriDatabase.h"
+#include "SqlElenco.h"
+
+namespace {
+
+const QString kOrigine = QStringLiteral("GestElenco");
+constexpr int kPagineTenute = 40;
+
+void eseguiLegato(QSqlQuery& q, Dialetto dialetto, const QString& sql, const QVariantList& valori) {
+    q.setForwardOnly(DialettoSql::LetturaSoloAvanti(dialetto));
+    if (!q.prepare(sql))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    for (const QVariant& v : valori)
+        q.addBindValue(v);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+}
+
+QString nomeSemplice(const QString& nome) {
+    const int punto = nome.lastIndexOf(QLatin1Char('.'));
+    return punto < 0 ? nome : nome.mid(punto + 1);
+}
+
+} // namespace
+
+ModelloElenco::ModelloElenco(QObject* parent) : QAbstractTableModel(parent) {}
+
+QString ModelloElenco::sqlPagina(const QString& sql, int pagina) const {
+    QString ordine = SqlElenco::Ordinamento(sql);
+    for (int c : m_chiavi)
+        ordine += (ordine.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(c + 1);
+    return SqlElenco::ConOrdinamento(sql, ordine) +
+           QStringLiteral(" LIMIT %1 OFFSET %2").arg(RighePagina).arg(qint64(pagina) * RighePagina);
+}
+
+QList<QVariantList> ModelloElenco::leggiRighe(QSqlQuery& q) const {
+    QList<QVariantList> righe;
+    const int colonne = m_record.count();
+    while (q.next()) {
+        QVariantList riga;
+        riga.reserve(colonne);
+        for (int c = 0; c < colonne; ++c)
+            riga << leggibile(c, q.value(c));
+        righe << riga;
+    }
+    return righe;
+}
+
+void ModelloElenco::Apri(const QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
+    int righe = 0;
+    {
+        QSqlQuery q(db);
+        eseguiLegato(q, DialettoDi(db),
+                     QStringLiteral("SELECT COUNT(*) FROM (%1) conta").arg(SqlElenco::SenzaOrdinamento(sql)), valori);
+        righe = q.next() ? q.value(0).toInt() : 0;
+    }
+    // The first page is read at once: it also tells the columns.
+    QSqlQuery q(db);
+    eseguiLegato(q, DialettoDi(db), sqlPagina(sql, 0), valori);
+    beginResetModel();
+    m_db = db;
+    m_sql = sql;
+    m_valori = valori;
+    m_record = q.record();
+    m_data.clear();
+    QHash<QString, QSet<QString>> dateDi;
+    const bool sqlite = DialettoDi(db) == Dialetto::SQLite;
+    for (int c = 0; c < m_record.count(); ++c) {
+        const QString tabella = m_record.field(c).tableName().toLower();
+        bool data = false;
+        if (sqlite && !tabella.isEmpty()) {
+            auto it = dateDi.find(tabella);
+            if (it == dateDi.end())
+                it = dateDi.insert(tabella, DialettoSql::ColonneData(db, tabella));
+            data = it->contains(nomeSemplice(m_record.fieldName(c)).toLower());
+        }
+        m_data.push_back(data);
+    }
+    m_righe = righe;
+    m_aperto = true;
+    m_pagine.clear();
+    m_recenti.clear();
+    m_pagine.insert(0, leggiRighe(q));
+    m_recenti << 0;
+    endResetModel();
+}
+
+void ModelloElenco::Rileggi() {
+    if (m_aperto)
+        Apri(m_db, m_sql, m_valori);
+}
+
+void ModelloElenco::Chiudi() {
+    beginResetModel();
+    m_aperto = false;
+    m_righe = 0;
+    m_record = QSqlRecord();
+    m_data.clear();
+    m_pagine.clear();
+    m_recenti.clear();
+    endResetModel();
+}
+
+int ModelloElenco::IndiceColonna(const QString& nome) const {
+    const int i = m_record.indexOf(nome);
+    if (i >= 0 || !nome.contains(QLatin1Char('.')))
+        return i;
+    const QString tabella = nome.section(QLatin1Char('.'), 0, 0);
+    const QString colonna = nomeSemplice(nome);
+    for (int c = 0; c < m_record.count(); ++c)
+        if (m_record.fieldName(c).compare(colonna, Qt::CaseInsensitive) == 0 &&
+            m_record.field(c).tableName().compare(tabella, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+void ModelloElenco::caricaPagina(int pagina) const {
+    QSqlQuery q(m_db);
+    eseguiLegato(q, DialettoDi(m_db), sqlPagina(m_sql, pagina), m_valori);
+    m_pagine.insert(pagina, leggiRighe(q));
+    m_recenti.removeAll(pagina);
+    m_recenti << pagina;
+    while (m_recenti.size() > kPagineTenute)
+        m_pagine.remove(m_recenti.takeFirst());
+}
+
+QVariant ModelloElenco::leggibile(int colonna, const QVariant& grezzo) const {
+    if (grezzo.isNull())
+        return QVariant();
+    if (m_data[colonna] && grezzo.metaType().id() == QMetaType::QString) {
+        const QVariant d = DialettoSql::DataDaTesto(grezzo.toString());
+        return d.isValid() ? d : grezzo;
+    }
+    return grezzo;
+}
+
+QVariant ModelloElenco::Valore(int riga, int colonna) const {
+    if (!m_aperto || riga < 0 || riga >= m_righe || colonna < 0 || colonna >= m_record.count())
+        return QVariant();
+    const int pagina = riga / RighePagina;
+    if (!m_pagine.contains(pagina)) {
+        try {
+            caricaPagina(pagina);
+        } catch (...) {
+            // A page that cannot be read (connection lost) shows blank cells; the next refresh tells the error.
+            return QVariant();
+        }
+    }
+    const QList<QVariantList>& righe = m_pagine[pagina];
+    const int r = riga % RighePagina;
+    return r < righe.size() ? righe[r].value(colonna) : QVariant();
+}
+
+void ModelloElenco::ImpostaFormatoData(const QString& formato) {
+    QString f = formato;
+    f.replace(QLatin1String("mm"), QLatin1String("MM"), Qt::CaseInsensitive);
+    f.replace(QLatin1String("nn"), QLatin1String("mm"), Qt::CaseInsensitive);
+    m_formatoQt = f;
+    if (m_righe > 0)
+        emit dataChanged(index(0, 0), index(m_righe - 1, columnCount() - 1));
+}
+
+void ModelloElenco::ImpostaTitolo(int colonna, const QString& titolo) {
+    m_titoli.insert(colonna, titolo);
+    emit headerDataChanged(Qt::Horizontal, colonna, colonna);
+}
+
+QString ModelloElenco::Titolo(int colonna) const {
+    const QString t = m_titoli.value(colonna);
+    return t.isEmpty() ? m_record.fieldName(colonna) : t;
+}
+
+int ModelloElenco::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_righe;
+}
+
+int ModelloElenco::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_record.count();
+}
+
+QVariant ModelloElenco::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid())
+        return QVariant();
+    if (ruolo == Qt::TextAlignmentRole) {
+        const int tipo = m_record.field(indice.column()).metaType().id();
+        const bool numero = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double ||
+                            tipo == QMetaType::Short || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+        return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (ruolo != Qt::DisplayRole && ruolo != Qt::EditRole)
+        return QVariant();
+    const QVariant v = Valore(indice.row(), indice.column());
+    if (ruolo == Qt::DisplayRole) {
+        if (v.metaType().id() == QMetaType::QDate)
+            return v.toDate().toString(m_formatoQt);
+        if (v.metaType().id() == QMetaType::QDateTime)
+            return v.toDateTime().toString(m_formatoQt);
+    }
+    return v;
+}
+
+QVariant ModelloElenco::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
+    if (ruolo != Qt::DisplayRole)
+        return QVariant();
+    if (orientamento == Qt::Horizontal)
+        return sezione >= 0 && sezione < m_record.count() ? QVariant(Titolo(sezione)) : QVariant();
+    return sezione + 1;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+class QSqlQuery;
+
+#include "Dialetto.h"
+
+// The rows of a list statement for a grid, read a page at a time: opening counts the rows and reads the
+// columns; a row is read (with its whole page) only when the grid or a caller asks for it, so a list of a
+// million quotes opens as fast as its first page. Values are bound, never written into the text.
+class ModelloElenco : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int RighePagina = 100;
+
+    explicit ModelloElenco(QObject* parent = nullptr);
+
+    // Opens the statement with its bound values (positional "?"). On failure throws ErroreEsecuzione and
+    // keeps the rows it showed before.
+    void Apri(const QSqlDatabase& db, const QString& sql, const QVariantList& valori = {});
+    // Reads the same statement again (the rows may have changed).
+    void Rileggi();
+    // Empties the list.
+    void Chiudi();
+
+    bool Aperto() const { return m_aperto; }
+    const QString& Sql() const { return m_sql; }
+    const QVariantList& Valori() const { return m_valori; }
+    // Number of rows of the statement.
+    int ContaRecord() const { return m_righe; }
+    // The columns of the statement (names, types, tables they come from, when the driver tells them).
+    const QSqlRecord& Record() const { return m_record; }
+    // The column of that name (any case; "Table.Column" also matches a column named "Column" of that table), -1 when
+    // none.
+    int IndiceColonna(const QString& nome) const;
+    // True when the column holds dates that SQLite keeps as texts.
+    bool ColonnaData(int colonna) const { return colonna >= 0 && colonna < int(m_data.size()) && m_data[colonna]; }
+    // The value of a cell as read (dates as QDate on every engine, Null as an invalid QVariant).
+    QVariant Valore(int riga, int colonna) const;
+
+    // Columns (0-based) that make a row unique: pages are read in the statement's order and then by them, so
+    // rows that tie in that order never move from one page to another.
+    void ImpostaColonneChiave(const QList<int>& colonne) { m_chiavi = colonne; }
+
+    // Date format of the display ("dd/mm/yyyy": the program's letters, "nn" for minutes).
+    void ImpostaFormatoData(const QString& formato);
+    // Caption of a column; an empty caption shows the field's name.
+    void ImpostaTitolo(int colonna, const QString& titolo);
+    QString Titolo(int colonna) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
+
+private:
+    QString sqlPagina(const QString& sql, int pagina) const;
+    QList<QVariantList> leggiRighe(QSqlQuery& q) const;
+    void caricaPagina(int pagina) const;
+    QVariant leggibile(int colonna, const QVariant& grezzo) const;
+
+    QSqlDatabase m_db;
+    QString m_sql;
+    QVariantList m_valori;
+    QList<int> m_chiavi;
+    QSqlRecord m_record;
+    std::vector<bool> m_data; // SQLite: the column is declared as a date
+    bool m_aperto = false;
+    int m_righe = 0;
+    QString m_formatoQt = QStringLiteral("dd/MM/yyyy");
+    QHash<int, QString> m_titoli;
+    // Pages read, most recent last; only a few are kept.
+    mutable QHash<int, QList<QVariantList>> m_pagine;
+    mutable QList<int> m_recenti;
+};

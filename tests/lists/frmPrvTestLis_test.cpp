@@ -1,0 +1,424 @@
+#include "frmPrvTestLis.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "AiutiDecodifiche.h"
+#include "DialoghiScriptati.h"
+#include "Globali.h"
+#include "ProgrammaDiProva.h"
+#include "Schema.h"
+#include "UtilGenerali.h"
+
+using lists::frmPrvTestLis;
+
+namespace {
+
+// The header window's page controller, as the list sees it: it records the keys handed over.
+class SchedaFinta : public PaginaSchedaLista {
+public:
+    void ApriChiaveDaLista(const QVariantList& chiave) override {
+        chiavi << QStringLiteral("%1/%2").arg(chiave.value(0).toInt()).arg(chiave.value(1).toInt());
+    }
+    void TornaDaLista() override { ++ritorni; }
+    void AvvisoChiusuraLista(int) override { ++chiusure; }
+    QStringList chiavi;
+    int ritorni = 0, chiusure = 0;
+};
+
+// The demo company of 20 May 2024 (six quotes of 2024, one of 2023) and the quote list loaded on it.
+class ListaPreventiviTest : public ProvaProgramma {
+protected:
+    void SetUp() override {
+        ProvaProgramma::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        QSqlDatabase db = dbProva->db();
+        schema::CreaDittaDemo(db, QDate(2024, 5, 20));
+        aiuto.ImpostaDatabase(db);
+        shell::globali().ggAiutoDecod = &aiuto;
+        primo.menu.ImpostaParametro("Mag.AnnoCorr", "2024");
+    }
+    void TearDown() override {
+        finestra.reset();
+        auto& g = shell::globali();
+        g.ggAiutoDecod = nullptr;
+        g.gbLisClickNoSel = false;
+        g.giStampaAttiva = 0;
+        ProvaProgramma::TearDown();
+    }
+    void Carica(const QString& ordine = QString()) {
+        finestra = std::make_unique<frmPrvTestLis>();
+        finestra->osListaOrdin = ordine;
+        finestra->impOggBase(&scheda);
+        finestra->Carica();
+        finestra->show();
+        QApplication::processEvents();
+    }
+    // Every criterion box and the state emptied.
+    void Svuota() {
+        for (int i : {10, 20, 30, 40, 50, 60, 70, 90, 100, 110, 150, 160, 165, 170})
+            finestra->txt(i)->clear();
+        finestra->Cob150()->setCurrentIndex(-1);
+    }
+    void Stato(const QString& voce) {
+        finestra->Cob150()->setCurrentIndex(finestra->Cob150()->findText(voce));
+        emit finestra->Cob150()->activated(finestra->Cob150()->currentIndex());
+    }
+    // The quotes of the list, "year/number", in order.
+    QStringList Trovati() {
+        QStringList trovati;
+        ModelloElenco* dati = finestra->ogCtrlEle()->RecordsetElenco();
+        for (int r = 0; r < dati->ContaRecord(); ++r)
+            trovati << QStringLiteral("%1/%2").arg(dati->Valore(r, 0).toInt()).arg(dati->Valore(r, 1).toInt());
+        return trovati;
+    }
+    QStringList Cerca() {
+        finestra->ButtonComando("Ricerca");
+        return Trovati();
+    }
+    int RigheTestate() {
+        QSqlQuery q(dbProva->db());
+        q.exec("SELECT COUNT(*) FROM QuotixTest");
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    AiutiDecodifiche aiuto;
+    DialoghiDiProva dialoghi;
+    SchedaFinta scheda;
+    std::unique_ptr<frmPrvTestLis> finestra;
+};
+
+TEST_P(ListaPreventiviTest, DopoIlCaricamentoCercaLAnnoDiMagazzinoPerDataENumero) {
+    Carica();
+    EXPECT_EQ(finestra->windowTitle().left(24), "Lista Testate Preventivi");
+    EXPECT_EQ(finestra->txt(10)->text(), "2024");
+    EXPECT_EQ(finestra->txt(20)->text(), "2024");
+    EXPECT_EQ(finestra->Cob150()->currentIndex(), -1);
+    EXPECT_TRUE(finestra->tolCtrlEle()->findChild<QAction*>("Stampa")->isVisible());
+    EXPECT_EQ(Cerca(), (QStringList{"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}));
+    EXPECT_EQ(finestra->txtRiga()->text(), "1 / 6");
+    // The columns as designed: captions, the customer joined by "-", the name of a quote without customer.
+    ModelloElenco* dati = finestra->ogCtrlEle()->RecordsetElenco();
+    EXPECT_EQ(dati->headerData(1, Qt::Horizontal).toString(), "Numero");
+    EXPECT_EQ(dati->headerData(7, Qt::Horizontal).toString(), "Rag.Soc.Cliente");
+    EXPECT_EQ(dati->Valore(0, 6).toString(), "06-01-0001");
+    EXPECT_EQ(dati->Valore(0, 7).toString(), "Rossi Arredamenti S.r.l.");
+    EXPECT_EQ(dati->Valore(3, 6).toString(), "");
+    EXPECT_EQ(dati->Valore(3, 7).toString(), "Studio Legale Marini");
+    EXPECT_EQ(dati->Valore(1, 8).toString(), "Parz.Evaso");
+    EXPECT_EQ(dati->data(dati->index(0, 2)).toString(), "15/01/2024");
+    EXPECT_TRUE(finestra->dbgRiga()->isColumnHidden(0));
+    EXPECT_TRUE(finestra->dbgRiga()->isColumnHidden(12));
+    EXPECT_FALSE(finestra->dbgRiga()->isColumnHidden(1));
+}
+
+struct Criterio {
+    const char* nome;
+    int casella; // the box typed in; 150: the state combo's entry `testo`
+    const char* testo;
+    QStringList attesi;
+};
+
+TEST_P(ListaPreventiviTest, OgniCriterioDaSolo) {
+    Carica();
+    const Criterio casi[] = {
+        {"anno da", 10, "2024", {"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"anno a", 20, "2023", {"2023/1"}},
+        {"numero da", 30, "5", {"2024/5", "2024/6"}},
+        {"numero a", 40, "1", {"2023/1", "2024/1"}},
+        {"data da", 50, "10/03/2024", {"2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"data a", 60, "03/02/2024", {"2023/1", "2024/1", "2024/2"}},
+        {"tipo documento", 70, "pre", {"2023/1", "2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"tipo inesistente", 70, "XYZ", {}},
+        {"cliente con trattini", 90, "06-01-0001", {"2023/1", "2024/1", "2024/6"}},
+        {"cliente senza trattini", 90, "06010001", {"2023/1", "2024/1", "2024/6"}},
+        {"ragione sociale manuale", 100, "marini", {"2024/4"}},
+        {"descrizione", 110, "led", {"2024/3"}},
+        {"riferimento cliente", 160, "BIANCHI", {"2024/2"}},
+        {"articolo in due righe", 170, "SED-ERG", {"2024/1"}},
+        {"stato Normale (nessuno o vuoto)", 150, "Normale", {"2024/1", "2024/4", "2024/5", "2024/6"}},
+        {"stato Parzialmente Evasa", 150, "Parzialmente Evasa", {"2024/2"}},
+        {"stato Evasa", 150, "Evasa", {"2023/1", "2024/3"}},
+        {"stato Tutti", 150, "Tutti", {"2023/1", "2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"stato del cliente", 165, "it", {"2023/1", "2024/1", "2024/2", "2024/3", "2024/5", "2024/6"}},
+        {"stato del cliente senza clienti", 165, "FR", {}},
+    };
+    for (const Criterio& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Svuota();
+        if (c.casella == 150)
+            Stato(c.testo);
+        else
+            finestra->txt(c.casella)->setText(c.testo);
+        EXPECT_EQ(Cerca(), c.attesi);
+    }
+}
+
+TEST_P(ListaPreventiviTest, CriteriCombinati) {
+    Carica();
+    Svuota();
+    finestra->txt(10)->setText("2024");
+    finestra->txt(90)->setText("06-01-0001");
+    Stato("Normale");
+    EXPECT_EQ(Cerca(), (QStringList{"2024/1", "2024/6"}));
+    Svuota();
+    finestra->txt(50)->setText("01/01/2024");
+    finestra->txt(60)->setText("31/03/2024");
+    finestra->txt(170)->setText("lam-led");
+    EXPECT_EQ(Cerca(), (QStringList{"2024/3"}));
+    // "Tutti" and a cleared state: every state, no state condition at all.
+    Svuota();
+    finestra->txt(90)->setText("06-01-0001");
+    Stato("Tutti");
+    const QStringList tutti = Cerca();
+    finestra->Cob150()->setFocus();
+    QTest::keyClick(finestra->Cob150(), Qt::Key_Delete);
+    EXPECT_EQ(finestra->txt(150)->text(), "");
+    EXPECT_EQ(Cerca(), tutti);
+    EXPECT_EQ(tutti.size(), 3);
+}
+
+TEST_P(ListaPreventiviTest, RicercheRifiutateDaVerSelez) {
+    Carica();
+    Cerca();
+    const QStringList prima = Trovati();
+    Svuota();
+    EXPECT_FALSE(finestra->VerSelez());
+    EXPECT_EQ(Cerca(), prima);
+    struct {
+        int da, a;
+        const char *primo, *secondo;
+        bool ammessa;
+    } const intervalli[] = {
+        {10, 20, "2024", "2023", false},
+        {10, 20, "2024", "2024", true},
+        {30, 40, "9", "2", false},
+        {50, 60, "02/02/2024", "01/02/2024", false},
+        {50, 60, "01/02/2024", "01/02/2024", true},
+    };
+    for (const auto& i : intervalli) {
+        Svuota();
+        finestra->txt(i.da)->setText(i.primo);
+        finestra->txt(i.a)->setText(i.secondo);
+        EXPECT_EQ(finestra->VerSelez(), i.ammessa) << i.primo << " " << i.secondo;
+    }
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+}
+
+TEST_P(ListaPreventiviTest, TestiOstiliNonTrovanoNullaENonRomponoNulla) {
+    Carica();
+    const struct {
+        int casella;
+        const char* testo;
+    } ostili[] = {
+        {110, "%' OR 1=1 --"},
+        {100, "x' OR 'a'='a"},
+        {90, "06-01-0001' OR '1'='1"},
+        {170, "x'); DROP TABLE QuotixTest; --"},
+        {165, "IT' OR 1=1 --"},
+        {160, "_"},
+        {110, "%"},
+        {70, "PRE' --"},
+    };
+    for (const auto& o : ostili) {
+        SCOPED_TRACE(o.testo);
+        Svuota();
+        finestra->txt(o.casella)->setText(o.testo);
+        EXPECT_TRUE(Cerca().isEmpty());
+    }
+    // A number box holding text is painted in the error colour and runs no search.
+    Svuota();
+    finestra->txt(30)->setText("1 OR 1=1");
+    finestra->ButtonComando("Ricerca");
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(finestra->txt(30)), 255);
+    EXPECT_EQ(RigheTestate(), 7);
+}
+
+TEST_P(ListaPreventiviTest, SelezionaPassaLaChiaveAllaTestata) {
+    Carica();
+    Cerca();
+    finestra->ogCtrlEle()->VaiARiga(2);
+    finestra->ButtonComando("Seleziona");
+    EXPECT_EQ(scheda.chiavi, QStringList{"2024/3"});
+    // A double click selects through the window's timer, once the click has ended.
+    const QModelIndex cella = finestra->ogCtrlEle()->RecordsetElenco()->index(4, 2);
+    finestra->dbgRiga()->setCurrentIndex(cella);
+    emit finestra->dbgRiga()->doubleClicked(cella);
+    EXPECT_EQ(scheda.chiavi.size(), 1);
+    QTest::qWait(20);
+    EXPECT_EQ(scheda.chiavi, (QStringList{"2024/3", "2024/5"}));
+    finestra->ButtonComando("Torna");
+    EXPECT_EQ(scheda.ritorni, 1);
+}
+
+TEST_P(ListaPreventiviTest, ConLisClickNoSelIlClicNonSeleziona) {
+    shell::globali().gbLisClickNoSel = true;
+    Carica();
+    Cerca();
+    const QModelIndex cella = finestra->ogCtrlEle()->RecordsetElenco()->index(1, 2);
+    emit finestra->dbgRiga()->clicked(cella);
+    QTest::qWait(20);
+    EXPECT_TRUE(scheda.chiavi.isEmpty());
+    emit finestra->dbgRiga()->doubleClicked(cella);
+    QTest::qWait(20);
+    EXPECT_EQ(scheda.chiavi.size(), 1);
+}
+
+TEST_P(ListaPreventiviTest, UnClicDopoIlClicSullIntestazioneNonSeleziona) {
+    Carica();
+    Cerca();
+    QHeaderView* intestazione = finestra->dbgRiga()->horizontalHeader();
+    emit intestazione->sectionClicked(1);
+    const QModelIndex cella = finestra->ogCtrlEle()->RecordsetElenco()->index(1, 2);
+    emit finestra->dbgRiga()->clicked(cella);
+    QTest::qWait(20);
+    EXPECT_TRUE(scheda.chiavi.isEmpty());
+    emit finestra->dbgRiga()->clicked(cella);
+    QTest::qWait(20);
+    EXPECT_EQ(scheda.chiavi.size(), 1);
+}
+
+TEST_P(ListaPreventiviTest, OrdinaPerColonnaERifiutaQuelleSenzaCampo) {
+    Carica();
+    Cerca();
+    QHeaderView* intestazione = finestra->dbgRiga()->horizontalHeader();
+    emit intestazione->sectionClicked(1); // "Numero"
+    EXPECT_EQ(Trovati().first(), "2024/1");
+    emit intestazione->sectionClicked(1);
+    EXPECT_EQ(Trovati().first(), "2024/6");
+    EXPECT_TRUE(finestra->osSql().endsWith("Order by NumRif DESC", Qt::CaseInsensitive))
+        << finestra->osSql().toStdString();
+    // The customer column sorts by the customer code (the engines put the quote without one at either end).
+    emit intestazione->sectionClicked(6);
+    QStringList perCliente = Trovati();
+    EXPECT_EQ(perCliente.removeAll("2024/4"), 1);
+    EXPECT_EQ(perCliente, (QStringList{"2024/1", "2024/6", "2024/2", "2024/3", "2024/5"}));
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    // The name and state columns are expressions: each refused once, the order stays.
+    const QStringList prima = Trovati();
+    emit intestazione->sectionClicked(7);
+    EXPECT_EQ(dialoghi->testi(), QStringList{"Impossibile ordinare su questo campo"});
+    EXPECT_EQ(Trovati(), prima);
+    emit intestazione->sectionClicked(8);
+    EXPECT_EQ(dialoghi->testi().size(), 2);
+    EXPECT_EQ(Trovati(), prima);
+}
+
+TEST_P(ListaPreventiviTest, UnOrdinePersonaleSostituisceQuelloPredefinito) {
+    Carica("QuotixTest.NumRif DESC");
+    EXPECT_EQ(Cerca().first(), "2024/6");
+    finestra.reset();
+    Carica("NumRif; DELETE FROM QuotixTest");
+    EXPECT_EQ(Cerca().first(), "2024/1");
+    EXPECT_EQ(RigheTestate(), 7);
+}
+
+TEST_P(ListaPreventiviTest, ListaAvantiEIndietroScorronoLeTestate) {
+    Carica();
+    Cerca();
+    finestra->ogCtrlEle()->VaiARiga(4);
+    EXPECT_TRUE(finestra->ListaAvanti());
+    EXPECT_FALSE(finestra->ListaAvanti());
+    EXPECT_TRUE(finestra->ListaIndietro());
+    EXPECT_EQ(scheda.chiavi, (QStringList{"2024/6", "2024/5"}));
+    EXPECT_EQ(finestra->txtRiga()->text(), "5 / 6");
+}
+
+TEST_P(ListaPreventiviTest, StampaSuUnaListaVuotaNonFaNulla) {
+    Carica();
+    finestra->ButtonComando("Stampa");
+    EXPECT_FALSE(finestra->findChild<QTimer*>("timVarie")->isActive());
+    Cerca();
+    finestra->ButtonComando("Stampa");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+}
+
+TEST_P(ListaPreventiviTest, AzzSelRimetteLAnnoESceglieNormale) {
+    Carica();
+    Svuota();
+    finestra->txt(110)->setText("led");
+    finestra->ButtonComando("AzzSel");
+    EXPECT_EQ(finestra->txt(10)->text(), "2024");
+    EXPECT_EQ(finestra->txt(110)->text(), "");
+    EXPECT_EQ(finestra->Cob150()->currentText(), "Normale");
+    EXPECT_EQ(finestra->txt(150)->text(), "1");
+    EXPECT_EQ(Cerca(), (QStringList{"2024/1", "2024/4", "2024/5", "2024/6"}));
+}
+
+TEST_P(ListaPreventiviTest, ColonnePersonaliEColonneNascoste) {
+    primo.menu.ImpostaParPersonale("Preventivi", "ListaAggEle", "QuotixTest.Agente1,3,1200,Agente§Agente2,3,,Ag.2");
+    primo.menu.ImpostaParPersonale("Preventivi", "ListaHideCol", "4,1,13");
+    Carica();
+    Cerca();
+    ModelloElenco* dati = finestra->ogCtrlEle()->RecordsetElenco();
+    ASSERT_EQ(dati->columnCount(), 16);
+    EXPECT_EQ(dati->headerData(2, Qt::Horizontal).toString(), "Agente");
+    EXPECT_EQ(dati->headerData(3, Qt::Horizontal).toString(), "Ag.2");
+    EXPECT_EQ(dati->headerData(4, Qt::Horizontal).toString(), "Data_Ins.");
+    EXPECT_EQ(dati->headerData(15, Qt::Horizontal).toString(), "Stato Cli");
+    // 1200 twips, against the 1500 of "Rif.Cliente" (place 13 of 16, hidden here, so measured on its neighbour "Note").
+    EXPECT_NEAR(finestra->dbgRiga()->columnWidth(2) * 5000.0 / 1200, finestra->dbgRiga()->columnWidth(13), 6);
+    EXPECT_TRUE(finestra->dbgRiga()->isColumnHidden(3));
+    EXPECT_FALSE(finestra->dbgRiga()->isColumnHidden(2));
+    // "Anno" and "StatoSel" stay hidden wherever they are; the key still reads year and number.
+    EXPECT_TRUE(finestra->dbgRiga()->isColumnHidden(0));
+    EXPECT_TRUE(finestra->dbgRiga()->isColumnHidden(14));
+    EXPECT_EQ(Trovati().first(), "2024/1");
+}
+
+TEST_P(ListaPreventiviTest, SegnalibroELaParolaVaiA) {
+    Carica();
+    QAction* vaiA = finestra->tolCtrlEle()->findChild<QAction*>("VaiA");
+    EXPECT_FALSE(vaiA->isEnabled());
+    Cerca();
+    finestra->ogCtrlEle()->VaiARiga(3);
+    finestra->ButtonComando("Punta");
+    EXPECT_TRUE(vaiA->isEnabled());
+    finestra->ButtonComando("Fine");
+    finestra->ButtonComando("VaiA");
+    EXPECT_EQ(finestra->txtRiga()->text(), "4 / 6");
+    finestra->ovfrmBookmark(QString());
+    EXPECT_FALSE(vaiA->isEnabled());
+}
+
+TEST_P(ListaPreventiviTest, oiStaAttEComuneATutteLeListe) {
+    Carica();
+    frmPrvTestLis altra;
+    finestra->oiStaAtt(1);
+    EXPECT_EQ(altra.oiStaAtt(), 1);
+    EXPECT_EQ(shell::globali().giStampaAttiva, 1);
+}
+
+TEST_P(ListaPreventiviTest, LaChiusuraAvvisaLaTestata) {
+    Carica();
+    finestra->ButtonComando("Chiudi");
+    QApplication::processEvents();
+    EXPECT_EQ(scheda.chiusure, 1);
+}
+
+TEST_P(ListaPreventiviTest, Schermata) {
+    Carica();
+    Stato("Tutti");
+    finestra->txt(10)->setText("2023");
+    Cerca();
+    finestra->resize(finestra->size());
+    QTest::qWait(20);
+    QDir().mkpath(QStringLiteral(QUOTIX_SCHERMATE));
+    const QString nome = QStringLiteral(QUOTIX_SCHERMATE "/frmPrvTestLis_%1.png").arg(NomeMotore(GetParam()));
+    EXPECT_TRUE(finestra->grab().save(nome));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ListaPreventiviTest);
+
+} // namespace
