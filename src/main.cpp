@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Avvio.h"
+#include "FinestreStampaProgramma.h"
 #include "ParametriDitta.h"
 #include "Valute.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.
     shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
+    // The print windows, which the print engine and the list engines open through their makers.
+    printing::RegistraFinestreStampaProgramma();
     QTimer::singleShot(0, &app, [] { shell::Main(); });
     return app.exec();
 }

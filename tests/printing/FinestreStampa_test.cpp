@@ -385,6 +385,67 @@ TEST_F(FinestreStampa, APreviewRangeStartingAtPage5) {
                                   QStringLiteral("Pag.005")}));
 }
 
+TEST_F(FinestreStampa, APageThatCannotBeStoredEndsTheMemorizingNotThePreview) {
+    ElencoDiProva elenco(400);
+    FrmCtrlEleStampa* d = Dialogo(elenco);
+    d->Opzioni()->oiStaVid = OpzioniStampa::Video;
+    QStringList passi;
+    Copione(elenco.motore, {[&] {
+                                FrmVStampa* a = Anteprima();
+                                // The folder is gone: page 1 cannot be written when the user moves on.
+                                ASSERT_TRUE(QDir(elenco.motore.CartellaTemporanea()).removeRecursively());
+                                dialoghi->Rispondi(Msg::Ok);
+                                a->imaMuovi[3]->click();
+                                passi << Pagina(a);
+                                EXPECT_EQ(elenco.motore.MemorizzaPagine(), 0);
+                                EXPECT_FALSE(a->imaMuovi[1]->isEnabled());
+                                EXPECT_FALSE(a->imaMuovi[2]->isEnabled());
+                                EXPECT_FALSE(a->imaMuovi[4]->isEnabled());
+                                EXPECT_TRUE(a->imaMuovi[3]->isEnabled());
+                                a->imaMuovi[3]->click(); // the print can still be followed page by page
+                            },
+                            [&] {
+                                FrmVStampa* a = Anteprima();
+                                passi << Pagina(a);
+                                a->ComEsci->click();
+                            }});
+    d->CmdStampa->click();
+    EXPECT_EQ(passi, QStringList({QStringLiteral("Pag.001"), QStringLiteral("Pag.002")}));
+    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Non c'è abbastanza memoria per memorizzare le pagine:\r\n"
+                                                            "Provare con una dimensione di caratteri minore.\r\n"
+                                                            "MEMORIZZAZIONE DISABILITATA")});
+}
+
+TEST_F(FinestreStampa, ClosingThePreviewWhenNoListPrintRunsEndsThePrint) {
+    ElencoDiProva elenco(400);
+    auto opzioni = std::make_shared<OpzioniStampa>();
+    opzioni->oiStaVid = OpzioniStampa::Video;
+    elenco.motore.ogOpzSta = opzioni;
+    QString cartellaPagine;
+    Copione(elenco.motore, {[&] {
+                cartellaPagine = elenco.motore.CartellaTemporanea();
+                Anteprima()->close();
+            }});
+    const auto esito = elenco.motore.StampaGriglia(elenco.modello, ColonneDaTabella(elenco.vista, true),
+                                                   QFont(QStringLiteral("Arial"), 10), 1);
+    // Leaving the preview is how a print to the screen ends.
+    EXPECT_EQ(esito, MotoreStampa::Esito::Completata);
+    EXPECT_FALSE(gbAnteprimaAperta());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Anteprima(), nullptr);
+    EXPECT_FALSE(QDir(cartellaPagine).exists());
+}
+
+TEST_F(FinestreStampa, ThePageCountMessageAfterAPrint) {
+    ElencoDiProva elenco(3);
+    FrmCtrlEleStampa* d = Dialogo(elenco);
+    d->Opzioni()->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
+    d->Opzioni()->ovLeggiPar(QStringLiteral("MostraNumPag"), 12, true);
+    dialoghi->Rispondi(Msg::Ok);
+    d->CmdStampa->click();
+    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Pagine stampate: 1")});
+}
+
 TEST_F(FinestreStampa, ThePageAreaAndItsScrollBars) {
     auto* a = new FrmVStampa;
     a->resize(800, 600);
@@ -465,6 +526,29 @@ TEST_F(FinestreStampa, TheStopButtonWithoutAnEngineDoesNothing) {
     frmStampaInCorso p;
     p.ComSTampa_Click();
     EXPECT_TRUE(p.LblPag->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FinestreStampaRegistrate, OneListPrintDialogForTheProgramMadeAgainAfterItCloses) {
+    RegistraFinestreStampaProgramma();
+    DialogoStampaLista* primo = DialogoStampaListaProgramma();
+    ASSERT_NE(primo, nullptr);
+    EXPECT_EQ(DialogoStampaListaProgramma(), primo);
+    EXPECT_NE(dynamic_cast<FrmCtrlEleStampa*>(primo), nullptr);
+    delete primo->Finestra();
+    DialogoStampaLista* secondo = DialogoStampaListaProgramma();
+    ASSERT_NE(secondo, nullptr);
+    EXPECT_NE(dynamic_cast<FrmCtrlEleStampa*>(secondo), nullptr);
+    delete secondo->Finestra();
+    EXPECT_NE(dynamic_cast<FrmVStampa*>(FabbricaFinestraAnteprima()()), nullptr);
+    EXPECT_NE(dynamic_cast<frmStampaInCorso*>(FabbricaFinestraAvanzamento()()), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<FrmVStampa*>(w) || qobject_cast<frmStampaInCorso*>(w))
+            delete w;
+    gbAnteprimaAperta() = false;
 }
 
 } // namespace
