@@ -99,7 +99,12 @@ int ImpaginazioneGriglia::Pagine() {
 }
 
 QString ImpaginazioneGriglia::Testo(int riga, const ColonnaStampa& colonna) const {
-    return m_modello.data(m_modello.index(riga, colonna.colonna), Qt::DisplayRole).toString();
+    // A cell prints on one line: the breaks of a note become blanks.
+    QString testo = m_modello.data(m_modello.index(riga, colonna.colonna), Qt::DisplayRole).toString();
+    testo.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    testo.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    testo.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return testo;
 }
 
 void ImpaginazioneGriglia::DisegnaPagina(QPainter& pittore, const QPaintDevice& dispositivo, int pagina) {

@@ -165,8 +165,9 @@ MotoreStampa::Esito MotoreStampa::SuStampante(ImpaginazioneGriglia& pagine, cons
         stampante.setOutputFormat(QPrinter::PdfFormat);
         stampante.setOutputFileName(provvisorio);
     } else {
-        QString nome =
-            m_opzioni->osNomeStampante.trimmed().isEmpty() ? ogPrtStam.DeviceName : m_opzioni->osNomeStampante;
+        QString nome = m_opzioni->osNomeStampante;
+        if (nome.trimmed().isEmpty())
+            nome = ogPrtStam.Vuota() ? stampantiProgramma().Printer().DeviceName : ogPrtStam.DeviceName;
         if (nome.trimmed().isEmpty()) {
             Rifiuto(QStringLiteral("Nessuna stampante disponibile.\r\nScegliere la stampa a video o su file Pdf."));
             return Esito::Rifiutata;

@@ -21,9 +21,9 @@ class QTemporaryDir;
 // its options say. Pages are drawn one at a time when they are needed; the preview asks for them page by page
 // and the progress window can stop a print at any page.
 //
-// A print to a printer goes to the options' printer (osNomeStampante), or to ogPrtStam when that is blank. With
-// the named value "PdfAutomAbil" true, a print on the printer becomes a PDF file named by "PdfNomeFile", so a
-// workstation without printers can still print to PDF.
+// A print to a printer goes to the options' printer (osNomeStampante), or to ogPrtStam when that is blank (the
+// program's current printer when neither is given). With the named value "PdfAutomAbil" true, a print on the
+// printer becomes a PDF file named by "PdfNomeFile", so a workstation without printers can still print to PDF.
 class MotoreStampa : public QObject {
     Q_OBJECT
 
