@@ -5,6 +5,7 @@
 
 #include "Avvio.h"
 #include "Descrizione.h"
+#include "FinestreStampaProgramma.h"
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
 #include "frmPrvTestLis.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
     // The quote list: prepared and loaded by the header window's page controller.
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
+    // The print windows, which the print engine and the list engines open through their makers.
+    printing::RegistraFinestreStampaProgramma();
     QTimer::singleShot(0, &app, [] { shell::Main(); });
     return app.exec();
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace printing {
+
+// "Grandezza visualizzazione stampe": the preview's zoom percentage (50-180) with a sample of the printed text,
+// and whether the preview stores its pages. The opener fills VsbProp and CheMemVid, runs the dialog modally
+// and reads them back after "OK".
+class frmVStaPar : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
+    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
+    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
+
+public:
+    explicit frmVStaPar(QWidget* parent = nullptr);
+
+    QString osKeySec;
+    QString osRisVidKey;
+    double odRisVidVal = 1;
+
+    QScrollBar* VsbProp = nullptr;
+    QLabel* LabProp = nullptr;
+    QLabel* PicProva = nullptr;
+    QCheckBox* CheMemVid = nullptr;
+    QPushButton* CmdOk = nullptr;
+
+    // Shows the percentage and redraws the sample in Arial at percentage / 10 points.
+    void AggiornaProva();
+    // Double click on the percentage: 67 and "Memorizza pagine" ticked.
+    void LabProp_DblClick();
+    // The sample's font size in points.
+    double DimensioneProva() const { return m_dimensione; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    double m_dimensione = 10;
+};
+
+} // namespace printing

@@ -1,0 +1,290 @@
+#include "MotoreStampa.h"
+
+#include <QAbstractTableModel>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DialoghiScriptati.h"
+#include "ElencoDiProva.h"
+#include "LetturaPdf.h"
+#include "StampantiDiProva.h"
+
+namespace {
+
+// A print of the quote rows to a PDF file in a temporary folder.
+class StampaPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(cartella.isValid());
+        opzioni = std::make_shared<OpzioniStampa>();
+        opzioni->ovLeggiPar(QStringLiteral("StampaCaption"), 12, QStringLiteral("Elenco preventivi"));
+        opzioni->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, cartella.filePath(QStringLiteral("preventivi.pdf")));
+        opzioni->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
+        elenco.motore.ogOpzSta = opzioni;
+    }
+    QString FilePdf() const { return cartella.filePath(QStringLiteral("preventivi.pdf")); }
+
+    QTemporaryDir cartella;
+    StampantiDiProva stampanti; // a workstation without printers
+    DialoghiDiProva dialoghi;
+    ElencoDiProva elenco{120};
+    std::shared_ptr<OpzioniStampa> opzioni;
+};
+
+struct CasoOrientamento {
+    int orientamento;
+    int forzaVerticale;
+    bool orizzontale; // landscape paper expected
+};
+
+class StampaPdfOrientamento : public StampaPdf, public ::testing::WithParamInterface<CasoOrientamento> {};
+
+TEST_P(StampaPdfOrientamento, TheQuoteListGoesToAPdfWithItsPagesColumnsAndOrientation) {
+    const CasoOrientamento caso = GetParam();
+    opzioni->ImpostaForzaVerticale(caso.forzaVerticale);
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, caso.orientamento, QStringLiteral("V"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(elenco.motore.FileProdotto(), FilePdf());
+
+    const LetturaPdf pdf(FilePdf());
+    ASSERT_TRUE(pdf.Valida());
+    EXPECT_EQ(pdf.Pagine(), elenco.motore.PagineStampate());
+    EXPECT_GT(pdf.Pagine(), 1);
+    for (const QSizeF& formato : pdf.Formati())
+        EXPECT_EQ(formato.width() > formato.height(), caso.orizzontale) << formato.width() << "x" << formato.height();
+    EXPECT_TRUE(pdf.Contiene(QStringLiteral("Elenco preventivi")));
+    EXPECT_TRUE(pdf.Contiene(QStringLiteral("Ragione sociale")));
+    EXPECT_TRUE(pdf.Contiene(QStringLiteral("1.234,50")));
+    EXPECT_TRUE(pdf.Contiene(QStringLiteral("Pag. 2")));
+    // "V": the column the grid hides is not printed.
+    EXPECT_FALSE(pdf.Contiene(QStringLiteral("Stato")));
+    EXPECT_FALSE(QFile::exists(FilePdf() + QStringLiteral(".parziale")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientamenti, StampaPdfOrientamento,
+                         ::testing::Values(CasoOrientamento{1, 0, false}, CasoOrientamento{2, 0, true},
+                                           CasoOrientamento{2, -1, false}));
+
+TEST_F(StampaPdf, AllColumnsPrintTheHiddenOneAndLandscapeHoldsFewerRowsAPage) {
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, 1, QStringLiteral("T"));
+    const int verticali = elenco.motore.PagineStampate();
+    EXPECT_TRUE(LetturaPdf(FilePdf()).Contiene(QStringLiteral("Stato")));
+    elenco.AvviaStampa(font, 2, QStringLiteral("T"));
+    EXPECT_GT(elenco.motore.PagineStampate(), verticali);
+}
+
+TEST_F(StampaPdf, ThePageRangeLimitsThePagesPrinted) {
+    opzioni->ovLeggiPar(QStringLiteral("PaginaDa"), 12, 2);
+    opzioni->ovLeggiPar(QStringLiteral("PaginaA"), 12, 3);
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, 1, QStringLiteral("T"));
+    const LetturaPdf pdf(FilePdf());
+    EXPECT_EQ(pdf.Pagine(), 2);
+    EXPECT_TRUE(pdf.Contiene(QStringLiteral("Pag. 2")));
+    EXPECT_FALSE(pdf.Contiene(QStringLiteral("Pag. 1")));
+}
+
+TEST_F(StampaPdf, AnEmptyListStillPrintsOnePageWithTheHeadings) {
+    elenco.Righe(0);
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, 1, QStringLiteral("T"));
+    const LetturaPdf pdf(FilePdf());
+    EXPECT_EQ(pdf.Pagine(), 1);
+    EXPECT_TRUE(pdf.Contiene(QStringLiteral("Numero")));
+}
+
+TEST_F(StampaPdf, AFolderAsPdfNameGetsAFileNamedAfterThePrint) {
+    opzioni->ImpostaCodiceStampa(QStringLiteral("ListaPrev"));
+    opzioni->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, cartella.path() + QLatin1Char('/'));
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, 1, QStringLiteral("T"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    EXPECT_TRUE(QFileInfo(elenco.motore.FileProdotto()).fileName().startsWith(QStringLiteral("ListaPrev_")));
+    EXPECT_TRUE(LetturaPdf(elenco.motore.FileProdotto()).Valida());
+}
+
+TEST_F(StampaPdf, StoppingALongPrintLeavesNoFileBehind) {
+    elenco.Righe(5000);
+    QFile vecchio(FilePdf());
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("%PDF vecchio");
+    vecchio.close();
+    QObject::connect(&elenco.motore, &MotoreStampa::PaginaProdotta, &elenco.motore, [this](int pagina) {
+        if (pagina == 3)
+            elenco.motore.FermaStampa(1);
+    });
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, 1, QStringLiteral("T"));
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Interrotta);
+    EXPECT_EQ(elenco.motore.PagineStampate(), 3);
+    EXPECT_FALSE(QFile::exists(FilePdf() + QStringLiteral(".parziale")));
+    // The file of an earlier print stays as it was.
+    QFile letto(FilePdf());
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), QByteArray("%PDF vecchio"));
+    EXPECT_FALSE(elenco.motore.StampaInCorso());
+}
+
+struct CasoRifiuto {
+    const char* nome;
+    std::function<void(OpzioniStampa&)> prepara;
+    const char* messaggio;
+};
+
+class StampaRifiutata : public StampaPdf, public ::testing::WithParamInterface<CasoRifiuto> {};
+
+TEST_P(StampaRifiutata, ARefusedPrintSaysWhyAndWritesNothing) {
+    GetParam().prepara(*opzioni);
+    dialoghi->Rispondi(Msg::Ok);
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, 1, QStringLiteral("T"));
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Rifiutata);
+    ASSERT_EQ(dialoghi->testi().size(), 1);
+    EXPECT_TRUE(dialoghi->testi().constFirst().startsWith(QString::fromUtf8(GetParam().messaggio)))
+        << dialoghi->testi().constFirst().toStdString();
+    EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, StampaRifiutata,
+    ::testing::Values(CasoRifiuto{"SenzaStampanti",
+                                  [](OpzioniStampa& o) { o.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false); },
+                                  "Nessuna stampante disponibile."},
+                      CasoRifiuto{"StampanteSconosciuta",
+                                  [](OpzioniStampa& o) {
+                                      o.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false);
+                                      o.osNomeStampante = QStringLiteral("Inesistente");
+                                  },
+                                  "La stampante Inesistente non è disponibile."},
+                      CasoRifiuto{"PdfSenzaNome",
+                                  [](OpzioniStampa& o) { o.ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, QString()); },
+                                  "Manca il nome del file Pdf"},
+                      CasoRifiuto{"PdfInCartellaInesistente",
+                                  [](OpzioniStampa& o) {
+                                      o.ovLeggiPar(QStringLiteral("PdfNomeFile"), 12,
+                                                   QStringLiteral("/nessuna/cartella/x.pdf"));
+                                  },
+                                  "La cartella del file Pdf non esiste"},
+                      CasoRifiuto{"FileSenzaNome", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::File; },
+                                  "In caso di stampa su file è obbligatorio specificare il nome file."},
+                      CasoRifiuto{"FileExcel",
+                                  [](OpzioniStampa& o) {
+                                      o.oiStaVid = OpzioniStampa::File;
+                                      o.ImpostaNomeFile(QStringLiteral("x.xlsx"));
+                                      o.ImpostaFormatoFile(OpzioniStampa::FormatoExcel);
+                                  },
+                                  "Il formato Excel non è disponibile"},
+                      CasoRifiuto{"LunghezzaFissa", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::Fissa; },
+                                  "La stampa a lunghezza fissa non è prevista per le liste"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(StampaPdf, TheFileDestinationWritesDelimitedRows) {
+    elenco.Righe(3);
+    elenco.modello.item(1, 4)->setText(QStringLiteral("Bar \"Da Gino\""));
+    opzioni->oiStaVid = OpzioniStampa::File;
+    opzioni->ImpostaFormatoFile(OpzioniStampa::Testo);
+    opzioni->ImpostaCartellaPredefinita(cartella.path());
+    opzioni->ImpostaNomeFile(QStringLiteral("lista.txt"));
+    opzioni->ImpostaSeparatoreCampi(QStringLiteral("\t"));
+    opzioni->ImpostaDelimitatoreTesto(QStringLiteral("\""));
+    opzioni->ImpostaNumeriNonFormattati(-1);
+    QFont font;
+    elenco.AvviaStampa(font, 1, QStringLiteral("V"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    QFile f(cartella.filePath(QStringLiteral("lista.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_EQ(righe[0], QStringLiteral("\"Anno\"\t\"Numero\"\t\"Data\"\t\"Cliente\"\t\"Ragione sociale\"\t\"Totale\""));
+    EXPECT_EQ(righe[2].toStdString(), "2026\t2\t\"03/01/2026\"\t\"01-02-0002\"\t\"Bar \"\"Da Gino\"\"\"\t1235,50");
+}
+
+// A model that hands out its rows 50 at a time, as a database model does.
+class ModelloAPassi : public QAbstractTableModel {
+public:
+    explicit ModelloAPassi(int totale) : m_totale(totale) {}
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return m_caricate; }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return 2; }
+    QVariant data(const QModelIndex& i, int ruolo) const override {
+        return ruolo == Qt::DisplayRole ? QVariant(QStringLiteral("riga %1").arg(i.row() + 1)) : QVariant();
+    }
+    bool canFetchMore(const QModelIndex&) const override { return m_caricate < m_totale; }
+    void fetchMore(const QModelIndex&) override {
+        const int nuove = std::min(50, m_totale - m_caricate);
+        beginInsertRows(QModelIndex(), m_caricate, m_caricate + nuove - 1);
+        m_caricate += nuove;
+        endInsertRows();
+    }
+
+private:
+    int m_totale;
+    int m_caricate = 0;
+};
+
+TEST(ImpaginazioneGriglia, PagesReadOnlyTheRowsTheyNeed) {
+    ModelloAPassi modello(100000);
+    ImpaginazioneGriglia pagine(
+        modello, {ColonnaStampa{0, QStringLiteral("A"), 100}, ColonnaStampa{1, QStringLiteral("B"), 100}},
+        QFont(QStringLiteral("Arial"), 10),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                    QPageLayout::Millimeter),
+        QStringLiteral("Prova"));
+    ASSERT_TRUE(pagine.EsistePagina(2));
+    EXPECT_LT(modello.rowCount(), 3 * pagine.RighePerPagina() + 50);
+    EXPECT_EQ(pagine.Pagine(), (100000 + pagine.RighePerPagina() - 1) / pagine.RighePerPagina());
+    EXPECT_FALSE(pagine.EsistePagina(pagine.Pagine() + 1));
+}
+
+TEST(ColonneDaTabella, VisualOrderHeadingsWidthsAndHiddenColumns) {
+    ElencoDiProva elenco(2);
+    elenco.vista.horizontalHeader()->moveSection(4, 0);
+    const QList<ColonnaStampa> visibili = ColonneDaTabella(elenco.vista, true);
+    ASSERT_EQ(visibili.size(), 6);
+    EXPECT_EQ(visibili[0].intestazione, QStringLiteral("Ragione sociale"));
+    EXPECT_EQ(visibili[0].larghezza, 260);
+    EXPECT_TRUE(visibili.last().allineamento & Qt::AlignRight);
+    const QList<ColonnaStampa> tutte = ColonneDaTabella(elenco.vista, false);
+    ASSERT_EQ(tutte.size(), 7);
+    EXPECT_EQ(tutte.last().intestazione, QStringLiteral("Stato"));
+}
+
+TEST(SistemaStampanti, WithoutCupsPrintersTheWorkstationHasNoneAndNoDefault) {
+    // The real CUPS system of the test machine: the no-printer path, when the machine has no queue.
+    if (!sistemaStampanti().Elenco().isEmpty())
+        GTEST_SKIP() << "this machine has CUPS printers";
+    stampantiProgramma().Azzera();
+    EXPECT_TRUE(stampantiProgramma().Printers().isEmpty());
+    EXPECT_EQ(stampantiProgramma().LeggiDevice(), QStringLiteral(",,,"));
+    EXPECT_TRUE(stampantiProgramma().Printer().Vuota());
+    EXPECT_TRUE(stampantiProgramma().NomiPrinterPorts().isEmpty());
+}
+
+TEST(SistemaStampanti, PrintersInstalledAfterStartAreNotInTheStartListAndTheCurrentFollowsTheDefault) {
+    StampantiDiProva stampanti;
+    stampanti.Aggiungi(QStringLiteral("Ufficio"));
+    stampanti.Predefinita(QStringLiteral("Ufficio"));
+    EXPECT_EQ(stampantiProgramma().Printers().size(), 1);
+    stampanti.Aggiungi(QStringLiteral("Magazzino"));
+    EXPECT_EQ(stampantiProgramma().Printers().size(), 1);
+    EXPECT_EQ(stampantiProgramma().NomiPrinterPorts(),
+              QStringList({QStringLiteral("Ufficio"), QStringLiteral("Magazzino")}));
+    EXPECT_EQ(stampantiProgramma().LeggiPrinterPorts(QStringLiteral("magazzino")),
+              QStringLiteral("Generic PCL,cups:Magazzino,15,45"));
+    EXPECT_EQ(stampantiProgramma().LeggiDevice(), QStringLiteral("Ufficio,Generic PCL,cups:Ufficio"));
+
+    // The program's own default moves the current printer until the program assigns one; the system's default
+    // is never touched.
+    stampantiProgramma().ScriviDevice(QStringLiteral("Magazzino"), QStringLiteral("Generic PCL"),
+                                      QStringLiteral("cups:Magazzino"));
+    EXPECT_EQ(stampantiProgramma().Printer().DeviceName, QStringLiteral("Magazzino"));
+    EXPECT_EQ(stampanti.sistema().Predefinita(), QStringLiteral("Ufficio"));
+    stampantiProgramma().ImpostaPrinter(stampantiProgramma().Printers().constFirst());
+    stampantiProgramma().ScriviDevice(QStringLiteral("Altra"), QStringLiteral("d"), QStringLiteral("p"));
+    EXPECT_EQ(stampantiProgramma().Printer().DeviceName, QStringLiteral("Ufficio"));
+}
+
+} // namespace

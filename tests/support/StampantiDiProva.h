@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "SistemaStampanti.h"
+
+// A workstation's printers given by the test: the list and the system default can change during the test
+// (a printer installed after the program started). Installed for one test; the real system comes back after.
+class SistemaDiProva final : public SistemaStampanti {
+public:
+    QList<StampanteSistema> Elenco() const override { return stampanti; }
+    QString Predefinita() const override { return predefinita; }
+
+    QList<StampanteSistema> stampanti;
+    QString predefinita;
+};
+
+class StampantiDiProva {
+public:
+    StampantiDiProva() {
+        auto s = std::make_unique<SistemaDiProva>();
+        m_sistema = s.get();
+        m_precedente = ImpostaSistemaStampanti(std::move(s));
+        stampantiProgramma().Azzera();
+    }
+    ~StampantiDiProva() {
+        ImpostaSistemaStampanti(std::move(m_precedente));
+        stampantiProgramma().Azzera();
+    }
+    StampantiDiProva(const StampantiDiProva&) = delete;
+    StampantiDiProva& operator=(const StampantiDiProva&) = delete;
+
+    // A printer with a CUPS-like driver and port.
+    void Aggiungi(const QString& nome, const QString& driver = QStringLiteral("Generic PCL"),
+                  const QString& porta = QString()) {
+        m_sistema->stampanti << StampanteSistema{nome, porta.isNull() ? QStringLiteral("cups:") + nome : porta, driver};
+    }
+    void Predefinita(const QString& nome) { m_sistema->predefinita = nome; }
+    SistemaDiProva& sistema() { return *m_sistema; }
+
+private:
+    SistemaDiProva* m_sistema;
+    std::unique_ptr<SistemaStampanti> m_precedente;
+};
