@@ -4,6 +4,7 @@
 #include "Schema.h"
 
 #include <ErroreEsecuzione.h>
+#include <ErroriDatabase.h>
 #include <GestConnessioni.h>
 #include <QCoreApplication>
 #include <QFile>
@@ -29,7 +30,8 @@ int creaDemo(const QString& testo, QTextStream& out, QTextStream& err) {
         if (!postgres) {
             QFile nuovo(testo);
             if (!nuovo.open(QIODevice::WriteOnly))
-                throw ErroreEsecuzione(3024, QStringLiteral("Impossibile creare il file ") + testo);
+                throw ErroreEsecuzione(NumeriErroreDb::FileNonTrovato,
+                                       QStringLiteral("Impossibile creare il file ") + testo);
         }
         GestConnessioni gestore;
         QSqlDatabase db = gestore.DatabaseConnessione(gestore.ApriConnessione(testo));

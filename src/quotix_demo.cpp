@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include "ErroreEsecuzione.h"
+#include "ErroriDatabase.h"
 #include "FileDemo.h"
 #include "GestConnessioni.h"
 #include "Schema.h"
@@ -21,7 +22,8 @@ void CreaDatabase(const QString& percorso) {
     {
         QFile nuovo(percorso);
         if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw ErroreEsecuzione(3024, QStringLiteral("Impossibile creare il file ") + percorso);
+            throw ErroreEsecuzione(NumeriErroreDb::FileNonTrovato,
+                                   QStringLiteral("Impossibile creare il file ") + percorso);
     }
     try {
         GestConnessioni gestore;
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     const QString database = QDir(cartella).filePath(NomeDatabase);
     try {
         if (!QDir().mkpath(cartella))
-            throw ErroreEsecuzione(75, QStringLiteral("Impossibile creare la cartella ") + cartella);
+            throw ErroreEsecuzione(NumeriErrore::AccessoPercorso,
+                                   QStringLiteral("Impossibile creare la cartella ") + cartella);
         if (!QFileInfo::exists(database))
             CreaDatabase(database);
         const QString menu = shell::ScriviFileDemo(cartella, database);

@@ -16,6 +16,7 @@ constexpr long AggiornaSenzaModifica = 3020;    // AggiornaRecord without NuovoR
 constexpr long TransazioneNonAvviata = 3034;    // commit or roll back without a begin
 constexpr long TabellaSenzaChiave = 3251;       // the operation is not possible on this record-set
 constexpr long OggettoNonValido = 3420;         // unknown record-set handle
+constexpr long DatabaseNonRiconosciuto = 3343;  // the file is not a database the engine can read
 } // namespace NumeriErroreDb
 
 // The one place where a database failure becomes a run-time error number.
