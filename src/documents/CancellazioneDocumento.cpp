@@ -64,9 +64,9 @@ long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString&
                        bool nuovoBlocco, bool soloVerifica, bool movimenti) {
     QString sezione = (gestione.isValid() && !gestione.isNull() ? gestione.toString() : tipo).trimmed();
     QString utente, varie, statoTrovato;
-    if (shell::BloccaDocumento(StatoBlocco::Cancellazione, tipo, anno, numero, nuovoBlocco ? -1 : 0, -1, alias,
-                               QStringLiteral("Il movimento"), utente, sezione, varie, soloVerifica ? -1 : 0,
-                               QString(), 0, 0, 0, statoTrovato) > 0)
+    if (shell::BloccaDocumento(StatoBlocco::Cancellazione, tipo, anno, numero, nuovoBlocco, true, alias,
+                               QStringLiteral("Il movimento"), utente, sezione, varie, soloVerifica, QString(), 0, 0, 0,
+                               statoTrovato) > 0)
         return 1;
 
     try {

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QVariant>
 
+#include "FinestraRigaPrezzi.h"
+
 class QWidget;
 
 namespace documents {
-
-class FinestraRigaPrezzi;
 
 // The article discount field by the list discount mode (the header's list discount and mode when the row's mode
 // is "L"): "0" / "N" the article's own discount, "M" both joined in one cascade, "S" the list discount, any other

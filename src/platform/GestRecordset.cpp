@@ -19,7 +19,8 @@ GestRecordset::~GestRecordset() = default;
 QString GestRecordset::ApriRecordset(GestConnessioni* gestore, const QString& connessione, const QString& nome,
                                      const QString& sql, bool opzione, int tipo) {
     if (!gestore)
-        ErroriDatabase::Solleva(91, QStringLiteral("Gestore delle connessioni non impostato"), kOrigine); // object not set
+        ErroriDatabase::Solleva(NumeriErrore::OggettoNonImpostato,
+                                QStringLiteral("Gestore delle connessioni non impostato"), kOrigine);
     return ApriRecordset(*gestore, connessione, nome, sql, opzione, tipo);
 }
 

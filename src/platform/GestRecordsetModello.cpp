@@ -105,6 +105,27 @@ AttributiCampo ModelloRecordset::Attributi(const QString& campo) const {
     return colonna >= 0 ? m_recordset->attributi(colonna) : AttributiCampo();
 }
 
+QVariant ModelloRecordset::Attributo(const QString& campo, const QString& proprieta) const {
+    const QString nome = proprieta.trimmed().toLower();
+    const int colonna = m_recordset->indiceColonna(campo);
+    const AttributiCampo a = colonna >= 0 ? m_recordset->attributi(colonna) : AttributiCampo();
+    if (nome == QLatin1String("type"))
+        return qint16(a.tipo);
+    if (nome == QLatin1String("name"))
+        return colonna >= 0 ? a.nome : QString();
+    if (nome == QLatin1String("sourcefield"))
+        return a.colonnaOrigine;
+    if (nome == QLatin1String("sourcetable"))
+        return a.tabellaOrigine;
+    if (nome == QLatin1String("dataupdatable"))
+        return a.aggiornabile;
+    if (nome == QLatin1String("size"))
+        return qint32(a.dimensione);
+    if (nome == QLatin1String("fieldsize"))
+        return qint16(a.caratteri);
+    return QVariant();
+}
+
 void ModelloRecordset::inizioInserimento(int riga) { beginInsertRows(QModelIndex(), riga, riga); }
 void ModelloRecordset::fineInserimento() { endInsertRows(); }
 void ModelloRecordset::inizioRimozione(int riga) { beginRemoveRows(QModelIndex(), riga, riga); }

@@ -47,6 +47,10 @@ public:
     AttributiCampo Attributi(int colonna) const;
     // The attributes of a field by name; default attributes for a field the record-set does not have.
     AttributiCampo Attributi(const QString& campo) const;
+    // One attribute of a field as the grid windows answer it (`proprieta` in any case): "type" (10 by default),
+    // "name", "sourcefield", "sourcetable" (blank), "dataupdatable" (false), "size", "fieldsize" (0: characters
+    // a text box takes); any other name an empty value. A field the record-set lacks answers the default.
+    QVariant Attributo(const QString& campo, const QString& proprieta) const;
 
 signals:
     // The current record moved: its grid row (-1 none) and bookmark (-1 none).

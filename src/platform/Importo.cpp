@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr long UsoNonValidoDiNull = 94;
+using NumeriErrore::UsoNonValidoDiNull;
 
 // Ten-thousandths of a decimal number given as its digits (no sign) and the position of the decimal point
 // (number of digits before it, may be negative or beyond the digits): rounded half away from zero.

@@ -22,7 +22,7 @@ const QString kSezMenu = QStringLiteral("Menu");
 const QString kSezParametri = QStringLiteral("Parametri");
 const QString kSezProgrammi = QStringLiteral("Programmi");
 const QString kPersonal = QStringLiteral("Personal.");
-constexpr long kErroreAccessoFile = 75; // the file cannot be reached or written
+constexpr long kErroreAccessoFile = NumeriErrore::AccessoPercorso; // the file cannot be reached or written
 
 [[noreturn]] void MenuNonInEsecuzione(const QString& motivo, const QString& membro) {
     throw ErroreEsecuzione(NumeriErroreMenu::MenuNonInEsecuzione,

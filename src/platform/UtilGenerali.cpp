@@ -163,7 +163,8 @@ QString UtilGenerali::SostituisciTesto(const QVariantList& a) const {
     const bool conInizio = a.size() >= 5 || (a.size() == 4 && eNumeroVariant(a[0]) && !eNumeroVariant(a[3]));
     const int base = conInizio ? 1 : 0;
     if (a.size() < base + 3)
-        throw ErroreEsecuzione(5, QStringLiteral("Argomenti di SostituisciTesto non validi"),
+        throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
+                               QStringLiteral("Argomenti di SostituisciTesto non validi"),
                                QStringLiteral("SostituisciTesto"));
     const QString testo = testoDi(a[base]);
     const QString cercato = testoDi(a[base + 1]);
@@ -179,7 +180,8 @@ QString UtilGenerali::SostituisciTesto(const QVariantList& a) const {
 
 int UtilGenerali::PosizioneTesto(const QVariantList& a) const {
     if (a.size() < 3)
-        throw ErroreEsecuzione(5, QStringLiteral("Argomenti di PosizioneTesto non validi"),
+        throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
+                               QStringLiteral("Argomenti di PosizioneTesto non validi"),
                                QStringLiteral("PosizioneTesto"));
     const QString testo = testoDi(a[1]);
     const QString cercato = testoDi(a[2]);

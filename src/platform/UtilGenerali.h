@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "ContrattiFinestre.h"
+
 class QAbstractItemModel;
 class QComboBox;
 class QSqlDatabase;
@@ -20,15 +22,6 @@ class GestRecordset;
 class ModelloRecordset;
 class QWidget;
 
-// A window that decides for itself whether it keeps the program from closing (a window with unsaved
-// work, a window in the middle of a long task). Windows that do not implement it hold the program
-// while they are visible.
-class TrattieneProgramma {
-public:
-    virtual ~TrattieneProgramma() = default;
-    // True while the window must stay open, so the program waits before closing.
-    virtual bool TrattieneIlProgramma() const = 0;
-};
 
 // Layout codes of MostraFinestra.
 namespace Disposizione {
@@ -197,11 +190,11 @@ public:
     QString CartellaSenzaBarra(const QString& cartella) const;
 
     // ---- windows and controls --------------------------------------------------------------------------
-    // Shows and places a loaded window by a Disposizione code; modal non-zero runs it modally (through the
+    // Shows and places a loaded window by a Disposizione code; `modale` runs it modally (through the
     // dialog seam for a QDialog) and returns when it closes. Answers 0, or for a null window the run-time
     // number BaseErroriComponenti + 91, which NumeroErroreSuite makes -191.
-    long MostraFinestra(QWidget* finestra, int disposizione = Disposizione::ComeProgettata, int modale = 0,
-                        int attiva = -1) const;
+    long MostraFinestra(QWidget* finestra, int disposizione = Disposizione::ComeProgettata, bool modale = false,
+                        bool attiva = true) const;
     // True while one of the windows keeps the program from closing: a TrattieneProgramma window that says so,
     // or a visible window that does not implement TrattieneProgramma. Without a list: the top-level windows.
     bool FinestraOccupata(const QList<QWidget*>& finestre) const;

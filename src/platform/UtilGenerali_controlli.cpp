@@ -4,6 +4,7 @@
 
 #include "ColoriWindows.h"
 #include "Dialoghi.h"
+#include "ErroreEsecuzione.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,10 +55,10 @@ void disponi(QWidget* finestra, int disposizione) {
 
 } // namespace
 
-long UtilGenerali::MostraFinestra(QWidget* finestra, int disposizione, int modale, int attiva) const {
+long UtilGenerali::MostraFinestra(QWidget* finestra, int disposizione, bool modale, bool attiva) const {
     if (!finestra)
-        return BaseErroriComponenti + 91; // no object
-    if (modale != 0) {
+        return BaseErroriComponenti + NumeriErrore::OggettoNonImpostato;
+    if (modale) {
         if (auto* dialogo = qobject_cast<QDialog*>(finestra)) {
             disponi(finestra, disposizione);
             dialoghi().EseguiModale(*dialogo, dialogo->windowTitle());
@@ -72,7 +73,7 @@ long UtilGenerali::MostraFinestra(QWidget* finestra, int disposizione, int modal
         finestra->show();
         disponi(finestra, disposizione);
     }
-    if (attiva != 0) {
+    if (attiva) {
         finestra->raise();
         finestra->activateWindow();
     }

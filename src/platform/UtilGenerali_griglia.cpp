@@ -56,7 +56,7 @@ void UtilGenerali::PreparaGrigliaDocumenti(QWidget*, QTableView* griglia, GestRe
                                           const QString& handle, const QString&, const QString&,
                                           const QString& formatoData) const {
     if (!griglia || !recordset)
-        throw ErroreEsecuzione(91, QStringLiteral("Griglia o recordset non impostati"),
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato, QStringLiteral("Griglia o recordset non impostati"),
                                QStringLiteral("PreparaGrigliaDocumenti"));
     ModelloRecordset* modello = recordset->RecordsetDao(handle);
     griglia->setModel(modello);

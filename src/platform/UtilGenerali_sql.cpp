@@ -5,6 +5,7 @@
 #include "CampiSchema.h"
 #include "GestRecordsetModello.h"
 #include "ErroreEsecuzione.h"
+#include "ErroriDatabase.h"
 #include "Varianti.h"
 
 #include <QDateTime>
@@ -134,8 +135,8 @@ int UtilGenerali::DimensioneCampo(const ModelloRecordset& recordset, const QStri
 
 namespace {
 
-constexpr long DatabaseNonRiconosciuto = 3343;
-constexpr long FileNonTrovato = 3024;
+using NumeriErroreDb::DatabaseNonRiconosciuto;
+using NumeriErroreDb::FileNonTrovato;
 
 bool integroSqlite(QSqlDatabase& db) {
     QSqlQuery q(db);
@@ -146,8 +147,8 @@ bool integroSqlite(QSqlDatabase& db) {
 long riparaSqlite(QSqlDatabase& db, bool compatta) {
     if (!integroSqlite(db)) {
         // Broken indexes are rebuilt from their tables; anything else cannot be mended here.
-        QSqlQuery(db).exec(QStringLiteral("REINDEX"));
-        if (!integroSqlite(db))
+        const bool reindicizzato = QSqlQuery(db).exec(QStringLiteral("REINDEX"));
+        if (!reindicizzato || !integroSqlite(db))
             return DatabaseNonRiconosciuto;
     }
     if (compatta && !QSqlQuery(db).exec(QStringLiteral("VACUUM")))

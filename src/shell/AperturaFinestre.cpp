@@ -55,6 +55,7 @@ void Riattiva(QWidget* finestra, const QString& k, const QString& kl, const QStr
         ScriviLancio(*l, k, kl, ksl, pl);
         l->AttivatoDaAltri();
     } catch (...) {
+        // The window is already in front: a failed re-activation leaves it as it was.
     }
 }
 
@@ -91,7 +92,7 @@ int CodiceDisposizione() {
 
 // Steps 8 to 14 of the opening: load (unless already loaded), show and place.
 bool CaricaEMostra(QWidget*& finestra, const QString& psNome, int piLayout, const QString& k, const QString& kl,
-                   const QString& ksl, const QString& pl, int piMostra, bool aiutoNascosto, bool giaCaricata) {
+                   const QString& ksl, const QString& pl, bool piMostra, bool aiutoNascosto, bool giaCaricata) {
     auto& registro = finestre();
     if (QWidget* aiuto = FinestraAiutoVisibile()) {
         NascondiAiuto(aiuto);
@@ -115,8 +116,8 @@ bool CaricaEMostra(QWidget*& finestra, const QString& psNome, int piLayout, cons
         ChiudiProgrammaPrg(-1);
         return false;
     }
-    if (piMostra == -1) {
-        const long esito = ggUtil().MostraFinestra(finestra, piLayout != 0 ? disposizione : -1, 0, -1);
+    if (piMostra) {
+        const long esito = ggUtil().MostraFinestra(finestra, piLayout != 0 ? disposizione : -1, false, true);
         const long numero = ggUtil().NumeroErroreSuite(esito);
         if (numero < 0) {
             ErroreAlMenu(QStringLiteral("Impossibile aprire il programma richiesto"),
@@ -146,15 +147,15 @@ void ApriFormRichiesta(const QString& psNome, int piLayout, const QString& osKey
     if (!nome.isEmpty() && nome.toLower() == QLatin1String("frmprvtest") && apribile) {
         const int posizione = finestre().IndiceForm(nome);
         QWidget* testata = posizione >= 0 ? finestre().Finestra(posizione) : nullptr;
-        ApriMaschera(testata, nome, piLayout, osKeySec, osKeyLancia, osKeySecLancia, osParamLancia, -1);
+        ApriMaschera(testata, nome, piLayout, osKeySec, osKeyLancia, osKeySecLancia, osParamLancia, true);
         return;
     }
-    MessaggioFatale(QStringLiteral("La form richiesta e' inesistente"), QVariant(), -1);
+    MessaggioFatale(QStringLiteral("La form richiesta e' inesistente"), QVariant(), true);
 }
 
 bool ApriMaschera(QWidget*& finestra, const QString& psNome, int piLayout, const QString& osKeySec,
                   const QString& osKeyLancia, const QString& osKeySecLancia, const QString& osParamLancia,
-                  int piMostra, const QVariant& pvTitolo) {
+                  bool piMostra, const QVariant& pvTitolo) {
     auto& registro = finestre();
     try {
         const int posizione = registro.IndiceForm(psNome, pvTitolo);
@@ -225,6 +226,7 @@ void UscitaMaschera(QWidget*& finestra, int piRitorno) {
         if (l && !l->osKeySec.trimmed().isEmpty() && g.ggMenuClient)
             g.ggMenuClient->RilasciaChiaveSec(l->osKeySec);
     } catch (...) {
+        // The program is closing: a menu that cannot be reached frees the key when the program ends.
     }
 }
 

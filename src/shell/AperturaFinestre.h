@@ -19,7 +19,7 @@ void ApriFormRichiesta(const QString& psNome, int piLayout, const QString& osKey
 // when the window is open and in front; `finestra` comes back as the window opened.
 bool ApriMaschera(QWidget*& finestra, const QString& psNome, int piLayout, const QString& osKeySec,
                   const QString& osKeyLancia, const QString& osKeySecLancia, const QString& osParamLancia,
-                  int piMostra = -1, const QVariant& pvTitolo = QVariant());
+                  bool piMostra = true, const QVariant& pvTitolo = QVariant());
 
 // The quote header window closes: control goes back to the launcher (or the menu) unless the menu's "fine" is
 // running, the program files its close request and the window's key is released at the menu.

@@ -114,7 +114,7 @@ QString TestoConferma(const QString& secondoIni) {
 int Fallisce(const QString& messaggio, int stile) {
     if (!messaggio.isEmpty())
         dialoghi().MsgBox(messaggio, stile, TitoloApplicazione());
-    FineProgramma(-1);
+    FineProgramma(true);
     return -1;
 }
 

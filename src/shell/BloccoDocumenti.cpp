@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
+#include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -119,25 +121,26 @@ void eliminaRigaPresa(const BloccoPreso& p) {
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("DELETE FROM LockGest WHERE Tipo = ? AND Anno = ? AND NumReg = ? AND Utente = ? "
                                   "AND Ora = ?")))
-        return;
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("SbloccaDocumento"));
     for (const QVariant& v :
          {QVariant(p.tipo), QVariant(p.anno), QVariant(p.numReg), QVariant(p.utente), QVariant(p.ora)})
         q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    q.exec();
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("SbloccaDocumento"));
 }
 
 } // namespace
 
-int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, qint32 plNumReg, int piBlocca,
-                    int piMessaggio, QString& psAlias, const QString& psDescrizione, QString& psUtente,
-                    QString& psGestione, QString& psVarie, int pbSoloControllo, const QString& psPadreTipo,
+int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, qint32 plNumReg, bool piBlocca,
+                    bool piMessaggio, QString& psAlias, const QString& psDescrizione, QString& psUtente,
+                    QString& psGestione, QString& psVarie, bool pbSoloControllo, const QString& psPadreTipo,
                     int piPadreAnno, qint32 plPadreNumReg, int piStessoUtente, QString& psStatoTrovato) {
     auto& g = globali();
     auto& modulo = stato();
     GestRecordset& rs = *modulo.recordset;
-    const bool soloControllo = pbSoloControllo != 0;
+    const bool soloControllo = pbSoloControllo;
     if (soloControllo)
-        piBlocca = -1;
+        piBlocca = true;
     psUtente.clear();
     psVarie.clear();
     psStatoTrovato.clear();
@@ -146,7 +149,7 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
     QString handle = standard ? g.gsHandleLock : psAlias;
     int risultato = EsitoBlocco::Ottenuto;
     try {
-        if (piBlocca != -1) {
+        if (!piBlocca) {
             rs.ModificaRecord(handle);
             rs.ImpostaCampo(handle, QStringLiteral("Stato"), psStato);
             rs.AggiornaRecord(handle);
@@ -187,7 +190,7 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
                     risultato = EsitoBlocco::Ottenuto;
                 } else {
                     risultato = EsitoBlocco::InUso;
-                    if (piMessaggio != 0)
+                    if (piMessaggio)
                         frmMsgCom::msgCom(messaggioInUso(psDescrizione, piAnno, plNumReg, psUtente, psGestione),
                                           QStringLiteral("&Ok"));
                 }
@@ -198,22 +201,23 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
         try {
             rs.AnnullaModifica(handle);
         } catch (const ErroreEsecuzione&) {
+            // The error being handled is the refusal above; dropping the pending record only tidies up.
         }
         const long numero = ggUtil().NumeroErroreSuite(e.numero());
         if (numero == NumeriErrore::ChiaveDuplicata || numero == NumeriErrore::ChiaveDuplicataOdbc) {
             risultato = EsitoBlocco::RifiutatoDb;
-            if (piMessaggio != 0)
+            if (piMessaggio)
                 dialoghi().MsgBox(psDescrizione + QStringLiteral(" è in uso") + kCrLf +
                                       QStringLiteral("Impossibile effettuare variazioni"),
                                   Msg::OkSolo | Msg::Critico, TitoloApplicazione());
         } else {
             risultato = EsitoBlocco::Errore;
-            if (piMessaggio != 0)
+            if (piMessaggio)
                 MostraErrore(e.descrizione(), QVariant(qlonglong(numero)));
         }
     } catch (const std::exception& e) {
         risultato = EsitoBlocco::Errore;
-        if (piMessaggio != 0)
+        if (piMessaggio)
             MostraErrore(QString::fromUtf8(e.what()), 0);
     }
     if (standard)
@@ -223,7 +227,7 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
     return risultato;
 }
 
-void SbloccaDocumento(QString* pvAlias, int piChiudi) {
+void SbloccaDocumento(QString* pvAlias, bool piChiudi) {
     auto& modulo = stato();
     QString& variabile = (pvAlias == nullptr || eStandard(*pvAlias)) ? globali().gsHandleLock : *pvAlias;
     const QString handle = variabile;
@@ -232,15 +236,17 @@ void SbloccaDocumento(QString* pvAlias, int piChiudi) {
         if (it != modulo.presi.end()) {
             try {
                 eliminaRigaPresa(it.value());
-            } catch (...) {
+            } catch (const ErroreEsecuzione&) {
+                // A release never fails its caller (often an error path): the row left is only a stale lock.
             }
             modulo.presi.erase(it);
         }
     }
-    if (piChiudi == -1) {
+    if (piChiudi) {
         try {
             modulo.recordset->ChiudiRecordset(handle);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
+            // Closing a handle cannot fail in a way the caller could act on; the alias is emptied anyway.
         }
         variabile.clear();
     }

@@ -21,29 +21,29 @@ constexpr int StessoUtente = 5; // the current user's own row, and the caller ac
 // Locks a document in LockGest, rewrites the state of the lock already held, or only checks for a lock.
 //   psStato        state letter written into Stato
 //   psTipo, piAnno, plNumReg   the document's key (not used in update mode)
-//   piBlocca       -1: look the row up and lock (or check); any other value: rewrite the held row's state
-//   piMessaggio    non-zero: show the refusal and error messages
+//   piBlocca       true: look the row up and lock (or check); false: rewrite the held row's state
+//   piMessaggio    true: show the refusal and error messages
 //   psAlias        "Standard" (any case): the handle lives in gsHandleLock; otherwise the caller's handle
 //                  variable, read as the name of the lookup and written back with the handle
 //   psDescrizione  the document's noun in the messages ("Il Preventivo")
 //   psUtente       out: the Utente of a row found, else empty
 //   psGestione     in: the Gestione letter to write; out: the Gestione of a row found
 //   psVarie        out: the Varie of a row found (emptied on entry, so Varie is written empty)
-//   pbSoloControllo  non-zero: only check; no row is added and no refusal shown
+//   pbSoloControllo  true: only check; no row is added and no refusal shown
 //   psPadreTipo, piPadreAnno, plPadreNumReg  the parent document written with the row
 //   piStessoUtente above 0: a row of the current user answers StessoUtente
 //   psStatoTrovato out: the Stato of a row found, else empty
 // The lock row is added by one INSERT: when another workstation adds the same key first, the database's
 // duplicate-key refusal answers RifiutatoDb. The handle stays open on the row found or added.
-int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, qint32 plNumReg, int piBlocca,
-                    int piMessaggio, QString& psAlias, const QString& psDescrizione, QString& psUtente,
-                    QString& psGestione, QString& psVarie, int pbSoloControllo, const QString& psPadreTipo,
+int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, qint32 plNumReg, bool piBlocca,
+                    bool piMessaggio, QString& psAlias, const QString& psDescrizione, QString& psUtente,
+                    QString& psGestione, QString& psVarie, bool pbSoloControllo, const QString& psPadreTipo,
                     int piPadreAnno, qint32 plPadreNumReg, int piStessoUtente, QString& psStatoTrovato);
 
 // Releases a lock: deletes the LockGest row only when this program added it through the handle (same key,
-// user and time of taking), never a row found by a refused attempt or a check. With piChiudi -1 the handle is
+// user and time of taking), never a row found by a refused attempt or a check. With piChiudi the handle is
 // closed and the alias (nullptr or "Standard": gsHandleLock) emptied. Reports nothing and never throws.
-void SbloccaDocumento(QString* pvAlias = nullptr, int piChiudi = 0);
+void SbloccaDocumento(QString* pvAlias = nullptr, bool piChiudi = false);
 
 // The record-set component that holds the lock handles (for reading the current lock row).
 GestRecordset& RecordsetBlocchi();

@@ -194,6 +194,7 @@ bool ChiudiTutteLeForm(int& piInChiusura, const QVariant& pvTitoloDaTenere) {
             }
         }
     } catch (...) {
+        // Closing goes on whatever a help window does: the program must be able to end.
     }
     piInChiusura = 0;
     return risposta;
@@ -209,6 +210,7 @@ void RilasciaOggetti() {
         try {
             rilascio();
         } catch (...) {
+            // Every object is released even when one of them fails: the program is ending.
         }
     }
     g.ggGestConn = nullptr;
@@ -216,26 +218,28 @@ void RilasciaOggetti() {
         if (g.ggMenuClient)
             g.ggMenuClient->Disconnetti();
     } catch (...) {
+        // A menu already gone needs no disconnection.
     }
     delete g.ggComandiMenu;
     g.ggComandiMenu = nullptr;
 }
 
-QVariant FineProgramma(int piRilascia) {
+QVariant FineProgramma(bool piRilascia) {
     RilasciaSeRichiesto(piRilascia);
     return QVariant();
 }
 
-void RilasciaSeRichiesto(int piRilascia) {
-    if (piRilascia == 0)
+void RilasciaSeRichiesto(bool piRilascia) {
+    if (!piRilascia)
         return;
     try {
         RilasciaOggettiPrg();
     } catch (...) {
+        // Releasing happens on the way out: nothing is left to report a failure to.
     }
 }
 
-void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti, int piChiudi) {
+void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti, bool piChiudi) {
     auto& registro = finestre();
     const int conn = registro.IndiceForm(QStringLiteral("frmConn"));
     if (conn >= 0)
@@ -249,7 +253,7 @@ void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti, int
         dialoghi().MsgBox(psMessaggio, pvPulsanti.isValid() ? pvPulsanti.toInt() : Msg::OkSolo, TitoloApplicazione());
         if (principale)
             principale->hide();
-        if (piChiudi == -1)
+        if (piChiudi)
             ChiudiProgrammaPrg(0);
     } catch (...) {
         ErroreAlMenu(psMessaggio, static_cast<qlonglong>(ggUtil().NumeroErroreSuite(ErroreCorrente().numero)));

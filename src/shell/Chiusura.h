@@ -34,12 +34,12 @@ bool ChiudiTutteLeForm(int& piInChiusura, const QVariant& pvTitoloDaTenere = QSt
 // Releases the program-wide objects and the menu link; ignores every error.
 void RilasciaOggettiPrg();
 void RilasciaOggetti();
-// Releases the objects when `piRilascia` is non-zero, ignoring errors. Answers Empty.
-QVariant FineProgramma(int piRilascia);
-void RilasciaSeRichiesto(int piRilascia);
+// Releases the objects when `piRilascia`, ignoring errors. Answers Empty.
+QVariant FineProgramma(bool piRilascia);
+void RilasciaSeRichiesto(bool piRilascia);
 // A system message box (buttons: a message-box style; OK alone when not given) shown over the third loaded window
-// or the main window, then a close request when `piChiudi` is -1.
-void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti = QVariant(), int piChiudi = 0);
+// or the main window, then a close request when `piChiudi`.
+void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti = QVariant(), bool piChiudi = false);
 
 // An object released by RilasciaOggetti (the database objects of the start-up): released once, errors ignored.
 void AggiungiRilascio(std::function<void()> rilascio);

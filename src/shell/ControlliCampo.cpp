@@ -88,6 +88,7 @@ long ControllaCampo(QWidget& controllo, int tipo, int modo, std::optional<long> 
     try {
         risposta = ggUtil().VerificaCampo(&controllo, tipo, mostraMessaggio, messaggio);
     } catch (...) {
+        // A check that cannot run judges nothing: the field is taken as it is.
     }
     if (risposta == CampoNonValido || risposta == CampoNonValidoBreve) {
         segnalaNonValido(controllo, modo);
@@ -112,6 +113,7 @@ long ControllaCampo(QWidget& controllo, int tipo, int modo, std::optional<long> 
         segnalaNonValido(controllo, modo);
         return CampoNonValido;
     } catch (...) {
+        // The date bound cannot be read: the answer of the field's own check stands.
     }
     return risposta;
 }
@@ -134,7 +136,8 @@ bool SpostaFocus(int passo, std::optional<int> direzione) {
     QWidget* finestra = QApplication::activeWindow();
     QWidget* attivo = finestra ? finestra->focusWidget() : nullptr;
     if (!attivo)
-        throw ErroreEsecuzione(91, QStringLiteral("Nessun controllo attivo"), QStringLiteral("SpostaFocus"));
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato, QStringLiteral("Nessun controllo attivo"),
+                               QStringLiteral("SpostaFocus"));
     const QList<QWidget*> posizioni = posizioniTab(*finestra);
     const int massima = static_cast<int>(posizioni.size()) - 1;
     if (massima < 0)
@@ -219,11 +222,12 @@ QVariant ValoreDaCombo(const QComboBox& combo, const QVariantList& valori) {
     if (indice < 0)
         return QString();
     if (indice >= valori.size())
-        throw ErroreEsecuzione(9, QStringLiteral("Indice non compreso nell'intervallo"), QStringLiteral("ValoreDaCombo"));
+        throw ErroreEsecuzione(NumeriErrore::IndiceFuoriIntervallo,
+                               QStringLiteral("Indice non compreso nell'intervallo"), QStringLiteral("ValoreDaCombo"));
     return valori.at(indice);
 }
 
-long PosizionaCombo(QComboBox& combo, const QVariant& valore, const QVariantList& valori, int imposta, int forza) {
+long PosizionaCombo(QComboBox& combo, const QVariant& valore, const QVariantList& valori, bool imposta, bool forza) {
     long posizione = -1;
     for (int i = 0; i < valori.size(); ++i) {
         if (valoriUguali(valori.at(i), valore)) {
@@ -231,16 +235,16 @@ long PosizionaCombo(QComboBox& combo, const QVariant& valore, const QVariantList
             break;
         }
     }
-    if (imposta == VERO && (forza == VERO || posizione >= 0))
+    if (imposta && (forza || posizione >= 0))
         combo.setCurrentIndex(static_cast<int>(posizione));
     return posizione;
 }
 
-void RichiamaKeyUp(FinestraConCampi& finestra, int indice, int codiceTasto, int usaAppo) {
-    if (QWidget* campo = finestra.CampoTxt(indice, usaAppo != 0))
+void RichiamaKeyUp(FinestraConCampi& finestra, int indice, int codiceTasto, bool usaAppo) {
+    if (QWidget* campo = finestra.CampoTxt(indice, usaAppo))
         campo->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
-    if (usaAppo != 0)
+    if (usaAppo)
         finestra.txtAppo_KeyUp(indice, codiceTasto, 0);
     else
         finestra.txt_KeyUp(indice, codiceTasto, 0);

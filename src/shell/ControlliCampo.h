@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <optional>
 
+#include "ContrattiFinestre.h"
+
 class QComboBox;
 class QWidget;
 
@@ -61,26 +63,14 @@ void NascondiAiuti();
 // Throws ErroreEsecuzione 9 when the array has no such element.
 QVariant ValoreDaCombo(const QComboBox& combo, const QVariantList& valori);
 // Position of the first element of `valori` equal to `valore` (numbers as numbers, texts in any case), -1 when
-// none. With `imposta` -1 the combo's index is set to it when found, or (only with `forza` -1) cleared.
-long PosizionaCombo(QComboBox& combo, const QVariant& valore, const QVariantList& valori, int imposta, int forza);
+// none. With `imposta` the combo's index is set to it when found, or (only with `forza`) cleared.
+long PosizionaCombo(QComboBox& combo, const QVariant& valore, const QVariantList& valori, bool imposta, bool forza);
 
-// A window whose text-box array `txt` (and optionally `txtAppo`) can be driven by RichiamaKeyUp.
-class FinestraConCampi {
-public:
-    virtual ~FinestraConCampi() = default;
-    // Element `indice` of `txt`, or of `txtAppo` when `appo`; nullptr when none.
-    virtual QWidget* CampoTxt(int indice, bool appo) = 0;
-    virtual void txt_KeyUp(int indice, int& codiceTasto, int stato) = 0;
-    virtual void txtAppo_KeyUp(int indice, int& codiceTasto, int stato) {
-        (void)indice;
-        (void)codiceTasto;
-        (void)stato;
-    }
-};
+using ::FinestraConCampi;
 
-// Puts the focus on txt[indice] (txtAppo when `usaAppo` is non-zero), lets pending events run, then calls the
+// Puts the focus on txt[indice] (txtAppo when `usaAppo`), lets pending events run, then calls the
 // window's key-up handler with (indice, codiceTasto, 0). The lookup buttons pass 113 (F2).
-void RichiamaKeyUp(FinestraConCampi& finestra, int indice, int codiceTasto, int usaAppo = 0);
+void RichiamaKeyUp(FinestraConCampi& finestra, int indice, int codiceTasto, bool usaAppo = false);
 
 // Compares two amounts rounded at 10^esponente (-2: two decimals): -1, 0 or 1. A Null second value gives 0
 // when the first is empty, else 1.

@@ -29,7 +29,8 @@ void ScriviTutto(const QString& percorso, const QStringList& righe, QFileDevice:
         ok = false;
     }
     if (!ok)
-        throw ErroreEsecuzione(75, QStringLiteral("Impossibile scrivere il file ") + percorso,
+        throw ErroreEsecuzione(NumeriErrore::AccessoPercorso,
+                               QStringLiteral("Impossibile scrivere il file ") + percorso,
                                QStringLiteral("ScriviFileDemo"));
 }
 
@@ -120,7 +121,7 @@ QStringList FileProgramma() {
 QString ScriviFileDemo(const QString& cartella, const QString& percorsoDatabase) {
     const QString base = QFileInfo(cartella).absoluteFilePath();
     if (!QDir().mkpath(base))
-        throw ErroreEsecuzione(75, QStringLiteral("Impossibile creare la cartella ") + base,
+        throw ErroreEsecuzione(NumeriErrore::AccessoPercorso, QStringLiteral("Impossibile creare la cartella ") + base,
                                QStringLiteral("ScriviFileDemo"));
     const QString ini = PercorsiSistema::Unisci(base, QStringLiteral("brenvo.ini"));
     const QString menu = PercorsiSistema::Unisci(base, QStringLiteral("menu.ini"));

@@ -115,6 +115,7 @@ void RitornoA(const QVariant& pvParam) {
         if (QWidget* attiva = QApplication::activeWindow())
             attiva->activateWindow();
     } catch (...) {
+        // The menu's "Aggiorna" is a courtesy to the open lookup: it never fails the menu's command.
     }
 }
 
@@ -197,6 +198,7 @@ void EseguiComandoMenu(const QString&, const QString& psKeySec, const QString& p
                 if (auto* passa = dynamic_cast<FinestraPassaA*>(f))
                     passa->PassaA();
             } catch (...) {
+                // One window failing to step aside must not keep the others from doing so.
             }
         }
     } else if (Uguale(psCom, "passaa")) {
@@ -231,6 +233,7 @@ void ErroreAlMenu(const QVariant& pvDescrizione, const QVariant& pvNumero, const
         if (MenuClient* menu = globali().ggMenuClient)
             menu->InviaComandoMenu(QStringLiteral("MsgBox"), QStringLiteral("Tutti"), messaggio);
     } catch (...) {
+        // See above: no second error from an error path.
     }
     const int conn = finestre().IndiceForm(QStringLiteral("frmConn"));
     if (conn >= 0)
@@ -261,6 +264,7 @@ void AttivaMenu() {
     try {
         menu->LeggiParametro(QStringLiteral("MenuProcId"), QString());
     } catch (...) {
+        // Only read, never used: the menu came forward through RestituisciFuoco already.
     }
 }
 

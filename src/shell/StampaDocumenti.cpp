@@ -126,8 +126,8 @@ int attendiPartenza(const QString& tag, qint64 limiteMs) {
 } // namespace
 
 int LanciaStampaDoc(const QString& psTag, const QString& psTipoStampa, const QString& psNomePrg,
-                    const QString& psParamPrg, const QStringList& psNomi, const QVariantList& pvValori, int piAccoda,
-                    int piAnno, qint32 plNumReg, const QString& psTipoEsec, int piAttendi) {
+                    const QString& psParamPrg, const QStringList& psNomi, const QVariantList& pvValori, bool piAccoda,
+                    int piAnno, qint32 plNumReg, const QString& psTipoEsec, bool piAttendi) {
     auto& g = globali();
     g.gsKeyPrgPrim = psTag;
     g.gsKeyPrgSec = psTipoStampa;
@@ -136,7 +136,7 @@ int LanciaStampaDoc(const QString& psTag, const QString& psTipoStampa, const QSt
     try {
         const QString chiave = QStringLiteral("menuprginesec|") + g.gsKeyPrgPrim + QStringLiteral("~") + psTipoEsec;
         while (vero(menu().ValoreMenu(chiave, TipoValore::Variante))) {
-            if (piAttendi == 0) {
+            if (!piAttendi) {
                 avviso(QStringLiteral("Programma di stampa già in esecuzione") + kCrLf +
                        QStringLiteral("Chiuderlo e poi rilanciare la stampa"));
                 return -1;
@@ -148,7 +148,7 @@ int LanciaStampaDoc(const QString& psTag, const QString& psTipoStampa, const QSt
                 return -1;
         }
 
-        if (piAccoda == -1) {
+        if (piAccoda) {
             const UtilGenerali& u = ggUtil();
             const QString utente = menu().NomeUtente();
             const QString programma = psNomePrg + psParamPrg;
@@ -168,7 +168,8 @@ int LanciaStampaDoc(const QString& psTag, const QString& psTipoStampa, const QSt
         }
 
         if (pvValori.size() < psNomi.size())
-            throw ErroreEsecuzione(9, QStringLiteral("Indice non compreso nell'intervallo"),
+            throw ErroreEsecuzione(NumeriErrore::IndiceFuoriIntervallo,
+                                   QStringLiteral("Indice non compreso nell'intervallo"),
                                    QStringLiteral("LanciaStampaDoc"));
         for (qsizetype i = 0; i < psNomi.size(); ++i)
             menu().ScriviValoreCondiviso(psNomi.at(i), TipoValore::Variante, VERO, pvValori.at(i));

@@ -10,16 +10,16 @@ namespace shell {
 //   psTag, psTipoStampa  the print program's tag and the print kind; stored in gsKeyPrgPrim and gsKeyPrgSec
 //   psNomePrg, psParamPrg  this program's name and the rest of its switch "P" (gsNomePrg, gsParamPrg)
 //   psNomi, pvValori     the named values handed to the print program, element by element
-//   piAccoda             -1: queue the job row in DocDaElab, after deleting (on the user's "&Si") the unfinished
+//   piAccoda             true: queue the job row in DocDaElab, after deleting (on the user's "&Si") the unfinished
 //                        jobs of this user, program and year
 //   piAnno, plNumReg     the document
 //   psTipoEsec           the kind after "~" in the menu's running check
-//   piAttendi            0: refuse while the print program runs; non-zero: ask to close it and check again
+//   piAttendi            false: refuse while the print program runs; true: ask to close it and check again
 // Answers 0 when the menu was asked to start the print program, -1 when the request was refused, stopped by
 // the user or failed (failures are shown in the message dialog).
 int LanciaStampaDoc(const QString& psTag, const QString& psTipoStampa, const QString& psNomePrg,
-                    const QString& psParamPrg, const QStringList& psNomi, const QVariantList& pvValori, int piAccoda,
-                    int piAnno, qint32 plNumReg, const QString& psTipoEsec, int piAttendi);
+                    const QString& psParamPrg, const QStringList& psNomi, const QVariantList& pvValori, bool piAccoda,
+                    int piAnno, qint32 plNumReg, const QString& psTipoEsec, bool piAttendi);
 
 // Waits for the print program of the last LanciaStampaDoc (tag gsKeyPrgPrim) to report its start, polling the
 // menu with "Partito" while the event loop keeps the windows painted, for at most LimiteAttesaStampa() seconds

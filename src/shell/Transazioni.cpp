@@ -27,8 +27,8 @@ QString connessioneOPrimaria(const QString& connessione) {
 }
 
 // The isolation statement, only on a database-server connection; every failure here is ignored.
-void passoIsolamento(GestConnessioni* gestore, int principale, const QString& connessione, const QString& sql) {
-    GestConnessioni* g = principale == -1 ? globali().ggGestConn : gestore;
+void passoIsolamento(GestConnessioni* gestore, bool principale, const QString& connessione, const QString& sql) {
+    GestConnessioni* g = principale ? globali().ggGestConn : gestore;
     if (!g)
         return;
     const QString nome = connessioneOPrimaria(connessione);
@@ -36,31 +36,34 @@ void passoIsolamento(GestConnessioni* gestore, int principale, const QString& co
     try {
         server = g->LeggiProprieta(nome + QStringLiteral(":DbTipoSql"), 12).toBool();
     } catch (const ErroreEsecuzione&) {
+        // An unreadable property: the statement is tried, as said above.
     }
     if (!server)
         return;
     try {
         g->EseguiSql(nome, sql, 64);
     } catch (const ErroreEsecuzione&) {
+        // The isolation level is a hint to the server: the transaction works without it.
     }
 }
 
 } // namespace
 
-QVariant IniziaTrans(const QVariant& indice, int flag, GestConnessioni* gestore, int principale, const QString& connessione) {
+QVariant IniziaTrans(const QVariant& indice, bool flag, GestConnessioni* gestore, bool principale,
+                     const QString& connessione) {
     utilTransazioni().AvviaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaNonConfermata);
     return QVariant();
 }
 
-QVariant ConfermaTrans(const QVariant& indice, int flag, GestConnessioni* gestore, int principale,
+QVariant ConfermaTrans(const QVariant& indice, bool flag, GestConnessioni* gestore, bool principale,
                        const QString& connessione) {
     utilTransazioni().ConfermaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaConfermata);
     return QVariant();
 }
 
-QVariant AnnullaTrans(const QVariant& indice, int flag, GestConnessioni* gestore, int principale,
+QVariant AnnullaTrans(const QVariant& indice, bool flag, GestConnessioni* gestore, bool principale,
                       const QString& connessione) {
     utilTransazioni().AnnullaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaConfermata);

@@ -9,16 +9,16 @@ namespace shell {
 
 // Begin, commit and roll back a unit of database work on a workspace (missing index = 0), then, on a
 // database-server connection (property "<connection>:DbTipoSql" true), set the isolation level: READ
-// UNCOMMITTED after a begin, READ COMMITTED after a commit or roll back. `principale` -1 uses the
+// UNCOMMITTED after a begin, READ COMMITTED after a commit or roll back. `principale` true uses the
 // program-wide manager, else `gestore`; a blank connection is the primary one. The workspace operation
 // throws ErroreEsecuzione on failure (the isolation step is then skipped); the isolation step never throws.
 // Each answers an empty value.
-QVariant IniziaTrans(const QVariant& indice = QVariant(), int flag = -1, GestConnessioni* gestore = nullptr,
-                     int principale = -1, const QString& connessione = QString());
-QVariant ConfermaTrans(const QVariant& indice = QVariant(), int flag = -1, GestConnessioni* gestore = nullptr,
-                       int principale = -1, const QString& connessione = QString());
-QVariant AnnullaTrans(const QVariant& indice = QVariant(), int flag = -1, GestConnessioni* gestore = nullptr,
-                      int principale = -1, const QString& connessione = QString());
+QVariant IniziaTrans(const QVariant& indice = QVariant(), bool flag = true, GestConnessioni* gestore = nullptr,
+                     bool principale = true, const QString& connessione = QString());
+QVariant ConfermaTrans(const QVariant& indice = QVariant(), bool flag = true, GestConnessioni* gestore = nullptr,
+                       bool principale = true, const QString& connessione = QString());
+QVariant AnnullaTrans(const QVariant& indice = QVariant(), bool flag = true, GestConnessioni* gestore = nullptr,
+                      bool principale = true, const QString& connessione = QString());
 
 // True when the table exists in the connection's database (blank connection = the primary one).
 // Never throws: an unknown connection or any failure answers false.

@@ -1,5 +1,6 @@
 #include "Zoom.h"
 
+#include "ContrattiFinestre.h"
 #include "Globali.h"
 #include "Ini.h"
 #include "Schermo.h"
@@ -36,17 +37,9 @@ constexpr char kCarattere[] = "quotixZoomCarattere";
 constexpr char kCarattereTestata[] = "quotixZoomCarattereTestata";
 constexpr char kLarghezzaMinima[] = "quotixZoomLarghezzaMinima";
 
-bool haProprieta(const QObject& o, const char* nome) {
-    return o.metaObject()->indexOfProperty(nome) >= 0 || o.dynamicPropertyNames().contains(nome);
-}
-
-QString testoProprieta(const QObject& o, const char* nome) {
-    return haProprieta(o, nome) ? o.property(nome).toString() : QString();
-}
-
 void registraFattore(QWidget& finestra, double fattore) {
-    if (haProprieta(finestra, "odRisVidVal"))
-        finestra.setProperty("odRisVidVal", fattore);
+    if (auto* z = dynamic_cast<FinestraZoom*>(&finestra))
+        z->odRisVidVal(fattore);
 }
 
 // The designed value kept under `chiave`, recorded from `attuale` the first time.
@@ -202,9 +195,11 @@ void registraDisegno(QWidget& w) {
 }
 
 double leggiFattoreFinestra(const QWidget& finestra, const ImpostazioniZoom& imp) {
-    QString chiave = testoProprieta(finestra, "osRisVidKey");
+    const auto* z = dynamic_cast<const FinestraZoom*>(&finestra);
+    const auto* l = dynamic_cast<const FinestraLanciabile*>(&finestra);
+    QString chiave = z ? z->osRisVidKey() : QString();
     if (chiave.trimmed().isEmpty())
-        chiave = imp.nomePrg + QLatin1Char('-') + testoProprieta(finestra, "osKeySec");
+        chiave = imp.nomePrg + QLatin1Char('-') + (l ? l->osKeySec : QString());
     if (chiave.trimmed().isEmpty())
         return imp.base;
     const QString testo = imp.voceRisoluzione ? imp.voceRisoluzione(chiave) : QStringLiteral("-2");
@@ -257,6 +252,7 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore, c
         try {
             azione();
         } catch (...) {
+            // See above: the step's part stays undone.
         }
     };
     passo([&] { registraFattore(finestra, 1.0); });

@@ -9,11 +9,10 @@ class QWidget;
 
 // Window zoom: enlarges or reduces a window and its controls by one factor when the window loads.
 //
-// Window contract, by Qt property name (declare them with Q_PROPERTY(... MEMBER ...)):
-//   "osKeySec" (QString)    the launch key, used in the default INI key;
-//   "osRisVidKey" (QString) the window's own key in INI section "Risoluzione Video";
-//   "odRisVidVal" (double)  written by the zoom: 1 on entry, then the factor applied.
-// A window without one of them is still zoomed; without "odRisVidVal" the factor is not recorded on it.
+// Window contract (ContrattiFinestre.h): FinestraLanciabile::osKeySec, the launch key used in the default INI
+// key; FinestraZoom::osRisVidKey, the window's own key in INI section "Risoluzione Video", and odRisVidVal,
+// written by the zoom: 1 on entry, then the factor applied. A window without them is still zoomed; without
+// FinestraZoom the factor is not recorded on it.
 //
 // Control arrays: a control of an array (txt[3]) has the object name "txt_3": the array's name, "_" and its
 // index. Any other object name is a control outside an array.

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "ContrattiFinestre.h"
+
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -11,19 +13,16 @@ namespace shell {
 
 // The progress window "In Elaborazione". The program only loads it; the progress component (GestAvanzamento)
 // receives it, fills its controls and shows it.
-class frmInElab : public QDialog {
+class frmInElab : public QDialog, public FinestraZoom {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     // Loads the window as designed and zooms it with its own setting of "Risoluzione Video".
     explicit frmInElab(QWidget* parent = nullptr);
 
-    QString osKeySec;
-    double odRisVidVal = 1;
-    QString osRisVidKey;
+    // The zoom records its factor here; the window's key is the default one.
+    double odRisVidVal() const override { return m_odRisVidVal; }
+    void odRisVidVal(double fattore) override { m_odRisVidVal = fattore; }
 
     QFrame* PicMsgElab = nullptr;
     QProgressBar* proDaFare = nullptr;
@@ -31,6 +30,9 @@ public:
     QLabel* LabFatti = nullptr;
     QLabel* LabDi = nullptr;
     QLabel* labDaFare = nullptr;
+
+private:
+    double m_odRisVidVal = 1;
 };
 
 } // namespace shell

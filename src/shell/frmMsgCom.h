@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "ContrattiFinestre.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,11 +17,8 @@ namespace shell {
 // The program's message and choice dialog: one to three buttons with the caller's captions, sized to the text,
 // switching to a scrolling read-only text box when the text is too tall for the screen. Each call builds a fresh
 // dialog from its design and discards it at the end.
-class frmMsgCom : public QDialog {
+class frmMsgCom : public QDialog, public FinestraZoom {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     // Loads the dialog as designed (caption "Richiesta Comando", one button "OK", label mode) and zooms it
@@ -45,10 +44,9 @@ public:
     // True while a message dialog is being shown.
     static bool Aperta();
 
-    // Window-zoom contract.
-    QString osKeySec;
-    double odRisVidVal = 1;
-    QString osRisVidKey;
+    // Window-zoom contract: the zoom records its factor here; the window's key is the default one.
+    double odRisVidVal() const override { return m_odRisVidVal; }
+    void odRisVidVal(double fattore) override { m_odRisVidVal = fattore; }
 
     // Controls, by their design names.
     QLabel* LabMessaggio = nullptr;
@@ -68,6 +66,7 @@ private:
     void Impagina(const QString& testo, const Opzioni& o);
 
     int m_annulla = -1;   // index of the cancel button, -1 when none
+    double m_odRisVidVal = 1;
 };
 
 } // namespace shell

@@ -8,7 +8,6 @@
 #include "ColoriWindows.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
-#include "InterfacceFinestre.h"
 #include "ParametriDitta.h"
 #include "TastiFinestra.h"
 #include "UtilGenerali.h"
@@ -27,7 +26,8 @@ long Risolto(long colore) { return UtilGenerali::BgrDaColore(UtilGenerali::Color
 
 ControllerFinestra* Richiesto(ControllerFinestra* controller, const char* nome) {
     if (!controller)
-        throw ErroreEsecuzione(91, QStringLiteral("Oggetto ") + QLatin1String(nome) + QStringLiteral(" inesistente"),
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato,
+                               QStringLiteral("Oggetto ") + QLatin1String(nome) + QStringLiteral(" inesistente"),
                                origine);
     return controller;
 }
@@ -35,18 +35,18 @@ ControllerFinestra* Richiesto(ControllerFinestra* controller, const char* nome) 
 FinestraControllata* Controllata(QWidget& finestra) { return dynamic_cast<FinestraControllata*>(&finestra); }
 
 // The controllers to tell about the zoom, in order: page, rows, search list then grid list, grid.
-QList<ControllerFinestra*> ControllerZoom(QWidget& finestra, int pagina, int griglia, int righe, int lista) {
+QList<ControllerFinestra*> ControllerZoom(QWidget& finestra, bool pagina, bool griglia, bool righe, bool lista) {
     QList<ControllerFinestra*> elenco;
     FinestraControllata* f = Controllata(finestra);
     if (!f)
         return elenco;
-    if (pagina == VERO)
+    if (pagina)
         elenco << f->ogCtrlSch();
-    if (righe == VERO)
+    if (righe)
         elenco << f->ogCtrlRig();
-    if (lista == VERO)
+    if (lista)
         elenco << f->ogLisPag() << f->ogCtrlEle();
-    if (griglia == VERO)
+    if (griglia)
         elenco << f->ogCtrlEle();
     elenco.removeAll(nullptr);
     return elenco;
@@ -57,26 +57,29 @@ void Informa(const QList<ControllerFinestra*>& controller, const QString& nome, 
         try {
             c->ovLeggiPar(nome, valore);
         } catch (...) {
+            // A controller that cannot take the parameter keeps its own; the others are still told.
         }
     }
 }
 
-bool HaProprieta(const QWidget& finestra, const char* nome) {
-    return finestra.metaObject()->indexOfProperty(nome) >= 0 || finestra.dynamicPropertyNames().contains(nome);
-}
-
 QString ParametroLancio(QWidget& finestra) {
-    if (auto* l = dynamic_cast<shell::FinestraLanciabile*>(&finestra))
-        return l->osParam.toString();
-    if (!HaProprieta(finestra, "osParam"))
-        throw ErroreEsecuzione(438, QStringLiteral("Proprietà osParam non supportata"), origine);
-    return finestra.property("osParam").toString();
+    auto* l = dynamic_cast<FinestraLanciabile*>(&finestra);
+    if (!l)
+        throw ErroreEsecuzione(NumeriErrore::ProprietaNonSupportata, QStringLiteral("Proprietà osParam non supportata"),
+                               origine);
+    return l->osParam.toString();
 }
 
-int AbilRW(const QWidget& finestra) {
-    if (!HaProprieta(finestra, "oiAbilRW"))
-        throw ErroreEsecuzione(438, QStringLiteral("Proprietà oiAbilRW non supportata"), origine);
-    return finestra.property("oiAbilRW").toInt();
+FinestraLetturaScrittura& LetturaScrittura(QWidget& finestra) {
+    auto* rw = dynamic_cast<FinestraLetturaScrittura*>(&finestra);
+    if (!rw)
+        throw ErroreEsecuzione(NumeriErrore::ProprietaNonSupportata,
+                               QStringLiteral("Proprietà oiAbilRW non supportata"), origine);
+    return *rw;
+}
+
+int AbilRW(QWidget& finestra) {
+    return LetturaScrittura(finestra).oiAbilRW();
 }
 
 void ColoraSfondo(QWidget& finestra, const QString& esclusi) {
@@ -103,6 +106,7 @@ void MostraAvviso(QWidget& finestra) {
         try {
             shell::MostraVersione(true, false);
         } catch (...) {
+            // The version line is only shown on the notice: without it the notice still appears.
         }
         const QString titolo = QStringLiteral("Caricamento maschera");
         avviso->MostraConTitolo(titolo);
@@ -110,6 +114,7 @@ void MostraAvviso(QWidget& finestra) {
             avviso->txtNomeDb->setText(titolo + QLatin1Char(' ') + finestra.windowTitle());
         avviso->repaint();
     } catch (...) {
+        // The loading notice is a courtesy: a window loads without it.
     }
 }
 
@@ -135,11 +140,12 @@ QString TitoloConDitta(const QString& titolo, const QVariant& suffisso) {
     return titolo + QStringLiteral(" - ") + (suffisso.isValid() ? suffisso.toString() : shell::globali().gsDescDitta);
 }
 
-QVariant ImpostaFormCarica(QWidget& finestra, int pagina, int griglia, int righe, int, int lista, int,
-                           int letturaScrittura, int senzaAvviso, int zoom, const QString& esclusi) {
+QVariant ImpostaFormCarica(QWidget& finestra, bool pagina, bool griglia, bool righe, int, bool lista, int,
+                           bool letturaScrittura, bool senzaAvviso, int zoom, const QString& esclusi) {
     try {
         ColoraSfondo(finestra, esclusi);
     } catch (...) {
+        // A background that cannot be painted leaves the designed one; the load goes on.
     }
     if (!senzaAvviso)
         MostraAvviso(finestra);
@@ -149,11 +155,9 @@ QVariant ImpostaFormCarica(QWidget& finestra, int pagina, int griglia, int righe
     finestra.setWindowTitle(TitoloConDitta(finestra.windowTitle()));
     finestra.setProperty("KeyPreview", true);
     InstallaAnteprimaTasti(finestra);
-    if (letturaScrittura == VERO) {
+    if (letturaScrittura) {
         const QString ro = ggUtil().ParametroRiga(ParametroLancio(finestra), QStringLiteral("RO"));
-        if (!HaProprieta(finestra, "oiAbilRW"))
-            throw ErroreEsecuzione(438, QStringLiteral("Proprietà oiAbilRW non supportata"), origine);
-        finestra.setProperty("oiAbilRW", ro.compare(QLatin1String("/RO"), Qt::CaseInsensitive) == 0 ? 0 : 1);
+        LetturaScrittura(finestra).oiAbilRW(ro.compare(QLatin1String("/RO"), Qt::CaseInsensitive) == 0 ? 0 : 1);
     }
     if (zoom != 0) {
         try {
@@ -161,13 +165,14 @@ QVariant ImpostaFormCarica(QWidget& finestra, int pagina, int griglia, int righe
             if (fattore > 0)
                 Informa(ControllerZoom(finestra, pagina, griglia, righe, lista), QStringLiteral("RisVid"), fattore);
         } catch (...) {
+            // Without a zoom factor the window keeps its designed size.
         }
     }
     return QVariant();
 }
 
-QVariant CompletaFormCarica(QWidget& finestra, int pagina, int griglia, int righe, int, int lista, int,
-                            int tieniAvviso, int zoom, const QVariant& esclusiZoom) {
+QVariant CompletaFormCarica(QWidget& finestra, bool pagina, bool griglia, bool righe, int, bool lista, int,
+                            bool tieniAvviso, int zoom, const QVariant& esclusiZoom) {
     const QString stato = shell::globali().gsStatoFinestra.trimmed();
     bool numerico = false;
     const int codiceStato = stato.toInt(&numerico);
@@ -176,22 +181,24 @@ QVariant CompletaFormCarica(QWidget& finestra, int pagina, int griglia, int righ
                                 : codiceStato == 1 ? Qt::WindowMinimized
                                                    : Qt::WindowNoState);
     FinestraControllata* f = Controllata(finestra);
-    if (pagina == VERO)
+    if (pagina)
         Richiesto(f ? f->ogCtrlSch() : nullptr, "ogCtrlSch")->ImpostaAbilRW(AbilRW(finestra));
-    if (righe == VERO) {
+    if (righe) {
         ControllerFinestra* rig = Richiesto(f ? f->ogCtrlRig() : nullptr, "ogCtrlRig");
         rig->ImpostaAbilRW(AbilRW(finestra));
         QString corrente, totale;
         rig->RecCorrSuTot(corrente, totale);
         auto* contatore = finestra.findChild<QWidget*>(QStringLiteral("txtRiga"));
         if (!contatore)
-            throw ErroreEsecuzione(438, QStringLiteral("Controllo txtRiga inesistente"), origine);
+            throw ErroreEsecuzione(NumeriErrore::ProprietaNonSupportata,
+                                   QStringLiteral("Controllo txtRiga inesistente"), origine);
         UtilGenerali::ImpostaTestoControllo(contatore, corrente + QStringLiteral(" / ") + totale);
     }
     if (!tieniAvviso) {
         try {
             shell::frmConn::Scarica();
         } catch (...) {
+            // A notice that cannot be removed must not undo a completed load.
         }
     }
     if (zoom != 0) {
@@ -203,29 +210,31 @@ QVariant CompletaFormCarica(QWidget& finestra, int pagina, int griglia, int righ
             if (fattore > 0)
                 Informa(ControllerZoom(finestra, pagina, griglia, righe, lista), QStringLiteral("RisVidFatta"), true);
         } catch (...) {
+            // An unscaled window is still usable: the load completes.
         }
     }
     return QVariant();
 }
 
-void EvidenziaCampo(QWidget* controllo, int forza) {
+void EvidenziaCampo(QWidget* controllo, bool forza) {
     const auto& g = shell::globali();
     if (g.glColoreFocus != g.glColoreNoFocus) {
         QWidget* attiva = QApplication::activeWindow();
         if (!attiva)
-            throw ErroreEsecuzione(91, QStringLiteral("Nessuna finestra attiva"), origine);
+            throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato, QStringLiteral("Nessuna finestra attiva"),
+                                   origine);
         const long focus = Risolto(g.glColoreFocus);
         for (QWidget* c : attiva->findChildren<QWidget*>())
             if (ECampoTxt(c) && UtilGenerali::ColoreSfondo(c) == focus)
                 UtilGenerali::ImpostaColoreSfondo(c, g.glColoreNoFocus);
     }
-    if (forza == VERO || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
+    if (forza || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
         UtilGenerali::ImpostaColoreSfondo(controllo, g.glColoreFocus);
 }
 
-void TogliEvidenzaCampo(QWidget* controllo, int forza) {
+void TogliEvidenzaCampo(QWidget* controllo, bool forza) {
     const auto& g = shell::globali();
-    if (forza == VERO || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
+    if (forza || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
         UtilGenerali::ImpostaColoreSfondo(controllo, g.glColoreNoFocus);
 }
 
@@ -235,7 +244,8 @@ int OrdinaTestiTab(int limite, QWidget& finestra, const QList<int>& indici) {
     for (int i = 0; i < indici.size(); ++i) {
         const auto* campo = finestra.findChild<QWidget*>(QStringLiteral("txt_%1").arg(indici[i]));
         if (!campo)
-            throw ErroreEsecuzione(9, QStringLiteral("Indice non compreso nell'intervallo"), origine);
+            throw ErroreEsecuzione(NumeriErrore::IndiceFuoriIntervallo,
+                                   QStringLiteral("Indice non compreso nell'intervallo"), origine);
         const int t = PosizioneTab(finestra, campo);
         if ((limite < 0 || t < limite) && t > tabMigliore) {
             migliore = i;

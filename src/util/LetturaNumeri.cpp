@@ -10,7 +10,7 @@
 namespace util {
 
 namespace {
-constexpr long UsoNonValidoDiNull = 94;
+using NumeriErrore::UsoNonValidoDiNull;
 }
 
 double NumeroDa(const QVariant& valore, const char* origine) {

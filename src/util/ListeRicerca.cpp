@@ -97,6 +97,7 @@ void Passo(F&& passo) {
     try {
         passo();
     } catch (...) {
+        // A lookup option the component refuses keeps its default: the list still opens.
     }
 }
 
@@ -105,7 +106,8 @@ void Passo(F&& passo) {
 AiutiDecodifiche& ComponenteRicerca() {
     AiutiDecodifiche* aiuto = shell::globali().ggAiutoDecod;
     if (!aiuto)
-        throw ErroreEsecuzione(91, QStringLiteral("Componente di ricerca non disponibile"), QStringLiteral("util"));
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato,
+                               QStringLiteral("Componente di ricerca non disponibile"), QStringLiteral("util"));
     return *aiuto;
 }
 

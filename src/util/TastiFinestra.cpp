@@ -95,7 +95,8 @@ bool TastoInvio(int Shift, bool anchGriglie, bool multiLinea) {
 shell::FinestraComandi& Comandi(QWidget& finestra) {
     auto* comandi = dynamic_cast<shell::FinestraComandi*>(&finestra);
     if (!comandi)
-        throw ErroreEsecuzione(438, QStringLiteral("Metodo ButtonComando non supportato"), origine);
+        throw ErroreEsecuzione(NumeriErrore::ProprietaNonSupportata,
+                               QStringLiteral("Metodo ButtonComando non supportato"), origine);
     return *comandi;
 }
 
@@ -104,7 +105,8 @@ ControllerFinestra& Controller(QWidget& finestra, ControllerFinestra* (FinestraC
     auto* f = dynamic_cast<FinestraControllata*>(&finestra);
     ControllerFinestra* c = f ? (f->*membro)() : nullptr;
     if (!c)
-        throw ErroreEsecuzione(91, QStringLiteral("Oggetto ") + QLatin1String(nome) + QStringLiteral(" inesistente"),
+        throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato,
+                               QStringLiteral("Oggetto ") + QLatin1String(nome) + QStringLiteral(" inesistente"),
                                origine);
     return *c;
 }
@@ -113,7 +115,8 @@ ControllerFinestra& Controller(QWidget& finestra, ControllerFinestra* (FinestraC
 QAction* Pulsante(QWidget& finestra, const char* barra, const QString& chiave) {
     auto* toolbar = finestra.findChild<QToolBar*>(QLatin1String(barra));
     if (!toolbar)
-        throw ErroreEsecuzione(438, QStringLiteral("Barra ") + QLatin1String(barra) + QStringLiteral(" inesistente"),
+        throw ErroreEsecuzione(NumeriErrore::ProprietaNonSupportata,
+                               QStringLiteral("Barra ") + QLatin1String(barra) + QStringLiteral(" inesistente"),
                                origine);
     for (QAction* a : toolbar->actions())
         if (!a->objectName().isEmpty() && a->objectName().compare(chiave, Qt::CaseInsensitive) == 0)
@@ -232,13 +235,13 @@ int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGrig
     return 1;
 }
 
-int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, int pagina, int, int righe, int lista, QString& parola,
-                     QString& tasto) {
-    if (pagina == VERO)
+int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, bool pagina, bool, bool righe, bool lista,
+                     QString& parola, QString& tasto) {
+    if (pagina)
         NavigaPagina(KeyCode, Shift, finestra, parola, tasto);
-    if (lista == VERO)
+    if (lista)
         NavigaLista(KeyCode, Shift, finestra, parola, tasto);
-    if (righe == VERO) {
+    if (righe) {
         try {
             NavigaRighe(KeyCode, Shift, finestra, parola, tasto);
         } catch (...) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "ContrattiFinestre.h"
+
 class QWidget;
 
 // The keys every data window and dialog shares: F1 help, the Ctrl keys configured at the menu, find and
@@ -11,11 +13,11 @@ class QWidget;
 //
 // Key codes and shift states are the Windows ones of CodiciTasti (Shift 1, Ctrl 2, Alt 4, summed).
 //
-// Window contract, besides that of FrameworkFinestre.h: the command entry is shell::FinestraComandi
+// Window contract, besides that of FrameworkFinestre.h: the command entry is FinestraComandi
 // (ButtonComando); the toolbars are the child QToolBar objects named "tolCtrlSch" (page windows),
 // "tolCtrlEle" (list windows) and "tolCtrlRig" (rows windows); a toolbar button is one of the toolbar's
 // QAction objects, its key is the action's objectName (compared without regard to case). The controllers'
-// TastoPremuto come through util::FinestraControllata.
+// TastoPremuto come through FinestraControllata; the window's own keys through FinestraConTasti.
 namespace util {
 
 // State of the key routines, kept for the program's whole run and shared by all windows.
@@ -29,18 +31,7 @@ struct StatoTastiFinestra {
 };
 StatoTastiFinestra& statoTasti();
 
-// A window's own key events, run by the key preview that ImpostaFormCarica installs, before any control sees
-// the key. Form_KeyDown gets every key press; setting `KeyCode` to 0 swallows the key. Form_KeyPress then gets
-// the typed character, if any: 0 swallows it, another character is typed in its place.
-class FinestraConTasti {
-public:
-    virtual ~FinestraConTasti() = default;
-    virtual void Form_KeyDown(int& KeyCode, int& Shift) {
-        (void)KeyCode;
-        (void)Shift;
-    }
-    virtual void Form_KeyPress(int& KeyAscii) { (void)KeyAscii; }
-};
+using ::FinestraConTasti;
 
 // Turns the window's key preview on: every key press meant for the window or one of its controls goes first to
 // the window's FinestraConTasti members. Installing it twice changes nothing. Errors raised by those members
@@ -55,7 +46,7 @@ void InstallaAnteprimaTasti(QWidget& finestra);
 // the help and of the menu pass to the caller.
 int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGriglie = false, bool multiLinea = true);
 
-// Second step of a window's key-down, after the window's own keys. Flags are -1 for true and say which
+// Second step of a window's key-down, after the window's own keys. The flags say which
 // controllers the window has (as for ImpostaFormCarica): page windows turn Alt+PageUp/PageDown/Home/End into
 // "Precedente", "Successivo", "Inizio", "Fine" (run when that toolbar button is enabled); list windows turn
 // Up/Down into "Precedente", "Successiva"; rows windows turn PageUp/PageDown/Up/Down into "PageUp",
@@ -64,7 +55,7 @@ int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGrig
 // toolbar key the window chose (empty otherwise) and receive the ones picked. KeyCode is left as it was.
 // Always answers 0; a page or list window lacking its toolbar, controller or ButtonComando raises
 // ErroreEsecuzione (438, or 91 for a controller); the rows block ignores errors.
-int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, int pagina, int griglia, int righe, int lista,
+int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, bool pagina, bool griglia, bool righe, bool lista,
                      QString& parola, QString& tasto);
 
 // The character a window's key-press keeps (0 drops it): with the personal parameter "TastierinoVirgola" =

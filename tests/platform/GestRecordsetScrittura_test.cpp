@@ -105,8 +105,9 @@ TEST_P(GestRecordsetScrittura, EliminaPoiPrimoRecordFinoAlVuoto) {
         rs.EliminaRecord(h);
         EXPECT_EQ(numeroDi([&] { rs.ValoreCampo(h, "Riga"); }), NumeriErrore::NessunRecordCorrente);
         rs.PrimoRecord(h);
-        if (!rs.FineRecordset(h))
+        if (!rs.FineRecordset(h)) {
             EXPECT_EQ(rs.ValoreCampo(h, "Riga", TipoValore::Lungo).toInt(), giri + 2);
+        }
         ++giri;
     }
     EXPECT_EQ(giri, 3);

@@ -140,8 +140,9 @@ TEST_P(GestRecordsetLettura, NullSecondoIlTipoDiValore) {
         SCOPED_TRACE(std::string(c.nome) + " tipo " + std::to_string(c.tipo));
         const QVariant v = rs.ValoreCampo(h, c.nome, c.tipo);
         EXPECT_EQ(v.isValid(), c.atteso.isValid());
-        if (c.atteso.isValid())
+        if (c.atteso.isValid()) {
             EXPECT_EQ(v, c.atteso);
+        }
     }
     EXPECT_NE(rs.ValoreCampo(h, "Descrizione").toString(), "S"); // equals no flag letter
     EXPECT_TRUE(EUnNull(rs.ValoreCampoGrezzo(h, "Descrizione")));

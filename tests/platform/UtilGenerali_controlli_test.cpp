@@ -22,13 +22,13 @@ public:
 TEST(MostraFinestra, PlacesAndShowsByLayoutCode) {
     QWidget finestra;
     finestra.resize(200, 100);
-    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::CentroSchermo, 0, -1), 0);
+    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::CentroSchermo, false, true), 0);
     EXPECT_TRUE(finestra.isVisible());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((finestra.frameGeometry().center() - area.center()).manhattanLength(), 2);
-    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::AltoSinistra, 0, 0), 0);
+    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::AltoSinistra, false, false), 0);
     EXPECT_EQ(finestra.pos(), area.topLeft());
-    EXPECT_LT(ggUtil().NumeroErroreSuite(ggUtil().MostraFinestra(nullptr, 0, 0, -1)), 0);
+    EXPECT_LT(ggUtil().NumeroErroreSuite(ggUtil().MostraFinestra(nullptr, 0, false, true)), 0);
 }
 
 TEST(MostraFinestra, ModalDialogsGoThroughTheDialogSeam) {
@@ -40,7 +40,7 @@ TEST(MostraFinestra, ModalDialogsGoThroughTheDialogSeam) {
     });
     QDialog dialogo;
     dialogo.setWindowTitle(QStringLiteral("Opzioni"));
-    EXPECT_EQ(ggUtil().MostraFinestra(&dialogo, Disposizione::CentroAttiva, -1, -1), 0);
+    EXPECT_EQ(ggUtil().MostraFinestra(&dialogo, Disposizione::CentroAttiva, true, true), 0);
     EXPECT_TRUE(eseguita);
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_EQ(dialoghi->mostrati().first().testo, QStringLiteral("Opzioni"));

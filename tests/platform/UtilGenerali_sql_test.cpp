@@ -119,8 +119,9 @@ TEST_P(LetteraliSuDatabase, CountsRecordsWithoutLosingThePosition) {
     modello.setQuery(QStringLiteral("SELECT n FROM c"), dbProva->db());
     EXPECT_EQ(ggUtil().ContaRecord(modello), 300);
     // Other engines than SQLite have nothing to repair here.
-    if (GetParam() == Motore::PostgreSQL)
+    if (GetParam() == Motore::PostgreSQL) {
         EXPECT_EQ(ggUtil().RiparaDatabase(dbProva->nomeConnessione()), 0);
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(LetteraliSuDatabase);

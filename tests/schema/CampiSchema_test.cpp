@@ -108,3 +108,60 @@ TEST(CampiSchema, TrovaIgnoraLeMaiuscoleERispondeNullPerUnaColonnaIgnota) {
 }
 
 } // namespace
+
+namespace {
+
+// The attributes a grid window answers for the field under a column, by name, with their defaults.
+class AttributiSuDatabase : public ProvaSuDatabase {
+protected:
+    void SetUp() override {
+        ProvaSuDatabase::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        QSqlDatabase db = dbProva->db();
+        CreaSchema(db);
+        RegistraCampi();
+        conn = gc.ApriConnessione(dbProva->testoConnessione());
+    }
+    GestConnessioni gc;
+    GestRecordset rs;
+    QString conn;
+};
+
+TEST_P(AttributiSuDatabase, OgniAttributoConIlSuoValoreOIlSuoPredefinito) {
+    const QString h = rs.ApriRecordset(gc, conn, QString(), "SELECT Agente, RagSoc, Provv FROM Agenti", false, 2);
+    const ModelloRecordset* m = rs.RecordsetDao(h);
+    const struct {
+        const char* campo;
+        const char* proprieta;
+        QVariant atteso;
+    } casi[] = {
+        {"RagSoc", "TYPE", 10},
+        {"RagSoc", "name", "RagSoc"},
+        {"ragsoc", "SourceField", "RagSoc"},
+        {"RagSoc", "sourcetable", "Agenti"},
+        {"RagSoc", "dataupdatable", true},
+        {"RagSoc", "size", 100},
+        {"RagSoc", "fieldsize", 100},
+        {"Provv", "type", 7},
+        {"Provv", "size", 8},
+        {"Provv", "fieldsize", 0},
+        {"Manca", "type", 10},
+        {"Manca", "name", ""},
+        {"Manca", "dataupdatable", false},
+        {"Manca", "fieldsize", 0},
+        {"RagSoc", "colore", QVariant()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.proprieta);
+        const QVariant v = m->Attributo(c.campo, c.proprieta);
+        EXPECT_EQ(v.isValid(), c.atteso.isValid());
+        if (c.atteso.isValid()) {
+            EXPECT_EQ(v.toString().toLower(), c.atteso.toString().toLower());
+        }
+    }
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(AttributiSuDatabase);
+
+} // namespace

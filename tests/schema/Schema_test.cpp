@@ -52,8 +52,9 @@ TEST(DescrizioneSchema, OgniTabellaHaUnaChiavePrimariaFattaDiSueColonneENomiUnic
         for (const Colonna& c : t.colonne) {
             EXPECT_FALSE(colonne.contains(c.nome.toLower())) << t.nome.toStdString() << "." << c.nome.toStdString();
             colonne << c.nome.toLower();
-            if (c.tipo == TipoColonna::Codice || c.tipo == TipoColonna::Testo)
+            if (c.tipo == TipoColonna::Codice || c.tipo == TipoColonna::Testo) {
                 EXPECT_GT(c.dimensione, 0) << t.nome.toStdString() << "." << c.nome.toStdString();
+            }
         }
     }
 }

@@ -352,8 +352,9 @@ TEST_P(RegioniErrore, MostraIlMessaggioDellaRegioneEChiude) {
     const auto& m = ambiente.dialoghi->mostrati()[0];
     EXPECT_EQ(m.tipo, caso.tipo);
     EXPECT_TRUE(m.testo.startsWith(caso.testo)) << m.testo.toStdString();
-    if (caso.tipo == "MsgBox")
+    if (caso.tipo == "MsgBox") {
         EXPECT_EQ(m.stile, caso.stile);
+    }
     EXPECT_TRUE(ambiente.AttendiFine());
     EXPECT_EQ(ambiente.Testata(), nullptr);
     for (const auto& c : menu->chiamateDi("InviaComandoMenu"))

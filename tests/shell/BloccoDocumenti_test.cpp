@@ -17,14 +17,14 @@ struct Richiesta {
     QString tipo = QStringLiteral("P");
     int anno = 2024;
     qint32 numReg = 1;
-    int blocca = -1;
-    int messaggio = -1;
+    bool blocca = true;
+    bool messaggio = true;
     QString alias = QStringLiteral("Standard");
     QString descrizione = QStringLiteral("Il Preventivo");
     QString utente;
     QString gestione = QStringLiteral("P");
     QString varie = QStringLiteral("resto di una chiamata precedente");
-    int soloControllo = 0;
+    bool soloControllo = false;
     int stessoUtente = 0;
     QString statoTrovato;
 
@@ -155,14 +155,14 @@ TEST_P(BloccoDocumenti, DuePostazioniNelloStessoMomentoUnaSolaVince) {
     EXPECT_TRUE(dialoghi->mostrati().first().stile & Msg::Critico);
 
     // The refused attempt owns nothing: releasing it leaves the winner's row.
-    shell::SbloccaDocumento(nullptr, -1);
+    shell::SbloccaDocumento(nullptr, true);
     EXPECT_EQ(utentiBloccati(), QStringList{"Bianchi"});
 }
 
 TEST_P(BloccoDocumenti, SenzaFlagMessaggioIRifiutiNonMostranoNulla) {
     rigaEsistente("Bianchi", "P");
     Richiesta r;
-    r.messaggio = 0;
+    r.messaggio = false;
     EXPECT_EQ(r.esegui(), shell::EsitoBlocco::InUso);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
@@ -205,19 +205,19 @@ TEST_P(BloccoDocumenti, IlMessaggioNominaLOperazioneInterrottaDellaRiga) {
 
 TEST_P(BloccoDocumenti, IlSoloControlloNonAggiungeENonMostra) {
     Richiesta libero;
-    libero.soloControllo = -1;
-    libero.blocca = 0; // the check always looks the row up
+    libero.soloControllo = true;
+    libero.blocca = false; // the check always looks the row up
     EXPECT_EQ(libero.esegui(), shell::EsitoBlocco::Libero);
     EXPECT_TRUE(utentiBloccati().isEmpty());
     EXPECT_TRUE(shell::RecordsetBlocchi().RecordsetVuoto(shell::globali().gsHandleLock));
 
     for (const char* titolare : {"Bianchi", "rossi"}) {
         SCOPED_TRACE(titolare);
-        shell::SbloccaDocumento(nullptr, -1);
+        shell::SbloccaDocumento(nullptr, true);
         dbProva->Esegui("DELETE FROM LockGest");
         rigaEsistente(titolare, "P");
         Richiesta r;
-        r.soloControllo = -1;
+        r.soloControllo = true;
         r.stessoUtente = 1;
         EXPECT_EQ(r.esegui(), shell::EsitoBlocco::Ottenuto);
         EXPECT_EQ(r.utente, titolare);
@@ -255,13 +255,13 @@ TEST_P(BloccoDocumenti, LAliasStandardInOgniMaiuscolaUsaLaManigliaDelModulo) {
     EXPECT_EQ(r.alias, "standard");
     EXPECT_FALSE(shell::globali().gsHandleLock.isEmpty());
 
-    shell::SbloccaDocumento(nullptr, -1);
+    shell::SbloccaDocumento(nullptr, true);
     Richiesta propria;
     propria.alias.clear();
     ASSERT_EQ(propria.esegui(), shell::EsitoBlocco::Ottenuto);
     EXPECT_FALSE(propria.alias.isEmpty());
     EXPECT_TRUE(shell::globali().gsHandleLock.isEmpty());
-    shell::SbloccaDocumento(&propria.alias, -1);
+    shell::SbloccaDocumento(&propria.alias, true);
     EXPECT_TRUE(propria.alias.isEmpty());
     EXPECT_TRUE(utentiBloccati().isEmpty());
 }
@@ -270,7 +270,7 @@ TEST_P(BloccoDocumenti, LAggiornamentoRiscriveLoStatoDellaRigaTenuta) {
     Richiesta r;
     ASSERT_EQ(r.esegui(), shell::EsitoBlocco::Ottenuto);
     Richiesta stato;
-    stato.blocca = 0;
+    stato.blocca = false;
     stato.stato = "7";
     stato.tipo.clear();
     stato.anno = 0;
@@ -281,7 +281,7 @@ TEST_P(BloccoDocumenti, LAggiornamentoRiscriveLoStatoDellaRigaTenuta) {
 
 TEST_P(BloccoDocumenti, GliErroriDelDatabaseRispondonoTreConIlMessaggioDErrore) {
     Richiesta senzaBlocco; // update with no lock held: the handle is unknown
-    senzaBlocco.blocca = 0;
+    senzaBlocco.blocca = false;
     EXPECT_EQ(senzaBlocco.esegui(), shell::EsitoBlocco::Errore);
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_TRUE(dialoghi->mostrati().first().testo.startsWith("Errore("));
@@ -295,7 +295,7 @@ TEST_P(BloccoDocumenti, GliErroriDelDatabaseRispondonoTreConIlMessaggioDErrore) 
     EXPECT_TRUE(dialoghi->mostrati().first().testo.startsWith("Errore(3000): "));
 
     dialoghi->Azzera();
-    r.messaggio = 0;
+    r.messaggio = false;
     EXPECT_EQ(r.esegui(), shell::EsitoBlocco::Errore);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
@@ -303,16 +303,16 @@ TEST_P(BloccoDocumenti, GliErroriDelDatabaseRispondonoTreConIlMessaggioDErrore) 
 TEST_P(BloccoDocumenti, LoSbloccoCancellaLaRigaPresaEChiudeLaManiglia) {
     Richiesta r;
     ASSERT_EQ(r.esegui(), shell::EsitoBlocco::Ottenuto);
-    shell::SbloccaDocumento(nullptr, 0);
+    shell::SbloccaDocumento(nullptr, false);
     EXPECT_TRUE(utentiBloccati().isEmpty());
     EXPECT_FALSE(shell::globali().gsHandleLock.isEmpty());
 
-    shell::SbloccaDocumento(nullptr, -1);
+    shell::SbloccaDocumento(nullptr, true);
     EXPECT_TRUE(shell::globali().gsHandleLock.isEmpty());
     // Nothing held: nothing happens, and a second release is as quiet.
-    shell::SbloccaDocumento(nullptr, -1);
+    shell::SbloccaDocumento(nullptr, true);
     QString vuoto;
-    shell::SbloccaDocumento(&vuoto, -1);
+    shell::SbloccaDocumento(&vuoto, true);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
@@ -320,13 +320,13 @@ TEST_P(BloccoDocumenti, LoSbloccoNonTogliMaiLaRigaDiUnAltro) {
     rigaEsistente("Bianchi", "P");
     Richiesta rifiutata;
     ASSERT_EQ(rifiutata.esegui(), shell::EsitoBlocco::InUso);
-    shell::SbloccaDocumento(nullptr, 0);
+    shell::SbloccaDocumento(nullptr, false);
     EXPECT_EQ(utentiBloccati(), QStringList{"Bianchi"});
 
     Richiesta controllo;
-    controllo.soloControllo = -1;
+    controllo.soloControllo = true;
     ASSERT_EQ(controllo.esegui(), shell::EsitoBlocco::Ottenuto);
-    shell::SbloccaDocumento(nullptr, -1);
+    shell::SbloccaDocumento(nullptr, true);
     EXPECT_EQ(utentiBloccati(), QStringList{"Bianchi"});
 }
 
@@ -342,7 +342,7 @@ TEST_P(BloccoDocumenti, LoSbloccoNonTogliLaRigaCheHaPresoIlPostoDellaNostra) {
     ASSERT_EQ(altra.esegui(), shell::EsitoBlocco::Ottenuto);
 
     usa(*rossi);
-    shell::SbloccaDocumento(nullptr, -1);
+    shell::SbloccaDocumento(nullptr, true);
     EXPECT_EQ(utentiBloccati(), QStringList{"Bianchi"});
 }
 

@@ -181,16 +181,16 @@ TEST(Combo, ValoreEPosizioneDaArrayParallelo) {
     combo.setCurrentIndex(1);
     EXPECT_EQ(ValoreDaCombo(combo, codici).toString(), QStringLiteral("b"));
 
-    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("B"), codici, VERO, 0), 1);
-    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("3"), codici, VERO, 0), 2);
+    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("B"), codici, true, false), 1);
+    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("3"), codici, true, false), 2);
     EXPECT_EQ(combo.currentIndex(), 2);
     // Not found: the combo stays unless forced.
-    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("Z"), codici, VERO, 0), -1);
+    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("Z"), codici, true, false), -1);
     EXPECT_EQ(combo.currentIndex(), 2);
-    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("Z"), codici, VERO, VERO), -1);
+    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("Z"), codici, true, true), -1);
     EXPECT_EQ(combo.currentIndex(), -1);
     // Not asked to set: only the position.
-    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("A"), codici, 0, VERO), 0);
+    EXPECT_EQ(PosizionaCombo(combo, QStringLiteral("A"), codici, false, true), 0);
     EXPECT_EQ(combo.currentIndex(), -1);
 }
 

@@ -402,7 +402,7 @@ TEST_F(Apertura, TheHeaderWindowWithoutAMakerIsUnknownToo) {
 TEST_F(Apertura, AWindowWhoseLoadFailsIsUnloadedAndTheProgramCloses) {
     caricamentoRiesce = false;
     QWidget* f = nullptr;
-    EXPECT_FALSE(ApriMaschera(f, QStringLiteral("frmPrvTest"), -1, {}, {}, {}, {}, -1));
+    EXPECT_FALSE(ApriMaschera(f, QStringLiteral("frmPrvTest"), -1, {}, {}, {}, {}, true));
     EXPECT_EQ(f, nullptr);
     EXPECT_EQ(prova::scaricate(), QStringList{QStringLiteral("frmPrvTest")});
     EXPECT_EQ(fini, 1);   // nothing held the program: the immediate attempt closed it
@@ -410,15 +410,15 @@ TEST_F(Apertura, AWindowWhoseLoadFailsIsUnloadedAndTheProgramCloses) {
 
 TEST_F(Apertura, AWindowAlreadyOpenIsActivatedAgainOnlyWithALauncherKey) {
     QWidget* f = nullptr;
-    ASSERT_TRUE(ApriMaschera(f, QStringLiteral("frmPrvTest"), -1, QStringLiteral("A"), {}, {}, {}, -1));
+    ASSERT_TRUE(ApriMaschera(f, QStringLiteral("frmPrvTest"), -1, QStringLiteral("A"), {}, {}, {}, true));
     auto* testata = static_cast<Finestra*>(f);
 
-    ASSERT_TRUE(ApriMaschera(f, QStringLiteral("frmprvtest"), 0, QStringLiteral("B"), QString(), {}, {}, -1));
+    ASSERT_TRUE(ApriMaschera(f, QStringLiteral("frmprvtest"), 0, QStringLiteral("B"), QString(), {}, {}, true));
     EXPECT_EQ(testata->attivazioni, 0);
     EXPECT_EQ(testata->osKeySec, QStringLiteral("A"));
 
     ASSERT_TRUE(ApriMaschera(f, QStringLiteral("frmprvtest"), 0, QStringLiteral("C"), QStringLiteral("ALTRO"),
-                             QStringLiteral("S"), QStringLiteral("P"), -1));
+                             QStringLiteral("S"), QStringLiteral("P"), true));
     EXPECT_EQ(testata->attivazioni, 1);
     EXPECT_EQ(testata->osKeySec, QStringLiteral("C"));
     EXPECT_EQ(testata->osKeyLancia, QStringLiteral("ALTRO"));
@@ -432,7 +432,7 @@ TEST_F(Apertura, AWindowWithoutTheLaunchContractIsReportedToTheMenuAndClosesTheP
         return w;
     });
     QWidget* f = nullptr;
-    EXPECT_FALSE(ApriMaschera(f, QStringLiteral("frmPrvTest"), -1, {}, {}, {}, {}, -1));
+    EXPECT_FALSE(ApriMaschera(f, QStringLiteral("frmPrvTest"), -1, {}, {}, {}, {}, true));
     const auto messaggi = menu.chiamateDi(QStringLiteral("InviaComandoMenu"));
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].argomenti.value(2).toString().startsWith(QStringLiteral("Errore(438): ")));

@@ -192,10 +192,12 @@ TEST_P(AnnoMag, TrovaLAnnoDelPeriodoODiQuelliVicini) {
     QString messaggio = "prima";
     EXPECT_EQ(shell::AnnoMagDaData(GetParam().data, anno, messaggio), GetParam().codice);
     EXPECT_EQ(anno, GetParam().anno);
-    if (GetParam().codice == 4)
+    if (GetParam().codice == 4) {
         EXPECT_EQ(messaggio, "La data di stampa è precedente all' esercizio");
-    if (GetParam().codice == 5)
+    }
+    if (GetParam().codice == 5) {
         EXPECT_EQ(messaggio, "La data di stampa è successiva all' esercizio");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ParametriDitta, AnnoMag,

@@ -61,9 +61,9 @@ protected:
     }
 
     // The quote print as the header window asks for it.
-    int lancia(int attendi = 0, int anno = 2024, qint32 numero = 7) {
+    int lancia(bool attendi = false, int anno = 2024, qint32 numero = 7) {
         return shell::LanciaStampaDoc("PrnDoc", "SPre", "Quotix", "27 A", {"PrnDocProgramma", "PrnDocTipoStampa"},
-                                      {QString("Quotix27 A"), 1}, -1, anno, numero, "SPre", attendi);
+                                      {QString("Quotix27 A"), 1}, true, anno, numero, "SPre", attendi);
     }
     void lavoro(const QString& utente, const QString& programma, int anno, qint32 numero) {
         QSqlQuery q(dbProva->db());
@@ -115,7 +115,7 @@ TEST_P(LancioStampa, SenzaLavoriApertiAccodaEConsegnaIValori) {
 
 TEST_P(LancioStampa, ProgrammaGiaInEsecuzioneSenzaAttesaRifiutaSenzaToccareNulla) {
     menu.inEsecuzione = {true};
-    EXPECT_EQ(lancia(0), -1);
+    EXPECT_EQ(lancia(false), -1);
     EXPECT_EQ(dialoghi->testi(), QStringList{kInEsecuzioneRifiuto});
     EXPECT_TRUE(lavori().isEmpty());
     EXPECT_TRUE(menu.chiamateDi("ScriviValoreCondiviso").isEmpty());
@@ -128,7 +128,7 @@ TEST_P(LancioStampa, ConAttesaRichiedeLaChiusuraFinoAQuandoIlProgrammaNonGiraPiu
     menu.inEsecuzione = {true, QString("-1")};
     dialoghi->Rispondi(1);
     dialoghi->Rispondi(1);
-    EXPECT_EQ(lancia(-1), 0);
+    EXPECT_EQ(lancia(true), 0);
     EXPECT_EQ(dialoghi->testi(), (QStringList{kInEsecuzioneAttesa, kInEsecuzioneAttesa}));
     EXPECT_EQ(menu.chiamateDi("ValoreMenu").size(), 3);
     EXPECT_EQ(lavori().size(), 1);
@@ -138,7 +138,7 @@ TEST_P(LancioStampa, ConAttesaRichiedeLaChiusuraFinoAQuandoIlProgrammaNonGiraPiu
 // A message that could not be shown answers 0: the check must not spin without the user.
 TEST_P(LancioStampa, ConAttesaUnMessaggioNonMostratoFermaIlLancio) {
     menu.inEsecuzione = {true, true, true};
-    EXPECT_EQ(lancia(-1), -1); // the script has no answer: the dialog answers 0
+    EXPECT_EQ(lancia(true), -1); // the script has no answer: the dialog answers 0
     EXPECT_EQ(dialoghi->testi(), QStringList{kInEsecuzioneAttesa});
     EXPECT_TRUE(lavori().isEmpty());
     EXPECT_FALSE(valoriConsegnati());

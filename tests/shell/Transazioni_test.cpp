@@ -40,9 +40,9 @@ protected:
 
 TEST_P(TransazioniSuDatabase, AnnullaTransTogliePoiConfermaTransScrive) {
     const QString conn = shell::globali().gsConnPrimaria;
-    shell::IniziaTrans(0, -1, nullptr, -1, QString());
+    shell::IniziaTrans(0, true, nullptr, true, QString());
     gc.EseguiSql(conn, "INSERT INTO QuotixTest VALUES (2024, 1, NULL)");
-    EXPECT_FALSE(shell::AnnullaTrans(0, -1, nullptr, -1, QString()).isValid());
+    EXPECT_FALSE(shell::AnnullaTrans(0, true, nullptr, true, QString()).isValid());
     EXPECT_EQ(righe(), 0);
 
     shell::IniziaTrans();

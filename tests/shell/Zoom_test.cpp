@@ -1,6 +1,7 @@
 #include "Zoom.h"
 
 #include "Globali.h"
+#include "ContrattiFinestre.h"
 #include "Schermo.h"
 
 #include <QDialog>
@@ -21,16 +22,18 @@ using namespace shell;
 namespace {
 
 // A window of the program, with the zoom members the windows declare.
-class FinestraDiProva : public QDialog {
+class FinestraDiProva : public QDialog, public FinestraLanciabile, public FinestraZoom {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
 
 public:
-    QString osKeySec;
-    QString osRisVidKey;
-    double odRisVidVal = 0;
+    void Carica() override {}
+    int oiLoadOk() const override { return 1; }
+    QString osRisVidKey() const override { return chiaveZoom; }
+    double odRisVidVal() const override { return fattore; }
+    void odRisVidVal(double valore) override { fattore = valore; }
+
+    QString chiaveZoom;
+    double fattore = 0;
 
     QLineEdit* txt0;
     QLineEdit* txt1;
@@ -94,7 +97,7 @@ TEST(Zoom, ScalaGeometriaECaratteriDiCampiEtichetteEGriglia) {
     const double testata = f.griglia->horizontalHeader()->font().pointSizeF();
     const QVariant r = AdattaRisoluzione(f, 0, 1.5, {}, impostazioni(0));
     EXPECT_DOUBLE_EQ(r.toDouble(), 1.5);
-    EXPECT_DOUBLE_EQ(f.odRisVidVal, 1.5);
+    EXPECT_DOUBLE_EQ(f.odRisVidVal(), 1.5);
     EXPECT_EQ(f.size(), QSize(600, 450));
     EXPECT_EQ(f.pos(), QPoint(0, 0));
     EXPECT_DOUBLE_EQ(f.font().pointSizeF(), 12);
@@ -131,7 +134,7 @@ TEST(Zoom, ZoomSpentoNonCambiaNullaERisponde1) {
         const QVariant r = AdattaRisoluzione(f, 0, fattore, {}, impostazioni(generale));
         EXPECT_EQ(r.toInt(), 1);
         EXPECT_EQ(r.typeId(), QMetaType::Int);
-        EXPECT_DOUBLE_EQ(f.odRisVidVal, 1);
+        EXPECT_DOUBLE_EQ(f.odRisVidVal(), 1);
         EXPECT_EQ(f.size(), QSize(400, 300));
     }
 }
@@ -156,10 +159,10 @@ TEST(Zoom, FattoreDalleImpostazioni) {
     for (const Caso& c : casi) {
         FinestraDiProva f;
         f.osKeySec = QStringLiteral("chiave");
-        f.osRisVidKey = c.chiaveFinestra;
+        f.chiaveZoom = c.chiaveFinestra;
         const QVariant r = AdattaRisoluzione(f, -1, -2, {}, c.imp);
         EXPECT_DOUBLE_EQ(r.toDouble(), c.atteso) << c.nome;
-        EXPECT_DOUBLE_EQ(f.odRisVidVal, c.atteso) << c.nome;
+        EXPECT_DOUBLE_EQ(f.odRisVidVal(), c.atteso) << c.nome;
         // Compute only: nothing is scaled.
         EXPECT_EQ(f.size(), QSize(400, 300)) << c.nome;
     }
@@ -275,7 +278,6 @@ TEST(Zoom, FinestraSenzaMembriVieneComunqueScalata) {
     w.resize(200, 100);
     EXPECT_DOUBLE_EQ(AdattaRisoluzione(w, 0, -2, {}, impostazioni(-2, 2)).toDouble(), 2.0);
     EXPECT_EQ(w.size(), QSize(400, 200));
-    EXPECT_FALSE(w.property("odRisVidVal").isValid());
 }
 
 } // namespace

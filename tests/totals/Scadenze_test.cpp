@@ -187,8 +187,9 @@ TEST_P(CalendarioScadenze, EveryCase) {
             EXPECT_DOUBLE_EQ(e.importi[i], c.importi[i - 1]) << "instalment " << i;
             totale += e.importi[i];
         }
-        if (QString(c.periodicita) != "X")
+        if (QString(c.periodicita) != "X") {
             EXPECT_NEAR(totale, std::round((c.importo + c.iva) * 100) / 100, 1e-9);
+        }
     }
 }
 

@@ -26,10 +26,11 @@ public:
 };
 
 // A small data window with the members of the framework's contract and three text fields.
-class FinestraDiProva : public QWidget, public util::FinestraControllata {
+class FinestraDiProva : public QWidget,
+                        public util::FinestraControllata,
+                        public FinestraLanciabile,
+                        public FinestraLetturaScrittura {
     Q_OBJECT
-    Q_PROPERTY(QVariant osParam MEMBER osParam)
-    Q_PROPERTY(int oiAbilRW MEMBER oiAbilRW)
 public:
     FinestraDiProva() {
         setWindowTitle("Preventivi");
@@ -44,8 +45,12 @@ public:
     util::ControllerFinestra* ogCtrlRig() override { return righe ? &rig : nullptr; }
     util::ControllerFinestra* ogCtrlSch() override { return &sch; }
 
-    QVariant osParam;
-    int oiAbilRW = -5;
+    void Carica() override {}
+    int oiLoadOk() const override { return 1; }
+    int oiAbilRW() const override { return abilRW; }
+    void oiAbilRW(int valore) override { abilRW = valore; }
+
+    int abilRW = -5;
     bool righe = true;
     ControllerDiProva rig, sch;
     QLineEdit* txt[3];
@@ -67,8 +72,8 @@ protected:
         g.gsDescDitta.clear();
         g.gsStatoFinestra.clear();
     }
-    void Carica(FinestraDiProva& f, int rw) {
-        util::ImpostaFormCarica(f, -1, 0, -1, 0, 0, 0, rw, -1, 0);
+    void Carica(FinestraDiProva& f, bool rw) {
+        util::ImpostaFormCarica(f, true, false, true, 0, false, 0, rw, true, 0);
     }
 };
 
@@ -77,36 +82,36 @@ protected:
 TEST_F(FrameworkFinestreTest, SolaLetturaDalloSwitchRO) {
     const struct {
         const char* param;
-        int rw;
+        bool rw;
         int atteso;
-    } casi[] = {{"", -1, 1}, {"/H aiuto.htm", -1, 1}, {"/RO", -1, 0}, {"/h x /ro", -1, 0}, {"/RO", 0, -5},
-                {"/RO", 1, -5}};
+    } casi[] = {{"", true, 1}, {"/H aiuto.htm", true, 1}, {"/RO", true, 0}, {"/h x /ro", true, 0}, {"/RO", false, -5}};
     for (const auto& c : casi) {
         FinestraDiProva f;
         f.osParam = c.param;
         Carica(f, c.rw);
-        EXPECT_EQ(f.oiAbilRW, c.atteso) << c.param << " " << c.rw;
+        EXPECT_EQ(f.abilRW, c.atteso) << c.param << " " << c.rw;
     }
 }
 
 TEST_F(FrameworkFinestreTest, TitoloECompletamento) {
     FinestraDiProva f;
-    Carica(f, -1);
+    Carica(f, true);
     EXPECT_EQ(f.windowTitle(), "Preventivi - Ditta Demo");
     EXPECT_EQ(util::TitoloConDitta("A", "B"), "A - B");
-    util::CompletaFormCarica(f, -1, 0, -1, 0, 0, 0, -1, 0);
+    util::CompletaFormCarica(f, true, false, true, 0, false, 0, true, 0);
     EXPECT_EQ(f.sch.abil, 1);
     EXPECT_EQ(f.rig.abil, 1);
     EXPECT_EQ(f.txtRiga->text(), "3 / 12");
 
     f.righe = false;   // a rows flag without a rows controller is the window's error
-    EXPECT_THROW(util::CompletaFormCarica(f, 0, 0, -1, 0, 0, 0, -1, 0), ErroreEsecuzione);
+    EXPECT_THROW(util::CompletaFormCarica(f, false, false, true, 0, false, 0, true, 0), ErroreEsecuzione);
 }
 
 TEST_F(FrameworkFinestreTest, MembroMancanteRichiestoDalFlag) {
     QWidget senzaMembri;
-    EXPECT_THROW(util::ImpostaFormCarica(senzaMembri, 0, 0, 0, 0, 0, 0, -1, -1, 0), ErroreEsecuzione);
-    EXPECT_NO_THROW(util::ImpostaFormCarica(senzaMembri, 0, 0, 0, 0, 0, 0, 0, -1, 0));
+    EXPECT_THROW(util::ImpostaFormCarica(senzaMembri, false, false, false, 0, false, 0, true, true, 0),
+                 ErroreEsecuzione);
+    EXPECT_NO_THROW(util::ImpostaFormCarica(senzaMembri, false, false, false, 0, false, 0, false, true, 0));
 }
 
 TEST_F(FrameworkFinestreTest, ColoreDiFondoSoloPerIControlliColorFacciaPulsante) {
@@ -121,7 +126,8 @@ TEST_F(FrameworkFinestreTest, ColoreDiFondoSoloPerIControlliColorFacciaPulsante)
     UtilGenerali::ImpostaColoreSfondo(escluso, static_cast<long>(0x8000000FL));
     UtilGenerali::ImpostaColoreSfondo(f.txt[0], 0xFFFFFF);
     const long prima = UtilGenerali::ColoreSfondo(escluso);
-    util::ImpostaFormCarica(f, 0, 0, 0, 0, 0, 0, 0, -1, 0, "altro,xlab,");   // "lab," is the tail of "xlab,"
+    util::ImpostaFormCarica(f, false, false, false, 0, false, 0, false, true, 0,
+                            "altro,xlab,"); // "lab," is the tail of "xlab,"
     EXPECT_EQ(UtilGenerali::ColoreSfondo(grigio), 0x00C0C0);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(escluso), prima);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 0xFFFFFF);
@@ -142,7 +148,7 @@ TEST_F(FrameworkFinestreTest, ColoriDelFuoco) {
     util::EvidenziaCampo(f.txt[2]);
     util::TogliEvidenzaCampo(f.txt[2]);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 255);
-    util::EvidenziaCampo(f.txt[2], -1);
+    util::EvidenziaCampo(f.txt[2], true);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 0xFFFF80);
     util::TogliEvidenzaCampo(f.txt[1]);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFFFF);

@@ -58,8 +58,8 @@ public:
         memo = Aggiungi(new QPlainTextEdit, "txt_2");
         altro = Aggiungi(new QLineEdit, "altro");
         griglia = Aggiungi(new QTableWidget(2, 2), "dbgRiga");
-        util::ImpostaFormCarica(*this, tipo == Tipo::Pagina ? -1 : 0, 0, tipo == Tipo::Righe ? -1 : 0, 0,
-                                tipo == Tipo::Lista ? -1 : 0, 0, 0, -1, 0);
+        util::ImpostaFormCarica(*this, tipo == Tipo::Pagina, false, tipo == Tipo::Righe, 0, tipo == Tipo::Lista, 0,
+                                false, true, 0);
     }
 
     util::ControllerFinestra* ogCtrlSch() override { return m_tipo == Tipo::Pagina ? &controller : nullptr; }
@@ -72,8 +72,8 @@ public:
         if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
             return;
         QString parola, tasto;
-        util::TastiNavigazione(KeyCode, Shift, *this, m_tipo == Tipo::Pagina ? -1 : 0, 0,
-                               m_tipo == Tipo::Righe ? -1 : 0, m_tipo == Tipo::Lista ? -1 : 0, parola, tasto);
+        util::TastiNavigazione(KeyCode, Shift, *this, m_tipo == Tipo::Pagina, false, m_tipo == Tipo::Righe,
+                               m_tipo == Tipo::Lista, parola, tasto);
     }
     void Form_KeyPress(int& KeyAscii) override { KeyAscii = util::FiltraTasto(KeyAscii); }
 
@@ -228,7 +228,7 @@ TEST_F(TastiFinestraTest, ParolaEPulsanteSceltiDallaFinestra) {
     FinestraDiProva f(Tipo::Pagina);
     int codice = CodiciTasti::F2 + 8; // F10, the header window's "Dettaglio"
     QString parola = "Salva", tasto;
-    util::TastiNavigazione(codice, 0, f, -1, 0, 0, 0, parola, tasto);
+    util::TastiNavigazione(codice, 0, f, true, false, false, false, parola, tasto);
     EXPECT_EQ(f.comandi, QStringList{"Salva"});
     EXPECT_EQ(codice, CodiciTasti::F2 + 8); // the key code is left as it was
     EXPECT_TRUE(f.controller.chiesti.isEmpty());
@@ -236,7 +236,7 @@ TEST_F(TastiFinestraTest, ParolaEPulsanteSceltiDallaFinestra) {
     // Alt+PageUp picks its word and hands it back.
     codice = CodiciTasti::PaginaSu;
     parola.clear();
-    util::TastiNavigazione(codice, CodiciTasti::StatoAlt, f, -1, 0, 0, 0, parola, tasto);
+    util::TastiNavigazione(codice, CodiciTasti::StatoAlt, f, true, false, false, false, parola, tasto);
     EXPECT_EQ(parola, "Precedente");
 }
 
