@@ -59,10 +59,11 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
         testoSql += QStringLiteral(" AND (") + d + QStringLiteral(".TipoRiga = ") +
                     ggUtil().LetteraleSql(QStringLiteral("M"), 8) + QStringLiteral(" OR ") + d +
                     QStringLiteral(".TipoRiga = ") + ggUtil().LetteraleSql(QStringLiteral("A"), 8) + QLatin1Char(')');
-    testoSql += QStringLiteral(" ORDER BY ") + d + QStringLiteral(".Iva, ") + conto + QStringLiteral(", ") + d +
-                QStringLiteral(".RigDet");
+    testoSql += QStringLiteral(" ORDER BY ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") +
+                conto + QStringLiteral(", ") + d + QStringLiteral(".RigDet");
     if (livelli)
-        testoSql += QStringLiteral(", ") + l + QStringLiteral(".Livello1, ") + l + QStringLiteral(".Livello2");
+        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
+                    sql::ChiaveCodice(l, QStringLiteral("Livello2"));
 }
 
 bool scCalcPiedeFat::LetturaDettagli() {
