@@ -228,6 +228,10 @@ private:
     StatoCalcolo m_stato;
     QSet<QString> m_colonneTestata; // folded "Table.Col" names the header query selected
     QHash<QString, std::vector<double>> m_percentualiSconto;
+    // The run that started this nested withholding run: its rows, already read with the same statement, are read
+    // again from its record-set instead of from the database.
+    scCalcPiedeFat* m_principale = nullptr;
+    QString m_sqlDettagli; // the statement of the rows' record-set msRsDettagli
 };
 
 } // namespace totals

@@ -72,9 +72,20 @@ bool scCalcPiedeFat::LetturaDettagli() {
     const QString& d = osTabDett;
     const QString& l = osTabLiv;
     SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz);
-    msRsDettagli = mgRecordset->ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
+    // A nested withholding run reads the rows its main run has just read with the same statement.
+    const scCalcPiedeFat* principale = m_principale;
+    const bool condivisi = principale && principale->mgRecordset && !principale->msRsDettagli.isEmpty() &&
+                           principale->m_sqlDettagli == m_stato.TestoSql;
+    GestRecordset& recordset = condivisi ? *principale->mgRecordset : *mgRecordset;
+    if (condivisi) {
+        msRsDettagli = principale->msRsDettagli;
+        recordset.PrimoRecord(msRsDettagli);
+    } else {
+        msRsDettagli = recordset.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
+    }
+    m_sqlDettagli = m_stato.TestoSql;
     const QString& rs = msRsDettagli;
-    if (mgRecordset->RecordsetVuoto(rs)) {
+    if (recordset.RecordsetVuoto(rs)) {
         if (obErrNoDett)
             AggErrore(0, QStringLiteral("Documento senza dettagli: ") + QString::number(mlNumRif) + QLatin1Char(' ') +
                              QString::number(miAnno));
@@ -83,7 +94,7 @@ bool scCalcPiedeFat::LetturaDettagli() {
 
     const bool livelli = mbGesTaglie && !l.trimmed().isEmpty();
     const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
-    const auto campo = [&](const QString& c, int tipo = -1) { return mgRecordset->ValoreCampo(rs, c, tipo); };
+    const auto campo = [&](const QString& c, int tipo = -1) { return recordset.ValoreCampo(rs, c, tipo); };
     const auto testo = [&](const QString& c) { return campo(c, 8).toString(); };
 
     // The field names are built once: the record-set then finds each column without hashing its name.
@@ -113,7 +124,7 @@ bool scCalcPiedeFat::LetturaDettagli() {
     m_percentualiSconto.clear();
 
     oiNumSconti = 0;
-    for (; !mgRecordset->FineRecordset(rs); mgRecordset->RecordSuccessivo(rs)) {
+    for (; !recordset.FineRecordset(rs); recordset.RecordSuccessivo(rs)) {
         const QString tipoRiga = testo(cTipoRiga);
         const bool articolo =
             util::UgualeA(tipoRiga, QStringLiteral("A")) || util::UgualeA(tipoRiga, QStringLiteral("M"));
