@@ -14,6 +14,10 @@ QString Colonne(const QString& tabella, const QStringList& colonne) {
     return parti.join(QStringLiteral(", "));
 }
 
+QString ChiaveCodice(const QString& tabella, const QString& colonna) {
+    return QStringLiteral("lower(") + tabella + QLatin1Char('.') + colonna + QLatin1Char(')');
+}
+
 QString ContoUnito(const QString& tabella, const QString& gruppo, const QString& mastro, const QString& conto) {
     // Cast to a plain text so that code columns of any collation join the same way on every engine.
     const auto parte = [&](const QString& c) {

@@ -10,6 +10,9 @@ namespace totals::sql {
 QString Colonna(const QString& tabella, const QString& colonna);
 // The columns of one table, each as Colonna gives it, joined by ", ".
 QString Colonne(const QString& tabella, const QStringList& colonne);
+// A code column as an ORDER BY key: its lower-case text, which sorts as the column's case-insensitive comparison
+// does (citext, NOCASE) but is worked out once per row instead of at every comparison of the sort.
+QString ChiaveCodice(const QString& tabella, const QString& colonna);
 // The three parts of an account joined as texts, a Null part counting as empty.
 QString ContoUnito(const QString& tabella, const QString& gruppo, const QString& mastro, const QString& conto);
 

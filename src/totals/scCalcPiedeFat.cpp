@@ -81,6 +81,7 @@ void scCalcPiedeFat::CalcPiedeFat(int piAnno, long plNumRif, bool pbCalcRitAcc, 
     m_colonneTestata.clear();
     msRsTestata.clear();
     msRsDettagli.clear();
+    m_sqlDettagli.clear();
     msRsSpese.clear();
     try {
         AzzeraVarPiede();

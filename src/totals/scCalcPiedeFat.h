@@ -4,6 +4,7 @@
 #include "TabellaImporti.h"
 #include "scIve.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class GestRecordset;
 
@@ -196,6 +198,9 @@ private:
                         const QString& competenza, const Importo& importo);
     static void assicuraConto(scIva& riga, const QString& conto, const QString& centro, const QString& competenza);
     void livelliSconto(scIva& riga, double unitario, double quantita, const QString& sconto);
+    // The equivalent percentage of each discount level of a compound discount text (level 2 first, then one for
+    // every level past the last term), worked out once per text and run.
+    const std::vector<double>& percentualiSconto(const QString& sconto);
     void calcolaTotMerceImpon();
     Importo importoSpesa(const QString& tipoAddebito);
     // Of the current expense row: the revenue account of its master, and its VAT line (created when absent;
@@ -222,6 +227,11 @@ private:
 
     StatoCalcolo m_stato;
     QSet<QString> m_colonneTestata; // folded "Table.Col" names the header query selected
+    QHash<QString, std::vector<double>> m_percentualiSconto;
+    // The run that started this nested withholding run: its rows, already read with the same statement, are read
+    // again from its record-set instead of from the database.
+    scCalcPiedeFat* m_principale = nullptr;
+    QString m_sqlDettagli; // the statement of the rows' record-set msRsDettagli
 };
 
 } // namespace totals

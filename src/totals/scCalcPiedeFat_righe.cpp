@@ -59,10 +59,11 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
         testoSql += QStringLiteral(" AND (") + d + QStringLiteral(".TipoRiga = ") +
                     ggUtil().LetteraleSql(QStringLiteral("M"), 8) + QStringLiteral(" OR ") + d +
                     QStringLiteral(".TipoRiga = ") + ggUtil().LetteraleSql(QStringLiteral("A"), 8) + QLatin1Char(')');
-    testoSql += QStringLiteral(" ORDER BY ") + d + QStringLiteral(".Iva, ") + conto + QStringLiteral(", ") + d +
-                QStringLiteral(".RigDet");
+    testoSql += QStringLiteral(" ORDER BY ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") +
+                conto + QStringLiteral(", ") + d + QStringLiteral(".RigDet");
     if (livelli)
-        testoSql += QStringLiteral(", ") + l + QStringLiteral(".Livello1, ") + l + QStringLiteral(".Livello2");
+        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
+                    sql::ChiaveCodice(l, QStringLiteral("Livello2"));
 }
 
 bool scCalcPiedeFat::LetturaDettagli() {
@@ -71,9 +72,20 @@ bool scCalcPiedeFat::LetturaDettagli() {
     const QString& d = osTabDett;
     const QString& l = osTabLiv;
     SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz);
-    msRsDettagli = mgRecordset->ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
+    // A nested withholding run reads the rows its main run has just read with the same statement.
+    const scCalcPiedeFat* principale = m_principale;
+    const bool condivisi = principale && principale->mgRecordset && !principale->msRsDettagli.isEmpty() &&
+                           principale->m_sqlDettagli == m_stato.TestoSql;
+    GestRecordset& recordset = condivisi ? *principale->mgRecordset : *mgRecordset;
+    if (condivisi) {
+        msRsDettagli = principale->msRsDettagli;
+        recordset.PrimoRecord(msRsDettagli);
+    } else {
+        msRsDettagli = recordset.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
+    }
+    m_sqlDettagli = m_stato.TestoSql;
     const QString& rs = msRsDettagli;
-    if (mgRecordset->RecordsetVuoto(rs)) {
+    if (recordset.RecordsetVuoto(rs)) {
         if (obErrNoDett)
             AggErrore(0, QStringLiteral("Documento senza dettagli: ") + QString::number(mlNumRif) + QLatin1Char(' ') +
                              QString::number(miAnno));
@@ -82,68 +94,110 @@ bool scCalcPiedeFat::LetturaDettagli() {
 
     const bool livelli = mbGesTaglie && !l.trimmed().isEmpty();
     const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
-    const auto campo = [&](const QString& c, int tipo = -1) { return mgRecordset->ValoreCampo(rs, c, tipo); };
+    const auto campo = [&](const QString& c, int tipo = -1) { return recordset.ValoreCampo(rs, c, tipo); };
     const auto testo = [&](const QString& c) { return campo(c, 8).toString(); };
 
+    // The field names are built once: the record-set then finds each column without hashing its name.
+    const auto di = [](const QString& tabella, const char* colonna) {
+        return tabella + QLatin1Char('.') + QLatin1String(colonna);
+    };
+    const QString cTipoRiga = di(d, "TipoRiga"), cSoggRitAcc = di(d, "SoggRitAcc"), cOmaggio = di(d, "Omaggio"),
+                  cCentro = di(d, "CentroDiCosto"), cCompGiornMens = di(d, "CompGiornMens"),
+                  cDataCompDa = di(d, "DataCompDa"), cDataCompA = di(d, "DataCompA"), cIva = di(d, "Iva"),
+                  cBeneUsato = di(d, "BeneUsato"), cFlScontoPag = di(d, "FlScontoPag"), cLivello1 = di(l, "Livello1"),
+                  cConto = QStringLiteral("Conto"), cAliquota = QStringLiteral("TabIva.Aliquota"),
+                  cTipoIva = QStringLiteral("TabIva.TipoIva"), cCauzione = QStringLiteral("ArtCauzione");
+    struct ColonneValori {
+        QString valTotale, valUnitario, qta, scontoTot;
+    };
+    const ColonneValori diRiga{di(d, "ValTotale"), di(d, "ValUnitario"), di(d, "Qta"), di(d, "ScontoTot")};
+    const ColonneValori diLivello{di(l, "ValTotale"), di(l, "ValUnitario"), di(l, "Qta"), di(l, "ScontoTot")};
+
+    // Rows come sorted by VAT code and account: the line, account and item of the row before are looked up again
+    // only when a key changes (an exact match of the texts finds the same item the keyed collections would).
+    struct Voce {
+        QString chiaveIva, conto, centro, competenza;
+        scIva* riga = nullptr;
+        scControP* cp = nullptr;
+        scControPCDCComp* voce = nullptr;
+    } ultima;
+    m_percentualiSconto.clear();
+
     oiNumSconti = 0;
-    for (; !mgRecordset->FineRecordset(rs); mgRecordset->RecordSuccessivo(rs)) {
-        const QString tipoRiga = testo(d + QStringLiteral(".TipoRiga"));
-        const bool articolo = util::UgualeA(tipoRiga, QStringLiteral("A")) || util::UgualeA(tipoRiga, QStringLiteral("M"));
-        if (!articolo || (m_stato.CalcRitAcc && !util::UgualeA(campo(d + QStringLiteral(".SoggRitAcc")), QStringLiteral("S"))))
+    for (; !recordset.FineRecordset(rs); recordset.RecordSuccessivo(rs)) {
+        const QString tipoRiga = testo(cTipoRiga);
+        const bool articolo =
+            util::UgualeA(tipoRiga, QStringLiteral("A")) || util::UgualeA(tipoRiga, QStringLiteral("M"));
+        if (!articolo || (m_stato.CalcRitAcc && !util::UgualeA(campo(cSoggRitAcc), QStringLiteral("S"))))
             continue;
 
-        const QString omaggio = testo(d + QStringLiteral(".Omaggio")).trimmed();
+        const QString omaggio = testo(cOmaggio).trimmed();
         if (util::UgualeA(omaggio, QStringLiteral("I")))
             obOmaSIvaPres = true;
         if (util::UgualeA(omaggio, QStringLiteral("S")))
             obOmaTotPres = true;
 
-        QString conto = testo(QStringLiteral("Conto"));
+        QString conto = testo(cConto);
         if (conto.isEmpty())
             conto = m_stato.ContoVendite;
-        const QString centro = testo(d + QStringLiteral(".CentroDiCosto"));
+        const QString centro = testo(cCentro);
 
         // Accrual key: kind, then the two dates, only when the kind and the start date are given.
         QString competenza;
-        const QString tipoComp = testo(d + QStringLiteral(".CompGiornMens"));
-        const QDate dataDa = ggUtil().ValoreData(campo(d + QStringLiteral(".DataCompDa"), 7));
+        const QString tipoComp = testo(cCompGiornMens);
+        const QDate dataDa = ggUtil().ValoreData(campo(cDataCompDa, 7));
         if (!tipoComp.trimmed().isEmpty() && dataDa.isValid()) {
-            const QDate dataA = ggUtil().ValoreData(campo(d + QStringLiteral(".DataCompA"), 7));
+            const QDate dataA = ggUtil().ValoreData(campo(cDataCompA, 7));
             competenza = tipoComp + dataDa.toString(QStringLiteral("dd/MM/yyyy")) +
                          (dataA.isValid() ? dataA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
         }
 
-        QString chiaveIva = testo(d + QStringLiteral(".Iva"));
-        const QString beneUsato = testo(d + QStringLiteral(".BeneUsato"));
+        QString chiaveIva = testo(cIva);
+        const QString beneUsato = testo(cBeneUsato);
         if (!beneUsato.trimmed().isEmpty() && margine)
             chiaveIva += QStringLiteral("~§") + beneUsato;
 
-        const Importo aliquota = Importo::daDouble(campo(QStringLiteral("TabIva.Aliquota"), 5).toDouble());
-        const QString tipoIva = testo(QStringLiteral("TabIva.TipoIva"));
+        const Importo aliquota = Importo::daDouble(campo(cAliquota, 5).toDouble());
+        const QString tipoIva = testo(cTipoIva);
 
         // A record that carries a level row counts with the level row's own values.
-        const bool rigaLivello = livelli && !testo(l + QStringLiteral(".Livello1")).trimmed().isEmpty();
-        const QString origine = rigaLivello ? l : d;
-        const Importo importo = arrotondato(campo(origine + QStringLiteral(".ValTotale"), 5).toDouble());
+        const bool rigaLivello = livelli && !testo(cLivello1).trimmed().isEmpty();
+        const ColonneValori& origine = rigaLivello ? diLivello : diRiga;
+        const Importo importo = arrotondato(campo(origine.valTotale, 5).toDouble());
 
         if (!ogIve)
             ogIve = std::make_shared<scIve>();
-        if (!ogIve->obEsiste(chiaveIva)) {
-            scIva& nuova = ogIve->AddIva(chiaveIva);
-            nuova.osDescrizione = testo(QStringLiteral("TabIva.DescrizioneBreve"));
-            nuova.osDescrLunga = testo(QStringLiteral("TabIva.Descrizione"));
-            nuova.osDescrMemo = testo(QStringLiteral("TabIva.DescrMemo"));
-            nuova.osTipoIva = tipoIva;
-            nuova.odAliquota = aliquota;
-            nuova.obIvaEsente = TipoIvaEsente(tipoIva);
-            nuova.osApplBolloEse = testo(QStringLiteral("TabIva.ApplBolloEse"));
+        if (!ultima.riga || chiaveIva != ultima.chiaveIva) {
+            if (!ogIve->obEsiste(chiaveIva)) {
+                scIva& nuova = ogIve->AddIva(chiaveIva);
+                nuova.osDescrizione = testo(QStringLiteral("TabIva.DescrizioneBreve"));
+                nuova.osDescrLunga = testo(QStringLiteral("TabIva.Descrizione"));
+                nuova.osDescrMemo = testo(QStringLiteral("TabIva.DescrMemo"));
+                nuova.osTipoIva = tipoIva;
+                nuova.odAliquota = aliquota;
+                nuova.obIvaEsente = TipoIvaEsente(tipoIva);
+                nuova.osApplBolloEse = testo(QStringLiteral("TabIva.ApplBolloEse"));
+            }
+            ultima = Voce{chiaveIva, {}, {}, {}, &ogIve->ogIva(chiaveIva), nullptr, nullptr};
         }
-        scIva& riga = ogIve->ogIva(chiaveIva);
-        assicuraConto(riga, conto, centro, competenza);
+        scIva& riga = *ultima.riga;
+        if (!ultima.cp || conto != ultima.conto || centro != ultima.centro || competenza != ultima.competenza) {
+            assicuraConto(riga, conto, centro, competenza);
+            ultima.conto = conto;
+            ultima.centro = centro;
+            ultima.competenza = competenza;
+            ultima.cp = &riga.ogControp(conto);
+            ultima.voce = &ultima.cp->ogCdcComp(centro, competenza);
+        }
+        // The amount goes to the line, its account and the account's item.
+        const auto aggiungi = [&](ImportiRiepilogo::Membro membro) {
+            riga.*membro += importo;
+            (*ultima.cp).*membro += importo;
+            (*ultima.voce).*membro += importo;
+        };
 
-        const bool scontoPag = !odScontoPag.eZero() &&
-                               util::UgualeA(campo(d + QStringLiteral(".FlScontoPag")), QStringLiteral("S")) &&
-                               !mbScoPagSuDett;
+        const bool scontoPag =
+            !odScontoPag.eZero() && util::UgualeA(campo(cFlScontoPag), QStringLiteral("S")) && !mbScoPagSuDett;
         ImportiRiepilogo::Membro membro = nullptr;
         if (util::UgualeA(omaggio, QStringLiteral("I")))
             membro = scontoPag ? &ImportiRiepilogo::odSValOmaggioPerSco : &ImportiRiepilogo::odSValOmaggio;
@@ -151,20 +205,37 @@ bool scCalcPiedeFat::LetturaDettagli() {
             membro = &ImportiRiepilogo::odSValOmaggioT;
         else
             membro = scontoPag ? &ImportiRiepilogo::odSValPerSco : &ImportiRiepilogo::odSVal;
-        prenota(riga, membro, conto, centro, competenza, importo);
+        aggiungi(membro);
 
-        const bool cauzione =
-            m_stato.GestVuotiCauz && util::UgualeA(campo(QStringLiteral("ArtCauzione")), QStringLiteral("S"));
+        const bool cauzione = m_stato.GestVuotiCauz && util::UgualeA(campo(cCauzione), QStringLiteral("S"));
         if (util::UgualeA(omaggio, QStringLiteral("N")) && !cauzione) {
-            prenota(riga, &ImportiRiepilogo::odMerce, conto, centro, competenza, importo);
-            const double unitario =
-                Importo::daDouble(campo(origine + QStringLiteral(".ValUnitario"), 5).toDouble()).inDouble();
-            const double quantita = campo(origine + QStringLiteral(".Qta"), 5).toDouble();
-            livelliSconto(riga, unitario, quantita, testo(origine + QStringLiteral(".ScontoTot")));
+            aggiungi(&ImportiRiepilogo::odMerce);
+            const double unitario = Importo::daDouble(campo(origine.valUnitario, 5).toDouble()).inDouble();
+            const double quantita = campo(origine.qta, 5).toDouble();
+            livelliSconto(riga, unitario, quantita, testo(origine.scontoTot));
         }
     }
     calcolaTotMerceImpon();
     return true;
+}
+
+const std::vector<double>& scCalcPiedeFat::percentualiSconto(const QString& sconto) {
+    auto it = m_percentualiSconto.find(sconto);
+    if (it != m_percentualiSconto.end())
+        return it.value();
+    // Level i (from 2) applies the first i - 1 terms; past the last term the text keeps its trailing "+".
+    QStringList termini;
+    const int k = ggUtil().DividiTesto(sconto, QStringLiteral("+"), termini);
+    std::vector<double> percentuali;
+    QString parziale;
+    for (int i = 2; i <= k + 2; ++i) {
+        if (i <= k + 1)
+            parziale += termini.value(i - 1);
+        percentuali.push_back(util::ScontoEquivalente(parziale, 0, 6));
+        if (i <= k + 1)
+            parziale += QLatin1Char('+');
+    }
+    return m_percentualiSconto.insert(sconto, std::move(percentuali)).value();
 }
 
 void scCalcPiedeFat::livelliSconto(scIva& riga, double unitario, double quantita, const QString& sconto) {
@@ -177,20 +248,15 @@ void scCalcPiedeFat::livelliSconto(scIva& riga, double unitario, double quantita
 
     const QString scontoPulito = sconto.trimmed();
     if (!scontoPulito.isEmpty() && scontoPulito != QLatin1String("0")) {
-        QStringList termini;
-        const int k = ggUtil().DividiTesto(scontoPulito, QStringLiteral("+"), termini);
+        const std::vector<double>& percentuali = percentualiSconto(scontoPulito);
+        const int k = int(percentuali.size()) - 1;
         riga.PrepMerceSco(k + 1);
-        QString parziale;
         for (int i = 2; i <= riga.oiNumSconti(); ++i) {
-            if (i <= k + 1)
-                parziale += termini.value(i - 1);
-            const double perc = util::ScontoEquivalente(parziale, 0, 6);
+            const double perc = percentuali[std::size_t(qMin(i, k + 2) - 2)];
             double valore = util::ImportoNettoRiga(unitario, quantita, perc, arrUnit, dec);
             if (!arrUnit)
                 valore = arrotonda(valore);
             aggiungi(i, valore);
-            if (i <= k + 1)
-                parziale += QLatin1Char('+');
         }
     } else {
         if (riga.oiNumSconti() == 0)

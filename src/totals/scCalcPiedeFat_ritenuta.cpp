@@ -116,6 +116,7 @@ void scCalcPiedeFat::CalcRitAcc(double pdPercRitAcc, int piNumDec) {
     annidato.osTabLiv = osTabLiv;
     annidato.osTabSpese = osTabSpese;
     annidato.obErrNoDett = obErrNoDett;
+    annidato.m_principale = this;
     annidato.CalcPiedeFat(miAnno, mlNumRif, true, -1);
 
     if (annidato.oiNumErrori > 0) {

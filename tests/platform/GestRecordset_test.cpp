@@ -129,6 +129,31 @@ struct CasoNull {
     QVariant atteso; // invalid = Empty
 };
 
+// A loop reads its fields in one order, then another reader changes the order, skips fields and spells them
+// otherwise: each name keeps giving its own column, on every record.
+TEST_P(GestRecordsetLettura, OgniNomeDaLaSuaColonnaInQualunqueOrdineDiLettura) {
+    const QString h = apri("SELECT Righe.Riga, Righe.Descrizione, TabIva.Descrizione AS \"TabIva.Descrizione\", "
+                           "Righe.CodIva FROM Righe LEFT JOIN TabIva ON Righe.CodIva = TabIva.Codice ORDER BY Riga");
+    struct Lettura {
+        QString campo;
+        QString atteso1, atteso2;
+    };
+    const QList<QList<Lettura>> giri = {
+        {{"Riga", "1", "2"}, {"Descrizione", "Vite", ""}, {"TabIva.Descrizione", "Ordinaria", "Ridotta"}},
+        {{"TabIva.Descrizione", "Ordinaria", "Ridotta"}, {"Riga", "1", "2"}, {"CodIva", "22", "04"}},
+        {{"CODIVA", "22", "04"}, {"descrizione", "Vite", ""}, {"Riga", "1", "2"}, {"CodIva", "22", "04"}},
+        {{"Descrizione", "Vite", ""}},
+    };
+    for (const auto& giro : giri) {
+        rs.PrimoRecord(h);
+        for (int record = 1; record <= 2; ++record, rs.RecordSuccessivo(h))
+            for (const Lettura& l : giro)
+                EXPECT_EQ(rs.ValoreCampo(h, l.campo, TipoValore::Testo).toString(), record == 1 ? l.atteso1 : l.atteso2)
+                    << l.campo.toStdString() << " al record " << record;
+    }
+    EXPECT_EQ(numeroDi([&] { rs.PrimoRecord(h), rs.ValoreCampo(h, "Inesistente"); }), NumeriErrore::OggettoNonTrovato);
+}
+
 TEST_P(GestRecordsetLettura, NullSecondoIlTipoDiValore) {
     const QString h = apri("SELECT * FROM Righe WHERE Riga = 2");
     const CasoNull casi[] = {

@@ -42,6 +42,23 @@ protected:
     }
 };
 
+// ---- order of the VAT lines ----
+
+// The rows are taken by VAT code without regard to letter case, on both engines: a code written in two ways
+// makes one line, named after the first row (by row number) that uses it.
+TEST_P(PassiPiedeFat, RigheIvaNellOrdineDeiCodiciSenzaRiguardoAlleMaiuscole) {
+    Preventivo(1, {{"e15", "", 5}, {"22", "", 100}, {"10", "", 50}, {"E15", "", 7}});
+    scCalcPiedeFat m;
+    Esegui(m, 1);
+    ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    QStringList codici;
+    for (const scIva& riga : m.ogIve->ocCollIva)
+        codici << riga.osIva;
+    EXPECT_EQ(codici, QStringList({"10", "22", "e15"}));
+    EXPECT_EQ(m.ogIve->ogIva("E15").odMerce, I(12));
+    EXPECT_TRUE(m.ogIve->ogIva("e15").obIvaEsente);
+}
+
 // ---- apportionment of the expenses whose VAT follows the goods ----
 
 struct CasoRipartizione {
