@@ -544,7 +544,7 @@ QString GestPaginaRighe::sposta(const QString& p) {
     if (righe == 0)
         return QString();
     int pagina = 10;
-    if (m_griglia && m_griglia->rowHeight(0) > 0)
+    if (m_griglia && m_griglia->isVisible() && m_griglia->rowHeight(0) > 0) // a page: the lines the grid shows
         pagina = qMax(1, m_griglia->viewport()->height() / m_griglia->rowHeight(0) - 1);
     const int da = m_stato == Inserimento ? (m_rigaPrimaNuovo >= 0 ? m_rigaPrimaNuovo : righe - 1) : m_rigaCorrente;
     int a = da;
