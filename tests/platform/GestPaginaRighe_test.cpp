@@ -602,6 +602,35 @@ TEST_P(GestPaginaRigheProva, UnaRigaModificataSiSalvaOSiLasciaPrimaDiProseguire)
     EXPECT_FALSE(ctrl->TestoComando().isEmpty());
 }
 
+TEST_P(GestPaginaRigheProva, SenzaRigheSiApreUnaRigaNuova) {
+    esegui("DELETE FROM RigheProva WHERE NumRif = 7");
+    win->chiamate.clear();
+    ctrl->ApriRighe(kSql, QVariant(), -1, 3);
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 8", "Dop 8", "Dop 7 [2]", "Dop 4"}));
+    EXPECT_EQ(win->txtRiga->text(), "1 / 1");
+
+    // rows the window writes itself right after the opening are shown by the next reading
+    esegui("INSERT INTO RigheProva (Anno, NumRif, RigDet, Articolo) VALUES (2024, 7, 1, 'CREATA')");
+    ctrl->AggiornaRighe();
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Consultazione);
+    EXPECT_EQ(win->txtArticolo->text(), "CREATA");
+    EXPECT_EQ(ctrl->Modello()->rowCount(), 1);
+
+    // a new row the user asked for stays through a reading
+    ASSERT_EQ(ctrl->EseguiComandoRighe("Nuovo"), "");
+    ctrl->AggiornaRighe();
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_EQ(ctrl->Modello()->rowCount(), 2);
+
+    // read-only and no rows: no new row, no row
+    esegui("DELETE FROM RigheProva WHERE NumRif = 7");
+    ctrl->ModoRighe(0);
+    ctrl->AggiornaRighe();
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::NessunaRiga);
+    EXPECT_EQ(win->txtArticolo->text(), "");
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(GestPaginaRigheProva);
 
 } // namespace
