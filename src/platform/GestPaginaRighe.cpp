@@ -269,26 +269,26 @@ void GestPaginaRighe::leggiTutto(int rigaDati, int colonna, const QVariantList& 
     if (!sqlServe())
         throw ErroreEsecuzione(91, QStringLiteral("Connessione delle righe non impostata"),
                                QStringLiteral("GestPaginaRighe"));
-    const bool eraInOperazione = m_inOperazione;
-    m_inOperazione = true; // the grid's reset must not look like the user's row change
-    try {
+    {
+        Occupato occupato(m_inOperazione); // the grid's reset must not look like the user's row change
         m_modello->Carica(m_gestore->DatabaseConnessione(m_connessione), m_sql);
         if (!recordsetPronto || m_handle.isEmpty())
             apriRecordset();
-    } catch (...) {
-        m_inOperazione = eraInOperazione;
-        throw; // the caller reports it; the flag must not stay set
+        applicaColonneRegistrate();
     }
-    applicaColonneRegistrate();
-    m_inOperazione = eraInOperazione;
     if (m_finestra)
         m_finestra->DatRefresh();
+    if (m_stato == Inserimento && m_nuovaAutomatica && m_modello->Righe() > 0 && !rigaCambiata()) {
+        // the new row started for want of rows, untouched: rows written since then are shown instead
+        m_stato = NessunaRiga;
+        m_posInserimento = -1;
+    }
+    m_nuovaAutomatica = false;
     if (m_stato == Inserimento) {
         // a reading while a new row is typed keeps the new row and its fields
-        m_inOperazione = true;
+        Occupato occupato(m_inOperazione);
         m_modello->MostraRigaNuova(m_posInserimento > 0 ? int(m_posInserimento - 1) : -1);
         selezionaRigaGriglia(m_modello->RigaNuova());
-        m_inOperazione = eraInOperazione;
         aggiornaContatore();
         return;
     }
@@ -300,7 +300,7 @@ void GestPaginaRighe::leggiTutto(int rigaDati, int colonna, const QVariantList& 
         cambiaStato(NessunaRiga);
         aggiornaContatore();
         if (m_modo != 0 && m_finestra)
-            nuovo(false);
+            m_nuovaAutomatica = nuovo(false).isEmpty();
         return;
     }
     if (!chiave.isEmpty())
@@ -407,10 +407,10 @@ void GestPaginaRighe::mostraRiga(int rigaDati, bool chiamaHook) {
     m_chiaviLibere = false;
     chiaviModificabili(false);
     fotografa();
-    const bool eraInOperazione = m_inOperazione;
-    m_inOperazione = true;
-    selezionaRigaGriglia(m_modello->RigaGriglia(rigaDati));
-    m_inOperazione = eraInOperazione;
+    {
+        Occupato occupato(m_inOperazione);
+        selezionaRigaGriglia(m_modello->RigaGriglia(rigaDati));
+    }
     cambiaStato(Consultazione);
     aggiornaContatore();
     if (chiamaHook)
@@ -425,6 +425,13 @@ void GestPaginaRighe::svuotaCampi(bool valoriNuovi) {
         if (c->Controllo())
             UtilGenerali::ImpostaColoreSfondo(c->Controllo(), -1);
     }
+}
+
+bool GestPaginaRighe::rigaCambiata() const {
+    for (std::size_t i = 0; i < m_campi.size(); ++i)
+        if (m_campi[i]->Testo() != m_fotografia.value(int(i)))
+            return true;
+    return false;
 }
 
 void GestPaginaRighe::fotografa() {
@@ -565,6 +572,7 @@ void GestPaginaRighe::Riposiziona(const QVariant&, long riga, int colonna, long,
     else if (m_rigaRitorno >= 1 && m_stato != Inserimento)
         destinazione = int(m_rigaRitorno - 1);
     const QVariantList chiave = riga < 1 && m_rigaCorrente >= 0 ? chiaveRiga(m_rigaCorrente) : QVariantList();
+    Occupato occupato(m_inOperazione);
     m_modello->TogliRigaNuova();
     leggiTutto(destinazione, colonna, chiave);
 }

@@ -185,6 +185,19 @@ public:
     QList<int> RigheSelezionate() const;
 
 private:
+    // Keeps the controller busy for a scope: the grid's own row changes are then the controller's doing.
+    class Occupato {
+    public:
+        explicit Occupato(bool& flag) : m_flag(flag), m_prima(flag) { m_flag = true; }
+        ~Occupato() { m_flag = m_prima; }
+        Occupato(const Occupato&) = delete;
+        Occupato& operator=(const Occupato&) = delete;
+
+    private:
+        bool& m_flag;
+        bool m_prima;
+    };
+
     // Key values compare as numbers when both read as numbers, else as texts without regard to case.
     static bool uguali(const QVariant& a, const QVariant& b);
     // hooks
@@ -202,6 +215,8 @@ private:
     void mostraRiga(int rigaDati, bool chiamaHook = true);
     void svuotaCampi(bool valoriNuovi);
     void fotografa();
+    // True when a field's text differs from what the row showed.
+    bool rigaCambiata() const;
     void cambiaStato(int stato);
     void aggiornaContatore();
     void selezionaRigaGriglia(int linea);
@@ -267,6 +282,7 @@ private:
     int m_modo = 1;
     bool m_modificato = false;
     bool m_chiaviLibere = false;
+    bool m_nuovaAutomatica = false; // the new row was started because there was no row
     bool m_inOperazione = false;
     int m_tipoRiga = 0;
     QString m_testoComando;

@@ -22,6 +22,7 @@ const QStringList& paroleScrittura() {
 
 void GestPaginaRighe::ModoRighe(int modo) {
     m_modo = modo == 0 ? 0 : 1;
+    Occupato occupato(m_inOperazione);
     if (m_modo == 0 && m_stato == Inserimento) {
         // a new row cannot be kept in read-only mode
         m_modello->TogliRigaNuova();

@@ -28,17 +28,6 @@ bool parola(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// Keeps a flag set for the length of a scope.
-class InOperazione {
-public:
-    explicit InOperazione(bool& flag) : m_flag(flag), m_prima(flag) { m_flag = true; }
-    ~InOperazione() { m_flag = m_prima; }
-
-private:
-    bool& m_flag;
-    bool m_prima;
-};
-
 } // namespace
 
 QString GestPaginaRighe::EseguiComandoRighe(const QString& p) {
@@ -48,9 +37,10 @@ QString GestPaginaRighe::EseguiComandoRighe(const QString& p) {
 
 QString GestPaginaRighe::EseguiComandoRighe(const QString& p, QString& risultato) {
     m_testoComando.clear();
+    m_nuovaAutomatica = false;
     QString esito;
     try {
-        InOperazione guardia(m_inOperazione);
+        Occupato guardia(m_inOperazione);
         if (parola(p, "Nuovo"))
             esito = nuovo(false);
         else if (parola(p, "Duplica"))
@@ -121,10 +111,7 @@ void GestPaginaRighe::rifiutoSuCampo(const QVariant& rit) {
 // ---- pending changes ------------------------------------------------------------------------------------
 
 QString GestPaginaRighe::ModifichePendenti(bool chiedi) {
-    QStringList attuali;
-    for (const auto& c : m_campi)
-        attuali.append(c->Testo());
-    if (m_stato == NessunaRiga || attuali == m_fotografia)
+    if (m_stato == NessunaRiga || !rigaCambiata())
         return QString();
     if (m_modo == 0) {
         if (m_stato == Inserimento)
@@ -328,10 +315,7 @@ QString GestPaginaRighe::salva() {
     if (m_stato == NessunaRiga)
         return QString();
     const bool inserimento = m_stato == Inserimento;
-    QStringList attuali;
-    for (const auto& c : m_campi)
-        attuali.append(c->Testo());
-    if (!inserimento && attuali == m_fotografia)
+    if (!inserimento && !rigaCambiata())
         return QString();
     // the hooks read the stored row on the record-set
     if (!inserimento && !posizionaRecordset(m_rigaCorrente))
@@ -425,10 +409,7 @@ QString GestPaginaRighe::salva() {
 // ---- cancel, delete -------------------------------------------------------------------------------------
 
 QString GestPaginaRighe::annulla() {
-    QStringList attuali;
-    for (const auto& c : m_campi)
-        attuali.append(c->Testo());
-    const bool cambiata = attuali != m_fotografia;
+    const bool cambiata = rigaCambiata();
     if (m_stato == Inserimento) {
         if (cambiata && m_msgAnn.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0 &&
             dialoghi().MsgBox(QStringLiteral("Annullare l'inserimento della nuova riga?"), Msg::SiNo | Msg::Domanda) !=
@@ -514,7 +495,7 @@ QString GestPaginaRighe::vaiA(int rigaDati) {
     if (m_stato == Consultazione && rigaDati == m_rigaCorrente)
         return QString();
     const QVariantList chiave = chiaveRiga(rigaDati);
-    InOperazione guardia(m_inOperazione);
+    Occupato guardia(m_inOperazione);
     auto torna = [this] {
         selezionaRigaGriglia(m_stato == Inserimento ? m_modello->RigaNuova() : m_modello->RigaGriglia(m_rigaCorrente));
     };
@@ -544,7 +525,7 @@ QString GestPaginaRighe::sposta(const QString& p) {
     if (righe == 0)
         return QString();
     int pagina = 10;
-    if (m_griglia && m_griglia->rowHeight(0) > 0)
+    if (m_griglia && m_griglia->isVisible() && m_griglia->rowHeight(0) > 0) // a page: the lines the grid shows
         pagina = qMax(1, m_griglia->viewport()->height() / m_griglia->rowHeight(0) - 1);
     const int da = m_stato == Inserimento ? (m_rigaPrimaNuovo >= 0 ? m_rigaPrimaNuovo : righe - 1) : m_rigaCorrente;
     int a = da;

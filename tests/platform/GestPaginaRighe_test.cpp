@@ -560,6 +560,77 @@ TEST_P(GestPaginaRigheProva, SegnalibroRicercaETastiDellaBarra) {
     EXPECT_TRUE(win->txtRigDet->isReadOnly());
 }
 
+TEST_P(GestPaginaRigheProva, LeParoleDiSpostamento) {
+    const struct {
+        const char* parola;
+        const char* articolo;
+    } passi[] = {{"Fine", "ART3"},       {"Successiva", "ART3"}, {"Precedente", "ART2"}, {"PageUp", "ART1"},
+                 {"Precedente", "ART1"}, {"PageDown", "ART3"},   {"Inizio", "ART1"},     {"Successiva", "ART2"}};
+    for (const auto& passo : passi) {
+        SCOPED_TRACE(passo.parola);
+        EXPECT_EQ(ctrl->EseguiComandoRighe(passo.parola), "");
+        EXPECT_EQ(win->txtArticolo->text(), passo.articolo);
+        EXPECT_EQ(rigaSulRecordset("Articolo"), passo.articolo);
+    }
+}
+
+TEST_P(GestPaginaRigheProva, UnaRigaModificataSiSalvaOSiLasciaPrimaDiProseguire) {
+    // moving on: the user saves the change first
+    win->txtArticolo->setText("SALVATA");
+    dialoghi->Rispondi(Msg::Si);
+    win->chiamate.clear();
+    EXPECT_EQ(ctrl->EseguiComandoRighe("Nuovo"), "");
+    EXPECT_EQ(dialoghi->testi().last(), "La riga è stata modificata.\nSalvare le modifiche?");
+    EXPECT_EQ(conta("RigDet = 1 AND NumRif = 7 AND Articolo = 'SALVATA'"), 1);
+    EXPECT_TRUE(win->hook().contains("Pri 3"));
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
+
+    // the new row typed and left for another row: the user drops it
+    win->txtArticolo->setText("LASCIATA");
+    dialoghi->Rispondi(Msg::No);
+    EXPECT_EQ(ctrl->EseguiComandoRighe("Inizio"), "");
+    EXPECT_EQ(win->txtArticolo->text(), "SALVATA");
+    EXPECT_EQ(ctrl->Modello()->rowCount(), 3);
+    EXPECT_EQ(conta("Articolo = 'LASCIATA'"), 0);
+
+    // an untouched new row goes without a question; without asking the change is only reported
+    ASSERT_EQ(ctrl->EseguiComandoRighe("Nuovo"), "");
+    EXPECT_EQ(ctrl->EseguiComandoRighe("Fine"), "");
+    EXPECT_EQ(win->txtArticolo->text(), "ART3");
+    win->txtQta->setText("9");
+    EXPECT_EQ(ctrl->ModifichePendenti(false), "1");
+    EXPECT_FALSE(ctrl->TestoComando().isEmpty());
+}
+
+TEST_P(GestPaginaRigheProva, SenzaRigheSiApreUnaRigaNuova) {
+    esegui("DELETE FROM RigheProva WHERE NumRif = 7");
+    win->chiamate.clear();
+    ctrl->ApriRighe(kSql, QVariant(), -1, 3);
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 8", "Dop 8", "Dop 7 [2]", "Dop 4"}));
+    EXPECT_EQ(win->txtRiga->text(), "1 / 1");
+
+    // rows the window writes itself right after the opening are shown by the next reading
+    esegui("INSERT INTO RigheProva (Anno, NumRif, RigDet, Articolo) VALUES (2024, 7, 1, 'CREATA')");
+    ctrl->AggiornaRighe();
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Consultazione);
+    EXPECT_EQ(win->txtArticolo->text(), "CREATA");
+    EXPECT_EQ(ctrl->Modello()->rowCount(), 1);
+
+    // a new row the user asked for stays through a reading
+    ASSERT_EQ(ctrl->EseguiComandoRighe("Nuovo"), "");
+    ctrl->AggiornaRighe();
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_EQ(ctrl->Modello()->rowCount(), 2);
+
+    // read-only and no rows: no new row, no row
+    esegui("DELETE FROM RigheProva WHERE NumRif = 7");
+    ctrl->ModoRighe(0);
+    ctrl->AggiornaRighe();
+    EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::NessunaRiga);
+    EXPECT_EQ(win->txtArticolo->text(), "");
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(GestPaginaRigheProva);
 
 } // namespace
