@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,8 +62,11 @@ QString Separatore(const QString& valore) {
 LetturaDaFile::LetturaDaFile(FinestraLetturaFile& finestra) : m_finestra(finestra) {}
 
 LetturaDaFile::~LetturaDaFile() {
-    if (m_scelta)
+    // The chooser goes away with the window, without calling it back.
+    if (m_scelta) {
         m_scelta->ofrmDett = nullptr;
+        m_scelta->close();
+    }
 }
 
 bool LetturaDaFile::ImpLetDaFile(const QString& psLettArtDafile, bool pbDisTool) {
@@ -495,6 +500,19 @@ void LetturaDaFile::DopoSceIniLetFile(QWidget& finestraRighe) {
         ImpLetDaFile(m_scelta->osLettArtDafile, false);
     finestraRighe.setEnabled(true);
     finestraRighe.show();
+}
+
+void LetturaDaFile::tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo, const QString& keySec,
+                                       int Button, int Shift, const QPoint& punto, const QRect& pulsante) {
+    constexpr int kDestro = 2;
+    constexpr int kCtrlAlt = 6;
+    if (Button != kDestro)
+        return;
+    if (punto.x() >= pulsante.left() && punto.x() <= pulsante.left() + pulsante.width() &&
+        punto.y() >= pulsante.top() && punto.y() <= pulsante.top() + pulsante.height())
+        MostraSceIniLetFile(finestraRighe, richiamo, keySec);
+    if (Shift == kCtrlAlt)
+        SalvaDimFinestraRighe(finestraRighe);
 }
 
 void SalvaDimFinestraRighe(const QWidget& finestraRighe) {

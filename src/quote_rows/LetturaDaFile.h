@@ -8,6 +8,8 @@
 #include "frmSelIniCarFile.h"
 
 class GestRecordset;
+class QPoint;
+class QRect;
 class QWidget;
 
 namespace quote_rows {
@@ -94,6 +96,12 @@ public:
                                           const QString& keySec);
     // The chooser's call-back: takes the chosen set, then enables and shows the window again.
     void DopoSceIniLetFile(QWidget& finestraRighe);
+
+    // The toolbar's mouse-button-up (tolCtrlRig_MouseUp): the right button (2) on the "LetturaDaFile" button
+    // `pulsante` (bounds included) opens the chooser; the right button with Ctrl and Alt (Shift 6) anywhere on
+    // the toolbar also saves the window's size (SalvaDimFinestraRighe).
+    void tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo, const QString& keySec, int Button,
+                            int Shift, const QPoint& punto, const QRect& pulsante);
 
     // The canonical path of the file being loaded; blank when none is open.
     const QString& FileAperto() const { return m_fileAperto; }

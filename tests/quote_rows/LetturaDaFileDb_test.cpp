@@ -65,6 +65,7 @@ protected:
         schema::CreaDittaDemo(db);
         Inserisci("Articoli", {{"Articolo", "0A12"}, {"Descrizione", "Articolo con prefisso"}, {"BarCode", "A12"}});
         Inserisci("Articoli", {{"Articolo", "SOLOBARRE"}, {"Descrizione", "Trovato per barre"}, {"BarCode", "8001"}});
+        Inserisci("Articoli", {{"Articolo", QStringLiteral("CAFFÈ-€")}, {"Descrizione", "Codice accentato"}});
         Inserisci("Articoli",
                   {{"Articolo", "MAGLIA"}, {"Descrizione", "Maglia"}, {"BarCode", "777"}, {"LivGruppo1", "TAG"}});
         // A row already in the quote: the new ones follow it.
@@ -116,13 +117,15 @@ protected:
 
 TEST_P(LetturaSuDitta, AWholeFileBecomesRowsOfTheQuoteInOneGo) {
     // Windows-1252, blank lines between the data lines, one line with CR only.
-    File("SCR-160;2;;\r\n\r\n   \r\nCAF-1KG;1,5;18,5\rsed-erg;3;;600\r\n\r\n");
+    File("SCR-160;2;;\r\n\r\n   \r\nCAF-1KG;1,5;18,5\rsed-erg;3;;600\r\nCAFF\xc8-\x80;1\r\n\r\n");
     finestra.lettura.msCancFile = QStringLiteral("s");
     finestra.lettura.LeggiDaFileBarCode();
     EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Righe(), (QList<RigaScritta>{
-                           {20, "SCR-160", 2, 0, 0}, {30, "CAF-1KG", 1.5, 18.5, 27.75}, {40, "SED-ERG", 3, 200, 600}}));
-    ASSERT_EQ(finestra.lette.size(), 3);
+    EXPECT_EQ(Righe(), (QList<RigaScritta>{{20, "SCR-160", 2, 0, 0},
+                                           {30, "CAF-1KG", 1.5, 18.5, 27.75},
+                                           {40, "SED-ERG", 3, 200, 600},
+                                           {50, QStringLiteral("CAFFÈ-€"), 1, 0, 0}}));
+    ASSERT_EQ(finestra.lette.size(), 4);
     EXPECT_EQ(finestra.lette.at(1).rigaFile, 4);
     EXPECT_EQ(finestra.lette.at(2).campi.value(QStringLiteral("RigLiv")).toInt(), 7);
     EXPECT_EQ(finestra.lette.at(2).campi.value(QStringLiteral("Descrizione")).toString(),

@@ -15,6 +15,8 @@
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraDialoghiRighe.h"
+#include "GeometriaFinestre.h"
+#include "Ini.h"
 #include "Globali.h"
 #include "ProgrammaDiProva.h"
 #include "Schema.h"
@@ -302,6 +304,44 @@ TEST_F(ParametriLettura, AChooserWithoutSetsSaysSoAndStillOpens) {
     scelta->ComAnnulla_Click();
     EXPECT_TRUE(finestra.isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ParametriLettura, ARightClickOnTheButtonOpensTheChooserAndCtrlAltSavesTheSize) {
+    Ini("[LettArtDafile]\nFileOrigine=/tmp/a.txt\nFissoSep=A\nCodInizio=1\n");
+    LetturaDaFile& l = finestra.lettura;
+    const QRect pulsante(200, 0, 300, 300);
+    finestra.setGeometry(120, 90, 640, 480);
+    finestra.show();
+    // Left button, or right button off the button without Ctrl+Alt: nothing.
+    l.tolCtrlRig_MouseUp(finestra, finestra, QString(), 1, 6, QPoint(250, 10), pulsante);
+    l.tolCtrlRig_MouseUp(finestra, finestra, QString(), 2, 0, QPoint(501, 10), pulsante);
+    EXPECT_TRUE(finestra.isEnabled());
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+
+    l.tolCtrlRig_MouseUp(finestra, finestra, QStringLiteral("2026-15"), 2, 6, QPoint(500, 300), pulsante);
+    EXPECT_FALSE(finestra.isEnabled()) << "the chooser is open";
+    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Dimensioni maschera salvate")});
+    long larghezza = 0, altezza = 0, sinistra = 0, alto = 0;
+    shell::LeggiDimForm(&finestra, larghezza, altezza, sinistra, alto);
+    ASSERT_GT(sinistra, 0);
+    QString valore;
+    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettLarg"), QString(), valore);
+    EXPECT_EQ(valore, QStringLiteral("%1;%2").arg(larghezza).arg(sinistra));
+    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettAlt"), QString(), valore);
+    EXPECT_EQ(valore, QStringLiteral("%1;%2").arg(altezza).arg(alto));
+}
+
+TEST_F(ParametriLettura, AMaximisedWindowSavesMinusTwoWithoutPositions) {
+    finestra.showMaximized();
+    QCoreApplication::processEvents();
+    if (!finestra.isMaximized())
+        GTEST_SKIP() << "this platform does not maximise windows";
+    quote_rows::SalvaDimFinestraRighe(finestra);
+    QString valore;
+    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettLarg"), QString(), valore);
+    EXPECT_EQ(valore, QStringLiteral("-2"));
+    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettAlt"), QString(), valore);
+    EXPECT_EQ(valore, QStringLiteral("-2"));
 }
 
 } // namespace
