@@ -311,7 +311,8 @@ void LetturaDaFile::LeggiDaFileBarCode() {
     bool scritto = false;
     try {
         scritto = ScriviRighe(DividiRighe(DecodificaWindows1252(contenuto)), scritte);
-    } catch (const ErroreEsecuzione&) {
+    } catch (const std::exception&) {
+        // Database faults and those of the window's own decoding alike: the guard has rolled the file back.
         frmMsgCom::MsgErrfrm();
     }
     if (!scritto) {

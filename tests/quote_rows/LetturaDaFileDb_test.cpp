@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "CrvCodBar.h"
 #include "DialoghiScriptati.h"
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
@@ -91,6 +92,8 @@ protected:
         auto& g = shell::globali();
         g.giRicCodBar = 0;
         g.gsGesTaglie.clear();
+        g.gsTipiBarCode.clear();
+        g.gsPrefBarCode.clear();
         ProvaProgramma::TearDown();
     }
 
@@ -292,6 +295,37 @@ TEST_P(LetturaSuDitta, AnArticleWithLevelsGetsNoQuantityUnderLevelManagement) {
     EXPECT_EQ(Righe(), (QList<RigaScritta>{{20, "MAGLIA", 0, 0, 0}}));
     ASSERT_EQ(finestra.lette.size(), 1);
     EXPECT_TRUE(finestra.lette.first().conLivelli);
+}
+
+TEST_P(LetturaSuDitta, ACompositeBarcodeGivesTheArticleAndItsLevels) {
+    Inserisci("LivGruppi", {{"LivGruppo", "LGX"}, {"Descrizione", "Taglie"}, {"LunCodBarre", 2}});
+    Inserisci("Livelli", {{"Livello", "LVX"}, {"Descrizione", "Taglia X"}, {"LivBarCode", "02"}});
+    Inserisci("LivComp", {{"LivGruppo", "LGX"}, {"Livello", "LVX"}, {"Ordine", 1}});
+    Inserisci("Articoli", {{"Articolo", "GIUBBINO"},
+                           {"Descrizione", "Giubbino"},
+                           {"BarCode", "1234567"},
+                           {"LivGruppo1", "LGX"},
+                           {"LivGruppo2", ""}});
+    File("123456702;3\n");
+    auto& g = shell::globali();
+    g.gsGesTaglie = QStringLiteral("S");
+    g.giRicCodBar = 1;
+    g.gsTipiBarCode.clear();
+    g.gsPrefBarCode.clear();
+    finestra.lettura.LeggiDaFileBarCode();
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Righe(), (QList<RigaScritta>{{20, "GIUBBINO", 0, 0, 0}}));
+    ASSERT_EQ(finestra.lette.size(), 1);
+    EXPECT_EQ(finestra.lette.first().livello1, QStringLiteral("LVX"));
+    EXPECT_EQ(finestra.lette.first().livello2, quote_rows::NessunLivello2);
+    EXPECT_TRUE(finestra.lette.first().conLivelli);
+    EXPECT_EQ(g.giRicCodBar, 1);
+    // Without the barcode search the same code is no article.
+    dialoghi->Azzera();
+    File("123456702;3\n");
+    g.giRicCodBar = 0;
+    finestra.lettura.LeggiDaFileBarCode();
+    EXPECT_TRUE(dialoghi->testi().value(0).startsWith(QStringLiteral("Articolo (123456702) non trovato")));
 }
 
 TEST_P(LetturaSuDitta, ExePrimaRunsOnlyAnAbsoluteProgramAfterNamingIt) {
