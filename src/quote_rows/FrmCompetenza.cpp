@@ -170,7 +170,7 @@ void FrmCompetenza::Opt_Click(int Index) {
 
 bool FrmCompetenza::DataNonValida(int Index) const {
     const QLineEdit* campo = txt.value(Index);
-    return ggUtil().EVuoto(campo) ||
+    return ggUtil().EVuoto(campo) || !ggUtil().ValoreData(campo).isValid() ||
            UtilGenerali::ColoreSfondo(campo) ==
                ColoriWindows::NumeroWindows(ColoriWindows::ColoreDaWindows(shell::globali().glColoreErrore));
 }
@@ -180,6 +180,15 @@ void FrmCompetenza::CalcolaImp() {
         lab.value(i)->clear();
     if (DataNonValida(10) || DataNonValida(20))
         return;
+    try {
+        MostraQuote();
+    } catch (const std::exception&) {
+        // The menu link failed to give the accounting period: the quotas stay empty and the user is told.
+        shell::frmMsgCom::MsgErrfrm();
+    }
+}
+
+void FrmCompetenza::MostraQuote() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     const QDate da = u.ValoreData(txt.value(10), true);

@@ -84,6 +84,7 @@ protected:
 
 private:
     bool DataNonValida(int Index) const;
+    void MostraQuote();
 
     bool m_scaricato = false;
 };

@@ -302,10 +302,13 @@ TEST_F(QuadroCompetenza, OkRefusesMissingDatesAndAStartAfterTheEnd) {
     Apri();
     dialogo->txt.value(20)->clear();
     dialogo->comOk_Click();
+    dialogo->txt.value(20)->setText(QStringLiteral("non è una data"));
+    dialogo->comOk_Click();
     dialogo->txt.value(20)->setText(QStringLiteral("01/01/2025"));
     dialogo->comOk_Click();
-    EXPECT_EQ(dialoghi->testi(), (QStringList{QStringLiteral("data mancante o non valida"),
-                                              QStringLiteral("data Da maggiore della data A")}));
+    EXPECT_EQ(dialoghi->testi(),
+              (QStringList{QStringLiteral("data mancante o non valida"), QStringLiteral("data mancante o non valida"),
+                           QStringLiteral("data Da maggiore della data A")}));
     EXPECT_TRUE(dialogo);
     EXPECT_EQ(righe.scritture, 0);
     EXPECT_FALSE(righe.isEnabled());
