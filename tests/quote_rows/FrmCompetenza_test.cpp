@@ -1,5 +1,6 @@
 #include "FrmCompetenza.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,6 +297,20 @@ TEST_F(QuadroCompetenza, ANewDateRecomputesAndABadOneEmptiesTheQuotas) {
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("data mancante o non valida")});
     EXPECT_TRUE(dialogo);
     EXPECT_FALSE(dialogo->obOk);
+}
+
+TEST_F(QuadroCompetenza, TypingADateAndLeavingTheFieldRecomputes) {
+    Apri();
+    QApplication::setActiveWindow(dialogo);
+    QLineEdit* al = dialogo->txt.value(20);
+    al->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(al->hasFocus());
+    EXPECT_EQ(al->selectedText(), QStringLiteral("14/11/2026"));
+    QTest::keyClicks(al, QStringLiteral("14/02/2027"));
+    dialogo->txt.value(10)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Quote(), (QStringList{"162,50", "975,00", "162,50"}));
 }
 
 TEST_F(QuadroCompetenza, OkRefusesMissingDatesAndAStartAfterTheEnd) {
