@@ -19,4 +19,11 @@ public:
     virtual void DopoChiediNotaLingua() = 0;
 };
 
+// Called by FrmCompetenza on every unload, confirmed or not.
+class FinestraCompetenza {
+public:
+    virtual ~FinestraCompetenza() = default;
+    virtual void DopoCompetenza() = 0;
+};
+
 } // namespace quote_rows

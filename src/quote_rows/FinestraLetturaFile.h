@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+namespace quote_rows {
+
+// One row made from a line of a reader file, as it is written into the quote's working rows table.
+struct RigaDaFile {
+    int rigaFile = 0;            // number of the line in the file (first 1)
+    QString codiceLetto;         // the code as read from the line
+    QString articolo;            // the article's code (Articoli.Articolo)
+    bool perCodiceBarre = false; // the article was found by its barcode
+    double qta = 0;
+    double importo = 0;
+    int qualeImp = 0;        // 0 no amount, 1 the row total, 2 the unit price
+    bool conLivelli = false; // an article with level groups under level management: no quantity or amount
+    QString livello1;        // the levels of a composite barcode, blank otherwise
+    QString livello2;
+    QVariantMap campi; // column of the working table -> value; Anno, NumRif, RigDet and RigLiv included
+};
+
+// What the rows window offers to the loading of rows from a reader file; the window implements it and owns the
+// loading (LetturaDaFile).
+class FinestraLetturaFile {
+public:
+    virtual ~FinestraLetturaFile() = default;
+
+    // True when rows may be added now: the window is not read-only and the quote's state lets it change.
+    // False after the window has told the user why.
+    virtual bool RigheModificabili() = 0;
+    // True when the controller is not inserting and the current row has unsaved changes (InVar).
+    virtual bool RigaInSospeso() const = 0;
+    // The quote the rows belong to.
+    virtual qint16 Anno() const = 0;
+    virtual qint32 NumRif() const = 0;
+    // The row number (RigDet) that follows `ultima`, the highest of the quote (0 when it has none).
+    virtual qint32 ProssimaRiga(qint32 ultima) const { return ultima + 1; }
+    // The article-part length of a composite barcode (oiCodBarLunArt).
+    virtual int CodBarLunArt() const { return 7; }
+    // The window's own decoding of the row's article (price search, discounts, VAT, accounts): called for each
+    // row before it is written, with the article's fields already filled from Articoli and the file's
+    // quantity and amount; it may change any column. A fault thrown here cancels the whole file.
+    virtual void CompletaRiga(RigaDaFile& riga) { Q_UNUSED(riga); }
+    // The rows of one file have been written (and committed): the window refreshes its rows, opens the level
+    // windows for `conLivelli` rows and adds the companion rows they call for.
+    virtual void DopoLetturaFile(const QList<RigaDaFile>& righe) = 0;
+    // Shows or hides the toolbar button "LetturaDaFile".
+    virtual void MostraComandoLettura(bool visibile) = 0;
+};
+
+} // namespace quote_rows

@@ -1,0 +1,309 @@
+#include "FrmCompetenza.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "CalcoloCompetenza.h"
+#include "ColoriWindows.h"
+#include "ControlliCampo.h"
+#include "ErroreEsecuzione.h"
+#include "FinestraDialoghiRighe.h"
+#include "FrameworkFinestre.h"
+#include "Globali.h"
+#include "RegistroFinestre.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+
+namespace quote_rows {
+
+namespace {
+
+QLabel* Etichetta(QWidget* padre, const QString& nome, const QString& testo, QRect posizione, bool riquadro = false) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    l->setGeometry(posizione);
+    if (riquadro)
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return l;
+}
+
+QLineEdit* Casella(QWidget* padre, int indice, QRect posizione) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(QStringLiteral("txt_%1").arg(indice));
+    t->setGeometry(posizione);
+    return t;
+}
+
+QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, QRect posizione) {
+    auto* p = new QPushButton(testo, padre);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->setGeometry(posizione);
+    // Enter belongs to the key preview (next field), never to a default button.
+    p->setAutoDefault(false);
+    return p;
+}
+
+} // namespace
+
+FrmCompetenza::FrmCompetenza(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmCompetenza"));
+    setWindowTitle(QStringLiteral("Quadro Competenza"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(Twips::InPixel(7800), Twips::InPixel(4800));
+
+    picFisso = new QFrame(this);
+    picFisso->setObjectName(QStringLiteral("picFisso"));
+    picFisso->setGeometry(Twips::Rettangolo(0, 0, 7800, 2040));
+    static_cast<QFrame*>(picFisso)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Etichetta(picFisso, QStringLiteral("label1_120"), QStringLiteral("Numero Riferimento:"),
+              Twips::Rettangolo(120, 150, 2040, 285));
+    txt.insert(120, Casella(picFisso, 120, Twips::Rettangolo(2220, 120, 1200, 315)));
+    Etichetta(picFisso, QStringLiteral("label1_130"), QStringLiteral("Del:"), Twips::Rettangolo(3600, 150, 500, 285));
+    txt.insert(130, Casella(picFisso, 130, Twips::Rettangolo(4140, 120, 1300, 315)));
+    Etichetta(picFisso, QStringLiteral("label1_140"), QStringLiteral("Articolo"),
+              Twips::Rettangolo(120, 540, 2040, 285));
+    txt.insert(140, Casella(picFisso, 140, Twips::Rettangolo(2220, 510, 1800, 315)));
+    lab.insert(
+        140, Etichetta(picFisso, QStringLiteral("lab_140"), QString(), Twips::Rettangolo(4080, 510, 3600, 315), true));
+    label1.insert(150, Etichetta(picFisso, QStringLiteral("label1_150"), QStringLiteral("Cliente:"),
+                                 Twips::Rettangolo(120, 930, 2040, 285)));
+    txt.insert(150, Casella(picFisso, 150, Twips::Rettangolo(2220, 900, 1500, 315)));
+    lab.insert(
+        150, Etichetta(picFisso, QStringLiteral("lab_150"), QString(), Twips::Rettangolo(3780, 900, 3900, 315), true));
+    lab.insert(
+        155, Etichetta(picFisso, QStringLiteral("lab_155"), QString(), Twips::Rettangolo(3780, 1260, 3900, 315), true));
+    Etichetta(picFisso, QStringLiteral("label1_160"), QStringLiteral("Imponibile:"),
+              Twips::Rettangolo(120, 1650, 2040, 285));
+    txt.insert(160, Casella(picFisso, 160, Twips::Rettangolo(2220, 1620, 1500, 315)));
+    txt.value(160)->setAlignment(Qt::AlignRight);
+    picFisso->setEnabled(false);
+
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo competenza"), this);
+    tipo->setObjectName(QStringLiteral("fraTipo"));
+    tipo->setGeometry(Twips::Rettangolo(120, 2160, 2400, 1500));
+    const QStringList opzioni = {QStringLiteral("Nessuna"), QStringLiteral("Giornaliera"), QStringLiteral("Mensile")};
+    for (int i = 0; i < opzioni.size(); ++i) {
+        auto* o = new QRadioButton(opzioni.at(i), tipo);
+        o->setObjectName(QStringLiteral("Opt_%1").arg(i));
+        o->setGeometry(Twips::Rettangolo(180, 330 + i * 360, 2100, 300));
+        Opt.insert(i, o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { Opt_Click(i); });
+    }
+
+    Etichetta(this, QStringLiteral("label1_0"), QStringLiteral("Competenza"), Twips::Rettangolo(2760, 2220, 2000, 285));
+    Etichetta(this, QStringLiteral("label1_10"), QStringLiteral("dal:"), Twips::Rettangolo(2760, 2580, 420, 285));
+    txt.insert(10, Casella(this, 10, Twips::Rettangolo(3180, 2550, 1380, 315)));
+    Etichetta(this, QStringLiteral("label1_20"), QStringLiteral("al:"), Twips::Rettangolo(4740, 2580, 360, 285));
+    txt.insert(20, Casella(this, 20, Twips::Rettangolo(5100, 2550, 1380, 315)));
+    Etichetta(this, QStringLiteral("label1_30"), QStringLiteral("Quote:  Anno prec.:"),
+              Twips::Rettangolo(2760, 3000, 2000, 285));
+    Etichetta(this, QStringLiteral("label1_40"), QStringLiteral("Anno corrente:"),
+              Twips::Rettangolo(2760, 3360, 2000, 285));
+    Etichetta(this, QStringLiteral("label1_50"), QStringLiteral("Anni successivi:"),
+              Twips::Rettangolo(2760, 3720, 2000, 285));
+    for (int i : {30, 40, 50}) {
+        QLabel* quota = Etichetta(this, QStringLiteral("lab_%1").arg(i), QString(),
+                                  Twips::Rettangolo(4860, 2970 + (i - 30) / 10 * 360, 1620, 315), true);
+        quota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lab.insert(i, quota);
+    }
+
+    comOk = Pulsante(this, "comOk", QStringLiteral("&Ok"), Twips::Rettangolo(2280, 4230, 1275, 420));
+    ComAnnulla = Pulsante(this, "ComAnnulla", QStringLiteral("&Annulla"), Twips::Rettangolo(4260, 4230, 1275, 420));
+    connect(comOk, &QPushButton::clicked, this, &FrmCompetenza::comOk_Click);
+    connect(ComAnnulla, &QPushButton::clicked, this, &FrmCompetenza::ComAnnulla_Click);
+    for (int i : {10, 20})
+        txt.value(i)->installEventFilter(this);
+    setTabOrder(txt.value(10), txt.value(20));
+    setTabOrder(txt.value(20), comOk);
+    setTabOrder(comOk, ComAnnulla);
+
+    obOk = false;
+    shell::finestre().Registra(this);
+    util::ImpostaFormCarica(*this, 0, 0, 0, 0, 0, 0, 0, -1, -1);
+    util::CompletaFormCarica(*this, 0, 0, 0, 0, 0, 0, 0, -1);
+}
+
+void FrmCompetenza::mostra() {
+    txt.value(120)->setText(osNumRif);
+    txt.value(130)->setText(osDataRif);
+    txt.value(140)->setText(osArticolo);
+    txt.value(150)->setText(osIntest);
+    txt.value(160)->setText(osImporto);
+    lab.value(140)->setText(osLabArticolo);
+    lab.value(150)->setText(osIntRagSoc);
+    lab.value(155)->setText(osIntRagSoc2);
+    label1.value(150)->setText(obClieForn ? QStringLiteral("Cliente:") : QStringLiteral("Fornitore:"));
+    txt.value(10)->setText(osDataCompDa);
+    txt.value(20)->setText(osDataCompA);
+    // The kind's case counts here: only "M" and "G" select a period.
+    const int scelta = osTipoComp == QLatin1String("M") ? 2 : osTipoComp == QLatin1String("G") ? 1 : 0;
+    Opt.value(scelta)->setChecked(true);
+    Opt_Click(scelta);
+}
+
+void FrmCompetenza::Opt_Click(int Index) {
+    QLineEdit* da = txt.value(10);
+    QLineEdit* a = txt.value(20);
+    if (Index == 0) {
+        da->clear();
+        a->clear();
+        da->setEnabled(false);
+        a->setEnabled(false);
+    } else {
+        const UtilGenerali& u = ggUtil();
+        if (u.EVuoto(da))
+            da->setText(osDataCompDa);
+        if (u.EVuoto(a))
+            a->setText(osDataCompA);
+        da->setEnabled(true);
+        a->setEnabled(true);
+    }
+    CalcolaImp();
+}
+
+bool FrmCompetenza::DataNonValida(int Index) const {
+    const QLineEdit* campo = txt.value(Index);
+    return ggUtil().EVuoto(campo) || !ggUtil().ValoreData(campo).isValid() ||
+           UtilGenerali::ColoreSfondo(campo) ==
+               ColoriWindows::NumeroWindows(ColoriWindows::ColoreDaWindows(shell::globali().glColoreErrore));
+}
+
+void FrmCompetenza::CalcolaImp() {
+    for (int i : {30, 40, 50})
+        lab.value(i)->clear();
+    if (DataNonValida(10) || DataNonValida(20))
+        return;
+    try {
+        MostraQuote();
+    } catch (const std::exception&) {
+        // The menu link failed to give the accounting period: the quotas stay empty and the user is told.
+        shell::frmMsgCom::MsgErrfrm();
+    }
+}
+
+void FrmCompetenza::MostraQuote() {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    const QDate da = u.ValoreData(txt.value(10), true);
+    const QDate a = u.ValoreData(txt.value(20), true);
+    if (!da.isValid() || !a.isValid())
+        return;
+    QDate inizio, fine;
+    PeriodoContabile(oiAnno, inizio, fine);
+    const QuoteCompetenza quote = CalcolaQuoteCompetenza(da, a, u.ValoreDouble(osImporto, true),
+                                                         Opt.value(1)->isChecked(), inizio, fine, g.giNumDecMonDitta);
+    if (!quote.calcolate)
+        return;
+    if (quote.precedenti)
+        lab.value(30)->setText(u.FormattaValore(*quote.precedenti, g.gsMascMonDittaIns));
+    lab.value(40)->setText(u.FormattaValore(quote.corrente, g.gsMascMonDittaIns));
+    if (quote.successivi)
+        lab.value(50)->setText(u.FormattaValore(*quote.successivi, g.gsMascMonDittaIns));
+}
+
+void FrmCompetenza::txt_GotFocus(int Index) {
+    QLineEdit* campo = txt.value(Index);
+    if (!campo)
+        return;
+    campo->selectAll();
+    try {
+        util::EvidenziaCampo(campo);
+    } catch (const ErroreEsecuzione&) {
+        // No active window (the dialog is being shown): the focus colour waits for the next focus.
+    }
+    campo->setProperty("Tag", campo->text());
+}
+
+void FrmCompetenza::txt_LostFocus(int Index) {
+    QLineEdit* campo = txt.value(Index);
+    if (!campo)
+        return;
+    util::TogliEvidenzaCampo(campo);
+    if (Index != 10 && Index != 20)
+        return;
+    shell::ControllaCampo(*campo, -2, shell::ModoControllo::Colore, std::nullopt, nullptr, true);
+    if (campo->text() != campo->property("Tag").toString())
+        CalcolaImp();
+}
+
+bool FrmCompetenza::eventFilter(QObject* oggetto, QEvent* evento) {
+    for (int i : {10, 20}) {
+        if (oggetto != txt.value(i))
+            continue;
+        if (evento->type() == QEvent::FocusIn)
+            txt_GotFocus(i);
+        else if (evento->type() == QEvent::FocusOut)
+            txt_LostFocus(i);
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void FrmCompetenza::comOk_Click() {
+    if (!Opt.value(0)->isChecked()) {
+        for (int i : {10, 20}) {
+            if (DataNonValida(i)) {
+                shell::frmMsgCom::msgCom(QStringLiteral("data mancante o non valida"));
+                txt.value(i)->setFocus();
+                return;
+            }
+        }
+        if (ggUtil().ControllaIntervallo(ggUtil().ValoreData(txt.value(10)), ggUtil().ValoreData(txt.value(20)), 7) !=
+            0) {
+            shell::frmMsgCom::msgCom(QStringLiteral("data Da maggiore della data A"));
+            txt.value(20)->setFocus();
+            return;
+        }
+    }
+    obOk = true;
+    osTipoComp = Opt.value(2)->isChecked()   ? QStringLiteral("M")
+                 : Opt.value(1)->isChecked() ? QStringLiteral("G")
+                                             : QString();
+    osDataCompDa = txt.value(10)->text();
+    osDataCompA = txt.value(20)->text();
+    shell::finestre().Scarica(this);
+}
+
+void FrmCompetenza::ComAnnulla_Click() {
+    obOk = false;
+    shell::finestre().Scarica(this);
+}
+
+void FrmCompetenza::reject() {
+    ComAnnulla_Click();
+}
+
+void FrmCompetenza::closeEvent(QCloseEvent* evento) {
+    if (m_scaricato) {
+        evento->accept();
+        return;
+    }
+    if (!obOk && shell::frmMsgCom::msgCom(QStringLiteral("Confermi uscita senza salvataggio dei dati"),
+                                          QStringLiteral("&Sì"), QStringLiteral("&No")) != 1) {
+        evento->ignore();
+        return;
+    }
+    m_scaricato = true;
+    if (ofrmDett)
+        ofrmDett->DopoCompetenza();
+    evento->accept();
+}
+
+void FrmCompetenza::Form_KeyDown(int& KeyCode, int& Shift) {
+    if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
+        return;
+    QString parola, tasto;
+    util::TastiNavigazione(KeyCode, Shift, *this, 0, 0, 0, 0, parola, tasto);
+}
+
+void FrmCompetenza::Form_KeyPress(int& KeyAscii) {
+    KeyAscii = util::FiltraTasto(KeyAscii);
+}
+
+} // namespace quote_rows

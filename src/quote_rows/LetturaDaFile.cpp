@@ -1,0 +1,533 @@
+#include "LetturaDaFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QWidget>
+
+#include "CampiLetFile.h"
+#include "CrvCodBar.h"
+#include "ErroreEsecuzione.h"
+#include "ErroriDatabase.h"
+#include "FinestraDialoghiRighe.h"
+#include "GeometriaFinestre.h"
+#include "GestConnessioni.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "GuardiaTransazione.h"
+#include "Ini.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+
+namespace quote_rows {
+
+namespace {
+
+using shell::frmMsgCom;
+
+constexpr long kErroreAccessoFile = 75; // path/file access error
+
+QString LeggiChiave(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) {
+    QString valore;
+    shell::LeggiIni(sezione, chiave, predefinito, valore);
+    return valore;
+}
+
+int LeggiIntero(const QString& sezione, const QString& chiave) {
+    return ggUtil().ValoreInteger(LeggiChiave(sezione, chiave));
+}
+
+QString Testo(const QSqlQuery& q, const char* campo) {
+    return q.value(QString::fromLatin1(campo)).toString();
+}
+
+// The separator of layout S: a number from 1 to 255 is the character of that code, anything else the text.
+QString Separatore(const QString& valore) {
+    const double numero = ggUtil().ValoreDouble(valore);
+    if (numero > 0 && numero < 256) {
+        const int codice = qRound(numero);
+        if (codice > 0 && codice < 256)
+            return QString(QChar(codice));
+    }
+    return valore;
+}
+
+} // namespace
+
+LetturaDaFile::LetturaDaFile(FinestraLetturaFile& finestra) : m_finestra(finestra) {}
+
+LetturaDaFile::~LetturaDaFile() {
+    // The chooser goes away with the window, without calling it back.
+    if (m_scelta) {
+        m_scelta->ofrmDett = nullptr;
+        m_scelta->close();
+    }
+}
+
+bool LetturaDaFile::ImpLetDaFile(const QString& psLettArtDafile, bool pbDisTool) {
+    if (pbDisTool)
+        msLettArtDafile = psLettArtDafile;
+    if (!mbLetFileAbil) {
+        if (pbDisTool)
+            m_finestra.MostraComandoLettura(false);
+        return false;
+    }
+    const QString& s = psLettArtDafile;
+    bool valido = true;
+    try {
+        const QString fileOrigine = LeggiChiave(s, QStringLiteral("FileOrigine"));
+        const int codInizio = LeggiIntero(s, QStringLiteral("CodInizio"));
+        if (codInizio < 1 || (pbDisTool && ggUtil().EVuoto(fileOrigine)))
+            valido = false;
+        int qtaInizio = 0, impUniInizio = 0, impTotInizio = 0;
+        int codLung = miCodLung, qtaLung = miQtaLung, impUniLung = miImpUniLung, impTotLung = miImpTotLung;
+        QString fissoSep, separatore = msSeparatore;
+        if (valido) {
+            qtaInizio = LeggiIntero(s, QStringLiteral("QtaInizio"));
+            impUniInizio = LeggiIntero(s, QStringLiteral("ImpUniInizio"));
+            impTotInizio = LeggiIntero(s, QStringLiteral("ImpTotInizio"));
+            fissoSep = LeggiChiave(s, QStringLiteral("FissoSep"), QStringLiteral("F"));
+            const QString layout = fissoSep.trimmed().toUpper();
+            if (layout == QLatin1String("F")) {
+                codLung = LeggiIntero(s, QStringLiteral("CodLung"));
+                qtaLung = LeggiIntero(s, QStringLiteral("QtaLung"));
+                impUniLung = LeggiIntero(s, QStringLiteral("ImpUniLung"));
+                impTotLung = LeggiIntero(s, QStringLiteral("ImpTotLung"));
+                // A fixed line always reads its quantity from columns: column 0 is none.
+                if (qtaInizio < 1)
+                    valido = false;
+                if (pbDisTool && (codLung == 0 || (qtaLung == 0) || (impUniInizio > 0 && impUniLung == 0) ||
+                                  (impTotInizio > 0 && impTotLung == 0)))
+                    valido = false;
+            } else if (layout == QLatin1String("S")) {
+                const QString letto = LeggiChiave(s, QStringLiteral("Separatore"));
+                if (letto.isEmpty() && pbDisTool)
+                    valido = false;
+                else
+                    separatore = Separatore(letto);
+            } else if (layout != QLatin1String("A")) {
+                // No layout of ours would take such lines apart.
+                valido = false;
+            }
+        }
+        if (valido) {
+            msFileOrigine = fileOrigine;
+            miCodInizio = codInizio;
+            miQtaInizio = qtaInizio;
+            miImpUniInizio = impUniInizio;
+            miImpTotInizio = impTotInizio;
+            msFissoSep = fissoSep;
+            miCodLung = codLung;
+            miQtaLung = qtaLung;
+            miImpUniLung = impUniLung;
+            miImpTotLung = impTotLung;
+            msSeparatore = separatore;
+            msExePrima = LeggiChiave(s, QStringLiteral("ExePrima"));
+            msCancFile = LeggiChiave(s, QStringLiteral("CancFile"));
+            msCodArtSeqRic = LeggiChiave(s, QStringLiteral("CodArtSeqRic")).trimmed();
+            msAddArtPrima = LeggiChiave(s, QStringLiteral("AddArtPrima"));
+            msAddArtDopo = LeggiChiave(s, QStringLiteral("AddArtDopo"));
+            msCodArtInizIdent = LeggiChiave(s, QStringLiteral("CodArtInizIdent"));
+            msLettArtDafile = psLettArtDafile;
+        }
+    } catch (const ErroreEsecuzione&) {
+        // A key that is no number of its kind (an overflow): the set cannot be used.
+        frmMsgCom::MsgErrfrm();
+        valido = false;
+    }
+    if (pbDisTool) {
+        mbLetFileAbil = valido;
+        m_finestra.MostraComandoLettura(valido);
+    } else if (!valido) {
+        frmMsgCom::msgCom(QStringLiteral("Parametri di caricamento da file non validi (") + psLettArtDafile +
+                          QStringLiteral("): restano in uso quelli di ") + msLettArtDafile);
+    }
+    return valido;
+}
+
+QString LetturaDaFile::LeggiCampo(const QString& psRiga, int piNumCampo) const {
+    if (msFissoSep.trimmed().compare(QLatin1String("A"), Qt::CaseInsensitive) == 0)
+        return LeggiCampoApici(psRiga, piNumCampo);
+    return LeggiCampoSeparato(psRiga, msSeparatore, piNumCampo);
+}
+
+CampiLetti LetturaDaFile::LeggiRiga(const QString& psRiga) const {
+    const bool fisso = msFissoSep.trimmed().compare(QLatin1String("F"), Qt::CaseInsensitive) == 0;
+    auto campo = [&](int inizio, int lunghezza) {
+        return fisso ? LeggiColonne(psRiga, inizio, lunghezza) : LeggiCampo(psRiga, inizio);
+    };
+    const UtilGenerali& u = ggUtil();
+    CampiLetti letti;
+    letti.codice = campo(miCodInizio, miCodLung);
+    letti.qta = u.ValoreDouble(campo(miQtaInizio, miQtaLung), true);
+    if (miImpTotInizio > 0) {
+        const double totale = u.ValoreDouble(campo(miImpTotInizio, miImpTotLung), true);
+        if (totale != 0) {
+            letti.importo = totale;
+            letti.qualeImp = 1;
+        }
+    }
+    if (letti.qualeImp == 0 && miImpUniInizio > 0) {
+        const double unitario = u.ValoreDouble(campo(miImpUniInizio, miImpUniLung), true);
+        if (unitario != 0) {
+            letti.importo = unitario;
+            letti.qualeImp = 2;
+        }
+    }
+    return letti;
+}
+
+bool LetturaDaFile::DecArtDaCodBar(const QString& psArticolo, bool pbCercaCodBarre, ArticoloTrovato* articolo) {
+    const auto& g = shell::globali();
+    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT * FROM Articoli WHERE ") +
+                        (pbCercaCodBarre ? QStringLiteral("BarCode = ?") : QStringLiteral("Articolo = ?"));
+    if (!q.prepare(sql))
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("DecArtDaCodBar"));
+    q.addBindValue(psArticolo);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("DecArtDaCodBar"));
+    if (!q.next())
+        return false;
+    if (articolo) {
+        articolo->articolo = Testo(q, "Articolo");
+        articolo->descrizione = Testo(q, "Descrizione");
+        articolo->um = Testo(q, "ArtUMVen");
+        const double fatCon = q.value(QStringLiteral("FatConVen")).toDouble();
+        articolo->fatCon = fatCon != 0 ? fatCon : 1;
+        articolo->iva = Testo(q, "IvaVendite");
+        articolo->gruppoVen = Testo(q, "GruppoMerVen");
+        articolo->mastroVen = Testo(q, "MastroMerVen");
+        articolo->contoVen = Testo(q, "ContoMerVen");
+        articolo->livGruppo1 = Testo(q, "LivGruppo1");
+        articolo->livGruppo2 = Testo(q, "LivGruppo2");
+    }
+    return true;
+}
+
+bool LetturaDaFile::DecodificaCodice(const QString& psArticolo, RigaDaFile& riga, ArticoloTrovato& articolo) const {
+    const UtilGenerali& u = ggUtil();
+    QString codice = psArticolo;
+    auto perCodice = [&](const QString& c) {
+        return DecArtDaCodBar(msAddArtPrima + c + msAddArtDopo, false, &articolo);
+    };
+    auto trovato = [&](bool perBarre) {
+        riga.articolo = articolo.articolo;
+        riga.perCodiceBarre = perBarre;
+        return true;
+    };
+    if (!u.EVuoto(msCodArtInizIdent) && codice.startsWith(msCodArtInizIdent, Qt::CaseInsensitive)) {
+        // The prefix marks an article code: no barcode search, and without an article the bare code.
+        codice = codice.mid(msCodArtInizIdent.size());
+        if (perCodice(codice))
+            return trovato(false);
+        riga.articolo = codice;
+        return false;
+    }
+    const QString sequenza = msCodArtSeqRic.trimmed().toUpper();
+    const bool primaBarre = sequenza.isEmpty() || sequenza.startsWith(QLatin1Char('B'));
+    if (primaBarre ? DecArtDaCodBar(codice, true, &articolo) : perCodice(codice))
+        return trovato(primaBarre);
+    if (sequenza.isEmpty() || sequenza.size() > 1) {
+        const QChar seconda = sequenza.isEmpty() ? QLatin1Char('C') : sequenza.at(1);
+        if (seconda == QLatin1Char('C') && perCodice(codice))
+            return trovato(false);
+        if (seconda == QLatin1Char('B') && DecArtDaCodBar(codice, true, &articolo))
+            return trovato(true);
+    }
+    riga.articolo = codice;
+    return false;
+}
+
+bool LetturaDaFile::ControllaPrima() {
+    if (!m_finestra.RigheModificabili())
+        return false;
+    if (m_finestra.RigaInSospeso()) {
+        frmMsgCom::msgCom(QStringLiteral("Salvare i dati prima di caricare i dati caricati dal lettore"));
+        return false;
+    }
+    return true;
+}
+
+bool LetturaDaFile::EseguiPrima() {
+    if (ggUtil().EVuoto(msExePrima))
+        return true;
+    // A program with its arguments, never a command line for a shell.
+    QStringList argomenti = QProcess::splitCommand(msExePrima);
+    const QString programma = argomenti.isEmpty() ? QString() : argomenti.takeFirst();
+    const QFileInfo info(programma);
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) {
+        frmMsgCom::msgCom(QStringLiteral("Programma (") + programma +
+                          QStringLiteral(") da eseguire prima del caricamento non trovato o non eseguibile"));
+        return false;
+    }
+    const QString percorso = info.absoluteFilePath();
+    if (frmMsgCom::msgCom(QStringLiteral("Eseguire il programma di scaricamento dati") + QStringLiteral("\r\n") +
+                              percorso + QStringLiteral(" ?"),
+                          QStringLiteral("&Sì"), QStringLiteral("&No")) != 1)
+        return false;
+    if (!QProcess::startDetached(percorso, argomenti)) {
+        frmMsgCom::msgCom(QStringLiteral("Impossibile avviare il programma (") + percorso + QStringLiteral(")"));
+        return false;
+    }
+    return frmMsgCom::msgCom(QStringLiteral("Premere Ok dopo che lo scaricamento dei dati è stato completato"),
+                             QStringLiteral("&Ok"), QStringLiteral("&Annulla")) == 1;
+}
+
+void LetturaDaFile::LeggiDaFileBarCode() {
+    if (m_inCorso || !mbLetFileAbil)
+        return;
+    if (!ControllaPrima() || !EseguiPrima())
+        return;
+
+    const QFileInfo info(msFileOrigine);
+    if (ggUtil().EVuoto(msFileOrigine) || !info.isFile()) {
+        frmMsgCom::msgCom(QStringLiteral("File (") + msFileOrigine + QStringLiteral(") da caricare non trovato"));
+        return;
+    }
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        frmMsgCom::MsgErrfrm(file.errorString(), QVariant::fromValue(kErroreAccessoFile));
+        return;
+    }
+    // Only what was opened here may be deleted at the end, whatever the path names by then.
+    m_fileAperto = info.canonicalFilePath();
+    m_inCorso = true;
+    const QByteArray contenuto = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        frmMsgCom::MsgErrfrm(file.errorString(), QVariant::fromValue(kErroreAccessoFile));
+        ChiudiSenzaCancellare();
+        return;
+    }
+    file.close();
+
+    QList<RigaDaFile> scritte;
+    bool scritto = false;
+    try {
+        scritto = ScriviRighe(DividiRighe(DecodificaWindows1252(contenuto)), scritte);
+    } catch (const std::exception&) {
+        // Database faults and those of the window's own decoding alike: the guard has rolled the file back.
+        frmMsgCom::MsgErrfrm();
+    }
+    if (!scritto) {
+        ChiudiSenzaCancellare();
+        return;
+    }
+    FineLetCodBar();
+    if (!scritte.isEmpty())
+        m_finestra.DopoLetturaFile(scritte);
+}
+
+bool LetturaDaFile::ScriviRighe(const QStringList& righe, QList<RigaDaFile>& scritte) {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    GuardiaTransazione guardia(0);
+    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
+    if (!q.prepare(QStringLiteral("SELECT MAX(RigDet), MAX(RigLiv) FROM ") + g.gsTabDettApp +
+                   QStringLiteral(" WHERE Anno = ? AND NumRif = ?")))
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("LeggiDaFileBarCode"));
+    q.addBindValue(m_finestra.Anno());
+    q.addBindValue(m_finestra.NumRif());
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("LeggiDaFileBarCode"));
+    qint32 rigDet = 0, rigLiv = 0;
+    if (q.next()) {
+        rigDet = q.value(0).toInt();
+        rigLiv = q.value(1).toInt();
+    }
+    q.finish();
+
+    GestRecordset rs;
+    const QString handle =
+        rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                         QStringLiteral("SELECT * FROM ") + g.gsTabDettApp + QStringLiteral(" WHERE 1 = 0"), false, 2);
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        if (u.EVuoto(righe.at(i)))
+            continue;
+        rigDet = m_finestra.ProssimaRiga(rigDet);
+        ++rigLiv;
+        RigaDaFile riga;
+        riga.rigaFile = static_cast<int>(i + 1);
+        if (!AggDettArt(LeggiRiga(righe.at(i)), riga, rigDet, rigLiv, rs, handle))
+            return false;
+        scritte += riga;
+    }
+    rs.ChiudiRecordset(handle);
+    guardia.Conferma();
+    return true;
+}
+
+bool LetturaDaFile::AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32 rigDet, qint32 rigLiv,
+                               GestRecordset& rs, const QString& handle) {
+    auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    riga.codiceLetto = campi.codice;
+    riga.qta = campi.qta;
+    riga.importo = campi.importo;
+    riga.qualeImp = campi.qualeImp;
+    ArticoloTrovato articolo;
+    bool trovato = DecodificaCodice(campi.codice, riga, articolo);
+    const bool conPrefisso =
+        !u.EVuoto(msCodArtInizIdent) && campi.codice.startsWith(msCodArtInizIdent, Qt::CaseInsensitive);
+    if (!trovato && !conPrefisso && g.gsGesTaglie.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
+        g.giRicCodBar == 1) {
+        // A composite barcode: the article followed by its level codes.
+        QString codice = campi.codice, descrizione, desLivello1, desLivello2;
+        if (DecodCodBarLiv(m_finestra.CodBarLunArt(), codice, descrizione, riga.livello1, desLivello1, riga.livello2,
+                           desLivello2) &&
+            DecArtDaCodBar(codice, false, &articolo)) {
+            trovato = true;
+            riga.articolo = articolo.articolo;
+            riga.perCodiceBarre = true;
+        }
+    }
+    if (!trovato) {
+        frmMsgCom::msgCom(QStringLiteral("Articolo (") + riga.articolo + QStringLiteral(") non trovato alla riga ") +
+                          QString::number(riga.rigaFile) + QStringLiteral(" del file ") + msFileOrigine +
+                          QStringLiteral("\r\nNessuna riga è stata caricata"));
+        return false;
+    }
+    riga.conLivelli = g.gsGesTaglie.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
+                      (!u.EVuoto(articolo.livGruppo1) || !u.EVuoto(articolo.livGruppo2));
+
+    QVariantMap& c = riga.campi;
+    c.insert(QStringLiteral("Anno"), m_finestra.Anno());
+    c.insert(QStringLiteral("NumRif"), m_finestra.NumRif());
+    c.insert(QStringLiteral("RigDet"), rigDet);
+    c.insert(QStringLiteral("RigLiv"), rigLiv);
+    c.insert(QStringLiteral("TipoRiga"), QStringLiteral("A"));
+    c.insert(QStringLiteral("Articolo"), articolo.articolo);
+    c.insert(QStringLiteral("Descrizione"), articolo.descrizione);
+    c.insert(QStringLiteral("UM"), articolo.um);
+    c.insert(QStringLiteral("FatCon"), articolo.fatCon);
+    c.insert(QStringLiteral("Iva"), articolo.iva);
+    c.insert(QStringLiteral("GruppoVen"), articolo.gruppoVen);
+    c.insert(QStringLiteral("MastroVen"), articolo.mastroVen);
+    c.insert(QStringLiteral("ContoVen"), articolo.contoVen);
+    c.insert(QStringLiteral("Omaggio"), QStringLiteral("N"));
+    c.insert(QStringLiteral("NotaSopraStamp"), QStringLiteral("N"));
+    c.insert(QStringLiteral("NotaSottoStamp"), QStringLiteral("N"));
+    double qta = 0, unitario = 0, totale = 0;
+    if (!riga.conLivelli) {
+        // An article with levels takes its quantities and amounts from the level windows.
+        qta = campi.qta;
+        if (campi.qualeImp == 1) {
+            totale = campi.importo;
+            unitario = u.Dividi(totale, qta);
+        } else if (campi.qualeImp == 2) {
+            unitario = campi.importo;
+            totale = u.Arrotonda(qta * unitario, QStringLiteral("A"), 1, -g.giNumDecMonDitta);
+        }
+    }
+    c.insert(QStringLiteral("Qta"), qta);
+    c.insert(QStringLiteral("ValUnitario"), unitario);
+    c.insert(QStringLiteral("ValTotale"), totale);
+
+    // The window's own decoding searches as the article was found.
+    const int ricCodBar = g.giRicCodBar;
+    g.giRicCodBar = riga.perCodiceBarre ? 1 : 0;
+    try {
+        m_finestra.CompletaRiga(riga);
+    } catch (...) {
+        // Put the program-wide switch back whatever the window's decoding threw.
+        g.giRicCodBar = ricCodBar;
+        throw;
+    }
+    g.giRicCodBar = ricCodBar;
+
+    rs.NuovoRecord(handle);
+    for (auto it = c.cbegin(); it != c.cend(); ++it)
+        rs.ImpostaCampo(handle, it.key(), it.value());
+    rs.AggiornaRecord(handle);
+    return true;
+}
+
+void LetturaDaFile::ChiudiSenzaCancellare() {
+    m_inCorso = false;
+    m_fileAperto.clear();
+}
+
+void LetturaDaFile::FineLetCodBar() {
+    m_inCorso = false;
+    const QString file = m_fileAperto;
+    m_fileAperto.clear();
+    if (file.isEmpty())
+        return;
+    const QString modo = msCancFile.trimmed().toUpper();
+    if (modo == QLatin1String("N"))
+        return;
+    if (modo != QLatin1String("S") &&
+        frmMsgCom::msgCom(QStringLiteral("Cancello file caricato"), QStringLiteral("&Sì"), QStringLiteral("&No")) != 1)
+        return;
+    // Only the regular file that was opened: a path that has become something else is left alone.
+    const QFileInfo info(file);
+    if (!info.exists())
+        return;
+    QFile daCancellare(file);
+    if (!info.isFile() || info.isSymLink() || !daCancellare.remove())
+        frmMsgCom::MsgErrfrm(
+            QStringLiteral("Impossibile cancellare il file ") + file +
+                (daCancellare.errorString().isEmpty() ? QString() : QStringLiteral(" - ") + daCancellare.errorString()),
+            QVariant::fromValue(kErroreAccessoFile));
+}
+
+frmSelIniCarFile* LetturaDaFile::MostraSceIniLetFile(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo,
+                                                     const QString& keySec) {
+    if (m_inCorso) {
+        frmMsgCom::msgCom(QStringLiteral("Caricamento da file in corso"));
+        return nullptr;
+    }
+    if (!m_scelta)
+        m_scelta = new frmSelIniCarFile();
+    m_scelta->osKeySec = keySec;
+    m_scelta->obOk = false;
+    m_scelta->osLettArtDafile = msLettArtDafile;
+    m_scelta->ofrmDett = &richiamo;
+    if (!m_scelta->mostra())
+        frmMsgCom::msgCom(QStringLiteral("Non ci sono parametri da selezionare"));
+    finestraRighe.setEnabled(false);
+    m_scelta->show();
+    return m_scelta;
+}
+
+void LetturaDaFile::DopoSceIniLetFile(QWidget& finestraRighe) {
+    if (m_scelta && m_scelta->obOk)
+        ImpLetDaFile(m_scelta->osLettArtDafile, false);
+    finestraRighe.setEnabled(true);
+    finestraRighe.show();
+}
+
+void LetturaDaFile::tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo, const QString& keySec,
+                                       int Button, int Shift, const QPoint& punto, const QRect& pulsante) {
+    constexpr int kDestro = 2;
+    constexpr int kCtrlAlt = 6;
+    if (Button != kDestro)
+        return;
+    if (punto.x() >= pulsante.left() && punto.x() <= pulsante.left() + pulsante.width() &&
+        punto.y() >= pulsante.top() && punto.y() <= pulsante.top() + pulsante.height())
+        MostraSceIniLetFile(finestraRighe, richiamo, keySec);
+    if (Shift == kCtrlAlt)
+        SalvaDimFinestraRighe(finestraRighe);
+}
+
+void SalvaDimFinestraRighe(const QWidget& finestraRighe) {
+    long larghezza = 0, altezza = 0, sinistra = 0, alto = 0;
+    shell::LeggiDimForm(&finestraRighe, larghezza, altezza, sinistra, alto);
+    QString larg = QString::number(larghezza);
+    if (sinistra != 0)
+        larg += QLatin1Char(';') + QString::number(sinistra);
+    QString alt = QString::number(altezza);
+    if (alto != 0)
+        alt += QLatin1Char(';') + QString::number(alto);
+    shell::ScriviIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettLarg"), larg);
+    shell::ScriviIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettAlt"), alt);
+    frmMsgCom::msgCom(QStringLiteral("Dimensioni maschera salvate"));
+}
+
+} // namespace quote_rows
