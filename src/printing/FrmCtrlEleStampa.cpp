@@ -106,8 +106,12 @@ FrmCtrlEleStampa::FrmCtrlEleStampa(QWidget* parent) : QDialog(parent) {
 }
 
 std::shared_ptr<OpzioniStampa> FrmCtrlEleStampa::Opzioni() {
-    if (!m_opzioni)
+    if (!m_opzioni) {
         m_opzioni = std::make_shared<OpzioniStampa>();
+        // A workstation without printers starts on the screen preview, which always works.
+        if (stampantiProgramma().Printer().Vuota())
+            m_opzioni->oiStaVid = OpzioniStampa::Video;
+    }
     return m_opzioni;
 }
 

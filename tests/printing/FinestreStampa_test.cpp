@@ -111,6 +111,22 @@ TEST_F(FinestreStampa, TheListPrintDialogStartsWithPortraitAllColumnsAndArial10)
     SalvaSchermata(*d, QStringLiteral("FrmCtrlEleStampa"));
 }
 
+TEST_F(FinestreStampa, WithoutPrintersTheListPrintStartsOnTheScreenPreview) {
+    stampanti.sistema().stampanti.clear();
+    stampanti.Predefinita(QString());
+    stampantiProgramma().Azzera();
+    ElencoDiProva elenco(3);
+    auto* d = new FrmCtrlEleStampa;
+    d->ogCtrlEle(&elenco);
+    d->show();
+    EXPECT_EQ(d->Opzioni()->oiStaVid, OpzioniStampa::Video);
+    EXPECT_EQ(d->labStaAttuale->text(), QStringLiteral("Stampa a video"));
+    Copione(elenco.motore, {[] { Anteprima()->ComEsci->click(); }});
+    d->CmdStampa->click();
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    EXPECT_EQ(elenco.motore.PagineStampate(), 1);
+}
+
 struct CasoScelte {
     int orientamento; // option button index
     int tipo;
