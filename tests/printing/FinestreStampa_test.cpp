@@ -62,6 +62,7 @@ protected:
         giStampaAttiva() = 0;
         giStampanteCambiata() = 0;
         EXPECT_TRUE(dialoghi->codaVuota());
+        EXPECT_EQ(dialoghi->senzaRisposta(), 0) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
     }
 
     // The list-print dialog on a list, its options printing to a PDF file of the test's folder.
@@ -481,9 +482,21 @@ TEST_F(FinestreStampa, ThePageAreaAndItsScrollBars) {
     a->hscPosOri->setValue(300);
     EXPECT_EQ(a->PicSec->x(), -Twips::InPixel(300));
 
-    a->MostraPagina(QImage(200, 3000, QImage::Format_RGB32), 1);
+    a->MostraPagina(QImage(200, 1500, QImage::Format_RGB32), 1);
     EXPECT_TRUE(a->vscPosVert->isVisible());
     EXPECT_LT(a->PicPrinc->width(), a->width());
+    EXPECT_EQ(a->vscPosVert->maximum(), qRound(Twips::DaPixel(1500 - a->PicPrinc->height())) + 100);
+
+    // A page beyond the 16-bit range is told once and can be scrolled as far as the range goes.
+    dialoghi->Rispondi(Msg::Ok);
+    a->MostraPagina(QImage(200, 3000, QImage::Format_RGB32), 1);
+    a->DisponiAnteprima();
+    EXPECT_EQ(a->vscPosVert->maximum(), 32767);
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_EQ(dialoghi->mostrati().constFirst().testo,
+              QStringLiteral("La lunghezza del foglio può essere al massimo di 32.666 mmm. (vedi parametri stampante "
+                             "selezionata)"));
+    EXPECT_EQ(dialoghi->mostrati().constFirst().titolo, QStringLiteral("Stampa a video"));
     a->close();
     EXPECT_FALSE(gbAnteprimaAperta());
 }
