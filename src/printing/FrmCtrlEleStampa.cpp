@@ -209,9 +209,19 @@ void FrmCtrlEleStampa::CmdStampa_Click() {
     elenco->AvviaStampa(font, orientamento, tipo);
     m_font = font;
     m_inStampa = false;
+    if (m_chiusuraRichiesta)
+        close();
 }
 
 void FrmCtrlEleStampa::closeEvent(QCloseEvent* evento) {
+    // The print runs inside this dialog's "&STAMPA": closed meanwhile, it only hides and unloads once the print
+    // is over, so the running click never outlives its window.
+    if (m_inStampa) {
+        m_chiusuraRichiesta = true;
+        hide();
+        evento->ignore();
+        return;
+    }
     evento->accept();
     shell::ChiudiProgrammaPrg(0);
 }

@@ -69,6 +69,7 @@ private:
     QFont m_font;
     std::shared_ptr<OpzioniStampa> m_opzioni;
     bool m_inStampa = false;
+    bool m_chiusuraRichiesta = false;
 };
 
 } // namespace printing

@@ -402,6 +402,23 @@ TEST_F(FinestreStampa, APreviewRangeStartingAtPage5) {
                                   QStringLiteral("Pag.005")}));
 }
 
+TEST_F(FinestreStampa, TheDialogClosedDuringThePreviewUnloadsOnceThePrintIsOver) {
+    ElencoDiProva elenco(3);
+    QPointer<FrmCtrlEleStampa> d = Dialogo(elenco);
+    d->Opzioni()->oiStaVid = OpzioniStampa::Video;
+    Copione(elenco.motore, {[&] {
+                d->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_FALSE(d.isNull());
+                EXPECT_FALSE(d->isVisible());
+                Anteprima()->ComEsci->click();
+            }});
+    d->CmdStampa->click();
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+}
+
 TEST_F(FinestreStampa, APageThatCannotBeStoredEndsTheMemorizingNotThePreview) {
     ElencoDiProva elenco(400);
     FrmCtrlEleStampa* d = Dialogo(elenco);
