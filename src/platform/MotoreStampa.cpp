@@ -331,7 +331,7 @@ MotoreStampa::Esito MotoreStampa::AVideo(ImpaginazioneGriglia& pagine) {
             break;
         anteprima->Continua();
     }
-    ChiudiAnteprimaDopoStampa(finestra ? anteprima : nullptr);
+    ChiudiAnteprimaDopoStampa(finestra && anteprima->obAttivo() ? anteprima : nullptr);
     return m_ferma && !m_richiestaUscita ? Esito::Interrotta : Esito::Completata;
 }
 

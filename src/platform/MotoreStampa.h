@@ -74,7 +74,8 @@ public:
     void RichiestaUscita(bool richiesta) { m_richiestaUscita = richiesta; }
     // 1 interrupts the print, 2 leaves the preview. Accepted at any moment, also with no print running.
     void FermaStampa(int modo);
-    OpzioniStampa* OpzioniDellaStampa() const { return m_opzioni.get(); }
+    // The options of the running (or last) print; before any print, the ones set in ogOpzSta.
+    OpzioniStampa* OpzioniDellaStampa() const { return m_opzioni ? m_opzioni.get() : ogOpzSta.get(); }
     QWidget* FinestraDaScaricare() const { return m_daScaricare; }
     void ImpostaFinestraDaScaricare(QWidget* finestra) { m_daScaricare = finestra; }
 

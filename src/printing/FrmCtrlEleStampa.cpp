@@ -106,8 +106,12 @@ FrmCtrlEleStampa::FrmCtrlEleStampa(QWidget* parent) : QDialog(parent) {
 }
 
 std::shared_ptr<OpzioniStampa> FrmCtrlEleStampa::Opzioni() {
-    if (!m_opzioni)
+    if (!m_opzioni) {
         m_opzioni = std::make_shared<OpzioniStampa>();
+        // A workstation without printers starts on the screen preview, which always works.
+        if (stampantiProgramma().Printer().Vuota())
+            m_opzioni->oiStaVid = OpzioniStampa::Video;
+    }
     return m_opzioni;
 }
 
@@ -205,9 +209,19 @@ void FrmCtrlEleStampa::CmdStampa_Click() {
     elenco->AvviaStampa(font, orientamento, tipo);
     m_font = font;
     m_inStampa = false;
+    if (m_chiusuraRichiesta)
+        close();
 }
 
 void FrmCtrlEleStampa::closeEvent(QCloseEvent* evento) {
+    // The print runs inside this dialog's "&STAMPA": closed meanwhile, it only hides and unloads once the print
+    // is over, so the running click never outlives its window.
+    if (m_inStampa) {
+        m_chiusuraRichiesta = true;
+        hide();
+        evento->ignore();
+        return;
+    }
     evento->accept();
     shell::ChiudiProgrammaPrg(0);
 }

@@ -38,7 +38,8 @@ public:
     QPushButton* CmdStampa = nullptr;
     QPushButton* CmdEsci = nullptr;
 
-    // The print font and options of this dialog (the options are made on first use).
+    // The print font and options of this dialog (the options are made on first use: to the printer, or to the
+    // screen when the workstation has no printer).
     QFont FontStampa() const { return m_font; }
     std::shared_ptr<OpzioniStampa> Opzioni();
 
@@ -68,6 +69,7 @@ private:
     QFont m_font;
     std::shared_ptr<OpzioniStampa> m_opzioni;
     bool m_inStampa = false;
+    bool m_chiusuraRichiesta = false;
 };
 
 } // namespace printing

@@ -410,6 +410,10 @@ void FrmVStampa::Rilascia() {
 }
 
 void FrmVStampa::closeEvent(QCloseEvent* evento) {
+    if (!m_attivo) { // already unloaded, waiting to be deleted
+        evento->accept();
+        return;
+    }
     if (giStampaAttiva() == 1) {
         dialoghi().MsgBox(QStringLiteral("Non si puo' uscire\r\nStampa ancora attiva"), Msg::OkSolo | Msg::Critico,
                           QStringLiteral("Visualizzazione Stampe"));

@@ -27,7 +27,11 @@ protected:
         ASSERT_EQ(stampantiProgramma().Printers().size(), 2);
         stampanti.Aggiungi(QStringLiteral("Magazzino"));
     }
-    void TearDown() override { giStampanteCambiata() = 0; }
+    void TearDown() override {
+        giStampanteCambiata() = 0;
+        EXPECT_TRUE(dialoghi->codaVuota());
+        EXPECT_EQ(dialoghi->senzaRisposta(), 0);
+    }
 
     StampantiDiProva stampanti;
     DialoghiDiProva dialoghi;

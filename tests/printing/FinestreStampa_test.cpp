@@ -62,6 +62,7 @@ protected:
         giStampaAttiva() = 0;
         giStampanteCambiata() = 0;
         EXPECT_TRUE(dialoghi->codaVuota());
+        EXPECT_EQ(dialoghi->senzaRisposta(), 0) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
     }
 
     // The list-print dialog on a list, its options printing to a PDF file of the test's folder.
@@ -109,6 +110,22 @@ TEST_F(FinestreStampa, TheListPrintDialogStartsWithPortraitAllColumnsAndArial10)
     EXPECT_EQ(d->FontStampa().pointSize(), 10);
     EXPECT_EQ(d->labStaAttuale->text(), QStringLiteral("Ufficio (predefinita)"));
     SalvaSchermata(*d, QStringLiteral("FrmCtrlEleStampa"));
+}
+
+TEST_F(FinestreStampa, WithoutPrintersTheListPrintStartsOnTheScreenPreview) {
+    stampanti.sistema().stampanti.clear();
+    stampanti.Predefinita(QString());
+    stampantiProgramma().Azzera();
+    ElencoDiProva elenco(3);
+    auto* d = new FrmCtrlEleStampa;
+    d->ogCtrlEle(&elenco);
+    d->show();
+    EXPECT_EQ(d->Opzioni()->oiStaVid, OpzioniStampa::Video);
+    EXPECT_EQ(d->labStaAttuale->text(), QStringLiteral("Stampa a video"));
+    Copione(elenco.motore, {[] { Anteprima()->ComEsci->click(); }});
+    d->CmdStampa->click();
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    EXPECT_EQ(elenco.motore.PagineStampate(), 1);
 }
 
 struct CasoScelte {
@@ -296,6 +313,7 @@ TEST_F(FinestreStampa, ThePreviewProducesPagesOnDemandAndBrowsesTheStoredOnes) {
                                 FrmVStampa* a = Anteprima();
                                 passi << Pagina(a);
                                 EXPECT_EQ(a->LabMsg->text(), QStringLiteral("Stampa Terminata"));
+                 SalvaSchermata(*a, QStringLiteral("FrmVStampa_terminata"));
                                 a->imaMuovi[2]->click(); // stores page 3, shows page 2 from its file
                                 passi << Pagina(a);
                                 EXPECT_TRUE(QFile::exists(a->FilePagina(3)));
@@ -385,6 +403,23 @@ TEST_F(FinestreStampa, APreviewRangeStartingAtPage5) {
                                   QStringLiteral("Pag.005")}));
 }
 
+TEST_F(FinestreStampa, TheDialogClosedDuringThePreviewUnloadsOnceThePrintIsOver) {
+    ElencoDiProva elenco(3);
+    QPointer<FrmCtrlEleStampa> d = Dialogo(elenco);
+    d->Opzioni()->oiStaVid = OpzioniStampa::Video;
+    Copione(elenco.motore, {[&] {
+                d->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_FALSE(d.isNull());
+                EXPECT_FALSE(d->isVisible());
+                Anteprima()->ComEsci->click();
+            }});
+    d->CmdStampa->click();
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+}
+
 TEST_F(FinestreStampa, APageThatCannotBeStoredEndsTheMemorizingNotThePreview) {
     ElencoDiProva elenco(400);
     FrmCtrlEleStampa* d = Dialogo(elenco);
@@ -465,9 +500,21 @@ TEST_F(FinestreStampa, ThePageAreaAndItsScrollBars) {
     a->hscPosOri->setValue(300);
     EXPECT_EQ(a->PicSec->x(), -Twips::InPixel(300));
 
-    a->MostraPagina(QImage(200, 3000, QImage::Format_RGB32), 1);
+    a->MostraPagina(QImage(200, 1500, QImage::Format_RGB32), 1);
     EXPECT_TRUE(a->vscPosVert->isVisible());
     EXPECT_LT(a->PicPrinc->width(), a->width());
+    EXPECT_EQ(a->vscPosVert->maximum(), qRound(Twips::DaPixel(1500 - a->PicPrinc->height())) + 100);
+
+    // A page beyond the 16-bit range is told once and can be scrolled as far as the range goes.
+    dialoghi->Rispondi(Msg::Ok);
+    a->MostraPagina(QImage(200, 3000, QImage::Format_RGB32), 1);
+    a->DisponiAnteprima();
+    EXPECT_EQ(a->vscPosVert->maximum(), 32767);
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_EQ(dialoghi->mostrati().constFirst().testo,
+              QStringLiteral("La lunghezza del foglio può essere al massimo di 32.666 mmm. (vedi parametri stampante "
+                             "selezionata)"));
+    EXPECT_EQ(dialoghi->mostrati().constFirst().titolo, QStringLiteral("Stampa a video"));
     a->close();
     EXPECT_FALSE(gbAnteprimaAperta());
 }

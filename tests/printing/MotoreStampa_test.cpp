@@ -25,6 +25,10 @@ protected:
         elenco.motore.ogOpzSta = opzioni;
     }
     QString FilePdf() const { return cartella.filePath(QStringLiteral("preventivi.pdf")); }
+    void TearDown() override {
+        EXPECT_TRUE(dialoghi->codaVuota());
+        EXPECT_EQ(dialoghi->senzaRisposta(), 0) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    }
 
     QTemporaryDir cartella;
     StampantiDiProva stampanti; // a workstation without printers
