@@ -80,10 +80,10 @@ public:
     virtual int oiInDett() const = 0;
 };
 
-// The quote rows window as the shell sees it.
-class FinestraRighe {
+// The quote rows window as the shell sees it: which level window is open over it.
+class FinestraLivelliAperti {
 public:
-    virtual ~FinestraRighe() = default;
+    virtual ~FinestraLivelliAperti() = default;
     // The level window open over the rows: 1 the level-row list, 2 the level matrix, other values none.
     virtual int oiInDeLiv() const = 0;
 };

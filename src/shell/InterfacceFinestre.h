@@ -8,7 +8,7 @@ using ::FinestraAiuto;
 using ::FinestraComandi;
 using ::FinestraLanciabile;
 using ::FinestraPassaA;
-using ::FinestraRighe;
+using ::FinestraLivelliAperti;
 using ::FinestraTestata;
 using FinestraRicerca = ::FinestraRicercaCondivisa;
 } // namespace shell

@@ -42,7 +42,7 @@ QWidget* FigliaDellaTestata() {
     if (testata->oiInDett() != 1)
         return Caricata("frmSpeseDoc");
     QWidget* righe = Caricata("frmPrvDett");
-    const auto* conLivelli = dynamic_cast<FinestraRighe*>(righe);
+    const auto* conLivelli = dynamic_cast<FinestraLivelliAperti*>(righe);
     const int livello = conLivelli ? conLivelli->oiInDeLiv() : -1;
     if (livello == 1)
         return Caricata("frmPrvDeLiv");

@@ -18,7 +18,7 @@ inline QStringList& scaricate() {
 class Finestra : public QWidget,
                  public shell::FinestraLanciabile,
                  public shell::FinestraTestata,
-                 public shell::FinestraRighe,
+                 public shell::FinestraLivelliAperti,
                  public shell::FinestraPassaA {
 public:
     explicit Finestra(const QString& nome, const QString& titolo = QString()) {
