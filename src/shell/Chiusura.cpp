@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ContestoSuite.h"
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
@@ -219,6 +220,8 @@ void RilasciaOggetti() {
     }
     delete g.ggComandiMenu;
     g.ggComandiMenu = nullptr;
+    delete g.ggContesto;
+    g.ggContesto = nullptr;
 }
 
 QVariant FineProgramma(int piRilascia) {
