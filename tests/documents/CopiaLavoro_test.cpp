@@ -151,11 +151,12 @@ TEST_P(CopiaLavoro, UnaRiscritturaInterrottaLasciaIntattiArchivioECopiaDiLavoro)
     EXPECT_EQ(StatoBlocco(2024, 1), "B");
 }
 
+// The fault fires on the last stored level row: the rows, and the level rows before it, are already deleted.
 TEST_P(CopiaLavoro, UnGuastoNellaCancellazioneDellArchivioNonToccaNulla) {
     Preventivi();
     const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");
     ASSERT_TRUE(Apri());
-    IniettaGuasto("QuotixLiv", "DELETE");
+    IniettaGuasto("QuotixLiv", "DELETE", "OLD.NumRif = 1 AND OLD.Livello1 = 'M'");
     EXPECT_FALSE(Chiudi());
     EXPECT_EQ(Dett("QuotixDett"), dett);
     EXPECT_EQ(Liv("QuotixLiv"), liv);
