@@ -10,9 +10,12 @@
 #include <QWidget>
 
 #include "Dialoghi.h"
+#include "ContestoSuite.h"
 #include "ErroreEsecuzione.h"
+#include "ErroriDatabase.h"
 #include "FinestraRicerca.h"
 #include "GestConnessioni.h"
+#include "Twips.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -34,13 +37,14 @@ bool Identificatore(const QString& nome) {
     return valido.match(nome).hasMatch();
 }
 
+// Database failures take the layer's one error mapping: duplicate keys numbered, passwords masked.
 void Esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori) {
     if (!q.prepare(sql))
-        throw ErroreEsecuzione(3000, q.lastError().text(), origine);
+        ErroriDatabase::Solleva(q.lastError(), origine);
     for (const QVariant& v : valori)
         q.addBindValue(v);
     if (!q.exec())
-        throw ErroreEsecuzione(3000, q.lastError().text(), origine);
+        ErroriDatabase::Solleva(q.lastError(), origine);
 }
 
 // The WHERE clause of the parts given, joined by AND; the values collected in order.
@@ -90,9 +94,10 @@ AiutiDecodifiche::AiutiDecodifiche(QObject* parent) : QObject(parent) {}
 
 AiutiDecodifiche::~AiutiDecodifiche() = default;
 
-void AiutiDecodifiche::InizializzaAiuti(QWidget*&, MenuClient*&, QObject*&, GestConnessioni*& gestConn,
-                                        QString& connPrimaria, QSqlDatabase& dbDao, long&, long& coloreErrore,
-                                        QString&, QString&) {
+void AiutiDecodifiche::InizializzaAiuti(QWidget*&, MenuClient*&, QObject*& contesto, GestConnessioni*& gestConn,
+                                        QString& connPrimaria, QSqlDatabase& dbDao, long&, long& coloreErrore, QString&,
+                                        QString&) {
+    m_contesto = qobject_cast<ContestoSuite*>(contesto);
     if (gestConn && !connPrimaria.isEmpty()) {
         GestConnessioni* gc = gestConn;
         const QString nome = connPrimaria;
@@ -258,7 +263,11 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     const bool perDescrizione = codiceTasto == 114;
     QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
                         DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
-    for (const QString& c : DefinizioniRicerca::ColonneAmmesse(db, def.tabella, listaCampi))
+    const ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
+    QStringList richieste = listaCampi.split(QLatin1Char(','));
+    if (aspetto.immagini)
+        richieste << aspetto.colonnaImmagine; // taken only when the lookup's table has it
+    for (const QString& c : DefinizioniRicerca::ColonneAmmesse(db, def.tabella, richieste.join(QLatin1Char(','))))
         colonne << c;
     const CondizioneSql condContesto = DefinizioniRicerca::CondizioneContesto(def, contesto);
     const QString condFiltro = FiltroSql(filtro);
@@ -282,6 +291,7 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     };
     ::FinestraRicerca* finestra = FinestraRicerca();
     const QString titolo = QStringLiteral("Ricerca ") + def.nome;
+    finestra->ImpostaAspetto(aspetto);
     finestra->Prepara(titolo, servita, testo, interroga);
     dialoghi().EseguiModale(*finestra, titolo);
     if (!finestra->Scelta())
@@ -294,6 +304,29 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     m_risultato.ovLeggiPar(QStringLiteral("Text"), codice);
     m_risultato.ovLeggiPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));
     return true;
+}
+
+::FinestraRicerca::Aspetto AiutiDecodifiche::AspettoRicerca() const {
+    ::FinestraRicerca::Aspetto a;
+    a.coloreSelezione = m_parametri.olColBackOk;
+    const auto margine = [this](const char* nome) {
+        return Twips::InPixel(m_risultato.ogCtrlEle.ovLeggiPar(QLatin1String(nome)).toDouble());
+    };
+    a.margineSopra = margine("MargSopra");
+    a.margineSotto = margine("MargSotto");
+    a.margineSinistra = margine("MargSin");
+    a.margineDestra = margine("MargDestra");
+    a.immagini = m_opzioni.ovLeggiPar(QStringLiteral("MostraImg")).toBool() &&
+                 m_risultato.ovLeggiPar(QStringLiteral("MostraImg")).toBool();
+    a.dove = m_opzioni.ovLeggiPar(QStringLiteral("DoveMostraImg")).toString();
+    a.colonnaImmagine = m_opzioni.ovLeggiPar(QStringLiteral("NomeColImg")).toString();
+    a.cartellaImmagini = m_opzioni.ovLeggiPar(QStringLiteral("DirImgArt")).toString();
+    const QVariant reali = m_opzioni.ovLeggiPar(QStringLiteral("ImgDimReali"));
+    a.dimensioniReali =
+        !reali.isValid() || (reali.typeId() == QMetaType::QString
+                                 ? reali.toString().trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0
+                                 : reali.toBool());
+    return a;
 }
 
 QVariant AiutiDecodifiche::ApriRicerca(const QString& campo, QWidget* casella, QWidget* etichetta, int codiceTasto,

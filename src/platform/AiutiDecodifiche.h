@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -8,9 +9,10 @@
 #include <memory>
 
 #include "AiutiDecodificheOggetti.h"
+#include "ContestoSuite.h"
 #include "DefinizioniRicerca.h"
+#include "FinestraRicerca.h"
 
-class FinestraRicerca;
 class GestConnessioni;
 class MenuClient;
 class QSqlQuery;
@@ -35,6 +37,8 @@ public:
     void InizializzaAiuti(QWidget*& formPrincipale, MenuClient*& menuClient, QObject*& contesto,
                           GestConnessioni*& gestConn, QString& connPrimaria, QSqlDatabase& dbDao, long& coloreSfondo,
                           long& coloreErrore, QString& dimIcone, QString& formatoData);
+    // The suite context handed over at start-up (it is handed back unchanged); nullptr before.
+    ContestoSuite* Contesto() const { return m_contesto.data(); }
     // The database the component reads (tests, or a program without a connection manager).
     void ImpostaDatabase(const QSqlDatabase& db);
 
@@ -113,6 +117,8 @@ private:
     // Decodes the box's code into the label and the columns; -1 when decoded, else 0.
     int DecodificaInEtichetta(const DefinizioneRicerca& def, QWidget* casella, QWidget* etichetta,
                               const QVariant& contesto, QVariant& colonne, const QString& filtro);
+    // The look of the next lookup window from the colour, the list engine's margins and the image options.
+    ::FinestraRicerca::Aspetto AspettoRicerca() const;
     bool Scegli(const DefinizioneRicerca& def, int codiceTasto, QWidget* servita, const QString& testo,
                 const QVariant& contesto, const QString& listaCampi, const QString& filtro);
 
@@ -122,6 +128,7 @@ private:
     RisultatoRicerca m_risultato;
     ::ParametriRicerca m_parametri;
     ParametriNominati m_opzioni;
+    QPointer<ContestoSuite> m_contesto;
 };
 
 // Puts the values of the record's columns named by `colonne` (a name or a list of names) in their place.

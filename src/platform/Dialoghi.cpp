@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -77,10 +80,8 @@ public:
     }
 
     QString InputBox(const QString& richiesta, const QString& titolo, const QString& predefinito) override {
-        bool ok = false;
-        const QString testo =
-            QInputDialog::getText(nullptr, titoloPredefinito(titolo), richiesta, QLineEdit::Normal, predefinito, &ok);
-        return ok ? testo : QString();
+        const std::unique_ptr<QInputDialog> finestra = CreaInputBox(richiesta, titolo, predefinito);
+        return finestra->exec() == QDialog::Accepted ? finestra->textValue() : QString();
     }
 
     QString ScegliFile(const RichiestaFile& r) override {
@@ -108,6 +109,27 @@ std::unique_ptr<Dialoghi>& installati() {
 }
 
 } // namespace
+
+std::unique_ptr<QInputDialog> CreaInputBox(const QString& richiesta, const QString& titolo,
+                                           const QString& predefinito) {
+    auto finestra = std::make_unique<QInputDialog>();
+    finestra->setWindowTitle(titoloPredefinito(titolo));
+    finestra->setInputMode(QInputDialog::TextInput);
+    finestra->setTextValue(predefinito);
+    // A prompt line longer than the screen allows is shortened in its middle: the box never outgrows the screen.
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const int massima = schermo ? schermo->availableGeometry().width() * 2 / 3 : 640;
+    const QFontMetrics metrica(finestra->font());
+    QStringList righe = richiesta.split(QLatin1Char('\n'));
+    for (QString& riga : righe) {
+        const bool ritorno = riga.endsWith(QLatin1Char('\r'));
+        riga = metrica.elidedText(ritorno ? riga.chopped(1) : riga, Qt::ElideMiddle, massima - 40) +
+               (ritorno ? QStringLiteral("\r") : QString());
+    }
+    finestra->setLabelText(righe.join(QLatin1Char('\n')));
+    finestra->setMaximumWidth(massima);
+    return finestra;
+}
 
 Dialoghi& dialoghi() { return *installati(); }
 

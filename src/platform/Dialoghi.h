@@ -6,6 +6,7 @@
 #include <optional>
 
 class QDialog;
+class QInputDialog;
 class QWidget;
 
 // Styles and answers of the system message box, with the numbers the routines pass and test.
@@ -60,6 +61,10 @@ public:
 };
 
 // The dialogs in use: the real ones unless a test installed others.
+// The input box the program shows for InputBox: the prompt's lines shortened in their middle so that the box
+// stays within two thirds of the screen's width.
+std::unique_ptr<QInputDialog> CreaInputBox(const QString& richiesta, const QString& titolo, const QString& predefinito);
+
 Dialoghi& dialoghi();
 // Installs other dialogs (tests); nullptr goes back to the real ones. Answers the dialogs installed before.
 std::unique_ptr<Dialoghi> ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi);

@@ -1,6 +1,10 @@
 #include "FinestraRicerca.h"
 
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,8 +15,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ErroriDatabase.h"
+#include "UtilGenerali.h"
+
 FinestraRicerca::FinestraRicerca(QWidget* parent)
     : QDialog(parent), m_cerca(new QLineEdit(this)), m_griglia(new QTableView(this)), m_stato(new QLabel(this)),
+      m_immagine(new QLabel(this)), m_area(new QBoxLayout(QBoxLayout::LeftToRight)),
       m_scegli(new QPushButton(QStringLiteral("&Scegli"), this)),
       m_annulla(new QPushButton(QStringLiteral("&Annulla"), this)),
       m_menu(new QPushButton(QStringLiteral("&Menu"), this)), m_modello(new QSqlQueryModel(this)) {
@@ -34,9 +42,14 @@ FinestraRicerca::FinestraRicerca(QWidget* parent)
     pulsanti->addWidget(m_menu);
     pulsanti->addWidget(m_scegli);
     pulsanti->addWidget(m_annulla);
+    m_immagine->setObjectName(QStringLiteral("imgArticolo"));
+    m_immagine->setAlignment(Qt::AlignCenter);
+    m_immagine->hide();
+    m_area->addWidget(m_griglia, 1);
+    m_area->addWidget(m_immagine);
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(m_cerca);
-    colonna->addWidget(m_griglia, 1);
+    colonna->addLayout(m_area, 1);
     colonna->addLayout(pulsanti);
     resize(640, 420);
 
@@ -44,6 +57,8 @@ FinestraRicerca::FinestraRicerca(QWidget* parent)
     m_cerca->installEventFilter(this);
     connect(m_cerca, &QLineEdit::textEdited, this, &FinestraRicerca::Aggiorna);
     connect(m_griglia, &QTableView::doubleClicked, this, &FinestraRicerca::Scegli);
+    connect(m_griglia->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FinestraRicerca::mostraImmagine);
     connect(m_scegli, &QPushButton::clicked, this, &FinestraRicerca::Scegli);
     connect(m_annulla, &QPushButton::clicked, this, &FinestraRicerca::reject);
     connect(m_menu, &QPushButton::clicked, this, [this] {
@@ -62,6 +77,72 @@ void FinestraRicerca::Prepara(const QString& titolo, QWidget* servita, const QSt
     m_cerca->setText(testoIniziale);
     Aggiorna();
     m_cerca->setFocus();
+}
+
+void FinestraRicerca::ImpostaAspetto(const Aspetto& aspetto) {
+    m_aspetto = aspetto;
+    QPalette colori = m_griglia->palette();
+    const QPalette sistema = QApplication::palette(m_griglia);
+    for (const auto gruppo : {QPalette::Active, QPalette::Inactive}) {
+        colori.setColor(gruppo, QPalette::Highlight,
+                        aspetto.coloreSelezione < 0 ? sistema.color(gruppo, QPalette::Highlight)
+                                                    : UtilGenerali::ColoreDaBgr(aspetto.coloreSelezione));
+        colori.setColor(gruppo, QPalette::HighlightedText,
+                        aspetto.coloreSelezione < 0 ? sistema.color(gruppo, QPalette::HighlightedText)
+                                                    : QColor(Qt::black));
+    }
+    m_griglia->setPalette(colori);
+
+    // The image takes the room on its side; the other sides keep theirs empty.
+    const QString dove = aspetto.dove.trimmed().toUpper();
+    const QBoxLayout::Direction direzione = dove == QLatin1String("A")   ? QBoxLayout::BottomToTop
+                                            : dove == QLatin1String("B") ? QBoxLayout::TopToBottom
+                                            : dove == QLatin1String("S") ? QBoxLayout::RightToLeft
+                                                                         : QBoxLayout::LeftToRight;
+    m_area->setDirection(direzione);
+    int sinistra = aspetto.margineSinistra, sopra = aspetto.margineSopra, destra = aspetto.margineDestra,
+        sotto = aspetto.margineSotto;
+    const bool verticale = direzione == QBoxLayout::BottomToTop || direzione == QBoxLayout::TopToBottom;
+    int stanza = 0;
+    if (aspetto.immagini)
+        std::swap(stanza, dove == QLatin1String("A")   ? sopra
+                          : dove == QLatin1String("B") ? sotto
+                          : dove == QLatin1String("S") ? sinistra
+                                                       : destra);
+    const QMargins margini(sinistra, sopra, destra, sotto);
+    m_area->setContentsMargins(margini);
+    m_immagine->setVisible(aspetto.immagini && stanza > 0);
+    m_immagine->setMinimumSize(0, 0);
+    m_immagine->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (verticale)
+        m_immagine->setFixedHeight(stanza);
+    else
+        m_immagine->setFixedWidth(stanza);
+    mostraImmagine();
+}
+
+void FinestraRicerca::mostraImmagine() {
+    m_immagine->clear();
+    if (!m_immagine->isVisibleTo(this) || m_aspetto.colonnaImmagine.trimmed().isEmpty())
+        return;
+    const int riga = m_griglia->currentIndex().row();
+    if (riga < 0 || riga >= m_modello->rowCount())
+        return;
+    const QString nome = m_modello->record(riga).value(m_aspetto.colonnaImmagine.trimmed()).toString().trimmed();
+    if (nome.isEmpty())
+        return;
+    const QString percorso = QDir::isAbsolutePath(nome) || m_aspetto.cartellaImmagini.trimmed().isEmpty()
+                                 ? nome
+                                 : QDir(m_aspetto.cartellaImmagini.trimmed()).filePath(nome);
+    QPixmap immagine(percorso);
+    if (immagine.isNull()) {
+        m_immagine->setText(QStringLiteral("Immagine non trovata"));
+        return;
+    }
+    // At real size a picture larger than the room shows its centre; otherwise it is fitted, proportions kept.
+    if (!m_aspetto.dimensioniReali)
+        immagine = immagine.scaled(m_immagine->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_immagine->setPixmap(immagine);
 }
 
 QVariant FinestraRicerca::ValoreScelto(const QString& colonna) const {
@@ -104,7 +185,8 @@ void FinestraRicerca::Aggiorna() {
     QSqlQuery q = m_interroga(m_cerca->text());
     if (q.lastError().isValid()) {
         m_modello->clear();
-        m_stato->setText(QStringLiteral("Errore nella ricerca: ") + q.lastError().text());
+        m_stato->setText(QStringLiteral("Errore nella ricerca: ") +
+                         ErroriDatabase::Errore(q.lastError(), objectName()).descrizione());
         return;
     }
     m_modello->setQuery(std::move(q));
@@ -115,6 +197,7 @@ void FinestraRicerca::Aggiorna() {
         const int riga = obLockSpostaCurs ? qBound(0, oiSpostaCurs, m_modello->rowCount() - 1) : 0;
         m_griglia->selectRow(riga);
     }
+    mostraImmagine();
 }
 
 void FinestraRicerca::Scegli() {

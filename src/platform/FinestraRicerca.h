@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,7 +24,28 @@ public:
     // Runs the query for the typed text (bound values inside); the window shows its rows.
     using Interrogazione = std::function<QSqlQuery(const QString& testo)>;
 
+    // How one lookup looks: the colour of the chosen row, room kept free around the list, and the article
+    // image shown in the room on one side.
+    struct Aspetto {
+        long coloreSelezione = -1; // Windows colour number of the selected row; -1 the system's
+        int margineSopra = 0;      // room around the list, in pixels
+        int margineSotto = 0;
+        int margineSinistra = 0;
+        int margineDestra = 0;
+        bool immagini = false;       // show the image of the current row
+        QString dove;                // "A" above, "B" below, "S" left, anything else right
+        QString colonnaImmagine;     // the row's column holding the image's file name
+        QString cartellaImmagini;    // the folder of relative file names
+        bool dimensioniReali = true; // real size (cut to the room) or fitted to the room
+    };
+
     explicit FinestraRicerca(QWidget* parent = nullptr);
+
+    // The look of the next lookups, until set again.
+    void ImpostaAspetto(const Aspetto& aspetto);
+    const Aspetto& AspettoCorrente() const { return m_aspetto; }
+    // The image label (hidden when the lookup shows no images).
+    QLabel* imgArticolo() const { return m_immagine; }
 
     // Prepares the window for one lookup: caption, the window it serves, the first text of the search box.
     // The grid is filled at once.
@@ -58,10 +80,13 @@ protected:
 private:
     void Aggiorna();
     void Scegli();
+    void mostraImmagine();
 
     QLineEdit* m_cerca;
     QTableView* m_griglia;
     QLabel* m_stato;
+    QLabel* m_immagine;
+    QBoxLayout* m_area; // the list with the image beside it
     QPushButton* m_scegli;
     QPushButton* m_annulla;
     QPushButton* m_menu;
@@ -70,4 +95,5 @@ private:
     QPointer<QWidget> m_servita;
     bool m_scelta = false;
     QSqlRecord m_recordScelto;
+    Aspetto m_aspetto;
 };

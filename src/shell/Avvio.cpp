@@ -11,6 +11,7 @@
 #include "ApriDatabase.h"
 #include "AreaLavoro.h"
 #include "Chiusura.h"
+#include "ContestoSuite.h"
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
@@ -145,12 +146,13 @@ void PreparaComponenteRicerca() {
     }
     QWidget* principale = g.ggFormPrincipale;
     MenuClient* menu = g.ggMenuClient;
-    QObject* contesto = nullptr;
+    QObject* contesto = g.ggContesto;
     GestConnessioni* gestore = g.ggGestConn;
     g.ggAiutoDecod->InizializzaAiuti(principale, menu, contesto, gestore, g.gsConnPrimaria, g.ggDbDao,
                                      g.glColoreSfondo, g.glColoreErrore, g.gsDimIcone, g.gsFormatoData);
     if (auto* p = qobject_cast<frmPrincipale*>(principale))
         g.ggFormPrincipale = p;
+    g.ggContesto = qobject_cast<ContestoSuite*>(contesto);
     ::FinestraRicerca* ricerca = g.ggAiutoDecod->FinestraRicerca();
     g.ggFormAiuto = ricerca;
     const QString sposta = Personale(QStringLiteral("Help"), QStringLiteral("HlpSpost"), QString());

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ContestoSuite.h"
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
@@ -222,6 +223,8 @@ void RilasciaOggetti() {
     }
     delete g.ggComandiMenu;
     g.ggComandiMenu = nullptr;
+    delete g.ggContesto;
+    g.ggContesto = nullptr;
 }
 
 QVariant FineProgramma(bool piRilascia) {

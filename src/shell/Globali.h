@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class AiutiDecodifiche;
+class ContestoSuite;
 class GestConnessioni;
 class MenuClient;
 
@@ -22,6 +23,7 @@ struct Globali {
     // Program-wide objects, owned by the start-up and released by the closing sequence.
     MenuClient* ggMenuClient = nullptr;
     GestConnessioni* ggGestConn = nullptr;
+    ContestoSuite* ggContesto = nullptr; // the suite context handed to the components (made by the company settings)
     QString gsConnPrimaria;   // the connection every statement runs on
     QString gsConnComune;     // the menu's common database, opened on demand
 

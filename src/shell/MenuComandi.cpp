@@ -11,6 +11,7 @@
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
+#include "FinestraRicerca.h"
 #include "Globali.h"
 #include "InterfacceFinestre.h"
 #include "MenuClient.h"
@@ -109,9 +110,13 @@ void RitornoA(const QVariant& pvParam) {
     }
     try {
         QWidget* aiuto = globali().ggFormAiuto;
-        if (aiuto && aiuto->isVisible())
-            if (auto* comandi = dynamic_cast<FinestraComandi*>(aiuto))
+        if (aiuto && aiuto->isVisible()) {
+            // The shared lookup window is the lookup component's own, which knows nothing of the shell.
+            if (auto* ricerca = qobject_cast<::FinestraRicerca*>(aiuto))
+                ricerca->ButtonComando(QStringLiteral("Aggiorna"));
+            else if (auto* comandi = dynamic_cast<FinestraComandi*>(aiuto))
                 comandi->ButtonComando(QStringLiteral("Aggiorna"));
+        }
         if (QWidget* attiva = QApplication::activeWindow())
             attiva->activateWindow();
     } catch (...) {

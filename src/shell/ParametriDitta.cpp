@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ApriDatabase.h"
+#include "ContestoSuite.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
@@ -172,6 +173,11 @@ void LeggiParametriDitta() {
     QString formato;
     LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("FormatData"), QStringLiteral("dd/mm/yyyy"), formato);
     g.gsFormatoData = formato;
+
+    if (!g.ggContesto)
+        g.ggContesto = new ContestoSuite;
+    g.ggContesto->ImpostaModoContesto(true);
+    g.ggContesto->ImpostaMenuClient(g.ggMenuClient);
 
     ImpostaTabelleBarCode();
     g.gbChiusuraDaMenu = false;

@@ -68,7 +68,8 @@ frmConn::frmConn(QWidget* parent)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(Twips::Rettangolo(600, 60, 3000, 2430));
     imgLogo->setPixmap(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(64, 64));
-    imgLogo->setAlignment(Qt::AlignCenter);
+    // The picture keeps to the left of its designed area, clear of the centred title and version texts.
+    imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     imgLogo->hide();
 
     labTitolo = Etichetta(this, "labTitolo", QStringLiteral("Quotix"), 20.25, true,

@@ -1,7 +1,9 @@
 #include "frmMsgCom.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -20,6 +22,29 @@
 namespace shell {
 
 namespace {
+
+// A word wider than the label (a long path) cannot wrap at its blanks: it may then break after any character.
+QString SpezzabileOvunque(const QString& testo, const QFontMetrics& metrica, int larghezza) {
+    static const QRegularExpression parola(QStringLiteral("\\S+"));
+    QString risultato;
+    qsizetype ultimo = 0;
+    for (auto it = parola.globalMatch(testo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        risultato += testo.mid(ultimo, m.capturedStart() - ultimo);
+        QString p = m.captured();
+        if (metrica.horizontalAdvance(p) > larghezza) {
+            QString spezzata;
+            for (const QChar c : p) {
+                spezzata += c;
+                spezzata += QChar(0x200B);
+            }
+            p = spezzata;
+        }
+        risultato += p;
+        ultimo = m.capturedEnd();
+    }
+    return risultato + testo.mid(ultimo);
+}
 
 // Fixed gaps of the layout, in twips.
 constexpr double SpazioBottoni = 400;
@@ -182,7 +207,7 @@ void frmMsgCom::Impagina(const QString& testo, const Opzioni& o) {
     } else {
         LabMessaggio->clear();
         LabMessaggio->setWordWrap(true);
-        LabMessaggio->setText(righe);
+        LabMessaggio->setText(SpezzabileOvunque(righe, LabMessaggio->fontMetrics(), Px(interna)));
         LabMessaggio->resize(Px(interna), LabMessaggio->heightForWidth(Px(interna)));
     }
     resize(Px(larghezza), height());

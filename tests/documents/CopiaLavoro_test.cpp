@@ -184,11 +184,12 @@ TEST_P(CopiaLavoro, UnaRiscritturaInterrottaLasciaIntattiArchivioECopiaDiLavoro)
     EXPECT_EQ(StatoBlocco(2024, 1), "B");
 }
 
+// The fault fires on the last stored level row: the rows, and the level rows before it, are already deleted.
 TEST_P(CopiaLavoro, UnGuastoNellaCancellazioneDellArchivioNonToccaNulla) {
     Preventivi();
     const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");
     ASSERT_TRUE(Apri());
-    IniettaGuasto("QuotixLiv", "DELETE");
+    IniettaGuasto("QuotixLiv", "DELETE", "OLD.NumRif = 1 AND OLD.Livello1 = 'M'");
     EXPECT_FALSE(Chiudi());
     EXPECT_EQ(Dett("QuotixDett"), dett);
     EXPECT_EQ(Liv("QuotixLiv"), liv);
@@ -206,6 +207,45 @@ TEST_P(CopiaLavoro, TolteTutteLeRigheDiLivelloLaRiscritturaLeTogliePureDallArchi
     EXPECT_EQ(Conta("QuotixLiv", "NumRif = 1"), 0);
     EXPECT_EQ(Conta("QuotixDett", "NumRif = 1"), 2);
     EXPECT_EQ(Conta("QuotixLiv", "NumRif = 2"), 1);
+}
+
+// Reversal mode: the lock says "I" while the stock is reversed; the edited rows then go back as in delete mode.
+TEST_P(CopiaLavoro, InStornoLeRigheTornanoInArchivioEUnGuastoLasciaIlBloccoInI) {
+    Preventivi();
+    const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");
+    ASSERT_TRUE(Apri());
+    dbProva->Esegui("UPDATE QuotixDettApp SET Descrizione = 'stornata' WHERE NumRif = 1 AND RigDet = 2");
+    const QStringList dettMod = Dett("QuotixDettApp");
+    IniettaGuasto("QuotixLiv", "INSERT", "NEW.Livello1 = 'M'");
+    EXPECT_FALSE(documents::ChiudiCopiaLavoro(2024, 1, true, false, alias, false));
+    EXPECT_EQ(StatoBlocco(2024, 1), "I");
+    EXPECT_EQ(Dett("QuotixDett"), dett);
+    EXPECT_EQ(Liv("QuotixLiv"), liv);
+    EXPECT_EQ(Dett("QuotixDettApp"), dettMod);
+
+    dbProva->Esegui(dbProva->motore() == Motore::SQLite ? "DROP TRIGGER guasto_QuotixLiv_INSERT"
+                                                        : "DROP TRIGGER guasto_QuotixLiv_INSERT ON QuotixLiv");
+    dialoghi->Azzera();
+    EXPECT_TRUE(documents::ChiudiCopiaLavoro(2024, 1, true, false, alias, false));
+    EXPECT_EQ(StatoBlocco(2024, 1), "8");
+    EXPECT_EQ(Dett("QuotixDett"), dettMod);
+    EXPECT_EQ(Liv("QuotixLiv"), liv);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+}
+
+// Movement-update mode: the stock hooks run in place of the copy; the stored rows are left as they are.
+TEST_P(CopiaLavoro, AggiornandoIMovimentiLArchivioNonCambia) {
+    Preventivi();
+    const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");
+    ASSERT_TRUE(Apri());
+    dbProva->Esegui("UPDATE QuotixDettApp SET Descrizione = 'movimentata' WHERE NumRif = 1 AND RigDet = 1");
+    const QStringList dettMod = Dett("QuotixDettApp");
+    EXPECT_TRUE(documents::ChiudiCopiaLavoro(2024, 1, false, false, alias, true));
+    EXPECT_EQ(StatoBlocco(2024, 1), "8");
+    EXPECT_EQ(Dett("QuotixDett"), dett);
+    EXPECT_EQ(Liv("QuotixLiv"), liv);
+    EXPECT_EQ(Dett("QuotixDettApp"), dettMod);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CopiaLavoro);

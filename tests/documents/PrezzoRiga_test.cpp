@@ -140,11 +140,27 @@ TEST_P(PrezzoRiga, PrezzoDelFornitoreSoloPerCostoUltimoDiUnFornitore) {
     const Caso casi[] = {
         {"prezzo del fornitore, senza fattore", [](Richiesta& r) {}, 6, "M", ""},
         {"altra unita' di misura: il costo", [](Richiesta& r) { r.um = "KG"; }, 8, "M", ""},
-        {"fornitore in una terza moneta: zero, il costo non si legge",
-         [](Richiesta& r) { r.conto = "0401000002"; }, 0, "M", ""},
+        {"fornitore in una terza moneta: zero, il costo non si legge", [](Richiesta& r) { r.conto = "0401000002"; }, 0,
+         "M", ""},
         {"conto cliente: il costo", [](Richiesta& r) { r.tipoConto = "1"; }, 8, "M", ""},
         {"costo medio: il costo", [](Richiesta& r) { r.tipoImporto = "M"; }, 7, "M", ""},
+        // the supplier's price in the other of Lira and Euro is converted to the document's currency
+        {"fornitore in euro, documento in lire",
+         [](Richiesta& r) {
+             r.moneta = "L.";
+             r.decimali = 0;
+         },
+         11618, "M", ""},
+        {"fornitore in lire, documento in euro", [](Richiesta& r) { r.conto = "0401000003"; }, 10, "M", ""},
+        {"fornitore in lire, documento in lire",
+         [](Richiesta& r) {
+             r.conto = "0401000003";
+             r.moneta = "L.";
+             r.decimali = 0;
+         },
+         19363, "M", ""},
     };
+    Fornitore("A1", "000003", "PZ", "L.", 19362.7);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Richiesta r;

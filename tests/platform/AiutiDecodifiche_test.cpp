@@ -1,6 +1,11 @@
 #include "AiutiDecodifiche.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -9,8 +14,11 @@
 
 #include "DittaDemoDiProva.h"
 #include "DialoghiScriptati.h"
+#include "ContestoSuite.h"
 #include "ErroreEsecuzione.h"
+#include "ErroriDatabase.h"
 #include "FinestraRicerca.h"
+#include "Twips.h"
 #include "Dati.h"
 #include "Schema.h"
 
@@ -146,6 +154,103 @@ TEST_P(AiutiDecodificheTest, SceltaNellaFinestraRiportaCodiceEDescrizione) {
     casella.setText("MON");
     EXPECT_EQ(Ricerca("Articolo", 113, QString(), 0, scelto).toInt(), 0);   // the box's text starts the search
     EXPECT_EQ(casella.text(), "MON-27");
+}
+
+// The lookup's options take effect in the window: the colour of the chosen row, the room around the list, the
+// article image in the room on its side.
+TEST_P(AiutiDecodificheTest, ColoreMarginiEImmaginiDellaRicerca) {
+    dbProva->Esegui(QStringLiteral("ALTER TABLE Articoli ADD COLUMN Immagine VARCHAR(100)"));
+    dbProva->Esegui(QStringLiteral("UPDATE Articoli SET Immagine = 'sedia.png'"));
+    QTemporaryDir cartella;
+    QImage disegno(300, 200, QImage::Format_RGB32);
+    disegno.fill(Qt::darkCyan);
+    ASSERT_TRUE(disegno.save(cartella.filePath(QStringLiteral("sedia.png"))));
+
+    aiuto.ParametriRicerca()->olColBackOk = 0x80FFFF; // yellow, as Windows numbers it
+    struct Caso {
+        const char* dove;
+        const char* margine;
+        bool reali;
+    };
+    for (const Caso& caso :
+         {Caso{"S", "MargSin", true}, Caso{"A", "MargSopra", false}, Caso{"D", "MargDestra", false}}) {
+        SCOPED_TRACE(caso.dove);
+        for (const char* m : {"MargSopra", "MargSotto", "MargSin", "MargDestra"})
+            aiuto.OggettoRicerca()->ogCtrlEle.ovLeggiPar(QLatin1String(m), 0);
+        aiuto.OggettoRicerca()->ogCtrlEle.ovLeggiPar(QLatin1String(caso.margine), 1500);
+        aiuto.OggettoRicerca()->ogCtrlEle.ovLeggiPar(
+            QStringLiteral("MargSotto"), QLatin1String(caso.margine) == QLatin1String("MargSotto") ? 1500 : 300);
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("MostraImg"), 12, true);
+        aiuto.OggettoRicerca()->ovLeggiPar(QStringLiteral("MostraImg"), true);
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("DoveMostraImg"), 12, QString::fromLatin1(caso.dove));
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("NomeColImg"), 12, QStringLiteral("Immagine"));
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("DirImgArt"), 12, cartella.path());
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("ImgDimReali"), 12, caso.reali);
+        QColor evidenza;
+        QSize stanza;
+        QSize figura;
+        bool visibile = false;
+        int sotto = -1;
+        dialoghi->RispondiCon([&](QDialog& d) {
+            auto& f = static_cast<FinestraRicerca&>(d);
+            f.resize(700, 500);
+            f.show();
+            QCoreApplication::processEvents();
+            evidenza = f.dbgRicerca()->palette().color(QPalette::Active, QPalette::Highlight);
+            visibile = f.imgArticolo()->isVisible();
+            stanza = f.imgArticolo()->size();
+            figura = f.imgArticolo()->pixmap().size();
+            sotto = f.dbgRicerca()->parentWidget()->layout()->itemAt(1)->layout()->contentsMargins().bottom();
+            QDir().mkpath(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE));
+            f.grab().save(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE "/FinestraRicerca-immagine-%1.png").arg(caso.dove));
+            f.findChild<QPushButton*>("cmdAnnulla")->click();
+            return 0;
+        });
+        int scelto = 0;
+        casella.setText(QString());
+        aiuto.ApriRicerca("Articolo", &casella, &etichetta, 113, nullptr, QVariant(), scelto, 0, QString(), QString());
+        EXPECT_EQ(evidenza, QColor(0xFF, 0xFF, 0x80));
+        EXPECT_TRUE(visibile);
+        const int px = Twips::InPixel(1500);
+        if (QLatin1String(caso.dove) == QLatin1String("A"))
+            EXPECT_EQ(stanza.height(), px);
+        else
+            EXPECT_EQ(stanza.width(), px);
+        if (caso.reali)
+            EXPECT_EQ(figura, QSize(300, 200));
+        else
+            EXPECT_TRUE(figura.width() <= stanza.width() && figura.height() <= stanza.height() && !figura.isEmpty());
+        EXPECT_EQ(sotto, Twips::InPixel(300)); // the margins of the other sides stay room around the list
+    }
+}
+
+// A failing query goes through the layer's one error mapping (Italian description, passwords masked); the
+// suite context handed over at start-up is kept and handed back.
+TEST_P(AiutiDecodificheTest, ErroriDelDatabaseMappatiEContestoTenuto) {
+    casella.setText(QStringLiteral("22"));
+    QVariant colonne = QString();
+    try {
+        aiuto.DecodificaControllo(QStringLiteral("Iva"), &casella, &etichetta, QVariant(), 0, QString(), 0, colonne,
+                                  QStringLiteral("ColonnaCheNonEsiste = 'PWD=segreta'"));
+        ADD_FAILURE() << "nessun errore";
+    } catch (const ErroreEsecuzione& e) {
+        EXPECT_EQ(e.numero(), NumeriErroreDb::ErroreDatabase);
+        EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Errore del database"))) << e.descrizione().toStdString();
+        EXPECT_FALSE(e.descrizione().contains(QStringLiteral("segreta")));
+    }
+
+    ContestoSuite contesto;
+    QObject* dato = &contesto;
+    QWidget* principale = nullptr;
+    MenuClient* menu = nullptr;
+    GestConnessioni* gestore = nullptr;
+    QString connessione;
+    QSqlDatabase db = dbProva->db();
+    long sfondo = 0, errore = 255;
+    QString icone, formato;
+    aiuto.InizializzaAiuti(principale, menu, dato, gestore, connessione, db, sfondo, errore, icone, formato);
+    EXPECT_EQ(aiuto.Contesto(), &contesto);
+    EXPECT_EQ(dato, &contesto);
 }
 
 TEST_P(AiutiDecodificheTest, AnnullaNonCambiaNulla) {

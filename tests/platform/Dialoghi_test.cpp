@@ -1,6 +1,12 @@
+#include "Dialoghi.h"
 #include "DialoghiScriptati.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QScreen>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -37,4 +43,28 @@ TEST(DialoghiDiProva, ModalWindowIsDrivenThroughItsControls) {
     EXPECT_EQ(dialoghi().EseguiModale(finestra, QStringLiteral("Testo")), 3);
     ASSERT_EQ(d->mostrati().size(), 1);
     EXPECT_EQ(d->mostrati()[0].titolo, QStringLiteral("Messaggio"));
+}
+
+// The "Scelta dell'INI" box with a 3,000-character entry keeps within two thirds of the screen, the entry shortened
+// in its middle; short lines stay whole.
+TEST(CreaInputBox, UnaVoceLunghissimaNonAllargaLaFinestraOltreLoSchermo) {
+    const QString lunga = QStringLiteral("/dati/") + QString(3000, QLatin1Char('x')) + QStringLiteral("/fine.ini");
+    const QString richiesta = QStringLiteral("Numero di ini scelto\r\n(da 0 a  2)\r\n 1 -> ") + lunga +
+                              QStringLiteral("\r\n 2 -> /dati/breve.ini");
+    const std::unique_ptr<QInputDialog> box =
+        CreaInputBox(richiesta, QStringLiteral("Scelta dell'INI"), QStringLiteral("0"));
+    box->show();
+    QCoreApplication::processEvents();
+    const int massima = QGuiApplication::primaryScreen()->availableGeometry().width() * 2 / 3;
+    EXPECT_LE(box->width(), massima);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Scelta dell'INI"));
+    EXPECT_EQ(box->textValue(), QStringLiteral("0"));
+    const QStringList righe = box->labelText().split(QLatin1Char('\n'));
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_TRUE(righe[2].startsWith(QStringLiteral(" 1 -> /dati/")));
+    EXPECT_TRUE(righe[2].contains(QChar(0x2026)));
+    EXPECT_TRUE(righe[2].trimmed().endsWith(QStringLiteral("fine.ini")));
+    EXPECT_EQ(righe[3], QStringLiteral(" 2 -> /dati/breve.ini"));
+    QDir().mkpath(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE));
+    box->grab().save(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE "/SceltaIni-voce-lunga.png"));
 }

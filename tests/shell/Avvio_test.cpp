@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "AiutiDecodifiche.h"
 #include "AreaLavoro.h"
 #include "Chiusura.h"
+#include "ContestoSuite.h"
 #include "DittaDemoDiProva.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
@@ -156,6 +158,12 @@ TEST_P(AvvioSuDitta, LaStradaInteraApreLaPrimaFinestraConIDatiDelMenu) {
     EXPECT_EQ(g.gsSwitchM, "menu");
     EXPECT_EQ(g.gsNomePrg, "Quotix");
     EXPECT_EQ(g.gsParamPrg, "chiave due");
+    // The suite context: working mode, the menu link, handed to the lookup component.
+    ASSERT_NE(g.ggContesto, nullptr);
+    EXPECT_TRUE(g.ggContesto->ModoContesto());
+    EXPECT_EQ(g.ggContesto->MenuClientContesto(), &menu);
+    ASSERT_NE(g.ggAiutoDecod, nullptr);
+    EXPECT_EQ(g.ggAiutoDecod->Contesto(), g.ggContesto);
     ASSERT_EQ(menu.chiamateDi("Connetti").size(), 1);
     EXPECT_EQ(menu.chiamateDi("Connetti")[0].argomenti,
               (QVariantList{QStringLiteral("menu"), QStringLiteral("Quotix"), QStringLiteral("chiave due")}));

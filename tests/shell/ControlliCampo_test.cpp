@@ -1,6 +1,7 @@
 #include "ControlliCampo.h"
 
 #include "DialoghiScriptati.h"
+#include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "RegistroFinestre.h"
 #include "UtilGenerali.h"
@@ -224,3 +225,76 @@ TEST(VeroDaIntero, SoloMenoUnoEVero) {
 }
 
 } // namespace
+
+namespace {
+
+// A window of four fields in tab order; the third cannot take the focus.
+struct QuattroCampi {
+    QuattroCampi() {
+        for (int i = 0; i < 4; ++i) {
+            campi[i] = new QLineEdit(QStringLiteral("testo %1").arg(i), &finestra);
+            campi[i]->setGeometry(10, 10 + 30 * i, 100, 24);
+        }
+        campi[2]->setEnabled(false);
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+    }
+    int ConFuoco() const {
+        for (int i = 0; i < 4; ++i)
+            if (finestra.focusWidget() == campi[i])
+                return i;
+        return -1;
+    }
+    QWidget finestra;
+    QLineEdit* campi[4] = {};
+};
+
+struct CasoFuoco {
+    int partenza, passo;
+    std::optional<int> direzione;
+    int arrivo;
+    bool risposta;
+};
+
+} // namespace
+
+class SpostaFocusTest : public ::testing::TestWithParam<CasoFuoco> {};
+
+TEST_P(SpostaFocusTest, MuoveSecondoLePosizioniSaltandoChiNonPrendeIlFuoco) {
+    const CasoFuoco& c = GetParam();
+    QuattroCampi f;
+    f.campi[c.partenza]->setFocus();
+    ASSERT_EQ(f.ConFuoco(), c.partenza);
+    EXPECT_EQ(shell::SpostaFocus(c.passo, c.direzione), c.risposta);
+    EXPECT_EQ(f.ConFuoco(), c.arrivo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlliCampo, SpostaFocusTest,
+    ::testing::Values(CasoFuoco{0, 1, std::nullopt, 1, true},
+                      CasoFuoco{3, 1, std::nullopt, 0, true},    // past the last goes round to the first
+                      CasoFuoco{1, 1, std::nullopt, 3, true},    // the disabled field is passed over
+                      CasoFuoco{3, 1, 1, 1, true},               // direction 1 goes backwards, past the disabled one
+                      CasoFuoco{0, -1, std::nullopt, 3, true},   // below the first goes round to the last
+                      CasoFuoco{1, -5, 0, 3, true},              // direction 0 makes the step forwards
+                      CasoFuoco{0, 4, std::nullopt, 0, false})); // a whole round comes back: nothing moves
+
+TEST(SpostaFocus, SenzaControlloAttivoSollevaLErrore) {
+    QWidget finestra;
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    EXPECT_THROW(shell::SpostaFocus(1), ErroreEsecuzione);
+}
+
+TEST(SelezionaTesto, SelezionaTuttoIlTestoDelControlloAttivo) {
+    QuattroCampi f;
+    f.campi[1]->setFocus();
+    f.campi[1]->deselect();
+    shell::SelezionaTesto();
+    EXPECT_EQ(f.campi[1]->selectedText(), QStringLiteral("testo 1"));
+    EXPECT_TRUE(f.campi[0]->selectedText().isEmpty());
+    QWidget vuota; // no active control: nothing happens, nothing raises
+    vuota.show();
+    QApplication::setActiveWindow(&vuota);
+    EXPECT_NO_THROW(shell::SelezionaTesto());
+}

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "Chiusura.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
+#include "FinestraRicerca.h"
 #include "FinestreDiProva.h"
 #include "Globali.h"
 #include "MenuClientDiProva.h"
@@ -159,6 +161,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "Errore nell'invio delle fatture\r\nErr: 0 - "},
         CasoFatture{"FEAttesa", {0, 0, 0}, "Errore nella richiesta di fatture in attesa\r\nErr: 0 - "},
         CasoFatture{"FEAttesa", {QStringLiteral("x")}, "Errore nella richiesta di fatture in attesa\r\nErr:  - "}));
+
+// "ritornoa": a loaded window named in any case comes back; a blank or unknown name refreshes the visible lookup
+// window instead.
+TEST_F(FinestreShell, RitornoARefreshesTheLookupWindowUnlessItNamesALoadedWindow) {
+    Finestra* testata = Carica(QStringLiteral("frmPrvTest"));
+    ::FinestraRicerca ricerca;
+    int interrogazioni = 0;
+    ricerca.Prepara(QStringLiteral("Ricerca"), nullptr, QString(), [&](const QString&) {
+        ++interrogazioni;
+        return QSqlQuery();
+    });
+    ricerca.show();
+    globali().ggFormAiuto = &ricerca;
+    for (const QVariant& nome : {QVariant(), QVariant(QStringLiteral("  ")), QVariant(QStringLiteral("frmAltra"))}) {
+        const int prima = interrogazioni;
+        EXPECT_EQ(Comando(QStringLiteral("RitornoA"), nome).toString(), QString());
+        EXPECT_EQ(interrogazioni, prima + 1) << nome.toString().toStdString();
+    }
+    const int prima = interrogazioni;
+    testata->hide();
+    EXPECT_EQ(Comando(QStringLiteral("ritornoa"), QStringLiteral("FRMPRVTEST")).toString(), QString());
+    EXPECT_EQ(interrogazioni, prima);
+    EXPECT_TRUE(testata->isVisible());
+    EXPECT_EQ(testata->caricamenti, 1);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    ricerca.hide();
+    const int nascosta = interrogazioni;
+    Comando(QStringLiteral("ritornoa"));
+    EXPECT_EQ(interrogazioni, nascosta); // a hidden lookup window is left alone
+    globali().ggFormAiuto = nullptr;
+}
 
 TEST_F(FinestreShell, F9TogglesTheSearchModeAndAnyOtherModeBecomesByCode) {
     globali().giRicCodBar = 0;

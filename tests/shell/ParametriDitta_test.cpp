@@ -1,6 +1,9 @@
 // The company settings and the services that read the same sources on demand.
 #include "ParametriDitta.h"
 
+#include <QStyle>
+#include <QDir>
+#include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -120,6 +123,20 @@ TEST_P(ParametriDitta, MostraVersioneScriveLeEtichetteDiFrmConn) {
     EXPECT_EQ(f->LabDataVer->text(), "del 05/05/2024");
     EXPECT_FALSE(f->imgAccess->isVisibleTo(f));
     EXPECT_TRUE(f->labTitolo->isVisibleTo(f));
+
+    // The logo's picture leaves the title, the version and its date readable.
+    f->show();
+    QCoreApplication::processEvents();
+    const QSize figura = f->imgLogo->pixmap().size();
+    const QRect logo = QStyle::alignedRect(Qt::LeftToRight, f->imgLogo->alignment(), figura, f->imgLogo->geometry());
+    for (QLabel* l : {f->labTitolo, f->LabDataVer, f->labVersione}) {
+        const QSize testo = l->fontMetrics().size(0, l->text());
+        const QRect scritta = QStyle::alignedRect(Qt::LeftToRight, l->alignment(), testo, l->geometry());
+        EXPECT_FALSE(scritta.intersects(logo)) << l->objectName().toStdString();
+        EXPECT_TRUE(f->rect().contains(scritta)) << l->objectName().toStdString();
+    }
+    QDir().mkpath(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE));
+    f->grab().save(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE "/frmConn-versione.png"));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ParametriDitta);

@@ -1,5 +1,6 @@
 #include "frmMsgCom.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,34 @@ TEST_F(MsgComTest, OneLongLineWrapsAtTheInnerWidthAndSpreadsTheButtons) {
     EXPECT_GT(aspetto.etichetta.height(), Px(255));
     const double spazio = std::floor((9600.0 - 1515) / 1);
     EXPECT_EQ(aspetto.bottoni[0].left(), Px(std::floor(spazio / 2)));
+}
+
+// A path with no blanks, wider than the dialog, wraps anywhere instead of being cut on both sides.
+TEST_F(MsgComTest, ALongPathWithoutBlanksWrapsAnywhere) {
+    QString percorso;
+    for (int i = 0; i < 30; ++i)
+        percorso += QStringLiteral("/cartella%1").arg(i);
+    int minima = 0, larghezza = 0;
+    QString mostrato;
+    dialoghi->RispondiCon([&](QDialog& d) {
+        auto& m = dynamic_cast<frmMsgCom&>(d);
+        aspetto = Leggi(d);
+        minima = m.LabMessaggio->minimumSizeHint().width();
+        larghezza = m.LabMessaggio->width();
+        mostrato = m.LabMessaggio->text();
+        m.show();
+        QDir().mkpath(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE));
+        m.grab().save(QStringLiteral(QUOTIX_CARTELLA_SCHERMATE "/frmMsgCom-percorso.png"));
+        m.ComEsegui[0]->click();
+        return 1;
+    });
+    frmMsgCom::msgCom(QStringLiteral("Impossibile aprire il file ") + percorso);
+    EXPECT_TRUE(aspetto.etichettaVisibile);
+    EXPECT_LE(minima, larghezza);
+    EXPECT_LE(aspetto.etichetta.right(), aspetto.larghezza);
+    EXPECT_GE(aspetto.etichetta.left(), 0);
+    EXPECT_GT(aspetto.etichetta.height(), Px(255)); // more than one line
+    EXPECT_EQ(QString(mostrato).remove(QChar(0x200B)), QStringLiteral("Impossibile aprire il file ") + percorso);
 }
 
 TEST_F(MsgComTest, TooManyLinesOrTheFlagShowTheScrollingTextBox) {

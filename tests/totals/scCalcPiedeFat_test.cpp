@@ -203,7 +203,9 @@ TEST_P(CalcPiedeFat, RiepilogoIvaETotaliDelPreventivo) {
 
         // The last line that takes a share of the expense to apportion takes what the others left of it.
         EXPECT_EQ(margine.odSValSpese, I(a.ripartitaA1));
-        EXPECT_EQ(I(a.ripartita10) + I(a.ripartita22) + I(a.ripartitaA1), I(10));
+        EXPECT_EQ(margine.odSpeseRipart, I(a.ripartitaA1));
+        // The shares the engine wrote add up to the expense to apportion.
+        EXPECT_EQ(r10.odSpeseRipart + r22.odSpeseRipart + margine.odSpeseRipart, I(10));
 
         // A fixed expense outside its range still makes its line and account, with 0.
         const scIva& esente = ive.ogIva("E15");

@@ -97,6 +97,51 @@ TEST_F(ConversioniSenzaTabelle, ConvertiValutaKindsAndChain) {
     EXPECT_DOUBLE_EQ(v.documento, 2.58); // Euro / 2 for operator "*", rounded to 2 decimals
 }
 
+// The kinds other than "E" and "M" (the Lire value leads) and kind "M" with base "E", each with and without chain.
+struct CasoValuta {
+    const char* nome;
+    double importo, cambio;
+    const char* operatore;
+    const char* moneta;
+    const char* tipo;
+    const char* base;
+    bool catena;
+    double lire, euro, documento, risposta;
+};
+
+class ConvertiValutaTipi : public ImpostazioniValute, public ::testing::WithParamInterface<CasoValuta> {};
+
+TEST_P(ConvertiValutaTipi, ValoriERisposta) {
+    const CasoValuta& c = GetParam();
+    ValoriValuta v;
+    const double risposta =
+        ConvertiValuta(c.importo, c.cambio, QLatin1String(c.operatore), QLatin1String(c.moneta), v, true, true, true,
+                       {}, {}, {}, false, false, QLatin1String(c.tipo), QLatin1String(c.base), c.catena);
+    EXPECT_NEAR(v.lire, c.lire, 1e-9);
+    EXPECT_NEAR(v.euro, c.euro, 1e-9);
+    EXPECT_NEAR(v.documento, c.documento, 1e-9);
+    EXPECT_NEAR(risposta, c.risposta, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valute, ConvertiValutaTipi,
+    ::testing::Values(
+        // another kind on a Euro document: the Lire converted, the Euro as given or, chained, back from the Lire
+        CasoValuta{"AltroEuro", 1.5, 1, "/", "Euro", "L", "E", false, 2904, 1.5, 1.5, 1.5},
+        CasoValuta{"AltroEuroCatena", 1.5, 1, "/", "euro", "x", "E", true, 2904, 1.5, 1.5, 1.5},
+        CasoValuta{"AltroEuroCatenaCent", 0.01, 1, "/", "Euro", "L", "E", true, 19, 0.01, 0.01, 0.01},
+        // another kind on a Lire document: the Euro converted, the Lire as given or, chained, back from the Euro
+        CasoValuta{"AltroLire", 10000, 1, "/", "L.", "L", "E", false, 10000, 5.16, 10000, 5.16},
+        CasoValuta{"AltroLireCatena", 10000, 1, "/", "L.", "L", "E", true, 9991, 5.16, 9991, 5.16},
+        // another kind in another currency: the Lire from the unrounded Euro (33.333..), the document as given
+        CasoValuta{"AltraMoneta", 100, 3, "/", "USD", "L", "E", false, 64542, 33.33, 100, 33.33},
+        CasoValuta{"AltraMonetaCatena", 100, 3, "/", "USD", "L", "E", true, 64542, 33.33, 100, 33.33},
+        // kind "M" with base "E": a Euro price turned into the document currency
+        CasoValuta{"BaseEuroPer", 10, 2, "*", "USD", "M", "E", false, 19363, 10, 5, 5},
+        CasoValuta{"BaseEuroDiviso", 10, 2, "/", "USD", "m", "X", false, 19363, 10, 20, 20},
+        CasoValuta{"BaseEuroSuEuro", 12.345, 1, "/", "Euro", "M", "E", false, 23903, 12.345, 12.35, 12.35}),
+    [](const ::testing::TestParamInfo<CasoValuta>& i) { return std::string(i.param.nome); });
+
 TEST_F(ConversioniSenzaTabelle, LiraCompanyAnswersTheLireValue) {
     shell::globali().gsMonetaDitta = QStringLiteral("l.");
     ValoriValuta v;
