@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include "DialettoSql.h"
+#include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "SqlElenco.h"
 
@@ -152,8 +153,9 @@ QVariant ModelloElenco::Valore(int riga, int colonna) const {
     if (!m_pagine.contains(pagina)) {
         try {
             caricaPagina(pagina);
-        } catch (...) {
-            // A page that cannot be read (connection lost) shows blank cells; the next refresh tells the error.
+        } catch (const ErroreEsecuzione& e) {
+            // The grid is painting: the error goes to the list engine and the cells stay blank.
+            emit const_cast<ModelloElenco*>(this)->erroreDati(int(e.numero()));
             return QVariant();
         }
     }

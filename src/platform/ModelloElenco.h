@@ -61,6 +61,10 @@ public:
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
+signals:
+    // A page could not be read (its cells show blank); `numero` is the database error's number.
+    void erroreDati(int numero);
+
 private:
     QString sqlPagina(const QString& sql, int pagina) const;
     QList<QVariantList> leggiRighe(QSqlQuery& q) const;
