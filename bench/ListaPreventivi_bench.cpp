@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include "Dialetto.h"
 #include "GestConnessioni.h"
@@ -21,7 +22,6 @@
 #include "MenuClientDiProva.h"
 #include "ModelloElenco.h"
 #include "Schema.h"
-#include "SqlListaPreventivi.h"
 #include "frmPrvTestLis.h"
 
 namespace {
@@ -37,7 +37,7 @@ void esegui(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql)) {
         std::fprintf(stderr, "SQL fallito: %s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        std::exit(1);
+        throw std::runtime_error("SQL fallito");
     }
 }
 
@@ -68,7 +68,7 @@ void riempi(QSqlDatabase& db) {
                                   "MastroCli, ContoCli, Descrizione, RifCli) SELECT %1, %2, %3, 'PRE', CASE i % 10 "
                                   "WHEN 0 THEN 'E' WHEN 1 THEN 'P' END, '06', '01', %4, 'Preventivo ' || i, "
                                   "'Rif. ' || i FROM n")
-                       .arg(anno, numero, data, conto(QStringLiteral("(i * 7919) % 2000 + 1"))));
+                       .arg(anno, numero, data, conto(QStringLiteral("(i * 1999) % 2000 + 1"))));
     db.commit();
     esegui(db, QStringLiteral("ANALYZE"));
 }
@@ -113,7 +113,13 @@ std::unique_ptr<Archivio> creaPostgreSQL() {
         esegui(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE quotix_modello").arg(a->nomePg));
         QSqlDatabase db = amministrazionePg(QStringLiteral("prepara"), a->nomePg);
         db.open();
-        riempi(db);
+        try {
+            riempi(db);
+        } catch (const std::exception&) {
+            db.close();
+            esegui(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(a->nomePg));
+            return nullptr;
+        }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("admin"));
     QSqlDatabase::removeDatabase(QStringLiteral("prepara"));
@@ -142,26 +148,19 @@ const char* kCliente = "06-01-0123";
 const char* kDa = "01/01/2019";
 const char* kA = "31/12/2020";
 
-// The page the list shows first, read by a bare query on the same statement with the same index.
-int primaPaginaNuda(const QSqlDatabase& db) {
-    const QString t = QStringLiteral("QuotixTest");
-    const QString sql = lists::SqlRicerca(t, {},
-                                          QStringLiteral("QuotixTest.GruppoCli = ? AND QuotixTest.MastroCli = ? AND "
-                                                         "QuotixTest.ContoCli = ? AND DataRif >= ? AND DataRif <= ?"),
-                                          QString()) +
-                        QStringLiteral(" LIMIT %1").arg(ModelloElenco::RighePagina);
-    const bool sqlite = DialettoDi(db) == Dialetto::SQLite;
+// The page the list shows first, read by a bare query: the very statement and values the list reads it with
+// (the list's own plan), without the list's count, window and engines.
+int primaPaginaNuda(const QSqlDatabase& db, const ModelloElenco& lista) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : QVariantList{"06", "01", "0123"})
+    q.prepare(lista.SqlPagina(0));
+    for (const QVariant& v : lista.Valori())
         q.addBindValue(v);
-    q.addBindValue(sqlite ? QVariant("2019-01-01") : QVariant(QDate(2019, 1, 1)));
-    q.addBindValue(sqlite ? QVariant("2020-12-31") : QVariant(QDate(2020, 12, 31)));
     q.exec();
+    const int colonne = q.record().count();
     int righe = 0;
     while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
+        for (int c = 0; c < colonne; ++c)
             benchmark::DoNotOptimize(q.value(c));
         ++righe;
     }
@@ -217,10 +216,13 @@ void misura(benchmark::State& stato, const Archivio* archivio) {
     for (auto _ : stato) {
         tempoLista += secondi([&] { righe = programma.cerca(); });
         stato.PauseTiming();
-        tempoNudo += secondi([&] { benchmark::DoNotOptimize(primaPaginaNuda(db)); });
+        tempoNudo += secondi([&] {
+            benchmark::DoNotOptimize(primaPaginaNuda(db, *programma.finestra->ogCtrlEle()->RecordsetElenco()));
+        });
         stato.ResumeTiming();
     }
     stato.counters["righe"] = righe;
+    stato.counters["totale"] = programma.finestra->ogCtrlEle()->RecordsetElenco()->ContaRecord();
     stato.counters["rapporto"] = tempoNudo > 0 ? tempoLista / tempoNudo : 0;
 }
 

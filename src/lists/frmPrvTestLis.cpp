@@ -215,6 +215,7 @@ void frmPrvTestLis::Carica() {
     ogCtrlEle()->ImpostaDatabase(g.ggGestConn ? g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria) : g.ggDbDao);
     connect(m_griglia->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmPrvTestLis::dbgRiga_RowColChange);
+    connect(&DatRiga, &ModelloElenco::erroreDati, this, &frmPrvTestLis::DatRiga_Error, Qt::UniqueConnection);
     // 12.
     ogLisPag()->ImpostaColoreErroreLista(g.glColoreErrore);
     ogLisPag()->ImpostaColoreSfondoLista(g.glColoreSfondo);
@@ -416,6 +417,11 @@ void frmPrvTestLis::dbgRiga_RowColChange() {
     QString corrente, totale;
     ogCtrlEle()->CambioRigaColonna(-1, -1, flag, corrente, totale);
     m_contatore->setText(corrente + QStringLiteral(" / ") + totale);
+}
+
+void frmPrvTestLis::DatRiga_Error(int numero) {
+    int risposta = 1;
+    ogCtrlEle()->ErroreDati(numero, risposta, &DatRiga);
 }
 
 void frmPrvTestLis::dbgRiga_MouseMove(int y) {

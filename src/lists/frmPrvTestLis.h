@@ -119,6 +119,7 @@ private:
     void dbgRiga_HeadClick(int colonna);
     void dbgRiga_RowColChange();
     void dbgRiga_MouseMove(int y);
+    void DatRiga_Error(int numero);
     void timVarie_Timer();
     void timResize_Timer();
     int indiceTxt(const QObject* oggetto) const;

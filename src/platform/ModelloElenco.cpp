@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include "DialettoSql.h"
+#include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "SqlElenco.h"
 
@@ -44,54 +45,62 @@ QString ModelloElenco::sqlPagina(const QString& sql, int pagina) const {
            QStringLiteral(" LIMIT %1 OFFSET %2").arg(RighePagina).arg(qint64(pagina) * RighePagina);
 }
 
-QList<QVariantList> ModelloElenco::leggiRighe(QSqlQuery& q) const {
+QList<QVariantList> ModelloElenco::leggiRighe(QSqlQuery& q, const std::vector<bool>& date) const {
     QList<QVariantList> righe;
-    const int colonne = m_record.count();
+    const int colonne = int(date.size());
     while (q.next()) {
         QVariantList riga;
         riga.reserve(colonne);
         for (int c = 0; c < colonne; ++c)
-            riga << leggibile(c, q.value(c));
+            riga << leggibile(date[c], q.value(c));
         righe << riga;
     }
     return righe;
 }
 
 void ModelloElenco::Apri(const QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
-    int righe = 0;
-    {
-        QSqlQuery q(db);
-        eseguiLegato(q, DialettoDi(db),
-                     QStringLiteral("SELECT COUNT(*) FROM (%1) conta").arg(SqlElenco::SenzaOrdinamento(sql)), valori);
-        righe = q.next() ? q.value(0).toInt() : 0;
-    }
-    // The first page is read at once: it also tells the columns.
+    // The first page is read first: it also tells the columns, and when it is not full it tells the count.
     QSqlQuery q(db);
     eseguiLegato(q, DialettoDi(db), sqlPagina(sql, 0), valori);
+    const QSqlRecord record = q.record();
+    if (db.connectionName() != m_connessioneDate) {
+        m_dateDi.clear();
+        m_connessioneDate = db.connectionName();
+    }
+    std::vector<bool> date;
+    const bool sqlite = DialettoDi(db) == Dialetto::SQLite;
+    for (int c = 0; c < record.count(); ++c) {
+        const QString tabella = record.field(c).tableName().toLower();
+        bool data = false;
+        if (sqlite && !tabella.isEmpty()) {
+            // The tables' columns do not change while the program runs: asked once per table.
+            auto it = m_dateDi.find(tabella);
+            if (it == m_dateDi.end())
+                it = m_dateDi.insert(tabella, DialettoSql::ColonneData(db, tabella));
+            data = it->contains(nomeSemplice(record.fieldName(c)).toLower());
+        }
+        date.push_back(data);
+    }
+    QList<QVariantList> prima = leggiRighe(q, date);
+    q.finish();
+    int righe = int(prima.size());
+    if (righe == RighePagina) {
+        QSqlQuery conta(db);
+        eseguiLegato(conta, DialettoDi(db),
+                     QStringLiteral("SELECT COUNT(*) FROM (%1) conta").arg(SqlElenco::SenzaOrdinamento(sql)), valori);
+        righe = conta.next() ? conta.value(0).toInt() : righe;
+    }
     beginResetModel();
     m_db = db;
     m_sql = sql;
     m_valori = valori;
-    m_record = q.record();
-    m_data.clear();
-    QHash<QString, QSet<QString>> dateDi;
-    const bool sqlite = DialettoDi(db) == Dialetto::SQLite;
-    for (int c = 0; c < m_record.count(); ++c) {
-        const QString tabella = m_record.field(c).tableName().toLower();
-        bool data = false;
-        if (sqlite && !tabella.isEmpty()) {
-            auto it = dateDi.find(tabella);
-            if (it == dateDi.end())
-                it = dateDi.insert(tabella, DialettoSql::ColonneData(db, tabella));
-            data = it->contains(nomeSemplice(m_record.fieldName(c)).toLower());
-        }
-        m_data.push_back(data);
-    }
-    m_righe = righe;
+    m_record = record;
+    m_data = std::move(date);
     m_aperto = true;
+    m_righe = righe;
     m_pagine.clear();
     m_recenti.clear();
-    m_pagine.insert(0, leggiRighe(q));
+    m_pagine.insert(0, std::move(prima));
     m_recenti << 0;
     endResetModel();
 }
@@ -128,17 +137,17 @@ int ModelloElenco::IndiceColonna(const QString& nome) const {
 void ModelloElenco::caricaPagina(int pagina) const {
     QSqlQuery q(m_db);
     eseguiLegato(q, DialettoDi(m_db), sqlPagina(m_sql, pagina), m_valori);
-    m_pagine.insert(pagina, leggiRighe(q));
+    m_pagine.insert(pagina, leggiRighe(q, m_data));
     m_recenti.removeAll(pagina);
     m_recenti << pagina;
     while (m_recenti.size() > kPagineTenute)
         m_pagine.remove(m_recenti.takeFirst());
 }
 
-QVariant ModelloElenco::leggibile(int colonna, const QVariant& grezzo) const {
+QVariant ModelloElenco::leggibile(bool data, const QVariant& grezzo) const {
     if (grezzo.isNull())
         return QVariant();
-    if (m_data[colonna] && grezzo.metaType().id() == QMetaType::QString) {
+    if (data && grezzo.metaType().id() == QMetaType::QString) {
         const QVariant d = DialettoSql::DataDaTesto(grezzo.toString());
         return d.isValid() ? d : grezzo;
     }
@@ -152,8 +161,9 @@ QVariant ModelloElenco::Valore(int riga, int colonna) const {
     if (!m_pagine.contains(pagina)) {
         try {
             caricaPagina(pagina);
-        } catch (...) {
-            // A page that cannot be read (connection lost) shows blank cells; the next refresh tells the error.
+        } catch (const ErroreEsecuzione& e) {
+            // The grid is painting: the error goes to the list engine and the cells stay blank.
+            emit const_cast<ModelloElenco*>(this)->erroreDati(int(e.numero()));
             return QVariant();
         }
     }

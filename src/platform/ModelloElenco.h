@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -43,6 +44,8 @@ public:
     int IndiceColonna(const QString& nome) const;
     // True when the column holds dates that SQLite keeps as texts.
     bool ColonnaData(int colonna) const { return colonna >= 0 && colonna < int(m_data.size()) && m_data[colonna]; }
+    // The statement that reads a page of the open list (0-based), with the same bound values.
+    QString SqlPagina(int pagina) const { return sqlPagina(m_sql, pagina); }
     // The value of a cell as read (dates as QDate on every engine, Null as an invalid QVariant).
     QVariant Valore(int riga, int colonna) const;
 
@@ -61,18 +64,24 @@ public:
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
+signals:
+    // A page could not be read (its cells show blank); `numero` is the database error's number.
+    void erroreDati(int numero);
+
 private:
     QString sqlPagina(const QString& sql, int pagina) const;
-    QList<QVariantList> leggiRighe(QSqlQuery& q) const;
+    QList<QVariantList> leggiRighe(QSqlQuery& q, const std::vector<bool>& date) const;
     void caricaPagina(int pagina) const;
-    QVariant leggibile(int colonna, const QVariant& grezzo) const;
+    QVariant leggibile(bool data, const QVariant& grezzo) const;
 
     QSqlDatabase m_db;
     QString m_sql;
     QVariantList m_valori;
     QList<int> m_chiavi;
     QSqlRecord m_record;
-    std::vector<bool> m_data; // SQLite: the column is declared as a date
+    std::vector<bool> m_data;               // SQLite: the column is declared as a date
+    QHash<QString, QSet<QString>> m_dateDi; // SQLite: date columns of each table read so far
+    QString m_connessioneDate;
     bool m_aperto = false;
     int m_righe = 0;
     QString m_formatoQt = QStringLiteral("dd/MM/yyyy");

@@ -407,6 +407,58 @@ TEST_P(ListaPreventiviTest, LaChiusuraAvvisaLaTestata) {
     EXPECT_EQ(scheda.chiusure, 1);
 }
 
+TEST_P(ListaPreventiviTest, TrovaECercaNellaColonnaScelta) {
+    Carica();
+    Cerca();
+    finestra->ButtonComando("Trova");
+    QWidget* barra = finestra->findChild<QWidget*>("FraCerca");
+    ASSERT_TRUE(barra->isVisible());
+    auto* colonne = finestra->findChild<QComboBox*>("CobCerca");
+    EXPECT_EQ(colonne->findText("Anno"), -1); // hidden columns are not offered
+    colonne->setCurrentIndex(colonne->findText("Rag.Soc.Cliente"));
+    finestra->findChild<QLineEdit*>("txtCerca")->setText("bianchi");
+    finestra->ButtonComando("Cerca");
+    finestra->ButtonComando("Seleziona");
+    finestra->findChild<QLineEdit*>("txtCerca")->setText("Rossi");
+    finestra->findChild<QWidget*>("optDirez_1")->setProperty("checked", true);
+    finestra->ButtonComando("Cerca");
+    finestra->ButtonComando("Seleziona");
+    EXPECT_EQ(scheda.chiavi, (QStringList{"2024/2", "2024/6"}));
+    finestra->ButtonComando("Trova");
+    EXPECT_FALSE(barra->isVisible());
+}
+
+TEST_P(ListaPreventiviTest, IlClienteSiControllaEDecodificaPrimaDelComando) {
+    Carica();
+    Svuota();
+    QApplication::setActiveWindow(finestra.get());
+    finestra->txt(90)->setFocus();
+    QApplication::processEvents();
+    finestra->txt(90)->setText("06010005");
+    finestra->ButtonComando("Ricerca");
+    EXPECT_EQ(finestra->txt(90)->text(), "06-01-0005");
+    EXPECT_EQ(finestra->Lab(90)->text(), "Verdi Costruzioni S.p.A.");
+    EXPECT_EQ(Trovati(), QStringList{"2024/5"});
+    // A code that does not exist.
+    finestra->txt(90)->setFocus();
+    finestra->txt(90)->setText("06019999");
+    finestra->ButtonComando("Ricerca");
+    EXPECT_EQ(finestra->Lab(90)->text(), "** INESISTENTE **");
+    EXPECT_TRUE(Trovati().isEmpty());
+}
+
+TEST_P(ListaPreventiviTest, AltEUnaLetteraLanciaLaParolaDelPulsante) {
+    Carica();
+    QApplication::setActiveWindow(finestra.get());
+    finestra->txt(110)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(finestra->txt(110), Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(Trovati().size(), 6);
+    // Down in a criterion box moves the list's current row.
+    QTest::keyClick(finestra->txt(110), Qt::Key_Down);
+    EXPECT_EQ(finestra->txtRiga()->text(), "2 / 6");
+}
+
 TEST_P(ListaPreventiviTest, Schermata) {
     Carica();
     Stato("Tutti");

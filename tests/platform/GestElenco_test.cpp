@@ -231,6 +231,33 @@ TEST_P(GestElencoTest, IlTastoAltTrovaLaParolaDallaLetteraDelSuggerimento) {
     EXPECT_EQ(f->elenco.TastoPremuto('Q'), "");
 }
 
+TEST_P(GestElencoTest, PosizVaAllaRigaChiesta) {
+    Apri("SELECT Id, Nome FROM Voci ORDER BY Id");
+    dialoghi->RispondiTesto("120");
+    EXPECT_EQ(f->elenco.EseguiComandoElenco("Posiz"), 0);
+    EXPECT_EQ(f->elenco.RigaCorrente(), 119);
+    EXPECT_EQ(dialoghi->testi(), QStringList{"Vai alla riga numero:"});
+    dialoghi->RispondiTesto("abc");
+    f->elenco.EseguiComandoElenco("Posiz");
+    EXPECT_EQ(f->elenco.RigaCorrente(), 119);
+}
+
+TEST_P(GestElencoTest, UnaPaginaIlleggibileVaAlMotoreComeErroreDati) {
+    Apri("SELECT Id, Nome FROM Voci ORDER BY Id");
+    int errori = 0;
+    QObject::connect(&f->dati, &ModelloElenco::erroreDati, [&](int numero) {
+        int risposta = 1;
+        f->elenco.ErroreDati(numero, risposta, &f->dati);
+        EXPECT_EQ(risposta, 0);
+        ++errori;
+    });
+    dbProva->Esegui("DROP TABLE Voci");
+    EXPECT_FALSE(f->dati.Valore(200, 0).isValid());
+    EXPECT_EQ(errori, 1);
+    // The first page, read at the opening, is still shown.
+    EXPECT_EQ(f->dati.Valore(0, 0).toInt(), 1);
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(GestElencoTest);
 
 } // namespace
