@@ -178,9 +178,9 @@ void frmPrvTest::costruisciTestata() {
     m_picTest = new QWidget(this);
     m_picTest->setObjectName(QStringLiteral("picTest"));
     Posiziona(m_picTest, 1680, 420, 4455, 375);
-    nuovaEtichetta(m_picTest, QStringLiteral("label1_10"), QStringLiteral("Numero Riferimento:"), 0, 45, 1500);
-    nuovoTxt(m_picTest, 10, 1500, 30, 1000);
-    nuovaEtichetta(m_picTest, QStringLiteral("label1_20"), QStringLiteral("Anno:"), 2700, 45, 600);
+    nuovaEtichetta(m_picTest, QStringLiteral("label1_10"), QStringLiteral("Numero Riferimento:"), 0, 45, 1800);
+    nuovoTxt(m_picTest, 10, 1800, 30, 900);
+    nuovaEtichetta(m_picTest, QStringLiteral("label1_20"), QStringLiteral("Anno:"), 2760, 45, 480);
     nuovoTxt(m_picTest, 20, 3300, 30, 700);
 
     for (int i = 0; i < 2; ++i) {
@@ -194,6 +194,9 @@ void frmPrvTest::costruisciTestata() {
     }
     auto* anno = nuovaEtichetta(this, QStringLiteral("labAnno"), QStringLiteral("Inizio/Fine Anno"), 6555, 510, 1245);
     anno->setAlignment(Qt::AlignCenter);
+    QFont piccolo = anno->font();
+    piccolo.setPointSize(7); // the caption fits between the two buttons as designed
+    anno->setFont(piccolo);
 
     m_labNoteCliente =
         nuovaEtichetta(this, QStringLiteral("labNoteCliente"), QStringLiteral("Note Cliente"), 8580, 480, 1155, 315);
@@ -210,21 +213,21 @@ void frmPrvTest::costruisciPrincipale(QWidget* area) {
     m_picMain->setObjectName(QStringLiteral("PicMain"));
     Posiziona(m_picMain, 0, 0, 11595, 1095);
     QWidget* p = m_picMain;
-    campo(p, 30, QStringLiteral("Data Rif.:"), 60, 30, 1000, 1100);
-    campo(p, 40, QStringLiteral("Tipo Doc.:"), 2280, 30, 900, 700);
-    aiuto(p, 40, 3900, 30);
-    nuovaEtichetta(p, QStringLiteral("lab_40"), QString(), 4230, 45, 1800);
+    campo(p, 30, QStringLiteral("Data Rif.:"), 60, 30, 1100, 1100);
+    campo(p, 40, QStringLiteral("Tipo Doc.:"), 2360, 30, 900, 700);
+    aiuto(p, 40, 3980, 30);
+    nuovaEtichetta(p, QStringLiteral("lab_40"), QString(), 4330, 45, 1700);
     campo(p, 60, QStringLiteral("Num. Doc.:"), 6120, 30, 900, 900);
     campo(p, 65, QStringLiteral("Data Doc.:"), 8040, 30, 900, 1100);
     casella(p, 190, QStringLiteral("Aperto:"), 10200, 30, 1300);
-    campo(p, 69, QStringLiteral("Intestatario:"), 60, 390, 1000, 1300);
-    aiuto(p, 69, 2380, 390);
-    nuovoTxt(p, 70, 2760, 390, 4300);
-    nuovoTxt(p, 71, 7120, 390, 3000);
+    campo(p, 69, QStringLiteral("Intestatario:"), 60, 390, 1100, 1300);
+    aiuto(p, 69, 2480, 390);
+    nuovoTxt(p, 70, 2840, 390, 4160);
+    nuovoTxt(p, 71, 7060, 390, 3040);
     auto* stato = nuovaEtichetta(p, QStringLiteral("lab_110"), QString(), 10200, 405, 1300);
     stato->setAutoFillBackground(true);
-    campo(p, 95, QStringLiteral("Descrizione:"), 60, 750, 1000, 6000);
-    campo(p, 90, QStringLiteral("Rif. Cliente:"), 7180, 750, 1100, 4220);
+    campo(p, 95, QStringLiteral("Descrizione:"), 60, 750, 1100, 5920);
+    campo(p, 90, QStringLiteral("Rif. Cliente:"), 7180, 750, 1100, 3220);
     for (int i : {110, 86, 88, 126, 190, 80, 81})
         nascosto(p, i);
 }
@@ -272,7 +275,7 @@ void frmPrvTest::costruisciPagine(QWidget* area) {
 }
 
 void frmPrvTest::costruisciCliente(QWidget* p) {
-    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7560;
+    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7860;
     campo(p, 72, QStringLiteral("Indirizzo:"), 60, Y(0), E, 3900);
     campo(p, 73, QStringLiteral("Località:"), 60, Y(1), E, 3900);
     campo(p, 74, QStringLiteral("Partita Iva:"), 60, Y(2), E, 1800);
@@ -291,13 +294,13 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), C2 - E2, 700);
     aiuto(p, 270, C2 + 720, Y(0));
-    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), C2 + 1080, Y(0) + 15, 2700);
+    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), C2 + 1080, Y(0) + 15, 2400);
     casella(p, 280, QStringLiteral("Iva Sospesa:"), E2, Y(1), 1800);
     casella(p, 235, QStringLiteral("Sconto pag. su dett.:"), E2 + 2000, Y(1), 2600);
     campo(p, 230, QStringLiteral("Sconto Pagamento:"), E2, Y(2), C2 - E2, 1200);
     campo(p, 290, QStringLiteral("Magazzino:"), E2, Y(3), C2 - E2, 700);
     aiuto(p, 290, C2 + 720, Y(3));
-    nuovaEtichetta(p, QStringLiteral("lab_290"), QString(), C2 + 1080, Y(3) + 15, 2700);
+    nuovaEtichetta(p, QStringLiteral("lab_290"), QString(), C2 + 1080, Y(3) + 15, 2400);
     campo(p, 275, QStringLiteral("% Ritenuta d'acconto:"), E2, Y(4), C2 - E2, 900);
 
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
@@ -347,9 +350,9 @@ void frmPrvTest::costruisciAltri(QWidget* p) {
         aiuto(p, agente, C + 720, Y(riga));
         nuovaEtichetta(p, QStringLiteral("lab_%1").arg(agente), QString(), C + 1080, Y(riga) + 15, 2800);
         campo(p, percentuale, QStringLiteral("% Provvigione:"), 60, Y(riga + 1), E, 900);
-        nuovaEtichetta(p, QStringLiteral("label1_%1").arg(tipo), QStringLiteral("Estraz.Provv.:"), C + 1000,
-                       Y(riga + 1) + 15, 1100);
-        combo(p, tipo, estrazioni, C + 2100, Y(riga + 1), 1800);
+        nuovaEtichetta(p, QStringLiteral("label1_%1").arg(tipo), QStringLiteral("Estraz.Provv.:"), C + 960,
+                       Y(riga + 1) + 15, 1300);
+        combo(p, tipo, estrazioni, C + 2280, Y(riga + 1), 1700);
         riga += 2;
     }
     campo(p, 560, QStringLiteral("Lingua:"), 60, Y(8), E, 700);
@@ -384,11 +387,11 @@ void frmPrvTest::costruisciNote(QWidget* p) {
     nota->installEventFilter(this);
     Posiziona(nota, 60, Y(1), 11280, 2280);
     casella(p, 600, QStringLiteral("Stampa Note sul documento:"), 60, Y(7) + 300, 3000);
-    nuovaEtichetta(p, QStringLiteral("label1_620"), QStringLiteral("Tipo evasione nota:"), 3300, Y(7) + 315, 1500);
+    nuovaEtichetta(p, QStringLiteral("label1_620"), QStringLiteral("Tipo evasione nota:"), 3300, Y(7) + 315, 1800);
     combo(p, 620,
           {QStringLiteral("Non evade"), QStringLiteral("Evasione con Stampa Note nella destinazione"),
            QStringLiteral("Evasione senza Stampa Note nella destinazione")},
-          4800, Y(7) + 300, 4500);
+          5150, Y(7) + 300, 4500);
     nascosto(p, 600);
     nascosto(p, 620);
 }
