@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "AiutiDecodifiche.h"
+#include "AperturaFinestre.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
 #include "PaginaSchedaTestata.h"
@@ -373,6 +374,23 @@ TEST_P(FinestraTestata, CaselleDiSceltaEPulsantiDellAnno) {
     QApplication::sendEvent(f->che(190), &destro);
     EXPECT_EQ(f->che(190)->checkState(), Qt::Checked);
     EXPECT_EQ(f->txt(190)->text(), QStringLiteral("S"));
+}
+
+// The menu's window name "frmprvtest" opens the header window through the window registry's maker.
+TEST_P(FinestraTestata, LaShellApreLaFinestraRichiestaDalMenu) {
+    pilota = std::make_unique<PilotaFinestra>();
+    shell::ApriFormRichiesta(QStringLiteral(" frmprvtest "), 0, QString(), QString(), QString(), QString());
+    const int posizione = shell::finestre().IndiceForm(QStringLiteral("frmPrvTest"));
+    ASSERT_GE(posizione, 0);
+    auto* f = qobject_cast<frmPrvTest*>(shell::finestre().Finestra(posizione));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->oiLoadOk(), 1);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Ricerca);
+    // closing hands control back: without the hidden main window the program says it cannot close
+    pilota->Dialoghi().Rispondi(1);
+    shell::finestre().Scarica(f);
+    PilotaFinestra::Attendi();
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraTestata);
