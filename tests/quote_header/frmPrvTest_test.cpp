@@ -15,6 +15,8 @@
 
 #include "AiutiDecodifiche.h"
 #include "AperturaFinestre.h"
+#include "GestPaginaLista.h"
+#include "InterfacceElenco.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
 #include "PaginaSchedaTestata.h"
@@ -28,6 +30,22 @@
 using quote_header::frmPrvTest;
 
 namespace {
+
+// The quote list window as the header window reaches it: a window with a search-list engine, which records
+// its load and hands keys to whatever page it was given.
+class ListaFinta : public QWidget, public shell::FinestraLanciabile, public util::FinestraControllata {
+public:
+    class Pagina : public GestPaginaLista, public util::ControllerFinestra {
+    public:
+        void ovLeggiPar(const QString&, const QVariant&) override {}
+    };
+    ListaFinta() { setObjectName(QStringLiteral("frmPrvTestLis")); }
+    void Carica() override { ++caricamenti; }
+    int oiLoadOk() const override { return 1; }
+    util::ControllerFinestra* ogLisPag() override { return &pagina; }
+    Pagina pagina;
+    int caricamenti = 0;
+};
 
 // The header window opened on the demo company of 20 May 2024 (six quotes of 2024, one of 2023).
 class FinestraTestata : public ProvaProgramma {
@@ -374,6 +392,32 @@ TEST_P(FinestraTestata, CaselleDiSceltaEPulsantiDellAnno) {
     QApplication::sendEvent(f->che(190), &destro);
     EXPECT_EQ(f->che(190)->checkState(), Qt::Checked);
     EXPECT_EQ(f->txt(190)->text(), QStringLiteral("S"));
+}
+
+// "Lista" loads and shows the quote list window once; the quote picked there is shown by the header window.
+TEST_P(FinestraTestata, LaListaMostraIlPreventivoScelto) {
+    QPointer<ListaFinta> lista;
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [&lista] {
+        lista = new ListaFinta;
+        return lista.data();
+    });
+    primo.menu.ImpostaParPersonale("Preventivi", "ListaOrdin", "DataRif DESC");
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(lista.isNull());
+    EXPECT_EQ(quote_header::valoriTestata().frmPrvTestLis, lista.data());
+    EXPECT_EQ(lista->property("osListaOrdin").toString(), QStringLiteral("DataRif DESC"));
+    EXPECT_EQ(lista->caricamenti, 0); // made at load, loaded on the first "Lista"
+    pilota->Premi(QStringLiteral("Lista"));
+    EXPECT_EQ(lista->caricamenti, 1);
+    EXPECT_TRUE(lista->isVisible());
+    ASSERT_NE(lista->pagina.PaginaScheda(), nullptr);
+    lista->pagina.PaginaScheda()->ApriChiaveDaLista({2024, 5});
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Monitor e postazioni operative"));
+    pilota->Premi(QStringLiteral("Lista"));
+    EXPECT_EQ(lista->caricamenti, 1);
 }
 
 // The menu's window name "frmprvtest" opens the header window through the window registry's maker.
