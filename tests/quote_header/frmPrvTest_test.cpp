@@ -15,6 +15,7 @@
 
 #include "AiutiDecodifiche.h"
 #include "AperturaFinestre.h"
+#include "Dialoghi.h"
 #include "GestPaginaLista.h"
 #include "InterfacceElenco.h"
 #include "GestPaginaScheda.h"
@@ -418,6 +419,33 @@ TEST_P(FinestraTestata, LaListaMostraIlPreventivoScelto) {
     EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Monitor e postazioni operative"));
     pilota->Premi(QStringLiteral("Lista"));
     EXPECT_EQ(lista->caricamenti, 1);
+}
+
+// Closing the window checks the value being typed first; the controller may keep the window open.
+TEST_P(FinestraTestata, LaChiusuraControllaIlCampoInScritturaEPuoEssereRifiutata) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 4);
+    f->TasPagine()->setCurrentIndex(3);
+    pilota->Scrivi(QStringLiteral("txt_810"), QStringLiteral("Magazzino Sud"), false);
+    pilota->Dialoghi().Rispondi(Msg::No); // "Uscire senza salvare?"
+    f->close();
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txt(830)->text(), QStringLiteral("Magazzino Sud")); // copied as if the user had left the box
+    EXPECT_NE(f->Scheda(), nullptr);
+    EXPECT_EQ(f->oiLoadOk(), 1);
+    pilota->Dialoghi().Rispondi(Msg::Si);
+    pilota->Dialoghi().Rispondi(1); // the shell cannot close the program without its hidden main window
+    QPointer<frmPrvTest> finestra(f);
+    f->close();
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+    // nothing was written
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("SELECT RagSoc FROM QuotixTest WHERE Anno = 2024 AND NumRif = 4"));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).toString().isEmpty());
 }
 
 // The menu's window name "frmprvtest" opens the header window through the window registry's maker.
