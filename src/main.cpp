@@ -8,6 +8,7 @@
 #include "FinestreStampaProgramma.h"
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
+#include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
 #include "Valute.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     schema::RegistraCampi();
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.
     shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
+    // The quote header window, the program's first window (menu switch "F" frmprvtest).
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
     // The quote list: prepared and loaded by the header window's page controller.
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
     // The print windows, which the print engine and the list engines open through their makers.

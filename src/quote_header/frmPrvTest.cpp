@@ -1,0 +1,577 @@
+#include "frmPrvTest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ListaSchedaTestata.h"
+#include "PaginaSchedaTestata.h"
+#include "Twips.h"
+
+namespace quote_header {
+
+namespace {
+
+struct Parola {
+    const char* chiave;
+    const char* suggerimento;
+    QStyle::StandardPixmap immagine;
+};
+
+// The toolbar words in order: key (the command word), tooltip, image.
+const Parola kParole[] = {
+    {"Ricerca", "(R) Ricerca", QStyle::SP_FileDialogContentsView},
+    {"Salva", "(S) Salva", QStyle::SP_DialogSaveButton},
+    {"Cancella", "(C) Cancella", QStyle::SP_TrashIcon},
+    {"Annulla", "(A) Annulla", QStyle::SP_DialogCancelButton},
+    {"Duplica", "(D) Duplica", QStyle::SP_FileDialogNewFolder},
+    {"VarKey", "(V) Varia campi chiave", QStyle::SP_FileDialogDetailedView},
+    {"Lista", "(L) Lista", QStyle::SP_FileDialogListView},
+    {"ListaInd", "(-) Precedente nella lista", QStyle::SP_ArrowUp},
+    {"ListaAvanti", "(+) Successivo nella lista", QStyle::SP_ArrowDown},
+    {"Inizio", "(I) Inizio Archivio", QStyle::SP_MediaSkipBackward},
+    {"Precedente", "(P) Precedente", QStyle::SP_ArrowLeft},
+    {"Successivo", "(U) Successivo", QStyle::SP_ArrowRight},
+    {"Fine", "(F) Fine Archivio", QStyle::SP_MediaSkipForward},
+    {"Chiudi", "(H) Chiudi", QStyle::SP_DialogCloseButton},
+    {"Menu", "(M) Menu", QStyle::SP_ComputerIcon},
+    {"Spese", "(X) Spese", QStyle::SP_FileDialogInfoView},
+    {"Dettaglio", "(E - F10) Gestione dettaglio", QStyle::SP_FileDialogToParent},
+    {"Stampa", "(T) sTampa", QStyle::SP_DriveFDIcon},
+};
+
+struct Linguetta {
+    const char* didascalia;
+    const char* chiave;
+    const char* suggerimento;
+};
+
+const Linguetta kSchede[] = {
+    {"(1) Cliente", "Cliente", "1 - Cliente"},
+    {"(2) Altri Dati", "Altri", "2 - Altri Dati"},
+    {"(3) Note Testata", "NoteTestata", "3 - Note Testata"},
+    {"(4) Dati Accompagnamento", "Accomp", "4 - Dati Accompagnamento"},
+    {"(5) Nota Cliente", "NotaCliente", "5 - Nota Cliente"},
+    {"(6) Doc. di Evasione", "DocOrig", "6 - Doc. di Evasione"},
+};
+
+// Rows of the pages: a field every 360 twips.
+constexpr double kRiga = 360;
+double Y(int riga) {
+    return 60 + kRiga * riga;
+}
+
+void Posiziona(QWidget* w, double x, double y, double larghezza, double altezza) {
+    w->setGeometry(Twips::Rettangolo(x, y, larghezza, altezza));
+}
+
+} // namespace
+
+frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmPrvTest"));
+    setWindowTitle(QStringLiteral("Gestione Preventivi"));
+    // The window is designed for the 8-point sans-serif of the suite's windows.
+    QFont carattere = font();
+    carattere.setPointSize(8);
+    setFont(carattere);
+    costruisci();
+}
+
+frmPrvTest::~frmPrvTest() {
+    if (m_dbgDett)
+        m_dbgDett->setModel(nullptr);
+}
+
+void frmPrvTest::costruisci() {
+    resize(Twips::InPixel(11745), Twips::InPixel(8460));
+    costruisciBarra();
+    costruisciTestata();
+
+    m_picDett = new QWidget(this);
+    m_picDett->setObjectName(QStringLiteral("PicDett"));
+    Posiziona(m_picDett, 0, 840, 11715, 7275);
+    costruisciPrincipale(m_picDett);
+    costruisciPagine(m_picDett);
+    costruisciTotali(m_picDett);
+    m_dbgDett = new QTableView(m_picDett);
+    m_dbgDett->setObjectName(QStringLiteral("dbgDett"));
+    m_dbgDett->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dbgDett->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Posiziona(m_dbgDett, 60, 5820, 11535, 1335);
+    connect(m_dbgDett, &QTableView::doubleClicked, this, &frmPrvTest::dbgDett_DblClick);
+
+    m_staMessaggi = new QStatusBar(this);
+    m_staMessaggi->setObjectName(QStringLiteral("staMessaggi"));
+    m_staMessaggi->setSizeGripEnabled(false);
+    Posiziona(m_staMessaggi, 0, 8115, 11745, 345);
+    const std::pair<const char*, int> pannelli[] = {{"DescrCampo", 3}, {"Messaggio", 4}, {"Time", 0}, {"Date", 0}};
+    for (const auto& [chiave, stiramento] : pannelli) {
+        auto* p = new QLabel(m_staMessaggi);
+        p->setObjectName(QString::fromLatin1(chiave));
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Sunken);
+        if (stiramento == 0)
+            p->setMinimumWidth(Twips::InPixel(1000));
+        m_staMessaggi->addWidget(p, stiramento);
+    }
+    auto* orologio = new QTimer(this);
+    connect(orologio, &QTimer::timeout, this, [this] {
+        Pannello(QStringLiteral("Time"))->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+        Pannello(QStringLiteral("Date"))->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    orologio->start(1000);
+    Pannello(QStringLiteral("Time"))->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    Pannello(QStringLiteral("Date"))->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    m_timCtrlSch = new QTimer(this);
+    m_timCtrlSch->setObjectName(QStringLiteral("timCtrlSch"));
+    m_timCtrlSch->setSingleShot(true);
+    m_timCtrlSch->setInterval(1);
+    connect(m_timCtrlSch, &QTimer::timeout, this, &frmPrvTest::timCtrlSch_Timer);
+    m_timDupl = new QTimer(this);
+    m_timDupl->setObjectName(QStringLiteral("TimDupl"));
+    m_timDupl->setSingleShot(true);
+    m_timDupl->setInterval(1);
+}
+
+void frmPrvTest::costruisciBarra() {
+    m_barra = new QToolBar(this);
+    m_barra->setObjectName(QStringLiteral("tolCtrlSch"));
+    m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
+    Posiziona(m_barra, 0, 0, 11745, 420);
+    for (const Parola& p : kParole) {
+        QAction* a = m_barra->addAction(style()->standardIcon(p.immagine), QString::fromLatin1(p.chiave));
+        a->setObjectName(QString::fromLatin1(p.chiave));
+        a->setToolTip(QString::fromUtf8(p.suggerimento));
+    }
+    connect(m_barra, &QToolBar::actionTriggered, this, &frmPrvTest::tolCtrlSch_ButtonClick);
+}
+
+void frmPrvTest::costruisciTestata() {
+    m_lblTipOpe = new QLabel(QStringLiteral("Ricerca"), this);
+    m_lblTipOpe->setObjectName(QStringLiteral("lblTipOpe"));
+    m_lblTipOpe->setAlignment(Qt::AlignCenter);
+    m_lblTipOpe->setAutoFillBackground(true);
+    QPalette tavolozza = m_lblTipOpe->palette();
+    tavolozza.setColor(QPalette::Window, Qt::black);
+    tavolozza.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    m_lblTipOpe->setPalette(tavolozza);
+    QFont grassetto = m_lblTipOpe->font();
+    grassetto.setBold(true);
+    m_lblTipOpe->setFont(grassetto);
+    Posiziona(m_lblTipOpe, 60, 460, 1275, 255);
+
+    m_picTest = new QWidget(this);
+    m_picTest->setObjectName(QStringLiteral("picTest"));
+    Posiziona(m_picTest, 1680, 420, 4455, 375);
+    nuovaEtichetta(m_picTest, QStringLiteral("label1_10"), QStringLiteral("Numero Riferimento:"), 0, 45, 1800);
+    nuovoTxt(m_picTest, 10, 1800, 30, 900);
+    nuovaEtichetta(m_picTest, QStringLiteral("label1_20"), QStringLiteral("Anno:"), 2760, 45, 480);
+    nuovoTxt(m_picTest, 20, 3300, 30, 700);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("ComAnno_%1").arg(i));
+        b->setIcon(style()->standardIcon(i == 0 ? QStyle::SP_MediaSkipBackward : QStyle::SP_MediaSkipForward));
+        b->setToolTip(i == 0 ? QStringLiteral("Inizio Anno") : QStringLiteral("Fine Anno"));
+        Posiziona(b, i == 0 ? 6240 : 7800, 480, 315, 315);
+        connect(b, &QToolButton::clicked, this, [this, i] { ComAnno_Click(i); });
+        m_comAnno << b;
+    }
+    auto* anno = nuovaEtichetta(this, QStringLiteral("labAnno"), QStringLiteral("Inizio/Fine Anno"), 6555, 510, 1245);
+    anno->setAlignment(Qt::AlignCenter);
+    QFont piccolo = anno->font();
+    piccolo.setPointSize(7); // the caption fits between the two buttons as designed
+    anno->setFont(piccolo);
+
+    m_labNoteCliente =
+        nuovaEtichetta(this, QStringLiteral("labNoteCliente"), QStringLiteral("Note Cliente"), 8580, 480, 1155, 315);
+    QPalette rosso = m_labNoteCliente->palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    m_labNoteCliente->setPalette(rosso);
+    m_labNoteCliente->setFont(grassetto);
+    m_labNoteCliente->hide();
+}
+
+// The strip shown on every page: date, document, customer, description.
+void frmPrvTest::costruisciPrincipale(QWidget* area) {
+    m_picMain = new QWidget(area);
+    m_picMain->setObjectName(QStringLiteral("PicMain"));
+    Posiziona(m_picMain, 0, 0, 11595, 1095);
+    QWidget* p = m_picMain;
+    campo(p, 30, QStringLiteral("Data Rif.:"), 60, 30, 1100, 1100);
+    campo(p, 40, QStringLiteral("Tipo Doc.:"), 2360, 30, 900, 700);
+    aiuto(p, 40, 3980, 30);
+    nuovaEtichetta(p, QStringLiteral("lab_40"), QString(), 4330, 45, 1700);
+    campo(p, 60, QStringLiteral("Num. Doc.:"), 6120, 30, 900, 900);
+    campo(p, 65, QStringLiteral("Data Doc.:"), 8040, 30, 900, 1100);
+    casella(p, 190, QStringLiteral("Aperto:"), 10200, 30, 1300);
+    campo(p, 69, QStringLiteral("Intestatario:"), 60, 390, 1100, 1300);
+    aiuto(p, 69, 2480, 390);
+    nuovoTxt(p, 70, 2840, 390, 4160);
+    nuovoTxt(p, 71, 7060, 390, 3040);
+    auto* stato = nuovaEtichetta(p, QStringLiteral("lab_110"), QString(), 10200, 405, 1300);
+    stato->setAutoFillBackground(true);
+    campo(p, 95, QStringLiteral("Descrizione:"), 60, 750, 1100, 5920);
+    campo(p, 90, QStringLiteral("Rif. Cliente:"), 7180, 750, 1100, 3220);
+    for (int i : {110, 86, 88, 126, 190, 80, 81})
+        nascosto(p, i);
+}
+
+void frmPrvTest::costruisciPagine(QWidget* area) {
+    m_cornicePagine = new QFrame(area);
+    m_cornicePagine->setObjectName(QStringLiteral("fraPagine"));
+    m_cornicePagine->setFrameShape(QFrame::StyledPanel);
+    Posiziona(m_cornicePagine, 0, 1080, 11535, 4155);
+    m_tasPagine = new QTabBar(area);
+    m_tasPagine->setObjectName(QStringLiteral("TasPagine"));
+    m_tasPagine->setExpanding(false);
+    m_tasPagine->setDrawBase(false);
+    for (const Linguetta& s : kSchede) {
+        const int i = m_tasPagine->addTab(QString::fromUtf8(s.didascalia));
+        m_tasPagine->setTabData(i, QString::fromLatin1(s.chiave));
+        m_tasPagine->setTabToolTip(i, QString::fromUtf8(s.suggerimento));
+    }
+    m_tasPagine->move(Twips::InPixel(0), Twips::InPixel(1080));
+    m_tasPagine->resize(m_tasPagine->sizeHint().width(), m_tasPagine->sizeHint().height());
+    connect(m_tasPagine, &QTabBar::currentChanged, this, &frmPrvTest::TasPagine_Click);
+
+    for (int i = 0; i < 6; ++i) {
+        auto* pagina = new QWidget(area);
+        pagina->setObjectName(QStringLiteral("PicPagine_%1").arg(i));
+        pagina->setProperty("HelpContextID", 35101 + i);
+        Posiziona(pagina, 60, 1440, 11415, i == 0 ? 3795 : 3375);
+        m_pagine << pagina;
+    }
+    costruisciCliente(m_pagine[0]);
+    costruisciAltri(m_pagine[1]);
+    costruisciNote(m_pagine[2]);
+    costruisciAccomp(m_pagine[3]);
+    costruisciNotaCliente(m_pagine[4]);
+    costruisciDocOrig(m_pagine[5]);
+
+    m_picEvid = new QFrame(area);
+    m_picEvid->setObjectName(QStringLiteral("PicEvid_0"));
+    m_picEvid->setAutoFillBackground(true);
+    QPalette rosso = m_picEvid->palette();
+    rosso.setColor(QPalette::Window, Qt::red);
+    m_picEvid->setPalette(rosso);
+    Posiziona(m_picEvid, 11100, 1080, 435, 195);
+    m_picEvid->hide();
+}
+
+void frmPrvTest::costruisciCliente(QWidget* p) {
+    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7860;
+    campo(p, 72, QStringLiteral("Indirizzo:"), 60, Y(0), E, 3900);
+    campo(p, 73, QStringLiteral("Località:"), 60, Y(1), E, 3900);
+    campo(p, 74, QStringLiteral("Partita Iva:"), 60, Y(2), E, 1800);
+    campo(p, 75, QStringLiteral("Telefono:"), 60, Y(3), E, 1800);
+    const std::pair<int, const char*> codici[] = {{200, "Listino:"}, {220, "Pagamento:"}, {250, "Banca:"}};
+    int riga = 4;
+    for (const auto& [indice, testo] : codici) {
+        campo(p, indice, QString::fromUtf8(testo), 60, Y(riga), E, 700);
+        aiuto(p, indice, C + 720, Y(riga));
+        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), C + 1080, Y(riga) + 15, 2800);
+        ++riga;
+    }
+    campo(p, 240, QStringLiteral("Sconto Cliente:"), 60, Y(7), E, 1200);
+    campo(p, 300, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 3900);
+    casella(p, 210, QStringLiteral("Prezzi Ivati:"), 60, Y(9), 1800);
+
+    campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), C2 - E2, 700);
+    aiuto(p, 270, C2 + 720, Y(0));
+    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), C2 + 1080, Y(0) + 15, 2400);
+    casella(p, 280, QStringLiteral("Iva Sospesa:"), E2, Y(1), 1800);
+    casella(p, 235, QStringLiteral("Sconto pag. su dett.:"), E2 + 2000, Y(1), 2600);
+    campo(p, 230, QStringLiteral("Sconto Pagamento:"), E2, Y(2), C2 - E2, 1200);
+    campo(p, 290, QStringLiteral("Magazzino:"), E2, Y(3), C2 - E2, 700);
+    aiuto(p, 290, C2 + 720, Y(3));
+    nuovaEtichetta(p, QStringLiteral("lab_290"), QString(), C2 + 1080, Y(3) + 15, 2400);
+    campo(p, 275, QStringLiteral("% Ritenuta d'acconto:"), E2, Y(4), C2 - E2, 900);
+
+    auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
+    fra->setObjectName(QStringLiteral("fraDicIntenti"));
+    Posiziona(fra, E2, Y(5) + 60, 5580, 1500);
+    auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 300, 1100, 900);
+    (void)etichetta;
+    label1(310)->setAutoFillBackground(true);
+    aiuto(fra, 310, 2140, 300);
+    nuovaEtichetta(fra, QStringLiteral("label1_318"), QStringLiteral("Dichiarato:"), 2600, 315, 1000);
+    nuovaEtichetta(fra, QStringLiteral("lab_318"), QString(), 3600, 315, 1800)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(fra, QStringLiteral("label1_319"), QStringLiteral("Residuo:"), 2600, 675, 1000);
+    nuovaEtichetta(fra, QStringLiteral("lab_319"), QString(), 3600, 675, 1800)->setAlignment(Qt::AlignRight);
+    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1020, 5340, 420);
+    testo->setWordWrap(true);
+
+    for (int i : {82, 83, 84, 85, 105, 120, 420, 235, 280, 210, 100})
+        nascosto(p, i);
+    casella(p, 100, QStringLiteral("Consegna totale:"), E2, Y(9), 2000)->hide();
+}
+
+void frmPrvTest::costruisciAltri(QWidget* p) {
+    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7260;
+    campo(p, 400, QStringLiteral("Moneta:"), 60, Y(0), E, 700);
+    aiuto(p, 400, C + 720, Y(0));
+    nuovaEtichetta(p, QStringLiteral("lab_400"), QString(), C + 1080, Y(0) + 15, 2800);
+    campo(p, 410, QStringLiteral("Cambio:"), 60, Y(1), E, 1800);
+    aiuto(p, 410, C + 1820, Y(1));
+    nuovaEtichetta(p, QStringLiteral("label1_440"), QStringLiteral("Prezzi in Stampa:"), 60, Y(2) + 15, E);
+    combo(p, 440,
+          {QStringLiteral("0 No"), QStringLiteral("1 Prezzi, Sconti e Tot.di riga "), QStringLiteral("2 Prezzi"),
+           QStringLiteral("3 Prezzi Netti e Tot.di riga"), QStringLiteral("4 Prezzi,Sc.,Tot.+Iva"),
+           QStringLiteral("5 Prezzi Netti+iva,Sc.,Tot.Ivato"), QStringLiteral("6 Prezzi Ivati,Sconti,Tot.Ivato")},
+          C, Y(2), 3000);
+    nuovaEtichetta(p, QStringLiteral("label1_450"), QStringLiteral("Raggr. Ordini:"), 60, Y(3) + 15, E);
+    combo(p, 450,
+          {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("A parità di ordine"),
+           QStringLiteral("A parità di contratto")},
+          C, Y(3), 3000);
+    const QStringList estrazioni{QStringLiteral("N No"), QStringLiteral("A Articolo"), QStringLiteral("C Cliente"),
+                                 QStringLiteral("G Agente")};
+    const std::tuple<int, int, int, const char*> agenti[] = {{480, 490, 470, "Agente:"},
+                                                             {500, 510, 515, "Secondo Agente:"}};
+    int riga = 4;
+    for (const auto& [agente, percentuale, tipo, testo] : agenti) {
+        campo(p, agente, QString::fromUtf8(testo), 60, Y(riga), E, 700);
+        aiuto(p, agente, C + 720, Y(riga));
+        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(agente), QString(), C + 1080, Y(riga) + 15, 2800);
+        campo(p, percentuale, QStringLiteral("% Provvigione:"), 60, Y(riga + 1), E, 900);
+        nuovaEtichetta(p, QStringLiteral("label1_%1").arg(tipo), QStringLiteral("Estraz.Provv.:"), C + 960,
+                       Y(riga + 1) + 15, 1300);
+        combo(p, tipo, estrazioni, C + 2280, Y(riga + 1), 1700);
+        riga += 2;
+    }
+    campo(p, 560, QStringLiteral("Lingua:"), 60, Y(8), E, 700);
+    aiuto(p, 560, C + 720, Y(8));
+    nuovaEtichetta(p, QStringLiteral("lab_560"), QString(), C + 1080, Y(8) + 15, 2800);
+
+    const std::pair<int, const char*> destra[] = {
+        {530, "Nota Fissa 1:"}, {540, "Nota Fissa 2:"}, {550, "Nota Fissa 3:"}, {1400, "Contratto:"}};
+    riga = 0;
+    for (const auto& [indice, testo] : destra) {
+        campo(p, indice, QString::fromUtf8(testo), E2, Y(riga), C2 - E2, 900);
+        aiuto(p, indice, C2 + 920, Y(riga));
+        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), C2 + 1280, Y(riga) + 15, 2800);
+        ++riga;
+    }
+    campo(p, 1410, QStringLiteral("CIG:"), E2, Y(4), C2 - E2, 2400);
+    campo(p, 1420, QStringLiteral("CUP:"), E2, Y(5), C2 - E2, 2400);
+    for (int i = 0; i < 3; ++i) {
+        const int indice = 570 + 10 * i;
+        campo(p, indice, QString(), E2, Y(6 + i), C2 - E2, 4000);
+        label1(indice)->hide();
+        txt(indice)->hide();
+    }
+    for (int i : {440, 450, 470, 515})
+        nascosto(p, i);
+}
+
+void frmPrvTest::costruisciNote(QWidget* p) {
+    nuovaEtichetta(p, QStringLiteral("label1_610"), QStringLiteral("Nota di Testata:"), 60, Y(0) + 15, 1500);
+    auto* nota = new QPlainTextEdit(p);
+    nota->setObjectName(QStringLiteral("txt_610"));
+    nota->installEventFilter(this);
+    Posiziona(nota, 60, Y(1), 11280, 2280);
+    casella(p, 600, QStringLiteral("Stampa Note sul documento:"), 60, Y(7) + 300, 3000);
+    nuovaEtichetta(p, QStringLiteral("label1_620"), QStringLiteral("Tipo evasione nota:"), 3300, Y(7) + 315, 1800);
+    combo(p, 620,
+          {QStringLiteral("Non evade"), QStringLiteral("Evasione con Stampa Note nella destinazione"),
+           QStringLiteral("Evasione senza Stampa Note nella destinazione")},
+          5150, Y(7) + 300, 4500);
+    nascosto(p, 600);
+    nascosto(p, 620);
+}
+
+void frmPrvTest::costruisciAccomp(QWidget* p) {
+    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7260;
+    campo(p, 800, QStringLiteral("Destinazione:"), 60, Y(0), E, 900);
+    aiuto(p, 800, C + 920, Y(0));
+    const std::tuple<int, const char*, double> destinazione[] = {
+        {810, "Rag. Sociale:", 3900}, {820, "Rag. Sociale 2:", 3900}, {850, "Indirizzo:", 3900}, {860, "CAP:", 900},
+        {870, "Località:", 3900},     {880, "Provincia:", 600},       {890, "Stato:", 2400}};
+    int riga = 1;
+    for (const auto& [indice, testo, larghezza] : destinazione)
+        campo(p, indice, QString::fromUtf8(testo), 60, Y(riga++), E, larghezza);
+
+    campo(p, 950, QStringLiteral("Vettore:"), E2, Y(0), C2 - E2, 900);
+    aiuto(p, 950, C2 + 920, Y(0));
+    const std::tuple<int, const char*, double> vettore[] = {{960, "Rag. Sociale:", 3900},
+                                                            {980, "Indirizzo:", 3900},
+                                                            {990, "CAP:", 900},
+                                                            {1000, "Località:", 3900},
+                                                            {1010, "Provincia:", 600}};
+    riga = 1;
+    for (const auto& [indice, testo, larghezza] : vettore)
+        campo(p, indice, QString::fromUtf8(testo), E2, Y(riga++), C2 - E2, larghezza);
+    campo(p, 1120, QStringLiteral("Resa:"), E2, Y(6), C2 - E2, 600);
+    aiuto(p, 1120, C2 + 620, Y(6));
+    nuovoTxt(p, 1130, C2 + 960, Y(6), 2940);
+    campo(p, 1150, QStringLiteral("Trasporto:"), E2, Y(7), C2 - E2, 600);
+    aiuto(p, 1150, C2 + 620, Y(7));
+    nuovoTxt(p, 1160, C2 + 960, Y(7), 2940);
+    for (int i : {830, 840, 900, 910, 920, 930, 940, 970, 1020, 1030, 1040, 1050, 1140, 1170})
+        nascosto(p, i);
+}
+
+void frmPrvTest::costruisciNotaCliente(QWidget* p) {
+    for (int n = 0; n < 4; ++n)
+        campo(p, 1660 + 10 * n, QStringLiteral(":"), 60, Y(n), 2500, 5000);
+    auto* scadute = new QToolButton(p);
+    scadute->setObjectName(QStringLiteral("ComHlp_1610"));
+    scadute->setText(QStringLiteral("Scadenze non pagate..."));
+    scadute->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Posiziona(scadute, 60, Y(5), 2500, 330);
+    connect(scadute, &QToolButton::clicked, this, [this] { ComHlp_Click(1610); });
+    m_comHlp.insert(1610, scadute);
+}
+
+void frmPrvTest::costruisciDocOrig(QWidget* p) {
+    m_dbgDestin = new QTableView(p);
+    m_dbgDestin->setObjectName(QStringLiteral("dbgDestin"));
+    m_dbgDestin->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Posiziona(m_dbgDestin, 60, 60, 11280, 3000);
+    auto* vuoto = nuovaEtichetta(p, QStringLiteral("labDest"), QStringLiteral("Non ci sono documenti di destinazione"),
+                                 60, 3100, 11280);
+    vuoto->setAlignment(Qt::AlignCenter);
+}
+
+void frmPrvTest::costruisciTotali(QWidget* area) {
+    m_picTotPrz = new QFrame(area);
+    m_picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
+    static_cast<QFrame*>(m_picTotPrz)->setFrameShape(QFrame::StyledPanel);
+    Posiziona(m_picTotPrz, 60, 5220, 11535, 555);
+    const std::pair<int, const char*> totali[] = {{130, "Totale Spese"},       {140, "Totale Merce"},
+                                                  {278, "Ritenuta d'Acconto"}, {150, "Totale Imponibile"},
+                                                  {160, "Totale Iva"},         {170, "Totale Documento"}};
+    double x = 60;
+    constexpr double larghezza = 1900;
+    for (const auto& [indice, testo] : totali) {
+        auto* didascalia = nuovaEtichetta(m_picTotPrz, QStringLiteral("label1_%1").arg(indice),
+                                          QString::fromUtf8(testo), x, 15, larghezza, 240);
+        didascalia->setAlignment(Qt::AlignCenter);
+        auto* valore =
+            nuovaEtichetta(m_picTotPrz, QStringLiteral("lab_%1").arg(indice), QString(), x, 255, larghezza - 60, 270);
+        valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valore->setFrameShape(QFrame::Panel);
+        valore->setFrameShadow(QFrame::Sunken);
+        valore->setAutoFillBackground(true);
+        x += larghezza;
+    }
+    // the reference-currency total, hidden as designed
+    nuovaEtichetta(m_picTotPrz, QStringLiteral("label1_180"), QStringLiteral("Totale Mon. Rif."), 9600, 15, 1900)
+        ->hide();
+    nuovaEtichetta(m_picTotPrz, QStringLiteral("lab_180"), QString(), 9600, 255, 1840)->hide();
+    nascosto(m_picTotPrz, 278);
+}
+
+// ---- control makers ------------------------------------------------------------------------------------
+
+QLineEdit* frmPrvTest::nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(QStringLiteral("txt_%1").arg(indice));
+    Posiziona(t, x, y, larghezza, altezza);
+    t->installEventFilter(this);
+    return t;
+}
+
+QLabel* frmPrvTest::nuovaEtichetta(QWidget* padre, const QString& nome, const QString& testo, double x, double y,
+                                   double larghezza, double altezza) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    Posiziona(l, x, y, larghezza, altezza);
+    return l;
+}
+
+// A caption label1(n) and its text box txt(n) beside it.
+QLineEdit* frmPrvTest::campo(QWidget* padre, int indice, const QString& testo, double x, double y,
+                             double larghezzaEtichetta, double larghezza) {
+    nuovaEtichetta(padre, QStringLiteral("label1_%1").arg(indice), testo, x, y + 15, larghezzaEtichetta - 60, 270);
+    return nuovoTxt(padre, indice, x + larghezzaEtichetta, y, larghezza);
+}
+
+void frmPrvTest::nascosto(QWidget* padre, int indice) {
+    nuovoTxt(padre, indice, 0, 0, 300)->hide();
+}
+
+void frmPrvTest::aiuto(QWidget* padre, int indice, double x, double y) {
+    auto* b = new QToolButton(padre);
+    b->setObjectName(QStringLiteral("ComHlp_%1").arg(indice));
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    Posiziona(b, x, y, 330, 300);
+    connect(b, &QToolButton::clicked, this, [this, indice] { ComHlp_Click(indice); });
+    m_comHlp.insert(indice, b);
+}
+
+QCheckBox* frmPrvTest::casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza) {
+    auto* c = new QCheckBox(testo, padre);
+    c->setObjectName(QStringLiteral("che_%1").arg(indice));
+    c->setLayoutDirection(Qt::RightToLeft); // the caption stands before the box, as in the other fields
+    c->setTristate(true);
+    Posiziona(c, x, y, larghezza, 300);
+    connect(c, &QCheckBox::clicked, this, [this, indice] { che_Click(indice); });
+    c->installEventFilter(this);
+    m_che.insert(indice, c);
+    return c;
+}
+
+QComboBox* frmPrvTest::combo(QWidget* padre, int indice, const QStringList& voci, double x, double y,
+                             double larghezza) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QStringLiteral("cob_%1").arg(indice));
+    for (int i = 0; i < voci.size(); ++i)
+        c->addItem(voci[i], i);
+    c->setCurrentIndex(-1);
+    Posiziona(c, x, y, larghezza, 300);
+    connect(c, &QComboBox::activated, this, [this, indice] { Cob_Click(indice); });
+    m_cob.insert(indice, c);
+    return c;
+}
+
+// ---- accessors -----------------------------------------------------------------------------------------
+
+QLineEdit* frmPrvTest::txt(int indice) const {
+    return findChild<QLineEdit*>(QStringLiteral("txt_%1").arg(indice));
+}
+
+QLabel* frmPrvTest::lab(int indice) const {
+    return findChild<QLabel*>(QStringLiteral("lab_%1").arg(indice));
+}
+
+QLabel* frmPrvTest::label1(int indice) const {
+    return findChild<QLabel*>(QStringLiteral("label1_%1").arg(indice));
+}
+
+QLabel* frmPrvTest::Pannello(const QString& chiave) const {
+    return m_staMessaggi->findChild<QLabel*>(chiave);
+}
+
+QWidget* frmPrvTest::CampoTxt(int indice, bool appo) {
+    if (appo)
+        return nullptr;
+    return findChild<QWidget*>(QStringLiteral("txt_%1").arg(indice));
+}
+
+int frmPrvTest::indiceTxt(const QWidget* controllo) const {
+    if (!controllo || !controllo->objectName().startsWith(QLatin1String("txt_")))
+        return -1;
+    bool ok = false;
+    const int indice = controllo->objectName().mid(4).toInt(&ok);
+    return ok ? indice : -1;
+}
+
+} // namespace quote_header

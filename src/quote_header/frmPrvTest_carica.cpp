@@ -1,0 +1,368 @@
+// The header window's load and unload.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+
+#include "AperturaFinestre.h"
+#include "ErroreCorrente.h"
+#include "ErroreEsecuzione.h"
+#include "Decodifica.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+#include "Ini.h"
+#include "ListaSchedaTestata.h"
+#include "MenuClient.h"
+#include "MenuComandi.h"
+#include "PaginaSchedaTestata.h"
+#include "ParametriMenu.h"
+#include "RegistrazioneTestata.h"
+#include "RegistroFinestre.h"
+#include "Schermo.h"
+#include "Transazioni.h"
+#include "UtilGenerali.h"
+#include "ValoriTestata.h"
+#include "Varianti.h"
+#include "frmMsgCom.h"
+#include "frmPrvTest.h"
+
+namespace quote_header {
+
+namespace {
+
+QString Personale(const char* sezione, const char* chiave, const QVariant& predefinito = QString()) {
+    return shell::LeggiParPers(QString::fromLatin1(sezione), QString::fromLatin1(chiave), predefinito).toString();
+}
+
+bool Uguale(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// "width;left" (or "height;top") of the INI: without ";" the whole value is the size and the place is 0.
+void Geometria(const char* chiave, long& dimensione, long& posizione) {
+    QString valore;
+    shell::LeggiIni(QStringLiteral("Configurazioni"), QString::fromLatin1(chiave), QStringLiteral("0"), valore);
+    const int separatore = valore.indexOf(QLatin1Char(';'));
+    if (separatore >= 0) {
+        posizione = ggUtil().ValoreLong(valore.mid(separatore + 1).trimmed());
+        dimensione = ggUtil().ValoreLong(valore.left(separatore).trimmed());
+    } else {
+        posizione = 0;
+        dimensione = ggUtil().ValoreLong(valore.trimmed());
+    }
+}
+
+// True when this workstation's terminal name is one of the ";"-list.
+bool TerminaleInElenco(const QString& elenco) {
+    auto* menu = shell::globali().ggMenuClient;
+    const QString terminale = menu ? menu->NomeTerminale() : QString();
+    int inAmmessi = 0, inNegati = 0;
+    return !shell::LoginAbilitato(terminale, QString(), elenco, inAmmessi, inNegati);
+}
+
+// A level-window setting read first under "Livelli", then under "Preventivi" with the first value as default.
+bool DoppioSN(const char* sezione, const char* chiave, const char* predefinito) {
+    const QString primo = Personale(sezione, chiave, QString::fromLatin1(predefinito));
+    return Uguale(Personale("Preventivi", chiave, primo), "S");
+}
+
+} // namespace
+
+ValoriTestata& valoriTestata() {
+    static ValoriTestata valori;
+    return valori;
+}
+
+util::ControllerFinestra* frmPrvTest::ogCtrlSch() {
+    return Scheda();
+}
+
+PaginaSchedaTestata* frmPrvTest::Scheda() {
+    if (!m_ctrl && !m_mbInChiusura)
+        m_ctrl = std::make_unique<PaginaSchedaTestata>();
+    return m_ctrl.get();
+}
+
+QWidget* frmPrvTest::FinestraLista() const {
+    return m_lista ? m_lista->Finestra() : nullptr;
+}
+
+void frmPrvTest::Carica() {
+    // 1.
+    setProperty("HelpContextID", 31900);
+    try {
+        // 2.
+        Geometria("PreDettLarg", olFormDettWidth, olFormDettLeft);
+        Geometria("PreDettAlt", olFormDettHeight, olFormDettTop);
+        // 3.
+        m_picEvid->show();
+        m_msCaptionIniziale = windowTitle();
+        m_miLoadOk = -1;
+        m_msComandoInCorso.clear();
+        // 4.
+        leggiImpostazioni();
+        // 5.
+        util::ImpostaFormCarica(*this, VERO, FALSO, FALSO, 0, FALSO, 0, VERO, FALSO, VERO);
+        // 6.
+        auto& g = shell::globali();
+        m_miChiudiDaCtrl = 0;
+        m_miTxtAttivo = -1;
+        olPosDett = -1;
+        miInDett = -1;
+        m_mbInChiusura = false;
+        m_mbComandoInCorso = false;
+        m_mlColoreStato = UtilGenerali::ColoreSfondo(lab(110));
+        m_mlColoreDicIntenti = UtilGenerali::ColoreSfondo(label1(310));
+        label1(180)->setText(g.gsMonetaDitta.compare(g.gsCodLira, Qt::CaseInsensitive) != 0
+                                 ? QStringLiteral("Totale in Euro:")
+                                 : QStringLiteral("Totale in Lire:"));
+        // 7. - 10.
+        impostaScheda();
+        // 11. The visible twins take the length of their stored boxes.
+        for (int visibile = 0; visibile < m_miTxtNascosto.size(); ++visibile)
+            if (m_miTxtNascosto[visibile] != 0)
+                txt(visibile)->setMaxLength(txt(m_miTxtNascosto[visibile])->maxLength());
+        // 12.
+        Scheda()->ImpostaOpzioneCampi(0);
+        Scheda()->ImpostaBarraComandi(g.gsDimIcone, m_barra);
+        // 13.
+        if (valoriTestata().gbDisabTermVisPrz)
+            m_picTotPrz->hide();
+        // 14.
+        util::CompletaFormCarica(*this, VERO, FALSO, FALSO, 0, FALSO, 0, FALSO, VERO);
+        // 15.
+        SistemaPagina(0, false);
+        // 16. The images of "Dettaglio", "Spese" and "Stampa" are given with the toolbar.
+        // 17.
+        Scheda()->AvviaPagina(0);
+        mostraStato();
+        // 18.
+        m_miLoadOk = 1;
+    } catch (const std::exception&) {
+        shell::ErroreAlMenu(QVariant(), QVariant(), m_msCaptionIniziale + QLatin1Char('\n'), QString());
+        shell::globali().gbChiusuraDaMenu = true;
+        m_miLoadOk = -1;
+    }
+}
+
+void frmPrvTest::leggiImpostazioni() {
+    auto& g = shell::globali();
+    auto& v = valoriTestata();
+    Impostazioni& s = m_imp;
+    s.msVarPrvDesc = Personale("AbPrv", "VarPrvDesc");
+    s.miPosPicLiv = ggUtil().ValoreInteger(Personale("Livelli", "PosPicLiv", QStringLiteral("4")));
+    if (s.miPosPicLiv < 0 || s.miPosPicLiv > 4)
+        s.miPosPicLiv = 4;
+    s.miCodBarLunArt = ggUtil().ValoreInteger(Personale("Livelli", "CodBarLunArt", QStringLiteral("7")));
+    if (s.miCodBarLunArt <= 0)
+        s.miCodBarLunArt = 7;
+    s.msLiv1VertOriz = Personale("Livelli", "Liv1VertOriz", QStringLiteral("O"));
+    if (!Uguale(s.msLiv1VertOriz, "V"))
+        s.msLiv1VertOriz = QStringLiteral("O");
+    v.gsQtaDef = Personale("Preventivi", "QtaDef");
+    v.gbDisabTermPrz = TerminaleInElenco(Personale("Preventivi", "DisabTermPrz"));
+    v.gbDisabTermVisPrz = TerminaleInElenco(Personale("Preventivi", "DisabTermVisPrz"));
+    s.msCodIvaDef = Personale("Preventivi", "CodIvaDef");
+    s.msInizioAvvisoCliente = Personale("Note", "InizioAvvisoCliente");
+    s.miRidPercAgenti = ggUtil().ValoreInteger(Personale("Tutti", "RidPercAgenti", static_cast<qint16>(-1)));
+    s.msNumDecQta = ggUtil().MascheraNumero(0, g.giNumDecQta, QStringLiteral("0"), true, QStringLiteral("#,##0"), 0,
+                                            QString(), QStringLiteral("^"));
+    s.mbCercaListBase = Uguale(Personale("Tutti", "CercaListBase", QStringLiteral("N")), "S");
+    s.msListBase = shell::LeggiParMenu(QStringLiteral("Mag.ListinoPrincipale")).toString();
+    s.msListBaseIvato.clear();
+    if (!s.msListBase.trimmed().isEmpty()) {
+        QVariant ivato;
+        util::DecodCodiceValore(QStringLiteral("Listino"), s.msListBase, ivato, QVariant(), 0, 8,
+                                QStringLiteral("Ivato"));
+        s.msListBaseIvato = ivato.toString();
+    }
+    s.msCauzAttNoSconti = Personale("Articoli", "CauzAttNoSconti", QStringLiteral("N"));
+    s.msClasseRegConf = Personale("Conferim", "ClasseRegConf");
+    s.miGestFoldIns = ggUtil().ValoreInteger(Personale("Preventivi", "GestFoldIns", static_cast<qint16>(-1)));
+    leggiOrdineInserimento();
+    s.msDettOrdIns = Personale("Preventivi", "DettOrdIns");
+    s.msDettOrdInsTab = Personale("Preventivi", "DettOrdInsTab");
+    s.msDettOrdCol = Personale("Preventivi", "DettOrdCol");
+    const QString t = g.gsTabDett;
+    s.msColStdNome = {t + QStringLiteral(".UM"),        t + QStringLiteral(".Qta"),
+                      t + QStringLiteral(".QtaEvasa"),  t + QStringLiteral(".ValUnitario"),
+                      t + QStringLiteral(".ValTotale"), t + QStringLiteral(".ScontoTot")};
+    s.msColStdAs = {QStringLiteral("UM"),           QStringLiteral("Quantità"),   QStringLiteral("QtaEvasa"),
+                    QStringLiteral("Prz_Unitario"), QStringLiteral("Prz_Totale"), QStringLiteral("Sconto")};
+    s.msDettOrdColTest = Personale("Preventivi", "DettOrdColTest");
+    if (s.msDettOrdColTest.trimmed().isEmpty())
+        s.msDettOrdColTest = s.msDettOrdCol;
+    s.msMagaNoGiac = Personale("Tutti", "MagaNoGiac");
+    if (!s.msMagaNoGiac.isEmpty() && !s.msMagaNoGiac.endsWith(QLatin1Char(',')))
+        s.msMagaNoGiac += QLatin1Char(',');
+    s.msOrdineLista = Personale("Preventivi", "ListaOrdin");
+    s.mbSpesaClieAutom = Uguale(Personale("Fatture", "SpesaClieAutom", QStringLiteral("N")), "S");
+    s.mbLivGestTab = DoppioSN("Livelli", "GestTab", "S");
+    s.mbLivelliInsGest = DoppioSN("Livelli", "NuovoGest", "S");
+    s.mbCodBarLostFocusSalva = DoppioSN("CodBar", "CodBarSalva", "N");
+    try {
+        s.mbPdcDicIntenti = shell::EsisteCampo(g.gsTabTesta, QStringLiteral("PdcDicIntenti"), g.gsConnPrimaria);
+    } catch (const std::exception&) {
+        s.mbPdcDicIntenti = false; // the schema check answers false on any failure
+    }
+    s.mbDicIntentiValDef = !Uguale(Personale("Preventivi", "DicIntentiValDef", QStringLiteral("S")), "N");
+    s.msDicIntentiCalcRes = Personale("Preventivi", "DicIntentiCalcRes");
+    if (s.msDicIntentiCalcRes.trimmed().isEmpty())
+        s.msDicIntentiCalcRes = Personale("Tutti", "DicIntentiCalcRes", QStringLiteral("O"));
+}
+
+// The personal order of the boxes in insert state: "GestOrdIns" names the boxes, else "GestOrdInsTab" names
+// their tab positions. An item that names no box ends the load.
+void frmPrvTest::leggiOrdineInserimento() {
+    Impostazioni& s = m_imp;
+    s.miOrdInsTxt.clear();
+    s.miOrdInsTabOrig.clear();
+    s.miOrdInsSeq.clear();
+    QString elenco = Personale("Preventivi", "GestOrdIns");
+    const bool perIndice = !elenco.trimmed().isEmpty();
+    if (!perIndice)
+        elenco = Personale("Preventivi", "GestOrdInsTab");
+    s.mbOrdIns = !elenco.trimmed().isEmpty();
+    if (!s.mbOrdIns)
+        return;
+    QStringList voci;
+    const int n = ggUtil().DividiTesto(elenco, QStringLiteral(","), voci);
+    QMap<int, int> perTab; // designed tab position -> box index
+    if (!perIndice)
+        for (QLineEdit* box : findChildren<QLineEdit*>())
+            if (const int i = indiceTxt(box); i >= 0)
+                perTab.insert(util::PosizioneTab(*this, box), i);
+    for (int i = 0; i < n; ++i) {
+        const int valore = ggUtil().ValoreInteger(voci.value(i + 1));
+        s.miOrdInsTxt << (perIndice ? valore : perTab.value(valore, valore));
+    }
+    for (int indice : s.miOrdInsTxt) {
+        QWidget* box = CampoTxt(indice, false);
+        if (!box)
+            throw ErroreEsecuzione(9, QStringLiteral("Indice non compreso nell'intervallo"),
+                                   QStringLiteral("GestOrdIns"));
+        s.miOrdInsTabOrig << util::PosizioneTab(*this, box);
+    }
+    s.miOrdInsSeq << util::OrdinaTestiTab(-1, *this, s.miOrdInsTxt);
+    for (int i = 1; i < s.miOrdInsTxt.size(); ++i) {
+        QWidget* precedente = CampoTxt(s.miOrdInsTxt.value(s.miOrdInsSeq.value(i - 1)), false);
+        s.miOrdInsSeq << util::OrdinaTestiTab(util::PosizioneTab(*this, precedente), *this, s.miOrdInsTxt);
+    }
+}
+
+// Steps 7 to 10 of the load: the page controller's set-up, the field registration and the quote list.
+void frmPrvTest::impostaScheda() {
+    auto& g = shell::globali();
+    PaginaSchedaTestata& c = *Scheda();
+    c.ImpostaFinestra(this);
+    c.ImpostaConnessione(g.ggGestConn, g.gsConnPrimaria);
+    c.ImpostaTabella(g.gsTabTesta);
+    c.ImpostaOpzioneIniziale(0);
+    c.ImpostaNumeroOpzione(18);
+    c.ImpostaSuggerimentoChiave(QStringLiteral("\nImpostare a 0 il numero riferimento per inserire"));
+    for (int op : {16, 5, 7, 9, 4, 25})
+        c.AbilitaAggancio(op, true);
+    c.ImpostaErroriRipetibili(QStringLiteral("3022,3146,"));
+    for (int op : {12, 8, 1, 27, 17, 3})
+        c.AbilitaAggancio(op, true);
+
+    DatiRegistrazione dati;
+    dati.mbPdcDicIntenti = m_imp.mbPdcDicIntenti;
+    dati.msCodIvaDef = m_imp.msCodIvaDef;
+    RegistraCampiTestata(c, *this, dati);
+    m_miAnnoMag = dati.miAnnoMag;
+    m_miTxtNascosto = dati.miTxtNascosto;
+
+    c.ImpostaControlloNumero(txt(10));
+    c.ImpostaControlloData(txt(30));
+    c.ImpostaAreaTestata(m_picTest);
+    c.ImpostaAreaDettaglio(m_picDett);
+    c.ImpostaColoreTesto(g.glColoreTesto);
+    c.ImpostaColoreDisabilitato(g.glColoreGrigio);
+    c.ImpostaColoreErrore(g.glColoreErrore);
+    c.ImpostaColoreSfondo(g.glColoreSfondo);
+    c.ImpostaOpzioneUno(1);
+
+    m_lista = std::make_unique<ListaSchedaTestata>(this);
+    m_lista->Crea(m_imp.msOrdineLista, osKeySec);
+    FinestraListaScheda* lista = m_lista->Finestra() ? m_lista.get() : nullptr;
+    c.ImpostaFinestraLista(this, g.ggGestConn, g.gsConnPrimaria, lista);
+    valoriTestata().frmPrvTestLis = m_lista->Finestra();
+}
+
+void frmPrvTest::closeEvent(QCloseEvent* evento) {
+    bool annulla = false;
+    scarica(annulla);
+    if (annulla)
+        evento->ignore();
+    else
+        evento->accept();
+}
+
+void frmPrvTest::scarica(bool& annulla) {
+    try {
+        // 1.
+        if (m_miLoadOk == 1) {
+            if (m_miChiudiDaCtrl == 0) {
+                QWidget* attivo = focusWidget();
+                const int indice = indiceTxt(attivo);
+                m_msCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
+                if (indice >= 0)
+                    txt_LostFocus(indice);
+                else
+                    m_miTxtAttivo = -1;
+            }
+            annulla = m_ctrl && !m_ctrl->PuoChiudere();
+        }
+        // 2.
+        if (!annulla) {
+            auto& registro = shell::finestre();
+            if (const int i = registro.IndiceForm(QStringLiteral("frmInElab")); i >= 0)
+                registro.Scarica(registro.Finestra(i));
+            valoriTestata().frmPrvTestLis = nullptr;
+            if (QWidget* lista = FinestraLista(); lista && registro.Finestre().contains(lista))
+                registro.Scarica(lista);
+            m_lista.reset();
+            // The controller may be running the command that closes the window: it goes once that returned.
+            if (PaginaSchedaTestata* ctrl = m_ctrl.release())
+                QTimer::singleShot(0, QCoreApplication::instance(), [ctrl] { delete ctrl; });
+            m_mbInChiusura = true;
+            if (m_miLoadOk == 1) {
+                QWidget* finestra = this;
+                shell::UscitaMaschera(finestra, 1);
+            }
+        } else if (m_msCtrlAttivo == QLatin1String("txt")) {
+            if (const int indice = indiceTxt(focusWidget()); indice >= 0)
+                txt_GotFocus(indice);
+        }
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+    // 3.
+    m_miChiudiDaCtrl = 0;
+}
+
+void frmPrvTest::ChiudiFrm() {
+    m_miChiudiDaCtrl = 1;
+    if (shell::finestre().Finestre().contains(this))
+        shell::finestre().Scarica(this);
+    else
+        close();
+    m_miChiudiDaCtrl = 0;
+}
+
+void frmPrvTest::MenuFrm() {
+    shell::TornaAlMenuPrg();
+}
+
+void frmPrvTest::PassaA() {
+    // The menu switches to this window: its caption, its name and its key.
+    if (auto* menu = shell::globali().ggMenuClient)
+        menu->InviaComandoMenu(
+            QStringLiteral("AttivaFinestra"), QStringLiteral("Tutti"),
+            QStringList{QStringLiteral("Gestione Preventivi"), QStringLiteral("frmPrVTest"), osKeySec});
+}
+
+} // namespace quote_header

@@ -1,0 +1,272 @@
+// The header window's command entry, pages, keys, check boxes and buttons.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+#include "CodiciTasti.h"
+#include "ControlliCampo.h"
+#include "Globali.h"
+#include "MenuComandi.h"
+#include "PaginaSchedaTestata.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+#include "frmPrvTest.h"
+
+namespace quote_header {
+
+namespace {
+
+bool Uguale(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void frmPrvTest::ButtonComando(const QString& psKey) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (!ctrl)
+        return;
+    // 1.
+    if (ctrl->StatoPagina() != 3 && Uguale(psKey, "Duplica") && !ConfermaDupl())
+        return;
+    // 2. A value being typed is checked and decoded before the controller acts.
+    const int indice = indiceTxt(focusWidget());
+    if (indice >= 0) {
+        m_msCtrlAttivo = QStringLiteral("txt");
+        m_msComandoInCorso = psKey;
+        txt_LostFocus(indice);
+        m_miTxtAttivo = indice;
+        m_msComandoInCorso.clear();
+    } else {
+        m_msCtrlAttivo = focusWidget() ? focusWidget()->objectName() : QString();
+        m_miTxtAttivo = -1;
+    }
+    // 3. - 4.
+    const int statoPrima = ctrl->StatoPagina();
+    m_mbComandoInCorso = true;
+    ctrl->EseguiComandoPagina(psKey);
+    if (m_mbInChiusura)
+        return; // the command closed the window
+    // 5. - 6.
+    if (Uguale(psKey, "Stampa")) {
+        StampaDoc();
+    } else if (Uguale(psKey, "Spese")) {
+        GestSpese();
+        return;
+    } else if (Uguale(psKey, "Dettaglio") || (ctrl->StatoPagina() == 1 && statoPrima == 2)) {
+        GestDettaglio(false, 0);
+        return;
+    }
+    // 7.
+    QApplication::restoreOverrideCursor();
+    if (!m_mbInChiusura)
+        m_timCtrlSch->start();
+}
+
+void frmPrvTest::tolCtrlSch_ButtonClick(QAction* azione) {
+    ButtonComando(azione->objectName());
+}
+
+// Deferred focus restore: the box the command left gets its enter-field look back.
+void frmPrvTest::timCtrlSch_Timer() {
+    m_mbComandoInCorso = false;
+    m_timCtrlSch->stop();
+    if (m_miTxtAttivo < 0)
+        return;
+    const int indice = indiceTxt(focusWidget());
+    if (m_msCtrlAttivo == QLatin1String("txt") && QApplication::activeWindow() == this && indice == m_miTxtAttivo)
+        txt_GotFocus(indice);
+    m_msCtrlAttivo.clear();
+    m_miTxtAttivo = -1;
+}
+
+void frmPrvTest::TasPagine_Click(int indice) {
+    if (indice < 0 || indice == m_miPaginaCorrente)
+        return;
+    m_miPaginaCorrente = indice;
+    setFocus(Qt::OtherFocusReason);
+    SistemaPagina(m_miPaginaCorrente, true);
+}
+
+void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
+    QWidget* pagina = m_pagine.value(piCorrente);
+    if (!pagina)
+        return;
+    // 1.
+    pagina->setEnabled(true);
+    // 3. The page fills the tab strip's client area.
+    const QRect cornice = m_cornicePagine->geometry();
+    const int margine = Twips::InPixel(60);
+    const int alto = m_tasPagine->geometry().bottom() + 1 + margine;
+    pagina->setGeometry(cornice.left() + margine, alto, cornice.width() - 2 * margine,
+                        cornice.bottom() - alto - margine);
+    // 4.
+    if (piCorrente == 5)
+        MostraDocDestin();
+    // 5.
+    pagina->setAutoFillBackground(true);
+    pagina->raise();
+    pagina->show();
+    // 6. Only the page shown takes input; the others stay behind it.
+    for (int i = 0; i < m_pagine.size(); ++i)
+        if (i != piCorrente) {
+            m_pagine[i]->setEnabled(false);
+            m_pagine[i]->hide();
+        }
+    // 2. (once the page is shown, so that its first field can take the focus)
+    if (pbSetFocus) {
+        QWidget* primo = nullptr;
+        switch (piCorrente) {
+        case 0:
+            primo = txt(200)->isEnabled() ? txt(200) : txt(220);
+            break;
+        case 1:
+            primo = txt(400);
+            break;
+        case 2:
+            primo = txt(600); // the hidden twin of che(600): the focus stays where it was
+            break;
+        case 3:
+            primo = txt(800);
+            break;
+        case 4:
+            primo = txt(1660);
+            break;
+        default:
+            primo = m_dbgDestin;
+            break;
+        }
+        if (primo && primo->isVisibleTo(this) && primo->isEnabled())
+            ggUtil().MettiFuoco(primo);
+    }
+    // 7.
+    const bool vuoto = ggUtil().EVuoto(txt(110), 8);
+    AbilDisabVariaz(vuoto, !vuoto);
+    // 8. The red marker under the selected tab.
+    if (m_tasPagine->currentIndex() != piCorrente) {
+        const QSignalBlocker blocco(m_tasPagine);
+        m_tasPagine->setCurrentIndex(piCorrente);
+    }
+    const QRect scheda = m_tasPagine->tabRect(piCorrente).translated(m_tasPagine->pos());
+    m_picEvid->setGeometry(scheda.left(), scheda.bottom() + 1 - Twips::InPixel(25), scheda.width(), Twips::InPixel(50));
+    m_picEvid->raise();
+}
+
+void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
+    // 1.
+    if (KeyCode == 120 && Shift == 0) {
+        shell::CambiaTipoRicerca();
+        return;
+    }
+    // 2. Alt+1 to Alt+6 choose a page while the key strip takes input.
+    if (Shift == 4 && KeyCode >= 49 && KeyCode <= 54) {
+        PaginaSchedaTestata* ctrl = Scheda();
+        if (ctrl && ctrl->AreaTestata() && ctrl->AreaTestata()->isEnabled()) {
+            m_tasPagine->setCurrentIndex(KeyCode - 49);
+            KeyCode = 0;
+        }
+    }
+    // 3.
+    if (util::GestisciTastiForm(KeyCode, Shift, *this, false, true) > 0)
+        return;
+    // 4.
+    QString parola;
+    if (Shift == 4 && KeyCode == 69)
+        parola = QStringLiteral("Dettaglio");
+    else if (Shift == 4 && KeyCode == 88)
+        parola = QStringLiteral("Spese");
+    else if (KeyCode == 121 && Shift == 0) {
+        parola = QStringLiteral("Dettaglio");
+        KeyCode = 0;
+    }
+    // 5.
+    QString tasto;
+    util::TastiNavigazione(KeyCode, Shift, *this, VERO, FALSO, FALSO, FALSO, parola, tasto);
+}
+
+void frmPrvTest::Form_KeyPress(int& KeyAscii) {
+    KeyAscii = util::FiltraTasto(KeyAscii);
+}
+
+// A click ticks or clears the box ("S" or "N" in its stored twin); grey only comes from Delete or a right click.
+void frmPrvTest::che_Click(int indice) {
+    QCheckBox* c = che(indice);
+    QLineEdit* gemello = txt(indice);
+    if (!c || !gemello)
+        return;
+    if (indice != 100 && indice != 190 && indice != 210 && indice != 235 && indice != 280 && indice != 600)
+        return;
+    const bool spuntata = gemello->text().compare(QLatin1String("S"), Qt::CaseInsensitive) != 0;
+    c->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
+    gemello->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+// In a search a box may be left grey: no condition on that flag.
+void frmPrvTest::che_Grigio(int indice) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (!ctrl || ctrl->StatoPagina() != 0)
+        return;
+    che(indice)->setCheckState(Qt::PartiallyChecked);
+    if (QLineEdit* gemello = txt(indice))
+        gemello->clear();
+}
+
+void frmPrvTest::ComAnno_Click(int indice) {
+    QLineEdit* anno = txt(20);
+    const auto& g = shell::globali();
+    if (ggUtil().EVuoto(anno, 8) || UtilGenerali::ColoreSfondo(anno) == g.glColoreErrore) {
+        anno->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (!ctrl)
+        return;
+    ctrl->CampiPagina(QStringLiteral("Anno")).oiKeyFisso = 2;
+    ButtonComando(indice == 0 ? QStringLiteral("Inizio") : QStringLiteral("Fine"));
+    if (PaginaSchedaTestata* ancora = Scheda())
+        ancora->CampiPagina(QStringLiteral("Anno")).oiKeyFisso = 0;
+}
+
+void frmPrvTest::ComHlp_Click(int indice) {
+    if (indice == 1610) {
+        MostraScad(false);
+        return;
+    }
+    shell::RichiamaKeyUp(*this, indice, 113);
+}
+
+void frmPrvTest::dbgDett_DblClick() {
+    const QModelIndex corrente = m_dbgDett->currentIndex();
+    if (corrente.isValid())
+        olPosDett = corrente.row();
+    ButtonComando(QStringLiteral("Dettaglio"));
+}
+
+bool frmPrvTest::eventFilter(QObject* oggetto, QEvent* evento) {
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (const int indice = indiceTxt(w); indice >= 0) {
+        if (evento->type() == QEvent::FocusIn)
+            txt_GotFocus(indice);
+        else if (evento->type() == QEvent::FocusOut)
+            txt_LostFocus(indice);
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        const int indice = c->objectName().mid(4).toInt();
+        if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
+            che_Grigio(indice);
+        else if (evento->type() == QEvent::MouseButtonPress &&
+                 static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton)
+            che_Grigio(indice);
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+} // namespace quote_header
