@@ -14,7 +14,7 @@ using ::TipoColonna;
 struct Colonna {
     QString nome;
     TipoColonna tipo;
-    int dimensione = 0; // characters, for Codice and Testo
+    int dimensione = 0;  // characters, for Codice and Testo
     QString predefinito; // a flag's value for rows written without it ("N"); blank: none
 
     // The same column with a value for rows written without it.

@@ -13,7 +13,9 @@ namespace documents {
 
 namespace {
 
-void eseguiCancellazione(const QString& sql) { Gestore().EseguiSql(shell::globali().gsConnPrimaria, sql); }
+void eseguiCancellazione(const QString& sql) {
+    Gestore().EseguiSql(shell::globali().gsConnPrimaria, sql);
+}
 
 void eliminaRighe(const QVariant& tabella, qint16 anno, qint32 numero, const QString& colonnaChiave) {
     const QString nome = TabellaAmmessa(tabella);
@@ -38,8 +40,7 @@ void eliminaFatAccum(qint16 anno, qint32 numero) {
 }
 
 // Runs `azione`; answers 0, or the suite number of its error after the error box.
-template <typename F>
-long conErrore(F azione) {
+template <typename F> long conErrore(F azione) {
     try {
         azione();
         return 0;

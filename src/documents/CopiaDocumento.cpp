@@ -21,10 +21,9 @@ int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, q
             return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") +
                    u.LetteraleSql(numero, 3);
         };
-        const QString hOrig = rs.ApriRecordset(gc, conn, QString(),
-                                               QStringLiteral("Select * from ") + origine +
-                                                   filtro(annoOrigine, numeroOrigine),
-                                               false, 4);
+        const QString hOrig =
+            rs.ApriRecordset(gc, conn, QString(),
+                             QStringLiteral("Select * from ") + origine + filtro(annoOrigine, numeroOrigine), false, 4);
         if (rs.RecordsetVuoto(hOrig))
             return 0;
         const QString hDest = rs.ApriRecordset(

@@ -20,7 +20,6 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
 // stock hooks instead). Any failure rolls the transaction back: the stored rows stay as they were, the
 // working tables keep the edited rows and the lock row stays, in "B" or "I", so the document is refused until
 // it is cleared. Answers true when the write-back completed; false after a message. Never throws.
-bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias,
-                       bool aggiornaMovimenti);
+bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias, bool aggiornaMovimenti);
 
 } // namespace documents

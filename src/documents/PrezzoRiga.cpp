@@ -37,9 +37,9 @@ public:
     double fattore = 1;
     bool lire = false; // the document is in the Lira code: amounts from the "...Lire" columns
 
-    QString prezzo;                         // the found price as text, empty when none
-    QString sconto;                         // the list discount
-    QString modo = QStringLiteral("M");     // the discount mode
+    QString prezzo;                     // the found price as text, empty when none
+    QString sconto;                     // the list discount
+    QString modo = QStringLiteral("M"); // the discount mode
     QString ivatoEffettivo = QStringLiteral("N");
 
     QString Apri(const QString& sql) {
@@ -54,10 +54,10 @@ public:
     std::optional<QString> PrezzoFornitore(const QString& conto) {
         QString gruppo, mastro, cnt;
         DividiConto(conto, gruppo, mastro, cnt);
-        const QString h = Apri(QStringLiteral("SELECT * FROM ArticoliFor WHERE Articolo = ") + Lit(articolo) +
-                               filtroLivelli + QStringLiteral(" AND GruppoFor = ") + Lit(gruppo) +
-                               QStringLiteral(" AND MastroFor = ") + Lit(mastro) + QStringLiteral(" AND ContoFor = ") +
-                               Lit(cnt));
+        const QString h =
+            Apri(QStringLiteral("SELECT * FROM ArticoliFor WHERE Articolo = ") + Lit(articolo) + filtroLivelli +
+                 QStringLiteral(" AND GruppoFor = ") + Lit(gruppo) + QStringLiteral(" AND MastroFor = ") + Lit(mastro) +
+                 QStringLiteral(" AND ContoFor = ") + Lit(cnt));
         if (rs.RecordsetVuoto(h) || !StessoCodice(Testo(h, QStringLiteral("UltUM")), um))
             return std::nullopt;
         const auto& g = shell::globali();
@@ -76,11 +76,11 @@ public:
         if (listino.trimmed().isEmpty())
             return;
         ivatoEffettivo = listinoIvato;
-        const QString promo = Apri(QStringLiteral("SELECT * FROM ArtLisPromozioni WHERE Articolo = ") + Lit(articolo) +
-                                   QStringLiteral(" AND Listino = ") + Lit(listino) + filtroLivelli +
-                                   QStringLiteral(" AND DataInizioProm <= ") + dataLit +
-                                   QStringLiteral(" AND DataFineProm >= ") + dataLit +
-                                   QStringLiteral(" ORDER BY DataInizioProm DESC LIMIT 1"));
+        const QString promo =
+            Apri(QStringLiteral("SELECT * FROM ArtLisPromozioni WHERE Articolo = ") + Lit(articolo) +
+                 QStringLiteral(" AND Listino = ") + Lit(listino) + filtroLivelli +
+                 QStringLiteral(" AND DataInizioProm <= ") + dataLit + QStringLiteral(" AND DataFineProm >= ") +
+                 dataLit + QStringLiteral(" ORDER BY DataInizioProm DESC LIMIT 1"));
         if (!rs.RecordsetVuoto(promo)) {
             util::AvvisoPromozione(rs, promo);
             modo = UgualeA(Testo(promo, QStringLiteral("ScontoClie")), "S") ? QStringLiteral("Q") : QStringLiteral("P");
@@ -90,15 +90,16 @@ public:
             return;
         }
         // Columns of both tables are named "Table.Col" so the record-set answers each by its table.
-        const QString h = Apri(
-            QStringLiteral("SELECT ArtListini.Prezzo, ArtListini.PrezzoLire, "
-                           "ArtListini.ScoSomSost AS \"ArtListini.ScoSomSost\", ArtListini.Sconto AS \"ArtListini.Sconto\", "
-                           "Listini.ScoSomSost AS \"Listini.ScoSomSost\", Listini.Sconto AS \"Listini.Sconto\" "
-                           "FROM ArtListini LEFT JOIN Listini ON ArtListini.Listino = Listini.Listino "
-                           "WHERE ArtListini.Articolo = ") +
-            Lit(articolo) + QStringLiteral(" AND ArtListini.Listino = ") + Lit(listino) + filtroLivelli +
-            QStringLiteral(" AND ArtListini.DataInizio <= ") + dataLit +
-            QStringLiteral(" ORDER BY ArtListini.DataInizio DESC LIMIT 1"));
+        const QString h =
+            Apri(QStringLiteral(
+                     "SELECT ArtListini.Prezzo, ArtListini.PrezzoLire, "
+                     "ArtListini.ScoSomSost AS \"ArtListini.ScoSomSost\", ArtListini.Sconto AS \"ArtListini.Sconto\", "
+                     "Listini.ScoSomSost AS \"Listini.ScoSomSost\", Listini.Sconto AS \"Listini.Sconto\" "
+                     "FROM ArtListini LEFT JOIN Listini ON ArtListini.Listino = Listini.Listino "
+                     "WHERE ArtListini.Articolo = ") +
+                 Lit(articolo) + QStringLiteral(" AND ArtListini.Listino = ") + Lit(listino) + filtroLivelli +
+                 QStringLiteral(" AND ArtListini.DataInizio <= ") + dataLit +
+                 QStringLiteral(" ORDER BY ArtListini.DataInizio DESC LIMIT 1"));
         if (rs.RecordsetVuoto(h))
             return;
         prezzo = Formatta(Campo(h, lire ? QStringLiteral("PrezzoLire") : QStringLiteral("Prezzo")), decimali);
@@ -114,8 +115,9 @@ public:
         const auto& g = shell::globali();
         if (!lire && !StessoCodice(moneta, g.gsCodEuro))
             return;
-        const QString h = Apri(QStringLiteral("SELECT * FROM ArticoliCosti WHERE Anno = ") + u.LetteraleSql(int(annoMag), 2) +
-                               QStringLiteral(" AND Articolo = ") + Lit(articolo) + filtroLivelli);
+        const QString h =
+            Apri(QStringLiteral("SELECT * FROM ArticoliCosti WHERE Anno = ") + u.LetteraleSql(int(annoMag), 2) +
+                 QStringLiteral(" AND Articolo = ") + Lit(articolo) + filtroLivelli);
         if (rs.RecordsetVuoto(h))
             return;
         const bool ultimo = UgualeA(tipoImporto, "U");
@@ -128,10 +130,10 @@ public:
 
 QVariant CercaPrezzoRiga(const QString& tipoImporto, const QString& tipoConto, const QString& conto, qint16 annoMag,
                          const QString& articolo, const QString& listino, const QString& listinoIvato,
-                         const QString& documentoIvato, const QVariant& dataRif, const QString& moneta,
-                         qint16 decimali, double fattoreConv, const QString& um, double aliquotaIva,
-                         QString& scontoListino, QString& modoSconto, const QVariant& schemaLivelli,
-                         const QVariant& livello1, const QVariant& livello2) {
+                         const QString& documentoIvato, const QVariant& dataRif, const QString& moneta, qint16 decimali,
+                         double fattoreConv, const QString& um, double aliquotaIva, QString& scontoListino,
+                         QString& modoSconto, const QVariant& schemaLivelli, const QVariant& livello1,
+                         const QVariant& livello2) {
     try {
         const auto& g = shell::globali();
         Ricerca r;

@@ -16,9 +16,9 @@ namespace documents {
 // notice. Any error is shown in the error box and answers an empty text, the out values left as they were.
 QVariant CercaPrezzoRiga(const QString& tipoImporto, const QString& tipoConto, const QString& conto, qint16 annoMag,
                          const QString& articolo, const QString& listino, const QString& listinoIvato,
-                         const QString& documentoIvato, const QVariant& dataRif, const QString& moneta,
-                         qint16 decimali, double fattoreConv, const QString& um, double aliquotaIva,
-                         QString& scontoListino, QString& modoSconto, const QVariant& schemaLivelli = QVariant(),
+                         const QString& documentoIvato, const QVariant& dataRif, const QString& moneta, qint16 decimali,
+                         double fattoreConv, const QString& um, double aliquotaIva, QString& scontoListino,
+                         QString& modoSconto, const QVariant& schemaLivelli = QVariant(),
                          const QVariant& livello1 = QVariant(), const QVariant& livello2 = QVariant());
 
 } // namespace documents

@@ -32,8 +32,7 @@ void RicalcolaLivelli(const QString& tabella, qint16 anno, qint32 numero, qint32
     for (; !rs.FineRecordset(h); rs.RecordSuccessivo(h)) {
         rs.ModificaRecord(h);
         const QVariant livello = rs.ValoreCampoGrezzo(h, QStringLiteral("Livello1"));
-        const bool stessoLivello =
-            !EUnNull(livello) && livello.toString().compare(livello1, Qt::CaseInsensitive) == 0;
+        const bool stessoLivello = !EUnNull(livello) && livello.toString().compare(livello1, Qt::CaseInsensitive) == 0;
         if (stessoLivello || regola == 0)
             rs.ImpostaCampo(h, QStringLiteral("Valunitario"), prezzo);
         rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), sconto);

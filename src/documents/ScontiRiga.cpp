@@ -10,9 +10,15 @@ namespace documents {
 
 namespace {
 
-QString Testo(const QWidget* campo) { return UtilGenerali::TestoControllo(campo); }
-void Scrivi(QWidget* campo, const QString& testo) { UtilGenerali::ImpostaTestoControllo(campo, testo); }
-bool Vuoto(const QWidget* campo) { return Testo(campo).trimmed().isEmpty(); }
+QString Testo(const QWidget* campo) {
+    return UtilGenerali::TestoControllo(campo);
+}
+void Scrivi(QWidget* campo, const QString& testo) {
+    UtilGenerali::ImpostaTestoControllo(campo, testo);
+}
+bool Vuoto(const QWidget* campo) {
+    return Testo(campo).trimmed().isEmpty();
+}
 
 // A discount price in the unit price field, with the price decimals.
 void ScriviPrezzo(QWidget* campoPrezzo, double prezzo, int decimali) {
@@ -40,12 +46,12 @@ void ScegliCercaPrezzo(FinestraRigaPrezzi& finestra, QWidget* campoScontoArt, co
         Scrivi(campoScontoArt, QString());
 }
 
-void ElaboraScontiTab(const QString& articolo, const QString& moneta, QWidget* campoScontoCli,
-                      QWidget* campoScontoArt, double& prezzoTab, QString& modoTab, QWidget* campoScontoTab,
-                      QString& scontoTab, const QString& scontoTabPrec, QWidget* campoPrezzo, qint16 decimali,
-                      const QString& conto, const QString& tipoConto, const QString& categoria,
-                      const QString& artGruppo, const QString& artSottoGru, const QString& tabSconti,
-                      bool applicaPrezzoTab, double& ridProvvTab) {
+void ElaboraScontiTab(const QString& articolo, const QString& moneta, QWidget* campoScontoCli, QWidget* campoScontoArt,
+                      double& prezzoTab, QString& modoTab, QWidget* campoScontoTab, QString& scontoTab,
+                      const QString& scontoTabPrec, QWidget* campoPrezzo, qint16 decimali, const QString& conto,
+                      const QString& tipoConto, const QString& categoria, const QString& artGruppo,
+                      const QString& artSottoGru, const QString& tabSconti, bool applicaPrezzoTab,
+                      double& ridProvvTab) {
     if (UgualeA(modoTab, "N"))
         CercaScontiTabella(articolo, moneta, prezzoTab, modoTab, scontoTab, scontoTabPrec, conto, tipoConto, categoria,
                            artGruppo, artSottoGru, tabSconti, ridProvvTab);
@@ -61,9 +67,9 @@ void ElaboraScontiTab(const QString& articolo, const QString& moneta, QWidget* c
 }
 
 void ElaboraScontiRiga(FinestraRigaPrezzi& finestra, QWidget* campoScontoCli, QWidget* campoScontoArt,
-                       QWidget* campoScontoQta, QWidget* campoScontoTab, QWidget* campoPrezzo,
-                       const QString& articolo, const QVariant& quantita, const QString& moneta, double& prezzoQta,
-                       QString& modoQta, QString& scontoQta, double& prezzoTab, QString& modoTab, QString& scontoTab,
+                       QWidget* campoScontoQta, QWidget* campoScontoTab, QWidget* campoPrezzo, const QString& articolo,
+                       const QVariant& quantita, const QString& moneta, double& prezzoQta, QString& modoQta,
+                       QString& scontoQta, double& prezzoTab, QString& modoTab, QString& scontoTab,
                        const QString& scontoArticolo, QString& modoListino, QString& scontoListino,
                        const QString& modoListinoTestata, const QString& scontoListinoTestata,
                        const QString& scontoCliente, qint16 decimali, const QString& conto, const QString& tipoConto,

@@ -33,11 +33,20 @@ QString TabellaSconti(const QString& nome) {
 QString ColonneSconti(const QString& tabella) {
     QStringList colonne{"Articolo", "Gruppo", "Mastro", "Conto", "Tipo", "Categoria", "ArtGruppo", "ArtsottoGru"};
     if (tabella == kScoQua) {
-        colonne << "DaQuantita" << "Sconto" << "Prezzo" << "PrezzoLire" << "ScoTabSost" << "ScoCliSost";
+        colonne << "DaQuantita"
+                << "Sconto"
+                << "Prezzo"
+                << "PrezzoLire"
+                << "ScoTabSost"
+                << "ScoCliSost";
         if (shell::EsisteCampo(kScoQua, QStringLiteral("PercRidProvv")))
             colonne << "PercRidProvv";
     } else {
-        colonne << "Sconto" << "Prezzo" << "PrezzoLire" << "SommaSost" << "PercRidProvv";
+        colonne << "Sconto"
+                << "Prezzo"
+                << "PrezzoLire"
+                << "SommaSost"
+                << "PercRidProvv";
     }
     for (QString& c : colonne)
         c = tabella + QLatin1Char('.') + c;
@@ -49,9 +58,9 @@ bool QuantitaData(const QVariant& quantita) {
     return !ggUtil().EVuoto(quantita) && ggUtil().ValoreDouble(quantita) >= 0;
 }
 
-void Componi(const QString& tabella, const QString& colonne, QString& query, qint16 priorita,
-             const QString& articolo, const QString& conto, const QString& categoria, const QString& artGruppo,
-             const QString& artSottoGru, bool usaTipo, const QString& tipoConto, const QVariant& quantita) {
+void Componi(const QString& tabella, const QString& colonne, QString& query, qint16 priorita, const QString& articolo,
+             const QString& conto, const QString& categoria, const QString& artGruppo, const QString& artSottoGru,
+             bool usaTipo, const QString& tipoConto, const QVariant& quantita) {
     const UtilGenerali& u = ggUtil();
     auto lit = [&u](const QString& t) { return u.LetteraleSql(t, 8); };
     QString gruppo = LivelloNessuno.left(2), mastro = LivelloNessuno.left(2), cnt = LivelloNessuno;
@@ -192,8 +201,8 @@ bool CercaScontoQta(const QString& articolo, const QVariant& quantita, const QSt
     }
 }
 
-bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& prezzo, QString& modo,
-                        QString& sconto, const QString& scontoPrec, const QString& conto, const QString& tipoConto,
+bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& prezzo, QString& modo, QString& sconto,
+                        const QString& scontoPrec, const QString& conto, const QString& tipoConto,
                         const QString& categoria, const QString& artGruppo, const QString& artSottoGru,
                         const QString& tabSconti, double& ridProvv) {
     try {

@@ -39,8 +39,8 @@ bool CercaScontoQta(const QString& articolo, const QVariant& quantita, const QSt
 // The table discount of the row (table Sconti, Tipo compared). Out: `prezzo` as above, `modo` ("T" none, else the
 // row's SommaSost), `sconto` and `ridProvv` (PercRidProvv). A blank account searches nothing and answers true.
 // Answers false when no discount applies and `scontoPrec` is blank, or after an error (shown in the error box).
-bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& prezzo, QString& modo,
-                        QString& sconto, const QString& scontoPrec, const QString& conto, const QString& tipoConto,
+bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& prezzo, QString& modo, QString& sconto,
+                        const QString& scontoPrec, const QString& conto, const QString& tipoConto,
                         const QString& categoria, const QString& artGruppo, const QString& artSottoGru,
                         const QString& tabSconti, double& ridProvv);
 

@@ -51,8 +51,9 @@ long RiportaErrore(long& numErrore, QString& testoErrore) {
 qint32 UltimaRigaSpese(const QString& tabella, qint16 anno, qint32 numero) {
     const QString t = TabellaAmmessa(tabella);
     GestRecordset rs;
-    const QString h = Apri(rs, QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
-                                   QStringLiteral(" ORDER BY Riga DESC LIMIT 1"),
+    const QString h = Apri(rs,
+                           QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
+                               QStringLiteral(" ORDER BY Riga DESC LIMIT 1"),
                            kSnapshot);
     return rs.RecordsetVuoto(h) ? 0 : rs.ValoreCampo(h, QStringLiteral("Riga"), 3).toInt();
 }
@@ -74,13 +75,12 @@ void ImpostaImportiSpesa(GestRecordset& recordset, const QString& handleDest, co
     recordset.ImpostaCampo(handleDest, QStringLiteral("ImportoMin"), master(QStringLiteral("ImportoMin") + suffisso));
 }
 
-void AggiungiSpesaDoc(GestRecordset& recordset, QString& handleDest, const QString& tabella, qint16 anno,
-                      qint32 numero, const QString& handleSpesa, qint16 moltiplicatore, const QString& moneta,
-                      const QString& ivaDoc) {
+void AggiungiSpesaDoc(GestRecordset& recordset, QString& handleDest, const QString& tabella, qint16 anno, qint32 numero,
+                      const QString& handleSpesa, qint16 moltiplicatore, const QString& moneta, const QString& ivaDoc) {
     const QString t = TabellaAmmessa(tabella);
     if (handleDest.trimmed().isEmpty())
-        handleDest = Apri(recordset, QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 1 = 0"),
-                          kAggiornabile);
+        handleDest =
+            Apri(recordset, QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 1 = 0"), kAggiornabile);
     const qint32 ultima = UltimaRigaSpese(t, anno, numero);
     recordset.NuovoRecord(handleDest);
     recordset.ImpostaCampo(handleDest, QStringLiteral("Anno"), int(anno));
@@ -100,20 +100,21 @@ QString SpesaPresenteDoc(GestRecordset& recordset, const QString& tabella, qint1
     const QString spesa = codice.trimmed().isEmpty()
                               ? recordset.ValoreCampo(handleSpesa, QStringLiteral("Spese.Spesa"), 8).toString()
                               : codice;
-    return Apri(recordset, QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
-                               QStringLiteral(" AND Spesa = ") + ggUtil().LetteraleSql(spesa, 8) +
-                               QStringLiteral(" LIMIT 1"),
+    return Apri(recordset,
+                QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
+                    QStringLiteral(" AND Spesa = ") + ggUtil().LetteraleSql(spesa, 8) + QStringLiteral(" LIMIT 1"),
                 kAggiornabile);
 }
 
 bool CassaPrevPresente(const QString& tabella, qint16 anno, qint32 numero) {
     const QString t = TabellaAmmessa(tabella);
     GestRecordset rs;
-    const QString h = Apri(rs, QStringLiteral("SELECT ") + t + QStringLiteral(".Riga FROM ") + t +
-                                   QStringLiteral(" LEFT JOIN Spese ON Spese.Spesa = ") + t +
-                                   QStringLiteral(".Spesa") + Documento(t + QLatin1Char('.'), anno, numero) +
-                                   QStringLiteral(" AND Spese.CassaPrev = 'S' LIMIT 1"),
-                           kSnapshot);
+    const QString h =
+        Apri(rs,
+             QStringLiteral("SELECT ") + t + QStringLiteral(".Riga FROM ") + t +
+                 QStringLiteral(" LEFT JOIN Spese ON Spese.Spesa = ") + t + QStringLiteral(".Spesa") +
+                 Documento(t + QLatin1Char('.'), anno, numero) + QStringLiteral(" AND Spese.CassaPrev = 'S' LIMIT 1"),
+             kSnapshot);
     return !rs.RecordsetVuoto(h);
 }
 
@@ -136,7 +137,9 @@ long AggiungiSpeseStandard(const QString& tabella, qint16 anno, qint32 numero, c
                                        : QStringLiteral(" WHERE Spesa = ") + u.LetteraleSql(codiceSpesa.trimmed(), 8);
             const QString spese =
                 Apri(rs, QStringLiteral("SELECT * FROM Spese") + filtro + QStringLiteral(" ORDER BY Spesa"), kSnapshot);
-            auto liraOEuro = [&g](const QString& m) { return StessoCodice(m, g.gsCodLira) || StessoCodice(m, g.gsCodEuro); };
+            auto liraOEuro = [&g](const QString& m) {
+                return StessoCodice(m, g.gsCodLira) || StessoCodice(m, g.gsCodEuro);
+            };
             QString dest;
             for (rs.PrimoRecord(spese); !rs.FineRecordset(spese); rs.RecordSuccessivo(spese)) {
                 const QString monetaSpesa = rs.ValoreCampo(spese, QStringLiteral("Spese.Moneta"), 8).toString();
@@ -179,8 +182,9 @@ long CambiaSpesaCliente(const QString& tabella, qint16 anno, qint32 numero, cons
             }
             QString master;
             if (!nuovo.trimmed().isEmpty() && SegnoConSpese(segnoNuovo)) {
-                master = Apri(rs, QStringLiteral("SELECT Spese.* FROM Spese WHERE Spesa = ") +
-                                      ggUtil().LetteraleSql(nuovo.trimmed(), 8),
+                master = Apri(rs,
+                              QStringLiteral("SELECT Spese.* FROM Spese WHERE Spesa = ") +
+                                  ggUtil().LetteraleSql(nuovo.trimmed(), 8),
                               kSnapshot);
                 if (rs.RecordsetVuoto(master)) {
                     rs.ChiudiRecordset(master);

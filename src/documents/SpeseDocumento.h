@@ -21,9 +21,8 @@ void ImpostaImportiSpesa(GestRecordset& recordset, const QString& handleDest, co
 // Adds one expense row (Anno, NumRif, Riga = last + 1, Spesa, SoggRitAcc and the amounts) from the master row of
 // `handleSpesa`. A blank `handleDest` opens the target record-set first and receives its handle, so several calls
 // can share it. Errors are thrown.
-void AggiungiSpesaDoc(GestRecordset& recordset, QString& handleDest, const QString& tabella, qint16 anno,
-                      qint32 numero, const QString& handleSpesa, qint16 moltiplicatore, const QString& moneta,
-                      const QString& ivaDoc);
+void AggiungiSpesaDoc(GestRecordset& recordset, QString& handleDest, const QString& tabella, qint16 anno, qint32 numero,
+                      const QString& handleSpesa, qint16 moltiplicatore, const QString& moneta, const QString& ivaDoc);
 
 // Opens, updatable, the document's first row of expense `codice` (of the master row's Spesa when `codice` is blank)
 // and answers its handle; the caller tests it for a record. Errors are thrown.

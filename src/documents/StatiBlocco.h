@@ -6,14 +6,14 @@ namespace documents {
 
 // State letters that the document services write into LockGest.Stato.
 namespace StatoBlocco {
-inline const QString AperturaCreata = QStringLiteral("0");     // opening of the working copy, mode 0 or 1
+inline const QString AperturaCreata = QStringLiteral("0");      // opening of the working copy, mode 0 or 1
 inline const QString AperturaConversione = QStringLiteral("9"); // opening with a mode above 1
 inline const QString CopiaPronta = QStringLiteral("7");         // working copy complete, mode 0 or 1
 inline const QString CopiaProntaConversione = QStringLiteral("A");
-inline const QString Riscrittura = QStringLiteral("B");         // write-back started (delete mode)
-inline const QString Storno = QStringLiteral("I");              // write-back started (reversal mode)
-inline const QString RigheRiscritte = QStringLiteral("8");      // stored rows replaced (committed with the copy)
-inline const QString Cancellazione = QStringLiteral("6");       // document deletion
+inline const QString Riscrittura = QStringLiteral("B");    // write-back started (delete mode)
+inline const QString Storno = QStringLiteral("I");         // write-back started (reversal mode)
+inline const QString RigheRiscritte = QStringLiteral("8"); // stored rows replaced (committed with the copy)
+inline const QString Cancellazione = QStringLiteral("6");  // document deletion
 } // namespace StatoBlocco
 
 // The Stato of the document's lock row; empty when there is none. A blank kind is the document-type

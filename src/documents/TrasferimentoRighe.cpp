@@ -30,13 +30,15 @@ void svuotaRecordset(GestRecordset& rs, const QString& handle) {
     }
 }
 
-bool given(const QVariant& v) { return v.isValid() && !v.isNull(); }
+bool given(const QVariant& v) {
+    return v.isValid() && !v.isNull();
+}
 
 } // namespace
 
 EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QVariant& tabellaOrigine,
-                                           const QVariant& tabellaDestinazione, bool svuotaSeErrore,
-                                           bool chiaveNumRif, const QVariantList& campi) {
+                                            const QVariant& tabellaDestinazione, bool svuotaSeErrore, bool chiaveNumRif,
+                                            const QVariantList& campi) {
     EsitoTrasferimento esito;
     GestRecordset rs; // its record-sets close with it
     QString hDest;
@@ -48,14 +50,14 @@ EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QV
         GestConnessioni& gc = Gestore();
         const QString conn = shell::globali().gsConnPrimaria;
 
-        const QString hOrig = rs.ApriRecordset(gc, conn, QString(), QStringLiteral("Select * from ") + origine + filtro,
-                                               false, 4);
+        const QString hOrig =
+            rs.ApriRecordset(gc, conn, QString(), QStringLiteral("Select * from ") + origine + filtro, false, 4);
         if (rs.RecordsetVuoto(hOrig)) {
             esito.risultato = 0;
             return esito;
         }
-        hDest = rs.ApriRecordset(gc, conn, QString(), QStringLiteral("Select * from ") + destinazione + filtro,
-                                 false, 2);
+        hDest =
+            rs.ApriRecordset(gc, conn, QString(), QStringLiteral("Select * from ") + destinazione + filtro, false, 2);
         while (!rs.FineRecordset(hDest)) {
             rs.EliminaRecord(hDest);
             rs.PrimoRecord(hDest);
@@ -113,8 +115,8 @@ void SegnalaTrasferimento(const EsitoTrasferimento& esito) {
 
 int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione,
                      bool svuotaSeErrore, bool chiaveNumRif, const QVariantList& campi) {
-    const EsitoTrasferimento esito =
-        TrasferisciSenzaMessaggi(anno, numero, tabellaOrigine, tabellaDestinazione, svuotaSeErrore, chiaveNumRif, campi);
+    const EsitoTrasferimento esito = TrasferisciSenzaMessaggi(anno, numero, tabellaOrigine, tabellaDestinazione,
+                                                              svuotaSeErrore, chiaveNumRif, campi);
     try {
         SegnalaTrasferimento(esito);
     } catch (...) {

@@ -38,8 +38,8 @@ struct EsitoTrasferimento {
 
 // TrasferisciRighe without any message: the failure is described in the answer instead. Never throws.
 EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QVariant& tabellaOrigine,
-                                           const QVariant& tabellaDestinazione, bool svuotaSeErrore,
-                                           bool chiaveNumRif, const QVariantList& campi = QVariantList());
+                                            const QVariant& tabellaDestinazione, bool svuotaSeErrore, bool chiaveNumRif,
+                                            const QVariantList& campi = QVariantList());
 
 // Shows the message of a failed transfer; nothing for a successful one.
 void SegnalaTrasferimento(const EsitoTrasferimento& esito);

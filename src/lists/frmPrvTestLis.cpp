@@ -19,6 +19,7 @@
 #include "CodiciTasti.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
+#include "FinestreStampa.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "MenuComandi.h"
@@ -301,11 +302,11 @@ void frmPrvTestLis::MenuFrm() {
 }
 
 int frmPrvTestLis::oiStaAtt() const {
-    return shell::globali().giStampaAttiva;
+    return giStampaAttiva();
 }
 
 void frmPrvTestLis::oiStaAtt(int piStaAtt) {
-    shell::globali().giStampaAttiva = piStaAtt;
+    giStampaAttiva() = piStaAtt;
 }
 
 void frmPrvTestLis::PersColonne() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ContrattiFinestre.h"
 #include "ControllerLista.h"
 #include "InterfacceElenco.h"
 #include "InterfacceFinestre.h"
@@ -30,26 +31,23 @@ namespace lists {
 // The window builds the SQL and the column layout; the grid list engine (ogCtrlEle) and the search-list engine
 // (ogLisPag) do the rest.
 class frmPrvTestLis : public QWidget,
+                      public FinestraZoomSemplice,
                       public FinestraElenco,
                       public FinestraPaginaLista,
+                      public FinestraOrdineLista,
                       public shell::FinestraLanciabile,
                       public shell::FinestraComandi,
                       public shell::FinestraConCampi,
                       public util::FinestraControllata,
                       public util::FinestraConTasti {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
-    Q_PROPERTY(QVariant osParam MEMBER osParam)
 public:
     explicit frmPrvTestLis(QWidget* parent = nullptr);
     ~frmPrvTestLis() override;
 
     // Set by the header window before the load: the ORDER BY of the search (blank: date and number).
     QString osListaOrdin;
-    double odRisVidVal = 1;
-    QString osRisVidKey;
+    void ImpostaOrdineLista(const QString& ordine) override { osListaOrdin = ordine; }
 
     // The engines, created on first use and kept until the unload.
     ElencoLista* ogCtrlEle() override;

@@ -25,8 +25,7 @@ const QString origine = QStringLiteral("AiutiDecodifiche");
 
 // The program writes its filters in the suite's dialect: ucase() is UPPER() here.
 QString FiltroSql(const QString& filtro) {
-    static const QRegularExpression ucase(QStringLiteral("\\bucase\\s*\\("),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ucase(QStringLiteral("\\bucase\\s*\\("), QRegularExpression::CaseInsensitiveOption);
     QString testo = filtro;
     testo.replace(ucase, QStringLiteral("UPPER("));
     return testo.trimmed();
@@ -147,7 +146,8 @@ bool AiutiDecodifiche::LeggiRecord(const DefinizioneRicerca& def, const QString&
                                    const QString& filtro, QSqlRecord& record) {
     QVariantList valori;
     const QString dove = Dove({DefinizioniRicerca::CondizioneCodice(def, codice),
-                               DefinizioniRicerca::CondizioneContesto(def, contesto), {FiltroSql(filtro), {}}},
+                               DefinizioniRicerca::CondizioneContesto(def, contesto),
+                               {FiltroSql(filtro), {}}},
                               valori);
     QSqlQuery q(Database());
     Esegui(q, QStringLiteral("SELECT * FROM ") + def.tabella + dove + QStringLiteral(" LIMIT 1"), valori);
@@ -214,13 +214,13 @@ QVariant AiutiDecodifiche::DecodificaInRecord(const QString& tabella, const QStr
                                               QWidget* etichetta, int, int, int, const QString& colonnaDescrizione,
                                               QVariant& colonne, const QVariant&, const QString& filtro) {
     // The names come from the program, but they still name a real table and real columns, or nothing runs.
-    const QStringList esistenti = Identificatore(tabella) ? DefinizioniRicerca::ColonneTabella(Database(), tabella)
-                                                          : QStringList();
+    const QStringList esistenti =
+        Identificatore(tabella) ? DefinizioniRicerca::ColonneTabella(Database(), tabella) : QStringList();
     auto esiste = [&esistenti](const QString& c) { return esistenti.contains(c, Qt::CaseInsensitive); };
     if (esistenti.isEmpty() || !Identificatore(campo) || !esiste(campo))
         throw ErroreEsecuzione(5, QStringLiteral("Tabella o campo inesistente: ") + tabella + '.' + campo, origine);
-    const QString descrizione = colonnaDescrizione.trimmed().isEmpty() ? QStringLiteral("Descrizione")
-                                                                        : colonnaDescrizione.trimmed();
+    const QString descrizione =
+        colonnaDescrizione.trimmed().isEmpty() ? QStringLiteral("Descrizione") : colonnaDescrizione.trimmed();
     if (!Identificatore(descrizione) || !esiste(descrizione))
         throw ErroreEsecuzione(5, QStringLiteral("Campo inesistente: ") + descrizione, origine);
     const DefinizioneRicerca def{campo, tabella, {campo}, descrizione, QString()};
@@ -271,8 +271,8 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
         colonne << c;
     const CondizioneSql condContesto = DefinizioniRicerca::CondizioneContesto(def, contesto);
     const QString condFiltro = FiltroSql(filtro);
-    const QString ordine = perDescrizione ? QStringLiteral(" ORDER BY Descrizione, Codice")
-                                          : QStringLiteral(" ORDER BY Codice");
+    const QString ordine =
+        perDescrizione ? QStringLiteral(" ORDER BY Descrizione, Codice") : QStringLiteral(" ORDER BY Codice");
     auto interroga = [=](const QString& cercato) {
         QVariantList valori;
         const QString dove =
@@ -299,7 +299,7 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     const QString codice = finestra->ValoreScelto(QStringLiteral("Codice")).toString();
     QSqlRecord record;
     m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
-                                                                                      : QMap<QString, QVariant>());
+                                                                                    : QMap<QString, QVariant>());
     m_risultato.ovLeggiPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
     m_risultato.ovLeggiPar(QStringLiteral("Text"), codice);
     m_risultato.ovLeggiPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));
@@ -334,8 +334,8 @@ QVariant AiutiDecodifiche::ApriRicerca(const QString& campo, QWidget* casella, Q
                                        const QString& listaCampi, const QString& filtro) {
     const DefinizioneRicerca& def = Definizione(campo);
     scelto = 0;
-    if (!Scegli(def, codiceTasto, finestraAttiva, UtilGenerali::TestoControllo(casella).trimmed(), contesto,
-                listaCampi, filtro))
+    if (!Scegli(def, codiceTasto, finestraAttiva, UtilGenerali::TestoControllo(casella).trimmed(), contesto, listaCampi,
+                filtro))
         return 1;
     UtilGenerali::ImpostaTestoControllo(casella, m_risultato.ovLeggiPar(QStringLiteral("Text")).toString());
     UtilGenerali::ImpostaTestoControllo(etichetta, m_risultato.ovLeggiPar(QStringLiteral("Descrizione")).toString());

@@ -20,7 +20,9 @@ class QSqlRecord;
 class QWidget;
 
 // The description a decoding writes when the code does not exist.
-inline QString TestoInesistente() { return QStringLiteral("** INESISTENTE **"); }
+inline QString TestoInesistente() {
+    return QStringLiteral("** INESISTENTE **");
+}
 
 // The suite's lookup component: decodes typed codes of the named lookups (DefinizioniRicerca) into their
 // descriptions and further columns, and runs the shared lookup window in which the user picks a code.
@@ -55,9 +57,9 @@ public:
                             const QString& filtro);
     // Decodes a code value: `valore` receives column `colonna` (the description when blank), Empty when the
     // code does not exist. Answers -1 when decoded, else 0.
-    QVariant DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore,
-                              const QVariant& contesto, int riservato, int intero1, int intero2,
-                              const QString& colonna, int intero3, QVariant& colonne, const QString& filtro);
+    QVariant DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore, const QVariant& contesto,
+                              int riservato, int intero1, int intero2, const QString& colonna, int intero3,
+                              QVariant& colonne, const QString& filtro);
     // Decodes the code of the box by field `campo` of table `tabella` (any table of the database; the names
     // must be plain identifiers), the description from column `colonnaDescrizione`. Answers -1 when decoded.
     QVariant DecodificaInRecord(const QString& tabella, const QString& campo, QWidget* casella, QWidget* etichetta,
@@ -65,9 +67,8 @@ public:
                                 QVariant& colonne, const QVariant& riservato, const QString& filtro);
     // Decodes `codice` by field `campo` of table `tabella` into `descrizione` ("Descrizione" column). Answers
     // -1 when decoded, else 0 (and `descrizione` TestoInesistente()).
-    QVariant DecodificaSpesa(const QString& tabella, const QString& campo, const QString& codice,
-                             QString& descrizione, int intero1, int intero2, const QString& testo, int intero3,
-                             QVariant& colonne);
+    QVariant DecodificaSpesa(const QString& tabella, const QString& campo, const QString& codice, QString& descrizione,
+                             int intero1, int intero2, const QString& testo, int intero3, QVariant& colonne);
 
     // The exchange rate of currency `codice` valid at `data`: the latest stored at or before that date. The box
     // gets the rate formatted by `maschera` ("#,###.^^^^^^"), `dataCambio` the rate's date; answers -1. With no

@@ -29,12 +29,12 @@ public:
     ParametriNominati ogCtrlEle;
 
 private:
-    QMap<QString, QVariant> m_record;   // by lower-case field name
+    QMap<QString, QVariant> m_record; // by lower-case field name
 };
 
 // The lookup's parameter object: the colour of a chosen row and the named parameters ("CFHelpRic11",
 // "CFHelpRic12", "NomeCol1".."NomeCol4", "DescCol1".."DescCol4").
 class ParametriRicerca : public ParametriNominati {
 public:
-    long olColBackOk = 0xFFFF80;   // background of the lookup's selected row (Windows colour number)
+    long olColBackOk = 0xFFFF80; // background of the lookup's selected row (Windows colour number)
 };

@@ -10,16 +10,45 @@ namespace {
 
 // Keys whose Windows code is not their Qt code. Letters and digits share their codes (A = 65, 0 = 48).
 constexpr std::array<std::pair<int, int>, 39> tabella{{
-    {Qt::Key_Backspace, Backspace}, {Qt::Key_Tab, Tab}, {Qt::Key_Backtab, Tab}, {Qt::Key_Return, Invio},
-    {Qt::Key_Enter, Invio}, {Qt::Key_Shift, Maiuscole}, {Qt::Key_Control, Controllo}, {Qt::Key_Alt, Alt},
-    {Qt::Key_Pause, 19}, {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, Esc}, {Qt::Key_Space, Spazio},
-    {Qt::Key_PageUp, PaginaSu}, {Qt::Key_PageDown, PaginaGiu}, {Qt::Key_End, Fine}, {Qt::Key_Home, Inizio},
-    {Qt::Key_Left, Sinistra}, {Qt::Key_Up, Su}, {Qt::Key_Right, Destra}, {Qt::Key_Down, Giu},
-    {Qt::Key_Print, 44}, {Qt::Key_Insert, Ins}, {Qt::Key_Delete, Canc}, {Qt::Key_NumLock, 144},
-    {Qt::Key_ScrollLock, 145}, {Qt::Key_Semicolon, 186}, {Qt::Key_Equal, 187}, {Qt::Key_Comma, 188},
-    {Qt::Key_Minus, 189}, {Qt::Key_Period, 190}, {Qt::Key_Slash, 191}, {Qt::Key_QuoteLeft, 192},
-    {Qt::Key_BracketLeft, 219}, {Qt::Key_Backslash, 220}, {Qt::Key_BracketRight, 221},
-    {Qt::Key_Apostrophe, 222}, {Qt::Key_Asterisk, 106}, {Qt::Key_Plus, 107}, {Qt::Key_Menu, 93},
+    {Qt::Key_Backspace, Backspace},
+    {Qt::Key_Tab, Tab},
+    {Qt::Key_Backtab, Tab},
+    {Qt::Key_Return, Invio},
+    {Qt::Key_Enter, Invio},
+    {Qt::Key_Shift, Maiuscole},
+    {Qt::Key_Control, Controllo},
+    {Qt::Key_Alt, Alt},
+    {Qt::Key_Pause, 19},
+    {Qt::Key_CapsLock, 20},
+    {Qt::Key_Escape, Esc},
+    {Qt::Key_Space, Spazio},
+    {Qt::Key_PageUp, PaginaSu},
+    {Qt::Key_PageDown, PaginaGiu},
+    {Qt::Key_End, Fine},
+    {Qt::Key_Home, Inizio},
+    {Qt::Key_Left, Sinistra},
+    {Qt::Key_Up, Su},
+    {Qt::Key_Right, Destra},
+    {Qt::Key_Down, Giu},
+    {Qt::Key_Print, 44},
+    {Qt::Key_Insert, Ins},
+    {Qt::Key_Delete, Canc},
+    {Qt::Key_NumLock, 144},
+    {Qt::Key_ScrollLock, 145},
+    {Qt::Key_Semicolon, 186},
+    {Qt::Key_Equal, 187},
+    {Qt::Key_Comma, 188},
+    {Qt::Key_Minus, 189},
+    {Qt::Key_Period, 190},
+    {Qt::Key_Slash, 191},
+    {Qt::Key_QuoteLeft, 192},
+    {Qt::Key_BracketLeft, 219},
+    {Qt::Key_Backslash, 220},
+    {Qt::Key_BracketRight, 221},
+    {Qt::Key_Apostrophe, 222},
+    {Qt::Key_Asterisk, 106},
+    {Qt::Key_Plus, 107},
+    {Qt::Key_Menu, 93},
 }};
 
 // Keypad keys: digits 96-105, then * + - . / .
@@ -27,13 +56,19 @@ int codiceTastierino(int tastoQt) {
     if (tastoQt >= Qt::Key_0 && tastoQt <= Qt::Key_9)
         return 96 + (tastoQt - Qt::Key_0);
     switch (tastoQt) {
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Plus: return 107;
-    case Qt::Key_Minus: return 109;
+    case Qt::Key_Asterisk:
+        return 106;
+    case Qt::Key_Plus:
+        return 107;
+    case Qt::Key_Minus:
+        return 109;
     case Qt::Key_Period:
-    case Qt::Key_Comma: return 110;
-    case Qt::Key_Slash: return 111;
-    default: return 0;
+    case Qt::Key_Comma:
+        return 110;
+    case Qt::Key_Slash:
+        return 111;
+    default:
+        return 0;
     }
 }
 
@@ -98,8 +133,12 @@ Qt::KeyboardModifiers ModificatoriQt(int stato) {
     return m;
 }
 
-int CodiceWindows(const QKeyEvent& evento) { return CodiceWindows(evento.key(), evento.modifiers()); }
+int CodiceWindows(const QKeyEvent& evento) {
+    return CodiceWindows(evento.key(), evento.modifiers());
+}
 
-int StatoTasti(const QKeyEvent& evento) { return StatoTasti(evento.modifiers()); }
+int StatoTasti(const QKeyEvent& evento) {
+    return StatoTasti(evento.modifiers());
+}
 
 } // namespace CodiciTasti

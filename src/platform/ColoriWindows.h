@@ -18,13 +18,26 @@ inline QColor ColoreDaWindows(long numero) {
     if (n & 0x80000000u) {
         QPalette::ColorRole ruolo = QPalette::Base;
         switch (n & 0xFFu) {
-        case 5: ruolo = QPalette::Base; break;            // window background
-        case 8: ruolo = QPalette::Text; break;            // window text
-        case 13: ruolo = QPalette::Highlight; break;
-        case 14: ruolo = QPalette::HighlightedText; break;
-        case 15: ruolo = QPalette::Button; break;         // button face
-        case 18: ruolo = QPalette::ButtonText; break;
-        default: break;
+        case 5:
+            ruolo = QPalette::Base;
+            break; // window background
+        case 8:
+            ruolo = QPalette::Text;
+            break; // window text
+        case 13:
+            ruolo = QPalette::Highlight;
+            break;
+        case 14:
+            ruolo = QPalette::HighlightedText;
+            break;
+        case 15:
+            ruolo = QPalette::Button;
+            break; // button face
+        case 18:
+            ruolo = QPalette::ButtonText;
+            break;
+        default:
+            break;
         }
         return QApplication::palette().color(QPalette::Active, ruolo);
     }
@@ -33,8 +46,8 @@ inline QColor ColoreDaWindows(long numero) {
 
 // The Windows colour number of a QColor (never a system colour).
 inline long NumeroWindows(const QColor& colore) {
-    return static_cast<long>(colore.red()) | (static_cast<long>(colore.green()) << 8)
-           | (static_cast<long>(colore.blue()) << 16);
+    return static_cast<long>(colore.red()) | (static_cast<long>(colore.green()) << 8) |
+           (static_cast<long>(colore.blue()) << 16);
 }
 
 } // namespace ColoriWindows

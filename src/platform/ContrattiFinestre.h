@@ -50,6 +50,32 @@ public:
     virtual void odRisVidVal(double fattore) = 0;
 };
 
+// FinestraZoom kept as plain values: the windows that need nothing more inherit it.
+class FinestraZoomSemplice : public FinestraZoom {
+public:
+    QString osRisVidKey() const override { return m_risVidKey; }
+    double odRisVidVal() const override { return m_risVidVal; }
+    void odRisVidVal(double fattore) override { m_risVidVal = fattore; }
+
+protected:
+    // The window's own key in "Risoluzione Video" (blank: the default key).
+    void ImpostaChiaveZoom(const QString& chiave) { m_risVidKey = chiave; }
+
+private:
+    QString m_risVidKey;
+    double m_risVidVal = 1;
+};
+
+// FinestraLetturaScrittura kept as a plain value, read-write until the framework says otherwise.
+class FinestraLetturaScritturaSemplice : public FinestraLetturaScrittura {
+public:
+    int oiAbilRW() const override { return m_abilRW; }
+    void oiAbilRW(int valore) override { m_abilRW = valore; }
+
+private:
+    int m_abilRW = 1;
+};
+
 // A help window (caption "Aiuto"), closed by the closing sequence after every other window.
 class FinestraAiuto {
 public:

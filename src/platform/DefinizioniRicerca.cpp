@@ -49,7 +49,9 @@ const QList<DefinizioneRicerca>& Tutte() {
     return definizioni;
 }
 
-bool EConto(const DefinizioneRicerca& def) { return def.colonneCodice.size() == 3; }
+bool EConto(const DefinizioneRicerca& def) {
+    return def.colonneCodice.size() == 3;
+}
 
 // The text of a context entry: a text box gives its text.
 QString TestoContesto(const QVariant& voce) {

@@ -12,13 +12,13 @@ class QSqlDatabase;
 // and the SQL fragments built from them. Table and column names come only from these definitions (or from the
 // database's own catalogue); every value from outside goes in as a bound value.
 struct DefinizioneRicerca {
-    QString nome;                   // lookup name, as the windows pass it ("Iva")
-    QString tabella;                // the table it reads ("TabIva")
-    QStringList colonneCodice;      // the code: one column, or the three parts of an account code
-    QString colonnaDescrizione;     // the description column
-    QString colonnaRiserva;         // used when the description column is blank (accounts: RagSoc, else Descrizione)
-    bool codiceIntero = false;      // the code column holds a number (a declaration's number within its customer)
-    bool delCliente = false;        // rows belong to an account (Gruppo, Mastro, Conto): the context narrows to it
+    QString nome;               // lookup name, as the windows pass it ("Iva")
+    QString tabella;            // the table it reads ("TabIva")
+    QStringList colonneCodice;  // the code: one column, or the three parts of an account code
+    QString colonnaDescrizione; // the description column
+    QString colonnaRiserva;     // used when the description column is blank (accounts: RagSoc, else Descrizione)
+    bool codiceIntero = false;  // the code column holds a number (a declaration's number within its customer)
+    bool delCliente = false;    // rows belong to an account (Gruppo, Mastro, Conto): the context narrows to it
 };
 
 // A SELECT condition with its bound values, in order of their "?" placeholders.

@@ -38,9 +38,13 @@ QVariant DataDaTesto(const QString& testo) {
     return QVariant();
 }
 
-bool LetturaSoloAvanti(Dialetto dialetto) { return dialetto == Dialetto::SQLite; }
+bool LetturaSoloAvanti(Dialetto dialetto) {
+    return dialetto == Dialetto::SQLite;
+}
 
-bool SupportaReturning(Dialetto dialetto) { return dialetto != Dialetto::Odbc; }
+bool SupportaReturning(Dialetto dialetto) {
+    return dialetto != Dialetto::Odbc;
+}
 
 QSet<QString> ColonneData(const QSqlDatabase& db, const QString& tabella) {
     QSet<QString> colonne;
@@ -150,7 +154,9 @@ bool CampoEsiste(const QSqlDatabase& db, const QString& tabella, const QString& 
     return false;
 }
 
-QString ApriPuntoSalvataggio(int livello) { return QStringLiteral("SAVEPOINT qx_livello_%1").arg(livello); }
+QString ApriPuntoSalvataggio(int livello) {
+    return QStringLiteral("SAVEPOINT qx_livello_%1").arg(livello);
+}
 
 QString ConfermaPuntoSalvataggio(int livello) {
     return QStringLiteral("RELEASE SAVEPOINT qx_livello_%1").arg(livello);

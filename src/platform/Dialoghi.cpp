@@ -38,8 +38,7 @@ QList<Pulsante> pulsantiDelloStile(int stile) {
     case Msg::SiNo:
         return {{Msg::Si, "Sì", QMessageBox::YesRole}, {Msg::No, "No", QMessageBox::NoRole}};
     case Msg::RiprovaAnnulla:
-        return {{Msg::Riprova, "Riprova", QMessageBox::AcceptRole},
-                {Msg::Annulla, "Annulla", QMessageBox::RejectRole}};
+        return {{Msg::Riprova, "Riprova", QMessageBox::AcceptRole}, {Msg::Annulla, "Annulla", QMessageBox::RejectRole}};
     default:
         return {{Msg::Ok, "OK", QMessageBox::AcceptRole}};
     }
@@ -131,7 +130,9 @@ std::unique_ptr<QInputDialog> CreaInputBox(const QString& richiesta, const QStri
     return finestra;
 }
 
-Dialoghi& dialoghi() { return *installati(); }
+Dialoghi& dialoghi() {
+    return *installati();
+}
 
 std::unique_ptr<Dialoghi> ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi) {
     std::unique_ptr<Dialoghi> prima = std::move(installati());

@@ -35,11 +35,11 @@ constexpr int No = 7;
 
 // What a file-choice dialog is asked for.
 struct RichiestaFile {
-    bool salva = false;      // save dialog instead of open
+    bool salva = false; // save dialog instead of open
     QString titolo;
-    QString filtro;          // Qt filter text, e.g. "File di testo (*.txt);;Tutti i file (*)"
-    QString cartella;        // initial folder
-    QString nome;            // initial file name
+    QString filtro;   // Qt filter text, e.g. "File di testo (*.txt);;Tutti i file (*)"
+    QString cartella; // initial folder
+    QString nome;     // initial file name
 };
 
 // Every dialog the program shows goes through this seam, so tests can answer it without blocking.

@@ -2,10 +2,18 @@
 
 #include <QDialog>
 
-void DialoghiScriptati::Rispondi(int numero) { m_coda.push_back({numero, {}, {}, {}}); }
-void DialoghiScriptati::RispondiTesto(const QString& testo) { m_coda.push_back({0, testo, {}, {}}); }
-void DialoghiScriptati::RispondiFont(std::optional<QFont> font) { m_coda.push_back({0, {}, std::move(font), {}}); }
-void DialoghiScriptati::RispondiCon(Azione azione) { m_coda.push_back({0, {}, {}, std::move(azione)}); }
+void DialoghiScriptati::Rispondi(int numero) {
+    m_coda.push_back({numero, {}, {}, {}});
+}
+void DialoghiScriptati::RispondiTesto(const QString& testo) {
+    m_coda.push_back({0, testo, {}, {}});
+}
+void DialoghiScriptati::RispondiFont(std::optional<QFont> font) {
+    m_coda.push_back({0, {}, std::move(font), {}});
+}
+void DialoghiScriptati::RispondiCon(Azione azione) {
+    m_coda.push_back({0, {}, {}, std::move(azione)});
+}
 
 QStringList DialoghiScriptati::testi() const {
     QStringList t;
@@ -68,4 +76,6 @@ DialoghiDiProva::DialoghiDiProva() {
     m_precedenti = ImpostaDialoghi(std::move(d));
 }
 
-DialoghiDiProva::~DialoghiDiProva() { ImpostaDialoghi(std::move(m_precedenti)); }
+DialoghiDiProva::~DialoghiDiProva() {
+    ImpostaDialoghi(std::move(m_precedenti));
+}

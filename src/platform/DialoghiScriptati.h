@@ -15,7 +15,7 @@ public:
     using Azione = std::function<int(QDialog&)>;
 
     struct Mostrato {
-        QString tipo;   // "MsgBox", "InputBox", "File", "Font", "Modale"
+        QString tipo; // "MsgBox", "InputBox", "File", "Font", "Modale"
         QString testo;
         QString titolo;
         int stile = 0;

@@ -21,13 +21,13 @@ private:
 
 // Run-time error numbers tested by the routines.
 namespace NumeriErrore {
-constexpr long ChiamataNonValida = 5;      // invalid procedure call or argument
+constexpr long ChiamataNonValida = 5; // invalid procedure call or argument
 constexpr long Overflow = 6;
-constexpr long IndiceFuoriIntervallo = 9;  // subscript out of range
+constexpr long IndiceFuoriIntervallo = 9; // subscript out of range
 constexpr long DivisionePerZero = 11;
 constexpr long TipoNonCorrispondente = 13;
-constexpr long AccessoPercorso = 75;        // path or file access error
-constexpr long OggettoNonImpostato = 91;    // object variable not set
+constexpr long AccessoPercorso = 75;     // path or file access error
+constexpr long OggettoNonImpostato = 91; // object variable not set
 constexpr long UsoNonValidoDiNull = 94;
 constexpr long ProprietaNonSupportata = 438; // the object does not support the property or method
 constexpr long NessunRecordCorrente = 3021;

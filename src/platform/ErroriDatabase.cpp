@@ -12,7 +12,8 @@ bool chiaveDuplicata(const QSqlError& errore) {
     if (codice == QLatin1String("23505") || codice == QLatin1String("1555") || codice == QLatin1String("2067"))
         return true;
     // Older SQLite builds report only the primary code 19 (constraint) for every constraint.
-    return codice == QLatin1String("19") && errore.databaseText().contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive);
+    return codice == QLatin1String("19") &&
+           errore.databaseText().contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive);
 }
 
 bool accessoNegato(const QSqlError& errore) {
@@ -74,7 +75,9 @@ ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine) {
     return ErroreEsecuzione(numero, descrizione, origine);
 }
 
-void Solleva(const QSqlError& errore, const QString& origine) { throw Errore(errore, origine); }
+void Solleva(const QSqlError& errore, const QString& origine) {
+    throw Errore(errore, origine);
+}
 
 void Solleva(long numero, const QString& descrizione, const QString& origine) {
     throw ErroreEsecuzione(numero, descrizione, origine);

@@ -9,15 +9,15 @@ class QSqlError;
 
 // Error numbers of the database layer besides those of ErroreEsecuzione.h.
 namespace NumeriErroreDb {
-constexpr long ErroreDatabase = 3000;           // any database failure without a number of its own
-constexpr long FileNonTrovato = 3024;           // the database file does not exist
-constexpr long SolaLettura = 3027;              // write on a read-only snapshot
-constexpr long AggiornaSenzaModifica = 3020;    // AggiornaRecord without NuovoRecord or ModificaRecord
-constexpr long TransazioneNonAvviata = 3034;    // commit or roll back without a begin
-constexpr long TabellaSenzaChiave = 3251;       // the operation is not possible on this record-set
-constexpr long OggettoNonValido = 3420;         // unknown record-set handle
-constexpr long PasswordNonValida = 3031;        // the database refused the password given for it
-constexpr long DatabaseNonRiconosciuto = 3343;  // the file is not a database, or a damaged one
+constexpr long ErroreDatabase = 3000;          // any database failure without a number of its own
+constexpr long FileNonTrovato = 3024;          // the database file does not exist
+constexpr long SolaLettura = 3027;             // write on a read-only snapshot
+constexpr long AggiornaSenzaModifica = 3020;   // AggiornaRecord without NuovoRecord or ModificaRecord
+constexpr long TransazioneNonAvviata = 3034;   // commit or roll back without a begin
+constexpr long TabellaSenzaChiave = 3251;      // the operation is not possible on this record-set
+constexpr long OggettoNonValido = 3420;        // unknown record-set handle
+constexpr long PasswordNonValida = 3031;       // the database refused the password given for it
+constexpr long DatabaseNonRiconosciuto = 3343; // the file is not a database, or a damaged one
 } // namespace NumeriErroreDb
 
 // The one place where a database failure becomes a run-time error number.

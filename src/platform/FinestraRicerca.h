@@ -63,9 +63,9 @@ public:
     // Command words: "Aggiorna" runs the query again, "Scegli" chooses the current row, "Annulla" cancels.
     virtual void ButtonComando(const QString& psKey);
 
-    double odRisVid = 1;            // zoom factor of the window
-    bool obLockSpostaCurs = false;  // the grid's cursor starts at a fixed row
-    int oiSpostaCurs = 0;           // that row (from 0) when locked
+    double odRisVid = 1;           // zoom factor of the window
+    bool obLockSpostaCurs = false; // the grid's cursor starts at a fixed row
+    int oiSpostaCurs = 0;          // that row (from 0) when locked
 
     QLineEdit* txtCerca() const { return m_cerca; }
     QTableView* dbgRicerca() const { return m_griglia; }

@@ -14,15 +14,20 @@ template <typename T> T* Controllo(QWidget* finestra, const char* nome) {
 
 Qt::Alignment Allineamento(int codice) {
     switch (codice) {
-    case 0: return Qt::AlignLeft | Qt::AlignVCenter;
-    case 1: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignCenter;
+    case 0:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignCenter;
     }
 }
 
 } // namespace
 
-void GestAvanzamento::FinestraAvanzamento(QWidget* finestra) { m_finestra = finestra; }
+void GestAvanzamento::FinestraAvanzamento(QWidget* finestra) {
+    m_finestra = finestra;
+}
 
 void GestAvanzamento::AvviaAvanzamento(long plMassimo, const QString& psTitolo, long plMinimo, bool pbContatori,
                                        bool pbBarra, int piDimCarattere, const QString& psTesto, int piAllineamento,
@@ -64,8 +69,8 @@ void GestAvanzamento::AvviaAvanzamento(long plMassimo, const QString& psTitolo, 
         QCoreApplication::processEvents();
 }
 
-void GestAvanzamento::AvviaAvanzamentoLivelli(QWidget* finestra, long plMassimo, const QString& psTesto,
-                                              long plMinimo, bool pbContatori, bool pbBarra, int piDimCarattere,
+void GestAvanzamento::AvviaAvanzamentoLivelli(QWidget* finestra, long plMassimo, const QString& psTesto, long plMinimo,
+                                              bool pbContatori, bool pbBarra, int piDimCarattere,
                                               const QString& psTitolo, int piAllineamento, bool pbProcessaEventi) {
     FinestraAvanzamento(finestra);
     AvviaAvanzamento(plMassimo, psTitolo, plMinimo, pbContatori, pbBarra, piDimCarattere, psTesto, piAllineamento,

@@ -68,7 +68,8 @@ GestConnessioni::Parametri GestConnessioni::interpreta(const QString& nomeDataba
         p.driver = QStringLiteral("QPSQL");
         p.host = kv.value(QStringLiteral("HOST"));
         p.porta = kv.value(QStringLiteral("PORT")).toInt();
-        p.database = kv.value(QStringLiteral("DATABASE"), nomeDatabase.contains(QLatin1Char(';')) ? QString() : nomeDatabase);
+        p.database =
+            kv.value(QStringLiteral("DATABASE"), nomeDatabase.contains(QLatin1Char(';')) ? QString() : nomeDatabase);
         p.utente = kv.value(QStringLiteral("UID"), m_utenteSql);
         // Left out of the text, the password is the SQL login's, else the company database's own.
         p.password = kv.contains(QStringLiteral("PWD")) ? kv.value(QStringLiteral("PWD"))
@@ -88,10 +89,11 @@ GestConnessioni::Parametri GestConnessioni::interpreta(const QString& nomeDataba
     }
     // A bare name: a data-source name (no dot, or a ".dsn" file) or a database file.
     const bool percorso = testo.contains(QLatin1Char('/'));
-    if (!percorso && (!testo.contains(QLatin1Char('.')) || testo.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive))) {
+    if (!percorso &&
+        (!testo.contains(QLatin1Char('.')) || testo.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive))) {
         p.driver = QStringLiteral("QODBC");
         p.database = testo.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive) ? QStringLiteral("FILEDSN=") + testo
-                                                                                  : QStringLiteral("DSN=") + testo;
+                                                                                : QStringLiteral("DSN=") + testo;
         p.utente = m_utenteSql;
         p.password = m_passwordSql;
         return p;
@@ -114,10 +116,9 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
                                          const QString& connect) {
     const Parametri p = interpreta(nomeDatabase, connect);
     if (p.driver == QLatin1String("QSQLITE") && !QFileInfo::exists(p.database))
-        ErroriDatabase::Solleva(NumeriErroreDb::FileNonTrovato,
-                                mascheraSegreti(QStringLiteral("Impossibile trovare il file del database: ") +
-                                                p.database),
-                                kOrigine);
+        ErroriDatabase::Solleva(
+            NumeriErroreDb::FileNonTrovato,
+            mascheraSegreti(QStringLiteral("Impossibile trovare il file del database: ") + p.database), kOrigine);
 
     const QString nome = nuovoNome();
     QString errore;

@@ -15,9 +15,12 @@
 
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
+#include "ImpaginazioneGriglia.h"
 #include "InterfacceElenco.h"
+#include "MotoreStampa.h"
 #include "ModelloElenco.h"
 #include "SqlElenco.h"
+#include "TipiCampo.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
 
@@ -27,36 +30,6 @@ bool parola(const QString& testo, const char* attesa) {
     return testo.compare(QLatin1String(attesa), Qt::CaseInsensitive) == 0;
 }
 
-// DAO type code of a column.
-int tipoDao(const QSqlField& campo, bool dataSqlite) {
-    if (dataSqlite)
-        return 8;
-    switch (campo.metaType().id()) {
-    case QMetaType::Bool:
-        return 1;
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return 3;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return 4;
-    case QMetaType::Float:
-        return 6;
-    case QMetaType::Double:
-        return 7;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-    case QMetaType::QTime:
-        return 8;
-    case QMetaType::QByteArray:
-        return 11;
-    default:
-        return 10;
-    }
-}
-
 const QString kSepChiave = QStringLiteral("\x1f");
 
 } // namespace
@@ -64,6 +37,34 @@ const QString kSepChiave = QStringLiteral("\x1f");
 GestElenco::GestElenco(QObject* parent) : QObject(parent) {}
 
 GestElenco::~GestElenco() = default;
+
+MotoreStampa* GestElenco::ogSta() {
+    if (!m_motore)
+        m_motore = std::make_unique<MotoreStampa>();
+    return m_motore.get();
+}
+
+void GestElenco::AvviaStampa(QFont& font, int orientamento, const QString& tipo) {
+    if (!m_griglia || !m_dati)
+        return;
+    // The word goes back to 0 whatever ends the print, so the preview never waits for a print long gone.
+    struct FineStampa {
+        FineStampa() { giStampaAttiva() = 1; }
+        ~FineStampa() { giStampaAttiva() = 0; }
+    } fine;
+    ogSta()->StampaGriglia(*m_dati, ColonneDaTabella(*m_griglia, tipo == QLatin1String("V")), font, orientamento);
+}
+
+bool GestElenco::StampaElenco() {
+    DialogoStampaLista* dialogo = DialogoStampaListaProgramma();
+    if (!dialogo)
+        return false;
+    dialogo->ogCtrlEle(this);
+    ofrmCtrlEleSTampa = dialogo->Finestra();
+    ofrmCtrlEleSTampa->show();
+    ofrmCtrlEleSTampa->raise();
+    return true;
+}
 
 void GestElenco::ImpostaFinestraElenco(FinestraElenco* finestra) {
     m_finestra = finestra;
@@ -458,8 +459,11 @@ QVariant GestElenco::CampoColonna(int colonna, const QString& attributo) const {
     const QString a = attributo.toLower();
     const bool valida = m_dati && m_dati->Aperto() && colonna >= 0 && colonna < m_dati->columnCount();
     const QSqlField campo = valida ? m_dati->Record().field(colonna) : QSqlField();
-    if (a == QLatin1String("type"))
-        return valida ? tipoDao(campo, m_dati->ColonnaData(colonna)) : 10;
+    if (a == QLatin1String("type")) {
+        if (!valida)
+            return 10;
+        return m_dati->ColonnaData(colonna) ? 8 : TipiCampo::TipoDaDriver(campo.metaType().id());
+    }
     if (a == QLatin1String("name") || a == QLatin1String("sourcefield"))
         return valida ? campo.name() : QString();
     if (a == QLatin1String("sourcetable"))

@@ -7,8 +7,12 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
+
+#include "FinestreStampa.h"
 
 class FinestraElenco;
+class MotoreStampa;
 class ModelloElenco;
 class QLineEdit;
 class QTableView;
@@ -19,7 +23,7 @@ class QWidget;
 // (navigation, find, refresh, sort by column, bookmark, print, close, menu), keeping the record counter.
 // The window owns the SQL, the column layout and its own words; the engine calls it back through
 // FinestraElenco. The list is read a page at a time (ModelloElenco). Words are compared without regard to case.
-class GestElenco : public QObject {
+class GestElenco : public QObject, public ElencoStampabile {
     Q_OBJECT
 public:
     explicit GestElenco(QObject* parent = nullptr);
@@ -110,9 +114,17 @@ public:
     void EseguiDifferito() {}
     bool VerificaAggiornamento(bool controlla, bool esito) { return !controlla || esito; }
 
+    // ---- list print (the list-print dialog calls these) ---------------------------------------------
+    // The print object of the list, made on first use.
+    MotoreStampa* ogSta() override;
+    // Prints the grid as it stands: `orientamento` 2 landscape, 1 portrait; `tipo` "V" the visible columns,
+    // "T" all of them. The program-wide list-print word is 1 meanwhile.
+    void AvviaStampa(QFont& font, int orientamento, const QString& tipo) override;
+
 protected:
-    // The list print. Answers false when no print engine is there to print the list (nothing happens).
-    virtual bool StampaElenco() { return false; }
+    // "Stampa": opens the program's list-print dialog on this list. Answers false when the program has no
+    // such dialog (nothing happens).
+    virtual bool StampaElenco();
 
 private:
     QWidget* finestraWidget() const;
@@ -135,4 +147,5 @@ private:
     int m_opzione = 0;
     int m_modo = 0;
     int m_ultimoErrore = 0;
+    std::unique_ptr<MotoreStampa> m_motore;
 };

@@ -17,6 +17,7 @@
 #include "FinestraRighe.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
+#include "CampiSchema.h"
 #include "GestRecordsetModello.h"
 #include "ModelloRighe.h"
 #include "Twips.h"
@@ -149,8 +150,11 @@ CampoRiga& GestPaginaRighe::RegistraCampoRiga(const QString& nome, QWidget* cont
     if (auto* box = qobject_cast<QLineEdit*>(controllo); box && !campo->Numerico() && !campo->Composto()) {
         int lunghezza = dimensione > 0 ? int(dimensione) : 0;
         if (lunghezza == 0 && !m_tabella.isEmpty()) {
+            const QString colonna = campo->Colonne().value(0);
             if (fonteDimensioni())
-                lunghezza = fonteDimensioni()(m_tabella, campo->Colonne().value(0));
+                lunghezza = fonteDimensioni()(m_tabella, colonna);
+            else if (const CampoSchema* descritto = CampiSchema::Trova(m_tabella, colonna))
+                lunghezza = descritto->Caratteri();
             else if (const QSqlField f = struttura().field(campo->Colonne().value(0));
                      f.metaType().id() == QMetaType::QString) // the driver's length of other kinds is bytes
                 lunghezza = qMax(0, f.length());

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "CampiSchema.h"
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "Dialoghi.h"
@@ -48,6 +49,12 @@ QString ModelloInizia(const QString& testo) {
         modello += ch == QLatin1Char('*') ? QLatin1Char('%') : ch;
     }
     return modello + QLatin1Char('%');
+}
+
+// The characters the schema's description gives the column; 0 when it does not know it.
+int CaratteriSchema(const QString& tabella, const QString& colonna) {
+    const CampoSchema* campo = CampiSchema::Trova(tabella, colonna);
+    return campo ? campo->Caratteri() : 0;
 }
 
 } // namespace
@@ -99,7 +106,8 @@ void GestPaginaScheda::leggiStruttura() {
         if (!box || c->composto())
             continue;
         if (Testuale(c->tipi.value(0))) {
-            const int lunghezza = Dimensione() ? Dimensione()(m_tabella, c->colonne.first()) : 0;
+            const int lunghezza = Dimensione() ? Dimensione()(m_tabella, c->colonne.first())
+                                               : CaratteriSchema(m_tabella, c->colonne.first());
             if (lunghezza > 0)
                 box->setMaxLength(lunghezza);
         } else if (c->opzioni.dimensione.metaType().id() == QMetaType::Int && c->opzioni.dimensione.toInt() > 0 &&

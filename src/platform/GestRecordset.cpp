@@ -10,7 +10,9 @@
 namespace {
 const QString kOrigine = QStringLiteral("GestRecordset");
 
-bool aggiornabile(int tipo) { return tipo == 1 || tipo == 2; }
+bool aggiornabile(int tipo) {
+    return tipo == 1 || tipo == 2;
+}
 } // namespace
 
 GestRecordset::GestRecordset() = default;
@@ -29,7 +31,8 @@ QString GestRecordset::ApriRecordset(GestConnessioni& gestore, const QString& co
     const QString handle = nome.trimmed().isEmpty() ? QStringLiteral("RS%1").arg(++m_contatore) : nome.trimmed();
     // The new query runs before the old record-set goes: a failed one leaves the old in place, and a grid
     // bound to the handle's model moves over to the new rows.
-    auto recordset = std::make_shared<RecordsetAperto>(gestore.DatabaseConnessione(connessione), sql, aggiornabile(tipo));
+    auto recordset =
+        std::make_shared<RecordsetAperto>(gestore.DatabaseConnessione(connessione), sql, aggiornabile(tipo));
     m_ultimo = nullptr;
     m_ultimoHandle.clear();
     const auto vecchio = m_aperti.constFind(handle.toLower());
@@ -57,12 +60,24 @@ RecordsetAperto& GestRecordset::trova(const QString& handle) const {
     return *m_ultimo;
 }
 
-bool GestRecordset::RecordsetVuoto(const QString& handle) const { return trova(handle).Vuoto(); }
-bool GestRecordset::FineRecordset(const QString& handle) const { return trova(handle).Fine(); }
-int GestRecordset::NumeroRecord(const QString& handle) const { return trova(handle).NumeroRecord(); }
-int GestRecordset::PosizioneRecord(const QString& handle) const { return trova(handle).Posizione(); }
-void GestRecordset::PrimoRecord(const QString& handle) { trova(handle).Primo(); }
-void GestRecordset::RecordSuccessivo(const QString& handle) { trova(handle).Successivo(); }
+bool GestRecordset::RecordsetVuoto(const QString& handle) const {
+    return trova(handle).Vuoto();
+}
+bool GestRecordset::FineRecordset(const QString& handle) const {
+    return trova(handle).Fine();
+}
+int GestRecordset::NumeroRecord(const QString& handle) const {
+    return trova(handle).NumeroRecord();
+}
+int GestRecordset::PosizioneRecord(const QString& handle) const {
+    return trova(handle).Posizione();
+}
+void GestRecordset::PrimoRecord(const QString& handle) {
+    trova(handle).Primo();
+}
+void GestRecordset::RecordSuccessivo(const QString& handle) {
+    trova(handle).Successivo();
+}
 
 QVariant GestRecordset::ValoreCampo(const QString& handle, const QString& campo, int tipo, const QVariant&) const {
     return trova(handle).Valore(campo, tipo, false);
@@ -80,12 +95,24 @@ void GestRecordset::ImpostaCampo(const QString& handle, const QString& campo, co
     trova(handle).Imposta(campo, box ? QVariant(box->text()) : QVariant());
 }
 
-void GestRecordset::NuovoRecord(const QString& handle) { trova(handle).Nuovo(); }
-void GestRecordset::ModificaRecord(const QString& handle) { trova(handle).Modifica(); }
-void GestRecordset::AggiornaRecord(const QString& handle) { trova(handle).Aggiorna(); }
-void GestRecordset::AnnullaModifica(const QString& handle) { trova(handle).AnnullaModifica(); }
-void GestRecordset::EliminaRecord(const QString& handle) { trova(handle).Elimina(); }
-void GestRecordset::PosizionaSuAggiunto(const QString& handle) { trova(handle).PosizionaSuAggiunto(); }
+void GestRecordset::NuovoRecord(const QString& handle) {
+    trova(handle).Nuovo();
+}
+void GestRecordset::ModificaRecord(const QString& handle) {
+    trova(handle).Modifica();
+}
+void GestRecordset::AggiornaRecord(const QString& handle) {
+    trova(handle).Aggiorna();
+}
+void GestRecordset::AnnullaModifica(const QString& handle) {
+    trova(handle).AnnullaModifica();
+}
+void GestRecordset::EliminaRecord(const QString& handle) {
+    trova(handle).Elimina();
+}
+void GestRecordset::PosizionaSuAggiunto(const QString& handle) {
+    trova(handle).PosizionaSuAggiunto();
+}
 
 long GestRecordset::CopiaRecordCorrente(const QString& sorgente, const QString& destinazione, bool soloComuni,
                                         bool salva, bool senzaContatori) {
@@ -124,4 +151,6 @@ AttributiCampo GestRecordset::Attributi(const QString& handle, const QString& ca
     return trova(handle).attributi(campo);
 }
 
-ModelloRecordset* GestRecordset::RecordsetDao(const QString& handle) { return trova(handle).modello(); }
+ModelloRecordset* GestRecordset::RecordsetDao(const QString& handle) {
+    return trova(handle).modello();
+}

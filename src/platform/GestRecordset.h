@@ -40,10 +40,10 @@ public:
     // has run (when the query fails the old one stays). The handle's grid model, when one was asked for,
     // carries over to the new rows, and the record that was current stays current (same key, else same row);
     // without a model the new record-set starts on its first record.
-    QString ApriRecordset(GestConnessioni& gestore, const QString& connessione, const QString& nome,
-                          const QString& sql, bool opzione = false, int tipo = 4);
-    QString ApriRecordset(GestConnessioni* gestore, const QString& connessione, const QString& nome,
-                          const QString& sql, bool opzione = false, int tipo = 4);
+    QString ApriRecordset(GestConnessioni& gestore, const QString& connessione, const QString& nome, const QString& sql,
+                          bool opzione = false, int tipo = 4);
+    QString ApriRecordset(GestConnessioni* gestore, const QString& connessione, const QString& nome, const QString& sql,
+                          bool opzione = false, int tipo = 4);
 
     // Closes the record-set and frees the handle; an unknown or blank handle does nothing.
     void ChiudiRecordset(const QString& handle);

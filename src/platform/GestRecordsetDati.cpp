@@ -16,6 +16,7 @@
 #include "GestRecordset.h"
 #include "ErroriDatabase.h"
 #include "GestRecordsetModello.h"
+#include "TipiCampo.h"
 #include "TransazioniConnessione.h"
 #include "Varianti.h"
 
@@ -45,19 +46,8 @@ QStringList tabelleDi(const QString& sql, bool& multipla) {
     return tabelle;
 }
 
-bool numerico(const QVariant& v) {
-    switch (v.metaType().id()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 double comeDouble(const QVariant& v) {
-    if (numerico(v))
+    if (TipiCampo::Numerico(v))
         return v.toDouble();
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
@@ -175,36 +165,6 @@ ModelloRecordset* RecordsetAperto::modello() {
     return m_modello.get();
 }
 
-namespace {
-
-// The field type number of a driver's value type, for a column the schema does not describe.
-int tipoDaDriver(int tipo) {
-    switch (tipo) {
-    case QMetaType::Bool:
-        return 1;
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return 3;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return 4;
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return 7;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-    case QMetaType::QTime:
-        return 8;
-    default:
-        return 10;
-    }
-}
-
-} // namespace
-
 AttributiCampo RecordsetAperto::attributi(int colonna) const {
     // Worked out once per column: a grid asks for the flags of every cell it paints.
     if (m_attributi.empty())
@@ -230,7 +190,7 @@ AttributiCampo RecordsetAperto::calcolaAttributi(int colonna) const {
         a.aggiornabile = dellaTabella && c->Aggiornabile();
         return a;
     }
-    a.tipo = m_data[colonna] ? 8 : tipoDaDriver(m_tipoDriver[colonna]);
+    a.tipo = m_data[colonna] ? 8 : TipiCampo::TipoDaDriver(m_tipoDriver[colonna]);
     a.dimensione = m_lunghezza[colonna] > 0 ? m_lunghezza[colonna] : 0;
     a.caratteri = a.tipo == 10 ? a.dimensione : 0;
     // An expression of a one-table query is credited to the table by the driver: only a real column is written.
@@ -351,7 +311,8 @@ void RecordsetAperto::richiediScrittura() const {
                                 QStringLiteral("Impossibile aggiornare: il recordset è di sola lettura"), kOrigine);
     if (m_tabella.isEmpty())
         ErroriDatabase::Solleva(NumeriErroreDb::TabellaSenzaChiave,
-                                QStringLiteral("Impossibile aggiornare: la query non legge una sola tabella"), kOrigine);
+                                QStringLiteral("Impossibile aggiornare: la query non legge una sola tabella"),
+                                kOrigine);
 }
 
 // Name resolution: once per name and record-set. The next name in reading order is tried first, then the names

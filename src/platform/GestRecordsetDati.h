@@ -104,8 +104,8 @@ private:
     QSqlDatabase m_db;
     Dialetto m_dialetto;
     bool m_aggiornabile;
-    QString m_tabella;            // the table written; empty when the query reads several
-    QStringList m_tabelleQuery;   // lower-case tables named after FROM / JOIN
+    QString m_tabella;          // the table written; empty when the query reads several
+    QStringList m_tabelleQuery; // lower-case tables named after FROM / JOIN
     int m_colonne = 0;
     QStringList m_nomi;
     std::vector<QString> m_origine; // lower-case table of each column, when the driver tells it
@@ -130,9 +130,9 @@ private:
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_impostato;
     bool m_schemaLetto = false;
-    std::vector<int> m_chiave;        // record-set columns of the primary key
-    std::vector<bool> m_contatore;    // record-set columns numbered by the database
-    std::vector<bool> m_diTabella;    // record-set columns that are columns of the table
+    std::vector<int> m_chiave;     // record-set columns of the primary key
+    std::vector<bool> m_contatore; // record-set columns numbered by the database
+    std::vector<bool> m_diTabella; // record-set columns that are columns of the table
 
     mutable std::vector<AttributiCampo> m_attributi; // per column, worked out on first use
 

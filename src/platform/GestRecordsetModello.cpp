@@ -28,7 +28,7 @@ QVariant ModelloRecordset::headerData(int sezione, Qt::Orientation orientamento,
         return QVariant();
     if (orientamento == Qt::Horizontal)
         return sezione >= 0 && sezione < m_recordset->colonne() ? QVariant(m_recordset->nomeColonna(sezione))
-                                                                 : QVariant();
+                                                                : QVariant();
     return sezione + 1;
 }
 
@@ -71,9 +71,13 @@ int ModelloRecordset::BookmarkRiga(int riga) const {
     return riga >= 0 && riga < m_recordset->NumeroRecord() ? m_recordset->idRiga(riga) : -1;
 }
 
-int ModelloRecordset::PosizioneAssoluta() const { return m_recordset->Posizione(); }
+int ModelloRecordset::PosizioneAssoluta() const {
+    return m_recordset->Posizione();
+}
 
-int ModelloRecordset::ContaRecord() const { return m_recordset->NumeroRecord(); }
+int ModelloRecordset::ContaRecord() const {
+    return m_recordset->NumeroRecord();
+}
 
 void ModelloRecordset::ImpostaRigaCorrente(int riga) {
     m_recordset->VaiARiga(riga);
@@ -126,10 +130,18 @@ QVariant ModelloRecordset::Attributo(const QString& campo, const QString& propri
     return QVariant();
 }
 
-void ModelloRecordset::inizioInserimento(int riga) { beginInsertRows(QModelIndex(), riga, riga); }
-void ModelloRecordset::fineInserimento() { endInsertRows(); }
-void ModelloRecordset::inizioRimozione(int riga) { beginRemoveRows(QModelIndex(), riga, riga); }
-void ModelloRecordset::fineRimozione() { endRemoveRows(); }
+void ModelloRecordset::inizioInserimento(int riga) {
+    beginInsertRows(QModelIndex(), riga, riga);
+}
+void ModelloRecordset::fineInserimento() {
+    endInsertRows();
+}
+void ModelloRecordset::inizioRimozione(int riga) {
+    beginRemoveRows(QModelIndex(), riga, riga);
+}
+void ModelloRecordset::fineRimozione() {
+    endRemoveRows();
+}
 
 void ModelloRecordset::rigaCambiata(int riga) {
     emit dataChanged(index(riga, 0), index(riga, qMax(0, columnCount() - 1)));

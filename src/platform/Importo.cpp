@@ -37,8 +37,9 @@ void registraConversioni() {
     static std::once_flag fatto;
     std::call_once(fatto, [] {
         QMetaType::registerConverter<Importo, double>([](const Importo& i) { return i.inDouble(); });
-        QMetaType::registerConverter<Importo, QString>(
-            [](const Importo& i) { return i.testo(Importo::Decimali, false).replace(QLatin1Char(','), QLatin1Char('.')); });
+        QMetaType::registerConverter<Importo, QString>([](const Importo& i) {
+            return i.testo(Importo::Decimali, false).replace(QLatin1Char(','), QLatin1Char('.'));
+        });
     });
 }
 

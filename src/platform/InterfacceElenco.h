@@ -65,6 +65,13 @@ public:
     virtual void AzzAltro() {}
 };
 
+// A search-list window whose order the record window sets before the load ("ListaOrdin").
+class FinestraOrdineLista {
+public:
+    virtual ~FinestraOrdineLista() = default;
+    virtual void ImpostaOrdineLista(const QString& ordine) = 0;
+};
+
 // The header window's page controller as the search list reaches it: the list hands it the key of the record
 // chosen, tells it to show its page again and that the list closes.
 class PaginaSchedaLista {

@@ -9,6 +9,7 @@
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
+#include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -24,20 +25,7 @@ QString parteNome(const QString& nome) {
 } // namespace
 
 bool ModelloRighe::Numerico(const QVariant& v) {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::Long:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
+    return TipiCampo::Numerico(v);
 }
 
 ModelloRighe::ModelloRighe(QObject* parent) : QAbstractTableModel(parent) {}

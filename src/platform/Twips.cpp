@@ -12,9 +12,13 @@ double PixelPerTwip() {
     return (dpi > 0 ? dpi : 96.0) / 1440.0;
 }
 
-int InPixel(double twips) { return static_cast<int>(std::lround(twips * PixelPerTwip())); }
+int InPixel(double twips) {
+    return static_cast<int>(std::lround(twips * PixelPerTwip()));
+}
 
-double DaPixel(int pixel) { return pixel / PixelPerTwip(); }
+double DaPixel(int pixel) {
+    return pixel / PixelPerTwip();
+}
 
 QRect Rettangolo(double sinistra, double alto, double larghezza, double altezza) {
     return QRect(InPixel(sinistra), InPixel(alto), InPixel(larghezza), InPixel(altezza));

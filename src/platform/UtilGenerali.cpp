@@ -154,7 +154,9 @@ bool eNumeroVariant(const QVariant& v) {
     }
 }
 
-QString testoDi(const QVariant& v) { return EUnNull(v) ? QString() : v.toString(); }
+QString testoDi(const QVariant& v) {
+    return EUnNull(v) ? QString() : v.toString();
+}
 
 } // namespace
 
@@ -198,7 +200,8 @@ bool UtilGenerali::ValoreInLista(const QVariant& valore, const QString& lista, c
     if (v.isEmpty())
         return false;
     const Qt::CaseSensitivity cs = modo == 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const QStringList voci = separatore.isEmpty() ? QStringList{lista} : lista.split(separatore, Qt::KeepEmptyParts, cs);
+    const QStringList voci =
+        separatore.isEmpty() ? QStringList{lista} : lista.split(separatore, Qt::KeepEmptyParts, cs);
     for (const QString& voce : voci)
         if (voce.trimmed().compare(v, cs) == 0)
             return true;
@@ -280,9 +283,13 @@ constexpr Corrispondenza TabellaErrori[] = {
 
 } // namespace
 
-QVariant UtilGenerali::MassimoValori(const QVariantList& valori) const { return estremo(valori, 1); }
+QVariant UtilGenerali::MassimoValori(const QVariantList& valori) const {
+    return estremo(valori, 1);
+}
 
-QVariant UtilGenerali::MinimoValori(const QVariantList& valori) const { return estremo(valori, -1); }
+QVariant UtilGenerali::MinimoValori(const QVariantList& valori) const {
+    return estremo(valori, -1);
+}
 
 long UtilGenerali::NumeroErroreSuite(long numero) const {
     for (const Corrispondenza& c : TabellaErrori) {

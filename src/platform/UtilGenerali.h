@@ -22,14 +22,13 @@ class GestRecordset;
 class ModelloRecordset;
 class QWidget;
 
-
 // Layout codes of MostraFinestra.
 namespace Disposizione {
-constexpr int ComeProgettata = -1;   // shown where it is, at its designed size
-constexpr int CentroSchermo = 0;     // centred on the screen it is on
-constexpr int CentroAttiva = 1;      // centred over the active window (the screen when there is none)
-constexpr int Ingrandita = 2;        // maximised
-constexpr int AltoSinistra = 3;      // top-left corner of the screen's available area
+constexpr int ComeProgettata = -1; // shown where it is, at its designed size
+constexpr int CentroSchermo = 0;   // centred on the screen it is on
+constexpr int CentroAttiva = 1;    // centred over the active window (the screen when there is none)
+constexpr int Ingrandita = 2;      // maximised
+constexpr int AltoSinistra = 3;    // top-left corner of the screen's available area
 } // namespace Disposizione
 
 // Run-time numbers of errors raised by the suite's components: this base plus the component's own code.

@@ -207,11 +207,17 @@ long UtilGenerali::VerificaCampo(QWidget* controllo, int tipo, bool mostraMessag
     return NonValido;
 }
 
-std::optional<QFont> UtilGenerali::FontDaDialogo(const QFont& iniziale) const { return dialoghi().ScegliFont(iniziale); }
+std::optional<QFont> UtilGenerali::FontDaDialogo(const QFont& iniziale) const {
+    return dialoghi().ScegliFont(iniziale);
+}
 
-QColor UtilGenerali::ColoreDaBgr(long bgr) { return ColoriWindows::ColoreDaWindows(bgr); }
+QColor UtilGenerali::ColoreDaBgr(long bgr) {
+    return ColoriWindows::ColoreDaWindows(bgr);
+}
 
-long UtilGenerali::BgrDaColore(const QColor& colore) { return ColoriWindows::NumeroWindows(colore); }
+long UtilGenerali::BgrDaColore(const QColor& colore) {
+    return ColoriWindows::NumeroWindows(colore);
+}
 
 long UtilGenerali::ColoreSfondo(const QWidget* controllo) {
     return controllo ? BgrDaColore(controllo->palette().color(controllo->backgroundRole())) : -1;

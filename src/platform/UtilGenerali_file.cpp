@@ -21,9 +21,13 @@ int UtilGenerali::EsisteFile(const QString& percorso) const {
     return !percorso.trimmed().isEmpty() && QFileInfo(percorso).isFile() ? -1 : 0;
 }
 
-QString UtilGenerali::CartellaWindows() const { return QStringLiteral("/etc/quotix"); }
+QString UtilGenerali::CartellaWindows() const {
+    return QStringLiteral("/etc/quotix");
+}
 
-QString UtilGenerali::SeparatoreDecimali() const { return QStringLiteral(","); }
+QString UtilGenerali::SeparatoreDecimali() const {
+    return QStringLiteral(",");
+}
 
 QString UtilGenerali::PercorsoCompleto(const QString& nome, const QString& radice, const QString& cartella) const {
     if (QDir::isAbsolutePath(nome))
@@ -43,7 +47,9 @@ QString UtilGenerali::UnisciPercorso(const QString& cartella, const QString& nom
     return base.endsWith(QLatin1Char('/')) ? base + resto : base + QLatin1Char('/') + resto;
 }
 
-QString UtilGenerali::CartellaSenzaBarra(const QString& cartella) const { return senzaBarraFinale(cartella); }
+QString UtilGenerali::CartellaSenzaBarra(const QString& cartella) const {
+    return senzaBarraFinale(cartella);
+}
 
 long UtilGenerali::LeggiValoreIni(const QString& sezione, const QString& chiave, const QVariant& predefinito,
                                   QString& valore, const QString& fileIni) const {
@@ -54,8 +60,7 @@ long UtilGenerali::LeggiValoreIni(const QString& sezione, const QString& chiave,
 }
 
 long UtilGenerali::LeggiValoreIniDoppio(const QString& sezione, const QString& chiave, const QVariant& predefinito,
-                                        QString& valore, const QString& iniProgramma,
-                                        const QString& secondoIni) const {
+                                        QString& valore, const QString& iniProgramma, const QString& secondoIni) const {
     if (LeggiValoreIni(sezione, chiave, predefinito, valore, iniProgramma) != 0)
         return 1;
     return LeggiValoreIni(sezione, chiave, predefinito, valore, secondoIni) != 0 ? 2 : 0;

@@ -53,8 +53,8 @@ private:
 } // namespace
 
 void UtilGenerali::PreparaGrigliaDocumenti(QWidget*, QTableView* griglia, GestRecordset* recordset,
-                                          const QString& handle, const QString&, const QString&,
-                                          const QString& formatoData) const {
+                                           const QString& handle, const QString&, const QString&,
+                                           const QString& formatoData) const {
     if (!griglia || !recordset)
         throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato, QStringLiteral("Griglia o recordset non impostati"),
                                QStringLiteral("PreparaGrigliaDocumenti"));

@@ -13,10 +13,10 @@ namespace {
 
 // How a number is written: the pieces of a mask such as "#,##0.00^".
 struct FormaNumero {
-    bool raggruppa = true;        // thousands points
-    bool cifraIntera = true;      // "0" at the end of the integer pattern: a zero shows as "0"
-    int minimoDecimali = 0;       // fixed decimals
-    int massimoDecimali = 0;      // fixed plus optional decimals
+    bool raggruppa = true;   // thousands points
+    bool cifraIntera = true; // "0" at the end of the integer pattern: a zero shows as "0"
+    int minimoDecimali = 0;  // fixed decimals
+    int massimoDecimali = 0; // fixed plus optional decimals
 };
 
 constexpr int MassimoDecimali = 15;
@@ -54,7 +54,9 @@ bool eMascheraNumero(const QString& maschera) {
     return !maschera.isEmpty();
 }
 
-bool eMascheraConto(const QString& maschera) { return maschera.trimmed().compare(QLatin1String("conto"), Qt::CaseInsensitive) == 0; }
+bool eMascheraConto(const QString& maschera) {
+    return maschera.trimmed().compare(QLatin1String("conto"), Qt::CaseInsensitive) == 0;
+}
 
 QString scriviNumero(double valore, const FormaNumero& f) {
     const double r = ggUtil().Arrotonda(valore, QStringLiteral("A"), 1, -f.massimoDecimali);
@@ -90,7 +92,9 @@ QString contoVisibile(const QString& codice) {
     return parti.join(QLatin1Char('-'));
 }
 
-QString contoDaModificare(const QString& codice) { return partiConto(codice).join(QString()); }
+QString contoDaModificare(const QString& codice) {
+    return partiConto(codice).join(QString());
+}
 
 // A date mask of the program ("dd/mm/yyyy hh:nn:ss") as a Qt format: "nn" is minutes, "mm" months.
 QString formatoQtDi(const QString& maschera) {

@@ -171,8 +171,7 @@ double doubleDiVariant(const QVariant& valore) {
     return ok ? d : UtilGenerali::LeggiNumero(valore.toString()).value_or(0.0);
 }
 
-template <typename T>
-T interoDi(double valore, const QString& origine) {
+template <typename T> T interoDi(double valore, const QString& origine) {
     const double r = std::round(valore); // halves away from zero
     if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) &&
           r <= static_cast<double>(std::numeric_limits<T>::max())))
@@ -182,13 +181,17 @@ T interoDi(double valore, const QString& origine) {
 
 } // namespace
 
-double UtilGenerali::ValoreDouble(const QVariant& valore, bool, bool) const { return doubleDiVariant(valore); }
+double UtilGenerali::ValoreDouble(const QVariant& valore, bool, bool) const {
+    return doubleDiVariant(valore);
+}
 
 double UtilGenerali::ValoreDouble(const QWidget* controllo, bool, bool) const {
     return LeggiNumero(TestoControllo(controllo)).value_or(0.0);
 }
 
-double UtilGenerali::ValoreNumerico(const QVariant& valore, bool, bool) const { return doubleDiVariant(valore); }
+double UtilGenerali::ValoreNumerico(const QVariant& valore, bool, bool) const {
+    return doubleDiVariant(valore);
+}
 
 float UtilGenerali::ValoreSingle(const QVariant& valore, bool, bool) const {
     return static_cast<float>(doubleDiVariant(valore));

@@ -59,7 +59,8 @@ QString UtilGenerali::LetteraleSql(const QVariant& valore, int tipo) const {
         if (!data.isValid())
             return QStringLiteral("NULL");
         if (haOrario(valore))
-            return QLatin1Char('\'') + QDateTime(data, orarioDi(valore)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+            return QLatin1Char('\'') +
+                   QDateTime(data, orarioDi(valore)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
                    QLatin1Char('\'');
         return QLatin1Char('\'') + data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
     }
@@ -167,7 +168,8 @@ long UtilGenerali::RiparaDatabase(const QString& nome, bool compatta) const {
             return DatabaseNonRiconosciuto;
         return riparaSqlite(db, compatta);
     }
-    if (nome.startsWith(QLatin1String("PG;"), Qt::CaseInsensitive) || nome.contains(QLatin1String("DSN="), Qt::CaseInsensitive))
+    if (nome.startsWith(QLatin1String("PG;"), Qt::CaseInsensitive) ||
+        nome.contains(QLatin1String("DSN="), Qt::CaseInsensitive))
         return 0;
     if (!QFileInfo(nome).isFile())
         return FileNonTrovato;
@@ -186,8 +188,14 @@ long UtilGenerali::RiparaDatabase(const QString& nome, bool compatta) const {
     return esito;
 }
 
-void UtilGenerali::AvviaTransDao(int areaLavoro, const QVariant&) const { AreaLavoro::Avvia(areaLavoro); }
+void UtilGenerali::AvviaTransDao(int areaLavoro, const QVariant&) const {
+    AreaLavoro::Avvia(areaLavoro);
+}
 
-void UtilGenerali::ConfermaTransDao(int areaLavoro, const QVariant&) const { AreaLavoro::Conferma(areaLavoro); }
+void UtilGenerali::ConfermaTransDao(int areaLavoro, const QVariant&) const {
+    AreaLavoro::Conferma(areaLavoro);
+}
 
-void UtilGenerali::AnnullaTransDao(int areaLavoro, const QVariant&) const { AreaLavoro::Annulla(areaLavoro); }
+void UtilGenerali::AnnullaTransDao(int areaLavoro, const QVariant&) const {
+    AreaLavoro::Annulla(areaLavoro);
+}

@@ -154,7 +154,7 @@ FrmVStampa::FrmVStampa(QWidget* parent) : QWidget(parent, Qt::Window) {
     DisponiAnteprima();
     LabMsg->clear();
     gbAnteprimaAperta() = true;
-    osRisVidKey = QStringLiteral("StaVid");
+    ImpostaChiaveZoom(QStringLiteral("StaVid"));
     shell::AdattaRisoluzione(*this, 0, -2);
 }
 

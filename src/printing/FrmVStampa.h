@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ContrattiFinestre.h"
 #include "FinestreStampa.h"
 #include "MotoreStampa.h"
 
@@ -24,19 +25,14 @@ bool& gbAnteprimaAperta();
 // "Visualizzazione Stampa": the screen preview of a print. The print engine draws each page into the page
 // picture PicSec and waits in Continua until the user asks for another page or leaves; pages already seen are
 // stored as files of the engine's private folder while page memorizing is on, so the user can browse back.
-class FrmVStampa : public QWidget, public FinestraAnteprimaStampa {
+class FrmVStampa : public QWidget, public FinestraZoomSemplice, public FinestraAnteprimaStampa {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     explicit FrmVStampa(QWidget* parent = nullptr);
     ~FrmVStampa() override;
 
     QString osKeySec;
-    QString osRisVidKey;
-    double odRisVidVal = 1;
 
     QWidget* PicTasti = nullptr;
     QPushButton* ComEsci = nullptr;

@@ -56,7 +56,7 @@ frmStampaInCorso::frmStampaInCorso(QWidget* parent)
     ComSTampa->setGeometry(Twips::Rettangolo(1200, 1440, 3000, 600));
     connect(ComSTampa, &QPushButton::clicked, this, &frmStampaInCorso::ComSTampa_Click);
 
-    osRisVidKey = QStringLiteral("StaVid");
+    ImpostaChiaveZoom(QStringLiteral("StaVid"));
     shell::AdattaRisoluzione(*this, 0, -2, {{QStringLiteral("PicNolt"), -1, shell::EscludiZoom::Dimensioni}});
 }
 

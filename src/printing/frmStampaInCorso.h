@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "ContrattiFinestre.h"
 #include "FinestreStampa.h"
 #include "MotoreStampa.h"
 
@@ -15,18 +16,13 @@ namespace printing {
 
 // "Stampa ordini in corso": stands on the screen while the print engine prints, with the button that
 // interrupts the print. The engine loads and shows it, writes ogStampa and the page labels, and closes it.
-class frmStampaInCorso : public QDialog, public FinestraAvanzamentoStampa {
+class frmStampaInCorso : public QDialog, public FinestraZoomSemplice, public FinestraAvanzamentoStampa {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     explicit frmStampaInCorso(QWidget* parent = nullptr);
 
     QString osKeySec;
-    QString osRisVidKey;
-    double odRisVidVal = 1;
 
     QPushButton* ComSTampa = nullptr;
     QLabel* lblStamp = nullptr;

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "ContrattiFinestre.h"
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -13,18 +15,13 @@ namespace printing {
 // "Grandezza visualizzazione stampe": the preview's zoom percentage (50-180) with a sample of the printed text,
 // and whether the preview stores its pages. The opener fills VsbProp and CheMemVid, runs the dialog modally
 // and reads them back after "OK".
-class frmVStaPar : public QDialog {
+class frmVStaPar : public QDialog, public FinestraZoomSemplice {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     explicit frmVStaPar(QWidget* parent = nullptr);
 
     QString osKeySec;
-    QString osRisVidKey;
-    double odRisVidVal = 1;
 
     QScrollBar* VsbProp = nullptr;
     QLabel* LabProp = nullptr;

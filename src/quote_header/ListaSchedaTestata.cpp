@@ -3,6 +3,7 @@
 #include "FrameworkFinestre.h"
 #include "GestPaginaLista.h"
 #include "GestPaginaScheda.h"
+#include "InterfacceElenco.h"
 #include "InterfacceFinestre.h"
 #include "RegistroFinestre.h"
 
@@ -23,7 +24,8 @@ QWidget* ListaSchedaTestata::Crea(const QString& osListaOrdin, const QString& os
         m_lista = shell::finestre().Crea(QStringLiteral("frmPrvTestLis"));
     if (!m_lista)
         return nullptr;
-    m_lista->setProperty("osListaOrdin", osListaOrdin);
+    if (auto* ordinabile = dynamic_cast<FinestraOrdineLista*>(m_lista.data()))
+        ordinabile->ImpostaOrdineLista(osListaOrdin);
     if (auto* l = dynamic_cast<shell::FinestraLanciabile*>(m_lista.data()))
         l->osKeySec = osKeySec;
     return m_lista;

@@ -41,6 +41,7 @@ class PaginaSchedaTestata;
 class frmPrvTest : public QWidget,
                    public FinestraScheda,
                    public shell::FinestraLanciabile,
+                   public FinestraLetturaScritturaSemplice,
                    public shell::FinestraPassaA,
                    public shell::FinestraComandi,
                    public shell::FinestraTestata,
@@ -48,15 +49,11 @@ class frmPrvTest : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(QVariant osParam MEMBER osParam)
-    Q_PROPERTY(int oiAbilRW MEMBER oiAbilRW)
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
     ~frmPrvTest() override;
 
     // ---- public members ---------------------------------------------------------------------------
-    int oiAbilRW = 1;            // 1 read-write, 0 read-only (switch "RO" of osParam)
     long olPosDett = -1;         // row the rows window selects when it opens; -1 none
     int miInDett = -1;           // child window open: -1 none, 1 rows window, 2 expenses window
     QString osZona;              // customer zone of the zone discount
@@ -121,7 +118,12 @@ public:
     bool InVar();
 
     // ---- duplication, print and child windows (frmPrvTest_campi.cpp until they come) -----------------
+    // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).
     bool ConfermaDupl();
+    // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
+    bool PrimaDiCancellare();
+    int miDuplAnno = 0;    // year of the quote being duplicated
+    long mlDuplNumRif = 0; // its number
     void StampaDoc();
     void GestSpese();
     void GestDettaglio(bool pbDupl, int piModo);

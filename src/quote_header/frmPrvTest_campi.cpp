@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "BloccoDocumenti.h"
+#include "CancellazioneDocumento.h"
+#include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
@@ -14,6 +17,7 @@
 #include "PaginaSchedaTestata.h"
 #include "UtilGenerali.h"
 #include "frmPrvTest.h"
+#include "frmMsgCom.h"
 
 namespace quote_header {
 
@@ -156,6 +160,11 @@ bool frmPrvTest::InVar() {
 
 // The duplication question comes with the duplication; until then the controller's own duplication runs.
 bool frmPrvTest::ConfermaDupl() {
+    if (shell::frmMsgCom::msgCom(QStringLiteral("Confermi duplicazione del Preventivo"), QStringLiteral("&Si"),
+                                 QStringLiteral("&Annulla")) > 1)
+        return false;
+    miDuplAnno = ggUtil().ValoreInteger(txt(20));
+    mlDuplNumRif = ggUtil().ValoreLong(txt(10));
     return true;
 }
 
@@ -200,10 +209,37 @@ QVariant frmPrvTest::PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         if (ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento && ggUtil().ValoreLong(txt(10)) == 0)
             RicUltNum(campi, true);
         break;
+    case OperScheda::Cancellazione:
+        if (!PrimaDiCancellare())
+            pvRit = 1;
+        break;
     default:
         break;
     }
     return 0;
+}
+
+// Only a quote without state goes, after the question; its rows, level rows and expense rows are deleted under
+// its lock before the controller deletes the header row (the lock is released after it).
+bool frmPrvTest::PrimaDiCancellare() {
+    if (!txt(110)->text().trimmed().isEmpty()) {
+        shell::frmMsgCom::msgCom(QStringLiteral("Impossibile Cancellare Preventivo con stato ") + lab(110)->text());
+        return false;
+    }
+    if (shell::frmMsgCom::msgCom(QStringLiteral("Confermi cancellazione di questo preventivo\r\nE di tutti i relativi "
+                                                "dettagli"),
+                                 QStringLiteral("&Ok"), QStringLiteral("Annulla")) == 2)
+        return false;
+    shell::Clessidra(true);
+    QString alias = QStringLiteral("Standard");
+    if (documents::CancellaDocumento(shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(20), false, true),
+                                     ggUtil().ValoreLong(txt(10), false), alias, QVariant(), true, false, false) != 0) {
+        // Only this program's own lock row goes: a lock refused to us stays with its holder.
+        shell::SbloccaDocumento(nullptr, true);
+        shell::Clessidra(false);
+        return false;
+    }
+    return true;
 }
 
 QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
@@ -216,6 +252,10 @@ QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArr
     case OperScheda::Spostamento:
     case OperScheda::Pulizia:
         AggNonText();
+        break;
+    case OperScheda::Cancellazione:
+        shell::SbloccaDocumento(nullptr, true);
+        shell::Clessidra(false);
         break;
     case OperScheda::Scrittura: {
         // a number taken meanwhile by another workstation: write again under the next one

@@ -11,6 +11,7 @@
 #include "CalcoloCompetenza.h"
 #include "ColoriWindows.h"
 #include "ControlliCampo.h"
+#include "ControlliDisegnati.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraDialoghiRighe.h"
 #include "FrameworkFinestre.h"
@@ -22,34 +23,9 @@
 
 namespace quote_rows {
 
-namespace {
-
-QLabel* Etichetta(QWidget* padre, const QString& nome, const QString& testo, QRect posizione, bool riquadro = false) {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setGeometry(posizione);
-    if (riquadro)
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return l;
-}
-
-QLineEdit* Casella(QWidget* padre, int indice, QRect posizione) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(QStringLiteral("txt_%1").arg(indice));
-    t->setGeometry(posizione);
-    return t;
-}
-
-QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, QRect posizione) {
-    auto* p = new QPushButton(testo, padre);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->setGeometry(posizione);
-    // Enter belongs to the key preview (next field), never to a default button.
-    p->setAutoDefault(false);
-    return p;
-}
-
-} // namespace
+using ControlliDisegnati::Casella;
+using ControlliDisegnati::Etichetta;
+using ControlliDisegnati::Pulsante;
 
 FrmCompetenza::FrmCompetenza(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmCompetenza"));

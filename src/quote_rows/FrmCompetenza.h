@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include "ContrattiFinestre.h"
 #include "TastiFinestra.h"
 
 class QLabel;
@@ -21,11 +22,8 @@ class FinestraCompetenza;
 // Modeless: the opener sets the public members, calls mostra, disables itself and shows the dialog; every
 // unload (Ok after the checks, Annulla or closing the window, the last two after a confirmation) calls
 // ofrmDett->DopoCompetenza(). The dialog deletes itself once closed.
-class FrmCompetenza : public QDialog, public util::FinestraConTasti {
+class FrmCompetenza : public QDialog, public FinestraZoomSemplice, public util::FinestraConTasti {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     // Form_Load: builds the dialog as designed, registers it and runs the window framework's load steps.
@@ -49,8 +47,6 @@ public:
     QString osKeySec;
     QString osParam;
     qint16 oiAbilRW = -1;
-    double odRisVidVal = 1;
-    QString osRisVidKey;
 
     // Fills the controls from the public members and selects the kind (which runs Opt_Click).
     void mostra();

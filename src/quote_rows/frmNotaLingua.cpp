@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "ControlliDisegnati.h"
 #include "FinestraDialoghiRighe.h"
 #include "FrameworkFinestre.h"
 #include "GestRecordset.h"
@@ -20,25 +21,8 @@
 
 namespace quote_rows {
 
-namespace {
-
-QLabel* Etichetta(QWidget* padre, const QString& nome, const QString& testo, QRect posizione) {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setGeometry(posizione);
-    return l;
-}
-
-QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, QRect posizione) {
-    auto* p = new QPushButton(testo, padre);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->setGeometry(posizione);
-    // Enter belongs to the key preview (next field), never to a default button.
-    p->setAutoDefault(false);
-    return p;
-}
-
-} // namespace
+using ControlliDisegnati::Etichetta;
+using ControlliDisegnati::Pulsante;
 
 frmNotaLingua::frmNotaLingua(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNotaLingua"));
@@ -94,9 +78,9 @@ void frmNotaLingua::ImpGriglia(GestRecordset& pgRecDat, const QString& psRecDat)
     GriNote->setModel(pgRecDat.RecordsetDao(psRecDat));
     QCoreApplication::processEvents();
     if (const int c = colonna(QStringLiteral("Tipo")); c >= 0)
-        GriNote->setColumnWidth(c, Twips::InPixel(odRisVidVal * 2000));
+        GriNote->setColumnWidth(c, Twips::InPixel(odRisVidVal() * 2000));
     if (const int c = colonna(QStringLiteral("DesLunga")); c >= 0)
-        GriNote->setColumnWidth(c, Twips::InPixel(odRisVidVal * 6500));
+        GriNote->setColumnWidth(c, Twips::InPixel(odRisVidVal() * 6500));
     if (GriNote->model()->rowCount() > 0)
         GriNote->selectRow(0);
 }

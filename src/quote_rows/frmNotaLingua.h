@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 
+#include "ContrattiFinestre.h"
 #include "TastiFinestra.h"
 
 class GestRecordset;
@@ -21,11 +22,8 @@ class FinestraNotaLingua;
 // public members, calls ImpGriglia, disables itself and shows the dialog; every unload (Ok, a double click on
 // the grid, Annulla, closing the window) calls ofrmDett->DopoChiediNotaLingua(). The record-set stays the
 // opener's: the dialog never closes it. The dialog deletes itself once closed.
-class frmNotaLingua : public QDialog, public util::FinestraConTasti {
+class frmNotaLingua : public QDialog, public FinestraZoomSemplice, public util::FinestraConTasti {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     // Form_Load: builds the dialog as designed, registers it with the program's windows and runs the window
@@ -38,8 +36,6 @@ public:
     bool obOk = false;                      // true once the user confirmed a description
     QString osNota;                         // out: the chosen DesLunga
     FinestraNotaLingua* ofrmDett = nullptr; // called back on unload
-    double odRisVidVal = 1;                 // the window's zoom factor
-    QString osRisVidKey;
 
     // Shows the article and binds the grid to the record-set `psRecDat` of `pgRecDat`, on its first row; the
     // columns Tipo and DesLunga get 2000 and 6500 twips times the zoom factor.

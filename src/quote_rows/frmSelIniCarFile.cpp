@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "CodiciTasti.h"
+#include "ControlliDisegnati.h"
 #include "FileIni.h"
 #include "FinestraDialoghiRighe.h"
 #include "FrameworkFinestre.h"
@@ -15,18 +16,7 @@
 
 namespace quote_rows {
 
-namespace {
-
-QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, QRect posizione) {
-    auto* p = new QPushButton(testo, padre);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->setGeometry(posizione);
-    // Enter belongs to the key preview (next field), never to a default button.
-    p->setAutoDefault(false);
-    return p;
-}
-
-} // namespace
+using ControlliDisegnati::Pulsante;
 
 frmSelIniCarFile::frmSelIniCarFile(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSelIniCarFile"));

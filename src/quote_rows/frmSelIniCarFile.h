@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ContrattiFinestre.h"
 #include "TastiFinestra.h"
 
 class QListWidget;
@@ -18,11 +19,8 @@ class FinestraSceIniLetFile;
 // key "Descr" or else by its name, and hands the chosen section back. Modeless: the opener sets the public
 // members, calls mostra, disables itself and shows the dialog; every unload (Ok, a double click, Annulla,
 // closing the window) calls ofrmDett->DopoSceIniLetFile(). The dialog deletes itself once closed.
-class frmSelIniCarFile : public QDialog, public util::FinestraConTasti {
+class frmSelIniCarFile : public QDialog, public FinestraZoomSemplice, public util::FinestraConTasti {
     Q_OBJECT
-    Q_PROPERTY(QString osKeySec MEMBER osKeySec)
-    Q_PROPERTY(double odRisVidVal MEMBER odRisVidVal)
-    Q_PROPERTY(QString osRisVidKey MEMBER osRisVidKey)
 
 public:
     // Form_Load: builds the dialog as designed, registers it with the program's windows and runs the window
@@ -33,8 +31,6 @@ public:
     bool obOk = false;                         // true once the user confirmed a choice
     QString osLettArtDafile;                   // in: the set in use; out: the chosen section
     FinestraSceIniLetFile* ofrmDett = nullptr; // called back on unload
-    double odRisVidVal = 1;
-    QString osRisVidKey;
 
     // Fills the list from both INI files; false when no parameter set was found. Selects the entry of the set
     // in use (osLettArtDafile, any case), else none.

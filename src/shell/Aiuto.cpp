@@ -135,7 +135,9 @@ ApriPaginaAiuto& apriPaginaAiuto() {
     return *apertoreInstallato();
 }
 
-void ImpostaApriPaginaAiuto(std::unique_ptr<ApriPaginaAiuto> nuovo) { apertoreInstallato() = std::move(nuovo); }
+void ImpostaApriPaginaAiuto(std::unique_ptr<ApriPaginaAiuto> nuovo) {
+    apertoreInstallato() = std::move(nuovo);
+}
 
 QString FileHelp() {
     const QString nome = globali().gsFileHelp.trimmed();

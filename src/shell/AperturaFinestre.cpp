@@ -24,7 +24,9 @@ constexpr long ErroreNessunOggetto = 91;
 constexpr long ErroreMembroAssente = 438;
 constexpr long ErroreFuoco = 5;
 
-bool Uguale(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool Uguale(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 FinestraLanciabile& Lanciabile(QWidget* finestra) {
     auto* l = dynamic_cast<FinestraLanciabile*>(finestra);
@@ -34,8 +36,7 @@ FinestraLanciabile& Lanciabile(QWidget* finestra) {
     return *l;
 }
 
-void ScriviLancio(FinestraLanciabile& l, const QString& k, const QString& kl, const QString& ksl,
-                  const QString& pl) {
+void ScriviLancio(FinestraLanciabile& l, const QString& k, const QString& kl, const QString& ksl, const QString& pl) {
     l.osKeySec = k;
     l.osKeyLancia = kl;
     l.osKeySecLancia = ksl;
@@ -189,8 +190,8 @@ bool ApriMaschera(QWidget*& finestra, const QString& psNome, int piLayout, const
             const QWidget* servita = ricerca ? ricerca->ofrmAttiva() : nullptr;
             if (!servita || !Uguale(servita->objectName(), psNome)) {
                 NascondiAiuto(aiuto);
-                return CaricaEMostra(finestra, psNome, piLayout, osKeySec, osKeyLancia, osKeySecLancia,
-                                     osParamLancia, piMostra, true, true);
+                return CaricaEMostra(finestra, psNome, piLayout, osKeySec, osKeyLancia, osKeySecLancia, osParamLancia,
+                                     piMostra, true, true);
             }
         }
         if (attiva) {

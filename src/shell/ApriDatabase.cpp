@@ -29,10 +29,14 @@ const QString SezGenerali = QStringLiteral("Parametri Generali");
 const QString SezListaIni = QStringLiteral("Lista File Ini");
 const QString ChiaveOrdIni = QStringLiteral("OrdIniDBase");
 
-bool Esiste(const QString& percorso) { return !percorso.trimmed().isEmpty() && ggUtil().EsisteFile(percorso) == -1; }
+bool Esiste(const QString& percorso) {
+    return !percorso.trimmed().isEmpty() && ggUtil().EsisteFile(percorso) == -1;
+}
 
 // A number as the program writes it in texts: one blank in the sign position of a non-negative number.
-QString ConSegno(long n) { return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n); }
+QString ConSegno(long n) {
+    return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n);
+}
 
 QString ParametroMenu(const QString& nome) {
     MenuClient* menu = globali().ggMenuClient;
@@ -84,8 +88,8 @@ std::optional<QString> ScegliSecondoIni(const QString& ini) {
     ggUtil().LeggiValoreIni(SezGenerali, QStringLiteral("NumIni"), 0, testo, ini);
     const int numIni = InteroDaProfilo(testo);
     if (numIni >= 1) {
-        const QString risposta = dialoghi().InputBox(TestoSceltaIni(numIni, ini), QStringLiteral("Scelta dell'INI"),
-                                                     QStringLiteral("0"));
+        const QString risposta =
+            dialoghi().InputBox(TestoSceltaIni(numIni, ini), QStringLiteral("Scelta dell'INI"), QStringLiteral("0"));
         int scelta = 0;
         try {
             scelta = ggUtil().ValoreInteger(risposta, false, true);
@@ -219,8 +223,8 @@ int ApriDatabase(const QString& psFileIni, GestConnessioni& gestore, QString& ps
         visParam = visParam.trimmed();
         if (visParam.compare(QLatin1String("TUTTO"), Qt::CaseInsensitive) == 0 ||
             visParam.compare(QLatin1String("DB1"), Qt::CaseInsensitive) == 0) {
-            const int r = dialoghi().MsgBox(TestoConferma(*secondo), Msg::SiNoAnnulla | Msg::Domanda,
-                                            TitoloApplicazione());
+            const int r =
+                dialoghi().MsgBox(TestoConferma(*secondo), Msg::SiNoAnnulla | Msg::Domanda, TitoloApplicazione());
             if (r == Msg::No)
                 continue;
             if (r != Msg::Si)

@@ -71,13 +71,17 @@ QString Ini(const QString& sezione, const QString& chiave, const QString& predef
     return valore;
 }
 
-QString ParametroMenu(const QString& nome) { return globali().ggMenuClient->LeggiParametro(nome, QString()).toString(); }
+QString ParametroMenu(const QString& nome) {
+    return globali().ggMenuClient->LeggiParametro(nome, QString()).toString();
+}
 
 QString Personale(const QString& sezione, const QString& chiave, const QString& predefinito) {
     return LeggiParPers(sezione, chiave, predefinito).toString();
 }
 
-bool SiNo(const QString& valore) { return valore.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0; }
+bool SiNo(const QString& valore) {
+    return valore.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+}
 
 // A version number as the menu writes it: "1.07" or "1,07"; the leading number only.
 double NumeroVersione(const QString& testo) {
@@ -148,8 +152,8 @@ void PreparaComponenteRicerca() {
     MenuClient* menu = g.ggMenuClient;
     QObject* contesto = g.ggContesto;
     GestConnessioni* gestore = g.ggGestConn;
-    g.ggAiutoDecod->InizializzaAiuti(principale, menu, contesto, gestore, g.gsConnPrimaria, g.ggDbDao,
-                                     g.glColoreSfondo, g.glColoreErrore, g.gsDimIcone, g.gsFormatoData);
+    g.ggAiutoDecod->InizializzaAiuti(principale, menu, contesto, gestore, g.gsConnPrimaria, g.ggDbDao, g.glColoreSfondo,
+                                     g.glColoreErrore, g.gsDimIcone, g.gsFormatoData);
     if (auto* p = qobject_cast<frmPrincipale*>(principale))
         g.ggFormPrincipale = p;
     g.ggContesto = qobject_cast<ContestoSuite*>(contesto);
@@ -169,8 +173,8 @@ void RegistraAlMenu(long plNumPrg) {
     const double versione = NumeroVersione(ParametroMenu(QStringLiteral("VersMenu")));
     if (versione >= 1.07) {
         const QVariantList p{QVariant::fromValue(static_cast<qlonglong>(plNumPrg)), g.gsRispostaMenu};
-        g.gsRispostaMenu = g.ggMenuClient->InviaComandoMenu(QStringLiteral("AddSeg"), QStringLiteral("Tutti"), p)
-                               .toString();
+        g.gsRispostaMenu =
+            g.ggMenuClient->InviaComandoMenu(QStringLiteral("AddSeg"), QStringLiteral("Tutti"), p).toString();
     } else {
         g.ggMenuClient->InviaComandoMenu(QStringLiteral("AddSeg"), QStringLiteral("Tutti"),
                                          QVariant::fromValue(static_cast<qlonglong>(plNumPrg)));
@@ -188,8 +192,8 @@ void RilasciaConnessioni(GestConnessioni* gestore) {
 }
 
 void MessaggioMenu(const QString& prima, const QString& seconda) {
-    frmMsgCom::msgCom(prima + CRLF + seconda, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
-                      600, QVariant(), 1, QVariant(), false);
+    frmMsgCom::msgCom(prima + CRLF + seconda, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
+                      QVariant(), 1, QVariant(), false);
 }
 
 void MessaggioRegione3(const DatiErrore& e) {
@@ -199,7 +203,8 @@ void MessaggioRegione3(const DatiErrore& e) {
                               QStringLiteral("Questo programma non può essere eseguito autonomamente"),
                           Msg::Critico, TitoloApplicazione());
     else if (e.numero == ErroreMemoriaEsaurita)
-        dialoghi().MsgBox(QStringLiteral("Memoria esaurita") + CRLF + QStringLiteral("Chiudere qualche programma e riprovare"),
+        dialoghi().MsgBox(QStringLiteral("Memoria esaurita") + CRLF +
+                              QStringLiteral("Chiudere qualche programma e riprovare"),
                           Msg::Critico, TitoloApplicazione());
     else
         dialoghi().MsgBox(QStringLiteral("Errore (") + QString::number(numero) + QStringLiteral("): ") + e.messaggio +
@@ -225,9 +230,13 @@ void MostraErroreAvvio(int regione, const DatiErrore& e) {
 
 } // namespace
 
-void ImpostaFabbricaMenuClient(FabbricaMenuClient fabbrica) { fabbricaMenu() = std::move(fabbrica); }
+void ImpostaFabbricaMenuClient(FabbricaMenuClient fabbrica) {
+    fabbricaMenu() = std::move(fabbrica);
+}
 
-void ImpostaRigaComando(const QStringList& argomenti) { argomentiImpostati() = argomenti; }
+void ImpostaRigaComando(const QStringList& argomenti) {
+    argomentiImpostati() = argomenti;
+}
 
 QString ComponiRigaComando(const QStringList& argomenti) {
     static const QRegularExpression switch_(QStringLiteral("^/[A-Za-z]+$"));
@@ -237,7 +246,9 @@ QString ComponiRigaComando(const QStringList& argomenti) {
     return parti.join(QLatin1Char(' '));
 }
 
-QString RigaComando() { return ComponiRigaComando(Argomenti()); }
+QString RigaComando() {
+    return ComponiRigaComando(Argomenti());
+}
 
 QString ValoreSwitch(const QStringList& argomenti, const QString& nome) {
     static const QRegularExpression switch_(QStringLiteral("^/[A-Za-z]+$"));
@@ -356,6 +367,8 @@ void InizializzaProgramma() {
     g.gsLogin = ParametroMenu(QStringLiteral("Login"));
 }
 
-void Main() { AvvioProgramma(NumeroProgramma); }
+void Main() {
+    AvvioProgramma(NumeroProgramma);
+}
 
 } // namespace shell

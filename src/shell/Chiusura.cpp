@@ -43,7 +43,9 @@ void TerminaApplicazione() {
         QCoreApplication::quit();
 }
 
-bool ModaleInCorso() { return QApplication::activeModalWidget() != nullptr || frmMsgCom::Aperta(); }
+bool ModaleInCorso() {
+    return QApplication::activeModalWidget() != nullptr || frmMsgCom::Aperta();
+}
 
 // The loaded windows other than the main window.
 QList<QWidget*> FinestreDelProgramma() {
@@ -69,7 +71,9 @@ frmPrincipale* CaricaPrincipale() {
     return principale;
 }
 
-void ChiudiProgrammaPrg(int piModo) { RichiestaChiusura(piModo); }
+void ChiudiProgrammaPrg(int piModo) {
+    RichiestaChiusura(piModo);
+}
 
 void RichiestaChiusura(int piModo) {
     if (piModo == -1) {
@@ -118,7 +122,9 @@ bool PassoChiusura(int& piChiedi) {
     return true;
 }
 
-bool ChiudiMascheraPrg() { return ChiudiMascheraPrincipale(); }
+bool ChiudiMascheraPrg() {
+    return ChiudiMascheraPrincipale();
+}
 
 bool ChiudiMascheraPrincipale() {
     auto& g = globali();
@@ -184,7 +190,7 @@ bool ChiudiTutteLeForm(int& piInChiusura, const QVariant& pvTitoloDaTenere) {
                     continue;
                 auto* aiuto = dynamic_cast<FinestraAiuto*>(f);
                 if (!aiuto)
-                    break;   // a help window that cannot be asked ends the routine, as an error would
+                    break; // a help window that cannot be asked ends the routine, as an error would
                 const int prima = registro.Conta();
                 aiuto->ChiudiAiuto();
                 if (registro.Conta() >= prima) {
@@ -201,7 +207,9 @@ bool ChiudiTutteLeForm(int& piInChiusura, const QVariant& pvTitoloDaTenere) {
     return risposta;
 }
 
-void RilasciaOggettiPrg() { RilasciaOggetti(); }
+void RilasciaOggettiPrg() {
+    RilasciaOggetti();
+}
 
 void RilasciaOggetti() {
     auto& g = globali();
@@ -264,8 +272,12 @@ void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti, boo
     }
 }
 
-void AggiungiRilascio(std::function<void()> rilascio) { rilasci().append(std::move(rilascio)); }
+void AggiungiRilascio(std::function<void()> rilascio) {
+    rilasci().append(std::move(rilascio));
+}
 
-void ImpostaFineApplicazione(std::function<void()> fine) { fineApplicazione() = std::move(fine); }
+void ImpostaFineApplicazione(std::function<void()> fine) {
+    fineApplicazione() = std::move(fine);
+}
 
 } // namespace shell

@@ -31,8 +31,7 @@ const QString kDataTroppoPiccola = QStringLiteral("Data troppo piccola");
 
 // Paints a background given as a Windows colour number; system colours are taken from the palette first.
 void coloraSfondo(QWidget& controllo, long colore) {
-    UtilGenerali::ImpostaColoreSfondo(&controllo,
-                                      ColoriWindows::NumeroWindows(ColoriWindows::ColoreDaWindows(colore)));
+    UtilGenerali::ImpostaColoreSfondo(&controllo, ColoriWindows::NumeroWindows(ColoriWindows::ColoreDaWindows(colore)));
 }
 
 void segnalaNonValido(QWidget& controllo, int modo) {
@@ -203,7 +202,9 @@ int IndiceForm(const QString& nome, const std::optional<QString>& parteTitolo) {
     return finestre().IndiceForm(nome, parteTitolo ? QVariant(*parteTitolo) : QVariant());
 }
 
-bool FormCaricata(const QString& nome) { return IndiceForm(nome) >= 0; }
+bool FormCaricata(const QString& nome) {
+    return IndiceForm(nome) >= 0;
+}
 
 void NascondiAiuti() {
     const QList<QWidget*> caricate = finestre().Finestre();
@@ -261,13 +262,15 @@ int ConfrontaValori(const QVariant& primo, const QVariant& secondo, int esponent
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-int VeroDaIntero(int valore) { return valore == VERO ? VERO : FALSO; }
+int VeroDaIntero(int valore) {
+    return valore == VERO ? VERO : FALSO;
+}
 
 QString EstraiCampo(const QString& testo, const QString& separatore, long n) {
     if (n < 0)
         return QString();
-    const QStringList campi = separatore.isEmpty() ? QStringList{testo}
-                                                   : testo.split(separatore, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    const QStringList campi =
+        separatore.isEmpty() ? QStringList{testo} : testo.split(separatore, Qt::KeepEmptyParts, Qt::CaseInsensitive);
     return n < campi.size() ? campi.at(static_cast<int>(n)) : QString();
 }
 

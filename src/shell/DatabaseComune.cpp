@@ -82,8 +82,8 @@ int ApriDbComune() {
                                        QStringLiteral("ApriDbComune"));
             frmConn::Carica()->MostraConTitolo(QStringLiteral("Connessione database Comune"));
             // The common database's password goes straight to the manager.
-            g.gsConnComune = ApriConnessioneDb(*g.ggGestConn, nome, LeggiParMenu(QStringLiteral("AccMenuPwd")).toString(),
-                                               connect);
+            g.gsConnComune =
+                ApriConnessioneDb(*g.ggGestConn, nome, LeggiParMenu(QStringLiteral("AccMenuPwd")).toString(), connect);
             g.ggDbComune = ApriDatabaseDao(*g.ggGestConn, g.gsConnComune);
             frmConn::Scarica();
             return 0;
@@ -121,10 +121,9 @@ bool GestAppoggio(const QString& psCodice, int piNumero, QString& psMemo, int pi
     bool risposta = false;
     GestRecordset rs;
     try {
-        const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnComune, QString(),
-                                           QStringLiteral("Select * from Appoggio Where Codice = ") +
-                                               ggUtil().LetteraleSql(psCodice, 8),
-                                           false, 2);
+        const QString h = rs.ApriRecordset(
+            g.ggGestConn, g.gsConnComune, QString(),
+            QStringLiteral("Select * from Appoggio Where Codice = ") + ggUtil().LetteraleSql(psCodice, 8), false, 2);
         if (piScrivi != 0) {
             if (rs.RecordsetVuoto(h)) {
                 rs.NuovoRecord(h);

@@ -50,6 +50,8 @@ int MostraErrore(const QVariant& pvError, const QVariant& pverr, const QString& 
                              TitoloApplicazione());
 }
 
-QString TitoloApplicazione() { return QGuiApplication::applicationDisplayName(); }
+QString TitoloApplicazione() {
+    return QGuiApplication::applicationDisplayName();
+}
 
 } // namespace shell

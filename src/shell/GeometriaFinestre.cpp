@@ -10,8 +10,12 @@ namespace shell {
 namespace {
 
 // One conversion for both directions, so that a value read back is the value applied.
-int Pixel(long twips) { return static_cast<int>(std::lround(twips / schermo().TwipsPerPixel())); }
-long Twip(int pixel) { return std::lround(pixel * schermo().TwipsPerPixel()); }
+int Pixel(long twips) {
+    return static_cast<int>(std::lround(twips / schermo().TwipsPerPixel()));
+}
+long Twip(int pixel) {
+    return std::lround(pixel * schermo().TwipsPerPixel());
+}
 
 } // namespace
 

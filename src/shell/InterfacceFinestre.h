@@ -7,8 +7,8 @@ namespace shell {
 using ::FinestraAiuto;
 using ::FinestraComandi;
 using ::FinestraLanciabile;
-using ::FinestraPassaA;
 using ::FinestraLivelliAperti;
+using ::FinestraPassaA;
 using ::FinestraTestata;
 using FinestraRicerca = ::FinestraRicercaCondivisa;
 } // namespace shell

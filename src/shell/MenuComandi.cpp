@@ -23,7 +23,9 @@ namespace shell {
 
 namespace {
 
-bool Uguale(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool Uguale(const QString& a, const char* b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 QString MotivoRifiuto() {
     const QString& motivo = globali().gsMotivoNoChiusura;
@@ -52,7 +54,9 @@ QWidget* FigliaDellaTestata() {
     return righe;
 }
 
-QString ElementoTesto(const QVariantList& elementi, int i) { return elementi.value(i).toString(); }
+QString ElementoTesto(const QVariantList& elementi, int i) {
+    return elementi.value(i).toString();
+}
 
 // An element of the menu's report as a number; nullopt when it is missing or not a number, which the reports
 // take as a failure (a report that cannot be read never says the invoices went).
@@ -135,7 +139,9 @@ scMenuComandiClie::scMenuComandiClie(MenuClient* pgMenuClient, QObject* parent) 
     ogMenuClient(pgMenuClient);
 }
 
-scMenuComandiClie::~scMenuComandiClie() { QObject::disconnect(m_connessione); }
+scMenuComandiClie::~scMenuComandiClie() {
+    QObject::disconnect(m_connessione);
+}
 
 void scMenuComandiClie::ogMenuClient(MenuClient* pgMenuClient) {
     QObject::disconnect(m_connessione);
@@ -227,12 +233,13 @@ void EseguiComandoMenu(const QString&, const QString& psKeySec, const QString& p
 void ErroreAlMenu(const QVariant& pvDescrizione, const QVariant& pvNumero, const QString& psPrima,
                   const QString& psDopo) {
     const DatiErrore corrente = ErroreCorrente();
-    const QString descrizione = pvDescrizione.isValid() ? pvDescrizione.toString()
+    const QString descrizione = pvDescrizione.isValid()                ? pvDescrizione.toString()
                                 : corrente.origine.trimmed().isEmpty() ? corrente.messaggio
                                                                        : corrente.origine;
-    const QString numero = pvNumero.isValid() ? pvNumero.toString()
-                                              : QString::number(ggUtil().NumeroErroreSuite(corrente.numero));
-    const QString messaggio = psPrima + QStringLiteral("Errore(") + numero + QStringLiteral("): ") + descrizione + psDopo;
+    const QString numero =
+        pvNumero.isValid() ? pvNumero.toString() : QString::number(ggUtil().NumeroErroreSuite(corrente.numero));
+    const QString messaggio =
+        psPrima + QStringLiteral("Errore(") + numero + QStringLiteral("): ") + descrizione + psDopo;
     // Called from error paths: a menu that cannot be reached must not raise a second error there.
     try {
         if (MenuClient* menu = globali().ggMenuClient)
@@ -247,13 +254,15 @@ void ErroreAlMenu(const QVariant& pvDescrizione, const QVariant& pvNumero, const
 
 void LanciaProgramma(const QString& psKeyLancia, const QString& psKeySecLancia, const QString& psParamLancia) {
     const auto& g = globali();
-    MenuClient* menu = g.ggComandiMenu && g.ggComandiMenu->ogMenuClient() ? g.ggComandiMenu->ogMenuClient()
-                                                                          : g.ggMenuClient;
+    MenuClient* menu =
+        g.ggComandiMenu && g.ggComandiMenu->ogMenuClient() ? g.ggComandiMenu->ogMenuClient() : g.ggMenuClient;
     if (menu)
         menu->RichiediLancio(psKeyLancia, psKeySecLancia, psParamLancia);
 }
 
-void TornaAlMenuPrg() { AttivaMenu(); }
+void TornaAlMenuPrg() {
+    AttivaMenu();
+}
 
 void AttivaMenu() {
     MenuClient* menu = globali().ggMenuClient;

@@ -40,7 +40,9 @@ MenuClient& Menu() {
     return *menu;
 }
 
-QString Parametro(const QString& nome) { return Menu().LeggiParametro(nome, QString()).toString(); }
+QString Parametro(const QString& nome) {
+    return Menu().LeggiParametro(nome, QString()).toString();
+}
 
 QString ParametroODefault(const QString& nome, const QString& predefinito) {
     const QString v = Parametro(nome);
@@ -104,7 +106,9 @@ qint16 ConvertiIntero(const QVariant& valore, const QString& origine) {
     return ggUtil().ValoreInteger(*n);
 }
 
-void AggiungiDopoParametriDitta(std::function<void()> azione) { dopoLettura().append(std::move(azione)); }
+void AggiungiDopoParametriDitta(std::function<void()> azione) {
+    dopoLettura().append(std::move(azione));
+}
 
 QString StatoFinestraDaLista(const QString& psLista, const QString& psTerminale) {
     QString lista = psLista.trimmed();
@@ -155,10 +159,12 @@ void LeggiParametriDitta() {
     const QString focus = Parametro(QStringLiteral("ColBackGotFocus"));
     g.glColoreFocus = focus.isEmpty() ? 0xFFFF80L : ColoreDaTesto(focus, QStringLiteral("ColBackGotFocus"));
     const QString noFocus = Parametro(QStringLiteral("ColBacklostFocus"));
-    g.glColoreNoFocus = noFocus.isEmpty() ? g.glColoreSfondo : ColoreDaTesto(noFocus, QStringLiteral("ColBacklostFocus"));
+    g.glColoreNoFocus =
+        noFocus.isEmpty() ? g.glColoreSfondo : ColoreDaTesto(noFocus, QStringLiteral("ColBacklostFocus"));
     g.glColoreForm = std::lround(ValoreIniziale(Personale(QStringLiteral("ColBackForm"), QStringLiteral("0"))));
 
-    g.gsStatoFinestra = StatoFinestraDaLista(Personale(QStringLiteral("Massimizzato"), QString()), menu.NomeTerminale());
+    g.gsStatoFinestra =
+        StatoFinestraDaLista(Personale(QStringLiteral("Massimizzato"), QString()), menu.NomeTerminale());
 
     g.gsArrotIvaEuro = Personale(QStringLiteral("ArrotIvaEuro"), QStringLiteral("A"));
     g.gsTastierinoVirgola = Personale(QStringLiteral("TastierinoVirgola"), QString());
@@ -223,7 +229,9 @@ void MostraVersione(bool pbCarica, bool pbImgAccess) {
     f->imgAccess->setVisible(pbImgAccess);
 }
 
-QVariant PiattaformaOS() { return Parametro(QStringLiteral("OSPlatform")); }
+QVariant PiattaformaOS() {
+    return Parametro(QStringLiteral("OSPlatform"));
+}
 
 int AnnoMagDaData(const QDate& pdData, int& piAnnoMag, QString& psMessaggio) {
     piAnnoMag = 0;
@@ -266,9 +274,9 @@ QString PrefissoBarCode(const QString& psTipo) {
         if (g.gsTipiBarCode.at(i).compare(psTipo.trimmed(), Qt::CaseInsensitive) != 0)
             continue;
         if (g.gsPrefBarCode.at(i) == NonLetto)
-            g.gsPrefBarCode[i] = LeggiParPers(QStringLiteral("BarCode"), QStringLiteral("CodIniLiv") + g.gsTipiBarCode.at(i),
-                                              QString())
-                                     .toString();
+            g.gsPrefBarCode[i] =
+                LeggiParPers(QStringLiteral("BarCode"), QStringLiteral("CodIniLiv") + g.gsTipiBarCode.at(i), QString())
+                    .toString();
         return g.gsPrefBarCode.at(i);
     }
     return QString();

@@ -2,7 +2,9 @@
 
 namespace shell {
 
-void RegistroFinestre::Pulisci() const { m_finestre.removeAll(QPointer<QWidget>()); }
+void RegistroFinestre::Pulisci() const {
+    m_finestre.removeAll(QPointer<QWidget>());
+}
 
 void RegistroFinestre::Registra(QWidget* finestra) {
     if (!finestra || m_finestre.contains(finestra))
@@ -52,7 +54,9 @@ int RegistroFinestre::IndiceForm(const QString& nome, const QVariant& pvTitolo) 
     return -1;
 }
 
-bool RegistroFinestre::FormCaricata(const QString& nome) const { return IndiceForm(nome) >= 0; }
+bool RegistroFinestre::FormCaricata(const QString& nome) const {
+    return IndiceForm(nome) >= 0;
+}
 
 void RegistroFinestre::ImpostaFabbrica(const QString& nome, Fabbrica fabbrica) {
     m_fabbriche.insert(nome.toLower(), std::move(fabbrica));

@@ -47,7 +47,7 @@ private:
     void Pulisci() const;
 
     mutable QList<QPointer<QWidget>> m_finestre;
-    QMap<QString, Fabbrica> m_fabbriche;   // by lower-case name
+    QMap<QString, Fabbrica> m_fabbriche; // by lower-case name
 };
 
 // The program's registry.

@@ -81,7 +81,9 @@ Schermo& schermo() {
     return *schermoInstallato();
 }
 
-void ImpostaSchermo(std::unique_ptr<Schermo> nuovo) { schermoInstallato() = std::move(nuovo); }
+void ImpostaSchermo(std::unique_ptr<Schermo> nuovo) {
+    schermoInstallato() = std::move(nuovo);
+}
 
 double FattoreRisoluzione(int& larghezza, int& altezza) {
     const QSize d = schermo().Dimensioni();
@@ -159,8 +161,7 @@ long SessioneTerminale(QString& indirizzo) {
     return sessione;
 }
 
-bool LoginAbilitato(const QString& nome, const QString& ammessi, const QString& negati, int& inAmmessi,
-                    int& inNegati) {
+bool LoginAbilitato(const QString& nome, const QString& ammessi, const QString& negati, int& inAmmessi, int& inNegati) {
     bool rifiutato = false;
     if (!negati.trimmed().isEmpty()) {
         if (inLista(nome, negati)) {

@@ -12,7 +12,7 @@ struct StatoBarraApplicazioni {
     bool nascondeAutomaticamente = false;
     bool sempreInPrimoPiano = false;
     int bordo = -1;
-    QRect rettangolo;   // in screen pixels, relative to the screen's top-left corner
+    QRect rettangolo; // in screen pixels, relative to the screen's top-left corner
 };
 
 // What the program asks of the screen it runs on. The real one reads the primary QScreen; tests install a
@@ -80,7 +80,6 @@ bool ElencoSessioni();
 // True when `nome` may proceed: not an entry of the ";"-list `negati`, and an entry of `ammessi` when that is
 // not blank (entries compared whole and without regard to case). A list that holds the name sets its flag to -1;
 // a blank list sets its flag to 0; otherwise the flag is left as it was.
-bool LoginAbilitato(const QString& nome, const QString& ammessi, const QString& negati, int& inAmmessi,
-                    int& inNegati);
+bool LoginAbilitato(const QString& nome, const QString& ammessi, const QString& negati, int& inAmmessi, int& inNegati);
 
 } // namespace shell

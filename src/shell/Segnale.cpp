@@ -82,13 +82,17 @@ long DurataOErrore(const QString& testo) {
 
 } // namespace
 
-LettoreSuoni& lettoreSuoni() { return *installato(); }
+LettoreSuoni& lettoreSuoni() {
+    return *installato();
+}
 
 void ImpostaLettoreSuoni(std::unique_ptr<LettoreSuoni> nuovo) {
     installato() = nuovo ? std::move(nuovo) : std::make_unique<LettoreSuoniReale>();
 }
 
-void Segnale() { Segnale(globali().gsBeepCome); }
+void Segnale() {
+    Segnale(globali().gsBeepCome);
+}
 
 void Segnale(const QString& beepCome) {
     if (beepCome.trimmed().isEmpty()) {

@@ -20,7 +20,9 @@ UtilGenerali& utilTransazioni() {
     return util;
 }
 
-int indiceArea(const QVariant& indice) { return indice.isValid() && !indice.isNull() ? indice.toInt() : 0; }
+int indiceArea(const QVariant& indice) {
+    return indice.isValid() && !indice.isNull() ? indice.toInt() : 0;
+}
 
 QString connessioneOPrimaria(const QString& connessione) {
     return connessione.trimmed().isEmpty() ? globali().gsConnPrimaria : connessione;
@@ -72,8 +74,7 @@ QVariant AnnullaTrans(const QVariant& indice, bool flag, GestConnessioni* gestor
 
 namespace {
 
-template <typename Domanda>
-bool chiediSchema(const QString& connessione, Domanda domanda) {
+template <typename Domanda> bool chiediSchema(const QString& connessione, Domanda domanda) {
     GestConnessioni* g = globali().ggGestConn;
     if (!g)
         return false;

@@ -43,8 +43,7 @@ void registraFattore(QWidget& finestra, double fattore) {
 }
 
 // The designed value kept under `chiave`, recorded from `attuale` the first time.
-template <typename T>
-T disegno(QWidget& w, const char* chiave, const T& attuale) {
+template <typename T> T disegno(QWidget& w, const char* chiave, const T& attuale) {
     const QVariant v = w.property(chiave);
     if (v.isValid())
         return v.value<T>();
@@ -52,7 +51,9 @@ T disegno(QWidget& w, const char* chiave, const T& attuale) {
     return attuale;
 }
 
-QRect rettangoloDisegno(QWidget& w) { return disegno(w, kRettangolo, w.geometry()); }
+QRect rettangoloDisegno(QWidget& w) {
+    return disegno(w, kRettangolo, w.geometry());
+}
 
 QFont scalaCarattere(QFont f, double fattore) {
     if (f.pointSizeF() > 0)
@@ -62,7 +63,9 @@ QFont scalaCarattere(QFont f, double fattore) {
     return f;
 }
 
-int scala(int v, double fattore) { return qRound(v * fattore); }
+int scala(int v, double fattore) {
+    return qRound(v * fattore);
+}
 
 // A picture whose stretching is off: the zoom leaves it as it is.
 bool immagineNonStirata(const QWidget& w) {
@@ -73,16 +76,16 @@ bool immagineNonStirata(const QWidget& w) {
 // Controls whose text size follows the zoom; pictures, progress bars, scroll bars, toolbars and plain
 // containers keep theirs.
 bool caratterePerZoom(const QWidget& w) {
-    if (qobject_cast<const QProgressBar*>(&w) || qobject_cast<const QAbstractSlider*>(&w)
-        || qobject_cast<const QToolBar*>(&w))
+    if (qobject_cast<const QProgressBar*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
+        qobject_cast<const QToolBar*>(&w))
         return false;
     if (const auto* l = qobject_cast<const QLabel*>(&w))
         return l->pixmap().isNull();
-    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w)
-           || qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QFrame*>(&w)
-           || qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QComboBox*>(&w)
-           || qobject_cast<const QTabWidget*>(&w) || qobject_cast<const QTabBar*>(&w)
-           || qobject_cast<const QStatusBar*>(&w);
+    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QFrame*>(&w) ||
+           qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+           qobject_cast<const QTabWidget*>(&w) || qobject_cast<const QTabBar*>(&w) ||
+           qobject_cast<const QStatusBar*>(&w);
 }
 
 void raccogli(QWidget& contenitore, QList<QWidget*>& controlli);
@@ -98,8 +101,8 @@ void raccogliDentro(QWidget& w, QList<QWidget*>& controlli) {
     } else if (auto* area = qobject_cast<QScrollArea*>(&w)) {
         if (area->widget())
             raccogli(*area->widget(), controlli);
-    } else if (qobject_cast<QGroupBox*>(&w) || w.metaObject() == &QWidget::staticMetaObject
-               || w.metaObject() == &QFrame::staticMetaObject) {
+    } else if (qobject_cast<QGroupBox*>(&w) || w.metaObject() == &QWidget::staticMetaObject ||
+               w.metaObject() == &QFrame::staticMetaObject) {
         raccogli(w, controlli);
     }
 }
@@ -141,7 +144,8 @@ int flagDi(const QWidget& w, const QList<EsclusioneZoom>& esclusi) {
             continue;
         if (w.objectName().compare(e.nome, Qt::CaseInsensitive) == 0)
             return e.flag;
-        if (indice >= 0 && nomeMatrice.compare(e.nome, Qt::CaseInsensitive) == 0 && (e.indice == -1 || e.indice == indice))
+        if (indice >= 0 && nomeMatrice.compare(e.nome, Qt::CaseInsensitive) == 0 &&
+            (e.indice == -1 || e.indice == indice))
             return e.flag;
     }
     return 0;
@@ -152,11 +156,10 @@ void scalaControllo(QWidget& w, double fattore, int flag) {
         return;
     const QRect r = rettangoloDisegno(w);
     const QFont carattere = disegno(w, kCarattere, w.font());
-    const QPoint posizione = (flag & EscludiZoom::Posizione) ? r.topLeft()
-                                                              : QPoint(scala(r.x(), fattore), scala(r.y(), fattore));
-    const QSize dimensioni = (flag & EscludiZoom::Dimensioni)
-                                 ? r.size()
-                                 : QSize(scala(r.width(), fattore), scala(r.height(), fattore));
+    const QPoint posizione =
+        (flag & EscludiZoom::Posizione) ? r.topLeft() : QPoint(scala(r.x(), fattore), scala(r.y(), fattore));
+    const QSize dimensioni =
+        (flag & EscludiZoom::Dimensioni) ? r.size() : QSize(scala(r.width(), fattore), scala(r.height(), fattore));
     w.setGeometry(QRect(posizione, dimensioni));
 
     const bool scalaTesto = !(flag & EscludiZoom::Carattere) && caratterePerZoom(w);

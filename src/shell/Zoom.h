@@ -20,9 +20,9 @@ namespace shell {
 
 // Flags of a control left out of the zoom; they add up.
 namespace EscludiZoom {
-constexpr int Posizione = 1;    // keeps top and left
-constexpr int Dimensioni = 2;   // keeps width and height
-constexpr int Carattere = 4;    // keeps font size and inner measures (grid header, status-bar panel widths)
+constexpr int Posizione = 1;  // keeps top and left
+constexpr int Dimensioni = 2; // keeps width and height
+constexpr int Carattere = 4;  // keeps font size and inner measures (grid header, status-bar panel widths)
 } // namespace EscludiZoom
 
 // One entry of the list of controls left out: name (any case), index (-1 every control of that name), flags.
@@ -34,9 +34,9 @@ struct EsclusioneZoom {
 
 // The zoom settings a call works with. Passed by value: a call can never change what later windows get.
 struct ImpostazioniZoom {
-    double generale = 0;   // gdRisVidGenerale: -1 off, -2 per window, 0 automatic, else the factor for all
-    double base = 0;       // gdRisVidBase: the factor of a window without an entry of its own
-    QString nomePrg;       // gsNomePrg: with "-" and osKeySec, the default INI key of a window
+    double generale = 0; // gdRisVidGenerale: -1 off, -2 per window, 0 automatic, else the factor for all
+    double base = 0;     // gdRisVidBase: the factor of a window without an entry of its own
+    QString nomePrg;     // gsNomePrg: with "-" and osKeySec, the default INI key of a window
     // Reads key `chiave` of INI section "Risoluzione Video"; answers "-2" when absent. Unset: every key absent.
     std::function<QString(const QString& chiave)> voceRisoluzione;
 };

@@ -72,8 +72,8 @@ frmConn::frmConn(QWidget* parent)
     imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     imgLogo->hide();
 
-    labTitolo = Etichetta(this, "labTitolo", QStringLiteral("Quotix"), 20.25, true,
-                          Twips::Rettangolo(600, 600, 5730, 600));
+    labTitolo =
+        Etichetta(this, "labTitolo", QStringLiteral("Quotix"), 20.25, true, Twips::Rettangolo(600, 600, 5730, 600));
     labVersione = Etichetta(this, "labVersione", QStringLiteral("Versione 9.99"), 14.25, true,
                             Twips::Rettangolo(600, 1380, 5730, 420));
     LabDataVer = Etichetta(this, "LabDataVer", QStringLiteral("del 06/11/1998"), 14.25, false,
@@ -97,7 +97,9 @@ frmConn* frmConn::Carica() {
     return istanza();
 }
 
-frmConn* frmConn::Istanza() { return istanza(); }
+frmConn* frmConn::Istanza() {
+    return istanza();
+}
 
 void frmConn::Scarica() {
     frmConn* f = istanza();

@@ -12,8 +12,8 @@ namespace shell {
 
 namespace {
 
-QLabel* Etichetta(QWidget* padre, const char* nome, const QString& testo, QRect posizione, double punti,
-                  bool grassetto, bool bordo) {
+QLabel* Etichetta(QWidget* padre, const char* nome, const QString& testo, QRect posizione, double punti, bool grassetto,
+                  bool bordo) {
     auto* l = new QLabel(testo, padre);
     l->setObjectName(QString::fromLatin1(nome));
     l->setAlignment(Qt::AlignCenter);
@@ -29,8 +29,7 @@ QLabel* Etichetta(QWidget* padre, const char* nome, const QString& testo, QRect 
 
 } // namespace
 
-frmInElab::frmInElab(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmInElab::frmInElab(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmInElab"));
     setWindowTitle(QStringLiteral("In Elaborazione"));
     resize(Twips::InPixel(8715), Twips::InPixel(2910));

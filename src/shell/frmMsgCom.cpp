@@ -53,9 +53,15 @@ constexpr double MargineSotto = 150;
 
 bool s_aperta = false;
 
-double Tw(int pixel) { return Twips::DaPixel(pixel); }
-int Px(double twips) { return Twips::InPixel(twips); }
-double Giu(double valore) { return std::floor(valore); }
+double Tw(int pixel) {
+    return Twips::DaPixel(pixel);
+}
+int Px(double twips) {
+    return Twips::InPixel(twips);
+}
+double Giu(double valore) {
+    return std::floor(valore);
+}
 
 // Keeps the dialog marked open and the mouse pointer at the default for the time of the display.
 class DisplayInCorso {
@@ -95,8 +101,7 @@ struct frmMsgCom::Opzioni {
     bool sempreTxt = false;
 };
 
-frmMsgCom::frmMsgCom(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmMsgCom::frmMsgCom(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmMsgCom"));
     setWindowTitle(QStringLiteral("Richiesta Comando"));
     resize(Px(5445), Px(1350));
@@ -132,7 +137,9 @@ frmMsgCom::frmMsgCom(QWidget* parent)
     AdattaRisoluzione(*this, 0, globali().gdRisVidMsgCom);
 }
 
-bool frmMsgCom::Aperta() { return s_aperta; }
+bool frmMsgCom::Aperta() {
+    return s_aperta;
+}
 
 void frmMsgCom::ComEsegui_Click(int Index) {
     txtComRit->setText(QString::number(Index + 1));
@@ -233,8 +240,7 @@ void frmMsgCom::Impagina(const QString& testo, const Opzioni& o) {
             b->show();
         }
         const double altoTesto = Tw(txtMessaggio->y());
-        txtMessaggio->setGeometry(0, Px(altoTesto), Px(interna),
-                                  Px(alto - altoTesto - SpazioSopraBottoni));
+        txtMessaggio->setGeometry(0, Px(altoTesto), Px(interna), Px(alto - altoTesto - SpazioSopraBottoni));
         txtMessaggio->setPlainText(righe);
         txtMessaggio->selectAll();
         txtMessaggio->setAlignment(Qt::AlignHCenter);
@@ -300,8 +306,8 @@ int frmMsgCom::msgCom(const QString& psLabel, const QString& psCom1, const QVari
 
 int frmMsgCom::MsgErrfrm(const QVariant& pvError, const QVariant& pverr, const QString& psMsgAggPri,
                          const QString& psMsgAggDop, const QVariant& pvTitolo) {
-    return msgCom(TestoErrore(pvError, pverr, psMsgAggPri, psMsgAggDop), QStringLiteral("&Ok"), QVariant(),
-                  QVariant(), pvTitolo);
+    return msgCom(TestoErrore(pvError, pverr, psMsgAggPri, psMsgAggDop), QStringLiteral("&Ok"), QVariant(), QVariant(),
+                  pvTitolo);
 }
 
 } // namespace shell

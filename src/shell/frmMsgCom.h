@@ -65,7 +65,7 @@ private:
     struct Opzioni;
     void Impagina(const QString& testo, const Opzioni& o);
 
-    int m_annulla = -1;   // index of the cancel button, -1 when none
+    int m_annulla = -1; // index of the cancel button, -1 when none
     double m_odRisVidVal = 1;
 };
 

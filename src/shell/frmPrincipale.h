@@ -18,13 +18,13 @@ public:
     explicit frmPrincipale(QWidget* parent = nullptr);
 
     QLabel* lblChiusura = nullptr;
-    QTimer* timChiudi = nullptr;   // the closing step; one-shot, started by a close request
-    QTimer* timVarie = nullptr;    // gives the focus back to osNomeForm after the lookup window was hidden
+    QTimer* timChiudi = nullptr; // the closing step; one-shot, started by a close request
+    QTimer* timVarie = nullptr;  // gives the focus back to osNomeForm after the lookup window was hidden
 
-    int oiChiudi = 1;        // 1: the next closing step first asks whether a window holds the program
-    int oiTmpAttesa = 3000;  // milliseconds between two closing steps
-    int oiFlagVarie = 0;     // 1: give the focus back
-    QString osNomeForm;      // the window to re-focus
+    int oiChiudi = 1;       // 1: the next closing step first asks whether a window holds the program
+    int oiTmpAttesa = 3000; // milliseconds between two closing steps
+    int oiFlagVarie = 0;    // 1: give the focus back
+    QString osNomeForm;     // the window to re-focus
 
     // Starts `timer` so that it ticks as soon as the event loop is free (the designed 1 ms).
     static void AvviaSubito(QTimer* timer);

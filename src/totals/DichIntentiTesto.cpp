@@ -92,7 +92,8 @@ QString riempiBlocchi(QString testo, GestRecordset& rs, const QString& handle, d
             throw ErroreEsecuzione(5, QStringLiteral("Chiamata di routine o argomento non validi"),
                                    QStringLiteral("TestoDichIntenti"));
         const qsizetype dentro = ini + kRigIni.size();
-        uscita += testo.left(ini) + SostituisciCampiDich(testo.mid(dentro, fin - dentro), rs, handle, prima, importo, 0);
+        uscita +=
+            testo.left(ini) + SostituisciCampiDich(testo.mid(dentro, fin - dentro), rs, handle, prima, importo, 0);
         testo = testo.mid(fin + kRigFin.size());
         prima = false;
     }
@@ -113,8 +114,9 @@ QString testoDaConto(GestRecordset& rs, const QString& condizioneCliente, double
         const QString dicIntenti = rs.ValoreCampo(handle, QStringLiteral("DicIntenti"), 8).toString();
         if (!dicIntenti.isEmpty()) {
             const QString prima =
-                g.ggMenuClient ? g.ggMenuClient->LeggiParametro(QStringLiteral("Fat.MessDichIntenti"), QString()).toString()
-                               : QString();
+                g.ggMenuClient
+                    ? g.ggMenuClient->LeggiParametro(QStringLiteral("Fat.MessDichIntenti"), QString()).toString()
+                    : QString();
             const QString dopo =
                 shell::LeggiParPers(kSezioneFatture, QStringLiteral("DichIntentiDopo"), QString()).toString();
             risultato = prima + QLatin1Char(' ') + dicIntenti + QLatin1Char(' ') + dopo;
@@ -215,9 +217,9 @@ QString TestoDichIntenti(const QString& psGruppo, const QString& psMastro, const
     try {
         const auto& u = ggUtil();
         auto& g = shell::globali();
-        const QString cliente = QStringLiteral("Gruppo = %1 AND Mastro = %2 AND Conto = %3")
-                                    .arg(u.LetteraleSql(psGruppo, 8), u.LetteraleSql(psMastro, 8),
-                                         u.LetteraleSql(psConto, 8));
+        const QString cliente =
+            QStringLiteral("Gruppo = %1 AND Mastro = %2 AND Conto = %3")
+                .arg(u.LetteraleSql(psGruppo, 8), u.LetteraleSql(psMastro, 8), u.LetteraleSql(psConto, 8));
         const bool numeroScelto = u.ValoreDouble(pvNumDich) != 0;
         QString sql = QStringLiteral("SELECT * FROM PdcDicIntenti WHERE ") + cliente;
         if (numeroScelto)

@@ -65,10 +65,11 @@ CacheDichIntenti& cacheDichIntenti() {
 
 QString SommaTotaliDoc(const QString& psTabTesta, const QString& psTipoDoc, const QString& psQualeTot) {
     const bool fatture = util::UgualeA(psTipoDoc, "F");
-    const QString segno = fatture ? QStringLiteral(" * CASE WHEN FattDocumenti.Segno = '-' THEN -1 ELSE 1 END")
-                                  : QString();
+    const QString segno =
+        fatture ? QStringLiteral(" * CASE WHEN FattDocumenti.Segno = '-' THEN -1 ELSE 1 END") : QString();
     const auto somma = [&](const char* colonna, const char* alias) {
-        return QStringLiteral("SUM(%1.%2%3) AS %4").arg(psTabTesta, QLatin1String(colonna), segno, QLatin1String(alias));
+        return QStringLiteral("SUM(%1.%2%3) AS %4")
+            .arg(psTabTesta, QLatin1String(colonna), segno, QLatin1String(alias));
     };
     QString sql = QStringLiteral("SELECT ") + somma("TotDocum", "Totale") + QStringLiteral(", ") +
                   somma("TotMerce", "MerceTot") + QStringLiteral(", ") + somma("TotIva", "IvaTot") +
@@ -101,10 +102,9 @@ double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot)
         motore.osTabSpese = tabelle.spese;
 
         auto& g = shell::globali();
-        const QString somme =
-            rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
-                             SommaTotaliDoc(motore.osTabTesta, psTipoDoc, psQualeTot) + tabelle.condizioneStato,
-                             false, 4);
+        const QString somme = rs.ApriRecordset(
+            g.ggGestConn, g.gsConnPrimaria, QString(),
+            SommaTotaliDoc(motore.osTabTesta, psTipoDoc, psQualeTot) + tabelle.condizioneStato, false, 4);
         const auto valore = [&](const char* colonna) {
             return rs.ValoreCampo(somme, QLatin1String(colonna), 5).toDouble();
         };

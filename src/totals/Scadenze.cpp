@@ -25,10 +25,10 @@ constexpr long kIndiceFuoriIntervallo = 9;
 // One computation: the payment and customer values, the running date and the results being written.
 class Calcolo {
 public:
-    Calcolo(int numDec, const Importo& percSpesa, const Importo& passoArrot, const QString& modoArrot,
-            double spesaMin, double spesaMax)
-        : m_numDec(numDec), m_percSpesa(percSpesa.inDouble()),
-          m_passoArrot(passoArrot.inDouble()), m_modoArrot(modoArrot), m_spesaMin(spesaMin), m_spesaMax(spesaMax) {}
+    Calcolo(int numDec, const Importo& percSpesa, const Importo& passoArrot, const QString& modoArrot, double spesaMin,
+            double spesaMax)
+        : m_numDec(numDec), m_percSpesa(percSpesa.inDouble()), m_passoArrot(passoArrot.inDouble()),
+          m_modoArrot(modoArrot), m_spesaMin(spesaMin), m_spesaMax(spesaMax) {}
 
     QString decorrenza, periodicita, trattamIva;
     int giornoFisso = 0, numGGMM = 0;
@@ -40,7 +40,8 @@ public:
     double arrotonda(double x) const { return ggUtil().Arrotonda(x, QStringLiteral("A"), 1, -m_numDec); }
 
     double spesaDi(double x) const {
-        return LimitaImporto(m_spesaMin, m_spesaMax, ggUtil().Arrotonda(m_percSpesa * x / 100, m_modoArrot, m_passoArrot));
+        return LimitaImporto(m_spesaMin, m_spesaMax,
+                             ggUtil().Arrotonda(m_percSpesa * x / 100, m_modoArrot, m_passoArrot));
     }
 
     // The start of the schedule from the document date.
@@ -203,12 +204,12 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                                            u.LetteraleSql(psPagamento, 8),
                                        false, 4);
         if (!rs.RecordsetVuoto(rsPagamento)) {
-            rsCliente = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
-                                         QStringLiteral("SELECT * FROM PianoConti WHERE Gruppo = %1 AND Mastro = %2 "
-                                                        "AND Conto = %3")
-                                             .arg(u.LetteraleSql(psGruppo, 8), u.LetteraleSql(psMastro, 8),
-                                                  u.LetteraleSql(psConto, 8)),
-                                         false, 4);
+            rsCliente = rs.ApriRecordset(
+                g.ggGestConn, g.gsConnPrimaria, QString(),
+                QStringLiteral("SELECT * FROM PianoConti WHERE Gruppo = %1 AND Mastro = %2 "
+                               "AND Conto = %3")
+                    .arg(u.LetteraleSql(psGruppo, 8), u.LetteraleSql(psMastro, 8), u.LetteraleSql(psConto, 8)),
+                false, 4);
             if (rs.RecordsetVuoto(rsCliente)) {
                 AggErroreScad(0, QStringLiteral("Manca il cliente con codice :") + psGruppo + QLatin1Char('-') +
                                      psMastro + QLatin1Char('-') + psConto);
@@ -291,9 +292,8 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                         if (uguali) {
                             pdImportiScad[i] = quota;
                         } else {
-                            pdImportiScad[i] = c.percentuali[i] == 0
-                                                   ? c.arrotonda(base / (n - primo + 1))
-                                                   : c.arrotonda(base * c.percentuali[i] / 100);
+                            pdImportiScad[i] = c.percentuali[i] == 0 ? c.arrotonda(base / (n - primo + 1))
+                                                                     : c.arrotonda(base * c.percentuali[i] / 100);
                             resto -= pdImportiScad[i];
                         }
                         if (speseCalcolate && i < n)

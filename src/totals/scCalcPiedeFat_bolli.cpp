@@ -15,9 +15,7 @@
 
 namespace totals {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 QVariant scCalcPiedeFat::campoBolli(const QString& colonna, int tipo) const {
     // A stamp-per-bill expense can start the step on a document whose stamp table was never read.

@@ -83,8 +83,8 @@ void scCalcPiedeFat::LetturaSpese() {
             // Expenses carry no cost centre and no accrual period: their item is always the blank one.
             assicuraConto(riga, conto, QString(), QString());
 
-            const bool soggetta =
-                util::UgualeA(campo(QStringLiteral("Spese.SoggScontoPagam")), QStringLiteral("S")) && !odScontoPag.eZero();
+            const bool soggetta = util::UgualeA(campo(QStringLiteral("Spese.SoggScontoPagam")), QStringLiteral("S")) &&
+                                  !odScontoPag.eZero();
             ImportiRiepilogo::Membro membro = &ImportiRiepilogo::odSValSpese;
             if (soggetta && mbScoPagSuDett)
                 importo = Importo::daDouble(

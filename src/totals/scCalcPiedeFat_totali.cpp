@@ -7,9 +7,7 @@
 
 namespace totals {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void scCalcPiedeFat::CalcoloTotali() {
     msPasso = QStringLiteral("Calcolo totali");

@@ -17,7 +17,9 @@ namespace {
 const QString ModoVicino = QStringLiteral("A");
 constexpr int DecimaliRumore = 8; // rounding that only removes floating-point noise
 
-bool eSegno(QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('-'); }
+bool eSegno(QChar c) {
+    return c == QLatin1Char('+') || c == QLatin1Char('-');
+}
 
 // The VAT routines round away from zero unless the company option asks for the nearest and there are cents.
 bool ivaAlPiuVicino(int decimali) {
@@ -36,7 +38,9 @@ double valoreTermine(QString termine) {
     return *n;
 }
 
-double applicaTermine(double t, double termine) { return 100 - (100 - t) * (100 - termine) / 100; }
+double applicaTermine(double t, double termine) {
+    return 100 - (100 - t) * (100 - termine) / 100;
+}
 
 QString testoElemento(const QVariant& v) {
     switch (v.metaType().id()) {
@@ -91,7 +95,8 @@ double ScontoEquivalente(const QString& sconto, bool& errore, double partenza, i
             termine = eSegno(c) ? QString(c) : QString();
         }
         if (!std::isfinite(t))
-            throw ErroreEsecuzione(NumeriErrore::Overflow, QStringLiteral("Overflow"), QStringLiteral("ScontoEquivalente"));
+            throw ErroreEsecuzione(NumeriErrore::Overflow, QStringLiteral("Overflow"),
+                                   QStringLiteral("ScontoEquivalente"));
         if (decimali != SenzaArrotondamento)
             t = ArrotondaDecimali(t, ModoVicino, decimali);
         return t;
@@ -193,6 +198,8 @@ double PrezzoDaImportoNetto(const QVariant& totale, const QVariant& quantita, co
     return LordoImporto(unitario, percentuale, arrotonda, decimali);
 }
 
-QVariant InteroInVariant(const QVariant&, qint16 intero) { return QVariant::fromValue<qint16>(intero); }
+QVariant InteroInVariant(const QVariant&, qint16 intero) {
+    return QVariant::fromValue<qint16>(intero);
+}
 
 } // namespace util

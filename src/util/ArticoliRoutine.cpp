@@ -40,14 +40,16 @@ QString colonna(const QString& tabella, const QString& nome) {
 
 } // namespace
 
-QString SegnapostoLivello() { return QStringLiteral("~ç~"); }
+QString SegnapostoLivello() {
+    return QStringLiteral("~ç~");
+}
 
 QString FiltroLivelli(int numLivelli, const QVariant& livello1, const QVariant& livello2, bool segnaposto,
                       bool livelliForzati) {
     const auto& u = ggUtil();
     const auto condizione = [&](int livello, const QVariant& valore) {
-        const bool usato = taglieInUso() && valore.isValid() && !segnaposto &&
-                           (numLivelli >= livello || livelliForzati);
+        const bool usato =
+            taglieInUso() && valore.isValid() && !segnaposto && (numLivelli >= livello || livelliForzati);
         return QStringLiteral(" And Livello%1 = ").arg(livello) +
                u.LetteraleSql(usato ? valoreArgomento(valore) : QVariant(SegnapostoLivello()), TipoValore::Testo);
     };
@@ -100,9 +102,7 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
 
     // The ordered quantity is rounded to the quantity decimals too: a whole-unit figure would not add up with
     // the availability it is part of.
-    const auto arrotonda = [&](double v) {
-        return u.Arrotonda(v, QStringLiteral("A"), 1, -g.giNumDecQtaBis);
-    };
+    const auto arrotonda = [&](double v) { return u.Arrotonda(v, QStringLiteral("A"), 1, -g.giNumDecQtaBis); };
     const double disp = arrotonda(iniziale + carico - scarico + ordFor - impCli);
     const double giac = arrotonda(iniziale + carico - scarico);
     if (disponibilita)
@@ -112,9 +112,9 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
     if (ordinato)
         *ordinato = arrotonda(ordFor);
 
-    const QString genere = tipo.isValid() && !EUnNull(tipo) ? tipo.toString()
-                                                             : QString(disponibilita ? QStringLiteral("D")
-                                                                                     : QStringLiteral("G"));
+    const QString genere = tipo.isValid() && !EUnNull(tipo)
+                               ? tipo.toString()
+                               : QString(disponibilita ? QStringLiteral("D") : QStringLiteral("G"));
     return ugualeSenzaMaiuscole(genere, QStringLiteral("D")) ? disp : giac;
 }
 

@@ -15,7 +15,9 @@
 namespace util {
 namespace {
 
-bool Uguale(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
+bool Uguale(const QString& a, const QString& b) {
+    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The lookup key of a code that does not exist: the user's personal key for the field, else `tasto`, and for
 // -1 the option "DecodHelpAbil" ("C" F2, "D" F3, a number n the forced code -(n + 1)).
@@ -54,9 +56,9 @@ QString FiltroInattivi(const QString& campo, const QString& filtro, bool ancheCo
     return filtro.trimmed().isEmpty() ? condizione : filtro + QStringLiteral(" And ") + condizione;
 }
 
-QVariant DecodCodice(const QString& campo, QWidget* casella, QWidget* etichetta, const QVariant& contesto,
-                     int diretto, int interoPassante, const QString& testoPassante, QVariant* colonne,
-                     const QString& filtro, int diretto2, int eventi) {
+QVariant DecodCodice(const QString& campo, QWidget* casella, QWidget* etichetta, const QVariant& contesto, int diretto,
+                     int interoPassante, const QString& testoPassante, QVariant* colonne, const QString& filtro,
+                     int diretto2, int eventi) {
     const QString filtroArt = FiltroInattivi(campo, filtro, false);
     QVariant nessuna = QString();
     QVariant& col = colonne ? *colonne : nessuna;
@@ -65,8 +67,8 @@ QVariant DecodCodice(const QString& campo, QWidget* casella, QWidget* etichetta,
                                                        interoPassante, col, filtroArt);
     const QString cercare = Uguale(campo, "Conto") ? ggUtil().FormattaControllo(casella, "Conto") : QString();
     int aperta = 0;
-    return DecodCodiceForm(campo, casella, etichetta, contesto, diretto, interoPassante, testoPassante, &col,
-                           filtroArt, QString(), 0, QVariant(), -1, -1, cercare, aperta, 0, nullptr, eventi);
+    return DecodCodiceForm(campo, casella, etichetta, contesto, diretto, interoPassante, testoPassante, &col, filtroArt,
+                           QString(), 0, QVariant(), -1, -1, cercare, aperta, 0, nullptr, eventi);
 }
 
 QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etichetta, const QVariant& contesto,
@@ -147,22 +149,21 @@ QVariant DecodContoLista(QWidget* casella, QWidget* etichetta, int diretto, int 
     const QString digitato = UtilGenerali::TestoControllo(casella);
     UtilGenerali::ImpostaTestoControllo(casella, ggUtil().FormattaValore(casella, "conto"));
     int aperta = 0;
-    return DecodCodiceForm("Conto", casella, etichetta, tipoConto, diretto, 0, QString(), colonne, QString(),
-                           QString(), 0, QVariant(), -1, ricercaAmmessa, digitato, aperta, 0, nullptr, 0);
+    return DecodCodiceForm("Conto", casella, etichetta, tipoConto, diretto, 0, QString(), colonne, QString(), QString(),
+                           0, QVariant(), -1, ricercaAmmessa, digitato, aperta, 0, nullptr, 0);
 }
 
 QVariant DecodCodiceValore(const QString& campo, const QVariant& codice, QVariant& valore, const QVariant& contesto,
                            int intero5, int intero6, const QString& colonna, int intero8, QVariant* colonne,
                            const QString& filtro) {
     QVariant nessuna = QString();
-    return ComponenteRicerca().DecodificaValore(campo, codice, valore, contesto, 0, intero5, intero6, colonna,
-                                                intero8, colonne ? *colonne : nessuna,
-                                                FiltroInattivi(campo, filtro, false));
+    return ComponenteRicerca().DecodificaValore(campo, codice, valore, contesto, 0, intero5, intero6, colonna, intero8,
+                                                colonne ? *colonne : nessuna, FiltroInattivi(campo, filtro, false));
 }
 
 QVariant DecodCodiceRecord(const QString& tabella, const QString& campo, QWidget* casella, QWidget* etichetta,
-                           int intero5, int intero6, int intero7, const QString& colonnaDescrizione,
-                           QVariant* colonne, const QVariant& riservato, const QString& filtro) {
+                           int intero5, int intero6, int intero7, const QString& colonnaDescrizione, QVariant* colonne,
+                           const QVariant& riservato, const QString& filtro) {
     QVariant nessuna = QString();
     return ComponenteRicerca().DecodificaInRecord(tabella, campo, casella, etichetta, intero5, intero6, intero7,
                                                   colonnaDescrizione, colonne ? *colonne : nessuna, riservato,

@@ -18,8 +18,7 @@ QString FiltroInattivi(const QString& campo, const QString& filtro, bool ancheCo
 // Decodes the code of a text box (see DecodCodiceForm): a blank box, or a direct flag -1, only decodes.
 QVariant DecodCodice(const QString& campo, QWidget* casella, QWidget* etichetta, const QVariant& contesto = QVariant(),
                      int diretto = 0, int interoPassante = 0, const QString& testoPassante = QString(),
-                     QVariant* colonne = nullptr, const QString& filtro = QString(), int diretto2 = 0,
-                     int eventi = 0);
+                     QVariant* colonne = nullptr, const QString& filtro = QString(), int diretto2 = 0, int eventi = 0);
 
 // Decodes the code of a text box and, when it does not exist and the options allow it, opens the lookup list
 // (pre-filled with `testoCercare` when not empty) and decodes the code chosen there. `aperta` becomes -1 once
@@ -31,8 +30,8 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
                          int& aperta, int eventiPrima, const QObject* riservato, int eventiPreparazione);
 
 // Decodes the account code typed in a list filter (shown as an account code during the lookup).
-QVariant DecodContoLista(QWidget* casella, QWidget* etichetta, int diretto, int tipoConto,
-                         QVariant* colonne = nullptr, int ricercaAmmessa = -1, const QString& riservato = QString());
+QVariant DecodContoLista(QWidget* casella, QWidget* etichetta, int diretto, int tipoConto, QVariant* colonne = nullptr,
+                         int ricercaAmmessa = -1, const QString& riservato = QString());
 
 // Decodes a code value: `valore` receives column `colonna` (the description when blank).
 QVariant DecodCodiceValore(const QString& campo, const QVariant& codice, QVariant& valore,

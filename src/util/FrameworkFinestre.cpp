@@ -18,11 +18,13 @@
 namespace util {
 namespace {
 
-constexpr long FacciaPulsante = static_cast<long>(0x8000000FL);   // the system button-face colour
+constexpr long FacciaPulsante = static_cast<long>(0x8000000FL); // the system button-face colour
 const QString origine = QStringLiteral("FrameworkFinestre");
 
 // A colour number as the control's background reads back (system colours resolved).
-long Risolto(long colore) { return UtilGenerali::BgrDaColore(UtilGenerali::ColoreDaBgr(colore)); }
+long Risolto(long colore) {
+    return UtilGenerali::BgrDaColore(UtilGenerali::ColoreDaBgr(colore));
+}
 
 ControllerFinestra* Richiesto(ControllerFinestra* controller, const char* nome) {
     if (!controller)
@@ -32,7 +34,9 @@ ControllerFinestra* Richiesto(ControllerFinestra* controller, const char* nome) 
     return controller;
 }
 
-FinestraControllata* Controllata(QWidget& finestra) { return dynamic_cast<FinestraControllata*>(&finestra); }
+FinestraControllata* Controllata(QWidget& finestra) {
+    return dynamic_cast<FinestraControllata*>(&finestra);
+}
 
 // The controllers to tell about the zoom, in order: page, rows, search list then grid list, grid.
 QList<ControllerFinestra*> ControllerZoom(QWidget& finestra, bool pagina, bool griglia, bool righe, bool lista) {

@@ -17,7 +17,8 @@ double NumeroDa(const QVariant& valore, const char* origine) {
     if (!valore.isValid())
         return 0;
     if (EUnNull(valore))
-        throw ErroreEsecuzione(UsoNonValidoDiNull, QStringLiteral("Uso non valido di Null"), QString::fromLatin1(origine));
+        throw ErroreEsecuzione(UsoNonValidoDiNull, QStringLiteral("Uso non valido di Null"),
+                               QString::fromLatin1(origine));
     if (valore.metaType() == QMetaType::fromType<Importo>())
         return valore.value<Importo>().inDouble();
     switch (valore.metaType().id()) {

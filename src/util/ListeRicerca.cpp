@@ -16,7 +16,9 @@
 namespace util {
 namespace {
 
-bool Uguale(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool Uguale(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QString Personale(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) {
     return shell::LeggiParPers(sezione, chiave, predefinito).toString();
@@ -92,8 +94,7 @@ void ImpostaImmagini(AiutiDecodifiche& aiuto, bool articolo) {
 }
 
 // Runs one set-up step; a step that fails leaves its setting as it was.
-template <typename F>
-void Passo(F&& passo) {
+template <typename F> void Passo(F&& passo) {
     try {
         passo();
     } catch (...) {
@@ -111,8 +112,8 @@ AiutiDecodifiche& ComponenteRicerca() {
     return *aiuto;
 }
 
-void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVariant& codiceTasto,
-                         QVariant& tipoConto, int& flagX, QString& resto) {
+void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVariant& codiceTasto, QVariant& tipoConto,
+                         int& flagX, QString& resto) {
     flagX = -1;
     const QString testo = tipoTesto.toString().trimmed();
     const bool tastoF2 = codiceTasto.toInt() == 113;
@@ -142,8 +143,7 @@ void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVa
         tipoConto = flagX == -1 ? rimasto : QStringLiteral("0");
         return;
     }
-    if ((provvisorio != QLatin1String("0") && provvisorio == rimasto) ||
-        (rimasto == digitato.left(1) && flagX == 0)) {
+    if ((provvisorio != QLatin1String("0") && provvisorio == rimasto) || (rimasto == digitato.left(1) && flagX == 0)) {
         tipoConto = provvisorio;
         return;
     }

@@ -31,7 +31,7 @@ QVariant HelpRicercaGriglia(const QString& campo, const QString& campo2, QVarian
 // Works out the account kind of an account lookup from the key context text, the typed text (which may lose
 // its leading kind letter g, c or f) and the key. `tipoConto` gets "1", "2", "3" or "0" (none), `flagX` -1, or 0
 // when the kind text began with "x" (then `resto` gets what follows its kind letter).
-void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVariant& codiceTasto,
-                         QVariant& tipoConto, int& flagX, QString& resto);
+void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVariant& codiceTasto, QVariant& tipoConto,
+                         int& flagX, QString& resto);
 
 } // namespace util

@@ -25,7 +25,8 @@ const QString ModoVicino = QStringLiteral("A");
 int decimaliRiduzionePersonali() {
     if (!shell::globali().ggMenuClient)
         return -1;
-    const QVariant v = shell::LeggiParPers(QStringLiteral("Tutti"), QStringLiteral("RidPercAgenti"), QStringLiteral("-1"));
+    const QVariant v =
+        shell::LeggiParPers(QStringLiteral("Tutti"), QStringLiteral("RidPercAgenti"), QStringLiteral("-1"));
     return ggUtil().EVuoto(v) ? -1 : ggUtil().ValoreInteger(v);
 }
 
@@ -38,8 +39,8 @@ std::optional<double> riduzioneDaTabella(double sconto) {
     const QString sql = QStringLiteral("SELECT PercRidProvv FROM ScontiProvv WHERE APartireDa <= ") +
                         ggUtil().LetteraleSql(sconto, 5) + QStringLiteral(" ORDER BY APartireDa DESC LIMIT 1");
     GestRecordset rs;
-    const QString h = rs.ApriRecordset(shell::globali().ggGestConn, shell::globali().gsConnPrimaria, QString(), sql,
-                                       false, 4);
+    const QString h =
+        rs.ApriRecordset(shell::globali().ggGestConn, shell::globali().gsConnPrimaria, QString(), sql, false, 4);
     std::optional<double> r;
     if (!rs.RecordsetVuoto(h))
         r = rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), 5).toDouble();

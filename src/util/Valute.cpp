@@ -19,8 +19,12 @@ namespace {
 const QString ModoVicino = QStringLiteral("A");
 const QString Nessuno = QStringLiteral("Nessuno");
 
-bool stessoCodice(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-QString testo(const QVariant& v) { return v.toString(); }
+bool stessoCodice(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+QString testo(const QVariant& v) {
+    return v.toString();
+}
 
 struct BandaArrot {
     double finoA = 0;
@@ -86,7 +90,9 @@ double arrotonda(double v, bool daTabella, bool arrotonda, const QVariant& decim
     return v;
 }
 
-double cambioLiraEuro() { return NumeroDa(shell::globali().gsCambioLiraEuro, "gsCambioLiraEuro"); }
+double cambioLiraEuro() {
+    return NumeroDa(shell::globali().gsCambioLiraEuro, "gsCambioLiraEuro");
+}
 
 } // namespace
 
@@ -132,11 +138,10 @@ double ConvertiInLire(const QVariant& importo, const QVariant& cambio, const QVa
     return arrotonda(v, daTabella, arrotondaFlag, decimali, true);
 }
 
-double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QString& operatore,
-                      const QVariant& moneta, ValoriValuta& valori, bool arrotondaLire, bool arrotondaEuro,
-                      bool arrotondaDocumento, const QVariant& decimaliLire, const QVariant& decimaliEuro,
-                      const QVariant& decimaliDocumento, bool lireDaTabella, bool euroDaTabella, const QString& tipo,
-                      const QString& base, bool catena) {
+double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QString& operatore, const QVariant& moneta,
+                      ValoriValuta& valori, bool arrotondaLire, bool arrotondaEuro, bool arrotondaDocumento,
+                      const QVariant& decimaliLire, const QVariant& decimaliEuro, const QVariant& decimaliDocumento,
+                      bool lireDaTabella, bool euroDaTabella, const QString& tipo, const QString& base, bool catena) {
     const auto& g = shell::globali();
     const QString m = moneta.isValid() ? testo(moneta) : g.gsMonetaDitta;
     const QVariant decLire = decimaliLire.isValid() ? decimaliLire : QVariant(g.giNumDecLire);
@@ -166,8 +171,7 @@ double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QSt
             valori.euro = amount;
             valori.lire = lireDa(amount);
         }
-        valori.documento =
-            ConvertiInLire(valori.euro, cambio, operatore, m, arrotondaDocumento, decDoc, false);
+        valori.documento = ConvertiInLire(valori.euro, cambio, operatore, m, arrotondaDocumento, decDoc, false);
         return valori.documento;
     }
 

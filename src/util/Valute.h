@@ -13,14 +13,14 @@ namespace util {
 // With "/" the amount is divided by the rate, otherwise multiplied. Rounded by ArrotEuro when `daTabella`, else to
 // `decimali` (default giNumDecEuro) by "A" when `arrotonda`. A zero rate to divide by raises DivisionePerZero.
 double ConvertiInEuro(const QVariant& importo, const QVariant& cambio, const QVariant& operatore = QVariant(),
-                      const QVariant& moneta = QVariant(), bool arrotonda = false, const QVariant& decimali = QVariant(),
-                      bool daTabella = false);
+                      const QVariant& moneta = QVariant(), bool arrotonda = false,
+                      const QVariant& decimali = QVariant(), bool daTabella = false);
 // A Euro amount in a currency (default the company currency; in Lire for the Lira code): the inverse operation
 // ("*" divides). A blank rate counts as 1; the Euro code uses rate 1. Rounded by ArrotLire when `daTabella`, else
 // to `decimali` (default giNumDecLire) when `arrotonda`. A zero rate to divide by raises DivisionePerZero.
 double ConvertiInLire(const QVariant& importo, const QVariant& cambio, const QVariant& operatore,
-                      const QVariant& moneta = QVariant(), bool arrotonda = false, const QVariant& decimali = QVariant(),
-                      bool daTabella = false);
+                      const QVariant& moneta = QVariant(), bool arrotonda = false,
+                      const QVariant& decimali = QVariant(), bool daTabella = false);
 
 // The values ConvertiValuta fills.
 struct ValoriValuta {
@@ -34,11 +34,11 @@ struct ValoriValuta {
 // in the document currency, the Lire value leads). `catena` computes the second base value from the first one
 // after its rounding. Answers the document value for kind "M", otherwise the Lire value when the company currency
 // is the Lira and the Euro value when it is not.
-double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QString& operatore,
-                      const QVariant& moneta, ValoriValuta& valori, bool arrotondaLire, bool arrotondaEuro,
-                      bool arrotondaDocumento, const QVariant& decimaliLire = QVariant(),
-                      const QVariant& decimaliEuro = QVariant(), const QVariant& decimaliDocumento = QVariant(),
-                      bool lireDaTabella = false, bool euroDaTabella = false, const QString& tipo = QStringLiteral("E"),
+double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QString& operatore, const QVariant& moneta,
+                      ValoriValuta& valori, bool arrotondaLire, bool arrotondaEuro, bool arrotondaDocumento,
+                      const QVariant& decimaliLire = QVariant(), const QVariant& decimaliEuro = QVariant(),
+                      const QVariant& decimaliDocumento = QVariant(), bool lireDaTabella = false,
+                      bool euroDaTabella = false, const QString& tipo = QStringLiteral("E"),
                       const QString& base = QStringLiteral("E"), bool catena = false);
 
 // A Lire amount in Euro: rounded by ArrotEuro when `daTabella`, else to `decimali` (default giNumDecEuro) when

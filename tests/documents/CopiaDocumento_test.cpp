@@ -9,8 +9,13 @@ const QString kColonne = "Riga, Spesa, Descrizione, Iva, Percentuale, Importo";
 class CopiaDocumento : public ProvaDocumenti {
 protected:
     void Spesa(int numero, int riga, const QString& spesa, double importo) {
-        Inserisci("QuotixSpese", {{"Anno", 2024}, {"NumRif", numero}, {"Riga", riga}, {"Spesa", spesa},
-                                  {"Descrizione", "Spesa " + spesa}, {"Iva", "22"}, {"Percentuale", 1.5},
+        Inserisci("QuotixSpese", {{"Anno", 2024},
+                                  {"NumRif", numero},
+                                  {"Riga", riga},
+                                  {"Spesa", spesa},
+                                  {"Descrizione", "Spesa " + spesa},
+                                  {"Iva", "22"},
+                                  {"Percentuale", 1.5},
                                   {"Importo", importo}});
     }
 };

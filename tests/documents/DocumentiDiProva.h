@@ -16,13 +16,23 @@ class ProvaDocumenti : public ProvaProgramma {
 protected:
     // A quote row and a level row (Livello2 "-"), in the stored tables unless told otherwise.
     void Riga(int anno, int numero, int rigDet, const QString& descrizione, const QString& tabella = "QuotixDett") {
-        Inserisci(tabella, {{"Anno", anno}, {"NumRif", numero}, {"RigDet", rigDet}, {"RigLiv", rigDet},
-                            {"Descrizione", descrizione}, {"Qta", rigDet * 1.5}});
+        Inserisci(tabella, {{"Anno", anno},
+                            {"NumRif", numero},
+                            {"RigDet", rigDet},
+                            {"RigLiv", rigDet},
+                            {"Descrizione", descrizione},
+                            {"Qta", rigDet * 1.5}});
     }
     void Livello(int anno, int numero, int rigLiv, const QString& livello1, const QString& sconto,
                  const QString& tabella = "QuotixLiv") {
-        Inserisci(tabella, {{"Anno", anno}, {"NumRif", numero}, {"RigLiv", rigLiv}, {"Livello1", livello1},
-                            {"Livello2", "-"}, {"Qta", 2}, {"ValUnitario", 10.5}, {"ScontoTot", sconto}});
+        Inserisci(tabella, {{"Anno", anno},
+                            {"NumRif", numero},
+                            {"RigLiv", rigLiv},
+                            {"Livello1", livello1},
+                            {"Livello2", "-"},
+                            {"Qta", 2},
+                            {"ValUnitario", 10.5},
+                            {"ScontoTot", sconto}});
     }
 
     int Conta(const QString& tabella, const QString& condizione = QString()) const {

@@ -45,8 +45,13 @@ protected:
         Prezzo("A1", "BASE", QDate(2024, 6, 1), 12, "L", "");
         Prezzo("A1", "BASE", QDate(2024, 12, 1), 99, "M", "");
         Prezzo("A1", "IVATO", QDate(2024, 1, 1), 12.2, "0", "");
-        Inserisci("ArticoliCosti", {{"Anno", 2024}, {"Articolo", "A1"}, {"Livello1", "~ç~"}, {"Livello2", "~ç~"},
-                                    {"CostoUltimo", 4}, {"CostoUltimoLire", 8000}, {"MedioPonderale", 3.5},
+        Inserisci("ArticoliCosti", {{"Anno", 2024},
+                                    {"Articolo", "A1"},
+                                    {"Livello1", "~ç~"},
+                                    {"Livello2", "~ç~"},
+                                    {"CostoUltimo", 4},
+                                    {"CostoUltimoLire", 8000},
+                                    {"MedioPonderale", 3.5},
                                     {"MedioPonderaleLire", 7000}});
         Fornitore("A1", "000001", "PZ", "Euro", 6);
         Fornitore("A1", "000002", "PZ", "USD", 6);
@@ -68,29 +73,47 @@ protected:
 
     void Prezzo(const QString& art, const QString& listino, const QDate& inizio, double prezzo, const QString& modo,
                 const QString& sconto, const QString& l1 = "~ç~", const QString& l2 = "~ç~") {
-        Inserisci("ArtListini", {{"Articolo", art}, {"Listino", listino}, {"Livello1", l1}, {"Livello2", l2},
-                                 {"DataInizio", inizio}, {"Prezzo", prezzo}, {"PrezzoLire", prezzo * 2000},
-                                 {"ScoSomSost", modo}, {"Sconto", sconto}});
+        Inserisci("ArtListini", {{"Articolo", art},
+                                 {"Listino", listino},
+                                 {"Livello1", l1},
+                                 {"Livello2", l2},
+                                 {"DataInizio", inizio},
+                                 {"Prezzo", prezzo},
+                                 {"PrezzoLire", prezzo * 2000},
+                                 {"ScoSomSost", modo},
+                                 {"Sconto", sconto}});
     }
     void Promozione(const QDate& da, const QDate& a, double prezzo, const QString& scontoClie, const QString& mess,
                     const QString& descrizione) {
-        Inserisci("ArtLisPromozioni", {{"Articolo", "A2"}, {"Listino", "BASE"}, {"Livello1", "~ç~"},
-                                       {"Livello2", "~ç~"}, {"DataInizioProm", da}, {"DataFineProm", a},
-                                       {"ScontoClie", scontoClie}, {"PrezzoProm", prezzo},
-                                       {"PrezzoLireProm", prezzo * 2000}, {"MessProm", mess},
+        Inserisci("ArtLisPromozioni", {{"Articolo", "A2"},
+                                       {"Listino", "BASE"},
+                                       {"Livello1", "~ç~"},
+                                       {"Livello2", "~ç~"},
+                                       {"DataInizioProm", da},
+                                       {"DataFineProm", a},
+                                       {"ScontoClie", scontoClie},
+                                       {"PrezzoProm", prezzo},
+                                       {"PrezzoLireProm", prezzo * 2000},
+                                       {"MessProm", mess},
                                        {"Descrizione", descrizione}});
     }
     void Fornitore(const QString& art, const QString& conto, const QString& um, const QString& moneta, double costo) {
-        Inserisci("ArticoliFor", {{"Articolo", art}, {"Livello1", "~ç~"}, {"Livello2", "~ç~"}, {"GruppoFor", "04"},
-                                  {"MastroFor", "01"}, {"ContoFor", conto}, {"UltUM", um}, {"Moneta", moneta},
+        Inserisci("ArticoliFor", {{"Articolo", art},
+                                  {"Livello1", "~ç~"},
+                                  {"Livello2", "~ç~"},
+                                  {"GruppoFor", "04"},
+                                  {"MastroFor", "01"},
+                                  {"ContoFor", conto},
+                                  {"UltUM", um},
+                                  {"Moneta", moneta},
                                   {"CostoUltimo", costo}});
     }
 
     Esito Cerca(const Richiesta& r, const QString& scontoIniziale = "x", const QString& modoIniziale = "x") {
         Esito e{QVariant(), scontoIniziale, modoIniziale};
         e.prezzo = documents::CercaPrezzoRiga(r.tipoImporto, r.tipoConto, r.conto, 2024, r.articolo, r.listino,
-                                              r.listinoIvato, r.documentoIvato, r.data, r.moneta, r.decimali,
-                                              r.fattore, r.um, 22, e.sconto, e.modo, r.schema, r.livello1, r.livello2);
+                                              r.listinoIvato, r.documentoIvato, r.data, r.moneta, r.decimali, r.fattore,
+                                              r.um, 22, e.sconto, e.modo, r.schema, r.livello1, r.livello2);
         return e;
     }
 };
@@ -107,22 +130,60 @@ TEST_P(PrezzoRiga, OgniStradaDiRicercaNelSuoOrdine) {
     const Caso casi[] = {
         {"listino vuoto: nessun prezzo", [](Richiesta& r) { r.listino = "  "; }, 0, "M", ""},
         {"prezzo di listino valido alla data", [](Richiesta&) {}, 10, "M", "5"},
-        {"il prezzo piu' recente non futuro vince; modo e sconto dal listino", [](Richiesta& r) { r.data = "15/07/2024"; },
-         12, "S", "7"},
+        {"il prezzo piu' recente non futuro vince; modo e sconto dal listino",
+         [](Richiesta& r) { r.data = "15/07/2024"; }, 12, "S", "7"},
         {"nessun prezzo prima della data", [](Richiesta& r) { r.data = "01/01/2023"; }, 0, "M", ""},
-        {"documento in lire: colonne Lire", [](Richiesta& r) { r.moneta = "l."; r.decimali = 0; }, 20000, "M", "5"},
+        {"documento in lire: colonne Lire",
+         [](Richiesta& r) {
+             r.moneta = "l.";
+             r.decimali = 0;
+         },
+         20000, "M", "5"},
         {"promozione iniziata per ultima vince anche su un listino piu' recente",
          [](Richiesta& r) { r.articolo = "A2"; }, 7, "P", ""},
-        {"promozione con sconto cliente", [](Richiesta& r) { r.articolo = "A2"; r.data = "25/03/2024"; }, 8, "Q", ""},
+        {"promozione con sconto cliente",
+         [](Richiesta& r) {
+             r.articolo = "A2";
+             r.data = "25/03/2024";
+         },
+         8, "Q", ""},
         {"promozione finita il giorno prima: listino, sconto vuoto preso dal listino",
-         [](Richiesta& r) { r.articolo = "A2"; r.data = "01/03/2024"; },
+         [](Richiesta& r) {
+             r.articolo = "A2";
+             r.data = "01/03/2024";
+         },
          20, "0", "7"},
-        {"ultimo costo per il fattore", [](Richiesta& r) { r.tipoImporto = "U"; r.fattore = 2; }, 8, "M", ""},
-        {"costo medio per il fattore", [](Richiesta& r) { r.tipoImporto = "m"; r.fattore = 2; }, 7, "M", ""},
-        {"costo in lire", [](Richiesta& r) { r.tipoImporto = "U"; r.moneta = "L."; r.decimali = 0; }, 8000, "M", ""},
-        {"costo in una terza moneta: nessun prezzo", [](Richiesta& r) { r.tipoImporto = "U"; r.moneta = "USD"; }, 0,
-         "M", ""},
-        {"costo di un anno senza righe", [](Richiesta& r) { r.tipoImporto = "U"; r.articolo = "A2"; }, 0, "M", ""},
+        {"ultimo costo per il fattore",
+         [](Richiesta& r) {
+             r.tipoImporto = "U";
+             r.fattore = 2;
+         },
+         8, "M", ""},
+        {"costo medio per il fattore",
+         [](Richiesta& r) {
+             r.tipoImporto = "m";
+             r.fattore = 2;
+         },
+         7, "M", ""},
+        {"costo in lire",
+         [](Richiesta& r) {
+             r.tipoImporto = "U";
+             r.moneta = "L.";
+             r.decimali = 0;
+         },
+         8000, "M", ""},
+        {"costo in una terza moneta: nessun prezzo",
+         [](Richiesta& r) {
+             r.tipoImporto = "U";
+             r.moneta = "USD";
+         },
+         0, "M", ""},
+        {"costo di un anno senza righe",
+         [](Richiesta& r) {
+             r.tipoImporto = "U";
+             r.articolo = "A2";
+         },
+         0, "M", ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -214,8 +275,9 @@ TEST_P(PrezzoRiga, IlPrezzoSegueLoSchemaDeiLivelli) {
         QVariant schema;
         double prezzo;
     } casi[] = {
-        {"schema mancante", "S", QVariant(), 30}, {"schema -1", "S", -1, 30},  {"un prezzo per tutti", "S", 0, 30},
-        {"per livello 1", "S", 1, 31},           {"per combinazione", "S", 2, 32}, {"livelli non gestiti", "N", 2, 30},
+        {"schema mancante", "S", QVariant(), 30}, {"schema -1", "S", -1, 30},
+        {"un prezzo per tutti", "S", 0, 30},      {"per livello 1", "S", 1, 31},
+        {"per combinazione", "S", 2, 32},         {"livelli non gestiti", "N", 2, 30},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -16,12 +16,20 @@ protected:
         Livello1("50", 2, 20, 40);
         Livello1("60", 1, 5, 5, "E");
         // Another quote row of the same quote is never touched.
-        Inserisci("QuotixLiv", {{"Anno", 2024}, {"NumRif", 1}, {"RigLiv", 2}, {"Livello1", "40"}, {"Livello2", "-"},
-                                {"Qta", 1}, {"ValUnitario", 7}, {"ValTotale", 7}, {"ScontoTot", ""}});
+        Inserisci("QuotixLiv", {{"Anno", 2024},
+                                {"NumRif", 1},
+                                {"RigLiv", 2},
+                                {"Livello1", "40"},
+                                {"Livello2", "-"},
+                                {"Qta", 1},
+                                {"ValUnitario", 7},
+                                {"ValTotale", 7},
+                                {"ScontoTot", ""}});
     }
     void Livello1(const QString& livello, double qta, double prezzo, double totale, const QVariant& stato = {}) {
-        schema::ValoriRiga v{{"Anno", 2024}, {"NumRif", 1}, {"RigLiv", 1}, {"Livello1", livello}, {"Livello2", "-"},
-                             {"Qta", qta}, {"ValUnitario", prezzo}, {"ValTotale", totale}, {"ScontoTot", ""}};
+        schema::ValoriRiga v{{"Anno", 2024},          {"NumRif", 1},         {"RigLiv", 1},
+                             {"Livello1", livello},   {"Livello2", "-"},     {"Qta", qta},
+                             {"ValUnitario", prezzo}, {"ValTotale", totale}, {"ScontoTot", ""}};
         if (stato.isValid())
             v.append({"StatoRiga", stato});
         Inserisci("QuotixLiv", v);
@@ -43,14 +51,35 @@ struct Caso {
 TEST_P(RicalcoloLivelli, PrezzoScontoEImportiSecondoLaRegola) {
     const QString resto = "40|7||7";
     const Caso casi[] = {
-        {"un prezzo per tutti", "0", false, "40", 12, {"40|12|10|32.4", "41|12|10|99", "50|12|10|21.6", "60|5||5", resto}},
-        {"un prezzo per Livello1, solo quel livello", "1", false, "40", 12,
+        {"un prezzo per tutti",
+         "0",
+         false,
+         "40",
+         12,
+         {"40|12|10|32.4", "41|12|10|99", "50|12|10|21.6", "60|5||5", resto}},
+        {"un prezzo per Livello1, solo quel livello",
+         "1",
+         false,
+         "40",
+         12,
          {"40|12|10|32.4", "41|10||99", "50|20||40", "60|5||5", resto}},
-        {"un prezzo per Livello1, sconto a tutti", "1", true, "40", 12,
+        {"un prezzo per Livello1, sconto a tutti",
+         "1",
+         true,
+         "40",
+         12,
          {"40|12|10|32.4", "41|10|10|99", "50|20|10|36", "60|5||5", resto}},
-        {"dalla testata: nessun prezzo cambia", "2", true, "", 0,
+        {"dalla testata: nessun prezzo cambia",
+         "2",
+         true,
+         "",
+         0,
          {"40|10|10|27", "41|10|10|99", "50|20|10|36", "60|5||5", resto}},
-        {"un prezzo per combinazione: solo al livello dato", " 3", false, "40", 12,
+        {"un prezzo per combinazione: solo al livello dato",
+         " 3",
+         false,
+         "40",
+         12,
          {"40|12|10|32.4", "41|10|10|99", "50|20|10|36", "60|5||5", resto}},
     };
     for (const Caso& c : casi) {
@@ -61,8 +90,8 @@ TEST_P(RicalcoloLivelli, PrezzoScontoEImportiSecondoLaRegola) {
                         "Livello1 = '41'");
         dbProva->Esegui("UPDATE QuotixLiv SET ValUnitario = 20, ScontoTot = '', ValTotale = 40 WHERE RigLiv = 1 AND "
                         "Livello1 = '50'");
-        documents::RicalcolaLivelli("QuotixLiv", 2024, 1, 1, c.regola, c.tutti, c.livello1, c.prezzo, "10", 10, 2,
-                                    "1", "/", "Euro", true);
+        documents::RicalcolaLivelli("QuotixLiv", 2024, 1, 1, c.regola, c.tutti, c.livello1, c.prezzo, "10", 10, 2, "1",
+                                    "/", "Euro", true);
         EXPECT_EQ(Stato(), c.attese);
     }
 }
@@ -82,9 +111,9 @@ TEST_P(RicalcoloLivelli, GliImportiSonoNumeriArrotondatiAiDecimaliEConvertiti) {
 }
 
 TEST_P(RicalcoloLivelli, UnaTabellaFuoriDallaDefinizioneSolleva) {
-    EXPECT_THROW(documents::RicalcolaLivelli("Articoli", 2024, 1, 1, "0", true, "", 0, "", 0, 2, "1", "/", "Euro",
-                                             true),
-                 ErroreEsecuzione);
+    EXPECT_THROW(
+        documents::RicalcolaLivelli("Articoli", 2024, 1, 1, "0", true, "", 0, "", 0, 2, "1", "/", "Euro", true),
+        ErroreEsecuzione);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RicalcoloLivelli);

@@ -27,9 +27,9 @@ protected:
     // Runs the step on the window's fields with the memorised values of the fixture.
     void Elabora(bool forza = false, bool scegli = true) {
         documents::ElaboraScontiRiga(finestra, &cli, &art, &qta, &tab, &prezzo, "A1", quantita, "Euro", prezzoQta,
-                                     modoQta, scontoQta, prezzoTab, modoTab, scontoTab, "10", finestra.osArtLisModSconto,
-                                     finestra.osArtLisSconto, "M", "3", "2", 2, "01-02-000003", "C", "CAT", "G", "SG",
-                                     "", forza, scegli, ridTab, ridQta);
+                                     modoQta, scontoQta, prezzoTab, modoTab, scontoTab, "10",
+                                     finestra.osArtLisModSconto, finestra.osArtLisSconto, "M", "3", "2", 2,
+                                     "01-02-000003", "C", "CAT", "G", "SG", "", forza, scegli, ridTab, ridQta);
     }
     // Memorised values as if both searches had already run.
     void Memorizza(const QString& mQta, const QString& sQta, double pQta, const QString& mTab, const QString& sTab,
@@ -55,8 +55,8 @@ TEST_P(ScontiRiga, LoScontoArticoloSecondoIlModoDelListino) {
         const char* modo;
         const char* sconto;
         const char* atteso;
-    } casi[] = {{"M", "5", "10+5"}, {"S", "5", "5"}, {"0", "5", "10"}, {"N", "5", "10"}, {"L", "5", "10+3"},
-                {"P", "5", ""},     {"X", "5", ""}};
+    } casi[] = {{"M", "5", "10+5"}, {"S", "5", "5"}, {"0", "5", "10"}, {"N", "5", "10"},
+                {"L", "5", "10+3"}, {"P", "5", ""},  {"X", "5", ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.modo);
         finestra.chiamate = 0;
@@ -73,8 +73,7 @@ TEST_P(ScontiRiga, LoScontoArticoloSecondoIlModoDelListino) {
 TEST_P(ScontiRiga, LaRicercaDelPrezzoSoloSeNonFattaEPrimaDellaScelta) {
     finestra.modoTrovato = "m";
     finestra.scontoTrovato = "5";
-    documents::ScegliCercaPrezzo(finestra, &art, "10", finestra.osArtLisModSconto, finestra.osArtLisSconto, "S",
-                                 "3");
+    documents::ScegliCercaPrezzo(finestra, &art, "10", finestra.osArtLisModSconto, finestra.osArtLisSconto, "S", "3");
     EXPECT_EQ(finestra.chiamate, 1);
     EXPECT_EQ(art.text(), "10+5");
 }
@@ -108,7 +107,12 @@ TEST_P(ScontiRiga, SostituzioniDelloScontoQuantitaEDellaTabella) {
         {"quantita' modo 3 con prezzo: resta solo la quantita'", "3", 12.5, "0", 0, {"", "", "q", "", "12,50"}},
         {"quantita' modo 2: via la tabella", "2", 0, "0", 0, {"2", "", "q", "", "100,00"}},
         {"quantita' modo 1: via il cliente, tabella sommata", "1", 0, "X", 0, {"", "", "q", "t", "100,00"}},
-        {"quantita' modo 0 e tabella con prezzo: il prezzo non si applica", "0", 0, "X", 7, {"2", "", "q", "t", "100,00"}},
+        {"quantita' modo 0 e tabella con prezzo: il prezzo non si applica",
+         "0",
+         0,
+         "X",
+         7,
+         {"2", "", "q", "t", "100,00"}},
         {"tabella A: via il cliente", "T", 0, "A", 0, {"", "10", "", "t", "100,00"}},
         {"tabella C: via l'articolo", "T", 0, "C", 0, {"2", "", "", "t", "100,00"}},
         {"tabella S: via entrambi, prezzo applicato", "T", 0, "S", 7, {"", "", "", "t", "7,00"}},
@@ -150,13 +154,34 @@ TEST_P(ScontiRiga, SenzaForzareICampiGiaPienisiRispettano) {
 
 TEST_P(ScontiRiga, CercaNelDatabaseUnaVoltaSolaPerRiga) {
     const QString x = "~ç~";
-    Inserisci("ScoQua", {{"Articolo", "A1"}, {"Gruppo", "~ç"}, {"Mastro", "~ç"}, {"Conto", x}, {"Tipo", "~"},
-                         {"Categoria", x}, {"ArtGruppo", x}, {"ArtsottoGru", x}, {"DaQuantita", 10}, {"Sconto", "4"},
-                         {"Prezzo", 0}, {"PrezzoLire", 0}, {"ScoTabSost", "N"}, {"ScoCliSost", "N"},
+    Inserisci("ScoQua", {{"Articolo", "A1"},
+                         {"Gruppo", "~ç"},
+                         {"Mastro", "~ç"},
+                         {"Conto", x},
+                         {"Tipo", "~"},
+                         {"Categoria", x},
+                         {"ArtGruppo", x},
+                         {"ArtsottoGru", x},
+                         {"DaQuantita", 10},
+                         {"Sconto", "4"},
+                         {"Prezzo", 0},
+                         {"PrezzoLire", 0},
+                         {"ScoTabSost", "N"},
+                         {"ScoCliSost", "N"},
                          {"PercRidProvv", 3}});
-    Inserisci("Sconti", {{"Articolo", "A1"}, {"Gruppo", "01"}, {"Mastro", "02"}, {"Conto", "000003"}, {"Tipo", "C"},
-                         {"Categoria", x}, {"ArtGruppo", x}, {"ArtsottoGru", x}, {"Sconto", "6"}, {"Prezzo", 8},
-                         {"PrezzoLire", 0}, {"SommaSost", "0"}, {"PercRidProvv", 2}});
+    Inserisci("Sconti", {{"Articolo", "A1"},
+                         {"Gruppo", "01"},
+                         {"Mastro", "02"},
+                         {"Conto", "000003"},
+                         {"Tipo", "C"},
+                         {"Categoria", x},
+                         {"ArtGruppo", x},
+                         {"ArtsottoGru", x},
+                         {"Sconto", "6"},
+                         {"Prezzo", 8},
+                         {"PrezzoLire", 0},
+                         {"SommaSost", "0"},
+                         {"PercRidProvv", 2}});
     finestra.modoTrovato = "S";
     finestra.scontoTrovato = "5";
     Elabora();

@@ -19,34 +19,43 @@ class ScontiTabella : public ProvaDocumenti {
 protected:
     // A discount row keyed by the given keys; every other key holds its placeholder.
     void Riga(const QString& tabella, const schema::ValoriRiga& chiavi, const schema::ValoriRiga& altri) {
-        schema::ValoriRiga v{{"Articolo", "~ç~"}, {"Gruppo", "~ç"},        {"Mastro", "~ç"},
-                             {"Conto", "~ç~"},    {"Tipo", "~"},           {"Categoria", "~ç~"},
-                             {"ArtGruppo", "~ç~"}, {"ArtsottoGru", "~ç~"}};
+        schema::ValoriRiga v{{"Articolo", "~ç~"}, {"Gruppo", "~ç"},     {"Mastro", "~ç"},     {"Conto", "~ç~"},
+                             {"Tipo", "~"},       {"Categoria", "~ç~"}, {"ArtGruppo", "~ç~"}, {"ArtsottoGru", "~ç~"}};
         for (const auto& [nome, valore] : chiavi)
             for (auto& c : v)
                 if (c.first == nome)
                     c.second = valore;
         Inserisci(tabella, v + altri);
     }
-    static schema::ValoriRiga Conto() { return {{"Gruppo", "01"}, {"Mastro", "02"}, {"Conto", "000003"}, {"Tipo", "C"}}; }
+    static schema::ValoriRiga Conto() {
+        return {{"Gruppo", "01"}, {"Mastro", "02"}, {"Conto", "000003"}, {"Tipo", "C"}};
+    }
     static schema::ValoriRiga Con(schema::ValoriRiga a, const schema::ValoriRiga& b) { return a + b; }
     void Qta(const schema::ValoriRiga& chiavi, double da, const QString& sconto, const QString& tabSost = "N",
              const QString& cliSost = "N") {
         Riga("ScoQua", chiavi,
-             {{"DaQuantita", da}, {"Sconto", sconto}, {"Prezzo", 9.5}, {"PrezzoLire", 19000}, {"ScoTabSost", tabSost},
-              {"ScoCliSost", cliSost}, {"PercRidProvv", 15}});
+             {{"DaQuantita", da},
+              {"Sconto", sconto},
+              {"Prezzo", 9.5},
+              {"PrezzoLire", 19000},
+              {"ScoTabSost", tabSost},
+              {"ScoCliSost", cliSost},
+              {"PercRidProvv", 15}});
     }
     void Tab(const schema::ValoriRiga& chiavi, const QString& sconto, const QString& sommaSost = "S") {
         Riga("Sconti", chiavi,
-             {{"Sconto", sconto}, {"Prezzo", 4.5}, {"PrezzoLire", 9000}, {"SommaSost", sommaSost},
+             {{"Sconto", sconto},
+              {"Prezzo", 4.5},
+              {"PrezzoLire", 9000},
+              {"SommaSost", sommaSost},
               {"PercRidProvv", 25}});
     }
 
     Trovato CercaQta(const QVariant& qta, const QString& conto = kConto, const QString& tabSconti = "",
                      const QString& moneta = "Euro", const QString& prec = "") {
         Trovato t;
-        t.risultato = documents::CercaScontoQta("A1", qta, moneta, t.prezzo, t.modo, t.sconto, prec, "C", conto,
-                                                "CAT", "G", "SG", tabSconti, t.ridProvv);
+        t.risultato = documents::CercaScontoQta("A1", qta, moneta, t.prezzo, t.modo, t.sconto, prec, "C", conto, "CAT",
+                                                "G", "SG", tabSconti, t.ridProvv);
         return t;
     }
     Trovato CercaTab(const QString& conto = kConto, const QString& tipo = "C", const QString& tabSconti = "",
@@ -102,7 +111,9 @@ TEST_P(ScontiTabella, ModoPrezzoERiduzioneDelloScontoQuantita) {
         const char* moneta;
         const char* modo;
         double prezzo;
-    } casi[] = {{"N", "N", "Euro", "0", 9.5}, {"N", "s", "L.", "1", 19000}, {"S", "N", "USD", "2", 0},
+    } casi[] = {{"N", "N", "Euro", "0", 9.5},
+                {"N", "s", "L.", "1", 19000},
+                {"S", "N", "USD", "2", 0},
                 {"S", "S", "euro", "3", 9.5}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.modo);
@@ -125,12 +136,9 @@ TEST_P(ScontiTabella, SenzaQuantitaOParametroNNonSiCercaNulla) {
         QVariant qta;
         const char* prec;
         bool risultato;
-    } casi[] = {{"quantita' zero", "", 0, "", false},
-                {"quantita' zero, sconto da togliere", "", 0, "5", true},
-                {"quantita' vuota", "", "", "", false},
-                {"quantita' negativa", "", -3, "5", true},
-                {"parametro N", "n", 10, "5", false},
-                {"quantita' non numerica", "", "10' OR '1'='1", "", false}};
+    } casi[] = {{"quantita' zero", "", 0, "", false},   {"quantita' zero, sconto da togliere", "", 0, "5", true},
+                {"quantita' vuota", "", "", "", false}, {"quantita' negativa", "", -3, "5", true},
+                {"parametro N", "n", 10, "5", false},   {"quantita' non numerica", "", "10' OR '1'='1", "", false}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         primo.menu.ImpostaParametro("Fat.ScontoQta", c.parametro);
@@ -151,8 +159,8 @@ TEST_P(ScontiTabella, SenzaColonnaDiRiduzioneLaRiduzioneEMenoUno) {
 }
 
 TEST_P(ScontiTabella, LoScontoTabellaConfrontaIlTipoDelConto) {
-    Tab(Con({{"Articolo", "A1"}}, Conto()), "conto");        // Tipo "C"
-    Tab({{"Articolo", "A1"}, {"Categoria", "CAT"}}, "cat");   // Tipo "~"
+    Tab(Con({{"Articolo", "A1"}}, Conto()), "conto");       // Tipo "C"
+    Tab({{"Articolo", "A1"}, {"Categoria", "CAT"}}, "cat"); // Tipo "~"
     Tab({{"Articolo", "A1"}, {"Categoria", "CAT"}, {"Tipo", "C"}}, "catC");
     EXPECT_EQ(CercaTab(kConto, "C").sconto, "conto");
     EXPECT_EQ(CercaTab(kConto, "F").sconto, "cat") << "riga del conto di un altro tipo esclusa";

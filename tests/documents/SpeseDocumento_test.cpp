@@ -19,10 +19,19 @@ protected:
     }
     void Spesa(const QString& codice, const QString& standard, const QString& cassa, const QString& moneta,
                double importo, const QString& iva) {
-        Inserisci("Spese", {{"Spesa", codice}, {"SoggRitAcc", "S"}, {"Iva", iva}, {"Percentuale", 4},
-                            {"Importo", importo}, {"ImportoMax", 100}, {"ImportoMin", 1},
-                            {"ImportoLire", importo * 2000}, {"ImportoMaxLire", 200000}, {"ImportoMinLire", 2000},
-                            {"Moneta", moneta}, {"Standard", standard}, {"CassaPrev", cassa}});
+        Inserisci("Spese", {{"Spesa", codice},
+                            {"SoggRitAcc", "S"},
+                            {"Iva", iva},
+                            {"Percentuale", 4},
+                            {"Importo", importo},
+                            {"ImportoMax", 100},
+                            {"ImportoMin", 1},
+                            {"ImportoLire", importo * 2000},
+                            {"ImportoMaxLire", 200000},
+                            {"ImportoMinLire", 2000},
+                            {"Moneta", moneta},
+                            {"Standard", standard},
+                            {"CassaPrev", cassa}});
     }
     void RigaSpesa(int riga, const QString& spesa) {
         Inserisci("QuotixSpese", {{"Anno", 2024}, {"NumRif", 7}, {"Riga", riga}, {"Spesa", spesa}});
@@ -63,8 +72,7 @@ TEST_P(SpeseDocumento, SpeseStandardPerMonetaDelDocumento) {
         const char* iva;
         QStringList attese; // Riga|Spesa|Iva|Importo
     } casi[] = {
-        {"documento in euro: spese in euro e in lire, importi semplici", "euro", "",
-         {"1|BOLLO|ES|1.5", "2|INC|22|2"}},
+        {"documento in euro: spese in euro e in lire, importi semplici", "euro", "", {"1|BOLLO|ES|1.5", "2|INC|22|2"}},
         {"documento in lire: importi in lire", "L.", "", {"1|BOLLO|ES|3000", "2|INC|22|4000"}},
         {"terza moneta: solo le sue spese", "USD", "", {"1|DOG|22|9"}},
         {"codice iva del documento al posto di quello della spesa", "Euro", "04", {"1|BOLLO|04|1.5", "2|INC|04|2"}},

@@ -15,6 +15,7 @@
 
 #include "AiutiDecodifiche.h"
 #include "DialoghiScriptati.h"
+#include "FinestreStampa.h"
 #include "Globali.h"
 #include "ProgrammaDiProva.h"
 #include "Schema.h"
@@ -37,25 +38,13 @@ public:
 };
 
 // The demo company of 20 May 2024 (six quotes of 2024, one of 2023) and the quote list loaded on it.
-class ListaPreventiviTest : public ProvaProgramma {
+class ListaPreventiviTest : public ProvaDittaDemo {
 protected:
-    void SetUp() override {
-        ProvaProgramma::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaDittaDemo(db, QDate(2024, 5, 20));
-        aiuto.ImpostaDatabase(db);
-        shell::globali().ggAiutoDecod = &aiuto;
-        primo.menu.ImpostaParametro("Mag.AnnoCorr", "2024");
-    }
     void TearDown() override {
         finestra.reset();
-        auto& g = shell::globali();
-        g.ggAiutoDecod = nullptr;
-        g.gbLisClickNoSel = false;
-        g.giStampaAttiva = 0;
-        ProvaProgramma::TearDown();
+        shell::globali().gbLisClickNoSel = false;
+        giStampaAttiva() = 0;
+        ProvaDittaDemo::TearDown();
     }
     void Carica(const QString& ordine = QString()) {
         finestra = std::make_unique<frmPrvTestLis>();
@@ -93,7 +82,6 @@ protected:
         return q.next() ? q.value(0).toInt() : -1;
     }
 
-    AiutiDecodifiche aiuto;
     DialoghiDiProva dialoghi;
     SchedaFinta scheda;
     std::unique_ptr<frmPrvTestLis> finestra;
@@ -397,7 +385,7 @@ TEST_P(ListaPreventiviTest, oiStaAttEComuneATutteLeListe) {
     frmPrvTestLis altra;
     finestra->oiStaAtt(1);
     EXPECT_EQ(altra.oiStaAtt(), 1);
-    EXPECT_EQ(shell::globali().giStampaAttiva, 1);
+    EXPECT_EQ(giStampaAttiva(), 1);
 }
 
 TEST_P(ListaPreventiviTest, LaChiusuraAvvisaLaTestata) {

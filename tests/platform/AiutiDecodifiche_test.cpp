@@ -73,7 +73,7 @@ protected:
 struct CasoDecodifica {
     const char* campo;
     const char* codice;
-    const char* contesto;   // nullptr: none
+    const char* contesto; // nullptr: none
     int esito;
     const char* descrizione;
 };
@@ -89,8 +89,8 @@ TEST_P(AiutiDecodificheTest, DecodificaCodiciNotiEInesistenti) {
         {"Listino", "02", nullptr, -1, "Listino rivenditori"},
         {"Conto", "06010001", "3", -1, "Rossi Arredamenti S.r.l."},
         {"Conto", "06-01-0001", nullptr, -1, "Rossi Arredamenti S.r.l."},
-        {"Conto", "40010001", nullptr, -1, "Ricavi vendita merci"},   // no company name: the description
-        {"Conto", "40010001", "3", 0, "** INESISTENTE **"},          // not a customer
+        {"Conto", "40010001", nullptr, -1, "Ricavi vendita merci"}, // no company name: the description
+        {"Conto", "40010001", "3", 0, "** INESISTENTE **"},         // not a customer
         {"Articolo", "MON-27", nullptr, -1, "Monitor 27 pollici IPS"},
         {"Articolo", "", nullptr, 0, ""},
     };
@@ -119,15 +119,20 @@ TEST_P(AiutiDecodificheTest, ColonneRichiesteEValore) {
 TEST_P(AiutiDecodificheTest, FiltroDelProgrammaELookupSconosciuto) {
     casella.setText("22");
     QVariant colonne = QString();
-    EXPECT_EQ(aiuto.DecodificaControllo("Iva", &casella, &etichetta, QVariant(), 0, "", 0, colonne, "ucase(TipoIva) = '3'"), 0);
+    EXPECT_EQ(
+        aiuto.DecodificaControllo("Iva", &casella, &etichetta, QVariant(), 0, "", 0, colonne, "ucase(TipoIva) = '3'"),
+        0);
     EXPECT_THROW(Decodifica("Inesistente", "1"), ErroreEsecuzione);
 }
 
 TEST_P(AiutiDecodificheTest, DecodificaInRecordAccettaSoloNomiVeri) {
     casella.setText("RD");
     QVariant colonne = QString();
-    EXPECT_EQ(aiuto.DecodificaInRecord("PagTipi", "PagTipo", &casella, &etichetta, 0, 0, 8, "Descrizione", colonne,
-                                       QVariant(), "").toInt(), -1);
+    EXPECT_EQ(aiuto
+                  .DecodificaInRecord("PagTipi", "PagTipo", &casella, &etichetta, 0, 0, 8, "Descrizione", colonne,
+                                      QVariant(), "")
+                  .toInt(),
+              -1);
     EXPECT_EQ(etichetta.text(), "Rimessa diretta");
     EXPECT_THROW(aiuto.DecodificaInRecord("PagTipi; DROP TABLE PagTipi", "PagTipo", &casella, &etichetta, 0, 0, 8,
                                           "Descrizione", colonne, QVariant(), ""),
@@ -142,7 +147,7 @@ TEST_P(AiutiDecodificheTest, DecodificaInRecordAccettaSoloNomiVeri) {
 
 TEST_P(AiutiDecodificheTest, SceltaNellaFinestraRiportaCodiceEDescrizione) {
     int scelto = 0;
-    casella.setText("ro");   // any case: the customer's code does not start so, the search goes by description
+    casella.setText("ro"); // any case: the customer's code does not start so, the search goes by description
     int righe = 0;
     EXPECT_EQ(Ricerca("Conto", 114, QString("rossi"), 0, scelto, &righe).toInt(), 0);
     EXPECT_EQ(righe, 1);
@@ -152,7 +157,7 @@ TEST_P(AiutiDecodificheTest, SceltaNellaFinestraRiportaCodiceEDescrizione) {
     EXPECT_EQ(aiuto.OggettoRicerca()->RetVal("PianoConti.Localita").toString(), "Milano");
 
     casella.setText("MON");
-    EXPECT_EQ(Ricerca("Articolo", 113, QString(), 0, scelto).toInt(), 0);   // the box's text starts the search
+    EXPECT_EQ(Ricerca("Articolo", 113, QString(), 0, scelto).toInt(), 0); // the box's text starts the search
     EXPECT_EQ(casella.text(), "MON-27");
 }
 
@@ -269,9 +274,10 @@ TEST_P(AiutiDecodificheTest, TestoOstileNellaRicercaNonCambiaLaQuery) {
         const char* testo;
         int tasto;
         int righe;
-    } casi[] = {{"' OR '1'='1", 113, 0}, {"' OR '1'='1", 114, 0}, {"%", 113, 0},  {"%", 114, 3},
-                {"_", 113, 0},           {"_", 114, 0},           {"\\", 114, 0}, {"x'); DROP TABLE TabIva; --", 114, 0},
-                {"22%", 114, 1}};
+    } casi[] = {
+        {"' OR '1'='1", 113, 0}, {"' OR '1'='1", 114, 0}, {"%", 113, 0},  {"%", 114, 3},
+        {"_", 113, 0},           {"_", 114, 0},           {"\\", 114, 0}, {"x'); DROP TABLE TabIva; --", 114, 0},
+        {"22%", 114, 1}};
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.testo) + " " + std::to_string(c.tasto));
         int scelto = 0, righe = -1;
@@ -294,16 +300,15 @@ TEST_P(AiutiDecodificheTest, ListaCampiPersonaleSoloColonneVere) {
     casella.clear();
     aiuto.ApriRicerca("Iva", &casella, &etichetta, 113, nullptr, QVariant(), scelto, 0,
                       "Aliquota, 1) UNION SELECT * FROM PianoConti --,aliquota,TipoIva", "");
-    EXPECT_EQ(colonne, 4);   // code, description, Aliquota, TipoIva
+    EXPECT_EQ(colonne, 4); // code, description, Aliquota, TipoIva
 }
 
 TEST_P(AiutiDecodificheTest, EventiDelComponente) {
     QVariant fermato = 0;
     QObject::connect(&aiuto, &AiutiDecodifiche::ClsPrepDecod, &aiuto,
-            [&](const QString&, const QString&, const QString&, QVariant&, QVariant&, QVariant&, QVariant& ritorno) {
-                ritorno = fermato;
-            });
-    EXPECT_EQ(Decodifica("Iva", "22"), 0);   // the program stopped the decoding
+                     [&](const QString&, const QString&, const QString&, QVariant&, QVariant&, QVariant&,
+                         QVariant& ritorno) { ritorno = fermato; });
+    EXPECT_EQ(Decodifica("Iva", "22"), 0); // the program stopped the decoding
     fermato = -1;
     EXPECT_EQ(Decodifica("Iva", "22"), -1);
 
@@ -354,14 +359,22 @@ protected:
             return;
         QSqlDatabase db = dbProva->db();
         schema::Inserisci(db, "IndSped",
-                          {{"Gruppo", "06"}, {"Mastro", "01"}, {"Conto", "0002"}, {"IndSped", "D01"},
-                           {"RagSoc", "Bianchi & Figli - Negozio"}, {"Localita", "Moncalieri"}});
+                          {{"Gruppo", "06"},
+                           {"Mastro", "01"},
+                           {"Conto", "0002"},
+                           {"IndSped", "D01"},
+                           {"RagSoc", "Bianchi & Figli - Negozio"},
+                           {"Localita", "Moncalieri"}});
         for (const auto& [conto, numero, descrizione] :
              {std::tuple{"0001", 1, "Dichiarazione 2024 Rossi"}, std::tuple{"0002", 1, "Dichiarazione 2024 Bianchi"},
               std::tuple{"0002", 2, "Dichiarazione 2025 Bianchi"}})
             schema::Inserisci(db, "PdcDicIntenti",
-                              {{"Gruppo", "06"}, {"Mastro", "01"}, {"Conto", conto}, {"PdcDicIntenti", numero},
-                               {"Attivo", "S"}, {"Descrizione", descrizione}});
+                              {{"Gruppo", "06"},
+                               {"Mastro", "01"},
+                               {"Conto", conto},
+                               {"PdcDicIntenti", numero},
+                               {"Attivo", "S"},
+                               {"Descrizione", descrizione}});
     }
 };
 
@@ -377,13 +390,13 @@ TEST_P(RicercheDelClienteTest, IlContestoSceglieIlCliente) {
     } casi[] = {
         {"IndSped", "D01", "06-01-0001", -1, "Rossi Arredamenti S.r.l. - Deposito"},
         {"IndSped", "D01", "06010002", -1, "Bianchi & Figli - Negozio"},
-        {"IndSped", "D01", QVariantList{"C", "06-01-0002"}, -1, "Bianchi & Figli - Negozio"},   // (type, account)
+        {"IndSped", "D01", QVariantList{"C", "06-01-0002"}, -1, "Bianchi & Figli - Negozio"}, // (type, account)
         {"IndSped", "D01", "06-01-0003", 0, "** INESISTENTE **"},
         {"IndSped", "D02", "06-01-0001", 0, "** INESISTENTE **"},
         {"PdcDicIntenti", "1", "06-01-0001", -1, "Dichiarazione 2024 Rossi"},
         {"PdcDicIntenti", " 2 ", QVariant::fromValue<QWidget*>(&contoCliente), -1, "Dichiarazione 2025 Bianchi"},
         {"PdcDicIntenti", "2", "06-01-0001", 0, "** INESISTENTE **"},
-        {"PdcDicIntenti", "2a", "06-01-0002", 0, "** INESISTENTE **"},   // not a number: no match, no SQL error
+        {"PdcDicIntenti", "2a", "06-01-0002", 0, "** INESISTENTE **"}, // not a number: no match, no SQL error
         {"PdcDicIntenti", "' OR 1=1 --", "06-01-0002", 0, "** INESISTENTE **"},
     };
     for (const auto& c : casi) {
@@ -425,16 +438,16 @@ TEST_P(AiutiDecodificheTest, CambioDellaMonetaAllaData) {
         const char* moneta;
         QVariant data;
         int esito;
-        const char* cambio;   // the box's text afterwards
+        const char* cambio; // the box's text afterwards
         QDate dataCambio;
     } casi[] = {
-        {"USD", QDate(2023, 12, 31), 0, "prima", nessuna},   // before the first rate
+        {"USD", QDate(2023, 12, 31), 0, "prima", nessuna}, // before the first rate
         {"USD", QDate(2024, 1, 2), -1, "1,105", QDate(2024, 1, 2)},
         {"usd", QDate(2024, 6, 30), -1, "1,105", QDate(2024, 1, 2)},
         {"USD", QDate(2024, 7, 1), -1, "1,0712", QDate(2024, 7, 1)},
         {"USD", QDate(2030, 1, 1), -1, "1,0712", QDate(2024, 7, 1)},
-        {"USD", "15/08/2024", -1, "1,0712", QDate(2024, 7, 1)},   // a typed date
-        {"CHF", QDate(2024, 7, 1), 0, "prima", nessuna},           // a currency without rates
+        {"USD", "15/08/2024", -1, "1,0712", QDate(2024, 7, 1)}, // a typed date
+        {"CHF", QDate(2024, 7, 1), 0, "prima", nessuna},        // a currency without rates
         {"", QDate(2024, 7, 1), 0, "prima", nessuna},
         {"USD", QVariant(), 0, "prima", nessuna},
         {"USD' OR '1'='1", QDate(2024, 7, 1), 0, "prima", nessuna},
@@ -456,8 +469,11 @@ QUOTIX_SU_ENTRAMBI_I_MOTORI(RicercheDelClienteTest);
 TEST(DefinizioniRicerca, DividiCodiceConto) {
     const struct {
         const char *codice, *g, *m, *c;
-    } casi[] = {{"06010001", "06", "01", "0001"}, {"06-01-0001", "06", "01", "0001"}, {"06-01-123456", "06", "01", "123456"},
-                {"0601", "06", "01", ""}, {"", "", "", ""}};
+    } casi[] = {{"06010001", "06", "01", "0001"},
+                {"06-01-0001", "06", "01", "0001"},
+                {"06-01-123456", "06", "01", "123456"},
+                {"0601", "06", "01", ""},
+                {"", "", "", ""}};
     for (const auto& c : casi) {
         QString g, m, k;
         DefinizioniRicerca::DividiCodiceConto(c.codice, g, m, k);

@@ -51,16 +51,16 @@ TEST_P(GestConnessioniSuDatabase, ErroriDelDatabaseMappati) {
     gc.EseguiSql(nome, "INSERT INTO T VALUES ('A', 'x')");
     EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "INSERT INTO T VALUES ('A', 'y')"); }), NumeriErrore::ChiaveDuplicata);
     EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "INSERT INTO T VALUES ('B', 'x')"); }), NumeriErrore::ChiaveDuplicata);
-    EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "DELETE FROM TabellaCheNonEsiste"); }),
-              NumeriErroreDb::ErroreDatabase);
+    EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "DELETE FROM TabellaCheNonEsiste"); }), NumeriErroreDb::ErroreDatabase);
 }
 
 TEST_P(GestConnessioniSuDatabase, CodiciCaseInsensitiveNelWhere) {
     const bool pg = GetParam() == Motore::PostgreSQL;
     GestConnessioni gc;
     const QString nome = gc.ApriConnessione(dbProva->testoConnessione());
-    gc.EseguiSql(nome, QStringLiteral("CREATE TABLE Clienti (Codice %1 PRIMARY KEY)")
-                           .arg(pg ? "citext" : "TEXT COLLATE NOCASE"));
+    gc.EseguiSql(
+        nome,
+        QStringLiteral("CREATE TABLE Clienti (Codice %1 PRIMARY KEY)").arg(pg ? "citext" : "TEXT COLLATE NOCASE"));
     gc.EseguiSql(nome, "INSERT INTO Clienti VALUES ('Rossi')");
     EXPECT_EQ(gc.EseguiSql(nome, "UPDATE Clienti SET Codice = Codice WHERE Codice = 'ROSSI'"), 1);
     EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "INSERT INTO Clienti VALUES ('rossi')"); }),

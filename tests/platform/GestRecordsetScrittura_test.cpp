@@ -24,15 +24,17 @@ protected:
         const QString contatore = pg ? QStringLiteral("SERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY");
         dbProva->Esegui(QStringLiteral("CREATE TABLE Spese (Anno INTEGER NOT NULL, NumRif INTEGER NOT NULL, "
                                        "Riga INTEGER NOT NULL, Spesa %1, Importo DOUBLE PRECISION, DataRif DATE, "
-                                       "PRIMARY KEY (Anno, NumRif, Riga))").arg(codice));
+                                       "PRIMARY KEY (Anno, NumRif, Riga))")
+                            .arg(codice));
         dbProva->Esegui(QStringLiteral("CREATE TABLE SpeseApp (Anno INTEGER NOT NULL, NumRif INTEGER NOT NULL, "
                                        "Riga INTEGER NOT NULL, Spesa %1, Importo DOUBLE PRECISION, DataRif DATE, "
-                                       "PRIMARY KEY (Anno, NumRif, Riga))").arg(codice));
+                                       "PRIMARY KEY (Anno, NumRif, Riga))")
+                            .arg(codice));
         dbProva->Esegui(QStringLiteral("CREATE TABLE Note (Id %1, Testo VARCHAR(40))").arg(contatore));
         dbProva->Esegui("CREATE TABLE SenzaChiave (Testo VARCHAR(40))");
         for (int riga = 1; riga <= 3; ++riga)
-            dbProva->Esegui(QStringLiteral("INSERT INTO Spese VALUES (2024, 7, %1, 'TR%1', %1.5, '2024-01-0%1')")
-                                .arg(riga));
+            dbProva->Esegui(
+                QStringLiteral("INSERT INTO Spese VALUES (2024, 7, %1, 'TR%1', %1.5, '2024-01-0%1')").arg(riga));
         conn = gc.ApriConnessione(dbProva->testoConnessione());
     }
 
@@ -69,7 +71,8 @@ TEST_P(GestRecordsetScrittura, InserisceModificaEliminaSullaTabella) {
     rs.ImpostaCampo(h, "DataRif", QDate(2024, 12, 31));
     rs.AggiornaRecord(h);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Spese WHERE NumRif = 8 AND Spesa = 'inc' AND Importo IS NULL "
-                    "AND DataRif = '2024-12-31'"), 1);
+                    "AND DataRif = '2024-12-31'"),
+              1);
 
     rs.PosizionaSuAggiunto(h);
     rs.ModificaRecord(h);
@@ -159,7 +162,8 @@ TEST_P(GestRecordsetScrittura, CopiaTuttiRecordCopiaOgniRiga) {
     const QString dst = apri("SELECT * FROM SpeseApp WHERE 1=0", 2);
     EXPECT_EQ(rs.CopiaTuttiRecord(src, dst, true, true, false), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SpeseApp WHERE Anno = 2024 AND NumRif = 7 AND Spesa = 'tr2' "
-                    "AND Importo = 2.5 AND DataRif = '2024-01-02'"), 1);
+                    "AND Importo = 2.5 AND DataRif = '2024-01-02'"),
+              1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SpeseApp"), 3);
     // A second copy collides on the key: the failure code gives the error number back as -c - 100.
     const long codice = rs.CopiaTuttiRecord(src, dst, true, true, false);

@@ -24,10 +24,12 @@ protected:
         const bool pg = GetParam() == Motore::PostgreSQL;
         const QString codice = pg ? QStringLiteral("citext") : QStringLiteral("TEXT COLLATE NOCASE");
         dbProva->Esegui(QStringLiteral("CREATE TABLE TabIva (Codice %1 PRIMARY KEY, Descrizione VARCHAR(40), "
-                                       "Aliquota DOUBLE PRECISION)").arg(codice));
+                                       "Aliquota DOUBLE PRECISION)")
+                            .arg(codice));
         dbProva->Esegui(QStringLiteral("CREATE TABLE Righe (Anno INTEGER NOT NULL, Riga INTEGER NOT NULL, "
                                        "Descrizione VARCHAR(40), CodIva %1, Qta DOUBLE PRECISION, Grande BIGINT, "
-                                       "DataRif DATE, Ora TIMESTAMP, PRIMARY KEY (Anno, Riga))").arg(codice));
+                                       "DataRif DATE, Ora TIMESTAMP, PRIMARY KEY (Anno, Riga))")
+                            .arg(codice));
         dbProva->Esegui("INSERT INTO TabIva VALUES ('22', 'Ordinaria', 22)");
         dbProva->Esegui("INSERT INTO TabIva VALUES ('04', 'Ridotta', 4)");
         dbProva->Esegui("INSERT INTO Righe VALUES (2024, 1, 'Vite', '22', 3.5, 5000000000, '2024-03-01', "
@@ -157,8 +159,11 @@ TEST_P(GestRecordsetLettura, OgniNomeDaLaSuaColonnaInQualunqueOrdineDiLettura) {
 TEST_P(GestRecordsetLettura, NullSecondoIlTipoDiValore) {
     const QString h = apri("SELECT * FROM Righe WHERE Riga = 2");
     const CasoNull casi[] = {
-        {"Qta", TipoValore::Doppio, 0.0},    {"Qta", TipoValore::Lungo, 0},      {"Qta", -1, QVariant()},
-        {"DataRif", TipoValore::Data, QVariant()}, {"Descrizione", TipoValore::Testo, QString()},
+        {"Qta", TipoValore::Doppio, 0.0},
+        {"Qta", TipoValore::Lungo, 0},
+        {"Qta", -1, QVariant()},
+        {"DataRif", TipoValore::Data, QVariant()},
+        {"Descrizione", TipoValore::Testo, QString()},
         {"Descrizione", -1, QVariant()},
     };
     for (const CasoNull& c : casi) {

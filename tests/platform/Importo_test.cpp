@@ -11,12 +11,18 @@
 #include <limits>
 
 // Readable failures: texts and amounts printed as themselves.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const Importo& i, std::ostream* os) { *os << i.testo().toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const Importo& i, std::ostream* os) {
+    *os << i.testo().toStdString();
+}
 
 namespace {
 
-Importo D(std::int64_t decimillesimi) { return Importo::daDecimillesimi(decimillesimi); }
+Importo D(std::int64_t decimillesimi) {
+    return Importo::daDecimillesimi(decimillesimi);
+}
 
 // Runs f and answers the error number it raised, 0 when it raised nothing.
 long erroreDi(const std::function<void()>& f) {
@@ -53,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoTesto{"1.234,56", 12345600}, CasoTesto{"1234,56", 12345600}, CasoTesto{"-0,0001", -1},
                       CasoTesto{"+5", 50000}, CasoTesto{"  7,5  ", 75000}, CasoTesto{"0", 0}, CasoTesto{",5", 5000},
                       CasoTesto{"5,", 50000}, CasoTesto{"1.234.567,8", 12345678000},
-                      CasoTesto{"1.234", 12340000},          // the point is a thousands point, never a decimal one
-                      CasoTesto{"0,00005", 1},               // a half beyond four decimals goes away from zero
+                      CasoTesto{"1.234", 12340000}, // the point is a thousands point, never a decimal one
+                      CasoTesto{"0,00005", 1},      // a half beyond four decimals goes away from zero
                       CasoTesto{"-0,00005", -1}, CasoTesto{"0,000049", 0}, CasoTesto{"2,67499", 26750},
                       CasoTesto{"922.337.203.685.477,5807", Max}, CasoTesto{"-922337203685477,5808", Min},
                       CasoTesto{"922337203685477,5808", std::nullopt}, // one past the largest amount
@@ -80,20 +86,18 @@ TEST_P(ImportoInTesto, WritesItalianNumbers) {
     EXPECT_EQ(D(c.valore).testo(c.decimali, c.migliaia), QString::fromUtf8(c.atteso));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ImportoInTesto,
-                         ::testing::Values(CasoUscita{12345600, 2, true, "1.234,56"},
-                                           CasoUscita{12345600, 4, true, "1.234,5600"},
-                                           CasoUscita{12345600, 2, false, "1234,56"}, CasoUscita{-1, 4, true, "-0,0001"},
-                                           CasoUscita{-1, 2, true, "0,00"}, // rounds to zero: no sign
-                                           CasoUscita{26750, 2, true, "2,68"}, CasoUscita{-26750, 2, true, "-2,68"},
-                                           CasoUscita{5000, 0, true, "1"}, CasoUscita{-5000, 0, true, "-1"},
-                                           CasoUscita{4999, 0, true, "0"}, CasoUscita{9999999949, 2, true, "999.999,99"},
-                                           CasoUscita{9999999999, 2, true, "1.000.000,00"},
-                                           CasoUscita{9999999999, 1, true, "1.000.000,0"},
-                                           CasoUscita{1000000, 0, true, "100"},
-                                           CasoUscita{Max, 4, true, "922.337.203.685.477,5807"},
-                                           CasoUscita{Min, 4, true, "-922.337.203.685.477,5808"},
-                                           CasoUscita{Min, 0, false, "-922337203685478"}));
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ImportoInTesto,
+    ::testing::Values(CasoUscita{12345600, 2, true, "1.234,56"}, CasoUscita{12345600, 4, true, "1.234,5600"},
+                      CasoUscita{12345600, 2, false, "1234,56"}, CasoUscita{-1, 4, true, "-0,0001"},
+                      CasoUscita{-1, 2, true, "0,00"}, // rounds to zero: no sign
+                      CasoUscita{26750, 2, true, "2,68"}, CasoUscita{-26750, 2, true, "-2,68"},
+                      CasoUscita{5000, 0, true, "1"}, CasoUscita{-5000, 0, true, "-1"}, CasoUscita{4999, 0, true, "0"},
+                      CasoUscita{9999999949, 2, true, "999.999,99"}, CasoUscita{9999999999, 2, true, "1.000.000,00"},
+                      CasoUscita{9999999999, 1, true, "1.000.000,0"}, CasoUscita{1000000, 0, true, "100"},
+                      CasoUscita{Max, 4, true, "922.337.203.685.477,5807"},
+                      CasoUscita{Min, 4, true, "-922.337.203.685.477,5808"},
+                      CasoUscita{Min, 0, false, "-922337203685478"}));
 
 TEST(ImportoTesto, EveryWrittenTextReadsBackToTheSameAmount) {
     for (std::int64_t v : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{123456789}, Max, Min})
@@ -115,7 +119,7 @@ TEST_P(ImportoDaDouble, TakesTheDecimalValueTheDoubleStandsFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ImportoDaDouble,
-    ::testing::Values(CasoDouble{2.675, 26750}, // binary 2.67499999... : the decimal 2.675 is meant
+    ::testing::Values(CasoDouble{2.675, 26750},       // binary 2.67499999... : the decimal 2.675 is meant
                       CasoDouble{12.2 * 0.9, 109800}, // 10.980000000000002
                       CasoDouble{0.1 + 0.2, 3000}, CasoDouble{1.00005, 10001}, CasoDouble{-1.00005, -10001},
                       CasoDouble{1.00004999, 10000}, CasoDouble{0.00005, 1}, CasoDouble{-0.00005, -1},
@@ -171,16 +175,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, ImportoConti,
     ::testing::Values(CasoConto{12345, Op::Somma, -345, 12000}, CasoConto{1, Op::Differenza, 2, -1},
                       CasoConto{Max, Op::Differenza, 1, Max - 1}, CasoConto{Min, Op::Somma, Max, -1},
-                      CasoConto{25000, Op::Prodotto, 40000, 100000},  // 2.5 * 4 = 10
-                      CasoConto{1, Op::Prodotto, 5000, 1},            // 0.0001 * 0.5 = 0.00005: a half, away from zero
-                      CasoConto{-1, Op::Prodotto, 5000, -1},          // -0.00005 goes to -0.0001
-                      CasoConto{1, Op::Prodotto, 4999, 0},            // 0.00004999 goes to 0
+                      CasoConto{25000, Op::Prodotto, 40000, 100000}, // 2.5 * 4 = 10
+                      CasoConto{1, Op::Prodotto, 5000, 1},           // 0.0001 * 0.5 = 0.00005: a half, away from zero
+                      CasoConto{-1, Op::Prodotto, 5000, -1},         // -0.00005 goes to -0.0001
+                      CasoConto{1, Op::Prodotto, 4999, 0},           // 0.00004999 goes to 0
                       CasoConto{-1, Op::Prodotto, -5000, 1},
                       CasoConto{1234567, Op::Prodotto, 220000, 27160474}, // 123.4567 * 22 = 2716.0474
-                      CasoConto{12345, Op::Prodotto, 15000, 18518},      // 1.2345 * 1.5 = 1.85175
-                      CasoConto{100000, Op::Quoziente, 30000, 33333},    // 10 / 3 = 3.33333...
-                      CasoConto{200000, Op::Quoziente, 30000, 66667},    // 20 / 3 = 6.66666...
-                      CasoConto{1, Op::Quoziente, 20000, 1},             // 0.0001 / 2 = 0.00005: a half
+                      CasoConto{12345, Op::Prodotto, 15000, 18518},       // 1.2345 * 1.5 = 1.85175
+                      CasoConto{100000, Op::Quoziente, 30000, 33333},     // 10 / 3 = 3.33333...
+                      CasoConto{200000, Op::Quoziente, 30000, 66667},     // 20 / 3 = 6.66666...
+                      CasoConto{1, Op::Quoziente, 20000, 1},              // 0.0001 / 2 = 0.00005: a half
                       CasoConto{-1, Op::Quoziente, 20000, -1}, CasoConto{1, Op::Quoziente, -20000, -1},
                       CasoConto{-100000, Op::Quoziente, -30000, 33333}, CasoConto{Max, Op::Quoziente, 10000, Max},
                       CasoConto{Max, Op::Prodotto, 10000, Max}, CasoConto{Min, Op::Prodotto, 10000, Min}));
@@ -210,9 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTraboccamento{"intero troppo grande", [] { (void)Importo::daIntero(1'000'000'000'000'000); }},
                       CasoTraboccamento{"arrotonda max", [] { (void)Importo::massimo().arrotonda(0); }},
                       CasoTraboccamento{"+= max", [] {
-                          Importo a = D(1);
-                          a += Importo::massimo();
-                      }}));
+                                            Importo a = D(1);
+                                            a += Importo::massimo();
+                                        }}));
 
 TEST(ImportoQuoziente, ByZeroRaisesDivisionByZero) {
     EXPECT_EQ(erroreDi([] { (void)(D(10000) / Importo()); }), NumeriErrore::DivisionePerZero);
@@ -281,14 +285,15 @@ TEST_P(ImportoDaVariant, ReadsNumbersAndItalianTexts) {
     EXPECT_EQ(Importo::daVariant(GetParam().valore).decimillesimi(), GetParam().atteso) << GetParam().nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ImportoDaVariant,
-    ::testing::Values(CasoVariant{"empty", QVariant(), 0}, CasoVariant{"int", QVariant(12), 120000},
-                      CasoVariant{"longlong", QVariant(qlonglong{-3}), -30000},
-                      CasoVariant{"double", QVariant(2.675), 26750},
-                      CasoVariant{"text", QVariant(QStringLiteral("1.234,56")), 12345600},
-                      CasoVariant{"true", QVariant(true), -10000}, CasoVariant{"false", QVariant(false), 0},
-                      CasoVariant{"amount", D(-12345).inVariant(), -12345}));
+INSTANTIATE_TEST_SUITE_P(Casi, ImportoDaVariant,
+                         ::testing::Values(CasoVariant{"empty", QVariant(), 0},
+                                           CasoVariant{"int", QVariant(12), 120000},
+                                           CasoVariant{"longlong", QVariant(qlonglong{-3}), -30000},
+                                           CasoVariant{"double", QVariant(2.675), 26750},
+                                           CasoVariant{"text", QVariant(QStringLiteral("1.234,56")), 12345600},
+                                           CasoVariant{"true", QVariant(true), -10000},
+                                           CasoVariant{"false", QVariant(false), 0},
+                                           CasoVariant{"amount", D(-12345).inVariant(), -12345}));
 
 TEST(ImportoDaVariantErrori, NullTextsAndOutOfRangeRaise) {
     EXPECT_EQ(erroreDi([] { Importo::daVariant(ValoreNull()); }), 94);

@@ -6,7 +6,9 @@
 
 namespace {
 
-Importo I(double v) { return Importo::daDouble(v); }
+Importo I(double v) {
+    return Importo::daDouble(v);
+}
 
 class TabellaImportiTest : public ::testing::Test {
 protected:

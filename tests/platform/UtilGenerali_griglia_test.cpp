@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_P(GrigliaDocumenti, OneColumnPerFieldInQueryOrderWithDatesInTheProgramFormat) {
-    ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, handle, QStringLiteral("M"),
-                                     QStringLiteral("999/99/9999"), QStringLiteral("dd/mm/yyyy"));
+    ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, handle, QStringLiteral("M"), QStringLiteral("999/99/9999"),
+                                     QStringLiteral("dd/mm/yyyy"));
     QAbstractItemModel* m = griglia.model();
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->columnCount(), 3);
@@ -62,8 +62,7 @@ TEST_P(GrigliaDocumenti, OneColumnPerFieldInQueryOrderWithDatesInTheProgramForma
 TEST_P(GrigliaDocumenti, WithoutGridOrRecordsetItIsAnError) {
     EXPECT_THROW(ggUtil().PreparaGrigliaDocumenti(nullptr, nullptr, &rs, handle), ErroreEsecuzione);
     EXPECT_THROW(ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, nullptr, handle), ErroreEsecuzione);
-    EXPECT_THROW(ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, QStringLiteral("nessuno")),
-                 ErroreEsecuzione);
+    EXPECT_THROW(ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, QStringLiteral("nessuno")), ErroreEsecuzione);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(GrigliaDocumenti);

@@ -27,33 +27,34 @@ TEST_P(Arrotondamento, RoundsTheDecimalValueToMultiplesOfTheStep) {
     EXPECT_EQ(ggUtil().Arrotonda(c.valore, QString::fromLatin1(c.modo), c.passo, c.esponente), c.atteso);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modi, Arrotondamento,
-    ::testing::Values(
-        // nearest: a half goes away from zero, on the decimal the double stands for
-        CasoArrotonda{2.675, "A", 1, -2, 2.68}, CasoArrotonda{-2.675, "A", 1, -2, -2.68},
-        CasoArrotonda{12.2 * 0.9, "A", 1, -2, 10.98}, CasoArrotonda{1.005, "A", 1, -2, 1.01},
-        CasoArrotonda{0.5, "A", 1, 0, 1}, CasoArrotonda{-0.5, "A", 1, 0, -1}, CasoArrotonda{2.5, "A", 1, 0, 3},
-        CasoArrotonda{1.2345, "A", 1, -3, 1.235}, CasoArrotonda{2.4999, "A", 1, 0, 2},
-        CasoArrotonda{0.1 + 0.2, "a", 1, -1, 0.3},
-        // steps other than 1, with and without exponents
-        CasoArrotonda{1.024, "A", 0.05, 0, 1.0}, CasoArrotonda{1.025, "A", 0.05, 0, 1.05},
-        CasoArrotonda{1.075, "A", 5, -2, 1.1}, CasoArrotonda{1234, "A", 5, 1, 1250}, CasoArrotonda{1224.9, "A", 5, 1, 1200},
-        CasoArrotonda{1234.5, "A", 1, 3, 1000}, CasoArrotonda{7, "A", 5, 0, 5}, CasoArrotonda{7.5, "A", 5, 0, 10},
-        CasoArrotonda{1.03, "A", -0.05, 0, 1.05},
-        // up and down are towards +infinity and -infinity, truncation towards zero
-        CasoArrotonda{1.001, "S", 1, -2, 1.01}, CasoArrotonda{-1.009, "S", 1, -2, -1.0},
-        CasoArrotonda{1.00, "S", 1, -2, 1.0}, CasoArrotonda{12.2 * 0.9, "S", 1, -2, 10.98},
-        CasoArrotonda{0.51, "S", 0.5, 0, 1.0}, CasoArrotonda{101, "S", 5, 1, 150},
-        CasoArrotonda{1.009, "I", 1, -2, 1.0}, CasoArrotonda{-1.001, "I", 1, -2, -1.01},
-        CasoArrotonda{1.009, "T", 1, -2, 1.0}, CasoArrotonda{-1.009, "T", 1, -2, -1.0},
-        CasoArrotonda{-7.9, "T", 5, 0, -5},
-        // a tiny value against a coarse step
-        CasoArrotonda{1e-30, "S", 1, 0, 1}, CasoArrotonda{-1e-30, "I", 1, 0, -1}, CasoArrotonda{1e-30, "A", 1, 0, 0},
-        // no rounding: a step of 0 and modes that are not rounding modes
-        CasoArrotonda{2.675, "A", 0, -2, 2.675}, CasoArrotonda{2.675, "5", 1, -2, 2.675},
-        CasoArrotonda{2.675, "N", 1, -2, 2.675}, CasoArrotonda{2.675, "", 1, -2, 2.675},
-        CasoArrotonda{0, "S", 1, -2, 0}));
+INSTANTIATE_TEST_SUITE_P(Modi, Arrotondamento,
+                         ::testing::Values(
+                             // nearest: a half goes away from zero, on the decimal the double stands for
+                             CasoArrotonda{2.675, "A", 1, -2, 2.68}, CasoArrotonda{-2.675, "A", 1, -2, -2.68},
+                             CasoArrotonda{12.2 * 0.9, "A", 1, -2, 10.98}, CasoArrotonda{1.005, "A", 1, -2, 1.01},
+                             CasoArrotonda{0.5, "A", 1, 0, 1}, CasoArrotonda{-0.5, "A", 1, 0, -1},
+                             CasoArrotonda{2.5, "A", 1, 0, 3}, CasoArrotonda{1.2345, "A", 1, -3, 1.235},
+                             CasoArrotonda{2.4999, "A", 1, 0, 2}, CasoArrotonda{0.1 + 0.2, "a", 1, -1, 0.3},
+                             // steps other than 1, with and without exponents
+                             CasoArrotonda{1.024, "A", 0.05, 0, 1.0}, CasoArrotonda{1.025, "A", 0.05, 0, 1.05},
+                             CasoArrotonda{1.075, "A", 5, -2, 1.1}, CasoArrotonda{1234, "A", 5, 1, 1250},
+                             CasoArrotonda{1224.9, "A", 5, 1, 1200}, CasoArrotonda{1234.5, "A", 1, 3, 1000},
+                             CasoArrotonda{7, "A", 5, 0, 5}, CasoArrotonda{7.5, "A", 5, 0, 10},
+                             CasoArrotonda{1.03, "A", -0.05, 0, 1.05},
+                             // up and down are towards +infinity and -infinity, truncation towards zero
+                             CasoArrotonda{1.001, "S", 1, -2, 1.01}, CasoArrotonda{-1.009, "S", 1, -2, -1.0},
+                             CasoArrotonda{1.00, "S", 1, -2, 1.0}, CasoArrotonda{12.2 * 0.9, "S", 1, -2, 10.98},
+                             CasoArrotonda{0.51, "S", 0.5, 0, 1.0}, CasoArrotonda{101, "S", 5, 1, 150},
+                             CasoArrotonda{1.009, "I", 1, -2, 1.0}, CasoArrotonda{-1.001, "I", 1, -2, -1.01},
+                             CasoArrotonda{1.009, "T", 1, -2, 1.0}, CasoArrotonda{-1.009, "T", 1, -2, -1.0},
+                             CasoArrotonda{-7.9, "T", 5, 0, -5},
+                             // a tiny value against a coarse step
+                             CasoArrotonda{1e-30, "S", 1, 0, 1}, CasoArrotonda{-1e-30, "I", 1, 0, -1},
+                             CasoArrotonda{1e-30, "A", 1, 0, 0},
+                             // no rounding: a step of 0 and modes that are not rounding modes
+                             CasoArrotonda{2.675, "A", 0, -2, 2.675}, CasoArrotonda{2.675, "5", 1, -2, 2.675},
+                             CasoArrotonda{2.675, "N", 1, -2, 2.675}, CasoArrotonda{2.675, "", 1, -2, 2.675},
+                             CasoArrotonda{0, "S", 1, -2, 0}));
 
 TEST(Arrotonda, LargeValuesAndStepsBelowTheDoublesPrecisionAreLeftAlone) {
     EXPECT_EQ(ggUtil().Arrotonda(1e300, "A", 1, -2), 1e300);
@@ -163,7 +164,8 @@ TEST(FormattaValore, MasksMadeByMascheraNumeroAccountsAndDates) {
     EXPECT_EQ(ggUtil().FormattaValore(QVariant("abc"), maschera), QStringLiteral("abc"));
     EXPECT_EQ(ggUtil().FormattaValore(QVariant(""), maschera), QString());
     EXPECT_EQ(ggUtil().FormattaValore(QVariant("0102000123"), QStringLiteral("conto")), QStringLiteral("01-02-000123"));
-    EXPECT_EQ(ggUtil().FormattaValore(QVariant("01-02-000123"), QStringLiteral("Conto")), QStringLiteral("01-02-000123"));
+    EXPECT_EQ(ggUtil().FormattaValore(QVariant("01-02-000123"), QStringLiteral("Conto")),
+              QStringLiteral("01-02-000123"));
     EXPECT_EQ(ggUtil().FormattaValore(QVariant("0102"), QStringLiteral("Conto")), QStringLiteral("01-02"));
     EXPECT_EQ(ggUtil().FormattaValore(QDate(2024, 3, 1), QStringLiteral("dd/mm/yyyy")), QStringLiteral("01/03/2024"));
     EXPECT_EQ(ggUtil().FormattaValore(QVariant("1/3/24"), QStringLiteral("dd/mm/yyyy")), QStringLiteral("01/03/2024"));
@@ -177,9 +179,17 @@ TEST(NumeroErroreSuite, OneTableBothWays) {
     const struct {
         long esecuzione;
         long suite;
-    } casi[] = {{0, 0}, {6, 6}, {91, 91}, {3022, 3022}, {3146, 3146}, {3197, 3197},
-                {BaseErroriComponenti + 91, -191}, {BaseErroriComponenti + 1, -101},
-                {BaseErroriComponenti + 65535, -65635}, {-1, -1}, {-100, -100}};
+    } casi[] = {{0, 0},
+                {6, 6},
+                {91, 91},
+                {3022, 3022},
+                {3146, 3146},
+                {3197, 3197},
+                {BaseErroriComponenti + 91, -191},
+                {BaseErroriComponenti + 1, -101},
+                {BaseErroriComponenti + 65535, -65635},
+                {-1, -1},
+                {-100, -100}};
     for (const auto& c : casi) {
         EXPECT_EQ(ggUtil().NumeroErroreSuite(c.esecuzione), c.suite) << c.esecuzione;
         EXPECT_EQ(ggUtil().NumeroErroreSuite(c.suite), c.esecuzione) << c.suite;

@@ -75,7 +75,8 @@ TEST_F(LetteraliSql, TextBoxGivesItsText) {
 class LetteraliSuDatabase : public ProvaSuDatabase {};
 
 TEST_P(LetteraliSuDatabase, HostileTextsRoundTripAndTheTableStands) {
-    dbProva->Esegui(QStringLiteral("CREATE TABLE t (n INTEGER PRIMARY KEY, testo VARCHAR(80), d DATE, v DOUBLE PRECISION)"));
+    dbProva->Esegui(
+        QStringLiteral("CREATE TABLE t (n INTEGER PRIMARY KEY, testo VARCHAR(80), d DATE, v DOUBLE PRECISION)"));
     const QString testi[] = {QStringLiteral("x'; DROP TABLE t; --"), QStringLiteral("O'Brien"), QStringLiteral("a\\b")};
     int n = 0;
     for (const QString& testo : testi) {

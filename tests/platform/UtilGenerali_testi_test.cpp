@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoSwitch{"/P \"\" /F c", "P", ""}, CasoSwitch{"/H aiuto.htm /RO", "RO", "/RO"},
                       CasoSwitch{"/H aiuto.htm /ro", "RO", "/ro"}, CasoSwitch{"/ROMA 1 /R 2", "R", "2"},
                       CasoSwitch{"/M uno /M due", "M", "uno"}, CasoSwitch{"a/M x", "M", ""},
-                      CasoSwitch{"/P Ditta/Sede /F x", "P", "Ditta/Sede"}, CasoSwitch{"/P \"non chiuso", "P", "non chiuso"}));
+                      CasoSwitch{"/P Ditta/Sede /F x", "P", "Ditta/Sede"},
+                      CasoSwitch{"/P \"non chiuso", "P", "non chiuso"}));
 
 struct CasoPosizione {
     int inizio;
@@ -53,22 +54,21 @@ TEST_P(Posizione, LastOccurrenceAtOrBeforeStart) {
               c.atteso);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, Posizione,
-                         ::testing::Values(CasoPosizione{11, "abcabcabca", "abc", 0, 7},
-                                           CasoPosizione{7, "abcabcabca", "abc", 0, 7},
-                                           CasoPosizione{6, "abcabcabca", "abc", 0, 4},
-                                           CasoPosizione{1, "abcabcabca", "abc", 0, 1},
-                                           CasoPosizione{1, "xabc", "abc", 0, 0}, CasoPosizione{99, "xAbC", "abc", 0, 0},
-                                           CasoPosizione{99, "xAbC", "abc", 1, 2}, CasoPosizione{0, "abc", "a", 0, 0},
-                                           CasoPosizione{3, "abc", "", 0, 0}, CasoPosizione{3, "", "a", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Posizione,
+    ::testing::Values(CasoPosizione{11, "abcabcabca", "abc", 0, 7}, CasoPosizione{7, "abcabcabca", "abc", 0, 7},
+                      CasoPosizione{6, "abcabcabca", "abc", 0, 4}, CasoPosizione{1, "abcabcabca", "abc", 0, 1},
+                      CasoPosizione{1, "xabc", "abc", 0, 0}, CasoPosizione{99, "xAbC", "abc", 0, 0},
+                      CasoPosizione{99, "xAbC", "abc", 1, 2}, CasoPosizione{0, "abc", "a", 0, 0},
+                      CasoPosizione{3, "abc", "", 0, 0}, CasoPosizione{3, "", "a", 0, 0}));
 
 TEST(ValoreInLista, MatchesWholeEntriesOnly) {
     const struct {
         const char* valore;
         const char* lista;
         bool atteso;
-    } casi[] = {{"01", "101;02", false}, {"02", "101;02", true}, {"10", "101;02", false}, {"101", "101;02", true},
-                {"abc", "x; ABC ;y", true}, {"", "a;;b", false}, {"a;b", "a;b", false}, {"x", "", false}};
+    } casi[] = {{"01", "101;02", false},    {"02", "101;02", true}, {"10", "101;02", false}, {"101", "101;02", true},
+                {"abc", "x; ABC ;y", true}, {"", "a;;b", false},    {"a;b", "a;b", false},   {"x", "", false}};
     for (const auto& c : casi)
         EXPECT_EQ(ggUtil().ValoreInLista(QString::fromLatin1(c.valore), QString::fromLatin1(c.lista)), c.atteso)
             << c.valore << " in " << c.lista;
@@ -78,7 +78,8 @@ TEST(ValoreInLista, MatchesWholeEntriesOnly) {
 TEST(SostituisciTesto, BothArgumentForms) {
     EXPECT_EQ(ggUtil().SostituisciTesto({QStringLiteral("1 234 5"), QStringLiteral(" "), QString()}),
               QStringLiteral("12345"));
-    EXPECT_EQ(ggUtil().SostituisciTesto({QStringLiteral("£12£"), QStringLiteral("£"), QString()}), QStringLiteral("12"));
+    EXPECT_EQ(ggUtil().SostituisciTesto({QStringLiteral("£12£"), QStringLiteral("£"), QString()}),
+              QStringLiteral("12"));
     EXPECT_EQ(ggUtil().SostituisciTesto(
                   {1, QStringLiteral("Caro §NOME§, §nome§"), QStringLiteral("§Nome§"), QStringLiteral("Anna"), 1}),
               QStringLiteral("Caro Anna, Anna"));
@@ -87,7 +88,8 @@ TEST(SostituisciTesto, BothArgumentForms) {
     EXPECT_EQ(ggUtil().SostituisciTesto({3, QStringLiteral("aaaa"), QStringLiteral("a"), QStringLiteral("b"), 1}),
               QStringLiteral("aabb"));
     EXPECT_EQ(ggUtil().SostituisciTesto({ValoreNull(), QStringLiteral("a"), QStringLiteral("b")}), QString());
-    EXPECT_EQ(ggUtil().SostituisciTesto({QStringLiteral("abc"), QString(), QStringLiteral("x")}), QStringLiteral("abc"));
+    EXPECT_EQ(ggUtil().SostituisciTesto({QStringLiteral("abc"), QString(), QStringLiteral("x")}),
+              QStringLiteral("abc"));
     EXPECT_EQ(ggUtil().SostituisciTesto({QStringLiteral("SELECT QuotixDettApp.Riga"), QStringLiteral("quotixdettapp."),
                                          QStringLiteral("QuotixDett.")}),
               QStringLiteral("SELECT QuotixDett.Riga"));
@@ -107,7 +109,8 @@ TEST(MassimoMinimo, PassOverBlanksAndCompareByKind) {
     EXPECT_EQ(ggUtil().MassimoValori({3, QVariant(), ValoreNull(), QStringLiteral(""), 10, 2}).toInt(), 10);
     EXPECT_EQ(ggUtil().MinimoValori({QStringLiteral(""), 3, 10, 2.5}).toDouble(), 2.5);
     EXPECT_EQ(ggUtil().MassimoValori({QStringLiteral("9"), QStringLiteral("10")}).toString(), QStringLiteral("10"));
-    EXPECT_EQ(ggUtil().MinimoValori({QStringLiteral("1.000,5"), QStringLiteral("999")}).toString(), QStringLiteral("999"));
+    EXPECT_EQ(ggUtil().MinimoValori({QStringLiteral("1.000,5"), QStringLiteral("999")}).toString(),
+              QStringLiteral("999"));
     EXPECT_EQ(ggUtil().MinimoValori({-1, -5, 0}).toInt(), -5);
     EXPECT_EQ(ggUtil().MassimoValori({QDate(2024, 1, 2), QDate(2023, 5, 1)}).toDate(), QDate(2024, 1, 2));
     EXPECT_EQ(ggUtil().MassimoValori({QStringLiteral("b"), QStringLiteral("A")}).toString(), QStringLiteral("b"));
@@ -132,10 +135,18 @@ TEST(Date, ItalianTextsComposedDatesMonthEnds) {
     const struct {
         const char* testo;
         QDate attesa;
-    } casi[] = {{"01/03/2024", QDate(2024, 3, 1)}, {"1/3/24", QDate(2024, 3, 1)}, {"1-3-1999", QDate(1999, 3, 1)},
-                {"31.12.30", QDate(1930, 12, 31)}, {"29/12/29", QDate(2029, 12, 29)}, {"01032024", QDate(2024, 3, 1)},
-                {"2024-03-01", QDate(2024, 3, 1)}, {"2024-03-01 10:20:30", QDate(2024, 3, 1)},
-                {"31/02/2024", QDate()}, {"", QDate()}, {"ieri", QDate()}, {"1/3", QDate()}};
+    } casi[] = {{"01/03/2024", QDate(2024, 3, 1)},
+                {"1/3/24", QDate(2024, 3, 1)},
+                {"1-3-1999", QDate(1999, 3, 1)},
+                {"31.12.30", QDate(1930, 12, 31)},
+                {"29/12/29", QDate(2029, 12, 29)},
+                {"01032024", QDate(2024, 3, 1)},
+                {"2024-03-01", QDate(2024, 3, 1)},
+                {"2024-03-01 10:20:30", QDate(2024, 3, 1)},
+                {"31/02/2024", QDate()},
+                {"", QDate()},
+                {"ieri", QDate()},
+                {"1/3", QDate()}};
     for (const auto& c : casi)
         EXPECT_EQ(ggUtil().ValoreData(QVariant(QString::fromLatin1(c.testo))), c.attesa) << c.testo;
     EXPECT_EQ(ggUtil().ComponiData(29, 2, 2023), QDate(2023, 3, 1));
@@ -176,7 +187,8 @@ TEST(FileECartelle, PathsAndExistence) {
               QStringLiteral("/srv/dati/img"));
     EXPECT_EQ(ggUtil().PercorsoCompleto(QStringLiteral("a.db"), QStringLiteral("/srv"), QStringLiteral("dati")),
               QStringLiteral("/srv/dati/a.db"));
-    EXPECT_EQ(ggUtil().PercorsoCompleto(QStringLiteral("/opt/img"), QStringLiteral("/srv")), QStringLiteral("/opt/img"));
+    EXPECT_EQ(ggUtil().PercorsoCompleto(QStringLiteral("/opt/img"), QStringLiteral("/srv")),
+              QStringLiteral("/opt/img"));
     EXPECT_EQ(ggUtil().UnisciPercorso(QStringLiteral("/tmp/"), QStringLiteral("*.*")), QStringLiteral("/tmp/*.*"));
     EXPECT_EQ(ggUtil().UnisciPercorso(QStringLiteral("/"), QStringLiteral("x")), QStringLiteral("/x"));
     EXPECT_EQ(ggUtil().CartellaSenzaBarra(QStringLiteral("/tmp//")), QStringLiteral("/tmp"));

@@ -313,7 +313,7 @@ TEST_F(FinestreStampa, ThePreviewProducesPagesOnDemandAndBrowsesTheStoredOnes) {
                                 FrmVStampa* a = Anteprima();
                                 passi << Pagina(a);
                                 EXPECT_EQ(a->LabMsg->text(), QStringLiteral("Stampa Terminata"));
-                 SalvaSchermata(*a, QStringLiteral("FrmVStampa_terminata"));
+                                SalvaSchermata(*a, QStringLiteral("FrmVStampa_terminata"));
                                 a->imaMuovi[2]->click(); // stores page 3, shows page 2 from its file
                                 passi << Pagina(a);
                                 EXPECT_TRUE(QFile::exists(a->FilePagina(3)));

@@ -34,7 +34,10 @@ namespace {
 
 // The quote list window as the header window reaches it: a window with a search-list engine, which records
 // its load and hands keys to whatever page it was given.
-class ListaFinta : public QWidget, public shell::FinestraLanciabile, public util::FinestraControllata {
+class ListaFinta : public QWidget,
+                   public shell::FinestraLanciabile,
+                   public util::FinestraControllata,
+                   public FinestraOrdineLista {
 public:
     class Pagina : public GestPaginaLista, public util::ControllerFinestra {
     public:
@@ -45,23 +48,18 @@ public:
     int oiLoadOk() const override { return 1; }
     util::ControllerFinestra* ogLisPag() override { return &pagina; }
     Pagina pagina;
+    void ImpostaOrdineLista(const QString& ordine) override { ordineLista = ordine; }
     int caricamenti = 0;
+    QString ordineLista;
 };
 
 // The header window opened on the demo company of 20 May 2024 (six quotes of 2024, one of 2023).
-class FinestraTestata : public ProvaProgramma {
+class FinestraTestata : public ProvaDittaDemo {
 protected:
     void SetUp() override {
-        ProvaProgramma::SetUp();
+        ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        QSqlDatabase db = dbProva->db();
-        schema::CreaDittaDemo(db, QDate(2024, 5, 20));
-        aiuto.ImpostaDatabase(db);
-        auto& g = shell::globali();
-        g.ggAiutoDecod = &aiuto;
-        g.gdDataLavoro = QDate(2024, 5, 20);
-        primo.menu.ImpostaParametro("Mag.AnnoCorr", "2024");
         primo.menu.ImpostaParametro("Mag.DataInizio", "01/01/2024");
         primo.menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
         primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
@@ -70,8 +68,7 @@ protected:
     }
     void TearDown() override {
         pilota.reset();
-        shell::globali().ggAiutoDecod = nullptr;
-        ProvaProgramma::TearDown();
+        ProvaDittaDemo::TearDown();
     }
     frmPrvTest* Apri() {
         pilota = std::make_unique<PilotaFinestra>();
@@ -97,7 +94,6 @@ protected:
         return QStringLiteral("<controllo sconosciuto>");
     }
 
-    AiutiDecodifiche aiuto;
     std::unique_ptr<PilotaFinestra> pilota;
 };
 
@@ -132,6 +128,54 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
             }
         pilota->Fotografa(QStringLiteral("frmPrvTest_pagina%1_%2").arg(p + 1).arg(NomeMotore(GetParam())));
     }
+}
+
+// "Duplica" asks first: "&Annulla" leaves the stored quote shown, "&Si" keeps its key for the copy.
+TEST_P(FinestraTestata, LaDuplicazioneChiedeConfermaETieneLaChiaveDellOrigine) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 2);
+    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    pilota->Dialoghi().Rispondi(2);
+    EXPECT_FALSE(f->ConfermaDupl());
+    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Confermi duplicazione del Preventivo"));
+    EXPECT_EQ(f->mlDuplNumRif, 0);
+    pilota->Dialoghi().Rispondi(1);
+    EXPECT_TRUE(f->ConfermaDupl());
+    EXPECT_EQ(f->miDuplAnno, 2024);
+    EXPECT_EQ(f->mlDuplNumRif, 2);
+}
+
+// "Cancella" deletes a quote without state with its rows, after the question, and leaves no lock behind; a quote
+// with a state is refused and keeps everything.
+TEST_P(FinestraTestata, LaCancellazioneTogliePreventivoERigheSoloSenzaStato) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    auto conta = [this](const QString& sql) {
+        QSqlQuery q(dbProva->db());
+        return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+    };
+    Mostra(*f, 3);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Cancella"));
+    EXPECT_TRUE(
+        pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Impossibile Cancellare Preventivo con stato ")));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 3"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 3"), 1);
+
+    Mostra(*f, 5);
+    pilota->Dialoghi().Rispondi(2);
+    pilota->Premi(QStringLiteral("Cancella"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 5"), 1);
+
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Cancella"));
+    EXPECT_TRUE(
+        pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Confermi cancellazione di questo preventivo")));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 5"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 5"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LockGest"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 1"), 3);
 }
 
 // Every registered field shows its column of the stored quote: texts as stored, numbers by value, dates as
@@ -407,7 +451,7 @@ TEST_P(FinestraTestata, LaListaMostraIlPreventivoScelto) {
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(lista.isNull());
     EXPECT_EQ(quote_header::valoriTestata().frmPrvTestLis, lista.data());
-    EXPECT_EQ(lista->property("osListaOrdin").toString(), QStringLiteral("DataRif DESC"));
+    EXPECT_EQ(lista->ordineLista, QStringLiteral("DataRif DESC"));
     EXPECT_EQ(lista->caricamenti, 0); // made at load, loaded on the first "Lista"
     pilota->Premi(QStringLiteral("Lista"));
     EXPECT_EQ(lista->caricamenti, 1);

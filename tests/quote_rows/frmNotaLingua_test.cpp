@@ -268,7 +268,7 @@ TEST_P(NotaInLingua, ColumnsFollowTheZoomFactor) {
     shell::globali().gdRisVidGenerale = 1.2;
     ApriSulMonitor("A");
     frmNotaLingua& d = *righe.dialogo;
-    ASSERT_DOUBLE_EQ(d.odRisVidVal, 1.2);
+    ASSERT_DOUBLE_EQ(d.odRisVidVal(), 1.2);
     EXPECT_EQ(d.GriNote->columnWidth(0), Twips::InPixel(2400));
     EXPECT_EQ(d.GriNote->columnWidth(1), Twips::InPixel(7800));
 }

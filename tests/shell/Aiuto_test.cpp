@@ -93,7 +93,7 @@ TEST_F(AiutoTest, ContestoDelControlloPoiContenitorePoiFinestra) {
     EXPECT_EQ(ContestoHelpControllo(&finestra), 42);
     QWidget vuota;
     vuota.setProperty("HelpContextID", 7);
-    EXPECT_EQ(ContestoHelpControllo(&vuota), 7);   // no focused control: the window's number
+    EXPECT_EQ(ContestoHelpControllo(&vuota), 7); // no focused control: the window's number
 }
 
 TEST_F(AiutoTest, ContestoDatoDalChiamanteESenzaPagina) {

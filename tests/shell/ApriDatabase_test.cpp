@@ -106,8 +106,10 @@ TEST_P(RicercaIni, SegueLOrdineEIgnoraIFileMancanti) {
     Scrivi(PercorsiSistema::FileInstallazione(), "[Setup]\nIniPrincipale=" + daInstallazione + "\n");
     const QString riga = shell::ComponiRigaComando({"/M", "menu", "/I", daSwitch});
     const QString trovato = shell::TrovaIniProgramma("brenvo.ini", riga, PercorsiSistema::FileInstallazione());
-    const QMap<QString, QString> attesi{{"switch", daSwitch}, {"installazione", daInstallazione},
-                                        {"sistema", Percorso("etc/brenvo.ini")}, {"", QString()}};
+    const QMap<QString, QString> attesi{{"switch", daSwitch},
+                                        {"installazione", daInstallazione},
+                                        {"sistema", Percorso("etc/brenvo.ini")},
+                                        {"", QString()}};
     EXPECT_EQ(trovato, attesi.value(c.atteso));
 }
 
@@ -166,18 +168,18 @@ TEST_P(SceltaIni, LaSceltaDaIlSecondoIniOppureQuelloGenerale) {
     EXPECT_TRUE(gestore.EsisteConnessione(connessione));
 }
 
-INSTANTIATE_TEST_SUITE_P(ApriDatabase, SceltaIni,
-                         ::testing::Values(CasoScelta{"prima", "1", "/uno.ini"},
-                                           CasoScelta{"oltreIlConteggio", "5", "/cinque.ini"},
-                                           CasoScelta{"senzaChiave", "3", "/generale.ini"},
-                                           CasoScelta{"annullata", "", "/generale.ini"},
-                                           CasoScelta{"nonNumero", "abc", "/generale.ini"},
-                                           CasoScelta{"enorme", "999999", "/generale.ini"}),
-                         [](const auto& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    ApriDatabase, SceltaIni,
+    ::testing::Values(CasoScelta{"prima", "1", "/uno.ini"}, CasoScelta{"oltreIlConteggio", "5", "/cinque.ini"},
+                      CasoScelta{"senzaChiave", "3", "/generale.ini"}, CasoScelta{"annullata", "", "/generale.ini"},
+                      CasoScelta{"nonNumero", "abc", "/generale.ini"}, CasoScelta{"enorme", "999999", "/generale.ini"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(ProvaIni, LaConfermaRifiutataRipeteLaSceltaENonMostraLaPassword) {
     const QString ini = Percorso("brenvo.ini");
-    Scrivi(ini, "[Parametri Generali]\nNumIni=1\nOrdIniDBase=/g.ini\nVisParam=db1\n[Lista File Ini]\nOrdIniDBase1=/uno.ini\n");
+    Scrivi(
+        ini,
+        "[Parametri Generali]\nNumIni=1\nOrdIniDBase=/g.ini\nVisParam=db1\n[Lista File Ini]\nOrdIniDBase1=/uno.ini\n");
     auto& g = shell::globali();
     g.gsIniTerminale = ini;
     g.gsConnectDb = "SQLITE;DATABASE=" + db + ";PWD=segreto";
@@ -286,7 +288,9 @@ struct CasoOdbc {
 
 class TipoNome : public ::testing::TestWithParam<CasoOdbc> {};
 
-TEST_P(TipoNome, RiconosceLeFontiOdbc) { EXPECT_EQ(shell::EConnessioneOdbc(GetParam().nome), GetParam().odbc); }
+TEST_P(TipoNome, RiconosceLeFontiOdbc) {
+    EXPECT_EQ(shell::EConnessioneOdbc(GetParam().nome), GetParam().odbc);
+}
 
 INSTANTIATE_TEST_SUITE_P(ApriDatabase, TipoNome,
                          ::testing::Values(CasoOdbc{"odbc;DSN=x", true}, CasoOdbc{"ditta.DSN", true},

@@ -77,18 +77,26 @@ public:
         m_menu.parametriLancio.osChiLancia = QStringLiteral("PRG1");
         m_menu.parametriLancio.osKeySecLancia = QStringLiteral("SEC1");
         m_menu.parametriLancio.osParamLancia = QStringLiteral("PAR1");
-        for (const auto& [nome, valore] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"DescCorv", "Ditta di prova"}, {"Mag.NumDecQta", "3"}, {"Mag.KeyRicDDT", "1"},
-                 {"Mag.GesArtFor", "S"}, {"Mag.GesTaglie", "N"}, {"Login", "mario"}, {"VersMenu", "1.07"},
-                 {"Versione", "2.5"}, {"DataVersione", "01/02/2024"}})
+        for (const auto& [nome, valore] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"DescCorv", "Ditta di prova"},
+                                                                        {"Mag.NumDecQta", "3"},
+                                                                        {"Mag.KeyRicDDT", "1"},
+                                                                        {"Mag.GesArtFor", "S"},
+                                                                        {"Mag.GesTaglie", "N"},
+                                                                        {"Login", "mario"},
+                                                                        {"VersMenu", "1.07"},
+                                                                        {"Versione", "2.5"},
+                                                                        {"DataVersione", "01/02/2024"}})
             m_menu.ImpostaParametro(QLatin1String(nome), QLatin1String(valore));
         m_menu.ImpostaParPersonale(QStringLiteral("Tutti"), QStringLiteral("DataMinima"), QStringLiteral("01/01/2000"));
         m_menu.ImpostaParPersonale(QStringLiteral("Tutti"), QStringLiteral("ArrUnitIntermedio"), QStringLiteral("s"));
-        m_menu.ImpostaParPersonale(QStringLiteral("Preventivi"), QStringLiteral("DescPersTest1"), QStringLiteral("Cantiere"));
+        m_menu.ImpostaParPersonale(QStringLiteral("Preventivi"), QStringLiteral("DescPersTest1"),
+                                   QStringLiteral("Cantiere"));
         m_menu.RispondiComando(QStringLiteral("PrepProcCorr"), QStringLiteral("Quotix:1"));
         m_menu.RispondiComando(QStringLiteral("AddSeg"), QStringLiteral("SEG27"));
         shell::ImpostaRigaComando({QStringLiteral("/M"), QStringLiteral("menu"), QStringLiteral("/P"),
-                                   QStringLiteral("Quotix chiave due"), QStringLiteral("/F"), QStringLiteral("frmprvtest")});
+                                   QStringLiteral("Quotix chiave due"), QStringLiteral("/F"),
+                                   QStringLiteral("frmprvtest")});
     }
 
     ~Ambiente() {
@@ -340,9 +348,9 @@ QUOTIX_SU_ENTRAMBI_I_MOTORI(AvvioSuDitta);
 struct CasoRegione {
     const char* nome;
     std::function<std::unique_ptr<MenuClientDiProva>()> menu;
-    QString tipo;        // "Modale" for the message dialog, "MsgBox" for the system message box
-    QString testo;       // the beginning of the message
-    int stile;           // the message box's style
+    QString tipo;  // "Modale" for the message dialog, "MsgBox" for the system message box
+    QString testo; // the beginning of the message
+    int stile;     // the message box's style
 };
 
 class RegioniErrore : public ::testing::TestWithParam<CasoRegione> {};
@@ -390,7 +398,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Il menu principale non è in esecuzione\r\nQuesto programma non può essere eseguito autonomamente",
                     0},
         CasoRegione{"lancio", [] { return std::unique_ptr<MenuClientDiProva>(new MenuSenzaLancio); }, "Modale",
-                    "Problemi col collegamento col menù\r\nForse questo programma non è stato lanciato correttamente", 0},
+                    "Problemi col collegamento col menù\r\nForse questo programma non è stato lanciato correttamente",
+                    0},
         CasoRegione{"menuSparito", [] { return std::unique_ptr<MenuClientDiProva>(new MenuSparito); }, "MsgBox",
                     "Il menu principale non è in esecuzione\r\nQuesto programma non può essere eseguito autonomamente",
                     Msg::Critico},
@@ -463,7 +472,8 @@ class SwitchP : public ::testing::TestWithParam<CasoSwitchP> {};
 TEST_P(SwitchP, SiDivideAlPrimoBlank) {
     const CasoSwitchP& c = GetParam();
     QString nome, resto;
-    const QString valore = ggUtil().ParametroRiga(shell::ComponiRigaComando(c.argomenti), QStringLiteral("P")).trimmed();
+    const QString valore =
+        ggUtil().ParametroRiga(shell::ComponiRigaComando(c.argomenti), QStringLiteral("P")).trimmed();
     shell::DividiSwitchP(valore, nome, resto);
     EXPECT_EQ(nome, c.nome);
     EXPECT_EQ(resto, c.resto);

@@ -101,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Parole, ParoleSemplici,
                          ::testing::Values(CasoParola{"esiste", -1}, CasoParola{"keyprgprim", QStringLiteral("PRIM")},
                                            CasoParola{"keyprgsec", QStringLiteral("SEC")},
                                            CasoParola{"paramprgclie", QStringLiteral("$Default$")},
-                                           CasoParola{"comandoprgclie", QString()},
-                                           CasoParola{"nessuna", QString()}));
+                                           CasoParola{"comandoprgclie", QString()}, CasoParola{"nessuna", QString()}));
 
 TEST_F(FinestreShell, CommandParameterIsKeptWholeAndAsText) {
     Comando(QStringLiteral("FEAttesa"), QVariantList{QStringLiteral("x"), QStringLiteral("uno"), 0, 0});
@@ -114,7 +113,7 @@ TEST_F(FinestreShell, CommandParameterIsKeptWholeAndAsText) {
 struct CasoFatture {
     const char* parola;
     QVariantList parametro;
-    const char* messaggio;   // nullptr: nothing shown
+    const char* messaggio; // nullptr: nothing shown
 };
 
 class MessaggiFatture : public FinestreShell, public ::testing::WithParamInterface<CasoFatture> {};
@@ -304,13 +303,13 @@ TEST_F(FinestreShell, HelpWindowsCloseAfterTheOthersThroughChiudiAiuto) {
     Carica(QStringLiteral("frmPrvTest"));
     auto* aiuto = new prova::Aiuto(QStringLiteral("frmAiuto"));
     finestre().Registra(aiuto);
-    Carica(QStringLiteral("frmSpeseDoc"), QStringLiteral("Form principale DEL programma"));   // kept: same caption
+    Carica(QStringLiteral("frmSpeseDoc"), QStringLiteral("Form principale DEL programma")); // kept: same caption
     Carica(QStringLiteral("frmPrvTestLis"));
     int indicatore = -1;
     EXPECT_TRUE(ChiudiTutteLeForm(indicatore, principale->windowTitle()));
     EXPECT_EQ(prova::scaricate(), (QStringList{"frmPrvTestLis", "frmPrvTest", "frmAiuto"}));
     EXPECT_EQ(indicatore, 0);
-    EXPECT_EQ(finestre().Conta(), 2);   // the main window and the one with its caption
+    EXPECT_EQ(finestre().Conta(), 2); // the main window and the one with its caption
 }
 
 TEST_F(FinestreShell, AHelpWindowThatStaysStopsTheClosing) {
@@ -402,7 +401,7 @@ TEST_F(Apertura, TheHeaderWindowOpensWhateverTheCaseAndBlanksWithItsLaunchMember
         EXPECT_EQ(creata->osParam.toString(), menu.parametriLancio.osParam);
         EXPECT_EQ(finestre().IndiceForm(QStringLiteral("frmPrvTest")), 1);
     }
-    EXPECT_EQ(creata->caricamenti, 1);   // later requests found it loaded
+    EXPECT_EQ(creata->caricamenti, 1); // later requests found it loaded
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
@@ -438,7 +437,7 @@ TEST_F(Apertura, AWindowWhoseLoadFailsIsUnloadedAndTheProgramCloses) {
     EXPECT_FALSE(ApriMaschera(f, QStringLiteral("frmPrvTest"), -1, {}, {}, {}, {}, true));
     EXPECT_EQ(f, nullptr);
     EXPECT_EQ(prova::scaricate(), QStringList{QStringLiteral("frmPrvTest")});
-    EXPECT_EQ(fini, 1);   // nothing held the program: the immediate attempt closed it
+    EXPECT_EQ(fini, 1); // nothing held the program: the immediate attempt closed it
 }
 
 TEST_F(Apertura, AWindowAlreadyOpenIsActivatedAgainOnlyWithALauncherKey) {

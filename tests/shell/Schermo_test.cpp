@@ -132,8 +132,8 @@ TEST(LoginAbilitato, IlNegatoVinceSuQualunqueListaAmmessi) {
     for (const QString& ammessiLista : {QString(), QStringLiteral("pc01"), QStringLiteral("PC02")}) {
         int ammessi = 0;
         int negati = 0;
-        EXPECT_FALSE(LoginAbilitato(QStringLiteral("PC01"), ammessiLista, QStringLiteral("PC03; pc01"), ammessi,
-                                    negati));
+        EXPECT_FALSE(
+            LoginAbilitato(QStringLiteral("PC01"), ammessiLista, QStringLiteral("PC03; pc01"), ammessi, negati));
         EXPECT_EQ(negati, -1);
     }
 }
@@ -142,7 +142,7 @@ TEST(LoginAbilitato, ListaAmmessiConfrontaVociIntere) {
     int ammessi = 0;
     int negati = 0;
     EXPECT_FALSE(LoginAbilitato(QStringLiteral("PC0"), QStringLiteral("PC01;PC02"), QString(), ammessi, negati));
-    EXPECT_EQ(ammessi, 0);   // a list that does not hold the name leaves its flag alone
+    EXPECT_EQ(ammessi, 0); // a list that does not hold the name leaves its flag alone
     EXPECT_TRUE(LoginAbilitato(QStringLiteral("pc02"), QStringLiteral("PC01;PC02"), QString(), ammessi, negati));
     EXPECT_EQ(ammessi, -1);
 }

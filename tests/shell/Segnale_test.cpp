@@ -11,9 +11,15 @@ using namespace shell;
 
 namespace {
 
-quint32 Le32(const QByteArray& b, int pos) { return qFromLittleEndian<quint32>(b.constData() + pos); }
-quint16 Le16(const QByteArray& b, int pos) { return qFromLittleEndian<quint16>(b.constData() + pos); }
-int Campione(const QByteArray& b, int i) { return static_cast<quint8>(b.at(44 + i)); }
+quint32 Le32(const QByteArray& b, int pos) {
+    return qFromLittleEndian<quint32>(b.constData() + pos);
+}
+quint16 Le16(const QByteArray& b, int pos) {
+    return qFromLittleEndian<quint16>(b.constData() + pos);
+}
+int Campione(const QByteArray& b, int i) {
+    return static_cast<quint8>(b.at(44 + i));
+}
 
 struct CasoConteggio {
     float frequenza;
@@ -32,13 +38,13 @@ TEST_P(ConteggioWav, SizesFollowTheSampleCountRoundedHalfToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durate, ConteggioWav,
-                         ::testing::Values(CasoConteggio{-880, 150, 1654},   // 1653.75 rounds up
-                                           CasoConteggio{0, 100, 1102},      // 1102.5 goes to the even 1102
-                                           CasoConteggio{440, 300, 3308},    // 3307.5 goes to the even 3308
-                                           CasoConteggio{440, 20, 220},      // 220.5 goes to the even 220
-                                           CasoConteggio{440, 1, 11},        // 11.025
+                         ::testing::Values(CasoConteggio{-880, 150, 1654}, // 1653.75 rounds up
+                                           CasoConteggio{0, 100, 1102},    // 1102.5 goes to the even 1102
+                                           CasoConteggio{440, 300, 3308},  // 3307.5 goes to the even 3308
+                                           CasoConteggio{440, 20, 220},    // 220.5 goes to the even 220
+                                           CasoConteggio{440, 1, 11},      // 11.025
                                            CasoConteggio{440, 0, 0},
-                                           CasoConteggio{440, -50, 0}));     // never a header of billions of bytes
+                                           CasoConteggio{440, -50, 0})); // never a header of billions of bytes
 
 TEST(CreaSuonoWav, HeaderIsEightBitMonoPcmAt11025) {
     const QByteArray wav = CreaSuonoWav(-880, 150);
@@ -64,7 +70,7 @@ TEST(CreaSuonoWav, SamplesFollowTheSineRoundedDownAndCappedAt255) {
     // A quarter of the sample rate: the wave goes 0, +1, 0, -1 exactly on the samples.
     const QByteArray wav = CreaSuonoWav(11025.0f / 4, 10);
     EXPECT_EQ(Campione(wav, 0), 128);
-    EXPECT_EQ(Campione(wav, 1), 255);   // (1 + 1) x 128 = 256 is capped
+    EXPECT_EQ(Campione(wav, 1), 255); // (1 + 1) x 128 = 256 is capped
     EXPECT_EQ(Campione(wav, 3), 0);
 }
 
@@ -128,8 +134,7 @@ TEST_P(SegnaleImpostazioni, PlaysWhatTheSettingSays) {
 INSTANTIATE_TEST_SUITE_P(Impostazioni, SegnaleImpostazioni,
                          ::testing::Values(CasoSegnale{"", "beep"}, CasoSegnale{"   ", "beep"},
                                            CasoSegnale{"440", "tono 440 20"}, CasoSegnale{"440;300", "tono 440 300"},
-                                           CasoSegnale{"440;", "tono 440 20"},
-                                           CasoSegnale{"-880;150", "wav 1698 1654"},
+                                           CasoSegnale{"440;", "tono 440 20"}, CasoSegnale{"-880;150", "wav 1698 1654"},
                                            CasoSegnale{"0;100", "wav 1146 1102"}, CasoSegnale{"0", "wav 264 220"},
                                            CasoSegnale{"/tmp/non-esiste.wav", "file /tmp/non-esiste.wav"},
                                            CasoSegnale{"suoni/avviso.wav;3", "file suoni/avviso.wav"}));

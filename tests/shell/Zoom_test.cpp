@@ -53,8 +53,7 @@ public:
         griglia = crea<QTableView>(QStringLiteral("grdRighe"), QRect(10, 100, 300, 150));
     }
 
-    template <typename T>
-    T* crea(const QString& nome, const QRect& r) {
+    template <typename T> T* crea(const QString& nome, const QRect& r) {
         auto* c = new T(this);
         c->setObjectName(nome);
         c->setGeometry(r);
@@ -224,15 +223,16 @@ TEST(Zoom, ControlliEsclusiDallaLista) {
     FinestraDiProva f;
     auto* figura = f.crea<QLabel>(QStringLiteral("PicNolt"), QRect(10, 10, 50, 40));
     auto* txt3 = f.crea<QLineEdit>(QStringLiteral("txt_3"), QRect(200, 200, 60, 20));
-    AdattaRisoluzione(f, 0, 2,
-                      {{QStringLiteral("picnolt"), -1, EscludiZoom::Dimensioni},
-                       {QStringLiteral("TXT"), 3, EscludiZoom::Posizione | EscludiZoom::Dimensioni | EscludiZoom::Carattere}},
-                      impostazioni(0));
-    EXPECT_EQ(figura->geometry(), QRect(20, 20, 50, 40));   // moved, same size
+    AdattaRisoluzione(
+        f, 0, 2,
+        {{QStringLiteral("picnolt"), -1, EscludiZoom::Dimensioni},
+         {QStringLiteral("TXT"), 3, EscludiZoom::Posizione | EscludiZoom::Dimensioni | EscludiZoom::Carattere}},
+        impostazioni(0));
+    EXPECT_EQ(figura->geometry(), QRect(20, 20, 50, 40)); // moved, same size
     EXPECT_DOUBLE_EQ(figura->font().pointSizeF(), 16);
     EXPECT_EQ(txt3->geometry(), QRect(200, 200, 60, 20));
     EXPECT_DOUBLE_EQ(txt3->font().pointSizeF(), 8);
-    EXPECT_EQ(f.txt1->geometry(), QRect(20, 100, 200, 40));   // the rest of the array is scaled
+    EXPECT_EQ(f.txt1->geometry(), QRect(20, 100, 200, 40)); // the rest of the array is scaled
 }
 
 TEST(Zoom, ImmagineNonStirataEBarreTengonoIlLoro) {
@@ -251,7 +251,7 @@ TEST(Zoom, ImmagineNonStirataEBarreTengonoIlLoro) {
     AdattaRisoluzione(f, 0, 2, {{QStringLiteral("imgLogo"), -1, 0}}, impostazioni(0));
     EXPECT_EQ(immagine->geometry(), QRect(5, 5, 32, 32));
     EXPECT_EQ(avanzamento->geometry(), QRect(20, 540, 200, 20));
-    EXPECT_DOUBLE_EQ(avanzamento->font().pointSizeF(), 8);   // keeps its font though the window's grew
+    EXPECT_DOUBLE_EQ(avanzamento->font().pointSizeF(), 8); // keeps its font though the window's grew
     EXPECT_DOUBLE_EQ(stato->font().pointSizeF(), 16);
     EXPECT_EQ(pannello->minimumWidth(), 200);
 }

@@ -34,9 +34,9 @@ TEST(GestAvanzamento, FillsAndShowsTheProgressWindowThenHidesIt) {
     avanzamento.AvanzaAvanzamento(3, QVariant(), false);
     EXPECT_EQ(f.LabFatti->text(), QStringLiteral("3"));
     EXPECT_EQ(f.proDaFare->value(), 3);
-    avanzamento.AvanzaAvanzamento(50, QVariant(), false);   // beyond the end stays at the end
+    avanzamento.AvanzaAvanzamento(50, QVariant(), false); // beyond the end stays at the end
     EXPECT_EQ(f.proDaFare->value(), 10);
-    avanzamento.AvanzaAvanzamento(12, 20, false);           // a new number of steps
+    avanzamento.AvanzaAvanzamento(12, 20, false); // a new number of steps
     EXPECT_EQ(f.labDaFare->text(), QStringLiteral("20"));
     EXPECT_EQ(f.LabFatti->text(), QStringLiteral("12"));
 

@@ -32,7 +32,7 @@ struct Aspetto {
     QRect etichetta;
     QRect testo;
     QString titolo;
-    QString fuoco;   // caption of the button with the focus, empty when none
+    QString fuoco; // caption of the button with the focus, empty when none
 };
 
 Aspetto Leggi(QDialog& d) {
@@ -56,13 +56,15 @@ Aspetto Leggi(QDialog& d) {
     return a;
 }
 
-int Px(double twips) { return Twips::InPixel(twips); }
+int Px(double twips) {
+    return Twips::InPixel(twips);
+}
 
 class MsgComTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ImpostaSchermo(std::make_unique<SchermoFinto>(QSize(800, 600)));
-        globali().gdRisVidGenerale = -1;   // zoom off: the measures are the designed ones
+        globali().gdRisVidGenerale = -1; // zoom off: the measures are the designed ones
     }
     void TearDown() override { ImpostaSchermo(nullptr); }
 
@@ -174,9 +176,9 @@ TEST_F(MsgComTest, DefaultAndCancelButtonsFollowTheNumberOfButtons) {
         int bottoni;
         int predefinito;
     };
-    for (const Caso& c : {Caso{{}, {}, 1, 0}, Caso{QStringLiteral("No"), {}, 2, 0},
-                          Caso{QStringLiteral("No"), QStringLiteral("Forse"), 3, -1},
-                          Caso{{}, QStringLiteral("Forse"), 1, -1}}) {
+    for (const Caso& c :
+         {Caso{{}, {}, 1, 0}, Caso{QStringLiteral("No"), {}, 2, 0},
+          Caso{QStringLiteral("No"), QStringLiteral("Forse"), 3, -1}, Caso{{}, QStringLiteral("Forse"), 1, -1}}) {
         dialoghi->RispondiCon(Premi(1));
         frmMsgCom::msgCom(QStringLiteral("?"), QStringLiteral("Si"), c.due, c.tre);
         EXPECT_EQ(aspetto.bottoni.size(), c.bottoni);
@@ -203,8 +205,8 @@ TEST_F(MsgComTest, EscPressesTheSecondOfTwoButtonsAndNothingWithOne) {
 
 TEST_F(MsgComTest, ChosenButtonHasTheFocusOnlyWhenItExists) {
     dialoghi->RispondiCon(Premi(0));
-    frmMsgCom::msgCom(QStringLiteral("?"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), {}, 80,
-                      false, 600, {}, 2);
+    frmMsgCom::msgCom(QStringLiteral("?"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), {}, 80, false,
+                      600, {}, 2);
     EXPECT_EQ(aspetto.fuoco, QStringLiteral("B"));
     for (int fuori : {0, 4}) {
         dialoghi->RispondiCon(Premi(0));
@@ -282,19 +284,18 @@ TEST_P(MsgErrfrmTesti, BuildsTheErrorLineFromTheCaughtErrorOrTheGivenValues) {
     try {
         throw ErroreEsecuzione(3022, QStringLiteral("Chiave duplicata"), QStringLiteral("Salva"));
     } catch (const ErroreEsecuzione&) {
-        EXPECT_EQ(frmMsgCom::MsgErrfrm(c.descrizione, c.numero, QString::fromUtf8(c.prima),
-                                       QString::fromUtf8(c.dopo)),
+        EXPECT_EQ(frmMsgCom::MsgErrfrm(c.descrizione, c.numero, QString::fromUtf8(c.prima), QString::fromUtf8(c.dopo)),
                   1);
     }
     EXPECT_EQ(dialoghi->testi(), QStringList{QString::fromUtf8(c.atteso)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Testi, MsgErrfrmTesti,
-    ::testing::Values(CasoErrore{{}, {}, "", "", "Errore(3022): Chiave duplicata - Salva"},
-                      CasoErrore{QStringLiteral("Disco pieno"), 61, "Salvataggio\r\n", " (riprovare)",
-                                 "Salvataggio\r\nErrore(61): Disco pieno (riprovare)"},
-                      CasoErrore{{}, 7, "", "", "Errore(7): Chiave duplicata - Salva"}));
+INSTANTIATE_TEST_SUITE_P(Testi, MsgErrfrmTesti,
+                         ::testing::Values(CasoErrore{{}, {}, "", "", "Errore(3022): Chiave duplicata - Salva"},
+                                           CasoErrore{QStringLiteral("Disco pieno"), 61, "Salvataggio\r\n",
+                                                      " (riprovare)",
+                                                      "Salvataggio\r\nErrore(61): Disco pieno (riprovare)"},
+                                           CasoErrore{{}, 7, "", "", "Errore(7): Chiave duplicata - Salva"}));
 
 TEST_F(MsgComTest, ErrorWithoutOriginHasNoDash) {
     dialoghi->Rispondi(1);

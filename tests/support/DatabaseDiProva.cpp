@@ -15,9 +15,13 @@ QString nuovoSuffisso() {
     return QStringLiteral("%1_%2").arg(QCoreApplication::applicationPid()).arg(contatore.fetchAndAddRelaxed(1));
 }
 
-QString env(const char* nome) { return qEnvironmentVariable(nome); }
+QString env(const char* nome) {
+    return qEnvironmentVariable(nome);
+}
 
-bool pgConfigurato() { return !env("QUOTIX_PG_HOST").isEmpty() && !env("QUOTIX_PG_DB").isEmpty(); }
+bool pgConfigurato() {
+    return !env("QUOTIX_PG_HOST").isEmpty() && !env("QUOTIX_PG_DB").isEmpty();
+}
 
 QSqlDatabase connessionePg(const QString& nome, const QString& database) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
@@ -59,8 +63,8 @@ void DatabaseDiProva::apriPostgreSQL() {
         m_motivo = QStringLiteral("PostgreSQL non disponibile (nessun server di prova avviato)");
         return;
     }
-    m_nomeDatabasePg = QStringLiteral("qx_") + nuovoSuffisso() + QLatin1Char('_') +
-                       QUuid::createUuid().toString(QUuid::Id128).left(8);
+    m_nomeDatabasePg =
+        QStringLiteral("qx_") + nuovoSuffisso() + QLatin1Char('_') + QUuid::createUuid().toString(QUuid::Id128).left(8);
     {
         const QString nomeAdmin = m_nomeConnessione + QStringLiteral("_crea");
         {
@@ -82,8 +86,9 @@ void DatabaseDiProva::apriPostgreSQL() {
     m_db = connessionePg(m_nomeConnessione, m_nomeDatabasePg);
     if (!m_db.open())
         m_motivo = m_db.lastError().text();
-    m_testoConnessione = QStringLiteral("PG;HOST=%1;PORT=%2;DATABASE=%3;UID=%4")
-                             .arg(env("QUOTIX_PG_HOST"), env("QUOTIX_PG_PORT"), m_nomeDatabasePg, env("QUOTIX_PG_USER"));
+    m_testoConnessione =
+        QStringLiteral("PG;HOST=%1;PORT=%2;DATABASE=%3;UID=%4")
+            .arg(env("QUOTIX_PG_HOST"), env("QUOTIX_PG_PORT"), m_nomeDatabasePg, env("QUOTIX_PG_USER"));
 }
 
 DatabaseDiProva::~DatabaseDiProva() {
@@ -119,4 +124,6 @@ void ProvaSuDatabase::SetUp() {
            << " non disponibile: " << dbProva->motivo().toStdString();
 }
 
-void ProvaSuDatabase::TearDown() { dbProva.reset(); }
+void ProvaSuDatabase::TearDown() {
+    dbProva.reset();
+}

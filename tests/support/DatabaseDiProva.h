@@ -8,7 +8,9 @@
 enum class Motore { SQLite, PostgreSQL };
 
 QString NomeMotore(Motore motore);
-inline void PrintTo(Motore motore, std::ostream* os) { *os << NomeMotore(motore).toStdString(); }
+inline void PrintTo(Motore motore, std::ostream* os) {
+    *os << NomeMotore(motore).toStdString();
+}
 
 // A fresh, empty company database for one test: an SQLite file in a temporary folder, or a
 // PostgreSQL database copied from the test cluster's template (which has citext).
@@ -59,6 +61,7 @@ protected:
 };
 
 // Instantiates a ProvaSuDatabase suite on SQLite and on PostgreSQL.
-#define QUOTIX_SU_ENTRAMBI_I_MOTORI(Suite)                                                                         \
-    INSTANTIATE_TEST_SUITE_P(Motori, Suite, ::testing::Values(Motore::SQLite, Motore::PostgreSQL),                \
-                             [](const ::testing::TestParamInfo<Motore>& i) { return NomeMotore(i.param).toStdString(); })
+#define QUOTIX_SU_ENTRAMBI_I_MOTORI(Suite)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        Motori, Suite, ::testing::Values(Motore::SQLite, Motore::PostgreSQL),                                          \
+        [](const ::testing::TestParamInfo<Motore>& i) { return NomeMotore(i.param).toStdString(); })

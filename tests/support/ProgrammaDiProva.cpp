@@ -39,3 +39,21 @@ void ProvaProgramma::Inserisci(const QString& tabella, const schema::ValoriRiga&
     QSqlDatabase db = dbProva->db();
     schema::Inserisci(db, tabella, valori);
 }
+
+void ProvaDittaDemo::SetUp() {
+    ProvaProgramma::SetUp();
+    if (IsSkipped() || HasFailure())
+        return;
+    QSqlDatabase db = dbProva->db();
+    schema::CreaDittaDemo(db, QDate(2024, 5, 20));
+    aiuto.ImpostaDatabase(db);
+    auto& g = shell::globali();
+    g.ggAiutoDecod = &aiuto;
+    g.gdDataLavoro = QDate(2024, 5, 20);
+    primo.menu.ImpostaParametro("Mag.AnnoCorr", "2024");
+}
+
+void ProvaDittaDemo::TearDown() {
+    shell::globali().ggAiutoDecod = nullptr;
+    ProvaProgramma::TearDown();
+}

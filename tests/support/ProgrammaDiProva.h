@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "AiutiDecodifiche.h"
 #include "DatabaseDiProva.h"
 #include "Dati.h"
 #include "GestConnessioni.h"
@@ -10,7 +11,9 @@
 #include "MenuClientDiProva.h"
 
 // Readable texts in the failure reports.
-inline void PrintTo(const QString& testo, std::ostream* os) { *os << testo.toStdString(); }
+inline void PrintTo(const QString& testo, std::ostream* os) {
+    *os << testo.toStdString();
+}
 
 // One workstation: its own connection manager and connection to the shared company database, and its own
 // menu (its user).
@@ -38,4 +41,14 @@ protected:
 
     // The workstation set up for every test.
     Postazione primo{QStringLiteral("anna")};
+};
+
+// The demo company of 20 May 2024 (six quotes of 2024, one of 2023) on the program's database, the working
+// date and the stock year set, and the lookup component on that database.
+class ProvaDittaDemo : public ProvaProgramma {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    AiutiDecodifiche aiuto;
 };

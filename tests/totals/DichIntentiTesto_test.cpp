@@ -28,7 +28,7 @@ TEST(TrattaSezioneTesto, RetainsOrDropsEverySectionOfTheTag) {
         {"§X§1§/X§-§X§2§/X§", "X", false, "-"},
         {"a§M-UL§\r\n§/M-UL§b", "M-UL", false, "ab"},
         {"a§MUL§b§/MUL§c§M-UL§d§/M-UL§", "MUL", false, "ac§M-UL§d§/M-UL§"},
-        {"a§M0§b", "M0", true, "a§M0§b"},   // no closing marker: left as it is
+        {"a§M0§b", "M0", true, "a§M0§b"},    // no closing marker: left as it is
         {"a§/M0§b", "M0", false, "a§/M0§b"}, // no opening marker
         {"", "M0", true, ""},
     };
@@ -88,7 +88,8 @@ protected:
 
     void Modello(const QString& testo) { menu.ImpostaParPersonale("Fatture", "DichIntentiTab", testo); }
 
-    QString Testo(const QVariant& numero = 0, const QString& dicIntenti = QString(), const QString& riserva = QString()) {
+    QString Testo(const QVariant& numero = 0, const QString& dicIntenti = QString(),
+                  const QString& riserva = QString()) {
         importo = -1;
         r1 = r2 = r3 = 0;
         return TestoDichIntenti("01", "01", "C1", dicIntenti, "DichIntentiTab", riserva, importo, false, numero, r1, r2,
@@ -197,7 +198,8 @@ TEST_P(DichIntentiTesto, AccountPath) {
     EXPECT_EQ(Testo(), "Operazione Esente art. 8 fine");
     EXPECT_EQ(importo, 0.0);
 
-    menu.ImpostaParPersonale("Fatture", "DichIntentiTesto", "Reg.§NrRic§ del §DtRic§, dich.§nrdich§ del §DtDich§ §Importo§");
+    menu.ImpostaParPersonale("Fatture", "DichIntentiTesto",
+                             "Reg.§NrRic§ del §DtRic§, dich.§nrdich§ del §DtDich§ §Importo§");
     ContoCliente("", 12);
     EXPECT_EQ(Testo(), QString::fromUtf8("Reg.12 del 03/02/2024, dich.77 del 20/01/2024 §Importo§"));
     EXPECT_EQ(importo, 5000.0);

@@ -28,24 +28,14 @@ protected:
     }
 
     // A document header of customer 01-01-C1 citing declaration 5, with its stored totals.
-    void Documento(const QString& testa, long numero, double totDocum, const QList<QPair<QString, QVariant>>& altri = {}) {
-        QList<QPair<QString, QVariant>> v = {{"Anno", 2024},
-                                             {"NumRif", qint64(numero)},
-                                             {"DataRif", QDate(2024, 3, 1)},
-                                             {"GruppoCli", "01"},
-                                             {"MastroCli", "01"},
-                                             {"ContoCli", "C1"},
-                                             {"PdcDicIntenti", 5},
-                                             {"FattDocumento", "FAT"},
-                                             {"Moneta", "Euro"},
-                                             {"Pagamento", "RB30"},
-                                             {"PrezziIvati", "N"},
-                                             {"ScoPagSuDett", "N"},
-                                             {"Iva", "22"},
-                                             {"TotDocum", totDocum},
-                                             {"TotMerce", totDocum},
-                                             {"TotIva", 0.0},
-                                             {"TotImpon", 0.0}};
+    void Documento(const QString& testa, long numero, double totDocum,
+                   const QList<QPair<QString, QVariant>>& altri = {}) {
+        QList<QPair<QString, QVariant>> v = {
+            {"Anno", 2024},      {"NumRif", qint64(numero)}, {"DataRif", QDate(2024, 3, 1)}, {"GruppoCli", "01"},
+            {"MastroCli", "01"}, {"ContoCli", "C1"},         {"PdcDicIntenti", 5},           {"FattDocumento", "FAT"},
+            {"Moneta", "Euro"},  {"Pagamento", "RB30"},      {"PrezziIvati", "N"},           {"ScoPagSuDett", "N"},
+            {"Iva", "22"},       {"TotDocum", totDocum},     {"TotMerce", totDocum},         {"TotIva", 0.0},
+            {"TotImpon", 0.0}};
         for (const auto& a : altri) {
             auto it = std::find_if(v.begin(), v.end(), [&](const auto& c) { return c.first == a.first; });
             if (it != v.end())
@@ -89,8 +79,8 @@ protected:
 TEST_P(DichIntentiUtilizzo, DocumentTotalsByKindWithCreditNotesAndStates) {
     Documento("FatTest", 1, 300);
     Documento("FatTest", 2, 100, {{"FattDocumento", "NC"}});
-    Documento("FatTest", 3, 999, {{"ContoCli", "C2"}});     // another customer
-    Documento("FatTest", 4, 999, {{"PdcDicIntenti", 6}});   // another declaration
+    Documento("FatTest", 3, 999, {{"ContoCli", "C2"}});         // another customer
+    Documento("FatTest", 4, 999, {{"PdcDicIntenti", 6}});       // another declaration
     Documento("FatTest", 5, 10.004, {{"FattDocumento", "XX"}}); // an unknown type counts positively
     Documento("DdtTest", 1, 40, {{"Stato", "S"}});
     Documento("DdtTest", 2, 2, {});

@@ -51,20 +51,21 @@ TEST_P(ScontoEquivalenteCasi, GivesTheSinglePercentageOrFlagsTheText) {
     EXPECT_DOUBLE_EQ(r, c.atteso) << c.testo;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ScontoEquivalenteCasi,
-    ::testing::Values(CasoSconto{"10+5", 0, false, 14.5}, CasoSconto{"10-2", 0, false, 8.2},
-                      CasoSconto{"50+50", 0, false, 75}, CasoSconto{"-10", 0, false, -10},
-                      CasoSconto{"2+1", 0, false, 2.98}, CasoSconto{"10 + 5", 0, false, 14.5},
-                      CasoSconto{"10+", 0, false, 10}, CasoSconto{"+10", 0, false, 10},
-                      CasoSconto{"12,5", 0, false, 12.5}, CasoSconto{"10,", 0, false, 10},
-                      CasoSconto{"100", 0, false, 100}, CasoSconto{"100+10", 0, false, 100},
-                      CasoSconto{"10", 20, false, 28}, CasoSconto{"", 7, false, 7}, CasoSconto{"   ", 7, false, 7},
-                      CasoSconto{"33,3333333", 0, false, 33.333333}, // rounded to 6 decimals
-                      // invalid texts: the starting percentage comes back
-                      CasoSconto{"10+-5", 3, true, 3}, CasoSconto{"10 - - 5", 3, true, 3},
-                      CasoSconto{"10++5", 3, true, 3}, CasoSconto{"10.5", 3, true, 3}, CasoSconto{"10%", 3, true, 3},
-                      CasoSconto{"10*5", 3, true, 3}, CasoSconto{"1,2,3", 3, true, 3}));
+INSTANTIATE_TEST_SUITE_P(Casi, ScontoEquivalenteCasi,
+                         ::testing::Values(CasoSconto{"10+5", 0, false, 14.5}, CasoSconto{"10-2", 0, false, 8.2},
+                                           CasoSconto{"50+50", 0, false, 75}, CasoSconto{"-10", 0, false, -10},
+                                           CasoSconto{"2+1", 0, false, 2.98}, CasoSconto{"10 + 5", 0, false, 14.5},
+                                           CasoSconto{"10+", 0, false, 10}, CasoSconto{"+10", 0, false, 10},
+                                           CasoSconto{"12,5", 0, false, 12.5}, CasoSconto{"10,", 0, false, 10},
+                                           CasoSconto{"100", 0, false, 100}, CasoSconto{"100+10", 0, false, 100},
+                                           CasoSconto{"10", 20, false, 28}, CasoSconto{"", 7, false, 7},
+                                           CasoSconto{"   ", 7, false, 7},
+                                           CasoSconto{"33,3333333", 0, false, 33.333333}, // rounded to 6 decimals
+                                           // invalid texts: the starting percentage comes back
+                                           CasoSconto{"10+-5", 3, true, 3}, CasoSconto{"10 - - 5", 3, true, 3},
+                                           CasoSconto{"10++5", 3, true, 3}, CasoSconto{"10.5", 3, true, 3},
+                                           CasoSconto{"10%", 3, true, 3}, CasoSconto{"10*5", 3, true, 3},
+                                           CasoSconto{"1,2,3", 3, true, 3}));
 
 TEST(ScontoEquivalente, WithoutRoundingKeepsEveryDigit) {
     EXPECT_NEAR(ScontoEquivalente(QStringLiteral("33,3333333"), 0, SenzaArrotondamento), 33.3333333, 1e-12);
@@ -88,13 +89,13 @@ TEST_P(UnisciScontiCasi, JoinsTheTermsIntoOneCascade) {
     EXPECT_EQ(UnisciSconti(GetParam().elementi), QString::fromUtf8(GetParam().atteso));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, UnisciScontiCasi,
-    ::testing::Values(CasoUnione{{10, QString(), 0, 5, -2}, "10+5-2"},
-                      CasoUnione{{QStringLiteral("10+5"), QStringLiteral(" +3 ")}, "10+5+3"},
-                      CasoUnione{{QString(), 0, QStringLiteral("0")}, ""}, CasoUnione{{QStringLiteral(" 0 "), 7}, "7"},
-                      CasoUnione{{QStringLiteral("00"), 7}, "00+7"}, CasoUnione{{12.5, -2.5}, "12,5-2,5"},
-                      CasoUnione{{}, ""}));
+INSTANTIATE_TEST_SUITE_P(Casi, UnisciScontiCasi,
+                         ::testing::Values(CasoUnione{{10, QString(), 0, 5, -2}, "10+5-2"},
+                                           CasoUnione{{QStringLiteral("10+5"), QStringLiteral(" +3 ")}, "10+5+3"},
+                                           CasoUnione{{QString(), 0, QStringLiteral("0")}, ""},
+                                           CasoUnione{{QStringLiteral(" 0 "), 7}, "7"},
+                                           CasoUnione{{QStringLiteral("00"), 7}, "00+7"},
+                                           CasoUnione{{12.5, -2.5}, "12,5-2,5"}, CasoUnione{{}, ""}));
 
 // ---- VAT ----
 

@@ -116,9 +116,15 @@ protected:
     void Progressivo(int anno, const QString& articolo, const QString& magazzino, const QString& livello1,
                      const QString& livello2, double iniziale, double carico, double scarico, double ordFor,
                      double impCli) {
-        Inserisci("ArticoliProg", {{"Anno", anno}, {"Articolo", articolo}, {"Magazzino", magazzino},
-                                   {"Livello1", livello1}, {"Livello2", livello2}, {"QtaIniziale", iniziale},
-                                   {"QtaCarico", carico}, {"QtaSCarico", scarico}, {"QtaOrdFor", ordFor},
+        Inserisci("ArticoliProg", {{"Anno", anno},
+                                   {"Articolo", articolo},
+                                   {"Magazzino", magazzino},
+                                   {"Livello1", livello1},
+                                   {"Livello2", livello2},
+                                   {"QtaIniziale", iniziale},
+                                   {"QtaCarico", carico},
+                                   {"QtaSCarico", scarico},
+                                   {"QtaOrdFor", ordFor},
                                    {"QtaImpCli", impCli}});
     }
 
@@ -330,12 +336,16 @@ TEST_P(ArticoliRoutine, AvvisoDiPromozioneSoloConMessPromS) {
         QVariant messProm;
         bool mostrato;
     };
-    const QList<Caso> casi{{"A1", "S", true},  {"A2", "s", true},          {"A3", "N", false},
-                           {"A4", "", false},  {"A5", ValoreNull(), false}, {"A6", "SI", false}};
+    const QList<Caso> casi{{"A1", "S", true}, {"A2", "s", true},           {"A3", "N", false},
+                           {"A4", "", false}, {"A5", ValoreNull(), false}, {"A6", "SI", false}};
     for (const auto& c : casi)
-        Inserisci("ArtLisPromozioni", {{"Articolo", c.articolo}, {"Listino", "L1"}, {"Livello1", "~ç~"},
-                                       {"Livello2", "~ç~"}, {"DataInizioProm", QDate(2024, 1, 1)},
-                                       {"MessProm", c.messProm}, {"Descrizione", "Promo " + c.articolo}});
+        Inserisci("ArtLisPromozioni", {{"Articolo", c.articolo},
+                                       {"Listino", "L1"},
+                                       {"Livello1", "~ç~"},
+                                       {"Livello2", "~ç~"},
+                                       {"DataInizioProm", QDate(2024, 1, 1)},
+                                       {"MessProm", c.messProm},
+                                       {"Descrizione", "Promo " + c.articolo}});
     for (const auto& c : casi) {
         SCOPED_TRACE(c.articolo.toStdString());
         dialoghi->Azzera();
@@ -346,8 +356,7 @@ TEST_P(ArticoliRoutine, AvvisoDiPromozioneSoloConMessPromS) {
         AvvisoPromozione(rs, h);
         if (c.mostrato) {
             ASSERT_EQ(dialoghi->mostrati().size(), 1);
-            EXPECT_EQ(dialoghi->mostrati().first().testo,
-                      "Articolo con prezzo in promozione: \r\nPromo " + c.articolo);
+            EXPECT_EQ(dialoghi->mostrati().first().testo, "Articolo con prezzo in promozione: \r\nPromo " + c.articolo);
         } else {
             EXPECT_TRUE(dialoghi->mostrati().isEmpty());
         }

@@ -90,8 +90,8 @@ TEST_P(DecodificaTest, CodiceInesistenteApreLaRicercaEDecodificaLaScelta) {
                                                  QVariant(), -1, -1, "06-01", aperta, 0, nullptr, 0);
     EXPECT_EQ(esito.toInt(), -1);
     EXPECT_EQ(aperta, -1);
-    EXPECT_EQ(cercati, QStringList{"06-01"});   // the text to search stood in the box during the lookup
-    EXPECT_EQ(casella.text(), "06-01-0001");    // an account is shown with dashes after the choice
+    EXPECT_EQ(cercati, QStringList{"06-01"}); // the text to search stood in the box during the lookup
+    EXPECT_EQ(casella.text(), "06-01-0001");  // an account is shown with dashes after the choice
     EXPECT_EQ(etichetta.text(), "Rossi Arredamenti S.r.l.");
     EXPECT_EQ(colonne.toList().value(0).toString(), "Milano");
 }
@@ -108,7 +108,7 @@ TEST_P(DecodificaTest, RicercaAnnullataRimetteIlTestoEPoiProvaL_altroTasto) {
     EXPECT_EQ(esito.toInt(), 0);
     EXPECT_EQ(aperta, -1);
     EXPECT_EQ(casella.text(), "9");
-    EXPECT_EQ(dialoghi->mostrati().size(), 2);   // F2 then F3, never a third
+    EXPECT_EQ(dialoghi->mostrati().size(), 2); // F2 then F3, never a third
     EXPECT_TRUE(dialoghi->codaVuota());
 }
 
@@ -116,7 +116,7 @@ TEST_P(DecodificaTest, TastoPersonaleDelCampo) {
     auto& g = shell::globali();
     g.gsDecodHelpAbil = "C";
     g.gbDecodHelpPersKey = true;
-    menu.ImpostaParPersonale("Tutti", "HlpIva", "3");   // F3: by description, so the typed text finds "Iva 10%"
+    menu.ImpostaParPersonale("Tutti", "HlpIva", "3"); // F3: by description, so the typed text finds "Iva 10%"
     Risposta(0);
     casella.setText("aliquota ridotta");
     EXPECT_EQ(util::DecodCodice("Iva", &casella, &etichetta).toInt(), -1);
@@ -208,16 +208,11 @@ TEST(ListeRicerca, InterpretaTipoConto) {
         int flagX;
         const char* resto;
     } casi[] = {
-        {"3", "0601", 113, "3", "0601", -1, ""},
-        {"0", "0601", 113, "0", "0601", -1, ""},
-        {"-4", "c01", 113, "0", "c01", -1, ""},
-        {"-3", "c01", 113, "3", "c01", -1, ""},
-        {"-3", "f01", 114, "2", "01", -1, ""},
-        {"-3", "01", 114, "0", "01", -1, ""},
-        {"xc", "g01", 113, "0", "g01", 0, ""},
-        {"c3", "01", 113, "3", "01", -1, ""},
-        {"cz", "g01", 114, "1", "01", -1, ""},
-        {"zz", "01", 114, "0", "01", -1, ""},
+        {"3", "0601", 113, "3", "0601", -1, ""}, {"0", "0601", 113, "0", "0601", -1, ""},
+        {"-4", "c01", 113, "0", "c01", -1, ""},  {"-3", "c01", 113, "3", "c01", -1, ""},
+        {"-3", "f01", 114, "2", "01", -1, ""},   {"-3", "01", 114, "0", "01", -1, ""},
+        {"xc", "g01", 113, "0", "g01", 0, ""},   {"c3", "01", 113, "3", "01", -1, ""},
+        {"cz", "g01", 114, "1", "01", -1, ""},   {"zz", "01", 114, "0", "01", -1, ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.tipo) + " / " + c.digitato + " / " + std::to_string(c.tasto));
@@ -238,7 +233,7 @@ TEST_P(DecodificaTest, UnArticoloInattivoNonSiDecodificaQuandoLUtenteLoChiede) {
     casella.setText("SED-ERG");
     EXPECT_EQ(util::DecodCodice("Articolo", &casella, &etichetta).toInt(), 0);
     EXPECT_EQ(etichetta.text(), "** INESISTENTE **");
-    casella.setText("MON-27");   // active: written without the flag, it takes "N"
+    casella.setText("MON-27"); // active: written without the flag, it takes "N"
     EXPECT_EQ(util::DecodCodice("Articolo", &casella, &etichetta).toInt(), -1);
 
     casella.setText("SED-ERG");
@@ -255,9 +250,9 @@ TEST_P(DecodificaTest, CambioDellaMonetaComeLoChiedeLaTestata) {
         const char* cambio;
         QDate dataCambio;
     } casi[] = {
-        {QDate(2024, 3, 15), -1, "1,105", QDate(2024, 1, 2)},   // between the two stored rates: the earlier
+        {QDate(2024, 3, 15), -1, "1,105", QDate(2024, 1, 2)}, // between the two stored rates: the earlier
         {QDate(2024, 7, 1), -1, "1,0712", QDate(2024, 7, 1)},
-        {QDate(2023, 6, 1), 0, "1,2", QDate(100, 1, 1)},          // before any rate: the box is the window's
+        {QDate(2023, 6, 1), 0, "1,2", QDate(100, 1, 1)}, // before any rate: the box is the window's
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString());

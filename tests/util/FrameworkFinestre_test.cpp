@@ -15,7 +15,9 @@ namespace {
 // A controller that records what the framework tells it.
 class ControllerDiProva : public util::ControllerFinestra {
 public:
-    void ovLeggiPar(const QString& nome, const QVariant& valore) override { parametri << nome + "=" + valore.toString(); }
+    void ovLeggiPar(const QString& nome, const QVariant& valore) override {
+        parametri << nome + "=" + valore.toString();
+    }
     void ImpostaAbilRW(int abilRW) override { abil = abilRW; }
     void RecCorrSuTot(QString& corrente, QString& totale) override {
         corrente = "3";
@@ -103,7 +105,7 @@ TEST_F(FrameworkFinestreTest, TitoloECompletamento) {
     EXPECT_EQ(f.rig.abil, 1);
     EXPECT_EQ(f.txtRiga->text(), "3 / 12");
 
-    f.righe = false;   // a rows flag without a rows controller is the window's error
+    f.righe = false; // a rows flag without a rows controller is the window's error
     EXPECT_THROW(util::CompletaFormCarica(f, false, false, true, 0, false, 0, true, 0), ErroreEsecuzione);
 }
 
@@ -140,11 +142,11 @@ TEST_F(FrameworkFinestreTest, ColoriDelFuoco) {
     QApplication::setActiveWindow(&f);
     util::EvidenziaCampo(f.txt[0]);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 0xFFFF80);
-    util::EvidenziaCampo(f.txt[1]);   // only one field shows the focus colour
+    util::EvidenziaCampo(f.txt[1]); // only one field shows the focus colour
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 0xFFFFFF);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFF80);
 
-    UtilGenerali::ImpostaColoreSfondo(f.txt[2], 255);   // an invalid field keeps the error colour
+    UtilGenerali::ImpostaColoreSfondo(f.txt[2], 255); // an invalid field keeps the error colour
     util::EvidenziaCampo(f.txt[2]);
     util::TogliEvidenzaCampo(f.txt[2]);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 255);
@@ -175,10 +177,10 @@ TEST_F(FrameworkFinestreTest, OrdinaTestiTab) {
     for (int i = 0; i < 3; ++i)
         f.txt[i]->setProperty("TabIndex", tab[i]);
     const QList<int> indici{0, 1, 2};
-    EXPECT_EQ(util::OrdinaTestiTab(-1, f, indici), 1);   // highest tab position
-    EXPECT_EQ(util::OrdinaTestiTab(9, f, indici), 0);    // highest below 9
+    EXPECT_EQ(util::OrdinaTestiTab(-1, f, indici), 1); // highest tab position
+    EXPECT_EQ(util::OrdinaTestiTab(9, f, indici), 0);  // highest below 9
     EXPECT_EQ(util::OrdinaTestiTab(5, f, indici), 2);
-    EXPECT_EQ(util::OrdinaTestiTab(2, f, indici), 0);    // none qualifies
+    EXPECT_EQ(util::OrdinaTestiTab(2, f, indici), 0); // none qualifies
     EXPECT_THROW(util::OrdinaTestiTab(-1, f, {0, 7}), ErroreEsecuzione);
 }
 

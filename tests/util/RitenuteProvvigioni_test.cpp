@@ -31,12 +31,12 @@ TEST_P(CalcolaRitenutaCasi, AppliesTheRateToTheShareOfTheAmount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, CalcolaRitenutaCasi,
-                         ::testing::Values(CasoRitenuta{1000, 20, 200, 1000},        // plain rate, whole amount
-                                           CasoRitenuta{1000, 99.99, 999.9, 1000},   // still a plain rate
-                                           CasoRitenuta{1000, 100, 10, 1000},        // 1 % of 100 %
-                                           CasoRitenuta{1000, 2000, 200, 1000},      // 20 % of 100 %
-                                           CasoRitenuta{1000, 2000.5, 100, 500},     // 20 % of 50 %
-                                           CasoRitenuta{1000, 400.2, 8, 200},        // 4 % of 20 %
+                         ::testing::Values(CasoRitenuta{1000, 20, 200, 1000},            // plain rate, whole amount
+                                           CasoRitenuta{1000, 99.99, 999.9, 1000},       // still a plain rate
+                                           CasoRitenuta{1000, 100, 10, 1000},            // 1 % of 100 %
+                                           CasoRitenuta{1000, 2000, 200, 1000},          // 20 % of 100 %
+                                           CasoRitenuta{1000, 2000.5, 100, 500},         // 20 % of 50 %
+                                           CasoRitenuta{1000, 400.2, 8, 200},            // 4 % of 20 %
                                            CasoRitenuta{333.33, 2000.5, 33.334, 166.67}, // share rounded to cents
                                            CasoRitenuta{1000, 0, 0, 1000}));
 
@@ -83,25 +83,25 @@ class RiduzioneSenzaTabella : public ::testing::TestWithParam<CasoRiduzione> {};
 TEST_P(RiduzioneSenzaTabella, ReducesByTheGivenReductions) {
     const auto& c = GetParam();
     DialoghiDiProva dialoghi;
-    const QVariant r = RiduzioneProvvigione(QStringLiteral("10"), c.provvigione, c.decimali, c.rt, c.rq,
-                                            QString::fromLatin1(c.modo));
+    const QVariant r =
+        RiduzioneProvvigione(QStringLiteral("10"), c.provvigione, c.decimali, c.rt, c.rq, QString::fromLatin1(c.modo));
     EXPECT_EQ(r, c.atteso) << c.nome;
     EXPECT_TRUE(dialoghi->testi().isEmpty()) << c.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, RiduzioneSenzaTabella,
-    ::testing::Values(CasoRiduzione{"table reduction", 5, 2, 10, -1, "0", 4.5},
-                      CasoRiduzione{"both in cascade", 5, 2, 10, 20, "0", 3.6},
-                      CasoRiduzione{"quantity replaces", 5, 2, 10, 20, "2", 4.0},
-                      CasoRiduzione{"quantity replaces 3", 5, 2, 10, 20, "3", 4.0},
-                      CasoRiduzione{"no quantity discount", 5, 2, 10, 20, "t", 4.5},
-                      CasoRiduzione{"not looked up", 5, 2, 10, -2, "0", 4.5},
-                      CasoRiduzione{"whole units", 7, 0, 10, -1, "N", 6.0},
-                      CasoRiduzione{"100 % or more", 5, 2, 120, -1, "T", 0.0},
-                      CasoRiduzione{"no reduction defined", 5, 2, -1, -1, "T", 5},
-                      CasoRiduzione{"switched off", 5, -1, 10, -1, "T", 5},
-                      CasoRiduzione{"blank commission", QStringLiteral(" "), 2, 10, -1, "T", QStringLiteral(" ")}));
+INSTANTIATE_TEST_SUITE_P(Casi, RiduzioneSenzaTabella,
+                         ::testing::Values(CasoRiduzione{"table reduction", 5, 2, 10, -1, "0", 4.5},
+                                           CasoRiduzione{"both in cascade", 5, 2, 10, 20, "0", 3.6},
+                                           CasoRiduzione{"quantity replaces", 5, 2, 10, 20, "2", 4.0},
+                                           CasoRiduzione{"quantity replaces 3", 5, 2, 10, 20, "3", 4.0},
+                                           CasoRiduzione{"no quantity discount", 5, 2, 10, 20, "t", 4.5},
+                                           CasoRiduzione{"not looked up", 5, 2, 10, -2, "0", 4.5},
+                                           CasoRiduzione{"whole units", 7, 0, 10, -1, "N", 6.0},
+                                           CasoRiduzione{"100 % or more", 5, 2, 120, -1, "T", 0.0},
+                                           CasoRiduzione{"no reduction defined", 5, 2, -1, -1, "T", 5},
+                                           CasoRiduzione{"switched off", 5, -1, 10, -1, "T", 5},
+                                           CasoRiduzione{"blank commission", QStringLiteral(" "), 2, 10, -1, "T",
+                                                         QStringLiteral(" ")}));
 
 TEST(RiduzionePersonale, ParameterNotSetLeavesTheCommission) {
     DialoghiDiProva dialoghi;

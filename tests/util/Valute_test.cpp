@@ -41,7 +41,7 @@ TEST_F(ConversioniSenzaTabelle, LireAndEuroBothWays) {
     EXPECT_DOUBLE_EQ(ImportoInEuro(1936270, false, true), 1000);
     EXPECT_DOUBLE_EQ(ImportoInEuro(QStringLiteral("1.936.270"), false, true), 1000);
     EXPECT_DOUBLE_EQ(ImportoInLire(1000, false, true), 1936270);
-    EXPECT_DOUBLE_EQ(ImportoInLire(1.5, false, true), 2904); // 2904.405
+    EXPECT_DOUBLE_EQ(ImportoInLire(1.5, false, true), 2904);   // 2904.405
     EXPECT_DOUBLE_EQ(ImportoInEuro(10000, false, true), 5.16); // 5.1645...
     EXPECT_NEAR(ImportoInEuro(10000, false, false), 10000 / 1936.27, 1e-12);
 }
@@ -56,9 +56,10 @@ TEST_F(ConversioniSenzaTabelle, OtherCurrencyUsesItsRateAndOperator) {
 }
 
 TEST_F(ConversioniSenzaTabelle, ZeroRateToDivideByIsReportedNotPassedOffAsConverted) {
-    for (const auto& f : {std::function<void()>([] { ConvertiInEuro(100, 0, QStringLiteral("/"), QStringLiteral("USD")); }),
-                          std::function<void()>([] { ConvertiInEuro(100, QString(), QStringLiteral("/"), QStringLiteral("USD")); }),
-                          std::function<void()>([] { ConvertiInLire(100, 0, QStringLiteral("*"), QStringLiteral("USD")); })}) {
+    for (const auto& f :
+         {std::function<void()>([] { ConvertiInEuro(100, 0, QStringLiteral("/"), QStringLiteral("USD")); }),
+          std::function<void()>([] { ConvertiInEuro(100, QString(), QStringLiteral("/"), QStringLiteral("USD")); }),
+          std::function<void()>([] { ConvertiInLire(100, 0, QStringLiteral("*"), QStringLiteral("USD")); })}) {
         try {
             f();
             ADD_FAILURE() << "a zero rate must be refused";
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConversioniSenzaTabelle, LiraCompanyAnswersTheLireValue) {
     shell::globali().gsMonetaDitta = QStringLiteral("l.");
     ValoriValuta v;
-    EXPECT_DOUBLE_EQ(ConvertiValuta(1000, 1, QStringLiteral("/"), QStringLiteral("Euro"), v, true, true, true), 1936270);
+    EXPECT_DOUBLE_EQ(ConvertiValuta(1000, 1, QStringLiteral("/"), QStringLiteral("Euro"), v, true, true, true),
+                     1936270);
 }
 
 // ---- rounding tables ----
@@ -187,9 +189,9 @@ TEST_P(TabelleArrotondamento, FirstBandNotBelowTheAmountDecides) {
     EXPECT_DOUBLE_EQ(ArrotondaValuta(1234, QStringLiteral("L")), 1250);
     EXPECT_DOUBLE_EQ(ArrotondaValuta(1000, QStringLiteral("l")), 1000); // bound inclusive
     EXPECT_DOUBLE_EQ(ArrotondaValuta(1004, QStringLiteral("L")), 1000);
-    EXPECT_DOUBLE_EQ(ArrotondaValuta(7777, QStringLiteral("L")), 7800); // above every bound: last band
+    EXPECT_DOUBLE_EQ(ArrotondaValuta(7777, QStringLiteral("L")), 7800);   // above every bound: last band
     EXPECT_DOUBLE_EQ(ArrotondaValuta(-1234, QStringLiteral("L")), -1230); // first band
-    EXPECT_DOUBLE_EQ(ImportoInLire(1.5, true, false), 2900); // 2904.405 by the table
+    EXPECT_DOUBLE_EQ(ImportoInLire(1.5, true, false), 2900);              // 2904.405 by the table
 }
 
 TEST_P(TabelleArrotondamento, EmptyOrNessunoTableRoundsToTheCurrencyDecimals) {
