@@ -122,6 +122,7 @@ public:
     bool ConfermaDupl();
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
     bool PrimaDiCancellare();
+    void DopoCancellazione(bool cancellato);
     int miDuplAnno = 0;    // year of the quote being duplicated
     long mlDuplNumRif = 0; // its number
     void StampaDoc();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "AreaLavoro.h"
 #include "BloccoDocumenti.h"
 #include "CancellazioneDocumento.h"
 #include "ControlliCampo.h"
@@ -231,15 +232,39 @@ bool frmPrvTest::PrimaDiCancellare() {
                                  QStringLiteral("&Ok"), QStringLiteral("Annulla")) == 2)
         return false;
     shell::Clessidra(true);
+    // The dependent rows and the header row go in one transaction of the window's, ended after the delete.
+    PaginaSchedaTestata* ctrl = Scheda();
+    ctrl->TransInterna(false);
+    AreaLavoro::Avvia(0);
     QString alias = QStringLiteral("Standard");
     if (documents::CancellaDocumento(shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(20), false, true),
                                      ggUtil().ValoreLong(txt(10), false), alias, QVariant(), true, false, false) != 0) {
+        AreaLavoro::Annulla(0);
+        ctrl->TransInterna(true);
         // Only this program's own lock row goes: a lock refused to us stays with its holder.
         shell::SbloccaDocumento(nullptr, true);
         shell::Clessidra(false);
         return false;
     }
     return true;
+}
+
+// The header row is gone (or its delete failed): the whole deletion is committed or rolled back, and the lock
+// is released either way.
+void frmPrvTest::DopoCancellazione(bool cancellato) {
+    if (PaginaSchedaTestata* ctrl = Scheda(); ctrl && !ctrl->TransInterna()) {
+        ctrl->TransInterna(true);
+        try {
+            if (cancellato)
+                AreaLavoro::Conferma(0);
+            else
+                AreaLavoro::Annulla(0);
+        } catch (const ErroreEsecuzione&) {
+            shell::frmMsgCom::MsgErrfrm();
+        }
+    }
+    shell::SbloccaDocumento(nullptr, true);
+    shell::Clessidra(false);
 }
 
 QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
@@ -254,8 +279,7 @@ QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         AggNonText();
         break;
     case OperScheda::Cancellazione:
-        shell::SbloccaDocumento(nullptr, true);
-        shell::Clessidra(false);
+        DopoCancellazione(pvArray.value(0).toBool());
         break;
     case OperScheda::Scrittura: {
         // a number taken meanwhile by another workstation: write again under the next one

@@ -70,19 +70,8 @@ protected:
         return q.next() ? q.value(0).toString() : QString();
     }
 
-    // A fault the database raises on each `evento` ("INSERT", "DELETE") of the table's rows that meet `condizione`.
     void IniettaGuasto(const QString& tabella, const QString& evento, const QString& condizione = QString()) {
-        const QString quando = condizione.isEmpty() ? QString() : " WHEN (" + condizione + ")";
-        const QString nome = "guasto_" + tabella + "_" + evento;
-        if (dbProva->motore() == Motore::SQLite) {
-            dbProva->Esegui("CREATE TRIGGER " + nome + " BEFORE " + evento + " ON " + tabella + " FOR EACH ROW" +
-                            quando + " BEGIN SELECT RAISE(ABORT, 'guasto iniettato'); END");
-        } else {
-            dbProva->Esegui("CREATE OR REPLACE FUNCTION guasto_iniettato() RETURNS trigger LANGUAGE plpgsql AS "
-                            "$$ BEGIN RAISE EXCEPTION 'guasto iniettato'; END $$");
-            dbProva->Esegui("CREATE TRIGGER " + nome + " BEFORE " + evento + " ON " + tabella + " FOR EACH ROW" +
-                            quando + " EXECUTE FUNCTION guasto_iniettato()");
-        }
+        ::IniettaGuasto(*dbProva, tabella, evento, condizione);
     }
 
     DialoghiDiProva dialoghi;

@@ -176,6 +176,16 @@ TEST_P(FinestraTestata, LaCancellazioneTogliePreventivoERigheSoloSenzaStato) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 5"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LockGest"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 1"), 3);
+
+    // the header row refused by the database: its rows come back, and the quote is not left locked
+    IniettaGuasto(*dbProva, QStringLiteral("QuotixTest"), QStringLiteral("DELETE"));
+    Mostra(*f, 6);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Cancella"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 6"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LockGest"), 0);
 }
 
 // Every registered field shows its column of the stored quote: texts as stored, numbers by value, dates as

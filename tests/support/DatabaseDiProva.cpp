@@ -127,3 +127,18 @@ void ProvaSuDatabase::SetUp() {
 void ProvaSuDatabase::TearDown() {
     dbProva.reset();
 }
+
+void IniettaGuasto(const DatabaseDiProva& db, const QString& tabella, const QString& evento,
+                   const QString& condizione) {
+    const QString quando = condizione.isEmpty() ? QString() : " WHEN (" + condizione + ")";
+    const QString nome = "guasto_" + tabella + "_" + evento;
+    if (db.motore() == Motore::SQLite) {
+        db.Esegui("CREATE TRIGGER " + nome + " BEFORE " + evento + " ON " + tabella + " FOR EACH ROW" + quando +
+                  " BEGIN SELECT RAISE(ABORT, 'guasto iniettato'); END");
+    } else {
+        db.Esegui("CREATE OR REPLACE FUNCTION guasto_iniettato() RETURNS trigger LANGUAGE plpgsql AS "
+                  "$$ BEGIN RAISE EXCEPTION 'guasto iniettato'; END $$");
+        db.Esegui("CREATE TRIGGER " + nome + " BEFORE " + evento + " ON " + tabella + " FOR EACH ROW" + quando +
+                  " EXECUTE FUNCTION guasto_iniettato()");
+    }
+}

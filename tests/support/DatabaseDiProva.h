@@ -50,6 +50,10 @@ private:
     QString m_nomeDatabasePg; // PostgreSQL: database dropped at the end
 };
 
+// A fault the database raises on each `evento` ("INSERT", "DELETE") of the table's rows that meet `condizione`.
+void IniettaGuasto(const DatabaseDiProva& db, const QString& tabella, const QString& evento,
+                   const QString& condizione = QString());
+
 // Base of the tests that run once per engine: SetUp gives a fresh database in `dbProva`,
 // skips the PostgreSQL run with a visible reason when no server was started, and fails it under CI.
 class ProvaSuDatabase : public ::testing::TestWithParam<Motore> {
