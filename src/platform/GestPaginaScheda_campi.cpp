@@ -78,31 +78,36 @@ QString CampoScheda::didascalia() const {
     return colonne.join(QLatin1Char(' '));
 }
 
-bool GestPaginaScheda::RegistraCampo(const QString& nome, QWidget* controllo, const QString& didascalia, int chiave,
-                                     const QVariant& predefinito, const QVariant& dimensione, const QVariant& flag,
-                                     const QString& maschera, const QString& ricerca) {
+namespace {
+
+// What the two forms of RegistraCampo share; the caption or the label is added by each.
+OpzioniCampo opzioniCampo(int chiave, const QVariant& predefinito, const QVariant& dimensione, const QVariant& flag,
+                          const QString& maschera, const QString& ricerca) {
     OpzioniCampo o;
-    o.didascalia = didascalia;
     o.chiave = chiave;
     o.predefinito = predefinito;
     o.dimensione = dimensione;
     o.flag = flag;
     o.maschera = maschera;
     o.ricerca = ricerca;
+    return o;
+}
+
+} // namespace
+
+bool GestPaginaScheda::RegistraCampo(const QString& nome, QWidget* controllo, const QString& didascalia, int chiave,
+                                     const QVariant& predefinito, const QVariant& dimensione, const QVariant& flag,
+                                     const QString& maschera, const QString& ricerca) {
+    OpzioniCampo o = opzioniCampo(chiave, predefinito, dimensione, flag, maschera, ricerca);
+    o.didascalia = didascalia;
     return registra(nome, controllo, o);
 }
 
 bool GestPaginaScheda::RegistraCampo(const QString& nome, QWidget* controllo, QWidget* etichetta, int chiave,
                                      const QVariant& predefinito, const QVariant& dimensione, const QVariant& flag,
                                      const QString& maschera, const QString& ricerca) {
-    OpzioniCampo o;
+    OpzioniCampo o = opzioniCampo(chiave, predefinito, dimensione, flag, maschera, ricerca);
     o.etichetta = etichetta;
-    o.chiave = chiave;
-    o.predefinito = predefinito;
-    o.dimensione = dimensione;
-    o.flag = flag;
-    o.maschera = maschera;
-    o.ricerca = ricerca;
     return registra(nome, controllo, o);
 }
 

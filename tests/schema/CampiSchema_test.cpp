@@ -112,21 +112,7 @@ TEST(CampiSchema, TrovaIgnoraLeMaiuscoleERispondeNullPerUnaColonnaIgnota) {
 namespace {
 
 // The attributes a grid window answers for the field under a column, by name, with their defaults.
-class AttributiSuDatabase : public ProvaSuDatabase {
-protected:
-    void SetUp() override {
-        ProvaSuDatabase::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        QSqlDatabase db = dbProva->db();
-        CreaSchema(db);
-        RegistraCampi();
-        conn = gc.ApriConnessione(dbProva->testoConnessione());
-    }
-    GestConnessioni gc;
-    GestRecordset rs;
-    QString conn;
-};
+class AttributiSuDatabase : public CampiSuDatabase {};
 
 TEST_P(AttributiSuDatabase, OgniAttributoConIlSuoValoreOIlSuoPredefinito) {
     const QString h = rs.ApriRecordset(gc, conn, QString(), "SELECT Agente, RagSoc, Provv FROM Agenti", false, 2);
