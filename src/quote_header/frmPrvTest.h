@@ -37,7 +37,7 @@ class PaginaSchedaTestata;
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
 // controller through ButtonComando. The rows grid dbgDett, the hooks' checks, the decoding of the codes and the
-// child windows are the work of their own members (see frmPrvTest_campi.cpp for the ones still to come).
+// child windows are the work of their own members, one file each (frmPrvTest_<share>.cpp).
 class frmPrvTest : public QWidget,
                    public FinestraScheda,
                    public shell::FinestraLanciabile,
@@ -107,7 +107,7 @@ public:
     // The status bar's panel of that key ("DescrCampo", "Messaggio", "Time", "Date").
     QLabel* Pannello(const QString& chiave) const;
 
-    // ---- members of the fields-and-footer share (frmPrvTest_campi.cpp) ------------------------------
+    // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
     void txt_GotFocus(int indice);
     void txt_LostFocus(int indice);
     void Cob_Click(int indice);
@@ -117,16 +117,24 @@ public:
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto);
     bool InVar();
 
-    // ---- duplication, print and child windows (frmPrvTest_campi.cpp until they come) -----------------
-    // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).
-    bool ConfermaDupl();
+    // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
     bool PrimaDiCancellare();
     void DopoCancellazione(bool cancellato);
+
+    // ---- duplication (frmPrvTest_duplicazione.cpp) ------------------------------------------------------
+    // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).
+    bool ConfermaDupl();
     int miDuplAnno = 0;    // year of the quote being duplicated
     long mlDuplNumRif = 0; // its number
+
+    // ---- print request (frmPrvTest_stampa.cpp) ----------------------------------------------------------
     void StampaDoc();
+
+    // ---- expenses window hand-over (frmPrvTest_spese.cpp) -----------------------------------------------
     void GestSpese();
+
+    // ---- rows window hand-over (frmPrvTest_righe.cpp) ---------------------------------------------------
     void GestDettaglio(bool pbDupl, int piModo);
 
     // The settings read at load (the rows window and the hooks read them).
@@ -216,8 +224,18 @@ private:
     int indiceTxt(const QWidget* controllo) const;
     bool azioneAbilitata(const QString& parola) const;
 
-    // the hooks' minimal work until their own members come (frmPrvTest_campi.cpp)
+    // ---- private: fields (frmPrvTest_campi.cpp) ----
+
+    // ---- private: operations (frmPrvTest_operazioni.cpp) ----
     void mostraStato();
+
+    // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
+
+    // ---- private: print request (frmPrvTest_stampa.cpp) ----
+
+    // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
+
+    // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
 
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;
     std::unique_ptr<ListaSchedaTestata> m_lista;
