@@ -117,10 +117,44 @@ public:
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto);
     bool InVar();
 
+    // Values kept by the decoders and read by the hooks and hand-overs (blank until decoded).
+    QString msCategoria, msGruppoMer, msMastroMer, msContoMer, msSpesa, msConaseSocio;
+    QString msSegno, msTabSconti, msDoveStampoDesLung, msRegimeMargine, msQualeImporto;
+    QString msListIvato, msListSconto, msListModSconto;
+    int miNumDecMon = 0;
+    QString msNumDecMon, msNumDecMonPers;
+    int miNumDecMonGes = 0;
+    QString msNumDecMonGes, msNumDecMonGesPers, msMonOper;
+
+    // ---- footer and single-code decoders (frmPrvTest_piede.cpp, frmPrvTest_decodifiche.cpp) ---------------
+    // Runs the totals engine on the stored quote and fills the total fields; false when the engine refused.
+    bool AggPiede(bool pbSoloImpRitAcc);
+    void AggTotali(bool pbSoloImpRitAcc);
+    void MostraRitAcc();
+    void SetLabBackColor();
+    void DecodDefault();
+    void MostraIva(bool pbModif);
+
+    // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
+    void MostraTutto();
+    void MostraCliente(bool pbModif, bool pbCalcScad);
+    void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi);
+    void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp);
+
     // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
     bool PrimaDiCancellare();
     void DopoCancellazione(bool cancellato);
+
+    // ---- propagation of header changes to the stored rows (frmPrvTest_propagazione.cpp) -----------------
+    // Each step answers false to stop the save's chain; the flags are only ever set to true.
+    bool VerAggCambioIva(bool& pbModifDett, bool& pbAggPiede);
+    bool VerAggCambioScoCli(bool& pbModifDett, bool& pbAggPiede);
+    bool VerAggCambioProvv(bool& pbModifDett);
+    bool VerAggCambioSpesePag(bool& pbModifDett, bool& pbAggPiede);
+    bool AggSpesaClie(bool& pbModifDett, bool& pbAggPiede);
+    bool AggModCambio(bool& pbModifDett);
+    bool AggSpeseStandard(bool& pbAggPiede);
 
     // ---- duplication (frmPrvTest_duplicazione.cpp) ------------------------------------------------------
     // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).

@@ -138,15 +138,6 @@ void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
     (void)stato;
 }
 
-// The customer's overdue instalments: shown by the instalment routines still to come.
-void frmPrvTest::MostraScad(bool pbMostraScad) {
-    (void)pbMostraScad;
-}
-
-// Page 6, the documents made from the quote: filled by its own routine still to come; until then the page keeps
-// saying there are none.
-void frmPrvTest::MostraDocDestin() {}
-
 // Locking of the header fields by the quote's state: the field-state routines still to come.
 void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
     (void)pbStatoEmpty;
