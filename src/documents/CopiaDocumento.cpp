@@ -8,9 +8,11 @@
 
 namespace documents {
 
-int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, qint32 numeroNuovo,
-                   const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione, const QVariantList& campi) {
+EsitoTrasferimento CopiaDocumentoSenzaMessaggi(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo,
+                                               qint32 numeroNuovo, const QVariant& tabellaOrigine,
+                                               const QVariant& tabellaDestinazione, const QVariantList& campi) {
     const UtilGenerali& u = ggUtil();
+    EsitoTrasferimento esito;
     GestRecordset rs; // its record-sets close with it
     try {
         const QString origine = TabellaAmmessa(tabellaOrigine);
@@ -24,25 +26,45 @@ int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, q
         const QString hOrig =
             rs.ApriRecordset(gc, conn, QString(),
                              QStringLiteral("Select * from ") + origine + filtro(annoOrigine, numeroOrigine), false, 4);
-        if (rs.RecordsetVuoto(hOrig))
-            return 0;
-        const QString hDest = rs.ApriRecordset(
-            gc, conn, QString(), QStringLiteral("Select * from ") + destinazione + filtro(annoNuovo, numeroNuovo),
-            false, 2);
-        for (rs.PrimoRecord(hOrig); !rs.FineRecordset(hOrig); rs.RecordSuccessivo(hOrig)) {
-            if (rs.CopiaRecordCorrente(hOrig, hDest, true, false, true) != 0)
-                return 1;
-            rs.ImpostaCampo(hDest, QStringLiteral("Anno"), annoNuovo);
-            rs.ImpostaCampo(hDest, QStringLiteral("NumRif"), numeroNuovo);
-            for (qsizetype i = 0; i + 1 < campi.size(); i += 2)
-                rs.ImpostaCampo(hDest, campi.at(i).toString(), campi.at(i + 1));
-            rs.AggiornaRecord(hDest);
+        if (!rs.RecordsetVuoto(hOrig)) {
+            const QString hDest = rs.ApriRecordset(
+                gc, conn, QString(), QStringLiteral("Select * from ") + destinazione + filtro(annoNuovo, numeroNuovo),
+                false, 2);
+            for (rs.PrimoRecord(hOrig); !rs.FineRecordset(hOrig); rs.RecordSuccessivo(hOrig)) {
+                if (const long copia = rs.CopiaRecordCorrente(hOrig, hDest, true, false, true); copia != 0) {
+                    esito.erroreCopia = true;
+                    esito.numero = -copia - 100;
+                    return esito;
+                }
+                rs.ImpostaCampo(hDest, QStringLiteral("Anno"), annoNuovo);
+                rs.ImpostaCampo(hDest, QStringLiteral("NumRif"), numeroNuovo);
+                for (qsizetype i = 0; i + 1 < campi.size(); i += 2)
+                    rs.ImpostaCampo(hDest, campi.at(i).toString(), campi.at(i + 1));
+                rs.AggiornaRecord(hDest);
+            }
         }
-        return 0;
+        esito.risultato = 0;
     } catch (...) {
-        MostraErrore(CatturaErrore());
-        return 1;
+        const ErroreCatturato e = CatturaErrore();
+        esito.numero = e.numero;
+        esito.descrizione = e.descrizione;
     }
+    return esito;
+}
+
+int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, qint32 numeroNuovo,
+                   const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione, const QVariantList& campi) {
+    const EsitoTrasferimento esito = CopiaDocumentoSenzaMessaggi(annoOrigine, numeroOrigine, annoNuovo, numeroNuovo,
+                                                                 tabellaOrigine, tabellaDestinazione, campi);
+    // a failed record copy is the caller's to report; any other error gets the error box here
+    if (esito.risultato != 0 && !esito.erroreCopia) {
+        try {
+            MostraErrore(ErroreCatturato{esito.numero, esito.descrizione});
+        } catch (...) {
+            // Reporting must not turn a failed copy into an exception for the caller.
+        }
+    }
+    return esito.risultato;
 }
 
 } // namespace documents

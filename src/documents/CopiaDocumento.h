@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "TrasferimentoRighe.h"
+
 namespace documents {
 
 // Copies every row of document (annoOrigine, numeroOrigine) of one table of the document-type definition into
@@ -13,5 +15,12 @@ namespace documents {
 int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, qint32 numeroNuovo,
                    const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione,
                    const QVariantList& campi = QVariantList());
+
+// CopiaDocumento without any message: the failure is described in the answer (SegnalaTrasferimento shows it),
+// so that a caller inside a transaction can roll back before the user is told. Never throws.
+EsitoTrasferimento CopiaDocumentoSenzaMessaggi(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo,
+                                               qint32 numeroNuovo, const QVariant& tabellaOrigine,
+                                               const QVariant& tabellaDestinazione,
+                                               const QVariantList& campi = QVariantList());
 
 } // namespace documents

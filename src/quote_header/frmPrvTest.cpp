@@ -145,6 +145,7 @@ void frmPrvTest::costruisci() {
     m_timDupl->setObjectName(QStringLiteral("TimDupl"));
     m_timDupl->setSingleShot(true);
     m_timDupl->setInterval(1);
+    connect(m_timDupl, &QTimer::timeout, this, &frmPrvTest::TimDupl_Timer);
 }
 
 void frmPrvTest::costruisciBarra() {

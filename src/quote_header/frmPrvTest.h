@@ -29,6 +29,8 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+class GestRecordset;
+
 namespace quote_header {
 
 class ListaSchedaTestata;
@@ -161,9 +163,34 @@ public:
     bool ConfermaDupl();
     int miDuplAnno = 0;    // year of the quote being duplicated
     long mlDuplNumRif = 0; // its number
+    int miDuplFase = 0;    // 1 once a first phase has numbered the copy; the timer then issues the second
+    // The page controller's duplication is done (pvArray[1] 1: first phase, 2: second); nothing when it failed.
+    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray);
+    // Locks the new quote and copies the source quote's rows and level rows into the working tables and its
+    // expenses under the new key, then opens the rows window; false when a step failed.
+    bool DuplRigheDett();
 
     // ---- print request (frmPrvTest_stampa.cpp) ----------------------------------------------------------
+    // Saves pending changes, queues the quote for the suite's print program and waits for it to start.
     void StampaDoc();
+
+    // ---- rows grid (frmPrvTest_dettaglio.cpp) -------------------------------------------------------------
+    // Re-queries and re-formats dbgDett for the quote whose key stands in txt(20) and txt(10).
+    void MostraDett();
+    // Widths, number formats and hidden price columns of the grid.
+    void FormatColDett();
+    // Reads the personal column list (msDettOrdColTest) into the grid's personal columns.
+    void DettOrdCol();
+    // The select-list piece of a standard column; empty when a personal column already holds it.
+    QString AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) const;
+    // The expression and alias of a computed column; empty for any other name.
+    QString NomeColEspr(const QString& psNomeCampo) const;
+    // The level code of a quote row with exactly one level row, for level "1" or "2".
+    QString SottoQueryLiv(const QString& psQualeLiv) const;
+    // After a page clear: the grid shows no rows and no formatting.
+    void SvuotaDett();
+    // True when a personal column list orders the grid.
+    bool OrdineColonnePersonale() const { return m_mbOrdCol; }
 
     // ---- expenses window hand-over (frmPrvTest_spese.cpp) -----------------------------------------------
     void GestSpese();
@@ -264,8 +291,25 @@ private:
     void mostraStato();
 
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
+    void TimDupl_Timer();
+    void primaFaseDuplicazione();
 
     // ---- private: print request (frmPrvTest_stampa.cpp) ----
+
+    // ---- private: rows grid (frmPrvTest_dettaglio.cpp) ----
+    struct ColonnaDett {
+        QString nome;   // "Table.Column", or a computed name
+        int larghezza;  // twips at zoom 1; 0 none
+        QString alias;  // " AS \"heading\"", or empty
+        bool calcolata; // "_Descrizione", "ContoRicavo", "Liv1", "Liv2"
+        bool prezzo;    // hidden where prices must not be seen
+    };
+    void apriDett(const QString& sql);
+    std::shared_ptr<GestRecordset> m_mgRsDett;
+    QString m_msHandleDett;
+    bool m_mbOrdCol = false;
+    QList<ColonnaDett> m_colonneDett;
+    QList<QObject*> m_delegatiDett; // the number-format delegates: quantity, unit price, amount
 
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
 

@@ -194,6 +194,7 @@ void frmPrvTest::leggiImpostazioni() {
     s.msDettOrdColTest = Personale("Preventivi", "DettOrdColTest");
     if (s.msDettOrdColTest.trimmed().isEmpty())
         s.msDettOrdColTest = s.msDettOrdCol;
+    DettOrdCol();
     s.msMagaNoGiac = Personale("Tutti", "MagaNoGiac");
     if (!s.msMagaNoGiac.isEmpty() && !s.msMagaNoGiac.endsWith(QLatin1Char(',')))
         s.msMagaNoGiac += QLatin1Char(',');

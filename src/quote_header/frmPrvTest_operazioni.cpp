@@ -100,6 +100,8 @@ void frmPrvTest::DopoCancellazione(bool cancellato) {
 
 QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
     PaginaSchedaTestata* ctrl = Scheda();
+    if (piOper == OperScheda::Duplicazione)
+        DopoDuplicazione(pvRit, pvArray);
     switch (piOper) {
     case OperScheda::CambioStato:
         m_mbComandoInCorso = false;
