@@ -57,6 +57,21 @@ TEST_P(CopiaDocumento, UnErroreDiScritturaRispondeUnoELasciaLeRigheGiaCopiate) {
     EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("Errore(3022): "));
 }
 
+// The silent form tells nothing and describes the failure, so that its caller can roll back first.
+TEST_P(CopiaDocumento, SenzaMessaggiDescriveIlGuastoENonMostraNulla) {
+    Spesa(1, 1, "TRA", 10);
+    Spesa(9, 1, "GIA", 1);
+    const documents::EsitoTrasferimento esito =
+        documents::CopiaDocumentoSenzaMessaggi(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese");
+    EXPECT_EQ(esito.risultato, 1);
+    EXPECT_EQ(esito.numero, 3022);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    EXPECT_EQ(documents::CopiaDocumentoSenzaMessaggi(2024, 1, 2024, 9, "Clienti", "QuotixSpese").numero, 3265);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    EXPECT_EQ(documents::CopiaDocumentoSenzaMessaggi(2024, 1, 2024, 8, "QuotixSpese", "QuotixSpese").risultato, 0);
+    EXPECT_EQ(Righe("QuotixSpese", 2024, 8, "Spesa", "Riga"), QStringList{"TRA"});
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CopiaDocumento);
 
 } // namespace
