@@ -163,6 +163,7 @@ TEST_P(DecodificheTestata, LaProvvigioneDellAgenteSegueIlTipo) {
     f->Cob_Click(470);
     EXPECT_EQ(f->txt(470)->text(), "G");
     EXPECT_EQ(f->txt(490)->text(), "3,5");
+    pilota->Fotografa(QStringLiteral("frmPrvTest_provvigione_agente_%1").arg(NomeMotore(GetParam())));
 }
 
 // A coded delivery address fills and locks the visible boxes and drops the free text; a blank code opens them
