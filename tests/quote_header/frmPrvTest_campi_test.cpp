@@ -95,6 +95,51 @@ TEST_P(CampiTestata, LaRicercaScriveCodiceEDescrizione) {
     EXPECT_EQ(f->lab(250)->text(), "Banca Intesa - Filiale di Milano Centro");
 }
 
+// F2 on every code box opens the lookup of its field; a choice puts the code in the box and its description
+// beside it.
+TEST_P(CampiTestata, OgniCodiceHaLaSuaRicerca) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Nuovo(*f);
+    f->txt(69)->setText(QStringLiteral("06-01-0001"));
+    const std::tuple<int, const char*, const char*> scelte[] = {
+        {220, "BB30", "lab_220"},  {290, "01", "lab_290"},           {400, "Euro", "lab_400"},
+        {480, "A01", "lab_480"},   {530, "GAR", "lab_530"},          {560, "EN", "lab_560"},
+        {800, "D01", "txt_810"},   {950, "V01", "txt_960"},          {1120, "FD", "txt_1130"},
+        {1150, "DES", "txt_1160"}, {1400, "CQ-2024-01", "lab_1400"}, {69, "06-01-0001", "txt_70"}};
+    for (const auto& [indice, codice, descrizione] : scelte) {
+        SCOPED_TRACE(indice);
+        QString titolo;
+        pilota->Dialoghi().RispondiCon([&titolo, codice](QDialog& d) {
+            auto& r = static_cast<FinestraRicerca&>(d);
+            titolo = r.windowTitle();
+            // the row of the wanted code
+            auto* modello = r.dbgRicerca()->model();
+            for (int riga = 0; riga < modello->rowCount(); ++riga)
+                if (modello->index(riga, 0).data().toString().trimmed() == QString::fromUtf8(codice))
+                    r.dbgRicerca()->selectRow(riga);
+            r.findChild<QPushButton*>("cmdScegli")->click();
+            return 1;
+        });
+        f->txt(indice)->clear();
+        int f2 = 113;
+        f->txt_KeyUp(indice, f2, 0);
+        PilotaFinestra::Attendi();
+        EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+        // an account comes in its editing form, shown with dashes once the box is left
+        const QString atteso = indice == 69 ? QStringLiteral("06010001") : QString::fromUtf8(codice);
+        EXPECT_EQ(f->txt(indice)->text().trimmed(), atteso) << titolo.toStdString();
+        EXPECT_FALSE(pilota->Controllo(QString::fromUtf8(descrizione))->property("text").toString().isEmpty());
+    }
+    // the document type and the declaration of intent open their lists too
+    for (int indice : {310, 250, 270, 200}) {
+        pilota->Dialoghi().RispondiCon([](QDialog&) { return 0; });
+        int f2 = 113;
+        f->txt_KeyUp(indice, f2, 0);
+        EXPECT_TRUE(pilota->Dialoghi().codaVuota()) << indice;
+    }
+}
+
 // A customer code typed with dashes is refused at once: red box, no name.
 TEST_P(CampiTestata, CodiceClienteConTrattino) {
     frmPrvTest* f = Apri();
