@@ -93,6 +93,19 @@ TEST_P(CampiTestata, LaRicercaScriveCodiceEDescrizione) {
     PilotaFinestra::Attendi();
     EXPECT_EQ(f->txt(250)->text(), "BI01");
     EXPECT_EQ(f->lab(250)->text(), "Banca Intesa - Filiale di Milano Centro");
+    // the same from the keyboard: F2 in the box
+    pilota->Dialoghi().RispondiCon([](QDialog& d) {
+        auto& r = static_cast<FinestraRicerca&>(d);
+        r.dbgRicerca()->selectRow(1);
+        r.findChild<QPushButton*>("cmdScegli")->click();
+        return 1;
+    });
+    f->txt(250)->clear(); // the list starts from the box's text
+    pilota->Fuoco(QStringLiteral("txt_250"));
+    pilota->Tasto(Qt::Key_F2);
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+    EXPECT_EQ(f->txt(250)->text(), "UC02");
 }
 
 // F2 on every code box opens the lookup of its field; a choice puts the code in the box and its description

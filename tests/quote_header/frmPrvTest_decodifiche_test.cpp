@@ -94,13 +94,21 @@ TEST_P(DecodificheTestata, UnCodiceInesistenteBloccaIlSalvataggioFinoAllaCorrezi
     ASSERT_TRUE(InErrore(f->txt(250)));
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi();
+    PilotaFinestra::Attendi(10); // the command's deferred focus tick
     ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
     EXPECT_EQ(pilota->Dialoghi().testi().last(),
               QStringLiteral("Codice XX inesistente nel campo Banca: correggerlo o cancellarlo prima di salvare"));
     EXPECT_EQ(f->Pannello(QStringLiteral("Messaggio"))->text(), pilota->Dialoghi().testi().last());
     EXPECT_TRUE(Valore("SELECT Banca FROM QuotixTest WHERE Anno = 2024 AND NumRif = 2").toString().isEmpty());
     EXPECT_TRUE(f->InVar());
+
+    // also typed and saved at once, without leaving the box
+    pilota->Scrivi(QStringLiteral("txt_250"), QStringLiteral("YY"), false);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi(10);
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Codice YY inesistente")));
+    EXPECT_TRUE(Valore("SELECT Banca FROM QuotixTest WHERE Anno = 2024 AND NumRif = 2").toString().isEmpty());
 
     Scrivi(*f, 250, QStringLiteral("UC02"));
     pilota->Premi(QStringLiteral("Salva"));
