@@ -56,9 +56,12 @@ bool frmPrvTest::AggPiede(bool pbSoloImpRitAcc) {
         const double percRitAcc = pbSoloImpRitAcc ? ggUtil().ValoreDouble(txt(275), true) : -1;
         motore.CalcPiedeFat(anno, numero, false, percRitAcc);
         if (motore.oiNumErrori > 0) {
-            shell::frmMsgCom::msgCom(motore.osErrori + QStringLiteral("\r\nTotali non aggiornati"),
-                                     QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
-                                     QVariant(), 1);
+            // the engine's lines end with their own line break
+            QString testo = motore.osErrori;
+            if (!testo.endsWith(QLatin1String("\r\n")))
+                testo += QStringLiteral("\r\n");
+            shell::frmMsgCom::msgCom(testo + QStringLiteral("Totali non aggiornati"), QStringLiteral("&Ok"), QVariant(),
+                                     QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
             return false;
         }
         m_miDecPiede = motore.statoCalcolo().NumDecMoneta;

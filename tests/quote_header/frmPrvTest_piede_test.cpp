@@ -173,6 +173,7 @@ TEST_P(PiedeTestata, GliErroriDelMotoreLascianoIlPiedeComEra) {
     ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
     EXPECT_TRUE(pilota->Dialoghi().testi().last().endsWith(QStringLiteral("\r\nTotali non aggiornati")))
         << pilota->Dialoghi().testi().last().toStdString();
+    EXPECT_FALSE(pilota->Dialoghi().testi().last().contains(QStringLiteral("\r\n\r\n")));
     EXPECT_EQ(f->lab(170)->text(), documento);
 }
 
