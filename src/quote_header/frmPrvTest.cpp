@@ -260,6 +260,7 @@ void frmPrvTest::costruisciPagine(QWidget* area) {
     }
     costruisciCliente(m_pagine[0]);
     costruisciAltri(m_pagine[1]);
+    costruisciEtichetteProvv();
     costruisciNote(m_pagine[2]);
     costruisciAccomp(m_pagine[3]);
     costruisciNotaCliente(m_pagine[4]);
@@ -486,6 +487,7 @@ QLineEdit* frmPrvTest::nuovoTxt(QWidget* padre, int indice, double x, double y, 
     t->setObjectName(QStringLiteral("txt_%1").arg(indice));
     Posiziona(t, x, y, larghezza, altezza);
     t->installEventFilter(this);
+    connect(t, &QLineEdit::textEdited, this, [this, indice] { txt_Change(indice); });
     return t;
 }
 
@@ -539,6 +541,7 @@ QComboBox* frmPrvTest::combo(QWidget* padre, int indice, const QStringList& voci
     c->setCurrentIndex(-1);
     Posiziona(c, x, y, larghezza, 300);
     connect(c, &QComboBox::activated, this, [this, indice] { Cob_Click(indice); });
+    c->installEventFilter(this);
     m_cob.insert(indice, c);
     return c;
 }

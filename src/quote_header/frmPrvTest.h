@@ -118,24 +118,55 @@ public:
     void MostraDocDestin();
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto);
     bool InVar();
+    // A box's text changed by the user (never by code: a decoded or shown value marks no change).
+    void txt_Change(int indice);
+    // The decoder of a changed code box; other boxes are left to the page controller.
+    void VerificaCambiati(int piIndex);
+    // True when the quote date of txt(30) falls in an accepted stock year; `piAnno` gets that year (0 when not).
+    bool VerifAnnoMag(int& piAnno, bool pbMsg);
+    void cob_KeyDown(int indice, int& KeyCode, int Shift);
+    void AbilListino(bool pbModifica, bool pbStatoVuoto);
+    void AbilCliente(bool pbAbil);
+    void AbilDestin(bool pbAbil);
+    void AbilVettore(bool pbAbil);
+    void AbilResi(bool pbAbil);
+    void AbilTrasporto(bool pbAbil);
+    // False (after telling the user and focusing the box) while a typed code does not exist: "Salva" waits
+    // until it is mended or cleared.
+    bool CodiciValidi();
 
     // Values kept by the decoders and read by the hooks and hand-overs (blank until decoded).
     QString msCategoria, msGruppoMer, msMastroMer, msContoMer, msSpesa, msConaseSocio;
-    QString msSegno, msTabSconti, msDoveStampoDesLung, msRegimeMargine, msQualeImporto;
+    QString msSegno, msTabSconti, msDoveStampoDesLung, msRegimeMargine;
+    QString msQualeImporto = QStringLiteral("L"); // amounts from the price lists, as on a cleared page
     QString msListIvato, msListSconto, msListModSconto;
     int miNumDecMon = 0;
     QString msNumDecMon, msNumDecMonPers;
     int miNumDecMonGes = 0;
     QString msNumDecMonGes, msNumDecMonGesPers, msMonOper;
+    QString msProvv1Cli, msProvv2Cli; // the customer's commissions for agent 1 and 2
+    QString msMonetaListino;          // currency of the header's price list
 
     // ---- footer and single-code decoders (frmPrvTest_piede.cpp, frmPrvTest_decodifiche.cpp) ---------------
     // Runs the totals engine on the stored quote and fills the total fields; false when the engine refused.
     bool AggPiede(bool pbSoloImpRitAcc);
     void AggTotali(bool pbSoloImpRitAcc);
     void MostraRitAcc();
+    void MostraTotMon();
     void SetLabBackColor();
     void DecodDefault();
     void MostraIva(bool pbModif);
+    void MostraPagamento(bool pbModif);
+    void MostraBanca(bool pbModif);
+    void MostraLingua(bool pbModif);
+    void MostraAgente(int piIndex, int piProvv, int piTxtProvv, bool pbModif);
+    void MostraDestinazione(bool pbModif, bool pbFocus);
+    void MostraVettore(bool pbModif, bool pbFocus);
+    void MostraTrasporto(bool pbModif, bool pbFocus);
+    void MostraResa(bool pbModif, bool pbFocus);
+    void MostraMagazzino(int piIndex, bool pbModif);
+    void MostraContratto(bool pbModif);
+    void MostraBeneUsato(bool pbModif);
 
     // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
     void MostraTutto();
@@ -286,6 +317,24 @@ private:
     bool azioneAbilitata(const QString& parola) const;
 
     // ---- private: fields (frmPrvTest_campi.cpp) ----
+    // The labels of the agents' own commissions, next to their commission boxes.
+    void costruisciEtichetteProvv();
+    // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
+    bool decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto = QVariant(),
+                    QVariant* colonne = nullptr);
+    // The free-text rule of a coded address: the visible boxes from the code or from the stored free text.
+    void testoLibero(int indiceCodice, const QString& campo, const QVariant& contesto, const QStringList& colonne,
+                     const QList<int>& visibili, const QList<int>& memorizzati, bool pbModif, bool pbFocus,
+                     void (frmPrvTest::*abilita)(bool));
+    void impostaTesto(int indice, const QString& testo);
+    bool inErrore(int indice) const;
+    QMap<int, QString> m_masTestoPrec;      // text of each box when it last got the focus
+    int m_miTxtFuoco = -1;                  // the box that has the focus
+    QMap<int, QString> m_codiciInesistenti; // box -> the code that did not decode there
+    // Footer control -> the engine's figure and the text written for it: a caption still showing that text
+    // is formatted again from the figure, never read back.
+    QMap<int, QPair<double, QString>> m_importiPiede;
+    int m_miDecPiede = 2; // decimals of the quote currency as the engine last read them
 
     // ---- private: operations (frmPrvTest_operazioni.cpp) ----
     void mostraStato();

@@ -1,153 +1,347 @@
-// Members of the header window for its fields: focus, combo boxes, check boxes, field states. Until their full
-// routines come each does what is described of it and nothing more: the ones that decode or compute leave the
-// page as it is, and none invents a result.
-#include <QCheckBox>
-#include <QComboBox>
+// The header window's field events: entering and leaving a box, its lookup keys, and the decoding of a changed
+// code through VerificaCambiati.
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
-#include "AreaLavoro.h"
-#include "BloccoDocumenti.h"
-#include "CancellazioneDocumento.h"
+#include "ColoriWindows.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
-#include "GestPaginaScheda.h"
 #include "Globali.h"
-#include "NumerazionePreventivo.h"
+#include "ListeRicerca.h"
+#include "AritmeticaImporti.h"
 #include "PaginaSchedaTestata.h"
+#include "ParametriDitta.h"
 #include "UtilGenerali.h"
-#include "frmPrvTest.h"
 #include "frmMsgCom.h"
+#include "frmPrvTest.h"
 
 namespace quote_header {
 
 namespace {
 
-const int kCaselle[] = {210, 190, 100, 280, 235, 600};
+// What a box remembers on entry when it showed the error colour: it then always counts as changed.
+const QString kTestoErrato = QStringLiteral("~ç§@*+");
 
-// "S" ticks a check box, "N" clears it, anything else leaves it grey.
-Qt::CheckState StatoCasella(const QString& valore) {
-    if (valore.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
-        return Qt::Checked;
-    if (valore.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
-        return Qt::Unchecked;
-    return Qt::PartiallyChecked;
+bool Uguale(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The lookup of a code box: field name, description control ("lab" or "txt" and its index), option, field-list
+// prefix and filter.
+struct Ricerca {
+    int indice;
+    const char* campo;
+    const char* descrizione;
+    int indiceDescrizione;
+};
+
+const Ricerca kRicerche[] = {
+    {40, "FattDocumento", "lab", 40}, {69, "Conto", "txt", 70},           {200, "Listino", "lab", 200},
+    {220, "Pagamento", "lab", 220},   {250, "Banca", "lab", 250},         {270, "Iva", "lab", 270},
+    {290, "Magazzino", "lab", 290},   {310, "PdcDicIntenti", "lab", 310}, {400, "Moneta", "lab", 400},
+    {480, "Agente", "lab", 480},      {500, "Agente", "lab", 500},        {530, "NotaFissa", "lab", 530},
+    {540, "NotaFissa", "lab", 540},   {550, "NotaFissa", "lab", 550},     {560, "Lingua", "lab", 560},
+    {800, "IndSped", "txt", 810},     {950, "Vettore", "txt", 960},       {1120, "Resa", "txt", 1130},
+    {1150, "Trasporto", "txt", 1160}, {1400, "Contratti", "lab", 1400},
+};
+
+bool ECodice(int indice) {
+    for (int i : {40, 200, 220, 250, 270, 290, 310, 400, 480, 500, 560, 800, 950, 1120, 1150, 1400})
+        if (i == indice)
+            return true;
+    return false;
+}
+
+bool EData(int indice) {
+    return indice == 30 || indice == 65 || indice == 105;
 }
 
 } // namespace
 
-// Enter-field handling: field hint, focus colour, whole text selected. Quiet while a command runs, except
-// for the number and the date.
+bool frmPrvTest::inErrore(int indice) const {
+    QLineEdit* box = txt(indice);
+    return box && UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
+}
+
+// Only the user's typing counts: the page controller finds the changes by comparing the fields with the record.
+void frmPrvTest::txt_Change(int indice) {
+    if (PaginaSchedaTestata* ctrl = Scheda())
+        ctrl->SegnalaModifica(txt(indice));
+}
+
 void frmPrvTest::txt_GotFocus(int indice) {
+    // 1. While a command moves the focus only the number and the date are served.
     if (m_mbComandoInCorso && indice != 10 && indice != 30)
         return;
     QLineEdit* box = txt(indice);
     if (!box)
         return;
-    util::EvidenziaCampo(box);
-    if (PaginaSchedaTestata* ctrl = Scheda()) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    // 2.
+    if (indice == 10 && box->text().trimmed() == QLatin1String("0"))
+        box->clear();
+    // 3.
+    QString suggerimento = box->toolTip();
+    if (suggerimento.isEmpty() && ctrl) {
         const QString nome = ctrl->NomeCampoControllo(box);
-        if (!nome.isEmpty()) {
-            Pannello(QStringLiteral("DescrCampo"))->setText(ctrl->CampiPagina(nome).didascalia());
-            ctrl->CampoPresoFuocoScheda(nome);
+        if (!nome.isEmpty())
+            suggerimento = ctrl->CampiPagina(nome).didascalia();
+    }
+    Pannello(QStringLiteral("DescrCampo"))->setText(suggerimento);
+    // 4.
+    if (indice == 20 && txt(10)->text().trimmed() == QLatin1String("0"))
+        return;
+    // 5. - 6.
+    m_masTestoPrec.insert(indice, inErrore(indice) ? kTestoErrato : box->text());
+    m_miTxtFuoco = indice;
+    // 7.
+    if (indice == 69) {
+        box->setText(ggUtil().FormattaControllo(box, QStringLiteral("Conto")));
+        UtilGenerali::ImpostaColoreSfondo(box, shell::globali().glColoreSfondo);
+    } else if (ctrl) {
+        try {
+            const QString nome = ctrl->NomeCampoControllo(box);
+            if (!nome.isEmpty())
+                ctrl->CampoPresoFuocoScheda(nome);
+        } catch (const ErroreEsecuzione&) {
+            // a field the controller cannot put into its editing form is shown as it is
+            ggUtil().MostraValore(box, 10, QString(), QVariant(), ColoriWindows::SfondoFinestra);
         }
     }
+    // 8. - 9.
     box->selectAll();
+    if (!Uguale(txt(110)->text(), "E"))
+        util::EvidenziaCampo(box, true);
 }
 
-// Leave-field handling: nothing while a command already ran it; a visible twin is copied into its stored box,
-// and the customer account into the hidden MagazzDest box.
 void frmPrvTest::txt_LostFocus(int indice) {
+    // 1. A command already ran the leave-field handling of its box.
     if (m_miTxtAttivo >= 0)
         return;
     QLineEdit* box = txt(indice);
     if (!box)
         return;
-    util::TogliEvidenzaCampo(box);
-    if (PaginaSchedaTestata* ctrl = Scheda()) {
-        const QString nome = ctrl->NomeCampoControllo(box);
-        if (!nome.isEmpty())
-            ctrl->CampoPersoFuocoScheda(nome);
+    const auto& g = shell::globali();
+    PaginaSchedaTestata* ctrl = Scheda();
+    // 2.
+    util::TogliEvidenzaCampo(box, false);
+    m_miTxtFuoco = -1;
+    // 3.
+    if (EData(indice)) {
+        QString messaggio;
+        shell::ControllaCampo(*box, -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
+        if (!messaggio.trimmed().isEmpty()) {
+            Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+            return;
+        }
+        if (indice == 30 && box->text() != m_masTestoPrec.value(30) && !ggUtil().EVuoto(box)) {
+            int anno = 0;
+            if (!VerifAnnoMag(anno, true))
+                UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+            if (ggUtil().ValoreDouble(txt(20), true) != anno) {
+                const int stato = ctrl ? ctrl->StatoPagina() : 0;
+                if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
+                    txt(20)->setText(QString::number(anno));
+                else
+                    UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+            }
+        }
+        if (!inErrore(30))
+            VerificaCambiati(indice);
+    } else if (ECodice(indice)) {
+        VerificaCambiati(indice);
+    } else if (indice == 69) {
+        if (!ggUtil().EVuoto(box)) {
+            if (box->text().contains(QLatin1Char('-'))) {
+                UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+                txt(70)->clear();
+            } else {
+                box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
+            }
+        }
+        VerificaCambiati(69);
+        if (!inErrore(69))
+            txt(88)->setText(ggUtil().FormattaControllo(txt(69), QStringLiteral("Conto")));
+    } else if (indice < m_miTxtNascosto.size() && m_miTxtNascosto[indice] != 0) {
+        // a visible copy: a locked one (its code is set) copies nothing
+        if (box->isEnabled())
+            if (QLineEdit* gemello = txt(m_miTxtNascosto[indice]))
+                gemello->setText(box->text());
+    } else if (indice == 230 || indice == 240) {
+        bool errore = false;
+        util::ScontoEquivalente(box->text(), errore, 0, 6);
+        if (errore) {
+            Pannello(QStringLiteral("Messaggio"))->setText(QStringLiteral("Sconto non valido"));
+            UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+        } else {
+            UtilGenerali::ImpostaColoreSfondo(box, g.glColoreSfondo);
+        }
+    } else if (ctrl) {
+        try {
+            const QString nome = ctrl->NomeCampoControllo(box);
+            if (!nome.isEmpty())
+                ctrl->CampoPersoFuocoScheda(nome);
+        } catch (const ErroreEsecuzione&) {
+            // the controller's display form is only a courtesy: the text stays as typed
+        }
     }
-    if (indice < m_miTxtNascosto.size() && m_miTxtNascosto[indice] != 0 && box->isEnabled())
-        if (QLineEdit* nascosto = txt(m_miTxtNascosto[indice]))
-            nascosto->setText(box->text());
-    if (indice == 69 && UtilGenerali::ColoreSfondo(box) != shell::globali().glColoreErrore)
-        txt(88)->setText(ggUtil().FormattaControllo(box, QStringLiteral("Conto")));
+    // 4.
+    if (indice == 10) {
+        box->setText(box->text().trimmed());
+        if (box->text() == QLatin1String("0") && ctrl && ctrl->StatoPagina() != StatoScheda::Inserimento) {
+            const bool nessuno = m_msComandoInCorso.isEmpty();
+            if (nessuno || Uguale(m_msComandoInCorso, "Ricerca")) {
+                ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
+                ctrl->VerificaUscitaCampo(0, 0);
+                ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
+                if (nessuno)
+                    ButtonComando(QStringLiteral("Ricerca"));
+            }
+        }
+    } else if (indice == 275) {
+        if (box->text() != m_masTestoPrec.value(275))
+            MostraRitAcc();
+    } else if (indice == 410) {
+        MostraTotMon();
+    }
 }
 
-// A combo box's choice goes into its stored twin.
-void frmPrvTest::Cob_Click(int indice) {
-    QComboBox* c = cob(indice);
-    QLineEdit* gemello = txt(indice);
-    if (!c || !gemello)
+// The lookup keys: F2 to F5 without shift, F11 and F12 with any.
+void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
+    const bool tasto =
+        (codiceTasto >= 113 && codiceTasto <= 116 && stato == 0) || codiceTasto == 122 || codiceTasto == 123;
+    if (!tasto)
         return;
-    const int voce = c->currentIndex();
-    QString codice;
-    switch (indice) {
-    case 440:
-        codice = voce >= 0 ? c->itemData(voce).toString() : QString();
+    for (const Ricerca& r : kRicerche) {
+        if (r.indice != indice)
+            continue;
+        QWidget* descrizione = QLatin1String(r.descrizione) == QLatin1String("lab")
+                                   ? static_cast<QWidget*>(lab(r.indiceDescrizione))
+                                   : static_cast<QWidget*>(txt(r.indiceDescrizione));
+        QVariant opzione;
+        QString prefisso, filtro;
+        switch (indice) {
+        case 40:
+            filtro = QStringLiteral(" Interno = 'N' and Tipo = 'P'");
+            break;
+        case 69:
+            opzione = QStringLiteral("3");
+            break;
+        case 310:
+            opzione = ggUtil().FormattaControllo(txt(69), QStringLiteral("conto"));
+            break;
+        case 800:
+            opzione = ggUtil().EVuoto(txt(86)) ? QVariant(txt(69)->text())
+                                               : QVariant(QVariantList{txt(86)->text(), txt(69)->text()});
+            prefisso = QStringLiteral("RagSoc");
+            break;
+        default:
+            break;
+        }
+        int scelto = 0;
+        util::PreparaHelpRicerca(QString::fromLatin1(r.campo), txt(indice), descrizione, codiceTasto, opzione, scelto,
+                                 prefisso, 0, filtro);
+        return;
+    }
+}
+
+void frmPrvTest::VerificaCambiati(int piIndex) {
+    QLineEdit* box = txt(piIndex);
+    if (!box)
+        return;
+    const bool pbModif =
+        box->text().compare(m_masTestoPrec.value(piIndex), Qt::CaseInsensitive) != 0 || inErrore(piIndex);
+    switch (piIndex) {
+    case 30:
+        MostraScad(true);
         break;
-    case 450:
-        codice = QStringLiteral("SNOC").mid(voce, voce >= 0 ? 1 : 0);
+    case 69:
+        MostraCliente(pbModif, true);
         break;
-    case 470:
-    case 515:
-        codice = c->currentText().left(1);
+    case 220:
+        MostraPagamento(pbModif);
         break;
-    case 620:
-        codice = QStringLiteral("NSE").mid(voce, voce >= 0 ? 1 : 0);
+    case 250:
+        MostraBanca(pbModif);
+        break;
+    case 270:
+        MostraIva(pbModif);
+        break;
+    case 290:
+        MostraMagazzino(290, pbModif);
+        break;
+    case 310:
+        MostraPdcDicIntenti(pbModif, true);
+        break;
+    case 400:
+        MostraMoneta(pbModif, pbModif, false);
+        break;
+    case 480:
+        MostraAgente(480, 481, 490, pbModif);
+        break;
+    case 500:
+        MostraAgente(500, 501, 510, pbModif);
+        break;
+    case 560:
+        MostraLingua(pbModif);
+        break;
+    case 800:
+        MostraDestinazione(pbModif, true);
+        break;
+    case 950:
+        MostraVettore(pbModif, true);
+        break;
+    case 1120:
+        MostraResa(pbModif, true);
+        break;
+    case 1150:
+        MostraTrasporto(pbModif, true);
+        break;
+    case 1400:
+        MostraContratto(pbModif);
         break;
     default:
         break;
     }
-    gemello->setText(codice);
 }
 
-// The check boxes, the combo boxes and the state label from their stored twins.
-void frmPrvTest::AggNonText() {
-    const QString stato = txt(110)->text().trimmed().toUpper();
-    lab(110)->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
-                      : stato == QLatin1String("P") ? QStringLiteral("Parz. Evaso")
-                                                    : QString());
-    for (int i : kCaselle)
-        che(i)->setCheckState(StatoCasella(txt(i)->text()));
-    ggUtil().SelezionaComboDaTesto(cob(440), txt(440), true, true);
-    cob(450)->setCurrentIndex(QStringLiteral("SNOC").indexOf(txt(450)->text().trimmed().toUpper()));
-    if (txt(450)->text().trimmed().isEmpty())
-        cob(450)->setCurrentIndex(-1);
-    // the commission kinds: the entry whose first letter is the code
-    for (int i : {470, 515}) {
-        const QString codice = txt(i)->text().trimmed();
-        int voce = -1;
-        for (int v = 0; v < cob(i)->count() && !codice.isEmpty(); ++v)
-            if (cob(i)->itemText(v).startsWith(codice, Qt::CaseInsensitive))
-                voce = v;
-        cob(i)->setCurrentIndex(voce);
+bool frmPrvTest::VerifAnnoMag(int& piAnno, bool pbMsg) {
+    auto rifiuta = [this, pbMsg](const QString& messaggio) {
+        if (pbMsg)
+            shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
+                                     600, QVariant(), 1);
+        Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+        return false;
+    };
+    QString testo;
+    const int codice = shell::AnnoMagDaData(ggUtil().ValoreData(txt(30)), piAnno, testo);
+    if (codice != 0) {
+        piAnno = 0;
+        const QString fine = QStringLiteral("per il magazzino ");
+        if (codice == 4)
+            return rifiuta(QStringLiteral("La data ordine è oltre un anno precedente all'inizio del periodo "
+                                          "dell'esercizio corrente ") +
+                           fine);
+        if (codice == 5)
+            return rifiuta(QStringLiteral("La data ordine è oltre un anno successivo all'inizio del periodo "
+                                          "dell'esercizio corrente ") +
+                           fine);
+        return rifiuta(QStringLiteral("La data ordine non è accettabile in base al periodo dell'esercizio corrente ") +
+                       fine);
     }
-    const QString evasione = txt(620)->text().trimmed().toUpper();
-    cob(620)->setCurrentIndex(evasione.isEmpty() ? -1 : QStringLiteral("NSE").indexOf(evasione));
-}
-
-// The field keys (F2 lookups, decoding) come with the field events; the lookup buttons already give the box
-// the focus.
-void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
-    (void)indice;
-    (void)codiceTasto;
-    (void)stato;
-}
-
-// Locking of the header fields by the quote's state: the field-state routines still to come.
-void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
-    (void)pbStatoEmpty;
-    (void)pbStatoNonVuoto;
-}
-
-// False only for a stored quote shown without unsaved changes.
-bool frmPrvTest::InVar() {
     PaginaSchedaTestata* ctrl = Scheda();
-    return !(ctrl && ctrl->StatoPagina() == 1 && ctrl->TestoModifiche(-1).trimmed().isEmpty());
+    const int stato = ctrl ? ctrl->StatoPagina() : StatoScheda::Ricerca;
+    if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
+        return true;
+    // A stored quote keeps the stock year of the date it was saved with.
+    const QVariant memorizzata = ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("DataRif"));
+    int annoMemorizzato = 0;
+    QString nessuno;
+    shell::AnnoMagDaData(ggUtil().ValoreData(memorizzata), annoMemorizzato, nessuno);
+    if (annoMemorizzato == piAnno)
+        return true;
+    return rifiuta(QStringLiteral("La data ordine non è nell'esercizio per il magazzino indicato dalla data "
+                                  "precedentemente memorizzata"));
 }
 
 } // namespace quote_header

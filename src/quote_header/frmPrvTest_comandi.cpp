@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,7 +54,8 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
     // 3. - 4.
     const int statoPrima = ctrl->StatoPagina();
     m_mbComandoInCorso = true;
-    ctrl->EseguiComandoPagina(psKey);
+    if (!Uguale(psKey, "Salva") || CodiciValidi())
+        ctrl->EseguiComandoPagina(psKey);
     if (m_mbInChiusura)
         return; // the command closed the window
     // 5. - 6.
@@ -258,6 +260,15 @@ bool frmPrvTest::eventFilter(QObject* oggetto, QEvent* evento) {
             txt_GotFocus(indice);
         else if (evento->type() == QEvent::FocusOut)
             txt_LostFocus(indice);
+        else if (evento->type() == QEvent::KeyRelease) {
+            auto* tasto = static_cast<QKeyEvent*>(evento);
+            int codice = CodiciTasti::CodiceWindows(tasto->key(), tasto->modifiers());
+            txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
+        }
+    } else if (auto* c = qobject_cast<QComboBox*>(w); c && evento->type() == QEvent::KeyPress) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        int codice = CodiciTasti::CodiceWindows(tasto->key(), tasto->modifiers());
+        cob_KeyDown(c->objectName().mid(4).toInt(), codice, CodiciTasti::StatoTasti(*tasto));
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         const int indice = c->objectName().mid(4).toInt();
         if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)

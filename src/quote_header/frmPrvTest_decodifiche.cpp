@@ -1,12 +1,195 @@
 // The decoders of one header code at a time: description and dependent boxes of each code.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Decodifica.h"
+#include "Globali.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
 
-// Until the decoders come a code keeps its box as typed.
-void frmPrvTest::DecodDefault() {}
+namespace {
+
+// A column value as a box shows it: numbers with the decimal comma, so that the page reads them back alike.
+QString TestoColonna(const QVariant& valore) {
+    switch (valore.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(valore.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    default:
+        return valore.toString();
+    }
+}
+
+} // namespace
+
+void frmPrvTest::costruisciEtichetteProvv() {
+    // the agent's own commission stands at the end of the agent's name
+    for (int agente : {480, 500}) {
+        QLabel* nome = lab(agente);
+        if (!nome)
+            continue;
+        const QRect r = nome->geometry();
+        const int larghezza = Twips::InPixel(700);
+        nome->setGeometry(r.x(), r.y(), r.width() - larghezza, r.height());
+        auto* provv = new QLabel(nome->parentWidget());
+        provv->setObjectName(QStringLiteral("lab_%1").arg(agente + 1));
+        provv->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        provv->setToolTip(QStringLiteral("Provvigione dell'agente"));
+        provv->setGeometry(r.right() + 1 - larghezza, r.y(), larghezza, r.height());
+    }
+}
+
+void frmPrvTest::impostaTesto(int indice, const QString& testo) {
+    if (QLineEdit* box = txt(indice))
+        box->setText(testo);
+}
+
+bool frmPrvTest::decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto,
+                            QVariant* colonne) {
+    QLineEdit* box = txt(indice);
+    const auto& g = shell::globali();
+    const QVariant esito =
+        util::DecodCodice(campo, box, descrizione, contesto, 0, 0, QString(), colonne, QString(), 0, 0);
+    if (ggUtil().EVuoto(box) || esito.toInt() == -1) {
+        m_codiciInesistenti.remove(indice);
+        if (UtilGenerali::ColoreSfondo(box) == g.glColoreErrore)
+            UtilGenerali::ImpostaColoreSfondo(box, g.glColoreSfondo);
+        return true;
+    }
+    m_codiciInesistenti.insert(indice, box->text().trimmed());
+    UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+    return false;
+}
+
+void frmPrvTest::MostraPagamento(bool pbModif) {
+    QVariant colonne = QStringLiteral("Sconto");
+    decodifica(220, QStringLiteral("Pagamento"), lab(220), QVariant(), &colonne);
+    if (pbModif)
+        impostaTesto(230, TestoColonna(colonne));
+}
+
+void frmPrvTest::MostraBanca(bool pbModif) {
+    (void)pbModif;
+    decodifica(250, QStringLiteral("Banca"), lab(250));
+}
 
 void frmPrvTest::MostraIva(bool pbModif) {
+    (void)pbModif;
+    decodifica(270, QStringLiteral("Iva"), lab(270));
+}
+
+void frmPrvTest::MostraLingua(bool pbModif) {
+    (void)pbModif;
+    decodifica(560, QStringLiteral("Lingua"), lab(560));
+}
+
+void frmPrvTest::MostraMagazzino(int piIndex, bool pbModif) {
+    (void)pbModif;
+    decodifica(piIndex, QStringLiteral("Magazzino"), lab(piIndex));
+}
+
+void frmPrvTest::MostraContratto(bool pbModif) {
+    QVariant colonne = QStringList{QStringLiteral("CIG"), QStringLiteral("CUP")};
+    decodifica(1400, QStringLiteral("Contratti"), lab(1400), QVariant(), &colonne);
+    if (!pbModif)
+        return;
+    const QVariantList valori = colonne.toList();
+    // a blank value leaves the box as it was
+    for (int i = 0; i < 2; ++i) {
+        const QString valore = TestoColonna(valori.value(i));
+        if (!valore.trimmed().isEmpty())
+            impostaTesto(i == 0 ? 1410 : 1420, valore);
+    }
+}
+
+void frmPrvTest::MostraAgente(int piIndex, int piProvv, int piTxtProvv, bool pbModif) {
+    const bool primo = piTxtProvv == 490;
+    const QString tipo = txt(primo ? 470 : 515)->text().trimmed().toUpper();
+    const QString provvCliente = primo ? msProvv1Cli : msProvv2Cli;
+    QVariant colonne = QStringLiteral("Provv");
+    decodifica(piIndex, QStringLiteral("Agente"), lab(piIndex), QVariant(), &colonne);
+    QLabel* provv = lab(piProvv);
+    if (provv)
+        provv->setText(TestoColonna(colonne));
+    if (!pbModif)
+        return;
+    if (ggUtil().EVuoto(txt(piIndex))) {
+        impostaTesto(piTxtProvv, QString());
+        return;
+    }
+    if (tipo == QLatin1String("C"))
+        impostaTesto(piTxtProvv, provvCliente);
+    else if (tipo == QLatin1String("G"))
+        impostaTesto(piTxtProvv, provv ? provv->text() : QString());
+    else
+        impostaTesto(piTxtProvv, QString());
+}
+
+void frmPrvTest::testoLibero(int indiceCodice, const QString& campo, const QVariant& contesto,
+                             const QStringList& colonne, const QList<int>& visibili, const QList<int>& memorizzati,
+                             bool pbModif, bool pbFocus, void (frmPrvTest::*abilita)(bool)) {
+    QLineEdit* codice = txt(indiceCodice);
+    if (ggUtil().EVuoto(codice)) {
+        m_codiciInesistenti.remove(indiceCodice);
+        UtilGenerali::ImpostaColoreSfondo(codice, shell::globali().glColoreSfondo);
+        (this->*abilita)(true);
+        if (pbModif) {
+            for (int i = 0; i < visibili.size(); ++i)
+                impostaTesto(visibili[i], txt(memorizzati[i])->text());
+            if (pbFocus)
+                ggUtil().MettiFuoco(txt(visibili.first()));
+        }
+        return;
+    }
+    QVariant valori = colonne.isEmpty() ? QVariant() : QVariant(colonne);
+    decodifica(indiceCodice, campo, txt(visibili.first()), contesto, colonne.isEmpty() ? nullptr : &valori);
+    if (!colonne.isEmpty()) {
+        // the columns fill the last visible boxes: the first one may hold the description
+        const QVariantList letti = valori.toList();
+        const int primo = static_cast<int>(visibili.size() - colonne.size());
+        for (int i = 0; i < colonne.size(); ++i)
+            impostaTesto(visibili[primo + i], TestoColonna(letti.value(i)));
+    }
+    // A coded address keeps no free text; only a code the user changed clears it, so a quote that is merely shown
+    // stays unchanged.
+    if (pbModif)
+        for (int i : memorizzati)
+            impostaTesto(i, QString());
+    (this->*abilita)(false);
+}
+
+void frmPrvTest::MostraDestinazione(bool pbModif, bool pbFocus) {
+    // the addresses of the quote's customer
+    const QVariant contesto =
+        ggUtil().EVuoto(txt(86)) ? QVariant(txt(69)->text()) : QVariant(QVariantList{txt(86)->text(), txt(69)->text()});
+    testoLibero(800, QStringLiteral("IndSped"), contesto,
+                {QStringLiteral("Ragsoc"), QStringLiteral("RagSoc2"), QStringLiteral("Indirizzo"),
+                 QStringLiteral("CAP"), QStringLiteral("Localita"), QStringLiteral("Pr"), QStringLiteral("Stato")},
+                {810, 820, 850, 860, 870, 880, 890}, {830, 840, 900, 910, 920, 930, 940}, pbModif, pbFocus,
+                &frmPrvTest::AbilDestin);
+}
+
+void frmPrvTest::MostraVettore(bool pbModif, bool pbFocus) {
+    // the carrier's name is its description; its address comes in the columns
+    testoLibero(950, QStringLiteral("Vettore"), QVariant(),
+                {QStringLiteral("Indirizzo"), QStringLiteral("CAP"), QStringLiteral("Localita"), QStringLiteral("Pr")},
+                {960, 980, 990, 1000, 1010}, {970, 1020, 1030, 1040, 1050}, pbModif, pbFocus, &frmPrvTest::AbilVettore);
+}
+
+void frmPrvTest::MostraTrasporto(bool pbModif, bool pbFocus) {
+    testoLibero(1150, QStringLiteral("Trasporto"), QVariant(), {}, {1160}, {1170}, pbModif, pbFocus,
+                &frmPrvTest::AbilTrasporto);
+}
+
+void frmPrvTest::MostraResa(bool pbModif, bool pbFocus) {
+    testoLibero(1120, QStringLiteral("Resa"), QVariant(), {}, {1130}, {1140}, pbModif, pbFocus, &frmPrvTest::AbilResi);
+}
+
+// Used goods have no header code of their own.
+void frmPrvTest::MostraBeneUsato(bool pbModif) {
     (void)pbModif;
 }
 

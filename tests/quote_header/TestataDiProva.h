@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QVariant>
 #include <memory>
 
 #include "GestPaginaScheda.h"
@@ -10,9 +12,11 @@
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
+#include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
-// The header window opened on the demo company of 20 May 2024 (six quotes of 2024, one of 2023).
+// The header window opened on the demo company of 20 May 2024 (stock year 2024; six quotes of 2024, one of 2023),
+// driven by a PilotaFinestra.
 class TestataDiProva : public ProvaDittaDemo {
 protected:
     void SetUp() override {
@@ -23,7 +27,7 @@ protected:
         primo.menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
         primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
         primo.menu.ImpostaParametro("Fat.Trasporto", "MIT");
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
+        RegistraFinestra();
     }
     void TearDown() override {
         pilota.reset();
@@ -35,27 +39,40 @@ protected:
             const shell::Globali globali = shell::globali();
             pilota.reset();
             shell::globali() = globali;
-            shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"),
-                                              [] { return new quote_header::frmPrvTest; });
+            RegistraFinestra();
         }
         pilota = std::make_unique<PilotaFinestra>();
         return static_cast<quote_header::frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
     }
     // Shows the stored quote of 2024 with that number.
-    void Mostra(quote_header::frmPrvTest& f, int numero) {
-        if (f.Scheda()->StatoPagina() == StatoScheda::Memorizzato)
-            pilota->Premi(QStringLiteral("Annulla"));
-        f.txt(20)->setText(QStringLiteral("2024"));
-        f.txt(10)->setText(QString::number(numero));
-        pilota->Premi(QStringLiteral("Ricerca"));
-        PilotaFinestra::Attendi();
-    }
-    // The first column of the first row of a query; -1 when it gives no row.
+    void Mostra(quote_header::frmPrvTest& f, int numero) { Chiedi(f, QString::number(numero)); }
+    // A new quote, as the user asks for one: number 0 and "Ricerca".
+    void Nuovo(quote_header::frmPrvTest& f) { Chiedi(f, QStringLiteral("0")); }
+    static int Stato(quote_header::frmPrvTest& f) { return f.Scheda()->StatoPagina(); }
+    static bool InErrore(const QWidget* w) { return UtilGenerali::ColoreSfondo(w) == shell::globali().glColoreErrore; }
+    // The first column of the first row of a query on the test database; invalid when there is none.
     QVariant Valore(const QString& sql) {
         QSqlQuery q(dbProva->db());
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant(-1);
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
     }
     int Conta(const QString& sql) { return Valore(sql).toInt(); }
+    void Esegui(const QString& sql) {
+        QSqlQuery q(dbProva->db());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
 
     std::unique_ptr<PilotaFinestra> pilota;
+
+private:
+    static void RegistraFinestra() {
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
+    }
+    void Chiedi(quote_header::frmPrvTest& f, const QString& numero) {
+        if (Stato(f) != StatoScheda::Ricerca)
+            pilota->Premi(QStringLiteral("Annulla"));
+        f.txt(20)->setText(QStringLiteral("2024"));
+        f.txt(10)->setText(numero);
+        pilota->Premi(QStringLiteral("Ricerca"));
+        PilotaFinestra::Attendi(10); // the command's deferred focus tick
+    }
 };

@@ -1,0 +1,216 @@
+// The header window's field states: which groups the user may change by the quote's state and decoded codes,
+// the check boxes and combo boxes kept in step with their hidden columns, the defaults of a new quote and the
+// test for pending changes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "Globali.h"
+#include "PaginaSchedaTestata.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrvTest.h"
+
+namespace quote_header {
+
+namespace {
+
+// "S" ticks a check box, "N" clears it, anything else leaves it grey.
+Qt::CheckState StatoCasella(const QString& valore) {
+    if (valore.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
+        return Qt::Checked;
+    if (valore.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
+        return Qt::Unchecked;
+    return Qt::PartiallyChecked;
+}
+
+void Abilita(QWidget* w, bool abilitato) {
+    if (w)
+        w->setEnabled(abilitato);
+}
+
+const QString kRaggruppamenti = QStringLiteral("SNOC");
+const QString kEvasioni = QStringLiteral("NSE");
+
+} // namespace
+
+void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
+    (void)pbStatoNonVuoto;
+    // 1. - 2. The date box lies in the strip that a quote with a state locks.
+    Abilita(m_picMain, pbStatoEmpty);
+    if (PaginaSchedaTestata* ctrl = Scheda())
+        ctrl->ImpostaControlloData(pbStatoEmpty ? txt(30) : txt(220));
+    // 3. - 4.
+    Abilita(PicPagine(1), m_miPaginaCorrente == 1 && pbStatoEmpty);
+    Abilita(PicPagine(4), m_miPaginaCorrente == 4 && pbStatoEmpty);
+    // 5.
+    if (txt(110)->text().trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
+        Abilita(PicPagine(0), false);
+        return;
+    }
+    // 6.
+    for (int i : {72, 73, 74, 75})
+        Abilita(txt(i), pbStatoEmpty);
+    Abilita(PicPagine(0), m_miPaginaCorrente == 0);
+    AbilListino(false, pbStatoEmpty);
+    Abilita(txt(270), pbStatoEmpty);
+    Abilita(m_comHlp.value(270), pbStatoEmpty);
+    Abilita(txt(290), pbStatoEmpty);
+    Abilita(che(100), pbStatoEmpty);
+    Abilita(txt(105), pbStatoEmpty);
+}
+
+// Only a document type whose amounts come from the price lists lets the list be chosen.
+void frmPrvTest::AbilListino(bool pbModifica, bool pbStatoVuoto) {
+    if (msQualeImporto.trimmed().compare(QLatin1String("L"), Qt::CaseInsensitive) == 0) {
+        Abilita(txt(200), pbStatoVuoto);
+        Abilita(m_comHlp.value(200), pbStatoVuoto);
+        return;
+    }
+    Abilita(txt(200), false);
+    Abilita(m_comHlp.value(200), false);
+    msMonetaListino.clear();
+    if (pbModifica) {
+        txt(200)->clear();
+        lab(200)->clear();
+    }
+}
+
+void frmPrvTest::AbilCliente(bool pbAbil) {
+    for (int i : {70, 71, 72, 73, 74, 75})
+        Abilita(txt(i), pbAbil);
+}
+
+void frmPrvTest::AbilDestin(bool pbAbil) {
+    for (int i : {810, 820, 850, 860, 870, 880, 890})
+        Abilita(txt(i), pbAbil);
+}
+
+void frmPrvTest::AbilVettore(bool pbAbil) {
+    for (int i : {960, 980, 990, 1000, 1010})
+        Abilita(txt(i), pbAbil);
+}
+
+void frmPrvTest::AbilResi(bool pbAbil) {
+    Abilita(txt(1130), pbAbil);
+}
+
+void frmPrvTest::AbilTrasporto(bool pbAbil) {
+    Abilita(txt(1160), pbAbil);
+}
+
+// The check boxes, the combo boxes and the state label from their stored twins; the combo handlers stay quiet
+// meanwhile.
+void frmPrvTest::AggNonText() {
+    const bool guardia = m_miTxtAttivo < 1;
+    if (guardia)
+        m_miTxtAttivo = 1;
+    const QString stato = txt(110)->text().trimmed().toUpper();
+    lab(110)->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
+                      : stato == QLatin1String("P") ? QStringLiteral("Parz. Evaso")
+                                                    : QString());
+    for (int i : {210, 190, 100, 280, 235})
+        che(i)->setCheckState(StatoCasella(txt(i)->text()));
+    ggUtil().SelezionaComboDaTesto(cob(440), txt(440), true, true);
+    const QString raggruppa = txt(450)->text().trimmed().toUpper();
+    cob(450)->setCurrentIndex(raggruppa.size() == 1 ? kRaggruppamenti.indexOf(raggruppa) : -1);
+    // the commission kinds: the entry whose first letter is the code
+    for (int i : {470, 515}) {
+        const QString codice = txt(i)->text().trimmed();
+        int voce = -1;
+        for (int v = 0; v < cob(i)->count() && codice.size() == 1; ++v)
+            if (cob(i)->itemText(v).startsWith(codice, Qt::CaseInsensitive))
+                voce = v;
+        cob(i)->setCurrentIndex(voce);
+    }
+    che(600)->setCheckState(StatoCasella(txt(600)->text()));
+    const QString evasione = txt(620)->text().trimmed().toUpper();
+    cob(620)->setCurrentIndex(evasione.size() == 1 ? kEvasioni.indexOf(evasione) : -1);
+    if (guardia)
+        m_miTxtAttivo = -1;
+    MostraRitAcc();
+}
+
+// A combo box's choice goes into its stored twin.
+void frmPrvTest::Cob_Click(int indice) {
+    if (m_miTxtAttivo >= 0)
+        return;
+    QComboBox* c = cob(indice);
+    QLineEdit* gemello = txt(indice);
+    if (!c || !gemello)
+        return;
+    const int voce = c->currentIndex();
+    switch (indice) {
+    case 440:
+        gemello->setText(voce >= 0 ? c->itemData(voce).toString() : QString());
+        break;
+    case 450:
+        if (voce >= 0)
+            gemello->setText(kRaggruppamenti.mid(c->itemData(voce).toInt(), 1));
+        break;
+    case 470:
+        gemello->setText(c->currentText().left(1));
+        MostraAgente(480, 481, 490, true);
+        break;
+    case 515:
+        gemello->setText(c->currentText().left(1));
+        MostraAgente(500, 501, 510, true);
+        break;
+    case 620:
+        if (voce >= 0)
+            gemello->setText(kEvasioni.mid(voce, 1));
+        break;
+    default:
+        break;
+    }
+}
+
+// Delete leaves the combo without a choice and its column empty.
+void frmPrvTest::cob_KeyDown(int indice, int& KeyCode, int Shift) {
+    if (KeyCode != 46 || Shift != 0)
+        return;
+    if (QComboBox* c = cob(indice))
+        c->setCurrentIndex(-1);
+    if (QLineEdit* gemello = txt(indice))
+        gemello->clear();
+}
+
+// The defaults the page controller put into a new quote, decoded.
+void frmPrvTest::DecodDefault() {
+    MostraMoneta(true, true, true);
+    MostraTrasporto(true, false);
+}
+
+// False only for a stored quote shown without unsaved changes.
+bool frmPrvTest::InVar() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    return !(ctrl && ctrl->StatoPagina() == StatoScheda::Memorizzato && ctrl->TestoModifiche(-1).trimmed().isEmpty());
+}
+
+bool frmPrvTest::CodiciValidi() {
+    for (auto it = m_codiciInesistenti.begin(); it != m_codiciInesistenti.end();) {
+        QLineEdit* box = txt(it.key());
+        const QString codice = box ? box->text().trimmed() : QString();
+        if (codice.isEmpty() || codice.compare(it.value(), Qt::CaseInsensitive) != 0) {
+            it = m_codiciInesistenti.erase(it); // mended or cleared since
+            continue;
+        }
+        QString campo = label1(it.key()) ? label1(it.key())->text() : QString();
+        campo = campo.trimmed();
+        if (campo.endsWith(QLatin1Char(':')))
+            campo.chop(1);
+        const QString messaggio = QStringLiteral("Codice %1 inesistente nel campo %2: correggerlo o cancellarlo "
+                                                 "prima di salvare")
+                                      .arg(codice, campo);
+        Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+        shell::frmMsgCom::msgCom(messaggio);
+        UtilGenerali::ImpostaColoreSfondo(box, shell::globali().glColoreErrore);
+        ggUtil().MettiFuoco(box);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quote_header

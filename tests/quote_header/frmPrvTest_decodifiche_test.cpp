@@ -1,0 +1,264 @@
+#include <QComboBox>
+#include <QTabBar>
+
+#include "TestataDiProva.h"
+
+using quote_header::frmPrvTest;
+
+namespace {
+
+class DecodificheTestata : public TestataDiProva {
+protected:
+    // A new quote for customer 06-01-0001, on the page of the box.
+    frmPrvTest* NuovoPerCliente() {
+        frmPrvTest* f = Apri();
+        if (!f)
+            return nullptr;
+        Nuovo(*f);
+        f->txt(69)->setText(QStringLiteral("06-01-0001"));
+        return f;
+    }
+    void Pagina(frmPrvTest& f, int pagina) {
+        f.TasPagine()->setCurrentIndex(pagina);
+        PilotaFinestra::Attendi();
+    }
+    void Scrivi(frmPrvTest& f, int indice, const QString& testo) {
+        pilota->Scrivi(QStringLiteral("txt_%1").arg(indice), testo);
+        PilotaFinestra::Attendi();
+        (void)f;
+    }
+    static QString Descrizione(frmPrvTest& f, const char* controllo, int indice) {
+        return QLatin1String(controllo) == QLatin1String("lab") ? f.lab(indice)->text() : f.txt(indice)->text();
+    }
+};
+
+struct CasoCodice {
+    int indice;
+    int pagina;
+    const char* codice;
+    const char* controllo; // where the description goes
+    int indiceDescrizione;
+    const char* descrizione;
+    const char* descrizioneInesistente; // what stays there for a code not found
+};
+
+const CasoCodice kCodici[] = {
+    {220, 0, "RD", "lab", 220, "Rimessa diretta", "** INESISTENTE **"},
+    {250, 0, "BI01", "lab", 250, "Banca Intesa - Filiale di Milano Centro", "** INESISTENTE **"},
+    {270, 0, "10", "lab", 270, "Imponibile con aliquota ridotta 10%", "** INESISTENTE **"},
+    {290, 0, "01", "lab", 290, "Magazzino centrale di Milano", "** INESISTENTE **"},
+    {480, 1, "A01", "lab", 480, "Marco Galli", "** INESISTENTE **"},
+    {500, 1, "A02", "lab", 500, "Laura Ferri", "** INESISTENTE **"},
+    {560, 1, "EN", "lab", 560, "Inglese", "** INESISTENTE **"},
+    {1400, 1, "CQ-2024-01", "lab", 1400, "Convenzione arredi uffici comunali", "** INESISTENTE **"},
+    // the delivery name box ends with the address's own name column, empty for a code not found
+    {800, 3, "D01", "txt", 810, "Rossi Arredamenti S.r.l. - Deposito", ""},
+    {950, 3, "V01", "txt", 960, "Trasporti Lombardi S.r.l.", "** INESISTENTE **"},
+    {1120, 3, "FF", "txt", 1130, "Franco fabbrica", "** INESISTENTE **"},
+    {1150, 3, "DES", "txt", 1160, "A mezzo destinatario", "** INESISTENTE **"},
+};
+
+// Each code box decodes a valid code into its description, marks an unknown one "** INESISTENTE **" in the
+// error colour, and shows nothing for a blank one.
+TEST_P(DecodificheTestata, OgniCodiceValidoInesistenteEVuoto) {
+    frmPrvTest* f = NuovoPerCliente();
+    ASSERT_NE(f, nullptr);
+    for (const CasoCodice& c : kCodici) {
+        SCOPED_TRACE(c.indice);
+        Pagina(*f, c.pagina);
+        Scrivi(*f, c.indice, QString::fromUtf8(c.codice));
+        EXPECT_EQ(Descrizione(*f, c.controllo, c.indiceDescrizione), QString::fromUtf8(c.descrizione));
+        EXPECT_FALSE(InErrore(f->txt(c.indice)));
+
+        Scrivi(*f, c.indice, QStringLiteral("ZZ9"));
+        EXPECT_EQ(Descrizione(*f, c.controllo, c.indiceDescrizione), QString::fromUtf8(c.descrizioneInesistente));
+        EXPECT_TRUE(InErrore(f->txt(c.indice)));
+
+        Scrivi(*f, c.indice, QString());
+        if (QLatin1String(c.controllo) == QLatin1String("lab")) {
+            EXPECT_EQ(Descrizione(*f, c.controllo, c.indiceDescrizione), QString());
+        }
+        EXPECT_FALSE(InErrore(f->txt(c.indice)));
+    }
+    pilota->Fotografa(QStringLiteral("frmPrvTest_decodifiche_%1").arg(NomeMotore(GetParam())));
+}
+
+// A code not found blocks "Salva" with a message until it is mended; nothing is written meanwhile.
+TEST_P(DecodificheTestata, UnCodiceInesistenteBloccaIlSalvataggioFinoAllaCorrezione) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 2);
+    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    Pagina(*f, 0);
+    Scrivi(*f, 250, QStringLiteral("XX"));
+    ASSERT_TRUE(InErrore(f->txt(250)));
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi(10); // the command's deferred focus tick
+    ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
+    EXPECT_EQ(pilota->Dialoghi().testi().last(),
+              QStringLiteral("Codice XX inesistente nel campo Banca: correggerlo o cancellarlo prima di salvare"));
+    EXPECT_EQ(f->Pannello(QStringLiteral("Messaggio"))->text(), pilota->Dialoghi().testi().last());
+    EXPECT_TRUE(Valore("SELECT Banca FROM QuotixTest WHERE Anno = 2024 AND NumRif = 2").toString().isEmpty());
+    EXPECT_TRUE(f->InVar());
+
+    // also typed and saved at once, without leaving the box
+    pilota->Scrivi(QStringLiteral("txt_250"), QStringLiteral("YY"), false);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi(10);
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Codice YY inesistente")));
+    EXPECT_TRUE(Valore("SELECT Banca FROM QuotixTest WHERE Anno = 2024 AND NumRif = 2").toString().isEmpty());
+
+    Scrivi(*f, 250, QStringLiteral("UC02"));
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(Valore("SELECT Banca FROM QuotixTest WHERE Anno = 2024 AND NumRif = 2").toString(), "UC02");
+    EXPECT_FALSE(f->InVar());
+}
+
+// A changed payment proposes its own discount; decoding it again unchanged leaves the discount alone.
+TEST_P(DecodificheTestata, IlPagamentoCambiatoProponeIlSuoSconto) {
+    Inserisci("Pagamenti", {{"Pagamento", "RD2"},
+                            {"Descrizione", "Rimessa diretta sconto 2%"},
+                            {"PagTipo", "RD"},
+                            {"Sconto", "2+1"},
+                            {"NumScad", 1}});
+    frmPrvTest* f = NuovoPerCliente();
+    ASSERT_NE(f, nullptr);
+    Pagina(*f, 0);
+    Scrivi(*f, 220, QStringLiteral("RD2"));
+    EXPECT_EQ(f->txt(230)->text(), "2+1");
+    f->txt(230)->setText(QStringLiteral("5"));
+    f->MostraPagamento(false);
+    EXPECT_EQ(f->txt(230)->text(), "5");
+    Scrivi(*f, 220, QStringLiteral("RD"));
+    EXPECT_EQ(f->txt(230)->text(), "");
+}
+
+struct CasoAgente {
+    const char* tipo;
+    const char* codice;
+    const char* atteso; // commission box afterwards
+};
+
+// The agent's commission by its kind: the customer's ("C"), the agent's own ("G"), none otherwise or without
+// an agent.
+TEST_P(DecodificheTestata, LaProvvigioneDellAgenteSegueIlTipo) {
+    frmPrvTest* f = NuovoPerCliente();
+    ASSERT_NE(f, nullptr);
+    f->msProvv1Cli = QStringLiteral("7,5");
+    const CasoAgente casi[] = {
+        {"C", "A01", "7,5"}, {"G", "A02", "3,5"}, {"A", "A01", ""}, {"N", "A01", ""}, {"G", "", ""},
+    };
+    for (const CasoAgente& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + c.codice);
+        f->txt(490)->setText(QStringLiteral("99"));
+        f->txt(470)->setText(QString::fromUtf8(c.tipo));
+        f->txt(480)->setText(QString::fromUtf8(c.codice));
+        f->MostraAgente(480, 481, 490, true);
+        EXPECT_EQ(f->txt(490)->text(), QString::fromUtf8(c.atteso));
+    }
+    // the agent's own commission is shown whatever the kind; a call without a change keeps the box
+    f->txt(480)->setText(QStringLiteral("A02"));
+    f->txt(490)->setText(QStringLiteral("9"));
+    f->MostraAgente(480, 481, 490, false);
+    EXPECT_EQ(f->lab(481)->text(), "3,5");
+    EXPECT_EQ(f->txt(490)->text(), "9");
+    // choosing the kind in its combo proposes the commission again
+    Pagina(*f, 1);
+    f->cob(470)->setCurrentIndex(3); // "G Agente"
+    f->Cob_Click(470);
+    EXPECT_EQ(f->txt(470)->text(), "G");
+    EXPECT_EQ(f->txt(490)->text(), "3,5");
+    pilota->Fotografa(QStringLiteral("frmPrvTest_provvigione_agente_%1").arg(NomeMotore(GetParam())));
+}
+
+// A coded delivery address fills and locks the visible boxes and drops the free text; a blank code opens them
+// with the free text and takes the focus to the name.
+TEST_P(DecodificheTestata, IndirizzoDiSpedizioneCodificatoOLibero) {
+    frmPrvTest* f = NuovoPerCliente();
+    ASSERT_NE(f, nullptr);
+    Pagina(*f, 3);
+    f->txt(830)->setText(QStringLiteral("Ditta libera"));
+    f->txt(920)->setText(QStringLiteral("Bergamo"));
+    f->txt(800)->setText(QStringLiteral("D01"));
+    f->MostraDestinazione(true, true);
+    EXPECT_EQ(f->txt(820)->text(), "c/o Logistica Nord");
+    EXPECT_EQ(f->txt(870)->text(), "Sesto San Giovanni");
+    EXPECT_EQ(f->txt(890)->text(), "IT");
+    EXPECT_TRUE(f->txt(830)->text().isEmpty());
+    EXPECT_TRUE(f->txt(920)->text().isEmpty());
+    EXPECT_FALSE(f->txt(810)->isEnabled());
+
+    // decoding again without a change keeps the stored free text (showing a quote changes nothing)
+    f->txt(830)->setText(QStringLiteral("Ditta libera"));
+    f->MostraDestinazione(false, false);
+    EXPECT_EQ(f->txt(830)->text(), "Ditta libera");
+
+    f->txt(800)->clear();
+    f->MostraDestinazione(true, true);
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(f->txt(810)->isEnabled());
+    EXPECT_EQ(f->txt(810)->text(), "Ditta libera");
+    EXPECT_TRUE(f->txt(870)->text().isEmpty());
+    EXPECT_EQ(f->focusWidget(), f->txt(810));
+
+    // without the customer's kind the address is looked up by the customer code alone
+    f->txt(86)->clear();
+    f->txt(800)->setText(QStringLiteral("D01"));
+    f->MostraDestinazione(true, false);
+    EXPECT_EQ(f->txt(810)->text(), "Rossi Arredamenti S.r.l. - Deposito");
+    // another customer has no such address
+    f->txt(69)->setText(QStringLiteral("06-01-0002"));
+    f->MostraDestinazione(true, false);
+    EXPECT_TRUE(InErrore(f->txt(800)));
+}
+
+// The carrier's address comes with its code; transport and port keep their free description when blank.
+TEST_P(DecodificheTestata, VettoreTrasportoEResa) {
+    frmPrvTest* f = NuovoPerCliente();
+    ASSERT_NE(f, nullptr);
+    Pagina(*f, 3);
+    f->txt(950)->setText(QStringLiteral("V01"));
+    f->txt(970)->setText(QStringLiteral("Corriere"));
+    f->MostraVettore(true, false);
+    EXPECT_EQ(f->txt(960)->text(), "Trasporti Lombardi S.r.l.");
+    EXPECT_EQ(f->txt(980)->text(), "Via dell'Industria 4");
+    EXPECT_EQ(f->txt(1010)->text(), "MI");
+    EXPECT_TRUE(f->txt(970)->text().isEmpty());
+    EXPECT_FALSE(f->txt(960)->isEnabled());
+
+    for (auto [codice, descrizione, memorizzata] : {std::tuple{1150, 1160, 1170}, std::tuple{1120, 1130, 1140}}) {
+        f->txt(codice)->clear();
+        f->txt(memorizzata)->setText(QStringLiteral("A cura del cliente"));
+        if (codice == 1150)
+            f->MostraTrasporto(true, false);
+        else
+            f->MostraResa(true, false);
+        EXPECT_TRUE(f->txt(descrizione)->isEnabled()) << codice;
+        EXPECT_EQ(f->txt(descrizione)->text(), "A cura del cliente") << codice;
+    }
+}
+
+// A contract with a CIG and no CUP replaces the CIG and keeps the CUP typed before.
+TEST_P(DecodificheTestata, IlContrattoPortaCigECupSoloSePresenti) {
+    Inserisci("Contratti", {{"Contratto", "SOLOCIG"}, {"Descrizione", "Solo CIG"}, {"CIG", "Z99"}});
+    frmPrvTest* f = NuovoPerCliente();
+    ASSERT_NE(f, nullptr);
+    f->txt(1410)->setText(QStringLiteral("vecchio"));
+    f->txt(1420)->setText(QStringLiteral("CUP tenuto"));
+    f->txt(1400)->setText(QStringLiteral("SOLOCIG"));
+    f->MostraContratto(true);
+    EXPECT_EQ(f->txt(1410)->text(), "Z99");
+    EXPECT_EQ(f->txt(1420)->text(), "CUP tenuto");
+    f->txt(1400)->setText(QStringLiteral("CQ-2024-01"));
+    f->MostraContratto(false);
+    EXPECT_EQ(f->txt(1410)->text(), "Z99");
+    f->MostraContratto(true);
+    EXPECT_EQ(f->txt(1420)->text(), "B41H22000150004");
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(DecodificheTestata);
+
+} // namespace

@@ -1,0 +1,293 @@
+#include <QTabBar>
+
+#include "TestataDiProva.h"
+
+#include "Valute.h"
+#include "scCalcPiedeFat.h"
+
+using quote_header::frmPrvTest;
+
+namespace {
+
+// Quote 2024/20 of Rossi Arredamenti: goods at 22 %, 10 % and exempt, a withholding-tax row, transport, collection
+// and a stamp-per-bill expense on a bank receipt in two instalments, and the withholding code 20 on the header.
+class PiedeTestata : public TestataDiProva {
+protected:
+    void SetUp() override {
+        TestataDiProva::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        Inserisci("Spese", {{"Spesa", "BOL"},
+                            {"Descrizione", "Bolli sulle ricevute"},
+                            {"TipoAddebito", "T"},
+                            {"Iva", "E15"},
+                            {"Gruppo", "50"},
+                            {"Mastro", "01"},
+                            {"Conto", "050"},
+                            {"RifStampa", 4},
+                            {"ImportoLire", 0.5},
+                            {"ImportoMin", 1.0},
+                            {"ImportoMax", 20.0},
+                            {"CassaPrev", "N"},
+                            {"SoggScontoPagam", "N"},
+                            {"SoggRitAcc", "N"},
+                            {"Moneta", "Euro"}});
+        Preventivo(20, "Euro", 20.0);
+    }
+    void Preventivo(int numero, const QString& moneta, double percRitAcc) {
+        Inserisci("QuotixTest", {{"Anno", 2024},
+                                 {"NumRif", numero},
+                                 {"DataRif", QDate(2024, 5, 10)},
+                                 {"FattDocumento", "PRE"},
+                                 {"GruppoCli", "06"},
+                                 {"MastroCli", "01"},
+                                 {"ContoCli", "0001"},
+                                 {"Tipo", "3"},
+                                 {"Descrizione", "Arredo reception"},
+                                 {"Moneta", moneta},
+                                 {"Cambio", moneta == "Euro" ? 1.0 : 1.085},
+                                 {"Pagamento", "RB3060"},
+                                 {"PrezziIvati", "N"},
+                                 {"ScoPagSuDett", "N"},
+                                 {"PercRitAcc", percRitAcc},
+                                 {"Iva", "22"}});
+        struct {
+            const char* iva;
+            double qta, prezzo;
+            const char* ritenuta;
+        } const righe[] = {
+            {"22", 3, 412.37, "S"}, {"22", 2, 1180.05, "N"}, {"10", 5, 169.1, "N"}, {"E15", 1, 120.4, "N"}};
+        int riga = 0;
+        for (const auto& r : righe) {
+            ++riga;
+            Inserisci("QuotixDett", {{"Anno", 2024},
+                                     {"NumRif", numero},
+                                     {"RigDet", riga},
+                                     {"RigLiv", 0},
+                                     {"TipoRiga", "A"},
+                                     {"Omaggio", "N"},
+                                     {"FlScontoPag", "N"},
+                                     {"SoggRitAcc", r.ritenuta},
+                                     {"Iva", r.iva},
+                                     {"Qta", r.qta},
+                                     {"ValUnitario", r.prezzo},
+                                     {"ValTotale", r.qta * r.prezzo},
+                                     {"GruppoVen", "40"},
+                                     {"MastroVen", "01"},
+                                     {"ContoVen", "001"}});
+        }
+        const std::tuple<const char*, const char*, double, double> spese[] = {
+            {"TRA", "22", 0, 25}, {"INC", "E15", 0, 2.5}, {"BOL", "E15", 1, 0}};
+        riga = 0;
+        for (const auto& [spesa, iva, percentuale, importo] : spese)
+            Inserisci("QuotixSpese", {{"Anno", 2024},
+                                      {"NumRif", numero},
+                                      {"Riga", ++riga},
+                                      {"Spesa", spesa},
+                                      {"Iva", iva},
+                                      {"Percentuale", percentuale},
+                                      {"Importo", importo},
+                                      {"SoggRitAcc", "N"},
+                                      {"SoggScontoPagam", "N"}});
+    }
+    // The engine run the footer must show.
+    static void Motore(totals::scCalcPiedeFat& m, int numero, double percRitAcc = -1) {
+        m.osTabTesta = "QuotixTest";
+        m.osTabDett = "QuotixDett";
+        m.osTabLiv = "QuotixLiv";
+        m.osTabSpese = "QuotixSpese";
+        m.obErrNoDett = false;
+        m.CalcPiedeFat(2024, numero, false, percRitAcc);
+    }
+    static QString Euro(const Importo& i) { return i.testo(2, true); }
+    // As the footer shows an amount: grouped, two decimals, nothing for zero.
+    static QString Piede(const Importo& i) {
+        return ggUtil().MascheraNumero(i.inDouble(), 2, QString(), false, QStringLiteral("#,##^"));
+    }
+    static double Numero(const QString& testo) { return ggUtil().ValoreDouble(testo); }
+};
+
+// The footer shows what the engine computes, to the cent, and a save stores exactly those figures.
+TEST_P(PiedeTestata, IlPiedeEIlMotoreCoincidonoEVengonoMemorizzati) {
+    totals::scCalcPiedeFat m;
+    Motore(m, 20);
+    ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    for (const char* iva : {"22", "10", "E15"}) // several VAT codes
+        ASSERT_TRUE(m.ogIve->obEsiste(iva)) << iva;
+    ASSERT_GT(m.odRitAcc.inDouble(), 0);
+
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    ASSERT_TRUE(f->AggPiede(false));
+    const std::pair<int, const Importo*> attesi[] = {{170, &m.odTotFattura}, {150, &m.odTotImponibile},
+                                                     {160, &m.odTotIva},     {140, &m.odTotMerce},
+                                                     {130, &m.odTotSpese},   {278, &m.odRitAcc}};
+    for (const auto& [indice, importo] : attesi)
+        EXPECT_EQ(f->lab(indice)->text(), Euro(*importo)) << indice;
+    EXPECT_EQ(Numero(f->txt(278)->text()), m.odTotImpRitAcc.inDouble());
+    EXPECT_TRUE(f->lab(180)->isHidden());
+    pilota->Fotografa(QStringLiteral("frmPrvTest_piede_%1").arg(NomeMotore(GetParam())));
+
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi();
+    const std::pair<const char*, const Importo*> memorizzati[] = {
+        {"TotDocum", &m.odTotFattura}, {"TotImpon", &m.odTotImponibile}, {"TotIva", &m.odTotIva},
+        {"TotMerce", &m.odTotMerce},   {"TotSpese", &m.odTotSpese},      {"ImponRitAcc", &m.odTotImpRitAcc}};
+    for (const auto& [colonna, importo] : memorizzati)
+        EXPECT_NEAR(Valore(QStringLiteral("SELECT %1 FROM QuotixTest WHERE Anno = 2024 AND NumRif = 20").arg(colonna))
+                        .toDouble(),
+                    importo->inDouble(), 0.0001)
+            << colonna;
+    EXPECT_FALSE(f->InVar());
+}
+
+// With the withholding code on the screen only the withholding figures change.
+TEST_P(PiedeTestata, SoloLaRitenutaConIlCodiceSulloSchermo) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    ASSERT_TRUE(f->AggPiede(false));
+    const QString documento = f->lab(170)->text();
+    f->txt(275)->setText(QStringLiteral("4000,5")); // 40 % on half the taxable amount
+    ASSERT_TRUE(f->AggPiede(true));
+    totals::scCalcPiedeFat m;
+    Motore(m, 20, 4000.5);
+    ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    EXPECT_EQ(f->lab(278)->text(), Euro(m.odRitAcc));
+    EXPECT_EQ(f->lab(170)->text(), documento);
+}
+
+// Engine errors reach the user with "Totali non aggiornati"; the footer keeps its figures and nothing is stored.
+TEST_P(PiedeTestata, GliErroriDelMotoreLascianoIlPiedeComEra) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    ASSERT_TRUE(f->AggPiede(false));
+    const QString documento = f->lab(170)->text();
+    // the quote is gone from the database meanwhile
+    Esegui(QStringLiteral("DELETE FROM QuotixTest WHERE Anno = 2024 AND NumRif = 20"));
+    pilota->Dialoghi().Rispondi(1);
+    EXPECT_FALSE(f->AggPiede(false));
+    ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().endsWith(QStringLiteral("\r\nTotali non aggiornati")))
+        << pilota->Dialoghi().testi().last().toStdString();
+    EXPECT_FALSE(pilota->Dialoghi().testi().last().contains(QStringLiteral("\r\n\r\n")));
+    EXPECT_EQ(f->lab(170)->text(), documento);
+}
+
+// A quote without rows is no error: only its expenses make the footer.
+TEST_P(PiedeTestata, UnPreventivoSenzaRigheHaSoloLeSpese) {
+    Esegui(QStringLiteral("DELETE FROM QuotixDett WHERE Anno = 2024 AND NumRif = 20"));
+    totals::scCalcPiedeFat m;
+    Motore(m, 20);
+    ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    f->lab(140)->setText(QStringLiteral("999,00"));
+    EXPECT_TRUE(f->AggPiede(false));
+    EXPECT_EQ(f->lab(140)->text(), "");
+    EXPECT_EQ(f->lab(130)->text(), Piede(m.odTotSpese));
+    EXPECT_EQ(f->lab(170)->text(), Piede(m.odTotFattura));
+}
+
+// A currency change shows the same figures with the new decimals: they are kept as numbers, never read back from
+// the rounded captions.
+TEST_P(PiedeTestata, IDecimaliDellaValutaCambianoLaVistaNonIlValore) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    ASSERT_TRUE(f->AggPiede(false));
+    const QString documento = f->lab(170)->text();
+    f->miNumDecMon = 0;
+    f->msNumDecMon = QStringLiteral("#,##0");
+    f->AggTotali(false);
+    EXPECT_EQ(f->lab(170)->text(), ggUtil().MascheraNumero(Numero(documento), 0, QString(), false, "#,##^"));
+    f->miNumDecMon = 2;
+    f->msNumDecMon = QStringLiteral("#,##0.00");
+    f->AggTotali(false);
+    EXPECT_EQ(f->lab(170)->text(), documento);
+}
+
+struct CasoMonetaRif {
+    const char* moneta;
+    const char* cambio;
+    const char* operatore;
+    bool mostrato;
+};
+
+// The total in the company currency shows only for another currency, converted at the rate on the screen.
+TEST_P(PiedeTestata, TotaleInMonetaDiRiferimento) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    ASSERT_TRUE(f->AggPiede(false));
+    const CasoMonetaRif casi[] = {
+        {"Euro", "1", "/", false}, {"EURO", "1", "/", false}, {"USD", "1,085", "*", true}, {"USD", "2", "/", true}};
+    for (const CasoMonetaRif& c : casi) {
+        SCOPED_TRACE(std::string(c.moneta) + c.cambio);
+        f->txt(400)->setText(QString::fromUtf8(c.moneta));
+        f->txt(410)->setText(QString::fromUtf8(c.cambio));
+        f->msMonOper = QString::fromUtf8(c.operatore);
+        f->MostraTotMon();
+        EXPECT_EQ(f->lab(180)->isVisible(), c.mostrato);
+        EXPECT_EQ(f->label1(180)->isVisible(), c.mostrato);
+        if (!c.mostrato)
+            continue;
+        util::ValoriValuta v;
+        const double atteso = util::ConvertiValuta(Numero(f->lab(170)->text()), Numero(f->txt(410)->text()),
+                                                   f->msMonOper, QString::fromUtf8(c.moneta), v, true, true, true);
+        EXPECT_EQ(f->lab(180)->text(), ggUtil().MascheraNumero(atteso, 2, QString(), false, "#,##^"));
+    }
+}
+
+struct CasoRitenuta {
+    const char* codice;
+    const char* imponibile;
+    const char* atteso;
+};
+
+// The withholding tax shown while its code is edited, from the stored taxable amount.
+TEST_P(PiedeTestata, RitenutaMostrataMentreSiScriveIlCodice) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    f->miNumDecMon = 2;
+    f->msNumDecMon = QStringLiteral("#,##0.00");
+    const CasoRitenuta casi[] = {
+        {"0", "1000", ""},            // no code
+        {"20", "1.000,00", "200,00"}, // 20 % of the whole amount
+        {"2000,5", "1000", "100,00"}, // 20 % on half
+        {"4", "0,10", ""},            // 0.004 rounds to nothing
+        {"20", "1234,57", "246,91"},  // rounded to the cent
+    };
+    for (const CasoRitenuta& c : casi) {
+        f->txt(275)->setText(QString::fromUtf8(c.codice));
+        f->txt(278)->setText(QString::fromUtf8(c.imponibile));
+        f->MostraRitAcc();
+        EXPECT_EQ(f->lab(278)->text(), QString::fromUtf8(c.atteso)) << c.codice << " " << c.imponibile;
+    }
+    // leaving the code box shows the new tax at once
+    f->txt(278)->setText(QStringLiteral("500"));
+    f->TasPagine()->setCurrentIndex(0);
+    PilotaFinestra::Attendi();
+    pilota->Scrivi(QStringLiteral("txt_275"), QStringLiteral("10"));
+    EXPECT_EQ(f->lab(278)->text(), "50,00");
+}
+
+// The totals get back the colour of the state label.
+TEST_P(PiedeTestata, IColoriDeiTotaliTornanoQuelliDiPartenza) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    for (int i : {130, 140, 150, 160, 170})
+        UtilGenerali::ImpostaColoreSfondo(f->lab(i), 255);
+    f->SetLabBackColor();
+    for (int i : {130, 140, 150, 160, 170})
+        EXPECT_EQ(UtilGenerali::ColoreSfondo(f->lab(i)), UtilGenerali::ColoreSfondo(f->lab(110))) << i;
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(PiedeTestata);
+
+} // namespace
