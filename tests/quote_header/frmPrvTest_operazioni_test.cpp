@@ -253,7 +253,23 @@ TEST_P(OperazioniTestata, LaCancellazioneTogliTuttoIlPreventivoEIlSuoBlocco) {
                                           "COUNT(*) FROM QuotixDett WHERE NumRif = 5) + (SELECT COUNT(*) FROM "
                                           "QuotixLiv WHERE NumRif = 5) + (SELECT COUNT(*) FROM QuotixSpese WHERE "
                                           "NumRif = 5)");
+    // held by another user: refused, everything stays, and the other user keeps the lock
+    dbProva->Esegui("INSERT INTO LockGest (Tipo, Anno, NumReg, Utente, Stato, Gestione) VALUES ('P', 2024, 5, "
+                    "'bianchi', '7', 'P')");
     Mostra(*f, 5);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Cancella"));
+    EXPECT_EQ(pilota->Dialoghi().testi().size(), 2);
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().contains(QStringLiteral("bianchi"), Qt::CaseInsensitive))
+        << pilota->Dialoghi().testi().last().toStdString();
+    EXPECT_EQ(Conta(quanti), 4);
+    EXPECT_EQ(Valore("SELECT Utente FROM LockGest").toString(), QStringLiteral("bianchi"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(f->Scheda()->TransInterna());
+    dbProva->Esegui("DELETE FROM LockGest");
+
+    pilota->Dialoghi().Azzera();
     pilota->Dialoghi().Rispondi(2);
     pilota->Premi(QStringLiteral("Cancella"));
     EXPECT_EQ(Conta(quanti), 4);
@@ -281,10 +297,12 @@ TEST_P(OperazioniTestata, UnNumeroPresoDaUnAltraPostazioneFaRiprovareColSuccessi
     for (const Caso c : {Caso{9, 16}, Caso{10, 0}}) {
         SCOPED_TRACE(c.presi);
         dbProva->Esegui("DELETE FROM QuotixTest WHERE NumRif >= 7");
+        auto altra = NuovaPostazione(QStringLiteral("bianchi"));
         for (int n = 7; n < 7 + c.presi; ++n)
-            dbProva->Esegui(QStringLiteral("INSERT INTO QuotixTest (Anno, NumRif, FattDocumento, RagSocCli) VALUES "
-                                           "(2024, %1, 'PRE', 'Altra postazione')")
-                                .arg(n));
+            altra->gc.EseguiSql(altra->connessione,
+                                QStringLiteral("INSERT INTO QuotixTest (Anno, NumRif, FattDocumento, RagSocCli) "
+                                               "VALUES (2024, %1, 'PRE', 'Altra postazione')")
+                                    .arg(n));
         frmPrvTest* f = Apri();
         ASSERT_NE(f, nullptr);
         Nuovo(*f);
