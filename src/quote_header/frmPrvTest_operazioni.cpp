@@ -44,14 +44,9 @@ QVariant frmPrvTest::PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArr
             break;
         if (txt(20)->text().isEmpty())
             txt(20)->setText(QString::number(m_miAnnoMag));
-        // number 0 asks for a new quote; the page is cleared for it as when moving, so that the number and the
-        // year typed stay
-        if (txt(10)->text().trimmed() == QLatin1String("0")) {
-            const QVariant inMuovi = ctrl->ovLeggiPar(QStringLiteral("InMuovi"), 12);
-            ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QStringLiteral("S"));
+        // number 0 asks for a new quote (the controller keeps the number and year typed)
+        if (txt(10)->text().trimmed() == QLatin1String("0"))
             ctrl->PassaAInserimento(1);
-            ctrl->ovLeggiPar(QStringLiteral("InMuovi"), inMuovi);
-        }
         break;
     }
     case OperScheda::Controllo: {

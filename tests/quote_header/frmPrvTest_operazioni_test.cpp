@@ -677,6 +677,22 @@ TEST_P(OperazioniTestata, LaPaginaVuotaPrendeLAnnoTranneNelloSpostamento) {
     }
 }
 
+// Another key typed over the quote shown is searched as typed: clearing the page for it keeps number and year.
+TEST_P(OperazioniTestata, UnaChiaveDigitataSulPreventivoMostratoVieneCercata) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    f->txt(20)->setText(QStringLiteral("2023"));
+    f->txt(10)->setText(QStringLiteral("1"));
+    if (!f->Scheda()->TestoModifiche(-1).isEmpty())
+        pilota->Dialoghi().Rispondi(Msg::Si);
+    pilota->Premi(QStringLiteral("Ricerca"));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("2023"));
+    EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Scrivanie direzionali"));
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(OperazioniTestata);
 
 } // namespace
