@@ -185,8 +185,8 @@ bool frmPrvTest::PrimaDiCancellare() {
         cancellate = documents::CancellaDocumento(
                          shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(20), false, true),
                          ggUtil().ValoreLong(txt(10), false), alias, QVariant(), true, false, false) == 0;
-    } catch (const ErroreEsecuzione&) {
-        // ended below like a refusal, then passed on for the controller to report
+    } catch (const std::exception&) {
+        // ended like a refusal (rolled back, lock released), then passed on for the controller to report
         DopoCancellazione(false);
         throw;
     }
