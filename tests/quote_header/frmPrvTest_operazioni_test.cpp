@@ -287,6 +287,25 @@ TEST_P(OperazioniTestata, LaCancellazioneTogliTuttoIlPreventivoEIlSuoBlocco) {
     EXPECT_TRUE(f->Scheda()->TransInterna());
 }
 
+// The database refuses the deletion of a row of the quote: the whole deletion is rolled back, reported, and the
+// quote is not left locked.
+TEST_P(OperazioniTestata, UnaCancellazioneFallitaNelleRigheNonLasciaNullaAMeta) {
+    IniettaGuasto(*dbProva, QStringLiteral("QuotixDett"), QStringLiteral("DELETE"));
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 6);
+    pilota->Dialoghi().Rispondi(1); // the question
+    pilota->Dialoghi().Rispondi(1); // the error
+    pilota->Premi(QStringLiteral("Cancella"));
+    EXPECT_EQ(pilota->Dialoghi().testi().size(), 2) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE NumRif = 6"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE NumRif = 6"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(f->Scheda()->TransInterna());
+    EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
+}
+
 // Another workstation has taken the numbers from 7 on: the new quote is written under the next free number,
 // at the tenth attempt at most; a tenth refusal ends the save with "Impossibile inserire i dati".
 TEST_P(OperazioniTestata, UnNumeroPresoDaUnAltraPostazioneFaRiprovareColSuccessivo) {
