@@ -43,11 +43,16 @@ void GestPaginaScheda::impostaStato(int stato) {
 }
 
 void GestPaginaScheda::svuota(bool perNuovo, bool tieniChiavi, int stato) {
+    // Keeping the typed key is a move to it: "InMuovi" at "S" tells the window's hooks to leave the key alone.
+    const QVariant inMuovi = m_parametri.value(QStringLiteral("inmuovi"));
+    if (tieniChiavi)
+        m_parametri.insert(QStringLiteral("inmuovi"), QStringLiteral("S"));
     pri(OperScheda::Pulizia, {0, perNuovo});
     pulisci(perNuovo, tieniChiavi);
     const int prima = statoSilenzioso(stato);
     istantaneaTesti();
     dop(OperScheda::Pulizia, QVariant(), {0, perNuovo});
+    m_parametri.insert(QStringLiteral("inmuovi"), inMuovi);
     // the window may have put its own values into the empty page (year, number)
     istantaneaTesti();
     notificaStato(prima);

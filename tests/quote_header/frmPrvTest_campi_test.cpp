@@ -212,7 +212,7 @@ TEST_P(CampiTestata, DataDelPreventivoEAnnoDiMagazzino) {
         if (c.stato == StatoScheda::Inserimento)
             Nuovo(*f);
         else
-            Mostra(*f, 2);
+            Mostra(*f, 5); // a quote without state: its date can change
         ASSERT_EQ(Stato(*f), c.stato);
         f->Pannello(QStringLiteral("Messaggio"))->clear();
         const QString inizio = QString::fromUtf8(c.inizio);

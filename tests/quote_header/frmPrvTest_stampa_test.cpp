@@ -101,7 +101,8 @@ TEST_P(StampaPreventivo, AccodaIlLavoroERiferisceOgniEsitoDellAttesa) {
 
 // With a document date the print kind is 2; pending changes are saved before the job goes out.
 TEST_P(StampaPreventivo, UnaDataDocumentoChiedeLaStampaDiTipoDueEIlSalvataggioPrecede) {
-    dbProva->Esegui(QStringLiteral("UPDATE QuotixTest SET DataDoc = '2024-05-10' WHERE Anno = 2024 AND NumRif = 6"));
+    dbProva->Esegui(
+        QStringLiteral("UPDATE QuotixTest SET NumDoc = 12, DataDoc = '2024-05-10' WHERE Anno = 2024 AND NumRif = 6"));
     primo.menu.RispondiComando(QStringLiteral("Partito"), 3);
     frmPrvTest* f = ApriSu(6);
     ASSERT_NE(f, nullptr);
@@ -148,6 +149,7 @@ TEST_P(StampaPreventivo, IRifiutiNonAccodanoNulla) {
     pilota->Premi(QStringLiteral("Ricerca"));
     ASSERT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Inserimento);
     pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Sale d'attesa"));
+    pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Studio Bianchi")); // a quote needs a customer
     f->ButtonComando(QStringLiteral("Stampa"));
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 7"), 1);
     EXPECT_EQ(Conta(kLavori), 0);
