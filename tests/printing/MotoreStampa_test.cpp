@@ -182,8 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       o.ImpostaFormatoFile(OpzioniStampa::FormatoExcel);
                                   },
                                   "Il formato Excel non è disponibile"},
-                      CasoRifiuto{"LunghezzaFissa", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::Fissa; },
-                                  "La stampa a lunghezza fissa non è prevista per le liste"}),
+                      CasoRifiuto{"FissaSenzaNome", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::Fissa; },
+                                  "In caso di stampa su file è obbligatorio specificare il nome file."},
+                      CasoRifiuto{"FissaMarginiPiuDellaPagina",
+                                  [](OpzioniStampa& o) {
+                                      o.oiStaVid = OpzioniStampa::Fissa;
+                                      o.ImpostaFissoNomeFile(QStringLiteral("x.txt"));
+                                      o.ImpostaFissoRighe(4);
+                                      o.ImpostaFissoMargineAlto(2);
+                                      o.ImpostaFissoMargineBasso(1);
+                                  },
+                                  "Le righe per pagina non bastano"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(StampaPdf, TheFileDestinationWritesDelimitedRows) {
