@@ -23,6 +23,7 @@
 #include "FinestreStampa.h"
 #include "FrmCtrlEleStampa.h"
 #include "Globali.h"
+#include "LetturaPdf.h"
 #include "MenuClientDiProva.h"
 #include "OpzioniStampa.h"
 #include "StampantiDiProva.h"
@@ -393,6 +394,84 @@ TEST_F(SceltaStampa, AWorkstationWithoutPrintersHasEmptyListsAndTheScreenStillWo
     EXPECT_FALSE(f.isVisible());
 }
 
+TEST_F(SceltaStampa, ADoubleClickOnTheDestinationFrameAllowsEveryDestination) {
+    opzioni.ImpostaTipoOpzioni(OpzioniStampa::Fissa, true);
+    FrmSceltaStam& f = Apri();
+    QTest::mouseDClick(f.Fra0, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(opzioni.DestinoVietato(OpzioniStampa::Fissa));
+}
+
+struct CasoPorta {
+    const char* nome;
+    const char* piattaforma;
+    const char* stampante;
+    const char* atteso;
+};
+
+class PortaFissa : public SceltaStampa, public ::testing::WithParamInterface<CasoPorta> {};
+
+TEST_P(PortaFissa, ANetworkPrinterIsNamedOnAnNtSystemAndLocalOnesByTheirPort) {
+    const CasoPorta c = GetParam();
+    menu.ImpostaParametro(QStringLiteral("OSPlatform"), QString::fromUtf8(c.piattaforma));
+    StampantiDiProva altre;
+    altre.Aggiungi(QString::fromUtf8(c.stampante), QStringLiteral("Generic"), QStringLiteral("ne01:"));
+    altre.Predefinita(QString::fromUtf8(c.stampante));
+    stampantiProgramma().Printers();
+    opzioni.oiStaVid = OpzioniStampa::Fissa;
+    FrmSceltaStam& f = Apri();
+    Clic(*f.GriPorte, 0);
+    EXPECT_EQ(opzioni.FissoNomeFile(), QString::fromUtf8(c.atteso));
+    opzioni.ImpostaFissoNomeFile(QString());
+    f.ComUsaDef->click();
+    EXPECT_EQ(opzioni.FissoNomeFile(), QString::fromUtf8(c.atteso));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, PortaFissa,
+                         ::testing::Values(CasoPorta{"ReteSuNt", "2", "\\\\server\\hp", "\\\\server\\hp"},
+                                           CasoPorta{"ReteAltroSistema", "1", "\\\\server\\hp", "ne01:"},
+                                           CasoPorta{"Locale", "2", "hp", "ne01:"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoPdf {
+    const char* nome;
+    bool pdfInstallata;
+};
+
+class PdfAutomatico : public SceltaStampa, public ::testing::WithParamInterface<CasoPdf> {};
+
+TEST_P(PdfAutomatico, ChoosingAPrinterSwitchesTheAutomaticPdfOffWhenThePdfPrinterIsInstalled) {
+    const CasoPdf c = GetParam();
+    menu.ImpostaParametro(QStringLiteral("UsaPdfCreator"), QStringLiteral("S"));
+    menu.ImpostaParametro(QStringLiteral("StampeEmail"), QStringLiteral("S"));
+    if (c.pdfInstallata) {
+        stampanti.Aggiungi(QStringLiteral("pdfcreator"));
+        stampantiProgramma().Azzera();
+        stampantiProgramma().Printers();
+    }
+    opzioni.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, true);
+    opzioni.ovLeggiPar(QStringLiteral("EmailInvia"), 12, true);
+    FrmSceltaStam& f = Apri();
+    ASSERT_TRUE(f.ChePdfAutom->isChecked());
+    EXPECT_TRUE(f.CheInviaEmail->isChecked());
+    EXPECT_TRUE(f.CheInviaEmail->isEnabled());
+    Clic(*f.GriPri, 0);
+    EXPECT_EQ(f.ChePdfAutom->isChecked(), !c.pdfInstallata);
+    EXPECT_EQ(opzioni.ParVero(QStringLiteral("PdfAutomAbil")), !c.pdfInstallata);
+    EXPECT_EQ(opzioni.ParVero(QStringLiteral("EmailInvia")), !c.pdfInstallata);
+    EXPECT_EQ(f.CheInviaEmail->isEnabled(), !c.pdfInstallata);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, PdfAutomatico,
+                         ::testing::Values(CasoPdf{"StampantePdfInstallata", true},
+                                           CasoPdf{"StampantePdfAssente", false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(SceltaStampa, WithoutPdfParametersThePdfAndEmailBoxesAreHidden) {
+    FrmSceltaStam& f = Apri();
+    EXPECT_TRUE(f.ChePdfAutom->isHidden());
+    EXPECT_TRUE(f.CheInviaEmail->isHidden());
+}
+
 // ---- paper bins and sizes --------------------------------------------------------------------------------
 
 struct CasoSenzaCassetti {
@@ -657,6 +736,35 @@ TEST_F(SceltaStampa, TheFixedLengthFileHasItsColumnsAndMargins) {
     EXPECT_TRUE(righe[8].startsWith(QStringLiteral("2026")));
     EXPECT_TRUE(righe[9].isEmpty());
     EXPECT_TRUE(righe[11].isEmpty());
+}
+
+TEST_F(SceltaStampa, ThePrinterDestinationWritesAPdfOfTheChosenPagesAndPaper) {
+    const QString pdf = cartella.filePath(QStringLiteral("lista.pdf"));
+    opzioni.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, true);
+    opzioni.ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, pdf);
+    opzioni.ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 8);
+    ElencoDiProva elenco(300);
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.motore.ogOpzSta = std::make_shared<OpzioniStampa>(opzioni);
+    elenco.AvviaStampa(font, 1, QStringLiteral("V"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    const int tutte = LetturaPdf(pdf).Pagine();
+    ASSERT_GT(tutte, 2);
+
+    // From page 2 with the end field left empty: to the last page, on the paper of the print.
+    FrmSceltaStam& f = Apri();
+    EXPECT_EQ(f.cboTipoCarta->currentIndex(), 2);
+    Scrivi(*f.txt[10], QStringLiteral("2"));
+    f.ComChiudi->click();
+    ASSERT_FALSE(f.isVisible());
+    elenco.motore.ogOpzSta = std::make_shared<OpzioniStampa>(opzioni);
+    elenco.AvviaStampa(font, 1, QStringLiteral("V"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    const LetturaPdf letto(pdf);
+    ASSERT_GT(letto.Pagine(), 0);
+    EXPECT_NEAR(letto.Formati().constFirst().width(), 842, 1); // A3 portrait, in points
+    EXPECT_NEAR(letto.Formati().constFirst().height(), 1191, 1);
+    EXPECT_EQ(letto.Pagine(), tutte - 1);
 }
 
 // ---- saved options ---------------------------------------------------------------------------------------
