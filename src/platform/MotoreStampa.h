@@ -17,9 +17,9 @@ class QAbstractItemModel;
 class QTemporaryDir;
 #include <QWidget>
 
-// The print engine: prints a grid to a printer, a PDF file, the screen preview or a delimited text file, as
-// its options say. Pages are drawn one at a time when they are needed; the preview asks for them page by page
-// and the progress window can stop a print at any page.
+// The print engine: prints a grid to a printer, a PDF file, the screen preview, a delimited text file or a
+// fixed-length text file (or printer), as its options say. Pages are drawn one at a time when they are needed;
+// the preview asks for them page by page and the progress window can stop a print at any page.
 //
 // A print to a printer goes to the options' printer (osNomeStampante), or to ogPrtStam when that is blank (the
 // program's current printer when neither is given). With the named value "PdfAutomAbil" true, a print on the

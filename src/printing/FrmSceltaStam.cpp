@@ -285,8 +285,6 @@ void FrmSceltaStam::CostruisciFile() {
         });
         OptDelimStr << o;
     }
-    for (QGroupBox* g : {Fra1, Fra2})
-        g->installEventFilter(this);
     CheNumNoForm = new QCheckBox(QStringLiteral("Tolgo il formato nei campi numerici"), f);
     CheNumNoForm->setObjectName(QStringLiteral("CheNumNoForm"));
     CheNumNoForm->setGeometry(Twips::Rettangolo(120, 3480, 6000, 315));
@@ -528,12 +526,12 @@ bool FrmSceltaStam::eventFilter(QObject* oggetto, QEvent* evento) {
         else if (evento->type() == QEvent::FocusOut)
             txt_LostFocus(it.key());
     }
-    const QList<std::pair<QLineEdit*, void (OpzioniStampa::*)(int)>> numeri = {
-        {TxtFisColonne, &OpzioniStampa::ImpostaFissoColonne},
-        {TxtFisRighe, &OpzioniStampa::ImpostaFissoRighe},
-        {TxtFisMrAlt, &OpzioniStampa::ImpostaFissoMargineAlto},
-        {TxtFisMrBas, &OpzioniStampa::ImpostaFissoMargineBasso}};
     if (evento->type() == QEvent::FocusOut && ogOpzSta) {
+        const std::pair<QLineEdit*, void (OpzioniStampa::*)(int)> numeri[] = {
+            {TxtFisColonne, &OpzioniStampa::ImpostaFissoColonne},
+            {TxtFisRighe, &OpzioniStampa::ImpostaFissoRighe},
+            {TxtFisMrAlt, &OpzioniStampa::ImpostaFissoMargineAlto},
+            {TxtFisMrBas, &OpzioniStampa::ImpostaFissoMargineBasso}};
         for (const auto& [campo, imposta] : numeri)
             if (oggetto == campo)
                 (ogOpzSta->*imposta)(ggUtil().ValoreInteger(campo->text(), false, true));

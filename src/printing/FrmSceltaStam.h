@@ -158,7 +158,6 @@ private:
     QList<int> miPosParTipo;
     QMap<int, QString> m_testoAlFuoco; // the tag of each page field: its text when it took the focus
     QString m_ultimoFileScelto;        // the file last chosen in the file dialog
-    bool m_riempiCombo = false;        // a combo is being rebuilt: its selection changes are stored once at the end
 };
 
 // A page number as the page fields show it: 0 (no limit) as an empty field.
