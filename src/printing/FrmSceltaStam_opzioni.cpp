@@ -150,13 +150,13 @@ void FrmSceltaStam::ComOpz_Click(int indice) {
         break;
     }
     case 2: {
-        ogOpzSta->ImpostaOpzioniCambiate(false);
         const int versione = VersioneExcel();
         int filtro = 0;
         const QString nome = NomeFileDaDialogo(FiltroFile(versione), &filtro);
-        // A cancelled dialog leaves the file and its format as they were.
+        // A cancelled dialog leaves the options as they were.
         if (nome.isEmpty())
             break;
+        ogOpzSta->ImpostaOpzioniCambiate(false);
         m_ultimoFileScelto = nome;
         ogOpzSta->ImpostaNomeFile(nome);
         if (filtro > 0)
@@ -166,10 +166,10 @@ void FrmSceltaStam::ComOpz_Click(int indice) {
         break;
     }
     case 3: {
-        ogOpzSta->ImpostaOpzioniCambiate(false);
         const QString nome = NomeFileDaDialogo(QStringLiteral("Testo|*.txt"), nullptr);
         if (nome.isEmpty())
             break;
+        ogOpzSta->ImpostaOpzioniCambiate(false);
         ogOpzSta->ImpostaFissoNomeFile(nome);
         LabFileStampaFis->setText(ogOpzSta->FissoNomeFile());
         ogOpzSta->ImpostaFissoStampante(0);

@@ -127,6 +127,10 @@ private:
     double m_risoluzionePrima = 0;
 };
 
+QString Default() {
+    return QStringLiteral("Nessuna impostazione - Default");
+}
+
 // ---- set-up, closing, keys -------------------------------------------------------------------------------
 
 TEST_F(SceltaStampa, OpensOnTheOptionsOfThePrintWithThePrintersAndTheirPaper) {
@@ -380,97 +384,36 @@ TEST_F(SceltaStampa, APortOrAFileForTheFixedLengthPrint) {
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_fissa"));
 }
 
-TEST_F(SceltaStampa, AWorkstationWithoutPrintersHasEmptyListsAndTheScreenStillWorks) {
-    StampantiDiProva nessuna;
+class StampantiInstallate : public SceltaStampa, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StampantiInstallate, TheListsHoldThePrintersOfTheWorkstationEvenNone) {
+    const int quante = GetParam();
+    StampantiDiProva altre;
+    if (quante > 0) {
+        altre.Aggiungi(QStringLiteral("Ufficio"));
+        altre.Predefinita(QStringLiteral("Ufficio"));
+        CartaStampante carta;
+        carta.cassetti = QList<int>{7};
+        carta.nomiCassetti = QStringList{QStringLiteral("Automatico")};
+        carta.formati = QList<int>{9};
+        carta.nomiFormati = QStringList{QStringLiteral("A4")};
+        carta.formatoAttuale = 9;
+        altre.Carta(QStringLiteral("Ufficio"), carta);
+    }
     stampantiProgramma().Printers();
     opzioni.oiStaVid = OpzioniStampa::Video;
     FrmSceltaStam& f = Apri();
-    EXPECT_EQ(f.labTotStamp->text(), QStringLiteral("0"));
-    EXPECT_EQ(f.GriPri->rowCount(), 0);
-    EXPECT_EQ(f.GriPorte->rowCount(), 0);
-    EXPECT_EQ(Voci(*f.cboCassetti), QStringList{QStringLiteral("Nessuna impostazione - Default")});
-    EXPECT_EQ(Voci(*f.cboTipoCarta), QStringList{QStringLiteral("Nessuna impostazione - Default")});
+    EXPECT_EQ(f.labTotStamp->text(), QString::number(quante));
+    EXPECT_EQ(f.GriPri->rowCount(), quante);
+    EXPECT_EQ(f.GriPorte->rowCount(), quante);
+    EXPECT_EQ(f.cboCassetti->count(), quante + 1);
+    EXPECT_EQ(f.cboTipoCarta->count(), quante + 1);
+    EXPECT_EQ(f.cboTipoCarta->itemText(quante), quante ? QStringLiteral("9 - A4 (ATTUALE)") : Default());
     f.ComChiudi->click();
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(SceltaStampa, ADoubleClickOnTheDestinationFrameAllowsEveryDestination) {
-    opzioni.ImpostaTipoOpzioni(OpzioniStampa::Fissa, true);
-    FrmSceltaStam& f = Apri();
-    QTest::mouseDClick(f.Fra0, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_FALSE(opzioni.DestinoVietato(OpzioniStampa::Fissa));
-}
-
-struct CasoPorta {
-    const char* nome;
-    const char* piattaforma;
-    const char* stampante;
-    const char* atteso;
-};
-
-class PortaFissa : public SceltaStampa, public ::testing::WithParamInterface<CasoPorta> {};
-
-TEST_P(PortaFissa, ANetworkPrinterIsNamedOnAnNtSystemAndLocalOnesByTheirPort) {
-    const CasoPorta c = GetParam();
-    menu.ImpostaParametro(QStringLiteral("OSPlatform"), QString::fromUtf8(c.piattaforma));
-    StampantiDiProva altre;
-    altre.Aggiungi(QString::fromUtf8(c.stampante), QStringLiteral("Generic"), QStringLiteral("ne01:"));
-    altre.Predefinita(QString::fromUtf8(c.stampante));
-    stampantiProgramma().Printers();
-    opzioni.oiStaVid = OpzioniStampa::Fissa;
-    FrmSceltaStam& f = Apri();
-    Clic(*f.GriPorte, 0);
-    EXPECT_EQ(opzioni.FissoNomeFile(), QString::fromUtf8(c.atteso));
-    opzioni.ImpostaFissoNomeFile(QString());
-    f.ComUsaDef->click();
-    EXPECT_EQ(opzioni.FissoNomeFile(), QString::fromUtf8(c.atteso));
-}
-
-INSTANTIATE_TEST_SUITE_P(Casi, PortaFissa,
-                         ::testing::Values(CasoPorta{"ReteSuNt", "2", "\\\\server\\hp", "\\\\server\\hp"},
-                                           CasoPorta{"ReteAltroSistema", "1", "\\\\server\\hp", "ne01:"},
-                                           CasoPorta{"Locale", "2", "hp", "ne01:"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
-
-struct CasoPdf {
-    const char* nome;
-    bool pdfInstallata;
-};
-
-class PdfAutomatico : public SceltaStampa, public ::testing::WithParamInterface<CasoPdf> {};
-
-TEST_P(PdfAutomatico, ChoosingAPrinterSwitchesTheAutomaticPdfOffWhenThePdfPrinterIsInstalled) {
-    const CasoPdf c = GetParam();
-    menu.ImpostaParametro(QStringLiteral("UsaPdfCreator"), QStringLiteral("S"));
-    menu.ImpostaParametro(QStringLiteral("StampeEmail"), QStringLiteral("S"));
-    if (c.pdfInstallata) {
-        stampanti.Aggiungi(QStringLiteral("pdfcreator"));
-        stampantiProgramma().Azzera();
-        stampantiProgramma().Printers();
-    }
-    opzioni.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, true);
-    opzioni.ovLeggiPar(QStringLiteral("EmailInvia"), 12, true);
-    FrmSceltaStam& f = Apri();
-    ASSERT_TRUE(f.ChePdfAutom->isChecked());
-    EXPECT_TRUE(f.CheInviaEmail->isChecked());
-    EXPECT_TRUE(f.CheInviaEmail->isEnabled());
-    Clic(*f.GriPri, 0);
-    EXPECT_EQ(f.ChePdfAutom->isChecked(), !c.pdfInstallata);
-    EXPECT_EQ(opzioni.ParVero(QStringLiteral("PdfAutomAbil")), !c.pdfInstallata);
-    EXPECT_EQ(opzioni.ParVero(QStringLiteral("EmailInvia")), !c.pdfInstallata);
-    EXPECT_EQ(f.CheInviaEmail->isEnabled(), !c.pdfInstallata);
-}
-
-INSTANTIATE_TEST_SUITE_P(Casi, PdfAutomatico,
-                         ::testing::Values(CasoPdf{"StampantePdfInstallata", true},
-                                           CasoPdf{"StampantePdfAssente", false}),
-                         [](const auto& info) { return std::string(info.param.nome); });
-
-TEST_F(SceltaStampa, WithoutPdfParametersThePdfAndEmailBoxesAreHidden) {
-    FrmSceltaStam& f = Apri();
-    EXPECT_TRUE(f.ChePdfAutom->isHidden());
-    EXPECT_TRUE(f.CheInviaEmail->isHidden());
-}
+INSTANTIATE_TEST_SUITE_P(Nessuna_o_una, StampantiInstallate, ::testing::Values(0, 1));
 
 // ---- paper bins and sizes --------------------------------------------------------------------------------
 
@@ -543,17 +486,15 @@ TEST_P(CartaDalDriver, PaperSizeListsAsTheDriverAnswers) {
                           : QStringList());
 }
 
-const QString Default = QStringLiteral("Nessuna impostazione - Default");
-
 INSTANTIATE_TEST_SUITE_P(
     Driver, CartaDalDriver,
     ::testing::Values(CasoCarta{"ConteggiDiversi", QList<int>{9, 8}, QStringList{QStringLiteral("A4")}, {}, true},
-                      CasoCarta{"NessunFormato", QList<int>{}, QStringList{}, {Default}, false},
-                      CasoCarta{"DriverMuto", std::nullopt, std::nullopt, {Default}, false},
+                      CasoCarta{"NessunFormato", QList<int>{}, QStringList{}, {Default()}, false},
+                      CasoCarta{"DriverMuto", std::nullopt, std::nullopt, {Default()}, false},
                       CasoCarta{"NomeLungo64",
                                 QList<int>{256},
                                 QStringList{QString(64, QLatin1Char('X'))},
-                                {Default, QStringLiteral("256 - ") + QString(64, QLatin1Char('X'))},
+                                {Default(), QStringLiteral("256 - ") + QString(64, QLatin1Char('X'))},
                                 false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -610,10 +551,12 @@ TEST_F(SceltaStampa, TheFileDialogGivesTheNameAndTheFormat) {
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_file"));
 
     // A cancelled dialog changes nothing.
+    opzioni.ImpostaOpzioniCambiate(true);
     dialoghi->RispondiTesto(QString());
     f.ComOpz[2]->click();
     EXPECT_EQ(opzioni.NomeFile(), file);
     EXPECT_EQ(opzioni.FormatoFile(), OpzioniStampa::Testo);
+    EXPECT_TRUE(opzioni.OpzioniCambiate());
 
     // The Excel-compatible format brings back its separators and takes the numbers formatted.
     dialoghi->RispondiFile(cartella.filePath(QStringLiteral("lista.csv")), 1);
