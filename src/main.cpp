@@ -6,6 +6,7 @@
 #include "Avvio.h"
 #include "Descrizione.h"
 #include "FinestreStampaProgramma.h"
+#include "FrmSceltaStam.h"
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
 #include "frmPrvTest.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
     // The print windows, which the print engine and the list engines open through their makers.
     printing::RegistraFinestreStampaProgramma();
+    // The print choice window, opened by the list-print dialog's "Seleziona Stampante".
+    printing::RegistraSceltaStampa();
     QTimer::singleShot(0, &app, [] { shell::Main(); });
     return app.exec();
 }

@@ -87,8 +87,12 @@ public:
         QString iniziale = r.cartella;
         if (!r.nome.isEmpty())
             iniziale = iniziale.isEmpty() ? r.nome : iniziale + QLatin1Char('/') + r.nome;
-        return r.salva ? QFileDialog::getSaveFileName(nullptr, r.titolo, iniziale, r.filtro)
-                       : QFileDialog::getOpenFileName(nullptr, r.titolo, iniziale, r.filtro);
+        QString filtro;
+        const QString scelto = r.salva ? QFileDialog::getSaveFileName(nullptr, r.titolo, iniziale, r.filtro, &filtro)
+                                       : QFileDialog::getOpenFileName(nullptr, r.titolo, iniziale, r.filtro, &filtro);
+        if (r.filtroScelto && !scelto.isEmpty())
+            *r.filtroScelto = static_cast<int>(r.filtro.split(QStringLiteral(";;")).indexOf(filtro)) + 1;
+        return scelto;
     }
 
     std::optional<QFont> ScegliFont(const QFont& iniziale) override {

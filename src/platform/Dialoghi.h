@@ -40,6 +40,8 @@ struct RichiestaFile {
     QString filtro;   // Qt filter text, e.g. "File di testo (*.txt);;Tutti i file (*)"
     QString cartella; // initial folder
     QString nome;     // initial file name
+    // When given, receives the filter entry the user left chosen (1 for the first of `filtro`).
+    int* filtroScelto = nullptr;
 };
 
 // Every dialog the program shows goes through this seam, so tests can answer it without blocking.

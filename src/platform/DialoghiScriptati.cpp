@@ -8,6 +8,9 @@ void DialoghiScriptati::Rispondi(int numero) {
 void DialoghiScriptati::RispondiTesto(const QString& testo) {
     m_coda.push_back({0, testo, {}, {}});
 }
+void DialoghiScriptati::RispondiFile(const QString& percorso, int filtro) {
+    m_coda.push_back({filtro, percorso, {}, {}});
+}
 void DialoghiScriptati::RispondiFont(std::optional<QFont> font) {
     m_coda.push_back({0, {}, std::move(font), {}});
 }
@@ -53,7 +56,11 @@ QString DialoghiScriptati::InputBox(const QString& richiesta, const QString& tit
 QString DialoghiScriptati::ScegliFile(const RichiestaFile& richiesta) {
     m_mostrati.append({QStringLiteral("File"), richiesta.filtro, richiesta.titolo, richiesta.salva ? 1 : 0});
     Risposta r;
-    return prossima(r) ? r.testo : QString();
+    if (!prossima(r))
+        return QString();
+    if (richiesta.filtroScelto && r.numero > 0 && !r.testo.isEmpty())
+        *richiesta.filtroScelto = r.numero;
+    return r.testo;
 }
 
 std::optional<QFont> DialoghiScriptati::ScegliFont(const QFont&) {

@@ -23,6 +23,8 @@ public:
 
     void Rispondi(int numero);
     void RispondiTesto(const QString& testo);
+    // A file dialog's answer: the path and the filter entry left chosen (1 for the first).
+    void RispondiFile(const QString& percorso, int filtro);
     void RispondiFont(std::optional<QFont> font);
     void RispondiCon(Azione azione);
 

@@ -111,8 +111,7 @@ MotoreStampa::Esito MotoreStampa::StampaGriglia(const QAbstractItemModel& modell
     case OpzioniStampa::File:
         return SuFile(modello, colonne);
     case OpzioniStampa::Fissa:
-        Rifiuto(QStringLiteral("La stampa a lunghezza fissa non è prevista per le liste"));
-        return Esito::Rifiutata;
+        return SuFisso(modello, colonne);
     case OpzioniStampa::Video: {
         ImpaginazioneGriglia pagine(modello, colonne, font, LayoutPagina(orientamento), titolo);
         return AVideo(pagine);

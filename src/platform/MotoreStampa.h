@@ -17,9 +17,9 @@ class QAbstractItemModel;
 class QTemporaryDir;
 #include <QWidget>
 
-// The print engine: prints a grid to a printer, a PDF file, the screen preview or a delimited text file, as
-// its options say. Pages are drawn one at a time when they are needed; the preview asks for them page by page
-// and the progress window can stop a print at any page.
+// The print engine: prints a grid to a printer, a PDF file, the screen preview, a delimited text file or a
+// fixed-length text file (or printer), as its options say. Pages are drawn one at a time when they are needed;
+// the preview asks for them page by page and the progress window can stop a print at any page.
 //
 // A print to a printer goes to the options' printer (osNomeStampante), or to ogPrtStam when that is blank (the
 // program's current printer when neither is given). With the named value "PdfAutomAbil" true, a print on the
@@ -51,6 +51,9 @@ public:
     // The file written by the last print to PDF or to a file.
     QString FileProdotto() const { return m_fileProdotto; }
     bool StampaInCorso() const { return m_inCorso; }
+    // The characters each column takes in a fixed-length print of `caratteri` per line: one blank between
+    // columns, the rest shared by their widths, at least one each.
+    static QList<int> LarghezzeFisse(const QList<ColonnaStampa>& colonne, int caratteri);
 
     // The page of a print: paper "NumTipoCarta" (a Windows paper number; A4 when 0 or unknown), `orientamento`
     // unless the options force portrait, 10 mm margins.
@@ -87,6 +90,7 @@ private:
     Esito SuStampante(ImpaginazioneGriglia& pagine, const QString& titolo);
     Esito AVideo(ImpaginazioneGriglia& pagine);
     Esito SuFile(const QAbstractItemModel& modello, const QList<ColonnaStampa>& colonne);
+    Esito SuFisso(const QAbstractItemModel& modello, const QList<ColonnaStampa>& colonne);
     void ApriAvanzamento();
     void ChiudiAvanzamento();
     void AvanzaPagina(int pagina);

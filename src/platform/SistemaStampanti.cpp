@@ -1,5 +1,7 @@
 #include "SistemaStampanti.h"
 
+#include <QPageSize>
+#include <QProcess>
 #include <QPrinterInfo>
 
 namespace {
@@ -18,6 +20,58 @@ public:
         return elenco;
     }
     QString Predefinita() const override { return QPrinterInfo::defaultPrinterName(); }
+    CartaStampante Carta(const QString& nome) const override {
+        CartaStampante carta;
+        const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
+        if (info.isNull())
+            return carta;
+        QList<int> formati;
+        QStringList nomi;
+        for (const QPageSize& p : info.supportedPageSizes()) {
+            // Sizes without a Windows code cannot be handed to the print engine's paper number.
+            if (p.windowsId() <= 0)
+                continue;
+            formati << p.windowsId();
+            nomi << p.name();
+        }
+        carta.formati = formati;
+        carta.nomiFormati = nomi;
+        carta.formatoAttuale = info.defaultPageSize().isValid() ? info.defaultPageSize().windowsId() : -1;
+        // CUPS tells the bins as the queue's "InputSlot" option; the name goes as one argument, never through a shell.
+        QList<int> cassetti;
+        QStringList nomiCassetti;
+        QProcess lpoptions;
+        lpoptions.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), info.printerName(), QStringLiteral("-l")});
+        if (!lpoptions.waitForFinished(5000) || lpoptions.exitCode() != 0)
+            return carta;
+        for (const QString& riga : QString::fromLocal8Bit(lpoptions.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (!riga.startsWith(QLatin1String("InputSlot/")))
+                continue;
+            int proprio = 256; // the numbers of bins without a Windows code
+            for (QString voce : riga.section(QLatin1Char(':'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                voce.remove(QLatin1Char('*'));
+                const int n = NumeroCassetto(voce);
+                cassetti << (n > 0 ? n : proprio++);
+                nomiCassetti << voce;
+            }
+        }
+        carta.cassetti = cassetti;
+        carta.nomiCassetti = nomiCassetti;
+        return carta;
+    }
+
+private:
+    // The Windows bin number of a CUPS input slot of a common name; 0 for the others.
+    static int NumeroCassetto(const QString& slot) {
+        static const QList<std::pair<const char*, int>> noti = {
+            {"upper", 1}, {"tray1", 1}, {"lower", 2}, {"tray2", 2}, {"middle", 3}, {"tray3", 3}, {"manual", 4},
+            {"manualfeed", 4}, {"envelope", 5}, {"auto", 7}, {"autoselect", 7}, {"tractor", 8},
+            {"largecapacity", 11}, {"cassette", 14}, {"formsource", 15}};
+        for (const auto& [nome, numero] : noti)
+            if (slot.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return numero;
+        return 0;
+    }
 };
 
 std::unique_ptr<SistemaStampanti>& sistema() {

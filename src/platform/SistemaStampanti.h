@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // One printer of the workstation: its queue name, its driver and its port. On Linux the port of a CUPS queue
 // is "cups:" followed by the queue name.
@@ -12,6 +13,17 @@ struct StampanteSistema {
     QString Port;
     QString Driver;
     bool Vuota() const { return DeviceName.isEmpty(); }
+};
+
+// What a printer's driver reports of its paper: the bins and the paper sizes by the driver's numbers (the
+// Windows codes: bin 1 upper, 7 automatic...; size 9 A4, 8 A3...) and their names, and the size it is set to now
+// (-1 unknown). A list the driver cannot give is absent; numbers and names can differ in count (a faulty driver).
+struct CartaStampante {
+    std::optional<QList<int>> cassetti;
+    std::optional<QStringList> nomiCassetti;
+    std::optional<QList<int>> formati;
+    std::optional<QStringList> nomiFormati;
+    int formatoAttuale = -1;
 };
 
 // The workstation's printers as the operating system knows them now (CUPS through QPrinterInfo). Tests
@@ -23,6 +35,8 @@ public:
     virtual QList<StampanteSistema> Elenco() const = 0;
     // The system's default printer; blank when there is none.
     virtual QString Predefinita() const = 0;
+    // The paper the printer of that name offers (names without regard to case); nothing for an unknown printer.
+    virtual CartaStampante Carta(const QString& nome) const = 0;
 };
 
 // The system in use (CUPS unless a test installed another); installing answers the one before.

@@ -182,8 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       o.ImpostaFormatoFile(OpzioniStampa::FormatoExcel);
                                   },
                                   "Il formato Excel non è disponibile"},
-                      CasoRifiuto{"LunghezzaFissa", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::Fissa; },
-                                  "La stampa a lunghezza fissa non è prevista per le liste"}),
+                      CasoRifiuto{"FissaSenzaNome", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::Fissa; },
+                                  "In caso di stampa su file è obbligatorio specificare il nome file."},
+                      CasoRifiuto{"FissaMarginiPiuDellaPagina",
+                                  [](OpzioniStampa& o) {
+                                      o.oiStaVid = OpzioniStampa::Fissa;
+                                      o.ImpostaFissoNomeFile(QStringLiteral("x.txt"));
+                                      o.ImpostaFissoRighe(4);
+                                      o.ImpostaFissoMargineAlto(2);
+                                      o.ImpostaFissoMargineBasso(1);
+                                  },
+                                  "Le righe per pagina non bastano"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(StampaPdf, TheFileDestinationWritesDelimitedRows) {
@@ -205,6 +214,45 @@ TEST_F(StampaPdf, TheFileDestinationWritesDelimitedRows) {
     ASSERT_EQ(righe.size(), 4);
     EXPECT_EQ(righe[0], QStringLiteral("\"Anno\"\t\"Numero\"\t\"Data\"\t\"Cliente\"\t\"Ragione sociale\"\t\"Totale\""));
     EXPECT_EQ(righe[2].toStdString(), "2026\t2\t\"03/01/2026\"\t\"01-02-0002\"\t\"Bar \"\"Da Gino\"\"\"\t1235,50");
+}
+
+TEST_F(StampaPdf, TheFixedLengthFileKeepsThePageRangeAndTheCompressedCodes) {
+    elenco.Righe(10);
+    opzioni->oiStaVid = OpzioniStampa::Fissa;
+    opzioni->ImpostaCartellaPredefinita(cartella.path());
+    opzioni->ImpostaFissoNomeFile(QStringLiteral("fissa.txt"));
+    opzioni->ImpostaFissoColonne(60);
+    opzioni->ImpostaFissoRighe(5); // headings and four rows a page: pages 1-3
+    opzioni->ImpostaFissoUsaCompresso(-1);
+    opzioni->ImpostaFissoCodiceInizioCompr(QStringLiteral("27,15"));
+    opzioni->ImpostaFissoCodiceFineCompr(QStringLiteral("18"));
+    opzioni->ovLeggiPar(QStringLiteral("PaginaDa"), 12, 2);
+    opzioni->ovLeggiPar(QStringLiteral("PaginaA"), 12, 2);
+    QFont font;
+    elenco.AvviaStampa(font, 1, QStringLiteral("V"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    EXPECT_EQ(elenco.motore.PagineStampate(), 1);
+    QFile f(cartella.filePath(QStringLiteral("fissa.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dati = f.readAll();
+    ASSERT_TRUE(dati.startsWith(QByteArray("\x1b\x0f") + "Anno"));
+    ASSERT_TRUE(dati.endsWith("\r\n\x12"));
+    const QList<QByteArray> righe = dati.mid(2, dati.size() - 3).split('\n');
+    ASSERT_EQ(righe.size(), 6); // five lines and the empty text after the last line end
+    EXPECT_TRUE(righe[1].simplified().startsWith("2026 5 ")) << righe[1].toStdString();
+    EXPECT_TRUE(righe[4].simplified().startsWith("2026 8 ")) << righe[4].toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(righe[i].size(), 61) << i; // 60 characters and the carriage return
+}
+
+TEST(LarghezzeFisse, ColumnsShareTheLineByTheirWidths) {
+    QList<ColonnaStampa> colonne(3);
+    colonne[0].larghezza = 100;
+    colonne[1].larghezza = 300;
+    colonne[2].larghezza = 100;
+    EXPECT_EQ(MotoreStampa::LarghezzeFisse(colonne, 52), (QList<int>{10, 30, 10}));
+    EXPECT_EQ(MotoreStampa::LarghezzeFisse(colonne, 3), (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(MotoreStampa::LarghezzeFisse({}, 80).isEmpty());
 }
 
 // A model that hands out its rows 50 at a time, as a database model does.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <memory>
 
@@ -12,9 +13,11 @@ class SistemaDiProva final : public SistemaStampanti {
 public:
     QList<StampanteSistema> Elenco() const override { return stampanti; }
     QString Predefinita() const override { return predefinita; }
+    CartaStampante Carta(const QString& nome) const override { return carta.value(nome.toLower()); }
 
     QList<StampanteSistema> stampanti;
     QString predefinita;
+    QMap<QString, CartaStampante> carta; // by lower-case name
 };
 
 class StampantiDiProva {
@@ -38,6 +41,8 @@ public:
         m_sistema->stampanti << StampanteSistema{nome, porta.isNull() ? QStringLiteral("cups:") + nome : porta, driver};
     }
     void Predefinita(const QString& nome) { m_sistema->predefinita = nome; }
+    // The paper a printer's driver reports.
+    void Carta(const QString& nome, const CartaStampante& carta) { m_sistema->carta.insert(nome.toLower(), carta); }
     SistemaDiProva& sistema() { return *m_sistema; }
 
 private:

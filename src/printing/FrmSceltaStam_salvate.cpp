@@ -1,0 +1,343 @@
+// The panel that saves the options of a print in the INI files, or deletes saved ones: 25 options, each a key
+// of this terminal's INI or of the one common to all terminals, in the print's own section or in "Opzioni Stampa".
+#include "FrmSceltaStam.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ControlliCampo.h"
+#include "CorvaneUtilStampe.h"
+#include "Dialoghi.h"
+#include "Globali.h"
+#include "Ini.h"
+#include "OpzioniStampa.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
+
+namespace printing {
+
+namespace {
+
+constexpr int NumOpzioni = 25;
+
+const QStringList& Didascalie() {
+    static const QStringList d = {
+        QStringLiteral("Dove stampare:"),
+        QStringLiteral("Forza verticale:"),
+        QStringLiteral("File di stampa per stampe su file:"),
+        QStringLiteral("Formato di stampa per stampe su file:"),
+        QStringLiteral("Path di default:"),
+        QStringLiteral("Separatore campi per stampe su file:"),
+        QStringLiteral("Qualificatore testo per stampe su file:"),
+        QStringLiteral("Tolgo il formato nei campi numerici  per stampe su file:"),
+        QStringLiteral("Fattore di visualizzazione:"),
+        QStringLiteral("Memorizza pagine per stampa a video:"),
+        QStringLiteral("Nome file per stampa fissa:"),
+        QStringLiteral("Stampa fissa su:"),
+        QStringLiteral("Righe vuote in alto per stampa fissa:"),
+        QStringLiteral("Righe vuote in basso per stampa fissa:"),
+        QStringLiteral("Numero di colonne per stampa fissa:"),
+        QStringLiteral("Righe per pagina per stampa fissa:"),
+        QStringLiteral("Sequenza inizio compresso:"),
+        QStringLiteral("Sequenza fine compresso:"),
+        QStringLiteral("Stampa in compresso per stampa fissa:"),
+        QStringLiteral("Nome stampante:"),
+        QStringLiteral("Porta stampante:"),
+        QStringLiteral("Cassetto:"),
+        QStringLiteral("Nome file Pdf autom."),
+        QStringLiteral("Invia per Email"),
+        QStringLiteral("Tipo carta:"),
+    };
+    return d;
+}
+
+const QStringList& Chiavi() {
+    static const QStringList c = {
+        QStringLiteral("StaVid"),      QStringLiteral("ForzaVert"),     QStringLiteral("FileName"),
+        QStringLiteral("FileForm"),    QStringLiteral("PathDefault"),   QStringLiteral("SepCampi"),
+        QStringLiteral("DelimStr"),    QStringLiteral("NumNoForm"),     QStringLiteral("Fatt"),
+        QStringLiteral("MemVid"),      QStringLiteral("FisFileName"),   QStringLiteral("FisStampante"),
+        QStringLiteral("FisMrAlt"),    QStringLiteral("FisMrBas"),      QStringLiteral("FisColonne"),
+        QStringLiteral("FisRighe"),    QStringLiteral("FisCodIniComp"), QStringLiteral("FisCodFinComp"),
+        QStringLiteral("FisUtilComp"), QStringLiteral("NomeStampante"), QStringLiteral("NomePorta"),
+        QStringLiteral("Cassetto"),    QStringLiteral("PdfNomeAutom"),  QStringLiteral("InviaEmail"),
+        QStringLiteral("TipoCarta"),
+    };
+    return c;
+}
+
+bool Vuoto(const QString& testo) {
+    return ggUtil().EVuoto(testo, 8, 1);
+}
+
+QString SiNo(bool vero) {
+    return vero ? QStringLiteral("Sì") : QStringLiteral("No");
+}
+
+// The zoom factor as saved: the options' factor relative to the print windows' zoom, two decimals.
+double FattoreDaSalvare(const OpzioniStampa& o) {
+    const double risoluzione = shell::globali().gdRisVidStampa;
+    if (risoluzione > 0)
+        return ggUtil().Arrotonda(o.FattoreVideo() / risoluzione, QStringLiteral("A"), 1, -2);
+    return o.FattoreVideo();
+}
+
+struct Valore {
+    QString testo;
+    bool cancella = false; // the key is deleted instead of written
+};
+
+// What option `i` writes, by the options' current values.
+Valore ValoreDaSalvare(const OpzioniStampa& o, int i) {
+    const auto intero = [](int n) { return QString::number(n); };
+    switch (i) {
+    case 0:
+        return {intero(o.oiStaVid)};
+    case 1:
+        return {intero(o.ForzaVerticale())};
+    case 2:
+        return {o.NomeFile(), Vuoto(o.NomeFile())};
+    case 3:
+        return {intero(o.FormatoFile())};
+    case 4:
+        return {o.CartellaPredefinita(), Vuoto(o.CartellaPredefinita())};
+    case 5:
+        // No separator has no character code: the key goes, and the default separator is read back.
+        return o.SeparatoreCampi().isEmpty() ? Valore{QString(), true}
+                                             : Valore{intero(o.SeparatoreCampi().at(0).unicode())};
+    case 6: {
+        const QString d = o.DelimitatoreTesto();
+        if (d.isEmpty())
+            return {QStringLiteral("-1")};
+        return {intero(d.at(0).unicode()), Vuoto(d)};
+    }
+    case 7:
+        return {o.NumeriNonFormattati() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
+    // Always with the decimal point, whatever the system's number format: it is read back in both forms.
+    case 8:
+        return {QString::number(FattoreDaSalvare(o), 'g', 12)};
+    case 9:
+        return {intero(o.MemorizzaVideo())};
+    case 10:
+        return {o.FissoNomeFile(), Vuoto(o.FissoNomeFile())};
+    case 11:
+        return {o.FissoStampante() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
+    case 12:
+        return {intero(o.FissoMargineAlto())};
+    case 13:
+        return {intero(o.FissoMargineBasso())};
+    case 14:
+        return {intero(o.FissoColonne())};
+    case 15:
+        return {intero(o.FissoRighe())};
+    case 16:
+        return {o.FissoCodiceInizioCompr(), Vuoto(o.FissoCodiceInizioCompr())};
+    case 17:
+        return {o.FissoCodiceFineCompr(), Vuoto(o.FissoCodiceFineCompr())};
+    case 18:
+        return {o.FissoUsaCompresso() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
+    case 19:
+        return {NomeStampanteSessione(o.osNomeStampante), Vuoto(o.osNomeStampante)};
+    case 20:
+        return {o.NomePortaStampa(), Vuoto(o.NomePortaStampa())};
+    case 21: {
+        const int n = o.ParIntero(QStringLiteral("NumCassetto"));
+        return {intero(n), n == 0};
+    }
+    case 22:
+        return {o.ParVero(QStringLiteral("PdfAutomAbil")) ? QStringLiteral("S") : QStringLiteral("N")};
+    case 23:
+        return {o.ParVero(QStringLiteral("EmailInvia")) ? QStringLiteral("S") : QStringLiteral("N")};
+    case 24: {
+        const int n = o.ParIntero(QStringLiteral("NumTipoCarta"));
+        return {intero(n), n == 0};
+    }
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void FrmSceltaStam::CostruisciPannello() {
+    PicSalPar = new QFrame(this);
+    PicSalPar->setObjectName(QStringLiteral("PicSalPar"));
+    PicSalPar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PicSalPar->setAutoFillBackground(true);
+    PicSalPar->setGeometry(Twips::Rettangolo(0, 0, 11400, 7200));
+
+    FraQualeIni = new QGroupBox(QStringLiteral("Dove salvare"), PicSalPar);
+    FraQualeIni->setObjectName(QStringLiteral("FraQualeIni"));
+    FraQualeIni->setGeometry(Twips::Rettangolo(120, 60, 5520, 900));
+    OptIniPers = new QRadioButton(QStringLiteral("Parametri di questo terminale"), FraQualeIni);
+    OptIniPers->setObjectName(QStringLiteral("OptIniPers"));
+    OptIniPers->setGeometry(Twips::Rettangolo(120, 270, 5200, 285));
+    OptIniStd = new QRadioButton(QStringLiteral("Parametri comuni a tutti i terminali"), FraQualeIni);
+    OptIniStd->setObjectName(QStringLiteral("OptIniStd"));
+    OptIniStd->setGeometry(Twips::Rettangolo(120, 570, 5200, 285));
+    OptIniPers->setChecked(true);
+
+    FraDoveSalva = new QGroupBox(QStringLiteral("In quale zona parametri"), PicSalPar);
+    FraDoveSalva->setObjectName(QStringLiteral("FraDoveSalva"));
+    FraDoveSalva->setGeometry(Twips::Rettangolo(5760, 60, 5520, 900));
+    OptSalInStamp = new QRadioButton(QStringLiteral("Solo per questa stampa"), FraDoveSalva);
+    OptSalInStamp->setObjectName(QStringLiteral("OptSalInStamp"));
+    OptSalInStamp->setGeometry(Twips::Rettangolo(120, 270, 5200, 285));
+    OptSalInDef = new QRadioButton(QStringLiteral("Nei valori di default"), FraDoveSalva);
+    OptSalInDef->setObjectName(QStringLiteral("OptSalInDef"));
+    OptSalInDef->setGeometry(Twips::Rettangolo(120, 570, 5200, 285));
+    OptSalInStamp->setChecked(true);
+
+    // Two columns of options, each row a box, its caption and the value it would save.
+    for (int i = 0; i < NumOpzioni; ++i) {
+        const int colonna = i < 13 ? 0 : 1;
+        const int riga = i < 13 ? i : i - 13;
+        const int sinistra = 120 + colonna * 5640;
+        const int alto = 1080 + riga * 420;
+        auto* c = new QCheckBox(PicSalPar);
+        c->setObjectName(QStringLiteral("Che_%1").arg(i));
+        c->setGeometry(Twips::Rettangolo(sinistra, alto, 300, 375));
+        Che << c;
+        auto* l = new QLabel(Didascalie().at(i), PicSalPar);
+        l->setObjectName(QStringLiteral("LabDaSalvare_%1").arg(i));
+        l->setWordWrap(true);
+        l->setGeometry(Twips::Rettangolo(sinistra + 330, alto, 3240, 405));
+        LabDaSalvare << l;
+    }
+    for (int i = 0; i < 23; ++i) {
+        const int casella = i < 22 ? i : 24;
+        const QRect r = Che[casella]->geometry();
+        auto* v = new QLabel(PicSalPar);
+        v->setObjectName(QStringLiteral("LabValParam_%1").arg(i));
+        v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        v->setGeometry(r.x() + Twips::InPixel(3630), r.y(), Twips::InPixel(1860), Twips::InPixel(345));
+        LabValParam << v;
+    }
+
+    auto bottone = [this](const QString& testo, const QString& nome, int sinistra) {
+        auto* b = new QPushButton(testo, PicSalPar);
+        b->setObjectName(nome);
+        b->setGeometry(Twips::Rettangolo(sinistra, 6600, 2400, 435));
+        return b;
+    };
+    ComOk = bottone(QStringLiteral("Sal&va"), QStringLiteral("ComOk"), 120);
+    ComAnnulla = bottone(QStringLiteral("Annu&lla"), QStringLiteral("ComAnnulla"), 2640);
+    ComSelTutto = bottone(QStringLiteral("Seleziona &tutto"), QStringLiteral("ComSelTutto"), 6240);
+    ComDeSelTutto = bottone(QStringLiteral("Deseleziona t&utto"), QStringLiteral("ComDeSelTutto"), 8760);
+    connect(ComOk, &QPushButton::clicked, this, &FrmSceltaStam::comOk_Click);
+    connect(ComAnnulla, &QPushButton::clicked, this, &FrmSceltaStam::ComAnnulla_Click);
+    connect(ComSelTutto, &QPushButton::clicked, this, [this] { SelDeselSalOpz(true); });
+    connect(ComDeSelTutto, &QPushButton::clicked, this, [this] { SelDeselSalOpz(false); });
+    PicSalPar->hide();
+}
+
+void FrmSceltaStam::ComSalOpz_Click() {
+    MettiValOpz();
+    SelDeselSalOpz(true);
+    PicSalPar->show();
+    PicSalPar->raise();
+    mbCancOpz = false;
+    FraQualeIni->setTitle(QStringLiteral("Dove salvare"));
+    ComOk->setText(QStringLiteral("&Salvare"));
+}
+
+void FrmSceltaStam::ComCancOpz_Click() {
+    MettiValOpz();
+    SelDeselSalOpz(true);
+    PicSalPar->show();
+    PicSalPar->raise();
+    mbCancOpz = true;
+    FraQualeIni->setTitle(QStringLiteral("Dove cancellare"));
+    ComOk->setText(QStringLiteral("&Cancellare"));
+}
+
+void FrmSceltaStam::MettiValOpz() {
+    if (!ogOpzSta)
+        return;
+    const OpzioniStampa& o = *ogOpzSta;
+    const QStringList destinazioni = {QStringLiteral("Stampante"), QStringLiteral("Video"), QStringLiteral("File"),
+                                      QStringLiteral("Fissa")};
+    if (o.oiStaVid >= 0 && o.oiStaVid < destinazioni.size())
+        LabValParam[0]->setText(destinazioni.at(o.oiStaVid));
+    LabValParam[1]->setText(SiNo(o.ForzaVerticale() == -1));
+    LabValParam[2]->setText(o.NomeFile());
+    LabValParam[3]->setText(o.DescrizioneFormato(o.FormatoFile()));
+    const QString cartella = ggUtil().CartellaSenzaBarra(m_ultimoFileScelto);
+    LabValParam[4]->setText(Vuoto(cartella) ? o.CartellaPredefinita() : cartella);
+    const QString sep = o.SeparatoreCampi();
+    LabValParam[5]->setText(sep == QLatin1String("\t")                  ? QStringLiteral("Tab")
+                            : !sep.isEmpty() && sep.trimmed().isEmpty() ? QStringLiteral("Spazio")
+                                                                        : sep);
+    LabValParam[6]->setText(o.DelimitatoreTesto());
+    LabValParam[7]->setText(SiNo(o.NumeriNonFormattati() != 0));
+    LabValParam[8]->setText(QLocale(QLocale::Italian).toString(FattoreDaSalvare(o)));
+    LabValParam[9]->setText(QString::number(o.MemorizzaVideo()));
+    LabValParam[10]->setText(o.FissoNomeFile());
+    LabValParam[11]->setText(o.FissoStampante() != 0 ? QStringLiteral("Vero") : QStringLiteral("Falso"));
+    LabValParam[12]->setText(QString::number(o.FissoMargineAlto()));
+    LabValParam[13]->setText(QString::number(o.FissoMargineBasso()));
+    LabValParam[14]->setText(QString::number(o.FissoColonne()));
+    LabValParam[15]->setText(QString::number(o.FissoRighe()));
+    LabValParam[16]->setText(o.FissoCodiceInizioCompr());
+    LabValParam[17]->setText(o.FissoCodiceFineCompr());
+    LabValParam[18]->setText(SiNo(o.FissoUsaCompresso() != 0));
+    LabValParam[19]->setText(o.osNomeStampante);
+    LabValParam[20]->setText(o.NomePortaStampa());
+    const auto numeroODefault = [](int n) { return n > 0 ? QString::number(n) : QStringLiteral("Default"); };
+    LabValParam[21]->setText(numeroODefault(o.ParIntero(QStringLiteral("NumCassetto"))));
+    LabValParam[22]->setText(numeroODefault(o.ParIntero(QStringLiteral("NumTipoCarta"))));
+}
+
+void FrmSceltaStam::SelDeselSalOpz(bool pbSelez) {
+    for (QCheckBox* c : Che)
+        c->setChecked(pbSelez);
+}
+
+void FrmSceltaStam::comOk_Click() {
+    if (!ogOpzSta)
+        return;
+    const shell::Globali& g = shell::globali();
+    const QString file = OptIniPers->isChecked() ? g.gsIniTerminale : g.gsIniComune;
+    const QString sezione = OptSalInDef->isChecked() ? QStringLiteral("Opzioni Stampa") : ogOpzSta->CodiceStampa();
+    // Without a common INI, or a print without a code, there is nowhere to write: nothing is written anywhere else.
+    if (Vuoto(file)) {
+        dialoghi().MsgBox(QStringLiteral("Non è configurato un file di parametri comune a tutti i terminali."),
+                          Msg::OkSolo | Msg::Esclamativo);
+        return;
+    }
+    if (Vuoto(sezione)) {
+        dialoghi().MsgBox(QStringLiteral("Questa stampa non ha un codice: scegliere \"Nei valori di default\"."),
+                          Msg::OkSolo | Msg::Esclamativo);
+        return;
+    }
+    bool tutte = true;
+    for (QCheckBox* c : Che)
+        tutte = tutte && c->isChecked();
+    if (mbCancOpz && OptIniPers->isChecked() && tutte) {
+        shell::ScriviIni(sezione, QString(), QString(), false, false, 1, true, false, file);
+        PicSalPar->hide();
+        return;
+    }
+    QList<int> ordine;
+    for (int i = 0; i <= 21; ++i)
+        ordine << i;
+    ordine << 24 << 22 << 23;
+    for (const int i : ordine) {
+        if (!Che[i]->isChecked())
+            continue;
+        const Valore v = ValoreDaSalvare(*ogOpzSta, i);
+        // The outcome of each write is not looked at: a failed key leaves the others written.
+        shell::ScriviIni(sezione, Chiavi().at(i), v.testo, false, true, 1, false, mbCancOpz || v.cancella, file);
+    }
+    PicSalPar->hide();
+}
+
+void FrmSceltaStam::ComAnnulla_Click() {
+    PicSalPar->hide();
+}
+
+} // namespace printing
