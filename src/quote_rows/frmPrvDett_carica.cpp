@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -84,7 +85,13 @@ void frmPrvDett::Carica() {
         GestPaginaRighe* ctrl = Controller();
         // 1.
         util::ImpostaFormCarica(*this, FALSO, FALSO, VERO, 0, FALSO, 0, VERO, FALSO, VERO);
-        // 2. (help context ids: the help has no context numbers here)
+        // 2.
+        setProperty("HelpContextID", 35110);
+        const std::pair<int, int> aiuti[] = {{1, 35112}, {2, 35113}, {3, 35114}};
+        for (const auto& [pagina, contesto] : aiuti)
+            m_picDati.value(pagina)->setProperty("HelpContextID", contesto);
+        m_picDett.value(1)->setProperty("HelpContextID", 35115); // the descriptive row's panel
+        m_picDett.value(2)->setProperty("HelpContextID", 35116); // the command row's panel
         // 3.
         miStatoTimer = 0;
         m_miTxtComando = -1;
@@ -175,6 +182,16 @@ void frmPrvDett::Carica() {
         ctrl->ImpostaConnessione(g.gsConnPrimaria);
         ctrl->ImpostaContatore(m_txtRiga);
         ctrl->ImpostaGriglia(m_dbgRiga);
+        connect(m_dbgRiga, &QTableView::doubleClicked, this, &frmPrvDett::dbgRiga_DblClick);
+        // the user's own changes of the selection (the controller's are not the grid's events)
+        connect(m_dbgRiga, &QTableView::pressed, this, [this] {
+            int annulla = 0;
+            dbgRiga_SelChange(annulla);
+        });
+        connect(m_dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex&, const QModelIndex& prima) {
+                    dbgRiga_RowColChange(prima.row(), prima.column());
+                });
         ctrl->ImpostaDatiRighe(nullptr);
         ctrl->ImpostaTabellaRighe(g.gsTabDettApp);
         m_msSqlRighe = PrepSql();

@@ -123,8 +123,8 @@ QVariant frmPrvDett::ovField(int piColIndex, const QVariant& psProprieta) {
         QString nome = m_ctrl->Modello()->NomeColonna(piColIndex);
         nome = nome.mid(nome.lastIndexOf(QLatin1Char('.')) + 1);
         const CampoSchema* campo = CampoDellaGriglia(nome);
-        if (attributo == QLatin1String("name"))
-            return nome;
+        if (attributo == QLatin1String("name")) // the schema's spelling: PostgreSQL folds result names
+            return campo ? campo->colonna : nome;
         if (!campo)
             return risposta;
         if (attributo == QLatin1String("type"))

@@ -35,20 +35,18 @@ int IndiceTxt(const QWidget* controllo) {
 void frmPrvDett::txt_LostFocus(int Index) {
     if (m_mbInUscita || Index < 0)
         return;
+    util::TogliEvidenzaCampo(CampoTxt(Index));
     m_miTxtComando = Index;
     // the description is typed in the visible box and stored in the hidden one
     if (Index == 26 && txt(23)->text() != txt(26)->text())
         txt(23)->setText(txt(26)->text());
-    if (m_ctrl && !masNomeCampo(Index).isEmpty())
-        m_ctrl->CampoPersoFuoco(masNomeCampo(Index), m_ctrl->MascheraCampo(masNomeCampo(Index)));
     m_miTxtComando = -1;
 }
 
 void frmPrvDett::txt_GotFocus(int Index) {
     if (m_mbInUscita || Index < 0)
         return;
-    if (m_ctrl && !masNomeCampo(Index).isEmpty())
-        m_ctrl->CampoPresoFuoco(masNomeCampo(Index));
+    util::EvidenziaCampo(CampoTxt(Index));
 }
 
 void frmPrvDett::GotTxtActive() {

@@ -236,10 +236,17 @@ void frmPrvDett::ColBackAutoSalva() {
 // The focus events of the text boxes and the traps, and the grid's events.
 bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* w = qobject_cast<QWidget*>(oggetto);
-    if (w && evento->type() == QEvent::FocusIn) {
+    if (w && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const bool entra = evento->type() == QEvent::FocusIn;
         if (w == m_textSpost.value(0) || w == m_textSpost.value(1)) {
             const int indice = w == m_textSpost.value(0) ? 0 : 1;
-            QTimer::singleShot(0, this, [this, indice] { TextSpost_GotFocus(indice); });
+            if (entra)
+                QTimer::singleShot(0, this, [this, indice] { TextSpost_GotFocus(indice); });
+        } else if (const int indice = m_txt.key(w, -1); indice >= 0) {
+            if (entra)
+                txt_GotFocus(indice);
+            else
+                txt_LostFocus(indice);
         }
     }
     return QWidget::eventFilter(oggetto, evento);

@@ -25,6 +25,7 @@
 #include "RegistroFinestre.h"
 #include "Twips.h"
 #include "frmPrincipale.h"
+#include "ValoriTestata.h"
 #include "frmPrvTest.h"
 
 using quote_header::frmPrvTest;
@@ -461,5 +462,231 @@ TEST_P(FinestraRighe, OvFieldEOvfrmBookmark) {
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraRighe);
+
+// "Inserisci" on a browsed row puts the new row in its place; the rows from there move down by one, and the
+// next new row keeps going before the row shown.
+TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Ctrl().Riposiziona(false, 2);
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    EXPECT_EQ(Comando("Inserisci").toString(), QString());
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_TRUE(f->mbInsPrima());
+    EXPECT_EQ(f->miRigaIns(), 2);
+    Scrivi(20, QStringLiteral("LAM-LED"));
+    Scrivi(30, QStringLiteral("1"));
+    Completa();
+    EXPECT_EQ(Comando("Salva").toString(), QString());
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
+              (QStringList{"1:SCR-160:6", "2:LAM-LED:1", "3:SED-ERG:6", "4:SED-ERG:2"}));
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_TRUE(f->mbInsPrima());
+    // "Nuovo" ends the insert-before mode: the next row goes after the last
+    Comando("Nuovo");
+    EXPECT_FALSE(f->mbInsPrima());
+    Scrivi(20, QStringLiteral("MON-27"));
+    Scrivi(30, QStringLiteral("3"));
+    Completa();
+    Comando("Salva");
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).last(), QStringLiteral("5:MON-27:3"));
+}
+
+// "Livelli" on an article without level groups says so and gives nothing to the controller.
+TEST_P(FinestraRighe, LivelliSenzaGestioneLivelliSiRifiuta) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    pilota->Dialoghi().Rispondi(1);
+    EXPECT_EQ(Comando("Livelli").toString(), QString());
+    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Articolo senza gestione livelli"));
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+}
+
+// A child window already open over the header: "Dettaglio" does nothing and takes no lock.
+TEST_P(FinestraRighe, DettaglioConLeSpeseAperteNonFaNulla) {
+    frmPrvTest* t = Testata(1);
+    ASSERT_NE(t, nullptr);
+    t->miInDett = 2;
+    t->GestDettaglio(false, 0);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(t->FinestraDettaglio(), nullptr);
+    EXPECT_EQ(Blocchi(), 0);
+    EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
+    t->miInDett = -1;
+}
+
+// The user's column list keeps only real columns and the computed names: a malformed or foreign item is
+// skipped and the window opens on the quote's rows all the same.
+TEST_P(FinestraRighe, UnaListaDiColonneMalformataNonImpedisceLApertura) {
+    primo.menu.ImpostaParPersonale("Preventivi", "DettOrdCol",
+                                   "Qta§900^Quantita,;DROP TABLE QuotixDett,Nessuna,Articoli.Descrizione^Descr x");
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->mbOrdCol());
+    EXPECT_EQ(f->masColCampo(), (QStringList{"QuotixDettApp.Qta", "Articoli.Descrizione"}));
+    EXPECT_EQ(f->masColAlias(), (QStringList{" as Quantita", QString()}));
+    EXPECT_EQ(Ctrl().Modello()->Righe(), 3);
+    EXPECT_EQ(Ctrl().Modello()->Colonna(QStringLiteral("Quantita")), 0);
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), kStoriche);
+}
+
+// The window opened on its own with the values a header hands over.
+class ImpostazioniRighe : public ProvaDittaDemo {
+protected:
+    void TearDown() override {
+        delete finestra;
+        ProvaDittaDemo::TearDown();
+    }
+    frmPrvDett* Carica(const std::function<void(ContestoDettaglio&)>& valori) {
+        finestra = new frmPrvDett;
+        ContestoDettaglio& c = finestra->Contesto();
+        c.osAnno = QStringLiteral("2024");
+        c.osNumRif = QStringLiteral("1");
+        c.osDataRif = QStringLiteral("15/01/2024");
+        c.osMoneta = QStringLiteral("Euro");
+        valori(c);
+        finestra->Carica();
+        PilotaFinestra::Attendi(5);
+        return finestra;
+    }
+    QPointer<frmPrvDett> finestra;
+};
+
+TEST_P(ImpostazioniRighe, LaValutaDiConfrontoDelTotale) {
+    struct Caso {
+        const char *moneta, *ditta, *etichetta, *corrente;
+    } const casi[] = {{"Euro", "Euro", "Totale in Lire:", "L."},
+                      {"L.", "Euro", "Totale in Euro:", "Euro"},
+                      {"USD", "L.", "Totale in Lire:", "L."},
+                      {"USD", "Euro", "Totale in Euro:", "Euro"}};
+    for (const Caso& k : casi) {
+        shell::globali().gsMonetaDitta = QString::fromLatin1(k.ditta);
+        frmPrvDett* f = Carica([&](ContestoDettaglio& c) { c.osMoneta = QString::fromLatin1(k.moneta); });
+        ASSERT_EQ(f->oiLoadOk(), 1);
+        EXPECT_EQ(f->label1(270)->text(), QString::fromLatin1(k.etichetta)) << k.moneta << k.ditta;
+        EXPECT_EQ(f->msMonetaCorr(), QString::fromLatin1(k.corrente)) << k.moneta << k.ditta;
+        delete finestra;
+    }
+}
+
+TEST_P(ImpostazioniRighe, LaBarraSegueDuplicazioneEStato) {
+    struct Caso {
+        int aggTest, dupl;
+        const char* stato;
+        bool esci, copia;
+    } const casi[] = {
+        {0, 0, "", true, true}, {0, 1, "", false, true}, {2, 0, "", false, true}, {1, 0, "P", true, false}};
+    for (const Caso& k : casi) {
+        frmPrvDett* f = Carica([&](ContestoDettaglio& c) {
+            c.oiAggTest = k.aggTest;
+            c.oiGestDupl = k.dupl;
+            c.osStato = QString::fromLatin1(k.stato);
+        });
+        ASSERT_EQ(f->oiLoadOk(), 1);
+        QAction* esci = f->Pulsante(QStringLiteral("EsciNoSalva"));
+        EXPECT_EQ(esci->isEnabled(), k.esci) << k.aggTest << k.dupl;
+        EXPECT_EQ(esci->isVisible(), k.esci) << k.aggTest << k.dupl;
+        for (const char* chiave : {"Copia", "Taglia", "Incolla"})
+            EXPECT_EQ(f->Pulsante(QString::fromLatin1(chiave))->isVisible(), k.copia) << chiave << k.stato;
+        delete finestra;
+    }
+}
+
+// "s" shows the VAT-inclusive label; the margin scheme registers the used-goods code; a workstation that may not
+// see prices keeps the price fields registered, out of sight.
+TEST_P(ImpostazioniRighe, PrezziIvatiMargineEPrezziNascosti) {
+    quote_header::valoriTestata().gbDisabTermVisPrz = true;
+    frmPrvDett* f = Carica([](ContestoDettaglio& c) {
+        c.osPrzIvato = QStringLiteral("s");
+        c.osRegimeMargine = QStringLiteral("S");
+    });
+    quote_header::valoriTestata().gbDisabTermVisPrz = false;
+    ASSERT_EQ(f->oiLoadOk(), 1);
+    EXPECT_FALSE(f->label1(700)->isHidden());
+    EXPECT_EQ(f->CampiRegistrati(), 51);
+    EXPECT_EQ(f->masNomeCampo(195), QStringLiteral("BeneUsato"));
+    EXPECT_FALSE(f->PicBeneUsato()->isHidden());
+    EXPECT_TRUE(f->txt(60)->isHidden());
+    EXPECT_TRUE(f->picTotPrz()->isHidden());
+    EXPECT_NE(f->Controller()->Campo(QStringLiteral("ValUnitario")), nullptr);
+}
+
+TEST_P(ImpostazioniRighe, OrdineDiInserimento) {
+    struct Caso {
+        const char *ordIns, *ordInsTab;
+        QList<int> atteso;
+    } const casi[] = {
+        {"20,30,70", "4,7", {20, 30, 70}}, {"20,x,,9999,30", "", {20, 30}}, {"", "4,7", {30, 70}}, {"", "", {}}};
+    for (const Caso& k : casi) {
+        frmPrvDett* f = new frmPrvDett;
+        finestra = f;
+        // unique tab positions, two of them asked for by the user
+        for (int i : {10, 20, 26, 30, 40, 60, 70, 80, 130, 140, 150})
+            f->CampoTxt(i)->setProperty("TabIndex", 100 + i);
+        f->txt(30)->setProperty("TabIndex", 4);
+        f->txt(70)->setProperty("TabIndex", 7);
+        f->Contesto().osAnno = QStringLiteral("2024");
+        f->Contesto().osNumRif = QStringLiteral("1");
+        f->Contesto().osDettOrdIns = QString::fromLatin1(k.ordIns);
+        f->Contesto().osDettOrdInsTab = QString::fromLatin1(k.ordInsTab);
+        f->Carica();
+        EXPECT_EQ(f->masOrdIns(), k.atteso) << k.ordIns << "|" << k.ordInsTab;
+        EXPECT_EQ(f->mbOrdIns(), !k.atteso.isEmpty()) << k.ordIns << "|" << k.ordInsTab;
+        delete finestra;
+    }
+}
+
+// The fields before each listed field by tab position: for tab positions 5, 3, 9 the order is 2, 0, 1.
+TEST_P(ImpostazioniRighe, CampiPrecedentiPerPosizione) {
+    frmPrvDett* f = new frmPrvDett;
+    finestra = f;
+    f->txt(20)->setProperty("TabIndex", 5);
+    f->txt(30)->setProperty("TabIndex", 3);
+    f->txt(70)->setProperty("TabIndex", 9);
+    f->Contesto().osDettOrdIns = QStringLiteral("20,30,70");
+    f->DettOrdIns();
+    f->DettOrdInsRip();
+    EXPECT_EQ(f->maiTabOrdIns(), (QList<int>{5, 3, 9}));
+    EXPECT_EQ(f->maiPrecOrdIns(), (QList<int>{2, 0, 1}));
+}
+
+TEST_P(ImpostazioniRighe, ColonneDellUtente) {
+    struct Caso {
+        const char* voce;
+        const char *colonna, *alias;
+        int larghezza;
+    } const casi[] = {
+        {"QuotixDett.Qta§1200^Quantita", "QuotixDettApp.Qta", " as Quantita", 1200},
+        {"Qta", "QuotixDettApp.Qta", "", 0},
+        {"Articoli.Descrizione^Descr", "Articoli.Descrizione", " as Descr", 0},
+        {"_Descrizione§3000", "_Descrizione", "", 3000},
+        {"val_mon_corr", "val_mon_corr", "", 0},
+        {"Qta^Quantita§1200", "QuotixDettApp.Qta", "", 0}, // a caption that is no plain name is dropped
+        {"Inesistente", nullptr, nullptr, 0},
+        {"Clienti.Password", nullptr, nullptr, 0},
+        {"Qta) UNION SELECT 1", nullptr, nullptr, 0},
+        {" , ", nullptr, nullptr, 0},
+    };
+    frmPrvDett f;
+    for (const Caso& k : casi) {
+        f.Contesto().osDettOrdCol = QString::fromUtf8(k.voce);
+        f.DettOrdCol();
+        EXPECT_TRUE(f.mbOrdCol());
+        if (!k.colonna) {
+            EXPECT_TRUE(f.masColCampo().isEmpty()) << k.voce;
+            continue;
+        }
+        EXPECT_EQ(f.masColCampo(), QStringList{QString::fromLatin1(k.colonna)}) << k.voce;
+        EXPECT_EQ(f.masColAlias(), QStringList{QString::fromLatin1(k.alias)}) << k.voce;
+        EXPECT_EQ(f.maiColLargh(), QList<int>{k.larghezza}) << k.voce;
+    }
+    // the items keep their order
+    f.Contesto().osDettOrdCol = QStringLiteral("ValTotale,Qta");
+    f.DettOrdCol();
+    EXPECT_EQ(f.masColCampo(), (QStringList{"QuotixDettApp.ValTotale", "QuotixDettApp.Qta"}));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ImpostazioniRighe);
 
 } // namespace
