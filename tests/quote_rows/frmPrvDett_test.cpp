@@ -461,6 +461,54 @@ TEST_P(FinestraRighe, OvFieldEOvfrmBookmark) {
     EXPECT_FALSE(f->Pulsante(QStringLiteral("VaiA"))->isEnabled());
 }
 
+// The window's size goes back to the header when it closes, and the next opening takes it again.
+TEST_P(FinestraRighe, LeDimensioniTornanoAllaTestataEAllaProssimaApertura) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    f->resize(f->width() + 40, f->height() + 30);
+    const QSize dimensione = f->size();
+    Comando("Chiudi");
+    EXPECT_GT(testata->olFormDettWidth, 0);
+    EXPECT_GT(testata->olFormDettHeight, 0);
+    pilota->Premi(QStringLiteral("Dettaglio"));
+    PilotaFinestra::Attendi();
+    righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+    ASSERT_FALSE(righe.isNull());
+    EXPECT_EQ(righe->size(), dimensione);
+    // the grid takes the room: the totals stay at the bottom
+    EXPECT_EQ(righe->picTotPrz()->geometry().bottom(), dimensione.height() - Twips::InPixel(60) - 1);
+}
+
+// A close that did not go through hands the header back without releasing the quote.
+TEST_P(FinestraRighe, UnaChiusuraFallitaLasciaIlBlocco) {
+    ASSERT_NE(Apri(1), nullptr);
+    testata->DopoGestDettaglio(true, false);
+    EXPECT_TRUE(testata->isEnabled());
+    EXPECT_EQ(testata->oiInDett(), -1);
+    EXPECT_EQ(testata->olPosDett, -1);
+    EXPECT_EQ(Blocchi(), 1);
+}
+
+// Tabbing into a focus trap moves to the previous or next row; Up and Down inside a note stay in the note.
+TEST_P(FinestraRighe, TrappoleDelFuocoENote) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    f->TextSpost_GotFocus(1);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    f->TextSpost_GotFocus(0);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    f->TasPagine()->setCurrentIndex(2);
+    PilotaFinestra::Attendi();
+    f->CampoTxt(420)->setFocus();
+    Tasto(40);
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    f->txt(20)->setFocus();
+    Tasto(40);
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraRighe);
 
 // "Inserisci" on a browsed row puts the new row in its place; the rows from there move down by one, and the
