@@ -40,6 +40,7 @@ int IndiceTxt(const QWidget* controllo) {
 void frmPrvDett::closeEvent(QCloseEvent* evento) {
     if (Form_Unload()) {
         evento->accept();
+        deleteLater(); // closed by its close box too, the window is gone (the registry lets go by itself)
         return;
     }
     evento->ignore();

@@ -62,6 +62,11 @@ protected:
         ProvaDittaDemo::TearDown();
     }
 
+    // Lets the rows window's one-shot timer tick (however busy the machine).
+    static void Scatta(frmPrvDett* f) {
+        for (int i = 0; i < 200 && f->timCtrlRig()->isActive(); ++i)
+            PilotaFinestra::Attendi(10);
+    }
     // The header showing the stored quote `numero` of 2024.
     frmPrvTest* Testata(int numero) {
         pilota = std::make_unique<PilotaFinestra>();
@@ -82,6 +87,8 @@ protected:
         pilota->Premi(QStringLiteral("Dettaglio"));
         PilotaFinestra::Attendi();
         righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+        if (righe)
+            Scatta(righe);
         return righe;
     }
     GestPaginaRighe& Ctrl() { return *righe->Controller(); }
@@ -330,22 +337,22 @@ TEST_P(FinestraRighe, IlTimerEsegueSoloLUltimaRichiesta) {
     f->dbgRiga_DblClick();
     EXPECT_EQ(f->miStatoTimer, 4);
     EXPECT_FALSE(f->timCtrlRig()->isActive());
-    PilotaFinestra::Attendi(5);
+    Scatta(f);
     EXPECT_EQ(f->miStatoTimer, 4);
     f->MostraArticolo(false, false, true);
     EXPECT_EQ(f->miStatoTimer, 2);
     EXPECT_TRUE(f->timCtrlRig()->isActive());
-    PilotaFinestra::Attendi(5);
+    Scatta(f);
     EXPECT_EQ(f->miStatoTimer, 0);
     // on the loaded row it goes at once; a later request before the tick replaces it
     f->dbgRiga_DblClick();
     EXPECT_EQ(f->miStatoTimer, 2);
     f->AvviaTimer(14);
-    PilotaFinestra::Attendi(5);
+    Scatta(f);
     EXPECT_EQ(f->miStatoTimer, 0);
     // an unknown state does nothing and ends as 0
     f->AvviaTimer(77);
-    PilotaFinestra::Attendi(5);
+    Scatta(f);
     EXPECT_EQ(f->miStatoTimer, 0);
 }
 
@@ -507,6 +514,19 @@ TEST_P(FinestraRighe, TrappoleDelFuocoENote) {
     f->txt(20)->setFocus();
     Tasto(40);
     EXPECT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+}
+
+// The row asked for by the header (a double click on its rows grid) is the one shown after the first tick.
+TEST_P(FinestraRighe, SiApreSullaRigaChiestaDallaTestata) {
+    ASSERT_NE(Testata(1), nullptr);
+    testata->olPosDett = 3;
+    pilota->Premi(QStringLiteral("Dettaglio"));
+    PilotaFinestra::Attendi(5);
+    righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+    ASSERT_FALSE(righe.isNull());
+    Scatta(righe);
+    EXPECT_EQ(righe->txt(10)->text(), QStringLiteral("3"));
+    EXPECT_EQ(righe->txtRiga()->text(), QStringLiteral("3 / 3"));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraRighe);
