@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -26,6 +27,7 @@
 #include "Twips.h"
 #include "frmPrincipale.h"
 #include "ValoriTestata.h"
+#include "frmNotaLingua.h"
 #include "frmPrvTest.h"
 
 using quote_header::frmPrvTest;
@@ -529,6 +531,31 @@ TEST_P(FinestraRighe, SiApreSullaRigaChiestaDallaTestata) {
     EXPECT_EQ(righe->txtRiga()->text(), QStringLiteral("3 / 3"));
 }
 
+// F11 on an article row offers the article's texts in other languages; the text chosen goes into the note
+// the setting names, with its print choice.
+TEST_P(FinestraRighe, F11PortaLaNotaInLinguaNellaRiga) {
+    primo.menu.ImpostaParPersonale("Vendite", "NotaLinguaDove", "AS");
+    frmPrvDett* f = Apri(5);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MON-27"));
+    EXPECT_EQ(f->msNotaLinguaStampa(), QStringLiteral("A"));
+    EXPECT_FALSE(f->mbNotaLinguaSotto());
+    Tasto(122);
+    quote_rows::frmNotaLingua* nota = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<quote_rows::frmNotaLingua*>(w); d && d->isVisible())
+            nota = d;
+    ASSERT_NE(nota, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    nota->GriNote->setCurrentIndex(nota->GriNote->model()->index(0, 0));
+    nota->comOk_Click();
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(qobject_cast<QPlainTextEdit*>(f->CampoTxt(420))->toPlainText().isEmpty());
+    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("A"));
+    EXPECT_EQ(f->cob(410)->currentIndex(), 1);
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraRighe);
 
 // "Inserisci" on a browsed row puts the new row in its place; the rows from there move down by one, and the
@@ -678,6 +705,14 @@ TEST_P(ImpostazioniRighe, PrezziIvatiMargineEPrezziNascosti) {
     EXPECT_TRUE(f->txt(60)->isHidden());
     EXPECT_TRUE(f->picTotPrz()->isHidden());
     EXPECT_NE(f->Controller()->Campo(QStringLiteral("ValUnitario")), nullptr);
+}
+
+// Rows from a reader file only when the user's setting allows it.
+TEST_P(ImpostazioniRighe, LetturaDaFileSoloSeAmmessa) {
+    frmPrvDett* f = Carica([](ContestoDettaglio&) {});
+    ASSERT_EQ(f->oiLoadOk(), 1);
+    EXPECT_FALSE(f->mbLettArtDaFile());
+    EXPECT_FALSE(f->Pulsante(QStringLiteral("LetturaDaFile"))->isVisible());
 }
 
 TEST_P(ImpostazioniRighe, OrdineDiInserimento) {
