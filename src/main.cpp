@@ -9,6 +9,7 @@
 #include "FrmSceltaStam.h"
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
+#include "frmPrvDett.h"
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
 #include "Valute.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     shell::AggiungiDopoParametriDitta(&util::AzzeraTabArrot);
     // The quote header window, the program's first window (menu switch "F" frmprvtest).
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
+    // The quote rows window, opened by the header window's "Dettaglio".
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
     // The quote list: prepared and loaded by the header window's page controller.
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
     // The print windows, which the print engine and the list engines open through their makers.

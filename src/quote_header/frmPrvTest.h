@@ -246,7 +246,14 @@ public:
     void GestSpese();
 
     // ---- rows window hand-over (frmPrvTest_righe.cpp) ---------------------------------------------------
+    // Saves the header when needed, copies the quote's rows into the working tables under the document lock,
+    // hands the rows window its values and opens it, this window disabled. `pbDupl`: the working copy exists
+    // already (a duplication made it); `piModo` goes to the rows window as oiGestDupl.
     void GestDettaglio(bool pbDupl, int piModo);
+    // The rows window closed: `pbAgg` the rows were written back, `pbOk` the close went through (the lock may go).
+    void DopoGestDettaglio(bool pbAgg, bool pbOk);
+    // The rows window open over this one, nullptr when none.
+    QWidget* FinestraDettaglio() const { return m_frmPrvDett; }
 
     // The settings read at load (the rows window and the hooks read them).
     struct Impostazioni {
@@ -398,6 +405,8 @@ private:
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
 
     // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
+    bool m_mbAggPiede = false; // footer recompute pending after the first save of a new quote
+    QPointer<QWidget> m_frmPrvDett;
 
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;
     std::unique_ptr<ListaSchedaTestata> m_lista;

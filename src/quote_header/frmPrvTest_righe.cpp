@@ -1,30 +1,200 @@
 // Hand-over to the rows window and back.
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTimer>
 
-#include "AreaLavoro.h"
 #include "BloccoDocumenti.h"
-#include "CancellazioneDocumento.h"
-#include "ControlliCampo.h"
-#include "ErroreEsecuzione.h"
-#include "GestPaginaScheda.h"
+#include "CopiaLavoro.h"
+#include "FinestraDettaglioPreventivo.h"
+#include "GestConnessioni.h"
 #include "Globali.h"
-#include "NumerazionePreventivo.h"
 #include "PaginaSchedaTestata.h"
+#include "RegistroFinestre.h"
 #include "UtilGenerali.h"
-#include "frmPrvTest.h"
 #include "frmMsgCom.h"
+#include "frmPrvTest.h"
 
 namespace quote_header {
 
-// The rows window comes with its own hand-over: the command ends as its return would end it.
+namespace {
+
+bool Uguale(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
-    (void)pbDupl;
-    (void)piModo;
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (!ctrl)
+        return;
+    auto& g = shell::globali();
+    auto casella = [this](int indice) { return txt(indice) ? txt(indice)->text() : QString(); };
+    auto fine = [this] {
+        olPosDett = -1;
+        if (!m_mbInChiusura)
+            m_timCtrlSch->start();
+    };
+    // 1. A new quote, or unsaved changes, are saved first; the save of a new quote opens the rows by itself.
+    if (InVar()) {
+        const int statoPrima = ctrl->StatoPagina();
+        ButtonComando(QStringLiteral("Salva"));
+        if (statoPrima == 2 || InVar())
+            return;
+    }
+    // 2.
+    if (miInDett > 0)
+        return;
+    // 3.
+    if (!pbDupl) {
+        QString alias = QStringLiteral("Standard");
+        if (!documents::ApriCopiaLavoro(g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
+                                        ggUtil().ValoreLong(txt(10), false, true), g.gsTipoDoc, 0, alias, false)) {
+            fine();
+            return;
+        }
+    }
+    // 4.
+    QWidget* finestra = shell::finestre().Crea(QStringLiteral("frmPrvDett"));
+    auto* dettaglio = dynamic_cast<FinestraDettaglioPreventivo*>(finestra);
+    auto* lancio = dynamic_cast<::FinestraLanciabile*>(finestra);
+    auto* modo = dynamic_cast<::FinestraLetturaScrittura*>(finestra);
+    if (!dettaglio || !lancio || !modo) {
+        delete finestra;
+        shell::frmMsgCom::msgCom(QStringLiteral("Finestra dei dettagli non disponibile"));
+        shell::SbloccaDocumento(nullptr, true);
+        fine();
+        return;
+    }
+    ContestoDettaglio& c = dettaglio->Contesto();
+    lancio->osKeySec = osKeySec;
+    lancio->osParam = osParam;
+    c.oiAggTest = 0;
+    c.oiGestDupl = piModo;
+    c.osAnno = casella(20);
+    c.osNumRif = casella(10);
+    c.osDataRif = casella(30);
+    c.osFattDocum = casella(40);
+    c.osLabFattDocum = lab(40) ? lab(40)->text() : QString();
+    c.osNumDoc = casella(60);
+    c.osDataDoc = casella(65);
+    c.osIntest = casella(69);
+    c.osIntTipo = casella(86);
+    c.osIntRagSoc = casella(70);
+    c.osIntRagSoc2 = casella(71);
+    c.osRiferimClie = casella(90);
+    c.osCategoria = msCategoria;
+    c.osGruppoMer = msGruppoMer;
+    c.osMastroMer = msMastroMer;
+    c.osContoMer = msContoMer;
+    c.osQualeImporto = msQualeImporto;
+    c.osTabSconti = msTabSconti;
+    c.osListino = casella(200);
+    c.osListIvato = msListIvato;
+    c.osListSconto = msListSconto;
+    c.osListModSconto = msListModSconto;
+    c.obCercaListBase = m_imp.mbCercaListBase && !Uguale(casella(200), m_imp.msListBase);
+    c.osListBase = m_imp.msListBase;
+    c.osListBaseIvato = m_imp.msListBaseIvato;
+    c.osMoneta = casella(400);
+    c.osCambio = casella(410);
+    c.osScontoClie = casella(240);
+    c.osScontoPag = casella(230);
+    c.obScontoPagInDet = che(235) && che(235)->checkState() == Qt::Checked;
+    c.osMagazzino = casella(290);
+    c.osStato = casella(110);
+    c.osDataCons = casella(105);
+    c.osLingua = casella(560);
+    c.oiRidPercAgenti = m_imp.miRidPercAgenti;
+    c.osIvaTest = casella(270);
+    c.osPrzIvato = casella(210);
+    c.oiNumDecMon = miNumDecMon;
+    c.osNumDecMon = msNumDecMon;
+    c.osNumDecMonPers = msNumDecMonPers;
+    c.oiNumDecMonGes = miNumDecMonGes;
+    c.osNumDecMonGes = msNumDecMonGes;
+    c.osNumDecMonGesPers = msNumDecMonGesPers;
+    c.osMonOper = msMonOper;
+    c.osNumDecQta = m_imp.msNumDecQta;
+    c.osEstrProv = casella(470);
+    c.osEstrProv2 = casella(515);
+    c.odPercProvv1 = ggUtil().ValoreDouble(QVariant(casella(490)));
+    c.odPercProvv2 = ggUtil().ValoreDouble(QVariant(casella(510)));
+    c.osDoveStampoDesLung = msDoveStampoDesLung;
+    c.osRegimeMargine = msRegimeMargine;
+    // 5. The zone discount of the customer, read by the rows' price search.
+    odZonaSconto = 0;
+    odZonaScontoLire = 0;
+    osZona = casella(570);
+    if (Uguale(g.gsScoZona, QStringLiteral("S")) && !ggUtil().EVuoto(QVariant(osZona))) {
+        QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
+        q.prepare(QStringLiteral("SELECT Sconto, ScontoLire FROM Zona WHERE Zona = ?"));
+        q.addBindValue(osZona.trimmed());
+        if (q.exec() && q.next()) {
+            odZonaSconto = ggUtil().ValoreDouble(q.value(0));
+            odZonaScontoLire = ggUtil().ValoreDouble(q.value(1));
+        }
+    }
+    c.osSoggRitAcc = ggUtil().ValoreDouble(QVariant(casella(275))) > 0 ? QStringLiteral("S") : QStringLiteral("N");
+    c.osCauzAttNoSconti = m_imp.msCauzAttNoSconti;
+    c.osConaseSocio = msConaseSocio;
+    c.osMagaNoGiac = m_imp.msMagaNoGiac;
+    c.osDettOrdIns = m_imp.msDettOrdIns;
+    c.osDettOrdInsTab = m_imp.msDettOrdInsTab;
+    c.osDettOrdCol = m_imp.msDettOrdCol;
+    c.obLivGestTab = m_imp.mbLivGestTab;
+    c.obLivelliInsGest = m_imp.mbLivelliInsGest;
+    c.obCodBarLostFocusSalva = m_imp.mbCodBarLostFocusSalva;
+    c.oiPosPicLiv = m_imp.miPosPicLiv;
+    c.osLiv1VertOriz = m_imp.msLiv1VertOriz;
+    c.oiCodBarLunArt = m_imp.miCodBarLunArt;
+    // 6.
+    miInDett = 1;
+    shell::finestre().Registra(finestra);
+    lancio->Carica();
+    if (lancio->oiLoadOk() != 1) {
+        // the window told why; the quote is not left locked behind a window that never opened
+        shell::finestre().Scarica(finestra);
+        shell::SbloccaDocumento(nullptr, true);
+        miInDett = -1;
+        fine();
+        return;
+    }
+    // 7.
+    modo->oiAbilRW((Uguale(casella(110), QStringLiteral("E")) || ctrl->ModoLetturaScrittura() == 0) ? 0 : oiAbilRW());
+    dettaglio->ImpostaNoRaeeAutom(false);
+    // 8.
+    m_frmPrvDett = finestra;
+    setEnabled(false);
+    finestra->show();
+    finestra->activateWindow();
+}
+
+void frmPrvTest::DopoGestDettaglio(bool pbAgg, bool pbOk) {
+    // 1.
+    setEnabled(true);
+    show();
+    activateWindow();
     olPosDett = -1;
+    m_frmPrvDett = nullptr;
+    // 2.
+    if (pbOk) {
+        if ((pbAgg || m_mbAggPiede) && AggPiede(false))
+            ButtonComando(QStringLiteral("Salva"));
+        m_mbAggPiede = false;
+        shell::SbloccaDocumento(nullptr, true);
+        MostraPdcDicIntenti(true, true);
+    }
+    // 3.
+    m_mbAggPiede = false;
+    // 4.
+    QApplication::restoreOverrideCursor();
     if (!m_mbInChiusura)
         m_timCtrlSch->start();
+    miInDett = -1;
 }
 
 } // namespace quote_header

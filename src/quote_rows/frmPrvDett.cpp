@@ -1,0 +1,463 @@
+// The rows window's controls, laid out as designed (twips).
+#include "frmPrvDett.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "GestPaginaRighe.h"
+#include "LetturaDaFile.h"
+#include "NotaLingua.h"
+#include "Twips.h"
+#include "frmPrvTest.h"
+
+namespace quote_rows {
+
+namespace {
+
+struct Parola {
+    const char* chiave;
+    const char* suggerimento;
+    QStyle::StandardPixmap immagine;
+};
+
+// The toolbar: the rows controller's words, then the window's own.
+const Parola kParole[] = {
+    {"Nuovo", "(N) Nuovo", QStyle::SP_FileIcon},
+    {"Salva", "(S) Salva", QStyle::SP_DialogSaveButton},
+    {"Cancella", "(C) Cancella", QStyle::SP_TrashIcon},
+    {"Annulla", "(A) Annulla", QStyle::SP_DialogCancelButton},
+    {"Duplica", "(D) Duplica", QStyle::SP_FileDialogNewFolder},
+    {"VarKey", "(R) Varia campi chiave", QStyle::SP_BrowserReload},
+    {"Punta", "(P) Puntatore", QStyle::SP_DialogApplyButton},
+    {"VaiA", "(V) Vai a", QStyle::SP_ArrowRight},
+    {"Inizio", "(I) Inizio Archivio", QStyle::SP_MediaSkipBackward},
+    {"Fine", "(F) Fine Archivio", QStyle::SP_MediaSkipForward},
+    {"Aggiorna", "(G) Aggiorna", QStyle::SP_BrowserReload},
+    {"Trova", "(T) Trova", QStyle::SP_FileDialogContentsView},
+    {"Chiudi", "(H) Chiudi", QStyle::SP_DialogCloseButton},
+    {"Menu", "(M) Menu", QStyle::SP_ComputerIcon},
+    {"EsciNoSalva", "(E) Esci senza salvare", QStyle::SP_DialogDiscardButton},
+    {"Copia", "(O) Copia righe", QStyle::SP_DialogOpenButton},
+    {"Taglia", "(X) Taglia righe", QStyle::SP_DialogResetButton},
+    {"Incolla", "(W) Incolla righe", QStyle::SP_DialogYesButton},
+    {"Inserisci", "(F10) Inserisci riga", QStyle::SP_ArrowDown},
+    {"Livelli", "(L) Livelli", QStyle::SP_FileDialogListView},
+    {"LivelliCrea", "(K) Crea livelli", QStyle::SP_FileDialogDetailedView},
+    {"LetturaDaFile", "(B) Lettura da file", QStyle::SP_DriveHDIcon},
+};
+
+const QStringList kStampaNota{QStringLiteral("No Stampa"), QStringLiteral("Solo su doc. Attuale"),
+                              QStringLiteral("Anche sul doc. di Evasione"),
+                              QStringLiteral("Solo sul doc. di Evasione")};
+
+constexpr double kRiga = 315;
+double Y(int riga) {
+    return 45 + kRiga * riga;
+}
+
+void Posiziona(QWidget* w, double x, double y, double larghezza, double altezza) {
+    w->setGeometry(Twips::Rettangolo(x, y, larghezza, altezza));
+}
+
+} // namespace
+
+frmPrvDett::frmPrvDett(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmPrvDett"));
+    setWindowTitle(QStringLiteral("Dettagli Preventivi"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont carattere = font();
+    carattere.setPointSize(8);
+    setFont(carattere);
+    m_lettura = std::make_unique<LetturaDaFile>(*this);
+    m_nota = std::make_unique<NotaLinguaRiga>();
+    costruisci();
+}
+
+frmPrvDett::~frmPrvDett() {
+    if (m_dbgRiga)
+        m_dbgRiga->setModel(nullptr);
+    // The header is never left disabled: a window that goes without its unload still hands control back.
+    if (!m_mbRestituito && m_miLoadOk == 1)
+        restituisci(false, false);
+}
+
+QLineEdit* frmPrvDett::txt(int indice) const {
+    return qobject_cast<QLineEdit*>(m_txt.value(indice));
+}
+
+QAction* frmPrvDett::Pulsante(const QString& chiave) const {
+    return m_barra ? m_barra->findChild<QAction*>(chiave) : nullptr;
+}
+
+void frmPrvDett::costruisci() {
+    resize(Twips::InPixel(11745), Twips::InPixel(8520));
+    costruisciBarra();
+    costruisciFisso();
+
+    m_dbgRiga = new QTableView(this);
+    m_dbgRiga->setObjectName(QStringLiteral("dbgRiga"));
+    m_dbgRiga->verticalHeader()->setDefaultSectionSize(Twips::InPixel(255));
+    Posiziona(m_dbgRiga, 60, 1110, 11625, 2730);
+
+    auto* riga = new QWidget(this);
+    riga->setObjectName(QStringLiteral("PicDati_0"));
+    Posiziona(riga, 0, 3870, 11745, 720);
+    costruisciRiga(riga);
+
+    m_tasPagine = new QTabBar(this);
+    m_tasPagine->setObjectName(QStringLiteral("TasPagine"));
+    m_tasPagine->setDrawBase(false);
+    m_tasPagine->addTab(QString()); // index 0 stands for no page: the pages are 1 to 3
+    m_tasPagine->setTabVisible(0, false);
+    const std::tuple<const char*, const char*, const char*> linguette[] = {
+        {"(&1) Principale", "Principale", "(1) - Dati Principali dell'articolo"},
+        {"(&2) Descrizione", "Descrizione", "(2) - Descrizione lunga"},
+        {"(&3) Riferimento destinazione", "Riferimenti", "(3) - Dati dei documenti di destinazione"}};
+    for (const auto& [testo, chiave, suggerimento] : linguette) {
+        const int i = m_tasPagine->addTab(QString::fromUtf8(testo));
+        m_tasPagine->setTabData(i, QString::fromLatin1(chiave));
+        m_tasPagine->setTabToolTip(i, QString::fromUtf8(suggerimento));
+    }
+    Posiziona(m_tasPagine, 60, 4620, 11625, 330);
+    m_areaPagine = new QFrame(this);
+    m_areaPagine->setObjectName(QStringLiteral("CorniceTasPagine"));
+    static_cast<QFrame*>(m_areaPagine)->setFrameStyle(QFrame::StyledPanel);
+    Posiziona(m_areaPagine, 60, 4950, 11625, 3030);
+    for (int p = 1; p <= 3; ++p) {
+        auto* pagina = new QWidget(m_areaPagine);
+        pagina->setObjectName(QStringLiteral("PicDati_%1").arg(p));
+        pagina->setGeometry(m_areaPagine->rect());
+        m_picDati.insert(p, pagina);
+    }
+    costruisciPrincipale(m_picDati.value(1));
+    costruisciDescrizione(m_picDati.value(2));
+    costruisciDestinazione(m_picDati.value(3));
+    m_tasPagine->setCurrentIndex(1);
+    connect(m_tasPagine, &QTabBar::currentChanged, this, &frmPrvDett::TasPagine_Click);
+
+    costruisciTotali();
+
+    // The level panel: shown by the level work over the grid.
+    m_picLivelli = new QFrame(this);
+    m_picLivelli->setObjectName(QStringLiteral("picLivelli"));
+    static_cast<QFrame*>(m_picLivelli)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Posiziona(m_picLivelli, 6300, 1200, 5300, 1800);
+    nuovaEtichetta(m_picLivelli, 21, QStringLiteral("Livello 1:"), 60, 60, 1000);
+    nuovoTxt(m_picLivelli, 21, 1100, 60, 1500);
+    nuovaEtichetta(m_picLivelli, 22, QStringLiteral("Livello 2:"), 60, 420, 1000);
+    nuovoTxt(m_picLivelli, 22, 1100, 420, 1500);
+    m_picLivelli->hide();
+
+    m_timCtrlRig = new QTimer(this);
+    m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));
+    m_timCtrlRig->setSingleShot(true);
+    m_timCtrlRig->setInterval(1);
+    connect(m_timCtrlRig, &QTimer::timeout, this, &frmPrvDett::timCtrlRig_Timer);
+}
+
+void frmPrvDett::costruisciBarra() {
+    m_barra = new QToolBar(this);
+    m_barra->setObjectName(QStringLiteral("tolCtrlRig"));
+    m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
+    Posiziona(m_barra, 0, 0, 11745, 420);
+    for (const Parola& p : kParole) {
+        QAction* a = m_barra->addAction(style()->standardIcon(p.immagine), QString::fromLatin1(p.chiave));
+        a->setObjectName(QString::fromLatin1(p.chiave));
+        a->setToolTip(QString::fromUtf8(p.suggerimento));
+    }
+    connect(m_barra, &QToolBar::actionTriggered, this, &frmPrvDett::tolCtrlRig_ButtonClick);
+}
+
+// The quote's header values, fixed while the rows are edited.
+void frmPrvDett::costruisciFisso() {
+    m_picFisso = new QFrame(this);
+    m_picFisso->setObjectName(QStringLiteral("picFisso"));
+    static_cast<QFrame*>(m_picFisso)->setFrameStyle(QFrame::StyledPanel);
+    Posiziona(m_picFisso, 60, 435, 11625, 660);
+    QWidget* p = m_picFisso;
+    campo(p, 600, QStringLiteral("Anno:"), 60, 30, 450, 600);
+    campo(p, 610, QStringLiteral("Numero:"), 1170, 30, 700, 900);
+    campo(p, 620, QStringLiteral("Data:"), 2820, 30, 450, 1050);
+    campo(p, 630, QStringLiteral("Tipo Doc.:"), 4380, 30, 850, 700);
+    nuovoLab(p, 630, 5940, 30, 2250);
+    campo(p, 650, QStringLiteral("Num. Doc.:"), 8250, 30, 900, 900);
+    campo(p, 660, QStringLiteral("Data:"), 10110, 30, 450, 1050);
+    campo(p, 670, QStringLiteral("Cliente:"), 60, 345, 650, 1300);
+    nuovoLab(p, 670, 2040, 345, 2400);
+    nuovoLab(p, 680, 4470, 345, 1500);
+    campo(p, 690, QStringLiteral("Rif.:"), 6000, 345, 350, 1500);
+    campo(p, 700, QStringLiteral("Listino:"), 7900, 345, 650, 500);
+    campo(p, 710, QStringLiteral("Moneta:"), 9100, 345, 650, 600);
+    campo(p, 720, QStringLiteral("Cambio:"), 10350, 345, 0, 1200);
+    for (int i : {600, 610, 620, 630, 650, 660, 670, 690, 700, 710, 720})
+        txt(i)->setReadOnly(true);
+    txt(720)->setToolTip(QStringLiteral("Cambio"));
+    label1(720)->hide();
+    m_picFisso->setEnabled(false);
+}
+
+// The line of the row: counter, search mode, article and description.
+void frmPrvDett::costruisciRiga(QWidget* p) {
+    nuovaEtichetta(p, 10, QStringLiteral("Riga:"), 60, 45, 450);
+    m_txtRiga = new QLineEdit(p);
+    m_txtRiga->setObjectName(QStringLiteral("txtRiga"));
+    m_txtRiga->setReadOnly(true);
+    m_txtRiga->setAlignment(Qt::AlignCenter);
+    Posiziona(m_txtRiga, 510, 30, 1100, 285);
+    nascosto(p, 10);
+    m_comTipoRic = new QPushButton(p);
+    m_comTipoRic->setObjectName(QStringLiteral("ComTipoRic"));
+    m_comTipoRic->setAutoDefault(false);
+    m_comTipoRic->setFocusPolicy(Qt::NoFocus);
+    Posiziona(m_comTipoRic, 1680, 15, 2700, 315);
+    connect(m_comTipoRic, &QPushButton::clicked, this, &frmPrvDett::ComTipoRic_Click);
+    QLabel* articolo = nuovaEtichetta(p, 19, QStringLiteral("Articolo:"), 4500, 45, 800);
+    articolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nuovoTxt(p, 20, 5370, 30, 2400);
+    nuovoLab(p, 240, 7860, 30, 1200);
+    QLabel* manuale = nuovaEtichetta(p, 26, QStringLiteral("Articolo Manuale"), 9150, 45, 1600);
+    QLabel* modificata = nuovaEtichetta(p, 23, QStringLiteral("Descrizione Modificata"), 9150, 360, 2500);
+    QPalette rosso = manuale->palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    manuale->setPalette(rosso);
+    modificata->setPalette(rosso);
+    manuale->hide();
+    modificata->hide();
+    nuovaEtichetta(p, 2600, QStringLiteral("Descrizione:"), 60, 375, 1000);
+    nuovoTxt(p, 26, 1100, 360, 7950);
+    for (int i : {18, 23, 240, 900}) // the hidden boxes behind the row
+        nascosto(p, i);
+    auto* etichetta = new QLabel(p);
+    etichetta->setObjectName(QStringLiteral("lab_15"));
+    etichetta->hide();
+    m_lab.insert(15, etichetta);
+}
+
+void frmPrvDett::costruisciPrincipale(QWidget* p) {
+    auto* art = new QWidget(p);
+    art->setObjectName(QStringLiteral("PicDett_0"));
+    art->setGeometry(p->rect());
+    m_picDett.insert(0, art);
+    const double a = 60, b = 3960, c = 7860;
+    const std::tuple<int, const char*, double, int> colonnaA[] = {
+        {30, "Quantità:", a, 0},     {40, "Colli:", a, 1},           {140, "U.M.:", a, 2},
+        {150, "Fatt. Conv.:", a, 3}, {60, "Prezzo Unitario:", a, 4}, {70, "Totale Riga:", a, 5}};
+    const std::tuple<int, const char*, double, int> colonnaB[] = {
+        {80, "Sconto Totale:", b, 0},    {90, "Sconto Tabella:", b, 1},   {100, "Sconto Cliente:", b, 2},
+        {110, "Sconto Articolo:", b, 3}, {120, "Sconto Quantità:", b, 4}, {130, "Codice Iva:", b, 5}};
+    const std::tuple<int, const char*, double, int> colonnaC[] = {{160, "Conto Ricavo:", c, 0},
+                                                                  {165, "Centro di Costo:", c, 1},
+                                                                  {180, "% Prov. Agente:", c, 2},
+                                                                  {190, "% Prov. 2° Agente:", c, 3},
+                                                                  {230, "Data Consegna:", c, 4}};
+    for (const auto* colonna : {colonnaA, colonnaB})
+        for (int k = 0; k < 6; ++k) {
+            const auto& [indice, testo, x, r] = colonna[k];
+            campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1500, 2100);
+        }
+    for (const auto& [indice, testo, x, r] : colonnaC)
+        campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
+    nuovaEtichetta(art, 220, QStringLiteral("Qta Evasa:"), c, Y(5) + 15, 1650);
+    nuovoLab(art, 220, c + 1650, Y(5), 1950);
+    nuovaEtichetta(art, 170, QStringLiteral("Omaggio"), c, Y(6) + 15, 1650);
+    combo(art, 170, {QStringLiteral("N-No"), QStringLiteral("S-Omaggio"), QStringLiteral("I-Add.solo Iva")}, c + 1650,
+          Y(6), 1950);
+    casella(art, 75, QStringLiteral("Sogg. Sconto Pagamento:"), a, Y(6), 3600);
+    casella(art, 175, QStringLiteral("Promozione"), b, Y(6), 1700);
+    casella(art, 205, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(6), 1800);
+    for (int i : {75, 170, 175, 205})
+        nascosto(art, i);
+    // used goods, shown only under the margin scheme
+    m_picBeneUsato = new QWidget(art);
+    m_picBeneUsato->setObjectName(QStringLiteral("PicBeneUsato"));
+    Posiziona(m_picBeneUsato, a, Y(7), 3600, 300);
+    campo(m_picBeneUsato, 195, QStringLiteral("Bene Usato:"), 0, 0, 1500, 2100);
+    m_picBeneUsato->hide();
+    auto* competenza = new QPushButton(QStringLiteral("Date competenza"), art);
+    competenza->setObjectName(QStringLiteral("com_117"));
+    competenza->setAutoDefault(false);
+    Posiziona(competenza, c + 1650, Y(7), 1950, 300);
+    connect(competenza, &QPushButton::clicked, this, [this] { com_Click(117); });
+    for (int i : {117, 118, 119, 215})
+        nascosto(art, i);
+    // the four custom descriptions, shown when the user gave them a caption
+    const int pers[] = {250, 260, 265, 267};
+    for (int k = 0; k < 4; ++k) {
+        campo(art, pers[k], QString(), a + k * 2880, Y(8), 1000, 1800);
+        label1(pers[k])->hide();
+        txt(pers[k])->hide();
+    }
+    for (int i : {290, 300, 500, 510, 520, 540}) {
+        auto* l = nuovoLab(art, i, 0, 0, 10);
+        l->hide();
+    }
+    // the focus traps above the page's visible top: tabbing into one moves to the previous or next row
+    for (int k = 0; k < 2; ++k) {
+        auto* trappola = new QLineEdit(art);
+        trappola->setObjectName(QStringLiteral("TextSpost_%1").arg(k));
+        trappola->setFrame(false);
+        Posiziona(trappola, 60 + k * 90, -300, 75, 195);
+        trappola->installEventFilter(this);
+        m_textSpost.insert(k, trappola);
+    }
+
+    // descriptive row
+    auto* des = new QWidget(p);
+    des->setObjectName(QStringLiteral("PicDett_1"));
+    des->setGeometry(p->rect());
+    m_picDett.insert(1, des);
+    nuovaEtichetta(des, 4250, QStringLiteral("Riga Descrittiva:"), a, Y(0), 2000);
+    nuovaEtichetta(des, 435, QStringLiteral("Dove viene stampata:"), b, Y(0), 1700);
+    combo(des, 435, kStampaNota, b + 1700, Y(0), 2700);
+    auto* testo = new QPlainTextEdit(des);
+    testo->setObjectName(QStringLiteral("txt_425"));
+    Posiziona(testo, a, Y(1), 11400, 2100);
+    m_txt.insert(425, testo);
+    des->hide();
+
+    // command row
+    auto* com = new QWidget(p);
+    com->setObjectName(QStringLiteral("PicDett_2"));
+    com->setGeometry(p->rect());
+    m_picDett.insert(2, com);
+    nuovaEtichetta(com, 9000, QStringLiteral("Riga di Comando:"), a, Y(0), 2000);
+    nuovaEtichetta(com, 900, QStringLiteral("Comando:"), a, Y(1) + 15, 1200);
+    combo(com, 900,
+          {QStringLiteral("TD Stampa Testata Dettaglio"), QStringLiteral("PA Salta Pagina"),
+           QStringLiteral("SR Salta n Righe"), QStringLiteral("NS Non Stampa il Totale Finale"),
+           QStringLiteral("TT Stampa il Totale Parziale"),
+           QStringLiteral("PT Stampa il Totale Parziale e Salta Pagina"),
+           QStringLiteral("TZ Stampa / Azzera il Totale Parziale"),
+           QStringLiteral("PZ Stampa / Azzera il Totale Parziale e Salta Pagina"),
+           QStringLiteral("SS Stampa Sottosezione"), QStringLiteral("AZ Azzera il Totale Parziale")},
+          a + 1200, Y(1), 5400);
+    campo(com, 910, QStringLiteral("Parametro:"), a, Y(2), 1200, 2400);
+    com->hide();
+}
+
+void frmPrvDett::costruisciDescrizione(QWidget* p) {
+    nuovaEtichetta(p, 400, QStringLiteral("Dove Stampo Descrizione Lunga:"), 60, Y(0) + 15, 2800);
+    combo(p, 400, {QStringLiteral("No"), QStringLiteral("Sopra"), QStringLiteral("Sotto")}, 2880, Y(0), 1500);
+    nuovaEtichetta(p, 410, QStringLiteral("Nota Sopra:"), 60, Y(1) + 15, 1200);
+    combo(p, 410, kStampaNota, 1320, Y(1), 3000);
+    auto* sopra = new QPlainTextEdit(p);
+    sopra->setObjectName(QStringLiteral("txt_420"));
+    Posiziona(sopra, 60, Y(2), 11460, 1000);
+    m_txt.insert(420, sopra);
+    nuovaEtichetta(p, 430, QStringLiteral("Nota Sotto:"), 60, Y(5) + 30, 1200);
+    combo(p, 430, kStampaNota, 1320, Y(5) + 15, 3000);
+    auto* sotto = new QPlainTextEdit(p);
+    sotto->setObjectName(QStringLiteral("txt_440"));
+    Posiziona(sotto, 60, Y(6) + 15, 11460, 1000);
+    m_txt.insert(440, sotto);
+    for (int i : {400, 410, 430})
+        nascosto(p, i);
+    p->hide();
+}
+
+void frmPrvDett::costruisciDestinazione(QWidget* p) {
+    m_dbgDestin = new QTableView(p);
+    m_dbgDestin->setObjectName(QStringLiteral("dbgDestin"));
+    m_dbgDestin->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Posiziona(m_dbgDestin, 60, 60, 11460, 2850);
+    m_dbgDestin->hide();
+    auto* nessuno = new QLabel(QStringLiteral("Non ci sono documenti di destinazione"), p);
+    nessuno->setObjectName(QStringLiteral("labDest"));
+    nessuno->setAlignment(Qt::AlignCenter);
+    Posiziona(nessuno, 60, 1200, 11460, 300);
+    p->hide();
+}
+
+void frmPrvDett::costruisciTotali() {
+    m_picTotPrz = new QFrame(this);
+    m_picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
+    static_cast<QFrame*>(m_picTotPrz)->setFrameStyle(QFrame::StyledPanel);
+    Posiziona(m_picTotPrz, 60, 8040, 11625, 420);
+    QWidget* p = m_picTotPrz;
+    nuovaEtichetta(p, 285, QStringLiteral("Totale Quantità:"), 60, 75, 1400);
+    nuovoLab(p, 285, 1500, 60, 1500)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nuovaEtichetta(p, 280, QStringLiteral("Totale Merce:"), 3240, 75, 1200);
+    nuovoLab(p, 280, 4470, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nuovaEtichetta(p, 270, QStringLiteral("Totale in Euro:"), 6480, 75, 1500);
+    nuovoLab(p, 270, 8010, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* ivati = nuovaEtichetta(p, 700, QStringLiteral("Prezzi Ivati"), 10050, 75, 1500);
+    QPalette rosso = ivati->palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    ivati->setPalette(rosso);
+    ivati->hide();
+}
+
+QLineEdit* frmPrvDett::nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(QStringLiteral("txt_%1").arg(indice));
+    Posiziona(t, x, y, larghezza, altezza);
+    t->installEventFilter(this);
+    m_txt.insert(indice, t);
+    return t;
+}
+
+QLabel* frmPrvDett::nuovaEtichetta(QWidget* padre, int indice, const QString& testo, double x, double y,
+                                   double larghezza) {
+    auto* l = new QLabel(testo, padre);
+    l->setObjectName(QStringLiteral("label1_%1").arg(indice));
+    Posiziona(l, x, y, larghezza, 255);
+    m_label1.insert(indice, l);
+    return l;
+}
+
+QLabel* frmPrvDett::nuovoLab(QWidget* padre, int indice, double x, double y, double larghezza, bool riquadro) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QStringLiteral("lab_%1").arg(indice));
+    if (riquadro)
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Posiziona(l, x, y, larghezza, 285);
+    m_lab.insert(indice, l);
+    return l;
+}
+
+QLineEdit* frmPrvDett::campo(QWidget* padre, int indice, const QString& testo, double x, double y,
+                             double larghezzaEtichetta, double larghezza) {
+    nuovaEtichetta(padre, indice, testo, x, y + 15, larghezzaEtichetta);
+    return nuovoTxt(padre, indice, x + larghezzaEtichetta, y, larghezza);
+}
+
+void frmPrvDett::nascosto(QWidget* padre, int indice) {
+    QLineEdit* t = nuovoTxt(padre, indice, 0, 0, 10);
+    t->hide();
+}
+
+QComboBox* frmPrvDett::combo(QWidget* padre, int indice, const QStringList& voci, double x, double y,
+                             double larghezza) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QStringLiteral("cob_%1").arg(indice));
+    for (int i = 0; i < voci.size(); ++i)
+        c->addItem(voci.at(i), i);
+    c->setCurrentIndex(-1);
+    Posiziona(c, x, y, larghezza, 300);
+    m_cob.insert(indice, c);
+    return c;
+}
+
+QCheckBox* frmPrvDett::casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza) {
+    auto* c = new QCheckBox(testo, padre);
+    c->setObjectName(QStringLiteral("che_%1").arg(indice));
+    c->setLayoutDirection(Qt::RightToLeft);
+    Posiziona(c, x, y, larghezza, 285);
+    m_che.insert(indice, c);
+    return c;
+}
+
+} // namespace quote_rows

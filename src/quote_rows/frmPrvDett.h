@@ -1,0 +1,347 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+
+#include "ContrattiFinestre.h"
+#include "ControllerRighe.h"
+#include "FinestraDettaglioPreventivo.h"
+#include "FinestraDialoghiRighe.h"
+#include "FinestraLetturaFile.h"
+#include "FinestraRighe.h"
+#include "FrameworkFinestre.h"
+#include "TastiFinestra.h"
+
+class GestPaginaRighe;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTableView;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace quote_header {
+class frmPrvTest;
+}
+
+namespace quote_rows {
+
+class LetturaDaFile;
+class NotaLinguaRiga;
+
+// "Dettagli Preventivi": the rows of one quote, edited in the working table QuotixDettApp through the rows
+// controller ogCtrlRig, which calls the window back before and after each operation. The header window fills
+// the working copy, hands over its values (Contesto) and opens the window; closing writes the working copy back
+// or drops it and hands control back to the header (DopoGestDettaglio).
+class frmPrvDett : public QWidget,
+                   public FinestraRighe,
+                   public FinestraDettaglioPreventivo,
+                   public ::FinestraLanciabile,
+                   public ::FinestraComandi,
+                   public FinestraLetturaScritturaSemplice,
+                   public FinestraLivelliAperti,
+                   public util::FinestraControllata,
+                   public util::FinestraConTasti,
+                   public FinestraLetturaFile,
+                   public FinestraNotaLingua,
+                   public FinestraSceIniLetFile {
+    Q_OBJECT
+public:
+    explicit frmPrvDett(QWidget* parent = nullptr);
+    ~frmPrvDett() override;
+
+    // ---- input contract ------------------------------------------------------------------------------
+    ContestoDettaglio& Contesto() override { return m_c; }
+    const ContestoDettaglio& Contesto() const { return m_c; }
+    void ImpostaNoRaeeAutom(bool valore) override { obNoRaeeAutom = valore; }
+    bool obNoRaeeAutom = true;
+    int oiNoHelp = 0;
+    QString osPreDoc;
+    // Row values the row editing and the level windows read by name.
+    QString osIva;
+    double odPercIva = 0;
+    QString osLivGruppo1, osLivGruppo2, osFlagLivLis, osArtGruppo, osArtSottoGru, osArtSconto;
+    QString osArtLisSconto, osArtLisModSconto, osScontoQta, osModScontoQta, osScontoTab, osModScontoTab;
+    double odQtaPrezzo = 0;
+    double odTabPrezzo = 0;
+    QString osSegnalGiac;
+    int oiLivelliCrea = 0;
+    int oiInDeLiv() const override { return m_oiInDeLiv; }
+
+    // ---- load (frmPrvDett_carica.cpp) -----------------------------------------------------------------
+    void Carica() override;
+    int oiLoadOk() const override { return m_miLoadOk; }
+    // The read-write mode (1 read-write, 0 read-only) also goes to the rows controller.
+    using FinestraLetturaScritturaSemplice::oiAbilRW;
+    void oiAbilRW(int valore) override;
+    // The rows controller, created on first use; nullptr once the close released it.
+    GestPaginaRighe* Controller();
+    util::ControllerFinestra* ogCtrlRig() override;
+
+    // ---- entry order and grid columns (frmPrvDett_ordine.cpp) -------------------------------------------
+    void DettOrdIns();
+    void DettOrdInsTab();
+    void DettOrdInsRip();
+    void DettOrdCol();
+    bool mbOrdIns() const { return m_mbOrdIns; }
+    bool mbOrdCol() const { return m_mbOrdCol; }
+    const QList<int>& masOrdIns() const { return m_masOrdIns; }
+    const QList<int>& maiTabOrdIns() const { return m_maiTabOrdIns; }
+    const QList<int>& maiPrecOrdIns() const { return m_maiPrecOrdIns; }
+    const QStringList& masColCampo() const { return m_masColCampo; }
+    const QStringList& masColAlias() const { return m_masColAlias; }
+    const QList<int>& maiColLargh() const { return m_maiColLargh; }
+
+    // ---- command dispatcher (frmPrvDett_comandi.cpp) --------------------------------------------------
+    // The command entry of the toolbar, the keys and the menu; the answer is dropped.
+    void ButtonComando(const QString& psKey) override { EseguiButtonComando(psKey); }
+    // ButtonComando with its answer: "" when the command went through or was refused with a message already
+    // shown; the controller's message when it refused; an invalid variant for "LetturaDaFile" during a loading.
+    QVariant EseguiButtonComando(const QString& psKey);
+
+    // ---- controller call-backs (frmPrvDett_richiami.cpp) ----------------------------------------------
+    QVariant PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
+    QVariant PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
+    void ChiudiFrm() override;
+    void DatRefresh() override;
+    void MenuFrm() override;
+    QVariant ovField(int piColIndex, const QVariant& psProprieta) override;
+    void ovfrmBookmark(const QString& psBookmark) override;
+    QString ovfrmBookmark() const override { return m_msBookmark; }
+    void PersColonne() override;
+    QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override;
+    QVariant RicUltNum() override;
+
+    // ---- rows: grid query, totals, row state (frmPrvDett_righe.cpp) ------------------------------------
+    QString PrepSql() const;
+    void CalcTotDocum();
+    bool DettNonCanc();
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
+    void AnnullaIns();
+    void AggNonText();
+    void VisualDettDescr(bool pbFocus);
+    void ComTipoRiga_Click(int Index);
+    void PosDoppioClick();
+    void CompletaInserisci(QString& psKey);
+    long mlUltRigLiv() const { return m_mlUltRigLiv; }
+
+    // ---- row editing, special rows and dialogs (frmPrvDett_speciali.cpp) --------------------------------
+    // Until the row editing and the level, paste and RAEE work are built, these do only their contract.
+    void txt_LostFocus(int Index);
+    void txt_GotFocus(int Index);
+    void GotTxtActive();
+    void LostTxtActive();
+    void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
+    bool GestLivelli(bool pbMessaggi);
+    void DopoGestLivelli();
+    void CopiaTagliaDett(int piCopiaTaglia);
+    void IncollaDett();
+    void LeggiDaFileBarCode();
+    void FineLetCodBar();
+    void CreaRigArtRAEE();
+    void InsVarRigaRAEE();
+    void DopoInsVarRigaRAEE();
+    void MostraDocDestProv();
+    void ChiediNotaLingua();
+    void MostraCompetenza();
+    bool ArticoloConLivelli() const;
+
+    // FinestraLetturaFile, FinestraNotaLingua, FinestraSceIniLetFile
+    bool RigheModificabili() override;
+    bool RigaInSospeso() const override;
+    qint16 Anno() const override;
+    qint32 NumRif() const override;
+    int CodBarLunArt() const override { return m_c.oiCodBarLunArt; }
+    void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
+    void MostraComandoLettura(bool visibile) override;
+    void DopoChiediNotaLingua() override;
+    void DopoSceIniLetFile() override;
+
+    // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
+    void Form_KeyDown(int& KeyCode, int& Shift) override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void SistemaPagina(int piCorrente, bool pbSetFocus);
+    void ColBackAutoSalva();
+    void ComTipoRic_Click();
+    void TasPagine_Click(int indice);
+    void dbgRiga_DblClick();
+    void dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol);
+    void dbgRiga_SelChange(int& Cancel);
+    void TextSpost_GotFocus(int Index);
+    void com_Click(int Index);
+
+    // ---- deferred actions (frmPrvDett_timer.cpp) ------------------------------------------------------
+    void timCtrlRig_Timer();
+    // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
+    void AvviaTimer(int stato);
+    int miStatoTimer = 0;
+    int miDopoLivelli = 0;
+
+    // ---- closing (frmPrvDett_chiusura.cpp) ------------------------------------------------------------
+    // The unload: false when the window stays open.
+    bool Form_Unload();
+    void Form_Resize();
+
+    // ---- controls ------------------------------------------------------------------------------------
+    QLineEdit* txt(int indice) const;
+    QWidget* CampoTxt(int indice) const { return m_txt.value(indice); }
+    QLabel* lab(int indice) const { return m_lab.value(indice); }
+    QLabel* label1(int indice) const { return m_label1.value(indice); }
+    QCheckBox* che(int indice) const { return m_che.value(indice); }
+    QComboBox* cob(int indice) const { return m_cob.value(indice); }
+    QWidget* PicDati(int indice) const { return m_picDati.value(indice); }
+    QWidget* PicDett(int indice) const { return m_picDett.value(indice); }
+    QWidget* picLivelli() const { return m_picLivelli; }
+    QWidget* picTotPrz() const { return m_picTotPrz; }
+    QWidget* PicBeneUsato() const { return m_picBeneUsato; }
+    QLineEdit* TextSpost(int indice) const { return m_textSpost.value(indice); }
+    QTabBar* TasPagine() const { return m_tasPagine; }
+    QToolBar* tolCtrlRig() const { return m_barra; }
+    QAction* Pulsante(const QString& chiave) const;
+    QTableView* dbgRiga() const { return m_dbgRiga; }
+    QLineEdit* txtRiga() const { return m_txtRiga; }
+    QPushButton* ComTipoRic() const { return m_comTipoRic; }
+    QTimer* timCtrlRig() const { return m_timCtrlRig; }
+    // The field name registered for a control index ("" when none).
+    QString masNomeCampo(int indice) const { return m_masNomeCampo.value(indice); }
+    int CampiRegistrati() const { return m_masNomeCampo.size(); }
+
+    // ---- window state read by the tests and the row work -----------------------------------------------
+    bool mbRiportaRighe() const { return m_mbRiportaRighe; }
+    bool mbInUscita() const { return m_mbInUscita; }
+    int miRigaIns() const { return m_miRigaIns; }
+    bool mbInsPrima() const { return m_mbInsPrima; }
+    int miPagina() const { return m_miPagina; }
+    int miAnnoMag() const { return m_miAnnoMag; }
+    QString msMonetaCorr() const { return m_msMonetaCorr; }
+    QString msNotaLinguaStampa() const;
+    bool mbNotaLinguaSotto() const;
+    bool mbLettArtDaFile() const;
+    bool mbLetturaFile() const;
+    double mdDivPezziConf() const { return m_mdDivPezziConf; }
+    QString msContoVenDef() const { return m_msContoVenDef; }
+    QString msContoAcqDef() const { return m_msContoAcqDef; }
+    QString msDoveStampoRigaDesc() const { return m_msDoveStampoRigaDesc; }
+    int miRigaArticolo = -1;
+    const QStringList& masCodStampa() const { return m_masCodStampa; }
+    const QStringList& masCodComando() const { return m_masCodComando; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    // layout (frmPrvDett.cpp)
+    void costruisci();
+    void costruisciBarra();
+    void costruisciFisso();
+    void costruisciRiga(QWidget* p);
+    void costruisciPrincipale(QWidget* p);
+    void costruisciDescrizione(QWidget* p);
+    void costruisciDestinazione(QWidget* p);
+    void costruisciTotali();
+    QLineEdit* nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza = 285);
+    QLabel* nuovaEtichetta(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
+    QLabel* nuovoLab(QWidget* padre, int indice, double x, double y, double larghezza, bool riquadro = true);
+    QLineEdit* campo(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezzaEtichetta,
+                     double larghezza);
+    void nascosto(QWidget* padre, int indice);
+    QComboBox* combo(QWidget* padre, int indice, const QStringList& voci, double x, double y, double larghezza);
+    QCheckBox* casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
+
+    // load (frmPrvDett_carica.cpp)
+    void leggiImpostazioni();
+    void registraCampi();
+    void impostaBarra();
+    quote_header::frmPrvTest* testata() const;
+
+    // closing (frmPrvDett_chiusura.cpp)
+    void restituisci(bool pbAgg, bool pbOk);
+    void tolCtrlRig_ButtonClick(QAction* azione);
+
+    ContestoDettaglio m_c;
+    std::unique_ptr<GestPaginaRighe> m_ctrl;
+    std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
+    std::unique_ptr<LetturaDaFile> m_lettura;
+    std::unique_ptr<NotaLinguaRiga> m_nota;
+
+    QToolBar* m_barra = nullptr;
+    QWidget* m_picFisso = nullptr;
+    QTableView* m_dbgRiga = nullptr;
+    QLineEdit* m_txtRiga = nullptr;
+    QTabBar* m_tasPagine = nullptr;
+    QWidget* m_areaPagine = nullptr;
+    QWidget* m_picLivelli = nullptr;
+    QWidget* m_picTotPrz = nullptr;
+    QWidget* m_picBeneUsato = nullptr;
+    QPushButton* m_comTipoRic = nullptr;
+    QTableView* m_dbgDestin = nullptr;
+    QTimer* m_timCtrlRig = nullptr;
+    QMap<int, QWidget*> m_txt;
+    QMap<int, QLabel*> m_lab;
+    QMap<int, QLabel*> m_label1;
+    QMap<int, QCheckBox*> m_che;
+    QMap<int, QComboBox*> m_cob;
+    QMap<int, QWidget*> m_picDati;
+    QMap<int, QWidget*> m_picDett;
+    QMap<int, QLineEdit*> m_textSpost;
+    QMap<int, QToolButton*> m_comHlp;
+    QMap<int, QString> m_masNomeCampo;
+
+    int m_miLoadOk = -1;
+    int m_oiInDeLiv = 0;
+    QString m_msBookmark;
+    QString m_msSqlRighe;
+    int m_miTxtComando = -1;
+    QString m_msCtrlAttivo;
+    int m_miChiusoDaCtrl = 0;
+    bool m_mbInUscita = false;
+    bool m_mbRestituito = false;
+    bool m_mbRiportaRighe = true;
+    bool m_mbOrdIns = false;
+    bool m_mbOrdCol = false;
+    QList<int> m_masOrdIns, m_maiTabOrdIns, m_maiPrecOrdIns;
+    QStringList m_masColCampo, m_masColAlias;
+    QList<int> m_maiColLargh;
+    int m_miArtMostrato = -1;
+    int m_miPagina = -1;
+    int m_miCopiaTaglia = 0;
+    int m_miRigaIns = 0;
+    bool m_mbInsPrima = false;
+    bool m_mbInsPrimaCom = false;
+    long m_mlRigaRit = 0;
+    int m_miColRit = 0;
+    bool m_mbCampiLivAbil = true;
+    QString m_msTipoRiga = QStringLiteral("A");
+    int m_miAnnoMag = 0;
+    QString m_msMonetaCorr;
+    double m_mdDivPezziConf = 1;
+    QString m_msContoAcqDef, m_msContoVenDef, m_msRicavoSoci;
+    QString m_msDoveStampoSopra, m_msDoveStampoSotto, m_msDoveStampoRigaDesc;
+    long m_mlColoreArticolo = 0;
+    int m_mlTopPicLiv = 0;
+    int m_mlLeftPicLiv = 0;
+    QStringList m_masCodStampa, m_masCodComando;
+    long m_mlUltRigLiv = 0;
+    bool m_mbContatoreSospeso = false;
+    int m_mbRigaCambiata = 0;
+    bool m_mbRigaRAEE = false;
+    int m_miPassoRAEE = 0;
+    bool m_mbInsRAEE = false;
+    bool m_mbSalvaCodBar = false;
+    bool m_mbDocDestFatto = false;
+};
+
+} // namespace quote_rows

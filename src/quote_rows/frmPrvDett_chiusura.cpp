@@ -1,0 +1,181 @@
+// Closing the rows window: the working copy written back or dropped, the hand-back to the header window, and
+// the layout on resizing.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+#include "Chiusura.h"
+#include "CopiaLavoro.h"
+#include "Dialoghi.h"
+#include "GeometriaFinestre.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "LetturaDaFile.h"
+#include "TrasferimentoRighe.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrvDett.h"
+#include "frmPrvTest.h"
+
+namespace quote_rows {
+
+namespace {
+
+int IndiceTxt(const QWidget* controllo) {
+    if (!controllo || !util::ECampoTxt(controllo))
+        return -1;
+    const QString nome = controllo->objectName();
+    bool ok = false;
+    const int indice = nome.mid(nome.indexOf(QLatin1Char('_')) + 1).toInt(&ok);
+    return ok ? indice : -1;
+}
+
+} // namespace
+
+void frmPrvDett::closeEvent(QCloseEvent* evento) {
+    if (Form_Unload()) {
+        evento->accept();
+        deleteLater(); // closed by its close box too, the window is gone (the registry lets go by itself)
+        return;
+    }
+    evento->ignore();
+    // the controller lets go of a window it asked to close; this one stays, so it is handed back
+    if (m_ctrl)
+        m_ctrl->ImpostaFinestraRighe(this);
+}
+
+void frmPrvDett::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    Form_Resize();
+}
+
+// Hands control back to the header window once, with the size and place for the next opening.
+void frmPrvDett::restituisci(bool pbAgg, bool pbOk) {
+    if (m_mbRestituito)
+        return;
+    m_mbRestituito = true;
+    quote_header::frmPrvTest* t = testata();
+    if (!t)
+        return;
+    if (pbOk)
+        shell::LeggiDimForm(this, t->olFormDettWidth, t->olFormDettHeight, t->olFormDettLeft, t->olFormDettTop);
+    t->DopoGestDettaglio(pbAgg, pbOk);
+}
+
+bool frmPrvDett::Form_Unload() {
+    if (m_mbInUscita)
+        return true; // the rows are handed back already
+    const auto& g = shell::globali();
+    bool annulla = false;
+    bool pbAgg = false;
+    bool pbOk = true;
+    try {
+        // 1.
+        QWidget* attivo = QApplication::focusWidget();
+        const int indice = IndiceTxt(attivo);
+        if (m_miChiusoDaCtrl == 0) {
+            m_msCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
+            if (indice < 0)
+                m_miTxtComando = -1;
+            else
+                txt_LostFocus(indice);
+        }
+        // 2. - 3.
+        annulla = m_ctrl && !m_ctrl->PuoChiudereRighe();
+        if (annulla) {
+            if (m_msCtrlAttivo == QLatin1String("txt"))
+                txt_GotFocus(indice);
+            m_miChiusoDaCtrl = 0;
+            return false; // a load from a reader file goes on: its file stays open
+        }
+        // 4.
+        if (mbLetturaFile()) {
+            if (shell::frmMsgCom::msgCom(QStringLiteral("Caricamento da file in corso\r\nConfermi annullamento"),
+                                         QStringLiteral("&Sì"), QStringLiteral("&No"), QVariant(), QVariant(), 80,
+                                         false, 600) != 1) {
+                m_miChiusoDaCtrl = 0;
+                return false;
+            }
+            m_lettura->msCancFile = QStringLiteral("C");
+            FineLetCodBar();
+            m_lettura->msCancFile.clear();
+        }
+        // 5. A read-only window never writes the working copy back, whatever its rows show.
+        const int modificate = (m_ctrl && oiAbilRW() != 0) ? m_ctrl->StatoModifica() : 0;
+        const bool riporta = modificate == 1 && (m_mbRiportaRighe || m_c.oiAggTest > 1 || m_c.oiGestDupl >= 1);
+        if (riporta) {
+            // 6.
+            pbAgg = true;
+            QString alias = QStringLiteral("Standard");
+            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false))
+                pbOk = false;
+        } else {
+            // 7.
+            m_mbRiportaRighe = true;
+            if (modificate == 1 &&
+                dialoghi().MsgBox(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO dei Dettagli"),
+                                  Msg::OkAnnulla | Msg::Domanda | Msg::SecondoPredefinito) != Msg::Ok) {
+                m_miChiusoDaCtrl = 0;
+                return false;
+            }
+        }
+        // 8.
+        documents::SvuotaAppoggio(Anno(), NumRif(), g.gsTabDettApp, g.gsTabLivApp, QVariant(), true);
+        // 9. The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
+        m_timCtrlRig->stop();
+        if (m_ctrl) {
+            m_ctrl->ImpostaFinestraRighe(nullptr);
+            m_ctrl.release()->deleteLater();
+        }
+        m_ctrlFinestra.reset();
+        m_mbInUscita = true;
+        shell::ChiudiProgrammaPrg(0);
+        // 10.
+        restituisci(pbAgg, pbOk);
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+        if (annulla) {
+            m_miChiusoDaCtrl = 0;
+            return false;
+        }
+        // the header takes control back without releasing the quote
+        m_mbInUscita = true;
+        restituisci(pbAgg, false);
+    }
+    // 11.
+    m_miChiusoDaCtrl = 0;
+    return true;
+}
+
+void frmPrvDett::Form_Resize() {
+    if (m_ctrl)
+        m_ctrl->Ridimensiona();
+    if (!m_areaPagine || !m_tasPagine)
+        return;
+    const int larghezza = width() - Twips::InPixel(120);
+    m_barra->resize(width(), m_barra->height());
+    m_picFisso->resize(larghezza, m_picFisso->height());
+    // the grid takes what the fixed parts leave over
+    const int sotto = height() - Twips::InPixel(8520 - 2730);
+    m_dbgRiga->resize(larghezza, qMax(Twips::InPixel(600), sotto));
+    const int spostamento = m_dbgRiga->geometry().bottom() + 1 - Twips::InPixel(3840);
+    auto sposta = [spostamento](QWidget* w, int yDisegno) { w->move(w->x(), Twips::InPixel(yDisegno) + spostamento); };
+    if (QWidget* riga = findChild<QWidget*>(QStringLiteral("PicDati_0"), Qt::FindDirectChildrenOnly))
+        sposta(riga, 3870);
+    sposta(m_tasPagine, 4620);
+    sposta(m_areaPagine, 4950);
+    if (m_picTotPrz)
+        sposta(m_picTotPrz, 8040);
+    for (int i = 1; i < m_tasPagine->count(); ++i)
+        if (QWidget* pagina = m_picDati.value(i))
+            pagina->setGeometry(m_areaPagine->contentsRect());
+    if (m_miPagina > 0)
+        SistemaPagina(m_miPagina, false);
+}
+
+} // namespace quote_rows

@@ -1,0 +1,184 @@
+// The one entry of every command word of the rows window.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+namespace {
+
+bool Uguale(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The control index of a text box of the array txt ("txt_N"), -1 for any other control.
+int IndiceTxt(const QWidget* controllo) {
+    if (!controllo || !util::ECampoTxt(controllo))
+        return -1;
+    const QString nome = controllo->objectName();
+    bool ok = false;
+    const int indice = nome.mid(nome.indexOf(QLatin1Char('_')) + 1).toInt(&ok);
+    return ok ? indice : -1;
+}
+
+} // namespace
+
+bool frmPrvDett::ArticoloConLivelli() const {
+    return Uguale(shell::globali().gsGesTaglie, "S") &&
+           (!ggUtil().EVuoto(QVariant(osLivGruppo1)) || !ggUtil().EVuoto(QVariant(osLivGruppo2)));
+}
+
+void frmPrvDett::tolCtrlRig_ButtonClick(QAction* azione) {
+    ButtonComando(azione->objectName());
+}
+
+QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
+    QString psKey = psKeyDato;
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return QString(); // the window is closing
+    // 1.
+    if (Uguale(psKey, "LetturaDaFile") && mbLetturaFile())
+        return QVariant();
+    // 2.
+    if (Uguale(psKey, "Salva") && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
+        psKey = QStringLiteral("Inserisci");
+    // 3. - 4.
+    m_mbInsPrimaCom = false;
+    QVariant risultato = QString();
+    oiLivelliCrea = 0;
+    QWidget* attivo = QApplication::focusWidget();
+    m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
+    try {
+        // 6.
+        if (Uguale(psKey, "Annulla"))
+            m_mbRigaRAEE = false;
+        // 7. The field being typed is checked before the command.
+        if (Uguale(psKey, "Nuovo") || Uguale(psKey, "Inserisci")) {
+            if (m_c.obCodBarLostFocusSalva)
+                m_mbSalvaCodBar = true;
+            m_dbgRiga->setFocus();
+            QCoreApplication::processEvents();
+        } else if (m_msCtrlAttivo == QLatin1String("txt")) {
+            txt_LostFocus(IndiceTxt(attivo));
+        } else {
+            m_miTxtComando = -1;
+        }
+        // a new row asked for as such goes after the last one
+        if (Uguale(psKey, "Nuovo"))
+            m_miRigaIns = 0;
+        // 8.
+        if (Uguale(psKey, "EsciNoSalva")) {
+            m_mbRiportaRighe = false;
+            psKey = QStringLiteral("Chiudi");
+        }
+        // 9.
+        if (Uguale(psKey, "Inserisci")) {
+            const int stato = ctrl->StatoRighe();
+            if (stato == GestPaginaRighe::Consultazione) {
+                if (!m_mbInsRAEE) {
+                    const QString pendenti = ctrl->ModifichePendenti(true);
+                    if (!pendenti.isEmpty() && pendenti != QLatin1String("-1") && pendenti != QLatin1String("-2")) {
+                        const QString testo = ctrl->TestoComando();
+                        if (!testo.isEmpty())
+                            return testo;
+                        if (oiLivelliCrea == -2) {
+                            oiLivelliCrea = 0;
+                            return risultato;
+                        }
+                        ctrl->RileggiRighe();
+                        if (m_miPassoRAEE == 1) {
+                            m_mbInsRAEE = true;
+                            InsVarRigaRAEE();
+                            return risultato;
+                        }
+                    }
+                }
+                m_mbInsRAEE = false;
+                m_mbInsPrima = m_mbInsPrimaCom = true;
+                m_miRigaIns = ggUtil().ValoreInteger(txt(10), false, true);
+            } else if (stato == GestPaginaRighe::Inserimento) {
+                m_mbInsPrimaCom = m_mbInsPrima;
+                const bool attendeLivelli =
+                    ArticoloConLivelli() &&
+                    (oiLivelliCrea != 0 || (ggUtil().EVuoto(txt(21)) &&
+                                            (ggUtil().EVuoto(txt(22)) || txt(22)->text() == QStringLiteral("~ç~"))));
+                const QString esito = ctrl->EseguiComandoRighe(QStringLiteral("Salva"));
+                if (!esito.isEmpty())
+                    return esito;
+                miDopoLivelli = 1;
+                if (attendeLivelli)
+                    return risultato;
+                const int mostrata = ggUtil().ValoreInteger(txt(10), false, true);
+                m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
+            } else {
+                m_mbInsPrima = m_mbInsPrimaCom = true;
+                m_miRigaIns = ggUtil().ValoreInteger(txt(10), false, true);
+            }
+            CompletaInserisci(psKey);
+        }
+        // 10.
+        if (Uguale(psKey, "Copia"))
+            CopiaTagliaDett(1);
+        else if (Uguale(psKey, "Taglia"))
+            CopiaTagliaDett(2);
+        else if (Uguale(psKey, "Incolla"))
+            IncollaDett();
+        // 11.
+        if (Uguale(psKey, "LivelliCrea") || Uguale(psKey, "Livelli")) {
+            const bool crea = Uguale(psKey, "LivelliCrea");
+            if (!ArticoloConLivelli()) {
+                shell::frmMsgCom::msgCom(QStringLiteral("Articolo senza gestione livelli"));
+                return risultato;
+            }
+            if (crea)
+                oiLivelliCrea = 1;
+            if (ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
+                if (!crea) {
+                    if (oiAbilRW() == 0) {
+                        shell::frmMsgCom::msgCom(
+                            QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
+                        return risultato;
+                    }
+                    oiLivelliCrea = -1;
+                }
+                psKey = QStringLiteral("Salva");
+            } else {
+                miDopoLivelli = crea ? 2 : 3;
+                if (GestLivelli(true))
+                    return risultato;
+            }
+        }
+        // 12.
+        if (Uguale(psKey, "LetturaDaFile")) {
+            LeggiDaFileBarCode();
+        } else {
+            risultato = ctrl->EseguiComandoRighe(psKey);
+            if (m_mbInUscita)
+                return risultato; // the command closed the window
+            if ((Uguale(psKey, "Nuovo") || Uguale(psKey, "Salva") || Uguale(psKey, "Annulla")) &&
+                (mbLetturaFile() || m_mbRigaRAEE) && !ArticoloConLivelli())
+                AvviaTimer(m_mbRigaRAEE ? 9 : 5);
+            if (m_miPassoRAEE == 1)
+                InsVarRigaRAEE();
+            else if (m_miPassoRAEE == 3)
+                DopoInsVarRigaRAEE();
+        }
+        // 13.
+        m_mbInsPrima = m_mbInsPrimaCom;
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+        return QVariant(QStringLiteral("Errore"));
+    }
+    return risultato;
+}
+
+} // namespace quote_rows

@@ -1,0 +1,155 @@
+// What the rows controller calls back: the hooks before and after each operation, close, refresh, menu,
+// the attributes of a grid column's field and the bookmark.
+#include <QAction>
+#include <QLineEdit>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QToolBar>
+
+#include "CampiSchema.h"
+#include "GestConnessioni.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "MenuComandi.h"
+#include "ModelloRighe.h"
+#include "RegistroFinestre.h"
+#include "UtilGenerali.h"
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+namespace {
+
+// The table of the grid's query that holds the column: the working rows first, then the articles.
+const CampoSchema* CampoDellaGriglia(const QString& colonna) {
+    const auto& g = shell::globali();
+    for (const QString& tabella : {g.gsTabDettApp, QStringLiteral("Articoli"), g.gsTabTesta})
+        if (const CampoSchema* c = CampiSchema::Trova(tabella, colonna))
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
+// The row checks before an operation are the row editing's; here a new row gets its numbers.
+QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
+    (void)pvArray;
+    if (piOper == 10) {
+        const QString esito = RicUltNum().toString();
+        if (!esito.isEmpty()) {
+            pvRit = esito;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
+    switch (piOper) {
+    case 4:
+        UtilGenerali::ImpostaColoreSfondo(txt(10), shell::globali().glColoreSfondo);
+        break;
+    case 7:
+        // leaving the insertion ends the insert-before mode
+        if (!pvArray.isEmpty() && pvArray.first().toInt() != GestPaginaRighe::Inserimento) {
+            m_miRigaIns = 0;
+            m_mbInsPrima = false;
+        }
+        break;
+    case 8:
+        txt(26)->clear();
+        AggNonText();
+        VisualDettDescr(false);
+        AbilDisabVariaz(true, false);
+        break;
+    case 13:
+    case 17:
+        if (pvRit.toString().isEmpty())
+            CalcTotDocum();
+        break;
+    case 16:
+        AggNonText();
+        VisualDettDescr(false);
+        AbilDisabVariaz(txt(240)->text().trimmed().isEmpty(), false);
+        m_miArtMostrato = -1;
+        m_mbDocDestFatto = false;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// The controller closes the window: the unload then skips the checks of a close asked by the user.
+void frmPrvDett::ChiudiFrm() {
+    m_miChiusoDaCtrl = 1;
+    if (shell::finestre().Finestre().contains(this))
+        shell::finestre().Scarica(this);
+    else
+        close();
+}
+
+void frmPrvDett::DatRefresh() {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return;
+    ctrl->ImpostaFormatoRighe(true, QStringLiteral("M"), 0, QStringLiteral("dd/mm/yyyy"));
+    PersColonne();
+    CalcTotDocum();
+}
+
+void frmPrvDett::MenuFrm() {
+    shell::TornaAlMenuPrg();
+}
+
+// Never raises: whatever cannot be read answers the attribute's default.
+QVariant frmPrvDett::ovField(int piColIndex, const QVariant& psProprieta) {
+    const QString attributo = psProprieta.toString().trimmed().toLower();
+    QVariant risposta;
+    if (attributo == QLatin1String("type"))
+        risposta = 10;
+    else if (attributo == QLatin1String("name") || attributo == QLatin1String("sourcefield") ||
+             attributo == QLatin1String("sourcetable"))
+        risposta = QString();
+    else if (attributo == QLatin1String("dataupdatable"))
+        risposta = false;
+    else if (attributo == QLatin1String("size") || attributo == QLatin1String("fieldsize"))
+        risposta = 0;
+    else
+        return QVariant();
+    try {
+        if (!m_ctrl || !m_ctrl->Modello() || piColIndex < 0 || piColIndex >= m_ctrl->Modello()->columnCount())
+            return risposta;
+        QString nome = m_ctrl->Modello()->NomeColonna(piColIndex);
+        nome = nome.mid(nome.lastIndexOf(QLatin1Char('.')) + 1);
+        const CampoSchema* campo = CampoDellaGriglia(nome);
+        if (attributo == QLatin1String("name")) // the schema's spelling: PostgreSQL folds result names
+            return campo ? campo->colonna : nome;
+        if (!campo)
+            return risposta;
+        if (attributo == QLatin1String("type"))
+            return campo->TipoDao();
+        if (attributo == QLatin1String("sourcefield"))
+            return campo->colonna;
+        if (attributo == QLatin1String("sourcetable"))
+            return campo->tabella;
+        if (attributo == QLatin1String("dataupdatable"))
+            return campo->tabella.compare(shell::globali().gsTabDettApp, Qt::CaseInsensitive) == 0 &&
+                   campo->Aggiornabile();
+        if (attributo == QLatin1String("size"))
+            return campo->Dimensione();
+        const auto& g = shell::globali();
+        return ggUtil().DimensioneCampo(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria).record(campo->tabella),
+                                        campo->colonna);
+    } catch (const std::exception&) {
+        return risposta; // the attribute's default, as documented
+    }
+}
+
+void frmPrvDett::ovfrmBookmark(const QString& psBookmark) {
+    m_msBookmark = psBookmark;
+    if (QAction* vai = Pulsante(QStringLiteral("VaiA")))
+        vai->setEnabled(!psBookmark.isEmpty());
+}
+
+} // namespace quote_rows

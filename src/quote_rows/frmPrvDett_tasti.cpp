@@ -1,0 +1,255 @@
+// The rows window's keys, its three pages, the grid's events, the focus traps and the search-mode button.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+
+#include "AperturaFinestre.h"
+#include "CodiciTasti.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "MenuComandi.h"
+#include "ModelloRighe.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+namespace {
+
+constexpr int kF6 = 117, kF8 = 119, kF9 = 120, kF10 = 121, kF11 = 122;
+constexpr int kCtrl = 2, kAlt = 4, kCtrlAlt = 6;
+
+bool Uguale(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
+    using namespace CodiciTasti;
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return;
+    const QString tipo = txt(18)->text();
+    // 1.
+    if (KeyCode == Esc && Shift == 0 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
+        AnnullaIns();
+    if (Shift == 0) {
+        // 2. - 4.
+        if (KeyCode == kF9) {
+            ComTipoRic_Click();
+            return;
+        }
+        if (KeyCode == kF8) {
+            ComTipoRiga_Click(Uguale(tipo, "A") ? 0 : 1);
+            return;
+        }
+        if (KeyCode == kF6) {
+            ComTipoRiga_Click(Uguale(tipo, "C") ? 0 : 2);
+            return;
+        }
+        // 5.
+        if (KeyCode == kF11 && Uguale(tipo, "A") && !ggUtil().EVuoto(QVariant(msNotaLinguaStampa())))
+            ChiediNotaLingua();
+    }
+    // 6. - 10.
+    if (Shift == kCtrlAlt && KeyCode == 'S') {
+        m_c.obCodBarLostFocusSalva = !m_c.obCodBarLostFocusSalva;
+        ColBackAutoSalva();
+        return;
+    }
+    if (Shift == kCtrl) {
+        if (KeyCode == Inizio) {
+            m_picLivelli->move(Twips::InPixel(60), m_picLivelli->y());
+            return;
+        }
+        if (KeyCode == Fine) {
+            m_picLivelli->move(m_mlLeftPicLiv, m_picLivelli->y());
+            return;
+        }
+        if (KeyCode == PaginaSu) {
+            m_picLivelli->move(m_picLivelli->x(), m_dbgRiga->y() + Twips::InPixel(100));
+            return;
+        }
+        if (KeyCode == PaginaGiu) {
+            m_picLivelli->move(m_picLivelli->x(), m_mlTopPicLiv);
+            return;
+        }
+    }
+    // 11.
+    if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
+        return;
+    QString parola;
+    bool f10 = KeyCode == kF10 && Shift == 0;
+    // 12.
+    if (f10 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento && (Uguale(tipo, "A") || Uguale(tipo, "M")) &&
+        ggUtil().EVuoto(txt(20)) && ggUtil().EVuoto(txt(26))) {
+        AnnullaIns();
+        parola = QStringLiteral("Chiudi");
+        f10 = false;
+    }
+    // 13.
+    if (Shift == kAlt && KeyCode >= '1' && KeyCode <= '3' && m_picDett.value(0)->isEnabled()) {
+        m_tasPagine->setCurrentIndex(KeyCode - '0');
+        KeyCode = 0;
+        return;
+    }
+    // 14. - 15.
+    if (Shift == kAlt) {
+        const std::pair<int, const char*> parole[] = {{'E', "EsciNoSalva"},  {'O', "Copia"},   {'X', "Taglia"},
+                                                      {'W', "Incolla"},      {'L', "Livelli"}, {'K', "LivelliCrea"},
+                                                      {'B', "LetturaDaFile"}};
+        for (const auto& [tasto, voce] : parole)
+            if (KeyCode == tasto)
+                parola = QString::fromLatin1(voce);
+    }
+    if (f10)
+        parola = QStringLiteral("Inserisci");
+    // A word of the window runs only while its toolbar button may be pressed ("Inserisci" is kept out of sight).
+    if (!parola.isEmpty()) {
+        QAction* pulsante = Pulsante(parola);
+        if (!pulsante || !pulsante->isEnabled() || (!pulsante->isVisible() && !Uguale(parola, "Inserisci")))
+            parola.clear();
+    }
+    // 16.
+    const bool navigazione = KeyCode == PaginaSu || KeyCode == PaginaGiu || KeyCode == Su || KeyCode == Giu;
+    const int nota = QApplication::focusWidget()
+                         ? QApplication::focusWidget()->objectName() == QLatin1String("txt_420")   ? 420
+                           : QApplication::focusWidget()->objectName() == QLatin1String("txt_440") ? 440
+                                                                                                   : 0
+                         : -1;
+    const QString comando = parola;
+    if (!navigazione || nota == 0) {
+        QString tasto;
+        util::TastiNavigazione(KeyCode, Shift, *this, false, false, true, false, parola, tasto);
+    }
+    // 17.
+    if (Uguale(comando, "Inserisci"))
+        KeyCode = 0;
+}
+
+void frmPrvDett::Form_KeyPress(int& KeyAscii) {
+    KeyAscii = util::FiltraTasto(KeyAscii);
+}
+
+void frmPrvDett::TasPagine_Click(int indice) {
+    if (indice < 1 || indice == m_miPagina)
+        return;
+    m_miPagina = indice;
+    setFocus(Qt::OtherFocusReason);
+    SistemaPagina(m_miPagina, true);
+}
+
+void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
+    QWidget* pagina = m_picDati.value(piCorrente);
+    if (!pagina)
+        return;
+    // 1.
+    pagina->setEnabled(true);
+    pagina->show();
+    // 2.
+    if (pbSetFocus)
+        ggUtil().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(400)) : txt(20));
+    // 3.
+    pagina->setGeometry(m_areaPagine->contentsRect());
+    // 4.
+    if (piCorrente == 3 && !m_mbDocDestFatto)
+        MostraDocDestProv();
+    // 5. - 6.
+    pagina->raise();
+    for (auto it = m_picDati.cbegin(); it != m_picDati.cend(); ++it)
+        if (it.key() != piCorrente) {
+            it.value()->setEnabled(false);
+            it.value()->hide();
+        }
+    if (m_tasPagine->currentIndex() != piCorrente) {
+        const QSignalBlocker blocco(m_tasPagine);
+        m_tasPagine->setCurrentIndex(piCorrente);
+    }
+    // 7.
+    AbilDisabVariaz(txt(240)->text().trimmed().isEmpty(), true);
+}
+
+void frmPrvDett::dbgRiga_DblClick() {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl || ctrl->StatoRighe() != GestPaginaRighe::Consultazione)
+        return;
+    if (ggUtil().ValoreInteger(txt(10), false, true) != miRigaArticolo)
+        miStatoTimer = 4; // the row's article is not loaded yet: MostraArticolo starts the timer
+    else
+        AvviaTimer(2);
+}
+
+void frmPrvDett::dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol) {
+    if (!m_mbContatoreSospeso) {
+        QString corrente, totale;
+        Controller()->ContatoreRighe(LastRow, LastCol, m_mbRigaCambiata, corrente, totale);
+        m_txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
+    } else {
+        m_txtRiga->setText(QStringLiteral(" / "));
+    }
+    m_mbRigaCambiata = 0;
+}
+
+void frmPrvDett::dbgRiga_SelChange(int& Cancel) {
+    LostTxtActive();
+    AvviaTimer(14);
+    Controller()->CambioSelezione(Cancel);
+}
+
+void frmPrvDett::TextSpost_GotFocus(int Index) {
+    if (QCheckBox* casella = che(75); casella && casella->isEnabled() && casella->isVisible())
+        casella->setFocus();
+    int tasto = Index == 0 ? CodiciTasti::Su : CodiciTasti::Giu;
+    int nessuno = 0;
+    Form_KeyDown(tasto, nessuno);
+}
+
+void frmPrvDett::com_Click(int Index) {
+    if (Index == 117)
+        MostraCompetenza();
+}
+
+void frmPrvDett::ComTipoRic_Click() {
+    m_comTipoRic->setText(shell::CambiaTipoRicerca());
+    shell::SetFocusSicuro(txt(20));
+    ColBackAutoSalva();
+}
+
+void frmPrvDett::ColBackAutoSalva() {
+    const auto& g = shell::globali();
+    QPalette tavolozza = label1(19)->palette();
+    const bool rosso = g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva;
+    tavolozza.setColor(QPalette::WindowText, UtilGenerali::ColoreDaBgr(rosso ? g.glColoreErrore : m_mlColoreArticolo));
+    label1(19)->setPalette(tavolozza);
+}
+
+// The focus events of the text boxes and the traps, and the grid's events.
+bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (w && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const bool entra = evento->type() == QEvent::FocusIn;
+        if (w == m_textSpost.value(0) || w == m_textSpost.value(1)) {
+            const int indice = w == m_textSpost.value(0) ? 0 : 1;
+            if (entra)
+                QTimer::singleShot(0, this, [this, indice] { TextSpost_GotFocus(indice); });
+        } else if (const int indice = m_txt.key(w, -1); indice >= 0) {
+            if (entra)
+                txt_GotFocus(indice);
+            else
+                txt_LostFocus(indice);
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+} // namespace quote_rows

@@ -1,0 +1,77 @@
+// Work that must not run inside the event or call-back asking for it: one state, one tick.
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+void frmPrvDett::AvviaTimer(int stato) {
+    miStatoTimer = stato;
+    m_timCtrlRig->start();
+}
+
+void frmPrvDett::timCtrlRig_Timer() {
+    // 1.
+    m_timCtrlRig->stop();
+    if (m_mbInUscita || !m_ctrl)
+        return;
+    const auto& g = shell::globali();
+    // 2.
+    switch (miStatoTimer) {
+    case 1:
+        miDopoLivelli = 4;
+        if (oiLivelliCrea == -2) {
+            miDopoLivelli = 0;
+            oiLivelliCrea = m_c.obLivelliInsGest ? 1 : 0;
+        } else if (oiLivelliCrea == -1) {
+            oiLivelliCrea = 0;
+        } else if (m_c.obLivelliInsGest) {
+            oiLivelliCrea = 1;
+        }
+        GestLivelli(true);
+        break;
+    case 2:
+        if (g.gsGesTaglie.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
+            (!ggUtil().EVuoto(QVariant(osLivGruppo1)) || !ggUtil().EVuoto(QVariant(osLivGruppo2))))
+            EseguiButtonComando(QStringLiteral("Livelli"));
+        break;
+    case 3: {
+        const bool ivaTestata = !ggUtil().EVuoto(QVariant(m_c.osIvaTest));
+        txt(130)->setEnabled(!ivaTestata);
+        if (QToolButton* aiuto = m_comHlp.value(130))
+            aiuto->setEnabled(!ivaTestata);
+        if (QAction* duplica = Pulsante(QStringLiteral("Duplica")))
+            duplica->setVisible(false);
+        m_ctrl->AggiornaRighe();
+        PosDoppioClick();
+        if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento && m_mbOrdIns && !m_masOrdIns.isEmpty())
+            ggUtil().MettiFuoco(CampoTxt(m_masOrdIns.first())); // a box that cannot take the focus is passed by
+        break;
+    }
+    case 4:
+        return; // waits for the article of the row to be loaded
+    case 5:
+        LeggiDaFileBarCode();
+        break;
+    case 9:
+        CreaRigArtRAEE();
+        miStatoTimer = mbLetturaFile() ? 5 : 0;
+        break;
+    case 14:
+        GotTxtActive();
+        break;
+    default:
+        break;
+    }
+    // 3. A save made by the action may have asked for the next line or the companion row.
+    if (miStatoTimer != 5 && miStatoTimer != 9)
+        miStatoTimer = 0;
+}
+
+} // namespace quote_rows

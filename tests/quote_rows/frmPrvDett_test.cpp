@@ -1,0 +1,795 @@
+#include "frmPrvDett.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+#include "Chiusura.h"
+#include "Dialoghi.h"
+#include "GestConnessioni.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "ModelloRighe.h"
+#include "PaginaSchedaTestata.h"
+#include "PilotaFinestra.h"
+#include "ProgrammaDiProva.h"
+#include "RegistroFinestre.h"
+#include "Twips.h"
+#include "frmPrincipale.h"
+#include "ValoriTestata.h"
+#include "frmNotaLingua.h"
+#include "frmPrvTest.h"
+
+using quote_header::frmPrvTest;
+using quote_rows::frmPrvDett;
+
+namespace {
+
+// The header window on the demo company of 20 May 2024, and the rows window its "Dettaglio" opens. Quote 1
+// has three rows and no state; quote 3 is evaded ("E").
+class FinestraRighe : public ProvaDittaDemo {
+protected:
+    void SetUp() override {
+        ProvaDittaDemo::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        primo.menu.ImpostaParametro("Mag.DataInizio", "01/01/2024");
+        primo.menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
+        primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
+        primo.menu.ImpostaParametro("Fat.Trasporto", "MIT");
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new frmPrvTest; });
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new frmPrvDett; });
+        // the main window answers the close requests of the windows; the program itself never ends here
+        principale = shell::CaricaPrincipale();
+        shell::ImpostaFineApplicazione([this] { ++fini; });
+    }
+    void TearDown() override {
+        if (righe)
+            delete righe.data();
+        pilota.reset();
+        shell::globali().ggFormPrincipale = nullptr;
+        delete principale.data();
+        shell::ImpostaFineApplicazione(nullptr);
+        EXPECT_EQ(fini, 0);
+        ProvaDittaDemo::TearDown();
+    }
+
+    // Lets the rows window's one-shot timer tick (however busy the machine).
+    static void Scatta(frmPrvDett* f) {
+        for (int i = 0; i < 200 && f->timCtrlRig()->isActive(); ++i)
+            PilotaFinestra::Attendi(10);
+    }
+    // The header showing the stored quote `numero` of 2024.
+    frmPrvTest* Testata(int numero) {
+        pilota = std::make_unique<PilotaFinestra>();
+        auto* f = static_cast<frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
+        if (!f)
+            return nullptr;
+        f->txt(20)->setText(QStringLiteral("2024"));
+        f->txt(10)->setText(QString::number(numero));
+        pilota->Premi(QStringLiteral("Ricerca"));
+        PilotaFinestra::Attendi();
+        testata = f;
+        return f;
+    }
+    // "Dettaglio" on the header: the rows window it opened.
+    frmPrvDett* Apri(int numero) {
+        if (!Testata(numero))
+            return nullptr;
+        pilota->Premi(QStringLiteral("Dettaglio"));
+        PilotaFinestra::Attendi();
+        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+        if (righe)
+            Scatta(righe);
+        return righe;
+    }
+    GestPaginaRighe& Ctrl() { return *righe->Controller(); }
+    // Runs a word on the rows window as its toolbar does.
+    QVariant Comando(const char* parola) {
+        const QVariant esito = righe->EseguiButtonComando(QString::fromLatin1(parola));
+        PilotaFinestra::Attendi();
+        return esito;
+    }
+    void Scrivi(int indice, const QString& testo) {
+        QLineEdit* box = righe->txt(indice);
+        box->setFocus();
+        box->setText(testo);
+        righe->txt_LostFocus(indice);
+    }
+    // A window key as the key preview hands it.
+    void Tasto(int codice, int shift = 0) {
+        int k = codice, s = shift;
+        righe->Form_KeyDown(k, s);
+        PilotaFinestra::Attendi();
+    }
+    QSqlDatabase Db() { return shell::globali().ggGestConn->DatabaseConnessione(shell::globali().gsConnPrimaria); }
+    // "RigDet:Articolo:Qta" of each row of the quote in a table, in row order.
+    QStringList Righe(const QString& tabella, int numero = 1) {
+        QSqlQuery q(Db());
+        q.prepare(QStringLiteral("SELECT RigDet, Articolo, Qta FROM ") + tabella +
+                  QStringLiteral(" WHERE Anno = 2024 AND NumRif = ? ORDER BY RigDet"));
+        q.addBindValue(numero);
+        QStringList r;
+        if (q.exec())
+            while (q.next())
+                r << QStringLiteral("%1:%2:%3")
+                         .arg(q.value(0).toInt())
+                         .arg(q.value(1).toString())
+                         .arg(q.value(2).toDouble());
+        return r;
+    }
+    int Blocchi() {
+        QSqlQuery q(Db());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM LockGest"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    // The fields a stored demo row lacks to be saved.
+    void Completa() {
+        Scrivi(130, QStringLiteral("22"));
+        Scrivi(140, QStringLiteral("PZ"));
+        Scrivi(150, QStringLiteral("1"));
+    }
+
+    std::unique_ptr<PilotaFinestra> pilota;
+    QPointer<shell::frmPrincipale> principale;
+    int fini = 0;
+    QPointer<frmPrvTest> testata;
+    QPointer<frmPrvDett> righe;
+};
+
+const QStringList kStoriche{QStringLiteral("1:SCR-160:6"), QStringLiteral("2:SED-ERG:6"),
+                            QStringLiteral("3:SED-ERG:2")};
+
+TEST_P(FinestraRighe, DettaglioApreLeRigheDelPreventivoSullaCopiaDiLavoro) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->oiLoadOk(), 1);
+    EXPECT_EQ(f->windowTitle().left(19), QStringLiteral("Dettagli Preventivi"));
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), kStoriche);
+    EXPECT_EQ(Ctrl().Modello()->Righe(), 3);
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("SCR-160"));
+    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Scrivania operativa 160x80 rovere"));
+    EXPECT_EQ(f->txtRiga()->text(), QStringLiteral("1 / 3"));
+    EXPECT_FALSE(testata->isEnabled());
+    EXPECT_EQ(testata->oiInDett(), 1);
+    EXPECT_EQ(Blocchi(), 1);
+    EXPECT_EQ(f->oiAbilRW(), 1);
+    // the header's values reach the fixed strip
+    EXPECT_EQ(f->txt(600)->text(), QStringLiteral("2024"));
+    EXPECT_EQ(f->txt(610)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(710)->text(), QStringLiteral("Euro"));
+    EXPECT_EQ(f->label1(270)->text(), QStringLiteral("Totale in Lire:"));
+    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("14"));
+    // the header's VAT code locks the row's one after the first tick
+    EXPECT_EQ(f->miStatoTimer, 0);
+    EXPECT_FALSE(f->txt(130)->isEnabled());
+    EXPECT_FALSE(f->Pulsante(QStringLiteral("Duplica"))->isVisible());
+    EXPECT_FALSE(f->Pulsante(QStringLiteral("Inserisci"))->isVisible());
+    EXPECT_TRUE(f->Pulsante(QStringLiteral("EsciNoSalva"))->isEnabled());
+    for (int p = 1; p <= 3; ++p) {
+        f->TasPagine()->setCurrentIndex(p);
+        PilotaFinestra::Attendi();
+        EXPECT_EQ(f->miPagina(), p);
+        EXPECT_TRUE(f->PicDati(p)->isVisible());
+        f->grab().save(CartellaSchermate() +
+                       QStringLiteral("/frmPrvDett_pagina%1_%2.png").arg(p).arg(NomeMotore(GetParam())));
+    }
+}
+
+// The 51 fields of the row record, each under its control's index; the used-goods code only under the margin
+// scheme.
+TEST_P(FinestraRighe, RegistraICampiDellaRigaPerIndiceDiControllo) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Ctrl().CampiRighe().Conta(), 50);
+    EXPECT_EQ(f->CampiRegistrati(), 50);
+    EXPECT_TRUE(f->masNomeCampo(195).isEmpty());
+    EXPECT_FALSE(f->PicBeneUsato()->isVisible());
+    const std::pair<int, const char*> attesi[] = {
+        {10, "RigDet"},     {15, "RigLiv"}, {20, "Articolo"}, {30, "Qta"}, {160, "|-|GruppoVen|MastroVen|ContoVen"},
+        {240, "StatoRiga"}, {600, "Anno"},  {900, "Comando"}};
+    for (const auto& [indice, nome] : attesi)
+        EXPECT_EQ(f->masNomeCampo(indice), QString::fromLatin1(nome)) << indice;
+    CampoRiga* anno = Ctrl().Campo(QStringLiteral("Anno"));
+    ASSERT_NE(anno, nullptr);
+    EXPECT_EQ(anno->iChiave, 1);
+    EXPECT_EQ(anno->iPadre, 2);
+    EXPECT_EQ(anno->iNascosto, -1);
+    EXPECT_TRUE(Ctrl().Campo(QStringLiteral("Qta"))->oiObblig);
+    EXPECT_EQ(Ctrl().Campo(QStringLiteral("QtaEvasa"))->iStato, 2);
+    EXPECT_DOUBLE_EQ(Ctrl().Campo(QStringLiteral("FatCon"))->dDimensione, 10.3);
+    EXPECT_EQ(Ctrl().Campo(QStringLiteral("TipoRiga"))->osAzzCampo, QStringLiteral("A"));
+    // the compound revenue account reads its three columns as one code
+    EXPECT_EQ(Ctrl().Campo(QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"))->Colonne(),
+              (QStringList{"GruppoVen", "MastroVen", "ContoVen"}));
+}
+
+TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    // changed
+    Scrivi(30, QStringLiteral("10"));
+    Completa();
+    EXPECT_EQ(Comando("Salva").toString(), QString());
+    // added after the last row: "Salva" of a new row saves it and starts the next
+    Comando("Nuovo");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    Scrivi(20, QStringLiteral("LAM-LED"));
+    Scrivi(26, QStringLiteral("Lampada LED"));
+    Scrivi(30, QStringLiteral("4"));
+    Scrivi(70, QStringLiteral("120"));
+    Completa();
+    EXPECT_EQ(Comando("Salva").toString(), QString());
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
+              (QStringList{"1:SCR-160:10", "2:SED-ERG:6", "3:SED-ERG:2", "4:LAM-LED:4"}));
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("120"));
+    Comando("Annulla");
+    // deleted: the second row
+    Ctrl().Riposiziona(false, 2);
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    pilota->Dialoghi().Rispondi(Msg::Si);
+    EXPECT_EQ(Comando("Cancella").toString(), QString());
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), (QStringList{"1:SCR-160:10", "3:SED-ERG:2", "4:LAM-LED:4"}));
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), kStoriche);
+    // "Chiudi": the rows go back to the quote and the header takes over again
+    Comando("Chiudi");
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(righe.isNull() || !righe->isVisible());
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), (QStringList{"1:SCR-160:10", "3:SED-ERG:2", "4:LAM-LED:4"}));
+    EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
+    EXPECT_TRUE(testata->isEnabled());
+    EXPECT_EQ(testata->oiInDett(), -1);
+    EXPECT_EQ(testata->olPosDett, -1);
+    EXPECT_EQ(Blocchi(), 0);
+    EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
+}
+
+// "EsciNoSalva" after a change asks first: OK drops the working copy, Cancel keeps the window and a later
+// "Chiudi" writes the rows back.
+TEST_P(FinestraRighe, EsciNoSalvaChiedeConfermaELasciaLeRigheMemorizzate) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Scrivi(30, QStringLiteral("9"));
+    Completa();
+    Comando("Salva");
+    pilota->Dialoghi().Rispondi(Msg::Annulla);
+    Comando("EsciNoSalva");
+    ASSERT_FALSE(righe.isNull());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->mbRiportaRighe());
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().contains(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO")));
+    pilota->Dialoghi().Rispondi(Msg::Ok);
+    Comando("EsciNoSalva");
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), kStoriche);
+    EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
+    EXPECT_TRUE(testata->isEnabled());
+    EXPECT_EQ(Blocchi(), 0);
+}
+
+TEST_P(FinestraRighe, EsciNoSalvaDopoAnnullaEChiudiRiportaLeRighe) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Scrivi(30, QStringLiteral("9"));
+    Completa();
+    Comando("Salva");
+    pilota->Dialoghi().Rispondi(Msg::Annulla);
+    Comando("EsciNoSalva");
+    Comando("Chiudi");
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")).first(), QStringLiteral("1:SCR-160:9"));
+    EXPECT_TRUE(testata->isEnabled());
+}
+
+// Closing without any change neither writes back nor asks.
+TEST_P(FinestraRighe, SenzaModificheLaChiusuraNonChiedeNulla) {
+    ASSERT_NE(Apri(1), nullptr);
+    const int prima = pilota->Dialoghi().testi().size();
+    Comando("EsciNoSalva");
+    EXPECT_EQ(pilota->Dialoghi().testi().size(), prima)
+        << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(testata->isEnabled());
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), kStoriche);
+}
+
+// An evaded quote opens read-only: every change is refused and the close writes nothing back.
+TEST_P(FinestraRighe, UnPreventivoEvasoSiApreInSolaLettura) {
+    frmPrvDett* f = Apri(3);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->oiAbilRW(), 0);
+    EXPECT_EQ(Ctrl().ModoRighe(), 0);
+    for (const char* parola : {"Nuovo", "Cancella"}) {
+        pilota->Dialoghi().Rispondi(Msg::Ok);
+        EXPECT_FALSE(Comando(parola).toString().isEmpty()) << parola;
+    }
+    EXPECT_TRUE(f->txt(30)->isReadOnly());
+    f->txt(30)->setText(QStringLiteral("99"));
+    pilota->Dialoghi().Rispondi(Msg::Ok);
+    EXPECT_FALSE(Comando("Salva").toString().isEmpty());
+    Comando("Chiudi");
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett"), 3), QStringList{QStringLiteral("1:LAM-LED:12")});
+    EXPECT_TRUE(testata->isEnabled());
+}
+
+// A rows window that goes away without its unload still gives the header back.
+TEST_P(FinestraRighe, LaTestataNonRestaMaiDisabilitata) {
+    ASSERT_NE(Apri(1), nullptr);
+    ASSERT_FALSE(testata->isEnabled());
+    delete righe.data();
+    EXPECT_TRUE(testata->isEnabled());
+    EXPECT_EQ(testata->oiInDett(), -1);
+}
+
+TEST_P(FinestraRighe, IlTimerEsegueSoloLUltimaRichiesta) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    // a double click on a row whose article is not loaded waits for it
+    f->miRigaArticolo = -1;
+    f->dbgRiga_DblClick();
+    EXPECT_EQ(f->miStatoTimer, 4);
+    EXPECT_FALSE(f->timCtrlRig()->isActive());
+    Scatta(f);
+    EXPECT_EQ(f->miStatoTimer, 4);
+    f->MostraArticolo(false, false, true);
+    EXPECT_EQ(f->miStatoTimer, 2);
+    EXPECT_TRUE(f->timCtrlRig()->isActive());
+    Scatta(f);
+    EXPECT_EQ(f->miStatoTimer, 0);
+    // on the loaded row it goes at once; a later request before the tick replaces it
+    f->dbgRiga_DblClick();
+    EXPECT_EQ(f->miStatoTimer, 2);
+    f->AvviaTimer(14);
+    Scatta(f);
+    EXPECT_EQ(f->miStatoTimer, 0);
+    // an unknown state does nothing and ends as 0
+    f->AvviaTimer(77);
+    Scatta(f);
+    EXPECT_EQ(f->miStatoTimer, 0);
+}
+
+// F8 and F6 switch the row type; a row with a state refuses it.
+TEST_P(FinestraRighe, F8EF6CambianoIlTipoRiga) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        int tasto;
+        const char *prima, *dopo;
+        int pannello;
+    } const casi[] = {{119, "A", "D", 1}, {119, "D", "A", 0}, {117, "A", "C", 2}, {117, "C", "D", 1}};
+    for (const Caso& c : casi) {
+        f->txt(18)->setText(QString::fromLatin1(c.prima));
+        Tasto(c.tasto);
+        EXPECT_EQ(f->txt(18)->text(), QString::fromLatin1(c.dopo)) << c.tasto << c.prima;
+        EXPECT_FALSE(f->PicDett(c.pannello)->isHidden()) << c.tasto << c.prima;
+    }
+    f->txt(18)->setText(QStringLiteral("A"));
+    f->txt(240)->setText(QStringLiteral("E"));
+    f->AggNonText();
+    pilota->Dialoghi().Rispondi(1);
+    Tasto(119);
+    EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A"));
+    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Riga Evaso\r\nImpossibile cambiare il tipo riga"));
+}
+
+TEST_P(FinestraRighe, ITastiDellaFinestra) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    // Ctrl+Alt+S twice gives the setting and the caption colour back
+    const QColor colore = f->label1(19)->palette().color(QPalette::WindowText);
+    const bool salva = f->Contesto().obCodBarLostFocusSalva;
+    shell::globali().giRicCodBar = 1;
+    Tasto('S', 6);
+    EXPECT_NE(f->Contesto().obCodBarLostFocusSalva, salva);
+    EXPECT_EQ(f->label1(19)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    Tasto('S', 6);
+    EXPECT_EQ(f->Contesto().obCodBarLostFocusSalva, salva);
+    EXPECT_EQ(f->label1(19)->palette().color(QPalette::WindowText), colore);
+    shell::globali().giRicCodBar = 0;
+    // Ctrl+Home / End / PgUp / PgDn move the level panel
+    const QPoint casa = f->picLivelli()->pos();
+    Tasto(36, 2);
+    EXPECT_EQ(f->picLivelli()->x(), Twips::InPixel(60));
+    Tasto(35, 2);
+    EXPECT_EQ(f->picLivelli()->x(), casa.x());
+    Tasto(33, 2);
+    EXPECT_EQ(f->picLivelli()->y(), f->dbgRiga()->y() + Twips::InPixel(100));
+    Tasto(34, 2);
+    EXPECT_EQ(f->picLivelli()->pos(), casa);
+    // Alt+2 shows the second page; the page shown again does nothing
+    Tasto('2', 4);
+    EXPECT_EQ(f->miPagina(), 2);
+    f->TasPagine_Click(2);
+    EXPECT_EQ(f->miPagina(), 2);
+    // F9 switches the article search
+    const QString ricerca = f->ComTipoRic()->text();
+    Tasto(120);
+    EXPECT_NE(f->ComTipoRic()->text(), ricerca);
+    Tasto(120);
+    EXPECT_EQ(f->ComTipoRic()->text(), ricerca);
+}
+
+// F10 on an empty new article row drops it and closes the window.
+TEST_P(FinestraRighe, F10SuUnaRigaNuovaVuotaChiudeLaFinestra) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Comando("Nuovo");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    Tasto(121);
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(testata->isEnabled());
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), kStoriche);
+}
+
+// Alt+E runs "EsciNoSalva" only while its button may be pressed: not for a duplicated quote.
+TEST_P(FinestraRighe, AltESoloConIlPulsanteAttivo) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    f->Pulsante(QStringLiteral("EsciNoSalva"))->setEnabled(false);
+    Tasto('E', 4);
+    EXPECT_FALSE(righe.isNull());
+    EXPECT_FALSE(testata->isEnabled());
+    f->Pulsante(QStringLiteral("EsciNoSalva"))->setEnabled(true);
+    Tasto('E', 4);
+    EXPECT_TRUE(testata->isEnabled());
+}
+
+TEST_P(FinestraRighe, OvFieldEOvfrmBookmark) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    const int qta = Ctrl().Modello()->Colonna(QStringLiteral("Qta"));
+    ASSERT_GE(qta, 0);
+    struct Caso {
+        int colonna;
+        const char* attributo;
+        QVariant atteso;
+    } const casi[] = {
+        {qta, "Type", 7},
+        {qta, "NAME", QStringLiteral("Qta")},
+        {qta, "sourcetable", QStringLiteral("QuotixDettApp")},
+        {qta, "dataupdatable", true},
+        {999, "type", 10},
+        {999, "fieldsize", 0},
+        {qta, "altro", QVariant()},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(f->ovField(c.colonna, QString::fromLatin1(c.attributo)), c.atteso) << c.attributo;
+    f->ovfrmBookmark(QStringLiteral("2024|1|2"));
+    EXPECT_TRUE(f->Pulsante(QStringLiteral("VaiA"))->isEnabled());
+    f->ovfrmBookmark(QString());
+    EXPECT_FALSE(f->Pulsante(QStringLiteral("VaiA"))->isEnabled());
+}
+
+// The window's size goes back to the header when it closes, and the next opening takes it again.
+TEST_P(FinestraRighe, LeDimensioniTornanoAllaTestataEAllaProssimaApertura) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    f->resize(f->width() + 40, f->height() + 30);
+    const QSize dimensione = f->size();
+    Comando("Chiudi");
+    EXPECT_GT(testata->olFormDettWidth, 0);
+    EXPECT_GT(testata->olFormDettHeight, 0);
+    pilota->Premi(QStringLiteral("Dettaglio"));
+    PilotaFinestra::Attendi();
+    righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+    ASSERT_FALSE(righe.isNull());
+    EXPECT_EQ(righe->size(), dimensione);
+    // the grid takes the room: the totals stay at the bottom
+    EXPECT_EQ(righe->picTotPrz()->geometry().bottom(), dimensione.height() - Twips::InPixel(60) - 1);
+}
+
+// A close that did not go through hands the header back without releasing the quote.
+TEST_P(FinestraRighe, UnaChiusuraFallitaLasciaIlBlocco) {
+    ASSERT_NE(Apri(1), nullptr);
+    testata->DopoGestDettaglio(true, false);
+    EXPECT_TRUE(testata->isEnabled());
+    EXPECT_EQ(testata->oiInDett(), -1);
+    EXPECT_EQ(testata->olPosDett, -1);
+    EXPECT_EQ(Blocchi(), 1);
+}
+
+// Tabbing into a focus trap moves to the previous or next row; Up and Down inside a note stay in the note.
+TEST_P(FinestraRighe, TrappoleDelFuocoENote) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    f->TextSpost_GotFocus(1);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    f->TextSpost_GotFocus(0);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    f->TasPagine()->setCurrentIndex(2);
+    PilotaFinestra::Attendi();
+    f->CampoTxt(420)->setFocus();
+    Tasto(40);
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    f->txt(20)->setFocus();
+    Tasto(40);
+    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+}
+
+// The row asked for by the header (a double click on its rows grid) is the one shown after the first tick.
+TEST_P(FinestraRighe, SiApreSullaRigaChiestaDallaTestata) {
+    ASSERT_NE(Testata(1), nullptr);
+    testata->olPosDett = 3;
+    pilota->Premi(QStringLiteral("Dettaglio"));
+    PilotaFinestra::Attendi(5);
+    righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+    ASSERT_FALSE(righe.isNull());
+    Scatta(righe);
+    EXPECT_EQ(righe->txt(10)->text(), QStringLiteral("3"));
+    EXPECT_EQ(righe->txtRiga()->text(), QStringLiteral("3 / 3"));
+}
+
+// F11 on an article row offers the article's texts in other languages; the text chosen goes into the note
+// the setting names, with its print choice.
+TEST_P(FinestraRighe, F11PortaLaNotaInLinguaNellaRiga) {
+    primo.menu.ImpostaParPersonale("Vendite", "NotaLinguaDove", "AS");
+    frmPrvDett* f = Apri(5);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MON-27"));
+    EXPECT_EQ(f->msNotaLinguaStampa(), QStringLiteral("A"));
+    EXPECT_FALSE(f->mbNotaLinguaSotto());
+    Tasto(122);
+    quote_rows::frmNotaLingua* nota = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<quote_rows::frmNotaLingua*>(w); d && d->isVisible())
+            nota = d;
+    ASSERT_NE(nota, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    nota->GriNote->setCurrentIndex(nota->GriNote->model()->index(0, 0));
+    nota->comOk_Click();
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_FALSE(qobject_cast<QPlainTextEdit*>(f->CampoTxt(420))->toPlainText().isEmpty());
+    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("A"));
+    EXPECT_EQ(f->cob(410)->currentIndex(), 1);
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraRighe);
+
+// "Inserisci" on a browsed row puts the new row in its place; the rows from there move down by one, and the
+// next new row keeps going before the row shown.
+TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Ctrl().Riposiziona(false, 2);
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    EXPECT_EQ(Comando("Inserisci").toString(), QString());
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_TRUE(f->mbInsPrima());
+    EXPECT_EQ(f->miRigaIns(), 2);
+    Scrivi(20, QStringLiteral("LAM-LED"));
+    Scrivi(30, QStringLiteral("1"));
+    Completa();
+    EXPECT_EQ(Comando("Salva").toString(), QString());
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
+              (QStringList{"1:SCR-160:6", "2:LAM-LED:1", "3:SED-ERG:6", "4:SED-ERG:2"}));
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_TRUE(f->mbInsPrima());
+    // "Nuovo" ends the insert-before mode: the next row goes after the last
+    Comando("Nuovo");
+    EXPECT_FALSE(f->mbInsPrima());
+    Scrivi(20, QStringLiteral("MON-27"));
+    Scrivi(30, QStringLiteral("3"));
+    Completa();
+    Comando("Salva");
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).last(), QStringLiteral("5:MON-27:3"));
+}
+
+// "Livelli" on an article without level groups says so and gives nothing to the controller.
+TEST_P(FinestraRighe, LivelliSenzaGestioneLivelliSiRifiuta) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    pilota->Dialoghi().Rispondi(1);
+    EXPECT_EQ(Comando("Livelli").toString(), QString());
+    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Articolo senza gestione livelli"));
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+}
+
+// A child window already open over the header: "Dettaglio" does nothing and takes no lock.
+TEST_P(FinestraRighe, DettaglioConLeSpeseAperteNonFaNulla) {
+    frmPrvTest* t = Testata(1);
+    ASSERT_NE(t, nullptr);
+    t->miInDett = 2;
+    t->GestDettaglio(false, 0);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(t->FinestraDettaglio(), nullptr);
+    EXPECT_EQ(Blocchi(), 0);
+    EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
+    t->miInDett = -1;
+}
+
+// The user's column list keeps only real columns and the computed names: a malformed or foreign item is
+// skipped and the window opens on the quote's rows all the same.
+TEST_P(FinestraRighe, UnaListaDiColonneMalformataNonImpedisceLApertura) {
+    primo.menu.ImpostaParPersonale("Preventivi", "DettOrdCol",
+                                   "Qta§900^Quantita,;DROP TABLE QuotixDett,Nessuna,Articoli.Descrizione^Descr x");
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->mbOrdCol());
+    EXPECT_EQ(f->masColCampo(), (QStringList{"QuotixDettApp.Qta", "Articoli.Descrizione"}));
+    EXPECT_EQ(f->masColAlias(), (QStringList{" as Quantita", QString()}));
+    EXPECT_EQ(Ctrl().Modello()->Righe(), 3);
+    EXPECT_EQ(Ctrl().Modello()->Colonna(QStringLiteral("Quantita")), 0);
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), kStoriche);
+}
+
+// The window opened on its own with the values a header hands over.
+class ImpostazioniRighe : public ProvaDittaDemo {
+protected:
+    void TearDown() override {
+        delete finestra;
+        ProvaDittaDemo::TearDown();
+    }
+    frmPrvDett* Carica(const std::function<void(ContestoDettaglio&)>& valori) {
+        finestra = new frmPrvDett;
+        ContestoDettaglio& c = finestra->Contesto();
+        c.osAnno = QStringLiteral("2024");
+        c.osNumRif = QStringLiteral("1");
+        c.osDataRif = QStringLiteral("15/01/2024");
+        c.osMoneta = QStringLiteral("Euro");
+        valori(c);
+        finestra->Carica();
+        PilotaFinestra::Attendi(5);
+        return finestra;
+    }
+    QPointer<frmPrvDett> finestra;
+};
+
+TEST_P(ImpostazioniRighe, LaValutaDiConfrontoDelTotale) {
+    struct Caso {
+        const char *moneta, *ditta, *etichetta, *corrente;
+    } const casi[] = {{"Euro", "Euro", "Totale in Lire:", "L."},
+                      {"L.", "Euro", "Totale in Euro:", "Euro"},
+                      {"USD", "L.", "Totale in Lire:", "L."},
+                      {"USD", "Euro", "Totale in Euro:", "Euro"}};
+    for (const Caso& k : casi) {
+        shell::globali().gsMonetaDitta = QString::fromLatin1(k.ditta);
+        frmPrvDett* f = Carica([&](ContestoDettaglio& c) { c.osMoneta = QString::fromLatin1(k.moneta); });
+        ASSERT_EQ(f->oiLoadOk(), 1);
+        EXPECT_EQ(f->label1(270)->text(), QString::fromLatin1(k.etichetta)) << k.moneta << k.ditta;
+        EXPECT_EQ(f->msMonetaCorr(), QString::fromLatin1(k.corrente)) << k.moneta << k.ditta;
+        delete finestra;
+    }
+}
+
+TEST_P(ImpostazioniRighe, LaBarraSegueDuplicazioneEStato) {
+    struct Caso {
+        int aggTest, dupl;
+        const char* stato;
+        bool esci, copia;
+    } const casi[] = {
+        {0, 0, "", true, true}, {0, 1, "", false, true}, {2, 0, "", false, true}, {1, 0, "P", true, false}};
+    for (const Caso& k : casi) {
+        frmPrvDett* f = Carica([&](ContestoDettaglio& c) {
+            c.oiAggTest = k.aggTest;
+            c.oiGestDupl = k.dupl;
+            c.osStato = QString::fromLatin1(k.stato);
+        });
+        ASSERT_EQ(f->oiLoadOk(), 1);
+        QAction* esci = f->Pulsante(QStringLiteral("EsciNoSalva"));
+        EXPECT_EQ(esci->isEnabled(), k.esci) << k.aggTest << k.dupl;
+        EXPECT_EQ(esci->isVisible(), k.esci) << k.aggTest << k.dupl;
+        for (const char* chiave : {"Copia", "Taglia", "Incolla"})
+            EXPECT_EQ(f->Pulsante(QString::fromLatin1(chiave))->isVisible(), k.copia) << chiave << k.stato;
+        delete finestra;
+    }
+}
+
+// "s" shows the VAT-inclusive label; the margin scheme registers the used-goods code; a workstation that may not
+// see prices keeps the price fields registered, out of sight.
+TEST_P(ImpostazioniRighe, PrezziIvatiMargineEPrezziNascosti) {
+    quote_header::valoriTestata().gbDisabTermVisPrz = true;
+    frmPrvDett* f = Carica([](ContestoDettaglio& c) {
+        c.osPrzIvato = QStringLiteral("s");
+        c.osRegimeMargine = QStringLiteral("S");
+    });
+    quote_header::valoriTestata().gbDisabTermVisPrz = false;
+    ASSERT_EQ(f->oiLoadOk(), 1);
+    EXPECT_FALSE(f->label1(700)->isHidden());
+    EXPECT_EQ(f->CampiRegistrati(), 51);
+    EXPECT_EQ(f->masNomeCampo(195), QStringLiteral("BeneUsato"));
+    EXPECT_FALSE(f->PicBeneUsato()->isHidden());
+    EXPECT_TRUE(f->txt(60)->isHidden());
+    EXPECT_TRUE(f->picTotPrz()->isHidden());
+    EXPECT_NE(f->Controller()->Campo(QStringLiteral("ValUnitario")), nullptr);
+}
+
+// Rows from a reader file only when the user's setting allows it.
+TEST_P(ImpostazioniRighe, LetturaDaFileSoloSeAmmessa) {
+    frmPrvDett* f = Carica([](ContestoDettaglio&) {});
+    ASSERT_EQ(f->oiLoadOk(), 1);
+    EXPECT_FALSE(f->mbLettArtDaFile());
+    EXPECT_FALSE(f->Pulsante(QStringLiteral("LetturaDaFile"))->isVisible());
+}
+
+TEST_P(ImpostazioniRighe, OrdineDiInserimento) {
+    struct Caso {
+        const char *ordIns, *ordInsTab;
+        QList<int> atteso;
+    } const casi[] = {
+        {"20,30,70", "4,7", {20, 30, 70}}, {"20,x,,9999,30", "", {20, 30}}, {"", "4,7", {30, 70}}, {"", "", {}}};
+    for (const Caso& k : casi) {
+        frmPrvDett* f = new frmPrvDett;
+        finestra = f;
+        // unique tab positions, two of them asked for by the user
+        for (int i : {10, 20, 26, 30, 40, 60, 70, 80, 130, 140, 150})
+            f->CampoTxt(i)->setProperty("TabIndex", 100 + i);
+        f->txt(30)->setProperty("TabIndex", 4);
+        f->txt(70)->setProperty("TabIndex", 7);
+        f->Contesto().osAnno = QStringLiteral("2024");
+        f->Contesto().osNumRif = QStringLiteral("1");
+        f->Contesto().osDettOrdIns = QString::fromLatin1(k.ordIns);
+        f->Contesto().osDettOrdInsTab = QString::fromLatin1(k.ordInsTab);
+        f->Carica();
+        EXPECT_EQ(f->masOrdIns(), k.atteso) << k.ordIns << "|" << k.ordInsTab;
+        EXPECT_EQ(f->mbOrdIns(), !k.atteso.isEmpty()) << k.ordIns << "|" << k.ordInsTab;
+        delete finestra;
+    }
+}
+
+// The fields before each listed field by tab position: for tab positions 5, 3, 9 the order is 2, 0, 1.
+TEST_P(ImpostazioniRighe, CampiPrecedentiPerPosizione) {
+    frmPrvDett* f = new frmPrvDett;
+    finestra = f;
+    f->txt(20)->setProperty("TabIndex", 5);
+    f->txt(30)->setProperty("TabIndex", 3);
+    f->txt(70)->setProperty("TabIndex", 9);
+    f->Contesto().osDettOrdIns = QStringLiteral("20,30,70");
+    f->DettOrdIns();
+    f->DettOrdInsRip();
+    EXPECT_EQ(f->maiTabOrdIns(), (QList<int>{5, 3, 9}));
+    EXPECT_EQ(f->maiPrecOrdIns(), (QList<int>{2, 0, 1}));
+}
+
+TEST_P(ImpostazioniRighe, ColonneDellUtente) {
+    struct Caso {
+        const char* voce;
+        const char *colonna, *alias;
+        int larghezza;
+    } const casi[] = {
+        {"QuotixDett.Qta§1200^Quantita", "QuotixDettApp.Qta", " as Quantita", 1200},
+        {"Qta", "QuotixDettApp.Qta", "", 0},
+        {"Articoli.Descrizione^Descr", "Articoli.Descrizione", " as Descr", 0},
+        {"_Descrizione§3000", "_Descrizione", "", 3000},
+        {"val_mon_corr", "val_mon_corr", "", 0},
+        {"Qta^Quantita§1200", "QuotixDettApp.Qta", "", 0}, // a caption that is no plain name is dropped
+        {"Inesistente", nullptr, nullptr, 0},
+        {"Clienti.Password", nullptr, nullptr, 0},
+        {"Qta) UNION SELECT 1", nullptr, nullptr, 0},
+        {" , ", nullptr, nullptr, 0},
+    };
+    frmPrvDett f;
+    for (const Caso& k : casi) {
+        f.Contesto().osDettOrdCol = QString::fromUtf8(k.voce);
+        f.DettOrdCol();
+        EXPECT_TRUE(f.mbOrdCol());
+        if (!k.colonna) {
+            EXPECT_TRUE(f.masColCampo().isEmpty()) << k.voce;
+            continue;
+        }
+        EXPECT_EQ(f.masColCampo(), QStringList{QString::fromLatin1(k.colonna)}) << k.voce;
+        EXPECT_EQ(f.masColAlias(), QStringList{QString::fromLatin1(k.alias)}) << k.voce;
+        EXPECT_EQ(f.maiColLargh(), QList<int>{k.larghezza}) << k.voce;
+    }
+    // the items keep their order
+    f.Contesto().osDettOrdCol = QStringLiteral("ValTotale,Qta");
+    f.DettOrdCol();
+    EXPECT_EQ(f.masColCampo(), (QStringList{"QuotixDettApp.ValTotale", "QuotixDettApp.Qta"}));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ImpostazioniRighe);
+
+} // namespace
