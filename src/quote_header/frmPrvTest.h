@@ -405,7 +405,6 @@ private:
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
 
     // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
-    bool m_mbAggPiede = false; // footer recompute pending after the first save of a new quote
     QPointer<QWidget> m_frmPrvDett;
 
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;

@@ -182,14 +182,15 @@ void frmPrvTest::DopoGestDettaglio(bool pbAgg, bool pbOk) {
     m_frmPrvDett = nullptr;
     // 2.
     if (pbOk) {
-        if ((pbAgg || m_mbAggPiede) && AggPiede(false))
+        if ((pbAgg || mbAggPiede) && AggPiede(false))
             ButtonComando(QStringLiteral("Salva"));
-        m_mbAggPiede = false;
+        mbAggPiede = false;
         shell::SbloccaDocumento(nullptr, true);
+        MostraDett();
         MostraPdcDicIntenti(true, true);
     }
     // 3.
-    m_mbAggPiede = false;
+    mbAggPiede = false;
     // 4.
     QApplication::restoreOverrideCursor();
     if (!m_mbInChiusura)

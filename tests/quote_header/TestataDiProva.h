@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QVariant>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
 #include "UtilGenerali.h"
+#include "frmPrvDett.h"
 #include "frmPrvTest.h"
 
 // The header window opened on the demo company of 20 May 2024 (stock year 2024; six quotes of 2024, one of 2023),
@@ -30,6 +32,9 @@ protected:
         RegistraFinestra();
     }
     void TearDown() override {
+        // a rows window the test left open goes first: it hands back to the header as it closes
+        if (testata)
+            delete testata->FinestraDettaglio();
         pilota.reset();
         ProvaDittaDemo::TearDown();
     }
@@ -42,7 +47,8 @@ protected:
             RegistraFinestra();
         }
         pilota = std::make_unique<PilotaFinestra>();
-        return static_cast<quote_header::frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
+        testata = static_cast<quote_header::frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
+        return testata;
     }
     // Shows the stored quote of 2024 with that number.
     void Mostra(quote_header::frmPrvTest& f, int numero) { Chiedi(f, QString::number(numero)); }
@@ -62,11 +68,16 @@ protected:
     }
 
     std::unique_ptr<PilotaFinestra> pilota;
+    QPointer<quote_header::frmPrvTest> testata;
+
+    // The windows the test opens, made again after each reopening: the header and the rows window it hands over to
+    // (after "Dettaglio", the first save of a new quote and a duplication).
+    void RegistraFinestra() {
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
+    }
 
 private:
-    static void RegistraFinestra() {
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
-    }
     void Chiedi(quote_header::frmPrvTest& f, const QString& numero) {
         if (Stato(f) != StatoScheda::Ricerca)
             pilota->Premi(QStringLiteral("Annulla"));

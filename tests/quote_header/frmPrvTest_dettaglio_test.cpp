@@ -137,7 +137,8 @@ TEST_P(GrigliaRighe, IlTracciatoStandardMostraOgniTipoDiRiga) {
     EXPECT_EQ(Larghezza(*f, "Iva"), Twips::InPixel(350));
     EXPECT_EQ(Larghezza(*f, "Liv1"), Twips::InPixel(1000));
     EXPECT_EQ(Mostrato(*f, 0, "Quantità"), ggUtil().FormattaValore(1234.5, f->impostazioni().msNumDecQta));
-    EXPECT_TRUE(Mostrato(*f, 0, "Quantità").startsWith(QStringLiteral("1.23"))) << Mostrato(*f, 0, "Quantità").toStdString();
+    EXPECT_TRUE(Mostrato(*f, 0, "Quantità").startsWith(QStringLiteral("1.23")))
+        << Mostrato(*f, 0, "Quantità").toStdString();
     pilota->Fotografa(QStringLiteral("frmPrvTest_griglia_righe_%1").arg(NomeMotore(GetParam())));
 
     // without levels the two level columns are not there

@@ -227,7 +227,8 @@ TEST_P(DuplicazionePreventivo, UnErroreSiRiferisceENonLasciaMezzeCopie) {
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 7"), c.righe);
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 7"), c.righe ? 1 : 0);
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7"), c.spese);
-        EXPECT_EQ(StatoBlocco(7), QString::fromLatin1(c.blocco));
+        EXPECT_EQ(StatoBlocco(7), QString::fromLatin1(c.blocco))
+            << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
         SorgenteIntatta();
         if (HasFailure())
             return;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabBar>
@@ -21,6 +22,7 @@
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
+#include "frmPrvDett.h"
 
 using quote_header::frmPrvTest;
 using Passo = frmPrvTest::PassoPropagazione;
@@ -43,6 +45,9 @@ protected:
         primo.menu.ImpostaParametro("Fat.Trasporto", "MIT");
     }
     void TearDown() override {
+        // a rows window a first save opened goes first: it hands back to the header as it closes
+        if (testata)
+            delete testata->FinestraDettaglio();
         pilota.reset();
         ProvaDittaDemo::TearDown();
     }
@@ -58,8 +63,10 @@ protected:
         if (!login.isEmpty())
             shell::globali().gsLogin = login;
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new frmPrvTest; });
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
         pilota = std::make_unique<PilotaFinestra>();
-        return static_cast<frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
+        testata = static_cast<frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
+        return testata;
     }
     void Mostra(frmPrvTest& f, int numero, int anno = 2024) {
         if (Stato(f) != StatoScheda::Ricerca)
@@ -104,6 +111,7 @@ protected:
     }
 
     std::unique_ptr<PilotaFinestra> pilota;
+    QPointer<frmPrvTest> testata;
 };
 
 // Every refusal of a save comes with its own message and leaves the database as it was; the customer and the
