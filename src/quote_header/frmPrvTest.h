@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "FinestraScheda.h"
@@ -147,6 +148,14 @@ public:
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
     bool PrimaDiCancellare();
     void DopoCancellazione(bool cancellato);
+    // The change snapshot: the header values as loaded or last saved (blank while a quote is being inserted,
+    // unless right after its first save, `pbDopoIns`).
+    void SalDatiBase(bool pbDopoIns);
+    QString msIvaBase, msScontoCliBase, msScontoPagBase, msScoPagSuDettBase, msPercProvv1Base, msPercProvv2Base;
+    QString msCambioBase, msNumDocBase, msDataDocBase, msSpesaBase, msSegnoBase;
+    double mdPercRitAccBase = 0;
+    int miTentativiIns = 0;  // write attempts of the current insert
+    bool mbAggPiede = false; // the first save of a new quote added standard expenses: the footer is due
 
     // ---- propagation of header changes to the stored rows (frmPrvTest_propagazione.cpp) -----------------
     // Each step answers false to stop the save's chain; the flags are only ever set to true.
@@ -157,6 +166,16 @@ public:
     bool AggSpesaClie(bool& pbModifDett, bool& pbAggPiede);
     bool AggModCambio(bool& pbModifDett);
     bool AggSpeseStandard(bool& pbAggPiede);
+    // The user's answers on carrying the header changes of a stored quote's save into its rows.
+    bool mbAggRigheIva = false;
+    bool mbAggRigheScoCli = false;
+    bool mbAggRigheScoPag = false;
+    int miAggRigheProvv1 = 0; // 0 not asked, 1 every row ("&Tutte"), 2 the rows with the old commission
+    int miAggRigheProvv2 = 0;
+    // The six steps of a stored quote's save, in their order; a test may stand in for one of them.
+    enum class PassoPropagazione { Iva, ScontoCliente, Provvigioni, SpesePagamento, SpesaCliente, Cambio };
+    using SostitutoPasso = std::function<bool(bool& pbModifDett, bool& pbAggPiede)>;
+    void SostituisciPasso(PassoPropagazione passo, SostitutoPasso sostituto);
 
     // ---- duplication (frmPrvTest_duplicazione.cpp) ------------------------------------------------------
     // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).
@@ -289,6 +308,23 @@ private:
 
     // ---- private: operations (frmPrvTest_operazioni.cpp) ----
     void mostraStato();
+    QVariant controlloPrimaDiScrivere(const QVariantList& pvArray);
+    bool rifiutaSalvataggio();
+    void sistemaComandi(int stato);
+    void dopoCambioStato(int stato);
+    void dopoSpostamento();
+    void dopoPulizia(bool perNuovo);
+    void svuotaCopieDellaFinestra();
+    void dopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray);
+    void dopoScrittura(QVariant& pvRit, const QVariantList& pvArray);
+    void dopoPrimoSalvataggio();
+    // save of a stored quote (frmPrvTest_salvataggio.cpp)
+    void DomandePrimaDiAggiornare();
+    void DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList& pvArray);
+    bool catenaPropagazione(bool& pbModifDett, bool& pbAggPiede);
+    bool passo(PassoPropagazione quale, bool& pbModifDett, bool& pbAggPiede);
+    QMap<int, SostitutoPasso> m_sostitutiPasso;
+    QList<QPointer<QWidget>> m_catenaTab; // the designed focus chain, kept while a personal insert order holds
 
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
     void TimDupl_Timer();

@@ -1,7 +1,8 @@
-// The header window's work before and after each operation of its page controller.
+// The header window's work before each operation of its page controller, and the deletion of a quote.
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
+#include <QStatusBar>
+#include <QTabBar>
 
 #include "AreaLavoro.h"
 #include "BloccoDocumenti.h"
@@ -18,44 +19,160 @@
 
 namespace quote_header {
 
-// ---- page controller call-backs ------------------------------------------------------------------------
+namespace {
 
-// The checks before each operation come with their own hooks; the window already numbers a new quote and
-// checks its printed number.
+bool Uguali(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int Messaggio(const QString& testo) {
+    return shell::frmMsgCom::msgCom(testo, QStringLiteral("&Ok"));
+}
+
+} // namespace
+
+// Checks a record before it is searched or written, refuses a save or a deletion, numbers a new quote and,
+// before the write of a stored quote, asks which changes reach its rows. 0 lets the operation go on; otherwise
+// the answer is the refusal put into pvRit (1, or the field to point at).
 QVariant frmPrvTest::PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    (void)pvArray;
     const CampiNumerazione campi{txt(10), txt(20), txt(60), txt(65)};
     PaginaSchedaTestata* ctrl = Scheda();
+    const int stato = ctrl ? ctrl->StatoPagina() : StatoScheda::Ricerca;
     switch (piOper) {
-    case OperScheda::RicercaChiave:
-        // number 0 asks for a new quote
-        if (ctrl && txt(10)->text().trimmed() == QLatin1String("0"))
-            ctrl->PassaAInserimento();
+    case OperScheda::RicercaChiave: {
+        if (stato != StatoScheda::Ricerca)
+            break;
+        if (txt(20)->text().isEmpty())
+            txt(20)->setText(QString::number(m_miAnnoMag));
+        // number 0 asks for a new quote; the page is cleared for it as when moving, so that the number and the
+        // year typed stay
+        if (txt(10)->text().trimmed() == QLatin1String("0")) {
+            const QVariant inMuovi = ctrl->ovLeggiPar(QStringLiteral("InMuovi"), 12);
+            ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QStringLiteral("S"));
+            ctrl->PassaAInserimento(1);
+            ctrl->ovLeggiPar(QStringLiteral("InMuovi"), inMuovi);
+        }
         break;
-    case OperScheda::ControlloNumero:
-        if (NonValeNumDoc(campi).toBool())
+    }
+    case OperScheda::Controllo: {
+        const QVariant esito = controlloPrimaDiScrivere(pvArray);
+        if (esito.isValid())
+            pvRit = esito;
+        break;
+    }
+    case OperScheda::ControlloNumero: {
+        if (stato == StatoScheda::Ricerca)
+            break;
+        const bool senzaNumero = ggUtil().EVuoto(txt(60));
+        if (senzaNumero != ggUtil().EVuoto(txt(65))) {
+            Messaggio(QStringLiteral("Compilare sia il numero che la data del documento oppure nessuno dei due"));
+            pvRit = 1;
+            break;
+        }
+        if ((!senzaNumero || !Uguali(txt(60)->text(), msNumDocBase) || !Uguali(txt(65)->text(), msDataDocBase)) &&
+            NonValeNumDoc(campi).toBool())
             pvRit = 1;
         break;
-    case OperScheda::Scrittura:
-        // a new quote without a number takes the next one of its year
-        if (ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento && ggUtil().ValoreLong(txt(10)) == 0)
-            RicUltNum(campi, true);
+    }
+    case OperScheda::Salvataggio:
+        if (rifiutaSalvataggio())
+            pvRit = 1;
         break;
     case OperScheda::Cancellazione:
         if (!PrimaDiCancellare())
             pvRit = 1;
         break;
+    case OperScheda::Scrittura:
+        miTentativiIns = 1;
+        break;
+    case OperScheda::PrimaDiAggiornare:
+        DomandePrimaDiAggiornare();
+        break;
     default:
         break;
     }
-    return 0;
+    return ggUtil().EVuoto(pvRit) ? QVariant(0) : pvRit;
+}
+
+// The customer and the reference date of a quote about to be written; an invalid answer lets it go on.
+QVariant frmPrvTest::controlloPrimaDiScrivere(const QVariantList& pvArray) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (pvArray.value(0).toInt() == 1 || !ctrl || ctrl->StatoPagina() == StatoScheda::Ricerca)
+        return {};
+    auto rifiuta = [this](const QString& testo) {
+        Messaggio(testo);
+        Pannello(QStringLiteral("Messaggio"))->setText(testo);
+    };
+    if (ggUtil().EVuoto(txt(69)) && ggUtil().EVuoto(txt(70))) {
+        rifiuta(QStringLiteral("Inserire un riferimento ad un cliente"));
+        // "Intest" names no registered field: the window itself puts the user on the customer box
+        TasPagine()->setCurrentIndex(0);
+        ggUtil().MettiFuoco(txt(69));
+        return QStringLiteral("Intest");
+    }
+    bool daControllare = ctrl->StatoPagina() == StatoScheda::Inserimento;
+    if (!daControllare && !ctrl->HandleDati().isEmpty()) {
+        const QString handle = ctrl->HandleDati();
+        const QVariant memorizzata = ctrl->AccessoDati().ValoreCampoGrezzo(handle, QStringLiteral("DataRif"));
+        const bool vuota = ggUtil().EVuoto(txt(30));
+        if (memorizzata.isNull())
+            daControllare = !vuota;
+        else
+            daControllare = vuota || ctrl->AccessoDati().ValoreCampo(handle, QStringLiteral("DataRif")).toDate() !=
+                                         ggUtil().ValoreData(txt(30));
+    }
+    if (daControllare && ggUtil().ValoreData(txt(30)) > shell::globali().gdDataLavoro) {
+        rifiuta(QStringLiteral("Data superiore alla data odierna"));
+        return QStringLiteral("DataRif");
+    }
+    return {};
+}
+
+// True when the save is refused: a processed quote, a state changed under the window, two equal agents. On the
+// way a new quote numbered 0 takes the next number, and a withholding typed on a stored quote that had none
+// has its amounts recomputed before the write.
+bool frmPrvTest::rifiutaSalvataggio() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    const QString stato = txt(110)->text();
+    if (Uguali(stato.trimmed(), QStringLiteral("E"))) {
+        Messaggio(QStringLiteral("Impossibile Salvare Preventivo con stato ") + lab(110)->text());
+        return true;
+    }
+    const QString memorizzato =
+        ctrl->HandleDati().isEmpty()
+            ? QString()
+            : ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("Stato")).toString();
+    if (!Uguali(memorizzato.trimmed(), stato.trimmed())) {
+        Messaggio(QStringLiteral("Cambiato lo stato, impossibile salvare"));
+        // "MsgAnn" at "N" makes "Annulla" drop the changes without a question of its own
+        const QVariant msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12);
+        ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
+        ButtonComando(QStringLiteral("Annulla"));
+        ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), msgAnn);
+        return true;
+    }
+    if (txt(10)->text().trimmed() == QLatin1String("0") ||
+        (ctrl->StatoPagina() == StatoScheda::Inserimento && ggUtil().EVuoto(txt(10))))
+        RicUltNum({txt(10), txt(20), txt(60), txt(65)}, true);
+    const QString agente1 = txt(480)->text().trimmed();
+    if (!agente1.isEmpty() && Uguali(agente1, txt(500)->text().trimmed())) {
+        Messaggio(QStringLiteral("ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI"));
+        return true;
+    }
+    if (ctrl->StatoPagina() == StatoScheda::Inserimento)
+        return false;
+    if (mdPercRitAccBase == 0 && shell::ConfrontaValori(ggUtil().ValoreDouble(txt(275)), 0, -8) == 1) {
+        AggPiede(true);
+        MostraRitAcc();
+    }
+    return false;
 }
 
 // Only a quote without state goes, after the question; its rows, level rows and expense rows are deleted under
 // its lock before the controller deletes the header row (the lock is released after it).
 bool frmPrvTest::PrimaDiCancellare() {
-    if (!txt(110)->text().trimmed().isEmpty()) {
-        shell::frmMsgCom::msgCom(QStringLiteral("Impossibile Cancellare Preventivo con stato ") + lab(110)->text());
+    if (!ggUtil().EVuoto(txt(110))) {
+        Messaggio(QStringLiteral("Impossibile Cancellare Preventivo con stato ") + lab(110)->text());
         return false;
     }
     if (shell::frmMsgCom::msgCom(QStringLiteral("Confermi cancellazione di questo preventivo\r\nE di tutti i relativi "
@@ -68,13 +185,18 @@ bool frmPrvTest::PrimaDiCancellare() {
     ctrl->TransInterna(false);
     AreaLavoro::Avvia(0);
     QString alias = QStringLiteral("Standard");
-    if (documents::CancellaDocumento(shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(20), false, true),
-                                     ggUtil().ValoreLong(txt(10), false), alias, QVariant(), true, false, false) != 0) {
-        AreaLavoro::Annulla(0);
-        ctrl->TransInterna(true);
-        // Only this program's own lock row goes: a lock refused to us stays with its holder.
-        shell::SbloccaDocumento(nullptr, true);
-        shell::Clessidra(false);
+    bool cancellate = false;
+    try {
+        cancellate = documents::CancellaDocumento(
+                         shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(20), false, true),
+                         ggUtil().ValoreLong(txt(10), false), alias, QVariant(), true, false, false) == 0;
+    } catch (const ErroreEsecuzione&) {
+        // ended below like a refusal, then passed on for the controller to report
+        DopoCancellazione(false);
+        throw;
+    }
+    if (!cancellate) {
+        DopoCancellazione(false);
         return false;
     }
     return true;
@@ -96,45 +218,6 @@ void frmPrvTest::DopoCancellazione(bool cancellato) {
     }
     shell::SbloccaDocumento(nullptr, true);
     shell::Clessidra(false);
-}
-
-QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    PaginaSchedaTestata* ctrl = Scheda();
-    if (piOper == OperScheda::Duplicazione)
-        DopoDuplicazione(pvRit, pvArray);
-    switch (piOper) {
-    case OperScheda::CambioStato:
-        m_mbComandoInCorso = false;
-        mostraStato();
-        break;
-    case OperScheda::Spostamento:
-    case OperScheda::Pulizia:
-        AggNonText();
-        break;
-    case OperScheda::Cancellazione:
-        DopoCancellazione(pvArray.value(0).toBool());
-        break;
-    case OperScheda::Scrittura: {
-        // a number taken meanwhile by another workstation: write again under the next one
-        const long errore = pvArray.value(2).toLongLong();
-        if (ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento &&
-            (errore == NumeriErrore::ChiaveDuplicata || errore == NumeriErrore::ChiaveDuplicataOdbc)) {
-            RicUltNum({txt(10), txt(20), txt(60), txt(65)}, true);
-            pvRit = 4;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return 0;
-}
-
-void frmPrvTest::mostraStato() {
-    PaginaSchedaTestata* ctrl = Scheda();
-    const int stato = ctrl ? ctrl->StatoPagina() : 0;
-    static const char* const kStati[] = {"Ricerca", "Variazione", "Inserimento", "Duplicazione"};
-    m_lblTipOpe->setText(QString::fromLatin1(kStati[stato >= 0 && stato < 4 ? stato : 0]));
 }
 
 } // namespace quote_header

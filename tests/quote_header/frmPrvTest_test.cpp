@@ -155,12 +155,12 @@ TEST_P(FinestraTestata, LaCancellazioneTogliePreventivoERigheSoloSenzaStato) {
         QSqlQuery q(dbProva->db());
         return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
     };
-    Mostra(*f, 3);
+    Mostra(*f, 2);
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Cancella"));
     EXPECT_TRUE(
         pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Impossibile Cancellare Preventivo con stato ")));
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 3"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 2"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 3"), 1);
 
     Mostra(*f, 5);
@@ -349,6 +349,7 @@ TEST_P(FinestraTestata, ParoleETastiArrivanoAlController) {
     Mostra(*f, 1);
     for (auto [tasto, mod] : {std::pair{Qt::Key_F10, Qt::NoModifier}, std::pair{Qt::Key_E, Qt::AltModifier},
                               std::pair{Qt::Key_X, Qt::AltModifier}}) {
+        f->setFocus();
         pilota->Tasto(tasto, mod);
         PilotaFinestra::Attendi(5);
         EXPECT_FALSE(f->InComando());

@@ -1,0 +1,355 @@
+// The header window's work after each operation of its page controller, and the change snapshot.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ControlliCampo.h"
+#include "ErroreEsecuzione.h"
+#include "FrameworkFinestre.h"
+#include "GestPaginaScheda.h"
+#include "Globali.h"
+#include "NumerazionePreventivo.h"
+#include "PaginaSchedaTestata.h"
+#include "ParametriDitta.h"
+#include "UtilGenerali.h"
+#include "frmPrvTest.h"
+#include "frmMsgCom.h"
+
+namespace quote_header {
+
+namespace {
+
+bool Uguali(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+void Abilita(QToolBar* barra, const char* parola, bool abilita) {
+    if (QAction* a = barra->findChild<QAction*>(QString::fromLatin1(parola)))
+        a->setEnabled(abilita);
+}
+
+// The window's copies of a quote: labels emptied, twins cleared (a label the layout lacks is passed over).
+void Svuota(QLabel* etichetta) {
+    if (etichetta)
+        etichetta->clear();
+}
+
+void Nascondi(QWidget* controllo) {
+    if (controllo)
+        controllo->hide();
+}
+
+} // namespace
+
+// Keeps the window in step with what the controller did: toolbar and tab order on a state change, the quote
+// decoded when shown, the window's copies cleared with the page, the first save of a new quote completed, the
+// save of a stored quote ended, the lock of a deletion released, a duplicate prepared, a failed insert retried.
+QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (!ctrl)
+        return 0;
+    switch (piOper) {
+    case OperScheda::CambioStato:
+        mostraStato();
+        dopoCambioStato(pvArray.value(0).toInt());
+        break;
+    case OperScheda::Spostamento:
+        dopoSpostamento();
+        break;
+    case OperScheda::Pulizia:
+        dopoPulizia(pvArray.value(1).toBool());
+        break;
+    case OperScheda::Salvataggio:
+        if (!ggUtil().EVuoto(pvRit))
+            m_mbComandoInCorso = false;
+        if (ctrl->StatoPagina() == StatoScheda::Memorizzato)
+            DopoSalvataggioMemorizzato(pvRit, pvArray);
+        else if (ggUtil().EVuoto(pvRit) && pvArray.value(0).toBool())
+            dopoPrimoSalvataggio(); // only a quote really written gets its standard expenses
+        break;
+    case OperScheda::Cancellazione:
+        DopoCancellazione(pvArray.value(0).toBool());
+        break;
+    case OperScheda::Duplicazione:
+        dopoDuplicazione(pvRit, pvArray);
+        break;
+    case OperScheda::Scrittura:
+        dopoScrittura(pvRit, pvArray);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void frmPrvTest::mostraStato() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    const int stato = ctrl ? ctrl->StatoPagina() : 0;
+    static const char* const kStati[] = {"Ricerca", "Variazione", "Inserimento", "Duplicazione"};
+    m_lblTipOpe->setText(QString::fromLatin1(kStati[stato >= 0 && stato < 4 ? stato : 0]));
+}
+
+// Toolbar, currency, read/write mode and rows grid of the page state; a processed quote can be neither saved
+// nor deleted. Run on every quote shown too, since browsing between stored quotes keeps the state.
+void frmPrvTest::sistemaComandi(int stato) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    const bool conQuote = stato == 1 || stato == 2 || stato == 7;
+    Abilita(m_barra, "Dettaglio", conQuote);
+    Abilita(m_barra, "Spese", conQuote && stato != 2);
+    Abilita(m_barra, "Stampa", conQuote && stato != 2);
+    const bool moneta = stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento;
+    txt(400)->setEnabled(moneta);
+    if (QToolButton* aiuto = m_comHlp.value(400))
+        aiuto->setEnabled(moneta);
+    che(210)->setEnabled(moneta);
+    // a quote with a description belongs to the login named by "VarPrvDesc": the others only read it
+    const QString& proprietario = m_imp.msVarPrvDesc;
+    const bool altrui = !proprietario.trimmed().isEmpty() &&
+                        proprietario.compare(shell::globali().gsLogin, Qt::CaseInsensitive) != 0 &&
+                        !ggUtil().EVuoto(txt(95));
+    ctrl->ModoLetturaScrittura(oiAbilRW() == 0 || altrui ? 0 : 1);
+    if (Uguali(txt(110)->text(), "E")) {
+        Abilita(m_barra, "Salva", false);
+        Abilita(m_barra, "Cancella", false);
+    }
+    m_dbgDett->setEnabled(ctrl->StatoPagina() == StatoScheda::Memorizzato);
+}
+
+void frmPrvTest::dopoCambioStato(int stato) {
+    sistemaComandi(stato);
+    const Impostazioni& s = m_imp;
+    const bool ordinePersonale = s.mbOrdIns && s.miOrdInsTxt.size() >= 2;
+    if (stato != StatoScheda::Inserimento) {
+        // the designed tab order comes back
+        if (!ordinePersonale)
+            return;
+        for (int i = 0; i < s.miOrdInsTxt.size(); ++i) {
+            const int posizione = s.miOrdInsSeq.value(i);
+            if (QWidget* box = CampoTxt(s.miOrdInsTxt.value(posizione), false))
+                box->setProperty("TabIndex", s.miOrdInsTabOrig.value(posizione));
+        }
+        for (int i = 1; i < m_catenaTab.size(); ++i)
+            if (m_catenaTab.at(i - 1) && m_catenaTab.at(i))
+                QWidget::setTabOrder(m_catenaTab.at(i - 1), m_catenaTab.at(i));
+        return;
+    }
+    if (s.miGestFoldIns >= 0)
+        TasPagine()->setCurrentIndex(s.miGestFoldIns);
+    if (!s.mbOrdIns) {
+        ggUtil().MettiFuoco(Scheda()->ControlloNumero());
+        return;
+    }
+    if (ordinePersonale) {
+        // the personal insert order: its boxes first, in list order
+        if (m_catenaTab.isEmpty())
+            for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+                m_catenaTab << w;
+        QWidget* precedente = nullptr;
+        for (int i = 0; i < s.miOrdInsTxt.size(); ++i) {
+            QWidget* box = CampoTxt(s.miOrdInsTxt.at(i), false);
+            if (!box)
+                continue;
+            box->setProperty("TabIndex", i);
+            if (precedente)
+                QWidget::setTabOrder(precedente, box);
+            precedente = box;
+        }
+        m_mbComandoInCorso = false;
+    }
+    QApplication::processEvents();
+    if (!s.miOrdInsTxt.isEmpty())
+        ggUtil().MettiFuoco(CampoTxt(s.miOrdInsTxt.first(), false));
+}
+
+// A quote moved into the fields: decoded, shown, locked by its state, snapshotted.
+void frmPrvTest::dopoSpostamento() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    const int stato = ctrl->StatoPagina();
+    if (stato == StatoScheda::Memorizzato) {
+        MostraTutto();
+    } else if (stato == StatoScheda::Inserimento) {
+        MostraScad(true);
+        MostraIva(true);
+    }
+    AggNonText();
+    SetLabBackColor();
+    if (stato != StatoScheda::Memorizzato)
+        Nascondi(lab(180));
+    if (QLabel* cambio = lab(410))
+        cambio->setVisible(stato == StatoScheda::Inserimento);
+    const bool senzaStato = ggUtil().EVuoto(txt(110));
+    AbilDisabVariaz(senzaStato, !senzaStato);
+    sistemaComandi(stato);
+    if (!Uguali(txt(110)->text(), "E")) {
+        const QWidget* attivo = QApplication::focusWidget();
+        const QString nome = attivo ? attivo->objectName() : QString();
+        if (nome.compare(QLatin1String("PicDett"), Qt::CaseInsensitive) == 0 && senzaStato) {
+            ggUtil().MettiFuoco(txt(30));
+        } else if (nome.compare(QLatin1String("PicDett"), Qt::CaseInsensitive) == 0 ||
+                   nome.compare(QLatin1String("TasPagine"), Qt::CaseInsensitive) == 0) {
+            switch (TasPagine()->currentIndex()) {
+            case 0:
+                ggUtil().MettiFuoco(txt(200)->isEnabled() ? txt(200) : txt(220));
+                break;
+            case 1:
+                ggUtil().MettiFuoco(txt(400));
+                break;
+            case 2:
+                ggUtil().MettiFuoco(txt(600));
+                break;
+            case 3:
+                ggUtil().MettiFuoco(txt(800));
+                break;
+            case 4:
+                ggUtil().MettiFuoco(txt(1660));
+                break;
+            default:
+                break;
+            }
+        }
+    } else {
+        TasPagine()->setFocus(Qt::OtherFocusReason);
+    }
+    SalDatiBase(false);
+    if (stato == StatoScheda::Memorizzato && TasPagine()->currentIndex() == 5)
+        MostraDocDestin();
+}
+
+// The page emptied: number and year as a new search wants them, and every copy the window keeps of the quote
+// that was shown cleared.
+void frmPrvTest::dopoPulizia(bool perNuovo) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (!Uguali(ctrl->ovLeggiPar(QStringLiteral("InMuovi"), 12).toString(), "S")) {
+        if (ctrl->StatoPagina() == StatoScheda::Ricerca)
+            txt(10)->clear();
+        txt(20)->setText(QString::number(m_miAnnoMag));
+    }
+    AbilDisabVariaz(true, true);
+    if (ctrl->StatoPagina() != StatoScheda::Duplicazione)
+        svuotaCopieDellaFinestra();
+    SalDatiBase(false);
+    if (perNuovo)
+        DecodDefault();
+}
+
+void frmPrvTest::svuotaCopieDellaFinestra() {
+    Svuota(lab(40));
+    for (int i = 70; i <= 75; ++i)
+        if (QLineEdit* box = txt(i))
+            box->clear();
+    Nascondi(lab(87));
+    Svuota(lab(110));
+    Nascondi(m_labNoteCliente);
+    SetLabBackColor();
+    for (int i : {180, 200, 220, 250, 270, 290, 400, 410, 480, 481, 500, 501, 520})
+        Svuota(lab(i));
+    QList<int> gemelli{810, 820, 960, 1130, 1160};
+    for (int i = 850; i <= 890; i += 10)
+        gemelli << i;
+    for (int i = 980; i <= 1010; i += 10)
+        gemelli << i;
+    for (int i : gemelli)
+        if (QLineEdit* box = txt(i))
+            box->clear();
+    for (int i : {1610, 1620, 1630, 1640, 1650, 92, 91, 1400, 310})
+        Svuota(lab(i));
+    if (QLabel* dichiarazione = label1(310))
+        UtilGenerali::ImpostaColoreSfondo(dichiarazione, m_mlColoreDicIntenti);
+    for (int i : {312, 314, 316, 318, 319})
+        Svuota(lab(i));
+    if (che(430))
+        che(430)->setCheckState(Qt::Unchecked);
+    if (che(460))
+        che(460)->setCheckState(Qt::Unchecked);
+    if (che(260))
+        che(260)->setCheckState(Qt::PartiallyChecked);
+    msRegimeMargine.clear();
+    AggNonText();
+    // the attributes the decoders keep of the document type, the customer and the price list
+    msTabSconti.clear();
+    msSegno.clear();
+    msSpesa.clear();
+    msQualeImporto = QStringLiteral("L");
+    Nascondi(lab(89));
+    m_mbDocDestinFatto = false;
+    if (m_dbgDestin)
+        m_dbgDestin->hide();
+    if (QLabel* nessuno = findChild<QLabel*>(QStringLiteral("labDest")))
+        nessuno->show();
+}
+
+// The first save of a new quote: its standard expenses, then the snapshot of what was written.
+void frmPrvTest::dopoPrimoSalvataggio() {
+    mbAggPiede = false;
+    bool modifDett = false;
+    VerAggCambioSpesePag(modifDett, mbAggPiede);
+    AggSpeseStandard(mbAggPiede);
+    SalDatiBase(true);
+}
+
+// First phase of a duplicate: the copy is today's quote under the next number of today's stock year, without
+// state, printed number or origin.
+void frmPrvTest::dopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) {
+    if (!ggUtil().EVuoto(pvRit) || pvArray.value(1).toInt() != 1)
+        return;
+    txt(30)->setText(shell::globali().gdDataLavoro.toString(QStringLiteral("dd/MM/yyyy")));
+    int anno = 0;
+    QString messaggio;
+    shell::AnnoMagDaData(ggUtil().ValoreData(txt(30), true), anno, messaggio);
+    if (anno == 0) {
+        // a working date outside the stock years: the copy cannot be numbered
+        throw ErroreEsecuzione(5, messaggio.isEmpty() ? QStringLiteral("Anno di magazzino non trovato") : messaggio,
+                               QStringLiteral("PersPagDop"));
+    }
+    txt(20)->setText(QString::number(anno));
+    RicUltNum({txt(10), txt(20), txt(60), txt(65)}, true);
+    for (int i : {110, 60, 65, 126})
+        txt(i)->clear();
+    m_timDupl->start();
+}
+
+// A new quote whose number another workstation took meanwhile is written again under the next number, ten
+// attempts in all; any other database error is the controller's to report.
+void frmPrvTest::dopoScrittura(QVariant& pvRit, const QVariantList& pvArray) {
+    const long errore = pvArray.value(2).toLongLong();
+    if (errore == 0 || Scheda()->StatoPagina() != StatoScheda::Inserimento)
+        return;
+    if (errore != NumeriErrore::ChiaveDuplicata && errore != NumeriErrore::ChiaveDuplicataOdbc)
+        return;
+    if (miTentativiIns >= 10) {
+        pvRit = 2;
+        shell::frmMsgCom::msgCom(QStringLiteral("Impossibile inserire i dati"), QStringLiteral("&Ok"));
+        return;
+    }
+    ++miTentativiIns;
+    txt(10)->setText(QString::number(ggUtil().ValoreLong(txt(10)) + 1));
+    pvRit = 4;
+}
+
+// The header values against which the next save finds what changed.
+void frmPrvTest::SalDatiBase(bool pbDopoIns) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    const bool vuota = !pbDopoIns && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento;
+    auto valore = [vuota](const QString& testo) { return vuota ? QString() : testo; };
+    msIvaBase = valore(txt(270)->text());
+    msScontoCliBase = valore(txt(240)->text());
+    msScontoPagBase = valore(txt(230)->text());
+    msScoPagSuDettBase = valore(txt(235)->text());
+    msPercProvv1Base = valore(txt(490)->text());
+    msPercProvv2Base = valore(txt(510)->text());
+    msCambioBase = valore(txt(410)->text());
+    msNumDocBase = valore(txt(60)->text());
+    msDataDocBase = valore(txt(65)->text());
+    msSpesaBase = valore(msSpesa);
+    msSegnoBase = valore(msSegno);
+    mdPercRitAccBase = vuota ? 0 : ggUtil().ValoreDouble(txt(275), true);
+}
+
+} // namespace quote_header
