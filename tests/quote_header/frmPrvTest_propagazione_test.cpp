@@ -130,16 +130,17 @@ TEST_P(PropagazioneTestata, IlCodiceIvaPassaAlleRigheEAlleSpese) {
     struct Caso {
         const char* nome;
         const char* vecchia;
-        QStringList righe; // iva of rows 1 to 4 afterwards
+        QStringList righe; // iva of rows 1 to 5 afterwards
         QStringList spese; // iva of expenses 1 and 2 afterwards
     };
     const std::vector<Caso> casi = {
-        {"da 22 a 10", "'22'", {"10", "4", "22", "<null>"}, {"10", "E15"}},
-        {"da vuoto a 10", "NULL", {"10", "10", "22", "10"}, {"10", "10"}},
+        {"da 22 a 10", "'22'", {"10", "4", "22", "<null>", "E15"}, {"10", "E15"}},
+        {"da vuoto a 10", "NULL", {"10", "10", "22", "10", "10"}, {"10", "10"}},
+        {"vecchio codice scritto in minuscolo", "'e15'", {"22", "4", "22", "<null>", "10"}, {"22", "10"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        Righe({{1, "A", "22"}, {2, "M", "4"}, {3, "D", "22"}, {4, "A", ""}});
+        Righe({{1, "A", "22"}, {2, "M", "4"}, {3, "D", "22"}, {4, "A", ""}, {5, "A", "E15"}});
         Spesa(1, "TRA", "22");
         Spesa(2, "INC", "E15");
         Testata(QStringLiteral("Iva = ") + c.vecchia);
@@ -150,7 +151,7 @@ TEST_P(PropagazioneTestata, IlCodiceIvaPassaAlleRigheEAlleSpese) {
         EXPECT_TRUE(Salva(*f));
         EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{"Modificato codice Iva" + kAggiorno});
         QStringList righe, spese;
-        for (int r = 1; r <= 4; ++r)
+        for (int r = 1; r <= 5; ++r)
             righe << Testo(Campo("Iva", r));
         for (int r = 1; r <= 2; ++r)
             spese << Testo(CampoSpesa("Iva", r));
@@ -532,6 +533,39 @@ TEST_P(PropagazioneTestata, IlPrimoSalvataggioAggiungeLeSpeseStandard) {
         EXPECT_EQ(spese, *segno == '+' ? QStringList({"CAS", "IMB", "TRA"}) : QStringList());
         EXPECT_EQ(f->mbAggPiede, *segno == '+');
     }
+}
+
+// A standard expense the database refuses is reported with its number and text; the pension-fund and the customer's
+// expenses are still added.
+TEST_P(PropagazioneTestata, UnaSpesaStandardRifiutataNonFermaLeAltre) {
+    dbProva->Esegui("INSERT INTO Spese (Spesa, Descrizione, Iva, Percentuale, Importo, Moneta, Standard, CassaPrev) "
+                    "VALUES ('CAS', 'Cassa previdenza', '22', 4, 0, 'Euro', 'N', 'S')");
+    primo.menu.ImpostaParPersonale("Fatture", "SpesaClieAutom", "S");
+    primo.menu.ImpostaParametro("CauCon.SpesaCassaPrev", "CAS");
+    IniettaGuasto(*dbProva, QStringLiteral("QuotixSpese"), QStringLiteral("INSERT"),
+                  QStringLiteral("NEW.Spesa = 'IMB'"));
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    f->txt(20)->setText(QStringLiteral("2024"));
+    f->txt(10)->setText(QStringLiteral("0"));
+    pilota->Premi(QStringLiteral("Ricerca"));
+    PilotaFinestra::Attendi();
+    pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
+    f->msSegno = QStringLiteral("+");
+    f->msSpesa = QStringLiteral("TRA");
+    f->mbCassaPrevCli = true;
+    pilota->Dialoghi().Rispondi(1); // the error report
+    EXPECT_TRUE(Salva(*f));         // the quote itself is stored
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);
+    EXPECT_TRUE(pilota->Dialoghi().testi().first().startsWith(QStringLiteral("Errore(")))
+        << pilota->Dialoghi().testi().first().toStdString();
+    QStringList spese;
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("SELECT Spesa FROM QuotixSpese WHERE Anno = 2024 AND NumRif = " + f->txt(10)->text() +
+                       " ORDER BY Spesa"));
+    while (q.next())
+        spese << q.value(0).toString();
+    EXPECT_EQ(spese, QStringList({"CAS", "TRA"}));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PropagazioneTestata);
