@@ -42,7 +42,7 @@ bool Vuoto(const QString& testo) {
 
 // A blank text is stored as Null, never as an empty text or a zero.
 QVariant TestoONull(const QString& testo) {
-    return Vuoto(testo) ? QVariant() : QVariant(testo.trimmed());
+    return Vuoto(testo) ? ValoreNull() : QVariant(testo.trimmed());
 }
 
 QSqlDatabase DatabasePrimario() {
@@ -259,7 +259,7 @@ void frmPrvTest::AggCambioProvv(const QString& psNumProv, const QString& psOldVa
     // only the two agents' columns exist: the column name never comes from anything else
     const QString colonna =
         psNumProv.trimmed() == QLatin1String("2") ? QStringLiteral("PercProvv2") : QStringLiteral("PercProvv1");
-    auto numero = [&u](const QString& testo) { return Vuoto(testo) ? QVariant() : QVariant(u.ValoreDouble(testo)); };
+    auto numero = [&u](const QString& testo) { return Vuoto(testo) ? ValoreNull() : QVariant(u.ValoreDouble(testo)); };
     QVariantList valori{numero(psNewVal), u.ValoreInteger(txt(20)), u.ValoreLong(txt(10))};
     QString sql = QStringLiteral("UPDATE ") + kDett + QStringLiteral(" SET ") + colonna +
                   QStringLiteral(" = ? WHERE Anno = ? AND NumRif = ?");

@@ -206,6 +206,12 @@ TEST_P(PropagazioneTestata, LoScontoClienteRicalcolaLeRigheAlCentesimo) {
          "5",
          {{1, "A", "", "", "", "", 2, 10, 20}, {2, "A", "", "10", "", "", 2, 10, 18}},
          {{1, "5", "5", 19, 36789, 19}, {2, "10", "<null>", 18, -1, -1}}},
+        {"da 10 a vuoto",
+         "Euro",
+         "10",
+         "",
+         {{1, "A", "", "10", "", "", 2, 10, 18}},
+         {{1, "<null>", "<null>", 20, 38725, 20}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
