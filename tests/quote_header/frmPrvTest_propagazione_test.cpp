@@ -495,6 +495,7 @@ TEST_P(PropagazioneTestata, UnGuastoInOgniPassoRiportaTuttoComEra) {
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 6"), 1);
         EXPECT_EQ(f->msSpesaBase, QStringLiteral("TRA"));
         EXPECT_TRUE(f->Scheda()->TransInterna());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // the progress window gave the input back
         // the same save again, the fault gone: asked again, and through
         dbProva->Esegui(QStringLiteral("DROP TRIGGER IF EXISTS guasto_%1_%2%3")
                             .arg(QString::fromUtf8(c.tabella), QString::fromUtf8(c.evento),
