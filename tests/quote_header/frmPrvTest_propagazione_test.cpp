@@ -277,25 +277,36 @@ TEST_P(PropagazioneTestata, LoScontoPagamentoEntraEEsceDalleRighe) {
 // whose level rows are all gone is worth 0.
 TEST_P(PropagazioneTestata, UnaRigaALivelliPrendeLaSommaDeiSuoiLivelli) {
     dbProva->Esegui("UPDATE Articoli SET LivGruppo1 = 'TAG' WHERE Articolo IN ('SCR-160', 'SED-ERG')");
-    Righe({{1, "A", "", "10", "", "", 3, 100, 270, "", "SCR-160", 1},
-           {2, "A", "", "10", "", "", 1, 100, 90, "", "SED-ERG", 2}});
-    Livello(1, "S", 2, 100, 180, "");
-    Livello(1, "M", 1, 100, 90, "E");
-    Testata(QStringLiteral("ScontoCli = '10'"));
-    frmPrvTest* f = Apri6();
-    ASSERT_NE(f, nullptr);
-    shell::globali().gsGesTaglie = QStringLiteral("S");
-    f->txt(240)->setText(QStringLiteral("10+5"));
-    pilota->Dialoghi().Rispondi(1);
-    EXPECT_TRUE(Salva(*f));
-    EXPECT_NEAR(CampoLiv("ValTotale", 1, "S").toDouble(), 171, 1e-9);
-    EXPECT_EQ(CampoLiv("ScontoTot", 1, "S").toString(), QStringLiteral("10+5"));
-    EXPECT_NEAR(CampoLiv("ValTotale", 1, "M").toDouble(), 90, 1e-9); // processed: kept, but counted
-    EXPECT_EQ(CampoLiv("ScontoTot", 1, "M").toString(), QStringLiteral("10"));
-    EXPECT_NEAR(Campo("ValTotale", 1).toDouble(), 261, 1e-9);
-    EXPECT_NEAR(Campo("ValLire", 1).toDouble(), 505366, 1e-9);
-    EXPECT_NEAR(Campo("ValTotale", 2).toDouble(), 0, 1e-9);
-    EXPECT_NEAR(Campo("ValEuro", 2).toDouble(), 0, 1e-9);
+    for (bool taglie : {true, false}) {
+        SCOPED_TRACE(taglie);
+        Righe({{1, "A", "", "10", "", "", 3, 100, 270, "", "SCR-160", 1},
+               {2, "A", "", "10", "", "", 1, 100, 90, "", "SED-ERG", 2}});
+        Livello(1, "S", 2, 100, 180, "");
+        Livello(1, "M", 1, 100, 90, "E");
+        Testata(QStringLiteral("ScontoCli = '10'"));
+        frmPrvTest* f = Apri6();
+        ASSERT_NE(f, nullptr);
+        shell::globali().gsGesTaglie = taglie ? QStringLiteral("S") : QStringLiteral("N");
+        f->txt(240)->setText(QStringLiteral("10+5"));
+        pilota->Dialoghi().Rispondi(1);
+        EXPECT_TRUE(Salva(*f));
+        if (taglie) {
+            EXPECT_NEAR(CampoLiv("ValTotale", 1, "S").toDouble(), 171, 1e-9);
+            EXPECT_EQ(CampoLiv("ScontoTot", 1, "S").toString(), QStringLiteral("10+5"));
+            EXPECT_NEAR(CampoLiv("ValTotale", 1, "M").toDouble(), 90, 1e-9); // processed: kept, but counted
+            EXPECT_EQ(CampoLiv("ScontoTot", 1, "M").toString(), QStringLiteral("10"));
+            EXPECT_NEAR(Campo("ValTotale", 1).toDouble(), 261, 1e-9);
+            EXPECT_NEAR(Campo("ValLire", 1).toDouble(), 505366, 1e-9);
+            EXPECT_NEAR(Campo("ValTotale", 2).toDouble(), 0, 1e-9);
+            EXPECT_NEAR(Campo("ValEuro", 2).toDouble(), 0, 1e-9);
+        } else {
+            // levels not managed: plain rows, their level rows left alone
+            EXPECT_NEAR(CampoLiv("ValTotale", 1, "S").toDouble(), 180, 1e-9);
+            EXPECT_EQ(CampoLiv("ScontoTot", 1, "S").toString(), QStringLiteral("10"));
+            EXPECT_NEAR(Campo("ValTotale", 1).toDouble(), 256.5, 1e-9);
+            EXPECT_NEAR(Campo("ValTotale", 2).toDouble(), 85.5, 1e-9);
+        }
+    }
 }
 
 // The commission of agent 1 reaches every row of the quote ("&Tutte"), or only the rows with the old one
