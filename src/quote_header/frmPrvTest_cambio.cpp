@@ -9,7 +9,7 @@
 #include "Globali.h"
 #include "RegistroFinestre.h"
 #include "UtilGenerali.h"
-#include "Valute.h"
+#include "ValutaRighe.h"
 #include "frmInElab.h"
 #include "frmMsgCom.h"
 #include "frmPrvTest.h"
@@ -65,10 +65,8 @@ void Ricalcola(GestAvanzamento& avanzamento, const QString& sql, const QString& 
     for (; !rs.FineRecordset(h); rs.RecordSuccessivo(h)) {
         avanzamento.AvanzaAvanzamento(rs.PosizioneRecord(h) + 1, QVariant(), true);
         rs.ModificaRecord(h);
-        util::ValoriValuta valori;
-        util::ConvertiValuta(rs.ValoreCampo(h, QStringLiteral("ValTotale"), 5), cambio, operatore, moneta, valori, true,
-                             true, true, QVariant(), QVariant(), QVariant(), false, false, QStringLiteral("E"),
-                             QStringLiteral("E"), false);
+        const util::ValoriValuta valori =
+            LireEdEuroRiga(rs.ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(), cambio, operatore, moneta);
         rs.ImpostaCampo(h, QStringLiteral("ValLire"), valori.lire);
         rs.ImpostaCampo(h, QStringLiteral("ValEuro"), valori.euro);
         rs.AggiornaRecord(h);

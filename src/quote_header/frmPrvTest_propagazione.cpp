@@ -19,7 +19,7 @@
 #include "RicalcoloLivelli.h"
 #include "SpeseDocumento.h"
 #include "UtilGenerali.h"
-#include "Valute.h"
+#include "ValutaRighe.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
 #include "frmPrvTest.h"
@@ -84,15 +84,6 @@ QVariant Leggi(const QString& sql, const QVariantList& valori, const QString& or
 QString ParametroMenu(const QString& nome) {
     MenuClient* menu = shell::globali().ggMenuClient;
     return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
-}
-
-// The Lire and Euro values of an amount in the quote's currency, as every writer of a row's amounts computes them.
-util::ValoriValuta InLireEdEuro(double importo, const QString& cambio, const QString& operatore,
-                                const QString& moneta) {
-    util::ValoriValuta valori;
-    util::ConvertiValuta(importo, cambio, operatore, moneta, valori, true, true, true, QVariant(), QVariant(),
-                         QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"), false);
-    return valori;
 }
 
 // Shows a failure of an expense service: its own number and text.
@@ -218,7 +209,7 @@ bool frmPrvTest::VerAggCambioScoCli(bool& pbModifDett, bool& pbAggPiede) {
                         QStringLiteral("A"), 1, -miNumDecMon);
             }
             rs.ImpostaCampo(h, QStringLiteral("ValTotale"), totale);
-            const util::ValoriValuta valori = InLireEdEuro(totale, cambio, msMonOper, moneta);
+            const util::ValoriValuta valori = LireEdEuroRiga(totale, cambio, msMonOper, moneta);
             rs.ImpostaCampo(h, QStringLiteral("ValLire"), valori.lire);
             rs.ImpostaCampo(h, QStringLiteral("ValEuro"), valori.euro);
             rs.AggiornaRecord(h);
