@@ -197,6 +197,10 @@ public:
     bool AggSpesaClie(bool& pbModifDett, bool& pbAggPiede);
     bool AggModCambio(bool& pbModifDett);
     bool AggSpeseStandard(bool& pbAggPiede);
+    // Rewrites the commission of agent psNumProv ("1" or "2") of every row (piAggProvAg 1) or of the rows with the
+    // old one; throws the database's error.
+    void AggCambioProvv(const QString& psNumProv, const QString& psOldVal, const QString& psNewVal, int piAggProvAg);
+    bool mbCassaPrevCli = false; // the customer is subject to the pension fund (set by the customer's decoder)
     // The user's answers on carrying the header changes of a stored quote's save into its rows.
     bool mbAggRigheIva = false;
     bool mbAggRigheScoCli = false;
