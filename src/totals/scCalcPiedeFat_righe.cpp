@@ -82,9 +82,12 @@ QDate data(const QVariant& v) {
 }
 
 char tipoOmaggio(const QString& omaggio) {
-    for (char c : {'I', 'S', 'N'})
-        if (util::UgualeA(omaggio, QString(QLatin1Char(c))))
-            return c;
+    if (util::UgualeA(omaggio, QStringLiteral("I")))
+        return 'I';
+    if (util::UgualeA(omaggio, QStringLiteral("S")))
+        return 'S';
+    if (util::UgualeA(omaggio, QStringLiteral("N")))
+        return 'N';
     return 0;
 }
 
