@@ -207,7 +207,8 @@ private:
     };
 
     void SqlTestata(QString& testoSql);
-    void SqlDettagli(QString& testoSql, bool gestVuotiCauz) const;
+    // The rows' statement; `ordinato` adds the ORDER BY the step walks them in.
+    void SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ordinato) const;
 
     // The VAT line, account and item the row before went to: rows come sorted by VAT code and account, so these
     // are looked up again only when a key changes (an exact match of the texts finds what the collections would).

@@ -16,8 +16,13 @@
 #include "UtilGenerali.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace totals {
 
@@ -91,9 +96,87 @@ char tipoOmaggio(const QString& omaggio) {
     return 0;
 }
 
+// The sort keys of the rows, in the statement's ORDER BY: VAT code and account, then (the row number between
+// them) the two level codes.
+constexpr int kChiaviOrdine = 4;
+// The most distinct keys handed to the database in one statement, well within every engine's bound values.
+constexpr int kMassimoChiavi = 500;
+
+// The distinct values of one sort key, each with an id, and once sorted their rank.
+struct ChiaviOrdine {
+    QHash<QString, int> indice;
+    QList<QVariant> valori;
+    int nullo = -1; // the id of Null (which each engine sorts in its own place)
+    std::vector<int> rango;
+
+    int Id(const QVariant& v) {
+        if (!v.isValid() || v.isNull()) {
+            if (nullo < 0) {
+                nullo = int(valori.size());
+                valori.append(QVariant(QMetaType::fromType<QString>()));
+            }
+            return nullo;
+        }
+        const QString t = v.toString();
+        const auto it = indice.constFind(t);
+        if (it != indice.constEnd())
+            return it.value();
+        const int id = int(valori.size());
+        indice.insert(t, id);
+        valori.append(t);
+        return id;
+    }
+};
+
+// Ranks the distinct keys as the database orders them (its collation, its place for Null): one statement of
+// literal rows sorted by kind and value. False when there are too many, or an answer is not one of them.
+bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
+    qsizetype totale = 0;
+    for (int k = 0; k < numChiavi; ++k)
+        totale += chiavi[k].valori.size();
+    if (totale > kMassimoChiavi)
+        return false;
+    QStringList righe;
+    for (int k = 0; k < numChiavi; ++k)
+        for (qsizetype i = 0; i < chiavi[k].valori.size(); ++i)
+            righe << QStringLiteral("(%1, ?)").arg(k);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT column1, column2 FROM (VALUES ") + righe.join(QStringLiteral(", ")) +
+                   QStringLiteral(") AS v ORDER BY column1, column2")))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    for (int k = 0; k < numChiavi; ++k)
+        for (const QVariant& v : chiavi[k].valori)
+            q.addBindValue(v);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    std::vector<int> prossimo(std::size_t(numChiavi), 0);
+    for (int k = 0; k < numChiavi; ++k)
+        chiavi[k].rango.assign(std::size_t(chiavi[k].valori.size()), -1);
+    while (q.next()) {
+        const int k = q.value(0).toInt();
+        if (k < 0 || k >= numChiavi)
+            return false;
+        ChiaviOrdine& c = chiavi[k];
+        const QVariant v = q.value(1);
+        int id = -1;
+        if (!v.isValid() || v.isNull())
+            id = c.nullo;
+        else
+            id = c.indice.value(v.toString(), -1);
+        if (id < 0 || c.rango[std::size_t(id)] >= 0)
+            return false;
+        c.rango[std::size_t(id)] = prossimo[std::size_t(k)]++;
+    }
+    for (int k = 0; k < numChiavi; ++k)
+        if (prossimo[std::size_t(k)] != chiavi[k].valori.size())
+            return false;
+    return true;
+}
+
 } // namespace
 
-void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
+void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ordinato) const {
     const QString& d = osTabDett;
     const QString& l = osTabLiv;
     const bool livelli = mbGesTaglie && !l.trimmed().isEmpty();
@@ -109,6 +192,12 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
         testoSql += QStringLiteral(", ") + sql::Colonne(l, kColonneLivello);
     if (gestVuotiCauz)
         testoSql += QStringLiteral(", Articoli.Cauzione AS ArtCauzione");
+    // The sort keys, as the database works them out.
+    testoSql += QStringLiteral(", ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") + d +
+                QStringLiteral(".RigDet");
+    if (livelli)
+        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
+                    sql::ChiaveCodice(l, QStringLiteral("Livello2"));
     testoSql += QStringLiteral(" FROM ") + d;
     if (livelli)
         testoSql += QStringLiteral(" LEFT JOIN ") + l + QStringLiteral(" ON ") + d + QStringLiteral(".RigLiv = ") + l +
@@ -123,6 +212,8 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
         testoSql += QStringLiteral(" AND (") + d + QStringLiteral(".TipoRiga = ") +
                     ggUtil().LetteraleSql(QStringLiteral("M"), 8) + QStringLiteral(" OR ") + d +
                     QStringLiteral(".TipoRiga = ") + ggUtil().LetteraleSql(QStringLiteral("A"), 8) + QLatin1Char(')');
+    if (!ordinato)
+        return;
     testoSql += QStringLiteral(" ORDER BY ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") +
                 conto + QStringLiteral(", ") + d + QStringLiteral(".RigDet");
     if (livelli)
@@ -132,7 +223,7 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
 
 bool scCalcPiedeFat::LetturaDettagli() {
     msPasso = QStringLiteral("Lettura Dettagli Normali");
-    SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz);
+    SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz, false);
     // A nested withholding run walks the rows its main run has just read with the same statement and settings.
     const QString firma = m_stato.TestoSql + QLatin1Char('|') + QString::number(m_stato.NumDecMoneta) +
                           QLatin1Char('|') + m_stato.ContoVendite;
@@ -166,10 +257,11 @@ bool scCalcPiedeFat::LetturaDettagli() {
 bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima) {
     const auto& g = shell::globali();
     const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-    QSqlQuery q(db);
-    q.setForwardOnly(DialettoSql::LetturaSoloAvanti(DialettoDi(db)));
-    if (!q.exec(m_stato.TestoSql))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    const auto esegui = [&](QSqlQuery& q, const QString& testoSql) {
+        q.setForwardOnly(DialettoSql::LetturaSoloAvanti(DialettoDi(db)));
+        if (!q.exec(testoSql))
+            ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    };
 
     const bool livelli = mbGesTaglie && !osTabLiv.trimmed().isEmpty();
     const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
@@ -177,20 +269,18 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima) {
     const int cConto = kColonneFisse + (margine ? 1 : 0);
     const int inizioLivello = livelli ? cConto + 1 : -1;
     const int cCauzione = m_stato.GestVuotiCauz ? cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) : -1;
+    const int inizioChiavi = cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) + (cCauzione >= 0 ? 1 : 0);
     const int dec = m_stato.NumDecMoneta;
 
-    m_righe.clear();
-    bool lette = false;
-    while (q.next()) {
-        lette = true;
+    // The current record as the step adds it; false for a record the run passes over.
+    const auto decodifica = [&](const QSqlQuery& q, RigaPiede& r) {
         const QString tipoRiga = testo(q.value(cTipoRiga));
         if (!util::UgualeA(tipoRiga, QStringLiteral("A")) && !util::UgualeA(tipoRiga, QStringLiteral("M")))
-            continue;
-        RigaPiede r;
+            return false;
         r.soggRitAcc = util::UgualeA(q.value(cSoggRitAcc), QStringLiteral("S"));
         // A run on the withholding-tax base alone has no use for the other rows.
         if (m_stato.CalcRitAcc && !r.soggRitAcc)
-            continue;
+            return false;
         r.omaggio = tipoOmaggio(testo(q.value(cOmaggio)));
         r.conto = testo(q.value(cConto));
         if (r.conto.isEmpty())
@@ -229,15 +319,82 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima) {
             r.quantita = doppio(colonna(cQta, lQta));
             r.sconto = testo(colonna(cScontoTot, lScontoTot));
         }
+        return true;
+    };
+    const auto aggiungi = [&](RigaPiede& r) {
         aggiungiRiga(r, ultima);
         // The nested withholding-tax run walks these again.
         if (r.soggRitAcc && !m_stato.CalcRitAcc)
             m_righe.push_back(std::move(r));
+    };
+    m_righe.clear();
+
+    // The rows come unsorted, each with its sort keys; the database sorts only the few distinct keys, and the
+    // rows follow their order (sorting thousands of rows by code texts is most of a big document's reading).
+    struct Ordinabile {
+        RigaPiede riga;
+        qint64 rigDet = 0;
+        std::array<int, kChiaviOrdine> chiavi{};
+    };
+    std::vector<Ordinabile> righe;
+    std::array<ChiaviOrdine, kChiaviOrdine> chiavi;
+    const int numChiavi = livelli ? kChiaviOrdine : 2;
+    bool lette = false;
+    {
+        QSqlQuery q(db);
+        esegui(q, m_stato.TestoSql);
+        if (q.size() > 0)
+            righe.reserve(std::size_t(q.size()));
+        while (q.next()) {
+            lette = true;
+            Ordinabile o;
+            if (!decodifica(q, o.riga))
+                continue;
+            o.chiavi[0] = chiavi[0].Id(q.value(inizioChiavi));
+            o.chiavi[1] = chiavi[1].Id(q.value(cConto));
+            o.rigDet = q.value(inizioChiavi + 1).toLongLong();
+            for (int k = 2; k < numChiavi; ++k)
+                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(q.value(inizioChiavi + k));
+            righe.push_back(std::move(o));
+        }
+        if (q.lastError().isValid())
+            ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    }
+    m_righeLette = lette;
+    if (righe.empty())
+        return lette;
+
+    if (OrdinaChiavi(db, chiavi.data(), numChiavi)) {
+        std::sort(righe.begin(), righe.end(), [&](const Ordinabile& a, const Ordinabile& b) {
+            for (int k = 0; k < numChiavi; ++k) {
+                const int ra = chiavi[std::size_t(k)].rango[std::size_t(a.chiavi[std::size_t(k)])];
+                const int rb = chiavi[std::size_t(k)].rango[std::size_t(b.chiavi[std::size_t(k)])];
+                if (ra != rb)
+                    return ra < rb;
+                if (k == 1 && a.rigDet != b.rigDet)
+                    return a.rigDet < b.rigDet;
+            }
+            return false;
+        });
+        for (Ordinabile& o : righe)
+            aggiungi(o.riga);
+        return true;
+    }
+
+    // Too many distinct keys to hand to the database: it sorts the rows themselves.
+    righe.clear();
+    QString ordinato;
+    SqlDettagli(ordinato, m_stato.GestVuotiCauz, true);
+    QSqlQuery q(db);
+    esegui(q, ordinato);
+    while (q.next()) {
+        RigaPiede r;
+        if (decodifica(q, r))
+            aggiungi(r);
     }
     if (q.lastError().isValid())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    m_righeLette = lette;
-    return lette;
+    return true;
 }
 
 scCalcPiedeFat::DatiIva scCalcPiedeFat::datiIva(const QString& iva) const {
