@@ -219,9 +219,9 @@ private:
         scControPCDCComp* voce = nullptr;
     };
     void aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima);
-    // Reads the document's rows and adds each as it comes, keeping in m_righe those subject to withholding tax;
-    // false when the statement gave no record at all.
-    bool leggiRighe(UltimaVoce& ultima);
+    // Runs the rows' statement m_stato.TestoSql (sorted or not, as `ordinato` says) and adds the rows in the
+    // sorted order, keeping in m_righe those subject to withholding tax; false when it gave no record at all.
+    bool leggiRighe(UltimaVoce& ultima, bool ordinato);
     DatiIva datiIva(const QString& iva) const;
     void SqlSpese(QString& testoSql) const;
     void AggErrore(long numero, const QString& descrizione);

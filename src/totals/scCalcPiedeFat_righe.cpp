@@ -192,12 +192,14 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ord
         testoSql += QStringLiteral(", ") + sql::Colonne(l, kColonneLivello);
     if (gestVuotiCauz)
         testoSql += QStringLiteral(", Articoli.Cauzione AS ArtCauzione");
-    // The sort keys, as the database works them out.
-    testoSql += QStringLiteral(", ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") + d +
-                QStringLiteral(".RigDet");
-    if (livelli)
-        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
-                    sql::ChiaveCodice(l, QStringLiteral("Livello2"));
+    // Unsorted, the sort keys as the database works them out.
+    if (!ordinato) {
+        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") + d +
+                    QStringLiteral(".RigDet");
+        if (livelli)
+            testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
+                        sql::ChiaveCodice(l, QStringLiteral("Livello2"));
+    }
     testoSql += QStringLiteral(" FROM ") + d;
     if (livelli)
         testoSql += QStringLiteral(" LEFT JOIN ") + l + QStringLiteral(" ON ") + d + QStringLiteral(".RigLiv = ") + l +
@@ -223,7 +225,11 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ord
 
 bool scCalcPiedeFat::LetturaDettagli() {
     msPasso = QStringLiteral("Lettura Dettagli Normali");
-    SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz, false);
+    // SQLite sorts the rows itself sooner than it hands over their sort keys; a server is better left to sort
+    // only the distinct keys (leggiRighe).
+    const auto& g = shell::globali();
+    const bool ordinato = DialettoDi(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria)) == Dialetto::SQLite;
+    SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz, ordinato);
     // A nested withholding run walks the rows its main run has just read with the same statement and settings.
     const QString firma = m_stato.TestoSql + QLatin1Char('|') + QString::number(m_stato.NumDecMoneta) +
                           QLatin1Char('|') + m_stato.ContoVendite;
@@ -241,7 +247,7 @@ bool scCalcPiedeFat::LetturaDettagli() {
         for (const RigaPiede& r : principale->m_righe)
             aggiungiRiga(r, ultima);
     } else {
-        lette = leggiRighe(ultima);
+        lette = leggiRighe(ultima, ordinato);
         m_firmaRighe = firma;
     }
     if (!lette) {
@@ -254,7 +260,7 @@ bool scCalcPiedeFat::LetturaDettagli() {
     return true;
 }
 
-bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima) {
+bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     const auto& g = shell::globali();
     const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
     const auto esegui = [&](QSqlQuery& q, const QString& testoSql) {
@@ -328,6 +334,25 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima) {
             m_righe.push_back(std::move(r));
     };
     m_righe.clear();
+    // The rows as the statement sorts them.
+    const auto leggiOrdinate = [&](const QString& testoSql) {
+        QSqlQuery q(db);
+        esegui(q, testoSql);
+        bool lette = false;
+        while (q.next()) {
+            lette = true;
+            RigaPiede r;
+            if (decodifica(q, r))
+                aggiungi(r);
+        }
+        if (q.lastError().isValid())
+            ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        return lette;
+    };
+    if (ordinato) {
+        m_righeLette = leggiOrdinate(m_stato.TestoSql);
+        return m_righeLette;
+    }
 
     // The rows come unsorted, each with its sort keys; the database sorts only the few distinct keys, and the
     // rows follow their order (sorting thousands of rows by code texts is most of a big document's reading).
@@ -383,17 +408,9 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima) {
 
     // Too many distinct keys to hand to the database: it sorts the rows themselves.
     righe.clear();
-    QString ordinato;
-    SqlDettagli(ordinato, m_stato.GestVuotiCauz, true);
-    QSqlQuery q(db);
-    esegui(q, ordinato);
-    while (q.next()) {
-        RigaPiede r;
-        if (decodifica(q, r))
-            aggiungi(r);
-    }
-    if (q.lastError().isValid())
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    QString testoOrdinato;
+    SqlDettagli(testoOrdinato, m_stato.GestVuotiCauz, true);
+    leggiOrdinate(testoOrdinato);
     return true;
 }
 
