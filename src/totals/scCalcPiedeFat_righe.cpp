@@ -2,6 +2,7 @@
 #include "scCalcPiedeFat.h"
 
 #include "ArrotondamentoVeloce.h"
+#include "OrdineChiavi.h"
 #include "Confronti.h"
 #include "RegoleIva.h"
 
@@ -99,80 +100,6 @@ char tipoOmaggio(const QString& omaggio) {
 // The sort keys of the rows, in the statement's ORDER BY: VAT code and account, then (the row number between
 // them) the two level codes.
 constexpr int kChiaviOrdine = 4;
-// The most distinct keys handed to the database in one statement, well within every engine's bound values.
-constexpr int kMassimoChiavi = 500;
-
-// The distinct values of one sort key, each with an id, and once sorted their rank.
-struct ChiaviOrdine {
-    QHash<QString, int> indice;
-    QList<QVariant> valori;
-    int nullo = -1; // the id of Null (which each engine sorts in its own place)
-    std::vector<int> rango;
-
-    int Id(const QVariant& v) {
-        if (!v.isValid() || v.isNull()) {
-            if (nullo < 0) {
-                nullo = int(valori.size());
-                valori.append(QVariant(QMetaType::fromType<QString>()));
-            }
-            return nullo;
-        }
-        const QString t = v.toString();
-        const auto it = indice.constFind(t);
-        if (it != indice.constEnd())
-            return it.value();
-        const int id = int(valori.size());
-        indice.insert(t, id);
-        valori.append(t);
-        return id;
-    }
-};
-
-// Ranks the distinct keys as the database orders them (its collation, its place for Null): one statement of
-// literal rows sorted by kind and value. False when there are too many, or an answer is not one of them.
-bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
-    qsizetype totale = 0;
-    for (int k = 0; k < numChiavi; ++k)
-        totale += chiavi[k].valori.size();
-    if (totale > kMassimoChiavi)
-        return false;
-    QStringList righe;
-    for (int k = 0; k < numChiavi; ++k)
-        for (qsizetype i = 0; i < chiavi[k].valori.size(); ++i)
-            righe << QStringLiteral("(%1, ?)").arg(k);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT column1, column2 FROM (VALUES ") + righe.join(QStringLiteral(", ")) +
-                   QStringLiteral(") AS v ORDER BY column1, column2")))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    for (int k = 0; k < numChiavi; ++k)
-        for (const QVariant& v : chiavi[k].valori)
-            q.addBindValue(v);
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    std::vector<int> prossimo(std::size_t(numChiavi), 0);
-    for (int k = 0; k < numChiavi; ++k)
-        chiavi[k].rango.assign(std::size_t(chiavi[k].valori.size()), -1);
-    while (q.next()) {
-        const int k = q.value(0).toInt();
-        if (k < 0 || k >= numChiavi)
-            return false;
-        ChiaviOrdine& c = chiavi[k];
-        const QVariant v = q.value(1);
-        int id = -1;
-        if (!v.isValid() || v.isNull())
-            id = c.nullo;
-        else
-            id = c.indice.value(v.toString(), -1);
-        if (id < 0 || c.rango[std::size_t(id)] >= 0)
-            return false;
-        c.rango[std::size_t(id)] = prossimo[std::size_t(k)]++;
-    }
-    for (int k = 0; k < numChiavi; ++k)
-        if (prossimo[std::size_t(k)] != chiavi[k].valori.size())
-            return false;
-    return true;
-}
 
 } // namespace
 
