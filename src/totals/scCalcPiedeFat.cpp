@@ -1,5 +1,7 @@
 #include "scCalcPiedeFat.h"
 
+#include "ArrotondamentoVeloce.h"
+
 #include "ControlliCampo.h"
 #include "ElencoErrori.h"
 #include "ErroreEsecuzione.h"
@@ -80,8 +82,9 @@ void scCalcPiedeFat::CalcPiedeFat(int piAnno, long plNumRif, bool pbCalcRitAcc, 
     m_stato.PercRitAcc = pdPercRitAcc;
     m_colonneTestata.clear();
     msRsTestata.clear();
-    msRsDettagli.clear();
-    m_sqlDettagli.clear();
+    m_righe.clear();
+    m_righeLette = false;
+    m_firmaRighe.clear();
     msRsSpese.clear();
     try {
         AzzeraVarPiede();
@@ -212,7 +215,7 @@ QVariant scCalcPiedeFat::campoTestata(const QString& colonna, int tipo) const {
 }
 
 Importo scCalcPiedeFat::arrotondato(double valore) const {
-    return Importo::daDouble(ggUtil().Arrotonda(valore, QStringLiteral("A"), 1, -m_stato.NumDecMoneta));
+    return ImportoArrotondato(valore, m_stato.NumDecMoneta);
 }
 
 void scCalcPiedeFat::assicuraConto(scIva& riga, const QString& conto, const QString& centro,

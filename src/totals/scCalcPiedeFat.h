@@ -184,8 +184,45 @@ private:
     QVariant campoBolli(const QString& colonna, int tipo) const;
     bool prezziIvati() const;
 
+    // One article row of the document (a level row in its place when it has one), as the rows' step adds it.
+    struct RigaPiede {
+        QString iva;       // the row's VAT code as stored
+        QString chiaveIva; // the VAT line's key: the code, and the used-goods mark under the margin scheme
+        QString conto;
+        QString centro;
+        QString competenza; // kind and dates of the accrual period; blank without one
+        QString sconto;     // compound discount text
+        Importo importo;    // total value rounded to the currency's decimals
+        double unitario = 0;
+        double quantita = 0;
+        char omaggio = 0; // 'I', 'S', 'N' (any letter case in the table), 0 for anything else
+        bool soggRitAcc = false;
+        bool scontoPag = false; // FlScontoPag
+        bool cauzione = false;  // an article on deposit, when containers are managed
+    };
+    // The VAT code's texts and rate, as the first row of a new VAT line needs them.
+    struct DatiIva {
+        Importo aliquota;
+        QString tipoIva, descrizione, descrLunga, descrMemo, applBolloEse;
+    };
+
     void SqlTestata(QString& testoSql);
-    void SqlDettagli(QString& testoSql, bool gestVuotiCauz) const;
+    // The rows' statement; `ordinato` adds the ORDER BY the step walks them in.
+    void SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ordinato) const;
+
+    // The VAT line, account and item the row before went to: rows come sorted by VAT code and account, so these
+    // are looked up again only when a key changes (an exact match of the texts finds what the collections would).
+    struct UltimaVoce {
+        QString chiaveIva, conto, centro, competenza;
+        scIva* riga = nullptr;
+        scControP* cp = nullptr;
+        scControPCDCComp* voce = nullptr;
+    };
+    void aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima);
+    // Runs the rows' statement m_stato.TestoSql (sorted or not, as `ordinato` says) and adds the rows in the
+    // sorted order, keeping in m_righe those subject to withholding tax; false when it gave no record at all.
+    bool leggiRighe(UltimaVoce& ultima, bool ordinato);
+    DatiIva datiIva(const QString& iva) const;
     void SqlSpese(QString& testoSql) const;
     void AggErrore(long numero, const QString& descrizione);
 
@@ -213,7 +250,6 @@ private:
 
     std::unique_ptr<GestRecordset> mgRecordset;
     QString msRsTestata;
-    QString msRsDettagli;
     QString msRsSpese;
     int miAnno = 0;
     long mlNumRif = 0;
@@ -228,10 +264,12 @@ private:
     StatoCalcolo m_stato;
     QSet<QString> m_colonneTestata; // folded "Table.Col" names the header query selected
     QHash<QString, std::vector<double>> m_percentualiSconto;
-    // The run that started this nested withholding run: its rows, already read with the same statement, are read
-    // again from its record-set instead of from the database.
+    // The run that started this nested withholding run: its rows, already read with the same statement and
+    // settings, are walked again instead of being read from the database.
     scCalcPiedeFat* m_principale = nullptr;
-    QString m_sqlDettagli; // the statement of the rows' record-set msRsDettagli
+    std::vector<RigaPiede> m_righe; // the last run's article rows subject to withholding tax, in the statement's order
+    bool m_righeLette = false;      // the statement gave at least one record
+    QString m_firmaRighe;           // the statement and settings m_righe were read with
 };
 
 } // namespace totals

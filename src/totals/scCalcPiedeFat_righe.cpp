@@ -1,51 +1,133 @@
 // Step "Lettura Dettagli Normali": the document's rows (and level rows) added into the VAT summary.
 #include "scCalcPiedeFat.h"
 
+#include "ArrotondamentoVeloce.h"
+#include "OrdineChiavi.h"
 #include "Confronti.h"
 #include "RegoleIva.h"
 
 #include "AritmeticaImporti.h"
-#include "GestRecordset.h"
+#include "Dialetto.h"
+#include "DialettoSql.h"
+#include "ErroriDatabase.h"
+#include "GestConnessioni.h"
 #include "Globali.h"
 #include "SqlPiedeFat.h"
+#include "TipiCampo.h"
 #include "UtilGenerali.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace totals {
 
 namespace {
 
+const QString kOrigine = QStringLiteral("scCalcPiedeFat");
+
+// The columns of a row, in the order the statement selects them (the used-goods code only under the margin
+// scheme); the account follows as one text, then the level row's columns, then the deposit flag.
+enum ColonnaRiga {
+    cTipoRiga,
+    cSoggRitAcc,
+    cOmaggio,
+    cCentro,
+    cCompGiornMens,
+    cDataCompDa,
+    cDataCompA,
+    cIva,
+    cValTotale,
+    cFlScontoPag,
+    cValUnitario,
+    cScontoTot,
+    cQta,
+    kColonneFisse
+};
 const QStringList kColonneRiga = {
     QStringLiteral("TipoRiga"),      QStringLiteral("SoggRitAcc"),    QStringLiteral("Omaggio"),
     QStringLiteral("CentroDiCosto"), QStringLiteral("CompGiornMens"), QStringLiteral("DataCompDa"),
-    QStringLiteral("DataCompA"),     QStringLiteral("Iva"),           QStringLiteral("BeneUsato"),
-    QStringLiteral("ValTotale"),     QStringLiteral("FlScontoPag"),   QStringLiteral("ValUnitario"),
-    QStringLiteral("ScontoTot"),     QStringLiteral("Qta"),           QStringLiteral("RigDet"),
+    QStringLiteral("DataCompA"),     QStringLiteral("Iva"),           QStringLiteral("ValTotale"),
+    QStringLiteral("FlScontoPag"),   QStringLiteral("ValUnitario"),   QStringLiteral("ScontoTot"),
+    QStringLiteral("Qta"),
 };
+// Of a level row, from its first column.
+enum ColonnaLivello { lLivello1, lValTotale, lValUnitario, lScontoTot, lQta };
 const QStringList kColonneLivello = {QStringLiteral("Livello1"), QStringLiteral("ValTotale"),
                                      QStringLiteral("ValUnitario"), QStringLiteral("ScontoTot"), QStringLiteral("Qta")};
-const QStringList kColonneIva = {QStringLiteral("Aliquota"),         QStringLiteral("TipoIva"),
-                                 QStringLiteral("DescrizioneBreve"), QStringLiteral("Descrizione"),
-                                 QStringLiteral("DescrMemo"),        QStringLiteral("ApplBolloEse")};
+
+// A stored value read as the record-set component reads it by kind: a text (Null blank), a double (Null 0, a
+// text its number or 0), a date (Null none, an ISO text its date).
+QString testo(const QVariant& v) {
+    return !v.isValid() || v.isNull() ? QString() : v.toString();
+}
+
+double doppio(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (TipiCampo::Numerico(v))
+        return v.toDouble();
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+QDate data(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return QDate();
+    if (v.metaType().id() == QMetaType::QString) {
+        const QVariant letta = DialettoSql::DataDaTesto(v.toString());
+        return ggUtil().ValoreData(letta.isValid() ? letta : v);
+    }
+    return ggUtil().ValoreData(v);
+}
+
+char tipoOmaggio(const QString& omaggio) {
+    if (util::UgualeA(omaggio, QStringLiteral("I")))
+        return 'I';
+    if (util::UgualeA(omaggio, QStringLiteral("S")))
+        return 'S';
+    if (util::UgualeA(omaggio, QStringLiteral("N")))
+        return 'N';
+    return 0;
+}
+
+// The sort keys of the rows, in the statement's ORDER BY: VAT code and account, then (the row number between
+// them) the two level codes.
+constexpr int kChiaviOrdine = 4;
 
 } // namespace
 
-void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
+void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ordinato) const {
     const QString& d = osTabDett;
     const QString& l = osTabLiv;
     const bool livelli = mbGesTaglie && !l.trimmed().isEmpty();
+    const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
     const QString conto =
         sql::ContoUnito(d, QStringLiteral("GruppoVen"), QStringLiteral("MastroVen"), QStringLiteral("ContoVen"));
-    testoSql = QStringLiteral("SELECT ") + sql::Colonne(d, kColonneRiga) + QStringLiteral(", ") + conto +
-               QStringLiteral(" AS Conto");
+    // Only what the step reads: the VAT code's texts come once per code (datiIva), not once per row.
+    testoSql = QStringLiteral("SELECT ") + sql::Colonne(d, kColonneRiga);
+    if (margine)
+        testoSql += QStringLiteral(", ") + sql::Colonna(d, QStringLiteral("BeneUsato"));
+    testoSql += QStringLiteral(", ") + conto + QStringLiteral(" AS Conto");
     if (livelli)
         testoSql += QStringLiteral(", ") + sql::Colonne(l, kColonneLivello);
-    testoSql += QStringLiteral(", ") + sql::Colonne(QStringLiteral("TabIva"), kColonneIva);
-    testoSql +=
-        gestVuotiCauz ? QStringLiteral(", Articoli.Cauzione AS ArtCauzione") : QStringLiteral(", 'N' AS ArtCauzione");
-    testoSql += QStringLiteral(" FROM ") + d + QStringLiteral(" LEFT JOIN TabIva ON ") + d +
-                QStringLiteral(".Iva = TabIva.Iva");
+    if (gestVuotiCauz)
+        testoSql += QStringLiteral(", Articoli.Cauzione AS ArtCauzione");
+    // Unsorted, the sort keys as the database works them out.
+    if (!ordinato) {
+        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") + d +
+                    QStringLiteral(".RigDet");
+        if (livelli)
+            testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
+                        sql::ChiaveCodice(l, QStringLiteral("Livello2"));
+    }
+    testoSql += QStringLiteral(" FROM ") + d;
     if (livelli)
         testoSql += QStringLiteral(" LEFT JOIN ") + l + QStringLiteral(" ON ") + d + QStringLiteral(".RigLiv = ") + l +
                     QStringLiteral(".RigLiv AND ") + d + QStringLiteral(".NumRif = ") + l +
@@ -59,6 +141,8 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
         testoSql += QStringLiteral(" AND (") + d + QStringLiteral(".TipoRiga = ") +
                     ggUtil().LetteraleSql(QStringLiteral("M"), 8) + QStringLiteral(" OR ") + d +
                     QStringLiteral(".TipoRiga = ") + ggUtil().LetteraleSql(QStringLiteral("A"), 8) + QLatin1Char(')');
+    if (!ordinato)
+        return;
     testoSql += QStringLiteral(" ORDER BY ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") +
                 conto + QStringLiteral(", ") + d + QStringLiteral(".RigDet");
     if (livelli)
@@ -68,155 +152,267 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz) const {
 
 bool scCalcPiedeFat::LetturaDettagli() {
     msPasso = QStringLiteral("Lettura Dettagli Normali");
+    // SQLite sorts the rows itself sooner than it hands over their sort keys; a server is better left to sort
+    // only the distinct keys (leggiRighe).
     const auto& g = shell::globali();
-    const QString& d = osTabDett;
-    const QString& l = osTabLiv;
-    SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz);
-    // A nested withholding run reads the rows its main run has just read with the same statement.
+    const bool ordinato = DialettoDi(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria)) == Dialetto::SQLite;
+    SqlDettagli(m_stato.TestoSql, m_stato.GestVuotiCauz, ordinato);
+    // A nested withholding run walks the rows its main run has just read with the same statement and settings.
+    const QString firma = m_stato.TestoSql + QLatin1Char('|') + QString::number(m_stato.NumDecMoneta) +
+                          QLatin1Char('|') + m_stato.ContoVendite;
     const scCalcPiedeFat* principale = m_principale;
-    const bool condivisi = principale && principale->mgRecordset && !principale->msRsDettagli.isEmpty() &&
-                           principale->m_sqlDettagli == m_stato.TestoSql;
-    GestRecordset& recordset = condivisi ? *principale->mgRecordset : *mgRecordset;
-    if (condivisi) {
-        msRsDettagli = principale->msRsDettagli;
-        recordset.PrimoRecord(msRsDettagli);
+    const bool condivise = principale && !principale->m_firmaRighe.isEmpty() && principale->m_firmaRighe == firma &&
+                           !principale->m_stato.CalcRitAcc;
+    m_percentualiSconto.clear();
+    oiNumSconti = 0;
+    if (!ogIve)
+        ogIve = std::make_shared<scIve>();
+    UltimaVoce ultima;
+    bool lette = false;
+    if (condivise) {
+        lette = principale->m_righeLette;
+        for (const RigaPiede& r : principale->m_righe)
+            aggiungiRiga(r, ultima);
     } else {
-        msRsDettagli = recordset.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
+        lette = leggiRighe(ultima, ordinato);
+        m_firmaRighe = firma;
     }
-    m_sqlDettagli = m_stato.TestoSql;
-    const QString& rs = msRsDettagli;
-    if (recordset.RecordsetVuoto(rs)) {
+    if (!lette) {
         if (obErrNoDett)
             AggErrore(0, QStringLiteral("Documento senza dettagli: ") + QString::number(mlNumRif) + QLatin1Char(' ') +
                              QString::number(miAnno));
         return false;
     }
-
-    const bool livelli = mbGesTaglie && !l.trimmed().isEmpty();
-    const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
-    const auto campo = [&](const QString& c, int tipo = -1) { return recordset.ValoreCampo(rs, c, tipo); };
-    const auto testo = [&](const QString& c) { return campo(c, 8).toString(); };
-
-    // The field names are built once: the record-set then finds each column without hashing its name.
-    const auto di = [](const QString& tabella, const char* colonna) {
-        return tabella + QLatin1Char('.') + QLatin1String(colonna);
-    };
-    const QString cTipoRiga = di(d, "TipoRiga"), cSoggRitAcc = di(d, "SoggRitAcc"), cOmaggio = di(d, "Omaggio"),
-                  cCentro = di(d, "CentroDiCosto"), cCompGiornMens = di(d, "CompGiornMens"),
-                  cDataCompDa = di(d, "DataCompDa"), cDataCompA = di(d, "DataCompA"), cIva = di(d, "Iva"),
-                  cBeneUsato = di(d, "BeneUsato"), cFlScontoPag = di(d, "FlScontoPag"), cLivello1 = di(l, "Livello1"),
-                  cConto = QStringLiteral("Conto"), cAliquota = QStringLiteral("TabIva.Aliquota"),
-                  cTipoIva = QStringLiteral("TabIva.TipoIva"), cCauzione = QStringLiteral("ArtCauzione");
-    struct ColonneValori {
-        QString valTotale, valUnitario, qta, scontoTot;
-    };
-    const ColonneValori diRiga{di(d, "ValTotale"), di(d, "ValUnitario"), di(d, "Qta"), di(d, "ScontoTot")};
-    const ColonneValori diLivello{di(l, "ValTotale"), di(l, "ValUnitario"), di(l, "Qta"), di(l, "ScontoTot")};
-
-    // Rows come sorted by VAT code and account: the line, account and item of the row before are looked up again
-    // only when a key changes (an exact match of the texts finds the same item the keyed collections would).
-    struct Voce {
-        QString chiaveIva, conto, centro, competenza;
-        scIva* riga = nullptr;
-        scControP* cp = nullptr;
-        scControPCDCComp* voce = nullptr;
-    } ultima;
-    m_percentualiSconto.clear();
-
-    oiNumSconti = 0;
-    for (; !recordset.FineRecordset(rs); recordset.RecordSuccessivo(rs)) {
-        const QString tipoRiga = testo(cTipoRiga);
-        const bool articolo =
-            util::UgualeA(tipoRiga, QStringLiteral("A")) || util::UgualeA(tipoRiga, QStringLiteral("M"));
-        if (!articolo || (m_stato.CalcRitAcc && !util::UgualeA(campo(cSoggRitAcc), QStringLiteral("S"))))
-            continue;
-
-        const QString omaggio = testo(cOmaggio).trimmed();
-        if (util::UgualeA(omaggio, QStringLiteral("I")))
-            obOmaSIvaPres = true;
-        if (util::UgualeA(omaggio, QStringLiteral("S")))
-            obOmaTotPres = true;
-
-        QString conto = testo(cConto);
-        if (conto.isEmpty())
-            conto = m_stato.ContoVendite;
-        const QString centro = testo(cCentro);
-
-        // Accrual key: kind, then the two dates, only when the kind and the start date are given.
-        QString competenza;
-        const QString tipoComp = testo(cCompGiornMens);
-        const QDate dataDa = ggUtil().ValoreData(campo(cDataCompDa, 7));
-        if (!tipoComp.trimmed().isEmpty() && dataDa.isValid()) {
-            const QDate dataA = ggUtil().ValoreData(campo(cDataCompA, 7));
-            competenza = tipoComp + dataDa.toString(QStringLiteral("dd/MM/yyyy")) +
-                         (dataA.isValid() ? dataA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        }
-
-        QString chiaveIva = testo(cIva);
-        const QString beneUsato = testo(cBeneUsato);
-        if (!beneUsato.trimmed().isEmpty() && margine)
-            chiaveIva += QStringLiteral("~§") + beneUsato;
-
-        const Importo aliquota = Importo::daDouble(campo(cAliquota, 5).toDouble());
-        const QString tipoIva = testo(cTipoIva);
-
-        // A record that carries a level row counts with the level row's own values.
-        const bool rigaLivello = livelli && !testo(cLivello1).trimmed().isEmpty();
-        const ColonneValori& origine = rigaLivello ? diLivello : diRiga;
-        const Importo importo = arrotondato(campo(origine.valTotale, 5).toDouble());
-
-        if (!ogIve)
-            ogIve = std::make_shared<scIve>();
-        if (!ultima.riga || chiaveIva != ultima.chiaveIva) {
-            if (!ogIve->obEsiste(chiaveIva)) {
-                scIva& nuova = ogIve->AddIva(chiaveIva);
-                nuova.osDescrizione = testo(QStringLiteral("TabIva.DescrizioneBreve"));
-                nuova.osDescrLunga = testo(QStringLiteral("TabIva.Descrizione"));
-                nuova.osDescrMemo = testo(QStringLiteral("TabIva.DescrMemo"));
-                nuova.osTipoIva = tipoIva;
-                nuova.odAliquota = aliquota;
-                nuova.obIvaEsente = TipoIvaEsente(tipoIva);
-                nuova.osApplBolloEse = testo(QStringLiteral("TabIva.ApplBolloEse"));
-            }
-            ultima = Voce{chiaveIva, {}, {}, {}, &ogIve->ogIva(chiaveIva), nullptr, nullptr};
-        }
-        scIva& riga = *ultima.riga;
-        if (!ultima.cp || conto != ultima.conto || centro != ultima.centro || competenza != ultima.competenza) {
-            assicuraConto(riga, conto, centro, competenza);
-            ultima.conto = conto;
-            ultima.centro = centro;
-            ultima.competenza = competenza;
-            ultima.cp = &riga.ogControp(conto);
-            ultima.voce = &ultima.cp->ogCdcComp(centro, competenza);
-        }
-        // The amount goes to the line, its account and the account's item.
-        const auto aggiungi = [&](ImportiRiepilogo::Membro membro) {
-            riga.*membro += importo;
-            (*ultima.cp).*membro += importo;
-            (*ultima.voce).*membro += importo;
-        };
-
-        const bool scontoPag =
-            !odScontoPag.eZero() && util::UgualeA(campo(cFlScontoPag), QStringLiteral("S")) && !mbScoPagSuDett;
-        ImportiRiepilogo::Membro membro = nullptr;
-        if (util::UgualeA(omaggio, QStringLiteral("I")))
-            membro = scontoPag ? &ImportiRiepilogo::odSValOmaggioPerSco : &ImportiRiepilogo::odSValOmaggio;
-        else if (util::UgualeA(omaggio, QStringLiteral("S")))
-            membro = &ImportiRiepilogo::odSValOmaggioT;
-        else
-            membro = scontoPag ? &ImportiRiepilogo::odSValPerSco : &ImportiRiepilogo::odSVal;
-        aggiungi(membro);
-
-        const bool cauzione = m_stato.GestVuotiCauz && util::UgualeA(campo(cCauzione), QStringLiteral("S"));
-        if (util::UgualeA(omaggio, QStringLiteral("N")) && !cauzione) {
-            aggiungi(&ImportiRiepilogo::odMerce);
-            const double unitario = Importo::daDouble(campo(origine.valUnitario, 5).toDouble()).inDouble();
-            const double quantita = campo(origine.qta, 5).toDouble();
-            livelliSconto(riga, unitario, quantita, testo(origine.scontoTot));
-        }
-    }
     calcolaTotMerceImpon();
     return true;
+}
+
+bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
+    const auto& g = shell::globali();
+    const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
+    const auto esegui = [&](QSqlQuery& q, const QString& testoSql) {
+        q.setForwardOnly(DialettoSql::LetturaSoloAvanti(DialettoDi(db)));
+        if (!q.exec(testoSql))
+            ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    };
+
+    const bool livelli = mbGesTaglie && !osTabLiv.trimmed().isEmpty();
+    const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
+    const int cBeneUsato = margine ? kColonneFisse : -1;
+    const int cConto = kColonneFisse + (margine ? 1 : 0);
+    const int inizioLivello = livelli ? cConto + 1 : -1;
+    const int cCauzione = m_stato.GestVuotiCauz ? cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) : -1;
+    const int inizioChiavi = cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) + (cCauzione >= 0 ? 1 : 0);
+    const int dec = m_stato.NumDecMoneta;
+
+    // The current record as the step adds it; false for a record the run passes over.
+    const auto decodifica = [&](const QSqlQuery& q, RigaPiede& r) {
+        const QString tipoRiga = testo(q.value(cTipoRiga));
+        if (!util::UgualeA(tipoRiga, QStringLiteral("A")) && !util::UgualeA(tipoRiga, QStringLiteral("M")))
+            return false;
+        r.soggRitAcc = util::UgualeA(q.value(cSoggRitAcc), QStringLiteral("S"));
+        // A run on the withholding-tax base alone has no use for the other rows.
+        if (m_stato.CalcRitAcc && !r.soggRitAcc)
+            return false;
+        r.omaggio = tipoOmaggio(testo(q.value(cOmaggio)));
+        r.conto = testo(q.value(cConto));
+        if (r.conto.isEmpty())
+            r.conto = m_stato.ContoVendite;
+        r.centro = testo(q.value(cCentro));
+
+        // Accrual key: kind, then the two dates, only when the kind and the start date are given.
+        const QString tipoComp = testo(q.value(cCompGiornMens));
+        if (!tipoComp.trimmed().isEmpty()) {
+            const QDate dataDa = data(q.value(cDataCompDa));
+            if (dataDa.isValid()) {
+                const QDate dataA = data(q.value(cDataCompA));
+                r.competenza = tipoComp + dataDa.toString(QStringLiteral("dd/MM/yyyy")) +
+                               (dataA.isValid() ? dataA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            }
+        }
+
+        r.iva = testo(q.value(cIva));
+        r.chiaveIva = r.iva;
+        if (margine) {
+            const QString beneUsato = testo(q.value(cBeneUsato));
+            if (!beneUsato.trimmed().isEmpty())
+                r.chiaveIva += QStringLiteral("~§") + beneUsato;
+        }
+
+        // A record that carries a level row counts with the level row's own values.
+        const bool rigaLivello = livelli && !testo(q.value(inizioLivello + lLivello1)).trimmed().isEmpty();
+        const auto colonna = [&](int riga, int livello) {
+            return q.value(rigaLivello ? inizioLivello + livello : riga);
+        };
+        r.importo = ImportoArrotondato(doppio(colonna(cValTotale, lValTotale)), dec);
+        r.scontoPag = util::UgualeA(q.value(cFlScontoPag), QStringLiteral("S"));
+        r.cauzione = cCauzione >= 0 && util::UgualeA(q.value(cCauzione), QStringLiteral("S"));
+        if (r.omaggio == 'N' && !r.cauzione) {
+            r.unitario = Importo::daDouble(doppio(colonna(cValUnitario, lValUnitario))).inDouble();
+            r.quantita = doppio(colonna(cQta, lQta));
+            r.sconto = testo(colonna(cScontoTot, lScontoTot));
+        }
+        return true;
+    };
+    const auto aggiungi = [&](RigaPiede& r) {
+        aggiungiRiga(r, ultima);
+        // The nested withholding-tax run walks these again.
+        if (r.soggRitAcc && !m_stato.CalcRitAcc)
+            m_righe.push_back(std::move(r));
+    };
+    m_righe.clear();
+    // The rows as the statement sorts them.
+    const auto leggiOrdinate = [&](const QString& testoSql) {
+        QSqlQuery q(db);
+        esegui(q, testoSql);
+        bool lette = false;
+        while (q.next()) {
+            lette = true;
+            RigaPiede r;
+            if (decodifica(q, r))
+                aggiungi(r);
+        }
+        if (q.lastError().isValid())
+            ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        return lette;
+    };
+    if (ordinato) {
+        m_righeLette = leggiOrdinate(m_stato.TestoSql);
+        return m_righeLette;
+    }
+
+    // The rows come unsorted, each with its sort keys; the database sorts only the few distinct keys, and the
+    // rows follow their order (sorting thousands of rows by code texts is most of a big document's reading).
+    struct Ordinabile {
+        RigaPiede riga;
+        qint64 rigDet = 0;
+        std::array<int, kChiaviOrdine> chiavi{};
+    };
+    std::vector<Ordinabile> righe;
+    std::array<ChiaviOrdine, kChiaviOrdine> chiavi;
+    const int numChiavi = livelli ? kChiaviOrdine : 2;
+    bool lette = false;
+    {
+        QSqlQuery q(db);
+        esegui(q, m_stato.TestoSql);
+        if (q.size() > 0)
+            righe.reserve(std::size_t(q.size()));
+        while (q.next()) {
+            lette = true;
+            Ordinabile o;
+            if (!decodifica(q, o.riga))
+                continue;
+            o.chiavi[0] = chiavi[0].Id(q.value(inizioChiavi));
+            o.chiavi[1] = chiavi[1].Id(q.value(cConto));
+            o.rigDet = q.value(inizioChiavi + 1).toLongLong();
+            for (int k = 2; k < numChiavi; ++k)
+                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(q.value(inizioChiavi + k));
+            righe.push_back(std::move(o));
+        }
+        if (q.lastError().isValid())
+            ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    }
+    m_righeLette = lette;
+    if (righe.empty())
+        return lette;
+
+    if (OrdinaChiavi(db, chiavi.data(), numChiavi)) {
+        std::sort(righe.begin(), righe.end(), [&](const Ordinabile& a, const Ordinabile& b) {
+            for (int k = 0; k < numChiavi; ++k) {
+                const int ra = chiavi[std::size_t(k)].rango[std::size_t(a.chiavi[std::size_t(k)])];
+                const int rb = chiavi[std::size_t(k)].rango[std::size_t(b.chiavi[std::size_t(k)])];
+                if (ra != rb)
+                    return ra < rb;
+                if (k == 1 && a.rigDet != b.rigDet)
+                    return a.rigDet < b.rigDet;
+            }
+            return false;
+        });
+        for (Ordinabile& o : righe)
+            aggiungi(o.riga);
+        return true;
+    }
+
+    // Too many distinct keys to hand to the database: it sorts the rows themselves.
+    righe.clear();
+    QString testoOrdinato;
+    SqlDettagli(testoOrdinato, m_stato.GestVuotiCauz, true);
+    leggiOrdinate(testoOrdinato);
+    return true;
+}
+
+scCalcPiedeFat::DatiIva scCalcPiedeFat::datiIva(const QString& iva) const {
+    const auto& g = shell::globali();
+    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT Aliquota, TipoIva, DescrizioneBreve, Descrizione, DescrMemo, ApplBolloEse "
+                             "FROM TabIva WHERE Iva = ?"));
+    q.addBindValue(iva);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    DatiIva dati;
+    // A code missing from the table leaves the line without rate and texts.
+    if (q.next()) {
+        dati.aliquota = Importo::daDouble(doppio(q.value(0)));
+        dati.tipoIva = testo(q.value(1));
+        dati.descrizione = testo(q.value(2));
+        dati.descrLunga = testo(q.value(3));
+        dati.descrMemo = testo(q.value(4));
+        dati.applBolloEse = testo(q.value(5));
+    }
+    return dati;
+}
+
+void scCalcPiedeFat::aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima) {
+    if (r.omaggio == 'I')
+        obOmaSIvaPres = true;
+    if (r.omaggio == 'S')
+        obOmaTotPres = true;
+
+    if (!ultima.riga || r.chiaveIva != ultima.chiaveIva) {
+        if (!ogIve->obEsiste(r.chiaveIva)) {
+            const DatiIva dati = datiIva(r.iva);
+            scIva& nuova = ogIve->AddIva(r.chiaveIva);
+            nuova.osDescrizione = dati.descrizione;
+            nuova.osDescrLunga = dati.descrLunga;
+            nuova.osDescrMemo = dati.descrMemo;
+            nuova.osTipoIva = dati.tipoIva;
+            nuova.odAliquota = dati.aliquota;
+            nuova.obIvaEsente = TipoIvaEsente(dati.tipoIva);
+            nuova.osApplBolloEse = dati.applBolloEse;
+        }
+        ultima = UltimaVoce{r.chiaveIva, {}, {}, {}, &ogIve->ogIva(r.chiaveIva), nullptr, nullptr};
+    }
+    scIva& riga = *ultima.riga;
+    if (!ultima.cp || r.conto != ultima.conto || r.centro != ultima.centro || r.competenza != ultima.competenza) {
+        assicuraConto(riga, r.conto, r.centro, r.competenza);
+        ultima.conto = r.conto;
+        ultima.centro = r.centro;
+        ultima.competenza = r.competenza;
+        ultima.cp = &riga.ogControp(r.conto);
+        ultima.voce = &ultima.cp->ogCdcComp(r.centro, r.competenza);
+    }
+    // The amount goes to the line, its account and the account's item.
+    const auto aggiungi = [&](ImportiRiepilogo::Membro membro) {
+        riga.*membro += r.importo;
+        (*ultima.cp).*membro += r.importo;
+        (*ultima.voce).*membro += r.importo;
+    };
+
+    const bool scontoPag = !odScontoPag.eZero() && r.scontoPag && !mbScoPagSuDett;
+    ImportiRiepilogo::Membro membro = nullptr;
+    if (r.omaggio == 'I')
+        membro = scontoPag ? &ImportiRiepilogo::odSValOmaggioPerSco : &ImportiRiepilogo::odSValOmaggio;
+    else if (r.omaggio == 'S')
+        membro = &ImportiRiepilogo::odSValOmaggioT;
+    else
+        membro = scontoPag ? &ImportiRiepilogo::odSValPerSco : &ImportiRiepilogo::odSVal;
+    aggiungi(membro);
+
+    if (r.omaggio == 'N' && !r.cauzione) {
+        aggiungi(&ImportiRiepilogo::odMerce);
+        livelliSconto(riga, r.unitario, r.quantita, r.sconto);
+    }
 }
 
 const std::vector<double>& scCalcPiedeFat::percentualiSconto(const QString& sconto) {
@@ -244,25 +440,33 @@ void scCalcPiedeFat::livelliSconto(scIva& riga, double unitario, double quantita
     const auto aggiungi = [&](int livello, double valore) {
         riga.odMerceSco(livello, riga.odMerceSco(livello) + valore);
     };
-    const auto arrotonda = [&](double v) { return ggUtil().Arrotonda(v, QStringLiteral("A"), 1, -dec); };
 
     const QString scontoPulito = sconto.trimmed();
     if (!scontoPulito.isEmpty() && scontoPulito != QLatin1String("0")) {
         const std::vector<double>& percentuali = percentualiSconto(scontoPulito);
         const int k = int(percentuali.size()) - 1;
         riga.PrepMerceSco(k + 1);
+        // Levels past the last term repeat its percentage: the value of the level before serves them.
+        double percPrecedente = 0;
+        double valore = 0;
         for (int i = 2; i <= riga.oiNumSconti(); ++i) {
             const double perc = percentuali[std::size_t(qMin(i, k + 2) - 2)];
-            double valore = util::ImportoNettoRiga(unitario, quantita, perc, arrUnit, dec);
-            if (!arrUnit)
-                valore = arrotonda(valore);
+            if (i == 2 || perc != percPrecedente) {
+                valore = util::ImportoNettoRiga(unitario, quantita, perc, arrUnit, dec);
+                if (!arrUnit)
+                    valore = ArrotondaVicino(valore, dec);
+                percPrecedente = perc;
+            }
             aggiungi(i, valore);
         }
     } else {
         if (riga.oiNumSconti() == 0)
             riga.PrepMerceSco(1);
-        for (int i = 2; i <= riga.oiNumSconti(); ++i)
-            aggiungi(i, arrotonda(util::ImportoNettoRiga(unitario, quantita, 0, false, dec)));
+        if (riga.oiNumSconti() >= 2) {
+            const double valore = ArrotondaVicino(util::ImportoNettoRiga(unitario, quantita, 0, false, dec), dec);
+            for (int i = 2; i <= riga.oiNumSconti(); ++i)
+                aggiungi(i, valore);
+        }
     }
     aggiungi(1, util::ImportoNettoRiga(unitario, quantita, 0, false, dec));
 }

@@ -3,6 +3,7 @@
 #include "AmbienteTotali.h"
 
 #include "DialoghiScriptati.h"
+#include "SqlPiedeFat.h"
 
 #include <QSqlQuery>
 
@@ -57,6 +58,68 @@ TEST_P(PassiPiedeFat, RigheIvaNellOrdineDeiCodiciSenzaRiguardoAlleMaiuscole) {
     EXPECT_EQ(codici, QStringList({"10", "22", "e15"}));
     EXPECT_EQ(m.ogIve->ogIva("E15").odMerce, I(12));
     EXPECT_TRUE(m.ogIve->ogIva("e15").obIvaEsente);
+}
+
+// The summary's lines, and each line's accounts, come in the order the database sorts the rows by VAT code, account
+// and row number (its letter case rules, its place for a Null code), whatever order the rows were numbered in:
+// with few distinct codes and accounts, and with more than are handed to the database to sort on their own.
+TEST_P(PassiPiedeFat, RigheEContiNellOrdineDelDatabase) {
+    const QVariant codici[] = {"22", QVariant(), "e15", "10", "E15", "Z9", "", "b1", "B1"};
+    const char* conti[] = {"001", "A01", "a01", "b", "B2", "_x", " 9", "Ab", "aB"};
+    QSqlDatabase db = dbProva->db();
+    for (int numRighe : {14, 600}) {
+        SCOPED_TRACE(numRighe);
+        const long n = 1000 + numRighe;
+        Testata(n, "Euro", {{"ScontoPag", ""}});
+        ASSERT_TRUE(db.transaction());
+        for (int r = 1; r <= numRighe; ++r) {
+            const QString conto = numRighe < 100 ? QString(conti[(r * 4) % 9])
+                                                 : QStringLiteral("%1%2").arg(r % 2 ? "a" : "A").arg((r * 7919) % 1009);
+            Riga(n, r,
+                 {{"Iva", codici[(r * 5) % 9]},
+                  {"ContoVen", conto},
+                  {"Qta", 1.0},
+                  {"ValUnitario", 1.0},
+                  {"ValTotale", 1.0}});
+        }
+        ASSERT_TRUE(db.commit());
+
+        // The order the database gives the rows, first sightings kept (keys match without regard to case).
+        const QString contoUnito = totals::sql::ContoUnito("QuotixDett", "GruppoVen", "MastroVen", "ContoVen");
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT QuotixDett.Iva, " + contoUnito +
+                           " FROM QuotixDett WHERE NumRif = " + QString::number(n) + " AND Anno = 2024 ORDER BY " +
+                           totals::sql::ChiaveCodice("QuotixDett", "Iva") + ", " + contoUnito + ", RigDet"));
+        QStringList linee;
+        QHash<QString, QStringList> contiDi;
+        while (q.next()) {
+            const QString iva = q.value(0).toString();
+            QString linea = iva;
+            const auto gia = std::find_if(linee.cbegin(), linee.cend(),
+                                          [&](const QString& l) { return l.compare(iva, Qt::CaseInsensitive) == 0; });
+            if (gia != linee.cend())
+                linea = *gia;
+            else
+                linee << iva;
+            QStringList& c = contiDi[linea];
+            if (!c.contains(q.value(1).toString(), Qt::CaseInsensitive))
+                c << q.value(1).toString();
+        }
+
+        scCalcPiedeFat m;
+        Esegui(m, n);
+        ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+        QStringList lineeMotore;
+        for (const scIva& riga : m.ogIve->ocCollIva) {
+            lineeMotore << riga.osIva;
+            QStringList contiMotore;
+            for (const auto& cp : riga.ocCollControPte)
+                contiMotore << cp.osConto;
+            EXPECT_EQ(contiMotore, contiDi.value(riga.osIva)) << riga.osIva.toStdString();
+        }
+        EXPECT_EQ(lineeMotore, linee);
+        EXPECT_EQ(m.odTotMerce, I(numRighe));
+    }
 }
 
 // ---- apportionment of the expenses whose VAT follows the goods ----

@@ -456,3 +456,38 @@ TEST_P(CalcPiedeFat, ImportoDaPagareNonVieneLimitato) {
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CalcPiedeFat);
+
+// The nested withholding run takes the rows its main run has just read instead of reading them again: its base
+// must be what a run of its own on the withholding base finds in the database, level rows, discounts, gifts
+// and accrual periods included, and rows not subject to the withholding left out.
+TEST_P(CalcPiedeFat, RitenutaDaRigheGiaLetteComeDaUnaCorsaPropria) {
+    menu.ImpostaParametro("Mag.GesTaglie", "S");
+    QSqlQuery q(dbProva->db());
+    for (const char* moneta : {"Euro", "L."}) {
+        SCOPED_TRACE(moneta);
+        const long n = QString(moneta) == "Euro" ? 31 : 32;
+        PreventivoCompleto(n, moneta);
+        const QString numero = QString::number(n);
+        ASSERT_TRUE(q.exec("UPDATE QuotixTest SET PercRitAcc = 20 WHERE NumRif = " + numero));
+        ASSERT_TRUE(
+            q.exec("UPDATE QuotixDett SET SoggRitAcc = 'S' WHERE RigDet IN (1, 2, 4, 7, 8) AND NumRif = " + numero));
+
+        scCalcPiedeFat principale;
+        TabellePreventivo(principale);
+        principale.obErrNoDett = false;
+        principale.CalcPiedeFat(2024, n, false, -1);
+        ASSERT_EQ(principale.oiNumErrori, 0) << principale.osErrori.toStdString();
+
+        scCalcPiedeFat propria;
+        TabellePreventivo(propria);
+        propria.obErrNoDett = false;
+        propria.CalcPiedeFat(2024, n, true, -1);
+        ASSERT_EQ(propria.oiNumErrori, 0) << propria.osErrori.toStdString();
+
+        const Importo base = propria.odTotImponibile + propria.odTotEsente;
+        EXPECT_GT(base, Importo());
+        EXPECT_LT(base, principale.odTotImponibile + principale.odTotEsente);
+        EXPECT_EQ(principale.odTotImpRitAcc, base);
+        EXPECT_EQ(principale.odRitAcc, I(base.inDouble() * 0.2).arrotonda(QString(moneta) == "Euro" ? 2 : 0));
+    }
+}

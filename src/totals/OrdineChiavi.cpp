@@ -1,0 +1,65 @@
+// The order of a statement's distinct sort keys, worked out by the database that sorts the statement's rows.
+#include "OrdineChiavi.h"
+
+#include "ErroriDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace totals {
+
+namespace {
+
+const QString kOrigine = QStringLiteral("scCalcPiedeFat");
+
+// The most distinct keys handed to the database in one statement, well within every engine's bound values.
+constexpr int kMassimoChiavi = 500;
+
+} // namespace
+
+bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
+    qsizetype totale = 0;
+    for (int k = 0; k < numChiavi; ++k)
+        totale += chiavi[k].valori.size();
+    if (totale > kMassimoChiavi)
+        return false;
+    QStringList righe;
+    for (int k = 0; k < numChiavi; ++k)
+        for (qsizetype i = 0; i < chiavi[k].valori.size(); ++i)
+            righe << QStringLiteral("(%1, ?)").arg(k);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT column1, column2 FROM (VALUES ") + righe.join(QStringLiteral(", ")) +
+                   QStringLiteral(") AS v ORDER BY column1, column2")))
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    for (int k = 0; k < numChiavi; ++k)
+        for (const QVariant& v : chiavi[k].valori)
+            q.addBindValue(v);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    std::vector<int> prossimo(std::size_t(numChiavi), 0);
+    for (int k = 0; k < numChiavi; ++k)
+        chiavi[k].rango.assign(std::size_t(chiavi[k].valori.size()), -1);
+    while (q.next()) {
+        const int k = q.value(0).toInt();
+        if (k < 0 || k >= numChiavi)
+            return false;
+        ChiaviOrdine& c = chiavi[k];
+        const QVariant v = q.value(1);
+        int id = -1;
+        if (!v.isValid() || v.isNull())
+            id = c.nullo;
+        else
+            id = c.indice.value(v.toString(), -1);
+        if (id < 0 || c.rango[std::size_t(id)] >= 0)
+            return false;
+        c.rango[std::size_t(id)] = prossimo[std::size_t(k)]++;
+    }
+    for (int k = 0; k < numChiavi; ++k)
+        if (prossimo[std::size_t(k)] != chiavi[k].valori.size())
+            return false;
+    return true;
+}
+
+} // namespace totals
