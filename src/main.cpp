@@ -10,6 +10,7 @@
 #include "RegistroFinestre.h"
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
+#include "frmSpeseDoc.h"
 #include "Valute.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
     // The quote list: prepared and loaded by the header window's page controller.
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
+    // The expenses window of a quote: opened by the header window's "Spese".
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmSpeseDoc"), [] { return new lists::frmSpeseDoc; });
     // The print windows, which the print engine and the list engines open through their makers.
     printing::RegistraFinestreStampaProgramma();
     QTimer::singleShot(0, &app, [] { shell::Main(); });

@@ -166,7 +166,12 @@ public:
     void StampaDoc();
 
     // ---- expenses window hand-over (frmPrvTest_spese.cpp) -----------------------------------------------
+    // "Spese": a saved quote, locked, in the expenses window (registry maker "frmSpeseDoc"); the header stays
+    // disabled until the window calls DopoGestSpese.
     void GestSpese();
+    // The expenses window has unloaded: footer recomputed and saved (unless the quote is in state "E"), lock
+    // released, the header enabled again.
+    void DopoGestSpese();
 
     // ---- rows window hand-over (frmPrvTest_righe.cpp) ---------------------------------------------------
     void GestDettaglio(bool pbDupl, int piModo);
@@ -268,6 +273,7 @@ private:
     // ---- private: print request (frmPrvTest_stampa.cpp) ----
 
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
+    QObject* m_ritornoSpese = nullptr; // what the expenses window calls back (a TestataSpese), owned by the window
 
     // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
 
