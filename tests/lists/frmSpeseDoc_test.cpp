@@ -3,12 +3,14 @@
 // opening, and the return to the header.
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "DialoghiScriptati.h"
+#include "FinestraRicerca.h"
 #include "GestElenco.h"
 #include "GestPaginaScheda.h"
 #include "PaginaSchedaTestata.h"
@@ -346,6 +348,40 @@ TEST_P(FinestraSpeseDoc, OgniControlloHaIlSuoMessaggio) {
     EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
 }
 
+// F2 on a blank expense code offers the expenses in the quote's currency (for a quote in Euro, also those in
+// Lire); the code chosen fills the row as if typed.
+TEST_P(FinestraSpeseDoc, LaRicercaOffreLeSpeseDellaMonetaEPortaLaScelta) {
+    frmPrvTest* t = Testata(2);
+    ASSERT_NE(t, nullptr);
+    frmSpeseDoc* f = Spese(*t);
+    ASSERT_NE(f, nullptr);
+    f->ButtonComando(QStringLiteral("Nuovo"));
+    QStringList offerte;
+    pilota->Dialoghi().RispondiCon([&offerte](QDialog& d) {
+        auto& ricerca = static_cast<FinestraRicerca&>(d);
+        QAbstractItemModel* righe = ricerca.dbgRicerca()->model();
+        int scelta = -1;
+        for (int r = 0; r < righe->rowCount(); ++r) {
+            offerte << righe->index(r, 0).data().toString();
+            if (offerte.last() == QLatin1String("PES"))
+                scelta = r;
+        }
+        ricerca.dbgRicerca()->selectRow(scelta);
+        ricerca.findChild<QPushButton*>(QStringLiteral("cmdScegli"))->click();
+        return 1;
+    });
+    int tasto = 113;
+    f->dbgRiga_KeyDown(tasto, 0);
+    EXPECT_EQ(tasto, 0);
+    offerte.sort();
+    EXPECT_EQ(offerte, (QStringList{"CAS", "IMB", "INC", "LIR", "NIV", "PES", "TRA"}));
+    EXPECT_EQ(Cella(*f, "Spesa"), QStringLiteral("PES"));
+    EXPECT_EQ(Cella(*f, "Percentuale").toDouble(), 1.5);
+    f->ButtonComando(QStringLiteral("Salva"));
+    EXPECT_EQ(Righe(2), (QStringList{"1 PES 22 0 1.5 10 80 S"}));
+    EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
+}
+
 // The currency of the master against the quote's: equal passes; a Lira or Euro quote also takes a master in the
 // other of the two or with no currency; a quote in Lire takes the master's Lire amounts.
 TEST_P(FinestraSpeseDoc, LaMonetaDellaSpesaDeveAccordarsiConQuellaDelPreventivo) {
@@ -527,6 +563,19 @@ TEST_P(FinestraSpeseDoc, LaTestataRifiutaSpeseSuUnPreventivoNonSalvato) {
     EXPECT_EQ(Spese(*t), nullptr);
     VerificaMessaggi();
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
+}
+
+TEST_P(FinestraSpeseDoc, LaTestataInRicercaRifiutaSpese) {
+    pilota = std::make_unique<PilotaFinestra>();
+    auto* t = static_cast<frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Scheda()->StatoPagina(), StatoScheda::Ricerca);
+    Atteso(QStringLiteral("Salvare la testata prima di passare alla gestione Spese"));
+    EXPECT_EQ(Spese(*t), nullptr);
+    VerificaMessaggi();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
+    PilotaFinestra::Attendi(5);
+    EXPECT_FALSE(t->InComando()); // the refused command has ended
 }
 
 TEST_P(FinestraSpeseDoc, UnPreventivoBloccatoDaAltriNonApreLeSpese) {
