@@ -505,6 +505,15 @@ TEST_P(FinestraSpeseDoc, LaSpesaDelClienteSiAggiungeConUnPulsante) {
     Pulsante(*f, "SpeseClie")->trigger();
     PilotaFinestra::Attendi();
     EXPECT_EQ(Righe(2), (QStringList{"1 TRA 22 25 0 0 0 N"}));
+    // a row that cannot be written makes "Nuovo" refuse: the customer's code does not go into that row
+    Scrivi(*f, "Importo", QStringLiteral("0"));
+    Atteso(QStringLiteral("Importo obbligatorio per questo tipo spesa"));
+    Pulsante(*f, "SpeseClie")->trigger();
+    VerificaMessaggi();
+    EXPECT_FALSE(f->ogCtrlEle()->RecordsetElenco()->RigaNuova());
+    EXPECT_EQ(f->ogCtrlEle()->RecordsetElenco()->rowCount(), 1);
+    EXPECT_EQ(Cella(*f, "Spesa"), QStringLiteral("TRA"));
+    f->ButtonComando(QStringLiteral("Annulla"));
     f->ButtonComando(QStringLiteral("Chiudi"));
     PilotaFinestra::Attendi();
 
