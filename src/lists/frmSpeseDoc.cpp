@@ -155,6 +155,7 @@ void frmSpeseDoc::Carica() {
     auto& g = shell::globali();
     try {
         // 1.
+        setProperty("HelpContextID", 31330);
         m_msCaptionForm = QStringLiteral("Spese") + osCaption;
         setWindowTitle(m_msCaptionForm);
         m_oiLoadOk = -1;
