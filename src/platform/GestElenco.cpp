@@ -209,7 +209,8 @@ int GestElenco::EseguiComandoElenco(const QString& p, const QVariant& colonna, b
     if (parola(p, "Posiz"))
         return posiziona(), 0;
     if (parola(p, "Aggiorna")) {
-        if (!m_dati || !m_dati->Aperto())
+        // A row being edited is written first: reading the list again would lose it.
+        if (!m_dati || !m_dati->Aperto() || (m_dati->RigaInModifica() >= 0 && salvaRiga() != 0))
             return -1;
         const int r = RigaCorrente();
         m_dati->Rileggi();
@@ -361,6 +362,9 @@ void GestElenco::AggiornaFormatoElenco(bool flag, const QString& modo, int opzio
 int GestElenco::OrdinaPerColonna(int colonna, QString& sql) {
     if (!m_finestra || !m_dati || !m_dati->Aperto() || colonna < 0 || colonna >= m_dati->columnCount())
         return 1;
+    // A row being edited is written before the list is read in another order; a refused one keeps the order.
+    if (m_dati->RigaInModifica() >= 0 && salvaRiga() != 0)
+        return -1;
     QStringList chiavi = SqlElenco::ChiaviOrdinamento(m_finestra->ColToSourceField(colonna).toString());
     if (chiavi.isEmpty())
         return 1;

@@ -88,7 +88,8 @@ public:
     void AggiornaFormatoElenco(bool flag, const QString& modo, int opzione, const QString& formato);
     // Sorts by the key that the window gives for the column (a click on the same column again reverses it)
     // and writes the new statement into `sql`. Answers 1 (nothing changed) when the column has no sort key
-    // made of column names; throws ErroreEsecuzione when the sorted statement fails (the list stays).
+    // made of column names, -1 when a row being edited cannot be written first; throws ErroreEsecuzione when the
+    // sorted statement fails (the list stays).
     int OrdinaPerColonna(int colonna, QString& sql);
     // After a row or column change: the counter texts.
     void CambioRigaColonna(int rigaPrec, int colonnaPrec, int& flag, QString& corrente, QString& totale);

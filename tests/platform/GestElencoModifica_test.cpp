@@ -186,6 +186,14 @@ TEST_P(GestElencoModifica, UnaRigaRifiutataRestaInSospesoECorrente) {
     EXPECT_TRUE(Scrivi(0, 1, "Rifiutata"));
     EXPECT_EQ(f->controlliCella, prima + 2);
     EXPECT_EQ(f->dati.Valore(0, 1).toString(), "Rifiutata");
+    // neither a refresh nor a sort drops a row that cannot be written
+    f->colonneRifiutate.clear();
+    ASSERT_TRUE(Scrivi(0, 1, "In sospeso"));
+    f->rigaRifiutata = true;
+    EXPECT_EQ(f->elenco.EseguiComandoElenco("Aggiorna"), -1);
+    QString sql = kSql;
+    EXPECT_EQ(f->elenco.OrdinaPerColonna(1, sql), -1);
+    EXPECT_EQ(f->dati.Valore(0, 1).toString(), "In sospeso");
     EXPECT_EQ(f->elenco.EseguiComandoElenco("Annulla"), 0);
     EXPECT_EQ(f->dati.Valore(0, 1).toString(), "Voce 1");
 }
