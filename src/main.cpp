@@ -12,6 +12,7 @@
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
+#include "frmSpeseDoc.h"
 #include "Valute.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
     // The quote list: prepared and loaded by the header window's page controller.
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
+    // The expenses window of a quote: opened by the header window's "Spese".
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmSpeseDoc"), [] { return new lists::frmSpeseDoc; });
     // The print windows, which the print engine and the list engines open through their makers.
     printing::RegistraFinestreStampaProgramma();
     // The print choice window, opened by the list-print dialog's "Seleziona Stampante".

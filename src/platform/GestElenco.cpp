@@ -136,7 +136,7 @@ void GestElenco::ApriElenco(const QString& sql) {
 }
 
 int GestElenco::RigaCorrente() const {
-    if (!m_griglia || !m_dati || m_dati->ContaRecord() == 0)
+    if (!m_griglia || !m_dati || m_dati->rowCount() == 0)
         return -1;
     const QModelIndex i = m_griglia->currentIndex();
     return i.isValid() ? i.row() : -1;
@@ -168,7 +168,8 @@ QVariantList GestElenco::ChiaveRiga(int riga) const {
 
 void GestElenco::TestiContatore(QString& corrente, QString& totale) const {
     corrente = QString::number(RigaCorrente() + 1);
-    totale = QString::number(m_dati && m_dati->Aperto() ? m_dati->ContaRecord() : 0);
+    // A new row not yet written counts.
+    totale = QString::number(m_dati && m_dati->Aperto() ? m_dati->rowCount() : 0);
 }
 
 void GestElenco::aggiornaContatore() {
@@ -208,7 +209,8 @@ int GestElenco::EseguiComandoElenco(const QString& p, const QVariant& colonna, b
     if (parola(p, "Posiz"))
         return posiziona(), 0;
     if (parola(p, "Aggiorna")) {
-        if (!m_dati || !m_dati->Aperto())
+        // A row being edited is written first: reading the list again would lose it.
+        if (!m_dati || !m_dati->Aperto() || (m_dati->RigaInModifica() >= 0 && salvaRiga() != 0))
             return -1;
         const int r = RigaCorrente();
         m_dati->Rileggi();
@@ -234,11 +236,14 @@ int GestElenco::EseguiComandoElenco(const QString& p, const QVariant& colonna, b
             m_finestra->MenuFrm();
         return 0;
     }
-    for (const char* modifica : {"Nuovo", "Salva", "Cancella", "Annulla"})
-        if (parola(p, modifica))
-            return -1; // the lists built so far are read-only
-    (void)colonna;
-    (void)flag;
+    if (parola(p, "Nuovo"))
+        return nuovaRiga(colonna);
+    if (parola(p, "Salva"))
+        return salvaRiga();
+    if (parola(p, "Cancella"))
+        return cancellaRiga(!flag);
+    if (parola(p, "Annulla"))
+        return m_modo == 0 || m_tabella.isEmpty() ? -1 : annullaRiga();
     return 1;
 }
 
@@ -357,6 +362,9 @@ void GestElenco::AggiornaFormatoElenco(bool flag, const QString& modo, int opzio
 int GestElenco::OrdinaPerColonna(int colonna, QString& sql) {
     if (!m_finestra || !m_dati || !m_dati->Aperto() || colonna < 0 || colonna >= m_dati->columnCount())
         return 1;
+    // A row being edited is written before the list is read in another order; a refused one keeps the order.
+    if (m_dati->RigaInModifica() >= 0 && salvaRiga() != 0)
+        return -1;
     QStringList chiavi = SqlElenco::ChiaviOrdinamento(m_finestra->ColToSourceField(colonna).toString());
     if (chiavi.isEmpty())
         return 1;
@@ -440,13 +448,16 @@ void GestElenco::LarghezzaColonna(const QVariant& colonna, int twips) {
 }
 
 void GestElenco::FormatoColonna(const QVariant& colonna, int twips, const QString& formato) {
-    (void)formato;
     LarghezzaColonna(colonna, twips);
+    const int c = Colonna(colonna);
+    if (c >= 0)
+        m_dati->ImpostaFormato(c, formato);
 }
 
 void GestElenco::BloccaColonna(const QVariant& colonna, bool bloccata) {
-    (void)colonna;
-    (void)bloccata; // the grid of a read-only list is never edited
+    const int c = Colonna(colonna);
+    if (c >= 0)
+        m_dati->BloccaColonna(c, bloccata);
 }
 
 void GestElenco::VisibilitaColonna(const QVariant& colonna, int flag1, int flag2) {
@@ -469,7 +480,7 @@ QVariant GestElenco::CampoColonna(int colonna, const QString& attributo) const {
     if (a == QLatin1String("sourcetable"))
         return valida ? campo.tableName() : QString();
     if (a == QLatin1String("dataupdatable"))
-        return false;
+        return valida && m_modo != 0 && colonnaScrivibile(colonna) && !m_dati->ColonnaBloccata(colonna);
     if (a == QLatin1String("size"))
         return valida ? qint32(qMax(0, campo.length())) : qint32(0);
     if (a == QLatin1String("fieldsize"))

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -53,9 +55,14 @@ public:
     // Named parameters: "RisVid" (zoom factor), "RisVidFatta" (true once the window was zoomed).
     void ovLeggiPar(const QString& nome, const QVariant& valore);
     QVariant ovLeggiPar(const QString& nome) const;
-    // Read-write mode: 1 read-write, 0 read-only. Only read-only lists are built: every edit word is refused.
-    void ModoElenco(int modo) { m_modo = modo; }
+    // Read-write mode: 1 read-write (the edit mode, for a list with a table to write: ImpostaTabellaElenco),
+    // 0 read-only: every edit word is refused and the grid is never edited.
+    void ModoElenco(int modo);
     int ModoElenco() const { return m_modo; }
+    // The table that the edit words write: the list's columns named plainly or with this table's name in the
+    // statement's select list; the other columns (joined tables, expressions) are shown only. The key columns
+    // (NascondiColonnaChiave) find a stored row.
+    void ImpostaTabellaElenco(const QString& tabella);
 
     // ---- the list -----------------------------------------------------------------------------------
     // Values bound to the "?" of the next statements opened.
@@ -81,7 +88,8 @@ public:
     void AggiornaFormatoElenco(bool flag, const QString& modo, int opzione, const QString& formato);
     // Sorts by the key that the window gives for the column (a click on the same column again reverses it)
     // and writes the new statement into `sql`. Answers 1 (nothing changed) when the column has no sort key
-    // made of column names; throws ErroreEsecuzione when the sorted statement fails (the list stays).
+    // made of column names, -1 when a row being edited cannot be written first; throws ErroreEsecuzione when the
+    // sorted statement fails (the list stays).
     int OrdinaPerColonna(int colonna, QString& sql);
     // After a row or column change: the counter texts.
     void CambioRigaColonna(int rigaPrec, int colonnaPrec, int& flag, QString& corrente, QString& totale);
@@ -109,10 +117,40 @@ public:
     QString TastoPremuto(int codiceTasto) const;
     QString ComandoDaTasto(int codiceTasto) const { return TastoPremuto(codiceTasto); }
 
-    // ---- edit-mode contract (the lists built so far are read-only) ------------------------------------
-    bool PuoChiudereElenco() { return true; }
-    void EseguiDifferito() {}
+    // ---- edit mode ----------------------------------------------------------------------------------
+    // Words: "Nuovo" (writes the pending row first, then a new empty row, current on `colonna`), "Salva" (the
+    // pending row: the window completes it, then one INSERT or UPDATE), "Cancella" (asks, then deletes the
+    // current row by its key; a new row is only dropped), "Annulla" (forgets the pending row). A row left for
+    // another is written first; when that is refused the row stays current. A database failure is shown and
+    // leaves the row pending.
+    // True when the window may close: a pending row is written first.
+    bool PuoChiudereElenco();
+    // Work after a deletion: the counter of the list as it now stands.
+    void EseguiDifferito();
     bool VerificaAggiornamento(bool controlla, bool esito) { return !controlla || esito; }
+    // The engine's part of a cell's update: refused (`annulla`) in read-only mode or on a locked column.
+    void PrimaAggiornaColonna(int colonna, const QVariant& vecchio, bool& annulla);
+    // The current cell (row, column 0-based; -1 when none).
+    int ColonnaCorrente() const;
+    void ImpostaColonnaCorrente(int colonna);
+    // The leftmost visible column of the grid's view.
+    int ColonnaSinistra() const;
+    void ImpostaColonnaSinistra(int colonna);
+    int NumeroColonne() const;
+    // The value of a column (index or name) in the current row, with the pending value if any.
+    QVariant ValoreCella(const QVariant& colonna) const;
+    // Gives a cell of the current row a value (the row becomes pending), as the user would but unchecked.
+    void ImpostaCella(const QVariant& colonna, const QVariant& valore);
+    // True when the current row's cell got a value not yet written.
+    bool CellaCambiata(const QVariant& colonna) const;
+    bool RigaInModifica() const;
+    // The cell editor of the current cell, nullptr when the grid is not editing.
+    QLineEdit* EditorCella() const;
+    // Ends the cell edit: the grid takes the editor's text (with its checks).
+    void ChiudiEditorCella();
+    // Columns whose cells carry a button (PulsanteCella of the window).
+    void PulsanteColonna(const QVariant& colonna, bool pulsante);
+    bool HaPulsante(int colonna) const { return m_pulsanti.contains(colonna); }
 
     // ---- list print (the list-print dialog calls these) ---------------------------------------------
     // The print object of the list, made on first use.
@@ -127,7 +165,19 @@ protected:
     virtual bool StampaElenco();
 
 private:
+    friend class DelegatoElenco;
     QWidget* finestraWidget() const;
+    int nuovaRiga(const QVariant& colonna);
+    int salvaRiga();
+    int cancellaRiga(bool chiedi);
+    int annullaRiga();
+    bool controllaCella(const QModelIndex& indice, const QVariant& valore);
+    void rigaCorrenteCambiata(const QModelIndex& attuale, const QModelIndex& precedente);
+    void scriviRiga();
+    bool colonnaScrivibile(int colonna) const;
+    void applicaModo();
+    void riapriEditor(const QModelIndex& indice);
+    void tornaARiga(int riga, int colonna);
     void aggiornaContatore();
     void riga(int passo);
     int cerca();
@@ -147,5 +197,11 @@ private:
     int m_opzione = 0;
     int m_modo = 0;
     int m_ultimoErrore = 0;
+    QString m_tabella;
+    QSet<int> m_pulsanti;
+    QPointer<QLineEdit> m_editor;
+    QPersistentModelIndex m_rifiutata; // the cell whose value the window refused last
+    bool m_inSalvataggio = false;
+    bool m_inRitorno = false;
     std::unique_ptr<MotoreStampa> m_motore;
 };

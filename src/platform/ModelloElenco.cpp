@@ -7,11 +7,14 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "SqlElenco.h"
+#include "UtilGenerali.h"
 
 namespace {
 
@@ -91,6 +94,9 @@ void ModelloElenco::Apri(const QSqlDatabase& db, const QString& sql, const QVari
         righe = conta.next() ? conta.value(0).toInt() : righe;
     }
     beginResetModel();
+    m_rigaMod = -1;
+    m_nuova = false;
+    m_valoriMod.clear();
     m_db = db;
     m_sql = sql;
     m_valori = valori;
@@ -112,6 +118,9 @@ void ModelloElenco::Rileggi() {
 
 void ModelloElenco::Chiudi() {
     beginResetModel();
+    m_rigaMod = -1;
+    m_nuova = false;
+    m_valoriMod.clear();
     m_aperto = false;
     m_righe = 0;
     m_record = QSqlRecord();
@@ -155,6 +164,15 @@ QVariant ModelloElenco::leggibile(bool data, const QVariant& grezzo) const {
 }
 
 QVariant ModelloElenco::Valore(int riga, int colonna) const {
+    if (riga >= 0 && riga == m_rigaMod) {
+        const auto it = m_valoriMod.constFind(colonna);
+        if (it != m_valoriMod.constEnd())
+            return *it;
+    }
+    return ValoreLetto(riga, colonna);
+}
+
+QVariant ModelloElenco::ValoreLetto(int riga, int colonna) const {
     if (!m_aperto || riga < 0 || riga >= m_righe || colonna < 0 || colonna >= m_record.count())
         return QVariant();
     const int pagina = riga / RighePagina;
@@ -191,8 +209,89 @@ QString ModelloElenco::Titolo(int colonna) const {
     return t.isEmpty() ? m_record.fieldName(colonna) : t;
 }
 
+bool ModelloElenco::numerico(int colonna) const {
+    const int tipo = m_record.field(colonna).metaType().id();
+    return tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double ||
+           tipo == QMetaType::Short || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+}
+
+double ModelloElenco::numero(const QVariant& valore) {
+    // Some drivers read NUMERIC columns as texts in the C locale.
+    return valore.metaType().id() == QMetaType::QString ? QLocale::c().toDouble(valore.toString().trimmed())
+                                                        : valore.toDouble();
+}
+
+void ModelloElenco::ImpostaFormato(int colonna, const QString& maschera) {
+    if (maschera.trimmed().isEmpty())
+        m_formati.remove(colonna);
+    else
+        m_formati.insert(colonna, maschera);
+}
+
+void ModelloElenco::ImpostaModificabile(bool modificabile) {
+    m_modificabile = modificabile;
+}
+
+void ModelloElenco::BloccaColonna(int colonna, bool bloccata) {
+    if (bloccata)
+        m_bloccate.insert(colonna);
+    else
+        m_bloccate.remove(colonna);
+}
+
+int ModelloElenco::AggiungiRigaNuova() {
+    AnnullaModifica();
+    beginInsertRows(QModelIndex(), m_righe, m_righe);
+    m_nuova = true;
+    m_rigaMod = m_righe;
+    endInsertRows();
+    return m_rigaMod;
+}
+
+bool ModelloElenco::ImpostaValore(int riga, int colonna, const QVariant& valore) {
+    if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= columnCount())
+        return false;
+    if (m_rigaMod >= 0 && m_rigaMod != riga)
+        return false;
+    m_rigaMod = riga;
+    m_valoriMod.insert(colonna, valore);
+    emit dataChanged(index(riga, colonna), index(riga, colonna));
+    return true;
+}
+
+void ModelloElenco::AnnullaModifica() {
+    if (m_nuova) {
+        beginRemoveRows(QModelIndex(), m_rigaMod, m_rigaMod);
+        m_nuova = false;
+        m_rigaMod = -1;
+        m_valoriMod.clear();
+        endRemoveRows();
+        return;
+    }
+    const int riga = m_rigaMod;
+    m_rigaMod = -1;
+    m_valoriMod.clear();
+    if (riga >= 0)
+        emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
+}
+
+Qt::ItemFlags ModelloElenco::flags(const QModelIndex& indice) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(indice);
+    if (m_modificabile && indice.isValid() && !m_bloccate.contains(indice.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModelloElenco::setData(const QModelIndex& indice, const QVariant& valore, int ruolo) {
+    if (ruolo != Qt::EditRole || !indice.isValid() || !(flags(indice) & Qt::ItemIsEditable))
+        return false;
+    if (m_controllo)
+        return m_controllo(indice, valore);
+    return ImpostaValore(indice.row(), indice.column(), valore);
+}
+
 int ModelloElenco::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_righe;
+    return parent.isValid() ? 0 : m_righe + (m_nuova ? 1 : 0);
 }
 
 int ModelloElenco::columnCount(const QModelIndex& parent) const {
@@ -203,15 +302,28 @@ QVariant ModelloElenco::data(const QModelIndex& indice, int ruolo) const {
     if (!indice.isValid())
         return QVariant();
     if (ruolo == Qt::TextAlignmentRole) {
-        const int tipo = m_record.field(indice.column()).metaType().id();
-        const bool numero = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double ||
-                            tipo == QMetaType::Short || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
-        return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
+        return QVariant::fromValue(Qt::AlignVCenter | (numerico(indice.column()) ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (ruolo != Qt::DisplayRole && ruolo != Qt::EditRole)
         return QVariant();
     const QVariant v = Valore(indice.row(), indice.column());
+    if (ruolo == Qt::EditRole && m_modificabile) {
+        // The cell editor gets a text: numbers as the user types them, comma decimals and no thousands points.
+        const int tipo = v.metaType().id();
+        if (tipo == QMetaType::Double || tipo == QMetaType::Float || numerico(indice.column())) {
+            if (v.isNull() || (tipo == QMetaType::QString && v.toString().trimmed().isEmpty()))
+                return QString();
+            static const QRegularExpression zeri(QStringLiteral("\\.?0+$"));
+            QString testo = QString::number(numero(v), 'f', 6);
+            testo.remove(zeri);
+            return testo.replace(QLatin1Char('.'), QLatin1Char(','));
+        }
+        return v.toString();
+    }
     if (ruolo == Qt::DisplayRole) {
+        const auto formato = m_formati.constFind(indice.column());
+        if (formato != m_formati.constEnd() && !v.isNull() && numerico(indice.column()))
+            return ggUtil().FormattaValore(numero(v), *formato);
         if (v.metaType().id() == QMetaType::QDate)
             return v.toDate().toString(m_formatoQt);
         if (v.metaType().id() == QMetaType::QDateTime)

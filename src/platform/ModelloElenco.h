@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 class QSqlQuery;
@@ -48,6 +49,8 @@ public:
     QString SqlPagina(int pagina) const { return sqlPagina(m_sql, pagina); }
     // The value of a cell as read (dates as QDate on every engine, Null as an invalid QVariant).
     QVariant Valore(int riga, int colonna) const;
+    // The value as stored, without a pending change (Null for the new row).
+    QVariant ValoreLetto(int riga, int colonna) const;
 
     // Columns (0-based) that make a row unique: pages are read in the statement's order and then by them, so
     // rows that tie in that order never move from one page to another.
@@ -59,6 +62,40 @@ public:
     void ImpostaTitolo(int colonna, const QString& titolo);
     QString Titolo(int colonna) const;
 
+    // True when the column holds numbers (by the driver's type).
+    bool numerico(int colonna) const;
+    // A number as read (some drivers give NUMERIC columns as C-locale texts).
+    static double numero(const QVariant& valore);
+    // Display mask of a column's numbers (UtilGenerali::FormattaValore); blank: as read.
+    void ImpostaFormato(int colonna, const QString& maschera);
+
+    // ---- edit mode: one pending row at a time, written by the list engine -------------------------------
+    // Cells may be edited (except the locked columns). Off by default: the list is only read.
+    void ImpostaModificabile(bool modificabile);
+    bool Modificabile() const { return m_modificabile; }
+    void BloccaColonna(int colonna, bool bloccata);
+    bool ColonnaBloccata(int colonna) const { return m_bloccate.contains(colonna); }
+    // What an edit of a cell goes through (the engine's conversion and the window's check); without it the
+    // value is taken as it comes.
+    void ImpostaControlloCella(std::function<bool(const QModelIndex&, const QVariant&)> controllo) {
+        m_controllo = std::move(controllo);
+    }
+    // The pending row (-1 none): a stored row with changed cells, or the new row after the stored ones.
+    int RigaInModifica() const { return m_rigaMod; }
+    bool RigaNuova() const { return m_nuova; }
+    // True when the cell of the pending row was given a value not yet written.
+    bool CellaCambiata(int riga, int colonna) const { return riga == m_rigaMod && m_valoriMod.contains(colonna); }
+    // The values given to the pending row, by column.
+    const QHash<int, QVariant>& ValoriInModifica() const { return m_valoriMod; }
+    // Appends an empty row after the stored ones as the pending row; answers its index.
+    int AggiungiRigaNuova();
+    // Gives a cell a value (the row becomes the pending one). False when another row is pending.
+    bool ImpostaValore(int riga, int colonna, const QVariant& valore);
+    // Forgets the pending row's values (a new row goes away).
+    void AnnullaModifica();
+
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+    bool setData(const QModelIndex& indice, const QVariant& valore, int ruolo = Qt::EditRole) override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
@@ -86,6 +123,13 @@ private:
     int m_righe = 0;
     QString m_formatoQt = QStringLiteral("dd/MM/yyyy");
     QHash<int, QString> m_titoli;
+    QHash<int, QString> m_formati;
+    bool m_modificabile = false;
+    QSet<int> m_bloccate;
+    std::function<bool(const QModelIndex&, const QVariant&)> m_controllo;
+    int m_rigaMod = -1;
+    bool m_nuova = false;
+    QHash<int, QVariant> m_valoriMod;
     // Pages read, most recent last; only a few are kept.
     mutable QHash<int, QList<QVariantList>> m_pagine;
     mutable QList<int> m_recenti;

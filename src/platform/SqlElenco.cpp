@@ -79,4 +79,39 @@ QStringList ChiaviOrdinamento(const QString& ordine) {
     return chiavi;
 }
 
+QStringList ColonneSelect(const QString& sql) {
+    static const QRegularExpression select(QStringLiteral("^\\s*select\\s+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression from(QStringLiteral("^\\sfrom\\s"), QRegularExpression::CaseInsensitiveOption);
+    const auto inizio = select.match(sql);
+    if (!inizio.hasMatch())
+        return {};
+    QStringList colonne;
+    int livello = 0;
+    QChar apice;
+    int da = int(inizio.capturedLength());
+    for (int i = da; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!apice.isNull()) {
+            if (c == apice)
+                apice = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            apice = c;
+        else if (c == QLatin1Char('('))
+            ++livello;
+        else if (c == QLatin1Char(')'))
+            --livello;
+        else if (livello == 0 && c == QLatin1Char(',')) {
+            colonne << sql.mid(da, i - da).trimmed();
+            da = i + 1;
+        } else if (livello == 0 && c.isSpace() && from.match(QStringView(sql).mid(i)).hasMatch()) {
+            colonne << sql.mid(da, i - da).trimmed();
+            return colonne;
+        }
+    }
+    return {};
+}
+
 } // namespace SqlElenco

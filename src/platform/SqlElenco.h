@@ -23,4 +23,8 @@ bool NomeColonnaValido(const QString& nome);
 // is not of that form (so nothing of the text is used).
 QStringList ChiaviOrdinamento(const QString& ordine);
 
+// The items of the statement's top-level select list (between its first SELECT and the FROM at the same level),
+// trimmed, in order; empty when the statement has no such list.
+QStringList ColonneSelect(const QString& sql);
+
 } // namespace SqlElenco

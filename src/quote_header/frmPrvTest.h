@@ -247,7 +247,12 @@ public:
     bool OrdineColonnePersonale() const { return m_mbOrdCol; }
 
     // ---- expenses window hand-over (frmPrvTest_spese.cpp) -----------------------------------------------
+    // "Spese": a saved quote, locked, in the expenses window (registry maker "frmSpeseDoc"); the header stays
+    // disabled until the window calls DopoGestSpese.
     void GestSpese();
+    // The expenses window has unloaded: footer recomputed and saved (unless the quote is in state "E"), lock
+    // released, the header enabled again.
+    void DopoGestSpese();
 
     // ---- rows window hand-over (frmPrvTest_righe.cpp) ---------------------------------------------------
     // Saves the header when needed, copies the quote's rows into the working tables under the document lock,
@@ -407,6 +412,7 @@ private:
     QList<QObject*> m_delegatiDett; // the number-format delegates: quantity, unit price, amount
 
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
+    QObject* m_ritornoSpese = nullptr; // what the expenses window calls back (a TestataSpese), owned by the window
 
     // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
     QPointer<QWidget> m_frmPrvDett;

@@ -2,24 +2,159 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <functional>
 
-#include "AreaLavoro.h"
 #include "BloccoDocumenti.h"
-#include "CancellazioneDocumento.h"
-#include "ControlliCampo.h"
-#include "ErroreEsecuzione.h"
-#include "GestPaginaScheda.h"
+#include "FinestraSpese.h"
+#include "GestElenco.h"
 #include "Globali.h"
-#include "NumerazionePreventivo.h"
+#include "MenuClient.h"
 #include "PaginaSchedaTestata.h"
+#include "RegistroFinestre.h"
 #include "UtilGenerali.h"
-#include "frmPrvTest.h"
 #include "frmMsgCom.h"
+#include "frmPrvTest.h"
 
 namespace quote_header {
 
-// The expenses window comes with its own hand-over: the command ends as its return would end it.
+namespace {
+
+// The header's DopoGestSpese as the expenses window reaches it.
+class RitornoSpese : public QObject, public TestataSpese {
+public:
+    explicit RitornoSpese(frmPrvTest* testata) : QObject(testata), m_testata(testata) {}
+    void DopoGestSpese() override { m_testata->DopoGestSpese(); }
+
+private:
+    frmPrvTest* m_testata;
+};
+
+// Until the expenses window is open and has taken over, any way out (a refusal, a failed load, an error) runs
+// `rilascio`: the quote's lock back, the header's controls back, the command ended.
+class GuardiaSpese {
+public:
+    explicit GuardiaSpese(std::function<void()> rilascio) : m_rilascio(std::move(rilascio)) {}
+    ~GuardiaSpese() {
+        if (m_rilascio)
+            m_rilascio();
+    }
+    GuardiaSpese(const GuardiaSpese&) = delete;
+    GuardiaSpese& operator=(const GuardiaSpese&) = delete;
+    void Conferma() { m_rilascio = nullptr; }
+    void Imposta(std::function<void()> rilascio) { m_rilascio = std::move(rilascio); }
+
+private:
+    std::function<void()> m_rilascio;
+};
+
+bool statoEvaso(const QLineEdit* stato) {
+    return stato && stato->text().trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void frmPrvTest::GestSpese() {
+    auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    // A "Spese" that opens no window ends as the window's return would end it.
+    GuardiaSpese guardia([this] {
+        if (!m_mbInChiusura)
+            m_timCtrlSch->start();
+    });
+    // 1. Nothing is saved on the user's behalf.
+    if (InVar()) {
+        shell::frmMsgCom::msgCom(QStringLiteral("Salvare la testata prima di passare alla gestione Spese"),
+                                 QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
+                                 1, QVariant(), false);
+        return;
+    }
+    // 2.
+    if (miInDett > 0)
+        return;
+    // 3. and 4.
+    const qint16 anno = u.ValoreInteger(txt(20));
+    const qint32 numero = qint32(u.ValoreDouble(txt(10)));
+    QString alias = QStringLiteral("Standard");
+    QString utente, gestione = g.gsTipoDoc, varie, statoTrovato;
+    if (shell::BloccaDocumento(QStringLiteral("S"), g.gsTipoDoc, anno, numero, true, true, alias,
+                               QStringLiteral("il preventivo"), utente, gestione, varie, false, QString(), 0, 0, 0,
+                               statoTrovato) > 0)
+        return;
+    guardia.Imposta([this] {
+        setEnabled(true);
+        miInDett = -1;
+        shell::SbloccaDocumento(nullptr, true);
+        if (!m_mbInChiusura)
+            m_timCtrlSch->start();
+    });
+    // 5.
+    QWidget* finestra = shell::finestre().Crea(QStringLiteral("frmSpeseDoc"));
+    auto* spese = dynamic_cast<FinestraSpese*>(finestra);
+    auto* lancio = dynamic_cast<FinestraLanciabile*>(finestra);
+    auto* modo = dynamic_cast<FinestraLetturaScrittura*>(finestra);
+    if (!spese || !lancio || !modo) {
+        delete finestra;
+        return;
+    }
+    if (!m_ritornoSpese)
+        m_ritornoSpese = new RitornoSpese(this);
+    const ParametriLancioMenu parametri = g.ggMenuClient ? g.ggMenuClient->ParametriLancio() : ParametriLancioMenu();
+    lancio->osKeySec = osKeySec;
+    spese->ofrmTest = dynamic_cast<TestataSpese*>(m_ritornoSpese);
+    spese->osCaption = QStringLiteral(" Preventivo");
+    lancio->osParam = parametri.osParam;
+    spese->osAnnoRif = txt(20)->text();
+    spese->osNumRif = txt(10)->text();
+    spese->osIvaTest = txt(270)->text();
+    spese->osMoneta = txt(400)->text();
+    spese->osSpesa = msSpesa;
+    spese->oiNumDecMon = miNumDecMon;
+    spese->osNumDecMon = msNumDecMon;
+    spese->osSoggRitAcc = u.ValoreDouble(txt(275)) > 0 ? QStringLiteral("S") : QStringLiteral("N");
+    spese->osKeyAttivazione = u.ParametroRiga(parametri.osParam, QStringLiteral("F")).trimmed();
+    // 6.
+    miInDett = 2;
+    setEnabled(false);
+    // 7. The window loads and shows here.
+    shell::finestre().Registra(finestra);
+    spese->TabellaStd(g.gsTabSpese, QString(), 1, true, false);
+    if (lancio->oiLoadOk() != 1) {
+        // A window that failed to load calls nobody back: it goes, and the guard gives the header back.
+        shell::finestre().Scarica(finestra);
+        return;
+    }
+    // 8.
+    spese->ColonnaCorrente(3);
+    // 9.
+    lancio->osKeySec = osKeySec;
+    lancio->osKeyLancia = osKeyLancia;
+    lancio->osKeySecLancia = osKeySecLancia;
+    lancio->osParamLancia = osParamLancia;
+    // 10. The list-print dialog and the progress window come with the print engine when the list is printed.
+    // 11.
+    const bool scrivibile = !statoEvaso(txt(110)) && Scheda() && Scheda()->ModoLetturaScrittura() != 0;
+    modo->oiAbilRW(scrivibile ? oiAbilRW() : 0);
+    guardia.Conferma();
+}
+
+void frmPrvTest::DopoGestSpese() {
+    // 1.
+    setEnabled(true);
+    show();
+    olPosDett = -1;
+    // The lock goes and the header takes commands again whatever the footer does.
+    struct Rilascio {
+        frmPrvTest& testata;
+        ~Rilascio() {
+            shell::SbloccaDocumento(nullptr, true);
+            testata.unsetCursor();
+            testata.miInDett = -1;
+        }
+    } rilascio{*this};
+    // 2.
+    if (!statoEvaso(txt(110)) && AggPiede(false))
+        ButtonComando(QStringLiteral("Salva"));
+    // 3. and 4.
     if (!m_mbInChiusura)
         m_timCtrlSch->start();
 }

@@ -60,3 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Casi, ChiaviOrdine,
                                            CasoChiavi{"CASE WHEN a THEN b END", {}}));
 
 } // namespace
+
+// The select list of a statement: items at the top level only, whatever the brackets and quotes hold.
+TEST(ColonneSql, LeVociDellElencoDiSelect) {
+    struct {
+        const char* sql;
+        QStringList colonne;
+    } const casi[] = {
+        {"SELECT Anno,NumRif, T.Spesa, Spese.Descrizione FROM Spese INNER JOIN T ON Spese.Spesa = T.Spesa",
+         {"Anno", "NumRif", "T.Spesa", "Spese.Descrizione"}},
+        {"select coalesce(a, ', from ') AS x, (SELECT MAX(b) FROM u) y\nfrom t",
+         {"coalesce(a, ', from ') AS x", "(SELECT MAX(b) FROM u) y"}},
+        {"UPDATE t SET a = 1", {}},
+        {"SELECT a, b", {}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(SqlElenco::ColonneSelect(QString::fromUtf8(c.sql)), c.colonne) << c.sql;
+}
