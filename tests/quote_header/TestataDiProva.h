@@ -84,6 +84,6 @@ private:
         f.txt(20)->setText(QStringLiteral("2024"));
         f.txt(10)->setText(numero);
         pilota->Premi(QStringLiteral("Ricerca"));
-        PilotaFinestra::Attendi(10); // the command's deferred focus tick
+        PilotaFinestra::AttendiTimer(&f); // the command's deferred end
     }
 };

@@ -74,7 +74,7 @@ protected:
         f.txt(20)->setText(QString::number(anno));
         f.txt(10)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
-        PilotaFinestra::Attendi();
+        PilotaFinestra::AttendiTimer(&f);
     }
     // A new quote: number 0 searched.
     void Nuovo(frmPrvTest& f) {
@@ -504,7 +504,7 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
          0,
          0,
          2},
-        {"sconto cliente", "", {{240, "10"}}, {1}, {"Modificato Sconto Cliente" + kAggiorno}, true, false, 0, 0, 1},
+        {"sconto cliente", "", {{240, "10"}}, {1}, {"Modificato Sconto Cliente" + kAggiorno}, true, false, 0, 0, 2},
         {"sconto cliente, risposta no",
          "",
          {{240, "10"}},
@@ -615,7 +615,7 @@ TEST_P(OperazioniTestata, BarraEModoSeguonoLoStatoEIlPreventivo) {
     EXPECT_FALSE(Abilitata(*f, "Cancella"));
     EXPECT_EQ(QApplication::focusWidget(), f->TasPagine());
     pilota->Premi(QStringLiteral("Successivo"));
-    PilotaFinestra::Attendi();
+    PilotaFinestra::AttendiTimer(f);
     ASSERT_EQ(f->txt(10)->text(), QStringLiteral("4"));
     EXPECT_TRUE(Abilitata(*f, "Salva"));
     EXPECT_TRUE(Abilitata(*f, "Cancella"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -46,6 +47,20 @@ void PilotaFinestra::Attendi(int millisecondi) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (orologio.elapsed() < millisecondi);
+}
+
+void PilotaFinestra::AttendiTimer(const QObject* finestra) {
+    QElapsedTimer orologio;
+    orologio.start();
+    auto inAttesa = [finestra] {
+        for (const QTimer* t : finestra->findChildren<QTimer*>())
+            if (t->isSingleShot() && t->isActive())
+                return true;
+        return false;
+    };
+    do
+        Attendi();
+    while (inAttesa() && orologio.elapsed() < 2000);
 }
 
 void PilotaFinestra::mostra() {

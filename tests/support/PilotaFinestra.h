@@ -71,6 +71,9 @@ public:
 
     // Lets the queued events run (timers at zero, deferred deletes).
     static void Attendi(int millisecondi = 0);
+    // Lets the events run until the single-shot timers of that window have fired (at most two seconds): the
+    // deferred end of a command, however busy the machine.
+    static void AttendiTimer(const QObject* finestra);
 
 private:
     void mostra();
