@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QLocale>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -71,8 +72,17 @@ public:
     QString maschera;
 
     QString displayText(const QVariant& valore, const QLocale& locale) const override {
-        if (maschera.isEmpty() || !valore.isValid())
+        if (!valore.isValid())
             return QStyledItemDelegate::displayText(valore, locale);
+        if (maschera.isEmpty()) {
+            // the currency not decoded yet: the number as it stands, written the Italian way
+            bool numero = false;
+            const double d = valore.toDouble(&numero);
+            QLocale italiano(QLocale::Italian);
+            italiano.setNumberOptions(QLocale::OmitGroupSeparator);
+            return numero ? italiano.toString(d, 'f', QLocale::FloatingPointShortest)
+                          : QStyledItemDelegate::displayText(valore, locale);
+        }
         return ggUtil().FormattaValore(valore, maschera);
     }
 
