@@ -571,11 +571,7 @@ QWidget* frmPrvTest::CampoTxt(int indice, bool appo) {
 }
 
 int frmPrvTest::indiceTxt(const QWidget* controllo) const {
-    if (!controllo || !controllo->objectName().startsWith(QLatin1String("txt_")))
-        return -1;
-    bool ok = false;
-    const int indice = controllo->objectName().mid(4).toInt(&ok);
-    return ok ? indice : -1;
+    return util::IndiceTxt(controllo);
 }
 
 } // namespace quote_header

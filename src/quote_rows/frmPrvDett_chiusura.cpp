@@ -24,19 +24,6 @@
 
 namespace quote_rows {
 
-namespace {
-
-int IndiceTxt(const QWidget* controllo) {
-    if (!controllo || !util::ECampoTxt(controllo))
-        return -1;
-    const QString nome = controllo->objectName();
-    bool ok = false;
-    const int indice = nome.mid(nome.indexOf(QLatin1Char('_')) + 1).toInt(&ok);
-    return ok ? indice : -1;
-}
-
-} // namespace
-
 void frmPrvDett::closeEvent(QCloseEvent* evento) {
     if (Form_Unload()) {
         evento->accept();
@@ -77,7 +64,7 @@ bool frmPrvDett::Form_Unload() {
     try {
         // 1.
         QWidget* attivo = QApplication::focusWidget();
-        const int indice = IndiceTxt(attivo);
+        const int indice = util::IndiceTxt(attivo);
         if (m_miChiusoDaCtrl == 0) {
             m_msCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
             if (indice < 0)

@@ -19,16 +19,6 @@ bool Uguale(const QString& a, const char* b) {
     return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-// The control index of a text box of the array txt ("txt_N"), -1 for any other control.
-int IndiceTxt(const QWidget* controllo) {
-    if (!controllo || !util::ECampoTxt(controllo))
-        return -1;
-    const QString nome = controllo->objectName();
-    bool ok = false;
-    const int indice = nome.mid(nome.indexOf(QLatin1Char('_')) + 1).toInt(&ok);
-    return ok ? indice : -1;
-}
-
 } // namespace
 
 bool frmPrvDett::ArticoloConLivelli() const {
@@ -68,7 +58,7 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
             m_dbgRiga->setFocus();
             QCoreApplication::processEvents();
         } else if (m_msCtrlAttivo == QLatin1String("txt")) {
-            txt_LostFocus(IndiceTxt(attivo));
+            txt_LostFocus(util::IndiceTxt(attivo));
         } else {
             m_miTxtComando = -1;
         }

@@ -18,20 +18,6 @@
 
 namespace quote_rows {
 
-namespace {
-
-// The control index of a text box of the array txt ("txt_N"), -1 for any other control.
-int IndiceTxt(const QWidget* controllo) {
-    if (!controllo || !util::ECampoTxt(controllo))
-        return -1;
-    const QString nome = controllo->objectName();
-    bool ok = false;
-    const int indice = nome.mid(nome.indexOf(QLatin1Char('_')) + 1).toInt(&ok);
-    return ok ? indice : -1;
-}
-
-} // namespace
-
 void frmPrvDett::txt_LostFocus(int Index) {
     if (m_mbInUscita || Index < 0)
         return;
@@ -50,11 +36,11 @@ void frmPrvDett::txt_GotFocus(int Index) {
 }
 
 void frmPrvDett::GotTxtActive() {
-    txt_GotFocus(IndiceTxt(QApplication::focusWidget()));
+    txt_GotFocus(util::IndiceTxt(QApplication::focusWidget()));
 }
 
 void frmPrvDett::LostTxtActive() {
-    txt_LostFocus(IndiceTxt(QApplication::focusWidget()));
+    txt_LostFocus(util::IndiceTxt(QApplication::focusWidget()));
 }
 
 // The article of the row shown is loaded: a level window asked for by a double click may now open.

@@ -129,6 +129,15 @@ bool ECampoTxt(const QWidget* controllo) {
     return controllo && txt.match(controllo->objectName()).hasMatch();
 }
 
+int IndiceTxt(const QWidget* controllo) {
+    if (!ECampoTxt(controllo))
+        return -1;
+    const QString nome = controllo->objectName();
+    bool ok = false;
+    const int indice = nome.mid(nome.indexOf(QLatin1Char('_')) + 1).toInt(&ok);
+    return nome.contains(QLatin1Char('_')) && ok ? indice : -1;
+}
+
 int PosizioneTab(const QWidget& finestra, const QWidget* controllo) {
     const QVariant indice = controllo->property("TabIndex");
     if (indice.isValid())

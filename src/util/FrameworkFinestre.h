@@ -52,6 +52,8 @@ int OrdinaTestiTab(int limite, QWidget& finestra, const QList<int>& indici);
 
 // True when the control's name is "txt" or an element of the array txt ("txt_3"), any case.
 bool ECampoTxt(const QWidget* controllo);
+// The index of an element of the array txt ("txt_3" gives 3); -1 for any other control.
+int IndiceTxt(const QWidget* controllo);
 // The tab position of a control of the window (see the contract above).
 int PosizioneTab(const QWidget& finestra, const QWidget* controllo);
 

@@ -31,9 +31,7 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        primo.menu.ImpostaParametro("Mag.DataInizio", "01/01/2024");
-        primo.menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
-        primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
+        ImpostaParametriPreventivi();
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new frmPrvTest; });
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmSpeseDoc"), [] { return new frmSpeseDoc; });
         // Expenses of every kind and currency besides the demo company's own.

@@ -25,10 +25,7 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        primo.menu.ImpostaParametro("Mag.DataInizio", "01/01/2024");
-        primo.menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
-        primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
-        primo.menu.ImpostaParametro("Fat.Trasporto", "MIT");
+        ImpostaParametriPreventivi();
         RegistraFinestra();
     }
     void TearDown() override {

@@ -60,10 +60,7 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        primo.menu.ImpostaParametro("Mag.DataInizio", "01/01/2024");
-        primo.menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
-        primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
-        primo.menu.ImpostaParametro("Fat.Trasporto", "MIT");
+        ImpostaParametriPreventivi();
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new frmPrvTest; });
     }
     void TearDown() override {

@@ -40,6 +40,13 @@ void ProvaProgramma::Inserisci(const QString& tabella, const schema::ValoriRiga&
     schema::Inserisci(db, tabella, valori);
 }
 
+void ProvaDittaDemo::ImpostaParametriPreventivi() {
+    primo.menu.ImpostaParametro("Mag.DataInizio", "01/01/2024");
+    primo.menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
+    primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
+    primo.menu.ImpostaParametro("Fat.Trasporto", "MIT");
+}
+
 void ProvaDittaDemo::SetUp() {
     ProvaProgramma::SetUp();
     if (IsSkipped() || HasFailure())

@@ -49,6 +49,8 @@ class ProvaDittaDemo : public ProvaProgramma {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The settings the quote windows read: stock year 2024, quote document "PRE", default transport "MIT".
+    void ImpostaParametriPreventivi();
 
     AiutiDecodifiche aiuto;
 };
