@@ -173,6 +173,9 @@ public:
     void MostraTutto();
     void MostraCliente(bool pbModif, bool pbCalcScad);
     void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi);
+    void MostraCambioMoneta(bool pbDataOggi);
+    void MostraFattDoc(bool pbModif);
+    void MostraListino(bool pbModif);
     void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp);
 
     // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------

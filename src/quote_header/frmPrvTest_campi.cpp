@@ -212,6 +212,10 @@ void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
         (codiceTasto >= 113 && codiceTasto <= 116 && stato == 0) || codiceTasto == 122 || codiceTasto == 123;
     if (!tasto)
         return;
+    if (indice == 410) {
+        MostraCambioMoneta(false); // the rate box opens no list: the rate is read again
+        return;
+    }
     for (const Ricerca& r : kRicerche) {
         if (r.indice != indice)
             continue;
@@ -254,6 +258,12 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
     switch (piIndex) {
     case 30:
         MostraScad(true);
+        break;
+    case 40:
+        MostraFattDoc(pbModif);
+        break;
+    case 200:
+        MostraListino(pbModif);
         break;
     case 69:
         MostraCliente(pbModif, true);

@@ -27,6 +27,18 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
     (void)pbDataOggi;
 }
 
+void frmPrvTest::MostraCambioMoneta(bool pbDataOggi) {
+    (void)pbDataOggi;
+}
+
+void frmPrvTest::MostraFattDoc(bool pbModif) {
+    (void)pbModif;
+}
+
+void frmPrvTest::MostraListino(bool pbModif) {
+    (void)pbModif;
+}
+
 void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     (void)pbModif;
     (void)pbFaiHelp;

@@ -179,6 +179,7 @@ void frmPrvTest::cob_KeyDown(int indice, int& KeyCode, int Shift) {
 
 // The defaults the page controller put into a new quote, decoded.
 void frmPrvTest::DecodDefault() {
+    MostraFattDoc(true);
     MostraMoneta(true, true, true);
     MostraTrasporto(true, false);
 }
