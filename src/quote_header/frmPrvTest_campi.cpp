@@ -188,6 +188,10 @@ void frmPrvTest::txt_LostFocus(int indice) {
     // 4.
     if (indice == 10) {
         box->setText(box->text().trimmed());
+        // the "0" emptied on entry comes back on a new quote left blank: the save numbers it, and a quote
+        // the user did not touch has no pending change
+        if (box->text().isEmpty() && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento)
+            box->setText(QStringLiteral("0"));
         if (box->text() == QLatin1String("0") && ctrl && ctrl->StatoPagina() != StatoScheda::Inserimento) {
             const bool nessuno = m_msComandoInCorso.isEmpty();
             if (nessuno || Uguale(m_msComandoInCorso, "Ricerca")) {

@@ -78,11 +78,12 @@ protected:
         f.txt(20)->setText(QStringLiteral("2024"));
         f.txt(10)->setText(QStringLiteral("0"));
         pilota->Premi(QStringLiteral("Ricerca"));
+        PilotaFinestra::AttendiTimer(&f);
     }
     // Runs "Salva" as the toolbar would and answers whether the controller saw it go through.
     bool Salva(frmPrvTest& f) {
         f.ButtonComando(QStringLiteral("Salva"));
-        PilotaFinestra::Attendi();
+        PilotaFinestra::AttendiTimer(&f, 10);
         return esitoUltimo(f);
     }
     bool esitoUltimo(frmPrvTest& f) { return f.Scheda()->UltimoErrore() == 0 && !f.Scheda()->HandleDati().isEmpty(); }
@@ -168,7 +169,7 @@ TEST_P(OperazioniTestata, OgniRifiutoDelSalvataggioHaIlSuoMessaggio) {
         f->Pannello(QStringLiteral("Messaggio"))->clear();
         pilota->Dialoghi().Rispondi(1);
         f->ButtonComando(QStringLiteral("Salva"));
-        PilotaFinestra::Attendi();
+        PilotaFinestra::AttendiTimer(f, 10);
         EXPECT_EQ(pilota->Dialoghi().testi().last(), QString::fromUtf8(c.messaggio));
         EXPECT_EQ(Stato(*f), statoPrima);
         EXPECT_EQ(f->Pannello(QStringLiteral("Messaggio"))->text(),
@@ -238,7 +239,7 @@ TEST_P(OperazioniTestata, UnoStatoCambiatoRifiutaEAnnullaSenzaChiedere) {
     f->txt(95)->setText(QStringLiteral("Monitor curvi"));
     pilota->Dialoghi().Rispondi(1);
     f->ButtonComando(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi();
+    PilotaFinestra::AttendiTimer(f, 10);
     EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{QStringLiteral("Cambiato lo stato, impossibile salvare")});
     EXPECT_EQ(f->txt(110)->text(), QString());
     EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Monitor e postazioni operative"));
@@ -335,7 +336,7 @@ TEST_P(OperazioniTestata, UnNumeroPresoDaUnAltraPostazioneFaRiprovareColSuccessi
         if (!c.scritto)
             pilota->Dialoghi().Rispondi(1);
         f->ButtonComando(QStringLiteral("Salva"));
-        PilotaFinestra::Attendi();
+        PilotaFinestra::AttendiTimer(f, 10);
         if (c.scritto) {
             EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
             EXPECT_EQ(f->txt(10)->text(), QString::number(c.scritto));
@@ -363,7 +364,7 @@ TEST_P(OperazioniTestata, UnAltroErroreDiScritturaNonCambiaNumero) {
     f->txt(270)->setText(QStringLiteral("10"));
     pilota->Dialoghi().Rispondi(1);
     f->ButtonComando(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi();
+    PilotaFinestra::AttendiTimer(f, 10);
     ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);
     EXPECT_TRUE(pilota->Dialoghi().testi().first().startsWith(QStringLiteral("Errore n")));
     EXPECT_EQ(f->txt(10)->text(), QStringLiteral("7"));
@@ -619,6 +620,20 @@ TEST_P(OperazioniTestata, BarraEModoSeguonoLoStatoEIlPreventivo) {
     pilota->Fotografa(QStringLiteral("frmPrvTest_dopo_evaso_%1").arg(NomeMotore(GetParam())));
 }
 
+// The "0" of a new quote is emptied when the number box gets the focus back; leaving the box puts it back, so
+// an untouched new quote is dropped without a question and a saved one is numbered.
+TEST_P(OperazioniTestata, IlNumeroVuotoDiUnNuovoPreventivoNonEUnaModifica) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Nuovo(*f);
+    ASSERT_EQ(Stato(*f), StatoScheda::Inserimento);
+    ASSERT_EQ(QApplication::focusWidget(), f->txt(10));
+    EXPECT_EQ(f->txt(10)->text(), QString());
+    pilota->Premi(QStringLiteral("Annulla"));
+    EXPECT_EQ(Stato(*f), StatoScheda::Ricerca);
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+}
+
 // A quote with a description belongs to the login named by the personal "VarPrvDesc": the others only read it.
 TEST_P(OperazioniTestata, LaDescrizioneRiservaIlPreventivoAlSuoUtente) {
     struct Caso {
@@ -674,7 +689,7 @@ TEST_P(OperazioniTestata, LaCopiaDiUnPreventivoDellAnnoPrimaEDiOggi) {
     f->txt(60)->setText(QStringLiteral("88"));
     pilota->Dialoghi().Rispondi(1); // "Confermi duplicazione del Preventivo"
     f->ButtonComando(QStringLiteral("Duplica"));
-    PilotaFinestra::Attendi();
+    PilotaFinestra::AttendiTimer(f, 10);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
     EXPECT_EQ(f->txt(30)->text(), QStringLiteral("20/05/2024"));
     EXPECT_EQ(f->txt(20)->text(), QStringLiteral("2024"));

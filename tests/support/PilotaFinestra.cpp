@@ -49,12 +49,16 @@ void PilotaFinestra::Attendi(int millisecondi) {
     } while (orologio.elapsed() < millisecondi);
 }
 
-void PilotaFinestra::AttendiTimer(const QObject* finestra) {
+void PilotaFinestra::AttendiTimer(const QObject* finestra, int intervalloMassimo) {
     QElapsedTimer orologio;
     orologio.start();
-    auto inAttesa = [finestra] {
-        for (const QTimer* t : finestra->findChildren<QTimer*>())
-            if (t->isSingleShot() && t->isActive())
+    // the window may close under the command: then there is nothing left to wait for
+    const QPointer<const QObject> osservata(finestra);
+    auto inAttesa = [osservata, intervalloMassimo] {
+        if (!osservata)
+            return false;
+        for (const QTimer* t : osservata->findChildren<QTimer*>())
+            if (t->isSingleShot() && t->isActive() && t->interval() <= intervalloMassimo)
                 return true;
         return false;
     };
@@ -130,12 +134,13 @@ bool PilotaFinestra::Premi(const QString& parola) {
             return false;
         }
         a->trigger();
-        Attendi();
+        // a user's next click always comes after the window's one-tick timers
+        AttendiTimer(m_finestra, 10);
         return true;
     }
     if (auto* comandi = dynamic_cast<shell::FinestraComandi*>(m_finestra.data())) {
         comandi->ButtonComando(parola);
-        Attendi();
+        AttendiTimer(m_finestra, 10);
         return true;
     }
     ADD_FAILURE() << "Nessun pulsante " << parola.toStdString() << " in " << m_finestra->objectName().toStdString();

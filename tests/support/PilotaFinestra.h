@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -73,7 +75,8 @@ public:
     static void Attendi(int millisecondi = 0);
     // Lets the events run until the single-shot timers of that window have fired (at most two seconds): the
     // deferred end of a command, however busy the machine.
-    static void AttendiTimer(const QObject* finestra);
+    // With intervalloMassimo, only the timers of that interval or shorter are waited for.
+    static void AttendiTimer(const QObject* finestra, int intervalloMassimo = std::numeric_limits<int>::max());
 
 private:
     void mostra();
