@@ -64,9 +64,9 @@ private:
     // The Windows bin number of a CUPS input slot of a common name; 0 for the others.
     static int NumeroCassetto(const QString& slot) {
         static const QList<std::pair<const char*, int>> noti = {
-            {"upper", 1}, {"tray1", 1}, {"lower", 2}, {"tray2", 2}, {"middle", 3}, {"tray3", 3}, {"manual", 4},
-            {"manualfeed", 4}, {"envelope", 5}, {"auto", 7}, {"autoselect", 7}, {"tractor", 8},
-            {"largecapacity", 11}, {"cassette", 14}, {"formsource", 15}};
+            {"upper", 1},      {"tray1", 1},   {"lower", 2},          {"tray2", 2},     {"middle", 3},
+            {"tray3", 3},      {"manual", 4},  {"manualfeed", 4},     {"envelope", 5},  {"auto", 7},
+            {"autoselect", 7}, {"tractor", 8}, {"largecapacity", 11}, {"cassette", 14}, {"formsource", 15}};
         for (const auto& [nome, numero] : noti)
             if (slot.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
                 return numero;

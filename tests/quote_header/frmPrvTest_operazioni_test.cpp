@@ -631,7 +631,8 @@ TEST_P(OperazioniTestata, IlNumeroVuotoDiUnNuovoPreventivoNonEUnaModifica) {
     EXPECT_EQ(f->txt(10)->text(), QString());
     pilota->Premi(QStringLiteral("Annulla"));
     EXPECT_EQ(Stato(*f), StatoScheda::Ricerca);
-    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
+        << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
 }
 
 // A quote with a description belongs to the login named by the personal "VarPrvDesc": the others only read it.
