@@ -62,7 +62,7 @@ bool uguale(const QString& a, const char* b) {
 
 } // namespace
 
-frmPrvTestLis::frmPrvTestLis(QWidget* parent) : QWidget(parent) {
+frmPrvTestLis::frmPrvTestLis(QWidget* parent) : QWidget(parent), FinestraElencoStandard(this) {
     setObjectName(QStringLiteral("frmPrvTestLis"));
     setWindowTitle(QStringLiteral("Lista Testate Preventivi"));
     costruisci();
@@ -275,39 +275,6 @@ void frmPrvTestLis::closeEvent(QCloseEvent* evento) {
 }
 
 // ---- grid list engine call-backs ------------------------------------------------------------------------
-
-QVariant frmPrvTestLis::ovField(int piColIndex, const QString& psProprieta) {
-    return ogCtrlEle()->CampoColonna(piColIndex, psProprieta);
-}
-
-void frmPrvTestLis::ovfrmBookmark(const QString& psBookmark) {
-    m_segnalibro = psBookmark;
-    m_barra->findChild<QAction*>(QStringLiteral("VaiA"))->setEnabled(!psBookmark.isEmpty());
-}
-
-void frmPrvTestLis::DatRefresh() {
-    ogCtrlEle()->AggiornaFormatoElenco(true, QStringLiteral("M"), 0, QStringLiteral("dd/mm/yyyy"));
-    PersColonne();
-}
-
-void frmPrvTestLis::ChiudiFrm() {
-    if (shell::finestre().Finestre().contains(this))
-        shell::finestre().Scarica(this);
-    else
-        close();
-}
-
-void frmPrvTestLis::MenuFrm() {
-    shell::TornaAlMenuPrg();
-}
-
-int frmPrvTestLis::oiStaAtt() const {
-    return giStampaAttiva();
-}
-
-void frmPrvTestLis::oiStaAtt(int piStaAtt) {
-    giStampaAttiva() = piStaAtt;
-}
 
 void frmPrvTestLis::PersColonne() {
     GestElenco* e = ogCtrlEle();

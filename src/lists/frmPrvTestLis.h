@@ -8,6 +8,7 @@
 
 #include "ContrattiFinestre.h"
 #include "ControllerLista.h"
+#include "FinestraElencoStandard.h"
 #include "InterfacceElenco.h"
 #include "InterfacceFinestre.h"
 #include "ControlliCampo.h"
@@ -32,7 +33,7 @@ namespace lists {
 // (ogLisPag) do the rest.
 class frmPrvTestLis : public QWidget,
                       public FinestraZoomSemplice,
-                      public FinestraElenco,
+                      public FinestraElencoStandard,
                       public FinestraPaginaLista,
                       public FinestraOrdineLista,
                       public shell::FinestraLanciabile,
@@ -61,14 +62,6 @@ public:
     int oiLoadOk() const override { return m_caricata ? 1 : -1; }
 
     // ---- grid list engine call-backs ----------------------------------------------------------------
-    QVariant ovField(int piColIndex, const QString& psProprieta) override;
-    QString ovfrmBookmark() const override { return m_segnalibro; }
-    void ovfrmBookmark(const QString& psBookmark) override;
-    void DatRefresh() override;
-    void ChiudiFrm() override;
-    void MenuFrm() override;
-    int oiStaAtt() const override;
-    void oiStaAtt(int piStaAtt) override;
     QString osSql() const override { return m_sql; }
     void PersColonne() override;
     QVariant ColToSourceField(int piColIndex) override;
@@ -91,7 +84,7 @@ public:
     QLabel* Lab(int indice) const { return m_lab.value(indice); }
     QComboBox* Cob150() const { return m_cobStato; }
     QTableView* dbgRiga() const { return m_griglia; }
-    QToolBar* tolCtrlEle() const { return m_barra; }
+    QToolBar* tolCtrlEle() const override { return m_barra; }
     QLineEdit* txtRiga() const { return m_contatore; }
 
     // ---- keys ---------------------------------------------------------------------------------------
@@ -140,7 +133,6 @@ private:
     QTimer* m_timResize = nullptr;
 
     QString m_sql;
-    QString m_segnalibro;
     bool m_caricata = false;
     int m_segnoTasto = 0;
     int m_azioneTimer = 0;

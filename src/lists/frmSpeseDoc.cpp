@@ -62,7 +62,7 @@ bool uguale(const QString& a, const char* b) {
 
 } // namespace
 
-frmSpeseDoc::frmSpeseDoc(QWidget* parent) : QWidget(parent) {
+frmSpeseDoc::frmSpeseDoc(QWidget* parent) : QWidget(parent), FinestraElencoStandard(this) {
     setObjectName(QStringLiteral("frmSpeseDoc"));
     setWindowTitle(QStringLiteral("Spese"));
     costruisci();
@@ -253,39 +253,6 @@ void frmSpeseDoc::timResize_Timer() {
 }
 
 // ---- grid list engine call-backs ------------------------------------------------------------------------
-
-QVariant frmSpeseDoc::ovField(int piColIndex, const QString& psProprieta) {
-    return ogCtrlEle()->CampoColonna(piColIndex, psProprieta);
-}
-
-void frmSpeseDoc::ovfrmBookmark(const QString& psBookmark) {
-    m_segnalibro = psBookmark;
-    m_barra->findChild<QAction*>(QStringLiteral("VaiA"))->setEnabled(!psBookmark.isEmpty());
-}
-
-void frmSpeseDoc::DatRefresh() {
-    ogCtrlEle()->AggiornaFormatoElenco(true, QStringLiteral("M"), 0, QStringLiteral("dd/mm/yyyy"));
-    PersColonne();
-}
-
-void frmSpeseDoc::ChiudiFrm() {
-    if (shell::finestre().Finestre().contains(this))
-        shell::finestre().Scarica(this);
-    else
-        close();
-}
-
-void frmSpeseDoc::MenuFrm() {
-    shell::TornaAlMenuPrg();
-}
-
-int frmSpeseDoc::oiStaAtt() const {
-    return giStampaAttiva();
-}
-
-void frmSpeseDoc::oiStaAtt(int piStaAtt) {
-    giStampaAttiva() = piStaAtt;
-}
 
 void frmSpeseDoc::PersColonne() {
     GestElenco* e = ogCtrlEle();

@@ -9,6 +9,7 @@
 #include "ControllerLista.h"
 #include "FinestraElencoModifica.h"
 #include "FinestraSpese.h"
+#include "FinestraElencoStandard.h"
 #include "InterfacceElenco.h"
 #include "InterfacceFinestre.h"
 #include "ModelloElenco.h"
@@ -27,7 +28,7 @@ namespace lists {
 // every cell and row against the expense master.
 class frmSpeseDoc : public QWidget,
                     public FinestraZoomSemplice,
-                    public FinestraElenco,
+                    public FinestraElencoStandard,
                     public FinestraElencoModifica,
                     public FinestraSpese,
                     public FinestraLetturaScrittura,
@@ -60,14 +61,6 @@ public:
     ElencoLista* ogCtrlEle() override;
 
     // ---- grid list engine call-backs ----------------------------------------------------------------
-    QVariant ovField(int piColIndex, const QString& psProprieta) override;
-    QString ovfrmBookmark() const override { return m_segnalibro; }
-    void ovfrmBookmark(const QString& psBookmark) override;
-    void DatRefresh() override;
-    void ChiudiFrm() override;
-    void MenuFrm() override;
-    int oiStaAtt() const override;
-    void oiStaAtt(int piStaAtt) override;
     QString osSql() const override { return m_osSql; }
     void PersColonne() override;
     QVariant ColToSourceField(int piColIndex) override;
@@ -100,7 +93,7 @@ public:
 
     // ---- controls --------------------------------------------------------------------------------------
     QTableView* dbgRiga() const { return m_griglia; }
-    QToolBar* tolCtrlEle() const { return m_barra; }
+    QToolBar* tolCtrlEle() const override { return m_barra; }
     QLineEdit* txtRiga() const { return m_contatore; }
     // The column of that field name, -1 when none.
     int IndiceColonna(const QString& nome) const;
@@ -132,7 +125,6 @@ private:
 
     QString m_osSql;
     QString m_tabella;
-    QString m_segnalibro;
     QString m_msCaptionForm;
     int m_oiLoadOk = 0;
     int m_oiAbilRW = 1;
