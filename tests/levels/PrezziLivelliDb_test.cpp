@@ -471,6 +471,74 @@ TEST_P(PrezziLivelliDb, DisponibilitaEGiacenzaDeiLivelli) {
     EXPECT_EQ(ctl.L(140), "-2");
 }
 
+// The quantity discount of a level row is the one of the whole quote row: sought on the total quantity of its
+// level rows, with the edited one counted at its typed quantity.
+TEST_P(PrezziLivelliDb, LoScontoQuantitaSiCercaSullaQuantitaTotaleDellaRiga) {
+    Inserisci("ScoQua", {{"Articolo", "MAG-T"},
+                         {"Gruppo", QString::fromUtf8("~ç")},
+                         {"Mastro", QString::fromUtf8("~ç")},
+                         {"Conto", Nessuno},
+                         {"Tipo", "~"},
+                         {"Categoria", Nessuno},
+                         {"ArtGruppo", Nessuno},
+                         {"ArtsottoGru", Nessuno},
+                         {"DaQuantita", 10.0},
+                         {"Sconto", "5"},
+                         {"Prezzo", 0.0},
+                         {"PrezzoLire", 0.0},
+                         {"ScoTabSost", "N"},
+                         {"ScoCliSost", "N"},
+                         {"PercRidProvv", 20.0}});
+    membri.osDetScontoArt = "2";
+    membri.osDetScontoClie = "3";
+    struct Caso {
+        const char* nome;
+        const char* promozione;
+        const char* digitata; // the edited stored row had 4 of the quote row's 10
+        const char* qtaSconto;
+        const char* totale;
+        const char* importo;
+        double ridProvvQta;
+    };
+    const Caso casi[] = {
+        {"totale 12: lo sconto quantita' sostituisce quello dell'articolo", "", "6", "5", "3+5", "552,90", 20},
+        {"totale 8: nessuno sconto quantita'", "", "2", "", "2+3", "190,12", 0},
+        {"riga in promozione: nessuno sconto", "S", "6", "", "", "600,00", 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        membri.osPromozione = c.promozione;
+        membri.osDetScontoQta.clear();
+        membri.odPercRidProvvQta = 0;
+        elenco.stato = 1;
+        elenco.qtaMemorizzata = 4.0;
+        levels::PrezziLivelliElenco lista(righe, membri, ctl, elenco);
+        lista.AzzMemSconti(false);
+        lista.miQtaTotAbil = 1;
+        ctl.L(270, "10");
+        ctl.T(50, c.digitata);
+        ctl.T(60, "100");
+        lista.ElaboraSconti(true, true);
+        EXPECT_EQ(ctl.T(100), c.qtaSconto);
+        EXPECT_EQ(membri.osDetScontoQta, c.qtaSconto);
+        EXPECT_EQ(ctl.T(80), c.totale);
+        EXPECT_EQ(ctl.T(70), c.importo);
+        EXPECT_DOUBLE_EQ(membri.odPercRidProvvQta, c.ridProvvQta);
+    }
+    // The matrix counts every cell.
+    membri.osPromozione.clear();
+    membri.osLiv1VertOriz = "O";
+    levels::PrezziLivelliMatrice matrice(righe, membri, ctl);
+    matrice.PreparaCelle({"S", "M"}, {"BLU"});
+    matrice.AzzMemSconti(false);
+    matrice.miQtaTotAbil = 1;
+    ctl.Q(1, "4");
+    ctl.Q(2, "8");
+    matrice.ElaboraSconti(false, true);
+    EXPECT_EQ(ctl.T(80), "3+5");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PrezziLivelliDb);
 
 } // namespace
