@@ -5,6 +5,7 @@
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliLivelli.h"
+#include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "RigaLivello.h"
 #include "UtilGenerali.h"
@@ -62,7 +63,15 @@ int PrezziLivelliMatrice::IndDaEle(int c, int c2) const {
     return c + NumTotLiv(1, true) * (c2 - 1);
 }
 
+void PrezziLivelliMatrice::Verifica(int c, int c2) const {
+    if (c < 0 || c >= msPrezzo.size() || c2 < 0 || c2 >= msPrezzo[c].size())
+        throw ErroreEsecuzione(NumeriErrore::IndiceFuoriIntervallo,
+                               QStringLiteral("Indice non compreso nell'intervallo"),
+                               QStringLiteral("PrezziLivelliMatrice"));
+}
+
 QString& PrezziLivelliMatrice::Slot(int c, int c2) {
+    Verifica(Orizzontale() ? c : 0, Orizzontale() ? 0 : c2);
     return Orizzontale() ? msPrezzo[c][0] : msPrezzo[0][c2];
 }
 
@@ -77,10 +86,14 @@ QString PrezziLivelliMatrice::TestoQta(Cella cella) {
 }
 
 QString PrezziLivelliMatrice::TestoPrezzo(Cella cella) {
+    if (!cella.Corrente())
+        Verifica(cella.c, cella.c2);
     return cella.Corrente() ? Testo(60) : msPrezzo[cella.c][cella.c2];
 }
 
 void PrezziLivelliMatrice::ImpostaPrezzo(Cella cella, const QString& testo) {
+    if (!cella.Corrente())
+        Verifica(cella.c, cella.c2);
     if (cella.Corrente())
         Scrivi(60, testo);
     else
@@ -88,10 +101,14 @@ void PrezziLivelliMatrice::ImpostaPrezzo(Cella cella, const QString& testo) {
 }
 
 QString PrezziLivelliMatrice::TestoImporto(Cella cella) {
+    if (!cella.Corrente())
+        Verifica(cella.c, cella.c2);
     return cella.Corrente() ? Testo(70) : msImporto[cella.c][cella.c2];
 }
 
 void PrezziLivelliMatrice::ImpostaImporto(Cella cella, const QString& testo) {
+    if (!cella.Corrente())
+        Verifica(cella.c, cella.c2);
     if (cella.Corrente())
         Scrivi(70, testo);
     else
@@ -151,6 +168,8 @@ bool PrezziLivelliMatrice::LeggiPrezzo(Cella cella, double& pdPrezzo) {
 }
 
 void PrezziLivelliMatrice::MettiPrezzi(int piC, const QString& psprezzo) {
+    if (piC != -1)
+        Verifica(Orizzontale() ? piC : 1, Orizzontale() ? 1 : piC);
     const int colonne = NumTotLiv(1, true);
     const int righe = NumTotLiv(2, true);
     if (Orizzontale()) {
@@ -165,6 +184,7 @@ void PrezziLivelliMatrice::MettiPrezzi(int piC, const QString& psprezzo) {
 }
 
 void PrezziLivelliMatrice::AggPrzUnici(long plColor) {
+    Verifica(miC, miC2);
     const QString prezzo = msPrezzo[miC][miC2];
     const auto spargi = [&](int c, int c2, const QString& valore) {
         msPrezzo[c][c2] = valore;
@@ -213,6 +233,7 @@ QVariant PrezziLivelliMatrice::CercaListino(int piC, int piC2, bool pbNoPrz) {
     try {
         const int a = piC == -1 ? miC : piC;
         const int b = piC == -1 ? miC2 : piC2;
+        Verifica(a, b);
         double prezzo = 0;
         CercaPrezzo(a, b, prezzo, false, pbNoPrz);
         msPrezzo[a][b] = prezzo != 0 ? FormattaPrezzo(prezzo) : QString();

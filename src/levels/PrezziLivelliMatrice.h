@@ -76,6 +76,8 @@ protected:
 
 private:
     bool Orizzontale() const;
+    // Throws ErroreEsecuzione 9 (subscript out of range) for a position outside the cell vectors.
+    void Verifica(int c, int c2) const;
     QWidget* CellaQta(Cella cella);
     // The slot of the price shared by the cell's level-1 value.
     QString& Slot(int c, int c2);

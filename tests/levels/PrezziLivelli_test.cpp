@@ -2,6 +2,7 @@
 // amount, the total quantity and the shared prices of the matrix.
 #include <gtest/gtest.h>
 
+#include "ErroriProva.h"
 #include "Globali.h"
 #include "LivelliDiProva.h"
 #include "PrezziLivelliElenco.h"
@@ -339,6 +340,18 @@ TEST_F(MatriceSenzaDatabase, UnaQuantitaRicavataDallImportoUsaIlFormatoDelleQuan
     ctl.Q(1, "");
     matrice.CalcPrezzo(0);
     EXPECT_EQ(ctl.Q(1), "2,5");
+}
+
+TEST_F(MatriceSenzaDatabase, UnaCellaFuoriDallaMatriceEUnErroreNonUnAccessoACaso) {
+    EXPECT_EQ(numeroDi([&] { matrice.CalcPrezzo(0, Cella{4, 1}); }), NumeriErrore::IndiceFuoriIntervallo);
+    EXPECT_EQ(numeroDi([&] { matrice.MettiPrezzi(4, "1"); }), NumeriErrore::IndiceFuoriIntervallo);
+    double prezzo = 0;
+    righe.valori.osFlagLivLis = "1";
+    EXPECT_EQ(numeroDi([&] { matrice.LeggiPrezzo(Cella{1, 3}, prezzo); }), 0) << "the slot of column 1 exists";
+    EXPECT_EQ(numeroDi([&] { matrice.LeggiPrezzo(Cella{5, 1}, prezzo); }), NumeriErrore::IndiceFuoriIntervallo);
+    // Before the cells are laid out nothing is there.
+    levels::PrezziLivelliMatrice vuota(righe, membri, ctl);
+    EXPECT_EQ(numeroDi([&] { vuota.AggPrzUnici(0); }), NumeriErrore::IndiceFuoriIntervallo);
 }
 
 } // namespace
