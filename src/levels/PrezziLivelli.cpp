@@ -1,0 +1,270 @@
+#include "PrezziLivelli.h"
+
+#include <QWidget>
+
+#include "AritmeticaImporti.h"
+#include "ArticoliRoutine.h"
+#include "Confronti.h"
+#include "ContrattiFinestre.h"
+#include "ControlliLivelli.h"
+#include "Globali.h"
+#include "PrezzoRiga.h"
+#include "RigaLivello.h"
+#include "ScontiRiga.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+
+namespace levels {
+
+// What the shared discount step asks of the window whose row it prices. The level windows never let it run
+// the price step, so this only answers the no-argument form: the price-list discount memory refreshed.
+class PrezziLivelli::RicercaPrezzoRiga : public FinestraRigaPrezzi {
+public:
+    explicit RicercaPrezzoRiga(PrezziLivelli& prezzi) : m_prezzi(prezzi) {}
+    void CercaPrezzo() override {
+        QVariant prezzo;
+        m_prezzi.CercaPrezzo(Cella{}, prezzo, true);
+    }
+
+private:
+    PrezziLivelli& m_prezzi;
+};
+
+PrezziLivelli::PrezziLivelli(FinestraRigheLivelli& righe, MembriLivelli& membri, ControlliLivelli& controlli)
+    : m_righe(righe), m_membri(membri), m_controlli(controlli), m_ricerca(std::make_unique<RicercaPrezzoRiga>(*this)) {}
+
+PrezziLivelli::~PrezziLivelli() = default;
+
+const ValoriRigheLivelli& PrezziLivelli::Righe() const {
+    return m_righe.ValoriLivelli();
+}
+
+QString PrezziLivelli::Testo(int indiceTxt) {
+    return UtilGenerali::TestoControllo(m_controlli.txt(indiceTxt));
+}
+
+void PrezziLivelli::Scrivi(int indiceTxt, const QString& testo) {
+    UtilGenerali::ImpostaTestoControllo(m_controlli.txt(indiceTxt), testo);
+}
+
+bool PrezziLivelli::Promozione() const {
+    return util::UgualeA(m_membri.osPromozione, QStringLiteral("S"));
+}
+
+QString PrezziLivelli::FormattaPrezzo(double prezzo) const {
+    return ggUtil().MascheraNumero(prezzo, Righe().oiNumDecMonGes, QString(), false, QStringLiteral("#,##0"), 0,
+                                   QString(), QStringLiteral("0"));
+}
+
+QString PrezziLivelli::TestoNumero(double valore) {
+    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+int PrezziLivelli::Regola() const {
+    return RegolaPrezzi(Righe().osFlagLivLis);
+}
+
+// ---- discounts --------------------------------------------------------------------------------------------
+
+void PrezziLivelli::AzzMemSconti(bool pbNorec) {
+    if (!Promozione()) {
+        memoria.osArtLisModSconto = Righe().osListModSconto;
+        memoria.osArtLisSconto = Righe().osListSconto;
+    } else {
+        memoria.osArtLisModSconto = QStringLiteral("P");
+        memoria.osArtLisSconto.clear();
+    }
+    memoria.osScontoQta.clear();
+    memoria.osModScontoQta = QStringLiteral("N");
+    memoria.osScontoTab.clear();
+    memoria.osModScontoTab = QStringLiteral("N");
+    if (pbNorec)
+        ElaboraSconti(false, true);
+}
+
+void PrezziLivelli::SbiancaSconti() {
+    const bool promozione = Promozione();
+    const auto& m = m_membri;
+    Scrivi(90, promozione ? QString() : m.osDetScontoArt);
+    Scrivi(120, promozione ? QString() : m.osDetScontoClie);
+    Scrivi(100, promozione ? QString() : m.osDetScontoQta);
+    Scrivi(110, promozione ? QString() : m.osDetScontoTab);
+    Scrivi(80, promozione ? QString() : m.osDetScontoTot);
+    if (SbiancaMostraTotale())
+        MostraScontoTot(false);
+}
+
+void PrezziLivelli::MostraScontiDet() {
+    Scrivi(120, m_membri.osDetScontoClie);
+    Scrivi(110, m_membri.osDetScontoTab);
+    Scrivi(90, m_membri.osDetScontoArt);
+    Scrivi(100, m_membri.osDetScontoQta);
+    Scrivi(80, m_membri.osDetScontoTot);
+    MostraScontoTot(false);
+}
+
+void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
+    if (pbRicalcSconti)
+        SbiancaSconti();
+    const double qta = QtaTot();
+    const auto& r = Righe();
+    auto& m = m_membri;
+    auto& c = m_controlli;
+    documents::ElaboraScontiRiga(*m_ricerca, c.txt(120), c.txt(90), c.txt(100), c.txt(110), c.txt(60), Testo(20), qta,
+                                 r.osMoneta, memoria.odQtaPrezzo, memoria.osModScontoQta, m.osDetScontoQta,
+                                 memoria.odTabPrezzo, memoria.osModScontoTab, m.osDetScontoTab, m.osDetScontoArt,
+                                 memoria.osArtLisModSconto, memoria.osArtLisSconto, r.osListModSconto, r.osListSconto,
+                                 m.osDetScontoClie, static_cast<qint16>(r.oiNumDecMonGes), r.osIntest, r.osIntTipo,
+                                 r.osCategoria, r.osArtGruppo, r.osArtSottoGru, r.osTabSconti, pbRicalcSconti, false,
+                                 m.odPercRidProvv, m.odPercRidProvvQta);
+    CalcScontoTot(pbAggPrezzi);
+}
+
+double PrezziLivelli::QtaTot() {
+    return miQtaTotAbil == 0 ? 0.0 : SommaQta();
+}
+
+void PrezziLivelli::CalcScontoTot(bool pbAggPrezzo) {
+    Scrivi(80, util::UnisciSconti({Testo(90), Testo(120), Testo(100), Testo(110)}));
+    MostraScontoTot(pbAggPrezzo);
+}
+
+void PrezziLivelli::MostraScontoTot(bool pbAggPrezzo) {
+    bool errore = false;
+    const double percentuale = util::ScontoEquivalente(Testo(80), errore, 0, 6);
+    UtilGenerali::ImpostaTestoControllo(m_controlli.lab(80), TestoNumero(percentuale));
+    const auto& g = shell::globali();
+    if (errore) {
+        m_controlli.MostraMessaggio(QStringLiteral("Sconto non valido"));
+        UtilGenerali::ImpostaColoreSfondo(m_controlli.txt(80), g.glColoreErrore);
+    } else {
+        UtilGenerali::ImpostaColoreSfondo(m_controlli.txt(80), g.glColoreSfondo);
+    }
+    if (!pbAggPrezzo)
+        return;
+    CalcPrezzo(0);
+    for (const Cella& cella : AltreCelle())
+        CalcPrezzo(0, cella);
+}
+
+// ---- unit price and amount --------------------------------------------------------------------------------
+
+double PrezziLivelli::UnitScont(Cella cella) {
+    const UtilGenerali& u = ggUtil();
+    const double prezzo = u.ValoreDouble(TestoPrezzo(cella));
+    return util::ApplicaSconto(prezzo, u.ValoreDouble(m_controlli.lab(80)), Righe().oiNumDecMonGes,
+                               shell::globali().gbArrUnitIntermedio);
+}
+
+double PrezziLivelli::TotScont(double pdValue) {
+    return util::TogliSconto(pdValue, ggUtil().ValoreDouble(m_controlli.lab(80)), 0, false);
+}
+
+void PrezziLivelli::CalcPrezzo(int piBaseCalc, Cella cella) {
+    const double prezzo = ggUtil().ValoreDouble(TestoPrezzo(cella));
+    if (piBaseCalc != 2 && (piBaseCalc == 1 || prezzo != 0))
+        CalcDaUnitario(cella);
+    else
+        CalcDaTotale(true, cella);
+    DopoCalcPrezzo();
+}
+
+void PrezziLivelli::CalcDaUnitario(Cella cella) {
+    const UtilGenerali& u = ggUtil();
+    const double qta = u.ValoreDouble(TestoQta(cella));
+    const double importo = u.ValoreDouble(TestoImporto(cella));
+    const double netto = UnitScont(cella);
+    if (qta != 0)
+        ImpostaImporto(cella, u.MascheraNumero(qta * netto, Righe().oiNumDecMon, QString(), false,
+                                               QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0")));
+    else if (importo != 0 && netto != 0)
+        ImpostaQtaCalcolata(cella, importo / netto, false);
+}
+
+void PrezziLivelli::CalcDaTotale(bool, Cella cella) {
+    const UtilGenerali& u = ggUtil();
+    const double qta = u.ValoreDouble(TestoQta(cella));
+    const double importo = u.ValoreDouble(TestoImporto(cella));
+    if (qta != 0) {
+        ImpostaPrezzo(cella, FormattaPrezzo(TotScont(importo / qta)));
+        return;
+    }
+    const double netto = UnitScont(cella);
+    if (u.ValoreDouble(TestoPrezzo(cella)) != 0 && netto != 0)
+        ImpostaQtaCalcolata(cella, importo / netto, true);
+}
+
+// ---- price lookup -----------------------------------------------------------------------------------------
+
+int PrezziLivelli::CercaPrezzo(Cella cella, QVariant& pvPrezzo, bool pbSoloSconti, bool pbNoPrz) {
+    const auto& r = Righe();
+    if (pbSoloSconti) {
+        if (!Promozione()) {
+            memoria.osArtLisModSconto = r.osListModSconto;
+            memoria.osArtLisSconto = r.osListSconto;
+        } else {
+            memoria.osArtLisModSconto = QStringLiteral("P");
+        }
+        return 0;
+    }
+    const UtilGenerali& u = ggUtil();
+    double condiviso = 0;
+    if (Regola() < RegolaPrezzo::PerCombinazione && !pbNoPrz && LeggiPrezzo(cella, condiviso)) {
+        pvPrezzo = condiviso;
+        return 1;
+    }
+    QString livello1, livello2;
+    LivelliCella(cella, livello1, livello2);
+    if (u.EVuoto(QVariant(livello1), 8, 1, false) || u.EVuoto(QVariant(livello2), 8, 1, false)) {
+        pvPrezzo = QString();
+        return 0;
+    }
+    QString scontoListino;
+    QString modo;
+    const auto cerca = [&](const QString& listino, const QString& ivato) {
+        return documents::CercaPrezzoRiga(r.osQualeImporto, r.osIntTipo, Testo(670), m_membri.oiAnnoMag, Testo(20),
+                                          listino, ivato, r.osPrzIvato, r.osDataRif, r.osMoneta,
+                                          static_cast<qint16>(r.oiNumDecMonGes), FattoreConversione(), UnitaMisura(),
+                                          m_membri.odPercIva, scontoListino, modo, r.osFlagLivLis, livello1, livello2);
+    };
+    pvPrezzo = cerca(r.osListino, r.osListIvato);
+    if (r.obCercaListBase && u.ValoreDouble(pvPrezzo) == 0)
+        pvPrezzo = cerca(r.osListBase, r.osListBaseIvato);
+    if (AvvisaPromozione()) {
+        const bool prezzoPromozione =
+            util::UgualeA(modo, QStringLiteral("P")) || util::UgualeA(modo, QStringLiteral("Q"));
+        const bool rigaPromozione = util::UgualeA(memoria.osArtLisModSconto, QStringLiteral("P"));
+        if (prezzoPromozione && !rigaPromozione)
+            shell::frmMsgCom::msgCom(QStringLiteral("Attenzione: articolo con prezzo IN PROMOZIONE"));
+        else if (!prezzoPromozione && rigaPromozione)
+            shell::frmMsgCom::msgCom(QStringLiteral("Attenzione: articolo con prezzo NON in promozione"));
+    }
+    return 0;
+}
+
+// ---- availability -----------------------------------------------------------------------------------------
+
+void PrezziLivelli::MostraDispGiac() {
+    auto& c = m_controlli;
+    QWidget* avviso = c.label1(140);
+    if (m_membri.oiAnnoMag == 0 || LivelliIncompleti()) {
+        UtilGenerali::ImpostaTestoControllo(c.lab(130), QString());
+        UtilGenerali::ImpostaTestoControllo(c.lab(140), QString());
+        if (avviso)
+            avviso->setHidden(true);
+        return;
+    }
+    double disponibilita = 0;
+    double giacenza = 0;
+    util::ProgressiviArticolo(Testo(20), m_membri.oiAnnoMag, Righe().osMagazzino, Testo(30), Testo(40), &disponibilita,
+                              &giacenza);
+    UtilGenerali::ImpostaTestoControllo(c.lab(130), TestoNumero(disponibilita));
+    UtilGenerali::ImpostaTestoControllo(c.lab(140), TestoNumero(giacenza));
+    const QString segnala = Righe().osSegnalGiac;
+    const bool avvisa =
+        giacenza < 0 && (util::UgualeA(segnala, QStringLiteral("S")) || util::UgualeA(segnala, QStringLiteral("B")));
+    if (avviso)
+        avviso->setHidden(!avvisa);
+}
+
+} // namespace levels

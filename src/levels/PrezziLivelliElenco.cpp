@@ -1,0 +1,202 @@
+#include "PrezziLivelliElenco.h"
+
+#include "ControlliCampo.h"
+#include "ControlliLivelli.h"
+#include "ErroreEsecuzione.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "RicalcoloLivelli.h"
+#include "RigaLivello.h"
+#include "TabelleDocumento.h"
+#include "Transazioni.h"
+#include "UtilGenerali.h"
+#include "Valute.h"
+#include "Varianti.h"
+#include "frmMsgCom.h"
+
+namespace levels {
+
+PrezziLivelliElenco::PrezziLivelliElenco(FinestraRigheLivelli& righe, MembriLivelli& membri,
+                                         ControlliLivelli& controlli, RigheElencoLivelli& righeElenco)
+    : PrezziLivelli(righe, membri, controlli), m_righeElenco(righeElenco) {}
+
+void PrezziLivelliElenco::AzzMemSconti() {
+    AzzMemSconti(m_righeElenco.RecordsetVuoto());
+}
+
+// ---- where the level row lives ----------------------------------------------------------------------------
+
+QString PrezziLivelliElenco::TestoQta(Cella) {
+    return Testo(50);
+}
+QString PrezziLivelliElenco::TestoPrezzo(Cella) {
+    return Testo(60);
+}
+void PrezziLivelliElenco::ImpostaPrezzo(Cella, const QString& testo) {
+    Scrivi(60, testo);
+}
+QString PrezziLivelliElenco::TestoImporto(Cella) {
+    return Testo(70);
+}
+void PrezziLivelliElenco::ImpostaImporto(Cella, const QString& testo) {
+    Scrivi(70, testo);
+}
+
+void PrezziLivelliElenco::ImpostaQtaCalcolata(Cella, double qta, bool daTotale) {
+    const int decimali = shell::globali().giNumDecQta;
+    Scrivi(50, ggUtil().MascheraNumero(qta, decimali, QString(), false,
+                                       daTotale ? QStringLiteral("#,###") : QStringLiteral("#,##0"), 0, QString(),
+                                       daTotale ? QStringLiteral("^") : QStringLiteral("0")));
+}
+
+double PrezziLivelliElenco::SommaQta() {
+    const UtilGenerali& u = ggUtil();
+    double memorizzata = 0;
+    if (m_righeElenco.StatoRighe() == 1) {
+        // A quote row whose level rows are all gone has no current row: its stored quantity is simply 0.
+        try {
+            const QVariant qta = m_righeElenco.ValoreCampoCorrente(TabellaLivelliApp + QStringLiteral(".Qta"));
+            memorizzata = u.ValoreDouble(qta);
+        } catch (const ErroreEsecuzione& e) {
+            if (e.numero() != NumeriErrore::NessunRecordCorrente)
+                throw;
+        }
+    }
+    return u.ValoreDouble(Controlli().lab(270)) - memorizzata + u.ValoreDouble(Controlli().txt(50));
+}
+
+void PrezziLivelliElenco::LivelliCella(Cella, QString& livello1, QString& livello2) {
+    livello1 = Testo(30);
+    livello2 = Testo(40);
+}
+
+double PrezziLivelliElenco::FattoreConversione() {
+    return ggUtil().ValoreDouble(Controlli().txt(320));
+}
+
+QString PrezziLivelliElenco::UnitaMisura() {
+    return Testo(310);
+}
+
+bool PrezziLivelliElenco::LivelliIncompleti() {
+    const UtilGenerali& u = ggUtil();
+    return u.EVuoto(Controlli().txt(30)) || u.EVuoto(Controlli().txt(40));
+}
+
+void PrezziLivelliElenco::CalcLiraEuro() {
+    const auto& r = Righe();
+    util::ValoriValuta valori;
+    util::ConvertiValuta(Testo(70), r.osCambio, r.osMonOper, r.osMoneta, valori, true, true, true);
+    UtilGenerali::ImpostaTestoControllo(Controlli().lab(290), TestoNumero(valori.lire));
+    UtilGenerali::ImpostaTestoControllo(Controlli().lab(300), TestoNumero(valori.euro));
+}
+
+// ---- price lookup -----------------------------------------------------------------------------------------
+
+int PrezziLivelliElenco::CercaPrezzo(bool pbSoloSconti) {
+    QVariant prezzo;
+    const int daAltri = PrezziLivelli::CercaPrezzo(Cella{}, prezzo, pbSoloSconti);
+    if (pbSoloSconti)
+        return daAltri;
+    // The price as the windows show it; an empty answer (a blank level, a failed search) stays empty.
+    msPrezzoTrovato = EUnNull(prezzo) || prezzo.toString().trimmed().isEmpty()
+                          ? QString()
+                          : FormattaPrezzo(ggUtil().ValoreDouble(prezzo));
+    return daAltri;
+}
+
+QVariant PrezziLivelliElenco::CercaListino() {
+    try {
+        miPrezzoDaAltri = CercaPrezzo(false);
+        const UtilGenerali& u = ggUtil();
+        Scrivi(60, msPrezzoTrovato.isEmpty() ? QString() : FormattaPrezzo(u.ValoreDouble(msPrezzoTrovato)));
+        const double prezzo = u.ValoreDouble(Controlli().txt(60));
+        if (shell::ConfrontaValori(prezzo, 0, -8) != 0 && Regola() == RegolaPrezzo::Unico)
+            mvPrezzoUnico = prezzo;
+        return msPrezzoTrovato;
+    } catch (...) {
+        shell::frmMsgCom::MsgErrfrm();
+        return QVariant();
+    }
+}
+
+bool PrezziLivelliElenco::LeggiPrezzo(Cella, double& pdPrezzo) {
+    const int regola = Regola();
+    if (mvPrezzoUnico && regola == RegolaPrezzo::Unico) {
+        pdPrezzo = *mvPrezzoUnico;
+        return true;
+    }
+    bool trovato = false;
+    GestRecordset rs;
+    QString handle;
+    try {
+        const UtilGenerali& u = ggUtil();
+        QString sql = QStringLiteral("Select ValUnitario FROM ") + TabellaLivelliApp +
+                      FiltroRigaPreventivo(Testo(600), Testo(610), Testo(10));
+        if (regola == RegolaPrezzo::PerLivello1)
+            sql += QStringLiteral(" AND Livello1 = ") + u.LetteraleSql(QVariant(Testo(30)), 8);
+        if (m_righeElenco.StatoRighe() == 1)
+            sql += QStringLiteral(" AND Livello2 <> ") + u.LetteraleSql(QVariant(Testo(40)), 8);
+        // Any one of the matching rows answers.
+        sql += QStringLiteral(" LIMIT 1");
+        handle = rs.ApriRecordset(documents::Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
+        if (!rs.RecordsetVuoto(handle)) {
+            const double prezzo = rs.ValoreCampo(handle, QStringLiteral("Valunitario"), 5).toDouble();
+            if (prezzo != 0) {
+                pdPrezzo = prezzo;
+                if (regola == RegolaPrezzo::Unico)
+                    mvPrezzoUnico = prezzo;
+                trovato = true;
+            }
+        }
+        rs.ChiudiRecordset(handle);
+    } catch (...) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+    return trovato;
+}
+
+// ---- sibling update ---------------------------------------------------------------------------------------
+
+void PrezziLivelliElenco::AggPrezziAltri() {
+    const int regola = Regola();
+    if (!mbFormCaricata || (regola == RegolaPrezzo::PerCombinazione && !mbScontoVariato))
+        return;
+    const UtilGenerali& u = ggUtil();
+    // A single price remembered inside the transaction must not outlive its rollback.
+    const std::optional<double> prezzoUnicoPrima = mvPrezzoUnico;
+    bool inTransazione = false;
+    try {
+        shell::Clessidra(true);
+        shell::IniziaTrans(0, true, nullptr, true, QString());
+        inTransazione = true;
+        if (regola == RegolaPrezzo::Unico)
+            mvPrezzoUnico = mdPrezzoAgg;
+        mbOperAbil = false;
+        const auto& r = Righe();
+        documents::RicalcolaLivelli(
+            TabellaLivelliApp, u.ValoreInteger(Controlli().txt(600)), u.ValoreLong(Controlli().txt(610)),
+            u.ValoreLong(Controlli().txt(10)), r.osFlagLivLis, mbScontoVariato, msLivello1Agg, mdPrezzoAgg, Testo(80),
+            u.ValoreDouble(Controlli().lab(80)), r.oiNumDecMon, r.osCambio, r.osMonOper, r.osMoneta, true);
+        shell::ConfermaTrans(0, true, nullptr, true, QString());
+        inTransazione = false;
+        Membri().osDetScontoTot = Testo(80);
+        m_righeElenco.Riposiziona();
+        mbOperAbil = true;
+        shell::Clessidra(false);
+    } catch (...) {
+        if (inTransazione) {
+            mvPrezzoUnico = prezzoUnicoPrima;
+            try {
+                shell::AnnullaTrans(0, true, nullptr, true, QString());
+            } catch (...) {
+                // The rollback's own failure must not hide the error that caused it.
+            }
+        }
+        shell::Clessidra(false);
+        mbOperAbil = true;
+        shell::frmMsgCom::MsgErrfrm();
+    }
+}
+
+} // namespace levels
