@@ -148,6 +148,9 @@ public:
     bool TransInterna() const { return m_transInterna; }
     // Not blank while the row shown has unsaved changes: the captions of the changed fields.
     QString TestoModifiche(int modo = -1) const;
+    // A figure the window shows rounded (a footer total): while `controllo` still shows `testo`, the write stores
+    // `valore` instead of the number read back from the text. Filling or clearing the page forgets it.
+    void ImpostaValoreEsatto(QWidget* controllo, const QVariant& valore, const QString& testo);
     // A control of the page changed (its Change event). The changes are found by comparing the fields with
     // the stored record, so nothing more is needed here.
     void SegnalaModifica(QWidget* controllo = nullptr);
@@ -269,7 +272,8 @@ private:
     bool m_inRiempimento = false;
     bool m_varKey = false;
     QHash<QString, QString> m_testiBase; // field name -> text as filled (insert and duplicate states)
-    QVariantList m_chiaveSorgente;       // the duplicated record's key (state 3)
+    QHash<const QWidget*, QPair<QVariant, QString>> m_valoriEsatti; // control -> exact value, text it stands for
+    QVariantList m_chiaveSorgente;                                  // the duplicated record's key (state 3)
     GestRecordset m_recordset;
     QString m_handle;
     long m_ultimoErrore = 0;

@@ -255,6 +255,7 @@ QVariant GestPaginaScheda::valoreDiTesto(const CampoScheda& c, int parte, const 
 // ---- filling and clearing ------------------------------------------------------------------------------
 
 void GestPaginaScheda::pulisci(bool perNuovo, bool tieniChiavi) {
+    m_valoriEsatti.clear();
     m_inRiempimento = true;
     for (const auto& c : m_campi)
         if (!(tieniChiavi && c->opzioni.chiave != 0))
@@ -279,6 +280,7 @@ void GestPaginaScheda::applicaPredefiniti() {
 }
 
 void GestPaginaScheda::riempiCampi() {
+    m_valoriEsatti.clear();
     m_inRiempimento = true;
     for (const auto& c : m_campi) {
         QStringList parti;
@@ -294,6 +296,10 @@ void GestPaginaScheda::istantaneaTesti() {
     m_testiBase.clear();
     for (const auto& c : m_campi)
         m_testiBase.insert(c->nome, testoControllo(*c));
+}
+
+void GestPaginaScheda::ImpostaValoreEsatto(QWidget* controllo, const QVariant& valore, const QString& testo) {
+    m_valoriEsatti.insert(controllo, {valore, testo});
 }
 
 void GestPaginaScheda::SegnalaModifica(QWidget* controllo) {

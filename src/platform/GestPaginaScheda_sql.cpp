@@ -227,8 +227,11 @@ bool GestPaginaScheda::leggiValoriDaScrivere(QStringList& colonne, QVariantList&
         const QStringList parti = c->composto() ? testo.split(c->separatore) : QStringList{testo};
         for (int i = 0; i < c->colonne.size(); ++i) {
             QString problema;
+            const auto esatto = m_valoriEsatti.constFind(c->controllo.data());
             const QVariant v =
-                valoreDiTesto(*c, i, c->composto() ? parti.value(i).trimmed() : parti.value(i), &problema);
+                !c->composto() && esatto != m_valoriEsatti.constEnd() && esatto->second == testo
+                    ? esatto->first
+                    : valoreDiTesto(*c, i, c->composto() ? parti.value(i).trimmed() : parti.value(i), &problema);
             if (problema.isEmpty() && c->opzioni.chiave != 0 && EUnNull(v))
                 problema = QStringLiteral("Il campo %1 è obbligatorio").arg(c->didascalia());
             if (!problema.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "ControlliCampo.h"
 #include "Globali.h"
+#include "PaginaSchedaTestata.h"
 #include "RitenuteProvvigioni.h"
 #include "UtilGenerali.h"
 #include "Valute.h"
@@ -100,8 +101,12 @@ void frmPrvTest::AggTotali(bool pbSoloImpRitAcc) {
         const double valore = dalMotore ? tenuto->first : ggUtil().ValoreDouble(mostrato, true);
         const QString testo = mostrato.trimmed().isEmpty() && !dalMotore ? QString() : Importo(valore, decimali);
         ScriviTesto(controllo, testo);
-        if (dalMotore)
+        if (dalMotore) {
             m_importiPiede[indice].second = testo;
+            // the save stores the engine's figure, not the number read back from the rounded caption
+            if (PaginaSchedaTestata* ctrl = Scheda())
+                ctrl->ImpostaValoreEsatto(controllo, valore, testo);
+        }
     };
     if (!pbSoloImpRitAcc) {
         for (int i : kTotali)

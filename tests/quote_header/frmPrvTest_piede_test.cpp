@@ -1,4 +1,5 @@
 #include <QTabBar>
+#include <cmath>
 
 #include "TestataDiProva.h"
 
@@ -209,6 +210,35 @@ TEST_P(PiedeTestata, IDecimaliDellaValutaCambianoLaVistaNonIlValore) {
     f->msNumDecMon = QStringLiteral("#,##0.00");
     f->AggTotali(false);
     EXPECT_EQ(f->lab(170)->text(), documento);
+}
+
+// Shown rounded to whole units, the totals are still stored with the engine's figures.
+TEST_P(PiedeTestata, IlSalvataggioMemorizzaLeCifreDelMotoreNonLeDidascalieArrotondate) {
+    totals::scCalcPiedeFat m;
+    Motore(m, 20);
+    ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    ASSERT_NE(m.odTotFattura.inDouble(), std::round(m.odTotFattura.inDouble())); // the rounding shows
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    ASSERT_TRUE(f->AggPiede(false));
+    f->miNumDecMon = 0;
+    f->msNumDecMon = QStringLiteral("#,##0");
+    f->AggTotali(false);
+    pilota->Premi(QStringLiteral("Salva"));
+    const auto memorizzato = [this](const char* colonna) {
+        return Valore(QStringLiteral("SELECT %1 FROM QuotixTest WHERE Anno = 2024 AND NumRif = 20").arg(colonna))
+            .toDouble();
+    };
+    EXPECT_NEAR(memorizzato("TotDocum"), m.odTotFattura.inDouble(), 0.0001);
+    EXPECT_NEAR(memorizzato("TotImpon"), m.odTotImponibile.inDouble(), 0.0001);
+    EXPECT_NEAR(memorizzato("TotIva"), m.odTotIva.inDouble(), 0.0001);
+    // a total the user overwrote is read from its text again
+    Mostra(*f, 20);
+    ASSERT_TRUE(f->AggPiede(false));
+    f->lab(130)->setText(QStringLiteral("1,50"));
+    pilota->Premi(QStringLiteral("Salva"));
+    EXPECT_NEAR(memorizzato("TotSpese"), 1.5, 0.0001);
 }
 
 struct CasoMonetaRif {
