@@ -84,11 +84,11 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     valore(4, QStringLiteral("Apertura automatica file pdf dopo la stampa"), p,
            Twips::Rettangolo(420, 1590, 5100, 315));
     salva(5, p, 120, 1980);
-    Didascalia(QStringLiteral("Indir. Email a cui si invia"), p, Twips::Rettangolo(420, 1995, 2940, 285));
+    Didascalia(QStringLiteral("Indir. Email a cui si invia"), p, Twips::Rettangolo(420, 1995, 3480, 285));
     CboEmailToNum = new QComboBox(p);
     CboEmailToNum->setObjectName(QStringLiteral("CboEmailToNum"));
     CboEmailToNum->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    CboEmailToNum->setGeometry(Twips::Rettangolo(3420, 1950, 900, 345));
+    CboEmailToNum->setGeometry(Twips::Rettangolo(3960, 1950, 900, 345));
     connect(CboEmailToNum, &QComboBox::activated, this, &FrmSceltaStam::CboEmailToNum_Click);
     for (int n : {1005, 1505, 1515})
         campo(n, p, Twips::Rettangolo(420, 2340, 5100, 345));
@@ -101,19 +101,19 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     salva(16, p, 120, 3930);
     valore(16, QStringLiteral("Abilitare opzione richiesta invio email"), p, Twips::Rettangolo(420, 3930, 5100, 315));
     salva(22, p, 120, 4320);
-    Didascalia(QStringLiteral("Configurazione di invio email Attiva"), p, Twips::Rettangolo(420, 4335, 2940, 285));
+    Didascalia(QStringLiteral("Configurazione di invio email Attiva"), p, Twips::Rettangolo(420, 4335, 3480, 285));
     CboEmailTipoNum = new QComboBox(p);
     CboEmailTipoNum->setObjectName(QStringLiteral("CboEmailTipoNum"));
     CboEmailTipoNum->addItems({QStringLiteral("Scelta 1"), QStringLiteral("Scelta 2"), QStringLiteral("Scelta 3")});
-    CboEmailTipoNum->setGeometry(Twips::Rettangolo(3420, 4290, 1380, 345));
+    CboEmailTipoNum->setGeometry(Twips::Rettangolo(3960, 4290, 1560, 345));
     connect(CboEmailTipoNum, &QComboBox::activated, this, &FrmSceltaStam::CboEmailTipoNum_Click);
-    Didascalia(QStringLiteral("Indir. temporaneo"), p, Twips::Rettangolo(120, 4755, 1560, 285));
-    campo(1520, p, Twips::Rettangolo(1680, 4710, 3300, 345));
+    Didascalia(QStringLiteral("Indir. temporaneo"), p, Twips::Rettangolo(120, 4755, 1800, 285));
+    campo(1520, p, Twips::Rettangolo(1920, 4710, 3060, 345));
     ComHlp = new QPushButton(QStringLiteral("..."), p);
     ComHlp->setObjectName(QStringLiteral("ComHlp_1520"));
     ComHlp->setGeometry(Twips::Rettangolo(5040, 4680, 480, 405));
     connect(ComHlp, &QPushButton::clicked, this, &FrmSceltaStam::ComHlp_Click);
-    auto* decod = Didascalia(QStringLiteral("DecodEmail"), p, Twips::Rettangolo(1680, 5070, 3300, 285));
+    auto* decod = Didascalia(QStringLiteral("DecodEmail"), p, Twips::Rettangolo(1920, 5070, 3060, 285));
     decod->setObjectName(QStringLiteral("Lab_1520"));
     decod->hide();
     lab.insert(1520, decod);
@@ -221,10 +221,10 @@ void FrmSceltaStam::CostruisciConfigurazioneEmail(int configurazione) {
     int alto = 840;
     for (const Riga& r : righe) {
         salva(r.n + o, alto);
-        Didascalia(QString::fromUtf8(r.testo), box, Twips::Rettangolo(360, alto + 15, 2520, 285));
+        Didascalia(QString::fromUtf8(r.testo), box, Twips::Rettangolo(360, alto + 15, 2940, 285));
         auto* t = new QLineEdit(box);
         t->setObjectName(QStringLiteral("txt_%1").arg(1000 + r.n + o));
-        t->setGeometry(Twips::Rettangolo(2900, alto - 15, 2580, 345));
+        t->setGeometry(Twips::Rettangolo(3330, alto - 15, 2150, 345));
         txt.insert(1000 + r.n + o, t);
         alto += 390;
     }
@@ -238,10 +238,10 @@ void FrmSceltaStam::CostruisciConfigurazioneEmail(int configurazione) {
     ChePdfEmailVal.insert(20 + o, ssl);
     alto += 390;
     salva(21 + o, alto);
-    Didascalia(QStringLiteral("Directory stunnel"), box, Twips::Rettangolo(360, alto + 15, 2520, 285));
+    Didascalia(QStringLiteral("Directory stunnel"), box, Twips::Rettangolo(360, alto + 15, 2940, 285));
     auto* stunnel = new QLineEdit(box);
     stunnel->setObjectName(QStringLiteral("txt_%1").arg(1021 + o));
-    stunnel->setGeometry(Twips::Rettangolo(2900, alto - 15, 1680, 345));
+    stunnel->setGeometry(Twips::Rettangolo(3330, alto - 15, 1290, 345));
     txt.insert(1021 + o, stunnel);
     auto* b = new QPushButton(QStringLiteral("Cerca"), box);
     b->setObjectName(QStringLiteral("ComCerca_%1").arg(1021 + o));

@@ -171,6 +171,8 @@ protected:
 
 TEST_P(InvioPreventivi, TheQuoteListGoesAsAPdfAttachmentAndTheAddressCannotAddHeaders) {
     ASSERT_TRUE(printing::CredenzialiEmail::Scrivi(QStringLiteral("EmailPwd"), QStringLiteral("segreta")));
+    const QString log = cartella.filePath(QStringLiteral("invii.txt"));
+    primo.menu.ImpostaParametro(QStringLiteral("EmailFileLog"), log);
     StampaEInvia(QStringLiteral("cliente@esempio.it\r\nBcc: spia@altrove.it"));
     EXPECT_TRUE(dialoghi->testi().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
     const Ricevuta r = Messaggio(1);
@@ -196,6 +198,12 @@ TEST_P(InvioPreventivi, TheQuoteListGoesAsAPdfAttachmentAndTheAddressCannotAddHe
     EXPECT_TRUE(letto.Contiene(QStringLiteral("Rossi Arred")));
     EXPECT_TRUE(LetturaPdf(pdf).Valida()); // the PDF stays on disk as well
     EXPECT_FALSE(r.testo.contains("segreta"));
+    QFile righe(log);
+    ASSERT_TRUE(righe.open(QIODevice::ReadOnly));
+    const QByteArray scritto = righe.readAll();
+    EXPECT_TRUE(scritto.contains(" - Inviata\n")) << scritto.constData();
+    EXPECT_EQ(scritto.count('\n'), 1);
+    EXPECT_FALSE(scritto.contains("segreta"));
 }
 
 TEST_P(InvioPreventivi, MissingLoginDataAreAskedForDuringThePrint) {

@@ -379,6 +379,7 @@ TEST_F(PdfEmail, CheckingAutomaticPdfTakesThePdfPrinterAndUncheckingGivesTheDefa
     EXPECT_FALSE(f.CheInviaEmail->isEnabled());
 
     f.ChePdfAutom->click();
+    SalvaSchermata(f, QStringLiteral("FrmSceltaStam_pdf_autom"));
     EXPECT_EQ(opzioni->osNomeStampante, QStringLiteral("pdfCreator"));
     EXPECT_EQ(opzioni->NomePortaStampa(), QStringLiteral("PDF:"));
     EXPECT_EQ(opzioni->ParIntero(QStringLiteral("NumCassetto")), 0);
@@ -519,6 +520,50 @@ TEST(MessaggioEmail, LineBreaksInAddressesNamesAndSubjectCannotAddHeaders) {
     EXPECT_TRUE(dati.contains("Subject: Preventivo n. 12 Bcc: spia@altrove.it\r\n"));
     EXPECT_TRUE(dati.contains("Content-Type: application/pdf; name=\"preventivo.pdf\""));
     EXPECT_TRUE(dati.contains(QByteArray("%PDF-1.4 prova").toBase64()));
+}
+
+TEST(MessaggioEmail, TheLocalMailTransportGetsTheMessageOnItsInputWithoutAShell) {
+    QTemporaryDir cartella;
+    const QString ricevuto = cartella.filePath(QStringLiteral("ricevuto.eml"));
+    const QString programma = cartella.filePath(QStringLiteral("sendmail di prova"));
+    QFile script(programma);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.argomenti'\ncat > '%1'\n").arg(ricevuto).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    InvioEmail::ImpostaProgrammaSendmail(programma); // a path with a blank runs as it is
+    MessaggioEmail m;
+    m.mittente = QStringLiteral("vendite@ditta.it");
+    m.destinatari = {QStringLiteral("cliente@esempio.it")};
+    m.oggetto = QStringLiteral("Preventivo città");
+    QString errore;
+    const InvioEmail::Esito esito = InvioEmail::InviaSendmail(m, errore);
+    InvioEmail::ImpostaProgrammaSendmail(QStringLiteral("/usr/sbin/sendmail"));
+    ASSERT_EQ(esito, InvioEmail::Esito::Inviata) << errore.toStdString();
+    QFile f(ricevuto);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dati = f.readAll();
+    EXPECT_TRUE(dati.contains("To: cliente@esempio.it\r\n"));
+    EXPECT_TRUE(dati.contains("Subject: =?UTF-8?B?" + QStringLiteral("Preventivo città").toUtf8().toBase64() + "?="));
+    QFile argomenti(ricevuto + QStringLiteral(".argomenti"));
+    ASSERT_TRUE(argomenti.open(QIODevice::ReadOnly));
+    EXPECT_EQ(argomenti.readAll().trimmed(), QByteArray("-t -oi"));
+}
+
+TEST(MessaggioEmail, AServerThatCannotBeReachedIsToldWithoutThePassword) {
+    MessaggioEmail m;
+    m.mittente = QStringLiteral("vendite@ditta.it");
+    m.destinatari = {QStringLiteral("cliente@esempio.it")};
+    ServerSmtp server;
+    server.host = QStringLiteral("127.0.0.1");
+    server.porta = 1; // nothing listens there
+    server.login = QStringLiteral("vendite");
+    server.password = QStringLiteral("segretissima");
+    server.attesaSecondi = 5;
+    QString errore;
+    EXPECT_EQ(InvioEmail::InviaSmtp(server, m, errore), InvioEmail::Esito::Errore);
+    EXPECT_TRUE(errore.startsWith(QStringLiteral("Invio email non riuscito (127.0.0.1:1)"))) << errore.toStdString();
+    EXPECT_FALSE(errore.contains(QStringLiteral("segretissima")));
 }
 
 struct CasoIndirizzi {
