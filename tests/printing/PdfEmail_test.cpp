@@ -22,6 +22,7 @@
 #include "ErroreEsecuzione.h"
 #include "FrmSceltaStam.h"
 #include "Globali.h"
+#include "Ini.h"
 #include "InvioEmail.h"
 #include "LoginEmail.h"
 #include "MenuClientDiProva.h"
@@ -260,6 +261,10 @@ struct CasoSsl {
     QString messaggio;
 };
 
+void PrintTo(const CasoSsl& c, std::ostream* os) {
+    *os << "configurazione " << c.configurazione << (c.see ? " See " : " CDO ") << c.stunnel.toStdString();
+}
+
 class ControlloSsl : public PdfEmail, public ::testing::WithParamInterface<CasoSsl> {};
 
 TEST_P(ControlloSsl, AnSslBoxNeedsSeeAndAnExistingStunnelFolderEvenWhenHidden) {
@@ -337,6 +342,10 @@ struct CasoMittente {
     QString tipo, centro, indirizzo, atteso;
 };
 
+void PrintTo(const CasoMittente& c, std::ostream* os) {
+    *os << "tipo '" << c.tipo.toStdString() << "' " << c.indirizzo.toStdString();
+}
+
 class Mittente : public PdfEmail, public ::testing::WithParamInterface<CasoMittente> {};
 
 TEST_P(Mittente, TheSenderCarriesTheCentreExceptForSendmailAndSee) {
@@ -402,6 +411,49 @@ TEST_F(PdfEmail, CheckingAutomaticPdfTakesThePdfPrinterAndUncheckingGivesTheDefa
     EXPECT_EQ(opzioni->NomePortaStampa(), QStringLiteral("cups:Ufficio"));
 }
 
+struct CasoRipristino {
+    QString nella;   // the options' printer before
+    QString salvata; // "NomeStampante" of the print's section, blank for none
+    bool risposta;
+    QString stampante; // the options' printer afterwards
+    QString porta;
+    int cassetto;
+};
+
+void PrintTo(const CasoRipristino& c, std::ostream* os) {
+    *os << c.nella.toStdString() << " salvata '" << c.salvata.toStdString() << "'";
+}
+
+class RipristinoStampante : public PdfEmail, public ::testing::WithParamInterface<CasoRipristino> {};
+
+TEST_P(RipristinoStampante, UncheckingGivesThePrintItsOwnPrinterOnlyFromThePdfPrinter) {
+    const CasoRipristino& c = GetParam();
+    stampanti.Aggiungi(QStringLiteral("Etichette"), QStringLiteral("Zebra"));
+    stampantiProgramma().Azzera();
+    stampantiProgramma().Printers();
+    if (!c.salvata.isEmpty())
+        ASSERT_TRUE(shell::ScriviIni(QStringLiteral("ListaPrev"), QStringLiteral("NomeStampante"), c.salvata));
+    opzioni->osNomeStampante = c.nella;
+    opzioni->ImpostaNomePortaStampa(QStringLiteral("PDF:"));
+    opzioni->ovLeggiPar(QStringLiteral("NumCassetto"), 12, 7);
+    QString nome = QStringLiteral("PDFCreator");
+    EXPECT_EQ(ImpostaStampantePdfAutom(nome, *opzioni, true), c.risposta);
+    EXPECT_EQ(opzioni->osNomeStampante, c.stampante);
+    EXPECT_EQ(opzioni->NomePortaStampa(), c.porta);
+    EXPECT_EQ(opzioni->ParIntero(QStringLiteral("NumCassetto")), c.cassetto);
+}
+
+INSTANTIATE_TEST_SUITE_P(PdfEmail, RipristinoStampante,
+                         ::testing::Values(
+                             // the user had picked another printer meanwhile: left alone
+                             CasoRipristino{"Etichette", "", false, "Etichette", "PDF:", 7},
+                             // no saved printer: the default one with its port, the bin untouched
+                             CasoRipristino{"pdfcreator", "", true, "Ufficio", "cups:Ufficio", 7},
+                             // a saved printer that is installed: its own spelling and port, bin 0
+                             CasoRipristino{"PDFCreator", "etichette", true, "Etichette", "cups:Etichette", 0},
+                             // a saved printer that is gone: the PDF printer stays
+                             CasoRipristino{"PDFCreator", "Vecchia", false, "PDFCreator", "PDF:", 7}));
+
 // ---- e-mail data of a print ------------------------------------------------------------------------------
 
 struct CasoSegnaposto {
@@ -409,6 +461,10 @@ struct CasoSegnaposto {
     bool oggetto;
     QString atteso;
 };
+
+void PrintTo(const CasoSegnaposto& c, std::ostream* os) {
+    *os << c.modello.toStdString();
+}
 
 class Segnaposto : public ::testing::TestWithParam<CasoSegnaposto> {};
 
@@ -439,6 +495,12 @@ struct CasoDati {
     QString errore;  // the second line of the -123 description, empty when none
     QString attesoA; // the options' "EmailTo" afterwards
 };
+
+void PrintTo(const CasoDati& c, std::ostream* os) {
+    *os << "pwd " << (c.pwd.isEmpty() ? "no" : "si") << " server '" << c.server.toStdString() << "' a '"
+        << c.emailTo.toStdString() << "' temp '" << c.temp.toStdString() << "' dato '" << c.destinatario.toStdString()
+        << "'";
+}
 
 class DatiDellaStampa : public PdfEmail, public ::testing::WithParamInterface<CasoDati> {};
 
@@ -571,6 +633,10 @@ struct CasoIndirizzi {
     QStringList attesi;
 };
 
+void PrintTo(const CasoIndirizzi& c, std::ostream* os) {
+    *os << c.testo.toStdString();
+}
+
 class Indirizzi : public ::testing::TestWithParam<CasoIndirizzi> {};
 
 TEST_P(Indirizzi, RecipientTextsGiveBareAddresses) {
@@ -589,6 +655,10 @@ struct CasoScelta {
     QString campo, testo, predef;
     QString atteso;
 };
+
+void PrintTo(const CasoScelta& c, std::ostream* os) {
+    *os << c.campo.toStdString() << " " << c.predef.toStdString();
+}
 
 class IndirizzoScelto : public ::testing::TestWithParam<CasoScelta> {};
 
