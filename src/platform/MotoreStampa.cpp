@@ -97,6 +97,7 @@ MotoreStampa::Esito MotoreStampa::StampaGriglia(const QAbstractItemModel& modell
     m_richiestaUscita = false;
     m_pagineStampate = 0;
     m_fileProdotto.clear();
+    m_esitoEmail.clear();
     struct FineStampa {
         bool& inCorso;
         ~FineStampa() { inCorso = false; }
@@ -209,8 +210,8 @@ MotoreStampa::Esito MotoreStampa::SuStampante(ImpaginazioneGriglia& pagine, cons
             break;
         }
     }
-    ChiudiAvanzamento();
     if (interrotta) {
+        ChiudiAvanzamento();
         if (pdf) {
             pittore.end();
             QFile::remove(provvisorio);
@@ -224,12 +225,16 @@ MotoreStampa::Esito MotoreStampa::SuStampante(ImpaginazioneGriglia& pagine, cons
     if (pdf) {
         QFile::remove(destinazione);
         if (!QFile::rename(provvisorio, destinazione)) {
+            ChiudiAvanzamento();
             QFile::remove(provvisorio);
             Rifiuto(QStringLiteral("Impossibile scrivere il file Pdf %1").arg(destinazione));
             return Esito::Rifiutata;
         }
         m_fileProdotto = destinazione;
+        // The progress window stays while the mail goes: the login request comes through it.
+        InviaPdfPerEmail(destinazione);
     }
+    ChiudiAvanzamento();
     if (m_opzioni->ParVero(QStringLiteral("MostraNumPag")))
         dialoghi().MsgBox(QStringLiteral("Pagine stampate: %1").arg(m_pagineStampate), Msg::OkSolo | Msg::Informazione,
                           TitoloStampa);

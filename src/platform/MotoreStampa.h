@@ -16,6 +16,7 @@
 class QAbstractItemModel;
 class QTemporaryDir;
 #include <QWidget>
+#include <functional>
 
 // The print engine: prints a grid to a printer, a PDF file, the screen preview, a delimited text file or a
 // fixed-length text file (or printer), as its options say. Pages are drawn one at a time when they are needed;
@@ -24,6 +25,7 @@ class QTemporaryDir;
 // A print to a printer goes to the options' printer (osNomeStampante), or to ogPrtStam when that is blank (the
 // program's current printer when neither is given). With the named value "PdfAutomAbil" true, a print on the
 // printer becomes a PDF file named by "PdfNomeFile", so a workstation without printers can still print to PDF.
+// With "EmailInvia" true as well, that PDF file is then sent by e-mail with the options' e-mail data.
 class MotoreStampa : public QObject {
     Q_OBJECT
 
@@ -82,6 +84,14 @@ public:
     QWidget* FinestraDaScaricare() const { return m_daScaricare; }
     void ImpostaFinestraDaScaricare(QWidget* finestra) { m_daScaricare = finestra; }
 
+    // What fills the options' e-mail data ("EmailTo", "EmailLogin", ...) before an e-mailed PDF is sent; it
+    // answers false when data needed for sending are missing. Registered once by the print windows; without
+    // one the options' data are used as they are.
+    using PreparazioneEmail = std::function<bool(MotoreStampa&)>;
+    static void ImpostaPreparazioneEmail(PreparazioneEmail preparazione);
+    // How the e-mail of the last print ended: empty when none was asked, "Inviata" or the Italian reason.
+    QString EsitoEmail() const { return m_esitoEmail; }
+
 signals:
     // A page has been printed or shown (for a file: every 100 rows written).
     void PaginaProdotta(int pagina);
@@ -93,6 +103,9 @@ private:
     Esito SuFisso(const QAbstractItemModel& modello, const QList<ColonnaStampa>& colonne);
     void ApriAvanzamento();
     void ChiudiAvanzamento();
+    // Sends the PDF just written when the options ask for it; a failure is told to the user, the file stays.
+    void InviaPdfPerEmail(const QString& file);
+    void InviaPdfPerEmailDati(const QString& file);
     void AvanzaPagina(int pagina);
     QString NomeFilePdf() const;
     void ChiudiAnteprimaDopoStampa(FinestraAnteprimaStampa* anteprima);
@@ -114,4 +127,5 @@ private:
     int m_ultimaSalvata = 0;
     int m_pagineStampate = 0;
     QString m_fileProdotto;
+    QString m_esitoEmail;
 };

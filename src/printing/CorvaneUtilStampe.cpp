@@ -212,4 +212,36 @@ QString NomeStampanteSessione(const QString& nome) {
     return QString(nome).replace(propria, modello, Qt::CaseInsensitive);
 }
 
+bool ImpostaStampantePdfAutom(QString& nome, OpzioniStampa& opzioni, bool ripristina) {
+    if (ripristina) {
+        if (!Uguali(opzioni.osNomeStampante, nome))
+            return false;
+        shell::LeggiIni(opzioni.CodiceStampa(), QStringLiteral("NomeStampante"), QString(), nome);
+        if (nome.trimmed().isEmpty()) {
+            QString predefinita, mancante, porta;
+            StampantePredefinita(predefinita, mancante, porta);
+            // A default printer missing from the installed ones is still named.
+            opzioni.osNomeStampante = predefinita.isEmpty() ? mancante : predefinita;
+            opzioni.ImpostaNomePortaStampa(porta);
+            return true;
+        }
+    }
+    for (const StampanteSistema& s : stampantiProgramma().Printers()) {
+        if (!Uguali(s.DeviceName, nome))
+            continue;
+        opzioni.osNomeStampante = s.DeviceName;
+        opzioni.ImpostaNomePortaStampa(s.Port);
+        opzioni.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 0);
+        opzioni.ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 0);
+        return true;
+    }
+    QString driver;
+    const QString porta = PortaStampante(nome, driver);
+    if (porta.trimmed().isEmpty())
+        return false;
+    opzioni.osNomeStampante = nome;
+    opzioni.ImpostaNomePortaStampa(porta);
+    return true;
+}
+
 } // namespace printing

@@ -55,4 +55,11 @@ bool StampanteAltraSessione(const QString& nome, long sessione);
 // The name a printer is saved under in the print options (the name itself, while the pattern is blank).
 QString NomeStampanteSessione(const QString& nome);
 
+// Switches the options between a PDF printer and the print's own printer. `ripristina` false: the printer
+// named `nome` (an installed one, with its own spelling and port, bin and paper type 0; else one listed with
+// a port). `ripristina` true, only while the options hold `nome`: the printer saved for the print ("NomeStampante"
+// of its section; `nome` receives it), or the default printer when none is saved. True when the options'
+// printer changed.
+bool ImpostaStampantePdfAutom(QString& nome, OpzioniStampa& opzioni, bool ripristina);
+
 } // namespace printing

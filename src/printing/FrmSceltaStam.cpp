@@ -21,7 +21,10 @@
 #include "ErroreEsecuzione.h"
 #include "FinestreStampa.h"
 #include "FrmCtrlEleStampa.h"
+#include "EmailClienti.h"
+#include "LoginEmail.h"
 #include "OpzioniStampa.h"
+#include "ParPdfEmail.h"
 #include "ParametriMenu.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
@@ -64,7 +67,7 @@ void RiempiGriglia(QTableWidget& griglia, const QStringList& nomi, const QString
 
 // The PDF and e-mail parameters the window's boxes depend on ("S" or "N").
 QString ParPdfEmail(const QString& nome) {
-    return shell::LeggiParMenu(nome).toString().trimmed();
+    return LeggiParPdfEmail(nome).toString().trimmed().toUpper();
 }
 
 } // namespace
@@ -100,6 +103,7 @@ FrmSceltaStam::FrmSceltaStam(QWidget* parent) : QDialog(parent) {
     CostruisciFile();
     CostruisciFissa();
     CostruisciPannello();
+    CostruisciPannelloEmail();
 
     // Enter moves the focus and Esc does nothing: no button may take them as the dialog's default.
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -190,6 +194,10 @@ void FrmSceltaStam::CostruisciStampante() {
     CheInviaEmail = new QCheckBox(QStringLiteral("Invia per Email"), f);
     CheInviaEmail->setObjectName(QStringLiteral("CheInviaEmail"));
     CheInviaEmail->setGeometry(Twips::Rettangolo(3000, 3900, 2400, 315));
+    // Toggled, not clicked: the printer choice's "Stampante predefinita" unchecks the box in code and leaves
+    // the rest to this handler; code that must not trigger it sets mbImpostaDaCodice.
+    connect(ChePdfAutom, &QCheckBox::toggled, this, &FrmSceltaStam::ChePdfAutom_Click);
+    connect(CheInviaEmail, &QCheckBox::toggled, this, &FrmSceltaStam::CheInviaEmail_Click);
 
     ComPaperSize = new QPushButton(QStringLiteral("PaperSize"), f);
     ComPaperSize->setObjectName(QStringLiteral("ComPaperSize"));
@@ -512,6 +520,14 @@ bool FrmSceltaStam::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         return false;
     }
+    if (evento->type() == QEvent::KeyRelease && oggetto == txt.value(1520)) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        const int k = tasto->key();
+        if (k >= Qt::Key_F2 && k <= Qt::Key_F5 && !(tasto->modifiers() & Qt::ShiftModifier)) {
+            CercaEmailCliente(txt[1520], lab.value(1520), 113 + (k - Qt::Key_F2), QStringLiteral("x1"));
+            return true;
+        }
+    }
     if (evento->type() == QEvent::MouseButtonDblClick && oggetto == Fra0) {
         Fra_DblClick(0);
         return true;
@@ -554,6 +570,7 @@ int FrmSceltaStam::VersioneExcel() {
 }
 
 void RegistraSceltaStampa() {
+    RegistraInvioEmail();
     FrmCtrlEleStampa::ImpostaSceltaStampa([](OpzioniStampa& opzioni) {
         // One window for the program's run: its members keep their values from one opening to the next.
         static QPointer<FrmSceltaStam> finestra;

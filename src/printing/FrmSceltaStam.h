@@ -38,6 +38,9 @@ public:
 
     // Fills the controls from ogOpzSta and answers true; false (after telling the user) while a list print runs.
     bool VisDecodOk();
+    // The e-mail login request: the PDF/e-mail panel shown modally with its warning; true unless the user
+    // cancelled. oiRichDatiEmail is 0 again when it returns.
+    bool RichDatiEmail();
     // The main version of the installed spreadsheet program, -1 when there is none (always, on this system).
     static int VersioneExcel();
 
@@ -104,6 +107,56 @@ public:
     QPushButton* ComSelTutto = nullptr;
     QPushButton* ComDeSelTutto = nullptr;
 
+    // ---- PDF and e-mail parameters panel ----------------------------------------------------------------
+    QPushButton* ComParIniPE = nullptr; // "Par ini Pdf/Email"
+    QFrame* PicPdfEmail = nullptr;
+    QMap<int, QCheckBox*> ChePdfEmailVal;   // 1, 2, 4, 13, 16 and 20, 120, 220 (SSL of each configuration)
+    QMap<int, QCheckBox*> ChePdfEmailSalva; // save flags 1-22 and the per-configuration ones + 100, + 200
+    QList<QRadioButton*> OptPETipoInvio;    // 5 per configuration: Sendmail, CDO, Outlook, See, Non usato
+    QList<QFrame*> PicEmailAttiva;          // the three configurations' boxes
+    QComboBox* CboEmailTipoNum = nullptr;
+    QComboBox* CboEmailToNum = nullptr;
+    QList<QRadioButton*> OptPEDove; // 0 this terminal, 1 all terminals
+    QMap<int, QLabel*> lab;         // 1520: the hidden "DecodEmail" beside the temporary recipient
+    QPushButton* ComPEOk = nullptr;
+    QPushButton* ComPEAnnulla = nullptr;
+    QPushButton* ComPESalva = nullptr;
+    QPushButton* ComPECanc = nullptr;
+    QPushButton* ComPERileggi = nullptr;
+    QPushButton* ComPeDatiCor = nullptr;
+    QPushButton* ComPESel = nullptr;
+    QPushButton* ComPEDesel = nullptr;
+    QMap<int, QPushButton*> ComCerca; // 1003, 1007, 1021, 1121, 1221
+    QPushButton* ComHlp = nullptr;    // "..." beside the temporary recipient
+
+    void ChePdfAutom_Click();
+    void CheInviaEmail_Click();
+    void ComParIniPE_Click();
+    void ComPEOk_Click();
+    void ComPEAnnulla_Click();
+    void ComPESalva_Click();
+    void ComPECanc_Click();
+    void ComPERileggi_Click();
+    void ComPeDatiCor_Click();
+    void ComPESel_Click() { PESelDeselSalOpz(true); }
+    void ComPEDesel_Click() { PESelDeselSalOpz(false); }
+    void PESelDeselSalOpz(bool pbSelez);
+    void MostraIniPE();
+    void AggIniPE();
+    // The flag text of "ScriviIniComuni" without its first and last character (67 letters).
+    QString SalvaCancIniPE();
+    bool IndInVet(int piCheck) const;
+    bool CtrlTxtValidi();
+    void CboEmailTipoNum_Click();
+    void CboEmailToNum_Click();
+    void MostraEmailTipoCor(bool pbAggCob);
+    void MostraEmailToCor(bool pbAggCob);
+    void ComCerca_Click(int Index);
+    void ComHlp_Click();
+    int TipoEmailCorrente() const { return miTipoEmailCor; }
+    int EmailToCorrente() const { return miEmailToCor; }
+    bool TipiEmailMultipli() const { return mbTipiEmailMultipli; }
+
     // ---- handlers (public so the callers' tests can reach them as the user does) -------------------------
     void SceltaStampante(bool predefinita);
     void VisStaAttuale();
@@ -141,6 +194,11 @@ private:
     void CostruisciFile();
     void CostruisciFissa();
     void CostruisciPannello();
+    void CostruisciPannelloEmail();
+    void CostruisciConfigurazioneEmail(int configurazione);
+    void ImpostaPdfAutom();
+    void ChiudiPannelloEmail();
+    void ControllaNumeroEmail(int indice);
     void Form_Load();
     void Form_Activate();
     void RiempiGriglie();
@@ -158,6 +216,9 @@ private:
     QList<int> miPosParTipo;
     QMap<int, QString> m_testoAlFuoco; // the tag of each page field: its text when it took the focus
     QString m_ultimoFileScelto;        // the file last chosen in the file dialog
+    int miTipoEmailCor = 1;
+    int miEmailToCor = 1;
+    bool mbTipiEmailMultipli = false;
 };
 
 // A page number as the page fields show it: 0 (no limit) as an empty field.

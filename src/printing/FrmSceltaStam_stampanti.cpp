@@ -2,6 +2,8 @@
 // fixed-length print, the current-printer line, and the paper bins and sizes the chosen printer's driver offers.
 #include "FrmSceltaStam.h"
 
+#include "ParPdfEmail.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -80,9 +82,7 @@ void FrmSceltaStam::SceltaStampante(bool predefinita) {
     ogOpzSta->ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 0);
 
     if (ChePdfAutom->isChecked()) {
-        const QString pdf = shell::LeggiParMenu(QStringLiteral("UsaPdf995")).toString().trimmed() == QLatin1String("S")
-                                ? QStringLiteral("PDF995")
-                                : QStringLiteral("PDFCreator");
+        const QString pdf = StampantePdfScelta();
         for (const StampanteSistema& s : stampantiProgramma().Printers()) {
             if (s.DeviceName.compare(pdf, Qt::CaseInsensitive) != 0)
                 continue;

@@ -1,0 +1,396 @@
+// The PDF and e-mail parameters panel of the print choice window: filling, checking, storing, the INI flag
+// text, and the e-mail login request that shows the same panel.
+#include "FrmSceltaStam.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "CredenzialiEmail.h"
+#include "Dialoghi.h"
+#include "EmailClienti.h"
+#include "Globali.h"
+#include "OpzioniStampa.h"
+#include "ParPdfEmail.h"
+#include "ParametriMenu.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+
+namespace printing {
+
+namespace {
+
+int Messaggio(const QString& testo) {
+    return shell::frmMsgCom::msgCom(testo, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
+                                    QVariant(), 1);
+}
+
+// 1 for "&Sì", 2 for "&No".
+int Domanda(const QString& testo) {
+    return shell::frmMsgCom::msgCom(testo, QStringLiteral("&Sì"), QStringLiteral("&No"), QVariant(), QVariant(), 80,
+                                    false, 600, QVariant(), 1);
+}
+
+bool ESi(const QString& valore) {
+    return valore.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+}
+
+bool Vero(const QString& valore) {
+    const QString v = valore.trimmed();
+    return v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+           v.compare(QLatin1String("vero"), Qt::CaseInsensitive) == 0 || v.toInt() != 0;
+}
+
+QString Par(const QString& nome) {
+    return LeggiParPdfEmail(nome).toString();
+}
+
+// A whole number as the numeric fields show it, 0 as an empty field. Read as 32-bit: SMTP ports go up to 65535.
+QString Numero(const QString& valore) {
+    const int n = ggUtil().ValoreLong(valore, true, true);
+    return n == 0 ? QString() : QString::number(n);
+}
+
+bool Password(int flag) {
+    return flag == 15 || flag == 115 || flag == 215;
+}
+
+} // namespace
+
+void FrmSceltaStam::ComParIniPE_Click() {
+    PicPdfEmail->show();
+    PicPdfEmail->raise();
+    for (auto it = ChePdfEmailSalva.begin(); it != ChePdfEmailSalva.end(); ++it) {
+        // The passwords are kept in their own owner-only store and never go to a shared INI file.
+        it.value()->setChecked(!Password(it.key()));
+        it.value()->setEnabled(!Password(it.key()));
+    }
+    MostraIniPE();
+}
+
+void FrmSceltaStam::MostraIniPE() {
+    ChePdfEmailVal[1]->setChecked(ESi(Par(QStringLiteral("UsaPdfCreator"))));
+    ChePdfEmailVal[2]->setChecked(ESi(Par(QStringLiteral("UsaPdf995"))));
+    txt[1003]->setText(Par(QStringLiteral("PdfNomeFile")));
+    ChePdfEmailVal[4]->setChecked(ESi(Par(QStringLiteral("CreatorAutosaveStart"))));
+    txt[1005]->setText(Par(QStringLiteral("EmailTo1")));
+    txt[1505]->setText(Par(QStringLiteral("EmailTo2")));
+    txt[1515]->setText(Par(QStringLiteral("EmailTo3")));
+
+    miEmailToCor = std::max(1, int(ggUtil().ValoreInteger(Par(QStringLiteral("EmailToNum")), true, true)));
+    if (miEmailToCor > 3)
+        miEmailToCor = 1; // the combo holds three recipients only
+    MostraEmailToCor(true);
+
+    miTipoEmailCor = std::max(0, int(ggUtil().ValoreInteger(Par(QStringLiteral("EmailTipoNum")), true, true)));
+    mbTipiEmailMultipli = miTipoEmailCor >= 1;
+    if (miTipoEmailCor > 3)
+        miTipoEmailCor = 1;
+    if (!mbTipiEmailMultipli)
+        miTipoEmailCor = 1;
+    MostraEmailTipoCor(true);
+
+    for (int c = 1; c <= (mbTipiEmailMultipli ? 3 : 1); ++c) {
+        const QString s = mbTipiEmailMultipli ? QString::number(c) : QString();
+        const int o = 100 * (c - 1);
+        const int b = 5 * (c - 1);
+        const QString tipo = Par(QStringLiteral("EmailTipoInvio") + s).trimmed().toUpper();
+        int scelta = b;
+        if (tipo == QLatin1String("C"))
+            scelta = b + 1;
+        else if (tipo == QLatin1String("O"))
+            scelta = b + 2;
+        else if (tipo == QLatin1String("E"))
+            scelta = b + 3;
+        else if (tipo.isEmpty() && c > 1)
+            scelta = b + 4;
+        OptPETipoInvio[scelta]->setChecked(true);
+        // The panel shows the bare addresses, never the centre's name in front of them.
+        txt[1008 + o]->setText(LeggiParametroEmail(QStringLiteral("EmailInd") + s));
+        txt[1012 + o]->setText(LeggiParametroEmail(QStringLiteral("EmailReplay") + s));
+        const std::pair<int, const char*> testi[] = {{1009, "EmailCentro"},     {1010, "EmailSMTPtipo"},
+                                                     {1011, "EmailServerSMTP"}, {1014, "EmailLogin"},
+                                                     {1015, "EmailPwd"},        {1018, "EmailPersOggetto"}};
+        for (const auto& [campo, nome] : testi)
+            txt[campo + o]->setText(Par(QString::fromLatin1(nome) + s));
+        txt[1017 + o]->setText(Numero(Par(QStringLiteral("EmailNumTesto") + s)));
+        txt[1019 + o]->setText(Numero(Par(QStringLiteral("EmailNumPorta") + s)));
+        ChePdfEmailVal[20 + o]->setChecked(ESi(Par(QStringLiteral("EmailUsaSSL") + s)));
+        txt[1021 + o]->setText(Par(QStringLiteral("EmailDirStunnel") + s));
+    }
+    txt[1007]->setText(Par(QStringLiteral("EmailFileLog")));
+    ChePdfEmailVal[13]->setChecked(Vero(Par(QStringLiteral("EmailFlagNotifica"))));
+    ChePdfEmailVal[16]->setChecked(ESi(Par(QStringLiteral("StampeEmail"))));
+    for (int campo : {1017, 1117, 1217, 1019, 1119, 1219})
+        UtilGenerali::ImpostaColoreSfondo(txt[campo], -1);
+    txt[1520]->setText(ogOpzSta ? ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp")).toString() : QString());
+}
+
+void FrmSceltaStam::AggIniPE() {
+    auto sn = [](bool si) { return si ? QStringLiteral("S") : QStringLiteral("N"); };
+    ScriviParametroEmail(QStringLiteral("UsaPdfCreator"), sn(ChePdfEmailVal[1]->isChecked()));
+    ScriviParametroEmail(QStringLiteral("UsaPdf995"), sn(ChePdfEmailVal[2]->isChecked()));
+    ScriviParametroEmail(QStringLiteral("PdfNomeFile"), txt[1003]->text());
+    ScriviParametroEmail(QStringLiteral("CreatorAutosaveStart"), sn(ChePdfEmailVal[4]->isChecked()));
+    ScriviParametroEmail(QStringLiteral("EmailTo1"), txt[1005]->text());
+    ScriviParametroEmail(QStringLiteral("EmailTo2"), txt[1505]->text());
+    ScriviParametroEmail(QStringLiteral("EmailTo3"), txt[1515]->text());
+    ScriviParametroEmail(QStringLiteral("EmailToNum"), miEmailToCor);
+    const int destinatario[] = {1005, 1505, 1515};
+    ScriviParametroEmail(QStringLiteral("EmailTo"), txt[destinatario[std::clamp(miEmailToCor, 1, 3) - 1]]->text());
+
+    // One configuration is written bare and, since the store makes the next filling read three suffixed
+    // configurations, as configuration 1 too: the bare names keep answering what the user typed.
+    QStringList suffissi;
+    if (mbTipiEmailMultipli)
+        suffissi = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    else
+        suffissi = {QString(), QStringLiteral("1")};
+    for (const QString& s : suffissi) {
+        const int c = s.isEmpty() ? 1 : s.toInt();
+        const int o = 100 * (c - 1);
+        const int b = 5 * (c - 1);
+        QString tipo = QStringLiteral("S");
+        if (OptPETipoInvio[b + 1]->isChecked())
+            tipo = QStringLiteral("C");
+        else if (OptPETipoInvio[b + 2]->isChecked())
+            tipo = QStringLiteral("O");
+        else if (OptPETipoInvio[b + 3]->isChecked())
+            tipo = QStringLiteral("E");
+        else if (c > 1 && OptPETipoInvio[b + 4]->isChecked())
+            tipo.clear();
+        ScriviParametroEmail(QStringLiteral("EmailTipoInvio") + s, tipo);
+        const std::pair<int, const char*> testi[] = {
+            {1008, "EmailInd"},    {1009, "EmailCentro"}, {1010, "EmailSMTPtipo"}, {1011, "EmailServerSMTP"},
+            {1012, "EmailReplay"}, {1014, "EmailLogin"},  {1015, "EmailPwd"}};
+        for (const auto& [campo, nome] : testi)
+            ScriviParametroEmail(QString::fromLatin1(nome) + s, txt[campo + o]->text());
+        ScriviParametroEmail(QStringLiteral("EmailNumTesto") + s,
+                             int(ggUtil().ValoreInteger(txt[1017 + o]->text(), true, true)));
+        ScriviParametroEmail(QStringLiteral("EmailPersOggetto") + s, txt[1018 + o]->text());
+        ScriviParametroEmail(QStringLiteral("EmailNumPorta") + s,
+                             int(ggUtil().ValoreLong(txt[1019 + o]->text(), true, true)));
+        ScriviParametroEmail(QStringLiteral("EmailUsaSSL") + s,
+                             ChePdfEmailVal[20 + o]->isChecked() ? QStringLiteral("S") : QString());
+        ScriviParametroEmail(QStringLiteral("EmailDirStunnel") + s, txt[1021 + o]->text());
+    }
+    ScriviParametroEmail(QStringLiteral("EmailFileLog"), txt[1007]->text());
+    ScriviParametroEmail(QStringLiteral("EmailFlagNotifica"), ChePdfEmailVal[13]->isChecked());
+    ScriviParametroEmail(QStringLiteral("StampeEmail"), sn(ChePdfEmailVal[16]->isChecked()));
+    if (ogOpzSta)
+        ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp"), 12, txt[1520]->text());
+    ScriviParametroEmail(QStringLiteral("EmailTipoNum"), miTipoEmailCor);
+}
+
+bool FrmSceltaStam::IndInVet(int piCheck) const {
+    for (int posizione : miPosParTipo)
+        if (posizione == piCheck)
+            return true;
+    return false;
+}
+
+QString FrmSceltaStam::SalvaCancIniPE() {
+    QString flag = OptPEDove[1]->isChecked() ? QStringLiteral("g") : QStringLiteral("p");
+    auto lettera = [this](int n) {
+        QCheckBox* c = ChePdfEmailSalva.value(n);
+        // A password never reaches an INI file, whatever its flag says.
+        return c && c->isChecked() && !Password(n) ? QLatin1Char('S') : QLatin1Char('N');
+    };
+    for (int c = 1; c <= 3; ++c) {
+        const int o = 100 * (c - 1);
+        for (int n = 1; n <= 21; ++n)
+            flag += c == 1 ? lettera(n) : (IndInVet(n) ? lettera(n + o) : QLatin1Char('X'));
+        flag += c == 1 ? lettera(22) : QLatin1Char('X');
+    }
+    return flag;
+}
+
+bool FrmSceltaStam::CtrlTxtValidi() {
+    QString nome;
+    int indice = -1;
+    if (ggUtil().CercaCampoErrato(this, shell::globali().glColoreErrore, nome, indice)) {
+        Messaggio(QStringLiteral("ci sono dei dati non validi"));
+        if (nome.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0 && txt.value(indice))
+            txt[indice]->setFocus();
+        return false;
+    }
+    for (int c = 1; c <= 3; ++c) {
+        const int o = 100 * (c - 1);
+        const int b = 5 * (c - 1);
+        if (!ChePdfEmailVal[20 + o]->isChecked())
+            continue;
+        if (!OptPETipoInvio[b + 3]->isChecked()) {
+            Messaggio(QStringLiteral("L'uso di SSL è possibile solo usando tipo invio 'See'"));
+            return false;
+        }
+        if (ggUtil().EVuoto(txt[1021 + o]->text())) {
+            Messaggio(QStringLiteral("Con l'uso di SSL è obbligatorio inserire la directory stunnel"));
+            return false;
+        }
+        if (!QFileInfo(txt[1021 + o]->text().trimmed()).isDir()) {
+            Messaggio(QStringLiteral("La directory stunnel è inesistente"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrmSceltaStam::ChiudiPannelloEmail() {
+    PicPdfEmail->hide();
+}
+
+void FrmSceltaStam::ComPEOk_Click() {
+    if (!CtrlTxtValidi())
+        return;
+    AggIniPE();
+    if (oiRichDatiEmail != 1000) {
+        ChiudiPannelloEmail();
+        return;
+    }
+    const int o = mbTipiEmailMultipli ? 100 * (miTipoEmailCor - 1) : 0;
+    const bool manca =
+        ggUtil().EVuoto(txt[1014 + o]->text()) || ggUtil().EVuoto(txt[1015 + o]->text()) ||
+        ggUtil().EVuoto(txt[1011 + o]->text()) ||
+        (ggUtil().EVuoto(txt[1520]->text()) && ggUtil().EVuoto(shell::LeggiParMenu(QStringLiteral("EmailTo"))));
+    if (manca) {
+        Messaggio(QStringLiteral("mancano dati obbligatori per l'invio dell'email"));
+        return;
+    }
+    hide();
+}
+
+void FrmSceltaStam::ComPEAnnulla_Click() {
+    if (oiRichDatiEmail == 1000) {
+        if (Domanda(QStringLiteral("Confermi annullamento invio email")) != 1)
+            return;
+        oiRichDatiEmail = 200;
+        hide();
+        return;
+    }
+    if (Domanda(QStringLiteral("Confermi uscita senza salvataggio")) == 1)
+        ChiudiPannelloEmail();
+}
+
+void FrmSceltaStam::ComPESalva_Click() {
+    if (!CtrlTxtValidi())
+        return;
+    AggIniPE();
+    shell::ScriviParMenu(QStringLiteral("ScriviIniComuni"),
+                         QStringLiteral("+") + SalvaCancIniPE() + QStringLiteral("V"));
+    if (oiRichDatiEmail != 1000)
+        ChiudiPannelloEmail();
+}
+
+void FrmSceltaStam::ComPECanc_Click() {
+    shell::ScriviParMenu(QStringLiteral("ScriviIniComuni"),
+                         QStringLiteral("-") + SalvaCancIniPE() + QStringLiteral("V"));
+    shell::ScriviParMenu(QStringLiteral("LeggiIniComuni"), 1);
+    if (oiRichDatiEmail != 1000)
+        ChiudiPannelloEmail();
+}
+
+void FrmSceltaStam::ComPERileggi_Click() {
+    shell::ScriviParMenu(QStringLiteral("LeggiIniComuni"), 1);
+    MostraIniPE();
+}
+
+void FrmSceltaStam::ComPeDatiCor_Click() {
+    MostraIniPE();
+}
+
+void FrmSceltaStam::PESelDeselSalOpz(bool pbSelez) {
+    for (auto it = ChePdfEmailSalva.begin(); it != ChePdfEmailSalva.end(); ++it)
+        it.value()->setChecked(pbSelez && !Password(it.key()));
+}
+
+void FrmSceltaStam::CboEmailTipoNum_Click() {
+    miTipoEmailCor = CboEmailTipoNum->currentIndex() + 1;
+    MostraEmailTipoCor(false);
+}
+
+void FrmSceltaStam::CboEmailToNum_Click() {
+    miEmailToCor = CboEmailToNum->currentIndex() + 1;
+    MostraEmailToCor(false);
+}
+
+void FrmSceltaStam::MostraEmailTipoCor(bool pbAggCob) {
+    for (int i = 1; i < 3; ++i)
+        PicEmailAttiva[i]->setGeometry(PicEmailAttiva[0]->geometry());
+    if (miTipoEmailCor >= 1 && miTipoEmailCor <= 3)
+        for (int i = 0; i < 3; ++i)
+            PicEmailAttiva[i]->setVisible(i == miTipoEmailCor - 1);
+    if (pbAggCob)
+        CboEmailTipoNum->setCurrentIndex(miTipoEmailCor - 1);
+}
+
+void FrmSceltaStam::MostraEmailToCor(bool pbAggCob) {
+    for (int n : {1505, 1515})
+        txt[n]->move(txt[1005]->pos());
+    const int campi[] = {1005, 1505, 1515};
+    if (miEmailToCor >= 1 && miEmailToCor <= 3)
+        for (int i = 0; i < 3; ++i)
+            txt[campi[i]]->setVisible(i == miEmailToCor - 1);
+    if (pbAggCob)
+        CboEmailToNum->setCurrentIndex(miEmailToCor - 1);
+}
+
+void FrmSceltaStam::ComCerca_Click(int Index) {
+    QLineEdit* campo = txt.value(Index);
+    if (!campo)
+        return;
+    RichiestaFile r;
+    if (Index == 1003 || Index == 1007) {
+        r.salva = true;
+        r.titolo = Index == 1003 ? QStringLiteral("Nome del file per pdf") : QStringLiteral("Nome del file per log");
+        if (Index == 1007)
+            r.filtro = QStringLiteral("Testo (*.txt)");
+        r.nome = campo->text();
+        const QString scelto = dialoghi().ScegliFile(r);
+        if (!scelto.isEmpty())
+            campo->setText(scelto);
+        return;
+    }
+    // A folder: the dialog starts in the field's folder and the field receives the folder of the choice.
+    r.titolo = QStringLiteral("Directory per stunnel");
+    r.cartella = campo->text();
+    r.nome = ggUtil().UnisciPercorso(campo->text(), QStringLiteral("*.*"));
+    const QString scelto = dialoghi().ScegliFile(r);
+    if (scelto.isEmpty())
+        return;
+    const QFileInfo info(scelto);
+    campo->setText(ggUtil().CartellaSenzaBarra(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
+}
+
+void FrmSceltaStam::ComHlp_Click() {
+    txt[1520]->setFocus();
+    CercaEmailCliente(txt[1520], lab.value(1520), 113, QStringLiteral("x1"));
+}
+
+void FrmSceltaStam::ControllaNumeroEmail(int indice) {
+    QLineEdit* campo = txt.value(indice);
+    if (!campo)
+        return;
+    const QString testo = campo->text().trimmed();
+    bool numero = true;
+    const int valore = testo.isEmpty() ? 0 : testo.toInt(&numero);
+    const int base = (indice - 1000) % 100;
+    const bool valido = numero && (base == 17 ? valore >= 0 && valore <= 5 : valore >= 0 && valore <= 65535);
+    UtilGenerali::ImpostaColoreSfondo(campo, valido ? -1 : shell::globali().glColoreErrore);
+}
+
+bool FrmSceltaStam::RichDatiEmail() {
+    ComParIniPE_Click();
+    Messaggio(QStringLiteral("Login o password non valida per spedizione email"));
+    ggUtil().MostraFinestra(this, Disposizione::CentroAttiva, true);
+    const bool risposta = oiRichDatiEmail != 200;
+    oiRichDatiEmail = 0;
+    return risposta;
+}
+
+} // namespace printing
