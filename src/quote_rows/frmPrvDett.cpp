@@ -342,7 +342,7 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     Posiziona(testo, a, Y(1), 11400, 2100);
     m_txt.insert(425, testo);
     tipoRiga(des, 1, QStringLiteral("Riga di Articolo (F8)"), a, Y(8));
-    tipoRiga(des, 5, QStringLiteral("Riga Comando (F6)"), a + 2400, Y(8));
+    tipoRiga(des, 5, QStringLiteral("Riga Comando (F6)"), a + 2700, Y(8));
     des->hide();
 
     // command row
@@ -362,8 +362,8 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
            QStringLiteral("SS Stampa Sottosezione"), QStringLiteral("AZ Azzera il Totale Parziale")},
           a + 1200, Y(1), 5400);
     campo(com, 910, QStringLiteral("Parametro:"), a, Y(2), 1200, 2400);
-    nuovaEtichetta(com, 920, QStringLiteral("Tipo Sottosezine:"), a, Y(2) + 15, 1200);
-    QComboBox* sottosezioni = combo(com, 920, {}, a + 1200, Y(2), 2400);
+    nuovaEtichetta(com, 920, QStringLiteral("Tipo Sottosezine:"), a, Y(2) + 15, 1700);
+    QComboBox* sottosezioni = combo(com, 920, {}, a + 1700, Y(2), 2400);
     const std::pair<const char*, int> kSottosezioni[] = {{"Tutti", 0},
                                                          {"Data Consegna", 30},
                                                          {"Modalità di pagamento", 31},
@@ -380,7 +380,7 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     label1(920)->hide();
     sottosezioni->hide();
     tipoRiga(com, 4, QStringLiteral("Riga di Articolo (F8)"), a, Y(4));
-    tipoRiga(com, 3, QStringLiteral("Riga Descrittiva (F6)"), a + 2400, Y(4));
+    tipoRiga(com, 3, QStringLiteral("Riga Descrittiva (F6)"), a + 2700, Y(4));
     com->hide();
 }
 
