@@ -228,6 +228,37 @@ TEST_P(RigheDelPreventivo, IlNumeroDiUnaRigaCancellataNonTorna) {
     EXPECT_EQ(Posizioni(), (QStringList{"1:1:SCR-160", "2:2:SED-ERG", "3:4:MON-27"}));
 }
 
+// The level rows of a row whose article changed go once the row is written: a save that fails keeps them.
+TEST_P(RigheDelPreventivo, ILivelliDiUnArticoloCambiatoVannoDopoLaScrittura) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Prepara(1, {{1, 1, "SCR-160"}, {2, 2, "SED-ERG"}});
+    QSqlQuery q(Db());
+    for (int rigLiv : {1, 2})
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO QuotixLivApp (Anno, NumRif, RigLiv, Livello1, Livello2, Qta) "
+                                          "VALUES (2024, 1, %1, 'ROSSO', 'XL', 1)")
+                               .arg(rigLiv)));
+    const QString livelliDi =
+        QStringLiteral("SELECT COUNT(*) FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 1 AND RigLiv = %1");
+    Ctrl().Riposiziona(false, 1);
+    PilotaFinestra::Attendi();
+    Guasto("UPDATE", "OLD.RigDet = 1");
+    Scrivi(20, QStringLiteral("MON-27"));
+    EXPECT_FALSE(Comando("Salva").toString().isEmpty());
+    EXPECT_EQ(Conta(livelliDi.arg(1)), 1);
+    SenzaGuasto();
+    ASSERT_EQ(Comando("Salva").toString(), QString());
+    EXPECT_EQ(Conta(livelliDi.arg(1)), 0);
+    EXPECT_EQ(Conta(livelliDi.arg(2)), 1);
+    EXPECT_EQ(Posizioni().first(), QStringLiteral("1:1:MON-27"));
+    // a change that keeps the article keeps its level rows
+    Ctrl().Riposiziona(false, 2);
+    PilotaFinestra::Attendi();
+    Scrivi(30, QStringLiteral("3"));
+    ASSERT_EQ(Comando("Salva").toString(), QString());
+    EXPECT_EQ(Conta(livelliDi.arg(2)), 1);
+}
+
 // The controller's check refuses the row: the numbers shown stay, nothing moves.
 TEST_P(RigheDelPreventivo, UnaRigaRifiutataNonVieneNumerata) {
     frmPrvDett* f = Apri(1);
