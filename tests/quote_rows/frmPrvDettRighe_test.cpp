@@ -389,6 +389,20 @@ TEST_P(RigheDelPreventivo, LaGrigliaMostraLeColonneCalcolate) {
     EXPECT_FALSE(f->dbgRiga()->isColumnHidden(m->Colonna(QStringLiteral("Articolo"))));
 }
 
+// The grid opens on the row double-clicked in the header (0-based); past the end, on the last row; a
+// negative position leaves the grid where it is.
+TEST_P(RigheDelPreventivo, LaRigaSceltaNellaTestata) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    const std::pair<long, const char*> casi[] = {{0, "1"}, {1, "2"}, {3, "3"}, {50, "3"}, {-1, "3"}};
+    for (const auto& [posizione, riga] : casi) {
+        testata->olPosDett = posizione;
+        f->PosDoppioClick();
+        PilotaFinestra::Attendi();
+        EXPECT_EQ(f->txt(10)->text(), QString::fromLatin1(riga)) << posizione;
+    }
+}
+
 // ---- row types and print-command rows -------------------------------------------------------------------
 
 TEST_P(RigheDelPreventivo, IlTipoRigaCambiaConPulsantiETasti) {
