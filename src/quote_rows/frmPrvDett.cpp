@@ -149,6 +149,19 @@ void frmPrvDett::costruisci() {
 
     costruisciTotali();
 
+    QLabel* solo = new QLabel(QStringLiteral("Solo Visualizzazione"), this);
+    solo->setObjectName(QStringLiteral("label1_28"));
+    QPalette rosso = solo->palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    solo->setPalette(rosso);
+    QFont grassetto = solo->font();
+    grassetto.setBold(true);
+    solo->setFont(grassetto);
+    solo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Posiziona(solo, 8700, 90, 2900, 255);
+    m_label1.insert(28, solo);
+    solo->hide();
+
     // The level panel: shown by the level work over the grid.
     m_picLivelli = new QFrame(this);
     m_picLivelli->setObjectName(QStringLiteral("picLivelli"));
@@ -276,7 +289,7 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     combo(art, 170, {QStringLiteral("N-No"), QStringLiteral("S-Omaggio"), QStringLiteral("I-Add.solo Iva")}, c + 1650,
           Y(6), 1950);
     casella(art, 75, QStringLiteral("Sogg. Sconto Pagamento:"), a, Y(6), 3600);
-    casella(art, 175, QStringLiteral("Promozione"), b, Y(6), 1700);
+    casella(art, 175, QStringLiteral("Promozione"), b, Y(6), 1700)->setEnabled(false); // set by the price lookup
     casella(art, 205, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(6), 1800);
     for (int i : {75, 170, 175, 205})
         nascosto(art, i);
@@ -291,6 +304,8 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     competenza->setAutoDefault(false);
     Posiziona(competenza, c + 1650, Y(7), 1950, 300);
     connect(competenza, &QPushButton::clicked, this, [this] { com_Click(117); });
+    tipoRiga(art, 0, QStringLiteral("Riga Descrittiva (F8)"), b, Y(7));
+    tipoRiga(art, 2, QStringLiteral("Riga Comando (F6)"), b + 2700, Y(7));
     for (int i : {117, 118, 119, 215})
         nascosto(art, i);
     // the four custom descriptions, shown when the user gave them a caption
@@ -326,6 +341,8 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     testo->setObjectName(QStringLiteral("txt_425"));
     Posiziona(testo, a, Y(1), 11400, 2100);
     m_txt.insert(425, testo);
+    tipoRiga(des, 1, QStringLiteral("Riga di Articolo (F8)"), a, Y(8));
+    tipoRiga(des, 5, QStringLiteral("Riga Comando (F6)"), a + 2700, Y(8));
     des->hide();
 
     // command row
@@ -345,6 +362,25 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
            QStringLiteral("SS Stampa Sottosezione"), QStringLiteral("AZ Azzera il Totale Parziale")},
           a + 1200, Y(1), 5400);
     campo(com, 910, QStringLiteral("Parametro:"), a, Y(2), 1200, 2400);
+    nuovaEtichetta(com, 920, QStringLiteral("Tipo Sottosezine:"), a, Y(2) + 15, 1700);
+    QComboBox* sottosezioni = combo(com, 920, {}, a + 1700, Y(2), 2400);
+    const std::pair<const char*, int> kSottosezioni[] = {{"Tutti", 0},
+                                                         {"Data Consegna", 30},
+                                                         {"Modalità di pagamento", 31},
+                                                         {"Data Consegna", 32},
+                                                         {"Durata validità offerta", 33},
+                                                         {"Resa", 34},
+                                                         {"Consegna a mezzo", 35},
+                                                         {"Dicitura prezzi ivati", 36}};
+    for (const auto& [testo, numero] : kSottosezioni)
+        sottosezioni->addItem(QString::fromUtf8(testo), numero);
+    for (int k = 1; k <= 10; ++k)
+        sottosezioni->addItem(QStringLiteral("Libero %1").arg(k), 39 + k);
+    sottosezioni->setCurrentIndex(-1);
+    label1(920)->hide();
+    sottosezioni->hide();
+    tipoRiga(com, 4, QStringLiteral("Riga di Articolo (F8)"), a, Y(4));
+    tipoRiga(com, 3, QStringLiteral("Riga Descrittiva (F6)"), a + 2700, Y(4));
     com->hide();
 }
 
@@ -447,8 +483,20 @@ QComboBox* frmPrvDett::combo(QWidget* padre, int indice, const QStringList& voci
         c->addItem(voci.at(i), i);
     c->setCurrentIndex(-1);
     Posiziona(c, x, y, larghezza, 300);
+    c->installEventFilter(this);
+    connect(c, &QComboBox::currentIndexChanged, this, [this, indice] { Cob_Click(indice); });
     m_cob.insert(indice, c);
     return c;
+}
+
+QPushButton* frmPrvDett::tipoRiga(QWidget* padre, int indice, const QString& testo, double x, double y) {
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(QStringLiteral("ComTipoRiga_%1").arg(indice));
+    b->setAutoDefault(false);
+    Posiziona(b, x, y, 2600, 300);
+    connect(b, &QPushButton::clicked, this, [this, indice] { ComTipoRiga_Click(indice); });
+    m_comTipoRiga.insert(indice, b);
+    return b;
 }
 
 QCheckBox* frmPrvDett::casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza) {

@@ -19,6 +19,7 @@
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
+class GestRecordset;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -123,18 +124,59 @@ public:
     QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override;
     QVariant RicUltNum() override;
 
-    // ---- rows: grid query, totals, row state (frmPrvDett_righe.cpp) ------------------------------------
-    QString PrepSql() const;
-    void CalcTotDocum();
-    bool DettNonCanc();
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
-    void AnnullaIns();
-    void AggNonText();
-    void VisualDettDescr(bool pbFocus);
-    void ComTipoRiga_Click(int Index);
-    void PosDoppioClick();
-    void CompletaInserisci(QString& psKey);
+    // ---- checks before and work after a row operation (frmPrvDett_operazioni.cpp) -----------------------
+    // (PersLPaPri and PersLPaDop above.) Values kept between the two hooks of one operation.
+    double mdTotRigaPrima() const { return m_mdTotRigaPrima; }
+    double mdQtaRigaPrima() const { return m_mdQtaRigaPrima; }
+    int miRigDetCanc() const { return m_miRigDetCanc; }
+    bool mbRigaRAEE() const { return m_mbRigaRAEE; }
+    qint32 mlRigLivRAEE() const { return m_mlRigLivRAEE; }
+    // The level codes of the row as it was shown (op 0 compares the boxes with them).
+    QString msLivello1Riga, msLivello2Riga;
+    QString msArtRAEE, msArtRAEERiga;
+    bool mbDaLivelli = false;
+
+    // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
+    // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
     long mlUltRigLiv() const { return m_mlUltRigLiv; }
+    // Moves the rows of the quote from position piNumRecIni on by piNumMuovi, through the temporary offset
+    // plSpostatmp (only rows whose CopiaTaglia equals pvCopiaTaglia are raised, when it is valid). Both
+    // statements run in one transaction: a failure leaves every position as it was. Throws ErroreEsecuzione.
+    QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint16 piNumRecIni, qint16 piNumMuovi,
+                         qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
+    // Numbers field psCampo of every record of the updatable record-set 1, 2, 3 ... in its order, in one
+    // transaction. piNumRecIni is not used: numbering always starts at 1.
+    QVariant RenumRighe(GestRecordset& pgRecDat, const QString& psRecDat, const QString& psCampo,
+                        qint16 piNumRecIni = 1);
+
+    // ---- grid query, columns, totals, positioning (frmPrvDett_griglia.cpp) ------------------------------
+    QString PrepSql();
+    QString NomeColEspr(const QString& psNomeCampo) const;
+    void CalcTotDocum();
+    void PosDoppioClick();
+    // Writes the totals strip from the goods total (document currency) and the quantity total.
+    void MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta);
+
+    // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
+    void VisualDettDescr(bool pbFocus);
+    void CampiObblig(bool pbObbl);
+    void NoObblManuale(bool pbObbl);
+    void ComTipoRiga_Click(int Index);
+    void ImpParamCom(bool pbAgg);
+    QPushButton* ComTipoRiga(int indice) const { return m_comTipoRiga.value(indice); }
+
+    // ---- combo boxes and flags (frmPrvDett_combo.cpp) --------------------------------------------------
+    void Cob_Click(int Index);
+    void cob_KeyDown(int Index, int& KeyCode, int Shift);
+    void AggNonText();
+
+    // ---- read-write mode and field locking (frmPrvDett_modo.cpp) ----------------------------------------
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
+    void DisabCampiTerminale();
+    bool DettNonCanc();
+    void CompletaInserisci(QString& psKey);
+    void AnnullaIns();
+    bool InVar();
 
     // ---- row editing, special rows and dialogs (frmPrvDett_speciali.cpp) --------------------------------
     // Until the row editing and the level, paste and RAEE work are built, these do only their contract.
@@ -156,6 +198,24 @@ public:
     void ChiediNotaLingua();
     void MostraCompetenza();
     bool ArticoloConLivelli() const;
+    // The level panel, the discount memory, the level locks, the level row of a single-level article and
+    // the RAEE companion rows: members of later work, kept to what these callers rely on.
+    void NascondiPicLiv();
+    void AzzMemSconti();
+    void DisabSeLivelli(bool pbFocus, bool pbModArt);
+    void AbilLivelliCrea();
+    void SalDatiLiv();
+    void CancRigaRAEE();
+    void AggRigaRAEE();
+    void AggSelRAEE();
+    void AggVisRighe(int piRiga);
+    void AbilDescArt(bool pbAbil);
+    void MostraIva();
+    void MostraUM();
+    void MostraCRicavi(bool pbModif);
+    void MostraCentroDiCosto();
+    void MostraBeneUsato();
+    void MostraScontoTot(bool pbModif, bool pbMsg);
 
     // FinestraLetturaFile, FinestraNotaLingua, FinestraSceIniLetFile
     bool RigheModificabili() override;
@@ -259,6 +319,7 @@ private:
                      double larghezza);
     void nascosto(QWidget* padre, int indice);
     QComboBox* combo(QWidget* padre, int indice, const QStringList& voci, double x, double y, double larghezza);
+    QPushButton* tipoRiga(QWidget* padre, int indice, const QString& testo, double x, double y);
     QCheckBox* casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
 
     // load (frmPrvDett_carica.cpp)
@@ -338,6 +399,26 @@ private:
     bool m_mbContatoreSospeso = false;
     int m_mbRigaCambiata = 0;
     bool m_mbRigaRAEE = false;
+    double m_mdQtaRAEE = 0;
+    qint32 m_mlRigLivRAEE = 0;
+    QString m_msArtRAEENuova;
+    bool m_mbRAEEVariate = false;
+    double m_mdTotRigaPrima = 0;
+    double m_mdQtaRigaPrima = 0;
+    int m_miRigDetCanc = 0;
+    QString m_msTipoCompConto;
+    int m_miDocDestCaricati = 0;
+    int m_miInAggNonText = 0;
+    // level rows to remove once the write or the delete went through: RigLiv of a row whose article changed
+    // (0 none), RigLiv of the rows being deleted
+    qint32 m_mlRigLivArtCambiato = 0;
+    QList<qint32> m_alRigLivCancellate;
+    // the numbers shown before RicUltNum numbered the row being inserted, given back when the insert fails
+    bool m_mbNumerata = false;
+    QString m_msRigDetPrima, m_msRigLivPrima;
+    QMap<int, QPushButton*> m_comTipoRiga;
+    double m_mdPercRidProvv = -2;
+    double m_mdPercRidProvvQta = -2;
     int m_miPassoRAEE = 0;
     bool m_mbInsRAEE = false;
     bool m_mbSalvaCodBar = false;

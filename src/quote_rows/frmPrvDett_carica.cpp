@@ -66,12 +66,6 @@ util::ControllerFinestra* frmPrvDett::ogCtrlRig() {
     return m_ctrlFinestra.get();
 }
 
-void frmPrvDett::oiAbilRW(int valore) {
-    FinestraLetturaScritturaSemplice::oiAbilRW(valore);
-    if (m_ctrl)
-        m_ctrl->ModoRighe(valore);
-}
-
 quote_header::frmPrvTest* frmPrvDett::testata() const {
     auto& registro = shell::finestre();
     return qobject_cast<quote_header::frmPrvTest*>(

@@ -31,55 +31,6 @@ const CampoSchema* CampoDellaGriglia(const QString& colonna) {
 
 } // namespace
 
-// The row checks before an operation are the row editing's; here a new row gets its numbers.
-QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    (void)pvArray;
-    if (piOper == 10) {
-        const QString esito = RicUltNum().toString();
-        if (!esito.isEmpty()) {
-            pvRit = esito;
-            return 1;
-        }
-    }
-    return 0;
-}
-
-QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    switch (piOper) {
-    case 4:
-        UtilGenerali::ImpostaColoreSfondo(txt(10), shell::globali().glColoreSfondo);
-        break;
-    case 7:
-        // leaving the insertion ends the insert-before mode
-        if (!pvArray.isEmpty() && pvArray.first().toInt() != GestPaginaRighe::Inserimento) {
-            m_miRigaIns = 0;
-            m_mbInsPrima = false;
-        }
-        break;
-    case 8:
-        txt(26)->clear();
-        AggNonText();
-        VisualDettDescr(false);
-        AbilDisabVariaz(true, false);
-        break;
-    case 13:
-    case 17:
-        if (pvRit.toString().isEmpty())
-            CalcTotDocum();
-        break;
-    case 16:
-        AggNonText();
-        VisualDettDescr(false);
-        AbilDisabVariaz(txt(240)->text().trimmed().isEmpty(), false);
-        m_miArtMostrato = -1;
-        m_mbDocDestFatto = false;
-        break;
-    default:
-        break;
-    }
-    return 0;
-}
-
 // The controller closes the window: the unload then skips the checks of a close asked by the user.
 void frmPrvDett::ChiudiFrm() {
     m_miChiusoDaCtrl = 1;

@@ -50,6 +50,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     (void)pbMostraLiv;
     miRigaArticolo = ggUtil().ValoreInteger(txt(10), false, true);
     m_miArtMostrato = 1;
+    txt(26)->setText(txt(23)->text());
     if (miStatoTimer == 4)
         AvviaTimer(2);
 }
@@ -101,6 +102,59 @@ bool frmPrvDett::mbNotaLinguaSotto() const {
 }
 
 void frmPrvDett::CreaRigArtRAEE() {}
+
+void frmPrvDett::NascondiPicLiv() {
+    m_picLivelli->hide();
+}
+
+void frmPrvDett::AzzMemSconti() {}
+
+void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
+    (void)pbFocus;
+    (void)pbModArt;
+}
+
+void frmPrvDett::AbilLivelliCrea() {
+    if (QAction* a = Pulsante(QStringLiteral("LivelliCrea")))
+        a->setEnabled(ArticoloConLivelli());
+}
+
+void frmPrvDett::SalDatiLiv() {}
+
+// No companion row is made yet, so there is none to delete, follow or select with its article row.
+void frmPrvDett::CancRigaRAEE() {}
+
+void frmPrvDett::AggRigaRAEE() {}
+
+void frmPrvDett::AggSelRAEE() {}
+
+void frmPrvDett::AggVisRighe(int piRiga) {
+    (void)piRiga;
+    if (m_ctrl)
+        m_ctrl->RileggiRighe();
+}
+
+// The row's decoded displays and the article's description lock follow with the row editing.
+void frmPrvDett::AbilDescArt(bool pbAbil) {
+    (void)pbAbil;
+}
+
+void frmPrvDett::MostraIva() {}
+
+void frmPrvDett::MostraUM() {}
+
+void frmPrvDett::MostraCRicavi(bool pbModif) {
+    (void)pbModif;
+}
+
+void frmPrvDett::MostraCentroDiCosto() {}
+
+void frmPrvDett::MostraBeneUsato() {}
+
+void frmPrvDett::MostraScontoTot(bool pbModif, bool pbMsg) {
+    (void)pbModif;
+    (void)pbMsg;
+}
 
 void frmPrvDett::InsVarRigaRAEE() {
     m_miPassoRAEE = 0;

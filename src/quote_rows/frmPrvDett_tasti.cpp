@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -236,6 +237,20 @@ void frmPrvDett::ColBackAutoSalva() {
 // The focus events of the text boxes and the traps, and the grid's events.
 bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* w = qobject_cast<QWidget*>(oggetto);
+    if (evento->type() == QEvent::KeyPress)
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && m_cob.key(combo, -1) >= 0) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            const std::pair<int, int> kNavigazione[] = {
+                {Qt::Key_Up, 38}, {Qt::Key_Down, 40}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}};
+            for (const auto& [qt, codice] : kNavigazione)
+                if (tasto->key() == qt) {
+                    int k = codice;
+                    const int shift = (tasto->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+                    cob_KeyDown(m_cob.key(combo), k, shift);
+                    if (k == 0)
+                        return true;
+                }
+        }
     if (w && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         const bool entra = evento->type() == QEvent::FocusIn;
         if (w == m_textSpost.value(0) || w == m_textSpost.value(1)) {

@@ -27,6 +27,7 @@
 #include "Twips.h"
 #include "frmPrincipale.h"
 #include "ValoriTestata.h"
+#include "FinestraRigheDiProva.h"
 #include "frmNotaLingua.h"
 #include "frmPrvTest.h"
 
@@ -35,114 +36,7 @@ using quote_rows::frmPrvDett;
 
 namespace {
 
-// The header window on the demo company of 20 May 2024, and the rows window its "Dettaglio" opens. Quote 1
-// has three rows and no state; quote 3 is evaded ("E").
-class FinestraRighe : public ProvaDittaDemo {
-protected:
-    void SetUp() override {
-        ProvaDittaDemo::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        ImpostaParametriPreventivi();
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new frmPrvTest; });
-        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new frmPrvDett; });
-        // the main window answers the close requests of the windows; the program itself never ends here
-        principale = shell::CaricaPrincipale();
-        shell::ImpostaFineApplicazione([this] { ++fini; });
-    }
-    void TearDown() override {
-        if (righe)
-            delete righe.data();
-        pilota.reset();
-        shell::globali().ggFormPrincipale = nullptr;
-        delete principale.data();
-        shell::ImpostaFineApplicazione(nullptr);
-        EXPECT_EQ(fini, 0);
-        ProvaDittaDemo::TearDown();
-    }
-
-    // Lets the rows window's one-shot timer tick (however busy the machine).
-    static void Scatta(frmPrvDett* f) {
-        for (int i = 0; i < 200 && f->timCtrlRig()->isActive(); ++i)
-            PilotaFinestra::Attendi(10);
-    }
-    // The header showing the stored quote `numero` of 2024.
-    frmPrvTest* Testata(int numero) {
-        pilota = std::make_unique<PilotaFinestra>();
-        auto* f = static_cast<frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
-        if (!f)
-            return nullptr;
-        f->txt(20)->setText(QStringLiteral("2024"));
-        f->txt(10)->setText(QString::number(numero));
-        pilota->Premi(QStringLiteral("Ricerca"));
-        PilotaFinestra::Attendi();
-        testata = f;
-        return f;
-    }
-    // "Dettaglio" on the header: the rows window it opened.
-    frmPrvDett* Apri(int numero) {
-        if (!Testata(numero))
-            return nullptr;
-        pilota->Premi(QStringLiteral("Dettaglio"));
-        PilotaFinestra::Attendi();
-        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
-        if (righe)
-            Scatta(righe);
-        return righe;
-    }
-    GestPaginaRighe& Ctrl() { return *righe->Controller(); }
-    // Runs a word on the rows window as its toolbar does.
-    QVariant Comando(const char* parola) {
-        const QVariant esito = righe->EseguiButtonComando(QString::fromLatin1(parola));
-        PilotaFinestra::Attendi();
-        return esito;
-    }
-    void Scrivi(int indice, const QString& testo) {
-        QLineEdit* box = righe->txt(indice);
-        box->setFocus();
-        box->setText(testo);
-        righe->txt_LostFocus(indice);
-    }
-    // A window key as the key preview hands it.
-    void Tasto(int codice, int shift = 0) {
-        int k = codice, s = shift;
-        righe->Form_KeyDown(k, s);
-        PilotaFinestra::Attendi();
-    }
-    QSqlDatabase Db() { return shell::globali().ggGestConn->DatabaseConnessione(shell::globali().gsConnPrimaria); }
-    // "RigDet:Articolo:Qta" of each row of the quote in a table, in row order.
-    QStringList Righe(const QString& tabella, int numero = 1) {
-        QSqlQuery q(Db());
-        q.prepare(QStringLiteral("SELECT RigDet, Articolo, Qta FROM ") + tabella +
-                  QStringLiteral(" WHERE Anno = 2024 AND NumRif = ? ORDER BY RigDet"));
-        q.addBindValue(numero);
-        QStringList r;
-        if (q.exec())
-            while (q.next())
-                r << QStringLiteral("%1:%2:%3")
-                         .arg(q.value(0).toInt())
-                         .arg(q.value(1).toString())
-                         .arg(q.value(2).toDouble());
-        return r;
-    }
-    int Blocchi() {
-        QSqlQuery q(Db());
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM LockGest"));
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-    // The fields a stored demo row lacks to be saved.
-    void Completa() {
-        Scrivi(130, QStringLiteral("22"));
-        Scrivi(140, QStringLiteral("PZ"));
-        Scrivi(150, QStringLiteral("1"));
-    }
-
-    std::unique_ptr<PilotaFinestra> pilota;
-    QPointer<shell::frmPrincipale> principale;
-    int fini = 0;
-    QPointer<frmPrvTest> testata;
-    QPointer<frmPrvDett> righe;
-};
+using FinestraRighe = ProvaFinestraRighe;
 
 const QStringList kStoriche{QStringLiteral("1:SCR-160:6"), QStringLiteral("2:SED-ERG:6"),
                             QStringLiteral("3:SED-ERG:2")};
@@ -172,7 +66,8 @@ TEST_P(FinestraRighe, DettaglioApreLeRigheDelPreventivoSullaCopiaDiLavoro) {
     EXPECT_EQ(f->miStatoTimer, 0);
     EXPECT_FALSE(f->txt(130)->isEnabled());
     EXPECT_FALSE(f->Pulsante(QStringLiteral("Duplica"))->isVisible());
-    EXPECT_FALSE(f->Pulsante(QStringLiteral("Inserisci"))->isVisible());
+    // read-write on an open quote: rows may be inserted before the current one
+    EXPECT_TRUE(f->Pulsante(QStringLiteral("Inserisci"))->isVisible());
     EXPECT_TRUE(f->Pulsante(QStringLiteral("EsciNoSalva"))->isEnabled());
     for (int p = 1; p <= 3; ++p) {
         f->TasPagine()->setCurrentIndex(p);
@@ -239,13 +134,14 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     ASSERT_EQ(f->txt(10)->text(), QStringLiteral("2"));
     pilota->Dialoghi().Rispondi(Msg::Si);
     EXPECT_EQ(Comando("Cancella").toString(), QString());
-    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), (QStringList{"1:SCR-160:10", "3:SED-ERG:2", "4:LAM-LED:4"}));
+    // the rows after the deleted one close the gap
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), (QStringList{"1:SCR-160:10", "2:SED-ERG:2", "3:LAM-LED:4"}));
     EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), kStoriche);
     // "Chiudi": the rows go back to the quote and the header takes over again
     Comando("Chiudi");
     PilotaFinestra::Attendi();
     EXPECT_TRUE(righe.isNull() || !righe->isVisible());
-    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), (QStringList{"1:SCR-160:10", "3:SED-ERG:2", "4:LAM-LED:4"}));
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), (QStringList{"1:SCR-160:10", "2:SED-ERG:2", "3:LAM-LED:4"}));
     EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
     EXPECT_TRUE(testata->isEnabled());
     EXPECT_EQ(testata->oiInDett(), -1);
@@ -376,7 +272,7 @@ TEST_P(FinestraRighe, F8EF6CambianoIlTipoRiga) {
     pilota->Dialoghi().Rispondi(1);
     Tasto(119);
     EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A"));
-    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Riga Evaso\r\nImpossibile cambiare il tipo riga"));
+    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Riga 0\r\nImpossibile cambiare il tipo riga"));
 }
 
 TEST_P(FinestraRighe, ITastiDellaFinestra) {

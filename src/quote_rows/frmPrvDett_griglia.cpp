@@ -1,0 +1,286 @@
+// The rows grid's query and columns, the totals strip above it, and the row the grid opens on.
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "CampiSchema.h"
+#include "ErroriDatabase.h"
+#include "GestConnessioni.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "ModelloRighe.h"
+#include "UtilGenerali.h"
+#include "Valute.h"
+#include "ValoriTestata.h"
+#include "frmPrvDett.h"
+#include "frmPrvTest.h"
+
+namespace quote_rows {
+
+namespace {
+
+bool Uguale(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool Calcolata(const QString& nome) {
+    for (const char* c : {"_Descrizione", "ContoRicavo", "Val_Mon_Corr"})
+        if (Uguale(nome, QLatin1String(c)))
+            return true;
+    return false;
+}
+
+// The standard columns of the grid, in order; BeneUsato only under the margin scheme.
+const char* const kStandard[] = {"Anno",
+                                 "NumRif",
+                                 "RigDet",
+                                 "RigLiv",
+                                 "TipoRiga",
+                                 "Articolo",
+                                 "Comando",
+                                 "_Descrizione",
+                                 "Descrizione",
+                                 "UM",
+                                 "Qta",
+                                 "QtaEvasa",
+                                 "ValUnitario",
+                                 "ValTotale",
+                                 "BeneUsato",
+                                 "StatoRiga",
+                                 "ScontoTot",
+                                 "Iva",
+                                 "ContoRicavo",
+                                 "GruppoVen",
+                                 "MastroVen",
+                                 "ContoVen",
+                                 "CentroDiCosto",
+                                 "DataCons",
+                                 "ScontoCli",
+                                 "ScontoArt",
+                                 "ScontoTab",
+                                 "ScontoQuant",
+                                 "FlScontoPag",
+                                 "Promozione",
+                                 "FatCon",
+                                 "Colli",
+                                 "Omaggio",
+                                 "PercProvv1",
+                                 "PercProvv2",
+                                 "Val_Mon_Corr",
+                                 "DoveStampoDesLung",
+                                 "NotaSopraStamp",
+                                 "NotaSopra",
+                                 "NotaSottoStamp",
+                                 "NotaSotto",
+                                 "FattDocumentoProv",
+                                 "AnnoRifProv",
+                                 "NumRifProv",
+                                 "RigaRifProv",
+                                 "ValLire",
+                                 "ValEuro",
+                                 "DescPers1",
+                                 "DescPers2",
+                                 "DescPers3",
+                                 "DescPers4",
+                                 "CopiaTaglia",
+                                 "CompGiornMens",
+                                 "DataCompDa",
+                                 "DataCompA",
+                                 "SoggRitAcc",
+                                 "RigLivRAEE"};
+
+QSqlDatabase Db() {
+    const auto& g = shell::globali();
+    return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
+}
+
+// Runs a read of the totals; a failure is raised to the caller.
+QSqlQuery Leggi(const QString& sql) {
+    QSqlQuery q(Db());
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("CalcTotDocum"));
+    q.next();
+    return q;
+}
+
+} // namespace
+
+QString frmPrvDett::NomeColEspr(const QString& psNomeCampo) const {
+    const auto& g = shell::globali();
+    const QString t = g.gsTabDettApp;
+    auto testo = [](const QString& valore) { return ggUtil().LetteraleSql(QVariant(valore), 8); };
+    if (Uguale(psNomeCampo, QStringLiteral("_Descrizione")))
+        return QStringLiteral("CASE WHEN %1.TipoRiga = %2 THEN %1.NotaSopra WHEN %1.TipoRiga = %3 THEN "
+                              "COALESCE(%1.Comando, '') || ' ' || COALESCE(%1.NotaSopra, '') WHEN %1.Descrizione "
+                              "IS NOT NULL THEN %1.Descrizione ELSE Articoli.Descrizione END as _Descrizione")
+            .arg(t, testo(QStringLiteral("D")), testo(QStringLiteral("C")));
+    if (Uguale(psNomeCampo, QStringLiteral("ContoRicavo")))
+        return QStringLiteral("(COALESCE(%1.GruppoVen, '') || '-' || COALESCE(%1.MastroVen, '') || '-' || "
+                              "COALESCE(%1.ContoVen, '')) as ContoRicavo")
+            .arg(t);
+    if (Uguale(psNomeCampo, QStringLiteral("Val_Mon_Corr")))
+        // the condition compares two company constants: it is decided here, the same for every row
+        return t + (Uguale(g.gsMonetaDitta, g.gsCodLira) ? QStringLiteral(".ValLire") : QStringLiteral(".ValEuro")) +
+               QStringLiteral(" as Val_Mon_Corr");
+    return QString();
+}
+
+QVariant frmPrvDett::AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) {
+    if (m_mbOrdCol)
+        for (const QString& scelta : std::as_const(m_masColCampo))
+            if (Uguale(scelta, psNomeCampo))
+                return QString();
+    if (Calcolata(psNomeCampo))
+        return QStringLiteral(", ") + NomeColEspr(psNomeCampo);
+    QString pezzo = QStringLiteral(", ") + psNomeCampo;
+    if (!ggUtil().EVuoto(QVariant(psCampoAs), 8, 1, false))
+        pezzo += QStringLiteral(" as ") + psCampoAs;
+    return pezzo;
+}
+
+// The user's columns first, then every standard column not among them; only the rows of this quote, in
+// row order, while its header exists. A standard column the working table does not hold is left out.
+QString frmPrvDett::PrepSql() {
+    const auto& g = shell::globali();
+    const QString t = g.gsTabDettApp;
+    QString lista;
+    if (m_mbOrdCol)
+        for (int i = 0; i < m_masColCampo.size(); ++i) {
+            const QString& nome = m_masColCampo.at(i);
+            lista += QStringLiteral(", ") + (Calcolata(nome) ? NomeColEspr(nome) : nome + m_masColAlias.value(i));
+        }
+    for (const char* campo : kStandard) {
+        const QString nome = QString::fromLatin1(campo);
+        if (nome == QLatin1String("BeneUsato") && !Uguale(m_c.osRegimeMargine, QStringLiteral("S")))
+            continue;
+        if (Calcolata(nome)) {
+            lista += AggCampoNonPers(nome, QString()).toString();
+            continue;
+        }
+        if (!CampiSchema::Trova(t, nome))
+            continue;
+        lista += AggCampoNonPers(t + QLatin1Char('.') + nome, QString()).toString();
+    }
+    const QString& h = g.gsTabTesta;
+    const QString sql = QStringLiteral("Select ") + lista.mid(2) + QStringLiteral(" FROM (") + t +
+                        QStringLiteral(" LEFT JOIN Articoli ON Articoli.Articolo = ") + t +
+                        QStringLiteral(".Articolo)") + QStringLiteral(" INNER JOIN ") + h + QStringLiteral(" ON (") +
+                        t + QStringLiteral(".Anno = ") + h + QStringLiteral(".Anno)") + QStringLiteral(" AND (") + t +
+                        QStringLiteral(".NumRif = ") + h + QStringLiteral(".NumRif)") + QStringLiteral(" where ") + t +
+                        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND ") + t +
+                        QStringLiteral(".NumRif = ") + ggUtil().LetteraleSql(txt(610), 3) +
+                        QStringLiteral(" Order BY ") + t + QStringLiteral(".RigDet");
+    CalcTotDocum();
+    return sql;
+}
+
+// Applied again after every reading of the rows; a column the grid does not hold is skipped.
+void frmPrvDett::PersColonne() {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl || !ctrl->Modello())
+        return;
+    auto passo = [](auto&& azione) {
+        try {
+            azione();
+        } catch (const std::exception&) {
+            // a column the grid cannot take is left as it is
+        }
+    };
+    const std::pair<const char*, int> larghezze[] = {
+        {"Articolo", 1700}, {"_Descrizione", 3700},  {"UM", 350},           {"Qta", 800},
+        {"QtaEvasa", 800},  {"StatoRiga", 500},      {"ValUnitario", 1000}, {"ValTotale", 1000},
+        {"ScontoTot", 500}, {"CentroDiCosto", 1300}, {"ContoRicavo", 1000}, {"FatCon", 800}};
+    for (const auto& [nome, larghezza] : larghezze)
+        passo([&] { ctrl->LarghezzaColonnaRighe(QString::fromLatin1(nome), larghezza); });
+    if (m_mbOrdCol)
+        for (int i = 0; i < m_maiColLargh.size(); ++i)
+            if (m_maiColLargh.at(i) >= 1)
+                passo([&] { ctrl->LarghezzaColonnaRighe(i, m_maiColLargh.at(i)); });
+    const auto& g = shell::globali();
+    const std::pair<const char*, QString> personali[] = {{"DescPers1", g.gsDescPersDet1},
+                                                         {"DescPers2", g.gsDescPersDet2},
+                                                         {"DescPers3", g.gsDescPersDet3},
+                                                         {"DescPers4", g.gsDescPersDet4}};
+    for (const auto& [nome, titolo] : personali)
+        passo([&] {
+            if (ggUtil().EVuoto(QVariant(titolo), 8, 1, false))
+                ctrl->MostraColonna(QString::fromLatin1(nome), 0, 0);
+            else
+                ctrl->ImpostaTitoloColonna(QString::fromLatin1(nome), titolo);
+        });
+    if (quote_header::valoriTestata().gbDisabTermVisPrz)
+        for (const char* nome : {"ValUnitario", "ValTotale", "ScontoTot", "ScontoArt", "ScontoCli", "ScontoQuant",
+                                 "ScontoTab", "Val_Mon_Corr"})
+            passo([&] { ctrl->MostraColonna(QString::fromLatin1(nome), 0, 0); });
+    passo([&] { ctrl->ImpostaTitoloColonna(QStringLiteral("CompGiornMens"), QStringLiteral("TipoCompetenza")); });
+    for (const char* nome : {"GruppoVen", "MastroVen", "ContoVen", "CopiaTaglia"})
+        passo([&] { ctrl->MostraColonna(QString::fromLatin1(nome), 0, 0); });
+}
+
+// The charged goods of the quote (article and manual rows that are no gift: a Null or blank gift flag is
+// no gift) and the highest permanent row number in use. The high mark never goes down while the window is
+// open, and it counts the numbers that level rows and RAEE links still carry, so no number of a deleted
+// row is given out again.
+void frmPrvDett::CalcTotDocum() {
+    const auto& g = shell::globali();
+    const QString dove = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
+                         QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3);
+    {
+        QSqlQuery q = Leggi(QStringLiteral("Select max(RigLiv) as MaxRigLiv, max(RigLivRAEE) as MaxRAEE from ") +
+                            g.gsTabDettApp + dove);
+        const qint32 righe = ggUtil().ValoreLong(q.value(0), true);
+        const qint32 raee = ggUtil().ValoreLong(q.value(1), true);
+        QSqlQuery l = Leggi(QStringLiteral("Select max(RigLiv) as MaxRigLiv from ") + g.gsTabLivApp + dove);
+        const qint32 livelli = ggUtil().ValoreLong(l.value(0), true);
+        m_mlUltRigLiv = std::max<long>({m_mlUltRigLiv, righe, raee, livelli});
+    }
+    QSqlQuery q = Leggi(QStringLiteral("Select Sum(ValTotale) as TotDocum, Sum(Qta) as TotQta from ") + g.gsTabDettApp +
+                        dove + QStringLiteral(" AND (Omaggio IS NULL OR Omaggio = 'N' OR Omaggio = '')") +
+                        QStringLiteral(" AND (TipoRiga = ") + ggUtil().LetteraleSql(QVariant(QStringLiteral("A")), 8) +
+                        QStringLiteral(" OR TipoRiga = ") + ggUtil().LetteraleSql(QVariant(QStringLiteral("M")), 8) +
+                        QStringLiteral(")"));
+    MostraTotali(q.isValid() ? q.value(0) : QVariant(), q.isValid() ? q.value(1) : QVariant());
+}
+
+// The goods total in the document currency, the same total in Lire or Euro (converted from the total as
+// displayed) and the quantity total.
+void frmPrvDett::MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta) {
+    const auto& g = shell::globali();
+    lab(280)->setText(ggUtil().MascheraNumero(totaleMerce, m_c.oiNumDecMon, QString(), false, QStringLiteral("#,##^"),
+                                              0, QString(), QStringLiteral("0")));
+    const double merce = ggUtil().ValoreDouble(lab(280), true);
+    const double cambio = ggUtil().ValoreDouble(QVariant(m_c.osCambio), true);
+    util::ValoriValuta valori;
+    util::ConvertiValuta(merce, cambio, m_c.osMonOper, m_c.osMoneta, valori, true, true, true, QVariant(), QVariant(),
+                         QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"), false);
+    if (Uguale(m_msMonetaCorr, g.gsCodLira))
+        lab(270)->setText(ggUtil().MascheraNumero(valori.lire, g.giNumDecLire, QString(), false,
+                                                  QStringLiteral("#,###"), 0, QString(), QStringLiteral("^")));
+    else
+        lab(270)->setText(ggUtil().MascheraNumero(valori.euro, g.giNumDecEuro, QString(), false,
+                                                  QStringLiteral("#,##^"), 0, QString(), QStringLiteral("0")));
+    lab(285)->setText(ggUtil().MascheraNumero(totaleQta, g.giNumDecQtaBis, QString(), false, QStringLiteral("#,###"), 0,
+                                              QString(), QStringLiteral("^")));
+}
+
+// The row double-clicked in the header's grid (0-based; past the end: the last row). Never raises.
+void frmPrvDett::PosDoppioClick() {
+    quote_header::frmPrvTest* t = testata();
+    if (!t || t->olPosDett < 0)
+        return;
+    try {
+        GestPaginaRighe* ctrl = Controller();
+        if (!ctrl || !ctrl->Modello())
+            return;
+        const int righe = ctrl->Modello()->Righe();
+        if (righe == 0)
+            return;
+        ctrl->Riposiziona(false, t->olPosDett > righe - 1 ? righe : t->olPosDett + 1);
+    } catch (const std::exception&) {
+        // the grid stays where the controller left it
+    }
+}
+
+} // namespace quote_rows

@@ -1,0 +1,192 @@
+// Read-write mode of the window, the locks of a row by its state and by the workstation, the rows that
+// cannot be deleted, and the small rules of inserting, cancelling and pending changes.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include "AperturaFinestre.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "ModelloRighe.h"
+#include "UtilGenerali.h"
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+namespace {
+
+bool Uguale(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool Vuoto(const QString& testo) {
+    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+}
+
+// The input controls of the row panel: the controls inside a PicDati panel that take input.
+bool ControlloDiInput(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w);
+}
+
+} // namespace
+
+void frmPrvDett::oiAbilRW(int valore) {
+    FinestraLetturaScritturaSemplice::oiAbilRW(valore);
+    const bool aperto = Vuoto(m_c.osStato);
+    for (const char* chiave : {"Copia", "Taglia", "Incolla"})
+        if (QAction* a = Pulsante(QString::fromLatin1(chiave)))
+            a->setVisible(aperto && valore != 0);
+    if (QAction* a = Pulsante(QStringLiteral("Inserisci")))
+        a->setVisible(valore != 0);
+    if (QLabel* solo = label1(28))
+        solo->setVisible(!(!Uguale(m_c.osStato, "E") && valore != 0));
+    if (m_ctrl) {
+        m_ctrl->ModoRighe(valore);
+        QString corrente, totale;
+        m_ctrl->RecCorrSuTot(corrente, totale);
+        if (m_txtRiga)
+            m_txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
+    }
+}
+
+// The PicDati panel a control lies in (-1 none): the nearest one among its containers.
+static int PannelloDi(const QWidget* w, const QMap<int, QWidget*>& pannelli) {
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (const int i = pannelli.key(const_cast<QWidget*>(p), -1); i >= 0)
+            return i;
+    return -1;
+}
+
+void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
+    if (Uguale(txt(240)->text(), "E") || Uguale(m_c.osStato, "E")) {
+        for (int p = 1; p <= 3; ++p)
+            PicDati(p)->setEnabled(false);
+        return;
+    }
+    const int scheda = m_tasPagine ? m_tasPagine->currentIndex() : -1;
+    for (int p = 1; p <= 3; ++p)
+        PicDati(p)->setEnabled(scheda == p);
+    const bool ivaDaTestata = !Vuoto(m_c.osIvaTest);
+    const QList<QWidget*> controlli = findChildren<QWidget*>();
+    for (QWidget* w : controlli) {
+        if (!ControlloDiInput(w) || w == static_cast<QWidget*>(che(175)) || w == m_txtRiga ||
+            m_textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0)
+            continue;
+        const int pannello = PannelloDi(w, m_picDati);
+        if (pannello < 0)
+            continue;
+        // the header's VAT code keeps the row's one locked, whatever the row's state
+        if (ivaDaTestata && (w == CampoTxt(130) || w == m_comHlp.value(130))) {
+            w->setEnabled(false);
+            continue;
+        }
+        if (pannello == 2) {
+            w->setEnabled(true);
+            continue;
+        }
+        const int indice = m_txt.key(w, -1);
+        if (indice == 20 || indice == 26 || indice == 30 || indice == 40)
+            continue;
+        w->setEnabled(pbStatoEmpty);
+    }
+    ImpParamCom(false);
+    const QString tipo = txt(18)->text();
+    if ((Uguale(tipo, "A") || Uguale(tipo, "M")) && !pbStatoEmpty && pbSetFocus) {
+        const auto& g = shell::globali();
+        const bool livelli = Uguale(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
+        if (UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore || livelli)
+            shell::SetFocusSicuro(txt(20));
+        else
+            shell::SetFocusSicuro(txt(30));
+    }
+}
+
+// A workstation that may not change prices types only the article, its description, quantity and packs.
+void frmPrvDett::DisabCampiTerminale() {
+    const QList<QWidget*> controlli = findChildren<QWidget*>();
+    for (QWidget* w : controlli) {
+        if (!ControlloDiInput(w) || w == m_txtRiga || m_textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0 ||
+            PannelloDi(w, m_picDati) < 0)
+            continue;
+        const int indice = m_txt.key(w, -1);
+        if (indice == 20 || indice == 26 || indice == 30 || indice == 40)
+            continue;
+        w->setEnabled(false);
+    }
+}
+
+// In a quote nothing has processed every row may go; otherwise no row a later document took over.
+bool frmPrvDett::DettNonCanc() {
+    if (Vuoto(m_c.osStato))
+        return false;
+    if (m_miRigDetCanc <= 0) {
+        GestPaginaRighe* ctrl = Controller();
+        if (!ctrl || !ctrl->Modello())
+            return false;
+        const int statoCol = ctrl->Modello()->Colonna(QStringLiteral("StatoRiga"));
+        for (int r : ctrl->RigheSelezionate())
+            if (!ctrl->Modello()->Valore(r, statoCol).toString().isEmpty())
+                return true;
+        return false;
+    }
+    return !txt(240)->text().isEmpty();
+}
+
+// "Inserisci" reaches the controller as "Nuovo" at the current row's place, on the current row's line.
+void frmPrvDett::CompletaInserisci(QString& psKey) {
+    GestPaginaRighe* ctrl = Controller();
+    if (ctrl && m_mbInsPrimaCom) {
+        long posizione = -1;
+        long linea = -1;
+        const QModelIndex corrente = m_dbgRiga->currentIndex();
+        if (corrente.isValid() && ctrl->Modello()) {
+            posizione = ctrl->Modello()->RigaDati(corrente.row()) + 1;
+            const int alto = m_dbgRiga->rowAt(0);
+            const int altezza = m_dbgRiga->verticalHeader()->defaultSectionSize();
+            const int visibili = altezza > 0 ? m_dbgRiga->viewport()->height() / altezza : 0;
+            if (alto >= 0 && visibili > 0)
+                linea = ggUtil().MinimoValori({corrente.row() - alto, visibili - 1}).toLongLong();
+        }
+        ctrl->ImpostaPosizioneInserimento(posizione > 0 ? posizione : -1);
+        // the controller counts the grid's lines from 1
+        ctrl->ImpostaRigaVisibile(linea >= 0 ? linea + 1 : -1);
+        ctrl->ImpostaRigaRitorno(1);
+    }
+    psKey = QStringLiteral("Nuovo");
+}
+
+// An article row still without article and description is dropped without a question.
+void frmPrvDett::AnnullaIns() {
+    const QString tipo = txt(18)->text();
+    if (!(Uguale(tipo, "A") || Uguale(tipo, "M")) || !Vuoto(txt(26)->text()) || !Vuoto(txt(20)->text()))
+        return;
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return;
+    const QVariant prima = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12);
+    ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QStringLiteral("N"));
+    EseguiButtonComando(QStringLiteral("Annulla"));
+    ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+}
+
+bool frmPrvDett::InVar() {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return false;
+    if (ctrl->StatoRighe() == GestPaginaRighe::Consultazione)
+        return !ctrl->ModifichePendenti(false).isEmpty();
+    return true;
+}
+
+} // namespace quote_rows

@@ -1,0 +1,483 @@
+// The rows controller's hooks: the checks before a row operation and the work after it.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+#include "AperturaFinestre.h"
+#include "GestPaginaRighe.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "TrasferimentoRighe.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+namespace {
+
+bool Uguale(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool Vuoto(const QString& testo) {
+    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+}
+
+bool Vuoto(const QWidget* box) {
+    return ggUtil().EVuoto(box, 8, 1, false);
+}
+
+void Avviso(const QString& testo) {
+    shell::frmMsgCom::msgCom(testo, QStringLiteral("&Ok"));
+}
+
+const QString kNessunSecondoLivello = QStringLiteral("~ç~");
+
+} // namespace
+
+QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
+    const auto& g = shell::globali();
+    GestPaginaRighe* ctrl = Controller();
+    const QString tipo = txt(18)->text();
+    switch (piOper) {
+    case 0:
+        if (txt(21)->text().compare(msLivello1Riga, Qt::CaseInsensitive) == 0 &&
+            txt(22)->text().compare(msLivello2Riga, Qt::CaseInsensitive) == 0)
+            return 0;
+        pvRit = QStringLiteral("Livelli");
+        return 1;
+
+    case 3: {
+        const bool pannello = !picLivelli()->isHidden();
+        auto rifiuta = [&](const QString& testo, const QString& campo, QWidget* fuoco = nullptr) {
+            Avviso(testo);
+            if (fuoco)
+                ggUtil().MettiFuoco(fuoco);
+            pvRit = campo;
+            return QVariant(1);
+        };
+        if (Uguale(tipo, "A")) {
+            const bool livello1 = !Vuoto(txt(21));
+            const bool livello2 = !Vuoto(txt(22));
+            if (pannello && (UtilGenerali::ColoreSfondo(txt(21)) == g.glColoreErrore ||
+                             UtilGenerali::ColoreSfondo(txt(22)) == g.glColoreErrore))
+                return rifiuta(QStringLiteral("Codice livello non valido"), QStringLiteral("Livelli"));
+            if (pannello && ((!livello1 && !Vuoto(msLivello1Riga)) || (!livello2 && !Vuoto(msLivello2Riga))))
+                return rifiuta(QStringLiteral("Impossibile sbiancare il livello"), QStringLiteral("Livelli"));
+            if (pannello &&
+                ((livello1 && !livello2) || (!livello1 && livello2 && txt(22)->text() != kNessunSecondoLivello)))
+                return rifiuta(QStringLiteral("Campi livello compilati parzialmente"), QStringLiteral("Livelli"));
+            if (livello1 && livello2 && ggUtil().ValoreDouble(txt(30), true) == 0)
+                return rifiuta(QStringLiteral("Quantità obbligatoria se convilati i livelli"),
+                               QStringLiteral("Livelli"));
+        }
+        if ((Uguale(tipo, "M") || Uguale(tipo, "A")) && Uguale(m_c.osRegimeMargine, "S") && Vuoto(txt(195)))
+            return rifiuta(QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"), txt(195));
+        if (!Uguale(tipo, "C"))
+            return 0;
+        if (Vuoto(txt(900)))
+            return rifiuta(QStringLiteral("Non è stato scelto il tipo di comando"), QStringLiteral("Comando"),
+                           cob(900));
+        if (Uguale(txt(900)->text(), "SR")) {
+            if (Vuoto(txt(910)))
+                return rifiuta(QStringLiteral("Inserire il numero di righe da saltare"), QStringLiteral("Comando"),
+                               txt(910));
+            bool numero = false;
+            txt(910)->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+            if (!numero)
+                return rifiuta(QStringLiteral("Il parametro per questo comando deve essere un numero"),
+                               QStringLiteral("Comando"), txt(910));
+        }
+        return 0;
+    }
+
+    case 8:
+        txt(26)->clear();
+        for (int i : {50, 80, 130, 140, 160, 165, 200, 210})
+            if (QLabel* l = lab(i))
+                l->clear();
+        for (int i : {210, 24})
+            if (QLabel* l = label1(i))
+                l->hide();
+        NascondiPicLiv();
+        AzzMemSconti();
+        osLivGruppo1.clear();
+        osLivGruppo2.clear();
+        DisabSeLivelli(false, true);
+        m_msTipoCompConto.clear();
+        msArtRAEE.clear();
+        return 0;
+
+    case 10:
+        if (ggUtil().ValoreInteger(txt(10), false, true) == 0) {
+            const QString esito = RicUltNum().toString();
+            if (!esito.isEmpty()) {
+                pvRit = esito;
+                return 1;
+            }
+        }
+        if (Vuoto(txt(20)) && Vuoto(txt(23)) && !Uguale(tipo, "D") && !Uguale(tipo, "C")) {
+            Avviso(QStringLiteral("Manca l'articolo o descrizione non compilata"));
+            ggUtil().MettiFuoco(txt(20));
+            pvRit = QStringLiteral("Articolo");
+            return 1;
+        }
+        return 0;
+
+    case 13: {
+        GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
+        const QString h = ctrl ? ctrl->HandleRighe() : QString();
+        const bool modifica = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione && rs;
+        m_mlRigLivArtCambiato = 0;
+        m_mdTotRigaPrima = 0;
+        m_mdQtaRigaPrima = 0;
+        if (modifica) {
+            // the level rows of a changed article go once the row is written (after-hook of op 13)
+            if (rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString() != txt(20)->text())
+                m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(15), true);
+            const QString tipoPrima = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
+            const QString omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
+            if ((Uguale(tipoPrima, "A") || Uguale(tipoPrima, "M")) && (Uguale(omaggio, "N") || Vuoto(omaggio))) {
+                m_mdTotRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
+                m_mdQtaRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
+            }
+        }
+        if (mbDaLivelli && m_mbRigaRAEE) {
+            m_mdQtaRAEE = ggUtil().ValoreDouble(txt(30), true);
+            return 0;
+        }
+        m_mdQtaRAEE = 0;
+        m_mbRigaRAEE = false;
+        m_mlRigLivRAEE = 0;
+        m_msArtRAEENuova.clear();
+        if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
+            if (!Vuoto(msArtRAEE)) {
+                m_mbRigaRAEE = true;
+                m_mdQtaRAEE = ggUtil().ValoreDouble(txt(30), true);
+                m_mlRigLivRAEE = ggUtil().ValoreLong(lab(15), true) + 1;
+                txt(215)->setText(QString::number(m_mlRigLivRAEE));
+                m_msArtRAEENuova = msArtRAEE;
+            }
+        } else if (modifica) {
+            if (msArtRAEE.compare(msArtRAEERiga, Qt::CaseInsensitive) != 0) {
+                if (!Vuoto(msArtRAEERiga)) {
+                    CancRigaRAEE();
+                    m_mbRAEEVariate = true;
+                }
+                if (!Vuoto(msArtRAEE))
+                    m_miPassoRAEE = 1;
+            } else if (!Vuoto(msArtRAEE)) {
+                AggRigaRAEE();
+            }
+        }
+        return 0;
+    }
+
+    case 17: {
+        m_alRigLivCancellate.clear();
+        const int selezionate = ctrl ? int(ctrl->RigheSelezionate().size()) : 0;
+        if (selezionate > 1)
+            m_miRigDetCanc = 0;
+        else
+            m_miRigDetCanc = ggUtil().ValoreInteger(txt(10), false, true); // the row shown is the one selected
+        if (DettNonCanc()) {
+            Avviso(QStringLiteral("Impossibile cancellare righe di articoli evasi"));
+            pvRit = QStringLiteral("1");
+            return QStringLiteral("1");
+        }
+        AggSelRAEE();
+        return 0;
+    }
+
+    case 19: {
+        GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
+        if (!rs)
+            return 0;
+        const QString h = ctrl->HandleRighe();
+        const QString omaggio = txt(170)->text();
+        if ((Uguale(omaggio, "N") || Vuoto(omaggio)) && (Uguale(tipo, "M") || Uguale(tipo, "A"))) {
+            const double merce =
+                ggUtil().ValoreDouble(lab(280), true) - rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
+            const double qta =
+                ggUtil().ValoreDouble(lab(285), true) - rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
+            MostraTotali(merce, qta);
+        }
+        // the row's level rows go once the delete went through (after-hook of op 17)
+        m_alRigLivCancellate.append(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
+        return 0;
+    }
+
+    case 20:
+        if (!pvArray.isEmpty() && Uguale(pvArray.first().toString(), "S"))
+            (void)ArticoloConLivelli();
+        return 0;
+
+    default:
+        return 0;
+    }
+}
+
+QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
+    const auto& g = shell::globali();
+    GestPaginaRighe* ctrl = Controller();
+    const bool riuscita = pvRit.toString().isEmpty();
+    const QString tipo = txt(18)->text();
+    switch (piOper) {
+    case 4:
+        UtilGenerali::ImpostaColoreSfondo(txt(10), g.glColoreSfondo);
+        break;
+
+    case 7: {
+        const int stato = pvArray.isEmpty() ? 0 : pvArray.first().toInt();
+        if (stato != GestPaginaRighe::Inserimento) {
+            m_miRigaIns = 0;
+            m_mbInsPrima = false;
+            if (ctrl) {
+                ctrl->ImpostaRigaRitorno(0);
+                ctrl->ImpostaColonnaRitorno(-1);
+                ctrl->ImpostaColonnaFuoco(-1);
+            }
+            if (m_mbOrdIns && m_masOrdIns.size() >= 2) {
+                // the boxes of the entry order go back to their design places, lowest first
+                QWidget* precedente = nullptr;
+                // m_maiPrecOrdIns lists them from the highest design place down
+                for (auto it = m_maiPrecOrdIns.crbegin(); it != m_maiPrecOrdIns.crend(); ++it)
+                    if (QWidget* box = CampoTxt(m_masOrdIns.value(*it))) {
+                        const int k = *it;
+                        box->setProperty("TabIndex", m_maiTabOrdIns.value(k));
+                        if (precedente)
+                            QWidget::setTabOrder(precedente, box);
+                        precedente = box;
+                    }
+            }
+        } else if (m_mbOrdIns && !m_masOrdIns.isEmpty()) {
+            if (m_masOrdIns.size() >= 2) {
+                QWidget* precedente = nullptr;
+                for (int i = 0; i < m_masOrdIns.size(); ++i)
+                    if (QWidget* box = CampoTxt(m_masOrdIns.at(i))) {
+                        box->setProperty("TabIndex", i);
+                        if (precedente)
+                            QWidget::setTabOrder(precedente, box);
+                        precedente = box;
+                    }
+            }
+            QApplication::processEvents();
+            shell::SetFocusSicuro(CampoTxt(m_masOrdIns.first()));
+        } else if (ctrl) {
+            shell::SetFocusSicuro(ctrl->PrimoCampo());
+        }
+        auto abilita = [this](const char* chiave, bool si) {
+            if (QAction* a = Pulsante(QString::fromLatin1(chiave)))
+                a->setEnabled(si);
+        };
+        if (stato == GestPaginaRighe::Consultazione) {
+            abilita("Copia", true);
+            abilita("Taglia", true);
+            abilita("Inserisci", true);
+            abilita("Incolla", m_miCopiaTaglia != 0);
+        } else {
+            abilita("Inserisci", stato == GestPaginaRighe::Inserimento);
+            abilita("Copia", false);
+            abilita("Taglia", false);
+            abilita("Incolla", false);
+        }
+        const int ora = ctrl ? ctrl->StatoRighe() : 0;
+        if (ora == GestPaginaRighe::Inserimento ||
+            (ora == GestPaginaRighe::Consultazione && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2))))
+            AbilLivelliCrea();
+        else
+            abilita("LivelliCrea", false);
+        abilita("Livelli", true);
+        break;
+    }
+
+    case 8:
+        txt(18)->setText(QStringLiteral("A"));
+        if (Uguale(m_c.osDoveStampoDesLung, "3") || Uguale(m_c.osDoveStampoDesLung, "4"))
+            txt(400)->setText(QStringLiteral("0"));
+        if (QLabel* l = lab(195))
+            l->clear();
+        m_miDocDestCaricati = 0;
+        m_mbDocDestFatto = false;
+        if (QWidget* destin = findChild<QWidget*>(QStringLiteral("dbgDestin")))
+            destin->hide();
+        if (QWidget* nessuno = findChild<QWidget*>(QStringLiteral("labDest")))
+            nessuno->show();
+        AggNonText();
+        VisualDettDescr(true);
+        AbilDescArt(true);
+        m_miArtMostrato = -1;
+        for (int i : {20, 26, 23})
+            if (QLabel* l = label1(i))
+                l->hide();
+        AbilDisabVariaz(true, true);
+        m_mbSalvaCodBar = false;
+        break;
+
+    case 10:
+        if (!riuscita) {
+            // the insert was rolled back, the shift of the rows with it: the next save numbers the row again
+            if (m_mbNumerata) {
+                txt(10)->setText(m_msRigDetPrima);
+                lab(15)->setText(m_msRigLivPrima);
+            }
+            m_mbNumerata = false;
+            break;
+        }
+        m_mbNumerata = false;
+        if (!Vuoto(txt(21)) && !Vuoto(txt(22)) && !mbDaLivelli)
+            SalDatiLiv();
+        if (m_miPassoRAEE >= 2)
+            m_mlRigLivRAEE = ggUtil().ValoreLong(lab(15), true);
+        if (m_mbRAEEVariate) {
+            m_mbRAEEVariate = false;
+            try {
+                AggVisRighe(-1);
+                if (ctrl && ctrl->AccessoDatiRighe())
+                    RenumRighe(*ctrl->AccessoDatiRighe(), ctrl->HandleRighe(), QStringLiteral("RigDet"), 1);
+                m_mbContatoreSospeso = false;
+                AggVisRighe(-1);
+            } catch (const std::exception&) {
+                // the rows are read again as they stand; the save itself went through
+            }
+        }
+        break;
+
+    case 13: {
+        if (riuscita && m_mlRigLivArtCambiato > 0)
+            documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(600), false, true),
+                                      ggUtil().ValoreLong(txt(610), true), QVariant(), QVariant(g.gsTabLivApp),
+                                      m_mlRigLivArtCambiato, true);
+        m_mlRigLivArtCambiato = 0;
+        if (!riuscita) {
+            m_mdTotRigaPrima = 0;
+            m_mdQtaRigaPrima = 0;
+            break;
+        }
+        msLivello1Riga = txt(21)->text();
+        msLivello2Riga = txt(22)->text();
+        const QString omaggio = txt(170)->text();
+        if ((Uguale(tipo, "A") || Uguale(tipo, "M")) && (Uguale(omaggio, "N") || Vuoto(omaggio)))
+            MostraTotali(
+                ggUtil().ValoreDouble(lab(280), true) - m_mdTotRigaPrima + ggUtil().ValoreDouble(txt(70), true),
+                ggUtil().ValoreDouble(lab(285), true) - m_mdQtaRigaPrima + ggUtil().ValoreDouble(txt(30), true));
+        m_mdTotRigaPrima = 0;
+        m_mdQtaRigaPrima = 0;
+        const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+        const bool livello1Vuoto = Vuoto(txt(21));
+        const bool livello2Vuoto = Vuoto(txt(22)) || txt(22)->text() == kNessunSecondoLivello;
+        if (Uguale(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
+            (inserisce || (!mbDaLivelli && livello1Vuoto && !picLivelli()->isHidden())) &&
+            (oiLivelliCrea != 0 || (livello1Vuoto && livello2Vuoto))) {
+            if (ctrl && ctrl->RigaRitorno() >= 1) {
+                m_mlRigaRit = ctrl->RigaRitorno();
+                m_miColRit = ctrl->ColonnaRitorno();
+                ctrl->ImpostaColonnaRitorno(-1);
+                ctrl->ImpostaRigaRitorno(0);
+                ctrl->ImpostaColonnaFuoco(-1);
+            }
+            if (!inserisce)
+                oiLivelliCrea = -2;
+            AvviaTimer(1);
+        }
+        break;
+    }
+
+    case 16: {
+        osLivGruppo1.clear();
+        osLivGruppo2.clear();
+        m_miDocDestCaricati = 0;
+        m_mbDocDestFatto = false;
+        if (QWidget* destin = findChild<QWidget*>(QStringLiteral("dbgDestin")))
+            destin->hide();
+        if (QWidget* nessuno = findChild<QWidget*>(QStringLiteral("labDest")))
+            nessuno->show();
+        NascondiPicLiv();
+        AggNonText();
+        msArtRAEERiga.clear();
+        msLivello1Riga = txt(21)->text();
+        msLivello2Riga = txt(22)->text();
+        const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+        if (Uguale(tipo, "A") || Uguale(tipo, "M")) {
+            if (!inserisce) {
+                MostraIva();
+                MostraArticolo(false, false, true);
+                MostraUM();
+                MostraCRicavi(false);
+                MostraCentroDiCosto();
+                MostraBeneUsato();
+                MostraScontoTot(false, false);
+                if (m_tasPagine && m_tasPagine->currentIndex() == 3)
+                    MostraDocDestProv();
+                msArtRAEERiga = msArtRAEE;
+            }
+            if (ctrl)
+                ctrl->ImpostaCampoQuantita(txt(20));
+        } else if (ctrl) {
+            ctrl->ImpostaCampoQuantita(Uguale(tipo, "D") ? CampoTxt(425) : static_cast<QWidget*>(cob(900)));
+        }
+        DisabSeLivelli(false, true);
+        const bool cambioPannello =
+            tipo.compare(m_msTipoRiga, Qt::CaseInsensitive) != 0 &&
+            (Uguale(tipo, "D") || Uguale(tipo, "C") || Uguale(m_msTipoRiga, "D") || Uguale(m_msTipoRiga, "C"));
+        VisualDettDescr(cambioPannello);
+        m_msTipoRiga = tipo;
+        AbilDisabVariaz(Vuoto(txt(240)), true);
+        QWidget* attivo = QApplication::focusWidget();
+        const bool daGriglia =
+            attivo && attivo->objectName().compare(QLatin1String("dbgriga"), Qt::CaseInsensitive) == 0;
+        if (Uguale(tipo, "A") || Uguale(tipo, "M")) {
+            if (!txt(30)->isEnabled())
+                shell::SetFocusSicuro(txt(20)->isEnabled() ? static_cast<QWidget*>(txt(20)) : m_dbgRiga);
+            else if (daGriglia)
+                shell::SetFocusSicuro(txt(20)->isEnabled() ? txt(20) : txt(30));
+        } else if (Uguale(tipo, "D") && daGriglia) {
+            shell::SetFocusSicuro(CampoTxt(425));
+        } else if (Uguale(tipo, "C") && daGriglia) {
+            shell::SetFocusSicuro(cob(900));
+        }
+        m_miArtMostrato = -1;
+        break;
+    }
+
+    case 17:
+        if (!riuscita) {
+            // the delete was rolled back: the totals shown while deleting are computed again
+            m_alRigLivCancellate.clear();
+            CalcTotDocum();
+            break;
+        }
+        try {
+            for (qint32 rigLiv : std::as_const(m_alRigLivCancellate))
+                documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(600), false, true),
+                                          ggUtil().ValoreLong(txt(610), true), QVariant(), QVariant(g.gsTabLivApp),
+                                          rigLiv, true);
+            m_alRigLivCancellate.clear();
+            if (m_miRigDetCanc < 1) {
+                if (ctrl && ctrl->AccessoDatiRighe())
+                    RenumRighe(*ctrl->AccessoDatiRighe(), ctrl->HandleRighe(), QStringLiteral("RigDet"), 1);
+            } else {
+                SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, qint16(m_miRigDetCanc), -1, 10000);
+                m_miRigDetCanc = 0;
+            }
+        } catch (const std::exception&) {
+            // the rows are deleted; the positions stay as they were and are read again as they stand
+            m_miRigDetCanc = 0;
+            shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+        }
+        break;
+
+    default:
+        break;
+    }
+    return 0;
+}
+
+} // namespace quote_rows
