@@ -164,7 +164,7 @@ void OpzioniStampa::CaricaSezione(const QString& sezione,
     intero("DelimStr", [this](int n) { m_delimitatore = n > 0 && n < 256 ? QString(QChar(n)) : QString(); });
     intero("NumNoForm", [this](int n) { ImpostaNumeriNonFormattati(n); });
     if (leggi(sezione, QStringLiteral("Fatt"), v)) {
-        // Saved with the system's (Italian) decimal comma.
+        // Written with a decimal point; older files have the Italian decimal comma: both are read.
         bool ok = false;
         const double f = QString(v).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
         if (ok && f > 0)

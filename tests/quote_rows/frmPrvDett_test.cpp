@@ -28,6 +28,7 @@
 #include "frmPrincipale.h"
 #include "ValoriTestata.h"
 #include "FinestraRigheDiProva.h"
+#include "scCalcPiedeFat.h"
 #include "frmNotaLingua.h"
 #include "frmPrvTest.h"
 
@@ -148,6 +149,20 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     EXPECT_EQ(testata->olPosDett, -1);
     EXPECT_EQ(Blocchi(), 0);
     EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
+    // the header's footer and its stored totals follow the rows written back
+    totals::scCalcPiedeFat m;
+    m.osTabTesta = "QuotixTest";
+    m.osTabDett = "QuotixDett";
+    m.osTabLiv = "QuotixLiv";
+    m.osTabSpese = "QuotixSpese";
+    m.obErrNoDett = false;
+    m.CalcPiedeFat(2024, 1, false, -1);
+    ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    EXPECT_EQ(testata->lab(140)->text(), m.odTotMerce.testo(2, true));
+    EXPECT_EQ(testata->lab(170)->text(), m.odTotFattura.testo(2, true));
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TotMerce FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1")) && q.next());
+    EXPECT_NEAR(q.value(0).toDouble(), m.odTotMerce.inDouble(), 0.0001);
 }
 
 // "EsciNoSalva" after a change asks first: OK drops the working copy, Cancel keeps the window and a later
