@@ -340,6 +340,23 @@ TEST_P(MatriceLivelliDb, LeRigheFuoriMatriceEQuelleEvaseNonSiPerdono) {
     EXPECT_DOUBLE_EQ(m->mdImportoSalvato, 2 * 11 + 7 * 9);
 }
 
+TEST_P(MatriceLivelliDb, UnaMatriceTroppoGrandeSiRifiutaConUnMessaggio) {
+    for (const char* gruppo : {"G1", "G2"}) {
+        Inserisci("LivGruppi", {{"LivGruppo", gruppo}, {"Descrizione", gruppo}});
+        for (int i = 0; i < 182; ++i)
+            Inserisci("LivComp", {{"LivGruppo", gruppo}, {"Livello", QString("L%1").arg(i, 3, 10, QChar('0'))}});
+    }
+    righe.valori.osLivGruppo1 = "G1";
+    righe.valori.osLivGruppo2 = "G2";
+    auto m = Apri(); // 182 x 182 = 33124 cells
+    EXPECT_TRUE(m->mbCaricamentoFallito);
+    EXPECT_EQ(m->NumColonne() * m->NumRighe(), 1);
+    ASSERT_EQ(dialoghi->testi().size(), 1);
+    EXPECT_TRUE(dialoghi->testi()[0].contains("33124 combinazioni")) << dialoghi->testi()[0].toStdString();
+    ctl.Q(1, "1");
+    EXPECT_FALSE(m->SalvaDati());
+}
+
 // A matrix whose save fails right after the delete.
 class MatriceGuasta : public MatriceLivelli {
 public:
