@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ArticoliRoutine.h"
@@ -84,22 +85,52 @@ void frmGestLivelli::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(CreaTestata());
 
-    // The matrix: corner captions, column and row headers, cells; scrolled as one sheet.
-    m_area = new QScrollArea(this);
-    m_area->setObjectName(QStringLiteral("PicMain"));
-    m_area->setWidgetResizable(false);
-    m_area->setMinimumHeight(150);
-    m_foglio = new QWidget;
-    m_foglio->setObjectName(QStringLiteral("PicLivelli"));
-    m_griglia = new QGridLayout(m_foglio);
-    m_griglia->setSpacing(4);
-    m_labLiv1 = new QLabel(QStringLiteral("Gruppo Liv.1"), m_foglio);
+    // The matrix: the corner captions, the column headers and the row headers stay in place while the cells
+    // scroll under them; the header strips follow the cells' scroll bars.
+    auto* matrice = new QFrame(this);
+    matrice->setObjectName(QStringLiteral("PicMain"));
+    matrice->setFrameShape(QFrame::StyledPanel);
+    auto* gm = new QGridLayout(matrice);
+    gm->setSpacing(4);
+    auto* angolo = new QWidget(matrice);
+    auto* angoloLayout = new QVBoxLayout(angolo);
+    angoloLayout->setContentsMargins(0, 0, 0, 0);
+    angoloLayout->setSpacing(0);
+    m_labLiv1 = new QLabel(QStringLiteral("Gruppo Liv.1"), angolo);
     m_labLiv1->setObjectName(QStringLiteral("labLiv1"));
     m_labLiv1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labLiv2 = new QLabel(QStringLiteral("Gruppo Liv.2"), m_foglio);
+    m_labLiv2 = new QLabel(QStringLiteral("Gruppo Liv.2"), angolo);
     m_labLiv2->setObjectName(QStringLiteral("labLiv2"));
-    m_area->setWidget(m_foglio);
-    colonna->addWidget(m_area, 1);
+    angoloLayout->addWidget(m_labLiv1);
+    angoloLayout->addWidget(m_labLiv2);
+    const auto striscia = [&](const QString& nome) {
+        auto* area = new QScrollArea(matrice);
+        area->setObjectName(nome);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidgetResizable(false);
+        area->setFocusPolicy(Qt::NoFocus);
+        return area;
+    };
+    m_areaOriz = striscia(QStringLiteral("PicMaOriz"));
+    m_areaVert = striscia(QStringLiteral("PicMaVert"));
+    m_area = new QScrollArea(matrice);
+    m_area->setObjectName(QStringLiteral("PicMaLiv"));
+    m_area->setFrameShape(QFrame::NoFrame);
+    m_area->setWidgetResizable(false);
+    m_area->setMinimumHeight(120);
+    connect(m_area->horizontalScrollBar(), &QScrollBar::valueChanged, m_areaOriz->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, m_areaVert->verticalScrollBar(),
+            &QScrollBar::setValue);
+    gm->addWidget(angolo, 0, 0, Qt::AlignBottom);
+    gm->addWidget(m_areaOriz, 0, 1);
+    gm->addWidget(m_areaVert, 1, 0);
+    gm->addWidget(m_area, 1, 1);
+    gm->setRowStretch(1, 1);
+    gm->setColumnStretch(1, 1);
+    colonna->addWidget(matrice, 1);
 
     auto* totali = new QHBoxLayout;
     const auto totale = [&](int indiceCaption, const QString& caption, int indice) {
@@ -356,6 +387,11 @@ void frmGestLivelli::Carica() {
         m_comSalva->hide();
         m_comOk->hide();
         m_comAnnulla->setText(QStringLiteral("&Esci"));
+        // Nothing can be saved, so nothing can be typed either.
+        for (int indice : {60, 70, 80, 90, 100, 110, 120})
+            m_txt[indice]->setReadOnly(true);
+        for (QPushButton* aiuto : m_dettaglio->findChildren<QPushButton*>())
+            aiuto->setEnabled(false);
     }
     if (m_membri.obDisabTermVisPrz)
         m_dettaglio->hide();

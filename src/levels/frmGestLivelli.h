@@ -9,7 +9,6 @@
 #include "MatriceLivelli.h"
 
 class QCheckBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -92,9 +91,9 @@ private:
     QVector<QString> m_qtaPrec;
     QLabel* m_labLiv1 = nullptr;
     QLabel* m_labLiv2 = nullptr;
-    QScrollArea* m_area = nullptr;
-    QWidget* m_foglio = nullptr;
-    QGridLayout* m_griglia = nullptr;
+    QScrollArea* m_areaOriz = nullptr; // column headers
+    QScrollArea* m_areaVert = nullptr; // row headers
+    QScrollArea* m_area = nullptr;     // cells
     QWidget* m_dettaglio = nullptr;
     QCheckBox* m_promozione = nullptr;
     QLabel* m_messaggio = nullptr;

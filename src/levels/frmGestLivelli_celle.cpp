@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 
 #include "AritmeticaImporti.h"
 #include "FrameworkFinestre.h"
@@ -24,54 +28,82 @@ const QString MarcaErrore = QStringLiteral("~ç§@*+");
 
 void frmGestLivelli::PrepMask() {
     MatriceLivelli& m = *m_matrice;
-    for (QLineEdit* cella : m_celle)
-        delete cella;
-    while (QLayoutItem* voce = m_griglia->takeAt(0)) {
-        if (voce->widget() && voce->widget() != m_labLiv1 && voce->widget() != m_labLiv2)
-            delete voce->widget();
-        delete voce;
-    }
     const int colonne = m.NumColonne();
     const int righe = m.NumRighe();
-    m_griglia->addWidget(m_labLiv1, 0, 0);
-    m_griglia->addWidget(m_labLiv2, 1, 0);
-    const auto intestazione = [&](int asse, int p, const QString& nome) {
-        auto* l = new QLabel(m.msLivello[asse].value(p), m_foglio);
+    const int larghezzaCella = 80;
+    const int altezzaCella = QLineEdit().sizeHint().height();
+    const int passo = 4;
+    const int larghezzaTesta = std::max(90, m_labLiv1->sizeHint().width());
+    // Room for the cells' scroll bar, so the header strips can follow the cells to their far end.
+    const int barra = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + passo;
+
+    const auto intestazione = [&](QWidget* striscia, int asse, int p, const QString& nome, int larghezza) {
+        auto* l = new QLabel(m.msLivello[asse].value(p), striscia);
         l->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(p));
         l->setToolTip(m.msDescLivello.value(asse).value(p));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setStyleSheet(QStringLiteral("color: blue"));
-        l->setMinimumWidth(60);
+        l->setFixedSize(larghezza, altezzaCella);
         return l;
     };
+
+    // Column headers, bottom-aligned with the corner.
+    auto* oriz = new QWidget;
+    oriz->setObjectName(QStringLiteral("PicOriz"));
+    auto* hOriz = new QHBoxLayout(oriz);
+    hOriz->setContentsMargins(0, 0, barra, 0);
+    hOriz->setSpacing(passo);
     if (m.NumTotLiv(1, false) > 0)
         for (int c = 1; c <= colonne; ++c)
-            m_griglia->addWidget(intestazione(1, c, QStringLiteral("labLivOriz")), 1, c);
+            hOriz->addWidget(intestazione(oriz, 1, c, QStringLiteral("labLivOriz"), larghezzaCella), 0,
+                             Qt::AlignBottom);
+    oriz->setFixedHeight(2 * altezzaCella);
+    oriz->adjustSize();
+    m_areaOriz->setWidget(oriz);
+    m_areaOriz->setFixedHeight(2 * altezzaCella);
+    m_areaOriz->setVisible(m.NumTotLiv(1, false) > 0);
+
+    auto* vert = new QWidget;
+    vert->setObjectName(QStringLiteral("PicVert"));
+    auto* vVert = new QVBoxLayout(vert);
+    vVert->setContentsMargins(0, 0, 0, barra);
+    vVert->setSpacing(passo);
     if (m.NumTotLiv(2, false) > 0)
         for (int c2 = 1; c2 <= righe; ++c2)
-            m_griglia->addWidget(intestazione(2, c2, QStringLiteral("labLivVert")), c2 + 1, 0);
+            vVert->addWidget(intestazione(vert, 2, c2, QStringLiteral("labLivVert"), larghezzaTesta));
+    vert->adjustSize();
+    m_areaVert->setWidget(vert);
+    m_areaVert->setFixedWidth(larghezzaTesta);
+    m_areaVert->setVisible(m.NumTotLiv(2, false) > 0);
 
+    // The cells; setting the new sheet deletes the old one with its cells.
+    auto* foglio = new QWidget;
+    foglio->setObjectName(QStringLiteral("PicLivelli"));
+    auto* griglia = new QGridLayout(foglio);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    griglia->setSpacing(passo);
     m_celle = QVector<QLineEdit*>(colonne * righe + 1, nullptr);
     m_qtaPrec = QVector<QString>(colonne * righe + 1);
     QWidget* precedente = nullptr;
     for (int c2 = 1; c2 <= righe; ++c2)
         for (int c = 1; c <= colonne; ++c) {
             const int k = m.IndDaEle(c, c2);
-            auto* cella = new QLineEdit(m_foglio);
+            auto* cella = new QLineEdit(foglio);
             cella->setObjectName(QStringLiteral("txtLiv_%1").arg(k));
             cella->setAlignment(Qt::AlignRight);
-            cella->setFixedWidth(80);
+            cella->setFixedSize(larghezzaCella, altezzaCella);
             cella->setText(m.msQta[c][c2]);
             cella->setReadOnly(m_abilRw == 0);
             cella->installEventFilter(this);
-            m_griglia->addWidget(cella, c2 + 1, c);
+            griglia->addWidget(cella, c2 - 1, c - 1);
             if (precedente)
                 setTabOrder(precedente, cella);
             precedente = cella;
             m_celle[k] = cella;
         }
-    m_foglio->adjustSize();
+    foglio->adjustSize();
+    m_area->setWidget(foglio);
     m.miC = 1;
     m.miC2 = 1;
     if (m.msPrezzo[1][1] != PrezzoMancante) {

@@ -153,6 +153,8 @@ TEST_P(FinestraGestLivelli, InSolaLetturaNonSiModificaNeSiSalva) {
     EXPECT_FALSE(f.findChild<QPushButton*>("comOk")->isVisible());
     EXPECT_EQ(f.findChild<QPushButton*>("ComAnnulla")->text(), "&Esci");
     EXPECT_TRUE(Cella(1)->isReadOnly());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(f.txt(60))->isReadOnly());
+    EXPECT_FALSE(f.findChild<QPushButton*>("ComHlp_60")->isEnabled());
     f.grab().save(CartellaSchermate() +
                   QStringLiteral("/frmGestLivelli_solalettura_%1.png").arg(NomeMotore(GetParam())));
     Cella(1)->setFocus();
@@ -255,7 +257,7 @@ TEST_P(FinestraGestLivelli, UnaMatriceGrandeScorreFinoAllaCellaConIlFuoco) {
     righe.valori.osLivGruppo2 = "NUM";
     frmGestLivelli& f = Apri();
     ASSERT_EQ(f.Matrice().NumRighe(), 40);
-    auto* area = f.findChild<QScrollArea*>("PicMain");
+    auto* area = f.findChild<QScrollArea*>("PicMaLiv");
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
     Cella(1)->setFocus();
@@ -263,11 +265,16 @@ TEST_P(FinestraGestLivelli, UnaMatriceGrandeScorreFinoAllaCellaConIlFuoco) {
     QTest::keyClick(Cella(1), Qt::Key_End);
     EXPECT_EQ(QApplication::focusWidget(), Cella(160));
     EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+    EXPECT_FALSE(f.findChild<QLabel*>("labLivVert_40")->visibleRegion().isEmpty());
+    EXPECT_FALSE(f.findChild<QLabel*>("labLivOriz_4")->visibleRegion().isEmpty());
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_grande_%1.png").arg(NomeMotore(GetParam())));
     QTest::keyClick(Cella(160), Qt::Key_PageDown);
     EXPECT_EQ(QApplication::focusWidget(), Cella(1));
-    EXPECT_LT(area->verticalScrollBar()->value(), Cella(1)->y());
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(Cella(1)->visibleRegion().isEmpty());
+    // The row headers follow the cells.
+    auto* righeTesta = f.findChild<QScrollArea*>("PicMaVert");
+    EXPECT_EQ(righeTesta->verticalScrollBar()->value(), area->verticalScrollBar()->value());
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraGestLivelli);
