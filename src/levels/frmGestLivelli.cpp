@@ -17,6 +17,7 @@
 #include "ArticoliRoutine.h"
 #include "ConsegnaLivelli.h"
 #include "Globali.h"
+#include "TastiFinestra.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 
@@ -35,10 +36,10 @@ protected:
         if (!ggUtil().CercaCampoErrato(&m_finestra, shell::globali().glColoreErrore, nome, indice))
             return false;
         shell::frmMsgCom::msgCom(QStringLiteral("ci sono dei dati non validi"));
-        if (nome.startsWith(QStringLiteral("txtLiv_"), Qt::CaseInsensitive)) {
+        if (nome.compare(QStringLiteral("txtLiv"), Qt::CaseInsensitive) == 0) {
             if (QWidget* cella = m_finestra.txtLiv(indice))
                 cella->setFocus();
-        } else if (nome.startsWith(QStringLiteral("txt_"), Qt::CaseInsensitive) && !m_finestra.PrezziNascosti()) {
+        } else if (nome.compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0 && !m_finestra.PrezziNascosti()) {
             if (QWidget* box = m_finestra.txt(indice))
                 box->setFocus();
         }
@@ -55,6 +56,7 @@ frmGestLivelli::frmGestLivelli(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Gestione livelli"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     CreaControlli();
+    util::InstallaAnteprimaTasti(*this);
 }
 
 frmGestLivelli::~frmGestLivelli() = default;
@@ -449,65 +451,53 @@ void frmGestLivelli::CalcTotDocum() {
 
 // ---- keys -----------------------------------------------------------------------------------------------------
 
-bool frmGestLivelli::Tasto(int tasto, Qt::KeyboardModifiers modificatori) {
-    modificatori &= ~Qt::KeypadModifier;
+// Key codes and shift states as the key preview hands them: F10 121, PgUp 33, PgDn 34, End 35, Home 36, Up 38,
+// Down 40, F6 117; shift 2 is Ctrl alone.
+bool frmGestLivelli::Tasto(int tasto, int shift) {
     QWidget* attivo = QApplication::focusWidget();
-    if (tasto == Qt::Key_F10 && modificatori == Qt::NoModifier) {
-        // The field being typed in is finished first, as leaving it would.
-        if (const int i = IndiceTxt(attivo); i >= 0)
-            txt_LostFocus(i);
-        else if (const int k = IndiceCella(attivo); k > 0)
-            txtLiv_LostFocus(k);
-        comOk_Click();
-        return true;
-    }
-    if (tasto == Qt::Key_F6 && modificatori == Qt::NoModifier) {
-        if (IndiceTxt(attivo) >= 0) {
+    if (tasto == 117 && shift == 0) {
+        if (IndiceTxt(attivo) >= 0)
             FocusLiv(m_matrice->miC, m_matrice->miC2);
-            return true;
-        }
-        if (IndiceCella(attivo) > 0 && !m_membri.obDisabTermPrz && !m_membri.obDisabTermVisPrz) {
+        else if (IndiceCella(attivo) > 0 && !m_membri.obDisabTermPrz && !m_membri.obDisabTermVisPrz)
             m_txt[60]->setFocus();
-            return true;
-        }
-        return false;
+        return false; // F6 goes on to the framework
     }
     MossaCella mossa;
-    if (modificatori == Qt::NoModifier) {
+    if (shift == 0) {
         switch (tasto) {
-        case Qt::Key_PageUp:
+        case 33:
             mossa = MossaCella::Precedente;
             break;
-        case Qt::Key_PageDown:
+        case 34:
             mossa = MossaCella::Successiva;
             break;
-        case Qt::Key_Up:
+        case 38:
             mossa = MossaCella::Su;
             break;
-        case Qt::Key_Down:
+        case 40:
             mossa = MossaCella::Giu;
             break;
-        case Qt::Key_Home:
+        case 36:
             mossa = MossaCella::Prima;
             break;
-        case Qt::Key_End:
+        case 35:
             mossa = MossaCella::Ultima;
             break;
         default:
             return false;
         }
-    } else if (modificatori == Qt::ControlModifier) {
+    } else if (shift == 2) {
         switch (tasto) {
-        case Qt::Key_PageUp:
+        case 33:
             mossa = MossaCella::InizioRiga;
             break;
-        case Qt::Key_PageDown:
+        case 34:
             mossa = MossaCella::FineRiga;
             break;
-        case Qt::Key_Up:
+        case 38:
             mossa = MossaCella::InizioColonna;
             break;
-        case Qt::Key_Down:
+        case 40:
             mossa = MossaCella::FineColonna;
             break;
         default:
@@ -522,6 +512,36 @@ bool frmGestLivelli::Tasto(int tasto, Qt::KeyboardModifiers modificatori) {
         return false;
     FocusLiv(dove->first, dove->second);
     return true;
+}
+
+void frmGestLivelli::Form_KeyDown(int& KeyCode, int& Shift) {
+    if (!m_matrice)
+        return;
+    if (KeyCode == 121 && Shift == 0) {
+        KeyCode = 0;
+        // The field being typed in is finished first, as leaving it would.
+        QWidget* attivo = QApplication::focusWidget();
+        try {
+            if (const int i = IndiceTxt(attivo); i >= 0)
+                txt_LostFocus(i);
+            else if (const int k = IndiceCella(attivo); k > 0)
+                txtLiv_LostFocus(k);
+        } catch (...) {
+            // F10 saves whatever the field's own steps made of it.
+        }
+        comOk_Click();
+        return;
+    }
+    if (Tasto(KeyCode, Shift))
+        KeyCode = 0;
+    if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
+        return;
+    QString parola, tasto;
+    util::TastiNavigazione(KeyCode, Shift, *this, false, false, false, false, parola, tasto);
+}
+
+void frmGestLivelli::Form_KeyPress(int& KeyAscii) {
+    KeyAscii = util::FiltraTasto(KeyAscii);
 }
 
 // ---- buttons and closing --------------------------------------------------------------------------------------

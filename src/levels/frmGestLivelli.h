@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "ContrattiFinestre.h"
 #include "ControlliLivelli.h"
 #include "FinestraLivelli.h"
 #include "MatriceLivelli.h"
@@ -19,7 +20,7 @@ namespace levels {
 // "Gestione livelli": the matrix editor of the level rows of one quote row. One quantity cell per pair of levels
 // of the article's two groups, a detail panel with the current cell's price, amount and the row's discounts, the
 // totals and the buttons to save, save and leave, or leave. Everything stays in memory until a save.
-class frmGestLivelli : public QWidget, public FinestraLivelli, public ControlliLivelli {
+class frmGestLivelli : public QWidget, public FinestraLivelli, public ControlliLivelli, public FinestraConTasti {
     Q_OBJECT
 public:
     explicit frmGestLivelli(QWidget* parent = nullptr);
@@ -47,6 +48,10 @@ public:
     void FocusLiv(int c, int c2);
     bool SalvaEsci() const { return m_salvaEsci; }
 
+    // ---- key preview ----
+    void Form_KeyDown(int& KeyCode, int& Shift) override;
+    void Form_KeyPress(int& KeyAscii) override;
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
@@ -60,8 +65,8 @@ private:
     QWidget* CreaDettaglio();
     void CaricaTestata();
     void PrepMask();
-    // A key of the window (key preview): true when it was handled.
-    bool Tasto(int tasto, Qt::KeyboardModifiers modificatori);
+    // A matrix key (key code and shift state as the key preview gives them): true when it moved the focus.
+    bool Tasto(int tasto, int shift);
     void comSalva_Click();
     void comOk_Click();
     void txtLiv_GotFocus(int indice);

@@ -129,11 +129,7 @@ int frmGestLivelli::IndiceTxt(const QObject* oggetto) const {
 bool frmGestLivelli::eventFilter(QObject* oggetto, QEvent* evento) {
     if (!m_matrice)
         return QWidget::eventFilter(oggetto, evento);
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        if (Tasto(tasto->key(), tasto->modifiers()))
-            return true;
-    } else if (evento->type() == QEvent::KeyRelease) {
+    if (evento->type() == QEvent::KeyRelease) {
         auto* tasto = static_cast<QKeyEvent*>(evento);
         if (const int i = IndiceTxt(oggetto); i >= 0 && !tasto->isAutoRepeat())
             txt_KeyUp(i, tasto->key(), tasto->modifiers());

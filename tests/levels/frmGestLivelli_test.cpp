@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "DialoghiScriptati.h"
+#include "Globali.h"
 #include "LivelliDiProva.h"
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
@@ -158,7 +159,7 @@ TEST_P(FinestraGestLivelli, InSolaLetturaNonSiModificaNeSiSalva) {
     f.grab().save(CartellaSchermate() +
                   QStringLiteral("/frmGestLivelli_solalettura_%1.png").arg(NomeMotore(GetParam())));
     Cella(1)->setFocus();
-    QTest::keyClick(Cella(1), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Memorizzate(), QStringList{"M-BLU 3"});
     Premi("ComAnnulla");
@@ -195,10 +196,10 @@ TEST_P(FinestraGestLivelli, IlTotaleRestituitoEQuelloMemorizzatoEDSoloNegativeNo
     dialoghi->Azzera();
     Scrivi(1, "5");
     Scrivi(2, "-5");
-    QTest::keyClick(Cella(1), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     EXPECT_EQ(dialoghi->testi(), QStringList{"Impossibile salvare senza inserire delle quantità"});
     Scrivi(2, "1");
-    QTest::keyClick(Cella(1), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(Memorizzate(), (QStringList{"L-BLU 5", "M-BLU 1"}));
 }
@@ -275,6 +276,26 @@ TEST_P(FinestraGestLivelli, UnaMatriceGrandeScorreFinoAllaCellaConIlFuoco) {
     // The row headers follow the cells.
     auto* righeTesta = f.findChild<QScrollArea*>("PicMaVert");
     EXPECT_EQ(righeTesta->verticalScrollBar()->value(), area->verticalScrollBar()->value());
+}
+
+TEST_P(FinestraGestLivelli, UnaQuantitaNonValidaFermaIlSalvataggio) {
+    frmGestLivelli& f = Apri();
+    Scrivi(1, "4");
+    Scrivi(5, "abc");
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(Cella(5)), shell::globali().glColoreErrore);
+    // Shift+F10 is not the save key.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialoghi->testi(), QStringList{"ci sono dei dati non validi"});
+    EXPECT_EQ(QApplication::focusWidget(), Cella(5)) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(Memorizzate(), QStringList{"M-BLU 3"});
+    // Put right, the same key saves and closes.
+    Scrivi(5, "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Memorizzate(), (QStringList{"L-BLU 4", "L-ROS 1", "M-BLU 3"}));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraGestLivelli);
