@@ -256,6 +256,33 @@ TEST_P(MatriceLivelliDb, IlSalvataggioScriveUnaRigaPerCellaPositivaSecondoLOrien
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
+TEST_P(MatriceLivelliDb, IlSalvataggioPortaPrezzoImportoScontoEValoriInLireEdEuro) {
+    auto m = Apri();
+    Scrivi(*m, {{1, "2"}});
+    m->msPrezzo[1][1] = "11,00";
+    m->msImporto[1][1] = "19,80";
+    ctl.T(80, "10");
+    ctl.T(90, "10");
+    ASSERT_TRUE(m->SalvaDati());
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("SELECT ValUnitario, ValTotale, ValEuro, ValLire, ScontoTot, UM, FatCon, QtaEvasa, RigLivOrig"
+                       " FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 99 AND RigLiv = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 11);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 19.8);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 19.8);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 38338.15); // 19,80 x 1936,27 at the company's Lire decimals
+    EXPECT_EQ(q.value(4).toString(), "10");
+    EXPECT_EQ(q.value(5).toString(), "PZ");
+    EXPECT_DOUBLE_EQ(q.value(6).toDouble(), 1);
+    EXPECT_TRUE(q.value(7).isNull());
+    EXPECT_EQ(q.value(8).toInt(), 0);
+    EXPECT_FALSE(q.next());
+    EXPECT_EQ(membri.osDetScontoTot, "10");
+    EXPECT_EQ(membri.osDetScontoArt, "10");
+    EXPECT_DOUBLE_EQ(m->mdImportoSalvato, 19.8);
+}
+
 TEST_P(MatriceLivelliDb, QuantitaChiSiAnnullanoONulleNonSiSalvano) {
     struct Caso {
         const char* nome;
@@ -343,8 +370,11 @@ TEST_P(MatriceLivelliDb, LeRigheFuoriMatriceEQuelleEvaseNonSiPerdono) {
 TEST_P(MatriceLivelliDb, UnaMatriceTroppoGrandeSiRifiutaConUnMessaggio) {
     for (const char* gruppo : {"G1", "G2"}) {
         Inserisci("LivGruppi", {{"LivGruppo", gruppo}, {"Descrizione", gruppo}});
+        // One statement for all the levels keeps the fixture quick.
+        QStringList valori;
         for (int i = 0; i < 182; ++i)
-            Inserisci("LivComp", {{"LivGruppo", gruppo}, {"Livello", QString("L%1").arg(i, 3, 10, QChar('0'))}});
+            valori << QString("('%1', 'L%2', %3)").arg(gruppo).arg(i, 3, 10, QChar('0')).arg(i);
+        dbProva->Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES " + valori.join(", "));
     }
     righe.valori.osLivGruppo1 = "G1";
     righe.valori.osLivGruppo2 = "G2";
