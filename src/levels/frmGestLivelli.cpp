@@ -456,9 +456,10 @@ void frmGestLivelli::CalcTotDocum() {
 bool frmGestLivelli::Tasto(int tasto, int shift) {
     QWidget* attivo = QApplication::focusWidget();
     if (tasto == 117 && shift == 0) {
-        if (IndiceTxt(attivo) >= 0)
-            FocusLiv(m_matrice->miC, m_matrice->miC2);
-        else if (IndiceCella(attivo) > 0 && !m_membri.obDisabTermPrz && !m_membri.obDisabTermVisPrz)
+        if (IndiceTxt(attivo) >= 0) {
+            if (QWidget* cella = txtLiv(m_matrice->IndDaEle(m_matrice->miC, m_matrice->miC2)))
+                cella->setFocus();
+        } else if (IndiceCella(attivo) > 0 && !m_membri.obDisabTermPrz && !m_membri.obDisabTermVisPrz)
             m_txt[60]->setFocus();
         return false; // F6 goes on to the framework
     }

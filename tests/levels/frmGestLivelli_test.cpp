@@ -278,6 +278,35 @@ TEST_P(FinestraGestLivelli, UnaMatriceGrandeScorreFinoAllaCellaConIlFuoco) {
     EXPECT_EQ(righeTesta->verticalScrollBar()->value(), area->verticalScrollBar()->value());
 }
 
+TEST_P(FinestraGestLivelli, UscireSenzaSalvareChiedeConfermaENonRestituisceNulla) {
+    frmGestLivelli& f = Apri();
+    Scrivi(1, "7");
+    dialoghi->Rispondi(2); // "&Annulla": the window stays
+    Premi("ComAnnulla");
+    EXPECT_TRUE(f.isVisible());
+    dialoghi->Rispondi(1);
+    f.close(); // the close box follows the same rules
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(dialoghi->testi(), QStringList(2, "Confermi uscita senza salvataggio dei dati"));
+    EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "DopoGestLivelli"}));
+    EXPECT_EQ(Memorizzate(), QStringList{"M-BLU 3"});
+}
+
+TEST_P(FinestraGestLivelli, F6PassaDallaCellaAlPrezzoEViceversa) {
+    frmGestLivelli& f = Apri();
+    Cella(6)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), f.txt(60));
+    // A cell move from the price box shows the new cell and comes back to the box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(QApplication::focusWidget(), f.txt(60));
+    EXPECT_EQ(f.Matrice().miC, 1);
+    EXPECT_EQ(f.Matrice().miC2, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), Cella(5));
+}
+
 TEST_P(FinestraGestLivelli, UnaQuantitaNonValidaFermaIlSalvataggio) {
     frmGestLivelli& f = Apri();
     Scrivi(1, "4");
