@@ -425,7 +425,11 @@ void frmGestLivelli::Carica() {
     m_label1[40]->setText(captionGruppo2->text());
     m_matrice->MostraScontoTot(false);
 
-    m_matrice->PrepVetLiv();
+    // What could not be read cannot be written back.
+    if (!m_matrice->PrepVetLiv()) {
+        m_comSalva->setEnabled(false);
+        m_comOk->setEnabled(false);
+    }
     PrepMask();
     CalcTotDocum();
     m_caricata = true;

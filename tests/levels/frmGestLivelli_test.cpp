@@ -307,6 +307,19 @@ TEST_P(FinestraGestLivelli, F6PassaDallaCellaAlPrezzoEViceversa) {
     EXPECT_EQ(QApplication::focusWidget(), Cella(5));
 }
 
+TEST_P(FinestraGestLivelli, UnErroreDiLetturaSpegneIlSalvataggio) {
+    membri.osFileDocLiv = "TabellaCheNonCe";
+    frmGestLivelli& f = Apri();
+    ASSERT_EQ(dialoghi->mostrati().size(), 1); // the error box of the load
+    EXPECT_FALSE(f.findChild<QPushButton*>("comSalva")->isEnabled());
+    EXPECT_FALSE(f.findChild<QPushButton*>("comOk")->isEnabled());
+    Scrivi(1, "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialoghi->testi().last(), "I livelli non sono stati letti correttamente: impossibile salvare");
+    EXPECT_EQ(Memorizzate(), QStringList{"M-BLU 3"});
+}
+
 TEST_P(FinestraGestLivelli, UnaQuantitaNonValidaFermaIlSalvataggio) {
     frmGestLivelli& f = Apri();
     Scrivi(1, "4");
