@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMap>
+#include <QWidget>
+#include <memory>
+
+#include "ContrattiFinestre.h"
+#include "ControlliLivelli.h"
+#include "FinestraLivelli.h"
+#include "MatriceLivelli.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace levels {
+
+// "Gestione livelli": the matrix editor of the level rows of one quote row. One quantity cell per pair of levels
+// of the article's two groups, a detail panel with the current cell's price, amount and the row's discounts, the
+// totals and the buttons to save, save and leave, or leave. Everything stays in memory until a save.
+class frmGestLivelli : public QWidget, public FinestraLivelli, public ControlliLivelli, public FinestraConTasti {
+    Q_OBJECT
+public:
+    explicit frmGestLivelli(QWidget* parent = nullptr);
+    ~frmGestLivelli() override;
+
+    // ---- FinestraLivelli ----
+    MembriLivelli& Membri() override { return m_membri; }
+    void ofrmMain(FinestraRigheLivelli* righe) override { m_righe = righe; }
+    bool AbilRwPrimaDelCaricamento() const override { return true; }
+    void Carica() override;
+    void AbilRw(int valore) override;
+    void Mostra() override;
+
+    // ---- ControlliLivelli ----
+    QWidget* txt(int indice) override;
+    QWidget* lab(int indice) override;
+    QWidget* label1(int indice) override;
+    QWidget* txtLiv(int indice) override;
+    void MostraMessaggio(const QString& testo) override;
+
+    MatriceLivelli& Matrice();
+    // The totals of the cells into lab(270) (quantity) and lab(280) (amount).
+    void CalcTotDocum();
+    // The focus on cell (c, c2); from a detail box it goes back there, showing the new cell.
+    void FocusLiv(int c, int c2);
+    bool SalvaEsci() const { return m_salvaEsci; }
+
+    // ---- key preview ----
+    void Form_KeyDown(int& KeyCode, int& Shift) override;
+    void Form_KeyPress(int& KeyAscii) override;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    class Modello;
+    friend class Modello;
+
+    void CreaControlli();
+    QWidget* CreaTestata();
+    QWidget* CreaDettaglio();
+    void CaricaTestata();
+    void PrepMask();
+    // A matrix key (key code and shift state as the key preview gives them): true when it moved the focus.
+    bool Tasto(int tasto, int shift);
+    void comSalva_Click();
+    void comOk_Click();
+    void txtLiv_GotFocus(int indice);
+    void txtLiv_LostFocus(int indice);
+    void txt_GotFocus(int indice);
+    void txt_LostFocus(int indice);
+    // F2 on the price box reads the price again and spreads it; F7 adds or takes out the VAT; F2 on the total
+    // discount seeks the discounts afresh.
+    void txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modificatori);
+    // The index of a cell or detail box (-1 when the object is neither).
+    int IndiceCella(const QObject* oggetto) const;
+    int IndiceTxt(const QObject* oggetto) const;
+    bool PrezziNascosti() const { return m_membri.obDisabTermPrz && m_membri.obDisabTermVisPrz; }
+
+    MembriLivelli m_membri;
+    FinestraRigheLivelli* m_righe = nullptr;
+    std::unique_ptr<MatriceLivelli> m_matrice; // a Modello
+    int m_abilRw = 1;
+    bool m_salvaEsci = false;
+    bool m_caricata = false;
+
+    QMap<int, QLineEdit*> m_txt;
+    QMap<int, QLabel*> m_lab;
+    QMap<int, QLabel*> m_label1;
+    QVector<QLineEdit*> m_celle; // by cell number, element 0 unused
+    QMap<int, QString> m_txtPrec;
+    QVector<QString> m_qtaPrec;
+    QLabel* m_labLiv1 = nullptr;
+    QLabel* m_labLiv2 = nullptr;
+    QScrollArea* m_areaOriz = nullptr; // column headers
+    QScrollArea* m_areaVert = nullptr; // row headers
+    QScrollArea* m_area = nullptr;     // cells
+    QWidget* m_dettaglio = nullptr;
+    QCheckBox* m_promozione = nullptr;
+    QLabel* m_messaggio = nullptr;
+    QPushButton* m_comSalva = nullptr;
+    QPushButton* m_comOk = nullptr;
+    QPushButton* m_comAnnulla = nullptr;
+};
+
+} // namespace levels

@@ -1,0 +1,378 @@
+// The matrix of the level window: headers and quantity cells, the focus moving between them and the detail
+// boxes of the current cell.
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
+
+#include "AritmeticaImporti.h"
+#include "FrameworkFinestre.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "frmGestLivelli.h"
+#include "frmMsgCom.h"
+
+namespace levels {
+
+namespace {
+// The text a box held at its focus when it showed the error colour: never equal to a typed text.
+const QString MarcaErrore = QStringLiteral("~ç§@*+");
+} // namespace
+
+void frmGestLivelli::PrepMask() {
+    MatriceLivelli& m = *m_matrice;
+    const int colonne = m.NumColonne();
+    const int righe = m.NumRighe();
+    const int larghezzaCella = 80;
+    const int altezzaCella = QLineEdit().sizeHint().height();
+    const int passo = 4;
+    const int larghezzaTesta = std::max(90, m_labLiv1->sizeHint().width());
+    // Room for the cells' scroll bar, so the header strips can follow the cells to their far end.
+    const int barra = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + passo;
+
+    const auto intestazione = [&](QWidget* striscia, int asse, int p, const QString& nome, int larghezza) {
+        auto* l = new QLabel(m.msLivello[asse].value(p), striscia);
+        l->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(p));
+        l->setToolTip(m.msDescLivello.value(asse).value(p));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setStyleSheet(QStringLiteral("color: blue"));
+        l->setFixedSize(larghezza, altezzaCella);
+        return l;
+    };
+
+    // Column headers, bottom-aligned with the corner.
+    auto* oriz = new QWidget;
+    oriz->setObjectName(QStringLiteral("PicOriz"));
+    auto* hOriz = new QHBoxLayout(oriz);
+    hOriz->setContentsMargins(0, 0, barra, 0);
+    hOriz->setSpacing(passo);
+    if (m.NumTotLiv(1, false) > 0)
+        for (int c = 1; c <= colonne; ++c)
+            hOriz->addWidget(intestazione(oriz, 1, c, QStringLiteral("labLivOriz"), larghezzaCella), 0,
+                             Qt::AlignBottom);
+    oriz->setFixedHeight(2 * altezzaCella);
+    oriz->adjustSize();
+    m_areaOriz->setWidget(oriz);
+    m_areaOriz->setFixedHeight(2 * altezzaCella);
+    m_areaOriz->setVisible(m.NumTotLiv(1, false) > 0);
+
+    auto* vert = new QWidget;
+    vert->setObjectName(QStringLiteral("PicVert"));
+    auto* vVert = new QVBoxLayout(vert);
+    vVert->setContentsMargins(0, 0, 0, barra);
+    vVert->setSpacing(passo);
+    if (m.NumTotLiv(2, false) > 0)
+        for (int c2 = 1; c2 <= righe; ++c2)
+            vVert->addWidget(intestazione(vert, 2, c2, QStringLiteral("labLivVert"), larghezzaTesta));
+    vert->adjustSize();
+    m_areaVert->setWidget(vert);
+    m_areaVert->setFixedWidth(larghezzaTesta);
+    m_areaVert->setVisible(m.NumTotLiv(2, false) > 0);
+
+    // The cells; setting the new sheet deletes the old one with its cells.
+    auto* foglio = new QWidget;
+    foglio->setObjectName(QStringLiteral("PicLivelli"));
+    auto* griglia = new QGridLayout(foglio);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    griglia->setSpacing(passo);
+    m_celle = QVector<QLineEdit*>(colonne * righe + 1, nullptr);
+    m_qtaPrec = QVector<QString>(colonne * righe + 1);
+    QWidget* precedente = nullptr;
+    for (int c2 = 1; c2 <= righe; ++c2)
+        for (int c = 1; c <= colonne; ++c) {
+            const int k = m.IndDaEle(c, c2);
+            auto* cella = new QLineEdit(foglio);
+            cella->setObjectName(QStringLiteral("txtLiv_%1").arg(k));
+            cella->setAlignment(Qt::AlignRight);
+            cella->setFixedSize(larghezzaCella, altezzaCella);
+            cella->setText(m.msQta[c][c2]);
+            cella->setReadOnly(m_abilRw == 0);
+            cella->installEventFilter(this);
+            griglia->addWidget(cella, c2 - 1, c - 1);
+            if (precedente)
+                setTabOrder(precedente, cella);
+            precedente = cella;
+            m_celle[k] = cella;
+        }
+    foglio->adjustSize();
+    m_area->setWidget(foglio);
+    m.miC = 1;
+    m.miC2 = 1;
+    if (m.msPrezzo[1][1] != PrezzoMancante) {
+        m_txt[60]->setText(m.msPrezzo[1][1]);
+        m_txt[70]->setText(m.msImporto[1][1]);
+    }
+}
+
+int frmGestLivelli::IndiceCella(const QObject* oggetto) const {
+    for (int k = 1; k < m_celle.size(); ++k)
+        if (m_celle[k] == oggetto)
+            return k;
+    return -1;
+}
+
+int frmGestLivelli::IndiceTxt(const QObject* oggetto) const {
+    for (auto i = m_txt.cbegin(); i != m_txt.cend(); ++i)
+        if (i.value() == oggetto && i.key() >= 60 && i.key() <= 120)
+            return i.key();
+    return -1;
+}
+
+bool frmGestLivelli::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (!m_matrice)
+        return QWidget::eventFilter(oggetto, evento);
+    if (evento->type() == QEvent::KeyRelease) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (const int i = IndiceTxt(oggetto); i >= 0 && !tasto->isAutoRepeat())
+            txt_KeyUp(i, tasto->key(), tasto->modifiers());
+    } else if (evento->type() == QEvent::FocusIn) {
+        if (const int k = IndiceCella(oggetto); k > 0)
+            txtLiv_GotFocus(k);
+        else if (const int i = IndiceTxt(oggetto); i >= 0)
+            txt_GotFocus(i);
+    } else if (evento->type() == QEvent::FocusOut) {
+        if (const int k = IndiceCella(oggetto); k > 0)
+            txtLiv_LostFocus(k);
+        else if (const int i = IndiceTxt(oggetto); i >= 0)
+            txt_LostFocus(i);
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void frmGestLivelli::FocusLiv(int c, int c2) {
+    const int dettaglio = IndiceTxt(QApplication::focusWidget());
+    QLineEdit* cella = m_celle.value(m_matrice->IndDaEle(c, c2));
+    if (!cella)
+        return;
+    cella->setFocus();
+    // Focus events arrive only to an active window: run the handler here when they do not.
+    if (QApplication::focusWidget() != cella)
+        txtLiv_GotFocus(m_matrice->IndDaEle(c, c2));
+    m_area->ensureWidgetVisible(cella);
+    if (dettaglio >= 0 && !PrezziNascosti()) {
+        QApplication::processEvents();
+        m_txt[dettaglio]->setFocus();
+    }
+}
+
+void frmGestLivelli::txtLiv_GotFocus(int indice) {
+    MatriceLivelli& m = *m_matrice;
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    QLineEdit* cella = m_celle[indice];
+    const int c = m.EleDaInd(indice, 1);
+    const int c2 = m.EleDaInd(indice, 2);
+    m_lab[50]->setText(cella->text());
+    if (c != m.miC || c2 != m.miC2) {
+        // The cell that was current keeps the price and amount the detail panel shows for it.
+        if (QLineEdit* vecchia = m_celle.value(m.IndDaEle(m.miC, m.miC2)))
+            if (UtilGenerali::ColoreSfondo(vecchia) != g.glColoreErrore)
+                UtilGenerali::ImpostaColoreSfondo(vecchia, g.glColoreNoFocus);
+        m.msPrezzo[m.miC][m.miC2] = m_txt[60]->text();
+        m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[60]);
+        m.msImporto[m.miC][m.miC2] = m_txt[70]->text();
+        m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[70]);
+    }
+    m_area->ensureWidgetVisible(cella);
+    u.MostraValore(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
+    m_qtaPrec[indice] = UtilGenerali::ColoreSfondo(cella) == g.glColoreErrore ? MarcaErrore : cella->text();
+    cella->selectAll();
+    util::EvidenziaCampo(cella);
+    m.miC = c;
+    m.miC2 = c2;
+    if (m.msPrezzo[c][c2] != PrezzoMancante) {
+        m_txt[60]->setText(m.msPrezzo[c][c2]);
+        m_txt[70]->setText(m.msImporto[c][c2]);
+    } else {
+        m_txt[70]->setText(m.msImporto[c][c2]);
+        double condiviso = 0;
+        if (m.LeggiPrezzo(Cella{c, c2}, condiviso)) {
+            m.msPrezzo[c][c2] = m.Regola() == RegolaPrezzo::Unico ? m.msPrezzoUnico
+                                : m.miIndLiv1 == 1                ? m.msPrezzo[c][0]
+                                                                  : m.msPrezzo[0][c2];
+        } else {
+            m.CercaListino(c, c2, false);
+            m_txt[70]->clear();
+            if (!u.EVuoto(QVariant(m.msPrezzo[c][c2]), 8, 1, false)) {
+                if (m.Regola() == RegolaPrezzo::Unico)
+                    m.MettiPrezzi(-1, m.msPrezzo[c][c2]);
+                else if (m.Regola() == RegolaPrezzo::PerLivello1)
+                    m.MettiPrezzi(m.miIndLiv1 == 1 ? c : c2, m.msPrezzo[c][c2]);
+            }
+        }
+        m_txt[60]->setText(m.msPrezzo[c][c2]);
+        m.CalcDaUnitario();
+    }
+    UtilGenerali::ImpostaColoreSfondo(m_txt[60], m.mlColPrezzo[c][c2]);
+    UtilGenerali::ImpostaColoreSfondo(m_txt[70], m.mlColImporto[c][c2]);
+    const auto [livello1, livello2] = m.CodiciCella(c, c2);
+    m_txt[30]->setText(livello1);
+    m_lab[30]->setText(m.msDescLivello.value(m.miIndLiv1).value(m.miIndLiv1 == 1 ? c : c2));
+    m_txt[40]->setText(livello2);
+    if (m.NumTotLiv(m.miIndLiv2, false) > 0)
+        m_lab[40]->setText(m.msDescLivello.value(m.miIndLiv2).value(m.miIndLiv2 == 1 ? c : c2));
+    const QString stato = m.msStatoRiga[c][c2].trimmed().toUpper();
+    m_lab[240]->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
+                        : stato == QLatin1String("P") ? QStringLiteral("Parz.Evaso")
+                                                      : QString());
+    m_lab[220]->setText(m.msQtaEvasa[c][c2]);
+    try {
+        m.MostraDispGiac();
+    } catch (...) {
+        // The availability is only shown: a failure there must not stop the editing.
+    }
+}
+
+void frmGestLivelli::txtLiv_LostFocus(int indice) {
+    MatriceLivelli& m = *m_matrice;
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    QLineEdit* cella = m_celle[indice];
+    util::TogliEvidenzaCampo(cella);
+    const bool cambiata = cella->text() != m_qtaPrec.value(indice);
+    MostraMessaggio(QString());
+    u.FormattaTestoControllo(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
+    const bool errore = UtilGenerali::ColoreSfondo(cella) == g.glColoreErrore;
+    m_lab[50]->setText(errore ? QString() : cella->text());
+    try {
+        if (cella->text() != m_qtaPrec.value(indice)) {
+            if (!u.EVuoto(cella, 8, 1, false))
+                m.CalcPrezzo(0);
+            else
+                m_txt[70]->clear();
+        }
+        m.msPrezzo[m.miC][m.miC2] = m_txt[60]->text();
+        m.AggPrzUnici(UtilGenerali::ColoreSfondo(m_txt[60]));
+        m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[60]);
+        m.msImporto[m.miC][m.miC2] = m_txt[70]->text();
+        m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[70]);
+    } catch (...) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+    if (cambiata)
+        CalcTotDocum();
+}
+
+void frmGestLivelli::txt_GotFocus(int indice) {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    QLineEdit* box = m_txt[indice];
+    if (indice == 60) {
+        u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGesPers);
+        MostraMessaggio(QStringLiteral("F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"));
+    } else if (indice == 70) {
+        u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
+    }
+    m_txtPrec[indice] = UtilGenerali::ColoreSfondo(box) == g.glColoreErrore ? MarcaErrore : box->text();
+    box->selectAll();
+    util::EvidenziaCampo(box);
+    if (QLineEdit* cella = m_celle.value(m_matrice->IndDaEle(m_matrice->miC, m_matrice->miC2)))
+        if (UtilGenerali::ColoreSfondo(cella) != g.glColoreErrore)
+            UtilGenerali::ImpostaColoreSfondo(cella, g.glColoreFocus);
+}
+
+void frmGestLivelli::txt_LostFocus(int indice) {
+    MatriceLivelli& m = *m_matrice;
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    QLineEdit* box = m_txt[indice];
+    util::TogliEvidenzaCampo(box);
+    const bool cambiato = box->text().compare(m_txtPrec.value(indice), Qt::CaseInsensitive) != 0;
+    MostraMessaggio(QString());
+    try {
+        if (indice == 60 || indice == 70) {
+            if (cambiato)
+                m.CalcPrezzo(indice == 60 ? 1 : 2);
+            u.FormattaTestoControllo(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
+            if (UtilGenerali::ColoreSfondo(box) == g.glColoreErrore)
+                MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
+            if (indice == 60 && cambiato) {
+                m.msPrezzo[m.miC][m.miC2] = box->text();
+                m.AggPrzUnici(UtilGenerali::ColoreSfondo(box));
+            }
+        } else if (indice == 80 && cambiato) {
+            m.MostraScontoTot(true);
+        } else if (indice >= 90 && indice <= 120 && cambiato) {
+            m.CalcScontoTot(true);
+        }
+    } catch (...) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+    if (cambiato)
+        CalcTotDocum();
+}
+
+void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modificatori) {
+    if ((modificatori & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    MatriceLivelli& m = *m_matrice;
+    const UtilGenerali& u = ggUtil();
+    const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
+    try {
+        if (indice == 60 && tasto == Qt::Key_F2) {
+            m.CercaListino(-1, -1, true);
+            const QString prezzo = m.msPrezzo[m.miC][m.miC2];
+            m_txt[60]->setText(prezzo);
+            const long colore = UtilGenerali::ColoreSfondo(m_txt[60]);
+            const auto copia = [&](int c, int c2) {
+                m.msPrezzo[c][c2] = prezzo;
+                m.mlColPrezzo[c][c2] = colore;
+                // The current cell lives in the detail boxes.
+                if (c == m.miC && c2 == m.miC2)
+                    m.CalcPrezzo(1);
+                else
+                    m.CalcPrezzo(1, Cella{c, c2});
+            };
+            const bool orizzontale = m.miIndLiv1 == 1;
+            switch (m.Regola()) {
+            case RegolaPrezzo::Unico:
+                m.msPrezzoUnico = prezzo;
+                for (int c = 1; c <= m.NumColonne(); ++c)
+                    for (int c2 = 1; c2 <= m.NumRighe(); ++c2)
+                        copia(c, c2);
+                break;
+            case RegolaPrezzo::PerLivello1:
+                if (orizzontale) {
+                    m.msPrezzo[m.miC][0] = prezzo;
+                    for (int c2 = 1; c2 <= m.NumRighe(); ++c2)
+                        copia(m.miC, c2);
+                } else {
+                    m.msPrezzo[0][m.miC2] = prezzo;
+                    for (int c = 1; c <= m.NumColonne(); ++c)
+                        copia(c, m.miC2);
+                }
+                break;
+            default:
+                break;
+            }
+            CalcTotDocum();
+        } else if (indice == 60 && tasto == Qt::Key_F7) {
+            const double prezzo = u.ValoreDouble(m_txt[60]);
+            const double nuovo =
+                v.osPrzIvato.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0
+                    ? util::AggiungiIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes, QStringLiteral("A"))
+                    : util::ScorporaIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes);
+            m_txt[60]->setText(u.MascheraNumero(nuovo, v.oiNumDecMonGes, QString(), false, QStringLiteral("#,##0"), 0,
+                                                QString(), QStringLiteral("0")));
+            m.CalcPrezzo(1);
+        } else if (indice == 80 && tasto == Qt::Key_F2) {
+            m.memoria.osScontoQta.clear();
+            m_membri.osDetScontoQta.clear();
+            m.memoria.osModScontoQta = QStringLiteral("N");
+            m.ElaboraSconti(true, true);
+            CalcTotDocum();
+        }
+    } catch (...) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+}
+
+} // namespace levels
