@@ -325,25 +325,26 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
     fra->setObjectName(QStringLiteral("fraDicIntenti"));
-    Posiziona(fra, E2, Y(5) + 30, 5580, 1740);
-    auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 270, 1100, 900);
+    Posiziona(fra, E2, Y(5), 5580, 1860);
+    auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
     (void)etichetta;
     label1(310)->setAutoFillBackground(true);
-    aiuto(fra, 310, 2140, 270);
-    // declared amount, what invoices, delivery notes and orders used, and the residual
+    aiuto(fra, 310, 2140, 240);
+    nuovaEtichetta(fra, QStringLiteral("lab_310"), QString(), 2520, 255, 2940);
+    // what invoices, delivery notes and orders used, the declared amount and the residual
     const std::tuple<const char*, const char*, const char*, double, double> importi[] = {
-        {"label1_318", "lab_318", "Dichiarato:", 2600, 270},
-        {"label1_79", "lab_312", "Fatture:", 120, 600},
-        {"label1_319", "lab_319", "Residuo:", 2600, 600},
-        {"label1_81", "lab_314", "Ddt:", 120, 930},
-        {"label1_82", "lab_316", "Ordini:", 2600, 930}};
+        {"label1_79", "lab_312", "Fatture:", 120, 570},
+        {"label1_318", "lab_318", "Importo:", 2600, 570},
+        {"label1_81", "lab_314", "Ddt:", 120, 900},
+        {"label1_319", "lab_319", "Residuo:", 2600, 900},
+        {"label1_82", "lab_316", "Ordini:", 120, 1230}};
     for (const auto& [titolo, valore, testo, x, y] : importi) {
         nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, 900);
         auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 950, y + 15, 1600);
         importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         importo->setFrameShape(QFrame::Box);
     }
-    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1260, 5340, 420);
+    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 2600, 1230, 2860, 540);
     testo->setWordWrap(true);
 
     for (int i : {82, 83, 84, 85, 105, 120, 420, 235, 280, 210, 100})

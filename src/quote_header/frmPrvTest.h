@@ -158,6 +158,8 @@ public:
     long mlGgScadCli = 0; // days after which unpaid instalments are signalled; 0 never
 
     // ---- customer (frmPrvTest_cliente.cpp) ---------------------------------------------------------------
+    // True when the quote names no customer account (a stored quote without one shows only the dashes).
+    bool ClienteVuoto() const;
     // The price list that applies: the document type's, else the customer's, else the main one; none unless
     // the stock causal prices at list ("L").
     QString QualeListino() const;

@@ -146,7 +146,7 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
         m_labNoteCliente->setVisible(tutti || prefisso);
     };
 
-    if (ggUtil().EVuoto(codice)) {
+    if (ClienteVuoto()) {
         m_codiciInesistenti.remove(69);
         UtilGenerali::ImpostaColoreSfondo(codice, g.glColoreSfondo);
         AbilCliente(true);
@@ -287,13 +287,16 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
     impostaTesto(310, QString());
     UtilGenerali::ImpostaColoreSfondo(txt(310), g.glColoreSfondo);
     // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
-    if (m_imp.mbPdcDicIntenti && m_imp.mbDicIntentiValDef && !ggUtil().EVuoto(codice) &&
-        HaDichiarazioni(codice->text())) {
+    if (m_imp.mbPdcDicIntenti && m_imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioni(codice->text())) {
         int scelto = 0;
         util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(310), lab(310), 113,
                                  ggUtil().FormattaControllo(codice, QStringLiteral("conto")), scelto);
     }
     MostraPdcDicIntenti(true, true);
+}
+
+bool frmPrvTest::ClienteVuoto() const {
+    return txt(69)->text().remove(QLatin1Char('-')).trimmed().isEmpty();
 }
 
 QString frmPrvTest::QualeListino() const {
@@ -306,7 +309,7 @@ QString frmPrvTest::QualeListino() const {
 }
 
 void frmPrvTest::QualePagam() {
-    if (ggUtil().EVuoto(txt(69)))
+    if (ClienteVuoto())
         return;
     QString pagamento;
     if (msPagamentoDoc.trimmed().isEmpty() || Uguale(msPagamentoDoc, QStringLiteral("$1")))

@@ -48,7 +48,7 @@ double frmPrvTest::ImpCambiatoCodDic(int piPasso) const {
 void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     (void)pbModif;
     const auto& g = shell::globali();
-    const bool senzaCliente = ggUtil().EVuoto(txt(69));
+    const bool senzaCliente = ClienteVuoto();
     const bool senzaCodice = ggUtil().EVuoto(txt(310));
     QString gruppo, mastro, conto;
     double fatture = 0, ddt = 0, ordini = 0;

@@ -1,7 +1,9 @@
 // Page "(6) Doc. di Evasione": the orders, delivery notes and invoices made from the quote shown, every chain of
 // them (quote to order, delivery note or invoice; order to delivery note or invoice; delivery note to invoice).
 // The other programs' tables are only read; the page is filled once per quote shown.
+#include <QDate>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
@@ -25,6 +27,22 @@
 namespace quote_header {
 
 namespace {
+
+// A group of columns that does not apply shows empty, dates the Italian way.
+class FormatoDestin : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& valore, const QLocale& locale) const override {
+        if (!valore.isValid() || valore.isNull())
+            return QString();
+        QDate data = valore.typeId() == QMetaType::QDate ? valore.toDate() : QDate();
+        if (!data.isValid() && valore.typeId() == QMetaType::QString)
+            data = QDate::fromString(valore.toString().left(10), Qt::ISODate);
+        if (data.isValid())
+            return data.toString(QStringLiteral("dd/MM/yyyy"));
+        return QStyledItemDelegate::displayText(valore, locale);
+    }
+};
 
 // Empty column groups hold typed NULLs, so that every engine unites the branches.
 const QStringList kOrdVuoto{QStringLiteral("CAST(NULL AS INTEGER)"), QStringLiteral("CAST(NULL AS INTEGER)"),
@@ -171,6 +189,8 @@ void frmPrvTest::MostraDocDestin() {
         return;
     }
     m_dbgDestin->setModel(m_modelloDestin);
+    if (!dynamic_cast<FormatoDestin*>(m_dbgDestin->itemDelegate()))
+        m_dbgDestin->setItemDelegate(new FormatoDestin(m_dbgDestin));
     if (nessuno)
         nessuno->hide();
     m_dbgDestin->show();

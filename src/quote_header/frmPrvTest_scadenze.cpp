@@ -26,7 +26,7 @@ void Scrivi(QLabel* etichetta, const QString& testo) {
 
 void frmPrvTest::MostraScad(bool pbMostraScad) {
     const int stato = Scheda()->StatoPagina();
-    if (ggUtil().EVuoto(txt(69)) || (pbMostraScad && stato != StatoScheda::Inserimento)) {
+    if (ClienteVuoto() || (pbMostraScad && stato != StatoScheda::Inserimento)) {
         if (lab(87))
             lab(87)->hide();
         return;

@@ -82,7 +82,7 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
     impostaTesto(235, scontoSuRighe ? QStringLiteral("S") : QStringLiteral("N"));
 
     impostaTesto(86, c(AFornitore));
-    if (!ggUtil().EVuoto(txt(69))) {
+    if (!ClienteVuoto()) {
         if (!Uguale(txt(86)->text(), tipoPrima)) {
             // another kind of holder: its code is decoded again, now or when it is next left
             if (inErrore(69))

@@ -213,7 +213,7 @@ void frmPrvTest::MostraTutto() {
     AbilListino(false, ggUtil().EVuoto(txt(110)));
     msPagamentoDoc = s("FattDocumenti", "Pagamento");
 
-    if (ggUtil().EVuoto(txt(69))) {
+    if (ClienteVuoto()) {
         for (int i = 0; i < 6; ++i)
             impostaTesto(70 + i, txt(80 + i)->text());
         AbilCliente(true);
