@@ -292,25 +292,26 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     }
     campo(p, 240, QStringLiteral("Sconto Cliente:"), 60, Y(7), E, 1200);
     // the customer's overdue instalments and whether its account is closed
-    auto* scadute = nuovaEtichetta(p, QStringLiteral("lab_87"), QStringLiteral("Pagamenti Scaduti da 999 giorni"),
-                                   C + 1300, Y(7) + 15, 2600);
-    QPalette rosso = scadute->palette();
-    rosso.setColor(QPalette::WindowText, Qt::red);
-    QFont grassetto = scadute->font();
+    QFont grassetto = font();
     grassetto.setBold(true);
-    scadute->setPalette(rosso);
-    scadute->setFont(grassetto);
-    scadute->hide();
+    QPalette rosso = palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    nuovaEtichetta(p, QStringLiteral("label1_91"), QStringLiteral("Fido:"), 2880, Y(7) + 15, 450);
+    nuovaEtichetta(p, QStringLiteral("lab_91"), QString(), 3330, Y(7) + 15, 800)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("label1_92"), QStringLiteral("Rischio:"), 4150, Y(7) + 15, 700);
+    nuovaEtichetta(p, QStringLiteral("lab_92"), QString(), 4850, Y(7) + 15, 610)->setAlignment(Qt::AlignRight);
     campo(p, 300, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 3000);
     auto* chiuso = nuovaEtichetta(p, QStringLiteral("lab_89"), QStringLiteral("Chiuso"), C + 3100, Y(8) + 15, 800);
     chiuso->setPalette(rosso);
     chiuso->setFont(grassetto);
     chiuso->hide();
     casella(p, 210, QStringLiteral("Prezzi Ivati:"), 60, Y(9), 1800);
-    nuovaEtichetta(p, QStringLiteral("label1_91"), QStringLiteral("Fido:"), 1980, Y(9) + 15, 450);
-    nuovaEtichetta(p, QStringLiteral("lab_91"), QString(), 2460, Y(9) + 15, 1000)->setAlignment(Qt::AlignRight);
-    nuovaEtichetta(p, QStringLiteral("label1_92"), QStringLiteral("Rischio:"), 3560, Y(9) + 15, 650);
-    nuovaEtichetta(p, QStringLiteral("lab_92"), QString(), 4220, Y(9) + 15, 1240)->setAlignment(Qt::AlignRight);
+    // the customer's overdue instalments
+    auto* scadute = nuovaEtichetta(p, QStringLiteral("lab_87"), QStringLiteral("Pagamenti Scaduti da 999 giorni"), 1900,
+                                   Y(9) + 15, 3560);
+    scadute->setPalette(rosso);
+    scadute->setFont(grassetto);
+    scadute->hide();
 
     campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), C2 - E2, 700);
     aiuto(p, 270, C2 + 720, Y(0));
@@ -325,7 +326,7 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
     fra->setObjectName(QStringLiteral("fraDicIntenti"));
-    Posiziona(fra, E2, Y(5), 5580, 1860);
+    Posiziona(fra, E2, Y(5), 5580, 1740);
     auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
     (void)etichetta;
     label1(310)->setAutoFillBackground(true);
@@ -340,11 +341,11 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
         {"label1_82", "lab_316", "Ordini:", 120, 1230}};
     for (const auto& [titolo, valore, testo, x, y] : importi) {
         nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, 900);
-        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 950, y + 15, 1600);
+        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 950, y + 15, 1400);
         importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         importo->setFrameShape(QFrame::Box);
     }
-    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 2600, 1230, 2860, 540);
+    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 2600, 1230, 2860, 480);
     testo->setWordWrap(true);
 
     for (int i : {82, 83, 84, 85, 105, 120, 420, 235, 280, 210, 100})
@@ -469,9 +470,9 @@ void frmPrvTest::costruisciNotaCliente(QWidget* p) {
     connect(scadute, &QToolButton::clicked, this, [this] { ComHlp_Click(1610); });
     m_comHlp.insert(1610, scadute);
     // the customer's unpaid instalments due, its indicators and its note
-    nuovaEtichetta(p, QStringLiteral("label1_1610"), QStringLiteral("Pagamenti Scaduti: da"), 2700, Y(5) + 15, 1700);
-    nuovaEtichetta(p, QStringLiteral("lab_1610"), QString(), 4420, Y(5) + 15, 700)->setAlignment(Qt::AlignRight);
-    nuovaEtichetta(p, QStringLiteral("label1_1611"), QStringLiteral("giorni"), 5180, Y(5) + 15, 700);
+    nuovaEtichetta(p, QStringLiteral("label1_1610"), QStringLiteral("Pagamenti Scaduti: da"), 2700, Y(5) + 15, 2200);
+    nuovaEtichetta(p, QStringLiteral("lab_1610"), QString(), 4920, Y(5) + 15, 700)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("label1_1611"), QStringLiteral("giorni"), 5680, Y(5) + 15, 700);
     const std::tuple<int, const char*, int> righe[] = {
         {1620, "Numero scadenze:", 6}, {1630, "Importo in Lire:", 7}, {1640, "Importo in Euro:", 8}};
     for (const auto& [indice, testo, riga] : righe) {
