@@ -219,7 +219,10 @@ void reteVendita(QSqlDatabase& db) {
                {"MagCausale", "VEN"},
                {"PrezzoDDT", "N"},
                {"GgScadCli", 30},
-               {"DoveStampoDesLung", 0}});
+               {"DoveStampoDesLung", 0},
+               {"AFornitore", "3"},
+               {"Interno", "N"},
+               {"Tipo", "P"}});
 }
 
 void pianoDeiConti(QSqlDatabase& db) {

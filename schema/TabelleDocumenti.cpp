@@ -203,15 +203,20 @@ Tabella testataVendita(const QString& nome) {
     for (Colonna& c : colonne)
         if (c.nome == QLatin1String("PdcDicIntenti"))
             c = I32("PdcDicIntenti");
+    colonne << Cod("PreDoc", 10); // the document number's prefix
     return {nome, colonne, {"Anno", "NumRif"}};
 }
 
 // The suite's sales documents (read only): header, rows, level rows and expenses of each kind.
 QList<Tabella> tabelleVendite() {
     QList<Tabella> t;
-    for (const QString& radice : {QStringLiteral("Fat"), QStringLiteral("Ddt"), QStringLiteral("OrdVen")})
-        t += {testataVendita(radice + QLatin1String("Test")), righe(radice + QLatin1String("Dett")),
-              righeLivello(radice + QLatin1String("Liv")), righeSpese(radice + QLatin1String("Spese"))};
+    for (const QString& radice : {QStringLiteral("Fat"), QStringLiteral("Ddt"), QStringLiteral("OrdVen")}) {
+        // a row made from another document names the kind of its source ("P" quote, "O" order, "D" delivery note)
+        Tabella dett = righe(radice + QLatin1String("Dett"));
+        dett.colonne << Cod("TipoProv", 1);
+        t += {testataVendita(radice + QLatin1String("Test")), dett, righeLivello(radice + QLatin1String("Liv")),
+              righeSpese(radice + QLatin1String("Spese"))};
+    }
     return t;
 }
 
@@ -240,7 +245,8 @@ QList<Tabella> TabelleDocumenti() {
         {"FattDocumenti",
          {Cod("FattDocumento", 10), Txt("Descrizione", 100), Cod("Segno", 1), Cod("RegimeMargine", 1),
           Cod("TabSconti", 1), Cod("Listino", 10), Cod("Pagamento", 10), Cod("MagCausale", 10), Cod("PrezzoDDT", 1),
-          I16("GgScadCli"), I16("DoveStampoDesLung")},
+          I16("GgScadCli"), I16("DoveStampoDesLung"), Cod("AFornitore", 1), Cod("MagProposto", 10), Cod("NumNota1", 10),
+          Cod("NumNota2", 10), Cod("NumNota3", 10), Cod("Interno", 1), Cod("Tipo", 1)},
          {"FattDocumento"}},
         {"MagCausali", {Cod("MagCausale", 10), Txt("Descrizione", 100), Cod("QualeImporto", 1)}, {"MagCausale"}},
         {"Scadenze",

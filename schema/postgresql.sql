@@ -841,6 +841,13 @@ CREATE TABLE FattDocumenti (
     PrezzoDDT citext CHECK (length(PrezzoDDT) <= 1),
     GgScadCli smallint,
     DoveStampoDesLung smallint,
+    AFornitore citext CHECK (length(AFornitore) <= 1),
+    MagProposto citext CHECK (length(MagProposto) <= 10),
+    NumNota1 citext CHECK (length(NumNota1) <= 10),
+    NumNota2 citext CHECK (length(NumNota2) <= 10),
+    NumNota3 citext CHECK (length(NumNota3) <= 10),
+    Interno citext CHECK (length(Interno) <= 1),
+    Tipo citext CHECK (length(Tipo) <= 1),
     PRIMARY KEY (FattDocumento)
 );
 
@@ -977,6 +984,7 @@ CREATE TABLE FatTest (
     CIG citext CHECK (length(CIG) <= 20),
     CUP citext CHECK (length(CUP) <= 20),
     PdcDicIntenti integer,
+    PreDoc citext CHECK (length(PreDoc) <= 10),
     PRIMARY KEY (Anno, NumRif)
 );
 
@@ -1034,6 +1042,7 @@ CREATE TABLE FatDett (
     DescPers2 varchar(100),
     DescPers3 varchar(100),
     DescPers4 varchar(100),
+    TipoProv citext CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 
@@ -1169,6 +1178,7 @@ CREATE TABLE DdtTest (
     CIG citext CHECK (length(CIG) <= 20),
     CUP citext CHECK (length(CUP) <= 20),
     PdcDicIntenti integer,
+    PreDoc citext CHECK (length(PreDoc) <= 10),
     PRIMARY KEY (Anno, NumRif)
 );
 
@@ -1226,6 +1236,7 @@ CREATE TABLE DdtDett (
     DescPers2 varchar(100),
     DescPers3 varchar(100),
     DescPers4 varchar(100),
+    TipoProv citext CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 
@@ -1361,6 +1372,7 @@ CREATE TABLE OrdVenTest (
     CIG citext CHECK (length(CIG) <= 20),
     CUP citext CHECK (length(CUP) <= 20),
     PdcDicIntenti integer,
+    PreDoc citext CHECK (length(PreDoc) <= 10),
     PRIMARY KEY (Anno, NumRif)
 );
 
@@ -1418,6 +1430,7 @@ CREATE TABLE OrdVenDett (
     DescPers2 varchar(100),
     DescPers3 varchar(100),
     DescPers4 varchar(100),
+    TipoProv citext CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 

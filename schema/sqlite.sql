@@ -838,6 +838,13 @@ CREATE TABLE FattDocumenti (
     PrezzoDDT VARCHAR(1) COLLATE NOCASE CHECK (length(PrezzoDDT) <= 1),
     GgScadCli SMALLINT,
     DoveStampoDesLung SMALLINT,
+    AFornitore VARCHAR(1) COLLATE NOCASE CHECK (length(AFornitore) <= 1),
+    MagProposto VARCHAR(10) COLLATE NOCASE CHECK (length(MagProposto) <= 10),
+    NumNota1 VARCHAR(10) COLLATE NOCASE CHECK (length(NumNota1) <= 10),
+    NumNota2 VARCHAR(10) COLLATE NOCASE CHECK (length(NumNota2) <= 10),
+    NumNota3 VARCHAR(10) COLLATE NOCASE CHECK (length(NumNota3) <= 10),
+    Interno VARCHAR(1) COLLATE NOCASE CHECK (length(Interno) <= 1),
+    Tipo VARCHAR(1) COLLATE NOCASE CHECK (length(Tipo) <= 1),
     PRIMARY KEY (FattDocumento)
 );
 
@@ -973,6 +980,7 @@ CREATE TABLE FatTest (
     CIG VARCHAR(20) COLLATE NOCASE CHECK (length(CIG) <= 20),
     CUP VARCHAR(20) COLLATE NOCASE CHECK (length(CUP) <= 20),
     PdcDicIntenti INTEGER,
+    PreDoc VARCHAR(10) COLLATE NOCASE CHECK (length(PreDoc) <= 10),
     PRIMARY KEY (Anno, NumRif)
 );
 
@@ -1030,6 +1038,7 @@ CREATE TABLE FatDett (
     DescPers2 VARCHAR(100) CHECK (length(DescPers2) <= 100),
     DescPers3 VARCHAR(100) CHECK (length(DescPers3) <= 100),
     DescPers4 VARCHAR(100) CHECK (length(DescPers4) <= 100),
+    TipoProv VARCHAR(1) COLLATE NOCASE CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 
@@ -1165,6 +1174,7 @@ CREATE TABLE DdtTest (
     CIG VARCHAR(20) COLLATE NOCASE CHECK (length(CIG) <= 20),
     CUP VARCHAR(20) COLLATE NOCASE CHECK (length(CUP) <= 20),
     PdcDicIntenti INTEGER,
+    PreDoc VARCHAR(10) COLLATE NOCASE CHECK (length(PreDoc) <= 10),
     PRIMARY KEY (Anno, NumRif)
 );
 
@@ -1222,6 +1232,7 @@ CREATE TABLE DdtDett (
     DescPers2 VARCHAR(100) CHECK (length(DescPers2) <= 100),
     DescPers3 VARCHAR(100) CHECK (length(DescPers3) <= 100),
     DescPers4 VARCHAR(100) CHECK (length(DescPers4) <= 100),
+    TipoProv VARCHAR(1) COLLATE NOCASE CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 
@@ -1357,6 +1368,7 @@ CREATE TABLE OrdVenTest (
     CIG VARCHAR(20) COLLATE NOCASE CHECK (length(CIG) <= 20),
     CUP VARCHAR(20) COLLATE NOCASE CHECK (length(CUP) <= 20),
     PdcDicIntenti INTEGER,
+    PreDoc VARCHAR(10) COLLATE NOCASE CHECK (length(PreDoc) <= 10),
     PRIMARY KEY (Anno, NumRif)
 );
 
@@ -1414,6 +1426,7 @@ CREATE TABLE OrdVenDett (
     DescPers2 VARCHAR(100) CHECK (length(DescPers2) <= 100),
     DescPers3 VARCHAR(100) CHECK (length(DescPers3) <= 100),
     DescPers4 VARCHAR(100) CHECK (length(DescPers4) <= 100),
+    TipoProv VARCHAR(1) COLLATE NOCASE CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 

@@ -291,8 +291,27 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
         ++riga;
     }
     campo(p, 240, QStringLiteral("Sconto Cliente:"), 60, Y(7), E, 1200);
-    campo(p, 300, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 3900);
+    // the customer's overdue instalments and whether its account is closed
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    QPalette rosso = palette();
+    rosso.setColor(QPalette::WindowText, Qt::red);
+    nuovaEtichetta(p, QStringLiteral("label1_91"), QStringLiteral("Fido:"), 2880, Y(7) + 15, 450);
+    nuovaEtichetta(p, QStringLiteral("lab_91"), QString(), 3330, Y(7) + 15, 800)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("label1_92"), QStringLiteral("Rischio:"), 4150, Y(7) + 15, 700);
+    nuovaEtichetta(p, QStringLiteral("lab_92"), QString(), 4850, Y(7) + 15, 610)->setAlignment(Qt::AlignRight);
+    campo(p, 300, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 3000);
+    auto* chiuso = nuovaEtichetta(p, QStringLiteral("lab_89"), QStringLiteral("Chiuso"), C + 3100, Y(8) + 15, 800);
+    chiuso->setPalette(rosso);
+    chiuso->setFont(grassetto);
+    chiuso->hide();
     casella(p, 210, QStringLiteral("Prezzi Ivati:"), 60, Y(9), 1800);
+    // the customer's overdue instalments
+    auto* scadute = nuovaEtichetta(p, QStringLiteral("lab_87"), QStringLiteral("Pagamenti Scaduti da 999 giorni"), 1900,
+                                   Y(9) + 15, 3560);
+    scadute->setPalette(rosso);
+    scadute->setFont(grassetto);
+    scadute->hide();
 
     campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), C2 - E2, 700);
     aiuto(p, 270, C2 + 720, Y(0));
@@ -307,16 +326,26 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
     fra->setObjectName(QStringLiteral("fraDicIntenti"));
-    Posiziona(fra, E2, Y(5) + 60, 5580, 1500);
-    auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 300, 1100, 900);
+    Posiziona(fra, E2, Y(5), 5580, 1740);
+    auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
     (void)etichetta;
     label1(310)->setAutoFillBackground(true);
-    aiuto(fra, 310, 2140, 300);
-    nuovaEtichetta(fra, QStringLiteral("label1_318"), QStringLiteral("Dichiarato:"), 2600, 315, 1000);
-    nuovaEtichetta(fra, QStringLiteral("lab_318"), QString(), 3600, 315, 1800)->setAlignment(Qt::AlignRight);
-    nuovaEtichetta(fra, QStringLiteral("label1_319"), QStringLiteral("Residuo:"), 2600, 675, 1000);
-    nuovaEtichetta(fra, QStringLiteral("lab_319"), QString(), 3600, 675, 1800)->setAlignment(Qt::AlignRight);
-    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1020, 5340, 420);
+    aiuto(fra, 310, 2140, 240);
+    nuovaEtichetta(fra, QStringLiteral("lab_310"), QString(), 2520, 255, 2940);
+    // what invoices, delivery notes and orders used, the declared amount and the residual
+    const std::tuple<const char*, const char*, const char*, double, double> importi[] = {
+        {"label1_79", "lab_312", "Fatture:", 120, 570},
+        {"label1_318", "lab_318", "Importo:", 2600, 570},
+        {"label1_81", "lab_314", "Ddt:", 120, 900},
+        {"label1_319", "lab_319", "Residuo:", 2600, 900},
+        {"label1_82", "lab_316", "Ordini:", 120, 1230}};
+    for (const auto& [titolo, valore, testo, x, y] : importi) {
+        nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, 900);
+        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 950, y + 15, 1400);
+        importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        importo->setFrameShape(QFrame::Box);
+    }
+    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 2600, 1230, 2860, 480);
     testo->setWordWrap(true);
 
     for (int i : {82, 83, 84, 85, 105, 120, 420, 235, 280, 210, 100})
@@ -331,6 +360,7 @@ void frmPrvTest::costruisciAltri(QWidget* p) {
     nuovaEtichetta(p, QStringLiteral("lab_400"), QString(), C + 1080, Y(0) + 15, 2800);
     campo(p, 410, QStringLiteral("Cambio:"), 60, Y(1), E, 1800);
     aiuto(p, 410, C + 1820, Y(1));
+    nuovaEtichetta(p, QStringLiteral("lab_410"), QString(), C + 2200, Y(1) + 15, 1400); // date of the rate
     nuovaEtichetta(p, QStringLiteral("label1_440"), QStringLiteral("Prezzi in Stampa:"), 60, Y(2) + 15, E);
     combo(p, 440,
           {QStringLiteral("0 No"), QStringLiteral("1 Prezzi, Sconti e Tot.di riga "), QStringLiteral("2 Prezzi"),
@@ -439,6 +469,30 @@ void frmPrvTest::costruisciNotaCliente(QWidget* p) {
     Posiziona(scadute, 60, Y(5), 2500, 330);
     connect(scadute, &QToolButton::clicked, this, [this] { ComHlp_Click(1610); });
     m_comHlp.insert(1610, scadute);
+    // the customer's unpaid instalments due, its indicators and its note
+    nuovaEtichetta(p, QStringLiteral("label1_1610"), QStringLiteral("Pagamenti Scaduti: da"), 2700, Y(5) + 15, 2200);
+    nuovaEtichetta(p, QStringLiteral("lab_1610"), QString(), 4920, Y(5) + 15, 700)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("label1_1611"), QStringLiteral("giorni"), 5680, Y(5) + 15, 700);
+    const std::tuple<int, const char*, int> righe[] = {
+        {1620, "Numero scadenze:", 6}, {1630, "Importo in Lire:", 7}, {1640, "Importo in Euro:", 8}};
+    for (const auto& [indice, testo, riga] : righe) {
+        nuovaEtichetta(p, QStringLiteral("label1_%1").arg(indice), QString::fromUtf8(testo), 60, Y(riga) + 15, 2500);
+        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), 2700, Y(riga) + 15, 1800)
+            ->setAlignment(Qt::AlignRight);
+    }
+    const std::pair<int, const char*> caselle[] = {
+        {260, "Raggr. Ricevute:"}, {430, "Addebito Bolli:"}, {460, "Addebito Spese:"}};
+    int riga = 0;
+    for (const auto& [indice, testo] : caselle) {
+        QCheckBox* c = casella(p, indice, QString::fromUtf8(testo), 7800, Y(riga++), 3400);
+        c->setEnabled(false); // they show the customer's account
+    }
+    nuovaEtichetta(p, QStringLiteral("label1_1650"), QStringLiteral("Cliente a Rischio:"), 7800, Y(3) + 15, 1700);
+    nuovaEtichetta(p, QStringLiteral("lab_1650"), QString(), 9520, Y(3) + 15, 1600)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("label1_1655"), QStringLiteral("Fido:"), 7800, Y(4) + 15, 1700);
+    nuovaEtichetta(p, QStringLiteral("lab_1655"), QString(), 9520, Y(4) + 15, 1600)->setAlignment(Qt::AlignRight);
+    auto* nota = nuovoTxt(p, 1600, 5000, Y(6), 6300, 1020);
+    nota->setReadOnly(true);
 }
 
 void frmPrvTest::costruisciDocOrig(QWidget* p) {

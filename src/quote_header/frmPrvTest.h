@@ -23,6 +23,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSqlQueryModel;
 class QStatusBar;
 class QTabBar;
 class QTableView;
@@ -147,6 +148,40 @@ public:
     QString msNumDecMonGes, msNumDecMonGesPers, msMonOper;
     QString msProvv1Cli, msProvv2Cli; // the customer's commissions for agent 1 and 2
     QString msMonetaListino;          // currency of the header's price list
+    // msSpesa is the customer's expense code; msGruppoMer, msMastroMer, msContoMer its counter-account;
+    // msListModSconto the price list's discount mode ("ScoSomSost").
+    QString msListinoCli;                    // the customer's price list (the main list without a customer)
+    QString msPagamentoCli, msPagamento2Cli; // the customer's first and second payment
+    QString msRagOrd = QStringLiteral("N");  // the customer's order grouping
+    QString msDicIntentiCli;                 // the customer's own declaration-of-intent value
+    QString msMagCausale, msListinoDoc, msPrezzoDDT, msPagamentoDoc; // of the document type
+    long mlGgScadCli = 0; // days after which unpaid instalments are signalled; 0 never
+
+    // ---- customer (frmPrvTest_cliente.cpp) ---------------------------------------------------------------
+    // True when the quote names no customer account (a stored quote without one shows only the dashes).
+    bool ClienteVuoto() const;
+    // The price list that applies: the document type's, else the customer's, else the main one; none unless
+    // the stock causal prices at list ("L").
+    QString QualeListino() const;
+    // The payment by the document type's rule ("$1", "$2", a code, or the customer's).
+    void QualePagam();
+    // The country's ISO code put in front of the VAT number of txt(74).
+    void MostraStato(const QVariant& pvStato, bool pbModif);
+
+    // ---- document type (frmPrvTest_tipodoc.cpp) ------------------------------------------------------------
+    void ImpTilToopIntest();
+
+    // ---- overdue instalments (frmPrvTest_scadenze.cpp) ------------------------------------------------------
+    void ScadenzeVis(bool pbVis);
+
+    // ---- declaration of intent (frmPrvTest_dicintenti.cpp) --------------------------------------------------
+    // The quote's own amount counted against the declaration: none.
+    double ImpCambiatoCodDic(int piPasso) const;
+
+    // ---- currency (frmPrvTest_moneta.cpp) ----------------------------------------------------------------
+    // False (after telling the user) while a currency that needs an exchange rate has none, or a rate of 0,
+    // or the price list's VAT-inclusive flag does not match the quote's: "Salva" waits until it is mended.
+    bool CambioEListinoValidi();
 
     // ---- footer and single-code decoders (frmPrvTest_piede.cpp, frmPrvTest_decodifiche.cpp) ---------------
     // Runs the totals engine on the stored quote and fills the total fields; false when the engine refused.
@@ -359,7 +394,7 @@ private:
     void costruisciEtichetteProvv();
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
     bool decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto = QVariant(),
-                    QVariant* colonne = nullptr);
+                    QVariant* colonne = nullptr, const QString& filtro = QString());
     // The free-text rule of a coded address: the visible boxes from the code or from the stored free text.
     void testoLibero(int indiceCodice, const QString& campo, const QVariant& contesto, const QStringList& colonne,
                      const QList<int>& visibili, const QList<int>& memorizzati, bool pbModif, bool pbFocus,
@@ -456,6 +491,9 @@ private:
     int m_miPaginaCorrente = 0;
     long m_mlColoreStato = 0;
     long m_mlColoreDicIntenti = 0;
+    QString m_msCeeMoneta;                     // the decoded currency's "Cee" flag: "S" needs no typed rate
+    bool m_mbIvatoNonCongruente = false;       // the price list's VAT-inclusive flag differs from the quote's
+    QSqlQueryModel* m_modelloDestin = nullptr; // the documents made from the quote (page 6)
     int m_miAnnoMag = 0;
     QVector<qint16> m_miTxtNascosto;
     bool m_mbDocDestinFatto = false;

@@ -1,47 +1,339 @@
-// Decoding of the customer, document type, price list, currency and declaration of intent, and the whole-header
-// decoding of a stored quote. Until their routines come each leaves the page as it is.
+// The quote's customer: its identity shown from the chart of accounts and, when the code was typed or changed,
+// the quote's defaults taken from it (price list, payment, bank, VAT, agents, addresses and the rest).
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+#include "Decodifica.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+#include "ListeRicerca.h"
+#include "MenuClient.h"
+#include "UtilGenerali.h"
+#include "PaginaSchedaTestata.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
 
-// The customer's overdue instalments: shown by the instalment routines still to come.
-void frmPrvTest::MostraScad(bool pbMostraScad) {
-    (void)pbMostraScad;
+namespace {
+
+bool Uguale(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// Page 6, the documents made from the quote: filled by its own routine still to come; until then the page keeps
-// saying there are none.
-void frmPrvTest::MostraDocDestin() {}
+QString ParametroMenu(const QString& nome) {
+    MenuClient* menu = shell::globali().ggMenuClient;
+    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
+}
 
-// The codes of a stored quote shown: decoded by the whole-header routine still to come.
-void frmPrvTest::MostraTutto() {}
+// A column value as text; numbers with the decimal comma, as the boxes show them.
+QString Testo(const QVariant& valore) {
+    if (valore.typeId() == QMetaType::Double || valore.typeId() == QMetaType::Float)
+        return QString::number(valore.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return valore.toString();
+}
+
+void Spunta(QCheckBox* casella, bool spuntata) {
+    if (casella)
+        casella->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
+}
+
+void ScriviEtichetta(QLabel* etichetta, const QString& testo) {
+    if (etichetta)
+        etichetta->setText(testo);
+}
+
+// The customer's columns asked for, read back by position.
+enum Colonna {
+    Ragsoc,
+    Ragsoc2,
+    Indirizzo,
+    CAP,
+    Localita,
+    Pr,
+    Stato,
+    Partiva,
+    CodFisc,
+    Telefono,
+    Listino,
+    Pagamento,
+    Sconto,
+    Banca,
+    Iva,
+    Bolli,
+    Spesa,
+    SpeseBan,
+    Agente1,
+    Provv1,
+    Agente2,
+    Provv2,
+    TipoProvv,
+    RagOrd,
+    DicIntenti,
+    Rischio,
+    IndSped,
+    RagRb,
+    Descrizione,
+    IvaSosp,
+    Resa,
+    Vettore,
+    Categoria,
+    GruppoContr,
+    MastroContr,
+    ContoContr,
+    DataChiu,
+    Fido,
+    Lingua,
+    NoteCF,
+    Zona,
+    Tipo,
+    PercRitAcc,
+    ClasseAttr,
+    TipoProvv2,
+    Pagamento2,
+    CassaPrev,
+    NumeroColonne
+};
+
+QStringList ColonneCliente(const QString& classe) {
+    return {QStringLiteral("Ragsoc"), QStringLiteral("Ragsoc2"), QStringLiteral("Indirizzo"), QStringLiteral("CAP"),
+            QStringLiteral("Localita"), QStringLiteral("Pr"), QStringLiteral("Stato"), QStringLiteral("Partiva"),
+            QStringLiteral("CodFisc"), QStringLiteral("Telefono"), QStringLiteral("Listino"),
+            QStringLiteral("Pagamento"), QStringLiteral("Sconto"), QStringLiteral("Banca"), QStringLiteral("Iva"),
+            QStringLiteral("Bolli"), QStringLiteral("Spesa"), QStringLiteral("SpeseBan"), QStringLiteral("Agente1"),
+            QStringLiteral("Provv1"), QStringLiteral("Agente2"), QStringLiteral("Provv2"), QStringLiteral("TipoProvv"),
+            QStringLiteral("RagOrd"), QStringLiteral("DicIntenti"), QStringLiteral("Rischio"),
+            QStringLiteral("IndSped"), QStringLiteral("RagRb"), QStringLiteral("Descrizione"),
+            QStringLiteral("IvaSosp"), QStringLiteral("Resa"), QStringLiteral("Vettore"), QStringLiteral("Categoria"),
+            QStringLiteral("GruppoContr"), QStringLiteral("MastroContr"), QStringLiteral("ContoContr"),
+            QStringLiteral("DataChiu"), QStringLiteral("Fido"), QStringLiteral("Lingua"), QStringLiteral("NoteCF"),
+            QStringLiteral("Zona"), QStringLiteral("Tipo"), QStringLiteral("PercRitAcc"),
+            // the class attribute column is named at run time; a name the table lacks simply reads empty
+            QStringLiteral("PdcClasseAttr") + classe.trimmed(), QStringLiteral("TipoProvv2"),
+            QStringLiteral("Pagamento2"), QStringLiteral("CassaPrev")};
+}
+
+// True when the customer has at least one declaration of intent to choose from.
+bool HaDichiarazioni(const QString& codice) {
+    const auto& g = shell::globali();
+    if (!g.ggGestConn)
+        return false;
+    QString gruppo, mastro, conto;
+    util::DividiConto(codice.trimmed(), gruppo, mastro, conto);
+    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT PdcDicIntenti FROM PdcDicIntenti WHERE Gruppo = ? AND Mastro = ? AND "
+                                  "Conto = ? LIMIT 1")))
+        return false;
+    q.addBindValue(gruppo);
+    q.addBindValue(mastro);
+    q.addBindValue(conto);
+    return q.exec() && q.next();
+}
+
+} // namespace
 
 void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
-    (void)pbModif;
-    (void)pbCalcScad;
+    const auto& g = shell::globali();
+    QLineEdit* codice = txt(69);
+    auto avviso = [this](const QString& nota) {
+        const QString inizio = m_imp.msInizioAvvisoCliente;
+        if (inizio.trimmed().isEmpty())
+            return; // without the setting the label keeps its state
+        const bool tutti = Uguale(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
+        const bool prefisso = nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0;
+        m_labNoteCliente->setVisible(tutti || prefisso);
+    };
+
+    if (ClienteVuoto()) {
+        m_codiciInesistenti.remove(69);
+        UtilGenerali::ImpostaColoreSfondo(codice, g.glColoreSfondo);
+        AbilCliente(true);
+        if (Scheda()->StatoPagina() == StatoScheda::Ricerca) {
+            impostaTesto(70, txt(80)->text());
+            impostaTesto(71, txt(81)->text());
+            return;
+        }
+        if (pbModif) {
+            for (int i = 0; i < 6; ++i)
+                impostaTesto(70 + i, txt(80 + i)->text());
+            if (txt(70)->isEnabled())
+                ggUtil().MettiFuoco(txt(70));
+        }
+        impostaTesto(1600, QString());
+        m_labNoteCliente->hide();
+        msGruppoMer.clear();
+        msMastroMer.clear();
+        msContoMer.clear();
+        MostraStato(QString(), true);
+        for (int i : {260, 430, 460})
+            Spunta(che(i), false);
+        msListinoCli = ParametroMenu(QStringLiteral("Mag.ListinoPrincipale"));
+        for (int i : {220, 240, 250, 270})
+            impostaTesto(i, QString());
+        impostaTesto(280, QStringLiteral("N"));
+        impostaTesto(560, QString());
+        msSpesa.clear();
+        impostaTesto(470, QStringLiteral("N"));
+        impostaTesto(515, QStringLiteral("N"));
+        impostaTesto(480, QString());
+        msProvv1Cli.clear();
+        impostaTesto(500, QString());
+        msProvv2Cli.clear();
+        msRagOrd = QStringLiteral("N");
+        impostaTesto(450, QStringLiteral("N"));
+        for (int i : {520, 1650, 92, 1655, 91})
+            ScriviEtichetta(lab(i), QString());
+        if (lab(89))
+            lab(89)->hide();
+        for (int i : {800, 950, 1120})
+            impostaTesto(i, QString());
+        msCategoria.clear();
+        MostraDestinazione(true, false);
+        impostaTesto(570, QString());
+        impostaTesto(275, QString());
+        msConaseSocio.clear();
+        msPagamentoCli.clear();
+        msPagamento2Cli.clear();
+        MostraPagamento(true);
+        mbCassaPrevCli = false;
+        msDicIntentiCli.clear();
+    } else {
+        for (int i = 80; i <= 85; ++i)
+            impostaTesto(i, QString());
+        AbilCliente(false);
+        QVariant colonne = ColonneCliente(m_imp.msClasseRegConf);
+        const bool trovato = decodifica(69, QStringLiteral("Conto"), txt(70), QStringLiteral("3"), &colonne);
+        if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !trovato)
+            return;
+        const QVariantList v = colonne.toList();
+        auto c = [&v](Colonna n) { return Testo(v.value(n)).trimmed(); };
+        if (ggUtil().EVuoto(txt(86)))
+            impostaTesto(86, c(Tipo));
+        impostaTesto(1600, Testo(v.value(NoteCF)));
+        avviso(Testo(v.value(NoteCF)));
+        msGruppoMer = c(GruppoContr);
+        msMastroMer = c(MastroContr);
+        msContoMer = c(ContoContr);
+        impostaTesto(70, c(Ragsoc).isEmpty() ? c(Descrizione) : c(Ragsoc));
+        impostaTesto(71, c(Ragsoc2));
+        impostaTesto(72, c(Indirizzo));
+        impostaTesto(73,
+                     c(CAP) + QLatin1Char(' ') + c(Localita) + QLatin1Char(' ') + c(Pr) + QLatin1Char(' ') + c(Stato));
+        impostaTesto(74, c(Partiva).isEmpty() ? c(CodFisc) : c(Partiva));
+        MostraStato(c(Stato), true);
+        impostaTesto(75, c(Telefono));
+        Spunta(che(260), Uguale(c(RagRb), QStringLiteral("S")));
+        Spunta(che(430), Uguale(c(Bolli), QStringLiteral("S")));
+        Spunta(che(460), Uguale(c(SpeseBan), QStringLiteral("S")));
+        msPagamentoCli = c(Pagamento);
+        msPagamento2Cli = c(Pagamento2);
+        if (!pbModif)
+            return;
+
+        msListinoCli = c(Listino);
+        QualePagam();
+        impostaTesto(240, c(Sconto));
+        impostaTesto(250, c(Banca));
+        impostaTesto(270, c(Iva).isEmpty() ? m_imp.msCodIvaDef : c(Iva));
+        impostaTesto(280, c(IvaSosp));
+        impostaTesto(560, c(Lingua));
+        msSpesa = c(Spesa);
+        impostaTesto(470, c(TipoProvv));
+        impostaTesto(480, c(Agente1));
+        msProvv1Cli = c(Provv1);
+        impostaTesto(500, c(Agente2));
+        msProvv2Cli = c(Provv2);
+        impostaTesto(515, ggUtil().EVuoto(txt(500)) ? QStringLiteral("N") : c(TipoProvv2));
+        msRagOrd = c(RagOrd);
+        impostaTesto(450, c(RagOrd));
+        msDicIntentiCli = c(DicIntenti);
+        ScriviEtichetta(lab(1650), c(Rischio));
+        ScriviEtichetta(lab(92), c(Rischio));
+        if (lab(89))
+            lab(89)->setVisible(!ggUtil().EVuoto(v.value(DataChiu), 7));
+        ScriviEtichetta(lab(1655), c(Fido));
+        ScriviEtichetta(lab(91), c(Fido));
+        if (!Uguale(c(IndSped), txt(800)->text())) {
+            impostaTesto(800, c(IndSped));
+            MostraDestinazione(true, false);
+        }
+        impostaTesto(950, c(Vettore));
+        impostaTesto(1120, c(Resa));
+        msCategoria = c(Categoria);
+        impostaTesto(570, Uguale(g.gsScoZona, QStringLiteral("S")) ? c(Zona) : QString());
+        impostaTesto(275, ggUtil().FormattaValore(v.value(PercRitAcc), QStringLiteral("#,###.^^^")));
+        msConaseSocio = c(ClasseAttr);
+        mbCassaPrevCli = Uguale(c(CassaPrev), QStringLiteral("S"));
+    }
+
+    // common tail
+    const QString listino = QualeListino();
+    if (!Uguale(txt(200)->text(), listino)) {
+        impostaTesto(200, listino);
+        MostraListino(true);
+    }
+    MostraBanca(true);
+    MostraIva(true);
+    MostraLingua(true);
+    MostraAgente(480, 481, 490, true);
+    MostraAgente(500, 501, 510, true);
+    MostraVettore(true, false);
+    MostraResa(true, false);
+    AggNonText();
+    if (pbCalcScad)
+        MostraScad(true);
+    impostaTesto(310, QString());
+    UtilGenerali::ImpostaColoreSfondo(txt(310), g.glColoreSfondo);
+    // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
+    if (m_imp.mbPdcDicIntenti && m_imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioni(codice->text())) {
+        int scelto = 0;
+        util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(310), lab(310), 113,
+                                 ggUtil().FormattaControllo(codice, QStringLiteral("conto")), scelto);
+    }
+    MostraPdcDicIntenti(true, true);
 }
 
-void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
-    (void)pbModif;
-    (void)pbMostraCambio;
-    (void)pbDataOggi;
+bool frmPrvTest::ClienteVuoto() const {
+    return txt(69)->text().remove(QLatin1Char('-')).trimmed().isEmpty();
 }
 
-void frmPrvTest::MostraCambioMoneta(bool pbDataOggi) {
-    (void)pbDataOggi;
+QString frmPrvTest::QualeListino() const {
+    if (!Uguale(msQualeImporto, QStringLiteral("L")))
+        return QString();
+    for (const QString& listino : {msListinoDoc, msListinoCli})
+        if (!listino.trimmed().isEmpty())
+            return listino.trimmed();
+    return ParametroMenu(QStringLiteral("Mag.ListinoPrincipale")).trimmed();
 }
 
-void frmPrvTest::MostraFattDoc(bool pbModif) {
-    (void)pbModif;
+void frmPrvTest::QualePagam() {
+    if (ClienteVuoto())
+        return;
+    QString pagamento;
+    if (msPagamentoDoc.trimmed().isEmpty() || Uguale(msPagamentoDoc, QStringLiteral("$1")))
+        pagamento = msPagamentoCli;
+    else if (Uguale(msPagamentoDoc, QStringLiteral("$2")))
+        pagamento = msPagamento2Cli.trimmed().isEmpty() ? msPagamentoCli : msPagamento2Cli;
+    else
+        pagamento = msPagamentoDoc;
+    impostaTesto(220, pagamento.trimmed());
+    MostraPagamento(true);
 }
 
-void frmPrvTest::MostraListino(bool pbModif) {
+void frmPrvTest::MostraStato(const QVariant& pvStato, bool pbModif) {
     (void)pbModif;
-}
-
-void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
-    (void)pbModif;
-    (void)pbFaiHelp;
+    QLineEdit* box = txt(74);
+    const QString numero = box->text();
+    QString iso;
+    if (!pvStato.toString().trimmed().isEmpty()) {
+        QVariant valore;
+        if (util::DecodCodiceValore(QStringLiteral("Stato"), pvStato, valore, QVariant(), 0, 8, QStringLiteral("Iso"))
+                .toInt() == -1)
+            iso = valore.toString().trimmed();
+    }
+    box->setText((iso + QLatin1Char(' ') + numero).trimmed());
 }
 
 } // namespace quote_header

@@ -48,11 +48,10 @@ void frmPrvTest::impostaTesto(int indice, const QString& testo) {
 }
 
 bool frmPrvTest::decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto,
-                            QVariant* colonne) {
+                            QVariant* colonne, const QString& filtro) {
     QLineEdit* box = txt(indice);
     const auto& g = shell::globali();
-    const QVariant esito =
-        util::DecodCodice(campo, box, descrizione, contesto, 0, 0, QString(), colonne, QString(), 0, 0);
+    const QVariant esito = util::DecodCodice(campo, box, descrizione, contesto, 0, 0, QString(), colonne, filtro, 0, 0);
     if (ggUtil().EVuoto(box) || esito.toInt() == -1) {
         m_codiciInesistenti.remove(indice);
         if (UtilGenerali::ColoreSfondo(box) == g.glColoreErrore)

@@ -282,6 +282,19 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
     msSpesa.clear();
     msQualeImporto = QStringLiteral("L");
     Nascondi(lab(89));
+    mlGgScadCli = 0;
+    m_mbIvatoNonCongruente = false;
+    m_msCeeMoneta.clear();
+    // with no code shown, the free-text boxes of the customer and the addresses are open again
+    AbilCliente(true);
+    AbilDestin(true);
+    AbilVettore(true);
+    AbilResi(true);
+    AbilTrasporto(true);
+    for (int i : {1610, 1620, 1630, 1640, 1655})
+        Svuota(lab(i));
+    if (QLineEdit* nota = txt(1600))
+        nota->clear();
     m_mbDocDestinFatto = false;
     if (m_dbgDestin)
         m_dbgDestin->hide();

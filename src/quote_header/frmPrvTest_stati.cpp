@@ -211,7 +211,7 @@ bool frmPrvTest::CodiciValidi() {
         ggUtil().MettiFuoco(box);
         return false;
     }
-    return true;
+    return CambioEListinoValidi();
 }
 
 } // namespace quote_header

@@ -161,7 +161,7 @@ TEST_P(CampiTestata, CodiceClienteConTrattino) {
     f->txt(70)->setText(QStringLiteral("Nome"));
     pilota->Scrivi(QStringLiteral("txt_69"), QStringLiteral("06-01"));
     EXPECT_TRUE(InErrore(f->txt(69)));
-    EXPECT_TRUE(f->txt(70)->text().isEmpty());
+    EXPECT_EQ(f->txt(70)->text(), "** INESISTENTE **"); // the name box is the code's description
     EXPECT_TRUE(f->txt(88)->text().isEmpty());
     // a plain code takes its display form and goes into the hidden warehouse account
     pilota->Scrivi(QStringLiteral("txt_69"), QStringLiteral("06010001"));

@@ -1,0 +1,45 @@
+#include "LetturaTestata.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include "Dialetto.h"
+#include "DialettoSql.h"
+#include "ErroriDatabase.h"
+#include "GestConnessioni.h"
+#include "Globali.h"
+
+namespace quote_header {
+
+namespace {
+
+QSqlDatabase Primario(const QString& origine) {
+    const shell::Globali& g = shell::globali();
+    if (!g.ggGestConn)
+        ErroriDatabase::Solleva(NumeriErrore::OggettoNonImpostato, QStringLiteral("Connessione non aperta"), origine);
+    return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
+}
+
+} // namespace
+
+QSqlQuery Interroga(const QString& sql, const QVariantList& valori, const QString& origine) {
+    QSqlDatabase db = Primario(origine);
+    const Dialetto dialetto = DialettoDi(db);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        ErroriDatabase::Solleva(q.lastError(), origine);
+    for (const QVariant& v : valori)
+        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), origine);
+    return q;
+}
+
+bool ColonnaEsistente(const QString& tabella, const QString& colonna) {
+    const QSqlRecord campi = Primario(QStringLiteral("frmPrvTest")).record(tabella);
+    return !colonna.trimmed().isEmpty() && campi.indexOf(colonna.trimmed()) >= 0;
+}
+
+} // namespace quote_header

@@ -1,0 +1,113 @@
+// The frame "Dichiarazione d'intenti": the declaration chosen for the quote, its exemption text, the declared
+// amount, what the customer's invoices, delivery notes and open orders already used and the residual.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ControlliCampo.h"
+#include "Decodifica.h"
+#include "DichIntentiTesto.h"
+#include "DichIntentiUtilizzo.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "PaginaSchedaTestata.h"
+#include "frmPrvTest.h"
+
+namespace quote_header {
+
+namespace {
+
+constexpr long kBlu = 0xFF0000; // BGR
+constexpr long kRosso = 255;
+
+void Scrivi(QLabel* etichetta, const QString& testo) {
+    if (etichetta)
+        etichetta->setText(testo);
+}
+
+void ColoreTesto(QLabel* etichetta, long bgr) {
+    if (!etichetta)
+        return;
+    QPalette p = etichetta->palette();
+    p.setColor(QPalette::WindowText, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+    etichetta->setPalette(p);
+}
+
+// Every amount of the frame in the Euro's decimals, whatever the quote's currency.
+QString ImportoEuro(double valore) {
+    return ggUtil().MascheraNumero(valore, shell::globali().giNumDecEuro, QStringLiteral("0"), false,
+                                   QStringLiteral("#,###"), 0, QString(), QStringLiteral("^"));
+}
+
+} // namespace
+
+double frmPrvTest::ImpCambiatoCodDic(int piPasso) const {
+    (void)piPasso;
+    return 0;
+}
+
+void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
+    (void)pbModif;
+    const auto& g = shell::globali();
+    const bool senzaCliente = ClienteVuoto();
+    const bool senzaCodice = ggUtil().EVuoto(txt(310));
+    QString gruppo, mastro, conto;
+    double fatture = 0, ddt = 0, ordini = 0;
+    if (senzaCliente || senzaCodice) {
+        for (int i : {310, 312, 314, 316, 319})
+            Scrivi(lab(i), QString());
+    } else {
+        const QString cliente = ggUtil().FormattaControllo(txt(69), QStringLiteral("conto"));
+        int aperta = 0;
+        QVariant colonne;
+        util::DecodCodiceForm(QStringLiteral("PdcDicIntenti"), txt(310), lab(310), cliente, 0, 0, QString(), &colonne,
+                              QString(), QString(), 0, QVariant(), -1, pbFaiHelp ? -1 : 0, QString(), aperta, 0,
+                              nullptr, 0);
+        util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
+        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(310), true));
+        totals::UtilizzoDichIntenti(numero, gruppo, mastro, conto, fatture, ddt, ordini, true);
+        ordini += ImpCambiatoCodDic(0);
+        Scrivi(lab(312), ImportoEuro(fatture));
+        Scrivi(lab(314), ImportoEuro(ddt));
+        Scrivi(lab(316), ImportoEuro(ordini));
+    }
+
+    const QList<QLabel*> importi{lab(312), lab(314), lab(316), lab(319)};
+    double dichiarato = 0, r1 = 0, r2 = 0, r3 = 0;
+    if (!senzaCliente && !senzaCodice) {
+        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(310), true));
+        const double proprio = ImpCambiatoCodDic(0);
+        Scrivi(lab(520),
+               totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
+                                        QString(), dichiarato, false, numero, r1, r2, r3, proprio));
+        Scrivi(lab(318), ImportoEuro(dichiarato));
+        const QString calcolo = m_imp.msDicIntentiCalcRes.trimmed().toUpper();
+        double residuo = dichiarato - fatture;
+        if (calcolo != QLatin1String("F"))
+            residuo -= ddt;
+        if (calcolo != QLatin1String("F") && calcolo != QLatin1String("D"))
+            residuo -= ordini;
+        Scrivi(lab(319), ImportoEuro(residuo));
+        // exceeded: the used amounts of every kind together pass the declared one
+        const bool superata = shell::ConfrontaValori(dichiarato, fatture + ddt + ordini, -8) < 0;
+        for (QLabel* l : importi)
+            ColoreTesto(l, superata ? kRosso : kBlu);
+        UtilGenerali::ImpostaColoreSfondo(label1(310), superata ? g.glColoreErrore : m_mlColoreDicIntenti);
+        return;
+    }
+    for (QLabel* l : importi)
+        ColoreTesto(l, kBlu);
+    UtilGenerali::ImpostaColoreSfondo(label1(310), m_mlColoreDicIntenti);
+    if (!senzaCliente) {
+        util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
+        const double proprio = ImpCambiatoCodDic(0);
+        Scrivi(lab(520),
+               totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
+                                        QString(), dichiarato, false, 0, r1, r2, r3, proprio));
+        Scrivi(lab(318), ImportoEuro(dichiarato));
+    } else {
+        Scrivi(lab(520), QString());
+        Scrivi(lab(318), QString());
+    }
+}
+
+} // namespace quote_header

@@ -1,0 +1,174 @@
+// The price list, the currency and its exchange rate of the quote: the list's VAT-inclusive flag, currency and
+// discount rules, the currency's decimals and number masks, the rate valid at the quote's date.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+#include "ControlliCampo.h"
+#include "Decodifica.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "Varianti.h"
+#include "frmMsgCom.h"
+#include "PaginaSchedaTestata.h"
+#include "frmPrvTest.h"
+
+namespace quote_header {
+
+namespace {
+
+bool Uguale(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// A Lira list with a Euro quote, or the reverse, is accepted.
+bool LiraEuro(const QString& a, const QString& b) {
+    const auto& g = shell::globali();
+    return (Uguale(a, g.gsCodLira) && Uguale(b, g.gsCodEuro)) || (Uguale(a, g.gsCodEuro) && Uguale(b, g.gsCodLira));
+}
+
+} // namespace
+
+void frmPrvTest::MostraListino(bool pbModif) {
+    QVariant colonne = QStringList{QStringLiteral("moneta"), QStringLiteral("ivato"), QStringLiteral("Sconto"),
+                                   QStringLiteral("ScoSomSost")};
+    if (!decodifica(200, QStringLiteral("Listino"), lab(200), QVariant(), &colonne))
+        return;
+    const int stato = Scheda()->StatoPagina();
+    if (!pbModif || stato == StatoScheda::Ricerca)
+        return;
+    const bool inserimento = stato == StatoScheda::Inserimento;
+    m_mbIvatoNonCongruente = false;
+    if (ggUtil().EVuoto(txt(200))) {
+        if (inserimento) {
+            impostaTesto(210, QStringLiteral("N"));
+            msListIvato = QStringLiteral("N");
+        }
+        msListSconto.clear();
+        msListModSconto = QStringLiteral("S");
+        msMonetaListino.clear();
+        if (inErrore(400))
+            MostraMoneta(true, true, false);
+    } else {
+        const QVariantList v = colonne.toList();
+        const QString ivato = v.value(1).toString().trimmed().toUpper();
+        if (inserimento) {
+            impostaTesto(210, ivato);
+            msListIvato = ivato;
+        } else if (!Uguale(ivato, txt(210)->text())) {
+            // a stored quote keeps its flag: the list is marked and the save waits until it is mended
+            UtilGenerali::ImpostaColoreSfondo(txt(200), shell::globali().glColoreErrore);
+            Pannello(QStringLiteral("Messaggio"))->setText(QStringLiteral("Listino con flag ivato non congruente"));
+            m_mbIvatoNonCongruente = true;
+        }
+        msListSconto = v.value(2).toString().trimmed();
+        msListModSconto = v.value(3).toString().trimmed();
+        msMonetaListino = v.value(0).toString().trimmed();
+    }
+    if (inErrore(400) || (!ggUtil().EVuoto(txt(200)) && !Uguale(txt(400)->text(), msMonetaListino))) {
+        if (inserimento)
+            impostaTesto(400, msMonetaListino);
+        MostraMoneta(true, true, false);
+    }
+    AggNonText();
+}
+
+void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
+    const auto& g = shell::globali();
+    QVariant colonne = QStringList{QStringLiteral("NumDec"), QStringLiteral("NumDecGest"), QStringLiteral("Operatore"),
+                                   QStringLiteral("Cee")};
+    if (!decodifica(400, QStringLiteral("Moneta"), lab(400), QVariant(), &colonne))
+        return;
+    if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
+        return;
+    const QString moneta = txt(400)->text().trimmed();
+    if (!msMonetaListino.trimmed().isEmpty() && !Uguale(msMonetaListino, moneta) && !LiraEuro(msMonetaListino, moneta))
+        UtilGenerali::ImpostaColoreSfondo(txt(400), g.glColoreErrore);
+
+    QToolButton* bottone = m_comHlp.value(410);
+    auto abilitaCambio = [this, bottone](bool abilitato) {
+        txt(410)->setEnabled(abilitato);
+        if (bottone)
+            bottone->setEnabled(abilitato);
+    };
+    if (!moneta.isEmpty() && !inErrore(400)) {
+        const QVariantList v = colonne.toList();
+        msMonOper = v.value(2).toString().trimmed();
+        miNumDecMon = static_cast<int>(ggUtil().ValoreDouble(v.value(0), true));
+        msNumDecMonPers = ggUtil().MascheraNumero(0, miNumDecMon, QString(), true, QStringLiteral("#,##0"), 0,
+                                                  QString(), QStringLiteral("0"));
+        msNumDecMon = ggUtil().MascheraNumero(0, miNumDecMon, QStringLiteral("0"), true, QStringLiteral("#,##0"), 0,
+                                              QString(), QStringLiteral("^"));
+        miNumDecMonGes = static_cast<int>(ggUtil().ValoreDouble(v.value(1), true));
+        msNumDecMonGesPers = ggUtil().MascheraNumero(0, miNumDecMonGes, QString(), true, QStringLiteral("#,##0"), 0,
+                                                     QString(), QStringLiteral("0"));
+        msNumDecMonGes = ggUtil().MascheraNumero(0, miNumDecMonGes, QStringLiteral("0"), true, QStringLiteral("#,##0"),
+                                                 0, QString(), QStringLiteral("^"));
+        m_msCeeMoneta = v.value(3).toString().trimmed();
+        if (pbMostraCambio)
+            MostraCambioMoneta(pbDataOggi);
+        AggTotali(false);
+        // the rows grid shows its prices and amounts in the decimals of this currency from now on
+        if (dbgDett()->model()) {
+            FormatColDett();
+            dbgDett()->viewport()->update();
+        }
+        if (Uguale(m_msCeeMoneta, QStringLiteral("S"))) {
+            abilitaCambio(false);
+            return;
+        }
+    } else if (moneta.isEmpty()) {
+        m_msCeeMoneta.clear();
+    }
+    abilitaCambio(true);
+}
+
+void frmPrvTest::MostraCambioMoneta(bool pbDataOggi) {
+    const auto& g = shell::globali();
+    const bool dataOggi = pbDataOggi || ggUtil().EVuoto(txt(30), 7) || inErrore(30);
+    const QDate data = dataOggi ? g.gdDataLavoro : ggUtil().ValoreData(txt(30));
+    QVariant dataCambio;
+    const QVariant esito = util::DecodDescrizione(txt(400)->text().trimmed(), data, txt(410), dataCambio,
+                                                  QStringLiteral("#,###.^^^^^^"), VERO, 0);
+    if (esito.toInt() != VERO)
+        impostaTesto(410, QString());
+    if (QLabel* etichetta = lab(410)) {
+        const QDate giorno = dataCambio.toDate();
+        etichetta->setText(!giorno.isValid() || giorno == QDate(100, 1, 1)
+                               ? QString()
+                               : giorno.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+}
+
+bool frmPrvTest::CambioEListinoValidi() {
+    const auto& g = shell::globali();
+    auto rifiuta = [this, &g](int indice, const QString& messaggio) {
+        Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+        shell::frmMsgCom::msgCom(messaggio);
+        UtilGenerali::ImpostaColoreSfondo(txt(indice), g.glColoreErrore);
+        ggUtil().MettiFuoco(txt(indice));
+        return false;
+    };
+    if (m_mbIvatoNonCongruente && !ggUtil().EVuoto(txt(200))) {
+        QVariant ivato;
+        util::DecodCodiceValore(QStringLiteral("Listino"), txt(200)->text(), ivato, QVariant(), 0, 8,
+                                QStringLiteral("Ivato"));
+        if (!Uguale(ivato.toString(), txt(210)->text()))
+            return rifiuta(200, QStringLiteral("Listino con flag ivato non congruente: correggere il listino o il "
+                                               "flag Prezzi Ivati prima di salvare"));
+    }
+    m_mbIvatoNonCongruente = false;
+    // A currency whose rate is typed, other than the company's, is never stored without a rate: it would read as
+    // the company's own currency.
+    const QString moneta = txt(400)->text().trimmed();
+    if (moneta.isEmpty() || Uguale(moneta, g.gsMonetaDitta) || Uguale(m_msCeeMoneta, QStringLiteral("S")))
+        return true;
+    const double cambio = ggUtil().ValoreDouble(txt(410), true);
+    if (shell::ConfrontaValori(cambio, 0.0, -8) > 0)
+        return true;
+    return rifiuta(410,
+                   QStringLiteral("Cambio mancante o a zero per la moneta %1: inserirlo prima di salvare").arg(moneta));
+}
+
+} // namespace quote_header

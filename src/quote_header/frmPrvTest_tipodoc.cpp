@@ -1,0 +1,127 @@
+// The quote's document type: the stock causal and how it prices, the holder's account kind, the warehouse, the
+// fixed notes, the price list and payment rules and the flags handed to the rows window.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Decodifica.h"
+#include "Globali.h"
+#include "MenuClient.h"
+#include "ParametriDitta.h"
+#include "UtilGenerali.h"
+#include "PaginaSchedaTestata.h"
+#include "frmPrvTest.h"
+
+namespace quote_header {
+
+namespace {
+
+bool Uguale(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString ParametroMenu(const QString& nome) {
+    MenuClient* menu = shell::globali().ggMenuClient;
+    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
+}
+
+enum Colonna {
+    MagCausale,
+    AFornitore,
+    Listino,
+    MagProposto,
+    NumNota1,
+    NumNota2,
+    NumNota3,
+    TabSconti,
+    DoveStampoDesLung,
+    GgScadCli,
+    PrezzoDDT,
+    Segno,
+    RegimeMargine,
+    Pagamento
+};
+
+// Only quote types that are not internal.
+const QString kFiltroTipo = QStringLiteral(" Interno = 'N' and Tipo = 'P'");
+
+} // namespace
+
+void frmPrvTest::MostraFattDoc(bool pbModif) {
+    const QString tipoPrima = txt(86)->text();
+    QVariant colonne =
+        QStringList{QStringLiteral("MagCausale"),    QStringLiteral("AFornitore"), QStringLiteral("Listino"),
+                    QStringLiteral("MagProposto"),   QStringLiteral("NumNota1"),   QStringLiteral("NumNota2"),
+                    QStringLiteral("NumNota3"),      QStringLiteral("TabSconti"),  QStringLiteral("DoveStampoDesLung"),
+                    QStringLiteral("GgScadCli"),     QStringLiteral("PrezzoDDT"),  QStringLiteral("Segno"),
+                    QStringLiteral("RegimeMargine"), QStringLiteral("Pagamento")};
+    QVariant nessuna;
+    const bool trovato = decodifica(40, QStringLiteral("FattDocumento"), lab(40), nessuna, &colonne, kFiltroTipo);
+    if (!trovato || ggUtil().EVuoto(txt(40)))
+        return;
+    if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
+        return;
+    const QVariantList v = colonne.toList();
+    auto c = [&v](Colonna n) { return v.value(n).toString().trimmed(); };
+
+    msMagCausale = c(MagCausale);
+    msPrezzoDDT = c(PrezzoDDT);
+    impostaTesto(440, c(PrezzoDDT));
+    msTabSconti = c(TabSconti);
+    mlGgScadCli = static_cast<long>(ggUtil().ValoreDouble(v.value(GgScadCli), true));
+    msSegno = c(Segno);
+    QVariant quale;
+    util::DecodCodiceValore(QStringLiteral("MagCausale"), msMagCausale, quale, QVariant(), 0, 8,
+                            QStringLiteral("QualeImporto"));
+    msQualeImporto = quale.toString().trimmed().isEmpty() ? QStringLiteral("L") : quale.toString().trimmed();
+    msPagamentoDoc = c(Pagamento);
+
+    const bool scontoSuRighe = shell::ScontoPagInRighe(txt(40)->text(), QStringLiteral("Preventivi"));
+    if (che(235))
+        che(235)->setCheckState(scontoSuRighe ? Qt::Checked : Qt::Unchecked);
+    impostaTesto(235, scontoSuRighe ? QStringLiteral("S") : QStringLiteral("N"));
+
+    impostaTesto(86, c(AFornitore));
+    if (!ClienteVuoto()) {
+        if (!Uguale(txt(86)->text(), tipoPrima)) {
+            // another kind of holder: its code is decoded again, now or when it is next left
+            if (inErrore(69))
+                MostraCliente(true, false);
+            else {
+                UtilGenerali::ImpostaColoreSfondo(txt(69), shell::globali().glColoreErrore);
+                m_codiciInesistenti.insert(69, txt(69)->text().trimmed()); // not to be saved undecoded
+            }
+        } else {
+            QualePagam();
+        }
+    }
+    msListinoDoc = c(Listino);
+    const QString listino = QualeListino();
+    if (!Uguale(txt(200)->text(), listino)) {
+        impostaTesto(200, listino);
+        MostraListino(true);
+    }
+    AbilListino(pbModif, ggUtil().EVuoto(txt(110)));
+    impostaTesto(290, c(MagProposto).isEmpty() ? ParametroMenu(QStringLiteral("Mag.MagPrincipale")) : c(MagProposto));
+    MostraMagazzino(290, true);
+    impostaTesto(530, c(NumNota1));
+    impostaTesto(540, c(NumNota2));
+    impostaTesto(550, c(NumNota3));
+    msDoveStampoDesLung = c(DoveStampoDesLung);
+    msRegimeMargine = c(RegimeMargine);
+    ImpTilToopIntest();
+    AggNonText();
+    MostraScad(true);
+}
+
+void frmPrvTest::ImpTilToopIntest() {
+    const QString tipo = txt(86)->text().trimmed();
+    QString chi = QStringLiteral("Destinatario");
+    if (tipo == QLatin1String("3"))
+        chi = QStringLiteral("Cliente");
+    else if (tipo == QLatin1String("2"))
+        chi = QStringLiteral("Fornitore");
+    txt(69)->setToolTip(QStringLiteral("Inserire il ") + chi);
+}
+
+} // namespace quote_header

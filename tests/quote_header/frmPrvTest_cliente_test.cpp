@@ -1,0 +1,379 @@
+#include <QCheckBox>
+#include <QTabBar>
+
+#include "TestataDiProva.h"
+
+using quote_header::frmPrvTest;
+
+namespace {
+
+class ClienteTestata : public TestataDiProva {
+protected:
+    frmPrvTest* NuovoPreventivo() {
+        frmPrvTest* f = Apri();
+        if (f)
+            Nuovo(*f);
+        return f;
+    }
+    void Pagina(frmPrvTest& f, int pagina) {
+        f.TasPagine()->setCurrentIndex(pagina);
+        PilotaFinestra::Attendi();
+    }
+    // A customer typed in the holder box and the box left, as the user does.
+    void Cliente(frmPrvTest& f, const QString& codice) {
+        pilota->Scrivi(QStringLiteral("txt_69"), codice);
+        PilotaFinestra::Attendi();
+        (void)f;
+    }
+    static bool Visibile(const QWidget* w) { return w && !w->isHidden(); }
+};
+
+// A customer code fills the customer's boxes and the quote's defaults from its account; the VAT number carries
+// the country's ISO code.
+TEST_P(ClienteTestata, UnClienteRiempieLaTestataDalSuoConto) {
+    Esegui("UPDATE PianoConti SET Pagamento2 = 'BB30', Banca = 'UC02', Agente2 = 'A02', Provv2 = 2.5, "
+           "TipoProvv = 'C', TipoProvv2 = 'G', RagOrd = 'S', Spesa = 'INC', CassaPrev = 'S', RagRb = 'S', "
+           "SpeseBan = 'N', Rischio = 1500.5, NoteCF = 'Pagamenti sempre puntuali', PercRitAcc = 20.5, "
+           "GruppoContr = '40', MastroContr = '01', ContoContr = '0001', IndSped = 'D01' "
+           "WHERE Gruppo = '06' AND Mastro = '01' AND Conto = '0001'");
+    frmPrvTest* f = NuovoPreventivo();
+    ASSERT_NE(f, nullptr);
+    Cliente(*f, QStringLiteral("06-01-0001"));
+    EXPECT_EQ(f->txt(70)->text(), "Rossi Arredamenti S.r.l.");
+    EXPECT_EQ(f->txt(72)->text(), "Via Roma 12");
+    EXPECT_EQ(f->txt(73)->text(), "20121 Milano MI IT");
+    EXPECT_EQ(f->txt(74)->text(), "IT 03912450165");
+    EXPECT_EQ(f->txt(75)->text(), "02 8051234");
+    EXPECT_FALSE(f->txt(70)->isEnabled());
+    // the document type's list wins over the customer's; its payment "RD" is a fixed code
+    EXPECT_EQ(f->txt(200)->text(), "01");
+    EXPECT_EQ(f->lab(200)->text(), "Listino base");
+    EXPECT_EQ(f->txt(220)->text(), "RD");
+    EXPECT_EQ(f->lab(220)->text(), "Rimessa diretta");
+    EXPECT_EQ(f->txt(240)->text(), "5");
+    EXPECT_EQ(f->txt(250)->text(), "UC02");
+    EXPECT_EQ(f->txt(270)->text(), "22");
+    EXPECT_EQ(f->txt(480)->text(), "A01");
+    EXPECT_EQ(f->txt(500)->text(), "A02");
+    EXPECT_EQ(f->txt(515)->text(), "G");
+    EXPECT_EQ(f->txt(450)->text(), "S");
+    EXPECT_EQ(f->txt(800)->text(), "D01");
+    EXPECT_EQ(f->txt(810)->text(), "Rossi Arredamenti S.r.l. - Deposito");
+    EXPECT_EQ(f->txt(950)->text(), "V01");
+    EXPECT_EQ(f->txt(1120)->text(), "FD");
+    EXPECT_EQ(f->txt(275)->text(), "20,5");
+    EXPECT_EQ(f->txt(1600)->text(), "Pagamenti sempre puntuali");
+    EXPECT_EQ(f->msSpesa, "INC");
+    EXPECT_TRUE(f->mbCassaPrevCli);
+    EXPECT_EQ(f->msPagamentoCli, "RB3060");
+    EXPECT_EQ(f->msPagamento2Cli, "BB30");
+    EXPECT_EQ(f->msListinoCli, "01");
+    EXPECT_EQ(f->msCategoria, "DIR");
+    EXPECT_EQ(f->msGruppoMer + f->msMastroMer + f->msContoMer, "40010001");
+    EXPECT_EQ(f->msProvv2Cli, "2,5");
+    EXPECT_EQ(f->che(260)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->che(430)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->che(460)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f->lab(1650)->text(), "1500,5");
+    EXPECT_EQ(f->lab(92)->text(), "1500,5");
+    EXPECT_EQ(f->lab(91)->text(), "20000");
+    EXPECT_FALSE(Visibile(f->lab(89)));
+    pilota->Fotografa(QStringLiteral("frmPrvTest_cliente_%1").arg(NomeMotore(GetParam())));
+    Pagina(*f, 4);
+    pilota->Fotografa(QStringLiteral("frmPrvTest_nota_cliente_%1").arg(NomeMotore(GetParam())));
+
+    // the customer removed: the hand-typed boxes open again and the customer's values go
+    Pagina(*f, 0);
+    f->txt(80)->setText(QStringLiteral("Cliente occasionale"));
+    Cliente(*f, QString());
+    EXPECT_TRUE(f->txt(70)->isEnabled());
+    EXPECT_EQ(f->txt(70)->text(), "Cliente occasionale");
+    EXPECT_TRUE(f->txt(220)->text().isEmpty());
+    EXPECT_TRUE(f->msSpesa.isEmpty());
+    EXPECT_FALSE(f->mbCassaPrevCli);
+    EXPECT_EQ(f->msRagOrd, "N");
+    EXPECT_EQ(f->txt(280)->text(), "N");
+    EXPECT_TRUE(f->lab(1650)->text().isEmpty());
+    EXPECT_TRUE(f->lab(91)->text().isEmpty());
+}
+
+struct CasoAnagrafica {
+    const char* aggiornamento; // on customer 06-01-0002
+    const char* campo;         // box checked
+    int indice;
+    const char* atteso;
+};
+
+// The fall-backs of the customer's identity and terms.
+TEST_P(ClienteTestata, ValoriDiRiservaDelCliente) {
+    Inserisci("Stati", {{"Stato", "XX"}, {"Descrizione", "Senza codice ISO"}});
+    const CasoAnagrafica casi[] = {
+        {"RagSoc = NULL, Descrizione = 'Bianchi (descrizione)'", "nome dalla descrizione", 70, "Bianchi (descrizione)"},
+        {"PartIva = NULL, CodFisc = 'BNCMRA70A01L219X'", "codice fiscale", 74, "IT BNCMRA70A01L219X"},
+        {"Stato = 'XX'", "stato senza ISO", 74, "07431280011"},
+        {"Agente2 = NULL, TipoProvv2 = 'G'", "senza secondo agente", 515, "N"},
+    };
+    for (const CasoAnagrafica& c : casi) {
+        SCOPED_TRACE(c.campo);
+        Esegui("DELETE FROM PianoConti WHERE Conto = '0002'");
+        Inserisci("PianoConti", {{"Gruppo", "06"},
+                                 {"Mastro", "01"},
+                                 {"Conto", "0002"},
+                                 {"Tipo", "3"},
+                                 {"RagSoc", "Bianchi & Figli S.n.c."},
+                                 {"Stato", "IT"},
+                                 {"PartIva", "07431280011"},
+                                 {"Iva", "22"},
+                                 {"Agente2", "A02"},
+                                 {"TipoProvv2", "C"}});
+        Esegui(QStringLiteral("UPDATE PianoConti SET %1 WHERE Conto = '0002'").arg(QString::fromUtf8(c.aggiornamento)));
+        frmPrvTest* f = NuovoPreventivo();
+        ASSERT_NE(f, nullptr);
+        primo.menu.ImpostaParametro("Mag.ListinoPrincipale", "02");
+        Cliente(*f, QStringLiteral("06-01-0002"));
+        EXPECT_EQ(f->txt(c.indice)->text(), QString::fromUtf8(c.atteso));
+    }
+}
+
+// Personal "CodIvaDef": the VAT code of a customer without one.
+TEST_P(ClienteTestata, IlCodiceIvaPredefinitoDalleImpostazioni) {
+    primo.menu.ImpostaParPersonale("Preventivi", "CodIvaDef", "10");
+    Esegui("UPDATE PianoConti SET Iva = NULL WHERE Conto = '0003'");
+    frmPrvTest* f = NuovoPreventivo();
+    ASSERT_NE(f, nullptr);
+    Cliente(*f, QStringLiteral("06-01-0003"));
+    EXPECT_EQ(f->txt(270)->text(), "10");
+}
+
+struct CasoPagamento {
+    const char* pagamentoTipo; // the document type's Pagamento
+    const char* pagamento2;    // the customer's second payment
+    const char* atteso;
+};
+
+// The payment of the quote by the document type's rule.
+TEST_P(ClienteTestata, IlPagamentoSegueLaRegolaDelTipoDocumento) {
+    const CasoPagamento casi[] = {
+        {"", "", "RB3060"},   {"$1", "BB30", "RB3060"}, {"$2", "BB30", "BB30"},
+        {"$2", "", "RB3060"}, {"BB30", "", "BB30"},
+    };
+    for (const CasoPagamento& c : casi) {
+        SCOPED_TRACE(std::string(c.pagamentoTipo) + "/" + c.pagamento2);
+        Esegui(QStringLiteral("UPDATE FattDocumenti SET Pagamento = '%1'").arg(QString::fromUtf8(c.pagamentoTipo)));
+        Esegui(QStringLiteral("UPDATE PianoConti SET Pagamento2 = '%1' WHERE Conto = '0001'")
+                   .arg(QString::fromUtf8(c.pagamento2)));
+        frmPrvTest* f = NuovoPreventivo();
+        ASSERT_NE(f, nullptr);
+        Cliente(*f, QStringLiteral("06-01-0001"));
+        EXPECT_EQ(f->txt(220)->text(), QString::fromUtf8(c.atteso));
+    }
+}
+
+struct CasoNota {
+    const char* impostazione;
+    const char* nota;
+    bool visibile;
+};
+
+// The "Note Cliente" warning by the personal "InizioAvvisoCliente".
+TEST_P(ClienteTestata, LAvvisoDelleNoteDelCliente) {
+    const CasoNota casi[] = {
+        {"Tutti", "Qualsiasi nota", true},     {"Tutti", "", false},      {"ATT", "attenzione: fido", true},
+        {"ATT", "Nota con ATT dentro", false}, {"", "ATTENZIONE", false},
+    };
+    for (const CasoNota& c : casi) {
+        SCOPED_TRACE(std::string(c.impostazione) + "/" + c.nota);
+        primo.menu.ImpostaParPersonale("Note", "InizioAvvisoCliente", QString::fromUtf8(c.impostazione));
+        Esegui(
+            QStringLiteral("UPDATE PianoConti SET NoteCF = '%1' WHERE Conto = '0001'").arg(QString::fromUtf8(c.nota)));
+        frmPrvTest* f = NuovoPreventivo();
+        ASSERT_NE(f, nullptr);
+        Cliente(*f, QStringLiteral("06-01-0001"));
+        EXPECT_EQ(Visibile(f->findChild<QLabel*>(QStringLiteral("labNoteCliente"))), c.visibile);
+    }
+}
+
+// A closed account shows "Chiuso"; a code not found keeps the previous customer's terms and blocks the save.
+TEST_P(ClienteTestata, ContoChiusoEContoInesistente) {
+    Esegui("UPDATE PianoConti SET DataChiu = '2024-03-31' WHERE Conto = '0004'");
+    frmPrvTest* f = NuovoPreventivo();
+    ASSERT_NE(f, nullptr);
+    Cliente(*f, QStringLiteral("06-01-0004"));
+    EXPECT_TRUE(Visibile(f->lab(89)));
+    EXPECT_EQ(f->txt(240)->text(), "3+2");
+    Cliente(*f, QStringLiteral("06-01-0099"));
+    EXPECT_EQ(f->txt(70)->text(), "** INESISTENTE **");
+    EXPECT_TRUE(InErrore(f->txt(69)));
+    EXPECT_EQ(f->txt(240)->text(), "3+2");
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi(10);
+    ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Codice 06-01-0099 inesistente")))
+        << pilota->Dialoghi().testi().last().toStdString();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 7"), 0);
+    Cliente(*f, QStringLiteral("06-01-0004"));
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 7 AND ContoCli = '0004'"), 1);
+}
+
+// The document type decides the holder's kind (tooltip and re-decoding of the holder), the payment-discount
+// flag by whole-item comparison of "ScontoPagInDet", the list and the fixed notes.
+TEST_P(ClienteTestata, IlTipoDocumentoDecideIntestatarioScontoPagamentoEListino) {
+    Inserisci("FattDocumenti", {{"FattDocumento", "PREF"},
+                                {"Descrizione", "Preventivo fornitore"},
+                                {"AFornitore", "2"},
+                                {"Interno", "N"},
+                                {"Tipo", "P"},
+                                {"MagCausale", "VEN"},
+                                {"Listino", "02"},
+                                {"NumNota1", "GAR"},
+                                {"GgScadCli", 0}});
+    Inserisci("FattDocumenti", {{"FattDocumento", "INT"}, {"Descrizione", "Interno"}, {"Interno", "S"}, {"Tipo", "P"}});
+    primo.menu.ImpostaParPersonale("Preventivi", "ScontoPagInDet", "PREFX,PREF");
+    frmPrvTest* f = NuovoPreventivo();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txt(86)->text(), "3");
+    EXPECT_EQ(f->txt(69)->toolTip(), "Inserire il Cliente");
+    EXPECT_EQ(f->txt(235)->text(), "N");
+    Cliente(*f, QStringLiteral("06-01-0001"));
+    ASSERT_FALSE(InErrore(f->txt(69)));
+
+    pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("PREF"));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->lab(40)->text(), "Preventivo fornitore");
+    EXPECT_EQ(f->txt(86)->text(), "2");
+    EXPECT_EQ(f->txt(69)->toolTip(), "Inserire il Fornitore");
+    EXPECT_TRUE(InErrore(f->txt(69))); // the holder is to be decoded again
+    EXPECT_EQ(f->txt(235)->text(), "S");
+    EXPECT_EQ(f->che(235)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->txt(200)->text(), "02");
+    EXPECT_EQ(f->txt(530)->text(), "GAR");
+    // a type decoded while the holder is still marked decodes the holder at once
+    f->txt(40)->setText(QStringLiteral("PRE"));
+    f->MostraFattDoc(true);
+    EXPECT_FALSE(InErrore(f->txt(69)));
+    EXPECT_EQ(f->txt(70)->text(), "Rossi Arredamenti S.r.l.");
+    f->txt(40)->setText(QStringLiteral("PREF"));
+    f->MostraFattDoc(true);
+    EXPECT_TRUE(InErrore(f->txt(69)));
+
+    // "PRE" is not a whole item of the list ("PREFX", "PREF"): no discount on the rows
+    pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("PRE"));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->txt(235)->text(), "N");
+    EXPECT_EQ(f->che(235)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f->txt(69)->toolTip(), "Inserire il Cliente");
+
+    // an internal type is not a quote type
+    pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("INT"));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->lab(40)->text(), "** INESISTENTE **");
+    EXPECT_TRUE(InErrore(f->txt(40)));
+}
+
+// A causal that does not price at list leaves the quote without a list.
+TEST_P(ClienteTestata, UnaCausaleSenzaListinoSvuotaIlListino) {
+    Inserisci("MagCausali", {{"MagCausale", "COS"}, {"Descrizione", "A costo"}, {"QualeImporto", "C"}});
+    Inserisci("FattDocumenti", {{"FattDocumento", "PRC"},
+                                {"Descrizione", "Preventivo a costo"},
+                                {"AFornitore", "3"},
+                                {"Interno", "N"},
+                                {"Tipo", "P"},
+                                {"MagCausale", "COS"},
+                                {"Listino", "01"}});
+    frmPrvTest* f = NuovoPreventivo();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txt(200)->text(), "01");
+    pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("PRC"));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->msQualeImporto, "C");
+    EXPECT_TRUE(f->txt(200)->text().isEmpty());
+    EXPECT_FALSE(f->txt(200)->isEnabled());
+}
+
+struct CasoScadenza {
+    int giorniPrima; // earliest unpaid instalment before the quote date
+    bool avviso;
+    const char* giorni; // page 5
+};
+
+// Unpaid instalments past the document type's 30 days show the warning with the threshold; at the limit they
+// don't; the labels of page 5 count the days from the earliest one.
+TEST_P(ClienteTestata, LeScadenzeScaduteOltreIlLimite) {
+    Esegui("DELETE FROM Scadenze");
+    const CasoScadenza casi[] = {{31, true, "31"}, {30, false, "30"}, {0, false, ""}};
+    for (const CasoScadenza& c : casi) {
+        SCOPED_TRACE(c.giorniPrima);
+        Esegui("DELETE FROM Scadenze");
+        const QDate data(2024, 5, 20);
+        Inserisci("Scadenze", {{"GruppoScad", "06"},
+                               {"MastroScad", "01"},
+                               {"ContoScad", "0003"},
+                               {"Tipo", "3"},
+                               {"DataScad", data.addDays(-c.giorniPrima)},
+                               {"NumRegPag", 0},
+                               {"EntrataUscita", "E"},
+                               {"ImportoScadLire", 1936270.0},
+                               {"ImportoScadEuro", 1000.0}});
+        // paid instalments never count, whatever their number
+        Inserisci("Scadenze", {{"GruppoScad", "06"},
+                               {"MastroScad", "01"},
+                               {"ContoScad", "0003"},
+                               {"Tipo", "3"},
+                               {"DataScad", data.addDays(-90)},
+                               {"NumRegPag", 0},
+                               {"DataRegPag", data.addDays(-60)},
+                               {"EntrataUscita", "E"},
+                               {"ImportoScadLire", 0.0},
+                               {"ImportoScadEuro", 500.0}});
+        Inserisci("Scadenze", {{"GruppoScad", "06"},
+                               {"MastroScad", "01"},
+                               {"ContoScad", "0003"},
+                               {"Tipo", "3"},
+                               {"DataScad", data.addDays(-c.giorniPrima)},
+                               {"NumRegPag", 0},
+                               {"EntrataUscita", "U"},
+                               {"ImportoScadLire", 193627.0},
+                               {"ImportoScadEuro", 100.0}});
+        frmPrvTest* f = NuovoPreventivo();
+        ASSERT_NE(f, nullptr);
+        f->txt(30)->setText(QStringLiteral("20/05/2024"));
+        Cliente(*f, QStringLiteral("06-01-0003"));
+        EXPECT_EQ(Visibile(f->lab(87)), c.avviso);
+        if (c.avviso)
+            EXPECT_EQ(f->lab(87)->text(), "Pagamenti scaduti da +30 giorni");
+        EXPECT_EQ(f->lab(1610)->text(), QString::fromUtf8(c.giorni));
+        if (c.giorniPrima > 0) {
+            EXPECT_EQ(f->lab(1620)->text(), "2");
+            EXPECT_EQ(f->lab(1640)->text(), "900,00");
+        }
+        if (c.avviso)
+            pilota->Fotografa(QStringLiteral("frmPrvTest_scadenze_%1").arg(NomeMotore(GetParam())));
+    }
+}
+
+// A stored quote never shows the warning by itself; the button of page 5 fills the labels in any state.
+TEST_P(ClienteTestata, LeScadenzeSuUnPreventivoMemorizzato) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 3);
+    EXPECT_FALSE(Visibile(f->lab(87)));
+    f->MostraScad(true);
+    EXPECT_FALSE(Visibile(f->lab(87)));
+    f->MostraScad(false);
+    EXPECT_FALSE(Visibile(f->lab(87)));
+    // the demo instalment of 732 euro falls after the quote's date; moved to the working date it is 45 days due
+    Esegui("UPDATE QuotixTest SET DataRif = '2024-05-20', Tipo = '3' WHERE Anno = 2024 AND NumRif = 3");
+    Mostra(*f, 3);
+    f->MostraScad(false);
+    EXPECT_EQ(f->lab(1610)->text(), "45");
+    EXPECT_EQ(f->lab(1620)->text(), "1");
+    EXPECT_EQ(f->lab(1640)->text(), "732,00");
+    EXPECT_FALSE(Visibile(f->lab(87)));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ClienteTestata);
+
+} // namespace

@@ -1,0 +1,306 @@
+#include <QCheckBox>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableView>
+#include <algorithm>
+
+#include "DichIntentiUtilizzo.h"
+#include "TestataDiProva.h"
+
+using quote_header::frmPrvTest;
+
+namespace {
+
+class TuttoTestata : public TestataDiProva {
+protected:
+    void TearDown() override {
+        totals::cacheDichIntenti() = totals::CacheDichIntenti();
+        TestataDiProva::TearDown();
+    }
+    static bool Visibile(const QWidget* w) { return w && !w->isHidden(); }
+    void Pagina(frmPrvTest& f, int pagina) {
+        f.TasPagine()->setCurrentIndex(pagina);
+        PilotaFinestra::Attendi();
+    }
+    // The lines of page 6 as "order|delivery note|invoice" (document numbers), sorted.
+    static QStringList Righe(frmPrvTest& f) {
+        auto* griglia = f.findChild<QTableView*>(QStringLiteral("dbgDestin"));
+        QStringList righe;
+        auto* modello = griglia ? qobject_cast<QSqlQueryModel*>(griglia->model()) : nullptr;
+        if (!modello || griglia->isHidden())
+            return righe;
+        const QSqlRecord r = modello->record();
+        // what the grid shows: an empty group blank
+        auto cella = [&](int riga, const char* nome) {
+            const QModelIndex i = modello->index(riga, r.indexOf(QString::fromLatin1(nome)));
+            auto* formato = qobject_cast<QStyledItemDelegate*>(griglia->itemDelegateForIndex(i));
+            return formato ? formato->displayText(modello->data(i), QLocale()) : QString();
+        };
+        for (int i = 0; i < modello->rowCount(); ++i)
+            righe << cella(i, "OrdNum") + '|' + cella(i, "DdtPref") + cella(i, "DdtNum") + '|' + cella(i, "FatPref") +
+                         cella(i, "FatNum");
+        righe.sort();
+        return righe;
+    }
+    static QStringList Ordinate(QStringList righe) {
+        righe.sort();
+        return righe;
+    }
+    // A sales document header of the demo customer 06-01-0001.
+    void Testa(const char* tabella, int numero, const char* prefisso, int numDoc, const QDate& data) {
+        Inserisci(QString::fromLatin1(tabella), {{"Anno", 2024},
+                                                 {"NumRif", numero},
+                                                 {"DataRif", data},
+                                                 {"PreDoc", prefisso},
+                                                 {"NumDoc", numDoc},
+                                                 {"DataDoc", data},
+                                                 {"GruppoCli", "06"},
+                                                 {"MastroCli", "01"},
+                                                 {"ContoCli", "0001"},
+                                                 {"FattDocumento", "FAT"},
+                                                 {"Moneta", "Euro"}});
+    }
+    // A row made from another document: its source's kind, number and row (the source's RigLiv).
+    void Riga(const char* tabella, int numero, int rigDet, int rigLiv, const char* tipo, int numRifProv,
+              int rigaRifProv) {
+        Inserisci(QString::fromLatin1(tabella), {{"Anno", 2024},
+                                                 {"NumRif", numero},
+                                                 {"RigDet", rigDet},
+                                                 {"RigLiv", rigLiv},
+                                                 {"TipoRiga", "A"},
+                                                 {"TipoProv", tipo},
+                                                 {"AnnoRifProv", 2024},
+                                                 {"NumRifProv", numRifProv},
+                                                 {"RigaRifProv", rigaRifProv}});
+    }
+};
+
+// A stored quote is decoded whole: descriptions, the customer's data and the window's attributes.
+TEST_P(TuttoTestata, UnPreventivoMemorizzatoSiMostraDecodificato) {
+    Esegui("UPDATE QuotixTest SET Pagamento = 'RB3060', Banca = 'BI01', Agente1 = 'A01', Listino = '02', "
+           "Lingua = 'EN', Vettore = 'V01', Resa = 'FF', Trasporto = 'VET', IndSped = 'D01', "
+           "Contratto = 'CQ-2024-01', MagazzProv = '01' WHERE Anno = 2024 AND NumRif = 1");
+    Esegui("UPDATE PianoConti SET Spesa = 'INC', CassaPrev = 'S', RagOrd = 'S', NoteCF = 'Nota' "
+           "WHERE Conto = '0001'");
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    EXPECT_EQ(f->lab(40)->text(), "Preventivo");
+    EXPECT_EQ(f->txt(70)->text(), "Rossi Arredamenti S.r.l.");
+    EXPECT_EQ(f->txt(73)->text(), "20121 Milano MI IT");
+    EXPECT_EQ(f->txt(74)->text(), "IT 03912450165");
+    EXPECT_FALSE(f->txt(70)->isEnabled());
+    EXPECT_EQ(f->lab(200)->text(), "Listino rivenditori");
+    EXPECT_EQ(f->lab(220)->text(), "Ricevuta bancaria 30/60 gg f.m.");
+    EXPECT_EQ(f->lab(250)->text(), "Banca Intesa - Filiale di Milano Centro");
+    EXPECT_EQ(f->lab(270)->text(), "Imponibile con aliquota ordinaria 22%");
+    EXPECT_EQ(f->lab(290)->text(), "Magazzino centrale di Milano");
+    EXPECT_EQ(f->lab(400)->text(), "Euro");
+    EXPECT_EQ(f->lab(480)->text(), "Marco Galli");
+    EXPECT_EQ(f->lab(481)->text(), "5");
+    EXPECT_EQ(f->lab(560)->text(), "Inglese");
+    EXPECT_EQ(f->lab(1400)->text(), "Convenzione arredi uffici comunali");
+    EXPECT_EQ(f->txt(810)->text(), "Rossi Arredamenti S.r.l. - Deposito");
+    EXPECT_EQ(f->txt(960)->text(), "Trasporti Lombardi S.r.l.");
+    EXPECT_EQ(f->txt(1130)->text(), "Franco fabbrica");
+    EXPECT_EQ(f->txt(1160)->text(), "A mezzo vettore");
+    EXPECT_EQ(f->txt(1600)->text(), "Nota");
+    EXPECT_EQ(f->che(430)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->lab(91)->text(), "20000");
+    EXPECT_EQ(f->msSegno, "+");
+    EXPECT_EQ(f->msListSconto, "10");
+    EXPECT_EQ(f->msListinoDoc, "01");
+    EXPECT_EQ(f->msListinoCli, "01");
+    EXPECT_EQ(f->msSpesa, "INC");
+    EXPECT_TRUE(f->mbCassaPrevCli);
+    EXPECT_EQ(f->msRagOrd, "S");
+    EXPECT_EQ(f->msQualeImporto, "L");
+    EXPECT_EQ(f->miNumDecMon, 2);
+    EXPECT_FALSE(f->InVar()); // showing changes nothing
+    pilota->Fotografa(QStringLiteral("frmPrvTest_tutto_%1").arg(NomeMotore(GetParam())));
+}
+
+// Without a customer code the stored hand-typed name shows and can be typed; the customer's values are those
+// of no customer.
+TEST_P(TuttoTestata, UnPreventivoSenzaCodiceCliente) {
+    primo.menu.ImpostaParametro("Mag.ListinoPrincipale", "02");
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    Mostra(*f, 4);
+    EXPECT_EQ(f->txt(70)->text(), "Studio Legale Marini");
+    EXPECT_TRUE(f->txt(70)->isEnabled());
+    EXPECT_EQ(f->msListinoCli, "02");
+    EXPECT_EQ(f->msRagOrd, "N");
+    EXPECT_TRUE(f->msSpesa.isEmpty());
+    EXPECT_FALSE(f->mbCassaPrevCli);
+    EXPECT_EQ(f->che(430)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(f->lab(91)->text().isEmpty());
+    EXPECT_FALSE(Visibile(f->lab(89)));
+}
+
+// A code whose master row is gone shows an empty description, is not taken for a code not found and lets the
+// quote be saved; a class-attribute setting that names no column is left out of the query.
+TEST_P(TuttoTestata, UnCodiceSenzaAnagraficaSiMostraVuoto) {
+    primo.menu.ImpostaParPersonale("Conferim", "ClasseRegConf", "X; DROP TABLE PianoConti");
+    Esegui("UPDATE QuotixTest SET Banca = 'ZZ99' WHERE Anno = 2024 AND NumRif = 6");
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 6);
+    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    EXPECT_EQ(f->txt(250)->text(), "ZZ99");
+    EXPECT_TRUE(f->lab(250)->text().isEmpty());
+    EXPECT_FALSE(InErrore(f->txt(250)));
+    EXPECT_TRUE(f->msConaseSocio.isEmpty());
+    EXPECT_EQ(f->lab(40)->text(), "Preventivo");
+    pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Armadi"));
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "Armadi");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PianoConti"), 7);
+}
+
+// A stored rate is shown as stored: the whole-header decoding does not read the rate again.
+TEST_P(TuttoTestata, IlCambioMemorizzatoNonSiRilegge) {
+    Esegui("UPDATE QuotixTest SET Moneta = 'USD', Cambio = 1.25, Listino = NULL WHERE Anno = 2024 AND NumRif = 6");
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 6);
+    EXPECT_EQ(f->lab(400)->text(), "Dollaro statunitense");
+    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(f->txt(410), true), 1.25);
+    EXPECT_TRUE(f->txt(410)->isEnabled() || f->txt(410)->isEnabledTo(f->PicPagine(1)));
+}
+
+// The declaration of intent: description, text, declared amount, what the documents used and the residual;
+// red when the documents together pass the declared amount.
+TEST_P(TuttoTestata, DichiarazioneDIntentiResiduoEColore) {
+    Inserisci("FattDocumenti", {{"FattDocumento", "FAT"}, {"Descrizione", "Fattura"}, {"Segno", "+"}});
+    Inserisci("PdcDicIntenti", {{"Gruppo", "06"},
+                                {"Mastro", "01"},
+                                {"Conto", "0001"},
+                                {"PdcDicIntenti", 1},
+                                {"Attivo", "S"},
+                                {"Descrizione", "Dichiarazione 2024"},
+                                {"NrDichIntenti", 12},
+                                {"DataDichIntenti", QDate(2024, 1, 10)},
+                                {"ImportoDichIntenti", 10000.0}});
+    auto fattura = [this](int numero, double totale) {
+        Inserisci("FatTest", {{"Anno", 2024},
+                              {"NumRif", numero},
+                              {"DataRif", QDate(2024, 3, 1)},
+                              {"GruppoCli", "06"},
+                              {"MastroCli", "01"},
+                              {"ContoCli", "0001"},
+                              {"PdcDicIntenti", 1},
+                              {"FattDocumento", "FAT"},
+                              {"Moneta", "Euro"},
+                              {"PrezziIvati", "N"},
+                              {"ScoPagSuDett", "N"},
+                              {"TotDocum", totale},
+                              {"TotMerce", totale},
+                              {"TotIva", 0.0},
+                              {"TotImpon", totale}});
+    };
+    fattura(1, 4000);
+    Esegui("UPDATE QuotixTest SET PdcDicIntenti = '1' WHERE Anno = 2024 AND NumRif = 6");
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 6);
+    EXPECT_EQ(f->lab(310)->text(), "Dichiarazione 2024");
+    EXPECT_EQ(f->lab(312)->text(), "4.000");
+    EXPECT_EQ(f->lab(318)->text(), "10.000");
+    EXPECT_EQ(f->lab(319)->text(), "6.000");
+    EXPECT_FALSE(f->lab(520)->text().isEmpty());
+    EXPECT_FALSE(InErrore(f->label1(310)));
+
+    fattura(2, 7000);
+    f->MostraPdcDicIntenti(true, false);
+    EXPECT_EQ(f->lab(312)->text(), "11.000");
+    EXPECT_EQ(f->lab(319)->text(), "-1.000");
+    EXPECT_TRUE(InErrore(f->label1(310)));
+    EXPECT_EQ(f->lab(319)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    pilota->Fotografa(QStringLiteral("frmPrvTest_dic_intenti_%1").arg(NomeMotore(GetParam())));
+
+    // no declaration code: only the customer's active declaration's text and amount
+    f->txt(310)->clear();
+    f->MostraPdcDicIntenti(true, false);
+    EXPECT_TRUE(f->lab(312)->text().isEmpty());
+    EXPECT_TRUE(f->lab(319)->text().isEmpty());
+    EXPECT_EQ(f->lab(318)->text(), "10.000");
+    EXPECT_FALSE(InErrore(f->label1(310)));
+    // no customer: nothing
+    f->txt(69)->clear();
+    f->MostraPdcDicIntenti(true, false);
+    EXPECT_TRUE(f->lab(318)->text().isEmpty());
+    EXPECT_TRUE(f->lab(520)->text().isEmpty());
+}
+
+// Page 6 lists the orders, delivery notes and invoices made from each quote; the rows are matched by their
+// source's RigLiv, and an order row not yet delivered shows the order alone.
+TEST_P(TuttoTestata, IDocumentiFattiDalPreventivo) {
+    // quote 1 -> order 15 (two rows) -> delivery note B21 of its first row -> invoice A31
+    Testa("OrdVenTest", 1, "", 15, QDate(2024, 2, 1));
+    Riga("OrdVenDett", 1, 1, 7, "P", 1, 1);
+    Riga("OrdVenDett", 1, 2, 8, "P", 1, 2);
+    Testa("DdtTest", 1, "B", 21, QDate(2024, 2, 10));
+    Riga("DdtDett", 1, 1, 4, "O", 1, 7);
+    Testa("FatTest", 1, "A", 31, QDate(2024, 2, 28));
+    Riga("FatDett", 1, 1, 1, "D", 1, 4);
+    // quote 2 -> delivery note B22 not invoiced, and invoice A32 made directly
+    Testa("DdtTest", 2, "B", 22, QDate(2024, 3, 1));
+    Riga("DdtDett", 2, 1, 9, "P", 2, 1);
+    Testa("FatTest", 2, "A", 32, QDate(2024, 3, 5));
+    Riga("FatDett", 2, 1, 1, "P", 2, 1);
+
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    // another page in front: nothing is read yet
+    EXPECT_TRUE(Righe(*f).isEmpty());
+    Pagina(*f, 5);
+    EXPECT_EQ(Righe(*f), Ordinate({"15||", "15|B21|A31"}));
+    EXPECT_FALSE(Visibile(f->findChild<QLabel*>(QStringLiteral("labDest"))));
+    pilota->Fotografa(QStringLiteral("frmPrvTest_doc_evasione_%1").arg(NomeMotore(GetParam())));
+
+    Mostra(*f, 2);
+    EXPECT_EQ(Righe(*f), Ordinate({"|B22|", "||A32"}));
+
+    // once invoiced, the delivery note shows with its invoice
+    Testa("FatTest", 3, "A", 33, QDate(2024, 3, 9));
+    Riga("FatDett", 3, 1, 1, "D", 2, 9);
+    Pagina(*f, 0);
+    Mostra(*f, 2);
+    Pagina(*f, 5);
+    EXPECT_EQ(Righe(*f), Ordinate({"|B22|A33", "||A32"}));
+
+    Mostra(*f, 5);
+    EXPECT_TRUE(Righe(*f).isEmpty());
+    EXPECT_TRUE(Visibile(f->findChild<QLabel*>(QStringLiteral("labDest"))));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("labDest"))->text(), "Non ci sono documenti di destinazione");
+}
+
+// A query that fails leaves the page to be filled again the next time it comes to the front.
+TEST_P(TuttoTestata, UnaLetturaFallitaSiRipete) {
+    Testa("FatTest", 2, "A", 32, QDate(2024, 3, 5));
+    Riga("FatDett", 2, 1, 1, "P", 2, 1);
+    Esegui("ALTER TABLE FatDett RENAME TO FatDettAltrove");
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 2);
+    Pagina(*f, 5);
+    ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().contains(QStringLiteral("Errore(")));
+    EXPECT_TRUE(Righe(*f).isEmpty());
+    Esegui("ALTER TABLE FatDettAltrove RENAME TO FatDett");
+    Pagina(*f, 0);
+    Pagina(*f, 5);
+    EXPECT_EQ(Righe(*f), (QStringList{"||A32"}));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(TuttoTestata);
+
+} // namespace
