@@ -217,7 +217,7 @@ TEST_P(RigheDelPreventivo, IlNumeroDiUnaRigaCancellataNonTorna) {
     EXPECT_FALSE(Cancella(3).isEmpty());
     EXPECT_EQ(Conta(livelliDi.arg(3)), 1);
     EXPECT_EQ(Posizioni().size(), 3);
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("30"));
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("30,00"));
     SenzaGuasto();
     ASSERT_EQ(Cancella(3), QString());
     EXPECT_EQ(Conta(livelliDi.arg(3)), 0);
@@ -348,7 +348,7 @@ TEST_P(RigheDelPreventivo, LaStrisciaDeiTotaliContaSoloLaMerceAddebitata) {
     EXPECT_EQ(f->label1(280)->text(), QStringLiteral("Totale Merce:"));
     EXPECT_EQ(f->label1(270)->text(), QStringLiteral("Totale in Lire:"));
     EXPECT_EQ(f->lab(285)->text(), QStringLiteral("3"));
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("150"));
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("150,00"));
     EXPECT_EQ(f->lab(270)->text(), QStringLiteral("290.440,5")); // 150 x 1936,27, with the Lire decimals
     f->grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDett_totali_%1.png").arg(NomeMotore(GetParam())));
     // a changed row moves the totals by its difference
@@ -357,13 +357,13 @@ TEST_P(RigheDelPreventivo, LaStrisciaDeiTotaliContaSoloLaMerceAddebitata) {
     Scrivi(70, QStringLiteral("180"));
     Scrivi(30, QStringLiteral("4"));
     ASSERT_EQ(Comando("Salva").toString(), QString());
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("230"));
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("230,00"));
     EXPECT_EQ(f->lab(285)->text(), QStringLiteral("5"));
     // a deleted charged row leaves them; a gift row changes nothing
     ASSERT_EQ(Cancella(2), QString());
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("180"));
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("180,00"));
     ASSERT_EQ(Cancella(2), QString());
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("180"));
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("180,00"));
     EXPECT_EQ(f->lab(285)->text(), QStringLiteral("4"));
 }
 

@@ -127,7 +127,7 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
               (QStringList{"1:SCR-160:10", "2:SED-ERG:6", "3:SED-ERG:2", "4:LAM-LED:4"}));
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("120"));
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("120,00"));
     Comando("Annulla");
     // deleted: the second row
     Ctrl().Riposiziona(false, 2);
