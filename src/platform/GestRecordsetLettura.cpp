@@ -80,12 +80,12 @@ bool soloAscii(const char* p, int n) {
     return true;
 }
 
-// The handle of the driver's connection when it is of the kind named, else nullptr.
-template <typename T> T* maniglia(const QSqlDatabase& db, const char* tipo) {
+// The handle of the driver's connection when it is of the kind named (or of its alias), else nullptr.
+template <typename T> T* maniglia(const QSqlDatabase& db, const char* tipo, const char* alias) {
     if (!db.isOpen() || !db.driver())
         return nullptr;
     const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), tipo) != 0)
+    if (!h.isValid() || (qstrcmp(h.typeName(), tipo) != 0 && qstrcmp(h.typeName(), alias) != 0))
         return nullptr;
     return *static_cast<T* const*>(h.constData());
 }
@@ -110,7 +110,7 @@ struct LetturaRecord::Nativa {
 };
 
 LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const QString& origine) : m_origine(origine) {
-    if (sqlite3* conn = maniglia<sqlite3>(db, "sqlite3*")) {
+    if (sqlite3* conn = maniglia<sqlite3>(db, "sqlite3*", "sqlite3*")) {
         auto nativa = std::make_unique<Nativa>();
         const QByteArray testo = sql.toUtf8();
         const int esito = sqlite3_prepare_v2(conn, testo.constData(), int(testo.size()), &nativa->istruzione, nullptr);
@@ -122,9 +122,9 @@ LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const Q
         m_nativa = std::move(nativa);
         return;
     }
-    if (PGconn* conn = maniglia<PGconn>(db, "PGconn*")) {
+    if (PGconn* conn = maniglia<PGconn>(db, "PGconn*", "pg_conn*")) {
         // Only on an idle UTF-8 connection: a command still in progress belongs to another reader.
-        const char* codifica = PQparameterStatus(conn, "client_encoding");
+        const char* codifica = pg_encoding_to_char(PQclientEncoding(conn));
         if (PQtransactionStatus(conn) != PQTRANS_ACTIVE && codifica && qstrcmp(codifica, "UTF8") == 0) {
             auto nativa = std::make_unique<Nativa>();
             nativa->risultato = PQexec(conn, sql.toUtf8().constData());
