@@ -28,6 +28,56 @@ constexpr int kMassimoDecimali = 15;
 // Quotients from here on may need more than the 15 digits a double keeps: the general routine takes them.
 constexpr std::int64_t kQuozienteMassimo = 1'000'000'000'000'000;
 
+// |valore| (finite, not zero) to 15 significant digits, as to_chars writes it in "%.14e": the exact binary value
+// rounded half to even. mantissa x 10^(esponente - 14), mantissa in [10^14, 10^15).
+void cifreScritte(double valore, std::int64_t& mantissa, int& esponente) {
+    char testo[40];
+    const std::to_chars_result fine =
+        std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific, 14);
+    const char* e = std::find(testo, fine.ptr, 'e');
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fine.ptr, esponente);
+    mantissa = 0;
+    for (const char* p = testo; p < e; ++p)
+        if (*p >= '0' && *p <= '9')
+            mantissa = mantissa * 10 + (*p - '0');
+}
+
+// The same digits worked out on the binary value with integers, for the magnitudes amounts have (1e-8 up to
+// 1e15); the written road for the rest.
+void cifre(double valore, std::int64_t& mantissa, int& esponente) {
+    using Intero128 = unsigned __int128;
+    int esponente2 = 0;
+    const double frazione = std::frexp(std::fabs(valore), &esponente2); // |valore| = frazione x 2^esponente2
+    const auto intero = std::uint64_t(std::ldexp(frazione, 53));        // exact: |valore| = intero x 2^-spostamento
+    const int spostamento = 53 - esponente2;
+    // log10 |valore| lies in [(esponente2 - 1) log10 2, esponente2 log10 2): the first guess is at most one low.
+    int q = int(std::floor((esponente2 - 1) * 0.30102999566398119521));
+    for (int tentativi = 0; tentativi < 3; ++tentativi) {
+        const int scala = 14 - q; // the digits are |valore| x 10^scala, rounded
+        if (scala < 0 || scala > 22 || spostamento <= 0 || spostamento > 120)
+            break;
+        const Intero128 numeratore = Intero128(intero) * Intero128(kPotenze[scala > 15 ? 15 : scala]) *
+                                     Intero128(kPotenze[scala > 15 ? scala - 15 : 0]);
+        Intero128 n = numeratore >> spostamento;
+        const Intero128 resto = numeratore - (n << spostamento);
+        const Intero128 meta = Intero128(1) << (spostamento - 1);
+        if (resto > meta || (resto == meta && (n & 1) != 0))
+            ++n;
+        if (n >= Intero128(kQuozienteMassimo)) {
+            ++q;
+            continue;
+        }
+        if (n < Intero128(kQuozienteMassimo / 10)) {
+            --q;
+            continue;
+        }
+        mantissa = std::int64_t(n);
+        esponente = q;
+        return;
+    }
+    cifreScritte(valore, mantissa, esponente);
+}
+
 } // namespace
 
 std::int64_t PotenzaDieci(int n) {
@@ -39,18 +89,10 @@ std::optional<std::int64_t> QuozienteDecimale(double valore, char modo, int deci
         return std::nullopt;
     if (modo != 'A' && modo != 'S' && modo != 'I' && modo != 'T')
         return std::nullopt;
-    // to_chars rounds to 15 significant digits exactly as printf's "%.14e" does.
-    char testo[40];
-    const std::to_chars_result fine =
-        std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific, 14);
-    const char* e = std::find(testo, fine.ptr, 'e');
-    int esponente = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), fine.ptr, esponente);
     std::int64_t mantissa = 0;
-    for (const char* p = testo; p < e; ++p)
-        if (*p >= '0' && *p <= '9')
-            mantissa = mantissa * 10 + (*p - '0');
-    const bool negativo = testo[0] == '-';
+    int esponente = 0;
+    cifre(valore, mantissa, esponente);
+    const bool negativo = valore < 0;
     // |valore| = mantissa x 10^(esponente - 14), mantissa below 10^15.
     const int scala = esponente - 14 + decimali;
     std::int64_t q = 0;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 using namespace util;
 
@@ -139,4 +140,28 @@ TEST(ArrotondamentoDecimale, ValoriACasoComeLaRoutineGenerale) {
         if (HasFailure())
             break;
     }
+}
+
+TEST(ArrotondamentoDecimale, CifreLetteSulValoreBinarioComeQuelleScritte) {
+    // Near powers of ten (where the 15 digits carry over into one more) and ties of the 16th digit, exactly
+    // representable: the digits read from the binary value must be those the general routine writes.
+    std::vector<double> valori = {123456789012345.5, 123456789012344.5,    0.5,
+                                  1.0 / 1024,        9.999999999999995e-9, 99999999999999.95,
+                                  999999999999999.4, 999999999999999.5};
+    for (int p = -9; p <= 16; ++p) {
+        const double dieci = std::pow(10.0, p);
+        valori.insert(valori.end(), {dieci, std::nextafter(dieci, 0.0), std::nextafter(dieci, 1e300),
+                                     dieci * (1 - 5e-16), dieci * (1 - 4e-16), dieci * (1 + 5e-16)});
+    }
+    std::mt19937_64 caso(14122026);
+    std::uniform_real_distribution<double> esponenti(-9.5, 16.5);
+    std::uniform_real_distribution<double> frazioni(1.0, 10.0);
+    for (int i = 0; i < 3000; ++i)
+        valori.push_back(frazioni(caso) * std::pow(10.0, std::floor(esponenti(caso))));
+    for (double v : valori)
+        for (double segno : {1.0, -1.0})
+            for (int decimali : {0, 2, 8, 15}) {
+                confronta(segno * v, 'A', decimali);
+                confronta(segno * v, 'T', decimali);
+            }
 }
