@@ -369,16 +369,27 @@ void scCalcPiedeFat::aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima) {
             nuova.obIvaEsente = TipoIvaEsente(dati.tipoIva);
             nuova.osApplBolloEse = dati.applBolloEse;
         }
-        ultima = UltimaVoce{r.chiaveIva, {}, {}, {}, &ogIve->ogIva(r.chiaveIva), nullptr, nullptr};
+        ultima.chiaveIva = r.chiaveIva;
+        ultima.riga = &ogIve->ogIva(r.chiaveIva);
+        ultima.cp = nullptr;
+        ultima.voce = nullptr;
     }
     scIva& riga = *ultima.riga;
     if (!ultima.cp || r.conto != ultima.conto || r.centro != ultima.centro || r.competenza != ultima.competenza) {
-        assicuraConto(riga, r.conto, r.centro, r.competenza);
+        // Accounts and items are only added while the rows are read, so one found stays where it is.
+        UltimaVoce::Chiave chiave{&riga, r.conto, r.centro, r.competenza};
+        auto it = ultima.voci.find(chiave);
+        if (it == ultima.voci.end()) {
+            assicuraConto(riga, r.conto, r.centro, r.competenza);
+            scControP* cp = &riga.ogControp(r.conto);
+            it = ultima.voci.emplace(std::move(chiave), UltimaVoce::Voce{cp, &cp->ogCdcComp(r.centro, r.competenza)})
+                     .first;
+        }
         ultima.conto = r.conto;
         ultima.centro = r.centro;
         ultima.competenza = r.competenza;
-        ultima.cp = &riga.ogControp(r.conto);
-        ultima.voce = &ultima.cp->ogCdcComp(r.centro, r.competenza);
+        ultima.cp = it->second.cp;
+        ultima.voce = it->second.voce;
     }
     // The amount goes to the line, its account and the account's item.
     const auto aggiungi = [&](ImportiRiepilogo::Membro membro) {
