@@ -4,7 +4,7 @@ set -euo pipefail
 
 pacchetti=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libsqlite3-dev
+    qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libsqlite3-dev libpq-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcurl4-openssl-dev
     fonts-dejavu-core ccache

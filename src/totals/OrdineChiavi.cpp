@@ -2,6 +2,7 @@
 #include "OrdineChiavi.h"
 
 #include "ErroriDatabase.h"
+#include "GestRecordsetLettura.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +18,45 @@ const QString kOrigine = QStringLiteral("scCalcPiedeFat");
 constexpr int kMassimoChiavi = 500;
 
 } // namespace
+
+int ChiaviOrdine::idNullo() {
+    if (nullo < 0) {
+        nullo = int(valori.size());
+        valori.append(QVariant(QMetaType::fromType<QString>()));
+    }
+    return nullo;
+}
+
+int ChiaviOrdine::idTesto(const QString& testo) {
+    const auto it = indice.constFind(testo);
+    if (it != indice.constEnd())
+        return it.value();
+    const int id = int(valori.size());
+    indice.insert(testo, id);
+    valori.append(testo);
+    return id;
+}
+
+int ChiaviOrdine::Id(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return idNullo();
+    return idTesto(v.toString());
+}
+
+int ChiaviOrdine::Id(const LetturaRecord& lettura, int colonna) {
+    if (lettura.Nullo(colonna))
+        return idNullo();
+    const auto ascii = lettura.Ascii(colonna);
+    if (!ascii)
+        return idTesto(lettura.Testo(colonna));
+    // Bytes that are not copied: only a new text is kept.
+    const auto it = indiceAscii.constFind(QByteArray::fromRawData(ascii->data(), ascii->size()));
+    if (it != indiceAscii.constEnd())
+        return it.value();
+    const int id = idTesto(QString(*ascii));
+    indiceAscii.insert(QByteArray(ascii->data(), ascii->size()), id);
+    return id;
+}
 
 bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
     qsizetype totale = 0;

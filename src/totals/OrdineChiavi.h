@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -8,33 +9,26 @@
 
 #include <vector>
 
+class LetturaRecord;
+
 namespace totals {
 
 // The distinct values of one sort key of a statement's rows, each with an id, and once ranked their rank.
 struct ChiaviOrdine {
     QHash<QString, int> indice;
     QList<QVariant> valori;
-    int nullo = -1; // the id of Null (which each engine sorts in its own place)
+    QHash<QByteArray, int> indiceAscii; // the ids of the ASCII texts, by their bytes
+    int nullo = -1;                     // the id of Null (which each engine sorts in its own place)
     std::vector<int> rango;
 
     // The value's id, Null and each distinct text once.
-    int Id(const QVariant& v) {
-        if (!v.isValid() || v.isNull()) {
-            if (nullo < 0) {
-                nullo = int(valori.size());
-                valori.append(QVariant(QMetaType::fromType<QString>()));
-            }
-            return nullo;
-        }
-        const QString t = v.toString();
-        const auto it = indice.constFind(t);
-        if (it != indice.constEnd())
-            return it.value();
-        const int id = int(valori.size());
-        indice.insert(t, id);
-        valori.append(t);
-        return id;
-    }
+    int Id(const QVariant& v);
+    // The id of a column of the current record, read without building its text when it is plain ASCII.
+    int Id(const LetturaRecord& lettura, int colonna);
+
+private:
+    int idNullo();
+    int idTesto(const QString& testo);
 };
 
 // Ranks the distinct keys of chiavi[0..numChiavi) as the database orders them (its collation, its place for Null): one

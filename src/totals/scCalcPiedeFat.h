@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class GestRecordset;
@@ -217,6 +218,23 @@ private:
         scIva* riga = nullptr;
         scControP* cp = nullptr;
         scControPCDCComp* voce = nullptr;
+        // Every account and item met so far, by the exact texts of line, account, cost centre and period: the
+        // rows of an account often take turns among a few cost centres.
+        struct Chiave {
+            const scIva* riga;
+            QString conto, centro, competenza;
+            bool operator==(const Chiave&) const = default;
+        };
+        struct Voce {
+            scControP* cp;
+            scControPCDCComp* voce;
+        };
+        struct HashChiave {
+            std::size_t operator()(const Chiave& k) const noexcept {
+                return qHashMulti(0, k.riga, k.conto, k.centro, k.competenza);
+            }
+        };
+        std::unordered_map<Chiave, Voce, HashChiave> voci;
     };
     void aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima);
     // Runs the rows' statement m_stato.TestoSql (sorted or not, as `ordinato` says) and adds the rows in the

@@ -11,6 +11,7 @@
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
+#include "GestRecordsetLettura.h"
 #include "Globali.h"
 #include "SqlPiedeFat.h"
 #include "TipiCampo.h"
@@ -68,13 +69,7 @@ QString testo(const QVariant& v) {
 }
 
 double doppio(const QVariant& v) {
-    if (!v.isValid() || v.isNull())
-        return 0.0;
-    if (TipiCampo::Numerico(v))
-        return v.toDouble();
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : 0.0;
+    return LetturaRecord::NumeroDi(v);
 }
 
 QDate data(const QVariant& v) {
@@ -87,13 +82,24 @@ QDate data(const QVariant& v) {
     return ggUtil().ValoreData(v);
 }
 
-char tipoOmaggio(const QString& omaggio) {
-    if (util::UgualeA(omaggio, QStringLiteral("I")))
-        return 'I';
-    if (util::UgualeA(omaggio, QStringLiteral("S")))
-        return 'S';
-    if (util::UgualeA(omaggio, QStringLiteral("N")))
-        return 'N';
+// util::UgualeA of a column and a one-letter flag, without building the column's text when it is plain ASCII.
+bool uguale(const LetturaRecord& l, int colonna, char lettera) {
+    if (const auto ascii = l.Ascii(colonna))
+        return ascii->trimmed().compare(QLatin1StringView(&lettera, 1), Qt::CaseInsensitive) == 0;
+    return util::UgualeA(l.Testo(colonna), QString(QLatin1Char(lettera)));
+}
+
+// True when the column's text, blanks trimmed, is empty.
+bool vuoto(const LetturaRecord& l, int colonna) {
+    if (const auto ascii = l.Ascii(colonna))
+        return ascii->trimmed().isEmpty();
+    return l.Testo(colonna).trimmed().isEmpty();
+}
+
+char tipoOmaggio(const LetturaRecord& l, int colonna) {
+    for (const char tipo : {'I', 'S', 'N'})
+        if (uguale(l, colonna, tipo))
+            return tipo;
     return 0;
 }
 
@@ -190,11 +196,6 @@ bool scCalcPiedeFat::LetturaDettagli() {
 bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     const auto& g = shell::globali();
     const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-    const auto esegui = [&](QSqlQuery& q, const QString& testoSql) {
-        q.setForwardOnly(DialettoSql::LetturaSoloAvanti(DialettoDi(db)));
-        if (!q.exec(testoSql))
-            ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    };
 
     const bool livelli = mbGesTaglie && !osTabLiv.trimmed().isEmpty();
     const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
@@ -206,51 +207,44 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     const int dec = m_stato.NumDecMoneta;
 
     // The current record as the step adds it; false for a record the run passes over.
-    const auto decodifica = [&](const QSqlQuery& q, RigaPiede& r) {
-        const QString tipoRiga = testo(q.value(cTipoRiga));
-        if (!util::UgualeA(tipoRiga, QStringLiteral("A")) && !util::UgualeA(tipoRiga, QStringLiteral("M")))
+    const auto decodifica = [&](const LetturaRecord& l, RigaPiede& r) {
+        if (!uguale(l, cTipoRiga, 'A') && !uguale(l, cTipoRiga, 'M'))
             return false;
-        r.soggRitAcc = util::UgualeA(q.value(cSoggRitAcc), QStringLiteral("S"));
+        r.soggRitAcc = uguale(l, cSoggRitAcc, 'S');
         // A run on the withholding-tax base alone has no use for the other rows.
         if (m_stato.CalcRitAcc && !r.soggRitAcc)
             return false;
-        r.omaggio = tipoOmaggio(testo(q.value(cOmaggio)));
-        r.conto = testo(q.value(cConto));
+        r.omaggio = tipoOmaggio(l, cOmaggio);
+        r.conto = l.Testo(cConto);
         if (r.conto.isEmpty())
             r.conto = m_stato.ContoVendite;
-        r.centro = testo(q.value(cCentro));
+        r.centro = l.Testo(cCentro);
 
         // Accrual key: kind, then the two dates, only when the kind and the start date are given.
-        const QString tipoComp = testo(q.value(cCompGiornMens));
-        if (!tipoComp.trimmed().isEmpty()) {
-            const QDate dataDa = data(q.value(cDataCompDa));
+        if (!vuoto(l, cCompGiornMens)) {
+            const QDate dataDa = data(l.Valore(cDataCompDa));
             if (dataDa.isValid()) {
-                const QDate dataA = data(q.value(cDataCompA));
-                r.competenza = tipoComp + dataDa.toString(QStringLiteral("dd/MM/yyyy")) +
+                const QDate dataA = data(l.Valore(cDataCompA));
+                r.competenza = l.Testo(cCompGiornMens) + dataDa.toString(QStringLiteral("dd/MM/yyyy")) +
                                (dataA.isValid() ? dataA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
             }
         }
 
-        r.iva = testo(q.value(cIva));
+        r.iva = l.Testo(cIva);
         r.chiaveIva = r.iva;
-        if (margine) {
-            const QString beneUsato = testo(q.value(cBeneUsato));
-            if (!beneUsato.trimmed().isEmpty())
-                r.chiaveIva += QStringLiteral("~§") + beneUsato;
-        }
+        if (margine && !vuoto(l, cBeneUsato))
+            r.chiaveIva += QStringLiteral("~§") + l.Testo(cBeneUsato);
 
         // A record that carries a level row counts with the level row's own values.
-        const bool rigaLivello = livelli && !testo(q.value(inizioLivello + lLivello1)).trimmed().isEmpty();
-        const auto colonna = [&](int riga, int livello) {
-            return q.value(rigaLivello ? inizioLivello + livello : riga);
-        };
-        r.importo = ImportoArrotondato(doppio(colonna(cValTotale, lValTotale)), dec);
-        r.scontoPag = util::UgualeA(q.value(cFlScontoPag), QStringLiteral("S"));
-        r.cauzione = cCauzione >= 0 && util::UgualeA(q.value(cCauzione), QStringLiteral("S"));
+        const bool rigaLivello = livelli && !vuoto(l, inizioLivello + lLivello1);
+        const auto colonna = [&](int riga, int livello) { return rigaLivello ? inizioLivello + livello : riga; };
+        r.importo = ImportoArrotondato(l.Numero(colonna(cValTotale, lValTotale)), dec);
+        r.scontoPag = uguale(l, cFlScontoPag, 'S');
+        r.cauzione = cCauzione >= 0 && uguale(l, cCauzione, 'S');
         if (r.omaggio == 'N' && !r.cauzione) {
-            r.unitario = Importo::daDouble(doppio(colonna(cValUnitario, lValUnitario))).inDouble();
-            r.quantita = doppio(colonna(cQta, lQta));
-            r.sconto = testo(colonna(cScontoTot, lScontoTot));
+            r.unitario = Importo::daDouble(l.Numero(colonna(cValUnitario, lValUnitario))).inDouble();
+            r.quantita = l.Numero(colonna(cQta, lQta));
+            r.sconto = l.Testo(colonna(cScontoTot, lScontoTot));
         }
         return true;
     };
@@ -263,17 +257,14 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     m_righe.clear();
     // The rows as the statement sorts them.
     const auto leggiOrdinate = [&](const QString& testoSql) {
-        QSqlQuery q(db);
-        esegui(q, testoSql);
+        LetturaRecord l(db, testoSql, kOrigine);
         bool lette = false;
-        while (q.next()) {
+        while (l.Successivo()) {
             lette = true;
             RigaPiede r;
-            if (decodifica(q, r))
+            if (decodifica(l, r))
                 aggiungi(r);
         }
-        if (q.lastError().isValid())
-            ErroriDatabase::Solleva(q.lastError(), kOrigine);
         return lette;
     };
     if (ordinato) {
@@ -293,24 +284,21 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     const int numChiavi = livelli ? kChiaviOrdine : 2;
     bool lette = false;
     {
-        QSqlQuery q(db);
-        esegui(q, m_stato.TestoSql);
-        if (q.size() > 0)
-            righe.reserve(std::size_t(q.size()));
-        while (q.next()) {
+        LetturaRecord l(db, m_stato.TestoSql, kOrigine);
+        if (l.NumeroRecord() > 0)
+            righe.reserve(std::size_t(l.NumeroRecord()));
+        while (l.Successivo()) {
             lette = true;
             Ordinabile o;
-            if (!decodifica(q, o.riga))
+            if (!decodifica(l, o.riga))
                 continue;
-            o.chiavi[0] = chiavi[0].Id(q.value(inizioChiavi));
-            o.chiavi[1] = chiavi[1].Id(q.value(cConto));
-            o.rigDet = q.value(inizioChiavi + 1).toLongLong();
+            o.chiavi[0] = chiavi[0].Id(l, inizioChiavi);
+            o.chiavi[1] = chiavi[1].Id(l, cConto);
+            o.rigDet = qint64(l.Numero(inizioChiavi + 1));
             for (int k = 2; k < numChiavi; ++k)
-                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(q.value(inizioChiavi + k));
+                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(l, inizioChiavi + k);
             righe.push_back(std::move(o));
         }
-        if (q.lastError().isValid())
-            ErroriDatabase::Solleva(q.lastError(), kOrigine);
     }
     m_righeLette = lette;
     if (righe.empty())
@@ -381,16 +369,27 @@ void scCalcPiedeFat::aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima) {
             nuova.obIvaEsente = TipoIvaEsente(dati.tipoIva);
             nuova.osApplBolloEse = dati.applBolloEse;
         }
-        ultima = UltimaVoce{r.chiaveIva, {}, {}, {}, &ogIve->ogIva(r.chiaveIva), nullptr, nullptr};
+        ultima.chiaveIva = r.chiaveIva;
+        ultima.riga = &ogIve->ogIva(r.chiaveIva);
+        ultima.cp = nullptr;
+        ultima.voce = nullptr;
     }
     scIva& riga = *ultima.riga;
     if (!ultima.cp || r.conto != ultima.conto || r.centro != ultima.centro || r.competenza != ultima.competenza) {
-        assicuraConto(riga, r.conto, r.centro, r.competenza);
+        // Accounts and items are only added while the rows are read, so one found stays where it is.
+        UltimaVoce::Chiave chiave{&riga, r.conto, r.centro, r.competenza};
+        auto it = ultima.voci.find(chiave);
+        if (it == ultima.voci.end()) {
+            assicuraConto(riga, r.conto, r.centro, r.competenza);
+            scControP* cp = &riga.ogControp(r.conto);
+            it = ultima.voci.emplace(std::move(chiave), UltimaVoce::Voce{cp, &cp->ogCdcComp(r.centro, r.competenza)})
+                     .first;
+        }
         ultima.conto = r.conto;
         ultima.centro = r.centro;
         ultima.competenza = r.competenza;
-        ultima.cp = &riga.ogControp(r.conto);
-        ultima.voce = &ultima.cp->ogCdcComp(r.centro, r.competenza);
+        ultima.cp = it->second.cp;
+        ultima.voce = it->second.voce;
     }
     // The amount goes to the line, its account and the account's item.
     const auto aggiungi = [&](ImportiRiepilogo::Membro membro) {

@@ -38,6 +38,12 @@ double valoreTermine(QString termine) {
     return *n;
 }
 
+// importo - importo * percentuale / 100, rounded by "A" to `decimali` when `arrotonda`, else to 8 decimals.
+double scontato(double importo, double percentuale, int decimali, bool arrotonda) {
+    const double v = importo - importo * percentuale / 100;
+    return ArrotondaDecimali(v, ModoVicino, arrotonda ? decimali : DecimaliRumore);
+}
+
 double applicaTermine(double t, double termine) {
     return 100 - (100 - t) * (100 - termine) / 100;
 }
@@ -158,8 +164,7 @@ double ScorporaIva(const QVariant& lordo, const QVariant& aliquota, int decimali
 
 double ApplicaSconto(const QVariant& importo, const QVariant& percentuale, int decimali, bool arrotonda) {
     const double a = NumeroDa(importo, "ApplicaSconto");
-    const double v = a - a * NumeroDa(percentuale, "ApplicaSconto") / 100;
-    return ArrotondaDecimali(v, ModoVicino, arrotonda ? decimali : DecimaliRumore);
+    return scontato(a, NumeroDa(percentuale, "ApplicaSconto"), decimali, arrotonda);
 }
 
 double TogliSconto(const QVariant& netto, const QVariant& percentuale, int decimali, bool arrotonda) {
@@ -182,6 +187,10 @@ double LordoImporto(const QVariant& netto, const QVariant& percentuale, bool arr
 double ImportoNettoRiga(const QVariant& prezzo, const QVariant& quantita, const QVariant& percentuale, bool arrotonda,
                         int decimali) {
     return NumeroDa(quantita, "ImportoNettoRiga") * ScontoImporto(prezzo, percentuale, arrotonda, decimali);
+}
+
+double ImportoNettoRiga(double prezzo, double quantita, double percentuale, bool arrotonda, int decimali) {
+    return quantita * scontato(prezzo, percentuale, decimali, arrotonda);
 }
 
 double QtaDaImportoNetto(const QVariant& prezzo, const QVariant& totale, const QVariant& percentuale, bool arrotonda,

@@ -56,6 +56,8 @@ double LordoImporto(const QVariant& netto, const QVariant& percentuale, bool arr
 // Row total: quantita * ScontoImporto(prezzo, percentuale, arrotonda, decimali); the product is not rounded.
 double ImportoNettoRiga(const QVariant& prezzo, const QVariant& quantita, const QVariant& percentuale, bool arrotonda,
                         int decimali);
+// The same of numbers already read, for the loops that work out every row of a document.
+double ImportoNettoRiga(double prezzo, double quantita, double percentuale, bool arrotonda, int decimali);
 // The quantity that gives the row total at the net unit price (net price at 8 decimals); rounded by "A" to
 // `decimali` when `arrotonda`. A net price of 0 raises DivisionePerZero.
 double QtaDaImportoNetto(const QVariant& prezzo, const QVariant& totale, const QVariant& percentuale, bool arrotonda,

@@ -1,5 +1,7 @@
 #include "LetturaNumeri.h"
 
+#include "ArrotondamentoDecimale.h"
+
 #include "ErroreEsecuzione.h"
 #include "Importo.h"
 #include "UtilGenerali.h"
@@ -45,6 +47,10 @@ double NumeroDa(const QVariant& valore, const char* origine) {
 }
 
 double ArrotondaDecimali(double valore, const QString& modo, int decimali) {
+    // Every row of a big document comes through here: the quick road gives the general routine's very result.
+    if (modo.size() == 1)
+        if (const auto r = ArrotondaDecimaliVeloce(valore, modo[0].toUpper().toLatin1(), decimali))
+            return *r;
     return ggUtil().Arrotonda(valore, modo, 1, -decimali);
 }
 
