@@ -81,7 +81,7 @@ void frmPrvDett::CalcDaTotale() {
 }
 
 void frmPrvDett::che_Click(int Index) {
-    if (Index != 75 && Index != 205)
+    if ((Index != 75 && Index != 205) || m_miInAggNonText == 1)
         return;
     const bool spuntata = che(Index)->isChecked();
     txt(Index)->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
