@@ -36,6 +36,7 @@ CREATE TABLE TabIva (
     Aliquota double precision,
     TipoIva citext CHECK (length(TipoIva) <= 1),
     ApplBolloEse citext CHECK (length(ApplBolloEse) <= 1),
+    IvaMargine double precision,
     PRIMARY KEY (Iva)
 );
 
@@ -180,6 +181,9 @@ CREATE TABLE PianoConti (
     Conto citext NOT NULL CHECK (length(Conto) <= 10),
     Tipo citext CHECK (length(Tipo) <= 1),
     Descrizione varchar(100),
+    CompGiornMens citext CHECK (length(CompGiornMens) <= 1),
+    CdcObblig citext CHECK (length(CdcObblig) <= 1),
+    CDC citext CHECK (length(CDC) <= 10),
     RagSoc varchar(100),
     Ragsoc2 varchar(100),
     Indirizzo varchar(100),

@@ -34,6 +34,7 @@ CREATE TABLE TabIva (
     Aliquota DOUBLE,
     TipoIva VARCHAR(1) COLLATE NOCASE CHECK (length(TipoIva) <= 1),
     ApplBolloEse VARCHAR(1) COLLATE NOCASE CHECK (length(ApplBolloEse) <= 1),
+    IvaMargine DOUBLE,
     PRIMARY KEY (Iva)
 );
 
@@ -178,6 +179,9 @@ CREATE TABLE PianoConti (
     Conto VARCHAR(10) COLLATE NOCASE NOT NULL CHECK (length(Conto) <= 10),
     Tipo VARCHAR(1) COLLATE NOCASE CHECK (length(Tipo) <= 1),
     Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    CompGiornMens VARCHAR(1) COLLATE NOCASE CHECK (length(CompGiornMens) <= 1),
+    CdcObblig VARCHAR(1) COLLATE NOCASE CHECK (length(CdcObblig) <= 1),
+    CDC VARCHAR(10) COLLATE NOCASE CHECK (length(CDC) <= 10),
     RagSoc VARCHAR(100) CHECK (length(RagSoc) <= 100),
     Ragsoc2 VARCHAR(100) CHECK (length(Ragsoc2) <= 100),
     Indirizzo VARCHAR(100) CHECK (length(Indirizzo) <= 100),

@@ -283,6 +283,28 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
         }
     for (const auto& [indice, testo, x, r] : colonnaC)
         campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
+    // beside its code, each decoded field shows its description; the total discount its single percentage
+    const std::tuple<int, double, int, double> descrizioni[] = {
+        {140, a, 2, 800}, {80, b, 0, 1300}, {130, b, 5, 800}, {160, c, 0, 1300}, {165, c, 1, 800}};
+    for (const auto& [indice, x, r, larghezzaCodice] : descrizioni) {
+        const double inizio = x + (indice >= 160 ? 1650 : 1500);
+        const double totale = indice >= 160 ? 1950 : 2100;
+        Posiziona(txt(indice), inizio, Y(r), larghezzaCodice, 285);
+        nuovoLab(art, indice, inizio + larghezzaCodice + 30, Y(r), totale - larghezzaCodice - 30, true);
+    }
+    auto* negativa = nuovaEtichetta(art, 210, QStringLiteral("Giacenza negativa"), c, Y(7) + 15, 1650);
+    QPalette rossa = negativa->palette();
+    rossa.setColor(QPalette::WindowText, Qt::red);
+    negativa->setPalette(rossa);
+    QFont grassetta = negativa->font();
+    grassetta.setBold(true);
+    negativa->setFont(grassetta);
+    negativa->hide();
+    // the article's availability and stock, on the row the custom descriptions share when captioned
+    nuovaEtichetta(art, 200, QStringLiteral("Disponib.:"), a + 5760, Y(8) + 15, 900);
+    nuovoLab(art, 200, a + 6690, Y(8), 1800, true);
+    nuovaEtichetta(art, 209, QStringLiteral("Giacenza:"), a + 8640, Y(8) + 15, 900);
+    nuovoLab(art, 210, a + 9570, Y(8), 1800, true);
     nuovaEtichetta(art, 220, QStringLiteral("Qta Evasa:"), c, Y(5) + 15, 1650);
     nuovoLab(art, 220, c + 1650, Y(5), 1950);
     nuovaEtichetta(art, 170, QStringLiteral("Omaggio"), c, Y(6) + 15, 1650);
@@ -505,6 +527,8 @@ QCheckBox* frmPrvDett::casella(QWidget* padre, int indice, const QString& testo,
     c->setLayoutDirection(Qt::RightToLeft);
     Posiziona(c, x, y, larghezza, 285);
     m_che.insert(indice, c);
+    // code that sets the box runs the handler too, as the article loading counts on
+    connect(c, &QCheckBox::toggled, this, [this, indice] { che_Click(indice); });
     return c;
 }
 

@@ -47,6 +47,7 @@ class NotaLinguaRiga;
 // or drops it and hands control back to the header (DopoGestDettaglio).
 class frmPrvDett : public QWidget,
                    public FinestraRighe,
+                   public ::FinestraRigaPrezzi,
                    public FinestraDettaglioPreventivo,
                    public ::FinestraLanciabile,
                    public ::FinestraComandi,
@@ -78,6 +79,38 @@ public:
     double odTabPrezzo = 0;
     QString osSegnalGiac;
     int oiLivelliCrea = 0;
+    // Article values the pricing reads (set by the article loading): sector ("N" no zone discount), deposit
+    // article, the agents' base commissions and the article's general, purchase and sales units.
+    QString msArtSettore, msArtCauzione, msProvvBase1, msProvvBase2, msArtUM, msArtUMAcq, msArtUMVen;
+    // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
+    QString msCdcObblig;
+    QString msTipoCompConto() const { return m_msTipoCompConto; }
+    // The price found by the last lookup (base-list retry and zone discount done), as number text.
+    QString msPrezzoTrovato;
+
+    // ---- price lookup (frmPrvDett_prezzi.cpp) ---------------------------------------------------------
+    // False when the row cannot be priced: article in the error colour, or a level article missing a level code.
+    bool RigaPrezzabile() const;
+    void CercaListino();
+    void CercaPrezzo() override;
+    void VerificaPromozione();
+
+    // ---- row amounts (frmPrvDett_importi.cpp) ---------------------------------------------------------
+    void CalcPrezzo(int piBaseCalc);
+    void CalcDaUnitario();
+    void CalcDaTotale();
+    void che_Click(int Index);
+
+    // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
+    void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
+    void SbiancaSconti();
+    void CalcScontoTot(bool pbAggPrezzo);
+    void AzzRicSconto();
+    double mdPercRidProvv() const { return m_mdPercRidProvv; }
+    double mdPercRidProvvQta() const { return m_mdPercRidProvvQta; }
+
+    // ---- stock (frmPrvDett_giacenza.cpp) --------------------------------------------------------------
+    void MostraDispGiac();
     int oiInDeLiv() const override { return m_oiInDeLiv; }
 
     // ---- load (frmPrvDett_carica.cpp) -----------------------------------------------------------------

@@ -90,9 +90,12 @@ void frmPrvDett::AggNonText() {
         ggUtil().SelezionaComboDaTesto(cob(920), notaSopra, true, true);
     m_miInAggNonText = 0;
     ImpParamCom(false);
+    // the boxes follow the row's stored flags: their click handler must not rewrite the row while it is shown
+    m_miInAggNonText = 1;
     che(75)->setChecked(Uguale(txt(75)->text(), "S"));
     che(175)->setChecked(Uguale(txt(175)->text(), "S"));
     che(205)->setChecked(Uguale(txt(205)->text(), "S"));
+    m_miInAggNonText = 0;
     // the commission reductions of the new row are looked up again by the next discount step
     m_mdPercRidProvv = -2;
     m_mdPercRidProvvQta = -2;

@@ -107,8 +107,6 @@ void frmPrvDett::NascondiPicLiv() {
     m_picLivelli->hide();
 }
 
-void frmPrvDett::AzzMemSconti() {}
-
 void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
     (void)pbFocus;
     (void)pbModArt;
@@ -134,27 +132,12 @@ void frmPrvDett::AggVisRighe(int piRiga) {
         m_ctrl->RileggiRighe();
 }
 
-// The row's decoded displays and the article's description lock follow with the row editing.
+// The article's description lock follows with the row editing.
 void frmPrvDett::AbilDescArt(bool pbAbil) {
     (void)pbAbil;
 }
 
-void frmPrvDett::MostraIva() {}
-
-void frmPrvDett::MostraUM() {}
-
-void frmPrvDett::MostraCRicavi(bool pbModif) {
-    (void)pbModif;
-}
-
-void frmPrvDett::MostraCentroDiCosto() {}
-
 void frmPrvDett::MostraBeneUsato() {}
-
-void frmPrvDett::MostraScontoTot(bool pbModif, bool pbMsg) {
-    (void)pbModif;
-    (void)pbMsg;
-}
 
 void frmPrvDett::InsVarRigaRAEE() {
     m_miPassoRAEE = 0;

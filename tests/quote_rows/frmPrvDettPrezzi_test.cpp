@@ -1,0 +1,533 @@
+// The rows window's pricing of a row: discounts joined into the total discount, amounts from quantity, price
+// and discount (and worked back from a total), the price search with its zone discount and promotions, the
+// stock display and the decoded VAT, unit, revenue account and cost centre.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlError>
+
+#include "CampoRiga.h"
+#include "Dialoghi.h"
+#include "FinestraRigheDiProva.h"
+#include "Schermate.h"
+#include "UtilGenerali.h"
+#include "frmPrvDett.h"
+
+using quote_rows::frmPrvDett;
+
+namespace {
+
+class PrezziRiga : public ProvaFinestraRighe {
+protected:
+    frmPrvDett* f = nullptr;
+
+    void SetUp() override {
+        ProvaFinestraRighe::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        f = Apri(1);
+        ASSERT_NE(f, nullptr);
+        auto& g = shell::globali();
+        g.giNumDecQta = 2;
+        g.giNumDecQtaBis = 2;
+        g.gbArrUnitIntermedio = false;
+        auto& c = f->Contesto();
+        c.oiNumDecMon = 2;
+        c.oiNumDecMonGes = 2;
+        c.osMoneta = QStringLiteral("Euro");
+        c.obScontoPagInDet = false;
+        c.oiRidPercAgenti = -1;
+    }
+    void Esegui(const QString& sql) {
+        QSqlQuery q(Db());
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+    bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
+    // The row ready for the price search on the quote's list 01 at the quote's date.
+    void RigaArticolo(const char* articolo) {
+        auto& c = f->Contesto();
+        c.osQualeImporto = QStringLiteral("V");
+        c.osListino = QStringLiteral("01");
+        c.osListIvato = QStringLiteral("N");
+        c.osPrzIvato = QStringLiteral("N");
+        c.obCercaListBase = false;
+        f->msArtSettore.clear();
+        f->txt(20)->setText(QString::fromLatin1(articolo));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
+        f->txt(140)->setText(QStringLiteral("PZ"));
+        f->txt(150)->setText(QStringLiteral("1"));
+        f->odPercIva = 22;
+        f->AzzMemSconti();
+        // the day the demo promotion starts: it runs then whatever the quote's date
+        QSqlQuery q(Db());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT DataInizioProm FROM ArtLisPromozioni WHERE Articolo = 'SED-ERG'")));
+        ASSERT_TRUE(q.next());
+        c.osDataRif = q.value(0).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    }
+};
+
+// ---- discounts ---------------------------------------------------------------------------------------------
+
+TEST_P(PrezziRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
+    struct Caso {
+        const char *art, *cli, *qta, *tab;
+        bool spuntato, pagInDet;
+        const char *totale, *equivalente;
+    } const casi[] = {
+        {"10", "5", "", "2", true, true, "10+5+2+3", "18,7237"},
+        {"10", "5", "", "2", false, true, "10+5+2", "16,21"},
+        {"10", "5", "", "2", true, false, "10+5+2", "16,21"},
+        {"10", "-2", "", "", false, false, "10-2", "8,2"},
+        {"", "0", "4", "", false, false, "4", "4"},
+    };
+    f->Contesto().osScontoPag = QStringLiteral("3");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.totale);
+        f->Contesto().obScontoPagInDet = k.pagInDet;
+        f->che(75)->setChecked(k.spuntato);
+        f->txt(110)->setText(QString::fromLatin1(k.art));
+        f->txt(100)->setText(QString::fromLatin1(k.cli));
+        f->txt(120)->setText(QString::fromLatin1(k.qta));
+        f->txt(90)->setText(QString::fromLatin1(k.tab));
+        f->CalcScontoTot(false);
+        EXPECT_EQ(f->txt(80)->text(), QString::fromLatin1(k.totale));
+        EXPECT_EQ(f->lab(80)->text(), QString::fromLatin1(k.equivalente));
+        EXPECT_FALSE(InErrore(80));
+    }
+}
+
+TEST_P(PrezziRiga, UnoScontoNonValidoSiMostraInRossoEValeZero) {
+    f->txt(80)->setText(QStringLiteral("10+-5"));
+    f->MostraScontoTot(false, false);
+    EXPECT_EQ(f->lab(80)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(InErrore(80));
+    f->txt(80)->setText(QStringLiteral("10"));
+    f->MostraScontoTot(false, false);
+    EXPECT_EQ(f->lab(80)->text(), QStringLiteral("10"));
+    EXPECT_FALSE(InErrore(80));
+}
+
+TEST_P(PrezziRiga, UnArticoloCauzioneNonHaSconti) {
+    f->msArtCauzione = QStringLiteral("S");
+    f->Contesto().osCauzAttNoSconti = QStringLiteral("S");
+    f->txt(110)->setText(QStringLiteral("10"));
+    f->txt(100)->setText(QStringLiteral("5"));
+    f->CalcScontoTot(false);
+    EXPECT_EQ(f->txt(80)->text(), QString());
+    f->Contesto().osCauzAttNoSconti = QStringLiteral("N");
+    f->CalcScontoTot(false);
+    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10+5"));
+}
+
+TEST_P(PrezziRiga, UnPrezzoInPromozioneLasciaSoloLoScontoClienteAmmesso) {
+    struct Caso {
+        const char* modo;
+        const char* cliente;
+    } const casi[] = {{"P", ""}, {"Q", "5"}};
+    f->Contesto().osScontoClie = QStringLiteral("5");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.modo);
+        RigaArticolo("SCR-160");
+        f->txt(30)->setText(QStringLiteral("1"));
+        for (int i : {110, 100, 120, 90})
+            f->txt(i)->setText(QStringLiteral("7"));
+        f->osArtLisModSconto = QString::fromLatin1(k.modo);
+        f->ElaboraSconti(false, false, true, false);
+        EXPECT_EQ(f->txt(110)->text(), QString());
+        EXPECT_EQ(f->txt(120)->text(), QString());
+        EXPECT_EQ(f->txt(90)->text(), QString());
+        EXPECT_EQ(f->txt(100)->text(), QString::fromLatin1(k.cliente));
+        EXPECT_EQ(f->txt(80)->text(), QString::fromLatin1(k.cliente));
+    }
+}
+
+TEST_P(PrezziRiga, UnArticoloInErroreNonCambiaGliSconti) {
+    RigaArticolo("SCR-160");
+    f->txt(110)->setText(QStringLiteral("7"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreErrore);
+    f->ElaboraSconti(true, false, true, false);
+    EXPECT_EQ(f->txt(110)->text(), QStringLiteral("7"));
+}
+
+TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
+    Esegui(QStringLiteral("UPDATE Articoli SET Sconto = '7+3' WHERE Articolo = 'SCR-160'"));
+    f->osArtSconto = f->osArtLisSconto = f->osScontoQta = f->osScontoTab = QStringLiteral("9");
+    f->osArtLisModSconto = f->osModScontoQta = f->osModScontoTab = QStringLiteral("S");
+    f->txt(110)->setText(QStringLiteral("9"));
+    f->AzzMemSconti();
+    for (const QString* v : {&f->osArtSconto, &f->osArtLisSconto, &f->osScontoQta, &f->osScontoTab})
+        EXPECT_EQ(*v, QString());
+    for (const QString* v : {&f->osArtLisModSconto, &f->osModScontoQta, &f->osModScontoTab})
+        EXPECT_EQ(*v, QStringLiteral("N"));
+    EXPECT_EQ(f->mdPercRidProvv(), -2);
+    EXPECT_EQ(f->mdPercRidProvvQta(), -2);
+    EXPECT_EQ(f->txt(110)->text(), QStringLiteral("9")); // the fields are not touched
+    for (const auto& [articolo, sconto] : {std::pair{"SCR-160", "7+3"}, std::pair{"NON-ESISTE", ""}}) {
+        f->txt(20)->setText(QString::fromLatin1(articolo));
+        f->AzzRicSconto();
+        EXPECT_EQ(f->osArtSconto, QString::fromLatin1(sconto)) << articolo;
+        EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("N"));
+    }
+}
+
+// ---- amounts -----------------------------------------------------------------------------------------------
+
+TEST_P(PrezziRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
+    struct Caso {
+        const char* nome;
+        int base;
+        bool arrotondaUnitario;
+        const char *qta, *prezzo, *sconto, *totale;
+        const char *attesaQta, *attesoPrezzo, *attesoTotale;
+    } const casi[] = {
+        {"totale dal prezzo", 1, false, "3", "10", "10", "", "3", "10", "27,00"},
+        {"unitario arrotondato", 1, true, "3", "10,333", "0", "", "3", "10,333", "30,99"},
+        {"unitario pieno", 1, false, "3", "10,333", "0", "", "3", "10,333", "31,00"},
+        {"quantita dal totale", 2, false, "", "10", "20", "40", "5", "10", "40"},
+        {"quantita con base 0", 0, false, "", "10", "20", "40", "5", "10", "40"},
+        {"sconto 100 non divide", 2, false, "", "10", "100", "40", "", "10", "40"},
+        {"prezzo dal totale", 2, false, "4", "", "20", "100", "4", "31,25", "100"},
+        {"prezzo dal totale sconto 100", 2, false, "4", "", "100", "100", "4", "25,00", "100"},
+        {"prezzo 0 lavora dal totale", 0, false, "4", "0", "0", "10", "4", "2,50", "10"},
+        {"quantita arrotondata ai decimali", 2, false, "", "3", "0", "10", "3,33", "3", "10"},
+        {"niente da calcolare", 0, false, "", "", "0", "", "", "", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        shell::globali().gbArrUnitIntermedio = k.arrotondaUnitario;
+        f->txt(30)->setText(QString::fromLatin1(k.qta));
+        f->txt(60)->setText(QString::fromLatin1(k.prezzo));
+        f->lab(80)->setText(QString::fromLatin1(k.sconto));
+        f->txt(70)->setText(QString::fromLatin1(k.totale));
+        f->CalcPrezzo(k.base);
+        EXPECT_EQ(f->txt(30)->text(), QString::fromLatin1(k.attesaQta));
+        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.attesoPrezzo));
+        EXPECT_EQ(f->txt(70)->text(), QString::fromLatin1(k.attesoTotale));
+    }
+}
+
+TEST_P(PrezziRiga, IlTotaleInEuroEInLire) {
+    f->txt(30)->setText(QStringLiteral("1"));
+    f->txt(60)->setText(QStringLiteral("100"));
+    f->lab(80)->setText(QStringLiteral("0"));
+    f->CalcPrezzo(1);
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f->lab(300)->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->lab(290)->text(), QStringLiteral("193627"));
+}
+
+TEST_P(PrezziRiga, LeCaselleDellaRigaTengonoIlTestoEloScontoPagamento) {
+    auto& c = f->Contesto();
+    c.obScontoPagInDet = true;
+    c.osScontoPag = QStringLiteral("3");
+    f->txt(110)->setText(QStringLiteral("10"));
+    f->txt(30)->setText(QStringLiteral("1"));
+    f->txt(60)->setText(QStringLiteral("100"));
+    f->che(75)->setChecked(false);
+    f->che(75)->setChecked(true);
+    EXPECT_EQ(f->txt(75)->text(), QStringLiteral("S"));
+    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10+3"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("87,30"));
+    f->che(75)->setChecked(false);
+    EXPECT_EQ(f->txt(75)->text(), QStringLiteral("N"));
+    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("90,00"));
+    f->che(205)->setChecked(true);
+    EXPECT_EQ(f->txt(205)->text(), QStringLiteral("S"));
+    f->che(205)->setChecked(false);
+    EXPECT_EQ(f->txt(205)->text(), QStringLiteral("N"));
+}
+
+// ---- price search ------------------------------------------------------------------------------------------
+
+TEST_P(PrezziRiga, IlPrezzoDelListinoEDelListinoBase) {
+    struct Caso {
+        const char* nome;
+        const char* articolo;
+        const char* listino;
+        bool base;
+        const char* prezzo;
+    } const casi[] = {
+        {"listino del preventivo", "MON-27", "01", false, "239,00"},
+        {"listino rivenditori", "MON-27", "02", false, "203,15"},
+        {"listino senza prezzo", "MON-27", "99", false, "0,00"},
+        {"listino base", "MON-27", "99", true, "239,00"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        RigaArticolo(k.articolo);
+        f->Contesto().osListino = QString::fromLatin1(k.listino);
+        f->Contesto().obCercaListBase = k.base;
+        f->Contesto().osListBase = QStringLiteral("01");
+        f->Contesto().osListBaseIvato = QStringLiteral("N");
+        f->txt(60)->setText(QStringLiteral("1,00"));
+        f->CercaListino();
+        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
+        EXPECT_FALSE(f->che(175)->isChecked());
+        EXPECT_EQ(f->txt(175)->text(), QStringLiteral("N"));
+    }
+}
+
+TEST_P(PrezziRiga, LoScontoZonaSiTogliePrezzoMaiSottoZero) {
+    Esegui(QStringLiteral("UPDATE ArtListini SET Prezzo = -5 WHERE Articolo = 'RAC-100' AND Listino = '01'"));
+    struct Caso {
+        const char* nome;
+        const char* articolo;
+        double zona;
+        const char* settore;
+        const char* prezzo;
+    } const casi[] = {
+        {"prezzo ridotto", "MON-27", 39, "", "200,00"},
+        {"mai sotto zero", "CAR-A4", 12, "", "0,00"},
+        {"un prezzo negativo resta", "RAC-100", 2, "", "-7,00"},
+        {"settore senza sconto zona", "MON-27", 39, "N", "239,00"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        RigaArticolo(k.articolo);
+        testata->odZonaSconto = k.zona;
+        testata->odZonaScontoLire = 0;
+        f->msArtSettore = QString::fromLatin1(k.settore);
+        f->CercaListino();
+        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
+    }
+}
+
+TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
+    RigaArticolo("MON-27");
+    f->Contesto().osMoneta = shell::globali().gsCodLira;
+    f->Contesto().oiNumDecMonGes = 0;
+    testata->odZonaSconto = 0;
+    testata->odZonaScontoLire = 0;
+    f->CercaPrezzo();
+    const double pieno = ggUtil().ValoreDouble(QVariant(f->msPrezzoTrovato));
+    ASSERT_GT(pieno, 1000);
+    testata->odZonaSconto = 50;
+    testata->odZonaScontoLire = 1000;
+    f->CercaPrezzo();
+    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(f->msPrezzoTrovato)), pieno - 1000);
+}
+
+TEST_P(PrezziRiga, UnPrezzoInPromozioneAccendeLaPromozione) {
+    RigaArticolo("SED-ERG");
+    f->txt(60)->setText(QStringLiteral("1,00"));
+    f->CercaPrezzo();
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("1,00")); // CercaPrezzo leaves the field alone
+    EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("P"));
+    EXPECT_TRUE(f->che(175)->isChecked());
+    EXPECT_EQ(f->txt(175)->text(), QStringLiteral("S"));
+    f->CercaListino();
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("169,00"));
+    // the next lookup, on a list without the promotion, puts the flag out again
+    f->Contesto().osListino = QStringLiteral("02");
+    f->CercaListino();
+    EXPECT_FALSE(f->che(175)->isChecked());
+    EXPECT_EQ(f->txt(175)->text(), QStringLiteral("N"));
+}
+
+TEST_P(PrezziRiga, UnaRigaNonPrezzabileRestaComE) {
+    RigaArticolo("MON-27");
+    f->txt(60)->setText(QStringLiteral("55,00"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreErrore);
+    f->CercaListino();
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("55,00"));
+    // a level article without its second level code
+    RigaArticolo("MON-27");
+    shell::globali().gsGesTaglie = QStringLiteral("S");
+    f->osLivGruppo1 = QStringLiteral("TAG");
+    f->txt(21)->setText(QStringLiteral("M"));
+    f->txt(22)->clear();
+    f->CercaListino();
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("55,00"));
+    f->osLivGruppo1.clear();
+}
+
+TEST_P(PrezziRiga, UnaRicercaFallitaNonScriveZeroSulPrezzo) {
+    RigaArticolo("MON-27");
+    f->txt(60)->setText(QStringLiteral("55,00"));
+    Esegui(QStringLiteral("DROP TABLE ArtListini"));
+    pilota->Dialoghi().Rispondi(1);
+    f->CercaListino();
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("55,00"));
+    EXPECT_FALSE(pilota->Dialoghi().testi().isEmpty()); // the failure was reported
+}
+
+TEST_P(PrezziRiga, LaDomandaDellaPromozioneSuiLivelli) {
+    struct Caso {
+        const char* articolo;
+        int risposta;
+        bool domanda;
+        bool promozione;
+    } const casi[] = {{"SED-ERG", 1, true, true}, {"SED-ERG", 2, true, false}, {"MON-27", 1, false, false}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.articolo);
+        RigaArticolo(k.articolo);
+        f->che(175)->setChecked(false);
+        f->txt(175)->setText(QStringLiteral("N"));
+        f->txt(100)->setText(QStringLiteral("5"));
+        f->txt(700)->setText(QStringLiteral("01"));
+        pilota->Dialoghi().Azzera();
+        if (k.domanda)
+            pilota->Dialoghi().Rispondi(k.risposta);
+        f->VerificaPromozione();
+        const QStringList testi = pilota->Dialoghi().testi();
+        EXPECT_EQ(testi.size(), k.domanda ? 1 : 0);
+        if (k.domanda)
+            EXPECT_TRUE(testi.first().contains(QStringLiteral("Considero questo dettaglio in promozione?")));
+        EXPECT_EQ(f->che(175)->isChecked(), k.promozione);
+        EXPECT_EQ(f->txt(175)->text(), k.promozione ? QStringLiteral("S") : QStringLiteral("N"));
+        EXPECT_EQ(f->txt(100)->text(), k.promozione ? QString() : QStringLiteral("5"));
+    }
+}
+
+// ---- stock -------------------------------------------------------------------------------------------------
+
+TEST_P(PrezziRiga, DisponibilitaEGiacenzaDelMagazzinoEDellaDitta) {
+    ASSERT_GE(f->miAnnoMag(), 1);
+    const QString anno = QString::number(f->miAnnoMag());
+    Esegui(QStringLiteral("INSERT INTO ArticoliProg (Anno, Articolo, Magazzino, Livello1, Livello2, QtaIniziale, "
+                          "QtaCarico, QtaSCarico, QtaOrdFor, QtaImpCli) SELECT Anno, Articolo, '02', Livello1, "
+                          "Livello2, 5, 0, 0, 2, 0 FROM ArticoliProg WHERE Articolo = 'SED-ERG' AND Magazzino = '01'"));
+    Esegui(QStringLiteral("UPDATE ArticoliProg SET QtaSCarico = 45 WHERE Articolo = 'MON-27'"));
+    struct Caso {
+        const char *nome, *articolo, *noGiac, *segnala;
+        const char *disponibilita, *giacenza;
+        bool negativa;
+        const char* font;
+    } const casi[] = {
+        {"ogni magazzino", "SED-ERG", "", "", "40 / 47", "40 / 45", false, "MS Sans Serif"},
+        {"tolto un magazzino", "SED-ERG", "02,", "", "40", "40", false, "MS Sans Serif"},
+        {"tolto due volte conta una", "SED-ERG", "02,02,", "", "40", "40", false, "MS Sans Serif"},
+        {"il proprio magazzino resta", "SED-ERG", "01,", "", "40 / 47", "40 / 45", false, "MS Sans Serif"},
+        {"asterisco", "SED-ERG", "*,", "", "40 / 47", "40 / 45", false, "MS Sans Serif"},
+        {"giacenza negativa segnalata", "MON-27", "", "S", "-37", "-37", true, "MS Sans Serif"},
+        {"giacenza negativa B", "MON-27", "", "b", "-37", "-37", true, "MS Sans Serif"},
+        {"giacenza negativa taciuta", "MON-27", "", "N", "-37", "-37", false, "MS Sans Serif"},
+        {"giacenza zero", "NON-ESISTE", "", "S", "0", "0", false, "MS Sans Serif"},
+    };
+    f->Contesto().osMagazzino = QStringLiteral("01");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->txt(20)->setText(QString::fromLatin1(k.articolo));
+        f->Contesto().osMagaNoGiac = QString::fromLatin1(k.noGiac);
+        f->osSegnalGiac = QString::fromLatin1(k.segnala);
+        f->MostraDispGiac();
+        EXPECT_EQ(f->lab(200)->text(), QString::fromLatin1(k.disponibilita));
+        EXPECT_EQ(f->lab(210)->text(), QString::fromLatin1(k.giacenza));
+        EXPECT_EQ(!f->label1(210)->isHidden(), k.negativa);
+        EXPECT_EQ(f->lab(200)->font().family(), QString::fromLatin1(k.font));
+    }
+    // a long caption takes the narrower font, and the next call the usual one again
+    Esegui(QStringLiteral("UPDATE ArticoliProg SET QtaIniziale = 12345.5 WHERE Articolo = 'SED-ERG' AND "
+                          "Magazzino = '02'"));
+    f->txt(20)->setText(QStringLiteral("SED-ERG"));
+    f->Contesto().osMagaNoGiac.clear();
+    f->MostraDispGiac();
+    EXPECT_EQ(f->lab(210)->text(), QStringLiteral("40 / 12385,5"));
+    EXPECT_EQ(f->lab(210)->font().family(), QStringLiteral("MS Serif"));
+    f->Contesto().osMagaNoGiac = QStringLiteral("02,");
+    f->MostraDispGiac();
+    EXPECT_EQ(f->lab(210)->font().family(), QStringLiteral("MS Sans Serif"));
+    f->PicDati(1)->show();
+    f->MostraDispGiac();
+    SalvaSchermata(*f, QStringLiteral("frmPrvDett_prezzi_") + NomeMotore(GetParam()));
+}
+
+// ---- decoded displays --------------------------------------------------------------------------------------
+
+TEST_P(PrezziRiga, IlCodiceIvaDaAliquotaEControlloDelMargine) {
+    Esegui(QStringLiteral("UPDATE TabIva SET IvaMargine = 22 WHERE Iva = '10'"));
+    struct Caso {
+        const char *nome, *codice, *margine;
+        double aliquota;
+        bool esiste;
+        const char* messaggio;
+    } const casi[] = {
+        {"codice valido", "22", "N", 22, true, ""},
+        {"codice sconosciuto", "ZZ", "N", 0, false, ""},
+        {"codice vuoto", "", "S", 0, true, ""},
+        {"regime margine senza percentuale", "22", "S", 22, true, "Codice iva senza percentuale Iva margine"},
+        {"percentuale margine fuori regime", "10", "N", 10, true, "Codice iva solo per gestione Iva margine"},
+        {"margine con percentuale", "10", "S", 10, true, ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->Contesto().osRegimeMargine = QString::fromLatin1(k.margine);
+        f->txt(130)->setText(QString::fromLatin1(k.codice));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(130), shell::globali().glColoreSfondo);
+        pilota->Dialoghi().Azzera();
+        const bool messaggio = *k.messaggio != 0;
+        if (messaggio)
+            pilota->Dialoghi().Rispondi(1);
+        f->MostraIva();
+        EXPECT_DOUBLE_EQ(f->odPercIva, k.aliquota);
+        EXPECT_EQ(f->osIva, QString::fromLatin1(k.codice));
+        EXPECT_EQ(f->lab(130)->text() == QStringLiteral("** INESISTENTE **"), !k.esiste);
+        EXPECT_EQ(pilota->Dialoghi().testi(),
+                  messaggio ? QStringList{QString::fromLatin1(k.messaggio)} : QStringList());
+        EXPECT_EQ(InErrore(130), messaggio);
+        EXPECT_EQ(f->txt(130)->text(), QString::fromLatin1(k.codice));
+    }
+}
+
+TEST_P(PrezziRiga, UnitaDiMisuraECentroDiCosto) {
+    struct Caso {
+        int campo;
+        const char *codice, *descrizione;
+    } const casi[] = {{140, "KG", "Chilogrammi"},
+                      {140, "XX", "** INESISTENTE **"},
+                      {165, "COMM", "Area commerciale"},
+                      {165, "ZZZ", "** INESISTENTE **"}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.codice);
+        f->txt(20)->setText(QStringLiteral("MON-27"));
+        f->msArtUM = QStringLiteral("PZ");
+        f->txt(k.campo)->setText(QString::fromLatin1(k.codice));
+        if (k.campo == 140)
+            f->MostraUM();
+        else
+            f->MostraCentroDiCosto();
+        EXPECT_EQ(f->lab(k.campo)->text(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(f->msArtUM, QStringLiteral("PZ")); // a row with an article keeps the article's units
+    }
+    // a row without article takes the typed unit as its three units
+    f->txt(20)->clear();
+    f->txt(140)->setText(QStringLiteral("KG"));
+    f->MostraUM();
+    EXPECT_EQ(f->msArtUM, QStringLiteral("KG"));
+    EXPECT_EQ(f->msArtUMAcq, QStringLiteral("KG"));
+    EXPECT_EQ(f->msArtUMVen, QStringLiteral("KG"));
+}
+
+TEST_P(PrezziRiga, IlContoRicaviDecideIlCentroDiCostoObbligatorio) {
+    Esegui(QStringLiteral("UPDATE PianoConti SET CdcObblig = 'S', CDC = 'LOG', CompGiornMens = 'M' WHERE Gruppo = "
+                          "'40' AND Mastro = '01' AND Conto = '0001'"));
+    CampoRiga* centro = Ctrl().Campo(f->masNomeCampo(165));
+    ASSERT_NE(centro, nullptr);
+    struct Caso {
+        const char* conto;
+        bool modifica;
+        bool obbligatorio;
+        const char *centroAtteso, *tipo;
+    } const casi[] = {
+        {"40-01-0001", false, true, "COMM", "M"},
+        {"40-01-0001", true, true, "LOG", "M"},
+        {"60-05-0010", true, false, "COMM", ""},
+        {"99-99-9999", true, false, "COMM", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.conto);
+        f->txt(165)->setText(QStringLiteral("COMM"));
+        f->txt(160)->setText(QString::fromLatin1(k.conto));
+        f->MostraCRicavi(k.modifica);
+        EXPECT_EQ(centro->oiObblig, k.obbligatorio);
+        EXPECT_EQ(f->txt(165)->text(), QString::fromLatin1(k.centroAtteso));
+        EXPECT_EQ(f->msTipoCompConto(), QString::fromLatin1(k.tipo));
+        EXPECT_EQ(f->lab(160)->text() == QStringLiteral("** INESISTENTE **"), QLatin1String(k.conto) == "99-99-9999");
+    }
+    EXPECT_EQ(f->lab(165)->text(), QStringLiteral("Logistica e magazzino"));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(PrezziRiga);
+
+} // namespace
