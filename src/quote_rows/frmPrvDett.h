@@ -211,7 +211,7 @@ public:
     void AnnullaIns();
     bool InVar();
 
-    // ---- row editing, special rows and dialogs (frmPrvDett_speciali.cpp) --------------------------------
+    // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
     // Until the row editing and the level, paste and RAEE work are built, these do only their contract.
     void txt_LostFocus(int Index);
     void txt_GotFocus(int Index);
