@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Confronti.h"
 #include "ColoriWindows.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
@@ -21,10 +22,6 @@ namespace {
 
 // What a box remembers on entry when it showed the error colour: it then always counts as changed.
 const QString kTestoErrato = QStringLiteral("~ç§@*+");
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // The lookup of a code box: field name, description control ("lab" or "txt" and its index), option, field-list
 // prefix and filter.
@@ -110,7 +107,7 @@ void frmPrvTest::txt_GotFocus(int indice) {
     }
     // 8. - 9.
     box->selectAll();
-    if (!Uguale(txt(110)->text(), "E"))
+    if (!util::StessoCodice(txt(110)->text(), "E"))
         util::EvidenziaCampo(box, true);
 }
 
@@ -194,7 +191,7 @@ void frmPrvTest::txt_LostFocus(int indice) {
             box->setText(QStringLiteral("0"));
         if (box->text() == QLatin1String("0") && ctrl && ctrl->StatoPagina() != StatoScheda::Inserimento) {
             const bool nessuno = m_msComandoInCorso.isEmpty();
-            if (nessuno || Uguale(m_msComandoInCorso, "Ricerca")) {
+            if (nessuno || util::StessoCodice(m_msComandoInCorso, "Ricerca")) {
                 ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
                 ctrl->VerificaUscitaCampo(0, 0);
                 ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "Confronti.h"
 #include "AperturaFinestre.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
@@ -36,10 +37,6 @@ QString Personale(const char* sezione, const char* chiave, const QVariant& prede
     return shell::LeggiParPers(QString::fromLatin1(sezione), QString::fromLatin1(chiave), predefinito).toString();
 }
 
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 // "width;left" (or "height;top") of the INI: without ";" the whole value is the size and the place is 0.
 void Geometria(const char* chiave, long& dimensione, long& posizione) {
     QString valore;
@@ -65,7 +62,7 @@ bool TerminaleInElenco(const QString& elenco) {
 // A level-window setting read first under "Livelli", then under "Preventivi" with the first value as default.
 bool DoppioSN(const char* sezione, const char* chiave, const char* predefinito) {
     const QString primo = Personale(sezione, chiave, QString::fromLatin1(predefinito));
-    return Uguale(Personale("Preventivi", chiave, primo), "S");
+    return util::StessoCodice(Personale("Preventivi", chiave, primo), "S");
 }
 
 } // namespace
@@ -159,7 +156,7 @@ void frmPrvTest::leggiImpostazioni() {
     if (s.miCodBarLunArt <= 0)
         s.miCodBarLunArt = 7;
     s.msLiv1VertOriz = Personale("Livelli", "Liv1VertOriz", QStringLiteral("O"));
-    if (!Uguale(s.msLiv1VertOriz, "V"))
+    if (!util::StessoCodice(s.msLiv1VertOriz, "V"))
         s.msLiv1VertOriz = QStringLiteral("O");
     v.gsQtaDef = Personale("Preventivi", "QtaDef");
     v.gbDisabTermPrz = TerminaleInElenco(Personale("Preventivi", "DisabTermPrz"));
@@ -169,7 +166,7 @@ void frmPrvTest::leggiImpostazioni() {
     s.miRidPercAgenti = ggUtil().ValoreInteger(Personale("Tutti", "RidPercAgenti", static_cast<qint16>(-1)));
     s.msNumDecQta = ggUtil().MascheraNumero(0, g.giNumDecQta, QStringLiteral("0"), true, QStringLiteral("#,##0"), 0,
                                             QString(), QStringLiteral("^"));
-    s.mbCercaListBase = Uguale(Personale("Tutti", "CercaListBase", QStringLiteral("N")), "S");
+    s.mbCercaListBase = util::StessoCodice(Personale("Tutti", "CercaListBase", QStringLiteral("N")), "S");
     s.msListBase = shell::LeggiParMenu(QStringLiteral("Mag.ListinoPrincipale")).toString();
     s.msListBaseIvato.clear();
     if (!s.msListBase.trimmed().isEmpty()) {
@@ -199,7 +196,7 @@ void frmPrvTest::leggiImpostazioni() {
     if (!s.msMagaNoGiac.isEmpty() && !s.msMagaNoGiac.endsWith(QLatin1Char(',')))
         s.msMagaNoGiac += QLatin1Char(',');
     s.msOrdineLista = Personale("Preventivi", "ListaOrdin");
-    s.mbSpesaClieAutom = Uguale(Personale("Fatture", "SpesaClieAutom", QStringLiteral("N")), "S");
+    s.mbSpesaClieAutom = util::StessoCodice(Personale("Fatture", "SpesaClieAutom", QStringLiteral("N")), "S");
     s.mbLivGestTab = DoppioSN("Livelli", "GestTab", "S");
     s.mbLivelliInsGest = DoppioSN("Livelli", "NuovoGest", "S");
     s.mbCodBarLostFocusSalva = DoppioSN("CodBar", "CodBarSalva", "N");
@@ -208,7 +205,7 @@ void frmPrvTest::leggiImpostazioni() {
     } catch (const std::exception&) {
         s.mbPdcDicIntenti = false; // the schema check answers false on any failure
     }
-    s.mbDicIntentiValDef = !Uguale(Personale("Preventivi", "DicIntentiValDef", QStringLiteral("S")), "N");
+    s.mbDicIntentiValDef = !util::StessoCodice(Personale("Preventivi", "DicIntentiValDef", QStringLiteral("S")), "N");
     s.msDicIntentiCalcRes = Personale("Preventivi", "DicIntentiCalcRes");
     if (s.msDicIntentiCalcRes.trimmed().isEmpty())
         s.msDicIntentiCalcRes = Personale("Tutti", "DicIntentiCalcRes", QStringLiteral("O"));

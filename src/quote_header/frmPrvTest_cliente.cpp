@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
+#include "Confronti.h"
+#include "ParametriMenu.h"
 #include "Decodifica.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
@@ -17,15 +19,6 @@
 namespace quote_header {
 
 namespace {
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-QString ParametroMenu(const QString& nome) {
-    MenuClient* menu = shell::globali().ggMenuClient;
-    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
-}
 
 // A column value as text; numbers with the decimal comma, as the boxes show them.
 QString Testo(const QVariant& valore) {
@@ -141,7 +134,7 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
         const QString inizio = m_imp.msInizioAvvisoCliente;
         if (inizio.trimmed().isEmpty())
             return; // without the setting the label keeps its state
-        const bool tutti = Uguale(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
+        const bool tutti = util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
         const bool prefisso = nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0;
         m_labNoteCliente->setVisible(tutti || prefisso);
     };
@@ -169,7 +162,7 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
         MostraStato(QString(), true);
         for (int i : {260, 430, 460})
             Spunta(che(i), false);
-        msListinoCli = ParametroMenu(QStringLiteral("Mag.ListinoPrincipale"));
+        msListinoCli = shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale"));
         for (int i : {220, 240, 250, 270})
             impostaTesto(i, QString());
         impostaTesto(280, QStringLiteral("N"));
@@ -224,9 +217,9 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
         impostaTesto(74, c(Partiva).isEmpty() ? c(CodFisc) : c(Partiva));
         MostraStato(c(Stato), true);
         impostaTesto(75, c(Telefono));
-        Spunta(che(260), Uguale(c(RagRb), QStringLiteral("S")));
-        Spunta(che(430), Uguale(c(Bolli), QStringLiteral("S")));
-        Spunta(che(460), Uguale(c(SpeseBan), QStringLiteral("S")));
+        Spunta(che(260), util::StessoCodice(c(RagRb), QStringLiteral("S")));
+        Spunta(che(430), util::StessoCodice(c(Bolli), QStringLiteral("S")));
+        Spunta(che(460), util::StessoCodice(c(SpeseBan), QStringLiteral("S")));
         msPagamentoCli = c(Pagamento);
         msPagamento2Cli = c(Pagamento2);
         if (!pbModif)
@@ -255,22 +248,22 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
             lab(89)->setVisible(!ggUtil().EVuoto(v.value(DataChiu), 7));
         ScriviEtichetta(lab(1655), c(Fido));
         ScriviEtichetta(lab(91), c(Fido));
-        if (!Uguale(c(IndSped), txt(800)->text())) {
+        if (!util::StessoCodice(c(IndSped), txt(800)->text())) {
             impostaTesto(800, c(IndSped));
             MostraDestinazione(true, false);
         }
         impostaTesto(950, c(Vettore));
         impostaTesto(1120, c(Resa));
         msCategoria = c(Categoria);
-        impostaTesto(570, Uguale(g.gsScoZona, QStringLiteral("S")) ? c(Zona) : QString());
+        impostaTesto(570, util::StessoCodice(g.gsScoZona, QStringLiteral("S")) ? c(Zona) : QString());
         impostaTesto(275, ggUtil().FormattaValore(v.value(PercRitAcc), QStringLiteral("#,###.^^^")));
         msConaseSocio = c(ClasseAttr);
-        mbCassaPrevCli = Uguale(c(CassaPrev), QStringLiteral("S"));
+        mbCassaPrevCli = util::StessoCodice(c(CassaPrev), QStringLiteral("S"));
     }
 
     // common tail
     const QString listino = QualeListino();
-    if (!Uguale(txt(200)->text(), listino)) {
+    if (!util::StessoCodice(txt(200)->text(), listino)) {
         impostaTesto(200, listino);
         MostraListino(true);
     }
@@ -300,21 +293,21 @@ bool frmPrvTest::ClienteVuoto() const {
 }
 
 QString frmPrvTest::QualeListino() const {
-    if (!Uguale(msQualeImporto, QStringLiteral("L")))
+    if (!util::StessoCodice(msQualeImporto, QStringLiteral("L")))
         return QString();
     for (const QString& listino : {msListinoDoc, msListinoCli})
         if (!listino.trimmed().isEmpty())
             return listino.trimmed();
-    return ParametroMenu(QStringLiteral("Mag.ListinoPrincipale")).trimmed();
+    return shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")).trimmed();
 }
 
 void frmPrvTest::QualePagam() {
     if (ClienteVuoto())
         return;
     QString pagamento;
-    if (msPagamentoDoc.trimmed().isEmpty() || Uguale(msPagamentoDoc, QStringLiteral("$1")))
+    if (msPagamentoDoc.trimmed().isEmpty() || util::StessoCodice(msPagamentoDoc, QStringLiteral("$1")))
         pagamento = msPagamentoCli;
-    else if (Uguale(msPagamentoDoc, QStringLiteral("$2")))
+    else if (util::StessoCodice(msPagamentoDoc, QStringLiteral("$2")))
         pagamento = msPagamento2Cli.trimmed().isEmpty() ? msPagamentoCli : msPagamento2Cli;
     else
         pagamento = msPagamentoDoc;

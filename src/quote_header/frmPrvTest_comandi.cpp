@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "Confronti.h"
 #include "CodiciTasti.h"
 #include "ControlliCampo.h"
 #include "Globali.h"
@@ -24,20 +25,12 @@
 
 namespace quote_header {
 
-namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 void frmPrvTest::ButtonComando(const QString& psKey) {
     PaginaSchedaTestata* ctrl = Scheda();
     if (!ctrl)
         return;
     // 1.
-    if (ctrl->StatoPagina() != 3 && Uguale(psKey, "Duplica") && !ConfermaDupl())
+    if (ctrl->StatoPagina() != 3 && util::StessoNome(psKey, "Duplica") && !ConfermaDupl())
         return;
     // 2. A value being typed is checked and decoded before the controller acts.
     const int indice = indiceTxt(focusWidget());
@@ -54,17 +47,17 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
     // 3. - 4.
     const int statoPrima = ctrl->StatoPagina();
     m_mbComandoInCorso = true;
-    if (!Uguale(psKey, "Salva") || CodiciValidi())
+    if (!util::StessoNome(psKey, "Salva") || CodiciValidi())
         ctrl->EseguiComandoPagina(psKey);
     if (m_mbInChiusura)
         return; // the command closed the window
     // 5. - 6.
-    if (Uguale(psKey, "Stampa")) {
+    if (util::StessoNome(psKey, "Stampa")) {
         StampaDoc();
-    } else if (Uguale(psKey, "Spese")) {
+    } else if (util::StessoNome(psKey, "Spese")) {
         GestSpese();
         return;
-    } else if (Uguale(psKey, "Dettaglio") || (ctrl->StatoPagina() == 1 && statoPrima == 2)) {
+    } else if (util::StessoNome(psKey, "Dettaglio") || (ctrl->StatoPagina() == 1 && statoPrima == 2)) {
         GestDettaglio(false, 0);
         return;
     }

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include "Confronti.h"
 #include "GestRecordset.h"
 #include "GestRecordsetModello.h"
 #include "Globali.h"
@@ -24,14 +25,10 @@ namespace {
 const QStringList kCalcolate = {QStringLiteral("_Descrizione"), QStringLiteral("ContoRicavo"), QStringLiteral("Liv1"),
                                 QStringLiteral("Liv2")};
 
-bool Uguale(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // The position of a name in a list, letter case ignored; -1 when missing.
 int Posizione(const QStringList& elenco, const QString& nome) {
     for (int i = 0; i < elenco.size(); ++i)
-        if (Uguale(elenco.at(i), nome))
+        if (util::StessoNome(elenco.at(i), nome))
             return i;
     return -1;
 }
@@ -58,9 +55,9 @@ bool ColonnaPrezzo(const QString& tabella, const QString& colonna) {
                                         QStringLiteral("TotMerce"), QStringLiteral("TotSpese"),
                                         QStringLiteral("TotIva"),   QStringLiteral("TotDocum"),
                                         QStringLiteral("TotImpon")};
-    if (Uguale(tabella, g.gsTabDett))
+    if (util::StessoNome(tabella, g.gsTabDett))
         return righe.contains(colonna, Qt::CaseInsensitive);
-    if (Uguale(tabella, g.gsTabTesta))
+    if (util::StessoNome(tabella, g.gsTabTesta))
         return testata.contains(colonna, Qt::CaseInsensitive);
     return false;
 }
@@ -98,7 +95,7 @@ int ColonnaDiNome(const QTableView& griglia, const QString& nome) {
     if (!modello)
         return -1;
     for (int c = 0; c < modello->columnCount(); ++c)
-        if (Uguale(modello->headerData(c, Qt::Horizontal).toString(), nome))
+        if (util::StessoNome(modello->headerData(c, Qt::Horizontal).toString(), nome))
             return c;
     return -1;
 }
@@ -154,7 +151,7 @@ void frmPrvTest::DettOrdCol() {
         colonna.alias = Alias(intestazione.isEmpty() ? campo : intestazione);
         // the standard columns keep their fixed headings, so that the formatting finds them by name
         for (int f = 0; f < m_imp.msColStdNome.size(); ++f)
-            if (Uguale(colonna.nome, m_imp.msColStdNome.at(f))) {
+            if (util::StessoNome(colonna.nome, m_imp.msColStdNome.at(f))) {
                 colonna.alias = Alias(m_imp.msColStdAs.value(f));
                 break;
             }
@@ -182,7 +179,7 @@ QString frmPrvTest::NomeColEspr(const QString& psNomeCampo) const {
     const UtilGenerali& u = ggUtil();
     const QString t = shell::globali().gsTabDett + QLatin1Char('.');
     const QString nome = psNomeCampo.trimmed();
-    if (Uguale(nome, QStringLiteral("_Descrizione")))
+    if (util::StessoNome(nome, QStringLiteral("_Descrizione")))
         return QStringLiteral("CASE WHEN ") + t + QStringLiteral("TipoRiga = ") +
                u.LetteraleSql(QStringLiteral("D"), 8) + QStringLiteral(" THEN ") + t +
                QStringLiteral("NotaSopra WHEN ") + t + QStringLiteral("TipoRiga = ") +
@@ -190,13 +187,13 @@ QString frmPrvTest::NomeColEspr(const QString& psNomeCampo) const {
                QStringLiteral("Comando, '') || ' ' || COALESCE(") + t +
                QStringLiteral("NotaSopra, '') ELSE COALESCE(") + t +
                QStringLiteral("Descrizione, Articoli.Descrizione) END") + Alias(QStringLiteral("_Descrizione"));
-    if (Uguale(nome, QStringLiteral("ContoRicavo")))
+    if (util::StessoNome(nome, QStringLiteral("ContoRicavo")))
         return QStringLiteral("COALESCE(") + t + QStringLiteral("GruppoVen, '') || '-' || COALESCE(") + t +
                QStringLiteral("MastroVen, '') || '-' || COALESCE(") + t + QStringLiteral("ContoVen, '')") +
                Alias(QStringLiteral("ContoRicavo"));
-    if (Uguale(nome, QStringLiteral("Liv1")))
+    if (util::StessoNome(nome, QStringLiteral("Liv1")))
         return SottoQueryLiv(QStringLiteral("1"));
-    if (Uguale(nome, QStringLiteral("Liv2")))
+    if (util::StessoNome(nome, QStringLiteral("Liv2")))
         return SottoQueryLiv(QStringLiteral("2"));
     return QString();
 }
@@ -204,7 +201,7 @@ QString frmPrvTest::NomeColEspr(const QString& psNomeCampo) const {
 QString frmPrvTest::AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) const {
     if (m_mbOrdCol)
         for (const ColonnaDett& c : m_colonneDett)
-            if (Uguale(c.nome, psNomeCampo))
+            if (util::StessoNome(c.nome, psNomeCampo))
                 return QString();
     if (Calcolata(psNomeCampo))
         return QStringLiteral(", ") + NomeColEspr(psNomeCampo);
@@ -236,7 +233,7 @@ void frmPrvTest::MostraDett() {
     };
     for (const auto& [nome, as] : standard)
         elenco += AggCampoNonPers(nome, as);
-    if (Uguale(g.gsGesTaglie.trimmed(), QStringLiteral("S"))) {
+    if (util::StessoNome(g.gsGesTaglie.trimmed(), QStringLiteral("S"))) {
         elenco += AggCampoNonPers(QStringLiteral("Liv1"), QString());
         elenco += AggCampoNonPers(QStringLiteral("Liv2"), QString());
     }
@@ -320,7 +317,7 @@ void frmPrvTest::FormatColDett() {
     larghezza(QStringLiteral("Sconto"), 900 * fattore);
     larghezza(QStringLiteral("ContoRicavo"), 1000 * fattore);
     larghezza(QStringLiteral("Omaggio"), 350 * fattore);
-    if (Uguale(g.gsGesTaglie.trimmed(), QStringLiteral("S"))) {
+    if (util::StessoNome(g.gsGesTaglie.trimmed(), QStringLiteral("S"))) {
         larghezza(QStringLiteral("Liv1"), 1000);
         larghezza(QStringLiteral("Liv2"), 1000);
     }

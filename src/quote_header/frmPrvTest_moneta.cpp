@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "Confronti.h"
 #include "ControlliCampo.h"
 #include "Decodifica.h"
 #include "Globali.h"
@@ -18,14 +19,11 @@ namespace quote_header {
 
 namespace {
 
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 // A Lira list with a Euro quote, or the reverse, is accepted.
 bool LiraEuro(const QString& a, const QString& b) {
     const auto& g = shell::globali();
-    return (Uguale(a, g.gsCodLira) && Uguale(b, g.gsCodEuro)) || (Uguale(a, g.gsCodEuro) && Uguale(b, g.gsCodLira));
+    return (util::StessoCodice(a, g.gsCodLira) && util::StessoCodice(b, g.gsCodEuro)) ||
+           (util::StessoCodice(a, g.gsCodEuro) && util::StessoCodice(b, g.gsCodLira));
 }
 
 } // namespace
@@ -56,7 +54,7 @@ void frmPrvTest::MostraListino(bool pbModif) {
         if (inserimento) {
             impostaTesto(210, ivato);
             msListIvato = ivato;
-        } else if (!Uguale(ivato, txt(210)->text())) {
+        } else if (!util::StessoCodice(ivato, txt(210)->text())) {
             // a stored quote keeps its flag: the list is marked and the save waits until it is mended
             UtilGenerali::ImpostaColoreSfondo(txt(200), shell::globali().glColoreErrore);
             Pannello(QStringLiteral("Messaggio"))->setText(QStringLiteral("Listino con flag ivato non congruente"));
@@ -66,7 +64,7 @@ void frmPrvTest::MostraListino(bool pbModif) {
         msListModSconto = v.value(3).toString().trimmed();
         msMonetaListino = v.value(0).toString().trimmed();
     }
-    if (inErrore(400) || (!ggUtil().EVuoto(txt(200)) && !Uguale(txt(400)->text(), msMonetaListino))) {
+    if (inErrore(400) || (!ggUtil().EVuoto(txt(200)) && !util::StessoCodice(txt(400)->text(), msMonetaListino))) {
         if (inserimento)
             impostaTesto(400, msMonetaListino);
         MostraMoneta(true, true, false);
@@ -83,7 +81,8 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
     const QString moneta = txt(400)->text().trimmed();
-    if (!msMonetaListino.trimmed().isEmpty() && !Uguale(msMonetaListino, moneta) && !LiraEuro(msMonetaListino, moneta))
+    if (!msMonetaListino.trimmed().isEmpty() && !util::StessoCodice(msMonetaListino, moneta) &&
+        !LiraEuro(msMonetaListino, moneta))
         UtilGenerali::ImpostaColoreSfondo(txt(400), g.glColoreErrore);
 
     QToolButton* bottone = m_comHlp.value(410);
@@ -114,7 +113,7 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
             FormatColDett();
             dbgDett()->viewport()->update();
         }
-        if (Uguale(m_msCeeMoneta, QStringLiteral("S"))) {
+        if (util::StessoCodice(m_msCeeMoneta, QStringLiteral("S"))) {
             abilitaCambio(false);
             return;
         }
@@ -154,7 +153,7 @@ bool frmPrvTest::CambioEListinoValidi() {
         QVariant ivato;
         util::DecodCodiceValore(QStringLiteral("Listino"), txt(200)->text(), ivato, QVariant(), 0, 8,
                                 QStringLiteral("Ivato"));
-        if (!Uguale(ivato.toString(), txt(210)->text()))
+        if (!util::StessoCodice(ivato.toString(), txt(210)->text()))
             return rifiuta(200, QStringLiteral("Listino con flag ivato non congruente: correggere il listino o il "
                                                "flag Prezzi Ivati prima di salvare"));
     }
@@ -162,7 +161,8 @@ bool frmPrvTest::CambioEListinoValidi() {
     // A currency whose rate is typed, other than the company's, is never stored without a rate: it would read as
     // the company's own currency.
     const QString moneta = txt(400)->text().trimmed();
-    if (moneta.isEmpty() || Uguale(moneta, g.gsMonetaDitta) || Uguale(m_msCeeMoneta, QStringLiteral("S")))
+    if (moneta.isEmpty() || util::StessoCodice(moneta, g.gsMonetaDitta) ||
+        util::StessoCodice(m_msCeeMoneta, QStringLiteral("S")))
         return true;
     const double cambio = ggUtil().ValoreDouble(txt(410), true);
     if (shell::ConfrontaValori(cambio, 0.0, -8) > 0)

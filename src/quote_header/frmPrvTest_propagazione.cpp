@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ParametriMenu.h"
 #include "AritmeticaImporti.h"
 #include "Dialetto.h"
 #include "DialettoSql.h"
@@ -79,11 +80,6 @@ QVariant Leggi(const QString& sql, const QVariantList& valori, const QString& or
     if (!q.exec())
         ErroriDatabase::Solleva(q.lastError(), origine);
     return q.next() ? q.value(0) : QVariant();
-}
-
-QString ParametroMenu(const QString& nome) {
-    MenuClient* menu = shell::globali().ggMenuClient;
-    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
 }
 
 // Shows a failure of an expense service: its own number and text.
@@ -295,7 +291,7 @@ bool frmPrvTest::AggSpesaClie(bool& pbModifDett, bool& pbAggPiede) {
             cambiate = esito < 0;
         }
         if (!documents::CassaPrevPresente(kSpese, anno, numero)) {
-            const QString cassa = ParametroMenu(QStringLiteral("CauCon.SpesaCassaPrev")).trimmed();
+            const QString cassa = shell::LeggiParMenuSeAttivo(QStringLiteral("CauCon.SpesaCassaPrev")).trimmed();
             if (!cassa.isEmpty()) {
                 const long esito =
                     documents::CambiaSpesaCliente(kSpese, anno, numero, cassa, mbCassaPrevCli ? cassa : QString(),
@@ -341,7 +337,7 @@ bool frmPrvTest::AggSpeseStandard(bool& pbAggPiede) {
                 pbAggPiede = true;
         };
         aggiungi(QString());
-        const QString cassa = ParametroMenu(QStringLiteral("CauCon.SpesaCassaPrev")).trimmed();
+        const QString cassa = shell::LeggiParMenuSeAttivo(QStringLiteral("CauCon.SpesaCassaPrev")).trimmed();
         if (!cassa.isEmpty() && mbCassaPrevCli)
             aggiungi(cassa);
         if (m_imp.mbSpesaClieAutom && !Vuoto(msSpesa))

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include "Confronti.h"
 #include "BloccoDocumenti.h"
 #include "CopiaLavoro.h"
 #include "FinestraDettaglioPreventivo.h"
@@ -18,14 +19,6 @@
 #include "frmPrvTest.h"
 
 namespace quote_header {
-
-namespace {
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     PaginaSchedaTestata* ctrl = Scheda();
@@ -96,7 +89,7 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     c.osListIvato = msListIvato;
     c.osListSconto = msListSconto;
     c.osListModSconto = msListModSconto;
-    c.obCercaListBase = m_imp.mbCercaListBase && !Uguale(casella(200), m_imp.msListBase);
+    c.obCercaListBase = m_imp.mbCercaListBase && !util::StessoCodice(casella(200), m_imp.msListBase);
     c.osListBase = m_imp.msListBase;
     c.osListBaseIvato = m_imp.msListBaseIvato;
     c.osMoneta = casella(400);
@@ -129,7 +122,7 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     odZonaSconto = 0;
     odZonaScontoLire = 0;
     osZona = casella(570);
-    if (Uguale(g.gsScoZona, QStringLiteral("S")) && !ggUtil().EVuoto(QVariant(osZona))) {
+    if (util::StessoCodice(g.gsScoZona, QStringLiteral("S")) && !ggUtil().EVuoto(QVariant(osZona))) {
         QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
         q.prepare(QStringLiteral("SELECT Sconto, ScontoLire FROM Zona WHERE Zona = ?"));
         q.addBindValue(osZona.trimmed());
@@ -164,7 +157,8 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
         return;
     }
     // 7.
-    modo->oiAbilRW((Uguale(casella(110), QStringLiteral("E")) || ctrl->ModoLetturaScrittura() == 0) ? 0 : oiAbilRW());
+    modo->oiAbilRW(
+        (util::StessoCodice(casella(110), QStringLiteral("E")) || ctrl->ModoLetturaScrittura() == 0) ? 0 : oiAbilRW());
     dettaglio->ImpostaNoRaeeAutom(false);
     // 8.
     m_frmPrvDett = finestra;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Confronti.h"
+#include "ParametriMenu.h"
 #include "Decodifica.h"
 #include "Globali.h"
 #include "MenuClient.h"
@@ -15,15 +17,6 @@
 namespace quote_header {
 
 namespace {
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-QString ParametroMenu(const QString& nome) {
-    MenuClient* menu = shell::globali().ggMenuClient;
-    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
-}
 
 enum Colonna {
     MagCausale,
@@ -83,7 +76,7 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
 
     impostaTesto(86, c(AFornitore));
     if (!ClienteVuoto()) {
-        if (!Uguale(txt(86)->text(), tipoPrima)) {
+        if (!util::StessoCodice(txt(86)->text(), tipoPrima)) {
             // another kind of holder: its code is decoded again, now or when it is next left
             if (inErrore(69))
                 MostraCliente(true, false);
@@ -97,12 +90,13 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
     }
     msListinoDoc = c(Listino);
     const QString listino = QualeListino();
-    if (!Uguale(txt(200)->text(), listino)) {
+    if (!util::StessoCodice(txt(200)->text(), listino)) {
         impostaTesto(200, listino);
         MostraListino(true);
     }
     AbilListino(pbModif, ggUtil().EVuoto(txt(110)));
-    impostaTesto(290, c(MagProposto).isEmpty() ? ParametroMenu(QStringLiteral("Mag.MagPrincipale")) : c(MagProposto));
+    impostaTesto(290, c(MagProposto).isEmpty() ? shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.MagPrincipale"))
+                                               : c(MagProposto));
     MostraMagazzino(290, true);
     impostaTesto(530, c(NumNota1));
     impostaTesto(540, c(NumNota2));

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "Confronti.h"
+#include "ParametriMenu.h"
 #include "Globali.h"
 #include "LetturaTestata.h"
 #include "MenuClient.h"
@@ -17,15 +19,6 @@
 namespace quote_header {
 
 namespace {
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-QString ParametroMenu(const QString& nome) {
-    MenuClient* menu = shell::globali().ggMenuClient;
-    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
-}
 
 // "Table.Column" read as "Table_Column": the alias every engine keeps as written (quoted for PostgreSQL).
 struct Colonna {
@@ -187,7 +180,7 @@ void frmPrvTest::MostraTutto() {
     };
     auto spunta = [this](int indice, const QString& flag) {
         if (QCheckBox* c = che(indice))
-            c->setCheckState(Uguale(flag, QStringLiteral("S")) ? Qt::Checked : Qt::Unchecked);
+            c->setCheckState(util::StessoCodice(flag, QStringLiteral("S")) ? Qt::Checked : Qt::Unchecked);
     };
     // the codes shown decoded: nothing of them is left marked as not found
     for (int i : {40, 69, 200, 220, 250, 270, 290, 400, 480, 500, 560, 800, 950, 1120, 1150, 1400})
@@ -225,7 +218,7 @@ void frmPrvTest::MostraTutto() {
         MostraStato(QString(), true);
         for (int i : {260, 430, 460})
             spunta(i, QString());
-        msListinoCli = ParametroMenu(QStringLiteral("Mag.ListinoPrincipale"));
+        msListinoCli = shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale"));
         msSpesa.clear();
         msProvv1Cli.clear();
         msProvv2Cli.clear();
@@ -263,8 +256,9 @@ void frmPrvTest::MostraTutto() {
         impostaTesto(1600, nota);
         const QString inizio = m_imp.msInizioAvvisoCliente;
         if (!inizio.trimmed().isEmpty())
-            m_labNoteCliente->setVisible((Uguale(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty()) ||
-                                         nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0);
+            m_labNoteCliente->setVisible(
+                (util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty()) ||
+                nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0);
         msRagOrd = s("PianoConti", "RagOrd");
         msListinoCli = s("PianoConti", "Listino");
         msProvv1Cli = s("PianoConti", "Provv1");
@@ -282,7 +276,7 @@ void frmPrvTest::MostraTutto() {
         msConaseSocio = conClasse ? s("PianoConti", "ClasseAttr") : QString();
         msPagamentoCli = s("PianoConti", "Pagamento");
         msPagamento2Cli = s("PianoConti", "Pagamento2");
-        mbCassaPrevCli = Uguale(s("PianoConti", "CassaPrev"), QStringLiteral("S"));
+        mbCassaPrevCli = util::StessoCodice(s("PianoConti", "CassaPrev"), QStringLiteral("S"));
     }
 
     etichetta(220, s("Pagamenti", "Descrizione"));

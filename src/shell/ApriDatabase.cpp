@@ -38,18 +38,13 @@ QString ConSegno(long n) {
     return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n);
 }
 
-QString ParametroMenu(const QString& nome) {
-    MenuClient* menu = globali().ggMenuClient;
-    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
-}
-
 // The menu's SQL login handed to the manager for the following opens; the menu is asked to prompt for it first
 // when it has none.
 void ImpostaCredenzialiSql(GestConnessioni& gestore, bool chiediSempre) {
-    if (chiediSempre || ParametroMenu(QStringLiteral("SqlLogin")).trimmed().isEmpty())
-        ParametroMenu(QStringLiteral("ChiediPwdSql"));
-    gestore.ScriviProprieta(QStringLiteral("DbSqlPubUID"), 12, ParametroMenu(QStringLiteral("SqlLogin")));
-    gestore.ScriviProprieta(QStringLiteral("DbSqlPubPWD"), 12, ParametroMenu(QStringLiteral("SqlPwd")));
+    if (chiediSempre || LeggiParMenuSeAttivo(QStringLiteral("SqlLogin")).trimmed().isEmpty())
+        LeggiParMenuSeAttivo(QStringLiteral("ChiediPwdSql"));
+    gestore.ScriviProprieta(QStringLiteral("DbSqlPubUID"), 12, LeggiParMenuSeAttivo(QStringLiteral("SqlLogin")));
+    gestore.ScriviProprieta(QStringLiteral("DbSqlPubPWD"), 12, LeggiParMenuSeAttivo(QStringLiteral("SqlPwd")));
 }
 
 // A PostgreSQL connect text that carries no password of its own.

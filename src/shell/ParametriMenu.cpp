@@ -30,6 +30,11 @@ QVariant LeggiParMenu(const QString& nome) {
     return Menu().LeggiParametro(nome, QString());
 }
 
+QString LeggiParMenuSeAttivo(const QString& nome) {
+    MenuClient* menu = globali().ggMenuClient;
+    return menu ? menu->LeggiParametro(nome, QString()).toString() : QString();
+}
+
 void ScriviParMenu(const QString& nome, const QVariant& valore) {
     Menu().ScriviParametro(nome, QString(), valore);
 }

@@ -11,6 +11,9 @@ namespace shell {
 QVariant LeggiParPers(const QString& sezione, const QString& chiave, const QVariant& predefinito);
 // The company parameter `nome`, the empty text when not set.
 QVariant LeggiParMenu(const QString& nome);
+// The company parameter `nome` as text; the empty text also when the menu is not running (windows opened
+// on their own, without the menu program).
+QString LeggiParMenuSeAttivo(const QString& nome);
 // Writes the company parameter `nome`.
 void ScriviParMenu(const QString& nome, const QVariant& valore);
 

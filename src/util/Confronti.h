@@ -11,4 +11,14 @@ inline bool UgualeA(const QVariant& valore, const QString& testo) {
     return valore.toString().trimmed().compare(testo, Qt::CaseInsensitive) == 0;
 }
 
+// Two codes or flags, blanks trimmed on both sides, compared without regard to letter case.
+inline bool StessoCodice(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// Two names (commands, tables, fields) compared as written but without regard to letter case.
+inline bool StessoNome(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace util

@@ -1,3 +1,4 @@
+#include "Confronti.h"
 #include "ListeRicerca.h"
 
 #include <QApplication>
@@ -15,10 +16,6 @@
 
 namespace util {
 namespace {
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 QString Personale(const QString& sezione, const QString& chiave, const QString& predefinito = QString()) {
     return shell::LeggiParPers(sezione, chiave, predefinito).toString();
@@ -50,7 +47,7 @@ void LeggiOpzioniImmagini() {
     auto& g = shell::globali();
     if (g.gsImmaginiArt.trimmed().isEmpty()) {
         g.gsImmaginiArt = Personale("Articoli", "Immagini", "N");
-        if (Uguale(g.gsImmaginiArt, "S")) {
+        if (StessoNome(g.gsImmaginiArt, "S")) {
             QString cartella;
             if (shell::LeggiIni("Base", "DirImgArt", QString(), cartella) == QLatin1String("0"))
                 shell::LeggiIni("Base", "DirImmagini", QString(), cartella);
@@ -61,10 +58,10 @@ void LeggiOpzioniImmagini() {
     }
     if (g.gsImgDove.trimmed().isEmpty()) {
         g.gdImgRapVertOriz = ggUtil().ValoreDouble(Personale("Articoli", "ImgRapVertOriz", "0"));
-        g.gbImgDimReali = Uguale(Personale("Articoli", "ImgDimReali", "S"), "S");
+        g.gbImgDimReali = StessoNome(Personale("Articoli", "ImgDimReali", "S"), "S");
         g.gsImgDove = Personale("Articoli", "ImgDove", "D");
         const QSize schermo = shell::schermo().Dimensioni();
-        const bool sopraSotto = Uguale(g.gsImgDove, "A") || Uguale(g.gsImgDove, "B");
+        const bool sopraSotto = StessoNome(g.gsImgDove, "A") || StessoNome(g.gsImgDove, "B");
         const double meta = Twips::DaPixel(sopraSotto ? schermo.height() : schermo.width()) / 2;
         const long spazio = ggUtil().ValoreLong(Personale("Articoli", "ImgSpazio", sopraSotto ? "2000" : "5000"));
         g.glImgSpazio = ggUtil().MinimoValori({meta, static_cast<double>(spazio)}).toLongLong();
@@ -74,7 +71,7 @@ void LeggiOpzioniImmagini() {
 void ImpostaImmagini(AiutiDecodifiche& aiuto, bool articolo) {
     auto* risultato = aiuto.OggettoRicerca();
     const auto& g = shell::globali();
-    if (!articolo || !Uguale(g.gsImmaginiArt, "S")) {
+    if (!articolo || !StessoNome(g.gsImmaginiArt, "S")) {
         aiuto.ImpostaOpzioneAiuto("MostraImg", 12, false);
         risultato->ovLeggiPar("MostraImg", false);
         return;
@@ -82,10 +79,10 @@ void ImpostaImmagini(AiutiDecodifiche& aiuto, bool articolo) {
     aiuto.ImpostaOpzioneAiuto("MostraImg", 12, true);
     risultato->ovLeggiPar("MostraImg", true);
     aiuto.ImpostaOpzioneAiuto("DoveMostraImg", 12, g.gsImgDove);
-    const QString margine = Uguale(g.gsImgDove, "A")   ? "MargSopra"
-                            : Uguale(g.gsImgDove, "B") ? "MargSotto"
-                            : Uguale(g.gsImgDove, "S") ? "MargSin"
-                                                       : "MargDestra";
+    const QString margine = StessoNome(g.gsImgDove, "A")   ? "MargSopra"
+                            : StessoNome(g.gsImgDove, "B") ? "MargSotto"
+                            : StessoNome(g.gsImgDove, "S") ? "MargSin"
+                                                           : "MargDestra";
     risultato->ogCtrlEle.ovLeggiPar(margine, static_cast<qlonglong>(g.glImgSpazio));
     aiuto.ImpostaOpzioneAiuto("NomeColImg", 12, "Immagine");
     aiuto.ImpostaOpzioneAiuto("DirImgArt", 12, g.gsDirImgArt);
@@ -162,7 +159,7 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
     if (!(codiceTasto < 0 || (codiceTasto >= 113 && codiceTasto <= 123)))
         return QVariant();
     AiutiDecodifiche& aiuto = ComponenteRicerca();
-    const bool conto = Uguale(campo, "Conto");
+    const bool conto = StessoNome(campo, "Conto");
     QString chiave = campo + QStringLiteral("Campi");
     QString lista;
     Passo([&] {
@@ -187,13 +184,13 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
     });
     auto* risultato = aiuto.OggettoRicerca();
     Passo([&] {
-        risultato->ogCtrlEle.ovLeggiPar("ForzaPassThrough", Uguale(Personale("Help", campo + "SQLPass"), "S"));
+        risultato->ogCtrlEle.ovLeggiPar("ForzaPassThrough", StessoNome(Personale("Help", campo + "SQLPass"), "S"));
     });
     const long coloreTenuto = aiuto.ParametriRicerca()->olColBackOk;
     aiuto.ParametriRicerca()->olColBackOk = shell::globali().glColoreFocus;
     for (const char* margine : {"MargSopra", "MargSotto", "MargSin", "MargDestra"})
         risultato->ogCtrlEle.ovLeggiPar(margine, 0);
-    const bool articolo = Uguale(campo, "Articolo");
+    const bool articolo = StessoNome(campo, "Articolo");
     Passo([&] {
         if (articolo)
             LeggiOpzioniImmagini();
