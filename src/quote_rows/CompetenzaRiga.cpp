@@ -40,7 +40,7 @@ FrmCompetenza* CompetenzaRiga::MostraCompetenza(FinestraRigaCompetenza& finestra
     d.osDataCompA = dati.dataA;
     d.ofrmDett = &finestra;
     d.mostra();
-    finestra.FinestraRighe().setEnabled(false);
+    finestra.WidgetRighe().setEnabled(false);
     d.show();
     return mfrmCompetenza;
 }
@@ -49,7 +49,7 @@ void CompetenzaRiga::DopoCompetenza(FinestraRigaCompetenza& finestra) {
     if (mfrmCompetenza && mfrmCompetenza->obOk)
         finestra.ScriviCompetenza(mfrmCompetenza->osTipoComp, mfrmCompetenza->osDataCompDa,
                                   mfrmCompetenza->osDataCompA);
-    QWidget& righe = finestra.FinestraRighe();
+    QWidget& righe = finestra.WidgetRighe();
     righe.setEnabled(true);
     righe.show();
     mfrmCompetenza.clear();

@@ -27,7 +27,7 @@ struct DatiCompetenza {
 // The rows window as the accrual dialog's opener: its row's data, where the answer goes, and the call-back.
 class FinestraRigaCompetenza : public FinestraCompetenza {
 public:
-    virtual QWidget& FinestraRighe() = 0;
+    virtual QWidget& WidgetRighe() = 0;
     virtual DatiCompetenza DatiCompetenzaRiga() const = 0;
     // Writes the confirmed kind and dates into txt(119), txt(117) and txt(118).
     virtual void ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) = 0;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "CompetenzaRiga.h"
 #include "ContrattiFinestre.h"
 #include "ControllerRighe.h"
 #include "FinestraDettaglioPreventivo.h"
@@ -57,7 +58,8 @@ class frmPrvDett : public QWidget,
                    public util::FinestraConTasti,
                    public FinestraLetturaFile,
                    public FinestraNotaLingua,
-                   public FinestraSceIniLetFile {
+                   public FinestraSceIniLetFile,
+                   public FinestraRigaCompetenza {
     Q_OBJECT
 public:
     explicit frmPrvDett(QWidget* parent = nullptr);
@@ -229,7 +231,6 @@ public:
     void DopoInsVarRigaRAEE();
     void MostraDocDestProv();
     void ChiediNotaLingua();
-    void MostraCompetenza();
     bool ArticoloConLivelli() const;
     // The level panel, the discount memory, the level locks, the level row of a single-level article and
     // the RAEE companion rows: members of later work, kept to what these callers rely on.
@@ -260,6 +261,14 @@ public:
     void MostraComandoLettura(bool visibile) override;
     void DopoChiediNotaLingua() override;
     void DopoSceIniLetFile() override;
+
+    // ---- accrual period of the row (frmPrvDett_competenza.cpp) ------------------------------------------
+    void MostraCompetenza();
+    void DopoCompetenza() override;
+    QWidget& WidgetRighe() override;
+    DatiCompetenza DatiCompetenzaRiga() const override;
+    void ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) override;
+    FrmCompetenza* DialogoCompetenza() const { return m_competenza.Dialogo(); }
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;
@@ -370,6 +379,7 @@ private:
     std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
     std::unique_ptr<LetturaDaFile> m_lettura;
     std::unique_ptr<NotaLinguaRiga> m_nota;
+    CompetenzaRiga m_competenza;
 
     QToolBar* m_barra = nullptr;
     QWidget* m_picFisso = nullptr;

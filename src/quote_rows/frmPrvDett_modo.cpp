@@ -1,5 +1,6 @@
 // Read-write mode of the window, the locks of a row by its state and by the workstation, the rows that
 // cannot be deleted, and the small rules of inserting, cancelling and pending changes.
+#include <utility>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -174,7 +175,7 @@ void frmPrvDett::AnnullaIns() {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)
         return;
-    const QVariant prima = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12);
+    const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
     ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QStringLiteral("N"));
     EseguiButtonComando(QStringLiteral("Annulla"));
     ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);

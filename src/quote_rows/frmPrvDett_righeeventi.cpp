@@ -165,8 +165,6 @@ void frmPrvDett::DopoChiediNotaLingua() {
     });
 }
 
-void frmPrvDett::MostraCompetenza() {}
-
 // ---- loading rows from a reader file ---------------------------------------------------------------------
 
 bool frmPrvDett::RigheModificabili() {

@@ -155,7 +155,7 @@ TEST_F(PeriodoDellaDitta, WithoutBoundsTheQuotesCalendarYear) {
 // Stands in for the rows window: its current row's accrual fields and the call-back.
 class FintaFinestraRighe : public QWidget, public quote_rows::FinestraRigaCompetenza {
 public:
-    QWidget& FinestraRighe() override { return *this; }
+    QWidget& WidgetRighe() override { return *this; }
     quote_rows::DatiCompetenza DatiCompetenzaRiga() const override { return dati; }
     void ScriviCompetenza(const QString& tipo, const QString& da, const QString& a) override {
         dati.tipoComp = tipo;

@@ -1,0 +1,46 @@
+// The rows window's button "Date competenza": the accrual dialog opened on the current row and its answer
+// written into the row's three hidden fields, which the row's normal save then stores.
+#include <QLineEdit>
+
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+void frmPrvDett::MostraCompetenza() {
+    m_competenza.MostraCompetenza(*this);
+}
+
+void frmPrvDett::DopoCompetenza() {
+    m_competenza.DopoCompetenza(*this);
+}
+
+QWidget& frmPrvDett::WidgetRighe() {
+    return *this;
+}
+
+DatiCompetenza frmPrvDett::DatiCompetenzaRiga() const {
+    DatiCompetenza d;
+    d.keySec = osKeySec;
+    d.anno = txt(600)->text();
+    d.numRif = m_c.osNumRif;
+    d.dataRif = m_c.osDataRif;
+    d.intest = m_c.osIntest;
+    d.intRagSoc = m_c.osIntRagSoc;
+    d.intRagSoc2 = m_c.osIntRagSoc2;
+    d.articolo = txt(20)->text();
+    d.labArticolo = txt(26)->text();
+    d.importo = txt(70)->text();
+    d.tipoComp = txt(119)->text();
+    d.tipoCompConto = m_msTipoCompConto;
+    d.dataDa = txt(117)->text();
+    d.dataA = txt(118)->text();
+    return d;
+}
+
+void frmPrvDett::ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) {
+    txt(119)->setText(tipo);
+    txt(117)->setText(dataDa);
+    txt(118)->setText(dataA);
+}
+
+} // namespace quote_rows
