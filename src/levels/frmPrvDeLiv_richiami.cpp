@@ -308,8 +308,8 @@ void frmPrvDeLiv::PersColonne() {
     });
     passo([&] {
         const std::pair<const char*, double> larghezze[] = {
-            {"Qta", 800},        {"QtaEvasa", 800},   {"StatoRiga", 1000}, {"ValUnitario", 1000},
-            {"ValTotale", 1000}, {"ScontoTot", 1000}, {"ValAggMag", 1000}};
+            {"Qta", 1100},       {"QtaEvasa", 1100},  {"StatoRiga", 1000}, {"ValUnitario", 1200},
+            {"ValTotale", 1100}, {"ScontoTot", 1000}, {"ValAggMag", 1100}};
         for (const auto& [colonna, larghezza] : larghezze)
             c.LarghezzaColonnaRighe(QString::fromLatin1(colonna), larghezza);
         c.ImpostaValoreColonna(QStringLiteral("ValAggMag"), shell::globali().gsMascMonDittaIns);
