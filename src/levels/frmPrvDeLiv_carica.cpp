@@ -285,7 +285,6 @@ void frmPrvDeLiv::AbilRw(int valore) {
 
 void frmPrvDeLiv::Mostra() {
     show();
-    raise();
     activateWindow();
 }
 

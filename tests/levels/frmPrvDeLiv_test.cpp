@@ -390,6 +390,94 @@ TEST_P(FinestraPrvDeLiv, UnGuastoNellaCreazioneAutomaticaLasciaLeRigheMemorizzat
     EXPECT_EQ(Memorizzate(), QStringList{"BLU-M 5 10 50 PZ"});
 }
 
+TEST_P(FinestraPrvDeLiv, EscAnnullaSenzaDomandaSoloUnaRigaNuovaSenzaLivelli) {
+    frmPrvDeLiv& f = Apri();
+    ASSERT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
+    T(30)->setFocus();
+    Tasto(Qt::Key_Escape);
+    EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::NessunaRiga);
+    // With a level typed the new row stays as it is.
+    Premi("Nuovo");
+    Scrivi(30, "BLU");
+    T(40)->setFocus();
+    Tasto(Qt::Key_Escape);
+    EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_EQ(T(30)->text(), "BLU");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+}
+
+TEST_P(FinestraPrvDeLiv, F7TogliePoiAncoraLIvaDalPrezzoMostrato) {
+    membri.odPercIva = 22;
+    Apri();
+    Scrivi(30, "BLU");
+    Scrivi(40, "M");
+    Scrivi(50, "2");
+    T(60)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(T(60), Qt::Key_F7);
+    EXPECT_EQ(T(60)->text(), "8,20");
+    EXPECT_EQ(T(70)->text(), "16,40");
+    QTest::keyClick(T(60), Qt::Key_F7);
+    EXPECT_EQ(T(60)->text(), "6,72");
+    // With Shift the key is not the price key.
+    QTest::keyClick(T(60), Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(T(60)->text(), "6,72");
+}
+
+TEST_P(FinestraPrvDeLiv, PrezziBloccatiONascostiSullaPostazione) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    {
+        SCOPED_TRACE("prezzi bloccati");
+        quote_header::valoriTestata().gbDisabTermPrz = true;
+        frmPrvDeLiv& f = Apri();
+        EXPECT_TRUE(T(50)->isEnabled());
+        for (int i : {60, 70, 80, 90, 100, 110, 120})
+            EXPECT_FALSE(T(i)->isEnabled()) << i;
+        EXPECT_FALSE(f.findChild<QWidget*>("ComHlp_60")->isEnabled());
+        EXPECT_TRUE(T(30)->isEnabled());
+        finestra.reset();
+        quote_header::valoriTestata() = {};
+    }
+    {
+        SCOPED_TRACE("prezzi nascosti");
+        quote_header::valoriTestata().gbDisabTermVisPrz = true;
+        frmPrvDeLiv& f = Apri();
+        for (int i : {60, 70, 80, 90, 100, 110, 120})
+            EXPECT_FALSE(T(i)->isVisible()) << i;
+        EXPECT_FALSE(f.findChild<QWidget*>("picTotPrz")->isVisible());
+        auto* griglia = f.findChild<QTableView*>("dbgRiga");
+        ModelloRighe* modello = f.Controller()->Modello();
+        for (const char* colonna : {"ValUnitario", "ValTotale", "ScontoTot", "ValAggMag"})
+            EXPECT_TRUE(griglia->isColumnHidden(modello->Colonna(QString(colonna)))) << colonna;
+        EXPECT_FALSE(griglia->isColumnHidden(modello->Colonna(QString("Qta"))));
+        EXPECT_TRUE(T(50)->isVisible());
+    }
+}
+
+TEST_P(FinestraPrvDeLiv, LeColonneDellaGrigliaEIlLoroCampo) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    frmPrvDeLiv& f = Apri();
+    ModelloRighe* modello = f.Controller()->Modello();
+    const int qta = modello->Colonna(QString("Qta"));
+    const int descrizione = modello->Colonna(QString("Descr_Colori:"));
+    ASSERT_GE(qta, 0);
+    ASSERT_GE(descrizione, 0);
+    EXPECT_EQ(f.ovField(qta, "TYPE"), f.ovField(qta, "type"));
+    EXPECT_EQ(f.ovField(qta, "name").toString(), "Qta");
+    EXPECT_EQ(f.ovField(qta, "sourcetable").toString(), "QuotixLivApp");
+    EXPECT_TRUE(f.ovField(qta, "dataupdatable").toBool());
+    EXPECT_EQ(f.ovField(descrizione, "sourcetable").toString(), "Livelli");
+    EXPECT_FALSE(f.ovField(descrizione, "dataupdatable").toBool());
+    EXPECT_FALSE(f.ovField(qta, "colore").isValid());
+    EXPECT_EQ(f.ovField(999, "size").toInt(), 0);
+    // The bookmark of "Punta" is the row shown; "VaiA" follows it.
+    Premi("Punta");
+    EXPECT_FALSE(f.ovfrmBookmark().isEmpty());
+    EXPECT_TRUE(f.Pulsante("VaiA")->isEnabled());
+    EXPECT_TRUE(f.VerBookmark(f.ovfrmBookmark()));
+    EXPECT_FALSE(f.VerBookmark("2024|99|1|ROS|S"));
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraPrvDeLiv);
 
 } // namespace
