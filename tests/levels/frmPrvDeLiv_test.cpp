@@ -308,6 +308,29 @@ TEST_P(FinestraPrvDeLiv, CancellateTutteLeRigheLaChiusuraERifiutata) {
     EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "AggQtaPrzLivelli 1 10 ", "DopoGestLivelli"}));
 }
 
+// The copy of a price to the sibling rows only ever carries a price that was taken: F10 on an untouched price, or
+// the row shown after a removal, must not spread a price left from nothing.
+TEST_P(FinestraPrvDeLiv, IPrezziDelleRigheSorelleNonSiPerdono) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    RigaMemorizzata("ROS", "S", 2, 10);
+    RigaMemorizzata("VER", "L", 1, 10);
+    frmPrvDeLiv& f = Apri();
+    ASSERT_EQ(T(30)->text(), "BLU");
+    Scrivi(50, "4");
+    T(50)->setFocus();
+    Tasto(Qt::Key_F10);
+    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-M 4 10 40 PZ", "ROS-S 2 10 20 PZ", "VER-L 1 10 10 PZ"}));
+    // Back on a stored row, then removed: the row shown next keeps its siblings' price.
+    Premi("Annulla");
+    Premi("Inizio");
+    ASSERT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Consultazione);
+    dialoghi->Rispondi(Msg::Si); // "Confermi la cancellazione della riga?"
+    Premi("Cancella");
+    EXPECT_EQ(Memorizzate(), (QStringList{"ROS-S 2 10 20 PZ", "VER-L 1 10 10 PZ"}));
+    EXPECT_EQ(Lab(270), "3");
+    EXPECT_EQ(Lab(280), "30,00");
+}
+
 TEST_P(FinestraPrvDeLiv, ChiusaSenzaModificheRestituisceSoloIlControllo) {
     RigaMemorizzata("BLU", "M", 3, 10);
     frmPrvDeLiv& f = Apri();
