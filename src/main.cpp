@@ -10,6 +10,7 @@
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
 #include "frmGestLivelli.h"
+#include "frmPrvDeLiv.h"
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
     // The level matrix of a quote row, opened by the rows window through the level windows' contract.
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
+    // The level-row list of a quote row, opened by the rows window through the level windows' contract.
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDeLiv"), [] { return new levels::frmPrvDeLiv; });
     // The quote list: prepared and loaded by the header window's page controller.
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
     // The expenses window of a quote: opened by the header window's "Spese".

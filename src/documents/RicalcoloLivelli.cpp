@@ -25,7 +25,8 @@ void RicalcolaLivelli(const QString& tabella, qint16 anno, qint32 numero, qint32
     if (regola == 1 && !tuttiLivelli)
         sql += QStringLiteral(" AND Livello1 = ") + u.LetteraleSql(livello1, 8);
     if (soloNonElaborate)
-        sql += QStringLiteral(" AND StatoRiga is null");
+        // An open row's state is blank: Null, or the empty text the rows controller writes for it.
+        sql += QStringLiteral(" AND (StatoRiga is null OR StatoRiga = '')");
 
     GestRecordset rs;
     const QString h = rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 2);

@@ -13,7 +13,7 @@ namespace documents {
 //   a Null Livello1 never does), or on all of them with rule 0. ScontoTot becomes `sconto` on every selected
 //   row. A row with Qta above 0 gets ValTotale = Qta x its net unit price (`percentuale` off, 8 decimals),
 //   rounded to `decimali`, and ValLire / ValEuro converted from `moneta` with `cambio` and `operatore`.
-//   soloNonElaborate  only rows whose StatoRiga is Null.
+//   soloNonElaborate  only open rows: StatoRiga Null or empty.
 // Stores numbers. Database and conversion errors throw ErroreEsecuzione; rows stored before stay stored.
 void RicalcolaLivelli(const QString& tabella, qint16 anno, qint32 numero, qint32 rigLiv, const QString& regolaPrezzo,
                       bool tuttiLivelli, const QString& livello1, double prezzo, const QString& sconto,

@@ -6,6 +6,10 @@ class QWidget;
 
 namespace levels {
 
+// The text a box remembers at its focus when it showed the error colour: never equal to a typed text, so leaving
+// the box always counts as a change.
+inline const QString MarcaErrore = QStringLiteral("~ç§@*+");
+
 // The controls of a level window that its pricing reads and writes, by the indexes both windows give them:
 //   txt: 20 article, 30 / 40 level codes, 50 quantity (list window), 60 unit price, 70 amount, 80 total discount,
 //        90 article, 100 quantity, 110 table and 120 customer discount, 310 / 320 unit and conversion factor (list

@@ -120,6 +120,23 @@ void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
     CalcScontoTot(pbAggPrezzi);
 }
 
+void PrezziLivelli::IvaPrezzo() {
+    const auto& r = Righe();
+    const double prezzo = ggUtil().ValoreDouble(TestoPrezzo(Cella{}));
+    const double nuovo = util::UgualeA(r.osPrzIvato, QStringLiteral("S"))
+                             ? util::AggiungiIva(prezzo, m_membri.odPercIva, r.oiNumDecMonGes, QStringLiteral("A"))
+                             : util::ScorporaIva(prezzo, m_membri.odPercIva, r.oiNumDecMonGes);
+    ImpostaPrezzo(Cella{}, FormattaPrezzo(nuovo));
+    CalcPrezzo(1);
+}
+
+void PrezziLivelli::ScontiDaCapo() {
+    memoria.osScontoQta.clear();
+    m_membri.osDetScontoQta.clear();
+    memoria.osModScontoQta = QStringLiteral("N");
+    ElaboraSconti(true, true);
+}
+
 double PrezziLivelli::QtaTot() {
     return miQtaTotAbil == 0 ? 0.0 : SommaQta();
 }

@@ -71,6 +71,11 @@ public:
     void MostraScontiDet();
     // The total discount joined from the four discount boxes (article, customer, quantity, table), then shown.
     void CalcScontoTot(bool pbAggPrezzo);
+    // F7 on the unit price: the VAT added to it (document prices include VAT) or taken out of it, then the level
+    // row repriced from the new unit price.
+    void IvaPrezzo();
+    // F2 on the total discount: the quantity discount forgotten and every discount sought afresh, then repriced.
+    void ScontiDaCapo();
     // The equivalent percentage of the total discount into lab(80); an invalid cascade shows "Sconto non valido",
     // paints the box in the error colour and counts as 0. With `pbAggPrezzo` the level row is repriced (the
     // matrix: the current cell, then every cell).

@@ -21,11 +21,6 @@
 
 namespace levels {
 
-namespace {
-// The text a box held at its focus when it showed the error colour: never equal to a typed text.
-const QString MarcaErrore = QStringLiteral("~ç§@*+");
-} // namespace
-
 void frmGestLivelli::PrepMask() {
     MatriceLivelli& m = *m_matrice;
     const int colonne = m.NumColonne();
@@ -355,19 +350,9 @@ void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modi
             }
             CalcTotDocum();
         } else if (indice == 60 && tasto == Qt::Key_F7) {
-            const double prezzo = u.ValoreDouble(m_txt[60]);
-            const double nuovo =
-                v.osPrzIvato.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0
-                    ? util::AggiungiIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes, QStringLiteral("A"))
-                    : util::ScorporaIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes);
-            m_txt[60]->setText(u.MascheraNumero(nuovo, v.oiNumDecMonGes, QString(), false, QStringLiteral("#,##0"), 0,
-                                                QString(), QStringLiteral("0")));
-            m.CalcPrezzo(1);
+            m.IvaPrezzo();
         } else if (indice == 80 && tasto == Qt::Key_F2) {
-            m.memoria.osScontoQta.clear();
-            m_membri.osDetScontoQta.clear();
-            m.memoria.osModScontoQta = QStringLiteral("N");
-            m.ElaboraSconti(true, true);
+            m.ScontiDaCapo();
             CalcTotDocum();
         }
     } catch (...) {

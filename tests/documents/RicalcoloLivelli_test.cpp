@@ -96,6 +96,15 @@ TEST_P(RicalcoloLivelli, PrezzoScontoEImportiSecondoLaRegola) {
     }
 }
 
+// The rows controller stores an open row's blank state as an empty text: such a row is open as well.
+TEST_P(RicalcoloLivelli, UnoStatoVuotoEApertoComeUnoStatoNull) {
+    dbProva->Esegui("UPDATE QuotixLiv SET StatoRiga = '' WHERE RigLiv = 1 AND Livello1 = '41'");
+    documents::RicalcolaLivelli("QuotixLiv", 2024, 1, 1, "0", false, "40", 12, "", 0, 2, "1", "/", "Euro", true);
+    const QStringList stato = Stato();
+    EXPECT_EQ(stato[1].section('|', 0, 1), "41|12");
+    EXPECT_EQ(stato[3].section('|', 0, 1), "60|5"); // processed: untouched
+}
+
 TEST_P(RicalcoloLivelli, ConTutteLeRigheAncheQuelleElaborate) {
     documents::RicalcolaLivelli("QuotixLiv", 2024, 1, 1, "2", true, "", 0, "10", 10, 2, "1", "/", "Euro", false);
     EXPECT_EQ(Stato()[3], "60|5|10|4.5");

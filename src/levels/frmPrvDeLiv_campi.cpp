@@ -1,0 +1,173 @@
+// Field entry of the level row being edited: the text a field had at its focus, the lookups and price keys,
+// and the pricing steps run when a field is left changed.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "CodiciTasti.h"
+#include "Confronti.h"
+#include "ControlliCampo.h"
+#include "Decodifica.h"
+#include "FrameworkFinestre.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "ListeRicerca.h"
+#include "RigaLivello.h"
+#include "ScontiTabella.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrvDeLiv.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kF3 = 114;
+constexpr int kF7 = 118;
+
+} // namespace
+
+bool frmPrvDeLiv::inErrore(int indice) const {
+    QLineEdit* box = Casella(indice);
+    return box && UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
+}
+
+// The level code decoded beside its box for the article's group of that level; a code the group does not have
+// shows the error colour. The second level of an article without a second group holds the marker, not a code.
+void frmPrvDeLiv::decodificaLivello(int indice) {
+    QLineEdit* box = Casella(indice);
+    const int gruppo = indice == 30 ? 1 : 2;
+    if (gruppo == 2 && !livello2InUso()) {
+        m_lab.value(indice)->clear();
+        return;
+    }
+    const QVariant esito = util::DecodCodice(QStringLiteral("Livello"), box, m_lab.value(indice),
+                                             QVariantList{m_membri.osArticolo, gruppo});
+    const bool valido = box->text().trimmed().isEmpty() || esito.toInt() == -1;
+    const auto& g = shell::globali();
+    if (!valido)
+        UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+    else if (UtilGenerali::ColoreSfondo(box) == g.glColoreErrore)
+        UtilGenerali::ImpostaColoreSfondo(box, box->hasFocus() ? g.glColoreFocus : g.glColoreSfondo);
+}
+
+void frmPrvDeLiv::txt_GotFocus(int Index) {
+    QLineEdit* box = Casella(Index);
+    if (!box)
+        return;
+    if (m_ctrl && (Index == 50 || Index == 60 || Index == 70))
+        m_ctrl->CampoPresoFuoco(nomeCampo(Index));
+    if (Index == 60)
+        MostraMessaggio(QStringLiteral("F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"));
+    m_msValPrec[Index] = inErrore(Index) ? MarcaErrore : box->text();
+    if (box->hasFocus())
+        shell::SelezionaTesto();
+    util::EvidenziaCampo(box);
+}
+
+void frmPrvDeLiv::txt_KeyUp(int Index, int& KeyCode, int Shift) {
+    if (Shift != 0 || KeyCode < CodiciTasti::F2 || KeyCode > kF7 || !m_prezzi)
+        return;
+    try {
+        if (Index == 30 || Index == 40) {
+            int scelto = 0;
+            util::PreparaHelpRicerca(QStringLiteral("Livello"), txt(Index), lab(Index), KeyCode,
+                                     QVariantList{m_membri.osArticolo, Index == 30 ? 1 : 2}, scelto);
+        } else if (Index == 60 && KeyCode == CodiciTasti::F2) {
+            m_prezzi->CercaListino();
+        } else if (Index == 60 && KeyCode == kF3) {
+            // The choice among the article's price-list prices has no lookup list here.
+            MostraMessaggio(QStringLiteral("Ricerca dei listini non disponibile"));
+        } else if (Index == 60 && KeyCode == kF7) {
+            m_prezzi->IvaPrezzo();
+        } else if (Index == 80 && KeyCode == CodiciTasti::F2) {
+            m_prezzi->ScontiDaCapo();
+        }
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+}
+
+void frmPrvDeLiv::txt_LostFocus(int Index) {
+    // 1. A command has already finished this field.
+    if (m_miTxtAttivo >= 0 || !m_prezzi || !m_ctrl)
+        return;
+    QLineEdit* box = Casella(Index);
+    if (!box)
+        return;
+    // 2.
+    util::TogliEvidenzaCampo(box);
+    MostraMessaggio(QString());
+    const bool cambiato = box->text().compare(m_msValPrec.value(Index), Qt::CaseInsensitive) != 0;
+    const UtilGenerali& u = ggUtil();
+    // 3.
+    try {
+        switch (Index) {
+        case 30:
+        case 40: {
+            if (cambiato && !u.EVuoto(txt(Index == 30 ? 40 : 30))) {
+                m_prezzi->MostraDispGiac();
+                m_prezzi->CercaListino();
+                if (m_prezzi->miPrezzoDaAltri == 0)
+                    m_prezzi->ElaboraSconti(true, true);
+                m_prezzi->CalcPrezzo(1);
+            }
+            decodificaLivello(Index);
+            if (inErrore(Index))
+                MostraMessaggio(QStringLiteral("Codice Livello non valido"));
+            break;
+        }
+        case 50:
+        case 60:
+        case 70:
+            // A text that is no number prices nothing: it keeps the error colour until it is mended.
+            if (!m_ctrl->CampoPersoFuoco(nomeCampo(Index), m_ctrl->MascheraCampo(nomeCampo(Index)))) {
+                MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
+                break;
+            }
+            if (cambiato) {
+                if (Index == 50) {
+                    if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) && !u.EVuoto(txt(20)))
+                        scontoQuantita(false);
+                    if (!u.EVuoto(box))
+                        m_prezzi->CalcPrezzo(0);
+                } else {
+                    m_prezzi->CalcPrezzo(Index == 60 ? 1 : 2);
+                }
+            }
+            m_ctrl->CampoPersoFuoco(nomeCampo(Index), m_ctrl->MascheraCampo(nomeCampo(Index)));
+            if (inErrore(Index))
+                MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
+            break;
+        case 80:
+            if (cambiato)
+                m_prezzi->MostraScontoTot(true);
+            break;
+        case 90:
+        case 100:
+        case 110:
+        case 120:
+            if (cambiato)
+                m_prezzi->CalcScontoTot(true);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+}
+
+// The quantity discount sought again for the quote row's total quantity (the level row being typed counted at
+// its typed quantity); when it applies or must go, the discounts are joined again.
+void frmPrvDeLiv::scontoQuantita(bool ricalcola) {
+    const ValoriRigheLivelli& v = valori();
+    MemoriaSconti& m = m_prezzi->memoria;
+    const bool cambiato = documents::CercaScontoQta(
+        Casella(20)->text(), m_prezzi->QtaTot(), Casella(710)->text(), m.odQtaPrezzo, m.osModScontoQta,
+        m_membri.osDetScontoQta, Casella(100)->text(), v.osIntTipo, v.osIntest, v.osCategoria, v.osArtGruppo,
+        v.osArtSottoGru, v.osTabSconti, m_membri.odPercRidProvvQta);
+    if (cambiato)
+        m_prezzi->ElaboraSconti(false, ricalcola);
+}
+
+} // namespace levels

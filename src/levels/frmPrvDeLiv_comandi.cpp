@@ -1,0 +1,264 @@
+// The level-row list window's command entry, keys, deferred steps and closing with the hand-back.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "CodiciTasti.h"
+#include "ConsegnaLivelli.h"
+#include "ControllerRighe.h"
+#include "GestPaginaRighe.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "ParametriMenu.h"
+#include "RigaLivello.h"
+#include "TastiFinestra.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrvDeLiv.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kF10 = 121;
+
+bool Parola(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void frmPrvDeLiv::avviaTimer() {
+    if (!m_mbInChiusura && !m_mbChiusa)
+        m_timCtrlRig->start();
+}
+
+// The text box of this window that has the focus; -1 when the focus is elsewhere.
+static int TxtAttivo(const QMap<int, QLineEdit*>& caselle) {
+    auto* attivo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return attivo ? caselle.key(attivo, -1) : -1;
+}
+
+QString frmPrvDeLiv::EseguiButtonComando(const QString& psKey) {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl || m_mbChiusa)
+        return QString();
+    // 1. - 2. The field being typed is finished first, once.
+    const int indice = TxtAttivo(m_txt);
+    m_msNomeCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
+    m_miTxtAttivo = -1;
+    if (indice >= 0) {
+        txt_LostFocus(indice);
+        m_miTxtAttivo = indice;
+    }
+    // 3.
+    const bool salvaInIns = Parola(psKey, "Salva") && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+    if (salvaInIns)
+        m_miSalvaInIns = 1;
+    // 4.
+    const QString risposta = ctrl->EseguiComandoRighe(psKey);
+    // 5.
+    if (salvaInIns && m_ctrl)
+        if (QWidget* fuoco = m_ctrl->ControlloFuoco())
+            fuoco->setFocus();
+    // 6.
+    avviaTimer();
+    return risposta;
+}
+
+void frmPrvDeLiv::AnnullaIns() {
+    if (!m_ctrl || !ggUtil().EVuoto(txt(30)))
+        return;
+    const QString livello2 = Casella(40)->text().trimmed();
+    if (!livello2.isEmpty() && livello2 != SenzaLivello2())
+        return;
+    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
+    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QVariant(QStringLiteral("N")));
+    EseguiButtonComando(QStringLiteral("Annulla"));
+    if (m_ctrl)
+        m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+}
+
+void frmPrvDeLiv::ButtonNuovo() {
+    if (const int indice = TxtAttivo(m_txt); indice >= 0)
+        txt_GotFocus(indice);
+    EseguiButtonComando(QStringLiteral("Nuovo"));
+}
+
+void frmPrvDeLiv::Form_KeyDown(int& KeyCode, int& Shift) {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl || m_loadOk != 1)
+        return;
+    // 1. - 2.
+    if (KeyCode == CodiciTasti::Esc && Shift == 0 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
+        AnnullaIns();
+    // 3.
+    if (KeyCode == kF10 && Shift == 0) {
+        KeyCode = 0;
+        if (EseguiButtonComando(QStringLiteral("Salva")).isEmpty()) {
+            miStatoTimer = 5;
+            avviaTimer();
+        }
+        return;
+    }
+    // 4.
+    if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
+        return;
+    // 5.
+    QString parola, tasto;
+    util::TastiNavigazione(KeyCode, Shift, *this, false, false, true, false, parola, tasto);
+}
+
+void frmPrvDeLiv::Form_KeyPress(int& KeyAscii) {
+    KeyAscii = util::FiltraTasto(KeyAscii);
+}
+
+// ---- deferred steps -------------------------------------------------------------------------------------------
+
+void frmPrvDeLiv::timCtrlRig_Timer() {
+    m_timCtrlRig->stop();
+    if (m_mbChiusa || !m_ctrl)
+        return;
+    try {
+        switch (miStatoTimer) {
+        case -1:
+            m_ctrl->AggiornaRighe();
+            break;
+        case 1: {
+            m_ctrl->AggiornaRighe();
+            m_ctrl->Riposiziona(false, -1, 0, -1, -1);
+            GestRecordset* rs = m_ctrl->AccessoDatiRighe();
+            const int righe = rs && !m_ctrl->HandleRighe().isEmpty() ? rs->NumeroRecord(m_ctrl->HandleRighe()) : 0;
+            if (QWidget* fuoco = txt(righe > 0 ? 50 : 30); fuoco && fuoco->isEnabled() && fuoco->isVisible())
+                fuoco->setFocus();
+            break;
+        }
+        case 2:
+        case 5: {
+            const bool nuova = miStatoTimer == 5 || m_miSalvaInIns == 1;
+            // Only a save that changed the price or the discount has one to hand on: F10 on an untouched price
+            // must not spread a price that was never taken.
+            if (m_mbAggPrezziPendente) {
+                m_mbAggPrezziPendente = false;
+                m_prezzi->AggPrezziAltri();
+            }
+            ripristinaFuoco();
+            if (nuova) {
+                miStatoTimer = 0;
+                if (!m_mbCreaInCorso)
+                    ButtonNuovo();
+                m_miSalvaInIns = 0;
+            }
+            break;
+        }
+        default:
+            ripristinaFuoco();
+            break;
+        }
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+    miStatoTimer = 0;
+}
+
+// The field whose leave step a command ran shows its entry state again.
+void frmPrvDeLiv::ripristinaFuoco() {
+    if (m_miTxtAttivo < 0)
+        return;
+    const int indice = TxtAttivo(m_txt);
+    if (m_msNomeCtrlAttivo == QLatin1String("txt") && indice >= 0 && indice == m_miTxtAttivo)
+        txt_GotFocus(indice);
+    m_msNomeCtrlAttivo.clear();
+    m_miTxtAttivo = -1;
+}
+
+// ---- closing --------------------------------------------------------------------------------------------------
+
+void frmPrvDeLiv::closeEvent(QCloseEvent* evento) {
+    if (Form_Unload()) {
+        evento->accept();
+        return;
+    }
+    evento->ignore();
+    // The controller lets go of a window it asked to close; this one stays, so it is handed back.
+    if (m_ctrl)
+        m_ctrl->ImpostaFinestraRighe(this);
+}
+
+bool frmPrvDeLiv::Form_Unload() {
+    if (m_mbChiusa || !m_righe)
+        return true;
+    // Whatever happens from here on, the rows window gets its control back once the window goes.
+    const auto congeda = [this] {
+        m_mbInChiusura = true;
+        m_mbChiusa = true;
+        m_timCtrlRig->stop();
+        // The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
+        if (m_ctrl) {
+            m_ctrl->ImpostaFinestraRighe(nullptr);
+            m_ctrl.release()->deleteLater();
+        }
+        m_ctrlFinestra.reset();
+    };
+    if (m_loadOk != 1) {
+        congeda();
+        ConsegnaTotaliLivelli(*m_righe, *this, false, 0, 0);
+        return true;
+    }
+    bool puoChiudere = true;
+    bool restituito = false;
+    try {
+        // 1.
+        if (m_miChiusuraCtrl == 0) {
+            const int indice = TxtAttivo(m_txt);
+            m_msNomeCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
+            if (indice >= 0)
+                txt_LostFocus(indice);
+            else
+                m_miTxtAttivo = -1;
+        }
+        // 2.
+        puoChiudere = !m_ctrl || m_ctrl->PuoChiudereRighe();
+        // 3.
+        if (puoChiudere) {
+            bool restituisci = false;
+            double qta = 0;
+            double importo = 0;
+            if (m_ctrl && m_ctrl->StatoModifica() == 1) {
+                puoChiudere = CancRecVuoti();
+                if (puoChiudere) {
+                    // What goes back to the quote row is what the table holds now, after the clean-up.
+                    const auto [q, i] = TotaliMemorizzati();
+                    const UtilGenerali& u = ggUtil();
+                    qta = u.Arrotonda(q, QStringLiteral("A"), 1,
+                                      -u.ValoreInteger(shell::LeggiParMenu(QStringLiteral("Mag.NumDecQta"))));
+                    importo = u.Arrotonda(i, QStringLiteral("A"), 1, -valori().oiNumDecMon);
+                    restituisci = true;
+                }
+            }
+            if (puoChiudere) {
+                congeda();
+                restituito = true;
+                ConsegnaTotaliLivelli(*m_righe, *this, restituisci, qta, importo);
+            }
+        }
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+        // The window goes and the rows window is never left disabled behind it.
+        if (!restituito) {
+            congeda();
+            m_righe->DopoGestLivelli();
+        }
+        puoChiudere = true;
+    }
+    // 4.
+    if (!puoChiudere && m_msNomeCtrlAttivo == QLatin1String("txt"))
+        if (const int indice = TxtAttivo(m_txt); indice >= 0)
+            txt_GotFocus(indice);
+    // 5.
+    m_miChiusuraCtrl = 0;
+    return puoChiudere;
+}
+
+} // namespace levels

@@ -1,0 +1,173 @@
+// The automatic creation of the missing level rows of the quote row, and the clean-up of the level rows
+// without a quantity when the window closes.
+#include <QLineEdit>
+#include <optional>
+
+#include "ControlliCampo.h"
+#include "ErroreEsecuzione.h"
+#include "GestAvanzamento.h"
+#include "GestConnessioni.h"
+#include "GestPaginaRighe.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "GuardiaTransazione.h"
+#include "RigaLivello.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
+#include "frmPrvDeLiv.h"
+
+namespace levels {
+
+namespace {
+
+// A command the rows controller refused during the creation: it has shown its own message already.
+struct CreazioneRifiutata {
+    QString messaggio;
+};
+
+bool StessoCodice(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void frmPrvDeLiv::CreaRigheLivelli() {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return;
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    const ValoriRigheLivelli& v = valori();
+    const bool dueGruppi = livello2InUso();
+    m_mbCreaInCorso = true;
+    GestAvanzamento avanzamento;
+    GestRecordset rs;
+    QString handle;
+    std::optional<GuardiaTransazione> transazione;
+    bool riuscita = false;
+    try {
+        transazione.emplace(0);
+        shell::Clessidra(true);
+        QString sql;
+        if (!dueGruppi)
+            sql = QStringLiteral("Select LivComp.Livello as Liv1 FROM LivComp WHERE LivComp.LivGruppo = ") +
+                  u.LetteraleSql(QVariant(v.osLivGruppo1), 8);
+        else
+            sql = QStringLiteral("Select LivComp.Livello as Liv1, LivComp2.Livello as Liv2"
+                                 " FROM LivComp, LivComp as LivComp2 WHERE LivComp.LivGruppo = ") +
+                  u.LetteraleSql(QVariant(v.osLivGruppo1), 8) + QStringLiteral(" AND LivComp2.LivGruppo = ") +
+                  u.LetteraleSql(QVariant(v.osLivGruppo2), 8);
+        handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
+        // The progress shows on the rows window, not on this one, which is not shown yet.
+        avanzamento.AvviaAvanzamentoLivelli(dynamic_cast<QWidget*>(m_righe), rs.NumeroRecord(handle),
+                                            QStringLiteral("Creazione Automatica Livelli in corso"), 0, true, true, 24,
+                                            QString(), 0, false);
+        rs.PrimoRecord(handle);
+        while (!rs.FineRecordset(handle)) {
+            avanzamento.AvanzaAvanzamento(rs.PosizioneRecord(handle));
+            const QString livello1 = rs.ValoreCampo(handle, QStringLiteral("Liv1"), 8).toString();
+            const QString livello2 =
+                dueGruppi ? rs.ValoreCampo(handle, QStringLiteral("Liv2"), 8).toString() : QString();
+            if (MancaLivello(livello1, livello2)) {
+                if (const QString esito = EseguiButtonComando(QStringLiteral("Nuovo")); !esito.isEmpty())
+                    throw CreazioneRifiutata{esito};
+                Casella(30)->setText(livello1);
+                if (dueGruppi)
+                    Casella(40)->setText(livello2);
+                m_prezzi->CercaListino();
+                if (m_prezzi->miPrezzoDaAltri == 0)
+                    m_prezzi->ElaboraSconti(true, true);
+                if (const QString esito = EseguiButtonComando(QStringLiteral("Salva")); !esito.isEmpty())
+                    throw CreazioneRifiutata{esito};
+            }
+            rs.RecordSuccessivo(handle);
+        }
+        avanzamento.ChiudiAvanzamento();
+        rs.ChiudiRecordset(handle);
+        transazione->Conferma();
+        shell::Clessidra(false);
+        riuscita = true;
+    } catch (const CreazioneRifiutata&) {
+        // the controller showed why
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+    if (!riuscita) {
+        avanzamento.ChiudiAvanzamento();
+        rs.ChiudiRecordset(handle);
+        shell::Clessidra(false);
+        try {
+            if (transazione && transazione->Aperta())
+                transazione->Annulla();
+        } catch (const std::exception&) {
+            // The rollback's own failure must not hide the error that caused it.
+        }
+        // None of the rows of this run is stored any more: the grid goes back to the stored ones, the row being
+        // inserted is dropped and a single price remembered from a dropped row is forgotten.
+        m_prezzi->mvPrezzoUnico.reset();
+        try {
+            if (m_ctrl) {
+                if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
+                    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
+                    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QVariant(QStringLiteral("N")));
+                    m_ctrl->EseguiComandoRighe(QStringLiteral("Annulla"));
+                    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+                }
+                m_ctrl->Riposiziona(false, -1, 0, -1, -1);
+            }
+        } catch (const std::exception&) {
+            shell::frmMsgCom::MsgErrfrm();
+        }
+    }
+    m_mbCreaInCorso = false;
+}
+
+bool frmPrvDeLiv::MancaLivello(const QString& psLiv1, const QString& psLiv2) {
+    bool manca = true;
+    try {
+        GestRecordset* rs = m_ctrl ? m_ctrl->AccessoDatiRighe() : nullptr;
+        const QString handle = m_ctrl ? m_ctrl->HandleRighe() : QString();
+        if (!rs || handle.isEmpty())
+            return true;
+        rs->PrimoRecord(handle);
+        while (!rs->FineRecordset(handle)) {
+            if (StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString(), psLiv1) &&
+                (psLiv2.isEmpty() ||
+                 StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString(), psLiv2))) {
+                manca = false;
+                break;
+            }
+            rs->RecordSuccessivo(handle);
+        }
+    } catch (const ErroreEsecuzione& e) {
+        // No level row yet: the combination is missing.
+        if (e.numero() != NumeriErrore::NessunRecordCorrente)
+            shell::frmMsgCom::MsgErrfrm();
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+    return manca;
+}
+
+bool frmPrvDeLiv::CancRecVuoti() {
+    const auto& g = shell::globali();
+    const QString filtro = FiltroRigaPreventivo(Casella(600)->text(), Casella(610)->text(), Casella(10)->text());
+    GestRecordset rs;
+    const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                                            QStringLiteral("Select count(*) as RecVal from ") + TabellaLivelliApp +
+                                                filtro + QStringLiteral(" AND (Qta > 0 OR ValTotale > 0)"),
+                                            false, 4);
+    const int conValori = rs.ValoreCampo(handle, QStringLiteral("RecVal"), 3).toInt();
+    rs.ChiudiRecordset(handle);
+    if (conValori == 0) {
+        shell::frmMsgCom::msgCom(QStringLiteral("Nessuna riga contiene Quantità o Importo diverso da 0"),
+                                 QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
+                                 1);
+        return false;
+    }
+    g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Delete from ") + TabellaLivelliApp + filtro +
+                                                  QStringLiteral(" AND (Qta = 0 OR Qta IS NULL)"));
+    return true;
+}
+
+} // namespace levels

@@ -1,0 +1,374 @@
+// What the rows controller calls back: the hooks before and after each operation (running totals, changed
+// prices, decoded displays), close, refresh, menu, the grid columns and their fields, the grid query and the totals.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlRecord>
+#include <QTimer>
+
+#include "CampiSchema.h"
+#include "CampoRiga.h"
+#include "Confronti.h"
+#include "ControlliCampo.h"
+#include "Decodifica.h"
+#include "GestConnessioni.h"
+#include "GestPaginaRighe.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "MenuComandi.h"
+#include "ModelloRighe.h"
+#include "ParametriMenu.h"
+#include "RigaLivello.h"
+#include "ScontiTabella.h"
+#include "UtilGenerali.h"
+#include "ValoriTestata.h"
+#include "frmMsgCom.h"
+#include "frmPrvDeLiv.h"
+
+namespace levels {
+
+namespace {
+
+int DecimaliQta() {
+    return ggUtil().ValoreInteger(shell::LeggiParMenu(QStringLiteral("Mag.NumDecQta")));
+}
+
+// A total quantity: fixed decimals after a write, optional ones after a recount or a removal.
+QString TestoQta(double qta, bool fisse) {
+    return ggUtil().MascheraNumero(qta, DecimaliQta(), QString(), false,
+                                   fisse ? QStringLiteral("#,##0") : QStringLiteral("#,###"), 0, QString(),
+                                   fisse ? QStringLiteral("0") : QStringLiteral("^"));
+}
+
+QString TestoImporto(double importo, int decimali) {
+    return ggUtil().MascheraNumero(importo, decimali, QString(), false, QStringLiteral("#,##^"), 0, QString(),
+                                   QStringLiteral("0"));
+}
+
+} // namespace
+
+// ---- hooks ----------------------------------------------------------------------------------------------------
+
+QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
+    const UtilGenerali& u = ggUtil();
+    GestPaginaRighe* ctrl = Controller();
+    switch (piOper) {
+    case 0:
+        // While the sibling prices are rewritten nothing else runs.
+        if (!m_prezzi->mbOperAbil) {
+            pvRit = QString();
+            return 1;
+        }
+        return 0;
+    case 8:
+        for (int i : {30, 40, 130, 140})
+            m_lab.value(i)->clear();
+        m_label1.value(140)->hide();
+        return 0;
+    case 13: {
+        // A level code that does not exist is never written.
+        for (int i : {30, 40}) {
+            if ((i == 40 && !livello2InUso()) || !inErrore(i))
+                continue;
+            shell::frmMsgCom::msgCom(QStringLiteral("Codice Livello non valido"));
+            pvRit = i == 30 ? QStringLiteral("Livello1") : QStringLiteral("Livello2");
+            return 1;
+        }
+        const bool memorizzata = ctrl->StatoRighe() == GestPaginaRighe::Consultazione;
+        if (memorizzata) {
+            GestRecordset* rs = ctrl->AccessoDatiRighe();
+            const QString h = ctrl->HandleRighe();
+            m_prezzi->mbPrezzoVariato = shell::ConfrontaValori(rs->ValoreCampo(h, QStringLiteral("ValUnitario"), 5),
+                                                               u.ValoreDouble(txt(60)), -8) != 0;
+            m_prezzi->mbScontoVariato = rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8)
+                                            .toString()
+                                            .compare(Casella(80)->text(), Qt::CaseInsensitive) != 0;
+            m_mdQtaPrec = rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
+            m_mdValTotPrec = rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
+        } else {
+            m_prezzi->mbPrezzoVariato = true;
+            m_prezzi->mbScontoVariato = Casella(80)->text().compare(m_membri.osDetScontoTot, Qt::CaseInsensitive) != 0;
+            m_mdQtaPrec = 0;
+            m_mdValTotPrec = 0;
+        }
+        return 0;
+    }
+    case 19: {
+        GestRecordset* rs = ctrl->AccessoDatiRighe();
+        const QString h = ctrl->HandleRighe();
+        m_lab.value(270)->setText(
+            TestoQta(u.ValoreDouble(lab(270)) - rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(), false));
+        m_lab.value(280)->setText(
+            TestoImporto(u.ValoreDouble(lab(280)) - rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(),
+                         valori().oiNumDecMon));
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
+    const UtilGenerali& u = ggUtil();
+    const auto& g = shell::globali();
+    switch (piOper) {
+    case 4:
+        UtilGenerali::ImpostaColoreSfondo(txt(30), g.glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(txt(40), g.glColoreSfondo);
+        m_prezzi->MostraScontiDet();
+        m_prezzi->memoria.osModScontoQta = QStringLiteral("N");
+        break;
+    case 8:
+        // A default quantity prices the new row at once, as if it had been typed.
+        if (u.ValoreDouble(QVariant(quote_header::valoriTestata().gsQtaDef)) > 0) {
+            const int attivo = m_miTxtAttivo;
+            m_miTxtAttivo = -1;
+            m_msValPrec[50] = QString();
+            txt_LostFocus(50);
+            m_msValPrec[50] = Casella(50)->text();
+            m_miTxtAttivo = attivo;
+        }
+        break;
+    case 10:
+        if (pvRit.toString().isEmpty() && (m_prezzi->mbPrezzoVariato || m_prezzi->mbScontoVariato)) {
+            m_prezzi->mdPrezzoAgg = u.ValoreDouble(txt(60));
+            m_prezzi->msLivello1Agg = Casella(30)->text();
+            m_mbAggPrezziPendente = true;
+            miStatoTimer = 2;
+            avviaTimer();
+        }
+        m_membri.osDetScontoClie = Casella(120)->text();
+        m_membri.osDetScontoTab = Casella(110)->text();
+        m_membri.osDetScontoArt = Casella(90)->text();
+        m_membri.osDetScontoQta = Casella(100)->text();
+        m_membri.osDetScontoTot = Casella(80)->text();
+        if (GestPaginaRighe* ctrl = Controller())
+            ctrl->CampiRighe()(QStringLiteral("ScontoTot")).osAzzCampo = Casella(80)->text();
+        break;
+    case 13:
+        if (!pvRit.toString().isEmpty()) {
+            // Nothing was written: the totals are those of the table, not those of the boxes.
+            CalcTotDocum();
+            break;
+        }
+        m_lab.value(280)->setText(
+            TestoImporto(u.ValoreDouble(lab(280)) - m_mdValTotPrec + u.ValoreDouble(txt(70)), valori().oiNumDecMon));
+        m_lab.value(270)->setText(TestoQta(u.ValoreDouble(lab(270)) - m_mdQtaPrec + u.ValoreDouble(txt(50)), true));
+        break;
+    case 16: {
+        decodificaLivello(30);
+        decodificaLivello(40);
+        m_prezzi->MostraDispGiac();
+        if (m_miRigaCancellata == 1) {
+            m_miRigaCancellata = 0;
+            if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S"))) {
+                scontoQuantita(true);
+                // The siblings take the price of the row shown now, never one left from an earlier save; it is
+                // taken before the pending events run, which may already show another row.
+                const double prezzo = u.ValoreDouble(txt(60));
+                const QString livello1 = Casella(30)->text();
+                QApplication::processEvents();
+                m_prezzi->mdPrezzoAgg = prezzo;
+                m_prezzi->msLivello1Agg = livello1;
+                m_prezzi->AggPrezziAltri();
+            }
+        }
+        m_miRigaCancellata = 0;
+        const QString stato = Casella(240)->text().trimmed();
+        m_lab.value(240)->setText(util::UgualeA(stato, QStringLiteral("E"))   ? QStringLiteral("Evaso")
+                                  : util::UgualeA(stato, QStringLiteral("P")) ? QStringLiteral("Parz.Evaso")
+                                                                              : QString());
+        break;
+    }
+    case 17:
+        m_miRigaCancellata = 1;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void frmPrvDeLiv::DatRefresh() {
+    if (!m_ctrl)
+        return;
+    m_ctrl->ImpostaFormatoRighe(true, QStringLiteral("M"), 0, QStringLiteral("dd/mm/yyyy"));
+    PersColonne();
+    CalcTotDocum();
+}
+
+// The controller closes the window: the closing then skips the leave step of the field being typed.
+void frmPrvDeLiv::ChiudiFrm() {
+    m_miChiusuraCtrl = 1;
+    close();
+}
+
+void frmPrvDeLiv::MenuFrm() {
+    shell::TornaAlMenuPrg();
+}
+
+bool frmPrvDeLiv::VerBookmark(const QVariant& pvBook) {
+    if (!m_ctrl || !m_ctrl->Modello() || m_ctrl->StatoRighe() != GestPaginaRighe::Consultazione)
+        return false;
+    // The bookmark of a row is its key, as the controller writes it for "Punta".
+    GestRecordset* rs = m_ctrl->AccessoDatiRighe();
+    const QString h = m_ctrl->HandleRighe();
+    QStringList chiave;
+    for (const char* colonna : {"Anno", "NumRif", "RigLiv", "Livello1", "Livello2"})
+        chiave << rs->ValoreCampo(h, QString::fromLatin1(colonna)).toString();
+    return pvBook.toString() == chiave.join(QLatin1Char('|'));
+}
+
+void frmPrvDeLiv::ovfrmBookmark(const QString& psBookmark) {
+    m_msBookmark = psBookmark;
+    if (QAction* vai = Pulsante(QStringLiteral("VaiA")))
+        vai->setEnabled(!psBookmark.isEmpty());
+}
+
+// Never raises: whatever cannot be read answers the attribute's default.
+QVariant frmPrvDeLiv::ovField(int piColIndex, const QVariant& psProprieta) {
+    const QString attributo = psProprieta.toString().trimmed().toLower();
+    QVariant risposta;
+    if (attributo == QLatin1String("type"))
+        risposta = 10;
+    else if (attributo == QLatin1String("name") || attributo == QLatin1String("sourcefield") ||
+             attributo == QLatin1String("sourcetable"))
+        risposta = QString();
+    else if (attributo == QLatin1String("dataupdatable"))
+        risposta = false;
+    else if (attributo == QLatin1String("size") || attributo == QLatin1String("fieldsize"))
+        risposta = 0;
+    else
+        return QVariant();
+    try {
+        if (!m_ctrl || !m_ctrl->Modello() || piColIndex < 0 || piColIndex >= m_ctrl->Modello()->columnCount())
+            return risposta;
+        QString nome = m_ctrl->Modello()->NomeColonna(piColIndex);
+        nome = nome.mid(nome.lastIndexOf(QLatin1Char('.')) + 1);
+        // The level descriptions come from Livelli, everything else from the working table.
+        const bool descrizione = nome.startsWith(QStringLiteral("Descr_"), Qt::CaseInsensitive);
+        const CampoSchema* campo = descrizione
+                                       ? CampiSchema::Trova(QStringLiteral("Livelli"), QStringLiteral("Descrizione"))
+                                       : CampiSchema::Trova(TabellaLivelliApp, nome);
+        if (attributo == QLatin1String("name"))
+            return campo && !descrizione ? campo->colonna : nome;
+        if (!campo)
+            return risposta;
+        if (attributo == QLatin1String("type"))
+            return campo->TipoDao();
+        if (attributo == QLatin1String("sourcefield"))
+            return campo->colonna;
+        if (attributo == QLatin1String("sourcetable"))
+            return campo->tabella;
+        if (attributo == QLatin1String("dataupdatable"))
+            return !descrizione && campo->Aggiornabile();
+        if (attributo == QLatin1String("size"))
+            return campo->Dimensione();
+        const auto& g = shell::globali();
+        return ggUtil().DimensioneCampo(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria).record(campo->tabella),
+                                        campo->colonna);
+    } catch (const std::exception&) {
+        return risposta;
+    }
+}
+
+// Each step on its own: a column that is not there leaves its step without effect.
+void frmPrvDeLiv::PersColonne() {
+    if (!m_ctrl)
+        return;
+    GestPaginaRighe& c = *m_ctrl;
+    const QString livello1 = nomeCampo(30);
+    const QString livello2 = nomeCampo(40);
+    const QString descr = QStringLiteral("Descr_");
+    const auto passo = [](const auto& azione) {
+        try {
+            azione();
+        } catch (const std::exception&) {
+        }
+    };
+    passo([&] {
+        c.ImpostaTitoloColonna(QStringLiteral("Livello1"), livello1);
+        c.ImpostaTitoloColonna(descr + QStringLiteral("1"), descr + livello1);
+        c.ImpostaTitoloColonna(QStringLiteral("Livello2"), livello2);
+        c.ImpostaTitoloColonna(descr + QStringLiteral("2"), descr + livello2);
+    });
+    passo([&] {
+        c.LarghezzaColonnaRighe(livello1, 900);
+        c.LarghezzaColonnaRighe(descr + livello1, 1900);
+    });
+    passo([&] {
+        if (livello2InUso()) {
+            c.LarghezzaColonnaRighe(livello2, 900);
+            c.LarghezzaColonnaRighe(descr + livello2, 1900);
+        } else {
+            c.MostraColonna(livello2, 0, 0);
+            c.MostraColonna(descr + livello2, 0, 0);
+        }
+    });
+    passo([&] {
+        const std::pair<const char*, double> larghezze[] = {
+            {"Qta", 1100},       {"QtaEvasa", 1100},  {"StatoRiga", 1000}, {"ValUnitario", 1200},
+            {"ValTotale", 1100}, {"ScontoTot", 1000}, {"ValAggMag", 1100}};
+        for (const auto& [colonna, larghezza] : larghezze)
+            c.LarghezzaColonnaRighe(QString::fromLatin1(colonna), larghezza);
+        c.ImpostaValoreColonna(QStringLiteral("ValAggMag"), shell::globali().gsMascMonDittaIns);
+    });
+    passo([&] {
+        if (quote_header::valoriTestata().gbDisabTermVisPrz)
+            for (const char* colonna : {"ValUnitario", "ValTotale", "ScontoTot", "ValAggMag"})
+                c.MostraColonna(QString::fromLatin1(colonna), 0, 0);
+    });
+}
+
+// ---- grid query and totals ------------------------------------------------------------------------------------
+
+QString frmPrvDeLiv::PrepSql() {
+    const auto& g = shell::globali();
+    const QString t = TabellaLivelliApp;
+    QStringList campi;
+    for (const char* c : {"Anno", "NumRif", "RigLiv"})
+        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
+    campi << t + QStringLiteral(".Livello1 as Livello1") << QStringLiteral("Livelli1.Descrizione as Descr_1")
+          << t + QStringLiteral(".Livello2 as Livello2") << QStringLiteral("Livelli2.Descrizione as Descr_2");
+    for (const char* c : {"Qta", "QtaEvasa", "ValUnitario", "ValTotale", "ScontoTot", "StatoRiga"})
+        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
+    // The amount in the company's currency: the two codes are the company's own, decided once here.
+    campi << t +
+                 (util::UgualeA(g.gsMonetaDitta, g.gsCodLira) ? QStringLiteral(".ValLire")
+                                                              : QStringLiteral(".ValEuro")) +
+                 QStringLiteral(" as ValAggMag");
+    for (const char* c : {"ValLire", "ValEuro", "UM", "FatCon"})
+        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
+    const QString sql = QStringLiteral("Select ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + t +
+                        QStringLiteral(" LEFT JOIN Livelli as Livelli1 ON Livelli1.Livello = ") + t +
+                        QStringLiteral(".Livello1) LEFT JOIN Livelli as Livelli2 ON Livelli2.Livello = ") + t +
+                        QStringLiteral(".Livello2") +
+                        FiltroRigaPreventivo(Casella(600)->text(), Casella(610)->text(), Casella(10)->text()) +
+                        QStringLiteral(" Order BY ") + t + QStringLiteral(".Livello1, ") + t +
+                        QStringLiteral(".Livello2");
+    CalcTotDocum();
+    return sql;
+}
+
+std::pair<double, double> frmPrvDeLiv::TotaliMemorizzati() const {
+    const auto& g = shell::globali();
+    GestRecordset rs;
+    const QString handle = rs.ApriRecordset(
+        g.ggGestConn, g.gsConnPrimaria, QString(),
+        QStringLiteral("SELECT Sum(ValTotale) as TotDocum , Sum(Qta) as TotQta FROM ") + TabellaLivelliApp +
+            FiltroRigaPreventivo(Casella(600)->text(), Casella(610)->text(), Casella(10)->text()),
+        false, 4);
+    const double importo = rs.ValoreCampo(handle, QStringLiteral("TotDocum"), 5).toDouble();
+    const double qta = rs.ValoreCampo(handle, QStringLiteral("TotQta"), 5).toDouble();
+    rs.ChiudiRecordset(handle);
+    return {qta, importo};
+}
+
+void frmPrvDeLiv::CalcTotDocum() {
+    const auto [qta, importo] = TotaliMemorizzati();
+    m_lab.value(280)->setText(TestoImporto(importo, valori().oiNumDecMon));
+    m_lab.value(270)->setText(TestoQta(qta, false));
+}
+
+} // namespace levels

@@ -1,0 +1,506 @@
+// The level-row list window driven through its controls on the demo company, on both engines, opened over a
+// stand-in of the rows window on a quote row of the level article PROVA-LIV3x4 (3 colours by 4 sizes).
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "DialoghiScriptati.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "LivelliDiProva.h"
+#include "ModelloRighe.h"
+#include "PilotaFinestra.h"
+#include "ProgrammaDiProva.h"
+#include "ValoriTestata.h"
+#include "frmPrvDeLiv.h"
+
+namespace {
+
+using levels::frmPrvDeLiv;
+
+// Quote 2024/99, row 1, of PROVA-LIV3x4: colours (COL: BLU, ROS, VER) by sizes (the demo's TAG: S, M, L, XL),
+// one price of 10 for every level row.
+class FinestraPrvDeLiv : public ProvaDittaDemo {
+protected:
+    void SetUp() override {
+        ProvaDittaDemo::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        primo.menu.ImpostaParametro("Mag.GesTaglie", "S");
+        Inserisci("LivGruppi", {{"LivGruppo", "COL"}, {"Descrizione", "Colori"}});
+        int ordine = 0;
+        for (const char* colore : {"BLU", "ROS", "VER"}) {
+            Inserisci("Livelli", {{"Livello", colore}, {"Descrizione", QString("Colore ") + colore}});
+            Inserisci("LivComp", {{"LivGruppo", "COL"}, {"Livello", colore}, {"Ordine", ++ordine}});
+        }
+        Inserisci("Articoli", {{"Articolo", "PROVA-LIV3x4"},
+                               {"Descrizione", "Felpa a livelli"},
+                               {"ArtUM", "PZ"},
+                               {"LivGruppo1", "COL"},
+                               {"LivGruppo2", "TAG"},
+                               {"FlagLivLis", 0}});
+        Inserisci("ArtListini", {{"Articolo", "PROVA-LIV3x4"},
+                                 {"Listino", "01"},
+                                 {"Livello1", QString::fromUtf8("~ç~")},
+                                 {"Livello2", QString::fromUtf8("~ç~")},
+                                 {"DataInizio", QDate(2024, 1, 1)},
+                                 {"Prezzo", 10.0},
+                                 {"PrezzoLire", 20000.0},
+                                 {"ScoSomSost", "0"},
+                                 {"Sconto", ""}});
+        ValoriPreventivo(righe.valori);
+        righe.valori.osNumRif = "99";
+        righe.valori.osNumDecMonGes = "#,##0.00";
+        righe.valori.osNumDecMonGesPers = "#,##0.00";
+        righe.valori.osNumDecMon = "#,##0.00";
+        righe.valori.osNumDecMonPers = "#,##0.00";
+        righe.valori.osIntRagSoc = "Rossi Abbigliamento S.r.l.";
+        righe.valori.osLivGruppo1 = "COL";
+        righe.valori.osLivGruppo2 = "TAG";
+        righe.valori.osFlagLivLis = "0";
+        righe.valori.oiLivelliCrea = -1;
+        membri.oiAnnoMag = 2024;
+        membri.osRigLiv = "1";
+        membri.osArticolo = "PROVA-LIV3x4";
+        membri.osDescArt = "Felpa a livelli";
+        membri.osUm = "PZ";
+        membri.osDescUm = "Pezzi";
+        membri.odFatCon = 1;
+    }
+    void TearDown() override {
+        finestra.reset();
+        quote_header::valoriTestata() = {};
+        ProvaDittaDemo::TearDown();
+    }
+
+    void RigaMemorizzata(const char* l1, const char* l2, double qta, double prezzo) {
+        Inserisci("QuotixLivApp", {{"Anno", 2024},
+                                   {"NumRif", 99},
+                                   {"RigLiv", 1},
+                                   {"Livello1", l1},
+                                   {"Livello2", l2},
+                                   {"UM", "PZ"},
+                                   {"FatCon", 1},
+                                   {"Qta", qta},
+                                   {"ValUnitario", prezzo},
+                                   {"ValTotale", qta * prezzo},
+                                   {"ScontoTot", ""}});
+    }
+
+    frmPrvDeLiv& Apri(int abilRw = 1) {
+        finestra = std::make_unique<frmPrvDeLiv>();
+        ApriFinestraLivelli(*finestra, righe, membri, abilRw, [this] { righe.chiamate << "disabilita"; });
+        QApplication::setActiveWindow(finestra.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        PilotaFinestra::AttendiTimer(finestra.get());
+        return *finestra;
+    }
+    QLineEdit* T(int i) { return finestra->Casella(i); }
+    QString Lab(int i) { return qobject_cast<QLabel*>(finestra->lab(i))->text(); }
+    QString Messaggio() { return finestra->findChild<QLabel*>("Messaggio")->text(); }
+    // Types into a field and leaves it for the grid, so that its leave step runs and its message stays.
+    void Scrivi(int i, const QString& testo) {
+        QLineEdit* box = T(i);
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+        finestra->findChild<QTableView*>("dbgRiga")->setFocus();
+        QApplication::processEvents();
+    }
+    void Tasto(Qt::Key tasto) {
+        QTest::keyClick(QApplication::focusWidget(), tasto);
+        PilotaFinestra::AttendiTimer(finestra.get());
+    }
+    void Premi(const char* parola) {
+        QAction* a = finestra->Pulsante(parola);
+        ASSERT_TRUE(a && a->isEnabled() && a->isVisible()) << parola;
+        a->trigger();
+        PilotaFinestra::AttendiTimer(finestra.get());
+    }
+    int RigheGriglia() { return finestra->Controller()->Modello()->Righe(); }
+    QStringList Memorizzate() const {
+        QSqlQuery q(dbProva->db());
+        EXPECT_TRUE(q.exec("SELECT Livello1, Livello2, Qta, ValUnitario, ValTotale, UM FROM QuotixLivApp"
+                           " WHERE Anno = 2024 AND NumRif = 99 AND RigLiv = 1 ORDER BY Livello1, Livello2"));
+        QStringList r;
+        while (q.next())
+            r << QString("%1-%2 %3 %4 %5 %6")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                          q.value(4).toString(), q.value(5).toString());
+        return r;
+    }
+
+    DialoghiDiProva dialoghi;
+    RigheDiProva righe;
+    MembriLivelli membri;
+    std::unique_ptr<frmPrvDeLiv> finestra;
+};
+
+TEST_P(FinestraPrvDeLiv, LivelliCreaCreaLeDodiciCombinazioniUnaVoltaSola) {
+    righe.valori.oiLivelliCrea = 1;
+    frmPrvDeLiv& f = Apri();
+    const QStringList create = Memorizzate();
+    ASSERT_EQ(create.size(), 12) << create.join("\n").toStdString();
+    for (const QString& riga : create)
+        EXPECT_TRUE(riga.endsWith(" 0 10 0 PZ")) << riga.toStdString();
+    EXPECT_EQ(create.first().left(6), "BLU-L ");
+    EXPECT_EQ(RigheGriglia(), 12);
+    EXPECT_FALSE(f.mbCreaInCorso());
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+    // With level rows the focus waits on the quantity of the row shown, whose levels are decoded.
+    EXPECT_EQ(QApplication::focusWidget(), T(50));
+    EXPECT_FALSE(T(30)->text().isEmpty());
+    EXPECT_EQ(Lab(30), "Colore " + T(30)->text());
+    EXPECT_EQ(Lab(40), "Taglia " + T(40)->text());
+    EXPECT_EQ(qobject_cast<QLabel*>(f.label1(30))->text(), "Colori:");
+    f.grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDeLiv_%1.png").arg(NomeMotore(GetParam())));
+
+    // Opened again on the same quote row: every combination is there, nothing is written.
+    finestra.reset();
+    frmPrvDeLiv& g = Apri();
+    EXPECT_EQ(Memorizzate(), create);
+    EXPECT_EQ(g.Controller()->StatoModifica(), 0);
+    EXPECT_EQ(RigheGriglia(), 12);
+
+    // A quantity for one level row; closing deletes the eleven left empty and hands back what the table holds.
+    const QString mostrata = T(30)->text() + "-" + T(40)->text();
+    Scrivi(50, "2");
+    T(50)->setFocus();
+    // F10 on a stored row whose price did not change: no price goes to its siblings.
+    Tasto(Qt::Key_F10);
+    EXPECT_EQ(Lab(270), "2");
+    EXPECT_EQ(Lab(280), "20,00");
+    g.close();
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(Memorizzate(), QStringList{mostrata + " 2 10 20 PZ"});
+    EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "disabilita", "AggQtaPrzLivelli 2 20 ", "DopoGestLivelli"}));
+}
+
+TEST_P(FinestraPrvDeLiv, SenzaSecondoGruppoLeRigheCreateHannoIlSegnaposto) {
+    righe.valori.osLivGruppo2.clear();
+    righe.valori.oiLivelliCrea = 1;
+    frmPrvDeLiv& f = Apri();
+    const QString nessuno = QString::fromUtf8("~ç~");
+    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-" + nessuno + " 0 10 0 PZ", "ROS-" + nessuno + " 0 10 0 PZ",
+                                          "VER-" + nessuno + " 0 10 0 PZ"}));
+    EXPECT_FALSE(T(40)->isVisible());
+    EXPECT_FALSE(f.label1(40)->isVisible());
+}
+
+TEST_P(FinestraPrvDeLiv, InSolaLetturaONelComandoLivelliNonSiCreaNulla) {
+    struct Caso {
+        const char* nome;
+        int livelliCrea;
+        QString parametro;
+    };
+    for (const Caso& k : {Caso{"Livelli", -1, {}}, Caso{"sola lettura", 1, "/RO"}}) {
+        SCOPED_TRACE(k.nome);
+        righe.valori.oiLivelliCrea = k.livelliCrea;
+        membri.osParam = k.parametro;
+        frmPrvDeLiv& f = Apri(k.parametro.isEmpty() ? 1 : 0);
+        EXPECT_TRUE(Memorizzate().isEmpty());
+        EXPECT_EQ(f.label1(28)->isVisible(), !k.parametro.isEmpty());
+        f.close();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(righe.chiamate.last(), "DopoGestLivelli");
+        righe.chiamate.clear();
+    }
+}
+
+TEST_P(FinestraPrvDeLiv, QuantitaEPrezziAggiornanoITotaliCheTornanoAllaRigaDelPreventivo) {
+    frmPrvDeLiv& f = Apri();
+    // No level row: a new one waits on the first level.
+    EXPECT_EQ(QApplication::focusWidget(), T(30));
+    EXPECT_TRUE(Lab(270).isEmpty());
+    Scrivi(30, "BLU");
+    Scrivi(40, "M");
+    EXPECT_EQ(T(60)->text(), "10,00");
+    EXPECT_EQ(Lab(40), "Taglia M");
+    Scrivi(50, "3");
+    EXPECT_EQ(T(70)->text(), "30,00");
+    T(50)->setFocus();
+    Tasto(Qt::Key_F10);
+    EXPECT_EQ(Lab(270), "3");
+    EXPECT_EQ(Lab(280), "30,00");
+    // F10 started the next level row.
+    EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_TRUE(T(30)->text().isEmpty());
+
+    Scrivi(30, "ROS");
+    Scrivi(40, "S");
+    Scrivi(50, "2");
+    Scrivi(60, "12");
+    EXPECT_EQ(T(70)->text(), "24,00");
+    // The amount typed gives the unit price back.
+    Scrivi(70, "25");
+    EXPECT_EQ(T(60)->text(), "12,50");
+    Premi("Salva");
+    // The new price of the second row went to the first one too (one price for the whole article), and the
+    // totals are recounted from the table.
+    EXPECT_EQ(Lab(270), "5");
+    EXPECT_EQ(Lab(280), "62,50");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-M 3 12.5 37.5 PZ", "ROS-S 2 12.5 25 PZ"}));
+    f.grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDeLiv_righe_%1.png").arg(NomeMotore(GetParam())));
+
+    Premi("Chiudi");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "AggQtaPrzLivelli 5 62.5 ", "DopoGestLivelli"}));
+}
+
+TEST_P(FinestraPrvDeLiv, UnaScritturaFallitaNonFalsaITotaliRestituiti) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    frmPrvDeLiv& f = Apri();
+    EXPECT_EQ(Lab(270), "3");
+    Scrivi(50, "7");
+    IniettaGuasto(*dbProva, "QuotixLivApp", "UPDATE", "NEW.Qta = 7");
+    dialoghi->Rispondi(1);
+    Premi("Salva");
+    ASSERT_FALSE(dialoghi->mostrati().isEmpty());
+    EXPECT_TRUE(dialoghi->testi().join("\n").contains("guasto iniettato"))
+        << dialoghi->testi().join("\n").toStdString();
+    // Nothing was written: the totals are still the table's.
+    EXPECT_EQ(Lab(270), "3");
+    EXPECT_EQ(Lab(280), "30,00");
+    // A level row that is written does count; the refused change is dropped.
+    dialoghi->Rispondi(Msg::No); // "La riga è stata modificata. Salvare le modifiche?"
+    Premi("Nuovo");
+    Scrivi(30, "VER");
+    Scrivi(40, "XL");
+    Scrivi(50, "1");
+    Premi("Salva");
+    EXPECT_EQ(Lab(270), "4");
+    // The abandoned change of the first row is dropped on closing; the quote row gets the table's totals.
+    dialoghi->Azzera();
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "AggQtaPrzLivelli 4 40 ", "DopoGestLivelli"}));
+}
+
+TEST_P(FinestraPrvDeLiv, CancellateTutteLeRigheLaChiusuraERifiutata) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    frmPrvDeLiv& f = Apri();
+    dialoghi->Rispondi(Msg::Si); // "Confermi la cancellazione della riga?"
+    Premi("Cancella");
+    EXPECT_TRUE(Memorizzate().isEmpty());
+    EXPECT_TRUE(Lab(270).isEmpty());
+    dialoghi->Azzera();
+    Premi("Chiudi");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialoghi->testi(), QStringList{"Nessuna riga contiene Quantità o Importo diverso da 0"});
+    EXPECT_EQ(righe.chiamate, QStringList{"disabilita"});
+    // Still driven by its controller: a row typed now lets it close.
+    Scrivi(30, "VER");
+    Scrivi(40, "S");
+    Scrivi(50, "1");
+    Premi("Salva");
+    dialoghi->Azzera();
+    Premi("Chiudi");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+    EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "AggQtaPrzLivelli 1 10 ", "DopoGestLivelli"}));
+}
+
+// The copy of a price to the sibling rows only ever carries a price that was taken: F10 on an untouched price, or
+// the row shown after a removal, must not spread a price left from nothing.
+TEST_P(FinestraPrvDeLiv, IPrezziDelleRigheSorelleNonSiPerdono) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    RigaMemorizzata("ROS", "S", 2, 10);
+    RigaMemorizzata("VER", "L", 1, 10);
+    frmPrvDeLiv& f = Apri();
+    ASSERT_EQ(T(30)->text(), "BLU");
+    Scrivi(50, "4");
+    T(50)->setFocus();
+    Tasto(Qt::Key_F10);
+    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-M 4 10 40 PZ", "ROS-S 2 10 20 PZ", "VER-L 1 10 10 PZ"}));
+    // Back on a stored row, then removed: the row shown next keeps its siblings' price.
+    Premi("Annulla");
+    Premi("Inizio");
+    ASSERT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Consultazione);
+    dialoghi->Rispondi(Msg::Si); // "Confermi la cancellazione della riga?"
+    Premi("Cancella");
+    EXPECT_EQ(Memorizzate(), (QStringList{"ROS-S 2 10 20 PZ", "VER-L 1 10 10 PZ"}));
+    EXPECT_EQ(Lab(270), "3");
+    EXPECT_EQ(Lab(280), "30,00");
+}
+
+TEST_P(FinestraPrvDeLiv, ChiusaSenzaModificheRestituisceSoloIlControllo) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    frmPrvDeLiv& f = Apri();
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "DopoGestLivelli"}));
+}
+
+TEST_P(FinestraPrvDeLiv, UnErroreInChiusuraRestituisceComunqueIlControllo) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    frmPrvDeLiv& f = Apri();
+    Scrivi(50, "4");
+    Premi("Salva");
+    righe.guastoAgg = [] { throw ErroreEsecuzione(3197, "Riga del preventivo occupata"); };
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "AggQtaPrzLivelli 4 40 ", "DopoGestLivelli"}));
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->testi().first().contains("Riga del preventivo occupata"));
+}
+
+TEST_P(FinestraPrvDeLiv, CodiciDiLivelloENumeriNonValidiHannoIlLoroMessaggio) {
+    frmPrvDeLiv& f = Apri();
+    const long errore = shell::globali().glColoreErrore;
+    struct Caso {
+        int campo;
+        const char* testo;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {30, "XX", "Codice Livello non valido"},
+        {30, "M", "Codice Livello non valido"}, // a size is no colour
+        {40, "BLU", "Codice Livello non valido"},
+        {50, "abc", "Campo numerico: valore non valido"},
+        {60, "1,2,3", "Campo numerico: valore non valido"},
+        {70, "dieci", "Campo numerico: valore non valido"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.testo));
+        const QStringList numeri{T(50)->text(), T(60)->text(), T(70)->text()};
+        Scrivi(k.campo, k.testo);
+        // A wrong number reprices nothing.
+        if (k.campo >= 50) {
+            QStringList attesi = numeri;
+            attesi[(k.campo - 50) / 10] = k.testo;
+            EXPECT_EQ(QStringList({T(50)->text(), T(60)->text(), T(70)->text()}), attesi);
+        }
+        EXPECT_EQ(Messaggio(), k.messaggio);
+        EXPECT_EQ(UtilGenerali::ColoreSfondo(T(k.campo)), errore);
+        Scrivi(k.campo, k.campo == 30 ? "ROS" : k.campo == 40 ? "L" : "1");
+        EXPECT_NE(UtilGenerali::ColoreSfondo(T(k.campo)), errore);
+    }
+    // A level code that does not exist is never written.
+    Scrivi(40, "QQ");
+    dialoghi->Azzera();
+    Premi("Salva");
+    EXPECT_EQ(dialoghi->testi(), QStringList{"Codice Livello non valido"});
+    EXPECT_TRUE(Memorizzate().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_P(FinestraPrvDeLiv, UnGuastoNellaCreazioneAutomaticaLasciaLeRigheMemorizzate) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    IniettaGuasto(*dbProva, "QuotixLivApp", "INSERT", "NEW.Livello1 = 'ROS' AND NEW.Livello2 = 'S'");
+    righe.valori.oiLivelliCrea = 1;
+    frmPrvDeLiv& f = Apri();
+    EXPECT_FALSE(f.mbCreaInCorso());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Memorizzate(), QStringList{"BLU-M 3 10 30 PZ"});
+    EXPECT_EQ(RigheGriglia(), 1);
+    EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Consultazione);
+    EXPECT_EQ(T(40)->text(), "M");
+    EXPECT_EQ(Lab(270), "3");
+    ASSERT_FALSE(dialoghi->mostrati().isEmpty());
+    EXPECT_TRUE(dialoghi->testi().join("\n").contains("guasto iniettato"))
+        << dialoghi->testi().join("\n").toStdString();
+    // The connection is usable again.
+    Scrivi(50, "5");
+    Premi("Salva");
+    EXPECT_EQ(Memorizzate(), QStringList{"BLU-M 5 10 50 PZ"});
+}
+
+TEST_P(FinestraPrvDeLiv, EscAnnullaSenzaDomandaSoloUnaRigaNuovaSenzaLivelli) {
+    frmPrvDeLiv& f = Apri();
+    ASSERT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
+    T(30)->setFocus();
+    Tasto(Qt::Key_Escape);
+    EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::NessunaRiga);
+    // With a level typed the new row stays as it is.
+    Premi("Nuovo");
+    Scrivi(30, "BLU");
+    T(40)->setFocus();
+    Tasto(Qt::Key_Escape);
+    EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_EQ(T(30)->text(), "BLU");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+}
+
+TEST_P(FinestraPrvDeLiv, F7TogliePoiAncoraLIvaDalPrezzoMostrato) {
+    membri.odPercIva = 22;
+    Apri();
+    Scrivi(30, "BLU");
+    Scrivi(40, "M");
+    Scrivi(50, "2");
+    T(60)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(T(60), Qt::Key_F7);
+    EXPECT_EQ(T(60)->text(), "8,20");
+    EXPECT_EQ(T(70)->text(), "16,40");
+    QTest::keyClick(T(60), Qt::Key_F7);
+    EXPECT_EQ(T(60)->text(), "6,72");
+    // With Shift the key is not the price key.
+    QTest::keyClick(T(60), Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(T(60)->text(), "6,72");
+}
+
+TEST_P(FinestraPrvDeLiv, PrezziBloccatiONascostiSullaPostazione) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    {
+        SCOPED_TRACE("prezzi bloccati");
+        quote_header::valoriTestata().gbDisabTermPrz = true;
+        frmPrvDeLiv& f = Apri();
+        EXPECT_TRUE(T(50)->isEnabled());
+        for (int i : {60, 70, 80, 90, 100, 110, 120})
+            EXPECT_FALSE(T(i)->isEnabled()) << i;
+        EXPECT_FALSE(f.findChild<QWidget*>("ComHlp_60")->isEnabled());
+        EXPECT_TRUE(T(30)->isEnabled());
+        finestra.reset();
+        quote_header::valoriTestata() = {};
+    }
+    {
+        SCOPED_TRACE("prezzi nascosti");
+        quote_header::valoriTestata().gbDisabTermVisPrz = true;
+        frmPrvDeLiv& f = Apri();
+        for (int i : {60, 70, 80, 90, 100, 110, 120})
+            EXPECT_FALSE(T(i)->isVisible()) << i;
+        EXPECT_FALSE(f.findChild<QWidget*>("picTotPrz")->isVisible());
+        auto* griglia = f.findChild<QTableView*>("dbgRiga");
+        ModelloRighe* modello = f.Controller()->Modello();
+        for (const char* colonna : {"ValUnitario", "ValTotale", "ScontoTot", "ValAggMag"})
+            EXPECT_TRUE(griglia->isColumnHidden(modello->Colonna(QString(colonna)))) << colonna;
+        EXPECT_FALSE(griglia->isColumnHidden(modello->Colonna(QString("Qta"))));
+        EXPECT_TRUE(T(50)->isVisible());
+    }
+}
+
+TEST_P(FinestraPrvDeLiv, LeColonneDellaGrigliaEIlLoroCampo) {
+    RigaMemorizzata("BLU", "M", 3, 10);
+    frmPrvDeLiv& f = Apri();
+    ModelloRighe* modello = f.Controller()->Modello();
+    const int qta = modello->Colonna(QString("Qta"));
+    const int descrizione = modello->Colonna(QString("Descr_Colori:"));
+    ASSERT_GE(qta, 0);
+    ASSERT_GE(descrizione, 0);
+    EXPECT_EQ(f.ovField(qta, "TYPE"), f.ovField(qta, "type"));
+    EXPECT_EQ(f.ovField(qta, "name").toString(), "Qta");
+    EXPECT_EQ(f.ovField(qta, "sourcetable").toString(), "QuotixLivApp");
+    EXPECT_TRUE(f.ovField(qta, "dataupdatable").toBool());
+    EXPECT_EQ(f.ovField(descrizione, "sourcetable").toString(), "Livelli");
+    EXPECT_FALSE(f.ovField(descrizione, "dataupdatable").toBool());
+    EXPECT_FALSE(f.ovField(qta, "colore").isValid());
+    EXPECT_EQ(f.ovField(999, "size").toInt(), 0);
+    // The bookmark of "Punta" is the row shown; "VaiA" follows it.
+    Premi("Punta");
+    EXPECT_FALSE(f.ovfrmBookmark().isEmpty());
+    EXPECT_TRUE(f.Pulsante("VaiA")->isEnabled());
+    EXPECT_TRUE(f.VerBookmark(f.ovfrmBookmark()));
+    EXPECT_FALSE(f.VerBookmark("2024|99|1|ROS|S"));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraPrvDeLiv);
+
+} // namespace
