@@ -164,11 +164,10 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             a->setEnabled(abilitato);
     };
 
-    // 1.
+    // Descriptive and command rows have no article.
     m_miArtMostrato = 1;
     if (!Uguale(txt(18)->text(), "A") && !Uguale(txt(18)->text(), "M"))
         return;
-    // 2.
     AzzMemSconti();
 
     // Levels decoded from a composite barcode, filled in at the end.
@@ -176,7 +175,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     QString livello1, desLivello1, livello2, desLivello2;
 
     if (u.EVuoto(txt(20))) {
-        // 3. A manual article.
+        // A manual article.
         UtilGenerali::ImpostaColoreSfondo(txt(20), g.glColoreSfondo);
         msDescArtDecod.clear();
         label1(26)->show();
@@ -230,7 +229,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             pulsante("Livelli", false);
         }
     } else {
-        // 4.1 The columns of the quote's addressee: a supplier's purchase VAT and accounts, else the sales ones
+        // The columns of the quote's addressee: a supplier's purchase VAT and accounts, else the sales ones
         // (the members' accounts for a member customer when the company keeps them apart).
         label1(26)->hide();
         AbilDescArt(false);
@@ -247,7 +246,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         const QStringList nomi = ColonneArticolo(colonnaIva, colonneConto);
         QVariant colonne = nomi;
 
-        // 4.2 Typed code or barcode.
+        // Typed code or barcode; a composite barcode of a level article while inserting.
         bool trovato = false;
         if (pbRicArt && !pbHelp) {
             trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), txt(20), txt(26), QVariant(g.giRicCodBar), 0, 0,
@@ -272,29 +271,30 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
                 codiceLivelli = true;
             }
         }
-        // 4.3 Plain decoding: colours the field and fills the columns (empty for a code that does not exist).
-        if (!trovato)
-            ColoraArticolo(txt(20), util::DecodCodice(QStringLiteral("Articolo"), txt(20), txt(26), QVariant(), 0,
-                                                      0, QString(), &colonne)
-                                            .toInt() == -1);
+        // Plain decoding: fills the columns (empty for a code that does not exist).
+        if (!trovato) {
+            const QVariant esito =
+                util::DecodCodice(QStringLiteral("Articolo"), txt(20), txt(26), QVariant(), 0, 0, QString(), &colonne);
+            ColoraArticolo(txt(20), esito.toInt() == -1);
+        }
         const QVariantList v = Valori(colonne);
         auto t = [&v](ColonnaArticolo i) { return Testo(v.at(i)); };
 
-        // 4.4
+        // The class attributes' suffix of the description.
         if (Uguale(g.gsPartitaEnse, "S")) {
             QVariant classe;
             util::DecodCodiceValore(QStringLiteral("ArtClasseAttr"), v.at(cArtClasseAttr1), classe);
             txt(26)->setText(txt(26)->text() + QStringLiteral("-") + Testo(classe).left(5) + QStringLiteral("-") +
                              t(cArtClasseAttr4).left(3));
         }
-        // 4.5
+        // The row's own description, when it has one, is what a shown row displays.
         msDescArtDecod = txt(26)->text();
         if (pbRicArt)
             txt(23)->clear();
         else if (!u.EVuoto(txt(23)))
             txt(26)->setText(txt(23)->text());
         label1(23)->setVisible(!u.EVuoto(txt(23)));
-        // 4.6
+        // What the other row routines read of the article.
         msArtSettore = t(cSettore);
         msArtUM = t(cArtUM);
         msArtUMAcq = t(cArtUMAcq);
@@ -314,12 +314,10 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             const double divisore = mdDivPezziConf();
             lab(50)->setText(Testo(QVariant(divisore == 0 ? pezzi : pezzi / divisore)));
         }
-        // 4.7
         mvDesLunga = DescrizioneLunga(txt(20)->text(), c.osLingua, v.at(cDesLunga));
-        // 4.8
         msArtRAEE = t(cArtRAEE);
         label1(24)->setVisible(!Vuoto(msArtRAEE));
-        // 4.9
+        // Without a price list a shown row has no list discount mode; a level article's is by level.
         if (!pbRicArt && Vuoto(c.osListino))
             osArtLisModSconto = QStringLiteral("0");
         const bool haLivelli = !Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2);
@@ -328,14 +326,14 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             osArtLisModSconto = QStringLiteral("L");
             osArtLisSconto.clear();
         }
-        // 4.10
+        // The base commissions of the agents paid by article.
         if (Uguale(c.osEstrProv, "A"))
             msProvvBase1 = t(cProvvigione);
         if (Uguale(c.osEstrProv2, "A"))
             msProvvBase2 = t(cProvvigione);
         msArtCauzione = t(cCauzione);
 
-        // 4.11
+        // The row filled from the article and priced.
         if (pbRicArt) {
             if (Uguale(c.osCauzAttNoSconti, "S"))
                 che(75)->setChecked(!Uguale(msArtCauzione, "S"));
@@ -394,7 +392,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             }
         }
 
-        // 4.12 An article with level groups has its quantity on the level rows.
+        // An article with level groups has its quantity on the level rows.
         CampoRiga* qta = ctrl ? ctrl->Campo(masNomeCampo(30)) : nullptr;
         if (haLivelli) {
             if (qta)
@@ -409,15 +407,14 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
                 pulsante("Livelli", false);
             }
         }
-        // 4.13
         DisabSeLivelli(false, pbMostraLiv);
-        // 4.14
+        // Stock only for an article that exists.
         osSegnalGiac = t(cSegnalazione);
         if (UtilGenerali::ColoreSfondo(txt(20)) != g.glColoreErrore)
             MostraDispGiac();
     }
 
-    // 5. The agents' commissions of a typed row: none, the header's, or (step 4.11) the article's.
+    // The agents' commissions of a typed row: none, the header's, or the article's (set above).
     const std::tuple<const QString*, int, double, QString*> agenti[] = {
         {&c.osEstrProv, 180, c.odPercProvv1, &msProvvBase1}, {&c.osEstrProv2, 190, c.odPercProvv2, &msProvvBase2}};
     if (pbRicArt) {
@@ -431,7 +428,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
                                                      mdPercRidProvv(), mdPercRidProvvQta(), osModScontoQta)));
         }
     }
-    // 6.
+    // The base commissions of the agents not paid by article.
     for (const auto& [tipo, campo, percentuale, base] : agenti) {
         (void)campo;
         if (Uguale(*tipo, "N"))
@@ -439,10 +436,10 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         else if (!Uguale(*tipo, "A"))
             *base = Testo(QVariant(percentuale));
     }
-    // 7. A double click on another row waited for this row to be shown before opening its levels.
+    // A double click on another row waited for this row to be shown before opening its levels.
     if (miStatoTimer == 4)
         AvviaTimer(2);
-    // 8.
+    // From here a failure stops nothing: the shown row's number, then the levels of a composite barcode.
     Ignora([&] { miRigaArticolo = u.ValoreInteger(txt(10), false, true); });
     if (codiceLivelli) {
         Ignora([&] {

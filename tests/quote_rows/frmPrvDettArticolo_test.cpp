@@ -229,6 +229,17 @@ TEST_P(ArticoloRiga, UnCodiceABarreSiCercaSoloConLaRicercaPerBarre) {
         EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
         AnnullaRiga();
     }
+    // a code chosen in the lookup window is an article code: no barcode search
+    NuovaRiga();
+    shell::globali().giRicCodBar = 1;
+    f->txt(20)->setText(QStringLiteral("8001234567895"));
+    f->MostraArticolo(true, true, true);
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("8001234567895"));
+    EXPECT_TRUE(InErrore(20));
+    f->txt(20)->setText(QStringLiteral("SCR-160"));
+    f->MostraArticolo(true, true, true);
+    EXPECT_FALSE(InErrore(20));
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("289,00"));
 }
 
 TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
@@ -251,6 +262,9 @@ TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
     // the level article's quantity was emptied, and the price of the decoded levels found
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("50,00"));
     EXPECT_FALSE(Obbligatorio("Qta"));
+    f->picLivelli()->show();
+    SalvaSchermata(*f, QStringLiteral("frmPrvDett_articolo_livelli_") + NomeMotore(GetParam()));
+    f->picLivelli()->hide();
 
     // not while browsing with the level panel hidden, nor with the search by code, nor without levels in use
     struct Caso {
@@ -425,9 +439,11 @@ TEST_P(ArticoloRiga, DescrizioneLungaNellaLinguaEnelleNote) {
         EXPECT_EQ(Nota(440), QString::fromUtf8(k.sotto));
         EXPECT_EQ(f->txt(430)->text(), QString::fromLatin1(k.stampaSotto));
         const int stampa = static_cast<int>(f->masCodStampa().indexOf(QStringLiteral("S")));
-        for (int combo : {410, 430})
-            if (f->txt(combo)->text() == QLatin1String("S"))
+        for (int combo : {410, 430}) {
+            if (f->txt(combo)->text() == QLatin1String("S")) {
                 EXPECT_EQ(f->cob(combo)->currentIndex(), stampa) << combo;
+            }
+        }
     }
 }
 
