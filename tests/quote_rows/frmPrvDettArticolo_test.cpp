@@ -263,6 +263,7 @@ TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("50,00"));
     EXPECT_FALSE(Obbligatorio("Qta"));
     f->picLivelli()->show();
+    f->picLivelli()->raise();
     SalvaSchermata(*f, QStringLiteral("frmPrvDett_articolo_livelli_") + NomeMotore(GetParam()));
     f->picLivelli()->hide();
 
