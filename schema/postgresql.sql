@@ -358,6 +358,12 @@ CREATE TABLE Articoli (
     MastroMerVen citext CHECK (length(MastroMerVen) <= 2),
     ContoMerVen citext CHECK (length(ContoMerVen) <= 10),
     Inattivo citext DEFAULT 'N' CHECK (length(Inattivo) <= 1),
+    GruppoMerVenSoci citext CHECK (length(GruppoMerVenSoci) <= 2),
+    MastroMerVenSoci citext CHECK (length(MastroMerVenSoci) <= 2),
+    ContoMerVenSoci citext CHECK (length(ContoMerVenSoci) <= 10),
+    GruppoMerAcq citext CHECK (length(GruppoMerAcq) <= 2),
+    MastroMerAcq citext CHECK (length(MastroMerAcq) <= 2),
+    ContoMerAcq citext CHECK (length(ContoMerAcq) <= 10),
     PRIMARY KEY (Articolo)
 );
 

@@ -356,6 +356,12 @@ CREATE TABLE Articoli (
     MastroMerVen VARCHAR(2) COLLATE NOCASE CHECK (length(MastroMerVen) <= 2),
     ContoMerVen VARCHAR(10) COLLATE NOCASE CHECK (length(ContoMerVen) <= 10),
     Inattivo VARCHAR(1) COLLATE NOCASE DEFAULT 'N' CHECK (length(Inattivo) <= 1),
+    GruppoMerVenSoci VARCHAR(2) COLLATE NOCASE CHECK (length(GruppoMerVenSoci) <= 2),
+    MastroMerVenSoci VARCHAR(2) COLLATE NOCASE CHECK (length(MastroMerVenSoci) <= 2),
+    ContoMerVenSoci VARCHAR(10) COLLATE NOCASE CHECK (length(ContoMerVenSoci) <= 10),
+    GruppoMerAcq VARCHAR(2) COLLATE NOCASE CHECK (length(GruppoMerAcq) <= 2),
+    MastroMerAcq VARCHAR(2) COLLATE NOCASE CHECK (length(MastroMerAcq) <= 2),
+    ContoMerAcq VARCHAR(10) COLLATE NOCASE CHECK (length(ContoMerAcq) <= 10),
     PRIMARY KEY (Articolo)
 );
 

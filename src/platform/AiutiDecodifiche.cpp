@@ -188,7 +188,19 @@ int AiutiDecodifiche::DecodificaInEtichetta(const DefinizioneRicerca& def, QWidg
 int AiutiDecodifiche::DecodificaControllo(const QString& campo, QWidget* casella, QWidget* etichetta,
                                           const QVariant& contesto, int, const QString&, int, QVariant& colonne,
                                           const QString& filtro) {
-    return DecodificaInEtichetta(Definizione(campo), casella, etichetta, contesto, colonne, filtro);
+    const DefinizioneRicerca& def = Definizione(campo);
+    // An article code typed in a row while the barcode search is on (context not 0) is an article's barcode
+    // first, and its code only when no article has that barcode.
+    if (campo.trimmed().compare(QLatin1String("ArticoloCod"), Qt::CaseInsensitive) == 0 && contesto.toInt() != 0) {
+        DefinizioneRicerca perCodiceBarre = def;
+        perCodiceBarre.colonneCodice = {QStringLiteral("BarCode")};
+        QVariant copia = colonne;
+        if (DecodificaInEtichetta(perCodiceBarre, casella, etichetta, QVariant(), copia, filtro) == VERO) {
+            colonne = copia;
+            return VERO;
+        }
+    }
+    return DecodificaInEtichetta(def, casella, etichetta, contesto, colonne, filtro);
 }
 
 QVariant AiutiDecodifiche::DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore,

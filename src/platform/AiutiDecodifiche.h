@@ -52,6 +52,8 @@ public:
     // Decodes the code in `casella` into `etichetta` (its description, TestoInesistente() when the code does
     // not exist, empty for a blank code). `colonne`: a column name or a list of them, replaced by their values.
     // `filtro`: an SQL condition the program built, added to the query. Answers -1 when decoded, else 0.
+    // "ArticoloCod" with a context other than 0 (the barcode search mode) looks the code up among the
+    // articles' barcodes before their codes.
     int DecodificaControllo(const QString& campo, QWidget* casella, QWidget* etichetta, const QVariant& contesto,
                             int diretto, const QString& testoPassante, int interoPassante, QVariant& colonne,
                             const QString& filtro);

@@ -171,6 +171,8 @@ void frmPrvDett::costruisci() {
     nuovoTxt(m_picLivelli, 21, 1100, 60, 1500);
     nuovaEtichetta(m_picLivelli, 22, QStringLiteral("Livello 2:"), 60, 420, 1000);
     nuovoTxt(m_picLivelli, 22, 1100, 420, 1500);
+    nuovoLab(m_picLivelli, 21, 2660, 60, 2550);
+    nuovoLab(m_picLivelli, 22, 2660, 420, 2550);
     m_picLivelli->hide();
 
     m_timCtrlRig = new QTimer(this);
@@ -249,6 +251,9 @@ void frmPrvDett::costruisciRiga(QWidget* p) {
     modificata->setPalette(rosso);
     manuale->hide();
     modificata->hide();
+    QLabel* raee = nuovaEtichetta(p, 24, QStringLiteral("RAEE"), 10800, 45, 700);
+    raee->setPalette(rosso);
+    raee->hide();
     nuovaEtichetta(p, 2600, QStringLiteral("Descrizione:"), 60, 375, 1000);
     nuovoTxt(p, 26, 1100, 360, 7950);
     for (int i : {18, 23, 240, 900}) // the hidden boxes behind the row
@@ -301,6 +306,8 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     negativa->setFont(grassetta);
     negativa->hide();
     // the article's availability and stock, on the row the custom descriptions share when captioned
+    nuovaEtichetta(art, 50, QStringLiteral("Pezzi x Conf.:"), a + 2880, Y(8) + 15, 1100);
+    nuovoLab(art, 50, a + 3990, Y(8), 900, true);
     nuovaEtichetta(art, 200, QStringLiteral("Disponib.:"), a + 5760, Y(8) + 15, 900);
     nuovoLab(art, 200, a + 6690, Y(8), 1800, true);
     nuovaEtichetta(art, 209, QStringLiteral("Giacenza:"), a + 8640, Y(8) + 15, 900);

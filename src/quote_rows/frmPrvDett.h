@@ -219,7 +219,6 @@ public:
     void txt_GotFocus(int Index);
     void GotTxtActive();
     void LostTxtActive();
-    void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
     bool GestLivelli(bool pbMessaggi);
     void DopoGestLivelli();
     void CopiaTagliaDett(int piCopiaTaglia);
@@ -243,7 +242,6 @@ public:
     void AggRigaRAEE();
     void AggSelRAEE();
     void AggVisRighe(int piRiga);
-    void AbilDescArt(bool pbAbil);
     void MostraIva();
     void MostraUM();
     void MostraCRicavi(bool pbModif);
@@ -269,6 +267,21 @@ public:
     DatiCompetenza DatiCompetenzaRiga() const override;
     void ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) override;
     FrmCompetenza* DialogoCompetenza() const { return m_competenza.Dialogo(); }
+
+    // ---- article loading (frmPrvDett_articolo.cpp) ----------------------------------------------------------
+    // Brings the row's article into the window. Typed mode (pbRicArt true: the code was just typed, scanned or
+    // chosen; pbHelp true when it was chosen in the lookup) fills the row's fields from the article and prices
+    // the row; shown mode refreshes only the window variables and the displays of a stored row. A code that
+    // exists neither as article nor as barcode changes nothing else in typed mode. pbMostraLiv tells the level
+    // locks that the article changed. Descriptive and command rows are left alone. Errors reach the caller.
+    void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
+    // Unit and conversion factor are required for a row with an article (pbAbil false), not for a manual one.
+    void AbilDescArt(bool pbAbil);
+    // The article of the row last loaded: its description as decoded (suffix included; "" for a manual row),
+    // its purchase and sales conversion factors ("1" for a manual row) and its long description in the
+    // document's language.
+    QString msDescArtDecod, msFatConAcq, msFatConVen;
+    QVariant mvDesLunga;
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;

@@ -43,18 +43,6 @@ void frmPrvDett::LostTxtActive() {
     txt_LostFocus(util::IndiceTxt(QApplication::focusWidget()));
 }
 
-// The article of the row shown is loaded: a level window asked for by a double click may now open.
-void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
-    (void)pbRicArt;
-    (void)pbHelp;
-    (void)pbMostraLiv;
-    miRigaArticolo = ggUtil().ValoreInteger(txt(10), false, true);
-    m_miArtMostrato = 1;
-    txt(26)->setText(txt(23)->text());
-    if (miStatoTimer == 4)
-        AvviaTimer(2);
-}
-
 bool frmPrvDett::GestLivelli(bool pbMessaggi) {
     QString motivo;
     if (!ArticoloConLivelli())
@@ -130,11 +118,6 @@ void frmPrvDett::AggVisRighe(int piRiga) {
     (void)piRiga;
     if (m_ctrl)
         m_ctrl->RileggiRighe();
-}
-
-// The article's description lock follows with the row editing.
-void frmPrvDett::AbilDescArt(bool pbAbil) {
-    (void)pbAbil;
 }
 
 void frmPrvDett::MostraBeneUsato() {}
