@@ -2,6 +2,7 @@
 // order rows name their source row by the quote's year and number and the row's permanent number RigLiv,
 // which no insertion, deletion or paste changes; the page only reads.
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
@@ -99,6 +100,7 @@ void frmPrvDett::MostraDocDestProv() {
         return;
     }
     m_dbgDestin->setModel(m_mgRecDest);
+    m_dbgDestin->verticalHeader()->setDefaultSectionSize(m_dbgRiga->verticalHeader()->defaultSectionSize());
     if (!dynamic_cast<FormatoDestinRiga*>(m_dbgDestin->itemDelegate()))
         m_dbgDestin->setItemDelegate(new FormatoDestinRiga(m_dbgDestin));
     if (nessuno)

@@ -6,6 +6,7 @@
 
 #include "Dialoghi.h"
 #include "RigheSpecialiDiProva.h"
+#include "Schermate.h"
 
 using quote_rows::frmPrvDett;
 
@@ -108,6 +109,8 @@ TEST_P(RigheRaee, UnaNuovaRigaArticoloCreaLaSuaRigaRaee) {
     // the window goes on with its next new row
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     Comando("Annulla");
+    Vai(5);
+    SalvaSchermata(*f, QStringLiteral("frmPrvDett_raee"));
 }
 
 // The article row's quantity goes to its companion row: total = quantity x unit price, rounded to the
