@@ -89,6 +89,10 @@ void frmPrvDett::CopiaTagliaDett(int piCopiaTaglia) {
     QList<qint32> posizioni;
     for (int riga : ctrl->RigheSelezionate())
         posizioni << modello->Valore(riga, colonna).toInt();
+    if (posizioni.isEmpty()) {
+        shell::Clessidra(false);
+        return;
+    }
 
     const auto& g = shell::globali();
     const QString quote = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), 2) +

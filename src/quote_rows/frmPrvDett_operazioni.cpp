@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "AperturaFinestre.h"
+#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -195,7 +196,14 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
             pvRit = QStringLiteral("1");
             return QStringLiteral("1");
         }
-        AggSelRAEE();
+        try {
+            AggSelRAEE();
+        } catch (const ErroreEsecuzione&) {
+            // without its companion rows known the deletion would leave them behind
+            shell::frmMsgCom::MsgErrfrm();
+            pvRit = QStringLiteral("1");
+            return QStringLiteral("1");
+        }
         return 0;
     }
 

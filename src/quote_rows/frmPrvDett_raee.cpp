@@ -61,13 +61,13 @@ void frmPrvDett::CreaRigArtRAEE() {
     Ripristina ricCodBar(g.giRicCodBar);
     g.giRicCodBar = 0;
 
-    ggUtil().MettiFuoco(txt(20));
-    QApplication::processEvents();
-    txt(20)->setText(articoloRAEE);
-    m_msArtRAEENuova.clear();
-    txt_LostFocus(20);
-    QApplication::processEvents();
     try {
+        ggUtil().MettiFuoco(txt(20));
+        QApplication::processEvents();
+        txt(20)->setText(articoloRAEE);
+        m_msArtRAEENuova.clear();
+        txt_LostFocus(20);
+        QApplication::processEvents();
         ggUtil().MettiFuoco(txt(30));
         QApplication::processEvents();
         txt(30)->setText(ggUtil().MascheraNumero(m_mdQtaRAEE, g.giNumDecQta, QString(), false, QStringLiteral("#,###"),

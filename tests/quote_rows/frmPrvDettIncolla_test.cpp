@@ -198,6 +198,24 @@ TEST_P(IncollaRighe, LeMarcheSeguonoLaSceltaESiAzzerano) {
     EXPECT_EQ(f->miCopiaTaglia(), 1);
 }
 
+// A row gone from the table since the grid was read cannot be marked: after a few tries the error is shown
+// and no row stays marked.
+TEST_P(IncollaRighe, UnConflittoPersistenteFermaLaMarcatura) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Prepara(Cinque());
+    Seleziona({2, 3});
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 1 AND RigDet = 3")));
+    pilota->Dialoghi().Azzera();
+    Comando("Taglia");
+    EXPECT_EQ(pilota->Dialoghi().testi().size(), 1);
+    EXPECT_TRUE(Mostrato(QStringLiteral("Errore(3197)"))) << Testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM QuotixDettApp WHERE CopiaTaglia <> 0")), 0);
+    EXPECT_EQ(f->miCopiaTaglia(), 0);
+    EXPECT_FALSE(IncollaAbilitato());
+}
+
 // A printed quote and a row with unsaved changes refuse copy, cut and paste; nothing is marked or moved.
 TEST_P(IncollaRighe, RifiutiSenzaModifiche) {
     frmPrvDett* f = Apri(1);
