@@ -161,6 +161,14 @@ Tabella righe(const QString& nome) {
             {"Anno", "NumRif", "RigDet"}};
 }
 
+// The rows working copy: the rows' shape and the cut/copy mark of the rows window (0 none, 1 copy, 2 cut,
+// above 100000 a source row during a paste).
+Tabella righeDiLavoro() {
+    Tabella t = righe(QStringLiteral("QuotixDettApp"));
+    t.colonne << I32("CopiaTaglia").conPredefinito(QStringLiteral("0"));
+    return t;
+}
+
 // Level rows of a quote row; the working copy has the same shape.
 Tabella righeLivello(const QString& nome) {
     return {nome,
@@ -226,7 +234,7 @@ QList<Tabella> TabelleDocumenti() {
     QList<Tabella> tabelle = {
         {"QuotixTest", colonneTestata(), {"Anno", "NumRif"}},
         righe("QuotixDett"),
-        righe("QuotixDettApp"),
+        righeDiLavoro(),
         righeLivello("QuotixLiv"),
         righeLivello("QuotixLivApp"),
         righeSpese("QuotixSpese"),

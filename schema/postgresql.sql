@@ -731,6 +731,7 @@ CREATE TABLE QuotixDettApp (
     DescPers2 varchar(100),
     DescPers3 varchar(100),
     DescPers4 varchar(100),
+    CopiaTaglia integer DEFAULT '0',
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 

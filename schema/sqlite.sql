@@ -729,6 +729,7 @@ CREATE TABLE QuotixDettApp (
     DescPers2 VARCHAR(100) CHECK (length(DescPers2) <= 100),
     DescPers3 VARCHAR(100) CHECK (length(DescPers3) <= 100),
     DescPers4 VARCHAR(100) CHECK (length(DescPers4) <= 100),
+    CopiaTaglia INTEGER DEFAULT '0',
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 

@@ -442,6 +442,14 @@ void frmPrvDett::costruisciDestinazione(QWidget* p) {
     auto* nessuno = new QLabel(QStringLiteral("Non ci sono documenti di destinazione"), p);
     nessuno->setObjectName(QStringLiteral("labDest"));
     nessuno->setAlignment(Qt::AlignCenter);
+    // red bold text in a single border, as the page shows it
+    QPalette rossoDest = nessuno->palette();
+    rossoDest.setColor(QPalette::WindowText, Qt::red);
+    nessuno->setPalette(rossoDest);
+    QFont grassettoDest = nessuno->font();
+    grassettoDest.setBold(true);
+    nessuno->setFont(grassettoDest);
+    nessuno->setFrameStyle(QFrame::Box | QFrame::Plain);
     Posiziona(nessuno, 60, 1200, 11460, 300);
     p->hide();
 }

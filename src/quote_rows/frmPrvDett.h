@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+class QSqlQueryModel;
 class QTableView;
 class QTimer;
 class QToolBar;
@@ -221,27 +222,17 @@ public:
     void LostTxtActive();
     bool GestLivelli(bool pbMessaggi);
     void DopoGestLivelli();
-    void CopiaTagliaDett(int piCopiaTaglia);
-    void IncollaDett();
     void LeggiDaFileBarCode();
     void FineLetCodBar();
-    void CreaRigArtRAEE();
-    void InsVarRigaRAEE();
-    void DopoInsVarRigaRAEE();
-    void MostraDocDestProv();
     void ChiediNotaLingua();
     bool ArticoloConLivelli() const;
-    // The level panel, the discount memory, the level locks, the level row of a single-level article and
-    // the RAEE companion rows: members of later work, kept to what these callers rely on.
+    // The level panel, the discount memory, the level locks and the level row of a single-level article:
+    // members of later work, kept to what these callers rely on.
     void NascondiPicLiv();
     void AzzMemSconti();
     void DisabSeLivelli(bool pbFocus, bool pbModArt);
     void AbilLivelliCrea();
     void SalDatiLiv();
-    void CancRigaRAEE();
-    void AggRigaRAEE();
-    void AggSelRAEE();
-    void AggVisRighe(int piRiga);
     void MostraIva();
     void MostraUM();
     void MostraCRicavi(bool pbModif);
@@ -283,6 +274,64 @@ public:
     QString msDescArtDecod, msFatConAcq, msFatConVen;
     QVariant mvDesLunga;
 
+
+    // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
+    // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
+    // "Copia" (1) and "Taglia" (2): marks the selected rows (the current one when none is) in CopiaTaglia.
+    // Refused on a printed quote and with unsaved changes; all or none of the rows are marked.
+    void CopiaTagliaDett(int piCopiaTaglia);
+    // "Incolla": the marked rows go before the current row (after it when the user says "Sotto" on the last
+    // row), copies with new RigLiv and their level rows; one transaction, then the marks are cleared.
+    void IncollaDett();
+    // Clears every mark of the quote; false (error shown) when the statement failed.
+    bool AzzeraCopiaTaglia();
+    // Raises every cut row by 10000 (under the rows raised by the paste's shift). Throws ErroreEsecuzione.
+    void IncollaDaTaglia(const QString& psCampo, const QString& psFile);
+    // Rows carrying the current mark at a position below plPrimaDaSpost. Throws ErroreEsecuzione.
+    qint32 FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psCampo, const QString& psFile);
+    // Writes a copy of every row marked for copy at its source's position + 20000 with a new RigLiv, copies
+    // their level rows and relinks copied RAEE pairs. Throws ErroreEsecuzione.
+    QVariant IncollaDaCopia(const QString& psCampo, const QString& psFile);
+    int miCopiaTaglia() const { return m_miCopiaTaglia; }
+
+    // Fills the new row started after an article row with its RAEE article and saves it (timer state 9).
+    void CreaRigArtRAEE();
+    // Carries the article row's quantity to its companion row; false (message shown) when the update
+    // failed and the save must stop. A missing companion row only gets a warning.
+    bool AggRigaRAEE();
+    // Deletes the companion row (RigLiv of txt(215) and article psArtRAEE). Throws ErroreEsecuzione.
+    void CancRigaRAEE(const QString& psArtRAEE);
+    // Adds the companion rows of the rows being deleted to the grid's selection.
+    void AggSelRAEE();
+    // Adds the row with RigLiv plRigLiv and article psArticolo to the grid's selection; false when none.
+    bool AggSelRigLiv(qint32 plRigLiv, const QString& psArticolo);
+    // Starts the companion row of a stored article row right after it.
+    void InsVarRigaRAEE();
+    // Links the stored article row to its companion row just saved and drops the next new row.
+    void DopoInsVarRigaRAEE();
+    // Reads the rows again and shows position plRipoRiga (-1 the current row's).
+    void AggVisRighe(qint32 plRipoRiga);
+    // Clears the links of the article rows whose companion row (RigLiv plRigLiv) is being deleted.
+    void SganciaRigaRAEE(qint32 plRigLiv);
+    // Quantity, article and RigLiv of a companion row still to be made; the article row's RigLiv.
+    double mdQtaRAEE() const { return m_mdQtaRAEE; }
+    bool mbRAEEDaCreare() const { return m_mbRigaRAEE; }
+    int miPassoRAEE() const { return m_miPassoRAEE; }
+
+    // Page 3: the sales orders made from the row shown, matched by its permanent RigLiv; once per row.
+    void MostraDocDestProv();
+    QTableView* dbgDestin() const { return m_dbgDestin; }
+
+private:
+    // writes the link into the article row once its companion row exists; false when it does not
+    bool collegaRigaRAEE(qint32 rigLivArticolo, qint32 rigLivCompagna, const QString& artRAEE);
+    qint32 m_mlRigDetArtRAEE = 0;
+    qint32 m_mlRigLivArtRAEE = 0;
+    QString m_msArtRAEECollega; // the RAEE article of the companion row being made
+    bool m_mbCreaRAEE = false;
+    QSqlQueryModel* m_mgRecDest = nullptr;
+
+public:
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;
     void Form_KeyPress(int& KeyAscii) override;

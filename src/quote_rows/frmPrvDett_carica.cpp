@@ -228,8 +228,8 @@ void frmPrvDett::Carica() {
         // 24. - 25.
         m_lettura->mbLetFileAbil = Uguale(Personale("Preventivi", "LettArtDafile"), QStringLiteral("S"));
         m_lettura->ImpLetDaFile(g.gsSezLettFile, true);
-        // 26.
-        m_miCopiaTaglia = 0;
+        // 26. Marks left by a window closed without pasting mean nothing now.
+        AzzeraCopiaTaglia();
         ctrl->ApriRighe(m_msSqlRighe, QVariant(), VERO, 3);
         // 27.
         txt(26)->setMaxLength(txt(23)->maxLength());

@@ -54,6 +54,9 @@ void frmPrvDett::oiAbilRW(int valore) {
         solo->setVisible(!(!Uguale(m_c.osStato, "E") && valore != 0));
     if (m_ctrl) {
         m_ctrl->ModoRighe(valore);
+        // the controller enables its write words: a paste only while rows are marked
+        if (QAction* incolla = Pulsante(QStringLiteral("Incolla")))
+            incolla->setEnabled(incolla->isEnabled() && m_miCopiaTaglia != 0);
         QString corrente, totale;
         m_ctrl->RecCorrSuTot(corrente, totale);
         if (m_txtRiga)

@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "AperturaFinestre.h"
+#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -158,23 +159,26 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         m_mlRigLivRAEE = 0;
         m_msArtRAEENuova.clear();
         if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
-            if (!Vuoto(msArtRAEE)) {
+            // the link is written once the companion row exists (a RAEE article naming itself makes none)
+            txt(215)->setText(QStringLiteral("0"));
+            if (!Vuoto(msArtRAEE) && !(m_mbCreaRAEE && msArtRAEE.compare(txt(20)->text(), Qt::CaseInsensitive) == 0)) {
                 m_mbRigaRAEE = true;
                 m_mdQtaRAEE = ggUtil().ValoreDouble(txt(30), true);
-                m_mlRigLivRAEE = ggUtil().ValoreLong(lab(15), true) + 1;
-                txt(215)->setText(QString::number(m_mlRigLivRAEE));
+                m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(15), true);
                 m_msArtRAEENuova = msArtRAEE;
             }
         } else if (modifica) {
             if (msArtRAEE.compare(msArtRAEERiga, Qt::CaseInsensitive) != 0) {
                 if (!Vuoto(msArtRAEERiga)) {
-                    CancRigaRAEE();
+                    CancRigaRAEE(msArtRAEERiga);
                     m_mbRAEEVariate = true;
                 }
+                txt(215)->setText(QStringLiteral("0")); // the old companion row is gone: no stale link stays
                 if (!Vuoto(msArtRAEE))
                     m_miPassoRAEE = 1;
-            } else if (!Vuoto(msArtRAEE)) {
-                AggRigaRAEE();
+            } else if (!Vuoto(msArtRAEE) && !AggRigaRAEE()) {
+                pvRit = QStringLiteral("Qta");
+                return 1;
             }
         }
         return 0;
@@ -192,7 +196,14 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
             pvRit = QStringLiteral("1");
             return QStringLiteral("1");
         }
-        AggSelRAEE();
+        try {
+            AggSelRAEE();
+        } catch (const ErroreEsecuzione&) {
+            // without its companion rows known the deletion would leave them behind
+            shell::frmMsgCom::MsgErrfrm();
+            pvRit = QStringLiteral("1");
+            return QStringLiteral("1");
+        }
         return 0;
     }
 
@@ -211,6 +222,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         }
         // the row's level rows go once the delete went through (after-hook of op 17)
         m_alRigLivCancellate.append(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
+        SganciaRigaRAEE(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
         return 0;
     }
 
@@ -334,7 +346,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         m_mbNumerata = false;
         if (!Vuoto(txt(21)) && !Vuoto(txt(22)) && !mbDaLivelli)
             SalDatiLiv();
-        if (m_miPassoRAEE >= 2)
+        if (m_miPassoRAEE >= 2 || m_mbCreaRAEE)
             m_mlRigLivRAEE = ggUtil().ValoreLong(lab(15), true);
         if (m_mbRAEEVariate) {
             m_mbRAEEVariate = false;

@@ -1,7 +1,6 @@
-// The row editing's entry and exit of a field, the level windows, copy and paste, reader files, RAEE
-// companion rows and the row dialogs, as far as the rows window's frame needs them. The level windows, the
-// paste and the RAEE rows are not part of the program yet: their members keep to what their callers rely on
-// (no window opens, nothing is pasted, no companion row is made).
+// The row editing's entry and exit of a field, the level windows, reader files and the row dialogs, as far
+// as the rows window's frame needs them. The level windows are not part of the program yet: their members
+// keep to what their callers rely on (no window opens).
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -59,12 +58,6 @@ void frmPrvDett::DopoGestLivelli() {
     miDopoLivelli = 0;
 }
 
-void frmPrvDett::CopiaTagliaDett(int piCopiaTaglia) {
-    (void)piCopiaTaglia;
-}
-
-void frmPrvDett::IncollaDett() {}
-
 void frmPrvDett::LeggiDaFileBarCode() {
     m_lettura->LeggiDaFileBarCode();
 }
@@ -89,8 +82,6 @@ bool frmPrvDett::mbNotaLinguaSotto() const {
     return m_nota->NotaSotto();
 }
 
-void frmPrvDett::CreaRigArtRAEE() {}
-
 void frmPrvDett::NascondiPicLiv() {
     m_picLivelli->hide();
 }
@@ -107,32 +98,7 @@ void frmPrvDett::AbilLivelliCrea() {
 
 void frmPrvDett::SalDatiLiv() {}
 
-// No companion row is made yet, so there is none to delete, follow or select with its article row.
-void frmPrvDett::CancRigaRAEE() {}
-
-void frmPrvDett::AggRigaRAEE() {}
-
-void frmPrvDett::AggSelRAEE() {}
-
-void frmPrvDett::AggVisRighe(int piRiga) {
-    (void)piRiga;
-    if (m_ctrl)
-        m_ctrl->RileggiRighe();
-}
-
 void frmPrvDett::MostraBeneUsato() {}
-
-void frmPrvDett::InsVarRigaRAEE() {
-    m_miPassoRAEE = 0;
-}
-
-void frmPrvDett::DopoInsVarRigaRAEE() {
-    m_miPassoRAEE = 0;
-}
-
-void frmPrvDett::MostraDocDestProv() {
-    m_mbDocDestFatto = true;
-}
 
 void frmPrvDett::ChiediNotaLingua() {
     m_nota->ChiediNotaLingua(*this, *this, txt(20)->text(), txt(26)->text(), osKeySec);

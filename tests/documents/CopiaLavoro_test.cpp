@@ -1,6 +1,8 @@
 #include "CopiaLavoro.h"
 
 #include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "DocumentiDiProva.h"
 #include "TrasferimentoRighe.h"
@@ -85,8 +87,15 @@ TEST_P(CopiaLavoro, OgniColonnaAndataERitornoTaleEQuale) {
     const QStringList dett = Righe("QuotixDett", 2024, 1, "*", "RigDet");
     const QStringList liv = Righe("QuotixLiv", 2024, 1, "*", "RigLiv, Livello1");
 
+    // the working copy has the stored rows' columns, and the rows window's cut/copy mark besides
+    QSqlQuery struttura(dbProva->db());
+    ASSERT_TRUE(struttura.exec("SELECT * FROM QuotixDett WHERE Anno = -1"));
+    QStringList colonne;
+    for (int i = 0; i < struttura.record().count(); ++i)
+        colonne << struttura.record().fieldName(i);
     ASSERT_TRUE(Apri());
-    EXPECT_EQ(Righe("QuotixDettApp", 2024, 1, "*", "RigDet"), dett);
+    EXPECT_EQ(Righe("QuotixDettApp", 2024, 1, colonne.join(", "), "RigDet"), dett);
+    EXPECT_EQ(Conta("QuotixDettApp", "CopiaTaglia <> 0"), 0);
     EXPECT_EQ(Righe("QuotixLivApp", 2024, 1, "*", "RigLiv, Livello1"), liv);
     ASSERT_TRUE(Chiudi());
     EXPECT_EQ(Righe("QuotixDett", 2024, 1, "*", "RigDet"), dett);
