@@ -172,6 +172,8 @@ void frmPrvDett::costruisci() {
     nuovaEtichetta(m_picLivelli, 22, QStringLiteral("Livello 2:"), 60, 420, 1000);
     nuovoTxt(m_picLivelli, 22, 1100, 420, 1500);
     m_picLivelli->hide();
+    // the level codes' descriptions and the red "Livelli" beside the article (frmPrvDett_livelli.cpp)
+    costruisciLivelli();
 
     m_timCtrlRig = new QTimer(this);
     m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));

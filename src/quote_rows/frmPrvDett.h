@@ -14,6 +14,7 @@
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
+#include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "TastiFinestra.h"
@@ -57,7 +58,8 @@ class frmPrvDett : public QWidget,
                    public util::FinestraConTasti,
                    public FinestraLetturaFile,
                    public FinestraNotaLingua,
-                   public FinestraSceIniLetFile {
+                   public FinestraSceIniLetFile,
+                   public FinestraRigheLivelli {
     Q_OBJECT
 public:
     explicit frmPrvDett(QWidget* parent = nullptr);
@@ -218,8 +220,6 @@ public:
     void GotTxtActive();
     void LostTxtActive();
     void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
-    bool GestLivelli(bool pbMessaggi);
-    void DopoGestLivelli();
     void CopiaTagliaDett(int piCopiaTaglia);
     void IncollaDett();
     void LeggiDaFileBarCode();
@@ -231,13 +231,9 @@ public:
     void ChiediNotaLingua();
     void MostraCompetenza();
     bool ArticoloConLivelli() const;
-    // The level panel, the discount memory, the level locks, the level row of a single-level article and
-    // the RAEE companion rows: members of later work, kept to what these callers rely on.
-    void NascondiPicLiv();
+    // The discount memory and the RAEE companion rows: members of later work, kept to what these callers rely
+    // on.
     void AzzMemSconti();
-    void DisabSeLivelli(bool pbFocus, bool pbModArt);
-    void AbilLivelliCrea();
-    void SalDatiLiv();
     void CancRigaRAEE();
     void AggRigaRAEE();
     void AggSelRAEE();
@@ -260,6 +256,29 @@ public:
     void MostraComandoLettura(bool visibile) override;
     void DopoChiediNotaLingua() override;
     void DopoSceIniLetFile() override;
+
+    // ---- level link of a row and single-level rows (frmPrvDett_livelli.cpp) ----------------------------
+    // Opens the level window of the current row (the matrix for a creating call when the matrix is set up,
+    // else the list), registered by name; false when refused or when no level window can be made.
+    bool GestLivelli(bool pbMessaggi);
+    // FinestraRigheLivelli: what a level window reads and the two call-backs of its closing.
+    const ValoriRigheLivelli& ValoriLivelli() const override { return m_valoriLivelli; }
+    QVariant AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) override;
+    void DopoGestLivelli() override;
+    // The level display of the current row and the locks of the fields its level rows drive.
+    void DisabSeLivelli(bool pbFocus, bool pbModArt);
+    void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus);
+    void AbilLivelliCrea();
+    // A row with at most one level row shows and writes its level codes in the row itself.
+    bool LivelloUnico();
+    bool SalDatiLiv();
+    void LivQtaDef();
+    void NascondiPicLiv();
+    // The level codes in the panel differ from those of the row as shown.
+    bool ModificheFuoriCampi() const override;
+    bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
+    // The level window open over the rows (nullptr when none).
+    QWidget* FinestraLivelliAperta() const { return m_finestraLivelli; }
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;
@@ -345,6 +364,7 @@ private:
     void costruisciDescrizione(QWidget* p);
     void costruisciDestinazione(QWidget* p);
     void costruisciTotali();
+    void costruisciLivelli();
     QLineEdit* nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza = 285);
     QLabel* nuovaEtichetta(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
     QLabel* nuovoLab(QWidget* padre, int indice, double x, double y, double larghezza, bool riquadro = true);
@@ -456,6 +476,9 @@ private:
     bool m_mbInsRAEE = false;
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
+    // level link (frmPrvDett_livelli.cpp)
+    ValoriRigheLivelli m_valoriLivelli;
+    QPointer<QWidget> m_finestraLivelli;
 };
 
 } // namespace quote_rows

@@ -1,7 +1,6 @@
-// The row editing's entry and exit of a field, the level windows, copy and paste, reader files, RAEE
-// companion rows and the row dialogs, as far as the rows window's frame needs them. The level windows, the
-// paste and the RAEE rows are not part of the program yet: their members keep to what their callers rely on
-// (no window opens, nothing is pasted, no companion row is made).
+// The row editing's entry and exit of a field, copy and paste, reader files, RAEE companion rows and the row
+// dialogs, as far as the rows window's frame needs them. The paste and the RAEE rows are not part of the
+// program yet: their members keep to what their callers rely on (nothing is pasted, no companion row is made).
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -55,22 +54,6 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         AvviaTimer(2);
 }
 
-bool frmPrvDett::GestLivelli(bool pbMessaggi) {
-    QString motivo;
-    if (!ArticoloConLivelli())
-        motivo = QStringLiteral("Articolo senza gestione livelli");
-    else if (m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty())
-        motivo = QStringLiteral("Salvare i dati prima di andare nella gestione livelli");
-    if (!motivo.isEmpty() && pbMessaggi)
-        shell::frmMsgCom::msgCom(motivo);
-    return false; // no level window can be opened yet
-}
-
-void frmPrvDett::DopoGestLivelli() {
-    oiLivelliCrea = 0;
-    miDopoLivelli = 0;
-}
-
 void frmPrvDett::CopiaTagliaDett(int piCopiaTaglia) {
     (void)piCopiaTaglia;
 }
@@ -102,22 +85,6 @@ bool frmPrvDett::mbNotaLinguaSotto() const {
 }
 
 void frmPrvDett::CreaRigArtRAEE() {}
-
-void frmPrvDett::NascondiPicLiv() {
-    m_picLivelli->hide();
-}
-
-void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
-    (void)pbFocus;
-    (void)pbModArt;
-}
-
-void frmPrvDett::AbilLivelliCrea() {
-    if (QAction* a = Pulsante(QStringLiteral("LivelliCrea")))
-        a->setEnabled(ArticoloConLivelli());
-}
-
-void frmPrvDett::SalDatiLiv() {}
 
 // No companion row is made yet, so there is none to delete, follow or select with its article row.
 void frmPrvDett::CancRigaRAEE() {}
