@@ -54,6 +54,7 @@ void Abilita(QWidget* controllo, bool abilitato) {
 // The panel's description labels and the red "Livelli" label; each made only when no other part of the window
 // made it already.
 void frmPrvDett::costruisciLivelli() {
+    m_picLivelli->setAutoFillBackground(true); // it lies over the grid
     if (!m_lab.contains(21))
         nuovoLab(m_picLivelli, 21, 2650, 60, 2550);
     if (!m_lab.contains(22))
