@@ -46,4 +46,7 @@ public:
     }
     // Numbers a new row; "" when it got its numbers, else the refusal text.
     virtual QVariant RicUltNum() { return QString(); }
+    // True when the row shown was changed in controls that are not registered fields (the level codes of a
+    // quote row): the controller then treats the row as changed, saving it or asking before leaving it.
+    virtual bool ModificheFuoriCampi() const { return false; }
 };

@@ -435,7 +435,7 @@ bool GestPaginaRighe::rigaCambiata() const {
     for (std::size_t i = 0; i < m_campi.size(); ++i)
         if (m_campi[i]->Testo() != m_fotografia.value(int(i)))
             return true;
-    return false;
+    return m_finestra && m_finestra->ModificheFuoriCampi();
 }
 
 void GestPaginaRighe::fotografa() {

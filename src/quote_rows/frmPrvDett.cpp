@@ -174,6 +174,8 @@ void frmPrvDett::costruisci() {
     nuovoLab(m_picLivelli, 21, 2660, 60, 2550);
     nuovoLab(m_picLivelli, 22, 2660, 420, 2550);
     m_picLivelli->hide();
+    // the level codes' descriptions and the red "Livelli" beside the article (frmPrvDett_livelli.cpp)
+    costruisciLivelli();
 
     m_timCtrlRig = new QTimer(this);
     m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));

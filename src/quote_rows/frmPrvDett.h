@@ -15,6 +15,7 @@
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
+#include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "TastiFinestra.h"
@@ -60,7 +61,8 @@ class frmPrvDett : public QWidget,
                    public FinestraLetturaFile,
                    public FinestraNotaLingua,
                    public FinestraSceIniLetFile,
-                   public FinestraRigaCompetenza {
+                   public FinestraRigaCompetenza,
+                   public FinestraRigheLivelli {
     Q_OBJECT
 public:
     explicit frmPrvDett(QWidget* parent = nullptr);
@@ -220,19 +222,12 @@ public:
     void txt_GotFocus(int Index);
     void GotTxtActive();
     void LostTxtActive();
-    bool GestLivelli(bool pbMessaggi);
-    void DopoGestLivelli();
     void LeggiDaFileBarCode();
     void FineLetCodBar();
     void ChiediNotaLingua();
     bool ArticoloConLivelli() const;
-    // The level panel, the discount memory, the level locks and the level row of a single-level article:
-    // members of later work, kept to what these callers rely on.
-    void NascondiPicLiv();
+    // Forgets the discounts remembered for the row (frmPrvDett_sconti.cpp).
     void AzzMemSconti();
-    void DisabSeLivelli(bool pbFocus, bool pbModArt);
-    void AbilLivelliCrea();
-    void SalDatiLiv();
     void MostraIva();
     void MostraUM();
     void MostraCRicavi(bool pbModif);
@@ -273,7 +268,6 @@ public:
     // document's language.
     QString msDescArtDecod, msFatConAcq, msFatConVen;
     QVariant mvDesLunga;
-
 
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
@@ -332,6 +326,30 @@ private:
     QSqlQueryModel* m_mgRecDest = nullptr;
 
 public:
+
+    // ---- level link of a row and single-level rows (frmPrvDett_livelli.cpp) ----------------------------
+    // Opens the level window of the current row (the matrix for a creating call when the matrix is set up,
+    // else the list), registered by name; false when refused or when no level window can be made.
+    bool GestLivelli(bool pbMessaggi);
+    // FinestraRigheLivelli: what a level window reads and the two call-backs of its closing.
+    const ValoriRigheLivelli& ValoriLivelli() const override { return m_valoriLivelli; }
+    QVariant AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) override;
+    void DopoGestLivelli() override;
+    // The level display of the current row and the locks of the fields its level rows drive.
+    void DisabSeLivelli(bool pbFocus, bool pbModArt);
+    void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus);
+    void AbilLivelliCrea();
+    // A row with at most one level row shows and writes its level codes in the row itself.
+    bool LivelloUnico();
+    bool SalDatiLiv();
+    void LivQtaDef();
+    void NascondiPicLiv();
+    // The level codes in the panel differ from those of the row as shown.
+    bool ModificheFuoriCampi() const override;
+    bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
+    // The level window open over the rows (nullptr when none).
+    QWidget* FinestraLivelliAperta() const { return m_finestraLivelli; }
+
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
@@ -416,6 +434,7 @@ private:
     void costruisciDescrizione(QWidget* p);
     void costruisciDestinazione(QWidget* p);
     void costruisciTotali();
+    void costruisciLivelli();
     QLineEdit* nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza = 285);
     QLabel* nuovaEtichetta(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
     QLabel* nuovoLab(QWidget* padre, int indice, double x, double y, double larghezza, bool riquadro = true);
@@ -528,6 +547,9 @@ private:
     bool m_mbInsRAEE = false;
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
+    // level link (frmPrvDett_livelli.cpp)
+    ValoriRigheLivelli m_valoriLivelli;
+    QPointer<QWidget> m_finestraLivelli;
 };
 
 } // namespace quote_rows

@@ -49,11 +49,9 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
     const QString tipo = txt(18)->text();
     switch (piOper) {
     case 0:
-        if (txt(21)->text().compare(msLivello1Riga, Qt::CaseInsensitive) == 0 &&
-            txt(22)->text().compare(msLivello2Riga, Qt::CaseInsensitive) == 0)
-            return 0;
-        pvRit = QStringLiteral("Livelli");
-        return 1;
+        // level codes typed in the row are a change of the row (ModificheFuoriCampi), saved with it: they do not
+        // stop the save or the move to another row
+        return 0;
 
     case 3: {
         const bool pannello = !picLivelli()->isHidden();

@@ -1,6 +1,5 @@
-// The row editing's entry and exit of a field, the level windows, reader files and the row dialogs, as far
-// as the rows window's frame needs them. The level windows are not part of the program yet: their members
-// keep to what their callers rely on (no window opens).
+// The row editing's entry and exit of a field, reader files and the language notes: what is left of the
+// rows window's row events once the article loading, the level link, paste, RAEE and accrual have their files.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -42,22 +41,6 @@ void frmPrvDett::LostTxtActive() {
     txt_LostFocus(util::IndiceTxt(QApplication::focusWidget()));
 }
 
-bool frmPrvDett::GestLivelli(bool pbMessaggi) {
-    QString motivo;
-    if (!ArticoloConLivelli())
-        motivo = QStringLiteral("Articolo senza gestione livelli");
-    else if (m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty())
-        motivo = QStringLiteral("Salvare i dati prima di andare nella gestione livelli");
-    if (!motivo.isEmpty() && pbMessaggi)
-        shell::frmMsgCom::msgCom(motivo);
-    return false; // no level window can be opened yet
-}
-
-void frmPrvDett::DopoGestLivelli() {
-    oiLivelliCrea = 0;
-    miDopoLivelli = 0;
-}
-
 void frmPrvDett::LeggiDaFileBarCode() {
     m_lettura->LeggiDaFileBarCode();
 }
@@ -81,22 +64,6 @@ QString frmPrvDett::msNotaLinguaStampa() const {
 bool frmPrvDett::mbNotaLinguaSotto() const {
     return m_nota->NotaSotto();
 }
-
-void frmPrvDett::NascondiPicLiv() {
-    m_picLivelli->hide();
-}
-
-void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
-    (void)pbFocus;
-    (void)pbModArt;
-}
-
-void frmPrvDett::AbilLivelliCrea() {
-    if (QAction* a = Pulsante(QStringLiteral("LivelliCrea")))
-        a->setEnabled(ArticoloConLivelli());
-}
-
-void frmPrvDett::SalDatiLiv() {}
 
 void frmPrvDett::MostraBeneUsato() {}
 

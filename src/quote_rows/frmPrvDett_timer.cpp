@@ -7,6 +7,7 @@
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
+#include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -34,7 +35,11 @@ void frmPrvDett::timCtrlRig_Timer() {
         } else if (m_c.obLivelliInsGest) {
             oiLivelliCrea = 1;
         }
-        GestLivelli(true);
+        try {
+            GestLivelli(true);
+        } catch (const std::exception&) {
+            shell::frmMsgCom::MsgErrfrm(); // the rows window is enabled again by the failed opening itself
+        }
         break;
     case 2:
         if (g.gsGesTaglie.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&

@@ -529,13 +529,17 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     EXPECT_EQ(rit, QStringLiteral("BeneUsato"));
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Campo Bene Usato obbligatorio"));
     f->Contesto().osRegimeMargine.clear();
-    // op 0: the level codes must be those of the row as shown
+    // op 0 never stops the row: level codes changed in the panel are a change of the row, saved with it
+    f->picLivelli()->show();
     f->txt(21)->setText(QStringLiteral("rosso"));
     f->msLivello1Riga = QStringLiteral("ROSSO");
+    f->msLivello2Riga = f->txt(22)->text();
     EXPECT_EQ(Prima(0).toInt(), 0);
+    EXPECT_FALSE(f->ModificheFuoriCampi());
     f->txt(21)->setText(QStringLiteral("BLU"));
-    EXPECT_EQ(Prima(0, &rit).toInt(), 1);
-    EXPECT_EQ(rit, QStringLiteral("Livelli"));
+    EXPECT_EQ(Prima(0, &rit).toInt(), 0);
+    EXPECT_TRUE(f->ModificheFuoriCampi());
+    f->picLivelli()->hide();
 }
 
 TEST_P(RigheDelPreventivo, UnaRigaSenzaArticoloNeDescrizione) {

@@ -1,0 +1,513 @@
+// The level link of a row: which rows are level rows and which fields their level rows drive, the opening of
+// a level window over the rows window and the return from it, and the rows with a single level row, whose
+// level codes are typed and written in the row itself.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AperturaFinestre.h"
+#include "ArticoliRoutine.h"
+#include "ControlliCampo.h"
+#include "GestPaginaRighe.h"
+#include "GestRecordset.h"
+#include "Globali.h"
+#include "RegistroFinestre.h"
+#include "UtilGenerali.h"
+#include "ValoriTestata.h"
+#include "frmMsgCom.h"
+#include "frmPrvDett.h"
+
+namespace quote_rows {
+
+namespace {
+
+bool Uguale(const QString& a, const char* b) {
+    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool Vuoto(const QString& testo) {
+    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+}
+
+bool Vuoto(const QWidget* box) {
+    return ggUtil().EVuoto(box, 8, 1, false);
+}
+
+const QString kNessunSecondoLivello = QStringLiteral("~ç~");
+
+// Shows or hides a control that may not be there (the ".." buttons belong to the field lookups).
+void Visibile(QWidget* controllo, bool visibile) {
+    if (controllo)
+        controllo->setVisible(visibile);
+}
+
+void Abilita(QWidget* controllo, bool abilitato) {
+    if (controllo)
+        controllo->setEnabled(abilitato);
+}
+
+} // namespace
+
+// The panel's description labels and the red "Livelli" label; each made only when no other part of the window
+// made it already.
+void frmPrvDett::costruisciLivelli() {
+    m_picLivelli->setAutoFillBackground(true); // it lies over the grid
+    if (!m_lab.contains(21))
+        nuovoLab(m_picLivelli, 21, 2650, 60, 2550);
+    if (!m_lab.contains(22))
+        nuovoLab(m_picLivelli, 22, 2650, 420, 2550);
+    if (!m_label1.contains(20)) {
+        QWidget* riga = txt(20)->parentWidget();
+        QLabel* livelli = nuovaEtichetta(riga, 20, QStringLiteral("Livelli"), 10800, 45, 900);
+        QPalette rosso = livelli->palette();
+        rosso.setColor(QPalette::WindowText, Qt::red);
+        livelli->setPalette(rosso);
+        QFont grassetto = livelli->font();
+        grassetto.setBold(true);
+        livelli->setFont(grassetto);
+        livelli->hide();
+    }
+}
+
+// ---- the level window ---------------------------------------------------------------------------------------
+
+bool frmPrvDett::GestLivelli(bool pbMessaggi) {
+    const auto& g = shell::globali();
+    // 1. - 3.
+    QString motivo;
+    if (!ArticoloConLivelli())
+        motivo = QStringLiteral("Articolo senza gestione livelli");
+    else if (m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty())
+        motivo = QStringLiteral("Salvare i dati prima di andare nella gestione livelli");
+    if (!motivo.isEmpty()) {
+        if (pbMessaggi)
+            shell::frmMsgCom::msgCom(motivo, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
+                                     QVariant(), 1);
+        return false;
+    }
+    // 4. The level windows are opened by name: the rows window does not know their classes.
+    const bool matrice = m_c.obLivGestTab && oiLivelliCrea == 1;
+    const QString nome = matrice ? QStringLiteral("frmGestLivelli") : QStringLiteral("frmPrvDeLiv");
+    QWidget* finestra = shell::finestre().Crea(nome);
+    auto* livelli = dynamic_cast<FinestraLivelli*>(finestra);
+    if (!livelli) {
+        delete finestra;
+        if (pbMessaggi)
+            shell::frmMsgCom::msgCom(QStringLiteral("Gestione dei livelli non disponibile"));
+        return false;
+    }
+    shell::Clessidra(true);
+    // 5. The values the level window reads stay as they are now while it is open.
+    ValoriRigheLivelli& v = m_valoriLivelli;
+    v.osAnno = m_c.osAnno;
+    v.osNumRif = m_c.osNumRif;
+    v.osDataRif = m_c.osDataRif;
+    v.osFattDocum = m_c.osFattDocum;
+    v.osLabFattDocum = m_c.osLabFattDocum;
+    v.osNumDoc = m_c.osNumDoc;
+    v.osDataDoc = m_c.osDataDoc;
+    v.osIntest = m_c.osIntest;
+    v.osIntRagSoc = m_c.osIntRagSoc;
+    v.osIntRagSoc2 = m_c.osIntRagSoc2;
+    v.osIntTipo = m_c.osIntTipo;
+    v.osRiferimClie = m_c.osRiferimClie;
+    v.osListino = m_c.osListino;
+    v.osMoneta = m_c.osMoneta;
+    v.osCambio = m_c.osCambio;
+    v.osMonOper = m_c.osMonOper;
+    v.osIva = osIva;
+    v.osStato = m_c.osStato;
+    v.oiAbilRW = oiAbilRW();
+    v.osKeySec = osKeySec;
+    v.osParam = osParam;
+    v.osLivGruppo1 = osLivGruppo1;
+    v.osLivGruppo2 = osLivGruppo2;
+    v.osFlagLivLis = Vuoto(osFlagLivLis) ? QStringLiteral("0") : osFlagLivLis.trimmed();
+    v.oiLivelliCrea = oiLivelliCrea;
+    v.obLivGestTab = m_c.obLivGestTab;
+    v.osLiv1VertOriz = m_c.osLiv1VertOriz;
+    v.osNumDecQta = m_c.osNumDecQta;
+    v.oiNumDecMon = m_c.oiNumDecMon;
+    v.osNumDecMon = m_c.osNumDecMon;
+    v.osNumDecMonPers = m_c.osNumDecMonPers;
+    v.oiNumDecMonGes = m_c.oiNumDecMonGes;
+    v.osNumDecMonGes = m_c.osNumDecMonGes;
+    v.osNumDecMonGesPers = m_c.osNumDecMonGesPers;
+    v.osQualeImporto = m_c.osQualeImporto;
+    v.osPrzIvato = m_c.osPrzIvato;
+    v.osListIvato = m_c.osListIvato;
+    v.osListBase = m_c.osListBase;
+    v.osListBaseIvato = m_c.osListBaseIvato;
+    v.obCercaListBase = m_c.obCercaListBase;
+    v.osListSconto = m_c.osListSconto;
+    v.osListModSconto = m_c.osListModSconto;
+    v.osTabSconti = m_c.osTabSconti;
+    v.osCategoria = m_c.osCategoria;
+    v.osArtGruppo = osArtGruppo;
+    v.osArtSottoGru = osArtSottoGru;
+    v.osMagazzino = m_c.osMagazzino;
+    v.osSegnalGiac = osSegnalGiac;
+
+    const UtilGenerali& u = ggUtil();
+    const auto& testata = quote_header::valoriTestata();
+    MembriLivelli m;
+    m.osKeySec = osKeySec;
+    m.osParam = osParam;
+    m.oiAnnoMag = static_cast<qint16>(m_miAnnoMag);
+    m.osRigLiv = lab(15)->text();
+    m.osArticolo = txt(20)->text();
+    m.osDescArt = txt(26)->text();
+    m.osUm = txt(140)->text();
+    m.osDescUm = lab(140) ? lab(140)->text() : QString();
+    m.odPercIva = odPercIva;
+    m.odFatCon = FattoreConversioneLivelli(u.ValoreDouble(txt(150), true));
+    m.osDetScontoClie = txt(100)->text();
+    m.osDetScontoTab = txt(90)->text();
+    m.osDetScontoArt = txt(110)->text();
+    m.osDetScontoQta = txt(120)->text();
+    m.osDetScontoTot = txt(80)->text();
+    m.osPromozione = txt(175)->text();
+    m.odPercRidProvv = m_mdPercRidProvv;
+    m.odPercRidProvvQta = m_mdPercRidProvvQta;
+    m.osFileDocLiv = g.gsTabLivApp.isEmpty() ? QStringLiteral("QuotixLivApp") : g.gsTabLivApp;
+    m.oiTipoGest = 0;
+    m.obDisabTermPrz = testata.gbDisabTermPrz;
+    m.obDisabTermVisPrz = testata.gbDisabTermVisPrz;
+    m.osLiv1VertOriz = m_c.osLiv1VertOriz;
+    // 6. - 7.
+    const int abilRw = AbilRwLivelli(m_c.osStato, txt(240)->text(), oiAbilRW());
+    m_oiInDeLiv = matrice ? 2 : 1;
+    m_finestraLivelli = finestra;
+    shell::finestre().Registra(finestra);
+    // 8. A load that fails must not leave the rows window disabled behind a window that never opened.
+    try {
+        ApriFinestraLivelli(*livelli, *this, m, abilRw, [this] {
+            for (int i : {0, 1})
+                Abilita(PicDett(i), false);
+            setEnabled(false);
+        });
+    } catch (...) {
+        shell::Clessidra(false);
+        DopoGestLivelli();
+        throw;
+    }
+    shell::Clessidra(false);
+    return true;
+}
+
+QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) {
+    const UtilGenerali& u = ggUtil();
+    // 1. The flag goes back down however the save ends.
+    struct Bandiera {
+        bool& b;
+        explicit Bandiera(bool& valore) : b(valore) { b = true; }
+        ~Bandiera() { b = false; }
+    } salvaDaLivelli(mbDaLivelli);
+    // 2. - 4.
+    txt(30)->setText(u.MascheraNumero(pdQta, shell::globali().giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
+                                      QString(), QStringLiteral("^")));
+    txt(70)->setText(u.MascheraNumero(pdPrezzo, m_c.oiNumDecMon, QString(), false, QStringLiteral("#,##0"), 0,
+                                      QString(), QStringLiteral("0")));
+    const MembriLivelli& m = pfrm.Membri();
+    txt(110)->setText(m.osDetScontoArt);
+    txt(100)->setText(m.osDetScontoClie);
+    txt(120)->setText(m.osDetScontoQta);
+    txt(90)->setText(m.osDetScontoTab);
+    txt(80)->setText(m.osDetScontoTot);
+    m_mdPercRidProvv = m.odPercRidProvv;
+    m_mdPercRidProvvQta = m.odPercRidProvvQta;
+    // 5. - 6. The unit price follows from the total just written.
+    MostraScontoTot(false, true);
+    CalcPrezzo(2);
+    // 7. - 8.
+    const bool inserisciPrima = m_mbInsPrimaCom;
+    const QVariant esito = EseguiButtonComando(QStringLiteral("Salva"));
+    m_mbInsPrimaCom = inserisciPrima;
+    return esito;
+}
+
+void frmPrvDett::DopoGestLivelli() {
+    GestPaginaRighe* ctrl = m_ctrl.get();
+    // 1.
+    m_oiInDeLiv = 0;
+    if (m_finestraLivelli) {
+        // the closing level window goes once its own close is over
+        m_finestraLivelli->deleteLater();
+        m_finestraLivelli = nullptr;
+    }
+    setEnabled(true);
+    show();
+    oiLivelliCrea = 0;
+    for (int i : {0, 1})
+        Abilita(PicDett(i), true);
+    if (QAction* livelli = Pulsante(QStringLiteral("Livelli")))
+        livelli->setEnabled(true);
+    // 2.
+    AbilLivelliCrea();
+    DisabSeLivelli(true, true);
+    // 3.
+    if (m_mlRigaRit > 0 && ctrl) {
+        ctrl->Riposiziona(false, m_mlRigaRit, m_miColRit);
+        m_mlRigaRit = 0;
+        m_miColRit = 0;
+        ctrl->ImpostaRigaRitorno(1);
+    }
+    // 4. The command the level window interrupted goes on.
+    auto fineComune = [this] {
+        if (!m_mbInUscita)
+            m_timCtrlRig->start();
+        m_mbInsPrima = m_mbInsPrimaCom;
+    };
+    switch (miDopoLivelli) {
+    case 0:
+        miStatoTimer = 0;
+        break;
+    case 1:
+    case 4: {
+        const int mostrata = ggUtil().ValoreInteger(txt(10), false, true);
+        m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
+        QString parola;
+        CompletaInserisci(parola);
+        if (miDopoLivelli == 4) {
+            EseguiButtonComando(parola);
+            miDopoLivelli = 0;
+        } else if (ctrl) {
+            ctrl->EseguiComandoRighe(parola);
+            fineComune();
+        }
+        break;
+    }
+    case 2:
+    case 3:
+        if (ctrl)
+            ctrl->EseguiComandoRighe(miDopoLivelli == 2 ? QStringLiteral("LivelliCrea") : QStringLiteral("Livelli"));
+        fineComune();
+        break;
+    default:
+        break;
+    }
+    // 5.
+    if (m_mbRigaRAEE)
+        AvviaTimer(9);
+    else if (mbLetturaFile())
+        AvviaTimer(5);
+}
+
+// ---- level display and locks ----------------------------------------------------------------------------------
+
+void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
+    const auto& g = shell::globali();
+    const bool articoloInErrore = UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore;
+    const bool abilitatiPrima = m_mbCampiLivAbil;
+    auto fuocoSuQuantita = [&] {
+        if (pbFocus && !abilitatiPrima)
+            shell::SetFocusSicuro(txt(30));
+    };
+    // 1.
+    if (ArticoloConLivelli() || articoloInErrore) {
+        // 2.
+        if (pbModArt) {
+            if (LivelloUnico()) {
+                m_picLivelli->show();
+                m_picLivelli->raise();
+                DisCampiLiv(true, true);
+                fuocoSuQuantita();
+            } else {
+                DisCampiLiv(false, true);
+                NascondiPicLiv();
+            }
+        }
+        label1(20)->setVisible(!articoloInErrore);
+        return;
+    }
+    // 3.
+    NascondiPicLiv();
+    for (int i : {21, 22}) {
+        txt(i)->clear();
+        lab(i)->clear();
+    }
+    label1(20)->hide();
+    DisCampiLiv(true, true);
+    fuocoSuQuantita();
+}
+
+void frmPrvDett::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
+    // 1.
+    AbilDisabVariaz(Vuoto(txt(240)), pbSetFocus);
+    // 2.
+    txt(30)->setEnabled(pbAbilDisab);
+    txt(40)->setEnabled(pbAbilDisab);
+    txt(20)->setEnabled(true);
+    // 3. The level rows give the quantity, the prices and the discounts: enabling them again is the locks' work.
+    if (!pbAbilDisab) {
+        for (int i : {60, 70, 100, 90, 110, 120, 80, 140, 150})
+            Abilita(CampoTxt(i), false);
+        for (int i : {60, 80, 140})
+            Abilita(m_comHlp.value(i), false);
+    }
+    // 4. - 5.
+    m_mbCampiLivAbil = pbAbilDisab;
+    if (quote_header::valoriTestata().gbDisabTermPrz)
+        DisabCampiTerminale();
+}
+
+void frmPrvDett::AbilLivelliCrea() {
+    QAction* crea = Pulsante(QStringLiteral("LivelliCrea"));
+    if (!crea)
+        return;
+    const bool inserisce = m_ctrl && m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+    if (m_c.obLivGestTab || (!Uguale(txt(240)->text(), "E") && (inserisce || Vuoto(m_c.osStato))))
+        crea->setEnabled(true);
+}
+
+// ---- single-level rows ----------------------------------------------------------------------------------------
+
+bool frmPrvDett::LivelloUnico() {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    auto svuota = [this] {
+        for (int i : {21, 22}) {
+            txt(i)->clear();
+            lab(i)->clear();
+        }
+    };
+    auto ricorda = [this] {
+        msLivello1Riga = txt(21)->text();
+        msLivello2Riga = txt(22)->text();
+    };
+    try {
+        // 2.
+        if (UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore || m_c.oiPosPicLiv == 0) {
+            svuota();
+            ricorda();
+            return false;
+        }
+        // 3. A stored row with its article unchanged shows its level row; a new row or a new article none.
+        GestPaginaRighe* ctrl = m_ctrl.get();
+        GestRecordset* righe = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
+        const bool memorizzata = righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
+                                 righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), 8)
+                                         .toString()
+                                         .compare(txt(20)->text(), Qt::CaseInsensitive) == 0;
+        if (memorizzata) {
+            // 4.
+            const QString t = g.gsTabLivApp;
+            const QString sql =
+                QStringLiteral("Select ") + t + QStringLiteral(".Livello1, Livelli1.Descrizione AS DescrLiv1, ") + t +
+                QStringLiteral(".Livello2, Livelli2.Descrizione AS DescrLiv2") + QStringLiteral(" FROM (") + t +
+                QStringLiteral(" LEFT JOIN Livelli as Livelli1") + QStringLiteral(" ON Livelli1.Livello = ") + t +
+                QStringLiteral(".Livello1)") + QStringLiteral(" LEFT JOIN Livelli as Livelli2") +
+                QStringLiteral(" ON Livelli2.Livello = ") + t + QStringLiteral(".Livello2") +
+                QStringLiteral(" where ") + t + QStringLiteral(".Anno = ") + u.LetteraleSql(txt(600), 2) +
+                QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(610), 3) +
+                QStringLiteral(" AND ") + t + QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(15), 3);
+            GestRecordset rs;
+            const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
+            // 5. Several level rows are the level windows' work; none is a row still to be given its level.
+            const int quante = rs.NumeroRecord(h);
+            if (quante > 1)
+                return false;
+            if (quante == 1) {
+                txt(21)->setText(rs.ValoreCampo(h, QStringLiteral("Livello1"), 8).toString());
+                lab(21)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv1"), 8).toString());
+                txt(22)->setText(rs.ValoreCampo(h, QStringLiteral("Livello2"), 8).toString());
+                lab(22)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv2"), 8).toString());
+            } else {
+                svuota();
+            }
+        } else {
+            svuota();
+        }
+        // 6.
+        QString articolo = txt(20)->text();
+        int gruppi = 0;
+        util::DescrLivelliArticolo(articolo, label1(21), label1(22), gruppi);
+        // 7. An article with one group has no second level: the row stores the marker in its place.
+        const bool secondo = !Vuoto(osLivGruppo2);
+        for (QWidget* w : {static_cast<QWidget*>(label1(22)), static_cast<QWidget*>(txt(22)),
+                           static_cast<QWidget*>(lab(22)), static_cast<QWidget*>(m_comHlp.value(22))})
+            Visibile(w, secondo);
+        if (!secondo)
+            txt(22)->setText(kNessunSecondoLivello);
+        ricorda();
+        return true;
+    } catch (const std::exception&) {
+        // 8.
+        shell::frmMsgCom::MsgErrfrm();
+        msLivello1Riga.clear();
+        msLivello2Riga.clear();
+        return false;
+    }
+}
+
+bool frmPrvDett::SalDatiLiv() {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    try {
+        // 1.
+        const QString t = g.gsTabLivApp;
+        const QString sql = QStringLiteral("Select * from ") + t + QStringLiteral(" where ") + t +
+                            QStringLiteral(".Anno = ") + u.LetteraleSql(txt(600), 2) + QStringLiteral(" AND ") + t +
+                            QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(610), 3) + QStringLiteral(" AND ") + t +
+                            QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(15), 3);
+        GestRecordset rs;
+        const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
+        // 2. The row's one level row is changed in place, codes included.
+        if (rs.RecordsetVuoto(h)) {
+            rs.NuovoRecord(h);
+            rs.ImpostaCampo(h, QStringLiteral("Anno"), u.ValoreInteger(txt(600), false, true));
+            rs.ImpostaCampo(h, QStringLiteral("NumRif"), u.ValoreLong(txt(610), false));
+            rs.ImpostaCampo(h, QStringLiteral("RigLiv"), u.ValoreLong(lab(15), false));
+        } else {
+            rs.ModificaRecord(h);
+        }
+        // 3.
+        rs.ImpostaCampo(h, QStringLiteral("Livello1"), txt(21)->text());
+        rs.ImpostaCampo(h, QStringLiteral("Livello2"), txt(22)->text());
+        rs.ImpostaCampo(h, QStringLiteral("UM"), txt(140)->text());
+        rs.ImpostaCampo(h, QStringLiteral("FatCon"), u.ValoreDouble(txt(150), true));
+        rs.ImpostaCampo(h, QStringLiteral("Qta"), u.ValoreDouble(txt(30), true));
+        rs.ImpostaCampo(h, QStringLiteral("ValUnitario"), u.ValoreDouble(txt(60), true));
+        rs.ImpostaCampo(h, QStringLiteral("ValTotale"), u.ValoreDouble(txt(70), true));
+        rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), txt(80)->text());
+        rs.ImpostaCampo(h, QStringLiteral("ValLire"), u.ValoreDouble(lab(290), true));
+        rs.ImpostaCampo(h, QStringLiteral("ValEuro"), u.ValoreDouble(lab(300), true));
+        // 4.
+        rs.AggiornaRecord(h);
+        rs.ChiudiRecordset(h);
+        msLivello1Riga = txt(21)->text();
+        msLivello2Riga = txt(22)->text();
+        return true;
+    } catch (const std::exception&) {
+        // 5. The row itself stays saved.
+        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(),
+                                    QStringLiteral("Attenzione livello non creato correttamente\n"));
+        return false;
+    }
+}
+
+bool frmPrvDett::ModificheFuoriCampi() const {
+    return m_picLivelli && !m_picLivelli->isHidden() &&
+           (txt(21)->text().compare(msLivello1Riga, Qt::CaseInsensitive) != 0 ||
+            txt(22)->text().compare(msLivello2Riga, Qt::CaseInsensitive) != 0);
+}
+
+void frmPrvDett::LivQtaDef() {
+    if (!Vuoto(txt(30)) || Vuoto(txt(21)) || Vuoto(txt(22)))
+        return;
+    const QString predefinita = quote_header::valoriTestata().gsQtaDef;
+    txt(30)->setText(Vuoto(predefinita) ? QStringLiteral("1") : predefinita);
+}
+
+void frmPrvDett::NascondiPicLiv() {
+    m_picLivelli->hide();
+    for (int i : {21, 22}) {
+        UtilGenerali::ImpostaColoreSfondo(txt(i), shell::globali().glColoreSfondo);
+        txt(i)->clear();
+    }
+}
+
+} // namespace quote_rows
