@@ -99,6 +99,11 @@ public:
     // price list for the level codes, then the base list when that gives 0 and the quote asks for it (answer 0).
     // `pvPrezzo` receives the price (a number, or an empty text when a level code is blank or the search failed).
     int CercaPrezzo(Cella cella, QVariant& pvPrezzo, bool pbSoloSconti = true, bool pbNoPrz = false);
+    // F3 on the unit price (key code `codiceTasto`): the user picks one of the article's price-list rows for the
+    // level codes shown, valid at the quote's date; its price (the Lira column for a Lira quote), with the VAT
+    // added or taken out when the list and the quote's prices differ, goes into the unit-price box and the
+    // level row is repriced from it. False, and nothing changed, when no row was chosen.
+    bool ScegliPrezzoListino(int codiceTasto);
 
     // ---- shared prices and availability ----------------------------------------------------------------
     // The article's price-sharing rule (RegolaPrezzo) from the rows window's osFlagLivLis.

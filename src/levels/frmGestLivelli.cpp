@@ -16,9 +16,12 @@
 
 #include "ArticoliRoutine.h"
 #include "ConsegnaLivelli.h"
+#include "FrameworkFinestre.h"
 #include "Globali.h"
 #include "TastiFinestra.h"
 #include "UtilGenerali.h"
+#include "Varianti.h"
+#include "frmConn.h"
 #include "frmMsgCom.h"
 
 namespace levels {
@@ -384,6 +387,23 @@ void frmGestLivelli::CaricaTestata() {
 }
 
 void frmGestLivelli::Carica() {
+    setProperty("HelpContextID", 21625);
+    setWindowTitle(QStringLiteral("Gestione livelli"));
+    util::ImpostaFormCarica(*this, false, false, false, 0, false, 0, false, false, VERO);
+    try {
+        CaricaDati();
+    } catch (...) {
+        // The loading notice never outlives a load that stopped half-way.
+        shell::frmConn::Scarica();
+        throw;
+    }
+    util::CompletaFormCarica(*this, false, false, false, 0, false, 0, false, VERO);
+    PrepMask();
+    CalcTotDocum();
+    m_caricata = true;
+}
+
+void frmGestLivelli::CaricaDati() {
     m_salvaEsci = false;
     if (m_abilRw == 0) {
         m_comSalva->hide();
@@ -430,9 +450,6 @@ void frmGestLivelli::Carica() {
         m_comSalva->setEnabled(false);
         m_comOk->setEnabled(false);
     }
-    PrepMask();
-    CalcTotDocum();
-    m_caricata = true;
 }
 
 void frmGestLivelli::Mostra() {

@@ -20,7 +20,11 @@ namespace levels {
 // "Gestione livelli": the matrix editor of the level rows of one quote row. One quantity cell per pair of levels
 // of the article's two groups, a detail panel with the current cell's price, amount and the row's discounts, the
 // totals and the buttons to save, save and leave, or leave. Everything stays in memory until a save.
-class frmGestLivelli : public QWidget, public FinestraLivelli, public ControlliLivelli, public FinestraConTasti {
+class frmGestLivelli : public QWidget,
+                       public FinestraLivelli,
+                       public ControlliLivelli,
+                       public FinestraConTasti,
+                       public FinestraZoomSemplice {
     Q_OBJECT
 public:
     explicit frmGestLivelli(QWidget* parent = nullptr);
@@ -63,6 +67,8 @@ private:
     void CreaControlli();
     QWidget* CreaTestata();
     QWidget* CreaDettaglio();
+    // The load between the framework's first and last steps: modes, header, captions, discounts, level vectors.
+    void CaricaDati();
     void CaricaTestata();
     void PrepMask();
     // A matrix key (key code and shift state as the key preview gives them): true when it moved the focus.
@@ -73,8 +79,8 @@ private:
     void txtLiv_LostFocus(int indice);
     void txt_GotFocus(int indice);
     void txt_LostFocus(int indice);
-    // F2 on the price box reads the price again and spreads it; F7 adds or takes out the VAT; F2 on the total
-    // discount seeks the discounts afresh.
+    // F2 on the price box reads the price again and spreads it; F3 picks a price among the article's price lists;
+    // F7 adds or takes out the VAT; F2 on the total discount seeks the discounts afresh.
     void txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modificatori);
     // The index of a cell or detail box (-1 when the object is neither).
     int IndiceCella(const QObject* oggetto) const;
@@ -87,6 +93,7 @@ private:
     int m_abilRw = 1;
     bool m_salvaEsci = false;
     bool m_caricata = false;
+    int m_cellaErroreGiac = 0; // the cell whose stock could not be read, already told to the user
 
     QMap<int, QLineEdit*> m_txt;
     QMap<int, QLabel*> m_lab;

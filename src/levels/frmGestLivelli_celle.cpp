@@ -25,10 +25,14 @@ void frmGestLivelli::PrepMask() {
     MatriceLivelli& m = *m_matrice;
     const int colonne = m.NumColonne();
     const int righe = m.NumRighe();
-    const int larghezzaCella = 80;
-    const int altezzaCella = QLineEdit().sizeHint().height();
+    // The matrix is built after the zoom: its cells take the zoomed font and the zoomed width.
+    const double zoom = odRisVidVal() > 0 ? odRisVidVal() : 1.0;
+    QLineEdit campione;
+    campione.setFont(font());
+    const int larghezzaCella = qRound(80 * zoom);
+    const int altezzaCella = campione.sizeHint().height();
     const int passo = 4;
-    const int larghezzaTesta = std::max(90, m_labLiv1->sizeHint().width());
+    const int larghezzaTesta = std::max(qRound(90 * zoom), m_labLiv1->sizeHint().width());
     // Room for the cells' scroll bar, so the header strips can follow the cells to their far end.
     const int barra = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + passo;
 
@@ -221,8 +225,17 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
     m_lab[220]->setText(m.msQtaEvasa[c][c2]);
     try {
         m.MostraDispGiac();
+        m_cellaErroreGiac = 0;
     } catch (...) {
-        // The availability is only shown: a failure there must not stop the editing.
+        // No stock of another cell may stay on show as this one's.
+        for (int i : {130, 140})
+            m_lab[i]->clear();
+        m_label1[140]->hide();
+        // The error box takes the focus and gives it back to this cell: the same failure is told once.
+        if (m_cellaErroreGiac != indice) {
+            m_cellaErroreGiac = indice;
+            shell::frmMsgCom::MsgErrfrm();
+        }
     }
 }
 
@@ -301,12 +314,19 @@ void frmGestLivelli::txt_LostFocus(int indice) {
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
     }
+    // The current cell holds what the detail boxes show for it at once, not only when another cell is entered:
+    // the totals and a save that follows (F10, the buttons) see its new price and amount.
+    m.msPrezzo[m.miC][m.miC2] = m_txt[60]->text();
+    m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[60]);
+    m.msImporto[m.miC][m.miC2] = m_txt[70]->text();
+    m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[70]);
     if (cambiato)
         CalcTotDocum();
 }
 
 void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modificatori) {
-    if ((modificatori & ~Qt::KeypadModifier) != Qt::NoModifier)
+    // Read only, the boxes keep what they show: no key may put a new price or discount in them.
+    if ((modificatori & ~Qt::KeypadModifier) != Qt::NoModifier || m_abilRw == 0)
         return;
     MatriceLivelli& m = *m_matrice;
     const UtilGenerali& u = ggUtil();
@@ -349,6 +369,8 @@ void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modi
                 break;
             }
             CalcTotDocum();
+        } else if (indice == 60 && tasto == Qt::Key_F3) {
+            m.ScegliPrezzoListino(114);
         } else if (indice == 60 && tasto == Qt::Key_F7) {
             m.IvaPrezzo();
         } else if (indice == 80 && tasto == Qt::Key_F2) {

@@ -276,20 +276,31 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
                         DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
     const ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
-    QStringList richieste = listaCampi.split(QLatin1Char(','));
-    if (aspetto.immagini)
-        richieste << aspetto.colonnaImmagine; // taken only when the lookup's table has it
-    for (const QString& c : DefinizioniRicerca::ColonneAmmesse(db, def.tabella, richieste.join(QLatin1Char(','))))
-        colonne << c;
+    const bool righeDelCodice = !def.colonnaCasella.isEmpty();
+    colonne << def.colonneAggiunte;
+    // The user's extra columns are plain names: over joined tables a bare name may belong to both.
+    if (def.colonneAggiunte.isEmpty()) {
+        QStringList richieste = listaCampi.split(QLatin1Char(','));
+        if (aspetto.immagini)
+            richieste << aspetto.colonnaImmagine; // taken only when the lookup's table has it
+        for (const QString& c : DefinizioniRicerca::ColonneAmmesse(db, def.tabella, richieste.join(QLatin1Char(','))))
+            colonne << c;
+    }
     const CondizioneSql condContesto = DefinizioniRicerca::CondizioneContesto(def, contesto);
+    // The code in the box names the rows shown; the search box then looks among them.
+    const CondizioneSql condCasella =
+        righeDelCodice ? CondizioneSql{def.colonnaCasella + QStringLiteral(" = ?"), {testo}} : CondizioneSql{};
     const QString condFiltro = FiltroSql(filtro);
     const QString ordine =
-        perDescrizione ? QStringLiteral(" ORDER BY Descrizione, Codice") : QStringLiteral(" ORDER BY Codice");
+        (perDescrizione ? QStringLiteral(" ORDER BY Descrizione, Codice") : QStringLiteral(" ORDER BY Codice")) +
+        def.ordineAggiunto;
     auto interroga = [=](const QString& cercato) {
         QVariantList valori;
-        const QString dove =
-            Dove({{condFiltro, {}}, condContesto, DefinizioniRicerca::CondizioneRicerca(def, cercato, perDescrizione)},
-                 valori);
+        const QString dove = Dove({{condFiltro, {}},
+                                   condCasella,
+                                   condContesto,
+                                   DefinizioniRicerca::CondizioneRicerca(def, cercato, perDescrizione)},
+                                  valori);
         QSqlQuery q(db);
         const QString sql = QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                             def.tabella + dove + ordine;
@@ -304,14 +315,17 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     ::FinestraRicerca* finestra = FinestraRicerca();
     const QString titolo = QStringLiteral("Ricerca ") + def.nome;
     finestra->ImpostaAspetto(aspetto);
-    finestra->Prepara(titolo, servita, testo, interroga);
+    finestra->Prepara(titolo, servita, righeDelCodice ? QString() : testo, interroga);
     dialoghi().EseguiModale(*finestra, titolo);
     if (!finestra->Scelta())
         return false;
     const QString codice = finestra->ValoreScelto(QStringLiteral("Codice")).toString();
     QSqlRecord record;
-    m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
-                                                                                    : QMap<QString, QVariant>());
+    if (righeDelCodice)
+        m_risultato.ImpostaRecord(Mappa(finestra->RecordScelto()));
+    else
+        m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
+                                                                                        : QMap<QString, QVariant>());
     m_risultato.ovLeggiPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
     m_risultato.ovLeggiPar(QStringLiteral("Text"), codice);
     m_risultato.ovLeggiPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));
@@ -349,8 +363,12 @@ QVariant AiutiDecodifiche::ApriRicerca(const QString& campo, QWidget* casella, Q
     if (!Scegli(def, codiceTasto, finestraAttiva, UtilGenerali::TestoControllo(casella).trimmed(), contesto, listaCampi,
                 filtro))
         return 1;
-    UtilGenerali::ImpostaTestoControllo(casella, m_risultato.ovLeggiPar(QStringLiteral("Text")).toString());
-    UtilGenerali::ImpostaTestoControllo(etichetta, m_risultato.ovLeggiPar(QStringLiteral("Descrizione")).toString());
+    // A row of the box's code leaves the box as it is: the caller reads the row from OggettoRicerca().
+    if (def.colonnaCasella.isEmpty()) {
+        UtilGenerali::ImpostaTestoControllo(casella, m_risultato.ovLeggiPar(QStringLiteral("Text")).toString());
+        UtilGenerali::ImpostaTestoControllo(etichetta,
+                                            m_risultato.ovLeggiPar(QStringLiteral("Descrizione")).toString());
+    }
     scelto = VERO;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "DefinizioniRicerca.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,6 +46,17 @@ const QList<DefinizioneRicerca>& Tutte() {
         {"Contratti", "Contratti", {"Contratto"}, "Descrizione", QString()},
         {"IndSped", "IndSped", {"IndSped"}, "RagSoc", QString(), false, true},
         {"PdcDicIntenti", "PdcDicIntenti", {"PdcDicIntenti"}, "Descrizione", QString(), true, true},
+        {"ArtListino",
+         "ArtListini LEFT JOIN Listini ON ArtListini.Listino = Listini.Listino",
+         {"ArtListini.Listino"},
+         "Listini.Descrizione",
+         QString(),
+         false,
+         false,
+         "ArtListini.Articolo",
+         {"ArtListini.Livello1 AS Livello1", "ArtListini.Livello2 AS Livello2", "ArtListini.DataInizio AS DataInizio",
+          "ArtListini.Prezzo AS Prezzo", "ArtListini.PrezzoLire AS PrezzoLire", "Listini.Ivato AS Ivato"},
+         ", DataInizio DESC"},
     };
     return definizioni;
 }
@@ -70,6 +82,30 @@ CondizioneSql CondizioneCliente(const QVariant& contesto) {
     QString g, m, c;
     DividiCodiceConto(conto, g, m, c);
     return {QStringLiteral("Gruppo = ? AND Mastro = ? AND Conto = ?"), {g, m, c}};
+}
+
+// The price-list rows of an article for its level codes (a row valid for every level of a group carries the
+// marker of "no level") and valid at the date.
+CondizioneSql CondizioneListinoArticolo(const QVariantList& voci) {
+    static const QString nessunLivello = QStringLiteral("~ç~");
+    QStringList testi;
+    QVariantList valori;
+    for (int i = 0; i < 2; ++i) {
+        const QString livello = TestoContesto(voci.value(i));
+        if (livello.isEmpty())
+            continue;
+        testi << QStringLiteral("(ArtListini.Livello%1 = ? OR ArtListini.Livello%1 = ?)").arg(i + 1);
+        valori << livello << nessunLivello;
+    }
+    const QVariant voceData = voci.value(3);
+    const QDate data = voceData.metaType().flags() & QMetaType::PointerToQObject
+                           ? ggUtil().ValoreData(qobject_cast<QWidget*>(qvariant_cast<QObject*>(voceData)))
+                           : ggUtil().ValoreData(voceData);
+    if (data.isValid()) {
+        testi << QStringLiteral("ArtListini.DataInizio <= ?");
+        valori << data;
+    }
+    return {testi.join(QStringLiteral(" AND ")), valori};
 }
 
 } // namespace
@@ -144,6 +180,8 @@ CondizioneSql CondizioneContesto(const DefinizioneRicerca& def, const QVariant& 
             return {};
         return {QStringLiteral("Tipo = ?"), {tipo}};
     }
+    if (def.nome == QLatin1String("ArtListino"))
+        return CondizioneListinoArticolo(contesto.toList());
     if (def.nome == QLatin1String("Livello")) {
         const QVariantList coppia = contesto.toList();
         if (coppia.size() < 2)

@@ -19,6 +19,12 @@ struct DefinizioneRicerca {
     QString colonnaRiserva;     // used when the description column is blank (accounts: RagSoc, else Descrizione)
     bool codiceIntero = false;  // the code column holds a number (a declaration's number within its customer)
     bool delCliente = false;    // rows belong to an account (Gruppo, Mastro, Conto): the context narrows to it
+    // A lookup of the rows that belong to the code in the text box (an article's price-list rows): the box's
+    // code is an exact condition on this column and stays in the box, the search box starts empty, and the
+    // result is the chosen row itself, as many rows share one code.
+    QString colonnaCasella{};
+    QStringList colonneAggiunte{}; // further columns, "expression AS name", always shown (joined tables)
+    QString ordineAggiunto{};      // further ORDER BY terms after the code or description
 };
 
 // A SELECT condition with its bound values, in order of their "?" placeholders.
@@ -48,7 +54,9 @@ CondizioneSql CondizioneCodice(const DefinizioneRicerca& def, const QString& cod
 // The condition of a key context: accounts of a kind ("1", "2", "3"; 0, blank or "0" none), levels of an
 // article's group (a list: article code, level number 1 or 2), the rows of a customer's account for lookups
 // that belong to one (the account code with or without dashes, or a list whose last entry is it; an entry may
-// be a text box). Empty when the context asks for nothing.
+// be a text box), an article's price-list rows (a list: level 1, level 2, unused, date; a blank level asks for
+// nothing, a level matches its own rows and those valid for every level, "~ç~"; the rows valid from that date
+// or earlier). Empty when the context asks for nothing.
 // Throws ErroreEsecuzione 5 for a level number other than 1 or 2.
 CondizioneSql CondizioneContesto(const DefinizioneRicerca& def, const QVariant& contesto);
 // The condition of a text typed in the lookup's search box: the code beginning with it (`perDescrizione`

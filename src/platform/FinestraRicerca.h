@@ -55,6 +55,8 @@ public:
     bool Scelta() const { return m_scelta; }
     // A column (by the name the query gives it, letter case ignored) of the chosen row; Empty when none.
     QVariant ValoreScelto(const QString& colonna) const;
+    // Every column of the chosen row; empty when none.
+    QSqlRecord RecordScelto() const { return m_recordScelto; }
 
     // The window the lookup serves; nullptr when none.
     virtual QWidget* ofrmAttiva() const { return m_servita; }

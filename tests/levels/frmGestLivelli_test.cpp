@@ -1,5 +1,10 @@
 // The level matrix window driven through its controls on the demo company, on both engines.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QDate>
@@ -7,14 +12,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "Aiuto.h"
 #include "DialoghiScriptati.h"
+#include "FinestraRicerca.h"
 #include "Globali.h"
 #include "LivelliDiProva.h"
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
+#include "frmConn.h"
 #include "frmGestLivelli.h"
 
 namespace {
@@ -338,6 +347,254 @@ TEST_P(FinestraGestLivelli, UnaQuantitaNonValidaFermaIlSalvataggio) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Memorizzate(), (QStringList{"L-BLU 4", "L-ROS 1", "M-BLU 3"}));
+}
+
+// F3 on the price box of M / BLU (3 pieces): the user picks a row of the article's price lists for size M; its
+// price comes in the quote's currency and with or without VAT as the quote's prices.
+TEST_P(FinestraGestLivelli, F3SceglieIlPrezzoTraIListiniDellaTaglia) {
+    const QString nessuno = QString::fromUtf8("~ç~");
+    Inserisci("Listini",
+              {{"Listino", "03"}, {"Descrizione", "Listino al pubblico"}, {"Moneta", "Euro"}, {"Ivato", "S"}});
+    for (const auto& [listino, taglia, prezzo] :
+         {std::tuple{"01", "M", 12.0}, std::tuple{"03", "M", 12.2}, std::tuple{"01", "S", 11.0}})
+        Inserisci("ArtListini", {{"Articolo", "MAG-T"},
+                                 {"Listino", listino},
+                                 {"Livello1", taglia},
+                                 {"Livello2", nessuno},
+                                 {"DataInizio", QDate(2024, 1, 1)},
+                                 {"Prezzo", prezzo},
+                                 {"PrezzoLire", prezzo * 2000},
+                                 {"ScoSomSost", "S"},
+                                 {"Sconto", ""}});
+    membri.odPercIva = 22;
+    frmGestLivelli& f = Apri();
+    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(60));
+    auto* importo = qobject_cast<QLineEdit*>(f.txt(70));
+    Cella(2)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(Cella(2), Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), prezzo);
+
+    const auto scegli = [&](const QString& listino, QStringList* offerti = nullptr) {
+        dialoghi->RispondiCon([=](QDialog& d) {
+            auto& ricerca = static_cast<FinestraRicerca&>(d);
+            QAbstractItemModel* m = ricerca.dbgRicerca()->model();
+            int riga = -1;
+            for (int i = 0; i < m->rowCount(); ++i) {
+                const QString codice = m->index(i, 0).data().toString();
+                if (offerti)
+                    *offerti << codice;
+                if (codice == listino)
+                    riga = i;
+            }
+            if (riga < 0) {
+                ricerca.findChild<QPushButton*>("cmdAnnulla")->click();
+                return 0;
+            }
+            ricerca.dbgRicerca()->selectRow(riga);
+            ricerca.findChild<QPushButton*>("cmdScegli")->click();
+            return 1;
+        });
+        QTest::keyClick(prezzo, Qt::Key_F3);
+        QApplication::processEvents();
+    };
+    const QString lira = shell::globali().gsCodLira;
+    const struct {
+        QString moneta;
+        const char* prezziIvati;
+        const char* listino;
+        const char* prezzo;
+        const char* importo;
+    } casi[] = {
+        {"Euro", "N", "01", "12,00", "36,00"}, {lira, "N", "01", "24.000,00", "72.000,00"}, // the Lira column
+        {"Euro", "N", "03", "10,00", "30,00"}, // a list with VAT into a quote without
+        {"Euro", "S", "01", "14,64", "43,92"}, // a list without VAT into a quote with
+        {"Euro", "S", "03", "12,20", "36,60"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.moneta.toStdString() + " " + c.prezziIvati + " " + c.listino);
+        righe.valori.osMoneta = c.moneta;
+        righe.valori.osPrzIvato = c.prezziIvati;
+        QStringList offerti;
+        scegli(c.listino, &offerti);
+        EXPECT_EQ(offerti, (QStringList{"03", "01"})); // size M only, by the lists' descriptions
+        EXPECT_EQ(prezzo->text(), c.prezzo);
+        EXPECT_EQ(importo->text(), c.importo);
+        EXPECT_EQ(QApplication::focusWidget(), prezzo);
+    }
+    // Left without a choice: nothing changes.
+    scegli("99");
+    EXPECT_EQ(prezzo->text(), "12,20");
+    EXPECT_EQ(dialoghi->mostrati().size(), 6);
+    // Leaving the box keeps the chosen price in the cell and refreshes the totals.
+    Cella(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Matrice().msPrezzo[2][1], "12,20");
+    EXPECT_EQ(f.Matrice().msImporto[2][1], "36,60");
+    EXPECT_EQ(Lab(280), "36,60");
+    f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_listino_%1.png").arg(NomeMotore(GetParam())));
+}
+
+TEST_P(FinestraGestLivelli, InSolaLetturaF3EF7NonToccanoIlPrezzo) {
+    frmGestLivelli& f = Apri(0);
+    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(60));
+    Cella(2)->setFocus();
+    QApplication::processEvents();
+    prezzo->setFocus();
+    QApplication::processEvents();
+    const QString mostrato = prezzo->text();
+    for (Qt::Key tasto : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F7})
+        QTest::keyClick(prezzo, tasto);
+    EXPECT_EQ(prezzo->text(), mostrato);
+    EXPECT_EQ(f.Matrice().msPrezzo[2][1], "10,00");
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+}
+
+// The load goes through the window framework: the loading notice comes and goes, the zoom scales the window and
+// its cells, F1 opens the window's help page.
+TEST_P(FinestraGestLivelli, CaricamentoConAvvisoZoomEAiuto) {
+    class Pagine : public shell::ApriPaginaAiuto {
+    public:
+        explicit Pagine(QList<QUrl>& aperte) : m_aperte(aperte) {}
+        void Apri(const QUrl& pagina) override { m_aperte << pagina; }
+
+    private:
+        QList<QUrl>& m_aperte;
+    };
+    QTemporaryDir cartella;
+    QDir(cartella.path()).mkdir("aiuto");
+    QFile mappa(cartella.path() + "/aiuto.map");
+    ASSERT_TRUE(mappa.open(QIODevice::WriteOnly));
+    mappa.write("21625 = livelli.html\n");
+    mappa.close();
+    QList<QUrl> aperte;
+    shell::ImpostaApriPaginaAiuto(std::make_unique<Pagine>(aperte));
+    auto& g = shell::globali();
+    const double zoomPrima = g.gdRisVidGenerale;
+    const QString aiutoPrima = g.gsFileHelp;
+    g.gdRisVidGenerale = 1.2;
+    g.gsFileHelp = cartella.path() + "/aiuto";
+    struct Ripristino {
+        double zoom;
+        QString aiuto;
+        ~Ripristino() {
+            shell::globali().gdRisVidGenerale = zoom;
+            shell::globali().gsFileHelp = aiuto;
+            shell::ImpostaApriPaginaAiuto(nullptr);
+        }
+    } ripristino{zoomPrima, aiutoPrima};
+
+    frmGestLivelli& f = Apri();
+    EXPECT_EQ(f.property("HelpContextID").toInt(), 21625);
+    EXPECT_TRUE(f.windowTitle().startsWith("Gestione livelli - ")) << f.windowTitle().toStdString();
+    EXPECT_TRUE(shell::frmConn::Istanza() == nullptr || !shell::frmConn::Istanza()->isVisible());
+    EXPECT_DOUBLE_EQ(f.odRisVidVal(), 1.2);
+    EXPECT_EQ(Cella(1)->width(), 96);
+    EXPECT_GE(Cella(1)->height(), QFontMetrics(f.font()).height());
+    f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_zoom_%1.png").arg(NomeMotore(GetParam())));
+
+    Cella(3)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(Cella(3), Qt::Key_F1);
+    ASSERT_EQ(aperte.size(), 1);
+    EXPECT_EQ(aperte.first(), QUrl::fromLocalFile(cartella.path() + "/aiuto/livelli.html"));
+    EXPECT_EQ(QApplication::focusWidget(), Cella(3));
+}
+
+// The stock of the cell's levels beside "Disponibilità:" and "Giacenza:"; a failure to read it is shown, once
+// for the cell even when the error box hands the focus back to it, and no other cell's stock stays on show.
+TEST_P(FinestraGestLivelli, DisponibilitaDellaCellaEErroreMostrato) {
+    Inserisci("ArticoliProg", {{"Anno", 2024},
+                               {"Articolo", "MAG-T"},
+                               {"Magazzino", "01"},
+                               {"Livello1", "M"},
+                               {"Livello2", "BLU"},
+                               {"QtaIniziale", 2},
+                               {"QtaCarico", 1},
+                               {"QtaSCarico", 5},
+                               {"QtaOrdFor", 4},
+                               {"QtaImpCli", 1}});
+    righe.valori.osSegnalGiac = "s";
+    frmGestLivelli& f = Apri();
+    Cella(2)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Lab(130), "1");
+    EXPECT_EQ(Lab(140), "-2");
+    EXPECT_TRUE(f.label1(140)->isVisible());
+    Cella(3)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Lab(140), "0");
+    EXPECT_FALSE(f.label1(140)->isVisible());
+    Cella(2)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("DROP TABLE ArticoliProg"));
+    // The error box takes the focus as a real one does, and gives it back to the cell when it closes.
+    dialoghi->RispondiCon([&](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.setFocus();
+        QApplication::processEvents();
+        d.hide();
+        QApplication::setActiveWindow(&f);
+        Cella(6)->setFocus();
+        QApplication::processEvents();
+        return 1;
+    });
+    Cella(6)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Cella(6));
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->testi().first().startsWith("Errore(")) << dialoghi->testi().first().toStdString();
+    EXPECT_TRUE(Lab(130).isEmpty());
+    EXPECT_TRUE(Lab(140).isEmpty());
+    EXPECT_FALSE(f.label1(140)->isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(30))->text(), "M");
+    // Each other cell tells it again (cell 1, then cell 2 after the Tab); quantities can still be typed and saved.
+    dialoghi->Rispondi(1);
+    dialoghi->Rispondi(1);
+    Scrivi(1, "2");
+    EXPECT_EQ(dialoghi->mostrati().size(), 3);
+    EXPECT_EQ(dialoghi->senzaRisposta(), 0);
+    Premi("comOk");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Memorizzate(), (QStringList{"L-BLU 2", "M-BLU 3"}));
+}
+
+// A price typed for the current cell and saved at once (F10 from the box, or the button): the stored row and
+// the total carry the amount the box worked out, not the cell's earlier one.
+TEST_P(FinestraGestLivelli, IlPrezzoScrittoESalvatoSubitoArrivaConIlSuoImporto) {
+    for (bool conTasto : {true, false}) {
+        SCOPED_TRACE(conTasto ? "F10" : "Salva");
+        frmGestLivelli& f = Apri();
+        auto* prezzo = qobject_cast<QLineEdit*>(f.txt(60));
+        Cella(2)->setFocus();
+        QApplication::processEvents();
+        prezzo->setFocus();
+        QApplication::processEvents();
+        prezzo->selectAll();
+        QTest::keyClicks(prezzo, conTasto ? "15" : "14");
+        if (conTasto) {
+            QTest::keyClick(prezzo, Qt::Key_F10);
+        } else {
+            Premi("comSalva");
+            EXPECT_EQ(Lab(280), "42,00");
+            dialoghi->Rispondi(1);
+            Premi("ComAnnulla");
+        }
+        EXPECT_FALSE(f.isVisible());
+        QSqlQuery q(dbProva->db());
+        ASSERT_TRUE(q.exec("SELECT ValUnitario, ValTotale FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 99"));
+        ASSERT_TRUE(q.next());
+        EXPECT_DOUBLE_EQ(q.value(0).toDouble(), conTasto ? 15 : 14);
+        EXPECT_DOUBLE_EQ(q.value(1).toDouble(), conTasto ? 45 : 42);
+        EXPECT_TRUE(righe.chiamate.last() == "DopoGestLivelli");
+        EXPECT_TRUE(righe.chiamate[righe.chiamate.size() - 2].startsWith(
+            QStringLiteral("AggQtaPrzLivelli 3 %1").arg(conTasto ? 45 : 42)))
+            << righe.chiamate.join(" | ").toStdString();
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraGestLivelli);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableView>
 #include <tuple>
 
@@ -19,6 +21,7 @@
 #include "ErroriDatabase.h"
 #include "FinestraRicerca.h"
 #include "Twips.h"
+#include "Varianti.h"
 #include "Dati.h"
 #include "Schema.h"
 
@@ -431,6 +434,119 @@ TEST_P(RicercheDelClienteTest, LaListaMostraSoloGliIndirizziDelCliente) {
     // The record handed back is the chosen customer's, not the first address with that code.
     EXPECT_EQ(aiuto.OggettoRicerca()->RetVal("Localita").toString(), "Moncalieri");
 }
+
+// The price-list rows of an article: list 01 by size, list 02 for every size, a later price of S, another
+// article's row.
+class ListinoArticoloTest : public AiutiDecodificheTest {
+protected:
+    void SetUp() override {
+        AiutiDecodificheTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        const QString nessuno = QString::fromUtf8("~ç~");
+        const struct {
+            const char* articolo;
+            const char* listino;
+            QString livello1;
+            QDate inizio;
+            double prezzo;
+        } righe[] = {
+            {"MAG-T", "01", "S", {2024, 1, 1}, 11},    {"MAG-T", "01", "M", {2024, 1, 1}, 12},
+            {"MAG-T", "02", nessuno, {2024, 1, 1}, 9}, {"MAG-T", "01", "S", {2024, 6, 1}, 13},
+            {"MAG-T", "01", "S", {2023, 1, 1}, 10.5},  {"MAG-X", "01", "S", {2024, 1, 1}, 99},
+        };
+        QSqlDatabase db = dbProva->db();
+        for (const auto& r : righe)
+            schema::Inserisci(db, "ArtListini",
+                              {{"Articolo", r.articolo},
+                               {"Listino", r.listino},
+                               {"Livello1", r.livello1},
+                               {"Livello2", nessuno},
+                               {"DataInizio", r.inizio},
+                               {"Prezzo", r.prezzo},
+                               {"PrezzoLire", r.prezzo * 2000},
+                               {"ScoSomSost", "S"},
+                               {"Sconto", ""}});
+        casella.setText("MAG-T");
+        etichetta.setText("12,00");
+    }
+    // The rows the lookup shows ("list level1 price"), then the choice of row `riga` (-1: cancel).
+    QStringList Righe(const QVariant& contesto, int riga, int& scelto, int tasto = 113, const QString& cerca = {}) {
+        QStringList viste;
+        dialoghi->RispondiCon([&](QDialog& d) {
+            auto& f = static_cast<FinestraRicerca&>(d);
+            viste << f.txtCerca()->text();
+            if (!cerca.isEmpty()) {
+                f.txtCerca()->setText(cerca);
+                emit f.txtCerca()->textEdited(cerca);
+            }
+            QAbstractItemModel* m = f.dbgRicerca()->model();
+            const QSqlRecord r = static_cast<QSqlQueryModel*>(m)->record();
+            for (int i = 0; i < m->rowCount(); ++i)
+                viste << m->index(i, r.indexOf("Codice")).data().toString() + " " +
+                             m->index(i, r.indexOf("Livello1")).data().toString() + " " +
+                             QString::number(m->index(i, r.indexOf("Prezzo")).data().toDouble());
+            if (riga < 0) {
+                f.findChild<QPushButton*>("cmdAnnulla")->click();
+                return 0;
+            }
+            f.dbgRicerca()->selectRow(riga);
+            f.findChild<QPushButton*>("cmdScegli")->click();
+            return 1;
+        });
+        aiuto.ApriRicerca("ArtListino", &casella, &etichetta, tasto, nullptr, contesto, scelto, 0, "Nessuna,Listino",
+                          "");
+        return viste;
+    }
+};
+
+TEST_P(ListinoArticoloTest, MostraLeRigheDelleTaglieValideAllaData) {
+    QLineEdit taglia;
+    taglia.setText("S");
+    const QString nessuno = QString::fromUtf8("~ç~");
+    const struct {
+        QVariant contesto;
+        QStringList attese; // the search box's first text, then the rows
+    } casi[] = {
+        {QVariantList{"S", nessuno, QVariant(), "20/05/2024"}, {"", "01 S 11", "01 S 10.5", "02 ~ç~ 9"}},
+        {QVariantList{"m", nessuno, QVariant(), "20/05/2024"}, {"", "01 M 12", "02 ~ç~ 9"}},
+        {QVariantList{QVariant::fromValue<QWidget*>(&taglia), "BLU", QVariant(), QDate(2024, 7, 1)},
+         {"", "01 S 13", "01 S 11", "01 S 10.5", "02 ~ç~ 9"}},
+        {QVariantList{"", "", QVariant(), "15/03/2023"}, {"", "01 S 10.5"}},
+        {QVariantList{"XL", "", QVariant(), "20/05/2024"}, {"", "02 ~ç~ 9"}},
+        {QVariantList{"' OR 1=1 --", "", QVariant(), "20/05/2024"}, {"", "02 ~ç~ 9"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.attese.join(" | ").toStdString());
+        int scelto = 7;
+        EXPECT_EQ(Righe(c.contesto, -1, scelto), c.attese);
+        EXPECT_EQ(scelto, 0);
+    }
+    EXPECT_EQ(casella.text(), "MAG-T");
+    EXPECT_EQ(etichetta.text(), "12,00");
+}
+
+TEST_P(ListinoArticoloTest, LaSceltaRiportaLaRigaELasciaLaCasella) {
+    int scelto = 0;
+    const QVariantList contesto{"S", QString::fromUtf8("~ç~"), QVariant(), "20/05/2024"};
+    ASSERT_EQ(Righe(contesto, 1, scelto).size(), 4);
+    EXPECT_EQ(scelto, VERO);
+    const RisultatoRicerca& r = *aiuto.OggettoRicerca();
+    // The row chosen, not the first row of its list.
+    EXPECT_DOUBLE_EQ(r.RetVal("Prezzo").toDouble(), 10.5);
+    EXPECT_DOUBLE_EQ(r.RetVal("PrezzoLire").toDouble(), 21000);
+    EXPECT_EQ(r.RetVal("Listino.Ivato").toString(), "N");
+    EXPECT_EQ(casella.text(), "MAG-T");
+    EXPECT_EQ(etichetta.text(), "12,00");
+    // F3 searches by the list's description.
+    EXPECT_EQ(Righe(contesto, 0, scelto, 114, "rivend"), (QStringList{"", "02 ~ç~ 9"}));
+    EXPECT_DOUBLE_EQ(r.RetVal("Prezzo").toDouble(), 9);
+    // An article without rows shows none.
+    casella.setText("NESSUNO");
+    EXPECT_EQ(Righe(contesto, -1, scelto), QStringList{""});
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ListinoArticoloTest);
 
 TEST_P(AiutiDecodificheTest, CambioDellaMonetaAllaData) {
     const QDate nessuna(100, 1, 1);
