@@ -471,8 +471,9 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
                         QString(GetParam() == Motore::PostgreSQL ? " ON QuotixSpese" : ""));
         dbProva->Esegui("DROP TRIGGER IF EXISTS guasto_QuotixTest_UPDATE" +
                         QString(GetParam() == Motore::PostgreSQL ? " ON QuotixTest" : ""));
-        dbProva->Esegui("DELETE FROM QuotixSpese");
-        dbProva->Esegui("UPDATE QuotixDett SET Iva = NULL");
+        // back to the demo's quote for the next case
+        dbProva->Esegui("DELETE FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 1 AND Riga = 4");
+        dbProva->Esegui("UPDATE QuotixDett SET Iva = '22'");
         dbProva->Esegui("UPDATE QuotixTest SET Iva = '22'");
     }
 }
