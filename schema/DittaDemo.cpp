@@ -2,7 +2,12 @@
 #include "Dati.h"
 #include "Schema.h"
 
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtMath>
+
+#include "ErroreEsecuzione.h"
 
 #include "GuardiaTransazione.h"
 
@@ -292,13 +297,56 @@ void pianoDeiConti(QSqlDatabase& db) {
                    {"Banca", "BI01"}});
 }
 
+// One article of the demo with its prices on both price lists and its cost of the year.
+struct ArticoloDemo {
+    const char *codice, *descrizione, *um, *iva, *gruppo;
+    double prezzo;
+    double costo;
+    const char* raee;
+};
+
+// livGruppo1 names the level group of an article sold by size; flagLivLis says how its level rows share a price.
+void inserisciArticolo(QSqlDatabase& db, const ArticoloDemo& a, const QDate& oggi, const QString& livGruppo1 = {},
+                       int flagLivLis = -1) {
+    Inserisci(db, "Articoli", {{"Articolo", a.codice}, {"Descrizione", a.descrizione},
+                               {"ArtUM", a.um},        {"ArtUMAcq", a.um},
+                               {"FatConAcq", 1.0},     {"ArtUMVen", a.um},
+                               {"FatConVen", 1.0},     {"LivGruppo1", livGruppo1},
+                               {"LivGruppo2", ""},     {"IvaVendite", a.iva},
+                               {"IvaAcquisti", a.iva}, {"FlagLivLis", flagLivLis},
+                               {"Sconto", ""},         {"Provvigione", 0.0},
+                               {"PezziPerConf", 1.0},  {"ArtGruppo", a.gruppo},
+                               {"ArtSottoGru", ""},    {"ArtRAEE", a.raee},
+                               {"Cauzione", "N"},      {"GruppoMerVen", "40"},
+                               {"MastroMerVen", "01"}, {"ContoMerVen", "0001"}});
+    // Price list 02 is the dealers' list: the base price less 15 %, rounded to the cent.
+    const QDate inizioAnno(oggi.year(), 1, 1);
+    const double prezzoRivenditori = qRound64(a.prezzo * 85.0) / 100.0;
+    for (const auto& [listino, prezzo] : {qMakePair("01", a.prezzo), qMakePair("02", prezzoRivenditori)})
+        Inserisci(db, "ArtListini",
+                  {{"Articolo", a.codice},
+                   {"Listino", listino},
+                   {"Livello1", nessunLivello},
+                   {"Livello2", nessunLivello},
+                   {"DataInizio", inizioAnno},
+                   {"Prezzo", prezzo},
+                   {"PrezzoLire", inLire(prezzo)},
+                   {"ScoSomSost", "S"},
+                   {"Sconto", ""}});
+    if (a.costo > 0)
+        Inserisci(db, "ArticoliCosti",
+                  {{"Anno", oggi.year()},
+                   {"Articolo", a.codice},
+                   {"Livello1", nessunLivello},
+                   {"Livello2", nessunLivello},
+                   {"CostoUltimo", a.costo},
+                   {"CostoUltimoLire", inLire(a.costo)},
+                   {"MedioPonderale", a.costo},
+                   {"MedioPonderaleLire", inLire(a.costo)}});
+}
+
 void articoli(QSqlDatabase& db, const QDate& oggi) {
-    struct {
-        const char *codice, *descrizione, *um, *iva, *gruppo;
-        double prezzo;
-        double costo;
-        const char* raee;
-    } const elenco[] = {
+    const ArticoloDemo elenco[] = {
         {"SCR-160", "Scrivania operativa 160x80 rovere", "PZ", "22", "ARR", 289.00, 168.50, ""},
         {"SED-ERG", "Sedia ergonomica con braccioli", "PZ", "22", "ARR", 199.90, 112.00, ""},
         {"ARM-200", "Armadio alto con serratura 200 cm", "PZ", "22", "ARR", 415.00, 251.30, ""},
@@ -326,43 +374,8 @@ void articoli(QSqlDatabase& db, const QDate& oggi) {
                {"Ivato", "N"},
                {"ScoSomSost", "S"},
                {"Sconto", "10"}});
-    const QDate inizioAnno(oggi.year(), 1, 1);
-    for (const auto& a : elenco) {
-        Inserisci(db, "Articoli", {{"Articolo", a.codice}, {"Descrizione", a.descrizione},
-                                   {"ArtUM", a.um},        {"ArtUMAcq", a.um},
-                                   {"FatConAcq", 1.0},     {"ArtUMVen", a.um},
-                                   {"FatConVen", 1.0},     {"LivGruppo1", ""},
-                                   {"LivGruppo2", ""},     {"IvaVendite", a.iva},
-                                   {"IvaAcquisti", a.iva}, {"FlagLivLis", -1},
-                                   {"Sconto", ""},         {"Provvigione", 0.0},
-                                   {"PezziPerConf", 1.0},  {"ArtGruppo", a.gruppo},
-                                   {"ArtSottoGru", ""},    {"ArtRAEE", a.raee},
-                                   {"Cauzione", "N"},      {"GruppoMerVen", "40"},
-                                   {"MastroMerVen", "01"}, {"ContoMerVen", "0001"}});
-        // Price list 02 is the dealers' list: the base price less 15 %, rounded to the cent.
-        const double prezzoRivenditori = qRound64(a.prezzo * 85.0) / 100.0;
-        for (const auto& [listino, prezzo] : {qMakePair("01", a.prezzo), qMakePair("02", prezzoRivenditori)})
-            Inserisci(db, "ArtListini",
-                      {{"Articolo", a.codice},
-                       {"Listino", listino},
-                       {"Livello1", nessunLivello},
-                       {"Livello2", nessunLivello},
-                       {"DataInizio", inizioAnno},
-                       {"Prezzo", prezzo},
-                       {"PrezzoLire", inLire(prezzo)},
-                       {"ScoSomSost", "S"},
-                       {"Sconto", ""}});
-        if (a.costo > 0)
-            Inserisci(db, "ArticoliCosti",
-                      {{"Anno", oggi.year()},
-                       {"Articolo", a.codice},
-                       {"Livello1", nessunLivello},
-                       {"Livello2", nessunLivello},
-                       {"CostoUltimo", a.costo},
-                       {"CostoUltimoLire", inLire(a.costo)},
-                       {"MedioPonderale", a.costo},
-                       {"MedioPonderaleLire", inLire(a.costo)}});
-    }
+    for (const auto& a : elenco)
+        inserisciArticolo(db, a, oggi);
     Inserisci(db, "ArtLisPromozioni",
               {{"Articolo", "SED-ERG"},
                {"Listino", "01"},
@@ -452,6 +465,225 @@ void scontiELivelli(QSqlDatabase& db) {
     Inserisci(db, "ArtLingue", {{"Articolo", "LAM-LED"}, {"Lingua", "EN"}, {"DesLunga", "Dimmable LED desk lamp"}});
 }
 
+// A polo shirt with the company logo, sold by size: the demo's article with levels, one price for every size.
+void articoloConLivelli(QSqlDatabase& db, const QDate& oggi) {
+    const ArticoloDemo polo = {"MAG-POLO", "Polo in cotone con logo aziendale ricamato", "PZ", "22", "ABB", 12.50, 6.80,
+                               ""};
+    inserisciArticolo(db, polo, oggi, QStringLiteral("TAG"), 0);
+}
+
+// A query with bound values that must succeed; a refusal throws ErroreEsecuzione (Italian message).
+QSqlQuery esegui(QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool riuscita = q.prepare(sql);
+    if (riuscita) {
+        for (const QVariant& v : valori)
+            q.addBindValue(v);
+        riuscita = q.exec();
+    }
+    if (!riuscita)
+        throw ErroreEsecuzione(
+            q.lastError().nativeErrorCode().toLong(),
+            QStringLiteral("Impossibile preparare i preventivi dimostrativi: %1").arg(q.lastError().text()),
+            QStringLiteral("CreaDittaDemo"));
+    return q;
+}
+
+// The first record of a query that must find one.
+QSqlQuery primo(QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
+    QSqlQuery q = esegui(db, sql, valori);
+    if (!q.next())
+        throw ErroreEsecuzione(
+            NumeriErrore::NessunRecordCorrente,
+            QStringLiteral("Dati mancanti per i preventivi dimostrativi: %1").arg(valori.value(0).toString()),
+            QStringLiteral("CreaDittaDemo"));
+    return q;
+}
+
+qint64 centesimi(double euro) {
+    return qRound64(euro * 100.0);
+}
+
+double euro(qint64 centesimi) {
+    return double(centesimi) / 100.0;
+}
+
+// The Lire value of a row as the program keeps it: to the Lira's two management decimals.
+double valoreLire(double euro) {
+    return qRound64(euro * cambioLire * 100.0) / 100.0;
+}
+
+// The footer of a demo quote in cents: goods, expenses and the taxable amount of each VAT code.
+struct PiedeDemo {
+    qint64 merce = 0;
+    qint64 spese = 0;
+    QMap<QString, qint64> imponibile;
+};
+using PiediDemo = QMap<int, PiedeDemo>;
+
+// A row priced as the rows window prices it: the base list's price, no discount, the total rounded to the cent,
+// its Lire and Euro values, and the defaults of a new row.
+ValoriRiga rigaArticolo(QSqlDatabase& db, int anno, int numero, int riga, const QString& articolo,
+                        const QString& descrizione, double qta, PiedeDemo& piede) {
+    QSqlQuery a = primo(db,
+                        QStringLiteral("SELECT a.ArtUMVen, a.FatConVen, a.IvaVendite, a.GruppoMerVen, a.MastroMerVen, "
+                                       "a.ContoMerVen, l.Prezzo FROM Articoli a JOIN ArtListini l ON l.Articolo = "
+                                       "a.Articolo WHERE a.Articolo = ? AND l.Listino = '01'"),
+                        {articolo});
+    const QString iva = a.value(2).toString();
+    const double prezzo = a.value(6).toDouble();
+    const qint64 totale = centesimi(prezzo * qta);
+    piede.merce += totale;
+    piede.imponibile[iva] += totale;
+    return {{"Anno", anno},
+            {"NumRif", numero},
+            {"RigDet", riga},
+            // the row's permanent number, which its level rows carry
+            {"RigLiv", riga},
+            {"Articolo", articolo},
+            {"TipoRiga", "A"},
+            {"Descrizione", descrizione},
+            {"Qta", qta},
+            {"ValUnitario", prezzo},
+            {"ValTotale", euro(totale)},
+            {"ValLire", valoreLire(euro(totale))},
+            {"ValEuro", euro(totale)},
+            {"FlScontoPag", "S"},
+            {"ScontoTot", ""},
+            {"Iva", iva},
+            {"UM", a.value(0).toString()},
+            {"FatCon", a.value(1).toDouble()},
+            {"GruppoVen", a.value(3).toString()},
+            {"MastroVen", a.value(4).toString()},
+            {"ContoVen", a.value(5).toString()},
+            {"Omaggio", "N"},
+            {"Promozione", "N"},
+            {"DoveStampoDesLung", 0},
+            {"NotaSopraStamp", "N"},
+            {"NotaSottoStamp", "N"},
+            {"SoggRitAcc", "S"}};
+}
+
+// The level rows of a row sold by size: each size with its quantity, at the row's price.
+void righeLivello(QSqlDatabase& db, const ValoriRiga& riga, const QList<QPair<QString, double>>& taglie) {
+    const auto valore = [&](const char* colonna) {
+        for (const auto& [nome, v] : riga)
+            if (nome == QLatin1String(colonna))
+                return v;
+        return QVariant();
+    };
+    const double prezzo = valore("ValUnitario").toDouble();
+    for (const auto& [taglia, qta] : taglie) {
+        const double totale = euro(centesimi(prezzo * qta));
+        Inserisci(db, "QuotixLiv",
+                  {{"Anno", valore("Anno")},
+                   {"NumRif", valore("NumRif")},
+                   {"RigLiv", valore("RigLiv")},
+                   {"Livello1", taglia},
+                   {"Livello2", nessunLivello},
+                   {"RigLivOrig", 0},
+                   {"UM", valore("UM")},
+                   {"FatCon", valore("FatCon")},
+                   {"Qta", qta},
+                   {"ValUnitario", prezzo},
+                   {"ValTotale", totale},
+                   {"ScontoTot", ""},
+                   {"ValLire", valoreLire(totale)},
+                   {"ValEuro", totale}});
+    }
+}
+
+// The rows of the demo quotes, priced; the polo shirts of quote 6 broken down by size.
+void righePreventivi(QSqlDatabase& db, int anno, PiediDemo& piedi) {
+    struct {
+        int numero, riga;
+        const char *articolo, *descrizione;
+        double qta;
+    } const righe[] = {
+        {1, 1, "SCR-160", "Scrivania operativa 160x80 rovere", 6},
+        {1, 2, "SED-ERG", "Sedia ergonomica con braccioli", 6},
+        {1, 3, "SED-ERG", "Sedia ergonomica con braccioli (ospiti)", 2},
+        {3, 1, "LAM-LED", "Lampada LED da scrivania dimmerabile", 12},
+        {5, 1, "MON-27", "Monitor 27 pollici IPS", 8},
+        {6, 1, "ARM-200", "Armadio alto con serratura 200 cm", 3},
+        {6, 2, "MAG-POLO", "Polo con logo aziendale per il personale", 30},
+    };
+    const QList<QPair<QString, double>> taglie = {{"S", 5}, {"M", 10}, {"L", 10}, {"XL", 5}};
+    for (const auto& r : righe) {
+        const ValoriRiga riga = rigaArticolo(db, anno, r.numero, r.riga, QString::fromUtf8(r.articolo),
+                                             QString::fromUtf8(r.descrizione), r.qta, piedi[r.numero]);
+        Inserisci(db, "QuotixDett", riga);
+        if (QLatin1String(r.articolo) == QLatin1String("MAG-POLO"))
+            righeLivello(db, riga, taglie);
+    }
+}
+
+// Transport, packing and collection on quote 1, transport and packing on quote 6, as the master gives them. The
+// amount charged follows the master's kind: a percentage of the goods within its bounds, or the fixed amount.
+void spesePreventivi(QSqlDatabase& db, int anno, PiediDemo& piedi) {
+    const QPair<int, const char*> spese[] = {{1, "TRA"}, {1, "IMB"}, {1, "INC"}, {6, "TRA"}, {6, "IMB"}};
+    QMap<int, int> ultima;
+    for (const auto& [numero, spesa] : spese) {
+        QSqlQuery m = primo(db,
+                            QStringLiteral("SELECT Descrizione, Iva, Percentuale, Importo, ImportoMin, ImportoMax, "
+                                           "SoggRitAcc, SoggScontoPagam, TipoAddebito FROM Spese WHERE Spesa = ?"),
+                            {QString::fromLatin1(spesa)});
+        const QString iva = m.value(1).toString();
+        const double percentuale = m.value(2).toDouble();
+        const double importo = m.value(3).toDouble();
+        const double minimo = m.value(4).toDouble();
+        const double massimo = m.value(5).toDouble();
+        PiedeDemo& piede = piedi[numero];
+        qint64 addebito = centesimi(importo);
+        if (m.value(8).toString() == QLatin1String("P")) {
+            addebito = centesimi(percentuale * euro(piede.merce) / 100.0);
+            if (massimo > 0)
+                addebito = qMin(addebito, centesimi(massimo));
+            if (minimo > 0)
+                addebito = qMax(addebito, centesimi(minimo));
+        }
+        piede.spese += addebito;
+        piede.imponibile[iva] += addebito;
+        Inserisci(db, "QuotixSpese",
+                  {{"Anno", anno},
+                   {"NumRif", numero},
+                   {"Riga", ++ultima[numero]},
+                   {"Spesa", spesa},
+                   {"Descrizione", m.value(0)},
+                   {"Iva", iva},
+                   {"Percentuale", percentuale},
+                   {"Importo", importo},
+                   {"ImportoMax", massimo},
+                   {"ImportoMin", minimo},
+                   {"SoggRitAcc", m.value(6)},
+                   {"SoggScontoPagam", m.value(7)}});
+    }
+}
+
+// The header's totals as the footer stores them: VAT rounded to the cent on each code, exempt amounts (kinds 2 to
+// 5) outside the taxable total but inside the document's; no withholding tax on the demo quotes.
+void totaliPreventivi(QSqlDatabase& db, int anno, const PiediDemo& piedi) {
+    for (auto p = piedi.cbegin(); p != piedi.cend(); ++p) {
+        qint64 imponibile = 0, esente = 0, imposta = 0;
+        for (auto i = p->imponibile.cbegin(); i != p->imponibile.cend(); ++i) {
+            QSqlQuery c = primo(db, QStringLiteral("SELECT Aliquota, TipoIva FROM TabIva WHERE Iva = ?"), {i.key()});
+            const QString tipo = c.value(1).toString().trimmed();
+            if (QStringList{"2", "3", "4", "5"}.contains(tipo)) {
+                esente += i.value();
+                continue;
+            }
+            imponibile += i.value();
+            imposta += centesimi(euro(i.value()) * c.value(0).toDouble() / 100.0);
+        }
+        esegui(db,
+               QStringLiteral("UPDATE QuotixTest SET TotMerce = ?, TotSpese = ?, TotImpon = ?, TotIva = ?, "
+                              "TotDocum = ?, ImponRitAcc = ? WHERE Anno = ? AND NumRif = ?"),
+               {euro(p->merce), euro(p->spese), euro(imponibile), euro(imposta), euro(imponibile + imposta + esente),
+                0.0, anno, p.key()});
+    }
+}
+
 // A few quotes of this year (and one of last year) for the quote list, with some rows.
 void preventivi(QSqlDatabase& db, const QDate& oggi) {
     const int anno = oggi.year();
@@ -486,28 +718,10 @@ void preventivi(QSqlDatabase& db, const QDate& oggi) {
                    {"Moneta", "Euro"},
                    {"Iva", "22"}});
     }
-    struct {
-        int numero, riga;
-        const char *articolo, *descrizione;
-        double qta;
-    } const righe[] = {
-        {1, 1, "SCR-160", "Scrivania operativa 160x80 rovere", 6},
-        {1, 2, "SED-ERG", "Sedia ergonomica con braccioli", 6},
-        {1, 3, "SED-ERG", "Sedia ergonomica con braccioli (ospiti)", 2},
-        {3, 1, "LAM-LED", "Lampada LED da scrivania dimmerabile", 12},
-        {5, 1, "MON-27", "Monitor 27 pollici IPS", 8},
-        {6, 1, "ARM-200", "Armadio alto con serratura 200 cm", 3},
-    };
-    for (const auto& r : righe)
-        Inserisci(db, "QuotixDett",
-                  {{"Anno", anno},
-                   {"NumRif", r.numero},
-                   {"RigDet", r.riga},
-                   {"RigLiv", 0},
-                   {"Articolo", r.articolo},
-                   {"TipoRiga", "A"},
-                   {"Descrizione", QString::fromUtf8(r.descrizione)},
-                   {"Qta", r.qta}});
+    PiediDemo piedi;
+    righePreventivi(db, anno, piedi);
+    spesePreventivi(db, anno, piedi);
+    totaliPreventivi(db, anno, piedi);
 }
 
 void numerazioneEScadenze(QSqlDatabase& db, const QDate& oggi) {
@@ -580,6 +794,7 @@ void CreaDittaDemo(QSqlDatabase& db, const QDate& oggi) {
     pianoDeiConti(db);
     articoli(db, oggi);
     scontiELivelli(db);
+    articoloConLivelli(db, oggi);
     preventivi(db, oggi);
     numerazioneEScadenze(db, oggi);
     tabelleAusiliarie(db);

@@ -235,7 +235,7 @@ TEST_P(GrigliaRighe, LeVociEstraneeDellaListaSonoScartate) {
     EXPECT_EQ(nomi.at(2), QStringLiteral("Articolo"));
     EXPECT_EQ(Larghezza(*f, "UM"), Twips::InPixel(600));
     EXPECT_EQ(f->dbgDett()->model()->rowCount(), 5);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLiv"), 3);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLiv"), 7);
 }
 
 // The zoom factor stretches every standard width but the level columns'; no factor, 0 or a negative one is 1.

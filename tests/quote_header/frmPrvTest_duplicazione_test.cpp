@@ -10,8 +10,8 @@ using quote_header::frmPrvTest;
 
 namespace {
 
-// Quote 2024/1 (three rows in the demo) gets a printed number, a partly fulfilled row that came from another
-// document, a level row and two expense rows; its working copy is being edited on another workstation.
+// Quote 2024/1 (three rows and three expense rows in the demo) gets a printed number, a partly fulfilled row that
+// came from another document and a level row of it; its working copy is being edited on another workstation.
 class DuplicazionePreventivo : public TestataDiProva {
 protected:
     void SetUp() override {
@@ -22,23 +22,16 @@ protected:
         ASSERT_TRUE(q.exec("UPDATE QuotixTest SET Stato = 'P', NumDoc = 12, DataDoc = '2024-02-01', "
                            "Provenienza = 'O' WHERE Anno = 2024 AND NumRif = 1"));
         ASSERT_TRUE(q.exec("UPDATE QuotixDett SET QtaEvasa = 5, StatoRiga = 'P', FattDocumentoProv = 'ORD', "
-                           "AnnoRifProv = 2024, NumRifProv = 9, RigaRifProv = 2, RigLiv = 1, ValUnitario = 112 "
+                           "AnnoRifProv = 2024, NumRifProv = 9, RigaRifProv = 2, ValUnitario = 112 "
                            "WHERE Anno = 2024 AND NumRif = 1 AND RigDet = 2"));
         Inserisci(QStringLiteral("QuotixLiv"), {{"Anno", 2024},
                                                 {"NumRif", 1},
-                                                {"RigLiv", 1},
+                                                {"RigLiv", 2},
                                                 {"Livello1", "M"},
                                                 {"Livello2", "NERO"},
                                                 {"Qta", 6.0},
                                                 {"QtaEvasa", 3.0},
                                                 {"StatoRiga", "P"}});
-        for (int riga : {1, 2})
-            Inserisci(QStringLiteral("QuotixSpese"), {{"Anno", 2024},
-                                                      {"NumRif", 1},
-                                                      {"Riga", riga},
-                                                      {"Spesa", riga == 1 ? "TRA" : "IMB"},
-                                                      {"Descrizione", riga == 1 ? "Trasporto" : "Imballo"},
-                                                      {"Importo", 25.0 * riga}});
         Inserisci(QStringLiteral("QuotixDettApp"), {{"Anno", 2024},
                                                     {"NumRif", 1},
                                                     {"RigDet", 1},
@@ -63,7 +56,7 @@ protected:
     void SorgenteIntatta() {
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 1"), 3);
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLiv WHERE Anno = 2024 AND NumRif = 1"), 1);
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 1"), 2);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 1"), 3);
         EXPECT_EQ(Valore("SELECT QtaEvasa FROM QuotixDett WHERE Anno = 2024 AND NumRif = 1 AND RigDet = 2").toDouble(),
                   5.0);
         // the other workstation's working copy of the source quote is untouched
@@ -123,7 +116,7 @@ TEST_P(DuplicazionePreventivo, LaCopiaHaNuovoNumeroDataRigheLivelliESpese) {
             EXPECT_EQ(q.value(1).toString(), QStringLiteral("SED-ERG"));
             EXPECT_EQ(q.value(2).toString(), QStringLiteral("Sedia ergonomica con braccioli"));
             EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 6.0);
-            EXPECT_EQ(q.value(10).toInt(), 1);
+            EXPECT_EQ(q.value(10).toInt(), 2);
             EXPECT_DOUBLE_EQ(q.value(11).toDouble(), 112.0);
         }
     }
@@ -137,9 +130,9 @@ TEST_P(DuplicazionePreventivo, LaCopiaHaNuovoNumeroDataRigheLivelliESpese) {
     EXPECT_TRUE(q.value(4).toString().isEmpty());
     EXPECT_FALSE(q.next());
     // the expenses are stored under the new key at once
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7"), 2);
-    EXPECT_DOUBLE_EQ(Valore("SELECT Importo FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7 AND Riga = 2").toDouble(),
-                     50.0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7"), 3);
+    EXPECT_DOUBLE_EQ(Valore("SELECT Importo FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7 AND Riga = 3").toDouble(),
+                     2.5);
     // the new quote stays locked for the rows window, its copies done
     EXPECT_EQ(StatoBlocco(7), QStringLiteral("P"));
     SorgenteIntatta();

@@ -305,7 +305,9 @@ TEST_P(OperazioniTestata, UnaCancellazioneFallitaNelleRigheNonLasciaNullaAMeta) 
     pilota->Premi(QStringLiteral("Cancella"));
     EXPECT_EQ(pilota->Dialoghi().testi().size(), 2) << pilota->Dialoghi().testi().join('|').toStdString();
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE NumRif = 6"), 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE NumRif = 6"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE NumRif = 6"), 2);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLiv WHERE NumRif = 6"), 4);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE NumRif = 6"), 2);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(f->Scheda()->TransInterna());
@@ -415,7 +417,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
             ivaDaAggiornare = f->mbAggRigheIva;
             EseguiNelProgramma("UPDATE QuotixDett SET Iva = '10' WHERE Anno = 2024 AND NumRif = 1");
             EseguiNelProgramma(
-                "INSERT INTO QuotixSpese (Anno, NumRif, Riga, Spesa, Importo) VALUES (2024, 1, 1, 'TRA', 10)");
+                "INSERT INTO QuotixSpese (Anno, NumRif, Riga, Spesa, Importo) VALUES (2024, 1, 4, 'TRA', 10)");
             modifDett = true;
             return true;
         });
@@ -443,8 +445,8 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
         }
         EXPECT_EQ(Valore("SELECT Iva FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
                   QStringLiteral("22"));
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Iva IS NOT NULL"), 0);
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 0);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Iva <> '22'"), 0);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 5);
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
         EXPECT_TRUE(f->Scheda()->TransInterna());
         EXPECT_EQ(f->msIvaBase, QStringLiteral("22"));
@@ -460,7 +462,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
             EXPECT_EQ(Valore("SELECT Iva FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
                       QStringLiteral("10"));
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Iva = '10'"), 3);
-            EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 1);
+            EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 6);
             EXPECT_FALSE(f->mbAggRigheIva);
             EXPECT_EQ(f->msIvaBase, QStringLiteral("10"));
             EXPECT_TRUE(f->Scheda()->TransInterna());
@@ -469,8 +471,9 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
                         QString(GetParam() == Motore::PostgreSQL ? " ON QuotixSpese" : ""));
         dbProva->Esegui("DROP TRIGGER IF EXISTS guasto_QuotixTest_UPDATE" +
                         QString(GetParam() == Motore::PostgreSQL ? " ON QuotixTest" : ""));
-        dbProva->Esegui("DELETE FROM QuotixSpese");
-        dbProva->Esegui("UPDATE QuotixDett SET Iva = NULL");
+        // back to the demo's quote for the next case
+        dbProva->Esegui("DELETE FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 1 AND Riga = 4");
+        dbProva->Esegui("UPDATE QuotixDett SET Iva = '22'");
         dbProva->Esegui("UPDATE QuotixTest SET Iva = '22'");
     }
 }

@@ -1,8 +1,14 @@
+#include <QAbstractItemModel>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTabBar>
+#include <QTableView>
+#include <vector>
 #include <cmath>
 
 #include "TestataDiProva.h"
 
+#include "AritmeticaImporti.h"
 #include "Valute.h"
 #include "scCalcPiedeFat.h"
 
@@ -319,5 +325,137 @@ TEST_P(PiedeTestata, IColoriDeiTotaliTornanoQuelliDiPartenza) {
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PiedeTestata);
+
+// The demo company's quotes as a new user finds them: priced rows, the polo shirts of quote 6 by size, expense
+// rows on quotes 1 and 6, and stored totals.
+class PreventiviDemo : public TestataDiProva {
+protected:
+    // The stored header columns and the engine's figure each must hold.
+    static std::vector<std::pair<const char*, const Importo*>> Totali(const totals::scCalcPiedeFat& m) {
+        return {{"TotDocum", &m.odTotFattura}, {"TotImpon", &m.odTotImponibile}, {"TotIva", &m.odTotIva},
+                {"TotMerce", &m.odTotMerce},   {"TotSpese", &m.odTotSpese},      {"ImponRitAcc", &m.odTotImpRitAcc}};
+    }
+    static void Calcola(totals::scCalcPiedeFat& m, int numero) {
+        m.osTabTesta = "QuotixTest";
+        m.osTabDett = "QuotixDett";
+        m.osTabLiv = "QuotixLiv";
+        m.osTabSpese = "QuotixSpese";
+        m.obErrNoDett = false;
+        m.CalcPiedeFat(2024, numero, false, -1);
+    }
+};
+
+// Each stored total of a demo quote is the engine's own figure, whether the company manages levels (the polo
+// shirts count by their level rows, joined on RigLiv) or not (by their row).
+TEST_P(PreventiviDemo, ITotaliMemorizzatiSonoQuelliDelMotore) {
+    for (const char* livelli : {"N", "S"}) {
+        primo.menu.ImpostaParametro("Mag.GesTaglie", livelli);
+        for (int numero : {1, 3, 5, 6}) {
+            SCOPED_TRACE(std::string("livelli ") + livelli + ", preventivo " + std::to_string(numero));
+            totals::scCalcPiedeFat m;
+            Calcola(m, numero);
+            ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+            EXPECT_GT(m.odTotFattura.inDouble(), 0);
+            for (const auto& [colonna, importo] : Totali(m))
+                EXPECT_NEAR(Valore(QStringLiteral("SELECT %1 FROM QuotixTest WHERE Anno = 2024 AND NumRif = %2")
+                                       .arg(colonna)
+                                       .arg(numero))
+                                .toDouble(),
+                            importo->inDouble(), 1e-9)
+                    << colonna;
+        }
+    }
+    // quote 1: goods at 22 %, transport, packing at 2 % of the goods and the exempt collection expense
+    totals::scCalcPiedeFat m;
+    Calcola(m, 1);
+    EXPECT_EQ(m.odTotMerce.testo(2, false), QStringLiteral("3333,20"));
+    EXPECT_EQ(m.odTotSpese.testo(2, false), QStringLiteral("94,16"));
+    EXPECT_TRUE(m.ogIve->obEsiste(QStringLiteral("E15")));
+}
+
+// Every demo row and level row holds what the rows window computes from its quantity and unit price, in the
+// document currency, in Lire and in Euro; each row has its own RigLiv, and the level rows of the polo shirts add
+// up to their row.
+TEST_P(PreventiviDemo, LeRigheHannoGliImportiCheIlProgrammaCalcola) {
+    ASSERT_NE(Apri(), nullptr); // the company's currencies, as the program reads them
+    const auto controlla = [](const QSqlQuery& q, const QString& dove) {
+        const double qta = q.value(QStringLiteral("Qta")).toDouble();
+        const double unitario = q.value(QStringLiteral("ValUnitario")).toDouble();
+        EXPECT_GT(unitario, 0) << dove.toStdString();
+        EXPECT_TRUE(q.value(QStringLiteral("ScontoTot")).toString().isEmpty()) << dove.toStdString();
+        const double totale = ggUtil().Arrotonda(util::ImportoNettoRiga(unitario, qta, 0, false, 4), "A", 1, -2);
+        EXPECT_DOUBLE_EQ(q.value(QStringLiteral("ValTotale")).toDouble(), totale) << dove.toStdString();
+        util::ValoriValuta v;
+        util::ConvertiValuta(totale, 1.0, QStringLiteral("/"), QStringLiteral("Euro"), v, true, true, true, {}, {}, {},
+                             false, false, QStringLiteral("E"), QStringLiteral("E"));
+        EXPECT_DOUBLE_EQ(q.value(QStringLiteral("ValLire")).toDouble(), v.lire) << dove.toStdString();
+        EXPECT_DOUBLE_EQ(q.value(QStringLiteral("ValEuro")).toDouble(), v.euro) << dove.toStdString();
+    };
+    QSqlQuery righe(dbProva->db());
+    ASSERT_TRUE(righe.exec("SELECT NumRif, RigDet, RigLiv, Qta, ValUnitario, ValTotale, ValLire, ValEuro, ScontoTot, "
+                           "Iva FROM QuotixDett WHERE Anno = 2024 ORDER BY NumRif, RigDet"));
+    QSet<QPair<int, int>> rigLiv;
+    int lette = 0;
+    while (righe.next()) {
+        ++lette;
+        const int numero = righe.value(0).toInt();
+        const QString dove = QStringLiteral("riga %1/%2").arg(numero).arg(righe.value(1).toInt());
+        controlla(righe, dove);
+        EXPECT_EQ(righe.value(QStringLiteral("Iva")).toString(), QStringLiteral("22")) << dove.toStdString();
+        EXPECT_NE(righe.value(2).toInt(), 0) << dove.toStdString();
+        EXPECT_FALSE(rigLiv.contains({numero, righe.value(2).toInt()})) << dove.toStdString();
+        rigLiv.insert({numero, righe.value(2).toInt()});
+    }
+    EXPECT_EQ(lette, 7);
+
+    QSqlQuery livelli(dbProva->db());
+    ASSERT_TRUE(livelli.exec("SELECT Livello1, Livello2, Qta, ValUnitario, ValTotale, ValLire, ValEuro, ScontoTot "
+                             "FROM QuotixLiv WHERE Anno = 2024 AND NumRif = 6 AND RigLiv = 2 ORDER BY Qta, Livello1"));
+    QStringList taglie;
+    double qta = 0, totale = 0;
+    while (livelli.next()) {
+        controlla(livelli, livelli.value(0).toString());
+        EXPECT_EQ(livelli.value(1).toString(), QStringLiteral("~ç~"));
+        taglie << livelli.value(0).toString() + QLatin1Char(' ') + livelli.value(2).toString();
+        qta += livelli.value(2).toDouble();
+        totale += livelli.value(4).toDouble();
+    }
+    EXPECT_EQ(taglie, (QStringList{"S 5", "XL 5", "L 10", "M 10"}));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLiv"), 4);
+    EXPECT_DOUBLE_EQ(qta,
+                     Valore("SELECT Qta FROM QuotixDett WHERE Anno = 2024 AND NumRif = 6 AND RigDet = 2").toDouble());
+    EXPECT_DOUBLE_EQ(
+        totale, Valore("SELECT ValTotale FROM QuotixDett WHERE Anno = 2024 AND NumRif = 6 AND RigDet = 2").toDouble());
+}
+
+// Quotes 1 and 6 open with their figures: the footer shows the stored totals, the rows grid the prices.
+TEST_P(PreventiviDemo, IlPiedeELaGrigliaMostranoLeCifre) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    for (int numero : {1, 6}) {
+        SCOPED_TRACE(numero);
+        Mostra(*f, numero);
+        ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+        const double documento =
+            Valore(QStringLiteral("SELECT TotDocum FROM QuotixTest WHERE Anno = 2024 AND NumRif = %1").arg(numero))
+                .toDouble();
+        EXPECT_EQ(f->lab(170)->text(), ggUtil().MascheraNumero(documento, 2, QString(), false, "#,##^"));
+        for (int i : {130, 140, 150, 160})
+            EXPECT_FALSE(f->lab(i)->text().isEmpty()) << i;
+        const QAbstractItemModel* griglia = f->dbgDett()->model();
+        ASSERT_NE(griglia, nullptr);
+        int prezzo = -1;
+        for (int c = 0; c < griglia->columnCount(); ++c)
+            if (griglia->headerData(c, Qt::Horizontal).toString() == QLatin1String("Prz_Unitario"))
+                prezzo = c;
+        ASSERT_GE(prezzo, 0);
+        ASSERT_GT(griglia->rowCount(), 0);
+        for (int r = 0; r < griglia->rowCount(); ++r)
+            EXPECT_GT(griglia->data(griglia->index(r, prezzo)).toDouble(), 0) << r;
+        pilota->Fotografa(QStringLiteral("frmPrvTest_demo_%1_%2").arg(numero).arg(NomeMotore(GetParam())));
+    }
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(PreventiviDemo);
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_P(FinestraTestata, LaCancellazioneTogliePreventivoERigheSoloSenzaStato) {
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Cancella"));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6"), 1);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 6"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 6"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LockGest"), 0);
 }
 

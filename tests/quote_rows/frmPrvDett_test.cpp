@@ -127,7 +127,8 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
               (QStringList{"1:SCR-160:10", "2:SED-ERG:6", "3:SED-ERG:2", "4:LAM-LED:4"}));
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("120,00"));
+    // the demo's three rows (1.734,00 + 1.199,40 + 399,80) and the new one
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("3.453,20"));
     Comando("Annulla");
     // deleted: the second row
     Ctrl().Riposiziona(false, 2);
@@ -287,7 +288,8 @@ TEST_P(FinestraRighe, F8EF6CambianoIlTipoRiga) {
     pilota->Dialoghi().Rispondi(1);
     Tasto(119);
     EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A"));
-    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Riga 0\r\nImpossibile cambiare il tipo riga"));
+    // the row is named by its permanent number, 1 for the demo's first row
+    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Riga 1\r\nImpossibile cambiare il tipo riga"));
 }
 
 TEST_P(FinestraRighe, ITastiDellaFinestra) {

@@ -195,7 +195,7 @@ TEST_P(SchemaSuDatabase, LaDittaDemoRiempieLeTabelleELeggeGliStessiValori) {
          {"Monete", "ArrotLire", "ArrotEuro", "TabIva", "Pagamenti", "PagTipi", "Spese", "TaBolli", "PianoConti",
           "Articoli", "Listini", "ArtListini", "ArtLisPromozioni", "Agenti", "Zona", "NumerPrev", "FattDocumenti"})
         EXPECT_GT(leggi(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabella)).toInt(), 0) << tabella;
-    EXPECT_EQ(leggi(db, "SELECT COUNT(*) FROM Articoli").toInt(), 12);
+    EXPECT_EQ(leggi(db, "SELECT COUNT(*) FROM Articoli").toInt(), 13);
     EXPECT_EQ(leggi(db, "SELECT COUNT(*) FROM TabIva").toInt(), 4);
     EXPECT_EQ(leggi(db, "SELECT COUNT(*) FROM PianoConti WHERE Tipo = '3'").toInt(), 5);
 
