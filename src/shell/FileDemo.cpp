@@ -66,7 +66,7 @@ QStringList FileMenu(const QString& ini, const QString& database) {
         QStringLiteral("NumDecQta=2"),
         QStringLiteral("KeyRicDDT=0"),
         QStringLiteral("GesArtFor=N"),
-        QStringLiteral("GesTaglie=N"),
+        QStringLiteral("GesTaglie=S"),
         QStringLiteral("AnnoCorr=") + a,
         QStringLiteral("DataInizio=01/01/") + a,
         QStringLiteral("DataFine=31/12/") + a,
