@@ -75,8 +75,7 @@ void frmPrvDeLiv::txt_KeyUp(int Index, int& KeyCode, int Shift) {
         } else if (Index == 60 && KeyCode == CodiciTasti::F2) {
             m_prezzi->CercaListino();
         } else if (Index == 60 && KeyCode == kF3) {
-            // The choice among the article's price-list prices has no lookup list here.
-            MostraMessaggio(QStringLiteral("Ricerca dei listini non disponibile"));
+            m_prezzi->ScegliPrezzoListino(KeyCode);
         } else if (Index == 60 && KeyCode == kF7) {
             m_prezzi->IvaPrezzo();
         } else if (Index == 80 && KeyCode == CodiciTasti::F2) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "DialoghiScriptati.h"
+#include "FinestraRicerca.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "LivelliDiProva.h"
@@ -445,6 +447,53 @@ TEST_P(FinestraPrvDeLiv, F7TogliePoiAncoraLIvaDalPrezzoMostrato) {
     // With Shift the key is not the price key.
     QTest::keyClick(T(60), Qt::Key_F7, Qt::ShiftModifier);
     EXPECT_EQ(T(60)->text(), "6,72");
+}
+
+// F3 on the price: the user picks a row of the article's price lists for the levels shown; a list with VAT
+// comes into a quote without VAT net of it, and the amount follows.
+TEST_P(FinestraPrvDeLiv, F3SceglieIlPrezzoTraIListiniDeiLivelli) {
+    Inserisci("Listini",
+              {{"Listino", "03"}, {"Descrizione", "Listino al pubblico"}, {"Moneta", "Euro"}, {"Ivato", "S"}});
+    Inserisci("ArtListini", {{"Articolo", "PROVA-LIV3x4"},
+                             {"Listino", "03"},
+                             {"Livello1", "BLU"},
+                             {"Livello2", "M"},
+                             {"DataInizio", QDate(2024, 1, 1)},
+                             {"Prezzo", 12.2},
+                             {"PrezzoLire", 24400.0},
+                             {"ScoSomSost", "0"},
+                             {"Sconto", ""}});
+    membri.odPercIva = 22;
+    righe.valori.osPrzIvato = "N";
+    Apri();
+    Scrivi(30, "BLU");
+    Scrivi(40, "M");
+    Scrivi(50, "2");
+    const auto scegli = [&](const QString& listino) {
+        dialoghi->RispondiCon([=](QDialog& d) {
+            auto& ricerca = static_cast<FinestraRicerca&>(d);
+            QAbstractItemModel* m = ricerca.dbgRicerca()->model();
+            for (int i = 0; i < m->rowCount(); ++i)
+                if (m->index(i, 0).data().toString() == listino) {
+                    ricerca.dbgRicerca()->selectRow(i);
+                    ricerca.findChild<QPushButton*>("cmdScegli")->click();
+                    return 1;
+                }
+            ricerca.findChild<QPushButton*>("cmdAnnulla")->click();
+            return 0;
+        });
+        T(60)->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(T(60), Qt::Key_F3);
+        QApplication::processEvents();
+    };
+    scegli("03");
+    EXPECT_EQ(T(60)->text(), "10,00");
+    EXPECT_EQ(T(70)->text(), "20,00");
+    // Left without a choice: nothing changes.
+    scegli("99");
+    EXPECT_EQ(T(60)->text(), "10,00");
+    EXPECT_EQ(T(70)->text(), "20,00");
 }
 
 TEST_P(FinestraPrvDeLiv, PrezziBloccatiONascostiSullaPostazione) {
