@@ -264,6 +264,7 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
                         DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
     const ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
+    colonne += def.colonneElenco;
     QStringList richieste = listaCampi.split(QLatin1Char(','));
     if (aspetto.immagini)
         richieste << aspetto.colonnaImmagine; // taken only when the lookup's table has it
@@ -297,9 +298,17 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     if (!finestra->Scelta())
         return false;
     const QString codice = finestra->ValoreScelto(QStringLiteral("Codice")).toString();
-    QSqlRecord record;
-    m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
-                                                                                    : QMap<QString, QVariant>());
+    if (!def.colonneElenco.isEmpty()) {
+        QMap<QString, QVariant> riga{{def.colonneCodice.first(), finestra->ValoreScelto(QStringLiteral("Codice"))},
+                                     {def.colonnaDescrizione, finestra->ValoreScelto(QStringLiteral("Descrizione"))}};
+        for (const QString& c : def.colonneElenco)
+            riga.insert(c, finestra->ValoreScelto(c));
+        m_risultato.ImpostaRecord(riga);
+    } else {
+        QSqlRecord record;
+        m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
+                                                                                        : QMap<QString, QVariant>());
+    }
     m_risultato.ovLeggiPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
     m_risultato.ovLeggiPar(QStringLiteral("Text"), codice);
     m_risultato.ovLeggiPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));

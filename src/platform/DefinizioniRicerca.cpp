@@ -1,5 +1,7 @@
 #include "DefinizioniRicerca.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,6 +47,19 @@ const QList<DefinizioneRicerca>& Tutte() {
         {"Contratti", "Contratti", {"Contratto"}, "Descrizione", QString()},
         {"IndSped", "IndSped", {"IndSped"}, "RagSoc", QString(), false, true},
         {"PdcDicIntenti", "PdcDicIntenti", {"PdcDicIntenti"}, "Descrizione", QString(), true, true},
+        {"BeniUsati:BeneUsato", "BeniUsati", {"BeneUsato"}, "Descrizione", QString()},
+        // The price-list rows of an article, with the list's name and whether its prices include VAT. The
+        // article stands as the description too, so that a search by description finds its rows as well.
+        {"ArtListino",
+         "(SELECT ArtListini.Articolo, ArtListini.Listino, Listini.Descrizione AS DescListino, ArtListini.Livello1, "
+         "ArtListini.Livello2, ArtListini.DataInizio, ArtListini.Prezzo, ArtListini.PrezzoLire, Listini.Ivato "
+         "FROM ArtListini INNER JOIN Listini ON Listini.Listino = ArtListini.Listino) ArtListino",
+         {"Articolo"},
+         "Articolo",
+         QString(),
+         false,
+         false,
+         {"Listino", "DescListino", "Livello1", "Livello2", "DataInizio", "Prezzo", "PrezzoLire", "Ivato"}},
     };
     return definizioni;
 }
@@ -70,6 +85,32 @@ CondizioneSql CondizioneCliente(const QVariant& contesto) {
     QString g, m, c;
     DividiCodiceConto(conto, g, m, c);
     return {QStringLiteral("Gruppo = ? AND Mastro = ? AND Conto = ?"), {g, m, c}};
+}
+
+// Price-list rows of the list and levels given, and at a date only the latest row of each list and level pair
+// that starts on or before it.
+CondizioneSql CondizioneListini(const QVariant& contesto) {
+    const QVariantList voci = contesto.toList();
+    CondizioneSql esito;
+    QStringList parti;
+    const char* const colonne[] = {"Listino", "Livello1", "Livello2"};
+    for (int i = 0; i < 3 && i < voci.size(); ++i) {
+        const QString valore = TestoContesto(voci[i]);
+        if (valore.isEmpty())
+            continue;
+        parti << QString::fromLatin1(colonne[i]) + QStringLiteral(" = ?");
+        esito.valori << valore;
+    }
+    const QDate data = voci.size() > 3 ? ggUtil().ValoreData(voci[3]) : QDate();
+    if (data.isValid()) {
+        parti << QStringLiteral("DataInizio = (SELECT MAX(Recenti.DataInizio) FROM ArtListini Recenti WHERE "
+                                "Recenti.Articolo = ArtListino.Articolo AND Recenti.Listino = ArtListino.Listino "
+                                "AND Recenti.Livello1 = ArtListino.Livello1 AND Recenti.Livello2 = "
+                                "ArtListino.Livello2 AND Recenti.DataInizio <= ?)");
+        esito.valori << data;
+    }
+    esito.testo = parti.join(QStringLiteral(" AND "));
+    return esito;
 }
 
 } // namespace
@@ -144,6 +185,8 @@ CondizioneSql CondizioneContesto(const DefinizioneRicerca& def, const QVariant& 
             return {};
         return {QStringLiteral("Tipo = ?"), {tipo}};
     }
+    if (def.nome == QLatin1String("ArtListino"))
+        return CondizioneListini(contesto);
     if (def.nome == QLatin1String("Livello")) {
         const QVariantList coppia = contesto.toList();
         if (coppia.size() < 2)
@@ -194,11 +237,22 @@ QStringList ColonneTabella(const QSqlDatabase& db, const QString& tabella) {
 QStringList ColonneAmmesse(const QSqlDatabase& db, const QString& tabella, const QString& lista) {
     const QStringList colonne = ColonneTabella(db, tabella);
     QStringList ammesse;
+    static const QRegularExpression conNome(QStringLiteral("^(\\w+)\\s+as\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     for (const QString& voce : lista.split(',')) {
-        const QString nome = voce.trimmed();
-        for (const QString& c : colonne)
-            if (!nome.isEmpty() && c.compare(nome, Qt::CaseInsensitive) == 0 && !ammesse.contains(c))
-                ammesse << c;
+        QString nome = voce.trimmed();
+        QString mostrato;
+        if (const QRegularExpressionMatch m = conNome.match(nome); m.hasMatch()) {
+            nome = m.captured(1);
+            mostrato = m.captured(2);
+        }
+        for (const QString& c : colonne) {
+            if (nome.isEmpty() || c.compare(nome, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString colonna = mostrato.isEmpty() ? c : c + QStringLiteral(" AS ") + mostrato;
+            if (!ammesse.contains(colonna))
+                ammesse << colonna;
+        }
     }
     return ammesse;
 }

@@ -19,6 +19,9 @@ struct DefinizioneRicerca {
     QString colonnaRiserva;     // used when the description column is blank (accounts: RagSoc, else Descrizione)
     bool codiceIntero = false;  // the code column holds a number (a declaration's number within its customer)
     bool delCliente = false;    // rows belong to an account (Gruppo, Mastro, Conto): the context narrows to it
+    // Columns every list of this lookup shows (the program's own names). When given, several rows may share a
+    // code, so the chosen row itself, not a row read again by its code, is the lookup's record.
+    QStringList colonneElenco;
 };
 
 // A SELECT condition with its bound values, in order of their "?" placeholders.
@@ -48,7 +51,8 @@ CondizioneSql CondizioneCodice(const DefinizioneRicerca& def, const QString& cod
 // The condition of a key context: accounts of a kind ("1", "2", "3"; 0, blank or "0" none), levels of an
 // article's group (a list: article code, level number 1 or 2), the rows of a customer's account for lookups
 // that belong to one (the account code with or without dashes, or a list whose last entry is it; an entry may
-// be a text box). Empty when the context asks for nothing.
+// be a text box), an article's price-list rows valid at a date (a list: price list, first and second level,
+// date; blank entries ask for nothing). Empty when the context asks for nothing.
 // Throws ErroreEsecuzione 5 for a level number other than 1 or 2.
 CondizioneSql CondizioneContesto(const DefinizioneRicerca& def, const QVariant& contesto);
 // The condition of a text typed in the lookup's search box: the code beginning with it (`perDescrizione`
@@ -59,8 +63,8 @@ QString EscapeLike(const QString& testo);
 
 // The columns of a table as the database names them (read from an empty SELECT); empty when it cannot be read.
 QStringList ColonneTabella(const QSqlDatabase& db, const QString& tabella);
-// The names of a comma-separated field list that are columns of the table, as the database spells them;
-// every other entry (unknown, blank, an expression) is dropped.
+// The names of a comma-separated field list that are columns of the table, as the database spells them; an entry
+// "Column as Name" shows the column under that name. Every other entry (unknown, blank, an expression) is dropped.
 QStringList ColonneAmmesse(const QSqlDatabase& db, const QString& tabella, const QString& lista);
 
 } // namespace DefinizioniRicerca

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -102,7 +103,7 @@ QAction* frmPrvDett::Pulsante(const QString& chiave) const {
 }
 
 void frmPrvDett::costruisci() {
-    resize(Twips::InPixel(11745), Twips::InPixel(8520));
+    resize(Twips::InPixel(11745), Twips::InPixel(8820));
     costruisciBarra();
     costruisciFisso();
 
@@ -171,7 +172,37 @@ void frmPrvDett::costruisci() {
     nuovoTxt(m_picLivelli, 21, 1100, 60, 1500);
     nuovaEtichetta(m_picLivelli, 22, QStringLiteral("Livello 2:"), 60, 420, 1000);
     nuovoTxt(m_picLivelli, 22, 1100, 420, 1500);
+    nuovoLab(m_picLivelli, 21, 2650, 60, 2550);
+    nuovoLab(m_picLivelli, 22, 2650, 420, 2550);
     m_picLivelli->hide();
+
+    // The ".." button of each coded field, at the right end of its box: it opens the field's F2 lookup.
+    for (int indice : {20, 21, 22, 60, 80, 130, 140, 160, 165, 195}) {
+        QLineEdit* box = txt(indice);
+        const QRect g = box->geometry();
+        const int larghezza = Twips::InPixel(255);
+        box->setGeometry(g.adjusted(0, 0, -larghezza, 0));
+        auto* b = new QToolButton(box->parentWidget());
+        b->setObjectName(QStringLiteral("ComHlp_%1").arg(indice));
+        b->setText(QStringLiteral(".."));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(g.right() + 1 - larghezza, g.y(), larghezza, g.height());
+        connect(b, &QToolButton::clicked, this, [this, indice] { ComHlp_Click(indice); });
+        m_comHlp.insert(indice, b);
+    }
+    // the notes and the descriptive row's text run their entry and exit steps like the other fields
+    for (int indice : {420, 425, 440})
+        CampoTxt(indice)->installEventFilter(this);
+    m_txtRiga->installEventFilter(this);
+
+    // The status bar: its panel "Messaggio" shows the hints and the reason a field is in red.
+    auto* stato = new QStatusBar(this);
+    stato->setObjectName(QStringLiteral("staMessaggi"));
+    stato->setSizeGripEnabled(false);
+    auto* messaggio = new QLabel(stato);
+    messaggio->setObjectName(QStringLiteral("Messaggio"));
+    stato->addWidget(messaggio, 1);
+    Posiziona(stato, 0, 8490, 11745, 330);
 
     m_timCtrlRig = new QTimer(this);
     m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));
@@ -319,7 +350,9 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     m_picBeneUsato = new QWidget(art);
     m_picBeneUsato->setObjectName(QStringLiteral("PicBeneUsato"));
     Posiziona(m_picBeneUsato, a, Y(7), 3600, 300);
-    campo(m_picBeneUsato, 195, QStringLiteral("Bene Usato:"), 0, 0, 1500, 2100);
+    Posiziona(m_picBeneUsato, a, Y(7), 3840, 300);
+    campo(m_picBeneUsato, 195, QStringLiteral("Bene Usato:"), 0, 0, 1100, 1255);
+    nuovoLab(m_picBeneUsato, 195, 2400, 0, 1440);
     m_picBeneUsato->hide();
     auto* competenza = new QPushButton(QStringLiteral("Date competenza"), art);
     competenza->setObjectName(QStringLiteral("com_117"));

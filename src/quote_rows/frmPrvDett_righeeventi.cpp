@@ -18,31 +18,6 @@
 
 namespace quote_rows {
 
-void frmPrvDett::txt_LostFocus(int Index) {
-    if (m_mbInUscita || Index < 0)
-        return;
-    util::TogliEvidenzaCampo(CampoTxt(Index));
-    m_miTxtComando = Index;
-    // the description is typed in the visible box and stored in the hidden one
-    if (Index == 26 && txt(23)->text() != txt(26)->text())
-        txt(23)->setText(txt(26)->text());
-    m_miTxtComando = -1;
-}
-
-void frmPrvDett::txt_GotFocus(int Index) {
-    if (m_mbInUscita || Index < 0)
-        return;
-    util::EvidenziaCampo(CampoTxt(Index));
-}
-
-void frmPrvDett::GotTxtActive() {
-    txt_GotFocus(util::IndiceTxt(QApplication::focusWidget()));
-}
-
-void frmPrvDett::LostTxtActive() {
-    txt_LostFocus(util::IndiceTxt(QApplication::focusWidget()));
-}
-
 // The article of the row shown is loaded: a level window asked for by a double click may now open.
 void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     (void)pbRicArt;
@@ -136,8 +111,6 @@ void frmPrvDett::AggVisRighe(int piRiga) {
 void frmPrvDett::AbilDescArt(bool pbAbil) {
     (void)pbAbil;
 }
-
-void frmPrvDett::MostraBeneUsato() {}
 
 void frmPrvDett::InsVarRigaRAEE() {
     m_miPassoRAEE = 0;

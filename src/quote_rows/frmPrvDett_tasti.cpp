@@ -257,6 +257,9 @@ bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
             const int indice = w == m_textSpost.value(0) ? 0 : 1;
             if (entra)
                 QTimer::singleShot(0, this, [this, indice] { TextSpost_GotFocus(indice); });
+        } else if (w == m_txtRiga) {
+            if (entra)
+                QTimer::singleShot(0, this, [this] { txtRiga_GotFocus(); });
         } else if (const int indice = m_txt.key(w, -1); indice >= 0) {
             if (entra)
                 txt_GotFocus(indice);
@@ -264,6 +267,14 @@ bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
                 txt_LostFocus(indice);
         }
     }
+    if (w && evento->type() == QEvent::KeyRelease)
+        if (const int indice = m_txt.key(w, -1); indice >= 0) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            if (!tasto->isAutoRepeat()) {
+                int codice = CodiciTasti::CodiceWindows(*tasto);
+                txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
+            }
+        }
     return QWidget::eventFilter(oggetto, evento);
 }
 
