@@ -312,6 +312,11 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
             const auto& [indice, testo, x, r] = colonna[k];
             campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1500, 2100);
         }
+    // the packs, and beside them the article's pieces per pack they are worked out from
+    Posiziona(label1(40), a, Y(1) + 15, 550, 255);
+    Posiziona(txt(40), a + 600, Y(1), 850, 285);
+    nuovaEtichetta(art, 50, QStringLiteral("Pezzi x Conf.:"), a + 1530, Y(1) + 15, 1300);
+    nuovoLab(art, 50, a + 2830, Y(1), 770);
     for (const auto& [indice, testo, x, r] : colonnaC)
         campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
     // beside its code, each decoded field shows its description; the total discount its single percentage

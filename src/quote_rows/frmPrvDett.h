@@ -289,6 +289,8 @@ public:
     // Set by the article loading: its long description in the document language and its own description.
     QVariant mvDesLunga;
     QString msDescArtDecod;
+    // Set by the article loading: the conversion factors of the article's purchase and sales units.
+    QString msFatConAcq, msFatConVen;
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;

@@ -2,6 +2,7 @@
 // and of the ".." buttons, the price-list search with the zone discount and the VAT of the list, VAT in and out
 // of the unit price, and the long description or a fixed note put into the notes.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +33,10 @@ protected:
         ProvaFinestraRighe::SetUp();
         if (IsSkipped() || HasFailure())
             return;
+        primo.menu.ImpostaParPersonale(QStringLiteral("Preventivi"), QStringLiteral("DoveStampoSopra"),
+                                       QStringLiteral("A"));
+        primo.menu.ImpostaParPersonale(QStringLiteral("Preventivi"), QStringLiteral("DoveStampoSotto"), QString());
+        shell::globali().gsDecodHelpAbil = QStringLiteral("N"); // a code that does not exist opens no list
         f = Apri(1);
         ASSERT_NE(f, nullptr);
         auto& c = f->Contesto();
@@ -117,6 +122,7 @@ protected:
         EXPECT_NE(w, nullptr) << nome.toStdString();
         return w;
     }
+    void Lascia(int indice, const QString& prima, const QString& dopo);
     void Annulla() {
         pilota->Dialoghi().RispondiCon([this](QDialog& d) {
             titolo = d.windowTitle();
@@ -450,6 +456,334 @@ TEST_P(CampiRiga, LaFinestraConIPulsantiDiRicercaEIlPannelloMessaggio) {
     EXPECT_TRUE(pannello->isVisible());
     EXPECT_GE(pannello->mapTo(f, QPoint(0, 0)).y(), f->picTotPrz()->geometry().bottom());
     EXPECT_TRUE(SalvaSchermata(*f, QStringLiteral("frmPrvDett_campi_") + NomeMotore(GetParam())));
+}
+
+// ---- leaving a field -------------------------------------------------------------------------------------
+
+// Leaving a field as a user does: the text on entry is the snapshot, then the new text is typed.
+void CampiRiga::Lascia(int indice, const QString& prima, const QString& dopo) {
+    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(indice), prima);
+    f->msValPrec[indice] = prima;
+    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(indice), dopo);
+    f->txt_LostFocus(indice);
+}
+
+TEST_P(CampiRiga, UnCampoInvariatoERiformattatoSoltanto) {
+    f->txt(20)->setText(QStringLiteral("MON-27"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
+    const QString maschera = Ctrl().MascheraCampo(f->masNomeCampo(60));
+    f->txt(70)->setText(QStringLiteral("99"));
+    Lascia(60, QStringLiteral("1234,5"), QStringLiteral("1234,5"));
+    EXPECT_EQ(f->txt(60)->text(), ggUtil().FormattaValore(QVariant(1234.5), maschera));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("99")); // no amounts worked out
+    Lascia(160, QStringLiteral("40010001"), QStringLiteral("40010001"));
+    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    // coded fields are left alone: nothing is decoded
+    f->lab(130)->setText(QStringLiteral("vecchia"));
+    Lascia(130, QStringLiteral("10"), QStringLiteral("10"));
+    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("vecchia"));
+    f->lab(21)->setText(QStringLiteral("vecchia"));
+    Lascia(21, QStringLiteral("M"), QStringLiteral("M"));
+    EXPECT_EQ(f->lab(21)->text(), QStringLiteral("vecchia"));
+    // a field that was in red on entry counts as changed, even with the same text
+    UtilGenerali::ImpostaColoreSfondo(f->txt(130), shell::globali().glColoreErrore);
+    f->txt_GotFocus(130);
+    f->txt_LostFocus(130);
+    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("Imponibile con aliquota ridotta 10%"));
+    EXPECT_FALSE(InErrore(130));
+}
+
+TEST_P(CampiRiga, QuantitaEvasa) {
+    struct Caso {
+        const char* nome;
+        const char *tipo, *prima, *dopo, *evasa;
+        const char* messaggio;
+    } const casi[] = {
+        {"uguale all'evasa, senza cambiarla", "A", "5", "5", "5",
+         "Quantità preventivo inferiore o uguale a quella evasa"},
+        {"sotto l'evasa", "A", "8", "3", "5", "Quantità preventivo inferiore o uguale a quella evasa"},
+        {"sopra l'evasa", "A", "8", "6", "5", ""},
+        {"niente evaso, quantita 0", "A", "8", "0", "0", ""},
+        {"niente evaso, senza cambiarla", "A", "0", "0", "", ""},
+        {"riga descrittiva cambiata", "D", "8", "3", "5", "Quantità in preventivo inferiore o uguale a quella evasa"},
+        {"riga comando invariata", "C", "3", "3", "5", ""},
+    };
+    // while a new row is inserted the quantity is not checked against what was evaded
+    Comando("Nuovo");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    f->lab(220)->setText(QStringLiteral("5"));
+    Lascia(30, QStringLiteral("8"), QStringLiteral("3"));
+    EXPECT_EQ(f->Messaggio(), QString());
+    EXPECT_FALSE(InErrore(30));
+    f->AnnullaIns();
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->txt(18)->setText(QString::fromLatin1(k.tipo));
+        f->txt(20)->clear();
+        f->lab(220)->setText(QString::fromLatin1(k.evasa));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(30), shell::globali().glColoreSfondo);
+        Lascia(30, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
+        EXPECT_EQ(InErrore(30), *k.messaggio != '\0');
+    }
+}
+
+TEST_P(CampiRiga, LaQuantitaCercaLoScontoQuantitaEICalcoliDellaRiga) {
+    f->txt(20)->setText(QStringLiteral("CAR-A4"));
+    f->txt(240)->clear();
+    f->txt(175)->setText(QStringLiteral("N"));
+    f->txt(60)->setText(QStringLiteral("10,00"));
+    f->txt(70)->setText(QStringLiteral("50,00"));
+    // a quantity of 0 looks for the discount but works out nothing
+    Lascia(30, QStringLiteral("5"), QStringLiteral("0"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("50,00"));
+    Lascia(30, QStringLiteral("5"), QStringLiteral("60"));
+    EXPECT_EQ(f->txt(120)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("570,00"));
+    // a row already in promotion keeps its discounts
+    f->txt(175)->setText(QStringLiteral("S"));
+    f->txt(120)->clear();
+    Lascia(30, QStringLiteral("60"), QStringLiteral("70"));
+    EXPECT_EQ(f->txt(120)->text(), QString());
+}
+
+TEST_P(CampiRiga, ColliDallaQuantitaEQuantitaDaiColli) {
+    struct DaQuantita {
+        const char *pezzi, *colli;
+    } const daQuantita[] = {{"4", "3"}, {"5", "2"}, {"0", ""}, {"", ""}};
+    for (const DaQuantita& k : daQuantita) {
+        SCOPED_TRACE(k.pezzi);
+        f->lab(50)->setText(QString::fromLatin1(k.pezzi));
+        f->txt(40)->clear();
+        Lascia(30, QStringLiteral("1"), QStringLiteral("10"));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(40)), ggUtil().ValoreDouble(QString::fromLatin1(k.colli)));
+        EXPECT_EQ(f->txt(40)->text().isEmpty(), *k.colli == '\0');
+    }
+    struct DaColli {
+        const char *pezzi, *qta, *attesa;
+    } const daColli[] = {{"6", "12", "18"}, {"6", "13", "13"}, {"6", "0", "18"}, {"0", "12", "12"}};
+    for (const DaColli& k : daColli) {
+        SCOPED_TRACE(k.qta);
+        f->lab(50)->setText(QString::fromLatin1(k.pezzi));
+        f->txt(30)->setText(QString::fromLatin1(k.qta));
+        f->msValPrec[30] = QString::fromLatin1(k.qta);
+        Lascia(40, QStringLiteral("2"), QStringLiteral("3"));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(30)), ggUtil().ValoreDouble(QString::fromLatin1(k.attesa)));
+    }
+}
+
+TEST_P(CampiRiga, ValoriNumericiNonValidi) {
+    for (int indice : {30, 40, 60, 70, 180, 190}) {
+        SCOPED_TRACE(indice);
+        f->lab(220)->clear();
+        Lascia(indice, QStringLiteral("1"), QStringLiteral("12x"));
+        EXPECT_TRUE(InErrore(indice));
+        EXPECT_EQ(f->Messaggio(), QStringLiteral("Campo numerico: valore non valido"));
+        EXPECT_EQ(f->txt(indice)->text(), QStringLiteral("12x")); // the text typed stays
+        UtilGenerali::ImpostaColoreSfondo(f->txt(indice), shell::globali().glColoreSfondo);
+    }
+}
+
+TEST_P(CampiRiga, UnitaDiMisuraEFattoreDiConversione) {
+    f->txt(20)->setText(QStringLiteral("PROVA-DIECI"));
+    f->msArtUM = QStringLiteral("PZ");
+    f->msArtUMAcq = QStringLiteral("CF");
+    f->msArtUMVen = QStringLiteral("KG");
+    f->msFatConAcq = QStringLiteral("12");
+    f->msFatConVen = QStringLiteral("0,5");
+    struct Caso {
+        const char *prima, *dopo, *fattore, *messaggio;
+    } const casi[] = {
+        {"PZ", "kg", "0,5", ""}, {"PZ", "CF", "12", ""}, {"KG", "pz", "1", ""},
+        {"PZ", "MT", "", ""},    {"PZ", "pz", "7", ""},  {"PZ", "XX", "7", "Codice Unità di Misura non valido"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.dopo);
+        f->txt(150)->setText(QStringLiteral("7"));
+        Lascia(140, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->txt(150)->text(), QString::fromLatin1(k.fattore));
+        EXPECT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
+        EXPECT_EQ(InErrore(140), *k.messaggio != '\0');
+        if (QString::fromLatin1(k.fattore) != QStringLiteral("7")) {
+            EXPECT_EQ(f->msValPrec.value(150), QStringLiteral("7")); // the factor's old value before the proposal
+        }
+    }
+}
+
+TEST_P(CampiRiga, ContoConTrattinoECodiciDecodificati) {
+    Lascia(160, QString(), QStringLiteral("40-01-0001"));
+    EXPECT_EQ(f->Messaggio(), QStringLiteral("Non usare - nel campo conto"));
+    EXPECT_TRUE(InErrore(160));
+    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    EXPECT_NE(f->lab(160)->text(), QStringLiteral("** INESISTENTE **"));
+    Lascia(160, QString(), QStringLiteral("40010001"));
+    EXPECT_EQ(f->Messaggio(), QString());
+    EXPECT_FALSE(InErrore(160));
+    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    struct Caso {
+        int indice;
+        const char *codice, *descrizione;
+        bool errore;
+    } const casi[] = {
+        {165, "LOG", "Logistica e magazzino", false},
+        {165, "NO", "** INESISTENTE **", true},
+        {195, "PROVA-BU1", "Furgone usato", false},
+        {195, "NO", "** INESISTENTE **", true},
+        {195, "", "", false},
+        {160, "99999999", "** INESISTENTE **", true},
+        {130, "10", "Imponibile con aliquota ridotta 10%", false},
+        {130, "99", "** INESISTENTE **", true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.codice);
+        Lascia(k.indice, QStringLiteral("prima"), QString::fromLatin1(k.codice));
+        EXPECT_EQ(f->lab(k.indice)->text(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(InErrore(k.indice), k.errore);
+    }
+}
+
+TEST_P(CampiRiga, CodiciDeiLivelli) {
+    f->txt(20)->setText(QStringLiteral("PROVA-TAGLIE"));
+    f->txt(60)->setText(QStringLiteral("3,00"));
+    struct Caso {
+        int indice;
+        const char *prima, *dopo, *descrizione, *messaggio;
+        bool errore;
+    } const casi[] = {
+        {21, "", "M", "Taglia M", "", false},
+        {22, "", "L", "Taglia L", "", false},
+        {21, "", "ZZ", "** INESISTENTE **", "", true},
+        {22, "", "ZZ", "** INESISTENTE **", "Codice Livello non valido", true},
+        {22, "l", "L", "Taglia L", "", false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.dopo);
+        Lascia(k.indice, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->lab(k.indice)->text(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(f->Messaggio(), QString::fromLatin1(k.messaggio));
+        EXPECT_EQ(InErrore(k.indice), k.errore);
+    }
+}
+
+TEST_P(CampiRiga, LaDescrizioneDellaRiga) {
+    struct Caso {
+        const char *articolo, *descrizione, *salvata;
+        bool modificata;
+    } const casi[] = {
+        {"MON-27", "Monitor 27 pollici IPS", "", false},
+        {"MON-27", "monitor 27 POLLICI ips", "", false},
+        {"MON-27", "Monitor 27 pollici IPS opaco", "Monitor 27 pollici IPS opaco", true},
+        {"", "Servizio di consulenza", "Servizio di consulenza", false},
+    };
+    f->msDescArtDecod = QStringLiteral("Monitor 27 pollici IPS");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        f->txt(20)->setText(QString::fromLatin1(k.articolo));
+        f->txt(23)->setText(QStringLiteral("vecchia"));
+        Lascia(26, QString(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(f->txt(23)->text(), QString::fromLatin1(k.salvata));
+        EXPECT_EQ(f->label1(23)->isVisibleTo(f), k.modificata);
+        EXPECT_EQ(f->ArtDescrToApp(), *k.salvata != '\0');
+    }
+}
+
+TEST_P(CampiRiga, NoteEStampa) {
+    // personal settings: a note above is printed on this document, a note below has no default
+    for (const auto& [indice, stampa, attesa, combo] : {std::tuple{420, 410, "A", 1}, std::tuple{440, 430, "N", 0}}) {
+        SCOPED_TRACE(indice);
+        f->txt(stampa)->setText(QStringLiteral("N"));
+        f->cob(stampa)->setCurrentIndex(0);
+        Lascia(indice, QString(), QStringLiteral("Consegna al piano"));
+        EXPECT_EQ(f->txt(stampa)->text(), QString::fromLatin1(attesa));
+        EXPECT_EQ(f->cob(stampa)->currentIndex(), combo);
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->CampoTxt(indice))->toPlainText(),
+                  QStringLiteral("Consegna al piano"));
+    }
+    EXPECT_EQ(f->cob(410)->currentText(), QStringLiteral("Solo su doc. Attuale"));
+    // a blank note keeps "no print"
+    f->txt(410)->setText(QStringLiteral("N"));
+    Lascia(420, QStringLiteral("x"), QString());
+    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("N"));
+    // the descriptive row's text and a command's parameter are kept in the note above
+    for (int indice : {425, 910}) {
+        Lascia(indice, QString(), QStringLiteral("Testo %1").arg(indice));
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->CampoTxt(420))->toPlainText(),
+                  QStringLiteral("Testo %1").arg(indice));
+    }
+}
+
+TEST_P(CampiRiga, DataDiConsegnaNonValida) {
+    Lascia(230, QString(), QStringLiteral("31/02/2024"));
+    EXPECT_TRUE(InErrore(230));
+    EXPECT_FALSE(f->Messaggio().isEmpty());
+    Lascia(230, QString(), QStringLiteral("28/02/2024"));
+    EXPECT_FALSE(InErrore(230));
+    EXPECT_EQ(f->Messaggio(), QString());
+}
+
+TEST_P(CampiRiga, ArticoloNonValidoEFuocoOltreLaDescrizione) {
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreErrore);
+    Lascia(20, QStringLiteral("NON-ESISTE"), QStringLiteral("NON-ESISTE"));
+    EXPECT_EQ(f->Messaggio(), QStringLiteral("Codice Articolo non valido"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
+    // a new code typed and the description entered: the focus goes on to the quantity
+    f->txt(26)->setEnabled(true);
+    Fuoco(f->txt(20));
+    f->txt(20)->setText(QStringLiteral("MON-27"));
+    f->txt(26)->setFocus();
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(30));
+    // the same code again: the description keeps the focus
+    Fuoco(f->txt(20));
+    f->txt(26)->setFocus();
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(26));
+}
+
+TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
+    auto& g = shell::globali();
+    struct Caso {
+        const char* nome;
+        int ricCodBar;
+        bool salva;
+        const char* prezzo;
+        bool articoloInErrore;
+    } const casi[] = {
+        {"interruttore spento", 1, false, "10,00", false},
+        {"ricerca per codice", 0, true, "10,00", false},
+        {"senza prezzo", 1, true, "", false},
+        {"articolo non valido", 1, true, "10,00", true},
+    };
+    const int prima = Righe(QStringLiteral("QuotixDettApp")).size();
+    Comando("Nuovo");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    Completa();
+    f->txt(23)->setText(QStringLiteral("Monitor 27 pollici IPS")); // as the article loading shows it
+    f->txt(30)->setText(QStringLiteral("1"));
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        g.giRicCodBar = k.ricCodBar;
+        f->Contesto().obCodBarLostFocusSalva = k.salva;
+        f->txt(60)->setText(QString::fromLatin1(k.prezzo));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(20), k.articoloInErrore ? g.glColoreErrore : g.glColoreSfondo);
+        Lascia(20, QString(), QStringLiteral("MON-27"));
+        PilotaFinestra::Attendi();
+        EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).size(), prima);
+        EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    }
+    // a barcode read with its price found: the row is saved once and the next one started
+    g.giRicCodBar = 1;
+    f->Contesto().obCodBarLostFocusSalva = true;
+    f->txt(60)->setText(QStringLiteral("10,00"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), g.glColoreSfondo);
+    Lascia(20, QString(), QStringLiteral("MON-27"));
+    PilotaFinestra::Attendi();
+    const QStringList dopo = Righe(QStringLiteral("QuotixDettApp"));
+    ASSERT_EQ(dopo.size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_TRUE(dopo.last().contains(QStringLiteral("MON-27")));
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CampiRiga);
