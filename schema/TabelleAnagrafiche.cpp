@@ -155,6 +155,8 @@ QList<Tabella> TabelleAnagrafiche() {
         {"Contratti", {Cod("Contratto", 20), Txt("Descrizione", 100), Txt("CIG", 20), Txt("CUP", 20)}, {"Contratto"}},
         {"CentriDiCosto", {Cod("CentroDiCosto", 20), Txt("Descrizione", 100)}, {"CentroDiCosto"}},
         {"NoteFisse", {Cod("NotaFissa", 10), Txt("Descrizione", 100), Memo("TestoNota")}, {"NotaFissa"}},
+        // Used goods sold under the margin scheme; DescLib1 marks one already sold ("Chiuso").
+        {"BeniUsati", {Cod("BeneUsato", 20), Txt("Descrizione", 100), Txt("DescLib1", 100)}, {"BeneUsato"}},
     };
 }
 

@@ -325,6 +325,13 @@ CREATE TABLE NoteFisse (
     PRIMARY KEY (NotaFissa)
 );
 
+CREATE TABLE BeniUsati (
+    BeneUsato citext NOT NULL CHECK (length(BeneUsato) <= 20),
+    Descrizione varchar(100),
+    DescLib1 varchar(100),
+    PRIMARY KEY (BeneUsato)
+);
+
 CREATE TABLE Articoli (
     Articolo citext NOT NULL CHECK (length(Articolo) <= 30),
     Descrizione varchar(200),

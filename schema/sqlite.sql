@@ -323,6 +323,13 @@ CREATE TABLE NoteFisse (
     PRIMARY KEY (NotaFissa)
 );
 
+CREATE TABLE BeniUsati (
+    BeneUsato VARCHAR(20) COLLATE NOCASE NOT NULL CHECK (length(BeneUsato) <= 20),
+    Descrizione VARCHAR(100) CHECK (length(Descrizione) <= 100),
+    DescLib1 VARCHAR(100) CHECK (length(DescLib1) <= 100),
+    PRIMARY KEY (BeneUsato)
+);
+
 CREATE TABLE Articoli (
     Articolo VARCHAR(30) COLLATE NOCASE NOT NULL CHECK (length(Articolo) <= 30),
     Descrizione VARCHAR(200) CHECK (length(Descrizione) <= 200),

@@ -1,6 +1,7 @@
 #include "DefinizioniRicerca.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -57,6 +58,7 @@ const QList<DefinizioneRicerca>& Tutte() {
          {"ArtListini.Livello1 AS Livello1", "ArtListini.Livello2 AS Livello2", "ArtListini.DataInizio AS DataInizio",
           "ArtListini.Prezzo AS Prezzo", "ArtListini.PrezzoLire AS PrezzoLire", "Listini.Ivato AS Ivato"},
          ", DataInizio DESC"},
+        {"BeniUsati:BeneUsato", "BeniUsati", {"BeneUsato"}, "Descrizione", QString()},
     };
     return definizioni;
 }
@@ -232,11 +234,22 @@ QStringList ColonneTabella(const QSqlDatabase& db, const QString& tabella) {
 QStringList ColonneAmmesse(const QSqlDatabase& db, const QString& tabella, const QString& lista) {
     const QStringList colonne = ColonneTabella(db, tabella);
     QStringList ammesse;
+    static const QRegularExpression conNome(QStringLiteral("^(\\w+)\\s+as\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     for (const QString& voce : lista.split(',')) {
-        const QString nome = voce.trimmed();
-        for (const QString& c : colonne)
-            if (!nome.isEmpty() && c.compare(nome, Qt::CaseInsensitive) == 0 && !ammesse.contains(c))
-                ammesse << c;
+        QString nome = voce.trimmed();
+        QString mostrato;
+        if (const QRegularExpressionMatch m = conNome.match(nome); m.hasMatch()) {
+            nome = m.captured(1);
+            mostrato = m.captured(2);
+        }
+        for (const QString& c : colonne) {
+            if (nome.isEmpty() || c.compare(nome, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString colonna = mostrato.isEmpty() ? c : c + QStringLiteral(" AS ") + mostrato;
+            if (!ammesse.contains(colonna))
+                ammesse << colonna;
+        }
     }
     return ammesse;
 }

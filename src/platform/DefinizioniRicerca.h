@@ -67,8 +67,8 @@ QString EscapeLike(const QString& testo);
 
 // The columns of a table as the database names them (read from an empty SELECT); empty when it cannot be read.
 QStringList ColonneTabella(const QSqlDatabase& db, const QString& tabella);
-// The names of a comma-separated field list that are columns of the table, as the database spells them;
-// every other entry (unknown, blank, an expression) is dropped.
+// The names of a comma-separated field list that are columns of the table, as the database spells them; an entry
+// "Column as Name" shows the column under that name. Every other entry (unknown, blank, an expression) is dropped.
 QStringList ColonneAmmesse(const QSqlDatabase& db, const QString& tabella, const QString& lista);
 
 } // namespace DefinizioniRicerca

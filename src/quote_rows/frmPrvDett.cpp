@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -102,7 +103,7 @@ QAction* frmPrvDett::Pulsante(const QString& chiave) const {
 }
 
 void frmPrvDett::costruisci() {
-    resize(Twips::InPixel(11745), Twips::InPixel(8520));
+    resize(Twips::InPixel(11745), Twips::InPixel(8820));
     costruisciBarra();
     costruisciFisso();
 
@@ -176,6 +177,34 @@ void frmPrvDett::costruisci() {
     m_picLivelli->hide();
     // the level codes' descriptions and the red "Livelli" beside the article (frmPrvDett_livelli.cpp)
     costruisciLivelli();
+
+    // The ".." button of each coded field, at the right end of its box: it opens the field's F2 lookup.
+    for (int indice : {20, 21, 22, 60, 80, 130, 140, 160, 165, 195}) {
+        QLineEdit* box = txt(indice);
+        const QRect g = box->geometry();
+        const int larghezza = Twips::InPixel(255);
+        box->setGeometry(g.adjusted(0, 0, -larghezza, 0));
+        auto* b = new QToolButton(box->parentWidget());
+        b->setObjectName(QStringLiteral("ComHlp_%1").arg(indice));
+        b->setText(QStringLiteral(".."));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(g.right() + 1 - larghezza, g.y(), larghezza, g.height());
+        connect(b, &QToolButton::clicked, this, [this, indice] { ComHlp_Click(indice); });
+        m_comHlp.insert(indice, b);
+    }
+    // the notes and the descriptive row's text run their entry and exit steps like the other fields
+    for (int indice : {420, 425, 440})
+        CampoTxt(indice)->installEventFilter(this);
+    m_txtRiga->installEventFilter(this);
+
+    // The status bar: its panel "Messaggio" shows the hints and the reason a field is in red.
+    auto* stato = new QStatusBar(this);
+    stato->setObjectName(QStringLiteral("staMessaggi"));
+    stato->setSizeGripEnabled(false);
+    auto* messaggio = new QLabel(stato);
+    messaggio->setObjectName(QStringLiteral("Messaggio"));
+    stato->addWidget(messaggio, 1);
+    Posiziona(stato, 0, 8490, 11745, 330);
 
     m_timCtrlRig = new QTimer(this);
     m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));
@@ -288,6 +317,11 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
             const auto& [indice, testo, x, r] = colonna[k];
             campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1500, 2100);
         }
+    // the packs, and beside them the article's pieces per pack they are worked out from
+    Posiziona(label1(40), a, Y(1) + 15, 550, 255);
+    Posiziona(txt(40), a + 600, Y(1), 850, 285);
+    nuovaEtichetta(art, 50, QStringLiteral("Pezzi x Conf.:"), a + 1530, Y(1) + 15, 1300);
+    nuovoLab(art, 50, a + 2830, Y(1), 770);
     for (const auto& [indice, testo, x, r] : colonnaC)
         campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
     // beside its code, each decoded field shows its description; the total discount its single percentage
@@ -328,7 +362,9 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     m_picBeneUsato = new QWidget(art);
     m_picBeneUsato->setObjectName(QStringLiteral("PicBeneUsato"));
     Posiziona(m_picBeneUsato, a, Y(7), 3600, 300);
-    campo(m_picBeneUsato, 195, QStringLiteral("Bene Usato:"), 0, 0, 1500, 2100);
+    Posiziona(m_picBeneUsato, a, Y(7), 3840, 300);
+    campo(m_picBeneUsato, 195, QStringLiteral("Bene Usato:"), 0, 0, 1100, 1255);
+    nuovoLab(m_picBeneUsato, 195, 2400, 0, 1440);
     m_picBeneUsato->hide();
     auto* competenza = new QPushButton(QStringLiteral("Date competenza"), art);
     competenza->setObjectName(QStringLiteral("com_117"));

@@ -62,7 +62,8 @@ class frmPrvDett : public QWidget,
                    public FinestraNotaLingua,
                    public FinestraSceIniLetFile,
                    public FinestraRigaCompetenza,
-                   public FinestraRigheLivelli {
+                   public FinestraRigheLivelli,
+                   public ::FinestraConCampi {
     Q_OBJECT
 public:
     explicit frmPrvDett(QWidget* parent = nullptr);
@@ -218,10 +219,6 @@ public:
 
     // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
     // Until the row editing and the level, paste and RAEE work are built, these do only their contract.
-    void txt_LostFocus(int Index);
-    void txt_GotFocus(int Index);
-    void GotTxtActive();
-    void LostTxtActive();
     void LeggiDaFileBarCode();
     void FineLetCodBar();
     void ChiediNotaLingua();
@@ -232,7 +229,6 @@ public:
     void MostraUM();
     void MostraCRicavi(bool pbModif);
     void MostraCentroDiCosto();
-    void MostraBeneUsato();
     void MostraScontoTot(bool pbModif, bool pbMsg);
 
     // FinestraLetturaFile, FinestraNotaLingua, FinestraSceIniLetFile
@@ -349,6 +345,36 @@ public:
     bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
     // The level window open over the rows (nullptr when none).
     QWidget* FinestraLivelliAperta() const { return m_finestraLivelli; }
+
+    // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
+    // Entering a field: the hint, the snapshot of its text, the whole text selected and the focus colour.
+    void txt_GotFocus(int Index);
+    // F2 to F7 on a field: its lookup, the price or discounts read again, the price-list search, VAT in or out
+    // of the unit price, the long description or a fixed note into the notes.
+    void txt_KeyUp(int Index, int& KeyCode, int Shift) override;
+    QWidget* CampoTxt(int indice, bool appo) override { return appo ? nullptr : CampoTxt(indice); }
+    void ComHlp_Click(int Index);
+    void txtRiga_GotFocus();
+    // The entry or exit step of whichever text box holds the focus; every error is ignored.
+    void GotTxtActive();
+    void LostTxtActive();
+    // Leaving a field: its check and follow-up; an invalid value keeps its text, turns red and gets a hint.
+    void txt_LostFocus(int Index);
+    void MostraBeneUsato();
+    // True when the row must store the description typed for it.
+    bool ArtDescrToApp() const;
+    // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
+    double PrezzoMenoZona(double prezzo) const;
+    // The status-bar panel "Messaggio".
+    QString Messaggio() const;
+    void Messaggio(const QString& testo);
+    QToolButton* ComHlp(int indice) const { return m_comHlp.value(indice); }
+    // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
+    // leaving it always counts as a change.
+    static const QString kValPrecErrore;
+    QMap<int, QString> msValPrec;
+    // -1 while a lookup opened from the article field runs.
+    int miHelpArtAttivo = 0;
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;

@@ -148,7 +148,7 @@ void frmPrvDett::Form_Resize() {
     m_barra->resize(width(), m_barra->height());
     m_picFisso->resize(larghezza, m_picFisso->height());
     // the grid takes what the fixed parts leave over
-    const int sotto = height() - Twips::InPixel(8520 - 2730);
+    const int sotto = height() - Twips::InPixel(8820 - 2730);
     m_dbgRiga->resize(larghezza, qMax(Twips::InPixel(600), sotto));
     const int spostamento = m_dbgRiga->geometry().bottom() + 1 - Twips::InPixel(3840);
     auto sposta = [spostamento](QWidget* w, int yDisegno) { w->move(w->x(), Twips::InPixel(yDisegno) + spostamento); };
@@ -158,6 +158,8 @@ void frmPrvDett::Form_Resize() {
     sposta(m_areaPagine, 4950);
     if (m_picTotPrz)
         sposta(m_picTotPrz, 8040);
+    if (auto* stato = findChild<QWidget*>(QStringLiteral("staMessaggi"), Qt::FindDirectChildrenOnly))
+        stato->setGeometry(0, height() - stato->height(), width(), stato->height());
     for (int i = 1; i < m_tasPagine->count(); ++i)
         if (QWidget* pagina = m_picDati.value(i))
             pagina->setGeometry(m_areaPagine->contentsRect());

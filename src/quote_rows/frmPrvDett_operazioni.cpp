@@ -98,6 +98,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
     }
 
     case 8:
+        msValPrec.clear(); // a new row: every field counts as changed when left
         txt(26)->clear();
         for (int i : {50, 80, 130, 140, 160, 165, 200, 210})
             if (QLabel* l = lab(i))

@@ -53,17 +53,8 @@ void frmPrvDett::CercaPrezzo() {
     cerca(m_c.osListino, m_c.osListIvato);
     if (u.ValoreDouble(QVariant(msPrezzoTrovato)) == 0 && m_c.obCercaListBase)
         cerca(m_c.osListBase, m_c.osListBaseIvato);
-    if (!util::UgualeA(msArtSettore, QStringLiteral("N")) && !msPrezzoTrovato.isEmpty()) {
-        double zona = 0;
-        if (quote_header::frmPrvTest* t = testata())
-            zona = util::UgualeA(m_c.osMoneta, g.gsCodLira) ? t->odZonaScontoLire : t->odZonaSconto;
-        const double prezzo = u.ValoreDouble(QVariant(msPrezzoTrovato));
-        double netto = prezzo - zona;
-        // the zone discount never makes a price negative, but a credit article's negative price stays
-        if (prezzo >= 0)
-            netto = std::max(0.0, netto);
-        msPrezzoTrovato = TestoNumero(netto);
-    }
+    if (!util::UgualeA(msArtSettore, QStringLiteral("N")) && !msPrezzoTrovato.isEmpty())
+        msPrezzoTrovato = TestoNumero(PrezzoMenoZona(u.ValoreDouble(QVariant(msPrezzoTrovato))));
     const bool promozione =
         util::UgualeA(osArtLisModSconto, QStringLiteral("P")) || util::UgualeA(osArtLisModSconto, QStringLiteral("Q"));
     che(175)->setChecked(promozione);

@@ -16,31 +16,6 @@
 
 namespace quote_rows {
 
-void frmPrvDett::txt_LostFocus(int Index) {
-    if (m_mbInUscita || Index < 0)
-        return;
-    util::TogliEvidenzaCampo(CampoTxt(Index));
-    m_miTxtComando = Index;
-    // the description is typed in the visible box and stored in the hidden one
-    if (Index == 26 && txt(23)->text() != txt(26)->text())
-        txt(23)->setText(txt(26)->text());
-    m_miTxtComando = -1;
-}
-
-void frmPrvDett::txt_GotFocus(int Index) {
-    if (m_mbInUscita || Index < 0)
-        return;
-    util::EvidenziaCampo(CampoTxt(Index));
-}
-
-void frmPrvDett::GotTxtActive() {
-    txt_GotFocus(util::IndiceTxt(QApplication::focusWidget()));
-}
-
-void frmPrvDett::LostTxtActive() {
-    txt_LostFocus(util::IndiceTxt(QApplication::focusWidget()));
-}
-
 void frmPrvDett::LeggiDaFileBarCode() {
     m_lettura->LeggiDaFileBarCode();
 }
@@ -65,7 +40,6 @@ bool frmPrvDett::mbNotaLinguaSotto() const {
     return m_nota->NotaSotto();
 }
 
-void frmPrvDett::MostraBeneUsato() {}
 
 void frmPrvDett::ChiediNotaLingua() {
     m_nota->ChiediNotaLingua(*this, *this, txt(20)->text(), txt(26)->text(), osKeySec);

@@ -20,6 +20,7 @@
 #include "ModelloRighe.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -257,13 +258,33 @@ bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
             const int indice = w == m_textSpost.value(0) ? 0 : 1;
             if (entra)
                 QTimer::singleShot(0, this, [this, indice] { TextSpost_GotFocus(indice); });
-        } else if (const int indice = m_txt.key(w, -1); indice >= 0) {
+        } else if (w == m_txtRiga) {
             if (entra)
-                txt_GotFocus(indice);
-            else
-                txt_LostFocus(indice);
+                QTimer::singleShot(0, this, [this] { txtRiga_GotFocus(); });
+        } else if (const int indice = m_txt.key(w, -1); indice >= 0) {
+            // a failure of a field's step is shown; it never leaves the event loop
+            try {
+                if (entra)
+                    txt_GotFocus(indice);
+                else
+                    txt_LostFocus(indice);
+            } catch (const std::exception&) {
+                shell::frmMsgCom::MsgErrfrm();
+            }
         }
     }
+    if (w && evento->type() == QEvent::KeyRelease)
+        if (const int indice = m_txt.key(w, -1); indice >= 0) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            if (!tasto->isAutoRepeat()) {
+                int codice = CodiciTasti::CodiceWindows(*tasto);
+                try {
+                    txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
+                } catch (const std::exception&) {
+                    shell::frmMsgCom::MsgErrfrm();
+                }
+            }
+        }
     return QWidget::eventFilter(oggetto, evento);
 }
 

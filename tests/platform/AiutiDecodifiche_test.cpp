@@ -306,6 +306,22 @@ TEST_P(AiutiDecodificheTest, ListaCampiPersonaleSoloColonneVere) {
     EXPECT_EQ(colonne, 4); // code, description, Aliquota, TipoIva
 }
 
+// A real column may be shown under a name of its own; anything more around "as" is dropped.
+TEST_P(AiutiDecodificheTest, ColonnaConNomeProprio) {
+    int scelto = 0;
+    QStringList intestazioni;
+    dialoghi->RispondiCon([&](QDialog& d) {
+        const auto* modello = static_cast<FinestraRicerca&>(d).dbgRicerca()->model();
+        for (int c = 0; c < modello->columnCount(); ++c)
+            intestazioni << modello->headerData(c, Qt::Horizontal).toString().toLower();
+        return 0;
+    });
+    casella.clear();
+    aiuto.ApriRicerca("Iva", &casella, &etichetta, 113, nullptr, QVariant(), scelto, 0,
+                      ",Aliquota as Percentuale,TipoIva as 1x,Nessuna as Altra,TipoIva as T FROM PianoConti", "");
+    EXPECT_EQ(intestazioni, (QStringList{"codice", "descrizione", "percentuale"}));
+}
+
 TEST_P(AiutiDecodificheTest, EventiDelComponente) {
     QVariant fermato = 0;
     QObject::connect(&aiuto, &AiutiDecodifiche::ClsPrepDecod, &aiuto,

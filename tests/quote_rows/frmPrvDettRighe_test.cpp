@@ -354,8 +354,9 @@ TEST_P(RigheDelPreventivo, LaStrisciaDeiTotaliContaSoloLaMerceAddebitata) {
     // a changed row moves the totals by its difference
     Ctrl().Riposiziona(false, 1);
     PilotaFinestra::Attendi();
-    Scrivi(70, QStringLiteral("180"));
+    // (the quantity first: a quantity typed after the total would work the total out again from the price)
     Scrivi(30, QStringLiteral("4"));
+    Scrivi(70, QStringLiteral("180"));
     ASSERT_EQ(Comando("Salva").toString(), QString());
     EXPECT_EQ(f->lab(280)->text(), QStringLiteral("230,00"));
     EXPECT_EQ(f->lab(285)->text(), QStringLiteral("5"));

@@ -394,8 +394,12 @@ TEST_P(FinestraRighe, LeDimensioniTornanoAllaTestataEAllaProssimaApertura) {
     righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
     ASSERT_FALSE(righe.isNull());
     EXPECT_EQ(righe->size(), dimensione);
-    // the grid takes the room: the totals stay at the bottom
-    EXPECT_EQ(righe->picTotPrz()->geometry().bottom(), dimensione.height() - Twips::InPixel(60) - 1);
+    // the grid takes the room: the totals stay at the bottom, above the status bar
+    EXPECT_EQ(righe->picTotPrz()->geometry().bottom(), dimensione.height() - Twips::InPixel(360) - 1);
+    const QWidget* stato = righe->findChild<QWidget*>(QStringLiteral("staMessaggi"));
+    ASSERT_NE(stato, nullptr);
+    EXPECT_EQ(stato->geometry().bottom(), dimensione.height() - 1);
+    EXPECT_GT(stato->y(), righe->picTotPrz()->geometry().bottom());
 }
 
 // A close that did not go through hands the header back without releasing the quote.

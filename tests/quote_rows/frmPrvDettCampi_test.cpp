@@ -1,0 +1,791 @@
+// The rows window's fields while they hold the focus: the snapshot and hints on entry, the lookups of F2 to F7
+// and of the ".." buttons, the price-list search with the zone discount and the VAT of the list, VAT in and out
+// of the unit price, and the long description or a fixed note put into the notes.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "FinestraRicerca.h"
+#include "FinestraRigheDiProva.h"
+#include "Schermate.h"
+#include "UtilGenerali.h"
+#include "frmPrvDett.h"
+
+using quote_rows::frmPrvDett;
+
+namespace {
+
+constexpr int kF2 = 113, kF3 = 114, kF4 = 115, kF5 = 116, kF7 = 118;
+
+class CampiRiga : public ProvaFinestraRighe {
+protected:
+    frmPrvDett* f = nullptr;
+
+    void SetUp() override {
+        ProvaFinestraRighe::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        primo.menu.ImpostaParPersonale(QStringLiteral("Preventivi"), QStringLiteral("DoveStampoSopra"),
+                                       QStringLiteral("A"));
+        primo.menu.ImpostaParPersonale(QStringLiteral("Preventivi"), QStringLiteral("DoveStampoSotto"), QString());
+        shell::globali().gsDecodHelpAbil = QStringLiteral("N"); // a code that does not exist opens no list
+        f = Apri(1);
+        ASSERT_NE(f, nullptr);
+        auto& c = f->Contesto();
+        c.oiNumDecMon = 2;
+        c.oiNumDecMonGes = 2;
+        c.osMoneta = QStringLiteral("Euro");
+        c.osPrzIvato = QStringLiteral("N");
+        c.osDataRif = QStringLiteral("20/05/2024");
+        shell::globali().gbArrUnitIntermedio = false;
+        // an article of a size group on both levels, one priced 10 and one -5 (with a price that is no longer
+        // valid and one not yet valid), a list whose prices include VAT, and two used goods
+        Esegui("INSERT INTO Articoli (Articolo, Descrizione, ArtUM, LivGruppo1, LivGruppo2, IvaVendite) VALUES "
+               "('PROVA-TAGLIE', 'Maglia da lavoro', 'PZ', 'TAG', 'TAG', '22')");
+        Esegui("INSERT INTO Articoli (Articolo, Descrizione, ArtUM, IvaVendite) VALUES "
+               "('PROVA-DIECI', 'Articolo da dieci', 'PZ', '22')");
+        Esegui("INSERT INTO Articoli (Articolo, Descrizione, ArtUM, IvaVendite) VALUES "
+               "('PROVA-RESO', 'Articolo in accredito', 'PZ', '22')");
+        Esegui("INSERT INTO Listini (Listino, Descrizione, Moneta, Ivato) VALUES ('PI', 'Listino ivato', 'Euro', "
+               "'S')");
+        const char* const prezzi[][4] = {
+            {"PROVA-DIECI", "01", "2024-01-01", "10"}, {"PROVA-DIECI", "01", "2023-01-01", "8"},
+            {"PROVA-DIECI", "01", "2024-12-01", "11"}, {"PROVA-DIECI", "PI", "2024-01-01", "122"},
+            {"PROVA-RESO", "01", "2024-01-01", "-5"},
+        };
+        for (const auto& p : prezzi)
+            Esegui(QStringLiteral("INSERT INTO ArtListini (Articolo, Listino, Livello1, Livello2, DataInizio, "
+                                  "Prezzo, PrezzoLire) VALUES ('%1', '%2', '~ç~', '~ç~', '%3', %4, %4)")
+                       .arg(QLatin1String(p[0]), QLatin1String(p[1]), QLatin1String(p[2]), QLatin1String(p[3])));
+        Esegui("INSERT INTO BeniUsati (BeneUsato, Descrizione, DescLib1) VALUES ('PROVA-BU1', 'Furgone usato', '')");
+        Esegui("INSERT INTO BeniUsati (BeneUsato, Descrizione, DescLib1) VALUES ('PROVA-BU2', 'Auto usata', 'S')");
+    }
+    void Esegui(const QString& sql) {
+        QSqlQuery q(Db());
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << " " << sql.toStdString();
+    }
+    void Esegui(const char* sql) { Esegui(QString::fromUtf8(sql)); }
+    bool InErrore(int indice) {
+        return UtilGenerali::ColoreSfondo(f->CampoTxt(indice)) == shell::globali().glColoreErrore;
+    }
+    void Tasto(int indice, int codice, int shift = 0) {
+        int k = codice;
+        f->txt_KeyUp(indice, k, shift);
+        PilotaFinestra::Attendi();
+    }
+    // The column of the lookup's grid named `nome` (any case); -1 when none.
+    static int Colonna(const QAbstractItemModel& modello, const QString& nome) {
+        for (int c = 0; c < modello.columnCount(); ++c)
+            if (modello.headerData(c, Qt::Horizontal).toString().compare(nome, Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    }
+    // Answers the next lookup by choosing the row whose column `colonna` holds `valore` (the first row when
+    // `valore` is empty); the lookup's caption and its rows' values of that column are kept.
+    void Scegli(const QString& colonna, const QString& valore) {
+        pilota->Dialoghi().RispondiCon([this, colonna, valore](QDialog& d) {
+            auto& r = static_cast<FinestraRicerca&>(d);
+            titolo = r.windowTitle();
+            righe.clear();
+            const QAbstractItemModel& m = *r.dbgRicerca()->model();
+            const int c = Colonna(m, colonna);
+            intestazioni.clear();
+            for (int k = 0; k < m.columnCount(); ++k)
+                intestazioni << m.headerData(k, Qt::Horizontal).toString().toLower();
+            for (int riga = 0; riga < m.rowCount(); ++riga) {
+                const QString v = c >= 0 ? m.index(riga, c).data().toString().trimmed() : QString();
+                righe << v;
+                if (valore.isEmpty() ? riga == 0 : v.compare(valore, Qt::CaseInsensitive) == 0)
+                    r.dbgRicerca()->selectRow(riga);
+            }
+            r.findChild<QPushButton*>(QStringLiteral("cmdScegli"))->click();
+            return 1;
+        });
+    }
+    // The focus on a control of the rows window, as a click would give it.
+    void Fuoco(QWidget* w) {
+        f->activateWindow();
+        w->setFocus(Qt::TabFocusReason);
+        PilotaFinestra::Attendi();
+        ASSERT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
+    }
+    QWidget* Controllo(const QString& nome) {
+        auto* w = f->findChild<QWidget*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    void Lascia(int indice, const QString& prima, const QString& dopo);
+    void Annulla() {
+        pilota->Dialoghi().RispondiCon([this](QDialog& d) {
+            titolo = d.windowTitle();
+            return 0;
+        });
+    }
+
+    QString titolo;
+    QStringList righe;
+    QStringList intestazioni;
+};
+
+// ---- entering a field ------------------------------------------------------------------------------------
+
+TEST_P(CampiRiga, EntrandoSiFotografaIlTestoOIlSegnoDellErrore) {
+    const auto& g = shell::globali();
+    f->txt(130)->setText(QStringLiteral("22"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(130), g.glColoreSfondo);
+    f->txt_GotFocus(130);
+    EXPECT_EQ(f->msValPrec.value(130), QStringLiteral("22"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(130), g.glColoreErrore);
+    f->txt_GotFocus(130);
+    EXPECT_EQ(f->msValPrec.value(130), frmPrvDett::kValPrecErrore);
+    EXPECT_EQ(frmPrvDett::kValPrecErrore, QStringLiteral("~ç§@*+"));
+    EXPECT_TRUE(InErrore(130)); // the error colour stays: the focus colour does not cover it
+    // the account is edited without its dashes, and that is its text on entry
+    f->txt(160)->setText(QStringLiteral("40-01-0001"));
+    f->txt_GotFocus(160);
+    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40010001"));
+    EXPECT_EQ(f->msValPrec.value(160), QStringLiteral("40010001"));
+}
+
+TEST_P(CampiRiga, IlPannelloMessaggioMostraIlSuggerimentoDelCampo) {
+    const std::pair<int, const char*> casi[] = {
+        {60, "F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"},
+        {420, "F7=Inserisce nella nota la descrizione lunga"},
+        {440, "F7=Inserisce nella nota la descrizione lunga"},
+    };
+    for (const auto& [indice, suggerimento] : casi) {
+        f->Messaggio(QString());
+        f->txt_GotFocus(indice);
+        EXPECT_EQ(f->Messaggio(), QString::fromUtf8(suggerimento)) << indice;
+    }
+    f->Messaggio(QStringLiteral("resta"));
+    f->txt_GotFocus(30);
+    EXPECT_EQ(f->Messaggio(), QStringLiteral("resta"));
+}
+
+TEST_P(CampiRiga, IlFuocoSulCampoFaLaFotografiaEIlContatoreLoPassaAvanti) {
+    f->txt(30)->setText(QStringLiteral("7"));
+    Fuoco(f->txt(30));
+    EXPECT_EQ(f->msValPrec.value(30), QStringLiteral("7"));
+    f->msValPrec.remove(30);
+    f->GotTxtActive();
+    EXPECT_EQ(f->msValPrec.value(30), QStringLiteral("7"));
+    // the record counter never keeps the focus
+    f->txtRiga()->setFocus();
+    PilotaFinestra::Attendi();
+    PilotaFinestra::Attendi();
+    EXPECT_NE(QApplication::focusWidget(), f->txtRiga());
+}
+
+// ---- lookups -------------------------------------------------------------------------------------------
+
+TEST_P(CampiRiga, OgniTastoApreLaSuaRicercaELaSceltaVaNelCampo) {
+    struct Caso {
+        int indice;
+        const char *ricerca, *codice, *atteso, *descrizione;
+    } const casi[] = {
+        {20, "Articolo", "MON-27", "MON-27", "txt_26"},
+        {21, "Livello", "M", "M", "lab_21"},
+        {22, "Livello", "XL", "XL", "lab_22"},
+        {130, "Iva", "10", "10", "lab_130"},
+        {140, "ArtUm", "KG", "KG", "lab_140"},
+        {160, "Conto", "40-01-0001", "40010001", "lab_160"},
+        {165, "CentroDiCosto", "LOG", "LOG", "lab_165"},
+        {195, "BeniUsati:BeneUsato", "PROVA-BU2", "PROVA-BU2", "lab_195"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.indice);
+        f->txt(20)->setText(k.indice == 21 || k.indice == 22 ? QStringLiteral("PROVA-TAGLIE") : QString());
+        if (k.indice != 20)
+            f->txt(k.indice)->clear();
+        Scegli(QStringLiteral("Codice"), QString::fromUtf8(k.codice));
+        Tasto(k.indice, kF2);
+        EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+        EXPECT_EQ(titolo, QStringLiteral("Ricerca ") + QString::fromLatin1(k.ricerca));
+        EXPECT_EQ(f->txt(k.indice)->text().trimmed(), QString::fromUtf8(k.atteso));
+        EXPECT_FALSE(Controllo(QString::fromLatin1(k.descrizione))->property("text").toString().isEmpty());
+    }
+    // the levels offered are those of the article's group; the used goods show whether they are closed
+    f->txt(20)->setText(QStringLiteral("PROVA-TAGLIE"));
+    f->txt(21)->clear();
+    Scegli(QStringLiteral("Codice"), QStringLiteral("S"));
+    Tasto(21, kF2);
+    EXPECT_EQ(righe, (QStringList{"L", "M", "S", "XL"}));
+    Scegli(QStringLiteral("Codice"), QString());
+    Tasto(195, kF2);
+    EXPECT_TRUE(intestazioni.contains(QStringLiteral("chiuso"))) << intestazioni.join(',').toStdString();
+    // the ".." button of a field opens the same lookup
+    f->txt(165)->clear();
+    Scegli(QStringLiteral("Codice"), QStringLiteral("COMM"));
+    f->ComHlp(165)->click();
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+    EXPECT_EQ(f->txt(165)->text(), QStringLiteral("COMM"));
+}
+
+TEST_P(CampiRiga, IlTastoRilasciatoSulCampoApreLaRicerca) {
+    Scegli(QStringLiteral("Codice"), QStringLiteral("COMM"));
+    f->txt(165)->clear();
+    Fuoco(f->txt(165));
+    pilota->Tasto(Qt::Key_F2);
+    EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+    EXPECT_EQ(f->txt(165)->text(), QStringLiteral("COMM"));
+}
+
+TEST_P(CampiRiga, ArticoloConMaiuscoloEAltriTasti) {
+    auto& g = shell::globali();
+    g.gsImmaginiArt = QStringLiteral("S");
+    QString immaginiDurante;
+    int aiutoDurante = 0;
+    // Shift+F2 opens the article lookup of F5, without pictures, and marks the article lookup as running
+    pilota->Dialoghi().RispondiCon([&](QDialog& d) {
+        immaginiDurante = g.gsImmaginiArt;
+        aiutoDurante = f->miHelpArtAttivo;
+        titolo = d.windowTitle();
+        return 0;
+    });
+    Tasto(20, kF2, 1);
+    EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+    EXPECT_EQ(titolo, QStringLiteral("Ricerca Articolo"));
+    EXPECT_EQ(immaginiDurante, QStringLiteral("N"));
+    EXPECT_EQ(aiutoDurante, -1);
+    EXPECT_EQ(g.gsImmaginiArt, QStringLiteral("S"));
+    EXPECT_EQ(f->miHelpArtAttivo, 0);
+    // Shift+F7 too; F5 without Shift, and Shift on any other field, open nothing
+    Annulla();
+    Tasto(20, kF7, 1);
+    EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+    const int mostrati = pilota->Dialoghi().mostrati().size();
+    Tasto(20, kF5);
+    Tasto(130, kF2, 1);
+    Tasto(20, 112); // F1 is not a lookup key
+    EXPECT_EQ(pilota->Dialoghi().mostrati().size(), mostrati);
+    // F3 and F4 open it without Shift
+    for (int tasto : {kF3, kF4}) {
+        Annulla();
+        Tasto(20, tasto);
+        EXPECT_TRUE(pilota->Dialoghi().codaVuota()) << tasto;
+    }
+}
+
+TEST_P(CampiRiga, ConLaRicercaPerCodiceABarreArrivaIlCodiceABarre) {
+    Esegui("UPDATE Articoli SET BarCode = '8001234567897' WHERE Articolo = 'MON-27'");
+    for (const auto& [barre, atteso] : {std::pair{1, "8001234567897"}, std::pair{0, "MON-27"}}) {
+        shell::globali().giRicCodBar = barre;
+        f->txt(20)->clear();
+        Scegli(QStringLiteral("Codice"), QStringLiteral("MON-27"));
+        Tasto(20, kF2);
+        EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(atteso)) << barre;
+    }
+}
+
+// ---- unit price ------------------------------------------------------------------------------------------
+
+TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
+    struct Caso {
+        const char* nome;
+        const char *articolo, *listino, *settore, *prezzoIvato;
+        double zona, iva;
+        const char *prezzo, *totale;
+    } const casi[] = {
+        {"senza sconto zona", "PROVA-DIECI", "01", "", "N", 0, 22, "10,00", "20,00"},
+        {"zona oltre il prezzo", "PROVA-DIECI", "01", "", "N", 12, 22, "0,00", "0,00"},
+        {"prezzo negativo", "PROVA-RESO", "01", "", "N", 1, 22, "-6,00", "-12,00"},
+        {"settore senza zona", "PROVA-DIECI", "01", "N", "N", 12, 22, "10,00", "20,00"},
+        {"listino ivato, documento netto", "PROVA-DIECI", "PI", "N", "N", 0, 22, "100,00", "200,00"},
+        {"listino netto, documento ivato", "PROVA-DIECI", "01", "N", "S", 0, 22, "12,20", "24,40"},
+        {"listino e documento ivati", "PROVA-DIECI", "PI", "N", "S", 0, 22, "122,00", "244,00"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->txt(20)->setText(QString::fromLatin1(k.articolo));
+        f->txt(30)->setText(QStringLiteral("2"));
+        f->txt(60)->setText(QStringLiteral("1,00"));
+        f->lab(80)->setText(QStringLiteral("0"));
+        f->msArtSettore = QString::fromLatin1(k.settore);
+        f->Contesto().osPrzIvato = QString::fromLatin1(k.prezzoIvato);
+        f->odPercIva = k.iva;
+        testata->odZonaSconto = k.zona;
+        Scegli(QStringLiteral("Listino"), QString::fromLatin1(k.listino));
+        Tasto(60, kF3);
+        EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
+        EXPECT_EQ(f->txt(70)->text(), QString::fromLatin1(k.totale));
+        EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(k.articolo));
+    }
+}
+
+TEST_P(CampiRiga, F3MostraSoloIPrezziValidiAllaDataENienteSceltoNonCambiaNulla) {
+    f->txt(20)->setText(QStringLiteral("PROVA-DIECI"));
+    f->msArtSettore = QStringLiteral("N");
+    pilota->Dialoghi().RispondiCon([this](QDialog& d) {
+        auto& r = static_cast<FinestraRicerca&>(d);
+        const QAbstractItemModel& m = *r.dbgRicerca()->model();
+        righe.clear();
+        for (int riga = 0; riga < m.rowCount(); ++riga)
+            righe << m.index(riga, Colonna(m, QStringLiteral("Listino"))).data().toString() + QLatin1Char(':') +
+                         QString::number(m.index(riga, Colonna(m, QStringLiteral("Prezzo"))).data().toDouble());
+        return 0;
+    });
+    f->txt(60)->setText(QStringLiteral("3,00"));
+    f->txt(70)->setText(QStringLiteral("9,00"));
+    Tasto(60, kF3);
+    righe.sort();
+    EXPECT_EQ(righe, (QStringList{"01:10", "PI:122"}));
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("9,00"));
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-DIECI"));
+}
+
+TEST_P(CampiRiga, F7SulPrezzoScorporaOAggiungeLIva) {
+    struct Caso {
+        const char *ivato, *prima, *dopo;
+        double iva;
+    } const casi[] = {{"N", "122,00", "100,00", 22},
+                      {"S", "100,00", "122,00", 22},
+                      {"", "110", "100,00", 10},
+                      {"N", "50", "50,00", 0}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.prima);
+        f->Contesto().osPrzIvato = QString::fromLatin1(k.ivato);
+        f->odPercIva = k.iva;
+        f->txt(30)->setText(QStringLiteral("3"));
+        f->lab(80)->setText(QStringLiteral("0"));
+        f->txt(60)->setText(QString::fromLatin1(k.prima));
+        Tasto(60, kF7);
+        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(70)), 3 * ggUtil().ValoreDouble(QString::fromLatin1(k.dopo)));
+    }
+}
+
+TEST_P(CampiRiga, F2RileggeIlPrezzoEGliSconti) {
+    f->txt(20)->setText(QStringLiteral("MON-27"));
+    auto& c = f->Contesto();
+    c.osQualeImporto = QStringLiteral("V");
+    c.osListino = QStringLiteral("01");
+    c.osListIvato = QStringLiteral("N");
+    c.osScontoClie.clear();
+    f->msArtSettore = QStringLiteral("N");
+    f->txt(140)->setText(QStringLiteral("PZ"));
+    f->txt(150)->setText(QStringLiteral("1"));
+    f->txt(30)->setText(QStringLiteral("2"));
+    f->txt(60)->setText(QStringLiteral("1,00"));
+    f->txt(70)->setText(QStringLiteral("2,00"));
+    f->txt(110)->setText(QStringLiteral("50"));
+    Tasto(60, kF2);
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("239,00"));
+    EXPECT_EQ(f->txt(110)->text(), QString()); // the article has no discount of its own
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("478,00"));
+    // the ".." button does the same and takes the new price as the text on entry
+    f->txt(60)->setText(QStringLiteral("5,00"));
+    f->ComHlp(60)->click();
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(60)), 239.0);
+    EXPECT_EQ(f->msValPrec.value(60), f->txt(60)->text());
+    // on the total discount only F2 reads the discounts again
+    c.osScontoClie = QStringLiteral("5");
+    f->txt(80)->setText(QStringLiteral("30"));
+    for (int tasto : {kF3, kF4, kF5, kF7}) {
+        Tasto(80, tasto);
+        EXPECT_EQ(f->txt(80)->text(), QStringLiteral("30")) << tasto;
+    }
+    Tasto(80, kF2);
+    EXPECT_EQ(f->txt(100)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("454,10"));
+}
+
+// ---- notes -----------------------------------------------------------------------------------------------
+
+TEST_P(CampiRiga, F7NelleNoteInserisceLaDescrizioneLunga) {
+    f->mvDesLunga = QStringLiteral("Monitor IPS");
+    for (int indice : {420, 440}) {
+        SCOPED_TRACE(indice);
+        auto* nota = qobject_cast<QPlainTextEdit*>(f->CampoTxt(indice));
+        ASSERT_NE(nota, nullptr);
+        // nothing selected: at the cursor
+        nota->setPlainText(QStringLiteral("Prima  dopo"));
+        QTextCursor cursore = nota->textCursor();
+        cursore.setPosition(6);
+        nota->setTextCursor(cursore);
+        Tasto(indice, kF7);
+        EXPECT_EQ(nota->toPlainText(), QStringLiteral("Prima Monitor IPS dopo"));
+        // a selection is replaced
+        cursore.setPosition(0);
+        cursore.setPosition(5, QTextCursor::KeepAnchor);
+        nota->setTextCursor(cursore);
+        Tasto(indice, kF7);
+        EXPECT_EQ(nota->toPlainText(), QStringLiteral("Monitor IPS Monitor IPS dopo"));
+        // other keys leave it alone
+        Tasto(indice, kF2);
+        EXPECT_EQ(nota->toPlainText(), QStringLiteral("Monitor IPS Monitor IPS dopo"));
+    }
+}
+
+TEST_P(CampiRiga, F7NellaRigaDescrittivaInserisceUnaNotaFissa) {
+    auto* testo = qobject_cast<QPlainTextEdit*>(f->CampoTxt(425));
+    ASSERT_NE(testo, nullptr);
+    testo->setPlainText(QStringLiteral("Condizioni: "));
+    testo->moveCursor(QTextCursor::End);
+    Scegli(QStringLiteral("Codice"), QStringLiteral("GAR"));
+    Tasto(425, kF7);
+    EXPECT_EQ(titolo, QStringLiteral("Ricerca NotaFissa"));
+    EXPECT_EQ(testo->toPlainText(), QStringLiteral("Condizioni: Garanzia di 24 mesi dalla data di consegna."));
+    Annulla();
+    Tasto(425, kF7);
+    EXPECT_EQ(testo->toPlainText(), QStringLiteral("Condizioni: Garanzia di 24 mesi dalla data di consegna."));
+}
+
+TEST_P(CampiRiga, LaFinestraConIPulsantiDiRicercaEIlPannelloMessaggio) {
+    for (int indice : {20, 21, 22, 60, 80, 130, 140, 160, 165, 195}) {
+        QToolButton* b = f->ComHlp(indice);
+        ASSERT_NE(b, nullptr) << indice;
+        EXPECT_EQ(b->parentWidget(), f->txt(indice)->parentWidget()) << indice;
+        EXPECT_GE(b->x(), f->txt(indice)->geometry().right()) << indice;
+    }
+    f->txt_GotFocus(60);
+    const QWidget* pannello = Controllo(QStringLiteral("Messaggio"));
+    EXPECT_TRUE(pannello->isVisible());
+    EXPECT_GE(pannello->mapTo(f, QPoint(0, 0)).y(), f->picTotPrz()->geometry().bottom());
+    EXPECT_TRUE(SalvaSchermata(*f, QStringLiteral("frmPrvDett_campi_") + NomeMotore(GetParam())));
+}
+
+// ---- leaving a field -------------------------------------------------------------------------------------
+
+// Leaving a field as a user does: the text on entry is the snapshot, then the new text is typed.
+void CampiRiga::Lascia(int indice, const QString& prima, const QString& dopo) {
+    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(indice), prima);
+    f->msValPrec[indice] = prima;
+    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(indice), dopo);
+    f->txt_LostFocus(indice);
+}
+
+TEST_P(CampiRiga, UnCampoInvariatoERiformattatoSoltanto) {
+    f->txt(20)->setText(QStringLiteral("MON-27"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
+    const QString maschera = Ctrl().MascheraCampo(f->masNomeCampo(60));
+    f->txt(70)->setText(QStringLiteral("99"));
+    Lascia(60, QStringLiteral("1234,5"), QStringLiteral("1234,5"));
+    EXPECT_EQ(f->txt(60)->text(), ggUtil().FormattaValore(QVariant(1234.5), maschera));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("99")); // no amounts worked out
+    Lascia(160, QStringLiteral("40010001"), QStringLiteral("40010001"));
+    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    // coded fields are left alone: nothing is decoded
+    f->lab(130)->setText(QStringLiteral("vecchia"));
+    Lascia(130, QStringLiteral("10"), QStringLiteral("10"));
+    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("vecchia"));
+    f->lab(21)->setText(QStringLiteral("vecchia"));
+    Lascia(21, QStringLiteral("M"), QStringLiteral("M"));
+    EXPECT_EQ(f->lab(21)->text(), QStringLiteral("vecchia"));
+    // a field that was in red on entry counts as changed, even with the same text
+    UtilGenerali::ImpostaColoreSfondo(f->txt(130), shell::globali().glColoreErrore);
+    f->txt_GotFocus(130);
+    f->txt_LostFocus(130);
+    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("Imponibile con aliquota ridotta 10%"));
+    EXPECT_FALSE(InErrore(130));
+}
+
+TEST_P(CampiRiga, QuantitaEvasa) {
+    struct Caso {
+        const char* nome;
+        const char *tipo, *prima, *dopo, *evasa;
+        const char* messaggio;
+    } const casi[] = {
+        {"uguale all'evasa, senza cambiarla", "A", "5", "5", "5",
+         "Quantità preventivo inferiore o uguale a quella evasa"},
+        {"sotto l'evasa", "A", "8", "3", "5", "Quantità preventivo inferiore o uguale a quella evasa"},
+        {"sopra l'evasa", "A", "8", "6", "5", ""},
+        {"niente evaso, quantita 0", "A", "8", "0", "0", ""},
+        {"niente evaso, senza cambiarla", "A", "0", "0", "", ""},
+        {"riga descrittiva cambiata", "D", "8", "3", "5", "Quantità in preventivo inferiore o uguale a quella evasa"},
+        {"riga comando invariata", "C", "3", "3", "5", ""},
+    };
+    // while a new row is inserted the quantity is not checked against what was evaded
+    Comando("Nuovo");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    f->lab(220)->setText(QStringLiteral("5"));
+    Lascia(30, QStringLiteral("8"), QStringLiteral("3"));
+    EXPECT_EQ(f->Messaggio(), QString());
+    EXPECT_FALSE(InErrore(30));
+    f->AnnullaIns();
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        f->txt(18)->setText(QString::fromLatin1(k.tipo));
+        f->txt(20)->clear();
+        f->lab(220)->setText(QString::fromLatin1(k.evasa));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(30), shell::globali().glColoreSfondo);
+        Lascia(30, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
+        EXPECT_EQ(InErrore(30), *k.messaggio != '\0');
+    }
+}
+
+TEST_P(CampiRiga, LaQuantitaCercaLoScontoQuantitaEICalcoliDellaRiga) {
+    f->txt(20)->setText(QStringLiteral("CAR-A4"));
+    f->txt(240)->clear();
+    f->txt(175)->setText(QStringLiteral("N"));
+    f->txt(60)->setText(QStringLiteral("10,00"));
+    f->txt(70)->setText(QStringLiteral("50,00"));
+    // a quantity of 0 looks for the discount but works out nothing
+    Lascia(30, QStringLiteral("5"), QStringLiteral("0"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("50,00"));
+    Lascia(30, QStringLiteral("5"), QStringLiteral("60"));
+    EXPECT_EQ(f->txt(120)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("570,00"));
+    // a row already in promotion keeps its discounts
+    f->txt(175)->setText(QStringLiteral("S"));
+    f->txt(120)->clear();
+    Lascia(30, QStringLiteral("60"), QStringLiteral("70"));
+    EXPECT_EQ(f->txt(120)->text(), QString());
+}
+
+TEST_P(CampiRiga, ColliDallaQuantitaEQuantitaDaiColli) {
+    struct DaQuantita {
+        const char *pezzi, *colli;
+    } const daQuantita[] = {{"4", "3"}, {"5", "2"}, {"0", ""}, {"", ""}};
+    for (const DaQuantita& k : daQuantita) {
+        SCOPED_TRACE(k.pezzi);
+        f->lab(50)->setText(QString::fromLatin1(k.pezzi));
+        f->txt(40)->clear();
+        Lascia(30, QStringLiteral("1"), QStringLiteral("10"));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(40)), ggUtil().ValoreDouble(QString::fromLatin1(k.colli)));
+        EXPECT_EQ(f->txt(40)->text().isEmpty(), *k.colli == '\0');
+    }
+    struct DaColli {
+        const char *pezzi, *qta, *attesa;
+    } const daColli[] = {{"6", "12", "18"}, {"6", "13", "13"}, {"6", "0", "18"}, {"0", "12", "12"}};
+    for (const DaColli& k : daColli) {
+        SCOPED_TRACE(k.qta);
+        f->lab(50)->setText(QString::fromLatin1(k.pezzi));
+        f->txt(30)->setText(QString::fromLatin1(k.qta));
+        f->msValPrec[30] = QString::fromLatin1(k.qta);
+        Lascia(40, QStringLiteral("2"), QStringLiteral("3"));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(30)), ggUtil().ValoreDouble(QString::fromLatin1(k.attesa)));
+    }
+}
+
+TEST_P(CampiRiga, ValoriNumericiNonValidi) {
+    for (int indice : {30, 40, 60, 70, 180, 190}) {
+        SCOPED_TRACE(indice);
+        f->lab(220)->clear();
+        Lascia(indice, QStringLiteral("1"), QStringLiteral("12x"));
+        EXPECT_TRUE(InErrore(indice));
+        EXPECT_EQ(f->Messaggio(), QStringLiteral("Campo numerico: valore non valido"));
+        EXPECT_EQ(f->txt(indice)->text(), QStringLiteral("12x")); // the text typed stays
+        UtilGenerali::ImpostaColoreSfondo(f->txt(indice), shell::globali().glColoreSfondo);
+    }
+}
+
+TEST_P(CampiRiga, UnitaDiMisuraEFattoreDiConversione) {
+    f->txt(20)->setText(QStringLiteral("PROVA-DIECI"));
+    f->msArtUM = QStringLiteral("PZ");
+    f->msArtUMAcq = QStringLiteral("CF");
+    f->msArtUMVen = QStringLiteral("KG");
+    f->msFatConAcq = QStringLiteral("12");
+    f->msFatConVen = QStringLiteral("0,5");
+    struct Caso {
+        const char *prima, *dopo, *fattore, *messaggio;
+    } const casi[] = {
+        {"PZ", "kg", "0,5", ""}, {"PZ", "CF", "12", ""}, {"KG", "pz", "1", ""},
+        {"PZ", "MT", "", ""},    {"PZ", "pz", "7", ""},  {"PZ", "XX", "7", "Codice Unità di Misura non valido"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.dopo);
+        f->txt(150)->setText(QStringLiteral("7"));
+        Lascia(140, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->txt(150)->text(), QString::fromLatin1(k.fattore));
+        EXPECT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
+        EXPECT_EQ(InErrore(140), *k.messaggio != '\0');
+        if (QString::fromLatin1(k.fattore) != QStringLiteral("7")) {
+            EXPECT_EQ(f->msValPrec.value(150), QStringLiteral("7")); // the factor's old value before the proposal
+        }
+    }
+}
+
+TEST_P(CampiRiga, ContoConTrattinoECodiciDecodificati) {
+    Lascia(160, QString(), QStringLiteral("40-01-0001"));
+    EXPECT_EQ(f->Messaggio(), QStringLiteral("Non usare - nel campo conto"));
+    EXPECT_TRUE(InErrore(160));
+    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    EXPECT_NE(f->lab(160)->text(), QStringLiteral("** INESISTENTE **"));
+    Lascia(160, QString(), QStringLiteral("40010001"));
+    EXPECT_EQ(f->Messaggio(), QString());
+    EXPECT_FALSE(InErrore(160));
+    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    struct Caso {
+        int indice;
+        const char *codice, *descrizione;
+        bool errore;
+    } const casi[] = {
+        {165, "LOG", "Logistica e magazzino", false},
+        {165, "NO", "** INESISTENTE **", true},
+        {195, "PROVA-BU1", "Furgone usato", false},
+        {195, "NO", "** INESISTENTE **", true},
+        {195, "", "", false},
+        {160, "99999999", "** INESISTENTE **", true},
+        {130, "10", "Imponibile con aliquota ridotta 10%", false},
+        {130, "99", "** INESISTENTE **", true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.codice);
+        Lascia(k.indice, QStringLiteral("prima"), QString::fromLatin1(k.codice));
+        EXPECT_EQ(f->lab(k.indice)->text(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(InErrore(k.indice), k.errore);
+    }
+}
+
+TEST_P(CampiRiga, CodiciDeiLivelli) {
+    f->txt(20)->setText(QStringLiteral("PROVA-TAGLIE"));
+    f->txt(60)->setText(QStringLiteral("3,00"));
+    struct Caso {
+        int indice;
+        const char *prima, *dopo, *descrizione, *messaggio;
+        bool errore;
+    } const casi[] = {
+        {21, "", "M", "Taglia M", "", false},
+        {22, "", "L", "Taglia L", "", false},
+        {21, "", "ZZ", "** INESISTENTE **", "", true},
+        {22, "", "ZZ", "** INESISTENTE **", "Codice Livello non valido", true},
+        {22, "l", "L", "Taglia L", "", false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.dopo);
+        Lascia(k.indice, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->lab(k.indice)->text(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(f->Messaggio(), QString::fromLatin1(k.messaggio));
+        EXPECT_EQ(InErrore(k.indice), k.errore);
+    }
+}
+
+TEST_P(CampiRiga, LaDescrizioneDellaRiga) {
+    struct Caso {
+        const char *articolo, *descrizione, *salvata;
+        bool modificata;
+    } const casi[] = {
+        {"MON-27", "Monitor 27 pollici IPS", "", false},
+        {"MON-27", "monitor 27 POLLICI ips", "", false},
+        {"MON-27", "Monitor 27 pollici IPS opaco", "Monitor 27 pollici IPS opaco", true},
+        {"", "Servizio di consulenza", "Servizio di consulenza", false},
+    };
+    f->msDescArtDecod = QStringLiteral("Monitor 27 pollici IPS");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        f->txt(20)->setText(QString::fromLatin1(k.articolo));
+        f->txt(23)->setText(QStringLiteral("vecchia"));
+        Lascia(26, QString(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(f->txt(23)->text(), QString::fromLatin1(k.salvata));
+        EXPECT_EQ(f->label1(23)->isVisibleTo(f), k.modificata);
+        EXPECT_EQ(f->ArtDescrToApp(), *k.salvata != '\0');
+    }
+}
+
+TEST_P(CampiRiga, NoteEStampa) {
+    // personal settings: a note above is printed on this document, a note below has no default
+    for (const auto& [indice, stampa, attesa, combo] : {std::tuple{420, 410, "A", 1}, std::tuple{440, 430, "N", 0}}) {
+        SCOPED_TRACE(indice);
+        f->txt(stampa)->setText(QStringLiteral("N"));
+        f->cob(stampa)->setCurrentIndex(0);
+        Lascia(indice, QString(), QStringLiteral("Consegna al piano"));
+        EXPECT_EQ(f->txt(stampa)->text(), QString::fromLatin1(attesa));
+        EXPECT_EQ(f->cob(stampa)->currentIndex(), combo);
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->CampoTxt(indice))->toPlainText(),
+                  QStringLiteral("Consegna al piano"));
+    }
+    EXPECT_EQ(f->cob(410)->currentText(), QStringLiteral("Solo su doc. Attuale"));
+    // a blank note keeps "no print"
+    f->txt(410)->setText(QStringLiteral("N"));
+    Lascia(420, QStringLiteral("x"), QString());
+    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("N"));
+    // the descriptive row's text and a command's parameter are kept in the note above
+    for (int indice : {425, 910}) {
+        Lascia(indice, QString(), QStringLiteral("Testo %1").arg(indice));
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->CampoTxt(420))->toPlainText(),
+                  QStringLiteral("Testo %1").arg(indice));
+    }
+}
+
+TEST_P(CampiRiga, DataDiConsegnaNonValida) {
+    Lascia(230, QString(), QStringLiteral("31/02/2024"));
+    EXPECT_TRUE(InErrore(230));
+    EXPECT_FALSE(f->Messaggio().isEmpty());
+    Lascia(230, QString(), QStringLiteral("28/02/2024"));
+    EXPECT_FALSE(InErrore(230));
+    EXPECT_EQ(f->Messaggio(), QString());
+}
+
+TEST_P(CampiRiga, ArticoloNonValidoEFuocoOltreLaDescrizione) {
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreErrore);
+    Lascia(20, QStringLiteral("NON-ESISTE"), QStringLiteral("NON-ESISTE"));
+    EXPECT_EQ(f->Messaggio(), QStringLiteral("Codice Articolo non valido"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
+    // a new code typed and the description entered: the focus goes on to the quantity
+    f->txt(26)->setEnabled(true);
+    Fuoco(f->txt(20));
+    f->txt(20)->setText(QStringLiteral("MON-27"));
+    f->txt(26)->setFocus();
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(30));
+    // the same code again: the description keeps the focus
+    Fuoco(f->txt(20));
+    f->txt(26)->setFocus();
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(26));
+}
+
+TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
+    auto& g = shell::globali();
+    struct Caso {
+        const char* nome;
+        int ricCodBar;
+        bool salva;
+        const char* prezzo;
+        bool articoloInErrore;
+    } const casi[] = {
+        {"interruttore spento", 1, false, "10,00", false},
+        {"ricerca per codice", 0, true, "10,00", false},
+        {"senza prezzo", 1, true, "", false},
+        {"articolo non valido", 1, true, "10,00", true},
+    };
+    const int prima = Righe(QStringLiteral("QuotixDettApp")).size();
+    Comando("Nuovo");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    Completa();
+    f->txt(23)->setText(QStringLiteral("Monitor 27 pollici IPS")); // as the article loading shows it
+    f->txt(30)->setText(QStringLiteral("1"));
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        g.giRicCodBar = k.ricCodBar;
+        f->Contesto().obCodBarLostFocusSalva = k.salva;
+        f->txt(60)->setText(QString::fromLatin1(k.prezzo));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(20), k.articoloInErrore ? g.glColoreErrore : g.glColoreSfondo);
+        Lascia(20, QString(), QStringLiteral("MON-27"));
+        PilotaFinestra::Attendi();
+        EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).size(), prima);
+        EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    }
+    // a barcode read with its price found: the row is saved once and the next one started
+    g.giRicCodBar = 1;
+    f->Contesto().obCodBarLostFocusSalva = true;
+    f->txt(60)->setText(QStringLiteral("10,00"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(20), g.glColoreSfondo);
+    Lascia(20, QString(), QStringLiteral("MON-27"));
+    PilotaFinestra::Attendi();
+    const QStringList dopo = Righe(QStringLiteral("QuotixDettApp"));
+    ASSERT_EQ(dopo.size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_TRUE(dopo.last().contains(QStringLiteral("MON-27")));
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(CampiRiga);
+
+} // namespace
