@@ -329,7 +329,12 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     return true;
 }
 
-scCalcPiedeFat::DatiIva scCalcPiedeFat::datiIva(const QString& iva) const {
+const scCalcPiedeFat::DatiIva& scCalcPiedeFat::datiIva(const QString& iva) {
+    if (const auto it = m_datiIva.constFind(iva); it != m_datiIva.constEnd())
+        return it.value();
+    if (m_principale)
+        if (const auto it = m_principale->m_datiIva.constFind(iva); it != m_principale->m_datiIva.constEnd())
+            return m_datiIva.insert(iva, it.value()).value();
     const auto& g = shell::globali();
     QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
     q.setForwardOnly(true);
@@ -348,7 +353,7 @@ scCalcPiedeFat::DatiIva scCalcPiedeFat::datiIva(const QString& iva) const {
         dati.descrMemo = testo(q.value(4));
         dati.applBolloEse = testo(q.value(5));
     }
-    return dati;
+    return m_datiIva.insert(iva, dati).value();
 }
 
 void scCalcPiedeFat::aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima) {
@@ -359,7 +364,7 @@ void scCalcPiedeFat::aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima) {
 
     if (!ultima.riga || r.chiaveIva != ultima.chiaveIva) {
         if (!ogIve->obEsiste(r.chiaveIva)) {
-            const DatiIva dati = datiIva(r.iva);
+            const DatiIva& dati = datiIva(r.iva);
             scIva& nuova = ogIve->AddIva(r.chiaveIva);
             nuova.osDescrizione = dati.descrizione;
             nuova.osDescrLunga = dati.descrLunga;
