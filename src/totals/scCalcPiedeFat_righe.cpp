@@ -104,8 +104,9 @@ char tipoOmaggio(const LetturaRecord& l, int colonna) {
 }
 
 // The sort keys of the rows, in the statement's ORDER BY: VAT code and account, then (the row number between
-// them) the two level codes.
+// them) the two level codes. All but the account sort by their lower case.
 constexpr int kChiaviOrdine = 4;
+constexpr std::array<bool, kChiaviOrdine> kChiaviMinuscole = {true, false, true, true};
 
 } // namespace
 
@@ -125,13 +126,12 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ord
         testoSql += QStringLiteral(", ") + sql::Colonne(l, kColonneLivello);
     if (gestVuotiCauz)
         testoSql += QStringLiteral(", Articoli.Cauzione AS ArtCauzione");
-    // Unsorted, the sort keys as the database works them out.
+    // Unsorted, what else the sort needs: the VAT code and first level code are already there, and their lower
+    // case is worked out once per distinct code when the keys are ranked (OrdinaChiavi).
     if (!ordinato) {
-        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") + d +
-                    QStringLiteral(".RigDet");
+        testoSql += QStringLiteral(", ") + d + QStringLiteral(".RigDet");
         if (livelli)
-            testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
-                        sql::ChiaveCodice(l, QStringLiteral("Livello2"));
+            testoSql += QStringLiteral(", ") + l + QStringLiteral(".Livello2");
     }
     testoSql += QStringLiteral(" FROM ") + d;
     if (livelli)
@@ -281,7 +281,11 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     };
     std::vector<Ordinabile> righe;
     std::array<ChiaviOrdine, kChiaviOrdine> chiavi;
+    for (int k = 0; k < kChiaviOrdine; ++k)
+        chiavi[std::size_t(k)].minuscole = kChiaviMinuscole[std::size_t(k)];
     const int numChiavi = livelli ? kChiaviOrdine : 2;
+    // The columns of the keys: VAT code, account, then the level codes; the row number comes after the others.
+    const std::array<int, kChiaviOrdine> colonneChiavi = {cIva, cConto, inizioLivello + lLivello1, inizioChiavi + 1};
     bool lette = false;
     {
         LetturaRecord l(db, m_stato.TestoSql, kOrigine);
@@ -292,11 +296,9 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
             Ordinabile o;
             if (!decodifica(l, o.riga))
                 continue;
-            o.chiavi[0] = chiavi[0].Id(l, inizioChiavi);
-            o.chiavi[1] = chiavi[1].Id(l, cConto);
-            o.rigDet = qint64(l.Numero(inizioChiavi + 1));
-            for (int k = 2; k < numChiavi; ++k)
-                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(l, inizioChiavi + k);
+            for (int k = 0; k < numChiavi; ++k)
+                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(l, colonneChiavi[std::size_t(k)]);
+            o.rigDet = qint64(l.Numero(inizioChiavi));
             righe.push_back(std::move(o));
         }
     }
