@@ -96,6 +96,32 @@ bool vuoto(const LetturaRecord& l, int colonna) {
     return l.Testo(colonna).trimmed().isEmpty();
 }
 
+// The texts of columns whose few values recur from row to row (codes, accounts, discounts), each built once: the
+// rows then share it instead of building and freeing a text of their own.
+class TestiRicorrenti {
+public:
+    // LetturaRecord::Testo of the column.
+    QString Testo(const LetturaRecord& l, int colonna) {
+        if (l.Nullo(colonna))
+            return QString();
+        const auto ascii = l.Ascii(colonna);
+        if (!ascii)
+            return l.Testo(colonna);
+        const auto it = m_testi.constFind(QByteArray::fromRawData(ascii->data(), ascii->size()));
+        if (it != m_testi.constEnd())
+            return it.value();
+        QString testo(*ascii);
+        // Values that hardly recur are not worth keeping.
+        if (m_testi.size() < kMassimoTesti)
+            m_testi.insert(QByteArray(ascii->data(), ascii->size()), testo);
+        return testo;
+    }
+
+private:
+    static constexpr qsizetype kMassimoTesti = 1000;
+    QHash<QByteArray, QString> m_testi;
+};
+
 char tipoOmaggio(const LetturaRecord& l, int colonna) {
     for (const char tipo : {'I', 'S', 'N'})
         if (uguale(l, colonna, tipo))
@@ -206,6 +232,7 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     const int inizioChiavi = cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) + (cCauzione >= 0 ? 1 : 0);
     const int dec = m_stato.NumDecMoneta;
 
+    TestiRicorrenti conti, centri, codiciIva, sconti;
     // The current record as the step adds it; false for a record the run passes over.
     const auto decodifica = [&](const LetturaRecord& l, RigaPiede& r) {
         if (!uguale(l, cTipoRiga, 'A') && !uguale(l, cTipoRiga, 'M'))
@@ -215,10 +242,10 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
         if (m_stato.CalcRitAcc && !r.soggRitAcc)
             return false;
         r.omaggio = tipoOmaggio(l, cOmaggio);
-        r.conto = l.Testo(cConto);
+        r.conto = conti.Testo(l, cConto);
         if (r.conto.isEmpty())
             r.conto = m_stato.ContoVendite;
-        r.centro = l.Testo(cCentro);
+        r.centro = centri.Testo(l, cCentro);
 
         // Accrual key: kind, then the two dates, only when the kind and the start date are given.
         if (!vuoto(l, cCompGiornMens)) {
@@ -230,7 +257,7 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
             }
         }
 
-        r.iva = l.Testo(cIva);
+        r.iva = codiciIva.Testo(l, cIva);
         r.chiaveIva = r.iva;
         if (margine && !vuoto(l, cBeneUsato))
             r.chiaveIva += QStringLiteral("~§") + l.Testo(cBeneUsato);
@@ -244,7 +271,7 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
         if (r.omaggio == 'N' && !r.cauzione) {
             r.unitario = Importo::daDouble(l.Numero(colonna(cValUnitario, lValUnitario))).inDouble();
             r.quantita = l.Numero(colonna(cQta, lQta));
-            r.sconto = l.Testo(colonna(cScontoTot, lScontoTot));
+            r.sconto = sconti.Testo(l, colonna(cScontoTot, lScontoTot));
         }
         return true;
     };
