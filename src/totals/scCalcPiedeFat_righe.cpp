@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace totals {
@@ -334,19 +335,29 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
         return lette;
 
     if (OrdinaChiavi(db, chiavi.data(), numChiavi)) {
-        std::sort(righe.begin(), righe.end(), [&](const Ordinabile& a, const Ordinabile& b) {
-            for (int k = 0; k < numChiavi; ++k) {
-                const int ra = chiavi[std::size_t(k)].rango[std::size_t(a.chiavi[std::size_t(k)])];
-                const int rb = chiavi[std::size_t(k)].rango[std::size_t(b.chiavi[std::size_t(k)])];
-                if (ra != rb)
-                    return ra < rb;
-                if (k == 1 && a.rigDet != b.rigDet)
-                    return a.rigDet < b.rigDet;
-            }
-            return false;
-        });
-        for (Ordinabile& o : righe)
-            aggiungi(o.riga);
+        // The rows stay where they are: only their keys, packed into three numbers in the order they compare in
+        // (ranks, row number, ranks), are sorted.
+        struct Posizione {
+            std::array<std::uint64_t, 3> chiave;
+            std::uint32_t indice;
+        };
+        const auto rango = [&](const Ordinabile& o, int k) {
+            return k < numChiavi ? std::uint64_t(chiavi[std::size_t(k)].rango[std::size_t(o.chiavi[std::size_t(k)])])
+                                 : std::uint64_t(0);
+        };
+        std::vector<Posizione> ordine;
+        ordine.reserve(righe.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const Ordinabile& o = righe[i];
+            // The sign bit flipped, a row number compares as an unsigned number in its signed order.
+            ordine.push_back({{rango(o, 0) << 32 | rango(o, 1), std::uint64_t(o.rigDet) ^ (std::uint64_t(1) << 63),
+                               rango(o, 2) << 32 | rango(o, 3)},
+                              std::uint32_t(i)});
+        }
+        std::sort(ordine.begin(), ordine.end(),
+                  [](const Posizione& a, const Posizione& b) { return a.chiave < b.chiave; });
+        for (const Posizione& p : ordine)
+            aggiungi(righe[p.indice].riga);
         return true;
     }
 
