@@ -290,6 +290,23 @@ private:
     StatoCalcolo m_stato;
     QSet<QString> m_colonneTestata; // folded "Table.Col" names the header query selected
     QHash<QString, std::vector<double>> m_percentualiSconto;
+    // The discount levels' values of a row by its price, quantity and discount text, worked out once per run for
+    // the rows that repeat them (an article quoted in several sizes, a quantity repeated).
+    struct ValoriSconto {
+        std::vector<double> perPercentuale; // by the index of percentualiSconto
+        double livello1 = 0;
+    };
+    struct ChiaveSconto {
+        quint64 unitario, quantita; // the doubles' bits
+        QString sconto;
+        bool operator==(const ChiaveSconto&) const = default;
+    };
+    struct HashChiaveSconto {
+        std::size_t operator()(const ChiaveSconto& k) const noexcept {
+            return qHashMulti(0, k.unitario, k.quantita, k.sconto);
+        }
+    };
+    std::unordered_map<ChiaveSconto, ValoriSconto, HashChiaveSconto> m_valoriSconto;
     QHash<QString, DatiIva> m_datiIva; // by the VAT code as the rows store it
     // The run that started this nested withholding run: its rows, already read with the same statement and
     // settings, are walked again instead of being read from the database.

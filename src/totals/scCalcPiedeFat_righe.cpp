@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -133,6 +134,8 @@ char tipoOmaggio(const LetturaRecord& l, int colonna) {
 // The sort keys of the rows, in the statement's ORDER BY: VAT code and account, then (the row number between
 // them) the two level codes. All but the account sort by their lower case.
 constexpr int kChiaviOrdine = 4;
+// The most price, quantity and discount combinations whose level values a run keeps at once.
+constexpr std::size_t kMassimoValoriSconto = 4096;
 constexpr std::array<bool, kChiaviOrdine> kChiaviMinuscole = {true, false, true, true};
 
 } // namespace
@@ -197,6 +200,7 @@ bool scCalcPiedeFat::LetturaDettagli() {
     const bool condivise = principale && !principale->m_firmaRighe.isEmpty() && principale->m_firmaRighe == firma &&
                            !principale->m_stato.CalcRitAcc;
     m_percentualiSconto.clear();
+    m_valoriSconto.clear();
     oiNumSconti = 0;
     if (!ogIve)
         ogIve = std::make_shared<scIve>();
@@ -490,27 +494,38 @@ void scCalcPiedeFat::livelliSconto(scIva& riga, double unitario, double quantita
         const std::vector<double>& percentuali = percentualiSconto(scontoPulito);
         const int k = int(percentuali.size()) - 1;
         riga.PrepMerceSco(k + 1);
-        // Levels past the last term repeat its percentage: the value of the level before serves them.
-        double percPrecedente = 0;
-        double valore = 0;
-        for (int i = 2; i <= riga.oiNumSconti(); ++i) {
-            const double perc = percentuali[std::size_t(qMin(i, k + 2) - 2)];
-            if (i == 2 || perc != percPrecedente) {
-                valore = util::ImportoNettoRiga(unitario, quantita, perc, arrUnit, dec);
-                if (!arrUnit)
-                    valore = ArrotondaVicino(valore, dec);
-                percPrecedente = perc;
+        ChiaveSconto chiave{std::bit_cast<quint64>(unitario), std::bit_cast<quint64>(quantita), scontoPulito};
+        auto it = m_valoriSconto.find(chiave);
+        if (it == m_valoriSconto.end()) {
+            ValoriSconto valori;
+            // Levels past the last term repeat its percentage: the value of the level before serves them.
+            double valore = 0;
+            for (std::size_t j = 0; j < percentuali.size(); ++j) {
+                if (j == 0 || percentuali[j] != percentuali[j - 1]) {
+                    valore = util::ImportoNettoRiga(unitario, quantita, percentuali[j], arrUnit, dec);
+                    if (!arrUnit)
+                        valore = ArrotondaVicino(valore, dec);
+                }
+                valori.perPercentuale.push_back(valore);
             }
+            valori.livello1 = util::ImportoNettoRiga(unitario, quantita, 0, false, dec);
+            // Beyond a few thousand combinations the rows hardly repeat them: the last ones are not kept.
+            if (m_valoriSconto.size() >= kMassimoValoriSconto)
+                m_valoriSconto.clear();
+            it = m_valoriSconto.emplace(std::move(chiave), std::move(valori)).first;
+        }
+        const ValoriSconto& valori = it->second;
+        for (int i = 2; i <= riga.oiNumSconti(); ++i)
+            aggiungi(i, valori.perPercentuale[std::size_t(qMin(i, k + 2) - 2)]);
+        aggiungi(1, valori.livello1);
+        return;
+    }
+    if (riga.oiNumSconti() == 0)
+        riga.PrepMerceSco(1);
+    if (riga.oiNumSconti() >= 2) {
+        const double valore = ArrotondaVicino(util::ImportoNettoRiga(unitario, quantita, 0, false, dec), dec);
+        for (int i = 2; i <= riga.oiNumSconti(); ++i)
             aggiungi(i, valore);
-        }
-    } else {
-        if (riga.oiNumSconti() == 0)
-            riga.PrepMerceSco(1);
-        if (riga.oiNumSconti() >= 2) {
-            const double valore = ArrotondaVicino(util::ImportoNettoRiga(unitario, quantita, 0, false, dec), dec);
-            for (int i = 2; i <= riga.oiNumSconti(); ++i)
-                aggiungi(i, valore);
-        }
     }
     aggiungi(1, util::ImportoNettoRiga(unitario, quantita, 0, false, dec));
 }
