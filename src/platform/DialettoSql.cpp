@@ -132,17 +132,29 @@ bool TabellaEsiste(const QSqlDatabase& db, const QString& tabella) {
 }
 
 bool CampoEsiste(const QSqlDatabase& db, const QString& tabella, const QString& campo) {
-    if (campo.trimmed().isEmpty() || !TabellaEsiste(db, tabella))
+    if (campo.trimmed().isEmpty() || tabella.trimmed().isEmpty() || !db.isOpen())
         return false;
-    switch (DialettoDi(db)) {
+    const Dialetto dialetto = DialettoDi(db);
+    if (dialetto != Dialetto::PostgreSQL && !TabellaEsiste(db, tabella))
+        return false;
+    switch (dialetto) {
     case Dialetto::SQLite:
         return esisteRiga(db, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
                           {tabella, campo});
     case Dialetto::PostgreSQL:
+        // The catalogue itself, table and column in one question: the information_schema views answer the same
+        // (tables, views, foreign and partitioned tables of the current schema, columns the user may reach) in
+        // a few milliseconds, which the totals engine would pay at every run.
         return esisteRiga(db,
-                          QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = "
-                                         "current_schema() AND lower(table_name) = lower(?) "
-                                         "AND lower(column_name) = lower(?)"),
+                          QStringLiteral("SELECT 1 FROM pg_catalog.pg_attribute a "
+                                         "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                                         "WHERE c.relnamespace = (SELECT oid FROM pg_catalog.pg_namespace "
+                                         "WHERE nspname = current_schema()) "
+                                         "AND c.relkind IN ('r', 'v', 'f', 'p') AND lower(c.relname) = lower(?) "
+                                         "AND a.attnum > 0 AND NOT a.attisdropped AND lower(a.attname) = lower(?) "
+                                         "AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') OR "
+                                         "pg_catalog.has_column_privilege(c.oid, a.attnum, "
+                                         "'SELECT, INSERT, UPDATE, REFERENCES'))"),
                           {tabella, campo});
     case Dialetto::Odbc:
         break;

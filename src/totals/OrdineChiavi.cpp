@@ -65,13 +65,22 @@ bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
     if (totale > kMassimoChiavi)
         return false;
     QStringList righe;
-    for (int k = 0; k < numChiavi; ++k)
+    QStringList minuscole;
+    for (int k = 0; k < numChiavi; ++k) {
         for (qsizetype i = 0; i < chiavi[k].valori.size(); ++i)
             righe << QStringLiteral("(%1, ?)").arg(k);
+        if (chiavi[k].minuscole)
+            minuscole << QString::number(k);
+    }
+    // The sort value is the third column, so that two texts the database sorts alike can be told to share a rank.
+    const QString valore = minuscole.isEmpty()
+                               ? QStringLiteral("column2")
+                               : QStringLiteral("CASE WHEN column1 IN (") + minuscole.join(QStringLiteral(", ")) +
+                                     QStringLiteral(") THEN lower(column2) ELSE column2 END");
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT column1, column2 FROM (VALUES ") + righe.join(QStringLiteral(", ")) +
-                   QStringLiteral(") AS v ORDER BY column1, column2")))
+    if (!q.prepare(QStringLiteral("SELECT column1, column2, ") + valore + QStringLiteral(" AS chiave FROM (VALUES ") +
+                   righe.join(QStringLiteral(", ")) + QStringLiteral(") AS v ORDER BY column1, chiave")))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     for (int k = 0; k < numChiavi; ++k)
         for (const QVariant& v : chiavi[k].valori)
@@ -79,8 +88,11 @@ bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
     if (!q.exec())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     std::vector<int> prossimo(std::size_t(numChiavi), 0);
+    std::vector<int> visti(std::size_t(numChiavi), 0);
     for (int k = 0; k < numChiavi; ++k)
         chiavi[k].rango.assign(std::size_t(chiavi[k].valori.size()), -1);
+    int kPrecedente = -1;
+    QVariant chiavePrecedente;
     while (q.next()) {
         const int k = q.value(0).toInt();
         if (k < 0 || k >= numChiavi)
@@ -94,10 +106,20 @@ bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi) {
             id = c.indice.value(v.toString(), -1);
         if (id < 0 || c.rango[std::size_t(id)] >= 0)
             return false;
-        c.rango[std::size_t(id)] = prossimo[std::size_t(k)]++;
+        const QVariant chiave = q.value(2);
+        const bool nulla = !chiave.isValid() || chiave.isNull();
+        const bool nullaPrecedente = !chiavePrecedente.isValid() || chiavePrecedente.isNull();
+        const bool comeLaPrecedente =
+            k == kPrecedente && nulla == nullaPrecedente && (nulla || chiave.toString() == chiavePrecedente.toString());
+        if (!comeLaPrecedente && visti[std::size_t(k)] > 0)
+            ++prossimo[std::size_t(k)];
+        c.rango[std::size_t(id)] = prossimo[std::size_t(k)];
+        ++visti[std::size_t(k)];
+        kPrecedente = k;
+        chiavePrecedente = chiave;
     }
     for (int k = 0; k < numChiavi; ++k)
-        if (prossimo[std::size_t(k)] != chiavi[k].valori.size())
+        if (visti[std::size_t(k)] != chiavi[k].valori.size())
             return false;
     return true;
 }

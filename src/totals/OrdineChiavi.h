@@ -20,6 +20,8 @@ struct ChiaviOrdine {
     QHash<QByteArray, int> indiceAscii; // the ids of the ASCII texts, by their bytes
     int nullo = -1;                     // the id of Null (which each engine sorts in its own place)
     std::vector<int> rango;
+    // Ranked by the database's lower case of the value: texts that differ only in letter case share a rank.
+    bool minuscole = false;
 
     // The value's id, Null and each distinct text once.
     int Id(const QVariant& v);
@@ -31,8 +33,9 @@ private:
     int idTesto(const QString& testo);
 };
 
-// Ranks the distinct keys of chiavi[0..numChiavi) as the database orders them (its collation, its place for Null): one
-// statement of literal rows sorted by kind and value. False when there are too many, or an answer is not one of them.
+// Ranks the distinct keys of chiavi[0..numChiavi) as the database orders them (its collation, its lower case, its
+// place for Null): one statement of literal rows sorted by kind and value, values that sort alike sharing a rank.
+// False when there are too many, or an answer is not one of them.
 bool OrdinaChiavi(const QSqlDatabase& db, ChiaviOrdine* chiavi, int numChiavi);
 
 } // namespace totals

@@ -82,6 +82,10 @@ void scCalcPiedeFat::CalcPiedeFat(int piAnno, long plNumRif, bool pbCalcRitAcc, 
     m_stato.PercRitAcc = pdPercRitAcc;
     m_colonneTestata.clear();
     msRsTestata.clear();
+    m_gestTestata = m_gestBolli = nullptr;
+    m_sqlTestata.clear();
+    m_sqlBolli.clear();
+    m_datiIva.clear();
     m_righe.clear();
     m_righeLette = false;
     m_firmaRighe.clear();
@@ -115,6 +119,7 @@ void scCalcPiedeFat::CalcPiedeFat(int piAnno, long plNumRif, bool pbCalcRitAcc, 
     }
     // End of the run: the record-sets go with their component, whatever happened before.
     msPasso.clear();
+    m_gestTestata = m_gestBolli = nullptr;
     mgRecordset.reset();
 }
 
@@ -211,7 +216,7 @@ QVariant scCalcPiedeFat::odTotMerceSco(int piIndSco) const {
 QVariant scCalcPiedeFat::campoTestata(const QString& colonna, int tipo) const {
     if (!m_colonneTestata.contains(colonna.toCaseFolded()))
         return tipo == 5 || tipo == 3 || tipo == 2 ? QVariant(0) : QVariant();
-    return mgRecordset->ValoreCampo(msRsTestata, colonna, tipo);
+    return m_gestTestata->ValoreCampo(msRsTestata, colonna, tipo);
 }
 
 Importo scCalcPiedeFat::arrotondato(double valore) const {

@@ -240,7 +240,8 @@ private:
     // Runs the rows' statement m_stato.TestoSql (sorted or not, as `ordinato` says) and adds the rows in the
     // sorted order, keeping in m_righe those subject to withholding tax; false when it gave no record at all.
     bool leggiRighe(UltimaVoce& ultima, bool ordinato);
-    DatiIva datiIva(const QString& iva) const;
+    // Read once per code and run; a nested run takes those its main run has read.
+    const DatiIva& datiIva(const QString& iva);
     void SqlSpese(QString& testoSql) const;
     void AggErrore(long numero, const QString& descrizione);
 
@@ -267,6 +268,13 @@ private:
     void impostazioniBolloDaSpesa();
 
     std::unique_ptr<GestRecordset> mgRecordset;
+    // The components holding the header and the stamp-table record-sets: this run's own, or its main run's when
+    // that one read them with the same statements (a nested run reads the same document in the same moment).
+    GestRecordset* m_gestTestata = nullptr;
+    GestRecordset* m_gestBolli = nullptr;
+    QString m_sqlTestata; // the statements they were read with
+    QString m_sqlBolli;
+    bool m_scoPagSuDett = false; // the header table has the column ScoPagSuDett
     QString msRsTestata;
     QString msRsSpese;
     int miAnno = 0;
@@ -282,6 +290,24 @@ private:
     StatoCalcolo m_stato;
     QSet<QString> m_colonneTestata; // folded "Table.Col" names the header query selected
     QHash<QString, std::vector<double>> m_percentualiSconto;
+    // The discount levels' values of a row by its price, quantity and discount text, worked out once per run for
+    // the rows that repeat them (an article quoted in several sizes, a quantity repeated).
+    struct ValoriSconto {
+        std::vector<double> perPercentuale; // by the index of percentualiSconto
+        double livello1 = 0;
+    };
+    struct ChiaveSconto {
+        quint64 unitario, quantita; // the doubles' bits
+        QString sconto;
+        bool operator==(const ChiaveSconto&) const = default;
+    };
+    struct HashChiaveSconto {
+        std::size_t operator()(const ChiaveSconto& k) const noexcept {
+            return qHashMulti(0, k.unitario, k.quantita, k.sconto);
+        }
+    };
+    std::unordered_map<ChiaveSconto, ValoriSconto, HashChiaveSconto> m_valoriSconto;
+    QHash<QString, DatiIva> m_datiIva; // by the VAT code as the rows store it
     // The run that started this nested withholding run: its rows, already read with the same statement and
     // settings, are walked again instead of being read from the database.
     scCalcPiedeFat* m_principale = nullptr;

@@ -19,9 +19,9 @@ namespace {} // namespace
 
 QVariant scCalcPiedeFat::campoBolli(const QString& colonna, int tipo) const {
     // A stamp-per-bill expense can start the step on a document whose stamp table was never read.
-    if (m_stato.RsBolli.isEmpty() || mgRecordset->RecordsetVuoto(m_stato.RsBolli))
+    if (m_stato.RsBolli.isEmpty() || !m_gestBolli || m_gestBolli->RecordsetVuoto(m_stato.RsBolli))
         return tipo == 5 ? QVariant(0.0) : QVariant(QString());
-    return mgRecordset->ValoreCampo(m_stato.RsBolli, colonna, tipo);
+    return m_gestBolli->ValoreCampo(m_stato.RsBolli, colonna, tipo);
 }
 
 void scCalcPiedeFat::CalcoloBolli() {

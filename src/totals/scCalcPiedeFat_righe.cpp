@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace totals {
@@ -96,6 +98,32 @@ bool vuoto(const LetturaRecord& l, int colonna) {
     return l.Testo(colonna).trimmed().isEmpty();
 }
 
+// The texts of columns whose few values recur from row to row (codes, accounts, discounts), each built once: the
+// rows then share it instead of building and freeing a text of their own.
+class TestiRicorrenti {
+public:
+    // LetturaRecord::Testo of the column.
+    QString Testo(const LetturaRecord& l, int colonna) {
+        if (l.Nullo(colonna))
+            return QString();
+        const auto ascii = l.Ascii(colonna);
+        if (!ascii)
+            return l.Testo(colonna);
+        const auto it = m_testi.constFind(QByteArray::fromRawData(ascii->data(), ascii->size()));
+        if (it != m_testi.constEnd())
+            return it.value();
+        QString testo(*ascii);
+        // Values that hardly recur are not worth keeping.
+        if (m_testi.size() < kMassimoTesti)
+            m_testi.insert(QByteArray(ascii->data(), ascii->size()), testo);
+        return testo;
+    }
+
+private:
+    static constexpr qsizetype kMassimoTesti = 1000;
+    QHash<QByteArray, QString> m_testi;
+};
+
 char tipoOmaggio(const LetturaRecord& l, int colonna) {
     for (const char tipo : {'I', 'S', 'N'})
         if (uguale(l, colonna, tipo))
@@ -104,8 +132,11 @@ char tipoOmaggio(const LetturaRecord& l, int colonna) {
 }
 
 // The sort keys of the rows, in the statement's ORDER BY: VAT code and account, then (the row number between
-// them) the two level codes.
+// them) the two level codes. All but the account sort by their lower case.
 constexpr int kChiaviOrdine = 4;
+// The most price, quantity and discount combinations whose level values a run keeps at once.
+constexpr std::size_t kMassimoValoriSconto = 4096;
+constexpr std::array<bool, kChiaviOrdine> kChiaviMinuscole = {true, false, true, true};
 
 } // namespace
 
@@ -125,13 +156,12 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ord
         testoSql += QStringLiteral(", ") + sql::Colonne(l, kColonneLivello);
     if (gestVuotiCauz)
         testoSql += QStringLiteral(", Articoli.Cauzione AS ArtCauzione");
-    // Unsorted, the sort keys as the database works them out.
+    // Unsorted, what else the sort needs: the VAT code and first level code are already there, and their lower
+    // case is worked out once per distinct code when the keys are ranked (OrdinaChiavi).
     if (!ordinato) {
-        testoSql += QStringLiteral(", ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") + d +
-                    QStringLiteral(".RigDet");
+        testoSql += QStringLiteral(", ") + d + QStringLiteral(".RigDet");
         if (livelli)
-            testoSql += QStringLiteral(", ") + sql::ChiaveCodice(l, QStringLiteral("Livello1")) + QStringLiteral(", ") +
-                        sql::ChiaveCodice(l, QStringLiteral("Livello2"));
+            testoSql += QStringLiteral(", ") + l + QStringLiteral(".Livello2");
     }
     testoSql += QStringLiteral(" FROM ") + d;
     if (livelli)
@@ -170,6 +200,7 @@ bool scCalcPiedeFat::LetturaDettagli() {
     const bool condivise = principale && !principale->m_firmaRighe.isEmpty() && principale->m_firmaRighe == firma &&
                            !principale->m_stato.CalcRitAcc;
     m_percentualiSconto.clear();
+    m_valoriSconto.clear();
     oiNumSconti = 0;
     if (!ogIve)
         ogIve = std::make_shared<scIve>();
@@ -206,6 +237,7 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     const int inizioChiavi = cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) + (cCauzione >= 0 ? 1 : 0);
     const int dec = m_stato.NumDecMoneta;
 
+    TestiRicorrenti conti, centri, codiciIva, sconti;
     // The current record as the step adds it; false for a record the run passes over.
     const auto decodifica = [&](const LetturaRecord& l, RigaPiede& r) {
         if (!uguale(l, cTipoRiga, 'A') && !uguale(l, cTipoRiga, 'M'))
@@ -215,10 +247,10 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
         if (m_stato.CalcRitAcc && !r.soggRitAcc)
             return false;
         r.omaggio = tipoOmaggio(l, cOmaggio);
-        r.conto = l.Testo(cConto);
+        r.conto = conti.Testo(l, cConto);
         if (r.conto.isEmpty())
             r.conto = m_stato.ContoVendite;
-        r.centro = l.Testo(cCentro);
+        r.centro = centri.Testo(l, cCentro);
 
         // Accrual key: kind, then the two dates, only when the kind and the start date are given.
         if (!vuoto(l, cCompGiornMens)) {
@@ -230,7 +262,7 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
             }
         }
 
-        r.iva = l.Testo(cIva);
+        r.iva = codiciIva.Testo(l, cIva);
         r.chiaveIva = r.iva;
         if (margine && !vuoto(l, cBeneUsato))
             r.chiaveIva += QStringLiteral("~§") + l.Testo(cBeneUsato);
@@ -244,7 +276,7 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
         if (r.omaggio == 'N' && !r.cauzione) {
             r.unitario = Importo::daDouble(l.Numero(colonna(cValUnitario, lValUnitario))).inDouble();
             r.quantita = l.Numero(colonna(cQta, lQta));
-            r.sconto = l.Testo(colonna(cScontoTot, lScontoTot));
+            r.sconto = sconti.Testo(l, colonna(cScontoTot, lScontoTot));
         }
         return true;
     };
@@ -281,7 +313,11 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     };
     std::vector<Ordinabile> righe;
     std::array<ChiaviOrdine, kChiaviOrdine> chiavi;
+    for (int k = 0; k < kChiaviOrdine; ++k)
+        chiavi[std::size_t(k)].minuscole = kChiaviMinuscole[std::size_t(k)];
     const int numChiavi = livelli ? kChiaviOrdine : 2;
+    // The columns of the keys: VAT code, account, then the level codes; the row number comes after the others.
+    const std::array<int, kChiaviOrdine> colonneChiavi = {cIva, cConto, inizioLivello + lLivello1, inizioChiavi + 1};
     bool lette = false;
     {
         LetturaRecord l(db, m_stato.TestoSql, kOrigine);
@@ -292,11 +328,9 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
             Ordinabile o;
             if (!decodifica(l, o.riga))
                 continue;
-            o.chiavi[0] = chiavi[0].Id(l, inizioChiavi);
-            o.chiavi[1] = chiavi[1].Id(l, cConto);
-            o.rigDet = qint64(l.Numero(inizioChiavi + 1));
-            for (int k = 2; k < numChiavi; ++k)
-                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(l, inizioChiavi + k);
+            for (int k = 0; k < numChiavi; ++k)
+                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(l, colonneChiavi[std::size_t(k)]);
+            o.rigDet = qint64(l.Numero(inizioChiavi));
             righe.push_back(std::move(o));
         }
     }
@@ -305,19 +339,29 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
         return lette;
 
     if (OrdinaChiavi(db, chiavi.data(), numChiavi)) {
-        std::sort(righe.begin(), righe.end(), [&](const Ordinabile& a, const Ordinabile& b) {
-            for (int k = 0; k < numChiavi; ++k) {
-                const int ra = chiavi[std::size_t(k)].rango[std::size_t(a.chiavi[std::size_t(k)])];
-                const int rb = chiavi[std::size_t(k)].rango[std::size_t(b.chiavi[std::size_t(k)])];
-                if (ra != rb)
-                    return ra < rb;
-                if (k == 1 && a.rigDet != b.rigDet)
-                    return a.rigDet < b.rigDet;
-            }
-            return false;
-        });
-        for (Ordinabile& o : righe)
-            aggiungi(o.riga);
+        // The rows stay where they are: only their keys, packed into three numbers in the order they compare in
+        // (ranks, row number, ranks), are sorted.
+        struct Posizione {
+            std::array<std::uint64_t, 3> chiave;
+            std::uint32_t indice;
+        };
+        const auto rango = [&](const Ordinabile& o, int k) {
+            return k < numChiavi ? std::uint64_t(chiavi[std::size_t(k)].rango[std::size_t(o.chiavi[std::size_t(k)])])
+                                 : std::uint64_t(0);
+        };
+        std::vector<Posizione> ordine;
+        ordine.reserve(righe.size());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            const Ordinabile& o = righe[i];
+            // The sign bit flipped, a row number compares as an unsigned number in its signed order.
+            ordine.push_back({{rango(o, 0) << 32 | rango(o, 1), std::uint64_t(o.rigDet) ^ (std::uint64_t(1) << 63),
+                               rango(o, 2) << 32 | rango(o, 3)},
+                              std::uint32_t(i)});
+        }
+        std::sort(ordine.begin(), ordine.end(),
+                  [](const Posizione& a, const Posizione& b) { return a.chiave < b.chiave; });
+        for (const Posizione& p : ordine)
+            aggiungi(righe[p.indice].riga);
         return true;
     }
 
@@ -329,7 +373,12 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
     return true;
 }
 
-scCalcPiedeFat::DatiIva scCalcPiedeFat::datiIva(const QString& iva) const {
+const scCalcPiedeFat::DatiIva& scCalcPiedeFat::datiIva(const QString& iva) {
+    if (const auto it = m_datiIva.constFind(iva); it != m_datiIva.constEnd())
+        return it.value();
+    if (m_principale)
+        if (const auto it = m_principale->m_datiIva.constFind(iva); it != m_principale->m_datiIva.constEnd())
+            return m_datiIva.insert(iva, it.value()).value();
     const auto& g = shell::globali();
     QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
     q.setForwardOnly(true);
@@ -348,7 +397,7 @@ scCalcPiedeFat::DatiIva scCalcPiedeFat::datiIva(const QString& iva) const {
         dati.descrMemo = testo(q.value(4));
         dati.applBolloEse = testo(q.value(5));
     }
-    return dati;
+    return m_datiIva.insert(iva, dati).value();
 }
 
 void scCalcPiedeFat::aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima) {
@@ -359,7 +408,7 @@ void scCalcPiedeFat::aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima) {
 
     if (!ultima.riga || r.chiaveIva != ultima.chiaveIva) {
         if (!ogIve->obEsiste(r.chiaveIva)) {
-            const DatiIva dati = datiIva(r.iva);
+            const DatiIva& dati = datiIva(r.iva);
             scIva& nuova = ogIve->AddIva(r.chiaveIva);
             nuova.osDescrizione = dati.descrizione;
             nuova.osDescrLunga = dati.descrLunga;
@@ -445,27 +494,38 @@ void scCalcPiedeFat::livelliSconto(scIva& riga, double unitario, double quantita
         const std::vector<double>& percentuali = percentualiSconto(scontoPulito);
         const int k = int(percentuali.size()) - 1;
         riga.PrepMerceSco(k + 1);
-        // Levels past the last term repeat its percentage: the value of the level before serves them.
-        double percPrecedente = 0;
-        double valore = 0;
-        for (int i = 2; i <= riga.oiNumSconti(); ++i) {
-            const double perc = percentuali[std::size_t(qMin(i, k + 2) - 2)];
-            if (i == 2 || perc != percPrecedente) {
-                valore = util::ImportoNettoRiga(unitario, quantita, perc, arrUnit, dec);
-                if (!arrUnit)
-                    valore = ArrotondaVicino(valore, dec);
-                percPrecedente = perc;
+        ChiaveSconto chiave{std::bit_cast<quint64>(unitario), std::bit_cast<quint64>(quantita), scontoPulito};
+        auto it = m_valoriSconto.find(chiave);
+        if (it == m_valoriSconto.end()) {
+            ValoriSconto valori;
+            // Levels past the last term repeat its percentage: the value of the level before serves them.
+            double valore = 0;
+            for (std::size_t j = 0; j < percentuali.size(); ++j) {
+                if (j == 0 || percentuali[j] != percentuali[j - 1]) {
+                    valore = util::ImportoNettoRiga(unitario, quantita, percentuali[j], arrUnit, dec);
+                    if (!arrUnit)
+                        valore = ArrotondaVicino(valore, dec);
+                }
+                valori.perPercentuale.push_back(valore);
             }
+            valori.livello1 = util::ImportoNettoRiga(unitario, quantita, 0, false, dec);
+            // Beyond a few thousand combinations the rows hardly repeat them: the last ones are not kept.
+            if (m_valoriSconto.size() >= kMassimoValoriSconto)
+                m_valoriSconto.clear();
+            it = m_valoriSconto.emplace(std::move(chiave), std::move(valori)).first;
+        }
+        const ValoriSconto& valori = it->second;
+        for (int i = 2; i <= riga.oiNumSconti(); ++i)
+            aggiungi(i, valori.perPercentuale[std::size_t(qMin(i, k + 2) - 2)]);
+        aggiungi(1, valori.livello1);
+        return;
+    }
+    if (riga.oiNumSconti() == 0)
+        riga.PrepMerceSco(1);
+    if (riga.oiNumSconti() >= 2) {
+        const double valore = ArrotondaVicino(util::ImportoNettoRiga(unitario, quantita, 0, false, dec), dec);
+        for (int i = 2; i <= riga.oiNumSconti(); ++i)
             aggiungi(i, valore);
-        }
-    } else {
-        if (riga.oiNumSconti() == 0)
-            riga.PrepMerceSco(1);
-        if (riga.oiNumSconti() >= 2) {
-            const double valore = ArrotondaVicino(util::ImportoNettoRiga(unitario, quantita, 0, false, dec), dec);
-            for (int i = 2; i <= riga.oiNumSconti(); ++i)
-                aggiungi(i, valore);
-        }
     }
     aggiungi(1, util::ImportoNettoRiga(unitario, quantita, 0, false, dec));
 }

@@ -27,7 +27,12 @@ void scCalcPiedeFat::SqlTestata(QString& testoSql) {
     const bool ordineAcquisto = t.compare(QStringLiteral("OrdAcqTes"), Qt::CaseInsensitive) == 0;
 
     QStringList colonne{QStringLiteral("Acconto")};
-    if (shell::EsisteCampo(t, QStringLiteral("ScoPagSuDett"), QString()))
+    // A nested run on the same header table takes its main run's answer.
+    const scCalcPiedeFat* principale = m_principale;
+    m_scoPagSuDett = principale && principale->osTabTesta == t
+                         ? principale->m_scoPagSuDett
+                         : shell::EsisteCampo(t, QStringLiteral("ScoPagSuDett"), QString());
+    if (m_scoPagSuDett)
         colonne << QStringLiteral("ScoPagSuDett");
     if (fattura)
         colonne << QStringLiteral("Abbuono") << QStringLiteral("Bolli");
@@ -81,9 +86,17 @@ void scCalcPiedeFat::SqlTestata(QString& testoSql) {
 bool scCalcPiedeFat::LetturaTestata() {
     const QString& t = osTabTesta;
     SqlTestata(m_stato.TestoSql);
-    msRsTestata = mgRecordset->ApriRecordset(shell::globali().ggGestConn, shell::globali().gsConnPrimaria, QString(),
-                                             m_stato.TestoSql, false, 4);
-    if (mgRecordset->RecordsetVuoto(msRsTestata)) {
+    const scCalcPiedeFat* principale = m_principale;
+    if (principale && principale->m_gestTestata && principale->m_sqlTestata == m_stato.TestoSql) {
+        m_gestTestata = principale->m_gestTestata;
+        msRsTestata = principale->msRsTestata;
+    } else {
+        m_gestTestata = mgRecordset.get();
+        msRsTestata = mgRecordset->ApriRecordset(shell::globali().ggGestConn, shell::globali().gsConnPrimaria,
+                                                 QString(), m_stato.TestoSql, false, 4);
+    }
+    m_sqlTestata = m_stato.TestoSql;
+    if (m_gestTestata->RecordsetVuoto(msRsTestata)) {
         AggErrore(0, QStringLiteral("Non è stata trovata la testata del doc. ") + QString::number(mlNumRif) +
                          QLatin1Char(' ') + QString::number(miAnno));
         return false;
@@ -128,17 +141,24 @@ void scCalcPiedeFat::LetturaBolli() {
                                      QStringLiteral("DescrMemo"), QStringLiteral("ApplBolloEse")}) +
                        QStringLiteral(" FROM TaBolli LEFT JOIN TabIva ON TaBolli.CodEseBollo = TabIva.Iva"
                                       " ORDER BY TaBolli.Codice LIMIT 1");
-    const QString rs =
-        mgRecordset->ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
-    m_stato.RsBolli = rs;
-    if (mgRecordset->RecordsetVuoto(rs))
+    const scCalcPiedeFat* principale = m_principale;
+    if (principale && principale->m_gestBolli && principale->m_sqlBolli == m_stato.TestoSql) {
+        m_gestBolli = principale->m_gestBolli;
+        m_stato.RsBolli = principale->m_stato.RsBolli;
+    } else {
+        m_gestBolli = mgRecordset.get();
+        m_stato.RsBolli =
+            mgRecordset->ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
+    }
+    m_sqlBolli = m_stato.TestoSql;
+    GestRecordset& gest = *m_gestBolli;
+    const QString& rs = m_stato.RsBolli;
+    if (gest.RecordsetVuoto(rs))
         return;
 
     m_stato.BolliLetti = true;
-    const auto testo = [&](const QString& c) { return mgRecordset->ValoreCampo(rs, c, 8).toString(); };
-    const auto importo = [&](const QString& c) {
-        return Importo::daDouble(mgRecordset->ValoreCampo(rs, c, 5).toDouble());
-    };
+    const auto testo = [&](const QString& c) { return gest.ValoreCampo(rs, c, 8).toString(); };
+    const auto importo = [&](const QString& c) { return Importo::daDouble(gest.ValoreCampo(rs, c, 5).toDouble()); };
     m_stato.IvaEseBollo = testo(QStringLiteral("TaBolli.CodEseBollo"));
     osGruppoBol = testo(QStringLiteral("TaBolli.GruppoBol"));
     osMastroBol = testo(QStringLiteral("TaBolli.MastroBol"));
@@ -152,9 +172,9 @@ void scCalcPiedeFat::LetturaBolli() {
     for (int i = 1; i <= 5; ++i) {
         // A blank limit is passed over by MinimoValori, so it counts as the largest one.
         const QString colonna = QStringLiteral("TaBolli.Sca%1BolRB").arg(i) + suffisso;
-        const QVariant letto = EUnNull(mgRecordset->ValoreCampoGrezzo(rs, colonna))
+        const QVariant letto = EUnNull(gest.ValoreCampoGrezzo(rs, colonna))
                                    ? QVariant()
-                                   : QVariant(mgRecordset->ValoreCampo(rs, colonna, 5).toDouble());
+                                   : QVariant(gest.ValoreCampo(rs, colonna, 5).toDouble());
         const QVariant minimo = ggUtil().MinimoValori({letto, kLimiteMassimo.inDouble()});
         m_stato.LimiteScaglione[i] = Importo::daDouble(minimo.toDouble());
         m_stato.BolloScaglione[i] = importo(QStringLiteral("TaBolli.Bollo%1RB").arg(i) + suffisso);
