@@ -2,6 +2,7 @@
 // account, discounts, price, commissions, long-description note) and prices it; shown, it only refreshes what
 // the other row routines read of the article and the displays beside the row.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -440,6 +441,12 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     if (miStatoTimer == 4)
         AvviaTimer(2);
     // From here a failure stops nothing: the shown row's number, then the levels of a composite barcode.
+    // the active box's text becomes its text at focus, so that leaving it unchanged loads nothing again
+    Ignora([&] {
+        const int attivo = util::IndiceTxt(QApplication::focusWidget());
+        if (attivo >= 0 && attivo <= 920 && CampoTxt(attivo))
+            msValPrec[attivo] = UtilGenerali::TestoControllo(CampoTxt(attivo));
+    });
     Ignora([&] { miRigaArticolo = u.ValoreInteger(txt(10), false, true); });
     if (codiceLivelli) {
         Ignora([&] {
@@ -453,6 +460,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         Ignora([&] { MostraDispGiac(); });
         Ignora([&] { CercaListino(); });
         Ignora([&] { ElaboraSconti(true, true, false, true); });
+        Ignora([&] { LivQtaDef(); });
         Ignora([&] { CalcPrezzo(1); });
     }
 }

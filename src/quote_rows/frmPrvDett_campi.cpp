@@ -96,6 +96,10 @@ void frmPrvDett::txt_GotFocus(int Index) {
     if (!box)
         return;
     switch (Index) {
+    case 20:
+        // while the article is being typed the level-driven fields stay open
+        DisCampiLiv(true, false);
+        break;
     case 30:
     case 40:
     case 60:

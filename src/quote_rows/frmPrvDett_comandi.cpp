@@ -154,6 +154,12 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
             risultato = ctrl->EseguiComandoRighe(psKey);
             if (m_mbInUscita)
                 return risultato; // the command closed the window
+            // a row the controller refused to write gets no companion row
+            const bool riuscito = risultato.toString().isEmpty();
+            if (!riuscito && m_miPassoRAEE == 1)
+                m_miPassoRAEE = 0;
+            if (!riuscito && !mbLetturaFile())
+                m_mbRigaRAEE = false;
             if ((Uguale(psKey, "Nuovo") || Uguale(psKey, "Salva") || Uguale(psKey, "Annulla")) &&
                 (mbLetturaFile() || m_mbRigaRAEE) && !ArticoloConLivelli())
                 AvviaTimer(m_mbRigaRAEE ? 9 : 5);

@@ -408,8 +408,10 @@ bool frmPrvDett::LivelloUnico() {
             const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
             // 5. Several level rows are the level windows' work; none is a row still to be given its level.
             const int quante = rs.NumeroRecord(h);
-            if (quante > 1)
+            if (quante > 1) {
+                svuota(); // no level of another row stays on show
                 return false;
+            }
             if (quante == 1) {
                 txt(21)->setText(rs.ValoreCampo(h, QStringLiteral("Livello1"), 8).toString());
                 lab(21)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv1"), 8).toString());

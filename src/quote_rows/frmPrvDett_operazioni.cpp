@@ -454,7 +454,6 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         } else if (Uguale(tipo, "C") && daGriglia) {
             shell::SetFocusSicuro(cob(900));
         }
-        m_miArtMostrato = -1;
         break;
     }
 

@@ -119,6 +119,7 @@ void frmPrvDett::txt_LostFocus(int Index) {
             MostraDispGiac();
             CercaListino();
             ElaboraSconti(true, true, true, false);
+            LivQtaDef();
             CalcPrezzo(1);
         }
         int aperta = 0;

@@ -145,6 +145,8 @@ protected:
 
 TEST_P(ArticoloRiga, UnCodiceDigitatoCaricaArticoloPrezzoScontiEGiacenza) {
     Prepara();
+    // the monitor names its RAEE article here (the demo's articles name none)
+    QSqlQuery(Db()).exec(QStringLiteral("UPDATE Articoli SET ArtRAEE = 'RAEE-R3' WHERE Articolo = 'MON-27'"));
     NuovaRiga();
     f->txt(30)->setText(QStringLiteral("2"));
     Digita(QStringLiteral("MON-27"));

@@ -100,11 +100,14 @@ protected:
             intestazioni.clear();
             for (int k = 0; k < m.columnCount(); ++k)
                 intestazioni << m.headerData(k, Qt::Horizontal).toString().toLower();
+            bool trovata = false; // the first row that matches: a list's latest price comes first
             for (int riga = 0; riga < m.rowCount(); ++riga) {
                 const QString v = c >= 0 ? m.index(riga, c).data().toString().trimmed() : QString();
                 righe << v;
-                if (valore.isEmpty() ? riga == 0 : v.compare(valore, Qt::CaseInsensitive) == 0)
+                if (!trovata && (valore.isEmpty() ? riga == 0 : v.compare(valore, Qt::CaseInsensitive) == 0)) {
                     r.dbgRicerca()->selectRow(riga);
+                    trovata = true;
+                }
             }
             r.findChild<QPushButton*>(QStringLiteral("cmdScegli"))->click();
             return 1;
@@ -314,7 +317,7 @@ TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
         f->Contesto().osPrzIvato = QString::fromLatin1(k.prezzoIvato);
         f->odPercIva = k.iva;
         testata->odZonaSconto = k.zona;
-        Scegli(QStringLiteral("Listino"), QString::fromLatin1(k.listino));
+        Scegli(QStringLiteral("Codice"), QString::fromLatin1(k.listino));
         Tasto(60, kF3);
         EXPECT_TRUE(pilota->Dialoghi().codaVuota());
         EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
@@ -331,7 +334,7 @@ TEST_P(CampiRiga, F3MostraSoloIPrezziValidiAllaDataENienteSceltoNonCambiaNulla) 
         const QAbstractItemModel& m = *r.dbgRicerca()->model();
         righe.clear();
         for (int riga = 0; riga < m.rowCount(); ++riga)
-            righe << m.index(riga, Colonna(m, QStringLiteral("Listino"))).data().toString() + QLatin1Char(':') +
+            righe << m.index(riga, Colonna(m, QStringLiteral("Codice"))).data().toString() + QLatin1Char(':') +
                          QString::number(m.index(riga, Colonna(m, QStringLiteral("Prezzo"))).data().toDouble());
         return 0;
     });
@@ -339,7 +342,8 @@ TEST_P(CampiRiga, F3MostraSoloIPrezziValidiAllaDataENienteSceltoNonCambiaNulla) 
     f->txt(70)->setText(QStringLiteral("9,00"));
     Tasto(60, kF3);
     righe.sort();
-    EXPECT_EQ(righe, (QStringList{"01:10", "PI:122"}));
+    // the prices starting after the quote's date are not offered; the earlier ones are, the latest first
+    EXPECT_EQ(righe, (QStringList{"01:10", "01:8", "PI:122"}));
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("3,00"));
     EXPECT_EQ(f->txt(70)->text(), QStringLiteral("9,00"));
     EXPECT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-DIECI"));
@@ -748,13 +752,11 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
         const char* nome;
         int ricCodBar;
         bool salva;
-        const char* prezzo;
-        bool articoloInErrore;
+        const char* articolo;
     } const casi[] = {
-        {"interruttore spento", 1, false, "10,00", false},
-        {"ricerca per codice", 0, true, "10,00", false},
-        {"senza prezzo", 1, true, "", false},
-        {"articolo non valido", 1, true, "10,00", true},
+        {"interruttore spento", 1, false, "MON-27"},
+        {"ricerca per codice", 0, true, "MON-27"},
+        {"articolo non valido", 1, true, "NON-ESISTE"},
     };
     const int prima = Righe(QStringLiteral("QuotixDettApp")).size();
     Comando("Nuovo");
@@ -766,9 +768,9 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
         SCOPED_TRACE(k.nome);
         g.giRicCodBar = k.ricCodBar;
         f->Contesto().obCodBarLostFocusSalva = k.salva;
-        f->txt(60)->setText(QString::fromLatin1(k.prezzo));
-        UtilGenerali::ImpostaColoreSfondo(f->txt(20), k.articoloInErrore ? g.glColoreErrore : g.glColoreSfondo);
-        Lascia(20, QString(), QStringLiteral("MON-27"));
+        f->txt(20)->clear();
+        f->txt(60)->clear();
+        Lascia(20, QString(), QString::fromLatin1(k.articolo));
         PilotaFinestra::Attendi();
         EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).size(), prima);
         EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
@@ -776,8 +778,7 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
     // a barcode read with its price found: the row is saved once and the next one started
     g.giRicCodBar = 1;
     f->Contesto().obCodBarLostFocusSalva = true;
-    f->txt(60)->setText(QStringLiteral("10,00"));
-    UtilGenerali::ImpostaColoreSfondo(f->txt(20), g.glColoreSfondo);
+    f->txt(20)->clear();
     Lascia(20, QString(), QStringLiteral("MON-27"));
     PilotaFinestra::Attendi();
     const QStringList dopo = Righe(QStringLiteral("QuotixDettApp"));

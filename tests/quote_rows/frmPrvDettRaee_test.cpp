@@ -36,6 +36,8 @@ protected:
                                                    {"ArtUM", "PZ"},
                                                    {"ArtUMVen", "PZ"},
                                                    {"FatConVen", 1.0},
+                                                   {"ArtUMAcq", "PZ"},
+                                                   {"FatConAcq", 1.0},
                                                    {"IvaVendite", "22"},
                                                    {"LivGruppo1", ""},
                                                    {"LivGruppo2", ""},
@@ -99,10 +101,10 @@ TEST_P(RigheRaee, UnaNuovaRigaArticoloCreaLaSuaRigaRaee) {
     Scatta(f);
     PilotaFinestra::Attendi();
     EXPECT_FALSE(f->mbRAEEDaCreare());
-    // the demo rows carry RigLiv 0: the article row takes 1 and its companion row 2
+    // the demo rows carry RigLiv 1 to 3: the article row takes 4 and its companion row 5
     const QStringList r = Leggi(QStringLiteral("SELECT RigDet, RigLiv, Articolo, Qta, RigLivRAEE FROM QuotixDettApp "
                                                "WHERE Anno = 2024 AND NumRif = 1 AND RigDet > 3 ORDER BY RigDet"));
-    EXPECT_EQ(r, (QStringList{"4:1:PROVA-RAEE:5:2", "5:2:PROVA-ECO:5:0"}));
+    EXPECT_EQ(r, (QStringList{"4:4:PROVA-RAEE:5:5", "5:5:PROVA-ECO:5:0"}));
     EXPECT_EQ(Leggi(QStringLiteral("SELECT ValUnitario, ValTotale, ValEuro, ScontoCli, COALESCE(PercProvv1, 0) "
                                    "FROM QuotixDettApp WHERE Articolo = 'PROVA-ECO'")),
               QStringList{QStringLiteral("2.5:12.5:12.5::0")});
@@ -190,7 +192,8 @@ TEST_P(RigheRaee, CambioDelArticoloRaeeSostituisceLaRigaRaee) {
     PilotaFinestra::Attendi();
     EXPECT_EQ(f->miPassoRAEE(), 0);
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
-    EXPECT_EQ(Righe_(), (QStringList{"1:1:SCR-160:1:10:0", "2:2:PROVA-RAEE2:2:240:5", "3:5:PROVA-ECO2:2:8:0",
+    // the new article is priced from the quote's list, which this quote has not: its total is 0
+    EXPECT_EQ(Righe_(), (QStringList{"1:1:SCR-160:1:10:0", "2:2:PROVA-RAEE2:2:0:5", "3:5:PROVA-ECO2:2:8:0",
                                      "4:4:MON-27:1:10:0"}));
 
     // to an article without a RAEE article: the companion row goes, and so does the link

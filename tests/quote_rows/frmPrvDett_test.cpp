@@ -127,8 +127,10 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
               (QStringList{"1:SCR-160:10", "2:SED-ERG:6", "3:SED-ERG:2", "4:LAM-LED:4"}));
-    // the demo's three rows (1.734,00 + 1.199,40 + 399,80) and the new one
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("3.453,20"));
+    // the demo's three rows (1.734,00 + 1.199,40 + 399,80) and the new one, priced from its article (4 x 319,00)
+    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("4.609,20"));
+    // the next new row already holds the defaults of a manual row: cancelling it asks first
+    pilota->Dialoghi().Rispondi(Msg::Si);
     Comando("Annulla");
     // deleted: the second row
     Ctrl().Riposiziona(false, 2);
@@ -492,14 +494,16 @@ TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
               (QStringList{"1:SCR-160:6", "2:LAM-LED:1", "3:SED-ERG:6", "4:SED-ERG:2"}));
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_TRUE(f->mbInsPrima());
-    // "Nuovo" ends the insert-before mode: the next row goes after the last
+    // "Nuovo" ends the insert-before mode: the next row goes after the last (the new row started after the save
+    // holds only a manual row's defaults: it is not kept)
+    pilota->Dialoghi().Rispondi(Msg::No);
     Comando("Nuovo");
     EXPECT_FALSE(f->mbInsPrima());
     Scrivi(20, QStringLiteral("MON-27"));
     Scrivi(30, QStringLiteral("3"));
     Completa();
-    Comando("Salva");
-    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).last(), QStringLiteral("5:MON-27:3"));
+    const QVariant esito = Comando("Salva");
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).last(), QStringLiteral("5:MON-27:3")) << esito.toString().toStdString();
 }
 
 // "Livelli" on an article without level groups says so and gives nothing to the controller.
