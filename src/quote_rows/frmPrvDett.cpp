@@ -342,8 +342,6 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     negativa->setFont(grassetta);
     negativa->hide();
     // the article's availability and stock, on the row the custom descriptions share when captioned
-    nuovaEtichetta(art, 50, QStringLiteral("Pezzi x Conf.:"), a + 2880, Y(8) + 15, 1100);
-    nuovoLab(art, 50, a + 3990, Y(8), 900, true);
     nuovaEtichetta(art, 200, QStringLiteral("Disponib.:"), a + 5760, Y(8) + 15, 900);
     nuovoLab(art, 200, a + 6690, Y(8), 1800, true);
     nuovaEtichetta(art, 209, QStringLiteral("Giacenza:"), a + 8640, Y(8) + 15, 900);
