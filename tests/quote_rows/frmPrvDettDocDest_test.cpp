@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <QTabBar>
 
-#include "RigheSpecialiDiProva.h"
+#include "RigheParticolariDiProva.h"
 #include "Schermate.h"
 
 using quote_rows::frmPrvDett;
 
 namespace {
 
-class OrdiniDaRiga : public ProvaRigheSpeciali {
+class OrdiniDaRiga : public ProvaRigheParticolari {
 protected:
     void SetUp() override {
-        ProvaRigheSpeciali::SetUp();
+        ProvaRigheParticolari::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         for (const auto& [numero, data] : {std::pair{50, QDate(2024, 6, 3)}, std::pair{51, QDate(2024, 6, 10)}})

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "Dialoghi.h"
-#include "RigheSpecialiDiProva.h"
+#include "RigheParticolariDiProva.h"
 #include "Schermate.h"
 
 using quote_rows::frmPrvDett;
@@ -15,7 +15,7 @@ std::vector<RigaDiLavoro> Cinque() {
     return {{1, 1, "SCR-160"}, {2, 2, "SED-ERG"}, {3, 3, "LAM-LED"}, {4, 4, "MON-27"}, {5, 5, "ARM-200"}};
 }
 
-class IncollaRighe : public ProvaRigheSpeciali {
+class IncollaRighe : public ProvaRigheParticolari {
 protected:
     // The marks of the quote's rows, in position order.
     QStringList Marche() {

@@ -5,7 +5,7 @@
 #include <QMetaObject>
 
 #include "Dialoghi.h"
-#include "RigheSpecialiDiProva.h"
+#include "RigheParticolariDiProva.h"
 #include "Schermate.h"
 
 using quote_rows::frmPrvDett;
@@ -15,10 +15,10 @@ namespace {
 const QString kAvvisoMancante =
     QStringLiteral("Attenzione: record corrispondente per importo RAEE non aggiornato correttamente");
 
-class RigheRaee : public ProvaRigheSpeciali {
+class RigheRaee : public ProvaRigheParticolari {
 protected:
     void SetUp() override {
-        ProvaRigheSpeciali::SetUp();
+        ProvaRigheParticolari::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         primo.menu.ImpostaParametro("Mag.ListinoPrincipale", "01");

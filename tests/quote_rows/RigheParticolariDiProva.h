@@ -21,7 +21,7 @@ struct RigaDiLavoro {
 };
 
 // The rows window on quote 1 of the demo company, its working rows written by the test.
-class ProvaRigheSpeciali : public ProvaFinestraRighe {
+class ProvaRigheParticolari : public ProvaFinestraRighe {
 protected:
     // The quote's working rows become `righe` (and no level rows), read again by the window.
     void Prepara(const std::vector<RigaDiLavoro>& elenco, int numero = 1) {
