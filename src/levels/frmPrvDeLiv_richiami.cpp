@@ -229,17 +229,8 @@ void frmPrvDeLiv::ovfrmBookmark(const QString& psBookmark) {
 // Never raises: whatever cannot be read answers the attribute's default.
 QVariant frmPrvDeLiv::ovField(int piColIndex, const QVariant& psProprieta) {
     const QString attributo = psProprieta.toString().trimmed().toLower();
-    QVariant risposta;
-    if (attributo == QLatin1String("type"))
-        risposta = 10;
-    else if (attributo == QLatin1String("name") || attributo == QLatin1String("sourcefield") ||
-             attributo == QLatin1String("sourcetable"))
-        risposta = QString();
-    else if (attributo == QLatin1String("dataupdatable"))
-        risposta = false;
-    else if (attributo == QLatin1String("size") || attributo == QLatin1String("fieldsize"))
-        risposta = 0;
-    else
+    const QVariant risposta = GestPaginaRighe::AttributoColonnaPredefinito(attributo);
+    if (!risposta.isValid())
         return QVariant();
     try {
         if (!m_ctrl || !m_ctrl->Modello() || piColIndex < 0 || piColIndex >= m_ctrl->Modello()->columnCount())

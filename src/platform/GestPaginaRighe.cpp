@@ -603,3 +603,16 @@ void GestPaginaRighe::grigliaCambiata(int linea) {
         errore(QStringLiteral("Errore nel passaggio alla riga"), e); // a grid event has no caller to tell
     }
 }
+
+QVariant GestPaginaRighe::AttributoColonnaPredefinito(const QString& attributo) {
+    if (attributo == QLatin1String("type"))
+        return 10;
+    if (attributo == QLatin1String("name") || attributo == QLatin1String("sourcefield") ||
+        attributo == QLatin1String("sourcetable"))
+        return QString();
+    if (attributo == QLatin1String("dataupdatable"))
+        return false;
+    if (attributo == QLatin1String("size") || attributo == QLatin1String("fieldsize"))
+        return 0;
+    return QVariant();
+}

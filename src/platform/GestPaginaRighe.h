@@ -135,6 +135,9 @@ public:
     void ImpostaAbilRW(int modo) { ModoRighe(modo); }
 
     // Named parameter: "MsgAnn" ("N": "Annulla" without asking), "RisVid", "RisVidFatta".
+    // What a grid column's attribute ("type", "name", "sourcefield", "sourcetable", "dataupdatable", "size",
+    // "fieldsize"; lower case) answers when the column cannot be read; invalid for any other attribute.
+    static QVariant AttributoColonnaPredefinito(const QString& attributo);
     QVariant ovLeggiPar(const QString& nome, int tipo = 12) const;
     void ovLeggiPar(const QString& nome, int tipo, const QVariant& valore);
     void ovLeggiPar(const QString& nome, const QVariant& valore) { ovLeggiPar(nome, 12, valore); }
