@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 
 #include "AreaLavoro.h"
 #include "BloccoDocumenti.h"
@@ -64,11 +66,26 @@ void esegui(const QSqlDatabase& db, const QString& sql) {
         qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
 }
 
+// One INSERT ... SELECT of a quote's rows into a working table, naming the stored table's columns: the working
+// tables hold columns of their own (the rows window's cut-and-copy mark) after those.
+QString copiaInAppoggio(const QSqlDatabase& db, const QString& tabella) {
+    QSqlQuery vuota(db);
+    if (!vuota.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabella)))
+        qFatal("%s", qPrintable(vuota.lastError().text()));
+    const QSqlRecord campi = vuota.record();
+    QStringList nomi;
+    for (int i = 0; i < campi.count(); ++i)
+        nomi << campi.fieldName(i);
+    const QString elenco = nomi.join(QLatin1Char(','));
+    return QStringLiteral("INSERT INTO %1App (%2) SELECT %2 FROM %1 WHERE Anno = 2024 AND NumRif = 1")
+        .arg(tabella, elenco);
+}
+
 // The reference: the same rows and level rows copied into the working tables by two INSERT ... SELECT.
-void copiaDiRiferimento(QSqlDatabase db) {
+void copiaDiRiferimento(QSqlDatabase db, const QString& righe, const QString& livelli) {
     db.transaction();
-    esegui(db, QStringLiteral("INSERT INTO QuotixDettApp SELECT * FROM QuotixDett WHERE Anno = 2024 AND NumRif = 1"));
-    esegui(db, QStringLiteral("INSERT INTO QuotixLivApp SELECT * FROM QuotixLiv WHERE Anno = 2024 AND NumRif = 1"));
+    esegui(db, righe);
+    esegui(db, livelli);
     db.commit();
 }
 
@@ -91,6 +108,8 @@ void BM_CopiaLavoro(benchmark::State& stato, MotoreBench m) {
     const QSqlDatabase db = gc.DatabaseConnessione(g.gsConnPrimaria);
     const int righe = conta(db, QStringLiteral("QuotixDett")), livelli = conta(db, QStringLiteral("QuotixLiv"));
 
+    const QString copiaRighe = copiaInAppoggio(db, QStringLiteral("QuotixDett"));
+    const QString copiaLivelli = copiaInAppoggio(db, QStringLiteral("QuotixLiv"));
     Confronto apertura, riscrittura;
     for (auto _ : stato) {
         QString alias = QStringLiteral("Standard");
@@ -111,7 +130,7 @@ void BM_CopiaLavoro(benchmark::State& stato, MotoreBench m) {
             stato.SkipWithError("La copia di lavoro non riporta tutte le righe");
             break;
         }
-        const auto riferimento = [&] { copiaDiRiferimento(db); };
+        const auto riferimento = [&] { copiaDiRiferimento(db, copiaRighe, copiaLivelli); };
         apertura.Riferimento(riferimento);
         svuotaAppoggio(db);
         riscrittura.Riferimento(riferimento);

@@ -42,6 +42,10 @@ bool LetturaSoloAvanti(Dialetto dialetto) {
     return dialetto == Dialetto::SQLite;
 }
 
+bool RisultatoInMemoria(Dialetto dialetto) {
+    return dialetto == Dialetto::PostgreSQL;
+}
+
 bool SupportaReturning(Dialetto dialetto) {
     return dialetto != Dialetto::Odbc;
 }

@@ -22,6 +22,9 @@ QVariant DataDaTesto(const QString& testo);
 // True when the engine's result should be read forward-only: SQLite streams rows; PostgreSQL's
 // forward-only mode would hold the connection busy and hide the columns' tables.
 bool LetturaSoloAvanti(Dialetto dialetto);
+// True when the engine's driver, reading a result not forward-only, holds all of it in client memory, where
+// any record can be read again at no cost and whatever the connection does next.
+bool RisultatoInMemoria(Dialetto dialetto);
 
 // True when INSERT ... RETURNING * is understood (gives back keys the database generated).
 bool SupportaReturning(Dialetto dialetto);

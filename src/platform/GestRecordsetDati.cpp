@@ -15,6 +15,7 @@
 #include "DialettoSql.h"
 #include "GestRecordset.h"
 #include "ErroriDatabase.h"
+#include "RisultatoPg.h"
 #include "GestRecordsetModello.h"
 #include "TipiCampo.h"
 #include "TransazioniConnessione.h"
@@ -136,6 +137,15 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
         m_data.push_back(data);
         m_tipoDriver.push_back(campo.metaType().id());
         m_lunghezza.push_back(campo.length());
+    }
+    if (!m_aggiornabile && DialettoSql::RisultatoInMemoria(m_dialetto) && q.size() >= 0) {
+        m_righe = q.size();
+        m_id.resize(std::size_t(m_righe));
+        for (int r = 0; r < m_righe; ++r)
+            m_id[std::size_t(r)] = m_prossimoId++;
+        m_risultato.emplace(std::move(q));
+        m_lettorePg = RisultatoPg::DiQuery(m_db, *m_risultato);
+        return;
     }
     // The rows go straight into their place: a driver that knows their number gets the room at once; otherwise
     // a big record-set grows in large steps, so that its cells are seldom moved (the room not yet written
@@ -273,16 +283,16 @@ int RecordsetAperto::rigaCorrispondente(const RecordsetAperto& vecchio, int riga
             cercati.clear();
             break;
         }
-        cercati.emplace_back(c, vecchio.m_valori[std::size_t(riga) * vecchio.m_colonne + v]);
+        cercati.emplace_back(c, vecchio.grezza(riga, v));
     }
     if (cercati.empty() && vecchio.m_nomi == m_nomi) // no key read: the record with the same values
         for (int c = 0; c < m_colonne; ++c)
-            cercati.emplace_back(c, vecchio.m_valori[std::size_t(riga) * vecchio.m_colonne + c]);
+            cercati.emplace_back(c, vecchio.grezza(riga, c));
     if (!cercati.empty())
         for (int r = 0; r < m_righe; ++r) {
             bool uguale = true;
             for (const auto& [c, valore] : cercati)
-                uguale = uguale && m_valori[std::size_t(r) * m_colonne + c] == valore;
+                uguale = uguale && grezza(r, c) == valore;
             if (uguale)
                 return r;
         }
@@ -396,15 +406,25 @@ QVariant RecordsetAperto::leggibile(int colonna, const QVariant& grezzo) const {
     return grezzo;
 }
 
-QVariant RecordsetAperto::cella(int riga, int colonna) const {
-    return leggibile(colonna, m_valori[std::size_t(riga) * m_colonne + colonna]);
+QVariant RecordsetAperto::grezza(int riga, int colonna) const {
+    if (!m_risultato)
+        return m_valori[std::size_t(riga) * m_colonne + colonna];
+    if (m_lettorePg)
+        return m_lettorePg->Valore(riga, colonna);
+    if (m_risultato->at() != riga)
+        m_risultato->seek(riga);
+    return m_risultato->value(colonna);
 }
 
-const QVariant& RecordsetAperto::cellaCorrente(int colonna) const {
+QVariant RecordsetAperto::cella(int riga, int colonna) const {
+    return leggibile(colonna, grezza(riga, colonna));
+}
+
+QVariant RecordsetAperto::cellaCorrente(int colonna) const {
     if (m_modo != Modo::Nessuno)
         return m_buffer[colonna];
     richiediCorrente();
-    return m_valori[std::size_t(m_pos) * m_colonne + colonna];
+    return grezza(m_pos, colonna);
 }
 
 QVariant RecordsetAperto::Valore(const QString& campo, int tipo, bool grezzo) const {
@@ -413,7 +433,7 @@ QVariant RecordsetAperto::Valore(const QString& campo, int tipo, bool grezzo) co
         static const QVariant assente;
         return valoreDiTipo(assente, tipo, grezzo, false, campo);
     }
-    const QVariant& cella = cellaCorrente(indice);
+    const QVariant cella = cellaCorrente(indice);
     // Only a date column of SQLite holds texts to turn into dates; every other cell is answered as stored.
     if (m_data[indice] && cella.metaType().id() == QMetaType::QString)
         return valoreDiTipo(leggibile(indice, cella), tipo, grezzo, true, campo);

@@ -5,8 +5,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QSqlQuery>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,8 +17,10 @@
 #include "GestRecordset.h"
 
 class ModelloRecordset;
+class RisultatoPg;
 
-// One open record-set: the rows of a SELECT held in memory, a current record, and for an updatable
+// One open record-set: the rows of a SELECT held in memory (copied, or for a read-only one on PostgreSQL the
+// driver's own result), a current record, and for an updatable
 // record-set (single-table SELECT) the writes as INSERT / UPDATE / DELETE by primary key on the same
 // connection (so they join its transaction). Every failure throws ErroreEsecuzione.
 class RecordsetAperto {
@@ -91,8 +95,10 @@ private:
     int risolvi(const QString& nome) const;
     int trovaSenzaErrore(const QString& nome) const;
     QVariant leggibile(int colonna, const QVariant& grezzo) const;
-    // The stored cell of the current record (or of the record being edited) for a resolved column.
-    const QVariant& cellaCorrente(int colonna) const;
+    // A row's cell as the driver gave it.
+    QVariant grezza(int riga, int colonna) const;
+    // The cell of the current record (or of the record being edited) for a resolved column.
+    QVariant cellaCorrente(int colonna) const;
     void preparaScrittura();
     QString condizioneChiave(std::vector<QVariant>& valori) const;
     void inserisci();
@@ -113,7 +119,11 @@ private:
     std::vector<int> m_tipoDriver;  // the driver's value type of each column (QMetaType id)
     std::vector<int> m_lunghezza;   // the driver's length of each column, -1 when it does not tell
     std::vector<QVariant> m_valori; // row after row
-    std::vector<int> m_id;          // stable row identities (bookmarks)
+    // A read-only record-set on a driver that holds the whole result in client memory reads its cells from
+    // that result, without a copy of its own (m_valori stays empty).
+    mutable std::optional<QSqlQuery> m_risultato;
+    std::unique_ptr<RisultatoPg> m_lettorePg; // that result read straight, when the driver's types allow
+    std::vector<int> m_id;                    // stable row identities (bookmarks)
     int m_prossimoId = 0;
     int m_righe = 0;
     int m_pos = 0;

@@ -3,75 +3,16 @@
 #include "GestRecordsetLettura.h"
 
 #include "ErroriDatabase.h"
+#include "RisultatoPg.h"
 #include "TipiCampo.h"
 
-#include <QDate>
 #include <QSqlDriver>
 #include <QSqlError>
-
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
-#include <vector>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
-
-// PostgreSQL type ids, and the value kind the Qt driver gives each (any other type is a text).
-enum class TipoPg { Testo, Booleano, Intero, Intero64, Doppio, Data, Altro };
-
-TipoPg tipoPg(Oid tipo) {
-    switch (tipo) {
-    case 16: // bool
-        return TipoPg::Booleano;
-    case 20: // int8
-        return TipoPg::Intero64;
-    case 21: // int2
-    case 23: // int4
-    case 24: // regproc
-    case 26: // oid
-    case 28: // xid
-    case 29: // cid
-        return TipoPg::Intero;
-    case 700:  // float4
-    case 701:  // float8
-    case 1700: // numeric
-        return TipoPg::Doppio;
-    case 1082: // date
-        return TipoPg::Data;
-    case 17:   // bytea
-    case 702:  // abstime
-    case 703:  // reltime
-    case 1083: // time
-    case 1114: // timestamp
-    case 1184: // timestamptz
-    case 1266: // timetz
-        return TipoPg::Altro;
-    default:
-        return TipoPg::Testo;
-    }
-}
-
-QMetaType metaTipoPg(TipoPg tipo) {
-    switch (tipo) {
-    case TipoPg::Booleano:
-        return QMetaType::fromType<bool>();
-    case TipoPg::Intero:
-        return QMetaType::fromType<int>();
-    case TipoPg::Intero64:
-        return QMetaType::fromType<qlonglong>();
-    case TipoPg::Doppio:
-        return QMetaType::fromType<double>();
-    case TipoPg::Data:
-        return QMetaType::fromType<QDate>();
-    default:
-        return QMetaType::fromType<QString>();
-    }
-}
 
 bool soloAscii(const char* p, int n) {
     for (int i = 0; i < n; ++i)
@@ -95,11 +36,10 @@ template <typename T> T* maniglia(const QSqlDatabase& db, const char* tipo, cons
 struct LetturaRecord::Nativa {
     // SQLite
     sqlite3_stmt* istruzione = nullptr;
-    // PostgreSQL
+    // PostgreSQL: the whole result, owned here, and its reader
     PGresult* risultato = nullptr;
-    std::vector<TipoPg> tipi;
+    std::optional<RisultatoPg> pg;
     int riga = -1;
-    int righe = 0;
 
     ~Nativa() {
         if (istruzione)
@@ -122,32 +62,23 @@ LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const Q
         m_nativa = std::move(nativa);
         return;
     }
-    if (PGconn* conn = maniglia<PGconn>(db, "PGconn*", "pg_conn*")) {
-        // Only on an idle UTF-8 connection: a command still in progress belongs to another reader.
-        const char* codifica = pg_encoding_to_char(PQclientEncoding(conn));
-        if (PQtransactionStatus(conn) != PQTRANS_ACTIVE && codifica && qstrcmp(codifica, "UTF8") == 0) {
-            auto nativa = std::make_unique<Nativa>();
-            nativa->risultato = PQexec(conn, sql.toUtf8().constData());
-            if (PQresultStatus(nativa->risultato) != PGRES_TUPLES_OK) {
-                const char* stato =
-                    nativa->risultato ? PQresultErrorField(nativa->risultato, PG_DIAG_SQLSTATE) : nullptr;
-                ErroriDatabase::Solleva(
-                    QSqlError(QStringLiteral("Unable to create query"),
-                              QString::fromUtf8(nativa->risultato ? PQresultErrorMessage(nativa->risultato)
-                                                                  : PQerrorMessage(conn)),
-                              QSqlError::StatementError, QString::fromLatin1(stato)),
-                    m_origine);
-            }
-            bool noti = true;
-            for (int c = 0; c < PQnfields(nativa->risultato); ++c) {
-                nativa->tipi.push_back(tipoPg(PQftype(nativa->risultato, c)));
-                noti = noti && nativa->tipi.back() != TipoPg::Altro;
-            }
-            nativa->righe = PQntuples(nativa->risultato);
-            if (noti) {
-                m_nativa = std::move(nativa);
-                return;
-            }
+    // Only on an idle UTF-8 connection: a command still in progress belongs to another reader.
+    if (PGconn* conn = RisultatoPg::ConnessioneLeggibile(db)) {
+        auto nativa = std::make_unique<Nativa>();
+        nativa->risultato = PQexec(conn, sql.toUtf8().constData());
+        if (PQresultStatus(nativa->risultato) != PGRES_TUPLES_OK) {
+            const char* stato = nativa->risultato ? PQresultErrorField(nativa->risultato, PG_DIAG_SQLSTATE) : nullptr;
+            ErroriDatabase::Solleva(
+                QSqlError(QStringLiteral("Unable to create query"),
+                          QString::fromUtf8(nativa->risultato ? PQresultErrorMessage(nativa->risultato)
+                                                              : PQerrorMessage(conn)),
+                          QSqlError::StatementError, QString::fromLatin1(stato)),
+                m_origine);
+        }
+        nativa->pg.emplace(nativa->risultato);
+        if (nativa->pg->TipiNoti()) {
+            m_nativa = std::move(nativa);
+            return;
         }
     }
     eseguiQuery(db, sql);
@@ -171,8 +102,8 @@ bool LetturaRecord::Successivo() {
         return false;
     }
     Nativa& n = *m_nativa;
-    if (n.risultato)
-        return ++n.riga < n.righe;
+    if (n.pg)
+        return ++n.riga < n.pg->Righe();
     const int esito = sqlite3_step(n.istruzione);
     if (esito == SQLITE_ROW)
         return true;
@@ -187,7 +118,7 @@ bool LetturaRecord::Successivo() {
 int LetturaRecord::NumeroRecord() const {
     if (m_query)
         return m_query->size();
-    return m_nativa->risultato ? m_nativa->righe : -1;
+    return m_nativa->pg ? m_nativa->pg->Righe() : -1;
 }
 
 bool LetturaRecord::Nullo(int colonna) const {
@@ -196,8 +127,8 @@ bool LetturaRecord::Nullo(int colonna) const {
         return !v.isValid() || v.isNull();
     }
     const Nativa& n = *m_nativa;
-    if (n.risultato)
-        return PQgetisnull(n.risultato, n.riga, colonna) != 0;
+    if (n.pg)
+        return n.pg->Nullo(n.riga, colonna);
     return sqlite3_column_type(n.istruzione, colonna) == SQLITE_NULL;
 }
 
@@ -205,38 +136,32 @@ std::optional<QLatin1StringView> LetturaRecord::Ascii(int colonna) const {
     if (m_query)
         return std::nullopt;
     const Nativa& n = *m_nativa;
-    const char* p = nullptr;
-    int lunghezza = 0;
-    if (n.risultato) {
-        if (PQgetisnull(n.risultato, n.riga, colonna))
-            return QLatin1StringView();
-        if (n.tipi[std::size_t(colonna)] != TipoPg::Testo)
+    QLatin1StringView byte;
+    if (n.pg) {
+        const auto letti = n.pg->Byte(n.riga, colonna);
+        if (!letti)
             return std::nullopt;
-        p = PQgetvalue(n.risultato, n.riga, colonna);
-        lunghezza = PQgetlength(n.risultato, n.riga, colonna);
+        byte = *letti;
     } else {
         const int tipo = sqlite3_column_type(n.istruzione, colonna);
         if (tipo == SQLITE_NULL)
             return QLatin1StringView();
         if (tipo != SQLITE_TEXT)
             return std::nullopt;
-        p = reinterpret_cast<const char*>(sqlite3_column_text(n.istruzione, colonna));
-        lunghezza = sqlite3_column_bytes(n.istruzione, colonna);
+        byte = QLatin1StringView(reinterpret_cast<const char*>(sqlite3_column_text(n.istruzione, colonna)),
+                                 sqlite3_column_bytes(n.istruzione, colonna));
     }
-    if (!soloAscii(p, lunghezza))
+    if (!soloAscii(byte.data(), int(byte.size())))
         return std::nullopt;
-    return QLatin1StringView(p, lunghezza);
+    return byte;
 }
 
 QString LetturaRecord::Testo(int colonna) const {
     if (!m_query) {
         const Nativa& n = *m_nativa;
-        if (n.risultato) {
-            if (PQgetisnull(n.risultato, n.riga, colonna))
-                return QString();
-            if (n.tipi[std::size_t(colonna)] == TipoPg::Testo)
-                return QString::fromUtf8(PQgetvalue(n.risultato, n.riga, colonna),
-                                         PQgetlength(n.risultato, n.riga, colonna));
+        if (n.pg) {
+            if (const auto byte = n.pg->Byte(n.riga, colonna))
+                return QString::fromUtf8(byte->data(), byte->size());
         } else {
             switch (sqlite3_column_type(n.istruzione, colonna)) {
             case SQLITE_NULL:
@@ -256,26 +181,11 @@ QString LetturaRecord::Testo(int colonna) const {
 double LetturaRecord::Numero(int colonna) const {
     if (!m_query) {
         const Nativa& n = *m_nativa;
-        if (n.risultato) {
-            if (PQgetisnull(n.risultato, n.riga, colonna))
+        if (n.pg) {
+            if (n.pg->Nullo(n.riga, colonna))
                 return 0;
-            const TipoPg tipo = n.tipi[std::size_t(colonna)];
-            if (tipo == TipoPg::Doppio || tipo == TipoPg::Intero || tipo == TipoPg::Intero64) {
-                const char* p = PQgetvalue(n.risultato, n.riga, colonna);
-                const char* fine = p + PQgetlength(n.risultato, n.riga, colonna);
-                // Both are correctly rounded, so a number the server writes reads as the driver reads it.
-                if (tipo == TipoPg::Doppio) {
-                    double d = 0;
-                    const auto letto = std::from_chars(p, fine, d);
-                    if (letto.ec == std::errc() && letto.ptr == fine && std::isfinite(d))
-                        return d;
-                } else {
-                    qint64 i = 0;
-                    const auto letto = std::from_chars(p, fine, i);
-                    if (letto.ec == std::errc() && letto.ptr == fine && (tipo == TipoPg::Intero64 || i == int(i)))
-                        return double(i);
-                }
-            }
+            if (const auto numero = n.pg->Numero(n.riga, colonna))
+                return *numero;
         } else {
             switch (sqlite3_column_type(n.istruzione, colonna)) {
             case SQLITE_NULL:
@@ -296,39 +206,8 @@ QVariant LetturaRecord::Valore(int colonna) const {
     if (m_query)
         return m_query->value(colonna);
     const Nativa& n = *m_nativa;
-    if (n.risultato) {
-        const TipoPg tipo = n.tipi[std::size_t(colonna)];
-        if (PQgetisnull(n.risultato, n.riga, colonna))
-            return QVariant(metaTipoPg(tipo));
-        const char* p = PQgetvalue(n.risultato, n.riga, colonna);
-        switch (tipo) {
-        case TipoPg::Booleano:
-            return QVariant(p[0] == 't');
-        case TipoPg::Intero:
-            return QVariant(std::atoi(p));
-        case TipoPg::Intero64: {
-            const QByteArray testo = QByteArray::fromRawData(p, qsizetype(std::strlen(p)));
-            return p[0] == '-' ? QVariant(testo.toLongLong()) : QVariant(testo.toULongLong());
-        }
-        case TipoPg::Doppio: {
-            bool ok = false;
-            const double d = QByteArray::fromRawData(p, qsizetype(std::strlen(p))).toDouble(&ok);
-            if (ok)
-                return QVariant(d);
-            if (qstricmp(p, "NaN") == 0)
-                return QVariant(std::numeric_limits<double>::quiet_NaN());
-            if (qstricmp(p, "Infinity") == 0)
-                return QVariant(std::numeric_limits<double>::infinity());
-            if (qstricmp(p, "-Infinity") == 0)
-                return QVariant(-std::numeric_limits<double>::infinity());
-            return QVariant();
-        }
-        case TipoPg::Data:
-            return QVariant(QDate::fromString(QString::fromLatin1(p), Qt::ISODate));
-        default:
-            return QVariant(QString::fromUtf8(p, PQgetlength(n.risultato, n.riga, colonna)));
-        }
-    }
+    if (n.pg)
+        return n.pg->Valore(n.riga, colonna);
     sqlite3_stmt* s = n.istruzione;
     switch (sqlite3_column_type(s, colonna)) {
     case SQLITE_BLOB:

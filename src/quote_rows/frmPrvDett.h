@@ -322,7 +322,6 @@ private:
     QSqlQueryModel* m_mgRecDest = nullptr;
 
 public:
-
     // ---- level link of a row and single-level rows (frmPrvDett_livelli.cpp) ----------------------------
     // Opens the level window of the current row (the matrix for a creating call when the matrix is set up,
     // else the list), registered by name; false when refused or when no level window can be made.

@@ -40,7 +40,6 @@ bool frmPrvDett::mbNotaLinguaSotto() const {
     return m_nota->NotaSotto();
 }
 
-
 void frmPrvDett::ChiediNotaLingua() {
     m_nota->ChiediNotaLingua(*this, *this, txt(20)->text(), txt(26)->text(), osKeySec);
 }

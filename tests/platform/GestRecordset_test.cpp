@@ -189,6 +189,38 @@ TEST_P(GestRecordsetLettura, NumeriEDateSuEntrambiIMotori) {
     EXPECT_EQ(numeroDi([&] { rs.ValoreCampo(h, "Grande", TipoValore::Lungo); }), NumeriErrore::Overflow);
 }
 
+// A read-only record-set may read its cells from the driver's own result instead of a copy: every cell reads as
+// in an updatable one, with or without a column the fast reading leaves to the driver (the timestamp), and the
+// rows stay as they were read when the table changes afterwards.
+TEST_P(GestRecordsetLettura, SolaLetturaEAggiornabileLeggonoGliStessiValori) {
+    dbProva->Esegui("INSERT INTO Righe VALUES (2023, 7, 'Città ſ', '', -1e-300, -7, '1999-12-31', NULL)");
+    for (const QString colonne : {QStringLiteral("Anno, Riga, Descrizione, CodIva, Qta, Grande, DataRif"),
+                                  QStringLiteral("Anno, Riga, Descrizione, Ora, Qta")}) {
+        SCOPED_TRACE(colonne.toStdString());
+        const QString sql = QStringLiteral("SELECT %1 FROM Righe ORDER BY Anno, Riga").arg(colonne);
+        const QString lettura = rs.ApriRecordset(gc, conn, QStringLiteral("lettura"), sql, false, 4);
+        const QString scrittura = rs.ApriRecordset(gc, conn, QStringLiteral("scrittura"), sql, false, 2);
+        dbProva->Esegui("DELETE FROM Righe WHERE Anno = 2023");
+        ASSERT_EQ(rs.NumeroRecord(lettura), 3);
+        ASSERT_EQ(rs.NumeroRecord(scrittura), 3);
+        for (int riga = 0; riga < 3; ++riga) {
+            for (const QString& campo : colonne.split(QStringLiteral(", "))) {
+                SCOPED_TRACE(testing::Message() << "riga " << riga << " campo " << campo.toStdString());
+                const QVariant atteso = rs.ValoreCampoGrezzo(scrittura, campo);
+                EXPECT_EQ(rs.ValoreCampoGrezzo(lettura, campo), atteso);
+                EXPECT_EQ(rs.ValoreCampoGrezzo(lettura, campo).metaType(), atteso.metaType());
+                for (const int tipo : {TipoValore::Doppio, TipoValore::Testo, TipoValore::Data})
+                    EXPECT_EQ(rs.ValoreCampo(lettura, campo, tipo), rs.ValoreCampo(scrittura, campo, tipo));
+            }
+            rs.RecordSuccessivo(lettura);
+            rs.RecordSuccessivo(scrittura);
+        }
+        rs.ChiudiRecordset(lettura);
+        rs.ChiudiRecordset(scrittura);
+        dbProva->Esegui("INSERT INTO Righe VALUES (2023, 7, 'Città ſ', '', -1e-300, -7, '1999-12-31', NULL)");
+    }
+}
+
 TEST_P(GestRecordsetLettura, CodiciConfrontatiSenzaRiguardoAlleMaiuscole) {
     dbProva->Esegui("INSERT INTO TabIva VALUES ('ESE', 'Esente', 0)");
     const QString h = apri("SELECT Descrizione FROM TabIva WHERE Codice = 'ese'");

@@ -503,7 +503,8 @@ TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
     Scrivi(30, QStringLiteral("3"));
     Completa();
     const QVariant esito = Comando("Salva");
-    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).last(), QStringLiteral("5:MON-27:3")) << esito.toString().toStdString();
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).last(), QStringLiteral("5:MON-27:3"))
+        << esito.toString().toStdString();
 }
 
 // "Livelli" on an article without level groups says so and gives nothing to the controller.
