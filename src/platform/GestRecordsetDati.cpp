@@ -15,6 +15,7 @@
 #include "DialettoSql.h"
 #include "GestRecordset.h"
 #include "ErroriDatabase.h"
+#include "PassoSqlite.h"
 #include "RisultatoPg.h"
 #include "GestRecordsetModello.h"
 #include "TipiCampo.h"
@@ -155,16 +156,39 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
         m_id.reserve(q.size());
     }
     constexpr std::size_t kCelleGrandi = 65536;
-    while (q.next()) {
+    const auto spazio = [&] {
         if (m_valori.size() + m_colonne > m_valori.capacity() && m_valori.capacity() >= kCelleGrandi) {
             m_valori.reserve(m_valori.capacity() * 8);
             m_id.reserve(m_id.capacity() * 8);
         }
-        for (int c = 0; c < m_colonne; ++c)
-            m_valori.push_back(q.value(c));
         m_id.push_back(m_prossimoId++);
         ++m_righe;
+    };
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            ErroriDatabase::Solleva(q.lastError(), kOrigine);
+        return;
     }
+    spazio();
+    for (int c = 0; c < m_colonne; ++c)
+        m_valori.push_back(q.value(c));
+    // SQLite: the driver has read the first record; the others are stepped on its own statement, each value read
+    // as the driver reads it.
+    if (auto passo = PassoSqlite::DiQuery(q)) {
+        while (passo->Successivo()) {
+            spazio();
+            for (int c = 0; c < m_colonne; ++c)
+                m_valori.push_back(passo->Valore(c));
+        }
+        return;
+    }
+    while (q.next()) {
+        spazio();
+        for (int c = 0; c < m_colonne; ++c)
+            m_valori.push_back(q.value(c));
+    }
+    if (q.lastError().isValid())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
 }
 
 RecordsetAperto::~RecordsetAperto() = default;

@@ -3,6 +3,7 @@
 #include "GestRecordsetLettura.h"
 
 #include "ErroriDatabase.h"
+#include "PassoSqlite.h"
 #include "RisultatoPg.h"
 #include "TipiCampo.h"
 
@@ -34,8 +35,9 @@ template <typename T> T* maniglia(const QSqlDatabase& db, const char* tipo, cons
 } // namespace
 
 struct LetturaRecord::Nativa {
-    // SQLite
+    // SQLite: the statement, owned here, and its stepper
     sqlite3_stmt* istruzione = nullptr;
+    std::optional<PassoSqlite> passo;
     // PostgreSQL: the whole result, owned here, and its reader
     PGresult* risultato = nullptr;
     std::optional<RisultatoPg> pg;
@@ -59,6 +61,7 @@ LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const Q
                                               QString::fromUtf8(sqlite3_errmsg(conn)), QSqlError::StatementError,
                                               QString::number(esito)),
                                     m_origine);
+        nativa->passo.emplace(nativa->istruzione, m_origine);
         m_nativa = std::move(nativa);
         return;
     }
@@ -104,15 +107,7 @@ bool LetturaRecord::Successivo() {
     Nativa& n = *m_nativa;
     if (n.pg)
         return ++n.riga < n.pg->Righe();
-    const int esito = sqlite3_step(n.istruzione);
-    if (esito == SQLITE_ROW)
-        return true;
-    if (esito == SQLITE_DONE)
-        return false;
-    sqlite3* conn = sqlite3_db_handle(n.istruzione);
-    ErroriDatabase::Solleva(QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(sqlite3_errmsg(conn)),
-                                      QSqlError::ConnectionError, QString::number(esito)),
-                            m_origine);
+    return n.passo->Successivo();
 }
 
 int LetturaRecord::NumeroRecord() const {
@@ -208,21 +203,7 @@ QVariant LetturaRecord::Valore(int colonna) const {
     const Nativa& n = *m_nativa;
     if (n.pg)
         return n.pg->Valore(n.riga, colonna);
-    sqlite3_stmt* s = n.istruzione;
-    switch (sqlite3_column_type(s, colonna)) {
-    case SQLITE_BLOB:
-        return QVariant(
-            QByteArray(static_cast<const char*>(sqlite3_column_blob(s, colonna)), sqlite3_column_bytes(s, colonna)));
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(s, colonna)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(s, colonna));
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
-    default:
-        return QVariant(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, colonna)),
-                                sqlite3_column_bytes16(s, colonna) / int(sizeof(QChar))));
-    }
+    return PassoSqlite::ValoreDi(n.istruzione, colonna);
 }
 
 double LetturaRecord::NumeroDi(const QVariant& valore) {

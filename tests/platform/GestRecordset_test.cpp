@@ -3,9 +3,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 
 #include "DatabaseDiProva.h"
+#include "DialettoSql.h"
 #include "ErroriProva.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
@@ -218,6 +221,60 @@ TEST_P(GestRecordsetLettura, SolaLetturaEAggiornabileLeggonoGliStessiValori) {
         rs.ChiudiRecordset(lettura);
         rs.ChiudiRecordset(scrittura);
         dbProva->Esegui("INSERT INTO Righe VALUES (2023, 7, 'Città ſ', '', -1e-300, -7, '1999-12-31', NULL)");
+    }
+}
+
+// The record-set reads past the first record without the driver: every cell must still be what QSqlQuery gives.
+TEST_P(GestRecordsetLettura, OgniCellaComeLaLeggeQSqlQuery) {
+    dbProva->Esegui("INSERT INTO Righe VALUES (2023, 7, 'Città ſ', '', -1e-300, -7, '1999-12-31', NULL)");
+    const QString sql =
+        QStringLiteral("SELECT Anno, Riga, Descrizione, CodIva, Qta, Grande, DataRif, Ora, "
+                       "Qta * 2 AS Doppia, Descrizione || '!' AS Esclamata FROM Righe ORDER BY Anno, Riga");
+    QSqlQuery q(gc.DatabaseConnessione(conn));
+    ASSERT_TRUE(q.exec(sql));
+    for (const int tipo : {4, 2}) {
+        SCOPED_TRACE(testing::Message() << "tipo " << tipo);
+        const QString h = rs.ApriRecordset(gc, conn, QString(), sql, false, tipo);
+        q.seek(-1);
+        int righe = 0;
+        while (q.next()) {
+            ASSERT_FALSE(rs.FineRecordset(h));
+            for (int c = 0; c < q.record().count(); ++c) {
+                const QString campo = q.record().fieldName(c);
+                SCOPED_TRACE(testing::Message() << "riga " << righe << " campo " << campo.toStdString());
+                const QVariant atteso = q.value(c);
+                const QVariant letto = rs.ValoreCampoGrezzo(h, campo);
+                if (atteso.isNull()) {
+                    EXPECT_TRUE(letto.isNull());
+                } else if (atteso.metaType().id() == QMetaType::QString &&
+                           (letto.metaType().id() == QMetaType::QDate ||
+                            letto.metaType().id() == QMetaType::QDateTime)) {
+                    EXPECT_EQ(letto, DialettoSql::DataDaTesto(atteso.toString())); // an SQLite date column
+                } else {
+                    EXPECT_EQ(letto, atteso);
+                    EXPECT_EQ(letto.metaType(), atteso.metaType());
+                }
+            }
+            rs.RecordSuccessivo(h);
+            ++righe;
+        }
+        EXPECT_EQ(righe, 3);
+        EXPECT_TRUE(rs.FineRecordset(h));
+        rs.ChiudiRecordset(h);
+    }
+}
+
+// A statement that fails on its second record opens no record-set: never the first record alone. (Unsorted, so
+// that SQLite meets the failure only when it steps to that record.)
+TEST_P(GestRecordsetLettura, UnErroreAMetaLetturaNonApreIlRecordset) {
+    const QString sql = QStringLiteral("SELECT Riga, CASE WHEN Riga = 2 THEN abs(Grande - 9223372036854775807 - 1 - "
+                                       "5000000000) ELSE 0 END AS Errata FROM Righe");
+    dbProva->Esegui("UPDATE Righe SET Grande = 5000000000");
+    for (const int tipo : {4, 2}) {
+        SCOPED_TRACE(testing::Message() << "tipo " << tipo);
+        QString h;
+        EXPECT_NE(numeroDi([&] { h = rs.ApriRecordset(gc, conn, QStringLiteral("errata"), sql, false, tipo); }), 0);
+        EXPECT_TRUE(h.isEmpty());
     }
 }
 
