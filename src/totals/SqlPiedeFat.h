@@ -13,6 +13,9 @@ QString Colonne(const QString& tabella, const QStringList& colonne);
 // A code column as an ORDER BY key: its lower-case text, which sorts as the column's case-insensitive comparison
 // does (citext, NOCASE) but is worked out once per row instead of at every comparison of the sort.
 QString ChiaveCodice(const QString& tabella, const QString& colonna);
+// The code column equal to one of the letters, in either case: what comparing it with each letter gives on a
+// case-insensitive column (citext, NOCASE), without folding the column's case at every comparison.
+QString UnaDelleLettere(const QString& tabella, const QString& colonna, const QString& lettere);
 // The three parts of an account joined as texts, a Null part counting as empty.
 QString ContoUnito(const QString& tabella, const QString& gruppo, const QString& mastro, const QString& conto);
 

@@ -174,9 +174,7 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ord
                 ggUtil().LetteraleSql(qint64(mlNumRif), 3) + QStringLiteral(" AND ") + d + QStringLiteral(".Anno = ") +
                 ggUtil().LetteraleSql(miAnno, 2);
     if (livelli)
-        testoSql += QStringLiteral(" AND (") + d + QStringLiteral(".TipoRiga = ") +
-                    ggUtil().LetteraleSql(QStringLiteral("M"), 8) + QStringLiteral(" OR ") + d +
-                    QStringLiteral(".TipoRiga = ") + ggUtil().LetteraleSql(QStringLiteral("A"), 8) + QLatin1Char(')');
+        testoSql += QStringLiteral(" AND ") + sql::UnaDelleLettere(d, QStringLiteral("TipoRiga"), QStringLiteral("MA"));
     if (!ordinato)
         return;
     testoSql += QStringLiteral(" ORDER BY ") + sql::ChiaveCodice(d, QStringLiteral("Iva")) + QStringLiteral(", ") +

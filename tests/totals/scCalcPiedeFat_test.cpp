@@ -399,6 +399,25 @@ TEST_P(CalcPiedeFat, SoloRigheDescrittiveConLivelliFinisceComeSenzaDettagli) {
     EXPECT_TRUE(livelli.osErrori.contains("Documento senza dettagli: 21 2024"));
 }
 
+// With levels the statement itself keeps only article and manual rows: in either letter case, as without them.
+TEST_P(CalcPiedeFat, ArticoliEManualiContanoInQualunqueMaiuscolaConESenzaLivelli) {
+    Testata(22, "Euro");
+    Riga(22, 1, {{"TipoRiga", "a"}, {"ValTotale", 10.0}});
+    Riga(22, 2, {{"TipoRiga", "M"}, {"ValTotale", 5.0}});
+    Riga(22, 3, {{"TipoRiga", "m"}, {"ValTotale", 2.0}});
+    Riga(22, 4, {{"TipoRiga", "D"}, {"ValTotale", 99.0}});
+    Riga(22, 5, {{"TipoRiga", "c"}, {"ValTotale", 7.0}});
+    for (const char* gesTaglie : {"N", "S"}) {
+        SCOPED_TRACE(gesTaglie);
+        menu.ImpostaParametro("Mag.GesTaglie", gesTaglie);
+        scCalcPiedeFat motore;
+        TabellePreventivo(motore);
+        motore.CalcPiedeFat(2024, 22, false, -1);
+        EXPECT_EQ(motore.oiNumErrori, 0);
+        EXPECT_EQ(motore.statoCalcolo().TotMerceImpon, I(17));
+    }
+}
+
 TEST_P(CalcPiedeFat, TraboccamentoDiventaUnaRigaDiErroreELaCorsaSeguenteRiparte) {
     Testata(30, "Euro");
     Riga(30, 1, {{"ValTotale", 5e14}});
