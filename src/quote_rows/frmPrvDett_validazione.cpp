@@ -105,9 +105,10 @@ void frmPrvDett::txt_LostFocus(int Index) {
             shell::SetFocusSicuro(m_picLivelli->isVisible() ? txt(21) : txt(30));
         if (InErrore(txt(20)) && Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
             Messaggio(QStringLiteral("Codice Articolo non valido"));
-        // a barcode read into a new row with its price found saves the row once
+        // a barcode read into a new row with its price found saves the row once; an article without a price
+        // shows 0 there, and its row waits for the price to be typed
         if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_mbSalvaCodBar && !InErrore(txt(20)) &&
-            !u.EVuoto(txt(60), 7)) {
+            !u.EVuoto(txt(60), 7) && u.ValoreDouble(txt(60)) != 0) {
             m_mbSalvaCodBar = true;
             ButtonComando(QStringLiteral("Salva"));
         }

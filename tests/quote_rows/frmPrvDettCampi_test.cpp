@@ -757,7 +757,11 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
         {"interruttore spento", 1, false, "MON-27"},
         {"ricerca per codice", 0, true, "MON-27"},
         {"articolo non valido", 1, true, "NON-ESISTE"},
+        {"articolo senza prezzo", 1, true, "PROVA-SENZA"},
     };
+    Esegui("INSERT INTO Articoli (Articolo, Descrizione, ArtUM, IvaVendite) VALUES "
+           "('PROVA-SENZA', 'Articolo senza prezzo', 'PZ', '22')");
+    f->Contesto().osListino = QStringLiteral("01"); // the demo articles' prices are found on this list
     const int prima = Righe(QStringLiteral("QuotixDettApp")).size();
     Comando("Nuovo");
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
