@@ -537,6 +537,25 @@ TEST_P(ArticoloRiga, UnaRigaMostrataTieneISuoiValori) {
     EXPECT_TRUE(f->label1(23)->isHidden());
 }
 
+// A stored row keeps its own price and discounts when its article field is entered and left unchanged: the
+// article is loaded again only when its code changes.
+TEST_P(ArticoloRiga, UnArticoloLasciatoInvariatoNonRicaricaLaRigaSalvata) {
+    Prepara();
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("SCR-160"));
+    f->txt(60)->setText(QStringLiteral("123,45"));
+    f->txt(100)->setText(QStringLiteral("9"));
+    const QStringList prima = Campi();
+    f->msValPrec[20] = f->txt(20)->text();
+    f->txt_LostFocus(20);
+    EXPECT_EQ(Campi(), prima);
+    // a code typed over it is loaded
+    f->msValPrec[20] = f->txt(20)->text();
+    f->txt(20)->setText(QStringLiteral("MON-27"));
+    f->txt_LostFocus(20);
+    EXPECT_NE(f->txt(60)->text(), QStringLiteral("123,45"));
+}
+
 TEST_P(ArticoloRiga, UnaRigaManualeMostrataPrendeSoloFattoreEDescrizione) {
     Prepara();
     f->txt(20)->clear();
