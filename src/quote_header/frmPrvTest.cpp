@@ -1,5 +1,7 @@
 #include "frmPrvTest.h"
 
+#include "EtichettaElisa.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -547,7 +549,9 @@ QLineEdit* frmPrvTest::nuovoTxt(QWidget* padre, int indice, double x, double y, 
 
 QLabel* frmPrvTest::nuovaEtichetta(QWidget* padre, const QString& nome, const QString& testo, double x, double y,
                                    double larghezza, double altezza) {
-    auto* l = new QLabel(testo, padre);
+    // the window's own labels (lab_n: decoded descriptions and figures) show a text longer than they are cut with
+    // "…", whole in their tooltip; captions are laid out to fit
+    QLabel* l = nome.startsWith(QLatin1String("lab_")) ? new EtichettaElisa(testo, padre) : new QLabel(testo, padre);
     l->setObjectName(nome);
     Posiziona(l, x, y, larghezza, altezza);
     return l;

@@ -1,6 +1,8 @@
 // The rows window's controls, laid out as designed (twips).
 #include "frmPrvDett.h"
 
+#include "EtichettaElisa.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -528,7 +530,8 @@ QLabel* frmPrvDett::nuovaEtichetta(QWidget* padre, int indice, const QString& te
 }
 
 QLabel* frmPrvDett::nuovoLab(QWidget* padre, int indice, double x, double y, double larghezza, bool riquadro) {
-    auto* l = new QLabel(padre);
+    // a decoded description longer than its box shows cut with "…", whole in its tooltip
+    auto* l = new EtichettaElisa(padre);
     l->setObjectName(QStringLiteral("lab_%1").arg(indice));
     if (riquadro)
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);

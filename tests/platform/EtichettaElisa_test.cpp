@@ -1,0 +1,57 @@
+// A label too narrow for its text shows it cut with "…" and gives it whole as its tooltip; a label wide enough,
+// or one that wraps or holds rich text, is drawn as any label.
+#include "EtichettaElisa.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTesto = QStringLiteral("Imponibile con aliquota ordinaria");
+
+TEST(EtichettaElisa, TagliaSoloIlTestoSempliceCheNonCiSta) {
+    struct Caso {
+        const char* nome;
+        int larghezza;
+        bool aCapo;
+        QString testo;
+        bool elisa;
+    } const casi[] = {
+        {"stretta", 60, false, kTesto, true},
+        {"larga", 600, false, kTesto, false},
+        {"vuota", 60, false, QString(), false},
+        {"a capo", 60, true, kTesto, false},
+        {"testo ricco", 60, false, QStringLiteral("<b>") + kTesto + QStringLiteral("</b>"), false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        EtichettaElisa etichetta(k.testo);
+        etichetta.setWordWrap(k.aCapo);
+        etichetta.resize(k.larghezza, 20);
+        EXPECT_EQ(etichetta.Elisa(), k.elisa);
+        EXPECT_EQ(etichetta.text(), k.testo); // the text itself is never changed
+        QImage immagine(etichetta.size(), QImage::Format_ARGB32);
+        etichetta.render(&immagine); // drawn either way without fault
+    }
+}
+
+TEST(EtichettaElisa, IlSuggerimentoDaIlTestoIntero) {
+    EtichettaElisa etichetta(kTesto);
+    etichetta.resize(60, 20);
+    etichetta.show();
+    const auto chiedi = [&] {
+        QHelpEvent richiesta(QEvent::ToolTip, QPoint(5, 5), etichetta.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&etichetta, &richiesta);
+        const QString mostrato = QToolTip::text();
+        QToolTip::hideText();
+        return mostrato;
+    };
+    EXPECT_EQ(chiedi(), kTesto);
+    etichetta.setToolTip(QStringLiteral("Aliquota")); // a tooltip of its own is kept
+    EXPECT_EQ(chiedi(), QStringLiteral("Aliquota"));
+}
+
+} // namespace
