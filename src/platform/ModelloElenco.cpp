@@ -58,6 +58,9 @@ QList<QVariantList> ModelloElenco::leggiRighe(QSqlQuery& q, const std::vector<bo
             riga << leggibile(date[c], q.value(c));
         righe << riga;
     }
+    // a page whose statement fails after its first records is never shown half read
+    if (q.lastError().isValid())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
     return righe;
 }
 

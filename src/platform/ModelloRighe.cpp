@@ -47,6 +47,9 @@ void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
             riga[std::size_t(c)] = q.value(c);
         righe.push_back(std::move(riga));
     }
+    // a statement that fails after its first records leaves the grid as it was, never half read
+    if (q.lastError().isValid())
+        ErroriDatabase::Solleva(q.lastError(), kOrigine);
     m_righeLette += qint64(righe.size());
     beginResetModel();
     if (nomi != m_nomi) {
