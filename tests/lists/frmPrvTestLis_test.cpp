@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,21 @@ public:
 // The demo company of 20 May 2024 (six quotes of 2024, one of 2023) and the quote list loaded on it.
 class ListaPreventiviTest : public ProvaDittaDemo {
 protected:
+    // The window's one-shot timers (a click is handled on the next turn of the event loop) have run: on a busy
+    // machine that can take longer than any fixed pause.
+    void AttendiTimer() {
+        QElapsedTimer orologio;
+        orologio.start();
+        const auto inAttesa = [this] {
+            for (const QTimer* t : finestra->findChildren<QTimer*>())
+                if (t->isSingleShot() && t->isActive())
+                    return true;
+            return false;
+        };
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (inAttesa() && orologio.elapsed() < 5000);
+    }
     void TearDown() override {
         finestra.reset();
         shell::globali().gbLisClickNoSel = false;
@@ -244,7 +260,7 @@ TEST_P(ListaPreventiviTest, SelezionaPassaLaChiaveAllaTestata) {
     finestra->dbgRiga()->setCurrentIndex(cella);
     emit finestra->dbgRiga()->doubleClicked(cella);
     EXPECT_EQ(scheda.chiavi.size(), 1);
-    QTest::qWait(20);
+    AttendiTimer();
     EXPECT_EQ(scheda.chiavi, (QStringList{"2024/3", "2024/5"}));
     finestra->ButtonComando("Torna");
     EXPECT_EQ(scheda.ritorni, 1);
@@ -256,10 +272,10 @@ TEST_P(ListaPreventiviTest, ConLisClickNoSelIlClicNonSeleziona) {
     Cerca();
     const QModelIndex cella = finestra->ogCtrlEle()->RecordsetElenco()->index(1, 2);
     emit finestra->dbgRiga()->clicked(cella);
-    QTest::qWait(20);
+    AttendiTimer();
     EXPECT_TRUE(scheda.chiavi.isEmpty());
     emit finestra->dbgRiga()->doubleClicked(cella);
-    QTest::qWait(20);
+    AttendiTimer();
     EXPECT_EQ(scheda.chiavi.size(), 1);
 }
 
@@ -270,10 +286,10 @@ TEST_P(ListaPreventiviTest, UnClicDopoIlClicSullIntestazioneNonSeleziona) {
     emit intestazione->sectionClicked(1);
     const QModelIndex cella = finestra->ogCtrlEle()->RecordsetElenco()->index(1, 2);
     emit finestra->dbgRiga()->clicked(cella);
-    QTest::qWait(20);
+    AttendiTimer();
     EXPECT_TRUE(scheda.chiavi.isEmpty());
     emit finestra->dbgRiga()->clicked(cella);
-    QTest::qWait(20);
+    AttendiTimer();
     EXPECT_EQ(scheda.chiavi.size(), 1);
 }
 
