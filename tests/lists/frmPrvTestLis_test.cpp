@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "DialoghiScriptati.h"
 #include "FinestreStampa.h"
 #include "Globali.h"
+#include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
 #include "Schema.h"
 #include "UtilGenerali.h"
@@ -43,19 +43,7 @@ class ListaPreventiviTest : public ProvaDittaDemo {
 protected:
     // The window's one-shot timers (a click is handled on the next turn of the event loop) have run: on a busy
     // machine that can take longer than any fixed pause.
-    void AttendiTimer() {
-        QElapsedTimer orologio;
-        orologio.start();
-        const auto inAttesa = [this] {
-            for (const QTimer* t : finestra->findChildren<QTimer*>())
-                if (t->isSingleShot() && t->isActive())
-                    return true;
-            return false;
-        };
-        do
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        while (inAttesa() && orologio.elapsed() < 5000);
-    }
+    void AttendiTimer() { PilotaFinestra::AttendiTimer(finestra.get()); }
     void TearDown() override {
         finestra.reset();
         shell::globali().gbLisClickNoSel = false;
