@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "CampoRiga.h"
+#include "Confronti.h"
 #include "ControlliCampo.h"
 #include "CrvCodBar.h"
 #include "Decodifica.h"
@@ -22,10 +23,6 @@
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 bool Vuoto(const QVariant& valore) {
     return ggUtil().EVuoto(valore);
@@ -167,7 +164,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
 
     // Descriptive and command rows have no article.
     m_miArtMostrato = 1;
-    if (!Uguale(txt(18)->text(), "A") && !Uguale(txt(18)->text(), "M"))
+    if (!util::UgualeA(txt(18)->text(), "A") && !util::UgualeA(txt(18)->text(), "M"))
         return;
     AzzMemSconti();
 
@@ -214,7 +211,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             if (!Vuoto(c.osGruppoMer))
                 txt(160)->setText(ContoFormattato(c.osGruppoMer, c.osMastroMer, c.osContoMer));
             else
-                txt(160)->setText(Uguale(c.osIntTipo, "2") ? m_msContoAcqDef : m_msContoVenDef);
+                txt(160)->setText(util::UgualeA(c.osIntTipo, "2") ? m_msContoAcqDef : m_msContoVenDef);
             txt(100)->setText(c.osScontoClie);
             for (int i : {110, 90, 120})
                 txt(i)->clear();
@@ -234,8 +231,8 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         // (the members' accounts for a member customer when the company keeps them apart).
         label1(26)->hide();
         AbilDescArt(false);
-        const bool fornitore = Uguale(c.osIntTipo, "2");
-        const bool soci = Uguale(c.osConaseSocio, "S") && Uguale(m_msRicavoSoci, "S");
+        const bool fornitore = util::UgualeA(c.osIntTipo, "2");
+        const bool soci = util::UgualeA(c.osConaseSocio, "S") && util::UgualeA(m_msRicavoSoci, "S");
         const QString colonnaIva = fornitore ? QStringLiteral("IvaAcquisti") : QStringLiteral("IvaVendite");
         const QStringList colonneConto =
             fornitore ? QStringList{QStringLiteral("GruppoMerAcq"), QStringLiteral("MastroMerAcq"),
@@ -258,7 +255,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
                 txt(20)->setText(Testo(Valori(colonne).at(cArticolo)));
             } else {
                 const bool inInserimento = stato == GestPaginaRighe::Inserimento || !m_picLivelli->isHidden();
-                if (!Uguale(g.gsGesTaglie, "S") || g.giRicCodBar != 1 || !inInserimento)
+                if (!util::UgualeA(g.gsGesTaglie, "S") || g.giRicCodBar != 1 || !inInserimento)
                     return;
                 QString codice = txt(20)->text();
                 QString descrizione;
@@ -282,7 +279,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         auto t = [&v](ColonnaArticolo i) { return Testo(v.at(i)); };
 
         // The class attributes' suffix of the description.
-        if (Uguale(g.gsPartitaEnse, "S")) {
+        if (util::UgualeA(g.gsPartitaEnse, "S")) {
             QVariant classe;
             util::DecodCodiceValore(QStringLiteral("ArtClasseAttr"), v.at(cArtClasseAttr1), classe);
             txt(26)->setText(txt(26)->text() + QStringLiteral("-") + Testo(classe).left(5) + QStringLiteral("-") +
@@ -322,29 +319,29 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         if (!pbRicArt && Vuoto(c.osListino))
             osArtLisModSconto = QStringLiteral("0");
         const bool haLivelli = !Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2);
-        const bool articoloLivelli = Uguale(g.gsGesTaglie, "S") && haLivelli;
+        const bool articoloLivelli = util::UgualeA(g.gsGesTaglie, "S") && haLivelli;
         if (articoloLivelli) {
             osArtLisModSconto = QStringLiteral("L");
             osArtLisSconto.clear();
         }
         // The base commissions of the agents paid by article.
-        if (Uguale(c.osEstrProv, "A"))
+        if (util::UgualeA(c.osEstrProv, "A"))
             msProvvBase1 = t(cProvvigione);
-        if (Uguale(c.osEstrProv2, "A"))
+        if (util::UgualeA(c.osEstrProv2, "A"))
             msProvvBase2 = t(cProvvigione);
         msArtCauzione = t(cCauzione);
 
         // The row filled from the article and priced.
         if (pbRicArt) {
-            if (Uguale(c.osCauzAttNoSconti, "S"))
-                che(75)->setChecked(!Uguale(msArtCauzione, "S"));
+            if (util::UgualeA(c.osCauzAttNoSconti, "S"))
+                che(75)->setChecked(!util::UgualeA(msArtCauzione, "S"));
             txt(18)->setText(QStringLiteral("A"));
             txt(130)->setText(Vuoto(c.osIvaTest) ? osIva : c.osIvaTest);
             MostraIva();
             if (articoloLivelli)
                 for (int i : {30, 40, 60, 70})
                     txt(i)->clear();
-            const bool cliente = Uguale(c.osIntTipo, "3");
+            const bool cliente = util::UgualeA(c.osIntTipo, "3");
             txt(140)->setText(cliente ? msArtUMVen : msArtUMAcq);
             txt(150)->setText(cliente ? msFatConVen : msFatConAcq);
             UtilGenerali::ImpostaColoreSfondo(txt(140), g.glColoreSfondo);
@@ -361,12 +358,12 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             }
             const std::pair<const QString*, int> agenti[] = {{&c.osEstrProv, 180}, {&c.osEstrProv2, 190}};
             for (const auto& [tipo, campo] : agenti)
-                if (Uguale(*tipo, "A"))
+                if (util::UgualeA(*tipo, "A"))
                     txt(campo)->setText(
                         Testo(util::RiduzioneProvvigione(txt(80)->text(), v.at(cProvvigione), c.oiRidPercAgenti,
                                                          mdPercRidProvv(), mdPercRidProvvQta(), osModScontoQta)));
             QString gruppo = t(cGruppoConto), mastro = t(cMastroConto), conto = t(cContoConto);
-            if (Uguale(m_msRicavoSoci, "S") && Uguale(c.osConaseSocio, "S") && Vuoto(gruppo)) {
+            if (util::UgualeA(m_msRicavoSoci, "S") && util::UgualeA(c.osConaseSocio, "S") && Vuoto(gruppo)) {
                 gruppo = t(cGruppoMerVen);
                 mastro = t(cMastroMerVen);
                 conto = t(cContoMerVen);
@@ -381,13 +378,13 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             const QVariantList codiciStampa(m_masCodStampa.cbegin(), m_masCodStampa.cend());
             const std::pair<const char*, std::pair<int, int>> dove[] = {{"3", {420, 410}}, {"4", {440, 430}}};
             for (const auto& [codice, campi] : dove) {
-                if (!Uguale(c.osDoveStampoDesLung, codice))
+                if (!util::UgualeA(c.osDoveStampoDesLung, codice))
                     continue;
                 UtilGenerali::ImpostaTestoControllo(CampoTxt(campi.first), Testo(mvDesLunga));
                 txt(campi.second)->setText(QStringLiteral("S"));
                 shell::PosizionaCombo(*cob(campi.second), QStringLiteral("S"), codiciStampa, true, true);
             }
-            if (Uguale(g.gsPartitaEnse, "S")) {
+            if (util::UgualeA(g.gsPartitaEnse, "S")) {
                 txt(250)->setText(t(cTempoConsegna));
                 txt(260)->setText(t(cArtClasseAttr2));
             }
@@ -421,9 +418,9 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     if (pbRicArt) {
         MostraCRicavi(true);
         for (const auto& [tipo, campo, percentuale, base] : agenti) {
-            if (Uguale(*tipo, "N"))
+            if (util::UgualeA(*tipo, "N"))
                 txt(campo)->clear();
-            else if (!Uguale(*tipo, "A"))
+            else if (!util::UgualeA(*tipo, "A"))
                 txt(campo)->setText(
                     Testo(util::RiduzioneProvvigione(txt(80)->text(), QVariant(percentuale), c.oiRidPercAgenti,
                                                      mdPercRidProvv(), mdPercRidProvvQta(), osModScontoQta)));
@@ -432,9 +429,9 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     // The base commissions of the agents not paid by article.
     for (const auto& [tipo, campo, percentuale, base] : agenti) {
         (void)campo;
-        if (Uguale(*tipo, "N"))
+        if (util::UgualeA(*tipo, "N"))
             base->clear();
-        else if (!Uguale(*tipo, "A"))
+        else if (!util::UgualeA(*tipo, "A"))
             *base = Testo(QVariant(percentuale));
     }
     // A double click on another row waited for this row to be shown before opening its levels.

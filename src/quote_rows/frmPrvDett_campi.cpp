@@ -28,10 +28,6 @@ namespace {
 
 constexpr int kF2 = 113, kF3 = 114, kF4 = 115, kF7 = 118;
 
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 bool InErrore(const QWidget* box) {
     return UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
 }
@@ -45,8 +41,8 @@ QString TestoPrezzo(double valore, int decimali) {
 // A menu switch read as a flag: a blank value, "0", "N" and "False" are off.
 bool Acceso(const QVariant& valore) {
     const QString testo = valore.toString().trimmed();
-    return !testo.isEmpty() && testo != QLatin1String("0") && !Uguale(testo, "N") && !Uguale(testo, "False") &&
-           !Uguale(testo, "Falso");
+    return !testo.isEmpty() && testo != QLatin1String("0") && !util::UgualeA(testo, "N") &&
+           !util::UgualeA(testo, "False") && !util::UgualeA(testo, "Falso");
 }
 
 // Replaces the selection of a note (or inserts at its cursor) with `testo`.
@@ -188,8 +184,8 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
                 prezzo = PrezzoMenoZona(prezzo);
             QString testo = TestoPrezzo(prezzo, m_c.oiNumDecMonGes);
             // the list's and the quote's VAT treatment compared as flags: only "S" includes VAT
-            const bool listinoIvato = Uguale(scelta->RetVal(QStringLiteral("Listino.Ivato")).toString(), "S");
-            const bool documentoIvato = Uguale(m_c.osPrzIvato, "S");
+            const bool listinoIvato = util::UgualeA(scelta->RetVal(QStringLiteral("Listino.Ivato")).toString(), "S");
+            const bool documentoIvato = util::UgualeA(m_c.osPrzIvato, "S");
             if (listinoIvato != documentoIvato) {
                 const double valore = u.ValoreDouble(QVariant(testo));
                 testo = TestoPrezzo(documentoIvato ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
@@ -200,8 +196,9 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
             CalcPrezzo(1);
         } else if (KeyCode == kF7) {
             const double valore = u.ValoreDouble(txt(60));
-            const double nuovo = Uguale(m_c.osPrzIvato, "S") ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
-                                                             : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes);
+            const double nuovo = util::UgualeA(m_c.osPrzIvato, "S")
+                                     ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
+                                     : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes);
             txt(60)->setText(TestoPrezzo(nuovo, m_c.oiNumDecMonGes));
             CalcPrezzo(1);
         }

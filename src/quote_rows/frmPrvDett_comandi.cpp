@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "GestPaginaRighe.h"
+#include "Confronti.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -13,16 +14,8 @@
 
 namespace quote_rows {
 
-namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 bool frmPrvDett::ArticoloConLivelli() const {
-    return Uguale(shell::globali().gsGesTaglie, "S") &&
+    return util::UgualeA(shell::globali().gsGesTaglie, "S") &&
            (!ggUtil().EVuoto(QVariant(osLivGruppo1)) || !ggUtil().EVuoto(QVariant(osLivGruppo2)));
 }
 
@@ -36,10 +29,10 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
     if (!ctrl)
         return QString(); // the window is closing
     // 1.
-    if (Uguale(psKey, "LetturaDaFile") && mbLetturaFile())
+    if (util::UgualeA(psKey, "LetturaDaFile") && mbLetturaFile())
         return QVariant();
     // 2.
-    if (Uguale(psKey, "Salva") && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
+    if (util::UgualeA(psKey, "Salva") && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         psKey = QStringLiteral("Inserisci");
     // 3. - 4.
     m_mbInsPrimaCom = false;
@@ -49,10 +42,10 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
     m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
     try {
         // 6.
-        if (Uguale(psKey, "Annulla"))
+        if (util::UgualeA(psKey, "Annulla"))
             m_mbRigaRAEE = false;
         // 7. The field being typed is checked before the command.
-        if (Uguale(psKey, "Nuovo") || Uguale(psKey, "Inserisci")) {
+        if (util::UgualeA(psKey, "Nuovo") || util::UgualeA(psKey, "Inserisci")) {
             if (m_c.obCodBarLostFocusSalva)
                 m_mbSalvaCodBar = true;
             m_dbgRiga->setFocus();
@@ -63,15 +56,15 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
             m_miTxtComando = -1;
         }
         // a new row asked for as such goes after the last one
-        if (Uguale(psKey, "Nuovo"))
+        if (util::UgualeA(psKey, "Nuovo"))
             m_miRigaIns = 0;
         // 8.
-        if (Uguale(psKey, "EsciNoSalva")) {
+        if (util::UgualeA(psKey, "EsciNoSalva")) {
             m_mbRiportaRighe = false;
             psKey = QStringLiteral("Chiudi");
         }
         // 9.
-        if (Uguale(psKey, "Inserisci")) {
+        if (util::UgualeA(psKey, "Inserisci")) {
             const int stato = ctrl->StatoRighe();
             if (stato == GestPaginaRighe::Consultazione) {
                 if (!m_mbInsRAEE) {
@@ -116,15 +109,15 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
             CompletaInserisci(psKey);
         }
         // 10.
-        if (Uguale(psKey, "Copia"))
+        if (util::UgualeA(psKey, "Copia"))
             CopiaTagliaDett(1);
-        else if (Uguale(psKey, "Taglia"))
+        else if (util::UgualeA(psKey, "Taglia"))
             CopiaTagliaDett(2);
-        else if (Uguale(psKey, "Incolla"))
+        else if (util::UgualeA(psKey, "Incolla"))
             IncollaDett();
         // 11.
-        if (Uguale(psKey, "LivelliCrea") || Uguale(psKey, "Livelli")) {
-            const bool crea = Uguale(psKey, "LivelliCrea");
+        if (util::UgualeA(psKey, "LivelliCrea") || util::UgualeA(psKey, "Livelli")) {
+            const bool crea = util::UgualeA(psKey, "LivelliCrea");
             if (!ArticoloConLivelli()) {
                 shell::frmMsgCom::msgCom(QStringLiteral("Articolo senza gestione livelli"));
                 return risultato;
@@ -148,7 +141,7 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
             }
         }
         // 12.
-        if (Uguale(psKey, "LetturaDaFile")) {
+        if (util::UgualeA(psKey, "LetturaDaFile")) {
             LeggiDaFileBarCode();
         } else {
             risultato = ctrl->EseguiComandoRighe(psKey);
@@ -160,7 +153,7 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
                 m_miPassoRAEE = 0;
             if (!riuscito && !mbLetturaFile())
                 m_mbRigaRAEE = false;
-            if ((Uguale(psKey, "Nuovo") || Uguale(psKey, "Salva") || Uguale(psKey, "Annulla")) &&
+            if ((util::UgualeA(psKey, "Nuovo") || util::UgualeA(psKey, "Salva") || util::UgualeA(psKey, "Annulla")) &&
                 (mbLetturaFile() || m_mbRigaRAEE) && !ArticoloConLivelli())
                 AvviaTimer(m_mbRigaRAEE ? 9 : 5);
             if (m_miPassoRAEE == 1)

@@ -6,16 +6,13 @@
 #include <QLineEdit>
 
 #include "ControlliCampo.h"
+#include "Confronti.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 QVariantList Varianti(const QStringList& codici) {
     QVariantList v;
@@ -49,7 +46,7 @@ void frmPrvDett::Cob_Click(int Index) {
             ImpParamCom(true);
             break;
         case 920:
-            if (Uguale(txt(900)->text(), "SS"))
+            if (util::UgualeA(txt(900)->text(), "SS"))
                 UtilGenerali::ImpostaTestoControllo(CampoTxt(420), ggUtil().CodiceComboDue(cob(920)));
             break;
         default:
@@ -70,9 +67,9 @@ void frmPrvDett::cob_KeyDown(int Index, int& KeyCode, int Shift) {
 
 void frmPrvDett::AggNonText() {
     const QString stato = txt(240)->text();
-    lab(240)->setText(Uguale(stato, "E")   ? QStringLiteral("Evaso")
-                      : Uguale(stato, "P") ? QStringLiteral("Parz.Evaso")
-                                           : QString());
+    lab(240)->setText(util::UgualeA(stato, "E")   ? QStringLiteral("Evaso")
+                      : util::UgualeA(stato, "P") ? QStringLiteral("Parz.Evaso")
+                                                  : QString());
     const QString notaSopra = UtilGenerali::TestoControllo(CampoTxt(420));
     UtilGenerali::ImpostaTestoControllo(CampoTxt(425), notaSopra);
     ggUtil().SelezionaComboDaCodice(cob(170), txt(170)->text());
@@ -84,7 +81,7 @@ void frmPrvDett::AggNonText() {
     // the command's own click would clear the stored parameter: not while a row is being shown
     m_miInAggNonText = 1;
     shell::PosizionaCombo(*cob(900), txt(900)->text(), Varianti(m_masCodComando), true, true);
-    if (!Uguale(txt(900)->text(), "SS"))
+    if (!util::UgualeA(txt(900)->text(), "SS"))
         txt(910)->setText(notaSopra);
     else
         ggUtil().SelezionaComboDaTesto(cob(920), notaSopra, true, true);
@@ -92,9 +89,9 @@ void frmPrvDett::AggNonText() {
     ImpParamCom(false);
     // the boxes follow the row's stored flags: their click handler must not rewrite the row while it is shown
     m_miInAggNonText = 1;
-    che(75)->setChecked(Uguale(txt(75)->text(), "S"));
-    che(175)->setChecked(Uguale(txt(175)->text(), "S"));
-    che(205)->setChecked(Uguale(txt(205)->text(), "S"));
+    che(75)->setChecked(util::UgualeA(txt(75)->text(), "S"));
+    che(175)->setChecked(util::UgualeA(txt(175)->text(), "S"));
+    che(205)->setChecked(util::UgualeA(txt(205)->text(), "S"));
     m_miInAggNonText = 0;
     // the commission reductions of the new row are looked up again by the next discount step
     m_mdPercRidProvv = -2;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "AperturaFinestre.h"
+#include "Confronti.h"
 #include "ArticoliRoutine.h"
 #include "ControlliCampo.h"
 #include "GestPaginaRighe.h"
@@ -23,10 +24,6 @@
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 bool Vuoto(const QString& testo) {
     return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
@@ -359,7 +356,7 @@ void frmPrvDett::AbilLivelliCrea() {
     if (!crea)
         return;
     const bool inserisce = m_ctrl && m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-    if (m_c.obLivGestTab || (!Uguale(txt(240)->text(), "E") && (inserisce || Vuoto(m_c.osStato))))
+    if (m_c.obLivGestTab || (!util::UgualeA(txt(240)->text(), "E") && (inserisce || Vuoto(m_c.osStato))))
         crea->setEnabled(true);
 }
 

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "AperturaFinestre.h"
+#include "Confronti.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "ModelloRighe.h"
@@ -24,10 +25,6 @@
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 bool Vuoto(const QString& testo) {
     return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
@@ -51,7 +48,7 @@ void frmPrvDett::oiAbilRW(int valore) {
     if (QAction* a = Pulsante(QStringLiteral("Inserisci")))
         a->setVisible(valore != 0);
     if (QLabel* solo = label1(28))
-        solo->setVisible(!(!Uguale(m_c.osStato, "E") && valore != 0));
+        solo->setVisible(!(!util::UgualeA(m_c.osStato, "E") && valore != 0));
     if (m_ctrl) {
         m_ctrl->ModoRighe(valore);
         // the controller enables its write words: a paste only while rows are marked
@@ -73,7 +70,7 @@ static int PannelloDi(const QWidget* w, const QMap<int, QWidget*>& pannelli) {
 }
 
 void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
-    if (Uguale(txt(240)->text(), "E") || Uguale(m_c.osStato, "E")) {
+    if (util::UgualeA(txt(240)->text(), "E") || util::UgualeA(m_c.osStato, "E")) {
         for (int p = 1; p <= 3; ++p)
             PicDati(p)->setEnabled(false);
         return;
@@ -106,9 +103,9 @@ void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     }
     ImpParamCom(false);
     const QString tipo = txt(18)->text();
-    if ((Uguale(tipo, "A") || Uguale(tipo, "M")) && !pbStatoEmpty && pbSetFocus) {
+    if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && !pbStatoEmpty && pbSetFocus) {
         const auto& g = shell::globali();
-        const bool livelli = Uguale(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
+        const bool livelli = util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
         if (UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore || livelli)
             shell::SetFocusSicuro(txt(20));
         else
@@ -173,7 +170,7 @@ void frmPrvDett::CompletaInserisci(QString& psKey) {
 // An article row still without article and description is dropped without a question.
 void frmPrvDett::AnnullaIns() {
     const QString tipo = txt(18)->text();
-    if (!(Uguale(tipo, "A") || Uguale(tipo, "M")) || !Vuoto(txt(26)->text()) || !Vuoto(txt(20)->text()))
+    if (!(util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) || !Vuoto(txt(26)->text()) || !Vuoto(txt(20)->text()))
         return;
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)

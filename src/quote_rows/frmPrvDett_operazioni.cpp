@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "AperturaFinestre.h"
+#include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
@@ -22,10 +23,6 @@
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 bool Vuoto(const QString& testo) {
     return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
@@ -62,7 +59,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
             pvRit = campo;
             return QVariant(1);
         };
-        if (Uguale(tipo, "A")) {
+        if (util::UgualeA(tipo, "A")) {
             const bool livello1 = !Vuoto(txt(21));
             const bool livello2 = !Vuoto(txt(22));
             if (pannello && (UtilGenerali::ColoreSfondo(txt(21)) == g.glColoreErrore ||
@@ -77,14 +74,15 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
                 return rifiuta(QStringLiteral("Quantità obbligatoria se convilati i livelli"),
                                QStringLiteral("Livelli"));
         }
-        if ((Uguale(tipo, "M") || Uguale(tipo, "A")) && Uguale(m_c.osRegimeMargine, "S") && Vuoto(txt(195)))
+        if ((util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A")) && util::UgualeA(m_c.osRegimeMargine, "S") &&
+            Vuoto(txt(195)))
             return rifiuta(QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"), txt(195));
-        if (!Uguale(tipo, "C"))
+        if (!util::UgualeA(tipo, "C"))
             return 0;
         if (Vuoto(txt(900)))
             return rifiuta(QStringLiteral("Non è stato scelto il tipo di comando"), QStringLiteral("Comando"),
                            cob(900));
-        if (Uguale(txt(900)->text(), "SR")) {
+        if (util::UgualeA(txt(900)->text(), "SR")) {
             if (Vuoto(txt(910)))
                 return rifiuta(QStringLiteral("Inserire il numero di righe da saltare"), QStringLiteral("Comando"),
                                txt(910));
@@ -123,7 +121,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
                 return 1;
             }
         }
-        if (Vuoto(txt(20)) && Vuoto(txt(23)) && !Uguale(tipo, "D") && !Uguale(tipo, "C")) {
+        if (Vuoto(txt(20)) && Vuoto(txt(23)) && !util::UgualeA(tipo, "D") && !util::UgualeA(tipo, "C")) {
             Avviso(QStringLiteral("Manca l'articolo o descrizione non compilata"));
             ggUtil().MettiFuoco(txt(20));
             pvRit = QStringLiteral("Articolo");
@@ -144,7 +142,8 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
                 m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(15), true);
             const QString tipoPrima = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
             const QString omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
-            if ((Uguale(tipoPrima, "A") || Uguale(tipoPrima, "M")) && (Uguale(omaggio, "N") || Vuoto(omaggio))) {
+            if ((util::UgualeA(tipoPrima, "A") || util::UgualeA(tipoPrima, "M")) &&
+                (util::UgualeA(omaggio, "N") || Vuoto(omaggio))) {
                 m_mdTotRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
                 m_mdQtaRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
             }
@@ -212,7 +211,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
             return 0;
         const QString h = ctrl->HandleRighe();
         const QString omaggio = txt(170)->text();
-        if ((Uguale(omaggio, "N") || Vuoto(omaggio)) && (Uguale(tipo, "M") || Uguale(tipo, "A"))) {
+        if ((util::UgualeA(omaggio, "N") || Vuoto(omaggio)) && (util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A"))) {
             const double merce =
                 ggUtil().ValoreDouble(lab(280), true) - rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
             const double qta =
@@ -226,7 +225,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
     }
 
     case 20:
-        if (!pvArray.isEmpty() && Uguale(pvArray.first().toString(), "S"))
+        if (!pvArray.isEmpty() && util::UgualeA(pvArray.first().toString(), "S"))
             (void)ArticoloConLivelli();
         return 0;
 
@@ -311,7 +310,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
 
     case 8:
         txt(18)->setText(QStringLiteral("A"));
-        if (Uguale(m_c.osDoveStampoDesLung, "3") || Uguale(m_c.osDoveStampoDesLung, "4"))
+        if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
             txt(400)->setText(QStringLiteral("0"));
         if (QLabel* l = lab(195))
             l->clear();
@@ -375,7 +374,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         msLivello1Riga = txt(21)->text();
         msLivello2Riga = txt(22)->text();
         const QString omaggio = txt(170)->text();
-        if ((Uguale(tipo, "A") || Uguale(tipo, "M")) && (Uguale(omaggio, "N") || Vuoto(omaggio)))
+        if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && (util::UgualeA(omaggio, "N") || Vuoto(omaggio)))
             MostraTotali(
                 ggUtil().ValoreDouble(lab(280), true) - m_mdTotRigaPrima + ggUtil().ValoreDouble(txt(70), true),
                 ggUtil().ValoreDouble(lab(285), true) - m_mdQtaRigaPrima + ggUtil().ValoreDouble(txt(30), true));
@@ -384,7 +383,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
         const bool livello1Vuoto = Vuoto(txt(21));
         const bool livello2Vuoto = Vuoto(txt(22)) || txt(22)->text() == kNessunSecondoLivello;
-        if (Uguale(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
+        if (util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
             (inserisce || (!mbDaLivelli && livello1Vuoto && !picLivelli()->isHidden())) &&
             (oiLivelliCrea != 0 || (livello1Vuoto && livello2Vuoto))) {
             if (ctrl && ctrl->RigaRitorno() >= 1) {
@@ -416,7 +415,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         msLivello1Riga = txt(21)->text();
         msLivello2Riga = txt(22)->text();
         const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-        if (Uguale(tipo, "A") || Uguale(tipo, "M")) {
+        if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
             if (!inserisce) {
                 MostraIva();
                 MostraArticolo(false, false, true);
@@ -432,26 +431,26 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
             if (ctrl)
                 ctrl->ImpostaCampoQuantita(txt(20));
         } else if (ctrl) {
-            ctrl->ImpostaCampoQuantita(Uguale(tipo, "D") ? CampoTxt(425) : static_cast<QWidget*>(cob(900)));
+            ctrl->ImpostaCampoQuantita(util::UgualeA(tipo, "D") ? CampoTxt(425) : static_cast<QWidget*>(cob(900)));
         }
         DisabSeLivelli(false, true);
-        const bool cambioPannello =
-            tipo.compare(m_msTipoRiga, Qt::CaseInsensitive) != 0 &&
-            (Uguale(tipo, "D") || Uguale(tipo, "C") || Uguale(m_msTipoRiga, "D") || Uguale(m_msTipoRiga, "C"));
+        const bool cambioPannello = tipo.compare(m_msTipoRiga, Qt::CaseInsensitive) != 0 &&
+                                    (util::UgualeA(tipo, "D") || util::UgualeA(tipo, "C") ||
+                                     util::UgualeA(m_msTipoRiga, "D") || util::UgualeA(m_msTipoRiga, "C"));
         VisualDettDescr(cambioPannello);
         m_msTipoRiga = tipo;
         AbilDisabVariaz(Vuoto(txt(240)), true);
         QWidget* attivo = QApplication::focusWidget();
         const bool daGriglia =
             attivo && attivo->objectName().compare(QLatin1String("dbgriga"), Qt::CaseInsensitive) == 0;
-        if (Uguale(tipo, "A") || Uguale(tipo, "M")) {
+        if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
             if (!txt(30)->isEnabled())
                 shell::SetFocusSicuro(txt(20)->isEnabled() ? static_cast<QWidget*>(txt(20)) : m_dbgRiga);
             else if (daGriglia)
                 shell::SetFocusSicuro(txt(20)->isEnabled() ? txt(20) : txt(30));
-        } else if (Uguale(tipo, "D") && daGriglia) {
+        } else if (util::UgualeA(tipo, "D") && daGriglia) {
             shell::SetFocusSicuro(CampoTxt(425));
-        } else if (Uguale(tipo, "C") && daGriglia) {
+        } else if (util::UgualeA(tipo, "C") && daGriglia) {
             shell::SetFocusSicuro(cob(900));
         }
         break;

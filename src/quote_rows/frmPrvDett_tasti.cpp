@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "AperturaFinestre.h"
+#include "Confronti.h"
 #include "CodiciTasti.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
@@ -29,10 +30,6 @@ namespace {
 
 constexpr int kF6 = 117, kF8 = 119, kF9 = 120, kF10 = 121, kF11 = 122;
 constexpr int kCtrl = 2, kAlt = 4, kCtrlAlt = 6;
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -52,15 +49,15 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
             return;
         }
         if (KeyCode == kF8) {
-            ComTipoRiga_Click(Uguale(tipo, "A") ? 0 : 1);
+            ComTipoRiga_Click(util::UgualeA(tipo, "A") ? 0 : 1);
             return;
         }
         if (KeyCode == kF6) {
-            ComTipoRiga_Click(Uguale(tipo, "C") ? 0 : 2);
+            ComTipoRiga_Click(util::UgualeA(tipo, "C") ? 0 : 2);
             return;
         }
         // 5.
-        if (KeyCode == kF11 && Uguale(tipo, "A") && !ggUtil().EVuoto(QVariant(msNotaLinguaStampa())))
+        if (KeyCode == kF11 && util::UgualeA(tipo, "A") && !ggUtil().EVuoto(QVariant(msNotaLinguaStampa())))
             ChiediNotaLingua();
     }
     // 6. - 10.
@@ -93,8 +90,9 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
     QString parola;
     bool f10 = KeyCode == kF10 && Shift == 0;
     // 12.
-    if (f10 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento && (Uguale(tipo, "A") || Uguale(tipo, "M")) &&
-        ggUtil().EVuoto(txt(20)) && ggUtil().EVuoto(txt(26))) {
+    if (f10 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento &&
+        (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && ggUtil().EVuoto(txt(20)) &&
+        ggUtil().EVuoto(txt(26))) {
         AnnullaIns();
         parola = QStringLiteral("Chiudi");
         f10 = false;
@@ -119,7 +117,7 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
     // A word of the window runs only while its toolbar button may be pressed ("Inserisci" is kept out of sight).
     if (!parola.isEmpty()) {
         QAction* pulsante = Pulsante(parola);
-        if (!pulsante || !pulsante->isEnabled() || (!pulsante->isVisible() && !Uguale(parola, "Inserisci")))
+        if (!pulsante || !pulsante->isEnabled() || (!pulsante->isVisible() && !util::UgualeA(parola, "Inserisci")))
             parola.clear();
     }
     // 16.
@@ -135,7 +133,7 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
         util::TastiNavigazione(KeyCode, Shift, *this, false, false, true, false, parola, tasto);
     }
     // 17.
-    if (Uguale(comando, "Inserisci"))
+    if (util::UgualeA(comando, "Inserisci"))
         KeyCode = 0;
 }
 

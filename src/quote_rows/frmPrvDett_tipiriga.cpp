@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "GestPaginaRighe.h"
+#include "Confronti.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 #include "frmMsgCom.h"
@@ -14,10 +15,6 @@
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 bool Vuoto(const QString& testo) {
     return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
@@ -28,11 +25,11 @@ bool Vuoto(const QString& testo) {
 void frmPrvDett::VisualDettDescr(bool pbFocus) {
     const QString tipo = txt(18)->text();
     int pannello = -1;
-    if (Uguale(tipo, "A") || Uguale(tipo, "M"))
+    if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M"))
         pannello = 0;
-    else if (Uguale(tipo, "D"))
+    else if (util::UgualeA(tipo, "D"))
         pannello = 1;
-    else if (Uguale(tipo, "C"))
+    else if (util::UgualeA(tipo, "C"))
         pannello = 2;
     if (pannello >= 0) {
         for (auto it = m_picDett.cbegin(); it != m_picDett.cend(); ++it)
@@ -125,14 +122,14 @@ void frmPrvDett::ImpParamCom(bool pbAgg) {
         UtilGenerali::ImpostaTestoControllo(CampoTxt(420), QString());
     }
     const QString comando = txt(900)->text();
-    const bool sottosezione = Uguale(comando, "SS");
+    const bool sottosezione = util::UgualeA(comando, "SS");
     txt(910)->setVisible(!sottosezione);
     label1(910)->setVisible(!sottosezione);
     cob(920)->setVisible(sottosezione);
     label1(920)->setVisible(sottosezione);
     if (!sottosezione)
-        txt(910)->setEnabled(
-            !(Uguale(comando, "TD") || Uguale(comando, "NS") || Uguale(comando, "PA") || Uguale(comando, "AZ")));
+        txt(910)->setEnabled(!(util::UgualeA(comando, "TD") || util::UgualeA(comando, "NS") ||
+                               util::UgualeA(comando, "PA") || util::UgualeA(comando, "AZ")));
     else if (pbAgg) {
         // "Tutti": its choice writes the parameter, also when the list already stood on it
         if (cob(920)->currentIndex() == 0)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "AiutiDecodifiche.h"
+#include "Confronti.h"
 #include "AperturaFinestre.h"
 #include "ControlliCampo.h"
 #include "Decodifica.h"
@@ -19,10 +20,6 @@
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const char* b) {
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 bool StessoTesto(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -74,7 +71,7 @@ void frmPrvDett::txt_LostFocus(int Index) {
     };
     const auto mascheraQta = [&] { return ctrl ? ctrl->MascheraCampo(masNomeCampo(30)) : QString(); };
     // 5.
-    if (Index == 30 && !Uguale(txt(18)->text(), "C") && !Uguale(txt(18)->text(), "D") && !inserisce &&
+    if (Index == 30 && !util::UgualeA(txt(18)->text(), "C") && !util::UgualeA(txt(18)->text(), "D") && !inserisce &&
         SottoEvasa(txt(30), lab(220))) {
         Colora(txt(30), true);
         Messaggio(QStringLiteral("Quantità preventivo inferiore o uguale a quella evasa"));
@@ -157,7 +154,7 @@ void frmPrvDett::txt_LostFocus(int Index) {
             if (Index == 30) {
                 const double qta = u.ValoreDouble(txt(30));
                 // a.
-                if (u.EVuoto(txt(240)) && !u.EVuoto(txt(20)) && !Uguale(txt(175)->text(), "S")) {
+                if (u.EVuoto(txt(240)) && !u.EVuoto(txt(20)) && !util::UgualeA(txt(175)->text(), "S")) {
                     double ridProvvQta = m_mdPercRidProvvQta;
                     if (documents::CercaScontoQta(txt(20)->text(), QVariant(txt(30)->text()), m_c.osMoneta, odQtaPrezzo,
                                                   osModScontoQta, osScontoQta, txt(120)->text(), m_c.osIntTipo,
@@ -289,7 +286,7 @@ void frmPrvDett::txt_LostFocus(int Index) {
     case 440: {
         const int stampa = Index == 420 ? 410 : 430;
         const QString predefinita = Index == 420 ? m_msDoveStampoSopra : m_msDoveStampoSotto;
-        if (Uguale(txt(stampa)->text(), "N") && !u.EVuoto(box) && !u.EVuoto(QVariant(predefinita))) {
+        if (util::UgualeA(txt(stampa)->text(), "N") && !u.EVuoto(box) && !u.EVuoto(QVariant(predefinita))) {
             txt(stampa)->setText(predefinita);
             QVariantList codici;
             for (const QString& codice : m_masCodStampa)
