@@ -357,6 +357,8 @@ public:
     // The entry or exit step of whichever text box holds the focus; every error is ignored.
     void GotTxtActive();
     void LostTxtActive();
+    // Records the control that holds the focus in m_msCtrlAttivo; the index of its text box, -1 for another control.
+    int segnaCampoAttivo();
     // Leaving a field: its check and follow-up; an invalid value keeps its text, turns red and gets a hint.
     void txt_LostFocus(int Index);
     void MostraBeneUsato();

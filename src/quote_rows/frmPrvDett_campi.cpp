@@ -265,14 +265,19 @@ void frmPrvDett::txtRiga_GotFocus() {
     }
 }
 
+int frmPrvDett::segnaCampoAttivo() {
+    QWidget* attivo = QApplication::focusWidget();
+    if (!attivo || attivo->window() != this)
+        attivo = focusWidget();
+    m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
+    return m_msCtrlAttivo == QLatin1String("txt") ? util::IndiceTxt(attivo) : -1;
+}
+
 void frmPrvDett::GotTxtActive() {
     try {
-        QWidget* attivo = QApplication::focusWidget();
-        if (!attivo || attivo->window() != this)
-            attivo = focusWidget();
-        m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
-        if (m_msCtrlAttivo == QLatin1String("txt"))
-            txt_GotFocus(util::IndiceTxt(attivo));
+        const int indice = segnaCampoAttivo();
+        if (indice >= 0)
+            txt_GotFocus(indice);
     } catch (...) {
         // a field step that fails here is not the caller's concern: the grid or the timer goes on
     }
@@ -280,12 +285,9 @@ void frmPrvDett::GotTxtActive() {
 
 void frmPrvDett::LostTxtActive() {
     try {
-        QWidget* attivo = QApplication::focusWidget();
-        if (!attivo || attivo->window() != this)
-            attivo = focusWidget();
-        m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
-        if (m_msCtrlAttivo == QLatin1String("txt"))
-            txt_LostFocus(util::IndiceTxt(attivo));
+        const int indice = segnaCampoAttivo();
+        if (indice >= 0)
+            txt_LostFocus(indice);
     } catch (...) {
         // a field step that fails here is not the caller's concern: the grid or the timer goes on
     }
