@@ -83,12 +83,12 @@ TEST_P(ListaETestata, LeCaselleDellAnnoMostranoLAnnoIntero) {
             QStyleOptionFrame opzioni;
             opzioni.initFrom(anno);
             opzioni.lineWidth = anno->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, anno);
-            const QSize serve = anno->style()->sizeFromContents(
-                QStyle::CT_LineEdit, &opzioni,
-                QSize(anno->fontMetrics().horizontalAdvance(anno->text()) + 4 + anno->textMargins().left() +
-                          anno->textMargins().right(),
-                      anno->fontMetrics().height()),
-                anno);
+            const QSize serve =
+                anno->style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni,
+                                                QSize(anno->fontMetrics().horizontalAdvance(anno->text()) + 4 +
+                                                          anno->textMargins().left() + anno->textMargins().right(),
+                                                      anno->fontMetrics().height()),
+                                                anno);
             EXPECT_GE(anno->width(), serve.width()) << indice << " a " << misura.width() << "x" << misura.height();
         }
         const QString nome = QStringLiteral("frmPrvTestLis_anni_%1x%2_%3")

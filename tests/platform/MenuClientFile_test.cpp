@@ -128,7 +128,8 @@ TEST_F(MenuClientFileProva, ADamagedParameterFileCannotBeRead) {
             ADD_FAILURE() << "nessun errore";
         } catch (const ErroreEsecuzione& e) {
             EXPECT_EQ(e.numero(), NumeriErrore::AccessoPercorso);
-            EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile leggere il file dei parametri del menu ") + percorso);
+            EXPECT_EQ(e.descrizione(),
+                      QStringLiteral("Impossibile leggere il file dei parametri del menu ") + percorso);
         }
         EXPECT_THROW(menu.FileIniProgramma(), ErroreEsecuzione);
     }

@@ -3,6 +3,7 @@
 // and texts of a row follow what was typed.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -93,6 +94,23 @@ protected:
         }
         return r;
     }
+    // Pictures of the rows window as it stands, then at 1600x1000 and 1280x800.
+    void FotografaRighe(const QString& nome) {
+        const QSize misura = righe->size();
+        for (const QSize& m : {misura, QSize(1600, 1000), QSize(1280, 800)}) {
+            righe->resize(m);
+            PilotaFinestra::Attendi();
+            const QString file = QDir(CartellaSchermate())
+                                     .filePath(QStringLiteral("%1_%2x%3_%4.png")
+                                                   .arg(nome)
+                                                   .arg(m.width())
+                                                   .arg(m.height())
+                                                   .arg(NomeMotore(GetParam())));
+            EXPECT_TRUE(righe->grab().save(file)) << file.toStdString();
+        }
+        righe->resize(misura);
+        PilotaFinestra::Attendi();
+    }
     int Domande() const { return int(pilota->Dialoghi().testi().count(kDomandaModifica)); }
     // The text a grid shows in column `nome` of line `linea` (0-based).
     static QString Cella(QTableView* griglia, int linea, const QString& nome) {
@@ -128,7 +146,7 @@ TEST_P(ScorrimentoRighe, UnaRigaSoloMostrataNonCambiaMai) {
     pilota->Dialoghi().Rispondi(Msg::Si);
     ClickRiga(2);
     EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
-    pilota->Fotografa(QStringLiteral("frmPrvDett_scorrimento_testata"));
+    FotografaRighe(QStringLiteral("frmPrvDett_scorrimento"));
     Premi("Chiudi");
     EXPECT_EQ(Domande(), 0);
     const QStringList dopo = Tutto(QStringLiteral("QuotixDett"), 6);
@@ -297,7 +315,7 @@ TEST_P(ScorrimentoRighe, UnaQuantitaTroppoGrandeNominaLaQuantita) {
     EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Il valore del campo Quantità è troppo grande"));
     EXPECT_EQ(QApplication::focusWidget(), f->txt(30));
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    pilota->Fotografa(QStringLiteral("frmPrvDett_quantita_troppo_grande_testata"));
+    FotografaRighe(QStringLiteral("frmPrvDett_quantita_troppo_grande"));
     // mended, the row is saved and the panel holds no stale message
     Digita(30, QStringLiteral("3"));
     EXPECT_EQ(f->Messaggio(), QString());

@@ -427,8 +427,9 @@ TEST(AvvioFileMenu, UnFileDelMenuDanneggiatoNonSiPuoLeggere) {
     shell::ImpostaRigaComando({QStringLiteral("/M"), percorso, QStringLiteral("/P"), QStringLiteral("Quotix")});
     shell::AvvioProgramma(shell::NumeroProgramma);
     ASSERT_EQ(ambiente.dialoghi->mostrati().size(), 1);
-    EXPECT_EQ(ambiente.dialoghi->mostrati()[0].testo, QStringLiteral("Impossibile leggere il file dei parametri del menu ") +
-                                                          percorso + QStringLiteral("\r\nSistemare e rieseguire"));
+    EXPECT_EQ(ambiente.dialoghi->mostrati()[0].testo,
+              QStringLiteral("Impossibile leggere il file dei parametri del menu ") + percorso +
+                  QStringLiteral("\r\nSistemare e rieseguire"));
     EXPECT_TRUE(ambiente.AttendiFine());
     EXPECT_EQ(shell::EsitoUscita(), 1);
     EXPECT_EQ(ambiente.Testata(), nullptr);
