@@ -278,6 +278,19 @@ TEST_P(ScorrimentoRighe, AltConUnaLetteraNonScriveNelleCaselle) {
     EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 20);
 }
 
+// A manual row whose total holds no number: a new price works the amounts out without a type error.
+TEST_P(ScorrimentoRighe, UnTotaleNonNumericoNonDaErroreDiTipo) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    Premi("Nuovo");
+    Digita(26, QStringLiteral("Montaggio"));
+    Digita(70, QStringLiteral("12x"));
+    Digita(60, QStringLiteral("10"));
+    for (const auto& m : pilota->Dialoghi().mostrati())
+        EXPECT_FALSE(m.testo.contains(QStringLiteral("Errore"))) << m.testo.toStdString();
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("12x"));
+}
+
 // The header window: Alt with a letter of no word leaves its boxes as they are.
 TEST_P(ScorrimentoRighe, AltConUnaLetteraNonScriveNellaTestata) {
     quote_header::frmPrvTest* t = Testata(1);
