@@ -239,6 +239,10 @@ CREATE TABLE PianoConti (
     Bolli citext CHECK (length(Bolli) <= 1),
     RagRb citext CHECK (length(RagRb) <= 1),
     SpeseBan citext CHECK (length(SpeseBan) <= 1),
+    Email varchar(100),
+    Email2 varchar(100),
+    Email3 varchar(100),
+    Email4 varchar(100),
     PRIMARY KEY (Gruppo, Mastro, Conto)
 );
 

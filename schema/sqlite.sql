@@ -237,6 +237,10 @@ CREATE TABLE PianoConti (
     Bolli VARCHAR(1) COLLATE NOCASE CHECK (length(Bolli) <= 1),
     RagRb VARCHAR(1) COLLATE NOCASE CHECK (length(RagRb) <= 1),
     SpeseBan VARCHAR(1) COLLATE NOCASE CHECK (length(SpeseBan) <= 1),
+    Email VARCHAR(100) CHECK (length(Email) <= 100),
+    Email2 VARCHAR(100) CHECK (length(Email2) <= 100),
+    Email3 VARCHAR(100) CHECK (length(Email3) <= 100),
+    Email4 VARCHAR(100) CHECK (length(Email4) <= 100),
     PRIMARY KEY (Gruppo, Mastro, Conto)
 );
 
