@@ -11,6 +11,7 @@
 #include "Dialoghi.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
+#include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -65,21 +66,6 @@ bool StessoValoreLetto(const QVariant& a, const QVariant& b) {
     return a == b;
 }
 
-bool Numerico(const QVariant& v) {
-    switch (v.metaType().id()) {
-    case QMetaType::Short:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool DataOra(const QVariant& v) {
     const int id = v.metaType().id();
     return id == QMetaType::QDate || id == QMetaType::QDateTime;
@@ -90,7 +76,7 @@ bool DataOra(const QVariant& v) {
 bool Differente(const QVariant& scritto, const QVariant& letto) {
     if (EUnNull(scritto) || letto.isNull())
         return EUnNull(scritto) != letto.isNull();
-    if (Numerico(scritto) && (Numerico(letto) || letto.canConvert<double>())) {
+    if (TipiCampo::Numerico(scritto) && (TipiCampo::Numerico(letto) || letto.canConvert<double>())) {
         bool ok = false;
         const double l = letto.toDouble(&ok);
         return !ok || scritto.toDouble() != l;

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QVariantList>
+#include <functional>
 
 #include "Dialetto.h"
 #include "DialettoSql.h"
@@ -78,16 +79,27 @@ QDateTime Istante(const QVariant& valore) {
     return QDateTime::fromString(testo, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-} // namespace
-
-void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
-                      qint32 numReg, const QDateTime& ora) {
+// Runs `azione` under a savepoint of its own when the database has QuotixBlocchi: a failure there never spoils the
+// lock itself, which then only cannot be recovered after a crash. Never throws.
+void SuiTitolari(GestConnessioni& gestore, const QString& connessione,
+                 const std::function<void(const QSqlDatabase&)>& azione) {
     try {
         if (!EsisteTabella(kTabella, connessione))
             return;
         const QSqlDatabase db = gestore.DatabaseConnessione(connessione);
-        // a savepoint inside the caller's transaction: a failure here never spoils the lock itself
         GuardiaTransazione guardia(db);
+        azione(db);
+        guardia.Conferma();
+    } catch (const std::exception&) {
+        // the lock row stands on its own
+    }
+}
+
+} // namespace
+
+void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
+                      qint32 numReg, const QDateTime& ora) {
+    SuiTitolari(gestore, connessione, [&](const QSqlDatabase& db) {
         const QVariantList chiave{tipo, anno, numReg};
         Esegui(db, QStringLiteral("DELETE FROM QuotixBlocchi") + kChiave, chiave);
         const qint64 processo = QCoreApplication::applicationPid();
@@ -98,27 +110,18 @@ void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, cons
             chiave + QVariantList{ora, QuestaPostazione(), static_cast<qint32>(processo), AvvioProcesso(processo)});
         if (DialettoDi(db) == Dialetto::PostgreSQL)
             Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg);
-        guardia.Conferma();
-    } catch (const std::exception&) {
-        // the lock holds without its record: it is only not recoverable after a crash
-    }
+    });
 }
 
 void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora) {
-    try {
-        if (!EsisteTabella(kTabella, connessione))
-            return;
-        const QSqlDatabase db = gestore.DatabaseConnessione(connessione);
-        GuardiaTransazione guardia(db);
+    // a record left behind describes no lock row (its time differs from any later one)
+    SuiTitolari(gestore, connessione, [&](const QSqlDatabase& db) {
         Esegui(db, QStringLiteral("DELETE FROM QuotixBlocchi") + kChiave + QStringLiteral(" AND Ora = ?"),
                {tipo, anno, numReg, ora});
         if (DialettoDi(db) == Dialetto::PostgreSQL)
             Avviso(db, QStringLiteral("pg_advisory_unlock"), tipo, anno, numReg);
-        guardia.Conferma();
-    } catch (const std::exception&) {
-        // a record left behind describes no lock row (its time differs from any later one)
-    }
+    });
 }
 
 bool TitolareAssente(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare) {

@@ -62,23 +62,8 @@ protected:
         for (int i = 0; i < 200 && Valore("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory'").toInt() > 0; ++i)
             QThread::msleep(50);
     }
-    // "RigDet:Articolo:Qta" of quote 1's rows in a table, read on the test's own connection (the program's may
-    // be gone with its last window).
-    QStringList Righe(const QString& tabella) {
-        QSqlQuery q(dbProva->db());
-        QStringList r;
-        if (q.exec(QStringLiteral("SELECT RigDet, Articolo, Qta FROM %1 WHERE Anno = 2024 AND NumRif = 1 ORDER BY "
-                                  "RigDet")
-                       .arg(tabella)))
-            while (q.next())
-                r << QStringLiteral("%1:%2:%3")
-                         .arg(q.value(0).toInt())
-                         .arg(q.value(1).toString())
-                         .arg(q.value(2).toDouble());
-        return r;
-    }
+    // quote 1's first row in a table, "RigDet:Articolo:Qta"
     QString PrimaRiga(const char* tabella) { return Righe(QString::fromLatin1(tabella)).value(0); }
-    int Blocchi() { return Valore("SELECT COUNT(*) FROM LockGest").toInt(); }
     // The footer as stored, against the stored rows: the goods total is the sum of their totals.
     void PiedeAggiornato() {
         EXPECT_NEAR(Valore("SELECT TotMerce FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toDouble(),

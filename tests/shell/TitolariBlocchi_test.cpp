@@ -57,10 +57,12 @@ protected:
 TEST_P(TitolariBlocchi, LaPresaRegistraIlTitolareELoSbloccoLoToglie) {
     Blocca(1);
     QSqlQuery q(dbProva->db());
-    ASSERT_TRUE(q.exec("SELECT Postazione, Processo FROM QuotixBlocchi WHERE Tipo = 'P' AND Anno = 2024 AND NumReg = 1"));
+    ASSERT_TRUE(
+        q.exec("SELECT Postazione, Processo FROM QuotixBlocchi WHERE Tipo = 'P' AND Anno = 2024 AND NumReg = 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QSysInfo::machineHostName());
     EXPECT_EQ(q.value(1).toLongLong(), QCoreApplication::applicationPid());
+    q.finish(); // an open read would keep SQLite's writers waiting
     shell::TitolareBlocco t;
     EXPECT_FALSE(shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t)); // this very program holds it
     shell::SbloccaDocumento(nullptr, true);
