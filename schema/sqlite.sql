@@ -821,6 +821,17 @@ CREATE TABLE LockGest (
     PRIMARY KEY (Tipo, Anno, NumReg)
 );
 
+CREATE TABLE QuotixBlocchi (
+    Tipo VARCHAR(2) COLLATE NOCASE NOT NULL CHECK (length(Tipo) <= 2),
+    Anno SMALLINT NOT NULL,
+    NumReg INTEGER NOT NULL,
+    Ora DATETIME,
+    Postazione VARCHAR(255) CHECK (length(Postazione) <= 255),
+    Processo INTEGER,
+    AvvioProcesso VARCHAR(30) CHECK (length(AvvioProcesso) <= 30),
+    PRIMARY KEY (Tipo, Anno, NumReg)
+);
+
 CREATE TABLE DocDaElab (
     Id INTEGER PRIMARY KEY AUTOINCREMENT,
     Utente VARCHAR(50) COLLATE NOCASE CHECK (length(Utente) <= 50),
