@@ -28,6 +28,7 @@
 #include "OpzioniStampa.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
+#include "Schermo.h"
 #include "StampantiDiProva.h"
 #include "frmPrincipale.h"
 #include "frmPrvTestLis.h"
@@ -51,6 +52,9 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
+        // the list window at its designed size, on a screen it fits: the print cuts each cell to its column
+        shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(QSize(1280, 1024)));
+        shell::globali().gdRisVidGenerale = -1;
         ASSERT_TRUE(cartella.isValid());
         QDir(cartella.path()).mkpath(QStringLiteral("posta"));
         printing::RegistraFinestreStampaProgramma();
@@ -90,6 +94,7 @@ protected:
         par(QStringLiteral("desccorv"), QStringLiteral("Arredi Demo Srl"));
     }
     void TearDown() override {
+        shell::ImpostaSchermo(nullptr);
         if (server.state() != QProcess::NotRunning) {
             server.closeWriteChannel();
             if (!server.waitForFinished(5000)) {
