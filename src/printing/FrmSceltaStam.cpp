@@ -378,8 +378,9 @@ void FrmSceltaStam::Form_Load() {
     ChePdfAutom->setChecked(false);
     CheInviaEmail->setChecked(false);
     try {
+        // The print engine writes PDF files itself: a workstation without printers always offers them.
         const bool pdf = ParPdfEmail(QStringLiteral("UsaPdfCreator")) == QLatin1String("S") ||
-                         ParPdfEmail(QStringLiteral("UsaPdf995")) == QLatin1String("S");
+                         ParPdfEmail(QStringLiteral("UsaPdf995")) == QLatin1String("S") || GriPri->rowCount() == 0;
         ChePdfAutom->setVisible(pdf);
         CheInviaEmail->setVisible(pdf && ParPdfEmail(QStringLiteral("StampeEmail")) == QLatin1String("S"));
     } catch (const ErroreEsecuzione&) {

@@ -32,6 +32,7 @@
 #include "OpzioniStampa.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
+#include "Schermo.h"
 #include "StampantiDiProva.h"
 #include "ValoriTestata.h"
 #include "frmPrincipale.h"
@@ -52,6 +53,9 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
+        // the list window at its designed size, on a screen it fits: the print cuts each cell to its column
+        shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(QSize(1280, 1024)));
+        shell::globali().gdRisVidGenerale = -1;
         ASSERT_TRUE(cartella.isValid());
         primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
@@ -89,6 +93,7 @@ protected:
         par(QStringLiteral("desccorv"), QStringLiteral("Arredi Demo Srl"));
     }
     void TearDown() override {
+        shell::ImpostaSchermo(nullptr);
         for (QProcess* p : {&server, &senzaTls})
             if (p->state() != QProcess::NotRunning) {
                 p->closeWriteChannel();
