@@ -163,7 +163,9 @@ TEST_P(FinestraGestLivelli, DidascaliaTipoDocumentoECelleAiPassiDisegnati) {
     righe.valori.osFattDocum = "PRE";
     righe.valori.osLabFattDocum = "Preventivo";
     frmGestLivelli& f = Apri();
-    EXPECT_EQ(qobject_cast<QLabel*>(f.label1(630))->text(), "Tipo Doc.:");
+    auto* didascalia = qobject_cast<QLabel*>(f.label1(630));
+    ASSERT_NE(didascalia, nullptr);
+    EXPECT_EQ(didascalia->text(), "Tipo Doc.:");
     EXPECT_EQ(Lab(630), "Preventivo");
     EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(630))->text(), "PRE");
     EXPECT_EQ(Cella(2)->x() - Cella(1)->x(), Twips::InPixel(855));

@@ -280,8 +280,7 @@ TEST_P(FinestraPrvDeLiv, LaQuantitaCambiataContaUnaVoltaNelTotaleDelloScontoQuan
     frmPrvDeLiv& f = Apri();
     EXPECT_EQ(Lab(270), "4");
     Scrivi(50, "8");
-    T(50)->setFocus();
-    Tasto(Qt::Key_F10);
+    Premi("Salva");
     EXPECT_EQ(Lab(270), "8");
     if (f.Controller()->StatoRighe() != GestPaginaRighe::Inserimento)
         Premi("Nuovo");
