@@ -190,20 +190,7 @@ TEST_P(FinestraGestLivelli, DidascaliaTipoDocumentoECelleAiPassiDisegnati) {
 // A cell's quantity seeks the quantity discount for the matrix total: a 5 % bracket from 10 pieces applies once
 // the cells reach it, and never to a promotion row.
 TEST_P(FinestraGestLivelli, LoScontoQuantitaSegueIlTotaleDellaMatrice) {
-    Inserisci("ScoQua", {{"Articolo", "MAG-T"},
-                         {"Gruppo", QString::fromUtf8("~ç")},
-                         {"Mastro", QString::fromUtf8("~ç")},
-                         {"Conto", QString::fromUtf8("~ç~")},
-                         {"Tipo", "~"},
-                         {"Categoria", QString::fromUtf8("~ç~")},
-                         {"ArtGruppo", QString::fromUtf8("~ç~")},
-                         {"ArtsottoGru", QString::fromUtf8("~ç~")},
-                         {"DaQuantita", 10.0},
-                         {"Sconto", "5"},
-                         {"Prezzo", 0.0},
-                         {"PrezzoLire", 0.0},
-                         {"ScoTabSost", "N"},
-                         {"ScoCliSost", "N"}});
+    Inserisci("ScoQua", ScaglioneScontoQuantita("MAG-T", 10, "5"));
     const struct {
         const char* promozione;
         const char* sconto;

@@ -262,20 +262,7 @@ TEST_P(FinestraPrvDeLiv, QuantitaEPrezziAggiornanoITotaliCheTornanoAllaRigaDelPr
 // A stored level row whose quantity changes counts once in the running total, and that total picks the
 // quantity discount's bracket: 4 made 8 is 8 in all, and a new row of 1 stays below a bracket from 10.
 TEST_P(FinestraPrvDeLiv, LaQuantitaCambiataContaUnaVoltaNelTotaleDelloScontoQuantita) {
-    Inserisci("ScoQua", {{"Articolo", "PROVA-LIV3x4"},
-                         {"Gruppo", QString::fromUtf8("~ç")},
-                         {"Mastro", QString::fromUtf8("~ç")},
-                         {"Conto", QString::fromUtf8("~ç~")},
-                         {"Tipo", "~"},
-                         {"Categoria", QString::fromUtf8("~ç~")},
-                         {"ArtGruppo", QString::fromUtf8("~ç~")},
-                         {"ArtsottoGru", QString::fromUtf8("~ç~")},
-                         {"DaQuantita", 10.0},
-                         {"Sconto", "5"},
-                         {"Prezzo", 0.0},
-                         {"PrezzoLire", 0.0},
-                         {"ScoTabSost", "N"},
-                         {"ScoCliSost", "N"}});
+    Inserisci("ScoQua", ScaglioneScontoQuantita("PROVA-LIV3x4", 10, "5"));
     RigaMemorizzata("BLU", "M", 4, 10);
     frmPrvDeLiv& f = Apri();
     EXPECT_EQ(Lab(270), "4");
