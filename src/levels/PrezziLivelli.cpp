@@ -11,6 +11,7 @@
 #include "PrezzoRiga.h"
 #include "RigaLivello.h"
 #include "ScontiRiga.h"
+#include "ScontiTabella.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 
@@ -135,6 +136,13 @@ void PrezziLivelli::ScontiDaCapo() {
     m_membri.osDetScontoQta.clear();
     memoria.osModScontoQta = QStringLiteral("N");
     ElaboraSconti(true, true);
+}
+
+bool PrezziLivelli::CercaScontoQuantita() {
+    const ValoriRigheLivelli& v = Righe();
+    return documents::CercaScontoQta(Testo(20), QtaTot(), Testo(710), memoria.odQtaPrezzo, memoria.osModScontoQta,
+                                     m_membri.osDetScontoQta, Testo(100), v.osIntTipo, v.osIntest, v.osCategoria,
+                                     v.osArtGruppo, v.osArtSottoGru, v.osTabSconti, m_membri.odPercRidProvvQta);
 }
 
 double PrezziLivelli::QtaTot() {

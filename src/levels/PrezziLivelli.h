@@ -65,6 +65,9 @@ public:
     // The quote row's total quantity with the edited level row counted at its typed quantity; 0 while
     // miQtaTotAbil is 0.
     double QtaTot();
+    // The quantity discount sought again for the quote row's total quantity (QtaTot) into the discount memory;
+    // true when it applies anew or must go, so that the caller joins the discounts again.
+    bool CercaScontoQuantita();
     // The remembered discounts into the boxes (a promotion row: all five empty); the matrix also shows the total.
     void SbiancaSconti();
     // The remembered discounts into the boxes whatever the promotion flag, then the total discount shown.

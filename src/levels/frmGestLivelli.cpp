@@ -220,10 +220,9 @@ QWidget* frmGestLivelli::CreaTestata() {
     };
     casella(610, 0, 0, QStringLiteral("Numero Riferimento:"));
     casella(620, 0, 2, QStringLiteral("Del:"));
-    casella(630, 0, 4, QString(), 50);
-    auto* tipo = etichetta(630, 0, 4);
-    tipo->setText(QStringLiteral("Tipo Doc.:"));
-    g->addWidget(tipo, 0, 4);
+    // The caption stays; the document type's description goes beside its box.
+    casella(630, 0, 4, QStringLiteral("Tipo Doc.:"), 50);
+    etichetta(630, 0, 6);
     casella(650, 1, 0, QStringLiteral("Docum.:"));
     casella(660, 1, 2, QStringLiteral("Del:"));
     casella(690, 1, 4, QStringLiteral("Riferim. Cliente:"), 140);

@@ -13,8 +13,10 @@
 #include <algorithm>
 
 #include "AritmeticaImporti.h"
+#include "Confronti.h"
 #include "FrameworkFinestre.h"
 #include "Globali.h"
+#include "Twips.h"
 #include "UtilGenerali.h"
 #include "frmGestLivelli.h"
 #include "frmMsgCom.h"
@@ -27,11 +29,10 @@ void frmGestLivelli::PrepMask() {
     const int righe = m.NumRighe();
     // The matrix is built after the zoom: its cells take the zoomed font and the zoomed width.
     const double zoom = odRisVidVal() > 0 ? odRisVidVal() : 1.0;
-    QLineEdit campione;
-    campione.setFont(font());
-    const int larghezzaCella = qRound(80 * zoom);
-    const int altezzaCella = campione.sizeHint().height();
-    const int passo = 4;
+    // The designed cell (795 x 300 twips) and gap (60 twips): a column steps 855 twips, a row 360.
+    const int larghezzaCella = Twips::InPixel(795 * zoom);
+    const int altezzaCella = Twips::InPixel(300 * zoom);
+    const int passo = Twips::InPixel(60 * zoom);
     const int larghezzaTesta = std::max(qRound(90 * zoom), m_labLiv1->sizeHint().width());
     // Room for the cells' scroll bar, so the header strips can follow the cells to their far end.
     const int barra = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + passo;
@@ -252,6 +253,10 @@ void frmGestLivelli::txtLiv_LostFocus(int indice) {
     m_lab[50]->setText(errore ? QString() : cella->text());
     try {
         if (cella->text() != m_qtaPrec.value(indice)) {
+            // The quantity discount follows the matrix total, and with it the row's discounts.
+            if (!u.EVuoto(m_txt[20], 8, 1, false) && !util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) &&
+                m.CercaScontoQuantita())
+                m.ElaboraSconti(!u.EVuoto(cella, 8, 1, false), false);
             if (!u.EVuoto(cella, 8, 1, false))
                 m.CalcPrezzo(0);
             else

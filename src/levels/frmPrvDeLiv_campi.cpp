@@ -159,13 +159,7 @@ void frmPrvDeLiv::txt_LostFocus(int Index) {
 // The quantity discount sought again for the quote row's total quantity (the level row being typed counted at
 // its typed quantity); when it applies or must go, the discounts are joined again.
 void frmPrvDeLiv::scontoQuantita(bool ricalcola) {
-    const ValoriRigheLivelli& v = valori();
-    MemoriaSconti& m = m_prezzi->memoria;
-    const bool cambiato = documents::CercaScontoQta(
-        Casella(20)->text(), m_prezzi->QtaTot(), Casella(710)->text(), m.odQtaPrezzo, m.osModScontoQta,
-        m_membri.osDetScontoQta, Casella(100)->text(), v.osIntTipo, v.osIntest, v.osCategoria, v.osArtGruppo,
-        v.osArtSottoGru, v.osTabSconti, m_membri.odPercRidProvvQta);
-    if (cambiato)
+    if (m_prezzi->CercaScontoQuantita())
         m_prezzi->ElaboraSconti(false, ricalcola);
 }
 

@@ -187,12 +187,15 @@ void frmPrvDeLiv::Carica() {
         m_prezzi->miQtaTotAbil = 0;
         m_prezzi->AzzMemSconti();
         m_prezzi->miQtaTotAbil = 1;
-        // 19. The created rows are saved without a quantity, so the quantity is not required meanwhile.
+        // 19. The created rows are saved without a quantity, so the quantity is not required meanwhile and
+        // stays empty in the table, not 0.
         if (oiAbilRW() == 1) {
             if (v.oiLivelliCrea == 1) {
                 CampoRiga& qta = ctrl->CampiRighe()(QStringLiteral("Qta"));
                 qta.oiObblig = false;
+                qta.obVuotoNull = true;
                 CreaRigheLivelli();
+                qta.obVuotoNull = false;
                 qta.oiObblig = true;
             }
             miStatoTimer = 1;

@@ -293,6 +293,8 @@ QVariant GestPaginaRighe::valoreDaScrivere(const CampoRiga& campo, const QString
                                  tipo == QMetaType::Short || tipo == QMetaType::Float || tipo == QMetaType::UInt ||
                                  tipo == QMetaType::ULongLong;
     if (campo.Numerico() || colonnaNumerica) {
+        if (t.isEmpty() && campo.obVuotoNull)
+            return ValoreNull();
         const double valore = t.isEmpty() ? 0.0 : ggUtil().ValoreDouble(QVariant(t));
         if (campo.iTipo == CampoRiga::TipoIntero || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
             tipo == QMetaType::Short)

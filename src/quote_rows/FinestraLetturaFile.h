@@ -39,10 +39,17 @@ public:
     virtual qint32 ProssimaRiga(qint32 ultima) const { return ultima + 1; }
     // The article-part length of a composite barcode (oiCodBarLunArt).
     virtual int CodBarLunArt() const { return 7; }
-    // The window's own decoding of the row's article (price search, discounts, VAT, accounts): called for each
-    // row before it is written, with the article's fields already filled from Articoli and the file's
-    // quantity and amount; it may change any column. A fault thrown here cancels the whole file.
-    virtual void CompletaRiga(RigaDaFile& riga) { Q_UNUSED(riga); }
+    // The window's own entry of the row, inside the file's transaction: the code typed into a new row (the
+    // barcode search set as the article was found), the quantity and amount typed unless the level windows
+    // give them, the row's work run as for a typed row and the row saved with its RAEE companion and level
+    // rows. Answers false when the window enters no rows itself: the loader then writes `riga.campi`, which it
+    // may have changed. A refused save or a fault thrown here cancels the whole file.
+    virtual bool CompletaRiga(RigaDaFile& riga) {
+        Q_UNUSED(riga);
+        return false;
+    }
+    // A file that loaded nothing (rolled back): the window drops the row it was entering and shows its rows.
+    virtual void LetturaFileAnnullata() {}
     // The rows of one file have been written (and committed): the window refreshes its rows, opens the level
     // windows for `conLivelli` rows and adds the companion rows they call for.
     virtual void DopoLetturaFile(const QList<RigaDaFile>& righe) = 0;

@@ -317,6 +317,7 @@ void LetturaDaFile::LeggiDaFileBarCode() {
     }
     if (!scritto) {
         ChiudiSenzaCancellare();
+        m_finestra.LetturaFileAnnullata();
         return;
     }
     FineLetCodBar();
@@ -432,14 +433,17 @@ bool LetturaDaFile::AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32
     // The window's own decoding searches as the article was found.
     const int ricCodBar = g.giRicCodBar;
     g.giRicCodBar = riga.perCodiceBarre ? 1 : 0;
+    bool inseritaDallaFinestra = false;
     try {
-        m_finestra.CompletaRiga(riga);
+        inseritaDallaFinestra = m_finestra.CompletaRiga(riga);
     } catch (...) {
         // Put the program-wide switch back whatever the window's decoding threw.
         g.giRicCodBar = ricCodBar;
         throw;
     }
     g.giRicCodBar = ricCodBar;
+    if (inseritaDallaFinestra)
+        return true;
 
     rs.NuovoRecord(handle);
     for (auto it = c.cbegin(); it != c.cend(); ++it)

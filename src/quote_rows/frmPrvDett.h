@@ -246,6 +246,11 @@ public:
     qint32 NumRif() const override;
     int CodBarLunArt() const override { return m_c.oiCodBarLunArt; }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
+    // (frmPrvDett_letturafile.cpp) Each line entered and saved as a typed row, inside the file's transaction.
+    bool CompletaRiga(RigaDaFile& riga) override;
+    void LetturaFileAnnullata() override;
+    // The level window of the next row read from a file that waits for its level rows.
+    void ApriLivelliDaFile();
     void MostraComandoLettura(bool visibile) override;
     void DopoChiediNotaLingua() override;
     void DopoSceIniLetFile() override;
@@ -582,6 +587,17 @@ private:
     bool m_mbInsRAEE = false;
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
+    // rows read from a file (frmPrvDett_letturafile.cpp)
+    void DigitaCampoDaFile(int indice, const QString& testo);
+    // Stops the timer a row command started and answers the state it was asked to run (0 none).
+    int PassoRichiestoDaFile();
+    bool m_mbRigaLivelliDaFile = false;    // the last row read is shown, waiting for its level rows
+    QList<qint32> m_alRigLivLivelliDaFile; // RigLiv of the rows read whose level windows are still to open
+    // Rows written into the working table outside the controller's own save (a file, a paste, the level
+    // windows): the closing writes the working copy back for them too.
+    bool m_mbRigheScritte = false;
+    // The command word of the new row that follows the row just saved (frmPrvDett_livelli.cpp).
+    QString ParolaRigaSeguente();
     // level link (frmPrvDett_livelli.cpp)
     ValoriRigheLivelli m_valoriLivelli;
     QPointer<QWidget> m_finestraLivelli;

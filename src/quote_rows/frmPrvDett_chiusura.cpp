@@ -94,7 +94,7 @@ bool frmPrvDett::Form_Unload() {
             m_lettura->msCancFile.clear();
         }
         // 5. A read-only window never writes the working copy back, whatever its rows show.
-        const int modificate = (m_ctrl && oiAbilRW() != 0) ? m_ctrl->StatoModifica() : 0;
+        const int modificate = (m_ctrl && oiAbilRW() != 0) ? (m_mbRigheScritte ? 1 : m_ctrl->StatoModifica()) : 0;
         const bool riporta = modificate == 1 && (m_mbRiportaRighe || m_c.oiAggTest > 1 || m_c.oiGestDupl >= 1);
         if (riporta) {
             // 6.

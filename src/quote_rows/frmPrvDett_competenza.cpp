@@ -2,11 +2,22 @@
 // written into the row's three hidden fields, which the row's normal save then stores.
 #include <QLineEdit>
 
+#include "GestPaginaRighe.h"
+#include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
 
 void frmPrvDett::MostraCompetenza() {
+    // A read-only window (a processed quote) changes no row, and without a row there is nothing to date: the
+    // dialog, which disables the window, does not open.
+    if (oiAbilRW() == 0) {
+        shell::frmMsgCom::msgCom(
+            QStringLiteral("Documento in sola lettura: Impossibile modificare le date di competenza"));
+        return;
+    }
+    if (!m_ctrl || m_ctrl->StatoRighe() == GestPaginaRighe::NessunaRiga)
+        return;
     m_competenza.MostraCompetenza(*this);
 }
 

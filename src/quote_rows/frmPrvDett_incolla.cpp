@@ -178,6 +178,7 @@ void frmPrvDett::IncollaDett() {
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
                ggUtil().LetteraleSql(txt(610), 3));
         guardia.Conferma();
+        m_mbRigheScritte = true;
     } catch (const ErroreEsecuzione&) {
         // everything was rolled back: the rows stand as before the paste, and so do the numbers given out
         m_mlUltRigLiv = ultimoRigLiv;

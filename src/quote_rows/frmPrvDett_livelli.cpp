@@ -203,6 +203,8 @@ QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLiv
         explicit Bandiera(bool& valore) : b(valore) { b = true; }
         ~Bandiera() { b = false; }
     } salvaDaLivelli(mbDaLivelli);
+    // the level window has written its rows, whatever becomes of the row's save
+    m_mbRigheScritte = true;
     // 2. - 4.
     txt(30)->setText(u.MascheraNumero(pdQta, shell::globali().giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
                                       QString(), QStringLiteral("^")));
@@ -264,10 +266,7 @@ void frmPrvDett::DopoGestLivelli() {
         break;
     case 1:
     case 4: {
-        const int mostrata = ggUtil().ValoreLong(txt(10), false, true);
-        m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
-        QString parola;
-        CompletaInserisci(parola);
+        const QString parola = ParolaRigaSeguente();
         if (miDopoLivelli == 4) {
             EseguiButtonComando(parola);
             miDopoLivelli = 0;
@@ -291,6 +290,17 @@ void frmPrvDett::DopoGestLivelli() {
         AvviaTimer(9);
     else if (mbLetturaFile())
         AvviaTimer(5);
+    // rows read from a file may wait for their level windows too
+    if (!m_alRigLivLivelliDaFile.isEmpty())
+        QTimer::singleShot(0, this, [this] { ApriLivelliDaFile(); });
+}
+
+QString frmPrvDett::ParolaRigaSeguente() {
+    const int mostrata = ggUtil().ValoreLong(txt(10), false, true);
+    m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
+    QString parola;
+    CompletaInserisci(parola);
+    return parola;
 }
 
 // ---- level display and locks ----------------------------------------------------------------------------------

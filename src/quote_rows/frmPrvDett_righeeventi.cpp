@@ -78,12 +78,6 @@ qint32 frmPrvDett::NumRif() const {
     return ggUtil().ValoreLong(QVariant(m_c.osNumRif), false, true);
 }
 
-void frmPrvDett::DopoLetturaFile(const QList<RigaDaFile>& righe) {
-    (void)righe;
-    if (m_ctrl)
-        m_ctrl->RileggiRighe();
-}
-
 void frmPrvDett::MostraComandoLettura(bool visibile) {
     if (QAction* a = Pulsante(QStringLiteral("LetturaDaFile")))
         a->setVisible(visibile);

@@ -104,3 +104,23 @@ inline void ValoriPreventivo(ValoriRigheLivelli& v) {
     v.oiNumDecMonGes = 2;
     v.osNumDecQta = QStringLiteral("#,##0.^^");
 }
+
+// A quantity-discount bracket of `articolo` for every customer: `sconto` from `daQuantita` pieces on.
+inline QList<QPair<QString, QVariant>> ScaglioneScontoQuantita(const char* articolo, double daQuantita,
+                                                               const char* sconto) {
+    const QString nessuno = QString::fromUtf8("~ç~");
+    return {{"Articolo", articolo},
+            {"Gruppo", QString::fromUtf8("~ç")},
+            {"Mastro", QString::fromUtf8("~ç")},
+            {"Conto", nessuno},
+            {"Tipo", "~"},
+            {"Categoria", nessuno},
+            {"ArtGruppo", nessuno},
+            {"ArtsottoGru", nessuno},
+            {"DaQuantita", daQuantita},
+            {"Sconto", sconto},
+            {"Prezzo", 0.0},
+            {"PrezzoLire", 0.0},
+            {"ScoTabSost", "N"},
+            {"ScoCliSost", "N"}};
+}

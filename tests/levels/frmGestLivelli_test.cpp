@@ -22,6 +22,7 @@
 #include "Globali.h"
 #include "LivelliDiProva.h"
 #include "PilotaFinestra.h"
+#include "Twips.h"
 #include "ProgrammaDiProva.h"
 #include "Schermo.h"
 #include "frmConn.h"
@@ -155,6 +156,64 @@ TEST_P(FinestraGestLivelli, SiApreSullaRigaEFaEntrareLeQuantitaPoiSalvaEdEsce) {
     EXPECT_TRUE(righe.chiamate[1].startsWith("AggQtaPrzLivelli 10 ")) << righe.chiamate[1].toStdString();
     EXPECT_EQ(righe.chiamate[2], "DopoGestLivelli");
     EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
+}
+
+// The header keeps its "Tipo Doc." caption beside the document type's description, and the cells stand at the
+// designed steps: 855 twips a column, 360 a row.
+TEST_P(FinestraGestLivelli, DidascaliaTipoDocumentoECelleAiPassiDisegnati) {
+    righe.valori.osFattDocum = "PRE";
+    righe.valori.osLabFattDocum = "Preventivo";
+    frmGestLivelli& f = Apri();
+    auto* didascalia = qobject_cast<QLabel*>(f.label1(630));
+    ASSERT_NE(didascalia, nullptr);
+    EXPECT_EQ(didascalia->text(), "Tipo Doc.:");
+    EXPECT_EQ(Lab(630), "Preventivo");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(630))->text(), "PRE");
+    EXPECT_EQ(Cella(2)->x() - Cella(1)->x(), Twips::InPixel(855));
+    EXPECT_EQ(Cella(5)->y() - Cella(1)->y(), Twips::InPixel(360));
+    EXPECT_EQ(Cella(1)->width(), Twips::InPixel(795));
+    EXPECT_EQ(Cella(1)->height(), Twips::InPixel(300));
+    EXPECT_EQ(f.findChild<QLabel*>("labLivOriz_2")->x() - f.findChild<QLabel*>("labLivOriz_1")->x(),
+              Twips::InPixel(855));
+    Scrivi(1, "1.234,5");
+    EXPECT_EQ(Cella(1)->text(), "1.234,5");
+    f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_testata_%1.png").arg(NomeMotore(GetParam())));
+    for (const QSize dimensione : {QSize(1600, 1000), QSize(1280, 800)}) {
+        f.resize(dimensione);
+        QApplication::processEvents();
+        f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_testata_%1x%2_%3.png")
+                                                .arg(dimensione.width())
+                                                .arg(dimensione.height())
+                                                .arg(NomeMotore(GetParam())));
+    }
+}
+
+// A cell's quantity seeks the quantity discount for the matrix total: a 5 % bracket from 10 pieces applies once
+// the cells reach it, and never to a promotion row.
+TEST_P(FinestraGestLivelli, LoScontoQuantitaSegueIlTotaleDellaMatrice) {
+    Inserisci("ScoQua", ScaglioneScontoQuantita("MAG-T", 10, "5"));
+    const struct {
+        const char* promozione;
+        const char* sconto;
+    } casi[] = {{"", "5"}, {"S", ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.promozione);
+        membri.osPromozione = c.promozione;
+        frmGestLivelli& f = Apri();
+        auto sconto = [&f] { return qobject_cast<QLineEdit*>(f.txt(100))->text(); };
+        // 3 stored and 4 typed: below the bracket
+        Scrivi(4, "4");
+        EXPECT_EQ(Lab(270), "7");
+        EXPECT_EQ(sconto(), "");
+        // 15 in all: the bracket applies, and the total discount joins it
+        Scrivi(8, "8");
+        EXPECT_EQ(Lab(270), "15");
+        EXPECT_EQ(sconto(), c.sconto);
+        if (*c.sconto)
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(f.txt(80))->text().contains("5"))
+                << qobject_cast<QLineEdit*>(f.txt(80))->text().toStdString();
+        finestra.reset();
+    }
 }
 
 TEST_P(FinestraGestLivelli, InSolaLetturaNonSiModificaNeSiSalva) {
@@ -493,7 +552,7 @@ TEST_P(FinestraGestLivelli, CaricamentoConAvvisoZoomEAiuto) {
     EXPECT_TRUE(f.windowTitle().startsWith("Gestione livelli - ")) << f.windowTitle().toStdString();
     EXPECT_TRUE(shell::frmConn::Istanza() == nullptr || !shell::frmConn::Istanza()->isVisible());
     EXPECT_DOUBLE_EQ(f.odRisVidVal(), 1.2);
-    EXPECT_EQ(Cella(1)->width(), 96);
+    EXPECT_EQ(Cella(1)->width(), Twips::InPixel(795 * 1.2));
     EXPECT_GE(Cella(1)->height(), QFontMetrics(f.font()).height());
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_zoom_%1.png").arg(NomeMotore(GetParam())));
 

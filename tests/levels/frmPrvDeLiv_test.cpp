@@ -127,6 +127,7 @@ protected:
         PilotaFinestra::AttendiTimer(finestra.get());
     }
     int RigheGriglia() { return finestra->Controller()->Modello()->Righe(); }
+    // "Livello1-Livello2 Qta ValUnitario ValTotale UM" of each level row; an empty quantity (Null) shows empty.
     QStringList Memorizzate() const {
         QSqlQuery q(dbProva->db());
         EXPECT_TRUE(q.exec("SELECT Livello1, Livello2, Qta, ValUnitario, ValTotale, UM FROM QuotixLivApp"
@@ -134,8 +135,8 @@ protected:
         QStringList r;
         while (q.next())
             r << QString("%1-%2 %3 %4 %5 %6")
-                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                          q.value(4).toString(), q.value(5).toString());
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.isNull(2) ? QString() : q.value(2).toString(),
+                          q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
         return r;
     }
 
@@ -151,7 +152,8 @@ TEST_P(FinestraPrvDeLiv, LivelliCreaCreaLeDodiciCombinazioniUnaVoltaSola) {
     const QStringList create = Memorizzate();
     ASSERT_EQ(create.size(), 12) << create.join("\n").toStdString();
     for (const QString& riga : create)
-        EXPECT_TRUE(riga.endsWith(" 0 10 0 PZ")) << riga.toStdString();
+        // created without a quantity: empty, not 0
+        EXPECT_TRUE(riga.endsWith("  10 0 PZ")) << riga.toStdString();
     EXPECT_EQ(create.first().left(6), "BLU-L ");
     EXPECT_EQ(RigheGriglia(), 12);
     EXPECT_FALSE(f.mbCreaInCorso());
@@ -190,8 +192,8 @@ TEST_P(FinestraPrvDeLiv, SenzaSecondoGruppoLeRigheCreateHannoIlSegnaposto) {
     righe.valori.oiLivelliCrea = 1;
     frmPrvDeLiv& f = Apri();
     const QString nessuno = QString::fromUtf8("~ç~");
-    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-" + nessuno + " 0 10 0 PZ", "ROS-" + nessuno + " 0 10 0 PZ",
-                                          "VER-" + nessuno + " 0 10 0 PZ"}));
+    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-" + nessuno + "  10 0 PZ", "ROS-" + nessuno + "  10 0 PZ",
+                                          "VER-" + nessuno + "  10 0 PZ"}));
     EXPECT_FALSE(T(40)->isVisible());
     EXPECT_FALSE(f.label1(40)->isVisible());
 }
@@ -255,6 +257,27 @@ TEST_P(FinestraPrvDeLiv, QuantitaEPrezziAggiornanoITotaliCheTornanoAllaRigaDelPr
     Premi("Chiudi");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(righe.chiamate, (QStringList{"disabilita", "AggQtaPrzLivelli 5 62.5 ", "DopoGestLivelli"}));
+}
+
+// A stored level row whose quantity changes counts once in the running total, and that total picks the
+// quantity discount's bracket: 4 made 8 is 8 in all, and a new row of 1 stays below a bracket from 10.
+TEST_P(FinestraPrvDeLiv, LaQuantitaCambiataContaUnaVoltaNelTotaleDelloScontoQuantita) {
+    Inserisci("ScoQua", ScaglioneScontoQuantita("PROVA-LIV3x4", 10, "5"));
+    RigaMemorizzata("BLU", "M", 4, 10);
+    frmPrvDeLiv& f = Apri();
+    EXPECT_EQ(Lab(270), "4");
+    Scrivi(50, "8");
+    Premi("Salva");
+    EXPECT_EQ(Lab(270), "8");
+    if (f.Controller()->StatoRighe() != GestPaginaRighe::Inserimento)
+        Premi("Nuovo");
+    Scrivi(30, "ROS");
+    Scrivi(40, "S");
+    Scrivi(50, "1");
+    EXPECT_EQ(T(100)->text(), "");
+    // two more make 11: now the bracket applies
+    Scrivi(50, "3");
+    EXPECT_EQ(T(100)->text(), "5");
 }
 
 TEST_P(FinestraPrvDeLiv, UnaScritturaFallitaNonFalsaITotaliRestituiti) {

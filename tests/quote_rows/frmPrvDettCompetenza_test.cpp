@@ -81,6 +81,22 @@ TEST_P(CompetenzaDellaRiga, OkScriveTipoEDateNellaRigaCheIlSalvataggioConserva) 
     EXPECT_TRUE(Memorizzata(rigDet).startsWith(QStringLiteral("M|"))) << Memorizzata(rigDet).toStdString();
 }
 
+// A processed quote opens read-only: its page keeps "Date competenza" disabled, and the button's handler itself
+// refuses before the dialog opens (the dialog would disable the window), whatever enabled the button.
+TEST_P(CompetenzaDellaRiga, SuUnPreventivoEvasoIlQuadroNonSiApre) {
+    frmPrvDett* f = Apri(3);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->oiAbilRW(), 0);
+    EXPECT_FALSE(f->findChild<QPushButton*>(QStringLiteral("com_117"))->isEnabled());
+    pilota->Dialoghi().Azzera();
+    f->com_Click(117);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->DialogoCompetenza(), nullptr);
+    EXPECT_EQ(pilota->Dialoghi().testi(),
+              QStringList{QStringLiteral("Documento in sola lettura: Impossibile modificare le date di competenza")});
+    EXPECT_TRUE(f->isEnabled());
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CompetenzaDellaRiga);
 
 } // namespace

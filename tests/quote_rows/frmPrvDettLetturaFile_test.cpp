@@ -1,0 +1,370 @@
+// Rows read from a reader file into the rows window of a demo quote: each line becomes the same row the user
+// would get by typing its code, quantity and amount (price, discounts, both currencies, VAT, RAEE companion
+// row, level rows); the whole file or nothing; and rows read count as changes to write back at "Chiudi".
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Dialoghi.h"
+#include "FinestraRigheDiProva.h"
+// the pictures go where every window test saves them
+#define QUOTIX_SCHERMATE QUOTIX_CARTELLA_SCHERMATE
+#include "Schermate.h"
+#include "UtilGenerali.h"
+#include "frmGestLivelli.h"
+#include "frmPrvDeLiv.h"
+#include "frmPrvDett.h"
+
+using quote_rows::frmPrvDett;
+
+namespace {
+
+// One line of the test files: the code, the quantity and at most one amount (blank: none).
+struct Linea {
+    const char* codice;
+    const char* qta;
+    const char* unitario;
+    const char* totale;
+};
+
+// The demo screen article priced by its decoding; a fixture article with its RAEE article; the composite barcode
+// of a fixture level article (size M, colour red) with a unit price; the demo screen again with a row total.
+const Linea kLinee[] = {{"SCR-160", "2", "", ""},
+                        {"PROVA-RAEE", "3", "100", ""},
+                        {"70012340205", "4", "", ""},
+                        {"SCR-160", "1", "", "250"}};
+
+// The parameter sets of the three layouts, reading the same four columns.
+struct Layout {
+    const char* nome;
+    const char* sezione;
+};
+const Layout kLayout[] = {
+    {"F", "FissoSep=F\nCodInizio=1\nCodLung=12\nQtaInizio=13\nQtaLung=6\nImpUniInizio=19\nImpUniLung=10\n"
+          "ImpTotInizio=29\nImpTotLung=10\n"},
+    {"S", "FissoSep=S\nSeparatore=59\nCodInizio=1\nQtaInizio=2\nImpUniInizio=3\nImpTotInizio=4\n"},
+    {"A", "FissoSep=A\nCodInizio=1\nQtaInizio=2\nImpUniInizio=3\nImpTotInizio=4\n"},
+};
+
+QByteArray Testo(const char* layout, const QList<Linea>& linee) {
+    QByteArray file;
+    for (const Linea& l : linee) {
+        const QString layoutS = QString::fromLatin1(layout);
+        if (layoutS == QLatin1String("F"))
+            file += QStringLiteral("%1%2%3%4")
+                        .arg(QString::fromLatin1(l.codice), -12)
+                        .arg(QString::fromLatin1(l.qta), 6)
+                        .arg(QString::fromLatin1(l.unitario), 10)
+                        .arg(QString::fromLatin1(l.totale), 10)
+                        .toLatin1();
+        else if (layoutS == QLatin1String("S"))
+            file += QByteArray(l.codice) + ';' + l.qta + ';' + l.unitario + ';' + l.totale;
+        else
+            file += QByteArray("\"") + l.codice + "\", \"" + l.qta + "\",\"" + l.unitario + "\",\"" + l.totale + '"';
+        file += "\r\n";
+    }
+    return file;
+}
+
+class LetturaRigheDaFile : public ProvaFinestraRighe {
+protected:
+    void SetUp() override {
+        ProvaFinestraRighe::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(cartella.isValid());
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDeLiv"), [] { return new levels::frmPrvDeLiv; });
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
+        auto& g = shell::globali();
+        g.gsIniTerminale = cartella.filePath(QStringLiteral("brenvo.ini"));
+        g.gsIniComune = cartella.filePath(QStringLiteral("comune.ini"));
+        g.gsSezLettFile = QStringLiteral("LettArtDafile");
+        primo.menu.ImpostaParPersonale(QStringLiteral("Preventivi"), QStringLiteral("LettArtDafile"),
+                                       QStringLiteral("S"));
+        // size/colour levels in use and barcodes searched first, as the window finds them at its load
+        g.gsGesTaglie = QStringLiteral("S");
+        primo.menu.ImpostaParametro(QStringLiteral("Mag.GesTaglie"), QStringLiteral("S"));
+        g.giRicCodBar = 1;
+        g.gsTipiBarCode.clear();
+        g.gsPrefBarCode.clear();
+        // the base list prices an article the quote's list does not
+        primo.menu.ImpostaParametro(QStringLiteral("Mag.ListinoPrincipale"), QStringLiteral("01"));
+        primo.menu.ImpostaParPersonale(QStringLiteral("Tutti"), QStringLiteral("CercaListBase"), QStringLiteral("S"));
+        // an article naming its RAEE article, both priced in the base list
+        for (const auto& [codice, raee, prezzo] :
+             {std::tuple{"PROVA-RAEE", "PROVA-ECO", 120.0}, std::tuple{"PROVA-ECO", "", 2.5}}) {
+            Inserisci(QStringLiteral("Articoli"), {{"Articolo", codice},
+                                                   {"Descrizione", QStringLiteral("Articolo %1").arg(codice)},
+                                                   {"ArtUM", "PZ"},
+                                                   {"ArtUMVen", "PZ"},
+                                                   {"FatConVen", 1.0},
+                                                   {"ArtUMAcq", "PZ"},
+                                                   {"FatConAcq", 1.0},
+                                                   {"IvaVendite", "22"},
+                                                   {"ArtRAEE", raee}});
+            Inserisci(QStringLiteral("ArtListini"), {{"Articolo", codice},
+                                                     {"Listino", "01"},
+                                                     {"Livello1", QString::fromUtf8("~ç~")},
+                                                     {"Livello2", QString::fromUtf8("~ç~")},
+                                                     {"DataInizio", QDate(2024, 1, 1)},
+                                                     {"Prezzo", prezzo},
+                                                     {"ScoSomSost", "S"},
+                                                     {"Sconto", ""}});
+        }
+        // a level article with a composite barcode: 7001234, then 2 digits of size and 2 of colour
+        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-TG', 'Taglie', 2)");
+        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-CL', 'Colori', 2)");
+        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-M', 'Media', '02')");
+        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-ROS', 'Rosso', '05')");
+        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-TG', 'PROVA-M', 1)");
+        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-CL', 'PROVA-ROS', 1)");
+        Esegui("INSERT INTO Articoli (Articolo, Descrizione, BarCode, ArtUM, ArtUMAcq, FatConAcq, ArtUMVen, "
+               "FatConVen, LivGruppo1, LivGruppo2, IvaVendite, IvaAcquisti, FlagLivLis, Provvigione, PezziPerConf) "
+               "VALUES ('PROVA-LIV', 'Polo a livelli', '7001234', 'PZ', 'PZ', 1, 'PZ', 1, 'PROVA-TG', 'PROVA-CL', "
+               "'22', '22', 2, 0, 1)");
+        Esegui("INSERT INTO ArtListini (Articolo, Listino, Livello1, Livello2, DataInizio, Prezzo, ScoSomSost) "
+               "VALUES ('PROVA-LIV', '01', 'PROVA-M', 'PROVA-ROS', '2024-01-01', 50, 'S')");
+    }
+    void TearDown() override {
+        auto& g = shell::globali();
+        g.gsIniTerminale.clear();
+        g.gsIniComune.clear();
+        g.gsGesTaglie.clear();
+        g.giRicCodBar = 0;
+        ProvaFinestraRighe::TearDown();
+    }
+    void Esegui(const char* sql) {
+        QSqlQuery q(Db());
+        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+    }
+    // The parameter set in the workstation's INI and the file it names, written before the window loads.
+    QString Prepara(const char* layout, const QList<Linea>& linee, const char* cancFile = "N") {
+        const QString file = cartella.filePath(QStringLiteral("lettore.txt"));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Testo(layout, linee));
+        f.close();
+        QString sezione;
+        for (const Layout& l : kLayout)
+            if (qstrcmp(l.nome, layout) == 0)
+                sezione = QString::fromLatin1(l.sezione);
+        QFile ini(shell::globali().gsIniTerminale);
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write((QStringLiteral("[LettArtDafile]\nFileOrigine=") + file + QStringLiteral("\nCancFile=") +
+                   QString::fromLatin1(cancFile) + QLatin1Char('\n') + sezione)
+                      .toUtf8());
+        return file;
+    }
+    // The toolbar's "LetturaDaFile", as the user presses it.
+    void Leggi() {
+        QAction* a = righe->Pulsante(QStringLiteral("LetturaDaFile"));
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+        a->trigger();
+        PilotaFinestra::Attendi();
+        Scatta(righe);
+    }
+    // A field typed as the user does: the focus on it, the text, then Tab away (its leave step runs once).
+    void Batti(int indice, const QString& testo) {
+        QLineEdit* box = righe->txt(indice);
+        box->setFocus();
+        PilotaFinestra::Attendi();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+        righe->dbgRiga()->setFocus();
+        PilotaFinestra::Attendi();
+    }
+    // The rows typed one by one: code, quantity and amount, then "Salva" (the RAEE row follows by itself).
+    void Digita(const QList<Linea>& linee) {
+        Comando("Nuovo");
+        for (const Linea& l : linee) {
+            Batti(20, QString::fromLatin1(l.codice));
+            if (righe->txt(30)->isEnabled())
+                Batti(30, QString::fromLatin1(l.qta));
+            if (*l.totale)
+                Batti(70, QString::fromLatin1(l.totale));
+            else if (*l.unitario)
+                Batti(60, QString::fromLatin1(l.unitario));
+            ASSERT_EQ(Comando("Salva").toString(), QString()) << l.codice;
+            Scatta(righe);
+            PilotaFinestra::Attendi();
+            EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
+                << l.codice << ": " << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+        }
+    }
+    // The rows window opened again from the header's "Dettaglio".
+    frmPrvDett* Riapri() {
+        pilota->Premi(QStringLiteral("Dettaglio"));
+        PilotaFinestra::Attendi();
+        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+        if (righe)
+            Scatta(righe);
+        return righe;
+    }
+    // Each row of quote 1 besides the demo's three (RigLiv 1 to 3), field by field, with the article of its RAEE
+    // companion and its level rows; in row order.
+    QStringList Aggiunte(const QString& tabella = QStringLiteral("QuotixDettApp"),
+                         const QString& livelli = QStringLiteral("QuotixLivApp")) {
+        QSqlQuery q(Db());
+        EXPECT_TRUE(q.exec(
+            QStringLiteral("SELECT d.Articolo, d.TipoRiga, d.Descrizione, d.Qta, d.ValUnitario, d.ValTotale, "
+                           "d.ValLire, d.ValEuro, d.ScontoTot, d.ScontoTab, d.ScontoCli, d.ScontoArt, d.ScontoQuant, "
+                           "d.Iva, d.UM, d.FatCon, d.GruppoVen, d.MastroVen, d.ContoVen, d.Omaggio, d.Promozione, "
+                           "d.PercProvv1, d.PercProvv2, r.Articolo, d.RigLiv FROM %1 d LEFT JOIN %1 r ON r.Anno = "
+                           "d.Anno AND r.NumRif = d.NumRif AND r.RigLiv = d.RigLivRAEE WHERE d.Anno = 2024 AND "
+                           "d.NumRif = 1 AND d.RigLiv > 3 ORDER BY d.RigDet")
+                .arg(tabella)))
+            << q.lastError().text().toStdString();
+        QStringList righeLette;
+        while (q.next()) {
+            QStringList campi;
+            for (int i = 0; i < 24; ++i) {
+                const QVariant v = q.value(i);
+                campi << (v.isNull()                        ? QStringLiteral("<null>")
+                          : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 4)
+                                                            : v.toString().trimmed());
+            }
+            QSqlQuery l(Db());
+            l.prepare(QStringLiteral("SELECT Livello1, Livello2, Qta, ValUnitario, ValTotale, ValEuro, ScontoTot "
+                                     "FROM %1 WHERE Anno = 2024 AND NumRif = 1 AND RigLiv = ? ORDER BY Livello1, "
+                                     "Livello2")
+                          .arg(livelli));
+            l.addBindValue(q.value(24));
+            EXPECT_TRUE(l.exec());
+            while (l.next())
+                campi << QStringLiteral("liv[%1/%2 %3 %4 %5 %6 %7]")
+                             .arg(l.value(0).toString(), l.value(1).toString())
+                             .arg(l.value(2).toDouble())
+                             .arg(l.value(3).toDouble())
+                             .arg(l.value(4).toDouble())
+                             .arg(l.value(5).toDouble())
+                             .arg(l.value(6).toString());
+            righeLette << campi.join(QLatin1Char('|'));
+        }
+        return righeLette;
+    }
+    // Drops the working copy through "EsciNoSalva" (its question confirmed).
+    void EsciSenzaSalvare() {
+        pilota->Dialoghi().Rispondi(Msg::Si);
+        Comando("Annulla");
+        pilota->Dialoghi().Rispondi(Msg::Ok);
+        Comando("EsciNoSalva");
+        PilotaFinestra::Attendi();
+        pilota->Dialoghi().Azzera();
+    }
+
+    QTemporaryDir cartella;
+};
+
+// The same four lines typed into the window and read from a file in each layout: the stored rows are equal,
+// field by field, and carry the article's price, the customer's discount, both currencies, the RAEE companion
+// row and the level row of the composite barcode.
+TEST_P(LetturaRigheDaFile, OgniLayoutDaLeStesseRigheDellaDigitazione) {
+    const QList<Linea> linee(std::begin(kLinee), std::end(kLinee));
+    Prepara("S", linee);
+    ASSERT_NE(Apri(1), nullptr);
+    Digita(linee);
+    const QStringList digitate = Aggiunte();
+    // the screen priced by its decoding, the RAEE article's companion row after its row, the level row
+    ASSERT_EQ(digitate.size(), 5) << digitate.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(digitate.at(0).startsWith(QStringLiteral("SCR-160|A|"))) << digitate.at(0).toStdString();
+    EXPECT_TRUE(digitate.at(0).contains(QStringLiteral("|2.0000|289.0000|"))) << digitate.at(0).toStdString();
+    EXPECT_TRUE(digitate.at(1).contains(QStringLiteral("|PROVA-ECO"))) << digitate.at(1).toStdString();
+    EXPECT_TRUE(digitate.at(2).startsWith(QStringLiteral("PROVA-ECO|A|"))) << digitate.at(2).toStdString();
+    EXPECT_TRUE(digitate.at(3).contains(QStringLiteral("liv[PROVA-M/PROVA-ROS 4 "))) << digitate.at(3).toStdString();
+    EsciSenzaSalvare();
+
+    for (const Layout& layout : kLayout) {
+        SCOPED_TRACE(layout.nome);
+        Prepara(layout.nome, linee);
+        ASSERT_NE(Riapri(), nullptr);
+        // a new row at the end, as for the typing, then the file
+        Comando("Nuovo");
+        Leggi();
+        EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
+            << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+        const QStringList lette = Aggiunte();
+        ASSERT_EQ(lette.size(), digitate.size()) << lette.join(QLatin1Char('\n')).toStdString();
+        for (qsizetype i = 0; i < lette.size(); ++i)
+            EXPECT_EQ(lette.at(i), digitate.at(i));
+        if (qstrcmp(layout.nome, "S") == 0) {
+            SalvaSchermata(*righe, QStringLiteral("frmPrvDett_letturafile"));
+            for (const QSize dimensione : {QSize(1600, 1000), QSize(1280, 800)}) {
+                righe->resize(dimensione);
+                PilotaFinestra::Attendi();
+                SalvaSchermata(
+                    *righe,
+                    QStringLiteral("frmPrvDett_letturafile_%1x%2").arg(dimensione.width()).arg(dimensione.height()));
+            }
+        }
+        EsciSenzaSalvare();
+    }
+}
+
+// A level article read by its code alone gets no quantity: its level window opens on its row once the file is
+// written, and the level rows it saves belong to that row.
+TEST_P(LetturaRigheDaFile, UnArticoloALivelliApreLaSuaFinestraDeiLivelli) {
+    Prepara("S", {{"PROVA-LIV", "4", "", ""}, {"SCR-160", "1", "", ""}});
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Comando("Nuovo");
+    Leggi();
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
+        << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    const QStringList lette = Aggiunte();
+    ASSERT_EQ(lette.size(), 2) << lette.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lette.at(0).startsWith(QStringLiteral("PROVA-LIV|A|"))) << lette.at(0).toStdString();
+    EXPECT_TRUE(lette.at(1).startsWith(QStringLiteral("SCR-160|A|"))) << lette.at(1).toStdString();
+    ASSERT_NE(f->FinestraLivelliAperta(), nullptr);
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-LIV"));
+    EXPECT_FALSE(f->isEnabled());
+}
+
+// One line without an article: nothing of the file is loaded, the file stays, and the window goes on as before.
+TEST_P(LetturaRigheDaFile, UnaRigaErrataNonCaricaNulla) {
+    const QString file =
+        Prepara("S", {{"SCR-160", "2", "", ""}, {"PROVA-RAEE", "1", "", ""}, {"NONESISTE", "1", "", ""}}, "S");
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Leggi();
+    ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
+    EXPECT_TRUE(
+        pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Articolo (NONESISTE) non trovato alla riga 3")))
+        << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Aggiunte().isEmpty()) << Aggiunte().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(f->mbLetturaFile());
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).size(), 3);
+    // The window is usable: the next reading of a mended file loads it.
+    pilota->Dialoghi().Azzera();
+    Prepara("S", {{"SCR-160", "2", "", ""}});
+    Leggi();
+    EXPECT_EQ(Aggiunte().size(), 1);
+}
+
+// Rows read from a file, then "Annulla" on the empty new row and "Chiudi": the rows reach the quote.
+TEST_P(LetturaRigheDaFile, LeRigheLetteArrivanoAlPreventivoConChiudi) {
+    Prepara("S", {{"SCR-160", "2", "", ""}, {"PROVA-RAEE", "1", "", ""}});
+    ASSERT_NE(Apri(1), nullptr);
+    Leggi();
+    const QStringList lette = Aggiunte();
+    ASSERT_EQ(lette.size(), 3);
+    pilota->Dialoghi().Rispondi(Msg::Si);
+    Comando("Annulla");
+    Comando("Chiudi");
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(righe.isNull() || !righe->isVisible());
+    EXPECT_EQ(Aggiunte(QStringLiteral("QuotixDett"), QStringLiteral("QuotixLiv")), lette);
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(LetturaRigheDaFile);
+
+} // namespace
