@@ -241,8 +241,9 @@ void frmPrvDett::costruisciFisso() {
     campo(p, 620, QStringLiteral("Data:"), 2820, 30, 450, 1050);
     campo(p, 630, QStringLiteral("Tipo Doc.:"), 4380, 30, 850, 700);
     nuovoLab(p, 630, 5940, 30, 2250);
-    campo(p, 650, QStringLiteral("Num. Doc.:"), 8250, 30, 900, 900);
-    campo(p, 660, QStringLiteral("Data:"), 10110, 30, 450, 1050);
+    // the document date ends inside the strip's frame
+    campo(p, 650, QStringLiteral("Num. Doc.:"), 8190, 30, 900, 900);
+    campo(p, 660, QStringLiteral("Data:"), 10020, 30, 450, 1050);
     campo(p, 670, QStringLiteral("Cliente:"), 60, 345, 650, 1300);
     nuovoLab(p, 670, 2040, 345, 2400);
     nuovoLab(p, 680, 4470, 345, 1500);
