@@ -99,8 +99,12 @@ bool frmPrvDett::Form_Unload() {
             // 6.
             pbAgg = true;
             QString alias = QStringLiteral("Standard");
-            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false))
-                pbOk = false;
+            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false)) {
+                // told already; the edits stay in the working copy and the window open, so that "Chiudi" can be
+                // tried again once the cause is mended
+                m_miChiusoDaCtrl = 0;
+                return false;
+            }
         } else {
             // 7.
             m_mbRiportaRighe = true;

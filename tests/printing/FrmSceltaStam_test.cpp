@@ -652,7 +652,7 @@ TEST_F(SceltaStampa, TheFixedLengthFileHasItsColumnsAndMargins) {
     FrmSceltaStam& f = Apri();
     dialoghi->RispondiFile(cartella.filePath(QStringLiteral("fissa.txt")), 1);
     f.ComOpz[3]->click();
-    Scrivi(*f.TxtFisColonne, QStringLiteral("40"));
+    Scrivi(*f.TxtFisColonne, QStringLiteral("100")); // wide enough for the dates and the totals
     Scrivi(*f.TxtFisRighe, QStringLiteral("6"));
     Scrivi(*f.TxtFisMrAlt, QStringLiteral("1"));
     Scrivi(*f.TxtFisMrBas, QStringLiteral("1"));
@@ -670,8 +670,8 @@ TEST_F(SceltaStampa, TheFixedLengthFileHasItsColumnsAndMargins) {
     ASSERT_EQ(righe.size(), 13); // 12 lines and the empty text after the last line end
     EXPECT_TRUE(righe[0].isEmpty());
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("Anno")));
-    EXPECT_EQ(righe[1].size(), 40);
-    EXPECT_EQ(righe[4].size(), 40);
+    EXPECT_EQ(righe[1].size(), 100);
+    EXPECT_EQ(righe[4].size(), 100);
     EXPECT_TRUE(righe[4].endsWith(QStringLiteral("1.236,50"))) << righe[4].toStdString();
     EXPECT_TRUE(righe[5].isEmpty());
     EXPECT_TRUE(righe[6].isEmpty());
@@ -812,6 +812,26 @@ TEST(OpzioniSalvate, TheZoomFactorIsReadWithEitherDecimalSign) {
             return true;
         });
         EXPECT_DOUBLE_EQ(o.FattoreVideo(), 1.25) << testo.toStdString();
+    }
+}
+
+// The zoom is saved relative to the print windows' zoom, with two decimals.
+TEST_F(SceltaStampa, TheZoomIsSavedRelativeToThePrintWindowsZoomWithTwoDecimals) {
+    struct Caso {
+        double risoluzione, fattore;
+        const char* salvato;
+    };
+    for (const Caso& c : {Caso{0.8, 1.0, "1.25"}, Caso{0.75, 1.0, "1.33"}, Caso{1.25, 1.5, "1.2"}}) {
+        SCOPED_TRACE(c.salvato);
+        shell::globali().gdRisVidStampa = c.risoluzione;
+        opzioni.ImpostaFattoreVideo(c.fattore);
+        FrmSceltaStam& f = Apri();
+        f.ComSalOpz->click();
+        f.ComOk->click();
+        EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), QStringLiteral("ListaPrev"), QStringLiteral("Fatt")),
+                  QString::fromLatin1(c.salvato));
+        delete finestra;
+        finestra = nullptr;
     }
 }
 
