@@ -88,9 +88,12 @@ void ElaboraScontiRiga(FinestraRigaPrezzi& finestra, QWidget* campoScontoCli, QW
 
     const bool promoQ = UgualeA(modoListino, "Q");
     if (promoQ || UgualeA(modoListino, "P")) {
-        // A promotion price takes no quantity and no table discount.
-        if (Vuoto(campoScontoCli) || forza)
-            Scrivi(campoScontoCli, promoQ ? scontoCliente : QString());
+        // A promotion price takes no quantity and no table discount; the customer discount only when the
+        // promotion lets it ("Q"): with "P" it goes, whatever the field held.
+        if (!promoQ)
+            Scrivi(campoScontoCli, QString());
+        else if (Vuoto(campoScontoCli) || forza)
+            Scrivi(campoScontoCli, scontoCliente);
         if (ridProvvTab == -2)
             ridProvvTab = 0;
         if (ridProvvQta == -2)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 
@@ -29,6 +30,14 @@ namespace {
 GestPaginaRighe::FonteDimensioni& fonteDimensioni() {
     static GestPaginaRighe::FonteDimensioni fonte;
     return fonte;
+}
+
+// The narrowest a grid column may be: its whole caption and the header's margins.
+int LarghezzaTitolo(const QTableView& griglia, int colonna) {
+    const QHeaderView* testa = griglia.horizontalHeader();
+    const QString titolo = griglia.model()->headerData(colonna, Qt::Horizontal).toString();
+    const int margine = testa->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testa);
+    return testa->fontMetrics().horizontalAdvance(titolo) + 2 * margine + 4;
 }
 
 } // namespace
@@ -535,12 +544,23 @@ void GestPaginaRighe::LarghezzaColonnaRighe(const QVariant& colonna, double twip
         return;
     if (twips <= 0)
         m_griglia->setColumnHidden(c, true);
-    else
-        m_griglia->setColumnWidth(c, Twips::InPixel(twips));
+    else // a width too narrow for the caption would cut it
+        m_griglia->setColumnWidth(c, qMax(Twips::InPixel(twips), LarghezzaTitolo(*m_griglia, c)));
+}
+
+void GestPaginaRighe::TitoliInteri() {
+    if (!m_griglia || !m_griglia->model())
+        return;
+    for (int c = 0; c < m_griglia->model()->columnCount(); ++c)
+        if (!m_griglia->isColumnHidden(c) && m_griglia->columnWidth(c) < LarghezzaTitolo(*m_griglia, c))
+            m_griglia->setColumnWidth(c, LarghezzaTitolo(*m_griglia, c));
 }
 
 void GestPaginaRighe::ImpostaTitoloColonna(const QVariant& colonna, const QString& titolo) {
-    m_modello->ImpostaTitolo(m_modello->Colonna(colonna), titolo);
+    const int c = m_modello->Colonna(colonna);
+    m_modello->ImpostaTitolo(c, titolo);
+    if (m_griglia && c >= 0 && m_griglia->columnWidth(c) < LarghezzaTitolo(*m_griglia, c))
+        m_griglia->setColumnWidth(c, LarghezzaTitolo(*m_griglia, c));
 }
 
 void GestPaginaRighe::MostraColonna(const QVariant& colonna, int visibile, int) {

@@ -174,6 +174,8 @@ public:
     ModelloRighe* Modello() const { return m_modello.get(); }
     void LarghezzaColonnaRighe(const QVariant& colonna, double twips);
     void ImpostaTitoloColonna(const QVariant& colonna, const QString& titolo);
+    // Widens every shown column whose caption would show cut.
+    void TitoliInteri();
     // Visibility 0 hides the column.
     void MostraColonna(const QVariant& colonna, int visibile, int flag = 0);
     void ImpostaValoreColonna(const QVariant& colonna, const QString& maschera);

@@ -393,12 +393,17 @@ QString GestPaginaRighe::salva() {
         m_recordset->PrimoRecord(m_handle);
     dopo(10, QString());
     dopo(13, QString());
+    // a row put before another with a return row asked for: the row it went before is shown again, so that the
+    // next row typed goes after the saved one
+    const bool tornaAllaRiga = inserimento && m_posInserimento > 0 && m_rigaRitorno >= 1;
     if (inserimento || m_chiaviLibere) {
         m_posInserimento = -1;
         m_modello->TogliRigaNuova();
         if (inserimento)
             m_stato = NessunaRiga; // the reading shows the saved row and raises the change of state
         leggiTutto(m_rigaCorrente >= 0 ? m_rigaCorrente : 0, -1, chiave, inserimento);
+        if (tornaAllaRiga && m_rigaCorrente >= 0 && m_rigaCorrente + 1 < m_modello->Righe())
+            mostraRiga(m_rigaCorrente + 1);
     } else {
         QStringList colonne;
         QVariantList valori;

@@ -241,8 +241,9 @@ void frmPrvDett::costruisciFisso() {
     campo(p, 620, QStringLiteral("Data:"), 2820, 30, 450, 1050);
     campo(p, 630, QStringLiteral("Tipo Doc.:"), 4380, 30, 850, 700);
     nuovoLab(p, 630, 5940, 30, 2250);
-    campo(p, 650, QStringLiteral("Num. Doc.:"), 8250, 30, 900, 900);
-    campo(p, 660, QStringLiteral("Data:"), 10110, 30, 450, 1050);
+    // the document date ends inside the strip's frame
+    campo(p, 650, QStringLiteral("Num. Doc.:"), 8190, 30, 900, 900);
+    campo(p, 660, QStringLiteral("Data:"), 10020, 30, 450, 1050);
     campo(p, 670, QStringLiteral("Cliente:"), 60, 345, 650, 1300);
     nuovoLab(p, 670, 2040, 345, 2400);
     nuovoLab(p, 680, 4470, 345, 1500);
@@ -396,11 +397,12 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
         m_textSpost.insert(k, trappola);
     }
 
-    // descriptive row
-    auto* des = new QWidget(p);
+    // descriptive row: like the command row's, its panel stands in the place of the tab strip and the article
+    // pages (SistemaPannelliTipo), which do not apply to it
+    auto* des = new QWidget(this);
     des->setObjectName(QStringLiteral("PicDett_1"));
-    des->setGeometry(p->rect());
     m_picDett.insert(1, des);
+    m_picDati.insert(4, des);
     nuovaEtichetta(des, 4250, QStringLiteral("Riga Descrittiva:"), a, Y(0), 2000);
     nuovaEtichetta(des, 435, QStringLiteral("Dove viene stampata:"), b, Y(0), 1700);
     combo(des, 435, kStampaNota, b + 1700, Y(0), 2700);
@@ -413,10 +415,10 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     des->hide();
 
     // command row
-    auto* com = new QWidget(p);
+    auto* com = new QWidget(this);
     com->setObjectName(QStringLiteral("PicDett_2"));
-    com->setGeometry(p->rect());
     m_picDett.insert(2, com);
+    m_picDati.insert(6, com);
     nuovaEtichetta(com, 9000, QStringLiteral("Riga di Comando:"), a, Y(0), 2000);
     nuovaEtichetta(com, 900, QStringLiteral("Comando:"), a, Y(1) + 15, 1200);
     combo(com, 900,

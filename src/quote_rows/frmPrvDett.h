@@ -110,6 +110,8 @@ public:
     // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
     void SbiancaSconti();
+    // The quote's customer discount as this row takes it: none for a level article put in promotion.
+    QString ScontoClienteRiga() const;
     void CalcScontoTot(bool pbAggPrezzo);
     void AzzRicSconto();
     double mdPercRidProvv() const { return m_mdPercRidProvv; }
@@ -206,6 +208,8 @@ public:
 
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
     void VisualDettDescr(bool pbFocus);
+    // The descriptive and command panels laid over the tab strip and the pages.
+    void SistemaPannelliTipo();
     void CampiObblig(bool pbObbl);
     void NoObblManuale(bool pbObbl);
     void ComTipoRiga_Click(int Index);

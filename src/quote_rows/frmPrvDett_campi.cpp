@@ -249,6 +249,9 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
 }
 
 void frmPrvDett::ComHlp_Click(int Index) {
+    // a button put out of sight with the prices reads no price again
+    if (QToolButton* pulsante = ComHlp(Index); pulsante && pulsante->isHidden())
+        return;
     shell::RichiamaKeyUp(*this, Index, kF2);
     // the price or the discounts just read again are the field's text on entry
     if (Index == 60 || Index == 80)

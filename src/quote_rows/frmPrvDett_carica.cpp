@@ -208,6 +208,10 @@ void frmPrvDett::Carica() {
                 label1(i)->hide();
             }
             che(75)->hide();
+            // the price and discount look-up buttons and the equivalent discount go with their boxes
+            for (int i : {60, 80})
+                ComHlp(i)->hide();
+            lab(80)->hide();
             m_picTotPrz->hide();
         }
         // 22.

@@ -173,6 +173,7 @@ void frmPrvDett::Form_Resize() {
             pagina->setGeometry(m_areaPagine->contentsRect());
     if (m_miPagina > 0)
         SistemaPagina(m_miPagina, false);
+    SistemaPannelliTipo();
 }
 
 } // namespace quote_rows

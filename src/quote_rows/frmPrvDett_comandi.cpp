@@ -59,7 +59,9 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
         if (util::UgualeA(psKey, "Nuovo"))
             m_miRigaIns = 0;
         // 8.
-        if (util::UgualeA(psKey, "EsciNoSalva")) {
+        const bool riportaPrima = m_mbRiportaRighe;
+        const bool esciNoSalva = util::UgualeA(psKey, "EsciNoSalva");
+        if (esciNoSalva) {
             m_mbRiportaRighe = false;
             psKey = QStringLiteral("Chiudi");
         }
@@ -147,6 +149,9 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
             risultato = ctrl->EseguiComandoRighe(psKey);
             if (m_mbInUscita)
                 return risultato; // the command closed the window
+            // an exit without saving that did not happen leaves the rows to go back to the quote as before
+            if (esciNoSalva)
+                m_mbRiportaRighe = riportaPrima;
             // a row the controller refused to write gets no companion row
             const bool riuscito = risultato.toString().isEmpty();
             if (!riuscito && m_miPassoRAEE == 1)

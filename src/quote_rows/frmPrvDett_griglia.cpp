@@ -217,6 +217,7 @@ void frmPrvDett::PersColonne() {
     passo([&] { ctrl->ImpostaTitoloColonna(QStringLiteral("CompGiornMens"), QStringLiteral("TipoCompetenza")); });
     for (const char* nome : {"GruppoVen", "MastroVen", "ContoVen", "CopiaTaglia"})
         passo([&] { ctrl->MostraColonna(QString::fromLatin1(nome), 0, 0); });
+    ctrl->TitoliInteri();
 }
 
 // The charged goods of the quote (article and manual rows that are no gift: a Null or blank gift flag is

@@ -70,7 +70,11 @@ static int PannelloDi(const QWidget* w, const QMap<int, QWidget*>& pannelli) {
 }
 
 void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
-    if (util::UgualeA(txt(240)->text(), "E") || util::UgualeA(m_c.osStato, "E")) {
+    // the descriptive and command panels lock with the pages they stand in for
+    const bool evasa = util::UgualeA(txt(240)->text(), "E") || util::UgualeA(m_c.osStato, "E");
+    for (int p : {4, 6})
+        PicDati(p)->setEnabled(!evasa);
+    if (evasa) {
         for (int p = 1; p <= 3; ++p)
             PicDati(p)->setEnabled(false);
         return;

@@ -54,6 +54,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         const bool pannello = !picLivelli()->isHidden();
         auto rifiuta = [&](const QString& testo, const QString& campo, QWidget* fuoco = nullptr) {
             Avviso(testo);
+            Messaggio(testo); // the reason stays in sight once the box is closed
             if (fuoco)
                 ggUtil().MettiFuoco(fuoco);
             pvRit = campo;
@@ -310,6 +311,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
 
     case 8:
         txt(18)->setText(QStringLiteral("A"));
+        mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
         if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
             txt(400)->setText(QStringLiteral("0"));
         if (QLabel* l = lab(195))
@@ -320,6 +322,10 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
             destin->hide();
         if (QWidget* nessuno = findChild<QWidget*>(QStringLiteral("labDest")))
             nessuno->show();
+        // the last revenue account's cost-centre requirement is not the new row's
+        msCdcObblig.clear();
+        if (CampoRiga* centro = ctrl ? ctrl->Campo(masNomeCampo(165)) : nullptr)
+            centro->oiObblig = false;
         AggNonText();
         VisualDettDescr(true);
         AbilDescArt(true);
@@ -328,6 +334,10 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
             if (QLabel* l = label1(i))
                 l->hide();
         AbilDisabVariaz(true, true);
+        // the last article's commissions and deposit mark: a manual row must not inherit them
+        msProvvBase1.clear();
+        msProvvBase2.clear();
+        msArtCauzione.clear();
         m_mbSalvaCodBar = false;
         break;
 

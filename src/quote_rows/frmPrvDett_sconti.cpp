@@ -40,7 +40,7 @@ void frmPrvDett::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalc
     documents::ElaboraScontiRiga(
         *this, txt(100), txt(110), txt(120), txt(90), txt(60), txt(20)->text(), txt(30)->text(), m_c.osMoneta,
         odQtaPrezzo, osModScontoQta, osScontoQta, odTabPrezzo, osModScontoTab, osScontoTab, osArtSconto,
-        osArtLisModSconto, osArtLisSconto, m_c.osListModSconto, m_c.osListSconto, m_c.osScontoClie,
+        osArtLisModSconto, osArtLisSconto, m_c.osListModSconto, m_c.osListSconto, ScontoClienteRiga(),
         static_cast<qint16>(m_c.oiNumDecMonGes), m_c.osIntest, m_c.osIntTipo, m_c.osCategoria, osArtGruppo,
         osArtSottoGru, m_c.osTabSconti, pbRicalcSconti, true, m_mdPercRidProvv, m_mdPercRidProvvQta);
     CalcScontoTot(pbAggPrezzi);
@@ -49,7 +49,15 @@ void frmPrvDett::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalc
 void frmPrvDett::SbiancaSconti() {
     for (int i : {110, 120, 90, 80})
         txt(i)->clear();
-    txt(100)->setText(m_c.osScontoClie);
+    txt(100)->setText(ScontoClienteRiga());
+}
+
+// A level article has no promotion mode of its own: the promotion the user accepted for it leaves out the
+// customer discount, as a list promotion of mode "P" does.
+QString frmPrvDett::ScontoClienteRiga() const {
+    if (ArticoloConLivelli() && util::UgualeA(txt(175)->text(), QStringLiteral("S")))
+        return QString();
+    return m_c.osScontoClie;
 }
 
 void frmPrvDett::CalcScontoTot(bool pbAggPrezzo) {

@@ -98,7 +98,8 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
         f10 = false;
     }
     // 13.
-    if (Shift == kAlt && KeyCode >= '1' && KeyCode <= '3' && m_picDett.value(0)->isEnabled()) {
+    if (Shift == kAlt && KeyCode >= '1' && KeyCode <= '3' && m_picDett.value(0)->isEnabled() &&
+        !m_picDett.value(0)->isHidden()) { // a descriptive or command row has no pages
         m_tasPagine->setCurrentIndex(KeyCode - '0');
         KeyCode = 0;
         return;
@@ -167,7 +168,7 @@ void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
     // 5. - 6.
     pagina->raise();
     for (auto it = m_picDati.cbegin(); it != m_picDati.cend(); ++it)
-        if (it.key() != piCorrente) {
+        if (it.key() != piCorrente && it.key() <= 3) { // the pages, not the panels of the other row types
             it.value()->setEnabled(false);
             it.value()->hide();
         }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <optional>
 
 #include "GestPaginaRighe.h"
@@ -35,7 +36,19 @@ void frmPrvDett::VisualDettDescr(bool pbFocus) {
     if (pannello >= 0) {
         for (auto it = m_picDett.cbegin(); it != m_picDett.cend(); ++it)
             it.value()->setVisible(it.key() == pannello);
-        CampiObblig(pannello == 0);
+        // a descriptive or command row has no article and no pages: its panel takes the pages' place
+        const bool articolo = pannello == 0;
+        if (m_tasPagine && m_areaPagine) {
+            m_tasPagine->setVisible(articolo);
+            m_areaPagine->setVisible(articolo);
+        }
+        for (int i : {20, 26})
+            txt(i)->setEnabled(articolo);
+        if (!articolo) {
+            SistemaPannelliTipo();
+            PicDett(pannello)->raise();
+        }
+        CampiObblig(articolo);
     }
     if (!pbFocus)
         return;
@@ -46,6 +59,14 @@ void frmPrvDett::VisualDettDescr(bool pbFocus) {
         ggUtil().MettiFuoco(CampoTxt(425));
     else
         ggUtil().MettiFuoco(cob(900));
+}
+
+void frmPrvDett::SistemaPannelliTipo() {
+    if (!m_tasPagine || !m_areaPagine)
+        return;
+    const QRect posto = m_tasPagine->geometry().united(m_areaPagine->geometry());
+    for (int i : {1, 2})
+        PicDett(i)->setGeometry(posto);
 }
 
 void frmPrvDett::CampiObblig(bool pbObbl) {

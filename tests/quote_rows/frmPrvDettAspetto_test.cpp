@@ -1,0 +1,189 @@
+// What the rows window shows: the panel of each row type in the place of the article pages, the price controls
+// out of sight on a workstation that may not see prices, and every caption and box whole at the usual sizes.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include "Dialoghi.h"
+#include "FinestraRigheDiProva.h"
+#include "ModelloRighe.h"
+#include "UtilGenerali.h"
+#include "ValoriTestata.h"
+
+using quote_rows::frmPrvDett;
+
+namespace {
+
+class AspettoRighe : public ProvaFinestraRighe {
+protected:
+    void TearDown() override {
+        quote_header::valoriTestata().gbDisabTermVisPrz = false;
+        ProvaFinestraRighe::TearDown();
+    }
+    // The window's picture at its own size and at the two usual screen sizes.
+    void Fotografa(frmPrvDett& f, const QString& nome) {
+        const QSize prima = f.size();
+        const std::pair<QSize, const char*> misure[] = {{prima, ""}, {{1600, 1000}, "_1600"}, {{1280, 800}, "_1280"}};
+        for (const auto& [misura, suffisso] : misure) {
+            f.resize(misura);
+            PilotaFinestra::Attendi();
+            Interi(f, nome + QString::fromLatin1(suffisso));
+            EXPECT_TRUE(f.grab().save(CartellaSchermate() +
+                                      QStringLiteral("/frmPrvDett_%1%2_%3.png")
+                                          .arg(nome, QString::fromLatin1(suffisso), NomeMotore(GetParam()))));
+        }
+        f.resize(prima);
+        PilotaFinestra::Attendi();
+    }
+    // Every caption of the grid and every box of the fixed strip read whole.
+    void Interi(frmPrvDett& f, const QString& dove) {
+        SCOPED_TRACE(dove.toStdString());
+        QTableView* griglia = f.dbgRiga();
+        QHeaderView* testa = griglia->horizontalHeader();
+        for (int c = 0; c < griglia->model()->columnCount(); ++c) {
+            if (griglia->isColumnHidden(c))
+                continue;
+            const QString titolo = griglia->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(testa->sectionSize(c), testa->fontMetrics().horizontalAdvance(titolo) + 8)
+                << titolo.toStdString();
+        }
+        QWidget* fisso = f.findChild<QWidget*>(QStringLiteral("picFisso"));
+        ASSERT_NE(fisso, nullptr);
+        for (QWidget* w : fisso->findChildren<QWidget*>()) {
+            if (w->isHidden())
+                continue;
+            EXPECT_TRUE(fisso->contentsRect().contains(w->geometry())) << w->objectName().toStdString();
+            if (auto* box = qobject_cast<QLineEdit*>(w)) {
+                EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(box->text()))
+                    << w->objectName().toStdString();
+            }
+        }
+    }
+};
+
+// ---- descriptive and command rows ---------------------------------------------------------------------------
+
+// F8 and F6 on a new row: the descriptive or command panel stands where the tab strip and the article pages
+// were, the article and its description cannot be typed and Alt+2 reaches no page; F8 brings the article row
+// back with its pages.
+TEST_P(AspettoRighe, IPannelliDeiTipiDiRigaPrendonoIlPostoDellePagine) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    const QRect pagine = f->TasPagine()->geometry().united(f->findChild<QWidget*>("CorniceTasPagine")->geometry());
+    Comando("Nuovo");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    struct Caso {
+        int tasto;
+        const char* tipo;
+        int pannello;
+        const char* nome;
+    } const casi[] = {{119, "D", 1, "riga_descrittiva"},
+                      {117, "C", 2, "riga_comando"},
+                      {117, "D", 1, ""},
+                      {117, "C", 2, ""},
+                      {119, "A", 0, ""}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tipo);
+        Tasto(k.tasto);
+        ASSERT_EQ(f->txt(18)->text(), QString::fromLatin1(k.tipo));
+        const bool articolo = k.pannello == 0;
+        for (int p = 0; p <= 2; ++p)
+            EXPECT_EQ(f->PicDett(p)->isVisible(), p == k.pannello) << p;
+        EXPECT_EQ(f->TasPagine()->isVisible(), articolo);
+        EXPECT_EQ(f->txt(20)->isEnabled(), articolo);
+        EXPECT_EQ(f->txt(26)->isEnabled(), articolo);
+        if (!articolo) {
+            EXPECT_EQ(f->PicDett(k.pannello)->geometry(), pagine);
+            EXPECT_TRUE(f->PicDett(k.pannello)->isEnabled());
+            // the panel's own first control has the focus
+            QWidget* primo = k.pannello == 1 ? f->CampoTxt(425) : static_cast<QWidget*>(f->cob(900));
+            EXPECT_TRUE(primo->isVisible());
+            Tasto('2', 4); // Alt+2
+            EXPECT_EQ(f->TasPagine()->currentIndex(), 1);
+            EXPECT_FALSE(f->PicDati(2)->isVisible());
+        }
+        if (*k.nome)
+            Fotografa(*f, QString::fromLatin1(k.nome));
+    }
+    Tasto('2', 4);
+    EXPECT_EQ(f->TasPagine()->currentIndex(), 2);
+}
+
+// A stored command row keeps its parameter: its note page cannot be reached to change it.
+TEST_P(AspettoRighe, UnaRigaDiComandoTieneIlSuoParametro) {
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO QuotixDett (Anno, NumRif, RigDet, RigLiv, TipoRiga, Comando, "
+                                      "NotaSopra) VALUES (2024, 1, 4, 4, 'C', 'SR', '3')")));
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Ctrl().Riposiziona(false, 4);
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(f->txt(18)->text(), QStringLiteral("C"));
+    EXPECT_EQ(f->txt(910)->text(), QStringLiteral("3"));
+    EXPECT_FALSE(f->TasPagine()->isVisible());
+    Tasto('2', 4);
+    EXPECT_FALSE(f->CampoTxt(420)->isVisible());
+    EXPECT_FALSE(Ctrl().ModifichePendenti(false) == QStringLiteral("1"));
+    // a read-only quote locks the panel too
+    f->Contesto().osStato = QStringLiteral("E");
+    f->AbilDisabVariaz(true, false);
+    EXPECT_FALSE(f->PicDett(2)->isEnabled());
+    f->Contesto().osStato.clear();
+    f->AbilDisabVariaz(true, false);
+    EXPECT_TRUE(f->PicDett(2)->isEnabled());
+}
+
+// ---- hidden prices ------------------------------------------------------------------------------------------
+
+// A workstation listed in "DisabTermVisPrz" sees no price: the look-up buttons of the price and of the discount
+// and the equivalent discount are out of sight with their boxes, and the price button reads nothing.
+TEST_P(AspettoRighe, IPrezziNascostiNascondonoAncheIPulsantiELoScontoEquivalente) {
+    primo.menu.ImpostaParPersonale("Preventivi", "DisabTermVisPrz", "terminale");
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(quote_header::valoriTestata().gbDisabTermVisPrz);
+    for (int i : {60, 70, 80, 90, 100, 110, 120})
+        EXPECT_TRUE(f->txt(i)->isHidden()) << i;
+    EXPECT_TRUE(f->ComHlp(60)->isHidden());
+    EXPECT_TRUE(f->ComHlp(80)->isHidden());
+    EXPECT_TRUE(f->lab(80)->isHidden());
+    EXPECT_FALSE(f->txt(30)->isHidden());
+    const QString prezzo = f->txt(60)->text();
+    f->txt(60)->setText(QStringLiteral("1,00"));
+    f->ComHlp(60)->click();
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("1,00"));
+    f->txt(60)->setText(prezzo);
+    Fotografa(*f, QStringLiteral("prezzi_nascosti"));
+}
+
+// ---- pictures ---------------------------------------------------------------------------------------------
+
+// Every page of an article row, a read-only quote: nothing cut.
+TEST_P(AspettoRighe, OgniPaginaSiLeggeIntera) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    const char* nomi[] = {"", "pagina_principale", "pagina_descrizione", "pagina_riferimenti"};
+    for (int p = 1; p <= 3; ++p) {
+        f->TasPagine()->setCurrentIndex(p);
+        PilotaFinestra::Attendi();
+        Fotografa(*f, QString::fromLatin1(nomi[p]));
+    }
+    f->TasPagine()->setCurrentIndex(1);
+}
+
+TEST_P(AspettoRighe, UnPreventivoInSolaLetturaSiLeggeIntero) {
+    frmPrvDett* f = Apri(3);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->oiAbilRW(), 0);
+    Fotografa(*f, QStringLiteral("solo_lettura"));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(AspettoRighe);
+
+} // namespace
