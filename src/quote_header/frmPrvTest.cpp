@@ -329,7 +329,7 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
     fra->setObjectName(QStringLiteral("fraDicIntenti"));
-    Posiziona(fra, E2, Y(5), 5580, 1920); // down to the page's foot: room for three lines of text
+    Posiziona(fra, E2, Y(5) - 60, 5580, 1800);
     auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
     (void)etichetta;
     label1(310)->setAutoFillBackground(true);
@@ -338,18 +338,18 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     // what invoices, delivery notes and orders used, then the declared amount and the residual, in two rows of
     // three; the exemption text below them, across the frame
     const std::tuple<const char*, const char*, const char*, double, double> importi[] = {
-        {"label1_79", "lab_312", "Fatture:", 120, 570},
-        {"label1_81", "lab_314", "Ddt:", 1920, 570},
-        {"label1_82", "lab_316", "Ordini:", 3720, 570},
-        {"label1_318", "lab_318", "Importo:", 120, 900},
-        {"label1_319", "lab_319", "Residuo:", 1920, 900}};
+        {"label1_79", "lab_312", "Fatture:", 120, 540},
+        {"label1_81", "lab_314", "Ddt:", 1920, 540},
+        {"label1_82", "lab_316", "Ordini:", 3720, 540},
+        {"label1_318", "lab_318", "Importo:", 120, 840},
+        {"label1_319", "lab_319", "Residuo:", 1920, 840}};
     for (const auto& [titolo, valore, testo, x, y] : importi) {
         nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, 700);
         auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 720, y + 15, 1000);
         importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         importo->setFrameShape(QFrame::Box);
     }
-    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1215, 5340, 645);
+    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1140, 5340, 600);
     testo->setWordWrap(true);
     testo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
