@@ -316,9 +316,11 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     scadute->setFont(grassetto);
     scadute->hide();
 
-    campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), C2 - E2, 700);
-    aiuto(p, 270, C2 + 720, Y(0));
-    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), C2 + 1080, Y(0) + 15, 2400);
+    // a short caption, so that the VAT code's description has the row's room
+    constexpr double Iva = E2 + 1100;
+    campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), Iva - E2, 700);
+    aiuto(p, 270, Iva + 720, Y(0));
+    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), Iva + 1080, Y(0) + 15, 3400);
     casella(p, 280, QStringLiteral("Iva Sospesa:"), E2, Y(1), 1800);
     casella(p, 235, QStringLiteral("Sconto pag. su dett.:"), E2 + 2000, Y(1), 2600);
     campo(p, 230, QStringLiteral("Sconto Pagamento:"), E2, Y(2), C2 - E2, 1200);
