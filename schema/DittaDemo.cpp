@@ -255,7 +255,21 @@ void pianoDeiConti(QSqlDatabase& db) {
         {"0005", "Verdi Costruzioni S.p.A.", "Viale Europa 77", "00144", "Roma", "RM", "09123470583", "06 5923311",
          "02", "RB3060", "CE", "A02", "10", "RIV"},
     };
-    for (const auto& c : clienti)
+    // Main, administration, sales and shipping addresses (blank: none).
+    struct {
+        const char *principale, *amministrazione, *commerciale, *spedizioni;
+    } const email[] = {
+        {"info@rossiarredamenti.it", "amministrazione@rossiarredamenti.it", "ordini@rossiarredamenti.it",
+         "magazzino@rossiarredamenti.it"},
+        {"bianchiefigli@bianchifigli.it", "contabilita@bianchifigli.it", "", ""},
+        {"ferramenta.esposito@esposito-napoli.it", "", "", ""},
+        {"studio@studiotecnicoconti.it", "", "preventivi@studiotecnicoconti.it", ""},
+        {"segreteria@verdicostruzioni.it", "fornitori@verdicostruzioni.it", "acquisti@verdicostruzioni.it",
+         "cantieri@verdicostruzioni.it"},
+    };
+    int numero = 0;
+    for (const auto& c : clienti) {
+        const auto& e = email[numero++];
         Inserisci(db, "PianoConti",
                   {{"Gruppo", "06"},
                    {"Mastro", "01"},
@@ -294,7 +308,12 @@ void pianoDeiConti(QSqlDatabase& db) {
                    {"GioMesSucc2", 0},
                    {"PercRitAcc", 0.0},
                    {"Bolli", "S"},
-                   {"Banca", "BI01"}});
+                   {"Banca", "BI01"},
+                   {"Email", e.principale},
+                   {"Email2", e.amministrazione},
+                   {"Email3", e.commerciale},
+                   {"Email4", e.spedizioni}});
+    }
 }
 
 // One article of the demo with its prices on both price lists and its cost of the year.

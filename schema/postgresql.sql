@@ -239,6 +239,10 @@ CREATE TABLE PianoConti (
     Bolli citext CHECK (length(Bolli) <= 1),
     RagRb citext CHECK (length(RagRb) <= 1),
     SpeseBan citext CHECK (length(SpeseBan) <= 1),
+    Email varchar(100),
+    Email2 varchar(100),
+    Email3 varchar(100),
+    Email4 varchar(100),
     PRIMARY KEY (Gruppo, Mastro, Conto)
 );
 
@@ -818,6 +822,17 @@ CREATE TABLE LockGest (
     PadreTipo citext CHECK (length(PadreTipo) <= 2),
     PadreAnno smallint,
     PadreNumReg integer,
+    PRIMARY KEY (Tipo, Anno, NumReg)
+);
+
+CREATE TABLE QuotixBlocchi (
+    Tipo citext NOT NULL CHECK (length(Tipo) <= 2),
+    Anno smallint NOT NULL,
+    NumReg integer NOT NULL,
+    Ora timestamp(0),
+    Postazione varchar(255),
+    Processo integer,
+    AvvioProcesso varchar(30),
     PRIMARY KEY (Tipo, Anno, NumReg)
 );
 

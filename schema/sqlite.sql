@@ -237,6 +237,10 @@ CREATE TABLE PianoConti (
     Bolli VARCHAR(1) COLLATE NOCASE CHECK (length(Bolli) <= 1),
     RagRb VARCHAR(1) COLLATE NOCASE CHECK (length(RagRb) <= 1),
     SpeseBan VARCHAR(1) COLLATE NOCASE CHECK (length(SpeseBan) <= 1),
+    Email VARCHAR(100) CHECK (length(Email) <= 100),
+    Email2 VARCHAR(100) CHECK (length(Email2) <= 100),
+    Email3 VARCHAR(100) CHECK (length(Email3) <= 100),
+    Email4 VARCHAR(100) CHECK (length(Email4) <= 100),
     PRIMARY KEY (Gruppo, Mastro, Conto)
 );
 
@@ -816,6 +820,17 @@ CREATE TABLE LockGest (
     PadreTipo VARCHAR(2) COLLATE NOCASE CHECK (length(PadreTipo) <= 2),
     PadreAnno SMALLINT,
     PadreNumReg INTEGER,
+    PRIMARY KEY (Tipo, Anno, NumReg)
+);
+
+CREATE TABLE QuotixBlocchi (
+    Tipo VARCHAR(2) COLLATE NOCASE NOT NULL CHECK (length(Tipo) <= 2),
+    Anno SMALLINT NOT NULL,
+    NumReg INTEGER NOT NULL,
+    Ora DATETIME,
+    Postazione VARCHAR(255) CHECK (length(Postazione) <= 255),
+    Processo INTEGER,
+    AvvioProcesso VARCHAR(30) CHECK (length(AvvioProcesso) <= 30),
     PRIMARY KEY (Tipo, Anno, NumReg)
 );
 

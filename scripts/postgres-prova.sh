@@ -26,7 +26,8 @@ avvia)
     rm -rf "$dir"
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
-    come_postgres "$bin/initdb" -D "$dir/dati" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/../postgres-initdb.log" 2>&1
+    come_postgres "$bin/initdb" -D "$dir/dati" -A trust -U postgres -E UTF8 --locale=C.UTF-8 \
+        >"$dir/postgres-initdb.log" 2>&1 || { echo "initdb non riuscito: vedere $dir/postgres-initdb.log" >&2; exit 1; }
     come_postgres "$bin/pg_ctl" -D "$dir/dati" -l "$dir/dati/server.log" -w \
         -o "-p $porta -k /tmp -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
     psql_="$bin/psql"

@@ -43,4 +43,8 @@ void FinestraElencoStandard::oiStaAtt(int piStaAtt) {
     giStampaAttiva() = piStaAtt;
 }
 
+void FinestraElencoStandard::ImpostaIdentitaStampa(const QString& codice, const QString& titolo) {
+    ogCtrlEle()->ImpostaIdentitaStampa(codice, QStringLiteral("Gestione Preventivi"), titolo);
+}
+
 } // namespace lists

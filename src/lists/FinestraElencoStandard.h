@@ -29,6 +29,9 @@ public:
 
 protected:
     explicit FinestraElencoStandard(QWidget* finestra) : m_finestraElenco(finestra) {}
+    // Names the list's print on its engine: the code `codice` (the section of its saved options), this program
+    // and the title `titolo` (the window's own caption, without the company's name).
+    void ImpostaIdentitaStampa(const QString& codice, const QString& titolo);
 
 private:
     QWidget* m_finestraElenco;

@@ -214,6 +214,7 @@ void frmPrvTestLis::Carica() {
     ogCtrlEle()->ImpostaGrigliaElenco(m_griglia);
     ogCtrlEle()->ImpostaDatiElenco(&DatRiga);
     ogCtrlEle()->ImpostaDatabase(g.ggGestConn ? g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria) : g.ggDbDao);
+    ImpostaIdentitaStampa(QStringLiteral("ListaPreventivi"), QStringLiteral("Lista Testate Preventivi"));
     connect(m_griglia->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmPrvTestLis::dbgRiga_RowColChange);
     connect(&DatRiga, &ModelloElenco::erroreDati, this, &frmPrvTestLis::DatRiga_Error, Qt::UniqueConnection);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include "ControlliCampo.h"
@@ -32,6 +34,19 @@ bool uguale(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// The width a box needs to show `campione` whole, with room for the cursor, inside its frame and margins, in the
+// box's own font.
+int LarghezzaPer(const QLineEdit& box, const QString& campione) {
+    QStyleOptionFrame opzioni;
+    opzioni.initFrom(&box);
+    opzioni.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, &box);
+    const QMargins margini = box.textMargins();
+    constexpr int kMargineTesto = 6; // the box's own space either side of its text, and the cursor
+    const QSize testo(box.fontMetrics().horizontalAdvance(campione) + kMargineTesto + margini.left() + margini.right(),
+                      box.fontMetrics().height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, testo, &box).width();
+}
+
 } // namespace
 
 void frmPrvTestLis::costruisciCriteri(QWidget* area) {
@@ -39,11 +54,12 @@ void frmPrvTestLis::costruisciCriteri(QWidget* area) {
     griglia->setContentsMargins(0, 0, 0, 0);
     griglia->setHorizontalSpacing(Twips::InPixel(90));
     griglia->setVerticalSpacing(Twips::InPixel(45));
-    auto casella = [&](int indice, int larghezza) {
+    // A box of the designed width, never narrower than what it holds (`campione`: a year's four digits).
+    auto casella = [&](int indice, int larghezza, const QString& campione = QString()) {
         auto* t = new QLineEdit(area);
         t->setObjectName(QStringLiteral("txt_%1").arg(indice));
         if (larghezza > 0)
-            t->setFixedWidth(Twips::InPixel(larghezza));
+            t->setFixedWidth(qMax(Twips::InPixel(larghezza), LarghezzaPer(*t, campione)));
         t->installEventFilter(this);
         m_txt.insert(indice, t);
         return t;
@@ -67,12 +83,13 @@ void frmPrvTestLis::costruisciCriteri(QWidget* area) {
         return std::pair{b, l};
     };
     // A range: label, lower box, "a:", upper box.
-    auto intervallo = [&](int riga, int colonna, const char* testo, int da, int a, int larghezza) {
+    auto intervallo = [&](int riga, int colonna, const char* testo, int da, int a, int larghezza,
+                          const QString& campione) {
         griglia->addWidget(etichetta(testo), riga, colonna);
         auto* coppia = new QHBoxLayout;
-        coppia->addWidget(casella(da, larghezza));
+        coppia->addWidget(casella(da, larghezza, campione));
         coppia->addWidget(etichetta("a:"));
-        coppia->addWidget(casella(a, larghezza));
+        coppia->addWidget(casella(a, larghezza, campione));
         coppia->addStretch();
         griglia->addLayout(coppia, riga, colonna + 1);
     };
@@ -91,9 +108,9 @@ void frmPrvTestLis::costruisciCriteri(QWidget* area) {
         griglia->addWidget(casella(indice, 0), riga, colonna + 1);
     };
 
-    intervallo(0, 0, "Anno da:", 10, 20, 700);
-    intervallo(0, 2, "Numero Riferimento da:", 30, 40, 1100);
-    intervallo(1, 0, "Data Inserimento da:", 50, 60, 1200);
+    intervallo(0, 0, "Anno da:", 10, 20, 700, QStringLiteral("0000"));
+    intervallo(0, 2, "Numero Riferimento da:", 30, 40, 1100, QStringLiteral("0000000"));
+    intervallo(1, 0, "Data Inserimento da:", 50, 60, 1200, QStringLiteral("00/00/0000"));
     codice(1, 2, "Tipo Doc.:", 70, 1100);
     codice(2, 0, "Cliente:", 90, 1400);
     testo(2, 2, "RagSoc Cliente Manuale:", 100);

@@ -181,6 +181,7 @@ void frmSpeseDoc::Carica() {
         e->ImpostaDatabase(g.ggGestConn ? g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria) : g.ggDbDao);
         e->ImpostaFormatoDataElenco(g.gsFormatoData);
         e->ImpostaOpzioneElenco(0);
+        ImpostaIdentitaStampa(QStringLiteral("SpesePreventivo"), m_msCaptionForm);
         for (int c = 0; c < m_oiNumKey; ++c)
             e->NascondiColonnaChiave(c);
         e->ImpostaTabellaElenco(m_tabella);

@@ -49,10 +49,20 @@ public:
     virtual bool ChiediEmailLogPwd() = 0;
 };
 
+// What names a print: its code (the INI section of its own saved options), the description of the program
+// that prints and the print's title; the PDF, the mail's subject and text carry them.
+struct IdentitaStampa {
+    QString codice;
+    QString descrizioneProgramma;
+    QString titolo;
+};
+
 // A grid list engine as the list-print dialog reaches it (GestElenco's ogSta and AvviaStampa).
 class ElencoStampabile {
 public:
     virtual ~ElencoStampabile() = default;
+    // The print's code, program and title, as the list's window gives them.
+    virtual IdentitaStampa IdentitaDellaStampa() const { return {}; }
     // The engine's print object, read anew for every use.
     virtual MotoreStampa* ogSta() = 0;
     // Prints the list: `orientamento` 2 landscape, 1 portrait; `tipo` "V" visible columns only, "T" all

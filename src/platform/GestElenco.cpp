@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSqlField>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 
@@ -42,6 +43,22 @@ MotoreStampa* GestElenco::ogSta() {
     if (!m_motore)
         m_motore = std::make_unique<MotoreStampa>();
     return m_motore.get();
+}
+
+void GestElenco::ImpostaIdentitaStampa(const QString& codice, const QString& descrizioneProgramma,
+                                       const QString& titolo) {
+    m_identita = {codice, descrizioneProgramma, titolo};
+}
+
+IdentitaStampa GestElenco::IdentitaDellaStampa() const {
+    IdentitaStampa identita = m_identita;
+    if (const auto* finestra = dynamic_cast<const QWidget*>(m_finestra)) {
+        if (identita.codice.trimmed().isEmpty())
+            identita.codice = finestra->objectName();
+        if (identita.titolo.trimmed().isEmpty())
+            identita.titolo = finestra->windowTitle();
+    }
+    return identita;
 }
 
 void GestElenco::AvviaStampa(QFont& font, int orientamento, const QString& tipo) {
@@ -444,7 +461,13 @@ void GestElenco::LarghezzaColonna(const QVariant& colonna, int twips) {
     // Widths are designed for a font that writes a date, with the cell's margins, in 950 twips: a wider font
     // widens every column alike.
     const double data = QFontMetricsF(m_griglia->font()).horizontalAdvance(QStringLiteral("00/00/0000")) + 8;
-    m_griglia->setColumnWidth(c, qRound(Twips::InPixel(twips) * qMax(1.0, data / Twips::InPixel(950))));
+    const int progettata = qRound(Twips::InPixel(twips) * qMax(1.0, data / Twips::InPixel(950)));
+    // A column is never narrower than its caption: a cut caption no longer says what the column holds.
+    const QHeaderView* testata = m_griglia->horizontalHeader();
+    const QString titolo = m_dati ? m_dati->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+    const int margine = testata->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testata);
+    const int didascalia = QFontMetrics(testata->font()).horizontalAdvance(titolo) + 2 * margine + 4;
+    m_griglia->setColumnWidth(c, qMax(progettata, didascalia));
 }
 
 void GestElenco::FormatoColonna(const QVariant& colonna, int twips, const QString& formato) {

@@ -52,6 +52,9 @@ public:
     void ImpostaFinestraAvanzamento(QWidget* finestra) { ofrmStampaInCorso = finestra; }
     QPointer<QWidget> ofrmCtrlEleSTampa;
     QPointer<QWidget> ofrmStampaInCorso;
+    // The code of the list's print, the description of the program that prints it and its title. Without a code
+    // the window's object name is the code, without a title the window's caption when the print starts.
+    void ImpostaIdentitaStampa(const QString& codice, const QString& descrizioneProgramma, const QString& titolo);
     // Named parameters: "RisVid" (zoom factor), "RisVidFatta" (true once the window was zoomed).
     void ovLeggiPar(const QString& nome, const QVariant& valore);
     QVariant ovLeggiPar(const QString& nome) const;
@@ -155,6 +158,7 @@ public:
     // ---- list print (the list-print dialog calls these) ---------------------------------------------
     // The print object of the list, made on first use.
     MotoreStampa* ogSta() override;
+    IdentitaStampa IdentitaDellaStampa() const override;
     // Prints the grid as it stands: `orientamento` 2 landscape, 1 portrait; `tipo` "V" the visible columns,
     // "T" all of them. The program-wide list-print word is 1 meanwhile.
     void AvviaStampa(QFont& font, int orientamento, const QString& tipo) override;
@@ -204,4 +208,5 @@ private:
     bool m_inSalvataggio = false;
     bool m_inRitorno = false;
     std::unique_ptr<MotoreStampa> m_motore;
+    IdentitaStampa m_identita;
 };

@@ -438,6 +438,19 @@ bool GestPaginaRighe::rigaCambiata() const {
     return m_finestra && m_finestra->ModificheFuoriCampi();
 }
 
+GestPaginaRighe::PassoSenzaModifiche::PassoSenzaModifiche(GestPaginaRighe* controller) {
+    if (!controller || controller->m_stato == NessunaRiga || controller->rigaCambiata())
+        return;
+    m_controller = controller;
+    m_stato = controller->m_stato;
+    m_riga = controller->m_rigaCorrente;
+}
+
+GestPaginaRighe::PassoSenzaModifiche::~PassoSenzaModifiche() {
+    if (m_controller && m_controller->m_stato == m_stato && m_controller->m_rigaCorrente == m_riga)
+        m_controller->fotografa();
+}
+
 void GestPaginaRighe::fotografa() {
     m_fotografia.clear();
     for (const auto& c : m_campi)

@@ -115,6 +115,21 @@ public:
     QString EseguiComandoRighe(const QString& parola);
     QString EseguiComandoRighe(const QString& parola, QString& risultato);
     QString TestoComando() const { return m_testoComando; }
+    // Keeps an untouched row untouched across a step of the window that fills in values by itself (leaving a
+    // box whose text the user did not change: a blank article's defaults, a number's display form). A row
+    // already changed, or another row shown by the step, is left to the usual comparison.
+    class PassoSenzaModifiche {
+    public:
+        explicit PassoSenzaModifiche(GestPaginaRighe* controller);
+        ~PassoSenzaModifiche();
+        PassoSenzaModifiche(const PassoSenzaModifiche&) = delete;
+        PassoSenzaModifiche& operator=(const PassoSenzaModifiche&) = delete;
+
+    private:
+        QPointer<GestPaginaRighe> m_controller;
+        int m_stato = NessunaRiga;
+        int m_riga = -1;
+    };
     // "" when the current row has no unsaved change. Otherwise, with `chiedi`, asks whether to save:
     // "-1" the changes were dropped, "1" they were saved or the save failed or the user cancelled
     // (TestoComando "" only when saved). Without `chiedi`, or in read-only mode, "-2" after dropping them
@@ -264,6 +279,8 @@ private:
     QPointer<QWidget> m_primoCampo;
     QPointer<QWidget> m_campoQuantita;
     QPointer<QWidget> m_fuoco;
+    QString m_testoPreso;         // the text of m_fuoco when it took the focus
+    QPointer<QWidget> m_digitato; // the last box whose text the user changed
     long m_coloreTesto = 0;
     long m_coloreDisabilitato = 0x808080;
     long m_coloreErrore = 255;

@@ -91,12 +91,11 @@ void GestPaginaRighe::CampoPresoFuoco(const QString& campo) {
     if (!c || !c->Controllo())
         return;
     m_fuoco = c->Controllo();
-    if (!c->Numerico() || c->osMaschera.isEmpty())
-        return;
     const long sfondo = UtilGenerali::ColoreSfondo(c->Controllo());
-    if (sfondo == m_coloreErrore)
-        return; // a wrong number stays as typed, in the error colour, until it is mended
-    ggUtil().MostraValore(c->Controllo(), 5, c->osMaschera, QVariant(), sfondo);
+    // a wrong number stays as typed, in the error colour, until it is mended
+    if (c->Numerico() && !c->osMaschera.isEmpty() && sfondo != m_coloreErrore)
+        ggUtil().MostraValore(c->Controllo(), 5, c->osMaschera, QVariant(), sfondo);
+    m_testoPreso = c->Testo();
 }
 
 bool GestPaginaRighe::CampoPersoFuoco(const QString& campo, const QString& maschera) {
@@ -104,6 +103,8 @@ bool GestPaginaRighe::CampoPersoFuoco(const QString& campo, const QString& masch
     if (!c || !c->Controllo())
         return true;
     const QString usata = maschera.isEmpty() ? c->osMaschera : maschera;
+    if (c->Controllo() == m_fuoco && c->Testo() != m_testoPreso)
+        m_digitato = c->Controllo(); // the figures worked out from here on come from this box
     const QString testo = c->Testo().trimmed();
     if (c->Numerico() && !testo.isEmpty() &&
         ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0) {

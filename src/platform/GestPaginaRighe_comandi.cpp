@@ -177,8 +177,19 @@ QString GestPaginaRighe::ControllaChiaveRighe(bool mostra, QString& testo) {
             continue;
         }
         if (c->Numerico() && ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0) {
-            testo = QStringLiteral("Il campo %1 non contiene un numero valido").arg(c->Descrizione());
             errato = c.get();
+            // a figure the window worked out (no red box of the user's) comes from the number typed last: that
+            // box is the one named, and the one the user must mend
+            CampoRiga* digitato = nullptr;
+            for (const auto& altro : m_campi)
+                if (m_digitato && altro->Controllo() == m_digitato && altro.get() != errato && altro->Numerico())
+                    digitato = altro.get();
+            if (digitato && UtilGenerali::ColoreSfondo(errato->Controllo()) != m_coloreErrore) {
+                testo = QStringLiteral("Il valore del campo %1 è troppo grande").arg(digitato->Descrizione());
+                errato = digitato;
+            } else {
+                testo = QStringLiteral("Il campo %1 non contiene un numero valido").arg(c->Descrizione());
+            }
             break;
         }
     }

@@ -246,6 +246,10 @@ private:
     void scriviRiga(const QStringList& colonne, const QVariantList& valori, bool nuovo,
                     const QVariantList& chiaveVecchia);
     void cancellaRiga(const QVariantList& chiave);
+    // Throws ErroreEsecuzione 3197 when the stored row is gone or differs, in a column of the page, from the
+    // one the page read; on PostgreSQL the row then stays locked until the write's transaction ends.
+    void verificaRigaLetta(const QVariantList& chiave);
+    QString condizioniChiave(const QVariantList& chiave) const;
     bool apriDati(const QVariantList& chiave);
     void chiudiDati();
 

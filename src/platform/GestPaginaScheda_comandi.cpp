@@ -338,13 +338,11 @@ bool GestPaginaScheda::scriviConTentativi(bool nuovo, const QVariantList& chiave
         long errore = 0;
         QString descrizione;
         try {
-            // told TransInterna(false), the write belongs to the window's transaction
-            std::optional<GuardiaTransazione> guardia;
-            if (m_transInterna)
-                guardia.emplace(m_area);
+            // told TransInterna(false), the write belongs to the window's transaction: the guard is then a
+            // savepoint, so that a refused write can be tried again inside it
+            GuardiaTransazione guardia(m_area);
             scriviRiga(colonne, valori, nuovo, chiaveVecchia);
-            if (guardia)
-                guardia->Conferma();
+            guardia.Conferma();
         } catch (const ErroreEsecuzione& e) {
             errore = e.numero();
             descrizione = e.descrizione();
@@ -410,10 +408,14 @@ bool GestPaginaScheda::salvaMemorizzato() {
         arr.clear();
         scritto = pri(OperScheda::Scrittura, rit, arr);
     }
-    if (!scritto)
+    if (!scritto) {
         esito = rit.toString().isEmpty() ? QStringLiteral("1") : rit.toString();
-    else
+    } else {
         scritto = scriviConTentativi(false, chiaveVecchia, esito);
+        // the reading is now the row as written: a save the window's steps make after it compares with that
+        if (scritto && !apriDati(chiaveDaiCampi(nullptr)))
+            apriDati(chiaveVecchia);
+    }
     // After the pre-hook 27 the post-save hook always comes: it ends the window's transaction.
     QVariant ritDop = scritto ? QVariant(QString()) : QVariant(esito.isEmpty() ? QStringLiteral("1") : esito);
     QVariantList arrDop{scritto};

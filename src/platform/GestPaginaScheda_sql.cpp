@@ -11,12 +11,14 @@
 #include "Dialoghi.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
+#include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
 namespace {
 
 const QString kOrigine = QStringLiteral("GestPaginaScheda");
+const QString kRecordCancellato = QStringLiteral("Il record non esiste più: è stato cancellato da un altro utente");
 
 GestPaginaScheda::FunzioneDimensione& Dimensione() {
     static GestPaginaScheda::FunzioneDimensione funzione;
@@ -55,6 +57,33 @@ QString ModelloInizia(const QString& testo) {
 int CaratteriSchema(const QString& tabella, const QString& colonna) {
     const CampoSchema* campo = CampiSchema::Trova(tabella, colonna);
     return campo ? campo->Caratteri() : 0;
+}
+
+// The same value, as the page read it and as the database holds it now (both read the same way).
+bool StessoValoreLetto(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b;
+}
+
+bool DataOra(const QVariant& v) {
+    const int id = v.metaType().id();
+    return id == QMetaType::QDate || id == QMetaType::QDateTime;
+}
+
+// A value to write against the one the page read: only a real difference counts (a number equal as a number,
+// a date equal as a date, a text equal letter by letter).
+bool Differente(const QVariant& scritto, const QVariant& letto) {
+    if (EUnNull(scritto) || letto.isNull())
+        return EUnNull(scritto) != letto.isNull();
+    if (TipiCampo::Numerico(scritto) && (TipiCampo::Numerico(letto) || letto.canConvert<double>())) {
+        bool ok = false;
+        const double l = letto.toDouble(&ok);
+        return !ok || scritto.toDouble() != l;
+    }
+    if (DataOra(scritto))
+        return scritto.toDateTime() != letto.toDateTime();
+    return scritto.toString() != letto.toString();
 }
 
 } // namespace
@@ -250,34 +279,78 @@ void GestPaginaScheda::scriviRiga(const QStringList& colonne, const QVariantList
                                   const QVariantList& chiaveVecchia) {
     const QSqlDatabase db = m_gestore->DatabaseConnessione(m_connessione);
     const Dialetto dialetto = DialettoDi(db);
+    QVariantList legati;
     QString sql;
     if (nuovo) {
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(m_tabella, colonne.join(QStringLiteral(", ")),
                        QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        legati = valori;
     } else {
+        // Only over the row the page read, and only what the page changed: a change another workstation
+        // stored since the reading is never overwritten in silence.
+        verificaRigaLetta(chiaveVecchia);
         QStringList assegnazioni, condizioni;
-        for (const QString& c : colonne)
-            assegnazioni << c + QStringLiteral(" = ?");
+        for (int i = 0; i < colonne.size(); ++i)
+            if (m_handle.isEmpty() ||
+                Differente(valori.at(i), m_recordset.ValoreCampoGrezzo(m_handle, colonne.at(i)))) {
+                assegnazioni << colonne.at(i) + QStringLiteral(" = ?");
+                legati << valori.at(i);
+            }
+        if (assegnazioni.isEmpty())
+            return; // nothing changed: the stored row is already what the page shows
         for (const QString& k : colonneChiave())
             condizioni << k + QStringLiteral(" = ?");
+        legati << chiaveVecchia;
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(m_tabella, assegnazioni.join(QStringLiteral(", ")), condizioni.join(QStringLiteral(" AND ")));
     }
     QSqlQuery q(db);
     if (!q.prepare(sql))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    for (const QVariant& v : valori)
+    for (const QVariant& v : legati)
         q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    if (!nuovo)
-        for (const QVariant& v : chiaveVecchia)
-            q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
     if (!q.exec())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     if (!nuovo && q.numRowsAffected() == 0)
-        throw ErroreEsecuzione(NumeriErrore::ConflittoScrittura,
-                               QStringLiteral("Il record non esiste più: è stato cancellato da un altro utente"),
-                               kOrigine);
+        throw ErroreEsecuzione(NumeriErrore::ConflittoScrittura, kRecordCancellato, kOrigine);
+}
+
+void GestPaginaScheda::verificaRigaLetta(const QVariantList& chiave) {
+    if (m_handle.isEmpty())
+        return;
+    const QSqlDatabase db = m_gestore->DatabaseConnessione(m_connessione);
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(m_tabella, condizioniChiave(chiave));
+    // on PostgreSQL the row stays as compared until the write's transaction ends
+    if (DialettoDi(db) == Dialetto::PostgreSQL)
+        sql += QStringLiteral(" FOR UPDATE");
+    const QString nome = QStringLiteral("PaginaSchedaAttuale%1").arg(reinterpret_cast<quintptr>(this));
+    const QString attuale = m_recordset.ApriRecordset(*m_gestore, m_connessione, nome, sql, false, 4);
+    QString cambiato;
+    bool esiste = false;
+    try {
+        esiste = !m_recordset.RecordsetVuoto(attuale);
+        for (const auto& c : m_campi) {
+            for (const QString& colonna : c->colonne)
+                if (esiste && cambiato.isEmpty() &&
+                    !StessoValoreLetto(m_recordset.ValoreCampoGrezzo(m_handle, colonna),
+                                       m_recordset.ValoreCampoGrezzo(attuale, colonna)))
+                    cambiato = c->didascalia();
+        }
+    } catch (...) {
+        m_recordset.ChiudiRecordset(attuale);
+        throw;
+    }
+    m_recordset.ChiudiRecordset(attuale);
+    if (!esiste)
+        throw ErroreEsecuzione(NumeriErrore::ConflittoScrittura, kRecordCancellato, kOrigine);
+    if (!cambiato.isEmpty())
+        throw ErroreEsecuzione(
+            NumeriErrore::ConflittoScrittura,
+            QStringLiteral("Il record è stato modificato da un altro utente dopo la lettura (campo %1): le "
+                           "modifiche non sono state salvate.\nAnnullarle per rileggere il record e ripeterle.")
+                .arg(cambiato),
+            kOrigine);
 }
 
 void GestPaginaScheda::cancellaRiga(const QVariantList& chiave) {
@@ -300,6 +373,18 @@ void GestPaginaScheda::cancellaRiga(const QVariantList& chiave) {
 
 bool GestPaginaScheda::apriDati(const QVariantList& chiave) {
     chiudiDati();
+    const QString nome = QStringLiteral("PaginaScheda%1").arg(reinterpret_cast<quintptr>(this));
+    m_handle = m_recordset.ApriRecordset(
+        *m_gestore, m_connessione, nome,
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(m_tabella, condizioniChiave(chiave)), false, 4);
+    if (m_recordset.RecordsetVuoto(m_handle)) {
+        chiudiDati();
+        return false;
+    }
+    return true;
+}
+
+QString GestPaginaScheda::condizioniChiave(const QVariantList& chiave) const {
     // The record-set component takes SQL text: the key goes in as typed literals (numbers, dates, quoted texts).
     QStringList condizioni;
     const QStringList colonne = colonneChiave();
@@ -326,15 +411,7 @@ bool GestPaginaScheda::apriDati(const QVariantList& chiave) {
         }
         condizioni << colonne.at(i) + QStringLiteral(" = ") + letterale;
     }
-    const QString nome = QStringLiteral("PaginaScheda%1").arg(reinterpret_cast<quintptr>(this));
-    m_handle = m_recordset.ApriRecordset(
-        *m_gestore, m_connessione, nome,
-        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(m_tabella, condizioni.join(QStringLiteral(" AND "))), false, 4);
-    if (m_recordset.RecordsetVuoto(m_handle)) {
-        chiudiDati();
-        return false;
-    }
-    return true;
+    return condizioni.join(QStringLiteral(" AND "));
 }
 
 void GestPaginaScheda::chiudiDati() {

@@ -8,13 +8,20 @@
 #include <QPainter>
 #include <QTableView>
 #include <QImage>
+#include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+
+#include "UtilGenerali.h"
 
 namespace {
 
 constexpr double PuntiPerPixelSchermo = 72.0 / 96.0;
 constexpr double Interlinea = 1.25; // row height as a multiple of the font's height
+constexpr double CorpoMinimo = 6.5; // the smallest font size a printed list is still read at
+constexpr double SpazioCella = 2;   // points of air inside each cell
+constexpr int RigheCampione = 100;  // rows read to size the columns of numbers and dates
 
 // Measures of a font in points: on a 72 dpi device a pixel is a point.
 QFontMetricsF Metriche(const QFont& font) {
@@ -28,6 +35,44 @@ QFontMetricsF Metriche(const QFont& font) {
 }
 
 } // namespace
+
+QString TestoCellaStampa(const QAbstractItemModel& modello, const QModelIndex& indice) {
+    QVariant numero = modello.data(indice, RuoloNumeroGrezzo);
+    const QVariant mostrato = modello.data(indice, Qt::DisplayRole);
+    if (!numero.isValid() && (mostrato.typeId() == QMetaType::Double || mostrato.typeId() == QMetaType::Float))
+        numero = mostrato;
+    QString testo = numero.isValid() ? QString::number(numero.toDouble(), 'f', QLocale::FloatingPointShortest)
+                                           .replace(QLatin1Char('.'), QLatin1Char(','))
+                                     : mostrato.toString();
+    // A cell prints on one line: the breaks of a note become blanks.
+    testo.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    testo.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    testo.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return testo;
+}
+
+bool ValoreNonTagliabile(const QAbstractItemModel& modello, const QModelIndex& indice) {
+    switch (modello.data(indice, Qt::EditRole).typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return true;
+    default:
+        break;
+    }
+    if (modello.data(indice, RuoloNumeroGrezzo).isValid())
+        return true;
+    // Texts that read as a number or a date ("1.234,50", "15/03/2024").
+    static const QRegularExpression data(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{2,4}$"));
+    const QString t = modello.data(indice, Qt::DisplayRole).toString().trimmed();
+    return !t.isEmpty() && (UtilGenerali::LeggiNumero(t).has_value() || data.match(t).hasMatch());
+}
 
 QList<ColonnaStampa> ColonneDaTabella(const QTableView& tabella, bool soloVisibili) {
     QList<ColonnaStampa> colonne;
@@ -59,6 +104,7 @@ ImpaginazioneGriglia::ImpaginazioneGriglia(const QAbstractItemModel& modello, QL
                                            const QFont& font, const QPageLayout& pagina, const QString& titolo)
     : m_modello(modello), m_colonne(std::move(colonne)), m_font(font), m_pagina(pagina), m_titolo(titolo) {
     const QRectF area = m_pagina.paintRect(QPageLayout::Point);
+    AdattaColonne(area.width());
     const QFontMetricsF fm = Metriche(m_font);
     m_altezzaRiga = fm.height() * Interlinea;
     QFont titoloFont(m_font);
@@ -67,14 +113,73 @@ ImpaginazioneGriglia::ImpaginazioneGriglia(const QAbstractItemModel& modello, QL
     const double altezzaTitolo = Metriche(titoloFont).height() * 1.6;
     m_inizioRighe = area.top() + altezzaTitolo + m_altezzaRiga * 1.2; // title, headings, a little air
     m_righePerPagina = std::max(1, static_cast<int>((area.bottom() - m_inizioRighe) / m_altezzaRiga));
+}
 
-    // Widths keep the screen's proportions and shrink to the paper's width when wider.
+void ImpaginazioneGriglia::AdattaColonne(double larghezzaPagina) {
+    // Widths keep the screen's proportions and shrink to the paper's width when wider; the font shrinks with
+    // them, down to a readable size.
     double totale = 0;
     for (const ColonnaStampa& c : m_colonne)
         totale += std::max(1, c.larghezza) * PuntiPerPixelSchermo;
-    const double scala = totale > area.width() ? area.width() / totale : 1.0;
+    const double scala = totale > larghezzaPagina ? larghezzaPagina / totale : 1.0;
+    const double corpo = m_font.pointSizeF() > 0 ? m_font.pointSizeF() : 10;
+    const double minimo = std::min(corpo, CorpoMinimo);
+    m_larghezze.clear();
     for (const ColonnaStampa& c : m_colonne)
         m_larghezze << std::max(1, c.larghezza) * PuntiPerPixelSchermo * scala;
+
+    // Numbers and dates are never cut: the first rows tell which columns hold them and how wide they get.
+    const int campione = std::min(RigheCaricate(RigheCampione), RigheCampione);
+    QList<QStringList> testi(m_colonne.size());
+    QList<bool> interi(m_colonne.size(), false);
+    for (int i = 0; i < m_colonne.size(); ++i)
+        for (int r = 0; r < campione; ++r) {
+            const QModelIndex indice = m_modello.index(r, m_colonne[i].colonna);
+            if (!ValoreNonTagliabile(m_modello, indice))
+                continue;
+            interi[i] = true;
+            testi[i] << TestoCellaStampa(m_modello, indice);
+        }
+    m_interi = interi;
+    // The widest text of each such column at a font size, with the air of the cell and one figure to spare for
+    // the rows further on.
+    auto serve = [&](int i, double punti) {
+        QFont f(m_font);
+        f.setPointSizeF(punti);
+        const QFontMetricsF fm = Metriche(f);
+        double massimo = 0;
+        for (const QString& t : testi[i])
+            massimo = std::max(massimo, fm.horizontalAdvance(t));
+        return massimo + fm.horizontalAdvance(QLatin1Char('0')) + 2 * SpazioCella;
+    };
+    // From the scaled size down to the minimum: the first size at which the text columns can give the numbers
+    // and dates their room, each text column keeping at least a few letters.
+    double punti = std::max(minimo, corpo * scala);
+    for (;; punti = std::max(minimo, punti - 0.5)) {
+        QFont f(m_font);
+        f.setPointSizeF(punti);
+        const double minimoTesto = Metriche(f).horizontalAdvance(QStringLiteral("MMM")) + 2 * SpazioCella;
+        double manca = 0, cedibile = 0;
+        for (int i = 0; i < m_colonne.size(); ++i) {
+            if (interi[i])
+                manca += std::max(0.0, serve(i, punti) - m_larghezze[i]);
+            else
+                cedibile += std::max(0.0, m_larghezze[i] - minimoTesto);
+        }
+        if (manca <= cedibile || punti <= minimo) {
+            // The room goes from the text columns in proportion to what each can give.
+            const double quota = cedibile > 0 ? std::min(1.0, manca / cedibile) : 0;
+            for (int i = 0; i < m_colonne.size(); ++i) {
+                if (interi[i])
+                    m_larghezze[i] = std::max(m_larghezze[i], serve(i, punti));
+                else
+                    m_larghezze[i] -= std::max(0.0, m_larghezze[i] - minimoTesto) * quota;
+            }
+            break;
+        }
+    }
+    if (punti < corpo)
+        m_font.setPointSizeF(punti);
 }
 
 int ImpaginazioneGriglia::RigheCaricate(int almeno) {
@@ -99,12 +204,7 @@ int ImpaginazioneGriglia::Pagine() {
 }
 
 QString ImpaginazioneGriglia::Testo(int riga, const ColonnaStampa& colonna) const {
-    // A cell prints on one line: the breaks of a note become blanks.
-    QString testo = m_modello.data(m_modello.index(riga, colonna.colonna), Qt::DisplayRole).toString();
-    testo.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    testo.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    testo.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return testo;
+    return TestoCellaStampa(m_modello, m_modello.index(riga, colonna.colonna));
 }
 
 void ImpaginazioneGriglia::DisegnaPagina(QPainter& pittore, const QPaintDevice& dispositivo, int pagina) {
@@ -133,7 +233,7 @@ void ImpaginazioneGriglia::DisegnaPagina(QPainter& pittore, const QPaintDevice& 
     QFont intestazioniFont(m_font);
     intestazioniFont.setBold(true);
     pittore.setFont(QFont(intestazioniFont, &dispositivo));
-    const double spazio = 2; // points of air inside each cell
+    const double spazio = SpazioCella;
     double x = area.left();
     for (int i = 0; i < m_colonne.size(); ++i) {
         const QRectF cella(px(x + spazio), px(altoIntestazioni), px(m_larghezze[i] - 2 * spazio), px(m_altezzaRiga));
@@ -161,9 +261,14 @@ void ImpaginazioneGriglia::DisegnaPagina(QPainter& pittore, const QPaintDevice& 
         for (int i = 0; i < m_colonne.size(); ++i) {
             const QRectF cella(px(xc + spazio), px(y), px(m_larghezze[i] - 2 * spazio), px(m_altezzaRiga));
             const Qt::Alignment oriz = m_colonne[i].allineamento & Qt::AlignHorizontal_Mask;
-            pittore.drawText(cella, (oriz ? oriz : Qt::AlignLeft) | Qt::AlignVCenter,
-                             pittore.fontMetrics().elidedText(Testo(r, m_colonne[i]), Qt::ElideRight,
-                                                              static_cast<int>(cella.width())));
+            const QString testo = Testo(r, m_colonne[i]);
+            // A number or a date further down that is wider than its column still prints whole.
+            if (m_interi.value(i))
+                pittore.drawText(cella, (oriz ? oriz : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextDontClip, testo);
+            else
+                pittore.drawText(
+                    cella, (oriz ? oriz : Qt::AlignLeft) | Qt::AlignVCenter,
+                    pittore.fontMetrics().elidedText(testo, Qt::ElideRight, static_cast<int>(cella.width())));
             xc += m_larghezze[i];
         }
     }

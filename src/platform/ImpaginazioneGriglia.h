@@ -6,9 +6,21 @@
 #include <QString>
 
 class QAbstractItemModel;
+class QModelIndex;
 class QPainter;
 class QPaintDevice;
 class QTableView;
+
+// The role under which a grid's model answers, as a double, a number that it shows unformatted (as the
+// database driver gives it): prints write it with the decimal comma of the formatted numbers.
+constexpr int RuoloNumeroGrezzo = Qt::UserRole + 71;
+
+// The text a print writes for a cell: what the grid shows, with unformatted numbers in the Italian decimal
+// form ("1234,5"), line breaks turned into blanks.
+QString TestoCellaStampa(const QAbstractItemModel& modello, const QModelIndex& indice);
+
+// True for a cell holding a number or a date: prints never cut those.
+bool ValoreNonTagliabile(const QAbstractItemModel& modello, const QModelIndex& indice);
 
 // One column of a printed grid: the model column, its heading, its width on screen (pixels; printed widths
 // keep the proportions) and its alignment.
@@ -43,6 +55,10 @@ public:
     const QPageLayout& Pagina() const { return m_pagina; }
 
 private:
+    // Column widths and the font: the screen's proportions fitted to the paper, the font shrinking with them
+    // down to a readable size, and the columns of numbers and dates as wide as their texts at the cost of the
+    // text columns.
+    void AdattaColonne(double larghezzaPagina);
     int RigheCaricate(int almeno);
     QString Testo(int riga, const ColonnaStampa& colonna) const;
 
@@ -56,4 +72,5 @@ private:
     double m_altezzaRiga = 0;
     double m_inizioRighe = 0;
     QList<double> m_larghezze;
+    QList<bool> m_interi; // columns of numbers and dates, never cut
 };

@@ -15,6 +15,11 @@ QString& programmaSendmail() {
     return percorso;
 }
 
+QString& certificatiFidati() {
+    static QString percorso;
+    return percorso;
+}
+
 // A header word: plain ASCII as it is, anything else as an RFC 2047 encoded word.
 QByteArray Codificata(const QString& testo) {
     bool ascii = true;
@@ -194,7 +199,11 @@ InvioEmail::Esito InvioEmail::InviaSmtp(const ServerSmtp& server, const Messaggi
     char dettaglio[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(server.ssl ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    // A login never travels in clear: with one, a server that offers no TLS is left before the login is sent.
+    const bool cifrataObbligatoria = server.ssl || !login.isEmpty();
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(cifrataObbligatoria ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    if (!certificatiFidati().isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(certificatiFidati()).constData());
     if (!login.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, login.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
@@ -214,6 +223,13 @@ InvioEmail::Esito InvioEmail::InviaSmtp(const ServerSmtp& server, const Messaggi
     curl_easy_cleanup(curl);
     if (esito == CURLE_OK)
         return Esito::Inviata;
+    if (esito == CURLE_USE_SSL_FAILED) {
+        errore = QStringLiteral("Invio email non riuscito (%1:%2): il server non offre una connessione cifrata "
+                                "(STARTTLS o SSL), quindi login e password non sono stati inviati")
+                     .arg(host)
+                     .arg(porta);
+        return Esito::Errore;
+    }
     const QString motivo = dettaglio[0] ? QString::fromUtf8(dettaglio) : QString::fromUtf8(curl_easy_strerror(esito));
     // libcurl's texts name the server and the step, never the password.
     errore = QStringLiteral("Invio email non riuscito (%1:%2): %3").arg(host).arg(porta).arg(motivo);
@@ -248,4 +264,8 @@ InvioEmail::Esito InvioEmail::InviaSendmail(const MessaggioEmail& messaggio, QSt
 
 void InvioEmail::ImpostaProgrammaSendmail(const QString& percorso) {
     programmaSendmail() = percorso;
+}
+
+void InvioEmail::ImpostaCertificatiFidati(const QString& percorso) {
+    certificatiFidati() = percorso;
 }

@@ -25,6 +25,7 @@ struct ServerSmtp {
     QString host;
     int porta = 0;    // 0: 465 with SSL, else 25
     bool ssl = false; // true: TLS required (SMTPS on 465, else STARTTLS); false: STARTTLS when offered
+    // With a login TLS is always required: a server that offers none is refused before the login is sent.
     QString login;
     QString password;
     int attesaSecondi = 60;
@@ -40,6 +41,8 @@ public:
     static Esito InviaSendmail(const MessaggioEmail& messaggio, QString& errore);
     // The program run as the local mail transport (default /usr/sbin/sendmail); tests point it elsewhere.
     static void ImpostaProgrammaSendmail(const QString& percorso);
+    // The certificates trusted for the server's TLS (a PEM file); blank, the system's own. Tests name theirs.
+    static void ImpostaCertificatiFidati(const QString& percorso);
 
     // The whole message (headers, text, attachment) as it goes on the wire; false with `errore` when the
     // attachment cannot be read or no recipient is left.

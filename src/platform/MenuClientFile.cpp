@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -28,6 +29,18 @@ constexpr long kErroreAccessoFile = NumeriErrore::AccessoPercorso; // the file c
     throw ErroreEsecuzione(NumeriErroreMenu::MenuNonInEsecuzione,
                            QStringLiteral("Il menu principale non è in esecuzione (") + motivo + QLatin1Char(')'),
                            QStringLiteral("MenuClient.") + membro);
+}
+
+// A parameter file the menu wrote: UTF-8 text (no NUL byte, no broken sequence) with its menu section. Anything
+// else (a file cut short, overwritten by other data) cannot be read as one.
+bool FileParametriIntegro(const FileIni& file) {
+    QFile f(file.percorso());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray dati = f.readAll();
+    QStringDecoder decodifica(QStringDecoder::Utf8);
+    (void)QString(decodifica(dati));
+    return !decodifica.hasError() && !dati.contains('\0') && file.Sezioni().contains(kSezMenu, Qt::CaseInsensitive);
 }
 
 bool ComandoE(const QString& comando, const char* nome) {
@@ -102,6 +115,10 @@ QVariant MenuClientFile::Connetti(const QString& idMenu, const QString& nome, co
     auto f = std::make_unique<FileIni>(QFileInfo(id).absoluteFilePath());
     if (!f->Leggibile())
         MenuNonInEsecuzione(QStringLiteral("file dei parametri non leggibile: ") + id, QStringLiteral("Connetti"));
+    if (!FileParametriIntegro(*f))
+        throw ErroreEsecuzione(kErroreAccessoFile,
+                               QStringLiteral("Impossibile leggere il file dei parametri del menu ") + id,
+                               QStringLiteral("MenuClient.Connetti"));
     f->ImpostaPermessiNuovoFile(QFile::ReadOwner | QFile::WriteOwner);
     m_file = std::move(f);
     m_idMenu = id;

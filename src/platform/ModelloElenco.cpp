@@ -1,5 +1,7 @@
 #include "ModelloElenco.h"
 
+#include "ImpaginazioneGriglia.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -306,6 +308,15 @@ QVariant ModelloElenco::data(const QModelIndex& indice, int ruolo) const {
         return QVariant();
     if (ruolo == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::AlignVCenter | (numerico(indice.column()) ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (ruolo == RuoloNumeroGrezzo) {
+        // A number shown as the driver gives it (no format for its column): prints take it from here.
+        if (!numerico(indice.column()) || m_formati.contains(indice.column()))
+            return QVariant();
+        const QVariant grezzo = Valore(indice.row(), indice.column());
+        if (grezzo.isNull() || (grezzo.typeId() == QMetaType::QString && grezzo.toString().trimmed().isEmpty()))
+            return QVariant();
+        return numero(grezzo);
     }
     if (ruolo != Qt::DisplayRole && ruolo != Qt::EditRole)
         return QVariant();

@@ -79,10 +79,12 @@ MotoreStampa::Esito MotoreStampa::SuFile(const QAbstractItemModel& modello, cons
         campi.clear();
         for (const ColonnaStampa& c : colonne) {
             const QModelIndex i = modello.index(riga, c.colonna);
-            QString t = modello.data(i, Qt::DisplayRole).toString();
-            if (Numerico(modello.data(i, Qt::EditRole), t))
-                campi << (senzaFormato ? t.remove(QLatin1Char('.')).trimmed() : t);
-            else
+            const QString t = modello.data(i, Qt::DisplayRole).toString();
+            if (Numerico(modello.data(i, Qt::EditRole), t)) {
+                // Every number is in the Italian form here: without format only its thousands points go.
+                QString numero = TestoCellaStampa(modello, i).trimmed();
+                campi << (senzaFormato ? numero.remove(QLatin1Char('.')) : numero);
+            } else
                 campi << testo(t);
         }
         out << campi.join(separatore) << '\n';

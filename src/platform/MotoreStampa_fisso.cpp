@@ -102,16 +102,28 @@ MotoreStampa::Esito MotoreStampa::SuFisso(const QAbstractItemModel& modello, con
     ApriAvanzamento();
     int riga = 0;
     int pagina = 0;
-    for (bool altre = true; altre && !m_ferma;) {
+    QString troppoLarga; // the message of a number or date wider than its field
+    for (bool altre = true; altre && !m_ferma && troppoLarga.isEmpty();) {
         ++pagina;
         QList<QString> righe;
-        while (righe.size() < corpo - 1) {
+        while (righe.size() < corpo - 1 && troppoLarga.isEmpty()) {
             while (riga >= modello.rowCount() && modello.canFetchMore(QModelIndex()))
                 const_cast<QAbstractItemModel&>(modello).fetchMore(QModelIndex());
             if (riga >= modello.rowCount())
                 break;
             righe << linea([&](int i) {
-                return modello.data(modello.index(riga, colonne.at(i).colonna), Qt::DisplayRole).toString();
+                const QModelIndex indice = modello.index(riga, colonne.at(i).colonna);
+                const QString testo = TestoCellaStampa(modello, indice).simplified();
+                // A cut number or date would print another value: the print stops instead.
+                if (troppoLarga.isEmpty() && pagina >= prima && testo.size() > larghezze.at(i) &&
+                    ValoreNonTagliabile(modello, indice))
+                    troppoLarga = QStringLiteral("Il valore %1 della colonna \"%2\" alla riga %3 non entra nei %4 "
+                                                 "caratteri del suo campo.\r\nAumentare i caratteri per riga o "
+                                                 "stampare meno colonne: la stampa è stata annullata.")
+                                      .arg(testo, colonne.at(i).intestazione)
+                                      .arg(riga + 1)
+                                      .arg(larghezze.at(i));
+                return testo;
             });
             ++riga;
         }
@@ -131,6 +143,11 @@ MotoreStampa::Esito MotoreStampa::SuFisso(const QAbstractItemModel& modello, con
         AvanzaPagina(pagina);
     }
     ChiudiAvanzamento();
+    if (!troppoLarga.isEmpty()) {
+        m_pagineStampate = 0;
+        RifiutoFissa(troppoLarga);
+        return Esito::Rifiutata;
+    }
     if (m_ferma)
         return Esito::Interrotta;
     if (compresso)

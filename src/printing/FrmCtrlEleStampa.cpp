@@ -10,6 +10,7 @@
 #include "Chiusura.h"
 #include "CorvaneUtilStampe.h"
 #include "Dialoghi.h"
+#include "Ini.h"
 #include "MotoreStampa.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
@@ -113,6 +114,27 @@ std::shared_ptr<OpzioniStampa> FrmCtrlEleStampa::Opzioni() {
             m_opzioni->oiStaVid = OpzioniStampa::Video;
     }
     return m_opzioni;
+}
+
+void FrmCtrlEleStampa::ogCtrlEle(ElencoStampabile* elenco) {
+    m_elenco = elenco;
+    if (elenco)
+        PreparaOpzioni(elenco->IdentitaDellaStampa());
+}
+
+void FrmCtrlEleStampa::PreparaOpzioni(const IdentitaStampa& identita) {
+    // The options of this print live as long as the dialog; another list's print starts from its own.
+    if (!m_opzioni || m_opzioni->CodiceStampa().compare(identita.codice, Qt::CaseInsensitive) != 0) {
+        m_opzioni.reset();
+        std::shared_ptr<OpzioniStampa> opzioni = Opzioni();
+        opzioni->ImpostaCodiceStampa(identita.codice);
+        opzioni->CaricaOpzioniSalvate([](const QString& sezione, const QString& chiave, QString& valore) {
+            return shell::LeggiIni(sezione, chiave, QString(), valore) != QLatin1String("0");
+        });
+    }
+    m_opzioni->ovLeggiPar(QStringLiteral("StampaCaption"), 12, identita.titolo);
+    m_opzioni->ovLeggiPar(QStringLiteral("StampaDescPrg"), 12, identita.descrizioneProgramma);
+    VisStaAttuale();
 }
 
 void FrmCtrlEleStampa::ImpostaSceltaStampa(SceltaStampa scelta) {

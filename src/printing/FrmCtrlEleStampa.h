@@ -58,13 +58,17 @@ public:
 
     // DialogoStampaLista
     QWidget* Finestra() override { return this; }
-    void ogCtrlEle(ElencoStampabile* elenco) override { m_elenco = elenco; }
+    // Setting the list also names the print: its code, program and title go into the options, and options made
+    // for another print give way to that print's own, read from its saved options.
+    void ogCtrlEle(ElencoStampabile* elenco) override;
     ElencoStampabile* ogCtrlEle() const override { return m_elenco; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void PreparaOpzioni(const IdentitaStampa& identita);
+
     ElencoStampabile* m_elenco = nullptr;
     QFont m_font;
     std::shared_ptr<OpzioniStampa> m_opzioni;

@@ -54,6 +54,8 @@ void PreparaGriglia(QTableWidget& griglia, int emmeNome, int emmePorta) {
     griglia.setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("9999")));
     griglia.setColumnWidth(1, fm.horizontalAdvance(QString(emmeNome, QLatin1Char('M'))));
     griglia.setColumnWidth(2, fm.horizontalAdvance(QString(emmePorta, QLatin1Char('M'))));
+    // The name takes what the number and the port leave, so the port is always in sight.
+    griglia.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void RiempiGriglia(QTableWidget& griglia, const QStringList& nomi, const QStringList& porte) {
@@ -376,8 +378,9 @@ void FrmSceltaStam::Form_Load() {
     ChePdfAutom->setChecked(false);
     CheInviaEmail->setChecked(false);
     try {
+        // The print engine writes PDF files itself: a workstation without printers always offers them.
         const bool pdf = ParPdfEmail(QStringLiteral("UsaPdfCreator")) == QLatin1String("S") ||
-                         ParPdfEmail(QStringLiteral("UsaPdf995")) == QLatin1String("S");
+                         ParPdfEmail(QStringLiteral("UsaPdf995")) == QLatin1String("S") || GriPri->rowCount() == 0;
         ChePdfAutom->setVisible(pdf);
         CheInviaEmail->setVisible(pdf && ParPdfEmail(QStringLiteral("StampeEmail")) == QLatin1String("S"));
     } catch (const ErroreEsecuzione&) {

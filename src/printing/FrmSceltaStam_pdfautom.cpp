@@ -2,6 +2,8 @@
 #include "FrmSceltaStam.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <QVariantList>
 
 #include "CorvaneUtilStampe.h"
@@ -31,7 +33,15 @@ void FrmSceltaStam::ImpostaPdfAutom() {
     if (!spuntata)
         return;
     CheInviaEmail->setEnabled(true);
-    ogOpzSta->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, LeggiParPdfEmail(QStringLiteral("PdfNomeFile")));
+    QString file = LeggiParPdfEmail(QStringLiteral("PdfNomeFile")).toString();
+    // Without a file of the parameters the print goes to the user's documents, named after the print and the time.
+    if (file.trimmed().isEmpty()) {
+        file = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (file.isEmpty() || !QDir(file).exists())
+            file = QDir::homePath();
+        file = QDir(file).absolutePath() + QLatin1Char('/');
+    }
+    ogOpzSta->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, file);
     const auto& g = shell::globali();
     ogOpzSta->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12,
                          QVariantList{g.gsIniTerminale, g.gsIniComune,

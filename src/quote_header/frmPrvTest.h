@@ -258,9 +258,14 @@ public:
     int miDuplFase = 0;    // 1 once a first phase has numbered the copy; the timer then issues the second
     // The page controller's duplication is done (pvArray[1] 1: first phase, 2: second); nothing when it failed.
     void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray);
-    // Locks the new quote and copies the source quote's rows and level rows into the working tables and its
-    // expenses under the new key, then opens the rows window; false when a step failed.
+    // Before the controller writes the copy (second phase): the window's transaction, ended by DuplRigheDett.
+    void IniziaSecondaFaseDuplicazione();
+    // Locks the new quote and copies the source quote's rows and level rows into the stored and working tables
+    // and its expenses under the new key, in the transaction of the copied header, then opens the rows window;
+    // false when a step failed (nothing of the copy stays).
     bool DuplRigheDett();
+    // Runs just before a duplication is committed; tests use it to stop the program there. Empty in the program.
+    void ImpostaPrimaDiConfermareDuplicazione(std::function<void()> azione);
 
     // ---- print request (frmPrvTest_stampa.cpp) ----------------------------------------------------------
     // Saves pending changes, queues the quote for the suite's print program and waits for it to start.
@@ -299,6 +304,9 @@ public:
     void GestDettaglio(bool pbDupl, int piModo);
     // The rows window closed: `pbAgg` the rows were written back, `pbOk` the close went through (the lock may go).
     void DopoGestDettaglio(bool pbAgg, bool pbOk);
+    // Before the quote shown is locked: a lock left by a holder that is gone is recovered as the user chooses (its
+    // working rows taken back make the footer due). False when the user kept it or the recovery failed.
+    bool RecuperaBlocco();
     // The rows window open over this one, nullptr when none.
     QWidget* FinestraDettaglio() const { return m_frmPrvDett; }
 
@@ -426,6 +434,7 @@ private:
     bool catenaPropagazione(bool& pbModifDett, bool& pbAggPiede);
     bool passo(PassoPropagazione quale, bool& pbModifDett, bool& pbAggPiede);
     QMap<int, SostitutoPasso> m_sostitutiPasso;
+    std::function<void()> m_primaDiConfermareDuplicazione;
     QList<QPointer<QWidget>> m_catenaTab; // the designed focus chain, kept while a personal insert order holds
 
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----

@@ -301,8 +301,13 @@ void frmPrvTest::closeEvent(QCloseEvent* evento) {
 
 void frmPrvTest::scarica(bool& annulla) {
     try {
-        // 1.
-        if (m_miLoadOk == 1) {
+        // 1. An open rows window closes first, as by its "Chiudi": the rows written back and the footer stored;
+        // when it stays open (the user's answer, a failed write-back) so does this one.
+        if (QWidget* righe = m_frmPrvDett) {
+            righe->close();
+            annulla = !m_frmPrvDett.isNull();
+        }
+        if (m_miLoadOk == 1 && !annulla) {
             if (m_miChiudiDaCtrl == 0) {
                 QWidget* attivo = focusWidget();
                 const int indice = indiceTxt(attivo);

@@ -195,8 +195,8 @@ QString frmPrvTest::NomeColEspr(const QString& psNomeCampo) const {
                QStringLiteral("NotaSopra WHEN ") + t + QStringLiteral("TipoRiga = ") +
                u.LetteraleSql(QStringLiteral("C"), 8) + QStringLiteral(" THEN COALESCE(") + t +
                QStringLiteral("Comando, '') || ' ' || COALESCE(") + t +
-               QStringLiteral("NotaSopra, '') ELSE COALESCE(") + t +
-               QStringLiteral("Descrizione, Articoli.Descrizione) END") + Alias(QStringLiteral("_Descrizione"));
+               QStringLiteral("NotaSopra, '') ELSE COALESCE(NULLIF(") + t +
+               QStringLiteral("Descrizione, ''), Articoli.Descrizione) END") + Alias(QStringLiteral("_Descrizione"));
     if (util::StessoNome(nome, QStringLiteral("ContoRicavo")))
         return QStringLiteral("COALESCE(") + t + QStringLiteral("GruppoVen, '') || '-' || COALESCE(") + t +
                QStringLiteral("MastroVen, '') || '-' || COALESCE(") + t + QStringLiteral("ContoVen, '')") +

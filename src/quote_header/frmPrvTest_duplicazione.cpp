@@ -10,6 +10,7 @@
 #include "Globali.h"
 #include "GuardiaTransazione.h"
 #include "NumerazionePreventivo.h"
+#include "PaginaSchedaTestata.h"
 #include "Transazioni.h"
 #include "TrasferimentoRighe.h"
 #include "UtilGenerali.h"
@@ -57,24 +58,51 @@ void frmPrvTest::TimDupl_Timer() {
     m_timDupl->stop();
 }
 
-// Only the new quote's working rows are touched: the source quote's working copy may be another user's, under
-// that quote's own lock. The rows and level rows are copied together or not at all; a failure releases the
-// new quote's lock and keeps the rows window closed.
+// Begins the transaction in which the controller writes the copied header: the header, its rows, level rows and
+// expenses and the new quote's lock are stored together by DuplRigheDett, or not at all.
+void frmPrvTest::IniziaSecondaFaseDuplicazione() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (!ctrl || ctrl->StatoPagina() != StatoScheda::Duplicazione)
+        return;
+    shell::IniziaTrans(0, true, nullptr, true, QString());
+    ctrl->TransInterna(false);
+}
+
+void frmPrvTest::ImpostaPrimaDiConfermareDuplicazione(std::function<void()> azione) {
+    m_primaDiConfermareDuplicazione = std::move(azione);
+}
+
+// The source quote's working copy may be another user's, under that quote's own lock: only the new quote's working
+// rows are touched. Any failure rolls the whole copy back, header included, and the page shows the source again.
 bool frmPrvTest::DuplRigheDett() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    bool risultato = false;
+    PaginaSchedaTestata* ctrl = Scheda();
+    const bool inTransazione = ctrl && !ctrl->TransInterna();
     shell::Clessidra(true);
     const qint16 anno = u.ValoreInteger(txt(20));
     const qint32 numero = u.ValoreLong(txt(10));
+    auto rinuncia = [&] {
+        if (inTransazione) {
+            try {
+                shell::AnnullaTrans(0, true, nullptr, true, QString());
+            } catch (const ErroreEsecuzione&) {
+                // a connection lost on the way has rolled back by itself
+            }
+            ctrl->TransInterna(true);
+        }
+        shell::SbloccaDocumento(nullptr, true);
+        shell::Clessidra(false);
+        if (ctrl)
+            ctrl->MostraChiave({miDuplAnno, qlonglong(mlDuplNumRif)});
+        return false;
+    };
     QString alias = QStringLiteral("Standard");
     QString utente, varie, statoTrovato;
     QString gestione = g.gsTipoDoc;
     if (shell::BloccaDocumento(QStringLiteral("U"), g.gsTipoDoc, anno, numero, true, true, alias, g.gsDescDoc, utente,
-                               gestione, varie, false, QString(), 0, 0, 0, statoTrovato) > 0) {
-        shell::Clessidra(false);
-        return false;
-    }
+                               gestione, varie, false, QString(), 0, 0, 0, statoTrovato) > 0)
+        return rinuncia();
 
     QVariantList campiRighe{
         QStringLiteral("StatoRiga"),         QString(),    QStringLiteral("QtaEvasa"),    0,
@@ -83,56 +111,66 @@ bool frmPrvTest::DuplRigheDett() {
     if (shell::EsisteCampo(g.gsTabDettApp, QStringLiteral("TipoProv")))
         campiRighe << QStringLiteral("TipoProv") << QString();
     const QVariantList campiLivelli{QStringLiteral("StatoRiga"), QString(), QStringLiteral("QtaEvasa"), 0};
+    // the stored copy first, then the working copy the rows window opens on; the expenses last
+    const struct {
+        QString origine, destinazione;
+        const QVariantList* campi;
+    } copie[] = {{g.gsTabDett, g.gsTabDett, &campiRighe},
+                 {g.gsTabLiv, g.gsTabLiv, &campiLivelli},
+                 {g.gsTabDett, g.gsTabDettApp, &campiRighe},
+                 {g.gsTabLiv, g.gsTabLivApp, &campiLivelli},
+                 {g.gsTabSpese, g.gsTabSpese, nullptr}};
     documents::EsitoTrasferimento esito;
+    esito.risultato = 0;
     bool svuotate = false;
+    bool spese = false;
     try {
         GuardiaTransazione guardia(0);
         // rows left under the new key by an earlier failure go first
         svuotate = documents::SvuotaAppoggio(anno, numero, g.gsTabDettApp, g.gsTabLivApp, QVariant(), true);
-        if (svuotate) {
-            esito = documents::CopiaDocumentoSenzaMessaggi(miDuplAnno, mlDuplNumRif, anno, numero, g.gsTabDett,
-                                                           g.gsTabDettApp, campiRighe);
-            if (esito.risultato == 0)
-                esito = documents::CopiaDocumentoSenzaMessaggi(miDuplAnno, mlDuplNumRif, anno, numero, g.gsTabLiv,
-                                                               g.gsTabLivApp, campiLivelli);
+        for (const auto& c : copie) {
+            if (!svuotate || esito.risultato != 0)
+                break;
+            spese = c.campi == nullptr;
+            esito = documents::CopiaDocumentoSenzaMessaggi(miDuplAnno, mlDuplNumRif, anno, numero, c.origine,
+                                                           c.destinazione, c.campi ? *c.campi : QVariantList());
         }
-        if (svuotate && esito.risultato == 0)
-            guardia.Conferma();
-        else
-            guardia.Annulla();
+        if (svuotate && esito.risultato == 0) {
+            QString nessuno;
+            gestione = QStringLiteral("M");
+            if (shell::BloccaDocumento(QStringLiteral("P"), nessuno, 0, 0, false, true, alias,
+                                       QStringLiteral("Il movimento"), utente, gestione, varie, false, QString(), 0, 0,
+                                       0, statoTrovato) != 0) {
+                svuotate = false; // the lock service has told the user
+            } else {
+                if (const auto azione = m_primaDiConfermareDuplicazione)
+                    azione();
+                guardia.Conferma();
+                if (inTransazione) {
+                    shell::ConfermaTrans(0, true, nullptr, true, QString());
+                    ctrl->TransInterna(true);
+                }
+            }
+        }
     } catch (const ErroreEsecuzione& e) {
         esito = documents::EsitoTrasferimento{1, false, e.numero(), e.descrizione()};
         svuotate = true; // the message is the error's
+        spese = false;
     }
     if (!svuotate || esito.risultato != 0) {
-        // SvuotaAppoggio has told the user why it kept the working tables; a failed copy is told here
-        if (svuotate)
+        // SvuotaAppoggio has told the user why it kept the working tables; a failed copy is told after the roll back
+        rinuncia();
+        if (!svuotate)
+            return false;
+        if (spese)
+            shell::frmMsgCom::msgCom(QStringLiteral("Errore nella copia delle spese"), QStringLiteral("&Ok"));
+        else
             documents::SegnalaTrasferimento(esito);
-        shell::SbloccaDocumento(nullptr, true);
-        shell::Clessidra(false);
         return false;
     }
-
-    int spese = 1;
-    try {
-        GuardiaTransazione guardia(0);
-        spese = documents::CopiaDocumento(miDuplAnno, mlDuplNumRif, anno, numero, g.gsTabSpese, g.gsTabSpese);
-        if (spese == 0)
-            guardia.Conferma();
-    } catch (const ErroreEsecuzione&) {
-        shell::frmMsgCom::MsgErrfrm();
-    }
-    if (spese != 0)
-        shell::frmMsgCom::msgCom(QStringLiteral("Errore nella copia delle spese"), QStringLiteral("&Ok"));
-
-    QString nessuno;
-    gestione = QStringLiteral("M");
-    if (shell::BloccaDocumento(QStringLiteral("P"), nessuno, 0, 0, false, true, alias, QStringLiteral("Il movimento"),
-                               utente, gestione, varie, false, QString(), 0, 0, 0, statoTrovato) == 0)
-        risultato = true;
     shell::Clessidra(false);
     GestDettaglio(true, 1);
-    return risultato;
+    return true;
 }
 
 } // namespace quote_header

@@ -83,6 +83,10 @@ QVariant frmPrvTest::PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArr
     case OperScheda::PrimaDiAggiornare:
         DomandePrimaDiAggiornare();
         break;
+    case OperScheda::Duplicazione:
+        if (pvArray.value(1).toInt() == 2)
+            IniziaSecondaFaseDuplicazione();
+        break;
     default:
         break;
     }
@@ -170,6 +174,8 @@ bool frmPrvTest::PrimaDiCancellare() {
         Messaggio(QStringLiteral("Impossibile Cancellare Preventivo con stato ") + lab(110)->text());
         return false;
     }
+    if (!RecuperaBlocco())
+        return false;
     if (shell::frmMsgCom::msgCom(QStringLiteral("Confermi cancellazione di questo preventivo\r\nE di tutti i relativi "
                                                 "dettagli"),
                                  QStringLiteral("&Ok"), QStringLiteral("Annulla")) == 2)

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "Confronti.h"
+#include "BlocchiAbbandonati.h"
 #include "BloccoDocumenti.h"
 #include "CopiaLavoro.h"
 #include "FinestraDettaglioPreventivo.h"
@@ -43,6 +44,10 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
         return;
     // 3.
     if (!pbDupl) {
+        if (!RecuperaBlocco()) {
+            fine();
+            return;
+        }
         QString alias = QStringLiteral("Standard");
         if (!documents::ApriCopiaLavoro(g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
                                         ggUtil().ValoreLong(txt(10), false, true), g.gsTipoDoc, 0, alias, false)) {
@@ -167,6 +172,17 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     finestra->activateWindow();
 }
 
+bool frmPrvTest::RecuperaBlocco() {
+    const documents::EsitoRecupero esito =
+        documents::RecuperaBloccoAbbandonato(shell::globali().gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
+                                             ggUtil().ValoreLong(txt(10), false, true));
+    if (esito == documents::EsitoRecupero::Riportate) {
+        mbAggPiede = true;
+        MostraDett();
+    }
+    return esito != documents::EsitoRecupero::Annullato;
+}
+
 void frmPrvTest::DopoGestDettaglio(bool pbAgg, bool pbOk) {
     // 1.
     setEnabled(true);
@@ -176,8 +192,14 @@ void frmPrvTest::DopoGestDettaglio(bool pbAgg, bool pbOk) {
     m_frmPrvDett = nullptr;
     // 2.
     if (pbOk) {
-        if ((pbAgg || mbAggPiede) && AggPiede(false))
-            ButtonComando(QStringLiteral("Salva"));
+        if (pbAgg || mbAggPiede) {
+            // the header as stored now (another workstation may have changed it meanwhile), so that the save
+            // that follows writes the new totals alone
+            if (PaginaSchedaTestata* ctrl = Scheda())
+                ctrl->EseguiComandoPagina(QStringLiteral("Aggiorna"));
+            if (AggPiede(false))
+                ButtonComando(QStringLiteral("Salva"));
+        }
         mbAggPiede = false;
         shell::SbloccaDocumento(nullptr, true);
         MostraDett();

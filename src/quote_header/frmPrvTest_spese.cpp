@@ -74,6 +74,8 @@ void frmPrvTest::GestSpese() {
     // 3. and 4.
     const qint16 anno = u.ValoreInteger(txt(20));
     const qint32 numero = qint32(u.ValoreDouble(txt(10)));
+    if (!RecuperaBlocco())
+        return;
     QString alias = QStringLiteral("Standard");
     QString utente, gestione = g.gsTipoDoc, varie, statoTrovato;
     if (shell::BloccaDocumento(QStringLiteral("S"), g.gsTipoDoc, anno, numero, true, true, alias,

@@ -458,7 +458,7 @@ void frmPrvDett::costruisciDescrizione(QWidget* p) {
     combo(p, 410, kStampaNota, 1320, Y(1), 3000);
     auto* sopra = new QPlainTextEdit(p);
     sopra->setObjectName(QStringLiteral("txt_420"));
-    Posiziona(sopra, 60, Y(2), 11460, 1000);
+    Posiziona(sopra, 60, Y(2), 11460, 900); // ends above "Nota Sotto"
     m_txt.insert(420, sopra);
     nuovaEtichetta(p, 430, QStringLiteral("Nota Sotto:"), 60, Y(5) + 30, 1200);
     combo(p, 430, kStampaNota, 1320, Y(5) + 15, 3000);

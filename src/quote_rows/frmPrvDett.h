@@ -178,15 +178,23 @@ public:
     // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
     // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
     long mlUltRigLiv() const { return m_mlUltRigLiv; }
-    // Moves the rows of the quote from position piNumRecIni on by piNumMuovi, through the temporary offset
-    // plSpostatmp (only rows whose CopiaTaglia equals pvCopiaTaglia are raised, when it is valid). Both
-    // statements run in one transaction: a failure leaves every position as it was. Throws ErroreEsecuzione.
-    QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint16 piNumRecIni, qint16 piNumMuovi,
+    // Moves the rows of the quote from position piNumRecIni on by piNumMuovi, through a temporary offset:
+    // plSpostatmp, raised to above the quote's highest position when that is higher (only rows whose
+    // CopiaTaglia equals pvCopiaTaglia are raised, when it is valid). Both statements run in one
+    // transaction: a failure leaves every position as it was. Answers the offset used. Throws
+    // ErroreEsecuzione.
+    QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint32 piNumRecIni, qint32 piNumMuovi,
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
+    // One more than the highest value of psCampo among the quote's rows (1 for a quote without rows): a
+    // shift by it lifts any row above every row left in place. Throws ErroreEsecuzione.
+    qint32 PosizioneOltreLUltima(const QString& psCampo, const QString& psFile);
+    // Numbers psCampo of the quote's rows 1, 2, 3 ... in their present order, by two statements in one
+    // transaction whatever the number of rows (no row is read into the window). Throws ErroreEsecuzione.
+    void RinumeraPosizioni(const QString& psCampo, const QString& psFile);
     // Numbers field psCampo of every record of the updatable record-set 1, 2, 3 ... in its order, in one
     // transaction. piNumRecIni is not used: numbering always starts at 1.
     QVariant RenumRighe(GestRecordset& pgRecDat, const QString& psRecDat, const QString& psCampo,
-                        qint16 piNumRecIni = 1);
+                        qint32 piNumRecIni = 1);
 
     // ---- grid query, columns, totals, positioning (frmPrvDett_griglia.cpp) ------------------------------
     QString PrepSql();
@@ -275,13 +283,13 @@ public:
     void IncollaDett();
     // Clears every mark of the quote; false (error shown) when the statement failed.
     bool AzzeraCopiaTaglia();
-    // Raises every cut row by 10000 (under the rows raised by the paste's shift). Throws ErroreEsecuzione.
-    void IncollaDaTaglia(const QString& psCampo, const QString& psFile);
+    // Raises every cut row by plSposta (under the rows raised by the paste's shift). Throws ErroreEsecuzione.
+    void IncollaDaTaglia(const QString& psCampo, const QString& psFile, qint32 plSposta);
     // Rows carrying the current mark at a position below plPrimaDaSpost. Throws ErroreEsecuzione.
     qint32 FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psCampo, const QString& psFile);
-    // Writes a copy of every row marked for copy at its source's position + 20000 with a new RigLiv, copies
-    // their level rows and relinks copied RAEE pairs. Throws ErroreEsecuzione.
-    QVariant IncollaDaCopia(const QString& psCampo, const QString& psFile);
+    // Writes a copy of every row marked for copy at its source's position + plSposta (the paste's shift)
+    // with a new RigLiv, copies their level rows and relinks copied RAEE pairs. Throws ErroreEsecuzione.
+    QVariant IncollaDaCopia(const QString& psCampo, const QString& psFile, qint32 plSposta);
     int miCopiaTaglia() const { return m_miCopiaTaglia; }
 
     // Fills the new row started after an article row with its RAEE article and saves it (timer state 9).

@@ -444,7 +444,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         if (attivo >= 0 && attivo <= 920 && CampoTxt(attivo))
             msValPrec[attivo] = UtilGenerali::TestoControllo(CampoTxt(attivo));
     });
-    Ignora([&] { miRigaArticolo = u.ValoreInteger(txt(10), false, true); });
+    Ignora([&] { miRigaArticolo = u.ValoreLong(txt(10), false, true); });
     if (codiceLivelli) {
         Ignora([&] {
             txt(21)->setText(livello1);

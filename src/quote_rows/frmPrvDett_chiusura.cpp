@@ -18,6 +18,7 @@
 #include "TrasferimentoRighe.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "Zoom.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
@@ -99,8 +100,12 @@ bool frmPrvDett::Form_Unload() {
             // 6.
             pbAgg = true;
             QString alias = QStringLiteral("Standard");
-            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false))
-                pbOk = false;
+            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false)) {
+                // told already; the edits stay in the working copy and the window open, so that "Chiudi" can be
+                // tried again once the cause is mended
+                m_miChiusoDaCtrl = 0;
+                return false;
+            }
         } else {
             // 7.
             m_mbRiportaRighe = true;
@@ -144,14 +149,17 @@ void frmPrvDett::Form_Resize() {
         m_ctrl->Ridimensiona();
     if (!m_areaPagine || !m_tasPagine)
         return;
-    const int larghezza = width() - Twips::InPixel(120);
+    // designed measures at the window's zoom, as its controls were scaled
+    const double zoom = shell::FattoreApplicato(*this);
+    auto pixel = [zoom](double twips) { return Twips::InPixel(twips * zoom); };
+    const int larghezza = width() - pixel(120);
     m_barra->resize(width(), m_barra->height());
     m_picFisso->resize(larghezza, m_picFisso->height());
     // the grid takes what the fixed parts leave over
-    const int sotto = height() - Twips::InPixel(8820 - 2730);
-    m_dbgRiga->resize(larghezza, qMax(Twips::InPixel(600), sotto));
-    const int spostamento = m_dbgRiga->geometry().bottom() + 1 - Twips::InPixel(3840);
-    auto sposta = [spostamento](QWidget* w, int yDisegno) { w->move(w->x(), Twips::InPixel(yDisegno) + spostamento); };
+    const int sotto = height() - pixel(8820 - 2730);
+    m_dbgRiga->resize(larghezza, qMax(pixel(600), sotto));
+    const int spostamento = m_dbgRiga->geometry().bottom() + 1 - pixel(3840);
+    auto sposta = [&](QWidget* w, int yDisegno) { w->move(w->x(), pixel(yDisegno) + spostamento); };
     if (QWidget* riga = findChild<QWidget*>(QStringLiteral("PicDati_0"), Qt::FindDirectChildrenOnly))
         sposta(riga, 3870);
     sposta(m_tasPagine, 4620);

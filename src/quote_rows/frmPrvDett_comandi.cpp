@@ -87,7 +87,7 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
                 }
                 m_mbInsRAEE = false;
                 m_mbInsPrima = m_mbInsPrimaCom = true;
-                m_miRigaIns = ggUtil().ValoreInteger(txt(10), false, true);
+                m_miRigaIns = ggUtil().ValoreLong(txt(10), false, true);
             } else if (stato == GestPaginaRighe::Inserimento) {
                 m_mbInsPrimaCom = m_mbInsPrima;
                 const bool attendeLivelli =
@@ -100,11 +100,11 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
                 miDopoLivelli = 1;
                 if (attendeLivelli)
                     return risultato;
-                const int mostrata = ggUtil().ValoreInteger(txt(10), false, true);
+                const int mostrata = ggUtil().ValoreLong(txt(10), false, true);
                 m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
             } else {
                 m_mbInsPrima = m_mbInsPrimaCom = true;
-                m_miRigaIns = ggUtil().ValoreInteger(txt(10), false, true);
+                m_miRigaIns = ggUtil().ValoreLong(txt(10), false, true);
             }
             CompletaInserisci(psKey);
         }

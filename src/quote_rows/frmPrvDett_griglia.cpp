@@ -113,8 +113,8 @@ QString frmPrvDett::NomeColEspr(const QString& psNomeCampo) const {
     auto testo = [](const QString& valore) { return ggUtil().LetteraleSql(QVariant(valore), 8); };
     if (Uguale(psNomeCampo, QStringLiteral("_Descrizione")))
         return QStringLiteral("CASE WHEN %1.TipoRiga = %2 THEN %1.NotaSopra WHEN %1.TipoRiga = %3 THEN "
-                              "COALESCE(%1.Comando, '') || ' ' || COALESCE(%1.NotaSopra, '') WHEN %1.Descrizione "
-                              "IS NOT NULL THEN %1.Descrizione ELSE Articoli.Descrizione END as _Descrizione")
+                              "COALESCE(%1.Comando, '') || ' ' || COALESCE(%1.NotaSopra, '') ELSE "
+                              "COALESCE(NULLIF(%1.Descrizione, ''), Articoli.Descrizione) END as _Descrizione")
             .arg(t, testo(QStringLiteral("D")), testo(QStringLiteral("C")));
     if (Uguale(psNomeCampo, QStringLiteral("ContoRicavo")))
         return QStringLiteral("(COALESCE(%1.GruppoVen, '') || '-' || COALESCE(%1.MastroVen, '') || '-' || "

@@ -31,6 +31,9 @@ void frmPrvDett::CalcPrezzo(int piBaseCalc) {
         CalcDaUnitario();
     else
         CalcDaTotale();
+    // a total that is no number stays flagged in its box: there is nothing to convert
+    if (!txt(70)->text().trimmed().isEmpty() && !UtilGenerali::LeggiNumero(txt(70)->text()))
+        return;
     util::ValoriValuta valori;
     util::ConvertiValuta(QVariant(txt(70)->text()), QVariant(m_c.osCambio), m_c.osMonOper, QVariant(m_c.osMoneta),
                          valori, true, true, true, QVariant(), QVariant(), QVariant(), false, false,

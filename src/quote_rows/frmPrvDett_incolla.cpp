@@ -29,9 +29,7 @@ namespace quote_rows {
 
 namespace {
 
-// Temporary positions of a paste: the unmarked rows from the target on, the cut rows, the sources' marks.
-constexpr qint32 kSpostaIncolla = 20000;
-constexpr qint32 kSpostaTaglio = 10000;
+// The sources' marks during a paste: the copy's RigLiv above this base.
 constexpr qint32 kBaseMarcaCopia = 100000;
 // A mark that meets a write conflict is tried again, a few times only.
 constexpr int kTentativiConflitto = 3;
@@ -147,7 +145,7 @@ void frmPrvDett::IncollaDett() {
     const QString handle = ctrl->HandleRighe();
     if (!righe || righe->RecordsetVuoto(handle))
         return;
-    qint32 bersaglio = ggUtil().ValoreInteger(txt(10), false, true);
+    qint32 bersaglio = ggUtil().ValoreLong(txt(10), false, true);
     if (righe->NumeroRecord(handle) == righe->PosizioneRecord(handle) + 1 &&
         shell::frmMsgCom::msgCom(
             QStringLiteral("Ultima riga dei movimenti\r\nVuoi incollare sopra o sotto questa riga"),
@@ -166,14 +164,16 @@ void frmPrvDett::IncollaDett() {
         if (m_miCopiaTaglia == 2)
             ritorno =
                 std::max<qint32>(0, ritorno - FlaggatiPrimaDiPunt(bersaglio, QStringLiteral("RigDet"), g.gsTabDettApp));
-        SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, qint16(bersaglio), 0, kSpostaIncolla, QVariant(0));
+        // Temporary positions, whatever the number of rows: the cut rows go above every row (alto), the
+        // unmarked rows from the target on and the copies above those (2 * alto).
+        const qint32 alto = PosizioneOltreLUltima(QStringLiteral("RigDet"), g.gsTabDettApp);
+        SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, bersaglio, 0, 2 * alto, QVariant(0));
         if (m_miCopiaTaglia == 2)
-            IncollaDaTaglia(QStringLiteral("RigDet"), g.gsTabDettApp);
+            IncollaDaTaglia(QStringLiteral("RigDet"), g.gsTabDettApp, alto);
         else
-            IncollaDaCopia(QStringLiteral("RigDet"), g.gsTabDettApp);
+            IncollaDaCopia(QStringLiteral("RigDet"), g.gsTabDettApp, 2 * alto);
         // the rows, pasted ones included, in their temporary order, numbered 1..n
-        ctrl->Riposiziona(false, -1, 0, -1, -1);
-        RenumRighe(*ctrl->AccessoDatiRighe(), ctrl->HandleRighe(), QStringLiteral("RigDet"), 1);
+        RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
                ggUtil().LetteraleSql(txt(610), 3));
@@ -214,14 +214,14 @@ qint32 frmPrvDett::FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psC
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-void frmPrvDett::IncollaDaTaglia(const QString& psCampo, const QString& psFile) {
+void frmPrvDett::IncollaDaTaglia(const QString& psCampo, const QString& psFile, qint32 plSposta) {
     Esegui(QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo + QStringLiteral(" = ") + psCampo +
-           QStringLiteral(" + ") + QString::number(kSpostaTaglio) + QStringLiteral(" where Anno = ") +
+           QStringLiteral(" + ") + QString::number(plSposta) + QStringLiteral(" where Anno = ") +
            ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3) +
            QStringLiteral(" AND CopiaTaglia = ") + ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), 3));
 }
 
-QVariant frmPrvDett::IncollaDaCopia(const QString& psCampo, const QString& psFile) {
+QVariant frmPrvDett::IncollaDaCopia(const QString& psCampo, const QString& psFile, qint32 plSposta) {
     const auto& g = shell::globali();
     const QString anno = ggUtil().LetteraleSql(txt(600), 2);
     const QString numero = ggUtil().LetteraleSql(txt(610), 3);
@@ -242,7 +242,7 @@ QVariant frmPrvDett::IncollaDaCopia(const QString& psCampo, const QString& psFil
             if (const long esito = rs.CopiaRecordCorrente(sorgenti, nuove, true, false); esito != 0)
                 throw ErroreEsecuzione(-esito - 100, QStringLiteral("Copia della riga non riuscita"),
                                        QStringLiteral("IncollaDaCopia"));
-            rs.ImpostaCampo(nuove, psCampo, rs.ValoreCampo(sorgenti, psCampo, 3).toInt() + kSpostaIncolla);
+            rs.ImpostaCampo(nuove, psCampo, rs.ValoreCampo(sorgenti, psCampo, 3).toInt() + plSposta);
             ++m_mlUltRigLiv;
             rs.ImpostaCampo(nuove, campoRigLiv, qint32(m_mlUltRigLiv));
             rs.ImpostaCampo(nuove, QStringLiteral("CopiaTaglia"), 0);

@@ -264,7 +264,7 @@ void frmPrvDett::DopoGestLivelli() {
         break;
     case 1:
     case 4: {
-        const int mostrata = ggUtil().ValoreInteger(txt(10), false, true);
+        const int mostrata = ggUtil().ValoreLong(txt(10), false, true);
         m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
         QString parola;
         CompletaInserisci(parola);

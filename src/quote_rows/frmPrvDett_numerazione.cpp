@@ -40,7 +40,7 @@ QVariant frmPrvDett::RicUltNum() {
         if (q.next())
             posizione = q.value(0).toInt() + 1;
     } else {
-        SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, qint16(m_miRigaIns), 1, 10000);
+        SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, m_miRigaIns, 1, 0);
         posizione = m_miRigaIns;
     }
     m_mbNumerata = true;

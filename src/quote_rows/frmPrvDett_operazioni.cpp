@@ -114,7 +114,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         return 0;
 
     case 10:
-        if (ggUtil().ValoreInteger(txt(10), false, true) == 0) {
+        if (ggUtil().ValoreLong(txt(10), false, true) == 0) {
             const QString esito = RicUltNum().toString();
             if (!esito.isEmpty()) {
                 pvRit = esito;
@@ -188,7 +188,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         if (selezionate > 1)
             m_miRigDetCanc = 0;
         else
-            m_miRigDetCanc = ggUtil().ValoreInteger(txt(10), false, true); // the row shown is the one selected
+            m_miRigDetCanc = ggUtil().ValoreLong(txt(10), false, true); // the row shown is the one selected
         if (DettNonCanc()) {
             Avviso(QStringLiteral("Impossibile cancellare righe di articoli evasi"));
             pvRit = QStringLiteral("1");
@@ -349,9 +349,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         if (m_mbRAEEVariate) {
             m_mbRAEEVariate = false;
             try {
-                AggVisRighe(-1);
-                if (ctrl && ctrl->AccessoDatiRighe())
-                    RenumRighe(*ctrl->AccessoDatiRighe(), ctrl->HandleRighe(), QStringLiteral("RigDet"), 1);
+                RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
                 m_mbContatoreSospeso = false;
                 AggVisRighe(-1);
             } catch (const std::exception&) {
@@ -470,10 +468,9 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
                                           rigLiv, true);
             m_alRigLivCancellate.clear();
             if (m_miRigDetCanc < 1) {
-                if (ctrl && ctrl->AccessoDatiRighe())
-                    RenumRighe(*ctrl->AccessoDatiRighe(), ctrl->HandleRighe(), QStringLiteral("RigDet"), 1);
+                RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
             } else {
-                SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, qint16(m_miRigDetCanc), -1, 10000);
+                SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, m_miRigDetCanc, -1, 0);
                 m_miRigDetCanc = 0;
             }
         } catch (const std::exception&) {

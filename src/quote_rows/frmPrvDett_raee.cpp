@@ -321,7 +321,7 @@ void frmPrvDett::AggVisRighe(qint32 plRipoRiga) {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)
         return;
-    const qint32 posizione = plRipoRiga == -1 ? ggUtil().ValoreInteger(txt(10), false, true) : plRipoRiga;
+    const qint32 posizione = plRipoRiga == -1 ? ggUtil().ValoreLong(txt(10), false, true) : plRipoRiga;
     const QModelIndex corrente = m_dbgRiga->currentIndex();
     const int lineaVisibile = corrente.isValid() ? corrente.row() - m_dbgRiga->rowAt(0) : 0;
     ctrl->Riposiziona(false, std::max<qint32>(posizione, 1));

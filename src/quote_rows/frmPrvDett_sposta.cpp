@@ -1,6 +1,10 @@
 // Moving and renumbering the positions (RigDet) of the quote's working rows.
 #include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
 
+#include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -19,47 +23,83 @@ QSqlDatabase DbPrimario() {
 
 } // namespace
 
-// First every row from the start position is raised by the offset, then the raised rows come down to their
-// final places: no statement ever gives a row a key another row holds. The pair runs in one transaction, so
-// a failure between the two statements cannot leave rows stranded above the offset.
-QVariant frmPrvDett::SpostaRighe(const QString& psCampo, const QString& psFile, qint16 piNumRecIni, qint16 piNumMuovi,
+qint32 frmPrvDett::PosizioneOltreLUltima(const QString& psCampo, const QString& psFile) {
+    QSqlQuery q(DbPrimario());
+    if (!q.exec(QStringLiteral("Select Max(") + psCampo + QStringLiteral(") From ") + psFile +
+                QStringLiteral(" where Anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
+                QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3)))
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("PosizioneOltreLUltima"));
+    const qint32 massima = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
+    return std::max<qint32>(massima, 0) + 1;
+}
+
+// First every row from the start position is raised above the quote's highest position, then the raised
+// rows come down to their final places: no statement ever gives a row a key another row holds, whatever
+// the number of rows. The pair runs in one transaction, so a failure between the two statements cannot
+// leave rows stranded above the others.
+QVariant frmPrvDett::SpostaRighe(const QString& psCampo, const QString& psFile, qint32 piNumRecIni, qint32 piNumMuovi,
                                  qint32 plSpostatmp, const QVariant& pvCopiaTaglia) {
     const auto& g = shell::globali();
+    GuardiaTransazione guardia(DbPrimario());
+    const qint32 sposta = std::max(plSpostatmp, PosizioneOltreLUltima(psCampo, psFile));
     const QString quote = QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3);
     QString alza = QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo + QStringLiteral(" = ") +
-                   psCampo + QStringLiteral(" + ") + QString::number(plSpostatmp) + QStringLiteral(" where Anno = ") +
+                   psCampo + QStringLiteral(" + ") + QString::number(sposta) + QStringLiteral(" where Anno = ") +
                    ggUtil().LetteraleSql(txt(600), 2) + quote + QStringLiteral(" AND ") + psCampo +
-                   QStringLiteral(" >= ") + ggUtil().LetteraleSql(QVariant(qint32(piNumRecIni)), 3);
+                   QStringLiteral(" >= ") + ggUtil().LetteraleSql(QVariant(piNumRecIni), 3);
     if (pvCopiaTaglia.isValid())
         alza += QStringLiteral(" AND CopiaTaglia = ") + ggUtil().LetteraleSql(pvCopiaTaglia, 2);
-    GuardiaTransazione guardia(DbPrimario());
     g.ggGestConn->EseguiSql(g.gsConnPrimaria, alza);
     if (piNumMuovi != 0) {
         const QString muovi = piNumMuovi > 0 ? QStringLiteral(" + ") + QString::number(piNumMuovi)
-                                             : QStringLiteral(" - ") + QString::number(-int(piNumMuovi));
+                                             : QStringLiteral(" - ") + QString::number(-qint64(piNumMuovi));
         g.ggGestConn->EseguiSql(g.gsConnPrimaria,
                                 QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo +
-                                    QStringLiteral(" = ") + psCampo + QStringLiteral(" - ") +
-                                    QString::number(plSpostatmp) + muovi + QStringLiteral(" Where Anno = ") +
-                                    ggUtil().LetteraleSql(txt(600), 2) + quote + QStringLiteral(" AND ") + psCampo +
-                                    QStringLiteral(" >= ") + ggUtil().LetteraleSql(QVariant(plSpostatmp), 3));
+                                    QStringLiteral(" = ") + psCampo + QStringLiteral(" - ") + QString::number(sposta) +
+                                    muovi + QStringLiteral(" Where Anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
+                                    quote + QStringLiteral(" AND ") + psCampo + QStringLiteral(" >= ") +
+                                    ggUtil().LetteraleSql(QVariant(sposta), 3));
     }
     guardia.Conferma();
-    return QVariant();
+    return QVariant(sposta);
+}
+
+// First every row takes the negative of its new number (no row holds a negative position), then the sign
+// goes: neither statement gives a row a key another row still holds. The numbers join the rows on the
+// whole key, so that the engine finds each row by its index however few rows it believes there are.
+void frmPrvDett::RinumeraPosizioni(const QString& psCampo, const QString& psFile) {
+    const auto& g = shell::globali();
+    const QString quote = QStringLiteral("Anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
+                          QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3);
+    GuardiaTransazione guardia(DbPrimario());
+    g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo +
+                                                  QStringLiteral(" = -N.Numero From (Select Anno, NumRif, ") + psCampo +
+                                                  QStringLiteral(" As Vecchio, Row_Number() Over (Order By ") +
+                                                  psCampo + QStringLiteral(") As Numero From ") + psFile +
+                                                  QStringLiteral(" Where ") + quote + QStringLiteral(") N Where ") +
+                                                  psFile + QStringLiteral(".Anno = N.Anno AND ") + psFile +
+                                                  QStringLiteral(".NumRif = N.NumRif AND ") + psFile +
+                                                  QLatin1Char('.') + psCampo + QStringLiteral(" = N.Vecchio"));
+    g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo +
+                                                  QStringLiteral(" = -") + psCampo + QStringLiteral(" Where ") + quote +
+                                                  QStringLiteral(" AND ") + psCampo + QStringLiteral(" < 0"));
+    guardia.Conferma();
 }
 
 // Record by record in the record-set's order (ascending positions): each new number is at most the row's
 // old one, so no write meets a key still held by another row. All or nothing.
 QVariant frmPrvDett::RenumRighe(GestRecordset& pgRecDat, const QString& psRecDat, const QString& psCampo,
-                                qint16 piNumRecIni) {
+                                qint32 piNumRecIni) {
     (void)piNumRecIni;
     GuardiaTransazione guardia(DbPrimario());
     pgRecDat.PrimoRecord(psRecDat);
-    qint16 numero = 1;
+    qint32 numero = 1;
     while (!pgRecDat.FineRecordset(psRecDat)) {
-        pgRecDat.ModificaRecord(psRecDat);
-        pgRecDat.ImpostaCampo(psRecDat, psCampo, QVariant(numero));
-        pgRecDat.AggiornaRecord(psRecDat);
+        if (pgRecDat.ValoreCampo(psRecDat, psCampo, 3).toInt() != numero) { // a row in its place is not written
+            pgRecDat.ModificaRecord(psRecDat);
+            pgRecDat.ImpostaCampo(psRecDat, psCampo, QVariant(numero));
+            pgRecDat.AggiornaRecord(psRecDat);
+        }
         pgRecDat.RecordSuccessivo(psRecDat);
         ++numero;
     }

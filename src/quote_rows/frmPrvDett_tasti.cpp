@@ -183,7 +183,7 @@ void frmPrvDett::dbgRiga_DblClick() {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl || ctrl->StatoRighe() != GestPaginaRighe::Consultazione)
         return;
-    if (ggUtil().ValoreInteger(txt(10), false, true) != miRigaArticolo)
+    if (ggUtil().ValoreLong(txt(10), false, true) != miRigaArticolo)
         miStatoTimer = 4; // the row's article is not loaded yet: MostraArticolo starts the timer
     else
         AvviaTimer(2);

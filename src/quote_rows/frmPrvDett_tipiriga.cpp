@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "GestPaginaRighe.h"
 #include "Confronti.h"
@@ -79,8 +80,13 @@ void frmPrvDett::ComTipoRiga_Click(int Index) {
         return;
     }
     const QString rigLiv = lab(15)->text();
-    if (GestPaginaRighe* ctrl = Controller())
+    // the kind of a new row nothing was typed in is no change of it
+    std::optional<GestPaginaRighe::PassoSenzaModifiche> senzaModifiche;
+    if (GestPaginaRighe* ctrl = Controller()) {
         ctrl->CambioTipoRiga(0);
+        if (ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
+            senzaModifiche.emplace(ctrl);
+    }
     auto centro = [this] {
         if (GestPaginaRighe* ctrl = Controller())
             if (CampoRiga* campo = ctrl->Campo(QStringLiteral("CentroDiCosto")))

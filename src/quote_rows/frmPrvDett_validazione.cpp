@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "AiutiDecodifiche.h"
 #include "Confronti.h"
@@ -58,6 +59,11 @@ void frmPrvDett::txt_LostFocus(int Index) {
     QWidget* box = CampoTxt(Index);
     if (!box)
         return;
+    // what leaving a box the user did not change fills in by itself (a blank article's defaults) is no change
+    // of a row the user has not touched
+    std::optional<GestPaginaRighe::PassoSenzaModifiche> senzaModifiche;
+    if (UtilGenerali::TestoControllo(box) == msValPrec.value(Index))
+        senzaModifiche.emplace(m_ctrl.get());
     const UtilGenerali& u = ggUtil();
     const auto& g = shell::globali();
     util::TogliEvidenzaCampo(box, false);
@@ -164,9 +170,15 @@ void frmPrvDett::txt_LostFocus(int Index) {
                         ElaboraSconti(true, false, false, false);
                     }
                 }
-                // b.
-                if (qta != 0)
+                // b. a quantity of nothing ("0", "-0") leaves no amount to a row priced by the unit
+                if (qta != 0) {
                     CalcPrezzo(0);
+                } else if (u.ValoreDouble(txt(60)) != 0) {
+                    const QString maschera = ctrl ? ctrl->MascheraCampo(masNomeCampo(70)) : QString();
+                    txt(30)->setText(u.FormattaValore(QVariant(0), mascheraQta()));
+                    txt(70)->setText(u.FormattaValore(QVariant(0), maschera));
+                    CalcPrezzo(1);
+                }
                 // c. packs from the quantity; no pieces per pack, no packs
                 const double pezzi = lab(50) ? u.ValoreDouble(lab(50)) : 0;
                 if (u.EVuoto(txt(40)) && pezzi > 0) {

@@ -212,10 +212,18 @@ void MessaggioRegione3(const DatiErrore& e) {
                           Msg::OkSolo, TitoloApplicazione());
 }
 
+// A start-up that cannot finish: the program closes and ends with a failure status.
+void FallisceAvvio() {
+    ImpostaEsitoUscita(1);
+    AvviaChiusura();
+}
+
 // The message of the error region the failure happened in.
 void MostraErroreAvvio(int regione, const DatiErrore& e) {
     try {
-        if (regione == 1)
+        if (regione == 1 && e.numero == NumeriErrore::AccessoPercorso)
+            MessaggioMenu(e.messaggio, QStringLiteral("Sistemare e rieseguire"));
+        else if (regione == 1)
             MessaggioMenu(QStringLiteral("Il menu principale non è in esecuzione"),
                           QStringLiteral("Questo programma non può essere eseguito autonomamente"));
         else if (regione == 2)
@@ -301,12 +309,12 @@ void AvvioProgramma(long plNumPrg) {
         AggiungiRilascio([gestore] { RilasciaConnessioni(gestore); });
         if (ApriDatabase(QStringLiteral("brenvo.ini"), *gestore, g.gsConnPrimaria,
                          PercorsiSistema::FileInstallazione()) != 0) {
-            AvviaChiusura();
+            FallisceAvvio();
             return;
         }
         if (ggUtil().EVuoto(g.gsConnPrimaria) ||
             g.gsConnPrimaria.left(4).compare(QLatin1String("Err:"), Qt::CaseInsensitive) == 0) {
-            AvviaChiusura();
+            FallisceAvvio();
             return;
         }
         AreaLavoro::Imposta(0, *gestore, g.gsConnPrimaria);
@@ -327,10 +335,10 @@ void AvvioProgramma(long plNumPrg) {
                           lancio.osParamLancia);
     } catch (const std::bad_alloc&) {
         MostraErroreAvvio(regione, DatiErrore{ErroreMemoriaEsaurita, QStringLiteral("Memoria esaurita"), QString()});
-        AvviaChiusura();
+        FallisceAvvio();
     } catch (...) {
         MostraErroreAvvio(regione, ErroreCorrente());
-        AvviaChiusura();
+        FallisceAvvio();
     }
 }
 

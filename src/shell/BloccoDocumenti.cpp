@@ -17,6 +17,7 @@
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "MenuClient.h"
+#include "TitolariBlocchi.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
@@ -127,6 +128,7 @@ void eliminaRigaPresa(const BloccoPreso& p) {
         q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
     if (!q.exec())
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("SbloccaDocumento"));
+    CancellaTitolare(*p.gestore, p.connessione, p.tipo, p.anno, p.numReg, p.ora);
 }
 
 } // namespace
@@ -170,9 +172,11 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
                     // A copy: the action may replace itself while it runs.
                     if (const auto azione = modulo.primaDellInserimento)
                         azione();
-                    modulo.presi.insert(handle.toLower(),
-                                        aggiungiRiga(rs, handle, psStato, psTipo, piAnno, plNumReg, psGestione, psVarie,
-                                                     psPadreTipo, piPadreAnno, plPadreNumReg));
+                    const BloccoPreso preso = aggiungiRiga(rs, handle, psStato, psTipo, piAnno, plNumReg, psGestione,
+                                                           psVarie, psPadreTipo, piPadreAnno, plPadreNumReg);
+                    modulo.presi.insert(handle.toLower(), preso);
+                    if (preso.gestore)
+                        RegistraTitolare(*preso.gestore, preso.connessione, psTipo, piAnno, plNumReg, preso.ora);
                 }
             } else {
                 psUtente = rs.ValoreCampo(handle, QStringLiteral("Utente"), 8).toString();

@@ -36,11 +36,16 @@ std::function<void()>& fineApplicazione() {
     return fine;
 }
 
+int& esitoUscita() {
+    static int esito = 0;
+    return esito;
+}
+
 void TerminaApplicazione() {
     if (fineApplicazione())
         fineApplicazione()();
     else
-        QCoreApplication::quit();
+        QCoreApplication::exit(esitoUscita());
 }
 
 bool ModaleInCorso() {
@@ -274,6 +279,14 @@ void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti, boo
 
 void AggiungiRilascio(std::function<void()> rilascio) {
     rilasci().append(std::move(rilascio));
+}
+
+void ImpostaEsitoUscita(int esito) {
+    esitoUscita() = esito;
+}
+
+int EsitoUscita() {
+    return esitoUscita();
 }
 
 void ImpostaFineApplicazione(std::function<void()> fine) {

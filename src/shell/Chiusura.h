@@ -46,5 +46,9 @@ void AggiungiRilascio(std::function<void()> rilascio);
 // What ends the application once every window is gone (QCoreApplication::quit unless a test installs another);
 // nullptr goes back to the default.
 void ImpostaFineApplicazione(std::function<void()> fine);
+// The program's exit status when the application ends: 0 unless a failure (a start-up that could not finish)
+// set another.
+void ImpostaEsitoUscita(int esito);
+int EsitoUscita();
 
 } // namespace shell

@@ -19,6 +19,36 @@ long Twip(int pixel) {
 
 } // namespace
 
+QSize SpazioPerFinestra() {
+    const QRect area = schermo().AreaDiLavoro();
+    const QMargins c = schermo().Cornice();
+    return QSize(qMax(1, area.width() - c.left() - c.right()), qMax(1, area.height() - c.top() - c.bottom()));
+}
+
+void TieniNelloSchermo(QWidget* finestra) {
+    if (!finestra || (finestra->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize spazio = SpazioPerFinestra();
+    const QSize dimensioni = finestra->size().boundedTo(spazio);
+    if (dimensioni != finestra->size()) {
+        if (finestra->minimumSize() == finestra->maximumSize())
+            finestra->setFixedSize(dimensioni);
+        else
+            finestra->resize(dimensioni);
+    }
+    if (!finestra->testAttribute(Qt::WA_Moved) && !finestra->isVisible())
+        return;
+    // A window's place is its frame's top-left corner: the frame must lie inside the area.
+    const QRect area = schermo().AreaDiLavoro();
+    const int sinistraMin = area.left();
+    const int altoMin = area.top();
+    const int sinistraMax = sinistraMin + spazio.width() - dimensioni.width();
+    const int altoMax = altoMin + spazio.height() - dimensioni.height();
+    const QPoint posto(qBound(sinistraMin, finestra->x(), sinistraMax), qBound(altoMin, finestra->y(), altoMax));
+    if (posto != finestra->pos())
+        finestra->move(posto);
+}
+
 void ImpostaDimForm(QWidget* finestra, long plWidth, long plHeight, long plLeft, long plTop) {
     if (!finestra)
         return;
@@ -45,6 +75,7 @@ void ImpostaDimForm(QWidget* finestra, long plWidth, long plHeight, long plLeft,
         if (plTop != 0)
             finestra->move(finestra->x(), Pixel(plTop));
     }
+    TieniNelloSchermo(finestra);
 }
 
 void LeggiDimForm(const QWidget* finestra, long& plWidth, long& plHeight, long& plLeft, long& plTop) {

@@ -1,7 +1,10 @@
 #include "Schermo.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QWidget>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +50,22 @@ public:
         }
         return barra;
     }
+    QMargins Cornice() const override {
+        // A window already on screen shows what this window manager adds around a window.
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->isMinimized() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+                continue;
+            const QRect fuori = w->frameGeometry();
+            const QRect dentro = w->geometry();
+            if (fuori != dentro)
+                return QMargins(dentro.left() - fuori.left(), dentro.top() - fuori.top(),
+                                fuori.right() - dentro.right(), fuori.bottom() - dentro.bottom());
+        }
+        // None yet: a title bar and thin borders, as window managers commonly draw them.
+        const int titolo = qApp ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 0;
+        constexpr int bordo = 4;
+        return QMargins(bordo, qMax(titolo, 24) + bordo, bordo, bordo);
+    }
 };
 
 std::unique_ptr<Schermo>& schermoInstallato() {
@@ -71,6 +90,31 @@ bool inLista(const QString& nome, const QString& lista) {
 double Schermo::TwipsPerPixel() const {
     const double dpi = Dpi();
     return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+QRect Schermo::AreaDiLavoro() const {
+    QRect area(QPoint(0, 0), Dimensioni());
+    const StatoBarraApplicazioni barra = Barra();
+    if (barra.nascondeAutomaticamente || barra.bordo < 0 || barra.rettangolo.isEmpty())
+        return area;
+    const QRect b = barra.rettangolo;
+    switch (barra.bordo) {
+    case 0:
+        area.setLeft(b.right() + 1);
+        break;
+    case 1:
+        area.setTop(b.bottom() + 1);
+        break;
+    case 2:
+        area.setRight(b.left() - 1);
+        break;
+    case 3:
+        area.setBottom(b.top() - 1);
+        break;
+    default:
+        break;
+    }
+    return area.isEmpty() ? QRect(QPoint(0, 0), Dimensioni()) : area;
 }
 
 Schermo& schermo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,11 @@ public:
     virtual double Dpi() const = 0;
     // The taskbar: the band of the screen outside the work area, at one edge; none gives edge -1.
     virtual StatoBarraApplicazioni Barra() const = 0;
+    // What the window manager draws around a window (title bar and borders), in pixels.
+    virtual QMargins Cornice() const = 0;
+
+    // The part of the screen windows may use: the whole screen less a taskbar that does not hide itself.
+    QRect AreaDiLavoro() const;
 
     // Twips in one pixel at this screen's DPI (15 at 96 dpi).
     double TwipsPerPixel() const;
@@ -39,16 +45,18 @@ void ImpostaSchermo(std::unique_ptr<Schermo> nuovo);
 // A screen of given measures, for tests.
 class SchermoFinto : public Schermo {
 public:
-    explicit SchermoFinto(QSize dimensioni, double dpi = 96.0, StatoBarraApplicazioni barra = {})
-        : m_dimensioni(dimensioni), m_dpi(dpi), m_barra(barra) {}
+    explicit SchermoFinto(QSize dimensioni, double dpi = 96.0, StatoBarraApplicazioni barra = {}, QMargins cornice = {})
+        : m_dimensioni(dimensioni), m_dpi(dpi), m_barra(barra), m_cornice(cornice) {}
     QSize Dimensioni() const override { return m_dimensioni; }
     double Dpi() const override { return m_dpi; }
     StatoBarraApplicazioni Barra() const override { return m_barra; }
+    QMargins Cornice() const override { return m_cornice; }
 
 private:
     QSize m_dimensioni;
     double m_dpi;
     StatoBarraApplicazioni m_barra;
+    QMargins m_cornice;
 };
 
 // The zoom factor the screen suggests against the design size 800 x 600: the smaller of width / 800 and

@@ -1,6 +1,7 @@
 #include "Zoom.h"
 
 #include "ContrattiFinestre.h"
+#include "GeometriaFinestre.h"
 #include "Globali.h"
 #include "Ini.h"
 #include "Schermo.h"
@@ -27,6 +28,8 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -36,6 +39,7 @@ constexpr char kRettangolo[] = "quotixZoomRettangolo";
 constexpr char kCarattere[] = "quotixZoomCarattere";
 constexpr char kCarattereTestata[] = "quotixZoomCarattereTestata";
 constexpr char kLarghezzaMinima[] = "quotixZoomLarghezzaMinima";
+constexpr char kFattore[] = "quotixZoomFattore";
 
 void registraFattore(QWidget& finestra, double fattore) {
     if (auto* z = dynamic_cast<FinestraZoom*>(&finestra))
@@ -233,6 +237,19 @@ double adattaAlloSchermo(QWidget& finestra, double fattore, int livello) {
     return fattore;
 }
 
+// The factor reduced, when needed, so that the window with its title bar and borders fits the screen's work
+// area in both directions: whatever the settings, no part of a window is ever out of reach.
+double entroLoSchermo(const QWidget& finestra, double fattore) {
+    const QVariant registrato = finestra.property(kRettangolo);
+    const QSize disegno = registrato.isValid() ? registrato.toRect().size() : finestra.size();
+    if (disegno.isEmpty())
+        return fattore;
+    const QSize spazio = SpazioPerFinestra();
+    const double massimo = std::min(static_cast<double>(spazio.width()) / disegno.width(),
+                                    static_cast<double>(spazio.height()) / disegno.height());
+    return std::min(fattore, massimo);
+}
+
 } // namespace
 
 ImpostazioniZoom ImpostazioniZoomCorrenti() {
@@ -259,16 +276,28 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore, c
         }
     };
     passo([&] { registraFattore(finestra, 1.0); });
+    // With the zoom off a window keeps its measures, unless it would not fit the screen.
+    auto spento = [&]() -> QVariant {
+        double ridotto = 1;
+        if (soloCalcolo == 0)
+            passo([&] { ridotto = entroLoSchermo(finestra, 1.0); });
+        if (ridotto >= 1)
+            return 1;
+        passo([&] { registraFattore(finestra, ridotto); });
+        passo([&] { RidimensionaControlli(finestra, ridotto, esclusi); });
+        passo([&] { TieniNelloSchermo(&finestra); });
+        return ridotto;
+    };
     if (fattore == -2) {
         if (impostazioni.generale == -1)
-            return 1;
+            return spento();
         if (impostazioni.generale == -2)
             passo([&] { fattore = leggiFattoreFinestra(finestra, impostazioni); });
         else
             fattore = impostazioni.generale;
     }
     if (fattore == -1)
-        return 1;
+        return spento();
     if (fattore == -2)
         fattore = 0;
     int livello = 0;
@@ -280,9 +309,13 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore, c
         fattore = 1;
     if (soloCalcolo == 0 && fattore != 1)
         passo([&] { fattore = adattaAlloSchermo(finestra, fattore, livello); });
-    passo([&] { registraFattore(finestra, fattore); });
     if (soloCalcolo == 0)
+        passo([&] { fattore = entroLoSchermo(finestra, fattore); });
+    passo([&] { registraFattore(finestra, fattore); });
+    if (soloCalcolo == 0) {
         passo([&] { RidimensionaControlli(finestra, fattore, esclusi); });
+        passo([&] { TieniNelloSchermo(&finestra); });
+    }
     return fattore;
 }
 
@@ -295,6 +328,8 @@ void RidimensionaControlli(QWidget& finestra, double fattore, const QList<Esclus
     }
     const QRect r = rettangoloDisegno(finestra);
     const QFont carattere = disegno(finestra, kCarattere, finestra.font());
+    // Set first: resizing the window below runs its own layout, which reads it.
+    finestra.setProperty(kFattore, fattore);
     QList<QWidget*> controlli;
     raccogli(finestra, controlli);
     // Designed measures first, before the window's new font or size can reach anything.
@@ -308,6 +343,11 @@ void RidimensionaControlli(QWidget& finestra, double fattore, const QList<Esclus
     finestra.setFont(scalaCarattere(carattere, fattore));
     for (QWidget* w : controlli)
         scalaControllo(*w, fattore, flagDi(*w, esclusi));
+}
+
+double FattoreApplicato(const QWidget& finestra) {
+    const double fattore = finestra.property(kFattore).toDouble();
+    return fattore > 0 ? fattore : 1.0;
 }
 
 } // namespace shell

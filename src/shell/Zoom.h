@@ -45,8 +45,10 @@ struct ImpostazioniZoom {
 ImpostazioniZoom ImpostazioniZoomCorrenti();
 
 // Chooses the zoom factor of `finestra` and, unless `soloCalcolo` is non-zero, fits it to the screen and scales
-// the window. `fattore`: -2 for the settings (per-window INI entry when "Generale" is -2), -1 off, 0 automatic,
-// >0 the given factor. Answers 1 (int) when the zoom is off, otherwise the factor applied (double), and
+// the window. Whatever the settings (zoom off and factor 1 included), a window that would not fit the screen's
+// work area with its title bar and borders is scaled down until it does, and moved into the area.
+// `fattore`: -2 for the settings (per-window INI entry when "Generale" is -2), -1 off, 0 automatic, >0 the given
+// factor. Answers 1 (int) when the zoom is off and the window fits, otherwise the factor applied (double), and
 // records it in the window's "odRisVidVal". The factor is taken by value: the caller's variable never changes.
 // Never throws: a step that fails is skipped.
 QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore,
@@ -57,5 +59,9 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore,
 // the measures the window had when it was first zoomed (so zooming again does not compound).
 // A factor of 1, 0 or less puts back the designed measures of a window zoomed before, else does nothing.
 void RidimensionaControlli(QWidget& finestra, double fattore, const QList<EsclusioneZoom>& esclusi = {});
+
+// The factor the window's controls were last scaled by (1 for a window never zoomed): a window that lays out
+// its own controls when resized turns its designed measures into pixels with it.
+double FattoreApplicato(const QWidget& finestra);
 
 } // namespace shell

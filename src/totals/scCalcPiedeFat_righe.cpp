@@ -213,10 +213,13 @@ bool scCalcPiedeFat::LetturaDettagli() {
         m_firmaRighe = firma;
     }
     if (!lette) {
-        if (obErrNoDett)
+        if (obErrNoDett) {
             AggErrore(0, QStringLiteral("Documento senza dettagli: ") + QString::number(mlNumRif) + QLatin1Char(' ') +
                              QString::number(miAnno));
-        return false;
+            return false;
+        }
+        // Where a document without rows is no error, its expenses still make its footer: the run goes on with
+        // no goods, as for a document of description rows only.
     }
     calcolaTotMerceImpon();
     return true;

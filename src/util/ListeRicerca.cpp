@@ -162,6 +162,8 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
     const bool conto = StessoNome(campo, "Conto");
     QString chiave = campo + QStringLiteral("Campi");
     QString lista;
+    // An account lookup lists the kind the kind text means ("x1": every kind, "3": customers), never the text.
+    QVariant contestoRicerca = contesto;
     Passo([&] {
         if (!conto)
             return;
@@ -170,6 +172,7 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
         QString resto;
         QString digitato = UtilGenerali::TestoControllo(casella);
         InterpretaTipoConto(contesto.toString(), digitato, codiceTasto, tipo, flagX, resto);
+        contestoRicerca = tipo;
         if (tipo.toString() != QLatin1String("0"))
             chiave = QStringLiteral("ContoCampi") + tipo.toString();
         for (const char* nome : {"CFHelpRic11", "CFHelpRic12"})
@@ -207,8 +210,8 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
             aiuto.OggettoRicerca()->ovLeggiPar("MostraImg", false);
         }
     } ripristino{aiuto, coloreTenuto};
-    return aiuto.ApriRicerca(campo, casella, etichetta, codiceTasto, QApplication::activeWindow(), contesto, scelto,
-                             interoPassante, prefissoCampi + lista, filtro);
+    return aiuto.ApriRicerca(campo, casella, etichetta, codiceTasto, QApplication::activeWindow(), contestoRicerca,
+                             scelto, interoPassante, prefissoCampi + lista, filtro);
 }
 
 QVariant HelpRicercaGriglia(const QString& campo, const QString& campo2, QVariant& valore, QString& testo,

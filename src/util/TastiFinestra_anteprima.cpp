@@ -60,6 +60,11 @@ private:
         const QString testo = tasto.text();
         if (testo.isEmpty())
             return false;
+        // Alt with a character is a shortcut, the window's or nobody's: the character is never typed into the
+        // control (AltGr, which some systems report as Ctrl+Alt, types the keyboard's own characters)
+        const Qt::KeyboardModifiers modificatori = tasto.modifiers();
+        if ((modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier))
+            return true;
         const int originale = testo.at(0).unicode();
         int carattere = originale;
         finestra.Form_KeyPress(carattere);

@@ -23,6 +23,7 @@
 #include "LivelliDiProva.h"
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
+#include "Schermo.h"
 #include "frmConn.h"
 #include "frmGestLivelli.h"
 
@@ -474,6 +475,8 @@ TEST_P(FinestraGestLivelli, CaricamentoConAvvisoZoomEAiuto) {
     const QString aiutoPrima = g.gsFileHelp;
     g.gdRisVidGenerale = 1.2;
     g.gsFileHelp = cartella.path() + "/aiuto";
+    // a screen the zoomed window fits: a larger window would be scaled down to the screen
+    shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(QSize(1600, 1000)));
     struct Ripristino {
         double zoom;
         QString aiuto;
@@ -481,6 +484,7 @@ TEST_P(FinestraGestLivelli, CaricamentoConAvvisoZoomEAiuto) {
             shell::globali().gdRisVidGenerale = zoom;
             shell::globali().gsFileHelp = aiuto;
             shell::ImpostaApriPaginaAiuto(nullptr);
+            shell::ImpostaSchermo(nullptr);
         }
     } ripristino{zoomPrima, aiutoPrima};
 

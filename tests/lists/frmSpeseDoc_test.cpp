@@ -2,6 +2,8 @@
 // changed and deleted in the grid, every check of a cell and of a row, the customer's expense, the read-only
 // opening, and the return to the header.
 #include <QAction>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -45,6 +47,7 @@ protected:
             {"LIR", "Diritti fissi", "I", "L.", "22", "N", 0, 5, 0, 0, 10000},
             {"CAS", "Contributo cassa previdenza", "P", "Euro", "22", "S", 4, 0, 0, 0, 0},
             {"NIV", "Spesa senza Iva nel listino", "I", "Euro", "", "N", 0, 9, 0, 0, 0},
+            {"LIM", "Incasso con limiti in lire", "S", "", "22", "N", 0, 4, 2, 50, 7000},
         };
         for (const auto& s : spese)
             Inserisci(QStringLiteral("Spese"), {{"Spesa", s.codice},
@@ -59,8 +62,9 @@ protected:
                                                 {"ImportoMin", s.minimo},
                                                 {"ImportoMax", s.massimo},
                                                 {"ImportoLire", s.importoLire},
-                                                {"ImportoMinLire", 0.0},
-                                                {"ImportoMaxLire", 0.0}});
+                                                // Only the last expense has bounds in lire, unlike each other.
+                                                {"ImportoMinLire", s.importoLire == 7000 ? 3000.0 : 0.0},
+                                                {"ImportoMaxLire", s.importoLire == 7000 ? 90000.0 : 0.0}});
     }
     void TearDown() override {
         pilota.reset();
@@ -187,6 +191,22 @@ TEST_P(FinestraSpeseDoc, IlPrimoImportoFissoSiSalvaConRigaUnoEDatiDelListino) {
     PilotaFinestra::Attendi();
     EXPECT_TRUE(
         f->grab().save(CartellaSchermate() + QStringLiteral("/frmSpeseDoc_%1.png").arg(NomeMotore(GetParam()))));
+    // Every caption of the grid whole ("TipoAddebito", "SoggRitAcc"), also on the screens of 1600x1000 and 1280x800.
+    const QHeaderView* testata = f->dbgRiga()->horizontalHeader();
+    for (int c = 0; c < testata->count(); ++c) {
+        const QString titolo = f->dbgRiga()->model()->headerData(c, Qt::Horizontal).toString();
+        if (!testata->isSectionHidden(c))
+            EXPECT_GE(testata->sectionSize(c), QFontMetrics(testata->font()).horizontalAdvance(titolo))
+                << titolo.toStdString();
+    }
+    for (const QSize& schermo : {QSize(1600, 1000), QSize(1280, 800)}) {
+        f->resize(schermo);
+        PilotaFinestra::Attendi();
+        EXPECT_TRUE(f->grab().save(CartellaSchermate() + QStringLiteral("/frmSpeseDoc_%1_%2x%3.png")
+                                                             .arg(NomeMotore(GetParam()))
+                                                             .arg(schermo.width())
+                                                             .arg(schermo.height())));
+    }
     f->ButtonComando(QStringLiteral("Salva"));
     EXPECT_EQ(Righe(2), (QStringList{"1 tra 22 25 0 0 0 N"}));
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 2 AND Descrizione IS NULL"), 1);
@@ -291,6 +311,78 @@ TEST_P(FinestraSpeseDoc, SpesePercentualiEAPesoConLimiti) {
     f->ButtonComando(QStringLiteral("Salva"));
     EXPECT_EQ(Righe(2), (QStringList{"1 PES 22 0 2.5 20 80 S"}));
     EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
+}
+
+// A quote whose rows were all deleted keeps its expenses: when the window closes, the footer shows them with their
+// VAT and the header stores those totals.
+TEST_P(FinestraSpeseDoc, UnPreventivoConSoleSpeseNeMostraESalvaITotali) {
+    Esegui(QStringLiteral("DELETE FROM QuotixLiv WHERE Anno = 2024 AND NumRif = 2"));
+    Esegui(QStringLiteral("DELETE FROM QuotixDett WHERE Anno = 2024 AND NumRif = 2"));
+    frmPrvTest* t = Testata(2);
+    ASSERT_NE(t, nullptr);
+    frmSpeseDoc* f = Spese(*t);
+    ASSERT_NE(f, nullptr);
+    f->ButtonComando(QStringLiteral("Nuovo"));
+    Scrivi(*f, "Spesa", QStringLiteral("TRA"));
+    Scrivi(*f, "Importo", QStringLiteral("40"));
+    Atteso(QStringLiteral("Non riesco a chiudere il programma")); // the close request, without a main window here
+    f->ButtonComando(QStringLiteral("Chiudi"));
+    PilotaFinestra::Attendi();
+    VerificaMessaggi();
+    EXPECT_EQ(t->lab(130)->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(t->lab(160)->text(), QStringLiteral("8,80"));
+    EXPECT_EQ(t->lab(170)->text(), QStringLiteral("48,80"));
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TotMerce, TotSpese, TotIva, TotDocum, TotImpon FROM QuotixTest WHERE "
+                                      "Anno = 2024 AND NumRif = 2")));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 8.8);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 48.8);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 40);
+}
+
+// A maximum of 0 means no maximum: a minimum alone never refuses the row.
+TEST_P(FinestraSpeseDoc, UnMassimoZeroNonLimitaIlMinimo) {
+    frmPrvTest* t = Testata(2);
+    ASSERT_NE(t, nullptr);
+    frmSpeseDoc* f = Spese(*t);
+    ASSERT_NE(f, nullptr);
+    f->ButtonComando(QStringLiteral("Nuovo"));
+    Scrivi(*f, "Spesa", QStringLiteral("BAN"));
+    EXPECT_EQ(Cella(*f, "ImportoMin").toDouble(), 1);
+    EXPECT_EQ(Cella(*f, "ImportoMax").toDouble(), 0);
+    f->ButtonComando(QStringLiteral("Salva"));
+    EXPECT_EQ(Righe(2), (QStringList{"1 BAN 22 3 0 1 0 S"}));
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
+}
+
+// A quote in lire takes the master's amounts in lire: the amount, the minimum and the maximum each from its own
+// column; in euro the euro ones.
+TEST_P(FinestraSpeseDoc, LeSpeseInLirePrendonoIValoriInLire) {
+    struct Caso {
+        const char* moneta;
+        double importo, minimo, massimo;
+    };
+    for (const Caso& c : {Caso{"L.", 7000, 3000, 90000}, Caso{"Euro", 4, 2, 50}}) {
+        SCOPED_TRACE(c.moneta);
+        Esegui(QStringLiteral("UPDATE QuotixTest SET Moneta = '%1' WHERE Anno = 2024 AND NumRif = 4")
+                   .arg(QString::fromUtf8(c.moneta)));
+        frmPrvTest* t = Testata(4);
+        ASSERT_NE(t, nullptr);
+        frmSpeseDoc* f = Spese(*t);
+        ASSERT_NE(f, nullptr);
+        f->ButtonComando(QStringLiteral("Nuovo"));
+        Scrivi(*f, "Spesa", QStringLiteral("LIM"));
+        EXPECT_EQ(Cella(*f, "Importo").toDouble(), c.importo);
+        EXPECT_EQ(Cella(*f, "ImportoMin").toDouble(), c.minimo);
+        EXPECT_EQ(Cella(*f, "ImportoMax").toDouble(), c.massimo);
+        PilotaFinestra::Attendi();
+        f->ogCtrlEle()->EseguiComandoElenco(QStringLiteral("Annulla"));
+        f->ButtonComando(QStringLiteral("Chiudi"));
+        PilotaFinestra::Attendi();
+    }
 }
 
 // Every refusal of a cell or of a row, with its message: each case starts a new row with an expense code and

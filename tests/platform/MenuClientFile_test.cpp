@@ -107,6 +107,34 @@ TEST_F(MenuClientFileProva, NoMenuWhenTheIdentifierIsBlankOrTheFileCannotBeRead)
     }
 }
 
+// A parameter file that is there but damaged says that it cannot be read, naming it; nothing is answered.
+TEST_F(MenuClientFileProva, ADamagedParameterFileCannotBeRead) {
+    const std::pair<const char*, QByteArray> casi[] = {
+        {"binario", QByteArray("[Menu]\nFileIniProgramma=brenvo.ini\n") + QByteArray(4, '\0')},
+        {"utf8", QByteArray("[Menu]\nNomeUtente=Ros\xC3\n")},
+        {"senzaMenu", QByteArray("FileIniProgramma=brenvo.ini\nDataLavoro=20/05/2024\n")},
+        {"vuoto", QByteArray()},
+    };
+    for (const auto& [nome, contenuto] : casi) {
+        SCOPED_TRACE(nome);
+        const QString percorso = m_dir.filePath(QString::fromLatin1(nome) + QStringLiteral(".ini"));
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+        f.close();
+        MenuClientFile menu;
+        try {
+            menu.Connetti(percorso, QStringLiteral("Quotix"), QString());
+            ADD_FAILURE() << "nessun errore";
+        } catch (const ErroreEsecuzione& e) {
+            EXPECT_EQ(e.numero(), NumeriErrore::AccessoPercorso);
+            EXPECT_EQ(e.descrizione(),
+                      QStringLiteral("Impossibile leggere il file dei parametri del menu ") + percorso);
+        }
+        EXPECT_THROW(menu.FileIniProgramma(), ErroreEsecuzione);
+    }
+}
+
 TEST_F(MenuClientFileProva, NothingIsAnsweredBeforeConnetti) {
     EXPECT_THROW(m_menu.LeggiParametro(QStringLiteral("DescCorv")), ErroreEsecuzione);
     EXPECT_THROW(m_menu.RestituisciFuoco(QStringLiteral("Tutti")), ErroreEsecuzione);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -652,7 +653,7 @@ TEST_F(SceltaStampa, TheFixedLengthFileHasItsColumnsAndMargins) {
     FrmSceltaStam& f = Apri();
     dialoghi->RispondiFile(cartella.filePath(QStringLiteral("fissa.txt")), 1);
     f.ComOpz[3]->click();
-    Scrivi(*f.TxtFisColonne, QStringLiteral("40"));
+    Scrivi(*f.TxtFisColonne, QStringLiteral("100")); // wide enough for the dates and the totals
     Scrivi(*f.TxtFisRighe, QStringLiteral("6"));
     Scrivi(*f.TxtFisMrAlt, QStringLiteral("1"));
     Scrivi(*f.TxtFisMrBas, QStringLiteral("1"));
@@ -670,8 +671,8 @@ TEST_F(SceltaStampa, TheFixedLengthFileHasItsColumnsAndMargins) {
     ASSERT_EQ(righe.size(), 13); // 12 lines and the empty text after the last line end
     EXPECT_TRUE(righe[0].isEmpty());
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("Anno")));
-    EXPECT_EQ(righe[1].size(), 40);
-    EXPECT_EQ(righe[4].size(), 40);
+    EXPECT_EQ(righe[1].size(), 100);
+    EXPECT_EQ(righe[4].size(), 100);
     EXPECT_TRUE(righe[4].endsWith(QStringLiteral("1.236,50"))) << righe[4].toStdString();
     EXPECT_TRUE(righe[5].isEmpty());
     EXPECT_TRUE(righe[6].isEmpty());
@@ -708,6 +709,48 @@ TEST_F(SceltaStampa, ThePrinterDestinationWritesAPdfOfTheChosenPagesAndPaper) {
     EXPECT_NEAR(letto.Formati().constFirst().width(), 842, 1); // A3 portrait, in points
     EXPECT_NEAR(letto.Formati().constFirst().height(), 1191, 1);
     EXPECT_EQ(letto.Pagine(), tutte - 1);
+}
+
+// A workstation without printers and without PDF parameters: the printer destination offers the PDF file, which
+// goes to the user's documents named after the print.
+TEST_F(SceltaStampa, WithoutPrintersThePdfFileIsOfferedAndGoesToTheDocuments) {
+    stampanti.sistema().stampanti.clear();
+    stampanti.Predefinita(QString());
+    stampantiProgramma().Azzera();
+    const QByteArray casaPrima = qgetenv("HOME");
+    const QByteArray configPrima = qgetenv("XDG_CONFIG_HOME");
+    const QString casa = cartella.filePath(QStringLiteral("casa"));
+    ASSERT_TRUE(QDir().mkpath(casa + QStringLiteral("/Documents")));
+    qputenv("HOME", casa.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (casa + QStringLiteral("/.config")).toUtf8());
+    opzioni.oiStaVid = OpzioniStampa::Video;
+
+    FrmSceltaStam& f = Apri();
+    EXPECT_EQ(f.GriPri->rowCount(), 0);
+    f.OptStampaSu[OpzioniStampa::Stampante]->click();
+    ASSERT_TRUE(f.ChePdfAutom->isVisible());
+    EXPECT_FALSE(f.CheInviaEmail->isVisible()); // no e-mail without its parameter
+    f.ChePdfAutom->click();
+    SalvaSchermata(f, QStringLiteral("FrmSceltaStam_senza_stampanti_pdf"));
+    const QString documenti = casa + QStringLiteral("/Documents/");
+    EXPECT_EQ(f.LabStaAttuale->text(), QStringLiteral("File Pdf: ") + documenti);
+    f.ComChiudi->click();
+    EXPECT_EQ(opzioni.oiStaVid, OpzioniStampa::Stampante);
+    EXPECT_TRUE(opzioni.ParVero(QStringLiteral("PdfAutomAbil")));
+
+    ElencoDiProva elenco(3);
+    elenco.motore.ogOpzSta = std::make_shared<OpzioniStampa>(opzioni);
+    QFont carattere(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(carattere, 1, QStringLiteral("V"));
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Completata) << dialoghi->testi().join('|').toStdString();
+    const QStringList scritti = QDir(documenti).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(scritti.size(), 1);
+    EXPECT_GT(LetturaPdf(documenti + scritti.first()).Pagine(), 0);
+    qputenv("HOME", casaPrima);
+    if (configPrima.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configPrima);
 }
 
 // ---- saved options ---------------------------------------------------------------------------------------
@@ -812,6 +855,26 @@ TEST(OpzioniSalvate, TheZoomFactorIsReadWithEitherDecimalSign) {
             return true;
         });
         EXPECT_DOUBLE_EQ(o.FattoreVideo(), 1.25) << testo.toStdString();
+    }
+}
+
+// The zoom is saved relative to the print windows' zoom, with two decimals.
+TEST_F(SceltaStampa, TheZoomIsSavedRelativeToThePrintWindowsZoomWithTwoDecimals) {
+    struct Caso {
+        double risoluzione, fattore;
+        const char* salvato;
+    };
+    for (const Caso& c : {Caso{0.8, 1.0, "1.25"}, Caso{0.75, 1.0, "1.33"}, Caso{1.25, 1.5, "1.2"}}) {
+        SCOPED_TRACE(c.salvato);
+        shell::globali().gdRisVidStampa = c.risoluzione;
+        opzioni.ImpostaFattoreVideo(c.fattore);
+        FrmSceltaStam& f = Apri();
+        f.ComSalOpz->click();
+        f.ComOk->click();
+        EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), QStringLiteral("ListaPrev"), QStringLiteral("Fatt")),
+                  QString::fromLatin1(c.salvato));
+        delete finestra;
+        finestra = nullptr;
     }
 }
 

@@ -1,7 +1,9 @@
-// The quote list printed to PDF and e-mailed as a user does it: "Invia per Email" on, "&STAMPA" in the
+// The quote list printed to PDF and e-mailed as a user does it: "Lista" in the header window, "Stampa" in the
+// quote list, "Nome file Pdf autom." and "Invia per Email" in the print choice window, "&STAMPA" in the
 // list-print dialog, and the message with the PDF attached reaching an SMTP server started by the test on
-// localhost.
+// localhost, over STARTTLS whenever a login is sent.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -21,23 +23,23 @@
 #include "FrmSceltaStam.h"
 #include "GestElenco.h"
 #include "Globali.h"
+#include "InvioEmail.h"
 #include "LetturaPdf.h"
 #include "LoginEmail.h"
 #include "MotoreStampa.h"
+#include "PilotaFinestra.h"
 #include "frmStampaInCorso.h"
 #include "OpzioniStampa.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
+#include "Schermo.h"
 #include "StampantiDiProva.h"
+#include "ValoriTestata.h"
 #include "frmPrincipale.h"
+#include "frmPrvTest.h"
 #include "frmPrvTestLis.h"
 
 namespace {
-
-class SchedaFinta : public PaginaSchedaLista {
-public:
-    void ApriChiaveDaLista(const QVariantList&) override {}
-};
 
 // One message the test server accepted: its envelope and its text.
 struct Ricevuta {
@@ -51,10 +53,15 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
+        // the list window at its designed size, on a screen it fits: the print cuts each cell to its column
+        shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(QSize(1280, 1024)));
+        shell::globali().gdRisVidGenerale = -1;
         ASSERT_TRUE(cartella.isValid());
-        QDir(cartella.path()).mkpath(QStringLiteral("posta"));
+        primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
         printing::RegistraFinestreStampaProgramma();
-        printing::RegistraInvioEmail();
+        printing::RegistraSceltaStampa();
         printing::CredenzialiEmail::ImpostaFile(cartella.filePath(QStringLiteral("credenziali-email")));
         principale = shell::CaricaPrincipale();
         shell::ImpostaFineApplicazione([] {});
@@ -66,17 +73,13 @@ protected:
                         "Descr2 VARCHAR(100), Descr3 VARCHAR(100), Descr4 VARCHAR(100), Descr5 VARCHAR(100), "
                         "Memo1 TEXT, Memo2 TEXT, Memo3 TEXT, Memo4 TEXT, Memo5 TEXT)");
         dbProva->Esegui("INSERT INTO Appoggio (Codice, Descr1, Memo1) VALUES ('PdfEmail', "
-                        "'§PersOgg§ del §Data§', 'Gentile cliente,\nin allegato §Titolo§ di §DescCorv§.')");
+                        "'§PersOgg§: §Titolo§ del §Data§', "
+                        "'Gentile cliente,\nin allegato §Titolo§ (§CodSta§) di §DescCorv§, da §DescPrg§.')");
         shell::globali().gsConnComune = shell::globali().gsConnPrimaria;
 
-        server.setProgram(QStringLiteral("python3"));
-        server.setArguments({QStringLiteral(QUOTIX_SERVER_SMTP), cartella.filePath(QStringLiteral("posta")),
-                             QStringLiteral("vendite"), QStringLiteral("segreta")});
-        server.start();
-        ASSERT_TRUE(server.waitForStarted(10000));
-        ASSERT_TRUE(server.waitForReadyRead(10000)) << server.readAllStandardError().toStdString();
-        porta = server.readLine().trimmed().toInt();
+        porta = AvviaServer(server, QStringLiteral("posta"), true);
         ASSERT_GT(porta, 0);
+        InvioEmail::ImpostaCertificatiFidati(cartella.filePath(QStringLiteral("posta/certificato.pem")));
 
         auto par = [this](const QString& nome, const QVariant& valore) { primo.menu.ImpostaParametro(nome, valore); };
         par(QStringLiteral("EmailServerSMTP"), QStringLiteral("127.0.0.1"));
@@ -90,20 +93,24 @@ protected:
         par(QStringLiteral("desccorv"), QStringLiteral("Arredi Demo Srl"));
     }
     void TearDown() override {
-        if (server.state() != QProcess::NotRunning) {
-            server.closeWriteChannel();
-            if (!server.waitForFinished(5000)) {
-                server.kill();
-                server.waitForFinished(2000);
+        shell::ImpostaSchermo(nullptr);
+        for (QProcess* p : {&server, &senzaTls})
+            if (p->state() != QProcess::NotRunning) {
+                p->closeWriteChannel();
+                if (!p->waitForFinished(5000)) {
+                    p->kill();
+                    p->waitForFinished(2000);
+                }
             }
-        }
+        InvioEmail::ImpostaCertificatiFidati(QString());
         printing::CredenzialiEmail::ImpostaFile(QString());
         MotoreStampa::ImpostaPreparazioneEmail(nullptr);
         printing::frmStampaInCorso::ImpostaChiediLoginEmail(nullptr);
-        lista.reset();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<printing::FrmCtrlEleStampa*>(w))
+            if (qobject_cast<printing::FrmCtrlEleStampa*>(w) || qobject_cast<printing::FrmSceltaStam*>(w))
                 delete w;
+        pilota.reset();
+        printing::FrmCtrlEleStampa::ImpostaSceltaStampa(nullptr);
         for (QWidget* f : shell::finestre().Finestre())
             delete f;
         shell::finestre().Azzera();
@@ -119,25 +126,60 @@ protected:
                 return d;
         return nullptr;
     }
-    // The quote list printed to a PDF with "Invia per Email" on, the customer's address typed for this print.
-    void StampaEInvia(const QString& destinatario) {
-        lista = std::make_unique<lists::frmPrvTestLis>();
-        lista->impOggBase(&scheda);
-        lista->Carica();
-        lista->show();
+    // The test SMTP server in a folder of its own under the test's folder, with STARTTLS or without: its port.
+    int AvviaServer(QProcess& processo, const QString& sottocartella, bool tls) {
+        QDir(cartella.path()).mkpath(sottocartella);
+        processo.setProgram(QStringLiteral("python3"));
+        QStringList argomenti{QStringLiteral(QUOTIX_SERVER_SMTP), cartella.filePath(sottocartella),
+                              QStringLiteral("vendite"), QStringLiteral("segreta")};
+        if (tls)
+            argomenti << QStringLiteral("starttls");
+        processo.setArguments(argomenti);
+        processo.start();
+        if (!processo.waitForStarted(10000) || !processo.waitForReadyRead(20000)) {
+            ADD_FAILURE() << processo.readAllStandardError().toStdString();
+            return 0;
+        }
+        return processo.readLine().trimmed().toInt();
+    }
+    // The command verbs a test server received.
+    QStringList Comandi(const QString& sottocartella) const {
+        QFile f(cartella.filePath(sottocartella + QStringLiteral("/comandi.log")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // From the header window: "Lista", "Ricerca", "Stampa"; in the print choice window "Nome file Pdf autom."
+    // and "Invia per Email"; the customer's address typed for this print; "&STAMPA".
+    // `risposte` queues the answers to what the print itself shows.
+    void StampaEInvia(const QString& destinatario, const std::function<void(DialoghiScriptati&)>& risposte = {}) {
+        pilota = std::make_unique<PilotaFinestra>();
+        ASSERT_NE(pilota->Apri(QStringLiteral("frmPrvTest")), nullptr);
+        pilota->Premi(QStringLiteral("Lista"));
+        PilotaFinestra::Attendi();
+        auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+        ASSERT_NE(lista, nullptr);
         lista->ButtonComando("Ricerca");
         lista->ButtonComando("Stampa");
         printing::FrmCtrlEleStampa* dialogo = DialogoAperto();
         ASSERT_NE(dialogo, nullptr);
         pdf = cartella.filePath(QStringLiteral("preventivi.pdf"));
-        OpzioniStampa* o = dialogo->Opzioni().get();
-        o->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, pdf);
-        o->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
-        o->ovLeggiPar(QStringLiteral("EmailInvia"), 12, true);
-        o->ovLeggiPar(QStringLiteral("EmailToTemp"), 12, destinatario);
-        o->ovLeggiPar(QStringLiteral("StampaCaption"), 12, QStringLiteral("l'elenco dei preventivi"));
+        primo.menu.ImpostaParametro(QStringLiteral("PdfNomeFile"), pdf);
+        Dialoghi().RispondiCon([](QDialog& d) {
+            auto& f = dynamic_cast<printing::FrmSceltaStam&>(d);
+            f.ChePdfAutom->click();
+            f.CheInviaEmail->click();
+            f.ComChiudi->click();
+            return 0;
+        });
+        dialogo->comSceStam->click();
+        dialogo->Opzioni()->ovLeggiPar(QStringLiteral("EmailToTemp"), 12, destinatario);
+        if (risposte)
+            risposte(Dialoghi());
         dialogo->CmdStampa->click();
     }
+    // The scripted dialogs: the window driver's once it runs, the test's before.
+    DialoghiScriptati& Dialoghi() { return pilota ? pilota->Dialoghi() : *dialoghi; }
     Ricevuta Messaggio(int numero) const {
         Ricevuta r;
         QFile busta(cartella.filePath(QStringLiteral("posta/%1.busta").arg(numero)));
@@ -161,32 +203,36 @@ protected:
     DialoghiDiProva dialoghi;
     StampantiDiProva stampanti;
     QTemporaryDir cartella;
-    SchedaFinta scheda;
     shell::frmPrincipale* principale = nullptr;
-    std::unique_ptr<lists::frmPrvTestLis> lista;
+    std::unique_ptr<PilotaFinestra> pilota;
     QProcess server;
+    QProcess senzaTls;
     int porta = 0;
     QString pdf;
 };
 
-TEST_P(InvioPreventivi, TheQuoteListGoesAsAPdfAttachmentAndTheAddressCannotAddHeaders) {
+TEST_P(InvioPreventivi, TheQuoteListGoesAsAPdfAttachmentNamedInTheMailAndTheAddressCannotAddHeaders) {
     ASSERT_TRUE(printing::CredenzialiEmail::Scrivi(QStringLiteral("EmailPwd"), QStringLiteral("segreta")));
     const QString log = cartella.filePath(QStringLiteral("invii.txt"));
     primo.menu.ImpostaParametro(QStringLiteral("EmailFileLog"), log);
     StampaEInvia(QStringLiteral("cliente@esempio.it\r\nBcc: spia@altrove.it"));
-    EXPECT_TRUE(dialoghi->testi().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    // Only the print choice window was shown: no message.
+    EXPECT_EQ(Dialoghi().testi(), QStringList{QStringLiteral("Scelta della modalità di stampa")});
     const Ricevuta r = Messaggio(1);
-    ASSERT_FALSE(r.testo.isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(r.testo.isEmpty()) << Dialoghi().testi().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(r.busta.size(), 2);
     EXPECT_EQ(r.busta[0], QStringLiteral("<vendite@ditta.it>"));
     EXPECT_FALSE(r.busta[1].contains(QLatin1Char(' '))); // one recipient, the line break gone
     EXPECT_FALSE(r.testo.contains("\nBcc:"));
     EXPECT_TRUE(r.testo.contains("From: \"Ufficio vendite\" <vendite@ditta.it>\r\n")) << r.testo.left(600).constData();
-    const QByteArray oggetto =
-        "Subject: Preventivi del " + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + "\r\n";
+    // The print's title, code and program come from the quote list itself.
+    const QByteArray oggetto = "Subject: Preventivi: Lista Testate Preventivi del " +
+                               QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + "\r\n";
     EXPECT_TRUE(r.testo.contains(oggetto)) << r.testo.left(600).constData();
-    EXPECT_EQ(QString::fromUtf8(Parte(r.testo, "Content-Type: text/plain")),
-              QStringLiteral("Gentile cliente,\r\nin allegato l'elenco dei preventivi di Arredi Demo Srl."));
+    EXPECT_EQ(
+        QString::fromUtf8(Parte(r.testo, "Content-Type: text/plain")),
+        QStringLiteral("Gentile cliente,\r\nin allegato Lista Testate Preventivi (ListaPreventivi) di Arredi Demo "
+                       "Srl, da Gestione Preventivi."));
     const QByteArray allegato = Parte(r.testo, "Content-Type: application/pdf");
     ASSERT_TRUE(allegato.startsWith("%PDF"));
     QFile arrivato(cartella.filePath(QStringLiteral("arrivato.pdf")));
@@ -196,8 +242,14 @@ TEST_P(InvioPreventivi, TheQuoteListGoesAsAPdfAttachmentAndTheAddressCannotAddHe
     const LetturaPdf letto(arrivato.fileName());
     ASSERT_TRUE(letto.Valida());
     EXPECT_TRUE(letto.Contiene(QStringLiteral("Rossi Arred")));
+    EXPECT_EQ(letto.Titolo(), QStringLiteral("Lista Testate Preventivi"));
     EXPECT_TRUE(LetturaPdf(pdf).Valida()); // the PDF stays on disk as well
     EXPECT_FALSE(r.testo.contains("segreta"));
+    // The login went only over the encrypted connection.
+    const QStringList comandi = Comandi(QStringLiteral("posta"));
+    ASSERT_TRUE(comandi.contains(QStringLiteral("AUTH"))) << comandi.join(' ').toStdString();
+    EXPECT_LT(comandi.indexOf(QStringLiteral("STARTTLS")), comandi.indexOf(QStringLiteral("AUTH")));
+    EXPECT_NE(comandi.indexOf(QStringLiteral("STARTTLS")), -1);
     QFile righe(log);
     ASSERT_TRUE(righe.open(QIODevice::ReadOnly));
     const QByteArray scritto = righe.readAll();
@@ -206,17 +258,37 @@ TEST_P(InvioPreventivi, TheQuoteListGoesAsAPdfAttachmentAndTheAddressCannotAddHe
     EXPECT_FALSE(scritto.contains("segreta"));
 }
 
+TEST_P(InvioPreventivi, AServerWithoutEncryptionNeverReceivesTheLoginAndThePdfStays) {
+    ASSERT_TRUE(printing::CredenzialiEmail::Scrivi(QStringLiteral("EmailPwd"), QStringLiteral("segreta")));
+    const int portaInChiaro = AvviaServer(senzaTls, QStringLiteral("inchiaro"), false);
+    ASSERT_GT(portaInChiaro, 0);
+    primo.menu.ImpostaParametro(QStringLiteral("EmailNumPorta"), portaInChiaro);
+    StampaEInvia(QStringLiteral("cliente@esempio.it"),
+                 [](DialoghiScriptati& d) { d.Rispondi(1); }); // the engine's "Invio email non riuscito"
+    // The print choice window, then the one message.
+    ASSERT_EQ(Dialoghi().testi().size(), 2) << Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Dialoghi().testi().constLast().contains(QStringLiteral("non offre una connessione cifrata")))
+        << Dialoghi().testi().constLast().toStdString();
+    EXPECT_FALSE(Dialoghi().testi().constLast().contains(QStringLiteral("segreta")));
+    const QStringList comandi = Comandi(QStringLiteral("inchiaro"));
+    EXPECT_FALSE(comandi.isEmpty()); // the server was reached...
+    EXPECT_FALSE(comandi.contains(QStringLiteral("AUTH"))) << comandi.join(' ').toStdString(); // ...never the login
+    EXPECT_FALSE(comandi.contains(QStringLiteral("MAIL")));
+    EXPECT_TRUE(LetturaPdf(pdf).Valida());
+}
+
 TEST_P(InvioPreventivi, MissingLoginDataAreAskedForDuringThePrint) {
-    dialoghi->Rispondi(1); // "Login o password non valida per spedizione email"
-    dialoghi->RispondiCon([](QDialog& d) {
-        auto& f = static_cast<printing::FrmSceltaStam&>(d);
-        EXPECT_EQ(f.txt[1520]->text(), QStringLiteral("cliente@esempio.it"));
-        f.txt[1015]->setText(QStringLiteral("segreta"));
-        f.ComPEOk->click();
-        return 0;
+    StampaEInvia(QStringLiteral("cliente@esempio.it"), [](DialoghiScriptati& d) {
+        d.Rispondi(1); // "Login o password non valida per spedizione email"
+        d.RispondiCon([](QDialog& finestra) {
+            auto& f = static_cast<printing::FrmSceltaStam&>(finestra);
+            EXPECT_EQ(f.txt[1520]->text(), QStringLiteral("cliente@esempio.it"));
+            f.txt[1015]->setText(QStringLiteral("segreta"));
+            f.ComPEOk->click();
+            return 0;
+        });
     });
-    StampaEInvia(QStringLiteral("cliente@esempio.it"));
-    ASSERT_EQ(dialoghi->testi().size(), 2) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(Dialoghi().testi().size(), 3) << Dialoghi().testi().join(QLatin1Char('|')).toStdString();
     const Ricevuta r = Messaggio(1);
     ASSERT_FALSE(r.testo.isEmpty());
     EXPECT_EQ(r.busta.value(1), QStringLiteral("<cliente@esempio.it>"));
@@ -227,18 +299,19 @@ TEST_P(InvioPreventivi, MissingLoginDataAreAskedForDuringThePrint) {
 
 TEST_P(InvioPreventivi, ARefusedPasswordIsAskedAgainAndACancelLeavesThePdf) {
     ASSERT_TRUE(printing::CredenzialiEmail::Scrivi(QStringLiteral("EmailPwd"), QStringLiteral("sbagliata")));
-    dialoghi->Rispondi(1);
-    dialoghi->RispondiCon([this](QDialog& d) {
-        auto& f = static_cast<printing::FrmSceltaStam&>(d);
-        dialoghi->Rispondi(1); // "Confermi annullamento invio email"
-        f.ComPEAnnulla->click();
-        return 0;
+    StampaEInvia(QStringLiteral("cliente@esempio.it"), [](DialoghiScriptati& d) {
+        d.Rispondi(1);
+        d.RispondiCon([&d](QDialog& finestra) {
+            auto& f = static_cast<printing::FrmSceltaStam&>(finestra);
+            d.Rispondi(1); // "Confermi annullamento invio email"
+            f.ComPEAnnulla->click();
+            return 0;
+        });
+        d.Rispondi(1); // the engine's "Email non inviata"
     });
-    dialoghi->Rispondi(1); // the engine's "Email non inviata"
-    StampaEInvia(QStringLiteral("cliente@esempio.it"));
     EXPECT_TRUE(Messaggio(1).testo.isEmpty());
-    EXPECT_TRUE(dialoghi->testi().last().startsWith(QStringLiteral("Email non inviata")))
-        << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Dialoghi().testi().last().startsWith(QStringLiteral("Email non inviata")))
+        << Dialoghi().testi().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(LetturaPdf(pdf).Valida());
 }
 

@@ -99,6 +99,32 @@ Mappa LeggiMappa(const QByteArray& cmap) {
     return m;
 }
 
+// A PDF literal string starting at `da` (its opening parenthesis): escapes undone, UTF-16 with its mark read.
+QString StringaLetterale(const QByteArray& file, qsizetype da) {
+    QByteArray byte;
+    int livello = 0;
+    for (qsizetype i = da; i < file.size(); ++i) {
+        const char c = file.at(i);
+        if (c == '\\' && i + 1 < file.size()) {
+            const char dopo = file.at(++i);
+            byte += dopo == 'n' ? '\n' : dopo == 'r' ? '\r' : dopo == 't' ? '\t' : dopo;
+            continue;
+        }
+        if (c == '(' && livello++ == 0)
+            continue;
+        if (c == ')' && --livello == 0)
+            break;
+        byte += c;
+    }
+    if (byte.startsWith("\xFE\xFF")) {
+        QString testo;
+        for (qsizetype i = 2; i + 1 < byte.size(); i += 2)
+            testo += QChar(static_cast<char16_t>((quint8(byte.at(i)) << 8) | quint8(byte.at(i + 1))));
+        return testo;
+    }
+    return QString::fromLatin1(byte);
+}
+
 } // namespace
 
 LetturaPdf::LetturaPdf(const QString& percorso) {
@@ -107,6 +133,11 @@ LetturaPdf::LetturaPdf(const QString& percorso) {
         return;
     const QByteArray file = f.readAll();
     m_valida = file.startsWith("%PDF");
+    if (const qsizetype titolo = file.indexOf("/Title"); titolo >= 0) {
+        const qsizetype apre = file.indexOf('(', titolo);
+        if (apre >= 0 && apre - titolo < 16)
+            m_titolo = StringaLetterale(file, apre);
+    }
     const QString latino = QString::fromLatin1(file);
     static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     static const QRegularExpression formato(

@@ -18,6 +18,8 @@ public:
     const QList<QSizeF>& Formati() const { return m_formati; }
     // True when `testo` is drawn somewhere in the file.
     bool Contiene(const QString& testo) const;
+    // The document's title (/Title of its information dictionary), empty when it has none.
+    const QString& Titolo() const { return m_titolo; }
     // The text drawn in the whole file, one string per content stream and font map (for failure reports).
     const QStringList& Testi() const { return m_testi; }
 
@@ -25,4 +27,5 @@ private:
     bool m_valida = false;
     QList<QSizeF> m_formati;
     QStringList m_testi;
+    QString m_titolo;
 };

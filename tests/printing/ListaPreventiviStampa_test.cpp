@@ -17,6 +17,7 @@
 #include "OpzioniStampa.h"
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
+#include "Schermo.h"
 #include "StampantiDiProva.h"
 #include "frmPrincipale.h"
 #include "frmPrvTestLis.h"
@@ -34,6 +35,9 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
+        // the list window at its designed size, on a screen it fits: the print cuts each cell to its column
+        shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(QSize(1280, 1024)));
+        shell::globali().gdRisVidGenerale = -1;
         printing::RegistraFinestreStampaProgramma();
         principale = shell::CaricaPrincipale();
         shell::ImpostaFineApplicazione([] {});
@@ -42,6 +46,7 @@ protected:
         ASSERT_TRUE(cartella.isValid());
     }
     void TearDown() override {
+        shell::ImpostaSchermo(nullptr);
         lista.reset();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<printing::FrmCtrlEleStampa*>(w))

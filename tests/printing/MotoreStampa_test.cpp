@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ TEST_F(StampaPdf, AllColumnsPrintTheHiddenOneAndLandscapeHoldsFewerRowsAPage) {
 }
 
 TEST_F(StampaPdf, ThePageRangeLimitsThePagesPrinted) {
+    elenco.Righe(300); // the font shrinks with the columns: more rows a page
     opzioni->ovLeggiPar(QStringLiteral("PaginaDa"), 12, 2);
     opzioni->ovLeggiPar(QStringLiteral("PaginaA"), 12, 3);
     QFont font(QStringLiteral("Arial"), 10);
@@ -221,8 +223,8 @@ TEST_F(StampaPdf, TheFixedLengthFileKeepsThePageRangeAndTheCompressedCodes) {
     opzioni->oiStaVid = OpzioniStampa::Fissa;
     opzioni->ImpostaCartellaPredefinita(cartella.path());
     opzioni->ImpostaFissoNomeFile(QStringLiteral("fissa.txt"));
-    opzioni->ImpostaFissoColonne(60);
-    opzioni->ImpostaFissoRighe(5); // headings and four rows a page: pages 1-3
+    opzioni->ImpostaFissoColonne(100); // dates and totals fit their fields
+    opzioni->ImpostaFissoRighe(5);     // headings and four rows a page: pages 1-3
     opzioni->ImpostaFissoUsaCompresso(-1);
     opzioni->ImpostaFissoCodiceInizioCompr(QStringLiteral("27,15"));
     opzioni->ImpostaFissoCodiceFineCompr(QStringLiteral("18"));
@@ -242,8 +244,135 @@ TEST_F(StampaPdf, TheFixedLengthFileKeepsThePageRangeAndTheCompressedCodes) {
     EXPECT_TRUE(righe[1].simplified().startsWith("2026 5 ")) << righe[1].toStdString();
     EXPECT_TRUE(righe[4].simplified().startsWith("2026 8 ")) << righe[4].toStdString();
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(righe[i].size(), 61) << i; // 60 characters and the carriage return
+        EXPECT_EQ(righe[i].size(), 101) << i; // 100 characters and the carriage return
 }
+
+// A number or a date wider than its field stops the fixed-length print; a text is cut to its field.
+struct CasoFissoStretto {
+    const char* nome;
+    int caratteri;         // characters a line
+    const char* messaggio; // empty: the print is written
+};
+
+class FissoStretto : public StampaPdf, public ::testing::WithParamInterface<CasoFissoStretto> {};
+
+TEST_P(FissoStretto, ANumberOrDateWiderThanItsFieldStopsThePrintAndWritesNothing) {
+    elenco.Righe(3);
+    elenco.modello.item(1, 1)->setText(QStringLiteral("20245")); // the second row's number
+    // Number, date and name only, 100, 300 and 100 wide on the screen: the line's characters less one blank
+    // between columns go to them as 1/5, 3/5 and 1/5.
+    for (int c : {0, 3, 5})
+        elenco.vista.setColumnHidden(c, true);
+    elenco.vista.setColumnWidth(1, 100);
+    elenco.vista.setColumnWidth(2, 300);
+    elenco.vista.setColumnWidth(4, 100);
+    opzioni->oiStaVid = OpzioniStampa::Fissa;
+    opzioni->ImpostaCartellaPredefinita(cartella.path());
+    opzioni->ImpostaFissoNomeFile(QStringLiteral("fissa.txt"));
+    opzioni->ImpostaFissoColonne(GetParam().caratteri);
+    QFile vecchio(cartella.filePath(QStringLiteral("fissa.txt")));
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("stampa precedente\r\n");
+    vecchio.close();
+    const QString messaggio = QString::fromUtf8(GetParam().messaggio);
+    if (!messaggio.isEmpty())
+        dialoghi->Rispondi(Msg::Ok);
+    QFont font;
+    elenco.AvviaStampa(font, 1, QStringLiteral("V"));
+    QFile f(cartella.filePath(QStringLiteral("fissa.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dati = f.readAll();
+    if (messaggio.isEmpty()) {
+        ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata) << dialoghi->testi().join('|').toStdString();
+        EXPECT_TRUE(dati.contains("20245")) << dati.constData();
+        EXPECT_TRUE(dati.contains("02/01/2026"));
+        EXPECT_TRUE(dati.contains("Ferramenta R"));
+        EXPECT_FALSE(dati.contains("Ferramenta Ro")); // the name is cut to its field
+        return;
+    }
+    EXPECT_EQ(elenco.esito, MotoreStampa::Esito::Rifiutata);
+    ASSERT_EQ(dialoghi->testi().size(), 1);
+    EXPECT_TRUE(dialoghi->testi().constFirst().startsWith(messaggio)) << dialoghi->testi().constFirst().toStdString();
+    EXPECT_EQ(dati, QByteArray("stampa precedente\r\n")); // the file of the print before stays whole
+}
+
+// 24 characters: number 4, date 13; 13 characters: number 2, date 6; 62 characters: 12, 36 and 12.
+INSTANTIATE_TEST_SUITE_P(Casi, FissoStretto,
+                         ::testing::Values(
+                             CasoFissoStretto{
+                                 "NumeroInQuattro", 24,
+                                 "Il valore 20245 della colonna \"Numero\" alla riga 2 non entra nei 4 caratteri"},
+                             CasoFissoStretto{"DataInSei", 13,
+                                              "Il valore 02/01/2026 della colonna \"Data\" alla riga 1 non entra nei 6 "
+                                              "caratteri"},
+                             CasoFissoStretto{"TuttoEntra", 62, ""}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A model of numbers as a database list hands them: formatted by the grid ("1.234,50"), shown as the driver
+// reads them (a double, a whole number) and, for the engines that read NUMERIC as text, through the role of
+// unformatted numbers.
+class ModelloNumeri : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return 1; }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return 4; }
+    QVariant data(const QModelIndex& i, int ruolo) const override {
+        if (ruolo == RuoloNumeroGrezzo)
+            return i.column() == 3 ? QVariant(98765.125) : QVariant();
+        if (ruolo == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (ruolo != Qt::DisplayRole && ruolo != Qt::EditRole)
+            return QVariant();
+        switch (i.column()) {
+        case 0:
+            return QStringLiteral("1.234,50");
+        case 1:
+            return 1234.5;
+        case 2:
+            return 2024;
+        default:
+            return QStringLiteral("98765.1250");
+        }
+    }
+    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override {
+        if (o != Qt::Horizontal || ruolo != Qt::DisplayRole)
+            return QVariant();
+        return QStringList{QStringLiteral("Formattato"), QStringLiteral("Decimale"), QStringLiteral("Intero"),
+                           QStringLiteral("Testo")}
+            .value(sezione);
+    }
+};
+
+struct CasoNumeriFile {
+    int senzaFormato;
+    const char* riga;
+};
+
+class NumeriSuFile : public StampaPdf, public ::testing::WithParamInterface<CasoNumeriFile> {};
+
+TEST_P(NumeriSuFile, NumbersKeepTheirDecimalsInTheDecimalFormOfTheFile) {
+    ModelloNumeri modello;
+    opzioni->oiStaVid = OpzioniStampa::File;
+    opzioni->ImpostaFormatoFile(OpzioniStampa::Testo);
+    opzioni->ImpostaCartellaPredefinita(cartella.path());
+    opzioni->ImpostaNomeFile(QStringLiteral("numeri.txt"));
+    opzioni->ImpostaSeparatoreCampi(QStringLiteral(";"));
+    opzioni->ImpostaNumeriNonFormattati(GetParam().senzaFormato);
+    MotoreStampa motore;
+    motore.ogOpzSta = opzioni;
+    QList<ColonnaStampa> colonne;
+    for (int c = 0; c < 4; ++c)
+        colonne << ColonnaStampa{c, modello.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), 100};
+    ASSERT_EQ(motore.StampaGriglia(modello, colonne, QFont(), 1), MotoreStampa::Esito::Completata);
+    QFile f(cartella.filePath(QStringLiteral("numeri.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[1].toStdString(), GetParam().riga);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, NumeriSuFile,
+                         ::testing::Values(CasoNumeriFile{-1, "1234,50;1234,5;2024;98765,125"},
+                                           CasoNumeriFile{0, "1.234,50;1234,5;2024;98765,125"}));
 
 TEST(LarghezzeFisse, ColumnsShareTheLineByTheirWidths) {
     QList<ColonnaStampa> colonne(3);
@@ -290,6 +419,46 @@ TEST(ImpaginazioneGriglia, PagesReadOnlyTheRowsTheyNeed) {
     EXPECT_EQ(pagine.Pagine(), (100000 + pagine.RighePerPagina() - 1) / pagine.RighePerPagina());
     EXPECT_FALSE(pagine.EsistePagina(pagine.Pagine() + 1));
 }
+
+// Numbers and dates in narrow columns of a wide list print whole: the font shrinks with the widths and the
+// text columns give them room; only texts are cut.
+struct CasoStrette {
+    int orientamento;
+    int colonneTesto; // extra text columns, each as wide as the name
+};
+
+class ColonneStrette : public StampaPdf, public ::testing::WithParamInterface<CasoStrette> {};
+
+TEST_P(ColonneStrette, NumbersAndDatesAreNeverCut) {
+    elenco.Righe(40);
+    for (int r = 0; r < 40; ++r)
+        elenco.modello.item(r, 1)->setText(QString::number(100000 + r * 37));
+    for (int c = 0; c < GetParam().colonneTesto; ++c) {
+        QList<QStandardItem*> colonna;
+        for (int r = 0; r < 40; ++r)
+            colonna << new QStandardItem(QStringLiteral("Nota lunga della riga %1 da tagliare").arg(r));
+        elenco.modello.appendColumn(colonna);
+        elenco.vista.setColumnWidth(elenco.modello.columnCount() - 1, 260);
+    }
+    elenco.vista.setColumnWidth(1, 20); // the number and the date as narrow as the grid may make them
+    elenco.vista.setColumnWidth(2, 25);
+    QFont font(QStringLiteral("Arial"), 10);
+    elenco.AvviaStampa(font, GetParam().orientamento, QStringLiteral("V"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata) << dialoghi->testi().join('|').toStdString();
+    const LetturaPdf pdf(FilePdf());
+    ASSERT_TRUE(pdf.Valida());
+    const QString testi = pdf.Testi().join(QLatin1Char('|'));
+    for (int r = 0; r < 40; ++r) {
+        EXPECT_TRUE(pdf.Contiene(QString::number(100000 + r * 37))) << r << " " << testi.left(2000).toStdString();
+        EXPECT_TRUE(pdf.Contiene(QDate(2026, 1, 2).addDays(r).toString(QStringLiteral("dd/MM/yyyy")))) << r;
+        EXPECT_TRUE(pdf.Contiene(QLocale(QLocale::Italian).toString(1234.5 + r, 'f', 2))) << r;
+    }
+    if (GetParam().colonneTesto > 0)
+        EXPECT_FALSE(pdf.Contiene(QStringLiteral("da tagliare"))); // texts still give way
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientamenti, ColonneStrette,
+                         ::testing::Values(CasoStrette{1, 0}, CasoStrette{2, 0}, CasoStrette{1, 4}, CasoStrette{2, 6}));
 
 TEST(ColonneDaTabella, VisualOrderHeadingsWidthsAndHiddenColumns) {
     ElencoDiProva elenco(2);

@@ -1,19 +1,40 @@
 #!/usr/bin/env python3
 """A small SMTP server for the tests: listens on 127.0.0.1, prints its port, and writes each message it
 accepts to the folder given (N.eml, with the envelope in N.busta). It offers AUTH PLAIN and AUTH LOGIN and
-accepts only the login and password given; it stops when its standard input closes."""
+accepts only the login and password given; it stops when its standard input closes. With a fourth argument
+"starttls" it also offers STARTTLS, with a certificate for 127.0.0.1 that it writes as certificato.pem in the
+folder. Every command verb it receives is noted, one a line, in comandi.log (never what follows the verb)."""
 import base64
 import os
 import socket
+import ssl
+import subprocess
 import sys
 import threading
 
 cartella, utente, password = sys.argv[1], sys.argv[2], sys.argv[3]
+con_tls = len(sys.argv) > 4 and sys.argv[4] == "starttls"
 contatore = [0]
+blocco = threading.Lock()
+contesto = None
+if con_tls:
+    certificato = os.path.join(cartella, "certificato.pem")
+    chiave = os.path.join(cartella, "chiave.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                    "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", chiave, "-out",
+                    certificato], check=True, capture_output=True)
+    contesto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    contesto.load_cert_chain(certificato, chiave)
+
+
+def annota(verbo):
+    with blocco, open(os.path.join(cartella, "comandi.log"), "a") as log:
+        log.write(verbo + "\n")
 
 
 def sessione(conn):
     f = conn.makefile("rb")
+    cifrata = [False]
 
     def invia(riga):
         conn.sendall((riga + "\r\n").encode())
@@ -30,8 +51,11 @@ def sessione(conn):
         while True:
             comando = leggi()
             verbo = comando.split(" ")[0].upper()
+            annota(verbo)
             if verbo in ("EHLO", "HELO"):
                 invia("250-prova")
+                if contesto is not None and not cifrata[0]:
+                    invia("250-STARTTLS")
                 invia("250-AUTH PLAIN LOGIN")
                 invia("250 8BITMIME")
             elif verbo == "AUTH":
@@ -78,6 +102,12 @@ def sessione(conn):
                 with open(base + ".eml", "wb") as m:
                     m.write(b"".join(righe))
                 invia("250 accettato")
+            elif verbo == "STARTTLS" and contesto is not None and not cifrata[0]:
+                invia("220 pronto")
+                conn = contesto.wrap_socket(conn, server_side=True)
+                f = conn.makefile("rb")
+                cifrata[0] = True
+                autenticato = False
             elif verbo == "RSET":
                 invia("250 ok")
             elif verbo == "QUIT":

@@ -131,7 +131,11 @@ TEST_P(DuplicazionePreventivo, LaCopiaHaNuovoNumeroDataRigheLivelliESpese) {
     EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 0.0);
     EXPECT_TRUE(q.value(4).toString().isEmpty());
     EXPECT_FALSE(q.next());
-    // the expenses are stored under the new key at once
+    // stored with the header at once: the rows, the level rows and the expenses
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Anno = 2024 AND NumRif = 7"), 3);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLiv WHERE Anno = 2024 AND NumRif = 7"), 1);
+    EXPECT_DOUBLE_EQ(
+        Valore("SELECT QtaEvasa FROM QuotixDett WHERE Anno = 2024 AND NumRif = 7 AND RigDet = 2").toDouble(), 0.0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7"), 3);
     EXPECT_DOUBLE_EQ(Valore("SELECT Importo FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7 AND Riga = 3").toDouble(),
                      2.5);
@@ -184,22 +188,21 @@ TEST_P(DuplicazionePreventivo, LeRigheDiLavoroRimasteSulNuovoNumeroSonoSostituit
     SorgenteIntatta();
 }
 
-// Failures: the lock refused, the copy of rows or level rows refused by the database (nothing of either copy
-// stays, the lock is released), the copy of the expenses refused (reported, the work goes on).
+// Failures: the lock refused, the copy of rows, level rows or expenses refused by the database: the duplication is
+// reported and nothing of it stays (no header, rows or expenses under the new number, the lock released); the
+// page shows the source quote again.
 TEST_P(DuplicazionePreventivo, UnErroreSiRiferisceENonLasciaMezzeCopie) {
     struct Caso {
         const char* nome;
         const char* tabella; // refuses its inserts; nullptr: the new number is locked by another user
         const char* messaggio;
-        int righe;          // working rows under the new number afterwards
-        int spese;          // expense rows under the new number afterwards
         const char* blocco; // the new quote's lock state afterwards; empty: no lock row
     };
     const Caso casi[] = {
-        {"blocco", nullptr, "in uso", 0, 0, "U"},
-        {"righe", "QuotixDettApp", "guasto iniettato", 0, 0, ""},
-        {"livelli", "QuotixLivApp", "guasto iniettato", 0, 0, ""},
-        {"spese", "QuotixSpese", "Errore nella copia delle spese", 3, 0, "P"},
+        {"blocco", nullptr, "in uso", "U"},
+        {"righe", "QuotixDettApp", "guasto iniettato", ""},
+        {"livelli", "QuotixLivApp", "guasto iniettato", ""},
+        {"spese", "QuotixSpese", "Errore nella copia delle spese", ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -219,11 +222,15 @@ TEST_P(DuplicazionePreventivo, UnErroreSiRiferisceENonLasciaMezzeCopie) {
         for (const QString& testo : pilota->Dialoghi().testi())
             riferito = riferito || testo.contains(QString::fromUtf8(c.messaggio), Qt::CaseInsensitive);
         EXPECT_TRUE(riferito) << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 7"), c.righe);
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 7"), c.righe ? 1 : 0);
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 7"), c.spese);
+        for (const char* tabella :
+             {"QuotixTest", "QuotixDett", "QuotixLiv", "QuotixDettApp", "QuotixLivApp", "QuotixSpese"})
+            EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Anno = 2024 AND NumRif = 7").arg(tabella)), 0)
+                << tabella;
         EXPECT_EQ(StatoBlocco(7), QString::fromLatin1(c.blocco))
             << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
+        EXPECT_TRUE(f->Scheda()->TransInterna());
         SorgenteIntatta();
         if (HasFailure())
             return;

@@ -91,7 +91,11 @@ protected:
         righe->Form_KeyDown(k, s);
         PilotaFinestra::Attendi();
     }
-    QSqlDatabase Db() { return shell::globali().ggGestConn->DatabaseConnessione(shell::globali().gsConnPrimaria); }
+    // The program's connection; once its last window has closed the program down, the test's own.
+    QSqlDatabase Db() {
+        const auto& g = shell::globali();
+        return g.ggGestConn ? g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria) : dbProva->db();
+    }
     // "RigDet:Articolo:Qta" of each row of the quote in a table, in row order.
     QStringList Righe(const QString& tabella, int numero = 1) {
         QSqlQuery q(Db());

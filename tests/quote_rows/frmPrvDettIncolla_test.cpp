@@ -257,9 +257,9 @@ TEST_P(IncollaRighe, UnGuastoAMetaLasciaLeRigheComeErano) {
         const char* condizione;
         const char* marca;
     } const guasti[] = {
-        {"INSERT", "NEW.RigLiv = 7", "Copia"},                             // the second copy
-        {"UPDATE", "OLD.RigDet > 20000", "Copia"},                         // the renumbering
-        {"UPDATE", "NEW.RigDet > 10000 AND NEW.RigDet < 20000", "Taglia"}, // the cut rows' move
+        {"INSERT", "NEW.RigLiv = 7", "Copia"},                                   // the second copy
+        {"UPDATE", "NEW.RigDet < OLD.RigDet", "Copia"},                          // the renumbering
+        {"UPDATE", "NEW.RigDet > OLD.RigDet AND OLD.CopiaTaglia = 2", "Taglia"}, // the cut rows' move
     };
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);

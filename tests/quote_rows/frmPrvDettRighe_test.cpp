@@ -288,7 +288,7 @@ TEST_P(RigheDelPreventivo, UnGuastoDuranteLoSpostamentoLasciaLeRigheComErano) {
     ASSERT_NE(f, nullptr);
     Prepara(1, {{1, 1, "SCR-160"}, {2, 2, "SED-ERG"}, {3, 3, "LAM-LED"}});
     const QStringList prima = Posizioni();
-    Guasto("UPDATE", "OLD.RigDet >= 10000 AND NEW.RigDet < 10000");
+    Guasto("UPDATE", "NEW.RigDet < OLD.RigDet"); // the raised rows coming down
     // directly
     EXPECT_THROW(f->SpostaRighe(QStringLiteral("RigDet"), QStringLiteral("QuotixDettApp"), 2, 1, 10000),
                  std::exception);
@@ -311,16 +311,16 @@ TEST_P(RigheDelPreventivo, UnGuastoDopoUnaCancellazioneLasciaLePosizioniComErano
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     Prepara(1, Cinque());
-    // closing the gap of one deleted row fails half-way
-    Guasto("UPDATE", "OLD.RigDet >= 10000 AND NEW.RigDet < 10000");
+    // closing the gap of one deleted row fails half-way, as the raised rows come down
+    Guasto("UPDATE", "NEW.RigDet < OLD.RigDet");
     pilota->Dialoghi().Rispondi(Msg::Si);
     pilota->Dialoghi().Rispondi(1);
     EXPECT_EQ(Cancella(3), QString());
     EXPECT_EQ(Posizioni(), (QStringList{"1:1:SCR-160", "2:2:SED-ERG", "4:4:MON-27", "5:5:ARM-200"}));
     EXPECT_EQ(Ctrl().Modello()->Righe(), 4);
     SenzaGuasto();
-    // renumbering all rows fails at its second record
-    Guasto("UPDATE", "NEW.RigDet = 2 AND OLD.RigDet = 5");
+    // renumbering all rows fails as the row at position 5 moves
+    Guasto("UPDATE", "OLD.RigDet = 5 AND NEW.RigDet <> 5");
     QItemSelectionModel* sel = f->dbgRiga()->selectionModel();
     sel->clearSelection();
     for (int r : {0, 1})

@@ -386,7 +386,8 @@ TEST_P(FinestraRighe, OvFieldEOvfrmBookmark) {
 TEST_P(FinestraRighe, LeDimensioniTornanoAllaTestataEAllaProssimaApertura) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    f->resize(f->width() + 40, f->height() + 30);
+    // smaller than it opened: a larger one would not fit the test's screen, and the window is kept inside it
+    f->resize(f->width() - 40, f->height() - 30);
     const QSize dimensione = f->size();
     Comando("Chiudi");
     EXPECT_GT(testata->olFormDettWidth, 0);

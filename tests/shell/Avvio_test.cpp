@@ -21,6 +21,7 @@
 #include "FinestreDiProva.h"
 #include "Globali.h"
 #include "MenuClientDiProva.h"
+#include "MenuClientFile.h"
 #include "ParametriDitta.h"
 #include "PercorsiSistema.h"
 #include "RegistroFinestre.h"
@@ -111,6 +112,7 @@ public:
         shell::globali() = shell::Globali{};
         shell::ImpostaFabbricaMenuClient(nullptr);
         shell::ImpostaFineApplicazione(nullptr);
+        shell::ImpostaEsitoUscita(0);
         shell::ImpostaRigaComando({});
         shell::ImpostaSchermo(nullptr);
         PercorsiSistema::ImpostaCartellaSistema(QString());
@@ -163,6 +165,7 @@ TEST_P(AvvioSuDitta, LaStradaInteraApreLaPrimaFinestraConIDatiDelMenu) {
 
     // Command line and menu link.
     EXPECT_EQ(g.gsDimIcone, "p");
+    EXPECT_EQ(shell::EsitoUscita(), 0);
     EXPECT_EQ(g.gsSwitchM, "menu");
     EXPECT_EQ(g.gsNomePrg, "Quotix");
     EXPECT_EQ(g.gsParamPrg, "chiave due");
@@ -372,6 +375,7 @@ TEST_P(RegioniErrore, MostraIlMessaggioDellaRegioneEChiude) {
         EXPECT_EQ(m.stile, caso.stile);
     }
     EXPECT_TRUE(ambiente.AttendiFine());
+    EXPECT_EQ(shell::EsitoUscita(), 1);
     EXPECT_EQ(ambiente.Testata(), nullptr);
     for (const auto& c : menu->chiamateDi("InviaComandoMenu"))
         EXPECT_NE(c.argomenti[0].toString(), "AddSeg");
@@ -406,6 +410,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegione{"ini", [] { return std::make_unique<MenuClientDiProva>(); }, "MsgBox",
                     "File di inizializzazione non trovato\no con informazioni non corrette.", Msg::Critico}),
     [](const ::testing::TestParamInfo<CasoRegione>& i) { return std::string(i.param.nome); });
+
+// A menu parameter file overwritten by other data: the message says it cannot be read (not that the program INI
+// is missing), and the program ends with a failure status.
+TEST(AvvioFileMenu, UnFileDelMenuDanneggiatoNonSiPuoLeggere) {
+    MenuClientDiProva nessuno;
+    Ambiente ambiente(nessuno);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("menu.ini"));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("[Menu]\nFileIniProgramma=") + QByteArray(64, '\0'));
+    f.close();
+    MenuClientFile menu;
+    shell::ImpostaFabbricaMenuClient([&menu] { return &menu; });
+    shell::ImpostaRigaComando({QStringLiteral("/M"), percorso, QStringLiteral("/P"), QStringLiteral("Quotix")});
+    shell::AvvioProgramma(shell::NumeroProgramma);
+    ASSERT_EQ(ambiente.dialoghi->mostrati().size(), 1);
+    EXPECT_EQ(ambiente.dialoghi->mostrati()[0].testo,
+              QStringLiteral("Impossibile leggere il file dei parametri del menu ") + percorso +
+                  QStringLiteral("\r\nSistemare e rieseguire"));
+    EXPECT_TRUE(ambiente.AttendiFine());
+    EXPECT_EQ(shell::EsitoUscita(), 1);
+    EXPECT_EQ(ambiente.Testata(), nullptr);
+}
 
 // Region 3 on an error inside the program's own initialisation: the generic message, then the closing.
 class AvvioRegione3 : public AvvioSuDitta {};

@@ -61,10 +61,29 @@ TEST_F(Geometria, MassimizzataSiLeggeMenoDueESiRimassimizza) {
     EXPECT_TRUE(altra.windowState() & Qt::WindowMaximized);
 }
 
-TEST_F(Geometria, NessunValoreVieneLimitatoAlloSchermo) {
-    shell::ImpostaDimForm(&finestra, 30000, 0, -3000, 0);
-    EXPECT_EQ(finestra.width(), 2000);
-    EXPECT_EQ(finestra.x(), -200);
+// A size saved on a larger screen, or a place off this one, must not leave part of the window out of reach.
+TEST_F(Geometria, LaFinestraRestaNellAreaDiLavoroConLaSuaCornice) {
+    struct Caso {
+        const char* nome;
+        long larghezza, altezza, sinistra, alto; // twips
+        QRect attesa;                            // the window's place (frame) and size (client area)
+    };
+    // 1024 x 768 with a taskbar of 40 at the bottom: 728 high; the frame adds 8 across and 34 down.
+    const Caso casi[] = {
+        {"piu' larga e alta dello schermo", 30000, 15000, 0, 0, QRect(0, 0, 1016, 694)},
+        {"fuori a sinistra e in alto", 6000, 4500, -3000, -1500, QRect(0, 0, 400, 300)},
+        {"oltre il bordo destro e la barra", 6000, 4500, 14000, 9000, QRect(616, 394, 400, 300)},
+        {"dentro: resta dov'e'", 6000, 4500, 1500, 1500, QRect(100, 100, 400, 300)},
+    };
+    shell::StatoBarraApplicazioni barra;
+    barra.bordo = 3;
+    barra.rettangolo = QRect(0, 728, 1024, 40);
+    shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(QSize(1024, 768), 96.0, barra, QMargins(4, 30, 4, 4)));
+    for (const Caso& c : casi) {
+        QWidget w;
+        shell::ImpostaDimForm(&w, c.larghezza, c.altezza, c.sinistra, c.alto);
+        EXPECT_EQ(QRect(w.pos(), w.size()), c.attesa) << c.nome;
+    }
 }
 
 } // namespace

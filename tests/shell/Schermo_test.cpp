@@ -70,6 +70,26 @@ TEST(AltezzaUtileSchermo, ITwipsSeguonoIDpiDelloSchermo) {
     EXPECT_EQ(AltezzaUtileSchermo(), 800 * 10);
 }
 
+TEST(AreaDiLavoro, LaBarraTogliePostoDalSuoBordoSoloSeNonSiNasconde) {
+    struct Caso {
+        const char* nome;
+        StatoBarraApplicazioni barra;
+        QRect area;
+    };
+    const Caso casi[] = {
+        {"nessuna barra", {}, QRect(0, 0, 1600, 1000)},
+        {"in basso", barra(3, QRect(0, 960, 1600, 40)), QRect(0, 0, 1600, 960)},
+        {"in alto", barra(1, QRect(0, 0, 1600, 30)), QRect(0, 30, 1600, 970)},
+        {"a sinistra", barra(0, QRect(0, 0, 64, 1000)), QRect(64, 0, 1536, 1000)},
+        {"a destra", barra(2, QRect(1540, 0, 60, 1000)), QRect(0, 0, 1540, 1000)},
+        {"in basso ma nascosta", barra(3, QRect(0, 960, 1600, 40), true), QRect(0, 0, 1600, 1000)},
+    };
+    for (const Caso& c : casi) {
+        SchermoDiProva s({1600, 1000}, c.barra);
+        EXPECT_EQ(schermo().AreaDiLavoro(), c.area) << c.nome;
+    }
+}
+
 TEST(StatoTaskbar, SenzaBarraIlRettangoloResta) {
     SchermoDiProva s({800, 600});
     int bordo = 9;

@@ -188,18 +188,20 @@ TEST(Zoom, LaVoceDellaFinestraSiCercaColNomeDelProgramma) {
     g = prima;
 }
 
-TEST(Zoom, FattoreDatoRidottoSoloInAltezzaSopraLaBarra) {
+TEST(Zoom, FattoreDatoRidottoSopraLaBarraEAllaLarghezzaDelloSchermo) {
     SchermoDiProva s({1024, 768}, barraInBasso(600));
     FinestraDiProva f;
     f.resize(1000, 500);
     f.move(0, 100);
-    // (100 + 500) x 1.5 = 900 > 600: the factor becomes 600 / 600 = 1; the width (1500 > 1024) plays no part.
+    // (100 + 500) x 1.5 = 900 > 600: the factor becomes 600 / 600 = 1, and the window moves up into the area.
     EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 0, 1.5, {}, impostazioni(0)).toDouble(), 1.0);
+    EXPECT_EQ(QRect(f.pos(), f.size()), QRect(0, 100, 1000, 500));
 
+    // 1000 x 1.5 would pass the screen's width: the factor is reduced to 1024 / 1000.
     FinestraDiProva g;
     g.resize(1000, 200);
-    EXPECT_DOUBLE_EQ(AdattaRisoluzione(g, 0, 1.5, {}, impostazioni(0)).toDouble(), 1.5);
-    EXPECT_EQ(g.width(), 1500);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(g, 0, 1.5, {}, impostazioni(0)).toDouble(), 1.024);
+    EXPECT_EQ(g.width(), 1024);
 }
 
 TEST(Zoom, FattoreAutomaticoAdattatoAncheInLarghezza) {
@@ -210,12 +212,49 @@ TEST(Zoom, FattoreAutomaticoAdattatoAncheInLarghezza) {
     EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 0, 0, {}, impostazioni(0)).toDouble(), 1.024);
 }
 
-TEST(Zoom, FinestraPiuGrandeDelloSchermoConFattore1NonVieneRidotta) {
+// Whatever the settings, a window larger than the screen is reduced until it fits: with factor 1 too, and with
+// the zoom off. A window that fits is left alone.
+TEST(Zoom, FinestraPiuGrandeDelloSchermoRidottaQualunqueSiaLImpostazione) {
     SchermoDiProva s({800, 600});
+    struct Caso {
+        const char* nome;
+        double generale;
+        double fattore;
+    };
+    const Caso casi[] = {{"automatico (1 su 800 x 600)", 0, 0},
+                         {"fattore 1", 0, 1},
+                         {"zoom spento", -1, -2},
+                         {"finestra spenta", 0, -1}};
+    for (const Caso& c : casi) {
+        FinestraDiProva f;
+        f.resize(1000, 900);
+        const double r = AdattaRisoluzione(f, 0, c.fattore, {}, impostazioni(c.generale)).toDouble();
+        EXPECT_DOUBLE_EQ(r, 600.0 / 900.0) << c.nome;
+        EXPECT_DOUBLE_EQ(f.odRisVidVal(), r) << c.nome;
+        EXPECT_EQ(f.size(), QSize(667, 600)) << c.nome;
+        EXPECT_EQ(f.txt1->geometry(), QRect(7, 33, 67, 13)) << c.nome;
+
+        FinestraDiProva piccola;
+        const QVariant invariata = AdattaRisoluzione(piccola, 0, c.fattore, {}, impostazioni(c.generale));
+        EXPECT_EQ(invariata.toDouble(), 1.0) << c.nome;
+        EXPECT_EQ(piccola.size(), QSize(400, 300)) << c.nome;
+    }
+}
+
+// The window fits with its title bar and borders above a taskbar: the rows window's design (783 x 588) at the
+// automatic factor of 1600 x 1000 (1.67) would be 982 high, more than the 926 left by a taskbar of 40 and a frame
+// of 34; the factor becomes 926 / 588. Compute-only leaves the factor as the settings give it.
+TEST(Zoom, LaFinestraStaNellAreaDiLavoroConLaSuaCornice) {
+    StatoBarraApplicazioni barra;
+    barra.bordo = 3;
+    barra.rettangolo = QRect(0, 960, 1600, 40);
+    ImpostaSchermo(std::make_unique<SchermoFinto>(QSize(1600, 1000), 96.0, barra, QMargins(4, 30, 4, 4)));
     FinestraDiProva f;
-    f.resize(1000, 900);
-    EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 0, 0, {}, impostazioni(0)).toDouble(), 1.0);
-    EXPECT_EQ(f.size(), QSize(1000, 900));
+    f.resize(783, 588);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 1, -2, {}, impostazioni(0)).toDouble(), 1.67);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(f, 0, -2, {}, impostazioni(0)).toDouble(), 926.0 / 588.0);
+    EXPECT_EQ(f.size(), QSize(qRound(783 * 926.0 / 588.0), 926));
+    ImpostaSchermo(nullptr);
 }
 
 TEST(Zoom, ControlliEsclusiDallaLista) {

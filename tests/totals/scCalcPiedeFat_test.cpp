@@ -366,14 +366,20 @@ TEST_P(CalcPiedeFat, DocumentoSenzaDettagli) {
             EXPECT_EQ(motore.oiNumErrori, 1);
             EXPECT_EQ(motore.osErrori, QStringLiteral("Errore n°0 : Documento senza dettagli: 20 2024 in  "
                                                       "CalcPiedeFat (Lettura Dettagli Normali) \r\n"));
+            // The run ended before the expenses: nothing but the header values.
+            EXPECT_EQ(motore.odTotSpese, I(0));
+            EXPECT_EQ(motore.ogSpese->numeroChiavi(), 0);
+            EXPECT_EQ(motore.odTotPagare, I(0));
         } else {
+            // No error: the expenses alone make the footer.
             EXPECT_EQ(motore.oiNumErrori, 0);
             EXPECT_TRUE(motore.osErrori.isEmpty());
+            EXPECT_EQ(motore.odTotMerce, I(0));
+            EXPECT_EQ(motore.odTotSpese, I(5));
+            EXPECT_EQ(motore.ogSpese->numeroChiavi(), 1);
+            EXPECT_EQ(motore.odTotFattura, motore.odTotImponibile + motore.odTotIva);
+            EXPECT_GT(motore.odTotFattura, I(4));
         }
-        // The run ended before the expenses: nothing but the header values.
-        EXPECT_EQ(motore.odTotSpese, I(0));
-        EXPECT_EQ(motore.ogSpese->numeroChiavi(), 0);
-        EXPECT_EQ(motore.odTotPagare, I(0));
         EXPECT_EQ(motore.odAcconto, I(50));
     }
 }

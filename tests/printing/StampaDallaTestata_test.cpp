@@ -1,0 +1,319 @@
+// Printing as a user reaches it: "Lista" in the header window opens the quote list, "Ricerca" fills it,
+// "Stampa" opens the list-print dialog and "Seleziona Stampante" the print choice window, answered through the
+// test seam. The print's code, title and saved options come from the program, never from the test.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "Chiusura.h"
+#include "FileIni.h"
+#include "FinestraRicerca.h"
+#include "FinestreStampa.h"
+#include "FinestreStampaProgramma.h"
+#include "FrmCtrlEleStampa.h"
+#include "FrmSceltaStam.h"
+#include "GestElenco.h"
+#include "Globali.h"
+#include "LetturaPdf.h"
+#include "ModelloElenco.h"
+#include "OpzioniStampa.h"
+#include "PilotaFinestra.h"
+#include "ProgrammaDiProva.h"
+#include "RegistroFinestre.h"
+#include "StampantiDiProva.h"
+#include "ValoriTestata.h"
+#include "frmPrincipale.h"
+#include "frmPrvTest.h"
+#include "frmPrvTestLis.h"
+
+namespace {
+
+using printing::FrmCtrlEleStampa;
+using printing::FrmSceltaStam;
+
+class StampaDallaTestata : public ProvaDittaDemo {
+protected:
+    void SetUp() override {
+        ProvaDittaDemo::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        ASSERT_TRUE(cartella.isValid());
+        primo.menu.ImpostaParametro("Fat.DocPrev", "PRE");
+        primo.menu.ImpostaParametro("PdfNomeFile", cartella.filePath(QStringLiteral("preventivi.pdf")));
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
+        printing::RegistraFinestreStampaProgramma();
+        printing::RegistraSceltaStampa();
+        principale = shell::CaricaPrincipale();
+        shell::ImpostaFineApplicazione([] {});
+        auto& g = shell::globali();
+        g.gsIniTerminale = cartella.filePath(QStringLiteral("quotix.ini"));
+        g.gsIniComune = cartella.filePath(QStringLiteral("comune.ini"));
+        stampanti.Aggiungi(QStringLiteral("Ufficio"));
+        stampanti.Predefinita(QStringLiteral("Ufficio"));
+        pilota = std::make_unique<PilotaFinestra>();
+        ASSERT_NE(pilota->Apri(QStringLiteral("frmPrvTest")), nullptr);
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmCtrlEleStampa*>(w) || qobject_cast<FrmSceltaStam*>(w))
+                delete w;
+        pilota.reset();
+        FrmCtrlEleStampa::ImpostaSceltaStampa(nullptr);
+        for (QWidget* f : shell::finestre().Finestre())
+            delete f;
+        shell::finestre().Azzera();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell::globali().ggFormPrincipale = nullptr;
+        shell::ImpostaFineApplicazione(nullptr);
+        giStampaAttiva() = 0;
+        ProvaDittaDemo::TearDown();
+    }
+
+    // "Lista" in the header window and "Ricerca" in the quote list.
+    lists::frmPrvTestLis* ApriLista() {
+        pilota->Premi(QStringLiteral("Lista"));
+        PilotaFinestra::Attendi();
+        auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+        if (!lista) {
+            ADD_FAILURE() << "la lista dei preventivi non si e' aperta";
+            return nullptr;
+        }
+        lista->ButtonComando("Ricerca");
+        return lista;
+    }
+    // "Stampa" in the quote list: the list-print dialog it shows.
+    static FrmCtrlEleStampa* ApriStampa(lists::frmPrvTestLis& lista) {
+        lista.ButtonComando("Stampa");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<FrmCtrlEleStampa*>(w); d && d->isVisible()) {
+                QApplication::setActiveWindow(d); // as the window system does with a window just shown
+                return d;
+            }
+        ADD_FAILURE() << "la finestra di stampa non si e' aperta";
+        return nullptr;
+    }
+    // "&ESCI" in the list-print dialog: the quote list is the active window again.
+    static void ChiudiStampa(FrmCtrlEleStampa& dialogo, lists::frmPrvTestLis& lista) {
+        dialogo.CmdEsci->click();
+        QApplication::setActiveWindow(&lista);
+        PilotaFinestra::Attendi();
+    }
+    // "Seleziona Stampante": `azione` works in the print choice window, which then closes with "Chiudi".
+    void SceltaStampa(FrmCtrlEleStampa& dialogo, const std::function<void(FrmSceltaStam&)>& azione) {
+        pilota->Dialoghi().RispondiCon([azione](QDialog& d) {
+            auto& f = dynamic_cast<FrmSceltaStam&>(d);
+            azione(f);
+            f.ComChiudi->click();
+            return 0;
+        });
+        dialogo.comSceStam->click();
+    }
+    // The window's picture as it opens, then at 1600x1000 and 1280x800.
+    static void Fotografie(QWidget& finestra, const QString& nome) {
+        const QSize originale = finestra.size();
+        const QDir cartella(CartellaSchermate());
+        EXPECT_TRUE(finestra.grab().save(cartella.filePath(nome + QStringLiteral(".png"))));
+        for (const QSize& schermo : {QSize(1600, 1000), QSize(1280, 800)}) {
+            finestra.resize(schermo);
+            PilotaFinestra::Attendi();
+            EXPECT_TRUE(finestra.grab().save(
+                cartella.filePath(nome + QStringLiteral("_%1x%2.png").arg(schermo.width()).arg(schermo.height()))));
+        }
+        finestra.resize(originale);
+        PilotaFinestra::Attendi();
+    }
+    // Every shown column of the grid is at least as wide as its caption.
+    static void DidascalieIntere(const QTableView& griglia) {
+        const QHeaderView* testata = griglia.horizontalHeader();
+        const QFontMetrics fm(testata->font());
+        for (int c = 0; c < testata->count(); ++c) {
+            if (testata->isSectionHidden(c))
+                continue;
+            const QString titolo = griglia.model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(testata->sectionSize(c), fm.horizontalAdvance(titolo)) << titolo.toStdString();
+        }
+    }
+    QString Ini(const QString& sezione, const QString& chiave) const {
+        return FileIni(cartella.filePath(QStringLiteral("quotix.ini")))
+            .Leggi(sezione, chiave)
+            .value_or(QStringLiteral("<assente>"));
+    }
+
+    QTemporaryDir cartella;
+    StampantiDiProva stampanti;
+    shell::frmPrincipale* principale = nullptr;
+    std::unique_ptr<PilotaFinestra> pilota;
+};
+
+TEST_P(StampaDallaTestata, SavedOptionsComeBackAtTheNextPrint) {
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    const QString file = cartella.filePath(QStringLiteral("lista.txt"));
+    // To a text file with TAB between fields, saved "Nei valori di default" of this terminal.
+    SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
+        f.OptStampaSu[2]->click();
+        pilota->Dialoghi().RispondiFile(file, 2);
+        f.ComOpz[2]->click();
+        f.OptSepCampi[0]->click();
+        f.ComSalOpz->click();
+        f.OptSalInDef->click();
+        f.ComOk->click();
+    });
+    EXPECT_EQ(Ini(QStringLiteral("Opzioni Stampa"), QStringLiteral("StaVid")), QStringLiteral("2"));
+    EXPECT_EQ(Ini(QStringLiteral("Opzioni Stampa"), QStringLiteral("SepCampi")), QStringLiteral("9"));
+    ChiudiStampa(*dialogo, *lista);
+
+    // The next print starts from them.
+    dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->Opzioni()->oiStaVid, OpzioniStampa::File);
+    EXPECT_EQ(dialogo->Opzioni()->SeparatoreCampi(), QStringLiteral("\t"));
+    EXPECT_EQ(dialogo->Opzioni()->CodiceStampa(), QStringLiteral("ListaPreventivi"));
+
+    // "Solo per questa stampa", the design choice, saves under the print's own code, whose keys then win.
+    SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
+        f.OptSepCampi[1]->click();
+        f.ComSalOpz->click();
+        f.OptSalInStamp->click();
+        f.ComOk->click();
+    });
+    for (const QString& testo : pilota->Dialoghi().testi())
+        EXPECT_FALSE(testo.contains(QStringLiteral("codice"))) << testo.toStdString();
+    EXPECT_EQ(Ini(QStringLiteral("ListaPreventivi"), QStringLiteral("SepCampi")), QStringLiteral("59"));
+    ChiudiStampa(*dialogo, *lista);
+    dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->Opzioni()->SeparatoreCampi(), QStringLiteral(";"));
+    EXPECT_EQ(dialogo->Opzioni()->oiStaVid, OpzioniStampa::File);
+    dialogo->CmdStampa->click();
+    QFile scritto(file);
+    ASSERT_TRUE(scritto.open(QIODevice::ReadOnly)) << pilota->Dialoghi().testi().join('|').toStdString();
+    EXPECT_TRUE(scritto.readLine().contains("\"Numero\";\"Data_Ins.\""));
+}
+
+TEST_P(StampaDallaTestata, TheRecipientLookupFindsACustomersAddress) {
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    QStringList intestazioni;
+    int righeTrovate = 0;
+    QString indirizzo;
+    SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
+        f.ComParIniPE->click();
+        // The lookup lists the accounts with their four addresses; the user picks the Rossi customer.
+        pilota->Dialoghi().RispondiCon([&](QDialog& d) {
+            auto& ricerca = static_cast<FinestraRicerca&>(d);
+            const QAbstractItemModel* modello = ricerca.dbgRicerca()->model();
+            righeTrovate = modello->rowCount();
+            for (int c = 0; c < modello->columnCount(); ++c)
+                intestazioni << modello->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < modello->rowCount(); ++r)
+                for (int c = 0; c < modello->columnCount(); ++c)
+                    if (modello->data(modello->index(r, c)).toString().startsWith(QStringLiteral("Rossi Arred"))) {
+                        ricerca.dbgRicerca()->selectRow(r);
+                        ricerca.findChild<QPushButton*>(QStringLiteral("cmdScegli"))->click();
+                        return 1;
+                    }
+            return 0;
+        });
+        f.ComHlp->click();
+        indirizzo = f.txt[1520]->text();
+        f.grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FrmSceltaStam_destinatario_email.png")));
+        pilota->Dialoghi().Rispondi(1); // "Confermi uscita senza salvataggio"
+        f.ComPEAnnulla->click();
+    });
+    EXPECT_EQ(indirizzo, QStringLiteral("info@rossiarredamenti.it"));
+    EXPECT_GE(righeTrovate, 5); // the demo's customers, whatever their kind
+    for (const char* colonna : {"Email", "Email2", "Email3", "Email4"})
+        EXPECT_TRUE(intestazioni.contains(QString::fromLatin1(colonna), Qt::CaseInsensitive))
+            << intestazioni.join(',').toStdString();
+}
+
+TEST_P(StampaDallaTestata, TheListAndThePrintWindowsShowTheirCaptionsAndThePrintersPort) {
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    DidascalieIntere(*lista->dbgRiga());
+    Fotografie(*lista, QStringLiteral("frmPrvTestLis_ricerca_") + NomeMotore(GetParam()));
+    FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_TRUE(dialogo->grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FrmCtrlEleStampa.png"))));
+    SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
+        // The port column of the printers' grid ends inside the grid's visible area.
+        QTableWidget* griglia = f.GriPri;
+        EXPECT_GT(griglia->columnWidth(2), 0);
+        EXPECT_LE(griglia->columnViewportPosition(2) + griglia->columnWidth(2), griglia->viewport()->width());
+        EXPECT_GE(griglia->columnWidth(1), QFontMetrics(griglia->font()).horizontalAdvance(QStringLiteral("Ufficio")));
+        Fotografie(f, QStringLiteral("FrmSceltaStam_stampanti"));
+    });
+}
+
+// The quote list printed to a PDF as it stands: every column, the print's title on the page and in the file.
+class ListaInPdf : public StampaDallaTestata {
+protected:
+    // A quote with a number of six figures, as a busy office has them, beside the demo's.
+    void PreventivoNumeroAlto() {
+        const QString tabella = shell::globali().gsTabTesta;
+        dbProva->Esegui(QStringLiteral("CREATE TEMPORARY TABLE CopiaPrev AS SELECT * FROM %1 WHERE Anno = 2024 AND "
+                                       "NumRif = 1")
+                            .arg(tabella));
+        dbProva->Esegui(QStringLiteral("UPDATE CopiaPrev SET NumRif = 123456"));
+        dbProva->Esegui(QStringLiteral("INSERT INTO %1 SELECT * FROM CopiaPrev").arg(tabella));
+        dbProva->Esegui(QStringLiteral("DROP TABLE CopiaPrev"));
+    }
+};
+
+TEST_P(ListaInPdf, EveryQuoteNumberAndDatePrintsWholeInPortraitAndLandscape) {
+    PreventivoNumeroAlto();
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    ModelloElenco* righe = lista->ogCtrlEle()->RecordsetElenco();
+    ASSERT_GE(righe->rowCount(), 7);
+    const QString pdf = cartella.filePath(QStringLiteral("preventivi.pdf"));
+    for (const bool orizzontale : {false, true}) {
+        SCOPED_TRACE(orizzontale ? "Orizzontale" : "Verticale");
+        QFile::remove(pdf);
+        FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+        ASSERT_NE(dialogo, nullptr);
+        SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
+            // The window keeps the box as the last print left it: ticked anew, it hands these options the PDF.
+            if (f.ChePdfAutom->isChecked())
+                f.ChePdfAutom->click();
+            f.ChePdfAutom->click();
+        });
+        dialogo->OptOrientamento[orizzontale ? 0 : 1]->click();
+        dialogo->CmdStampa->click();
+        const LetturaPdf letto(pdf);
+        ASSERT_TRUE(letto.Valida()) << pilota->Dialoghi().testi().join('|').toStdString();
+        EXPECT_EQ(letto.Titolo(), QStringLiteral("Lista Testate Preventivi"));
+        EXPECT_TRUE(letto.Contiene(QStringLiteral("Lista Testate Preventivi")));
+        EXPECT_EQ(letto.Formati().constFirst().width() > letto.Formati().constFirst().height(), orizzontale);
+        const QString testi = letto.Testi().join('|');
+        for (int r = 0; r < righe->rowCount(); ++r)
+            for (int colonna : {1, 2, 5}) {
+                const QString cella = righe->data(righe->index(r, colonna), Qt::DisplayRole).toString().trimmed();
+                if (!cella.isEmpty())
+                    EXPECT_TRUE(letto.Contiene(cella))
+                        << "riga " << r << ": " << cella.toStdString() << " in " << testi.left(3000).toStdString();
+            }
+        ChiudiStampa(*dialogo, *lista);
+    }
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(StampaDallaTestata);
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ListaInPdf);
+
+} // namespace

@@ -1,0 +1,241 @@
+// Every window fits the screen it opens on. On screens of 1600 x 1000 and 1280 x 800, with a taskbar at the
+// bottom and the window manager's title bar and borders, each window opened as a user opens it from the header
+// window lies whole inside the work area, every control lies whole inside what holds it, and no control covers
+// another. Each window's picture is saved as schermo_<size>_<window>.png.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+
+#include "FinestraRigheDiProva.h"
+#include "FinestreStampaProgramma.h"
+#include "FrmCtrlEleStampa.h"
+#include "FrmSceltaStam.h"
+#include "OpzioniStampa.h"
+#include "Schermo.h"
+#include "StampantiDiProva.h"
+#include "ValoriTestata.h"
+#include "frmGestLivelli.h"
+#include "frmPrvDeLiv.h"
+#include "frmPrvTestLis.h"
+#include "frmSpeseDoc.h"
+
+namespace {
+
+// What a common window manager draws around a window, and a taskbar of 40 pixels at the bottom.
+const QMargins kCornice(4, 30, 4, 4);
+constexpr int kBarra = 40;
+
+void ImpostaSchermo(QSize dimensioni) {
+    shell::StatoBarraApplicazioni barra;
+    barra.bordo = 3;
+    barra.rettangolo = QRect(0, dimensioni.height() - kBarra, dimensioni.width(), kBarra);
+    shell::ImpostaSchermo(std::make_unique<shell::SchermoFinto>(dimensioni, 96.0, barra, kCornice));
+}
+
+QString Nome(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The controls a window lays out itself: what the window, its panels, frames and pages hold. The inner parts
+// of a grid, a combo or a toolbar are theirs to lay out.
+bool Contenitore(const QWidget* w) {
+    if (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QToolBar*>(w))
+        return false;
+    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QStackedWidget*>(w) ||
+           w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject ||
+           w->isWindow();
+}
+
+// An empty frame or panel draws a border or a marker: the controls it frames may lie on it.
+bool Cornice(const QWidget* w) {
+    if (w->metaObject() != &QWidget::staticMetaObject && w->metaObject() != &QFrame::staticMetaObject)
+        return false;
+    for (const QObject* o : w->children())
+        if (const auto* figlio = qobject_cast<const QWidget*>(o); figlio && figlio->isVisible())
+            return false;
+    return true;
+}
+
+// Two controls that may share place: a border or marker and anything; a tab strip and the frame of its pages,
+// whose top edge it covers.
+bool Ammessi(const QWidget* a, const QWidget* b) {
+    if (Cornice(a) || Cornice(b))
+        return true;
+    auto schedeSuCornice = [](const QWidget* x, const QWidget* y) {
+        return qobject_cast<const QTabBar*>(x) && y->metaObject() == &QFrame::staticMetaObject;
+    };
+    return schedeSuCornice(a, b) || schedeSuCornice(b, a);
+}
+
+QList<QWidget*> Visibili(QWidget* contenitore) {
+    QList<QWidget*> figli;
+    for (QObject* o : contenitore->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisible())
+            figli << w;
+    return figli;
+}
+
+// Measures scaled by a zoom factor are rounded one by one: two neighbours may share a pixel or two.
+constexpr int kArrotondamento = 2;
+
+bool Sovrapposti(const QRect& a, const QRect& b) {
+    const QRect comune = a.intersected(b);
+    return comune.width() > kArrotondamento && comune.height() > kArrotondamento;
+}
+
+// The controls cut by the edge of what holds them, and the pairs of controls laid one over the other, as
+// "window/panel: control" texts.
+void Controlla(QWidget* contenitore, QStringList& tagliati, QStringList& sovrapposti) {
+    const QList<QWidget*> figli = Visibili(contenitore);
+    const QRect spazio =
+        contenitore->rect().adjusted(-kArrotondamento, -kArrotondamento, kArrotondamento, kArrotondamento);
+    for (int i = 0; i < figli.size(); ++i) {
+        QWidget* w = figli[i];
+        // a control wholly outside is no control the user sees (the focus traps above a page)
+        if (!spazio.contains(w->geometry()) && contenitore->rect().intersects(w->geometry()))
+            tagliati << Nome(contenitore) + QStringLiteral(": ") + Nome(w);
+        for (int j = i + 1; j < figli.size(); ++j)
+            if (!Ammessi(w, figli[j]) && Sovrapposti(w->geometry(), figli[j]->geometry()))
+                sovrapposti << Nome(contenitore) + QStringLiteral(": ") + Nome(w) + QStringLiteral(" / ") +
+                                   Nome(figli[j]);
+        if (Contenitore(w))
+            Controlla(w, tagliati, sovrapposti);
+    }
+}
+
+class FinestreSulloSchermo : public ProvaFinestraRighe {
+protected:
+    void SetUp() override {
+        ProvaFinestraRighe::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        auto& registro = shell::finestre();
+        registro.ImpostaFabbrica(QStringLiteral("frmPrvTestLis"), [] { return new lists::frmPrvTestLis; });
+        registro.ImpostaFabbrica(QStringLiteral("frmSpeseDoc"), [] { return new lists::frmSpeseDoc; });
+        registro.ImpostaFabbrica(QStringLiteral("frmPrvDeLiv"), [] { return new levels::frmPrvDeLiv; });
+        registro.ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
+        printing::RegistraFinestreStampaProgramma();
+        // the demo company keeps sizes and colours: its polo shirt has level rows
+        primo.menu.ImpostaParametro(QStringLiteral("Mag.GesTaglie"), QStringLiteral("S"));
+        shell::globali().gsGesTaglie = QStringLiteral("S");
+        stampanti.Aggiungi(QStringLiteral("Ufficio"));
+        stampanti.Predefinita(QStringLiteral("Ufficio"));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<printing::FrmCtrlEleStampa*>(w) || qobject_cast<printing::FrmSceltaStam*>(w))
+                delete w;
+        ProvaFinestraRighe::TearDown();
+        shell::ImpostaSchermo(nullptr);
+    }
+
+    // The window whole in the work area with its frame, its controls whole and apart; its picture saved.
+    void Verifica(QWidget* finestra, const QString& nome) {
+        ASSERT_NE(finestra, nullptr) << nome.toStdString();
+        PilotaFinestra::Attendi();
+        const QRect area = shell::schermo().AreaDiLavoro();
+        const QRect occupata(finestra->pos(), finestra->size().grownBy(kCornice));
+        EXPECT_LE(occupata.width(), area.width()) << nome.toStdString();
+        EXPECT_LE(occupata.height(), area.height()) << nome.toStdString();
+        if (finestra->testAttribute(Qt::WA_Moved))
+            EXPECT_TRUE(area.contains(occupata)) << nome.toStdString();
+        QStringList tagliati, sovrapposti;
+        Controlla(finestra, tagliati, sovrapposti);
+        EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << " tagliati: " << tagliati.join(", ").toStdString();
+        EXPECT_TRUE(sovrapposti.isEmpty())
+            << nome.toStdString() << " sovrapposti: " << sovrapposti.join(", ").toStdString();
+        const QSize s = shell::schermo().Dimensioni();
+        const QString file =
+            CartellaSchermate() +
+            QStringLiteral("/schermo_%1x%2_%3_%4.png").arg(s.width()).arg(s.height()).arg(nome, NomeMotore(GetParam()));
+        EXPECT_TRUE(finestra->grab().save(file)) << file.toStdString();
+    }
+
+    // Every window a user reaches from the header window, checked on a screen of that size.
+    void Percorso(QSize dimensioni);
+
+    StampantiDiProva stampanti;
+};
+
+void FinestreSulloSchermo::Percorso(QSize dimensioni) {
+    ImpostaSchermo(dimensioni);
+    // the header, and the quote list its "Lista" opens
+    ASSERT_NE(Testata(6), nullptr);
+    Verifica(testata, QStringLiteral("frmPrvTest"));
+    pilota->Premi(QStringLiteral("Lista"));
+    PilotaFinestra::Attendi();
+    auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
+    ASSERT_NE(lista, nullptr);
+    lista->ButtonComando("Ricerca");
+    Verifica(lista, QStringLiteral("frmPrvTestLis"));
+
+    // the list's print dialog, and the print choice its "Seleziona Stampante" shows
+    lista->ButtonComando("Stampa");
+    printing::FrmCtrlEleStampa* stampa = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<printing::FrmCtrlEleStampa*>(w); d && d->isVisible())
+            stampa = d;
+    ASSERT_NE(stampa, nullptr);
+    Verifica(stampa, QStringLiteral("FrmCtrlEleStampa"));
+    auto* scelta = new printing::FrmSceltaStam;
+    scelta->ogOpzSta = stampa->Opzioni().get();
+    ASSERT_TRUE(scelta->VisDecodOk());
+    scelta->show();
+    Verifica(scelta, QStringLiteral("FrmSceltaStam"));
+    delete scelta;
+    delete stampa;
+    lista->ButtonComando("Esci");
+    PilotaFinestra::Attendi();
+
+    // the rows window on each of its pages, and the level rows of the polo shirt's row
+    pilota->Premi(QStringLiteral("Dettaglio"));
+    PilotaFinestra::Attendi();
+    righe = qobject_cast<quote_rows::frmPrvDett*>(testata->FinestraDettaglio());
+    ASSERT_NE(righe, nullptr);
+    Scatta(righe);
+    for (int p = 1; p <= 3; ++p) {
+        righe->TasPagine()->setCurrentIndex(p);
+        Verifica(righe, QStringLiteral("frmPrvDett_pagina%1").arg(p));
+    }
+    righe->TasPagine()->setCurrentIndex(1);
+    Comando("Successiva");
+    Scatta(righe);
+    ASSERT_EQ(righe->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    Comando("Livelli");
+    const int livelli = shell::finestre().IndiceForm(QStringLiteral("frmPrvDeLiv"));
+    ASSERT_GE(livelli, 0) << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    Verifica(shell::finestre().Finestra(livelli), QStringLiteral("frmPrvDeLiv"));
+    shell::finestre().Finestra(livelli)->close();
+    PilotaFinestra::Attendi();
+    ASSERT_TRUE(righe->isEnabled());
+    Comando("Chiudi");
+    PilotaFinestra::Attendi();
+    ASSERT_TRUE(testata->isEnabled());
+
+    // the expenses of the quote
+    pilota->Premi(QStringLiteral("Spese"));
+    PilotaFinestra::Attendi();
+    const int spese = shell::finestre().IndiceForm(QStringLiteral("frmSpeseDoc"));
+    ASSERT_GE(spese, 0);
+    Verifica(shell::finestre().Finestra(spese), QStringLiteral("frmSpeseDoc"));
+}
+
+TEST_P(FinestreSulloSchermo, A1600x1000OgniFinestraStaNelloSchermoConTuttiIControlli) {
+    Percorso(QSize(1600, 1000));
+}
+
+TEST_P(FinestreSulloSchermo, A1280x800OgniFinestraStaNelloSchermoConTuttiIControlli) {
+    Percorso(QSize(1280, 800));
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestreSulloSchermo);
+
+} // namespace

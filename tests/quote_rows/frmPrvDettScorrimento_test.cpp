@@ -1,0 +1,378 @@
+// Walking through the rows of a quote as a user does: a row only shown is never taken for a changed one, an
+// untouched new row goes without a question, Alt shortcuts never type their letter into a box, and the figures
+// and texts of a row follow what was typed.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTest>
+
+#include "Dialoghi.h"
+#include "FinestraRigheDiProva.h"
+#include "ModelloRighe.h"
+#include "UtilGenerali.h"
+#include "frmPrvDett.h"
+
+using quote_rows::frmPrvDett;
+
+namespace {
+
+const QString kDomandaModifica = QStringLiteral("La riga è stata modificata.\nSalvare le modifiche?");
+
+class ScorrimentoRighe : public ProvaFinestraRighe {
+protected:
+    // F10 on the header showing quote `numero`: the rows window it opened.
+    frmPrvDett* ApriConF10(int numero) {
+        if (!Testata(numero))
+            return nullptr;
+        pilota->Tasto(Qt::Key_F10);
+        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
+        if (righe) {
+            Scatta(righe);
+            PilotaFinestra::Attendi();
+        }
+        return righe;
+    }
+    // A toolbar button of the rows window pressed.
+    void Premi(const char* parola) {
+        QAction* a = righe->Pulsante(QString::fromLatin1(parola));
+        ASSERT_NE(a, nullptr) << parola;
+        ASSERT_TRUE(a->isEnabled()) << parola;
+        a->trigger();
+        PilotaFinestra::AttendiTimer(righe, 10);
+        if (righe) // "Chiudi" closes it
+            Scatta(righe);
+    }
+    // A key pressed on the rows window's focused box.
+    void Tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+        pilota->Tasto(tasto, modificatori);
+        if (righe)
+            Scatta(righe);
+    }
+    // A click on grid line `linea` (1-based), as the mouse does it.
+    void ClickRiga(int linea) {
+        QTableView* g = righe->dbgRiga();
+        int colonna = 0;
+        while (colonna < g->model()->columnCount() && g->isColumnHidden(colonna))
+            ++colonna;
+        const QRect r = g->visualRect(g->model()->index(linea - 1, colonna));
+        ASSERT_TRUE(r.isValid()) << "riga " << linea << " non visibile";
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        PilotaFinestra::Attendi();
+        Scatta(righe);
+    }
+    void Fuoco(int indice) {
+        righe->txt(indice)->setFocus(Qt::TabFocusReason);
+        PilotaFinestra::Attendi();
+    }
+    // Types `testo` over the box's text key by key and, with `esci`, leaves the box with Tab.
+    void Digita(int indice, const QString& testo, bool esci = true) {
+        Fuoco(indice);
+        QLineEdit* box = righe->txt(indice);
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+        if (esci)
+            QTest::keyClick(box, Qt::Key_Tab);
+        PilotaFinestra::Attendi();
+    }
+    // Every column of every row of the quote in `tabella`, in row order.
+    QStringList Tutto(const QString& tabella, int numero) {
+        QSqlQuery q(Db());
+        q.exec(QStringLiteral("SELECT * FROM %1 WHERE Anno = 2024 AND NumRif = %2 ORDER BY 3, 4")
+                   .arg(tabella)
+                   .arg(numero));
+        QStringList r;
+        while (q.next()) {
+            QStringList campi;
+            for (int i = 0; i < q.record().count(); ++i)
+                campi << q.record().fieldName(i).toLower() + QLatin1Char('=') + q.value(i).toString();
+            r << campi.join(QLatin1Char(';'));
+        }
+        return r;
+    }
+    // Pictures of the rows window as it stands, then at 1600x1000 and 1280x800.
+    void FotografaRighe(const QString& nome) {
+        const QSize misura = righe->size();
+        for (const QSize& m : {misura, QSize(1600, 1000), QSize(1280, 800)}) {
+            righe->resize(m);
+            PilotaFinestra::Attendi();
+            const QString file = QDir(CartellaSchermate())
+                                     .filePath(QStringLiteral("%1_%2x%3_%4.png")
+                                                   .arg(nome)
+                                                   .arg(m.width())
+                                                   .arg(m.height())
+                                                   .arg(NomeMotore(GetParam())));
+            EXPECT_TRUE(righe->grab().save(file)) << file.toStdString();
+        }
+        righe->resize(misura);
+        PilotaFinestra::Attendi();
+    }
+    int Domande() const { return int(pilota->Dialoghi().testi().count(kDomandaModifica)); }
+    // The text a grid shows in column `nome` of line `linea` (0-based).
+    static QString Cella(QTableView* griglia, int linea, const QString& nome) {
+        const QAbstractItemModel* m = griglia->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString().compare(nome, Qt::CaseInsensitive) == 0 ||
+                m->headerData(c, Qt::Horizontal, Qt::UserRole).toString().compare(nome, Qt::CaseInsensitive) == 0)
+                return m->data(m->index(linea, c)).toString();
+        ADD_FAILURE() << "colonna " << nome.toStdString() << " assente";
+        return QString();
+    }
+};
+
+// ---- rows only shown -------------------------------------------------------------------------------------
+
+// The walk of a user: a descriptive row added, then the stored rows clicked; a question, had there been one,
+// answered "No" and then "Si". The stored rows stay exactly as they were.
+TEST_P(ScorrimentoRighe, UnaRigaSoloMostrataNonCambiaMai) {
+    const QStringList prima = Tutto(QStringLiteral("QuotixDett"), 6);
+    const QStringList livelliPrima = Tutto(QStringLiteral("QuotixLiv"), 6);
+    ASSERT_EQ(prima.size(), 2);
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    Premi("Nuovo");
+    Tasto(Qt::Key_F8);
+    ASSERT_EQ(f->txt(18)->text(), QStringLiteral("D"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nota"));
+    PilotaFinestra::Attendi();
+    Premi("Salva");
+    pilota->Dialoghi().Rispondi(Msg::No);
+    ClickRiga(1);
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("ARM-200"));
+    pilota->Dialoghi().Rispondi(Msg::Si);
+    ClickRiga(2);
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    FotografaRighe(QStringLiteral("frmPrvDett_scorrimento"));
+    Premi("Chiudi");
+    EXPECT_EQ(Domande(), 0);
+    const QStringList dopo = Tutto(QStringLiteral("QuotixDett"), 6);
+    ASSERT_EQ(dopo.size(), 3);
+    EXPECT_EQ(dopo.mid(0, 2), prima);
+    EXPECT_TRUE(dopo.at(2).contains(QStringLiteral("notasopra=Nota"))) << dopo.at(2).toStdString();
+    EXPECT_EQ(Tutto(QStringLiteral("QuotixLiv"), 6), livelliPrima);
+}
+
+// A stored row whose boxes are only entered and left is no changed row either.
+TEST_P(ScorrimentoRighe, EntrareEUscireDaiCampiNonCambiaLaRiga) {
+    const QStringList prima = Tutto(QStringLiteral("QuotixDett"), 6);
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    for (int riga : {1, 2}) {
+        ClickRiga(riga);
+        for (int indice : {20, 26, 30, 60, 70, 130})
+            Fuoco(indice);
+    }
+    ClickRiga(1);
+    Premi("Chiudi");
+    EXPECT_EQ(Domande(), 0);
+    EXPECT_EQ(Tutto(QStringLiteral("QuotixDett"), 6), prima);
+}
+
+// ---- the untouched new row -------------------------------------------------------------------------------
+
+// A new row that was only entered and left, box after box, goes without a question whatever the user does next.
+TEST_P(ScorrimentoRighe, UnaRigaNuovaIntattaNonChiedeNulla) {
+    const QStringList prima = Tutto(QStringLiteral("QuotixDett"), 6);
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    auto rigaNuovaPercorsa = [&] {
+        if (Ctrl().StatoRighe() != GestPaginaRighe::Inserimento)
+            Premi("Nuovo");
+        ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+        for (int indice : {26, 30, 60, 20})
+            Fuoco(indice);
+    };
+    rigaNuovaPercorsa();
+    Premi("Nuovo");
+    EXPECT_EQ(Domande(), 0) << "Nuovo";
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+
+    rigaNuovaPercorsa();
+    // F8 twice: another kind of row and back to an article row
+    const QString tipo = f->txt(18)->text();
+    Tasto(Qt::Key_F8);
+    EXPECT_NE(f->txt(18)->text(), tipo);
+    Tasto(Qt::Key_F8);
+    EXPECT_EQ(Domande(), 0) << "F8";
+
+    rigaNuovaPercorsa();
+    ClickRiga(1);
+    EXPECT_EQ(Domande(), 0) << "griglia";
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("ARM-200"));
+
+    rigaNuovaPercorsa();
+    Premi("Chiudi");
+    EXPECT_EQ(Domande(), 0) << "Chiudi";
+    EXPECT_TRUE(righe.isNull());
+    EXPECT_EQ(Tutto(QStringLiteral("QuotixDett"), 6), prima);
+}
+
+// A quote without rows opens on a new row; closing at once asks nothing and stores nothing.
+TEST_P(ScorrimentoRighe, UnPreventivoSenzaRigheSiChiudeSenzaDomande) {
+    frmPrvDett* f = ApriConF10(2);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    Fuoco(30);
+    Premi("Chiudi");
+    EXPECT_EQ(Domande(), 0);
+    EXPECT_TRUE(righe.isNull());
+    EXPECT_TRUE(Tutto(QStringLiteral("QuotixDett"), 2).isEmpty());
+}
+
+// What the user typed into a new row is still a change: leaving it asks, and "No" drops it.
+TEST_P(ScorrimentoRighe, UnaRigaNuovaScrittaChiedeAncora) {
+    const QStringList prima = Tutto(QStringLiteral("QuotixDett"), 6);
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    const std::pair<int, const char*> scritti[] = {{26, "Riga a mano"}, {30, "5"}, {20, "MON-27"}};
+    for (const auto& [indice, testo] : scritti) {
+        SCOPED_TRACE(indice);
+        Premi("Nuovo");
+        Digita(indice, QString::fromLatin1(testo));
+        const int domande = Domande();
+        pilota->Dialoghi().Rispondi(Msg::No);
+        ClickRiga(2);
+        EXPECT_EQ(Domande(), domande + 1);
+        EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
+        EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    }
+    Premi("Chiudi");
+    EXPECT_EQ(Tutto(QStringLiteral("QuotixDett"), 6), prima);
+}
+
+// ---- Alt shortcuts ---------------------------------------------------------------------------------------
+
+// Alt with a letter, a toolbar's or nobody's, never types the letter: a manual row keeps its price, and Alt+S
+// saves it as typed.
+TEST_P(ScorrimentoRighe, AltConUnaLetteraNonScriveNelleCaselle) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    Premi("Nuovo");
+    Digita(26, QStringLiteral("Montaggio"));
+    Digita(30, QStringLiteral("2"));
+    Digita(60, QStringLiteral("10"), false);
+    for (int indice : {60, 26, 30}) {
+        Fuoco(indice);
+        const QString prima = f->txt(indice)->text();
+        for (Qt::Key lettera : {Qt::Key_Q, Qt::Key_Z, Qt::Key_Y, Qt::Key_J}) {
+            Tasto(lettera, Qt::AltModifier);
+            EXPECT_EQ(f->txt(indice)->text(), prima) << indice << " " << QKeySequence(lettera).toString().toStdString();
+        }
+    }
+    Fuoco(60);
+    Tasto(Qt::Key_S, Qt::AltModifier);
+    for (const QString& t : pilota->Dialoghi().testi())
+        EXPECT_FALSE(t.contains(QStringLiteral("Errore"))) << t.toStdString();
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TipoRiga, Qta, ValUnitario, ValTotale FROM QuotixDettApp WHERE Anno = "
+                                      "2024 AND NumRif = 6 AND RigDet = 3")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("M"));
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 20);
+}
+
+// A manual row whose total holds no number: a new price works the amounts out without a type error.
+TEST_P(ScorrimentoRighe, UnTotaleNonNumericoNonDaErroreDiTipo) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    Premi("Nuovo");
+    Digita(26, QStringLiteral("Montaggio"));
+    Digita(70, QStringLiteral("12x"));
+    Digita(60, QStringLiteral("10"));
+    for (const auto& m : pilota->Dialoghi().mostrati())
+        EXPECT_FALSE(m.testo.contains(QStringLiteral("Errore"))) << m.testo.toStdString();
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("12x"));
+}
+
+// The header window: Alt with a letter of no word leaves its boxes as they are.
+TEST_P(ScorrimentoRighe, AltConUnaLetteraNonScriveNellaTestata) {
+    quote_header::frmPrvTest* t = Testata(1);
+    ASSERT_NE(t, nullptr);
+    for (int indice : {95, 20}) {
+        QLineEdit* box = t->txt(indice);
+        box->setFocus(Qt::TabFocusReason);
+        PilotaFinestra::Attendi();
+        const QString prima = box->text();
+        for (Qt::Key lettera : {Qt::Key_Q, Qt::Key_Z, Qt::Key_J}) {
+            pilota->Tasto(lettera, Qt::AltModifier);
+            EXPECT_EQ(box->text(), prima) << indice;
+        }
+        // without Alt the letter is typed as ever
+        if (indice == 95) {
+            pilota->Tasto(Qt::Key_Q);
+            EXPECT_NE(box->text(), prima);
+        }
+    }
+}
+
+// ---- figures and texts of a row --------------------------------------------------------------------------
+
+// A quantity whose amounts do not fit is named as the box the user typed in, and nothing is stored.
+TEST_P(ScorrimentoRighe, UnaQuantitaTroppoGrandeNominaLaQuantita) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    Premi("Nuovo");
+    Digita(26, QStringLiteral("Montaggio"));
+    Digita(60, QStringLiteral("10"));
+    Digita(30, QStringLiteral("99999999999999"));
+    pilota->Dialoghi().Rispondi(Msg::Ok);
+    Premi("Salva");
+    ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
+    EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Il valore del campo Quantità è troppo grande"));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(30));
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    FotografaRighe(QStringLiteral("frmPrvDett_quantita_troppo_grande"));
+    // mended, the row is saved and the panel holds no stale message
+    Digita(30, QStringLiteral("3"));
+    EXPECT_EQ(f->Messaggio(), QString());
+    Premi("Salva");
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp"), 6).value(2), QStringLiteral("3::3"));
+}
+
+// "0" or "-0" as the quantity of a priced row leaves it no amount: the total, Lire and Euro follow.
+TEST_P(ScorrimentoRighe, UnaQuantitaNullaAzzeraIlTotale) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    for (const char* zero : {"-0", "0", "-0,000"}) {
+        SCOPED_TRACE(zero);
+        ClickRiga(1);
+        ASSERT_NE(ggUtil().ValoreDouble(f->txt(70)), 0);
+        Digita(30, QString::fromLatin1(zero));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(70)), 0);
+        EXPECT_FALSE(f->txt(30)->text().startsWith(QLatin1Char('-'))) << f->txt(30)->text().toStdString();
+        EXPECT_EQ(ggUtil().ValoreDouble(f->lab(290)->text()), 0);
+        EXPECT_EQ(ggUtil().ValoreDouble(f->lab(300)->text()), 0);
+        pilota->Dialoghi().Rispondi(Msg::No);
+        ClickRiga(2);
+    }
+}
+
+// An article row whose own description is blank shows the article's description in both grids.
+TEST_P(ScorrimentoRighe, UnaDescrizioneVuotaMostraQuellaDellArticolo) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    Premi("Nuovo");
+    Digita(20, QStringLiteral("MON-27"));
+    Digita(30, QStringLiteral("1"));
+    Premi("Salva");
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("SELECT Descrizione FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 6 AND RigDet = 3")));
+    ASSERT_TRUE(q.next());
+    ASSERT_TRUE(q.value(0).toString().isEmpty()) << "la riga deve avere la descrizione vuota";
+    EXPECT_EQ(Cella(f->dbgRiga(), 2, QStringLiteral("_Descrizione")), QStringLiteral("Monitor 27 pollici IPS"));
+    Premi("Annulla");
+    Premi("Chiudi");
+    EXPECT_EQ(Cella(testata->dbgDett(), 2, QStringLiteral("_Descrizione")), QStringLiteral("Monitor 27 pollici IPS"));
+}
+
+} // namespace
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ScorrimentoRighe);
