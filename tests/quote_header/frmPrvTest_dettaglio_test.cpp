@@ -124,7 +124,7 @@ TEST_P(GrigliaRighe, IlTracciatoStandardMostraOgniTipoDiRiga) {
         {1, "Consegna entro marzo", "", ""},                    // description row: its note
         {2, "SALTO pagina", "", ""},                            // command row: command, blank, note
         {3, "Montaggio speciale", "", ""},                      // article not in the master; two level rows
-        {4, "", "", ""},                                        // an empty own description stays empty
+        {4, "Sedia ergonomica con braccioli", "", ""},          // an empty own description: the master's
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(Cella(*f, c.riga, "_Descrizione").toString(), QString::fromUtf8(c.descrizione)) << c.riga;
