@@ -298,7 +298,7 @@ void pianoDeiConti(QSqlDatabase& db) {
                    {"Resa", "FD"},
                    {"Vettore", "V01"},
                    {"CassaPrev", "N"},
-                   {"DicIntenti", "N"},
+                   {"DicIntenti", ""}, // no exemption text of their own
                    {"RagOrd", "N"},
                    {"AbilCliente", "S"},
                    {"Fido", 20000.0},

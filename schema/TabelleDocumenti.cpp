@@ -157,6 +157,9 @@ Tabella righe(const QString& nome) {
                 Txt("DescPers2", 100),
                 Txt("DescPers3", 100),
                 Txt("DescPers4", 100),
+                // a row made from another document names the kind of its source ("P" quote, "O" order, "D"
+                // delivery note)
+                Cod("TipoProv", 1),
             },
             {"Anno", "NumRif", "RigDet"}};
 }
@@ -219,11 +222,8 @@ Tabella testataVendita(const QString& nome) {
 QList<Tabella> tabelleVendite() {
     QList<Tabella> t;
     for (const QString& radice : {QStringLiteral("Fat"), QStringLiteral("Ddt"), QStringLiteral("OrdVen")}) {
-        // a row made from another document names the kind of its source ("P" quote, "O" order, "D" delivery note)
-        Tabella dett = righe(radice + QLatin1String("Dett"));
-        dett.colonne << Cod("TipoProv", 1);
-        t += {testataVendita(radice + QLatin1String("Test")), dett, righeLivello(radice + QLatin1String("Liv")),
-              righeSpese(radice + QLatin1String("Spese"))};
+        t += {testataVendita(radice + QLatin1String("Test")), righe(radice + QLatin1String("Dett")),
+              righeLivello(radice + QLatin1String("Liv")), righeSpese(radice + QLatin1String("Spese"))};
     }
     return t;
 }

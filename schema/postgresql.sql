@@ -685,6 +685,7 @@ CREATE TABLE QuotixDett (
     DescPers2 varchar(100),
     DescPers3 varchar(100),
     DescPers4 varchar(100),
+    TipoProv citext CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 
@@ -742,6 +743,7 @@ CREATE TABLE QuotixDettApp (
     DescPers2 varchar(100),
     DescPers3 varchar(100),
     DescPers4 varchar(100),
+    TipoProv citext CHECK (length(TipoProv) <= 1),
     CopiaTaglia integer DEFAULT '0',
     PRIMARY KEY (Anno, NumRif, RigDet)
 );

@@ -683,6 +683,7 @@ CREATE TABLE QuotixDett (
     DescPers2 VARCHAR(100) CHECK (length(DescPers2) <= 100),
     DescPers3 VARCHAR(100) CHECK (length(DescPers3) <= 100),
     DescPers4 VARCHAR(100) CHECK (length(DescPers4) <= 100),
+    TipoProv VARCHAR(1) COLLATE NOCASE CHECK (length(TipoProv) <= 1),
     PRIMARY KEY (Anno, NumRif, RigDet)
 );
 
@@ -740,6 +741,7 @@ CREATE TABLE QuotixDettApp (
     DescPers2 VARCHAR(100) CHECK (length(DescPers2) <= 100),
     DescPers3 VARCHAR(100) CHECK (length(DescPers3) <= 100),
     DescPers4 VARCHAR(100) CHECK (length(DescPers4) <= 100),
+    TipoProv VARCHAR(1) COLLATE NOCASE CHECK (length(TipoProv) <= 1),
     CopiaTaglia INTEGER DEFAULT '0',
     PRIMARY KEY (Anno, NumRif, RigDet)
 );

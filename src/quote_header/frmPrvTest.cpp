@@ -121,7 +121,8 @@ void frmPrvTest::costruisci() {
     Posiziona(m_staMessaggi, 0, 8115, 11745, 345);
     const std::pair<const char*, int> pannelli[] = {{"DescrCampo", 3}, {"Messaggio", 4}, {"Time", 0}, {"Date", 0}};
     for (const auto& [chiave, stiramento] : pannelli) {
-        auto* p = new QLabel(m_staMessaggi);
+        // one line each, as high as the bar: a text longer than its panel shows cut with "…", whole in its tooltip
+        auto* p = new EtichettaElisa(m_staMessaggi);
         p->setObjectName(QString::fromLatin1(chiave));
         p->setFrameShape(QFrame::Panel);
         p->setFrameShadow(QFrame::Sunken);
@@ -315,9 +316,11 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     scadute->setFont(grassetto);
     scadute->hide();
 
-    campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), C2 - E2, 700);
-    aiuto(p, 270, C2 + 720, Y(0));
-    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), C2 + 1080, Y(0) + 15, 2400);
+    // a short caption, so that the VAT code's description has the row's room
+    constexpr double Iva = E2 + 1100;
+    campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), Iva - E2, 700);
+    aiuto(p, 270, Iva + 720, Y(0));
+    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), Iva + 1080, Y(0) + 15, 3400);
     casella(p, 280, QStringLiteral("Iva Sospesa:"), E2, Y(1), 1800);
     casella(p, 235, QStringLiteral("Sconto pag. su dett.:"), E2 + 2000, Y(1), 2600);
     campo(p, 230, QStringLiteral("Sconto Pagamento:"), E2, Y(2), C2 - E2, 1200);
@@ -328,27 +331,29 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
     fra->setObjectName(QStringLiteral("fraDicIntenti"));
-    Posiziona(fra, E2, Y(5), 5580, 1740);
+    Posiziona(fra, E2, Y(5) - 60, 5580, 1800);
     auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
     (void)etichetta;
     label1(310)->setAutoFillBackground(true);
     aiuto(fra, 310, 2140, 240);
     nuovaEtichetta(fra, QStringLiteral("lab_310"), QString(), 2520, 255, 2940);
-    // what invoices, delivery notes and orders used, the declared amount and the residual
+    // what invoices, delivery notes and orders used, then the declared amount and the residual, in two rows of
+    // three; the exemption text below them, across the frame
     const std::tuple<const char*, const char*, const char*, double, double> importi[] = {
-        {"label1_79", "lab_312", "Fatture:", 120, 570},
-        {"label1_318", "lab_318", "Importo:", 2600, 570},
-        {"label1_81", "lab_314", "Ddt:", 120, 900},
-        {"label1_319", "lab_319", "Residuo:", 2600, 900},
-        {"label1_82", "lab_316", "Ordini:", 120, 1230}};
+        {"label1_79", "lab_312", "Fatture:", 120, 540},
+        {"label1_81", "lab_314", "Ddt:", 1920, 540},
+        {"label1_82", "lab_316", "Ordini:", 3720, 540},
+        {"label1_318", "lab_318", "Importo:", 120, 840},
+        {"label1_319", "lab_319", "Residuo:", 1920, 840}};
     for (const auto& [titolo, valore, testo, x, y] : importi) {
-        nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, 900);
-        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 950, y + 15, 1400);
+        nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, 700);
+        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 720, y + 15, 1000);
         importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         importo->setFrameShape(QFrame::Box);
     }
-    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 2600, 1230, 2860, 480);
+    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1140, 5340, 600);
     testo->setWordWrap(true);
+    testo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (int i : {82, 83, 84, 85, 105, 120, 420, 235, 280, 210, 100})
         nascosto(p, i);

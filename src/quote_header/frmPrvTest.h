@@ -152,7 +152,7 @@ public:
     // msListModSconto the price list's discount mode ("ScoSomSost").
     QString msListinoCli;                    // the customer's price list (the main list without a customer)
     QString msPagamentoCli, msPagamento2Cli; // the customer's first and second payment
-    QString msRagOrd = QStringLiteral("N");  // the customer's order grouping
+    QString msRagOrd;                        // the customer's order grouping
     QString msDicIntentiCli;                 // the customer's own declaration-of-intent value
     QString msMagCausale, msListinoDoc, msPrezzoDDT, msPagamentoDoc; // of the document type
     long mlGgScadCli = 0; // days after which unpaid instalments are signalled; 0 never

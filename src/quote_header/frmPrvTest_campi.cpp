@@ -2,6 +2,7 @@
 // code through VerificaCambiati.
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "Confronti.h"
 #include "ColoriWindows.h"
@@ -84,7 +85,10 @@ void frmPrvTest::txt_GotFocus(int indice) {
         if (!nome.isEmpty())
             suggerimento = ctrl->CampiPagina(nome).didascalia();
     }
-    Pannello(QStringLiteral("DescrCampo"))->setText(suggerimento);
+    // a hint of several lines (the key fields') goes on the panel's one line
+    Pannello(QStringLiteral("DescrCampo"))
+        ->setText(suggerimento.split(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), Qt::SkipEmptyParts)
+                      .join(QStringLiteral(" - ")));
     // 4.
     if (indice == 20 && txt(10)->text().trimmed() == QLatin1String("0"))
         return;

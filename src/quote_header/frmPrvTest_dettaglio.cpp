@@ -90,6 +90,16 @@ protected:
     }
 };
 
+// An amount mask with at least the currency's decimals and at most `massimo` (a unit price keeps the finer
+// decimals it was given): "289,00" and "1.199,40", never "289" or "1.199,4".
+QString MascheraImporto(int decimali, int massimo) {
+    const int minimo = qMax(0, decimali);
+    const int fino = qMax(minimo, massimo);
+    if (fino == 0)
+        return QStringLiteral("#,##0");
+    return QStringLiteral("#,##0.") + QString(minimo, QLatin1Char('0')) + QString(fino - minimo, QLatin1Char('^'));
+}
+
 int ColonnaDiNome(const QTableView& griglia, const QString& nome) {
     const QAbstractItemModel* modello = griglia.model();
     if (!modello)
@@ -280,7 +290,7 @@ void frmPrvTest::FormatColDett() {
     QTableView& griglia = *m_dbgDett;
     if (!griglia.model())
         return;
-    // the narrow columns (350 twips) keep their width
+    // the narrow columns may go below the style's minimum, down to their heading
     griglia.horizontalHeader()->setMinimumSectionSize(Twips::InPixel(150));
     double fattore = 1;
     if (PaginaSchedaTestata* ctrl = Scheda()) {
@@ -295,8 +305,10 @@ void frmPrvTest::FormatColDett() {
     auto* unitario = static_cast<DelegatoMaschera*>(m_delegatiDett.at(1));
     auto* importo = static_cast<DelegatoMaschera*>(m_delegatiDett.at(2));
     quantita->maschera = m_imp.msNumDecQta;
-    unitario->maschera = msNumDecMonGes;
-    importo->maschera = msNumDecMon;
+    // masks only once the currency is decoded: until then the numbers show as they stand
+    const bool monetaNota = !msNumDecMon.isEmpty();
+    unitario->maschera = monetaNota ? MascheraImporto(miNumDecMon, miNumDecMonGes) : QString();
+    importo->maschera = monetaNota ? MascheraImporto(miNumDecMon, miNumDecMon) : QString();
 
     auto larghezza = [&griglia](const QString& nome, double twips, QStyledItemDelegate* formato = nullptr) {
         const int c = ColonnaDiNome(griglia, nome);
@@ -326,6 +338,10 @@ void frmPrvTest::FormatColDett() {
         for (int i = 0; i < m_colonneDett.size(); ++i)
             if (m_colonneDett.at(i).larghezza >= 1)
                 griglia.setColumnWidth(i, Twips::InPixel(m_colonneDett.at(i).larghezza * fattore));
+    // no heading shows cut: a column is never narrower than its heading
+    const QHeaderView* intestazioni = griglia.horizontalHeader();
+    for (int c = 0; c < griglia.model()->columnCount(); ++c)
+        griglia.setColumnWidth(c, qMax(griglia.columnWidth(c), intestazioni->sectionSizeHint(c)));
     // hidden last, so that no width given above shows a price again
     if (valoriTestata().gbDisabTermVisPrz) {
         for (const char* nome : {"Prz_Unitario", "Prz_Totale", "Sconto"})

@@ -24,6 +24,11 @@ void Scrivi(QLabel* etichetta, const QString& testo) {
         etichetta->setText(testo);
 }
 
+// The exemption text as the frame shows it: "NO" (no declaration applies) shows nothing.
+void ScriviTestoDichiarazione(QLabel* etichetta, const QString& testo) {
+    Scrivi(etichetta, testo.trimmed() == QLatin1String("NO") ? QString() : testo.trimmed());
+}
+
 void ColoreTesto(QLabel* etichetta, long bgr) {
     if (!etichetta)
         return;
@@ -76,9 +81,9 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     if (!senzaCliente && !senzaCodice) {
         const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(310), true));
         const double proprio = ImpCambiatoCodDic(0);
-        Scrivi(lab(520),
-               totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
-                                        QString(), dichiarato, false, numero, r1, r2, r3, proprio));
+        ScriviTestoDichiarazione(lab(520), totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
+                                                                    QStringLiteral("DichIntentiTab"), QString(),
+                                                                    dichiarato, false, numero, r1, r2, r3, proprio));
         Scrivi(lab(318), ImportoEuro(dichiarato));
         const QString calcolo = m_imp.msDicIntentiCalcRes.trimmed().toUpper();
         double residuo = dichiarato - fatture;
@@ -100,12 +105,12 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     if (!senzaCliente) {
         util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
         const double proprio = ImpCambiatoCodDic(0);
-        Scrivi(lab(520),
-               totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
-                                        QString(), dichiarato, false, 0, r1, r2, r3, proprio));
+        ScriviTestoDichiarazione(lab(520), totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
+                                                                    QStringLiteral("DichIntentiTab"), QString(),
+                                                                    dichiarato, false, 0, r1, r2, r3, proprio));
         Scrivi(lab(318), ImportoEuro(dichiarato));
     } else {
-        Scrivi(lab(520), QString());
+        ScriviTestoDichiarazione(lab(520), QString());
         Scrivi(lab(318), QString());
     }
 }

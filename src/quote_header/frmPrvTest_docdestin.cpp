@@ -194,15 +194,23 @@ void frmPrvTest::MostraDocDestin() {
     if (nessuno)
         nessuno->hide();
     m_dbgDestin->show();
-    const std::pair<const char*, int> larghezze[] = {
-        {"OrdAnno", 700},  {"OrdNrRif", 800}, {"OrdNum", 900}, {"OrdData", 1200}, {"DdtAnno", 700},
-        {"DdtNrRif", 800}, {"DdtPref", 700},  {"DdtNum", 900}, {"DdtData", 1200}, {"FatAnno", 700},
-        {"FatNrRif", 800}, {"FatPref", 700},  {"FatNum", 900}, {"FatData", 1200}};
+    // each column under its document and its Italian caption, never narrower than its heading
+    const std::tuple<const char*, const char*, int> colonne[] = {
+        {"OrdAnno", "Ordine\nAnno", 700},       {"OrdNrRif", "Ordine\nNr. Rif.", 800},
+        {"OrdNum", "Ordine\nNumero", 900},      {"OrdData", "Ordine\nData", 1200},
+        {"DdtAnno", "DDT\nAnno", 700},          {"DdtNrRif", "DDT\nNr. Rif.", 800},
+        {"DdtPref", "DDT\nPrefisso", 700},      {"DdtNum", "DDT\nNumero", 900},
+        {"DdtData", "DDT\nData", 1200},         {"FatAnno", "Fattura\nAnno", 700},
+        {"FatNrRif", "Fattura\nNr. Rif.", 800}, {"FatPref", "Fattura\nPrefisso", 700},
+        {"FatNum", "Fattura\nNumero", 900},     {"FatData", "Fattura\nData", 1200}};
     const QSqlRecord campi = m_modelloDestin->record();
-    for (const auto& [nome, twips] : larghezze) {
+    for (const auto& [nome, didascalia, twips] : colonne) {
         const int colonna = campi.indexOf(QString::fromLatin1(nome));
-        if (colonna >= 0)
-            m_dbgDestin->setColumnWidth(colonna, Twips::InPixel(twips));
+        if (colonna < 0)
+            continue;
+        m_modelloDestin->setHeaderData(colonna, Qt::Horizontal, QString::fromUtf8(didascalia));
+        m_dbgDestin->setColumnWidth(
+            colonna, qMax(Twips::InPixel(twips), m_dbgDestin->horizontalHeader()->sectionSizeHint(colonna)));
     }
 }
 

@@ -276,10 +276,14 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
         che(260)->setCheckState(Qt::PartiallyChecked);
     msRegimeMargine.clear();
     AggNonText();
-    // the attributes the decoders keep of the document type, the customer and the price list
-    msTabSconti.clear();
-    msSegno.clear();
-    msSpesa.clear();
+    // the attributes the decoders keep of the document type, the customer and the price list: a new quote
+    // starts from none of them, as in a window just opened
+    for (QString* valore :
+         {&msMagCausale, &msTabSconti, &msSegno, &msListinoDoc, &msPrezzoDDT, &msPagamentoDoc, &msSpesa, &msListinoCli,
+          &msRagOrd, &msProvv1Cli, &msProvv2Cli, &msPagamentoCli, &msPagamento2Cli, &msConaseSocio, &msMonetaListino})
+        valore->clear();
+    // nor inherits the last customer's pension-fund flag, which would add its expense to a quote without one
+    mbCassaPrevCli = false;
     msQualeImporto = QStringLiteral("L");
     Nascondi(lab(89));
     mlGgScadCli = 0;

@@ -81,6 +81,7 @@ TEST_P(CopiaLavoro, OgniColonnaAndataERitornoTaleEQuale) {
                              {"NotaSotto", QString("riga uno\nriga due ").repeated(300)},
                              {"DataCompDa", QDate(2024, 1, 1)},
                              {"PercProvv1", 0.0},
+                             {"TipoProv", "O"},
                              {"Colli", QVariant()}});
     Riga(2024, 1, 2, "senza altro");
     Livello(2024, 1, 1, "XL", "50+10,5");

@@ -23,8 +23,10 @@ TEST_P(TrasferimentoRighe, LeRigheDelDocumentoSonoSostituiteQuelleDiAltriRestano
     Riga(2024, 1, 2, "due");
     Riga(2024, 1, 7, "vecchia", "QuotixDettApp");
     Riga(2024, 2, 1, "altro documento", "QuotixDettApp");
+    dbProva->Esegui("UPDATE QuotixDett SET TipoProv = 'O' WHERE RigDet = 2");
     EXPECT_EQ(documents::TrasferisciRighe(2024, 1, "quotixdett", "QuotixDettApp", true, true), 0);
-    EXPECT_EQ(Descrizioni("QuotixDettApp", 2024, 1), (QStringList{"uno", "due"}));
+    EXPECT_EQ(Righe("QuotixDettApp", 2024, 1, "Descrizione, TipoProv", "RigDet"),
+              (QStringList{"uno|<null>", "due|O"})); // the source kind goes along
     EXPECT_EQ(Descrizioni("QuotixDettApp", 2024, 2), QStringList{"altro documento"});
 }
 
@@ -32,11 +34,12 @@ TEST_P(TrasferimentoRighe, LaDuplicazioneScriveLeCopieSottoLaNuovaChiave) {
     Riga(2024, 1, 1, "uno");
     Riga(2024, 1, 2, "due");
     Riga(2024, 1, 5, "copia di lavoro del duplicato", "QuotixDettApp");
-    dbProva->Esegui("UPDATE QuotixDett SET StatoRiga = 'E', QtaEvasa = 3");
-    const QVariantList campi{"Anno", 2025, "NumRif", 40, "StatoRiga", "", "QtaEvasa", 0, "AnnoRifProv", ValoreNull()};
+    dbProva->Esegui("UPDATE QuotixDett SET StatoRiga = 'E', QtaEvasa = 3, TipoProv = 'O', AnnoRifProv = 2024");
+    const QVariantList campi{"Anno",     2025, "NumRif",   40, "StatoRiga",   "",
+                             "QtaEvasa", 0,    "TipoProv", "", "AnnoRifProv", ValoreNull()};
     EXPECT_EQ(documents::TrasferisciRighe(2024, 1, "QuotixDett", "QuotixDettApp", true, true, campi), 0);
-    EXPECT_EQ(Righe("QuotixDettApp", 2025, 40, "Descrizione, StatoRiga, QtaEvasa", "RigDet"),
-              (QStringList{"uno||0", "due||0"}));
+    EXPECT_EQ(Righe("QuotixDettApp", 2025, 40, "Descrizione, StatoRiga, QtaEvasa, TipoProv, AnnoRifProv", "RigDet"),
+              (QStringList{"uno||0||<null>", "due||0||<null>"}));
     // The rows deleted first were those of the key read, and the source quote keeps its own rows.
     EXPECT_EQ(Conta("QuotixDettApp", "NumRif = 1"), 0);
     EXPECT_EQ(Conta("QuotixDett", "NumRif = 1 AND StatoRiga = 'E'"), 2);

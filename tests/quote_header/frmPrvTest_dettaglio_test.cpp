@@ -90,6 +90,10 @@ protected:
     static int Larghezza(const frmPrvTest& f, const QString& colonna) {
         return f.dbgDett()->columnWidth(Colonna(f, colonna));
     }
+    // The width a column is given, widened to its heading when that is wider.
+    static int Attesa(const frmPrvTest& f, const QString& colonna, double twips) {
+        return qMax(Twips::InPixel(twips), f.dbgDett()->horizontalHeader()->sectionSizeHint(Colonna(f, colonna)));
+    }
     static QString Mostrato(const frmPrvTest& f, int riga, const QString& colonna) {
         const int c = Colonna(f, colonna);
         QAbstractItemDelegate* d = f.dbgDett()->itemDelegateForIndex(f.dbgDett()->model()->index(riga, c));
@@ -120,7 +124,7 @@ TEST_P(GrigliaRighe, IlTracciatoStandardMostraOgniTipoDiRiga) {
         {1, "Consegna entro marzo", "", ""},                    // description row: its note
         {2, "SALTO pagina", "", ""},                            // command row: command, blank, note
         {3, "Montaggio speciale", "", ""},                      // article not in the master; two level rows
-        {4, "", "", ""},                                        // an empty own description stays empty
+        {4, "Sedia ergonomica con braccioli", "", ""},          // an empty own description: the master's
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(Cella(*f, c.riga, "_Descrizione").toString(), QString::fromUtf8(c.descrizione)) << c.riga;
@@ -132,13 +136,16 @@ TEST_P(GrigliaRighe, IlTracciatoStandardMostraOgniTipoDiRiga) {
     EXPECT_DOUBLE_EQ(Cella(*f, 0, "Prz_Unitario").toDouble(), 250.5);
     EXPECT_EQ(Cella(*f, 0, "Sconto").toString(), QStringLiteral("10"));
     // standard widths at zoom 1 and the number formats
-    EXPECT_EQ(Larghezza(*f, "Articolo"), Twips::InPixel(1300));
-    EXPECT_EQ(Larghezza(*f, "_Descrizione"), Twips::InPixel(3200));
-    EXPECT_EQ(Larghezza(*f, "Iva"), Twips::InPixel(350));
-    EXPECT_EQ(Larghezza(*f, "Liv1"), Twips::InPixel(1000));
+    EXPECT_EQ(Larghezza(*f, "Articolo"), Attesa(*f, "Articolo", 1300));
+    EXPECT_EQ(Larghezza(*f, "_Descrizione"), Attesa(*f, "_Descrizione", 3200));
+    EXPECT_EQ(Larghezza(*f, "Iva"), Attesa(*f, "Iva", 350));
+    EXPECT_EQ(Larghezza(*f, "Liv1"), Attesa(*f, "Liv1", 1000));
     EXPECT_EQ(Mostrato(*f, 0, "Quantità"), ggUtil().FormattaValore(1234.5, f->impostazioni().msNumDecQta));
     EXPECT_TRUE(Mostrato(*f, 0, "Quantità").startsWith(QStringLiteral("1.23")))
         << Mostrato(*f, 0, "Quantità").toStdString();
+    // every heading whole
+    for (int c = 0; c < f->dbgDett()->model()->columnCount(); ++c)
+        EXPECT_GE(f->dbgDett()->columnWidth(c), f->dbgDett()->horizontalHeader()->sectionSizeHint(c)) << c;
     pilota->Fotografa(QStringLiteral("frmPrvTest_griglia_righe_%1").arg(NomeMotore(GetParam())));
 
     // without levels the two level columns are not there
@@ -155,18 +162,26 @@ TEST_P(GrigliaRighe, IlTracciatoStandardMostraOgniTipoDiRiga) {
     EXPECT_EQ(f->dbgDett()->itemDelegateForColumn(0), nullptr);
     f->MostraDett();
     EXPECT_EQ(f->dbgDett()->model()->rowCount(), 5);
-    EXPECT_EQ(Larghezza(*f, "Articolo"), Twips::InPixel(1300));
+    EXPECT_EQ(Larghezza(*f, "Articolo"), Attesa(*f, "Articolo", 1300));
 }
 
-// The amounts follow the quote currency's masks once the currency is decoded.
+// Once the quote's currency is decoded, amounts show always with its decimals and unit prices with at least
+// those, up to its management decimals (Euro: 2 and 4).
 TEST_P(GrigliaRighe, GliImportiSeguonoLaMascheraDellaMoneta) {
     frmPrvTest* f = ApriSuQuattro();
     ASSERT_NE(f, nullptr);
-    f->msNumDecMon = ggUtil().MascheraNumero(0, 2, QStringLiteral("0"), true);
-    f->msNumDecMonGes = ggUtil().MascheraNumero(0, 3, QStringLiteral("0"), true);
+    Esegui(
+        QStringLiteral("UPDATE QuotixDett SET ValUnitario = 12.3456 WHERE Anno = 2024 AND NumRif = 4 AND RigDet = 5"));
     f->MostraDett();
-    EXPECT_EQ(Mostrato(*f, 0, "Prz_Totale"), QStringLiteral("309.242,25"));
-    EXPECT_EQ(Mostrato(*f, 0, "Prz_Unitario"), QStringLiteral("250,500"));
+    const std::tuple<int, const char*, const char*> casi[] = {
+        {0, "Prz_Totale", "309.242,25"}, {0, "Prz_Unitario", "250,50"}, {3, "Prz_Totale", "80,00"},
+        {3, "Prz_Unitario", "80,00"},    {4, "Prz_Totale", "399,80"},   {4, "Prz_Unitario", "12,3456"}};
+    for (const auto& [riga, colonna, atteso] : casi)
+        EXPECT_EQ(Mostrato(*f, riga, QString::fromLatin1(colonna)), QString::fromUtf8(atteso)) << riga << colonna;
+    // before any currency is decoded the numbers show as they stand
+    f->msNumDecMon.clear();
+    f->MostraDett();
+    EXPECT_EQ(Mostrato(*f, 3, "Prz_Totale"), QStringLiteral("80"));
 }
 
 // The personal list puts its columns first; the standard ones it does not name follow, each once.
@@ -204,7 +219,9 @@ TEST_P(GrigliaRighe, LaListaPersonaleMetteLeSueColonnePrima) {
         EXPECT_EQ(nomi.mid(0, c.primi.size()), c.primi) << c.test << c.col;
         for (const QString& nome : nomi)
             EXPECT_EQ(nomi.count(nome), 1) << c.test << " " << nome.toStdString();
-        EXPECT_EQ(Larghezza(*f, QString::fromUtf8(c.colonnaLarga)), Twips::InPixel(c.twips)) << c.test;
+        EXPECT_EQ(Larghezza(*f, QString::fromUtf8(c.colonnaLarga)),
+                  Attesa(*f, QString::fromUtf8(c.colonnaLarga), c.twips))
+            << c.test;
     }
     // the heading on the master's description shows the master's text
     frmPrvTest* f = ApriSuQuattro(QStringLiteral("Articoli.Descrizione^Descrizione anagrafica"));
@@ -233,7 +250,7 @@ TEST_P(GrigliaRighe, LeVociEstraneeDellaListaSonoScartate) {
     EXPECT_EQ(nomi.at(0), QStringLiteral("Nome FROM Articoli --"));
     EXPECT_EQ(nomi.at(1), QStringLiteral("UM"));
     EXPECT_EQ(nomi.at(2), QStringLiteral("Articolo"));
-    EXPECT_EQ(Larghezza(*f, "UM"), Twips::InPixel(600));
+    EXPECT_EQ(Larghezza(*f, "UM"), Attesa(*f, "UM", 600));
     EXPECT_EQ(f->dbgDett()->model()->rowCount(), 5);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixLiv"), 7);
 }
@@ -247,9 +264,9 @@ TEST_P(GrigliaRighe, LeLarghezzeSeguonoLoZoom) {
     for (const auto& [zoom, fattore] : casi) {
         f->Scheda()->ovLeggiPar(QStringLiteral("RisVid"), zoom);
         f->MostraDett();
-        EXPECT_EQ(Larghezza(*f, "Articolo"), Twips::InPixel(1300 * fattore)) << zoom.toString().toStdString();
-        EXPECT_EQ(Larghezza(*f, "NotaSopra"), Twips::InPixel(400 * fattore)) << zoom.toString().toStdString();
-        EXPECT_EQ(Larghezza(*f, "Liv1"), Twips::InPixel(1000)) << zoom.toString().toStdString();
+        EXPECT_EQ(Larghezza(*f, "Articolo"), Attesa(*f, "Articolo", 1300 * fattore)) << zoom.toString().toStdString();
+        EXPECT_EQ(Larghezza(*f, "NotaSopra"), Attesa(*f, "NotaSopra", 400 * fattore)) << zoom.toString().toStdString();
+        EXPECT_EQ(Larghezza(*f, "Liv1"), Attesa(*f, "Liv1", 1000)) << zoom.toString().toStdString();
     }
 }
 

@@ -21,9 +21,10 @@ protected:
         QSqlQuery q(dbProva->db());
         ASSERT_TRUE(q.exec("UPDATE QuotixTest SET Stato = 'P', NumDoc = 12, DataDoc = '2024-02-01', "
                            "Provenienza = 'O' WHERE Anno = 2024 AND NumRif = 1"));
-        ASSERT_TRUE(q.exec("UPDATE QuotixDett SET QtaEvasa = 5, StatoRiga = 'P', FattDocumentoProv = 'ORD', "
-                           "AnnoRifProv = 2024, NumRifProv = 9, RigaRifProv = 2, ValUnitario = 112 "
-                           "WHERE Anno = 2024 AND NumRif = 1 AND RigDet = 2"));
+        ASSERT_TRUE(
+            q.exec("UPDATE QuotixDett SET QtaEvasa = 5, StatoRiga = 'P', FattDocumentoProv = 'ORD', TipoProv = 'O', "
+                   "AnnoRifProv = 2024, NumRifProv = 9, RigaRifProv = 2, ValUnitario = 112 "
+                   "WHERE Anno = 2024 AND NumRif = 1 AND RigDet = 2"));
         Inserisci(QStringLiteral("QuotixLiv"), {{"Anno", 2024},
                                                 {"NumRif", 1},
                                                 {"RigLiv", 2},
@@ -102,7 +103,7 @@ TEST_P(DuplicazionePreventivo, LaCopiaHaNuovoNumeroDataRigheLivelliESpese) {
 
     // the rows wait in the working tables for the rows window, with no state, fulfilment or origin
     ASSERT_TRUE(q.exec("SELECT RigDet, Articolo, Descrizione, Qta, QtaEvasa, StatoRiga, FattDocumentoProv, "
-                       "AnnoRifProv, NumRifProv, RigaRifProv, RigLiv, ValUnitario FROM QuotixDettApp "
+                       "AnnoRifProv, NumRifProv, RigaRifProv, RigLiv, ValUnitario, TipoProv FROM QuotixDettApp "
                        "WHERE Anno = 2024 AND NumRif = 7 ORDER BY RigDet"));
     int righe = 0;
     while (q.next()) {
@@ -110,6 +111,7 @@ TEST_P(DuplicazionePreventivo, LaCopiaHaNuovoNumeroDataRigheLivelliESpese) {
         EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 0.0);
         EXPECT_TRUE(q.value(5).toString().isEmpty());
         EXPECT_TRUE(q.value(6).toString().isEmpty());
+        EXPECT_TRUE(q.value(12).toString().isEmpty());
         for (int i : {7, 8, 9})
             EXPECT_TRUE(q.value(i).isNull()) << i;
         if (q.value(0).toInt() == 2) {

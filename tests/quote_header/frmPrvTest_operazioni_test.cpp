@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "ProgrammaDiProva.h"
 #include "RegistroFinestre.h"
 #include "frmPrvDett.h"
+#include "scCalcPiedeFat.h"
 
 using quote_header::frmPrvTest;
 using Passo = frmPrvTest::PassoPropagazione;
@@ -389,9 +391,48 @@ TEST_P(OperazioniTestata, IlPrimoSalvataggioPrendeLIstantanea) {
     EXPECT_TRUE(Salva(*f));
     EXPECT_EQ(f->msIvaBase, QStringLiteral("10"));
     EXPECT_EQ(f->msScontoCliBase, QStringLiteral("5"));
+    // the rows window opens by itself on the quote just written, the header waits for it
+    auto* righe = qobject_cast<quote_rows::frmPrvDett*>(f->FinestraDettaglio());
+    ASSERT_NE(righe, nullptr);
+    EXPECT_EQ(f->oiInDett(), 1);
+    EXPECT_TRUE(righe->isVisible());
+    EXPECT_FALSE(f->isEnabled());
+    delete righe; // it hands back to the header as it closes
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(f->FinestraDettaglio(), nullptr);
+    EXPECT_TRUE(f->isEnabled());
+    // a later save of the stored quote opens nothing
     f->txt(95)->setText(QStringLiteral("Camere piano primo"));
     EXPECT_TRUE(Salva(*f));
+    EXPECT_EQ(f->FinestraDettaglio(), nullptr);
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
+}
+
+// A withholding percentage typed on a stored quote that had none: its taxable amount is computed before the write
+// and stored with it. Quote 1's rows are all subject to withholding.
+TEST_P(OperazioniTestata, UnaRitenutaScrittaSuUnPreventivoCheNonLAvevaNeMemorizzaLImponibile) {
+    const QString imponibile = QStringLiteral("SELECT ImponRitAcc FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1");
+    ASSERT_EQ(Valore(imponibile).toDouble(), 0);
+    totals::scCalcPiedeFat m;
+    m.osTabTesta = "QuotixTest";
+    m.osTabDett = "QuotixDett";
+    m.osTabLiv = "QuotixLiv";
+    m.osTabSpese = "QuotixSpese";
+    m.CalcPiedeFat(2024, 1, false, 20);
+    ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    ASSERT_GT(m.odTotImpRitAcc.inDouble(), 0);
+
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    ASSERT_EQ(f->mdPercRitAccBase, 0);
+    f->TasPagine()->setCurrentIndex(0);
+    PilotaFinestra::Attendi();
+    pilota->Scrivi(QStringLiteral("txt_275"), QStringLiteral("20"));
+    EXPECT_TRUE(Salva(*f));
+    EXPECT_NEAR(Valore("SELECT PercRitAcc FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toDouble(), 20, 1e-9);
+    EXPECT_NEAR(Valore(imponibile).toDouble(), m.odTotImpRitAcc.inDouble(), 0.0001);
+    EXPECT_EQ(f->lab(278)->text(), m.odRitAcc.testo(2, true));
 }
 
 // The save of a stored quote whose changes reach the rows: a failure half-way (a step that stops, a step whose

@@ -150,18 +150,21 @@ TEST_P(PiedeTestata, IlPiedeEIlMotoreCoincidonoEVengonoMemorizzati) {
     EXPECT_FALSE(f->InVar());
 }
 
-// With the withholding code on the screen only the withholding figures change.
+// With the withholding code on the screen only the withholding figures change, computed with that code and not
+// with the stored one.
 TEST_P(PiedeTestata, SoloLaRitenutaConIlCodiceSulloSchermo) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 20);
     ASSERT_TRUE(f->AggPiede(false));
     const QString documento = f->lab(170)->text();
-    f->txt(275)->setText(QStringLiteral("4000,5")); // 40 % on half the taxable amount
+    const QString memorizzata = f->lab(278)->text();
+    f->txt(275)->setText(QStringLiteral("1000,5")); // 10 % on half the taxable amount
     ASSERT_TRUE(f->AggPiede(true));
     totals::scCalcPiedeFat m;
-    Motore(m, 20, 4000.5);
+    Motore(m, 20, 1000.5);
     ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
+    ASSERT_NE(Euro(m.odRitAcc), memorizzata); // the stored code 20 gives another tax
     EXPECT_EQ(f->lab(278)->text(), Euro(m.odRitAcc));
     EXPECT_EQ(f->lab(170)->text(), documento);
 }

@@ -125,6 +125,30 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
             }
         pilota->Fotografa(QStringLiteral("frmPrvTest_pagina%1_%2").arg(p + 1).arg(NomeMotore(GetParam())));
     }
+    // a customer without a declaration of intent: its frame shows no text; the built-in text of a declaration
+    // (three lines) fits its box, inside the frame
+    QLabel* dichiarazione = f->lab(520);
+    EXPECT_EQ(dichiarazione->text(), QString());
+    dichiarazione->setText(QStringLiteral("Oper. non imponib.ai sensi ART.8/C DPR 633/72 e succ.mod.\r\nVostra dich. "
+                                          "nr.12345 del  28/02/2024 - Nostra Reg. 12345 del 05/03/2024"));
+    EXPECT_LE(dichiarazione->heightForWidth(dichiarazione->width()), dichiarazione->height());
+    const QWidget* cornice = dichiarazione->parentWidget();
+    EXPECT_TRUE(cornice->rect().adjusted(0, 0, 0, -2).contains(dichiarazione->geometry()));
+    f->TasPagine()->setCurrentIndex(0);
+    PilotaFinestra::Attendi();
+    // the key's two-line hint on the status bar's one line, whole
+    pilota->Clicca(QStringLiteral("txt_10"));
+    const QLabel* suggerimento = f->Pannello(QStringLiteral("DescrCampo"));
+    EXPECT_EQ(suggerimento->text(),
+              QStringLiteral("Numero Riferimento - Impostare a 0 il numero riferimento per inserire"));
+    for (const QSize dimensione : {QSize(1600, 1000), QSize(1280, 800)}) {
+        f->resize(dimensione);
+        PilotaFinestra::Attendi();
+        pilota->Fotografa(QStringLiteral("frmPrvTest_pagina1_%1x%2_%3")
+                              .arg(dimensione.width())
+                              .arg(dimensione.height())
+                              .arg(NomeMotore(GetParam())));
+    }
 }
 
 // "Duplica" asks first: "&Annulla" leaves the stored quote shown, "&Si" keeps its key for the copy.

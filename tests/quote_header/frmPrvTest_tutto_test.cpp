@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyledItemDelegate>
@@ -264,6 +265,13 @@ TEST_P(TuttoTestata, IDocumentiFattiDalPreventivo) {
     Pagina(*f, 5);
     EXPECT_EQ(Righe(*f), Ordinate({"15||", "15|B21|A31"}));
     EXPECT_FALSE(Visibile(f->findChild<QLabel*>(QStringLiteral("labDest"))));
+    // Italian headings, each whole
+    auto* griglia = f->findChild<QTableView*>(QStringLiteral("dbgDestin"));
+    const QAbstractItemModel* modello = griglia->model();
+    EXPECT_EQ(modello->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Ordine\nAnno"));
+    EXPECT_EQ(modello->headerData(13, Qt::Horizontal).toString(), QStringLiteral("Fattura\nData"));
+    for (int c = 0; c < modello->columnCount(); ++c)
+        EXPECT_GE(griglia->columnWidth(c), griglia->horizontalHeader()->sectionSizeHint(c)) << c;
     pilota->Fotografa(QStringLiteral("frmPrvTest_doc_evasione_%1").arg(NomeMotore(GetParam())));
 
     Mostra(*f, 2);
