@@ -25,6 +25,7 @@
 #include "Twips.h"
 #include "ProgrammaDiProva.h"
 #include "Schermo.h"
+#include "Zoom.h"
 #include "frmConn.h"
 #include "frmGestLivelli.h"
 
@@ -169,12 +170,15 @@ TEST_P(FinestraGestLivelli, DidascaliaTipoDocumentoECelleAiPassiDisegnati) {
     EXPECT_EQ(didascalia->text(), "Tipo Doc.:");
     EXPECT_EQ(Lab(630), "Preventivo");
     EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(630))->text(), "PRE");
-    EXPECT_EQ(Cella(2)->x() - Cella(1)->x(), Twips::InPixel(855));
-    EXPECT_EQ(Cella(5)->y() - Cella(1)->y(), Twips::InPixel(360));
-    EXPECT_EQ(Cella(1)->width(), Twips::InPixel(795));
-    EXPECT_EQ(Cella(1)->height(), Twips::InPixel(300));
-    EXPECT_EQ(f.findChild<QLabel*>("labLivOriz_2")->x() - f.findChild<QLabel*>("labLivOriz_1")->x(),
-              Twips::InPixel(855));
+    // the designed steps, at the zoom the window was given to fit the screen
+    const double fattore = shell::FattoreApplicato(f);
+    auto passo = [fattore](int twips) { return Twips::InPixel(twips) * fattore; };
+    EXPECT_NEAR(Cella(2)->x() - Cella(1)->x(), passo(855), 1.5);
+    EXPECT_NEAR(Cella(5)->y() - Cella(1)->y(), passo(360), 1.5);
+    EXPECT_NEAR(Cella(1)->width(), passo(795), 1.5);
+    EXPECT_NEAR(Cella(1)->height(), passo(300), 1.5);
+    EXPECT_NEAR(f.findChild<QLabel*>("labLivOriz_2")->x() - f.findChild<QLabel*>("labLivOriz_1")->x(), passo(855),
+                1.5);
     Scrivi(1, "1.234,5");
     EXPECT_EQ(Cella(1)->text(), "1.234,5");
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_testata_%1.png").arg(NomeMotore(GetParam())));

@@ -334,9 +334,10 @@ TEST_P(GestPaginaRigheProva, InserisceLaRigaNuovaPrimaDiUnaRiga) {
     for (int r = 0; r < ctrl->Modello()->Righe(); ++r)
         articoli << cella(r, "Articolo");
     EXPECT_EQ(articoli, QStringList({"ART1", "PRIMA", "ART2", "ART3"}));
-    EXPECT_EQ(win->txtArticolo->text(), "PRIMA");
-    EXPECT_EQ(win->txtRiga->text(), "2 / 4");
-    EXPECT_EQ(rigaSulRecordset("Articolo"), "PRIMA");
+    // the row it went before is shown again, so that a further row typed goes after the saved one
+    EXPECT_EQ(win->txtArticolo->text(), "ART2");
+    EXPECT_EQ(win->txtRiga->text(), "3 / 4");
+    EXPECT_EQ(rigaSulRecordset("Articolo"), "ART2");
     // the refused insert leaves the moved rows where they were: the numbering and the write are one unit
     ctrl->ImpostaPosizioneInserimento(1);
     nuovaRiga("", "");

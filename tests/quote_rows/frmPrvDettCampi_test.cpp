@@ -540,9 +540,9 @@ TEST_P(CampiRiga, LaQuantitaCercaLoScontoQuantitaEICalcoliDellaRiga) {
     f->txt(175)->setText(QStringLiteral("N"));
     f->txt(60)->setText(QStringLiteral("10,00"));
     f->txt(70)->setText(QStringLiteral("50,00"));
-    // a quantity of 0 looks for the discount but works out nothing
+    // a quantity of 0 on a row priced by the unit leaves it no amount
     Lascia(30, QStringLiteral("5"), QStringLiteral("0"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(70)), 0.0);
     Lascia(30, QStringLiteral("5"), QStringLiteral("60"));
     EXPECT_EQ(f->txt(120)->text(), QStringLiteral("5"));
     EXPECT_EQ(f->txt(70)->text(), QStringLiteral("570,00"));

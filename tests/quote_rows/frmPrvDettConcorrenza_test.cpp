@@ -59,7 +59,8 @@ protected:
     void AttendiFineSessioni() {
         if (dbProva->motore() != Motore::PostgreSQL)
             return;
-        for (int i = 0; i < 200 && Valore("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory'").toInt() > 0; ++i)
+        for (int i = 0; i < 200 && Valore("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                                                        "(SELECT oid FROM pg_database WHERE datname = current_database())").toInt() > 0; ++i)
             QThread::msleep(50);
     }
     // quote 1's first row in a table, "RigDet:Articolo:Qta"
@@ -220,8 +221,10 @@ TEST_P(PiuPostazioni, IlBloccoDiUnaPostazioneUccisaSiRecupera) {
         EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
 
         if (c.sessione) {
+            // only this test's database: the other tests running beside it hold advisory locks of their own
             dbProva->Esegui(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_locks WHERE locktype = "
-                                           "'advisory' AND pid <> pg_backend_pid()"));
+                                           "'advisory' AND pid <> pg_backend_pid() AND database = (SELECT oid FROM "
+                                           "pg_database WHERE datname = current_database())"));
             AttendiFineSessioni();
         } else {
             Uccidi(b);

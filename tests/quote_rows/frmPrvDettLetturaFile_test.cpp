@@ -252,8 +252,10 @@ protected:
     }
     // Drops the working copy through "EsciNoSalva" (its question confirmed).
     void EsciSenzaSalvare() {
+        // an untouched new row is dropped without a question: an answer left unused must not reach the exit's
         pilota->Dialoghi().Rispondi(Msg::Si);
         Comando("Annulla");
+        pilota->Dialoghi().Azzera();
         pilota->Dialoghi().Rispondi(Msg::Ok);
         Comando("EsciNoSalva");
         PilotaFinestra::Attendi();
