@@ -2,7 +2,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlRecord>
 
 #include "Dialetto.h"
 #include "DialettoSql.h"
@@ -38,8 +37,8 @@ QSqlQuery Interroga(const QString& sql, const QVariantList& valori, const QStrin
 }
 
 bool ColonnaEsistente(const QString& tabella, const QString& colonna) {
-    const QSqlRecord campi = Primario(QStringLiteral("frmPrvTest")).record(tabella);
-    return !colonna.trimmed().isEmpty() && campi.indexOf(colonna.trimmed()) >= 0;
+    // asked of the catalogue: PostgreSQL's driver takes "PianoConti" literally and finds no such table
+    return DialettoSql::CampoEsiste(Primario(QStringLiteral("frmPrvTest")), tabella, colonna.trimmed());
 }
 
 } // namespace quote_header

@@ -110,7 +110,7 @@ TEST_P(TuttoTestata, UnPreventivoMemorizzatoSiMostraDecodificato) {
     EXPECT_EQ(f->txt(1160)->text(), "A mezzo vettore");
     EXPECT_EQ(f->txt(1600)->text(), "Nota");
     EXPECT_EQ(f->che(430)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->lab(91)->text(), "20000");
+    EXPECT_EQ(f->lab(91)->text(), "20.000,00");
     EXPECT_EQ(f->msSegno, "+");
     EXPECT_EQ(f->msListSconto, "10");
     EXPECT_EQ(f->msListinoDoc, "01");
