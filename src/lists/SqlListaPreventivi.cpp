@@ -186,7 +186,7 @@ QString colonnaDiTestata(const QString& t, const QString& voce) {
     const auto m = forma.match(voce.trimmed());
     if (!m.hasMatch() || m.captured(1).compare(t, Qt::CaseInsensitive) != 0 || !haColonna(t, m.captured(2)))
         return QString();
-    return t + QLatin1Char('.') + m.captured(2);
+    return t + QLatin1Char('.') + schema::TrovaTabella(t)->colonna(m.captured(2))->nome;
 }
 
 // The order `ordine` (names, "Table.Column" or positions in the select list, each with ASC or DESC) written on the
@@ -328,27 +328,32 @@ QString SqlPaginaRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& 
     const QString& t = tabTesta;
     const QStringList voci = vociSelect(t, aggiunte);
     const std::optional<QString> filtro = filtroSullaTestata(t, voci, sql);
-    const schema::Tabella* testata = schema::TrovaTabella(t);
-    if (!filtro || !testata || testata->chiave.isEmpty())
+    if (!filtro)
         return QString();
     const std::optional<QString> ordineTestata = ordineSullaTestata(t, voci, ordine);
     if (!ordineTestata)
         return QString();
-    // The page's keys, under names of their own so that no name of the statement becomes ambiguous.
-    QStringList chiavi, unione;
-    for (int i = 0; i < testata->chiave.size(); ++i) {
-        const QString alias = QStringLiteral("qx_chiave%1").arg(i + 1);
-        chiavi << t + QLatin1Char('.') + testata->chiave[i] + QStringLiteral(" AS ") + alias;
-        unione << t + QLatin1Char('.') + testata->chiave[i] + QStringLiteral(" = qx_pagina.") + alias;
+    // The cut reads the header's columns that the page shows, joins on and sorts by, under the table's own name:
+    // the statement's items and order read them as they read the table.
+    const QRegularExpression riferimento(QStringLiteral("(?<![A-Za-z0-9_.])") + QRegularExpression::escape(t) +
+                                             QStringLiteral("\\.([A-Za-z_][A-Za-z0-9_]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList colonne;
+    const QString usate = voci.join(QLatin1Char(' ')) + unioneClienti(t) + QLatin1Char(' ') + *ordineTestata;
+    for (auto it = riferimento.globalMatch(usate); it.hasNext();) {
+        const QString colonna = colonnaDiTestata(t, t + QLatin1Char('.') + it.next().captured(1));
+        if (colonna.isEmpty())
+            return QString();
+        if (!colonne.contains(colonna, Qt::CaseInsensitive))
+            colonne << colonna;
     }
-    QString pagina = QStringLiteral("Select ") + chiavi.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t;
+    QString taglio = QStringLiteral("Select ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t;
     if (!filtro->isEmpty())
-        pagina += kWhere + *filtro;
-    pagina +=
+        taglio += kWhere + *filtro;
+    taglio +=
         QStringLiteral(" Order by ") + *ordineTestata + QStringLiteral(" LIMIT %1 OFFSET %2").arg(righe).arg(salto);
-    return QStringLiteral("Select ") + voci.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + pagina +
-           QStringLiteral(") qx_pagina INNER JOIN ") + t + QStringLiteral(" ON ") +
-           unione.join(QStringLiteral(" AND ")) + unioneClienti(t) + QStringLiteral(" Order by ") + ordine;
+    return QStringLiteral("Select ") + voci.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + taglio +
+           QStringLiteral(") ") + t + unioneClienti(t) + QStringLiteral(" Order by ") + ordine;
 }
 
 QString SqlContaRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& sql) {

@@ -114,6 +114,8 @@ TEST(SqlListaPreventivi, LaPaginaUnisceIClientiSoloQuandoFiltroEOrdineStannoSull
          "QuotixTest.DataRif, QuotixTest.NumRif, QuotixTest.Anno, QuotixTest.NumRif"},
         {"nessun filtro", "", "NumRif DESC, 1, 2", "QuotixTest.NumRif DESC, QuotixTest.Anno, QuotixTest.NumRif"},
         {"alias di una colonna della testata", "", "StatoSel DESC", "QuotixTest.Stato DESC"},
+        {"colonna della testata non mostrata", "", "quotixtest.agente1 DESC, 2",
+         "QuotixTest.Agente1 DESC, QuotixTest.NumRif"},
         {"sotto-interrogazione sul piano dei conti", esiste, "1", "QuotixTest.Anno"},
         {"nome del piano dei conti dentro un testo", "RagSocCli like 'PianoConti.Descrizione%'", "2",
          "QuotixTest.NumRif"},
@@ -134,14 +136,17 @@ TEST(SqlListaPreventivi, LaPaginaUnisceIClientiSoloQuandoFiltroEOrdineStannoSull
             EXPECT_TRUE(pagina.isEmpty()) << c.caso << ": " << pagina.toStdString();
             continue;
         }
-        const QString interno =
-            "Select QuotixTest.Anno AS qx_chiave1, QuotixTest.NumRif AS qx_chiave2 FROM QuotixTest" +
-            (c.where.isEmpty() ? QString() : " where " + c.where) + " Order by " + c.ordineInterno +
-            " LIMIT 100 OFFSET 200";
-        EXPECT_TRUE(pagina.contains("FROM (" + interno +
-                                    ") qx_pagina INNER JOIN QuotixTest ON QuotixTest.Anno = "
-                                    "qx_pagina.qx_chiave1 AND QuotixTest.NumRif = qx_pagina.qx_chiave2 LEFT JOIN "
-                                    "PianoConti ON "))
+        // The header's columns shown and joined on, then those sorted by.
+        const QString colonne =
+            "QuotixTest.Anno, QuotixTest.NumRif, QuotixTest.DataRif, QuotixTest.FattDocumento, "
+            "QuotixTest.NumDoc, QuotixTest.DataDoc, QuotixTest.GruppoCli, QuotixTest.MastroCli, "
+            "QuotixTest.ContoCli, QuotixTest.RagSocCli, QuotixTest.Stato, QuotixTest.Descrizione, "
+            "QuotixTest.RifCli, QuotixTest.Nota" +
+            QString(QString(c.ordineInterno).startsWith("QuotixTest.Agente1") ? ", QuotixTest.Agente1" : "");
+        const QString interno = "Select " + colonne + " FROM QuotixTest" +
+                                (c.where.isEmpty() ? QString() : " where " + c.where) + " Order by " + c.ordineInterno +
+                                " LIMIT 100 OFFSET 200";
+        EXPECT_TRUE(pagina.contains(" FROM (" + interno + ") QuotixTest LEFT JOIN PianoConti ON "))
             << c.caso << ": " << pagina.toStdString();
         EXPECT_TRUE(pagina.startsWith(sql.left(sql.indexOf(" FROM ")) + " FROM (")) << c.caso;
         EXPECT_TRUE(pagina.endsWith(" Order by " + c.ordine)) << c.caso;

@@ -369,7 +369,7 @@ TEST_P(ListaPreventiviTest, OgniPaginaHaLeRigheDellIstruzioneInteraNelSuoOrdine)
         Cerca();
         dati = finestra->ogCtrlEle()->RecordsetElenco();
         EXPECT_GE(dati->ContaRecord(), c.almeno) << c.caso;
-        EXPECT_EQ(dati->SqlPagina(1).contains("qx_pagina"), c.soloTestata) << c.caso;
+        EXPECT_EQ(dati->SqlPagina(1).contains("OFFSET 100) QuotixTest LEFT JOIN"), c.soloTestata) << c.caso;
         EXPECT_EQ(righeLista(), righeIstruzione()) << c.caso;
         EXPECT_EQ(finestra->txtRiga()->text(), QStringLiteral("1 / %1").arg(righeIstruzione().size())) << c.caso;
         if (!c.ordinePersonale.isEmpty())
@@ -378,7 +378,7 @@ TEST_P(ListaPreventiviTest, OgniPaginaHaLeRigheDellIstruzioneInteraNelSuoOrdine)
         QHeaderView* intestazione = finestra->dbgRiga()->horizontalHeader();
         for (int colonna : {1, 1, 6}) {
             emit intestazione->sectionClicked(colonna);
-            EXPECT_TRUE(dati->SqlPagina(2).contains("qx_pagina")) << c.caso << " " << colonna;
+            EXPECT_TRUE(dati->SqlPagina(2).contains("OFFSET 200) QuotixTest LEFT JOIN")) << c.caso << " " << colonna;
             EXPECT_EQ(righeLista(), righeIstruzione()) << c.caso << " " << colonna;
         }
     }
