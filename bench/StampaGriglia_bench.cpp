@@ -96,6 +96,9 @@ void paginaAMano(QAbstractItemModel& modello) {
     for (const ColonnaStampa& c : kColonne)
         totale += c.larghezza;
     const double scala = utile.width() / totale;
+    auto allineamento = [](const ColonnaStampa& c) {
+        return (c.allineamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    };
 
     pittore.setFont(grassetto);
     QRectF riga(utile.left(), utile.top(), utile.width(), alto);
@@ -107,7 +110,7 @@ void paginaAMano(QAbstractItemModel& modello) {
     pittore.setFont(grassetto);
     double x = utile.left();
     for (const ColonnaStampa& c : kColonne) {
-        pittore.drawText(QRectF(x, riga.top(), c.larghezza * scala, alto), c.allineamento, c.intestazione);
+        pittore.drawText(QRectF(x, riga.top(), c.larghezza * scala, alto), allineamento(c), c.intestazione);
         x += c.larghezza * scala;
     }
     pittore.drawLine(QPointF(utile.left(), riga.bottom()), QPointF(x, riga.bottom()));
@@ -122,7 +125,7 @@ void paginaAMano(QAbstractItemModel& modello) {
         for (const ColonnaStampa& c : kColonne) {
             const double larghezza = c.larghezza * scala;
             const QString testo = modello.data(modello.index(r, c.colonna), Qt::DisplayRole).toString();
-            pittore.drawText(QRectF(x, riga.top(), larghezza, alto), c.allineamento,
+            pittore.drawText(QRectF(x, riga.top(), larghezza, alto), allineamento(c),
                              fm.elidedText(testo, Qt::ElideRight, larghezza));
             x += larghezza;
         }
