@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -32,12 +33,15 @@ GestPaginaRighe::FonteDimensioni& fonteDimensioni() {
     return fonte;
 }
 
-// The narrowest a grid column may be: its whole caption and the header's margins.
+// The narrowest a grid column may be: its whole caption and the header's margins. The captions of the
+// selected row's columns are drawn in bold, so the bold caption is what has to fit.
 int LarghezzaTitolo(const QTableView& griglia, int colonna) {
     const QHeaderView* testa = griglia.horizontalHeader();
     const QString titolo = griglia.model()->headerData(colonna, Qt::Horizontal).toString();
     const int margine = testa->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testa);
-    return testa->fontMetrics().horizontalAdvance(titolo) + 2 * margine + 4;
+    QFont grassetto = testa->font();
+    grassetto.setBold(true);
+    return qMax(testa->sectionSizeHint(colonna), QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * margine + 4);
 }
 
 } // namespace

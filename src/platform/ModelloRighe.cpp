@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,6 +21,18 @@ const QString kOrigine = QStringLiteral("GestPaginaRighe");
 QString parteNome(const QString& nome) {
     const int punto = nome.lastIndexOf(QLatin1Char('.'));
     return punto >= 0 ? nome.mid(punto + 1) : nome;
+}
+
+// A column as the statement spells it: the drivers that fold unquoted names to lower case (PostgreSQL) would
+// otherwise caption the grid "statoriga" where the statement reads StatoRiga.
+QString comeScritto(const QString& sql, const QString& nome) {
+    if (nome != nome.toLower())
+        return nome;
+    const QRegularExpression parola(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(nome) +
+                                        QStringLiteral("(?!\\w)"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch trovata = parola.match(sql);
+    return trovata.hasMatch() ? trovata.captured(0) : nome;
 }
 
 } // namespace
@@ -55,6 +68,9 @@ void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
     if (nomi != m_nomi) {
         m_titoli.clear();
         m_formati.clear();
+        m_intestazioni.clear();
+        for (const QString& nome : std::as_const(nomi))
+            m_intestazioni.append(comeScritto(sql, nome));
     }
     m_nomi = nomi;
     m_righe = std::move(righe);
@@ -155,7 +171,7 @@ QVariant ModelloRighe::headerData(int sezione, Qt::Orientation orientamento, int
         return QVariant();
     if (orientamento == Qt::Vertical)
         return sezione == m_rigaNuova ? QStringLiteral("*") : QString::number(RigaDati(sezione) + 1);
-    return m_titoli.contains(sezione) ? m_titoli.value(sezione) : m_nomi.value(sezione);
+    return m_titoli.contains(sezione) ? m_titoli.value(sezione) : m_intestazioni.value(sezione);
 }
 
 int ModelloRighe::Colonna(const QVariant& nomeOPosizione) const {

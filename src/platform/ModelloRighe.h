@@ -61,6 +61,7 @@ private:
     QString testo(int riga, int colonna) const;
 
     QStringList m_nomi;
+    QStringList m_intestazioni; // the captions of the columns without a title of their own
     QHash<int, QString> m_titoli;
     QHash<int, QString> m_formati;
     QString m_formatoData = QStringLiteral("dd/mm/yyyy");

@@ -105,7 +105,7 @@ QAction* frmPrvDett::Pulsante(const QString& chiave) const {
 }
 
 void frmPrvDett::costruisci() {
-    resize(Twips::InPixel(11745), Twips::InPixel(8820));
+    resize(Twips::InPixel(11745), Twips::InPixel(9135));
     costruisciBarra();
     costruisciFisso();
 
@@ -137,7 +137,7 @@ void frmPrvDett::costruisci() {
     m_areaPagine = new QFrame(this);
     m_areaPagine->setObjectName(QStringLiteral("CorniceTasPagine"));
     static_cast<QFrame*>(m_areaPagine)->setFrameStyle(QFrame::StyledPanel);
-    Posiziona(m_areaPagine, 60, 4950, 11625, 3030);
+    Posiziona(m_areaPagine, 60, 4950, 11625, 3345);
     for (int p = 1; p <= 3; ++p) {
         auto* pagina = new QWidget(m_areaPagine);
         pagina->setObjectName(QStringLiteral("PicDati_%1").arg(p));
@@ -206,7 +206,7 @@ void frmPrvDett::costruisci() {
     auto* messaggio = new QLabel(stato);
     messaggio->setObjectName(QStringLiteral("Messaggio"));
     stato->addWidget(messaggio, 1);
-    Posiziona(stato, 0, 8490, 11745, 330);
+    Posiziona(stato, 0, 8805, 11745, 330);
 
     m_timCtrlRig = new QTimer(this);
     m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));
@@ -236,21 +236,21 @@ void frmPrvDett::costruisciFisso() {
     static_cast<QFrame*>(m_picFisso)->setFrameStyle(QFrame::StyledPanel);
     Posiziona(m_picFisso, 60, 435, 11625, 660);
     QWidget* p = m_picFisso;
-    campo(p, 600, QStringLiteral("Anno:"), 60, 30, 450, 600);
+    campo(p, 600, QStringLiteral("Anno:"), 60, 30, 530, 520);
     campo(p, 610, QStringLiteral("Numero:"), 1170, 30, 700, 900);
     campo(p, 620, QStringLiteral("Data:"), 2820, 30, 450, 1050);
     campo(p, 630, QStringLiteral("Tipo Doc.:"), 4380, 30, 850, 700);
     nuovoLab(p, 630, 5940, 30, 2250);
     // the document date ends inside the strip's frame
-    campo(p, 650, QStringLiteral("Num. Doc.:"), 8190, 30, 900, 900);
+    campo(p, 650, QStringLiteral("Num. Doc.:"), 8190, 30, 980, 820);
     campo(p, 660, QStringLiteral("Data:"), 10020, 30, 450, 1050);
     campo(p, 670, QStringLiteral("Cliente:"), 60, 345, 650, 1300);
     nuovoLab(p, 670, 2040, 345, 2400);
     nuovoLab(p, 680, 4470, 345, 1500);
     campo(p, 690, QStringLiteral("Rif.:"), 6000, 345, 350, 1500);
     campo(p, 700, QStringLiteral("Listino:"), 7900, 345, 650, 500);
-    campo(p, 710, QStringLiteral("Moneta:"), 9100, 345, 650, 600);
-    campo(p, 720, QStringLiteral("Cambio:"), 10350, 345, 0, 1200);
+    campo(p, 710, QStringLiteral("Moneta:"), 9100, 345, 720, 600);
+    campo(p, 720, QStringLiteral("Cambio:"), 10440, 345, 0, 1110);
     for (int i : {600, 610, 620, 630, 650, 660, 670, 690, 700, 710, 720})
         txt(i)->setReadOnly(true);
     txt(720)->setToolTip(QStringLiteral("Cambio"));
@@ -288,7 +288,7 @@ void frmPrvDett::costruisciRiga(QWidget* p) {
     QLabel* raee = nuovaEtichetta(p, 24, QStringLiteral("RAEE"), 10800, 45, 700);
     raee->setPalette(rosso);
     raee->hide();
-    nuovaEtichetta(p, 2600, QStringLiteral("Descrizione:"), 60, 375, 1000);
+    nuovaEtichetta(p, 2600, QStringLiteral("Descrizione:"), 60, 375, 1040);
     nuovoTxt(p, 26, 1100, 360, 7950);
     for (int i : {18, 23, 240, 900}) // the hidden boxes behind the row
         nascosto(p, i);
@@ -310,11 +310,12 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     const std::tuple<int, const char*, double, int> colonnaB[] = {
         {80, "Sconto Totale:", b, 0},    {90, "Sconto Tabella:", b, 1},   {100, "Sconto Cliente:", b, 2},
         {110, "Sconto Articolo:", b, 3}, {120, "Sconto Quantità:", b, 4}, {130, "Codice Iva:", b, 5}};
+    // the revenue account's description has the row under the code (1) to itself
     const std::tuple<int, const char*, double, int> colonnaC[] = {{160, "Conto Ricavo:", c, 0},
-                                                                  {165, "Centro di Costo:", c, 1},
-                                                                  {180, "% Prov. Agente:", c, 2},
-                                                                  {190, "% Prov. 2° Agente:", c, 3},
-                                                                  {230, "Data Consegna:", c, 4}};
+                                                                  {165, "Centro di Costo:", c, 2},
+                                                                  {180, "% Prov. Agente:", c, 3},
+                                                                  {190, "% Prov. 2° Agente:", c, 4},
+                                                                  {230, "Data Consegna:", c, 5}};
     for (const auto* colonna : {colonnaA, colonnaB})
         for (int k = 0; k < 6; ++k) {
             const auto& [indice, testo, x, r] = colonna[k];
@@ -327,16 +328,20 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     nuovoLab(art, 50, a + 2830, Y(1), 770);
     for (const auto& [indice, testo, x, r] : colonnaC)
         campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
-    // beside its code, each decoded field shows its description; the total discount its single percentage
+    // beside its code, each decoded field shows its description; the total discount its single percentage. The
+    // VAT and the revenue account, whose descriptions are long, show theirs whole on the row under the code.
     const std::tuple<int, double, int, double> descrizioni[] = {
-        {140, a, 2, 800}, {80, b, 0, 1300}, {130, b, 5, 800}, {160, c, 0, 1300}, {165, c, 1, 800}};
+        {140, a, 2, 800}, {80, b, 0, 1300}, {130, b, 5, 800}, {160, c, 0, 1300}, {165, c, 2, 800}};
     for (const auto& [indice, x, r, larghezzaCodice] : descrizioni) {
         const double inizio = x + (indice >= 160 ? 1650 : 1500);
         const double totale = indice >= 160 ? 1950 : 2100;
         Posiziona(txt(indice), inizio, Y(r), larghezzaCodice, 285);
-        nuovoLab(art, indice, inizio + larghezzaCodice + 30, Y(r), totale - larghezzaCodice - 30, true);
+        if (indice == 130 || indice == 160)
+            nuovoLab(art, indice, x, Y(r + 1), 3600, true);
+        else
+            nuovoLab(art, indice, inizio + larghezzaCodice + 30, Y(r), totale - larghezzaCodice - 30, true);
     }
-    auto* negativa = nuovaEtichetta(art, 210, QStringLiteral("Giacenza negativa"), c, Y(7) + 15, 1650);
+    auto* negativa = nuovaEtichetta(art, 210, QStringLiteral("Giacenza negativa"), b, Y(9) + 15, 1650);
     QPalette rossa = negativa->palette();
     rossa.setColor(QPalette::WindowText, Qt::red);
     negativa->setPalette(rossa);
@@ -345,18 +350,18 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     negativa->setFont(grassetta);
     negativa->hide();
     // the article's availability and stock, on the row the custom descriptions share when captioned
-    nuovaEtichetta(art, 200, QStringLiteral("Disponib.:"), a + 5760, Y(8) + 15, 900);
-    nuovoLab(art, 200, a + 6690, Y(8), 1800, true);
-    nuovaEtichetta(art, 209, QStringLiteral("Giacenza:"), a + 8640, Y(8) + 15, 900);
-    nuovoLab(art, 210, a + 9570, Y(8), 1800, true);
-    nuovaEtichetta(art, 220, QStringLiteral("Qta Evasa:"), c, Y(5) + 15, 1650);
-    nuovoLab(art, 220, c + 1650, Y(5), 1950);
-    nuovaEtichetta(art, 170, QStringLiteral("Omaggio"), c, Y(6) + 15, 1650);
+    nuovaEtichetta(art, 200, QStringLiteral("Disponib.:"), a + 5760, Y(9) + 15, 900);
+    nuovoLab(art, 200, a + 6690, Y(9), 1800, true);
+    nuovaEtichetta(art, 209, QStringLiteral("Giacenza:"), a + 8640, Y(9) + 15, 900);
+    nuovoLab(art, 210, a + 9570, Y(9), 1800, true);
+    nuovaEtichetta(art, 220, QStringLiteral("Qta Evasa:"), c, Y(6) + 15, 1650);
+    nuovoLab(art, 220, c + 1650, Y(6), 1950);
+    nuovaEtichetta(art, 170, QStringLiteral("Omaggio"), c, Y(7) + 15, 1650);
     combo(art, 170, {QStringLiteral("N-No"), QStringLiteral("S-Omaggio"), QStringLiteral("I-Add.solo Iva")}, c + 1650,
-          Y(6), 1950);
+          Y(7), 1950);
     casella(art, 75, QStringLiteral("Sogg. Sconto Pagamento:"), a, Y(6), 3600);
-    casella(art, 175, QStringLiteral("Promozione"), b, Y(6), 1700)->setEnabled(false); // set by the price lookup
-    casella(art, 205, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(6), 1800);
+    casella(art, 175, QStringLiteral("Promozione"), b, Y(7), 1700)->setEnabled(false); // set by the price lookup
+    casella(art, 205, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(7), 1800);
     for (int i : {75, 170, 175, 205})
         nascosto(art, i);
     // used goods, shown only under the margin scheme
@@ -370,16 +375,16 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     auto* competenza = new QPushButton(QStringLiteral("Date competenza"), art);
     competenza->setObjectName(QStringLiteral("com_117"));
     competenza->setAutoDefault(false);
-    Posiziona(competenza, c + 1650, Y(7), 1950, 300);
+    Posiziona(competenza, c + 1650, Y(8), 1950, 300);
     connect(competenza, &QPushButton::clicked, this, [this] { com_Click(117); });
-    tipoRiga(art, 0, QStringLiteral("Riga Descrittiva (F8)"), b, Y(7));
-    tipoRiga(art, 2, QStringLiteral("Riga Comando (F6)"), b + 2700, Y(7));
+    tipoRiga(art, 0, QStringLiteral("Riga Descrittiva (F8)"), b, Y(8));
+    tipoRiga(art, 2, QStringLiteral("Riga Comando (F6)"), b + 2700, Y(8));
     for (int i : {117, 118, 119, 215})
         nascosto(art, i);
     // the four custom descriptions, shown when the user gave them a caption
     const int pers[] = {250, 260, 265, 267};
     for (int k = 0; k < 4; ++k) {
-        campo(art, pers[k], QString(), a + k * 2880, Y(8), 1000, 1800);
+        campo(art, pers[k], QString(), a + k * 2880, Y(9), 1000, 1800);
         label1(pers[k])->hide();
         txt(pers[k])->hide();
     }
@@ -404,8 +409,8 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     m_picDett.insert(1, des);
     m_picDati.insert(4, des);
     nuovaEtichetta(des, 4250, QStringLiteral("Riga Descrittiva:"), a, Y(0), 2000);
-    nuovaEtichetta(des, 435, QStringLiteral("Dove viene stampata:"), b, Y(0), 1700);
-    combo(des, 435, kStampaNota, b + 1700, Y(0), 2700);
+    nuovaEtichetta(des, 435, QStringLiteral("Dove viene stampata:"), b, Y(0), 1900);
+    combo(des, 435, kStampaNota, b + 1900, Y(0), 2700);
     auto* testo = new QPlainTextEdit(des);
     testo->setObjectName(QStringLiteral("txt_425"));
     Posiziona(testo, a, Y(1), 11400, 2100);
@@ -466,7 +471,7 @@ void frmPrvDett::costruisciDescrizione(QWidget* p) {
     combo(p, 430, kStampaNota, 1320, Y(5) + 15, 3000);
     auto* sotto = new QPlainTextEdit(p);
     sotto->setObjectName(QStringLiteral("txt_440"));
-    Posiziona(sotto, 60, Y(6) + 15, 11460, 1000);
+    Posiziona(sotto, 60, Y(6) + 15, 11460, 1300);
     m_txt.insert(440, sotto);
     for (int i : {400, 410, 430})
         nascosto(p, i);
@@ -477,7 +482,7 @@ void frmPrvDett::costruisciDestinazione(QWidget* p) {
     m_dbgDestin = new QTableView(p);
     m_dbgDestin->setObjectName(QStringLiteral("dbgDestin"));
     m_dbgDestin->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Posiziona(m_dbgDestin, 60, 60, 11460, 2850);
+    Posiziona(m_dbgDestin, 60, 60, 11460, 3165);
     m_dbgDestin->hide();
     auto* nessuno = new QLabel(QStringLiteral("Non ci sono documenti di destinazione"), p);
     nessuno->setObjectName(QStringLiteral("labDest"));
@@ -498,7 +503,7 @@ void frmPrvDett::costruisciTotali() {
     m_picTotPrz = new QFrame(this);
     m_picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
     static_cast<QFrame*>(m_picTotPrz)->setFrameStyle(QFrame::StyledPanel);
-    Posiziona(m_picTotPrz, 60, 8040, 11625, 420);
+    Posiziona(m_picTotPrz, 60, 8355, 11625, 420);
     QWidget* p = m_picTotPrz;
     nuovaEtichetta(p, 285, QStringLiteral("Totale Quantità:"), 60, 75, 1400);
     nuovoLab(p, 285, 1500, 60, 1500)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -156,6 +156,13 @@ void frmPrvDett::Carica() {
         txt(670)->setText(m_c.osIntest);
         lab(670)->setText(m_c.osIntRagSoc);
         lab(680)->setText(m_c.osIntRagSoc2);
+        // a customer without a second name line lends its place to the first one, which is often long
+        if (ggUtil().EVuoto(QVariant(m_c.osIntRagSoc2))) {
+            lab(680)->hide();
+            QRect nome = lab(670)->geometry();
+            nome.setRight(lab(680)->geometry().right());
+            lab(670)->setGeometry(nome);
+        }
         txt(690)->setText(m_c.osRiferimClie);
         txt(700)->setText(m_c.osListino);
         txt(710)->setText(m_c.osMoneta);
@@ -315,10 +322,12 @@ void frmPrvDett::registraCampi() {
     reg(30, false, QStringLiteral("Qta"), QStringLiteral("Quantità"), no, no, 0, 7, 0, -1,
         quote_header::valoriTestata().gsQtaDef, Dimensione(10, g.giNumDecQta), si, g.gsMascQta, m_c.osNumDecQta);
     reg(40, false, QStringLiteral("Colli"), no, no, no, 0, 3, 0, -1, {}, 6);
+    // prices and amounts always show all the decimals of the currency ("415,00", never "415" or "12,5"): the
+    // fixed-decimals masks of the currency, not the ones that drop trailing zeros
     reg(60, false, QStringLiteral("ValUnitario"), QStringLiteral("Val_Unitario"), no, no, 0, 7, 0, -1, {},
-        Dimensione(-14, m_c.oiNumDecMonGes), no, m_c.osNumDecMonGes, m_c.osNumDecMonGes);
+        Dimensione(-14, m_c.oiNumDecMonGes), no, m_c.osNumDecMonGesPers, m_c.osNumDecMonGesPers);
     reg(70, false, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), no, no, 0, 7, 0, -1, {},
-        Dimensione(-14, m_c.oiNumDecMon), no, m_c.osNumDecMon, m_c.osNumDecMon);
+        Dimensione(-14, m_c.oiNumDecMon), no, m_c.osNumDecMonPers, m_c.osNumDecMonPers);
     reg(290, true, QStringLiteral("ValLire"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecLire), no,
         g.gsMascLire, g.gsMascLireIns, -1);
     reg(300, true, QStringLiteral("ValEuro"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecEuro), no,

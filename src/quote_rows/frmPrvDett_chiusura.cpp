@@ -156,7 +156,7 @@ void frmPrvDett::Form_Resize() {
     m_barra->resize(width(), m_barra->height());
     m_picFisso->resize(larghezza, m_picFisso->height());
     // the grid takes what the fixed parts leave over
-    const int sotto = height() - pixel(8820 - 2730);
+    const int sotto = height() - pixel(9135 - 2730);
     m_dbgRiga->resize(larghezza, qMax(pixel(600), sotto));
     const int spostamento = m_dbgRiga->geometry().bottom() + 1 - pixel(3840);
     auto sposta = [&](QWidget* w, int yDisegno) { w->move(w->x(), pixel(yDisegno) + spostamento); };
@@ -165,7 +165,7 @@ void frmPrvDett::Form_Resize() {
     sposta(m_tasPagine, 4620);
     sposta(m_areaPagine, 4950);
     if (m_picTotPrz)
-        sposta(m_picTotPrz, 8040);
+        sposta(m_picTotPrz, 8355);
     if (auto* stato = findChild<QWidget*>(QStringLiteral("staMessaggi"), Qt::FindDirectChildrenOnly))
         stato->setGeometry(0, height() - stato->height(), width(), stato->height());
     for (int i = 1; i < m_tasPagine->count(); ++i)

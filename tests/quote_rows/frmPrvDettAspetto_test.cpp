@@ -9,9 +9,13 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <QRegularExpression>
+
 #include "Dialoghi.h"
+#include "EtichettaElisa.h"
 #include "FinestraRigheDiProva.h"
 #include "ModelloRighe.h"
+#include "ParametriDitta.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 
@@ -21,6 +25,14 @@ namespace {
 
 class AspettoRighe : public ProvaFinestraRighe {
 protected:
+    void SetUp() override {
+        ProvaFinestraRighe::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        // the company's settings as the program's start-up reads them: the demo's Lira has no decimals
+        primo.menu.ImpostaParametro("Mag.NumDecQta", "2");
+        shell::LeggiParametriDitta();
+    }
     void TearDown() override {
         quote_header::valoriTestata().gbDisabTermVisPrz = false;
         ProvaFinestraRighe::TearDown();
@@ -40,17 +52,33 @@ protected:
         f.resize(prima);
         PilotaFinestra::Attendi();
     }
-    // Every caption of the grid and every box of the fixed strip read whole.
+    // Every caption of the grid (in bold, as the selected row's columns show it), every box of the fixed strip
+    // and every description read whole.
     void Interi(frmPrvDett& f, const QString& dove) {
         SCOPED_TRACE(dove.toStdString());
         QTableView* griglia = f.dbgRiga();
         QHeaderView* testa = griglia->horizontalHeader();
+        QFont grassetto = testa->font();
+        grassetto.setBold(true);
         for (int c = 0; c < griglia->model()->columnCount(); ++c) {
             if (griglia->isColumnHidden(c))
                 continue;
             const QString titolo = griglia->model()->headerData(c, Qt::Horizontal).toString();
-            EXPECT_GE(testa->sectionSize(c), testa->fontMetrics().horizontalAdvance(titolo) + 8)
+            EXPECT_GE(testa->sectionSize(c), testa->sectionSizeHint(c)) << titolo.toStdString();
+            EXPECT_NE(titolo, titolo.toLower()) << "the field's name as the statement spells it";
+            EXPECT_GE(testa->sectionSize(c), QFontMetrics(grassetto).horizontalAdvance(titolo) + 8)
                 << titolo.toStdString();
+        }
+        for (const QLabel* etichetta : f.findChildren<QLabel*>()) {
+            if (!etichetta->isVisible() || etichetta->text().isEmpty())
+                continue;
+            if (const auto* descrizione = dynamic_cast<const EtichettaElisa*>(etichetta))
+                EXPECT_FALSE(descrizione->Elisa())
+                    << descrizione->objectName().toStdString() << ": " << descrizione->text().toStdString();
+            else if (!etichetta->wordWrap())
+                EXPECT_GE(etichetta->contentsRect().width(),
+                          etichetta->fontMetrics().horizontalAdvance(etichetta->text()))
+                    << etichetta->objectName().toStdString() << ": " << etichetta->text().toStdString();
         }
         QWidget* fisso = f.findChild<QWidget*>(QStringLiteral("picFisso"));
         ASSERT_NE(fisso, nullptr);
@@ -63,6 +91,33 @@ protected:
                     << w->objectName().toStdString();
             }
         }
+    }
+    // The demo's quotes are in Euro: prices with its 4 price decimals, row amounts and the goods total with its
+    // 2 decimals, in the boxes and in the grid; the Lire total with none.
+    void ImportiConDecimali(frmPrvDett& f) {
+        const QRegularExpression prezzo(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{4}$"));
+        const QRegularExpression importo(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+        const QRegularExpression lire(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*$"));
+        auto controlla = [](const QRegularExpression& forma, const QString& testo, const char* dove) {
+            EXPECT_TRUE(forma.match(testo).hasMatch()) << dove << ": " << testo.toStdString();
+        };
+        controlla(prezzo, f.txt(60)->text(), "Prezzo Unitario");
+        controlla(importo, f.txt(70)->text(), "Totale Riga");
+        controlla(importo, f.lab(280)->text(), "Totale Merce");
+        controlla(lire, f.lab(270)->text(), "Totale in Lire");
+        QAbstractItemModel* m = f.dbgRiga()->model();
+        int colonne = 0;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString titolo = m->headerData(c, Qt::Horizontal).toString();
+            const bool unitario = titolo == QLatin1String("Val_Unitario");
+            if (!unitario && titolo != QLatin1String("Val_Totale"))
+                continue;
+            ++colonne;
+            ASSERT_GT(m->rowCount(), 0);
+            for (int r = 0; r < m->rowCount(); ++r)
+                controlla(unitario ? prezzo : importo, m->index(r, c).data().toString(), titolo.toLatin1().constData());
+        }
+        EXPECT_EQ(colonne, 2);
     }
 };
 
@@ -168,6 +223,10 @@ TEST_P(AspettoRighe, IPrezziNascostiNascondonoAncheIPulsantiELoScontoEquivalente
 TEST_P(AspettoRighe, OgniPaginaSiLeggeIntera) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
+    ImportiConDecimali(*f);
+    // the row's VAT and revenue account with their descriptions, which must be read whole
+    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("Imponibile con aliquota ordinaria 22%"));
+    EXPECT_EQ(f->lab(160)->text(), QStringLiteral("Ricavi vendita merci"));
     const char* nomi[] = {"", "pagina_principale", "pagina_descrizione", "pagina_riferimenti"};
     for (int p = 1; p <= 3; ++p) {
         f->TasPagine()->setCurrentIndex(p);

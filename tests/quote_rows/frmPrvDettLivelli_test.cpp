@@ -374,10 +374,10 @@ TEST_P(LivelliRiga, ITotaliDeiLivelliEntranoNellaRigaCheVieneSalvata) {
     PilotaFinestra::Attendi();
 
     EXPECT_EQ(f->txt(30)->text(), QStringLiteral("6"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("255"));
+    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("255,00"));
     EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10+5"));
     EXPECT_EQ(f->lab(80)->text(), QStringLiteral("14,5"));
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("49,71")); // 255 / (6 x 0,855)
+    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("49,7100")); // 255 / (6 x 0,855), to the price decimals
     EXPECT_FALSE(f->mbDaLivelli);
     EXPECT_TRUE(f->isEnabled());
     QSqlQuery q(Db());
