@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 #include "Dialetto.h"
 #include "DialettoSql.h"
@@ -16,6 +17,30 @@
 namespace {
 
 const QString kOrigine = QStringLiteral("GestPaginaRighe");
+
+// The short texts of a reading held once: the codes, units and flags that rows repeat share one copy, so that
+// a quote of many rows does not hold as many copies.
+class TestiCondivisi {
+public:
+    QVariant Condividi(QVariant valore) {
+        if (valore.metaType().id() != QMetaType::QString || valore.isNull())
+            return valore;
+        const QString* testo = static_cast<const QString*>(valore.constData());
+        if (testo->size() > kLunghezzaMassima)
+            return valore;
+        const auto it = m_testi.constFind(*testo);
+        if (it != m_testi.constEnd())
+            return *it;
+        if (m_testi.size() < kTestiMassimi)
+            m_testi.insert(*testo, valore);
+        return valore;
+    }
+
+private:
+    static constexpr int kLunghezzaMassima = 40;
+    static constexpr int kTestiMassimi = 65536;
+    QHash<QString, QVariant> m_testi;
+};
 
 QString parteNome(const QString& nome) {
     const int punto = nome.lastIndexOf(QLatin1Char('.'));
@@ -41,10 +66,11 @@ void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
         nomi.append(record.fieldName(c));
     std::vector<std::vector<QVariant>> righe;
     const int colonne = int(nomi.size());
+    TestiCondivisi testi;
     while (q.next()) {
         std::vector<QVariant> riga(static_cast<std::size_t>(colonne));
         for (int c = 0; c < colonne; ++c)
-            riga[std::size_t(c)] = q.value(c);
+            riga[std::size_t(c)] = testi.Condividi(q.value(c));
         righe.push_back(std::move(riga));
     }
     // a statement that fails after its first records leaves the grid as it was, never half read
@@ -59,7 +85,98 @@ void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
     m_nomi = nomi;
     m_righe = std::move(righe);
     m_rigaNuova = -1;
+    m_colonnaInOrdine = -1;
     endResetModel();
+}
+
+namespace {
+
+// The number a cell holds; false for a cell that holds none (Null, a text).
+bool numeroDi(const QVariant& v, double& numero) {
+    if (!ModelloRighe::Numerico(v))
+        return false;
+    numero = v.toDouble();
+    return true;
+}
+
+} // namespace
+
+bool ModelloRighe::InOrdine(int colonna) const {
+    if (colonna < 0 || colonna >= columnCount())
+        return false;
+    if (colonna == m_colonnaInOrdine)
+        return true;
+    double prima = 0;
+    for (std::size_t r = 0; r < m_righe.size(); ++r) {
+        double numero = 0;
+        if (!numeroDi(m_righe[r][std::size_t(colonna)], numero) || (r > 0 && numero <= prima))
+            return false;
+        prima = numero;
+    }
+    m_colonnaInOrdine = colonna;
+    return true;
+}
+
+int ModelloRighe::PrimaDa(int colonna, const QVariant& valore) const {
+    const double soglia = valore.toDouble();
+    const auto it = std::lower_bound(m_righe.begin(), m_righe.end(), soglia,
+                                     [colonna](const std::vector<QVariant>& riga, double limite) {
+                                         return riga[std::size_t(colonna)].toDouble() < limite;
+                                     });
+    return int(it - m_righe.begin());
+}
+
+bool ModelloRighe::RileggiDa(const QSqlDatabase& db, const QString& sql, int colonna, const QVariant& da) {
+    if (m_rigaNuova >= 0 || !InOrdine(colonna) || !Numerico(da))
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") q WHERE q.") +
+                   parteNome(m_nomi.at(colonna)) + QStringLiteral(" >= ?")))
+        return false;
+    q.addBindValue(da);
+    if (!q.exec() || q.record().count() != int(m_nomi.size()))
+        return false;
+    std::vector<std::vector<QVariant>> lette;
+    while (q.next()) {
+        std::vector<QVariant> riga(m_nomi.size());
+        for (int c = 0; c < int(m_nomi.size()); ++c)
+            riga[std::size_t(c)] = q.value(c);
+        lette.push_back(std::move(riga));
+    }
+    if (q.lastError().isValid())
+        return false;
+    m_righeLette += qint64(lette.size());
+    // in the grid's order, which is the column's: each number once
+    std::stable_sort(lette.begin(), lette.end(), [colonna](const auto& a, const auto& b) {
+        return a[std::size_t(colonna)].toDouble() < b[std::size_t(colonna)].toDouble();
+    });
+    double prima = 0;
+    for (std::size_t r = 0; r < lette.size(); ++r) {
+        double numero = 0;
+        if (!numeroDi(lette[r][std::size_t(colonna)], numero) || (r > 0 && numero <= prima))
+            return false;
+        prima = numero;
+    }
+    const int primo = PrimaDa(colonna, da);
+    const int vecchie = Righe() - primo;
+    const int nuove = int(lette.size());
+    const int comuni = qMin(vecchie, nuove);
+    for (int i = 0; i < comuni; ++i)
+        m_righe[std::size_t(primo + i)] = std::move(lette[std::size_t(i)]);
+    if (nuove < vecchie) {
+        beginRemoveRows(QModelIndex(), primo + nuove, Righe() - 1);
+        m_righe.erase(m_righe.begin() + primo + nuove, m_righe.end());
+        endRemoveRows();
+    } else if (nuove > vecchie) {
+        beginInsertRows(QModelIndex(), Righe(), primo + nuove - 1);
+        for (int i = comuni; i < nuove; ++i)
+            m_righe.push_back(std::move(lette[std::size_t(i)]));
+        endInsertRows();
+    }
+    if (comuni > 0)
+        emit dataChanged(index(primo, 0), index(primo + comuni - 1, columnCount() - 1));
+    return true;
 }
 
 bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,

@@ -26,6 +26,15 @@ public:
     // False (nothing changed) when the query does not give exactly that one row.
     bool RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,
                      const QVariantList& valori);
+    // True when the numbers of column `colonna` grow strictly from row to row: the grid is in that column's order.
+    bool InOrdine(int colonna) const;
+    // The first stored row whose value in column `colonna` (in order, see InOrdine) is `valore` or more;
+    // Righe() when none.
+    int PrimaDa(int colonna, const QVariant& valore) const;
+    // Reads again the rows of `sql` whose column `colonna` is `da` or more and puts them, in that column's
+    // order, in place of the stored rows from the first of them on: the rows written since are read alone.
+    // False (nothing changed) when the column is not in order, the new row's line shows or the query fails.
+    bool RileggiDa(const QSqlDatabase& db, const QString& sql, int colonna, const QVariant& da);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -65,6 +74,7 @@ private:
     QHash<int, QString> m_formati;
     QString m_formatoData = QStringLiteral("dd/mm/yyyy");
     std::vector<std::vector<QVariant>> m_righe;
-    int m_rigaNuova = -1; // grid line of the new row, -1 none
+    int m_rigaNuova = -1;               // grid line of the new row, -1 none
+    mutable int m_colonnaInOrdine = -1; // the column last found in order (InOrdine), -1 none known
     long long m_righeLette = 0;
 };

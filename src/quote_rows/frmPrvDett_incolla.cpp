@@ -141,12 +141,11 @@ void frmPrvDett::IncollaDett() {
         return;
     }
     const auto& g = shell::globali();
-    GestRecordset* righe = ctrl->AccessoDatiRighe();
-    const QString handle = ctrl->HandleRighe();
-    if (!righe || righe->RecordsetVuoto(handle))
+    const int righe = ctrl->Modello() ? ctrl->Modello()->Righe() : 0;
+    if (righe == 0)
         return;
     qint32 bersaglio = ggUtil().ValoreLong(txt(10), false, true);
-    if (righe->NumeroRecord(handle) == righe->PosizioneRecord(handle) + 1 &&
+    if (righe == ctrl->RigaCorrente() + 1 &&
         shell::frmMsgCom::msgCom(
             QStringLiteral("Ultima riga dei movimenti\r\nVuoi incollare sopra o sotto questa riga"),
             QStringLiteral("Sopra"), QStringLiteral("Sotto"), QVariant(),
