@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 #include "AiutiDecodifiche.h"
@@ -280,7 +281,10 @@ void BM_AperturaRighe(benchmark::State& stato, MotoreBench motore) {
     double aggiunta = 0, restante = 0, dati = 0;
     QString sqlGriglia;
     for (auto _ : stato) {
+        stato.PauseTiming();
+        malloc_trim(0); // what the process holds with nothing open, whatever ran before
         const double prima = memoria();
+        stato.ResumeTiming();
         quote_rows::frmPrvDett* righe = nullptr;
         confronto.Misura([&] { righe = p.ApriRighe(); });
         stato.PauseTiming();
@@ -300,6 +304,8 @@ void BM_AperturaRighe(benchmark::State& stato, MotoreBench motore) {
     stato.counters["dati_MB"] = dati / 1e6;
     stato.counters["memoria_su_dati"] = dati > 0 ? aggiunta / dati : 0;
 }
+
+constexpr int kVolte = 10; // each side's runs
 
 // One save of a new row after the last one and one delete of the last row, on the open rows window.
 void SalvaECancella(Programma& p, Confronto& salva, Confronto& cancella, bool riferimento, benchmark::State& stato) {
@@ -322,7 +328,7 @@ void BM_SalvaECancella(benchmark::State& stato, MotoreBench motore) {
     Confronto salva, cancella;
     p.Genera(kRighePiccole);
     p.ApriRighe();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kVolte; ++i)
         SalvaECancella(p, salva, cancella, true, stato);
     p.ChiudiRighe();
     p.Genera(righeGrandi());
@@ -339,8 +345,19 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    RegistraSuMotori("BM_AperturaRighe", BM_AperturaRighe);
-    RegistraSuMotori("BM_SalvaECancella", BM_SalvaECancella);
+    for (MotoreBench m : {MotoreBench::SQLite, MotoreBench::PostgreSQL}) {
+        if (m == MotoreBench::PostgreSQL && !PostgresDisponibile())
+            continue;
+        const std::string motore = std::string("/") + NomeMotore(m);
+        benchmark::RegisterBenchmark(("BM_AperturaRighe" + motore).c_str(), BM_AperturaRighe, m)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(("BM_SalvaECancella" + motore).c_str(), BM_SalvaECancella, m)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(kVolte);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -12,6 +12,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
@@ -26,6 +29,9 @@
 #include "Varianti.h"
 
 namespace {
+
+// Rows from which a closed window hands its memory back at once.
+constexpr int kRigheMolte = 5000;
 
 GestPaginaRighe::FonteDimensioni& fonteDimensioni() {
     static GestPaginaRighe::FonteDimensioni fonte;
@@ -63,6 +69,13 @@ GestPaginaRighe::GestPaginaRighe(QObject* parent)
 GestPaginaRighe::~GestPaginaRighe() {
     if (m_griglia)
         m_griglia->setModel(nullptr);
+    const bool molte = m_modello->Righe() >= kRigheMolte;
+    m_recordset.reset();
+    m_modello.reset();
+#if defined(__GLIBC__)
+    if (molte)
+        malloc_trim(0); // the memory of many rows goes back to the system with the window, not kept for later
+#endif
 }
 
 void GestPaginaRighe::ImpostaFonteDimensioni(FonteDimensioni fonte) {
@@ -724,8 +737,6 @@ void GestPaginaRighe::RimostraRighe() {
     Occupato occupato(m_inOperazione);
     if (m_stato == Inserimento)
         m_modello->TogliRigaNuova();
-    if (m_finestra)
-        m_finestra->DatRefresh();
     mostraDopoLettura(m_rigaCorrente, -1, {});
 }
 

@@ -10,6 +10,7 @@
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
+#include "PassoSqlite.h"
 #include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -17,30 +18,6 @@
 namespace {
 
 const QString kOrigine = QStringLiteral("GestPaginaRighe");
-
-// The short texts of a reading held once: the codes, units and flags that rows repeat share one copy, so that
-// a quote of many rows does not hold as many copies.
-class TestiCondivisi {
-public:
-    QVariant Condividi(QVariant valore) {
-        if (valore.metaType().id() != QMetaType::QString || valore.isNull())
-            return valore;
-        const QString* testo = static_cast<const QString*>(valore.constData());
-        if (testo->size() > kLunghezzaMassima)
-            return valore;
-        const auto it = m_testi.constFind(*testo);
-        if (it != m_testi.constEnd())
-            return *it;
-        if (m_testi.size() < kTestiMassimi)
-            m_testi.insert(*testo, valore);
-        return valore;
-    }
-
-private:
-    static constexpr int kLunghezzaMassima = 40;
-    static constexpr int kTestiMassimi = 65536;
-    QHash<QString, QVariant> m_testi;
-};
 
 QString parteNome(const QString& nome) {
     const int punto = nome.lastIndexOf(QLatin1Char('.'));
@@ -57,33 +34,38 @@ ModelloRighe::ModelloRighe(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    q.setForwardOnly(DialettoSql::LetturaSoloAvanti(DialettoDi(db)));
+    // read once, from the first record to the last, with no other statement in between: every engine streams it
+    q.setForwardOnly(true);
     if (!q.exec(sql))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     const QSqlRecord record = q.record();
     QStringList nomi;
     for (int c = 0; c < record.count(); ++c)
         nomi.append(record.fieldName(c));
-    std::vector<std::vector<QVariant>> righe;
-    const int colonne = int(nomi.size());
-    TestiCondivisi testi;
-    while (q.next()) {
-        std::vector<QVariant> riga(static_cast<std::size_t>(colonne));
-        for (int c = 0; c < colonne; ++c)
-            riga[std::size_t(c)] = testi.Condividi(q.value(c));
-        righe.push_back(std::move(riga));
+    CelleRighe righe;
+    righe.Azzera(int(nomi.size()));
+    if (q.next()) {
+        righe.Aggiungi([&](int c) { return q.value(c); });
+        // SQLite: the other records are stepped on the driver's own statement, each value as the driver reads it
+        if (const auto passo = PassoSqlite::DiQuery(q, kOrigine)) {
+            while (passo->Successivo())
+                righe.Aggiungi([&](int c) { return passo->Valore(c); });
+        } else {
+            while (q.next())
+                righe.Aggiungi([&](int c) { return q.value(c); });
+        }
     }
     // a statement that fails after its first records leaves the grid as it was, never half read
     if (q.lastError().isValid())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    m_righeLette += qint64(righe.size());
+    m_righeLette += qint64(righe.Righe());
     beginResetModel();
     if (nomi != m_nomi) {
         m_titoli.clear();
         m_formati.clear();
     }
     m_nomi = nomi;
-    m_righe = std::move(righe);
+    m_celle = std::move(righe);
     m_rigaNuova = -1;
     m_colonnaInOrdine = -1;
     endResetModel();
@@ -107,9 +89,9 @@ bool ModelloRighe::InOrdine(int colonna) const {
     if (colonna == m_colonnaInOrdine)
         return true;
     double prima = 0;
-    for (std::size_t r = 0; r < m_righe.size(); ++r) {
+    for (int r = 0; r < Righe(); ++r) {
         double numero = 0;
-        if (!numeroDi(m_righe[r][std::size_t(colonna)], numero) || (r > 0 && numero <= prima))
+        if (!numeroDi(m_celle.Valore(r, colonna), numero) || (r > 0 && numero <= prima))
             return false;
         prima = numero;
     }
@@ -119,11 +101,15 @@ bool ModelloRighe::InOrdine(int colonna) const {
 
 int ModelloRighe::PrimaDa(int colonna, const QVariant& valore) const {
     const double soglia = valore.toDouble();
-    const auto it = std::lower_bound(m_righe.begin(), m_righe.end(), soglia,
-                                     [colonna](const std::vector<QVariant>& riga, double limite) {
-                                         return riga[std::size_t(colonna)].toDouble() < limite;
-                                     });
-    return int(it - m_righe.begin());
+    int da = 0, a = Righe();
+    while (da < a) {
+        const int mezzo = da + (a - da) / 2;
+        if (m_celle.Numero(mezzo, colonna) < soglia)
+            da = mezzo + 1;
+        else
+            a = mezzo;
+    }
+    return da;
 }
 
 bool ModelloRighe::RileggiDa(const QSqlDatabase& db, const QString& sql, int colonna, const QVariant& da) {
@@ -162,16 +148,17 @@ bool ModelloRighe::RileggiDa(const QSqlDatabase& db, const QString& sql, int col
     const int vecchie = Righe() - primo;
     const int nuove = int(lette.size());
     const int comuni = qMin(vecchie, nuove);
-    for (int i = 0; i < comuni; ++i)
-        m_righe[std::size_t(primo + i)] = std::move(lette[std::size_t(i)]);
     if (nuove < vecchie) {
         beginRemoveRows(QModelIndex(), primo + nuove, Righe() - 1);
-        m_righe.erase(m_righe.begin() + primo + nuove, m_righe.end());
+        m_celle.Tronca(primo + nuove);
         endRemoveRows();
-    } else if (nuove > vecchie) {
+    }
+    for (int i = 0; i < comuni; ++i)
+        m_celle.SostituisciRiga(primo + i, lette[std::size_t(i)]);
+    if (nuove > vecchie) {
         beginInsertRows(QModelIndex(), Righe(), primo + nuove - 1);
         for (int i = comuni; i < nuove; ++i)
-            m_righe.push_back(std::move(lette[std::size_t(i)]));
+            m_celle.Aggiungi([&](int c) { return lette[std::size_t(i)][std::size_t(c)]; });
         endInsertRows();
     }
     if (comuni > 0)
@@ -201,7 +188,7 @@ bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int r
     ++m_righeLette;
     if (q.next())
         return false; // the key does not name one row
-    m_righe[std::size_t(riga)] = std::move(nuova);
+    m_celle.SostituisciRiga(riga, nuova);
     const int linea = RigaGriglia(riga);
     emit dataChanged(index(linea, 0), index(linea, columnCount() - 1));
     return true;
@@ -229,7 +216,7 @@ QVariant ModelloRighe::Valore(int riga, int colonna) const {
     const int r = RigaDati(riga);
     if (r < 0 || r >= Righe() || colonna < 0 || colonna >= columnCount())
         return QVariant();
-    return m_righe[std::size_t(r)][std::size_t(colonna)];
+    return m_celle.Valore(r, colonna);
 }
 
 QString ModelloRighe::TestoDi(const QVariant& v, const QString& mascheraNumeri, const QString& formatoData) {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "CelleRighe.h"
+
 // The rows grid's model: the rows of the grid's query, read once with a forward-only query and kept in
 // memory, so that a single row can be read again after it was saved without reading the others.
 // A new row being typed shows as an empty line ("*" in the row header) at its insert position.
@@ -42,7 +44,7 @@ public:
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
     // Stored rows (the new row's line not counted).
-    int Righe() const { return int(m_righe.size()); }
+    int Righe() const { return m_celle.Righe(); }
     // The stored value of a cell (grid row, column); invalid outside the rows or on the new row's line.
     QVariant Valore(int riga, int colonna) const;
     // The stored row of a grid line: the grid line less the new row's line before it; -1 for that line.
@@ -73,7 +75,7 @@ private:
     QHash<int, QString> m_titoli;
     QHash<int, QString> m_formati;
     QString m_formatoData = QStringLiteral("dd/mm/yyyy");
-    std::vector<std::vector<QVariant>> m_righe;
+    CelleRighe m_celle;
     int m_rigaNuova = -1;               // grid line of the new row, -1 none
     mutable int m_colonnaInOrdine = -1; // the column last found in order (InOrdine), -1 none known
     long long m_righeLette = 0;

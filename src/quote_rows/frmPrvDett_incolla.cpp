@@ -51,9 +51,10 @@ long Esegui(const QString& sql) {
 bool frmPrvDett::AzzeraCopiaTaglia() {
     const auto& g = shell::globali();
     try {
+        // only the marked rows are written: a quote of many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3));
+               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND CopiaTaglia <> 0"));
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
         return false;
@@ -173,9 +174,10 @@ void frmPrvDett::IncollaDett() {
             IncollaDaCopia(QStringLiteral("RigDet"), g.gsTabDettApp, 2 * alto);
         // the rows, pasted ones included, in their temporary order, numbered 1..n
         RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
+        // only the marked rows are written: a quote of many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3));
+               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND CopiaTaglia <> 0"));
         guardia.Conferma();
         m_mbRigheScritte = true;
     } catch (const ErroreEsecuzione&) {
