@@ -51,10 +51,11 @@ long Esegui(const QString& sql) {
 bool frmPrvDett::AzzeraCopiaTaglia() {
     const auto& g = shell::globali();
     try {
-        // only the marked rows are written: a quote of many rows is not rewritten whole for no mark
+        // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
+        // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND CopiaTaglia <> 0"));
+               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
         return false;
@@ -174,10 +175,11 @@ void frmPrvDett::IncollaDett() {
             IncollaDaCopia(QStringLiteral("RigDet"), g.gsTabDettApp, 2 * alto);
         // the rows, pasted ones included, in their temporary order, numbered 1..n
         RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
-        // only the marked rows are written: a quote of many rows is not rewritten whole for no mark
+        // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
+        // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND CopiaTaglia <> 0"));
+               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
         guardia.Conferma();
         m_mbRigheScritte = true;
     } catch (const ErroreEsecuzione&) {
