@@ -9,6 +9,7 @@
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "IstruzioneLegata.h"
 
 namespace quote_header {
 
@@ -24,17 +25,7 @@ QSqlDatabase Primario(const QString& origine) {
 } // namespace
 
 QSqlQuery Interroga(const QString& sql, const QVariantList& valori, const QString& origine) {
-    QSqlDatabase db = Primario(origine);
-    const Dialetto dialetto = DialettoDi(db);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), origine);
-    for (const QVariant& v : valori)
-        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), origine);
-    return q;
+    return EseguiLegata(Primario(origine), sql, valori, origine);
 }
 
 bool ColonnaEsistente(const QString& tabella, const QString& colonna) {

@@ -60,7 +60,9 @@ protected:
         if (dbProva->motore() != Motore::PostgreSQL)
             return;
         for (int i = 0; i < 200 && Valore("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
-                                                        "(SELECT oid FROM pg_database WHERE datname = current_database())").toInt() > 0; ++i)
+                                          "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                                           .toInt() > 0;
+             ++i)
             QThread::msleep(50);
     }
     // quote 1's first row in a table, "RigDet:Articolo:Qta"
