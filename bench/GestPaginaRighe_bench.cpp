@@ -1,176 +1,366 @@
-// The rows grid over a 10,000-row working copy: opening it against a bare forward-only QSqlQuery read of the
-// same rows (counter "rapporto": the open's time over the bare read's, to stay within 3), and saving one row
-// with its refresh (counter "righeLette": rows fetched again per save, far below 10,000).
+// The rows window on a big quote of the demo company, on the real working tables and the grid's own query (its
+// join with the articles and the header), both engines:
+// - BM_AperturaRighe: F10 on the header until the grid shows and the window's first timer tick has run, against
+//   the reference of the working-copy copy (one INSERT ... SELECT of the rows and level rows) and one bare read
+//   of the grid's query. Counters "rapporto" (best over best, this run; goal at most 2), "memoria_su_dati" (the
+//   memory the open window adds over the bytes of the rows it shows; goal at most 10) and "memoria_restante_MB"
+//   (what stays once the window has closed; goal near 0).
+// - BM_SalvaECancella: a new row typed and saved after the last one, and a row deleted, on 20,000 rows against
+//   the same on 1,000 rows. Counters "rapporto_salva" and "rapporto_cancella" (goal at most 2: the cost does
+//   not grow with the quote).
+// The sizes are set by QUOTIX_BENCH_RIGHE ("20000" unless given): the test run sets a small one.
 #include <QApplication>
+#include <QDate>
+#include <QFile>
 #include <QLineEdit>
-#include <QSqlDatabase>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QTableView>
-#include <QTemporaryDir>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
+#include <malloc.h>
+#include <memory>
 
+#include "AiutiDecodifiche.h"
 #include "AreaLavoro.h"
-#include "FinestraRighe.h"
+#include "Chiusura.h"
+#include "Dialoghi.h"
+#include "DialoghiScriptati.h"
+#include "DittaBench.h"
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "MenuClientDiProva.h"
 #include "ModelloRighe.h"
+#include "RegistroFinestre.h"
+#include "Schema.h"
+#include "frmPrincipale.h"
+#include "frmPrvDett.h"
+#include "frmPrvTest.h"
 
 namespace {
 
-constexpr int kRighe = 10000;
-const QString kSql = QStringLiteral("SELECT Anno, NumRif, RigDet, Articolo, Descrizione, Qta, ValUnitario, ValTotale, "
-                                    "Iva FROM RigheBench WHERE Anno = 2024 AND NumRif = 1 ORDER BY RigDet");
-
-struct Archivio {
-    QTemporaryDir cartella;
-    QString file;
-    Archivio() {
-        file = cartella.filePath(QStringLiteral("righe.db"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prepara"));
-            db.setDatabaseName(file);
-            db.open();
-            QSqlQuery q(db);
-            q.exec(
-                QStringLiteral("CREATE TABLE RigheBench (Anno INTEGER NOT NULL, NumRif INTEGER NOT NULL, "
-                               "RigDet INTEGER NOT NULL, Articolo TEXT, Descrizione TEXT, Qta DOUBLE, "
-                               "ValUnitario DOUBLE, ValTotale DOUBLE, Iva TEXT, PRIMARY KEY (Anno, NumRif, RigDet))"));
-            db.transaction();
-            q.prepare(QStringLiteral("INSERT INTO RigheBench VALUES (2024, 1, ?, ?, ?, ?, ?, ?, '22')"));
-            for (int i = 1; i <= kRighe; ++i) {
-                q.addBindValue(i);
-                q.addBindValue(QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')));
-                q.addBindValue(QStringLiteral("Articolo numero %1").arg(i));
-                q.addBindValue(i % 7 + 1);
-                q.addBindValue(i * 1.25);
-                q.addBindValue((i % 7 + 1) * i * 1.25);
-                q.exec();
-            }
-            db.commit();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("prepara"));
-    }
-};
-
-Archivio& archivio() {
-    static Archivio a;
-    return a;
+int righeGrandi() {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("QUOTIX_BENCH_RIGHE", &ok);
+    return ok && n > 1 ? n : 20000;
 }
 
-class FinestraMuta : public FinestraRighe {
-public:
-    QVariant PersLPaPri(int, QVariant&, QVariantList&) override { return 0; }
-    QVariant PersLPaDop(int, QVariant&, QVariantList&) override { return 0; }
-};
+constexpr int kRighePiccole = 1000;
 
-// The window's controls and the controller set up as a rows window makes them.
-struct Griglia {
-    FinestraMuta finestra;
-    QTableView griglia;
-    QLineEdit contatore, anno, numRif, rigDet, articolo, descrizione, qta, unitario, totale, iva;
-    GestPaginaRighe ctrl;
-    Griglia(GestConnessioni& gc, const QString& conn) {
-        ctrl.ImpostaFinestraRighe(&finestra);
-        ctrl.ImpostaGestConnessioni(&gc);
-        ctrl.ImpostaConnessione(conn);
-        ctrl.ImpostaContatore(&contatore);
-        ctrl.ImpostaGriglia(&griglia);
-        ctrl.ImpostaTabellaRighe(QStringLiteral("RigheBench"));
-        ctrl.RegistraCampoRiga(QStringLiteral("Anno"), &anno, {}, {}, {}, 1, -1, 2, -1, 0, {}, 0, {}, {}, {}, 2, -1);
-        ctrl.RegistraCampoRiga(QStringLiteral("NumRif"), &numRif, {}, {}, {}, 1, -1, 2, -1, 0, {}, 0, {}, {}, {}, 2,
-                               -1);
-        ctrl.RegistraCampoRiga(QStringLiteral("RigDet"), &rigDet, {}, {}, {}, 1, 3, 0, -1, 0, {}, 0, true, {}, {}, 2,
-                               -1);
-        ctrl.RegistraCampoRiga(QStringLiteral("Articolo"), &articolo);
-        ctrl.RegistraCampoRiga(QStringLiteral("Descrizione"), &descrizione);
-        ctrl.RegistraCampoRiga(QStringLiteral("Qta"), &qta, {}, {}, {}, 0, 7, 0, -1, 0, {}, 10.3, true,
-                               QStringLiteral("#,###.^^^"));
-        ctrl.RegistraCampoRiga(QStringLiteral("ValUnitario"), &unitario, {}, {}, {}, 0, 7);
-        ctrl.RegistraCampoRiga(QStringLiteral("ValTotale"), &totale, {}, {}, {}, 0, 7);
-        ctrl.RegistraCampoRiga(QStringLiteral("Iva"), &iva);
-        for (int codice : {0, 3, 4, 7, 8, 10, 13, 16, 17, 19})
-            ctrl.AbilitaPulsante(codice, true);
-        anno.setText(QStringLiteral("2024"));
-        numRif.setText(QStringLiteral("1"));
-    }
-};
+[[noreturn]] void ferma(const QString& perche) {
+    std::fprintf(stderr, "%s\n", qPrintable(perche));
+    std::exit(1);
+}
 
-double letturaNuda(const QSqlDatabase& db) {
-    double somma = 0;
+void esegui(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.exec(kSql);
-    while (q.next()) {
-        for (int c = 0; c < 8; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-        somma += q.value(8).toDouble();
+    if (!q.exec(sql))
+        ferma(sql + QStringLiteral(": ") + q.lastError().text());
+}
+
+// The columns of a table, joined by commas.
+QString colonne(const QSqlDatabase& db, const QString& tabella) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabella)))
+        ferma(q.lastError().text());
+    QStringList nomi;
+    for (int i = 0; i < q.record().count(); ++i)
+        nomi << q.record().fieldName(i);
+    return nomi.join(QLatin1Char(','));
+}
+
+// The resident memory of the process, in bytes.
+double memoria() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> campi = statm.readAll().split(' ');
+    return campi.size() > 1 ? campi.at(1).toDouble() * 4096.0 : 0;
+}
+
+void attendi() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The program started on the demo company of 20 May 2024, its main window and the quote windows' makers.
+class Programma {
+public:
+    explicit Programma(MotoreBench motore) : m_ditta(motore, true) {
+        QSqlDatabase db = m_ditta.db();
+        schema::RegistraCampi();
+        schema::CreaDittaDemo(db, QDate(2024, 5, 20));
+        m_connessione = m_gc.ApriConnessione(m_ditta.testoConnessione());
+        auto& g = shell::globali();
+        g.ggGestConn = &m_gc;
+        g.ggMenuClient = &m_menu;
+        g.gsConnPrimaria = m_connessione;
+        AreaLavoro::Imposta(0, m_gc, m_connessione);
+        m_aiuto.ImpostaDatabase(db);
+        g.ggAiutoDecod = &m_aiuto;
+        g.gdDataLavoro = QDate(2024, 5, 20);
+        m_menu.nomeUtente = QStringLiteral("anna");
+        m_menu.ImpostaParametro("Mag.AnnoCorr", "2024");
+        m_menu.ImpostaParametro("Mag.DataInizio", "01/01/2024");
+        m_menu.ImpostaParametro("Mag.DataFine", "31/12/2024");
+        m_menu.ImpostaParametro("Fat.DocPrev", "PRE");
+        m_menu.ImpostaParametro("Fat.Trasporto", "MIT");
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
+        m_principale = shell::CaricaPrincipale();
+        shell::ImpostaFineApplicazione([] {});
+        m_colonneDett = colonne(db, QStringLiteral("QuotixDett"));
+        m_colonneLiv = colonne(db, QStringLiteral("QuotixLiv"));
     }
-    return somma;
+    ~Programma() {
+        ChiudiTestata();
+        delete m_principale.data();
+        auto& g = shell::globali();
+        g.ggGestConn = nullptr;
+        g.ggMenuClient = nullptr;
+        g.ggAiutoDecod = nullptr;
+        g.gsConnPrimaria.clear();
+        shell::ImpostaFineApplicazione(nullptr);
+    }
+    Programma(const Programma&) = delete;
+    Programma& operator=(const Programma&) = delete;
+
+    QSqlDatabase Db() const { return m_gc.DatabaseConnessione(m_connessione); }
+
+    // Quote 2024/1 gets `n` stored rows, each a copy of its first row at its own position, by one statement.
+    void Genera(int n) {
+        const QSqlDatabase db = m_ditta.db();
+        esegui(db, QStringLiteral("DELETE FROM QuotixLiv WHERE Anno = 2024 AND NumRif = 1"));
+        esegui(db, QStringLiteral("DELETE FROM QuotixDett WHERE Anno = 2024 AND NumRif = 1 AND RigDet > 1"));
+        QString scelte = m_colonneDett;
+        scelte.replace(QRegularExpression(QStringLiteral("\\bRigDet\\b"), QRegularExpression::CaseInsensitiveOption),
+                       QStringLiteral("n.i"));
+        scelte.replace(QRegularExpression(QStringLiteral("\\bRigLiv\\b"), QRegularExpression::CaseInsensitiveOption),
+                       QStringLiteral("n.i"));
+        scelte.replace(
+            QRegularExpression(QStringLiteral("\\bDescrizione\\b"), QRegularExpression::CaseInsensitiveOption),
+            QStringLiteral("'Riga generata numero ' || n.i"));
+        esegui(db, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                  "INSERT INTO QuotixDett (%2) SELECT %3 FROM n CROSS JOIN QuotixDett d "
+                                  "WHERE d.Anno = 2024 AND d.NumRif = 1 AND d.RigDet = 1")
+                       .arg(n)
+                       .arg(m_colonneDett, scelte));
+        if (m_ditta.motore() == MotoreBench::PostgreSQL)
+            esegui(db, QStringLiteral("ANALYZE"));
+    }
+
+    // The header showing quote 2024/1.
+    quote_header::frmPrvTest* Testata() {
+        if (m_testata)
+            return m_testata;
+        auto* f = static_cast<quote_header::frmPrvTest*>(shell::finestre().Crea(QStringLiteral("frmPrvTest")));
+        if (!f)
+            ferma(QStringLiteral("Finestra della testata non disponibile"));
+        shell::finestre().Registra(f);
+        f->Carica();
+        if (f->oiLoadOk() != 1)
+            ferma(QStringLiteral("Caricamento della testata non riuscito"));
+        f->show();
+        attendi();
+        f->txt(20)->setText(QStringLiteral("2024"));
+        f->txt(10)->setText(QStringLiteral("1"));
+        f->ButtonComando(QStringLiteral("Ricerca"));
+        attendi();
+        m_testata = f;
+        return f;
+    }
+    void ChiudiTestata() {
+        ChiudiRighe();
+        if (m_testata)
+            shell::finestre().Scarica(m_testata);
+        attendi();
+    }
+
+    // F10 on the header: the rows window, once its first timer tick has run.
+    quote_rows::frmPrvDett* ApriRighe() {
+        quote_header::frmPrvTest* testata = Testata();
+        int tasto = 121, shift = 0;
+        testata->Form_KeyDown(tasto, shift);
+        auto* righe = qobject_cast<quote_rows::frmPrvDett*>(testata->FinestraDettaglio());
+        if (!righe)
+            ferma(QStringLiteral("Finestra delle righe non aperta"));
+        for (int i = 0; i < 100000 && righe->timCtrlRig()->isActive(); ++i)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        m_righe = righe;
+        return righe;
+    }
+    // "Chiudi" on the rows window: the rows go back to the quote.
+    void ChiudiRighe() {
+        if (!m_righe)
+            return;
+        if (m_righe->Controller()->StatoRighe() == GestPaginaRighe::Inserimento)
+            Annulla();
+        m_righe->EseguiButtonComando(QStringLiteral("Chiudi"));
+        attendi();
+        m_righe = nullptr;
+    }
+    quote_rows::frmPrvDett* Righe() const { return m_righe; }
+
+    // A new row typed after the last one, as a user fills it in (the save is left to the caller).
+    void ScriviNuovaRiga() {
+        if (m_righe->Controller()->StatoRighe() != GestPaginaRighe::Inserimento)
+            m_righe->EseguiButtonComando(QStringLiteral("Nuovo"));
+        for (const auto& [indice, testo] : {std::pair{20, "MON-27"}, std::pair{26, "Riga inserita"}, std::pair{30, "1"},
+                                            std::pair{130, "22"}, std::pair{140, "PZ"}, std::pair{150, "1"}}) {
+            QLineEdit* box = m_righe->txt(indice);
+            box->setFocus();
+            box->setText(QString::fromLatin1(testo));
+            m_righe->txt_LostFocus(indice);
+        }
+    }
+    QString Comando(const char* parola, int risposta = -1) {
+        if (risposta >= 0)
+            m_dialoghi->Rispondi(risposta);
+        const QString esito = m_righe->EseguiButtonComando(QString::fromLatin1(parola)).toString();
+        m_dialoghi->Azzera();
+        return esito;
+    }
+    // The new row the window started after a save is dropped.
+    void Annulla() { Comando("Annulla", Msg::Si); }
+
+    // The reference of the opening: the working-copy copy and one bare read of the grid's query. Answers the
+    // bytes of the rows read (texts by their characters, anything else by 8).
+    double CopiaELettura(const QString& sqlGriglia) {
+        const QSqlDatabase db = Db();
+        QSqlDatabase transazione = db;
+        transazione.transaction();
+        esegui(db, QStringLiteral("INSERT INTO QuotixDettApp (%1) SELECT %1 FROM QuotixDett WHERE Anno = 2024 AND "
+                                  "NumRif = 1")
+                       .arg(m_colonneDett));
+        esegui(db, QStringLiteral("INSERT INTO QuotixLivApp (%1) SELECT %1 FROM QuotixLiv WHERE Anno = 2024 AND "
+                                  "NumRif = 1")
+                       .arg(m_colonneLiv));
+        transazione.commit();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sqlGriglia))
+            ferma(q.lastError().text());
+        double byte = 0;
+        const int n = q.record().count();
+        while (q.next())
+            for (int c = 0; c < n; ++c) {
+                const QVariant v = q.value(c);
+                byte += v.metaType().id() == QMetaType::QString ? double(v.toString().size()) : 8.0;
+            }
+        return byte;
+    }
+    void SvuotaCopia() {
+        esegui(Db(), QStringLiteral("DELETE FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 1"));
+        esegui(Db(), QStringLiteral("DELETE FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 1"));
+    }
+
+private:
+    DittaBench m_ditta;
+    GestConnessioni m_gc;
+    QString m_connessione;
+    MenuClientDiProva m_menu;
+    AiutiDecodifiche m_aiuto;
+    QPointer<shell::frmPrincipale> m_principale;
+    QPointer<quote_header::frmPrvTest> m_testata;
+    QPointer<quote_rows::frmPrvDett> m_righe;
+    QString m_colonneDett, m_colonneLiv;
+    std::unique_ptr<DialoghiDiProva> m_dialoghiProva = std::make_unique<DialoghiDiProva>();
+    DialoghiScriptati* m_dialoghi = m_dialoghiProva->operator->();
+};
+
+void BM_AperturaRighe(benchmark::State& stato, MotoreBench motore) {
+    Programma p(motore);
+    p.Genera(righeGrandi());
+    p.Testata();
+    Confronto confronto;
+    double aggiunta = 0, restante = 0, dati = 0;
+    QString sqlGriglia;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        malloc_trim(0); // what the process holds with nothing open, whatever ran before
+        const double prima = memoria();
+        stato.ResumeTiming();
+        quote_rows::frmPrvDett* righe = nullptr;
+        confronto.Misura([&] { righe = p.ApriRighe(); });
+        stato.PauseTiming();
+        aggiunta = qMax(aggiunta, memoria() - prima);
+        if (righe->Controller()->Modello()->Righe() != righeGrandi())
+            stato.SkipWithError("la griglia non mostra tutte le righe");
+        sqlGriglia = righe->Controller()->SqlRighe();
+        p.ChiudiRighe();
+        restante = memoria() - prima;
+        confronto.Riferimento([&] { dati = p.CopiaELettura(sqlGriglia); });
+        p.SvuotaCopia();
+        stato.ResumeTiming();
+    }
+    confronto.Pubblica(stato);
+    stato.counters["memoria_aggiunta_MB"] = aggiunta / 1e6;
+    stato.counters["memoria_restante_MB"] = restante / 1e6;
+    stato.counters["dati_MB"] = dati / 1e6;
+    stato.counters["memoria_su_dati"] = dati > 0 ? aggiunta / dati : 0;
 }
 
-template <typename F> double secondi(F&& f) {
-    const auto inizio = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+constexpr int kVolte = 10; // each side's runs
+
+// One save of a new row after the last one and one delete of the last row, on the open rows window.
+void SalvaECancella(Programma& p, Confronto& salva, Confronto& cancella, bool riferimento, benchmark::State& stato) {
+    p.ScriviNuovaRiga();
+    QString esito;
+    const auto salvataggio = [&] { esito = p.Comando("Salva"); };
+    riferimento ? salva.Riferimento(salvataggio) : salva.Misura(salvataggio);
+    if (!esito.isEmpty())
+        stato.SkipWithError(("salvataggio non riuscito: " + esito).toStdString().c_str());
+    p.Annulla();
+    p.Righe()->Controller()->EseguiComandoRighe(QStringLiteral("Fine"));
+    const auto cancellazione = [&] { esito = p.Comando("Cancella", Msg::Si); };
+    riferimento ? cancella.Riferimento(cancellazione) : cancella.Misura(cancellazione);
+    if (!esito.isEmpty())
+        stato.SkipWithError(("cancellazione non riuscita: " + esito).toStdString().c_str());
 }
 
-void BM_LetturaQSqlQuery(benchmark::State& stato) {
-    GestConnessioni gc;
-    const QString conn = gc.ApriConnessione(archivio().file);
+void BM_SalvaECancella(benchmark::State& stato, MotoreBench motore) {
+    Programma p(motore);
+    Confronto salva, cancella;
+    p.Genera(kRighePiccole);
+    p.ApriRighe();
+    for (int i = 0; i < kVolte; ++i)
+        SalvaECancella(p, salva, cancella, true, stato);
+    p.ChiudiRighe();
+    p.Genera(righeGrandi());
+    p.ApriRighe();
     for (auto _ : stato)
-        benchmark::DoNotOptimize(letturaNuda(gc.DatabaseConnessione(conn)));
-    stato.SetItemsProcessed(stato.iterations() * kRighe);
+        SalvaECancella(p, salva, cancella, false, stato);
+    salva.Pubblica(stato, "salva");
+    cancella.Pubblica(stato, "cancella");
 }
-
-void BM_AperturaGriglia(benchmark::State& stato) {
-    GestConnessioni gc;
-    const QString conn = gc.ApriConnessione(archivio().file);
-    double tempoGriglia = 0, tempoNudo = 0;
-    for (auto _ : stato) {
-        stato.PauseTiming();
-        auto g = std::make_unique<Griglia>(gc, conn);
-        stato.ResumeTiming();
-        tempoGriglia += secondi([&] { g->ctrl.ApriRighe(kSql, {}, -1, 3); });
-        stato.PauseTiming();
-        g.reset();
-        tempoNudo += secondi([&] { benchmark::DoNotOptimize(letturaNuda(gc.DatabaseConnessione(conn))); });
-        stato.ResumeTiming();
-    }
-    const double rapporto = tempoNudo > 0 ? tempoGriglia / tempoNudo : 0;
-    stato.counters["rapporto"] = rapporto;
-    std::printf("apertura della griglia / lettura nuda: %.2f\n", rapporto);
-}
-
-void BM_SalvaUnaRiga(benchmark::State& stato) {
-    GestConnessioni gc;
-    const QString conn = gc.ApriConnessione(archivio().file);
-    AreaLavoro::Imposta(0, gc, conn);
-    Griglia g(gc, conn);
-    g.ctrl.ApriRighe(kSql, {}, -1, 3);
-    g.ctrl.Riposiziona(false, kRighe / 2);
-    const long long lettePrima = g.ctrl.Modello()->RigheLette();
-    int n = 0;
-    for (auto _ : stato) {
-        g.qta.setText(QString::number(++n % 50 + 1));
-        if (!g.ctrl.EseguiComandoRighe(QStringLiteral("Salva")).isEmpty())
-            stato.SkipWithError("salvataggio non riuscito");
-    }
-    stato.counters["righeLette"] =
-        double(g.ctrl.Modello()->RigheLette() - lettePrima) / double(qMax<long long>(1, stato.iterations()));
-}
-
-BENCHMARK(BM_LetturaQSqlQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AperturaGriglia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SalvaUnaRiga)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (MotoreBench m : {MotoreBench::SQLite, MotoreBench::PostgreSQL}) {
+        if (m == MotoreBench::PostgreSQL && !PostgresDisponibile())
+            continue;
+        const std::string motore = std::string("/") + NomeMotore(m);
+        benchmark::RegisterBenchmark(("BM_AperturaRighe" + motore).c_str(), BM_AperturaRighe, m)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(("BM_SalvaECancella" + motore).c_str(), BM_SalvaECancella, m)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(kVolte);
+    }
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

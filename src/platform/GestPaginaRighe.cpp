@@ -13,6 +13,9 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
@@ -27,6 +30,9 @@
 #include "Varianti.h"
 
 namespace {
+
+// Rows from which a closed window hands its memory back at once.
+constexpr int kRigheMolte = 5000;
 
 GestPaginaRighe::FonteDimensioni& fonteDimensioni() {
     static GestPaginaRighe::FonteDimensioni fonte;
@@ -67,6 +73,13 @@ GestPaginaRighe::GestPaginaRighe(QObject* parent)
 GestPaginaRighe::~GestPaginaRighe() {
     if (m_griglia)
         m_griglia->setModel(nullptr);
+    const bool molte = m_modello->Righe() >= kRigheMolte;
+    m_recordset.reset();
+    m_modello.reset();
+#if defined(__GLIBC__)
+    if (molte)
+        malloc_trim(0); // the memory of many rows goes back to the system with the window, not kept for later
+#endif
 }
 
 void GestPaginaRighe::ImpostaFonteDimensioni(FonteDimensioni fonte) {
@@ -253,7 +266,18 @@ void GestPaginaRighe::ApriRighe(const QString& sql, const QVariant&, int, int) {
     leggiTutto(0, -1);
 }
 
-void GestPaginaRighe::apriRecordset() {
+// The kind of literal a value of the working table's column is written as in a condition.
+int GestPaginaRighe::tipoLetterale(const QString& colonna) const {
+    const QMetaType::Type t = QMetaType::Type(struttura().field(colonna).metaType().id());
+    if (t == QMetaType::Double || t == QMetaType::Float)
+        return 5;
+    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short || t == QMetaType::UInt ||
+        t == QMetaType::ULongLong)
+        return 3;
+    return 8;
+}
+
+void GestPaginaRighe::apriRecordset(const QStringList& colonne, const QVariantList& valori) {
     if (!m_handle.isEmpty())
         m_recordset->ChiudiRecordset(m_handle);
     m_handle.clear();
@@ -262,16 +286,22 @@ void GestPaginaRighe::apriRecordset() {
         if (c->iChiave != 1 || c->Composto())
             continue;
         const QString colonna = c->Colonne().first();
-        if (c->iPadre == 2) {
-            const QMetaType::Type t = QMetaType::Type(struttura().field(colonna).metaType().id());
-            const int tipo = (t == QMetaType::Double || t == QMetaType::Float) ? 5
-                             : (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short ||
-                                t == QMetaType::UInt || t == QMetaType::ULongLong)
-                                 ? 3
-                                 : 8;
-            condizioni.append(colonna + QStringLiteral(" = ") + ggUtil().LetteraleSql(c->Testo().trimmed(), tipo));
-        } else {
+        if (c->iPadre == 2)
+            condizioni.append(colonna + QStringLiteral(" = ") +
+                              ggUtil().LetteraleSql(c->Testo().trimmed(), tipoLetterale(colonna)));
+        else
             ordine.append(colonna);
+    }
+    if (m_soloRigaCorrente) {
+        if (colonne.isEmpty())
+            condizioni.append(QStringLiteral("1 = 0")); // the record-set a new row is written through
+        for (int i = 0; i < colonne.size(); ++i) {
+            const QVariant v = valori.value(i);
+            if (!v.isValid() || v.isNull() || EUnNull(v))
+                condizioni.append(colonne.at(i) + QStringLiteral(" IS NULL"));
+            else
+                condizioni.append(colonne.at(i) + QStringLiteral(" = ") +
+                                  ggUtil().LetteraleSql(v, tipoLetterale(colonne.at(i))));
         }
     }
     QString sql = QStringLiteral("SELECT * FROM ") + m_tabella;
@@ -282,6 +312,16 @@ void GestPaginaRighe::apriRecordset() {
     m_handle = m_recordset->ApriRecordset(m_gestore, m_connessione, QString(), sql, false, 2);
 }
 
+void GestPaginaRighe::scartaRecordset() {
+    if (!m_soloRigaCorrente) {
+        apriRecordset();
+        return;
+    }
+    if (!m_handle.isEmpty())
+        m_recordset->ChiudiRecordset(m_handle);
+    m_handle.clear();
+}
+
 void GestPaginaRighe::leggiTutto(int rigaDati, int colonna, const QVariantList& chiave, bool recordsetPronto) {
     if (!sqlServe())
         throw ErroreEsecuzione(91, QStringLiteral("Connessione delle righe non impostata"),
@@ -289,12 +329,20 @@ void GestPaginaRighe::leggiTutto(int rigaDati, int colonna, const QVariantList& 
     {
         Occupato occupato(m_inOperazione); // the grid's reset must not look like the user's row change
         m_modello->Carica(m_gestore->DatabaseConnessione(m_connessione), m_sql);
-        if (!recordsetPronto || m_handle.isEmpty())
+        if (m_soloRigaCorrente) {
+            if (!recordsetPronto)
+                scartaRecordset(); // the row shown is read from the table when it is shown
+        } else if (!recordsetPronto || m_handle.isEmpty()) {
             apriRecordset();
+        }
         applicaColonneRegistrate();
     }
     if (m_finestra)
         m_finestra->DatRefresh();
+    mostraDopoLettura(rigaDati, colonna, chiave);
+}
+
+void GestPaginaRighe::mostraDopoLettura(int rigaDati, int colonna, const QVariantList& chiave) {
     if (m_stato == Inserimento && m_nuovaAutomatica && m_modello->Righe() > 0 && !rigaCambiata()) {
         // the new row started for want of rows, untouched: rows written since then are shown instead
         m_stato = NessunaRiga;
@@ -328,6 +376,54 @@ void GestPaginaRighe::leggiTutto(int rigaDati, int colonna, const QVariantList& 
         m_griglia->setCurrentIndex(m_modello->index(m_modello->RigaGriglia(m_rigaCorrente), colonna));
 }
 
+int GestPaginaRighe::colonnaOrdine() const {
+    if (!m_soloRigaCorrente)
+        return -1;
+    int colonna = -1;
+    for (const auto& c : m_campi) {
+        if (c->iChiave != 1 || c->Composto() || c->iPadre == 2)
+            continue;
+        if (colonna >= 0)
+            return -1; // a key of several columns has no single order
+        colonna = m_modello->Colonna(c->Colonne().first());
+        if (colonna < 0)
+            return -1;
+    }
+    return colonna >= 0 && m_modello->InOrdine(colonna) ? colonna : -1;
+}
+
+QVariant GestPaginaRighe::valoreOrdine(const QVariantList& chiave) const {
+    const int colonna = colonnaOrdine();
+    int i = 0;
+    for (const auto& c : m_campi) {
+        if (c->iChiave != 1 || c->Composto())
+            continue;
+        if (colonna >= 0 && m_modello->Colonna(c->Colonne().first()) == colonna)
+            return chiave.value(i);
+        ++i;
+    }
+    return QVariant();
+}
+
+QVariant GestPaginaRighe::valoreOrdineRiga(int rigaDati) const {
+    const int colonna = colonnaOrdine();
+    return colonna >= 0 ? m_modello->Valore(m_modello->RigaGriglia(rigaDati), colonna) : QVariant();
+}
+
+QVariant GestPaginaRighe::minimoOrdine(const QVariant& a, const QVariant& b) {
+    if (!ModelloRighe::Numerico(a) || !ModelloRighe::Numerico(b))
+        return QVariant(); // no order known: every row is read
+    return a.toDouble() <= b.toDouble() ? a : b;
+}
+
+bool GestPaginaRighe::rileggiDa(const QVariant& da) {
+    const int colonna = colonnaOrdine();
+    if (colonna < 0 || !sqlServe())
+        return false;
+    Occupato occupato(m_inOperazione);
+    return m_modello->RileggiDa(m_gestore->DatabaseConnessione(m_connessione), m_sql, colonna, da);
+}
+
 QVariantList GestPaginaRighe::chiaveRiga(int rigaDati) const {
     QVariantList chiave;
     for (const auto& c : m_campi)
@@ -338,19 +434,36 @@ QVariantList GestPaginaRighe::chiaveRiga(int rigaDati) const {
 }
 
 int GestPaginaRighe::trovaRiga(const QVariantList& chiave) const {
-    for (int r = 0; r < m_modello->Righe(); ++r) {
-        const QVariantList altra = chiaveRiga(r);
-        bool uguale = altra.size() == chiave.size();
-        for (int i = 0; uguale && i < chiave.size(); ++i)
-            uguale = uguali(altra.at(i), chiave.at(i));
-        if (uguale)
-            return r;
+    std::vector<int> colonne; // the grid column of each key field, in the order of chiaveRiga
+    int ordine = -1;          // the place in the key of the column the grid is in order of
+    const int colonnaInOrdine = colonnaOrdine();
+    for (const auto& c : m_campi)
+        if (c->iChiave == 1 && !c->Composto()) {
+            colonne.push_back(m_modello->Colonna(c->Colonne().first()));
+            if (colonne.back() >= 0 && colonne.back() == colonnaInOrdine)
+                ordine = int(colonne.size()) - 1;
+        }
+    if (int(colonne.size()) != chiave.size())
+        return -1;
+    auto uguale = [&](int r) {
+        const int linea = m_modello->RigaGriglia(r);
+        for (std::size_t i = 0; i < colonne.size(); ++i)
+            if (!uguali(m_modello->Valore(linea, colonne[i]), chiave.at(int(i))))
+                return false;
+        return true;
+    };
+    if (ordine >= 0 && ModelloRighe::Numerico(chiave.at(ordine))) { // the grid in key order: looked up
+        const int r = m_modello->PrimaDa(colonnaInOrdine, chiave.at(ordine));
+        return r < m_modello->Righe() && uguale(r) ? r : -1;
     }
+    for (int r = 0; r < m_modello->Righe(); ++r)
+        if (uguale(r))
+            return r;
     return -1;
 }
 
 bool GestPaginaRighe::posizionaRecordset(int rigaDati) {
-    if (m_handle.isEmpty())
+    if (m_handle.isEmpty() && (!m_soloRigaCorrente || rigaDati < 0 || rigaDati >= m_modello->Righe()))
         return false;
     QStringList colonne;
     QVariantList attesi;
@@ -366,6 +479,12 @@ bool GestPaginaRighe::posizionaRecordset(int rigaDati) {
                 return false;
         return true;
     };
+    if (m_soloRigaCorrente) { // the row's record-set, read again unless it holds that row
+        if (!m_handle.isEmpty() && !m_recordset->FineRecordset(m_handle) && corrisponde())
+            return true;
+        apriRecordset(colonne, attesi);
+        return !m_recordset->FineRecordset(m_handle) && corrisponde();
+    }
     ModelloRecordset* rs = m_recordset->RecordsetDao(m_handle);
     if (rigaDati >= 0 && rigaDati < rs->ContaRecord()) {
         rs->ImpostaBookmark(rs->BookmarkRiga(rigaDati));
@@ -616,6 +735,13 @@ void GestPaginaRighe::Riposiziona(const QVariant&, long riga, int colonna, long,
     Occupato occupato(m_inOperazione);
     m_modello->TogliRigaNuova();
     leggiTutto(destinazione, colonna, chiave);
+}
+
+void GestPaginaRighe::RimostraRighe() {
+    Occupato occupato(m_inOperazione);
+    if (m_stato == Inserimento)
+        m_modello->TogliRigaNuova();
+    mostraDopoLettura(m_rigaCorrente, -1, {});
 }
 
 void GestPaginaRighe::RileggiRighe() {

@@ -98,8 +98,19 @@ public:
     int StatoRighe() const { return m_stato; }
     GestRecordset* AccessoDatiRighe() const;
     // Handle of the record-set of every row of the working table that the window shows, in key order,
-    // positioned on the current row.
+    // positioned on the current row. With RecordsetRigaCorrente, the record-set of the current stored row
+    // alone (the row being deleted, the row just saved), read from the table when that row is shown; blank
+    // while no stored row has been shown since the rows were read.
     QString HandleRighe() const { return m_handle; }
+    // A window of many rows: the record-set holds the current row alone, the grid's rows are read once, and
+    // after a save or a delete only the rows from the one written on are read again (the rows before it stay
+    // as they were read: a window whose hooks move rows before the written one reads them with Riposiziona).
+    // Needs one key column besides the shared ones, a column of the grid in whose order the grid shows.
+    void ImpostaRecordsetRigaCorrente(bool soloRigaCorrente) { m_soloRigaCorrente = soloRigaCorrente; }
+    // The grid's query, as ApriRighe got it.
+    const QString& SqlRighe() const { return m_sql; }
+    // The stored row shown (0-based, in the grid's order); -1 when none is (a new row, no rows).
+    int RigaCorrente() const { return m_rigaCorrente; }
     // The registered fields by name (letter case ignored); nullptr for a name never registered.
     CampoRiga* Campo(const QString& nome) const;
     // The registered fields, keyed by name as CampiRighe()(name) in the windows.
@@ -193,6 +204,9 @@ public:
                      long riservato2 = -1);
     void RileggiRighe();
     void AggiornaRighe();
+    // Shows the current row again (its hooks run again) from the rows read, without reading them: the refresh
+    // that ends a window's load, right after ApriRighe read every row.
+    void RimostraRighe();
     void ImpostaPosizioneInserimento(long posizione) { m_posInserimento = posizione; }
     // The grid line (1-based, from the top of the grid) where the next new row shows; -1 none.
     void ImpostaRigaVisibile(long riga) { m_rigaVisibile = riga; }
@@ -226,11 +240,28 @@ private:
     void dopo(int op, const QVariant& esito = QString(), QVariantList dati = {});
     // reading
     void leggiTutto(int rigaDati, int colonna, const QVariantList& chiave = {}, bool recordsetPronto = false);
+    // After the rows were read: shows the row of `chiave` (else data row `rigaDati`) or, without rows, a new one.
+    void mostraDopoLettura(int rigaDati, int colonna, const QVariantList& chiave);
     bool posizionaRecordsetSuChiave(const QVariantList& chiave);
     int trovaRiga(const QVariantList& chiave) const;
     QVariantList chiaveScritta() const;
-    void apriRecordset();
+    // The record-set of every row; with RecordsetRigaCorrente, of the row whose key columns `colonne` hold
+    // `valori` (none: an empty one, for a new row).
+    void apriRecordset(const QStringList& colonne = {}, const QVariantList& valori = {});
+    // A record-set that may hold what the table no longer does is dropped (the current row's alone) or read again.
+    void scartaRecordset();
     bool posizionaRecordset(int rigaDati);
+    // The grid column of the one key column besides the shared ones, when the record-set holds the current
+    // row alone and the grid shows in its order; -1 otherwise.
+    int colonnaOrdine() const;
+    // The rows from the first whose key column is `da` or more are read again (RecordsetRigaCorrente); false
+    // when they cannot be, and every row must be read.
+    bool rileggiDa(const QVariant& da);
+    // The key column's value (colonnaOrdine) in a key as chiaveScritta gives it, in a stored row; the lower
+    // of two such values. Invalid when there is no such column.
+    QVariant valoreOrdine(const QVariantList& chiave) const;
+    QVariant valoreOrdineRiga(int rigaDati) const;
+    static QVariant minimoOrdine(const QVariant& a, const QVariant& b);
     QVariantList chiaveRiga(int rigaDati) const;
     void mostraRiga(int rigaDati, bool chiamaHook = true);
     void svuotaCampi(bool valoriNuovi);
@@ -246,6 +277,7 @@ private:
     QString messaggio(const QString& testo, bool mostra = true);
     QString errore(const QString& prefisso, const std::exception& e);
     bool sqlServe() const;
+    int tipoLetterale(const QString& colonna) const;
     // The working table's columns (names as the database folds them), read once.
     const QSqlRecord& struttura() const;
     // commands
@@ -304,6 +336,7 @@ private:
     int m_modo = 1;
     bool m_modificato = false;
     bool m_chiaviLibere = false;
+    bool m_soloRigaCorrente = false;
     bool m_nuovaAutomatica = false; // the new row was started because there was no row
     bool m_inOperazione = false;
     int m_tipoRiga = 0;

@@ -305,6 +305,8 @@ QVariant GestPaginaRighe::valoreDaScrivere(const CampoRiga& campo, const QString
 }
 
 void GestPaginaRighe::scriviCampi(bool inserimento) {
+    if (inserimento && m_handle.isEmpty())
+        apriRecordset(); // no stored row shown yet: the new row goes through an empty record-set
     if (inserimento)
         m_recordset->NuovoRecord(m_handle);
     else
@@ -376,7 +378,7 @@ QString GestPaginaRighe::salva() {
             dopo(13, esito);
             // what the record-set holds may be ahead of the rolled-back table
             try {
-                apriRecordset();
+                scartaRecordset();
             } catch (const ErroreEsecuzione&) {
                 // the next reading opens it again; the save's own message is the one to show
             }
@@ -387,8 +389,19 @@ QString GestPaginaRighe::salva() {
     if (inserimento)
         m_recordset->PosizionaSuAggiunto(m_handle);
     const QVariantList chiave = chiaveScritta();
-    if (inserimento)
+    // the rows that may have moved: from the new row's place on (the row it went before, the row itself)
+    QVariant da = valoreOrdine(chiave);
+    if (inserimento && m_posInserimento > 0 && m_posInserimento <= m_modello->Righe())
+        da = minimoOrdine(da, valoreOrdineRiga(int(m_posInserimento - 1)));
+    if (inserimento && m_soloRigaCorrente) { // the row as the table holds it now, for the window's hooks
+        QStringList colonne;
+        for (const auto& c : m_campi)
+            if (c->iChiave == 1 && !c->Composto())
+                colonne.append(c->Colonne().first());
+        apriRecordset(colonne, chiave);
+    } else if (inserimento) {
         apriRecordset(); // in key order again, with the new row, for the window's hooks
+    }
     if (inserimento && !posizionaRecordsetSuChiave(chiave))
         m_recordset->PrimoRecord(m_handle);
     dopo(10, QString());
@@ -401,7 +414,10 @@ QString GestPaginaRighe::salva() {
         m_modello->TogliRigaNuova();
         if (inserimento)
             m_stato = NessunaRiga; // the reading shows the saved row and raises the change of state
-        leggiTutto(m_rigaCorrente >= 0 ? m_rigaCorrente : 0, -1, chiave, inserimento);
+        if (inserimento && !m_chiaviLibere && rileggiDa(da))
+            mostraDopoLettura(0, -1, chiave);
+        else
+            leggiTutto(m_rigaCorrente >= 0 ? m_rigaCorrente : 0, -1, chiave, inserimento);
         if (tornaAllaRiga && m_rigaCorrente >= 0 && m_rigaCorrente + 1 < m_modello->Righe())
             mostraRiga(m_rigaCorrente + 1);
     } else {
@@ -477,6 +493,8 @@ QString GestPaginaRighe::cancella() {
     if (!prima(17, rit, {righe.size()}))
         return kNonEseguita;
     righe = RigheSelezionate(); // the window may add rows that go with the selected ones
+    // the rows that may move: from the first one deleted on
+    const QVariant da = valoreOrdineRiga(righe.first());
     QString esito;
     {
         GuardiaTransazione guardia(m_areaLavoro);
@@ -501,7 +519,13 @@ QString GestPaginaRighe::cancella() {
         m_modificato = true;
     dopo(17, esito);
     // the rows the window renumbered or that the roll-back brought back are read again
-    leggiTutto(righe.first(), -1, esito.isEmpty() ? QVariantList() : chiaveRiga(m_rigaCorrente));
+    const QVariantList chiave = esito.isEmpty() ? QVariantList() : chiaveRiga(m_rigaCorrente);
+    if (m_soloRigaCorrente)
+        scartaRecordset(); // it holds the last row deleted
+    if (rileggiDa(da))
+        mostraDopoLettura(righe.first(), -1, chiave);
+    else
+        leggiTutto(righe.first(), -1, chiave);
     return esito;
 }
 

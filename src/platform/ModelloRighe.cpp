@@ -6,10 +6,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
+#include "PassoSqlite.h"
 #include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -45,25 +47,31 @@ ModelloRighe::ModelloRighe(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    q.setForwardOnly(DialettoSql::LetturaSoloAvanti(DialettoDi(db)));
+    // read once, from the first record to the last, with no other statement in between: every engine streams it
+    q.setForwardOnly(true);
     if (!q.exec(sql))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     const QSqlRecord record = q.record();
     QStringList nomi;
     for (int c = 0; c < record.count(); ++c)
         nomi.append(record.fieldName(c));
-    std::vector<std::vector<QVariant>> righe;
-    const int colonne = int(nomi.size());
-    while (q.next()) {
-        std::vector<QVariant> riga(static_cast<std::size_t>(colonne));
-        for (int c = 0; c < colonne; ++c)
-            riga[std::size_t(c)] = q.value(c);
-        righe.push_back(std::move(riga));
+    CelleRighe righe;
+    righe.Azzera(int(nomi.size()));
+    if (q.next()) {
+        righe.Aggiungi([&](int c) { return q.value(c); });
+        // SQLite: the other records are stepped on the driver's own statement, each value as the driver reads it
+        if (const auto passo = PassoSqlite::DiQuery(q, kOrigine)) {
+            while (passo->Successivo())
+                righe.Aggiungi([&](int c) { return passo->Valore(c); });
+        } else {
+            while (q.next())
+                righe.Aggiungi([&](int c) { return q.value(c); });
+        }
     }
     // a statement that fails after its first records leaves the grid as it was, never half read
     if (q.lastError().isValid())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    m_righeLette += qint64(righe.size());
+    m_righeLette += qint64(righe.Righe());
     beginResetModel();
     if (nomi != m_nomi) {
         m_titoli.clear();
@@ -73,9 +81,105 @@ void ModelloRighe::Carica(const QSqlDatabase& db, const QString& sql) {
             m_intestazioni.append(comeScritto(sql, nome));
     }
     m_nomi = nomi;
-    m_righe = std::move(righe);
+    m_celle = std::move(righe);
     m_rigaNuova = -1;
+    m_colonnaInOrdine = -1;
     endResetModel();
+}
+
+namespace {
+
+// The number a cell holds; false for a cell that holds none (Null, a text).
+bool numeroDi(const QVariant& v, double& numero) {
+    if (!ModelloRighe::Numerico(v))
+        return false;
+    numero = v.toDouble();
+    return true;
+}
+
+} // namespace
+
+bool ModelloRighe::InOrdine(int colonna) const {
+    if (colonna < 0 || colonna >= columnCount())
+        return false;
+    if (colonna == m_colonnaInOrdine)
+        return true;
+    double prima = 0;
+    for (int r = 0; r < Righe(); ++r) {
+        double numero = 0;
+        if (!numeroDi(m_celle.Valore(r, colonna), numero) || (r > 0 && numero <= prima))
+            return false;
+        prima = numero;
+    }
+    m_colonnaInOrdine = colonna;
+    return true;
+}
+
+int ModelloRighe::PrimaDa(int colonna, const QVariant& valore) const {
+    const double soglia = valore.toDouble();
+    int da = 0, a = Righe();
+    while (da < a) {
+        const int mezzo = da + (a - da) / 2;
+        if (m_celle.Numero(mezzo, colonna) < soglia)
+            da = mezzo + 1;
+        else
+            a = mezzo;
+    }
+    return da;
+}
+
+bool ModelloRighe::RileggiDa(const QSqlDatabase& db, const QString& sql, int colonna, const QVariant& da) {
+    if (m_rigaNuova >= 0 || !InOrdine(colonna) || !Numerico(da))
+        return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") q WHERE q.") +
+                   parteNome(m_nomi.at(colonna)) + QStringLiteral(" >= ?")))
+        return false;
+    q.addBindValue(da);
+    if (!q.exec() || q.record().count() != int(m_nomi.size()))
+        return false;
+    std::vector<std::vector<QVariant>> lette;
+    while (q.next()) {
+        std::vector<QVariant> riga(m_nomi.size());
+        for (int c = 0; c < int(m_nomi.size()); ++c)
+            riga[std::size_t(c)] = q.value(c);
+        lette.push_back(std::move(riga));
+    }
+    if (q.lastError().isValid())
+        return false;
+    m_righeLette += qint64(lette.size());
+    // in the grid's order, which is the column's: each number once
+    std::stable_sort(lette.begin(), lette.end(), [colonna](const auto& a, const auto& b) {
+        return a[std::size_t(colonna)].toDouble() < b[std::size_t(colonna)].toDouble();
+    });
+    double prima = 0;
+    for (std::size_t r = 0; r < lette.size(); ++r) {
+        double numero = 0;
+        if (!numeroDi(lette[r][std::size_t(colonna)], numero) || (r > 0 && numero <= prima))
+            return false;
+        prima = numero;
+    }
+    const int primo = PrimaDa(colonna, da);
+    const int vecchie = Righe() - primo;
+    const int nuove = int(lette.size());
+    const int comuni = qMin(vecchie, nuove);
+    if (nuove < vecchie) {
+        beginRemoveRows(QModelIndex(), primo + nuove, Righe() - 1);
+        m_celle.Tronca(primo + nuove);
+        endRemoveRows();
+    }
+    for (int i = 0; i < comuni; ++i)
+        m_celle.SostituisciRiga(primo + i, lette[std::size_t(i)]);
+    if (nuove > vecchie) {
+        beginInsertRows(QModelIndex(), Righe(), primo + nuove - 1);
+        for (int i = comuni; i < nuove; ++i)
+            m_celle.Aggiungi([&](int c) { return lette[std::size_t(i)][std::size_t(c)]; });
+        endInsertRows();
+    }
+    if (comuni > 0)
+        emit dataChanged(index(primo, 0), index(primo + comuni - 1, columnCount() - 1));
+    return true;
 }
 
 bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,
@@ -100,7 +204,7 @@ bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int r
     ++m_righeLette;
     if (q.next())
         return false; // the key does not name one row
-    m_righe[std::size_t(riga)] = std::move(nuova);
+    m_celle.SostituisciRiga(riga, nuova);
     const int linea = RigaGriglia(riga);
     emit dataChanged(index(linea, 0), index(linea, columnCount() - 1));
     return true;
@@ -128,7 +232,7 @@ QVariant ModelloRighe::Valore(int riga, int colonna) const {
     const int r = RigaDati(riga);
     if (r < 0 || r >= Righe() || colonna < 0 || colonna >= columnCount())
         return QVariant();
-    return m_righe[std::size_t(r)][std::size_t(colonna)];
+    return m_celle.Valore(r, colonna);
 }
 
 QString ModelloRighe::TestoDi(const QVariant& v, const QString& mascheraNumeri, const QString& formatoData) {

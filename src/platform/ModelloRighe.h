@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "CelleRighe.h"
+
 // The rows grid's model: the rows of the grid's query, read once with a forward-only query and kept in
 // memory, so that a single row can be read again after it was saved without reading the others.
 // A new row being typed shows as an empty line ("*" in the row header) at its insert position.
@@ -26,6 +28,15 @@ public:
     // False (nothing changed) when the query does not give exactly that one row.
     bool RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,
                      const QVariantList& valori);
+    // True when the numbers of column `colonna` grow strictly from row to row: the grid is in that column's order.
+    bool InOrdine(int colonna) const;
+    // The first stored row whose value in column `colonna` (in order, see InOrdine) is `valore` or more;
+    // Righe() when none.
+    int PrimaDa(int colonna, const QVariant& valore) const;
+    // Reads again the rows of `sql` whose column `colonna` is `da` or more and puts them, in that column's
+    // order, in place of the stored rows from the first of them on: the rows written since are read alone.
+    // False (nothing changed) when the column is not in order, the new row's line shows or the query fails.
+    bool RileggiDa(const QSqlDatabase& db, const QString& sql, int colonna, const QVariant& da);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -33,7 +44,7 @@ public:
     QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
 
     // Stored rows (the new row's line not counted).
-    int Righe() const { return int(m_righe.size()); }
+    int Righe() const { return m_celle.Righe(); }
     // The stored value of a cell (grid row, column); invalid outside the rows or on the new row's line.
     QVariant Valore(int riga, int colonna) const;
     // The stored row of a grid line: the grid line less the new row's line before it; -1 for that line.
@@ -65,7 +76,8 @@ private:
     QHash<int, QString> m_titoli;
     QHash<int, QString> m_formati;
     QString m_formatoData = QStringLiteral("dd/mm/yyyy");
-    std::vector<std::vector<QVariant>> m_righe;
-    int m_rigaNuova = -1; // grid line of the new row, -1 none
+    CelleRighe m_celle;
+    int m_rigaNuova = -1;               // grid line of the new row, -1 none
+    mutable int m_colonnaInOrdine = -1; // the column last found in order (InOrdine), -1 none known
     long long m_righeLette = 0;
 };

@@ -241,6 +241,8 @@ void frmPrvDett::Carica() {
         m_lettura->ImpLetDaFile(g.gsSezLettFile, true);
         // 26. Marks left by a window closed without pasting mean nothing now.
         AzzeraCopiaTaglia();
+        // a quote may hold thousands of rows: the grid reads them once, the row shown is read alone
+        ctrl->ImpostaRecordsetRigaCorrente(true);
         ctrl->ApriRighe(m_msSqlRighe, QVariant(), VERO, 3);
         // 27.
         txt(26)->setMaxLength(txt(23)->maxLength());

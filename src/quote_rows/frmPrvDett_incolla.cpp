@@ -51,9 +51,11 @@ long Esegui(const QString& sql) {
 bool frmPrvDett::AzzeraCopiaTaglia() {
     const auto& g = shell::globali();
     try {
+        // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
+        // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3));
+               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
         return false;
@@ -141,12 +143,11 @@ void frmPrvDett::IncollaDett() {
         return;
     }
     const auto& g = shell::globali();
-    GestRecordset* righe = ctrl->AccessoDatiRighe();
-    const QString handle = ctrl->HandleRighe();
-    if (!righe || righe->RecordsetVuoto(handle))
+    const int righe = ctrl->Modello() ? ctrl->Modello()->Righe() : 0;
+    if (righe == 0)
         return;
     qint32 bersaglio = ggUtil().ValoreLong(txt(10), false, true);
-    if (righe->NumeroRecord(handle) == righe->PosizioneRecord(handle) + 1 &&
+    if (righe == ctrl->RigaCorrente() + 1 &&
         shell::frmMsgCom::msgCom(
             QStringLiteral("Ultima riga dei movimenti\r\nVuoi incollare sopra o sotto questa riga"),
             QStringLiteral("Sopra"), QStringLiteral("Sotto"), QVariant(),
@@ -174,9 +175,11 @@ void frmPrvDett::IncollaDett() {
             IncollaDaCopia(QStringLiteral("RigDet"), g.gsTabDettApp, 2 * alto);
         // the rows, pasted ones included, in their temporary order, numbered 1..n
         RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
+        // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
+        // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3));
+               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
         guardia.Conferma();
         m_mbRigheScritte = true;
     } catch (const ErroreEsecuzione&) {

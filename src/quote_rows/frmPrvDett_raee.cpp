@@ -270,14 +270,13 @@ void frmPrvDett::InsVarRigaRAEE() {
         m_mdQtaRAEE = ggUtil().ValoreDouble(txt(30), true);
         m_mlRigLivRAEE = -1;
         m_msArtRAEENuova = msArtRAEE;
-        GestRecordset* righe = ctrl->AccessoDatiRighe();
-        const QString h = ctrl->HandleRighe();
         QApplication::processEvents();
-        if (!righe || righe->NumeroRecord(h) <= righe->PosizioneRecord(h) + 1) {
+        const int righe = ctrl->Modello() ? ctrl->Modello()->Righe() : 0;
+        if (ctrl->RigaCorrente() < 0 || righe <= ctrl->RigaCorrente() + 1) {
             ButtonComando(QStringLiteral("Nuovo"));
         } else {
             // the new row goes before the next row, right after the article row
-            ctrl->Riposiziona(false, righe->PosizioneRecord(h) + 2);
+            ctrl->Riposiziona(false, ctrl->RigaCorrente() + 2);
             QApplication::processEvents();
             ButtonComando(QStringLiteral("Inserisci"));
         }

@@ -53,7 +53,7 @@ void frmPrvDett::timCtrlRig_Timer() {
             aiuto->setEnabled(!ivaTestata);
         if (QAction* duplica = Pulsante(QStringLiteral("Duplica")))
             duplica->setVisible(false);
-        m_ctrl->AggiornaRighe();
+        m_ctrl->RimostraRighe(); // the load has just read every row: the row is shown again, not read again
         PosDoppioClick();
         if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento && m_mbOrdIns && !m_masOrdIns.isEmpty())
             ggUtil().MettiFuoco(CampoTxt(m_masOrdIns.first())); // a box that cannot take the focus is passed by

@@ -3,6 +3,9 @@
 #include "ModelloElenco.h"
 #include "ModelloRighe.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include "DatabaseDiProva.h"
 #include "ErroriProva.h"
 
@@ -30,6 +33,74 @@ TEST_P(ModelliGriglia, LeRigheNonSiCaricanoAMeta) {
     ASSERT_EQ(modello.rowCount(), 2);
     EXPECT_NE(numeroDi([&] { modello.Carica(dbProva->db(), kErrata); }), 0);
     EXPECT_EQ(modello.rowCount(), 2);
+}
+
+// Every cell reads back as the statement gave it: the same value of the same type, Null of the type the driver
+// gave it, whatever its column holds (whole and decimal numbers, texts repeated or not, empty texts, dates and,
+// on SQLite, values of several types in one column).
+TEST_P(ModelliGriglia, LeCelleSiRileggonoComeLette) {
+    dbProva->Esegui(QStringLiteral("CREATE TABLE Celle (Riga INTEGER PRIMARY KEY, Intero INTEGER, Grande BIGINT, "
+                                   "Decimale DOUBLE PRECISION, Testo VARCHAR(40), Data DATE)"));
+    for (const char* valori : {"1, 5, 5000000000, 1.25, 'PZ', '2024-05-20'", "2, NULL, NULL, NULL, NULL, NULL",
+                               "3, -7, 1, 0.1, '', '2024-01-01'", "4, 0, 2, 3.0, 'PZ', NULL",
+                               "5, 9, 3, NULL, 'una descrizione un po'' più lunga', '2023-12-31'"})
+        dbProva->Esegui(QStringLiteral("INSERT INTO Celle VALUES (%1)").arg(QString::fromUtf8(valori)));
+    const QString misto = GetParam() == Motore::SQLite
+                              ? QStringLiteral(", CASE WHEN Riga = 2 THEN NULL WHEN Riga % 2 = 0 THEN 'pari' "
+                                               "WHEN Riga = 5 THEN 2.5 ELSE Riga END AS Misto")
+                              : QString();
+    const QString sql = QStringLiteral("SELECT Riga, Intero, Grande, Decimale, Testo, Data") + misto +
+                        QStringLiteral(" FROM Celle ORDER BY Riga");
+    ModelloRighe modello;
+    modello.Carica(dbProva->db(), sql);
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec(sql));
+    int r = 0;
+    for (; q.next(); ++r)
+        for (int c = 0; c < q.record().count(); ++c) {
+            const QVariant atteso = q.value(c);
+            const QVariant letto = modello.Valore(r, c);
+            EXPECT_TRUE(letto == atteso && letto.metaType() == atteso.metaType() && letto.isNull() == atteso.isNull())
+                << "riga " << r + 1 << ", colonna " << c << ": " << letto.typeName() << " "
+                << letto.toString().toStdString() << " al posto di " << atteso.typeName() << " "
+                << atteso.toString().toStdString();
+        }
+    EXPECT_EQ(modello.Righe(), r);
+}
+
+// The rows from a position on are read again: the rows before it stay as they were read, the rows from it on
+// are those of the table now, fewer or more; in a column the rows are not in order of, nothing is read.
+TEST_P(ModelliGriglia, SiRileggonoLeRigheDaUnaPosizioneInPoi) {
+    dbProva->Esegui(QStringLiteral("CREATE TABLE Posti (Pos INTEGER PRIMARY KEY, Nome VARCHAR(20))"));
+    for (int i = 1; i <= 5; ++i)
+        dbProva->Esegui(QStringLiteral("INSERT INTO Posti VALUES (%1, '%2')").arg(i).arg(QChar(u'a' + i - 1)));
+    const QString sql = QStringLiteral("SELECT Pos, Nome FROM Posti ORDER BY Pos");
+    ModelloRighe modello;
+    modello.Carica(dbProva->db(), sql);
+    const auto righe = [&] {
+        QStringList r;
+        for (int i = 0; i < modello.Righe(); ++i)
+            r << modello.Valore(i, 0).toString() + QLatin1Char(':') + modello.Valore(i, 1).toString();
+        return r.join(QLatin1Char(' '));
+    };
+    // the third row deleted and the gap closed, two rows added; the second changed, but before the place
+    for (const char* sqlPasso : {"DELETE FROM Posti WHERE Pos = 3", "UPDATE Posti SET Pos = 3 WHERE Pos = 4",
+                                 "UPDATE Posti SET Pos = 4 "
+                                 "WHERE Pos = 5",
+                                 "INSERT INTO Posti VALUES (5, 'f')", "INSERT INTO Posti VALUES (6, 'g')",
+                                 "UPDATE Posti SET Nome = 'B' WHERE Pos = 2"})
+        dbProva->Esegui(QString::fromLatin1(sqlPasso));
+    const long long prima = modello.RigheLette();
+    ASSERT_TRUE(modello.RileggiDa(dbProva->db(), sql, 0, 3));
+    EXPECT_EQ(righe(), QStringLiteral("1:a 2:b 3:d 4:e 5:f 6:g"));
+    EXPECT_EQ(modello.RigheLette() - prima, 4);
+    // rows gone from the end
+    dbProva->Esegui(QStringLiteral("DELETE FROM Posti WHERE Pos >= 4"));
+    ASSERT_TRUE(modello.RileggiDa(dbProva->db(), sql, 0, 4));
+    EXPECT_EQ(righe(), QStringLiteral("1:a 2:b 3:d"));
+    // the names are not in order of the grid: nothing is read, nothing changes
+    EXPECT_FALSE(modello.RileggiDa(dbProva->db(), sql, 1, 1));
+    EXPECT_EQ(righe(), QStringLiteral("1:a 2:b 3:d"));
 }
 
 TEST_P(ModelliGriglia, LElencoNonMostraUnaPaginaAMeta) {

@@ -1,0 +1,214 @@
+#include "CelleRighe.h"
+
+void CelleRighe::Azzera(int colonne) {
+    m_colonne.assign(std::size_t(qMax(0, colonne)), Colonna());
+    m_righe = 0;
+    m_testi.clear();
+    m_posizioni.clear();
+}
+
+bool CelleRighe::intero(int tipo) {
+    return tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Short ||
+           tipo == QMetaType::UInt || tipo == QMetaType::UShort;
+}
+
+qint32 CelleRighe::testo(const QString& t) {
+    const auto it = m_posizioni.constFind(t);
+    if (it != m_posizioni.constEnd())
+        return it.value();
+    const qint32 posizione = qint32(m_testi.size());
+    m_testi.push_back(t);
+    m_posizioni.insert(t, posizione);
+    return posizione;
+}
+
+// The column becomes a list of values as they are: every cell read so far keeps its value.
+void CelleRighe::comeVarie(Colonna& colonna) {
+    if (colonna.tipo == Tipo::Varia)
+        return;
+    std::vector<QVariant> varie;
+    const int celle = colonna.tipo == Tipo::Intera     ? int(colonna.interi.size())
+                      : colonna.tipo == Tipo::Decimale ? int(colonna.decimali.size())
+                      : colonna.tipo == Tipo::Testo    ? int(colonna.testi.size())
+                                                       : m_righe;
+    varie.reserve(std::size_t(celle));
+    for (int r = 0; r < celle; ++r)
+        varie.push_back(valore(colonna, r));
+    colonna.varie = std::move(varie);
+    colonna.interi = {};
+    colonna.decimali = {};
+    colonna.testi = {};
+    colonna.nulli = {};
+    colonna.tipo = Tipo::Varia;
+}
+
+void CelleRighe::aggiungi(Colonna& colonna, const QVariant& valore) {
+    const bool nullo = valore.isNull();
+    if (nullo) {
+        if (colonna.tipo != Tipo::Varia && !colonna.nulloVisto) {
+            colonna.tipoNullo = valore.metaType();
+            colonna.nulloVisto = true;
+        } else if (colonna.tipoNullo != valore.metaType()) {
+            comeVarie(colonna); // Nulls of different types: each kept as read
+        }
+    } else if (colonna.tipo == Tipo::Vuota) {
+        // the first value tells the column's kind; the Null cells before it are written in that kind
+        const int tipo = valore.metaType().id();
+        const bool testoPieno = tipo == QMetaType::QString && !valore.toString().isNull();
+        colonna.tipo = intero(tipo)                ? Tipo::Intera
+                       : tipo == QMetaType::Double ? Tipo::Decimale
+                       : testoPieno                ? Tipo::Testo
+                                                   : Tipo::Varia;
+        colonna.metaTipo = valore.metaType();
+        const QVariant vuoto = QVariant(colonna.tipoNullo);
+        for (int r = 0; r < m_righe; ++r)
+            switch (colonna.tipo) {
+            case Tipo::Intera:
+                colonna.interi.push_back(0);
+                colonna.nulli.push_back(1);
+                break;
+            case Tipo::Decimale:
+                colonna.decimali.push_back(0);
+                colonna.nulli.push_back(1);
+                break;
+            case Tipo::Testo:
+                colonna.testi.push_back(kNullo);
+                break;
+            default:
+                colonna.varie.push_back(vuoto);
+                break;
+            }
+    } else if (colonna.tipo != Tipo::Varia &&
+               (valore.metaType() != colonna.metaTipo ||
+                (colonna.tipo == Tipo::Testo && static_cast<const QString*>(valore.constData())->isNull()))) {
+        comeVarie(colonna);
+    }
+    switch (colonna.tipo) {
+    case Tipo::Vuota:
+        return; // every cell Null of the one type: nothing to keep but their number
+    case Tipo::Intera:
+        colonna.interi.push_back(nullo ? 0 : valore.toLongLong());
+        colonna.nulli.push_back(nullo ? 1 : 0);
+        return;
+    case Tipo::Decimale:
+        colonna.decimali.push_back(nullo ? 0 : valore.toDouble());
+        colonna.nulli.push_back(nullo ? 1 : 0);
+        return;
+    case Tipo::Testo:
+        colonna.testi.push_back(nullo ? kNullo : testo(*static_cast<const QString*>(valore.constData())));
+        return;
+    case Tipo::Varia:
+        colonna.varie.push_back(valore);
+        return;
+    }
+}
+
+void CelleRighe::Tronca(int righe) {
+    if (righe >= m_righe)
+        return;
+    for (Colonna& c : m_colonne) {
+        const auto n = std::size_t(qMax(0, righe));
+        switch (c.tipo) {
+        case Tipo::Vuota:
+            break;
+        case Tipo::Intera:
+            c.interi.resize(n);
+            c.nulli.resize(n);
+            break;
+        case Tipo::Decimale:
+            c.decimali.resize(n);
+            c.nulli.resize(n);
+            break;
+        case Tipo::Testo:
+            c.testi.resize(n);
+            break;
+        case Tipo::Varia:
+            c.varie.resize(n);
+            break;
+        }
+    }
+    m_righe = qMax(0, righe);
+}
+
+void CelleRighe::imposta(Colonna& colonna, int riga, const QVariant& v) {
+    const bool nullo = v.isNull();
+    if (nullo && !colonna.nulloVisto && colonna.tipo != Tipo::Varia) {
+        colonna.tipoNullo = v.metaType();
+        colonna.nulloVisto = true;
+    }
+    const bool stessoTipo =
+        nullo ? (colonna.tipoNullo == v.metaType() && colonna.tipo != Tipo::Varia)
+              : (colonna.tipo != Tipo::Vuota && colonna.tipo != Tipo::Varia && v.metaType() == colonna.metaTipo &&
+                 !(colonna.tipo == Tipo::Testo && static_cast<const QString*>(v.constData())->isNull()));
+    if (!stessoTipo)
+        comeVarie(colonna);
+    switch (colonna.tipo) {
+    case Tipo::Vuota:
+        return;
+    case Tipo::Intera:
+        colonna.interi[std::size_t(riga)] = nullo ? 0 : v.toLongLong();
+        colonna.nulli[std::size_t(riga)] = nullo ? 1 : 0;
+        return;
+    case Tipo::Decimale:
+        colonna.decimali[std::size_t(riga)] = nullo ? 0 : v.toDouble();
+        colonna.nulli[std::size_t(riga)] = nullo ? 1 : 0;
+        return;
+    case Tipo::Testo:
+        colonna.testi[std::size_t(riga)] = nullo ? kNullo : testo(*static_cast<const QString*>(v.constData()));
+        return;
+    case Tipo::Varia:
+        colonna.varie[std::size_t(riga)] = v;
+        return;
+    }
+}
+
+void CelleRighe::SostituisciRiga(int riga, const std::vector<QVariant>& valori) {
+    if (riga < 0 || riga >= m_righe)
+        return;
+    for (int c = 0; c < Colonne(); ++c)
+        imposta(m_colonne[std::size_t(c)], riga, c < int(valori.size()) ? valori[std::size_t(c)] : QVariant());
+}
+
+QVariant CelleRighe::valore(const Colonna& colonna, int riga) const {
+    const auto r = std::size_t(riga);
+    switch (colonna.tipo) {
+    case Tipo::Vuota:
+        return QVariant(colonna.tipoNullo);
+    case Tipo::Intera: {
+        if (colonna.nulli[r])
+            return QVariant(colonna.tipoNullo);
+        const qint64 n = colonna.interi[r];
+        if (colonna.metaTipo.id() == QMetaType::LongLong)
+            return QVariant(qlonglong(n));
+        if (colonna.metaTipo.id() == QMetaType::Int)
+            return QVariant(int(n));
+        QVariant v{qlonglong(n)};
+        v.convert(colonna.metaTipo);
+        return v;
+    }
+    case Tipo::Decimale:
+        return colonna.nulli[r] ? QVariant(colonna.tipoNullo) : QVariant(colonna.decimali[r]);
+    case Tipo::Testo:
+        return colonna.testi[r] == kNullo ? QVariant(colonna.tipoNullo)
+                                          : QVariant(m_testi[std::size_t(colonna.testi[r])]);
+    case Tipo::Varia:
+        return colonna.varie[r];
+    }
+    return QVariant();
+}
+
+QVariant CelleRighe::Valore(int riga, int colonna) const {
+    if (riga < 0 || riga >= m_righe || colonna < 0 || colonna >= Colonne())
+        return QVariant();
+    return valore(m_colonne[std::size_t(colonna)], riga);
+}
+
+double CelleRighe::Numero(int riga, int colonna) const {
+    const Colonna& c = m_colonne[std::size_t(colonna)];
+    const auto r = std::size_t(riga);
+    if (c.tipo == Tipo::Intera)
+        return c.nulli[r] ? 0.0 : double(c.interi[r]);
+    if (c.tipo == Tipo::Decimale)
+        return c.nulli[r] ? 0.0 : c.decimali[r];
+    return valore(c, riga).toDouble();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <vector>
+
+// The cells of a grid's rows held compactly, column by column: a column whose values are all of one number
+// type keeps the bare numbers, a column of texts keeps for each cell the place of its text in one list of the
+// texts read (each text held once), any other column keeps its values as they are. Every cell reads back as
+// the value it was given, of the same type, Null (of the type the reading gave it) included.
+class CelleRighe {
+public:
+    void Azzera(int colonne);
+    int Righe() const { return m_righe; }
+    int Colonne() const { return int(m_colonne.size()); }
+
+    // Adds a row; `valore(c)` gives the value of column c.
+    template <typename F> void Aggiungi(F&& valore) {
+        for (int c = 0; c < Colonne(); ++c)
+            aggiungi(m_colonne[std::size_t(c)], valore(c));
+        ++m_righe;
+    }
+    // Drops the rows from `righe` on.
+    void Tronca(int righe);
+    // Replaces every cell of a row.
+    void SostituisciRiga(int riga, const std::vector<QVariant>& valori);
+
+    QVariant Valore(int riga, int colonna) const;
+    // The cell as a number (QVariant::toDouble), without making its value.
+    double Numero(int riga, int colonna) const;
+
+private:
+    enum class Tipo : std::uint8_t { Vuota, Intera, Decimale, Testo, Varia };
+    struct Colonna {
+        Tipo tipo = Tipo::Vuota;
+        QMetaType metaTipo;  // the values' type (Intera, Decimale, Testo)
+        QMetaType tipoNullo; // the type of the Null cells; invalid until one is met
+        bool nulloVisto = false;
+        std::vector<qint64> interi;
+        std::vector<double> decimali;
+        std::vector<qint32> testi;       // place in m_testi; kNullo for Null
+        std::vector<std::uint8_t> nulli; // numbers: 1 for a Null cell
+        std::vector<QVariant> varie;
+    };
+    static constexpr qint32 kNullo = -1;
+
+    void aggiungi(Colonna& colonna, const QVariant& valore);
+    void comeVarie(Colonna& colonna);
+    void imposta(Colonna& colonna, int riga, const QVariant& valore);
+    QVariant valore(const Colonna& colonna, int riga) const;
+    qint32 testo(const QString& t);
+    static bool intero(int tipo);
+
+    std::vector<Colonna> m_colonne;
+    int m_righe = 0;
+    std::vector<QString> m_testi;
+    QHash<QString, qint32> m_posizioni;
+};
