@@ -60,7 +60,9 @@ protected:
         if (dbProva->motore() != Motore::PostgreSQL)
             return;
         for (int i = 0; i < 200 && Valore("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
-                                                        "(SELECT oid FROM pg_database WHERE datname = current_database())").toInt() > 0; ++i)
+                                          "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                                           .toInt() > 0;
+             ++i)
             QThread::msleep(50);
     }
     // quote 1's first row in a table, "RigDet:Articolo:Qta"
@@ -149,7 +151,13 @@ TEST_P(PiuPostazioni, UnaRiscritturaFallitaTieneFinestraEModifiche) {
     const int prima = pilota->Dialoghi().testi().size();
     pilota->Dialoghi().Rispondi(1);
     Comando("Chiudi");
-    EXPECT_EQ(pilota->Dialoghi().testi().size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    // the message says what to do here: the edits are kept, "Chiudi" is pressed again once the cause is mended
+    const QString detto = pilota->Dialoghi().testi().last();
+    EXPECT_TRUE(detto.endsWith(QStringLiteral("\r\nLe modifiche sono conservate: correggere il problema (ad esempio "
+                                              "lo spazio su disco) e premere di nuovo \"Chiudi\"")))
+        << detto.toStdString();
+    EXPECT_FALSE(detto.contains(QStringLiteral("ripristino"))) << detto.toStdString();
     ASSERT_FALSE(righe.isNull());
     EXPECT_TRUE(righe->isVisible());
     EXPECT_EQ(testata->FinestraDettaglio(), righe.data());
