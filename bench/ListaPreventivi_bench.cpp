@@ -1,49 +1,40 @@
-// The quote list over 1,000,000 quotes: the first page of a search by customer and date range through the list
-// window and its engines, against the bare indexed query of that page. The counter "rapporto" is the window's
-// time over the bare time (it must stay within 3). The quotes are written once per run into a temporary
-// database: SQLite always, PostgreSQL too when QUOTIX_PG_HOST and QUOTIX_PG_DB name a server (with the template
-// database quotix_modello, as the test script makes it).
+// The quote list over 1,000,000 quotes (100,000 a year from 2015, 2,000 customers) through the list window and
+// its engines, against hand-written statements of the same rows: the header table filtered, sorted and cut to
+// the page first, the customers' names joined for the page's 100 rows only, the rows counted without the join.
+// Cases: the search the window opens with (the stock year: 100,000 quotes), a search by customer and dates (about
+// 100 quotes), a page late in the stock year's list (rows 80,000 and on). Before timing, the list's rows are
+// checked to be the hand-written ones in the same order. The counter "rapporto" is the best time of the list
+// over the best time of the hand-written statements in the same run (goal 2). SQLite always, PostgreSQL too with
+// the QUOTIX_PG_* variables; each engine's database is written once per run.
 #include <QApplication>
-#include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdio>
+#include <map>
 #include <memory>
-#include <stdexcept>
 
 #include "Dialetto.h"
+#include "DialoghiScriptati.h"
+#include "DittaBench.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "MenuClientDiProva.h"
 #include "ModelloElenco.h"
-#include "Schema.h"
 #include "frmPrvTestLis.h"
 
 namespace {
 
 constexpr int kPreventivi = 1000000;
 constexpr int kClienti = 2000;
+constexpr int kAnnoMagazzino = 2020;
+constexpr int kPaginaTarda = 800; // rows 80,000 and on of the stock year
+constexpr int kPagineTarde = 150; // more pages than the list keeps, so that each is read again
 
-QString env(const char* nome) {
-    return qEnvironmentVariable(nome);
-}
-
-void esegui(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "SQL fallito: %s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        throw std::runtime_error("SQL fallito");
-    }
-}
-
-// Customers 06-01-0001 ... and a million quotes: 100,000 a year from 2015, each customer's spread over the years.
+// Customers 06-01-0001 ... and a million quotes: 100,000 a year from 2015, each customer's spread over the years,
+// one in ten evaded and one in ten partly evaded.
 void riempi(QSqlDatabase& db) {
-    schema::CreaSchema(db);
     const bool sqlite = DialettoDi(db) == Dialetto::SQLite;
     const QString serie = sqlite ? QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                                                   "WHERE i < %1) ")
@@ -53,131 +44,88 @@ void riempi(QSqlDatabase& db) {
         return sqlite ? QStringLiteral("substr('0000' || (") + n + QStringLiteral("), -4, 4)")
                       : QStringLiteral("lpad((") + n + QStringLiteral(")::text, 4, '0')");
     };
-    db.transaction();
-    esegui(db, serie.arg(kClienti) +
-                   QStringLiteral("INSERT INTO PianoConti (Gruppo, Mastro, Conto, Tipo, Descrizione, Stato) "
-                                  "SELECT '06', '01', %1, '3', 'Cliente ' || i, 'IT' FROM n")
-                       .arg(conto(QStringLiteral("i"))));
+    auto esegui = [&db](const QString& sql) {
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            qFatal("%s", qPrintable(sql));
+    };
+    esegui(serie.arg(kClienti) +
+           QStringLiteral("INSERT INTO PianoConti (Gruppo, Mastro, Conto, Tipo, Descrizione, Stato) "
+                          "SELECT '06', '01', %1, '3', 'Cliente ' || i, 'IT' FROM n")
+               .arg(conto(QStringLiteral("i"))));
     const QString anno = QStringLiteral("(2015 + (i - 1) / 100000)");
     const QString numero = QStringLiteral("((i - 1) % 100000 + 1)");
     const QString giorni = QStringLiteral("(((i - 1) % 100000) * 365 / 100000)");
     const QString data = sqlite ? QStringLiteral("date(%1 || '-01-01', '+' || %2 || ' days')").arg(anno, giorni)
                                 : QStringLiteral("make_date(%1, 1, 1) + %2").arg(anno, giorni);
-    esegui(db, serie.arg(kPreventivi) +
-                   QStringLiteral("INSERT INTO QuotixTest (Anno, NumRif, DataRif, FattDocumento, Stato, GruppoCli, "
-                                  "MastroCli, ContoCli, Descrizione, RifCli) SELECT %1, %2, %3, 'PRE', CASE i % 10 "
-                                  "WHEN 0 THEN 'E' WHEN 1 THEN 'P' END, '06', '01', %4, 'Preventivo ' || i, "
-                                  "'Rif. ' || i FROM n")
-                       .arg(anno, numero, data, conto(QStringLiteral("(i * 1999) % 2000 + 1"))));
-    db.commit();
-    esegui(db, QStringLiteral("ANALYZE"));
+    esegui(serie.arg(kPreventivi) +
+           QStringLiteral("INSERT INTO QuotixTest (Anno, NumRif, DataRif, FattDocumento, Stato, GruppoCli, "
+                          "MastroCli, ContoCli, Descrizione, RifCli) SELECT %1, %2, %3, 'PRE', CASE i % 10 "
+                          "WHEN 0 THEN 'E' WHEN 1 THEN 'P' END, '06', '01', %4, 'Preventivo ' || i, "
+                          "'Rif. ' || i FROM n")
+               .arg(anno, numero, data, conto(QStringLiteral("(i * 1999) % 2000 + 1"))));
 }
 
-struct Archivio {
-    QString testo;  // connect text for the connection manager
-    QString nomePg; // PostgreSQL database to drop at the end
-    QTemporaryDir cartella;
+// The page as one would write it by hand: the quotes found, sorted and cut first, then the names of their
+// customers; the same fourteen columns the list shows.
+QString paginaAMano(const QString& filtro) {
+    return QStringLiteral(
+               "SELECT p.Anno, p.NumRif, p.DataRif, p.FattDocumento, p.NumDoc, p.DataDoc, "
+               "CASE WHEN COALESCE(p.GruppoCli, '') = '' THEN '' ELSE p.GruppoCli || '-' || p.MastroCli || '-' || "
+               "p.ContoCli END, CASE WHEN COALESCE(p.GruppoCli, '') <> '' THEN c.Descrizione ELSE p.RagSocCli END, "
+               "CASE p.Stato WHEN 'P' THEN 'Parz.Evaso' WHEN 'E' THEN 'Evaso' ELSE ' ' END, p.Descrizione, p.RifCli, "
+               "p.Nota, p.Stato, c.Stato FROM (SELECT Anno, NumRif, DataRif, FattDocumento, NumDoc, DataDoc, "
+               "GruppoCli, MastroCli, ContoCli, RagSocCli, Stato, Descrizione, RifCli, Nota FROM QuotixTest WHERE %1 "
+               "ORDER BY DataRif, NumRif, Anno LIMIT 100 OFFSET ?) p LEFT JOIN PianoConti c ON c.Gruppo = "
+               "p.GruppoCli AND c.Mastro = p.MastroCli AND c.Conto = p.ContoCli ORDER BY p.DataRif, p.NumRif, p.Anno")
+        .arg(filtro);
+}
+
+// One search written by hand: its filter and values.
+struct RicercaAMano {
+    QString filtro;
+    QVariantList valori;
 };
 
-std::unique_ptr<Archivio> creaSQLite() {
-    auto a = std::make_unique<Archivio>();
-    a->testo = a->cartella.filePath(QStringLiteral("lista.db"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prepara"));
-        db.setDatabaseName(a->testo);
-        db.open();
-        riempi(db);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("prepara"));
-    return a;
-}
-
-QSqlDatabase amministrazionePg(const QString& nome, const QString& database) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-    db.setHostName(env("QUOTIX_PG_HOST"));
-    db.setPort(env("QUOTIX_PG_PORT").toInt());
-    db.setUserName(env("QUOTIX_PG_USER"));
-    db.setDatabaseName(database);
-    return db;
-}
-
-std::unique_ptr<Archivio> creaPostgreSQL() {
-    if (env("QUOTIX_PG_HOST").isEmpty() || env("QUOTIX_PG_DB").isEmpty())
-        return nullptr;
-    auto a = std::make_unique<Archivio>();
-    a->nomePg = QStringLiteral("qx_bench_%1").arg(QCoreApplication::applicationPid());
-    {
-        QSqlDatabase admin = amministrazionePg(QStringLiteral("admin"), env("QUOTIX_PG_DB"));
-        if (!admin.open())
-            return nullptr;
-        esegui(admin, QStringLiteral("CREATE DATABASE %1 TEMPLATE quotix_modello").arg(a->nomePg));
-        QSqlDatabase db = amministrazionePg(QStringLiteral("prepara"), a->nomePg);
-        db.open();
-        try {
-            riempi(db);
-        } catch (const std::exception&) {
-            db.close();
-            esegui(admin, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(a->nomePg));
-            return nullptr;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
-    QSqlDatabase::removeDatabase(QStringLiteral("prepara"));
-    a->testo = QStringLiteral("PG;HOST=%1;PORT=%2;DATABASE=%3;UID=%4")
-                   .arg(env("QUOTIX_PG_HOST"), env("QUOTIX_PG_PORT"), a->nomePg, env("QUOTIX_PG_USER"));
-    return a;
-}
-
-void eliminaPostgreSQL(const Archivio& a) {
-    {
-        QSqlDatabase admin = amministrazionePg(QStringLiteral("elimina"), env("QUOTIX_PG_DB"));
-        if (admin.open())
-            QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(a.nomePg));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("elimina"));
-}
-
-template <typename F> double secondi(F&& f) {
-    const auto inizio = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-}
-
-// The search: customer 06-01-0123 (about 500 quotes), quotes of 2019 and 2020 (about 100 of them).
-const char* kCliente = "06-01-0123";
-const char* kDa = "01/01/2019";
-const char* kA = "31/12/2020";
-
-// The page the list shows first, read by a bare query: the very statement and values the list reads it with
-// (the list's own plan), without the list's count, window and engines.
-int primaPaginaNuda(const QSqlDatabase& db, const ModelloElenco& lista) {
+// Reads the hand-written page from row `salto` (and the count when the page is full and `conta`); answers
+// "year/number name" of each row.
+QStringList leggiAMano(const QSqlDatabase& db, const RicercaAMano& r, qint64 salto, bool conta) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(lista.SqlPagina(0));
-    for (const QVariant& v : lista.Valori())
+    q.prepare(paginaAMano(r.filtro));
+    for (const QVariant& v : r.valori)
         q.addBindValue(v);
+    q.addBindValue(salto);
     q.exec();
-    const int colonne = q.record().count();
-    int righe = 0;
+    QStringList righe;
     while (q.next()) {
-        for (int c = 0; c < colonne; ++c)
+        for (int c = 0; c < 14; ++c)
             benchmark::DoNotOptimize(q.value(c));
-        ++righe;
+        righe << QStringLiteral("%1/%2 %3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(7).toString());
+    }
+    if (conta && righe.size() == ModelloElenco::RighePagina) {
+        QSqlQuery n(db);
+        n.setForwardOnly(true);
+        n.prepare(QStringLiteral("SELECT COUNT(*) FROM QuotixTest WHERE ") + r.filtro);
+        for (const QVariant& v : r.valori)
+            n.addBindValue(v);
+        n.exec();
+        benchmark::DoNotOptimize(n.next() && n.value(0).toInt() > 0);
     }
     return righe;
 }
 
-// The program's objects wired to the archive, the list window loaded on it.
+// The program's objects wired to the database, the list window loaded on it.
 struct Programma {
     GestConnessioni gc;
     MenuClientDiProva menu;
     std::unique_ptr<lists::frmPrvTestLis> finestra;
-    explicit Programma(const Archivio& a) {
+    explicit Programma(const DittaBench& ditta) {
         auto& g = shell::globali();
-        g.gsConnPrimaria = gc.ApriConnessione(a.testo);
+        g.gsConnPrimaria = gc.ApriConnessione(ditta.testoConnessione());
         g.ggGestConn = &gc;
         g.ggMenuClient = &menu;
-        menu.ImpostaParametro(QStringLiteral("Mag.AnnoCorr"), QStringLiteral("2020"));
+        menu.ImpostaParametro(QStringLiteral("Mag.AnnoCorr"), QString::number(kAnnoMagazzino));
         finestra = std::make_unique<lists::frmPrvTestLis>();
         finestra->Carica();
     }
@@ -188,56 +136,102 @@ struct Programma {
         g.ggMenuClient = nullptr;
         g.gsConnPrimaria.clear();
     }
-    int cerca() {
-        for (int i : {10, 20})
-            finestra->txt(i)->clear();
-        finestra->txt(90)->setText(QString::fromLatin1(kCliente));
-        finestra->txt(50)->setText(QString::fromLatin1(kDa));
-        finestra->txt(60)->setText(QString::fromLatin1(kA));
-        finestra->ButtonComando(QStringLiteral("Ricerca"));
-        ModelloElenco* dati = finestra->ogCtrlEle()->RecordsetElenco();
-        const int righe = qMin(dati->ContaRecord(), ModelloElenco::RighePagina);
-        for (int r = 0; r < righe; ++r)
-            for (int c = 0; c < dati->columnCount(); ++c)
-                benchmark::DoNotOptimize(dati->Valore(r, c));
+    ModelloElenco* dati() const { return finestra->ogCtrlEle()->RecordsetElenco(); }
+    // Every cell of the page from row `prima`, as the grid reads them; "year/number name" of each row.
+    QStringList leggiPagina(int prima) const {
+        QStringList righe;
+        ModelloElenco* d = dati();
+        const int ultima = qMin(d->ContaRecord(), prima + ModelloElenco::RighePagina);
+        for (int r = prima; r < ultima; ++r) {
+            for (int c = 0; c < d->columnCount(); ++c)
+                benchmark::DoNotOptimize(d->Valore(r, c));
+            righe << QStringLiteral("%1/%2 %3")
+                         .arg(d->Valore(r, 0).toInt())
+                         .arg(d->Valore(r, 1).toInt())
+                         .arg(d->Valore(r, 7).toString());
+        }
         return righe;
+    }
+    QStringList cerca() {
+        finestra->ButtonComando(QStringLiteral("Ricerca"));
+        return leggiPagina(0);
     }
 };
 
-void misura(benchmark::State& stato, const Archivio* archivio) {
-    if (!archivio) {
-        stato.SkipWithError("database non disponibile");
+enum class Caso { Predefinita, ClienteEDate, PaginaTarda };
+
+std::map<MotoreBench, std::unique_ptr<DittaBench>> gDitte;
+
+const DittaBench& ditta(MotoreBench motore) {
+    auto& d = gDitte[motore];
+    if (!d) {
+        d = std::make_unique<DittaBench>(motore, true);
+        // PostgreSQL gathers the planner's statistics itself; a company's SQLite file has none (the program never
+        // asks for them), so the SQLite plans are those of a file in use.
+        d->Riempi(riempi);
+    }
+    return *d;
+}
+
+void misura(benchmark::State& stato, Caso caso, MotoreBench motore) {
+    Programma programma(ditta(motore));
+    const QSqlDatabase db = programma.gc.DatabaseConnessione(shell::globali().gsConnPrimaria);
+    const QVariant anno(kAnnoMagazzino);
+    RicercaAMano aMano{QStringLiteral("Anno >= ? AND Anno <= ?"), {anno, anno}};
+    if (caso == Caso::ClienteEDate) {
+        // Customer 06-01-0123 (500 quotes), entered in 2019 and 2020 (about 100 of them).
+        for (int i : {10, 20})
+            programma.finestra->txt(i)->clear();
+        programma.finestra->txt(90)->setText(QStringLiteral("06-01-0123"));
+        programma.finestra->txt(50)->setText(QStringLiteral("01/01/2019"));
+        programma.finestra->txt(60)->setText(QStringLiteral("31/12/2020"));
+        aMano = {QStringLiteral("GruppoCli = ? AND MastroCli = ? AND ContoCli = ? AND DataRif >= ? AND DataRif <= ?"),
+                 {QStringLiteral("06"), QStringLiteral("01"), QStringLiteral("0123"), QDate(2019, 1, 1),
+                  QDate(2020, 12, 31)}};
+    }
+    // The same rows in the same order, or there is nothing to compare.
+    QStringList lista = programma.cerca();
+    const bool tarda = caso == Caso::PaginaTarda;
+    const int primaTarda = kPaginaTarda * ModelloElenco::RighePagina;
+    if (tarda)
+        lista = programma.leggiPagina(primaTarda);
+    if (lista.isEmpty() || lista != leggiAMano(db, aMano, tarda ? primaTarda : 0, false)) {
+        stato.SkipWithError("la lista non mostra le righe della pagina scritta a mano");
         return;
     }
-    Programma programma(*archivio);
-    QSqlDatabase db = programma.gc.DatabaseConnessione(shell::globali().gsConnPrimaria);
-    double tempoLista = 0, tempoNudo = 0;
-    int righe = 0;
+    Confronto confronto;
+    int pagina = kPaginaTarda + 1; // the checked page is kept by the list
     for (auto _ : stato) {
-        tempoLista += secondi([&] { righe = programma.cerca(); });
+        const int prima = pagina * ModelloElenco::RighePagina;
+        if (tarda)
+            confronto.Misura([&] { benchmark::DoNotOptimize(programma.leggiPagina(prima)); });
+        else
+            confronto.Misura([&] { benchmark::DoNotOptimize(programma.cerca()); });
         stato.PauseTiming();
-        tempoNudo += secondi([&] {
-            benchmark::DoNotOptimize(primaPaginaNuda(db, *programma.finestra->ogCtrlEle()->RecordsetElenco()));
-        });
+        confronto.Riferimento([&] { benchmark::DoNotOptimize(leggiAMano(db, aMano, tarda ? prima : 0, !tarda)); });
+        pagina = kPaginaTarda + (pagina - kPaginaTarda + 1) % kPagineTarde;
         stato.ResumeTiming();
     }
-    stato.counters["righe"] = righe;
-    stato.counters["totale"] = programma.finestra->ogCtrlEle()->RecordsetElenco()->ContaRecord();
-    stato.counters["rapporto"] = tempoNudo > 0 ? tempoLista / tempoNudo : 0;
+    stato.counters["totale"] = programma.dati()->ContaRecord();
+    confronto.Pubblica(stato);
 }
 
-std::unique_ptr<Archivio> gSQLite;
-std::unique_ptr<Archivio> gPostgreSQL;
-
-void BM_PrimaPaginaClienteEDate_SQLite(benchmark::State& stato) {
-    misura(stato, gSQLite.get());
+void registra() {
+    const std::pair<const char*, Caso> casi[] = {{"BM_ListaPreventivi_RicercaPredefinita", Caso::Predefinita},
+                                                 {"BM_ListaPreventivi_ClienteEDate", Caso::ClienteEDate},
+                                                 {"BM_ListaPreventivi_PaginaTarda", Caso::PaginaTarda}};
+    for (MotoreBench m : {MotoreBench::SQLite, MotoreBench::PostgreSQL}) {
+        if (m == MotoreBench::PostgreSQL && !PostgresDisponibile())
+            continue;
+        for (const auto& [nome, caso] : casi) {
+            const std::string completo = std::string(nome) + "/" + NomeMotore(m);
+            benchmark::RegisterBenchmark(completo.c_str(),
+                                         [caso = caso, m](benchmark::State& stato) { misura(stato, caso, m); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
 }
-void BM_PrimaPaginaClienteEDate_PostgreSQL(benchmark::State& stato) {
-    misura(stato, gPostgreSQL.get());
-}
-
-BENCHMARK(BM_PrimaPaginaClienteEDate_SQLite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PrimaPaginaClienteEDate_PostgreSQL)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -245,12 +239,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
+    registra();
     benchmark::Initialize(&argc, argv);
-    gSQLite = creaSQLite();
-    gPostgreSQL = creaPostgreSQL();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gPostgreSQL)
-        eliminaPostgreSQL(*gPostgreSQL);
+    gDitte.clear();
     return 0;
 }

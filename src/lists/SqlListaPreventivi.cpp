@@ -1,6 +1,8 @@
 #include "SqlListaPreventivi.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 #include "Descrizione.h"
 #include "SqlElenco.h"
@@ -92,6 +94,147 @@ QString itemStandard(int numero, const QString& t) {
     }
 }
 
+const QString kWhere = QStringLiteral(" where ");
+
+QStringList vociSelect(const QString& t, const QList<ColonnaAggiunta>& aggiunte) {
+    QStringList voci;
+    for (const VoceColonna& v : OrdineColonne(aggiunte))
+        voci << (v.aggiunta ? aggiunte[v.numero].sql : itemStandard(v.numero, t));
+    return voci;
+}
+
+QString unioneClienti(const QString& t) {
+    return QStringLiteral(" LEFT JOIN PianoConti ON %1.GruppoCli = PianoConti.Gruppo AND %1.MastroCli = "
+                          "PianoConti.Mastro AND %1.ContoCli = PianoConti.Conto")
+        .arg(t);
+}
+
+// The statement of the search without its filter and its order.
+QString baseRicerca(const QString& t, const QStringList& voci) {
+    return QStringLiteral("Select ") + voci.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t +
+           unioneClienti(t);
+}
+
+const QRegularExpression& nomeSql() {
+    // A name, or "Table.Column", that does not continue a number or another name.
+    static const QRegularExpression nome(
+        QStringLiteral("(?<![A-Za-z0-9_.])([A-Za-z_][A-Za-z0-9_]*)(?:\\s*\\.\\s*([A-Za-z_][A-Za-z0-9_]*))?"));
+    return nome;
+}
+
+// The filter of `sql` when it is the search's statement and its filter needs no column of the chart of accounts
+// outside its own sub-queries (empty: no filter); nothing otherwise.
+std::optional<QString> filtroSullaTestata(const QString& t, const QStringList& voci, const QString& sql) {
+    const QString base = baseRicerca(t, voci);
+    const QString senzaOrdine = SqlElenco::SenzaOrdinamento(sql);
+    if (!senzaOrdine.startsWith(base))
+        return std::nullopt;
+    const QString resto = senzaOrdine.mid(base.size());
+    if (resto.isEmpty())
+        return QString();
+    if (!resto.startsWith(kWhere) || resto.contains(QLatin1Char('"')))
+        return std::nullopt;
+    const QString filtro = resto.mid(kWhere.size());
+    // The names outside texts and sub-queries: those of a sub-query are its own tables'.
+    QString nomi;
+    int livelloSub = 0, livello = 0;
+    QList<int> apertureSub;
+    bool inTesto = false;
+    static const QRegularExpression select(QStringLiteral("^\\(\\s*select\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (int i = 0; i < filtro.size(); ++i) {
+        const QChar c = filtro.at(i);
+        if (inTesto) {
+            inTesto = c != QLatin1Char('\'');
+            nomi += QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('\''))
+            inTesto = true;
+        else if (c == QLatin1Char('(')) {
+            ++livello;
+            if (select.match(QStringView(filtro).mid(i)).hasMatch()) {
+                apertureSub << livello;
+                ++livelloSub;
+            }
+        } else if (c == QLatin1Char(')')) {
+            if (!apertureSub.isEmpty() && apertureSub.last() == livello) {
+                apertureSub.removeLast();
+                --livelloSub;
+            }
+            --livello;
+        }
+        nomi += livelloSub > 0 || inTesto ? QLatin1Char(' ') : c;
+    }
+    const schema::Tabella* piano = schema::TrovaTabella(kPianoConti);
+    for (auto it = nomeSql().globalMatch(nomi); it.hasNext();) {
+        const auto m = it.next();
+        const bool qualificato = !m.captured(2).isEmpty();
+        if (qualificato ? m.captured(1).compare(t, Qt::CaseInsensitive) != 0
+                        : piano && piano->colonna(m.captured(1)) != nullptr)
+            return std::nullopt;
+    }
+    return filtro;
+}
+
+// "Table.Column" of the header table that `voce` (a select item, with or without its alias) reads; empty when it
+// reads something else.
+QString colonnaDiTestata(const QString& t, const QString& voce) {
+    static const QRegularExpression forma(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)"
+                                                         "(?:\\s+as\\s+[A-Za-z_][A-Za-z0-9_]*)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto m = forma.match(voce.trimmed());
+    if (!m.hasMatch() || m.captured(1).compare(t, Qt::CaseInsensitive) != 0 || !haColonna(t, m.captured(2)))
+        return QString();
+    return t + QLatin1Char('.') + schema::TrovaTabella(t)->colonna(m.captured(2))->nome;
+}
+
+// The order `ordine` (names, "Table.Column" or positions in the select list, each with ASC or DESC) written on the
+// header table's columns alone; nothing when one of its keys is not a column of the header table.
+std::optional<QString> ordineSullaTestata(const QString& t, const QStringList& voci, const QString& ordine) {
+    static const QRegularExpression alias(QStringLiteral("\\s+as\\s+([A-Za-z_][A-Za-z0-9_]*)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList chiavi;
+    for (const QString& voce : ordine.split(QLatin1Char(','))) {
+        const QStringList parti = voce.simplified().split(QLatin1Char(' '));
+        if (parti.size() > 2 || parti.first().isEmpty())
+            return std::nullopt;
+        const QString verso = parti.size() == 2 ? parti[1].toUpper() : QString();
+        if (!verso.isEmpty() && verso != QLatin1String("ASC") && verso != QLatin1String("DESC"))
+            return std::nullopt;
+        const QString& chiave = parti.first();
+        QString colonna;
+        bool numero = false;
+        const int posizione = chiave.toInt(&numero);
+        if (numero) {
+            if (posizione >= 1 && posizione <= voci.size())
+                colonna = colonnaDiTestata(t, voci[posizione - 1]);
+        } else if (!SqlElenco::NomeColonnaValido(chiave)) {
+            return std::nullopt;
+        } else if (chiave.contains(QLatin1Char('.'))) {
+            colonna = colonnaDiTestata(t, chiave);
+        } else {
+            // A bare name is first the alias of a select item, as the engines read it; then a column of the header
+            // table that the chart of accounts does not have.
+            bool trovato = false;
+            for (const QString& v : voci) {
+                const auto m = alias.match(v);
+                if (m.hasMatch() && m.captured(1).compare(chiave, Qt::CaseInsensitive) == 0) {
+                    colonna = colonnaDiTestata(t, v);
+                    trovato = true;
+                    break;
+                }
+            }
+            if (!trovato && haColonna(t, chiave) && !haColonna(kPianoConti, chiave))
+                colonna = colonnaDiTestata(t, t + QLatin1Char('.') + chiave);
+        }
+        if (colonna.isEmpty())
+            return std::nullopt;
+        chiavi << (verso.isEmpty() ? colonna : colonna + QLatin1Char(' ') + verso);
+    }
+    return chiavi.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QList<ColonnaAggiunta> LeggiColonneAggiunte(const QString& testo, const QString& tabTesta) {
@@ -172,18 +315,52 @@ QString OrdinamentoPersonale(const QString& testo, const QString& tabTesta) {
 QString SqlRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& where,
                    const QString& ordine) {
     const QString& t = tabTesta;
-    QStringList voci;
-    for (const VoceColonna& v : OrdineColonne(aggiunte))
-        voci << (v.aggiunta ? aggiunte[v.numero].sql : itemStandard(v.numero, t));
-    QString sql = QStringLiteral("Select ") + voci.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t +
-                  QStringLiteral(" LEFT JOIN PianoConti ON %1.GruppoCli = PianoConti.Gruppo AND %1.MastroCli = "
-                                 "PianoConti.Mastro AND %1.ContoCli = PianoConti.Conto")
-                      .arg(t);
+    QString sql = baseRicerca(t, vociSelect(t, aggiunte));
     if (!where.isEmpty())
-        sql += QStringLiteral(" where ") + where;
+        sql += kWhere + where;
     sql += QStringLiteral(" Order by ") +
            (ordine.trimmed().isEmpty() ? t + QStringLiteral(".DataRif, ") + t + QStringLiteral(".NumRif") : ordine);
     return sql;
+}
+
+QString SqlPaginaRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& sql,
+                         const QString& ordine, int righe, qint64 salto) {
+    const QString& t = tabTesta;
+    const QStringList voci = vociSelect(t, aggiunte);
+    const std::optional<QString> filtro = filtroSullaTestata(t, voci, sql);
+    if (!filtro)
+        return QString();
+    const std::optional<QString> ordineTestata = ordineSullaTestata(t, voci, ordine);
+    if (!ordineTestata)
+        return QString();
+    // The cut reads the header's columns that the page shows, joins on and sorts by, under the table's own name:
+    // the statement's items and order read them as they read the table.
+    const QRegularExpression riferimento(QStringLiteral("(?<![A-Za-z0-9_.])") + QRegularExpression::escape(t) +
+                                             QStringLiteral("\\.([A-Za-z_][A-Za-z0-9_]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList colonne;
+    const QString usate = voci.join(QLatin1Char(' ')) + unioneClienti(t) + QLatin1Char(' ') + *ordineTestata;
+    for (auto it = riferimento.globalMatch(usate); it.hasNext();) {
+        const QString colonna = colonnaDiTestata(t, t + QLatin1Char('.') + it.next().captured(1));
+        if (colonna.isEmpty())
+            return QString();
+        if (!colonne.contains(colonna, Qt::CaseInsensitive))
+            colonne << colonna;
+    }
+    QString taglio = QStringLiteral("Select ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t;
+    if (!filtro->isEmpty())
+        taglio += kWhere + *filtro;
+    taglio +=
+        QStringLiteral(" Order by ") + *ordineTestata + QStringLiteral(" LIMIT %1 OFFSET %2").arg(righe).arg(salto);
+    return QStringLiteral("Select ") + voci.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + taglio +
+           QStringLiteral(") ") + t + unioneClienti(t) + QStringLiteral(" Order by ") + ordine;
+}
+
+QString SqlContaRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& sql) {
+    const std::optional<QString> filtro = filtroSullaTestata(tabTesta, vociSelect(tabTesta, aggiunte), sql);
+    if (!filtro)
+        return QString();
+    return QStringLiteral("Select COUNT(*) FROM ") + tabTesta + (filtro->isEmpty() ? QString() : kWhere + *filtro);
 }
 
 } // namespace lists

@@ -51,4 +51,14 @@ QString OrdinamentoPersonale(const QString& testo, const QString& tabTesta);
 QString SqlRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& where,
                    const QString& ordine);
 
+// How the list reads the search `sql` (SqlRicerca's statement, in whatever order the list sorted it) without
+// joining the chart of accounts for every row found: the page is filtered, sorted and cut on the header table
+// alone, then joined to the chart of accounts for its own rows; the count reads the header table alone. Same rows,
+// same order, same bound values as the whole statement. `ordine` is the order the list reads pages in (keys as
+// positions in the select list). Empty when the filter or the order needs the chart of accounts, or `sql` is not
+// the search's statement: the list then reads the statement as it stands.
+QString SqlPaginaRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& sql,
+                         const QString& ordine, int righe, qint64 salto);
+QString SqlContaRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& sql);
+
 } // namespace lists

@@ -195,8 +195,13 @@ void frmPrvTestLis::Carica() {
         g.gsTabTesta);
     m_nascoste = LeggiColonneNascoste(
         shell::LeggiParPers(QStringLiteral("Preventivi"), QStringLiteral("ListaHideCol"), QString()).toString());
-    // 5. The rows start empty.
+    // 5. The rows start empty; a page joins the customers' names for its own rows only.
     DatRiga.Chiudi();
+    DatRiga.ImpostaLettura(
+        {[this](const QString& sql, const QString& ordine, int righe, qint64 salto) {
+             return SqlPaginaRicerca(shell::globali().gsTabTesta, m_aggiunte, sql, ordine, righe, salto);
+         },
+         [this](const QString& sql) { return SqlContaRicerca(shell::globali().gsTabTesta, m_aggiunte, sql); }});
     // 6. - 9.
     ogLisPag()->ImpostaBarraLista(m_barra);
     ogLisPag()->ImpostaElenco(ogCtrlEle());

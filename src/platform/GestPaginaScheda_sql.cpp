@@ -11,6 +11,7 @@
 #include "Dialoghi.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
+#include "IstruzioneLegata.h"
 #include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -195,14 +196,7 @@ QList<QVariantList> GestPaginaScheda::cercaChiavi(const QString& condizioni, con
     sql += QStringLiteral(" ORDER BY ") + ordine;
     if (limite > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limite);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    for (const QVariant& v : valori)
-        q.addBindValue(DialettoSql::ValorePerScrittura(DialettoDi(db), v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    QSqlQuery q = EseguiLegata(db, sql, valori, kOrigine);
     QList<QVariantList> trovate;
     while (q.next()) {
         QVariantList chiave;
@@ -358,13 +352,9 @@ void GestPaginaScheda::cancellaRiga(const QVariantList& chiave) {
     QStringList condizioni;
     for (const QString& k : colonneChiave())
         condizioni << k + QStringLiteral(" = ?");
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabella, condizioni.join(QStringLiteral(" AND ")))))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    for (const QVariant& v : chiave)
-        q.addBindValue(DialettoSql::ValorePerScrittura(DialettoDi(db), v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    const QSqlQuery q = EseguiLegata(
+        db, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabella, condizioni.join(QStringLiteral(" AND "))), chiave,
+        kOrigine);
     if (q.numRowsAffected() == 0)
         throw ErroreEsecuzione(NumeriErrore::NessunRecordCorrente,
                                QStringLiteral("Il record non esiste più: è stato cancellato da un altro utente"),

@@ -46,8 +46,22 @@ QString ModelloElenco::sqlPagina(const QString& sql, int pagina) const {
     QString ordine = SqlElenco::Ordinamento(sql);
     for (int c : m_chiavi)
         ordine += (ordine.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(c + 1);
-    return SqlElenco::ConOrdinamento(sql, ordine) +
-           QStringLiteral(" LIMIT %1 OFFSET %2").arg(RighePagina).arg(qint64(pagina) * RighePagina);
+    const qint64 salto = qint64(pagina) * RighePagina;
+    if (m_lettura.pagina) {
+        const QString propria = m_lettura.pagina(sql, ordine, RighePagina, salto);
+        if (!propria.isEmpty())
+            return propria;
+    }
+    return SqlElenco::ConOrdinamento(sql, ordine) + QStringLiteral(" LIMIT %1 OFFSET %2").arg(RighePagina).arg(salto);
+}
+
+QString ModelloElenco::sqlConteggio(const QString& sql) const {
+    if (m_lettura.conteggio) {
+        const QString proprio = m_lettura.conteggio(sql);
+        if (!proprio.isEmpty())
+            return proprio;
+    }
+    return QStringLiteral("SELECT COUNT(*) FROM (%1) conta").arg(SqlElenco::SenzaOrdinamento(sql));
 }
 
 QList<QVariantList> ModelloElenco::leggiRighe(QSqlQuery& q, const std::vector<bool>& date) const {
@@ -94,8 +108,7 @@ void ModelloElenco::Apri(const QSqlDatabase& db, const QString& sql, const QVari
     int righe = int(prima.size());
     if (righe == RighePagina) {
         QSqlQuery conta(db);
-        eseguiLegato(conta, DialettoDi(db),
-                     QStringLiteral("SELECT COUNT(*) FROM (%1) conta").arg(SqlElenco::SenzaOrdinamento(sql)), valori);
+        eseguiLegato(conta, DialettoDi(db), sqlConteggio(sql), valori);
         righe = conta.next() ? conta.value(0).toInt() : righe;
     }
     beginResetModel();

@@ -56,6 +56,17 @@ public:
     // rows that tie in that order never move from one page to another.
     void ImpostaColonneChiave(const QList<int>& colonne) { m_chiavi = colonne; }
 
+    // A cheaper reading of the statement that its window may know, giving the same rows in the same order with
+    // the same bound values (e.g. a joined table read only for the rows of the page). `pagina` answers the
+    // statement of `righe` rows from row `salto` in the order `ordine` (the statement's own order followed by the
+    // key columns, as positions in the select list); `conteggio` the statement that counts the rows. An empty
+    // answer reads the statement as it stands.
+    struct Lettura {
+        std::function<QString(const QString& sql, const QString& ordine, int righe, qint64 salto)> pagina;
+        std::function<QString(const QString& sql)> conteggio;
+    };
+    void ImpostaLettura(Lettura lettura) { m_lettura = std::move(lettura); }
+
     // Date format of the display ("dd/mm/yyyy": the program's letters, "nn" for minutes).
     void ImpostaFormatoData(const QString& formato);
     // Caption of a column; an empty caption shows the field's name.
@@ -107,6 +118,7 @@ signals:
 
 private:
     QString sqlPagina(const QString& sql, int pagina) const;
+    QString sqlConteggio(const QString& sql) const;
     QList<QVariantList> leggiRighe(QSqlQuery& q, const std::vector<bool>& date) const;
     void caricaPagina(int pagina) const;
     QVariant leggibile(bool data, const QVariant& grezzo) const;
@@ -115,6 +127,7 @@ private:
     QString m_sql;
     QVariantList m_valori;
     QList<int> m_chiavi;
+    Lettura m_lettura;
     QSqlRecord m_record;
     std::vector<bool> m_data;               // SQLite: the column is declared as a date
     QHash<QString, QSet<QString>> m_dateDi; // SQLite: date columns of each table read so far

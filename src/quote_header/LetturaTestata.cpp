@@ -2,13 +2,13 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlRecord>
 
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "IstruzioneLegata.h"
 
 namespace quote_header {
 
@@ -24,22 +24,12 @@ QSqlDatabase Primario(const QString& origine) {
 } // namespace
 
 QSqlQuery Interroga(const QString& sql, const QVariantList& valori, const QString& origine) {
-    QSqlDatabase db = Primario(origine);
-    const Dialetto dialetto = DialettoDi(db);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), origine);
-    for (const QVariant& v : valori)
-        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), origine);
-    return q;
+    return EseguiLegata(Primario(origine), sql, valori, origine);
 }
 
 bool ColonnaEsistente(const QString& tabella, const QString& colonna) {
-    const QSqlRecord campi = Primario(QStringLiteral("frmPrvTest")).record(tabella);
-    return !colonna.trimmed().isEmpty() && campi.indexOf(colonna.trimmed()) >= 0;
+    // asked of the catalogue: PostgreSQL's driver takes "PianoConti" literally and finds no such table
+    return DialettoSql::CampoEsiste(Primario(QStringLiteral("frmPrvTest")), tabella, colonna.trimmed());
 }
 
 } // namespace quote_header

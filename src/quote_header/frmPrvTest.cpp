@@ -299,12 +299,16 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     grassetto.setBold(true);
     QPalette rosso = palette();
     rosso.setColor(QPalette::WindowText, Qt::red);
-    nuovaEtichetta(p, QStringLiteral("label1_91"), QStringLiteral("Fido:"), 2880, Y(7) + 15, 450);
-    nuovaEtichetta(p, QStringLiteral("lab_91"), QString(), 3330, Y(7) + 15, 800)->setAlignment(Qt::AlignRight);
-    nuovaEtichetta(p, QStringLiteral("label1_92"), QStringLiteral("Rischio:"), 4150, Y(7) + 15, 700);
-    nuovaEtichetta(p, QStringLiteral("lab_92"), QString(), 4850, Y(7) + 15, 610)->setAlignment(Qt::AlignRight);
-    campo(p, 300, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 3000);
-    auto* chiuso = nuovaEtichetta(p, QStringLiteral("lab_89"), QStringLiteral("Chiuso"), C + 3100, Y(8) + 15, 800);
+    // credit limit over risk, the amounts (up to tens of millions with their decimals) right-aligned in one column
+    constexpr double Fido = 3700, ImportoFido = 4400, LarghezzaFido = 1300;
+    nuovaEtichetta(p, QStringLiteral("label1_91"), QStringLiteral("Fido:"), Fido, Y(7) + 15, 660);
+    nuovaEtichetta(p, QStringLiteral("lab_91"), QString(), ImportoFido, Y(7) + 15, LarghezzaFido)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nuovaEtichetta(p, QStringLiteral("label1_92"), QStringLiteral("Rischio:"), Fido, Y(8) + 15, 660);
+    nuovaEtichetta(p, QStringLiteral("lab_92"), QString(), ImportoFido, Y(8) + 15, LarghezzaFido)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    campo(p, 300, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 2100);
+    auto* chiuso = nuovaEtichetta(p, QStringLiteral("lab_89"), QStringLiteral("Chiuso"), 2800, Y(7) + 15, 850);
     chiuso->setPalette(rosso);
     chiuso->setFont(grassetto);
     chiuso->hide();
@@ -339,15 +343,19 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     nuovaEtichetta(fra, QStringLiteral("lab_310"), QString(), 2520, 255, 2940);
     // what invoices, delivery notes and orders used, then the declared amount and the residual, in two rows of
     // three; the exemption text below them, across the frame
-    const std::tuple<const char*, const char*, const char*, double, double> importi[] = {
-        {"label1_79", "lab_312", "Fatture:", 120, 540},
-        {"label1_81", "lab_314", "Ddt:", 1920, 540},
-        {"label1_82", "lab_316", "Ordini:", 3720, 540},
-        {"label1_318", "lab_318", "Importo:", 120, 840},
-        {"label1_319", "lab_319", "Residuo:", 1920, 840}};
-    for (const auto& [titolo, valore, testo, x, y] : importi) {
-        nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, 700);
-        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + 720, y + 15, 1000);
+    // three in a row with their cents up to hundreds of thousands; the declared amount under the invoices and the
+    // residual under the orders
+    constexpr double Larga = 740, Stretta = 400, Importo = 1150, Spazio = 15;
+    constexpr double Col2 = 120 + Larga + Importo + Spazio, Col3 = Col2 + Stretta + Importo + Spazio;
+    const std::tuple<const char*, const char*, const char*, double, double, double> importi[] = {
+        {"label1_79", "lab_312", "Fatture:", 120, 540, Larga},
+        {"label1_81", "lab_314", "Ddt:", Col2, 540, Stretta},
+        {"label1_82", "lab_316", "Ordini:", Col3, 540, Larga},
+        {"label1_318", "lab_318", "Importo:", 120, 840, Larga},
+        {"label1_319", "lab_319", "Residuo:", Col3, 840, Larga}};
+    for (const auto& [titolo, valore, testo, x, y, larghezza] : importi) {
+        nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, larghezza);
+        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + larghezza, y + 15, Importo);
         importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         importo->setFrameShape(QFrame::Box);
     }
@@ -478,14 +486,15 @@ void frmPrvTest::costruisciNotaCliente(QWidget* p) {
     m_comHlp.insert(1610, scadute);
     // the customer's unpaid instalments due, its indicators and its note
     nuovaEtichetta(p, QStringLiteral("label1_1610"), QStringLiteral("Pagamenti Scaduti: da"), 2700, Y(5) + 15, 2200);
-    nuovaEtichetta(p, QStringLiteral("lab_1610"), QString(), 4920, Y(5) + 15, 700)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("lab_1610"), QString(), 4920, Y(5) + 15, 700)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nuovaEtichetta(p, QStringLiteral("label1_1611"), QStringLiteral("giorni"), 5680, Y(5) + 15, 700);
     const std::tuple<int, const char*, int> righe[] = {
         {1620, "Numero scadenze:", 6}, {1630, "Importo in Lire:", 7}, {1640, "Importo in Euro:", 8}};
     for (const auto& [indice, testo, riga] : righe) {
         nuovaEtichetta(p, QStringLiteral("label1_%1").arg(indice), QString::fromUtf8(testo), 60, Y(riga) + 15, 2500);
         nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), 2700, Y(riga) + 15, 1800)
-            ->setAlignment(Qt::AlignRight);
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     const std::pair<int, const char*> caselle[] = {
         {260, "Raggr. Ricevute:"}, {430, "Addebito Bolli:"}, {460, "Addebito Spese:"}};
@@ -495,9 +504,11 @@ void frmPrvTest::costruisciNotaCliente(QWidget* p) {
         c->setEnabled(false); // they show the customer's account
     }
     nuovaEtichetta(p, QStringLiteral("label1_1650"), QStringLiteral("Cliente a Rischio:"), 7800, Y(3) + 15, 1700);
-    nuovaEtichetta(p, QStringLiteral("lab_1650"), QString(), 9520, Y(3) + 15, 1600)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("lab_1650"), QString(), 9520, Y(3) + 15, 1600)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nuovaEtichetta(p, QStringLiteral("label1_1655"), QStringLiteral("Fido:"), 7800, Y(4) + 15, 1700);
-    nuovaEtichetta(p, QStringLiteral("lab_1655"), QString(), 9520, Y(4) + 15, 1600)->setAlignment(Qt::AlignRight);
+    nuovaEtichetta(p, QStringLiteral("lab_1655"), QString(), 9520, Y(4) + 15, 1600)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* nota = nuovoTxt(p, 1600, 5000, Y(6), 6300, 1020);
     nota->setReadOnly(true);
 }

@@ -194,6 +194,9 @@ public:
     void AggTotali(bool pbSoloImpRitAcc);
     void MostraRitAcc();
     void MostraTotMon();
+    // An amount of the company currency as the window shows it: grouped, with that currency's decimals; a value
+    // read from the database (number or text with a decimal point). Null or no number gives an empty text.
+    static QString ImportoDitta(const QVariant& valore);
     void SetLabBackColor();
     void DecodDefault();
     void MostraIva(bool pbModif);

@@ -242,12 +242,12 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
         msRagOrd = c(RagOrd);
         impostaTesto(450, c(RagOrd));
         msDicIntentiCli = c(DicIntenti);
-        ScriviEtichetta(lab(1650), c(Rischio));
-        ScriviEtichetta(lab(92), c(Rischio));
+        ScriviEtichetta(lab(1650), ImportoDitta(v.value(Rischio)));
+        ScriviEtichetta(lab(92), ImportoDitta(v.value(Rischio)));
         if (lab(89))
             lab(89)->setVisible(!ggUtil().EVuoto(v.value(DataChiu), 7));
-        ScriviEtichetta(lab(1655), c(Fido));
-        ScriviEtichetta(lab(91), c(Fido));
+        ScriviEtichetta(lab(1655), ImportoDitta(v.value(Fido)));
+        ScriviEtichetta(lab(91), ImportoDitta(v.value(Fido)));
         if (!util::StessoCodice(c(IndSped), txt(800)->text())) {
             impostaTesto(800, c(IndSped));
             MostraDestinazione(true, false);

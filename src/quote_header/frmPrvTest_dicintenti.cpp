@@ -37,10 +37,11 @@ void ColoreTesto(QLabel* etichetta, long bgr) {
     etichetta->setPalette(p);
 }
 
-// Every amount of the frame in the Euro's decimals, whatever the quote's currency.
+// Every amount of the frame with the Euro's decimals, whatever the quote's currency ("11.000,00"); none shows
+// nothing.
 QString ImportoEuro(double valore) {
     return ggUtil().MascheraNumero(valore, shell::globali().giNumDecEuro, QStringLiteral("0"), false,
-                                   QStringLiteral("#,###"), 0, QString(), QStringLiteral("^"));
+                                   QStringLiteral("#,###"), 0, QString(), QStringLiteral("0"));
 }
 
 } // namespace

@@ -134,7 +134,7 @@ void frmPrvTest::MostraTotMon() {
     const double inDitta = util::ConvertiValuta(totale, ggUtil().ValoreDouble(txt(410), true), msMonOper,
                                                 txt(400)->text(), valori, true, true, true, QVariant(), QVariant(),
                                                 QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
-    lab(180)->setText(Importo(inDitta, g.giNumDecMonDitta));
+    lab(180)->setText(ImportoDitta(inDitta));
     label1(180)->show();
     lab(180)->show();
 }
@@ -158,6 +158,13 @@ void frmPrvTest::MostraRitAcc() {
                                  ? ggUtil().MascheraNumero(0, decimali, QString(), true, QStringLiteral("#,##0"))
                                  : msNumDecMon;
     lab(278)->setText(ggUtil().FormattaValore(ritenuta, maschera));
+}
+
+QString frmPrvTest::ImportoDitta(const QVariant& valore) {
+    // a number, or a text as the database gives it (decimal point, no thousands)
+    bool numero = false;
+    const double d = valore.isNull() ? 0 : valore.toDouble(&numero);
+    return numero ? Importo(d, shell::globali().giNumDecMonDitta) : QString();
 }
 
 void frmPrvTest::SetLabBackColor() {

@@ -7,23 +7,25 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "ParametriMenu.h"
 #include "AritmeticaImporti.h"
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
+#include "frmMsgCom.h"
+#include "frmPrvTest.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
+#include "IstruzioneLegata.h"
+#include "IstruzioneLegata.h"
 #include "MenuClient.h"
+#include "ParametriMenu.h"
 #include "RicalcoloLivelli.h"
 #include "SpeseDocumento.h"
 #include "UtilGenerali.h"
 #include "ValutaRighe.h"
 #include "Varianti.h"
-#include "frmMsgCom.h"
-#include "frmPrvTest.h"
 
 namespace quote_header {
 
@@ -56,29 +58,12 @@ QSqlDatabase DatabasePrimario() {
 
 // An action statement on the primary connection (inside the save's transaction) with its values bound.
 void Esegui(const QString& sql, const QVariantList& valori, const QString& origine) {
-    QSqlDatabase db = DatabasePrimario();
-    const Dialetto dialetto = DialettoDi(db);
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), origine);
-    for (const QVariant& v : valori)
-        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), origine);
+    EseguiLegata(DatabasePrimario(), sql, valori, origine);
 }
 
 // The first column of the first row of a bound query; an invalid value when it gives no row.
 QVariant Leggi(const QString& sql, const QVariantList& valori, const QString& origine) {
-    QSqlDatabase db = DatabasePrimario();
-    const Dialetto dialetto = DialettoDi(db);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), origine);
-    for (const QVariant& v : valori)
-        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), origine);
+    QSqlQuery q = EseguiLegata(DatabasePrimario(), sql, valori, origine);
     return q.next() ? q.value(0) : QVariant();
 }
 

@@ -249,7 +249,7 @@ void frmPrvTest::MostraTutto() {
         spunta(260, s("PianoConti", "RagRb"));
         spunta(430, s("PianoConti", "Bolli"));
         spunta(460, s("PianoConti", "SpeseBan"));
-        const QString rischio = ggUtil().EVuoto(v("PianoConti", "Rischio")) ? QString() : s("PianoConti", "Rischio");
+        const QString rischio = ImportoDitta(v("PianoConti", "Rischio"));
         etichetta(1650, rischio);
         etichetta(92, rischio);
         const QString nota = v("PianoConti", "NoteCF").toString();
@@ -270,7 +270,7 @@ void frmPrvTest::MostraTutto() {
         msContoMer = s("PianoConti", "ContoContr");
         if (lab(89))
             lab(89)->setVisible(!ggUtil().EVuoto(v("PianoConti", "DataChiu"), 7));
-        const QString fido = ggUtil().EVuoto(v("PianoConti", "Fido")) ? QString() : s("PianoConti", "Fido");
+        const QString fido = ImportoDitta(v("PianoConti", "Fido"));
         etichetta(1655, fido);
         etichetta(91, fido);
         msConaseSocio = conClasse ? s("PianoConti", "ClasseAttr") : QString();

@@ -13,14 +13,15 @@
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
+#include "frmMsgCom.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
+#include "IstruzioneLegata.h"
 #include "MenuClient.h"
 #include "TitolariBlocchi.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
-#include "frmMsgCom.h"
 
 namespace shell {
 
@@ -117,17 +118,11 @@ BloccoPreso aggiungiRiga(GestRecordset& rs, const QString& handle, const QString
 void eliminaRigaPresa(const BloccoPreso& p) {
     if (!p.gestore)
         return;
-    QSqlDatabase db = p.gestore->DatabaseConnessione(p.connessione);
-    const Dialetto dialetto = DialettoDi(db);
-    QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("DELETE FROM LockGest WHERE Tipo = ? AND Anno = ? AND NumReg = ? AND Utente = ? "
-                                  "AND Ora = ?")))
-        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("SbloccaDocumento"));
-    for (const QVariant& v :
-         {QVariant(p.tipo), QVariant(p.anno), QVariant(p.numReg), QVariant(p.utente), QVariant(p.ora)})
-        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("SbloccaDocumento"));
+    EseguiLegata(p.gestore->DatabaseConnessione(p.connessione),
+                 QStringLiteral("DELETE FROM LockGest WHERE Tipo = ? AND Anno = ? AND NumReg = ? AND Utente = ? "
+                                "AND Ora = ?"),
+                 {QVariant(p.tipo), QVariant(p.anno), QVariant(p.numReg), QVariant(p.utente), QVariant(p.ora)},
+                 QStringLiteral("SbloccaDocumento"));
     CancellaTitolare(*p.gestore, p.connessione, p.tipo, p.anno, p.numReg, p.ora);
 }
 

@@ -15,6 +15,7 @@
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "GuardiaTransazione.h"
+#include "IstruzioneLegata.h"
 #include "Transazioni.h"
 
 namespace shell {
@@ -51,15 +52,7 @@ std::pair<int, int> ChiaveAvviso(const QString& tipo, int anno, qint32 numReg) {
 }
 
 QSqlQuery Esegui(const QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    for (const QVariant& v : valori)
-        q.addBindValue(DialettoSql::ValorePerScrittura(DialettoDi(db), v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    return q;
+    return EseguiLegata(db, sql, valori, kOrigine);
 }
 
 bool Avviso(const QSqlDatabase& db, const QString& funzione, const QString& tipo, int anno, qint32 numReg) {

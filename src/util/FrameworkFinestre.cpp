@@ -232,10 +232,11 @@ QVariant CompletaFormCarica(QWidget& finestra, bool pagina, bool griglia, bool r
 void EvidenziaCampo(QWidget* controllo, bool forza) {
     const auto& g = shell::globali();
     if (g.glColoreFocus != g.glColoreNoFocus) {
+        // The program may move the focus while the user works in another application: then no window of
+        // ours is active, and the one to clear is the control's own.
         QWidget* attiva = QApplication::activeWindow();
         if (!attiva)
-            throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato, QStringLiteral("Nessuna finestra attiva"),
-                                   origine);
+            attiva = controllo->window();
         const long focus = Risolto(g.glColoreFocus);
         for (QWidget* c : attiva->findChildren<QWidget*>())
             if (ECampoTxt(c) && UtilGenerali::ColoreSfondo(c) == focus)

@@ -177,8 +177,7 @@ TEST_P(FinestraGestLivelli, DidascaliaTipoDocumentoECelleAiPassiDisegnati) {
     EXPECT_NEAR(Cella(5)->y() - Cella(1)->y(), passo(360), 1.5);
     EXPECT_NEAR(Cella(1)->width(), passo(795), 1.5);
     EXPECT_NEAR(Cella(1)->height(), passo(300), 1.5);
-    EXPECT_NEAR(f.findChild<QLabel*>("labLivOriz_2")->x() - f.findChild<QLabel*>("labLivOriz_1")->x(), passo(855),
-                1.5);
+    EXPECT_NEAR(f.findChild<QLabel*>("labLivOriz_2")->x() - f.findChild<QLabel*>("labLivOriz_1")->x(), passo(855), 1.5);
     Scrivi(1, "1.234,5");
     EXPECT_EQ(Cella(1)->text(), "1.234,5");
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_testata_%1.png").arg(NomeMotore(GetParam())));

@@ -99,6 +99,70 @@ TEST(SqlListaPreventivi, OrdinePersonaleSoloDiColonneEsistenti) {
         EXPECT_EQ(OrdinamentoPersonale(c.testo, T).toStdString(), c.atteso) << c.testo;
 }
 
+// Which searches the list reads joining the customers only for the rows of a page (and counts on the header table
+// alone), and which need the chart of accounts for every row found.
+TEST(SqlListaPreventivi, LaPaginaUnisceIClientiSoloQuandoFiltroEOrdineStannoSullaTestata) {
+    const QString esiste = "EXISTS (Select Stato From PianoConti Where QuotixTest.GruppoCli = PianoConti.Gruppo AND "
+                           "PianoConti.Stato = ?)";
+    struct {
+        const char* caso;
+        QString where, ordine;     // ordine: the order the list reads pages in, keys as positions
+        const char* ordineInterno; // nullptr: the whole statement is read
+    } const casi[] = {
+        {"predefinita", "Anno >= ? AND Anno <= ? AND (QuotixTest.Stato IS NULL OR QuotixTest.Stato = '')",
+         "QuotixTest.DataRif, QuotixTest.NumRif, 1, 2",
+         "QuotixTest.DataRif, QuotixTest.NumRif, QuotixTest.Anno, QuotixTest.NumRif"},
+        {"nessun filtro", "", "NumRif DESC, 1, 2", "QuotixTest.NumRif DESC, QuotixTest.Anno, QuotixTest.NumRif"},
+        {"alias di una colonna della testata", "", "StatoSel DESC", "QuotixTest.Stato DESC"},
+        {"colonna della testata non mostrata", "", "quotixtest.agente1 DESC, 2",
+         "QuotixTest.Agente1 DESC, QuotixTest.NumRif"},
+        {"sotto-interrogazione sul piano dei conti", esiste, "1", "QuotixTest.Anno"},
+        {"nome del piano dei conti dentro un testo", "RagSocCli like 'PianoConti.Descrizione%'", "2",
+         "QuotixTest.NumRif"},
+        {"filtro sul nome del cliente", "PianoConti.Descrizione like ?", "1", nullptr},
+        {"colonna del solo piano dei conti", "Tipo = ?", "1", nullptr},
+        {"colonna di entrambe senza tabella", "Descrizione like ?", "1", nullptr},
+        {"ordine sul nome del cliente", "", "PianoConti.Descrizione, 1, 2", nullptr},
+        {"ordine su una colonna di entrambe", "", "Stato", nullptr},
+        {"ordine su un'espressione", "", "Cliente", nullptr},
+        {"ordine sulla posizione dello stato cliente", "", "14", nullptr},
+        {"ordine con un'espressione", "", "lower(RifCli)", nullptr},
+    };
+    for (const auto& c : casi) {
+        const QString sql = SqlRicerca(T, {}, c.where, {});
+        const QString pagina = SqlPaginaRicerca(T, {}, sql, c.ordine, 100, 200);
+        const QString conta = SqlContaRicerca(T, {}, sql);
+        if (!c.ordineInterno) {
+            EXPECT_TRUE(pagina.isEmpty()) << c.caso << ": " << pagina.toStdString();
+            continue;
+        }
+        // The header's columns shown and joined on, then those sorted by.
+        const QString colonne =
+            "QuotixTest.Anno, QuotixTest.NumRif, QuotixTest.DataRif, QuotixTest.FattDocumento, "
+            "QuotixTest.NumDoc, QuotixTest.DataDoc, QuotixTest.GruppoCli, QuotixTest.MastroCli, "
+            "QuotixTest.ContoCli, QuotixTest.RagSocCli, QuotixTest.Stato, QuotixTest.Descrizione, "
+            "QuotixTest.RifCli, QuotixTest.Nota" +
+            QString(QString(c.ordineInterno).startsWith("QuotixTest.Agente1") ? ", QuotixTest.Agente1" : "");
+        const QString interno = "Select " + colonne + " FROM QuotixTest" +
+                                (c.where.isEmpty() ? QString() : " where " + c.where) + " Order by " + c.ordineInterno +
+                                " LIMIT 100 OFFSET 200";
+        EXPECT_TRUE(pagina.contains(" FROM (" + interno + ") QuotixTest LEFT JOIN PianoConti ON "))
+            << c.caso << ": " << pagina.toStdString();
+        EXPECT_TRUE(pagina.startsWith(sql.left(sql.indexOf(" FROM ")) + " FROM (")) << c.caso;
+        EXPECT_TRUE(pagina.endsWith(" Order by " + c.ordine)) << c.caso;
+        EXPECT_EQ(conta, "Select COUNT(*) FROM QuotixTest" + (c.where.isEmpty() ? QString() : " where " + c.where))
+            << c.caso;
+    }
+    // The filters that need the chart of accounts are counted on the whole statement.
+    for (const char* filtro : {"PianoConti.Descrizione like ?", "Tipo = ?", "Descrizione like ?"})
+        EXPECT_TRUE(SqlContaRicerca(T, {}, SqlRicerca(T, {}, filtro, {})).isEmpty()) << filtro;
+    // A statement that is not the search's (other columns, another join) is read as it stands.
+    const auto aggiunte = LeggiColonneAggiunte(QStringLiteral("Agente1,3,1200,Agente"), T);
+    EXPECT_TRUE(SqlPaginaRicerca(T, {}, SqlRicerca(T, aggiunte, {}, {}), "1", 100, 0).isEmpty());
+    EXPECT_TRUE(SqlContaRicerca(T, {}, "Select Anno FROM QuotixTest").isEmpty());
+    EXPECT_FALSE(SqlPaginaRicerca(T, aggiunte, SqlRicerca(T, aggiunte, {}, {}), "1", 100, 0).isEmpty());
+}
+
 TEST(SqlListaPreventivi, ColonneNascosteIlleggibiliContanoZero) {
     EXPECT_EQ(LeggiColonneNascoste("3, 5,x"), (QList<int>{3, 5, 0}));
     EXPECT_TRUE(LeggiColonneNascoste(" ").isEmpty());

@@ -7,11 +7,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
 #include "AiutiDecodifiche.h"
 #include "DialoghiScriptati.h"
@@ -20,6 +22,7 @@
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
 #include "Schema.h"
+#include "SqlElenco.h"
 #include "UtilGenerali.h"
 
 using lists::frmPrvTestLis;
@@ -305,6 +308,81 @@ TEST_P(ListaPreventiviTest, OrdinaPerColonnaERifiutaQuelleSenzaCampo) {
     emit intestazione->sectionClicked(8);
     EXPECT_EQ(dialoghi->testi().size(), 2);
     EXPECT_EQ(Trovati(), prima);
+}
+
+// 250 more quotes of 2024 over three pages: dates shared by many, customers known, unknown and none, every state.
+// Each search is read as the list reads it, page by page (customers joined for the page's rows only where filter
+// and order allow it), and must show the rows of the whole statement in its order, with their names.
+TEST_P(ListaPreventiviTest, OgniPaginaHaLeRigheDellIstruzioneInteraNelSuoOrdine) {
+    QSqlQuery genera(dbProva->db());
+    ASSERT_TRUE(genera.exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+        "INSERT INTO QuotixTest (Anno, NumRif, DataRif, FattDocumento, Stato, GruppoCli, MastroCli, ContoCli, "
+        "RagSocCli, Descrizione, RifCli) SELECT 2024, 100 + i, (SELECT DataRif FROM QuotixTest WHERE Anno = 2024 AND "
+        "NumRif = i % 6 + 1), 'PRE', CASE i % 4 WHEN 0 THEN 'E' WHEN 1 THEN 'P' WHEN 2 THEN '' END, CASE WHEN "
+        "i % 7 = 0 THEN NULL ELSE '06' END, '01', CASE i % 6 WHEN 0 THEN '0099' ELSE '000' || (i % 5 + 1) END, "
+        "'Manuale ' || i, 'Generato ' || i, 'Rif ' || (i % 3) FROM n"))
+        << genera.lastError().text().toStdString();
+    struct {
+        const char* caso;
+        QString ordinePersonale;
+        std::function<void()> prepara;
+        bool soloTestata; // the pages are cut on the header table alone
+        int almeno;       // rows found at least
+    } const casi[] = {
+        {"predefinita", {}, [] {}, true, 201},
+        {"stato normale", {}, [this] { Stato("Normale"); }, true, 101},
+        {"cliente", {}, [this] { finestra->txt(90)->setText("06-01-0001"); }, true, 30},
+        {"stato del cliente", {}, [this] { finestra->txt(165)->setText("IT"); }, true, 101},
+        {"ordine personale sul nome del cliente", "PianoConti.Descrizione DESC", [] {}, false, 201},
+    };
+    ModelloElenco* dati = nullptr;
+    // Year/number, name and customer state of every row, as the grid reads them page by page.
+    auto righeLista = [&] {
+        QStringList righe;
+        for (int r = 0; r < dati->ContaRecord(); ++r)
+            righe << QStringLiteral("%1/%2 %3 %4")
+                         .arg(dati->Valore(r, 0).toInt())
+                         .arg(dati->Valore(r, 1).toInt())
+                         .arg(dati->Valore(r, 7).toString(), dati->Valore(r, 13).toString());
+        return righe;
+    };
+    // The same read at once from the whole statement, in the list's order and then by its key columns.
+    auto righeIstruzione = [&] {
+        QSqlQuery q(dbProva->db());
+        q.prepare(SqlElenco::ConOrdinamento(dati->Sql(), SqlElenco::Ordinamento(dati->Sql()) + ", 1, 2"));
+        for (const QVariant& v : dati->Valori())
+            q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        QStringList righe;
+        while (q.next())
+            righe << QStringLiteral("%1/%2 %3 %4")
+                         .arg(q.value(0).toInt())
+                         .arg(q.value(1).toInt())
+                         .arg(q.value(7).toString(), q.value(13).toString());
+        return righe;
+    };
+    for (const auto& c : casi) {
+        finestra.reset();
+        Carica(c.ordinePersonale);
+        c.prepara();
+        Cerca();
+        dati = finestra->ogCtrlEle()->RecordsetElenco();
+        EXPECT_GE(dati->ContaRecord(), c.almeno) << c.caso;
+        EXPECT_EQ(dati->SqlPagina(1).contains("OFFSET 100) QuotixTest LEFT JOIN"), c.soloTestata) << c.caso;
+        EXPECT_EQ(righeLista(), righeIstruzione()) << c.caso;
+        EXPECT_EQ(finestra->txtRiga()->text(), QStringLiteral("1 / %1").arg(righeIstruzione().size())) << c.caso;
+        if (!c.ordinePersonale.isEmpty())
+            continue;
+        // Sorted by a column, each way, then by the customer code.
+        QHeaderView* intestazione = finestra->dbgRiga()->horizontalHeader();
+        for (int colonna : {1, 1, 6}) {
+            emit intestazione->sectionClicked(colonna);
+            EXPECT_TRUE(dati->SqlPagina(2).contains("OFFSET 200) QuotixTest LEFT JOIN")) << c.caso << " " << colonna;
+            EXPECT_EQ(righeLista(), righeIstruzione()) << c.caso << " " << colonna;
+        }
+    }
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
 TEST_P(ListaPreventiviTest, UnOrdinePersonaleSostituisceQuelloPredefinito) {

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "ChiusuraStampe.h"
 #include "Chiusura.h"
 #include "CorvaneUtilStampe.h"
 #include "DialoghiScriptati.h"
@@ -49,17 +50,7 @@ protected:
         ASSERT_TRUE(cartella.isValid());
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FrmVStampa*>(w) || qobject_cast<frmStampaInCorso*>(w) ||
-                qobject_cast<FrmCtrlEleStampa*>(w))
-                delete w;
-        for (QWidget* f : shell::finestre().Finestre())
-            delete f;
-        shell::finestre().Azzera();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::globali().ggFormPrincipale = nullptr;
-        shell::ImpostaFineApplicazione(nullptr);
-        giStampaAttiva() = 0;
+        ChiudiFinestreEStampe();
         giStampanteCambiata() = 0;
         EXPECT_TRUE(dialoghi->codaVuota());
         EXPECT_EQ(dialoghi->senzaRisposta(), 0) << dialoghi->testi().join(QLatin1Char('|')).toStdString();

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ChiusuraStampe.h"
 #include "Chiusura.h"
 #include "CredenzialiEmail.h"
 #include "DialoghiScriptati.h"
@@ -106,18 +107,9 @@ protected:
         printing::CredenzialiEmail::ImpostaFile(QString());
         MotoreStampa::ImpostaPreparazioneEmail(nullptr);
         printing::frmStampaInCorso::ImpostaChiediLoginEmail(nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<printing::FrmCtrlEleStampa*>(w) || qobject_cast<printing::FrmSceltaStam*>(w))
-                delete w;
         pilota.reset();
         printing::FrmCtrlEleStampa::ImpostaSceltaStampa(nullptr);
-        for (QWidget* f : shell::finestre().Finestre())
-            delete f;
-        shell::finestre().Azzera();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::globali().ggFormPrincipale = nullptr;
-        shell::ImpostaFineApplicazione(nullptr);
-        giStampaAttiva() = 0;
+        ChiudiFinestreEStampe();
         ProvaDittaDemo::TearDown();
     }
     static printing::FrmCtrlEleStampa* DialogoAperto() {

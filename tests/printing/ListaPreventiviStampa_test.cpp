@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ChiusuraStampe.h"
 #include "Chiusura.h"
 #include "DialoghiScriptati.h"
 #include "FinestreStampa.h"
@@ -48,16 +49,7 @@ protected:
     void TearDown() override {
         shell::ImpostaSchermo(nullptr);
         lista.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<printing::FrmCtrlEleStampa*>(w))
-                delete w;
-        for (QWidget* f : shell::finestre().Finestre())
-            delete f;
-        shell::finestre().Azzera();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::globali().ggFormPrincipale = nullptr;
-        shell::ImpostaFineApplicazione(nullptr);
-        giStampaAttiva() = 0;
+        ChiudiFinestreEStampe();
         ProvaDittaDemo::TearDown();
     }
     static printing::FrmCtrlEleStampa* DialogoAperto() {

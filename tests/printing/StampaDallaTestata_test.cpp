@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "ChiusuraStampe.h"
 #include "Chiusura.h"
 #include "FileIni.h"
 #include "FinestraRicerca.h"
@@ -65,18 +66,9 @@ protected:
         ASSERT_NE(pilota->Apri(QStringLiteral("frmPrvTest")), nullptr);
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FrmCtrlEleStampa*>(w) || qobject_cast<FrmSceltaStam*>(w))
-                delete w;
         pilota.reset();
         FrmCtrlEleStampa::ImpostaSceltaStampa(nullptr);
-        for (QWidget* f : shell::finestre().Finestre())
-            delete f;
-        shell::finestre().Azzera();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::globali().ggFormPrincipale = nullptr;
-        shell::ImpostaFineApplicazione(nullptr);
-        giStampaAttiva() = 0;
+        ChiudiFinestreEStampe();
         ProvaDittaDemo::TearDown();
     }
 

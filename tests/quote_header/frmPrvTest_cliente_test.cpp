@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QTabBar>
 
+#include "ParametriDitta.h"
 #include "TestataDiProva.h"
 
 using quote_header::frmPrvTest;
@@ -74,9 +75,9 @@ TEST_P(ClienteTestata, UnClienteRiempieLaTestataDalSuoConto) {
     EXPECT_EQ(f->che(260)->checkState(), Qt::Checked);
     EXPECT_EQ(f->che(430)->checkState(), Qt::Checked);
     EXPECT_EQ(f->che(460)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(f->lab(1650)->text(), "1500,5");
-    EXPECT_EQ(f->lab(92)->text(), "1500,5");
-    EXPECT_EQ(f->lab(91)->text(), "20000");
+    EXPECT_EQ(f->lab(1650)->text(), "1.500,50");
+    EXPECT_EQ(f->lab(92)->text(), "1.500,50");
+    EXPECT_EQ(f->lab(91)->text(), "20.000,00");
     EXPECT_FALSE(Visibile(f->lab(89)));
     pilota->Fotografa(QStringLiteral("frmPrvTest_cliente_%1").arg(NomeMotore(GetParam())));
     Pagina(*f, 4);
@@ -95,6 +96,49 @@ TEST_P(ClienteTestata, UnClienteRiempieLaTestataDalSuoConto) {
     EXPECT_EQ(f->txt(280)->text(), "N");
     EXPECT_TRUE(f->lab(1650)->text().isEmpty());
     EXPECT_TRUE(f->lab(91)->text().isEmpty());
+}
+
+struct CasoFido {
+    const char* nome;
+    const char* monetaDitta; // "Ditta.Moneta"
+    const char* fido;        // SQL values of the customer 06-01-0001
+    const char* rischio;
+    const char* testoFido;
+    const char* testoRischio;
+};
+
+// The credit limit and the risk are amounts of the company currency: grouped, with that currency's decimals,
+// alike on both pages and whether the customer is typed on a new quote or its stored quote is shown.
+TEST_P(ClienteTestata, FidoERischioSonoImportiDellaMonetaDellaDitta) {
+    const CasoFido casi[] = {
+        {"euro", "Euro", "20000", "1500.5", "20.000,00", "1.500,50"},
+        {"milioni e centesimi arrotondati", "Euro", "1234567.891", "0.5", "1.234.567,89", "0,50"},
+        {"non indicati", "Euro", "NULL", "NULL", "", ""},
+        {"zero, come nessun importo del piede", "Euro", "0", "0", "", ""},
+        {"ditta in lire", "L.", "20000", "1500.5", "20.000", "1.501"},
+    };
+    primo.menu.ImpostaParametro("Mag.NumDecQta", "0");
+    for (const CasoFido& c : casi) {
+        SCOPED_TRACE(c.nome);
+        primo.menu.ImpostaParametro("Ditta.Moneta", QString::fromUtf8(c.monetaDitta));
+        shell::LeggiParametriDitta(); // as the program reads them at start-up
+        Esegui(QStringLiteral("UPDATE PianoConti SET Fido = %1, Rischio = %2 WHERE Conto = '0001'")
+                   .arg(QString::fromUtf8(c.fido), QString::fromUtf8(c.rischio)));
+        frmPrvTest* f = NuovoPreventivo();
+        ASSERT_NE(f, nullptr);
+        Cliente(*f, QStringLiteral("06-01-0001"));
+        auto controlla = [&](const char* strada) {
+            SCOPED_TRACE(strada);
+            EXPECT_EQ(f->lab(91)->text(), QString::fromUtf8(c.testoFido));
+            EXPECT_EQ(f->lab(1655)->text(), QString::fromUtf8(c.testoFido));
+            EXPECT_EQ(f->lab(92)->text(), QString::fromUtf8(c.testoRischio));
+            EXPECT_EQ(f->lab(1650)->text(), QString::fromUtf8(c.testoRischio));
+        };
+        controlla("cliente scritto");
+        Mostra(*f, 1);
+        ASSERT_EQ(f->txt(69)->text(), QStringLiteral("06-01-0001"));
+        controlla("preventivo mostrato");
+    }
 }
 
 struct CasoAnagrafica {

@@ -173,9 +173,6 @@ TEST_P(PuliziaTestata, DopoAnnullaUnNuovoPreventivoEComeInUnaFinestraAppenaApert
     }
     // showing a quote leaves the document type's days as they were: a new quote's come from its own type
     cambiati.insert(QStringLiteral("mlGgScadCli"));
-    // the class attribute column added above is read on SQLite only: its reset is proved there
-    if (GetParam() == Motore::PostgreSQL)
-        cambiati.insert(QStringLiteral("msConaseSocio"));
     for (const ValoreRicordato& r : kRicordati)
         EXPECT_EQ(cambiati.count(QString::fromLatin1(r.nome)), 1u) << r.nome << " non cambia con nessun preventivo";
 }

@@ -81,6 +81,18 @@ protected:
         PilotaFinestra::Attendi();
     }
     int Stato(frmPrvTest& f) { return f.Scheda()->StatoPagina(); }
+    // The captions a page shows cut: a label or check box whose text is wider (a wrapped label: taller) than it.
+    static QStringList TestiTagliati(const QWidget* pagina) {
+        QStringList tagliati;
+        for (const QLabel* l : pagina->findChildren<QLabel*>())
+            if (l->isVisibleTo(pagina) && !l->text().isEmpty() &&
+                (l->wordWrap() ? l->heightForWidth(l->width()) > l->height() : l->sizeHint().width() > l->width()))
+                tagliati << l->objectName() + QStringLiteral(": ") + l->text();
+        for (const QCheckBox* c : pagina->findChildren<QCheckBox*>())
+            if (c->isVisibleTo(pagina) && c->sizeHint().width() > c->width())
+                tagliati << c->objectName() + QStringLiteral(": ") + c->text();
+        return tagliati;
+    }
     QString Testo(QWidget* w) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             return e->text();
@@ -111,9 +123,15 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
         EXPECT_NE(f->tolCtrlSch()->findChild<QAction*>(QString::fromLatin1(parola)), nullptr) << parola;
     EXPECT_EQ(f->tolCtrlSch()->findChild<QAction*>("Dettaglio")->toolTip(),
               QStringLiteral("(E - F10) Gestione dettaglio"));
-    // the window fits the screen as designed: no control of a page runs over its page
+    // the window fits the screen as designed: no control of a page runs over its page, no caption is cut, even
+    // with a customer's credit limit and risk in the millions
+    QSqlQuery(dbProva->db())
+        .exec(QStringLiteral("UPDATE PianoConti SET Fido = 99999999.99, Rischio = 1234567.5, DataChiu = '2024-03-31' "
+                             "WHERE Conto = '0001'"));
     Mostra(*f, 1);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    EXPECT_EQ(f->lab(91)->text(), QStringLiteral("99.999.999,99"));
+    EXPECT_EQ(f->lab(1650)->text(), QStringLiteral("1.234.567,50"));
     for (int p = 0; p < 6; ++p) {
         f->TasPagine()->setCurrentIndex(p);
         PilotaFinestra::Attendi();
@@ -122,7 +140,14 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
             if (figlio->isVisibleTo(pagina)) {
                 EXPECT_TRUE(pagina->rect().contains(figlio->geometry()))
                     << figlio->objectName().toStdString() << " esce dalla pagina " << p;
+                for (QWidget* altro : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (altro != figlio && altro->isVisibleTo(pagina) && qobject_cast<QLabel*>(altro) &&
+                        qobject_cast<QLabel*>(figlio) && !qobject_cast<QLabel*>(altro)->text().isEmpty() &&
+                        !qobject_cast<QLabel*>(figlio)->text().isEmpty())
+                        EXPECT_FALSE(figlio->geometry().intersects(altro->geometry()))
+                            << figlio->objectName().toStdString() << " copre " << altro->objectName().toStdString();
             }
+        EXPECT_EQ(TestiTagliati(pagina), QStringList()) << "pagina " << p + 1;
         pilota->Fotografa(QStringLiteral("frmPrvTest_pagina%1_%2").arg(p + 1).arg(NomeMotore(GetParam())));
     }
     // a customer without a declaration of intent: its frame shows no text; the built-in text of a declaration
@@ -144,10 +169,18 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
     for (const QSize dimensione : {QSize(1600, 1000), QSize(1280, 800)}) {
         f->resize(dimensione);
         PilotaFinestra::Attendi();
-        pilota->Fotografa(QStringLiteral("frmPrvTest_pagina1_%1x%2_%3")
-                              .arg(dimensione.width())
-                              .arg(dimensione.height())
-                              .arg(NomeMotore(GetParam())));
+        for (int p = 0; p < 6; ++p) {
+            f->TasPagine()->setCurrentIndex(p);
+            PilotaFinestra::Attendi();
+            EXPECT_EQ(TestiTagliati(f->PicPagine(p)), QStringList()) << "pagina " << p + 1;
+            pilota->Fotografa(QStringLiteral("frmPrvTest_pagina%1_%2x%3_%4")
+                                  .arg(p + 1)
+                                  .arg(dimensione.width())
+                                  .arg(dimensione.height())
+                                  .arg(NomeMotore(GetParam())));
+        }
+        f->TasPagine()->setCurrentIndex(0);
+        PilotaFinestra::Attendi();
     }
 }
 

@@ -110,7 +110,7 @@ TEST_P(TuttoTestata, UnPreventivoMemorizzatoSiMostraDecodificato) {
     EXPECT_EQ(f->txt(1160)->text(), "A mezzo vettore");
     EXPECT_EQ(f->txt(1600)->text(), "Nota");
     EXPECT_EQ(f->che(430)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->lab(91)->text(), "20000");
+    EXPECT_EQ(f->lab(91)->text(), "20.000,00");
     EXPECT_EQ(f->msSegno, "+");
     EXPECT_EQ(f->msListSconto, "10");
     EXPECT_EQ(f->msListinoDoc, "01");
@@ -212,18 +212,21 @@ TEST_P(TuttoTestata, DichiarazioneDIntentiResiduoEColore) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 6);
     EXPECT_EQ(f->lab(310)->text(), "Dichiarazione 2024");
-    EXPECT_EQ(f->lab(312)->text(), "4.000");
-    EXPECT_EQ(f->lab(318)->text(), "10.000");
-    EXPECT_EQ(f->lab(319)->text(), "6.000");
+    EXPECT_EQ(f->lab(312)->text(), "4.000,00");
+    EXPECT_EQ(f->lab(318)->text(), "10.000,00");
+    EXPECT_EQ(f->lab(319)->text(), "6.000,00");
     EXPECT_FALSE(f->lab(520)->text().isEmpty());
     EXPECT_FALSE(InErrore(f->label1(310)));
 
-    fattura(2, 7000);
+    fattura(2, 7000.55);
     f->MostraPdcDicIntenti(true, false);
-    EXPECT_EQ(f->lab(312)->text(), "11.000");
-    EXPECT_EQ(f->lab(319)->text(), "-1.000");
+    EXPECT_EQ(f->lab(312)->text(), "11.000,55");
+    EXPECT_EQ(f->lab(319)->text(), "-1.000,55");
     EXPECT_TRUE(InErrore(f->label1(310)));
     EXPECT_EQ(f->lab(319)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    f->lab(316)->setText(QStringLiteral("999.999,99")); // the frame's amounts show whole up to hundreds of thousands
+    for (int i : {312, 314, 316, 318, 319, 91, 92})
+        EXPECT_LE(f->lab(i)->sizeHint().width(), f->lab(i)->width()) << i;
     pilota->Fotografa(QStringLiteral("frmPrvTest_dic_intenti_%1").arg(NomeMotore(GetParam())));
 
     // no declaration code: only the customer's active declaration's text and amount
@@ -231,7 +234,7 @@ TEST_P(TuttoTestata, DichiarazioneDIntentiResiduoEColore) {
     f->MostraPdcDicIntenti(true, false);
     EXPECT_TRUE(f->lab(312)->text().isEmpty());
     EXPECT_TRUE(f->lab(319)->text().isEmpty());
-    EXPECT_EQ(f->lab(318)->text(), "10.000");
+    EXPECT_EQ(f->lab(318)->text(), "10.000,00");
     EXPECT_FALSE(InErrore(f->label1(310)));
     // no customer: nothing
     f->txt(69)->clear();

@@ -25,6 +25,12 @@ struct Passo {
     int bersaglio = 0;      // the row the paste goes before
 };
 
+// A step on a quote of `righe` rows just generated.
+struct CasoDiConfine {
+    int righe;
+    Passo passo;
+};
+
 class RigheDiUnPreventivoGrande : public ProvaRigheParticolari {
 protected:
     // Quote 1 gets `n` working rows, position i with RigLiv i, built by one statement; the window reads them.
@@ -150,6 +156,8 @@ protected:
         EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM QuotixDettApp WHERE CopiaTaglia <> 0")), 0);
     }
 
+    void Confini(std::initializer_list<CasoDiConfine> casi);
+
     std::vector<int> atteso; // RigLiv in position order
     int generate = 0;
 };
@@ -185,26 +193,37 @@ TEST_P(RigheDiUnPreventivoGrande, VentimilaRigheRestanoInOrdine) {
     }
 }
 
-// The positions either side of 10,000 and of the 16-bit limit 32,767: each step on a quote just generated.
-TEST_P(RigheDiUnPreventivoGrande, IConfiniDelleDiecimilaEDelleTrentaduemilaRighe) {
-    struct Caso {
-        int righe;
-        Passo passo;
-    } const casi[] = {
-        {10001, {Azione::Cancella, {9999}}},   {10001, {Azione::Cancella, {10000}}},
-        {10001, {Azione::Cancella, {10001}}},  {10001, {Azione::Inserisci, {10001}}},
-        {10001, {Azione::Copia, {1}, 10001}},  {32768, {Azione::Cancella, {32767}}},
-        {32768, {Azione::Cancella, {32768}}},  {32768, {Azione::Inserisci, {32768}}},
-        {32768, {Azione::Taglia, {32768}, 1}}, {32770, {Azione::Cancella, {1, 2}}},
-    };
+// The positions either side of a limit: each step on a quote just generated.
+void RigheDiUnPreventivoGrande::Confini(std::initializer_list<CasoDiConfine> casi) {
     ASSERT_NE(Apri(1), nullptr);
-    for (const Caso& c : casi) {
+    for (const CasoDiConfine& c : casi) {
         SCOPED_TRACE(testing::Message() << c.righe << " righe, azione " << int(c.passo.azione) << " sulla riga "
                                         << c.passo.righe.front());
         Genera(c.righe);
         Esegui(c.passo);
         Verifica();
     }
+}
+
+TEST_P(RigheDiUnPreventivoGrande, IConfiniDelleDiecimilaRighe) {
+    Confini({
+        {10001, {Azione::Cancella, {9999}}},
+        {10001, {Azione::Cancella, {10000}}},
+        {10001, {Azione::Cancella, {10001}}},
+        {10001, {Azione::Inserisci, {10001}}},
+        {10001, {Azione::Copia, {1}, 10001}},
+    });
+}
+
+// Past the 16-bit limit 32,767.
+TEST_P(RigheDiUnPreventivoGrande, IConfiniDelleTrentaduemilaRighe) {
+    Confini({
+        {32768, {Azione::Cancella, {32767}}},
+        {32768, {Azione::Cancella, {32768}}},
+        {32768, {Azione::Inserisci, {32768}}},
+        {32768, {Azione::Taglia, {32768}, 1}},
+        {32770, {Azione::Cancella, {1, 2}}},
+    });
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RigheDiUnPreventivoGrande);

@@ -2,9 +2,11 @@
 // A dialog that no test script answers fails the test that showed it instead of waiting for a user.
 #include <QApplication>
 #include <QDialog>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "DialoghiScriptati.h"
+#include "Sorvegliante.h"
 
 namespace {
 
@@ -45,5 +47,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
     ::testing::InitGoogleTest(&argc, argv);
+    // each line as it is written: a test stopped from outside still shows how far it went
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    AvviaSorvegliante(::testing::UnitTest::GetInstance()->listeners());
     return RUN_ALL_TESTS();
 }

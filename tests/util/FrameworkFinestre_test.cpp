@@ -156,6 +156,18 @@ TEST_F(FrameworkFinestreTest, ColoriDelFuoco) {
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFFFF);
 }
 
+// With another application in front, the focus colour still moves within the control's own window.
+TEST_F(FrameworkFinestreTest, SenzaFinestraAttivaIlColoreSiSpostaNellaFinestraDelCampo) {
+    FinestraDiProva f;
+    f.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    util::EvidenziaCampo(f.txt[0]);
+    util::EvidenziaCampo(f.txt[1]);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 0xFFFFFF);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFF80);
+}
+
 // A text box still in its designed colour counts too: designed in the focus colour, it gets the normal one.
 TEST_F(FrameworkFinestreTest, UnCampoDisegnatoColColoreDelFuocoLoPerde) {
     FinestraDiProva f;
