@@ -93,7 +93,10 @@ EsitoRecupero RecuperaBloccoAbbandonato(const QString& descrizione, qint16 anno,
         }
         if (fallito.risultato != 0) {
             transazione.Annulla();
-            SegnalaTrasferimento(fallito);
+            SegnalaTrasferimento(fallito, descrizione + QStringLiteral(" resta bloccato con le righe in sospeso: "
+                                                                       "correggere il problema (ad esempio lo spazio "
+                                                                       "su disco) e riaprirlo per ripetere il "
+                                                                       "recupero"));
             return EsitoRecupero::Annullato;
         }
         if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true))

@@ -107,7 +107,8 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
     return scriviStato(conversione ? StatoBlocco::CopiaProntaConversione : StatoBlocco::CopiaPronta, alias) == 0;
 }
 
-bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias, bool aggiornaMovimenti) {
+bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias, bool aggiornaMovimenti,
+                       const QString& seguito) {
     Clessidra clessidra;
     try {
         const DefinizioneDocumento d = DefinizioneCorrente();
@@ -174,13 +175,13 @@ bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, Q
         }();
         if (!completato) {
             transazione.Annulla();
-            SegnalaTrasferimento(fallito);
+            SegnalaTrasferimento(fallito, seguito);
             return false;
         }
         transazione.Conferma();
         return true;
     } catch (...) {
-        MostraErrore(CatturaErrore());
+        MostraErrore(CatturaErrore(), seguito);
         return false;
     }
 }

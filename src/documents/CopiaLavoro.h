@@ -19,7 +19,11 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
 // mode), writes "8" and copies the working rows and level rows back (or, with `aggiornaMovimenti`, runs the
 // stock hooks instead). Any failure rolls the transaction back: the stored rows stay as they were, the
 // working tables keep the edited rows and the lock row stays, in "B" or "I", so the document is refused until
-// it is cleared. Answers true when the write-back completed; false after a message. Never throws.
-bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias, bool aggiornaMovimenti);
+// it is cleared. Answers true when the write-back completed; false after one message, which ends with
+// `seguito` (what the user can do about it). Never throws.
+bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias, bool aggiornaMovimenti,
+                       const QString& seguito = QStringLiteral("Le modifiche sono conservate: correggere il problema "
+                                                               "(ad esempio lo spazio su disco) e ripetere il "
+                                                               "salvataggio"));
 
 } // namespace documents

@@ -33,7 +33,9 @@ void AvvisaRiscritturaInterrotta(qint16 anno, qint32 numero) {
                           QStringLiteral(" - Num.: ") + QString::number(numero) +
                           QStringLiteral(") si è interrotto: l'archivio di appoggio ne contiene l'unica copia "
                                          "completa e non viene svuotato.\r\n"
-                                         "Verificare il problema ed usare il programma di ripristino"),
+                                         "Ripetere il salvataggio con \"Chiudi\" nella finestra dei dettagli; se il "
+                                         "programma è stato chiuso, riaprendo il documento si potranno riportare le "
+                                         "righe nel documento o scartarle."),
                       Msg::OkSolo | Msg::Esclamativo, shell::TitoloApplicazione());
 }
 

@@ -61,8 +61,9 @@ ErroreCatturato CatturaErrore() {
     return e;
 }
 
-void MostraErrore(const ErroreCatturato& errore) {
-    shell::frmMsgCom::MsgErrfrm(errore.descrizione, QVariant::fromValue(ggUtil().NumeroErroreSuite(errore.numero)));
+void MostraErrore(const ErroreCatturato& errore, const QString& seguito) {
+    shell::frmMsgCom::MsgErrfrm(errore.descrizione, QVariant::fromValue(ggUtil().NumeroErroreSuite(errore.numero)),
+                                QString(), seguito.isEmpty() ? QString() : QStringLiteral("\r\n") + seguito);
 }
 
 } // namespace documents

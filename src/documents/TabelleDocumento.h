@@ -52,7 +52,8 @@ struct ErroreCatturato {
 };
 ErroreCatturato CatturaErrore();
 
-// The error box (MsgErrfrm) with no added text for an error caught earlier; the number shown is the suite's.
-void MostraErrore(const ErroreCatturato& errore);
+// The error box (MsgErrfrm) for an error caught earlier, with `seguito` (what the user can do) under it when
+// given; the number shown is the suite's.
+void MostraErrore(const ErroreCatturato& errore, const QString& seguito = QString());
 
 } // namespace documents

@@ -99,17 +99,16 @@ EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QV
     return esito;
 }
 
-void SegnalaTrasferimento(const EsitoTrasferimento& esito) {
+void SegnalaTrasferimento(const EsitoTrasferimento& esito, const QString& seguito) {
     if (esito.risultato == 0)
         return;
     if (esito.erroreCopia) {
         shell::frmMsgCom::msgCom(QStringLiteral("Errore ") + QString::number(ggUtil().NumeroErroreSuite(esito.numero)) +
-                                     QStringLiteral(" nel trasferimento dati dall'archivio di appoggio\r\n"
-                                                    "Verificare il problema ed usare il programma di ripristino"),
+                                     QStringLiteral(" nel trasferimento dati dall'archivio di appoggio\r\n") + seguito,
                                  QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
                                  1);
     } else {
-        MostraErrore(ErroreCatturato{esito.numero, esito.descrizione});
+        MostraErrore(ErroreCatturato{esito.numero, esito.descrizione}, seguito);
     }
 }
 

@@ -41,7 +41,13 @@ EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QV
                                             const QVariant& tabellaDestinazione, bool svuotaSeErrore, bool chiaveNumRif,
                                             const QVariantList& campi = QVariantList());
 
-// Shows the message of a failed transfer; nothing for a successful one.
-void SegnalaTrasferimento(const EsitoTrasferimento& esito);
+// What the user can do after a failed transfer that left nothing changed: the line under the error.
+inline const QString kSeguitoRiprova =
+    QStringLiteral("Nessun dato è stato cambiato: correggere il problema (ad esempio lo spazio su disco) e ripetere "
+                   "l'operazione");
+
+// Shows the message of a failed transfer, with `seguito` (what the user can do) under the error; nothing for a
+// successful one.
+void SegnalaTrasferimento(const EsitoTrasferimento& esito, const QString& seguito = kSeguitoRiprova);
 
 } // namespace documents

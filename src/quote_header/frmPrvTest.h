@@ -110,6 +110,11 @@ public:
     QStatusBar* staMessaggi() const { return m_staMessaggi; }
     // The status bar's panel of that key ("DescrCampo", "Messaggio", "Time", "Date").
     QLabel* Pannello(const QString& chiave) const;
+    // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
+    // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
+    // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
+    void MessaggioStato(const QString& testo, QWidget* causa = nullptr);
+    void TogliMessaggioStato();
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
     void txt_GotFocus(int indice);
@@ -412,6 +417,9 @@ private:
                      void (frmPrvTest::*abilita)(bool));
     void impostaTesto(int indice, const QString& testo);
     bool inErrore(int indice) const;
+    // Leaving `box`: the panel's message goes unless it is about another box still in error.
+    void MessaggioSuperato(const QWidget* box);
+    QPointer<QWidget> m_causaMessaggio;     // the box the panel's message is about; the window itself for the quote
     QMap<int, QString> m_masTestoPrec;      // text of each box when it last got the focus
     int m_miTxtFuoco = -1;                  // the box that has the focus
     QMap<int, QString> m_codiciInesistenti; // box -> the code that did not decode there

@@ -61,6 +61,23 @@ bool frmPrvTest::inErrore(int indice) const {
     return box && UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
 }
 
+void frmPrvTest::MessaggioStato(const QString& testo, QWidget* causa) {
+    Pannello(QStringLiteral("Messaggio"))->setText(testo);
+    m_causaMessaggio = causa ? causa : this;
+}
+
+void frmPrvTest::TogliMessaggioStato() {
+    Pannello(QStringLiteral("Messaggio"))->clear();
+    m_causaMessaggio = nullptr;
+}
+
+void frmPrvTest::MessaggioSuperato(const QWidget* box) {
+    const QWidget* causa = m_causaMessaggio.data();
+    if (causa && causa != this && causa != box && UtilGenerali::ColoreSfondo(causa) == shell::globali().glColoreErrore)
+        return;
+    TogliMessaggioStato();
+}
+
 // Only the user's typing counts: the page controller finds the changes by comparing the fields with the record.
 void frmPrvTest::txt_Change(int indice) {
     if (PaginaSchedaTestata* ctrl = Scheda())
@@ -127,12 +144,13 @@ void frmPrvTest::txt_LostFocus(int indice) {
     // 2.
     util::TogliEvidenzaCampo(box, false);
     m_miTxtFuoco = -1;
+    MessaggioSuperato(box);
     // 3.
     if (EData(indice)) {
         QString messaggio;
         shell::ControllaCampo(*box, -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
         if (!messaggio.trimmed().isEmpty()) {
-            Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+            MessaggioStato(messaggio, box);
             return;
         }
         if (indice == 30 && box->text() != m_masTestoPrec.value(30) && !ggUtil().EVuoto(box)) {
@@ -172,7 +190,7 @@ void frmPrvTest::txt_LostFocus(int indice) {
         bool errore = false;
         util::ScontoEquivalente(box->text(), errore, 0, 6);
         if (errore) {
-            Pannello(QStringLiteral("Messaggio"))->setText(QStringLiteral("Sconto non valido"));
+            MessaggioStato(QStringLiteral("Sconto non valido"), box);
             UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
         } else {
             UtilGenerali::ImpostaColoreSfondo(box, g.glColoreSfondo);
@@ -325,7 +343,7 @@ bool frmPrvTest::VerifAnnoMag(int& piAnno, bool pbMsg) {
         if (pbMsg)
             shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
                                      600, QVariant(), 1);
-        Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+        MessaggioStato(messaggio, txt(30));
         return false;
     };
     QString testo;

@@ -57,7 +57,7 @@ void frmPrvTest::MostraListino(bool pbModif) {
         } else if (!util::StessoCodice(ivato, txt(210)->text())) {
             // a stored quote keeps its flag: the list is marked and the save waits until it is mended
             UtilGenerali::ImpostaColoreSfondo(txt(200), shell::globali().glColoreErrore);
-            Pannello(QStringLiteral("Messaggio"))->setText(QStringLiteral("Listino con flag ivato non congruente"));
+            MessaggioStato(QStringLiteral("Listino con flag ivato non congruente"), txt(200));
             m_mbIvatoNonCongruente = true;
         }
         msListSconto = v.value(2).toString().trimmed();
@@ -143,7 +143,7 @@ void frmPrvTest::MostraCambioMoneta(bool pbDataOggi) {
 bool frmPrvTest::CambioEListinoValidi() {
     const auto& g = shell::globali();
     auto rifiuta = [this, &g](int indice, const QString& messaggio) {
-        Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+        MessaggioStato(messaggio, txt(indice));
         shell::frmMsgCom::msgCom(messaggio);
         UtilGenerali::ImpostaColoreSfondo(txt(indice), g.glColoreErrore);
         ggUtil().MettiFuoco(txt(indice));

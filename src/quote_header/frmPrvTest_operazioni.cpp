@@ -100,7 +100,7 @@ QVariant frmPrvTest::controlloPrimaDiScrivere(const QVariantList& pvArray) {
         return {};
     auto rifiuta = [this](const QString& testo) {
         Messaggio(testo);
-        Pannello(QStringLiteral("Messaggio"))->setText(testo);
+        MessaggioStato(testo);
     };
     if (ggUtil().EVuoto(txt(69)) && ggUtil().EVuoto(txt(70))) {
         rifiuta(QStringLiteral("Inserire un riferimento ad un cliente"));

@@ -61,14 +61,18 @@ QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         dopoCambioStato(pvArray.value(0).toInt());
         break;
     case OperScheda::Spostamento:
+        TogliMessaggioStato(); // the messages were about the quote shown before
         dopoSpostamento();
         break;
     case OperScheda::Pulizia:
+        TogliMessaggioStato();
         dopoPulizia(pvArray.value(1).toBool());
         break;
     case OperScheda::Salvataggio:
         if (!ggUtil().EVuoto(pvRit))
             m_mbComandoInCorso = false;
+        else if (pvArray.value(0).toBool())
+            TogliMessaggioStato(); // a quote written has nothing left to mend
         if (ctrl->StatoPagina() == StatoScheda::Memorizzato)
             DopoSalvataggioMemorizzato(pvRit, pvArray);
         else if (ggUtil().EVuoto(pvRit) && pvArray.value(0).toBool())

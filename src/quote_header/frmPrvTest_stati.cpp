@@ -205,7 +205,7 @@ bool frmPrvTest::CodiciValidi() {
         const QString messaggio = QStringLiteral("Codice %1 inesistente nel campo %2: correggerlo o cancellarlo "
                                                  "prima di salvare")
                                       .arg(codice, campo);
-        Pannello(QStringLiteral("Messaggio"))->setText(messaggio);
+        MessaggioStato(messaggio, box);
         shell::frmMsgCom::msgCom(messaggio);
         UtilGenerali::ImpostaColoreSfondo(box, shell::globali().glColoreErrore);
         ggUtil().MettiFuoco(box);

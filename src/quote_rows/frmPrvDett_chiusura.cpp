@@ -100,7 +100,10 @@ bool frmPrvDett::Form_Unload() {
             // 6.
             pbAgg = true;
             QString alias = QStringLiteral("Standard");
-            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false)) {
+            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false,
+                                              QStringLiteral("Le modifiche sono conservate: correggere il problema "
+                                                             "(ad esempio lo spazio su disco) e premere di nuovo "
+                                                             "\"Chiudi\""))) {
                 // told already; the edits stay in the working copy and the window open, so that "Chiudi" can be
                 // tried again once the cause is mended
                 m_miChiusoDaCtrl = 0;

@@ -310,6 +310,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
     }
 
     case 8:
+        Messaggio(QString()); // the panel spoke of the row left
         txt(18)->setText(QStringLiteral("A"));
         mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
         if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
@@ -379,6 +380,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
             m_mdQtaRigaPrima = 0;
             break;
         }
+        Messaggio(QString()); // a row saved has nothing left to mend
         msLivello1Riga = txt(21)->text();
         msLivello2Riga = txt(22)->text();
         const QString omaggio = txt(170)->text();
@@ -409,6 +411,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
     }
 
     case 16: {
+        Messaggio(QString()); // the panel spoke of the row shown before
         osLivGruppo1.clear();
         osLivGruppo2.clear();
         m_miDocDestCaricati = 0;

@@ -151,6 +151,8 @@ void ApriFormRichiesta(const QString& psNome, int piLayout, const QString& osKey
         ApriMaschera(testata, nome, piLayout, osKeySec, osKeyLancia, osKeySecLancia, osParamLancia, true);
         return;
     }
+    // the program closes on a request it cannot serve: a failure, as its exit status says
+    ImpostaEsitoUscita(1);
     MessaggioFatale(QStringLiteral("La form richiesta e' inesistente"), QVariant(), true);
 }
 

@@ -5,6 +5,7 @@
 #include "Globali.h"
 #include "Ini.h"
 #include "Schermo.h"
+#include "Scorrimento.h"
 #include "UtilGenerali.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,12 @@ void raccogli(QWidget& contenitore, QList<QWidget*>& controlli) {
         auto* w = qobject_cast<QWidget*>(figlio);
         if (!w || w->isWindow())
             continue;
+        if (w == AreaScorrimento(contenitore)) {
+            // not a control: what it scrolls are the window's controls
+            if (QWidget* contenuto = AreaScorrimento(contenitore)->widget())
+                raccogli(*contenuto, controlli);
+            continue;
+        }
         controlli << w;
         raccogliDentro(*w, controlli);
     }
@@ -276,16 +283,30 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore, c
         }
     };
     passo([&] { registraFattore(finestra, 1.0); });
+    // Shrunk for the screen no further than the smallest legible zoom (nor than the factor asked for): a window
+    // still larger then scrolls. A window placed by a layout manager cannot scroll: it shrinks until it fits.
+    bool scorre = false;
+    auto entro = [&](double richiesto) {
+        const double adattato = entroLoSchermo(finestra, richiesto);
+        const double minimo = std::min(richiesto, kZoomMinimo);
+        scorre = adattato < minimo && (!finestra.layout() || AreaScorrimento(finestra));
+        return scorre ? minimo : adattato;
+    };
+    auto sistema = [&](double applicato) {
+        passo([&] { RidimensionaControlli(finestra, applicato, esclusi); });
+        if (scorre)
+            passo([&] { RendiScorrevole(finestra, SpazioPerFinestra()); });
+        passo([&] { TieniNelloSchermo(&finestra); });
+    };
     // With the zoom off a window keeps its measures, unless it would not fit the screen.
     auto spento = [&]() -> QVariant {
         double ridotto = 1;
         if (soloCalcolo == 0)
-            passo([&] { ridotto = entroLoSchermo(finestra, 1.0); });
+            passo([&] { ridotto = entro(1.0); });
         if (ridotto >= 1)
             return 1;
         passo([&] { registraFattore(finestra, ridotto); });
-        passo([&] { RidimensionaControlli(finestra, ridotto, esclusi); });
-        passo([&] { TieniNelloSchermo(&finestra); });
+        sistema(ridotto);
         return ridotto;
     };
     if (fattore == -2) {
@@ -310,12 +331,10 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore, c
     if (soloCalcolo == 0 && fattore != 1)
         passo([&] { fattore = adattaAlloSchermo(finestra, fattore, livello); });
     if (soloCalcolo == 0)
-        passo([&] { fattore = entroLoSchermo(finestra, fattore); });
+        passo([&] { fattore = entro(fattore); });
     passo([&] { registraFattore(finestra, fattore); });
-    if (soloCalcolo == 0) {
-        passo([&] { RidimensionaControlli(finestra, fattore, esclusi); });
-        passo([&] { TieniNelloSchermo(&finestra); });
-    }
+    if (soloCalcolo == 0)
+        sistema(fattore);
     return fattore;
 }
 
@@ -340,6 +359,9 @@ void RidimensionaControlli(QWidget& finestra, double fattore, const QList<Esclus
         finestra.setFixedSize(dimensioni);
     else
         finestra.resize(dimensioni);
+    if (QScrollArea* area = AreaScorrimento(finestra))
+        area->widget()->resize(dimensioni); // a window that scrolls: its contents take the zoomed size
+
     finestra.setFont(scalaCarattere(carattere, fattore));
     for (QWidget* w : controlli)
         scalaControllo(*w, fattore, flagDi(*w, esclusi));

@@ -46,7 +46,9 @@ ImpostazioniZoom ImpostazioniZoomCorrenti();
 
 // Chooses the zoom factor of `finestra` and, unless `soloCalcolo` is non-zero, fits it to the screen and scales
 // the window. Whatever the settings (zoom off and factor 1 included), a window that would not fit the screen's
-// work area with its title bar and borders is scaled down until it does, and moved into the area.
+// work area with its title bar and borders is scaled down until it does, and moved into the area; never below the
+// smallest legible zoom (kZoomMinimo, unless a smaller factor is asked for): a window still too large then
+// scrolls (RendiScorrevole).
 // `fattore`: -2 for the settings (per-window INI entry when "Generale" is -2), -1 off, 0 automatic, >0 the given
 // factor. Answers 1 (int) when the zoom is off and the window fits, otherwise the factor applied (double), and
 // records it in the window's "odRisVidVal". The factor is taken by value: the caller's variable never changes.

@@ -49,6 +49,43 @@ TEST_P(CampiTestata, SontiCompostiControllatiAllUscita) {
     pilota->Fotografa(QStringLiteral("frmPrvTest_sconto_errato_%1").arg(NomeMotore(GetParam())));
 }
 
+// The panel "Messaggio" never shows a message that no longer applies: a wrong discount's message stays while
+// another box is left and the discount is still wrong, and goes once it is mended; a refused save's message goes
+// when the box it sent the user to is left mended; a message goes when the page shows another quote.
+TEST_P(CampiTestata, IlPannelloMessaggioNonRestaDopoLaCorrezione) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Nuovo(*f);
+    ASSERT_EQ(Stato(*f), StatoScheda::Inserimento);
+    Pagina(*f, 0);
+    const QString sconto = QStringLiteral("Sconto non valido");
+    pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("10++5"));
+    EXPECT_EQ(Messaggio(*f), sconto);
+    pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Arredo hall"));
+    EXPECT_EQ(Messaggio(*f), sconto); // still true of the discount box, red
+    pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("10+5"));
+    EXPECT_EQ(Messaggio(*f), QString());
+
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    EXPECT_EQ(Messaggio(*f), QStringLiteral("Inserire un riferimento ad un cliente"));
+    pilota->Scrivi(QStringLiteral("txt_69"), QStringLiteral("06010001"));
+    EXPECT_EQ(Messaggio(*f), QString());
+
+    pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("10++5"));
+    EXPECT_EQ(Messaggio(*f), sconto);
+    pilota->Dialoghi().Rispondi(Msg::Si); // the question on the unsaved changes
+    pilota->Premi(QStringLiteral("Annulla"));
+    EXPECT_EQ(Messaggio(*f), QString());
+    Mostra(*f, 5);
+    pilota->Scrivi(QStringLiteral("txt_230"), QStringLiteral("1O"));
+    EXPECT_EQ(Messaggio(*f), sconto);
+    pilota->Dialoghi().Rispondi(Msg::Si);
+    Mostra(*f, 6);
+    EXPECT_EQ(Messaggio(*f), QString());
+    pilota->Dialoghi().Azzera();
+}
+
 struct CasoTasto {
     int codice;
     int stato;

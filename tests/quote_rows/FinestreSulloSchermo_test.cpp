@@ -1,12 +1,14 @@
-// Every window fits the screen it opens on. On screens of 1600 x 1000 and 1280 x 800, with a taskbar at the
-// bottom and the window manager's title bar and borders, each window opened as a user opens it from the header
+// Every window fits the screen it opens on. On screens of 1600 x 1000, 1280 x 800 and smaller, with a taskbar at
+// the bottom and the window manager's title bar and borders, each window opened as a user opens it from the header
 // window lies whole inside the work area, every control lies whole inside what holds it, and no control covers
-// another. Each window's picture is saved as schermo_<size>_<window>.png.
+// another; a window that scrolls (still too large at the smallest zoom) brings each control into sight. Each
+// window's picture is saved as schermo_<size>_<window>.png.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include "FrmSceltaStam.h"
 #include "OpzioniStampa.h"
 #include "Schermo.h"
+#include "Scorrimento.h"
 #include "StampantiDiProva.h"
 #include "ValoriTestata.h"
 #include "frmGestLivelli.h"
@@ -149,9 +152,28 @@ protected:
             EXPECT_TRUE(area.contains(occupata)) << nome.toStdString();
         QStringList tagliati, sovrapposti;
         Controlla(finestra, tagliati, sovrapposti);
-        EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << " tagliati: " << tagliati.join(", ").toStdString();
-        EXPECT_TRUE(sovrapposti.isEmpty())
-            << nome.toStdString() << " sovrapposti: " << sovrapposti.join(", ").toStdString();
+        if (QScrollArea* area = shell::AreaScorrimento(*finestra)) {
+            EXPECT_EQ(area->geometry(), finestra->rect()) << nome.toStdString();
+            Controlla(area->widget(), tagliati, sovrapposti);
+            QStringList irraggiungibili;
+            for (QWidget* w : Visibili(area->widget())) {
+                const QPoint centro = w->geometry().center();
+                area->ensureVisible(centro.x(), centro.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+                const QRect vista = area->viewport()->rect();
+                const QRect posto(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+                if (!vista.contains(posto) && !(posto.width() > vista.width() || posto.height() > vista.height()))
+                    irraggiungibili << Nome(w);
+            }
+            EXPECT_TRUE(irraggiungibili.isEmpty())
+                << nome.toStdString() << " irraggiungibili: " << irraggiungibili.join(", ").toStdString();
+            area->ensureVisible(0, 0);
+            scorrevoli << nome;
+        }
+        if (!soloRaggiungibili) {
+            EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << " tagliati: " << tagliati.join(", ").toStdString();
+            EXPECT_TRUE(sovrapposti.isEmpty())
+                << nome.toStdString() << " sovrapposti: " << sovrapposti.join(", ").toStdString();
+        }
         const QSize s = shell::schermo().Dimensioni();
         const QString file =
             CartellaSchermate() +
@@ -163,6 +185,8 @@ protected:
     void Percorso(QSize dimensioni);
 
     StampantiDiProva stampanti;
+    QStringList scorrevoli;         // the windows that scroll
+    bool soloRaggiungibili = false; // only the fit in the work area and the reach of each control are checked
 };
 
 void FinestreSulloSchermo::Percorso(QSize dimensioni) {
@@ -234,6 +258,22 @@ TEST_P(FinestreSulloSchermo, A1600x1000OgniFinestraStaNelloSchermoConTuttiIContr
 
 TEST_P(FinestreSulloSchermo, A1280x800OgniFinestraStaNelloSchermoConTuttiIControlli) {
     Percorso(QSize(1280, 800));
+    EXPECT_TRUE(scorrevoli.isEmpty()) << scorrevoli.join(", ").toStdString();
+}
+
+// A netbook's screen: the windows are shrunk, none below the smallest zoom, and none needs to scroll.
+TEST_P(FinestreSulloSchermo, A1024x600OgniFinestraStaNelloSchermoConTuttiIControlli) {
+    Percorso(QSize(1024, 600));
+    EXPECT_TRUE(scorrevoli.isEmpty()) << scorrevoli.join(", ").toStdString();
+}
+
+// A screen too small for the largest windows at the smallest zoom: they scroll, and each control can be reached.
+// At that zoom the quote list's search criteria crowd their frame: there only the reach is checked.
+TEST_P(FinestreSulloSchermo, A800x480LeFinestreTroppoGrandiScorrono) {
+    soloRaggiungibili = true;
+    Percorso(QSize(800, 480));
+    EXPECT_TRUE(scorrevoli.contains(QStringLiteral("frmPrvTest"))) << scorrevoli.join(", ").toStdString();
+    EXPECT_TRUE(scorrevoli.contains(QStringLiteral("frmPrvDett_pagina1"))) << scorrevoli.join(", ").toStdString();
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestreSulloSchermo);

@@ -151,7 +151,13 @@ TEST_P(PiuPostazioni, UnaRiscritturaFallitaTieneFinestraEModifiche) {
     const int prima = pilota->Dialoghi().testi().size();
     pilota->Dialoghi().Rispondi(1);
     Comando("Chiudi");
-    EXPECT_EQ(pilota->Dialoghi().testi().size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+    // the message says what to do here: the edits are kept, "Chiudi" is pressed again once the cause is mended
+    const QString detto = pilota->Dialoghi().testi().last();
+    EXPECT_TRUE(detto.endsWith(QStringLiteral("\r\nLe modifiche sono conservate: correggere il problema (ad esempio "
+                                              "lo spazio su disco) e premere di nuovo \"Chiudi\"")))
+        << detto.toStdString();
+    EXPECT_FALSE(detto.contains(QStringLiteral("ripristino"))) << detto.toStdString();
     ASSERT_FALSE(righe.isNull());
     EXPECT_TRUE(righe->isVisible());
     EXPECT_EQ(testata->FinestraDettaglio(), righe.data());

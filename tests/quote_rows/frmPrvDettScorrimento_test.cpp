@@ -336,6 +336,50 @@ TEST_P(ScorrimentoRighe, UnaQuantitaTroppoGrandeNominaLaQuantita) {
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp"), 6).value(2), QStringLiteral("3::3"));
 }
 
+// The panel "Messaggio" speaks only of the row in sight: a row's refusal, which leaves the focus outside the
+// boxes, goes when another row is shown or a new row started (the question on the changed row answered "No"),
+// and a wrong price's message as well.
+TEST_P(ScorrimentoRighe, IlPannelloMessaggioNonParlaDiUnaRigaLasciata) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* causa;  // "comando": a command row saved without its command; "prezzo": a price of letters
+        const char* uscita; // "riga": grid row 1 clicked; "Nuovo"
+        const char* messaggio;
+    } const casi[] = {
+        {"comando", "riga", "Non è stato scelto il tipo di comando"},
+        {"comando", "Nuovo", "Non è stato scelto il tipo di comando"},
+        {"prezzo", "riga", "Campo numerico: valore non valido"},
+        {"prezzo", "Nuovo", "Campo numerico: valore non valido"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.causa) + " " + k.uscita);
+        Premi("Nuovo");
+        if (QLatin1String(k.causa) == QLatin1String("comando")) {
+            Tasto(Qt::Key_F6);
+            ASSERT_EQ(f->txt(18)->text(), QStringLiteral("C"));
+            pilota->Dialoghi().Rispondi(Msg::Ok);
+            Premi("Salva");
+        } else {
+            Digita(26, QStringLiteral("Montaggio"));
+            Digita(60, QStringLiteral("abc"));
+        }
+        ASSERT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
+        // leaving it, the command row is refused once more before the question on the changed row
+        if (QLatin1String(k.causa) == QLatin1String("comando"))
+            pilota->Dialoghi().Rispondi(Msg::Ok);
+        pilota->Dialoghi().Rispondi(Msg::No); // the row typed is dropped
+        if (QLatin1String(k.uscita) == QLatin1String("riga")) {
+            ClickRiga(1);
+            EXPECT_EQ(f->txt(20)->text(), QStringLiteral("ARM-200"));
+        } else {
+            Premi("Nuovo");
+            EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+        }
+        EXPECT_EQ(f->Messaggio(), QString()) << f->Messaggio().toStdString();
+    }
+}
+
 // "0" or "-0" as the quantity of a priced row leaves it no amount: the total, Lire and Euro follow.
 TEST_P(ScorrimentoRighe, UnaQuantitaNullaAzzeraIlTotale) {
     frmPrvDett* f = ApriConF10(6);

@@ -285,28 +285,34 @@ TEST_P(AvvioSuDitta, UnPercorsoDelMenuConLeVirgoletteArrivaInteroAlMenu) {
     EXPECT_NE(ambiente->Testata(), nullptr);
 }
 
-// A damaged company file takes the repair road: the offer to recover it, then the end of the program.
+// A damaged company file takes the repair road: the offer to recover it, then the end of the program with a
+// failure status, whether the recovery is tried (and cannot be done) or refused.
 TEST_P(AvvioSuDitta, UnFileDellaDittaDanneggiatoOffreIlRecupero) {
     if (GetParam() != Motore::SQLite)
         GTEST_SKIP() << "un database PostgreSQL non è un file";
     QTemporaryDir cartella;
-    for (const QByteArray& contenuto : {QByteArray(), QByteArray(6000, 'x')}) {
-        SCOPED_TRACE(contenuto.size());
-        const QString percorso = cartella.filePath(QStringLiteral("ditta%1.db").arg(contenuto.size()));
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenuto);
-        f.close();
-        menu.ImpostaParametro(QStringLiteral("NomeDBCorv"), percorso);
-        ambiente->dialoghi->Rispondi(Msg::Ok); // try to recover: it cannot be done, and the program ends
-        shell::AvvioProgramma(shell::NumeroProgramma);
-        ASSERT_FALSE(ambiente->dialoghi->testi().isEmpty());
-        EXPECT_EQ(ambiente->dialoghi->testi().last(), QStringLiteral("Errore nell'apertura del database ") + percorso +
-                                                          QStringLiteral("\r\nVuoi tentare di recuperarlo"));
-        EXPECT_TRUE(ambiente->AttendiFine());
-        EXPECT_EQ(ambiente->Testata(), nullptr);
-        ambiente.reset();
-        ambiente = std::make_unique<Ambiente>(menu);
+    for (const int risposta : {Msg::Ok, Msg::Annulla}) {
+        for (const QByteArray& contenuto : {QByteArray(), QByteArray(6000, 'x')}) {
+            SCOPED_TRACE(testing::Message() << contenuto.size() << " risposta " << risposta);
+            const QString percorso =
+                cartella.filePath(QStringLiteral("ditta%1-%2.db").arg(contenuto.size()).arg(risposta));
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contenuto);
+            f.close();
+            menu.ImpostaParametro(QStringLiteral("NomeDBCorv"), percorso);
+            ambiente->dialoghi->Rispondi(risposta);
+            shell::AvvioProgramma(shell::NumeroProgramma);
+            ASSERT_FALSE(ambiente->dialoghi->testi().isEmpty());
+            EXPECT_EQ(ambiente->dialoghi->testi().last(), QStringLiteral("Errore nell'apertura del database ") +
+                                                              percorso +
+                                                              QStringLiteral("\r\nVuoi tentare di recuperarlo"));
+            EXPECT_TRUE(ambiente->AttendiFine());
+            EXPECT_EQ(shell::EsitoUscita(), 1);
+            EXPECT_EQ(ambiente->Testata(), nullptr);
+            ambiente.reset();
+            ambiente = std::make_unique<Ambiente>(menu);
+        }
     }
 }
 
@@ -317,6 +323,7 @@ TEST_P(AvvioSuDitta, UnaPrimaFinestraSconosciutaChiudeIlProgrammaConIlSuoMessagg
     shell::AvvioProgramma(shell::NumeroProgramma);
     EXPECT_TRUE(ambiente->dialoghi->testi().contains("La form richiesta e' inesistente"));
     EXPECT_TRUE(ambiente->AttendiFine());
+    EXPECT_EQ(shell::EsitoUscita(), 1);
     EXPECT_EQ(ambiente->Testata(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "Globali.h"
 #include "ContrattiFinestre.h"
 #include "Schermo.h"
+#include "Scorrimento.h"
 
 #include <QDialog>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -215,6 +218,7 @@ TEST(Zoom, FattoreAutomaticoAdattatoAncheInLarghezza) {
 // Whatever the settings, a window larger than the screen is reduced until it fits: with factor 1 too, and with
 // the zoom off. A window that fits is left alone.
 TEST(Zoom, FinestraPiuGrandeDelloSchermoRidottaQualunqueSiaLImpostazione) {
+    const double ridotto = 600.0 / 700.0;
     SchermoDiProva s({800, 600});
     struct Caso {
         const char* nome;
@@ -227,18 +231,66 @@ TEST(Zoom, FinestraPiuGrandeDelloSchermoRidottaQualunqueSiaLImpostazione) {
                          {"finestra spenta", 0, -1}};
     for (const Caso& c : casi) {
         FinestraDiProva f;
-        f.resize(1000, 900);
+        f.resize(900, 700);
         const double r = AdattaRisoluzione(f, 0, c.fattore, {}, impostazioni(c.generale)).toDouble();
-        EXPECT_DOUBLE_EQ(r, 600.0 / 900.0) << c.nome;
+        EXPECT_DOUBLE_EQ(r, ridotto) << c.nome;
         EXPECT_DOUBLE_EQ(f.odRisVidVal(), r) << c.nome;
-        EXPECT_EQ(f.size(), QSize(667, 600)) << c.nome;
-        EXPECT_EQ(f.txt1->geometry(), QRect(7, 33, 67, 13)) << c.nome;
+        EXPECT_EQ(f.size(), QSize(771, 600)) << c.nome;
+        EXPECT_EQ(f.txt1->geometry(), QRect(9, 43, 86, 17)) << c.nome;
+        EXPECT_EQ(AreaScorrimento(f), nullptr) << c.nome;
 
         FinestraDiProva piccola;
         const QVariant invariata = AdattaRisoluzione(piccola, 0, c.fattore, {}, impostazioni(c.generale));
         EXPECT_EQ(invariata.toDouble(), 1.0) << c.nome;
         EXPECT_EQ(piccola.size(), QSize(400, 300)) << c.nome;
     }
+}
+
+// A window still larger than the screen at the smallest zoom keeps that zoom and scrolls: it fits the screen, its
+// controls keep their places inside the scroll area, the last one is brought into sight, and resizing the window
+// moves none of them. A window placed by a layout manager cannot scroll: it is reduced until it fits.
+TEST(Zoom, FinestraTroppoGrandeAlloZoomMinimoScorre) {
+    SchermoDiProva s({800, 600});
+    for (const double fattore : {0.0, 1.0, -1.0}) {
+        SCOPED_TRACE(fattore);
+        FinestraDiProva f;
+        f.resize(1000, 900);
+        auto* ultimo = f.crea<QLineEdit>(QStringLiteral("txt_9"), QRect(10, 850, 100, 20));
+        ultimo->hide();
+        auto* fondo = f.crea<QLineEdit>(QStringLiteral("txt_8"), QRect(890, 860, 100, 20));
+        const double r = AdattaRisoluzione(f, 0, fattore, {}, impostazioni(0)).toDouble();
+        EXPECT_DOUBLE_EQ(r, kZoomMinimo);
+        EXPECT_EQ(f.size(), QSize(800, 600));
+        QScrollArea* area = AreaScorrimento(f);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->geometry(), f.rect());
+        ASSERT_EQ(area->widget(), f.txt1->parentWidget());
+        EXPECT_EQ(area->widget()->size(), QSize(800, 720));
+        EXPECT_EQ(f.txt1->geometry(), QRect(8, 40, 80, 16));
+        EXPECT_DOUBLE_EQ(f.txt1->font().pointSizeF(), 8 * kZoomMinimo);
+        EXPECT_TRUE(ultimo->isHidden()); // a hidden control stays hidden, a shown one shown
+        EXPECT_FALSE(fondo->isHidden());
+        f.show();
+        const QPoint centro = fondo->geometry().center();
+        area->ensureVisible(centro.x(), centro.y(), fondo->width() / 2 + 1, fondo->height() / 2 + 1);
+        const QRect vista = area->viewport()->rect();
+        EXPECT_TRUE(vista.contains(QRect(fondo->mapTo(area->viewport(), QPoint(0, 0)), fondo->size())));
+        EXPECT_GT(area->verticalScrollBar()->value(), 0);
+        f.resize(700, 500);
+        EXPECT_EQ(area->geometry(), f.rect());
+        EXPECT_EQ(f.txt1->geometry(), QRect(8, 40, 80, 16));
+        // zoomed again, the contents follow the zoom inside the same area
+        AdattaRisoluzione(f, 0, 1.0, {}, impostazioni(0));
+        EXPECT_EQ(AreaScorrimento(f), area);
+        EXPECT_EQ(f.txt1->geometry(), QRect(8, 40, 80, 16));
+        EXPECT_EQ(area->widget()->size(), QSize(800, 720));
+    }
+    FinestraDiProva disposta;
+    auto* colonna = new QVBoxLayout(&disposta);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    disposta.resize(1000, 900);
+    EXPECT_DOUBLE_EQ(AdattaRisoluzione(disposta, 0, 1.0, {}, impostazioni(0)).toDouble(), 600.0 / 900.0);
+    EXPECT_EQ(AreaScorrimento(disposta), nullptr);
 }
 
 // The window fits with its title bar and borders above a taskbar: the rows window's design (783 x 588) at the
