@@ -68,6 +68,8 @@ void GestPaginaRighe::ovLeggiPar(const QString& nome, int, const QVariant& valor
         m_msgAnn = valore.toString();
     else if (nome.compare(QLatin1String("RisVid"), Qt::CaseInsensitive) == 0)
         m_risVid = valore;
+    else if (nome.compare(QLatin1String("RisVidFatta"), Qt::CaseInsensitive) == 0 && valore.toBool())
+        TitoliInteri(); // the zoom gave the captions a font of its own: a column too narrow for one widens
 }
 
 QString GestPaginaRighe::TastoPremuto(int codiceTasto) const {

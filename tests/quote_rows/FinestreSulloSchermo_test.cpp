@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -181,6 +182,19 @@ protected:
         EXPECT_TRUE(finestra->grab().save(file)) << file.toStdString();
     }
 
+    // Every caption of a grid whole at the window's zoom, in bold as the selected row's columns draw it.
+    static void TitoliInteri(QTableView& griglia) {
+        QHeaderView* testa = griglia.horizontalHeader();
+        QFont grassetto = testa->font();
+        grassetto.setBold(true);
+        for (int c = 0; c < griglia.model()->columnCount(); ++c) {
+            const QString titolo = griglia.model()->headerData(c, Qt::Horizontal).toString();
+            if (!griglia.isColumnHidden(c))
+                EXPECT_GE(testa->sectionSize(c), QFontMetrics(grassetto).horizontalAdvance(titolo) + 8)
+                    << titolo.toStdString();
+        }
+    }
+
     // Every window a user reaches from the header window, checked on a screen of that size.
     void Percorso(QSize dimensioni);
 
@@ -229,6 +243,7 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
         righe->TasPagine()->setCurrentIndex(p);
         Verifica(righe, QStringLiteral("frmPrvDett_pagina%1").arg(p));
     }
+    TitoliInteri(*righe->dbgRiga());
     righe->TasPagine()->setCurrentIndex(1);
     Comando("Successiva");
     Scatta(righe);
