@@ -272,7 +272,6 @@ bool GestPaginaScheda::leggiValoriDaScrivere(QStringList& colonne, QVariantList&
 void GestPaginaScheda::scriviRiga(const QStringList& colonne, const QVariantList& valori, bool nuovo,
                                   const QVariantList& chiaveVecchia) {
     const QSqlDatabase db = m_gestore->DatabaseConnessione(m_connessione);
-    const Dialetto dialetto = DialettoDi(db);
     QVariantList legati;
     QString sql;
     if (nuovo) {
@@ -299,13 +298,7 @@ void GestPaginaScheda::scriviRiga(const QStringList& colonne, const QVariantList
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(m_tabella, assegnazioni.join(QStringLiteral(", ")), condizioni.join(QStringLiteral(" AND ")));
     }
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    for (const QVariant& v : legati)
-        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, v));
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), kOrigine);
+    const QSqlQuery q = EseguiLegata(db, sql, legati, kOrigine);
     if (!nuovo && q.numRowsAffected() == 0)
         throw ErroreEsecuzione(NumeriErrore::ConflittoScrittura, kRecordCancellato, kOrigine);
 }
