@@ -279,11 +279,13 @@ QList<Tabella> TabelleDocumenti() {
     return tabelle;
 }
 
-// The quote list searches by customer and date range and shows the quotes by date and number.
+// The quote list searches by customer and date range and shows the quotes by date and number. Deleting a
+// working row looks for the RAEE row linked to it: without an index that reads the whole quote each time.
 QList<Indice> Indici() {
     return {
         {"IX_QuotixTest_Cliente", "QuotixTest", {"GruppoCli", "MastroCli", "ContoCli", "DataRif"}},
         {"IX_QuotixTest_Data", "QuotixTest", {"DataRif", "NumRif"}},
+        {"IX_QuotixDettApp_RAEE", "QuotixDettApp", {"Anno", "NumRif", "RigLivRAEE"}},
     };
 }
 

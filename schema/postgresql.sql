@@ -1513,3 +1513,5 @@ CREATE TABLE OrdVenSpese (
 CREATE INDEX IX_QuotixTest_Cliente ON QuotixTest (GruppoCli, MastroCli, ContoCli, DataRif);
 
 CREATE INDEX IX_QuotixTest_Data ON QuotixTest (DataRif, NumRif);
+
+CREATE INDEX IX_QuotixDettApp_RAEE ON QuotixDettApp (Anno, NumRif, RigLivRAEE);
