@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "Dialetto.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
@@ -66,12 +67,16 @@ QVariant frmPrvDett::SpostaRighe(const QString& psCampo, const QString& psFile, 
 
 // First every row takes the negative of its new number (no row holds a negative position), then the sign
 // goes: neither statement gives a row a key another row still holds. The numbers join the rows on the
-// whole key, so that the engine finds each row by its index however few rows it believes there are.
+// whole key. PostgreSQL, misled by statistics taken when the quote was small, may join the numbers to the
+// rows by a nested loop, which takes minutes on a big quote: for this transaction it may not.
 void frmPrvDett::RinumeraPosizioni(const QString& psCampo, const QString& psFile) {
     const auto& g = shell::globali();
     const QString quote = QStringLiteral("Anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
                           QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3);
     GuardiaTransazione guardia(DbPrimario());
+    const bool postgres = DialettoDi(DbPrimario()) == Dialetto::PostgreSQL;
+    if (postgres)
+        g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("SET LOCAL enable_nestloop = off"));
     g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo +
                                                   QStringLiteral(" = -N.Numero From (Select Anno, NumRif, ") + psCampo +
                                                   QStringLiteral(" As Vecchio, Row_Number() Over (Order By ") +
@@ -83,6 +88,8 @@ void frmPrvDett::RinumeraPosizioni(const QString& psCampo, const QString& psFile
     g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo +
                                                   QStringLiteral(" = -") + psCampo + QStringLiteral(" Where ") + quote +
                                                   QStringLiteral(" AND ") + psCampo + QStringLiteral(" < 0"));
+    if (postgres)
+        g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("SET LOCAL enable_nestloop TO DEFAULT"));
     guardia.Conferma();
 }
 
