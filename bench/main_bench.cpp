@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include "ContestoProgramma.h"
 #include "DialoghiScriptati.h"
 
 void RegistraBenchmark();
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    ContestoProgramma contesto;
     ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
     RegistraBenchmark();
     benchmark::Initialize(&argc, argv);

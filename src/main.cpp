@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "Avvio.h"
+#include "ContestoProgramma.h"
 #include "Descrizione.h"
 #include "FinestreStampaProgramma.h"
 #include "FrmSceltaStam.h"
@@ -20,6 +21,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
+    // The program's state, in one place for the whole run.
+    ContestoProgramma contesto;
     // Field sizes and kinds come from the schema's description: the drivers do not tell them.
     schema::RegistraCampi();
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.

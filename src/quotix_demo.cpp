@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "ContestoProgramma.h"
 #include "ErroreEsecuzione.h"
 #include "FileDemo.h"
 #include "Schema.h"
@@ -19,6 +20,7 @@ const QString NomeDatabase = QStringLiteral("ditta-demo.db");
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    ContestoProgramma contesto;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList argomenti = QCoreApplication::arguments();

@@ -1,5 +1,6 @@
 #include "CorvaneUtilStampe.h"
 
+#include "ContestoProgramma.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "Ini.h"
@@ -35,19 +36,27 @@ std::optional<StampanteSistema> TraQuelleDiAvvio(const QString& nome) {
 
 } // namespace
 
+namespace {
+
+// The print session's words, kept for the program's run.
+struct SessioneStampe {
+    int stampanteCambiata = 0;
+    QString modello;
+    long sessione = 0;
+};
+
+} // namespace
+
 int& giStampanteCambiata() {
-    static int valore = 0;
-    return valore;
+    return StatoProgramma<SessioneStampe>().stampanteCambiata;
 }
 
 QString& gsModelloStampSessione() {
-    static QString valore;
-    return valore;
+    return StatoProgramma<SessioneStampe>().modello;
 }
 
 long& glSessione() {
-    static long valore = 0;
-    return valore;
+    return StatoProgramma<SessioneStampe>().sessione;
 }
 
 std::optional<StampanteSistema> StampantePredefinita(QString& nome, QString& nomeMancante, QString& porta) {

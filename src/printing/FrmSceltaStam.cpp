@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "ContestoProgramma.h"
 #include "Aiuto.h"
 #include "ControlliCampo.h"
 #include "CorvaneUtilStampe.h"
@@ -572,11 +573,19 @@ int FrmSceltaStam::VersioneExcel() {
     return -1;
 }
 
+namespace {
+
+// One window for the program's run: its members keep their values from one opening to the next.
+struct FinestraSceltaStampa {
+    QPointer<FrmSceltaStam> finestra;
+};
+
+} // namespace
+
 void RegistraSceltaStampa() {
     RegistraInvioEmail();
     FrmCtrlEleStampa::ImpostaSceltaStampa([](OpzioniStampa& opzioni) {
-        // One window for the program's run: its members keep their values from one opening to the next.
-        static QPointer<FrmSceltaStam> finestra;
+        QPointer<FrmSceltaStam>& finestra = StatoProgramma<FinestraSceltaStampa>().finestra;
         if (!finestra)
             finestra = new FrmSceltaStam;
         finestra->ogOpzSta = &opzioni;

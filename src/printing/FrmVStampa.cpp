@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "ContestoProgramma.h"
 #include "Aiuto.h"
 #include "Chiusura.h"
 #include "ControlliCampo.h"
@@ -64,9 +65,16 @@ void ErroreGestione(const QString& descrizione, long numero, const QString& dove
 
 } // namespace
 
+namespace {
+
+struct AnteprimaAperta {
+    bool aperta = false;
+};
+
+} // namespace
+
 bool& gbAnteprimaAperta() {
-    static bool aperta = false;
-    return aperta;
+    return StatoProgramma<AnteprimaAperta>().aperta;
 }
 
 FrmVStampa::FrmVStampa(QWidget* parent) : QWidget(parent, Qt::Window) {

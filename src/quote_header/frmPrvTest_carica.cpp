@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "Confronti.h"
+#include "ContestoProgramma.h"
 #include "AperturaFinestre.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
@@ -68,8 +69,7 @@ bool DoppioSN(const char* sezione, const char* chiave, const char* predefinito) 
 } // namespace
 
 ValoriTestata& valoriTestata() {
-    static ValoriTestata valori;
-    return valori;
+    return StatoProgramma<ValoriTestata>();
 }
 
 util::ControllerFinestra* frmPrvTest::ogCtrlSch() {

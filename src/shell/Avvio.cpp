@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 
+#include "ContestoProgramma.h"
 #include "AiutiDecodifiche.h"
 #include "AperturaFinestre.h"
 #include "ApriDatabase.h"
@@ -44,9 +45,12 @@ FabbricaMenuClient& fabbricaMenu() {
     return f;
 }
 
+struct ArgomentiImpostati {
+    std::optional<QStringList> argomenti;
+};
+
 std::optional<QStringList>& argomentiImpostati() {
-    static std::optional<QStringList> a;
-    return a;
+    return StatoProgramma<ArgomentiImpostati>().argomenti;
 }
 
 QStringList Argomenti() {

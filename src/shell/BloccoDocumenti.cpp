@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <memory>
 
+#include "ContestoProgramma.h"
 #include "Dialetto.h"
 #include "DialettoSql.h"
 #include "Dialoghi.h"
@@ -47,8 +48,7 @@ struct StatoModulo {
 };
 
 StatoModulo& stato() {
-    static StatoModulo s;
-    return s;
+    return StatoProgramma<StatoModulo>();
 }
 
 bool eStandard(const QString& alias) {

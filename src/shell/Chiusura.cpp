@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ContestoProgramma.h"
 #include "ContestoSuite.h"
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
@@ -26,19 +27,23 @@ namespace {
 constexpr long ErroreMascheraModale = 401;
 const QString TitoloAiuto = QStringLiteral("Aiuto");
 
+// What the closing sequence runs and ends with, set during the program's run.
+struct StatoChiusura {
+    QList<std::function<void()>> rilasci;
+    std::function<void()> fine;
+    int esito = 0;
+};
+
 QList<std::function<void()>>& rilasci() {
-    static QList<std::function<void()>> elenco;
-    return elenco;
+    return StatoProgramma<StatoChiusura>().rilasci;
 }
 
 std::function<void()>& fineApplicazione() {
-    static std::function<void()> fine;
-    return fine;
+    return StatoProgramma<StatoChiusura>().fine;
 }
 
 int& esitoUscita() {
-    static int esito = 0;
-    return esito;
+    return StatoProgramma<StatoChiusura>().esito;
 }
 
 void TerminaApplicazione() {

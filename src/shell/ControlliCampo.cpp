@@ -1,5 +1,6 @@
 #include "ControlliCampo.h"
 
+#include "ContestoProgramma.h"
 #include "RegistroFinestre.h"
 
 #include "ColoriWindows.h"
@@ -42,9 +43,12 @@ void segnalaNonValido(QWidget& controllo, int modo) {
 }
 
 // The pointer saved by Clessidra: nothing means the default pointer (no override).
+struct PuntatoreSalvato {
+    std::optional<Qt::CursorShape> forma;
+};
+
 std::optional<Qt::CursorShape>& puntatoreSalvato() {
-    static std::optional<Qt::CursorShape> salvato;
-    return salvato;
+    return StatoProgramma<PuntatoreSalvato>().forma;
 }
 
 bool valoriUguali(const QVariant& a, const QVariant& b) {

@@ -1,10 +1,11 @@
 #include "Globali.h"
 
+#include "ContestoProgramma.h"
+
 namespace shell {
 
 Globali& globali() {
-    static Globali g;
-    return g;
+    return StatoProgramma<Globali>();
 }
 
 } // namespace shell

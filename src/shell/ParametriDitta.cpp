@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ContestoProgramma.h"
 #include "ApriDatabase.h"
 #include "ContestoSuite.h"
 #include "ErroreEsecuzione.h"
@@ -27,9 +28,12 @@ const QString NonLetto = QStringLiteral("§ç°@^");
 const QStringList TipiBarCode{QStringLiteral("12"), QStringLiteral("39"), QStringLiteral("13"), QStringLiteral("E8"),
                               QStringLiteral("UA")};
 
+struct DopoLettura {
+    QList<std::function<void()>> elenco;
+};
+
 QList<std::function<void()>>& dopoLettura() {
-    static QList<std::function<void()>> elenco;
-    return elenco;
+    return StatoProgramma<DopoLettura>().elenco;
 }
 
 MenuClient& Menu() {

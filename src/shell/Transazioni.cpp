@@ -13,13 +13,6 @@ namespace {
 const QString kLetturaNonConfermata = QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED");
 const QString kLetturaConfermata = QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
 
-// The transaction routines keep a utility object of their own, so begin, commit and roll back of one
-// transaction always reach the same instance, whatever the program-wide one goes through.
-UtilGenerali& utilTransazioni() {
-    static UtilGenerali util;
-    return util;
-}
-
 int indiceArea(const QVariant& indice) {
     return indice.isValid() && !indice.isNull() ? indice.toInt() : 0;
 }
@@ -53,21 +46,21 @@ void passoIsolamento(GestConnessioni* gestore, bool principale, const QString& c
 
 QVariant IniziaTrans(const QVariant& indice, bool flag, GestConnessioni* gestore, bool principale,
                      const QString& connessione) {
-    utilTransazioni().AvviaTransDao(indiceArea(indice), flag);
+    ggUtil().AvviaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaNonConfermata);
     return QVariant();
 }
 
 QVariant ConfermaTrans(const QVariant& indice, bool flag, GestConnessioni* gestore, bool principale,
                        const QString& connessione) {
-    utilTransazioni().ConfermaTransDao(indiceArea(indice), flag);
+    ggUtil().ConfermaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaConfermata);
     return QVariant();
 }
 
 QVariant AnnullaTrans(const QVariant& indice, bool flag, GestConnessioni* gestore, bool principale,
                       const QString& connessione) {
-    utilTransazioni().AnnullaTransDao(indiceArea(indice), flag);
+    ggUtil().AnnullaTransDao(indiceArea(indice), flag);
     passoIsolamento(gestore, principale, connessione, kLetturaConfermata);
     return QVariant();
 }

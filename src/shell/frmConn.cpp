@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyle>
 
+#include "ContestoProgramma.h"
 #include "RegistroFinestre.h"
 #include "Schermo.h"
 #include "Twips.h"
@@ -17,9 +18,12 @@ namespace shell {
 
 namespace {
 
+struct IstanzaConnessione {
+    QPointer<frmConn> finestra;
+};
+
 QPointer<frmConn>& istanza() {
-    static QPointer<frmConn> f;
-    return f;
+    return StatoProgramma<IstanzaConnessione>().finestra;
 }
 
 const QColor Grigio(192, 192, 192); // &H00C0C0C0

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "ContestoProgramma.h"
 #include "Aiuto.h"
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
@@ -51,7 +52,14 @@ constexpr double SpazioBottoni = 400;
 constexpr double SpazioSopraBottoni = 290;
 constexpr double MargineSotto = 150;
 
-bool s_aperta = false;
+// A message window is open (frmMsgCom::Aperta).
+struct MessaggioAperto {
+    bool aperta = false;
+};
+
+bool& messaggioAperto() {
+    return StatoProgramma<MessaggioAperto>().aperta;
+}
 
 double Tw(int pixel) {
     return Twips::DaPixel(pixel);
@@ -67,7 +75,7 @@ double Giu(double valore) {
 class DisplayInCorso {
 public:
     DisplayInCorso() {
-        s_aperta = true;
+        messaggioAperto() = true;
         const QCursor* cursore = QGuiApplication::overrideCursor();
         if (cursore && cursore->shape() != Qt::ArrowCursor) {
             QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -77,7 +85,7 @@ public:
     ~DisplayInCorso() {
         if (m_cursoreCambiato)
             QGuiApplication::restoreOverrideCursor();
-        s_aperta = false;
+        messaggioAperto() = false;
     }
     DisplayInCorso(const DisplayInCorso&) = delete;
     DisplayInCorso& operator=(const DisplayInCorso&) = delete;
@@ -138,7 +146,7 @@ frmMsgCom::frmMsgCom(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
 }
 
 bool frmMsgCom::Aperta() {
-    return s_aperta;
+    return messaggioAperto();
 }
 
 void frmMsgCom::ComEsegui_Click(int Index) {
@@ -275,7 +283,7 @@ void frmMsgCom::Impagina(const QString& testo, const Opzioni& o) {
 int frmMsgCom::msgCom(const QString& psLabel, const QString& psCom1, const QVariant& pvCom2, const QVariant& pvCom3,
                       const QVariant& pvTitolo, int piLargForm, bool pbSuona, int piLatiForm,
                       const QVariant& pvFontSize, int piComDefault, const QVariant& pvWidthCom, bool pbSempreTxt) {
-    if (s_aperta)
+    if (messaggioAperto())
         return 0;
     frmMsgCom dialogo;
     Opzioni o;

@@ -1,5 +1,6 @@
 #include "DichIntentiUtilizzo.h"
 
+#include "ContestoProgramma.h"
 #include "Confronti.h"
 
 #include "GestRecordset.h"
@@ -59,8 +60,7 @@ double arrotondaEuro(double valore) {
 } // namespace
 
 CacheDichIntenti& cacheDichIntenti() {
-    static CacheDichIntenti cache;
-    return cache;
+    return StatoProgramma<CacheDichIntenti>();
 }
 
 QString SommaTotaliDoc(const QString& psTabTesta, const QString& psTipoDoc, const QString& psQualeTot) {

@@ -1,5 +1,6 @@
 #include "Scadenze.h"
 
+#include "ContestoProgramma.h"
 #include "Confronti.h"
 
 #include "ControlliCampo.h"
@@ -140,8 +141,7 @@ double spesaData(const QList<double>& spese, int i) {
 } // namespace
 
 StatoScadenze& statoScadenze() {
-    static StatoScadenze stato;
-    return stato;
+    return StatoProgramma<StatoScadenze>();
 }
 
 double LimitaImporto(double pdMinimo, double pdMassimo, double pdValore) {

@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "ContestoProgramma.h"
 #include "Aiuto.h"
 #include "CodiciTasti.h"
 #include "ControlliCampo.h"
@@ -204,8 +205,7 @@ void NavigaRighe(int KeyCode, int Shift, QWidget& finestra, QString& parola, QSt
 } // namespace
 
 StatoTastiFinestra& statoTasti() {
-    static StatoTastiFinestra stato;
-    return stato;
+    return StatoProgramma<StatoTastiFinestra>();
 }
 
 int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGriglie, bool multiLinea) {

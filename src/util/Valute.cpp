@@ -1,5 +1,6 @@
 #include "Valute.h"
 
+#include "ContestoProgramma.h"
 #include "LetturaNumeri.h"
 
 #include "ErroreEsecuzione.h"
@@ -39,10 +40,14 @@ struct TabellaArrot {
     QList<BandaArrot> bande;
 };
 
+struct TabelleArrot {
+    TabellaArrot lire;
+    TabellaArrot euro;
+};
+
 TabellaArrot& tabella(bool lire) {
-    static TabellaArrot tabLire;
-    static TabellaArrot tabEuro;
-    return lire ? tabLire : tabEuro;
+    TabelleArrot& t = StatoProgramma<TabelleArrot>();
+    return lire ? t.lire : t.euro;
 }
 
 void carica(TabellaArrot& t, bool lire) {

@@ -3,20 +3,13 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "BloccoDocumenti.h"
-#include "Globali.h"
+#include "ContestoProgramma.h"
 #include "RegistroFinestre.h"
-#include "TastiFinestra.h"
-#include "Valute.h"
 
 void AzzeraStatoProgramma() {
     // Windows are deleted, not closed: a close handler could ask a question no test answers any more.
-    for (QWidget* f : shell::finestre().Finestre())
+    for (QWidget* f : finestre().Finestre())
         delete f;
-    shell::finestre().Azzera();
-    shell::ChiudiRecordsetBlocchi();
-    shell::globali() = shell::Globali();
-    util::statoTasti() = util::StatoTastiFinestra();
-    util::AzzeraTabArrot();
+    ContestoProgramma::Corrente().Azzera();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

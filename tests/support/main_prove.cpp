@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "ContestoProgramma.h"
 #include "DialoghiScriptati.h"
 #include "Sorvegliante.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quotix"));
+    // The program's state for the whole run; the tests put it back with AzzeraStatoProgramma.
+    ContestoProgramma contesto;
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
     ::testing::InitGoogleTest(&argc, argv);
     // each line as it is written: a test stopped from outside still shows how far it went

@@ -3,52 +3,72 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ContestoProgramma.h"
+#include "RegistroFinestre.h"
+
 namespace {
 
-struct Fabbriche {
-    FabbricaDialogoStampaLista dialogo;
-    FabbricaAnteprima anteprima;
-    FabbricaAvanzamento avanzamento;
+// The print windows' names in the window registry.
+const QString kDialogoStampaLista = QStringLiteral("FrmCtrlEleStampa");
+const QString kAnteprima = QStringLiteral("FrmVStampa");
+const QString kAvanzamento = QStringLiteral("frmStampaInCorso");
+
+// The program's one list-print dialog, and its window to know when it is gone.
+struct DialogoStampaListaAperto {
     DialogoStampaLista* istanza = nullptr;
-    QPointer<QWidget> finestraIstanza;
+    QPointer<QWidget> finestra;
 };
 
-Fabbriche& fabbriche() {
-    static Fabbriche f;
-    return f;
+struct StampaAttiva {
+    int valore = 0;
+};
+
+// A maker of a print window as the registry keeps it: the window, seen as a widget.
+template <class Interfaccia> RegistroFinestre::Fabbrica ComeFinestra(std::function<Interfaccia*()> fabbrica) {
+    if (!fabbrica)
+        return {};
+    return [fabbrica = std::move(fabbrica)]() -> QWidget* {
+        Interfaccia* nuova = fabbrica();
+        return nuova ? nuova->Finestra() : nullptr;
+    };
+}
+
+// A registry's maker seen through the print window's interface; empty when none is registered.
+template <class Interfaccia> std::function<Interfaccia*()> FabbricaRegistrata(const QString& nome) {
+    if (!finestre().EsisteFabbrica(nome))
+        return {};
+    return [nome]() -> Interfaccia* { return dynamic_cast<Interfaccia*>(finestre().Crea(nome)); };
 }
 
 } // namespace
 
 void RegistraFinestreStampa(FabbricaDialogoStampaLista dialogo, FabbricaAnteprima anteprima,
                             FabbricaAvanzamento avanzamento) {
-    Fabbriche& f = fabbriche();
-    f.dialogo = std::move(dialogo);
-    f.anteprima = std::move(anteprima);
-    f.avanzamento = std::move(avanzamento);
+    finestre().ImpostaFabbrica(kDialogoStampaLista, ComeFinestra(std::move(dialogo)));
+    finestre().ImpostaFabbrica(kAnteprima, ComeFinestra(std::move(anteprima)));
+    finestre().ImpostaFabbrica(kAvanzamento, ComeFinestra(std::move(avanzamento)));
 }
 
 FabbricaAnteprima FabbricaFinestraAnteprima() {
-    return fabbriche().anteprima;
+    return FabbricaRegistrata<FinestraAnteprimaStampa>(kAnteprima);
 }
 
 FabbricaAvanzamento FabbricaFinestraAvanzamento() {
-    return fabbriche().avanzamento;
+    return FabbricaRegistrata<FinestraAvanzamentoStampa>(kAvanzamento);
 }
 
 DialogoStampaLista* DialogoStampaListaProgramma() {
-    Fabbriche& f = fabbriche();
+    DialogoStampaListaAperto& d = StatoProgramma<DialogoStampaListaAperto>();
     // The dialog deletes itself when unloaded: the next use makes a new one.
-    if (f.istanza && !f.finestraIstanza)
-        f.istanza = nullptr;
-    if (!f.istanza && f.dialogo) {
-        f.istanza = f.dialogo();
-        f.finestraIstanza = f.istanza ? f.istanza->Finestra() : nullptr;
+    if (d.istanza && !d.finestra)
+        d.istanza = nullptr;
+    if (!d.istanza && finestre().EsisteFabbrica(kDialogoStampaLista)) {
+        d.istanza = dynamic_cast<DialogoStampaLista*>(finestre().Crea(kDialogoStampaLista));
+        d.finestra = d.istanza ? d.istanza->Finestra() : nullptr;
     }
-    return f.istanza;
+    return d.istanza;
 }
 
 int& giStampaAttiva() {
-    static int valore = 0;
-    return valore;
+    return StatoProgramma<StampaAttiva>().valore;
 }

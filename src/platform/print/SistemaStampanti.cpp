@@ -1,5 +1,7 @@
 #include "SistemaStampanti.h"
 
+#include "ContestoProgramma.h"
+
 #include <QPageSize>
 #include <QProcess>
 #include <QPrinterInfo>
@@ -174,6 +176,5 @@ void StampantiProgramma::Azzera() {
 }
 
 StampantiProgramma& stampantiProgramma() {
-    static StampantiProgramma s;
-    return s;
+    return StatoProgramma<StampantiProgramma>();
 }

@@ -1,6 +1,7 @@
 // Texts and lists of UtilGenerali: blank test, switches, replace and search, lists, error numbers.
 #include "UtilGenerali.h"
 
+#include "ContestoProgramma.h"
 #include "ErroreEsecuzione.h"
 #include "Varianti.h"
 
@@ -17,8 +18,7 @@
 #include <iterator>
 
 UtilGenerali& ggUtil() {
-    static UtilGenerali istanza;
-    return istanza;
+    return StatoProgramma<UtilGenerali>();
 }
 
 QString UtilGenerali::TestoControllo(const QWidget* controllo) {

@@ -8,10 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-namespace shell {
-
 // The program's loaded windows in load order (position 0 is the main window), looked up by object name without
-// regard to case, and the makers of the windows the shell opens by name.
+// regard to case, and the makers of the windows opened by name: the shell's and the print windows.
 class RegistroFinestre {
 public:
     using Fabbrica = std::function<QWidget*()>;
@@ -53,4 +51,8 @@ private:
 // The program's registry.
 RegistroFinestre& finestre();
 
+// The shell opens and closes the windows: its code names the registry as its own.
+namespace shell {
+using ::finestre;
+using ::RegistroFinestre;
 } // namespace shell

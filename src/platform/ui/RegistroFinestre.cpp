@@ -1,6 +1,6 @@
 #include "RegistroFinestre.h"
 
-namespace shell {
+#include "ContestoProgramma.h"
 
 void RegistroFinestre::Pulisci() const {
     m_finestre.removeAll(QPointer<QWidget>());
@@ -77,8 +77,5 @@ void RegistroFinestre::Azzera() {
 }
 
 RegistroFinestre& finestre() {
-    static RegistroFinestre registro;
-    return registro;
+    return StatoProgramma<RegistroFinestre>();
 }
-
-} // namespace shell
