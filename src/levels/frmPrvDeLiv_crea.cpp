@@ -108,10 +108,10 @@ void frmPrvDeLiv::CreaRigheLivelli() {
         try {
             if (m_ctrl) {
                 if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
-                    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-                    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QVariant(QStringLiteral("N")));
+                    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
+                    m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QVariant(QStringLiteral("N")));
                     m_ctrl->EseguiComandoRighe(QStringLiteral("Annulla"));
-                    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+                    m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
                 }
                 m_ctrl->Riposiziona(false, -1, 0, -1, -1);
             }

@@ -296,8 +296,8 @@ void frmPrvDett::DopoInsVarRigaRAEE() {
         if (m_mlRigLivRAEE > 0)
             collegaRigaRAEE(m_mlRigLivArtRAEE, m_mlRigLivRAEE, artRAEE);
         if (ctrl) {
-            msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-            ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QStringLiteral("N"));
+            msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"));
+            ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
         }
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
@@ -307,7 +307,7 @@ void frmPrvDett::DopoInsVarRigaRAEE() {
         // after the companion's save the window started its next new row: it is dropped
         ButtonComando(QStringLiteral("Annulla"));
         if (ctrl)
-            ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, msgAnn);
+            ctrl->ovScriviPar(QStringLiteral("MsgAnn"), msgAnn);
         QApplication::processEvents();
         m_mbContatoreSospeso = false;
         AggVisRighe(m_mlRigDetArtRAEE);

@@ -115,7 +115,7 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
     aperta = VERO;
     if (eventiPrima != 0)
         QCoreApplication::processEvents();
-    aiuto.OggettoRicerca()->ovLeggiPar("RetZeroRec", 1);
+    aiuto.OggettoRicerca()->ovScriviPar("RetZeroRec", 1);
 
     int scelto = 0;
     try {
@@ -126,10 +126,10 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
             PreparaHelpRicerca(campoRicerca, casella, etichetta, codiceTasto == 113 ? 114 : 113, contesto, scelto,
                                prefissoCampi, interoRicerca, filtroRicerca);
     } catch (...) {
-        aiuto.OggettoRicerca()->ovLeggiPar("RetZeroRec", retZeroRec);
+        aiuto.OggettoRicerca()->ovScriviPar("RetZeroRec", retZeroRec);
         throw;
     }
-    aiuto.OggettoRicerca()->ovLeggiPar("RetZeroRec", retZeroRec);
+    aiuto.OggettoRicerca()->ovScriviPar("RetZeroRec", retZeroRec);
 
     if (scelto == 0) {
         if (sostituito)

@@ -59,7 +59,7 @@ QList<ControllerFinestra*> ControllerZoom(QWidget& finestra, bool pagina, bool g
 void Informa(const QList<ControllerFinestra*>& controller, const QString& nome, const QVariant& valore) {
     for (ControllerFinestra* c : controller) {
         try {
-            c->ovLeggiPar(nome, valore);
+            c->ovScriviPar(nome, valore);
         } catch (...) {
             // A controller that cannot take the parameter keeps its own; the others are still told.
         }

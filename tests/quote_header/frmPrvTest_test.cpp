@@ -41,7 +41,7 @@ class ListaFinta : public QWidget,
 public:
     class Pagina : public GestPaginaLista, public util::ControllerFinestra {
     public:
-        void ovLeggiPar(const QString&, const QVariant&) override {}
+        void ovScriviPar(const QString&, const QVariant&) override {}
     };
     ListaFinta() { setObjectName(QStringLiteral("frmPrvTestLis")); }
     void Carica() override { ++caricamenti; }
