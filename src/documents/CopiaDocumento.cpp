@@ -20,8 +20,8 @@ EsitoTrasferimento CopiaDocumentoSenzaMessaggi(qint16 annoOrigine, qint32 numero
         GestConnessioni& gc = Gestore();
         const QString conn = shell::globali().gsConnPrimaria;
         auto filtro = [&u](qint16 anno, qint32 numero) {
-            return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") +
-                   u.LetteraleSql(numero, 3);
+            return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) +
+                   QStringLiteral(" AND NumRif = ") + u.LetteraleSql(numero, TipoLetterale::Lungo);
         };
         const QString hOrig =
             rs.ApriRecordset(gc, conn, QString(),

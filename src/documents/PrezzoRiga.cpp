@@ -45,7 +45,7 @@ public:
     QString Apri(const QString& sql) {
         return rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
     }
-    QString Lit(const QString& testo) const { return u.LetteraleSql(testo, 8); }
+    QString Lit(const QString& testo) const { return u.LetteraleSql(testo, TipoLetterale::Testo); }
     double Campo(const QString& h, const QString& nome) const { return rs.ValoreCampo(h, nome, 5).toDouble(); }
     QString Testo(const QString& h, const QString& nome) const { return rs.ValoreCampo(h, nome, 8).toString(); }
 
@@ -115,9 +115,9 @@ public:
         const auto& g = shell::globali();
         if (!lire && !StessoCodice(moneta, g.gsCodEuro))
             return;
-        const QString h =
-            Apri(QStringLiteral("SELECT * FROM ArticoliCosti WHERE Anno = ") + u.LetteraleSql(int(annoMag), 2) +
-                 QStringLiteral(" AND Articolo = ") + Lit(articolo) + filtroLivelli);
+        const QString h = Apri(QStringLiteral("SELECT * FROM ArticoliCosti WHERE Anno = ") +
+                               u.LetteraleSql(int(annoMag), TipoLetterale::Intero) +
+                               QStringLiteral(" AND Articolo = ") + Lit(articolo) + filtroLivelli);
         if (rs.RecordsetVuoto(h))
             return;
         const bool ultimo = UgualeA(tipoImporto, "U");
@@ -146,7 +146,7 @@ QVariant CercaPrezzoRiga(const QString& tipoImporto, const QString& tipoConto, c
         r.decimali = decimali;
         r.fattore = fattoreConv;
         r.lire = StessoCodice(moneta, g.gsCodLira);
-        r.dataLit = r.u.LetteraleSql(r.u.ValoreData(dataRif), 7);
+        r.dataLit = r.u.LetteraleSql(r.u.ValoreData(dataRif), TipoLetterale::Data);
 
         const qint16 schema = r.u.EVuoto(schemaLivelli) ? qint16(-1) : r.u.ValoreInteger(schemaLivelli);
         r.filtroLivelli = schema == -1 ? QStringLiteral(" AND Livello1 = ") + r.Lit(LivelloNessuno) +

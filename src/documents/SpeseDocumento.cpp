@@ -24,8 +24,9 @@ QString Apri(GestRecordset& rs, const QString& sql, int tipo) {
 // " where anno = <year> AND NumRif = <number>" on the named table.
 QString Documento(const QString& prefisso, qint16 anno, qint32 numero) {
     const UtilGenerali& u = ggUtil();
-    return QStringLiteral(" WHERE ") + prefisso + QStringLiteral("Anno = ") + u.LetteraleSql(int(anno), 2) +
-           QStringLiteral(" AND ") + prefisso + QStringLiteral("NumRif = ") + u.LetteraleSql(numero, 3);
+    return QStringLiteral(" WHERE ") + prefisso + QStringLiteral("Anno = ") +
+           u.LetteraleSql(int(anno), TipoLetterale::Intero) + QStringLiteral(" AND ") + prefisso +
+           QStringLiteral("NumRif = ") + u.LetteraleSql(numero, TipoLetterale::Lungo);
 }
 
 // A document sign under which the program adds expenses: neither blank nor "-".
@@ -102,7 +103,8 @@ QString SpesaPresenteDoc(GestRecordset& recordset, const QString& tabella, qint1
                               : codice;
     return Apri(recordset,
                 QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
-                    QStringLiteral(" AND Spesa = ") + ggUtil().LetteraleSql(spesa, 8) + QStringLiteral(" LIMIT 1"),
+                    QStringLiteral(" AND Spesa = ") + ggUtil().LetteraleSql(spesa, TipoLetterale::Testo) +
+                    QStringLiteral(" LIMIT 1"),
                 kAggiornabile);
 }
 
@@ -132,9 +134,10 @@ long AggiungiSpeseStandard(const QString& tabella, qint16 anno, qint32 numero, c
         bool aggiunta = false;
         {
             GestRecordset rs;
-            const QString filtro = codiceSpesa.trimmed().isEmpty()
-                                       ? QStringLiteral(" WHERE Standard = 'S'")
-                                       : QStringLiteral(" WHERE Spesa = ") + u.LetteraleSql(codiceSpesa.trimmed(), 8);
+            const QString filtro =
+                codiceSpesa.trimmed().isEmpty()
+                    ? QStringLiteral(" WHERE Standard = 'S'")
+                    : QStringLiteral(" WHERE Spesa = ") + u.LetteraleSql(codiceSpesa.trimmed(), TipoLetterale::Testo);
             const QString spese =
                 Apri(rs, QStringLiteral("SELECT * FROM Spese") + filtro + QStringLiteral(" ORDER BY Spesa"), kSnapshot);
             auto liraOEuro = [&g](const QString& m) {
@@ -184,7 +187,7 @@ long CambiaSpesaCliente(const QString& tabella, qint16 anno, qint32 numero, cons
             if (!nuovo.trimmed().isEmpty() && SegnoConSpese(segnoNuovo)) {
                 master = Apri(rs,
                               QStringLiteral("SELECT Spese.* FROM Spese WHERE Spesa = ") +
-                                  ggUtil().LetteraleSql(nuovo.trimmed(), 8),
+                                  ggUtil().LetteraleSql(nuovo.trimmed(), TipoLetterale::Testo),
                               kSnapshot);
                 if (rs.RecordsetVuoto(master)) {
                     rs.ChiudiRecordset(master);

@@ -16,8 +16,8 @@ namespace {
 
 QString filtroDocumento(qint16 anno, qint32 numero, const QString& colonnaNumero) {
     const UtilGenerali& u = ggUtil();
-    return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND ") + colonnaNumero +
-           QStringLiteral(" = ") + u.LetteraleSql(numero, 3);
+    return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND ") +
+           colonnaNumero + QStringLiteral(" = ") + u.LetteraleSql(numero, TipoLetterale::Lungo);
 }
 
 // Deletes every record of an updatable record-set, the ones added by this call included.
@@ -131,7 +131,7 @@ bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const 
     auto esegui = [&](const QString& tabella, const QString& colonna, bool perRiga) {
         QString sql = QStringLiteral("Delete from ") + tabella + filtroDocumento(anno, numero, colonna);
         if (perRiga && given(rigaId))
-            sql += QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigaId, 3);
+            sql += QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigaId, TipoLetterale::Lungo);
         Gestore().EseguiSql(shell::globali().gsConnPrimaria, sql);
     };
     auto rifiuta = [] {

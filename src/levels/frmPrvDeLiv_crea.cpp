@@ -51,12 +51,13 @@ void frmPrvDeLiv::CreaRigheLivelli() {
         QString sql;
         if (!dueGruppi)
             sql = QStringLiteral("Select LivComp.Livello as Liv1 FROM LivComp WHERE LivComp.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo1), 8);
+                  u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo);
         else
             sql = QStringLiteral("Select LivComp.Livello as Liv1, LivComp2.Livello as Liv2"
                                  " FROM LivComp, LivComp as LivComp2 WHERE LivComp.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo1), 8) + QStringLiteral(" AND LivComp2.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo2), 8);
+                  u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo) +
+                  QStringLiteral(" AND LivComp2.LivGruppo = ") +
+                  u.LetteraleSql(QVariant(v.osLivGruppo2), TipoLetterale::Testo);
         handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
         // The progress shows on the rows window, not on this one, which is not shown yet.
         avanzamento.AvviaAvanzamentoLivelli(dynamic_cast<QWidget*>(m_righe), rs.NumeroRecord(handle),

@@ -142,8 +142,8 @@ void frmSpeseDoc::TabellaStd(const QString& psNomeLin, const QString& psTabella,
               t + QStringLiteral(".Percentuale, ") + t + QStringLiteral(".ImportoMin, ") + t +
               QStringLiteral(".ImportoMax, ") + t + QStringLiteral(".SoggRitAcc FROM Spese INNER JOIN ") + t +
               QStringLiteral(" ON Spese.Spesa = ") + t + QStringLiteral(".Spesa WHERE anno = ") +
-              u.LetteraleSql(u.ValoreInteger(osAnnoRif), 2) + QStringLiteral(" and NumRif = ") +
-              u.LetteraleSql(u.ValoreDouble(osNumRif), 3);
+              u.LetteraleSql(u.ValoreInteger(osAnnoRif), TipoLetterale::Intero) + QStringLiteral(" and NumRif = ") +
+              u.LetteraleSql(u.ValoreDouble(osNumRif), TipoLetterale::Lungo);
     m_oiNumKey = 3;
     if (pbAbilita) {
         Carica();

@@ -173,11 +173,11 @@ void frmSpeseDoc::DecodHelp(int piColIndex, int piKeyCode) {
     QString filtro;
     if (spesa) {
         // Only expenses in the quote's currency (or, for Lire and Euro, in either of the two) are offered.
-        filtro = QStringLiteral(" (Spese.moneta = ") + u.LetteraleSql(osMoneta, 8);
+        filtro = QStringLiteral(" (Spese.moneta = ") + u.LetteraleSql(osMoneta, TipoLetterale::Testo);
         if (stesso(osMoneta, g.gsCodLira))
-            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodEuro, 8);
+            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodEuro, TipoLetterale::Testo);
         else if (stesso(osMoneta, g.gsCodEuro))
-            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodLira, 8);
+            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodLira, TipoLetterale::Testo);
         filtro += QStringLiteral(")");
     }
     QLineEdit* editor = e->ColonnaCorrente() == piColIndex ? e->EditorCella() : nullptr;

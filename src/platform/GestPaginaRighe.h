@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CampoRiga.h"
+#include "Varianti.h"
 
 class FinestraRighe;
 class GestConnessioni;
@@ -276,7 +277,7 @@ private:
     QString messaggio(const QString& testo, bool mostra = true);
     QString errore(const QString& prefisso, const std::exception& e);
     bool sqlServe() const;
-    int tipoLetterale(const QString& colonna) const;
+    TipoLetterale tipoLetterale(const QString& colonna) const;
     // The working table's columns (names as the database folds them), read once.
     const QSqlRecord& struttura() const;
     // commands

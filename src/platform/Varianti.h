@@ -24,6 +24,19 @@ constexpr int Valuta = 6; // fixed-point amount
 constexpr int Data = 7;
 constexpr int Testo = 8;
 constexpr int Booleano = 11;
+// The kind of SQL literal a value is written as (LetteraleSql): the variant types' numbers, kept so that a
+// kind read from TipoValore crosses unchanged. Unlike the field kinds of TipiCampo.h, 7 here is a date.
+enum class TipoLetterale : int {
+    Intero = TipoValore::Intero,
+    Lungo = TipoValore::Lungo,
+    Singolo = TipoValore::Singolo,
+    Doppio = TipoValore::Doppio,
+    Valuta = TipoValore::Valuta,
+    Data = TipoValore::Data,
+    Testo = TipoValore::Testo,
+    Booleano = TipoValore::Booleano,
+};
+
 constexpr int Variante = 12;
 } // namespace TipoValore
 

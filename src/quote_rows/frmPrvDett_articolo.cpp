@@ -116,8 +116,8 @@ QVariant DescrizioneLunga(const QString& articolo, const QString& lingua, const 
     const QString handle =
         rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
                          QStringLiteral("Select deslunga from ArtLingue") + QStringLiteral(" Where Articolo = ") +
-                             u.LetteraleSql(QVariant(articolo), 8) + QStringLiteral(" And Lingua = ") +
-                             u.LetteraleSql(QVariant(lingua), 8),
+                             u.LetteraleSql(QVariant(articolo), TipoLetterale::Testo) +
+                             QStringLiteral(" And Lingua = ") + u.LetteraleSql(QVariant(lingua), TipoLetterale::Testo),
                          false, 4);
     QVariant esito = propria;
     try {

@@ -110,7 +110,7 @@ QSqlQuery Leggi(const QString& sql) {
 QString frmPrvDett::NomeColEspr(const QString& psNomeCampo) const {
     const auto& g = shell::globali();
     const QString t = g.gsTabDettApp;
-    auto testo = [](const QString& valore) { return ggUtil().LetteraleSql(QVariant(valore), 8); };
+    auto testo = [](const QString& valore) { return ggUtil().LetteraleSql(QVariant(valore), TipoLetterale::Testo); };
     if (Uguale(psNomeCampo, QStringLiteral("_Descrizione")))
         return QStringLiteral("CASE WHEN %1.TipoRiga = %2 THEN %1.NotaSopra WHEN %1.TipoRiga = %3 THEN "
                               "COALESCE(%1.Comando, '') || ' ' || COALESCE(%1.NotaSopra, '') ELSE "
@@ -169,9 +169,10 @@ QString frmPrvDett::PrepSql() {
                         QStringLiteral(".Articolo)") + QStringLiteral(" INNER JOIN ") + h + QStringLiteral(" ON (") +
                         t + QStringLiteral(".Anno = ") + h + QStringLiteral(".Anno)") + QStringLiteral(" AND (") + t +
                         QStringLiteral(".NumRif = ") + h + QStringLiteral(".NumRif)") + QStringLiteral(" where ") + t +
-                        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND ") + t +
-                        QStringLiteral(".NumRif = ") + ggUtil().LetteraleSql(txt(610), 3) +
-                        QStringLiteral(" Order BY ") + t + QStringLiteral(".RigDet");
+                        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
+                        QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") +
+                        ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" Order BY ") + t +
+                        QStringLiteral(".RigDet");
     CalcTotDocum();
     return sql;
 }
@@ -226,8 +227,8 @@ void frmPrvDett::PersColonne() {
 // row is given out again.
 void frmPrvDett::CalcTotDocum() {
     const auto& g = shell::globali();
-    const QString dove = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
-                         QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3);
+    const QString dove = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
+                         QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
     {
         QSqlQuery q = Leggi(QStringLiteral("Select max(RigLiv) as MaxRigLiv, max(RigLivRAEE) as MaxRAEE from ") +
                             g.gsTabDettApp + dove);
@@ -237,11 +238,12 @@ void frmPrvDett::CalcTotDocum() {
         const qint32 livelli = ggUtil().ValoreLong(l.value(0), true);
         m_mlUltRigLiv = std::max<long>({m_mlUltRigLiv, righe, raee, livelli});
     }
-    QSqlQuery q = Leggi(QStringLiteral("Select Sum(ValTotale) as TotDocum, Sum(Qta) as TotQta from ") + g.gsTabDettApp +
-                        dove + QStringLiteral(" AND (Omaggio IS NULL OR Omaggio = 'N' OR Omaggio = '')") +
-                        QStringLiteral(" AND (TipoRiga = ") + ggUtil().LetteraleSql(QVariant(QStringLiteral("A")), 8) +
-                        QStringLiteral(" OR TipoRiga = ") + ggUtil().LetteraleSql(QVariant(QStringLiteral("M")), 8) +
-                        QStringLiteral(")"));
+    QSqlQuery q = Leggi(
+        QStringLiteral("Select Sum(ValTotale) as TotDocum, Sum(Qta) as TotQta from ") + g.gsTabDettApp + dove +
+        QStringLiteral(" AND (Omaggio IS NULL OR Omaggio = 'N' OR Omaggio = '')") +
+        QStringLiteral(" AND (TipoRiga = ") +
+        ggUtil().LetteraleSql(QVariant(QStringLiteral("A")), TipoLetterale::Testo) + QStringLiteral(" OR TipoRiga = ") +
+        ggUtil().LetteraleSql(QVariant(QStringLiteral("M")), TipoLetterale::Testo) + QStringLiteral(")"));
     MostraTotali(q.isValid() ? q.value(0) : QVariant(), q.isValid() ? q.value(1) : QVariant());
 }
 

@@ -127,32 +127,34 @@ void frmPrvDett::CreaRigArtRAEE() {
 bool frmPrvDett::collegaRigaRAEE(qint32 rigLivArticolo, qint32 rigLivCompagna, const QString& artRAEE) {
     const auto& g = shell::globali();
     const QString d = g.gsTabDettApp;
-    const QString anno = ggUtil().LetteraleSql(txt(600), 2);
-    const QString numero = ggUtil().LetteraleSql(txt(610), 3);
+    const QString anno = ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero);
+    const QString numero = ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
     return g.ggGestConn->EseguiSql(
                g.gsConnPrimaria,
                QStringLiteral("Update ") + d + QStringLiteral(" Set RigLivRAEE = ") +
-                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), 3) + QStringLiteral(" where anno = ") + anno +
-                   QStringLiteral(" AND NumRif = ") + numero + QStringLiteral(" AND RigLiv = ") +
-                   ggUtil().LetteraleSql(QVariant(rigLivArticolo), 3) +
+                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), TipoLetterale::Lungo) +
+                   QStringLiteral(" where anno = ") + anno + QStringLiteral(" AND NumRif = ") + numero +
+                   QStringLiteral(" AND RigLiv = ") +
+                   ggUtil().LetteraleSql(QVariant(rigLivArticolo), TipoLetterale::Lungo) +
                    QStringLiteral(" AND EXISTS (Select C.RigLiv From ") + d + QStringLiteral(" C where C.Anno = ") +
                    anno + QStringLiteral(" AND C.NumRif = ") + numero + QStringLiteral(" AND C.RigLiv = ") +
-                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), 3) + QStringLiteral(" AND C.Articolo = ") +
-                   ggUtil().LetteraleSql(QVariant(artRAEE), 8) + QStringLiteral(")")) > 0;
+                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), TipoLetterale::Lungo) +
+                   QStringLiteral(" AND C.Articolo = ") +
+                   ggUtil().LetteraleSql(QVariant(artRAEE), TipoLetterale::Testo) + QStringLiteral(")")) > 0;
 }
 
 bool frmPrvDett::AggRigaRAEE() {
     const auto& g = shell::globali();
     try {
         GestRecordset rs;
-        const QString h =
-            rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(),
-                             QStringLiteral("Select * from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
-                                 ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-                                 ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND RigLiv = ") +
-                                 ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), 3) +
-                                 QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(msArtRAEE), 8),
-                             false, 2);
+        const QString h = rs.ApriRecordset(
+            *g.ggGestConn, g.gsConnPrimaria, QString(),
+            QStringLiteral("Select * from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
+                ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
+                ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), TipoLetterale::Lungo) +
+                QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(msArtRAEE), TipoLetterale::Testo),
+            false, 2);
         if (ggUtil().ValoreLong(txt(215), true) <= 0 || rs.RecordsetVuoto(h)) {
             shell::frmMsgCom::msgCom(
                 QStringLiteral("Attenzione: record corrispondente per importo RAEE non aggiornato correttamente"));
@@ -186,12 +188,13 @@ bool frmPrvDett::AggRigaRAEE() {
 void frmPrvDett::CancRigaRAEE(const QString& psArtRAEE) {
     const auto& g = shell::globali();
     m_mbRAEEVariate = true;
-    g.ggGestConn->EseguiSql(g.gsConnPrimaria,
-                            QStringLiteral("Delete from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
-                                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-                                ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND RigLiv = ") +
-                                ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), 3) +
-                                QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(psArtRAEE), 8));
+    g.ggGestConn->EseguiSql(
+        g.gsConnPrimaria,
+        QStringLiteral("Delete from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
+            ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
+            ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), TipoLetterale::Lungo) +
+            QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(psArtRAEE), TipoLetterale::Testo));
 }
 
 // Each article row being deleted brings its companion row, found by the link and the RAEE article its
@@ -252,10 +255,11 @@ void frmPrvDett::SganciaRigaRAEE(qint32 plRigLiv) {
     if (plRigLiv <= 0)
         return;
     g.ggGestConn->EseguiSql(
-        g.gsConnPrimaria, QStringLiteral("Update ") + g.gsTabDettApp +
-                              QStringLiteral(" Set RigLivRAEE = 0 where Anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
-                              QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3) +
-                              QStringLiteral(" AND RigLivRAEE = ") + ggUtil().LetteraleSql(QVariant(plRigLiv), 3));
+        g.gsConnPrimaria,
+        QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set RigLivRAEE = 0 where Anno = ") +
+            ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLivRAEE = ") +
+            ggUtil().LetteraleSql(QVariant(plRigLiv), TipoLetterale::Lungo));
 }
 
 void frmPrvDett::InsVarRigaRAEE() {

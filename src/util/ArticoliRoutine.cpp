@@ -51,7 +51,7 @@ QString FiltroLivelli(int numLivelli, const QVariant& livello1, const QVariant& 
         const bool usato =
             taglieInUso() && valore.isValid() && !segnaposto && (numLivelli >= livello || livelliForzati);
         return QStringLiteral(" And Livello%1 = ").arg(livello) +
-               u.LetteraleSql(usato ? valoreArgomento(valore) : QVariant(SegnapostoLivello()), TipoValore::Testo);
+               u.LetteraleSql(usato ? valoreArgomento(valore) : QVariant(SegnapostoLivello()), TipoLetterale::Testo);
     };
     const QString primo = condizione(1, livello1);
     return primo + condizione(2, livello2);
@@ -75,18 +75,18 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
     QString sql = QStringLiteral("Select sum(QtaIniziale) As SumQtaIniziale, sum(QtaCarico) As SumQtaCarico"
                                  ", sum(QtaSCarico) As SumQtaSCarico, sum(QtaOrdFor) As SumQtaOrdFor"
                                  ", sum(QtaImpCli) As SumQtaImpCli from ArticoliProg Where Anno = ") +
-                  u.LetteraleSql(anno, TipoValore::Intero) + QStringLiteral(" and Articolo = ") +
-                  u.LetteraleSql(articolo, TipoValore::Testo);
+                  u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" and Articolo = ") +
+                  u.LetteraleSql(articolo, TipoLetterale::Testo);
     const QVariant mag = valoreArgomento(magazzino);
     if (!u.EVuoto(mag, TipoValore::Testo, 1, false))
-        sql += QStringLiteral(" and Magazzino = ") + u.LetteraleSql(mag, TipoValore::Testo);
+        sql += QStringLiteral(" and Magazzino = ") + u.LetteraleSql(mag, TipoLetterale::Testo);
     // A level never given (Empty) asks for no particular level, as Null does.
     const QVariant liv1 = valoreArgomento(livello1);
     if (liv1.isValid() && !EUnNull(liv1))
-        sql += QStringLiteral(" and Livello1 = ") + u.LetteraleSql(liv1, TipoValore::Testo);
+        sql += QStringLiteral(" and Livello1 = ") + u.LetteraleSql(liv1, TipoLetterale::Testo);
     const QVariant liv2 = valoreArgomento(livello2);
     if (liv2.isValid() && !EUnNull(liv2))
-        sql += QStringLiteral(" and Livello2 = ") + u.LetteraleSql(liv2, TipoValore::Testo);
+        sql += QStringLiteral(" and Livello2 = ") + u.LetteraleSql(liv2, TipoLetterale::Testo);
 
     const auto& g = shell::globali();
     GestRecordset rs;
@@ -141,7 +141,7 @@ void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etich
                        " ON Articoli.LivGruppo1 = LivGruppi_1.LivGruppo)"
                        " LEFT JOIN LivGruppi AS LivGruppi_2 ON Articoli.LivGruppo2 = LivGruppi_2.LivGruppo"
                        " WHERE Articoli.Articolo = ") +
-        u.LetteraleSql(articolo, TipoValore::Testo);
+        u.LetteraleSql(articolo, TipoLetterale::Testo);
 
     const auto& g = shell::globali();
     GestRecordset rs;
