@@ -100,7 +100,6 @@ public:
     void ErroreDati(int numero, int& risposta, ModelloElenco* dati);
     int UltimoErroreDati() const { return m_ultimoErrore; }
     int NumeroDivisioni() const { return 1; }
-    void RipristinaDivisioni() {}
     // Lays the grid out from `alto` (pixels from the window's top) to the window's bottom, the counter under it.
     void RidimensionaElenco(bool flag, int opzione, int alto);
 
