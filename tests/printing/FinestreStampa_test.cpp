@@ -330,10 +330,7 @@ TEST_F(FinestreStampa, ThePreviewProducesPagesOnDemandAndBrowsesTheStoredOnes) {
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Non si puo' uscire\r\nStampa ancora attiva")});
     EXPECT_EQ(giStampanteCambiata(), 0);
     // Once the list print has ended the preview closes, and its private folder goes with it.
-    for (int i = 0; i < 100 && Anteprima(); ++i)
-        QTest::qWait(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Anteprima(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Anteprima(); }, 5000));
     EXPECT_FALSE(gbAnteprimaAperta());
     ASSERT_FALSE(cartellaPagine.isEmpty());
     EXPECT_FALSE(QDir(cartellaPagine).exists());
