@@ -1,5 +1,6 @@
 #include "CopiaDocumento.h"
 
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -60,7 +61,7 @@ int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, q
     if (esito.risultato != 0 && !esito.erroreCopia) {
         try {
             MostraErrore(ErroreCatturato{esito.numero, esito.descrizione});
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // Reporting must not turn a failed copy into an exception for the caller.
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -92,7 +93,7 @@ EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QV
     if (svuotaSeErrore && !hDest.isEmpty()) {
         try {
             svuotaRecordset(rs, hDest);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // The clean-up is best effort: the failure has already been recorded.
         }
     }
@@ -118,7 +119,7 @@ int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& tabellaOrigine,
                                                               svuotaSeErrore, chiaveNumRif, campi);
     try {
         SegnalaTrasferimento(esito);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // Reporting must not turn a failed transfer into an exception for the caller.
     }
     return esito.risultato;

@@ -189,7 +189,7 @@ void PrezziLivelliElenco::AggPrezziAltri() {
             mvPrezzoUnico = prezzoUnicoPrima;
             try {
                 shell::AnnullaTrans(0, true, nullptr, true, QString());
-            } catch (...) {
+            } catch (const ErroreEsecuzione&) {
                 // The rollback's own failure must not hide the error that caused it.
             }
         }

@@ -73,7 +73,7 @@ frmNotaLingua* NotaLinguaRiga::ChiediNotaLingua(QWidget& finestraRighe, Finestra
         try {
             if (mgRecDatNota)
                 mgRecDatNota->ChiudiRecordset(msRecDatNota);
-        } catch (...) { // the fault was already shown; closing is best effort
+        } catch (const ErroreEsecuzione&) { // the fault was already shown; closing is best effort
         }
         msRecDatNota.clear();
         if (m_dialogo)

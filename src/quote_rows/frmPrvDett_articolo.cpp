@@ -13,6 +13,7 @@
 #include "ControlliCampo.h"
 #include "CrvCodBar.h"
 #include "Decodifica.h"
+#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -141,7 +142,8 @@ void ColoraArticolo(QLineEdit* articolo, bool esiste) {
 template <typename Passo> void Ignora(Passo passo) {
     try {
         passo();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
+        // the step's fault leaves its part undone; the next steps still run
     }
 }
 

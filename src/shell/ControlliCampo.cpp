@@ -86,7 +86,7 @@ long ControllaCampo(QWidget& controllo, int tipo, int modo, std::optional<long> 
     long risposta = 0;
     try {
         risposta = ggUtil().VerificaCampo(&controllo, tipo, mostraMessaggio, messaggio);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A check that cannot run judges nothing: the field is taken as it is.
     }
     if (risposta == CampoNonValido || risposta == CampoNonValidoBreve) {
@@ -111,7 +111,7 @@ long ControllaCampo(QWidget& controllo, int tipo, int modo, std::optional<long> 
             *messaggio = kDataTroppoPiccola;
         segnalaNonValido(controllo, modo);
         return CampoNonValido;
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // The date bound cannot be read: the answer of the field's own check stands.
     }
     return risposta;

@@ -94,7 +94,7 @@ void ImpostaImmagini(AiutiDecodifiche& aiuto, bool articolo) {
 template <typename F> void Passo(F&& passo) {
     try {
         passo();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A lookup option the component refuses keeps its default: the list still opens.
     }
 }
