@@ -1,6 +1,7 @@
 #include "SpeseDocumento.h"
 
 #include "AreaLavoro.h"
+#include "Confronti.h"
 #include "GuardiaTransazione.h"
 #include "ErroreCorrente.h"
 #include "GestRecordset.h"
@@ -35,10 +36,6 @@ bool SegnoConSpese(const QString& segno) {
     return !s.isEmpty() && s != QStringLiteral("-");
 }
 
-bool StessoCodice(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 // The caught error into the out values; answers its number.
 long RiportaErrore(long& numErrore, QString& testoErrore) {
     const shell::DatiErrore e = shell::ErroreCorrente();
@@ -61,7 +58,7 @@ qint32 UltimaRigaSpese(const QString& tabella, qint16 anno, qint32 numero) {
 
 void ImpostaImportiSpesa(GestRecordset& recordset, const QString& handleDest, const QString& handleSpesa,
                          qint16 moltiplicatore, const QString& moneta, const QString& ivaDoc) {
-    const bool lire = StessoCodice(moneta, shell::globali().gsCodLira);
+    const bool lire = util::StessoCodice(moneta, shell::globali().gsCodLira);
     auto master = [&](const QString& colonna) {
         return recordset.ValoreCampoGrezzo(handleSpesa, QStringLiteral("Spese.") + colonna);
     };
@@ -141,12 +138,12 @@ long AggiungiSpeseStandard(const QString& tabella, qint16 anno, qint32 numero, c
             const QString spese =
                 Apri(rs, QStringLiteral("SELECT * FROM Spese") + filtro + QStringLiteral(" ORDER BY Spesa"), kSnapshot);
             auto liraOEuro = [&g](const QString& m) {
-                return StessoCodice(m, g.gsCodLira) || StessoCodice(m, g.gsCodEuro);
+                return util::StessoCodice(m, g.gsCodLira) || util::StessoCodice(m, g.gsCodEuro);
             };
             QString dest;
             for (rs.PrimoRecord(spese); !rs.FineRecordset(spese); rs.RecordSuccessivo(spese)) {
                 const QString monetaSpesa = rs.ValoreCampo(spese, QStringLiteral("Spese.Moneta"), 8).toString();
-                if (!StessoCodice(monetaSpesa, moneta) && !(liraOEuro(moneta) && liraOEuro(monetaSpesa)))
+                if (!util::StessoCodice(monetaSpesa, moneta) && !(liraOEuro(moneta) && liraOEuro(monetaSpesa)))
                     continue;
                 // An expense the document already holds would be charged twice.
                 const QString presente = SpesaPresenteDoc(rs, tabella, anno, numero, spese, QString());
@@ -201,7 +198,7 @@ long CambiaSpesaCliente(const QString& tabella, qint16 anno, qint32 numero, cons
                     risultato = -1;
                 }
             } else if (vecchiaPresente) {
-                if (!StessoCodice(vecchio, nuovo)) {
+                if (!util::StessoCodice(vecchio, nuovo)) {
                     rs.EliminaRecord(vecchia);
                     AggiungiSpesaDoc(rs, dest, tabella, anno, numero, master, 1, moneta, ivaDoc);
                     risultato = -1;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "GestAvanzamento.h"
@@ -24,10 +25,6 @@ namespace {
 struct CreazioneRifiutata {
     QString messaggio;
 };
-
-bool StessoCodice(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -132,9 +129,9 @@ bool frmPrvDeLiv::MancaLivello(const QString& psLiv1, const QString& psLiv2) {
             return true;
         rs->PrimoRecord(handle);
         while (!rs->FineRecordset(handle)) {
-            if (StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString(), psLiv1) &&
+            if (util::StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString(), psLiv1) &&
                 (psLiv2.isEmpty() ||
-                 StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString(), psLiv2))) {
+                 util::StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString(), psLiv2))) {
                 manca = false;
                 break;
             }

@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "Chiusura.h"
+#include "Confronti.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
@@ -55,10 +56,6 @@ const Parola kParole[] = {
     {"", "", ""},
     {"SpeseClie", "Spese cliente", "(E) spEse Cliente"},
 };
-
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -298,9 +295,9 @@ void frmSpeseDoc::ButtonComando(const QString& psKey) {
     }
     // 3.
     if (m_mbComandoOk) {
-        if (uguale(psKey, "SpeseClie"))
+        if (util::StessoNome(psKey, "SpeseClie"))
             AggSpesaClie();
-        else if (uguale(psKey, "Nuovo"))
+        else if (util::StessoNome(psKey, "Nuovo"))
             m_esitoComando = e->EseguiComandoElenco(psKey, IndiceColonna(QStringLiteral("Spesa")), false);
         else
             m_esitoComando = e->EseguiComandoElenco(psKey, QVariant(), false);

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+#include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
@@ -30,10 +31,6 @@ namespace {
 QSqlDatabase DbPrimario() {
     const auto& g = shell::globali();
     return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-}
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // Puts a value back when the scope ends, however it ends.
@@ -87,7 +84,7 @@ void frmPrvDett::CreaRigArtRAEE() {
                             .toDouble();
         osArtLisSconto = scontoListino;
         osArtLisModSconto = modoSconto;
-        if (!Uguale(g.gsMonetaDitta, m_c.osMoneta)) {
+        if (!util::StessoCodice(g.gsMonetaDitta, m_c.osMoneta)) {
             util::ValoriValuta valori;
             prezzo = util::ConvertiValuta(QVariant(prezzo), QVariant(m_c.osCambio), m_c.osMonOper,
                                           QVariant(m_c.osMoneta), valori, true, true, true, QVariant(), QVariant(),
@@ -213,7 +210,7 @@ void frmPrvDett::AggSelRAEE() {
     q.prepare(QStringLiteral("Select ArtRAEE from Articoli where Articolo = ?"));
     for (int riga : scelte) {
         const qint32 link = modello->Valore(riga, colLink).toInt();
-        if (link <= 0 || !Uguale(modello->Valore(riga, colTipo).toString(), QStringLiteral("A")))
+        if (link <= 0 || !util::StessoCodice(modello->Valore(riga, colTipo).toString(), QStringLiteral("A")))
             continue;
         q.bindValue(0, modello->Valore(riga, colArticolo).toString());
         if (!q.exec())
@@ -242,7 +239,7 @@ bool frmPrvDett::AggSelRigLiv(qint32 plRigLiv, const QString& psArticolo) {
     const int colArticolo = modello->Colonna(QStringLiteral("Articolo"));
     for (int riga = 0; riga < modello->Righe(); ++riga)
         if (modello->Valore(riga, colRigLiv).toInt() == plRigLiv &&
-            Uguale(modello->Valore(riga, colArticolo).toString(), psArticolo)) {
+            util::StessoCodice(modello->Valore(riga, colArticolo).toString(), psArticolo)) {
             m_dbgRiga->selectionModel()->select(m_dbgRiga->model()->index(modello->RigaGriglia(riga), 0),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
             return true;

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "Confronti.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "ParametriMenu.h"
@@ -14,13 +15,9 @@ namespace util {
 
 namespace {
 
-bool ugualeSenzaMaiuscole(const QVariant& valore, const QString& atteso) {
-    return valore.toString().compare(atteso, Qt::CaseInsensitive) == 0;
-}
-
 // Levels are in use: read anew on each call, since the menu may change the parameter at any time.
 bool taglieInUso() {
-    return ugualeSenzaMaiuscole(shell::LeggiParMenu(QStringLiteral("Mag.GesTaglie")), QStringLiteral("S"));
+    return StessoNome(shell::LeggiParMenu(QStringLiteral("Mag.GesTaglie")).toString(), QStringLiteral("S"));
 }
 
 // A text box passed in place of a value stands for its text.
@@ -115,7 +112,7 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
     const QString genere = tipo.isValid() && !EUnNull(tipo)
                                ? tipo.toString()
                                : QString(disponibilita ? QStringLiteral("D") : QStringLiteral("G"));
-    return ugualeSenzaMaiuscole(genere, QStringLiteral("D")) ? disp : giac;
+    return StessoNome(genere, QStringLiteral("D")) ? disp : giac;
 }
 
 void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etichetta2, int& numLivelli) {
@@ -161,8 +158,8 @@ void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etich
 }
 
 void AvvisoPromozione(GestRecordset& gestore, const QString& handle) {
-    if (ugualeSenzaMaiuscole(gestore.ValoreCampo(handle, QStringLiteral("MessProm"), TipoValore::Testo),
-                             QStringLiteral("S")))
+    if (StessoNome(gestore.ValoreCampo(handle, QStringLiteral("MessProm"), TipoValore::Testo).toString(),
+                   QStringLiteral("S")))
         MsgPromozione(gestore.ValoreCampo(handle, QStringLiteral("Descrizione"), TipoValore::Testo).toString());
 }
 
