@@ -69,20 +69,20 @@ frmPrvTestLis::~frmPrvTestLis() {
     // The grid lets go of the rows before they go.
     if (m_griglia)
         m_griglia->setModel(nullptr);
-    delete m_elenco;
-    delete m_lista;
+    m_elenco.reset();
+    m_lista.reset();
 }
 
 ElencoLista* frmPrvTestLis::ogCtrlEle() {
     if (!m_elenco)
-        m_elenco = new ElencoLista;
-    return m_elenco;
+        m_elenco = std::make_unique<ElencoLista>();
+    return m_elenco.get();
 }
 
 PaginaListaLista* frmPrvTestLis::ogLisPag() {
     if (!m_lista)
-        m_lista = new PaginaListaLista;
-    return m_lista;
+        m_lista = std::make_unique<PaginaListaLista>();
+    return m_lista.get();
 }
 
 void frmPrvTestLis::impOggBase(PaginaSchedaLista* pgCtrlSch) {

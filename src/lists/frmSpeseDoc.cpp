@@ -68,13 +68,13 @@ frmSpeseDoc::frmSpeseDoc(QWidget* parent) : QWidget(parent), FinestraElencoStand
 frmSpeseDoc::~frmSpeseDoc() {
     if (m_griglia)
         m_griglia->setModel(nullptr);
-    delete m_elenco;
+    m_elenco.reset();
 }
 
 ElencoLista* frmSpeseDoc::ogCtrlEle() {
     if (!m_elenco)
-        m_elenco = new ElencoLista;
-    return m_elenco;
+        m_elenco = std::make_unique<ElencoLista>();
+    return m_elenco.get();
 }
 
 void frmSpeseDoc::costruisci() {

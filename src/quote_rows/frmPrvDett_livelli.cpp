@@ -91,7 +91,8 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
     QWidget* finestra = shell::finestre().Crea(nome);
     auto* livelli = dynamic_cast<FinestraLivelli*>(finestra);
     if (!livelli) {
-        delete finestra;
+        if (finestra)
+            finestra->deleteLater(); // made, never shown: nobody else holds it
         if (pbMessaggi)
             shell::frmMsgCom::msgCom(QStringLiteral("Gestione dei livelli non disponibile"));
         return false;
