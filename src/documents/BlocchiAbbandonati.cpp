@@ -30,7 +30,8 @@ int RigheDiLavoro(const DefinizioneDocumento& d, qint16 anno, qint32 numero) {
     const UtilGenerali& u = ggUtil();
     QSqlQuery q(Gestore().DatabaseConnessione(shell::globali().gsConnPrimaria));
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + d.tabDettApp + QStringLiteral(" WHERE Anno = ") +
-                        u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") + u.LetteraleSql(numero, 3);
+                        u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                        u.LetteraleSql(numero, TipoLetterale::Lungo);
     return q.exec(sql) && q.next() ? q.value(0).toInt() : 0;
 }
 

@@ -29,14 +29,15 @@ void eliminaRighe(const QVariant& tabella, qint16 anno, qint32 numero, const QSt
                                QStringLiteral("documents"));
     const UtilGenerali& u = ggUtil();
     eseguiCancellazione(QStringLiteral("Delete from ") + nome + QStringLiteral(" Where anno = ") +
-                        u.LetteraleSql(anno, 2) + QStringLiteral(" And ") + colonna + QStringLiteral(" = ") +
-                        u.LetteraleSql(numero, 3));
+                        u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" And ") + colonna +
+                        QStringLiteral(" = ") + u.LetteraleSql(numero, TipoLetterale::Lungo));
 }
 
 void eliminaFatAccum(qint16 anno, qint32 numero) {
     const UtilGenerali& u = ggUtil();
     eseguiCancellazione(QStringLiteral("Delete from FatAccum") + QStringLiteral(" Where FatAnno = ") +
-                        u.LetteraleSql(anno, 2) + QStringLiteral(" And FatNumRif = ") + u.LetteraleSql(numero, 3));
+                        u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" And FatNumRif = ") +
+                        u.LetteraleSql(numero, TipoLetterale::Lungo));
 }
 
 // Runs `azione`; answers 0, or the suite number of its error after the error box.

@@ -1,5 +1,6 @@
 #include "CopiaDocumento.h"
 
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -20,8 +21,8 @@ EsitoTrasferimento CopiaDocumentoSenzaMessaggi(qint16 annoOrigine, qint32 numero
         GestConnessioni& gc = Gestore();
         const QString conn = shell::globali().gsConnPrimaria;
         auto filtro = [&u](qint16 anno, qint32 numero) {
-            return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") +
-                   u.LetteraleSql(numero, 3);
+            return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) +
+                   QStringLiteral(" AND NumRif = ") + u.LetteraleSql(numero, TipoLetterale::Lungo);
         };
         const QString hOrig =
             rs.ApriRecordset(gc, conn, QString(),
@@ -60,7 +61,7 @@ int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, q
     if (esito.risultato != 0 && !esito.erroreCopia) {
         try {
             MostraErrore(ErroreCatturato{esito.numero, esito.descrizione});
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // Reporting must not turn a failed copy into an exception for the caller.
         }
     }

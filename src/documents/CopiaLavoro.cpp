@@ -140,9 +140,9 @@ bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, Q
                     continue;
                 Gestore().EseguiSql(shell::globali().gsConnPrimaria,
                                     QStringLiteral("Delete from ") + TabellaAmmessa(c.archivio) +
-                                        QStringLiteral(" Where anno = ") + u.LetteraleSql(anno, 2) +
+                                        QStringLiteral(" Where anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) +
                                         QStringLiteral(" And ") + c.colonnaNumero + QStringLiteral(" = ") +
-                                        u.LetteraleSql(numero, 3));
+                                        u.LetteraleSql(numero, TipoLetterale::Lungo));
             }
             if (scriviStato(StatoBlocco::RigheRiscritte, alias) > 0)
                 return false;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "AritmeticaImporti.h"
+#include "Confronti.h"
 #include "ErroreCorrente.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -14,10 +15,6 @@
 namespace documents {
 
 namespace {
-
-bool StessoCodice(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 // The price rounded to the price decimals, as the text the VAT step and the caller read back.
 QString Formatta(double valore, int decimali) {
@@ -45,7 +42,7 @@ public:
     QString Apri(const QString& sql) {
         return rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
     }
-    QString Lit(const QString& testo) const { return u.LetteraleSql(testo, 8); }
+    QString Lit(const QString& testo) const { return u.LetteraleSql(testo, TipoLetterale::Testo); }
     double Campo(const QString& h, const QString& nome) const { return rs.ValoreCampo(h, nome, 5).toDouble(); }
     QString Testo(const QString& h, const QString& nome) const { return rs.ValoreCampo(h, nome, 8).toString(); }
 
@@ -58,16 +55,16 @@ public:
             Apri(QStringLiteral("SELECT * FROM ArticoliFor WHERE Articolo = ") + Lit(articolo) + filtroLivelli +
                  QStringLiteral(" AND GruppoFor = ") + Lit(gruppo) + QStringLiteral(" AND MastroFor = ") + Lit(mastro) +
                  QStringLiteral(" AND ContoFor = ") + Lit(cnt));
-        if (rs.RecordsetVuoto(h) || !StessoCodice(Testo(h, QStringLiteral("UltUM")), um))
+        if (rs.RecordsetVuoto(h) || !util::StessoCodice(Testo(h, QStringLiteral("UltUM")), um))
             return std::nullopt;
         const auto& g = shell::globali();
         const QString monetaFor = Testo(h, QStringLiteral("Moneta"));
         const double costo = Campo(h, QStringLiteral("CostoUltimo"));
-        if (StessoCodice(monetaFor, moneta))
+        if (util::StessoCodice(monetaFor, moneta))
             return Formatta(costo, decimali);
-        if (StessoCodice(monetaFor, g.gsCodEuro) && lire)
+        if (util::StessoCodice(monetaFor, g.gsCodEuro) && lire)
             return Formatta(util::ImportoInLire(costo, false, true), decimali);
-        if (StessoCodice(monetaFor, g.gsCodLira) && StessoCodice(moneta, g.gsCodEuro))
+        if (util::StessoCodice(monetaFor, g.gsCodLira) && util::StessoCodice(moneta, g.gsCodEuro))
             return Formatta(util::ImportoInEuro(costo, false, true), decimali);
         return QString(); // a third currency: no price, and no other source either
     }
@@ -113,11 +110,11 @@ public:
 
     void PrezzoCosto() {
         const auto& g = shell::globali();
-        if (!lire && !StessoCodice(moneta, g.gsCodEuro))
+        if (!lire && !util::StessoCodice(moneta, g.gsCodEuro))
             return;
-        const QString h =
-            Apri(QStringLiteral("SELECT * FROM ArticoliCosti WHERE Anno = ") + u.LetteraleSql(int(annoMag), 2) +
-                 QStringLiteral(" AND Articolo = ") + Lit(articolo) + filtroLivelli);
+        const QString h = Apri(QStringLiteral("SELECT * FROM ArticoliCosti WHERE Anno = ") +
+                               u.LetteraleSql(int(annoMag), TipoLetterale::Intero) +
+                               QStringLiteral(" AND Articolo = ") + Lit(articolo) + filtroLivelli);
         if (rs.RecordsetVuoto(h))
             return;
         const bool ultimo = UgualeA(tipoImporto, "U");
@@ -145,8 +142,8 @@ QVariant CercaPrezzoRiga(const QString& tipoImporto, const QString& tipoConto, c
         r.annoMag = annoMag;
         r.decimali = decimali;
         r.fattore = fattoreConv;
-        r.lire = StessoCodice(moneta, g.gsCodLira);
-        r.dataLit = r.u.LetteraleSql(r.u.ValoreData(dataRif), 7);
+        r.lire = util::StessoCodice(moneta, g.gsCodLira);
+        r.dataLit = r.u.LetteraleSql(r.u.ValoreData(dataRif), TipoLetterale::Data);
 
         const qint16 schema = r.u.EVuoto(schemaLivelli) ? qint16(-1) : r.u.ValoreInteger(schemaLivelli);
         r.filtroLivelli = schema == -1 ? QStringLiteral(" AND Livello1 = ") + r.Lit(LivelloNessuno) +

@@ -20,10 +20,11 @@ void RicalcolaLivelli(const QString& tabella, qint16 anno, qint32 numero, qint32
     const double percento = u.ValoreDouble(percentuale);
 
     QString sql = QStringLiteral("Select *") + QStringLiteral(" FROM ") + TabellaAmmessa(tabella) +
-                  QStringLiteral(" WHERE Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") +
-                  u.LetteraleSql(numero, 3) + QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigLiv, 3);
+                  QStringLiteral(" WHERE Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) +
+                  QStringLiteral(" AND NumRif = ") + u.LetteraleSql(numero, TipoLetterale::Lungo) +
+                  QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigLiv, TipoLetterale::Lungo);
     if (regola == 1 && !tuttiLivelli)
-        sql += QStringLiteral(" AND Livello1 = ") + u.LetteraleSql(livello1, 8);
+        sql += QStringLiteral(" AND Livello1 = ") + u.LetteraleSql(livello1, TipoLetterale::Testo);
     if (soloNonElaborate)
         // An open row's state is blank: Null, or the empty text the rows controller writes for it.
         sql += QStringLiteral(" AND (StatoRiga is null OR StatoRiga = '')");

@@ -62,23 +62,24 @@ void Componi(const QString& tabella, const QString& colonne, QString& query, qin
              const QString& conto, const QString& categoria, const QString& artGruppo, const QString& artSottoGru,
              bool usaTipo, const QString& tipoConto, const QVariant& quantita) {
     const UtilGenerali& u = ggUtil();
-    auto lit = [&u](const QString& t) { return u.LetteraleSql(t, 8); };
+    auto lit = [&u](const QString& t) { return u.LetteraleSql(t, TipoLetterale::Testo); };
     QString gruppo = LivelloNessuno.left(2), mastro = LivelloNessuno.left(2), cnt = LivelloNessuno;
     QString tipo = LivelloNessuno.left(1);
     if (conto != LivelloNessuno) {
         DividiConto(conto, gruppo, mastro, cnt);
         tipo = tipoConto;
     }
-    query += QStringLiteral("SELECT ") + u.LetteraleSql(int(priorita), 2) + QStringLiteral(" AS Ord, ") + colonne +
-             QStringLiteral(" FROM ") + tabella + QStringLiteral(" WHERE Articolo = ") + lit(articolo) +
-             QStringLiteral(" AND Gruppo = ") + lit(gruppo) + QStringLiteral(" AND Mastro = ") + lit(mastro) +
-             QStringLiteral(" AND Conto = ") + lit(cnt);
+    query += QStringLiteral("SELECT ") + u.LetteraleSql(int(priorita), TipoLetterale::Intero) +
+             QStringLiteral(" AS Ord, ") + colonne + QStringLiteral(" FROM ") + tabella +
+             QStringLiteral(" WHERE Articolo = ") + lit(articolo) + QStringLiteral(" AND Gruppo = ") + lit(gruppo) +
+             QStringLiteral(" AND Mastro = ") + lit(mastro) + QStringLiteral(" AND Conto = ") + lit(cnt);
     if (usaTipo)
         query += QStringLiteral(" AND Tipo = ") + lit(tipo);
     query += QStringLiteral(" AND ArtGruppo = ") + lit(artGruppo) + QStringLiteral(" AND ArtsottoGru = ") +
              lit(artSottoGru) + QStringLiteral(" AND Categoria = ") + lit(categoria);
     if (QuantitaData(quantita))
-        query += QStringLiteral(" AND DaQuantita <= ") + u.LetteraleSql(u.ValoreDouble(quantita), 5);
+        query +=
+            QStringLiteral(" AND DaQuantita <= ") + u.LetteraleSql(u.ValoreDouble(quantita), TipoLetterale::Doppio);
 }
 
 // The row's price in the document currency: Lire, Euro, or none for any other currency.

@@ -1,6 +1,7 @@
 #include "SpeseDocumento.h"
 
 #include "AreaLavoro.h"
+#include "Confronti.h"
 #include "GuardiaTransazione.h"
 #include "ErroreCorrente.h"
 #include "GestRecordset.h"
@@ -24,18 +25,15 @@ QString Apri(GestRecordset& rs, const QString& sql, int tipo) {
 // " where anno = <year> AND NumRif = <number>" on the named table.
 QString Documento(const QString& prefisso, qint16 anno, qint32 numero) {
     const UtilGenerali& u = ggUtil();
-    return QStringLiteral(" WHERE ") + prefisso + QStringLiteral("Anno = ") + u.LetteraleSql(int(anno), 2) +
-           QStringLiteral(" AND ") + prefisso + QStringLiteral("NumRif = ") + u.LetteraleSql(numero, 3);
+    return QStringLiteral(" WHERE ") + prefisso + QStringLiteral("Anno = ") +
+           u.LetteraleSql(int(anno), TipoLetterale::Intero) + QStringLiteral(" AND ") + prefisso +
+           QStringLiteral("NumRif = ") + u.LetteraleSql(numero, TipoLetterale::Lungo);
 }
 
 // A document sign under which the program adds expenses: neither blank nor "-".
 bool SegnoConSpese(const QString& segno) {
     const QString s = segno.trimmed();
     return !s.isEmpty() && s != QStringLiteral("-");
-}
-
-bool StessoCodice(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // The caught error into the out values; answers its number.
@@ -60,7 +58,7 @@ qint32 UltimaRigaSpese(const QString& tabella, qint16 anno, qint32 numero) {
 
 void ImpostaImportiSpesa(GestRecordset& recordset, const QString& handleDest, const QString& handleSpesa,
                          qint16 moltiplicatore, const QString& moneta, const QString& ivaDoc) {
-    const bool lire = StessoCodice(moneta, shell::globali().gsCodLira);
+    const bool lire = util::StessoCodice(moneta, shell::globali().gsCodLira);
     auto master = [&](const QString& colonna) {
         return recordset.ValoreCampoGrezzo(handleSpesa, QStringLiteral("Spese.") + colonna);
     };
@@ -102,7 +100,8 @@ QString SpesaPresenteDoc(GestRecordset& recordset, const QString& tabella, qint1
                               : codice;
     return Apri(recordset,
                 QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
-                    QStringLiteral(" AND Spesa = ") + ggUtil().LetteraleSql(spesa, 8) + QStringLiteral(" LIMIT 1"),
+                    QStringLiteral(" AND Spesa = ") + ggUtil().LetteraleSql(spesa, TipoLetterale::Testo) +
+                    QStringLiteral(" LIMIT 1"),
                 kAggiornabile);
 }
 
@@ -132,18 +131,19 @@ long AggiungiSpeseStandard(const QString& tabella, qint16 anno, qint32 numero, c
         bool aggiunta = false;
         {
             GestRecordset rs;
-            const QString filtro = codiceSpesa.trimmed().isEmpty()
-                                       ? QStringLiteral(" WHERE Standard = 'S'")
-                                       : QStringLiteral(" WHERE Spesa = ") + u.LetteraleSql(codiceSpesa.trimmed(), 8);
+            const QString filtro =
+                codiceSpesa.trimmed().isEmpty()
+                    ? QStringLiteral(" WHERE Standard = 'S'")
+                    : QStringLiteral(" WHERE Spesa = ") + u.LetteraleSql(codiceSpesa.trimmed(), TipoLetterale::Testo);
             const QString spese =
                 Apri(rs, QStringLiteral("SELECT * FROM Spese") + filtro + QStringLiteral(" ORDER BY Spesa"), kSnapshot);
             auto liraOEuro = [&g](const QString& m) {
-                return StessoCodice(m, g.gsCodLira) || StessoCodice(m, g.gsCodEuro);
+                return util::StessoCodice(m, g.gsCodLira) || util::StessoCodice(m, g.gsCodEuro);
             };
             QString dest;
             for (rs.PrimoRecord(spese); !rs.FineRecordset(spese); rs.RecordSuccessivo(spese)) {
                 const QString monetaSpesa = rs.ValoreCampo(spese, QStringLiteral("Spese.Moneta"), 8).toString();
-                if (!StessoCodice(monetaSpesa, moneta) && !(liraOEuro(moneta) && liraOEuro(monetaSpesa)))
+                if (!util::StessoCodice(monetaSpesa, moneta) && !(liraOEuro(moneta) && liraOEuro(monetaSpesa)))
                     continue;
                 // An expense the document already holds would be charged twice.
                 const QString presente = SpesaPresenteDoc(rs, tabella, anno, numero, spese, QString());
@@ -184,7 +184,7 @@ long CambiaSpesaCliente(const QString& tabella, qint16 anno, qint32 numero, cons
             if (!nuovo.trimmed().isEmpty() && SegnoConSpese(segnoNuovo)) {
                 master = Apri(rs,
                               QStringLiteral("SELECT Spese.* FROM Spese WHERE Spesa = ") +
-                                  ggUtil().LetteraleSql(nuovo.trimmed(), 8),
+                                  ggUtil().LetteraleSql(nuovo.trimmed(), TipoLetterale::Testo),
                               kSnapshot);
                 if (rs.RecordsetVuoto(master)) {
                     rs.ChiudiRecordset(master);
@@ -198,7 +198,7 @@ long CambiaSpesaCliente(const QString& tabella, qint16 anno, qint32 numero, cons
                     risultato = -1;
                 }
             } else if (vecchiaPresente) {
-                if (!StessoCodice(vecchio, nuovo)) {
+                if (!util::StessoCodice(vecchio, nuovo)) {
                     rs.EliminaRecord(vecchia);
                     AggiungiSpesaDoc(rs, dest, tabella, anno, numero, master, 1, moneta, ivaDoc);
                     risultato = -1;

@@ -12,9 +12,10 @@ namespace documents {
 QString StatoBloccoDocumento(qint16 anno, qint32 numero, const QString& tipo) {
     const UtilGenerali& u = ggUtil();
     const QString tipoDoc = tipo.trimmed().isEmpty() ? shell::globali().gsTipoDoc : tipo;
-    const QString sql = QStringLiteral("Select Stato from LockGest Where Tipo = ") + u.LetteraleSql(tipoDoc, 8) +
-                        QStringLiteral(" AND Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumReg = ") +
-                        u.LetteraleSql(numero, 3);
+    const QString sql = QStringLiteral("Select Stato from LockGest Where Tipo = ") +
+                        u.LetteraleSql(tipoDoc, TipoLetterale::Testo) + QStringLiteral(" AND Anno = ") +
+                        u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND NumReg = ") +
+                        u.LetteraleSql(numero, TipoLetterale::Lungo);
     GestRecordset rs;
     const QString h = rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
     if (rs.RecordsetVuoto(h))

@@ -2,6 +2,7 @@
 
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -16,8 +17,8 @@ namespace {
 
 QString filtroDocumento(qint16 anno, qint32 numero, const QString& colonnaNumero) {
     const UtilGenerali& u = ggUtil();
-    return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND ") + colonnaNumero +
-           QStringLiteral(" = ") + u.LetteraleSql(numero, 3);
+    return QStringLiteral(" Where Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND ") +
+           colonnaNumero + QStringLiteral(" = ") + u.LetteraleSql(numero, TipoLetterale::Lungo);
 }
 
 // Deletes every record of an updatable record-set, the ones added by this call included.
@@ -92,7 +93,7 @@ EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QV
     if (svuotaSeErrore && !hDest.isEmpty()) {
         try {
             svuotaRecordset(rs, hDest);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // The clean-up is best effort: the failure has already been recorded.
         }
     }
@@ -118,7 +119,7 @@ int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& tabellaOrigine,
                                                               svuotaSeErrore, chiaveNumRif, campi);
     try {
         SegnalaTrasferimento(esito);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // Reporting must not turn a failed transfer into an exception for the caller.
     }
     return esito.risultato;
@@ -131,7 +132,7 @@ bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const 
     auto esegui = [&](const QString& tabella, const QString& colonna, bool perRiga) {
         QString sql = QStringLiteral("Delete from ") + tabella + filtroDocumento(anno, numero, colonna);
         if (perRiga && given(rigaId))
-            sql += QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigaId, 3);
+            sql += QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigaId, TipoLetterale::Lungo);
         Gestore().EseguiSql(shell::globali().gsConnPrimaria, sql);
     };
     auto rifiuta = [] {

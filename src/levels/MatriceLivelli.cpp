@@ -107,7 +107,8 @@ void MatriceLivelli::SqlEleLiv(const QString& psLivello, int piNumLiv) {
     const UtilGenerali& u = ggUtil();
     const QString sql = QStringLiteral("Select LivComp.Livello, Livelli.Descrizione FROM LivComp Left Join Livelli"
                                        " On LivComp.Livello = Livelli.Livello WHERE LivComp.livgruppo = ") +
-                        u.LetteraleSql(QVariant(psLivello), 8) + QStringLiteral(" Order by LivComp.Livello");
+                        u.LetteraleSql(QVariant(psLivello), TipoLetterale::Testo) +
+                        QStringLiteral(" Order by LivComp.Livello");
     GestRecordset rs;
     const QString handle =
         rs.ApriRecordset(documents::Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
@@ -330,18 +331,25 @@ QString MatriceLivelli::Inserimento(const RigaLivello& riga) const {
                   QStringLiteral(" (Anno, Numrif, RigLiv, Livello1, Livello2, RigLivOrig, UM, FatCon, Qta, "
                                  "ValUnitario, ValTotale, ScontoTot, FlagStato, ValLire, ValEuro, QtaEvasa, "
                                  "StatoRiga) Values ( ");
-    sql += u.LetteraleSql(m_anno, 2) + sep + u.LetteraleSql(m_numRif, 3) + sep + u.LetteraleSql(m_rigLiv, 3) + sep;
-    sql += u.LetteraleSql(riga.Livello1, 8) + sep + u.LetteraleSql(riga.Livello2, 8) + sep;
-    sql += u.LetteraleSql(riga.RigLivOrig, 3) + sep + u.LetteraleSql(riga.UM, 8) + sep;
-    sql += u.LetteraleSql(riga.FatCon, 5) + sep + u.LetteraleSql(riga.Qta.toDouble(), 5) + sep;
-    sql += u.LetteraleSql(riga.ValUnitario, 5) + sep + u.LetteraleSql(riga.ValTotale, 5) + sep;
-    sql += u.LetteraleSql(riga.ScontoTot, 8) + sep + u.LetteraleSql(riga.FlagStato, 8) + sep;
-    sql += u.LetteraleSql(riga.ValLire, 5) + sep + u.LetteraleSql(riga.ValEuro, 5);
+    sql += u.LetteraleSql(m_anno, TipoLetterale::Intero) + sep + u.LetteraleSql(m_numRif, TipoLetterale::Lungo) + sep +
+           u.LetteraleSql(m_rigLiv, TipoLetterale::Lungo) + sep;
+    sql += u.LetteraleSql(riga.Livello1, TipoLetterale::Testo) + sep +
+           u.LetteraleSql(riga.Livello2, TipoLetterale::Testo) + sep;
+    sql += u.LetteraleSql(riga.RigLivOrig, TipoLetterale::Lungo) + sep + u.LetteraleSql(riga.UM, TipoLetterale::Testo) +
+           sep;
+    sql += u.LetteraleSql(riga.FatCon, TipoLetterale::Doppio) + sep +
+           u.LetteraleSql(riga.Qta.toDouble(), TipoLetterale::Doppio) + sep;
+    sql += u.LetteraleSql(riga.ValUnitario, TipoLetterale::Doppio) + sep +
+           u.LetteraleSql(riga.ValTotale, TipoLetterale::Doppio) + sep;
+    sql += u.LetteraleSql(riga.ScontoTot, TipoLetterale::Testo) + sep +
+           u.LetteraleSql(riga.FlagStato, TipoLetterale::Testo) + sep;
+    sql +=
+        u.LetteraleSql(riga.ValLire, TipoLetterale::Doppio) + sep + u.LetteraleSql(riga.ValEuro, TipoLetterale::Doppio);
     if (!riga.QtaEvasa.isValid() || EUnNull(riga.QtaEvasa))
         sql += QStringLiteral(", Null");
     else
-        sql += sep + u.LetteraleSql(riga.QtaEvasa.toDouble(), 5);
-    sql += sep + u.LetteraleSql(riga.StatoRiga, 8) + QStringLiteral(")");
+        sql += sep + u.LetteraleSql(riga.QtaEvasa.toDouble(), TipoLetterale::Doppio);
+    sql += sep + u.LetteraleSql(riga.StatoRiga, TipoLetterale::Testo) + QStringLiteral(")");
     return sql;
 }
 

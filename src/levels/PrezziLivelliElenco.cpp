@@ -134,9 +134,9 @@ bool PrezziLivelliElenco::LeggiPrezzo(Cella, double& pdPrezzo) {
         QString sql = QStringLiteral("Select ValUnitario FROM ") + TabellaLivelliApp +
                       FiltroRigaPreventivo(Testo(600), Testo(610), Testo(10));
         if (regola == RegolaPrezzo::PerLivello1)
-            sql += QStringLiteral(" AND Livello1 = ") + u.LetteraleSql(QVariant(Testo(30)), 8);
+            sql += QStringLiteral(" AND Livello1 = ") + u.LetteraleSql(QVariant(Testo(30)), TipoLetterale::Testo);
         if (m_righeElenco.StatoRighe() == 1)
-            sql += QStringLiteral(" AND Livello2 <> ") + u.LetteraleSql(QVariant(Testo(40)), 8);
+            sql += QStringLiteral(" AND Livello2 <> ") + u.LetteraleSql(QVariant(Testo(40)), TipoLetterale::Testo);
         // Any one of the matching rows answers.
         sql += QStringLiteral(" LIMIT 1");
         handle = rs.ApriRecordset(documents::Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
@@ -189,7 +189,7 @@ void PrezziLivelliElenco::AggPrezziAltri() {
             mvPrezzoUnico = prezzoUnicoPrima;
             try {
                 shell::AnnullaTrans(0, true, nullptr, true, QString());
-            } catch (...) {
+            } catch (const ErroreEsecuzione&) {
                 // The rollback's own failure must not hide the error that caused it.
             }
         }

@@ -11,8 +11,9 @@ QString SenzaLivello2() {
 
 QString FiltroRigaPreventivo(const QVariant& anno, const QVariant& numRif, const QVariant& rigLiv) {
     const UtilGenerali& u = ggUtil();
-    return QStringLiteral(" WHERE Anno = ") + u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") +
-           u.LetteraleSql(numRif, 3) + QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigLiv, 3);
+    return QStringLiteral(" WHERE Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) +
+           QStringLiteral(" AND NumRif = ") + u.LetteraleSql(numRif, TipoLetterale::Lungo) +
+           QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigLiv, TipoLetterale::Lungo);
 }
 
 int RegolaPrezzi(const QString& flagLivLis) {

@@ -16,6 +16,7 @@
 
 #include "ArticoliRoutine.h"
 #include "ConsegnaLivelli.h"
+#include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
 #include "Globali.h"
 #include "TastiFinestra.h"
@@ -547,7 +548,7 @@ void frmGestLivelli::Form_KeyDown(int& KeyCode, int& Shift) {
                 txt_LostFocus(i);
             else if (const int k = IndiceCella(attivo); k > 0)
                 txtLiv_LostFocus(k);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // F10 saves whatever the field's own steps made of it.
         }
         comOk_Click();

@@ -19,6 +19,7 @@
 #include "CodiciTasti.h"
 #include "ControlliCampo.h"
 #include "ControllerRighe.h"
+#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "Twips.h"
 
@@ -330,7 +331,7 @@ bool frmPrvDeLiv::eventFilter(QObject* oggetto, QEvent* evento) {
         QTimer::singleShot(0, this, [] {
             try {
                 shell::SpostaFocus(1);
-            } catch (...) {
+            } catch (const ErroreEsecuzione&) {
                 // no active window any more: nothing to move
             }
         });

@@ -73,11 +73,11 @@ void frmPrvDeLiv::AnnullaIns() {
     const QString livello2 = Casella(40)->text().trimmed();
     if (!livello2.isEmpty() && livello2 != SenzaLivello2())
         return;
-    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QVariant(QStringLiteral("N")));
+    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
+    m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QVariant(QStringLiteral("N")));
     EseguiButtonComando(QStringLiteral("Annulla"));
     if (m_ctrl)
-        m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+        m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
 }
 
 void frmPrvDeLiv::ButtonNuovo() {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "GestAvanzamento.h"
@@ -24,10 +25,6 @@ namespace {
 struct CreazioneRifiutata {
     QString messaggio;
 };
-
-bool StessoCodice(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -51,12 +48,13 @@ void frmPrvDeLiv::CreaRigheLivelli() {
         QString sql;
         if (!dueGruppi)
             sql = QStringLiteral("Select LivComp.Livello as Liv1 FROM LivComp WHERE LivComp.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo1), 8);
+                  u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo);
         else
             sql = QStringLiteral("Select LivComp.Livello as Liv1, LivComp2.Livello as Liv2"
                                  " FROM LivComp, LivComp as LivComp2 WHERE LivComp.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo1), 8) + QStringLiteral(" AND LivComp2.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo2), 8);
+                  u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo) +
+                  QStringLiteral(" AND LivComp2.LivGruppo = ") +
+                  u.LetteraleSql(QVariant(v.osLivGruppo2), TipoLetterale::Testo);
         handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
         // The progress shows on the rows window, not on this one, which is not shown yet.
         avanzamento.AvviaAvanzamentoLivelli(dynamic_cast<QWidget*>(m_righe), rs.NumeroRecord(handle),
@@ -108,10 +106,10 @@ void frmPrvDeLiv::CreaRigheLivelli() {
         try {
             if (m_ctrl) {
                 if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
-                    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-                    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QVariant(QStringLiteral("N")));
+                    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
+                    m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QVariant(QStringLiteral("N")));
                     m_ctrl->EseguiComandoRighe(QStringLiteral("Annulla"));
-                    m_ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+                    m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
                 }
                 m_ctrl->Riposiziona(false, -1, 0, -1, -1);
             }
@@ -131,9 +129,9 @@ bool frmPrvDeLiv::MancaLivello(const QString& psLiv1, const QString& psLiv2) {
             return true;
         rs->PrimoRecord(handle);
         while (!rs->FineRecordset(handle)) {
-            if (StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString(), psLiv1) &&
+            if (util::StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString(), psLiv1) &&
                 (psLiv2.isEmpty() ||
-                 StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString(), psLiv2))) {
+                 util::StessoCodice(rs->ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString(), psLiv2))) {
                 manca = false;
                 break;
             }

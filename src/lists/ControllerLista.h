@@ -11,16 +11,16 @@ namespace lists {
 class ElencoLista : public GestElenco, public util::ControllerFinestra {
 public:
     using GestElenco::GestElenco;
-    void ovLeggiPar(const QString& nome, const QVariant& valore) override { GestElenco::ovLeggiPar(nome, valore); }
-    using GestElenco::ovLeggiPar;
+    void ovScriviPar(const QString& nome, const QVariant& valore) override { GestElenco::ovScriviPar(nome, valore); }
     QString TastoPremuto(int codiceTasto) override { return GestElenco::TastoPremuto(codiceTasto); }
 };
 
 class PaginaListaLista : public GestPaginaLista, public util::ControllerFinestra {
 public:
     using GestPaginaLista::GestPaginaLista;
-    void ovLeggiPar(const QString& nome, const QVariant& valore) override { GestPaginaLista::ovLeggiPar(nome, valore); }
-    using GestPaginaLista::ovLeggiPar;
+    void ovScriviPar(const QString& nome, const QVariant& valore) override {
+        GestPaginaLista::ovScriviPar(nome, valore);
+    }
     QString TastoPremuto(int codiceTasto) override { return GestPaginaLista::TastoPremuto(codiceTasto); }
 };
 

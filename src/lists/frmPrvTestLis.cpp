@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include "CodiciTasti.h"
+#include "Confronti.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
 #include "FinestreStampa.h"
@@ -56,10 +57,6 @@ const Parola kParole[] = {
     {"Menu", "Menu", "(M) Menu"},
 };
 
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 frmPrvTestLis::frmPrvTestLis(QWidget* parent) : QWidget(parent), FinestraElencoStandard(this) {
@@ -72,20 +69,20 @@ frmPrvTestLis::~frmPrvTestLis() {
     // The grid lets go of the rows before they go.
     if (m_griglia)
         m_griglia->setModel(nullptr);
-    delete m_elenco;
-    delete m_lista;
+    m_elenco.reset();
+    m_lista.reset();
 }
 
 ElencoLista* frmPrvTestLis::ogCtrlEle() {
     if (!m_elenco)
-        m_elenco = new ElencoLista;
-    return m_elenco;
+        m_elenco = std::make_unique<ElencoLista>();
+    return m_elenco.get();
 }
 
 PaginaListaLista* frmPrvTestLis::ogLisPag() {
     if (!m_lista)
-        m_lista = new PaginaListaLista;
-    return m_lista;
+        m_lista = std::make_unique<PaginaListaLista>();
+    return m_lista.get();
 }
 
 void frmPrvTestLis::impOggBase(PaginaSchedaLista* pgCtrlSch) {
@@ -103,7 +100,7 @@ void frmPrvTestLis::costruisci() {
         a->setToolTip(QString::fromUtf8(p.suggerimento));
         connect(a, &QAction::triggered, this, [this, a] { ButtonComando(a->objectName()); });
         // "Stampa" is shown by the load.
-        a->setVisible(!uguale(a->objectName(), "Stampa"));
+        a->setVisible(!util::StessoNome(a->objectName(), "Stampa"));
     }
     m_barra->findChild<QAction*>(QStringLiteral("VaiA"))->setEnabled(false);
 
@@ -339,7 +336,7 @@ void frmPrvTestLis::ButtonComando(const QString& psKey) {
     if (indice >= 0)
         txt_LostFocus(indice);
     // 2.
-    if (uguale(psKey, "Stampa") && DatRiga.ContaRecord() == 0)
+    if (util::StessoNome(psKey, "Stampa") && DatRiga.ContaRecord() == 0)
         return;
     // 3. The engines ignore words that are not theirs; a failing word leaves the window as it was.
     try {
@@ -351,7 +348,7 @@ void frmPrvTestLis::ButtonComando(const QString& psKey) {
         // A word the database refuses changes nothing on the window.
     }
     // 4.
-    if (uguale(psKey, "AzzSel"))
+    if (util::StessoNome(psKey, "AzzSel"))
         AzzAltro();
     // 5.
     if (!m_inScarico && m_timVarie) {

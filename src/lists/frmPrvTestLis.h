@@ -2,9 +2,9 @@
 
 #include <QList>
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "ContrattiFinestre.h"
 #include "ControllerLista.h"
@@ -115,8 +115,9 @@ private:
     void timResize_Timer();
     int indiceTxt(const QObject* oggetto) const;
 
-    QPointer<ElencoLista> m_elenco;
-    QPointer<PaginaListaLista> m_lista;
+    // Owned by the window; the grid lets go of their rows before they go (see the destructor).
+    std::unique_ptr<ElencoLista> m_elenco;
+    std::unique_ptr<PaginaListaLista> m_lista;
     ModelloElenco DatRiga;
 
     QToolBar* m_barra = nullptr;

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QTableView>
 
+#include "Confronti.h"
 #include "ControlliCampo.h"
 #include "Decodifica.h"
 #include "Descrizione.h"
@@ -29,10 +30,6 @@ namespace lists {
 namespace {
 
 const QString kCliente = QStringLiteral("|-|GruppoCli|MastroCli|ContoCli");
-
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // The width a box needs to show `campione` whole, with room for the cursor, inside its frame and margins, in the
 // box's own font.
@@ -182,7 +179,7 @@ QVariant frmPrvTestLis::PersListaVarie(int piTipoPers, const CampoLista& pgLisCa
         pvParam.valoriLegati << gruppo << mastro << conto;
         return p + QStringLiteral(" %1.GruppoCli = ? AND %1.MastroCli = ? AND %1.ContoCli = ?").arg(t);
     }
-    if (uguale(nome, "StatoSel")) {
+    if (util::StessoNome(nome, "StatoSel")) {
         const QString lettera =
             m_cobStato->currentIndex() < 0 ? QString() : m_cobStato->currentText().left(1).toUpper();
         if (lettera == QLatin1String("N"))
@@ -193,13 +190,13 @@ QVariant frmPrvTestLis::PersListaVarie(int piTipoPers, const CampoLista& pgLisCa
         }
         return p + QStringLiteral("1 = 1");
     }
-    if (uguale(nome, "Articolo")) {
+    if (util::StessoNome(nome, "Articolo")) {
         pvParam.valoriLegati << pvParam.valore;
         return p + QStringLiteral("EXISTS (Select Articolo From %2 Where %1.Anno = %2.Anno AND %1.NumRif = %2.NumRif "
                                   "AND %2.Articolo = ?)")
                        .arg(t, d);
     }
-    if (uguale(nome, "StatoCliente")) {
+    if (util::StessoNome(nome, "StatoCliente")) {
         pvParam.valoriLegati << pvParam.valore;
         return p + QStringLiteral("EXISTS (Select Stato From PianoConti Where %1.GruppoCli = PianoConti.Gruppo AND "
                                   "%1.MastroCli = PianoConti.Mastro AND %1.ContoCli = PianoConti.Conto AND "

@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "Chiusura.h"
+#include "Confronti.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
@@ -56,10 +57,6 @@ const Parola kParole[] = {
     {"SpeseClie", "Spese cliente", "(E) spEse Cliente"},
 };
 
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 frmSpeseDoc::frmSpeseDoc(QWidget* parent) : QWidget(parent), FinestraElencoStandard(this) {
@@ -71,13 +68,13 @@ frmSpeseDoc::frmSpeseDoc(QWidget* parent) : QWidget(parent), FinestraElencoStand
 frmSpeseDoc::~frmSpeseDoc() {
     if (m_griglia)
         m_griglia->setModel(nullptr);
-    delete m_elenco;
+    m_elenco.reset();
 }
 
 ElencoLista* frmSpeseDoc::ogCtrlEle() {
     if (!m_elenco)
-        m_elenco = new ElencoLista;
-    return m_elenco;
+        m_elenco = std::make_unique<ElencoLista>();
+    return m_elenco.get();
 }
 
 void frmSpeseDoc::costruisci() {
@@ -142,8 +139,8 @@ void frmSpeseDoc::TabellaStd(const QString& psNomeLin, const QString& psTabella,
               t + QStringLiteral(".Percentuale, ") + t + QStringLiteral(".ImportoMin, ") + t +
               QStringLiteral(".ImportoMax, ") + t + QStringLiteral(".SoggRitAcc FROM Spese INNER JOIN ") + t +
               QStringLiteral(" ON Spese.Spesa = ") + t + QStringLiteral(".Spesa WHERE anno = ") +
-              u.LetteraleSql(u.ValoreInteger(osAnnoRif), 2) + QStringLiteral(" and NumRif = ") +
-              u.LetteraleSql(u.ValoreDouble(osNumRif), 3);
+              u.LetteraleSql(u.ValoreInteger(osAnnoRif), TipoLetterale::Intero) + QStringLiteral(" and NumRif = ") +
+              u.LetteraleSql(u.ValoreDouble(osNumRif), TipoLetterale::Lungo);
     m_oiNumKey = 3;
     if (pbAbilita) {
         Carica();
@@ -298,9 +295,9 @@ void frmSpeseDoc::ButtonComando(const QString& psKey) {
     }
     // 3.
     if (m_mbComandoOk) {
-        if (uguale(psKey, "SpeseClie"))
+        if (util::StessoNome(psKey, "SpeseClie"))
             AggSpesaClie();
-        else if (uguale(psKey, "Nuovo"))
+        else if (util::StessoNome(psKey, "Nuovo"))
             m_esitoComando = e->EseguiComandoElenco(psKey, IndiceColonna(QStringLiteral("Spesa")), false);
         else
             m_esitoComando = e->EseguiComandoElenco(psKey, QVariant(), false);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
 
 #include "ContrattiFinestre.h"
 #include "ControllerLista.h"
@@ -115,7 +115,7 @@ private:
     void messaggio(const QString& testo);
     bool rifiuta(const QString& testo, const char* colonna);
 
-    QPointer<ElencoLista> m_elenco;
+    std::unique_ptr<ElencoLista> m_elenco;
     ModelloElenco DatRiga;
     QToolBar* m_barra = nullptr;
     QTableView* m_griglia = nullptr;

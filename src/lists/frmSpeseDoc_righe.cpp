@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "AiutiDecodifiche.h"
+#include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
@@ -15,12 +16,8 @@ namespace lists {
 
 namespace {
 
-bool stesso(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool inPercentuale(const QString& tipo) {
-    return stesso(tipo, QStringLiteral("P")) || stesso(tipo, QStringLiteral("T"));
+    return util::StessoNome(tipo, QStringLiteral("P")) || util::StessoNome(tipo, QStringLiteral("T"));
 }
 
 QVariant nullaSeVuoto(const QString& testo) {
@@ -55,7 +52,7 @@ bool frmSpeseDoc::DatiValidi(int piColIndex, bool pbSoloDecod, bool pbAggDati) {
         const QString nome = ovField(piColIndex, QStringLiteral("name")).toString();
         const QString tipoRiga = e->ValoreCella(QStringLiteral("TipoAddebito")).toString().trimmed();
         valida = true;
-        if (stesso(nome, QStringLiteral("Spesa"))) {
+        if (util::StessoNome(nome, QStringLiteral("Spesa"))) {
             const bool cambiata = e->CellaCambiata(piColIndex);
             const QString codice = e->ValoreCella(piColIndex).toString().trimmed();
             // 2. A blank code of a row not typed in (a new row being entered) has nothing to decode.
@@ -77,10 +74,12 @@ bool frmSpeseDoc::DatiValidi(int piColIndex, bool pbSoloDecod, bool pbAggDati) {
                 const QString tipo = campo(0).toString().trimmed();
                 const QString monetaSpesa = campo(1).toString().trimmed();
                 const QString moneta = osMoneta.trimmed();
-                auto liraOEuro = [&g](const QString& m) { return stesso(m, g.gsCodLira) || stesso(m, g.gsCodEuro); };
+                auto liraOEuro = [&g](const QString& m) {
+                    return util::StessoNome(m, g.gsCodLira) || util::StessoNome(m, g.gsCodEuro);
+                };
                 if (!trovata) {
                     messaggio(QStringLiteral("Codice Spesa non valido"));
-                } else if (!stesso(monetaSpesa, moneta) &&
+                } else if (!util::StessoNome(monetaSpesa, moneta) &&
                            (!liraOEuro(moneta) || (!monetaSpesa.isEmpty() && !liraOEuro(monetaSpesa)))) {
                     messaggio(QStringLiteral("Codice Spesa con moneta non valida"));
                 } else {
@@ -91,17 +90,17 @@ bool frmSpeseDoc::DatiValidi(int piColIndex, bool pbSoloDecod, bool pbAggDati) {
                         e->ImpostaCella(QStringLiteral("Descrizione"), nullaSeVuoto(descrizione));
                         e->ImpostaCella(QStringLiteral("TipoAddebito"), nullaSeVuoto(tipo));
                         if (pbAggDati) {
-                            if (!(stesso(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon))
+                            if (!(util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon))
                                 e->ImpostaCella(QStringLiteral("Iva"),
                                                 u.EVuoto(osIvaTest, 8) ? campo(3) : QVariant(osIvaTest));
-                            if (!stesso(tipo, QStringLiteral("I")))
+                            if (!util::StessoNome(tipo, QStringLiteral("I")))
                                 e->ImpostaCella(QStringLiteral("Percentuale"), campo(4));
-                            const bool lire = stesso(moneta, g.gsCodLira);
+                            const bool lire = util::StessoNome(moneta, g.gsCodLira);
                             e->ImpostaCella(QStringLiteral("Importo"), lire ? campo(8) : campo(5));
                             e->ImpostaCella(QStringLiteral("ImportoMax"), lire ? campo(9) : campo(6));
                             e->ImpostaCella(QStringLiteral("ImportoMin"), lire ? campo(10) : campo(7));
                             e->ImpostaCella(QStringLiteral("SoggRitAcc"),
-                                            stesso(campo(11).toString().trimmed(), QStringLiteral("S"))
+                                            util::StessoNome(campo(11).toString().trimmed(), QStringLiteral("S"))
                                                 ? QStringLiteral("S")
                                                 : QStringLiteral("N"));
                         }
@@ -110,12 +109,12 @@ bool frmSpeseDoc::DatiValidi(int piColIndex, bool pbSoloDecod, bool pbAggDati) {
             } else if (codice.isEmpty() && !cambiata) {
                 m_msCassaPrev.clear();
             }
-        } else if (stesso(nome, QStringLiteral("Iva"))) {
+        } else if (util::StessoNome(nome, QStringLiteral("Iva"))) {
             // 3.
             if (e->CellaCambiata(piColIndex)) {
                 const QString codice = e->ValoreCella(piColIndex).toString().trimmed();
                 const bool esente =
-                    m_mbCassaPrevNoImpon && stesso(m_msCassaPrev, QStringLiteral("S")) && codice.isEmpty();
+                    m_mbCassaPrevNoImpon && util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && codice.isEmpty();
                 if (!esente) {
                     QString descrizione;
                     QVariant nessuno;
@@ -127,13 +126,13 @@ bool frmSpeseDoc::DatiValidi(int piColIndex, bool pbSoloDecod, bool pbAggDati) {
                     }
                 }
             }
-        } else if (stesso(nome, QStringLiteral("Importo"))) {
+        } else if (util::StessoNome(nome, QStringLiteral("Importo"))) {
             // 4.
             if (inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(piColIndex)) > 0) {
                 messaggio(QStringLiteral("Addebito in percentuale: impossibile inserire importo spesa"));
                 valida = false;
             }
-        } else if (stesso(nome, QStringLiteral("Percentuale"))) {
+        } else if (util::StessoNome(nome, QStringLiteral("Percentuale"))) {
             // 5.
             if (!inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(piColIndex)) > 0) {
                 messaggio(QStringLiteral("Addebito NON in percentuale: inserire soltanto l'importo spesa"));
@@ -141,7 +140,7 @@ bool frmSpeseDoc::DatiValidi(int piColIndex, bool pbSoloDecod, bool pbAggDati) {
             } else if (u.EVuoto(e->ValoreCella(piColIndex), 8)) {
                 e->ImpostaCella(piColIndex, 0.0);
             }
-        } else if (stesso(nome, QStringLiteral("SoggRitAcc"))) {
+        } else if (util::StessoNome(nome, QStringLiteral("SoggRitAcc"))) {
             // 6.
             const QString valore = e->ValoreCella(piColIndex).toString().toUpper();
             if (valore != e->ValoreCella(piColIndex).toString())
@@ -173,11 +172,11 @@ void frmSpeseDoc::DecodHelp(int piColIndex, int piKeyCode) {
     QString filtro;
     if (spesa) {
         // Only expenses in the quote's currency (or, for Lire and Euro, in either of the two) are offered.
-        filtro = QStringLiteral(" (Spese.moneta = ") + u.LetteraleSql(osMoneta, 8);
-        if (stesso(osMoneta, g.gsCodLira))
-            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodEuro, 8);
-        else if (stesso(osMoneta, g.gsCodEuro))
-            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodLira, 8);
+        filtro = QStringLiteral(" (Spese.moneta = ") + u.LetteraleSql(osMoneta, TipoLetterale::Testo);
+        if (util::StessoNome(osMoneta, g.gsCodLira))
+            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodEuro, TipoLetterale::Testo);
+        else if (util::StessoNome(osMoneta, g.gsCodEuro))
+            filtro += QStringLiteral(" or Spese.moneta = ") + u.LetteraleSql(g.gsCodLira, TipoLetterale::Testo);
         filtro += QStringLiteral(")");
     }
     QLineEdit* editor = e->ColonnaCorrente() == piColIndex ? e->EditorCella() : nullptr;
@@ -203,7 +202,7 @@ void frmSpeseDoc::DecodHelp(int piColIndex, int piKeyCode) {
 bool frmSpeseDoc::VerifUpdate() {
     ElencoLista* e = ogCtrlEle();
     const UtilGenerali& u = ggUtil();
-    const bool cassaEsente = stesso(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon;
+    const bool cassaEsente = util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon;
     // 1. and 2.
     if (u.EVuoto(e->ValoreCella(QStringLiteral("Spesa")), 8))
         return rifiuta(QStringLiteral("Codice Spesa obbligatoria"), "Spesa");
@@ -227,7 +226,7 @@ bool frmSpeseDoc::VerifUpdate() {
         return rifiuta(QStringLiteral("Importo obbligatorio per questo tipo spesa"), "Importo");
     }
     // 5.
-    if (inPercentuale(tipo) || stesso(tipo, QStringLiteral("S"))) {
+    if (inPercentuale(tipo) || util::StessoNome(tipo, QStringLiteral("S"))) {
         const double massimo = u.ValoreDouble(e->ValoreCella(QStringLiteral("ImportoMax")));
         if (massimo > 0 && u.ValoreDouble(e->ValoreCella(QStringLiteral("ImportoMin"))) > massimo)
             return rifiuta(QStringLiteral("Importo Minimo maggiore dell'Importo Massimo"), "ImportoMin");

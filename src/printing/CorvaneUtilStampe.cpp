@@ -95,11 +95,11 @@ bool ImpostaStampante(OpzioniStampa& opzioni, int avviso) {
         giStampanteCambiata() = 1;
         riuscita = true;
     } else if (giStampanteCambiata() != 1) {
-        opzioni.ovLeggiPar(QStringLiteral("StampanteDefOri"), 8, stampantiProgramma().Printer().DeviceName);
+        opzioni.ovScriviPar(QStringLiteral("StampanteDefOri"), stampantiProgramma().Printer().DeviceName);
         if (ImpostaPredefWindows(nome))
             riuscita = Uguali(stampantiProgramma().Printer().DeviceName, nome);
         else
-            opzioni.ovLeggiPar(QStringLiteral("StampanteDefOri"), 8, QString());
+            opzioni.ovScriviPar(QStringLiteral("StampanteDefOri"), QString());
     }
     if (avviso != 0 && !riuscita)
         AvvisoImpossibile(stampantiProgramma().Printer().DeviceName, nome);
@@ -240,8 +240,8 @@ bool ImpostaStampantePdfAutom(QString& nome, OpzioniStampa& opzioni, bool ripris
             continue;
         opzioni.osNomeStampante = s.DeviceName;
         opzioni.ImpostaNomePortaStampa(s.Port);
-        opzioni.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 0);
-        opzioni.ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 0);
+        opzioni.ovScriviPar(QStringLiteral("NumCassetto"), 0);
+        opzioni.ovScriviPar(QStringLiteral("NumTipoCarta"), 0);
         return true;
     }
     QString driver;

@@ -106,22 +106,22 @@ void PreparaDatiEmail(MotoreStampa& motore, const QString& psDestinatario) {
                                QStringLiteral("PreparaDatiEmail"));
 
     if (Vuoto(psDestinatario))
-        Opzioni(motore).ovLeggiPar(QStringLiteral("EmailTo"), 12, Vuoto(temp) ? emailTo : temp);
-    Opzioni(motore).ovLeggiPar(QStringLiteral("EmailTipoInvio"), 12, Par(QStringLiteral("EmailTipoInvio")));
-    Opzioni(motore).ovLeggiPar(QStringLiteral("EmailOggetto"), 12,
-                               CompilaSegnaposto(Par(QStringLiteral("EmailOggetto")), LeggiValori(motore), true));
-    Opzioni(motore).ovLeggiPar(QStringLiteral("EmailTesto"), 12,
-                               CompilaSegnaposto(Par(QStringLiteral("EmailTesto")), LeggiValori(motore), false));
+        Opzioni(motore).ovScriviPar(QStringLiteral("EmailTo"), Vuoto(temp) ? emailTo : temp);
+    Opzioni(motore).ovScriviPar(QStringLiteral("EmailTipoInvio"), Par(QStringLiteral("EmailTipoInvio")));
+    Opzioni(motore).ovScriviPar(QStringLiteral("EmailOggetto"),
+                                CompilaSegnaposto(Par(QStringLiteral("EmailOggetto")), LeggiValori(motore), true));
+    Opzioni(motore).ovScriviPar(QStringLiteral("EmailTesto"),
+                                CompilaSegnaposto(Par(QStringLiteral("EmailTesto")), LeggiValori(motore), false));
     for (const char* nome :
          {"EmailFileLog", "EmailInd", "EmailCentro", "EmailSMTPtipo", "EmailServerSMTP", "EmailReplay"})
-        Opzioni(motore).ovLeggiPar(QString::fromLatin1(nome), 12, Par(QString::fromLatin1(nome)));
+        Opzioni(motore).ovScriviPar(QString::fromLatin1(nome), Par(QString::fromLatin1(nome)));
     const QString notifica = Par(QStringLiteral("EmailFlagNotifica")).trimmed();
     const bool vero = notifica.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
                       notifica.compare(QLatin1String("vero"), Qt::CaseInsensitive) == 0 || (notifica.toInt() != 0);
-    Opzioni(motore).ovLeggiPar(QStringLiteral("EmailFlagNotifica"), 12, vero);
+    Opzioni(motore).ovScriviPar(QStringLiteral("EmailFlagNotifica"), vero);
     for (const char* nome : {"EmailLogin", "EmailPwd", "EmailUsaSSL", "EmailDirStunnel", "EmailNumPorta"})
-        Opzioni(motore).ovLeggiPar(QString::fromLatin1(nome), 12, Par(QString::fromLatin1(nome)));
-    Opzioni(motore).ovLeggiPar(QStringLiteral("EmailLogSee"), 12, Menu(QStringLiteral("EmailLogSee")));
+        Opzioni(motore).ovScriviPar(QString::fromLatin1(nome), Par(QString::fromLatin1(nome)));
+    Opzioni(motore).ovScriviPar(QStringLiteral("EmailLogSee"), Menu(QStringLiteral("EmailLogSee")));
 }
 
 } // namespace printing

@@ -57,12 +57,13 @@ QString CercaEmailCliente(QLineEdit* casella, QLabel* etichetta, int codiceTasto
         const QString didascalia = shell::LeggiParPers(QStringLiteral("Clienti"), QString::fromLatin1(chiavi[i]),
                                                        QString::fromLatin1(predefinite[i]))
                                        .toString();
-        ricerca.ParametriRicerca()->ovLeggiPar(QStringLiteral("NomeCol%1").arg(i + 1), QString::fromLatin1(Colonne[i]));
-        ricerca.ParametriRicerca()->ovLeggiPar(QStringLiteral("DescCol%1").arg(i + 1), didascalia);
+        ricerca.ParametriRicerca()->ovScriviPar(QStringLiteral("NomeCol%1").arg(i + 1),
+                                                QString::fromLatin1(Colonne[i]));
+        ricerca.ParametriRicerca()->ovScriviPar(QStringLiteral("DescCol%1").arg(i + 1), didascalia);
     }
     RisultatoRicerca& risultato = *ricerca.OggettoRicerca();
-    risultato.ovLeggiPar(QStringLiteral("RetField"), QString());
-    risultato.ovLeggiPar(QStringLiteral("Text"), QString());
+    risultato.ovScriviPar(QStringLiteral("RetField"), QString());
+    risultato.ovScriviPar(QStringLiteral("Text"), QString());
     int scelto = 0;
     if (codiceTasto >= 113 && codiceTasto <= 116)
         util::PreparaHelpRicerca(QStringLiteral("Conto"), casella, etichetta, codiceTasto, tipoConto, scelto,

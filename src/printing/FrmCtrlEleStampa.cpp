@@ -132,8 +132,8 @@ void FrmCtrlEleStampa::PreparaOpzioni(const IdentitaStampa& identita) {
             return shell::LeggiIni(sezione, chiave, QString(), valore) != QLatin1String("0");
         });
     }
-    m_opzioni->ovLeggiPar(QStringLiteral("StampaCaption"), 12, identita.titolo);
-    m_opzioni->ovLeggiPar(QStringLiteral("StampaDescPrg"), 12, identita.descrizioneProgramma);
+    m_opzioni->ovScriviPar(QStringLiteral("StampaCaption"), identita.titolo);
+    m_opzioni->ovScriviPar(QStringLiteral("StampaDescPrg"), identita.descrizioneProgramma);
     VisStaAttuale();
 }
 

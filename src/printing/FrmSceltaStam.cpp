@@ -138,7 +138,7 @@ void FrmSceltaStam::CostruisciSinistra() {
     CheNumPag->setGeometry(Twips::Rettangolo(120, 2580, 2640, 315));
     connect(CheNumPag, &QCheckBox::clicked, this, [this](bool spuntata) {
         if (ogOpzSta)
-            ogOpzSta->ovLeggiPar(QStringLiteral("MostraNumPag"), 12, spuntata);
+            ogOpzSta->ovScriviPar(QStringLiteral("MostraNumPag"), spuntata);
     });
 
     Etichetta(QStringLiteral("Stampanti disponibili"), this, Twips::Rettangolo(120, 3000, 1980, 285));

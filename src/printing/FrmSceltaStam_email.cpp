@@ -184,7 +184,7 @@ void FrmSceltaStam::AggIniPE() {
     ScriviParametroEmail(QStringLiteral("EmailFlagNotifica"), ChePdfEmailVal[13]->isChecked());
     ScriviParametroEmail(QStringLiteral("StampeEmail"), sn(ChePdfEmailVal[16]->isChecked()));
     if (ogOpzSta)
-        ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp"), 12, txt[1520]->text());
+        ogOpzSta->ovScriviPar(QStringLiteral("EmailToTemp"), txt[1520]->text());
     ScriviParametroEmail(QStringLiteral("EmailTipoNum"), miTipoEmailCor);
 }
 

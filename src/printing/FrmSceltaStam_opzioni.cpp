@@ -212,8 +212,8 @@ void FrmSceltaStam::txt_LostFocus(int indice) {
     const int valore = ggUtil().ValoreInteger(campo->text(), true, true);
     campo->setText(TestoPagina(valore));
     if (ogOpzSta)
-        ogOpzSta->ovLeggiPar(indice == 10 || indice == 30 ? QStringLiteral("PaginaDa") : QStringLiteral("PaginaA"), 12,
-                             valore);
+        ogOpzSta->ovScriviPar(indice == 10 || indice == 30 ? QStringLiteral("PaginaDa") : QStringLiteral("PaginaA"),
+                              valore);
     if (QLineEdit* gemello = txt.value(indice < 30 ? indice + 20 : indice - 20)) {
         gemello->setText(campo->text());
         UtilGenerali::ImpostaColoreSfondo(gemello, UtilGenerali::ColoreSfondo(campo));

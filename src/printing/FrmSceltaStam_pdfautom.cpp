@@ -19,8 +19,8 @@ void FrmSceltaStam::ChePdfAutom_Click() {
     if (!ChePdfAutom->isChecked()) {
         CheInviaEmail->setChecked(false);
         CheInviaEmail->setEnabled(false);
-        ogOpzSta->ovLeggiPar(QStringLiteral("EmailInvia"), 12, false);
-        ogOpzSta->ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false);
+        ogOpzSta->ovScriviPar(QStringLiteral("EmailInvia"), false);
+        ogOpzSta->ovScriviPar(QStringLiteral("PdfAutomAbil"), false);
     }
     ImpostaPdfAutom();
 }
@@ -41,20 +41,20 @@ void FrmSceltaStam::ImpostaPdfAutom() {
             file = QDir::homePath();
         file = QDir(file).absolutePath() + QLatin1Char('/');
     }
-    ogOpzSta->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, file);
+    ogOpzSta->ovScriviPar(QStringLiteral("PdfNomeFile"), file);
     const auto& g = shell::globali();
-    ogOpzSta->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12,
-                         QVariantList{g.gsIniTerminale, g.gsIniComune,
-                                      LeggiParPdfEmail(QStringLiteral("UsaPdfCreator")),
-                                      LeggiParPdfEmail(QStringLiteral("CreatorAutosaveStart")),
-                                      LeggiParPdfEmail(QStringLiteral("UsaPdf995"))});
+    ogOpzSta->ovScriviPar(QStringLiteral("PdfAutomImpPar"),
+                          QVariantList{g.gsIniTerminale, g.gsIniComune,
+                                       LeggiParPdfEmail(QStringLiteral("UsaPdfCreator")),
+                                       LeggiParPdfEmail(QStringLiteral("CreatorAutosaveStart")),
+                                       LeggiParPdfEmail(QStringLiteral("UsaPdf995"))});
     VisStaAttuale();
 }
 
 void FrmSceltaStam::CheInviaEmail_Click() {
     if (mbImpostaDaCodice || !ogOpzSta)
         return;
-    ogOpzSta->ovLeggiPar(QStringLiteral("EmailInvia"), 12, CheInviaEmail->isChecked());
+    ogOpzSta->ovScriviPar(QStringLiteral("EmailInvia"), CheInviaEmail->isChecked());
 }
 
 } // namespace printing

@@ -78,8 +78,8 @@ void FrmSceltaStam::SceltaStampante(bool predefinita) {
         ogOpzSta->osNomeStampante = nome;
         ogOpzSta->ImpostaNomePortaStampa(GriPri->item(riga, 2) ? GriPri->item(riga, 2)->text() : QString());
     }
-    ogOpzSta->ovLeggiPar(QStringLiteral("NumCassetto"), 12, 0);
-    ogOpzSta->ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 0);
+    ogOpzSta->ovScriviPar(QStringLiteral("NumCassetto"), 0);
+    ogOpzSta->ovScriviPar(QStringLiteral("NumTipoCarta"), 0);
 
     if (ChePdfAutom->isChecked()) {
         const QString pdf = StampantePdfScelta();
@@ -88,10 +88,10 @@ void FrmSceltaStam::SceltaStampante(bool predefinita) {
                 continue;
             mbImpostaDaCodice = true;
             ChePdfAutom->setChecked(false);
-            ogOpzSta->ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false);
+            ogOpzSta->ovScriviPar(QStringLiteral("PdfAutomAbil"), false);
             CheInviaEmail->setChecked(false);
             CheInviaEmail->setEnabled(false);
-            ogOpzSta->ovLeggiPar(QStringLiteral("EmailInvia"), 12, false);
+            ogOpzSta->ovScriviPar(QStringLiteral("EmailInvia"), false);
             QCoreApplication::processEvents();
             mbImpostaDaCodice = false;
             break;
@@ -109,7 +109,7 @@ void FrmSceltaStam::ComUsaDef_Click() {
         if (ChePdfAutom->isChecked()) {
             // Only the automatic PDF print is switched off: the printer stays as it is.
             ChePdfAutom->setChecked(false);
-            ogOpzSta->ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false);
+            ogOpzSta->ovScriviPar(QStringLiteral("PdfAutomAbil"), false);
             VisStaAttuale();
             return;
         }
@@ -256,14 +256,14 @@ void FrmSceltaStam::GetPaperList(bool pbSettaCbo) {
 void FrmSceltaStam::cboCassetti_Click() {
     if (!ogOpzSta)
         return;
-    ogOpzSta->ovLeggiPar(QStringLiteral("NumCassetto"), 12, NumeroVoce(*cboCassetti));
+    ogOpzSta->ovScriviPar(QStringLiteral("NumCassetto"), NumeroVoce(*cboCassetti));
     VisStaAttuale();
 }
 
 void FrmSceltaStam::cboTipoCarta_Click() {
     if (!ogOpzSta)
         return;
-    ogOpzSta->ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, NumeroVoce(*cboTipoCarta));
+    ogOpzSta->ovScriviPar(QStringLiteral("NumTipoCarta"), NumeroVoce(*cboTipoCarta));
     VisStaAttuale();
 }
 

@@ -188,7 +188,7 @@ void FrmVStampa::ogStampa(MotoreStampa* motore) {
     m_primaPagina = 0;
     if (const OpzioniStampa* opzioni = motore->OpzioniDellaStampa()) {
         try {
-            m_primaPagina = ggUtil().ValoreInteger(opzioni->ovLeggiPar(QStringLiteral("PaginaDa"), 12));
+            m_primaPagina = ggUtil().ValoreInteger(opzioni->ovLeggiPar(QStringLiteral("PaginaDa")));
         } catch (const std::exception&) {
             m_primaPagina = 0; // a range start beyond 16 bits counts as none
         }

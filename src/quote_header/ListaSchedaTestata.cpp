@@ -14,7 +14,7 @@ ListaSchedaTestata::ListaSchedaTestata(QWidget* testata) : m_testata(testata) {}
 ListaSchedaTestata::~ListaSchedaTestata() {
     // A list window never loaded belongs to nobody else; a loaded one is the registry's.
     if (m_lista && !m_caricata)
-        delete m_lista;
+        m_lista->deleteLater();
 }
 
 QWidget* ListaSchedaTestata::Crea(const QString& osListaOrdin, const QString& osKeySec) {

@@ -40,10 +40,11 @@ QVariant NonValeNumDoc(const CampiNumerazione& campi) {
         const QDate dataDoc = u.ValoreData(campi.dataDoc);
         const int annoDoc = dataDoc.year();
         GestRecordset rs; // its record-sets close with it
-        const QString numeratore = rs.ApriRecordset(
-            g.ggGestConn, g.gsConnPrimaria, QString(),
-            QStringLiteral("SELECT Numero, Data FROM %1 WHERE Anno = %2").arg(g.gsTabNumer, u.LetteraleSql(annoDoc, 2)),
-            false, 4);
+        const QString numeratore =
+            rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                             QStringLiteral("SELECT Numero, Data FROM %1 WHERE Anno = %2")
+                                 .arg(g.gsTabNumer, u.LetteraleSql(annoDoc, TipoLetterale::Intero)),
+                             false, 4);
         if (rs.RecordsetVuoto(numeratore)) {
             Messaggio(QStringLiteral("Attenzione: Numeratore non ancora creato nell'anno di stampa richiesto"));
             return false;
@@ -58,14 +59,16 @@ QVariant NonValeNumDoc(const CampiNumerazione& campi) {
             return false;
         }
         // numbers and dates only reach the statement, as literals of their kind
-        const QString uguali = rs.ApriRecordset(
-            g.ggGestConn, g.gsConnPrimaria, QString(),
-            QStringLiteral("SELECT COUNT(*) AS DocUguale FROM %1 WHERE NumDoc = %2 AND DataDoc >= %3 "
-                           "AND DataDoc <= %4 AND (Anno <> %5 OR NumRif <> %6)")
-                .arg(g.gsTabTesta, u.LetteraleSql(campi.numDoc, 3), u.LetteraleSql(QDate(annoDoc, 1, 1), 7),
-                     u.LetteraleSql(QDate(annoDoc, 12, 31), 7), u.LetteraleSql(campi.anno, 2),
-                     u.LetteraleSql(campi.numRif, 3)),
-            false, 4);
+        const QString uguali =
+            rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                             QStringLiteral("SELECT COUNT(*) AS DocUguale FROM %1 WHERE NumDoc = %2 AND DataDoc >= %3 "
+                                            "AND DataDoc <= %4 AND (Anno <> %5 OR NumRif <> %6)")
+                                 .arg(g.gsTabTesta, u.LetteraleSql(campi.numDoc, TipoLetterale::Lungo),
+                                      u.LetteraleSql(QDate(annoDoc, 1, 1), TipoLetterale::Data),
+                                      u.LetteraleSql(QDate(annoDoc, 12, 31), TipoLetterale::Data),
+                                      u.LetteraleSql(campi.anno, TipoLetterale::Intero),
+                                      u.LetteraleSql(campi.numRif, TipoLetterale::Lungo)),
+                             false, 4);
         if (u.ValoreLong(rs.ValoreCampo(uguali, QStringLiteral("DocUguale"))) > 0)
             rifiuta =
                 Messaggio(QStringLiteral("Attenzione: Esiste un altro documento con stesso prefisso, numero e anno "

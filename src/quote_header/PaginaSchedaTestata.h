@@ -9,10 +9,9 @@ namespace quote_header {
 
 class PaginaSchedaTestata : public GestPaginaScheda, public util::ControllerFinestra {
 public:
-    void ovLeggiPar(const QString& nome, const QVariant& valore) override {
-        GestPaginaScheda::ovLeggiPar(nome, valore);
+    void ovScriviPar(const QString& nome, const QVariant& valore) override {
+        GestPaginaScheda::ovScriviPar(nome, valore);
     }
-    using GestPaginaScheda::ovLeggiPar;
     void ImpostaAbilRW(int abilRW) override { GestPaginaScheda::ImpostaAbilRW(abilRW); }
     QString TastoPremuto(int codiceTasto) override { return GestPaginaScheda::TastoPremuto(codiceTasto); }
 };

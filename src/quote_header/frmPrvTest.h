@@ -403,7 +403,6 @@ private:
     void ComHlp_Click(int indice);
     void dbgDett_DblClick();
     int indiceTxt(const QWidget* controllo) const;
-    bool azioneAbilitata(const QString& parola) const;
 
     // ---- private: fields (frmPrvTest_campi.cpp) ----
     // The labels of the agents' own commissions, next to their commission boxes.

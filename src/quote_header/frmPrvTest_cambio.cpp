@@ -91,15 +91,15 @@ bool frmPrvTest::AggModCambio(bool& pbModifDett) {
         AvanzamentoBloccante avanzamento;
         Ricalcola(avanzamento.gest(),
                   QStringLiteral("SELECT QuotixDett.* FROM QuotixDett WHERE QuotixDett.Anno = ") +
-                      u.LetteraleSql(anno, 2) + QStringLiteral(" AND QuotixDett.NumRif = ") +
-                      u.LetteraleSql(numero, 3) +
+                      u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND QuotixDett.NumRif = ") +
+                      u.LetteraleSql(numero, TipoLetterale::Lungo) +
                       QStringLiteral(" AND (QuotixDett.TipoRiga = 'A' OR QuotixDett.TipoRiga = 'M')"),
                   QStringLiteral("Calcolo cambio dettagli"), cambio, msMonOper, moneta);
         if (shell::globali().gsGesTaglie.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
             Ricalcola(avanzamento.gest(),
                       QStringLiteral("SELECT QuotixLiv.* FROM QuotixLiv WHERE QuotixLiv.Anno = ") +
-                          u.LetteraleSql(anno, 2) + QStringLiteral(" AND QuotixLiv.NumRif = ") +
-                          u.LetteraleSql(numero, 3),
+                          u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND QuotixLiv.NumRif = ") +
+                          u.LetteraleSql(numero, TipoLetterale::Lungo),
                       QStringLiteral("Calcolo cambio dettagli-livelli"), cambio, msMonOper, moneta);
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();

@@ -214,9 +214,9 @@ void frmPrvTest::txt_LostFocus(int indice) {
         if (box->text() == QLatin1String("0") && ctrl && ctrl->StatoPagina() != StatoScheda::Inserimento) {
             const bool nessuno = m_msComandoInCorso.isEmpty();
             if (nessuno || util::StessoCodice(m_msComandoInCorso, "Ricerca")) {
-                ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
+                ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
                 ctrl->VerificaUscitaCampo(0, 0);
-                ctrl->ovLeggiPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
+                ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
                 if (nessuno)
                     ButtonComando(QStringLiteral("Ricerca"));
             }

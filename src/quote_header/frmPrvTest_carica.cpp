@@ -329,8 +329,9 @@ void frmPrvTest::scarica(bool& annulla) {
                 registro.Scarica(lista);
             m_lista.reset();
             // The controller may be running the command that closes the window: it goes once that returned.
-            if (PaginaSchedaTestata* ctrl = m_ctrl.release())
-                QTimer::singleShot(0, QCoreApplication::instance(), [ctrl] { delete ctrl; });
+            if (m_ctrl)
+                QTimer::singleShot(0, QCoreApplication::instance(),
+                                   [ctrl = std::shared_ptr<PaginaSchedaTestata>(std::move(m_ctrl))] {});
             m_mbInChiusura = true;
             if (m_miLoadOk == 1) {
                 QWidget* finestra = this;

@@ -191,9 +191,9 @@ QString frmPrvTest::NomeColEspr(const QString& psNomeCampo) const {
     const QString nome = psNomeCampo.trimmed();
     if (util::StessoNome(nome, QStringLiteral("_Descrizione")))
         return QStringLiteral("CASE WHEN ") + t + QStringLiteral("TipoRiga = ") +
-               u.LetteraleSql(QStringLiteral("D"), 8) + QStringLiteral(" THEN ") + t +
+               u.LetteraleSql(QStringLiteral("D"), TipoLetterale::Testo) + QStringLiteral(" THEN ") + t +
                QStringLiteral("NotaSopra WHEN ") + t + QStringLiteral("TipoRiga = ") +
-               u.LetteraleSql(QStringLiteral("C"), 8) + QStringLiteral(" THEN COALESCE(") + t +
+               u.LetteraleSql(QStringLiteral("C"), TipoLetterale::Testo) + QStringLiteral(" THEN COALESCE(") + t +
                QStringLiteral("Comando, '') || ' ' || COALESCE(") + t +
                QStringLiteral("NotaSopra, '') ELSE COALESCE(NULLIF(") + t +
                QStringLiteral("Descrizione, ''), Articoli.Descrizione) END") + Alias(QStringLiteral("_Descrizione"));
@@ -255,8 +255,9 @@ void frmPrvTest::MostraDett() {
                         QStringLiteral("Anno = ") + g.gsTabTesta + QStringLiteral(".Anno AND ") + t +
                         QStringLiteral("NumRif = ") + g.gsTabTesta + QStringLiteral(".NumRif LEFT JOIN Articoli ON ") +
                         t + QStringLiteral("Articolo = Articoli.Articolo WHERE ") + t + QStringLiteral("Anno = ") +
-                        u.LetteraleSql(txt(20), 2) + QStringLiteral(" AND ") + t + QStringLiteral("NumRif = ") +
-                        u.LetteraleSql(txt(10), 3) + QStringLiteral(" ORDER BY ") + t + QStringLiteral("RigDet");
+                        u.LetteraleSql(txt(20), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
+                        QStringLiteral("NumRif = ") + u.LetteraleSql(txt(10), TipoLetterale::Lungo) +
+                        QStringLiteral(" ORDER BY ") + t + QStringLiteral("RigDet");
     apriDett(sql);
     u.PreparaGrigliaDocumenti(this, m_dbgDett, m_mgRsDett.get(), m_msHandleDett, QStringLiteral("M"),
                               QStringLiteral("999/99/9999"), QStringLiteral("dd/mm/yyyy"));

@@ -144,10 +144,10 @@ bool frmPrvTest::rifiutaSalvataggio() {
     if (!Uguali(memorizzato.trimmed(), stato.trimmed())) {
         Messaggio(QStringLiteral("Cambiato lo stato, impossibile salvare"));
         // "MsgAnn" at "N" makes "Annulla" drop the changes without a question of its own
-        const QVariant msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-        ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
+        const QVariant msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"));
+        ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
         ButtonComando(QStringLiteral("Annulla"));
-        ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), msgAnn);
+        ctrl->ovScriviPar(QStringLiteral("MsgAnn"), msgAnn);
         return true;
     }
     if (txt(10)->text().trimmed() == QLatin1String("0") ||

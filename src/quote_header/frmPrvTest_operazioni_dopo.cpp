@@ -232,7 +232,7 @@ void frmPrvTest::dopoSpostamento() {
 // that was shown cleared.
 void frmPrvTest::dopoPulizia(bool perNuovo) {
     PaginaSchedaTestata* ctrl = Scheda();
-    if (!Uguali(ctrl->ovLeggiPar(QStringLiteral("InMuovi"), 12).toString(), "S")) {
+    if (!Uguali(ctrl->ovLeggiPar(QStringLiteral("InMuovi")).toString(), "S")) {
         if (ctrl->StatoPagina() == StatoScheda::Ricerca)
             txt(10)->clear();
         txt(20)->setText(QString::number(m_miAnnoMag));

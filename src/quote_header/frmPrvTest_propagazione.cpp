@@ -146,7 +146,8 @@ bool frmPrvTest::VerAggCambioScoCli(bool& pbModifDett, bool& pbAggPiede) {
         // The rows of the quote that may be re-priced; which of them are is decided here, row by row, with the
         // same comparison that decides their new customer discount.
         const QString sql = QStringLiteral("SELECT * FROM ") + kDett + QStringLiteral(" WHERE Anno = ") +
-                            u.LetteraleSql(anno, 2) + QStringLiteral(" AND NumRif = ") + u.LetteraleSql(numero, 3) +
+                            u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                            u.LetteraleSql(numero, TipoLetterale::Lungo) +
                             QStringLiteral(" AND (TipoRiga = 'A' OR TipoRiga = 'M') AND StatoRiga IS NULL"
                                            " ORDER BY RigDet");
         const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);

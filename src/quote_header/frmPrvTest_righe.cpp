@@ -61,7 +61,8 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     auto* lancio = dynamic_cast<::FinestraLanciabile*>(finestra);
     auto* modo = dynamic_cast<::FinestraLetturaScrittura*>(finestra);
     if (!dettaglio || !lancio || !modo) {
-        delete finestra;
+        if (finestra)
+            finestra->deleteLater(); // made, never shown: nobody else holds it
         shell::frmMsgCom::msgCom(QStringLiteral("Finestra dei dettagli non disponibile"));
         shell::SbloccaDocumento(nullptr, true);
         fine();

@@ -95,7 +95,8 @@ void frmPrvTest::GestSpese() {
     auto* lancio = dynamic_cast<FinestraLanciabile*>(finestra);
     auto* modo = dynamic_cast<FinestraLetturaScrittura*>(finestra);
     if (!spese || !lancio || !modo) {
-        delete finestra;
+        if (finestra)
+            finestra->deleteLater(); // made, never shown: nobody else holds it
         return;
     }
     if (!m_ritornoSpese)

@@ -32,7 +32,7 @@ private:
 };
 
 QString Letterale(const QString& testo) {
-    return ggUtil().LetteraleSql(testo, 8);
+    return ggUtil().LetteraleSql(testo, TipoLetterale::Testo);
 }
 
 struct TipoCodice {

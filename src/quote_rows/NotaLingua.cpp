@@ -46,7 +46,8 @@ frmNotaLingua* NotaLinguaRiga::ChiediNotaLingua(QWidget& finestraRighe, Finestra
         const QString sql = QStringLiteral("SELECT Lingue.Descrizione as Tipo, ArtLingue.DesLunga") +
                             QStringLiteral(" FROM ArtLingue INNER JOIN Lingue") +
                             QStringLiteral(" ON ArtLingue.Lingua = Lingue.Lingua") +
-                            QStringLiteral(" WHERE ArtLingue.Articolo = ") + ggUtil().LetteraleSql(articolo, 8);
+                            QStringLiteral(" WHERE ArtLingue.Articolo = ") +
+                            ggUtil().LetteraleSql(articolo, TipoLetterale::Testo);
         msRecDatNota = mgRecDatNota->ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
         if (mgRecDatNota->RecordsetVuoto(msRecDatNota)) {
             mgRecDatNota->ChiudiRecordset(msRecDatNota);
@@ -72,7 +73,7 @@ frmNotaLingua* NotaLinguaRiga::ChiediNotaLingua(QWidget& finestraRighe, Finestra
         try {
             if (mgRecDatNota)
                 mgRecDatNota->ChiudiRecordset(msRecDatNota);
-        } catch (...) { // the fault was already shown; closing is best effort
+        } catch (const ErroreEsecuzione&) { // the fault was already shown; closing is best effort
         }
         msRecDatNota.clear();
         if (m_dialogo)

@@ -230,7 +230,7 @@ public:
     bool InVar();
 
     // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
-    // Until the row editing and the level, paste and RAEE work are built, these do only their contract.
+    // The bar-code reader, the language note and what the row's fields show beside them.
     void LeggiDaFileBarCode();
     void FineLetCodBar();
     void ChiediNotaLingua();
@@ -431,7 +431,6 @@ public:
     QWidget* picLivelli() const { return m_picLivelli; }
     QWidget* picTotPrz() const { return m_picTotPrz; }
     QWidget* PicBeneUsato() const { return m_picBeneUsato; }
-    QLineEdit* TextSpost(int indice) const { return m_textSpost.value(indice); }
     QTabBar* TasPagine() const { return m_tasPagine; }
     QToolBar* tolCtrlRig() const { return m_barra; }
     QAction* Pulsante(const QString& chiave) const;

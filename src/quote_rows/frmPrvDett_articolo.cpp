@@ -13,6 +13,7 @@
 #include "ControlliCampo.h"
 #include "CrvCodBar.h"
 #include "Decodifica.h"
+#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -116,8 +117,8 @@ QVariant DescrizioneLunga(const QString& articolo, const QString& lingua, const 
     const QString handle =
         rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
                          QStringLiteral("Select deslunga from ArtLingue") + QStringLiteral(" Where Articolo = ") +
-                             u.LetteraleSql(QVariant(articolo), 8) + QStringLiteral(" And Lingua = ") +
-                             u.LetteraleSql(QVariant(lingua), 8),
+                             u.LetteraleSql(QVariant(articolo), TipoLetterale::Testo) +
+                             QStringLiteral(" And Lingua = ") + u.LetteraleSql(QVariant(lingua), TipoLetterale::Testo),
                          false, 4);
     QVariant esito = propria;
     try {
@@ -141,7 +142,8 @@ void ColoraArticolo(QLineEdit* articolo, bool esiste) {
 template <typename Passo> void Ignora(Passo passo) {
     try {
         passo();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
+        // the step's fault leaves its part undone; the next steps still run
     }
 }
 

@@ -12,6 +12,7 @@
 #include "AritmeticaImporti.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
+#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "ListeRicerca.h"
@@ -263,7 +264,7 @@ void frmPrvDett::txtRiga_GotFocus() {
         return;
     try {
         shell::SpostaFocus(1);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // no active window: the counter keeps the focus it was given
     }
 }
@@ -281,7 +282,7 @@ void frmPrvDett::GotTxtActive() {
         const int indice = segnaCampoAttivo();
         if (indice >= 0)
             txt_GotFocus(indice);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // a field step that fails here is not the caller's concern: the grid or the timer goes on
     }
 }
@@ -291,7 +292,7 @@ void frmPrvDett::LostTxtActive() {
         const int indice = segnaCampoAttivo();
         if (indice >= 0)
             txt_LostFocus(indice);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // a field step that fails here is not the caller's concern: the grid or the timer goes on
     }
 }

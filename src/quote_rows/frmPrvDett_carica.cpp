@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "Confronti.h"
 #include "GeometriaFinestre.h"
 #include "GestPaginaRighe.h"
 #include "ContestoSuite.h"
@@ -29,10 +30,6 @@
 namespace quote_rows {
 
 namespace {
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 QString Personale(const char* sezione, const char* chiave, const QString& predefinito = QString()) {
     return shell::LeggiParPers(QString::fromLatin1(sezione), QString::fromLatin1(chiave), predefinito).toString();
@@ -110,7 +107,7 @@ void frmPrvDett::Carica() {
         m_msContoAcqDef = Conto("CauCon.GruppoAcq", "CauCon.MastroAcq", "CauCon.ContoAcq");
         m_msContoVenDef = Conto("CauCon.GruppoVen", "CauCon.MastroVen", "CauCon.ContoVen");
         // 6.
-        label1(700)->setVisible(Uguale(m_c.osPrzIvato, QStringLiteral("S")));
+        label1(700)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
         // 7.
         m_msDoveStampoSopra = Personale("Preventivi", "DoveStampoSopra");
         m_msDoveStampoSotto = Personale("Preventivi", "DoveStampoSotto");
@@ -168,8 +165,8 @@ void frmPrvDett::Carica() {
         txt(710)->setText(m_c.osMoneta);
         txt(720)->setText(m_c.osCambio);
         // 16.
-        if (!Uguale(m_c.osMoneta, g.gsCodLira) &&
-            (Uguale(m_c.osMoneta, g.gsCodEuro) || !Uguale(g.gsMonetaDitta, g.gsCodEuro))) {
+        if (!util::StessoCodice(m_c.osMoneta, g.gsCodLira) &&
+            (util::StessoCodice(m_c.osMoneta, g.gsCodEuro) || !util::StessoCodice(g.gsMonetaDitta, g.gsCodEuro))) {
             label1(270)->setText(QStringLiteral("Totale in Lire:"));
             m_msMonetaCorr = g.gsCodLira;
         } else {
@@ -237,7 +234,7 @@ void frmPrvDett::Carica() {
         // 23.
         impostaBarra();
         // 24. - 25.
-        m_lettura->mbLetFileAbil = Uguale(Personale("Preventivi", "LettArtDafile"), QStringLiteral("S"));
+        m_lettura->mbLetFileAbil = util::StessoCodice(Personale("Preventivi", "LettArtDafile"), QStringLiteral("S"));
         m_lettura->ImpLetDaFile(g.gsSezLettFile, true);
         // 26. Marks left by a window closed without pasting mean nothing now.
         AzzeraCopiaTaglia();
@@ -286,7 +283,7 @@ void frmPrvDett::impostaBarra() {
         imposta(chiave, true, copia);
     // "Inserisci" is reached by its key (F10) only.
     imposta("Inserisci", true, false);
-    const bool livelli = Uguale(g.gsGesTaglie, QStringLiteral("S"));
+    const bool livelli = util::StessoCodice(g.gsGesTaglie, QStringLiteral("S"));
     imposta("Livelli", false, livelli);
     imposta("LivelliCrea", false, livelli);
 }
@@ -353,7 +350,7 @@ void frmPrvDett::registraCampi() {
         Dimensione(-14, 3), no, millesimi, millesimiGriglia);
     reg(190, false, QStringLiteral("PercProvv2"), no, no, QStringLiteral("% prov. secondo agente"), 0, -1, 0, -1, {},
         Dimensione(-14, 3), no, millesimi, millesimiGriglia);
-    const bool margine = Uguale(m_c.osRegimeMargine, QStringLiteral("S"));
+    const bool margine = util::StessoCodice(m_c.osRegimeMargine, QStringLiteral("S"));
     if (margine)
         reg(195, false, QStringLiteral("BeneUsato"));
     m_picBeneUsato->setVisible(margine);

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "CampiSchema.h"
+#include "Confronti.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
@@ -20,13 +21,9 @@ namespace quote_rows {
 
 namespace {
 
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 bool Calcolata(const QString& nome) {
     for (const char* c : {"_Descrizione", "ContoRicavo", "Val_Mon_Corr"})
-        if (Uguale(nome, QLatin1String(c)))
+        if (util::StessoCodice(nome, QLatin1String(c)))
             return true;
     return false;
 }
@@ -110,19 +107,21 @@ QSqlQuery Leggi(const QString& sql) {
 QString frmPrvDett::NomeColEspr(const QString& psNomeCampo) const {
     const auto& g = shell::globali();
     const QString t = g.gsTabDettApp;
-    auto testo = [](const QString& valore) { return ggUtil().LetteraleSql(QVariant(valore), 8); };
-    if (Uguale(psNomeCampo, QStringLiteral("_Descrizione")))
+    auto testo = [](const QString& valore) { return ggUtil().LetteraleSql(QVariant(valore), TipoLetterale::Testo); };
+    if (util::StessoCodice(psNomeCampo, QStringLiteral("_Descrizione")))
         return QStringLiteral("CASE WHEN %1.TipoRiga = %2 THEN %1.NotaSopra WHEN %1.TipoRiga = %3 THEN "
                               "COALESCE(%1.Comando, '') || ' ' || COALESCE(%1.NotaSopra, '') ELSE "
                               "COALESCE(NULLIF(%1.Descrizione, ''), Articoli.Descrizione) END as _Descrizione")
             .arg(t, testo(QStringLiteral("D")), testo(QStringLiteral("C")));
-    if (Uguale(psNomeCampo, QStringLiteral("ContoRicavo")))
+    if (util::StessoCodice(psNomeCampo, QStringLiteral("ContoRicavo")))
         return QStringLiteral("(COALESCE(%1.GruppoVen, '') || '-' || COALESCE(%1.MastroVen, '') || '-' || "
                               "COALESCE(%1.ContoVen, '')) as ContoRicavo")
             .arg(t);
-    if (Uguale(psNomeCampo, QStringLiteral("Val_Mon_Corr")))
+    if (util::StessoCodice(psNomeCampo, QStringLiteral("Val_Mon_Corr")))
         // the condition compares two company constants: it is decided here, the same for every row
-        return t + (Uguale(g.gsMonetaDitta, g.gsCodLira) ? QStringLiteral(".ValLire") : QStringLiteral(".ValEuro")) +
+        return t +
+               (util::StessoCodice(g.gsMonetaDitta, g.gsCodLira) ? QStringLiteral(".ValLire")
+                                                                 : QStringLiteral(".ValEuro")) +
                QStringLiteral(" as Val_Mon_Corr");
     return QString();
 }
@@ -130,7 +129,7 @@ QString frmPrvDett::NomeColEspr(const QString& psNomeCampo) const {
 QVariant frmPrvDett::AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) {
     if (m_mbOrdCol)
         for (const QString& scelta : std::as_const(m_masColCampo))
-            if (Uguale(scelta, psNomeCampo))
+            if (util::StessoCodice(scelta, psNomeCampo))
                 return QString();
     if (Calcolata(psNomeCampo))
         return QStringLiteral(", ") + NomeColEspr(psNomeCampo);
@@ -153,7 +152,7 @@ QString frmPrvDett::PrepSql() {
         }
     for (const char* campo : kStandard) {
         const QString nome = QString::fromLatin1(campo);
-        if (nome == QLatin1String("BeneUsato") && !Uguale(m_c.osRegimeMargine, QStringLiteral("S")))
+        if (nome == QLatin1String("BeneUsato") && !util::StessoCodice(m_c.osRegimeMargine, QStringLiteral("S")))
             continue;
         if (Calcolata(nome)) {
             lista += AggCampoNonPers(nome, QString()).toString();
@@ -169,9 +168,10 @@ QString frmPrvDett::PrepSql() {
                         QStringLiteral(".Articolo)") + QStringLiteral(" INNER JOIN ") + h + QStringLiteral(" ON (") +
                         t + QStringLiteral(".Anno = ") + h + QStringLiteral(".Anno)") + QStringLiteral(" AND (") + t +
                         QStringLiteral(".NumRif = ") + h + QStringLiteral(".NumRif)") + QStringLiteral(" where ") + t +
-                        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND ") + t +
-                        QStringLiteral(".NumRif = ") + ggUtil().LetteraleSql(txt(610), 3) +
-                        QStringLiteral(" Order BY ") + t + QStringLiteral(".RigDet");
+                        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
+                        QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") +
+                        ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" Order BY ") + t +
+                        QStringLiteral(".RigDet");
     CalcTotDocum();
     return sql;
 }
@@ -226,8 +226,8 @@ void frmPrvDett::PersColonne() {
 // row is given out again.
 void frmPrvDett::CalcTotDocum() {
     const auto& g = shell::globali();
-    const QString dove = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
-                         QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3);
+    const QString dove = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
+                         QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
     {
         QSqlQuery q = Leggi(QStringLiteral("Select max(RigLiv) as MaxRigLiv, max(RigLivRAEE) as MaxRAEE from ") +
                             g.gsTabDettApp + dove);
@@ -237,11 +237,12 @@ void frmPrvDett::CalcTotDocum() {
         const qint32 livelli = ggUtil().ValoreLong(l.value(0), true);
         m_mlUltRigLiv = std::max<long>({m_mlUltRigLiv, righe, raee, livelli});
     }
-    QSqlQuery q = Leggi(QStringLiteral("Select Sum(ValTotale) as TotDocum, Sum(Qta) as TotQta from ") + g.gsTabDettApp +
-                        dove + QStringLiteral(" AND (Omaggio IS NULL OR Omaggio = 'N' OR Omaggio = '')") +
-                        QStringLiteral(" AND (TipoRiga = ") + ggUtil().LetteraleSql(QVariant(QStringLiteral("A")), 8) +
-                        QStringLiteral(" OR TipoRiga = ") + ggUtil().LetteraleSql(QVariant(QStringLiteral("M")), 8) +
-                        QStringLiteral(")"));
+    QSqlQuery q = Leggi(
+        QStringLiteral("Select Sum(ValTotale) as TotDocum, Sum(Qta) as TotQta from ") + g.gsTabDettApp + dove +
+        QStringLiteral(" AND (Omaggio IS NULL OR Omaggio = 'N' OR Omaggio = '')") +
+        QStringLiteral(" AND (TipoRiga = ") +
+        ggUtil().LetteraleSql(QVariant(QStringLiteral("A")), TipoLetterale::Testo) + QStringLiteral(" OR TipoRiga = ") +
+        ggUtil().LetteraleSql(QVariant(QStringLiteral("M")), TipoLetterale::Testo) + QStringLiteral(")"));
     MostraTotali(q.isValid() ? q.value(0) : QVariant(), q.isValid() ? q.value(1) : QVariant());
 }
 
@@ -256,7 +257,7 @@ void frmPrvDett::MostraTotali(const QVariant& totaleMerce, const QVariant& total
     util::ValoriValuta valori;
     util::ConvertiValuta(merce, cambio, m_c.osMonOper, m_c.osMoneta, valori, true, true, true, QVariant(), QVariant(),
                          QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"), false);
-    if (Uguale(m_msMonetaCorr, g.gsCodLira))
+    if (util::StessoCodice(m_msMonetaCorr, g.gsCodLira))
         lab(270)->setText(ggUtil().MascheraNumero(valori.lire, g.giNumDecLire, QString(), false,
                                                   QStringLiteral("#,###"), 0, QString(), QStringLiteral("^")));
     else

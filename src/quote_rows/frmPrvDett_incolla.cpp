@@ -54,8 +54,9 @@ bool frmPrvDett::AzzeraCopiaTaglia() {
         // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
         // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
-               ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
+               ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+               ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) +
+               QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
         return false;
@@ -95,16 +96,17 @@ void frmPrvDett::CopiaTagliaDett(int piCopiaTaglia) {
     }
 
     const auto& g = shell::globali();
-    const QString quote = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
-                          QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3);
+    const QString quote = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
+                          QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
     bool marcate = false;
     for (int tentativo = 1; !marcate; ++tentativo) {
         try {
             GuardiaTransazione guardia(DbPrimario());
             for (qint32 posizione : std::as_const(posizioni))
                 if (Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = ") +
-                           ggUtil().LetteraleSql(QVariant(piCopiaTaglia), 2) + quote +
-                           QStringLiteral(" AND RigDet = ") + ggUtil().LetteraleSql(QVariant(posizione), 3)) == 0)
+                           ggUtil().LetteraleSql(QVariant(piCopiaTaglia), TipoLetterale::Intero) + quote +
+                           QStringLiteral(" AND RigDet = ") +
+                           ggUtil().LetteraleSql(QVariant(posizione), TipoLetterale::Lungo)) == 0)
                     throw ErroreEsecuzione(NumeriErrore::ConflittoScrittura,
                                            QStringLiteral("La riga è stata modificata da un'altra operazione"),
                                            QStringLiteral("CopiaTagliaDett"));
@@ -178,8 +180,9 @@ void frmPrvDett::IncollaDett() {
         // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
         // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
-               ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
+               ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+               ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) +
+               QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
         guardia.Conferma();
         m_mbRigheScritte = true;
     } catch (const ErroreEsecuzione&) {
@@ -210,10 +213,11 @@ void frmPrvDett::IncollaDett() {
 qint32 frmPrvDett::FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psCampo, const QString& psFile) {
     QSqlQuery q(DbPrimario());
     if (!q.exec(QStringLiteral("Select count(*) as NumeroRec From ") + psFile + QStringLiteral(" where Anno = ") +
-                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-                ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND CopiaTaglia = ") +
-                ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), 3) + QStringLiteral(" AND ") + psCampo +
-                QStringLiteral(" < ") + ggUtil().LetteraleSql(QVariant(plPrimaDaSpost), 3)))
+                ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND CopiaTaglia = ") +
+                ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), TipoLetterale::Lungo) + QStringLiteral(" AND ") +
+                psCampo + QStringLiteral(" < ") +
+                ggUtil().LetteraleSql(QVariant(plPrimaDaSpost), TipoLetterale::Lungo)))
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("FlaggatiPrimaDiPunt"));
     return q.next() ? q.value(0).toInt() : 0;
 }
@@ -221,14 +225,15 @@ qint32 frmPrvDett::FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psC
 void frmPrvDett::IncollaDaTaglia(const QString& psCampo, const QString& psFile, qint32 plSposta) {
     Esegui(QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo + QStringLiteral(" = ") + psCampo +
            QStringLiteral(" + ") + QString::number(plSposta) + QStringLiteral(" where Anno = ") +
-           ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3) +
-           QStringLiteral(" AND CopiaTaglia = ") + ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), 3));
+           ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+           ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND CopiaTaglia = ") +
+           ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), TipoLetterale::Lungo));
 }
 
 QVariant frmPrvDett::IncollaDaCopia(const QString& psCampo, const QString& psFile, qint32 plSposta) {
     const auto& g = shell::globali();
-    const QString anno = ggUtil().LetteraleSql(txt(600), 2);
-    const QString numero = ggUtil().LetteraleSql(txt(610), 3);
+    const QString anno = ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero);
+    const QString numero = ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
     const QString campoRigLiv = masNomeCampo(15).isEmpty() ? QStringLiteral("RigLiv") : masNomeCampo(15);
     const qint32 primaCopia = qint32(m_mlUltRigLiv) + 1;
     {
@@ -236,12 +241,13 @@ QVariant frmPrvDett::IncollaDaCopia(const QString& psCampo, const QString& psFil
         const QString nuove =
             rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(),
                              QStringLiteral("Select * From ") + psFile + QStringLiteral(" Where Anno = -1"), false, 2);
-        const QString sorgenti = rs.ApriRecordset(
-            *g.ggGestConn, g.gsConnPrimaria, QString(),
-            QStringLiteral("Select * From ") + psFile + QStringLiteral(" where Anno = ") + anno +
-                QStringLiteral(" AND NumRif = ") + numero + QStringLiteral(" AND CopiaTaglia = ") +
-                ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), 3) + QStringLiteral(" Order By ") + psCampo,
-            false, 2);
+        const QString sorgenti =
+            rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(),
+                             QStringLiteral("Select * From ") + psFile + QStringLiteral(" where Anno = ") + anno +
+                                 QStringLiteral(" AND NumRif = ") + numero + QStringLiteral(" AND CopiaTaglia = ") +
+                                 ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), TipoLetterale::Lungo) +
+                                 QStringLiteral(" Order By ") + psCampo,
+                             false, 2);
         while (!rs.FineRecordset(sorgenti)) {
             if (const long esito = rs.CopiaRecordCorrente(sorgenti, nuove, true, false); esito != 0)
                 throw ErroreEsecuzione(-esito - 100, QStringLiteral("Copia della riga non riuscita"),
@@ -289,7 +295,8 @@ QVariant frmPrvDett::IncollaDaCopia(const QString& psCampo, const QString& psFil
            psFile + QStringLiteral(".Anno AND S.NumRif = ") + psFile + QStringLiteral(".NumRif AND S.RigLiv = ") +
            psFile + QStringLiteral(".RigLivRAEE AND S.CopiaTaglia > ") + QString::number(kBaseMarcaCopia) +
            QStringLiteral("), 0) where Anno = ") + anno + QStringLiteral(" AND NumRif = ") + numero +
-           QStringLiteral(" AND RigLivRAEE > 0 AND RigLiv >= ") + ggUtil().LetteraleSql(QVariant(primaCopia), 3));
+           QStringLiteral(" AND RigLivRAEE > 0 AND RigLiv >= ") +
+           ggUtil().LetteraleSql(QVariant(primaCopia), TipoLetterale::Lungo));
     return 0;
 }
 

@@ -127,10 +127,10 @@ void frmPrvDett::LetturaFileAnnullata() {
         return;
     // The row of the line that failed goes without a question; the rows are read again as rolled back.
     if (ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
-        const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-        ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QStringLiteral("N"));
+        const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
+        ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
         ctrl->EseguiComandoRighe(QStringLiteral("Annulla"));
-        ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+        ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
     }
     m_mbRigaRAEE = false;
     PassoRichiestoDaFile();

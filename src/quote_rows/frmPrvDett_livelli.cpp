@@ -91,7 +91,8 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
     QWidget* finestra = shell::finestre().Crea(nome);
     auto* livelli = dynamic_cast<FinestraLivelli*>(finestra);
     if (!livelli) {
-        delete finestra;
+        if (finestra)
+            finestra->deleteLater(); // made, never shown: nobody else holds it
         if (pbMessaggi)
             shell::frmMsgCom::msgCom(QStringLiteral("Gestione dei livelli non disponibile"));
         return false;
@@ -408,9 +409,11 @@ bool frmPrvDett::LivelloUnico() {
                 QStringLiteral(" LEFT JOIN Livelli as Livelli1") + QStringLiteral(" ON Livelli1.Livello = ") + t +
                 QStringLiteral(".Livello1)") + QStringLiteral(" LEFT JOIN Livelli as Livelli2") +
                 QStringLiteral(" ON Livelli2.Livello = ") + t + QStringLiteral(".Livello2") +
-                QStringLiteral(" where ") + t + QStringLiteral(".Anno = ") + u.LetteraleSql(txt(600), 2) +
-                QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(610), 3) +
-                QStringLiteral(" AND ") + t + QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(15), 3);
+                QStringLiteral(" where ") + t + QStringLiteral(".Anno = ") +
+                u.LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
+                QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(610), TipoLetterale::Lungo) +
+                QStringLiteral(" AND ") + t + QStringLiteral(".RigLiv = ") +
+                u.LetteraleSql(lab(15), TipoLetterale::Lungo);
             GestRecordset rs;
             const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
             // 5. Several level rows are the level windows' work; none is a row still to be given its level.
@@ -459,9 +462,10 @@ bool frmPrvDett::SalDatiLiv() {
         // 1.
         const QString t = g.gsTabLivApp;
         const QString sql = QStringLiteral("Select * from ") + t + QStringLiteral(" where ") + t +
-                            QStringLiteral(".Anno = ") + u.LetteraleSql(txt(600), 2) + QStringLiteral(" AND ") + t +
-                            QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(610), 3) + QStringLiteral(" AND ") + t +
-                            QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(15), 3);
+                            QStringLiteral(".Anno = ") + u.LetteraleSql(txt(600), TipoLetterale::Intero) +
+                            QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") +
+                            u.LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND ") + t +
+                            QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(15), TipoLetterale::Lungo);
         GestRecordset rs;
         const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
         // 2. The row's one level row is changed in place, codes included.

@@ -179,10 +179,10 @@ void frmPrvDett::AnnullaIns() {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)
         return;
-    const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-    ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QStringLiteral("N"));
+    const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
+    ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
     EseguiButtonComando(QStringLiteral("Annulla"));
-    ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, prima);
+    ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
 }
 
 bool frmPrvDett::InVar() {

@@ -34,8 +34,9 @@ QVariant frmPrvDett::RicUltNum() {
     if (m_miRigaIns <= 0) {
         QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
         if (!q.exec(QStringLiteral("Select RigDet from ") + g.gsTabDettApp + QStringLiteral(" where anno = ") +
-                    ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-                    ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" order by RigDet DESC LIMIT 1")))
+                    ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                    ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) +
+                    QStringLiteral(" order by RigDet DESC LIMIT 1")))
             ErroriDatabase::Solleva(q.lastError(), QStringLiteral("RicUltNum"));
         if (q.next())
             posizione = q.value(0).toInt() + 1;

@@ -79,11 +79,12 @@ void frmPrvDett::CercaListino() {
 void frmPrvDett::VerificaPromozione() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    const QString sql = QStringLiteral("SELECT Articolo FROM ArtLisPromozioni WHERE Articolo = ") +
-                        u.LetteraleSql(QVariant(txt(20)->text()), 8) + QStringLiteral(" AND Listino = ") +
-                        u.LetteraleSql(QVariant(txt(700)->text()), 8) + QStringLiteral(" AND DataInizioProm <= ") +
-                        u.LetteraleSql(QVariant(m_c.osDataRif), 7) + QStringLiteral(" AND DataFineProm >= ") +
-                        u.LetteraleSql(QVariant(m_c.osDataRif), 7);
+    const QString sql =
+        QStringLiteral("SELECT Articolo FROM ArtLisPromozioni WHERE Articolo = ") +
+        u.LetteraleSql(QVariant(txt(20)->text()), TipoLetterale::Testo) + QStringLiteral(" AND Listino = ") +
+        u.LetteraleSql(QVariant(txt(700)->text()), TipoLetterale::Testo) + QStringLiteral(" AND DataInizioProm <= ") +
+        u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data) + QStringLiteral(" AND DataFineProm >= ") +
+        u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data);
     GestRecordset rs;
     const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
     const bool vuoto = rs.RecordsetVuoto(handle);

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+#include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
@@ -30,10 +31,6 @@ namespace {
 QSqlDatabase DbPrimario() {
     const auto& g = shell::globali();
     return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-}
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // Puts a value back when the scope ends, however it ends.
@@ -87,7 +84,7 @@ void frmPrvDett::CreaRigArtRAEE() {
                             .toDouble();
         osArtLisSconto = scontoListino;
         osArtLisModSconto = modoSconto;
-        if (!Uguale(g.gsMonetaDitta, m_c.osMoneta)) {
+        if (!util::StessoCodice(g.gsMonetaDitta, m_c.osMoneta)) {
             util::ValoriValuta valori;
             prezzo = util::ConvertiValuta(QVariant(prezzo), QVariant(m_c.osCambio), m_c.osMonOper,
                                           QVariant(m_c.osMoneta), valori, true, true, true, QVariant(), QVariant(),
@@ -127,32 +124,34 @@ void frmPrvDett::CreaRigArtRAEE() {
 bool frmPrvDett::collegaRigaRAEE(qint32 rigLivArticolo, qint32 rigLivCompagna, const QString& artRAEE) {
     const auto& g = shell::globali();
     const QString d = g.gsTabDettApp;
-    const QString anno = ggUtil().LetteraleSql(txt(600), 2);
-    const QString numero = ggUtil().LetteraleSql(txt(610), 3);
+    const QString anno = ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero);
+    const QString numero = ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
     return g.ggGestConn->EseguiSql(
                g.gsConnPrimaria,
                QStringLiteral("Update ") + d + QStringLiteral(" Set RigLivRAEE = ") +
-                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), 3) + QStringLiteral(" where anno = ") + anno +
-                   QStringLiteral(" AND NumRif = ") + numero + QStringLiteral(" AND RigLiv = ") +
-                   ggUtil().LetteraleSql(QVariant(rigLivArticolo), 3) +
+                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), TipoLetterale::Lungo) +
+                   QStringLiteral(" where anno = ") + anno + QStringLiteral(" AND NumRif = ") + numero +
+                   QStringLiteral(" AND RigLiv = ") +
+                   ggUtil().LetteraleSql(QVariant(rigLivArticolo), TipoLetterale::Lungo) +
                    QStringLiteral(" AND EXISTS (Select C.RigLiv From ") + d + QStringLiteral(" C where C.Anno = ") +
                    anno + QStringLiteral(" AND C.NumRif = ") + numero + QStringLiteral(" AND C.RigLiv = ") +
-                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), 3) + QStringLiteral(" AND C.Articolo = ") +
-                   ggUtil().LetteraleSql(QVariant(artRAEE), 8) + QStringLiteral(")")) > 0;
+                   ggUtil().LetteraleSql(QVariant(rigLivCompagna), TipoLetterale::Lungo) +
+                   QStringLiteral(" AND C.Articolo = ") +
+                   ggUtil().LetteraleSql(QVariant(artRAEE), TipoLetterale::Testo) + QStringLiteral(")")) > 0;
 }
 
 bool frmPrvDett::AggRigaRAEE() {
     const auto& g = shell::globali();
     try {
         GestRecordset rs;
-        const QString h =
-            rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(),
-                             QStringLiteral("Select * from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
-                                 ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-                                 ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND RigLiv = ") +
-                                 ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), 3) +
-                                 QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(msArtRAEE), 8),
-                             false, 2);
+        const QString h = rs.ApriRecordset(
+            *g.ggGestConn, g.gsConnPrimaria, QString(),
+            QStringLiteral("Select * from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
+                ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
+                ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), TipoLetterale::Lungo) +
+                QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(msArtRAEE), TipoLetterale::Testo),
+            false, 2);
         if (ggUtil().ValoreLong(txt(215), true) <= 0 || rs.RecordsetVuoto(h)) {
             shell::frmMsgCom::msgCom(
                 QStringLiteral("Attenzione: record corrispondente per importo RAEE non aggiornato correttamente"));
@@ -186,12 +185,13 @@ bool frmPrvDett::AggRigaRAEE() {
 void frmPrvDett::CancRigaRAEE(const QString& psArtRAEE) {
     const auto& g = shell::globali();
     m_mbRAEEVariate = true;
-    g.ggGestConn->EseguiSql(g.gsConnPrimaria,
-                            QStringLiteral("Delete from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
-                                ggUtil().LetteraleSql(txt(600), 2) + QStringLiteral(" AND NumRif = ") +
-                                ggUtil().LetteraleSql(txt(610), 3) + QStringLiteral(" AND RigLiv = ") +
-                                ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), 3) +
-                                QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(psArtRAEE), 8));
+    g.ggGestConn->EseguiSql(
+        g.gsConnPrimaria,
+        QStringLiteral("Delete from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
+            ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
+            ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), TipoLetterale::Lungo) +
+            QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(psArtRAEE), TipoLetterale::Testo));
 }
 
 // Each article row being deleted brings its companion row, found by the link and the RAEE article its
@@ -210,7 +210,7 @@ void frmPrvDett::AggSelRAEE() {
     q.prepare(QStringLiteral("Select ArtRAEE from Articoli where Articolo = ?"));
     for (int riga : scelte) {
         const qint32 link = modello->Valore(riga, colLink).toInt();
-        if (link <= 0 || !Uguale(modello->Valore(riga, colTipo).toString(), QStringLiteral("A")))
+        if (link <= 0 || !util::StessoCodice(modello->Valore(riga, colTipo).toString(), QStringLiteral("A")))
             continue;
         q.bindValue(0, modello->Valore(riga, colArticolo).toString());
         if (!q.exec())
@@ -239,7 +239,7 @@ bool frmPrvDett::AggSelRigLiv(qint32 plRigLiv, const QString& psArticolo) {
     const int colArticolo = modello->Colonna(QStringLiteral("Articolo"));
     for (int riga = 0; riga < modello->Righe(); ++riga)
         if (modello->Valore(riga, colRigLiv).toInt() == plRigLiv &&
-            Uguale(modello->Valore(riga, colArticolo).toString(), psArticolo)) {
+            util::StessoCodice(modello->Valore(riga, colArticolo).toString(), psArticolo)) {
             m_dbgRiga->selectionModel()->select(m_dbgRiga->model()->index(modello->RigaGriglia(riga), 0),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
             return true;
@@ -252,10 +252,11 @@ void frmPrvDett::SganciaRigaRAEE(qint32 plRigLiv) {
     if (plRigLiv <= 0)
         return;
     g.ggGestConn->EseguiSql(
-        g.gsConnPrimaria, QStringLiteral("Update ") + g.gsTabDettApp +
-                              QStringLiteral(" Set RigLivRAEE = 0 where Anno = ") + ggUtil().LetteraleSql(txt(600), 2) +
-                              QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), 3) +
-                              QStringLiteral(" AND RigLivRAEE = ") + ggUtil().LetteraleSql(QVariant(plRigLiv), 3));
+        g.gsConnPrimaria,
+        QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set RigLivRAEE = 0 where Anno = ") +
+            ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLivRAEE = ") +
+            ggUtil().LetteraleSql(QVariant(plRigLiv), TipoLetterale::Lungo));
 }
 
 void frmPrvDett::InsVarRigaRAEE() {
@@ -296,8 +297,8 @@ void frmPrvDett::DopoInsVarRigaRAEE() {
         if (m_mlRigLivRAEE > 0)
             collegaRigaRAEE(m_mlRigLivArtRAEE, m_mlRigLivRAEE, artRAEE);
         if (ctrl) {
-            msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12);
-            ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, QStringLiteral("N"));
+            msgAnn = ctrl->ovLeggiPar(QStringLiteral("MsgAnn"));
+            ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
         }
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
@@ -307,7 +308,7 @@ void frmPrvDett::DopoInsVarRigaRAEE() {
         // after the companion's save the window started its next new row: it is dropped
         ButtonComando(QStringLiteral("Annulla"));
         if (ctrl)
-            ctrl->ovLeggiPar(QStringLiteral("MsgAnn"), 12, msgAnn);
+            ctrl->ovScriviPar(QStringLiteral("MsgAnn"), msgAnn);
         QApplication::processEvents();
         m_mbContatoreSospeso = false;
         AggVisRighe(m_mlRigDetArtRAEE);

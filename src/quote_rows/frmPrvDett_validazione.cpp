@@ -22,10 +22,6 @@ namespace quote_rows {
 
 namespace {
 
-bool StessoTesto(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool InErrore(const QWidget* box) {
     return UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
 }
@@ -93,7 +89,7 @@ void frmPrvDett::txt_LostFocus(int Index) {
             txt(160)->setText(u.FormattaValore(txt(160), QStringLiteral("Conto")));
         return;
     }
-    const bool cambiato = !StessoTesto(testo, prec);
+    const bool cambiato = !util::StessoNome(testo, prec);
 
     switch (Index) {
     case 20: {
@@ -104,7 +100,7 @@ void frmPrvDett::txt_LostFocus(int Index) {
             DisabSeLivelli(true, true);
         // leaving a new code for its description goes on past it
         QWidget* attivo = QApplication::focusWidget();
-        if (attivo && attivo == txt(26) && !u.EVuoto(txt(20)) && !StessoTesto(txt(20)->text(), prec))
+        if (attivo && attivo == txt(26) && !u.EVuoto(txt(20)) && !util::StessoNome(txt(20)->text(), prec))
             shell::SetFocusSicuro(m_picLivelli->isVisible() ? txt(21) : txt(30));
         if (InErrore(txt(20)) && Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
             Messaggio(QStringLiteral("Codice Articolo non valido"));
@@ -323,7 +319,7 @@ void frmPrvDett::MostraBeneUsato() {
 }
 
 bool frmPrvDett::ArtDescrToApp() const {
-    return ggUtil().EVuoto(txt(20)) || !StessoTesto(txt(26)->text(), msDescArtDecod);
+    return ggUtil().EVuoto(txt(20)) || !util::StessoNome(txt(26)->text(), msDescArtDecod);
 }
 
 } // namespace quote_rows

@@ -55,7 +55,7 @@ void Riattiva(QWidget* finestra, const QString& k, const QString& kl, const QStr
             return;
         ScriviLancio(*l, k, kl, ksl, pl);
         l->AttivatoDaAltri();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // The window is already in front: a failed re-activation leaves it as it was.
     }
 }
@@ -228,7 +228,7 @@ void UscitaMaschera(QWidget*& finestra, int piRitorno) {
     try {
         if (l && !l->osKeySec.trimmed().isEmpty() && g.ggMenuClient)
             g.ggMenuClient->RilasciaChiaveSec(l->osKeySec);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // The program is closing: a menu that cannot be reached frees the key when the program ends.
     }
 }

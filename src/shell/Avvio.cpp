@@ -149,7 +149,7 @@ void PreparaComponenteRicerca() {
     try {
         if (::FinestraRicerca* ricerca = g.ggAiutoDecod->FinestraRicerca())
             ricerca->odRisVid = g.gdRisVidHelp;
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // The window's zoom is a nicety: start-up goes on without it.
     }
     QWidget* principale = g.ggFormPrincipale;
@@ -235,7 +235,7 @@ void MostraErroreAvvio(int regione, const DatiErrore& e) {
                           QStringLiteral("Forse questo programma non è stato lanciato correttamente"));
         else
             MessaggioRegione3(e);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A message that cannot be shown must not keep the program from closing.
     }
 }

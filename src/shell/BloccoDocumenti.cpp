@@ -152,9 +152,10 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
             rs.AggiornaRecord(handle);
         } else {
             const UtilGenerali& u = ggUtil();
-            const QString sql = QStringLiteral("SELECT * FROM LockGest WHERE Tipo = ") + u.LetteraleSql(psTipo, 8) +
-                                QStringLiteral(" AND Anno = ") + u.LetteraleSql(piAnno, 2) +
-                                QStringLiteral(" AND NumReg = ") + u.LetteraleSql(plNumReg, 3);
+            const QString sql = QStringLiteral("SELECT * FROM LockGest WHERE Tipo = ") +
+                                u.LetteraleSql(psTipo, TipoLetterale::Testo) + QStringLiteral(" AND Anno = ") +
+                                u.LetteraleSql(piAnno, TipoLetterale::Intero) + QStringLiteral(" AND NumReg = ") +
+                                u.LetteraleSql(plNumReg, TipoLetterale::Lungo);
             const QString precedente = handle.toLower();
             handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, handle, sql, false, 2);
             // The handle now addresses this lookup; a lock it held before is released by its own key only

@@ -210,7 +210,7 @@ bool ChiudiTutteLeForm(int& piInChiusura, const QVariant& pvTitoloDaTenere) {
                 }
             }
         }
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // Closing goes on whatever a help window does: the program must be able to end.
     }
     piInChiusura = 0;
@@ -228,7 +228,7 @@ void RilasciaOggetti() {
     for (const auto& rilascio : elenco) {
         try {
             rilascio();
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // Every object is released even when one of them fails: the program is ending.
         }
     }
@@ -236,7 +236,7 @@ void RilasciaOggetti() {
     try {
         if (g.ggMenuClient)
             g.ggMenuClient->Disconnetti();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A menu already gone needs no disconnection.
     }
     delete g.ggComandiMenu;
@@ -255,7 +255,7 @@ void RilasciaSeRichiesto(bool piRilascia) {
         return;
     try {
         RilasciaOggettiPrg();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // Releasing happens on the way out: nothing is left to report a failure to.
     }
 }

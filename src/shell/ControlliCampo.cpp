@@ -90,7 +90,7 @@ long ControllaCampo(QWidget& controllo, int tipo, int modo, std::optional<long> 
     long risposta = 0;
     try {
         risposta = ggUtil().VerificaCampo(&controllo, tipo, mostraMessaggio, messaggio);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A check that cannot run judges nothing: the field is taken as it is.
     }
     if (risposta == CampoNonValido || risposta == CampoNonValidoBreve) {
@@ -115,7 +115,7 @@ long ControllaCampo(QWidget& controllo, int tipo, int modo, std::optional<long> 
             *messaggio = kDataTroppoPiccola;
         segnalaNonValido(controllo, modo);
         return CampoNonValido;
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // The date bound cannot be read: the answer of the field's own check stands.
     }
     return risposta;

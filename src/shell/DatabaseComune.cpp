@@ -121,9 +121,10 @@ bool GestAppoggio(const QString& psCodice, int piNumero, QString& psMemo, int pi
     bool risposta = false;
     GestRecordset rs;
     try {
-        const QString h = rs.ApriRecordset(
-            g.ggGestConn, g.gsConnComune, QString(),
-            QStringLiteral("Select * from Appoggio Where Codice = ") + ggUtil().LetteraleSql(psCodice, 8), false, 2);
+        const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnComune, QString(),
+                                           QStringLiteral("Select * from Appoggio Where Codice = ") +
+                                               ggUtil().LetteraleSql(psCodice, TipoLetterale::Testo),
+                                           false, 2);
         if (piScrivi != 0) {
             if (rs.RecordsetVuoto(h)) {
                 rs.NuovoRecord(h);

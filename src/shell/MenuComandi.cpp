@@ -123,7 +123,7 @@ void RitornoA(const QVariant& pvParam) {
         }
         if (QWidget* attiva = QApplication::activeWindow())
             attiva->activateWindow();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // The menu's "Aggiorna" is a courtesy to the open lookup: it never fails the menu's command.
     }
 }
@@ -208,7 +208,7 @@ void EseguiComandoMenu(const QString&, const QString& psKeySec, const QString& p
             try {
                 if (auto* passa = dynamic_cast<FinestraPassaA*>(f))
                     passa->PassaA();
-            } catch (...) {
+            } catch (const ErroreEsecuzione&) {
                 // One window failing to step aside must not keep the others from doing so.
             }
         }
@@ -244,7 +244,7 @@ void ErroreAlMenu(const QVariant& pvDescrizione, const QVariant& pvNumero, const
     try {
         if (MenuClient* menu = globali().ggMenuClient)
             menu->InviaComandoMenu(QStringLiteral("MsgBox"), QStringLiteral("Tutti"), messaggio);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // See above: no second error from an error path.
     }
     const int conn = finestre().IndiceForm(QStringLiteral("frmConn"));
@@ -277,7 +277,7 @@ void AttivaMenu() {
     // The menu's own window comes forward through the menu itself; its task identifier is only read.
     try {
         menu->LeggiParametro(QStringLiteral("MenuProcId"), QString());
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // Only read, never used: the menu came forward through RestituisciFuoco already.
     }
 }

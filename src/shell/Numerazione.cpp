@@ -17,12 +17,12 @@ qint32 ProssimoNumero(int piAnno, const QString& tabella, const QString& campo, 
     QString sql = QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabella + QStringLiteral(" WHERE ") +
                   campo + QStringLiteral(" IS NOT NULL");
     if (piContinua == 0) {
-        sql += QStringLiteral(" AND Anno = ") + u.LetteraleSql(piAnno, 2);
+        sql += QStringLiteral(" AND Anno = ") + u.LetteraleSql(piAnno, TipoLetterale::Intero);
     } else {
         const qint16 annoAzzera = u.ValoreInteger(LeggiParMenu(QStringLiteral("Coge.AnnoAzzera")));
         if (annoAzzera != 0)
             sql += QStringLiteral(" AND Anno ") + (piAnno < annoAzzera ? QStringLiteral("<") : QStringLiteral(">=")) +
-                   QStringLiteral(" ") + u.LetteraleSql(annoAzzera, 2);
+                   QStringLiteral(" ") + u.LetteraleSql(annoAzzera, TipoLetterale::Intero);
     }
     sql += QStringLiteral(" ORDER BY ") + campo + QStringLiteral(" DESC LIMIT 1");
 

@@ -203,7 +203,8 @@ long LeggiMoneta(const QString& psCodice, int& piDecGest, int& piDec, QString& p
         throw ErroreEsecuzione(NumeriErrore::OggettoNonTrovato, QStringLiteral("Connessione inesistente"),
                                QStringLiteral("LeggiMoneta"));
     GestRecordset rs;
-    const QString sql = QStringLiteral("Select * from Monete where moneta = ") + ggUtil().LetteraleSql(psCodice, 8);
+    const QString sql =
+        QStringLiteral("Select * from Monete where moneta = ") + ggUtil().LetteraleSql(psCodice, TipoLetterale::Testo);
     const QString h = rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
     int decimali = 2;
     int gestione = 2;

@@ -152,9 +152,10 @@ int LanciaStampaDoc(const QString& psTag, const QString& psTipoStampa, const QSt
             const UtilGenerali& u = ggUtil();
             const QString utente = menu().NomeUtente();
             const QString programma = psNomePrg + psParamPrg;
-            const QString sql = QStringLiteral("SELECT * FROM DocDaElab WHERE Utente = ") + u.LetteraleSql(utente, 8) +
-                                QStringLiteral(" AND Programma = ") + u.LetteraleSql(programma, 8) +
-                                QStringLiteral(" AND Anno = ") + u.LetteraleSql(piAnno, 2);
+            const QString sql = QStringLiteral("SELECT * FROM DocDaElab WHERE Utente = ") +
+                                u.LetteraleSql(utente, TipoLetterale::Testo) + QStringLiteral(" AND Programma = ") +
+                                u.LetteraleSql(programma, TipoLetterale::Testo) + QStringLiteral(" AND Anno = ") +
+                                u.LetteraleSql(piAnno, TipoLetterale::Intero);
             const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
             if (!rs.RecordsetVuoto(handle)) {
                 // Only an explicit "&Si" deletes: a question that was not shown deletes nothing.

@@ -1,6 +1,7 @@
 #include "Zoom.h"
 
 #include "ContrattiFinestre.h"
+#include "ErroreEsecuzione.h"
 #include "GeometriaFinestre.h"
 #include "Globali.h"
 #include "Ini.h"
@@ -278,7 +279,7 @@ QVariant AdattaRisoluzione(QWidget& finestra, int soloCalcolo, double fattore, c
     auto passo = [](auto&& azione) {
         try {
             azione();
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // See above: the step's part stays undone.
         }
     };

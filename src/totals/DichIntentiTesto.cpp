@@ -219,11 +219,12 @@ QString TestoDichIntenti(const QString& psGruppo, const QString& psMastro, const
         auto& g = shell::globali();
         const QString cliente =
             QStringLiteral("Gruppo = %1 AND Mastro = %2 AND Conto = %3")
-                .arg(u.LetteraleSql(psGruppo, 8), u.LetteraleSql(psMastro, 8), u.LetteraleSql(psConto, 8));
+                .arg(u.LetteraleSql(psGruppo, TipoLetterale::Testo), u.LetteraleSql(psMastro, TipoLetterale::Testo),
+                     u.LetteraleSql(psConto, TipoLetterale::Testo));
         const bool numeroScelto = u.ValoreDouble(pvNumDich) != 0;
         QString sql = QStringLiteral("SELECT * FROM PdcDicIntenti WHERE ") + cliente;
         if (numeroScelto)
-            sql += QStringLiteral(" AND PdcDicIntenti = ") + u.LetteraleSql(pvNumDich, 2);
+            sql += QStringLiteral(" AND PdcDicIntenti = ") + u.LetteraleSql(pvNumDich, TipoLetterale::Intero);
 
         bool daDichiarazioni = false;
         if (shell::EsisteTabella(QStringLiteral("PdcDicIntenti"))) {

@@ -39,8 +39,8 @@ QString condizioneCliente(const QString& testa) {
     const auto& u = ggUtil();
     const CacheDichIntenti& c = cacheDichIntenti();
     return QStringLiteral("%1.GruppoCli = %2 AND %1.MastroCli = %3 AND %1.ContoCli = %4 AND %1.PdcDicIntenti = %5")
-        .arg(testa, u.LetteraleSql(c.gruppo, 8), u.LetteraleSql(c.mastro, 8), u.LetteraleSql(c.conto, 8),
-             u.LetteraleSql(c.numero, 2));
+        .arg(testa, u.LetteraleSql(c.gruppo, TipoLetterale::Testo), u.LetteraleSql(c.mastro, TipoLetterale::Testo),
+             u.LetteraleSql(c.conto, TipoLetterale::Testo), u.LetteraleSql(c.numero, TipoLetterale::Intero));
 }
 
 QString joinDocumenti(const QString& testa) {

@@ -201,15 +201,16 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
         auto& g = shell::globali();
         rsPagamento = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
                                        QStringLiteral("SELECT * FROM Pagamenti WHERE Pagamenti.Pagamento = ") +
-                                           u.LetteraleSql(psPagamento, 8),
+                                           u.LetteraleSql(psPagamento, TipoLetterale::Testo),
                                        false, 4);
         if (!rs.RecordsetVuoto(rsPagamento)) {
-            rsCliente = rs.ApriRecordset(
-                g.ggGestConn, g.gsConnPrimaria, QString(),
-                QStringLiteral("SELECT * FROM PianoConti WHERE Gruppo = %1 AND Mastro = %2 "
-                               "AND Conto = %3")
-                    .arg(u.LetteraleSql(psGruppo, 8), u.LetteraleSql(psMastro, 8), u.LetteraleSql(psConto, 8)),
-                false, 4);
+            rsCliente = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                                         QStringLiteral("SELECT * FROM PianoConti WHERE Gruppo = %1 AND Mastro = %2 "
+                                                        "AND Conto = %3")
+                                             .arg(u.LetteraleSql(psGruppo, TipoLetterale::Testo),
+                                                  u.LetteraleSql(psMastro, TipoLetterale::Testo),
+                                                  u.LetteraleSql(psConto, TipoLetterale::Testo)),
+                                         false, 4);
             if (rs.RecordsetVuoto(rsCliente)) {
                 AggErroreScad(0, QStringLiteral("Manca il cliente con codice :") + psGruppo + QLatin1Char('-') +
                                      psMastro + QLatin1Char('-') + psConto);

@@ -171,8 +171,8 @@ void scCalcPiedeFat::SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ord
     if (gestVuotiCauz)
         testoSql += QStringLiteral(" LEFT JOIN Articoli ON ") + d + QStringLiteral(".Articolo = Articoli.Articolo");
     testoSql += QStringLiteral(" WHERE ") + d + QStringLiteral(".NumRif = ") +
-                ggUtil().LetteraleSql(qint64(mlNumRif), 3) + QStringLiteral(" AND ") + d + QStringLiteral(".Anno = ") +
-                ggUtil().LetteraleSql(miAnno, 2);
+                ggUtil().LetteraleSql(qint64(mlNumRif), TipoLetterale::Lungo) + QStringLiteral(" AND ") + d +
+                QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(miAnno, TipoLetterale::Intero);
     if (livelli)
         testoSql += QStringLiteral(" AND ") + sql::UnaDelleLettere(d, QStringLiteral("TipoRiga"), QStringLiteral("MA"));
     if (!ordinato)

@@ -40,8 +40,9 @@ void scCalcPiedeFat::SqlSpese(QString& testoSql) const {
                sql::Colonne(QStringLiteral("TabIva"), kColonneIva) + QStringLiteral(" FROM ") + s +
                QStringLiteral(" LEFT JOIN TabIva ON ") + s + QStringLiteral(".Iva = TabIva.Iva") +
                QStringLiteral(" LEFT JOIN Spese ON ") + s + QStringLiteral(".Spesa = Spese.Spesa") +
-               QStringLiteral(" WHERE ") + s + QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(miAnno, 2) +
-               QStringLiteral(" AND ") + s + QStringLiteral(".NumRif = ") + ggUtil().LetteraleSql(qint64(mlNumRif), 3) +
+               QStringLiteral(" WHERE ") + s + QStringLiteral(".Anno = ") +
+               ggUtil().LetteraleSql(miAnno, TipoLetterale::Intero) + QStringLiteral(" AND ") + s +
+               QStringLiteral(".NumRif = ") + ggUtil().LetteraleSql(qint64(mlNumRif), TipoLetterale::Lungo) +
                QStringLiteral(" ORDER BY ") + s + QStringLiteral(".Iva, ") +
                sql::ContoUnito(QStringLiteral("Spese"), QStringLiteral("Gruppo"), QStringLiteral("Mastro"),
                                QStringLiteral("Conto")) +

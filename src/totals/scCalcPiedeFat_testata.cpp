@@ -79,8 +79,9 @@ void scCalcPiedeFat::SqlTestata(QString& testoSql) {
         QStringLiteral(" = PianoConti.Gruppo AND ") + t + QStringLiteral(".Mastro") + soggetto +
         QStringLiteral(" = PianoConti.Mastro AND ") + t + QStringLiteral(".Conto") + soggetto +
         QStringLiteral(" = PianoConti.Conto") + QStringLiteral(" LEFT JOIN Stati ON PianoConti.Stato = Stati.Stato") +
-        QStringLiteral(" WHERE ") + t + QStringLiteral(".NumRif = ") + ggUtil().LetteraleSql(qint64(mlNumRif), 3) +
-        QStringLiteral(" AND ") + t + QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(miAnno, 2);
+        QStringLiteral(" WHERE ") + t + QStringLiteral(".NumRif = ") +
+        ggUtil().LetteraleSql(qint64(mlNumRif), TipoLetterale::Lungo) + QStringLiteral(" AND ") + t +
+        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(miAnno, TipoLetterale::Intero);
 }
 
 bool scCalcPiedeFat::LetturaTestata() {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "Confronti.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "ParametriMenu.h"
@@ -14,13 +15,9 @@ namespace util {
 
 namespace {
 
-bool ugualeSenzaMaiuscole(const QVariant& valore, const QString& atteso) {
-    return valore.toString().compare(atteso, Qt::CaseInsensitive) == 0;
-}
-
 // Levels are in use: read anew on each call, since the menu may change the parameter at any time.
 bool taglieInUso() {
-    return ugualeSenzaMaiuscole(shell::LeggiParMenu(QStringLiteral("Mag.GesTaglie")), QStringLiteral("S"));
+    return StessoNome(shell::LeggiParMenu(QStringLiteral("Mag.GesTaglie")).toString(), QStringLiteral("S"));
 }
 
 // A text box passed in place of a value stands for its text.
@@ -51,7 +48,7 @@ QString FiltroLivelli(int numLivelli, const QVariant& livello1, const QVariant& 
         const bool usato =
             taglieInUso() && valore.isValid() && !segnaposto && (numLivelli >= livello || livelliForzati);
         return QStringLiteral(" And Livello%1 = ").arg(livello) +
-               u.LetteraleSql(usato ? valoreArgomento(valore) : QVariant(SegnapostoLivello()), TipoValore::Testo);
+               u.LetteraleSql(usato ? valoreArgomento(valore) : QVariant(SegnapostoLivello()), TipoLetterale::Testo);
     };
     const QString primo = condizione(1, livello1);
     return primo + condizione(2, livello2);
@@ -75,18 +72,18 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
     QString sql = QStringLiteral("Select sum(QtaIniziale) As SumQtaIniziale, sum(QtaCarico) As SumQtaCarico"
                                  ", sum(QtaSCarico) As SumQtaSCarico, sum(QtaOrdFor) As SumQtaOrdFor"
                                  ", sum(QtaImpCli) As SumQtaImpCli from ArticoliProg Where Anno = ") +
-                  u.LetteraleSql(anno, TipoValore::Intero) + QStringLiteral(" and Articolo = ") +
-                  u.LetteraleSql(articolo, TipoValore::Testo);
+                  u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" and Articolo = ") +
+                  u.LetteraleSql(articolo, TipoLetterale::Testo);
     const QVariant mag = valoreArgomento(magazzino);
     if (!u.EVuoto(mag, TipoValore::Testo, 1, false))
-        sql += QStringLiteral(" and Magazzino = ") + u.LetteraleSql(mag, TipoValore::Testo);
+        sql += QStringLiteral(" and Magazzino = ") + u.LetteraleSql(mag, TipoLetterale::Testo);
     // A level never given (Empty) asks for no particular level, as Null does.
     const QVariant liv1 = valoreArgomento(livello1);
     if (liv1.isValid() && !EUnNull(liv1))
-        sql += QStringLiteral(" and Livello1 = ") + u.LetteraleSql(liv1, TipoValore::Testo);
+        sql += QStringLiteral(" and Livello1 = ") + u.LetteraleSql(liv1, TipoLetterale::Testo);
     const QVariant liv2 = valoreArgomento(livello2);
     if (liv2.isValid() && !EUnNull(liv2))
-        sql += QStringLiteral(" and Livello2 = ") + u.LetteraleSql(liv2, TipoValore::Testo);
+        sql += QStringLiteral(" and Livello2 = ") + u.LetteraleSql(liv2, TipoLetterale::Testo);
 
     const auto& g = shell::globali();
     GestRecordset rs;
@@ -115,7 +112,7 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
     const QString genere = tipo.isValid() && !EUnNull(tipo)
                                ? tipo.toString()
                                : QString(disponibilita ? QStringLiteral("D") : QStringLiteral("G"));
-    return ugualeSenzaMaiuscole(genere, QStringLiteral("D")) ? disp : giac;
+    return StessoNome(genere, QStringLiteral("D")) ? disp : giac;
 }
 
 void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etichetta2, int& numLivelli) {
@@ -141,7 +138,7 @@ void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etich
                        " ON Articoli.LivGruppo1 = LivGruppi_1.LivGruppo)"
                        " LEFT JOIN LivGruppi AS LivGruppi_2 ON Articoli.LivGruppo2 = LivGruppi_2.LivGruppo"
                        " WHERE Articoli.Articolo = ") +
-        u.LetteraleSql(articolo, TipoValore::Testo);
+        u.LetteraleSql(articolo, TipoLetterale::Testo);
 
     const auto& g = shell::globali();
     GestRecordset rs;
@@ -161,8 +158,8 @@ void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etich
 }
 
 void AvvisoPromozione(GestRecordset& gestore, const QString& handle) {
-    if (ugualeSenzaMaiuscole(gestore.ValoreCampo(handle, QStringLiteral("MessProm"), TipoValore::Testo),
-                             QStringLiteral("S")))
+    if (StessoNome(gestore.ValoreCampo(handle, QStringLiteral("MessProm"), TipoValore::Testo).toString(),
+                   QStringLiteral("S")))
         MsgPromozione(gestore.ValoreCampo(handle, QStringLiteral("Descrizione"), TipoValore::Testo).toString());
 }
 

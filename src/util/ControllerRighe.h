@@ -11,7 +11,7 @@ class ControllerRighe : public ControllerFinestra {
 public:
     explicit ControllerRighe(GestPaginaRighe& controller) : m_controller(controller) {}
 
-    void ovLeggiPar(const QString& nome, const QVariant& valore) override { m_controller.ovLeggiPar(nome, valore); }
+    void ovScriviPar(const QString& nome, const QVariant& valore) override { m_controller.ovScriviPar(nome, valore); }
     void ImpostaAbilRW(int abilRW) override { m_controller.ModoRighe(abilRW); }
     void RecCorrSuTot(QString& corrente, QString& totale) override { m_controller.RecCorrSuTot(corrente, totale); }
     QString TastoPremuto(int codiceTasto) override { return m_controller.TastoPremuto(codiceTasto); }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "AiutiDecodifiche.h"
+#include "Confronti.h"
 #include "DefinizioniRicerca.h"
 #include "Globali.h"
 #include "ListeRicerca.h"
@@ -14,10 +15,6 @@
 
 namespace util {
 namespace {
-
-bool Uguale(const QString& a, const QString& b) {
-    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // The lookup key of a code that does not exist: the user's personal key for the field, else `tasto`, and for
 // -1 the option "DecodHelpAbil" ("C" F2, "D" F3, a number n the forced code -(n + 1)).
@@ -32,9 +29,9 @@ int TastoRicerca(const QString& campoRicerca, int tasto) {
     if (codice != -1)
         return codice;
     const QString abil = g.gsDecodHelpAbil.trimmed();
-    if (Uguale(abil, "C"))
+    if (UgualeA(abil, "C"))
         return 113;
-    if (Uguale(abil, "D"))
+    if (UgualeA(abil, "D"))
         return 114;
     const std::optional<double> n = UtilGenerali::LeggiNumero(abil);
     if (n && *n >= 1)
@@ -45,12 +42,12 @@ int TastoRicerca(const QString& campoRicerca, int tasto) {
 } // namespace
 
 QString FiltroInattivi(const QString& campo, const QString& filtro, bool ancheCod) {
-    if (!Uguale(campo, "Articolo") && !(ancheCod && Uguale(campo, "ArticoloCod")))
+    if (!UgualeA(campo, "Articolo") && !(ancheCod && UgualeA(campo, "ArticoloCod")))
         return filtro;
     auto& g = shell::globali();
     if (g.gsNoDecInattivi.trimmed().isEmpty())
         g.gsNoDecInattivi = shell::LeggiParPers("Articoli", "NoDecInattivi", "N").toString();
-    if (!Uguale(g.gsNoDecInattivi, "S"))
+    if (!UgualeA(g.gsNoDecInattivi, "S"))
         return filtro;
     const QString condizione = QStringLiteral(" (ucase(Inattivo)<>'S') ");
     return filtro.trimmed().isEmpty() ? condizione : filtro + QStringLiteral(" And ") + condizione;
@@ -65,7 +62,7 @@ QVariant DecodCodice(const QString& campo, QWidget* casella, QWidget* etichetta,
     if (ggUtil().EVuoto(casella) || diretto2 == VERO || diretto == VERO)
         return ComponenteRicerca().DecodificaControllo(campo, casella, etichetta, contesto, diretto, testoPassante,
                                                        interoPassante, col, filtroArt);
-    const QString cercare = Uguale(campo, "Conto") ? ggUtil().FormattaControllo(casella, "Conto") : QString();
+    const QString cercare = UgualeA(campo, "Conto") ? ggUtil().FormattaControllo(casella, "Conto") : QString();
     int aperta = 0;
     return DecodCodiceForm(campo, casella, etichetta, contesto, diretto, interoPassante, testoPassante, &col, filtroArt,
                            QString(), 0, QVariant(), -1, -1, cercare, aperta, 0, nullptr, eventi);
@@ -84,7 +81,7 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
     const QString filtroArt = FiltroInattivi(campo, filtro, true);
     AiutiDecodifiche& aiuto = ComponenteRicerca();
     const auto& g = shell::globali();
-    const QString campoRicerca = Uguale(campo, "ArticoloCod") ? QStringLiteral("Articolo") : campo;
+    const QString campoRicerca = UgualeA(campo, "ArticoloCod") ? QStringLiteral("Articolo") : campo;
 
     // Each pass decodes into a working copy of the asked columns; the caller gets the copy of the last pass.
     const QVariant richieste = col;
@@ -95,7 +92,7 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
                                          copia, filtroArt);
     };
     const int esito = decodifica(campo);
-    if (esito == VERO || ggUtil().EVuoto(casella) || Uguale(g.gsDecodHelpAbil, "N") || ricercaAmmessa == 0 ||
+    if (esito == VERO || ggUtil().EVuoto(casella) || UgualeA(g.gsDecodHelpAbil, "N") || ricercaAmmessa == 0 ||
         shell::frmMsgCom::Aperta()) {
         col = copia;
         return esito;
@@ -115,21 +112,21 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
     aperta = VERO;
     if (eventiPrima != 0)
         QCoreApplication::processEvents();
-    aiuto.OggettoRicerca()->ovLeggiPar("RetZeroRec", 1);
+    aiuto.OggettoRicerca()->ovScriviPar("RetZeroRec", 1);
 
     int scelto = 0;
     try {
         const QVariant risposta = PreparaHelpRicerca(campoRicerca, casella, etichetta, codiceTasto, contesto, scelto,
                                                      prefissoCampi, interoRicerca, filtroRicerca);
         if (scelto == 0 && risposta.isValid() && risposta.toInt() == 1 &&
-            Uguale(UtilGenerali::TestoControllo(etichetta), TestoInesistente()))
+            UgualeA(UtilGenerali::TestoControllo(etichetta), TestoInesistente()))
             PreparaHelpRicerca(campoRicerca, casella, etichetta, codiceTasto == 113 ? 114 : 113, contesto, scelto,
                                prefissoCampi, interoRicerca, filtroRicerca);
     } catch (...) {
-        aiuto.OggettoRicerca()->ovLeggiPar("RetZeroRec", retZeroRec);
+        aiuto.OggettoRicerca()->ovScriviPar("RetZeroRec", retZeroRec);
         throw;
     }
-    aiuto.OggettoRicerca()->ovLeggiPar("RetZeroRec", retZeroRec);
+    aiuto.OggettoRicerca()->ovScriviPar("RetZeroRec", retZeroRec);
 
     if (scelto == 0) {
         if (sostituito)
@@ -137,7 +134,7 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
         col = copia;
         return 0;
     }
-    if (Uguale(campo, "Conto") && sostituito)
+    if (UgualeA(campo, "Conto") && sostituito)
         UtilGenerali::ImpostaTestoControllo(casella, ggUtil().FormattaValore(casella, "conto"));
     const int secondo = decodifica(campoRicerca);
     col = copia;

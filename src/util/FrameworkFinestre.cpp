@@ -59,8 +59,8 @@ QList<ControllerFinestra*> ControllerZoom(QWidget& finestra, bool pagina, bool g
 void Informa(const QList<ControllerFinestra*>& controller, const QString& nome, const QVariant& valore) {
     for (ControllerFinestra* c : controller) {
         try {
-            c->ovLeggiPar(nome, valore);
-        } catch (...) {
+            c->ovScriviPar(nome, valore);
+        } catch (const ErroreEsecuzione&) {
             // A controller that cannot take the parameter keeps its own; the others are still told.
         }
     }
@@ -109,7 +109,7 @@ void MostraAvviso(QWidget& finestra) {
         shell::frmConn* avviso = shell::frmConn::Carica();
         try {
             shell::MostraVersione(true, false);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // The version line is only shown on the notice: without it the notice still appears.
         }
         const QString titolo = QStringLiteral("Caricamento maschera");
@@ -117,7 +117,7 @@ void MostraAvviso(QWidget& finestra) {
         if (avviso->txtNomeDb)
             avviso->txtNomeDb->setText(titolo + QLatin1Char(' ') + finestra.windowTitle());
         avviso->repaint();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // The loading notice is a courtesy: a window loads without it.
     }
 }
@@ -157,7 +157,7 @@ QVariant ImpostaFormCarica(QWidget& finestra, bool pagina, bool griglia, bool ri
                            bool letturaScrittura, bool senzaAvviso, int zoom, const QString& esclusi) {
     try {
         ColoraSfondo(finestra, esclusi);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A background that cannot be painted leaves the designed one; the load goes on.
     }
     if (!senzaAvviso)
@@ -177,7 +177,7 @@ QVariant ImpostaFormCarica(QWidget& finestra, bool pagina, bool griglia, bool ri
             const double fattore = shell::AdattaRisoluzione(finestra, 1, -2).toDouble();
             if (fattore > 0)
                 Informa(ControllerZoom(finestra, pagina, griglia, righe, lista), QStringLiteral("RisVid"), fattore);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // Without a zoom factor the window keeps its designed size.
         }
     }
@@ -210,7 +210,7 @@ QVariant CompletaFormCarica(QWidget& finestra, bool pagina, bool griglia, bool r
     if (!tieniAvviso) {
         try {
             shell::frmConn::Scarica();
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // A notice that cannot be removed must not undo a completed load.
         }
     }
@@ -222,7 +222,7 @@ QVariant CompletaFormCarica(QWidget& finestra, bool pagina, bool griglia, bool r
             const double fattore = shell::AdattaRisoluzione(finestra, 0, -2, esclusi).toDouble();
             if (fattore > 0)
                 Informa(ControllerZoom(finestra, pagina, griglia, righe, lista), QStringLiteral("RisVidFatta"), true);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // An unscaled window is still usable: the load completes.
         }
     }

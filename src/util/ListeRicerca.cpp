@@ -73,17 +73,17 @@ void ImpostaImmagini(AiutiDecodifiche& aiuto, bool articolo) {
     const auto& g = shell::globali();
     if (!articolo || !StessoNome(g.gsImmaginiArt, "S")) {
         aiuto.ImpostaOpzioneAiuto("MostraImg", 12, false);
-        risultato->ovLeggiPar("MostraImg", false);
+        risultato->ovScriviPar("MostraImg", false);
         return;
     }
     aiuto.ImpostaOpzioneAiuto("MostraImg", 12, true);
-    risultato->ovLeggiPar("MostraImg", true);
+    risultato->ovScriviPar("MostraImg", true);
     aiuto.ImpostaOpzioneAiuto("DoveMostraImg", 12, g.gsImgDove);
     const QString margine = StessoNome(g.gsImgDove, "A")   ? "MargSopra"
                             : StessoNome(g.gsImgDove, "B") ? "MargSotto"
                             : StessoNome(g.gsImgDove, "S") ? "MargSin"
                                                            : "MargDestra";
-    risultato->ogCtrlEle.ovLeggiPar(margine, static_cast<qlonglong>(g.glImgSpazio));
+    risultato->ogCtrlEle.ovScriviPar(margine, static_cast<qlonglong>(g.glImgSpazio));
     aiuto.ImpostaOpzioneAiuto("NomeColImg", 12, "Immagine");
     aiuto.ImpostaOpzioneAiuto("DirImgArt", 12, g.gsDirImgArt);
     aiuto.ImpostaOpzioneAiuto("ImgRapVertOriz", 12, g.gdImgRapVertOriz);
@@ -94,7 +94,7 @@ void ImpostaImmagini(AiutiDecodifiche& aiuto, bool articolo) {
 template <typename F> void Passo(F&& passo) {
     try {
         passo();
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A lookup option the component refuses keeps its default: the list still opens.
     }
 }
@@ -176,7 +176,7 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
         if (tipo.toString() != QLatin1String("0"))
             chiave = QStringLiteral("ContoCampi") + tipo.toString();
         for (const char* nome : {"CFHelpRic11", "CFHelpRic12"})
-            aiuto.ParametriRicerca()->ovLeggiPar(nome, Personale("Tutti", nome));
+            aiuto.ParametriRicerca()->ovScriviPar(nome, Personale("Tutti", nome));
     });
     Passo([&] {
         lista = Personale("Help", chiave);
@@ -187,12 +187,12 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
     });
     auto* risultato = aiuto.OggettoRicerca();
     Passo([&] {
-        risultato->ogCtrlEle.ovLeggiPar("ForzaPassThrough", StessoNome(Personale("Help", campo + "SQLPass"), "S"));
+        risultato->ogCtrlEle.ovScriviPar("ForzaPassThrough", StessoNome(Personale("Help", campo + "SQLPass"), "S"));
     });
     const long coloreTenuto = aiuto.ParametriRicerca()->olColBackOk;
     aiuto.ParametriRicerca()->olColBackOk = shell::globali().glColoreFocus;
     for (const char* margine : {"MargSopra", "MargSotto", "MargSin", "MargDestra"})
-        risultato->ogCtrlEle.ovLeggiPar(margine, 0);
+        risultato->ogCtrlEle.ovScriviPar(margine, 0);
     const bool articolo = StessoNome(campo, "Articolo");
     Passo([&] {
         if (articolo)
@@ -207,7 +207,7 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
         ~Ripristino() {
             aiuto.ParametriRicerca()->olColBackOk = colore;
             aiuto.ImpostaOpzioneAiuto("MostraImg", 12, false);
-            aiuto.OggettoRicerca()->ovLeggiPar("MostraImg", false);
+            aiuto.OggettoRicerca()->ovScriviPar("MostraImg", false);
         }
     } ripristino{aiuto, coloreTenuto};
     return aiuto.ApriRicerca(campo, casella, etichetta, codiceTasto, QApplication::activeWindow(), contestoRicerca,

@@ -37,7 +37,8 @@ double ridotta(double provvigione, double riduzione, int decimali) {
 // The commission reduction of ScontiProvv for a row discount: the row with the greatest threshold not above it.
 std::optional<double> riduzioneDaTabella(double sconto) {
     const QString sql = QStringLiteral("SELECT PercRidProvv FROM ScontiProvv WHERE APartireDa <= ") +
-                        ggUtil().LetteraleSql(sconto, 5) + QStringLiteral(" ORDER BY APartireDa DESC LIMIT 1");
+                        ggUtil().LetteraleSql(sconto, TipoLetterale::Doppio) +
+                        QStringLiteral(" ORDER BY APartireDa DESC LIMIT 1");
     GestRecordset rs;
     const QString h =
         rs.ApriRecordset(shell::globali().ggGestConn, shell::globali().gsConnPrimaria, QString(), sql, false, 4);

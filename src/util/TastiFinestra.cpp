@@ -244,7 +244,7 @@ int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, bool pagina, bo
     if (righe) {
         try {
             NavigaRighe(KeyCode, Shift, finestra, parola, tasto);
-        } catch (...) {
+        } catch (const ErroreEsecuzione&) {
             // The rows window's navigation ignores errors: the key simply does nothing.
         }
     }

@@ -1,3 +1,4 @@
+#include "ErroreEsecuzione.h"
 #include "TastiFinestra_casella.h"
 
 #include <QVariantList>
@@ -105,7 +106,7 @@ bool CercaSostituisci(int KeyCode, int Shift, QWidget* attivo) {
         return false;
     try {
         Esegui(KeyCode, Shift, casella);
-    } catch (...) {
+    } catch (const ErroreEsecuzione&) {
         // A failed find or replace leaves the box as it is; the key stays handled.
     }
     return true;

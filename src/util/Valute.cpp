@@ -1,5 +1,6 @@
 #include "Valute.h"
 
+#include "Confronti.h"
 #include "ContestoProgramma.h"
 #include "LetturaNumeri.h"
 
@@ -20,9 +21,6 @@ namespace {
 const QString ModoVicino = QStringLiteral("A");
 const QString Nessuno = QStringLiteral("Nessuno");
 
-bool stessoCodice(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 QString testo(const QVariant& v) {
     return v.toString();
 }
@@ -63,7 +61,7 @@ void carica(TabellaArrot& t, bool lire) {
                       rs.ValoreCampo(h, QStringLiteral("ValArrot"), 5).toDouble(),
                       rs.ValoreCampo(h, QStringLiteral("TipoArrot"), 8).toString()});
     rs.ChiudiRecordset(h);
-    if (!bande.isEmpty() && stessoCodice(bande.first().modo.trimmed(), Nessuno))
+    if (!bande.isEmpty() && StessoNome(bande.first().modo.trimmed(), Nessuno))
         bande.clear();
     // Marked loaded only now: a failed read is tried again at the next use.
     t.bande = bande;
@@ -107,10 +105,10 @@ double ConvertiInEuro(const QVariant& importo, const QVariant& cambio, const QVa
     const QString m = moneta.isValid() ? testo(moneta) : g.gsMonetaDitta;
     double c = 0;
     QString o;
-    if (stessoCodice(m, g.gsCodLira)) {
+    if (StessoNome(m, g.gsCodLira)) {
         c = cambioLiraEuro();
         o = g.gsOperCambio;
-    } else if (stessoCodice(m, g.gsCodEuro)) {
+    } else if (StessoNome(m, g.gsCodEuro)) {
         c = 1;
         o = QStringLiteral("*");
     } else {
@@ -128,10 +126,10 @@ double ConvertiInLire(const QVariant& importo, const QVariant& cambio, const QVa
     const QString m = moneta.isValid() ? testo(moneta) : g.gsMonetaDitta;
     double c = 0;
     QString o;
-    if (stessoCodice(m, g.gsCodLira)) {
+    if (StessoNome(m, g.gsCodLira)) {
         c = cambioLiraEuro();
         o = g.gsOperCambio;
-    } else if (stessoCodice(m, g.gsCodEuro)) {
+    } else if (StessoNome(m, g.gsCodEuro)) {
         c = 1;
         o = QStringLiteral("/");
     } else {
@@ -168,8 +166,8 @@ double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QSt
                                  : ConvertiInEuro(importo, cambio, operatore, m, false, QVariant(), false);
     };
 
-    if (stessoCodice(tipo, QStringLiteral("M"))) {
-        if (stessoCodice(base, QStringLiteral("L"))) {
+    if (StessoNome(tipo, QStringLiteral("M"))) {
+        if (StessoNome(base, QStringLiteral("L"))) {
             valori.euro = ConvertiInEuro(importo, 1, opLira, lira, false, QVariant(), false);
             valori.lire = amount;
         } else {
@@ -180,15 +178,15 @@ double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QSt
         return valori.documento;
     }
 
-    if (stessoCodice(m, g.gsCodEuro)) {
+    if (StessoNome(m, g.gsCodEuro)) {
         valori.lire = lireDa(amount);
         valori.euro = catena ? euroDaLire(valori.lire) : amount;
         valori.documento = valori.euro;
-    } else if (stessoCodice(m, g.gsCodLira)) {
+    } else if (StessoNome(m, g.gsCodLira)) {
         valori.euro = euroDaLire(amount);
         valori.lire = catena ? lireDa(valori.euro) : amount;
         valori.documento = valori.lire;
-    } else if (stessoCodice(tipo, QStringLiteral("E"))) {
+    } else if (StessoNome(tipo, QStringLiteral("E"))) {
         if (catena) {
             valori.euro = euroDalDocumento(true);
             valori.lire = lireDa(valori.euro);
@@ -202,7 +200,7 @@ double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QSt
         valori.euro = catena ? euroDaLire(valori.lire) : euroDalDocumento(true);
         valori.documento = amount;
     }
-    return stessoCodice(g.gsMonetaDitta, g.gsCodLira) ? valori.lire : valori.euro;
+    return StessoNome(g.gsMonetaDitta, g.gsCodLira) ? valori.lire : valori.euro;
 }
 
 double ImportoInEuro(const QVariant& importo, bool daTabella, bool arrotondaFlag, const QVariant& decimali) {
@@ -222,7 +220,7 @@ double ImportoInLire(const QVariant& importo, bool daTabella, bool arrotondaFlag
 }
 
 double ArrotondaValuta(const QVariant& importo, const QString& tipo) {
-    const bool lire = stessoCodice(tipo, QStringLiteral("L"));
+    const bool lire = StessoNome(tipo, QStringLiteral("L"));
     TabellaArrot& t = tabella(lire);
     if (!t.caricata)
         carica(t, lire);

@@ -535,7 +535,7 @@ TEST_P(ListaPreventiviTest, Schermata) {
     finestra->txt(10)->setText("2023");
     Cerca();
     finestra->resize(finestra->size());
-    QTest::qWait(20);
+    QApplication::processEvents(); // the layout the resize asks for
     QDir().mkpath(QStringLiteral(QUOTIX_SCHERMATE));
     const QString nome = QStringLiteral(QUOTIX_SCHERMATE "/frmPrvTestLis_%1.png").arg(NomeMotore(GetParam()));
     EXPECT_TRUE(finestra->grab().save(nome));

@@ -673,7 +673,7 @@ TEST_P(FinestraSpeseDoc, LaTestataInRicercaRifiutaSpese) {
     EXPECT_EQ(Spese(*t), nullptr);
     VerificaMessaggi();
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
-    PilotaFinestra::Attendi(5);
+    PilotaFinestra::AttendiTimer(t);
     EXPECT_FALSE(t->InComando()); // the refused command has ended
 }
 

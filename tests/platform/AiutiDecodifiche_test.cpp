@@ -184,12 +184,12 @@ TEST_P(AiutiDecodificheTest, ColoreMarginiEImmaginiDellaRicerca) {
          {Caso{"S", "MargSin", true}, Caso{"A", "MargSopra", false}, Caso{"D", "MargDestra", false}}) {
         SCOPED_TRACE(caso.dove);
         for (const char* m : {"MargSopra", "MargSotto", "MargSin", "MargDestra"})
-            aiuto.OggettoRicerca()->ogCtrlEle.ovLeggiPar(QLatin1String(m), 0);
-        aiuto.OggettoRicerca()->ogCtrlEle.ovLeggiPar(QLatin1String(caso.margine), 1500);
-        aiuto.OggettoRicerca()->ogCtrlEle.ovLeggiPar(
+            aiuto.OggettoRicerca()->ogCtrlEle.ovScriviPar(QLatin1String(m), 0);
+        aiuto.OggettoRicerca()->ogCtrlEle.ovScriviPar(QLatin1String(caso.margine), 1500);
+        aiuto.OggettoRicerca()->ogCtrlEle.ovScriviPar(
             QStringLiteral("MargSotto"), QLatin1String(caso.margine) == QLatin1String("MargSotto") ? 1500 : 300);
         aiuto.ImpostaOpzioneAiuto(QStringLiteral("MostraImg"), 12, true);
-        aiuto.OggettoRicerca()->ovLeggiPar(QStringLiteral("MostraImg"), true);
+        aiuto.OggettoRicerca()->ovScriviPar(QStringLiteral("MostraImg"), true);
         aiuto.ImpostaOpzioneAiuto(QStringLiteral("DoveMostraImg"), 12, QString::fromLatin1(caso.dove));
         aiuto.ImpostaOpzioneAiuto(QStringLiteral("NomeColImg"), 12, QStringLiteral("Immagine"));
         aiuto.ImpostaOpzioneAiuto(QStringLiteral("DirImgArt"), 12, cartella.path());

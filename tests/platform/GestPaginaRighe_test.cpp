@@ -495,7 +495,7 @@ TEST_P(GestPaginaRigheProva, AnnullaChiudiEMenu) {
     dialoghi->Rispondi(Msg::No);
     EXPECT_EQ(ctrl->EseguiComandoRighe("Annulla"), "Operazione annullata");
     EXPECT_EQ(win->txtArticolo->text(), "DA BUTTARE");
-    ctrl->ovLeggiPar("MsgAnn", 12, "N");
+    ctrl->ovScriviPar("MsgAnn", "N");
     EXPECT_EQ(ctrl->ovLeggiPar("MsgAnn").toString(), "N");
     EXPECT_EQ(ctrl->EseguiComandoRighe("Annulla"), ""); // without a question
     EXPECT_EQ(win->txtArticolo->text(), "ART1");

@@ -321,9 +321,9 @@ TEST_P(GestPaginaSchedaTest, RifiutiDegliAgganciConIlNomeDelCampo) {
             EXPECT_EQ(QApplication::focusWidget(), f->ctrl.CampiPagina(caso.risposta.toString()).controllo.data());
         }
         EXPECT_FALSE(f->ctrl.TestoModifiche(-1).isEmpty());
-        f->ctrl.ovLeggiPar("MsgAnn", QStringLiteral("N"));
+        f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
         ASSERT_TRUE(comando("Annulla"));
-        f->ctrl.ovLeggiPar("MsgAnn", QStringLiteral("S"));
+        f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("S"));
     }
     nessunaTransazione();
 }
@@ -451,7 +451,7 @@ TEST_P(GestPaginaSchedaTest, ErroreInUnAgganciaNonLasciaTransazioniAperte) {
             throw ErroreEsecuzione(6, "Overflow", "RicUltNum");
         return 0;
     };
-    f->ctrl.ovLeggiPar("MsgAnn", QStringLiteral("N"));
+    f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
     ASSERT_TRUE(comando("Ricerca")); // back to an empty search page
     f->numero->setText("5");
     ASSERT_TRUE(f->ctrl.PassaAInserimento(1));
@@ -492,7 +492,7 @@ TEST_P(GestPaginaSchedaTest, ChiaveDuplicataRiscrittaColNumeroSeguenteOAbbandona
 
     // the window gives up: nothing stored, the page stays in insert, no post-save hook
     risposta = 2;
-    f->ctrl.ovLeggiPar("MsgAnn", QStringLiteral("N"));
+    f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
     ASSERT_TRUE(comando("Ricerca"));
     f->anno->setText("2024");
     f->numero->setText("1");
@@ -582,7 +582,7 @@ TEST_P(GestPaginaSchedaTest, DuplicazioneInDueFasi) {
 
     // "Annulla" between the phases goes back to the source record
     ASSERT_TRUE(comando("Duplica"));
-    f->ctrl.ovLeggiPar("MsgAnn", QStringLiteral("N"));
+    f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
     ASSERT_TRUE(comando("Annulla"));
     EXPECT_EQ(f->numero->text(), "9");
     EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Memorizzato);
@@ -617,7 +617,7 @@ TEST_P(GestPaginaSchedaTest, NavigazioneInOrdineDiChiave) {
     // a field kept fixed limits the first and last record to its value
     f->anno->setText("2023");
     f->ctrl.CampiPagina("Anno").oiKeyFisso = 2;
-    f->ctrl.ovLeggiPar("MsgAnn", QStringLiteral("N"));
+    f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
     ASSERT_TRUE(comando("Fine"));
     EXPECT_EQ(numeroMostrato(), "2023/5");
     f->ctrl.CampiPagina("Anno").oiKeyFisso = 0;
@@ -640,10 +640,10 @@ TEST_P(GestPaginaSchedaTest, ModificheInSospesoChiedonoPrimaDiPerderle) {
     EXPECT_TRUE(f->ctrl.PuoChiudere(0));
     // "MsgAnn" at "N": "Annulla" drops the changes without asking
     f->descrizione->setText("Cambiata");
-    f->ctrl.ovLeggiPar("MsgAnn", QStringLiteral("N"));
+    f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
     ASSERT_TRUE(comando("Annulla"));
     EXPECT_EQ(f->descrizione->text(), "A");
-    EXPECT_EQ(f->ctrl.ovLeggiPar("MsgAnn", 12).toString(), "N");
+    EXPECT_EQ(f->ctrl.ovLeggiPar("MsgAnn").toString(), "N");
     EXPECT_EQ(dialoghi->senzaRisposta(), 0);
     EXPECT_EQ(righe(), 2);
 }
@@ -681,9 +681,9 @@ TEST_P(GestPaginaSchedaTest, ChiaveDigitataSuUnRecordRiportaAllaRicerca) {
     inserisci(2024, 2, "Due");
     mostra(2024, 1);
     f->numero->setText("2");
-    f->ctrl.ovLeggiPar("InMuovi", QStringLiteral("S"));
+    f->ctrl.ovScriviPar("InMuovi", QStringLiteral("S"));
     f->ctrl.VerificaUscitaCampo(0, 0);
-    f->ctrl.ovLeggiPar("InMuovi", QStringLiteral("N"));
+    f->ctrl.ovScriviPar("InMuovi", QStringLiteral("N"));
     EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Ricerca);
     EXPECT_EQ(f->numero->text(), "2");
     EXPECT_TRUE(f->descrizione->text().isEmpty());

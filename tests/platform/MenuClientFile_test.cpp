@@ -6,13 +6,12 @@
 #include "FileIni.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <QEventLoop>
 #include <gtest/gtest.h>
@@ -46,12 +45,7 @@ const QByteArray kMenu = "; menu di prova\n"
 
 // Waits (running the event loop) until `fatto` holds or a few seconds have passed.
 bool Attendi(const std::function<bool()>& fatto) {
-    QDeadlineTimer limite(10000);
-    while (!fatto() && !limite.hasExpired()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-    return fatto();
+    return QTest::qWaitFor(fatto, 10000);
 }
 
 class MenuClientFileProva : public ::testing::Test {
@@ -358,7 +352,8 @@ TEST_F(MenuClientFileProva, AClientThatHangsUpDuringTheCommandGetsNoAnswerAndThe
                      [&](const QString&, const QString&, const QString& comando, const QVariant&, QVariant& risposta) {
                          if (comando == QLatin1String("fine") && client) {
                              client.reset();
-                             // the dialog's own event loop: the hang-up arrives and the connection is deleted
+                             // a dialog the user keeps open a while, on purpose a fixed time: its own event
+                             // loop, in which the hang-up arrives and the connection is deleted
                              QEventLoop dialogo;
                              QTimer::singleShot(300, &dialogo, &QEventLoop::quit);
                              dialogo.exec();

@@ -8,13 +8,13 @@ namespace {
 TEST(OpzioniStampa, NamedValuesIgnoreCaseAndTheAutomaticPdfHandOverSwitchesItOn) {
     OpzioniStampa o;
     EXPECT_FALSE(o.ovLeggiPar(QStringLiteral("PaginaDa")).isValid());
-    o.ovLeggiPar(QStringLiteral("PaginaDa"), 12, 5);
-    EXPECT_EQ(o.ovLeggiPar(QStringLiteral("paginada"), 12).toInt(), 5);
+    o.ovScriviPar(QStringLiteral("PaginaDa"), 5);
+    EXPECT_EQ(o.ovLeggiPar(QStringLiteral("paginada")).toInt(), 5);
     EXPECT_EQ(o.ParIntero(QStringLiteral("PAGINADA")), 5);
     EXPECT_FALSE(o.ParVero(QStringLiteral("PdfAutomAbil")));
-    o.ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{QStringLiteral("a.ini"), QString(), "S", "", "N"});
+    o.ovScriviPar(QStringLiteral("PdfAutomImpPar"), QVariantList{QStringLiteral("a.ini"), QString(), "S", "", "N"});
     EXPECT_TRUE(o.ParVero(QStringLiteral("PdfAutomAbil")));
-    o.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false);
+    o.ovScriviPar(QStringLiteral("PdfAutomAbil"), false);
     EXPECT_FALSE(o.ParVero(QStringLiteral("PdfAutomAbil")));
 }
 
@@ -32,7 +32,7 @@ TEST(OpzioniStampa, TruthOfANamedValue) {
                 {QVariant(), false}};
     for (const auto& c : casi) {
         OpzioniStampa o;
-        o.ovLeggiPar(QStringLiteral("EmailInvia"), 12, c.valore);
+        o.ovScriviPar(QStringLiteral("EmailInvia"), c.valore);
         EXPECT_EQ(o.ParVero(QStringLiteral("EmailInvia")), c.vero) << c.valore.toString().toStdString();
     }
 }
@@ -60,8 +60,8 @@ TEST(OpzioniStampa, ThePrinterLineSaysWhereThePrintGoes) {
     o.ImpostaForzaVerticale(-1);
     EXPECT_EQ(o.DescrizioneStampante(QStringLiteral("Ufficio")),
               QStringLiteral("Etichette su cups:Etichette - verticale"));
-    o.ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, QStringLiteral("/tmp/x.pdf"));
-    o.ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
+    o.ovScriviPar(QStringLiteral("PdfNomeFile"), QStringLiteral("/tmp/x.pdf"));
+    o.ovScriviPar(QStringLiteral("PdfAutomImpPar"), QVariantList{});
     EXPECT_EQ(o.DescrizioneStampante(QString()), QStringLiteral("File Pdf: /tmp/x.pdf"));
     o.oiStaVid = OpzioniStampa::Video;
     EXPECT_EQ(o.DescrizioneStampante(QString()), QStringLiteral("Stampa a video"));

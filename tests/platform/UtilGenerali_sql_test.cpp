@@ -31,45 +31,45 @@ private:
 TEST_F(LetteraliSql, ByKind) {
     const struct {
         QVariant valore;
-        int tipo;
+        TipoLetterale tipo;
         const char* atteso;
     } casi[] = {
-        {QStringLiteral("abc"), 8, "'abc'"},
-        {QStringLiteral("O'Brien"), 8, "'O''Brien'"},
-        {QStringLiteral("''"), 8, "''''''"},
-        {QStringLiteral(""), 8, "''"},
-        {ValoreNull(), 8, "''"},
-        {QStringLiteral("a\\'b"), 8, "'a\\''b'"},
-        {QDate(2024, 3, 1), 7, "'2024-03-01'"},
-        {QStringLiteral("01/03/2024"), 7, "'2024-03-01'"},
-        {QDateTime(QDate(2024, 3, 1), QTime(14, 5, 9)), 7, "'2024-03-01 14:05:09'"},
-        {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), 7, "'2024-03-01'"},
-        {QStringLiteral("2024-03-01 14:05:09"), 7, "'2024-03-01 14:05:09'"},
-        {QStringLiteral(""), 7, "NULL"},
-        {ValoreNull(), 7, "NULL"},
-        {QStringLiteral("31/02/2024"), 7, "NULL"},
-        {QStringLiteral("1.234,56"), 5, "1234.56"},
-        {1234.56, 5, "1234.56"},
-        {12.2 * 0.9, 5, "10.98"},
-        {-0.5, 5, "-0.5"},
-        {QStringLiteral(""), 5, "0"},
-        {QStringLiteral("x; DROP TABLE t"), 5, "0"},
-        {QStringLiteral("12"), 2, "12"},
-        {QStringLiteral("1.000"), 3, "1000"},
-        {QStringLiteral("abc"), 3, "0"},
-        {ValoreNull(), 2, "0"},
+        {QStringLiteral("abc"), TipoLetterale::Testo, "'abc'"},
+        {QStringLiteral("O'Brien"), TipoLetterale::Testo, "'O''Brien'"},
+        {QStringLiteral("''"), TipoLetterale::Testo, "''''''"},
+        {QStringLiteral(""), TipoLetterale::Testo, "''"},
+        {ValoreNull(), TipoLetterale::Testo, "''"},
+        {QStringLiteral("a\\'b"), TipoLetterale::Testo, "'a\\''b'"},
+        {QDate(2024, 3, 1), TipoLetterale::Data, "'2024-03-01'"},
+        {QStringLiteral("01/03/2024"), TipoLetterale::Data, "'2024-03-01'"},
+        {QDateTime(QDate(2024, 3, 1), QTime(14, 5, 9)), TipoLetterale::Data, "'2024-03-01 14:05:09'"},
+        {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), TipoLetterale::Data, "'2024-03-01'"},
+        {QStringLiteral("2024-03-01 14:05:09"), TipoLetterale::Data, "'2024-03-01 14:05:09'"},
+        {QStringLiteral(""), TipoLetterale::Data, "NULL"},
+        {ValoreNull(), TipoLetterale::Data, "NULL"},
+        {QStringLiteral("31/02/2024"), TipoLetterale::Data, "NULL"},
+        {QStringLiteral("1.234,56"), TipoLetterale::Doppio, "1234.56"},
+        {1234.56, TipoLetterale::Doppio, "1234.56"},
+        {12.2 * 0.9, TipoLetterale::Doppio, "10.98"},
+        {-0.5, TipoLetterale::Doppio, "-0.5"},
+        {QStringLiteral(""), TipoLetterale::Doppio, "0"},
+        {QStringLiteral("x; DROP TABLE t"), TipoLetterale::Doppio, "0"},
+        {QStringLiteral("12"), TipoLetterale::Intero, "12"},
+        {QStringLiteral("1.000"), TipoLetterale::Lungo, "1000"},
+        {QStringLiteral("abc"), TipoLetterale::Lungo, "0"},
+        {ValoreNull(), TipoLetterale::Intero, "0"},
     };
     for (const auto& c : casi)
         EXPECT_EQ(ggUtil().LetteraleSql(c.valore, c.tipo), QString::fromUtf8(c.atteso)) << c.atteso;
-    EXPECT_THROW(ggUtil().LetteraleSql(QStringLiteral("40000"), 2), ErroreEsecuzione);
+    EXPECT_THROW(ggUtil().LetteraleSql(QStringLiteral("40000"), TipoLetterale::Intero), ErroreEsecuzione);
 }
 
 TEST_F(LetteraliSql, TextBoxGivesItsText) {
     QLineEdit box;
     box.setText(QStringLiteral("l'albero"));
-    EXPECT_EQ(ggUtil().LetteraleSql(&box, 8), QStringLiteral("'l''albero'"));
+    EXPECT_EQ(ggUtil().LetteraleSql(&box, TipoLetterale::Testo), QStringLiteral("'l''albero'"));
     box.setText(QStringLiteral("-1.234,5"));
-    EXPECT_EQ(ggUtil().LetteraleSql(&box, 5), QStringLiteral("-1234.5"));
+    EXPECT_EQ(ggUtil().LetteraleSql(&box, TipoLetterale::Doppio), QStringLiteral("-1234.5"));
 }
 
 class LetteraliSuDatabase : public ProvaSuDatabase {};
@@ -81,12 +81,14 @@ TEST_P(LetteraliSuDatabase, HostileTextsRoundTripAndTheTableStands) {
     int n = 0;
     for (const QString& testo : testi) {
         ++n;
-        dbProva->Esegui(QStringLiteral("INSERT INTO t (n, testo, d, v) VALUES (") + ggUtil().LetteraleSql(n, 3) +
-                        QStringLiteral(", ") + ggUtil().LetteraleSql(testo, 8) + QStringLiteral(", ") +
-                        ggUtil().LetteraleSql(QStringLiteral("29/02/2024"), 7) + QStringLiteral(", ") +
-                        ggUtil().LetteraleSql(QStringLiteral("-1.234,56"), 5) + QStringLiteral(")"));
+        dbProva->Esegui(
+            QStringLiteral("INSERT INTO t (n, testo, d, v) VALUES (") + ggUtil().LetteraleSql(n, TipoLetterale::Lungo) +
+            QStringLiteral(", ") + ggUtil().LetteraleSql(testo, TipoLetterale::Testo) + QStringLiteral(", ") +
+            ggUtil().LetteraleSql(QStringLiteral("29/02/2024"), TipoLetterale::Data) + QStringLiteral(", ") +
+            ggUtil().LetteraleSql(QStringLiteral("-1.234,56"), TipoLetterale::Doppio) + QStringLiteral(")"));
         QSqlQuery q(dbProva->db());
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT n, d, v FROM t WHERE testo = ") + ggUtil().LetteraleSql(testo, 8)));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT n, d, v FROM t WHERE testo = ") +
+                           ggUtil().LetteraleSql(testo, TipoLetterale::Testo)));
         ASSERT_TRUE(q.next()) << testo.toStdString();
         EXPECT_EQ(q.value(0).toInt(), n);
         EXPECT_EQ(ggUtil().ValoreData(q.value(1)), QDate(2024, 2, 29));
@@ -100,8 +102,8 @@ TEST_P(LetteraliSuDatabase, HostileTextsRoundTripAndTheTableStands) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), testi[0]);
     // A blank date goes in as NULL.
-    dbProva->Esegui(QStringLiteral("INSERT INTO t (n, d) VALUES (9, ") + ggUtil().LetteraleSql(QString(), 7) +
-                    QStringLiteral(")"));
+    dbProva->Esegui(QStringLiteral("INSERT INTO t (n, d) VALUES (9, ") +
+                    ggUtil().LetteraleSql(QString(), TipoLetterale::Data) + QStringLiteral(")"));
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM t WHERE d IS NULL")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);

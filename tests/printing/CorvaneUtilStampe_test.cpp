@@ -70,7 +70,7 @@ TEST_F(UtilStampe, APrinterOfTheStartListIsAssignedAndThenOutsidersFailAtOnce) {
     EXPECT_TRUE(ImpostaStampante(opzioni, 0));
     EXPECT_EQ(giStampanteCambiata(), 1);
     EXPECT_EQ(stampantiProgramma().Printer().DeviceName, QStringLiteral("Etichette"));
-    EXPECT_FALSE(opzioni.ovLeggiPar(QStringLiteral("StampanteDefOri"), 8).isValid());
+    EXPECT_FALSE(opzioni.ovLeggiPar(QStringLiteral("StampanteDefOri")).isValid());
 
     opzioni.osNomeStampante = QStringLiteral("Magazzino");
     EXPECT_FALSE(ImpostaStampante(opzioni, 0));
@@ -82,7 +82,7 @@ TEST_F(UtilStampe, APrinterInstalledAfterStartIsReachedAsTheProgramsDefaultWhile
     OpzioniStampa opzioni;
     opzioni.osNomeStampante = QStringLiteral("Magazzino");
     EXPECT_TRUE(ImpostaStampante(opzioni, 0));
-    EXPECT_EQ(opzioni.ovLeggiPar(QStringLiteral("StampanteDefOri"), 8).toString(), QStringLiteral("Ufficio"));
+    EXPECT_EQ(opzioni.ovLeggiPar(QStringLiteral("StampanteDefOri")).toString(), QStringLiteral("Ufficio"));
     EXPECT_EQ(stampantiProgramma().Printer().DeviceName, QStringLiteral("Magazzino"));
     EXPECT_EQ(giStampanteCambiata(), 0);
     // The system's own default is never rewritten.

@@ -60,8 +60,8 @@ protected:
     FrmCtrlEleStampa* Dialogo(ElencoDiProva& elenco) {
         auto* d = new FrmCtrlEleStampa;
         d->ogCtrlEle(&elenco);
-        d->Opzioni()->ovLeggiPar(QStringLiteral("StampaCaption"), 12, QStringLiteral("Elenco preventivi"));
-        d->Opzioni()->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, FilePdf());
+        d->Opzioni()->ovScriviPar(QStringLiteral("StampaCaption"), QStringLiteral("Elenco preventivi"));
+        d->Opzioni()->ovScriviPar(QStringLiteral("PdfNomeFile"), FilePdf());
         d->show();
         return d;
     }
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Scelte, SceltePerLaStampa,
 TEST_F(FinestreStampa, TheQuoteListPrintedFromTheDialogToAPdfFile) {
     ElencoDiProva elenco(150);
     FrmCtrlEleStampa* d = Dialogo(elenco);
-    d->Opzioni()->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
+    d->Opzioni()->ovScriviPar(QStringLiteral("PdfAutomImpPar"), QVariantList{});
     d->OptOrientamento[0]->click();
     d->OptTipsta[0]->click();
     d->CmdStampa->click();
@@ -330,10 +330,7 @@ TEST_F(FinestreStampa, ThePreviewProducesPagesOnDemandAndBrowsesTheStoredOnes) {
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Non si puo' uscire\r\nStampa ancora attiva")});
     EXPECT_EQ(giStampanteCambiata(), 0);
     // Once the list print has ended the preview closes, and its private folder goes with it.
-    for (int i = 0; i < 100 && Anteprima(); ++i)
-        QTest::qWait(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Anteprima(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Anteprima(); }, 5000));
     EXPECT_FALSE(gbAnteprimaAperta());
     ASSERT_FALSE(cartellaPagine.isEmpty());
     EXPECT_FALSE(QDir(cartellaPagine).exists());
@@ -373,7 +370,7 @@ TEST_F(FinestreStampa, APreviewRangeStartingAtPage5) {
     ElencoDiProva elenco(800);
     FrmCtrlEleStampa* d = Dialogo(elenco);
     d->Opzioni()->oiStaVid = OpzioniStampa::Video;
-    d->Opzioni()->ovLeggiPar(QStringLiteral("PaginaDa"), 12, 5);
+    d->Opzioni()->ovScriviPar(QStringLiteral("PaginaDa"), 5);
     QStringList passi;
     Copione(elenco.motore, {[&] {
                                 FrmVStampa* a = Anteprima();
@@ -465,8 +462,8 @@ TEST_F(FinestreStampa, ClosingThePreviewWhenNoListPrintRunsEndsThePrint) {
 TEST_F(FinestreStampa, ThePageCountMessageAfterAPrint) {
     ElencoDiProva elenco(3);
     FrmCtrlEleStampa* d = Dialogo(elenco);
-    d->Opzioni()->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
-    d->Opzioni()->ovLeggiPar(QStringLiteral("MostraNumPag"), 12, true);
+    d->Opzioni()->ovScriviPar(QStringLiteral("PdfAutomImpPar"), QVariantList{});
+    d->Opzioni()->ovScriviPar(QStringLiteral("MostraNumPag"), true);
     dialoghi->Rispondi(Msg::Ok);
     d->CmdStampa->click();
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Pagine stampate: 1")});
@@ -533,7 +530,7 @@ TEST_F(FinestreStampa, TheZoomDialogShowsTheSampleAndItsDoubleClick) {
 TEST_F(FinestreStampa, TheProgressWindowStopsALongPrint) {
     ElencoDiProva elenco(6000);
     FrmCtrlEleStampa* d = Dialogo(elenco);
-    d->Opzioni()->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
+    d->Opzioni()->ovScriviPar(QStringLiteral("PdfAutomImpPar"), QVariantList{});
     int vista = 0;
     QObject::connect(&elenco.motore, &MotoreStampa::PaginaProdotta, &elenco.motore, [&](int pagina) {
         if (pagina != 3)

@@ -135,7 +135,7 @@ QString Default() {
 // ---- set-up, closing, keys -------------------------------------------------------------------------------
 
 TEST_F(SceltaStampa, OpensOnTheOptionsOfThePrintWithThePrintersAndTheirPaper) {
-    opzioni.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 15);
+    opzioni.ovScriviPar(QStringLiteral("NumCassetto"), 15);
     FrmSceltaStam& f = Apri();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Scelta della modalità di stampa"));
     EXPECT_EQ(f.osRisVidKey(), QStringLiteral("StaVid"));
@@ -183,7 +183,7 @@ TEST_F(SceltaStampa, AForbiddenDestinationIsDisabledButTheCurrentOneStaysChosen)
 }
 
 TEST_F(SceltaStampa, ThePageCountBoxFollowsTheOptionsFromTheFirstOpening) {
-    opzioni.ovLeggiPar(QStringLiteral("MostraNumPag"), 12, true);
+    opzioni.ovScriviPar(QStringLiteral("MostraNumPag"), true);
     FrmSceltaStam& f = Apri();
     EXPECT_TRUE(f.CheNumPag->isChecked());
     f.CheNumPag->click();
@@ -207,8 +207,8 @@ TEST_P(ChiusuraScelta, ClosingChecksTheFileNamesAndThePageRange) {
     opzioni.oiStaVid = c.destino;
     opzioni.ImpostaNomeFile(QString::fromUtf8(c.nomeFile));
     opzioni.ImpostaFissoNomeFile(QString::fromUtf8(c.fissoNomeFile));
-    opzioni.ovLeggiPar(QStringLiteral("PaginaDa"), 12, c.da);
-    opzioni.ovLeggiPar(QStringLiteral("PaginaA"), 12, c.a);
+    opzioni.ovScriviPar(QStringLiteral("PaginaDa"), c.da);
+    opzioni.ovScriviPar(QStringLiteral("PaginaA"), c.a);
     FrmSceltaStam& f = Apri();
     const QString messaggio = QString::fromUtf8(c.messaggio);
     if (!messaggio.isEmpty())
@@ -299,8 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- printer choice --------------------------------------------------------------------------------------
 
 TEST_F(SceltaStampa, APrinterOfTheGridBecomesThePrintsPrinterWithItsPaper) {
-    opzioni.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 7);
-    opzioni.ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 8);
+    opzioni.ovScriviPar(QStringLiteral("NumCassetto"), 7);
+    opzioni.ovScriviPar(QStringLiteral("NumTipoCarta"), 8);
     FrmSceltaStam& f = Apri();
     Clic(*f.GriPri, 1);
     EXPECT_EQ(opzioni.osNomeStampante, QStringLiteral("Etichette"));
@@ -318,8 +318,8 @@ TEST_F(SceltaStampa, ARefusedPrinterKeepsThePrinterBinAndPaperOfThePrint) {
     giStampanteCambiata() = 1;
     stampanti.Aggiungi(QStringLiteral("Magazzino")); // installed after start
     opzioni.osNomeStampante = QStringLiteral("Ufficio");
-    opzioni.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 7);
-    opzioni.ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 8);
+    opzioni.ovScriviPar(QStringLiteral("NumCassetto"), 7);
+    opzioni.ovScriviPar(QStringLiteral("NumTipoCarta"), 8);
     FrmSceltaStam& f = Apri();
     ASSERT_EQ(f.GriPri->rowCount(), 3);
     dialoghi->Rispondi(1);
@@ -430,7 +430,7 @@ TEST_P(SenzaCassetti, ThePersonalParameterHidesTheBinsOfItsPrinters) {
     const CasoSenzaCassetti c = GetParam();
     menu.ImpostaParPersonale(QStringLiteral("Tutti"), QStringLiteral("StampantiNoCassetti"),
                              QString::fromUtf8(c.parametro));
-    opzioni.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 7);
+    opzioni.ovScriviPar(QStringLiteral("NumCassetto"), 7);
     FrmSceltaStam& f = Apri();
     EXPECT_EQ(f.cboCassetti->count(), c.conCassetti ? 3 : 1);
     EXPECT_EQ(opzioni.ParIntero(QStringLiteral("NumCassetto")), c.conCassetti ? 7 : 0);
@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(Parametri, SenzaCassetti,
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(SceltaStampa, ABinTheDriverDoesNotReportBecomesNoSetting) {
-    opzioni.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 99);
+    opzioni.ovScriviPar(QStringLiteral("NumCassetto"), 99);
     FrmSceltaStam& f = Apri();
     EXPECT_EQ(f.cboCassetti->currentIndex(), 0);
     EXPECT_EQ(opzioni.ParIntero(QStringLiteral("NumCassetto")), 0);
@@ -684,9 +684,9 @@ TEST_F(SceltaStampa, TheFixedLengthFileHasItsColumnsAndMargins) {
 
 TEST_F(SceltaStampa, ThePrinterDestinationWritesAPdfOfTheChosenPagesAndPaper) {
     const QString pdf = cartella.filePath(QStringLiteral("lista.pdf"));
-    opzioni.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, true);
-    opzioni.ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, pdf);
-    opzioni.ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 8);
+    opzioni.ovScriviPar(QStringLiteral("PdfAutomAbil"), true);
+    opzioni.ovScriviPar(QStringLiteral("PdfNomeFile"), pdf);
+    opzioni.ovScriviPar(QStringLiteral("NumTipoCarta"), 8);
     ElencoDiProva elenco(300);
     QFont font(QStringLiteral("Arial"), 10);
     elenco.motore.ogOpzSta = std::make_shared<OpzioniStampa>(opzioni);
@@ -778,9 +778,9 @@ void OpzioniDaSalvare(OpzioniStampa& o, const QString& cartella) {
     o.ImpostaFissoUsaCompresso(-1);
     o.osNomeStampante = QStringLiteral("Ufficio");
     o.ImpostaNomePortaStampa(QStringLiteral("cups:Ufficio"));
-    o.ovLeggiPar(QStringLiteral("NumCassetto"), 12, 15);
-    o.ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, 8);
-    o.ovLeggiPar(QStringLiteral("EmailInvia"), 12, true);
+    o.ovScriviPar(QStringLiteral("NumCassetto"), 15);
+    o.ovScriviPar(QStringLiteral("NumTipoCarta"), 8);
+    o.ovScriviPar(QStringLiteral("EmailInvia"), true);
 }
 
 TEST_F(SceltaStampa, SavedOptionsAreWrittenAndReadBack) {

@@ -165,7 +165,7 @@ protected:
             return 0;
         });
         dialogo->comSceStam->click();
-        dialogo->Opzioni()->ovLeggiPar(QStringLiteral("EmailToTemp"), 12, destinatario);
+        dialogo->Opzioni()->ovScriviPar(QStringLiteral("EmailToTemp"), destinatario);
         if (risposte)
             risposte(Dialoghi());
         dialogo->CmdStampa->click();

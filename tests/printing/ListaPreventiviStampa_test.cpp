@@ -78,8 +78,8 @@ TEST_P(StampaListaPreventivi, LeRigheTrovateVannoInUnPdf) {
     ASSERT_NE(dialogo, nullptr);
     EXPECT_EQ(dialogo->ogCtrlEle(), lista->ogCtrlEle());
     const QString file = cartella.filePath(QStringLiteral("preventivi.pdf"));
-    dialogo->Opzioni()->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, file);
-    dialogo->Opzioni()->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
+    dialogo->Opzioni()->ovScriviPar(QStringLiteral("PdfNomeFile"), file);
+    dialogo->Opzioni()->ovScriviPar(QStringLiteral("PdfAutomImpPar"), QVariantList{});
     dialogo->CmdStampa->click();
     const LetturaPdf pdf(file);
     ASSERT_TRUE(pdf.Valida()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();

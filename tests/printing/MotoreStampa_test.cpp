@@ -20,9 +20,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(cartella.isValid());
         opzioni = std::make_shared<OpzioniStampa>();
-        opzioni->ovLeggiPar(QStringLiteral("StampaCaption"), 12, QStringLiteral("Elenco preventivi"));
-        opzioni->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, cartella.filePath(QStringLiteral("preventivi.pdf")));
-        opzioni->ovLeggiPar(QStringLiteral("PdfAutomImpPar"), 12, QVariantList{});
+        opzioni->ovScriviPar(QStringLiteral("StampaCaption"), QStringLiteral("Elenco preventivi"));
+        opzioni->ovScriviPar(QStringLiteral("PdfNomeFile"), cartella.filePath(QStringLiteral("preventivi.pdf")));
+        opzioni->ovScriviPar(QStringLiteral("PdfAutomImpPar"), QVariantList{});
         elenco.motore.ogOpzSta = opzioni;
     }
     QString FilePdf() const { return cartella.filePath(QStringLiteral("preventivi.pdf")); }
@@ -84,8 +84,8 @@ TEST_F(StampaPdf, AllColumnsPrintTheHiddenOneAndLandscapeHoldsFewerRowsAPage) {
 
 TEST_F(StampaPdf, ThePageRangeLimitsThePagesPrinted) {
     elenco.Righe(300); // the font shrinks with the columns: more rows a page
-    opzioni->ovLeggiPar(QStringLiteral("PaginaDa"), 12, 2);
-    opzioni->ovLeggiPar(QStringLiteral("PaginaA"), 12, 3);
+    opzioni->ovScriviPar(QStringLiteral("PaginaDa"), 2);
+    opzioni->ovScriviPar(QStringLiteral("PaginaA"), 3);
     QFont font(QStringLiteral("Arial"), 10);
     elenco.AvviaStampa(font, 1, QStringLiteral("T"));
     const LetturaPdf pdf(FilePdf());
@@ -105,7 +105,7 @@ TEST_F(StampaPdf, AnEmptyListStillPrintsOnePageWithTheHeadings) {
 
 TEST_F(StampaPdf, AFolderAsPdfNameGetsAFileNamedAfterThePrint) {
     opzioni->ImpostaCodiceStampa(QStringLiteral("ListaPrev"));
-    opzioni->ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, cartella.path() + QLatin1Char('/'));
+    opzioni->ovScriviPar(QStringLiteral("PdfNomeFile"), cartella.path() + QLatin1Char('/'));
     QFont font(QStringLiteral("Arial"), 10);
     elenco.AvviaStampa(font, 1, QStringLiteral("T"));
     ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
@@ -157,44 +157,42 @@ TEST_P(StampaRifiutata, ARefusedPrintSaysWhyAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, StampaRifiutata,
-    ::testing::Values(CasoRifiuto{"SenzaStampanti",
-                                  [](OpzioniStampa& o) { o.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false); },
-                                  "Nessuna stampante disponibile."},
-                      CasoRifiuto{"StampanteSconosciuta",
-                                  [](OpzioniStampa& o) {
-                                      o.ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, false);
-                                      o.osNomeStampante = QStringLiteral("Inesistente");
-                                  },
-                                  "La stampante Inesistente non è disponibile."},
-                      CasoRifiuto{"PdfSenzaNome",
-                                  [](OpzioniStampa& o) { o.ovLeggiPar(QStringLiteral("PdfNomeFile"), 12, QString()); },
-                                  "Manca il nome del file Pdf"},
-                      CasoRifiuto{"PdfInCartellaInesistente",
-                                  [](OpzioniStampa& o) {
-                                      o.ovLeggiPar(QStringLiteral("PdfNomeFile"), 12,
-                                                   QStringLiteral("/nessuna/cartella/x.pdf"));
-                                  },
-                                  "La cartella del file Pdf non esiste"},
-                      CasoRifiuto{"FileSenzaNome", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::File; },
-                                  "In caso di stampa su file è obbligatorio specificare il nome file."},
-                      CasoRifiuto{"FileExcel",
-                                  [](OpzioniStampa& o) {
-                                      o.oiStaVid = OpzioniStampa::File;
-                                      o.ImpostaNomeFile(QStringLiteral("x.xlsx"));
-                                      o.ImpostaFormatoFile(OpzioniStampa::FormatoExcel);
-                                  },
-                                  "Il formato Excel non è disponibile"},
-                      CasoRifiuto{"FissaSenzaNome", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::Fissa; },
-                                  "In caso di stampa su file è obbligatorio specificare il nome file."},
-                      CasoRifiuto{"FissaMarginiPiuDellaPagina",
-                                  [](OpzioniStampa& o) {
-                                      o.oiStaVid = OpzioniStampa::Fissa;
-                                      o.ImpostaFissoNomeFile(QStringLiteral("x.txt"));
-                                      o.ImpostaFissoRighe(4);
-                                      o.ImpostaFissoMargineAlto(2);
-                                      o.ImpostaFissoMargineBasso(1);
-                                  },
-                                  "Le righe per pagina non bastano"}),
+    ::testing::Values(
+        CasoRifiuto{"SenzaStampanti", [](OpzioniStampa& o) { o.ovScriviPar(QStringLiteral("PdfAutomAbil"), false); },
+                    "Nessuna stampante disponibile."},
+        CasoRifiuto{"StampanteSconosciuta",
+                    [](OpzioniStampa& o) {
+                        o.ovScriviPar(QStringLiteral("PdfAutomAbil"), false);
+                        o.osNomeStampante = QStringLiteral("Inesistente");
+                    },
+                    "La stampante Inesistente non è disponibile."},
+        CasoRifiuto{"PdfSenzaNome", [](OpzioniStampa& o) { o.ovScriviPar(QStringLiteral("PdfNomeFile"), QString()); },
+                    "Manca il nome del file Pdf"},
+        CasoRifiuto{"PdfInCartellaInesistente",
+                    [](OpzioniStampa& o) {
+                        o.ovScriviPar(QStringLiteral("PdfNomeFile"), QStringLiteral("/nessuna/cartella/x.pdf"));
+                    },
+                    "La cartella del file Pdf non esiste"},
+        CasoRifiuto{"FileSenzaNome", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::File; },
+                    "In caso di stampa su file è obbligatorio specificare il nome file."},
+        CasoRifiuto{"FileExcel",
+                    [](OpzioniStampa& o) {
+                        o.oiStaVid = OpzioniStampa::File;
+                        o.ImpostaNomeFile(QStringLiteral("x.xlsx"));
+                        o.ImpostaFormatoFile(OpzioniStampa::FormatoExcel);
+                    },
+                    "Il formato Excel non è disponibile"},
+        CasoRifiuto{"FissaSenzaNome", [](OpzioniStampa& o) { o.oiStaVid = OpzioniStampa::Fissa; },
+                    "In caso di stampa su file è obbligatorio specificare il nome file."},
+        CasoRifiuto{"FissaMarginiPiuDellaPagina",
+                    [](OpzioniStampa& o) {
+                        o.oiStaVid = OpzioniStampa::Fissa;
+                        o.ImpostaFissoNomeFile(QStringLiteral("x.txt"));
+                        o.ImpostaFissoRighe(4);
+                        o.ImpostaFissoMargineAlto(2);
+                        o.ImpostaFissoMargineBasso(1);
+                    },
+                    "Le righe per pagina non bastano"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(StampaPdf, TheFileDestinationWritesDelimitedRows) {
@@ -228,8 +226,8 @@ TEST_F(StampaPdf, TheFixedLengthFileKeepsThePageRangeAndTheCompressedCodes) {
     opzioni->ImpostaFissoUsaCompresso(-1);
     opzioni->ImpostaFissoCodiceInizioCompr(QStringLiteral("27,15"));
     opzioni->ImpostaFissoCodiceFineCompr(QStringLiteral("18"));
-    opzioni->ovLeggiPar(QStringLiteral("PaginaDa"), 12, 2);
-    opzioni->ovLeggiPar(QStringLiteral("PaginaA"), 12, 2);
+    opzioni->ovScriviPar(QStringLiteral("PaginaDa"), 2);
+    opzioni->ovScriviPar(QStringLiteral("PaginaA"), 2);
     QFont font;
     elenco.AvviaStampa(font, 1, QStringLiteral("V"));
     ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);

@@ -119,7 +119,7 @@ TEST_F(PdfEmail, OneConfigurationIsShownStoredBareAndStillReadAfterTheStore) {
     Par(QStringLiteral("EmailNumPorta"), 587);
     Par(QStringLiteral("EmailFlagNotifica"), true);
     Par(QStringLiteral("StampeEmail"), QStringLiteral("S"));
-    opzioni->ovLeggiPar(QStringLiteral("EmailToTemp"), 12, QStringLiteral("temp@cliente.it"));
+    opzioni->ovScriviPar(QStringLiteral("EmailToTemp"), QStringLiteral("temp@cliente.it"));
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
 
@@ -381,7 +381,7 @@ TEST_F(PdfEmail, CheckingAutomaticPdfTakesThePdfPrinterAndUncheckingGivesTheDefa
     stampanti.Aggiungi(QStringLiteral("pdfCreator"), QStringLiteral("PDF"), QStringLiteral("PDF:"));
     stampantiProgramma().Azzera();
     stampantiProgramma().Printers();
-    opzioni->ovLeggiPar(QStringLiteral("NumCassetto"), 12, 7);
+    opzioni->ovScriviPar(QStringLiteral("NumCassetto"), 7);
     FrmSceltaStam& f = Apri();
     ASSERT_FALSE(f.ChePdfAutom->isHidden());
     ASSERT_FALSE(f.CheInviaEmail->isHidden());
@@ -435,7 +435,7 @@ TEST_P(RipristinoStampante, UncheckingGivesThePrintItsOwnPrinterOnlyFromThePdfPr
         ASSERT_TRUE(shell::ScriviIni(QStringLiteral("ListaPrev"), QStringLiteral("NomeStampante"), c.salvata));
     opzioni->osNomeStampante = c.nella;
     opzioni->ImpostaNomePortaStampa(QStringLiteral("PDF:"));
-    opzioni->ovLeggiPar(QStringLiteral("NumCassetto"), 12, 7);
+    opzioni->ovScriviPar(QStringLiteral("NumCassetto"), 7);
     QString nome = QStringLiteral("PDFCreator");
     EXPECT_EQ(ImpostaStampantePdfAutom(nome, *opzioni, true), c.risposta);
     EXPECT_EQ(opzioni->osNomeStampante, c.stampante);
@@ -511,9 +511,9 @@ TEST_P(DatiDellaStampa, MissingDataAreRefusedBeforeAnythingIsWritten) {
     Par(QStringLiteral("EmailServerSMTP"), c.server);
     Par(QStringLiteral("EmailTo"), c.emailTo);
     Par(QStringLiteral("EmailTipoInvio"), QStringLiteral("S"));
-    opzioni->ovLeggiPar(QStringLiteral("EmailInvia"), 12, true);
-    opzioni->ovLeggiPar(QStringLiteral("EmailToTemp"), 12, c.temp);
-    opzioni->ovLeggiPar(QStringLiteral("EmailTo"), 12, QStringLiteral("<prima>"));
+    opzioni->ovScriviPar(QStringLiteral("EmailInvia"), true);
+    opzioni->ovScriviPar(QStringLiteral("EmailToTemp"), c.temp);
+    opzioni->ovScriviPar(QStringLiteral("EmailTo"), QStringLiteral("<prima>"));
     try {
         PreparaDatiEmail(motore, c.destinatario);
         EXPECT_TRUE(c.errore.isEmpty());
@@ -669,8 +669,8 @@ TEST_P(IndirizzoScelto, TheChosenCellOrThePreferredColumnGivesTheAddress) {
                      {QStringLiteral("Email2"), QString()},
                      {QStringLiteral("Email3"), QStringLiteral("comm@c.it")},
                      {QStringLiteral("Email4"), QStringLiteral("sped@c.it")}});
-    r.ovLeggiPar(QStringLiteral("RetField"), GetParam().campo);
-    r.ovLeggiPar(QStringLiteral("Text"), GetParam().testo);
+    r.ovScriviPar(QStringLiteral("RetField"), GetParam().campo);
+    r.ovScriviPar(QStringLiteral("Text"), GetParam().testo);
     EXPECT_EQ(IndirizzoEmailScelto(r, GetParam().predef), GetParam().atteso);
 }
 
@@ -688,7 +688,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PdfEmail, TheLoginRequestAsksUntilTheDataAreThereAndThenPreparesTheMail) {
     Configurazione(QString(), QStringLiteral("smtp.ditta.it"), QStringLiteral("vendite"), QStringLiteral("S"));
     Par(QStringLiteral("EmailTo"), QString());
-    opzioni->ovLeggiPar(QStringLiteral("EmailInvia"), 12, true);
+    opzioni->ovScriviPar(QStringLiteral("EmailInvia"), true);
     dialoghi->Rispondi(1); // "Login o password non valida per spedizione email"
     dialoghi->RispondiCon([this](QDialog& d) {
         auto& f = static_cast<FrmSceltaStam&>(d);
@@ -715,7 +715,7 @@ TEST_F(PdfEmail, TheLoginRequestAsksUntilTheDataAreThereAndThenPreparesTheMail) 
 }
 
 TEST_F(PdfEmail, ACancelledLoginRequestAnswersFalseAndPreparesNothing) {
-    opzioni->ovLeggiPar(QStringLiteral("EmailInvia"), 12, true);
+    opzioni->ovScriviPar(QStringLiteral("EmailInvia"), true);
     dialoghi->Rispondi(1);
     dialoghi->RispondiCon([this](QDialog& d) {
         auto& f = static_cast<FrmSceltaStam&>(d);

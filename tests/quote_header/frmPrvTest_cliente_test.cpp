@@ -251,7 +251,7 @@ TEST_P(ClienteTestata, ContoChiusoEContoInesistente) {
     EXPECT_EQ(f->txt(240)->text(), "3+2");
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi(10);
+    PilotaFinestra::AttendiTimer(f);
     ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
     EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Codice 06-01-0099 inesistente")))
         << pilota->Dialoghi().testi().last().toStdString();

@@ -94,7 +94,7 @@ TEST_P(DecodificheTestata, UnCodiceInesistenteBloccaIlSalvataggioFinoAllaCorrezi
     ASSERT_TRUE(InErrore(f->txt(250)));
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi(10); // the command's deferred focus tick
+    PilotaFinestra::AttendiTimer(f); // the command's deferred focus tick
     ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
     EXPECT_EQ(pilota->Dialoghi().testi().last(),
               QStringLiteral("Codice XX inesistente nel campo Banca: correggerlo o cancellarlo prima di salvare"));
@@ -106,7 +106,7 @@ TEST_P(DecodificheTestata, UnCodiceInesistenteBloccaIlSalvataggioFinoAllaCorrezi
     pilota->Scrivi(QStringLiteral("txt_250"), QStringLiteral("YY"), false);
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi(10);
+    PilotaFinestra::AttendiTimer(f);
     EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Codice YY inesistente")));
     EXPECT_TRUE(Valore("SELECT Banca FROM QuotixTest WHERE Anno = 2024 AND NumRif = 2").toString().isEmpty());
 

@@ -262,7 +262,7 @@ TEST_P(GrigliaRighe, LeLarghezzeSeguonoLoZoom) {
     ASSERT_NE(f, nullptr);
     const std::pair<QVariant, double> casi[] = {{1.25, 1.25}, {0, 1}, {-2, 1}, {QVariant(), 1}};
     for (const auto& [zoom, fattore] : casi) {
-        f->Scheda()->ovLeggiPar(QStringLiteral("RisVid"), zoom);
+        f->Scheda()->ovScriviPar(QStringLiteral("RisVid"), zoom);
         f->MostraDett();
         EXPECT_EQ(Larghezza(*f, "Articolo"), Attesa(*f, "Articolo", 1300 * fattore)) << zoom.toString().toStdString();
         EXPECT_EQ(Larghezza(*f, "NotaSopra"), Attesa(*f, "NotaSopra", 400 * fattore)) << zoom.toString().toStdString();

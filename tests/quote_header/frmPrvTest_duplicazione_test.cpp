@@ -51,7 +51,7 @@ protected:
         Mostra(*f, 1);
         pilota->Dialoghi().Rispondi(1);
         pilota->Premi(QStringLiteral("Duplica"));
-        PilotaFinestra::Attendi(50);
+        PilotaFinestra::AttendiTimer(f);
         return f;
     }
     void SorgenteIntatta() {
@@ -151,7 +151,7 @@ TEST_P(DuplicazionePreventivo, AnnullaNonCambiaNulla) {
     Mostra(*f, 1);
     pilota->Dialoghi().Rispondi(2);
     pilota->Premi(QStringLiteral("Duplica"));
-    PilotaFinestra::Attendi(20);
+    PilotaFinestra::AttendiTimer(f);
     EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
     EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
     EXPECT_EQ(f->mlDuplNumRif, 0);
@@ -168,7 +168,7 @@ TEST_P(DuplicazionePreventivo, UnPreventivoVuotoSiCopiaSenzaRighe) {
     Mostra(*f, 4);
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Duplica"));
-    PilotaFinestra::Attendi(50);
+    PilotaFinestra::AttendiTimer(f);
     EXPECT_EQ(f->txt(10)->text(), QStringLiteral("7"));
     EXPECT_EQ(pilota->Dialoghi().testi().size(), 1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 7"), 0);

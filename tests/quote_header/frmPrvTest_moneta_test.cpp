@@ -29,7 +29,7 @@ protected:
     }
     void Salva() {
         pilota->Premi(QStringLiteral("Salva"));
-        PilotaFinestra::Attendi(10);
+        PilotaFinestra::AttendiTimer(pilota->finestra());
     }
     QToolButton* Pulsante(frmPrvTest& f, int indice) {
         return f.findChild<QToolButton*>(QStringLiteral("ComHlp_%1").arg(indice));

@@ -751,7 +751,7 @@ TEST_P(OperazioniTestata, LaPaginaVuotaPrendeLAnnoTranneNelloSpostamento) {
     ASSERT_NE(f, nullptr);
     for (const auto& [inMuovi, anno] : {std::pair{"S", ""}, std::pair{"N", "2024"}}) {
         Mostra(*f, 5);
-        f->Scheda()->ovLeggiPar(QStringLiteral("InMuovi"), QString::fromLatin1(inMuovi));
+        f->Scheda()->ovScriviPar(QStringLiteral("InMuovi"), QString::fromLatin1(inMuovi));
         pilota->Premi(QStringLiteral("Annulla"));
         EXPECT_EQ(Stato(*f), StatoScheda::Ricerca);
         EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(anno)) << inMuovi;

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabBar>
+#include <QTest>
 #include <QToolBar>
 
 #include "AiutiDecodifiche.h"
@@ -41,7 +42,7 @@ class ListaFinta : public QWidget,
 public:
     class Pagina : public GestPaginaLista, public util::ControllerFinestra {
     public:
-        void ovLeggiPar(const QString&, const QVariant&) override {}
+        void ovScriviPar(const QString&, const QVariant&) override {}
     };
     ListaFinta() { setObjectName(QStringLiteral("frmPrvTestLis")); }
     void Carica() override { ++caricamenti; }
@@ -405,15 +406,14 @@ TEST_P(FinestraTestata, ParoleETastiArrivanoAlController) {
                               std::pair{Qt::Key_X, Qt::AltModifier}}) {
         f->setFocus();
         pilota->Tasto(tasto, mod);
-        PilotaFinestra::Attendi(5);
+        PilotaFinestra::AttendiTimer(f);
         EXPECT_FALSE(f->InComando());
         EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
     }
     // "Chiudi" closes the window through the controller
     QPointer<frmPrvTest> finestra(f);
     pilota->Premi(QStringLiteral("Chiudi"));
-    PilotaFinestra::Attendi(5);
-    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&finestra] { return finestra.isNull() || !finestra->isVisible(); }, 5000));
 }
 
 TEST_P(FinestraTestata, UnComandoControllaPrimaIlCampoInScritturaERidaIlFuocoDopo) {
@@ -424,7 +424,7 @@ TEST_P(FinestraTestata, UnComandoControllaPrimaIlCampoInScritturaERidaIlFuocoDop
     // a delivery name typed and not yet left: the command copies it into its stored twin first
     pilota->Scrivi(QStringLiteral("txt_810"), QStringLiteral("Magazzino Nord"), false);
     pilota->Premi(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi(5);
+    PilotaFinestra::AttendiTimer(f);
     EXPECT_FALSE(f->InComando());
     QSqlQuery q(dbProva->db());
     ASSERT_TRUE(q.exec("SELECT RagSoc FROM QuotixTest WHERE Anno = 2024 AND NumRif = 4"));

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -46,8 +47,7 @@ protected:
 
     // Lets the rows window's one-shot timer tick (however busy the machine).
     static void Scatta(quote_rows::frmPrvDett* f) {
-        for (int i = 0; i < 200 && f->timCtrlRig()->isActive(); ++i)
-            PilotaFinestra::Attendi(10);
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->timCtrlRig()->isActive(); }, 5000));
     }
     // The header showing the stored quote `numero` of 2024.
     quote_header::frmPrvTest* Testata(int numero) {

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         testata->ImpostaPrimaDiConfermareDuplicazione([] { Pronto(); });
         pilota.Dialoghi().Rispondi(1);
         pilota.Premi(QStringLiteral("Duplica"));
-        PilotaFinestra::Attendi(50);
+        PilotaFinestra::AttendiTimer(testata);
         return 5; // the copy was committed or failed before the stop
     }
     return 2;

@@ -246,7 +246,7 @@ TEST_P(CicloRiga, LeRigheDiUnPreventivoDuplicatoTornanoSempre) {
     ASSERT_NE(Testata(1), nullptr);
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Duplica"));
-    PilotaFinestra::Attendi(50);
+    PilotaFinestra::AttendiTimer(testata);
     righe = qobject_cast<quote_rows::frmPrvDett*>(testata->FinestraDettaglio());
     ASSERT_NE(righe, nullptr);
     Scatta(righe);

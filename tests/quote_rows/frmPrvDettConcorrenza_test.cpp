@@ -3,7 +3,7 @@
 // the rows open stores them and the footer, and a killed duplication leaves nothing behind.
 #include <QProcess>
 #include <QSqlError>
-#include <QThread>
+#include <QTest>
 
 #include "Dialoghi.h"
 #include "FinestraRigheDiProva.h"
@@ -59,11 +59,13 @@ protected:
     void AttendiFineSessioni() {
         if (dbProva->motore() != Motore::PostgreSQL)
             return;
-        for (int i = 0; i < 200 && Valore("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
-                                          "(SELECT oid FROM pg_database WHERE datname = current_database())")
-                                           .toInt() > 0;
-             ++i)
-            QThread::msleep(50);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                return Valore("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                              "(SELECT oid FROM pg_database WHERE datname = current_database())")
+                           .toInt() == 0;
+            },
+            10000));
     }
     // quote 1's first row in a table, "RigDet:Articolo:Qta"
     QString PrimaRiga(const char* tabella) { return Righe(QString::fromLatin1(tabella)).value(0); }

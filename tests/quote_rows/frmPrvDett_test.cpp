@@ -444,7 +444,7 @@ TEST_P(FinestraRighe, SiApreSullaRigaChiestaDallaTestata) {
     ASSERT_NE(Testata(1), nullptr);
     testata->olPosDett = 3;
     pilota->Premi(QStringLiteral("Dettaglio"));
-    PilotaFinestra::Attendi(5);
+    PilotaFinestra::AttendiTimer(testata);
     righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
     ASSERT_FALSE(righe.isNull());
     Scatta(righe);
@@ -566,7 +566,7 @@ protected:
         c.osMoneta = QStringLiteral("Euro");
         valori(c);
         finestra->Carica();
-        PilotaFinestra::Attendi(5);
+        PilotaFinestra::AttendiTimer(finestra);
         return finestra;
     }
     QPointer<frmPrvDett> finestra;

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QSysInfo>
-#include <QThread>
+#include <QTest>
 
 #include "BloccoDocumenti.h"
 #include "ProgrammaDiProva.h"
@@ -118,13 +118,7 @@ TEST_P(TitolariBlocchi, UnaSessioneVivaTieneIlBlocco) {
     EXPECT_FALSE(shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t));
     shell::ChiudiRecordsetBlocchi();
     bianchi.reset(); // its connection, and session, end
-    bool assente = false;
-    for (int i = 0; i < 100 && !assente; ++i) {
-        assente = shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t);
-        if (!assente)
-            QThread::msleep(50);
-    }
-    EXPECT_TRUE(assente);
+    EXPECT_TRUE(QTest::qWaitFor([&t] { return shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t); }, 10000));
 }
 
 // The removal takes only the row found: a row another workstation took in the meantime stays.

@@ -68,7 +68,7 @@ TEST(ControllerRighe, ITastiDellaFinestraArrivanoAlControllerDelleRighe) {
     f.tasto('T', CodiciTasti::StatoAlt);
     EXPECT_EQ(f.comandi, QStringList({"Trova"}));
 
-    f.adattatore.ovLeggiPar("RisVid", 1.25);
+    f.adattatore.ovScriviPar("RisVid", 1.25);
     EXPECT_EQ(f.ctrl.ovLeggiPar("RisVid").toDouble(), 1.25);
     QString corrente, totale;
     f.adattatore.RecCorrSuTot(corrente, totale);

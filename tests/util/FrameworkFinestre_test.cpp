@@ -15,7 +15,7 @@ namespace {
 // A controller that records what the framework tells it.
 class ControllerDiProva : public util::ControllerFinestra {
 public:
-    void ovLeggiPar(const QString& nome, const QVariant& valore) override {
+    void ovScriviPar(const QString& nome, const QVariant& valore) override {
         parametri << nome + "=" + valore.toString();
     }
     void ImpostaAbilRW(int abilRW) override { abil = abilRW; }

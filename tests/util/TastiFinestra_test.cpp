@@ -27,7 +27,7 @@ namespace {
 // A controller whose Alt keys are bound to toolbar keys by a small map.
 class ControllerDiProva : public util::ControllerFinestra {
 public:
-    void ovLeggiPar(const QString&, const QVariant&) override {}
+    void ovScriviPar(const QString&, const QVariant&) override {}
     QString TastoPremuto(int codiceTasto) override {
         chiesti << codiceTasto;
         return legami.value(codiceTasto);

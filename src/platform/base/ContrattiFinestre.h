@@ -130,7 +130,7 @@ class ControllerFinestra {
 public:
     virtual ~ControllerFinestra() = default;
     // A named parameter: "RisVid" (the window's zoom factor), "RisVidFatta" (true once scaled).
-    virtual void ovLeggiPar(const QString& nome, const QVariant& valore) = 0;
+    virtual void ovScriviPar(const QString& nome, const QVariant& valore) = 0;
     // The window's read-write mode: 1 read-write, 0 read-only.
     virtual void ImpostaAbilRW(int abilRW) { (void)abilRW; }
     // The texts of the record counter.

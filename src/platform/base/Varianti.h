@@ -10,9 +10,6 @@ inline QVariant ValoreNull() {
 inline bool EUnNull(const QVariant& v) {
     return v.metaType().id() == QMetaType::Nullptr;
 }
-inline bool EVuotoVariant(const QVariant& v) {
-    return !v.isValid();
-}
 
 // Value kinds passed by the routines (the numbers of the original variant types).
 namespace TipoValore {
@@ -26,6 +23,19 @@ constexpr int Testo = 8;
 constexpr int Booleano = 11;
 constexpr int Variante = 12;
 } // namespace TipoValore
+
+// The kind of SQL literal a value is written as (LetteraleSql): the variant types' numbers, kept so that a
+// kind read from TipoValore crosses unchanged. Unlike the field kinds of TipiCampo.h, 7 here is a date.
+enum class TipoLetterale : int {
+    Intero = TipoValore::Intero,
+    Lungo = TipoValore::Lungo,
+    Singolo = TipoValore::Singolo,
+    Doppio = TipoValore::Doppio,
+    Valuta = TipoValore::Valuta,
+    Data = TipoValore::Data,
+    Testo = TipoValore::Testo,
+    Booleano = TipoValore::Booleano,
+};
 
 // true crosses to callers that store it as a number as -1.
 constexpr int VERO = -1;

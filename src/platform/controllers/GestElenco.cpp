@@ -129,7 +129,7 @@ void GestElenco::NascondiColonnaChiave(int colonna) {
         m_chiavi << colonna;
 }
 
-void GestElenco::ovLeggiPar(const QString& nome, const QVariant& valore) {
+void GestElenco::ovScriviPar(const QString& nome, const QVariant& valore) {
     m_parametri.insert(nome.toLower(), valore);
 }
 

@@ -56,7 +56,7 @@ public:
     // the window's object name is the code, without a title the window's caption when the print starts.
     void ImpostaIdentitaStampa(const QString& codice, const QString& descrizioneProgramma, const QString& titolo);
     // Named parameters: "RisVid" (zoom factor), "RisVidFatta" (true once the window was zoomed).
-    void ovLeggiPar(const QString& nome, const QVariant& valore);
+    void ovScriviPar(const QString& nome, const QVariant& valore);
     QVariant ovLeggiPar(const QString& nome) const;
     // Read-write mode: 1 read-write (the edit mode, for a list with a table to write: ImpostaTabellaElenco),
     // 0 read-only: every edit word is refused and the grid is never edited.
@@ -100,7 +100,6 @@ public:
     void ErroreDati(int numero, int& risposta, ModelloElenco* dati);
     int UltimoErroreDati() const { return m_ultimoErrore; }
     int NumeroDivisioni() const { return 1; }
-    void RipristinaDivisioni() {}
     // Lays the grid out from `alto` (pixels from the window's top) to the window's bottom, the counter under it.
     void RidimensionaElenco(bool flag, int opzione, int alto);
 

@@ -78,7 +78,7 @@ void GestPaginaLista::AvviaLista() {
         m_barra->setEnabled(true);
 }
 
-void GestPaginaLista::ovLeggiPar(const QString& nome, const QVariant& valore) {
+void GestPaginaLista::ovScriviPar(const QString& nome, const QVariant& valore) {
     m_parametri.insert(nome.toLower(), valore);
 }
 

@@ -55,7 +55,7 @@ public:
     // Starts the list once the window is wired: the toolbar is enabled.
     void AvviaLista();
     // Named parameters ("RisVid", "RisVidFatta").
-    void ovLeggiPar(const QString& nome, const QVariant& valore);
+    void ovScriviPar(const QString& nome, const QVariant& valore);
     QVariant ovLeggiPar(const QString& nome) const;
 
     // ---- words --------------------------------------------------------------------------------------

@@ -267,14 +267,14 @@ void GestPaginaRighe::ApriRighe(const QString& sql, const QVariant&, int, int) {
 }
 
 // The kind of literal a value of the working table's column is written as in a condition.
-int GestPaginaRighe::tipoLetterale(const QString& colonna) const {
+TipoLetterale GestPaginaRighe::tipoLetterale(const QString& colonna) const {
     const QMetaType::Type t = QMetaType::Type(struttura().field(colonna).metaType().id());
     if (t == QMetaType::Double || t == QMetaType::Float)
-        return 5;
+        return TipoLetterale::Doppio;
     if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short || t == QMetaType::UInt ||
         t == QMetaType::ULongLong)
-        return 3;
-    return 8;
+        return TipoLetterale::Lungo;
+    return TipoLetterale::Testo;
 }
 
 void GestPaginaRighe::apriRecordset(const QStringList& colonne, const QVariantList& valori) {

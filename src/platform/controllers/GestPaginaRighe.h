@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CampoRiga.h"
+#include "Varianti.h"
 
 class FinestraRighe;
 class GestConnessioni;
@@ -164,9 +165,8 @@ public:
     // What a grid column's attribute ("type", "name", "sourcefield", "sourcetable", "dataupdatable", "size",
     // "fieldsize"; lower case) answers when the column cannot be read; invalid for any other attribute.
     static QVariant AttributoColonnaPredefinito(const QString& attributo);
-    QVariant ovLeggiPar(const QString& nome, int tipo = 12) const;
-    void ovLeggiPar(const QString& nome, int tipo, const QVariant& valore);
-    void ovLeggiPar(const QString& nome, const QVariant& valore) { ovLeggiPar(nome, 12, valore); }
+    QVariant ovLeggiPar(const QString& nome) const;
+    void ovScriviPar(const QString& nome, const QVariant& valore);
     // The command word of a key code (Alt + letter of a toolbar caption); "" when none.
     QString TastoPremuto(int codiceTasto) const;
 
@@ -277,7 +277,7 @@ private:
     QString messaggio(const QString& testo, bool mostra = true);
     QString errore(const QString& prefisso, const std::exception& e);
     bool sqlServe() const;
-    int tipoLetterale(const QString& colonna) const;
+    TipoLetterale tipoLetterale(const QString& colonna) const;
     // The working table's columns (names as the database folds them), read once.
     const QSqlRecord& struttura() const;
     // commands

@@ -55,7 +55,7 @@ void GestPaginaRighe::applicaModo() {
                 a->setEnabled(m_modo != 0);
 }
 
-QVariant GestPaginaRighe::ovLeggiPar(const QString& nome, int) const {
+QVariant GestPaginaRighe::ovLeggiPar(const QString& nome) const {
     if (nome.compare(QLatin1String("MsgAnn"), Qt::CaseInsensitive) == 0)
         return m_msgAnn;
     if (nome.compare(QLatin1String("RisVid"), Qt::CaseInsensitive) == 0)
@@ -63,7 +63,7 @@ QVariant GestPaginaRighe::ovLeggiPar(const QString& nome, int) const {
     return QVariant();
 }
 
-void GestPaginaRighe::ovLeggiPar(const QString& nome, int, const QVariant& valore) {
+void GestPaginaRighe::ovScriviPar(const QString& nome, const QVariant& valore) {
     if (nome.compare(QLatin1String("MsgAnn"), Qt::CaseInsensitive) == 0)
         m_msgAnn = valore.toString();
     else if (nome.compare(QLatin1String("RisVid"), Qt::CaseInsensitive) == 0)

@@ -285,12 +285,11 @@ QString GestPaginaScheda::TastoPremuto(int codiceTasto) const {
     return QString();
 }
 
-QVariant GestPaginaScheda::ovLeggiPar(const QString& nome, int tipo) {
-    (void)tipo;
+QVariant GestPaginaScheda::ovLeggiPar(const QString& nome) {
     return m_parametri.value(nome.toLower());
 }
 
-void GestPaginaScheda::ovLeggiPar(const QString& nome, const QVariant& valore) {
+void GestPaginaScheda::ovScriviPar(const QString& nome, const QVariant& valore) {
     m_parametri.insert(nome.toLower(), valore);
 }
 

@@ -165,8 +165,8 @@ public:
     QVariant GestisciErrore(long& numero, long riservato = 0);
     bool PuoChiudere(int riservato = 0);
     // Named parameters: "MsgAnn" ("N": "Annulla" drops changes without asking), "InMuovi", "RisVid".
-    QVariant ovLeggiPar(const QString& nome, int tipo = 12);
-    void ovLeggiPar(const QString& nome, const QVariant& valore);
+    QVariant ovLeggiPar(const QString& nome);
+    void ovScriviPar(const QString& nome, const QVariant& valore);
 
     // The toolbar word of an Alt key (Windows key code): the action whose tooltip begins with "(" and that
     // key's character, as "(R) Ricerca" or "(-) Precedente nella lista"; empty when none.

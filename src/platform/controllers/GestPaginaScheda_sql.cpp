@@ -383,14 +383,14 @@ QString GestPaginaScheda::condizioniChiave(const QVariantList& chiave) const {
             letterale = QString::number(v.toLongLong());
             break;
         case QMetaType::Double:
-            letterale = ggUtil().LetteraleSql(v, 5);
+            letterale = ggUtil().LetteraleSql(v, TipoLetterale::Doppio);
             break;
         case QMetaType::QDate:
         case QMetaType::QDateTime:
-            letterale = ggUtil().LetteraleSql(v, 7);
+            letterale = ggUtil().LetteraleSql(v, TipoLetterale::Data);
             break;
         default:
-            letterale = ggUtil().LetteraleSql(v.toString(), 8);
+            letterale = ggUtil().LetteraleSql(v.toString(), TipoLetterale::Testo);
         }
         condizioni << colonne.at(i) + QStringLiteral(" = ") + letterale;
     }

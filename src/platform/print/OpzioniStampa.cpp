@@ -97,11 +97,11 @@ void OpzioniStampa::AzzeraSeparatori() {
     m_delimitatore = QStringLiteral("\"");
 }
 
-QVariant OpzioniStampa::ovLeggiPar(const QString& nome, int /*tipo*/) const {
+QVariant OpzioniStampa::ovLeggiPar(const QString& nome) const {
     return m_parametri.value(Chiave(nome));
 }
 
-void OpzioniStampa::ovLeggiPar(const QString& nome, int /*tipo*/, const QVariant& valore) {
+void OpzioniStampa::ovScriviPar(const QString& nome, const QVariant& valore) {
     const QString chiave = Chiave(nome);
     m_parametri.insert(chiave, valore);
     // Handing over the automatic PDF settings is what switches the automatic PDF print on.
@@ -182,8 +182,8 @@ void OpzioniStampa::CaricaSezione(const QString& sezione,
     intero("FisUtilComp", [this](int n) { ImpostaFissoUsaCompresso(n); });
     testo("NomeStampante", [this](const QString& t) { osNomeStampante = t; });
     testo("NomePorta", [this](const QString& t) { m_porta = t; });
-    intero("Cassetto", [this](int n) { ovLeggiPar(QStringLiteral("NumCassetto"), 12, n); });
-    intero("TipoCarta", [this](int n) { ovLeggiPar(QStringLiteral("NumTipoCarta"), 12, n); });
-    testo("PdfNomeAutom", [this](const QString& t) { ovLeggiPar(QStringLiteral("PdfAutomAbil"), 12, TestoVero(t)); });
-    testo("InviaEmail", [this](const QString& t) { ovLeggiPar(QStringLiteral("EmailInvia"), 12, TestoVero(t)); });
+    intero("Cassetto", [this](int n) { ovScriviPar(QStringLiteral("NumCassetto"), n); });
+    intero("TipoCarta", [this](int n) { ovScriviPar(QStringLiteral("NumTipoCarta"), n); });
+    testo("PdfNomeAutom", [this](const QString& t) { ovScriviPar(QStringLiteral("PdfAutomAbil"), TestoVero(t)); });
+    testo("InviaEmail", [this](const QString& t) { ovScriviPar(QStringLiteral("EmailInvia"), TestoVero(t)); });
 }

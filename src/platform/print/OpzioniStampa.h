@@ -92,11 +92,11 @@ public:
     bool OpzioniCambiate() const { return m_cambiate; }
     void ImpostaOpzioniCambiate(bool cambiate) { m_cambiate = cambiate; }
 
-    // A named value (names without regard to case; `tipo` 12 is the only kind, a variant). An unknown name
+    // A named value, read and written (names without regard to case). An unknown name
     // answers an invalid QVariant. Writing "PdfAutomImpPar" (the automatic PDF hand-over) also turns
     // "PdfAutomAbil" on.
-    QVariant ovLeggiPar(const QString& nome, int tipo = 12) const;
-    void ovLeggiPar(const QString& nome, int tipo, const QVariant& valore);
+    QVariant ovLeggiPar(const QString& nome) const;
+    void ovScriviPar(const QString& nome, const QVariant& valore);
     // A named value read as a truth value: true, -1, non-zero numbers, "S"/"Si"/"True" texts.
     bool ParVero(const QString& nome) const;
     // A named value as a whole number, 0 when absent or not a number.

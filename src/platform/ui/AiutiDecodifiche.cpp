@@ -104,7 +104,7 @@ void AiutiDecodifiche::InizializzaAiuti(QWidget*&, MenuClient*&, QObject*& conte
     } else if (dbDao.isValid()) {
         ImpostaDatabase(dbDao);
     }
-    m_parametri.ovLeggiPar(QStringLiteral("ColoreErrore"), static_cast<qlonglong>(coloreErrore));
+    m_parametri.ovScriviPar(QStringLiteral("ColoreErrore"), static_cast<qlonglong>(coloreErrore));
 }
 
 void AiutiDecodifiche::ImpostaDatabase(const QSqlDatabase& db) {
@@ -326,9 +326,9 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     else
         m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
                                                                                         : QMap<QString, QVariant>());
-    m_risultato.ovLeggiPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
-    m_risultato.ovLeggiPar(QStringLiteral("Text"), codice);
-    m_risultato.ovLeggiPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));
+    m_risultato.ovScriviPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
+    m_risultato.ovScriviPar(QStringLiteral("Text"), codice);
+    m_risultato.ovScriviPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));
     return true;
 }
 
@@ -386,5 +386,5 @@ QVariant AiutiDecodifiche::RicercaPerGriglia(const QString& campo, const QString
 }
 
 void AiutiDecodifiche::ImpostaOpzioneAiuto(const QString& nome, int, const QVariant& valore) {
-    m_opzioni.ovLeggiPar(nome, valore);
+    m_opzioni.ovScriviPar(nome, valore);
 }

@@ -97,7 +97,6 @@ public:
     ::ParametriRicerca* ParametriRicerca() { return &m_parametri; }
     // An option of the next lookup ("MostraImg", "DoveMostraImg", "NomeColImg", "DirImgArt", ...).
     void ImpostaOpzioneAiuto(const QString& nome, int tipo, const QVariant& valore);
-    QVariant OpzioneAiuto(const QString& nome) const { return m_opzioni.ovLeggiPar(nome); }
 
 signals:
     // The user asked for the menu program from the lookup window.

@@ -4,12 +4,12 @@
 #include <QString>
 #include <QVariant>
 
-// Named parameters read and written by name, letter case ignored: the `ovLeggiPar` of the lookup component's
-// objects. A name never set reads as Empty.
+// Named parameters read and written by name, letter case ignored: `ovLeggiPar` and `ovScriviPar` of the
+// lookup component's objects. A name never set reads as Empty.
 class ParametriNominati {
 public:
     QVariant ovLeggiPar(const QString& nome) const { return m_valori.value(nome.toLower()); }
-    void ovLeggiPar(const QString& nome, const QVariant& valore) { m_valori.insert(nome.toLower(), valore); }
+    void ovScriviPar(const QString& nome, const QVariant& valore) { m_valori.insert(nome.toLower(), valore); }
 
 private:
     QMap<QString, QVariant> m_valori;

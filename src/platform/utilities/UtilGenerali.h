@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ContrattiFinestre.h"
+#include "Varianti.h"
 
 class QAbstractItemModel;
 class QComboBox;
@@ -141,12 +142,12 @@ public:
     int ControllaIntervallo(const QWidget* da, const QWidget* a, int tipo) const;
 
     // ---- SQL -------------------------------------------------------------------------------------------
-    // The SQL literal of a value: kind 8 a quoted text with inner quotes doubled ('O''Brien'); 7 an ISO date
-    // ('2024-03-01', or '2024-03-01 14:05:00' with a time), NULL when blank or no date; 2 and 3 an integer,
-    // 5 (and 4, 6) a number with "." whatever the locale; a blank or unreadable number gives 0.
-    // Integers out of their kind's range throw Overflow. Other kinds are taken as texts.
-    QString LetteraleSql(const QVariant& valore, int tipo) const;
-    QString LetteraleSql(const QWidget* controllo, int tipo) const;
+    // The SQL literal of a value: Testo a quoted text with inner quotes doubled ('O''Brien'); Data an ISO date
+    // ('2024-03-01', or '2024-03-01 14:05:00' with a time), NULL when blank or no date; Intero and Lungo an
+    // integer, Doppio (and Singolo, Valuta) a number with "." whatever the locale; a blank or unreadable number
+    // gives 0; Booleano -1 or 0. Integers out of their kind's range throw Overflow.
+    QString LetteraleSql(const QVariant& valore, TipoLetterale tipo) const;
+    QString LetteraleSql(const QWidget* controllo, TipoLetterale tipo) const;
     // Records of a query or of a model such as a recordset's (every row fetched first).
     long ContaRecord(QSqlQuery& query) const;
     long ContaRecord(QAbstractItemModel& modello) const;

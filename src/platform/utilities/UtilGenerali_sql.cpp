@@ -52,9 +52,9 @@ QTime orarioDi(const QVariant& valore) {
 
 } // namespace
 
-QString UtilGenerali::LetteraleSql(const QVariant& valore, int tipo) const {
+QString UtilGenerali::LetteraleSql(const QVariant& valore, TipoLetterale tipo) const {
     switch (tipo) {
-    case 7: {
+    case TipoLetterale::Data: {
         const QDate data = ValoreData(valore);
         if (!data.isValid())
             return QStringLiteral("NULL");
@@ -64,18 +64,18 @@ QString UtilGenerali::LetteraleSql(const QVariant& valore, int tipo) const {
                    QLatin1Char('\'');
         return QLatin1Char('\'') + data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
     }
-    case 2:
+    case TipoLetterale::Intero:
         return QString::number(ValoreInteger(valore));
-    case 3:
+    case TipoLetterale::Lungo:
         return QString::number(ValoreLong(valore));
-    case 4:
-    case 5:
-    case 6: {
+    case TipoLetterale::Singolo:
+    case TipoLetterale::Doppio:
+    case TipoLetterale::Valuta: {
         const double d = ValoreDouble(valore);
         // 15 significant digits: the decimal the double stands for, in the C locale ("." whatever the locale).
         return std::isfinite(d) ? QString::number(d, 'g', 15) : QStringLiteral("0");
     }
-    case 11:
+    case TipoLetterale::Booleano:
         return ValoreDouble(valore) != 0.0 ? QStringLiteral("-1") : QStringLiteral("0");
     default:
         if (!valore.isValid() || EUnNull(valore))
@@ -86,7 +86,7 @@ QString UtilGenerali::LetteraleSql(const QVariant& valore, int tipo) const {
     }
 }
 
-QString UtilGenerali::LetteraleSql(const QWidget* controllo, int tipo) const {
+QString UtilGenerali::LetteraleSql(const QWidget* controllo, TipoLetterale tipo) const {
     return LetteraleSql(QVariant(TestoControllo(controllo)), tipo);
 }
 
