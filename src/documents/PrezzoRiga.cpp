@@ -38,6 +38,7 @@ public:
     QString sconto;                     // the list discount
     QString modo = QStringLiteral("M"); // the discount mode
     QString ivatoEffettivo = QStringLiteral("N");
+    util::MessaggiServizio messaggi;
 
     QString Apri(const QString& sql) {
         return rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
@@ -79,7 +80,9 @@ public:
                  QStringLiteral(" AND DataInizioProm <= ") + dataLit + QStringLiteral(" AND DataFineProm >= ") +
                  dataLit + QStringLiteral(" ORDER BY DataInizioProm DESC LIMIT 1"));
         if (!rs.RecordsetVuoto(promo)) {
-            util::AvvisoPromozione(rs, promo);
+            if (Testo(promo, QStringLiteral("MessProm")).compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0)
+                messaggi.append(
+                    {util::MessaggioServizio::Tipo::AvvisoPromozione, Testo(promo, QStringLiteral("Descrizione"))});
             modo = UgualeA(Testo(promo, QStringLiteral("ScontoClie")), "S") ? QStringLiteral("Q") : QStringLiteral("P");
             prezzo = Formatta(Campo(promo, lire ? QStringLiteral("PrezzoLireProm") : QStringLiteral("PrezzoProm")),
                               decimali);
@@ -125,57 +128,57 @@ public:
 
 } // namespace
 
-QVariant CercaPrezzoRiga(const QString& tipoImporto, const QString& tipoConto, const QString& conto, qint16 annoMag,
-                         const QString& articolo, const QString& listino, const QString& listinoIvato,
-                         const QString& documentoIvato, const QVariant& dataRif, const QString& moneta, qint16 decimali,
-                         double fattoreConv, const QString& um, double aliquotaIva, QString& scontoListino,
-                         QString& modoSconto, const QVariant& schemaLivelli, const QVariant& livello1,
-                         const QVariant& livello2) {
+EsitoPrezzoRiga CercaPrezzoRiga(const RichiestaPrezzoRiga& q) {
+    Ricerca r;
     try {
         const auto& g = shell::globali();
-        Ricerca r;
-        r.articolo = articolo;
-        r.listino = listino;
-        r.moneta = moneta;
-        r.um = um;
-        r.tipoImporto = tipoImporto;
-        r.annoMag = annoMag;
-        r.decimali = decimali;
-        r.fattore = fattoreConv;
-        r.lire = util::StessoCodice(moneta, g.gsCodLira);
-        r.dataLit = r.u.LetteraleSql(r.u.ValoreData(dataRif), TipoLetterale::Data);
+        r.articolo = q.articolo;
+        r.listino = q.listino;
+        r.moneta = q.moneta;
+        r.um = q.um;
+        r.tipoImporto = q.tipoImporto;
+        r.annoMag = q.annoMag;
+        r.decimali = q.decimali;
+        r.fattore = q.fattoreConv;
+        r.lire = util::StessoCodice(q.moneta, g.gsCodLira);
+        r.dataLit = r.u.LetteraleSql(r.u.ValoreData(q.dataRif), TipoLetterale::Data);
 
-        const qint16 schema = r.u.EVuoto(schemaLivelli) ? qint16(-1) : r.u.ValoreInteger(schemaLivelli);
+        const qint16 schema = r.u.EVuoto(q.schemaLivelli) ? qint16(-1) : r.u.ValoreInteger(q.schemaLivelli);
         r.filtroLivelli = schema == -1 ? QStringLiteral(" AND Livello1 = ") + r.Lit(LivelloNessuno) +
                                              QStringLiteral(" AND Livello2 = ") + r.Lit(LivelloNessuno)
-                                       : util::FiltroLivelli(schema, livello1, livello2);
+                                       : util::FiltroLivelli(schema, q.livello1, q.livello2);
 
-        const bool costo = UgualeA(tipoImporto, "U") || UgualeA(tipoImporto, "M");
+        const bool costo = UgualeA(q.tipoImporto, "U") || UgualeA(q.tipoImporto, "M");
         std::optional<QString> fornitore;
-        if (UgualeA(g.gsGesArtFor, "S") && UgualeA(tipoImporto, "U") && UgualeA(tipoConto, "2"))
-            fornitore = r.PrezzoFornitore(conto);
+        if (UgualeA(g.gsGesArtFor, "S") && UgualeA(q.tipoImporto, "U") && UgualeA(q.tipoConto, "2"))
+            fornitore = r.PrezzoFornitore(q.conto);
         if (fornitore)
             r.prezzo = *fornitore;
         else if (!costo)
-            r.PrezzoListino(listinoIvato);
+            r.PrezzoListino(q.listinoIvato);
         else
             r.PrezzoCosto();
 
         // Both flags are read as "S" or not: a blank flag and "N" both mean net prices.
         const bool listaIvata = UgualeA(r.ivatoEffettivo, "S");
-        const bool docIvato = UgualeA(documentoIvato, "S");
+        const bool docIvato = UgualeA(q.documentoIvato, "S");
         if (listaIvata != docIvato) {
             const double valore = r.u.ValoreDouble(r.prezzo);
-            const double nuovo = docIvato ? util::AggiungiIva(valore, aliquotaIva, decimali, QStringLiteral("A"))
-                                          : util::ScorporaIva(valore, aliquotaIva, decimali);
-            r.prezzo = Formatta(nuovo, decimali);
+            const double nuovo = docIvato ? util::AggiungiIva(valore, q.aliquotaIva, q.decimali, QStringLiteral("A"))
+                                          : util::ScorporaIva(valore, q.aliquotaIva, q.decimali);
+            r.prezzo = Formatta(nuovo, q.decimali);
         }
-        scontoListino = r.sconto;
-        modoSconto = r.modo;
-        return r.u.ValoreDouble(r.prezzo);
+        return EsitoPrezzoRiga{true, r.u.ValoreDouble(r.prezzo), r.sconto, r.modo, r.messaggi};
     } catch (...) {
-        shell::MostraErrore(QVariant(), QVariant(), QString(), QString());
-        return QVariant(QString());
+        const shell::DatiErrore errore = shell::ErroreCorrente();
+        QString testo = errore.messaggio;
+        if (!errore.origine.trimmed().isEmpty())
+            testo += QStringLiteral(" - ") + errore.origine;
+        EsitoPrezzoRiga esito;
+        esito.riuscita = false;
+        esito.messaggi = r.messaggi;
+        esito.messaggi.append({util::MessaggioServizio::Tipo::Errore, testo, errore.numero});
+        return esito;
     }
 }
 

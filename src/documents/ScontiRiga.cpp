@@ -1,7 +1,6 @@
 #include "ScontiRiga.h"
 
 #include "AritmeticaImporti.h"
-#include "FinestraRigaPrezzi.h"
 #include "RoutineArticolo.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
@@ -10,121 +9,109 @@ namespace documents {
 
 namespace {
 
-QString Testo(const QWidget* campo) {
-    return UtilGenerali::TestoControllo(campo);
-}
-void Scrivi(QWidget* campo, const QString& testo) {
-    UtilGenerali::ImpostaTestoControllo(campo, testo);
-}
-bool Vuoto(const QWidget* campo) {
-    return Testo(campo).trimmed().isEmpty();
+bool Vuoto(const QString& testo) {
+    return testo.trimmed().isEmpty();
 }
 
-// A discount price in the unit price field, with the price decimals.
-void ScriviPrezzo(QWidget* campoPrezzo, double prezzo, int decimali) {
-    Scrivi(campoPrezzo, ggUtil().MascheraNumero(prezzo, decimali, QString(), false, QStringLiteral("#,##0"), 0,
-                                                QString(), QStringLiteral("0")));
+// A discount price as the unit price field shows it, with the price decimals.
+QString TestoPrezzo(double prezzo, int decimali) {
+    return ggUtil().MascheraNumero(prezzo, decimali, QString(), false, QStringLiteral("#,##0"), 0, QString(),
+                                   QStringLiteral("0"));
+}
+
+// The table discount of the row: searched while its mode is "N"; when one applies the table discount field shows
+// it, its price goes into the unit price when above 0 and `applicaPrezzoTab`, and mode "S" / "A" clears the
+// customer discount, "S" / "C" the article discount.
+void ElaboraScontiTab(const RichiestaScontiRiga& r, EsitoScontiRiga& e, const QString& scontoTabPrec,
+                      bool applicaPrezzoTab) {
+    auto& m = e.memoria;
+    if (UgualeA(m.modoTab, "N"))
+        CercaScontiTabella(r.articolo, r.moneta, m.prezzoTab, m.modoTab, m.scontoTab, scontoTabPrec, r.conto,
+                           r.tipoConto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvTab);
+    if (UgualeA(m.modoTab, "T"))
+        return;
+    e.campi.tabella = m.scontoTab;
+    if (m.prezzoTab > 0 && applicaPrezzoTab)
+        e.campi.prezzo = TestoPrezzo(m.prezzoTab, r.decimali);
+    if (UgualeA(m.modoTab, "S") || UgualeA(m.modoTab, "A"))
+        e.campi.cliente.clear();
+    if (UgualeA(m.modoTab, "S") || UgualeA(m.modoTab, "C"))
+        e.campi.articolo.clear();
 }
 
 } // namespace
 
-void ScegliCercaPrezzo(FinestraRigaPrezzi& finestra, QWidget* campoScontoArt, const QString& scontoArticolo,
-                       QString& modoListino, QString& scontoListino, const QString& modoListinoTestata,
-                       const QString& scontoListinoTestata) {
-    if (UgualeA(modoListino, "N"))
-        finestra.CercaPrezzo();
+QString ScontoArticoloDaListino(const QString& scontoArticolo, const QString& modoListino, const QString& scontoListino,
+                                const QString& modoListinoTestata, const QString& scontoListinoTestata) {
     const bool daTestata = UgualeA(modoListino, "L");
     const QString modo = daTestata ? modoListinoTestata : modoListino;
     const QString sconto = daTestata ? scontoListinoTestata : scontoListino;
     if (UgualeA(modo, "0") || UgualeA(modo, "N"))
-        Scrivi(campoScontoArt, scontoArticolo);
-    else if (UgualeA(modo, "M"))
-        Scrivi(campoScontoArt, util::UnisciSconti({scontoArticolo, sconto}));
-    else if (UgualeA(modo, "S"))
-        Scrivi(campoScontoArt, sconto);
-    else
-        Scrivi(campoScontoArt, QString());
+        return scontoArticolo;
+    if (UgualeA(modo, "M"))
+        return util::UnisciSconti({scontoArticolo, sconto});
+    if (UgualeA(modo, "S"))
+        return sconto;
+    return QString();
 }
 
-void ElaboraScontiTab(const QString& articolo, const QString& moneta, QWidget* campoScontoCli, QWidget* campoScontoArt,
-                      double& prezzoTab, QString& modoTab, QWidget* campoScontoTab, QString& scontoTab,
-                      const QString& scontoTabPrec, QWidget* campoPrezzo, qint16 decimali, const QString& conto,
-                      const QString& tipoConto, const QString& categoria, const QString& artGruppo,
-                      const QString& artSottoGru, const QString& tabSconti, bool applicaPrezzoTab,
-                      double& ridProvvTab) {
-    if (UgualeA(modoTab, "N"))
-        CercaScontiTabella(articolo, moneta, prezzoTab, modoTab, scontoTab, scontoTabPrec, conto, tipoConto, categoria,
-                           artGruppo, artSottoGru, tabSconti, ridProvvTab);
-    if (UgualeA(modoTab, "T"))
-        return;
-    Scrivi(campoScontoTab, scontoTab);
-    if (prezzoTab > 0 && applicaPrezzoTab)
-        ScriviPrezzo(campoPrezzo, prezzoTab, decimali);
-    if (UgualeA(modoTab, "S") || UgualeA(modoTab, "A"))
-        Scrivi(campoScontoCli, QString());
-    if (UgualeA(modoTab, "S") || UgualeA(modoTab, "C"))
-        Scrivi(campoScontoArt, QString());
-}
+EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
+    EsitoScontiRiga e{false, r.campi, r.memoria};
+    auto& c = e.campi;
+    auto& m = e.memoria;
+    if (r.scegliScontoArt && (Vuoto(c.articolo) || r.forza)) {
+        if (UgualeA(m.modoListino, "N") && !r.prezzoCercato) {
+            e.servePrezzo = true;
+            return e;
+        }
+        c.articolo = ScontoArticoloDaListino(r.scontoArticolo, m.modoListino, m.scontoListino, r.modoListinoTestata,
+                                             r.scontoListinoTestata);
+    }
 
-void ElaboraScontiRiga(FinestraRigaPrezzi& finestra, QWidget* campoScontoCli, QWidget* campoScontoArt,
-                       QWidget* campoScontoQta, QWidget* campoScontoTab, QWidget* campoPrezzo, const QString& articolo,
-                       const QVariant& quantita, const QString& moneta, double& prezzoQta, QString& modoQta,
-                       QString& scontoQta, double& prezzoTab, QString& modoTab, QString& scontoTab,
-                       const QString& scontoArticolo, QString& modoListino, QString& scontoListino,
-                       const QString& modoListinoTestata, const QString& scontoListinoTestata,
-                       const QString& scontoCliente, qint16 decimali, const QString& conto, const QString& tipoConto,
-                       const QString& categoria, const QString& artGruppo, const QString& artSottoGru,
-                       const QString& tabSconti, bool forza, bool scegliScontoArt, double& ridProvvTab,
-                       double& ridProvvQta) {
-    if (scegliScontoArt && (Vuoto(campoScontoArt) || forza))
-        ScegliCercaPrezzo(finestra, campoScontoArt, scontoArticolo, modoListino, scontoListino, modoListinoTestata,
-                          scontoListinoTestata);
+    const QString scontoQtaPrec = c.quantita;
+    c.quantita.clear();
+    const QString scontoTabPrec = c.tabella;
+    if (Vuoto(scontoTabPrec) || r.forza)
+        c.tabella.clear();
 
-    const QString scontoQtaPrec = Testo(campoScontoQta);
-    Scrivi(campoScontoQta, QString());
-    const QString scontoTabPrec = Testo(campoScontoTab);
-    if (scontoTabPrec.trimmed().isEmpty() || forza)
-        Scrivi(campoScontoTab, QString());
-
-    const bool promoQ = UgualeA(modoListino, "Q");
-    if (promoQ || UgualeA(modoListino, "P")) {
+    const bool promoQ = UgualeA(m.modoListino, "Q");
+    if (promoQ || UgualeA(m.modoListino, "P")) {
         // A promotion price takes no quantity and no table discount; the customer discount only when the
         // promotion lets it ("Q"): with "P" it goes, whatever the field held.
         if (!promoQ)
-            Scrivi(campoScontoCli, QString());
-        else if (Vuoto(campoScontoCli) || forza)
-            Scrivi(campoScontoCli, scontoCliente);
-        if (ridProvvTab == -2)
-            ridProvvTab = 0;
-        if (ridProvvQta == -2)
-            ridProvvQta = 0;
-        return;
+            c.cliente.clear();
+        else if (Vuoto(c.cliente) || r.forza)
+            c.cliente = r.scontoCliente;
+        if (m.ridProvvTab == -2)
+            m.ridProvvTab = 0;
+        if (m.ridProvvQta == -2)
+            m.ridProvvQta = 0;
+        return e;
     }
 
-    if (Vuoto(campoScontoCli) || forza)
-        Scrivi(campoScontoCli, scontoCliente);
-    if (UgualeA(modoQta, "N"))
-        CercaScontoQta(articolo, quantita, moneta, prezzoQta, modoQta, scontoQta, scontoQtaPrec, tipoConto, conto,
-                       categoria, artGruppo, artSottoGru, tabSconti, ridProvvQta);
+    if (Vuoto(c.cliente) || r.forza)
+        c.cliente = r.scontoCliente;
+    if (UgualeA(m.modoQta, "N"))
+        CercaScontoQta(r.articolo, r.quantita, r.moneta, m.prezzoQta, m.modoQta, m.scontoQta, scontoQtaPrec,
+                       r.tipoConto, r.conto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvQta);
 
     bool applicaPrezzoTab = true;
-    if (!UgualeA(modoQta, "T")) {
-        Scrivi(campoScontoQta, scontoQta);
-        if (prezzoQta > 0)
-            ScriviPrezzo(campoPrezzo, prezzoQta, decimali);
-        Scrivi(campoScontoArt, QString());
-        if (UgualeA(modoQta, "1") || UgualeA(modoQta, "3"))
-            Scrivi(campoScontoCli, QString());
-        if (UgualeA(modoQta, "2") || UgualeA(modoQta, "3")) {
-            Scrivi(campoScontoTab, QString());
-            return;
+    if (!UgualeA(m.modoQta, "T")) {
+        c.quantita = m.scontoQta;
+        if (m.prezzoQta > 0)
+            c.prezzo = TestoPrezzo(m.prezzoQta, r.decimali);
+        c.articolo.clear();
+        if (UgualeA(m.modoQta, "1") || UgualeA(m.modoQta, "3"))
+            c.cliente.clear();
+        if (UgualeA(m.modoQta, "2") || UgualeA(m.modoQta, "3")) {
+            c.tabella.clear();
+            return e;
         }
         applicaPrezzoTab = false;
     }
-    if (Vuoto(campoScontoTab) || forza)
-        ElaboraScontiTab(articolo, moneta, campoScontoCli, campoScontoArt, prezzoTab, modoTab, campoScontoTab,
-                         scontoTab, scontoTabPrec, campoPrezzo, decimali, conto, tipoConto, categoria, artGruppo,
-                         artSottoGru, tabSconti, applicaPrezzoTab, ridProvvTab);
+    if (Vuoto(c.tabella) || r.forza)
+        ElaboraScontiTab(r, e, scontoTabPrec, applicaPrezzoTab);
+    return e;
 }
 
 } // namespace documents

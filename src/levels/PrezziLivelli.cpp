@@ -8,6 +8,7 @@
 #include "ContrattiFinestre.h"
 #include "ControlliLivelli.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "PrezzoRiga.h"
 #include "RigaLivello.h"
 #include "ScontiRiga.h"
@@ -17,22 +18,8 @@
 
 namespace levels {
 
-// What the shared discount step asks of the window whose row it prices. The level windows never let it run
-// the price step, so this only answers the no-argument form: the price-list discount memory refreshed.
-class PrezziLivelli::RicercaPrezzoRiga : public FinestraRigaPrezzi {
-public:
-    explicit RicercaPrezzoRiga(PrezziLivelli& prezzi) : m_prezzi(prezzi) {}
-    void CercaPrezzo() override {
-        QVariant prezzo;
-        m_prezzi.CercaPrezzo(Cella{}, prezzo, true);
-    }
-
-private:
-    PrezziLivelli& m_prezzi;
-};
-
 PrezziLivelli::PrezziLivelli(FinestraRigheLivelli& righe, MembriLivelli& membri, ControlliLivelli& controlli)
-    : m_righe(righe), m_membri(membri), m_controlli(controlli), m_ricerca(std::make_unique<RicercaPrezzoRiga>(*this)) {}
+    : m_righe(righe), m_membri(membri), m_controlli(controlli) {}
 
 PrezziLivelli::~PrezziLivelli() = default;
 
@@ -110,14 +97,47 @@ void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
     const double qta = QtaTot();
     const auto& r = Righe();
     auto& m = m_membri;
-    auto& c = m_controlli;
-    documents::ElaboraScontiRiga(*m_ricerca, c.txt(120), c.txt(90), c.txt(100), c.txt(110), c.txt(60), Testo(20), qta,
-                                 r.osMoneta, memoria.odQtaPrezzo, memoria.osModScontoQta, m.osDetScontoQta,
-                                 memoria.odTabPrezzo, memoria.osModScontoTab, m.osDetScontoTab, m.osDetScontoArt,
-                                 memoria.osArtLisModSconto, memoria.osArtLisSconto, r.osListModSconto, r.osListSconto,
-                                 m.osDetScontoClie, static_cast<qint16>(r.oiNumDecMonGes), r.osIntest, r.osIntTipo,
-                                 r.osCategoria, r.osArtGruppo, r.osArtSottoGru, r.osTabSconti, pbRicalcSconti, false,
-                                 m.odPercRidProvv, m.odPercRidProvvQta);
+    documents::RichiestaScontiRiga richiesta;
+    richiesta.campi = {Testo(120), Testo(90), Testo(100), Testo(110), Testo(60)};
+    richiesta.memoria = {memoria.odQtaPrezzo,       memoria.osModScontoQta, m.osDetScontoQta,
+                         memoria.odTabPrezzo,       memoria.osModScontoTab, m.osDetScontoTab,
+                         memoria.osArtLisModSconto, memoria.osArtLisSconto, m.odPercRidProvv,
+                         m.odPercRidProvvQta};
+    richiesta.articolo = Testo(20);
+    richiesta.quantita = qta;
+    richiesta.moneta = r.osMoneta;
+    richiesta.scontoArticolo = m.osDetScontoArt;
+    richiesta.modoListinoTestata = r.osListModSconto;
+    richiesta.scontoListinoTestata = r.osListSconto;
+    richiesta.scontoCliente = m.osDetScontoClie;
+    richiesta.decimali = static_cast<qint16>(r.oiNumDecMonGes);
+    richiesta.conto = r.osIntest;
+    richiesta.tipoConto = r.osIntTipo;
+    richiesta.categoria = r.osCategoria;
+    richiesta.artGruppo = r.osArtGruppo;
+    richiesta.artSottoGru = r.osArtSottoGru;
+    richiesta.tabSconti = r.osTabSconti;
+    richiesta.forza = pbRicalcSconti;
+    const documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(richiesta);
+    const auto mostra = [&](int indiceTxt, const QString& testo) {
+        if (Testo(indiceTxt) != testo)
+            Scrivi(indiceTxt, testo);
+    };
+    mostra(120, esito.campi.cliente);
+    mostra(90, esito.campi.articolo);
+    mostra(100, esito.campi.quantita);
+    mostra(110, esito.campi.tabella);
+    mostra(60, esito.campi.prezzo);
+    memoria.odQtaPrezzo = esito.memoria.prezzoQta;
+    memoria.osModScontoQta = esito.memoria.modoQta;
+    m.osDetScontoQta = esito.memoria.scontoQta;
+    memoria.odTabPrezzo = esito.memoria.prezzoTab;
+    memoria.osModScontoTab = esito.memoria.modoTab;
+    m.osDetScontoTab = esito.memoria.scontoTab;
+    memoria.osArtLisModSconto = esito.memoria.modoListino;
+    memoria.osArtLisSconto = esito.memoria.scontoListino;
+    m.odPercRidProvv = esito.memoria.ridProvvTab;
+    m.odPercRidProvvQta = esito.memoria.ridProvvQta;
     CalcScontoTot(pbAggPrezzi);
 }
 
@@ -247,10 +267,31 @@ int PrezziLivelli::CercaPrezzo(Cella cella, QVariant& pvPrezzo, bool pbSoloScont
     QString scontoListino;
     QString modo;
     const auto cerca = [&](const QString& listino, const QString& ivato) {
-        return documents::CercaPrezzoRiga(r.osQualeImporto, r.osIntTipo, Testo(670), m_membri.oiAnnoMag, Testo(20),
-                                          listino, ivato, r.osPrzIvato, r.osDataRif, r.osMoneta,
-                                          static_cast<qint16>(r.oiNumDecMonGes), FattoreConversione(), UnitaMisura(),
-                                          m_membri.odPercIva, scontoListino, modo, r.osFlagLivLis, livello1, livello2);
+        documents::RichiestaPrezzoRiga richiesta;
+        richiesta.tipoImporto = r.osQualeImporto;
+        richiesta.tipoConto = r.osIntTipo;
+        richiesta.conto = Testo(670);
+        richiesta.annoMag = m_membri.oiAnnoMag;
+        richiesta.articolo = Testo(20);
+        richiesta.listino = listino;
+        richiesta.listinoIvato = ivato;
+        richiesta.documentoIvato = r.osPrzIvato;
+        richiesta.dataRif = r.osDataRif;
+        richiesta.moneta = r.osMoneta;
+        richiesta.decimali = static_cast<qint16>(r.oiNumDecMonGes);
+        richiesta.fattoreConv = FattoreConversione();
+        richiesta.um = UnitaMisura();
+        richiesta.aliquotaIva = m_membri.odPercIva;
+        richiesta.schemaLivelli = r.osFlagLivLis;
+        richiesta.livello1 = livello1;
+        richiesta.livello2 = livello2;
+        const documents::EsitoPrezzoRiga esito = documents::CercaPrezzoRiga(richiesta);
+        util::MostraMessaggi(esito.messaggi);
+        if (!esito.riuscita)
+            return QVariant(QString()); // reported; a blank price, the list discount as it was
+        scontoListino = esito.scontoListino;
+        modo = esito.modoSconto;
+        return QVariant(esito.prezzo);
     };
     pvPrezzo = cerca(r.osListino, r.osListIvato);
     if (r.obCercaListBase && u.ValoreDouble(pvPrezzo) == 0)

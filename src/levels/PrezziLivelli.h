@@ -156,12 +156,9 @@ protected:
     static QString TestoNumero(double valore);
 
 private:
-    class RicercaPrezzoRiga;
-
     FinestraRigheLivelli& m_righe;
     MembriLivelli& m_membri;
     ControlliLivelli& m_controlli;
-    std::unique_ptr<RicercaPrezzoRiga> m_ricerca;
 };
 
 } // namespace levels

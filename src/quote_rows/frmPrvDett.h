@@ -18,6 +18,7 @@
 #include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
+#include "PrezziScontiRiga.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -50,7 +51,6 @@ class NotaLinguaRiga;
 // or drops it and hands control back to the header (DopoGestDettaglio).
 class frmPrvDett : public QWidget,
                    public FinestraRighe,
-                   public ::FinestraRigaPrezzi,
                    public FinestraDettaglioPreventivo,
                    public ::FinestraLanciabile,
                    public ::FinestraComandi,
@@ -98,17 +98,22 @@ public:
     // False when the row cannot be priced: article in the error colour, or a level article missing a level code.
     bool RigaPrezzabile() const;
     void CercaListino();
-    void CercaPrezzo() override;
+    // Runs the price search for the current row and keeps the list discount and its mode that come with it.
+    void CercaPrezzo();
     void VerificaPromozione();
 
     // ---- row amounts (frmPrvDett_importi.cpp) ---------------------------------------------------------
     void CalcPrezzo(int piBaseCalc);
-    void CalcDaUnitario();
-    void CalcDaTotale();
+    // The row's pricing on the row model: the quote's rules, and the row as its fields hold it.
+    PrezziScontiRiga PrezziRiga() const;
+    RigaPreventivo RigaDaiCampi() const;
     void che_Click(int Index);
 
     // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
+    // The discount step's request from the row's fields and memory, and its result shown in them.
+    documents::RichiestaScontiRiga RichiestaSconti(bool forza, bool prezzoCercato) const;
+    void MostraEsitoSconti(const documents::EsitoScontiRiga& esito);
     void SbiancaSconti();
     // The quote's customer discount as this row takes it: none for a level article put in promotion.
     QString ScontoClienteRiga() const;

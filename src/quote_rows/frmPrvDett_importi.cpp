@@ -5,7 +5,9 @@
 #include <QLineEdit>
 
 #include "AritmeticaImporti.h"
+#include "Confronti.h"
 #include "Globali.h"
+#include "PrezziScontiRiga.h"
 #include "UtilGenerali.h"
 #include "Valute.h"
 #include "frmPrvDett.h"
@@ -14,23 +16,66 @@ namespace quote_rows {
 
 namespace {
 
-QString Importo(double valore, int decimali) {
-    return ggUtil().MascheraNumero(valore, decimali, QString(), false, QStringLiteral("#,##0"), 0, QString(),
-                                   QStringLiteral("0"));
-}
-
 QString TestoNumero(double valore) {
     return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace
 
+PrezziScontiRiga frmPrvDett::PrezziRiga() const {
+    const auto& g = shell::globali();
+    RegolePrezziRiga r;
+    r.decimaliPrezzo = m_c.oiNumDecMonGes;
+    r.decimaliImporto = m_c.oiNumDecMon;
+    r.decimaliQuantita = g.giNumDecQta;
+    r.arrotondaUnitario = g.gbArrUnitIntermedio;
+    r.moneta = m_c.osMoneta;
+    r.scontoCliente = ScontoClienteRiga();
+    r.modoListinoTestata = m_c.osListModSconto;
+    r.scontoListinoTestata = m_c.osListSconto;
+    r.scontoPagamento = m_c.osScontoPag;
+    r.scontoPagamentoInRiga = m_c.obScontoPagInDet;
+    r.cauzioniSenzaSconti = util::UgualeA(m_c.osCauzAttNoSconti, QStringLiteral("S"));
+    r.conto = m_c.osIntest;
+    r.tipoConto = m_c.osIntTipo;
+    r.categoria = m_c.osCategoria;
+    r.tabSconti = m_c.osTabSconti;
+    return PrezziScontiRiga(r);
+}
+
+RigaPreventivo frmPrvDett::RigaDaiCampi() const {
+    const UtilGenerali& u = ggUtil();
+    RigaPreventivo riga;
+    riga.articolo = txt(20)->text();
+    riga.quantita = u.ValoreDouble(txt(30));
+    riga.prezzoUnitario = u.ValoreDouble(txt(60));
+    riga.importo = u.ValoreDouble(txt(70));
+    riga.sconti = {txt(100)->text(), txt(110)->text(),        txt(120)->text(),    txt(90)->text(),
+                   txt(80)->text(),  u.ValoreDouble(lab(80)), che(75)->isChecked()};
+    riga.memoriaSconti = {odQtaPrezzo, osModScontoQta,    osScontoQta,    odTabPrezzo,      osModScontoTab,
+                          osScontoTab, osArtLisModSconto, osArtLisSconto, m_mdPercRidProvv, m_mdPercRidProvvQta};
+    riga.cauzione = util::UgualeA(msArtCauzione, QStringLiteral("S"));
+    riga.aliquotaIva = odPercIva;
+    return riga;
+}
+
 void frmPrvDett::CalcPrezzo(int piBaseCalc) {
-    const double prezzo = ggUtil().ValoreDouble(txt(60));
-    if (piBaseCalc != 2 && (piBaseCalc == 1 || prezzo != 0))
-        CalcDaUnitario();
-    else
-        CalcDaTotale();
+    const PrezziScontiRiga prezzi = PrezziRiga();
+    RigaPreventivo riga = RigaDaiCampi();
+    switch (prezzi.CalcolaImporti(riga, piBaseCalc)) {
+    case ImportoCalcolato::Importo:
+        txt(70)->setText(prezzi.TestoImporto(riga.importo));
+        break;
+    case ImportoCalcolato::PrezzoUnitario:
+        txt(60)->setText(prezzi.TestoPrezzo(riga.prezzoUnitario));
+        break;
+    case ImportoCalcolato::Quantita:
+        // rounded to the quantity decimals it is shown with, so that the row stores the figure the user sees
+        txt(30)->setText(prezzi.TestoQuantita(riga.quantita));
+        break;
+    case ImportoCalcolato::Nessuno:
+        break;
+    }
     // a total that is no number stays flagged in its box: there is nothing to convert
     if (!txt(70)->text().trimmed().isEmpty() && !UtilGenerali::LeggiNumero(txt(70)->text()))
         return;
@@ -40,47 +85,6 @@ void frmPrvDett::CalcPrezzo(int piBaseCalc) {
                          QStringLiteral("E"), QStringLiteral("E"));
     lab(290)->setText(TestoNumero(valori.lire));
     lab(300)->setText(TestoNumero(valori.euro));
-}
-
-// A quantity worked back from a total, rounded to the quantity decimals it is shown with, so that the row
-// stores the figure the user sees.
-static QString QtaCalcolata(double qta) {
-    const int decimali = shell::globali().giNumDecQta;
-    const double arrotondata = ggUtil().Arrotonda(qta, QStringLiteral("A"), 1, -decimali);
-    return ggUtil().MascheraNumero(arrotondata, decimali, QString(), false, QStringLiteral("#,###"), 0, QString(),
-                                   QStringLiteral("^"));
-}
-
-void frmPrvDett::CalcDaUnitario() {
-    const UtilGenerali& u = ggUtil();
-    const bool arrotonda = shell::globali().gbArrUnitIntermedio;
-    const double qta = u.ValoreDouble(txt(30));
-    const double prezzo = u.ValoreDouble(txt(60));
-    const double sconto = u.ValoreDouble(lab(80));
-    const double totale = u.ValoreDouble(txt(70));
-    if (qta != 0) {
-        txt(70)->setText(
-            Importo(util::ImportoNettoRiga(prezzo, qta, sconto, arrotonda, m_c.oiNumDecMonGes), m_c.oiNumDecMon));
-        return;
-    }
-    if (util::ScontoImporto(prezzo, sconto, false, 0) != 0 && totale != 0)
-        txt(30)->setText(QtaCalcolata(util::QtaDaImportoNetto(prezzo, totale, sconto, arrotonda, m_c.oiNumDecMonGes)));
-}
-
-void frmPrvDett::CalcDaTotale() {
-    const UtilGenerali& u = ggUtil();
-    const double qta = u.ValoreDouble(txt(30));
-    const double prezzo = u.ValoreDouble(txt(60));
-    const double sconto = u.ValoreDouble(lab(80));
-    const double totale = u.ValoreDouble(txt(70));
-    if (qta != 0) {
-        txt(60)->setText(Importo(util::PrezzoDaImportoNetto(totale, qta, sconto, false, 0), m_c.oiNumDecMonGes));
-        return;
-    }
-    // a 100 % discount leaves no net price to divide by: the quantity stays as it is
-    if (util::ScontoImporto(prezzo, sconto, false, 0) != 0)
-        txt(30)->setText(QtaCalcolata(
-            util::QtaDaImportoNetto(prezzo, totale, sconto, shell::globali().gbArrUnitIntermedio, m_c.oiNumDecMonGes)));
 }
 
 void frmPrvDett::che_Click(int Index) {

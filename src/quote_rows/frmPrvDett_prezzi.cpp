@@ -7,6 +7,7 @@
 #include "ErroreEsecuzione.h"
 #include "GestRecordset.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "PrezzoRiga.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -42,13 +43,32 @@ void frmPrvDett::CercaPrezzo() {
                          (!u.EVuoto(QVariant(osLivGruppo1)) || !u.EVuoto(QVariant(osLivGruppo2)));
     const int schema = livelli ? u.ValoreInteger(QVariant(osFlagLivLis), false, true) : -1;
     const auto cerca = [&](const QString& listino, const QString& ivato) {
-        const QVariant prezzo = documents::CercaPrezzoRiga(
-            m_c.osQualeImporto, m_c.osIntTipo, txt(670)->text(), static_cast<qint16>(m_miAnnoMag), txt(20)->text(),
-            listino, ivato, m_c.osPrzIvato, m_c.osDataRif, m_c.osMoneta, static_cast<qint16>(m_c.oiNumDecMonGes),
-            u.ValoreDouble(txt(150)), txt(140)->text(), odPercIva, osArtLisSconto, osArtLisModSconto, schema,
-            txt(21)->text(), txt(22)->text());
-        // a failed search (already reported) answers an empty value, which reads as 0
-        msPrezzoTrovato = prezzo.toString().isEmpty() ? QString() : TestoNumero(u.ValoreDouble(prezzo));
+        documents::RichiestaPrezzoRiga r;
+        r.tipoImporto = m_c.osQualeImporto;
+        r.tipoConto = m_c.osIntTipo;
+        r.conto = txt(670)->text();
+        r.annoMag = static_cast<qint16>(m_miAnnoMag);
+        r.articolo = txt(20)->text();
+        r.listino = listino;
+        r.listinoIvato = ivato;
+        r.documentoIvato = m_c.osPrzIvato;
+        r.dataRif = m_c.osDataRif;
+        r.moneta = m_c.osMoneta;
+        r.decimali = static_cast<qint16>(m_c.oiNumDecMonGes);
+        r.fattoreConv = u.ValoreDouble(txt(150));
+        r.um = txt(140)->text();
+        r.aliquotaIva = odPercIva;
+        r.schemaLivelli = schema;
+        r.livello1 = txt(21)->text();
+        r.livello2 = txt(22)->text();
+        const documents::EsitoPrezzoRiga esito = documents::CercaPrezzoRiga(r);
+        util::MostraMessaggi(esito.messaggi);
+        // a failed search (reported) leaves the list discount as it was and no price
+        if (esito.riuscita) {
+            osArtLisSconto = esito.scontoListino;
+            osArtLisModSconto = esito.modoSconto;
+        }
+        msPrezzoTrovato = esito.riuscita ? TestoNumero(esito.prezzo) : QString();
     };
     cerca(m_c.osListino, m_c.osListIvato);
     if (u.ValoreDouble(QVariant(msPrezzoTrovato)) == 0 && m_c.obCercaListBase)

@@ -18,6 +18,7 @@
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "ModelloRighe.h"
+#include "MessaggiServizio.h"
 #include "PrezzoRiga.h"
 #include "UtilGenerali.h"
 #include "Valute.h"
@@ -75,15 +76,28 @@ void frmPrvDett::CreaRigArtRAEE() {
         for (int i : {75, 80, 100, 110, 120, 90, 180, 190})
             txt(i)->clear();
         lab(80)->clear();
-        QString scontoListino = osArtLisSconto, modoSconto = osArtLisModSconto;
-        double prezzo = documents::CercaPrezzoRiga(
-                            QStringLiteral("L"), m_c.osIntTipo, txt(670)->text(), qint16(m_miAnnoMag), txt(20)->text(),
-                            m_c.osListBase, m_c.osListBaseIvato, m_c.osPrzIvato, QVariant(m_c.osDataRif), m_c.osMoneta,
-                            qint16(m_c.oiNumDecMonGes), ggUtil().ValoreDouble(txt(150), true), txt(140)->text(),
-                            odPercIva, scontoListino, modoSconto)
-                            .toDouble();
-        osArtLisSconto = scontoListino;
-        osArtLisModSconto = modoSconto;
+        documents::RichiestaPrezzoRiga richiesta;
+        richiesta.tipoImporto = QStringLiteral("L");
+        richiesta.tipoConto = m_c.osIntTipo;
+        richiesta.conto = txt(670)->text();
+        richiesta.annoMag = qint16(m_miAnnoMag);
+        richiesta.articolo = txt(20)->text();
+        richiesta.listino = m_c.osListBase;
+        richiesta.listinoIvato = m_c.osListBaseIvato;
+        richiesta.documentoIvato = m_c.osPrzIvato;
+        richiesta.dataRif = QVariant(m_c.osDataRif);
+        richiesta.moneta = m_c.osMoneta;
+        richiesta.decimali = qint16(m_c.oiNumDecMonGes);
+        richiesta.fattoreConv = ggUtil().ValoreDouble(txt(150), true);
+        richiesta.um = txt(140)->text();
+        richiesta.aliquotaIva = odPercIva;
+        const documents::EsitoPrezzoRiga trovato = documents::CercaPrezzoRiga(richiesta);
+        util::MostraMessaggi(trovato.messaggi);
+        double prezzo = trovato.prezzo;
+        if (trovato.riuscita) {
+            osArtLisSconto = trovato.scontoListino;
+            osArtLisModSconto = trovato.modoSconto;
+        }
         if (!util::StessoCodice(g.gsMonetaDitta, m_c.osMoneta)) {
             util::ValoriValuta valori;
             prezzo = util::ConvertiValuta(QVariant(prezzo), QVariant(m_c.osCambio), m_c.osMonOper,

@@ -37,13 +37,48 @@ void frmPrvDett::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalc
     }
     if (pbAzzSconti)
         SbiancaSconti();
-    documents::ElaboraScontiRiga(
-        *this, txt(100), txt(110), txt(120), txt(90), txt(60), txt(20)->text(), txt(30)->text(), m_c.osMoneta,
-        odQtaPrezzo, osModScontoQta, osScontoQta, odTabPrezzo, osModScontoTab, osScontoTab, osArtSconto,
-        osArtLisModSconto, osArtLisSconto, m_c.osListModSconto, m_c.osListSconto, ScontoClienteRiga(),
-        static_cast<qint16>(m_c.oiNumDecMonGes), m_c.osIntest, m_c.osIntTipo, m_c.osCategoria, osArtGruppo,
-        osArtSottoGru, m_c.osTabSconti, pbRicalcSconti, true, m_mdPercRidProvv, m_mdPercRidProvvQta);
+    documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(RichiestaSconti(pbRicalcSconti, false));
+    if (esito.servePrezzo) {
+        // the list discount comes with the price: the price search runs first, as the user sees it
+        CercaPrezzo();
+        esito = documents::ElaboraScontiRiga(RichiestaSconti(pbRicalcSconti, true));
+    }
+    MostraEsitoSconti(esito);
     CalcScontoTot(pbAggPrezzi);
+}
+
+documents::RichiestaScontiRiga frmPrvDett::RichiestaSconti(bool forza, bool prezzoCercato) const {
+    documents::RichiestaScontiRiga r =
+        PrezziRiga().RichiestaSconti(RigaDaiCampi(), osArtSconto, osArtGruppo, osArtSottoGru, forza);
+    // The price and quantity as typed: the step keeps the price's text unless a discount brings a price, and a
+    // blank quantity searches every quantity bracket where 0 would search only those from 0.
+    r.campi.prezzo = txt(60)->text();
+    r.quantita = txt(30)->text();
+    r.prezzoCercato = prezzoCercato;
+    return r;
+}
+
+void frmPrvDett::MostraEsitoSconti(const documents::EsitoScontiRiga& esito) {
+    const auto mostra = [](QLineEdit* campo, const QString& testo) {
+        if (campo->text() != testo)
+            campo->setText(testo);
+    };
+    mostra(txt(100), esito.campi.cliente);
+    mostra(txt(110), esito.campi.articolo);
+    mostra(txt(120), esito.campi.quantita);
+    mostra(txt(90), esito.campi.tabella);
+    mostra(txt(60), esito.campi.prezzo);
+    const auto& m = esito.memoria;
+    odQtaPrezzo = m.prezzoQta;
+    osModScontoQta = m.modoQta;
+    osScontoQta = m.scontoQta;
+    odTabPrezzo = m.prezzoTab;
+    osModScontoTab = m.modoTab;
+    osScontoTab = m.scontoTab;
+    osArtLisModSconto = m.modoListino;
+    osArtLisSconto = m.scontoListino;
+    m_mdPercRidProvv = m.ridProvvTab;
+    m_mdPercRidProvvQta = m.ridProvvQta;
 }
 
 void frmPrvDett::SbiancaSconti() {
@@ -61,25 +96,19 @@ QString frmPrvDett::ScontoClienteRiga() const {
 }
 
 void frmPrvDett::CalcScontoTot(bool pbAggPrezzo) {
-    if (util::UgualeA(msArtCauzione, QStringLiteral("S")) &&
-        util::UgualeA(m_c.osCauzAttNoSconti, QStringLiteral("S"))) {
-        txt(80)->clear();
-    } else {
-        QVariantList termini{txt(110)->text(), txt(100)->text(), txt(120)->text(), txt(90)->text()};
-        if (che(75)->isChecked() && m_c.obScontoPagInDet)
-            termini << m_c.osScontoPag;
-        txt(80)->setText(util::UnisciSconti(termini));
-    }
+    RigaPreventivo riga = RigaDaiCampi();
+    PrezziRiga().ScontoTotale(riga);
+    txt(80)->setText(riga.sconti.totale);
     MostraScontoTot(pbAggPrezzo, true);
 }
 
 void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
     const auto& g = shell::globali();
-    bool errore = false;
-    const double percentuale = util::ScontoEquivalente(txt(80)->text(), errore, 0, 6);
-    lab(80)->setText(QString::number(percentuale, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
-    if (errore) {
-        shell::MostraMessaggioStato(*this, QStringLiteral("Sconto non valido"));
+    RigaPreventivo riga = RigaDaiCampi();
+    PrezziScontiRiga::TotaleEquivalente(riga);
+    lab(80)->setText(QString::number(riga.sconti.percentuale, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+    if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale)) {
+        shell::MostraMessaggioStato(*this, riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
         UtilGenerali::ImpostaColoreSfondo(txt(80), g.glColoreErrore);
     } else {
         UtilGenerali::ImpostaColoreSfondo(txt(80), g.glColoreSfondo);

@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "DocumentiDiProva.h"
+#include "MessaggiServizio.h"
 
 namespace {
 
-// What one search is asked: the arguments of CercaPrezzoRiga, with the values most cases share.
+// What one search is asked: the request of CercaPrezzoRiga, with the values most cases share.
 struct Richiesta {
     QString tipoImporto = "L";
     QString tipoConto = "1";
@@ -109,13 +110,33 @@ protected:
                                   {"CostoUltimo", costo}});
     }
 
+    // Runs the search and raises its messages as a window does.
     Esito Cerca(const Richiesta& r, const QString& scontoIniziale = "x", const QString& modoIniziale = "x") {
-        Esito e{QVariant(), scontoIniziale, modoIniziale};
-        e.prezzo = documents::CercaPrezzoRiga(r.tipoImporto, r.tipoConto, r.conto, 2024, r.articolo, r.listino,
-                                              r.listinoIvato, r.documentoIvato, r.data, r.moneta, r.decimali, r.fattore,
-                                              r.um, 22, e.sconto, e.modo, r.schema, r.livello1, r.livello2);
-        return e;
+        documents::RichiestaPrezzoRiga q;
+        q.tipoImporto = r.tipoImporto;
+        q.tipoConto = r.tipoConto;
+        q.conto = r.conto;
+        q.annoMag = 2024;
+        q.articolo = r.articolo;
+        q.listino = r.listino;
+        q.listinoIvato = r.listinoIvato;
+        q.documentoIvato = r.documentoIvato;
+        q.dataRif = r.data;
+        q.moneta = r.moneta;
+        q.decimali = r.decimali;
+        q.fattoreConv = r.fattore;
+        q.um = r.um;
+        q.aliquotaIva = 22;
+        q.schemaLivelli = r.schema;
+        q.livello1 = r.livello1;
+        q.livello2 = r.livello2;
+        ultimo = documents::CercaPrezzoRiga(q);
+        util::MostraMessaggi(ultimo.messaggi);
+        if (!ultimo.riuscita)
+            return Esito{QVariant(QString()), scontoIniziale, modoIniziale};
+        return Esito{ultimo.prezzo, ultimo.scontoListino, ultimo.modoSconto};
     }
+    documents::EsitoPrezzoRiga ultimo;
 };
 
 struct Caso {
@@ -304,9 +325,13 @@ TEST_P(PrezzoRiga, LaPromozioneConMessaggioAvvisaAOgniRicerca) {
     Richiesta r;
     r.articolo = "A2";
     Cerca(r);
+    ASSERT_EQ(ultimo.messaggi.size(), 1) << "the notice is handed back, not shown by the search";
+    EXPECT_EQ(ultimo.messaggi[0].tipo, util::MessaggioServizio::Tipo::AvvisoPromozione);
+    EXPECT_EQ(ultimo.messaggi[0].testo, "Festa");
     Cerca(r);
     r.data = "25/03/2024"; // the March promotion has no notice
     Cerca(r);
+    EXPECT_TRUE(ultimo.messaggi.isEmpty());
     const QStringList testi = dialoghi->testi();
     ASSERT_EQ(testi.size(), 2);
     EXPECT_TRUE(testi[0].startsWith("Articolo con prezzo in promozione: ")) << testi[0].toStdString();
@@ -329,6 +354,7 @@ TEST_P(PrezzoRiga, UnErroreDelDatabaseSiMostraEDaTestoVuoto) {
     EXPECT_TRUE(e.prezzo.toString().isEmpty());
     EXPECT_EQ(e.sconto, "prima") << "out values untouched";
     EXPECT_EQ(e.modo, "X");
+    EXPECT_FALSE(ultimo.riuscita);
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_EQ(dialoghi->mostrati()[0].tipo, "MsgBox");
     EXPECT_TRUE(dialoghi->testi()[0].startsWith("Errore(")) << dialoghi->testi()[0].toStdString();

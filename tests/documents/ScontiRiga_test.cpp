@@ -1,35 +1,60 @@
 #include "ScontiRiga.h"
 
-#include <QLineEdit>
-
 #include "DocumentiDiProva.h"
-#include "FinestraRigaPrezzi.h"
 
 namespace {
 
-// A rows window as the discount step sees it: its price search hands back a list discount and its mode.
-class FinestraDiProva : public documents::FinestraRigaPrezzi {
-public:
-    void CercaPrezzo() override {
-        ++chiamate;
-        osArtLisModSconto = modoTrovato;
-        osArtLisSconto = scontoTrovato;
-    }
-    QString osArtLisSconto;
-    QString osArtLisModSconto = "N";
-    QString modoTrovato = "0";
-    QString scontoTrovato;
-    int chiamate = 0;
-};
-
+// A rows window as the discount step sees it: its fields, its memory, and a price search that hands back a list
+// discount and its mode when the step asks for it.
 class ScontiRiga : public ProvaDocumenti {
 protected:
-    // Runs the step on the window's fields with the memorised values of the fixture.
+    // Runs the step on the fields with the memorised values of the fixture, running the price search when asked.
     void Elabora(bool forza = false, bool scegli = true) {
-        documents::ElaboraScontiRiga(finestra, &cli, &art, &qta, &tab, &prezzo, "A1", quantita, "Euro", prezzoQta,
-                                     modoQta, scontoQta, prezzoTab, modoTab, scontoTab, "10",
-                                     finestra.osArtLisModSconto, finestra.osArtLisSconto, "M", "3", "2", 2,
-                                     "01-02-000003", "C", "CAT", "G", "SG", "", forza, scegli, ridTab, ridQta);
+        documents::RichiestaScontiRiga r;
+        r.campi = {cli, art, qta, tab, prezzo};
+        r.memoria = {prezzoQta, modoQta,     scontoQta,     prezzoTab, modoTab,
+                     scontoTab, modoListino, scontoListino, ridTab,    ridQta};
+        r.articolo = "A1";
+        r.quantita = quantita;
+        r.moneta = "Euro";
+        r.scontoArticolo = "10";
+        r.modoListinoTestata = "M";
+        r.scontoListinoTestata = "3";
+        r.scontoCliente = "2";
+        r.decimali = 2;
+        r.conto = "01-02-000003";
+        r.tipoConto = "C";
+        r.categoria = "CAT";
+        r.artGruppo = "G";
+        r.artSottoGru = "SG";
+        r.forza = forza;
+        r.scegliScontoArt = scegli;
+        documents::EsitoScontiRiga e = documents::ElaboraScontiRiga(r);
+        if (e.servePrezzo) {
+            EXPECT_EQ(e.campi, r.campi) << "nothing is done before the price search";
+            ++ricerchePrezzo;
+            r.memoria.modoListino = modoTrovato;
+            r.memoria.scontoListino = scontoTrovato;
+            r.prezzoCercato = true;
+            e = documents::ElaboraScontiRiga(r);
+            EXPECT_FALSE(e.servePrezzo);
+        }
+        cli = e.campi.cliente;
+        art = e.campi.articolo;
+        qta = e.campi.quantita;
+        tab = e.campi.tabella;
+        prezzo = e.campi.prezzo;
+        const auto& m = e.memoria;
+        prezzoQta = m.prezzoQta;
+        modoQta = m.modoQta;
+        scontoQta = m.scontoQta;
+        prezzoTab = m.prezzoTab;
+        modoTab = m.modoTab;
+        scontoTab = m.scontoTab;
+        modoListino = m.modoListino;
+        scontoListino = m.scontoListino;
+        ridTab = m.ridProvvTab;
+        ridQta = m.ridProvvQta;
     }
     // Memorised values as if both searches had already run.
     void Memorizza(const QString& mQta, const QString& sQta, double pQta, const QString& mTab, const QString& sTab,
@@ -41,13 +66,17 @@ protected:
         scontoTab = sTab;
         prezzoTab = pTab;
     }
-    QStringList Campi() const { return {cli.text(), art.text(), qta.text(), tab.text(), prezzo.text()}; }
+    QStringList Campi() const { return {cli, art, qta, tab, prezzo}; }
 
-    FinestraDiProva finestra;
-    QLineEdit cli, art, qta, tab, prezzo{"100,00"};
+    QString cli, art, qta, tab, prezzo = "100,00";
     QVariant quantita = 60;
     double prezzoQta = 0, prezzoTab = 0, ridTab = -2, ridQta = -2;
     QString modoQta = "N", scontoQta, modoTab = "N", scontoTab;
+    QString modoListino = "N", scontoListino;
+    // what the row's price search finds, and how many times the step asked for it
+    QString modoTrovato = "0";
+    QString scontoTrovato;
+    int ricerchePrezzo = 0;
 };
 
 TEST_P(ScontiRiga, LoScontoArticoloSecondoIlModoDelListino) {
@@ -59,34 +88,50 @@ TEST_P(ScontiRiga, LoScontoArticoloSecondoIlModoDelListino) {
                 {"L", "5", "10+3"}, {"P", "5", ""},  {"X", "5", ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.modo);
-        finestra.chiamate = 0;
-        finestra.osArtLisModSconto = c.modo;
-        finestra.osArtLisSconto = c.sconto;
-        art.setText("vecchio");
-        documents::ScegliCercaPrezzo(finestra, &art, "10", finestra.osArtLisModSconto, finestra.osArtLisSconto, "M",
-                                     "3");
-        EXPECT_EQ(art.text(), c.atteso);
-        EXPECT_EQ(finestra.chiamate, QString(c.modo) == "N" ? 1 : 0);
+        EXPECT_EQ(documents::ScontoArticoloDaListino("10", c.modo, c.sconto, "M", "3"), c.atteso);
     }
 }
 
 TEST_P(ScontiRiga, LaRicercaDelPrezzoSoloSeNonFattaEPrimaDellaScelta) {
-    finestra.modoTrovato = "m";
-    finestra.scontoTrovato = "5";
-    documents::ScegliCercaPrezzo(finestra, &art, "10", finestra.osArtLisModSconto, finestra.osArtLisSconto, "S", "3");
-    EXPECT_EQ(finestra.chiamate, 1);
-    EXPECT_EQ(art.text(), "10+5");
+    Memorizza("T", "", 0, "T", "", 0);
+    modoTrovato = "m";
+    scontoTrovato = "5";
+    Elabora();
+    EXPECT_EQ(ricerchePrezzo, 1);
+    EXPECT_EQ(art, "10+5");
+    EXPECT_EQ(modoListino, "m");
+    // searched once: the mode found is remembered
+    art.clear();
+    Elabora();
+    EXPECT_EQ(ricerchePrezzo, 1);
+    EXPECT_EQ(art, "10+5");
+    // a filled article discount without forcing asks for no price
+    modoListino = "N";
+    art = "mio";
+    Elabora();
+    EXPECT_EQ(ricerchePrezzo, 1);
+    EXPECT_EQ(art, "mio");
+    // the level windows never choose the article discount, so they never need the price search
+    art.clear();
+    Elabora(true, false);
+    EXPECT_EQ(ricerchePrezzo, 1);
+    EXPECT_EQ(art, "");
+    // a price search that finds no mode leaves "N": the article's own discount, and no second request
+    modoTrovato = "N";
+    Elabora(true);
+    EXPECT_EQ(ricerchePrezzo, 2);
+    EXPECT_EQ(art, "10");
 }
 
 TEST_P(ScontiRiga, UnaPromozioneNonPrendeScontiQuantitaNeTabella) {
     Memorizza("0", "q", 0, "0", "t", 0);
     for (const char* modo : {"P", "Q"}) {
         SCOPED_TRACE(modo);
-        finestra.modoTrovato = modo;
-        finestra.osArtLisModSconto = "N";
-        cli.setText("");
-        art.setText("");
-        qta.setText("vecchio");
+        modoTrovato = modo;
+        modoListino = "N";
+        cli = "";
+        art = "";
+        qta = "vecchio";
         ridTab = ridQta = -2;
         Elabora();
         EXPECT_EQ(Campi(), QStringList({QString(modo) == "Q" ? "2" : "", "", "", "", "100,00"}));
@@ -120,11 +165,11 @@ TEST_P(ScontiRiga, SostituzioniDelloScontoQuantitaEDellaTabella) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        finestra.osArtLisModSconto = "0";
+        modoListino = "0";
         cli.clear();
         art.clear();
         tab.clear();
-        prezzo.setText("100,00");
+        prezzo = "100,00";
         Memorizza(c.modoQta, "q", c.prezzoQta, c.modoTab, "t", c.prezzoTab);
         Elabora();
         EXPECT_EQ(Campi(), c.attesi);
@@ -133,20 +178,20 @@ TEST_P(ScontiRiga, SostituzioniDelloScontoQuantitaEDellaTabella) {
 }
 
 TEST_P(ScontiRiga, SenzaForzareICampiGiaPienisiRispettano) {
-    finestra.osArtLisModSconto = "0";
+    modoListino = "0";
     Memorizza("T", "", 0, "S", "t", 0);
-    cli.setText("mio");
-    art.setText("mioart");
-    tab.setText("miotab");
-    qta.setText("vecchio");
+    cli = "mio";
+    art = "mioart";
+    tab = "miotab";
+    qta = "vecchio";
     Elabora();
     EXPECT_EQ(Campi(), QStringList({"mio", "mioart", "", "miotab", "100,00"}));
     Elabora(true);
     EXPECT_EQ(Campi(), QStringList({"", "", "", "t", "100,00"}));
     // A found quantity discount still clears the typed article and table discounts.
-    cli.setText("mio");
-    art.setText("mioart");
-    tab.setText("miotab");
+    cli = "mio";
+    art = "mioart";
+    tab = "miotab";
     Memorizza("3", "q", 0, "S", "t", 0);
     Elabora();
     EXPECT_EQ(Campi(), QStringList({"", "", "q", "", "100,00"}));
@@ -182,8 +227,8 @@ TEST_P(ScontiRiga, CercaNelDatabaseUnaVoltaSolaPerRiga) {
                          {"PrezzoLire", 0},
                          {"SommaSost", "0"},
                          {"PercRidProvv", 2}});
-    finestra.modoTrovato = "S";
-    finestra.scontoTrovato = "5";
+    modoTrovato = "S";
+    scontoTrovato = "5";
     Elabora();
     const QStringList prima = Campi();
     EXPECT_EQ(prima, QStringList({"2", "", "4", "6", "100,00"}));
@@ -196,7 +241,7 @@ TEST_P(ScontiRiga, CercaNelDatabaseUnaVoltaSolaPerRiga) {
     dbProva->Esegui("DROP TABLE Sconti");
     Elabora(true);
     EXPECT_EQ(Campi(), prima);
-    EXPECT_EQ(finestra.chiamate, 1);
+    EXPECT_EQ(ricerchePrezzo, 1);
     EXPECT_TRUE(dialoghi->testi().isEmpty());
 }
 

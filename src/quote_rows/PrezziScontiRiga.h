@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include "RigaPreventivo.h"
+#include "ScontiRiga.h"
+
+namespace quote_rows {
+
+// What the pricing of a row takes from its quote: currency decimals, discount sources and their rules.
+struct RegolePrezziRiga {
+    int decimaliPrezzo = 2;         // unit prices
+    int decimaliImporto = 2;        // row totals
+    int decimaliQuantita = 2;       // a quantity worked back from a total
+    bool arrotondaUnitario = false; // the discounted unit price rounded to the price decimals before the product
+    QString moneta;
+    QString scontoCliente;
+    QString modoListinoTestata;
+    QString scontoListinoTestata;
+    QString scontoPagamento;
+    bool scontoPagamentoInRiga = false; // the payment discount may join the row's discounts
+    bool cauzioniSenzaSconti = false;   // deposit articles take no discount
+    QString conto;
+    QString tipoConto;
+    QString categoria;
+    QString tabSconti;
+};
+
+// Which figure the amounts step worked out.
+enum class ImportoCalcolato { Nessuno, Quantita, PrezzoUnitario, Importo };
+
+// The pricing and discounts of one row, on the row model: the discount step's request and its result, the total
+// discount and its equivalent percentage, and the agreement between quantity, unit price and total.
+class PrezziScontiRiga {
+public:
+    explicit PrezziScontiRiga(RegolePrezziRiga regole) : m_regole(std::move(regole)) {}
+
+    // The discount step's request for the row: the row's discounts and price as shown, its memory and keys.
+    documents::RichiestaScontiRiga RichiestaSconti(const RigaPreventivo& riga, const QString& scontoArticolo,
+                                                   const QString& artGruppo, const QString& artSottoGru,
+                                                   bool forza) const;
+    // The step's result into the row: the four discounts, the unit price and the memory.
+    static void ApplicaSconti(RigaPreventivo& riga, const documents::EsitoScontiRiga& esito);
+
+    // The total discount: the four sources joined in one cascade, with the payment discount when the row takes
+    // it; none for a deposit article when the quote says so. Then its equivalent percentage (TotaleEquivalente).
+    void ScontoTotale(RigaPreventivo& riga) const;
+    // The equivalent percentage of the total discount; a total that is no discount is 0 and marks the field in
+    // error ("Sconto non valido").
+    static void TotaleEquivalente(RigaPreventivo& riga);
+
+    // Brings quantity, unit price and total into agreement. `base` 1 works from the unit price, 2 from the total,
+    // 0 from the unit price when there is one. Answers the figure it changed, if any.
+    ImportoCalcolato CalcolaImporti(RigaPreventivo& riga, int base) const;
+
+    // The figures as the row's fields show them.
+    QString TestoPrezzo(double prezzo) const;
+    QString TestoImporto(double importo) const;
+    QString TestoQuantita(double quantita) const;
+
+    const RegolePrezziRiga& Regole() const { return m_regole; }
+
+private:
+    ImportoCalcolato DaUnitario(RigaPreventivo& riga) const;
+    ImportoCalcolato DaTotale(RigaPreventivo& riga) const;
+
+    RegolePrezziRiga m_regole;
+};
+
+} // namespace quote_rows

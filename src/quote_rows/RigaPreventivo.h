@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include "ScontiRiga.h"
+
+namespace quote_rows {
+
+// The fields of a quote row that carry a value the row's work checks or computes.
+enum class CampoRigaPreventivo {
+    Articolo,
+    Quantita,
+    PrezzoUnitario,
+    ScontoCliente,
+    ScontoArticolo,
+    ScontoQuantita,
+    ScontoTabella,
+    ScontoTotale,
+    Importo,
+    CodiceIva,
+    ContoRicavi,
+};
+
+// Which fields of a row are in error, each with the reason shown to the user. A field not named is valid.
+class ValiditaRiga {
+public:
+    void Segna(CampoRigaPreventivo campo, const QString& motivo) { m_errori.insert(campo, motivo); }
+    void Pulisci(CampoRigaPreventivo campo) { m_errori.remove(campo); }
+    bool InErrore(CampoRigaPreventivo campo) const { return m_errori.contains(campo); }
+    // The reason the field is in error; empty when it is valid.
+    QString Motivo(CampoRigaPreventivo campo) const { return m_errori.value(campo); }
+    bool Valida() const { return m_errori.isEmpty(); }
+
+private:
+    QMap<CampoRigaPreventivo, QString> m_errori;
+};
+
+// A row's discounts: the four sources and their total as cascade texts ("10+5"), the total's equivalent
+// percentage, and whether the payment discount joins them in the row.
+struct ScontiRigaPreventivo {
+    QString cliente;
+    QString articolo;
+    QString quantita;
+    QString tabella;
+    QString totale;
+    double percentuale = 0;
+    bool conScontoPagamento = false;
+};
+
+// One quote row as typed values, independent of any window: what the row's work (pricing, discounts, amounts)
+// reads and writes. Figures are as the row shows them; a blank figure is 0.
+struct RigaPreventivo {
+    QString tipoRiga = QStringLiteral("A");
+    QString articolo;
+    QString descrizione;
+    QString unitaMisura;
+    double fattoreConv = 1;
+    QString livello1;
+    QString livello2;
+    double quantita = 0;
+    double prezzoUnitario = 0;
+    double importo = 0;
+    ScontiRigaPreventivo sconti;
+    documents::MemoriaScontiRiga memoriaSconti; // what the discount searches found so far
+    bool promozione = false;
+    bool cauzione = false; // a deposit article
+    QString codiceIva;
+    double aliquotaIva = 0;
+    QString contoRicavi;
+    ValiditaRiga validita;
+};
+
+} // namespace quote_rows

@@ -1,0 +1,223 @@
+// The pricing of a quote row on the row model, without a window: the total discount and its validity, the
+// agreement between quantity, unit price and total, and the discount step's request and result.
+#include "PrezziScontiRiga.h"
+
+#include <gtest/gtest.h>
+
+#include "UtilGenerali.h"
+
+using namespace quote_rows;
+
+namespace {
+
+RegolePrezziRiga Regole() {
+    RegolePrezziRiga r;
+    r.decimaliPrezzo = 2;
+    r.decimaliImporto = 2;
+    r.decimaliQuantita = 2;
+    r.moneta = QStringLiteral("Euro");
+    r.scontoPagamento = QStringLiteral("3");
+    return r;
+}
+
+double Numero(const char* testo) {
+    return ggUtil().ValoreDouble(QVariant(QString::fromLatin1(testo)));
+}
+
+TEST(PrezziScontiRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
+    struct Caso {
+        const char *art, *cli, *qta, *tab;
+        bool spuntato, pagInDet;
+        const char* totale;
+        double equivalente;
+    } const casi[] = {
+        {"10", "5", "", "2", true, true, "10+5+2+3", 18.7237},
+        {"10", "5", "", "2", false, true, "10+5+2", 16.21},
+        {"10", "5", "", "2", true, false, "10+5+2", 16.21},
+        {"10", "-2", "", "", false, false, "10-2", 8.2},
+        {"", "0", "4", "", false, false, "4", 4},
+        {"", "", "", "", false, false, "", 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.totale);
+        RegolePrezziRiga regole = Regole();
+        regole.scontoPagamentoInRiga = k.pagInDet;
+        RigaPreventivo riga;
+        riga.sconti = {k.cli, k.art, k.qta, k.tab, QString(), 0, k.spuntato};
+        PrezziScontiRiga(regole).ScontoTotale(riga);
+        EXPECT_EQ(riga.sconti.totale, QString::fromLatin1(k.totale));
+        EXPECT_NEAR(riga.sconti.percentuale, k.equivalente, 1e-9);
+        EXPECT_TRUE(riga.validita.Valida());
+    }
+}
+
+TEST(PrezziScontiRiga, UnArticoloCauzioneNonHaScontiSeIlPreventivoLoDice) {
+    for (const bool senzaSconti : {true, false}) {
+        RegolePrezziRiga regole = Regole();
+        regole.cauzioniSenzaSconti = senzaSconti;
+        RigaPreventivo riga;
+        riga.cauzione = true;
+        riga.sconti.articolo = QStringLiteral("10");
+        riga.sconti.cliente = QStringLiteral("5");
+        PrezziScontiRiga(regole).ScontoTotale(riga);
+        EXPECT_EQ(riga.sconti.totale, senzaSconti ? QString() : QStringLiteral("10+5"));
+        EXPECT_NEAR(riga.sconti.percentuale, senzaSconti ? 0 : 14.5, 1e-9);
+    }
+}
+
+TEST(PrezziScontiRiga, UnoScontoNonValidoValeZeroESegnaIlCampoFinoAQuandoSiCorregge) {
+    RigaPreventivo riga;
+    riga.sconti.totale = QStringLiteral("10+-5");
+    PrezziScontiRiga::TotaleEquivalente(riga);
+    EXPECT_EQ(riga.sconti.percentuale, 0);
+    EXPECT_TRUE(riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale));
+    EXPECT_EQ(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale), QStringLiteral("Sconto non valido"));
+    EXPECT_FALSE(riga.validita.Valida());
+    // an error of another field is left alone when the discount is mended
+    riga.validita.Segna(CampoRigaPreventivo::Articolo, QStringLiteral("Articolo inesistente"));
+    riga.sconti.totale = QStringLiteral("10");
+    PrezziScontiRiga::TotaleEquivalente(riga);
+    EXPECT_EQ(riga.sconti.percentuale, 10);
+    EXPECT_FALSE(riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale));
+    EXPECT_EQ(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale), QString());
+    EXPECT_TRUE(riga.validita.InErrore(CampoRigaPreventivo::Articolo));
+}
+
+TEST(PrezziScontiRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
+    struct Caso {
+        const char* nome;
+        int base;
+        bool arrotondaUnitario;
+        const char *qta, *prezzo, *sconto, *totale;
+        ImportoCalcolato calcolato;
+        const char* testo; // the figure worked out, as its field shows it
+    } const casi[] = {
+        {"totale dal prezzo", 1, false, "3", "10", "10", "", ImportoCalcolato::Importo, "27,00"},
+        {"unitario arrotondato", 1, true, "3", "10,333", "0", "", ImportoCalcolato::Importo, "30,99"},
+        {"unitario pieno", 1, false, "3", "10,333", "0", "", ImportoCalcolato::Importo, "31,00"},
+        {"quantita dal totale", 2, false, "", "10", "20", "40", ImportoCalcolato::Quantita, "5"},
+        {"quantita con base 0", 0, false, "", "10", "20", "40", ImportoCalcolato::Quantita, "5"},
+        {"quantita dal prezzo senza quantita", 1, false, "", "10", "20", "40", ImportoCalcolato::Quantita, "5"},
+        {"sconto 100 non divide", 2, false, "", "10", "100", "40", ImportoCalcolato::Nessuno, ""},
+        {"sconto 100 dal prezzo non divide", 1, false, "", "10", "100", "40", ImportoCalcolato::Nessuno, ""},
+        {"prezzo dal totale", 2, false, "4", "", "20", "100", ImportoCalcolato::PrezzoUnitario, "31,25"},
+        {"prezzo dal totale sconto 100", 2, false, "4", "", "100", "100", ImportoCalcolato::PrezzoUnitario, "25,00"},
+        {"prezzo 0 lavora dal totale", 0, false, "4", "0", "0", "10", ImportoCalcolato::PrezzoUnitario, "2,50"},
+        {"quantita arrotondata ai decimali", 2, false, "", "3", "0", "10", ImportoCalcolato::Quantita, "3,33"},
+        {"niente da calcolare", 0, false, "", "", "0", "", ImportoCalcolato::Nessuno, ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        RegolePrezziRiga regole = Regole();
+        regole.arrotondaUnitario = k.arrotondaUnitario;
+        const PrezziScontiRiga prezzi(regole);
+        RigaPreventivo riga;
+        riga.quantita = Numero(k.qta);
+        riga.prezzoUnitario = Numero(k.prezzo);
+        riga.sconti.percentuale = Numero(k.sconto);
+        riga.importo = Numero(k.totale);
+        const RigaPreventivo prima = riga;
+        ASSERT_EQ(prezzi.CalcolaImporti(riga, k.base), k.calcolato);
+        switch (k.calcolato) {
+        case ImportoCalcolato::Importo:
+            EXPECT_EQ(prezzi.TestoImporto(riga.importo), QString::fromLatin1(k.testo));
+            break;
+        case ImportoCalcolato::PrezzoUnitario:
+            EXPECT_EQ(prezzi.TestoPrezzo(riga.prezzoUnitario), QString::fromLatin1(k.testo));
+            break;
+        case ImportoCalcolato::Quantita:
+            EXPECT_EQ(prezzi.TestoQuantita(riga.quantita), QString::fromLatin1(k.testo));
+            break;
+        case ImportoCalcolato::Nessuno:
+            break;
+        }
+        // only the figure worked out changes
+        EXPECT_EQ(riga.quantita == prima.quantita, k.calcolato != ImportoCalcolato::Quantita);
+        EXPECT_EQ(riga.prezzoUnitario == prima.prezzoUnitario, k.calcolato != ImportoCalcolato::PrezzoUnitario);
+        if (k.calcolato != ImportoCalcolato::Importo)
+            EXPECT_EQ(riga.importo, prima.importo);
+    }
+}
+
+TEST(PrezziScontiRiga, IDecimaliDellaMonetaNeiTestiDegliImporti) {
+    struct Caso {
+        int decimaliPrezzo, decimaliImporto;
+        double prezzo, importo;
+        const char *testoPrezzo, *testoImporto;
+    } const casi[] = {
+        {2, 2, 1234.5, 1234567.891, "1.234,50", "1.234.567,89"},
+        {0, 0, 19362.7, 1936.27, "19.363", "1.936"}, // the Lira: no decimals
+        {4, 2, 0.12345, 0.125, "0,1235", "0,13"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.testoPrezzo);
+        RegolePrezziRiga regole = Regole();
+        regole.decimaliPrezzo = k.decimaliPrezzo;
+        regole.decimaliImporto = k.decimaliImporto;
+        const PrezziScontiRiga prezzi(regole);
+        EXPECT_EQ(prezzi.TestoPrezzo(k.prezzo), QString::fromLatin1(k.testoPrezzo));
+        EXPECT_EQ(prezzi.TestoImporto(k.importo), QString::fromLatin1(k.testoImporto));
+    }
+}
+
+// The discount step from the model and back, with every source already searched (nothing is read): a promotion
+// keeps only the customer discount it allows, a quantity discount with a price replaces the unit price.
+TEST(PrezziScontiRiga, LoStepDegliScontiDalModelloEDiNuovoNelModello) {
+    struct Caso {
+        const char* nome;
+        const char *modoListino, *modoQta;
+        double prezzoQta;
+        const char *cliente, *articolo, *quantita, *tabella;
+        double prezzo;
+    } const casi[] = {
+        {"promozione P: nessuno sconto", "P", "0", 0, "", "", "", "", 100},
+        {"promozione Q: lo sconto cliente", "Q", "0", 0, "5", "", "", "", 100},
+        {"sconto quantita' 3 con prezzo", "0", "3", 12.5, "", "", "q", "", 12.5},
+        {"sconto quantita' 0: cliente e tabella restano", "0", "0", 0, "5", "", "q", "t", 100},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        RegolePrezziRiga regole = Regole();
+        regole.scontoCliente = QStringLiteral("5");
+        const PrezziScontiRiga prezzi(regole);
+        RigaPreventivo riga;
+        riga.articolo = QStringLiteral("A1");
+        riga.quantita = 60;
+        riga.prezzoUnitario = 100;
+        riga.sconti = {QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7")};
+        riga.memoriaSconti.modoListino = QString::fromLatin1(k.modoListino);
+        riga.memoriaSconti.modoQta = QString::fromLatin1(k.modoQta);
+        riga.memoriaSconti.scontoQta = QStringLiteral("q");
+        riga.memoriaSconti.prezzoQta = k.prezzoQta;
+        riga.memoriaSconti.modoTab = QStringLiteral("X");
+        riga.memoriaSconti.scontoTab = QStringLiteral("t");
+        const documents::RichiestaScontiRiga richiesta =
+            prezzi.RichiestaSconti(riga, QStringLiteral("10"), QString(), QString(), true);
+        EXPECT_EQ(richiesta.campi.prezzo, QStringLiteral("100,00"));
+        const documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(richiesta);
+        ASSERT_FALSE(esito.servePrezzo);
+        PrezziScontiRiga::ApplicaSconti(riga, esito);
+        EXPECT_EQ(riga.sconti.cliente, QString::fromLatin1(k.cliente));
+        EXPECT_EQ(riga.sconti.articolo, QString::fromLatin1(k.articolo));
+        EXPECT_EQ(riga.sconti.quantita, QString::fromLatin1(k.quantita));
+        EXPECT_EQ(riga.sconti.tabella, QString::fromLatin1(k.tabella));
+        EXPECT_DOUBLE_EQ(riga.prezzoUnitario, k.prezzo);
+    }
+}
+
+TEST(PrezziScontiRiga, SeIlModoDelListinoNonECercatoLoStepChiedeIlPrezzo) {
+    const PrezziScontiRiga prezzi(Regole());
+    RigaPreventivo riga;
+    riga.articolo = QStringLiteral("A1");
+    documents::RichiestaScontiRiga richiesta = prezzi.RichiestaSconti(riga, QStringLiteral("10"), {}, {}, false);
+    EXPECT_TRUE(documents::ElaboraScontiRiga(richiesta).servePrezzo);
+    richiesta.memoria.modoListino = QStringLiteral("S");
+    richiesta.memoria.scontoListino = QStringLiteral("4");
+    richiesta.memoria.modoQta = richiesta.memoria.modoTab = QStringLiteral("T");
+    richiesta.prezzoCercato = true;
+    const documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(richiesta);
+    EXPECT_FALSE(esito.servePrezzo);
+    EXPECT_EQ(esito.campi.articolo, QStringLiteral("4"));
+}
+
+} // namespace
