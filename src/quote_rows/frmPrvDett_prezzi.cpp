@@ -11,7 +11,6 @@
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
-#include "frmPrvTest.h"
 
 namespace quote_rows {
 
