@@ -51,7 +51,8 @@ class frmPrvTest : public QWidget,
                    public shell::FinestraTestata,
                    public shell::FinestraConCampi,
                    public util::FinestraControllata,
-                   public util::FinestraConTasti {
+                   public util::FinestraConTasti,
+                   public FinestraTestataRighe {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -311,7 +312,14 @@ public:
     // already (a duplication made it); `piModo` goes to the rows window as oiGestDupl.
     void GestDettaglio(bool pbDupl, int piModo);
     // The rows window closed: `pbAgg` the rows were written back, `pbOk` the close went through (the lock may go).
-    void DopoGestDettaglio(bool pbAgg, bool pbOk);
+    void DopoGestDettaglio(bool pbAgg, bool pbOk) override;
+    // What the rows window reads of this window while it is open.
+    long RigaScelta() const override { return olPosDett; }
+    double ScontoZona(bool lire) const override { return lire ? odZonaScontoLire : odZonaSconto; }
+    DimensioniFinestra DimensioniRighe() const override {
+        return {olFormDettWidth, olFormDettHeight, olFormDettLeft, olFormDettTop};
+    }
+    void ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) override;
     // Before the quote shown is locked: a lock left by a holder that is gone is recovered as the user chooses (its
     // working rows taken back make the footer due). False when the user kept it or the recovery failed.
     bool RecuperaBlocco();

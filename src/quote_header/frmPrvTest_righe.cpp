@@ -184,6 +184,13 @@ bool frmPrvTest::RecuperaBlocco() {
     return esito != documents::EsitoRecupero::Annullato;
 }
 
+void frmPrvTest::ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) {
+    olFormDettWidth = dimensioni.larghezza;
+    olFormDettHeight = dimensioni.altezza;
+    olFormDettLeft = dimensioni.sinistra;
+    olFormDettTop = dimensioni.alto;
+}
+
 void frmPrvTest::DopoGestDettaglio(bool pbAgg, bool pbOk) {
     // 1.
     setEnabled(true);

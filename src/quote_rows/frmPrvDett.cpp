@@ -23,7 +23,6 @@
 #include "LetturaDaFile.h"
 #include "NotaLingua.h"
 #include "Twips.h"
-#include "frmPrvTest.h"
 
 namespace quote_rows {
 

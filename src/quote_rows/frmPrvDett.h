@@ -36,10 +36,6 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-namespace quote_header {
-class frmPrvTest;
-}
-
 namespace quote_rows {
 
 class LetturaDaFile;
@@ -497,7 +493,7 @@ private:
     void leggiImpostazioni();
     void registraCampi();
     void impostaBarra();
-    quote_header::frmPrvTest* testata() const;
+    FinestraTestataRighe* testata() const;
 
     // closing (frmPrvDett_chiusura.cpp)
     void restituisci(bool pbAgg, bool pbOk);

@@ -19,7 +19,6 @@
 #include "MenuClient.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
-#include "frmPrvTest.h"
 
 namespace quote_rows {
 
@@ -79,8 +78,8 @@ void frmPrvDett::Messaggio(const QString& testo) {
 
 double frmPrvDett::PrezzoMenoZona(double prezzo) const {
     double zona = 0;
-    if (const quote_header::frmPrvTest* t = testata())
-        zona = util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira) ? t->odZonaScontoLire : t->odZonaSconto;
+    if (const FinestraTestataRighe* t = testata())
+        zona = t->ScontoZona(util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira));
     const double netto = prezzo - zona;
     // a credit article's negative price keeps the plain difference
     return prezzo >= 0 ? std::max(0.0, netto) : netto;

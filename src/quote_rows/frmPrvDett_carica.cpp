@@ -25,7 +25,6 @@
 #include "Varianti.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
-#include "frmPrvTest.h"
 
 namespace quote_rows {
 
@@ -63,10 +62,9 @@ util::ControllerFinestra* frmPrvDett::ogCtrlRig() {
     return m_ctrlFinestra.get();
 }
 
-quote_header::frmPrvTest* frmPrvDett::testata() const {
+FinestraTestataRighe* frmPrvDett::testata() const {
     auto& registro = shell::finestre();
-    return qobject_cast<quote_header::frmPrvTest*>(
-        registro.Finestra(registro.IndiceForm(QStringLiteral("frmPrvTest"))));
+    return dynamic_cast<FinestraTestataRighe*>(registro.Finestra(registro.IndiceForm(QStringLiteral("frmPrvTest"))));
 }
 
 void frmPrvDett::Carica() {
@@ -255,8 +253,10 @@ void frmPrvDett::Carica() {
         m_mlTopPicLiv = m_picLivelli->y();
         m_mlLeftPicLiv = m_picLivelli->x();
         // 31.
-        if (quote_header::frmPrvTest* t = testata())
-            shell::ImpostaDimForm(this, t->olFormDettWidth, t->olFormDettHeight, t->olFormDettLeft, t->olFormDettTop);
+        if (const FinestraTestataRighe* t = testata()) {
+            const DimensioniFinestra d = t->DimensioniRighe();
+            shell::ImpostaDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
+        }
         SistemaPagina(1, false);
         m_miPagina = 1;
         m_miLoadOk = 1;

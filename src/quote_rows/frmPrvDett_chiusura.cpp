@@ -21,7 +21,6 @@
 #include "Zoom.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
-#include "frmPrvTest.h"
 
 namespace quote_rows {
 
@@ -47,11 +46,14 @@ void frmPrvDett::restituisci(bool pbAgg, bool pbOk) {
     if (m_mbRestituito)
         return;
     m_mbRestituito = true;
-    quote_header::frmPrvTest* t = testata();
+    FinestraTestataRighe* t = testata();
     if (!t)
         return;
-    if (pbOk)
-        shell::LeggiDimForm(this, t->olFormDettWidth, t->olFormDettHeight, t->olFormDettLeft, t->olFormDettTop);
+    if (pbOk) {
+        DimensioniFinestra d;
+        shell::LeggiDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
+        t->ConservaDimensioniRighe(d);
+    }
     t->DopoGestDettaglio(pbAgg, pbOk);
 }
 

@@ -15,7 +15,6 @@
 #include "Valute.h"
 #include "ValoriTestata.h"
 #include "frmPrvDett.h"
-#include "frmPrvTest.h"
 
 namespace quote_rows {
 
@@ -269,8 +268,9 @@ void frmPrvDett::MostraTotali(const QVariant& totaleMerce, const QVariant& total
 
 // The row double-clicked in the header's grid (0-based; past the end: the last row). Never raises.
 void frmPrvDett::PosDoppioClick() {
-    quote_header::frmPrvTest* t = testata();
-    if (!t || t->olPosDett < 0)
+    const FinestraTestataRighe* t = testata();
+    const long scelta = t ? t->RigaScelta() : -1;
+    if (scelta < 0)
         return;
     try {
         GestPaginaRighe* ctrl = Controller();
@@ -279,7 +279,7 @@ void frmPrvDett::PosDoppioClick() {
         const int righe = ctrl->Modello()->Righe();
         if (righe == 0)
             return;
-        ctrl->Riposiziona(false, t->olPosDett > righe - 1 ? righe : t->olPosDett + 1);
+        ctrl->Riposiziona(false, scelta > righe - 1 ? righe : scelta + 1);
     } catch (const std::exception&) {
         // the grid stays where the controller left it
     }

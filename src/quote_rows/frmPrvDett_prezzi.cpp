@@ -12,7 +12,6 @@
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
-#include "frmPrvTest.h"
 
 namespace quote_rows {
 

@@ -106,6 +106,31 @@ public:
     virtual int oiInDett() const = 0;
 };
 
+// The rows window's size and place, kept by the header window between two openings of the rows window.
+struct DimensioniFinestra {
+    long larghezza = 0;
+    long altezza = 0;
+    long sinistra = 0;
+    long alto = 0;
+};
+
+// The quote header window as its rows window sees it: what the rows window reads while it is open and the
+// hand-back when it closes. The rows window never changes the header otherwise.
+class FinestraTestataRighe {
+public:
+    virtual ~FinestraTestataRighe() = default;
+    // The row double-clicked in the header's grid (0-based), which the rows window selects when it opens; -1 none.
+    virtual long RigaScelta() const = 0;
+    // The discount of the customer's zone, taken off a row's price: in Lire when `lire`, else in the quote's currency.
+    virtual double ScontoZona(bool lire) const = 0;
+    // The rows window's size and place for its next opening (zeros: its own).
+    virtual DimensioniFinestra DimensioniRighe() const = 0;
+    // Keeps the rows window's size and place for its next opening; called by a rows window closed by confirming.
+    virtual void ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) = 0;
+    // Gives control back to the header window; always the last call of a closing rows window.
+    virtual void DopoGestDettaglio(bool pbAgg, bool pbOk) = 0;
+};
+
 // The quote rows window as the shell sees it: which level window is open over it.
 class FinestraLivelliAperti {
 public:
