@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlRecord>
 #include <QTimer>
 
 #include "CampiSchema.h"
@@ -256,9 +255,8 @@ QVariant frmPrvDeLiv::ovField(int piColIndex, const QVariant& psProprieta) {
             return !descrizione && campo->Aggiornabile();
         if (attributo == QLatin1String("size"))
             return campo->Dimensione();
-        const auto& g = shell::globali();
-        return ggUtil().DimensioneCampo(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria).record(campo->tabella),
-                                        campo->colonna);
+        // "fieldsize": the column's characters as the schema declares them, the same on every engine
+        return campo->Caratteri();
     } catch (const std::exception&) {
         return risposta;
     }

@@ -2,12 +2,10 @@
 // the attributes of a grid column's field and the bookmark.
 #include <QAction>
 #include <QLineEdit>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QToolBar>
 
 #include "CampiSchema.h"
-#include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "MenuComandi.h"
@@ -80,9 +78,8 @@ QVariant frmPrvDett::ovField(int piColIndex, const QVariant& psProprieta) {
                    campo->Aggiornabile();
         if (attributo == QLatin1String("size"))
             return campo->Dimensione();
-        const auto& g = shell::globali();
-        return ggUtil().DimensioneCampo(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria).record(campo->tabella),
-                                        campo->colonna);
+        // "fieldsize": the column's characters as the schema declares them, the same on every engine
+        return campo->Caratteri();
     } catch (const std::exception&) {
         return risposta; // the attribute's default, as documented
     }

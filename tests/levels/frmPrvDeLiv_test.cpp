@@ -564,6 +564,8 @@ TEST_P(FinestraPrvDeLiv, LeColonneDellaGrigliaEIlLoroCampo) {
     EXPECT_EQ(f.ovField(descrizione, "sourcetable").toString(), "Livelli");
     EXPECT_FALSE(f.ovField(descrizione, "dataupdatable").toBool());
     EXPECT_FALSE(f.ovField(qta, "colore").isValid());
+    EXPECT_EQ(f.ovField(modello->Colonna(QString("Livello1")), "fieldsize").toInt(), 20); // on PostgreSQL too
+    EXPECT_EQ(f.ovField(qta, "fieldsize").toInt(), 0);
     EXPECT_EQ(f.ovField(999, "size").toInt(), 0);
     // The bookmark of "Punta" is the row shown; "VaiA" follows it.
     Premi("Punta");

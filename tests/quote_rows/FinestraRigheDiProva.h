@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <memory>
@@ -73,6 +74,20 @@ protected:
         return righe;
     }
     GestPaginaRighe& Ctrl() { return *righe->Controller(); }
+    void Esegui(const char* sql) {
+        QSqlQuery q(Db());
+        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString() << " " << sql;
+    }
+    // The level groups of a level article with a composite barcode: its own code, then 2 digits of size
+    // ("02": PROVA-M of PROVA-TG) and 2 of colour ("05": PROVA-ROS of PROVA-CL).
+    void GruppiDiLivelliConCodiceABarre() {
+        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-TG', 'Taglie', 2)");
+        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-CL', 'Colori', 2)");
+        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-M', 'Media', '02')");
+        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-ROS', 'Rosso', '05')");
+        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-TG', 'PROVA-M', 1)");
+        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-CL', 'PROVA-ROS', 1)");
+    }
     // Runs a word on the rows window as its toolbar does.
     QVariant Comando(const char* parola) {
         const QVariant esito = righe->EseguiButtonComando(QString::fromLatin1(parola));

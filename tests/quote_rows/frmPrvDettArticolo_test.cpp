@@ -31,12 +31,7 @@ protected:
         ProvaFinestraRighe::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-TG', 'Taglie', 2)");
-        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-CL', 'Colori', 2)");
-        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-M', 'Media', '02')");
-        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-ROS', 'Rosso', '05')");
-        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-TG', 'PROVA-M', 1)");
-        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-CL', 'PROVA-ROS', 1)");
+        GruppiDiLivelliConCodiceABarre();
         Esegui("INSERT INTO Articoli (Articolo, Descrizione, BarCode, ArtUM, ArtUMAcq, FatConAcq, ArtUMVen, "
                "FatConVen, LivGruppo1, LivGruppo2, IvaVendite, IvaAcquisti, FlagLivLis, Provvigione, PezziPerConf, "
                "GruppoMerVen, MastroMerVen, ContoMerVen) VALUES ('PROVA-LIV', 'Polo a livelli', '7001234', 'PZ', "
@@ -120,10 +115,6 @@ protected:
     void Digita(const QString& codice) {
         f->txt(20)->setText(codice);
         f->MostraArticolo(true, false, true);
-    }
-    void Esegui(const char* sql) {
-        QSqlQuery q(Db());
-        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString() << " " << sql;
     }
     bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
     QString Nota(int indice) { return UtilGenerali::TestoControllo(f->CampoTxt(indice)); }

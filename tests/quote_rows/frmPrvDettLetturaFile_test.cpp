@@ -119,12 +119,7 @@ protected:
                                                      {"Sconto", ""}});
         }
         // a level article with a composite barcode: 7001234, then 2 digits of size and 2 of colour
-        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-TG', 'Taglie', 2)");
-        Esegui("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-CL', 'Colori', 2)");
-        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-M', 'Media', '02')");
-        Esegui("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-ROS', 'Rosso', '05')");
-        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-TG', 'PROVA-M', 1)");
-        Esegui("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-CL', 'PROVA-ROS', 1)");
+        GruppiDiLivelliConCodiceABarre();
         Esegui("INSERT INTO Articoli (Articolo, Descrizione, BarCode, ArtUM, ArtUMAcq, FatConAcq, ArtUMVen, "
                "FatConVen, LivGruppo1, LivGruppo2, IvaVendite, IvaAcquisti, FlagLivLis, Provvigione, PezziPerConf) "
                "VALUES ('PROVA-LIV', 'Polo a livelli', '7001234', 'PZ', 'PZ', 1, 'PZ', 1, 'PROVA-TG', 'PROVA-CL', "
@@ -139,10 +134,6 @@ protected:
         g.gsGesTaglie.clear();
         g.giRicCodBar = 0;
         ProvaFinestraRighe::TearDown();
-    }
-    void Esegui(const char* sql) {
-        QSqlQuery q(Db());
-        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
     }
     // The parameter set in the workstation's INI and the file it names, written before the window loads.
     QString Prepara(const char* layout, const QList<Linea>& linee, const char* cancFile = "N") {

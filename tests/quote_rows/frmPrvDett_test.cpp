@@ -360,7 +360,9 @@ TEST_P(FinestraRighe, OvFieldEOvfrmBookmark) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     const int qta = Ctrl().Modello()->Colonna(QStringLiteral("Qta"));
+    const int descrizione = Ctrl().Modello()->Colonna(QStringLiteral("Descrizione"));
     ASSERT_GE(qta, 0);
+    ASSERT_GE(descrizione, 0);
     struct Caso {
         int colonna;
         const char* attributo;
@@ -372,6 +374,8 @@ TEST_P(FinestraRighe, OvFieldEOvfrmBookmark) {
         {qta, "dataupdatable", true},
         {999, "type", 10},
         {999, "fieldsize", 0},
+        {descrizione, "FieldSize", 200}, // the characters of a text column, on PostgreSQL too
+        {qta, "fieldsize", 0},
         {qta, "altro", QVariant()},
     };
     for (const Caso& c : casi)
