@@ -21,6 +21,7 @@
 #include "Globali.h"
 #include "TastiFinestra.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "Varianti.h"
 #include "frmConn.h"
 #include "frmMsgCom.h"
@@ -37,7 +38,7 @@ protected:
     bool CampoErrato() override {
         QString nome;
         int indice = -1;
-        if (!ggUtil().CercaCampoErrato(&m_finestra, shell::globali().glColoreErrore, nome, indice))
+        if (!ValiditaCampi::CercaCampoInErrore(&m_finestra, nome, indice))
             return false;
         shell::frmMsgCom::msgCom(QStringLiteral("ci sono dei dati non validi"));
         if (nome.compare(QStringLiteral("txtLiv"), Qt::CaseInsensitive) == 0) {

@@ -18,6 +18,7 @@
 #include "Globali.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmGestLivelli.h"
 #include "frmMsgCom.h"
 
@@ -174,7 +175,7 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
     if (c != m.miC || c2 != m.miC2) {
         // The cell that was current keeps the price and amount the detail panel shows for it.
         if (QLineEdit* vecchia = m_celle.value(m.IndDaEle(m.miC, m.miC2)))
-            if (UtilGenerali::ColoreSfondo(vecchia) != g.glColoreErrore)
+            if (!ValiditaCampi::InErrore(vecchia))
                 UtilGenerali::ImpostaColoreSfondo(vecchia, g.glColoreNoFocus);
         m.msPrezzo[m.miC][m.miC2] = m_txt[60]->text();
         m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[60]);
@@ -183,7 +184,7 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
     }
     m_area->ensureWidgetVisible(cella);
     u.MostraValore(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
-    m_qtaPrec[indice] = UtilGenerali::ColoreSfondo(cella) == g.glColoreErrore ? MarcaErrore : cella->text();
+    m_qtaPrec[indice] = ValiditaCampi::InErrore(cella) ? MarcaErrore : cella->text();
     cella->selectAll();
     util::EvidenziaCampo(cella);
     m.miC = c;
@@ -249,7 +250,7 @@ void frmGestLivelli::txtLiv_LostFocus(int indice) {
     const bool cambiata = cella->text() != m_qtaPrec.value(indice);
     MostraMessaggio(QString());
     u.FormattaTestoControllo(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
-    const bool errore = UtilGenerali::ColoreSfondo(cella) == g.glColoreErrore;
+    const bool errore = ValiditaCampi::InErrore(cella);
     m_lab[50]->setText(errore ? QString() : cella->text());
     try {
         if (cella->text() != m_qtaPrec.value(indice)) {
@@ -284,11 +285,11 @@ void frmGestLivelli::txt_GotFocus(int indice) {
     } else if (indice == 70) {
         u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
     }
-    m_txtPrec[indice] = UtilGenerali::ColoreSfondo(box) == g.glColoreErrore ? MarcaErrore : box->text();
+    m_txtPrec[indice] = ValiditaCampi::InErrore(box) ? MarcaErrore : box->text();
     box->selectAll();
     util::EvidenziaCampo(box);
     if (QLineEdit* cella = m_celle.value(m_matrice->IndDaEle(m_matrice->miC, m_matrice->miC2)))
-        if (UtilGenerali::ColoreSfondo(cella) != g.glColoreErrore)
+        if (!ValiditaCampi::InErrore(cella))
             UtilGenerali::ImpostaColoreSfondo(cella, g.glColoreFocus);
 }
 
@@ -305,7 +306,7 @@ void frmGestLivelli::txt_LostFocus(int indice) {
             if (cambiato)
                 m.CalcPrezzo(indice == 60 ? 1 : 2);
             u.FormattaTestoControllo(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
-            if (UtilGenerali::ColoreSfondo(box) == g.glColoreErrore)
+            if (ValiditaCampi::InErrore(box))
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
             if (indice == 60 && cambiato) {
                 m.msPrezzo[m.miC][m.miC2] = box->text();

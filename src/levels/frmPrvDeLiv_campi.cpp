@@ -14,6 +14,7 @@
 #include "RigaLivello.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvDeLiv.h"
 
@@ -28,7 +29,7 @@ constexpr int kF7 = 118;
 
 bool frmPrvDeLiv::inErrore(int indice) const {
     QLineEdit* box = Casella(indice);
-    return box && UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
+    return ValiditaCampi::InErrore(box);
 }
 
 // The level code decoded beside its box for the article's group of that level; a code the group does not have
@@ -46,7 +47,7 @@ void frmPrvDeLiv::decodificaLivello(int indice) {
     const auto& g = shell::globali();
     if (!valido)
         UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
-    else if (UtilGenerali::ColoreSfondo(box) == g.glColoreErrore)
+    else if (ValiditaCampi::InErrore(box))
         UtilGenerali::ImpostaColoreSfondo(box, box->hasFocus() ? g.glColoreFocus : g.glColoreSfondo);
 }
 

@@ -20,6 +20,7 @@
 #include "ParPdfEmail.h"
 #include "ParametriMenu.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 
 namespace printing {
@@ -128,7 +129,7 @@ void FrmSceltaStam::MostraIniPE() {
     ChePdfEmailVal[13]->setChecked(Vero(Par(QStringLiteral("EmailFlagNotifica"))));
     ChePdfEmailVal[16]->setChecked(ESi(Par(QStringLiteral("StampeEmail"))));
     for (int campo : {1017, 1117, 1217, 1019, 1119, 1219})
-        UtilGenerali::ImpostaColoreSfondo(txt[campo], -1);
+        ValiditaCampi::TogliErrore(txt[campo], -1);
     txt[1520]->setText(ogOpzSta ? ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp")).toString() : QString());
 }
 
@@ -214,7 +215,7 @@ QString FrmSceltaStam::SalvaCancIniPE() {
 bool FrmSceltaStam::CtrlTxtValidi() {
     QString nome;
     int indice = -1;
-    if (ggUtil().CercaCampoErrato(this, shell::globali().glColoreErrore, nome, indice)) {
+    if (ValiditaCampi::CercaCampoInErrore(this, nome, indice)) {
         Messaggio(QStringLiteral("ci sono dei dati non validi"));
         if (nome.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0 && txt.value(indice))
             txt[indice]->setFocus();
@@ -381,7 +382,10 @@ void FrmSceltaStam::ControllaNumeroEmail(int indice) {
     const int valore = testo.isEmpty() ? 0 : testo.toInt(&numero);
     const int base = (indice - 1000) % 100;
     const bool valido = numero && (base == 17 ? valore >= 0 && valore <= 5 : valore >= 0 && valore <= 65535);
-    UtilGenerali::ImpostaColoreSfondo(campo, valido ? -1 : shell::globali().glColoreErrore);
+    if (valido)
+        ValiditaCampi::TogliErrore(campo, -1);
+    else
+        ValiditaCampi::SegnaErrore(campo);
 }
 
 bool FrmSceltaStam::RichDatiEmail() {

@@ -14,6 +14,7 @@
 #include "PaginaSchedaTestata.h"
 #include "ParametriDitta.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvTest.h"
 
@@ -57,8 +58,7 @@ bool EData(int indice) {
 } // namespace
 
 bool frmPrvTest::inErrore(int indice) const {
-    QLineEdit* box = txt(indice);
-    return box && UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
+    return ValiditaCampi::InErrore(txt(indice));
 }
 
 void frmPrvTest::MessaggioStato(const QString& testo, QWidget* causa) {
@@ -73,7 +73,7 @@ void frmPrvTest::TogliMessaggioStato() {
 
 void frmPrvTest::MessaggioSuperato(const QWidget* box) {
     const QWidget* causa = m_causaMessaggio.data();
-    if (causa && causa != this && causa != box && UtilGenerali::ColoreSfondo(causa) == shell::globali().glColoreErrore)
+    if (causa && causa != this && causa != box && ValiditaCampi::InErrore(causa))
         return;
     TogliMessaggioStato();
 }
@@ -115,7 +115,7 @@ void frmPrvTest::txt_GotFocus(int indice) {
     // 7.
     if (indice == 69) {
         box->setText(ggUtil().FormattaControllo(box, QStringLiteral("Conto")));
-        UtilGenerali::ImpostaColoreSfondo(box, shell::globali().glColoreSfondo);
+        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
     } else if (ctrl) {
         try {
             const QString nome = ctrl->NomeCampoControllo(box);
@@ -156,13 +156,13 @@ void frmPrvTest::txt_LostFocus(int indice) {
         if (indice == 30 && box->text() != m_masTestoPrec.value(30) && !ggUtil().EVuoto(box)) {
             int anno = 0;
             if (!VerifAnnoMag(anno, true))
-                UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+                ValiditaCampi::SegnaErrore(box);
             if (ggUtil().ValoreDouble(txt(20), true) != anno) {
                 const int stato = ctrl ? ctrl->StatoPagina() : 0;
                 if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
                     txt(20)->setText(QString::number(anno));
                 else
-                    UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+                    ValiditaCampi::SegnaErrore(box);
             }
         }
         if (!inErrore(30))
@@ -172,7 +172,7 @@ void frmPrvTest::txt_LostFocus(int indice) {
     } else if (indice == 69) {
         if (!ggUtil().EVuoto(box)) {
             if (box->text().contains(QLatin1Char('-'))) {
-                UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+                ValiditaCampi::SegnaErrore(box);
                 txt(70)->clear();
             } else {
                 box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
@@ -191,9 +191,9 @@ void frmPrvTest::txt_LostFocus(int indice) {
         util::ScontoEquivalente(box->text(), errore, 0, 6);
         if (errore) {
             MessaggioStato(QStringLiteral("Sconto non valido"), box);
-            UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+            ValiditaCampi::SegnaErrore(box);
         } else {
-            UtilGenerali::ImpostaColoreSfondo(box, g.glColoreSfondo);
+            ValiditaCampi::TogliErrore(box, g.glColoreSfondo);
         }
     } else if (ctrl) {
         try {

@@ -20,6 +20,7 @@
 #include "PaginaSchedaTestata.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "Varianti.h"
 #include "frmPrvTest.h"
 
@@ -218,7 +219,7 @@ void frmPrvTest::che_Grigio(int indice) {
 void frmPrvTest::ComAnno_Click(int indice) {
     QLineEdit* anno = txt(20);
     const auto& g = shell::globali();
-    if (ggUtil().EVuoto(anno, 8) || UtilGenerali::ColoreSfondo(anno) == g.glColoreErrore) {
+    if (ggUtil().EVuoto(anno, 8) || ValiditaCampi::InErrore(anno)) {
         anno->setFocus(Qt::OtherFocusReason);
         return;
     }

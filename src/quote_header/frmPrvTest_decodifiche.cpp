@@ -6,6 +6,7 @@
 #include "Globali.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
@@ -54,12 +55,12 @@ bool frmPrvTest::decodifica(int indice, const QString& campo, QWidget* descrizio
     const QVariant esito = util::DecodCodice(campo, box, descrizione, contesto, 0, 0, QString(), colonne, filtro, 0, 0);
     if (ggUtil().EVuoto(box) || esito.toInt() == -1) {
         m_codiciInesistenti.remove(indice);
-        if (UtilGenerali::ColoreSfondo(box) == g.glColoreErrore)
-            UtilGenerali::ImpostaColoreSfondo(box, g.glColoreSfondo);
+        if (ValiditaCampi::InErrore(box))
+            ValiditaCampi::TogliErrore(box, g.glColoreSfondo);
         return true;
     }
     m_codiciInesistenti.insert(indice, box->text().trimmed());
-    UtilGenerali::ImpostaColoreSfondo(box, g.glColoreErrore);
+    ValiditaCampi::SegnaErrore(box);
     return false;
 }
 
@@ -133,7 +134,7 @@ void frmPrvTest::testoLibero(int indiceCodice, const QString& campo, const QVari
     QLineEdit* codice = txt(indiceCodice);
     if (ggUtil().EVuoto(codice)) {
         m_codiciInesistenti.remove(indiceCodice);
-        UtilGenerali::ImpostaColoreSfondo(codice, shell::globali().glColoreSfondo);
+        ValiditaCampi::TogliErrore(codice, shell::globali().glColoreSfondo);
         (this->*abilita)(true);
         if (pbModif) {
             for (int i = 0; i < visibili.size(); ++i)

@@ -10,6 +10,7 @@
 #include "Decodifica.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
 #include "PaginaSchedaTestata.h"
@@ -56,7 +57,7 @@ void frmPrvTest::MostraListino(bool pbModif) {
             msListIvato = ivato;
         } else if (!util::StessoCodice(ivato, txt(210)->text())) {
             // a stored quote keeps its flag: the list is marked and the save waits until it is mended
-            UtilGenerali::ImpostaColoreSfondo(txt(200), shell::globali().glColoreErrore);
+            ValiditaCampi::SegnaErrore(txt(200));
             MessaggioStato(QStringLiteral("Listino con flag ivato non congruente"), txt(200));
             m_mbIvatoNonCongruente = true;
         }
@@ -83,7 +84,7 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
     const QString moneta = txt(400)->text().trimmed();
     if (!msMonetaListino.trimmed().isEmpty() && !util::StessoCodice(msMonetaListino, moneta) &&
         !LiraEuro(msMonetaListino, moneta))
-        UtilGenerali::ImpostaColoreSfondo(txt(400), g.glColoreErrore);
+        ValiditaCampi::SegnaErrore(txt(400));
 
     QToolButton* bottone = m_comHlp.value(410);
     auto abilitaCambio = [this, bottone](bool abilitato) {
@@ -145,7 +146,7 @@ bool frmPrvTest::CambioEListinoValidi() {
     auto rifiuta = [this, &g](int indice, const QString& messaggio) {
         MessaggioStato(messaggio, txt(indice));
         shell::frmMsgCom::msgCom(messaggio);
-        UtilGenerali::ImpostaColoreSfondo(txt(indice), g.glColoreErrore);
+        ValiditaCampi::SegnaErrore(txt(indice));
         ggUtil().MettiFuoco(txt(indice));
         return false;
     };

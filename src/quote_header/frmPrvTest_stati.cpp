@@ -10,6 +10,7 @@
 #include "Globali.h"
 #include "PaginaSchedaTestata.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvTest.h"
 
@@ -207,7 +208,7 @@ bool frmPrvTest::CodiciValidi() {
                                       .arg(codice, campo);
         MessaggioStato(messaggio, box);
         shell::frmMsgCom::msgCom(messaggio);
-        UtilGenerali::ImpostaColoreSfondo(box, shell::globali().glColoreErrore);
+        ValiditaCampi::SegnaErrore(box);
         ggUtil().MettiFuoco(box);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "MenuClient.h"
 #include "ParametriDitta.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "PaginaSchedaTestata.h"
 #include "frmPrvTest.h"
 
@@ -81,7 +82,7 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
             if (inErrore(69))
                 MostraCliente(true, false);
             else {
-                UtilGenerali::ImpostaColoreSfondo(txt(69), shell::globali().glColoreErrore);
+                ValiditaCampi::SegnaErrore(txt(69));
                 m_codiciInesistenti.insert(69, txt(69)->text().trimmed()); // not to be saved undecoded
             }
         } else {

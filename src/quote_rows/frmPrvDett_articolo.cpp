@@ -19,6 +19,7 @@
 #include "Globali.h"
 #include "RitenuteProvvigioni.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -410,7 +411,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         DisabSeLivelli(false, pbMostraLiv);
         // Stock only for an article that exists.
         osSegnalGiac = t(cSegnalazione);
-        if (UtilGenerali::ColoreSfondo(txt(20)) != g.glColoreErrore)
+        if (!ValiditaCampi::InErrore(txt(20)))
             MostraDispGiac();
     }
 

@@ -18,6 +18,7 @@
 #include "ListeRicerca.h"
 #include "MenuClient.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -29,7 +30,7 @@ namespace {
 constexpr int kF2 = 113, kF3 = 114, kF4 = 115, kF7 = 118;
 
 bool InErrore(const QWidget* box) {
-    return UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
+    return ValiditaCampi::InErrore(box);
 }
 
 // A unit price as the row shows it: the decimals of the quote's unit prices, thousands points.

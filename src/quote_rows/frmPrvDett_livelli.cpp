@@ -17,6 +17,7 @@
 #include "Globali.h"
 #include "RegistroFinestre.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "ValoriTestata.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
@@ -308,7 +309,7 @@ QString frmPrvDett::ParolaRigaSeguente() {
 
 void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
     const auto& g = shell::globali();
-    const bool articoloInErrore = UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore;
+    const bool articoloInErrore = ValiditaCampi::InErrore(txt(20));
     const bool abilitatiPrima = m_mbCampiLivAbil;
     auto fuocoSuQuantita = [&] {
         if (pbFocus && !abilitatiPrima)
@@ -388,7 +389,7 @@ bool frmPrvDett::LivelloUnico() {
     };
     try {
         // 2.
-        if (UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore || m_c.oiPosPicLiv == 0) {
+        if (ValiditaCampi::InErrore(txt(20)) || m_c.oiPosPicLiv == 0) {
             svuota();
             ricorda();
             return false;

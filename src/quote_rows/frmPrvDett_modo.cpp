@@ -20,6 +20,7 @@
 #include "Globali.h"
 #include "ModelloRighe.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -110,7 +111,7 @@ void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && !pbStatoEmpty && pbSetFocus) {
         const auto& g = shell::globali();
         const bool livelli = util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
-        if (UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore || livelli)
+        if (ValiditaCampi::InErrore(txt(20)) || livelli)
             shell::SetFocusSicuro(txt(20));
         else
             shell::SetFocusSicuro(txt(30));

@@ -17,6 +17,7 @@
 #include "Globali.h"
 #include "TrasferimentoRighe.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
@@ -63,8 +64,8 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         if (util::UgualeA(tipo, "A")) {
             const bool livello1 = !Vuoto(txt(21));
             const bool livello2 = !Vuoto(txt(22));
-            if (pannello && (UtilGenerali::ColoreSfondo(txt(21)) == g.glColoreErrore ||
-                             UtilGenerali::ColoreSfondo(txt(22)) == g.glColoreErrore))
+            if (pannello && (ValiditaCampi::InErrore(txt(21)) ||
+                             ValiditaCampi::InErrore(txt(22))))
                 return rifiuta(QStringLiteral("Codice livello non valido"), QStringLiteral("Livelli"));
             if (pannello && ((!livello1 && !Vuoto(msLivello1Riga)) || (!livello2 && !Vuoto(msLivello2Riga))))
                 return rifiuta(QStringLiteral("Impossibile sbiancare il livello"), QStringLiteral("Livelli"));

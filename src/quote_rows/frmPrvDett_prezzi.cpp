@@ -10,6 +10,7 @@
 #include "MessaggiServizio.h"
 #include "PrezzoRiga.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
@@ -26,7 +27,7 @@ QString TestoNumero(double valore) {
 bool frmPrvDett::RigaPrezzabile() const {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    if (UtilGenerali::ColoreSfondo(txt(20)) == g.glColoreErrore)
+    if (ValiditaCampi::InErrore(txt(20)))
         return false;
     const bool livelli = util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) &&
                          (!u.EVuoto(QVariant(osLivGruppo1)) || !u.EVuoto(QVariant(osLivGruppo2)));

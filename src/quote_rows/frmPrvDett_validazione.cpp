@@ -16,6 +16,7 @@
 #include "Globali.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -23,12 +24,14 @@ namespace quote_rows {
 namespace {
 
 bool InErrore(const QWidget* box) {
-    return UtilGenerali::ColoreSfondo(box) == shell::globali().glColoreErrore;
+    return ValiditaCampi::InErrore(box);
 }
 
 void Colora(QWidget* box, bool errore) {
-    const auto& g = shell::globali();
-    UtilGenerali::ImpostaColoreSfondo(box, errore ? g.glColoreErrore : g.glColoreSfondo);
+    if (errore)
+        ValiditaCampi::SegnaErrore(box);
+    else
+        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
 }
 
 // A decoded code: red when it is not blank and its label says it does not exist.

@@ -11,6 +11,7 @@
 #include "ParametriDitta.h"
 #include "TastiFinestra.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "Varianti.h"
 #include "Zoom.h"
 #include "frmConn.h"
@@ -120,6 +121,12 @@ void MostraAvviso(QWidget& finestra) {
     } catch (const ErroreEsecuzione&) {
         // The loading notice is a courtesy: a window loads without it.
     }
+}
+
+// The background of a field without the focus: the error colour while it is in error, else the no-focus one.
+void MostraSenzaFuoco(QWidget* campo) {
+    const auto& g = shell::globali();
+    ValiditaCampi::MostraColore(campo, ValiditaCampi::InErrore(campo) ? g.glColoreErrore : g.glColoreNoFocus);
 }
 
 } // namespace
@@ -240,16 +247,19 @@ void EvidenziaCampo(QWidget* controllo, bool forza) {
         const long focus = Risolto(g.glColoreFocus);
         for (QWidget* c : attiva->findChildren<QWidget*>())
             if (ECampoTxt(c) && UtilGenerali::ColoreSfondo(c) == focus)
-                UtilGenerali::ImpostaColoreSfondo(c, g.glColoreNoFocus);
+                MostraSenzaFuoco(c);
     }
-    if (forza || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
-        UtilGenerali::ImpostaColoreSfondo(controllo, g.glColoreFocus);
+    // The highlight is only shown: a field in error stays in error under it.
+    if (forza || !ValiditaCampi::InErrore(controllo))
+        ValiditaCampi::MostraColore(controllo, g.glColoreFocus);
 }
 
 void TogliEvidenzaCampo(QWidget* controllo, bool forza) {
     const auto& g = shell::globali();
-    if (forza || UtilGenerali::ColoreSfondo(controllo) != Risolto(g.glColoreErrore))
-        UtilGenerali::ImpostaColoreSfondo(controllo, g.glColoreNoFocus);
+    if (forza)
+        ValiditaCampi::TogliErrore(controllo, g.glColoreNoFocus);
+    else
+        MostraSenzaFuoco(controllo);
 }
 
 int OrdinaTestiTab(int limite, QWidget& finestra, const QList<int>& indici) {

@@ -2,6 +2,7 @@
 #include <QTabBar>
 
 #include "TestataDiProva.h"
+#include "ValiditaCampi.h"
 
 using quote_header::frmPrvTest;
 
@@ -81,6 +82,26 @@ TEST_P(DecodificheTestata, OgniCodiceValidoInesistenteEVuoto) {
         EXPECT_FALSE(InErrore(f->txt(c.indice)));
     }
     pilota->Fotografa(QStringLiteral("frmPrvTest_decodifiche_%1").arg(NomeMotore(GetParam())));
+}
+
+// The colour only shows a box's error: entered again, with the focus colour over it, an unknown code still
+// counts as in error, and left unchanged it shows the error colour again.
+TEST_P(DecodificheTestata, UnCodiceInesistenteRestaErratoSottoIlColoreDelFuoco) {
+    frmPrvTest* f = NuovoPerCliente();
+    ASSERT_NE(f, nullptr);
+    Pagina(*f, 0);
+    Scrivi(*f, 250, QStringLiteral("ZZ9"));
+    ASSERT_TRUE(InErrore(f->txt(250)));
+    pilota->Fuoco(QStringLiteral("txt_250"));
+    PilotaFinestra::Attendi();
+    ASSERT_EQ(UtilGenerali::ColoreSfondo(f->txt(250)), shell::globali().glColoreFocus);
+    EXPECT_TRUE(ValiditaCampi::InErrore(f->txt(250)));
+
+    pilota->Fuoco(QStringLiteral("txt_270"));
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(ValiditaCampi::InErrore(f->txt(250)));
+    EXPECT_TRUE(InErrore(f->txt(250)));
+    EXPECT_EQ(f->lab(250)->text(), QStringLiteral("** INESISTENTE **"));
 }
 
 // A code not found blocks "Salva" with a message until it is mended; nothing is written meanwhile.

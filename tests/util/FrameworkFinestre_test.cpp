@@ -9,6 +9,7 @@
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 
 namespace {
 
@@ -152,8 +153,35 @@ TEST_F(FrameworkFinestreTest, ColoriDelFuoco) {
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 255);
     util::EvidenziaCampo(f.txt[2], true);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 0xFFFF80);
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.txt[2])); // the highlight is only shown over it
+    util::EvidenziaCampo(f.txt[0]);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 255); // without the focus it shows its error again
     util::TogliEvidenzaCampo(f.txt[1]);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFFFF);
+    util::EvidenziaCampo(f.txt[2], true);
+    util::TogliEvidenzaCampo(f.txt[2]);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 255);
+    util::TogliEvidenzaCampo(f.txt[2], true); // forced, the field is cleared
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.txt[2]));
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[2]), 0xFFFFFF);
+}
+
+// A focus colour set to the error colour only shows the focus: a valid field visited stays valid and gets the
+// normal colour when left.
+TEST_F(FrameworkFinestreTest, UnFuocoRossoNonRendeErratoIlCampo) {
+    shell::globali().glColoreFocus = 255;
+    FinestraDiProva f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    util::EvidenziaCampo(f.txt[0]);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 255);
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.txt[0]));
+    util::TogliEvidenzaCampo(f.txt[0]);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[0]), 0xFFFFFF);
+    util::EvidenziaCampo(f.txt[1]);
+    util::EvidenziaCampo(f.txt[2]); // moving on clears the one before
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(f.txt[1]), 0xFFFFFF);
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.txt[1]));
 }
 
 // With another application in front, the focus colour still moves within the control's own window.

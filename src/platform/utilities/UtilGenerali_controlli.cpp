@@ -5,6 +5,7 @@
 #include "ColoriWindows.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
+#include "ValiditaCampi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,17 +168,10 @@ bool UtilGenerali::CercaCampoErrato(const QWidget* finestra, long colore, QStrin
     indice = -1;
     if (!finestra)
         return false;
-    static const QRegularExpression conIndice(QStringLiteral("^(.*?)(?:_(\\d+)|\\((\\d+)\\)|\\[(\\d+)\\])$"));
     for (const QWidget* c : finestra->findChildren<QWidget*>()) {
         if (!c->testAttribute(Qt::WA_SetPalette) || ColoreSfondo(c) != colore)
             continue;
-        nome = c->objectName();
-        if (const QVariant i = c->property("indice"); i.isValid()) {
-            indice = i.toInt();
-        } else if (const auto m = conIndice.match(nome); m.hasMatch()) {
-            indice = (m.captured(2) + m.captured(3) + m.captured(4)).toInt();
-            nome = m.captured(1);
-        }
+        ValiditaCampi::NomeEIndice(c, nome, indice);
         return true;
     }
     return false;
@@ -226,10 +220,6 @@ long UtilGenerali::ColoreSfondo(const QWidget* controllo) {
 void UtilGenerali::ImpostaColoreSfondo(QWidget* controllo, long bgr) {
     if (!controllo)
         return;
-    QPalette p = controllo->palette();
-    const QPalette::ColorRole ruolo = controllo->backgroundRole();
-    // -1 gives the control its default background back; system colours come from the application's palette.
-    p.setColor(ruolo, bgr == -1 ? QApplication::palette(controllo).color(ruolo) : ColoreDaBgr(bgr));
-    controllo->setPalette(p);
-    controllo->setAutoFillBackground(true);
+    ValiditaCampi::Registra(controllo, bgr == ggUtil().ColoreErrore());
+    ValiditaCampi::MostraColore(controllo, bgr);
 }
