@@ -268,11 +268,12 @@ void frmPrvTestLis::closeEvent(QCloseEvent* evento) {
     } catch (const std::exception&) {
         // The unload is never refused: a failing controller does not keep the list open.
     }
-    // The engines may be running the word that closes the window: they go once it has returned.
+    // The engines may be running the word that closes the window: they go once it has returned, and the window
+    // no longer owns them (its own deletion may come before or after theirs).
     if (m_elenco)
-        m_elenco->deleteLater();
+        m_elenco.release()->deleteLater();
     if (m_lista)
-        m_lista->deleteLater();
+        m_lista.release()->deleteLater();
     m_caricata = false;
     evento->accept();
 }

@@ -487,8 +487,8 @@ void frmSpeseDoc::closeEvent(QCloseEvent* evento) {
     }
     m_inScarico = true;
     m_oiLoadOk = 0;
-    if (m_elenco)
-        m_elenco->deleteLater();
+    if (m_elenco) // it may be running the word that closes the window: it goes once that has returned
+        m_elenco.release()->deleteLater();
     evento->accept();
     shell::ChiudiProgrammaPrg(0);
     if (ofrmTest)
