@@ -243,7 +243,6 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
 
 void frmGestLivelli::txtLiv_LostFocus(int indice) {
     MatriceLivelli& m = *m_matrice;
-    const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     QLineEdit* cella = m_celle[indice];
     util::TogliEvidenzaCampo(cella);
@@ -295,7 +294,6 @@ void frmGestLivelli::txt_GotFocus(int indice) {
 
 void frmGestLivelli::txt_LostFocus(int indice) {
     MatriceLivelli& m = *m_matrice;
-    const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     QLineEdit* box = m_txt[indice];
     util::TogliEvidenzaCampo(box);
@@ -335,8 +333,6 @@ void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modi
     if ((modificatori & ~Qt::KeypadModifier) != Qt::NoModifier || m_abilRw == 0)
         return;
     MatriceLivelli& m = *m_matrice;
-    const UtilGenerali& u = ggUtil();
-    const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
     try {
         if (indice == 60 && tasto == Qt::Key_F2) {
             m.CercaListino(-1, -1, true);

@@ -218,7 +218,6 @@ void frmPrvTest::che_Grigio(int indice) {
 
 void frmPrvTest::ComAnno_Click(int indice) {
     QLineEdit* anno = txt(20);
-    const auto& g = shell::globali();
     if (ggUtil().EVuoto(anno, 8) || ValiditaCampi::InErrore(anno)) {
         anno->setFocus(Qt::OtherFocusReason);
         return;

@@ -74,7 +74,6 @@ void frmPrvTest::MostraListino(bool pbModif) {
 }
 
 void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
-    const auto& g = shell::globali();
     QVariant colonne = QStringList{QStringLiteral("NumDec"), QStringLiteral("NumDecGest"), QStringLiteral("Operatore"),
                                    QStringLiteral("Cee")};
     if (!decodifica(400, QStringLiteral("Moneta"), lab(400), QVariant(), &colonne))

@@ -6,8 +6,7 @@
 // The fields of a window or a model that are in error. A field's validity is kept here, never in its colour:
 // the colour only shows it, so a highlight painted over a field in error does not make it valid.
 // `Campo` is anything ordered: a control's address, a field's enum.
-template <typename Campo>
-class MappaValidita {
+template <typename Campo> class MappaValidita {
 public:
     // Records the field as in error.
     void SegnaErrore(const Campo& campo) { m_errati.insert(campo); }
