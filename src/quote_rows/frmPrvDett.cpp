@@ -169,12 +169,12 @@ void frmPrvDett::costruisci() {
     m_picLivelli->setObjectName(QStringLiteral("picLivelli"));
     static_cast<QFrame*>(m_picLivelli)->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Posiziona(m_picLivelli, 6300, 1200, 5300, 1800);
-    nuovaEtichetta(m_picLivelli, 21, QStringLiteral("Livello 1:"), 60, 60, 1000);
-    nuovoTxt(m_picLivelli, 21, 1100, 60, 1500);
-    nuovaEtichetta(m_picLivelli, 22, QStringLiteral("Livello 2:"), 60, 420, 1000);
-    nuovoTxt(m_picLivelli, 22, 1100, 420, 1500);
-    nuovoLab(m_picLivelli, 21, 2660, 60, 2550);
-    nuovoLab(m_picLivelli, 22, 2660, 420, 2550);
+    nuovaEtichetta(m_picLivelli, Etichetta::Livello1, QStringLiteral("Livello 1:"), 60, 60, 1000);
+    nuovoTxt(m_picLivelli, Campo::Livello1, 1100, 60, 1500);
+    nuovaEtichetta(m_picLivelli, Etichetta::Livello2, QStringLiteral("Livello 2:"), 60, 420, 1000);
+    nuovoTxt(m_picLivelli, Campo::Livello2, 1100, 420, 1500);
+    nuovoLab(m_picLivelli, Dato::DescLivello1, 2660, 60, 2550);
+    nuovoLab(m_picLivelli, Dato::DescLivello2, 2660, 420, 2550);
     m_picLivelli->hide();
     // the level codes' descriptions and the red "Livelli" beside the article (frmPrvDett_livelli.cpp)
     costruisciLivelli();
@@ -235,31 +235,31 @@ void frmPrvDett::costruisciFisso() {
     static_cast<QFrame*>(m_picFisso)->setFrameStyle(QFrame::StyledPanel);
     Posiziona(m_picFisso, 60, 435, 11625, 660);
     QWidget* p = m_picFisso;
-    campo(p, 600, QStringLiteral("Anno:"), 60, 30, 530, 520);
-    campo(p, 610, QStringLiteral("Numero:"), 1170, 30, 700, 900);
-    campo(p, 620, QStringLiteral("Data:"), 2820, 30, 450, 1050);
-    campo(p, 630, QStringLiteral("Tipo Doc.:"), 4380, 30, 850, 700);
-    nuovoLab(p, 630, 5940, 30, 2250);
+    campo(p, Campo::Anno, QStringLiteral("Anno:"), 60, 30, 530, 520);
+    campo(p, Campo::NumRif, QStringLiteral("Numero:"), 1170, 30, 700, 900);
+    campo(p, Campo::DataRif, QStringLiteral("Data:"), 2820, 30, 450, 1050);
+    campo(p, Campo::FattDocum, QStringLiteral("Tipo Doc.:"), 4380, 30, 850, 700);
+    nuovoLab(p, Dato::DescFattDocum, 5940, 30, 2250);
     // the document date ends inside the strip's frame
-    campo(p, 650, QStringLiteral("Num. Doc.:"), 8190, 30, 980, 820);
-    campo(p, 660, QStringLiteral("Data:"), 10020, 30, 450, 1050);
-    campo(p, 670, QStringLiteral("Cliente:"), 60, 345, 650, 1300);
-    nuovoLab(p, 670, 2040, 345, 2400);
-    nuovoLab(p, 680, 4470, 345, 1500);
-    campo(p, 690, QStringLiteral("Rif.:"), 6000, 345, 350, 1500);
-    campo(p, 700, QStringLiteral("Listino:"), 7900, 345, 650, 500);
-    campo(p, 710, QStringLiteral("Moneta:"), 9100, 345, 720, 600);
-    campo(p, 720, QStringLiteral("Cambio:"), 10440, 345, 0, 1110);
+    campo(p, Campo::NumDoc, QStringLiteral("Num. Doc.:"), 8190, 30, 980, 820);
+    campo(p, Campo::DataDoc, QStringLiteral("Data:"), 10020, 30, 450, 1050);
+    campo(p, Campo::Intest, QStringLiteral("Cliente:"), 60, 345, 650, 1300);
+    nuovoLab(p, Dato::IntRagSoc, 2040, 345, 2400);
+    nuovoLab(p, Dato::IntRagSoc2, 4470, 345, 1500);
+    campo(p, Campo::RiferimClie, QStringLiteral("Rif.:"), 6000, 345, 350, 1500);
+    campo(p, Campo::Listino, QStringLiteral("Listino:"), 7900, 345, 650, 500);
+    campo(p, Campo::Moneta, QStringLiteral("Moneta:"), 9100, 345, 720, 600);
+    campo(p, Campo::Cambio, QStringLiteral("Cambio:"), 10440, 345, 0, 1110);
     for (int i : {600, 610, 620, 630, 650, 660, 670, 690, 700, 710, 720})
         txt(i)->setReadOnly(true);
-    txt(720)->setToolTip(QStringLiteral("Cambio"));
-    label1(720)->hide();
+    txt(Campo::Cambio)->setToolTip(QStringLiteral("Cambio"));
+    label1(Etichetta::Cambio)->hide();
     m_picFisso->setEnabled(false);
 }
 
 // The line of the row: counter, search mode, article and description.
 void frmPrvDett::costruisciRiga(QWidget* p) {
-    nuovaEtichetta(p, 10, QStringLiteral("Riga:"), 60, 45, 450);
+    nuovaEtichetta(p, Etichetta::Riga, QStringLiteral("Riga:"), 60, 45, 450);
     m_txtRiga = new QLineEdit(p);
     m_txtRiga->setObjectName(QStringLiteral("txtRiga"));
     m_txtRiga->setReadOnly(true);
@@ -272,23 +272,24 @@ void frmPrvDett::costruisciRiga(QWidget* p) {
     m_comTipoRic->setFocusPolicy(Qt::NoFocus);
     Posiziona(m_comTipoRic, 1680, 15, 2700, 315);
     connect(m_comTipoRic, &QPushButton::clicked, this, &frmPrvDett::ComTipoRic_Click);
-    QLabel* articolo = nuovaEtichetta(p, 19, QStringLiteral("Articolo:"), 4500, 45, 800);
+    QLabel* articolo = nuovaEtichetta(p, Etichetta::Articolo, QStringLiteral("Articolo:"), 4500, 45, 800);
     articolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovoTxt(p, 20, 5370, 30, 2400);
-    nuovoLab(p, 240, 7860, 30, 1200);
-    QLabel* manuale = nuovaEtichetta(p, 26, QStringLiteral("Articolo Manuale"), 9150, 45, 1600);
-    QLabel* modificata = nuovaEtichetta(p, 23, QStringLiteral("Descrizione Modificata"), 9150, 360, 2500);
+    nuovoTxt(p, Campo::Articolo, 5370, 30, 2400);
+    nuovoLab(p, Dato::StatoRiga, 7860, 30, 1200);
+    QLabel* manuale = nuovaEtichetta(p, Etichetta::ArticoloManuale, QStringLiteral("Articolo Manuale"), 9150, 45, 1600);
+    QLabel* modificata =
+        nuovaEtichetta(p, Etichetta::DescrizioneModificata, QStringLiteral("Descrizione Modificata"), 9150, 360, 2500);
     QPalette rosso = manuale->palette();
     rosso.setColor(QPalette::WindowText, Qt::red);
     manuale->setPalette(rosso);
     modificata->setPalette(rosso);
     manuale->hide();
     modificata->hide();
-    QLabel* raee = nuovaEtichetta(p, 24, QStringLiteral("RAEE"), 10800, 45, 700);
+    QLabel* raee = nuovaEtichetta(p, Etichetta::Raee, QStringLiteral("RAEE"), 10800, 45, 700);
     raee->setPalette(rosso);
     raee->hide();
-    nuovaEtichetta(p, 2600, QStringLiteral("Descrizione:"), 60, 375, 1040);
-    nuovoTxt(p, 26, 1100, 360, 7950);
+    nuovaEtichetta(p, Etichetta::Descrizione, QStringLiteral("Descrizione:"), 60, 375, 1040);
+    nuovoTxt(p, Campo::Descrizione, 1100, 360, 7950);
     for (int i : {18, 23, 240, 900}) // the hidden boxes behind the row
         nascosto(p, i);
     auto* etichetta = new QLabel(p);
@@ -321,10 +322,10 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
             campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1500, 2100);
         }
     // the packs, and beside them the article's pieces per pack they are worked out from
-    Posiziona(label1(40), a, Y(1) + 15, 550, 255);
-    Posiziona(txt(40), a + 600, Y(1), 850, 285);
-    nuovaEtichetta(art, 50, QStringLiteral("Pezzi x Conf.:"), a + 1530, Y(1) + 15, 1300);
-    nuovoLab(art, 50, a + 2830, Y(1), 770);
+    Posiziona(label1(Etichetta::Colli), a, Y(1) + 15, 550, 255);
+    Posiziona(txt(Campo::Colli), a + 600, Y(1), 850, 285);
+    nuovaEtichetta(art, Etichetta::PezziConf, QStringLiteral("Pezzi x Conf.:"), a + 1530, Y(1) + 15, 1300);
+    nuovoLab(art, Dato::PezziConf, a + 2830, Y(1), 770);
     for (const auto& [indice, testo, x, r] : colonnaC)
         campo(art, indice, QString::fromUtf8(testo), x, Y(r), 1650, 1950);
     // beside its code, each decoded field shows its description; the total discount its single percentage. The
@@ -332,15 +333,16 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     const std::tuple<int, double, int, double> descrizioni[] = {
         {140, a, 2, 800}, {80, b, 0, 1300}, {130, b, 5, 800}, {160, c, 0, 1300}, {165, c, 2, 800}};
     for (const auto& [indice, x, r, larghezzaCodice] : descrizioni) {
-        const double inizio = x + (indice >= 160 ? 1650 : 1500);
-        const double totale = indice >= 160 ? 1950 : 2100;
+        const double inizio = x + (indice >= Campo::ContoRicavo ? 1650 : 1500);
+        const double totale = indice >= Campo::ContoRicavo ? 1950 : 2100;
         Posiziona(txt(indice), inizio, Y(r), larghezzaCodice, 285);
-        if (indice == 130 || indice == 160)
+        if (indice == Campo::Iva || indice == Campo::ContoRicavo)
             nuovoLab(art, indice, x, Y(r + 1), 3600, true);
         else
             nuovoLab(art, indice, inizio + larghezzaCodice + 30, Y(r), totale - larghezzaCodice - 30, true);
     }
-    auto* negativa = nuovaEtichetta(art, 210, QStringLiteral("Giacenza negativa"), b, Y(9) + 15, 1650);
+    auto* negativa =
+        nuovaEtichetta(art, Etichetta::GiacenzaNegativa, QStringLiteral("Giacenza negativa"), b, Y(9) + 15, 1650);
     QPalette rossa = negativa->palette();
     rossa.setColor(QPalette::WindowText, Qt::red);
     negativa->setPalette(rossa);
@@ -349,18 +351,19 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     negativa->setFont(grassetta);
     negativa->hide();
     // the article's availability and stock, on the row the custom descriptions share when captioned
-    nuovaEtichetta(art, 200, QStringLiteral("Disponib.:"), a + 5760, Y(9) + 15, 900);
-    nuovoLab(art, 200, a + 6690, Y(9), 1800, true);
-    nuovaEtichetta(art, 209, QStringLiteral("Giacenza:"), a + 8640, Y(9) + 15, 900);
-    nuovoLab(art, 210, a + 9570, Y(9), 1800, true);
-    nuovaEtichetta(art, 220, QStringLiteral("Qta Evasa:"), c, Y(6) + 15, 1650);
-    nuovoLab(art, 220, c + 1650, Y(6), 1950);
-    nuovaEtichetta(art, 170, QStringLiteral("Omaggio"), c, Y(7) + 15, 1650);
-    combo(art, 170, {QStringLiteral("N-No"), QStringLiteral("S-Omaggio"), QStringLiteral("I-Add.solo Iva")}, c + 1650,
-          Y(7), 1950);
-    casella(art, 75, QStringLiteral("Sogg. Sconto Pagamento:"), a, Y(6), 3600);
-    casella(art, 175, QStringLiteral("Promozione"), b, Y(7), 1700)->setEnabled(false); // set by the price lookup
-    casella(art, 205, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(7), 1800);
+    nuovaEtichetta(art, Etichetta::Disponibilita, QStringLiteral("Disponib.:"), a + 5760, Y(9) + 15, 900);
+    nuovoLab(art, Dato::Disponibilita, a + 6690, Y(9), 1800, true);
+    nuovaEtichetta(art, Etichetta::Giacenza, QStringLiteral("Giacenza:"), a + 8640, Y(9) + 15, 900);
+    nuovoLab(art, Dato::Giacenza, a + 9570, Y(9), 1800, true);
+    nuovaEtichetta(art, Etichetta::QtaEvasa, QStringLiteral("Qta Evasa:"), c, Y(6) + 15, 1650);
+    nuovoLab(art, Dato::QtaEvasa, c + 1650, Y(6), 1950);
+    nuovaEtichetta(art, Etichetta::Omaggio, QStringLiteral("Omaggio"), c, Y(7) + 15, 1650);
+    combo(art, Campo::Omaggio, {QStringLiteral("N-No"), QStringLiteral("S-Omaggio"), QStringLiteral("I-Add.solo Iva")},
+          c + 1650, Y(7), 1950);
+    casella(art, Campo::SoggScontoPag, QStringLiteral("Sogg. Sconto Pagamento:"), a, Y(6), 3600);
+    casella(art, Campo::Promozione, QStringLiteral("Promozione"), b, Y(7), 1700)
+        ->setEnabled(false); // set by the price lookup
+    casella(art, Campo::SoggRitAcc, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(7), 1800);
     for (int i : {75, 170, 175, 205})
         nascosto(art, i);
     // used goods, shown only under the margin scheme
@@ -368,8 +371,8 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     m_picBeneUsato->setObjectName(QStringLiteral("PicBeneUsato"));
     Posiziona(m_picBeneUsato, a, Y(7), 3600, 300);
     Posiziona(m_picBeneUsato, a, Y(7), 3840, 300);
-    campo(m_picBeneUsato, 195, QStringLiteral("Bene Usato:"), 0, 0, 1100, 1255);
-    nuovoLab(m_picBeneUsato, 195, 2400, 0, 1440);
+    campo(m_picBeneUsato, Campo::BeneUsato, QStringLiteral("Bene Usato:"), 0, 0, 1100, 1255);
+    nuovoLab(m_picBeneUsato, Dato::DescBeneUsato, 2400, 0, 1440);
     m_picBeneUsato->hide();
     auto* competenza = new QPushButton(QStringLiteral("Date competenza"), art);
     competenza->setObjectName(QStringLiteral("com_117"));
@@ -407,9 +410,9 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     des->setObjectName(QStringLiteral("PicDett_1"));
     m_picDett.insert(1, des);
     m_picDati.insert(4, des);
-    nuovaEtichetta(des, 4250, QStringLiteral("Riga Descrittiva:"), a, Y(0), 2000);
-    nuovaEtichetta(des, 435, QStringLiteral("Dove viene stampata:"), b, Y(0), 1900);
-    combo(des, 435, kStampaNota, b + 1900, Y(0), 2700);
+    nuovaEtichetta(des, Etichetta::RigaDescrittiva, QStringLiteral("Riga Descrittiva:"), a, Y(0), 2000);
+    nuovaEtichetta(des, Etichetta::StampaRigaDes, QStringLiteral("Dove viene stampata:"), b, Y(0), 1900);
+    combo(des, Campo::StampaRigaDes, kStampaNota, b + 1900, Y(0), 2700);
     auto* testo = new QPlainTextEdit(des);
     testo->setObjectName(QStringLiteral("txt_425"));
     Posiziona(testo, a, Y(1), 11400, 2100);
@@ -423,9 +426,9 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     com->setObjectName(QStringLiteral("PicDett_2"));
     m_picDett.insert(2, com);
     m_picDati.insert(6, com);
-    nuovaEtichetta(com, 9000, QStringLiteral("Riga di Comando:"), a, Y(0), 2000);
-    nuovaEtichetta(com, 900, QStringLiteral("Comando:"), a, Y(1) + 15, 1200);
-    combo(com, 900,
+    nuovaEtichetta(com, Etichetta::RigaComando, QStringLiteral("Riga di Comando:"), a, Y(0), 2000);
+    nuovaEtichetta(com, Etichetta::Comando, QStringLiteral("Comando:"), a, Y(1) + 15, 1200);
+    combo(com, Campo::Comando,
           {QStringLiteral("TD Stampa Testata Dettaglio"), QStringLiteral("PA Salta Pagina"),
            QStringLiteral("SR Salta n Righe"), QStringLiteral("NS Non Stampa il Totale Finale"),
            QStringLiteral("TT Stampa il Totale Parziale"),
@@ -434,9 +437,9 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
            QStringLiteral("PZ Stampa / Azzera il Totale Parziale e Salta Pagina"),
            QStringLiteral("SS Stampa Sottosezione"), QStringLiteral("AZ Azzera il Totale Parziale")},
           a + 1200, Y(1), 5400);
-    campo(com, 910, QStringLiteral("Parametro:"), a, Y(2), 1200, 2400);
-    nuovaEtichetta(com, 920, QStringLiteral("Tipo Sottosezine:"), a, Y(2) + 15, 1700);
-    QComboBox* sottosezioni = combo(com, 920, {}, a + 1700, Y(2), 2400);
+    campo(com, Campo::ParametroComando, QStringLiteral("Parametro:"), a, Y(2), 1200, 2400);
+    nuovaEtichetta(com, Etichetta::TipoSottosezione, QStringLiteral("Tipo Sottosezine:"), a, Y(2) + 15, 1700);
+    QComboBox* sottosezioni = combo(com, Campo::TipoSottosezione, {}, a + 1700, Y(2), 2400);
     const std::pair<const char*, int> kSottosezioni[] = {{"Tutti", 0},
                                                          {"Data Consegna", 30},
                                                          {"Modalità di pagamento", 31},
@@ -450,7 +453,7 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     for (int k = 1; k <= 10; ++k)
         sottosezioni->addItem(QStringLiteral("Libero %1").arg(k), 39 + k);
     sottosezioni->setCurrentIndex(-1);
-    label1(920)->hide();
+    label1(Etichetta::TipoSottosezione)->hide();
     sottosezioni->hide();
     tipoRiga(com, 4, QStringLiteral("Riga di Articolo (F8)"), a, Y(4));
     tipoRiga(com, 3, QStringLiteral("Riga Descrittiva (F6)"), a + 2700, Y(4));
@@ -458,16 +461,18 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
 }
 
 void frmPrvDett::costruisciDescrizione(QWidget* p) {
-    nuovaEtichetta(p, 400, QStringLiteral("Dove Stampo Descrizione Lunga:"), 60, Y(0) + 15, 2800);
-    combo(p, 400, {QStringLiteral("No"), QStringLiteral("Sopra"), QStringLiteral("Sotto")}, 2880, Y(0), 1500);
-    nuovaEtichetta(p, 410, QStringLiteral("Nota Sopra:"), 60, Y(1) + 15, 1200);
-    combo(p, 410, kStampaNota, 1320, Y(1), 3000);
+    nuovaEtichetta(p, Etichetta::DoveStampoDesLung, QStringLiteral("Dove Stampo Descrizione Lunga:"), 60, Y(0) + 15,
+                   2800);
+    combo(p, Campo::DoveStampoDesLung, {QStringLiteral("No"), QStringLiteral("Sopra"), QStringLiteral("Sotto")}, 2880,
+          Y(0), 1500);
+    nuovaEtichetta(p, Etichetta::NotaSopraStamp, QStringLiteral("Nota Sopra:"), 60, Y(1) + 15, 1200);
+    combo(p, Campo::NotaSopraStamp, kStampaNota, 1320, Y(1), 3000);
     auto* sopra = new QPlainTextEdit(p);
     sopra->setObjectName(QStringLiteral("txt_420"));
     Posiziona(sopra, 60, Y(2), 11460, 900); // ends above "Nota Sotto"
     m_txt.insert(420, sopra);
-    nuovaEtichetta(p, 430, QStringLiteral("Nota Sotto:"), 60, Y(5) + 30, 1200);
-    combo(p, 430, kStampaNota, 1320, Y(5) + 15, 3000);
+    nuovaEtichetta(p, Etichetta::NotaSottoStamp, QStringLiteral("Nota Sotto:"), 60, Y(5) + 30, 1200);
+    combo(p, Campo::NotaSottoStamp, kStampaNota, 1320, Y(5) + 15, 3000);
     auto* sotto = new QPlainTextEdit(p);
     sotto->setObjectName(QStringLiteral("txt_440"));
     Posiziona(sotto, 60, Y(6) + 15, 11460, 1300);
@@ -504,13 +509,13 @@ void frmPrvDett::costruisciTotali() {
     static_cast<QFrame*>(m_picTotPrz)->setFrameStyle(QFrame::StyledPanel);
     Posiziona(m_picTotPrz, 60, 8355, 11625, 420);
     QWidget* p = m_picTotPrz;
-    nuovaEtichetta(p, 285, QStringLiteral("Totale Quantità:"), 60, 75, 1400);
-    nuovoLab(p, 285, 1500, 60, 1500)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovaEtichetta(p, 280, QStringLiteral("Totale Merce:"), 3240, 75, 1200);
-    nuovoLab(p, 280, 4470, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovaEtichetta(p, 270, QStringLiteral("Totale in Euro:"), 6480, 75, 1500);
-    nuovoLab(p, 270, 8010, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* ivati = nuovaEtichetta(p, 700, QStringLiteral("Prezzi Ivati"), 10050, 75, 1500);
+    nuovaEtichetta(p, Etichetta::TotaleQta, QStringLiteral("Totale Quantità:"), 60, 75, 1400);
+    nuovoLab(p, Dato::TotaleQta, 1500, 60, 1500)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nuovaEtichetta(p, Etichetta::TotaleMerce, QStringLiteral("Totale Merce:"), 3240, 75, 1200);
+    nuovoLab(p, Dato::TotaleMerce, 4470, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nuovaEtichetta(p, Etichetta::TotaleEuro, QStringLiteral("Totale in Euro:"), 6480, 75, 1500);
+    nuovoLab(p, Dato::TotaleEuro, 8010, 60, 1800)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* ivati = nuovaEtichetta(p, Etichetta::PrezziIvati, QStringLiteral("Prezzi Ivati"), 10050, 75, 1500);
     QPalette rosso = ivati->palette();
     rosso.setColor(QPalette::WindowText, Qt::red);
     ivati->setPalette(rosso);

@@ -11,6 +11,7 @@
 
 #include "CompetenzaRiga.h"
 #include "ContrattiFinestre.h"
+#include "ControlliRighe.h"
 #include "ControllerRighe.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraDialoghiRighe.h"

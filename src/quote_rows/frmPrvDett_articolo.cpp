@@ -167,7 +167,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
 
     // Descriptive and command rows have no article.
     m_miArtMostrato = 1;
-    if (!util::UgualeA(txt(18)->text(), "A") && !util::UgualeA(txt(18)->text(), "M"))
+    if (!util::UgualeA(txt(Campo::TipoRiga)->text(), "A") && !util::UgualeA(txt(Campo::TipoRiga)->text(), "M"))
         return;
     AzzMemSconti();
 
@@ -175,12 +175,12 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     bool codiceLivelli = false;
     QString livello1, desLivello1, livello2, desLivello2;
 
-    if (u.EVuoto(txt(20))) {
+    if (u.EVuoto(txt(Campo::Articolo))) {
         // A manual article.
-        UtilGenerali::ImpostaColoreSfondo(txt(20), g.glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(txt(Campo::Articolo), g.glColoreSfondo);
         msDescArtDecod.clear();
-        label1(26)->show();
-        label1(23)->hide();
+        label1(Etichetta::ArticoloManuale)->show();
+        label1(Etichetta::DescrizioneModificata)->hide();
         AbilDescArt(true);
         osFlagLivLis = QStringLiteral("0");
         osLivGruppo1.clear();
@@ -189,42 +189,42 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         msFatConVen = QStringLiteral("1");
         mvDesLunga = QString();
         msArtRAEE.clear();
-        label1(24)->hide();
-        txt(26)->setText(txt(23)->text());
-        txt(150)->setText(QStringLiteral("1"));
-        lab(50)->clear();
+        label1(Etichetta::Raee)->hide();
+        txt(Campo::Descrizione)->setText(txt(Campo::DescrizioneModificata)->text());
+        txt(Campo::FatCon)->setText(QStringLiteral("1"));
+        lab(Dato::PezziConf)->clear();
         osArtGruppo.clear();
         osArtSottoGru.clear();
         osArtLisModSconto = QStringLiteral("0");
         osModScontoQta = QStringLiteral("T");
         osModScontoTab = QStringLiteral("T");
         if (pbRicArt) {
-            txt(18)->setText(QStringLiteral("M"));
-            che(175)->setChecked(false);
-            txt(175)->setText(QStringLiteral("N"));
-            msArtUM = txt(140)->text();
+            txt(Campo::TipoRiga)->setText(QStringLiteral("M"));
+            che(Campo::Promozione)->setChecked(false);
+            txt(Campo::Promozione)->setText(QStringLiteral("N"));
+            msArtUM = txt(Campo::Um)->text();
             msArtUMAcq = msArtUM;
             msArtUMVen = msArtUM;
             if (!Vuoto(c.osIvaTest))
-                txt(130)->setText(c.osIvaTest);
+                txt(Campo::Iva)->setText(c.osIvaTest);
             osIva.clear();
             MostraIva();
             MostraUM();
             msArtCauzione.clear();
             if (!Vuoto(c.osGruppoMer))
-                txt(160)->setText(ContoFormattato(c.osGruppoMer, c.osMastroMer, c.osContoMer));
+                txt(Campo::ContoRicavo)->setText(ContoFormattato(c.osGruppoMer, c.osMastroMer, c.osContoMer));
             else
-                txt(160)->setText(util::UgualeA(c.osIntTipo, "2") ? m_msContoAcqDef : m_msContoVenDef);
-            txt(100)->setText(c.osScontoClie);
+                txt(Campo::ContoRicavo)->setText(util::UgualeA(c.osIntTipo, "2") ? m_msContoAcqDef : m_msContoVenDef);
+            txt(Campo::ScontoCli)->setText(c.osScontoClie);
             for (int i : {110, 90, 120})
                 txt(i)->clear();
             CalcScontoTot(true);
-            txt(60)->clear();
-            txt(70)->clear();
+            txt(Campo::PrezzoUnitario)->clear();
+            txt(Campo::TotaleRiga)->clear();
         }
-        lab(200)->clear();
-        lab(210)->clear();
-        label1(210)->hide();
+        lab(Dato::Disponibilita)->clear();
+        lab(Dato::Giacenza)->clear();
+        label1(Etichetta::GiacenzaNegativa)->hide();
         if (stato == GestPaginaRighe::Consultazione) {
             pulsante("LivelliCrea", false);
             pulsante("Livelli", false);
@@ -232,7 +232,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     } else {
         // The columns of the quote's addressee: a supplier's purchase VAT and accounts, else the sales ones
         // (the members' accounts for a member customer when the company keeps them apart).
-        label1(26)->hide();
+        label1(Etichetta::ArticoloManuale)->hide();
         AbilDescArt(false);
         const bool fornitore = util::UgualeA(c.osIntTipo, "2");
         const bool soci = util::UgualeA(c.osConaseSocio, "S") && util::UgualeA(m_msRicavoSoci, "S");
@@ -250,33 +250,33 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         // Typed code or barcode; a composite barcode of a level article while inserting.
         bool trovato = false;
         if (pbRicArt && !pbHelp) {
-            trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), txt(20), txt(26), QVariant(g.giRicCodBar), 0, 0,
-                                        QString(), &colonne)
+            trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), txt(Campo::Articolo), txt(Campo::Descrizione),
+                                        QVariant(g.giRicCodBar), 0, 0, QString(), &colonne)
                           .toInt() == -1;
-            ColoraArticolo(txt(20), trovato);
+            ColoraArticolo(txt(Campo::Articolo), trovato);
             if (trovato) {
-                txt(20)->setText(Testo(Valori(colonne).at(cArticolo)));
+                txt(Campo::Articolo)->setText(Testo(Valori(colonne).at(cArticolo)));
             } else {
                 const bool inInserimento = stato == GestPaginaRighe::Inserimento || !m_picLivelli->isHidden();
                 if (!util::UgualeA(g.gsGesTaglie, "S") || g.giRicCodBar != 1 || !inInserimento)
                     return;
-                QString codice = txt(20)->text();
+                QString codice = txt(Campo::Articolo)->text();
                 QString descrizione;
                 if (!DecodCodBarLiv(c.oiCodBarLunArt, codice, descrizione, livello1, desLivello1, livello2,
                                     desLivello2))
                     return;
-                ColoraArticolo(txt(20), true);
-                txt(20)->setText(codice);
-                txt(26)->setText(descrizione);
+                ColoraArticolo(txt(Campo::Articolo), true);
+                txt(Campo::Articolo)->setText(codice);
+                txt(Campo::Descrizione)->setText(descrizione);
                 colonne = nomi;
                 codiceLivelli = true;
             }
         }
         // Plain decoding: fills the columns (empty for a code that does not exist).
         if (!trovato) {
-            const QVariant esito =
-                util::DecodCodice(QStringLiteral("Articolo"), txt(20), txt(26), QVariant(), 0, 0, QString(), &colonne);
-            ColoraArticolo(txt(20), esito.toInt() == -1);
+            const QVariant esito = util::DecodCodice(QStringLiteral("Articolo"), txt(Campo::Articolo),
+                                                     txt(Campo::Descrizione), QVariant(), 0, 0, QString(), &colonne);
+            ColoraArticolo(txt(Campo::Articolo), esito.toInt() == -1);
         }
         const QVariantList v = Valori(colonne);
         auto t = [&v](ColonnaArticolo i) { return Testo(v.at(i)); };
@@ -285,16 +285,17 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         if (util::UgualeA(g.gsPartitaEnse, "S")) {
             QVariant classe;
             util::DecodCodiceValore(QStringLiteral("ArtClasseAttr"), v.at(cArtClasseAttr1), classe);
-            txt(26)->setText(txt(26)->text() + QStringLiteral("-") + Testo(classe).left(5) + QStringLiteral("-") +
-                             t(cArtClasseAttr4).left(3));
+            txt(Campo::Descrizione)
+                ->setText(txt(Campo::Descrizione)->text() + QStringLiteral("-") + Testo(classe).left(5) +
+                          QStringLiteral("-") + t(cArtClasseAttr4).left(3));
         }
         // The row's own description, when it has one, is what a shown row displays.
-        msDescArtDecod = txt(26)->text();
+        msDescArtDecod = txt(Campo::Descrizione)->text();
         if (pbRicArt)
-            txt(23)->clear();
-        else if (!u.EVuoto(txt(23)))
-            txt(26)->setText(txt(23)->text());
-        label1(23)->setVisible(!u.EVuoto(txt(23)));
+            txt(Campo::DescrizioneModificata)->clear();
+        else if (!u.EVuoto(txt(Campo::DescrizioneModificata)))
+            txt(Campo::Descrizione)->setText(txt(Campo::DescrizioneModificata)->text());
+        label1(Etichetta::DescrizioneModificata)->setVisible(!u.EVuoto(txt(Campo::DescrizioneModificata)));
         // What the other row routines read of the article.
         msArtSettore = t(cSettore);
         msArtUM = t(cArtUM);
@@ -313,11 +314,11 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             // A divisor of 0 would show no figure at all: the pieces stay as the article gives them.
             const double pezzi = u.ValoreLong(QVariant(t(cPezziPerConf)));
             const double divisore = mdDivPezziConf();
-            lab(50)->setText(Testo(QVariant(divisore == 0 ? pezzi : pezzi / divisore)));
+            lab(Dato::PezziConf)->setText(Testo(QVariant(divisore == 0 ? pezzi : pezzi / divisore)));
         }
-        mvDesLunga = DescrizioneLunga(txt(20)->text(), c.osLingua, v.at(cDesLunga));
+        mvDesLunga = DescrizioneLunga(txt(Campo::Articolo)->text(), c.osLingua, v.at(cDesLunga));
         msArtRAEE = t(cArtRAEE);
-        label1(24)->setVisible(!Vuoto(msArtRAEE));
+        label1(Etichetta::Raee)->setVisible(!Vuoto(msArtRAEE));
         // Without a price list a shown row has no list discount mode; a level article's is by level.
         if (!pbRicArt && Vuoto(c.osListino))
             osArtLisModSconto = QStringLiteral("0");
@@ -337,34 +338,34 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         // The row filled from the article and priced.
         if (pbRicArt) {
             if (util::UgualeA(c.osCauzAttNoSconti, "S"))
-                che(75)->setChecked(!util::UgualeA(msArtCauzione, "S"));
-            txt(18)->setText(QStringLiteral("A"));
-            txt(130)->setText(Vuoto(c.osIvaTest) ? osIva : c.osIvaTest);
+                che(Campo::SoggScontoPag)->setChecked(!util::UgualeA(msArtCauzione, "S"));
+            txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
+            txt(Campo::Iva)->setText(Vuoto(c.osIvaTest) ? osIva : c.osIvaTest);
             MostraIva();
             if (articoloLivelli)
                 for (int i : {30, 40, 60, 70})
                     txt(i)->clear();
             const bool cliente = util::UgualeA(c.osIntTipo, "3");
-            txt(140)->setText(cliente ? msArtUMVen : msArtUMAcq);
-            txt(150)->setText(cliente ? msFatConVen : msFatConAcq);
-            UtilGenerali::ImpostaColoreSfondo(txt(140), g.glColoreSfondo);
-            UtilGenerali::ImpostaColoreSfondo(txt(150), g.glColoreSfondo);
+            txt(Campo::Um)->setText(cliente ? msArtUMVen : msArtUMAcq);
+            txt(Campo::FatCon)->setText(cliente ? msFatConVen : msFatConAcq);
+            UtilGenerali::ImpostaColoreSfondo(txt(Campo::Um), g.glColoreSfondo);
+            UtilGenerali::ImpostaColoreSfondo(txt(Campo::FatCon), g.glColoreSfondo);
             MostraUM();
             if (articoloLivelli) {
                 VerificaPromozione();
                 ElaboraSconti(false, true, true, true);
             } else {
                 CercaListino();
-                txt(70)->clear();
+                txt(Campo::TotaleRiga)->clear();
                 ElaboraSconti(true, true, false, true);
                 CalcPrezzo(1);
             }
             const std::pair<const QString*, int> agenti[] = {{&c.osEstrProv, 180}, {&c.osEstrProv2, 190}};
             for (const auto& [tipo, campo] : agenti)
                 if (util::UgualeA(*tipo, "A"))
-                    txt(campo)->setText(
-                        Testo(util::RiduzioneProvvigione(txt(80)->text(), v.at(cProvvigione), c.oiRidPercAgenti,
-                                                         mdPercRidProvv(), mdPercRidProvvQta(), osModScontoQta)));
+                    txt(campo)->setText(Testo(
+                        util::RiduzioneProvvigione(txt(Campo::ScontoTot)->text(), v.at(cProvvigione), c.oiRidPercAgenti,
+                                                   mdPercRidProvv(), mdPercRidProvvQta(), osModScontoQta)));
             QString gruppo = t(cGruppoConto), mastro = t(cMastroConto), conto = t(cContoConto);
             if (util::UgualeA(m_msRicavoSoci, "S") && util::UgualeA(c.osConaseSocio, "S") && Vuoto(gruppo)) {
                 gruppo = t(cGruppoMerVen);
@@ -372,12 +373,12 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
                 conto = t(cContoMerVen);
             }
             if (!Vuoto(c.osGruppoMer))
-                txt(160)->setText(ContoFormattato(c.osGruppoMer, c.osMastroMer, c.osContoMer));
+                txt(Campo::ContoRicavo)->setText(ContoFormattato(c.osGruppoMer, c.osMastroMer, c.osContoMer));
             else if (!Vuoto(gruppo))
-                txt(160)->setText(ContoFormattato(gruppo, mastro, conto));
+                txt(Campo::ContoRicavo)->setText(ContoFormattato(gruppo, mastro, conto));
             else
-                txt(160)->setText(fornitore ? m_msContoAcqDef : m_msContoVenDef);
-            UtilGenerali::ImpostaTestoControllo(CampoTxt(440), QString());
+                txt(Campo::ContoRicavo)->setText(fornitore ? m_msContoAcqDef : m_msContoVenDef);
+            UtilGenerali::ImpostaTestoControllo(CampoTxt(Campo::NotaSotto), QString());
             const QVariantList codiciStampa(m_masCodStampa.cbegin(), m_masCodStampa.cend());
             const std::pair<const char*, std::pair<int, int>> dove[] = {{"3", {420, 410}}, {"4", {440, 430}}};
             for (const auto& [codice, campi] : dove) {
@@ -388,8 +389,8 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
                 shell::PosizionaCombo(*cob(campi.second), QStringLiteral("S"), codiciStampa, true, true);
             }
             if (util::UgualeA(g.gsPartitaEnse, "S")) {
-                txt(250)->setText(t(cTempoConsegna));
-                txt(260)->setText(t(cArtClasseAttr2));
+                txt(Campo::DescPers1)->setText(t(cTempoConsegna));
+                txt(Campo::DescPers2)->setText(t(cArtClasseAttr2));
             }
         }
 
@@ -411,7 +412,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         DisabSeLivelli(false, pbMostraLiv);
         // Stock only for an article that exists.
         osSegnalGiac = t(cSegnalazione);
-        if (!ValiditaCampi::InErrore(txt(20)))
+        if (!ValiditaCampi::InErrore(txt(Campo::Articolo)))
             MostraDispGiac();
     }
 
@@ -424,9 +425,9 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
             if (util::UgualeA(*tipo, "N"))
                 txt(campo)->clear();
             else if (!util::UgualeA(*tipo, "A"))
-                txt(campo)->setText(
-                    Testo(util::RiduzioneProvvigione(txt(80)->text(), QVariant(percentuale), c.oiRidPercAgenti,
-                                                     mdPercRidProvv(), mdPercRidProvvQta(), osModScontoQta)));
+                txt(campo)->setText(Testo(
+                    util::RiduzioneProvvigione(txt(Campo::ScontoTot)->text(), QVariant(percentuale), c.oiRidPercAgenti,
+                                               mdPercRidProvv(), mdPercRidProvvQta(), osModScontoQta)));
         }
     }
     // The base commissions of the agents not paid by article.
@@ -447,15 +448,15 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         if (attivo >= 0 && attivo <= 920 && CampoTxt(attivo))
             msValPrec[attivo] = UtilGenerali::TestoControllo(CampoTxt(attivo));
     });
-    Ignora([&] { miRigaArticolo = u.ValoreLong(txt(10), false, true); });
+    Ignora([&] { miRigaArticolo = u.ValoreLong(txt(Campo::RigDet), false, true); });
     if (codiceLivelli) {
         Ignora([&] {
-            txt(21)->setText(livello1);
-            txt(22)->setText(livello2);
-            UtilGenerali::ImpostaColoreSfondo(txt(21), g.glColoreSfondo);
-            UtilGenerali::ImpostaColoreSfondo(txt(22), g.glColoreSfondo);
-            lab(21)->setText(desLivello1);
-            lab(22)->setText(desLivello2);
+            txt(Campo::Livello1)->setText(livello1);
+            txt(Campo::Livello2)->setText(livello2);
+            UtilGenerali::ImpostaColoreSfondo(txt(Campo::Livello1), g.glColoreSfondo);
+            UtilGenerali::ImpostaColoreSfondo(txt(Campo::Livello2), g.glColoreSfondo);
+            lab(Dato::DescLivello1)->setText(desLivello1);
+            lab(Dato::DescLivello2)->setText(desLivello2);
         });
         Ignora([&] { MostraDispGiac(); });
         Ignora([&] { CercaListino(); });

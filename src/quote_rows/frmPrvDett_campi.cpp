@@ -93,27 +93,27 @@ void frmPrvDett::txt_GotFocus(int Index) {
     if (!box)
         return;
     switch (Index) {
-    case 20:
+    case Campo::Articolo:
         // while the article is being typed the level-driven fields stay open
         DisCampiLiv(true, false);
         break;
-    case 30:
-    case 40:
-    case 60:
-    case 70:
-    case 150:
-    case 180:
-    case 190:
+    case Campo::Quantita:
+    case Campo::Colli:
+    case Campo::PrezzoUnitario:
+    case Campo::TotaleRiga:
+    case Campo::FatCon:
+    case Campo::PercProvv1:
+    case Campo::PercProvv2:
         if (GestPaginaRighe* ctrl = m_ctrl.get())
             ctrl->CampoPresoFuoco(masNomeCampo(Index));
-        if (Index == 60)
+        if (Index == Campo::PrezzoUnitario)
             Messaggio(QStringLiteral("F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"));
         break;
-    case 160:
-        txt(160)->setText(ggUtil().FormattaControllo(txt(160), QStringLiteral("Conto")));
+    case Campo::ContoRicavo:
+        txt(Campo::ContoRicavo)->setText(ggUtil().FormattaControllo(txt(Campo::ContoRicavo), QStringLiteral("Conto")));
         break;
-    case 420:
-    case 440:
+    case Campo::NotaSopra:
+    case Campo::NotaSotto:
         Messaggio(QStringLiteral("F7=Inserisce nella nota la descrizione lunga"));
         break;
     default:
@@ -126,55 +126,56 @@ void frmPrvDett::txt_GotFocus(int Index) {
 }
 
 void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
-    if (KeyCode < kF2 || KeyCode > kF7 || (Shift != 0 && Index != 20) || m_mbInUscita)
+    if (KeyCode < kF2 || KeyCode > kF7 || (Shift != 0 && Index != Campo::Articolo) || m_mbInUscita)
         return;
     auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     int scelto = 0;
     switch (Index) {
-    case 20: {
+    case Campo::Articolo: {
         const Durante lookup(miHelpArtAttivo, -1);
         if (Shift != 0) {
             // the customer and the price list go with the lookup; no pictures in these lists
             const QString immagini = g.gsImmaginiArt;
             g.gsImmaginiArt = QStringLiteral("N");
-            QString extra = txt(670)->text() + QStringLiteral("^|") + txt(700)->text();
+            QString extra = txt(Campo::Intest)->text() + QStringLiteral("^|") + txt(Campo::Listino)->text();
             const QVariant abilitato =
                 g.ggMenuClient ? g.ggMenuClient->LeggiParametro(QStringLiteral("HlpAbil:PN:X"), QString()) : QVariant();
             if (!Acceso(abilitato))
                 extra.prepend(QLatin1Char('-'));
             try {
-                util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(20), txt(26), KeyCode + 3, QVariant(), scelto,
-                                         extra, 0, QString());
+                util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(Campo::Articolo), txt(Campo::Descrizione),
+                                         KeyCode + 3, QVariant(), scelto, extra, 0, QString());
             } catch (...) {
                 g.gsImmaginiArt = immagini;
                 throw;
             }
             g.gsImmaginiArt = immagini;
         } else if (KeyCode <= kF4) {
-            util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(20), txt(26), KeyCode, QVariant(), scelto,
-                                     QString(), 0, QString());
+            util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(Campo::Articolo), txt(Campo::Descrizione), KeyCode,
+                                     QVariant(), scelto, QString(), 0, QString());
             if (g.giRicCodBar == 1 && scelto != 0)
-                txt(20)->setText(
-                    util::ComponenteRicerca().OggettoRicerca()->RetVal(QStringLiteral("BarCode")).toString());
+                txt(Campo::Articolo)
+                    ->setText(util::ComponenteRicerca().OggettoRicerca()->RetVal(QStringLiteral("BarCode")).toString());
         }
         break;
     }
-    case 21:
-    case 22:
+    case Campo::Livello1:
+    case Campo::Livello2:
         util::PreparaHelpRicerca(QStringLiteral("Livello"), txt(Index), lab(Index), KeyCode,
-                                 QVariantList{txt(20)->text(), Index == 21 ? 1 : 2}, scelto, QString(), 0, QString());
+                                 QVariantList{txt(Campo::Articolo)->text(), Index == Campo::Livello1 ? 1 : 2}, scelto,
+                                 QString(), 0, QString());
         break;
-    case 60:
+    case Campo::PrezzoUnitario:
         if (KeyCode == kF2) {
-            txt(70)->clear();
+            txt(Campo::TotaleRiga)->clear();
             AzzRicSconto();
             CercaListino();
             ElaboraSconti(true, true, true, false);
         } else if (KeyCode == kF3) {
-            util::PreparaHelpRicerca(QStringLiteral("ArtListino"), txt(20), txt(60), KeyCode,
-                                     QVariantList{QVariant(), QVariant(), QVariant(), m_c.osDataRif}, scelto, QString(),
-                                     0, QString());
+            util::PreparaHelpRicerca(QStringLiteral("ArtListino"), txt(Campo::Articolo), txt(Campo::PrezzoUnitario),
+                                     KeyCode, QVariantList{QVariant(), QVariant(), QVariant(), m_c.osDataRif}, scelto,
+                                     QString(), 0, QString());
             if (scelto == 0)
                 return;
             const RisultatoRicerca* scelta = util::ComponenteRicerca().OggettoRicerca();
@@ -193,47 +194,49 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
                                                    : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes),
                                     m_c.oiNumDecMonGes);
             }
-            txt(60)->setText(testo);
+            txt(Campo::PrezzoUnitario)->setText(testo);
             CalcPrezzo(1);
         } else if (KeyCode == kF7) {
-            const double valore = u.ValoreDouble(txt(60));
+            const double valore = u.ValoreDouble(txt(Campo::PrezzoUnitario));
             const double nuovo = util::UgualeA(m_c.osPrzIvato, "S")
                                      ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
                                      : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes);
-            txt(60)->setText(TestoPrezzo(nuovo, m_c.oiNumDecMonGes));
+            txt(Campo::PrezzoUnitario)->setText(TestoPrezzo(nuovo, m_c.oiNumDecMonGes));
             CalcPrezzo(1);
         }
         break;
-    case 80:
+    case Campo::ScontoTot:
         if (KeyCode == kF2) {
             AzzRicSconto();
             ElaboraSconti(true, true, true, false);
         }
         break;
-    case 130:
-        util::PreparaHelpRicerca(QStringLiteral("Iva"), txt(130), lab(130), KeyCode, QVariant(), scelto);
+    case Campo::Iva:
+        util::PreparaHelpRicerca(QStringLiteral("Iva"), txt(Campo::Iva), lab(Dato::DescIva), KeyCode, QVariant(),
+                                 scelto);
         break;
-    case 140:
-        util::PreparaHelpRicerca(QStringLiteral("ArtUm"), txt(140), lab(140), KeyCode, QVariant(), scelto, QString(),
-                                 -1);
+    case Campo::Um:
+        util::PreparaHelpRicerca(QStringLiteral("ArtUm"), txt(Campo::Um), lab(Dato::DescUm), KeyCode, QVariant(),
+                                 scelto, QString(), -1);
         break;
-    case 160:
-        util::PreparaHelpRicerca(QStringLiteral("Conto"), txt(160), lab(160), KeyCode, QStringLiteral("1"), scelto,
-                                 QString(), -1);
+    case Campo::ContoRicavo:
+        util::PreparaHelpRicerca(QStringLiteral("Conto"), txt(Campo::ContoRicavo), lab(Dato::DescContoRicavo), KeyCode,
+                                 QStringLiteral("1"), scelto, QString(), -1);
         break;
-    case 165:
-        util::PreparaHelpRicerca(QStringLiteral("CentroDiCosto"), txt(165), lab(165), KeyCode, QVariant(), scelto);
+    case Campo::CentroDiCosto:
+        util::PreparaHelpRicerca(QStringLiteral("CentroDiCosto"), txt(Campo::CentroDiCosto),
+                                 lab(Dato::DescCentroDiCosto), KeyCode, QVariant(), scelto);
         break;
-    case 195:
-        util::PreparaHelpRicerca(QStringLiteral("BeniUsati:BeneUsato"), txt(195), lab(195), KeyCode, QVariant(), scelto,
-                                 QStringLiteral(",DescLib1 as Chiuso"));
+    case Campo::BeneUsato:
+        util::PreparaHelpRicerca(QStringLiteral("BeniUsati:BeneUsato"), txt(Campo::BeneUsato), lab(Dato::DescBeneUsato),
+                                 KeyCode, QVariant(), scelto, QStringLiteral(",DescLib1 as Chiuso"));
         break;
-    case 420:
-    case 440:
+    case Campo::NotaSopra:
+    case Campo::NotaSotto:
         if (KeyCode == kF7)
             InserisciNelTesto(CampoTxt(Index), mvDesLunga.toString());
         break;
-    case 425:
+    case Campo::DescrizioneRigaDes:
         if (KeyCode == kF7) {
             QVariant codice = QString();
             QString nota;
@@ -241,7 +244,7 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
                 util::HelpRicercaGriglia(QStringLiteral("NotaFissa"), QStringLiteral("NotaFissa"), codice, nota,
                                          KeyCode, QStringLiteral("TestoNota"), -1, -1, QString());
             if (esito.isValid() && esito.toInt() == 0)
-                InserisciNelTesto(CampoTxt(425), nota);
+                InserisciNelTesto(CampoTxt(Campo::DescrizioneRigaDes), nota);
         }
         break;
     default:
@@ -255,7 +258,7 @@ void frmPrvDett::ComHlp_Click(int Index) {
         return;
     shell::RichiamaKeyUp(*this, Index, kF2);
     // the price or the discounts just read again are the field's text on entry
-    if (Index == 60 || Index == 80)
+    if (Index == Campo::PrezzoUnitario || Index == Campo::ScontoTot)
         txt_GotFocus(Index);
 }
 

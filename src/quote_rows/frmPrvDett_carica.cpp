@@ -98,14 +98,15 @@ void frmPrvDett::Carica() {
         m_mbCampiLivAbil = true;
         m_msTipoRiga = QStringLiteral("A");
         oiLivelliCrea = 0;
-        m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(19)->palette().color(QPalette::WindowText));
+        m_mlColoreArticolo =
+            UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
         // 4.
         m_mdDivPezziConf = ggUtil().ValoreDouble(Personale("Articoli", "DivPezziConf", QStringLiteral("1")), false);
         // 5.
         m_msContoAcqDef = Conto("CauCon.GruppoAcq", "CauCon.MastroAcq", "CauCon.ContoAcq");
         m_msContoVenDef = Conto("CauCon.GruppoVen", "CauCon.MastroVen", "CauCon.ContoVen");
         // 6.
-        label1(700)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
+        label1(Etichetta::PrezziIvati)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
         // 7.
         m_msDoveStampoSopra = Personale("Preventivi", "DoveStampoSopra");
         m_msDoveStampoSotto = Personale("Preventivi", "DoveStampoSotto");
@@ -139,36 +140,36 @@ void frmPrvDett::Carica() {
         else
             m_mbOrdCol = false;
         // 15.
-        txt(600)->setText(m_c.osAnno);
-        txt(610)->setText(m_c.osNumRif);
-        txt(620)->setText(m_c.osDataRif);
+        txt(Campo::Anno)->setText(m_c.osAnno);
+        txt(Campo::NumRif)->setText(m_c.osNumRif);
+        txt(Campo::DataRif)->setText(m_c.osDataRif);
         QString messaggio;
         shell::AnnoMagDaData(ggUtil().ValoreData(QVariant(m_c.osDataRif)), m_miAnnoMag, messaggio);
-        txt(630)->setText(m_c.osFattDocum);
-        lab(630)->setText(m_c.osLabFattDocum);
-        txt(650)->setText(m_c.osNumDoc);
-        txt(660)->setText(m_c.osDataDoc);
-        txt(670)->setText(m_c.osIntest);
-        lab(670)->setText(m_c.osIntRagSoc);
-        lab(680)->setText(m_c.osIntRagSoc2);
+        txt(Campo::FattDocum)->setText(m_c.osFattDocum);
+        lab(Dato::DescFattDocum)->setText(m_c.osLabFattDocum);
+        txt(Campo::NumDoc)->setText(m_c.osNumDoc);
+        txt(Campo::DataDoc)->setText(m_c.osDataDoc);
+        txt(Campo::Intest)->setText(m_c.osIntest);
+        lab(Dato::IntRagSoc)->setText(m_c.osIntRagSoc);
+        lab(Dato::IntRagSoc2)->setText(m_c.osIntRagSoc2);
         // a customer without a second name line lends its place to the first one, which is often long
         if (ggUtil().EVuoto(QVariant(m_c.osIntRagSoc2))) {
-            lab(680)->hide();
-            QRect nome = lab(670)->geometry();
-            nome.setRight(lab(680)->geometry().right());
-            lab(670)->setGeometry(nome);
+            lab(Dato::IntRagSoc2)->hide();
+            QRect nome = lab(Dato::IntRagSoc)->geometry();
+            nome.setRight(lab(Dato::IntRagSoc2)->geometry().right());
+            lab(Dato::IntRagSoc)->setGeometry(nome);
         }
-        txt(690)->setText(m_c.osRiferimClie);
-        txt(700)->setText(m_c.osListino);
-        txt(710)->setText(m_c.osMoneta);
-        txt(720)->setText(m_c.osCambio);
+        txt(Campo::RiferimClie)->setText(m_c.osRiferimClie);
+        txt(Campo::Listino)->setText(m_c.osListino);
+        txt(Campo::Moneta)->setText(m_c.osMoneta);
+        txt(Campo::Cambio)->setText(m_c.osCambio);
         // 16.
         if (!util::StessoCodice(m_c.osMoneta, g.gsCodLira) &&
             (util::StessoCodice(m_c.osMoneta, g.gsCodEuro) || !util::StessoCodice(g.gsMonetaDitta, g.gsCodEuro))) {
-            label1(270)->setText(QStringLiteral("Totale in Lire:"));
+            label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Lire:"));
             m_msMonetaCorr = g.gsCodLira;
         } else {
-            label1(270)->setText(QStringLiteral("Totale in Euro:"));
+            label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Euro:"));
             m_msMonetaCorr = g.gsCodEuro;
         }
         // 17. - 18.
@@ -209,17 +210,17 @@ void frmPrvDett::Carica() {
                 txt(i)->hide();
                 label1(i)->hide();
             }
-            che(75)->hide();
+            che(Campo::SoggScontoPag)->hide();
             // the price and discount look-up buttons and the equivalent discount go with their boxes
             for (int i : {60, 80})
                 ComHlp(i)->hide();
-            lab(80)->hide();
+            lab(Dato::ScontoTotPerc)->hide();
             m_picTotPrz->hide();
         }
         // 22.
         ctrl->ImpostaContestoRighe(g.ggContesto);
-        ctrl->ImpostaPrimoCampo(txt(10));
-        ctrl->ImpostaCampoQuantita(txt(20));
+        ctrl->ImpostaPrimoCampo(txt(Campo::RigDet));
+        ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
         m_msTipoRiga = QStringLiteral("A");
         ctrl->ImpostaColoreTestoRighe(g.glColoreTesto);
         ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
@@ -240,8 +241,9 @@ void frmPrvDett::Carica() {
         ctrl->ImpostaRecordsetRigaCorrente(true);
         ctrl->ApriRighe(m_msSqlRighe, QVariant(), VERO, 3);
         // 27.
-        txt(26)->setMaxLength(txt(23)->maxLength());
-        label1(23)->move(label1(26)->x(), label1(23)->y());
+        txt(Campo::Descrizione)->setMaxLength(txt(Campo::DescrizioneModificata)->maxLength());
+        label1(Etichetta::DescrizioneModificata)
+            ->move(label1(Etichetta::ArticoloManuale)->x(), label1(Etichetta::DescrizioneModificata)->y());
         // 28.
         m_masCodStampa = {QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("E")};
         m_masCodComando = {QStringLiteral("TD"), QStringLiteral("PA"), QStringLiteral("SR"), QStringLiteral("NS"),
@@ -310,72 +312,75 @@ void frmPrvDett::registraCampi() {
                                                         QStringLiteral("Conto"));
     const QString millesimi = QStringLiteral("#,###.^^^");
     const QString millesimiGriglia = QStringLiteral("#,###.000");
-    reg(600, false, QStringLiteral("Anno"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(610, false, QStringLiteral("NumRif"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(10, false, QStringLiteral("RigDet"), no, no, no, 1, -1, 0, -1, {}, 0, si, {}, no, -1);
-    reg(15, true, QStringLiteral("RigLiv"), no, no, no, 0, -1, 0, -1, {}, 0, si, {}, no, -1);
-    reg(20, false, QStringLiteral("Articolo"), no, no, no, 0, -1, 0, -1, {}, -1);
-    reg(18, false, QStringLiteral("TipoRiga"), no, no, no, 0, -1, 0, -1, QStringLiteral("A"), 0, si, {}, no, -1);
-    reg(23, false, QStringLiteral("Descrizione"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no, -1);
-    reg(900, false, QStringLiteral("Comando"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no, -1);
-    reg(30, false, QStringLiteral("Qta"), QStringLiteral("Quantità"), no, no, 0, 7, 0, -1,
+    reg(Campo::Anno, false, QStringLiteral("Anno"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
+    reg(Campo::NumRif, false, QStringLiteral("NumRif"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
+    reg(Campo::RigDet, false, QStringLiteral("RigDet"), no, no, no, 1, -1, 0, -1, {}, 0, si, {}, no, -1);
+    reg(Dato::RigLiv, true, QStringLiteral("RigLiv"), no, no, no, 0, -1, 0, -1, {}, 0, si, {}, no, -1);
+    reg(Campo::Articolo, false, QStringLiteral("Articolo"), no, no, no, 0, -1, 0, -1, {}, -1);
+    reg(Campo::TipoRiga, false, QStringLiteral("TipoRiga"), no, no, no, 0, -1, 0, -1, QStringLiteral("A"), 0, si, {},
+        no, -1);
+    reg(Campo::DescrizioneModificata, false, QStringLiteral("Descrizione"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no,
+        -1);
+    reg(Campo::Comando, false, QStringLiteral("Comando"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no, -1);
+    reg(Campo::Quantita, false, QStringLiteral("Qta"), QStringLiteral("Quantità"), no, no, 0, 7, 0, -1,
         quote_header::valoriTestata().gsQtaDef, Dimensione(10, g.giNumDecQta), si, g.gsMascQta, m_c.osNumDecQta);
-    reg(40, false, QStringLiteral("Colli"), no, no, no, 0, 3, 0, -1, {}, 6);
+    reg(Campo::Colli, false, QStringLiteral("Colli"), no, no, no, 0, 3, 0, -1, {}, 6);
     // prices and amounts always show all the decimals of the currency ("415,00", never "415" or "12,5"): the
     // fixed-decimals masks of the currency, not the ones that drop trailing zeros
-    reg(60, false, QStringLiteral("ValUnitario"), QStringLiteral("Val_Unitario"), no, no, 0, 7, 0, -1, {},
-        Dimensione(-14, m_c.oiNumDecMonGes), no, m_c.osNumDecMonGesPers, m_c.osNumDecMonGesPers);
-    reg(70, false, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), no, no, 0, 7, 0, -1, {},
+    reg(Campo::PrezzoUnitario, false, QStringLiteral("ValUnitario"), QStringLiteral("Val_Unitario"), no, no, 0, 7, 0,
+        -1, {}, Dimensione(-14, m_c.oiNumDecMonGes), no, m_c.osNumDecMonGesPers, m_c.osNumDecMonGesPers);
+    reg(Campo::TotaleRiga, false, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), no, no, 0, 7, 0, -1, {},
         Dimensione(-14, m_c.oiNumDecMon), no, m_c.osNumDecMonPers, m_c.osNumDecMonPers);
-    reg(290, true, QStringLiteral("ValLire"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecLire), no,
-        g.gsMascLire, g.gsMascLireIns, -1);
-    reg(300, true, QStringLiteral("ValEuro"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecEuro), no,
-        g.gsMascEuro, g.gsMascEuroIns, -1);
-    reg(75, false, QStringLiteral("FlScontoPag"), no, no, no, 0, -1, 0, -1, QStringLiteral("S"));
-    reg(80, false, QStringLiteral("ScontoTot"));
-    reg(90, false, QStringLiteral("ScontoTab"));
-    reg(100, false, QStringLiteral("ScontoCli"), no, no, no, 0, -1, 0, -1, m_c.osScontoClie);
-    reg(110, false, QStringLiteral("ScontoArt"));
-    reg(120, false, QStringLiteral("ScontoQuant"));
-    reg(130, false, QStringLiteral("Iva"), no, no, no, 0, -1, 0, -1, {}, 0, si);
-    reg(140, false, QStringLiteral("UM"), no, no, no, 0, -1, 0, -1, {}, 0, si);
-    reg(150, false, QStringLiteral("FatCon"), no, no, no, 0, 7, 0, -1, {}, Dimensione(10, 3), si, millesimi,
+    reg(Dato::ValLire, true, QStringLiteral("ValLire"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecLire),
+        no, g.gsMascLire, g.gsMascLireIns, -1);
+    reg(Dato::ValEuro, true, QStringLiteral("ValEuro"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecEuro),
+        no, g.gsMascEuro, g.gsMascEuroIns, -1);
+    reg(Campo::SoggScontoPag, false, QStringLiteral("FlScontoPag"), no, no, no, 0, -1, 0, -1, QStringLiteral("S"));
+    reg(Campo::ScontoTot, false, QStringLiteral("ScontoTot"));
+    reg(Campo::ScontoTab, false, QStringLiteral("ScontoTab"));
+    reg(Campo::ScontoCli, false, QStringLiteral("ScontoCli"), no, no, no, 0, -1, 0, -1, m_c.osScontoClie);
+    reg(Campo::ScontoArt, false, QStringLiteral("ScontoArt"));
+    reg(Campo::ScontoQuant, false, QStringLiteral("ScontoQuant"));
+    reg(Campo::Iva, false, QStringLiteral("Iva"), no, no, no, 0, -1, 0, -1, {}, 0, si);
+    reg(Campo::Um, false, QStringLiteral("UM"), no, no, no, 0, -1, 0, -1, {}, 0, si);
+    reg(Campo::FatCon, false, QStringLiteral("FatCon"), no, no, no, 0, 7, 0, -1, {}, Dimensione(10, 3), si, millesimi,
         millesimiGriglia, -1);
-    reg(160, false, QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"), QStringLiteral("ContoRicavo"),
+    reg(Campo::ContoRicavo, false, QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"), QStringLiteral("ContoRicavo"),
         QStringLiteral("ContoRicavo"), QStringLiteral("Conto Ricavo"), 0, -1, 0, -1, conto);
-    reg(165, false, QStringLiteral("CentroDiCosto"));
-    reg(170, false, QStringLiteral("Omaggio"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(175, false, QStringLiteral("Promozione"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(180, false, QStringLiteral("PercProvv1"), no, no, QStringLiteral("% prov. agente princ."), 0, -1, 0, -1, {},
-        Dimensione(-14, 3), no, millesimi, millesimiGriglia);
-    reg(190, false, QStringLiteral("PercProvv2"), no, no, QStringLiteral("% prov. secondo agente"), 0, -1, 0, -1, {},
-        Dimensione(-14, 3), no, millesimi, millesimiGriglia);
+    reg(Campo::CentroDiCosto, false, QStringLiteral("CentroDiCosto"));
+    reg(Campo::Omaggio, false, QStringLiteral("Omaggio"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
+    reg(Campo::Promozione, false, QStringLiteral("Promozione"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
+    reg(Campo::PercProvv1, false, QStringLiteral("PercProvv1"), no, no, QStringLiteral("% prov. agente princ."), 0, -1,
+        0, -1, {}, Dimensione(-14, 3), no, millesimi, millesimiGriglia);
+    reg(Campo::PercProvv2, false, QStringLiteral("PercProvv2"), no, no, QStringLiteral("% prov. secondo agente"), 0, -1,
+        0, -1, {}, Dimensione(-14, 3), no, millesimi, millesimiGriglia);
     const bool margine = util::StessoCodice(m_c.osRegimeMargine, QStringLiteral("S"));
     if (margine)
-        reg(195, false, QStringLiteral("BeneUsato"));
+        reg(Campo::BeneUsato, false, QStringLiteral("BeneUsato"));
     m_picBeneUsato->setVisible(margine);
-    reg(400, false, QStringLiteral("DoveStampoDesLung"), no, no, no, 0, -1, 0, -1, m_c.osDoveStampoDesLung);
-    reg(410, false, QStringLiteral("NotaSopraStamp"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(420, false, QStringLiteral("NotaSopra"), no, no, no, 0, -1, 0, -1, {}, 1000);
-    reg(430, false, QStringLiteral("NotaSottoStamp"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(440, false, QStringLiteral("NotaSotto"));
-    reg(540, true, QStringLiteral("FattDocumentoProv"));
-    reg(500, true, QStringLiteral("AnnoRifProv"));
-    reg(510, true, QStringLiteral("NumRifProv"));
-    reg(520, true, QStringLiteral("RigaRifProv"));
-    reg(220, true, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), no, no, 0, 7, 0, 2, {},
+    reg(Campo::DoveStampoDesLung, false, QStringLiteral("DoveStampoDesLung"), no, no, no, 0, -1, 0, -1,
+        m_c.osDoveStampoDesLung);
+    reg(Campo::NotaSopraStamp, false, QStringLiteral("NotaSopraStamp"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
+    reg(Campo::NotaSopra, false, QStringLiteral("NotaSopra"), no, no, no, 0, -1, 0, -1, {}, 1000);
+    reg(Campo::NotaSottoStamp, false, QStringLiteral("NotaSottoStamp"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
+    reg(Campo::NotaSotto, false, QStringLiteral("NotaSotto"));
+    reg(Dato::FattDocumentoProv, true, QStringLiteral("FattDocumentoProv"));
+    reg(Dato::AnnoRifProv, true, QStringLiteral("AnnoRifProv"));
+    reg(Dato::NumRifProv, true, QStringLiteral("NumRifProv"));
+    reg(Dato::RigaRifProv, true, QStringLiteral("RigaRifProv"));
+    reg(Dato::QtaEvasa, true, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), no, no, 0, 7, 0, 2, {},
         Dimensione(10, g.giNumDecQta), no, g.gsMascQta, m_c.osNumDecQta);
-    reg(230, false, QStringLiteral("DataCons"), no, no, QStringLiteral("Data Consegna"));
-    reg(240, false, QStringLiteral("StatoRiga"));
-    reg(119, false, QStringLiteral("CompGiornMens"));
-    reg(117, false, QStringLiteral("DataCompDa"));
-    reg(118, false, QStringLiteral("DataCompA"));
-    reg(205, false, QStringLiteral("SoggRitAcc"), no, no, no, 0, -1, 0, -1, QStringLiteral("S"));
-    reg(215, false, QStringLiteral("RigLivRAEE"));
-    reg(250, false, QStringLiteral("DescPers1"));
-    reg(260, false, QStringLiteral("DescPers2"));
-    reg(265, false, QStringLiteral("DescPers3"));
-    reg(267, false, QStringLiteral("DescPers4"));
+    reg(Campo::DataCons, false, QStringLiteral("DataCons"), no, no, QStringLiteral("Data Consegna"));
+    reg(Campo::StatoRiga, false, QStringLiteral("StatoRiga"));
+    reg(Campo::CompGiornMens, false, QStringLiteral("CompGiornMens"));
+    reg(Campo::DataCompDa, false, QStringLiteral("DataCompDa"));
+    reg(Campo::DataCompA, false, QStringLiteral("DataCompA"));
+    reg(Campo::SoggRitAcc, false, QStringLiteral("SoggRitAcc"), no, no, no, 0, -1, 0, -1, QStringLiteral("S"));
+    reg(Campo::RigLivRaee, false, QStringLiteral("RigLivRAEE"));
+    reg(Campo::DescPers1, false, QStringLiteral("DescPers1"));
+    reg(Campo::DescPers2, false, QStringLiteral("DescPers2"));
+    reg(Campo::DescPers3, false, QStringLiteral("DescPers3"));
+    reg(Campo::DescPers4, false, QStringLiteral("DescPers4"));
 }
 
 } // namespace quote_rows

@@ -89,24 +89,25 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
                 }
                 m_mbInsRAEE = false;
                 m_mbInsPrima = m_mbInsPrimaCom = true;
-                m_miRigaIns = ggUtil().ValoreLong(txt(10), false, true);
+                m_miRigaIns = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
             } else if (stato == GestPaginaRighe::Inserimento) {
                 m_mbInsPrimaCom = m_mbInsPrima;
                 const bool attendeLivelli =
                     ArticoloConLivelli() &&
-                    (oiLivelliCrea != 0 || (ggUtil().EVuoto(txt(21)) &&
-                                            (ggUtil().EVuoto(txt(22)) || txt(22)->text() == QStringLiteral("~ç~"))));
+                    (oiLivelliCrea != 0 || (ggUtil().EVuoto(txt(Campo::Livello1)) &&
+                                            (ggUtil().EVuoto(txt(Campo::Livello2)) ||
+                                             txt(Campo::Livello2)->text() == QStringLiteral("~ç~"))));
                 const QString esito = ctrl->EseguiComandoRighe(QStringLiteral("Salva"));
                 if (!esito.isEmpty())
                     return esito;
                 miDopoLivelli = 1;
                 if (attendeLivelli)
                     return risultato;
-                const int mostrata = ggUtil().ValoreLong(txt(10), false, true);
+                const int mostrata = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
                 m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
             } else {
                 m_mbInsPrima = m_mbInsPrimaCom = true;
-                m_miRigaIns = ggUtil().ValoreLong(txt(10), false, true);
+                m_miRigaIns = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
             }
             CompletaInserisci(psKey);
         }

@@ -28,32 +28,35 @@ QVariantList Varianti(const QStringList& codici) {
 void frmPrvDett::Cob_Click(int Index) {
     try {
         switch (Index) {
-        case 170:
-            txt(170)->setText(ggUtil().CodiceComboUno(cob(170)));
+        case Campo::Omaggio:
+            txt(Campo::Omaggio)->setText(ggUtil().CodiceComboUno(cob(Campo::Omaggio)));
             break;
-        case 400:
-            txt(400)->setText(ggUtil().CodiceComboDue(cob(400)));
+        case Campo::DoveStampoDesLung:
+            txt(Campo::DoveStampoDesLung)->setText(ggUtil().CodiceComboDue(cob(Campo::DoveStampoDesLung)));
             break;
-        case 410:
-        case 435:
-            txt(410)->setText(shell::ValoreDaCombo(*cob(Index), Varianti(m_masCodStampa)).toString());
+        case Campo::NotaSopraStamp:
+        case Campo::StampaRigaDes:
+            txt(Campo::NotaSopraStamp)->setText(shell::ValoreDaCombo(*cob(Index), Varianti(m_masCodStampa)).toString());
             break;
-        case 430:
-            txt(430)->setText(shell::ValoreDaCombo(*cob(430), Varianti(m_masCodStampa)).toString());
+        case Campo::NotaSottoStamp:
+            txt(Campo::NotaSottoStamp)
+                ->setText(shell::ValoreDaCombo(*cob(Campo::NotaSottoStamp), Varianti(m_masCodStampa)).toString());
             break;
-        case 900:
-            txt(900)->setText(shell::ValoreDaCombo(*cob(900), Varianti(m_masCodComando)).toString());
+        case Campo::Comando:
+            txt(Campo::Comando)
+                ->setText(shell::ValoreDaCombo(*cob(Campo::Comando), Varianti(m_masCodComando)).toString());
             ImpParamCom(true);
             break;
-        case 920:
-            if (util::UgualeA(txt(900)->text(), "SS"))
-                UtilGenerali::ImpostaTestoControllo(CampoTxt(420), ggUtil().CodiceComboDue(cob(920)));
+        case Campo::TipoSottosezione:
+            if (util::UgualeA(txt(Campo::Comando)->text(), "SS"))
+                UtilGenerali::ImpostaTestoControllo(CampoTxt(Campo::NotaSopra),
+                                                    ggUtil().CodiceComboDue(cob(Campo::TipoSottosezione)));
             break;
         default:
             break;
         }
     } catch (const std::exception&) {
-        if (QLineEdit* campo = txt(Index); campo && Index != 920)
+        if (QLineEdit* campo = txt(Index); campo && Index != Campo::TipoSottosezione)
             campo->clear();
     }
 }
@@ -66,32 +69,33 @@ void frmPrvDett::cob_KeyDown(int Index, int& KeyCode, int Shift) {
 }
 
 void frmPrvDett::AggNonText() {
-    const QString stato = txt(240)->text();
-    lab(240)->setText(util::UgualeA(stato, "E")   ? QStringLiteral("Evaso")
-                      : util::UgualeA(stato, "P") ? QStringLiteral("Parz.Evaso")
-                                                  : QString());
-    const QString notaSopra = UtilGenerali::TestoControllo(CampoTxt(420));
-    UtilGenerali::ImpostaTestoControllo(CampoTxt(425), notaSopra);
-    ggUtil().SelezionaComboDaCodice(cob(170), txt(170)->text());
-    ggUtil().SelezionaComboDaTesto(cob(400), txt(400), true, true);
+    const QString stato = txt(Campo::StatoRiga)->text();
+    lab(Dato::StatoRiga)
+        ->setText(util::UgualeA(stato, "E")   ? QStringLiteral("Evaso")
+                  : util::UgualeA(stato, "P") ? QStringLiteral("Parz.Evaso")
+                                              : QString());
+    const QString notaSopra = UtilGenerali::TestoControllo(CampoTxt(Campo::NotaSopra));
+    UtilGenerali::ImpostaTestoControllo(CampoTxt(Campo::DescrizioneRigaDes), notaSopra);
+    ggUtil().SelezionaComboDaCodice(cob(Campo::Omaggio), txt(Campo::Omaggio)->text());
+    ggUtil().SelezionaComboDaTesto(cob(Campo::DoveStampoDesLung), txt(Campo::DoveStampoDesLung), true, true);
     const QVariantList stampa = Varianti(m_masCodStampa);
-    shell::PosizionaCombo(*cob(410), txt(410)->text(), stampa, true, true);
-    shell::PosizionaCombo(*cob(430), txt(430)->text(), stampa, true, true);
-    shell::PosizionaCombo(*cob(435), txt(410)->text(), stampa, true, true);
+    shell::PosizionaCombo(*cob(Campo::NotaSopraStamp), txt(Campo::NotaSopraStamp)->text(), stampa, true, true);
+    shell::PosizionaCombo(*cob(Campo::NotaSottoStamp), txt(Campo::NotaSottoStamp)->text(), stampa, true, true);
+    shell::PosizionaCombo(*cob(Campo::StampaRigaDes), txt(Campo::NotaSopraStamp)->text(), stampa, true, true);
     // the command's own click would clear the stored parameter: not while a row is being shown
     m_miInAggNonText = 1;
-    shell::PosizionaCombo(*cob(900), txt(900)->text(), Varianti(m_masCodComando), true, true);
-    if (!util::UgualeA(txt(900)->text(), "SS"))
-        txt(910)->setText(notaSopra);
+    shell::PosizionaCombo(*cob(Campo::Comando), txt(Campo::Comando)->text(), Varianti(m_masCodComando), true, true);
+    if (!util::UgualeA(txt(Campo::Comando)->text(), "SS"))
+        txt(Campo::ParametroComando)->setText(notaSopra);
     else
-        ggUtil().SelezionaComboDaTesto(cob(920), notaSopra, true, true);
+        ggUtil().SelezionaComboDaTesto(cob(Campo::TipoSottosezione), notaSopra, true, true);
     m_miInAggNonText = 0;
     ImpParamCom(false);
     // the boxes follow the row's stored flags: their click handler must not rewrite the row while it is shown
     m_miInAggNonText = 1;
-    che(75)->setChecked(util::UgualeA(txt(75)->text(), "S"));
-    che(175)->setChecked(util::UgualeA(txt(175)->text(), "S"));
-    che(205)->setChecked(util::UgualeA(txt(205)->text(), "S"));
+    che(Campo::SoggScontoPag)->setChecked(util::UgualeA(txt(Campo::SoggScontoPag)->text(), "S"));
+    che(Campo::Promozione)->setChecked(util::UgualeA(txt(Campo::Promozione)->text(), "S"));
+    che(Campo::SoggRitAcc)->setChecked(util::UgualeA(txt(Campo::SoggRitAcc)->text(), "S"));
     m_miInAggNonText = 0;
     // the commission reductions of the new row are looked up again by the next discount step
     m_mdPercRidProvv = -2;

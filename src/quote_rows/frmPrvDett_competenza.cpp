@@ -32,26 +32,26 @@ QWidget& frmPrvDett::WidgetRighe() {
 DatiCompetenza frmPrvDett::DatiCompetenzaRiga() const {
     DatiCompetenza d;
     d.keySec = osKeySec;
-    d.anno = txt(600)->text();
+    d.anno = txt(Campo::Anno)->text();
     d.numRif = m_c.osNumRif;
     d.dataRif = m_c.osDataRif;
     d.intest = m_c.osIntest;
     d.intRagSoc = m_c.osIntRagSoc;
     d.intRagSoc2 = m_c.osIntRagSoc2;
-    d.articolo = txt(20)->text();
-    d.labArticolo = txt(26)->text();
-    d.importo = txt(70)->text();
-    d.tipoComp = txt(119)->text();
+    d.articolo = txt(Campo::Articolo)->text();
+    d.labArticolo = txt(Campo::Descrizione)->text();
+    d.importo = txt(Campo::TotaleRiga)->text();
+    d.tipoComp = txt(Campo::CompGiornMens)->text();
     d.tipoCompConto = m_msTipoCompConto;
-    d.dataDa = txt(117)->text();
-    d.dataA = txt(118)->text();
+    d.dataDa = txt(Campo::DataCompDa)->text();
+    d.dataA = txt(Campo::DataCompA)->text();
     return d;
 }
 
 void frmPrvDett::ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) {
-    txt(119)->setText(tipo);
-    txt(117)->setText(dataDa);
-    txt(118)->setText(dataA);
+    txt(Campo::CompGiornMens)->setText(tipo);
+    txt(Campo::DataCompDa)->setText(dataDa);
+    txt(Campo::DataCompA)->setText(dataA);
 }
 
 } // namespace quote_rows

@@ -32,11 +32,11 @@ QVariantList Decodifica(const QString& chiave, QWidget* casella, QWidget* etiche
 
 void frmPrvDett::MostraIva() {
     const UtilGenerali& u = ggUtil();
-    const QVariantList valori = Decodifica(QStringLiteral("Iva"), txt(130), lab(130),
+    const QVariantList valori = Decodifica(QStringLiteral("Iva"), txt(Campo::Iva), lab(Dato::DescIva),
                                            {QStringLiteral("Aliquota"), QStringLiteral("IvaMargine")});
     odPercIva = u.ValoreDouble(valori.at(0));
-    osIva = txt(130)->text();
-    if (u.EVuoto(txt(130)))
+    osIva = txt(Campo::Iva)->text();
+    if (u.EVuoto(txt(Campo::Iva)))
         return;
     const bool margine = util::UgualeA(m_c.osRegimeMargine, QStringLiteral("S"));
     // a missing margin percentage comes back Null (typed on some engines) or as an empty text
@@ -53,13 +53,13 @@ void frmPrvDett::MostraIva() {
     shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
                              QVariant(), 1);
     shell::MostraMessaggioStato(*this, messaggio);
-    UtilGenerali::ImpostaColoreSfondo(txt(130), shell::globali().glColoreErrore);
+    UtilGenerali::ImpostaColoreSfondo(txt(Campo::Iva), shell::globali().glColoreErrore);
 }
 
 void frmPrvDett::MostraUM() {
-    Decodifica(QStringLiteral("ArtUm"), txt(140), lab(140), {});
-    if (ggUtil().EVuoto(txt(20))) {
-        msArtUM = txt(140)->text();
+    Decodifica(QStringLiteral("ArtUm"), txt(Campo::Um), lab(Dato::DescUm), {});
+    if (ggUtil().EVuoto(txt(Campo::Articolo))) {
+        msArtUM = txt(Campo::Um)->text();
         msArtUMAcq = msArtUM;
         msArtUMVen = msArtUM;
     }
@@ -67,7 +67,7 @@ void frmPrvDett::MostraUM() {
 
 void frmPrvDett::MostraCRicavi(bool pbModif) {
     const QVariantList valori =
-        Decodifica(QStringLiteral("Conto"), txt(160), lab(160),
+        Decodifica(QStringLiteral("Conto"), txt(Campo::ContoRicavo), lab(Dato::DescContoRicavo),
                    {QStringLiteral("CompGiornMens"), QStringLiteral("CdcObblig"), QStringLiteral("CDC")},
                    1); // revenue accounts
     m_msTipoCompConto = valori.at(0).toString();
@@ -77,13 +77,13 @@ void frmPrvDett::MostraCRicavi(bool pbModif) {
     if (centro)
         centro->oiObblig = obbligatorio;
     if (obbligatorio && pbModif) {
-        txt(165)->setText(valori.at(2).toString());
+        txt(Campo::CentroDiCosto)->setText(valori.at(2).toString());
         MostraCentroDiCosto();
     }
 }
 
 void frmPrvDett::MostraCentroDiCosto() {
-    Decodifica(QStringLiteral("CentroDiCosto"), txt(165), lab(165), {});
+    Decodifica(QStringLiteral("CentroDiCosto"), txt(Campo::CentroDiCosto), lab(Dato::DescCentroDiCosto), {});
 }
 
 } // namespace quote_rows

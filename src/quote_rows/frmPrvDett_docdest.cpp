@@ -76,11 +76,12 @@ void frmPrvDett::MostraDocDestProv() {
         if (!q.prepare(kSqlOrdiniRiga))
             ErroriDatabase::Solleva(q.lastError(), QStringLiteral("MostraDocDestProv"));
         q.addBindValue(kProvPreventivo);
+        q.addBindValue(DialettoSql::ValorePerScrittura(
+            dialetto, QVariant(int(ggUtil().ValoreInteger(txt(Campo::Anno), false, true)))));
         q.addBindValue(
-            DialettoSql::ValorePerScrittura(dialetto, QVariant(int(ggUtil().ValoreInteger(txt(600), false, true)))));
+            DialettoSql::ValorePerScrittura(dialetto, QVariant(qint32(ggUtil().ValoreLong(txt(Campo::NumRif), true)))));
         q.addBindValue(
-            DialettoSql::ValorePerScrittura(dialetto, QVariant(qint32(ggUtil().ValoreLong(txt(610), true)))));
-        q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, QVariant(qint32(ggUtil().ValoreLong(lab(15), true)))));
+            DialettoSql::ValorePerScrittura(dialetto, QVariant(qint32(ggUtil().ValoreLong(lab(Dato::RigLiv), true)))));
         if (!q.exec())
             ErroriDatabase::Solleva(q.lastError(), QStringLiteral("MostraDocDestProv"));
         if (!m_mgRecDest)

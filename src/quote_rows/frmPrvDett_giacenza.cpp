@@ -42,18 +42,19 @@ void frmPrvDett::MostraDispGiac() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     QVariant livello1, livello2;
-    if (util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) && !u.EVuoto(txt(21)) && !u.EVuoto(txt(22))) {
-        livello1 = txt(21)->text();
-        livello2 = txt(22)->text();
+    if (util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) && !u.EVuoto(txt(Campo::Livello1)) &&
+        !u.EVuoto(txt(Campo::Livello2))) {
+        livello1 = txt(Campo::Livello1)->text();
+        livello2 = txt(Campo::Livello2)->text();
     }
     if (m_miAnnoMag < 1) {
-        lab(200)->clear();
-        lab(210)->clear();
-        label1(210)->hide();
+        lab(Dato::Disponibilita)->clear();
+        lab(Dato::Giacenza)->clear();
+        label1(Etichetta::GiacenzaNegativa)->hide();
         return;
     }
     try {
-        const QString articolo = txt(20)->text();
+        const QString articolo = txt(Campo::Articolo)->text();
         double disp = 0, giac = 0, dispTot = 0, giacTot = 0;
         util::ProgressiviArticolo(articolo, m_miAnnoMag, QVariant(m_c.osMagazzino), livello1, livello2, &disp, &giac);
         util::ProgressiviArticolo(articolo, m_miAnnoMag, QVariant(), livello1, livello2, &dispTot, &giacTot);
@@ -70,15 +71,15 @@ void frmPrvDett::MostraDispGiac() {
             dispTot -= d;
             giacTot -= s;
         }
-        MostraCoppia(lab(200), disp, dispTot);
-        MostraCoppia(lab(210), giac, giacTot);
+        MostraCoppia(lab(Dato::Disponibilita), disp, dispTot);
+        MostraCoppia(lab(Dato::Giacenza), giac, giacTot);
         const bool avvisa = giac < 0 && (util::UgualeA(osSegnalGiac, QStringLiteral("S")) ||
                                          util::UgualeA(osSegnalGiac, QStringLiteral("B")));
-        label1(210)->setVisible(avvisa);
+        label1(Etichetta::GiacenzaNegativa)->setVisible(avvisa);
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
-        lab(200)->setText(QStringLiteral("Errore"));
-        lab(210)->setText(QStringLiteral("Errore"));
+        lab(Dato::Disponibilita)->setText(QStringLiteral("Errore"));
+        lab(Dato::Giacenza)->setText(QStringLiteral("Errore"));
     }
 }
 

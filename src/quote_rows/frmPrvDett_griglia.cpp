@@ -167,10 +167,10 @@ QString frmPrvDett::PrepSql() {
                         QStringLiteral(".Articolo)") + QStringLiteral(" INNER JOIN ") + h + QStringLiteral(" ON (") +
                         t + QStringLiteral(".Anno = ") + h + QStringLiteral(".Anno)") + QStringLiteral(" AND (") + t +
                         QStringLiteral(".NumRif = ") + h + QStringLiteral(".NumRif)") + QStringLiteral(" where ") + t +
-                        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
+                        QStringLiteral(".Anno = ") + ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
                         QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") +
-                        ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" Order BY ") + t +
-                        QStringLiteral(".RigDet");
+                        ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" Order BY ") +
+                        t + QStringLiteral(".RigDet");
     CalcTotDocum();
     return sql;
 }
@@ -225,8 +225,9 @@ void frmPrvDett::PersColonne() {
 // row is given out again.
 void frmPrvDett::CalcTotDocum() {
     const auto& g = shell::globali();
-    const QString dove = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
-                         QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
+    const QString dove =
+        QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
+        QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo);
     {
         QSqlQuery q = Leggi(QStringLiteral("Select max(RigLiv) as MaxRigLiv, max(RigLivRAEE) as MaxRAEE from ") +
                             g.gsTabDettApp + dove);
@@ -249,21 +250,25 @@ void frmPrvDett::CalcTotDocum() {
 // displayed) and the quantity total.
 void frmPrvDett::MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta) {
     const auto& g = shell::globali();
-    lab(280)->setText(ggUtil().MascheraNumero(totaleMerce, m_c.oiNumDecMon, QString(), false, QStringLiteral("#,##^"),
-                                              0, QString(), QStringLiteral("0")));
-    const double merce = ggUtil().ValoreDouble(lab(280), true);
+    lab(Dato::TotaleMerce)
+        ->setText(ggUtil().MascheraNumero(totaleMerce, m_c.oiNumDecMon, QString(), false, QStringLiteral("#,##^"), 0,
+                                          QString(), QStringLiteral("0")));
+    const double merce = ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true);
     const double cambio = ggUtil().ValoreDouble(QVariant(m_c.osCambio), true);
     util::ValoriValuta valori;
     util::ConvertiValuta(merce, cambio, m_c.osMonOper, m_c.osMoneta, valori, true, true, true, QVariant(), QVariant(),
                          QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"), false);
     if (util::StessoCodice(m_msMonetaCorr, g.gsCodLira))
-        lab(270)->setText(ggUtil().MascheraNumero(valori.lire, g.giNumDecLire, QString(), false,
-                                                  QStringLiteral("#,###"), 0, QString(), QStringLiteral("^")));
-    else
-        lab(270)->setText(ggUtil().MascheraNumero(valori.euro, g.giNumDecEuro, QString(), false,
-                                                  QStringLiteral("#,##^"), 0, QString(), QStringLiteral("0")));
-    lab(285)->setText(ggUtil().MascheraNumero(totaleQta, g.giNumDecQtaBis, QString(), false, QStringLiteral("#,###"), 0,
+        lab(Dato::TotaleEuro)
+            ->setText(ggUtil().MascheraNumero(valori.lire, g.giNumDecLire, QString(), false, QStringLiteral("#,###"), 0,
                                               QString(), QStringLiteral("^")));
+    else
+        lab(Dato::TotaleEuro)
+            ->setText(ggUtil().MascheraNumero(valori.euro, g.giNumDecEuro, QString(), false, QStringLiteral("#,##^"), 0,
+                                              QString(), QStringLiteral("0")));
+    lab(Dato::TotaleQta)
+        ->setText(ggUtil().MascheraNumero(totaleQta, g.giNumDecQtaBis, QString(), false, QStringLiteral("#,###"), 0,
+                                          QString(), QStringLiteral("^")));
 }
 
 // The row double-clicked in the header's grid (0-based; past the end: the last row). Never raises.

@@ -46,12 +46,14 @@ PrezziScontiRiga frmPrvDett::PrezziRiga() const {
 RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     const UtilGenerali& u = ggUtil();
     RigaPreventivo riga;
-    riga.articolo = txt(20)->text();
-    riga.quantita = u.ValoreDouble(txt(30));
-    riga.prezzoUnitario = u.ValoreDouble(txt(60));
-    riga.importo = u.ValoreDouble(txt(70));
-    riga.sconti = {txt(100)->text(), txt(110)->text(),        txt(120)->text(),    txt(90)->text(),
-                   txt(80)->text(),  u.ValoreDouble(lab(80)), che(75)->isChecked()};
+    riga.articolo = txt(Campo::Articolo)->text();
+    riga.quantita = u.ValoreDouble(txt(Campo::Quantita));
+    riga.prezzoUnitario = u.ValoreDouble(txt(Campo::PrezzoUnitario));
+    riga.importo = u.ValoreDouble(txt(Campo::TotaleRiga));
+    riga.sconti = {txt(Campo::ScontoCli)->text(),         txt(Campo::ScontoArt)->text(),
+                   txt(Campo::ScontoQuant)->text(),       txt(Campo::ScontoTab)->text(),
+                   txt(Campo::ScontoTot)->text(),         u.ValoreDouble(lab(Dato::ScontoTotPerc)),
+                   che(Campo::SoggScontoPag)->isChecked()};
     riga.memoriaSconti = {odQtaPrezzo, osModScontoQta,    osScontoQta,    odTabPrezzo,      osModScontoTab,
                           osScontoTab, osArtLisModSconto, osArtLisSconto, m_mdPercRidProvv, m_mdPercRidProvvQta};
     riga.cauzione = util::UgualeA(msArtCauzione, QStringLiteral("S"));
@@ -64,35 +66,36 @@ void frmPrvDett::CalcPrezzo(int piBaseCalc) {
     RigaPreventivo riga = RigaDaiCampi();
     switch (prezzi.CalcolaImporti(riga, piBaseCalc)) {
     case ImportoCalcolato::Importo:
-        txt(70)->setText(prezzi.TestoImporto(riga.importo));
+        txt(Campo::TotaleRiga)->setText(prezzi.TestoImporto(riga.importo));
         break;
     case ImportoCalcolato::PrezzoUnitario:
-        txt(60)->setText(prezzi.TestoPrezzo(riga.prezzoUnitario));
+        txt(Campo::PrezzoUnitario)->setText(prezzi.TestoPrezzo(riga.prezzoUnitario));
         break;
     case ImportoCalcolato::Quantita:
         // rounded to the quantity decimals it is shown with, so that the row stores the figure the user sees
-        txt(30)->setText(prezzi.TestoQuantita(riga.quantita));
+        txt(Campo::Quantita)->setText(prezzi.TestoQuantita(riga.quantita));
         break;
     case ImportoCalcolato::Nessuno:
         break;
     }
     // a total that is no number stays flagged in its box: there is nothing to convert
-    if (!txt(70)->text().trimmed().isEmpty() && !UtilGenerali::LeggiNumero(txt(70)->text()))
+    if (!txt(Campo::TotaleRiga)->text().trimmed().isEmpty() &&
+        !UtilGenerali::LeggiNumero(txt(Campo::TotaleRiga)->text()))
         return;
     util::ValoriValuta valori;
-    util::ConvertiValuta(QVariant(txt(70)->text()), QVariant(m_c.osCambio), m_c.osMonOper, QVariant(m_c.osMoneta),
-                         valori, true, true, true, QVariant(), QVariant(), QVariant(), false, false,
-                         QStringLiteral("E"), QStringLiteral("E"));
-    lab(290)->setText(TestoNumero(valori.lire));
-    lab(300)->setText(TestoNumero(valori.euro));
+    util::ConvertiValuta(QVariant(txt(Campo::TotaleRiga)->text()), QVariant(m_c.osCambio), m_c.osMonOper,
+                         QVariant(m_c.osMoneta), valori, true, true, true, QVariant(), QVariant(), QVariant(), false,
+                         false, QStringLiteral("E"), QStringLiteral("E"));
+    lab(Dato::ValLire)->setText(TestoNumero(valori.lire));
+    lab(Dato::ValEuro)->setText(TestoNumero(valori.euro));
 }
 
 void frmPrvDett::che_Click(int Index) {
-    if ((Index != 75 && Index != 205) || m_miInAggNonText == 1)
+    if ((Index != Campo::SoggScontoPag && Index != Campo::SoggRitAcc) || m_miInAggNonText == 1)
         return;
     const bool spuntata = che(Index)->isChecked();
     txt(Index)->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
-    if (Index == 75 && m_c.obScontoPagInDet)
+    if (Index == Campo::SoggScontoPag && m_c.obScontoPagInDet)
         CalcScontoTot(true);
 }
 

@@ -54,8 +54,8 @@ bool frmPrvDett::AzzeraCopiaTaglia() {
         // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
         // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
-               ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) +
+               ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+               ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) +
                QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
@@ -96,8 +96,9 @@ void frmPrvDett::CopiaTagliaDett(int piCopiaTaglia) {
     }
 
     const auto& g = shell::globali();
-    const QString quote = QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
-                          QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
+    const QString quote =
+        QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
+        QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo);
     bool marcate = false;
     for (int tentativo = 1; !marcate; ++tentativo) {
         try {
@@ -148,7 +149,7 @@ void frmPrvDett::IncollaDett() {
     const int righe = ctrl->Modello() ? ctrl->Modello()->Righe() : 0;
     if (righe == 0)
         return;
-    qint32 bersaglio = ggUtil().ValoreLong(txt(10), false, true);
+    qint32 bersaglio = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
     if (righe == ctrl->RigaCorrente() + 1 &&
         shell::frmMsgCom::msgCom(
             QStringLiteral("Ultima riga dei movimenti\r\nVuoi incollare sopra o sotto questa riga"),
@@ -180,8 +181,8 @@ void frmPrvDett::IncollaDett() {
         // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
         // many rows is not rewritten whole for no mark
         Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
-               ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-               ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) +
+               ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+               ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) +
                QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
         guardia.Conferma();
         m_mbRigheScritte = true;
@@ -212,12 +213,12 @@ void frmPrvDett::IncollaDett() {
 
 qint32 frmPrvDett::FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psCampo, const QString& psFile) {
     QSqlQuery q(DbPrimario());
-    if (!q.exec(QStringLiteral("Select count(*) as NumeroRec From ") + psFile + QStringLiteral(" where Anno = ") +
-                ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-                ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND CopiaTaglia = ") +
-                ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), TipoLetterale::Lungo) + QStringLiteral(" AND ") +
-                psCampo + QStringLiteral(" < ") +
-                ggUtil().LetteraleSql(QVariant(plPrimaDaSpost), TipoLetterale::Lungo)))
+    if (!q.exec(
+            QStringLiteral("Select count(*) as NumeroRec From ") + psFile + QStringLiteral(" where Anno = ") +
+            ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" AND CopiaTaglia = ") +
+            ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), TipoLetterale::Lungo) + QStringLiteral(" AND ") + psCampo +
+            QStringLiteral(" < ") + ggUtil().LetteraleSql(QVariant(plPrimaDaSpost), TipoLetterale::Lungo)))
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("FlaggatiPrimaDiPunt"));
     return q.next() ? q.value(0).toInt() : 0;
 }
@@ -225,15 +226,15 @@ qint32 frmPrvDett::FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psC
 void frmPrvDett::IncollaDaTaglia(const QString& psCampo, const QString& psFile, qint32 plSposta) {
     Esegui(QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo + QStringLiteral(" = ") + psCampo +
            QStringLiteral(" + ") + QString::number(plSposta) + QStringLiteral(" where Anno = ") +
-           ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-           ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND CopiaTaglia = ") +
+           ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+           ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" AND CopiaTaglia = ") +
            ggUtil().LetteraleSql(QVariant(m_miCopiaTaglia), TipoLetterale::Lungo));
 }
 
 QVariant frmPrvDett::IncollaDaCopia(const QString& psCampo, const QString& psFile, qint32 plSposta) {
     const auto& g = shell::globali();
-    const QString anno = ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero);
-    const QString numero = ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
+    const QString anno = ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero);
+    const QString numero = ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo);
     const QString campoRigLiv = masNomeCampo(15).isEmpty() ? QStringLiteral("RigLiv") : masNomeCampo(15);
     const qint32 primaCopia = qint32(m_mlUltRigLiv) + 1;
     {

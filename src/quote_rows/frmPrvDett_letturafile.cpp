@@ -78,7 +78,7 @@ bool frmPrvDett::CompletaRiga(RigaDaFile& riga) {
     DigitaCampoDaFile(20, riga.perCodiceBarre ? riga.codiceLetto : riga.articolo);
     QApplication::processEvents();
     // The level windows give a level article its quantity and amount, unless the barcode named its levels.
-    if (!ArticoloConLivelli() || !ggUtil().EVuoto(txt(21))) {
+    if (!ArticoloConLivelli() || !ggUtil().EVuoto(txt(Campo::Livello1))) {
         const auto& g = shell::globali();
         const UtilGenerali& u = ggUtil();
         DigitaCampoDaFile(30, u.MascheraNumero(riga.qta, g.giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
@@ -102,7 +102,7 @@ bool frmPrvDett::CompletaRiga(RigaDaFile& riga) {
     if (passo == kApriLivelli) {
         // Its level window opens once the file is written.
         m_mbRigaLivelliDaFile = true;
-        const qint32 rigLiv = ggUtil().ValoreLong(lab(15), true);
+        const qint32 rigLiv = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
         riga.campi.insert(QStringLiteral("RigLiv"), rigLiv);
         m_alRigLivLivelliDaFile << rigLiv;
     }

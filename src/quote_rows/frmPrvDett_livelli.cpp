@@ -54,12 +54,12 @@ void Abilita(QWidget* controllo, bool abilitato) {
 void frmPrvDett::costruisciLivelli() {
     m_picLivelli->setAutoFillBackground(true); // it lies over the grid
     if (!m_lab.contains(21))
-        nuovoLab(m_picLivelli, 21, 2650, 60, 2550);
+        nuovoLab(m_picLivelli, Dato::DescLivello1, 2650, 60, 2550);
     if (!m_lab.contains(22))
-        nuovoLab(m_picLivelli, 22, 2650, 420, 2550);
+        nuovoLab(m_picLivelli, Dato::DescLivello2, 2650, 420, 2550);
     if (!m_label1.contains(20)) {
-        QWidget* riga = txt(20)->parentWidget();
-        QLabel* livelli = nuovaEtichetta(riga, 20, QStringLiteral("Livelli"), 10800, 45, 900);
+        QWidget* riga = txt(Campo::Articolo)->parentWidget();
+        QLabel* livelli = nuovaEtichetta(riga, Etichetta::Livelli, QStringLiteral("Livelli"), 10800, 45, 900);
         QPalette rosso = livelli->palette();
         rosso.setColor(QPalette::WindowText, Qt::red);
         livelli->setPalette(rosso);
@@ -156,19 +156,19 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
     m.osKeySec = osKeySec;
     m.osParam = osParam;
     m.oiAnnoMag = static_cast<qint16>(m_miAnnoMag);
-    m.osRigLiv = lab(15)->text();
-    m.osArticolo = txt(20)->text();
-    m.osDescArt = txt(26)->text();
-    m.osUm = txt(140)->text();
-    m.osDescUm = lab(140) ? lab(140)->text() : QString();
+    m.osRigLiv = lab(Dato::RigLiv)->text();
+    m.osArticolo = txt(Campo::Articolo)->text();
+    m.osDescArt = txt(Campo::Descrizione)->text();
+    m.osUm = txt(Campo::Um)->text();
+    m.osDescUm = lab(Dato::DescUm) ? lab(Dato::DescUm)->text() : QString();
     m.odPercIva = odPercIva;
-    m.odFatCon = FattoreConversioneLivelli(u.ValoreDouble(txt(150), true));
-    m.osDetScontoClie = txt(100)->text();
-    m.osDetScontoTab = txt(90)->text();
-    m.osDetScontoArt = txt(110)->text();
-    m.osDetScontoQta = txt(120)->text();
-    m.osDetScontoTot = txt(80)->text();
-    m.osPromozione = txt(175)->text();
+    m.odFatCon = FattoreConversioneLivelli(u.ValoreDouble(txt(Campo::FatCon), true));
+    m.osDetScontoClie = txt(Campo::ScontoCli)->text();
+    m.osDetScontoTab = txt(Campo::ScontoTab)->text();
+    m.osDetScontoArt = txt(Campo::ScontoArt)->text();
+    m.osDetScontoQta = txt(Campo::ScontoQuant)->text();
+    m.osDetScontoTot = txt(Campo::ScontoTot)->text();
+    m.osPromozione = txt(Campo::Promozione)->text();
     m.odPercRidProvv = m_mdPercRidProvv;
     m.odPercRidProvvQta = m_mdPercRidProvvQta;
     m.osFileDocLiv = g.gsTabLivApp.isEmpty() ? QStringLiteral("QuotixLivApp") : g.gsTabLivApp;
@@ -177,7 +177,7 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
     m.obDisabTermVisPrz = testata.gbDisabTermVisPrz;
     m.osLiv1VertOriz = m_c.osLiv1VertOriz;
     // 6. - 7.
-    const int abilRw = AbilRwLivelli(m_c.osStato, txt(240)->text(), oiAbilRW());
+    const int abilRw = AbilRwLivelli(m_c.osStato, txt(Campo::StatoRiga)->text(), oiAbilRW());
     m_oiInDeLiv = matrice ? 2 : 1;
     m_finestraLivelli = finestra;
     shell::finestre().Registra(finestra);
@@ -208,16 +208,18 @@ QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLiv
     // the level window has written its rows, whatever becomes of the row's save
     m_mbRigheScritte = true;
     // 2. - 4.
-    txt(30)->setText(u.MascheraNumero(pdQta, shell::globali().giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
-                                      QString(), QStringLiteral("^")));
-    txt(70)->setText(u.MascheraNumero(pdPrezzo, m_c.oiNumDecMon, QString(), false, QStringLiteral("#,##0"), 0,
-                                      QString(), QStringLiteral("0")));
+    txt(Campo::Quantita)
+        ->setText(u.MascheraNumero(pdQta, shell::globali().giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
+                                   QString(), QStringLiteral("^")));
+    txt(Campo::TotaleRiga)
+        ->setText(u.MascheraNumero(pdPrezzo, m_c.oiNumDecMon, QString(), false, QStringLiteral("#,##0"), 0, QString(),
+                                   QStringLiteral("0")));
     const MembriLivelli& m = pfrm.Membri();
-    txt(110)->setText(m.osDetScontoArt);
-    txt(100)->setText(m.osDetScontoClie);
-    txt(120)->setText(m.osDetScontoQta);
-    txt(90)->setText(m.osDetScontoTab);
-    txt(80)->setText(m.osDetScontoTot);
+    txt(Campo::ScontoArt)->setText(m.osDetScontoArt);
+    txt(Campo::ScontoCli)->setText(m.osDetScontoClie);
+    txt(Campo::ScontoQuant)->setText(m.osDetScontoQta);
+    txt(Campo::ScontoTab)->setText(m.osDetScontoTab);
+    txt(Campo::ScontoTot)->setText(m.osDetScontoTot);
     m_mdPercRidProvv = m.odPercRidProvv;
     m_mdPercRidProvvQta = m.odPercRidProvvQta;
     // 5. - 6. The unit price follows from the total just written.
@@ -298,7 +300,7 @@ void frmPrvDett::DopoGestLivelli() {
 }
 
 QString frmPrvDett::ParolaRigaSeguente() {
-    const int mostrata = ggUtil().ValoreLong(txt(10), false, true);
+    const int mostrata = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
     m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
     QString parola;
     CompletaInserisci(parola);
@@ -308,12 +310,11 @@ QString frmPrvDett::ParolaRigaSeguente() {
 // ---- level display and locks ----------------------------------------------------------------------------------
 
 void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
-    const auto& g = shell::globali();
-    const bool articoloInErrore = ValiditaCampi::InErrore(txt(20));
+    const bool articoloInErrore = ValiditaCampi::InErrore(txt(Campo::Articolo));
     const bool abilitatiPrima = m_mbCampiLivAbil;
     auto fuocoSuQuantita = [&] {
         if (pbFocus && !abilitatiPrima)
-            shell::SetFocusSicuro(txt(30));
+            shell::SetFocusSicuro(txt(Campo::Quantita));
     };
     // 1.
     if (ArticoloConLivelli() || articoloInErrore) {
@@ -329,7 +330,7 @@ void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
                 NascondiPicLiv();
             }
         }
-        label1(20)->setVisible(!articoloInErrore);
+        label1(Etichetta::Livelli)->setVisible(!articoloInErrore);
         return;
     }
     // 3.
@@ -338,18 +339,18 @@ void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
         txt(i)->clear();
         lab(i)->clear();
     }
-    label1(20)->hide();
+    label1(Etichetta::Livelli)->hide();
     DisCampiLiv(true, true);
     fuocoSuQuantita();
 }
 
 void frmPrvDett::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
     // 1.
-    AbilDisabVariaz(Vuoto(txt(240)), pbSetFocus);
+    AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), pbSetFocus);
     // 2.
-    txt(30)->setEnabled(pbAbilDisab);
-    txt(40)->setEnabled(pbAbilDisab);
-    txt(20)->setEnabled(true);
+    txt(Campo::Quantita)->setEnabled(pbAbilDisab);
+    txt(Campo::Colli)->setEnabled(pbAbilDisab);
+    txt(Campo::Articolo)->setEnabled(true);
     // 3. The level rows give the quantity, the prices and the discounts: enabling them again is the locks' work.
     if (!pbAbilDisab) {
         for (int i : {60, 70, 100, 90, 110, 120, 80, 140, 150})
@@ -368,7 +369,7 @@ void frmPrvDett::AbilLivelliCrea() {
     if (!crea)
         return;
     const bool inserisce = m_ctrl && m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-    if (m_c.obLivGestTab || (!util::UgualeA(txt(240)->text(), "E") && (inserisce || Vuoto(m_c.osStato))))
+    if (m_c.obLivGestTab || (!util::UgualeA(txt(Campo::StatoRiga)->text(), "E") && (inserisce || Vuoto(m_c.osStato))))
         crea->setEnabled(true);
 }
 
@@ -384,12 +385,12 @@ bool frmPrvDett::LivelloUnico() {
         }
     };
     auto ricorda = [this] {
-        msLivello1Riga = txt(21)->text();
-        msLivello2Riga = txt(22)->text();
+        msLivello1Riga = txt(Campo::Livello1)->text();
+        msLivello2Riga = txt(Campo::Livello2)->text();
     };
     try {
         // 2.
-        if (ValiditaCampi::InErrore(txt(20)) || m_c.oiPosPicLiv == 0) {
+        if (ValiditaCampi::InErrore(txt(Campo::Articolo)) || m_c.oiPosPicLiv == 0) {
             svuota();
             ricorda();
             return false;
@@ -400,7 +401,7 @@ bool frmPrvDett::LivelloUnico() {
         const bool memorizzata = righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
                                  righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), 8)
                                          .toString()
-                                         .compare(txt(20)->text(), Qt::CaseInsensitive) == 0;
+                                         .compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0;
         if (memorizzata) {
             // 4.
             const QString t = g.gsTabLivApp;
@@ -411,10 +412,10 @@ bool frmPrvDett::LivelloUnico() {
                 QStringLiteral(".Livello1)") + QStringLiteral(" LEFT JOIN Livelli as Livelli2") +
                 QStringLiteral(" ON Livelli2.Livello = ") + t + QStringLiteral(".Livello2") +
                 QStringLiteral(" where ") + t + QStringLiteral(".Anno = ") +
-                u.LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
-                QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(610), TipoLetterale::Lungo) +
+                u.LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
+                QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) +
                 QStringLiteral(" AND ") + t + QStringLiteral(".RigLiv = ") +
-                u.LetteraleSql(lab(15), TipoLetterale::Lungo);
+                u.LetteraleSql(lab(Dato::RigLiv), TipoLetterale::Lungo);
             GestRecordset rs;
             const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
             // 5. Several level rows are the level windows' work; none is a row still to be given its level.
@@ -424,10 +425,10 @@ bool frmPrvDett::LivelloUnico() {
                 return false;
             }
             if (quante == 1) {
-                txt(21)->setText(rs.ValoreCampo(h, QStringLiteral("Livello1"), 8).toString());
-                lab(21)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv1"), 8).toString());
-                txt(22)->setText(rs.ValoreCampo(h, QStringLiteral("Livello2"), 8).toString());
-                lab(22)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv2"), 8).toString());
+                txt(Campo::Livello1)->setText(rs.ValoreCampo(h, QStringLiteral("Livello1"), 8).toString());
+                lab(Dato::DescLivello1)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv1"), 8).toString());
+                txt(Campo::Livello2)->setText(rs.ValoreCampo(h, QStringLiteral("Livello2"), 8).toString());
+                lab(Dato::DescLivello2)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv2"), 8).toString());
             } else {
                 svuota();
             }
@@ -435,16 +436,17 @@ bool frmPrvDett::LivelloUnico() {
             svuota();
         }
         // 6.
-        QString articolo = txt(20)->text();
+        QString articolo = txt(Campo::Articolo)->text();
         int gruppi = 0;
-        util::DescrLivelliArticolo(articolo, label1(21), label1(22), gruppi);
+        util::DescrLivelliArticolo(articolo, label1(Etichetta::Livello1), label1(Etichetta::Livello2), gruppi);
         // 7. An article with one group has no second level: the row stores the marker in its place.
         const bool secondo = !Vuoto(osLivGruppo2);
-        for (QWidget* w : {static_cast<QWidget*>(label1(22)), static_cast<QWidget*>(txt(22)),
-                           static_cast<QWidget*>(lab(22)), static_cast<QWidget*>(m_comHlp.value(22))})
+        for (QWidget* w :
+             {static_cast<QWidget*>(label1(Etichetta::Livello2)), static_cast<QWidget*>(txt(Campo::Livello2)),
+              static_cast<QWidget*>(lab(Dato::DescLivello2)), static_cast<QWidget*>(m_comHlp.value(Campo::Livello2))})
             Visibile(w, secondo);
         if (!secondo)
-            txt(22)->setText(kNessunSecondoLivello);
+            txt(Campo::Livello2)->setText(kNessunSecondoLivello);
         ricorda();
         return true;
     } catch (const std::exception&) {
@@ -463,37 +465,37 @@ bool frmPrvDett::SalDatiLiv() {
         // 1.
         const QString t = g.gsTabLivApp;
         const QString sql = QStringLiteral("Select * from ") + t + QStringLiteral(" where ") + t +
-                            QStringLiteral(".Anno = ") + u.LetteraleSql(txt(600), TipoLetterale::Intero) +
+                            QStringLiteral(".Anno = ") + u.LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
                             QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") +
-                            u.LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND ") + t +
-                            QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(15), TipoLetterale::Lungo);
+                            u.LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" AND ") + t +
+                            QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(Dato::RigLiv), TipoLetterale::Lungo);
         GestRecordset rs;
         const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
         // 2. The row's one level row is changed in place, codes included.
         if (rs.RecordsetVuoto(h)) {
             rs.NuovoRecord(h);
-            rs.ImpostaCampo(h, QStringLiteral("Anno"), u.ValoreInteger(txt(600), false, true));
-            rs.ImpostaCampo(h, QStringLiteral("NumRif"), u.ValoreLong(txt(610), false));
-            rs.ImpostaCampo(h, QStringLiteral("RigLiv"), u.ValoreLong(lab(15), false));
+            rs.ImpostaCampo(h, QStringLiteral("Anno"), u.ValoreInteger(txt(Campo::Anno), false, true));
+            rs.ImpostaCampo(h, QStringLiteral("NumRif"), u.ValoreLong(txt(Campo::NumRif), false));
+            rs.ImpostaCampo(h, QStringLiteral("RigLiv"), u.ValoreLong(lab(Dato::RigLiv), false));
         } else {
             rs.ModificaRecord(h);
         }
         // 3.
-        rs.ImpostaCampo(h, QStringLiteral("Livello1"), txt(21)->text());
-        rs.ImpostaCampo(h, QStringLiteral("Livello2"), txt(22)->text());
-        rs.ImpostaCampo(h, QStringLiteral("UM"), txt(140)->text());
-        rs.ImpostaCampo(h, QStringLiteral("FatCon"), u.ValoreDouble(txt(150), true));
-        rs.ImpostaCampo(h, QStringLiteral("Qta"), u.ValoreDouble(txt(30), true));
-        rs.ImpostaCampo(h, QStringLiteral("ValUnitario"), u.ValoreDouble(txt(60), true));
-        rs.ImpostaCampo(h, QStringLiteral("ValTotale"), u.ValoreDouble(txt(70), true));
-        rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), txt(80)->text());
-        rs.ImpostaCampo(h, QStringLiteral("ValLire"), u.ValoreDouble(lab(290), true));
-        rs.ImpostaCampo(h, QStringLiteral("ValEuro"), u.ValoreDouble(lab(300), true));
+        rs.ImpostaCampo(h, QStringLiteral("Livello1"), txt(Campo::Livello1)->text());
+        rs.ImpostaCampo(h, QStringLiteral("Livello2"), txt(Campo::Livello2)->text());
+        rs.ImpostaCampo(h, QStringLiteral("UM"), txt(Campo::Um)->text());
+        rs.ImpostaCampo(h, QStringLiteral("FatCon"), u.ValoreDouble(txt(Campo::FatCon), true));
+        rs.ImpostaCampo(h, QStringLiteral("Qta"), u.ValoreDouble(txt(Campo::Quantita), true));
+        rs.ImpostaCampo(h, QStringLiteral("ValUnitario"), u.ValoreDouble(txt(Campo::PrezzoUnitario), true));
+        rs.ImpostaCampo(h, QStringLiteral("ValTotale"), u.ValoreDouble(txt(Campo::TotaleRiga), true));
+        rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), txt(Campo::ScontoTot)->text());
+        rs.ImpostaCampo(h, QStringLiteral("ValLire"), u.ValoreDouble(lab(Dato::ValLire), true));
+        rs.ImpostaCampo(h, QStringLiteral("ValEuro"), u.ValoreDouble(lab(Dato::ValEuro), true));
         // 4.
         rs.AggiornaRecord(h);
         rs.ChiudiRecordset(h);
-        msLivello1Riga = txt(21)->text();
-        msLivello2Riga = txt(22)->text();
+        msLivello1Riga = txt(Campo::Livello1)->text();
+        msLivello2Riga = txt(Campo::Livello2)->text();
         return true;
     } catch (const std::exception&) {
         // 5. The row itself stays saved.
@@ -505,15 +507,15 @@ bool frmPrvDett::SalDatiLiv() {
 
 bool frmPrvDett::ModificheFuoriCampi() const {
     return m_picLivelli && !m_picLivelli->isHidden() &&
-           (txt(21)->text().compare(msLivello1Riga, Qt::CaseInsensitive) != 0 ||
-            txt(22)->text().compare(msLivello2Riga, Qt::CaseInsensitive) != 0);
+           (txt(Campo::Livello1)->text().compare(msLivello1Riga, Qt::CaseInsensitive) != 0 ||
+            txt(Campo::Livello2)->text().compare(msLivello2Riga, Qt::CaseInsensitive) != 0);
 }
 
 void frmPrvDett::LivQtaDef() {
-    if (!Vuoto(txt(30)) || Vuoto(txt(21)) || Vuoto(txt(22)))
+    if (!Vuoto(txt(Campo::Quantita)) || Vuoto(txt(Campo::Livello1)) || Vuoto(txt(Campo::Livello2)))
         return;
     const QString predefinita = quote_header::valoriTestata().gsQtaDef;
-    txt(30)->setText(Vuoto(predefinita) ? QStringLiteral("1") : predefinita);
+    txt(Campo::Quantita)->setText(Vuoto(predefinita) ? QStringLiteral("1") : predefinita);
 }
 
 void frmPrvDett::NascondiPicLiv() {

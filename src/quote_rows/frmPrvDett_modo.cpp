@@ -48,7 +48,7 @@ void frmPrvDett::oiAbilRW(int valore) {
             a->setVisible(aperto && valore != 0);
     if (QAction* a = Pulsante(QStringLiteral("Inserisci")))
         a->setVisible(valore != 0);
-    if (QLabel* solo = label1(28))
+    if (QLabel* solo = label1(Etichetta::SoloVisualizzazione))
         solo->setVisible(!(!util::UgualeA(m_c.osStato, "E") && valore != 0));
     if (m_ctrl) {
         m_ctrl->ModoRighe(valore);
@@ -72,7 +72,7 @@ static int PannelloDi(const QWidget* w, const QMap<int, QWidget*>& pannelli) {
 
 void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     // the descriptive and command panels lock with the pages they stand in for
-    const bool evasa = util::UgualeA(txt(240)->text(), "E") || util::UgualeA(m_c.osStato, "E");
+    const bool evasa = util::UgualeA(txt(Campo::StatoRiga)->text(), "E") || util::UgualeA(m_c.osStato, "E");
     for (int p : {4, 6})
         PicDati(p)->setEnabled(!evasa);
     if (evasa) {
@@ -86,14 +86,14 @@ void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     const bool ivaDaTestata = !Vuoto(m_c.osIvaTest);
     const QList<QWidget*> controlli = findChildren<QWidget*>();
     for (QWidget* w : controlli) {
-        if (!ControlloDiInput(w) || w == static_cast<QWidget*>(che(175)) || w == m_txtRiga ||
+        if (!ControlloDiInput(w) || w == static_cast<QWidget*>(che(Campo::Promozione)) || w == m_txtRiga ||
             m_textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0)
             continue;
         const int pannello = PannelloDi(w, m_picDati);
         if (pannello < 0)
             continue;
         // the header's VAT code keeps the row's one locked, whatever the row's state
-        if (ivaDaTestata && (w == CampoTxt(130) || w == m_comHlp.value(130))) {
+        if (ivaDaTestata && (w == CampoTxt(Campo::Iva) || w == m_comHlp.value(Campo::Iva))) {
             w->setEnabled(false);
             continue;
         }
@@ -102,19 +102,20 @@ void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
             continue;
         }
         const int indice = m_txt.key(w, -1);
-        if (indice == 20 || indice == 26 || indice == 30 || indice == 40)
+        if (indice == Campo::Articolo || indice == Campo::Descrizione || indice == Campo::Quantita ||
+            indice == Campo::Colli)
             continue;
         w->setEnabled(pbStatoEmpty);
     }
     ImpParamCom(false);
-    const QString tipo = txt(18)->text();
+    const QString tipo = txt(Campo::TipoRiga)->text();
     if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && !pbStatoEmpty && pbSetFocus) {
         const auto& g = shell::globali();
         const bool livelli = util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
-        if (ValiditaCampi::InErrore(txt(20)) || livelli)
-            shell::SetFocusSicuro(txt(20));
+        if (ValiditaCampi::InErrore(txt(Campo::Articolo)) || livelli)
+            shell::SetFocusSicuro(txt(Campo::Articolo));
         else
-            shell::SetFocusSicuro(txt(30));
+            shell::SetFocusSicuro(txt(Campo::Quantita));
     }
 }
 
@@ -126,7 +127,8 @@ void frmPrvDett::DisabCampiTerminale() {
             PannelloDi(w, m_picDati) < 0)
             continue;
         const int indice = m_txt.key(w, -1);
-        if (indice == 20 || indice == 26 || indice == 30 || indice == 40)
+        if (indice == Campo::Articolo || indice == Campo::Descrizione || indice == Campo::Quantita ||
+            indice == Campo::Colli)
             continue;
         w->setEnabled(false);
     }
@@ -146,7 +148,7 @@ bool frmPrvDett::DettNonCanc() {
                 return true;
         return false;
     }
-    return !txt(240)->text().isEmpty();
+    return !txt(Campo::StatoRiga)->text().isEmpty();
 }
 
 // "Inserisci" reaches the controller as "Nuovo" at the current row's place, on the current row's line.
@@ -174,8 +176,9 @@ void frmPrvDett::CompletaInserisci(QString& psKey) {
 
 // An article row still without article and description is dropped without a question.
 void frmPrvDett::AnnullaIns() {
-    const QString tipo = txt(18)->text();
-    if (!(util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) || !Vuoto(txt(26)->text()) || !Vuoto(txt(20)->text()))
+    const QString tipo = txt(Campo::TipoRiga)->text();
+    if (!(util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) || !Vuoto(txt(Campo::Descrizione)->text()) ||
+        !Vuoto(txt(Campo::Articolo)->text()))
         return;
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)

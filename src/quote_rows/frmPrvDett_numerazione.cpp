@@ -17,16 +17,16 @@ namespace quote_rows {
 // before come back whatever the check says. A row going before position miRigaIns makes room for itself.
 QVariant frmPrvDett::RicUltNum() {
     const auto& g = shell::globali();
-    const QString rigDet = txt(10)->text();
-    const QString rigLiv = lab(15)->text();
-    txt(10)->setText(QStringLiteral("1"));
-    lab(15)->setText(QStringLiteral("1"));
+    const QString rigDet = txt(Campo::RigDet)->text();
+    const QString rigLiv = lab(Dato::RigLiv)->text();
+    txt(Campo::RigDet)->setText(QStringLiteral("1"));
+    lab(Dato::RigLiv)->setText(QStringLiteral("1"));
     QString messaggio;
     QString esito;
     if (GestPaginaRighe* ctrl = Controller())
         esito = ctrl->ControllaChiaveRighe(true, messaggio);
-    txt(10)->setText(rigDet);
-    lab(15)->setText(rigLiv);
+    txt(Campo::RigDet)->setText(rigDet);
+    lab(Dato::RigLiv)->setText(rigLiv);
     if (!esito.isEmpty())
         return esito;
 
@@ -34,8 +34,8 @@ QVariant frmPrvDett::RicUltNum() {
     if (m_miRigaIns <= 0) {
         QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
         if (!q.exec(QStringLiteral("Select RigDet from ") + g.gsTabDettApp + QStringLiteral(" where anno = ") +
-                    ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-                    ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) +
+                    ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                    ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) +
                     QStringLiteral(" order by RigDet DESC LIMIT 1")))
             ErroriDatabase::Solleva(q.lastError(), QStringLiteral("RicUltNum"));
         if (q.next())
@@ -47,9 +47,9 @@ QVariant frmPrvDett::RicUltNum() {
     m_mbNumerata = true;
     m_msRigDetPrima = rigDet;
     m_msRigLivPrima = rigLiv;
-    txt(10)->setText(QString::number(posizione));
+    txt(Campo::RigDet)->setText(QString::number(posizione));
     ++m_mlUltRigLiv;
-    lab(15)->setText(QString::number(m_mlUltRigLiv));
+    lab(Dato::RigLiv)->setText(QString::number(m_mlUltRigLiv));
     return QString();
 }
 

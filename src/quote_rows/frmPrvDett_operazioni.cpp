@@ -44,7 +44,7 @@ const QString kNessunSecondoLivello = QStringLiteral("~ç~");
 QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
     const auto& g = shell::globali();
     GestPaginaRighe* ctrl = Controller();
-    const QString tipo = txt(18)->text();
+    const QString tipo = txt(Campo::TipoRiga)->text();
     switch (piOper) {
     case 0:
         // level codes typed in the row are a change of the row (ModificheFuoriCampi), saved with it: they do not
@@ -62,44 +62,49 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
             return QVariant(1);
         };
         if (util::UgualeA(tipo, "A")) {
-            const bool livello1 = !Vuoto(txt(21));
-            const bool livello2 = !Vuoto(txt(22));
-            if (pannello && (ValiditaCampi::InErrore(txt(21)) ||
-                             ValiditaCampi::InErrore(txt(22))))
+            const bool livello1 = !Vuoto(txt(Campo::Livello1));
+            const bool livello2 = !Vuoto(txt(Campo::Livello2));
+            if (pannello &&
+                (ValiditaCampi::InErrore(txt(Campo::Livello1)) || ValiditaCampi::InErrore(txt(Campo::Livello2))))
                 return rifiuta(QStringLiteral("Codice livello non valido"), QStringLiteral("Livelli"));
             if (pannello && ((!livello1 && !Vuoto(msLivello1Riga)) || (!livello2 && !Vuoto(msLivello2Riga))))
                 return rifiuta(QStringLiteral("Impossibile sbiancare il livello"), QStringLiteral("Livelli"));
-            if (pannello &&
-                ((livello1 && !livello2) || (!livello1 && livello2 && txt(22)->text() != kNessunSecondoLivello)))
+            if (pannello && ((livello1 && !livello2) ||
+                             (!livello1 && livello2 && txt(Campo::Livello2)->text() != kNessunSecondoLivello)))
                 return rifiuta(QStringLiteral("Campi livello compilati parzialmente"), QStringLiteral("Livelli"));
-            if (livello1 && livello2 && ggUtil().ValoreDouble(txt(30), true) == 0)
+            if (livello1 && livello2 && ggUtil().ValoreDouble(txt(Campo::Quantita), true) == 0)
                 return rifiuta(QStringLiteral("Quantità obbligatoria se convilati i livelli"),
                                QStringLiteral("Livelli"));
         }
         if ((util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A")) && util::UgualeA(m_c.osRegimeMargine, "S") &&
-            Vuoto(txt(195)))
-            return rifiuta(QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"), txt(195));
+            Vuoto(txt(Campo::BeneUsato)))
+            return rifiuta(QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"),
+                           txt(Campo::BeneUsato));
         if (!util::UgualeA(tipo, "C"))
             return 0;
-        if (Vuoto(txt(900)))
+        if (Vuoto(txt(Campo::Comando)))
             return rifiuta(QStringLiteral("Non è stato scelto il tipo di comando"), QStringLiteral("Comando"),
-                           cob(900));
-        if (util::UgualeA(txt(900)->text(), "SR")) {
-            if (Vuoto(txt(910)))
+                           cob(Campo::Comando));
+        if (util::UgualeA(txt(Campo::Comando)->text(), "SR")) {
+            if (Vuoto(txt(Campo::ParametroComando)))
                 return rifiuta(QStringLiteral("Inserire il numero di righe da saltare"), QStringLiteral("Comando"),
-                               txt(910));
+                               txt(Campo::ParametroComando));
             bool numero = false;
-            txt(910)->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+            txt(Campo::ParametroComando)
+                ->text()
+                .trimmed()
+                .replace(QLatin1Char(','), QLatin1Char('.'))
+                .toDouble(&numero);
             if (!numero)
                 return rifiuta(QStringLiteral("Il parametro per questo comando deve essere un numero"),
-                               QStringLiteral("Comando"), txt(910));
+                               QStringLiteral("Comando"), txt(Campo::ParametroComando));
         }
         return 0;
     }
 
     case 8:
         msValPrec.clear(); // a new row: every field counts as changed when left
-        txt(26)->clear();
+        txt(Campo::Descrizione)->clear();
         for (int i : {50, 80, 130, 140, 160, 165, 200, 210})
             if (QLabel* l = lab(i))
                 l->clear();
@@ -116,16 +121,17 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         return 0;
 
     case 10:
-        if (ggUtil().ValoreLong(txt(10), false, true) == 0) {
+        if (ggUtil().ValoreLong(txt(Campo::RigDet), false, true) == 0) {
             const QString esito = RicUltNum().toString();
             if (!esito.isEmpty()) {
                 pvRit = esito;
                 return 1;
             }
         }
-        if (Vuoto(txt(20)) && Vuoto(txt(23)) && !util::UgualeA(tipo, "D") && !util::UgualeA(tipo, "C")) {
+        if (Vuoto(txt(Campo::Articolo)) && Vuoto(txt(Campo::DescrizioneModificata)) && !util::UgualeA(tipo, "D") &&
+            !util::UgualeA(tipo, "C")) {
             Avviso(QStringLiteral("Manca l'articolo o descrizione non compilata"));
-            ggUtil().MettiFuoco(txt(20));
+            ggUtil().MettiFuoco(txt(Campo::Articolo));
             pvRit = QStringLiteral("Articolo");
             return 1;
         }
@@ -140,8 +146,8 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         m_mdQtaRigaPrima = 0;
         if (modifica) {
             // the level rows of a changed article go once the row is written (after-hook of op 13)
-            if (rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString() != txt(20)->text())
-                m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(15), true);
+            if (rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString() != txt(Campo::Articolo)->text())
+                m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
             const QString tipoPrima = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
             const QString omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
             if ((util::UgualeA(tipoPrima, "A") || util::UgualeA(tipoPrima, "M")) &&
@@ -151,7 +157,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
             }
         }
         if (mbDaLivelli && m_mbRigaRAEE) {
-            m_mdQtaRAEE = ggUtil().ValoreDouble(txt(30), true);
+            m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
             return 0;
         }
         m_mdQtaRAEE = 0;
@@ -160,11 +166,12 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         m_msArtRAEENuova.clear();
         if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
             // the link is written once the companion row exists (a RAEE article naming itself makes none)
-            txt(215)->setText(QStringLiteral("0"));
-            if (!Vuoto(msArtRAEE) && !(m_mbCreaRAEE && msArtRAEE.compare(txt(20)->text(), Qt::CaseInsensitive) == 0)) {
+            txt(Campo::RigLivRaee)->setText(QStringLiteral("0"));
+            if (!Vuoto(msArtRAEE) &&
+                !(m_mbCreaRAEE && msArtRAEE.compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0)) {
                 m_mbRigaRAEE = true;
-                m_mdQtaRAEE = ggUtil().ValoreDouble(txt(30), true);
-                m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(15), true);
+                m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
+                m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
                 m_msArtRAEENuova = msArtRAEE;
             }
         } else if (modifica) {
@@ -173,7 +180,8 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
                     CancRigaRAEE(msArtRAEERiga);
                     m_mbRAEEVariate = true;
                 }
-                txt(215)->setText(QStringLiteral("0")); // the old companion row is gone: no stale link stays
+                txt(Campo::RigLivRaee)
+                    ->setText(QStringLiteral("0")); // the old companion row is gone: no stale link stays
                 if (!Vuoto(msArtRAEE))
                     m_miPassoRAEE = 1;
             } else if (!Vuoto(msArtRAEE) && !AggRigaRAEE()) {
@@ -190,7 +198,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         if (selezionate > 1)
             m_miRigDetCanc = 0;
         else
-            m_miRigDetCanc = ggUtil().ValoreLong(txt(10), false, true); // the row shown is the one selected
+            m_miRigDetCanc = ggUtil().ValoreLong(txt(Campo::RigDet), false, true); // the row shown is the one selected
         if (DettNonCanc()) {
             Avviso(QStringLiteral("Impossibile cancellare righe di articoli evasi"));
             pvRit = QStringLiteral("1");
@@ -212,12 +220,12 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         if (!rs)
             return 0;
         const QString h = ctrl->HandleRighe();
-        const QString omaggio = txt(170)->text();
+        const QString omaggio = txt(Campo::Omaggio)->text();
         if ((util::UgualeA(omaggio, "N") || Vuoto(omaggio)) && (util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A"))) {
-            const double merce =
-                ggUtil().ValoreDouble(lab(280), true) - rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
-            const double qta =
-                ggUtil().ValoreDouble(lab(285), true) - rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
+            const double merce = ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) -
+                                 rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
+            const double qta = ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) -
+                               rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
             MostraTotali(merce, qta);
         }
         // the row's level rows go once the delete went through (after-hook of op 17)
@@ -240,10 +248,10 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
     const auto& g = shell::globali();
     GestPaginaRighe* ctrl = Controller();
     const bool riuscita = pvRit.toString().isEmpty();
-    const QString tipo = txt(18)->text();
+    const QString tipo = txt(Campo::TipoRiga)->text();
     switch (piOper) {
     case 4:
-        UtilGenerali::ImpostaColoreSfondo(txt(10), g.glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(txt(Campo::RigDet), g.glColoreSfondo);
         break;
 
     case 7: {
@@ -312,11 +320,11 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
 
     case 8:
         Messaggio(QString()); // the panel spoke of the row left
-        txt(18)->setText(QStringLiteral("A"));
+        txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
         mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
         if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
-            txt(400)->setText(QStringLiteral("0"));
-        if (QLabel* l = lab(195))
+            txt(Campo::DoveStampoDesLung)->setText(QStringLiteral("0"));
+        if (QLabel* l = lab(Dato::DescBeneUsato))
             l->clear();
         m_miDocDestCaricati = 0;
         m_mbDocDestFatto = false;
@@ -347,17 +355,17 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         if (!riuscita) {
             // the insert was rolled back, the shift of the rows with it: the next save numbers the row again
             if (m_mbNumerata) {
-                txt(10)->setText(m_msRigDetPrima);
-                lab(15)->setText(m_msRigLivPrima);
+                txt(Campo::RigDet)->setText(m_msRigDetPrima);
+                lab(Dato::RigLiv)->setText(m_msRigLivPrima);
             }
             m_mbNumerata = false;
             break;
         }
         m_mbNumerata = false;
-        if (!Vuoto(txt(21)) && !Vuoto(txt(22)) && !mbDaLivelli)
+        if (!Vuoto(txt(Campo::Livello1)) && !Vuoto(txt(Campo::Livello2)) && !mbDaLivelli)
             SalDatiLiv();
         if (m_miPassoRAEE >= 2 || m_mbCreaRAEE)
-            m_mlRigLivRAEE = ggUtil().ValoreLong(lab(15), true);
+            m_mlRigLivRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
         if (m_mbRAEEVariate) {
             m_mbRAEEVariate = false;
             try {
@@ -372,9 +380,9 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
 
     case 13: {
         if (riuscita && m_mlRigLivArtCambiato > 0)
-            documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(600), false, true),
-                                      ggUtil().ValoreLong(txt(610), true), QVariant(), QVariant(g.gsTabLivApp),
-                                      m_mlRigLivArtCambiato, true);
+            documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
+                                      ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
+                                      QVariant(g.gsTabLivApp), m_mlRigLivArtCambiato, true);
         m_mlRigLivArtCambiato = 0;
         if (!riuscita) {
             m_mdTotRigaPrima = 0;
@@ -382,18 +390,19 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
             break;
         }
         Messaggio(QString()); // a row saved has nothing left to mend
-        msLivello1Riga = txt(21)->text();
-        msLivello2Riga = txt(22)->text();
-        const QString omaggio = txt(170)->text();
+        msLivello1Riga = txt(Campo::Livello1)->text();
+        msLivello2Riga = txt(Campo::Livello2)->text();
+        const QString omaggio = txt(Campo::Omaggio)->text();
         if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && (util::UgualeA(omaggio, "N") || Vuoto(omaggio)))
-            MostraTotali(
-                ggUtil().ValoreDouble(lab(280), true) - m_mdTotRigaPrima + ggUtil().ValoreDouble(txt(70), true),
-                ggUtil().ValoreDouble(lab(285), true) - m_mdQtaRigaPrima + ggUtil().ValoreDouble(txt(30), true));
+            MostraTotali(ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) - m_mdTotRigaPrima +
+                             ggUtil().ValoreDouble(txt(Campo::TotaleRiga), true),
+                         ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) - m_mdQtaRigaPrima +
+                             ggUtil().ValoreDouble(txt(Campo::Quantita), true));
         m_mdTotRigaPrima = 0;
         m_mdQtaRigaPrima = 0;
         const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-        const bool livello1Vuoto = Vuoto(txt(21));
-        const bool livello2Vuoto = Vuoto(txt(22)) || txt(22)->text() == kNessunSecondoLivello;
+        const bool livello1Vuoto = Vuoto(txt(Campo::Livello1));
+        const bool livello2Vuoto = Vuoto(txt(Campo::Livello2)) || txt(Campo::Livello2)->text() == kNessunSecondoLivello;
         if (util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
             (inserisce || (!mbDaLivelli && livello1Vuoto && !picLivelli()->isHidden())) &&
             (oiLivelliCrea != 0 || (livello1Vuoto && livello2Vuoto))) {
@@ -424,8 +433,8 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         NascondiPicLiv();
         AggNonText();
         msArtRAEERiga.clear();
-        msLivello1Riga = txt(21)->text();
-        msLivello2Riga = txt(22)->text();
+        msLivello1Riga = txt(Campo::Livello1)->text();
+        msLivello2Riga = txt(Campo::Livello2)->text();
         const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
         if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
             if (!inserisce) {
@@ -441,9 +450,10 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
                 msArtRAEERiga = msArtRAEE;
             }
             if (ctrl)
-                ctrl->ImpostaCampoQuantita(txt(20));
+                ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
         } else if (ctrl) {
-            ctrl->ImpostaCampoQuantita(util::UgualeA(tipo, "D") ? CampoTxt(425) : static_cast<QWidget*>(cob(900)));
+            ctrl->ImpostaCampoQuantita(util::UgualeA(tipo, "D") ? CampoTxt(Campo::DescrizioneRigaDes)
+                                                                : static_cast<QWidget*>(cob(Campo::Comando)));
         }
         DisabSeLivelli(false, true);
         const bool cambioPannello = tipo.compare(m_msTipoRiga, Qt::CaseInsensitive) != 0 &&
@@ -451,19 +461,20 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
                                      util::UgualeA(m_msTipoRiga, "D") || util::UgualeA(m_msTipoRiga, "C"));
         VisualDettDescr(cambioPannello);
         m_msTipoRiga = tipo;
-        AbilDisabVariaz(Vuoto(txt(240)), true);
+        AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), true);
         QWidget* attivo = QApplication::focusWidget();
         const bool daGriglia =
             attivo && attivo->objectName().compare(QLatin1String("dbgriga"), Qt::CaseInsensitive) == 0;
         if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
-            if (!txt(30)->isEnabled())
-                shell::SetFocusSicuro(txt(20)->isEnabled() ? static_cast<QWidget*>(txt(20)) : m_dbgRiga);
+            if (!txt(Campo::Quantita)->isEnabled())
+                shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? static_cast<QWidget*>(txt(Campo::Articolo))
+                                                                        : m_dbgRiga);
             else if (daGriglia)
-                shell::SetFocusSicuro(txt(20)->isEnabled() ? txt(20) : txt(30));
+                shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? txt(Campo::Articolo) : txt(Campo::Quantita));
         } else if (util::UgualeA(tipo, "D") && daGriglia) {
-            shell::SetFocusSicuro(CampoTxt(425));
+            shell::SetFocusSicuro(CampoTxt(Campo::DescrizioneRigaDes));
         } else if (util::UgualeA(tipo, "C") && daGriglia) {
-            shell::SetFocusSicuro(cob(900));
+            shell::SetFocusSicuro(cob(Campo::Comando));
         }
         break;
     }
@@ -477,9 +488,9 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         }
         try {
             for (qint32 rigLiv : std::as_const(m_alRigLivCancellate))
-                documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(600), false, true),
-                                          ggUtil().ValoreLong(txt(610), true), QVariant(), QVariant(g.gsTabLivApp),
-                                          rigLiv, true);
+                documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
+                                          ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
+                                          QVariant(g.gsTabLivApp), rigLiv, true);
             m_alRigLivCancellate.clear();
             if (m_miRigDetCanc < 1) {
                 RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);

@@ -27,11 +27,11 @@ QString TestoNumero(double valore) {
 bool frmPrvDett::RigaPrezzabile() const {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    if (ValiditaCampi::InErrore(txt(20)))
+    if (ValiditaCampi::InErrore(txt(Campo::Articolo)))
         return false;
     const bool livelli = util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) &&
                          (!u.EVuoto(QVariant(osLivGruppo1)) || !u.EVuoto(QVariant(osLivGruppo2)));
-    return !(livelli && (u.EVuoto(txt(21)) || u.EVuoto(txt(22))));
+    return !(livelli && (u.EVuoto(txt(Campo::Livello1)) || u.EVuoto(txt(Campo::Livello2))));
 }
 
 void frmPrvDett::CercaPrezzo() {
@@ -46,21 +46,21 @@ void frmPrvDett::CercaPrezzo() {
         documents::RichiestaPrezzoRiga r;
         r.tipoImporto = m_c.osQualeImporto;
         r.tipoConto = m_c.osIntTipo;
-        r.conto = txt(670)->text();
+        r.conto = txt(Campo::Intest)->text();
         r.annoMag = static_cast<qint16>(m_miAnnoMag);
-        r.articolo = txt(20)->text();
+        r.articolo = txt(Campo::Articolo)->text();
         r.listino = listino;
         r.listinoIvato = ivato;
         r.documentoIvato = m_c.osPrzIvato;
         r.dataRif = m_c.osDataRif;
         r.moneta = m_c.osMoneta;
         r.decimali = static_cast<qint16>(m_c.oiNumDecMonGes);
-        r.fattoreConv = u.ValoreDouble(txt(150));
-        r.um = txt(140)->text();
+        r.fattoreConv = u.ValoreDouble(txt(Campo::FatCon));
+        r.um = txt(Campo::Um)->text();
         r.aliquotaIva = odPercIva;
         r.schemaLivelli = schema;
-        r.livello1 = txt(21)->text();
-        r.livello2 = txt(22)->text();
+        r.livello1 = txt(Campo::Livello1)->text();
+        r.livello2 = txt(Campo::Livello2)->text();
         const documents::EsitoPrezzoRiga esito = documents::CercaPrezzoRiga(r);
         util::MostraMessaggi(esito.messaggi);
         // a failed search (reported) leaves the list discount as it was and no price
@@ -77,8 +77,8 @@ void frmPrvDett::CercaPrezzo() {
         msPrezzoTrovato = TestoNumero(PrezzoMenoZona(u.ValoreDouble(QVariant(msPrezzoTrovato))));
     const bool promozione =
         util::UgualeA(osArtLisModSconto, QStringLiteral("P")) || util::UgualeA(osArtLisModSconto, QStringLiteral("Q"));
-    che(175)->setChecked(promozione);
-    txt(175)->setText(promozione ? QStringLiteral("S") : QStringLiteral("N"));
+    che(Campo::Promozione)->setChecked(promozione);
+    txt(Campo::Promozione)->setText(promozione ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
 void frmPrvDett::CercaListino() {
@@ -89,8 +89,9 @@ void frmPrvDett::CercaListino() {
         // A failed search leaves no price: the unit price already typed is kept rather than overwritten by 0.
         if (msPrezzoTrovato.isEmpty())
             return;
-        txt(60)->setText(ggUtil().MascheraNumero(QVariant(msPrezzoTrovato), m_c.oiNumDecMonGes, QString(), false,
-                                                 QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0")));
+        txt(Campo::PrezzoUnitario)
+            ->setText(ggUtil().MascheraNumero(QVariant(msPrezzoTrovato), m_c.oiNumDecMonGes, QString(), false,
+                                              QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0")));
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
     }
@@ -101,10 +102,11 @@ void frmPrvDett::VerificaPromozione() {
     const UtilGenerali& u = ggUtil();
     const QString sql =
         QStringLiteral("SELECT Articolo FROM ArtLisPromozioni WHERE Articolo = ") +
-        u.LetteraleSql(QVariant(txt(20)->text()), TipoLetterale::Testo) + QStringLiteral(" AND Listino = ") +
-        u.LetteraleSql(QVariant(txt(700)->text()), TipoLetterale::Testo) + QStringLiteral(" AND DataInizioProm <= ") +
-        u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data) + QStringLiteral(" AND DataFineProm >= ") +
-        u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data);
+        u.LetteraleSql(QVariant(txt(Campo::Articolo)->text()), TipoLetterale::Testo) +
+        QStringLiteral(" AND Listino = ") +
+        u.LetteraleSql(QVariant(txt(Campo::Listino)->text()), TipoLetterale::Testo) +
+        QStringLiteral(" AND DataInizioProm <= ") + u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data) +
+        QStringLiteral(" AND DataFineProm >= ") + u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data);
     GestRecordset rs;
     const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
     const bool vuoto = rs.RecordsetVuoto(handle);
@@ -116,9 +118,9 @@ void frmPrvDett::VerificaPromozione() {
         QStringLiteral("Si"), QStringLiteral("No"), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
     if (risposta != 1)
         return;
-    che(175)->setChecked(true);
-    txt(175)->setText(QStringLiteral("S"));
-    txt(100)->clear();
+    che(Campo::Promozione)->setChecked(true);
+    txt(Campo::Promozione)->setText(QStringLiteral("S"));
+    txt(Campo::ScontoCli)->clear();
 }
 
 } // namespace quote_rows

@@ -60,36 +60,37 @@ void frmPrvDett::CreaRigArtRAEE() {
     g.giRicCodBar = 0;
 
     try {
-        ggUtil().MettiFuoco(txt(20));
+        ggUtil().MettiFuoco(txt(Campo::Articolo));
         QApplication::processEvents();
-        txt(20)->setText(articoloRAEE);
+        txt(Campo::Articolo)->setText(articoloRAEE);
         m_msArtRAEENuova.clear();
         txt_LostFocus(20);
         QApplication::processEvents();
-        ggUtil().MettiFuoco(txt(30));
+        ggUtil().MettiFuoco(txt(Campo::Quantita));
         QApplication::processEvents();
-        txt(30)->setText(ggUtil().MascheraNumero(m_mdQtaRAEE, g.giNumDecQta, QString(), false, QStringLiteral("#,###"),
-                                                 0, QString(), QStringLiteral("^")));
+        txt(Campo::Quantita)
+            ->setText(ggUtil().MascheraNumero(m_mdQtaRAEE, g.giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
+                                              QString(), QStringLiteral("^")));
         txt_LostFocus(30);
         // no discounts and no commissions on a companion row
-        che(75)->setChecked(false);
+        che(Campo::SoggScontoPag)->setChecked(false);
         for (int i : {75, 80, 100, 110, 120, 90, 180, 190})
             txt(i)->clear();
-        lab(80)->clear();
+        lab(Dato::ScontoTotPerc)->clear();
         documents::RichiestaPrezzoRiga richiesta;
         richiesta.tipoImporto = QStringLiteral("L");
         richiesta.tipoConto = m_c.osIntTipo;
-        richiesta.conto = txt(670)->text();
+        richiesta.conto = txt(Campo::Intest)->text();
         richiesta.annoMag = qint16(m_miAnnoMag);
-        richiesta.articolo = txt(20)->text();
+        richiesta.articolo = txt(Campo::Articolo)->text();
         richiesta.listino = m_c.osListBase;
         richiesta.listinoIvato = m_c.osListBaseIvato;
         richiesta.documentoIvato = m_c.osPrzIvato;
         richiesta.dataRif = QVariant(m_c.osDataRif);
         richiesta.moneta = m_c.osMoneta;
         richiesta.decimali = qint16(m_c.oiNumDecMonGes);
-        richiesta.fattoreConv = ggUtil().ValoreDouble(txt(150), true);
-        richiesta.um = txt(140)->text();
+        richiesta.fattoreConv = ggUtil().ValoreDouble(txt(Campo::FatCon), true);
+        richiesta.um = txt(Campo::Um)->text();
         richiesta.aliquotaIva = odPercIva;
         const documents::EsitoPrezzoRiga trovato = documents::CercaPrezzoRiga(richiesta);
         util::MostraMessaggi(trovato.messaggi);
@@ -104,11 +105,12 @@ void frmPrvDett::CreaRigArtRAEE() {
                                           QVariant(m_c.osMoneta), valori, true, true, true, QVariant(), QVariant(),
                                           QVariant(), false, false, QStringLiteral("M"), QStringLiteral("E"), false);
         }
-        txt(60)->clear();
-        ggUtil().MettiFuoco(txt(60));
+        txt(Campo::PrezzoUnitario)->clear();
+        ggUtil().MettiFuoco(txt(Campo::PrezzoUnitario));
         QApplication::processEvents();
-        txt(60)->setText(ggUtil().MascheraNumero(prezzo, m_c.oiNumDecMonGes, QString(), false, QStringLiteral("#,##0"),
-                                                 0, QString(), QStringLiteral("0")));
+        txt(Campo::PrezzoUnitario)
+            ->setText(ggUtil().MascheraNumero(prezzo, m_c.oiNumDecMonGes, QString(), false, QStringLiteral("#,##0"), 0,
+                                              QString(), QStringLiteral("0")));
         txt_LostFocus(60);
         // the total and its Lire and Euro values follow the price, whatever the field's own leave step did
         CalcPrezzo(1);
@@ -138,8 +140,8 @@ void frmPrvDett::CreaRigArtRAEE() {
 bool frmPrvDett::collegaRigaRAEE(qint32 rigLivArticolo, qint32 rigLivCompagna, const QString& artRAEE) {
     const auto& g = shell::globali();
     const QString d = g.gsTabDettApp;
-    const QString anno = ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero);
-    const QString numero = ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
+    const QString anno = ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero);
+    const QString numero = ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo);
     return g.ggGestConn->EseguiSql(
                g.gsConnPrimaria,
                QStringLiteral("Update ") + d + QStringLiteral(" Set RigLivRAEE = ") +
@@ -161,17 +163,18 @@ bool frmPrvDett::AggRigaRAEE() {
         const QString h = rs.ApriRecordset(
             *g.ggGestConn, g.gsConnPrimaria, QString(),
             QStringLiteral("Select * from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
-                ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-                ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
-                ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), TipoLetterale::Lungo) +
+                ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+                ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
+                ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(Campo::RigLivRaee), true)),
+                                      TipoLetterale::Lungo) +
                 QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(msArtRAEE), TipoLetterale::Testo),
             false, 2);
-        if (ggUtil().ValoreLong(txt(215), true) <= 0 || rs.RecordsetVuoto(h)) {
+        if (ggUtil().ValoreLong(txt(Campo::RigLivRaee), true) <= 0 || rs.RecordsetVuoto(h)) {
             shell::frmMsgCom::msgCom(
                 QStringLiteral("Attenzione: record corrispondente per importo RAEE non aggiornato correttamente"));
         } else {
             rs.ModificaRecord(h);
-            const double qta = ggUtil().ValoreDouble(txt(30), true);
+            const double qta = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
             rs.ImpostaCampo(h, QStringLiteral("Qta"), qta);
             const double unitario = rs.ValoreCampo(h, QStringLiteral("ValUnitario"), 5).toDouble();
             if (unitario != 0) {
@@ -202,9 +205,9 @@ void frmPrvDett::CancRigaRAEE(const QString& psArtRAEE) {
     g.ggGestConn->EseguiSql(
         g.gsConnPrimaria,
         QStringLiteral("Delete from ") + g.gsTabDettApp + QStringLiteral(" where Anno = ") +
-            ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-            ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
-            ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(215), true)), TipoLetterale::Lungo) +
+            ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" AND RigLiv = ") +
+            ggUtil().LetteraleSql(QVariant(ggUtil().ValoreLong(txt(Campo::RigLivRaee), true)), TipoLetterale::Lungo) +
             QStringLiteral(" AND Articolo = ") + ggUtil().LetteraleSql(QVariant(psArtRAEE), TipoLetterale::Testo));
 }
 
@@ -268,8 +271,8 @@ void frmPrvDett::SganciaRigaRAEE(qint32 plRigLiv) {
     g.ggGestConn->EseguiSql(
         g.gsConnPrimaria,
         QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set RigLivRAEE = 0 where Anno = ") +
-            ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-            ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo) + QStringLiteral(" AND RigLivRAEE = ") +
+            ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" AND RigLivRAEE = ") +
             ggUtil().LetteraleSql(QVariant(plRigLiv), TipoLetterale::Lungo));
 }
 
@@ -280,9 +283,9 @@ void frmPrvDett::InsVarRigaRAEE() {
     try {
         m_miPassoRAEE = 2;
         m_mbRigaRAEE = true;
-        m_mlRigDetArtRAEE = ggUtil().ValoreLong(txt(10), true);
-        m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(15), true);
-        m_mdQtaRAEE = ggUtil().ValoreDouble(txt(30), true);
+        m_mlRigDetArtRAEE = ggUtil().ValoreLong(txt(Campo::RigDet), true);
+        m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
+        m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
         m_mlRigLivRAEE = -1;
         m_msArtRAEENuova = msArtRAEE;
         QApplication::processEvents();
@@ -335,7 +338,7 @@ void frmPrvDett::AggVisRighe(qint32 plRipoRiga) {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)
         return;
-    const qint32 posizione = plRipoRiga == -1 ? ggUtil().ValoreLong(txt(10), false, true) : plRipoRiga;
+    const qint32 posizione = plRipoRiga == -1 ? ggUtil().ValoreLong(txt(Campo::RigDet), false, true) : plRipoRiga;
     const QModelIndex corrente = m_dbgRiga->currentIndex();
     const int lineaVisibile = corrente.isValid() ? corrente.row() - m_dbgRiga->rowAt(0) : 0;
     ctrl->Riposiziona(false, std::max<qint32>(posizione, 1));

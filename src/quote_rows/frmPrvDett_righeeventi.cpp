@@ -41,7 +41,7 @@ bool frmPrvDett::mbNotaLinguaSotto() const {
 }
 
 void frmPrvDett::ChiediNotaLingua() {
-    m_nota->ChiediNotaLingua(*this, *this, txt(20)->text(), txt(26)->text(), osKeySec);
+    m_nota->ChiediNotaLingua(*this, *this, txt(Campo::Articolo)->text(), txt(Campo::Descrizione)->text(), osKeySec);
 }
 
 void frmPrvDett::DopoChiediNotaLingua() {

@@ -52,8 +52,8 @@ documents::RichiestaScontiRiga frmPrvDett::RichiestaSconti(bool forza, bool prez
         PrezziRiga().RichiestaSconti(RigaDaiCampi(), osArtSconto, osArtGruppo, osArtSottoGru, forza);
     // The price and quantity as typed: the step keeps the price's text unless a discount brings a price, and a
     // blank quantity searches every quantity bracket where 0 would search only those from 0.
-    r.campi.prezzo = txt(60)->text();
-    r.quantita = txt(30)->text();
+    r.campi.prezzo = txt(Campo::PrezzoUnitario)->text();
+    r.quantita = txt(Campo::Quantita)->text();
     r.prezzoCercato = prezzoCercato;
     return r;
 }
@@ -63,11 +63,11 @@ void frmPrvDett::MostraEsitoSconti(const documents::EsitoScontiRiga& esito) {
         if (campo->text() != testo)
             campo->setText(testo);
     };
-    mostra(txt(100), esito.campi.cliente);
-    mostra(txt(110), esito.campi.articolo);
-    mostra(txt(120), esito.campi.quantita);
-    mostra(txt(90), esito.campi.tabella);
-    mostra(txt(60), esito.campi.prezzo);
+    mostra(txt(Campo::ScontoCli), esito.campi.cliente);
+    mostra(txt(Campo::ScontoArt), esito.campi.articolo);
+    mostra(txt(Campo::ScontoQuant), esito.campi.quantita);
+    mostra(txt(Campo::ScontoTab), esito.campi.tabella);
+    mostra(txt(Campo::PrezzoUnitario), esito.campi.prezzo);
     const auto& m = esito.memoria;
     odQtaPrezzo = m.prezzoQta;
     osModScontoQta = m.modoQta;
@@ -84,13 +84,13 @@ void frmPrvDett::MostraEsitoSconti(const documents::EsitoScontiRiga& esito) {
 void frmPrvDett::SbiancaSconti() {
     for (int i : {110, 120, 90, 80})
         txt(i)->clear();
-    txt(100)->setText(ScontoClienteRiga());
+    txt(Campo::ScontoCli)->setText(ScontoClienteRiga());
 }
 
 // A level article has no promotion mode of its own: the promotion the user accepted for it leaves out the
 // customer discount, as a list promotion of mode "P" does.
 QString frmPrvDett::ScontoClienteRiga() const {
-    if (ArticoloConLivelli() && util::UgualeA(txt(175)->text(), QStringLiteral("S")))
+    if (ArticoloConLivelli() && util::UgualeA(txt(Campo::Promozione)->text(), QStringLiteral("S")))
         return QString();
     return m_c.osScontoClie;
 }
@@ -98,7 +98,7 @@ QString frmPrvDett::ScontoClienteRiga() const {
 void frmPrvDett::CalcScontoTot(bool pbAggPrezzo) {
     RigaPreventivo riga = RigaDaiCampi();
     PrezziRiga().ScontoTotale(riga);
-    txt(80)->setText(riga.sconti.totale);
+    txt(Campo::ScontoTot)->setText(riga.sconti.totale);
     MostraScontoTot(pbAggPrezzo, true);
 }
 
@@ -106,12 +106,13 @@ void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
     const auto& g = shell::globali();
     RigaPreventivo riga = RigaDaiCampi();
     PrezziScontiRiga::TotaleEquivalente(riga);
-    lab(80)->setText(QString::number(riga.sconti.percentuale, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
+    lab(Dato::ScontoTotPerc)
+        ->setText(QString::number(riga.sconti.percentuale, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
     if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale)) {
         shell::MostraMessaggioStato(*this, riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
-        UtilGenerali::ImpostaColoreSfondo(txt(80), g.glColoreErrore);
+        UtilGenerali::ImpostaColoreSfondo(txt(Campo::ScontoTot), g.glColoreErrore);
     } else {
-        UtilGenerali::ImpostaColoreSfondo(txt(80), g.glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(txt(Campo::ScontoTot), g.glColoreSfondo);
     }
     if (pbAggPrezzo)
         CalcPrezzo(0);
@@ -122,15 +123,17 @@ void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
         double prezzo = odTabPrezzo;
         QString modo = osModScontoTab;
         QString sconto = osScontoTab;
-        documents::CercaScontiTabella(txt(20)->text(), m_c.osMoneta, prezzo, modo, sconto, QString(), m_c.osIntest,
-                                      m_c.osIntTipo, m_c.osCategoria, osArtGruppo, osArtSottoGru, m_c.osTabSconti,
-                                      m_mdPercRidProvv);
+        documents::CercaScontiTabella(txt(Campo::Articolo)->text(), m_c.osMoneta, prezzo, modo, sconto, QString(),
+                                      m_c.osIntest, m_c.osIntTipo, m_c.osCategoria, osArtGruppo, osArtSottoGru,
+                                      m_c.osTabSconti, m_mdPercRidProvv);
     }
-    const QString totale = txt(80)->text();
-    txt(180)->setText(TestoProvvigione(util::RiduzioneProvvigione(
-        totale, msProvvBase1, m_c.oiRidPercAgenti, m_mdPercRidProvv, m_mdPercRidProvvQta, osModScontoQta)));
-    txt(190)->setText(TestoProvvigione(util::RiduzioneProvvigione(
-        totale, msProvvBase2, m_c.oiRidPercAgenti, m_mdPercRidProvv, m_mdPercRidProvvQta, osModScontoQta)));
+    const QString totale = txt(Campo::ScontoTot)->text();
+    txt(Campo::PercProvv1)
+        ->setText(TestoProvvigione(util::RiduzioneProvvigione(totale, msProvvBase1, m_c.oiRidPercAgenti,
+                                                              m_mdPercRidProvv, m_mdPercRidProvvQta, osModScontoQta)));
+    txt(Campo::PercProvv2)
+        ->setText(TestoProvvigione(util::RiduzioneProvvigione(totale, msProvvBase2, m_c.oiRidPercAgenti,
+                                                              m_mdPercRidProvv, m_mdPercRidProvvQta, osModScontoQta)));
 }
 
 void frmPrvDett::AzzMemSconti() {
@@ -148,8 +151,8 @@ void frmPrvDett::AzzMemSconti() {
 void frmPrvDett::AzzRicSconto() {
     AzzMemSconti();
     QVariant sconto;
-    util::DecodCodiceValore(QStringLiteral("Articolo"), QVariant(txt(20)->text()), sconto, QVariant(), 0, 8,
-                            QStringLiteral("Sconto"));
+    util::DecodCodiceValore(QStringLiteral("Articolo"), QVariant(txt(Campo::Articolo)->text()), sconto, QVariant(), 0,
+                            8, QStringLiteral("Sconto"));
     osArtSconto = sconto.toString();
 }
 

@@ -27,8 +27,8 @@ QSqlDatabase DbPrimario() {
 qint32 frmPrvDett::PosizioneOltreLUltima(const QString& psCampo, const QString& psFile) {
     QSqlQuery q(DbPrimario());
     if (!q.exec(QStringLiteral("Select Max(") + psCampo + QStringLiteral(") From ") + psFile +
-                QStringLiteral(" where Anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
-                QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo)))
+                QStringLiteral(" where Anno = ") + ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
+                QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo)))
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("PosizioneOltreLUltima"));
     const qint32 massima = q.next() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
     return std::max<qint32>(massima, 0) + 1;
@@ -43,11 +43,13 @@ QVariant frmPrvDett::SpostaRighe(const QString& psCampo, const QString& psFile, 
     const auto& g = shell::globali();
     GuardiaTransazione guardia(DbPrimario());
     const qint32 sposta = std::max(plSpostatmp, PosizioneOltreLUltima(psCampo, psFile));
-    const QString quote = QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
+    const QString quote =
+        QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo);
     QString alza = QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo + QStringLiteral(" = ") +
                    psCampo + QStringLiteral(" + ") + QString::number(sposta) + QStringLiteral(" where Anno = ") +
-                   ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + quote + QStringLiteral(" AND ") + psCampo +
-                   QStringLiteral(" >= ") + ggUtil().LetteraleSql(QVariant(piNumRecIni), TipoLetterale::Lungo);
+                   ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + quote + QStringLiteral(" AND ") +
+                   psCampo + QStringLiteral(" >= ") +
+                   ggUtil().LetteraleSql(QVariant(piNumRecIni), TipoLetterale::Lungo);
     if (pvCopiaTaglia.isValid())
         alza += QStringLiteral(" AND CopiaTaglia = ") + ggUtil().LetteraleSql(pvCopiaTaglia, TipoLetterale::Intero);
     g.ggGestConn->EseguiSql(g.gsConnPrimaria, alza);
@@ -58,8 +60,8 @@ QVariant frmPrvDett::SpostaRighe(const QString& psCampo, const QString& psFile, 
             g.gsConnPrimaria,
             QStringLiteral("Update ") + psFile + QStringLiteral(" Set ") + psCampo + QStringLiteral(" = ") + psCampo +
                 QStringLiteral(" - ") + QString::number(sposta) + muovi + QStringLiteral(" Where Anno = ") +
-                ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) + quote + QStringLiteral(" AND ") + psCampo +
-                QStringLiteral(" >= ") + ggUtil().LetteraleSql(QVariant(sposta), TipoLetterale::Lungo));
+                ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + quote + QStringLiteral(" AND ") +
+                psCampo + QStringLiteral(" >= ") + ggUtil().LetteraleSql(QVariant(sposta), TipoLetterale::Lungo));
     }
     guardia.Conferma();
     return QVariant(sposta);
@@ -71,8 +73,9 @@ QVariant frmPrvDett::SpostaRighe(const QString& psCampo, const QString& psFile, 
 // rows by a nested loop, which takes minutes on a big quote: for this transaction it may not.
 void frmPrvDett::RinumeraPosizioni(const QString& psCampo, const QString& psFile) {
     const auto& g = shell::globali();
-    const QString quote = QStringLiteral("Anno = ") + ggUtil().LetteraleSql(txt(600), TipoLetterale::Intero) +
-                          QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(610), TipoLetterale::Lungo);
+    const QString quote = QStringLiteral("Anno = ") + ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
+                          QStringLiteral(" AND NumRif = ") +
+                          ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo);
     GuardiaTransazione guardia(DbPrimario());
     const bool postgres = DialettoDi(DbPrimario()) == Dialetto::PostgreSQL;
     if (postgres)

@@ -38,7 +38,7 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)
         return;
-    const QString tipo = txt(18)->text();
+    const QString tipo = txt(Campo::TipoRiga)->text();
     // 1.
     if (KeyCode == Esc && Shift == 0 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         AnnullaIns();
@@ -91,8 +91,8 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
     bool f10 = KeyCode == kF10 && Shift == 0;
     // 12.
     if (f10 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento &&
-        (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && ggUtil().EVuoto(txt(20)) &&
-        ggUtil().EVuoto(txt(26))) {
+        (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && ggUtil().EVuoto(txt(Campo::Articolo)) &&
+        ggUtil().EVuoto(txt(Campo::Descrizione))) {
         AnnullaIns();
         parola = QStringLiteral("Chiudi");
         f10 = false;
@@ -159,7 +159,8 @@ void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
     pagina->show();
     // 2.
     if (pbSetFocus)
-        ggUtil().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(400)) : txt(20));
+        ggUtil().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(Campo::DoveStampoDesLung))
+                                            : txt(Campo::Articolo));
     // 3.
     pagina->setGeometry(m_areaPagine->contentsRect());
     // 4.
@@ -177,14 +178,14 @@ void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
         m_tasPagine->setCurrentIndex(piCorrente);
     }
     // 7.
-    AbilDisabVariaz(txt(240)->text().trimmed().isEmpty(), true);
+    AbilDisabVariaz(txt(Campo::StatoRiga)->text().trimmed().isEmpty(), true);
 }
 
 void frmPrvDett::dbgRiga_DblClick() {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl || ctrl->StatoRighe() != GestPaginaRighe::Consultazione)
         return;
-    if (ggUtil().ValoreLong(txt(10), false, true) != miRigaArticolo)
+    if (ggUtil().ValoreLong(txt(Campo::RigDet), false, true) != miRigaArticolo)
         miStatoTimer = 4; // the row's article is not loaded yet: MostraArticolo starts the timer
     else
         AvviaTimer(2);
@@ -208,7 +209,7 @@ void frmPrvDett::dbgRiga_SelChange(int& Cancel) {
 }
 
 void frmPrvDett::TextSpost_GotFocus(int Index) {
-    if (QCheckBox* casella = che(75); casella && casella->isEnabled() && casella->isVisible())
+    if (QCheckBox* casella = che(Campo::SoggScontoPag); casella && casella->isEnabled() && casella->isVisible())
         casella->setFocus();
     int tasto = Index == 0 ? CodiciTasti::Su : CodiciTasti::Giu;
     int nessuno = 0;
@@ -216,22 +217,22 @@ void frmPrvDett::TextSpost_GotFocus(int Index) {
 }
 
 void frmPrvDett::com_Click(int Index) {
-    if (Index == 117)
+    if (Index == Campo::DataCompDa)
         MostraCompetenza();
 }
 
 void frmPrvDett::ComTipoRic_Click() {
     m_comTipoRic->setText(shell::CambiaTipoRicerca());
-    shell::SetFocusSicuro(txt(20));
+    shell::SetFocusSicuro(txt(Campo::Articolo));
     ColBackAutoSalva();
 }
 
 void frmPrvDett::ColBackAutoSalva() {
     const auto& g = shell::globali();
-    QPalette tavolozza = label1(19)->palette();
+    QPalette tavolozza = label1(Etichetta::Articolo)->palette();
     const bool rosso = g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva;
     tavolozza.setColor(QPalette::WindowText, UtilGenerali::ColoreDaBgr(rosso ? g.glColoreErrore : m_mlColoreArticolo));
-    label1(19)->setPalette(tavolozza);
+    label1(Etichetta::Articolo)->setPalette(tavolozza);
 }
 
 // The focus events of the text boxes and the traps, and the grid's events.

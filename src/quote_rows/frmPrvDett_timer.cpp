@@ -48,8 +48,8 @@ void frmPrvDett::timCtrlRig_Timer() {
         break;
     case 3: {
         const bool ivaTestata = !ggUtil().EVuoto(QVariant(m_c.osIvaTest));
-        txt(130)->setEnabled(!ivaTestata);
-        if (QToolButton* aiuto = m_comHlp.value(130))
+        txt(Campo::Iva)->setEnabled(!ivaTestata);
+        if (QToolButton* aiuto = m_comHlp.value(Campo::Iva))
             aiuto->setEnabled(!ivaTestata);
         if (QAction* duplica = Pulsante(QStringLiteral("Duplica")))
             duplica->setVisible(false);

@@ -25,7 +25,7 @@ bool Vuoto(const QString& testo) {
 } // namespace
 
 void frmPrvDett::VisualDettDescr(bool pbFocus) {
-    const QString tipo = txt(18)->text();
+    const QString tipo = txt(Campo::TipoRiga)->text();
     int pannello = -1;
     if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M"))
         pannello = 0;
@@ -54,11 +54,11 @@ void frmPrvDett::VisualDettDescr(bool pbFocus) {
         return;
     // the panels are shown only with the window: "visible" is the panel's own state
     if (!PicDett(0)->isHidden())
-        ggUtil().MettiFuoco(txt(20));
+        ggUtil().MettiFuoco(txt(Campo::Articolo));
     else if (!PicDett(1)->isHidden())
-        ggUtil().MettiFuoco(CampoTxt(425));
+        ggUtil().MettiFuoco(CampoTxt(Campo::DescrizioneRigaDes));
     else
-        ggUtil().MettiFuoco(cob(900));
+        ggUtil().MettiFuoco(cob(Campo::Comando));
 }
 
 void frmPrvDett::SistemaPannelliTipo() {
@@ -84,7 +84,7 @@ void frmPrvDett::NoObblManuale(bool pbObbl) {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)
         return;
-    const bool richiesti = Vuoto(txt(20)->text()) ? false : pbObbl;
+    const bool richiesti = Vuoto(txt(Campo::Articolo)->text()) ? false : pbObbl;
     for (const char* nome : {"UM", "FatCon"})
         if (CampoRiga* campo = ctrl->Campo(QString::fromLatin1(nome)))
             campo->oiObblig = richiesti;
@@ -94,13 +94,14 @@ void frmPrvDett::NoObblManuale(bool pbObbl) {
 // took over keeps its type.
 void frmPrvDett::ComTipoRiga_Click(int Index) {
     const int tipo = (Index == 1 || Index == 4) ? 1 : (Index == 2 || Index == 5) ? 2 : 0;
-    if (!txt(240)->text().isEmpty()) {
-        shell::frmMsgCom::msgCom(
-            QStringLiteral("Riga ") + lab(15)->text() + QStringLiteral("\r\nImpossibile cambiare il tipo riga"),
-            QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
+    if (!txt(Campo::StatoRiga)->text().isEmpty()) {
+        shell::frmMsgCom::msgCom(QStringLiteral("Riga ") + lab(Dato::RigLiv)->text() +
+                                     QStringLiteral("\r\nImpossibile cambiare il tipo riga"),
+                                 QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
+                                 1);
         return;
     }
-    const QString rigLiv = lab(15)->text();
+    const QString rigLiv = lab(Dato::RigLiv)->text();
     // the kind of a new row nothing was typed in is no change of it
     std::optional<GestPaginaRighe::PassoSenzaModifiche> senzaModifiche;
     if (GestPaginaRighe* ctrl = Controller()) {
@@ -115,27 +116,27 @@ void frmPrvDett::ComTipoRiga_Click(int Index) {
     };
     switch (tipo) {
     case 1:
-        txt(18)->setText(QStringLiteral("A"));
-        txt(30)->setText(quote_header::valoriTestata().gsQtaDef);
+        txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
+        txt(Campo::Quantita)->setText(quote_header::valoriTestata().gsQtaDef);
         MostraCRicavi(false);
         break;
     case 2:
-        txt(18)->setText(QStringLiteral("C"));
-        txt(100)->clear();
-        txt(160)->clear();
-        txt(30)->clear();
+        txt(Campo::TipoRiga)->setText(QStringLiteral("C"));
+        txt(Campo::ScontoCli)->clear();
+        txt(Campo::ContoRicavo)->clear();
+        txt(Campo::Quantita)->clear();
         centro();
         break;
     default:
-        txt(18)->setText(QStringLiteral("D"));
-        txt(100)->clear();
-        txt(160)->clear();
-        txt(410)->setText(m_msDoveStampoRigaDesc);
-        txt(30)->clear();
+        txt(Campo::TipoRiga)->setText(QStringLiteral("D"));
+        txt(Campo::ScontoCli)->clear();
+        txt(Campo::ContoRicavo)->clear();
+        txt(Campo::NotaSopraStamp)->setText(m_msDoveStampoRigaDesc);
+        txt(Campo::Quantita)->clear();
         centro();
         break;
     }
-    lab(15)->setText(rigLiv);
+    lab(Dato::RigLiv)->setText(rigLiv);
     AggNonText();
     VisualDettDescr(true);
 }
@@ -145,24 +146,25 @@ void frmPrvDett::ImpParamCom(bool pbAgg) {
     if (m_miInAggNonText == 1)
         return;
     if (pbAgg) {
-        txt(910)->clear();
-        UtilGenerali::ImpostaTestoControllo(CampoTxt(420), QString());
+        txt(Campo::ParametroComando)->clear();
+        UtilGenerali::ImpostaTestoControllo(CampoTxt(Campo::NotaSopra), QString());
     }
-    const QString comando = txt(900)->text();
+    const QString comando = txt(Campo::Comando)->text();
     const bool sottosezione = util::UgualeA(comando, "SS");
-    txt(910)->setVisible(!sottosezione);
-    label1(910)->setVisible(!sottosezione);
-    cob(920)->setVisible(sottosezione);
-    label1(920)->setVisible(sottosezione);
+    txt(Campo::ParametroComando)->setVisible(!sottosezione);
+    label1(Etichetta::ParametroComando)->setVisible(!sottosezione);
+    cob(Campo::TipoSottosezione)->setVisible(sottosezione);
+    label1(Etichetta::TipoSottosezione)->setVisible(sottosezione);
     if (!sottosezione)
-        txt(910)->setEnabled(!(util::UgualeA(comando, "TD") || util::UgualeA(comando, "NS") ||
-                               util::UgualeA(comando, "PA") || util::UgualeA(comando, "AZ")));
+        txt(Campo::ParametroComando)
+            ->setEnabled(!(util::UgualeA(comando, "TD") || util::UgualeA(comando, "NS") ||
+                           util::UgualeA(comando, "PA") || util::UgualeA(comando, "AZ")));
     else if (pbAgg) {
         // "Tutti": its choice writes the parameter, also when the list already stood on it
-        if (cob(920)->currentIndex() == 0)
+        if (cob(Campo::TipoSottosezione)->currentIndex() == 0)
             Cob_Click(920);
         else
-            cob(920)->setCurrentIndex(0);
+            cob(Campo::TipoSottosezione)->setCurrentIndex(0);
     }
 }
 

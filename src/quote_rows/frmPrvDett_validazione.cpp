@@ -76,48 +76,53 @@ void frmPrvDett::txt_LostFocus(int Index) {
     };
     const auto mascheraQta = [&] { return ctrl ? ctrl->MascheraCampo(masNomeCampo(30)) : QString(); };
     // 5.
-    if (Index == 30 && !util::UgualeA(txt(18)->text(), "C") && !util::UgualeA(txt(18)->text(), "D") && !inserisce &&
-        SottoEvasa(txt(30), lab(220))) {
-        Colora(txt(30), true);
+    if (Index == Campo::Quantita && !util::UgualeA(txt(Campo::TipoRiga)->text(), "C") &&
+        !util::UgualeA(txt(Campo::TipoRiga)->text(), "D") && !inserisce &&
+        SottoEvasa(txt(Campo::Quantita), lab(Dato::QtaEvasa))) {
+        Colora(txt(Campo::Quantita), true);
         Messaggio(QStringLiteral("Quantità preventivo inferiore o uguale a quella evasa"));
         return;
     }
     // 6.
     const QString testo = UtilGenerali::TestoControllo(box);
     const QString prec = msValPrec.value(Index);
-    if (testo == prec && !InErrore(txt(20)) && Index != 20 && Index != 40) {
-        if (Index == 30 || Index == 60 || Index == 70 || Index == 180 || Index == 190)
+    if (testo == prec && !InErrore(txt(Campo::Articolo)) && Index != Campo::Articolo && Index != Campo::Colli) {
+        if (Index == Campo::Quantita || Index == Campo::PrezzoUnitario || Index == Campo::TotaleRiga ||
+            Index == Campo::PercProvv1 || Index == Campo::PercProvv2)
             riformatta(Index);
-        else if (Index == 160)
-            txt(160)->setText(u.FormattaValore(txt(160), QStringLiteral("Conto")));
+        else if (Index == Campo::ContoRicavo)
+            txt(Campo::ContoRicavo)->setText(u.FormattaValore(txt(Campo::ContoRicavo), QStringLiteral("Conto")));
         return;
     }
     const bool cambiato = !util::StessoNome(testo, prec);
 
     switch (Index) {
-    case 20: {
-        if (cambiato || InErrore(txt(20)) || m_miArtMostrato != 1 ||
-            (testo.trimmed().isEmpty() && !txt(26)->isEnabled() && isEnabled()))
+    case Campo::Articolo: {
+        if (cambiato || InErrore(txt(Campo::Articolo)) || m_miArtMostrato != 1 ||
+            (testo.trimmed().isEmpty() && !txt(Campo::Descrizione)->isEnabled() && isEnabled()))
             MostraArticolo(true, miHelpArtAttivo != 0, cambiato);
         else
             DisabSeLivelli(true, true);
         // leaving a new code for its description goes on past it
         QWidget* attivo = QApplication::focusWidget();
-        if (attivo && attivo == txt(26) && !u.EVuoto(txt(20)) && !util::StessoNome(txt(20)->text(), prec))
-            shell::SetFocusSicuro(m_picLivelli->isVisible() ? txt(21) : txt(30));
-        if (InErrore(txt(20)) && Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
+        if (attivo && attivo == txt(Campo::Descrizione) && !u.EVuoto(txt(Campo::Articolo)) &&
+            !util::StessoNome(txt(Campo::Articolo)->text(), prec))
+            shell::SetFocusSicuro(m_picLivelli->isVisible() ? txt(Campo::Livello1) : txt(Campo::Quantita));
+        if (InErrore(txt(Campo::Articolo)) &&
+            Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
             Messaggio(QStringLiteral("Codice Articolo non valido"));
         // a barcode read into a new row with its price found saves the row once; an article without a price
         // shows 0 there, and its row waits for the price to be typed
-        if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_mbSalvaCodBar && !InErrore(txt(20)) &&
-            !u.EVuoto(txt(60), 7) && u.ValoreDouble(txt(60)) != 0) {
+        if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_mbSalvaCodBar &&
+            !InErrore(txt(Campo::Articolo)) && !u.EVuoto(txt(Campo::PrezzoUnitario), 7) &&
+            u.ValoreDouble(txt(Campo::PrezzoUnitario)) != 0) {
             m_mbSalvaCodBar = true;
             ButtonComando(QStringLiteral("Salva"));
         }
         return;
     }
-    case 21:
-    case 22: {
+    case Campo::Livello1:
+    case Campo::Livello2: {
         if (cambiato) {
             MostraDispGiac();
             CercaListino();
@@ -127,28 +132,29 @@ void frmPrvDett::txt_LostFocus(int Index) {
         }
         int aperta = 0;
         util::DecodCodiceForm(QStringLiteral("Livello"), txt(Index), lab(Index),
-                              QVariantList{txt(20)->text(), Index == 21 ? 1 : 2}, 0, 0, QString(), nullptr, QString(),
-                              QString(), 0, QVariant(), -1, -1, QString(), aperta, 0, nullptr, 0);
+                              QVariantList{txt(Campo::Articolo)->text(), Index == Campo::Livello1 ? 1 : 2}, 0, 0,
+                              QString(), nullptr, QString(), QString(), 0, QVariant(), -1, -1, QString(), aperta, 0,
+                              nullptr, 0);
         ColoraDecodifica(txt(Index), lab(Index));
-        if (Index == 22 && InErrore(txt(22)))
+        if (Index == Campo::Livello2 && InErrore(txt(Campo::Livello2)))
             Messaggio(QStringLiteral("Codice Livello non valido"));
         return;
     }
-    case 26:
-        if (!u.EVuoto(txt(20)))
+    case Campo::Descrizione:
+        if (!u.EVuoto(txt(Campo::Articolo)))
             AbilDescArt(false);
-        label1(23)->hide();
+        label1(Etichetta::DescrizioneModificata)->hide();
         if (ArtDescrToApp()) {
-            txt(23)->setText(txt(26)->text());
-            if (!u.EVuoto(txt(20)))
-                label1(23)->show();
+            txt(Campo::DescrizioneModificata)->setText(txt(Campo::Descrizione)->text());
+            if (!u.EVuoto(txt(Campo::Articolo)))
+                label1(Etichetta::DescrizioneModificata)->show();
         } else {
-            txt(23)->clear();
+            txt(Campo::DescrizioneModificata)->clear();
         }
         return;
-    case 30:
-    case 60:
-    case 70:
+    case Campo::Quantita:
+    case Campo::PrezzoUnitario:
+    case Campo::TotaleRiga:
         // a text that is no number works nothing out: it is only flagged
         if (!testo.trimmed().isEmpty() && !UtilGenerali::LeggiNumero(testo)) {
             Colora(box, true);
@@ -156,15 +162,16 @@ void frmPrvDett::txt_LostFocus(int Index) {
             return;
         }
         if (cambiato) {
-            if (Index == 30) {
-                const double qta = u.ValoreDouble(txt(30));
+            if (Index == Campo::Quantita) {
+                const double qta = u.ValoreDouble(txt(Campo::Quantita));
                 // a.
-                if (u.EVuoto(txt(240)) && !u.EVuoto(txt(20)) && !util::UgualeA(txt(175)->text(), "S")) {
+                if (u.EVuoto(txt(Campo::StatoRiga)) && !u.EVuoto(txt(Campo::Articolo)) &&
+                    !util::UgualeA(txt(Campo::Promozione)->text(), "S")) {
                     double ridProvvQta = m_mdPercRidProvvQta;
-                    if (documents::CercaScontoQta(txt(20)->text(), QVariant(txt(30)->text()), m_c.osMoneta, odQtaPrezzo,
-                                                  osModScontoQta, osScontoQta, txt(120)->text(), m_c.osIntTipo,
-                                                  m_c.osIntest, m_c.osCategoria, osArtGruppo, osArtSottoGru,
-                                                  m_c.osTabSconti, ridProvvQta)) {
+                    if (documents::CercaScontoQta(
+                            txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta,
+                            odQtaPrezzo, osModScontoQta, osScontoQta, txt(Campo::ScontoQuant)->text(), m_c.osIntTipo,
+                            m_c.osIntest, m_c.osCategoria, osArtGruppo, osArtSottoGru, m_c.osTabSconti, ridProvvQta)) {
                         m_mdPercRidProvvQta = ridProvvQta;
                         ElaboraSconti(true, false, false, false);
                     }
@@ -172,26 +179,27 @@ void frmPrvDett::txt_LostFocus(int Index) {
                 // b. a quantity of nothing ("0", "-0") leaves no amount to a row priced by the unit
                 if (qta != 0) {
                     CalcPrezzo(0);
-                } else if (u.ValoreDouble(txt(60)) != 0) {
+                } else if (u.ValoreDouble(txt(Campo::PrezzoUnitario)) != 0) {
                     const QString maschera = ctrl ? ctrl->MascheraCampo(masNomeCampo(70)) : QString();
-                    txt(30)->setText(u.FormattaValore(QVariant(0), mascheraQta()));
-                    txt(70)->setText(u.FormattaValore(QVariant(0), maschera));
+                    txt(Campo::Quantita)->setText(u.FormattaValore(QVariant(0), mascheraQta()));
+                    txt(Campo::TotaleRiga)->setText(u.FormattaValore(QVariant(0), maschera));
                     CalcPrezzo(1);
                 }
                 // c. packs from the quantity; no pieces per pack, no packs
-                const double pezzi = lab(50) ? u.ValoreDouble(lab(50)) : 0;
-                if (u.EVuoto(txt(40)) && pezzi > 0) {
+                const double pezzi = lab(Dato::PezziConf) ? u.ValoreDouble(lab(Dato::PezziConf)) : 0;
+                if (u.EVuoto(txt(Campo::Colli)) && pezzi > 0) {
                     const double colli = u.Arrotonda(qta / pezzi, QStringLiteral("S"), 1);
-                    txt(40)->setText(
-                        u.FormattaValore(QVariant(colli), ctrl ? ctrl->MascheraCampo(masNomeCampo(40)) : QString()));
+                    txt(Campo::Colli)
+                        ->setText(u.FormattaValore(QVariant(colli),
+                                                   ctrl ? ctrl->MascheraCampo(masNomeCampo(40)) : QString()));
                 }
                 // d.
-                if (!inserisce && SottoEvasa(txt(30), lab(220))) {
-                    Colora(txt(30), true);
+                if (!inserisce && SottoEvasa(txt(Campo::Quantita), lab(Dato::QtaEvasa))) {
+                    Colora(txt(Campo::Quantita), true);
                     Messaggio(QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa"));
                 }
             } else {
-                CalcPrezzo(Index == 60 ? 1 : 2);
+                CalcPrezzo(Index == Campo::PrezzoUnitario ? 1 : 2);
             }
         }
         if (InErrore(box))
@@ -200,51 +208,52 @@ void frmPrvDett::txt_LostFocus(int Index) {
         if (InErrore(box))
             Messaggio(kCampoNumerico);
         return;
-    case 40: {
+    case Campo::Colli: {
         riformatta(40);
-        if (InErrore(txt(40))) {
+        if (InErrore(txt(Campo::Colli))) {
             Messaggio(kCampoNumerico);
             return;
         }
-        const double pezzi = lab(50) ? u.ValoreDouble(lab(50)) : 0;
+        const double pezzi = lab(Dato::PezziConf) ? u.ValoreDouble(lab(Dato::PezziConf)) : 0;
         const double qtaDaColli =
             u.ValoreDouble(QVariant(u.FormattaValore(QVariant(u.ValoreDouble(QVariant(prec)) * pezzi), mascheraQta())));
-        const double qta = u.ValoreDouble(txt(30));
+        const double qta = u.ValoreDouble(txt(Campo::Quantita));
         if (pezzi > 0 && (qta == qtaDaColli || qta == 0)) {
-            msValPrec[30] = txt(30)->text();
-            Colora(txt(30), false);
-            txt(30)->setText(u.FormattaValore(QVariant(u.ValoreDouble(txt(40)) * pezzi), mascheraQta()));
+            msValPrec[30] = txt(Campo::Quantita)->text();
+            Colora(txt(Campo::Quantita), false);
+            txt(Campo::Quantita)
+                ->setText(u.FormattaValore(QVariant(u.ValoreDouble(txt(Campo::Colli)) * pezzi), mascheraQta()));
             txt_LostFocus(30);
         }
         return;
     }
-    case 80:
+    case Campo::ScontoTot:
         MostraScontoTot(true, true);
         return;
-    case 90:
-    case 100:
-    case 110:
-    case 120:
+    case Campo::ScontoTab:
+    case Campo::ScontoCli:
+    case Campo::ScontoArt:
+    case Campo::ScontoQuant:
         CalcScontoTot(true);
         return;
-    case 130:
-        if (cambiato || InErrore(txt(130))) {
-            Colora(txt(130), false);
+    case Campo::Iva:
+        if (cambiato || InErrore(txt(Campo::Iva))) {
+            Colora(txt(Campo::Iva), false);
             MostraIva();
-            if (lab(130)->text() == TestoInesistente() && !u.EVuoto(txt(130)))
-                Colora(txt(130), true);
+            if (lab(Dato::DescIva)->text() == TestoInesistente() && !u.EVuoto(txt(Campo::Iva)))
+                Colora(txt(Campo::Iva), true);
         }
         return;
-    case 140: {
+    case Campo::Um: {
         MostraUM();
-        ColoraDecodifica(txt(140), lab(140));
-        if (InErrore(txt(140))) {
+        ColoraDecodifica(txt(Campo::Um), lab(Dato::DescUm));
+        if (InErrore(txt(Campo::Um))) {
             Messaggio(QStringLiteral("Codice Unità di Misura non valido"));
             return;
         }
         if (testo.toUpper() == prec.toUpper())
             return;
-        msValPrec[150] = txt(150)->text();
+        msValPrec[150] = txt(Campo::FatCon)->text();
         const QString unita = testo.toUpper();
         QString fattore;
         if (unita == msArtUMVen.toUpper())
@@ -253,27 +262,27 @@ void frmPrvDett::txt_LostFocus(int Index) {
             fattore = msFatConAcq;
         else if (unita == msArtUM.toUpper())
             fattore = QStringLiteral("1");
-        txt(150)->setText(fattore);
+        txt(Campo::FatCon)->setText(fattore);
         return;
     }
-    case 160: {
+    case Campo::ContoRicavo: {
         const bool trattino = testo.contains(QLatin1Char('-'));
-        txt(160)->setText(u.FormattaValore(txt(160), QStringLiteral("Conto")));
+        txt(Campo::ContoRicavo)->setText(u.FormattaValore(txt(Campo::ContoRicavo), QStringLiteral("Conto")));
         MostraCRicavi(true);
-        ColoraDecodifica(txt(160), lab(160));
+        ColoraDecodifica(txt(Campo::ContoRicavo), lab(Dato::DescContoRicavo));
         // the dash typed stays flagged, whatever the decoding found
         if (trattino) {
-            Colora(txt(160), true);
+            Colora(txt(Campo::ContoRicavo), true);
             Messaggio(QStringLiteral("Non usare - nel campo conto"));
         }
         return;
     }
-    case 165:
+    case Campo::CentroDiCosto:
         MostraCentroDiCosto();
-        ColoraDecodifica(txt(165), lab(165));
+        ColoraDecodifica(txt(Campo::CentroDiCosto), lab(Dato::DescCentroDiCosto));
         return;
-    case 180:
-    case 190:
+    case Campo::PercProvv1:
+    case Campo::PercProvv2:
         if (!testo.trimmed().isEmpty() && !UtilGenerali::LeggiNumero(testo)) {
             Colora(box, true);
             Messaggio(kCampoNumerico);
@@ -283,20 +292,20 @@ void frmPrvDett::txt_LostFocus(int Index) {
         if (InErrore(box))
             Messaggio(kCampoNumerico);
         return;
-    case 195:
+    case Campo::BeneUsato:
         MostraBeneUsato();
         return;
-    case 230: {
+    case Campo::DataCons: {
         QString messaggio;
-        shell::ControllaCampo(*txt(230), -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
+        shell::ControllaCampo(*txt(Campo::DataCons), -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
         if (!messaggio.isEmpty())
             Messaggio(messaggio);
         return;
     }
-    case 420:
-    case 440: {
-        const int stampa = Index == 420 ? 410 : 430;
-        const QString predefinita = Index == 420 ? m_msDoveStampoSopra : m_msDoveStampoSotto;
+    case Campo::NotaSopra:
+    case Campo::NotaSotto: {
+        const int stampa = Index == Campo::NotaSopra ? 410 : 430;
+        const QString predefinita = Index == Campo::NotaSopra ? m_msDoveStampoSopra : m_msDoveStampoSotto;
         if (util::UgualeA(txt(stampa)->text(), "N") && !u.EVuoto(box) && !u.EVuoto(QVariant(predefinita))) {
             txt(stampa)->setText(predefinita);
             QVariantList codici;
@@ -306,9 +315,9 @@ void frmPrvDett::txt_LostFocus(int Index) {
         }
         return;
     }
-    case 425:
-    case 910:
-        UtilGenerali::ImpostaTestoControllo(CampoTxt(420), testo);
+    case Campo::DescrizioneRigaDes:
+    case Campo::ParametroComando:
+        UtilGenerali::ImpostaTestoControllo(CampoTxt(Campo::NotaSopra), testo);
         return;
     default:
         return;
@@ -316,13 +325,14 @@ void frmPrvDett::txt_LostFocus(int Index) {
 }
 
 void frmPrvDett::MostraBeneUsato() {
-    util::DecodCodiceRecord(QStringLiteral("BeniUsati"), QStringLiteral("BeneUsato"), txt(195), lab(195), 0, 0, 8,
-                            QStringLiteral("Descrizione"), nullptr, QVariant(), QString());
-    ColoraDecodifica(txt(195), lab(195));
+    util::DecodCodiceRecord(QStringLiteral("BeniUsati"), QStringLiteral("BeneUsato"), txt(Campo::BeneUsato),
+                            lab(Dato::DescBeneUsato), 0, 0, 8, QStringLiteral("Descrizione"), nullptr, QVariant(),
+                            QString());
+    ColoraDecodifica(txt(Campo::BeneUsato), lab(Dato::DescBeneUsato));
 }
 
 bool frmPrvDett::ArtDescrToApp() const {
-    return ggUtil().EVuoto(txt(20)) || !util::StessoNome(txt(26)->text(), msDescArtDecod);
+    return ggUtil().EVuoto(txt(Campo::Articolo)) || !util::StessoNome(txt(Campo::Descrizione)->text(), msDescArtDecod);
 }
 
 } // namespace quote_rows
