@@ -79,9 +79,7 @@ ImportoCalcolato PrezziScontiRiga::DaUnitario(RigaPreventivo& riga) const {
         return ImportoCalcolato::Importo;
     }
     if (util::ScontoImporto(riga.prezzoUnitario, sconto, false, 0) != 0 && riga.importo != 0) {
-        riga.quantita = ggUtil().Arrotonda(util::QtaDaImportoNetto(riga.prezzoUnitario, riga.importo, sconto,
-                                                                   m_regole.arrotondaUnitario, m_regole.decimaliPrezzo),
-                                           QStringLiteral("A"), 1, -m_regole.decimaliQuantita);
+        riga.quantita = QuantitaDaImporto(riga);
         return ImportoCalcolato::Quantita;
     }
     return ImportoCalcolato::Nessuno;
@@ -95,12 +93,16 @@ ImportoCalcolato PrezziScontiRiga::DaTotale(RigaPreventivo& riga) const {
     }
     // a 100 % discount leaves no net price to divide by: the quantity stays as it is
     if (util::ScontoImporto(riga.prezzoUnitario, sconto, false, 0) != 0) {
-        riga.quantita = ggUtil().Arrotonda(util::QtaDaImportoNetto(riga.prezzoUnitario, riga.importo, sconto,
-                                                                   m_regole.arrotondaUnitario, m_regole.decimaliPrezzo),
-                                           QStringLiteral("A"), 1, -m_regole.decimaliQuantita);
+        riga.quantita = QuantitaDaImporto(riga);
         return ImportoCalcolato::Quantita;
     }
     return ImportoCalcolato::Nessuno;
+}
+
+double PrezziScontiRiga::QuantitaDaImporto(const RigaPreventivo& riga) const {
+    return ggUtil().Arrotonda(util::QtaDaImportoNetto(riga.prezzoUnitario, riga.importo, riga.sconti.percentuale,
+                                                      m_regole.arrotondaUnitario, m_regole.decimaliPrezzo),
+                              QStringLiteral("A"), 1, -m_regole.decimaliQuantita);
 }
 
 QString PrezziScontiRiga::TestoPrezzo(double prezzo) const {

@@ -63,6 +63,8 @@ public:
 private:
     ImportoCalcolato DaUnitario(RigaPreventivo& riga) const;
     ImportoCalcolato DaTotale(RigaPreventivo& riga) const;
+    // The quantity that the unit price, less the discount, makes the row's amount of.
+    double QuantitaDaImporto(const RigaPreventivo& riga) const;
 
     RegolePrezziRiga m_regole;
 };
