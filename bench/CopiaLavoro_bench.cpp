@@ -114,13 +114,15 @@ void BM_CopiaLavoro(benchmark::State& stato, MotoreBench m) {
     for (auto _ : stato) {
         QString alias = QStringLiteral("Standard");
         bool aperta = false, chiusa = false;
+        util::MessaggiServizio messaggi; // a failure shows as the skip below
         apertura.Misura(
-            [&] { aperta = documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", 0, alias, false); });
+            [&] { aperta = documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", 0, alias, false, messaggi); });
         stato.PauseTiming();
         const bool copiata =
             conta(db, QStringLiteral("QuotixDettApp")) == righe && conta(db, QStringLiteral("QuotixLivApp")) == livelli;
         stato.ResumeTiming();
-        riscrittura.Misura([&] { chiusa = documents::ChiudiCopiaLavoro(2024, 1, false, true, alias, false); });
+        riscrittura.Misura(
+            [&] { chiusa = documents::ChiudiCopiaLavoro(2024, 1, false, true, alias, false, messaggi); });
         stato.PauseTiming();
         const bool riscritta =
             conta(db, QStringLiteral("QuotixDett")) == righe && conta(db, QStringLiteral("QuotixLiv")) == livelli;

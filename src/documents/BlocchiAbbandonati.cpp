@@ -11,7 +11,6 @@
 #include "TrasferimentoInBlocco.h"
 #include "TrasferimentoRighe.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace documents {
 
@@ -45,47 +44,61 @@ QString Domanda(const QString& descrizione, const shell::TitolareBlocco& t) {
 
 } // namespace
 
-EsitoRecupero RecuperaBloccoAbbandonato(const QString& descrizione, qint16 anno, qint32 numero) {
+BloccoAbbandonato EsaminaBloccoAbbandonato(const QString& descrizione, qint16 anno, qint32 numero) {
+    BloccoAbbandonato b;
+    b.descrizione = descrizione;
+    b.anno = anno;
+    b.numero = numero;
     const DefinizioneDocumento d = DefinizioneCorrente();
-    shell::TitolareBlocco t;
     int righe = 0;
     try {
-        if (!shell::TitolareAssente(d.tipo, anno, numero, t))
-            return EsitoRecupero::Nessuno;
+        if (!shell::TitolareAssente(d.tipo, anno, numero, b.titolare))
+            return b;
         righe = RigheDiLavoro(d, anno, numero);
     } catch (const std::exception&) {
-        return EsitoRecupero::Nessuno; // the lock then refuses as it always did
+        return b; // the lock then refuses as it always did
     }
-    QString testo = Domanda(descrizione, t);
-    bool riporta = false;
-    if (righe > 0 && CopiaCompleta(t.stato)) {
-        testo += QStringLiteral("\r\nLe righe che stava modificando (") + QString::number(righe) +
-                 QStringLiteral(") sono rimaste in sospeso:\r\nriportarle nel documento o scartarle?");
-        const int scelta = shell::frmMsgCom::msgCom(testo, QStringLiteral("&Riporta"), QStringLiteral("&Scarta"),
-                                                    QStringLiteral("&Annulla"));
-        if (scelta != 1 && scelta != 2)
-            return EsitoRecupero::Annullato;
-        riporta = scelta == 1;
-    } else {
-        if (righe > 0)
-            testo += QStringLiteral("\r\nLe righe rimaste in sospeso sono incomplete e verranno scartate: il "
+    b.trovato = true;
+    b.domanda = Domanda(descrizione, b.titolare);
+    b.copiaCompleta = righe > 0 && CopiaCompleta(b.titolare.stato);
+    if (b.copiaCompleta) {
+        b.domanda += QStringLiteral("\r\nLe righe che stava modificando (") + QString::number(righe) +
+                     QStringLiteral(") sono rimaste in sospeso:\r\nriportarle nel documento o scartarle?");
+        b.pulsanti = {QStringLiteral("&Riporta"), QStringLiteral("&Scarta"), QStringLiteral("&Annulla")};
+        return b;
+    }
+    if (righe > 0)
+        b.domanda += QStringLiteral("\r\nLe righe rimaste in sospeso sono incomplete e verranno scartate: il "
                                     "documento resta com'era.");
-        testo += QStringLiteral("\r\nSbloccarlo?");
-        if (shell::frmMsgCom::msgCom(testo, QStringLiteral("&Sblocca"), QStringLiteral("&Annulla")) != 1)
-            return EsitoRecupero::Annullato;
-    }
+    b.domanda += QStringLiteral("\r\nSbloccarlo?");
+    b.pulsanti = {QStringLiteral("&Sblocca"), QStringLiteral("&Annulla")};
+    return b;
+}
+
+EsitoRecupero RecuperaBloccoAbbandonato(const BloccoAbbandonato& blocco, int scelta,
+                                        util::MessaggiServizio& messaggi) {
+    if (!blocco.trovato)
+        return EsitoRecupero::Nessuno;
+    if (scelta != 1 && (scelta != 2 || !blocco.copiaCompleta))
+        return EsitoRecupero::Annullato;
+    const bool riporta = blocco.copiaCompleta && scelta == 1;
+    const DefinizioneDocumento d = DefinizioneCorrente();
+    const qint16 anno = blocco.anno;
+    const qint32 numero = blocco.numero;
     EsitoTrasferimento fallito;
     fallito.risultato = 0;
     try {
         GuardiaTransazione transazione;
-        if (!shell::RimuoviBloccoAbbandonato(t)) {
+        if (!shell::RimuoviBloccoAbbandonato(blocco.titolare)) {
             transazione.Annulla();
-            shell::frmMsgCom::msgCom(descrizione + QStringLiteral(" è stato ripreso da un'altra postazione nel "
-                                                                  "frattempo: nulla è stato cambiato."));
+            messaggi.append({util::MessaggioServizio::Tipo::Comunicazione,
+                             blocco.descrizione + QStringLiteral(" è stato ripreso da un'altra postazione nel "
+                                                                 "frattempo: nulla è stato cambiato."),
+                             0});
             return EsitoRecupero::Annullato;
         }
         if (riporta) {
-            SvuotaAppoggio(anno, numero, d.tabDett, d.tabLiv, QVariant(), false);
+            SvuotaAppoggio(anno, numero, d.tabDett, d.tabLiv, QVariant(), false, messaggi);
             for (const auto& [da, a] : {std::pair{d.tabDettApp, d.tabDett}, std::pair{d.tabLivApp, d.tabLiv}}) {
                 fallito = TrasferisciInBlocco(anno, numero, da, a, true);
                 if (fallito.risultato != 0)
@@ -94,17 +107,17 @@ EsitoRecupero RecuperaBloccoAbbandonato(const QString& descrizione, qint16 anno,
         }
         if (fallito.risultato != 0) {
             transazione.Annulla();
-            SegnalaTrasferimento(fallito, descrizione + QStringLiteral(" resta bloccato con le righe in sospeso: "
-                                                                       "correggere il problema (ad esempio lo spazio "
-                                                                       "su disco) e riaprirlo per ripetere il "
-                                                                       "recupero"));
+            messaggi += MessaggiTrasferimento(
+                fallito, blocco.descrizione + QStringLiteral(" resta bloccato con le righe in sospeso: correggere il "
+                                                             "problema (ad esempio lo spazio su disco) e riaprirlo "
+                                                             "per ripetere il recupero"));
             return EsitoRecupero::Annullato;
         }
-        if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true))
+        if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true, messaggi))
             return EsitoRecupero::Annullato;
         transazione.Conferma();
     } catch (const std::exception&) {
-        MostraErrore(CatturaErrore());
+        messaggi.append(MessaggioErrore(CatturaErrore()));
         return EsitoRecupero::Annullato;
     }
     return riporta ? EsitoRecupero::Riportate : EsitoRecupero::Scartate;

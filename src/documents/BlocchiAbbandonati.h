@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include "MessaggiServizio.h"
+#include "TitolariBlocchi.h"
 
 namespace documents {
 
@@ -11,10 +15,26 @@ enum class EsitoRecupero {
     Annullato  // the user kept the lock, or the recovery failed (told): the caller stops
 };
 
-// Before a document is locked: when its lock row was left by a holder of this program that is gone (the program
-// was killed, or its database session ended), tells the user whose it was and offers to take the working rows it
-// left back into the document or to drop them; either way the lock row goes, all in one transaction. A copy that
-// was still being filled is only dropped. `descrizione` is the document's noun ("Il Preventivo").
-EsitoRecupero RecuperaBloccoAbbandonato(const QString& descrizione, qint16 anno, qint32 numero);
+// What was found of a document's lock before the document is locked: when its lock row was left by a holder of
+// this program that is gone (the program was killed, or its database session ended), whose it was and the
+// question to put to the user, who may take the working rows it left back into the document or drop them. A
+// copy that was still being filled can only be dropped.
+struct BloccoAbbandonato {
+    bool trovato = false; // false: no abandoned lock (or it could not be read), the caller locks as usual
+    QString descrizione;  // the document's noun ("Il Preventivo")
+    qint16 anno = 0;
+    qint32 numero = 0;
+    shell::TitolareBlocco titolare;
+    bool copiaCompleta = false; // the buttons are Riporta (1), Scarta (2), Annulla; otherwise Sblocca (1), Annulla
+    QString domanda;            // the question, for the program's message box ...
+    QStringList pulsanti;       // ... with these buttons
+};
+
+// The first step: looks for an abandoned lock of the document and words the question.
+BloccoAbbandonato EsaminaBloccoAbbandonato(const QString& descrizione, qint16 anno, qint32 numero);
+
+// The second step, with the number of the button the user pressed: the lock row goes and the working rows it left
+// are taken back or dropped, all in one transaction. Anything to tell the user is added to `messaggi`.
+EsitoRecupero RecuperaBloccoAbbandonato(const BloccoAbbandonato& blocco, int scelta, util::MessaggiServizio& messaggi);
 
 } // namespace documents

@@ -40,30 +40,37 @@ void eliminaFatAccum(qint16 anno, qint32 numero) {
                         u.LetteraleSql(numero, TipoLetterale::Lungo));
 }
 
-// Runs `azione`; answers 0, or the suite number of its error after the error box.
-template <typename F> long conErrore(F azione) {
+// The error being handled added to `messaggi` as the error box; answers its suite number.
+long erroreCatturato(util::MessaggiServizio& messaggi) {
+    const ErroreCatturato e = CatturaErrore();
+    messaggi.append(MessaggioErrore(e));
+    return ggUtil().NumeroErroreSuite(e.numero);
+}
+
+// Runs `azione`; answers 0, or the suite number of its error with the error box added to `messaggi`.
+template <typename F> long conErrore(util::MessaggiServizio& messaggi, F azione) {
     try {
         azione();
         return 0;
     } catch (...) {
-        const ErroreCatturato e = CatturaErrore();
-        MostraErrore(e);
-        return ggUtil().NumeroErroreSuite(e.numero);
+        return erroreCatturato(messaggi);
     }
 }
 
 } // namespace
 
-long CancellaRigheTabella(const QVariant& tabella, qint16 anno, qint32 numero, const QString& colonnaChiave) {
-    return conErrore([&] { eliminaRighe(tabella, anno, numero, colonnaChiave); });
+long CancellaRigheTabella(const QVariant& tabella, qint16 anno, qint32 numero, const QString& colonnaChiave,
+                          util::MessaggiServizio& messaggi) {
+    return conErrore(messaggi, [&] { eliminaRighe(tabella, anno, numero, colonnaChiave); });
 }
 
-long CancellaFatAccum(qint16 anno, qint32 numero) {
-    return conErrore([&] { eliminaFatAccum(anno, numero); });
+long CancellaFatAccum(qint16 anno, qint32 numero, util::MessaggiServizio& messaggi) {
+    return conErrore(messaggi, [&] { eliminaFatAccum(anno, numero); });
 }
 
-long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString& alias, const QVariant& gestione,
-                       bool nuovoBlocco, bool soloVerifica, bool movimenti) {
+long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString& alias,
+                       util::MessaggiServizio& messaggi, const QVariant& gestione, bool nuovoBlocco, bool soloVerifica,
+                       bool movimenti) {
     QString sezione = (gestione.isValid() && !gestione.isNull() ? gestione.toString() : tipo).trimmed();
     QString utente, varie, statoTrovato;
     if (shell::BloccaDocumento(StatoBlocco::Cancellazione, tipo, anno, numero, nuovoBlocco, true, alias,
@@ -96,10 +103,8 @@ long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString&
         transazione.Conferma();
         return 0;
     } catch (...) {
-        // Whatever failed (the guard has rolled back by now) is shown and answered as its suite number.
-        const ErroreCatturato e = CatturaErrore();
-        MostraErrore(e);
-        return ggUtil().NumeroErroreSuite(e.numero);
+        // Whatever failed (the guard has rolled back by now) is told and answered as its suite number.
+        return erroreCatturato(messaggi);
     }
 }
 

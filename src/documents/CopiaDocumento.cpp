@@ -1,6 +1,5 @@
 #include "CopiaDocumento.h"
 
-#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -54,17 +53,13 @@ EsitoTrasferimento CopiaDocumentoSenzaMessaggi(qint16 annoOrigine, qint32 numero
 }
 
 int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoNuovo, qint32 numeroNuovo,
-                   const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione, const QVariantList& campi) {
+                   const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione,
+                   util::MessaggiServizio& messaggi, const QVariantList& campi) {
     const EsitoTrasferimento esito = CopiaDocumentoSenzaMessaggi(annoOrigine, numeroOrigine, annoNuovo, numeroNuovo,
                                                                  tabellaOrigine, tabellaDestinazione, campi);
-    // a failed record copy is the caller's to report; any other error gets the error box here
-    if (esito.risultato != 0 && !esito.erroreCopia) {
-        try {
-            MostraErrore(ErroreCatturato{esito.numero, esito.descrizione});
-        } catch (const ErroreEsecuzione&) {
-            // Reporting must not turn a failed copy into an exception for the caller.
-        }
-    }
+    // a failed record copy is the caller's to report; any other error gets the error box
+    if (esito.risultato != 0 && !esito.erroreCopia)
+        messaggi.append(MessaggioErrore(ErroreCatturato{esito.numero, esito.descrizione}));
     return esito.risultato;
 }
 

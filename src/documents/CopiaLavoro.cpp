@@ -34,15 +34,16 @@ int scriviStato(const QString& stato, QString& alias) {
 }
 
 // The slot (C, D or E of SvuotaAppoggio) that empties one optional working table only.
-bool svuotaAppoggioOpzionale(qint16 anno, qint32 numero, std::size_t coppia, const QString& appoggio) {
+bool svuotaAppoggioOpzionale(qint16 anno, qint32 numero, std::size_t coppia, const QString& appoggio,
+                              util::MessaggiServizio& messaggi) {
     const QVariant t(appoggio);
     switch (coppia) {
     case 0:
-        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, t);
+        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, messaggi, t);
     case 1:
-        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, t);
+        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, messaggi, {}, t);
     default:
-        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, {}, {}, t);
+        return SvuotaAppoggio(anno, numero, {}, {}, {}, true, messaggi, {}, {}, t);
     }
 }
 
@@ -53,7 +54,8 @@ bool numRif(const CoppiaTabelle& c) {
 } // namespace
 
 bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 anno, qint32 numero,
-                     const QString& gestione, int modo, QString& alias, bool giaBloccato) {
+                     const QString& gestione, int modo, QString& alias, bool giaBloccato,
+                     util::MessaggiServizio& messaggi) {
     Clessidra clessidra;
     const DefinizioneDocumento d = DefinizioneCorrente();
     const bool conversione = modo > 1;
@@ -61,7 +63,7 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
     if (conversione && giaBloccato) {
         // The held lock may record an interrupted write-back: its working copy must survive.
         if (RiscritturaInterrotta(anno, numero, tipo)) {
-            AvvisaRiscritturaInterrotta(anno, numero);
+            messaggi.append(AvvisoRiscritturaInterrotta(anno, numero));
             return false;
         }
         if (scriviStato(StatoBlocco::AperturaConversione, alias) > 0)
@@ -76,8 +78,8 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
 
     {
         GuardiaTransazione transazione;
-        if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true, d.opzionali[0].appoggio,
-                            d.opzionali[1].appoggio, d.opzionali[2].appoggio))
+        if (!SvuotaAppoggio(anno, numero, d.tabDettApp, d.tabLivApp, QVariant(), true, messaggi,
+                            d.opzionali[0].appoggio, d.opzionali[1].appoggio, d.opzionali[2].appoggio))
             return false;
         transazione.Conferma();
     }
@@ -91,7 +93,7 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
             return true;
         }
         transazione.Annulla();
-        SegnalaTrasferimento(esito);
+        messaggi += MessaggiTrasferimento(esito);
         return false;
     };
     if (!copia(d.tabDett, d.tabDettApp, true))
@@ -108,7 +110,7 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
 }
 
 bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, QString& alias, bool aggiornaMovimenti,
-                       const QString& seguito) {
+                       util::MessaggiServizio& messaggi, const QString& seguito) {
     Clessidra clessidra;
     try {
         const DefinizioneDocumento d = DefinizioneCorrente();
@@ -132,7 +134,7 @@ bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, Q
                             .toInt() != 0)
                         return false;
             } else if (cancella) {
-                SvuotaAppoggio(anno, numero, d.tabDett, d.tabLiv, QVariant(), false);
+                SvuotaAppoggio(anno, numero, d.tabDett, d.tabLiv, QVariant(), false, messaggi);
             }
             const UtilGenerali& u = ggUtil();
             for (const CoppiaTabelle& c : d.opzionali) {
@@ -168,20 +170,20 @@ bool ChiudiCopiaLavoro(qint16 anno, qint32 numero, bool storno, bool cancella, Q
                 fallito = TrasferisciInBlocco(anno, numero, c.appoggio, c.archivio, numRif(c));
                 if (fallito.risultato != 0)
                     return false;
-                if (!svuotaAppoggioOpzionale(anno, numero, i, c.appoggio))
+                if (!svuotaAppoggioOpzionale(anno, numero, i, c.appoggio, messaggi))
                     return false;
             }
             return true;
         }();
         if (!completato) {
             transazione.Annulla();
-            SegnalaTrasferimento(fallito, seguito);
+            messaggi += MessaggiTrasferimento(fallito, seguito);
             return false;
         }
         transazione.Conferma();
         return true;
     } catch (...) {
-        MostraErrore(CatturaErrore(), seguito);
+        messaggi.append(MessaggioErrore(CatturaErrore(), seguito));
         return false;
     }
 }

@@ -27,7 +27,7 @@ void ElaboraScontiTab(const RichiestaScontiRiga& r, EsitoScontiRiga& e, const QS
     auto& m = e.memoria;
     if (UgualeA(m.modoTab, "N"))
         CercaScontiTabella(r.articolo, r.moneta, m.prezzoTab, m.modoTab, m.scontoTab, scontoTabPrec, r.conto,
-                           r.tipoConto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvTab);
+                           r.tipoConto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvTab, e.messaggi);
     if (UgualeA(m.modoTab, "T"))
         return;
     e.campi.tabella = m.scontoTab;
@@ -56,7 +56,7 @@ QString ScontoArticoloDaListino(const QString& scontoArticolo, const QString& mo
 }
 
 EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
-    EsitoScontiRiga e{false, r.campi, r.memoria};
+    EsitoScontiRiga e{false, r.campi, r.memoria, {}};
     auto& c = e.campi;
     auto& m = e.memoria;
     if (r.scegliScontoArt && (Vuoto(c.articolo) || r.forza)) {
@@ -93,7 +93,8 @@ EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
         c.cliente = r.scontoCliente;
     if (UgualeA(m.modoQta, "N"))
         CercaScontoQta(r.articolo, r.quantita, r.moneta, m.prezzoQta, m.modoQta, m.scontoQta, scontoQtaPrec,
-                       r.tipoConto, r.conto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvQta);
+                       r.tipoConto, r.conto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvQta,
+                       e.messaggi);
 
     bool applicaPrezzoTab = true;
     if (!UgualeA(m.modoQta, "T")) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "MessaggiServizio.h"
+
 namespace documents {
 
 // The four discount fields of a row and its unit price field, as the texts the window shows.
@@ -60,6 +62,7 @@ struct EsitoScontiRiga {
     bool servePrezzo = false;
     CampiScontoRiga campi;
     MemoriaScontiRiga memoria;
+    util::MessaggiServizio messaggi; // the searches' errors, for the caller to show
 };
 
 // The article discount field by the list discount mode (the header's list discount and mode when the row's mode
@@ -71,7 +74,7 @@ QString ScontoArticoloDaListino(const QString& scontoArticolo, const QString& mo
 // Fills the four discount fields of a row (customer, article, quantity, table) and possibly its unit price from the
 // list, quantity and table discounts, applying the rules by which one replaces another. A source is searched only
 // while its mode is "N" and the memory keeps what was found. Without `forza`, fields that hold a value are kept
-// (the quantity discount field is always refilled). The searches show their own errors.
+// (the quantity discount field is always refilled). The searches' errors come back in the answer's `messaggi`.
 EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& richiesta);
 
 } // namespace documents

@@ -164,7 +164,8 @@ QString CercaTabSconti(const QString& tabella, GestRecordset& recordset, QString
 bool CercaScontoQta(const QString& articolo, const QVariant& quantita, const QString& moneta, double& prezzo,
                     QString& modo, QString& sconto, const QString& scontoPrec, const QString& tipoConto,
                     const QString& conto, const QString& categoria, const QString& artGruppo,
-                    const QString& artSottoGru, const QString& tabSconti, double& ridProvv) {
+                    const QString& artSottoGru, const QString& tabSconti, double& ridProvv,
+                    util::MessaggiServizio& messaggi) {
     try {
         const UtilGenerali& u = ggUtil();
         bool risultato = true;
@@ -197,7 +198,7 @@ bool CercaScontoQta(const QString& articolo, const QVariant& quantita, const QSt
             risultato = false;
         return risultato;
     } catch (...) {
-        MostraErrore(CatturaErrore());
+        messaggi.append(MessaggioErrore(CatturaErrore()));
         return false;
     }
 }
@@ -205,7 +206,7 @@ bool CercaScontoQta(const QString& articolo, const QVariant& quantita, const QSt
 bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& prezzo, QString& modo, QString& sconto,
                         const QString& scontoPrec, const QString& conto, const QString& tipoConto,
                         const QString& categoria, const QString& artGruppo, const QString& artSottoGru,
-                        const QString& tabSconti, double& ridProvv) {
+                        const QString& tabSconti, double& ridProvv, util::MessaggiServizio& messaggi) {
     try {
         const UtilGenerali& u = ggUtil();
         prezzo = 0;
@@ -226,7 +227,7 @@ bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& 
         ridProvv = rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), 5).toDouble();
         return true;
     } catch (...) {
-        MostraErrore(CatturaErrore());
+        messaggi.append(MessaggioErrore(CatturaErrore()));
         return false;
     }
 }

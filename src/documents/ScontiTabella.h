@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "MessaggiServizio.h"
+
 class GestRecordset;
 
 namespace documents {
@@ -29,19 +31,21 @@ QString CercaTabSconti(const QString& tabella, GestRecordset& recordset, QString
 // The quantity discount of the row (table ScoQua, Tipo ignored). Out: `prezzo` (PrezzoLire for a Lira document,
 // Prezzo for a Euro one, else 0), `modo` ("T" none, else "0".."3": +2 ScoTabSost "S", +1 ScoCliSost "S"), `sconto`
 // and `ridProvv` (PercRidProvv, -1 when the table lacks the column). Answers false when the menu parameter
-// "Fat.ScontoQta" is "N", when no discount applies and `scontoPrec` is blank, or after an error (shown in the error
-// box); true otherwise (a found discount, or a previous one that must go).
+// "Fat.ScontoQta" is "N", when no discount applies and `scontoPrec` is blank, or after an error (the error box is
+// added to `messaggi`); true otherwise (a found discount, or a previous one that must go).
 bool CercaScontoQta(const QString& articolo, const QVariant& quantita, const QString& moneta, double& prezzo,
                     QString& modo, QString& sconto, const QString& scontoPrec, const QString& tipoConto,
                     const QString& conto, const QString& categoria, const QString& artGruppo,
-                    const QString& artSottoGru, const QString& tabSconti, double& ridProvv);
+                    const QString& artSottoGru, const QString& tabSconti, double& ridProvv,
+                    util::MessaggiServizio& messaggi);
 
 // The table discount of the row (table Sconti, Tipo compared). Out: `prezzo` as above, `modo` ("T" none, else the
 // row's SommaSost), `sconto` and `ridProvv` (PercRidProvv). A blank account searches nothing and answers true.
-// Answers false when no discount applies and `scontoPrec` is blank, or after an error (shown in the error box).
+// Answers false when no discount applies and `scontoPrec` is blank, or after an error (the error box is added to
+// `messaggi`).
 bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& prezzo, QString& modo, QString& sconto,
                         const QString& scontoPrec, const QString& conto, const QString& tipoConto,
                         const QString& categoria, const QString& artGruppo, const QString& artSottoGru,
-                        const QString& tabSconti, double& ridProvv);
+                        const QString& tabSconti, double& ridProvv, util::MessaggiServizio& messaggi);
 
 } // namespace documents

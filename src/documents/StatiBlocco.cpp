@@ -1,7 +1,5 @@
 #include "StatiBlocco.h"
 
-#include "Dialoghi.h"
-#include "ErroreCorrente.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "TabelleDocumento.h"
@@ -29,15 +27,17 @@ bool RiscritturaInterrotta(qint16 anno, qint32 numero, const QString& tipo) {
            stato.compare(StatoBlocco::Storno, Qt::CaseInsensitive) == 0;
 }
 
-void AvvisaRiscritturaInterrotta(qint16 anno, qint32 numero) {
-    dialoghi().MsgBox(QStringLiteral("Il salvataggio dei dettagli del documento (anno: ") + QString::number(anno) +
+util::MessaggioServizio AvvisoRiscritturaInterrotta(qint16 anno, qint32 numero) {
+    util::MessaggioServizio m;
+    m.tipo = util::MessaggioServizio::Tipo::Avviso;
+    m.testo = QStringLiteral("Il salvataggio dei dettagli del documento (anno: ") + QString::number(anno) +
                           QStringLiteral(" - Num.: ") + QString::number(numero) +
                           QStringLiteral(") si è interrotto: l'archivio di appoggio ne contiene l'unica copia "
                                          "completa e non viene svuotato.\r\n"
                                          "Ripetere il salvataggio con \"Chiudi\" nella finestra dei dettagli; se il "
                                          "programma è stato chiuso, riaprendo il documento si potranno riportare le "
-                                         "righe nel documento o scartarle."),
-                      Msg::OkSolo | Msg::Esclamativo, shell::TitoloApplicazione());
+                                         "righe nel documento o scartarle.");
+    return m;
 }
 
 } // namespace documents

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "MessaggiServizio.h"
+
 namespace documents {
 
 // State letters that the document services write into LockGest.Stato.
@@ -24,7 +26,7 @@ QString StatoBloccoDocumento(qint16 anno, qint32 numero, const QString& tipo = Q
 // may then hold the only complete copy of the rows, and must not be emptied.
 bool RiscritturaInterrotta(qint16 anno, qint32 numero, const QString& tipo = QString());
 
-// Tells the user that the document's working tables are kept because its write-back was interrupted.
-void AvvisaRiscritturaInterrotta(qint16 anno, qint32 numero);
+// The notice that the document's working tables are kept because its write-back was interrupted.
+util::MessaggioServizio AvvisoRiscritturaInterrotta(qint16 anno, qint32 numero);
 
 } // namespace documents

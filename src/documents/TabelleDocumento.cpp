@@ -3,8 +3,6 @@
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
-#include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace documents {
 
@@ -61,9 +59,14 @@ ErroreCatturato CatturaErrore() {
     return e;
 }
 
-void MostraErrore(const ErroreCatturato& errore, const QString& seguito) {
-    shell::frmMsgCom::MsgErrfrm(errore.descrizione, QVariant::fromValue(ggUtil().NumeroErroreSuite(errore.numero)),
-                                QString(), seguito.isEmpty() ? QString() : QStringLiteral("\r\n") + seguito);
+util::MessaggioServizio MessaggioErrore(const ErroreCatturato& errore, const QString& seguito) {
+    util::MessaggioServizio m;
+    m.tipo = util::MessaggioServizio::Tipo::RiquadroErrore;
+    m.testo = errore.descrizione;
+    if (!seguito.isEmpty())
+        m.testo += QStringLiteral("\r\n") + seguito;
+    m.numero = errore.numero;
+    return m;
 }
 
 } // namespace documents

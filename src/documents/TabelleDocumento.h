@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <array>
 
+#include "MessaggiServizio.h"
+
 class GestConnessioni;
 
 namespace documents {
@@ -52,8 +54,8 @@ struct ErroreCatturato {
 };
 ErroreCatturato CatturaErrore();
 
-// The error box (MsgErrfrm) for an error caught earlier, with `seguito` (what the user can do) under it when
-// given; the number shown is the suite's.
-void MostraErrore(const ErroreCatturato& errore, const QString& seguito = QString());
+// The error box for an error caught earlier, with `seguito` (what the user can do) under it when given; the
+// number shown is the suite's.
+util::MessaggioServizio MessaggioErrore(const ErroreCatturato& errore, const QString& seguito = QString());
 
 } // namespace documents

@@ -1,7 +1,5 @@
 #include "TrasferimentoRighe.h"
 
-#include "Dialoghi.h"
-#include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
@@ -9,7 +7,6 @@
 #include "StatiBlocco.h"
 #include "TabelleDocumento.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace documents {
 
@@ -100,34 +97,30 @@ EsitoTrasferimento TrasferisciSenzaMessaggi(qint16 anno, qint32 numero, const QV
     return esito;
 }
 
-void SegnalaTrasferimento(const EsitoTrasferimento& esito, const QString& seguito) {
+util::MessaggiServizio MessaggiTrasferimento(const EsitoTrasferimento& esito, const QString& seguito) {
     if (esito.risultato == 0)
-        return;
-    if (esito.erroreCopia) {
-        shell::frmMsgCom::msgCom(QStringLiteral("Errore ") + QString::number(ggUtil().NumeroErroreSuite(esito.numero)) +
-                                     QStringLiteral(" nel trasferimento dati dall'archivio di appoggio\r\n") + seguito,
-                                 QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
-                                 1);
-    } else {
-        MostraErrore(ErroreCatturato{esito.numero, esito.descrizione}, seguito);
-    }
+        return {};
+    if (!esito.erroreCopia)
+        return {MessaggioErrore(ErroreCatturato{esito.numero, esito.descrizione}, seguito)};
+    util::MessaggioServizio m;
+    m.tipo = util::MessaggioServizio::Tipo::Comunicazione;
+    m.testo = QStringLiteral("Errore ") + QString::number(ggUtil().NumeroErroreSuite(esito.numero)) +
+              QStringLiteral(" nel trasferimento dati dall'archivio di appoggio\r\n") + seguito;
+    return {m};
 }
 
 int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione,
-                     bool svuotaSeErrore, bool chiaveNumRif, const QVariantList& campi) {
+                     bool svuotaSeErrore, bool chiaveNumRif, util::MessaggiServizio& messaggi,
+                     const QVariantList& campi) {
     const EsitoTrasferimento esito = TrasferisciSenzaMessaggi(anno, numero, tabellaOrigine, tabellaDestinazione,
                                                               svuotaSeErrore, chiaveNumRif, campi);
-    try {
-        SegnalaTrasferimento(esito);
-    } catch (const ErroreEsecuzione&) {
-        // Reporting must not turn a failed transfer into an exception for the caller.
-    }
+    messaggi += MessaggiTrasferimento(esito);
     return esito.risultato;
 }
 
 bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const QVariant& tabellaB,
-                    const QVariant& rigaId, bool soloAppoggio, const QVariant& tabellaC, const QVariant& tabellaD,
-                    const QVariant& tabellaE) {
+                    const QVariant& rigaId, bool soloAppoggio, util::MessaggiServizio& messaggi,
+                    const QVariant& tabellaC, const QVariant& tabellaD, const QVariant& tabellaE) {
     const UtilGenerali& u = ggUtil();
     auto esegui = [&](const QString& tabella, const QString& colonna, bool perRiga) {
         QString sql = QStringLiteral("Delete from ") + tabella + filtroDocumento(anno, numero, colonna);
@@ -135,8 +128,8 @@ bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const 
             sql += QStringLiteral(" AND RigLiv = ") + u.LetteraleSql(rigaId, TipoLetterale::Lungo);
         Gestore().EseguiSql(shell::globali().gsConnPrimaria, sql);
     };
-    auto rifiuta = [] {
-        dialoghi().MsgBox(QStringLiteral("Nome File non valido"), Msg::OkSolo, shell::TitoloApplicazione());
+    auto rifiuta = [&messaggi] {
+        messaggi.append({util::MessaggioServizio::Tipo::Nota, QStringLiteral("Nome File non valido"), 0});
         return false;
     };
 
@@ -161,7 +154,7 @@ bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const 
         appoggio = appoggio || ETabellaAppoggio(p.tabella);
     }
     if (appoggio && RiscritturaInterrotta(anno, numero)) {
-        AvvisaRiscritturaInterrotta(anno, numero);
+        messaggi.append(AvvisoRiscritturaInterrotta(anno, numero));
         return false;
     }
 

@@ -4,28 +4,32 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "MessaggiServizio.h"
+
 namespace documents {
 
 // Copies every row of document (anno, numero) from one table of the document-type definition into another.
 // When the source has rows, the destination's rows of that same key are deleted first; each copy then gets
 // the pairs of `campi` (field name, value, field name, value ...; a value may be Null or a text box) applied
 // in order, so overriding "Anno" / "NumRif" moves the copy to another document. `chiaveNumRif` false keys the
-// tables by NumReg. Answers 0 when done (also with no source row) and 1 on failure, after showing the transfer
-// message (copy failure) or the error box (any other error); with `svuotaSeErrore` the destination rows of
-// the document, and those added by this call, are then deleted. Never throws.
+// tables by NumReg. Answers 0 when done (also with no source row) and 1 on failure, with the transfer message
+// (copy failure) or the error box (any other error) added to `messaggi`; with `svuotaSeErrore` the destination
+// rows of the document, and those added by this call, are then deleted. Never throws.
 int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& tabellaOrigine, const QVariant& tabellaDestinazione,
-                     bool svuotaSeErrore, bool chiaveNumRif, const QVariantList& campi = QVariantList());
+                     bool svuotaSeErrore, bool chiaveNumRif, util::MessaggiServizio& messaggi,
+                     const QVariantList& campi = QVariantList());
 
 // Deletes document (anno, numero) from the given tables in the order B, A, C, D, E; a missing (invalid)
 // variant is not given. B, C and D are restricted to one quote row when `rigaId` is given. With `soloAppoggio`
 // a table A or B that is not a working table is refused; C, D and E must always be working tables and a blank
-// C or D ends the work. A refusal shows "Nome File non valido" and ends the work after the tables already
-// emptied. Working tables of a document whose lock row shows an interrupted write-back are never emptied: the
-// routine then shows why and deletes nothing. Answers true when every given table was processed. Database
+// C or D ends the work. A refusal adds "Nome File non valido" to `messaggi` and ends the work after the tables
+// already emptied. Working tables of a document whose lock row shows an interrupted write-back are never
+// emptied: the routine then adds why to `messaggi` and deletes nothing. Answers true when every given table was processed. Database
 // errors and table names outside the document-type definition throw ErroreEsecuzione.
 bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const QVariant& tabellaB,
-                    const QVariant& rigaId, bool soloAppoggio, const QVariant& tabellaC = QVariant(),
-                    const QVariant& tabellaD = QVariant(), const QVariant& tabellaE = QVariant());
+                    const QVariant& rigaId, bool soloAppoggio, util::MessaggiServizio& messaggi,
+                    const QVariant& tabellaC = QVariant(), const QVariant& tabellaD = QVariant(),
+                    const QVariant& tabellaE = QVariant());
 
 // What a silent transfer (TrasferisciSenzaMessaggi) ended with, so that a caller inside a transaction can
 // roll back before the user is told.
@@ -46,8 +50,8 @@ inline const QString kSeguitoRiprova =
     QStringLiteral("Nessun dato è stato cambiato: correggere il problema (ad esempio lo spazio su disco) e ripetere "
                    "l'operazione");
 
-// Shows the message of a failed transfer, with `seguito` (what the user can do) under the error; nothing for a
-// successful one.
-void SegnalaTrasferimento(const EsitoTrasferimento& esito, const QString& seguito = kSeguitoRiprova);
+// The message of a failed transfer, with `seguito` (what the user can do) under the error; none for a successful
+// one.
+util::MessaggiServizio MessaggiTrasferimento(const EsitoTrasferimento& esito, const QString& seguito = kSeguitoRiprova);
 
 } // namespace documents

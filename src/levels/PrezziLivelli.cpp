@@ -119,6 +119,7 @@ void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
     richiesta.tabSconti = r.osTabSconti;
     richiesta.forza = pbRicalcSconti;
     const documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(richiesta);
+    util::MostraMessaggi(esito.messaggi);
     const auto mostra = [&](int indiceTxt, const QString& testo) {
         if (Testo(indiceTxt) != testo)
             Scrivi(indiceTxt, testo);
@@ -160,9 +161,13 @@ void PrezziLivelli::ScontiDaCapo() {
 
 bool PrezziLivelli::CercaScontoQuantita() {
     const ValoriRigheLivelli& v = Righe();
-    return documents::CercaScontoQta(Testo(20), QtaTot(), Testo(710), memoria.odQtaPrezzo, memoria.osModScontoQta,
-                                     m_membri.osDetScontoQta, Testo(100), v.osIntTipo, v.osIntest, v.osCategoria,
-                                     v.osArtGruppo, v.osArtSottoGru, v.osTabSconti, m_membri.odPercRidProvvQta);
+    util::MessaggiServizio messaggi;
+    const bool trovato = documents::CercaScontoQta(
+        Testo(20), QtaTot(), Testo(710), memoria.odQtaPrezzo, memoria.osModScontoQta, m_membri.osDetScontoQta,
+        Testo(100), v.osIntTipo, v.osIntest, v.osCategoria, v.osArtGruppo, v.osArtSottoGru, v.osTabSconti,
+        m_membri.odPercRidProvvQta, messaggi);
+    util::MostraMessaggi(messaggi);
+    return trovato;
 }
 
 double PrezziLivelli::QtaTot() {

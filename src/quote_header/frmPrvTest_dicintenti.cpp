@@ -8,6 +8,7 @@
 #include "DichIntentiTesto.h"
 #include "DichIntentiUtilizzo.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "UtilGenerali.h"
 #include "PaginaSchedaTestata.h"
 #include "frmPrvTest.h"
@@ -70,7 +71,9 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
                               nullptr, 0);
         util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
         const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(310), true));
-        totals::UtilizzoDichIntenti(numero, gruppo, mastro, conto, fatture, ddt, ordini, true);
+        util::MessaggiServizio messaggi;
+        totals::UtilizzoDichIntenti(numero, gruppo, mastro, conto, fatture, ddt, ordini, true, messaggi);
+        util::MostraMessaggi(messaggi);
         ordini += ImpCambiatoCodDic(0);
         Scrivi(lab(312), ImportoEuro(fatture));
         Scrivi(lab(314), ImportoEuro(ddt));
@@ -82,9 +85,12 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     if (!senzaCliente && !senzaCodice) {
         const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(310), true));
         const double proprio = ImpCambiatoCodDic(0);
-        ScriviTestoDichiarazione(lab(520), totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
-                                                                    QStringLiteral("DichIntentiTab"), QString(),
-                                                                    dichiarato, false, numero, r1, r2, r3, proprio));
+        util::MessaggiServizio messaggi;
+        const QString testo = totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
+                                                       QStringLiteral("DichIntentiTab"), QString(), dichiarato, false,
+                                                       numero, r1, r2, r3, messaggi, proprio);
+        util::MostraMessaggi(messaggi);
+        ScriviTestoDichiarazione(lab(520), testo);
         Scrivi(lab(318), ImportoEuro(dichiarato));
         const QString calcolo = m_imp.msDicIntentiCalcRes.trimmed().toUpper();
         double residuo = dichiarato - fatture;
@@ -106,9 +112,12 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     if (!senzaCliente) {
         util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
         const double proprio = ImpCambiatoCodDic(0);
-        ScriviTestoDichiarazione(lab(520), totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
-                                                                    QStringLiteral("DichIntentiTab"), QString(),
-                                                                    dichiarato, false, 0, r1, r2, r3, proprio));
+        util::MessaggiServizio messaggi;
+        const QString testo = totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
+                                                       QStringLiteral("DichIntentiTab"), QString(), dichiarato, false,
+                                                       0, r1, r2, r3, messaggi, proprio);
+        util::MostraMessaggi(messaggi);
+        ScriviTestoDichiarazione(lab(520), testo);
         Scrivi(lab(318), ImportoEuro(dichiarato));
     } else {
         ScriviTestoDichiarazione(lab(520), QString());

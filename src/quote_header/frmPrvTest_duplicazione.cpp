@@ -9,6 +9,7 @@
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "GuardiaTransazione.h"
+#include "MessaggiServizio.h"
 #include "NumerazionePreventivo.h"
 #include "PaginaSchedaTestata.h"
 #include "Transazioni.h"
@@ -124,10 +125,11 @@ bool frmPrvTest::DuplRigheDett() {
     esito.risultato = 0;
     bool svuotate = false;
     bool spese = false;
+    util::MessaggiServizio messaggi;
     try {
         GuardiaTransazione guardia(0);
         // rows left under the new key by an earlier failure go first
-        svuotate = documents::SvuotaAppoggio(anno, numero, g.gsTabDettApp, g.gsTabLivApp, QVariant(), true);
+        svuotate = documents::SvuotaAppoggio(anno, numero, g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
         for (const auto& c : copie) {
             if (!svuotate || esito.risultato != 0)
                 break;
@@ -158,14 +160,15 @@ bool frmPrvTest::DuplRigheDett() {
         spese = false;
     }
     if (!svuotate || esito.risultato != 0) {
-        // SvuotaAppoggio has told the user why it kept the working tables; a failed copy is told after the roll back
+        // why SvuotaAppoggio kept the working tables, or why the copy failed, is told after the roll back
         rinuncia();
+        util::MostraMessaggi(messaggi);
         if (!svuotate)
             return false;
         if (spese)
             shell::frmMsgCom::msgCom(QStringLiteral("Errore nella copia delle spese"), QStringLiteral("&Ok"));
         else
-            documents::SegnalaTrasferimento(esito);
+            util::MostraMessaggi(documents::MessaggiTrasferimento(esito));
         return false;
     }
     shell::Clessidra(false);

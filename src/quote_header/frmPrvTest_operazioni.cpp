@@ -11,6 +11,7 @@
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "NumerazionePreventivo.h"
 #include "PaginaSchedaTestata.h"
 #include "UtilGenerali.h"
@@ -188,9 +189,11 @@ bool frmPrvTest::PrimaDiCancellare() {
     QString alias = QStringLiteral("Standard");
     bool cancellate = false;
     try {
-        cancellate = documents::CancellaDocumento(
-                         shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(20), false, true),
-                         ggUtil().ValoreLong(txt(10), false), alias, QVariant(), true, false, false) == 0;
+        util::MessaggiServizio messaggi;
+        cancellate = documents::CancellaDocumento(shell::globali().gsTipoDoc,
+                                                  ggUtil().ValoreInteger(txt(20), false, true),
+                                                  ggUtil().ValoreLong(txt(10), false), alias, messaggi) == 0;
+        util::MostraMessaggi(messaggi);
     } catch (const std::exception&) {
         // ended like a refusal (rolled back, lock released), then passed on for the controller to report
         DopoCancellazione(false);

@@ -13,6 +13,7 @@
 #include "FinestraDettaglioPreventivo.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "PaginaSchedaTestata.h"
 #include "RegistroFinestre.h"
 #include "UtilGenerali.h"
@@ -49,8 +50,12 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
             return;
         }
         QString alias = QStringLiteral("Standard");
-        if (!documents::ApriCopiaLavoro(g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
-                                        ggUtil().ValoreLong(txt(10), false, true), g.gsTipoDoc, 0, alias, false)) {
+        util::MessaggiServizio messaggi;
+        const bool aperta =
+            documents::ApriCopiaLavoro(g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
+                                       ggUtil().ValoreLong(txt(10), false, true), g.gsTipoDoc, 0, alias, false, messaggi);
+        util::MostraMessaggi(messaggi);
+        if (!aperta) {
             fine();
             return;
         }
@@ -174,9 +179,17 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
 }
 
 bool frmPrvTest::RecuperaBlocco() {
-    const documents::EsitoRecupero esito =
-        documents::RecuperaBloccoAbbandonato(shell::globali().gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
-                                             ggUtil().ValoreLong(txt(10), false, true));
+    const documents::BloccoAbbandonato blocco = documents::EsaminaBloccoAbbandonato(
+        shell::globali().gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
+        ggUtil().ValoreLong(txt(10), false, true));
+    if (!blocco.trovato)
+        return true;
+    const QStringList& p = blocco.pulsanti;
+    const int scelta = shell::frmMsgCom::msgCom(blocco.domanda, p.value(0), p.value(1),
+                                                p.size() > 2 ? QVariant(p.value(2)) : QVariant());
+    util::MessaggiServizio messaggi;
+    const documents::EsitoRecupero esito = documents::RecuperaBloccoAbbandonato(blocco, scelta, messaggi);
+    util::MostraMessaggi(messaggi);
     if (esito == documents::EsitoRecupero::Riportate) {
         mbAggPiede = true;
         MostraDett();

@@ -15,6 +15,7 @@
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "LetturaDaFile.h"
+#include "MessaggiServizio.h"
 #include "TrasferimentoRighe.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
@@ -102,10 +103,13 @@ bool frmPrvDett::Form_Unload() {
             // 6.
             pbAgg = true;
             QString alias = QStringLiteral("Standard");
-            if (!documents::ChiudiCopiaLavoro(Anno(), NumRif(), false, true, alias, false,
-                                              QStringLiteral("Le modifiche sono conservate: correggere il problema "
-                                                             "(ad esempio lo spazio su disco) e premere di nuovo "
-                                                             "\"Chiudi\""))) {
+            util::MessaggiServizio messaggi;
+            const bool riscritta = documents::ChiudiCopiaLavoro(
+                Anno(), NumRif(), false, true, alias, false, messaggi,
+                QStringLiteral("Le modifiche sono conservate: correggere il problema (ad esempio lo spazio su disco) e "
+                               "premere di nuovo \"Chiudi\""));
+            util::MostraMessaggi(messaggi);
+            if (!riscritta) {
                 // told already; the edits stay in the working copy and the window open, so that "Chiudi" can be
                 // tried again once the cause is mended
                 m_miChiusoDaCtrl = 0;
@@ -122,7 +126,9 @@ bool frmPrvDett::Form_Unload() {
             }
         }
         // 8.
-        documents::SvuotaAppoggio(Anno(), NumRif(), g.gsTabDettApp, g.gsTabLivApp, QVariant(), true);
+        util::MessaggiServizio messaggi;
+        documents::SvuotaAppoggio(Anno(), NumRif(), g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
+        util::MostraMessaggi(messaggi);
         // 9. The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
         m_timCtrlRig->stop();
         if (m_ctrl) {

@@ -15,6 +15,7 @@
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "TrasferimentoRighe.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -379,10 +380,13 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         break;
 
     case 13: {
-        if (riuscita && m_mlRigLivArtCambiato > 0)
+        if (riuscita && m_mlRigLivArtCambiato > 0) {
+            util::MessaggiServizio messaggi;
             documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
                                       ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
-                                      QVariant(g.gsTabLivApp), m_mlRigLivArtCambiato, true);
+                                      QVariant(g.gsTabLivApp), m_mlRigLivArtCambiato, true, messaggi);
+            util::MostraMessaggi(messaggi);
+        }
         m_mlRigLivArtCambiato = 0;
         if (!riuscita) {
             m_mdTotRigaPrima = 0;
@@ -487,10 +491,13 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
             break;
         }
         try {
-            for (qint32 rigLiv : std::as_const(m_alRigLivCancellate))
+            for (qint32 rigLiv : std::as_const(m_alRigLivCancellate)) {
+                util::MessaggiServizio messaggi;
                 documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
                                           ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
-                                          QVariant(g.gsTabLivApp), rigLiv, true);
+                                          QVariant(g.gsTabLivApp), rigLiv, true, messaggi);
+                util::MostraMessaggi(messaggi);
+            }
             m_alRigLivCancellate.clear();
             if (m_miRigDetCanc < 1) {
                 RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);

@@ -9,6 +9,7 @@
 #include "ControlliCampo.h"
 #include "Decodifica.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "RitenuteProvvigioni.h"
 #include "ScontiRiga.h"
 #include "ScontiTabella.h"
@@ -43,6 +44,7 @@ void frmPrvDett::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalc
         CercaPrezzo();
         esito = documents::ElaboraScontiRiga(RichiestaSconti(pbRicalcSconti, true));
     }
+    util::MostraMessaggi(esito.messaggi);
     MostraEsitoSconti(esito);
     CalcScontoTot(pbAggPrezzi);
 }
@@ -123,9 +125,11 @@ void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
         double prezzo = odTabPrezzo;
         QString modo = osModScontoTab;
         QString sconto = osScontoTab;
+        util::MessaggiServizio messaggi;
         documents::CercaScontiTabella(txt(Campo::Articolo)->text(), m_c.osMoneta, prezzo, modo, sconto, QString(),
                                       m_c.osIntest, m_c.osIntTipo, m_c.osCategoria, osArtGruppo, osArtSottoGru,
-                                      m_c.osTabSconti, m_mdPercRidProvv);
+                                      m_c.osTabSconti, m_mdPercRidProvv, messaggi);
+        util::MostraMessaggi(messaggi);
     }
     const QString totale = txt(Campo::ScontoTot)->text();
     txt(Campo::PercProvv1)

@@ -14,6 +14,7 @@
 #include "Decodifica.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "MessaggiServizio.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -168,10 +169,14 @@ void frmPrvDett::txt_LostFocus(int Index) {
                 if (u.EVuoto(txt(Campo::StatoRiga)) && !u.EVuoto(txt(Campo::Articolo)) &&
                     !util::UgualeA(txt(Campo::Promozione)->text(), "S")) {
                     double ridProvvQta = m_mdPercRidProvvQta;
-                    if (documents::CercaScontoQta(
-                            txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta,
-                            odQtaPrezzo, osModScontoQta, osScontoQta, txt(Campo::ScontoQuant)->text(), m_c.osIntTipo,
-                            m_c.osIntest, m_c.osCategoria, osArtGruppo, osArtSottoGru, m_c.osTabSconti, ridProvvQta)) {
+                    util::MessaggiServizio messaggi;
+                    const bool trovato = documents::CercaScontoQta(
+                        txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta,
+                        odQtaPrezzo, osModScontoQta, osScontoQta, txt(Campo::ScontoQuant)->text(), m_c.osIntTipo,
+                        m_c.osIntest, m_c.osCategoria, osArtGruppo, osArtSottoGru, m_c.osTabSconti, ridProvvQta,
+                        messaggi);
+                    util::MostraMessaggi(messaggi);
+                    if (trovato) {
                         m_mdPercRidProvvQta = ridProvvQta;
                         ElaboraSconti(true, false, false, false);
                     }

@@ -7,7 +7,6 @@
 #include "ParametriMenu.h"
 #include "Transazioni.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 #include <QDate>
 
@@ -210,7 +209,7 @@ QString SostituisciCampiDich(const QString& psBlocco, GestRecordset& rs, const Q
 QString TestoDichIntenti(const QString& psGruppo, const QString& psMastro, const QString& psConto,
                          const QString& psDicIntenti, const QString& psChiaveModello, const QString& psModelloRiserva,
                          double& pdImportoDich, bool /*pbNonUsato*/, const QVariant& pvNumDich, double& pdRis1,
-                         double& pdRis2, double& pdRis3, double /*pdNonUsato*/) {
+                         double& pdRis2, double& pdRis3, util::MessaggiServizio& messaggi, double /*pdNonUsato*/) {
     pdImportoDich = 0;
     pdRis1 = pdRis2 = pdRis3 = -999;
     GestRecordset rs; // closes whatever is still open when the routine ends
@@ -265,7 +264,7 @@ QString TestoDichIntenti(const QString& psGruppo, const QString& psMastro, const
         rs.ChiudiRecordset(handle);
         return testo;
     } catch (...) {
-        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+        messaggi.append(util::RiquadroErroreCorrente());
         return QString();
     }
 }

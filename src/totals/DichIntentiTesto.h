@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "MessaggiServizio.h"
+
 class GestRecordset;
 
 namespace totals {
@@ -14,12 +16,13 @@ namespace totals {
 // psModelloRiserva when that is blank, else the built-in text. A psDicIntenti "£...£" replaces the template's
 // stretch between two "£". Without such a table or row, the customer's own declaration fields of PianoConti
 // decide. pdImportoDich is set to 0, then to the sum of the declared amounts; pdRis1..3 are set to -999.
-// Answers "NO" when no declaration applies; on an error shows the error box and answers an empty text (the
-// amount keeps what was summed). pbNonUsato and pdNonUsato are not read.
+// Answers "NO" when no declaration applies; on an error adds the error box to `messaggi` and answers an empty
+// text (the amount keeps what was summed). pbNonUsato and pdNonUsato are not read.
 QString TestoDichIntenti(const QString& psGruppo, const QString& psMastro, const QString& psConto,
                          const QString& psDicIntenti, const QString& psChiaveModello, const QString& psModelloRiserva,
                          double& pdImportoDich, bool pbNonUsato, const QVariant& pvNumDich, double& pdRis1,
-                         double& pdRis2, double& pdRis3, double pdNonUsato = 0);
+                         double& pdRis2, double& pdRis3, util::MessaggiServizio& messaggi,
+                         double pdNonUsato = 0);
 
 // One filled copy of psBlocco per row of the open declaration record-set `handle`, from the first row, joined:
 // the per-row sections ("M1", "MUL", "M2", "M-UL", "Rif1".."Rif3") decided and the placeholders replaced.

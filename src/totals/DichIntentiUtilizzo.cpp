@@ -8,7 +8,6 @@
 #include "Importo.h"
 #include "ParametriMenu.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 #include "scCalcPiedeFat.h"
 #include "scIva.h"
 
@@ -90,7 +89,7 @@ QString ElencoDocScontoPag(const QString& psTabTesta) {
            QStringLiteral(" AND %1.ScontoPag IS NOT NULL AND %1.ScontoPag <> '0'").arg(psTabTesta);
 }
 
-double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot) {
+double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot, util::MessaggiServizio& messaggi) {
     const TabelleTipo tabelle = tabelleDi(psTipoDoc);
     const bool fatture = util::UgualeA(psTipoDoc, "F");
     GestRecordset rs; // closes whatever is still open when the routine ends
@@ -133,13 +132,14 @@ double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot)
         }
         return risultato;
     } catch (...) {
-        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+        messaggi.append(util::RiquadroErroreCorrente());
         return 0;
     }
 }
 
 void UtilizzoDichIntenti(int piNumDich, const QString& psGruppo, const QString& psMastro, const QString& psConto,
-                         double& pdFatture, double& pdDdt, double& pdOrdini, bool pbForza) {
+                         double& pdFatture, double& pdDdt, double& pdOrdini, bool pbForza,
+                         util::MessaggiServizio& messaggi) {
     CacheDichIntenti& c = cacheDichIntenti();
     const bool cambiata = pbForza || piNumDich != c.numero || c.gruppo.compare(psGruppo, Qt::CaseInsensitive) != 0 ||
                           c.mastro.compare(psMastro, Qt::CaseInsensitive) != 0 ||
@@ -166,9 +166,9 @@ void UtilizzoDichIntenti(int piNumDich, const QString& psGruppo, const QString& 
                 .toUpper();
         c.qualeTot = letto == QLatin1String("E") || letto == QLatin1String("M") ? letto : QStringLiteral("D");
     }
-    c.fatture = pdFatture = TotaleDocDichIntenti(QStringLiteral("F"), c.qualeTot);
-    c.ddt = pdDdt = TotaleDocDichIntenti(QStringLiteral("D"), c.qualeTot);
-    c.ordini = pdOrdini = TotaleDocDichIntenti(QStringLiteral("O"), c.qualeTot);
+    c.fatture = pdFatture = TotaleDocDichIntenti(QStringLiteral("F"), c.qualeTot, messaggi);
+    c.ddt = pdDdt = TotaleDocDichIntenti(QStringLiteral("D"), c.qualeTot, messaggi);
+    c.ordini = pdOrdini = TotaleDocDichIntenti(QStringLiteral("O"), c.qualeTot, messaggi);
 }
 
 } // namespace totals

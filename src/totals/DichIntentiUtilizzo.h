@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "MessaggiServizio.h"
+
 namespace totals {
 
 // The amounts of one declaration of intent already used, kept for the last customer and declaration asked for.
@@ -23,13 +25,15 @@ CacheDichIntenti& cacheDichIntenti();
 // delivery notes and open orders, by the user's chosen total ("Tutti"/"DichIntentiQualeTot": "D" document total,
 // "E" exempt part, "M" goods). Without a change of key (texts compared without regard to case) and without
 // pbForza the cached amounts come back and no query runs. Number 0 zeroes the cache and leaves the results
-// alone. Errors of one kind are shown and count that kind as 0; an error reading the parameter reaches the caller.
+// alone. Errors of one kind are added to `messaggi` and count that kind as 0; an error reading the parameter
+// reaches the caller.
 void UtilizzoDichIntenti(int piNumDich, const QString& psGruppo, const QString& psMastro, const QString& psConto,
-                         double& pdFatture, double& pdDdt, double& pdOrdini, bool pbForza);
+                         double& pdFatture, double& pdDdt, double& pdOrdini, bool pbForza,
+                         util::MessaggiServizio& messaggi);
 
 // The amount used by one kind of document ("F" invoices, "D" delivery notes, "O" orders) for the cached customer
-// and declaration, by the chosen total. A failure shows the error box and answers 0.
-double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot);
+// and declaration, by the chosen total. A failure adds the error box to `messaggi` and answers 0.
+double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot, util::MessaggiServizio& messaggi);
 
 // The SQL of the sums Totale, MerceTot, IvaTot and ImponTot over the header table for the cached customer and
 // declaration (invoices signed by their document type; "M": only documents without a payment discount). The

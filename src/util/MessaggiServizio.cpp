@@ -3,10 +3,23 @@
 #include <QVariant>
 
 #include "ArticoliRoutine.h"
+#include "Dialoghi.h"
 #include "ErroreCorrente.h"
 #include "UtilGenerali.h"
+#include "frmMsgCom.h"
 
 namespace util {
+
+MessaggioServizio RiquadroErroreCorrente() {
+    const shell::DatiErrore d = shell::ErroreCorrente();
+    MessaggioServizio m;
+    m.tipo = MessaggioServizio::Tipo::RiquadroErrore;
+    m.testo = d.messaggio;
+    if (!d.origine.trimmed().isEmpty())
+        m.testo += QStringLiteral(" - ") + d.origine;
+    m.numero = d.numero;
+    return m;
+}
 
 void MostraMessaggi(const MessaggiServizio& messaggi) {
     for (const MessaggioServizio& m : messaggi) {
@@ -16,6 +29,18 @@ void MostraMessaggi(const MessaggiServizio& messaggi) {
             break;
         case MessaggioServizio::Tipo::AvvisoPromozione:
             MsgPromozione(m.testo);
+            break;
+        case MessaggioServizio::Tipo::RiquadroErrore:
+            shell::frmMsgCom::MsgErrfrm(m.testo, QVariant::fromValue(ggUtil().NumeroErroreSuite(m.numero)));
+            break;
+        case MessaggioServizio::Tipo::Comunicazione:
+            shell::frmMsgCom::msgCom(m.testo);
+            break;
+        case MessaggioServizio::Tipo::Avviso:
+            dialoghi().MsgBox(m.testo, Msg::OkSolo | Msg::Esclamativo, shell::TitoloApplicazione());
+            break;
+        case MessaggioServizio::Tipo::Nota:
+            dialoghi().MsgBox(m.testo, Msg::OkSolo, shell::TitoloApplicazione());
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "CancellazioneDocumento.h"
 
 #include "DocumentiDiProva.h"
+#include "ServiziMostrati.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         return Conta("QuotixDett", c) + Conta("QuotixLiv", c) + Conta("QuotixSpese", c);
     }
     long Cancella(const QString& tipo, int numero = 1) {
-        return documents::CancellaDocumento(tipo, 2024, numero, alias, QVariant(), true, false, false);
+        return mostrati::CancellaDocumento(tipo, 2024, numero, alias);
     }
     QString alias = "Standard";
 };
@@ -74,12 +75,12 @@ TEST_P(CancellazioneDocumento, UnGuastoSuiLivelliNonCancellaNulla) {
 
 TEST_P(CancellazioneDocumento, LeCancellazioniSingoleRiferisconoIlNumeroDiErrore) {
     Documento(1);
-    EXPECT_EQ(documents::CancellaRigheTabella("QuotixSpese", 2024, 1, "NumRif"), 0);
+    EXPECT_EQ(mostrati::CancellaRigheTabella("QuotixSpese", 2024, 1, "NumRif"), 0);
     EXPECT_EQ(Conta("QuotixSpese"), 0);
-    EXPECT_EQ(documents::CancellaFatAccum(2024, 1), 0);
+    EXPECT_EQ(mostrati::CancellaFatAccum(2024, 1), 0);
     EXPECT_EQ(Conta("FatAccum"), 0);
-    EXPECT_NE(documents::CancellaRigheTabella("QuotixDett", 2024, 1, "NumRif = 1 OR 1"), 0);
-    EXPECT_NE(documents::CancellaRigheTabella("FatAccum", 2024, 1, "NumRif"), 0);
+    EXPECT_NE(mostrati::CancellaRigheTabella("QuotixDett", 2024, 1, "NumRif = 1 OR 1"), 0);
+    EXPECT_NE(mostrati::CancellaRigheTabella("FatAccum", 2024, 1, "NumRif"), 0);
     EXPECT_EQ(Conta("QuotixDett"), 2);
     EXPECT_EQ(dialoghi->mostrati().size(), 2);
 }

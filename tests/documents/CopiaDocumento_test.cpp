@@ -1,6 +1,7 @@
 #include "CopiaDocumento.h"
 
 #include "DocumentiDiProva.h"
+#include "ServiziMostrati.h"
 
 namespace {
 
@@ -27,20 +28,20 @@ TEST_P(CopiaDocumento, LeSpeseVannoSottoIlNuovoNumeroEQuelleDiOrigineRestano) {
     Spesa(9, 7, "GIA", 1); // already under the new key: it stays
     const QStringList origine = Righe("QuotixSpese", 2024, 1, kColonne, "Riga");
     const QStringList giaPresenti = Righe("QuotixSpese", 2024, 9, kColonne, "Riga");
-    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 0);
+    EXPECT_EQ(mostrati::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 0);
     EXPECT_EQ(Righe("QuotixSpese", 2024, 1, kColonne, "Riga"), origine);
     EXPECT_EQ(Righe("QuotixSpese", 2024, 9, kColonne, "Riga"), origine + giaPresenti);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 
 TEST_P(CopiaDocumento, SenzaSpeseNonScriveNulla) {
-    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 0);
+    EXPECT_EQ(mostrati::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 0);
     EXPECT_EQ(Conta("QuotixSpese"), 0);
 }
 
 TEST_P(CopiaDocumento, UnCampoDellElencoVinceSulNuovoNumero) {
     Spesa(1, 1, "TRA", 10);
-    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese",
+    EXPECT_EQ(mostrati::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese",
                                         {"NumRif", 12, "Descrizione", "cambiata"}),
               0);
     EXPECT_EQ(Conta("QuotixSpese", "NumRif = 9"), 0);
@@ -51,7 +52,7 @@ TEST_P(CopiaDocumento, UnErroreDiScritturaRispondeUnoELasciaLeRigheGiaCopiate) {
     Spesa(1, 1, "TRA", 10);
     Spesa(1, 2, "IMB", 3);
     Spesa(9, 2, "GIA", 1); // the second copy collides with this key
-    EXPECT_EQ(documents::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 1);
+    EXPECT_EQ(mostrati::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese"), 1);
     EXPECT_EQ(Righe("QuotixSpese", 2024, 9, "Spesa", "Riga"), (QStringList{"TRA", "GIA"}));
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("Errore(3022): "));

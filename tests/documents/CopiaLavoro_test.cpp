@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include "DocumentiDiProva.h"
+#include "ServiziMostrati.h"
 #include "TrasferimentoRighe.h"
 
 namespace {
@@ -25,9 +26,9 @@ protected:
         Livello(2024, 2, 1, "40", "3");
     }
     bool Apri(int modo = 0, bool giaBloccato = false) {
-        return documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", modo, alias, giaBloccato);
+        return mostrati::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", modo, alias, giaBloccato);
     }
-    bool Chiudi() { return documents::ChiudiCopiaLavoro(2024, 1, false, true, alias, false); }
+    bool Chiudi() { return mostrati::ChiudiCopiaLavoro(2024, 1, false, true, alias, false); }
     QStringList Dett(const QString& t) const { return Righe(t, 2024, 1, kColDett, "RigDet"); }
     QStringList Liv(const QString& t) const { return Righe(t, 2024, 1, kColLiv, "RigLiv, Livello1"); }
 
@@ -58,7 +59,7 @@ TEST_P(CopiaLavoro, AperturaEChiusuraRiportanoRigheELivelliTaliEQuali) {
     EXPECT_EQ(Conta("QuotixLiv", "NumRif = 2"), 1);
 
     // After the write-back the rows window empties the working copy, and the header window releases the lock.
-    EXPECT_TRUE(documents::SvuotaAppoggio(2024, 1, "QuotixDettApp", "QuotixLivApp", {}, true));
+    EXPECT_TRUE(mostrati::SvuotaAppoggio(2024, 1, "QuotixDettApp", "QuotixLivApp", {}, true));
     EXPECT_EQ(Conta("QuotixDettApp"), 0);
     shell::SbloccaDocumento(nullptr, -1);
     EXPECT_EQ(StatoBlocco(2024, 1), "");
@@ -130,7 +131,7 @@ TEST_P(CopiaLavoro, UnaSecondaPostazioneERifiutataMentreLaPrimaTieneIlBlocco) {
     secondo.connessione = secondo.gc.ApriConnessione(dbProva->testoConnessione());
     Usa(secondo);
     QString aliasSecondo = "Posto2";
-    EXPECT_FALSE(documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", 0, aliasSecondo, false));
+    EXPECT_FALSE(mostrati::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", 0, aliasSecondo, false));
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_TRUE(dialoghi->mostrati()[0].testo.contains("è in uso da:\nanna") ||
                 dialoghi->mostrati()[0].testo.contains("è in uso da:\r\nanna"))
@@ -183,7 +184,7 @@ TEST_P(CopiaLavoro, UnaRiscritturaInterrottaLasciaIntattiArchivioECopiaDiLavoro)
 
     // The working copy is now the only full copy of the edited rows: it is never emptied.
     dialoghi->Azzera();
-    EXPECT_FALSE(documents::SvuotaAppoggio(2024, 1, "QuotixDettApp", "QuotixLivApp", {}, true));
+    EXPECT_FALSE(mostrati::SvuotaAppoggio(2024, 1, "QuotixDettApp", "QuotixLivApp", {}, true));
     EXPECT_EQ(Dett("QuotixDettApp"), dettMod);
     EXPECT_EQ(Liv("QuotixLivApp"), livMod);
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
@@ -227,7 +228,7 @@ TEST_P(CopiaLavoro, InStornoLeRigheTornanoInArchivioEUnGuastoLasciaIlBloccoInI) 
     dbProva->Esegui("UPDATE QuotixDettApp SET Descrizione = 'stornata' WHERE NumRif = 1 AND RigDet = 2");
     const QStringList dettMod = Dett("QuotixDettApp");
     IniettaGuasto("QuotixLiv", "INSERT", "NEW.Livello1 = 'M'");
-    EXPECT_FALSE(documents::ChiudiCopiaLavoro(2024, 1, true, false, alias, false));
+    EXPECT_FALSE(mostrati::ChiudiCopiaLavoro(2024, 1, true, false, alias, false));
     EXPECT_EQ(StatoBlocco(2024, 1), "I");
     EXPECT_EQ(Dett("QuotixDett"), dett);
     EXPECT_EQ(Liv("QuotixLiv"), liv);
@@ -236,7 +237,7 @@ TEST_P(CopiaLavoro, InStornoLeRigheTornanoInArchivioEUnGuastoLasciaIlBloccoInI) 
     dbProva->Esegui(dbProva->motore() == Motore::SQLite ? "DROP TRIGGER guasto_QuotixLiv_INSERT"
                                                         : "DROP TRIGGER guasto_QuotixLiv_INSERT ON QuotixLiv");
     dialoghi->Azzera();
-    EXPECT_TRUE(documents::ChiudiCopiaLavoro(2024, 1, true, false, alias, false));
+    EXPECT_TRUE(mostrati::ChiudiCopiaLavoro(2024, 1, true, false, alias, false));
     EXPECT_EQ(StatoBlocco(2024, 1), "8");
     EXPECT_EQ(Dett("QuotixDett"), dettMod);
     EXPECT_EQ(Liv("QuotixLiv"), liv);
@@ -250,7 +251,7 @@ TEST_P(CopiaLavoro, AggiornandoIMovimentiLArchivioNonCambia) {
     ASSERT_TRUE(Apri());
     dbProva->Esegui("UPDATE QuotixDettApp SET Descrizione = 'movimentata' WHERE NumRif = 1 AND RigDet = 1");
     const QStringList dettMod = Dett("QuotixDettApp");
-    EXPECT_TRUE(documents::ChiudiCopiaLavoro(2024, 1, false, false, alias, true));
+    EXPECT_TRUE(mostrati::ChiudiCopiaLavoro(2024, 1, false, false, alias, true));
     EXPECT_EQ(StatoBlocco(2024, 1), "8");
     EXPECT_EQ(Dett("QuotixDett"), dett);
     EXPECT_EQ(Liv("QuotixLiv"), liv);

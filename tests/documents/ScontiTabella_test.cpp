@@ -54,15 +54,19 @@ protected:
     Trovato CercaQta(const QVariant& qta, const QString& conto = kConto, const QString& tabSconti = "",
                      const QString& moneta = "Euro", const QString& prec = "") {
         Trovato t;
+        util::MessaggiServizio messaggi;
         t.risultato = documents::CercaScontoQta("A1", qta, moneta, t.prezzo, t.modo, t.sconto, prec, "C", conto, "CAT",
-                                                "G", "SG", tabSconti, t.ridProvv);
+                                                "G", "SG", tabSconti, t.ridProvv, messaggi);
+        util::MostraMessaggi(messaggi);
         return t;
     }
     Trovato CercaTab(const QString& conto = kConto, const QString& tipo = "C", const QString& tabSconti = "",
                      const QString& prec = "") {
         Trovato t;
+        util::MessaggiServizio messaggi;
         t.risultato = documents::CercaScontiTabella("A1", "Euro", t.prezzo, t.modo, t.sconto, prec, conto, tipo, "CAT",
-                                                    "G", "SG", tabSconti, t.ridProvv);
+                                                    "G", "SG", tabSconti, t.ridProvv, messaggi);
+        util::MostraMessaggi(messaggi);
         return t;
     }
 };

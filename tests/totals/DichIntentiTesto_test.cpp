@@ -92,8 +92,11 @@ protected:
                   const QString& riserva = QString()) {
         importo = -1;
         r1 = r2 = r3 = 0;
-        return TestoDichIntenti("01", "01", "C1", dicIntenti, "DichIntentiTab", riserva, importo, false, numero, r1, r2,
-                                r3);
+        util::MessaggiServizio messaggi;
+        const QString testo = TestoDichIntenti("01", "01", "C1", dicIntenti, "DichIntentiTab", riserva, importo, false,
+                                               numero, r1, r2, r3, messaggi);
+        util::MostraMessaggi(messaggi);
+        return testo;
     }
 
     double importo = 0;

@@ -70,7 +70,9 @@ protected:
     };
     Usati Utilizzo(int numero = 5, bool forza = true, const QString& conto = QStringLiteral("C1")) {
         Usati u;
-        UtilizzoDichIntenti(numero, "01", "01", conto, u.fatture, u.ddt, u.ordini, forza);
+        util::MessaggiServizio messaggi;
+        UtilizzoDichIntenti(numero, "01", "01", conto, u.fatture, u.ddt, u.ordini, forza, messaggi);
+        util::MostraMessaggi(messaggi);
         return u;
     }
     void QualeTotale(const QString& valore) { menu.ImpostaParPersonale("Tutti", "DichIntentiQualeTot", valore); }
@@ -207,7 +209,9 @@ TEST_P(DichIntentiUtilizzo, TheSqlBindsTheCachedKeyAsLiterals) {
     // A customer whose code holds a quote: the statement still runs and finds nothing.
     Documento("FatTest", 1, 300);
     double f = -1, d = -1, o = -1;
-    UtilizzoDichIntenti(5, "01", "01", "O'K", f, d, o, true);
+    util::MessaggiServizio messaggi;
+    UtilizzoDichIntenti(5, "01", "01", "O'K", f, d, o, true, messaggi);
+    EXPECT_TRUE(messaggi.isEmpty());
     EXPECT_EQ(f, 0.0);
 }
 
