@@ -1,7 +1,12 @@
 #include "ArticoloRiga.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "Confronti.h"
 #include "Decodifica.h"
+#include "ErroriDatabase.h"
+#include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "RitenuteProvvigioni.h"
@@ -191,14 +196,23 @@ ArticoloLetto ArticoloRiga::DaColonne(const QVariant& colonne) const {
 }
 
 bool ArticoloRiga::Leggi(const QString& codice, ArticoloLetto& articolo, QString& descrizione) const {
-    QVariant colonne = Colonne();
-    QVariant valore;
-    const bool trovato = util::DecodCodiceValore(QStringLiteral("Articolo"), QVariant(codice), valore, QVariant(), 0, 8,
-                                                 QString(), 0, &colonne)
-                             .toInt() == -1;
-    if (!trovato)
+    const auto& g = shell::globali();
+    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
+    q.setForwardOnly(true);
+    // the column names are the program's own; the code reaches the database only as a bound value
+    if (!q.prepare(QStringLiteral("SELECT Descrizione, ") + Colonne().join(QStringLiteral(", ")) +
+                   QStringLiteral(" FROM Articoli WHERE Articolo = ?")))
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("ArticoloRiga"));
+    q.addBindValue(codice);
+    if (!q.exec())
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("ArticoloRiga"));
+    if (!q.next())
         return false;
-    descrizione = Testo(valore);
+    descrizione = Testo(q.value(0));
+    QVariantList colonne;
+    for (int i = 1; i <= cNumeroColonne; ++i)
+        colonne << q.value(i);
+    q.finish();
     articolo = DaColonne(colonne);
     return true;
 }

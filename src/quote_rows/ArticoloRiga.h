@@ -70,8 +70,8 @@ public:
     static QString TestoValore(const QVariant& valore);
     // The decoder's answer as the article; the long description in the document's language when it has one.
     ArticoloLetto DaColonne(const QVariant& colonne) const;
-    // Reads article `codice` as it stands, asking nothing: false when there is none. `descrizione` receives the
-    // article's description.
+    // Reads article `codice` from its record, asking nothing (an inactive article included): false when there is
+    // none. `descrizione` receives the article's description. Database faults are thrown.
     bool Leggi(const QString& codice, ArticoloLetto& articolo, QString& descrizione) const;
     // The description followed by the article's class attributes, where the company shows them.
     QString DescrizioneConClassi(const QString& descrizione, const ArticoloLetto& articolo) const;

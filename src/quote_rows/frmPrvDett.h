@@ -252,6 +252,8 @@ public:
     qint16 Anno() const override;
     qint32 NumRif() const override;
     int CodBarLunArt() const override { return m_c.oiCodBarLunArt; }
+    TestataArticoloRiga TestataArticolo() const override { return ArticoloDellaRiga().Testata(); }
+    RegolePrezziRiga RegolePrezzi() const override { return PrezziRiga().Regole(); }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
     // (frmPrvDett_letturafile.cpp) Each line entered and saved as a typed row, inside the file's transaction.
     bool CompletaRiga(RigaDaFile& riga) override;
@@ -318,7 +320,6 @@ private:
     bool InConsultazione() const;
 
 public:
-
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
     // "Copia" (1) and "Taglia" (2): marks the selected rows (the current one when none is) in CopiaTaglia.
