@@ -87,6 +87,8 @@ bool frmPrvDett::InConsultazione() const {
 }
 
 void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
+    // the rows controller the steps below read, made when the window has none yet
+    Controller();
     // Descriptive and command rows have no article.
     m_miArtMostrato = 1;
     if (!util::UgualeA(txt(Campo::TipoRiga)->text(), "A") && !util::UgualeA(txt(Campo::TipoRiga)->text(), "M"))
