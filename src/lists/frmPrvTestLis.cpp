@@ -447,7 +447,7 @@ bool frmPrvTestLis::eventFilter(QObject* oggetto, QEvent* evento) {
         const auto* tasto = static_cast<QKeyEvent*>(evento);
         if (tasto->key() == Qt::Key_Delete && tasto->modifiers() == Qt::NoModifier) {
             m_cobStato->setCurrentIndex(-1);
-            m_txt.value(150)->clear();
+            m_txt.value(CriterioLista::StatoSel)->clear();
             return true;
         }
     } else if (const int indice = indiceTxt(oggetto); indice >= 0) {
