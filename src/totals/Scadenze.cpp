@@ -130,12 +130,130 @@ void registraErroreCorrente() {
     }
 }
 
-// The caller's charge of instalment i (mode 2), or the failure of an index past its end.
+// The caller's charges of instalment i (mode 2), or the failure of an index past its end.
 double spesaData(const QList<double>& spese, int i) {
     if (i < 0 || i >= spese.size())
         throw ErroreEsecuzione(kIndiceFuoriIntervallo, QStringLiteral("Indice non incluso nell'intervallo"),
                                QStringLiteral("CalcScadenze"));
     return spese[i];
+}
+
+// How the instalments carry their charges: computed here, or computed or given by the caller and added in.
+struct Spese {
+    bool calcolate = false;
+    bool aggiunte = false;
+};
+
+// The schedule being written, indexed from 1.
+struct Rate {
+    QList<QDate>& date;
+    QList<double>& importi;
+    QList<double>& spese;
+};
+
+// The payment's terms and the customer's months without due dates; `numRate` the payment's instalment count.
+void leggiCondizioni(GestRecordset& rs, const QString& pagamento, const QString& cliente, Calcolo& c, int& numRate) {
+    c.decorrenza = rs.ValoreCampo(pagamento, QStringLiteral("Decorrenza"), 8).toString();
+    c.periodicita = rs.ValoreCampo(pagamento, QStringLiteral("Periodicita"), 8).toString();
+    numRate = rs.ValoreCampo(pagamento, QStringLiteral("NumScad"), 2).toInt();
+    c.trattamIva = rs.ValoreCampo(pagamento, QStringLiteral("TrattamIva"), 8).toString();
+    c.giornoFisso = rs.ValoreCampo(pagamento, QStringLiteral("GiornoFisso"), 2).toInt();
+    c.numGGMM = rs.ValoreCampo(pagamento, QStringLiteral("NumGGMM"), 2).toInt();
+    c.meseNoEf1 = rs.ValoreCampo(cliente, QStringLiteral("MeseNoEf1"), 2).toInt();
+    c.meseNoEf2 = rs.ValoreCampo(cliente, QStringLiteral("MeseNoEf2"), 2).toInt();
+    c.gioMesSucc1 = rs.ValoreCampo(cliente, QStringLiteral("GioMesSucc1"), 2).toInt();
+    c.gioMesSucc2 = rs.ValoreCampo(cliente, QStringLiteral("GioMesSucc2"), 2).toInt();
+}
+
+// A payment without instalments: one instalment of the whole total on the document date, which is also the
+// start of the schedule (answered).
+QDate rataUnica(const QDate& dataDoc, double totale, const Spese& spese, const Calcolo& c, Rate& r) {
+    r.importi = QList<double>(2, 0.0);
+    r.date = QList<QDate>(2);
+    r.importi[1] = c.arrotonda(totale);
+    r.date[1] = dataDoc;
+    if (spese.calcolate) {
+        r.spese = QList<double>(2, 0.0);
+        r.spese[1] = c.spesaDi(totale);
+    }
+    if (spese.aggiunte)
+        r.importi[1] = spesaData(r.spese, 1) + r.importi[1];
+    return dataDoc;
+}
+
+// Sizes the schedule for n instalments and reads each one's period and percentage. A single instalment with the
+// VAT apart takes the VAT with it.
+void leggiRate(GestRecordset& rs, const QString& pagamento, int n, const Spese& spese, Calcolo& c, Rate& r) {
+    if (n == 1 && util::UgualeA(c.trattamIva, "U"))
+        c.trattamIva = QStringLiteral("P");
+    r.importi = QList<double>(n + 1, 0.0);
+    r.date = QList<QDate>(n + 1);
+    c.periodi = QList<int>(n + 1, 0);
+    c.percentuali = QList<double>(n + 1, 0.0);
+    if (spese.calcolate)
+        r.spese = QList<double>(n + 1, 0.0);
+    for (int k = 1; k <= n; ++k) {
+        c.periodi[k] = rs.ValoreCampo(pagamento, QStringLiteral("Periodo%1").arg(k), 2).toInt();
+        c.percentuali[k] = rs.ValoreCampo(pagamento, QStringLiteral("Percentuale%1").arg(k), 5).toDouble();
+    }
+}
+
+// Splits `base` over instalments primo..n, in equal parts or by the payment's percentages; the last instalment
+// takes what the rounding of the others left.
+void dividiBase(int n, int primo, double base, const Spese& spese, Calcolo& c, Rate& r) {
+    const bool uguali = util::UgualeA(c.periodicita, "M") || util::UgualeA(c.periodicita, "G");
+    const bool percentuali = util::UgualeA(c.periodicita, "T") || util::UgualeA(c.periodicita, "A");
+    if (!uguali && !percentuali)
+        return;
+    double resto = base;
+    double quota = 0;
+    if (uguali) {
+        const int quante = n - primo + 1;
+        quota = c.arrotonda(base / quante);
+        resto = base - quota * quante;
+    }
+    for (int i = primo; i <= n; ++i) {
+        r.date[i] = c.prossimaScadenza(uguali ? 1 : i);
+        if (uguali) {
+            r.importi[i] = quota;
+        } else {
+            r.importi[i] = c.percentuali[i] == 0 ? c.arrotonda(base / (n - primo + 1))
+                                                 : c.arrotonda(base * c.percentuali[i] / 100);
+            resto -= r.importi[i];
+        }
+        if (spese.calcolate && i < n)
+            r.spese[i] = c.spesaDi(r.importi[i]);
+    }
+    r.importi[n] = c.arrotonda(r.importi[n] + resto);
+    if (spese.calcolate)
+        r.spese[n] = c.spesaDi(r.importi[n]);
+}
+
+// The n instalments of amount and VAT by the payment's VAT treatment: "U" the VAT alone in the first, "P" the VAT
+// added to the first, otherwise spread with the amount; then each instalment's charges added when asked.
+void ripartisci(int n, double importo, double iva, const Spese& spese, Calcolo& c, Rate& r) {
+    const bool ivaUnica = util::UgualeA(c.trattamIva, "U");
+    double base = importo + iva;
+    int primo = 1;
+    if (ivaUnica) {
+        r.date[1] = c.prossimaScadenza(1);
+        r.importi[1] = c.arrotonda(iva);
+        if (spese.calcolate)
+            r.spese[1] = c.spesaDi(iva);
+        base = importo;
+        primo = 2;
+    } else if (util::UgualeA(c.trattamIva, "P")) {
+        base = importo;
+    }
+    dividiBase(n, primo, base, spese, c, r);
+    if (util::UgualeA(c.trattamIva, "P")) {
+        r.importi[1] = c.arrotonda(r.importi[1] + iva);
+        if (spese.calcolate)
+            r.spese[1] = c.spesaDi(r.importi[1]);
+    }
+    if (spese.aggiunte)
+        for (int i = 1; i <= n; ++i)
+            r.importi[i] = spesaData(r.spese, i) + r.importi[i];
 }
 
 } // namespace
@@ -173,8 +291,8 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                   QString& psErrori, int piTipoSpese, const Importo& puPercSpesa, QList<double>& pvSpeseRate,
                   const Importo& puPassoArrot, const QString& psModoArrot, double pdSpesaMin, double pdSpesaMax,
                   QDate& pdDataDecorrenza) {
-    const bool speseCalcolate = piTipoSpese == TipoSpeseScad::Calcolate;
-    const bool conSpese = speseCalcolate || piTipoSpese == TipoSpeseScad::Date;
+    const Spese spese{piTipoSpese == TipoSpeseScad::Calcolate,
+                      piTipoSpese == TipoSpeseScad::Calcolate || piTipoSpese == TipoSpeseScad::Date};
     // The caller's charges are part of the amount: they come off before the split.
     if (piTipoSpese == TipoSpeseScad::Date)
         for (int i = 1; i < pvSpeseRate.size(); ++i)
@@ -196,6 +314,7 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
     QString rsPagamento;
     QString rsCliente;
     Calcolo c(piNumDec, puPercSpesa, puPassoArrot, psModoArrot, pdSpesaMin, pdSpesaMax);
+    Rate rate{pdDateScad, pdImportiScad, pvSpeseRate};
     try {
         const auto& u = ggUtil();
         auto& g = shell::globali();
@@ -215,105 +334,18 @@ void CalcScadenze(const QDate& pdDataDoc, double pdImporto, double pdIva, const 
                 AggErroreScad(0, QStringLiteral("Manca il cliente con codice :") + psGruppo + QLatin1Char('-') +
                                      psMastro + QLatin1Char('-') + psConto);
             } else {
-                c.decorrenza = rs.ValoreCampo(rsPagamento, QStringLiteral("Decorrenza"), 8).toString();
-                c.periodicita = rs.ValoreCampo(rsPagamento, QStringLiteral("Periodicita"), 8).toString();
-                piNumRate = rs.ValoreCampo(rsPagamento, QStringLiteral("NumScad"), 2).toInt();
-                c.trattamIva = rs.ValoreCampo(rsPagamento, QStringLiteral("TrattamIva"), 8).toString();
-                c.giornoFisso = rs.ValoreCampo(rsPagamento, QStringLiteral("GiornoFisso"), 2).toInt();
-                c.numGGMM = rs.ValoreCampo(rsPagamento, QStringLiteral("NumGGMM"), 2).toInt();
-                c.meseNoEf1 = rs.ValoreCampo(rsCliente, QStringLiteral("MeseNoEf1"), 2).toInt();
-                c.meseNoEf2 = rs.ValoreCampo(rsCliente, QStringLiteral("MeseNoEf2"), 2).toInt();
-                c.gioMesSucc1 = rs.ValoreCampo(rsCliente, QStringLiteral("GioMesSucc1"), 2).toInt();
-                c.gioMesSucc2 = rs.ValoreCampo(rsCliente, QStringLiteral("GioMesSucc2"), 2).toInt();
-
+                leggiCondizioni(rs, rsPagamento, rsCliente, c, piNumRate);
                 if (piNumRate < 0)
                     return;
-
                 if (piNumRate == 0) {
-                    // A single instalment on the document date.
                     piNumRate = 1;
-                    pdImportiScad = QList<double>(2, 0.0);
-                    pdDateScad = QList<QDate>(2);
-                    pdImportiScad[1] = c.arrotonda(pdImporto + pdIva);
-                    pdDateScad[1] = pdDataDoc;
-                    if (speseCalcolate) {
-                        pvSpeseRate = QList<double>(2, 0.0);
-                        pvSpeseRate[1] = c.spesaDi(pdImporto + pdIva);
-                    }
-                    if (conSpese)
-                        pdImportiScad[1] = spesaData(pvSpeseRate, 1) + pdImportiScad[1];
-                    pdDataDecorrenza = pdDataDoc;
+                    pdDataDecorrenza = rataUnica(pdDataDoc, pdImporto + pdIva, spese, c, rate);
                     return;
                 }
-
-                const int n = piNumRate;
-                if (n == 1 && util::UgualeA(c.trattamIva, "U"))
-                    c.trattamIva = QStringLiteral("P");
-                pdImportiScad = QList<double>(n + 1, 0.0);
-                pdDateScad = QList<QDate>(n + 1);
-                c.periodi = QList<int>(n + 1, 0);
-                c.percentuali = QList<double>(n + 1, 0.0);
-                if (speseCalcolate)
-                    pvSpeseRate = QList<double>(n + 1, 0.0);
-                for (int k = 1; k <= n; ++k) {
-                    c.periodi[k] = rs.ValoreCampo(rsPagamento, QStringLiteral("Periodo%1").arg(k), 2).toInt();
-                    c.percentuali[k] =
-                        rs.ValoreCampo(rsPagamento, QStringLiteral("Percentuale%1").arg(k), 5).toDouble();
-                }
-
+                leggiRate(rs, rsPagamento, piNumRate, spese, c, rate);
                 c.corrente = c.decorrenzaDa(pdDataDoc);
                 pdDataDecorrenza = c.corrente;
-
-                const bool ivaUnica = util::UgualeA(c.trattamIva, "U");
-                double base = pdImporto + pdIva;
-                int primo = 1;
-                if (ivaUnica) {
-                    pdDateScad[1] = c.prossimaScadenza(1);
-                    pdImportiScad[1] = c.arrotonda(pdIva);
-                    if (speseCalcolate)
-                        pvSpeseRate[1] = c.spesaDi(pdIva);
-                    base = pdImporto;
-                    primo = 2;
-                } else if (util::UgualeA(c.trattamIva, "P")) {
-                    base = pdImporto;
-                }
-
-                const bool uguali = util::UgualeA(c.periodicita, "M") || util::UgualeA(c.periodicita, "G");
-                const bool percentuali = util::UgualeA(c.periodicita, "T") || util::UgualeA(c.periodicita, "A");
-                if (uguali || percentuali) {
-                    double resto = base;
-                    double quota = 0;
-                    if (uguali) {
-                        const int quante = ivaUnica ? n - 1 : n;
-                        quota = c.arrotonda(base / quante);
-                        resto = base - quota * quante;
-                    }
-                    for (int i = primo; i <= n; ++i) {
-                        pdDateScad[i] = c.prossimaScadenza(uguali ? 1 : i);
-                        if (uguali) {
-                            pdImportiScad[i] = quota;
-                        } else {
-                            pdImportiScad[i] = c.percentuali[i] == 0 ? c.arrotonda(base / (n - primo + 1))
-                                                                     : c.arrotonda(base * c.percentuali[i] / 100);
-                            resto -= pdImportiScad[i];
-                        }
-                        if (speseCalcolate && i < n)
-                            pvSpeseRate[i] = c.spesaDi(pdImportiScad[i]);
-                    }
-                    // The last instalment takes what the rounding of the others left.
-                    pdImportiScad[n] = c.arrotonda(pdImportiScad[n] + resto);
-                    if (speseCalcolate)
-                        pvSpeseRate[n] = c.spesaDi(pdImportiScad[n]);
-                }
-
-                if (util::UgualeA(c.trattamIva, "P")) {
-                    pdImportiScad[1] = c.arrotonda(pdImportiScad[1] + pdIva);
-                    if (speseCalcolate)
-                        pvSpeseRate[1] = c.spesaDi(pdImportiScad[1]);
-                }
-                if (conSpese)
-                    for (int i = 1; i <= n; ++i)
-                        pdImportiScad[i] = spesaData(pvSpeseRate, i) + pdImportiScad[i];
+                ripartisci(piNumRate, pdImporto, pdIva, spese, c, rate);
             }
         }
     } catch (...) {
