@@ -11,7 +11,10 @@ set(casi
     "verso l'alto|piattaforma/basso/Basso.cpp|Alto.h|basso/Basso.cpp include alto/Alto.h"
     "stesso livello|piattaforma/medio1/Medio1.h|Medio2.h|medio1/Medio1.h include medio2/Medio2.h"
     "sottosistema sopra|piattaforma/medio2/Medio2.cpp|Finestra.h|medio2/Medio2.cpp include finestre/Finestra.h"
-    "include con spazi|piattaforma/basso/Basso.h|Medio2.h|basso/Basso.h include medio2/Medio2.h")
+    "include con spazi|piattaforma/basso/Basso.h|Medio2.h|basso/Basso.h include medio2/Medio2.h"
+    "servizio con un dialogo|servizi/Servizio.cpp|frmMsgCom.h|servizi/Servizio.cpp include frmMsgCom.h"
+    "servizio con un widget|servizi/Servizio.h|QLineEdit|servizi/Servizio.h include QLineEdit"
+    "servizio senza finestre|servizi/Servizio.cpp|Basso.h|")
 
 set(errori "")
 set(numero 0)
@@ -39,7 +42,7 @@ foreach(caso IN LISTS casi)
     endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -DRADICE=${albero}/piattaforma -DSORGENTI=${albero} "-DLIVELLI=${livelli}"
-            -P ${CONTROLLO}
+            -DSENZA_FINESTRE=servizi -P ${CONTROLLO}
         RESULT_VARIABLE esito ERROR_VARIABLE messaggi OUTPUT_QUIET)
     if(atteso STREQUAL "")
         if(NOT esito EQUAL 0)
