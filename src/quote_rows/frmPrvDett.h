@@ -174,7 +174,7 @@ public:
     int miRigDetCanc() const { return m_miRigDetCanc; }
     bool mbRigaRAEE() const { return m_mbRigaRAEE; }
     qint32 mlRigLivRAEE() const { return m_mlRigLivRAEE; }
-    // The level codes of the row as it was shown (op 0 compares the boxes with them).
+    // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
     QString msArtRAEE, msArtRAEERiga;
     bool mbDaLivelli = false;

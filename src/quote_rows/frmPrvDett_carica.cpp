@@ -226,7 +226,10 @@ void frmPrvDett::Carica() {
         ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
         ctrl->ImpostaColoreErroreRighe(g.glColoreErrore);
         ctrl->ImpostaColoreSfondoRighe(g.glColoreSfondo);
-        for (int codice : {16, 4, 10, 13, 7, 17, 8, 6, 19, 3, 20, 0})
+        for (int codice :
+             {OperRighe::RigaMostrata, OperRighe::NuovaRigaPronta, OperRighe::InserimentoRiga, OperRighe::Salvataggio,
+              OperRighe::CambioStato, OperRighe::Cancellazione, OperRighe::NuovaRiga, OperRighe::SenzaUso,
+              OperRighe::CancellazioneRiga, OperRighe::ControlloRiga, OperRighe::ControlloLivelli, OperRighe::Comando})
             ctrl->AbilitaPulsante(codice, true);
         ctrl->ImpostaOpzioneRighe(0);
         ctrl->ImpostaBarraImmagini(g.gsDimIcone);

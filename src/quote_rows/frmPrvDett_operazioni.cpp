@@ -46,12 +46,12 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
     GestPaginaRighe* ctrl = Controller();
     const QString tipo = txt(Campo::TipoRiga)->text();
     switch (piOper) {
-    case 0:
+    case OperRighe::Comando:
         // level codes typed in the row are a change of the row (ModificheFuoriCampi), saved with it: they do not
         // stop the save or the move to another row
         return 0;
 
-    case 3: {
+    case OperRighe::ControlloRiga: {
         const bool pannello = !picLivelli()->isHidden();
         auto rifiuta = [&](const QString& testo, const QString& campo, QWidget* fuoco = nullptr) {
             Avviso(testo);
@@ -102,7 +102,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         return 0;
     }
 
-    case 8:
+    case OperRighe::NuovaRiga:
         msValPrec.clear(); // a new row: every field counts as changed when left
         txt(Campo::Descrizione)->clear();
         for (int i : {50, 80, 130, 140, 160, 165, 200, 210})
@@ -120,7 +120,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         msArtRAEE.clear();
         return 0;
 
-    case 10:
+    case OperRighe::InserimentoRiga:
         if (ggUtil().ValoreLong(txt(Campo::RigDet), false, true) == 0) {
             const QString esito = RicUltNum().toString();
             if (!esito.isEmpty()) {
@@ -137,7 +137,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         }
         return 0;
 
-    case 13: {
+    case OperRighe::Salvataggio: {
         GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
         const QString h = ctrl ? ctrl->HandleRighe() : QString();
         const bool modifica = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione && rs;
@@ -145,7 +145,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         m_mdTotRigaPrima = 0;
         m_mdQtaRigaPrima = 0;
         if (modifica) {
-            // the level rows of a changed article go once the row is written (after-hook of op 13)
+            // the level rows of a changed article go once the row is written (after-hook of Salvataggio)
             if (rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString() != txt(Campo::Articolo)->text())
                 m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
             const QString tipoPrima = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
@@ -192,7 +192,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         return 0;
     }
 
-    case 17: {
+    case OperRighe::Cancellazione: {
         m_alRigLivCancellate.clear();
         const int selezionate = ctrl ? int(ctrl->RigheSelezionate().size()) : 0;
         if (selezionate > 1)
@@ -215,7 +215,7 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         return 0;
     }
 
-    case 19: {
+    case OperRighe::CancellazioneRiga: {
         GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
         if (!rs)
             return 0;
@@ -228,13 +228,13 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
                                rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
             MostraTotali(merce, qta);
         }
-        // the row's level rows go once the delete went through (after-hook of op 17)
+        // the row's level rows go once the delete went through (after-hook of Cancellazione)
         m_alRigLivCancellate.append(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
         SganciaRigaRAEE(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
         return 0;
     }
 
-    case 20:
+    case OperRighe::ControlloLivelli:
         if (!pvArray.isEmpty() && util::UgualeA(pvArray.first().toString(), "S"))
             (void)ArticoloConLivelli();
         return 0;
@@ -250,11 +250,11 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
     const bool riuscita = pvRit.toString().isEmpty();
     const QString tipo = txt(Campo::TipoRiga)->text();
     switch (piOper) {
-    case 4:
+    case OperRighe::NuovaRigaPronta:
         UtilGenerali::ImpostaColoreSfondo(txt(Campo::RigDet), g.glColoreSfondo);
         break;
 
-    case 7: {
+    case OperRighe::CambioStato: {
         const int stato = pvArray.isEmpty() ? 0 : pvArray.first().toInt();
         if (stato != GestPaginaRighe::Inserimento) {
             m_miRigaIns = 0;
@@ -318,7 +318,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         break;
     }
 
-    case 8:
+    case OperRighe::NuovaRiga:
         Messaggio(QString()); // the panel spoke of the row left
         txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
         mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
@@ -351,7 +351,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         m_mbSalvaCodBar = false;
         break;
 
-    case 10:
+    case OperRighe::InserimentoRiga:
         if (!riuscita) {
             // the insert was rolled back, the shift of the rows with it: the next save numbers the row again
             if (m_mbNumerata) {
@@ -378,7 +378,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         }
         break;
 
-    case 13: {
+    case OperRighe::Salvataggio: {
         if (riuscita && m_mlRigLivArtCambiato > 0)
             documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
                                       ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
@@ -420,7 +420,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         break;
     }
 
-    case 16: {
+    case OperRighe::RigaMostrata: {
         Messaggio(QString()); // the panel spoke of the row shown before
         osLivGruppo1.clear();
         osLivGruppo2.clear();
@@ -479,7 +479,7 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         break;
     }
 
-    case 17:
+    case OperRighe::Cancellazione:
         if (!riuscita) {
             // the delete was rolled back: the totals shown while deleting are computed again
             m_alRigLivCancellate.clear();

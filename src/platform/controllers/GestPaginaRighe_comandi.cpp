@@ -62,7 +62,7 @@ QString GestPaginaRighe::EseguiComandoRighe(const QString& p, QString& risultato
         else if (parola(p, "Trova"))
             esito = trova();
         else if (parola(p, "Aggiorna")) {
-            if (prima(0) && lasciaRiga())
+            if (prima(OperRighe::Comando) && lasciaRiga())
                 RileggiRighe();
             else
                 esito = m_testoComando.isEmpty() ? kNonEseguita : m_testoComando;
@@ -207,7 +207,7 @@ QString GestPaginaRighe::nuovo(bool duplica) {
         return scritturaNegata();
     if (duplica && m_stato != Consultazione)
         return QString();
-    if (!prima(0))
+    if (!prima(OperRighe::Comando))
         return kNonEseguita;
     QStringList copia;
     for (const auto& c : m_campi)
@@ -218,7 +218,7 @@ QString GestPaginaRighe::nuovo(bool duplica) {
         m_rigaPrimaNuovo = m_rigaCorrente;
         m_rigaRitorno = m_rigaCorrente + 1;
     }
-    if (!prima(8))
+    if (!prima(OperRighe::NuovaRiga))
         return kNonEseguita;
     svuotaCampi(true);
     m_rigaCorrente = -1;
@@ -227,9 +227,9 @@ QString GestPaginaRighe::nuovo(bool duplica) {
     if (m_griglia && m_rigaVisibile >= 1) // the new row's line shown at that place of the grid
         m_griglia->scrollTo(m_modello->index(qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)), 0),
                             QAbstractItemView::PositionAtTop);
-    dopo(8);
+    dopo(OperRighe::NuovaRiga);
     cambiaStato(Inserimento);
-    dopo(4);
+    dopo(OperRighe::NuovaRigaPronta);
     fotografa();
     if (duplica) {
         // the copy keeps every value but the row's own key
@@ -336,7 +336,7 @@ QString GestPaginaRighe::salva() {
     if (!inserimento && !posizionaRecordset(m_rigaCorrente))
         return messaggio(QStringLiteral("Impossibile salvare la riga: non è più presente nell'archivio"));
     QVariant rit = QString();
-    if (!prima(0, rit) || !prima(3, rit)) {
+    if (!prima(OperRighe::Comando, rit) || !prima(OperRighe::ControlloRiga, rit)) {
         rifiutoSuCampo(rit);
         return kNonEseguita;
     }
@@ -347,7 +347,7 @@ QString GestPaginaRighe::salva() {
         try {
             if (inserimento) {
                 rit = QString();
-                if (!prima(10, rit)) {
+                if (!prima(OperRighe::InserimentoRiga, rit)) {
                     rifiutoSuCampo(rit);
                     const QString testo = rit.toString().trimmed();
                     return (!testo.isEmpty() && !Campo(testo)) ? testo : kNonEseguita;
@@ -357,7 +357,7 @@ QString GestPaginaRighe::salva() {
             if (!ControllaChiaveRighe(true, testo).isEmpty())
                 return testo;
             rit = QString();
-            if (!prima(13, rit)) {
+            if (!prima(OperRighe::Salvataggio, rit)) {
                 rifiutoSuCampo(rit);
                 return kNonEseguita;
             }
@@ -374,8 +374,8 @@ QString GestPaginaRighe::salva() {
     }
     if (!esito.isEmpty()) {
         if (scritto) {
-            dopo(10, esito);
-            dopo(13, esito);
+            dopo(OperRighe::InserimentoRiga, esito);
+            dopo(OperRighe::Salvataggio, esito);
             // what the record-set holds may be ahead of the rolled-back table
             try {
                 scartaRecordset();
@@ -404,8 +404,8 @@ QString GestPaginaRighe::salva() {
     }
     if (inserimento && !posizionaRecordsetSuChiave(chiave))
         m_recordset->PrimoRecord(m_handle);
-    dopo(10, QString());
-    dopo(13, QString());
+    dopo(OperRighe::InserimentoRiga, QString());
+    dopo(OperRighe::Salvataggio, QString());
     // a row put before another with a return row asked for: the row it went before is shown again, so that the
     // next row typed goes after the saved one
     const bool tornaAllaRiga = inserimento && m_posInserimento > 0 && m_rigaRitorno >= 1;
@@ -479,7 +479,7 @@ QString GestPaginaRighe::cancella() {
         return annulla();
     if (m_stato != Consultazione)
         return QString();
-    if (!prima(0))
+    if (!prima(OperRighe::Comando))
         return kNonEseguita;
     QList<int> righe = RigheSelezionate();
     if (righe.isEmpty())
@@ -490,7 +490,7 @@ QString GestPaginaRighe::cancella() {
     if (dialoghi().MsgBox(domanda, Msg::SiNo | Msg::Domanda) != Msg::Si)
         return kAnnullata;
     QVariant rit = QString();
-    if (!prima(17, rit, {righe.size()}))
+    if (!prima(OperRighe::Cancellazione, rit, {righe.size()}))
         return kNonEseguita;
     righe = RigheSelezionate(); // the window may add rows that go with the selected ones
     // the rows that may move: from the first one deleted on
@@ -505,7 +505,7 @@ QString GestPaginaRighe::cancella() {
                     throw ErroreEsecuzione(3021, QStringLiteral("La riga non è più presente nell'archivio"),
                                            QStringLiteral("GestPaginaRighe"));
                 QVariant r19 = QString();
-                if (!prima(19, r19))
+                if (!prima(OperRighe::CancellazioneRiga, r19))
                     throw ErroreEsecuzione(3021, kNonEseguita, QStringLiteral("GestPaginaRighe"));
                 m_recordset->EliminaRecord(m_handle);
             }
@@ -517,7 +517,7 @@ QString GestPaginaRighe::cancella() {
     }
     if (esito.isEmpty())
         m_modificato = true;
-    dopo(17, esito);
+    dopo(OperRighe::Cancellazione, esito);
     // the rows the window renumbered or that the roll-back brought back are read again
     const QVariantList chiave = esito.isEmpty() ? QVariantList() : chiaveRiga(m_rigaCorrente);
     if (m_soloRigaCorrente)
@@ -541,7 +541,7 @@ QString GestPaginaRighe::vaiA(int rigaDati) {
     auto torna = [this] {
         selezionaRigaGriglia(m_stato == Inserimento ? m_modello->RigaNuova() : m_modello->RigaGriglia(m_rigaCorrente));
     };
-    if (!prima(0)) {
+    if (!prima(OperRighe::Comando)) {
         torna();
         return kNonEseguita;
     }
@@ -624,7 +624,7 @@ QString GestPaginaRighe::varKey() {
         return scritturaNegata();
     if (m_stato != Consultazione)
         return QString();
-    if (!prima(0))
+    if (!prima(OperRighe::Comando))
         return kNonEseguita;
     m_chiaviLibere = true;
     chiaviModificabili(true);
