@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CampoRiga.h"
@@ -286,6 +287,9 @@ private:
     // commands
     QString nuovo(bool duplica);
     QString salva();
+    std::optional<QString> scriviRigaInTransazione(bool inserimento, bool& scritto, QString& esito);
+    void riapriRecordsetSullaRigaNuova(const QVariantList& chiave);
+    void mostraDopoSalvataggio(bool inserimento, const QVariantList& chiave, const QVariant& da);
     QString annulla();
     QString cancella();
     QString vaiA(int rigaDati);

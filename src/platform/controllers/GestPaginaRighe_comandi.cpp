@@ -342,36 +342,8 @@ QString GestPaginaRighe::salva() {
     }
     bool scritto = false;
     QString esito;
-    {
-        GuardiaTransazione guardia(m_areaLavoro);
-        try {
-            if (inserimento) {
-                rit = QString();
-                if (!prima(OperRighe::InserimentoRiga, rit)) {
-                    rifiutoSuCampo(rit);
-                    const QString testo = rit.toString().trimmed();
-                    return (!testo.isEmpty() && !Campo(testo)) ? testo : kNonEseguita;
-                }
-            }
-            QString testo;
-            if (!ControllaChiaveRighe(true, testo).isEmpty())
-                return testo;
-            rit = QString();
-            if (!prima(OperRighe::Salvataggio, rit)) {
-                rifiutoSuCampo(rit);
-                return kNonEseguita;
-            }
-            scritto = true;
-            if (!inserimento && !posizionaRecordset(m_rigaCorrente))
-                throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
-                                       QStringLiteral("GestPaginaRighe"));
-            scriviCampi(inserimento);
-            guardia.Conferma();
-        } catch (const ErroreEsecuzione& e) {
-            guardia.Annulla();
-            esito = errore(QStringLiteral("Impossibile salvare la riga"), e);
-        }
-    }
+    if (const auto rifiuto = scriviRigaInTransazione(inserimento, scritto, esito))
+        return *rifiuto;
     if (!esito.isEmpty()) {
         if (scritto) {
             dopo(OperRighe::InserimentoRiga, esito);
@@ -393,19 +365,69 @@ QString GestPaginaRighe::salva() {
     QVariant da = valoreOrdine(chiave);
     if (inserimento && m_posInserimento > 0 && m_posInserimento <= m_modello->Righe())
         da = minimoOrdine(da, valoreOrdineRiga(int(m_posInserimento - 1)));
-    if (inserimento && m_soloRigaCorrente) { // the row as the table holds it now, for the window's hooks
+    if (inserimento)
+        riapriRecordsetSullaRigaNuova(chiave);
+    dopo(OperRighe::InserimentoRiga, QString());
+    dopo(OperRighe::Salvataggio, QString());
+    mostraDopoSalvataggio(inserimento, chiave, da);
+    return QString();
+}
+
+// The hooks before the write, the key check and the write of the row, in the window's transaction. A refusal
+// answers its text (nothing written); otherwise `esito` is "" when the row was written, else the failure, and
+// `scritto` tells whether the write was tried.
+std::optional<QString> GestPaginaRighe::scriviRigaInTransazione(bool inserimento, bool& scritto, QString& esito) {
+    QVariant rit = QString();
+    GuardiaTransazione guardia(m_areaLavoro);
+    try {
+        if (inserimento) {
+            rit = QString();
+            if (!prima(OperRighe::InserimentoRiga, rit)) {
+                rifiutoSuCampo(rit);
+                const QString testo = rit.toString().trimmed();
+                return (!testo.isEmpty() && !Campo(testo)) ? testo : kNonEseguita;
+            }
+        }
+        QString testo;
+        if (!ControllaChiaveRighe(true, testo).isEmpty())
+            return testo;
+        rit = QString();
+        if (!prima(OperRighe::Salvataggio, rit)) {
+            rifiutoSuCampo(rit);
+            return kNonEseguita;
+        }
+        scritto = true;
+        if (!inserimento && !posizionaRecordset(m_rigaCorrente))
+            throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
+                                   QStringLiteral("GestPaginaRighe"));
+        scriviCampi(inserimento);
+        guardia.Conferma();
+    } catch (const ErroreEsecuzione& e) {
+        guardia.Annulla();
+        esito = errore(QStringLiteral("Impossibile salvare la riga"), e);
+    }
+    return std::nullopt;
+}
+
+// The record-set again with the row just inserted, for the window's hooks: the row alone as the table holds it
+// now, or every row in key order.
+void GestPaginaRighe::riapriRecordsetSullaRigaNuova(const QVariantList& chiave) {
+    if (m_soloRigaCorrente) {
         QStringList colonne;
         for (const auto& c : m_campi)
             if (c->iChiave == 1 && !c->Composto())
                 colonne.append(c->Colonne().first());
         apriRecordset(colonne, chiave);
-    } else if (inserimento) {
-        apriRecordset(); // in key order again, with the new row, for the window's hooks
+    } else {
+        apriRecordset();
     }
-    if (inserimento && !posizionaRecordsetSuChiave(chiave))
+    if (!posizionaRecordsetSuChiave(chiave))
         m_recordset->PrimoRecord(m_handle);
-    dopo(OperRighe::InserimentoRiga, QString());
-    dopo(OperRighe::Salvataggio, QString());
+}
+
+// The grid after a save: the rows from `da` on read again (or all of them) after an insert or with free keys,
+// the saved row alone otherwise.
+void GestPaginaRighe::mostraDopoSalvataggio(bool inserimento, const QVariantList& chiave, const QVariant& da) {
     // a row put before another with a return row asked for: the row it went before is shown again, so that the
     // next row typed goes after the saved one
     const bool tornaAllaRiga = inserimento && m_posInserimento > 0 && m_rigaRitorno >= 1;
@@ -420,24 +442,23 @@ QString GestPaginaRighe::salva() {
             leggiTutto(m_rigaCorrente >= 0 ? m_rigaCorrente : 0, -1, chiave, inserimento);
         if (tornaAllaRiga && m_rigaCorrente >= 0 && m_rigaCorrente + 1 < m_modello->Righe())
             mostraRiga(m_rigaCorrente + 1);
-    } else {
-        QStringList colonne;
-        QVariantList valori;
-        for (const auto& c : m_campi)
-            if (c->iChiave == 1 && !c->Composto()) {
-                colonne.append(c->Colonne().first());
-                valori.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
-            }
-        const int riga = m_rigaCorrente;
-        if (m_modello->RileggiRiga(m_gestore->DatabaseConnessione(m_connessione), m_sql, riga, colonne, valori)) {
-            if (m_finestra)
-                m_finestra->DatRefresh();
-            mostraRiga(riga);
-        } else {
-            leggiTutto(riga, -1, chiave);
-        }
+        return;
     }
-    return QString();
+    QStringList colonne;
+    QVariantList valori;
+    for (const auto& c : m_campi)
+        if (c->iChiave == 1 && !c->Composto()) {
+            colonne.append(c->Colonne().first());
+            valori.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
+        }
+    const int riga = m_rigaCorrente;
+    if (m_modello->RileggiRiga(m_gestore->DatabaseConnessione(m_connessione), m_sql, riga, colonne, valori)) {
+        if (m_finestra)
+            m_finestra->DatRefresh();
+        mostraRiga(riga);
+    } else {
+        leggiTutto(riga, -1, chiave);
+    }
 }
 
 // ---- cancel, delete -------------------------------------------------------------------------------------
