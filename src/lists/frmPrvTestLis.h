@@ -12,6 +12,7 @@
 #include "InterfacceElenco.h"
 #include "InterfacceFinestre.h"
 #include "ControlliCampo.h"
+#include "ControlliLista.h"
 #include "ModelloElenco.h"
 #include "SqlListaPreventivi.h"
 #include "TastiFinestra.h"

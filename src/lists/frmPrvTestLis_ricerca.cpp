@@ -105,14 +105,16 @@ void frmPrvTestLis::costruisciCriteri(QWidget* area) {
         griglia->addWidget(casella(indice, 0), riga, colonna + 1);
     };
 
-    intervallo(0, 0, "Anno da:", 10, 20, 700, QStringLiteral("0000"));
-    intervallo(0, 2, "Numero Riferimento da:", 30, 40, 1100, QStringLiteral("0000000"));
-    intervallo(1, 0, "Data Inserimento da:", 50, 60, 1200, QStringLiteral("00/00/0000"));
-    codice(1, 2, "Tipo Doc.:", 70, 1100);
-    codice(2, 0, "Cliente:", 90, 1400);
-    testo(2, 2, "RagSoc Cliente Manuale:", 100);
-    testo(3, 0, "In Descrizione Preventivo:", 110);
-    testo(3, 2, "In Rifer. Cliente:", 160);
+    intervallo(0, 0, "Anno da:", CriterioLista::AnnoDa, CriterioLista::AnnoA, 700, QStringLiteral("0000"));
+    intervallo(0, 2, "Numero Riferimento da:", CriterioLista::NumRifDa, CriterioLista::NumRifA, 1100,
+               QStringLiteral("0000000"));
+    intervallo(1, 0, "Data Inserimento da:", CriterioLista::DataRifDa, CriterioLista::DataRifA, 1200,
+               QStringLiteral("00/00/0000"));
+    codice(1, 2, "Tipo Doc.:", CriterioLista::FattDocumento, 1100);
+    codice(2, 0, "Cliente:", CriterioLista::Cliente, 1400);
+    testo(2, 2, "RagSoc Cliente Manuale:", CriterioLista::RagSocCli);
+    testo(3, 0, "In Descrizione Preventivo:", CriterioLista::Descrizione);
+    testo(3, 2, "In Rifer. Cliente:", CriterioLista::RifCli);
     griglia->addWidget(etichetta("Stato preventivo:"), 4, 0);
     m_cobStato = new QComboBox(area);
     m_cobStato->setObjectName(QStringLiteral("Cob_150"));
@@ -124,9 +126,9 @@ void frmPrvTestLis::costruisciCriteri(QWidget* area) {
     m_cobStato->installEventFilter(this);
     connect(m_cobStato, &QComboBox::activated, this, &frmPrvTestLis::cob_Click);
     griglia->addWidget(m_cobStato, 4, 1);
-    casella(150, 0)->hide();
-    codice(4, 2, "Stato del cliente:", 165, 900);
-    codice(5, 0, "Articolo:", 170, 1800);
+    casella(CriterioLista::StatoSel, 0)->hide();
+    codice(4, 2, "Stato del cliente:", CriterioLista::StatoCliente, 900);
+    codice(5, 0, "Articolo:", CriterioLista::Articolo, 1800);
     griglia->setColumnStretch(1, 1);
     griglia->setColumnStretch(3, 1);
 }
@@ -135,35 +137,40 @@ void frmPrvTestLis::registraCriteri() {
     PaginaListaLista* l = ogLisPag();
     const QString& t = shell::globali().gsTabTesta;
     const QVariant nessuno;
-    l->RegistraCriterio(QStringLiteral("Anno"), txt(10), QStringLiteral(">="), nessuno, 3, nessuno, nessuno, nessuno);
-    l->RegistraCriterio(QStringLiteral("Anno"), txt(20), QStringLiteral("<="), nessuno, 3, nessuno, "A", nessuno);
+    l->RegistraCriterio(QStringLiteral("Anno"), txt(CriterioLista::AnnoDa), QStringLiteral(">="), nessuno, 3, nessuno,
+                        nessuno, nessuno);
+    l->RegistraCriterio(QStringLiteral("Anno"), txt(CriterioLista::AnnoA), QStringLiteral("<="), nessuno, 3, nessuno,
+                        "A", nessuno);
     const QVariant anno = shell::LeggiParMenu(QStringLiteral("Mag.AnnoCorr"));
     l->ValoreCriterio(QStringLiteral("Anno"), anno);
     l->ValoreCriterio(QStringLiteral("AnnoA"), anno);
-    l->RegistraCriterio(QStringLiteral("NumRif"), txt(30), QStringLiteral(">="), nessuno, 4, nessuno, nessuno, nessuno);
-    l->RegistraCriterio(QStringLiteral("NumRif"), txt(40), QStringLiteral("<="), nessuno, 4, nessuno, "A", nessuno);
-    l->RegistraCriterio(QStringLiteral("DataRif"), txt(50), QStringLiteral(">="), nessuno, 8, nessuno, nessuno,
-                        nessuno);
-    l->RegistraCriterio(QStringLiteral("DataRif"), txt(60), QStringLiteral("<="), nessuno, 8, nessuno, "A", nessuno);
-    l->RegistraCriterio(QStringLiteral("FattDocumento"), txt(70), QStringLiteral("="));
-    l->RegistraCriterio(kCliente, txt(90), QStringLiteral("pers"));
-    l->RegistraCriterio(QStringLiteral("RagSocCli"), txt(100), QStringLiteral("like*"));
-    l->RegistraCriterio(t + QStringLiteral(".Descrizione"), txt(110), QStringLiteral("like*"));
-    l->RegistraCriterio(QStringLiteral("RifCli"), txt(160), QStringLiteral("like*"));
-    l->RegistraCriterio(QStringLiteral("Articolo"), txt(170), QStringLiteral("pers"));
-    l->RegistraCriterio(QStringLiteral("StatoSel"), txt(150), QStringLiteral("pers"));
-    l->RegistraCriterio(QStringLiteral("StatoCliente"), txt(165), QStringLiteral("pers"));
+    l->RegistraCriterio(QStringLiteral("NumRif"), txt(CriterioLista::NumRifDa), QStringLiteral(">="), nessuno, 4,
+                        nessuno, nessuno, nessuno);
+    l->RegistraCriterio(QStringLiteral("NumRif"), txt(CriterioLista::NumRifA), QStringLiteral("<="), nessuno, 4,
+                        nessuno, "A", nessuno);
+    l->RegistraCriterio(QStringLiteral("DataRif"), txt(CriterioLista::DataRifDa), QStringLiteral(">="), nessuno, 8,
+                        nessuno, nessuno, nessuno);
+    l->RegistraCriterio(QStringLiteral("DataRif"), txt(CriterioLista::DataRifA), QStringLiteral("<="), nessuno, 8,
+                        nessuno, "A", nessuno);
+    l->RegistraCriterio(QStringLiteral("FattDocumento"), txt(CriterioLista::FattDocumento), QStringLiteral("="));
+    l->RegistraCriterio(kCliente, txt(CriterioLista::Cliente), QStringLiteral("pers"));
+    l->RegistraCriterio(QStringLiteral("RagSocCli"), txt(CriterioLista::RagSocCli), QStringLiteral("like*"));
+    l->RegistraCriterio(t + QStringLiteral(".Descrizione"), txt(CriterioLista::Descrizione), QStringLiteral("like*"));
+    l->RegistraCriterio(QStringLiteral("RifCli"), txt(CriterioLista::RifCli), QStringLiteral("like*"));
+    l->RegistraCriterio(QStringLiteral("Articolo"), txt(CriterioLista::Articolo), QStringLiteral("pers"));
+    l->RegistraCriterio(QStringLiteral("StatoSel"), txt(CriterioLista::StatoSel), QStringLiteral("pers"));
+    l->RegistraCriterio(QStringLiteral("StatoCliente"), txt(CriterioLista::StatoCliente), QStringLiteral("pers"));
 }
 
 bool frmPrvTestLis::VerSelez() {
     if (ogLisPag()->CriteriVuoti())
         return false;
     const UtilGenerali& u = ggUtil();
-    if (u.ControllaIntervallo(txt(10), txt(20), 2) == 1)
+    if (u.ControllaIntervallo(txt(CriterioLista::AnnoDa), txt(CriterioLista::AnnoA), 2) == 1)
         return false;
-    if (u.ControllaIntervallo(txt(30), txt(40), 3) == 1)
+    if (u.ControllaIntervallo(txt(CriterioLista::NumRifDa), txt(CriterioLista::NumRifA), 3) == 1)
         return false;
-    return u.ControllaIntervallo(txt(50), txt(60), 7) != 1;
+    return u.ControllaIntervallo(txt(CriterioLista::DataRifDa), txt(CriterioLista::DataRifA), 7) != 1;
 }
 
 QVariant frmPrvTestLis::PersListaVarie(int piTipoPers, const CampoLista& pgLisCampo, ParametriPers& pvParam) {
@@ -245,13 +252,14 @@ bool frmPrvTestLis::ListaIndietro() {
 }
 
 void frmPrvTestLis::cob_Click() {
-    txt(150)->setText(ggUtil().CodiceComboDue(m_cobStato));
+    txt(CriterioLista::StatoSel)->setText(ggUtil().CodiceComboDue(m_cobStato));
 }
 
 void frmPrvTestLis::txt_GotFocus(int indice) {
-    if (indice == 90) {
-        txt(90)->setText(ggUtil().FormattaControllo(txt(90), QStringLiteral("Conto")));
-        UtilGenerali::ImpostaColoreSfondo(txt(90), shell::globali().glColoreSfondo);
+    if (indice == CriterioLista::Cliente) {
+        txt(CriterioLista::Cliente)
+            ->setText(ggUtil().FormattaControllo(txt(CriterioLista::Cliente), QStringLiteral("Conto")));
+        UtilGenerali::ImpostaColoreSfondo(txt(CriterioLista::Cliente), shell::globali().glColoreSfondo);
     }
     shell::SelezionaTesto();
     util::EvidenziaCampo(txt(indice), 0);
@@ -264,22 +272,22 @@ void frmPrvTestLis::txt_LostFocus(int indice) {
     util::TogliEvidenzaCampo(t, 0);
     try {
         switch (indice) {
-        case 50:
-        case 60:
+        case CriterioLista::DataRifDa:
+        case CriterioLista::DataRifA:
             shell::ControllaCampo(*t, -2, shell::ModoControllo::Colore);
             break;
-        case 70:
-            util::DecodCodice(QStringLiteral("FattDocumento"), t, Lab(70));
+        case CriterioLista::FattDocumento:
+            util::DecodCodice(QStringLiteral("FattDocumento"), t, Lab(CriterioLista::FattDocumento));
             break;
-        case 90:
-            util::DecodContoLista(t, Lab(90), 0, 3);
-            util::DecodCodice(QStringLiteral("Conto"), t, Lab(90), QStringLiteral("3"));
+        case CriterioLista::Cliente:
+            util::DecodContoLista(t, Lab(CriterioLista::Cliente), 0, 3);
+            util::DecodCodice(QStringLiteral("Conto"), t, Lab(CriterioLista::Cliente), QStringLiteral("3"));
             break;
-        case 165:
-            util::DecodCodice(QStringLiteral("Stato"), t, Lab(165));
+        case CriterioLista::StatoCliente:
+            util::DecodCodice(QStringLiteral("Stato"), t, Lab(CriterioLista::StatoCliente));
             break;
-        case 170:
-            util::DecodCodice(QStringLiteral("Articolo"), t, Lab(170));
+        case CriterioLista::Articolo:
+            util::DecodCodice(QStringLiteral("Articolo"), t, Lab(CriterioLista::Articolo));
             break;
         default:
             break;
@@ -297,7 +305,7 @@ void frmPrvTestLis::txt_KeyUp(int indice, int& codiceTasto, int stato) {
     QString campo, filtro;
     QVariant contesto;
     switch (indice) {
-    case 70: {
+    case CriterioLista::FattDocumento: {
         campo = QStringLiteral("FattDocumento");
         // The filter needs the kind columns of the document types; a table without them is looked up whole.
         const schema::Tabella* tipi = schema::TrovaTabella(QStringLiteral("FattDocumenti"));
@@ -305,14 +313,14 @@ void frmPrvTestLis::txt_KeyUp(int indice, int& codiceTasto, int stato) {
             filtro = QStringLiteral(" Interno = 'N' and Tipo = '") + QStringLiteral("P") + QStringLiteral("'");
         break;
     }
-    case 90:
+    case CriterioLista::Cliente:
         campo = QStringLiteral("Conto");
         contesto = QStringLiteral("3");
         break;
-    case 165:
+    case CriterioLista::StatoCliente:
         campo = QStringLiteral("Stato");
         break;
-    case 170:
+    case CriterioLista::Articolo:
         campo = QStringLiteral("Articolo");
         break;
     default:

@@ -440,8 +440,8 @@ bool FrmSceltaStam::VisDecodOk() {
     }
     CheForzaVert->setChecked(ogOpzSta->ForzaVerticale() == -1);
     CheNumPag->setChecked(ogOpzSta->ParVero(QStringLiteral("MostraNumPag")));
-    txt[10]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaDa"))));
-    txt[20]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaA"))));
+    txt[CampoSceltaStam::PaginaDaStampante]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaDa"))));
+    txt[CampoSceltaStam::PaginaAStampante]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaA"))));
     MostraOpzVideo();
     MostraOpzFile();
     MostraOpzFissa();
@@ -524,11 +524,12 @@ bool FrmSceltaStam::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         return false;
     }
-    if (evento->type() == QEvent::KeyRelease && oggetto == txt.value(1520)) {
+    if (evento->type() == QEvent::KeyRelease && oggetto == txt.value(CampoSceltaStam::EmailToTemp)) {
         auto* tasto = static_cast<QKeyEvent*>(evento);
         const int k = tasto->key();
         if (k >= Qt::Key_F2 && k <= Qt::Key_F5 && !(tasto->modifiers() & Qt::ShiftModifier)) {
-            CercaEmailCliente(txt[1520], lab.value(1520), 113 + (k - Qt::Key_F2), QStringLiteral("x1"));
+            CercaEmailCliente(txt[CampoSceltaStam::EmailToTemp], lab.value(CampoSceltaStam::EmailToTemp),
+                              113 + (k - Qt::Key_F2), QStringLiteral("x1"));
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ContrattiFinestre.h"
+#include "ControlliSceltaStam.h"
 
 class OpzioniStampa;
 class QCheckBox;

@@ -76,13 +76,13 @@ void FrmSceltaStam::ComParIniPE_Click() {
 }
 
 void FrmSceltaStam::MostraIniPE() {
-    ChePdfEmailVal[1]->setChecked(ESi(Par(QStringLiteral("UsaPdfCreator"))));
-    ChePdfEmailVal[2]->setChecked(ESi(Par(QStringLiteral("UsaPdf995"))));
-    txt[1003]->setText(Par(QStringLiteral("PdfNomeFile")));
-    ChePdfEmailVal[4]->setChecked(ESi(Par(QStringLiteral("CreatorAutosaveStart"))));
-    txt[1005]->setText(Par(QStringLiteral("EmailTo1")));
-    txt[1505]->setText(Par(QStringLiteral("EmailTo2")));
-    txt[1515]->setText(Par(QStringLiteral("EmailTo3")));
+    ChePdfEmailVal[CasellaEmail::UsaPdfCreator]->setChecked(ESi(Par(QStringLiteral("UsaPdfCreator"))));
+    ChePdfEmailVal[CasellaEmail::UsaPdf995]->setChecked(ESi(Par(QStringLiteral("UsaPdf995"))));
+    txt[CampoSceltaStam::PdfNomeFile]->setText(Par(QStringLiteral("PdfNomeFile")));
+    ChePdfEmailVal[CasellaEmail::CreatorAutosaveStart]->setChecked(ESi(Par(QStringLiteral("CreatorAutosaveStart"))));
+    txt[CampoSceltaStam::EmailTo1]->setText(Par(QStringLiteral("EmailTo1")));
+    txt[CampoSceltaStam::EmailTo2]->setText(Par(QStringLiteral("EmailTo2")));
+    txt[CampoSceltaStam::EmailTo3]->setText(Par(QStringLiteral("EmailTo3")));
 
     miEmailToCor = std::max(1, int(ggUtil().ValoreInteger(Par(QStringLiteral("EmailToNum")), true, true)));
     if (miEmailToCor > 3)
@@ -113,35 +113,40 @@ void FrmSceltaStam::MostraIniPE() {
             scelta = b + 4;
         OptPETipoInvio[scelta]->setChecked(true);
         // The panel shows the bare addresses, never the centre's name in front of them.
-        txt[1008 + o]->setText(LeggiParametroEmail(QStringLiteral("EmailInd") + s));
-        txt[1012 + o]->setText(LeggiParametroEmail(QStringLiteral("EmailReplay") + s));
-        const std::pair<int, const char*> testi[] = {{1009, "EmailCentro"},     {1010, "EmailSMTPtipo"},
-                                                     {1011, "EmailServerSMTP"}, {1014, "EmailLogin"},
-                                                     {1015, "EmailPwd"},        {1018, "EmailPersOggetto"}};
+        txt[CampoSceltaStam::EmailInd + o]->setText(LeggiParametroEmail(QStringLiteral("EmailInd") + s));
+        txt[CampoSceltaStam::EmailReplay + o]->setText(LeggiParametroEmail(QStringLiteral("EmailReplay") + s));
+        const std::pair<int, const char*> testi[] = {{CampoSceltaStam::EmailCentro, "EmailCentro"},
+                                                     {CampoSceltaStam::EmailSmtpTipo, "EmailSMTPtipo"},
+                                                     {CampoSceltaStam::EmailServerSmtp, "EmailServerSMTP"},
+                                                     {CampoSceltaStam::EmailLogin, "EmailLogin"},
+                                                     {CampoSceltaStam::EmailPwd, "EmailPwd"},
+                                                     {CampoSceltaStam::EmailPersOggetto, "EmailPersOggetto"}};
         for (const auto& [campo, nome] : testi)
             txt[campo + o]->setText(Par(QString::fromLatin1(nome) + s));
-        txt[1017 + o]->setText(Numero(Par(QStringLiteral("EmailNumTesto") + s)));
-        txt[1019 + o]->setText(Numero(Par(QStringLiteral("EmailNumPorta") + s)));
-        ChePdfEmailVal[20 + o]->setChecked(ESi(Par(QStringLiteral("EmailUsaSSL") + s)));
-        txt[1021 + o]->setText(Par(QStringLiteral("EmailDirStunnel") + s));
+        txt[CampoSceltaStam::EmailNumTesto + o]->setText(Numero(Par(QStringLiteral("EmailNumTesto") + s)));
+        txt[CampoSceltaStam::EmailNumPorta + o]->setText(Numero(Par(QStringLiteral("EmailNumPorta") + s)));
+        ChePdfEmailVal[CasellaEmail::UsaSsl + o]->setChecked(ESi(Par(QStringLiteral("EmailUsaSSL") + s)));
+        txt[CampoSceltaStam::EmailDirStunnel + o]->setText(Par(QStringLiteral("EmailDirStunnel") + s));
     }
-    txt[1007]->setText(Par(QStringLiteral("EmailFileLog")));
-    ChePdfEmailVal[13]->setChecked(Vero(Par(QStringLiteral("EmailFlagNotifica"))));
-    ChePdfEmailVal[16]->setChecked(ESi(Par(QStringLiteral("StampeEmail"))));
+    txt[CampoSceltaStam::FileLog]->setText(Par(QStringLiteral("EmailFileLog")));
+    ChePdfEmailVal[CasellaEmail::FlagNotifica]->setChecked(Vero(Par(QStringLiteral("EmailFlagNotifica"))));
+    ChePdfEmailVal[CasellaEmail::StampeEmail]->setChecked(ESi(Par(QStringLiteral("StampeEmail"))));
     for (int campo : {1017, 1117, 1217, 1019, 1119, 1219})
         ValiditaCampi::TogliErrore(txt[campo], -1);
-    txt[1520]->setText(ogOpzSta ? ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp")).toString() : QString());
+    txt[CampoSceltaStam::EmailToTemp]->setText(ogOpzSta ? ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp")).toString()
+                                                        : QString());
 }
 
 void FrmSceltaStam::AggIniPE() {
     auto sn = [](bool si) { return si ? QStringLiteral("S") : QStringLiteral("N"); };
-    ScriviParametroEmail(QStringLiteral("UsaPdfCreator"), sn(ChePdfEmailVal[1]->isChecked()));
-    ScriviParametroEmail(QStringLiteral("UsaPdf995"), sn(ChePdfEmailVal[2]->isChecked()));
-    ScriviParametroEmail(QStringLiteral("PdfNomeFile"), txt[1003]->text());
-    ScriviParametroEmail(QStringLiteral("CreatorAutosaveStart"), sn(ChePdfEmailVal[4]->isChecked()));
-    ScriviParametroEmail(QStringLiteral("EmailTo1"), txt[1005]->text());
-    ScriviParametroEmail(QStringLiteral("EmailTo2"), txt[1505]->text());
-    ScriviParametroEmail(QStringLiteral("EmailTo3"), txt[1515]->text());
+    ScriviParametroEmail(QStringLiteral("UsaPdfCreator"), sn(ChePdfEmailVal[CasellaEmail::UsaPdfCreator]->isChecked()));
+    ScriviParametroEmail(QStringLiteral("UsaPdf995"), sn(ChePdfEmailVal[CasellaEmail::UsaPdf995]->isChecked()));
+    ScriviParametroEmail(QStringLiteral("PdfNomeFile"), txt[CampoSceltaStam::PdfNomeFile]->text());
+    ScriviParametroEmail(QStringLiteral("CreatorAutosaveStart"),
+                         sn(ChePdfEmailVal[CasellaEmail::CreatorAutosaveStart]->isChecked()));
+    ScriviParametroEmail(QStringLiteral("EmailTo1"), txt[CampoSceltaStam::EmailTo1]->text());
+    ScriviParametroEmail(QStringLiteral("EmailTo2"), txt[CampoSceltaStam::EmailTo2]->text());
+    ScriviParametroEmail(QStringLiteral("EmailTo3"), txt[CampoSceltaStam::EmailTo3]->text());
     ScriviParametroEmail(QStringLiteral("EmailToNum"), miEmailToCor);
     const int destinatario[] = {1005, 1505, 1515};
     ScriviParametroEmail(QStringLiteral("EmailTo"), txt[destinatario[std::clamp(miEmailToCor, 1, 3) - 1]]->text());
@@ -167,25 +172,30 @@ void FrmSceltaStam::AggIniPE() {
         else if (c > 1 && OptPETipoInvio[b + 4]->isChecked())
             tipo.clear();
         ScriviParametroEmail(QStringLiteral("EmailTipoInvio") + s, tipo);
-        const std::pair<int, const char*> testi[] = {
-            {1008, "EmailInd"},    {1009, "EmailCentro"}, {1010, "EmailSMTPtipo"}, {1011, "EmailServerSMTP"},
-            {1012, "EmailReplay"}, {1014, "EmailLogin"},  {1015, "EmailPwd"}};
+        const std::pair<int, const char*> testi[] = {{CampoSceltaStam::EmailInd, "EmailInd"},
+                                                     {CampoSceltaStam::EmailCentro, "EmailCentro"},
+                                                     {CampoSceltaStam::EmailSmtpTipo, "EmailSMTPtipo"},
+                                                     {CampoSceltaStam::EmailServerSmtp, "EmailServerSMTP"},
+                                                     {CampoSceltaStam::EmailReplay, "EmailReplay"},
+                                                     {CampoSceltaStam::EmailLogin, "EmailLogin"},
+                                                     {CampoSceltaStam::EmailPwd, "EmailPwd"}};
         for (const auto& [campo, nome] : testi)
             ScriviParametroEmail(QString::fromLatin1(nome) + s, txt[campo + o]->text());
         ScriviParametroEmail(QStringLiteral("EmailNumTesto") + s,
-                             int(ggUtil().ValoreInteger(txt[1017 + o]->text(), true, true)));
-        ScriviParametroEmail(QStringLiteral("EmailPersOggetto") + s, txt[1018 + o]->text());
+                             int(ggUtil().ValoreInteger(txt[CampoSceltaStam::EmailNumTesto + o]->text(), true, true)));
+        ScriviParametroEmail(QStringLiteral("EmailPersOggetto") + s,
+                             txt[CampoSceltaStam::EmailPersOggetto + o]->text());
         ScriviParametroEmail(QStringLiteral("EmailNumPorta") + s,
-                             int(ggUtil().ValoreLong(txt[1019 + o]->text(), true, true)));
+                             int(ggUtil().ValoreLong(txt[CampoSceltaStam::EmailNumPorta + o]->text(), true, true)));
         ScriviParametroEmail(QStringLiteral("EmailUsaSSL") + s,
-                             ChePdfEmailVal[20 + o]->isChecked() ? QStringLiteral("S") : QString());
-        ScriviParametroEmail(QStringLiteral("EmailDirStunnel") + s, txt[1021 + o]->text());
+                             ChePdfEmailVal[CasellaEmail::UsaSsl + o]->isChecked() ? QStringLiteral("S") : QString());
+        ScriviParametroEmail(QStringLiteral("EmailDirStunnel") + s, txt[CampoSceltaStam::EmailDirStunnel + o]->text());
     }
-    ScriviParametroEmail(QStringLiteral("EmailFileLog"), txt[1007]->text());
-    ScriviParametroEmail(QStringLiteral("EmailFlagNotifica"), ChePdfEmailVal[13]->isChecked());
-    ScriviParametroEmail(QStringLiteral("StampeEmail"), sn(ChePdfEmailVal[16]->isChecked()));
+    ScriviParametroEmail(QStringLiteral("EmailFileLog"), txt[CampoSceltaStam::FileLog]->text());
+    ScriviParametroEmail(QStringLiteral("EmailFlagNotifica"), ChePdfEmailVal[CasellaEmail::FlagNotifica]->isChecked());
+    ScriviParametroEmail(QStringLiteral("StampeEmail"), sn(ChePdfEmailVal[CasellaEmail::StampeEmail]->isChecked()));
     if (ogOpzSta)
-        ogOpzSta->ovScriviPar(QStringLiteral("EmailToTemp"), txt[1520]->text());
+        ogOpzSta->ovScriviPar(QStringLiteral("EmailToTemp"), txt[CampoSceltaStam::EmailToTemp]->text());
     ScriviParametroEmail(QStringLiteral("EmailTipoNum"), miTipoEmailCor);
 }
 
@@ -224,17 +234,17 @@ bool FrmSceltaStam::CtrlTxtValidi() {
     for (int c = 1; c <= 3; ++c) {
         const int o = 100 * (c - 1);
         const int b = 5 * (c - 1);
-        if (!ChePdfEmailVal[20 + o]->isChecked())
+        if (!ChePdfEmailVal[CasellaEmail::UsaSsl + o]->isChecked())
             continue;
         if (!OptPETipoInvio[b + 3]->isChecked()) {
             Messaggio(QStringLiteral("L'uso di SSL è possibile solo usando tipo invio 'See'"));
             return false;
         }
-        if (ggUtil().EVuoto(txt[1021 + o]->text())) {
+        if (ggUtil().EVuoto(txt[CampoSceltaStam::EmailDirStunnel + o]->text())) {
             Messaggio(QStringLiteral("Con l'uso di SSL è obbligatorio inserire la directory stunnel"));
             return false;
         }
-        if (!QFileInfo(txt[1021 + o]->text().trimmed()).isDir()) {
+        if (!QFileInfo(txt[CampoSceltaStam::EmailDirStunnel + o]->text().trimmed()).isDir()) {
             Messaggio(QStringLiteral("La directory stunnel è inesistente"));
             return false;
         }
@@ -255,10 +265,11 @@ void FrmSceltaStam::ComPEOk_Click() {
         return;
     }
     const int o = mbTipiEmailMultipli ? 100 * (miTipoEmailCor - 1) : 0;
-    const bool manca =
-        ggUtil().EVuoto(txt[1014 + o]->text()) || ggUtil().EVuoto(txt[1015 + o]->text()) ||
-        ggUtil().EVuoto(txt[1011 + o]->text()) ||
-        (ggUtil().EVuoto(txt[1520]->text()) && ggUtil().EVuoto(shell::LeggiParMenu(QStringLiteral("EmailTo"))));
+    const bool manca = ggUtil().EVuoto(txt[CampoSceltaStam::EmailLogin + o]->text()) ||
+                       ggUtil().EVuoto(txt[CampoSceltaStam::EmailPwd + o]->text()) ||
+                       ggUtil().EVuoto(txt[CampoSceltaStam::EmailServerSmtp + o]->text()) ||
+                       (ggUtil().EVuoto(txt[CampoSceltaStam::EmailToTemp]->text()) &&
+                        ggUtil().EVuoto(shell::LeggiParMenu(QStringLiteral("EmailTo"))));
     if (manca) {
         Messaggio(QStringLiteral("mancano dati obbligatori per l'invio dell'email"));
         return;
@@ -332,7 +343,7 @@ void FrmSceltaStam::MostraEmailTipoCor(bool pbAggCob) {
 
 void FrmSceltaStam::MostraEmailToCor(bool pbAggCob) {
     for (int n : {1505, 1515})
-        txt[n]->move(txt[1005]->pos());
+        txt[n]->move(txt[CampoSceltaStam::EmailTo1]->pos());
     const int campi[] = {1005, 1505, 1515};
     if (miEmailToCor >= 1 && miEmailToCor <= 3)
         for (int i = 0; i < 3; ++i)
@@ -346,10 +357,11 @@ void FrmSceltaStam::ComCerca_Click(int Index) {
     if (!campo)
         return;
     RichiestaFile r;
-    if (Index == 1003 || Index == 1007) {
+    if (Index == CampoSceltaStam::PdfNomeFile || Index == CampoSceltaStam::FileLog) {
         r.salva = true;
-        r.titolo = Index == 1003 ? QStringLiteral("Nome del file per pdf") : QStringLiteral("Nome del file per log");
-        if (Index == 1007)
+        r.titolo = Index == CampoSceltaStam::PdfNomeFile ? QStringLiteral("Nome del file per pdf")
+                                                         : QStringLiteral("Nome del file per log");
+        if (Index == CampoSceltaStam::FileLog)
             r.filtro = QStringLiteral("Testo (*.txt)");
         r.nome = campo->text();
         const QString scelto = dialoghi().ScegliFile(r);
@@ -369,8 +381,9 @@ void FrmSceltaStam::ComCerca_Click(int Index) {
 }
 
 void FrmSceltaStam::ComHlp_Click() {
-    txt[1520]->setFocus();
-    CercaEmailCliente(txt[1520], lab.value(1520), 113, QStringLiteral("x1"));
+    txt[CampoSceltaStam::EmailToTemp]->setFocus();
+    CercaEmailCliente(txt[CampoSceltaStam::EmailToTemp], lab.value(CampoSceltaStam::EmailToTemp), 113,
+                      QStringLiteral("x1"));
 }
 
 void FrmSceltaStam::ControllaNumeroEmail(int indice) {

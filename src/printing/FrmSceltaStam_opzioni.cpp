@@ -60,8 +60,8 @@ void FrmSceltaStam::MostraOpzVideo() {
         return;
     labFatt->setText(QString::number(ggUtil().Arrotonda(ogOpzSta->FattoreVideo() * 100, QStringLiteral("A"), 1)));
     LabMemVid->setText(ogOpzSta->MemorizzaVideo() == 1 ? QStringLiteral("Si") : QStringLiteral("No"));
-    txt[30]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaDa"))));
-    txt[40]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaA"))));
+    txt[CampoSceltaStam::PaginaDaVideo]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaDa"))));
+    txt[CampoSceltaStam::PaginaAVideo]->setText(TestoPagina(ogOpzSta->ParIntero(QStringLiteral("PaginaA"))));
 }
 
 void FrmSceltaStam::MostraOpzFile() {

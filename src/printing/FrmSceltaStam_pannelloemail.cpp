@@ -78,8 +78,8 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     valore(2, QStringLiteral("Usa Pdf995"), p, Twips::Rettangolo(3060, 420, 2220, 315));
     salva(3, p, 120, 810);
     Didascalia(QStringLiteral("Percorso file per pdf"), p, Twips::Rettangolo(420, 825, 4800, 285));
-    campo(1003, p, Twips::Rettangolo(420, 1140, 4140, 345));
-    cerca(1003, p, Twips::Rettangolo(4620, 1110, 900, 405));
+    campo(CampoSceltaStam::PdfNomeFile, p, Twips::Rettangolo(420, 1140, 4140, 345));
+    cerca(CampoSceltaStam::PdfNomeFile, p, Twips::Rettangolo(4620, 1110, 900, 405));
     salva(4, p, 120, 1590);
     valore(4, QStringLiteral("Apertura automatica file pdf dopo la stampa"), p,
            Twips::Rettangolo(420, 1590, 5100, 315));
@@ -94,8 +94,8 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
         campo(n, p, Twips::Rettangolo(420, 2340, 5100, 345));
     salva(7, p, 120, 2790);
     Didascalia(QStringLiteral("File di log email"), p, Twips::Rettangolo(420, 2805, 4800, 285));
-    campo(1007, p, Twips::Rettangolo(420, 3120, 4140, 345));
-    cerca(1007, p, Twips::Rettangolo(4620, 3090, 900, 405));
+    campo(CampoSceltaStam::FileLog, p, Twips::Rettangolo(420, 3120, 4140, 345));
+    cerca(CampoSceltaStam::FileLog, p, Twips::Rettangolo(4620, 3090, 900, 405));
     salva(13, p, 120, 3570);
     valore(13, QStringLiteral("Richiedere notifica email ricevuta "), p, Twips::Rettangolo(420, 3570, 5100, 315));
     salva(16, p, 120, 3930);
@@ -108,7 +108,7 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     CboEmailTipoNum->setGeometry(Twips::Rettangolo(3960, 4290, 1560, 345));
     connect(CboEmailTipoNum, &QComboBox::activated, this, &FrmSceltaStam::CboEmailTipoNum_Click);
     Didascalia(QStringLiteral("Indir. temporaneo"), p, Twips::Rettangolo(120, 4755, 1800, 285));
-    campo(1520, p, Twips::Rettangolo(1920, 4710, 3060, 345));
+    campo(CampoSceltaStam::EmailToTemp, p, Twips::Rettangolo(1920, 4710, 3060, 345));
     ComHlp = new QPushButton(QStringLiteral("..."), p);
     ComHlp->setObjectName(QStringLiteral("ComHlp_1520"));
     ComHlp->setGeometry(Twips::Rettangolo(5040, 4680, 480, 405));
@@ -228,9 +228,9 @@ void FrmSceltaStam::CostruisciConfigurazioneEmail(int configurazione) {
         txt.insert(1000 + r.n + o, t);
         alto += 390;
     }
-    txt[1015 + o]->setEchoMode(QLineEdit::Password);
-    txt[1017 + o]->setAlignment(Qt::AlignRight);
-    txt[1019 + o]->setAlignment(Qt::AlignRight);
+    txt[CampoSceltaStam::EmailPwd + o]->setEchoMode(QLineEdit::Password);
+    txt[CampoSceltaStam::EmailNumTesto + o]->setAlignment(Qt::AlignRight);
+    txt[CampoSceltaStam::EmailNumPorta + o]->setAlignment(Qt::AlignRight);
     salva(20 + o, alto);
     auto* ssl = new QCheckBox(QStringLiteral("Usa SSL per l'invio dell'email"), box);
     ssl->setObjectName(QStringLiteral("ChePdfEmailVal_%1").arg(20 + o));

@@ -1,5 +1,6 @@
 #include "frmPrvTest.h"
 
+#include "BarraComandi.h"
 #include "EtichettaElisa.h"
 
 #include <QAction>
@@ -27,14 +28,8 @@ namespace quote_header {
 
 namespace {
 
-struct Parola {
-    const char* chiave;
-    const char* suggerimento;
-    QStyle::StandardPixmap immagine;
-};
-
 // The toolbar words in order: key (the command word), tooltip, image.
-const Parola kParole[] = {
+const VoceBarra kParole[] = {
     {"Ricerca", "(R) Ricerca", QStyle::SP_FileDialogContentsView},
     {"Salva", "(S) Salva", QStyle::SP_DialogSaveButton},
     {"Cancella", "(C) Cancella", QStyle::SP_TrashIcon},
@@ -152,16 +147,9 @@ void frmPrvTest::costruisci() {
 }
 
 void frmPrvTest::costruisciBarra() {
-    m_barra = new QToolBar(this);
-    m_barra->setObjectName(QStringLiteral("tolCtrlSch"));
-    m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_barra = CostruisciBarraComandi(this, QStringLiteral("tolCtrlSch"), kParole);
     m_barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
     Posiziona(m_barra, 0, 0, 11745, 420);
-    for (const Parola& p : kParole) {
-        QAction* a = m_barra->addAction(style()->standardIcon(p.immagine), QString::fromLatin1(p.chiave));
-        a->setObjectName(QString::fromLatin1(p.chiave));
-        a->setToolTip(QString::fromUtf8(p.suggerimento));
-    }
     connect(m_barra, &QToolBar::actionTriggered, this, &frmPrvTest::tolCtrlSch_ButtonClick);
 }
 
@@ -183,9 +171,9 @@ void frmPrvTest::costruisciTestata() {
     m_picTest->setObjectName(QStringLiteral("picTest"));
     Posiziona(m_picTest, 1680, 420, 4455, 375);
     nuovaEtichetta(m_picTest, QStringLiteral("label1_10"), QStringLiteral("Numero Riferimento:"), 0, 45, 1800);
-    nuovoTxt(m_picTest, 10, 1800, 30, 900);
+    nuovoTxt(m_picTest, CampoTestata::NumRif, 1800, 30, 900);
     nuovaEtichetta(m_picTest, QStringLiteral("label1_20"), QStringLiteral("Anno:"), 2760, 45, 480);
-    nuovoTxt(m_picTest, 20, 3300, 30, 700);
+    nuovoTxt(m_picTest, CampoTestata::Anno, 3300, 30, 700);
 
     for (int i = 0; i < 2; ++i) {
         auto* b = new QToolButton(this);
@@ -217,21 +205,21 @@ void frmPrvTest::costruisciPrincipale(QWidget* area) {
     m_picMain->setObjectName(QStringLiteral("PicMain"));
     Posiziona(m_picMain, 0, 0, 11595, 1095);
     QWidget* p = m_picMain;
-    campo(p, 30, QStringLiteral("Data Rif.:"), 60, 30, 1100, 1100);
-    campo(p, 40, QStringLiteral("Tipo Doc.:"), 2360, 30, 900, 700);
-    aiuto(p, 40, 3980, 30);
+    campo(p, CampoTestata::DataRif, QStringLiteral("Data Rif.:"), 60, 30, 1100, 1100);
+    campo(p, CampoTestata::FattDocumento, QStringLiteral("Tipo Doc.:"), 2360, 30, 900, 700);
+    aiuto(p, CampoTestata::FattDocumento, 3980, 30);
     nuovaEtichetta(p, QStringLiteral("lab_40"), QString(), 4330, 45, 1700);
-    campo(p, 60, QStringLiteral("Num. Doc.:"), 6120, 30, 900, 900);
-    campo(p, 65, QStringLiteral("Data Doc.:"), 8040, 30, 900, 1100);
-    casella(p, 190, QStringLiteral("Aperto:"), 10200, 30, 1300);
-    campo(p, 69, QStringLiteral("Intestatario:"), 60, 390, 1100, 1300);
-    aiuto(p, 69, 2480, 390);
-    nuovoTxt(p, 70, 2840, 390, 4160);
-    nuovoTxt(p, 71, 7060, 390, 3040);
+    campo(p, CampoTestata::NumDoc, QStringLiteral("Num. Doc.:"), 6120, 30, 900, 900);
+    campo(p, CampoTestata::DataDoc, QStringLiteral("Data Doc.:"), 8040, 30, 900, 1100);
+    casella(p, CasellaTestata::PrevAperto, QStringLiteral("Aperto:"), 10200, 30, 1300);
+    campo(p, CampoTestata::Intestatario, QStringLiteral("Intestatario:"), 60, 390, 1100, 1300);
+    aiuto(p, CampoTestata::Intestatario, 2480, 390);
+    nuovoTxt(p, CampoTestata::RagSocCliVista, 2840, 390, 4160);
+    nuovoTxt(p, CampoTestata::RagSocCli2Vista, 7060, 390, 3040);
     auto* stato = nuovaEtichetta(p, QStringLiteral("lab_110"), QString(), 10200, 405, 1300);
     stato->setAutoFillBackground(true);
-    campo(p, 95, QStringLiteral("Descrizione:"), 60, 750, 1100, 5920);
-    campo(p, 90, QStringLiteral("Rif. Cliente:"), 7180, 750, 1100, 3220);
+    campo(p, CampoTestata::Descrizione, QStringLiteral("Descrizione:"), 60, 750, 1100, 5920);
+    campo(p, CampoTestata::RifCli, QStringLiteral("Rif. Cliente:"), 7180, 750, 1100, 3220);
     for (int i : {110, 86, 88, 126, 190, 80, 81})
         nascosto(p, i);
 }
@@ -281,10 +269,10 @@ void frmPrvTest::costruisciPagine(QWidget* area) {
 
 void frmPrvTest::costruisciCliente(QWidget* p) {
     constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7860;
-    campo(p, 72, QStringLiteral("Indirizzo:"), 60, Y(0), E, 3900);
-    campo(p, 73, QStringLiteral("Località:"), 60, Y(1), E, 3900);
-    campo(p, 74, QStringLiteral("Partita Iva:"), 60, Y(2), E, 1800);
-    campo(p, 75, QStringLiteral("Telefono:"), 60, Y(3), E, 1800);
+    campo(p, CampoTestata::IndirizzoVista, QStringLiteral("Indirizzo:"), 60, Y(0), E, 3900);
+    campo(p, CampoTestata::LocalitaVista, QStringLiteral("Località:"), 60, Y(1), E, 3900);
+    campo(p, CampoTestata::PartIvaVista, QStringLiteral("Partita Iva:"), 60, Y(2), E, 1800);
+    campo(p, CampoTestata::TelefonoVista, QStringLiteral("Telefono:"), 60, Y(3), E, 1800);
     const std::pair<int, const char*> codici[] = {{200, "Listino:"}, {220, "Pagamento:"}, {250, "Banca:"}};
     int riga = 4;
     for (const auto& [indice, testo] : codici) {
@@ -293,7 +281,7 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
         nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), C + 1080, Y(riga) + 15, 2800);
         ++riga;
     }
-    campo(p, 240, QStringLiteral("Sconto Cliente:"), 60, Y(7), E, 1200);
+    campo(p, CampoTestata::ScontoCli, QStringLiteral("Sconto Cliente:"), 60, Y(7), E, 1200);
     // the customer's overdue instalments and whether its account is closed
     QFont grassetto = font();
     grassetto.setBold(true);
@@ -307,12 +295,12 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     nuovaEtichetta(p, QStringLiteral("label1_92"), QStringLiteral("Rischio:"), Fido, Y(8) + 15, 660);
     nuovaEtichetta(p, QStringLiteral("lab_92"), QString(), ImportoFido, Y(8) + 15, LarghezzaFido)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    campo(p, 300, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 2100);
+    campo(p, CampoTestata::ValOfferta, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 2100);
     auto* chiuso = nuovaEtichetta(p, QStringLiteral("lab_89"), QStringLiteral("Chiuso"), 2800, Y(7) + 15, 850);
     chiuso->setPalette(rosso);
     chiuso->setFont(grassetto);
     chiuso->hide();
-    casella(p, 210, QStringLiteral("Prezzi Ivati:"), 60, Y(9), 1800);
+    casella(p, CasellaTestata::PrezziIvati, QStringLiteral("Prezzi Ivati:"), 60, Y(9), 1800);
     // the customer's overdue instalments
     auto* scadute = nuovaEtichetta(p, QStringLiteral("lab_87"), QStringLiteral("Pagamenti Scaduti da 999 giorni"), 1900,
                                    Y(9) + 15, 3560);
@@ -322,24 +310,24 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     // a short caption, so that the VAT code's description has the row's room
     constexpr double Iva = E2 + 1100;
-    campo(p, 270, QStringLiteral("Codice Iva:"), E2, Y(0), Iva - E2, 700);
-    aiuto(p, 270, Iva + 720, Y(0));
+    campo(p, CampoTestata::Iva, QStringLiteral("Codice Iva:"), E2, Y(0), Iva - E2, 700);
+    aiuto(p, CampoTestata::Iva, Iva + 720, Y(0));
     nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), Iva + 1080, Y(0) + 15, 3400);
-    casella(p, 280, QStringLiteral("Iva Sospesa:"), E2, Y(1), 1800);
-    casella(p, 235, QStringLiteral("Sconto pag. su dett.:"), E2 + 2000, Y(1), 2600);
-    campo(p, 230, QStringLiteral("Sconto Pagamento:"), E2, Y(2), C2 - E2, 1200);
-    campo(p, 290, QStringLiteral("Magazzino:"), E2, Y(3), C2 - E2, 700);
-    aiuto(p, 290, C2 + 720, Y(3));
+    casella(p, CasellaTestata::IvaSosp, QStringLiteral("Iva Sospesa:"), E2, Y(1), 1800);
+    casella(p, CasellaTestata::ScoPagSuDett, QStringLiteral("Sconto pag. su dett.:"), E2 + 2000, Y(1), 2600);
+    campo(p, CampoTestata::ScontoPag, QStringLiteral("Sconto Pagamento:"), E2, Y(2), C2 - E2, 1200);
+    campo(p, CampoTestata::MagazzProv, QStringLiteral("Magazzino:"), E2, Y(3), C2 - E2, 700);
+    aiuto(p, CampoTestata::MagazzProv, C2 + 720, Y(3));
     nuovaEtichetta(p, QStringLiteral("lab_290"), QString(), C2 + 1080, Y(3) + 15, 2400);
-    campo(p, 275, QStringLiteral("% Ritenuta d'acconto:"), E2, Y(4), C2 - E2, 900);
+    campo(p, CampoTestata::PercRitAcc, QStringLiteral("% Ritenuta d'acconto:"), E2, Y(4), C2 - E2, 900);
 
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
     fra->setObjectName(QStringLiteral("fraDicIntenti"));
     Posiziona(fra, E2, Y(5) - 60, 5580, 1800);
-    auto* etichetta = campo(fra, 310, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
+    auto* etichetta = campo(fra, CampoTestata::PdcDicIntenti, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
     (void)etichetta;
-    label1(310)->setAutoFillBackground(true);
-    aiuto(fra, 310, 2140, 240);
+    label1(DidascaliaTestata::PdcDicIntenti)->setAutoFillBackground(true);
+    aiuto(fra, CampoTestata::PdcDicIntenti, 2140, 240);
     nuovaEtichetta(fra, QStringLiteral("lab_310"), QString(), 2520, 255, 2940);
     // what invoices, delivery notes and orders used, then the declared amount and the residual, in two rows of
     // three; the exemption text below them, across the frame
@@ -365,25 +353,25 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
 
     for (int i : {82, 83, 84, 85, 105, 120, 420, 235, 280, 210, 100})
         nascosto(p, i);
-    casella(p, 100, QStringLiteral("Consegna totale:"), E2, Y(9), 2000)->hide();
+    casella(p, CasellaTestata::ConsTotale, QStringLiteral("Consegna totale:"), E2, Y(9), 2000)->hide();
 }
 
 void frmPrvTest::costruisciAltri(QWidget* p) {
     constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7260;
-    campo(p, 400, QStringLiteral("Moneta:"), 60, Y(0), E, 700);
-    aiuto(p, 400, C + 720, Y(0));
+    campo(p, CampoTestata::Moneta, QStringLiteral("Moneta:"), 60, Y(0), E, 700);
+    aiuto(p, CampoTestata::Moneta, C + 720, Y(0));
     nuovaEtichetta(p, QStringLiteral("lab_400"), QString(), C + 1080, Y(0) + 15, 2800);
-    campo(p, 410, QStringLiteral("Cambio:"), 60, Y(1), E, 1800);
-    aiuto(p, 410, C + 1820, Y(1));
+    campo(p, CampoTestata::Cambio, QStringLiteral("Cambio:"), 60, Y(1), E, 1800);
+    aiuto(p, CampoTestata::Cambio, C + 1820, Y(1));
     nuovaEtichetta(p, QStringLiteral("lab_410"), QString(), C + 2200, Y(1) + 15, 1400); // date of the rate
     nuovaEtichetta(p, QStringLiteral("label1_440"), QStringLiteral("Prezzi in Stampa:"), 60, Y(2) + 15, E);
-    combo(p, 440,
+    combo(p, SceltaTestata::PrezzoOrd,
           {QStringLiteral("0 No"), QStringLiteral("1 Prezzi, Sconti e Tot.di riga "), QStringLiteral("2 Prezzi"),
            QStringLiteral("3 Prezzi Netti e Tot.di riga"), QStringLiteral("4 Prezzi,Sc.,Tot.+Iva"),
            QStringLiteral("5 Prezzi Netti+iva,Sc.,Tot.Ivato"), QStringLiteral("6 Prezzi Ivati,Sconti,Tot.Ivato")},
           C, Y(2), 3000);
     nuovaEtichetta(p, QStringLiteral("label1_450"), QStringLiteral("Raggr. Ordini:"), 60, Y(3) + 15, E);
-    combo(p, 450,
+    combo(p, SceltaTestata::RagOrd,
           {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("A parità di ordine"),
            QStringLiteral("A parità di contratto")},
           C, Y(3), 3000);
@@ -402,8 +390,8 @@ void frmPrvTest::costruisciAltri(QWidget* p) {
         combo(p, tipo, estrazioni, C + 2280, Y(riga + 1), 1700);
         riga += 2;
     }
-    campo(p, 560, QStringLiteral("Lingua:"), 60, Y(8), E, 700);
-    aiuto(p, 560, C + 720, Y(8));
+    campo(p, CampoTestata::Lingua, QStringLiteral("Lingua:"), 60, Y(8), E, 700);
+    aiuto(p, CampoTestata::Lingua, C + 720, Y(8));
     nuovaEtichetta(p, QStringLiteral("lab_560"), QString(), C + 1080, Y(8) + 15, 2800);
 
     const std::pair<int, const char*> destra[] = {
@@ -415,8 +403,8 @@ void frmPrvTest::costruisciAltri(QWidget* p) {
         nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), C2 + 1280, Y(riga) + 15, 2800);
         ++riga;
     }
-    campo(p, 1410, QStringLiteral("CIG:"), E2, Y(4), C2 - E2, 2400);
-    campo(p, 1420, QStringLiteral("CUP:"), E2, Y(5), C2 - E2, 2400);
+    campo(p, CampoTestata::CIG, QStringLiteral("CIG:"), E2, Y(4), C2 - E2, 2400);
+    campo(p, CampoTestata::CUP, QStringLiteral("CUP:"), E2, Y(5), C2 - E2, 2400);
     for (int i = 0; i < 3; ++i) {
         const int indice = 570 + 10 * i;
         campo(p, indice, QString(), E2, Y(6 + i), C2 - E2, 4000);
@@ -433,20 +421,20 @@ void frmPrvTest::costruisciNote(QWidget* p) {
     nota->setObjectName(QStringLiteral("txt_610"));
     nota->installEventFilter(this);
     Posiziona(nota, 60, Y(1), 11280, 2280);
-    casella(p, 600, QStringLiteral("Stampa Note sul documento:"), 60, Y(7) + 300, 3000);
+    casella(p, CasellaTestata::StampoNota, QStringLiteral("Stampa Note sul documento:"), 60, Y(7) + 300, 3000);
     nuovaEtichetta(p, QStringLiteral("label1_620"), QStringLiteral("Tipo evasione nota:"), 3300, Y(7) + 315, 1800);
-    combo(p, 620,
+    combo(p, SceltaTestata::EvasioneNota,
           {QStringLiteral("Non evade"), QStringLiteral("Evasione con Stampa Note nella destinazione"),
            QStringLiteral("Evasione senza Stampa Note nella destinazione")},
           5150, Y(7) + 300, 4500);
-    nascosto(p, 600);
-    nascosto(p, 620);
+    nascosto(p, CampoTestata::StampoNota);
+    nascosto(p, CampoTestata::EvasioneNota);
 }
 
 void frmPrvTest::costruisciAccomp(QWidget* p) {
     constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7260;
-    campo(p, 800, QStringLiteral("Destinazione:"), 60, Y(0), E, 900);
-    aiuto(p, 800, C + 920, Y(0));
+    campo(p, CampoTestata::IndSped, QStringLiteral("Destinazione:"), 60, Y(0), E, 900);
+    aiuto(p, CampoTestata::IndSped, C + 920, Y(0));
     const std::tuple<int, const char*, double> destinazione[] = {
         {810, "Rag. Sociale:", 3900}, {820, "Rag. Sociale 2:", 3900}, {850, "Indirizzo:", 3900}, {860, "CAP:", 900},
         {870, "Località:", 3900},     {880, "Provincia:", 600},       {890, "Stato:", 2400}};
@@ -454,8 +442,8 @@ void frmPrvTest::costruisciAccomp(QWidget* p) {
     for (const auto& [indice, testo, larghezza] : destinazione)
         campo(p, indice, QString::fromUtf8(testo), 60, Y(riga++), E, larghezza);
 
-    campo(p, 950, QStringLiteral("Vettore:"), E2, Y(0), C2 - E2, 900);
-    aiuto(p, 950, C2 + 920, Y(0));
+    campo(p, CampoTestata::Vettore, QStringLiteral("Vettore:"), E2, Y(0), C2 - E2, 900);
+    aiuto(p, CampoTestata::Vettore, C2 + 920, Y(0));
     const std::tuple<int, const char*, double> vettore[] = {{960, "Rag. Sociale:", 3900},
                                                             {980, "Indirizzo:", 3900},
                                                             {990, "CAP:", 900},
@@ -464,12 +452,12 @@ void frmPrvTest::costruisciAccomp(QWidget* p) {
     riga = 1;
     for (const auto& [indice, testo, larghezza] : vettore)
         campo(p, indice, QString::fromUtf8(testo), E2, Y(riga++), C2 - E2, larghezza);
-    campo(p, 1120, QStringLiteral("Resa:"), E2, Y(6), C2 - E2, 600);
-    aiuto(p, 1120, C2 + 620, Y(6));
-    nuovoTxt(p, 1130, C2 + 960, Y(6), 2940);
-    campo(p, 1150, QStringLiteral("Trasporto:"), E2, Y(7), C2 - E2, 600);
-    aiuto(p, 1150, C2 + 620, Y(7));
-    nuovoTxt(p, 1160, C2 + 960, Y(7), 2940);
+    campo(p, CampoTestata::Resa, QStringLiteral("Resa:"), E2, Y(6), C2 - E2, 600);
+    aiuto(p, CampoTestata::Resa, C2 + 620, Y(6));
+    nuovoTxt(p, CampoTestata::DescResaVista, C2 + 960, Y(6), 2940);
+    campo(p, CampoTestata::Trasporto, QStringLiteral("Trasporto:"), E2, Y(7), C2 - E2, 600);
+    aiuto(p, CampoTestata::Trasporto, C2 + 620, Y(7));
+    nuovoTxt(p, CampoTestata::DescTrasportoVista, C2 + 960, Y(7), 2940);
     for (int i : {830, 840, 900, 910, 920, 930, 940, 970, 1020, 1030, 1040, 1050, 1140, 1170})
         nascosto(p, i);
 }
@@ -482,8 +470,8 @@ void frmPrvTest::costruisciNotaCliente(QWidget* p) {
     scadute->setText(QStringLiteral("Scadenze non pagate..."));
     scadute->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Posiziona(scadute, 60, Y(5), 2500, 330);
-    connect(scadute, &QToolButton::clicked, this, [this] { ComHlp_Click(1610); });
-    m_comHlp.insert(1610, scadute);
+    connect(scadute, &QToolButton::clicked, this, [this] { ComHlp_Click(EtichettaTestata::GiorniScaduti); });
+    m_comHlp.insert(EtichettaTestata::GiorniScaduti, scadute);
     // the customer's unpaid instalments due, its indicators and its note
     nuovaEtichetta(p, QStringLiteral("label1_1610"), QStringLiteral("Pagamenti Scaduti: da"), 2700, Y(5) + 15, 2200);
     nuovaEtichetta(p, QStringLiteral("lab_1610"), QString(), 4920, Y(5) + 15, 700)
@@ -509,7 +497,7 @@ void frmPrvTest::costruisciNotaCliente(QWidget* p) {
     nuovaEtichetta(p, QStringLiteral("label1_1655"), QStringLiteral("Fido:"), 7800, Y(4) + 15, 1700);
     nuovaEtichetta(p, QStringLiteral("lab_1655"), QString(), 9520, Y(4) + 15, 1600)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* nota = nuovoTxt(p, 1600, 5000, Y(6), 6300, 1020);
+    auto* nota = nuovoTxt(p, CampoTestata::NotaCliente, 5000, Y(6), 6300, 1020);
     nota->setReadOnly(true);
 }
 
@@ -549,7 +537,7 @@ void frmPrvTest::costruisciTotali(QWidget* area) {
     nuovaEtichetta(m_picTotPrz, QStringLiteral("label1_180"), QStringLiteral("Totale Mon. Rif."), 9600, 15, 1900)
         ->hide();
     nuovaEtichetta(m_picTotPrz, QStringLiteral("lab_180"), QString(), 9600, 255, 1840)->hide();
-    nascosto(m_picTotPrz, 278);
+    nascosto(m_picTotPrz, CampoTestata::ImponRitAcc);
 }
 
 // ---- control makers ------------------------------------------------------------------------------------

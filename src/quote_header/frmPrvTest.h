@@ -14,6 +14,7 @@
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
 #include "ControlliCampo.h"
+#include "ControlliTestata.h"
 #include "TastiFinestra.h"
 
 class QAction;

@@ -81,13 +81,13 @@ void Ricalcola(GestAvanzamento& avanzamento, const QString& sql, const QString& 
 // so the footer, stay as they are.
 bool frmPrvTest::AggModCambio(bool& pbModifDett) {
     const UtilGenerali& u = ggUtil();
-    if (u.ValoreDouble(txt(410)->text()) == u.ValoreDouble(msCambioBase))
+    if (u.ValoreDouble(txt(CampoTestata::Cambio)->text()) == u.ValoreDouble(msCambioBase))
         return true;
     try {
-        const qint16 anno = u.ValoreInteger(txt(20));
-        const qint32 numero = u.ValoreLong(txt(10));
-        const QString cambio = txt(410)->text();
-        const QString moneta = txt(400)->text();
+        const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
+        const qint32 numero = u.ValoreLong(txt(CampoTestata::NumRif));
+        const QString cambio = txt(CampoTestata::Cambio)->text();
+        const QString moneta = txt(CampoTestata::Moneta)->text();
         AvanzamentoBloccante avanzamento;
         Ricalcola(avanzamento.gest(),
                   QStringLiteral("SELECT QuotixDett.* FROM QuotixDett WHERE QuotixDett.Anno = ") +

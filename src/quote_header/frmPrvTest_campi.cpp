@@ -52,7 +52,7 @@ bool ECodice(int indice) {
 }
 
 bool EData(int indice) {
-    return indice == 30 || indice == 65 || indice == 105;
+    return indice == CampoTestata::DataRif || indice == CampoTestata::DataDoc || indice == CampoTestata::DataCons;
 }
 
 } // namespace
@@ -86,14 +86,14 @@ void frmPrvTest::txt_Change(int indice) {
 
 void frmPrvTest::txt_GotFocus(int indice) {
     // 1. While a command moves the focus only the number and the date are served.
-    if (m_mbComandoInCorso && indice != 10 && indice != 30)
+    if (m_mbComandoInCorso && indice != CampoTestata::NumRif && indice != CampoTestata::DataRif)
         return;
     QLineEdit* box = txt(indice);
     if (!box)
         return;
     PaginaSchedaTestata* ctrl = Scheda();
     // 2.
-    if (indice == 10 && box->text().trimmed() == QLatin1String("0"))
+    if (indice == CampoTestata::NumRif && box->text().trimmed() == QLatin1String("0"))
         box->clear();
     // 3.
     QString suggerimento = box->toolTip();
@@ -107,13 +107,13 @@ void frmPrvTest::txt_GotFocus(int indice) {
         ->setText(suggerimento.split(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), Qt::SkipEmptyParts)
                       .join(QStringLiteral(" - ")));
     // 4.
-    if (indice == 20 && txt(10)->text().trimmed() == QLatin1String("0"))
+    if (indice == CampoTestata::Anno && txt(CampoTestata::NumRif)->text().trimmed() == QLatin1String("0"))
         return;
     // 5. - 6.
     m_masTestoPrec.insert(indice, inErrore(indice) ? kTestoErrato : box->text());
     m_miTxtFuoco = indice;
     // 7.
-    if (indice == 69) {
+    if (indice == CampoTestata::Intestatario) {
         box->setText(ggUtil().FormattaControllo(box, QStringLiteral("Conto")));
         ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
     } else if (ctrl) {
@@ -128,7 +128,7 @@ void frmPrvTest::txt_GotFocus(int indice) {
     }
     // 8. - 9.
     box->selectAll();
-    if (!util::StessoCodice(txt(110)->text(), "E"))
+    if (!util::StessoCodice(txt(CampoTestata::Stato)->text(), "E"))
         util::EvidenziaCampo(box, true);
 }
 
@@ -153,40 +153,42 @@ void frmPrvTest::txt_LostFocus(int indice) {
             MessaggioStato(messaggio, box);
             return;
         }
-        if (indice == 30 && box->text() != m_masTestoPrec.value(30) && !ggUtil().EVuoto(box)) {
+        if (indice == CampoTestata::DataRif && box->text() != m_masTestoPrec.value(CampoTestata::DataRif) &&
+            !ggUtil().EVuoto(box)) {
             int anno = 0;
             if (!VerifAnnoMag(anno, true))
                 ValiditaCampi::SegnaErrore(box);
-            if (ggUtil().ValoreDouble(txt(20), true) != anno) {
+            if (ggUtil().ValoreDouble(txt(CampoTestata::Anno), true) != anno) {
                 const int stato = ctrl ? ctrl->StatoPagina() : 0;
                 if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
-                    txt(20)->setText(QString::number(anno));
+                    txt(CampoTestata::Anno)->setText(QString::number(anno));
                 else
                     ValiditaCampi::SegnaErrore(box);
             }
         }
-        if (!inErrore(30))
+        if (!inErrore(CampoTestata::DataRif))
             VerificaCambiati(indice);
     } else if (ECodice(indice)) {
         VerificaCambiati(indice);
-    } else if (indice == 69) {
+    } else if (indice == CampoTestata::Intestatario) {
         if (!ggUtil().EVuoto(box)) {
             if (box->text().contains(QLatin1Char('-'))) {
                 ValiditaCampi::SegnaErrore(box);
-                txt(70)->clear();
+                txt(CampoTestata::RagSocCliVista)->clear();
             } else {
                 box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
             }
         }
-        VerificaCambiati(69);
-        if (!inErrore(69))
-            txt(88)->setText(ggUtil().FormattaControllo(txt(69), QStringLiteral("Conto")));
+        VerificaCambiati(CampoTestata::Intestatario);
+        if (!inErrore(CampoTestata::Intestatario))
+            txt(CampoTestata::MagazzDest)
+                ->setText(ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("Conto")));
     } else if (indice < m_miTxtNascosto.size() && m_miTxtNascosto[indice] != 0) {
         // a visible copy: a locked one (its code is set) copies nothing
         if (box->isEnabled())
             if (QLineEdit* gemello = txt(m_miTxtNascosto[indice]))
                 gemello->setText(box->text());
-    } else if (indice == 230 || indice == 240) {
+    } else if (indice == CampoTestata::ScontoPag || indice == CampoTestata::ScontoCli) {
         bool errore = false;
         util::ScontoEquivalente(box->text(), errore, 0, 6);
         if (errore) {
@@ -205,7 +207,7 @@ void frmPrvTest::txt_LostFocus(int indice) {
         }
     }
     // 4.
-    if (indice == 10) {
+    if (indice == CampoTestata::NumRif) {
         box->setText(box->text().trimmed());
         // the "0" emptied on entry comes back on a new quote left blank: the save numbers it, and a quote
         // the user did not touch has no pending change
@@ -221,10 +223,10 @@ void frmPrvTest::txt_LostFocus(int indice) {
                     ButtonComando(QStringLiteral("Ricerca"));
             }
         }
-    } else if (indice == 275) {
-        if (box->text() != m_masTestoPrec.value(275))
+    } else if (indice == CampoTestata::PercRitAcc) {
+        if (box->text() != m_masTestoPrec.value(CampoTestata::PercRitAcc))
             MostraRitAcc();
-    } else if (indice == 410) {
+    } else if (indice == CampoTestata::Cambio) {
         MostraTotMon();
     }
 }
@@ -235,7 +237,7 @@ void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
         (codiceTasto >= 113 && codiceTasto <= 116 && stato == 0) || codiceTasto == 122 || codiceTasto == 123;
     if (!tasto)
         return;
-    if (indice == 410) {
+    if (indice == CampoTestata::Cambio) {
         MostraCambioMoneta(false); // the rate box opens no list: the rate is read again
         return;
     }
@@ -248,18 +250,20 @@ void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
         QVariant opzione;
         QString prefisso, filtro;
         switch (indice) {
-        case 40:
+        case CampoTestata::FattDocumento:
             filtro = QStringLiteral(" Interno = 'N' and Tipo = 'P'");
             break;
-        case 69:
+        case CampoTestata::Intestatario:
             opzione = QStringLiteral("3");
             break;
-        case 310:
-            opzione = ggUtil().FormattaControllo(txt(69), QStringLiteral("conto"));
+        case CampoTestata::PdcDicIntenti:
+            opzione = ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("conto"));
             break;
-        case 800:
-            opzione = ggUtil().EVuoto(txt(86)) ? QVariant(txt(69)->text())
-                                               : QVariant(QVariantList{txt(86)->text(), txt(69)->text()});
+        case CampoTestata::IndSped:
+            opzione =
+                ggUtil().EVuoto(txt(CampoTestata::Tipo))
+                    ? QVariant(txt(CampoTestata::Intestatario)->text())
+                    : QVariant(QVariantList{txt(CampoTestata::Tipo)->text(), txt(CampoTestata::Intestatario)->text()});
             prefisso = QStringLiteral("RagSoc");
             break;
         default:
@@ -279,58 +283,58 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
     const bool pbModif =
         box->text().compare(m_masTestoPrec.value(piIndex), Qt::CaseInsensitive) != 0 || inErrore(piIndex);
     switch (piIndex) {
-    case 30:
+    case CampoTestata::DataRif:
         MostraScad(true);
         break;
-    case 40:
+    case CampoTestata::FattDocumento:
         MostraFattDoc(pbModif);
         break;
-    case 200:
+    case CampoTestata::Listino:
         MostraListino(pbModif);
         break;
-    case 69:
+    case CampoTestata::Intestatario:
         MostraCliente(pbModif, true);
         break;
-    case 220:
+    case CampoTestata::Pagamento:
         MostraPagamento(pbModif);
         break;
-    case 250:
+    case CampoTestata::Banca:
         MostraBanca(pbModif);
         break;
-    case 270:
+    case CampoTestata::Iva:
         MostraIva(pbModif);
         break;
-    case 290:
-        MostraMagazzino(290, pbModif);
+    case CampoTestata::MagazzProv:
+        MostraMagazzino(CampoTestata::MagazzProv, pbModif);
         break;
-    case 310:
+    case CampoTestata::PdcDicIntenti:
         MostraPdcDicIntenti(pbModif, true);
         break;
-    case 400:
+    case CampoTestata::Moneta:
         MostraMoneta(pbModif, pbModif, false);
         break;
-    case 480:
-        MostraAgente(480, 481, 490, pbModif);
+    case CampoTestata::Agente1:
+        MostraAgente(CampoTestata::Agente1, EtichettaTestata::ProvvAgente1, CampoTestata::PercProvv1, pbModif);
         break;
-    case 500:
-        MostraAgente(500, 501, 510, pbModif);
+    case CampoTestata::Agente2:
+        MostraAgente(CampoTestata::Agente2, EtichettaTestata::ProvvAgente2, CampoTestata::PercProvv2, pbModif);
         break;
-    case 560:
+    case CampoTestata::Lingua:
         MostraLingua(pbModif);
         break;
-    case 800:
+    case CampoTestata::IndSped:
         MostraDestinazione(pbModif, true);
         break;
-    case 950:
+    case CampoTestata::Vettore:
         MostraVettore(pbModif, true);
         break;
-    case 1120:
+    case CampoTestata::Resa:
         MostraResa(pbModif, true);
         break;
-    case 1150:
+    case CampoTestata::Trasporto:
         MostraTrasporto(pbModif, true);
         break;
-    case 1400:
+    case CampoTestata::Contratto:
         MostraContratto(pbModif);
         break;
     default:
@@ -343,11 +347,11 @@ bool frmPrvTest::VerifAnnoMag(int& piAnno, bool pbMsg) {
         if (pbMsg)
             shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
                                      600, QVariant(), 1);
-        MessaggioStato(messaggio, txt(30));
+        MessaggioStato(messaggio, txt(CampoTestata::DataRif));
         return false;
     };
     QString testo;
-    const int codice = shell::AnnoMagDaData(ggUtil().ValoreData(txt(30)), piAnno, testo);
+    const int codice = shell::AnnoMagDaData(ggUtil().ValoreData(txt(CampoTestata::DataRif)), piAnno, testo);
     if (codice != 0) {
         piAnno = 0;
         const QString fine = QStringLiteral("per il magazzino ");

@@ -110,11 +110,12 @@ void frmPrvTest::Carica() {
         miInDett = -1;
         m_mbInChiusura = false;
         m_mbComandoInCorso = false;
-        m_mlColoreStato = UtilGenerali::ColoreSfondo(lab(110));
-        m_mlColoreDicIntenti = UtilGenerali::ColoreSfondo(label1(310));
-        label1(180)->setText(g.gsMonetaDitta.compare(g.gsCodLira, Qt::CaseInsensitive) != 0
-                                 ? QStringLiteral("Totale in Euro:")
-                                 : QStringLiteral("Totale in Lire:"));
+        m_mlColoreStato = UtilGenerali::ColoreSfondo(lab(EtichettaTestata::Stato));
+        m_mlColoreDicIntenti = UtilGenerali::ColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti));
+        label1(DidascaliaTestata::TotMonetaDitta)
+            ->setText(g.gsMonetaDitta.compare(g.gsCodLira, Qt::CaseInsensitive) != 0
+                          ? QStringLiteral("Totale in Euro:")
+                          : QStringLiteral("Totale in Lire:"));
         // 7. - 10.
         impostaScheda();
         // 11. The visible twins take the length of their stored boxes.
@@ -273,8 +274,8 @@ void frmPrvTest::impostaScheda() {
     m_miAnnoMag = dati.miAnnoMag;
     m_miTxtNascosto = dati.miTxtNascosto;
 
-    c.ImpostaControlloNumero(txt(10));
-    c.ImpostaControlloData(txt(30));
+    c.ImpostaControlloNumero(txt(CampoTestata::NumRif));
+    c.ImpostaControlloData(txt(CampoTestata::DataRif));
     c.ImpostaAreaTestata(m_picTest);
     c.ImpostaAreaDettaglio(m_picDett);
     c.ImpostaColoreTesto(g.glColoreTesto);

@@ -129,7 +129,7 @@ bool HaDichiarazioni(const QString& codice) {
 
 void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
     const auto& g = shell::globali();
-    QLineEdit* codice = txt(69);
+    QLineEdit* codice = txt(CampoTestata::Intestatario);
     auto avviso = [this](const QString& nota) {
         const QString inizio = m_imp.msInizioAvvisoCliente;
         if (inizio.trimmed().isEmpty())
@@ -140,21 +140,21 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
     };
 
     if (ClienteVuoto()) {
-        m_codiciInesistenti.remove(69);
+        m_codiciInesistenti.remove(CampoTestata::Intestatario);
         UtilGenerali::ImpostaColoreSfondo(codice, g.glColoreSfondo);
         AbilCliente(true);
         if (Scheda()->StatoPagina() == StatoScheda::Ricerca) {
-            impostaTesto(70, txt(80)->text());
-            impostaTesto(71, txt(81)->text());
+            impostaTesto(CampoTestata::RagSocCliVista, txt(CampoTestata::RagSocCli)->text());
+            impostaTesto(CampoTestata::RagSocCli2Vista, txt(CampoTestata::RagSocCli2)->text());
             return;
         }
         if (pbModif) {
             for (int i = 0; i < 6; ++i)
                 impostaTesto(70 + i, txt(80 + i)->text());
-            if (txt(70)->isEnabled())
-                ggUtil().MettiFuoco(txt(70));
+            if (txt(CampoTestata::RagSocCliVista)->isEnabled())
+                ggUtil().MettiFuoco(txt(CampoTestata::RagSocCliVista));
         }
-        impostaTesto(1600, QString());
+        impostaTesto(CampoTestata::NotaCliente, QString());
         m_labNoteCliente->hide();
         msGruppoMer.clear();
         msMastroMer.clear();
@@ -165,27 +165,27 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
         msListinoCli = shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale"));
         for (int i : {220, 240, 250, 270})
             impostaTesto(i, QString());
-        impostaTesto(280, QStringLiteral("N"));
-        impostaTesto(560, QString());
+        impostaTesto(CampoTestata::IvaSosp, QStringLiteral("N"));
+        impostaTesto(CampoTestata::Lingua, QString());
         msSpesa.clear();
-        impostaTesto(470, QStringLiteral("N"));
-        impostaTesto(515, QStringLiteral("N"));
-        impostaTesto(480, QString());
+        impostaTesto(CampoTestata::TipoProvv, QStringLiteral("N"));
+        impostaTesto(CampoTestata::TipoProvv2, QStringLiteral("N"));
+        impostaTesto(CampoTestata::Agente1, QString());
         msProvv1Cli.clear();
-        impostaTesto(500, QString());
+        impostaTesto(CampoTestata::Agente2, QString());
         msProvv2Cli.clear();
         msRagOrd = QStringLiteral("N");
-        impostaTesto(450, QStringLiteral("N"));
+        impostaTesto(CampoTestata::RagOrd, QStringLiteral("N"));
         for (int i : {520, 1650, 92, 1655, 91})
             ScriviEtichetta(lab(i), QString());
-        if (lab(89))
-            lab(89)->hide();
+        if (lab(EtichettaTestata::ContoChiuso))
+            lab(EtichettaTestata::ContoChiuso)->hide();
         for (int i : {800, 950, 1120})
             impostaTesto(i, QString());
         msCategoria.clear();
         MostraDestinazione(true, false);
-        impostaTesto(570, QString());
-        impostaTesto(275, QString());
+        impostaTesto(CampoTestata::DescPers1, QString());
+        impostaTesto(CampoTestata::PercRitAcc, QString());
         msConaseSocio.clear();
         msPagamentoCli.clear();
         msPagamento2Cli.clear();
@@ -197,29 +197,30 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
             impostaTesto(i, QString());
         AbilCliente(false);
         QVariant colonne = ColonneCliente(m_imp.msClasseRegConf);
-        const bool trovato = decodifica(69, QStringLiteral("Conto"), txt(70), QStringLiteral("3"), &colonne);
+        const bool trovato = decodifica(CampoTestata::Intestatario, QStringLiteral("Conto"),
+                                        txt(CampoTestata::RagSocCliVista), QStringLiteral("3"), &colonne);
         if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !trovato)
             return;
         const QVariantList v = colonne.toList();
         auto c = [&v](Colonna n) { return Testo(v.value(n)).trimmed(); };
-        if (ggUtil().EVuoto(txt(86)))
-            impostaTesto(86, c(Tipo));
-        impostaTesto(1600, Testo(v.value(NoteCF)));
+        if (ggUtil().EVuoto(txt(CampoTestata::Tipo)))
+            impostaTesto(CampoTestata::Tipo, c(Tipo));
+        impostaTesto(CampoTestata::NotaCliente, Testo(v.value(NoteCF)));
         avviso(Testo(v.value(NoteCF)));
         msGruppoMer = c(GruppoContr);
         msMastroMer = c(MastroContr);
         msContoMer = c(ContoContr);
-        impostaTesto(70, c(Ragsoc).isEmpty() ? c(Descrizione) : c(Ragsoc));
-        impostaTesto(71, c(Ragsoc2));
-        impostaTesto(72, c(Indirizzo));
-        impostaTesto(73,
+        impostaTesto(CampoTestata::RagSocCliVista, c(Ragsoc).isEmpty() ? c(Descrizione) : c(Ragsoc));
+        impostaTesto(CampoTestata::RagSocCli2Vista, c(Ragsoc2));
+        impostaTesto(CampoTestata::IndirizzoVista, c(Indirizzo));
+        impostaTesto(CampoTestata::LocalitaVista,
                      c(CAP) + QLatin1Char(' ') + c(Localita) + QLatin1Char(' ') + c(Pr) + QLatin1Char(' ') + c(Stato));
-        impostaTesto(74, c(Partiva).isEmpty() ? c(CodFisc) : c(Partiva));
+        impostaTesto(CampoTestata::PartIvaVista, c(Partiva).isEmpty() ? c(CodFisc) : c(Partiva));
         MostraStato(c(Stato), true);
-        impostaTesto(75, c(Telefono));
-        Spunta(che(260), util::StessoCodice(c(RagRb), QStringLiteral("S")));
-        Spunta(che(430), util::StessoCodice(c(Bolli), QStringLiteral("S")));
-        Spunta(che(460), util::StessoCodice(c(SpeseBan), QStringLiteral("S")));
+        impostaTesto(CampoTestata::TelefonoVista, c(Telefono));
+        Spunta(che(CasellaTestata::RaggrRicevute), util::StessoCodice(c(RagRb), QStringLiteral("S")));
+        Spunta(che(CasellaTestata::AddebitoBolli), util::StessoCodice(c(Bolli), QStringLiteral("S")));
+        Spunta(che(CasellaTestata::AddebitoSpese), util::StessoCodice(c(SpeseBan), QStringLiteral("S")));
         msPagamentoCli = c(Pagamento);
         msPagamento2Cli = c(Pagamento2);
         if (!pbModif)
@@ -227,69 +228,73 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
 
         msListinoCli = c(Listino);
         QualePagam();
-        impostaTesto(240, c(Sconto));
-        impostaTesto(250, c(Banca));
-        impostaTesto(270, c(Iva).isEmpty() ? m_imp.msCodIvaDef : c(Iva));
-        impostaTesto(280, c(IvaSosp));
-        impostaTesto(560, c(Lingua));
+        impostaTesto(CampoTestata::ScontoCli, c(Sconto));
+        impostaTesto(CampoTestata::Banca, c(Banca));
+        impostaTesto(CampoTestata::Iva, c(Iva).isEmpty() ? m_imp.msCodIvaDef : c(Iva));
+        impostaTesto(CampoTestata::IvaSosp, c(IvaSosp));
+        impostaTesto(CampoTestata::Lingua, c(Lingua));
         msSpesa = c(Spesa);
-        impostaTesto(470, c(TipoProvv));
-        impostaTesto(480, c(Agente1));
+        impostaTesto(CampoTestata::TipoProvv, c(TipoProvv));
+        impostaTesto(CampoTestata::Agente1, c(Agente1));
         msProvv1Cli = c(Provv1);
-        impostaTesto(500, c(Agente2));
+        impostaTesto(CampoTestata::Agente2, c(Agente2));
         msProvv2Cli = c(Provv2);
-        impostaTesto(515, ggUtil().EVuoto(txt(500)) ? QStringLiteral("N") : c(TipoProvv2));
+        impostaTesto(CampoTestata::TipoProvv2,
+                     ggUtil().EVuoto(txt(CampoTestata::Agente2)) ? QStringLiteral("N") : c(TipoProvv2));
         msRagOrd = c(RagOrd);
-        impostaTesto(450, c(RagOrd));
+        impostaTesto(CampoTestata::RagOrd, c(RagOrd));
         msDicIntentiCli = c(DicIntenti);
-        ScriviEtichetta(lab(1650), ImportoDitta(v.value(Rischio)));
-        ScriviEtichetta(lab(92), ImportoDitta(v.value(Rischio)));
-        if (lab(89))
-            lab(89)->setVisible(!ggUtil().EVuoto(v.value(DataChiu), 7));
-        ScriviEtichetta(lab(1655), ImportoDitta(v.value(Fido)));
-        ScriviEtichetta(lab(91), ImportoDitta(v.value(Fido)));
-        if (!util::StessoCodice(c(IndSped), txt(800)->text())) {
-            impostaTesto(800, c(IndSped));
+        ScriviEtichetta(lab(EtichettaTestata::ClienteARischio), ImportoDitta(v.value(Rischio)));
+        ScriviEtichetta(lab(EtichettaTestata::Rischio), ImportoDitta(v.value(Rischio)));
+        if (lab(EtichettaTestata::ContoChiuso))
+            lab(EtichettaTestata::ContoChiuso)->setVisible(!ggUtil().EVuoto(v.value(DataChiu), 7));
+        ScriviEtichetta(lab(EtichettaTestata::FidoCliente), ImportoDitta(v.value(Fido)));
+        ScriviEtichetta(lab(EtichettaTestata::Fido), ImportoDitta(v.value(Fido)));
+        if (!util::StessoCodice(c(IndSped), txt(CampoTestata::IndSped)->text())) {
+            impostaTesto(CampoTestata::IndSped, c(IndSped));
             MostraDestinazione(true, false);
         }
-        impostaTesto(950, c(Vettore));
-        impostaTesto(1120, c(Resa));
+        impostaTesto(CampoTestata::Vettore, c(Vettore));
+        impostaTesto(CampoTestata::Resa, c(Resa));
         msCategoria = c(Categoria);
-        impostaTesto(570, util::StessoCodice(g.gsScoZona, QStringLiteral("S")) ? c(Zona) : QString());
-        impostaTesto(275, ggUtil().FormattaValore(v.value(PercRitAcc), QStringLiteral("#,###.^^^")));
+        impostaTesto(CampoTestata::DescPers1,
+                     util::StessoCodice(g.gsScoZona, QStringLiteral("S")) ? c(Zona) : QString());
+        impostaTesto(CampoTestata::PercRitAcc,
+                     ggUtil().FormattaValore(v.value(PercRitAcc), QStringLiteral("#,###.^^^")));
         msConaseSocio = c(ClasseAttr);
         mbCassaPrevCli = util::StessoCodice(c(CassaPrev), QStringLiteral("S"));
     }
 
     // common tail
     const QString listino = QualeListino();
-    if (!util::StessoCodice(txt(200)->text(), listino)) {
-        impostaTesto(200, listino);
+    if (!util::StessoCodice(txt(CampoTestata::Listino)->text(), listino)) {
+        impostaTesto(CampoTestata::Listino, listino);
         MostraListino(true);
     }
     MostraBanca(true);
     MostraIva(true);
     MostraLingua(true);
-    MostraAgente(480, 481, 490, true);
-    MostraAgente(500, 501, 510, true);
+    MostraAgente(CampoTestata::Agente1, EtichettaTestata::ProvvAgente1, CampoTestata::PercProvv1, true);
+    MostraAgente(CampoTestata::Agente2, EtichettaTestata::ProvvAgente2, CampoTestata::PercProvv2, true);
     MostraVettore(true, false);
     MostraResa(true, false);
     AggNonText();
     if (pbCalcScad)
         MostraScad(true);
-    impostaTesto(310, QString());
-    UtilGenerali::ImpostaColoreSfondo(txt(310), g.glColoreSfondo);
+    impostaTesto(CampoTestata::PdcDicIntenti, QString());
+    UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::PdcDicIntenti), g.glColoreSfondo);
     // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
     if (m_imp.mbPdcDicIntenti && m_imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioni(codice->text())) {
         int scelto = 0;
-        util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(310), lab(310), 113,
+        util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
+                                 lab(EtichettaTestata::DescDicIntenti), 113,
                                  ggUtil().FormattaControllo(codice, QStringLiteral("conto")), scelto);
     }
     MostraPdcDicIntenti(true, true);
 }
 
 bool frmPrvTest::ClienteVuoto() const {
-    return txt(69)->text().remove(QLatin1Char('-')).trimmed().isEmpty();
+    return txt(CampoTestata::Intestatario)->text().remove(QLatin1Char('-')).trimmed().isEmpty();
 }
 
 QString frmPrvTest::QualeListino() const {
@@ -311,13 +316,13 @@ void frmPrvTest::QualePagam() {
         pagamento = msPagamento2Cli.trimmed().isEmpty() ? msPagamentoCli : msPagamento2Cli;
     else
         pagamento = msPagamentoDoc;
-    impostaTesto(220, pagamento.trimmed());
+    impostaTesto(CampoTestata::Pagamento, pagamento.trimmed());
     MostraPagamento(true);
 }
 
 void frmPrvTest::MostraStato(const QVariant& pvStato, bool pbModif) {
     (void)pbModif;
-    QLineEdit* box = txt(74);
+    QLineEdit* box = txt(CampoTestata::PartIvaVista);
     const QString numero = box->text();
     QString iso;
     if (!pvStato.toString().trimmed().isEmpty()) {

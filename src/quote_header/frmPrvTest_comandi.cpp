@@ -123,19 +123,20 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
         QWidget* primo = nullptr;
         switch (piCorrente) {
         case 0:
-            primo = txt(200)->isEnabled() ? txt(200) : txt(220);
+            primo = txt(CampoTestata::Listino)->isEnabled() ? txt(CampoTestata::Listino) : txt(CampoTestata::Pagamento);
             break;
         case 1:
-            primo = txt(400);
+            primo = txt(CampoTestata::Moneta);
             break;
         case 2:
-            primo = txt(600); // the hidden twin of che(600): the focus stays where it was
+            primo = txt(CampoTestata::StampoNota); // the hidden twin of che(CasellaTestata::StampoNota): the focus
+                                                   // stays where it was
             break;
         case 3:
-            primo = txt(800);
+            primo = txt(CampoTestata::IndSped);
             break;
         case 4:
-            primo = txt(1660);
+            primo = txt(CampoTestata::NotaClientePrima);
             break;
         default:
             primo = m_dbgDestin;
@@ -145,7 +146,7 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
             ggUtil().MettiFuoco(primo);
     }
     // 7.
-    const bool vuoto = ggUtil().EVuoto(txt(110), 8);
+    const bool vuoto = ggUtil().EVuoto(txt(CampoTestata::Stato), 8);
     AbilDisabVariaz(vuoto, !vuoto);
     // 8. The red marker under the selected tab.
     if (m_tasPagine->currentIndex() != piCorrente) {
@@ -199,7 +200,9 @@ void frmPrvTest::che_Click(int indice) {
     QLineEdit* gemello = txt(indice);
     if (!c || !gemello)
         return;
-    if (indice != 100 && indice != 190 && indice != 210 && indice != 235 && indice != 280 && indice != 600)
+    if (indice != CasellaTestata::ConsTotale && indice != CasellaTestata::PrevAperto &&
+        indice != CasellaTestata::PrezziIvati && indice != CasellaTestata::ScoPagSuDett &&
+        indice != CasellaTestata::IvaSosp && indice != CasellaTestata::StampoNota)
         return;
     const bool spuntata = gemello->text().compare(QLatin1String("S"), Qt::CaseInsensitive) != 0;
     c->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
@@ -217,7 +220,7 @@ void frmPrvTest::che_Grigio(int indice) {
 }
 
 void frmPrvTest::ComAnno_Click(int indice) {
-    QLineEdit* anno = txt(20);
+    QLineEdit* anno = txt(CampoTestata::Anno);
     if (ggUtil().EVuoto(anno, 8) || ValiditaCampi::InErrore(anno)) {
         anno->setFocus(Qt::OtherFocusReason);
         return;
@@ -232,7 +235,7 @@ void frmPrvTest::ComAnno_Click(int indice) {
 }
 
 void frmPrvTest::ComHlp_Click(int indice) {
-    if (indice == 1610) {
+    if (indice == EtichettaTestata::GiorniScaduti) {
         MostraScad(false);
         return;
     }

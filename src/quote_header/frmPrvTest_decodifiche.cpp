@@ -66,24 +66,25 @@ bool frmPrvTest::decodifica(int indice, const QString& campo, QWidget* descrizio
 
 void frmPrvTest::MostraPagamento(bool pbModif) {
     QVariant colonne = QStringLiteral("Sconto");
-    decodifica(220, QStringLiteral("Pagamento"), lab(220), QVariant(), &colonne);
+    decodifica(CampoTestata::Pagamento, QStringLiteral("Pagamento"), lab(EtichettaTestata::DescPagamento), QVariant(),
+               &colonne);
     if (pbModif)
-        impostaTesto(230, TestoColonna(colonne));
+        impostaTesto(CampoTestata::ScontoPag, TestoColonna(colonne));
 }
 
 void frmPrvTest::MostraBanca(bool pbModif) {
     (void)pbModif;
-    decodifica(250, QStringLiteral("Banca"), lab(250));
+    decodifica(CampoTestata::Banca, QStringLiteral("Banca"), lab(EtichettaTestata::DescBanca));
 }
 
 void frmPrvTest::MostraIva(bool pbModif) {
     (void)pbModif;
-    decodifica(270, QStringLiteral("Iva"), lab(270));
+    decodifica(CampoTestata::Iva, QStringLiteral("Iva"), lab(EtichettaTestata::DescIva));
 }
 
 void frmPrvTest::MostraLingua(bool pbModif) {
     (void)pbModif;
-    decodifica(560, QStringLiteral("Lingua"), lab(560));
+    decodifica(CampoTestata::Lingua, QStringLiteral("Lingua"), lab(EtichettaTestata::DescLingua));
 }
 
 void frmPrvTest::MostraMagazzino(int piIndex, bool pbModif) {
@@ -93,7 +94,8 @@ void frmPrvTest::MostraMagazzino(int piIndex, bool pbModif) {
 
 void frmPrvTest::MostraContratto(bool pbModif) {
     QVariant colonne = QStringList{QStringLiteral("CIG"), QStringLiteral("CUP")};
-    decodifica(1400, QStringLiteral("Contratti"), lab(1400), QVariant(), &colonne);
+    decodifica(CampoTestata::Contratto, QStringLiteral("Contratti"), lab(EtichettaTestata::DescContratto), QVariant(),
+               &colonne);
     if (!pbModif)
         return;
     const QVariantList valori = colonne.toList();
@@ -164,8 +166,10 @@ void frmPrvTest::testoLibero(int indiceCodice, const QString& campo, const QVari
 void frmPrvTest::MostraDestinazione(bool pbModif, bool pbFocus) {
     // the addresses of the quote's customer
     const QVariant contesto =
-        ggUtil().EVuoto(txt(86)) ? QVariant(txt(69)->text()) : QVariant(QVariantList{txt(86)->text(), txt(69)->text()});
-    testoLibero(800, QStringLiteral("IndSped"), contesto,
+        ggUtil().EVuoto(txt(CampoTestata::Tipo))
+            ? QVariant(txt(CampoTestata::Intestatario)->text())
+            : QVariant(QVariantList{txt(CampoTestata::Tipo)->text(), txt(CampoTestata::Intestatario)->text()});
+    testoLibero(CampoTestata::IndSped, QStringLiteral("IndSped"), contesto,
                 {QStringLiteral("Ragsoc"), QStringLiteral("RagSoc2"), QStringLiteral("Indirizzo"),
                  QStringLiteral("CAP"), QStringLiteral("Localita"), QStringLiteral("Pr"), QStringLiteral("Stato")},
                 {810, 820, 850, 860, 870, 880, 890}, {830, 840, 900, 910, 920, 930, 940}, pbModif, pbFocus,
@@ -174,18 +178,19 @@ void frmPrvTest::MostraDestinazione(bool pbModif, bool pbFocus) {
 
 void frmPrvTest::MostraVettore(bool pbModif, bool pbFocus) {
     // the carrier's name is its description; its address comes in the columns
-    testoLibero(950, QStringLiteral("Vettore"), QVariant(),
+    testoLibero(CampoTestata::Vettore, QStringLiteral("Vettore"), QVariant(),
                 {QStringLiteral("Indirizzo"), QStringLiteral("CAP"), QStringLiteral("Localita"), QStringLiteral("Pr")},
                 {960, 980, 990, 1000, 1010}, {970, 1020, 1030, 1040, 1050}, pbModif, pbFocus, &frmPrvTest::AbilVettore);
 }
 
 void frmPrvTest::MostraTrasporto(bool pbModif, bool pbFocus) {
-    testoLibero(1150, QStringLiteral("Trasporto"), QVariant(), {}, {1160}, {1170}, pbModif, pbFocus,
+    testoLibero(CampoTestata::Trasporto, QStringLiteral("Trasporto"), QVariant(), {}, {1160}, {1170}, pbModif, pbFocus,
                 &frmPrvTest::AbilTrasporto);
 }
 
 void frmPrvTest::MostraResa(bool pbModif, bool pbFocus) {
-    testoLibero(1120, QStringLiteral("Resa"), QVariant(), {}, {1130}, {1140}, pbModif, pbFocus, &frmPrvTest::AbilResi);
+    testoLibero(CampoTestata::Resa, QStringLiteral("Resa"), QVariant(), {}, {1130}, {1140}, pbModif, pbFocus,
+                &frmPrvTest::AbilResi);
 }
 
 // Used goods have no header code of their own.

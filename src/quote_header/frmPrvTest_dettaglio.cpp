@@ -255,8 +255,8 @@ void frmPrvTest::MostraDett() {
                         QStringLiteral("Anno = ") + g.gsTabTesta + QStringLiteral(".Anno AND ") + t +
                         QStringLiteral("NumRif = ") + g.gsTabTesta + QStringLiteral(".NumRif LEFT JOIN Articoli ON ") +
                         t + QStringLiteral("Articolo = Articoli.Articolo WHERE ") + t + QStringLiteral("Anno = ") +
-                        u.LetteraleSql(txt(20), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
-                        QStringLiteral("NumRif = ") + u.LetteraleSql(txt(10), TipoLetterale::Lungo) +
+                        u.LetteraleSql(txt(CampoTestata::Anno), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
+                        QStringLiteral("NumRif = ") + u.LetteraleSql(txt(CampoTestata::NumRif), TipoLetterale::Lungo) +
                         QStringLiteral(" ORDER BY ") + t + QStringLiteral("RigDet");
     apriDett(sql);
     u.PreparaGrigliaDocumenti(this, m_dbgDett, m_mgRsDett.get(), m_msHandleDett, QStringLiteral("M"),

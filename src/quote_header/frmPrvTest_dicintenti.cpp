@@ -55,64 +55,68 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     (void)pbModif;
     const auto& g = shell::globali();
     const bool senzaCliente = ClienteVuoto();
-    const bool senzaCodice = ggUtil().EVuoto(txt(310));
+    const bool senzaCodice = ggUtil().EVuoto(txt(CampoTestata::PdcDicIntenti));
     QString gruppo, mastro, conto;
     double fatture = 0, ddt = 0, ordini = 0;
     if (senzaCliente || senzaCodice) {
         for (int i : {310, 312, 314, 316, 319})
             Scrivi(lab(i), QString());
     } else {
-        const QString cliente = ggUtil().FormattaControllo(txt(69), QStringLiteral("conto"));
+        const QString cliente = ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("conto"));
         int aperta = 0;
         QVariant colonne;
-        util::DecodCodiceForm(QStringLiteral("PdcDicIntenti"), txt(310), lab(310), cliente, 0, 0, QString(), &colonne,
-                              QString(), QString(), 0, QVariant(), -1, pbFaiHelp ? -1 : 0, QString(), aperta, 0,
-                              nullptr, 0);
-        util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
-        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(310), true));
+        util::DecodCodiceForm(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
+                              lab(EtichettaTestata::DescDicIntenti), cliente, 0, 0, QString(), &colonne, QString(),
+                              QString(), 0, QVariant(), -1, pbFaiHelp ? -1 : 0, QString(), aperta, 0, nullptr, 0);
+        util::DividiConto(txt(CampoTestata::Intestatario)->text().trimmed(), gruppo, mastro, conto);
+        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
         totals::UtilizzoDichIntenti(numero, gruppo, mastro, conto, fatture, ddt, ordini, true);
         ordini += ImpCambiatoCodDic(0);
-        Scrivi(lab(312), ImportoEuro(fatture));
-        Scrivi(lab(314), ImportoEuro(ddt));
-        Scrivi(lab(316), ImportoEuro(ordini));
+        Scrivi(lab(EtichettaTestata::DicIntentiFatture), ImportoEuro(fatture));
+        Scrivi(lab(EtichettaTestata::DicIntentiDdt), ImportoEuro(ddt));
+        Scrivi(lab(EtichettaTestata::DicIntentiOrdini), ImportoEuro(ordini));
     }
 
-    const QList<QLabel*> importi{lab(312), lab(314), lab(316), lab(319)};
+    const QList<QLabel*> importi{lab(EtichettaTestata::DicIntentiFatture), lab(EtichettaTestata::DicIntentiDdt),
+                                 lab(EtichettaTestata::DicIntentiOrdini), lab(EtichettaTestata::DicIntentiResiduo)};
     double dichiarato = 0, r1 = 0, r2 = 0, r3 = 0;
     if (!senzaCliente && !senzaCodice) {
-        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(310), true));
+        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
         const double proprio = ImpCambiatoCodDic(0);
-        ScriviTestoDichiarazione(lab(520), totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
-                                                                    QStringLiteral("DichIntentiTab"), QString(),
-                                                                    dichiarato, false, numero, r1, r2, r3, proprio));
-        Scrivi(lab(318), ImportoEuro(dichiarato));
+        ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione),
+                                 totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
+                                                          QStringLiteral("DichIntentiTab"), QString(), dichiarato,
+                                                          false, numero, r1, r2, r3, proprio));
+        Scrivi(lab(EtichettaTestata::DicIntentiImporto), ImportoEuro(dichiarato));
         const QString calcolo = m_imp.msDicIntentiCalcRes.trimmed().toUpper();
         double residuo = dichiarato - fatture;
         if (calcolo != QLatin1String("F"))
             residuo -= ddt;
         if (calcolo != QLatin1String("F") && calcolo != QLatin1String("D"))
             residuo -= ordini;
-        Scrivi(lab(319), ImportoEuro(residuo));
+        Scrivi(lab(EtichettaTestata::DicIntentiResiduo), ImportoEuro(residuo));
         // exceeded: the used amounts of every kind together pass the declared one
         const bool superata = shell::ConfrontaValori(dichiarato, fatture + ddt + ordini, -8) < 0;
         for (QLabel* l : importi)
             ColoreTesto(l, superata ? kRosso : kBlu);
-        UtilGenerali::ImpostaColoreSfondo(label1(310), superata ? g.glColoreErrore : m_mlColoreDicIntenti);
+        UtilGenerali::ImpostaColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti),
+                                          superata ? g.glColoreErrore : m_mlColoreDicIntenti);
         return;
     }
     for (QLabel* l : importi)
         ColoreTesto(l, kBlu);
-    UtilGenerali::ImpostaColoreSfondo(label1(310), m_mlColoreDicIntenti);
+    UtilGenerali::ImpostaColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti), m_mlColoreDicIntenti);
     if (!senzaCliente) {
-        util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
+        util::DividiConto(txt(CampoTestata::Intestatario)->text().trimmed(), gruppo, mastro, conto);
         const double proprio = ImpCambiatoCodDic(0);
-        ScriviTestoDichiarazione(lab(520), totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
-                                                                    QStringLiteral("DichIntentiTab"), QString(),
-                                                                    dichiarato, false, 0, r1, r2, r3, proprio));
-        Scrivi(lab(318), ImportoEuro(dichiarato));
+        ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione),
+                                 totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
+                                                          QStringLiteral("DichIntentiTab"), QString(), dichiarato,
+                                                          false, 0, r1, r2, r3, proprio));
+        Scrivi(lab(EtichettaTestata::DicIntentiImporto), ImportoEuro(dichiarato));
     } else {
-        ScriviTestoDichiarazione(lab(520), QString());
-        Scrivi(lab(318), QString());
+        ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione), QString());
+        Scrivi(lab(EtichettaTestata::DicIntentiImporto), QString());
     }
 }
 

@@ -163,8 +163,8 @@ void frmPrvTest::MostraDocDestin() {
         QSqlQuery q(db);
         if (!q.prepare(SqlDocDestin(g.gsTabTesta)))
             ErroriDatabase::Solleva(q.lastError(), QStringLiteral("MostraDocDestin"));
-        const QVariant anno = static_cast<int>(ggUtil().ValoreDouble(txt(20), true));
-        const QVariant numero = static_cast<qlonglong>(ggUtil().ValoreDouble(txt(10), true));
+        const QVariant anno = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::Anno), true));
+        const QVariant numero = static_cast<qlonglong>(ggUtil().ValoreDouble(txt(CampoTestata::NumRif), true));
         for (int ramo = 0; ramo < 7; ++ramo) {
             q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, anno));
             q.addBindValue(DialettoSql::ValorePerScrittura(dialetto, numero));

@@ -24,8 +24,8 @@ bool frmPrvTest::ConfermaDupl() {
     if (shell::frmMsgCom::msgCom(QStringLiteral("Confermi duplicazione del Preventivo"), QStringLiteral("&Si"),
                                  QStringLiteral("&Annulla")) > 1)
         return false;
-    miDuplAnno = ggUtil().ValoreInteger(txt(20));
-    mlDuplNumRif = ggUtil().ValoreLong(txt(10));
+    miDuplAnno = ggUtil().ValoreInteger(txt(CampoTestata::Anno));
+    mlDuplNumRif = ggUtil().ValoreLong(txt(CampoTestata::NumRif));
     return true;
 }
 
@@ -42,9 +42,11 @@ void frmPrvTest::DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvA
 // state, a printed number or an origin; the timer then lets the controller write it.
 void frmPrvTest::primaFaseDuplicazione() {
     const auto& g = shell::globali();
-    txt(30)->setText(g.gdDataLavoro.toString(QStringLiteral("dd/MM/yyyy")));
-    txt(20)->setText(QString::number(m_miAnnoMag));
-    RicUltNum({txt(10), txt(20), txt(60), txt(65)}, true);
+    txt(CampoTestata::DataRif)->setText(g.gdDataLavoro.toString(QStringLiteral("dd/MM/yyyy")));
+    txt(CampoTestata::Anno)->setText(QString::number(m_miAnnoMag));
+    RicUltNum(
+        {txt(CampoTestata::NumRif), txt(CampoTestata::Anno), txt(CampoTestata::NumDoc), txt(CampoTestata::DataDoc)},
+        true);
     for (int indice : {110, 60, 65, 126})
         txt(indice)->clear();
     AggNonText();
@@ -80,8 +82,8 @@ bool frmPrvTest::DuplRigheDett() {
     PaginaSchedaTestata* ctrl = Scheda();
     const bool inTransazione = ctrl && !ctrl->TransInterna();
     shell::Clessidra(true);
-    const qint16 anno = u.ValoreInteger(txt(20));
-    const qint32 numero = u.ValoreLong(txt(10));
+    const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
+    const qint32 numero = u.ValoreLong(txt(CampoTestata::NumRif));
     auto rinuncia = [&] {
         if (inTransazione) {
             try {

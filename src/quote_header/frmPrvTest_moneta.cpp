@@ -32,42 +32,44 @@ bool LiraEuro(const QString& a, const QString& b) {
 void frmPrvTest::MostraListino(bool pbModif) {
     QVariant colonne = QStringList{QStringLiteral("moneta"), QStringLiteral("ivato"), QStringLiteral("Sconto"),
                                    QStringLiteral("ScoSomSost")};
-    if (!decodifica(200, QStringLiteral("Listino"), lab(200), QVariant(), &colonne))
+    if (!decodifica(CampoTestata::Listino, QStringLiteral("Listino"), lab(EtichettaTestata::DescListino), QVariant(),
+                    &colonne))
         return;
     const int stato = Scheda()->StatoPagina();
     if (!pbModif || stato == StatoScheda::Ricerca)
         return;
     const bool inserimento = stato == StatoScheda::Inserimento;
     m_mbIvatoNonCongruente = false;
-    if (ggUtil().EVuoto(txt(200))) {
+    if (ggUtil().EVuoto(txt(CampoTestata::Listino))) {
         if (inserimento) {
-            impostaTesto(210, QStringLiteral("N"));
+            impostaTesto(CampoTestata::PrezziIvati, QStringLiteral("N"));
             msListIvato = QStringLiteral("N");
         }
         msListSconto.clear();
         msListModSconto = QStringLiteral("S");
         msMonetaListino.clear();
-        if (inErrore(400))
+        if (inErrore(CampoTestata::Moneta))
             MostraMoneta(true, true, false);
     } else {
         const QVariantList v = colonne.toList();
         const QString ivato = v.value(1).toString().trimmed().toUpper();
         if (inserimento) {
-            impostaTesto(210, ivato);
+            impostaTesto(CampoTestata::PrezziIvati, ivato);
             msListIvato = ivato;
-        } else if (!util::StessoCodice(ivato, txt(210)->text())) {
+        } else if (!util::StessoCodice(ivato, txt(CampoTestata::PrezziIvati)->text())) {
             // a stored quote keeps its flag: the list is marked and the save waits until it is mended
-            ValiditaCampi::SegnaErrore(txt(200));
-            MessaggioStato(QStringLiteral("Listino con flag ivato non congruente"), txt(200));
+            ValiditaCampi::SegnaErrore(txt(CampoTestata::Listino));
+            MessaggioStato(QStringLiteral("Listino con flag ivato non congruente"), txt(CampoTestata::Listino));
             m_mbIvatoNonCongruente = true;
         }
         msListSconto = v.value(2).toString().trimmed();
         msListModSconto = v.value(3).toString().trimmed();
         msMonetaListino = v.value(0).toString().trimmed();
     }
-    if (inErrore(400) || (!ggUtil().EVuoto(txt(200)) && !util::StessoCodice(txt(400)->text(), msMonetaListino))) {
+    if (inErrore(CampoTestata::Moneta) || (!ggUtil().EVuoto(txt(CampoTestata::Listino)) &&
+                                           !util::StessoCodice(txt(CampoTestata::Moneta)->text(), msMonetaListino))) {
         if (inserimento)
-            impostaTesto(400, msMonetaListino);
+            impostaTesto(CampoTestata::Moneta, msMonetaListino);
         MostraMoneta(true, true, false);
     }
     AggNonText();
@@ -76,22 +78,23 @@ void frmPrvTest::MostraListino(bool pbModif) {
 void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
     QVariant colonne = QStringList{QStringLiteral("NumDec"), QStringLiteral("NumDecGest"), QStringLiteral("Operatore"),
                                    QStringLiteral("Cee")};
-    if (!decodifica(400, QStringLiteral("Moneta"), lab(400), QVariant(), &colonne))
+    if (!decodifica(CampoTestata::Moneta, QStringLiteral("Moneta"), lab(EtichettaTestata::DescMoneta), QVariant(),
+                    &colonne))
         return;
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
-    const QString moneta = txt(400)->text().trimmed();
+    const QString moneta = txt(CampoTestata::Moneta)->text().trimmed();
     if (!msMonetaListino.trimmed().isEmpty() && !util::StessoCodice(msMonetaListino, moneta) &&
         !LiraEuro(msMonetaListino, moneta))
-        ValiditaCampi::SegnaErrore(txt(400));
+        ValiditaCampi::SegnaErrore(txt(CampoTestata::Moneta));
 
     QToolButton* bottone = m_comHlp.value(410);
     auto abilitaCambio = [this, bottone](bool abilitato) {
-        txt(410)->setEnabled(abilitato);
+        txt(CampoTestata::Cambio)->setEnabled(abilitato);
         if (bottone)
             bottone->setEnabled(abilitato);
     };
-    if (!moneta.isEmpty() && !inErrore(400)) {
+    if (!moneta.isEmpty() && !inErrore(CampoTestata::Moneta)) {
         const QVariantList v = colonne.toList();
         msMonOper = v.value(2).toString().trimmed();
         miNumDecMon = static_cast<int>(ggUtil().ValoreDouble(v.value(0), true));
@@ -125,14 +128,16 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
 
 void frmPrvTest::MostraCambioMoneta(bool pbDataOggi) {
     const auto& g = shell::globali();
-    const bool dataOggi = pbDataOggi || ggUtil().EVuoto(txt(30), 7) || inErrore(30);
-    const QDate data = dataOggi ? g.gdDataLavoro : ggUtil().ValoreData(txt(30));
+    const bool dataOggi =
+        pbDataOggi || ggUtil().EVuoto(txt(CampoTestata::DataRif), 7) || inErrore(CampoTestata::DataRif);
+    const QDate data = dataOggi ? g.gdDataLavoro : ggUtil().ValoreData(txt(CampoTestata::DataRif));
     QVariant dataCambio;
-    const QVariant esito = util::DecodDescrizione(txt(400)->text().trimmed(), data, txt(410), dataCambio,
-                                                  QStringLiteral("#,###.^^^^^^"), VERO, 0);
+    const QVariant esito =
+        util::DecodDescrizione(txt(CampoTestata::Moneta)->text().trimmed(), data, txt(CampoTestata::Cambio), dataCambio,
+                               QStringLiteral("#,###.^^^^^^"), VERO, 0);
     if (esito.toInt() != VERO)
-        impostaTesto(410, QString());
-    if (QLabel* etichetta = lab(410)) {
+        impostaTesto(CampoTestata::Cambio, QString());
+    if (QLabel* etichetta = lab(EtichettaTestata::DataCambio)) {
         const QDate giorno = dataCambio.toDate();
         etichetta->setText(!giorno.isValid() || giorno == QDate(100, 1, 1)
                                ? QString()
@@ -149,25 +154,26 @@ bool frmPrvTest::CambioEListinoValidi() {
         ggUtil().MettiFuoco(txt(indice));
         return false;
     };
-    if (m_mbIvatoNonCongruente && !ggUtil().EVuoto(txt(200))) {
+    if (m_mbIvatoNonCongruente && !ggUtil().EVuoto(txt(CampoTestata::Listino))) {
         QVariant ivato;
-        util::DecodCodiceValore(QStringLiteral("Listino"), txt(200)->text(), ivato, QVariant(), 0, 8,
+        util::DecodCodiceValore(QStringLiteral("Listino"), txt(CampoTestata::Listino)->text(), ivato, QVariant(), 0, 8,
                                 QStringLiteral("Ivato"));
-        if (!util::StessoCodice(ivato.toString(), txt(210)->text()))
-            return rifiuta(200, QStringLiteral("Listino con flag ivato non congruente: correggere il listino o il "
-                                               "flag Prezzi Ivati prima di salvare"));
+        if (!util::StessoCodice(ivato.toString(), txt(CampoTestata::PrezziIvati)->text()))
+            return rifiuta(CampoTestata::Listino,
+                           QStringLiteral("Listino con flag ivato non congruente: correggere il listino o il "
+                                          "flag Prezzi Ivati prima di salvare"));
     }
     m_mbIvatoNonCongruente = false;
     // A currency whose rate is typed, other than the company's, is never stored without a rate: it would read as
     // the company's own currency.
-    const QString moneta = txt(400)->text().trimmed();
+    const QString moneta = txt(CampoTestata::Moneta)->text().trimmed();
     if (moneta.isEmpty() || util::StessoCodice(moneta, g.gsMonetaDitta) ||
         util::StessoCodice(m_msCeeMoneta, QStringLiteral("S")))
         return true;
-    const double cambio = ggUtil().ValoreDouble(txt(410), true);
+    const double cambio = ggUtil().ValoreDouble(txt(CampoTestata::Cambio), true);
     if (shell::ConfrontaValori(cambio, 0.0, -8) > 0)
         return true;
-    return rifiuta(410,
+    return rifiuta(CampoTestata::Cambio,
                    QStringLiteral("Cambio mancante o a zero per la moneta %1: inserirlo prima di salvare").arg(moneta));
 }
 

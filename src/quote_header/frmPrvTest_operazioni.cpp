@@ -35,17 +35,18 @@ int Messaggio(const QString& testo) {
 // before the write of a stored quote, asks which changes reach its rows. 0 lets the operation go on; otherwise
 // the answer is the refusal put into pvRit (1, or the field to point at).
 QVariant frmPrvTest::PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    const CampiNumerazione campi{txt(10), txt(20), txt(60), txt(65)};
+    const CampiNumerazione campi{txt(CampoTestata::NumRif), txt(CampoTestata::Anno), txt(CampoTestata::NumDoc),
+                                 txt(CampoTestata::DataDoc)};
     PaginaSchedaTestata* ctrl = Scheda();
     const int stato = ctrl ? ctrl->StatoPagina() : StatoScheda::Ricerca;
     switch (piOper) {
     case OperScheda::RicercaChiave: {
         if (stato != StatoScheda::Ricerca)
             break;
-        if (txt(20)->text().isEmpty())
-            txt(20)->setText(QString::number(m_miAnnoMag));
+        if (txt(CampoTestata::Anno)->text().isEmpty())
+            txt(CampoTestata::Anno)->setText(QString::number(m_miAnnoMag));
         // number 0 asks for a new quote (the controller keeps the number and year typed)
-        if (txt(10)->text().trimmed() == QLatin1String("0"))
+        if (txt(CampoTestata::NumRif)->text().trimmed() == QLatin1String("0"))
             ctrl->PassaAInserimento(1);
         break;
     }
@@ -58,13 +59,14 @@ QVariant frmPrvTest::PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArr
     case OperScheda::ControlloNumero: {
         if (stato == StatoScheda::Ricerca)
             break;
-        const bool senzaNumero = ggUtil().EVuoto(txt(60));
-        if (senzaNumero != ggUtil().EVuoto(txt(65))) {
+        const bool senzaNumero = ggUtil().EVuoto(txt(CampoTestata::NumDoc));
+        if (senzaNumero != ggUtil().EVuoto(txt(CampoTestata::DataDoc))) {
             Messaggio(QStringLiteral("Compilare sia il numero che la data del documento oppure nessuno dei due"));
             pvRit = 1;
             break;
         }
-        if ((!senzaNumero || !Uguali(txt(60)->text(), msNumDocBase) || !Uguali(txt(65)->text(), msDataDocBase)) &&
+        if ((!senzaNumero || !Uguali(txt(CampoTestata::NumDoc)->text(), msNumDocBase) ||
+             !Uguali(txt(CampoTestata::DataDoc)->text(), msDataDocBase)) &&
             NonValeNumDoc(campi).toBool())
             pvRit = 1;
         break;
@@ -102,25 +104,25 @@ QVariant frmPrvTest::controlloPrimaDiScrivere(const QVariantList& pvArray) {
         Messaggio(testo);
         MessaggioStato(testo);
     };
-    if (ggUtil().EVuoto(txt(69)) && ggUtil().EVuoto(txt(70))) {
+    if (ggUtil().EVuoto(txt(CampoTestata::Intestatario)) && ggUtil().EVuoto(txt(CampoTestata::RagSocCliVista))) {
         rifiuta(QStringLiteral("Inserire un riferimento ad un cliente"));
         // "Intest" names no registered field: the window itself puts the user on the customer box
         TasPagine()->setCurrentIndex(0);
-        ggUtil().MettiFuoco(txt(69));
+        ggUtil().MettiFuoco(txt(CampoTestata::Intestatario));
         return QStringLiteral("Intest");
     }
     bool daControllare = ctrl->StatoPagina() == StatoScheda::Inserimento;
     if (!daControllare && !ctrl->HandleDati().isEmpty()) {
         const QString handle = ctrl->HandleDati();
         const QVariant memorizzata = ctrl->AccessoDati().ValoreCampoGrezzo(handle, QStringLiteral("DataRif"));
-        const bool vuota = ggUtil().EVuoto(txt(30));
+        const bool vuota = ggUtil().EVuoto(txt(CampoTestata::DataRif));
         if (memorizzata.isNull())
             daControllare = !vuota;
         else
             daControllare = vuota || ctrl->AccessoDati().ValoreCampo(handle, QStringLiteral("DataRif")).toDate() !=
-                                         ggUtil().ValoreData(txt(30));
+                                         ggUtil().ValoreData(txt(CampoTestata::DataRif));
     }
-    if (daControllare && ggUtil().ValoreData(txt(30)) > shell::globali().gdDataLavoro) {
+    if (daControllare && ggUtil().ValoreData(txt(CampoTestata::DataRif)) > shell::globali().gdDataLavoro) {
         rifiuta(QStringLiteral("Data superiore alla data odierna"));
         return QStringLiteral("DataRif");
     }
@@ -132,9 +134,9 @@ QVariant frmPrvTest::controlloPrimaDiScrivere(const QVariantList& pvArray) {
 // has its amounts recomputed before the write.
 bool frmPrvTest::rifiutaSalvataggio() {
     PaginaSchedaTestata* ctrl = Scheda();
-    const QString stato = txt(110)->text();
+    const QString stato = txt(CampoTestata::Stato)->text();
     if (Uguali(stato.trimmed(), QStringLiteral("E"))) {
-        Messaggio(QStringLiteral("Impossibile Salvare Preventivo con stato ") + lab(110)->text());
+        Messaggio(QStringLiteral("Impossibile Salvare Preventivo con stato ") + lab(EtichettaTestata::Stato)->text());
         return true;
     }
     const QString memorizzato =
@@ -150,17 +152,20 @@ bool frmPrvTest::rifiutaSalvataggio() {
         ctrl->ovScriviPar(QStringLiteral("MsgAnn"), msgAnn);
         return true;
     }
-    if (txt(10)->text().trimmed() == QLatin1String("0") ||
-        (ctrl->StatoPagina() == StatoScheda::Inserimento && ggUtil().EVuoto(txt(10))))
-        RicUltNum({txt(10), txt(20), txt(60), txt(65)}, true);
-    const QString agente1 = txt(480)->text().trimmed();
-    if (!agente1.isEmpty() && Uguali(agente1, txt(500)->text().trimmed())) {
+    if (txt(CampoTestata::NumRif)->text().trimmed() == QLatin1String("0") ||
+        (ctrl->StatoPagina() == StatoScheda::Inserimento && ggUtil().EVuoto(txt(CampoTestata::NumRif))))
+        RicUltNum(
+            {txt(CampoTestata::NumRif), txt(CampoTestata::Anno), txt(CampoTestata::NumDoc), txt(CampoTestata::DataDoc)},
+            true);
+    const QString agente1 = txt(CampoTestata::Agente1)->text().trimmed();
+    if (!agente1.isEmpty() && Uguali(agente1, txt(CampoTestata::Agente2)->text().trimmed())) {
         Messaggio(QStringLiteral("ATTENZIONE: Nel quadro '(2)Altri Dati', i codici Agente 1 e 2 sono UGUALI"));
         return true;
     }
     if (ctrl->StatoPagina() == StatoScheda::Inserimento)
         return false;
-    if (mdPercRitAccBase == 0 && shell::ConfrontaValori(ggUtil().ValoreDouble(txt(275)), 0, -8) == 1) {
+    if (mdPercRitAccBase == 0 &&
+        shell::ConfrontaValori(ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc)), 0, -8) == 1) {
         AggPiede(true);
         MostraRitAcc();
     }
@@ -170,8 +175,9 @@ bool frmPrvTest::rifiutaSalvataggio() {
 // Only a quote without state goes, after the question; its rows, level rows and expense rows are deleted under
 // its lock before the controller deletes the header row (the lock is released after it).
 bool frmPrvTest::PrimaDiCancellare() {
-    if (!ggUtil().EVuoto(txt(110))) {
-        Messaggio(QStringLiteral("Impossibile Cancellare Preventivo con stato ") + lab(110)->text());
+    if (!ggUtil().EVuoto(txt(CampoTestata::Stato))) {
+        Messaggio(QStringLiteral("Impossibile Cancellare Preventivo con stato ") +
+                  lab(EtichettaTestata::Stato)->text());
         return false;
     }
     if (!RecuperaBlocco())
@@ -188,9 +194,10 @@ bool frmPrvTest::PrimaDiCancellare() {
     QString alias = QStringLiteral("Standard");
     bool cancellate = false;
     try {
-        cancellate = documents::CancellaDocumento(
-                         shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(20), false, true),
-                         ggUtil().ValoreLong(txt(10), false), alias, QVariant(), true, false, false) == 0;
+        cancellate = documents::CancellaDocumento(shell::globali().gsTipoDoc,
+                                                  ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
+                                                  ggUtil().ValoreLong(txt(CampoTestata::NumRif), false), alias,
+                                                  QVariant(), true, false, false) == 0;
     } catch (const std::exception&) {
         // ended like a refusal (rolled back, lock released), then passed on for the controller to report
         DopoCancellazione(false);

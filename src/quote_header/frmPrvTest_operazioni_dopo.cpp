@@ -109,17 +109,17 @@ void frmPrvTest::sistemaComandi(int stato) {
     Abilita(m_barra, "Spese", conQuote && stato != 2);
     Abilita(m_barra, "Stampa", conQuote && stato != 2);
     const bool moneta = stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento;
-    txt(400)->setEnabled(moneta);
+    txt(CampoTestata::Moneta)->setEnabled(moneta);
     if (QToolButton* aiuto = m_comHlp.value(400))
         aiuto->setEnabled(moneta);
-    che(210)->setEnabled(moneta);
+    che(CasellaTestata::PrezziIvati)->setEnabled(moneta);
     // a quote with a description belongs to the login named by "VarPrvDesc": the others only read it
     const QString& proprietario = m_imp.msVarPrvDesc;
     const bool altrui = !proprietario.trimmed().isEmpty() &&
                         proprietario.compare(shell::globali().gsLogin, Qt::CaseInsensitive) != 0 &&
-                        !ggUtil().EVuoto(txt(95));
+                        !ggUtil().EVuoto(txt(CampoTestata::Descrizione));
     ctrl->ModoLetturaScrittura(oiAbilRW() == 0 || altrui ? 0 : 1);
-    if (Uguali(txt(110)->text(), "E")) {
+    if (Uguali(txt(CampoTestata::Stato)->text(), "E")) {
         Abilita(m_barra, "Salva", false);
         Abilita(m_barra, "Cancella", false);
     }
@@ -185,34 +185,35 @@ void frmPrvTest::dopoSpostamento() {
     AggNonText();
     SetLabBackColor();
     if (stato != StatoScheda::Memorizzato)
-        Nascondi(lab(180));
-    if (QLabel* cambio = lab(410))
+        Nascondi(lab(EtichettaTestata::TotMonetaDitta));
+    if (QLabel* cambio = lab(EtichettaTestata::DataCambio))
         cambio->setVisible(stato == StatoScheda::Inserimento);
-    const bool senzaStato = ggUtil().EVuoto(txt(110));
+    const bool senzaStato = ggUtil().EVuoto(txt(CampoTestata::Stato));
     AbilDisabVariaz(senzaStato, !senzaStato);
     sistemaComandi(stato);
-    if (!Uguali(txt(110)->text(), "E")) {
+    if (!Uguali(txt(CampoTestata::Stato)->text(), "E")) {
         const QWidget* attivo = QApplication::focusWidget();
         const QString nome = attivo ? attivo->objectName() : QString();
         if (nome.compare(QLatin1String("PicDett"), Qt::CaseInsensitive) == 0 && senzaStato) {
-            ggUtil().MettiFuoco(txt(30));
+            ggUtil().MettiFuoco(txt(CampoTestata::DataRif));
         } else if (nome.compare(QLatin1String("PicDett"), Qt::CaseInsensitive) == 0 ||
                    nome.compare(QLatin1String("TasPagine"), Qt::CaseInsensitive) == 0) {
             switch (TasPagine()->currentIndex()) {
             case 0:
-                ggUtil().MettiFuoco(txt(200)->isEnabled() ? txt(200) : txt(220));
+                ggUtil().MettiFuoco(txt(CampoTestata::Listino)->isEnabled() ? txt(CampoTestata::Listino)
+                                                                            : txt(CampoTestata::Pagamento));
                 break;
             case 1:
-                ggUtil().MettiFuoco(txt(400));
+                ggUtil().MettiFuoco(txt(CampoTestata::Moneta));
                 break;
             case 2:
-                ggUtil().MettiFuoco(txt(600));
+                ggUtil().MettiFuoco(txt(CampoTestata::StampoNota));
                 break;
             case 3:
-                ggUtil().MettiFuoco(txt(800));
+                ggUtil().MettiFuoco(txt(CampoTestata::IndSped));
                 break;
             case 4:
-                ggUtil().MettiFuoco(txt(1660));
+                ggUtil().MettiFuoco(txt(CampoTestata::NotaClientePrima));
                 break;
             default:
                 break;
@@ -234,8 +235,8 @@ void frmPrvTest::dopoPulizia(bool perNuovo) {
     PaginaSchedaTestata* ctrl = Scheda();
     if (!Uguali(ctrl->ovLeggiPar(QStringLiteral("InMuovi")).toString(), "S")) {
         if (ctrl->StatoPagina() == StatoScheda::Ricerca)
-            txt(10)->clear();
-        txt(20)->setText(QString::number(m_miAnnoMag));
+            txt(CampoTestata::NumRif)->clear();
+        txt(CampoTestata::Anno)->setText(QString::number(m_miAnnoMag));
     }
     AbilDisabVariaz(true, true);
     if (ctrl->StatoPagina() != StatoScheda::Duplicazione) {
@@ -248,12 +249,12 @@ void frmPrvTest::dopoPulizia(bool perNuovo) {
 }
 
 void frmPrvTest::svuotaCopieDellaFinestra() {
-    Svuota(lab(40));
+    Svuota(lab(EtichettaTestata::DescFattDocumento));
     for (int i = 70; i <= 75; ++i)
         if (QLineEdit* box = txt(i))
             box->clear();
-    Nascondi(lab(87));
-    Svuota(lab(110));
+    Nascondi(lab(EtichettaTestata::PagamentiScaduti));
+    Svuota(lab(EtichettaTestata::Stato));
     Nascondi(m_labNoteCliente);
     SetLabBackColor();
     for (int i : {180, 200, 220, 250, 270, 290, 400, 410, 480, 481, 500, 501, 520})
@@ -268,16 +269,16 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
             box->clear();
     for (int i : {1610, 1620, 1630, 1640, 1650, 92, 91, 1400, 310})
         Svuota(lab(i));
-    if (QLabel* dichiarazione = label1(310))
+    if (QLabel* dichiarazione = label1(DidascaliaTestata::PdcDicIntenti))
         UtilGenerali::ImpostaColoreSfondo(dichiarazione, m_mlColoreDicIntenti);
     for (int i : {312, 314, 316, 318, 319})
         Svuota(lab(i));
-    if (che(430))
-        che(430)->setCheckState(Qt::Unchecked);
-    if (che(460))
-        che(460)->setCheckState(Qt::Unchecked);
-    if (che(260))
-        che(260)->setCheckState(Qt::PartiallyChecked);
+    if (che(CasellaTestata::AddebitoBolli))
+        che(CasellaTestata::AddebitoBolli)->setCheckState(Qt::Unchecked);
+    if (che(CasellaTestata::AddebitoSpese))
+        che(CasellaTestata::AddebitoSpese)->setCheckState(Qt::Unchecked);
+    if (che(CasellaTestata::RaggrRicevute))
+        che(CasellaTestata::RaggrRicevute)->setCheckState(Qt::PartiallyChecked);
     msRegimeMargine.clear();
     AggNonText();
     // the attributes the decoders keep of the document type, the customer and the price list: a new quote
@@ -289,7 +290,7 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
     // nor inherits the last customer's pension-fund flag, which would add its expense to a quote without one
     mbCassaPrevCli = false;
     msQualeImporto = QStringLiteral("L");
-    Nascondi(lab(89));
+    Nascondi(lab(EtichettaTestata::ContoChiuso));
     mlGgScadCli = 0;
     m_mbIvatoNonCongruente = false;
     m_msCeeMoneta.clear();
@@ -301,7 +302,7 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
     AbilTrasporto(true);
     for (int i : {1610, 1620, 1630, 1640, 1655})
         Svuota(lab(i));
-    if (QLineEdit* nota = txt(1600))
+    if (QLineEdit* nota = txt(CampoTestata::NotaCliente))
         nota->clear();
     m_mbDocDestinFatto = false;
     if (m_dbgDestin)
@@ -333,7 +334,7 @@ void frmPrvTest::dopoScrittura(QVariant& pvRit, const QVariantList& pvArray) {
         return;
     }
     ++miTentativiIns;
-    txt(10)->setText(QString::number(ggUtil().ValoreLong(txt(10)) + 1));
+    txt(CampoTestata::NumRif)->setText(QString::number(ggUtil().ValoreLong(txt(CampoTestata::NumRif)) + 1));
     pvRit = 4;
 }
 
@@ -342,18 +343,18 @@ void frmPrvTest::SalDatiBase(bool pbDopoIns) {
     PaginaSchedaTestata* ctrl = Scheda();
     const bool vuota = !pbDopoIns && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento;
     auto valore = [vuota](const QString& testo) { return vuota ? QString() : testo; };
-    msIvaBase = valore(txt(270)->text());
-    msScontoCliBase = valore(txt(240)->text());
-    msScontoPagBase = valore(txt(230)->text());
-    msScoPagSuDettBase = valore(txt(235)->text());
-    msPercProvv1Base = valore(txt(490)->text());
-    msPercProvv2Base = valore(txt(510)->text());
-    msCambioBase = valore(txt(410)->text());
-    msNumDocBase = valore(txt(60)->text());
-    msDataDocBase = valore(txt(65)->text());
+    msIvaBase = valore(txt(CampoTestata::Iva)->text());
+    msScontoCliBase = valore(txt(CampoTestata::ScontoCli)->text());
+    msScontoPagBase = valore(txt(CampoTestata::ScontoPag)->text());
+    msScoPagSuDettBase = valore(txt(CampoTestata::ScoPagSuDett)->text());
+    msPercProvv1Base = valore(txt(CampoTestata::PercProvv1)->text());
+    msPercProvv2Base = valore(txt(CampoTestata::PercProvv2)->text());
+    msCambioBase = valore(txt(CampoTestata::Cambio)->text());
+    msNumDocBase = valore(txt(CampoTestata::NumDoc)->text());
+    msDataDocBase = valore(txt(CampoTestata::DataDoc)->text());
     msSpesaBase = valore(msSpesa);
     msSegnoBase = valore(msSegno);
-    mdPercRitAccBase = vuota ? 0 : ggUtil().ValoreDouble(txt(275), true);
+    mdPercRitAccBase = vuota ? 0 : ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc), true);
 }
 
 } // namespace quote_header

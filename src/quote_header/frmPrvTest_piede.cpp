@@ -18,7 +18,8 @@ namespace quote_header {
 namespace {
 
 // The five totals in the order the footer writes them.
-const int kTotali[] = {170, 150, 160, 140, 130};
+const int kTotali[] = {EtichettaTestata::TotDocum, EtichettaTestata::TotImpon, EtichettaTestata::TotIva,
+                       EtichettaTestata::TotMerce, EtichettaTestata::TotSpese};
 
 QString TestoDi(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
@@ -52,9 +53,9 @@ bool frmPrvTest::AggPiede(bool pbSoloImpRitAcc) {
         motore.osTabLiv = g.gsTabLiv;
         motore.osTabSpese = g.gsTabSpese;
         motore.obErrNoDett = false; // a quote without rows is no error
-        const int anno = ggUtil().ValoreInteger(txt(20), true, true);
-        const long numero = static_cast<long>(ggUtil().ValoreDouble(txt(10), true));
-        const double percRitAcc = pbSoloImpRitAcc ? ggUtil().ValoreDouble(txt(275), true) : -1;
+        const int anno = ggUtil().ValoreInteger(txt(CampoTestata::Anno), true, true);
+        const long numero = static_cast<long>(ggUtil().ValoreDouble(txt(CampoTestata::NumRif), true));
+        const double percRitAcc = pbSoloImpRitAcc ? ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc), true) : -1;
         motore.CalcPiedeFat(anno, numero, false, percRitAcc);
         if (motore.oiNumErrori > 0) {
             // the engine's lines end with their own line break
@@ -73,14 +74,14 @@ bool frmPrvTest::AggPiede(bool pbSoloImpRitAcc) {
             m_importiPiede.insert(indice, {valore, TestoDi(controllo)});
         };
         if (!pbSoloImpRitAcc) {
-            scrivi(170, lab(170), motore.odTotFattura);
-            scrivi(150, lab(150), motore.odTotImponibile);
-            scrivi(160, lab(160), motore.odTotIva);
-            scrivi(140, lab(140), motore.odTotMerce);
-            scrivi(130, lab(130), motore.odTotSpese);
+            scrivi(EtichettaTestata::TotDocum, lab(EtichettaTestata::TotDocum), motore.odTotFattura);
+            scrivi(EtichettaTestata::TotImpon, lab(EtichettaTestata::TotImpon), motore.odTotImponibile);
+            scrivi(EtichettaTestata::TotIva, lab(EtichettaTestata::TotIva), motore.odTotIva);
+            scrivi(EtichettaTestata::TotMerce, lab(EtichettaTestata::TotMerce), motore.odTotMerce);
+            scrivi(EtichettaTestata::TotSpese, lab(EtichettaTestata::TotSpese), motore.odTotSpese);
         }
-        scrivi(-278, txt(278), motore.odTotImpRitAcc);
-        scrivi(278, lab(278), motore.odRitAcc);
+        scrivi(-278, txt(CampoTestata::ImponRitAcc), motore.odTotImpRitAcc);
+        scrivi(EtichettaTestata::RitAcc, lab(EtichettaTestata::RitAcc), motore.odRitAcc);
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
         return false;
@@ -113,51 +114,54 @@ void frmPrvTest::AggTotali(bool pbSoloImpRitAcc) {
             formatta(i, lab(i));
         MostraTotMon();
     }
-    formatta(-278, txt(278));
-    formatta(278, lab(278));
+    formatta(-278, txt(CampoTestata::ImponRitAcc));
+    formatta(EtichettaTestata::RitAcc, lab(EtichettaTestata::RitAcc));
 }
 
 // The document total in the company currency, shown only for a quote in another currency.
 void frmPrvTest::MostraTotMon() {
     const auto& g = shell::globali();
-    const bool propria = txt(400)->text().trimmed().compare(g.gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0;
+    const bool propria =
+        txt(CampoTestata::Moneta)->text().trimmed().compare(g.gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0;
     if (propria) {
-        label1(180)->hide();
-        lab(180)->hide();
+        label1(DidascaliaTestata::TotMonetaDitta)->hide();
+        lab(EtichettaTestata::TotMonetaDitta)->hide();
         return;
     }
-    const auto tenuto = m_importiPiede.constFind(170);
-    const double totale = tenuto != m_importiPiede.constEnd() && tenuto->second == lab(170)->text()
-                              ? tenuto->first
-                              : ggUtil().ValoreDouble(lab(170)->text(), true);
+    const auto tenuto = m_importiPiede.constFind(EtichettaTestata::TotDocum);
+    const double totale =
+        tenuto != m_importiPiede.constEnd() && tenuto->second == lab(EtichettaTestata::TotDocum)->text()
+            ? tenuto->first
+            : ggUtil().ValoreDouble(lab(EtichettaTestata::TotDocum)->text(), true);
     util::ValoriValuta valori;
-    const double inDitta = util::ConvertiValuta(totale, ggUtil().ValoreDouble(txt(410), true), msMonOper,
-                                                txt(400)->text(), valori, true, true, true, QVariant(), QVariant(),
-                                                QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
-    lab(180)->setText(ImportoDitta(inDitta));
-    label1(180)->show();
-    lab(180)->show();
+    const double inDitta =
+        util::ConvertiValuta(totale, ggUtil().ValoreDouble(txt(CampoTestata::Cambio), true), msMonOper,
+                             txt(CampoTestata::Moneta)->text(), valori, true, true, true, QVariant(), QVariant(),
+                             QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
+    lab(EtichettaTestata::TotMonetaDitta)->setText(ImportoDitta(inDitta));
+    label1(DidascaliaTestata::TotMonetaDitta)->show();
+    lab(EtichettaTestata::TotMonetaDitta)->show();
 }
 
 // The withholding tax shown while its code is edited: from the stored taxable amount and the code on the screen.
 void frmPrvTest::MostraRitAcc() {
-    const double codice = ggUtil().ValoreDouble(txt(275), false);
+    const double codice = ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc), false);
     if (shell::ConfrontaValori(codice, 0.0, -8) == 0) {
-        lab(278)->clear();
+        lab(EtichettaTestata::RitAcc)->clear();
         return;
     }
-    ::Importo imponibile = ::Importo::daDouble(ggUtil().ValoreDouble(txt(278), false));
+    ::Importo imponibile = ::Importo::daDouble(ggUtil().ValoreDouble(txt(CampoTestata::ImponRitAcc), false));
     const int decimali = msNumDecMon.isEmpty() ? m_miDecPiede : miNumDecMon;
     double ritenuta = util::CalcolaRitenuta(imponibile, codice, decimali);
     ritenuta = ggUtil().Arrotonda(ritenuta, QStringLiteral("A"), 1, -decimali);
     if (shell::ConfrontaValori(ritenuta, 0.0, -8) == 0) {
-        lab(278)->clear();
+        lab(EtichettaTestata::RitAcc)->clear();
         return;
     }
     const QString maschera = msNumDecMon.isEmpty()
                                  ? ggUtil().MascheraNumero(0, decimali, QString(), true, QStringLiteral("#,##0"))
                                  : msNumDecMon;
-    lab(278)->setText(ggUtil().FormattaValore(ritenuta, maschera));
+    lab(EtichettaTestata::RitAcc)->setText(ggUtil().FormattaValore(ritenuta, maschera));
 }
 
 QString frmPrvTest::ImportoDitta(const QVariant& valore) {

@@ -81,8 +81,8 @@ bool frmPrvTest::VerAggCambioIva(bool& pbModifDett, bool& pbAggPiede) {
         return true;
     try {
         const UtilGenerali& u = ggUtil();
-        const QVariantList chiave{u.ValoreInteger(txt(20)), u.ValoreLong(txt(10))};
-        const QString nuova = txt(270)->text().trimmed();
+        const QVariantList chiave{u.ValoreInteger(txt(CampoTestata::Anno)), u.ValoreLong(txt(CampoTestata::NumRif))};
+        const QString nuova = txt(CampoTestata::Iva)->text().trimmed();
         QString condizione;
         QVariantList valori{nuova};
         valori += chiave;
@@ -115,13 +115,14 @@ bool frmPrvTest::VerAggCambioScoCli(bool& pbModifDett, bool& pbAggPiede) {
     try {
         const UtilGenerali& u = ggUtil();
         const shell::Globali& g = shell::globali();
-        const qint16 anno = u.ValoreInteger(txt(20));
-        const qint32 numero = u.ValoreLong(txt(10));
-        const QString nuovoScontoCli = txt(240)->text().trimmed();
-        const bool pagamentoSuRighe = che(235) && che(235)->checkState() == Qt::Checked;
-        const QString scontoPag = txt(230)->text().trimmed();
-        const QString cambio = txt(410)->text();
-        const QString moneta = txt(400)->text();
+        const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
+        const qint32 numero = u.ValoreLong(txt(CampoTestata::NumRif));
+        const QString nuovoScontoCli = txt(CampoTestata::ScontoCli)->text().trimmed();
+        const bool pagamentoSuRighe =
+            che(CasellaTestata::ScoPagSuDett) && che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked;
+        const QString scontoPag = txt(CampoTestata::ScontoPag)->text().trimmed();
+        const QString cambio = txt(CampoTestata::Cambio)->text();
+        const QString moneta = txt(CampoTestata::Moneta)->text();
         const bool livelliGestiti = Uguali(g.gsGesTaglie, QStringLiteral("S"));
 
         // the level articles of the quote's rows, by lower-case article code
@@ -210,11 +211,13 @@ bool frmPrvTest::VerAggCambioScoCli(bool& pbModifDett, bool& pbAggPiede) {
 bool frmPrvTest::VerAggCambioProvv(bool& pbModifDett) {
     try {
         if (miAggRigheProvv1 > 0) {
-            AggCambioProvv(QStringLiteral("1"), msPercProvv1Base, txt(490)->text(), miAggRigheProvv1);
+            AggCambioProvv(QStringLiteral("1"), msPercProvv1Base, txt(CampoTestata::PercProvv1)->text(),
+                           miAggRigheProvv1);
             pbModifDett = true;
         }
         if (miAggRigheProvv2 > 0) {
-            AggCambioProvv(QStringLiteral("2"), msPercProvv2Base, txt(510)->text(), miAggRigheProvv2);
+            AggCambioProvv(QStringLiteral("2"), msPercProvv2Base, txt(CampoTestata::PercProvv2)->text(),
+                           miAggRigheProvv2);
             pbModifDett = true;
         }
     } catch (const ErroreEsecuzione&) {
@@ -233,7 +236,8 @@ void frmPrvTest::AggCambioProvv(const QString& psNumProv, const QString& psOldVa
     const QString colonna =
         psNumProv.trimmed() == QLatin1String("2") ? QStringLiteral("PercProvv2") : QStringLiteral("PercProvv1");
     auto numero = [&u](const QString& testo) { return Vuoto(testo) ? ValoreNull() : QVariant(u.ValoreDouble(testo)); };
-    QVariantList valori{numero(psNewVal), u.ValoreInteger(txt(20)), u.ValoreLong(txt(10))};
+    QVariantList valori{numero(psNewVal), u.ValoreInteger(txt(CampoTestata::Anno)),
+                        u.ValoreLong(txt(CampoTestata::NumRif))};
     QString sql = QStringLiteral("UPDATE ") + kDett + QStringLiteral(" SET ") + colonna +
                   QStringLiteral(" = ? WHERE Anno = ? AND NumRif = ?");
     if (piAggProvAg != 1) {
@@ -261,10 +265,10 @@ bool frmPrvTest::AggSpesaClie(bool& pbModifDett, bool& pbAggPiede) {
     bool cambiate = false;
     try {
         const UtilGenerali& u = ggUtil();
-        const qint16 anno = u.ValoreInteger(txt(20));
-        const qint32 numero = u.ValoreLong(txt(10));
-        const QString moneta = txt(400)->text();
-        const QString iva = txt(270)->text();
+        const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
+        const qint32 numero = u.ValoreLong(txt(CampoTestata::NumRif));
+        const QString moneta = txt(CampoTestata::Moneta)->text();
+        const QString iva = txt(CampoTestata::Iva)->text();
         long numErrore = 0;
         QString testoErrore;
         if (!Uguali(msSpesa, msSpesaBase) && m_imp.mbSpesaClieAutom) {
@@ -306,10 +310,10 @@ bool frmPrvTest::AggSpeseStandard(bool& pbAggPiede) {
     bool riuscito = true;
     try {
         const UtilGenerali& u = ggUtil();
-        const qint16 anno = u.ValoreInteger(txt(20));
-        const qint32 numero = u.ValoreLong(txt(10));
-        const QString moneta = txt(400)->text();
-        const QString iva = txt(270)->text();
+        const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
+        const qint32 numero = u.ValoreLong(txt(CampoTestata::NumRif));
+        const QString moneta = txt(CampoTestata::Moneta)->text();
+        const QString iva = txt(CampoTestata::Iva)->text();
         auto aggiungi = [&](const QString& codice) {
             long numErrore = 0;
             QString testoErrore;

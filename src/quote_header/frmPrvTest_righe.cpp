@@ -49,8 +49,9 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
             return;
         }
         QString alias = QStringLiteral("Standard");
-        if (!documents::ApriCopiaLavoro(g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
-                                        ggUtil().ValoreLong(txt(10), false, true), g.gsTipoDoc, 0, alias, false)) {
+        if (!documents::ApriCopiaLavoro(
+                g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
+                ggUtil().ValoreLong(txt(CampoTestata::NumRif), false, true), g.gsTipoDoc, 0, alias, false)) {
             fine();
             return;
         }
@@ -73,43 +74,45 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     lancio->osParam = osParam;
     c.oiAggTest = 0;
     c.oiGestDupl = piModo;
-    c.osAnno = casella(20);
-    c.osNumRif = casella(10);
-    c.osDataRif = casella(30);
-    c.osFattDocum = casella(40);
-    c.osLabFattDocum = lab(40) ? lab(40)->text() : QString();
-    c.osNumDoc = casella(60);
-    c.osDataDoc = casella(65);
-    c.osIntest = casella(69);
-    c.osIntTipo = casella(86);
-    c.osIntRagSoc = casella(70);
-    c.osIntRagSoc2 = casella(71);
-    c.osRiferimClie = casella(90);
+    c.osAnno = casella(CampoTestata::Anno);
+    c.osNumRif = casella(CampoTestata::NumRif);
+    c.osDataRif = casella(CampoTestata::DataRif);
+    c.osFattDocum = casella(CampoTestata::FattDocumento);
+    c.osLabFattDocum =
+        lab(EtichettaTestata::DescFattDocumento) ? lab(EtichettaTestata::DescFattDocumento)->text() : QString();
+    c.osNumDoc = casella(CampoTestata::NumDoc);
+    c.osDataDoc = casella(CampoTestata::DataDoc);
+    c.osIntest = casella(CampoTestata::Intestatario);
+    c.osIntTipo = casella(CampoTestata::Tipo);
+    c.osIntRagSoc = casella(CampoTestata::RagSocCliVista);
+    c.osIntRagSoc2 = casella(CampoTestata::RagSocCli2Vista);
+    c.osRiferimClie = casella(CampoTestata::RifCli);
     c.osCategoria = msCategoria;
     c.osGruppoMer = msGruppoMer;
     c.osMastroMer = msMastroMer;
     c.osContoMer = msContoMer;
     c.osQualeImporto = msQualeImporto;
     c.osTabSconti = msTabSconti;
-    c.osListino = casella(200);
+    c.osListino = casella(CampoTestata::Listino);
     c.osListIvato = msListIvato;
     c.osListSconto = msListSconto;
     c.osListModSconto = msListModSconto;
-    c.obCercaListBase = m_imp.mbCercaListBase && !util::StessoCodice(casella(200), m_imp.msListBase);
+    c.obCercaListBase = m_imp.mbCercaListBase && !util::StessoCodice(casella(CampoTestata::Listino), m_imp.msListBase);
     c.osListBase = m_imp.msListBase;
     c.osListBaseIvato = m_imp.msListBaseIvato;
-    c.osMoneta = casella(400);
-    c.osCambio = casella(410);
-    c.osScontoClie = casella(240);
-    c.osScontoPag = casella(230);
-    c.obScontoPagInDet = che(235) && che(235)->checkState() == Qt::Checked;
-    c.osMagazzino = casella(290);
-    c.osStato = casella(110);
-    c.osDataCons = casella(105);
-    c.osLingua = casella(560);
+    c.osMoneta = casella(CampoTestata::Moneta);
+    c.osCambio = casella(CampoTestata::Cambio);
+    c.osScontoClie = casella(CampoTestata::ScontoCli);
+    c.osScontoPag = casella(CampoTestata::ScontoPag);
+    c.obScontoPagInDet =
+        che(CasellaTestata::ScoPagSuDett) && che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked;
+    c.osMagazzino = casella(CampoTestata::MagazzProv);
+    c.osStato = casella(CampoTestata::Stato);
+    c.osDataCons = casella(CampoTestata::DataCons);
+    c.osLingua = casella(CampoTestata::Lingua);
     c.oiRidPercAgenti = m_imp.miRidPercAgenti;
-    c.osIvaTest = casella(270);
-    c.osPrzIvato = casella(210);
+    c.osIvaTest = casella(CampoTestata::Iva);
+    c.osPrzIvato = casella(CampoTestata::PrezziIvati);
     c.oiNumDecMon = miNumDecMon;
     c.osNumDecMon = msNumDecMon;
     c.osNumDecMonPers = msNumDecMonPers;
@@ -118,16 +121,16 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     c.osNumDecMonGesPers = msNumDecMonGesPers;
     c.osMonOper = msMonOper;
     c.osNumDecQta = m_imp.msNumDecQta;
-    c.osEstrProv = casella(470);
-    c.osEstrProv2 = casella(515);
-    c.odPercProvv1 = ggUtil().ValoreDouble(QVariant(casella(490)));
-    c.odPercProvv2 = ggUtil().ValoreDouble(QVariant(casella(510)));
+    c.osEstrProv = casella(CampoTestata::TipoProvv);
+    c.osEstrProv2 = casella(CampoTestata::TipoProvv2);
+    c.odPercProvv1 = ggUtil().ValoreDouble(QVariant(casella(CampoTestata::PercProvv1)));
+    c.odPercProvv2 = ggUtil().ValoreDouble(QVariant(casella(CampoTestata::PercProvv2)));
     c.osDoveStampoDesLung = msDoveStampoDesLung;
     c.osRegimeMargine = msRegimeMargine;
     // 5. The zone discount of the customer, read by the rows' price search.
     odZonaSconto = 0;
     odZonaScontoLire = 0;
-    osZona = casella(570);
+    osZona = casella(CampoTestata::DescPers1);
     if (util::StessoCodice(g.gsScoZona, QStringLiteral("S")) && !ggUtil().EVuoto(QVariant(osZona))) {
         QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
         q.prepare(QStringLiteral("SELECT Sconto, ScontoLire FROM Zona WHERE Zona = ?"));
@@ -137,7 +140,8 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
             odZonaScontoLire = ggUtil().ValoreDouble(q.value(1));
         }
     }
-    c.osSoggRitAcc = ggUtil().ValoreDouble(QVariant(casella(275))) > 0 ? QStringLiteral("S") : QStringLiteral("N");
+    c.osSoggRitAcc = ggUtil().ValoreDouble(QVariant(casella(CampoTestata::PercRitAcc))) > 0 ? QStringLiteral("S")
+                                                                                            : QStringLiteral("N");
     c.osCauzAttNoSconti = m_imp.msCauzAttNoSconti;
     c.osConaseSocio = msConaseSocio;
     c.osMagaNoGiac = m_imp.msMagaNoGiac;
@@ -164,7 +168,9 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     }
     // 7.
     modo->oiAbilRW(
-        (util::StessoCodice(casella(110), QStringLiteral("E")) || ctrl->ModoLetturaScrittura() == 0) ? 0 : oiAbilRW());
+        (util::StessoCodice(casella(CampoTestata::Stato), QStringLiteral("E")) || ctrl->ModoLetturaScrittura() == 0)
+            ? 0
+            : oiAbilRW());
     dettaglio->ImpostaNoRaeeAutom(false);
     // 8.
     m_frmPrvDett = finestra;
@@ -174,9 +180,9 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
 }
 
 bool frmPrvTest::RecuperaBlocco() {
-    const documents::EsitoRecupero esito =
-        documents::RecuperaBloccoAbbandonato(shell::globali().gsDescDoc, ggUtil().ValoreInteger(txt(20), false, true),
-                                             ggUtil().ValoreLong(txt(10), false, true));
+    const documents::EsitoRecupero esito = documents::RecuperaBloccoAbbandonato(
+        shell::globali().gsDescDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
+        ggUtil().ValoreLong(txt(CampoTestata::NumRif), false, true));
     if (esito == documents::EsitoRecupero::Riportate) {
         mbAggPiede = true;
         MostraDett();

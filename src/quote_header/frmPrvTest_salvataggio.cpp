@@ -37,7 +37,7 @@ int Domanda(const QString& testo, const QString& primo, const QString& secondo) 
 void frmPrvTest::DomandePrimaDiAggiornare() {
     const QString aggiorno = QStringLiteral("\r\nAggiorno righe di dettaglio corrispondenti");
     mbAggRigheIva = false;
-    if (!ggUtil().EVuoto(txt(270)) && Diversi(txt(270)->text(), msIvaBase))
+    if (!ggUtil().EVuoto(txt(CampoTestata::Iva)) && Diversi(txt(CampoTestata::Iva)->text(), msIvaBase))
         mbAggRigheIva = Domanda(QStringLiteral("Modificato codice Iva") + aggiorno, QStringLiteral("&Si"),
                                 QStringLiteral("&No")) == 1;
 
@@ -45,14 +45,14 @@ void frmPrvTest::DomandePrimaDiAggiornare() {
     mbAggRigheScoPag = false;
     bool pagamento = false;
     QString suffisso;
-    if (Diversi(txt(235)->text(), msScoPagSuDettBase)) {
+    if (Diversi(txt(CampoTestata::ScoPagSuDett)->text(), msScoPagSuDettBase)) {
         pagamento = true;
         suffisso = QStringLiteral(" o Flag Sconto pagamento");
-    } else if (che(235)->checkState() == Qt::Checked) {
-        pagamento = Diversi(txt(230)->text(), msScontoPagBase);
+    } else if (che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked) {
+        pagamento = Diversi(txt(CampoTestata::ScontoPag)->text(), msScontoPagBase);
         suffisso = QStringLiteral(" o Sconto pagamento");
     }
-    const bool cliente = Diversi(txt(240)->text(), msScontoCliBase);
+    const bool cliente = Diversi(txt(CampoTestata::ScontoCli)->text(), msScontoCliBase);
     if ((cliente || pagamento) && Domanda(QStringLiteral("Modificato Sconto Cliente") + suffisso + aggiorno,
                                           QStringLiteral("&Si"), QStringLiteral("&No")) == 1) {
         mbAggRigheScoCli = cliente;
@@ -61,16 +61,16 @@ void frmPrvTest::DomandePrimaDiAggiornare() {
 
     miAggRigheProvv1 = 0;
     miAggRigheProvv2 = 0;
-    const QString tipo1 = txt(470)->text();
-    const QString tipo2 = txt(515)->text();
+    const QString tipo1 = txt(CampoTestata::TipoProvv)->text();
+    const QString tipo2 = txt(CampoTestata::TipoProvv2)->text();
     if (ProvvigioneSuRighe(tipo1) || ProvvigioneSuRighe(tipo2)) {
         const QString domanda =
             QStringLiteral("Modificato Provvigione\r\nAggiorno tutte le righe di dettaglio, o solo quelle con "
                            "provvigione uguale");
         auto numero = [](const QVariant& v) { return ggUtil().ValoreDouble(v, true); };
-        if (ProvvigioneSuRighe(tipo1) && numero(txt(490)->text()) != numero(msPercProvv1Base))
+        if (ProvvigioneSuRighe(tipo1) && numero(txt(CampoTestata::PercProvv1)->text()) != numero(msPercProvv1Base))
             miAggRigheProvv1 = Domanda(domanda, QStringLiteral("&Tutte"), QStringLiteral("&Uguali"));
-        if (ProvvigioneSuRighe(tipo2) && numero(txt(510)->text()) != numero(msPercProvv2Base))
+        if (ProvvigioneSuRighe(tipo2) && numero(txt(CampoTestata::PercProvv2)->text()) != numero(msPercProvv2Base))
             miAggRigheProvv2 = miAggRigheProvv1 < 1
                                    ? Domanda(domanda, QStringLiteral("&Tutte"), QStringLiteral("&Uguali"))
                                    : miAggRigheProvv1;
@@ -134,7 +134,8 @@ void frmPrvTest::DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList&
     }
     if (!confermato)
         return;
-    const bool pagamento = Diversi(txt(235)->text(), msScoPagSuDettBase) || Diversi(txt(230)->text(), msScontoPagBase);
+    const bool pagamento = Diversi(txt(CampoTestata::ScoPagSuDett)->text(), msScoPagSuDettBase) ||
+                           Diversi(txt(CampoTestata::ScontoPag)->text(), msScontoPagBase);
     SalDatiBase(false);
     if (modifDett)
         MostraDett();

@@ -27,20 +27,21 @@ void Scrivi(QLabel* etichetta, const QString& testo) {
 void frmPrvTest::MostraScad(bool pbMostraScad) {
     const int stato = Scheda()->StatoPagina();
     if (ClienteVuoto() || (pbMostraScad && stato != StatoScheda::Inserimento)) {
-        if (lab(87))
-            lab(87)->hide();
+        if (lab(EtichettaTestata::PagamentiScaduti))
+            lab(EtichettaTestata::PagamentiScaduti)->hide();
         return;
     }
     ScadenzeVis(false);
-    const QString tipo = txt(86)->text().trimmed();
-    if (ggUtil().EVuoto(txt(30), 7) || ggUtil().EVuoto(txt(40)) || (tipo != QLatin1String("2") && tipo != "3") ||
-        inErrore(30) || inErrore(69) || inErrore(40))
+    const QString tipo = txt(CampoTestata::Tipo)->text().trimmed();
+    if (ggUtil().EVuoto(txt(CampoTestata::DataRif), 7) || ggUtil().EVuoto(txt(CampoTestata::FattDocumento)) ||
+        (tipo != QLatin1String("2") && tipo != "3") || inErrore(CampoTestata::DataRif) ||
+        inErrore(CampoTestata::Intestatario) || inErrore(CampoTestata::FattDocumento))
         return;
-    const QDate dataRif = ggUtil().ValoreData(txt(30));
+    const QDate dataRif = ggUtil().ValoreData(txt(CampoTestata::DataRif));
     if (!dataRif.isValid())
         return;
     QString gruppo, mastro, conto;
-    util::DividiConto(txt(69)->text().trimmed(), gruppo, mastro, conto);
+    util::DividiConto(txt(CampoTestata::Intestatario)->text().trimmed(), gruppo, mastro, conto);
     try {
         // the earliest due date of the unpaid instalments, their number and their balances in and out
         QSqlQuery q = Interroga(
@@ -64,25 +65,27 @@ void frmPrvTest::MostraScad(bool pbMostraScad) {
             ScadenzeVis(false);
             return;
         }
-        Scrivi(lab(1610), QString::number(giorni));
-        Scrivi(lab(1620), QString::number(q.value(1).toLongLong()));
+        Scrivi(lab(EtichettaTestata::GiorniScaduti), QString::number(giorni));
+        Scrivi(lab(EtichettaTestata::NumeroScadenze), QString::number(q.value(1).toLongLong()));
         const double lireEnt = q.value(2).toDouble(), euroEnt = q.value(3).toDouble();
         const double lireUsc = q.value(4).toDouble(), euroUsc = q.value(5).toDouble();
         const bool cliente = tipo == QLatin1String("3");
         const double lire = cliente ? lireEnt - lireUsc : lireUsc - lireEnt;
         const double euro = cliente ? euroEnt - euroUsc : euroUsc - euroEnt;
         const auto& g = shell::globali();
-        Scrivi(lab(1630), ggUtil().MascheraNumero(lire, g.giNumDecLire, QString(), false, QStringLiteral("#,###"), 0,
-                                                  QString(), QStringLiteral("^")));
-        Scrivi(lab(1640), ggUtil().MascheraNumero(euro, g.giNumDecEuro, QString(), false, QStringLiteral("#,##0"), 0,
-                                                  QString(), QStringLiteral("0")));
+        Scrivi(lab(EtichettaTestata::ScadutoLire),
+               ggUtil().MascheraNumero(lire, g.giNumDecLire, QString(), false, QStringLiteral("#,###"), 0, QString(),
+                                       QStringLiteral("^")));
+        Scrivi(lab(EtichettaTestata::ScadutoEuro),
+               ggUtil().MascheraNumero(euro, g.giNumDecEuro, QString(), false, QStringLiteral("#,##0"), 0, QString(),
+                                       QStringLiteral("0")));
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
     }
 }
 
 void frmPrvTest::ScadenzeVis(bool pbVis) {
-    if (QLabel* avviso = lab(87)) {
+    if (QLabel* avviso = lab(EtichettaTestata::PagamentiScaduti)) {
         avviso->setVisible(pbVis);
         if (pbVis)
             avviso->setText(QStringLiteral("Pagamenti scaduti da +%1 giorni").arg(mlGgScadCli));

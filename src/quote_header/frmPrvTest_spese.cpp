@@ -72,8 +72,8 @@ void frmPrvTest::GestSpese() {
     if (miInDett > 0)
         return;
     // 3. and 4.
-    const qint16 anno = u.ValoreInteger(txt(20));
-    const qint32 numero = qint32(u.ValoreDouble(txt(10)));
+    const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
+    const qint32 numero = qint32(u.ValoreDouble(txt(CampoTestata::NumRif)));
     if (!RecuperaBlocco())
         return;
     QString alias = QStringLiteral("Standard");
@@ -106,14 +106,14 @@ void frmPrvTest::GestSpese() {
     spese->ofrmTest = dynamic_cast<TestataSpese*>(m_ritornoSpese);
     spese->osCaption = QStringLiteral(" Preventivo");
     lancio->osParam = parametri.osParam;
-    spese->osAnnoRif = txt(20)->text();
-    spese->osNumRif = txt(10)->text();
-    spese->osIvaTest = txt(270)->text();
-    spese->osMoneta = txt(400)->text();
+    spese->osAnnoRif = txt(CampoTestata::Anno)->text();
+    spese->osNumRif = txt(CampoTestata::NumRif)->text();
+    spese->osIvaTest = txt(CampoTestata::Iva)->text();
+    spese->osMoneta = txt(CampoTestata::Moneta)->text();
     spese->osSpesa = msSpesa;
     spese->oiNumDecMon = miNumDecMon;
     spese->osNumDecMon = msNumDecMon;
-    spese->osSoggRitAcc = u.ValoreDouble(txt(275)) > 0 ? QStringLiteral("S") : QStringLiteral("N");
+    spese->osSoggRitAcc = u.ValoreDouble(txt(CampoTestata::PercRitAcc)) > 0 ? QStringLiteral("S") : QStringLiteral("N");
     spese->osKeyAttivazione = u.ParametroRiga(parametri.osParam, QStringLiteral("F")).trimmed();
     // 6.
     miInDett = 2;
@@ -135,7 +135,7 @@ void frmPrvTest::GestSpese() {
     lancio->osParamLancia = osParamLancia;
     // 10. The list-print dialog and the progress window come with the print engine when the list is printed.
     // 11.
-    const bool scrivibile = !statoEvaso(txt(110)) && Scheda() && Scheda()->ModoLetturaScrittura() != 0;
+    const bool scrivibile = !statoEvaso(txt(CampoTestata::Stato)) && Scheda() && Scheda()->ModoLetturaScrittura() != 0;
     modo->oiAbilRW(scrivibile ? oiAbilRW() : 0);
     guardia.Conferma();
 }
@@ -155,7 +155,7 @@ void frmPrvTest::DopoGestSpese() {
         }
     } rilascio{*this};
     // 2.
-    if (!statoEvaso(txt(110)) && AggPiede(false))
+    if (!statoEvaso(txt(CampoTestata::Stato)) && AggPiede(false))
         ButtonComando(QStringLiteral("Salva"));
     // 3. and 4.
     if (!m_mbInChiusura)

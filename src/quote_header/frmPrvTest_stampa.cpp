@@ -26,9 +26,9 @@ void frmPrvTest::StampaDoc() {
         const UtilGenerali& u = ggUtil();
         const QString programma = g.gsNomePrg + g.gsParamPrg;
         const QStringList nomi{QStringLiteral("PrnDocProgramma"), QStringLiteral("PrnDocTipoStampa")};
-        const QVariantList valori{programma, static_cast<qint16>(txt(65)->text().isEmpty() ? 1 : 2)};
-        const qint16 anno = u.ValoreInteger(txt(20), false, true);
-        const qint32 numero = u.ValoreLong(txt(10), false);
+        const QVariantList valori{programma, static_cast<qint16>(txt(CampoTestata::DataDoc)->text().isEmpty() ? 1 : 2)};
+        const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno), false, true);
+        const qint32 numero = u.ValoreLong(txt(CampoTestata::NumRif), false);
         if (shell::LanciaStampaDoc(QStringLiteral("PrnDoc"), QStringLiteral("SPre"), g.gsNomePrg, g.gsParamPrg, nomi,
                                    valori, true, anno, numero, QStringLiteral("SPre"), false) == -1)
             return;

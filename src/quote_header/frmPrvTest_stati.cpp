@@ -42,12 +42,12 @@ void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
     // 1. - 2. The date box lies in the strip that a quote with a state locks.
     Abilita(m_picMain, pbStatoEmpty);
     if (PaginaSchedaTestata* ctrl = Scheda())
-        ctrl->ImpostaControlloData(pbStatoEmpty ? txt(30) : txt(220));
+        ctrl->ImpostaControlloData(pbStatoEmpty ? txt(CampoTestata::DataRif) : txt(CampoTestata::Pagamento));
     // 3. - 4.
     Abilita(PicPagine(1), m_miPaginaCorrente == 1 && pbStatoEmpty);
     Abilita(PicPagine(4), m_miPaginaCorrente == 4 && pbStatoEmpty);
     // 5.
-    if (txt(110)->text().trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
+    if (txt(CampoTestata::Stato)->text().trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
         Abilita(PicPagine(0), false);
         return;
     }
@@ -56,26 +56,26 @@ void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
         Abilita(txt(i), pbStatoEmpty);
     Abilita(PicPagine(0), m_miPaginaCorrente == 0);
     AbilListino(false, pbStatoEmpty);
-    Abilita(txt(270), pbStatoEmpty);
+    Abilita(txt(CampoTestata::Iva), pbStatoEmpty);
     Abilita(m_comHlp.value(270), pbStatoEmpty);
-    Abilita(txt(290), pbStatoEmpty);
-    Abilita(che(100), pbStatoEmpty);
-    Abilita(txt(105), pbStatoEmpty);
+    Abilita(txt(CampoTestata::MagazzProv), pbStatoEmpty);
+    Abilita(che(CasellaTestata::ConsTotale), pbStatoEmpty);
+    Abilita(txt(CampoTestata::DataCons), pbStatoEmpty);
 }
 
 // Only a document type whose amounts come from the price lists lets the list be chosen.
 void frmPrvTest::AbilListino(bool pbModifica, bool pbStatoVuoto) {
     if (msQualeImporto.trimmed().compare(QLatin1String("L"), Qt::CaseInsensitive) == 0) {
-        Abilita(txt(200), pbStatoVuoto);
+        Abilita(txt(CampoTestata::Listino), pbStatoVuoto);
         Abilita(m_comHlp.value(200), pbStatoVuoto);
         return;
     }
-    Abilita(txt(200), false);
+    Abilita(txt(CampoTestata::Listino), false);
     Abilita(m_comHlp.value(200), false);
     msMonetaListino.clear();
     if (pbModifica) {
-        txt(200)->clear();
-        lab(200)->clear();
+        txt(CampoTestata::Listino)->clear();
+        lab(EtichettaTestata::DescListino)->clear();
     }
 }
 
@@ -95,11 +95,11 @@ void frmPrvTest::AbilVettore(bool pbAbil) {
 }
 
 void frmPrvTest::AbilResi(bool pbAbil) {
-    Abilita(txt(1130), pbAbil);
+    Abilita(txt(CampoTestata::DescResaVista), pbAbil);
 }
 
 void frmPrvTest::AbilTrasporto(bool pbAbil) {
-    Abilita(txt(1160), pbAbil);
+    Abilita(txt(CampoTestata::DescTrasportoVista), pbAbil);
 }
 
 // The check boxes, the combo boxes and the state label from their stored twins; the combo handlers stay quiet
@@ -108,15 +108,16 @@ void frmPrvTest::AggNonText() {
     const bool guardia = m_miTxtAttivo < 1;
     if (guardia)
         m_miTxtAttivo = 1;
-    const QString stato = txt(110)->text().trimmed().toUpper();
-    lab(110)->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
-                      : stato == QLatin1String("P") ? QStringLiteral("Parz. Evaso")
-                                                    : QString());
+    const QString stato = txt(CampoTestata::Stato)->text().trimmed().toUpper();
+    lab(EtichettaTestata::Stato)
+        ->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
+                  : stato == QLatin1String("P") ? QStringLiteral("Parz. Evaso")
+                                                : QString());
     for (int i : {210, 190, 100, 280, 235})
         che(i)->setCheckState(StatoCasella(txt(i)->text()));
-    ggUtil().SelezionaComboDaTesto(cob(440), txt(440), true, true);
-    const QString raggruppa = txt(450)->text().trimmed().toUpper();
-    cob(450)->setCurrentIndex(raggruppa.size() == 1 ? kRaggruppamenti.indexOf(raggruppa) : -1);
+    ggUtil().SelezionaComboDaTesto(cob(SceltaTestata::PrezzoOrd), txt(CampoTestata::PrezzoOrd), true, true);
+    const QString raggruppa = txt(CampoTestata::RagOrd)->text().trimmed().toUpper();
+    cob(SceltaTestata::RagOrd)->setCurrentIndex(raggruppa.size() == 1 ? kRaggruppamenti.indexOf(raggruppa) : -1);
     // the commission kinds: the entry whose first letter is the code
     for (int i : {470, 515}) {
         const QString codice = txt(i)->text().trimmed();
@@ -126,9 +127,9 @@ void frmPrvTest::AggNonText() {
                 voce = v;
         cob(i)->setCurrentIndex(voce);
     }
-    che(600)->setCheckState(StatoCasella(txt(600)->text()));
-    const QString evasione = txt(620)->text().trimmed().toUpper();
-    cob(620)->setCurrentIndex(evasione.size() == 1 ? kEvasioni.indexOf(evasione) : -1);
+    che(CasellaTestata::StampoNota)->setCheckState(StatoCasella(txt(CampoTestata::StampoNota)->text()));
+    const QString evasione = txt(CampoTestata::EvasioneNota)->text().trimmed().toUpper();
+    cob(SceltaTestata::EvasioneNota)->setCurrentIndex(evasione.size() == 1 ? kEvasioni.indexOf(evasione) : -1);
     if (guardia)
         m_miTxtAttivo = -1;
     MostraRitAcc();
@@ -144,22 +145,22 @@ void frmPrvTest::Cob_Click(int indice) {
         return;
     const int voce = c->currentIndex();
     switch (indice) {
-    case 440:
+    case SceltaTestata::PrezzoOrd:
         gemello->setText(voce >= 0 ? c->itemData(voce).toString() : QString());
         break;
-    case 450:
+    case SceltaTestata::RagOrd:
         if (voce >= 0)
             gemello->setText(kRaggruppamenti.mid(c->itemData(voce).toInt(), 1));
         break;
-    case 470:
+    case SceltaTestata::TipoProvv:
         gemello->setText(c->currentText().left(1));
-        MostraAgente(480, 481, 490, true);
+        MostraAgente(CampoTestata::Agente1, EtichettaTestata::ProvvAgente1, CampoTestata::PercProvv1, true);
         break;
-    case 515:
+    case SceltaTestata::TipoProvv2:
         gemello->setText(c->currentText().left(1));
-        MostraAgente(500, 501, 510, true);
+        MostraAgente(CampoTestata::Agente2, EtichettaTestata::ProvvAgente2, CampoTestata::PercProvv2, true);
         break;
-    case 620:
+    case SceltaTestata::EvasioneNota:
         if (voce >= 0)
             gemello->setText(kEvasioni.mid(voce, 1));
         break;

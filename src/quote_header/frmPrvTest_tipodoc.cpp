@@ -42,7 +42,7 @@ const QString kFiltroTipo = QStringLiteral(" Interno = 'N' and Tipo = 'P'");
 } // namespace
 
 void frmPrvTest::MostraFattDoc(bool pbModif) {
-    const QString tipoPrima = txt(86)->text();
+    const QString tipoPrima = txt(CampoTestata::Tipo)->text();
     QVariant colonne =
         QStringList{QStringLiteral("MagCausale"),    QStringLiteral("AFornitore"), QStringLiteral("Listino"),
                     QStringLiteral("MagProposto"),   QStringLiteral("NumNota1"),   QStringLiteral("NumNota2"),
@@ -50,8 +50,9 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
                     QStringLiteral("GgScadCli"),     QStringLiteral("PrezzoDDT"),  QStringLiteral("Segno"),
                     QStringLiteral("RegimeMargine"), QStringLiteral("Pagamento")};
     QVariant nessuna;
-    const bool trovato = decodifica(40, QStringLiteral("FattDocumento"), lab(40), nessuna, &colonne, kFiltroTipo);
-    if (!trovato || ggUtil().EVuoto(txt(40)))
+    const bool trovato = decodifica(CampoTestata::FattDocumento, QStringLiteral("FattDocumento"),
+                                    lab(EtichettaTestata::DescFattDocumento), nessuna, &colonne, kFiltroTipo);
+    if (!trovato || ggUtil().EVuoto(txt(CampoTestata::FattDocumento)))
         return;
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
@@ -60,7 +61,7 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
 
     msMagCausale = c(MagCausale);
     msPrezzoDDT = c(PrezzoDDT);
-    impostaTesto(440, c(PrezzoDDT));
+    impostaTesto(CampoTestata::PrezzoOrd, c(PrezzoDDT));
     msTabSconti = c(TabSconti);
     mlGgScadCli = static_cast<long>(ggUtil().ValoreDouble(v.value(GgScadCli), true));
     msSegno = c(Segno);
@@ -70,20 +71,23 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
     msQualeImporto = quale.toString().trimmed().isEmpty() ? QStringLiteral("L") : quale.toString().trimmed();
     msPagamentoDoc = c(Pagamento);
 
-    const bool scontoSuRighe = shell::ScontoPagInRighe(txt(40)->text(), QStringLiteral("Preventivi"));
-    if (che(235))
-        che(235)->setCheckState(scontoSuRighe ? Qt::Checked : Qt::Unchecked);
-    impostaTesto(235, scontoSuRighe ? QStringLiteral("S") : QStringLiteral("N"));
+    const bool scontoSuRighe =
+        shell::ScontoPagInRighe(txt(CampoTestata::FattDocumento)->text(), QStringLiteral("Preventivi"));
+    if (che(CasellaTestata::ScoPagSuDett))
+        che(CasellaTestata::ScoPagSuDett)->setCheckState(scontoSuRighe ? Qt::Checked : Qt::Unchecked);
+    impostaTesto(CampoTestata::ScoPagSuDett, scontoSuRighe ? QStringLiteral("S") : QStringLiteral("N"));
 
-    impostaTesto(86, c(AFornitore));
+    impostaTesto(CampoTestata::Tipo, c(AFornitore));
     if (!ClienteVuoto()) {
-        if (!util::StessoCodice(txt(86)->text(), tipoPrima)) {
+        if (!util::StessoCodice(txt(CampoTestata::Tipo)->text(), tipoPrima)) {
             // another kind of holder: its code is decoded again, now or when it is next left
-            if (inErrore(69))
+            if (inErrore(CampoTestata::Intestatario))
                 MostraCliente(true, false);
             else {
-                ValiditaCampi::SegnaErrore(txt(69));
-                m_codiciInesistenti.insert(69, txt(69)->text().trimmed()); // not to be saved undecoded
+                ValiditaCampi::SegnaErrore(txt(CampoTestata::Intestatario));
+                m_codiciInesistenti.insert(
+                    CampoTestata::Intestatario,
+                    txt(CampoTestata::Intestatario)->text().trimmed()); // not to be saved undecoded
             }
         } else {
             QualePagam();
@@ -91,17 +95,18 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
     }
     msListinoDoc = c(Listino);
     const QString listino = QualeListino();
-    if (!util::StessoCodice(txt(200)->text(), listino)) {
-        impostaTesto(200, listino);
+    if (!util::StessoCodice(txt(CampoTestata::Listino)->text(), listino)) {
+        impostaTesto(CampoTestata::Listino, listino);
         MostraListino(true);
     }
-    AbilListino(pbModif, ggUtil().EVuoto(txt(110)));
-    impostaTesto(290, c(MagProposto).isEmpty() ? shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.MagPrincipale"))
+    AbilListino(pbModif, ggUtil().EVuoto(txt(CampoTestata::Stato)));
+    impostaTesto(CampoTestata::MagazzProv, c(MagProposto).isEmpty()
+                                               ? shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.MagPrincipale"))
                                                : c(MagProposto));
-    MostraMagazzino(290, true);
-    impostaTesto(530, c(NumNota1));
-    impostaTesto(540, c(NumNota2));
-    impostaTesto(550, c(NumNota3));
+    MostraMagazzino(CampoTestata::MagazzProv, true);
+    impostaTesto(CampoTestata::NumNota1, c(NumNota1));
+    impostaTesto(CampoTestata::NumNota2, c(NumNota2));
+    impostaTesto(CampoTestata::NumNota3, c(NumNota3));
     msDoveStampoDesLung = c(DoveStampoDesLung);
     msRegimeMargine = c(RegimeMargine);
     ImpTilToopIntest();
@@ -110,13 +115,13 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
 }
 
 void frmPrvTest::ImpTilToopIntest() {
-    const QString tipo = txt(86)->text().trimmed();
+    const QString tipo = txt(CampoTestata::Tipo)->text().trimmed();
     QString chi = QStringLiteral("Destinatario");
     if (tipo == QLatin1String("3"))
         chi = QStringLiteral("Cliente");
     else if (tipo == QLatin1String("2"))
         chi = QStringLiteral("Fornitore");
-    txt(69)->setToolTip(QStringLiteral("Inserire il ") + chi);
+    txt(CampoTestata::Intestatario)->setToolTip(QStringLiteral("Inserire il ") + chi);
 }
 
 } // namespace quote_header

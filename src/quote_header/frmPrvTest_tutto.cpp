@@ -155,8 +155,8 @@ void frmPrvTest::MostraTutto() {
     QSqlQuery q = Interroga(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + ClausolaFrom(t) +
                                 QStringLiteral(" WHERE ") + t + QStringLiteral(".Anno = ? AND ") + t +
                                 QStringLiteral(".NumRif = ?"),
-                            {static_cast<int>(ggUtil().ValoreDouble(txt(20), true)),
-                             static_cast<qlonglong>(ggUtil().ValoreDouble(txt(10), true))},
+                            {static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::Anno), true)),
+                             static_cast<qlonglong>(ggUtil().ValoreDouble(txt(CampoTestata::NumRif), true))},
                             QStringLiteral("MostraTutto"));
     const bool riga = q.next();
     const QSqlRecord record = q.record();
@@ -187,7 +187,7 @@ void frmPrvTest::MostraTutto() {
         m_codiciInesistenti.remove(i);
     m_mbIvatoNonCongruente = false;
 
-    etichetta(40, s("FattDocumenti", "Descrizione"));
+    etichetta(EtichettaTestata::DescFattDocumento, s("FattDocumenti", "Descrizione"));
     msMagCausale = s("FattDocumenti", "MagCausale");
     msPrezzoDDT = s("FattDocumenti", "PrezzoDDT");
     msTabSconti = s("FattDocumenti", "TabSconti");
@@ -195,7 +195,7 @@ void frmPrvTest::MostraTutto() {
     msListinoDoc = s("FattDocumenti", "Listino");
     msDoveStampoDesLung = s("FattDocumenti", "DoveStampoDesLung");
     msRegimeMargine = s("FattDocumenti", "RegimeMargine");
-    etichetta(200, s("Listini", "Descrizione"));
+    etichetta(EtichettaTestata::DescListino, s("Listini", "Descrizione"));
     msListIvato = s("Listini", "Ivato");
     msMonetaListino = s("Listini", "Moneta");
     msListSconto = s("Listini", "Sconto");
@@ -203,14 +203,14 @@ void frmPrvTest::MostraTutto() {
     msQualeImporto = s("MagCausali", "QualeImporto");
     if (msQualeImporto.isEmpty())
         msQualeImporto = QStringLiteral("L");
-    AbilListino(false, ggUtil().EVuoto(txt(110)));
+    AbilListino(false, ggUtil().EVuoto(txt(CampoTestata::Stato)));
     msPagamentoDoc = s("FattDocumenti", "Pagamento");
 
     if (ClienteVuoto()) {
         for (int i = 0; i < 6; ++i)
             impostaTesto(70 + i, txt(80 + i)->text());
         AbilCliente(true);
-        impostaTesto(1600, QString());
+        impostaTesto(CampoTestata::NotaCliente, QString());
         m_labNoteCliente->hide();
         msGruppoMer.clear();
         msMastroMer.clear();
@@ -226,8 +226,8 @@ void frmPrvTest::MostraTutto() {
         msRagOrd = QStringLiteral("N");
         for (int i : {520, 1650, 92, 1655, 91})
             etichetta(i, QString());
-        if (lab(89))
-            lab(89)->hide();
+        if (lab(EtichettaTestata::ContoChiuso))
+            lab(EtichettaTestata::ContoChiuso)->hide();
         msCategoria.clear();
         msPagamentoCli.clear();
         msPagamento2Cli.clear();
@@ -235,25 +235,26 @@ void frmPrvTest::MostraTutto() {
         msDicIntentiCli.clear();
     } else {
         const QString ragSoc = s("PianoConti", "RagSoc");
-        impostaTesto(70, ragSoc.isEmpty() ? s("PianoConti", "Descrizione") : ragSoc);
-        impostaTesto(71, s("PianoConti", "RagSoc2"));
-        impostaTesto(72, s("PianoConti", "Indirizzo"));
-        impostaTesto(73, s("PianoConti", "CAP") + QLatin1Char(' ') + s("PianoConti", "Localita") + QLatin1Char(' ') +
-                             s("PianoConti", "Pr") + QLatin1Char(' ') + s("PianoConti", "Stato"));
+        impostaTesto(CampoTestata::RagSocCliVista, ragSoc.isEmpty() ? s("PianoConti", "Descrizione") : ragSoc);
+        impostaTesto(CampoTestata::RagSocCli2Vista, s("PianoConti", "RagSoc2"));
+        impostaTesto(CampoTestata::IndirizzoVista, s("PianoConti", "Indirizzo"));
+        impostaTesto(CampoTestata::LocalitaVista,
+                     s("PianoConti", "CAP") + QLatin1Char(' ') + s("PianoConti", "Localita") + QLatin1Char(' ') +
+                         s("PianoConti", "Pr") + QLatin1Char(' ') + s("PianoConti", "Stato"));
         const QString partIva = s("PianoConti", "PartIva");
-        impostaTesto(74, partIva.isEmpty() ? s("PianoConti", "CodFisc") : partIva);
-        impostaTesto(75, s("PianoConti", "Telefono"));
+        impostaTesto(CampoTestata::PartIvaVista, partIva.isEmpty() ? s("PianoConti", "CodFisc") : partIva);
+        impostaTesto(CampoTestata::TelefonoVista, s("PianoConti", "Telefono"));
         MostraStato(s("PianoConti", "Stato"), true);
         AbilCliente(false);
         msDicIntentiCli = s("PianoConti", "DicIntenti");
-        spunta(260, s("PianoConti", "RagRb"));
-        spunta(430, s("PianoConti", "Bolli"));
-        spunta(460, s("PianoConti", "SpeseBan"));
+        spunta(CasellaTestata::RaggrRicevute, s("PianoConti", "RagRb"));
+        spunta(CasellaTestata::AddebitoBolli, s("PianoConti", "Bolli"));
+        spunta(CasellaTestata::AddebitoSpese, s("PianoConti", "SpeseBan"));
         const QString rischio = ImportoDitta(v("PianoConti", "Rischio"));
-        etichetta(1650, rischio);
-        etichetta(92, rischio);
+        etichetta(EtichettaTestata::ClienteARischio, rischio);
+        etichetta(EtichettaTestata::Rischio, rischio);
         const QString nota = v("PianoConti", "NoteCF").toString();
-        impostaTesto(1600, nota);
+        impostaTesto(CampoTestata::NotaCliente, nota);
         const QString inizio = m_imp.msInizioAvvisoCliente;
         if (!inizio.trimmed().isEmpty())
             m_labNoteCliente->setVisible(
@@ -268,32 +269,32 @@ void frmPrvTest::MostraTutto() {
         msGruppoMer = s("PianoConti", "GruppoContr");
         msMastroMer = s("PianoConti", "MastroContr");
         msContoMer = s("PianoConti", "ContoContr");
-        if (lab(89))
-            lab(89)->setVisible(!ggUtil().EVuoto(v("PianoConti", "DataChiu"), 7));
+        if (lab(EtichettaTestata::ContoChiuso))
+            lab(EtichettaTestata::ContoChiuso)->setVisible(!ggUtil().EVuoto(v("PianoConti", "DataChiu"), 7));
         const QString fido = ImportoDitta(v("PianoConti", "Fido"));
-        etichetta(1655, fido);
-        etichetta(91, fido);
+        etichetta(EtichettaTestata::FidoCliente, fido);
+        etichetta(EtichettaTestata::Fido, fido);
         msConaseSocio = conClasse ? s("PianoConti", "ClasseAttr") : QString();
         msPagamentoCli = s("PianoConti", "Pagamento");
         msPagamento2Cli = s("PianoConti", "Pagamento2");
         mbCassaPrevCli = util::StessoCodice(s("PianoConti", "CassaPrev"), QStringLiteral("S"));
     }
 
-    etichetta(220, s("Pagamenti", "Descrizione"));
-    etichetta(250, s("Banche", "Descrizione"));
-    etichetta(270, s("TabIva", "Descrizione"));
-    etichetta(290, s("Magazzini", "Descrizione"));
-    etichetta(400, s("Monete", "Descrizione"));
-    etichetta(480, s("Agenti", "RagSoc"));
-    etichetta(481, s("Agenti", "Provv"));
-    etichetta(500, s("AgentiBis", "RagSoc"));
-    etichetta(501, s("AgentiBis", "Provv"));
+    etichetta(EtichettaTestata::DescPagamento, s("Pagamenti", "Descrizione"));
+    etichetta(EtichettaTestata::DescBanca, s("Banche", "Descrizione"));
+    etichetta(EtichettaTestata::DescIva, s("TabIva", "Descrizione"));
+    etichetta(EtichettaTestata::DescMagazzProv, s("Magazzini", "Descrizione"));
+    etichetta(EtichettaTestata::DescMoneta, s("Monete", "Descrizione"));
+    etichetta(EtichettaTestata::DescAgente1, s("Agenti", "RagSoc"));
+    etichetta(EtichettaTestata::ProvvAgente1, s("Agenti", "Provv"));
+    etichetta(EtichettaTestata::DescAgente2, s("AgentiBis", "RagSoc"));
+    etichetta(EtichettaTestata::ProvvAgente2, s("AgentiBis", "Provv"));
 
     auto copia = [this](const QList<int>& da, const QList<int>& a) {
         for (int i = 0; i < da.size(); ++i)
             impostaTesto(a[i], txt(da[i])->text());
     };
-    if (ggUtil().EVuoto(txt(800))) {
+    if (ggUtil().EVuoto(txt(CampoTestata::IndSped))) {
         copia({830, 840, 900, 910, 920, 930, 940}, {810, 820, 850, 860, 870, 880, 890});
         AbilDestin(true);
     } else {
@@ -303,7 +304,7 @@ void frmPrvTest::MostraTutto() {
             impostaTesto(boxes[i], s("IndSped", campi[i]));
         AbilDestin(false);
     }
-    if (ggUtil().EVuoto(txt(950))) {
+    if (ggUtil().EVuoto(txt(CampoTestata::Vettore))) {
         copia({970, 1020, 1030, 1040, 1050}, {960, 980, 990, 1000, 1010});
         AbilVettore(true);
     } else {
@@ -313,22 +314,22 @@ void frmPrvTest::MostraTutto() {
             impostaTesto(boxes[i], s("Vettori", campi[i]));
         AbilVettore(false);
     }
-    if (ggUtil().EVuoto(txt(1120))) {
+    if (ggUtil().EVuoto(txt(CampoTestata::Resa))) {
         copia({1140}, {1130});
         AbilResi(true);
     } else {
-        impostaTesto(1130, s("Rese", "Descrizione"));
+        impostaTesto(CampoTestata::DescResaVista, s("Rese", "Descrizione"));
         AbilResi(false);
     }
-    if (ggUtil().EVuoto(txt(1150))) {
+    if (ggUtil().EVuoto(txt(CampoTestata::Trasporto))) {
         copia({1170}, {1160});
         AbilTrasporto(true);
     } else {
-        impostaTesto(1160, s("Trasporti", "Descrizione"));
+        impostaTesto(CampoTestata::DescTrasportoVista, s("Trasporti", "Descrizione"));
         AbilTrasporto(false);
     }
-    etichetta(560, s("Lingue", "Descrizione"));
-    etichetta(1400, s("Contratti", "Descrizione"));
+    etichetta(EtichettaTestata::DescLingua, s("Lingue", "Descrizione"));
+    etichetta(EtichettaTestata::DescContratto, s("Contratti", "Descrizione"));
     q.finish();
 
     MostraMoneta(true, false, false);
