@@ -53,19 +53,19 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
     const UtilGenerali& u = ggUtil();
     GestPaginaRighe* ctrl = Controller();
     switch (piOper) {
-    case 0:
+    case OperRighe::Comando:
         // While the sibling prices are rewritten nothing else runs.
         if (!m_prezzi->mbOperAbil) {
             pvRit = QString();
             return 1;
         }
         return 0;
-    case 8:
+    case OperRighe::NuovaRiga:
         for (int i : {30, 40, 130, 140})
             m_lab.value(i)->clear();
         m_label1.value(140)->hide();
         return 0;
-    case 13: {
+    case OperRighe::Salvataggio: {
         // A level code that does not exist is never written.
         for (int i : {30, 40}) {
             if ((i == 40 && !livello2InUso()) || !inErrore(i))
@@ -93,7 +93,7 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
         }
         return 0;
     }
-    case 19: {
+    case OperRighe::CancellazioneRiga: {
         GestRecordset* rs = ctrl->AccessoDatiRighe();
         const QString h = ctrl->HandleRighe();
         m_lab.value(270)->setText(
@@ -112,13 +112,13 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
     const UtilGenerali& u = ggUtil();
     const auto& g = shell::globali();
     switch (piOper) {
-    case 4:
+    case OperRighe::NuovaRigaPronta:
         UtilGenerali::ImpostaColoreSfondo(txt(30), g.glColoreSfondo);
         UtilGenerali::ImpostaColoreSfondo(txt(40), g.glColoreSfondo);
         m_prezzi->MostraScontiDet();
         m_prezzi->memoria.osModScontoQta = QStringLiteral("N");
         break;
-    case 8:
+    case OperRighe::NuovaRiga:
         // A default quantity prices the new row at once, as if it had been typed.
         if (u.ValoreDouble(QVariant(quote_header::valoriTestata().gsQtaDef)) > 0) {
             const int attivo = m_miTxtAttivo;
@@ -129,7 +129,7 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
             m_miTxtAttivo = attivo;
         }
         break;
-    case 10:
+    case OperRighe::InserimentoRiga:
         if (pvRit.toString().isEmpty() && (m_prezzi->mbPrezzoVariato || m_prezzi->mbScontoVariato)) {
             m_prezzi->mdPrezzoAgg = u.ValoreDouble(txt(60));
             m_prezzi->msLivello1Agg = Casella(30)->text();
@@ -145,7 +145,7 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
         if (GestPaginaRighe* ctrl = Controller())
             ctrl->CampiRighe()(QStringLiteral("ScontoTot")).osAzzCampo = Casella(80)->text();
         break;
-    case 13:
+    case OperRighe::Salvataggio:
         if (!pvRit.toString().isEmpty()) {
             // Nothing was written: the totals are those of the table, not those of the boxes.
             CalcTotDocum();
@@ -155,7 +155,7 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
             TestoImporto(u.ValoreDouble(lab(280)) - m_mdValTotPrec + u.ValoreDouble(txt(70)), valori().oiNumDecMon));
         m_lab.value(270)->setText(TestoQta(u.ValoreDouble(lab(270)) - m_mdQtaPrec + u.ValoreDouble(txt(50)), true));
         break;
-    case 16: {
+    case OperRighe::RigaMostrata: {
         decodificaLivello(30);
         decodificaLivello(40);
         m_prezzi->MostraDispGiac();
@@ -180,7 +180,7 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
                                                                               : QString());
         break;
     }
-    case 17:
+    case OperRighe::Cancellazione:
         m_miRigaCancellata = 1;
         break;
     default:

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "BarraComandi.h"
 #include "GestPaginaRighe.h"
 #include "LetturaDaFile.h"
 #include "NotaLingua.h"
@@ -28,14 +29,8 @@ namespace quote_rows {
 
 namespace {
 
-struct Parola {
-    const char* chiave;
-    const char* suggerimento;
-    QStyle::StandardPixmap immagine;
-};
-
 // The toolbar: the rows controller's words, then the window's own.
-const Parola kParole[] = {
+const VoceBarra kParole[] = {
     {"Nuovo", "(N) Nuovo", QStyle::SP_FileIcon},
     {"Salva", "(S) Salva", QStyle::SP_DialogSaveButton},
     {"Cancella", "(C) Cancella", QStyle::SP_TrashIcon},
@@ -65,6 +60,8 @@ const QStringList kStampaNota{QStringLiteral("No Stampa"), QStringLiteral("Solo 
                               QStringLiteral("Solo sul doc. di Evasione")};
 
 constexpr double kRiga = 315;
+// The left edges of the article page's three columns.
+constexpr double kColonnaA = 60, kColonnaB = 3960, kColonnaC = 7860;
 double Y(int riga) {
     return 45 + kRiga * riga;
 }
@@ -118,6 +115,27 @@ void frmPrvDett::costruisci() {
     Posiziona(riga, 0, 3870, 11745, 720);
     costruisciRiga(riga);
 
+    costruisciPagine();
+    costruisciTotali();
+    costruisciSoloVisualizzazione();
+    costruisciPannelloLivelli();
+    costruisciPulsantiAiuto();
+    // the notes and the descriptive row's text run their entry and exit steps like the other fields
+    for (int indice : {420, 425, 440})
+        CampoTxt(indice)->installEventFilter(this);
+    m_txtRiga->installEventFilter(this);
+
+    costruisciBarraStato();
+
+    m_timCtrlRig = new QTimer(this);
+    m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));
+    m_timCtrlRig->setSingleShot(true);
+    m_timCtrlRig->setInterval(1);
+    connect(m_timCtrlRig, &QTimer::timeout, this, &frmPrvDett::timCtrlRig_Timer);
+}
+
+// The tab strip of the three pages of an article row and the pages under it.
+void frmPrvDett::costruisciPagine() {
     m_tasPagine = new QTabBar(this);
     m_tasPagine->setObjectName(QStringLiteral("TasPagine"));
     m_tasPagine->setDrawBase(false);
@@ -148,9 +166,10 @@ void frmPrvDett::costruisci() {
     costruisciDestinazione(m_picDati.value(3));
     m_tasPagine->setCurrentIndex(1);
     connect(m_tasPagine, &QTabBar::currentChanged, this, &frmPrvDett::TasPagine_Click);
+}
 
-    costruisciTotali();
-
+// The red "Solo Visualizzazione" of a read-only window, at the toolbar's right end.
+void frmPrvDett::costruisciSoloVisualizzazione() {
     QLabel* solo = new QLabel(QStringLiteral("Solo Visualizzazione"), this);
     solo->setObjectName(QStringLiteral("label1_28"));
     QPalette rosso = solo->palette();
@@ -163,8 +182,10 @@ void frmPrvDett::costruisci() {
     Posiziona(solo, 8700, 90, 2900, 255);
     m_label1.insert(28, solo);
     solo->hide();
+}
 
-    // The level panel: shown by the level work over the grid.
+// The level panel: shown by the level work over the grid.
+void frmPrvDett::costruisciPannelloLivelli() {
     m_picLivelli = new QFrame(this);
     m_picLivelli->setObjectName(QStringLiteral("picLivelli"));
     static_cast<QFrame*>(m_picLivelli)->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -178,8 +199,10 @@ void frmPrvDett::costruisci() {
     m_picLivelli->hide();
     // the level codes' descriptions and the red "Livelli" beside the article (frmPrvDett_livelli.cpp)
     costruisciLivelli();
+}
 
-    // The ".." button of each coded field, at the right end of its box: it opens the field's F2 lookup.
+// The ".." button of each coded field, at the right end of its box: it opens the field's F2 lookup.
+void frmPrvDett::costruisciPulsantiAiuto() {
     for (int indice : {20, 21, 22, 60, 80, 130, 140, 160, 165, 195}) {
         QLineEdit* box = txt(indice);
         const QRect g = box->geometry();
@@ -193,12 +216,10 @@ void frmPrvDett::costruisci() {
         connect(b, &QToolButton::clicked, this, [this, indice] { ComHlp_Click(indice); });
         m_comHlp.insert(indice, b);
     }
-    // the notes and the descriptive row's text run their entry and exit steps like the other fields
-    for (int indice : {420, 425, 440})
-        CampoTxt(indice)->installEventFilter(this);
-    m_txtRiga->installEventFilter(this);
+}
 
-    // The status bar: its panel "Messaggio" shows the hints and the reason a field is in red.
+// The status bar: its panel "Messaggio" shows the hints and the reason a field is in red.
+void frmPrvDett::costruisciBarraStato() {
     auto* stato = new QStatusBar(this);
     stato->setObjectName(QStringLiteral("staMessaggi"));
     stato->setSizeGripEnabled(false);
@@ -206,25 +227,12 @@ void frmPrvDett::costruisci() {
     messaggio->setObjectName(QStringLiteral("Messaggio"));
     stato->addWidget(messaggio, 1);
     Posiziona(stato, 0, 8805, 11745, 330);
-
-    m_timCtrlRig = new QTimer(this);
-    m_timCtrlRig->setObjectName(QStringLiteral("timCtrlRig"));
-    m_timCtrlRig->setSingleShot(true);
-    m_timCtrlRig->setInterval(1);
-    connect(m_timCtrlRig, &QTimer::timeout, this, &frmPrvDett::timCtrlRig_Timer);
 }
 
 void frmPrvDett::costruisciBarra() {
-    m_barra = new QToolBar(this);
-    m_barra->setObjectName(QStringLiteral("tolCtrlRig"));
-    m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_barra = CostruisciBarraComandi(this, QStringLiteral("tolCtrlRig"), kParole);
     m_barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
     Posiziona(m_barra, 0, 0, 11745, 420);
-    for (const Parola& p : kParole) {
-        QAction* a = m_barra->addAction(style()->standardIcon(p.immagine), QString::fromLatin1(p.chiave));
-        a->setObjectName(QString::fromLatin1(p.chiave));
-        a->setToolTip(QString::fromUtf8(p.suggerimento));
-    }
     connect(m_barra, &QToolBar::actionTriggered, this, &frmPrvDett::tolCtrlRig_ButtonClick);
 }
 
@@ -303,7 +311,16 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     art->setObjectName(QStringLiteral("PicDett_0"));
     art->setGeometry(p->rect());
     m_picDett.insert(0, art);
-    const double a = 60, b = 3960, c = 7860;
+    costruisciColonneArticolo(art);
+    costruisciStatoArticolo(art);
+    costruisciFondoArticolo(art);
+    costruisciPannelloDescrittivo();
+    costruisciPannelloComando();
+}
+
+// The three columns of the article page: quantities and price, discounts and VAT, accounts and commissions.
+void frmPrvDett::costruisciColonneArticolo(QWidget* art) {
+    const double a = kColonnaA, b = kColonnaB, c = kColonnaC;
     const std::tuple<int, const char*, double, int> colonnaA[] = {
         {30, "Quantità:", a, 0},     {40, "Colli:", a, 1},           {140, "U.M.:", a, 2},
         {150, "Fatt. Conv.:", a, 3}, {60, "Prezzo Unitario:", a, 4}, {70, "Totale Riga:", a, 5}};
@@ -341,6 +358,11 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
         else
             nuovoLab(art, indice, inizio + larghezzaCodice + 30, Y(r), totale - larghezzaCodice - 30, true);
     }
+}
+
+// Stock, quantity delivered, gift, the discount, promotion and withholding flags, and the hidden boxes among them.
+void frmPrvDett::costruisciStatoArticolo(QWidget* art) {
+    const double a = kColonnaA, b = kColonnaB, c = kColonnaC;
     auto* negativa =
         nuovaEtichetta(art, Etichetta::GiacenzaNegativa, QStringLiteral("Giacenza negativa"), b, Y(9) + 15, 1650);
     QPalette rossa = negativa->palette();
@@ -366,6 +388,11 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     casella(art, Campo::SoggRitAcc, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(7), 1800);
     for (int i : {75, 170, 175, 205})
         nascosto(art, i);
+}
+
+// The page's foot: used goods, accrual dates, the row-type buttons, the custom descriptions, the focus traps.
+void frmPrvDett::costruisciFondoArticolo(QWidget* art) {
+    const double a = kColonnaA, b = kColonnaB, c = kColonnaC;
     // used goods, shown only under the margin scheme
     m_picBeneUsato = new QWidget(art);
     m_picBeneUsato->setObjectName(QStringLiteral("PicBeneUsato"));
@@ -403,9 +430,12 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
         trappola->installEventFilter(this);
         m_textSpost.insert(k, trappola);
     }
+}
 
-    // descriptive row: like the command row's, its panel stands in the place of the tab strip and the article
-    // pages (SistemaPannelliTipo), which do not apply to it
+// The descriptive row: like the command row's, its panel stands in the place of the tab strip and the article
+// pages (SistemaPannelliTipo), which do not apply to it.
+void frmPrvDett::costruisciPannelloDescrittivo() {
+    const double a = kColonnaA, b = kColonnaB;
     auto* des = new QWidget(this);
     des->setObjectName(QStringLiteral("PicDett_1"));
     m_picDett.insert(1, des);
@@ -420,8 +450,11 @@ void frmPrvDett::costruisciPrincipale(QWidget* p) {
     tipoRiga(des, 1, QStringLiteral("Riga di Articolo (F8)"), a, Y(8));
     tipoRiga(des, 5, QStringLiteral("Riga Comando (F6)"), a + 2700, Y(8));
     des->hide();
+}
 
-    // command row
+// The command row's panel.
+void frmPrvDett::costruisciPannelloComando() {
+    const double a = kColonnaA;
     auto* com = new QWidget(this);
     com->setObjectName(QStringLiteral("PicDett_2"));
     m_picDett.insert(2, com);

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "CompetenzaRiga.h"
 #include "ContrattiFinestre.h"
@@ -175,11 +176,41 @@ public:
     int miRigDetCanc() const { return m_miRigDetCanc; }
     bool mbRigaRAEE() const { return m_mbRigaRAEE; }
     qint32 mlRigLivRAEE() const { return m_mlRigLivRAEE; }
-    // The level codes of the row as it was shown (op 0 compares the boxes with them).
+    // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
     QString msArtRAEE, msArtRAEERiga;
     bool mbDaLivelli = false;
 
+private:
+    // PersLPaPri, one routine per operation: 0 go on, 1 refuse with pvRit naming the field or the reason.
+    QVariant controllaRigaDaScrivere(QVariant& pvRit);
+    QVariant controllaLivelliRiga(QVariant& pvRit);
+    QVariant controllaComandoRiga(QVariant& pvRit);
+    QVariant rifiutaRiga(QVariant& pvRit, const QString& testo, const QString& campo, QWidget* fuoco = nullptr);
+    void svuotaPerNuovaRiga();
+    QVariant preparaInserimento(QVariant& pvRit);
+    QVariant preparaSalvataggio(QVariant& pvRit);
+    void ricordaRigaMemorizzata();
+    void preparaRAEERigaNuova();
+    bool preparaRAEERigaMemorizzata();
+    QVariant preparaCancellazione(QVariant& pvRit);
+    void preparaCancellazioneRiga();
+    // PersLPaDop, one routine per operation.
+    void dopoCambioStato(int stato);
+    void ripristinaOrdineProgetto();
+    void applicaOrdineInserimento();
+    void abilitaPulsantiStato(int stato);
+    void svuotaDocumentiDestinazione();
+    void valoriNuovaRiga();
+    void dopoInserimento(bool riuscita);
+    void dopoSalvataggio(bool riuscita);
+    void programmaLivelliDopoSalvataggio();
+    void dopoRigaMostrata();
+    void mostraArticoloRiga();
+    void fuocoRigaMostrata(const QString& tipo);
+    void dopoCancellazione(bool riuscita);
+
+public:
     // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
     // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
     long mlUltRigLiv() const { return m_mlUltRigLiv; }
@@ -541,6 +572,16 @@ private:
     void costruisciFisso();
     void costruisciRiga(QWidget* p);
     void costruisciPrincipale(QWidget* p);
+    void costruisciPagine();
+    void costruisciSoloVisualizzazione();
+    void costruisciPannelloLivelli();
+    void costruisciPulsantiAiuto();
+    void costruisciBarraStato();
+    void costruisciColonneArticolo(QWidget* art);
+    void costruisciStatoArticolo(QWidget* art);
+    void costruisciFondoArticolo(QWidget* art);
+    void costruisciPannelloDescrittivo();
+    void costruisciPannelloComando();
     void costruisciDescrizione(QWidget* p);
     void costruisciDestinazione(QWidget* p);
     void costruisciTotali();
@@ -555,14 +596,50 @@ private:
     QPushButton* tipoRiga(QWidget* padre, int indice, const QString& testo, double x, double y);
     QCheckBox* casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
 
+    // command dispatcher (frmPrvDett_comandi.cpp)
+    void lasciaCampoPrimaDelComando(const QString& psKey, QWidget* attivo);
+    std::optional<QVariant> preparaInserisci(QString& psKey);
+    std::optional<QVariant> preparaLivelli(QString& psKey);
+    void dopoComandoRighe(const QString& psKey, bool riuscito);
+
+    // lookup keys (frmPrvDett_campi.cpp)
+    void cercaArticolo(int KeyCode, int Shift);
+    void tastoPrezzo(int KeyCode);
+    void prezzoDaListino(int KeyCode);
+    void inserisciNotaFissa(int KeyCode);
+
+    // keys (frmPrvDett_tasti.cpp)
+    bool tastoTipoRiga(int KeyCode, const QString& tipo);
+    bool tastoPannelloLivelli(int KeyCode, int Shift);
+    QString parolaDelTasto(int KeyCode, const QString& parola) const;
+
     // load (frmPrvDett_carica.cpp)
+    void impostaAiutiContestuali();
+    void azzeraStatoCarica();
     void leggiImpostazioni();
+    void impostaOrdiniUtente();
+    void mostraTestataFissa();
+    void collegaController();
+    void mostraDescrizioniPersonali();
+    void nascondiPrezzi();
+    void impostaController();
     void registraCampi();
+    void registraCampiRiga();
+    void registraCampiImporti();
+    void registraCampiContiENote();
+    void registraCampo(int indice, bool etichetta, const QString& nome, const QVariant& titolo = QVariant(),
+                       const QVariant& colonna = QVariant(), const QVariant& descrizione = QVariant(), int chiave = 0,
+                       int tipo = -1, int padre = 0, int stato = -1, const QString& predefinito = QString(),
+                       double dimensione = 0, const QVariant& obbligatorio = QVariant(),
+                       const QString& maschera = QString(), const QVariant& formato = QVariant(), int ultimo = 0);
     void impostaBarra();
     FinestraTestataRighe* testata() const;
 
     // closing (frmPrvDett_chiusura.cpp)
     void restituisci(bool pbAgg, bool pbOk);
+    bool chiudiLetturaFile();
+    bool riportaOLasciaRighe(bool& pbAgg);
+    void rilasciaController();
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
@@ -669,6 +746,9 @@ private:
     // The command word of the new row that follows the row just saved (frmPrvDett_livelli.cpp).
     QString ParolaRigaSeguente();
     // level link (frmPrvDett_livelli.cpp)
+    QString motivoSenzaLivelli() const;
+    void riempiValoriLivelli();
+    MembriLivelli membriLivelli() const;
     ValoriRigheLivelli m_valoriLivelli;
     QPointer<QWidget> m_finestraLivelli;
 };

@@ -128,38 +128,11 @@ void frmPrvDett::txt_GotFocus(int Index) {
 void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
     if (KeyCode < kF2 || KeyCode > kF7 || (Shift != 0 && Index != Campo::Articolo) || m_mbInUscita)
         return;
-    auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
     int scelto = 0;
     switch (Index) {
-    case Campo::Articolo: {
-        const Durante lookup(miHelpArtAttivo, -1);
-        if (Shift != 0) {
-            // the customer and the price list go with the lookup; no pictures in these lists
-            const QString immagini = g.gsImmaginiArt;
-            g.gsImmaginiArt = QStringLiteral("N");
-            QString extra = txt(Campo::Intest)->text() + QStringLiteral("^|") + txt(Campo::Listino)->text();
-            const QVariant abilitato =
-                g.ggMenuClient ? g.ggMenuClient->LeggiParametro(QStringLiteral("HlpAbil:PN:X"), QString()) : QVariant();
-            if (!Acceso(abilitato))
-                extra.prepend(QLatin1Char('-'));
-            try {
-                util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(Campo::Articolo), txt(Campo::Descrizione),
-                                         KeyCode + 3, QVariant(), scelto, extra, 0, QString());
-            } catch (...) {
-                g.gsImmaginiArt = immagini;
-                throw;
-            }
-            g.gsImmaginiArt = immagini;
-        } else if (KeyCode <= kF4) {
-            util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(Campo::Articolo), txt(Campo::Descrizione), KeyCode,
-                                     QVariant(), scelto, QString(), 0, QString());
-            if (g.giRicCodBar == 1 && scelto != 0)
-                txt(Campo::Articolo)
-                    ->setText(util::ComponenteRicerca().OggettoRicerca()->RetVal(QStringLiteral("BarCode")).toString());
-        }
+    case Campo::Articolo:
+        cercaArticolo(KeyCode, Shift);
         break;
-    }
     case Campo::Livello1:
     case Campo::Livello2:
         util::PreparaHelpRicerca(QStringLiteral("Livello"), txt(Index), lab(Index), KeyCode,
@@ -167,43 +140,7 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
                                  QString(), 0, QString());
         break;
     case Campo::PrezzoUnitario:
-        if (KeyCode == kF2) {
-            txt(Campo::TotaleRiga)->clear();
-            AzzRicSconto();
-            CercaListino();
-            ElaboraSconti(true, true, true, false);
-        } else if (KeyCode == kF3) {
-            util::PreparaHelpRicerca(QStringLiteral("ArtListino"), txt(Campo::Articolo), txt(Campo::PrezzoUnitario),
-                                     KeyCode, QVariantList{QVariant(), QVariant(), QVariant(), m_c.osDataRif}, scelto,
-                                     QString(), 0, QString());
-            if (scelto == 0)
-                return;
-            const RisultatoRicerca* scelta = util::ComponenteRicerca().OggettoRicerca();
-            const bool lire = util::UgualeA(m_c.osMoneta, g.gsCodLira);
-            double prezzo =
-                u.ValoreDouble(scelta->RetVal(lire ? QStringLiteral("PrezzoLire") : QStringLiteral("Prezzo")));
-            if (!util::UgualeA(msArtSettore, QStringLiteral("N")))
-                prezzo = PrezzoMenoZona(prezzo);
-            QString testo = TestoPrezzo(prezzo, m_c.oiNumDecMonGes);
-            // the list's and the quote's VAT treatment compared as flags: only "S" includes VAT
-            const bool listinoIvato = util::UgualeA(scelta->RetVal(QStringLiteral("Listino.Ivato")).toString(), "S");
-            const bool documentoIvato = util::UgualeA(m_c.osPrzIvato, "S");
-            if (listinoIvato != documentoIvato) {
-                const double valore = u.ValoreDouble(QVariant(testo));
-                testo = TestoPrezzo(documentoIvato ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
-                                                   : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes),
-                                    m_c.oiNumDecMonGes);
-            }
-            txt(Campo::PrezzoUnitario)->setText(testo);
-            CalcPrezzo(1);
-        } else if (KeyCode == kF7) {
-            const double valore = u.ValoreDouble(txt(Campo::PrezzoUnitario));
-            const double nuovo = util::UgualeA(m_c.osPrzIvato, "S")
-                                     ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
-                                     : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes);
-            txt(Campo::PrezzoUnitario)->setText(TestoPrezzo(nuovo, m_c.oiNumDecMonGes));
-            CalcPrezzo(1);
-        }
+        tastoPrezzo(KeyCode);
         break;
     case Campo::ScontoTot:
         if (KeyCode == kF2) {
@@ -237,19 +174,102 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
             InserisciNelTesto(CampoTxt(Index), mvDesLunga.toString());
         break;
     case Campo::DescrizioneRigaDes:
-        if (KeyCode == kF7) {
-            QVariant codice = QString();
-            QString nota;
-            const QVariant esito =
-                util::HelpRicercaGriglia(QStringLiteral("NotaFissa"), QStringLiteral("NotaFissa"), codice, nota,
-                                         KeyCode, QStringLiteral("TestoNota"), -1, -1, QString());
-            if (esito.isValid() && esito.toInt() == 0)
-                InserisciNelTesto(CampoTxt(Campo::DescrizioneRigaDes), nota);
-        }
+        if (KeyCode == kF7)
+            inserisciNotaFissa(KeyCode);
         break;
     default:
         break;
     }
+}
+
+// F2 to F4 on the article: its lookup (a barcode search puts the barcode chosen); with Shift, the lookup with the
+// customer and the price list, without pictures.
+void frmPrvDett::cercaArticolo(int KeyCode, int Shift) {
+    auto& g = shell::globali();
+    int scelto = 0;
+    const Durante lookup(miHelpArtAttivo, -1);
+    if (Shift != 0) {
+        const QString immagini = g.gsImmaginiArt;
+        g.gsImmaginiArt = QStringLiteral("N");
+        QString extra = txt(Campo::Intest)->text() + QStringLiteral("^|") + txt(Campo::Listino)->text();
+        const QVariant abilitato =
+            g.ggMenuClient ? g.ggMenuClient->LeggiParametro(QStringLiteral("HlpAbil:PN:X"), QString()) : QVariant();
+        if (!Acceso(abilitato))
+            extra.prepend(QLatin1Char('-'));
+        try {
+            util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(Campo::Articolo), txt(Campo::Descrizione),
+                                     KeyCode + 3, QVariant(), scelto, extra, 0, QString());
+        } catch (...) {
+            g.gsImmaginiArt = immagini;
+            throw;
+        }
+        g.gsImmaginiArt = immagini;
+    } else if (KeyCode <= kF4) {
+        util::PreparaHelpRicerca(QStringLiteral("Articolo"), txt(Campo::Articolo), txt(Campo::Descrizione), KeyCode,
+                                 QVariant(), scelto, QString(), 0, QString());
+        if (g.giRicCodBar == 1 && scelto != 0)
+            txt(Campo::Articolo)
+                ->setText(util::ComponenteRicerca().OggettoRicerca()->RetVal(QStringLiteral("BarCode")).toString());
+    }
+}
+
+// On the unit price: F2 the price looked up again, F3 a price chosen from the article's lists, F7 the price with
+// VAT put in or taken out.
+void frmPrvDett::tastoPrezzo(int KeyCode) {
+    if (KeyCode == kF2) {
+        txt(Campo::TotaleRiga)->clear();
+        AzzRicSconto();
+        CercaListino();
+        ElaboraSconti(true, true, true, false);
+    } else if (KeyCode == kF3) {
+        prezzoDaListino(KeyCode);
+    } else if (KeyCode == kF7) {
+        const double valore = ggUtil().ValoreDouble(txt(Campo::PrezzoUnitario));
+        const double nuovo = util::UgualeA(m_c.osPrzIvato, "S")
+                                 ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
+                                 : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes);
+        txt(Campo::PrezzoUnitario)->setText(TestoPrezzo(nuovo, m_c.oiNumDecMonGes));
+        CalcPrezzo(1);
+    }
+}
+
+// The price chosen among the article's lists, less the zone discount, with VAT as the quote's prices have it.
+void frmPrvDett::prezzoDaListino(int KeyCode) {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    int scelto = 0;
+    util::PreparaHelpRicerca(QStringLiteral("ArtListino"), txt(Campo::Articolo), txt(Campo::PrezzoUnitario), KeyCode,
+                             QVariantList{QVariant(), QVariant(), QVariant(), m_c.osDataRif}, scelto, QString(), 0,
+                             QString());
+    if (scelto == 0)
+        return;
+    const RisultatoRicerca* scelta = util::ComponenteRicerca().OggettoRicerca();
+    const bool lire = util::UgualeA(m_c.osMoneta, g.gsCodLira);
+    double prezzo = u.ValoreDouble(scelta->RetVal(lire ? QStringLiteral("PrezzoLire") : QStringLiteral("Prezzo")));
+    if (!util::UgualeA(msArtSettore, QStringLiteral("N")))
+        prezzo = PrezzoMenoZona(prezzo);
+    QString testo = TestoPrezzo(prezzo, m_c.oiNumDecMonGes);
+    // the list's and the quote's VAT treatment compared as flags: only "S" includes VAT
+    const bool listinoIvato = util::UgualeA(scelta->RetVal(QStringLiteral("Listino.Ivato")).toString(), "S");
+    const bool documentoIvato = util::UgualeA(m_c.osPrzIvato, "S");
+    if (listinoIvato != documentoIvato) {
+        const double valore = u.ValoreDouble(QVariant(testo));
+        testo = TestoPrezzo(documentoIvato ? util::AggiungiIva(valore, odPercIva, m_c.oiNumDecMonGes)
+                                           : util::ScorporaIva(valore, odPercIva, m_c.oiNumDecMonGes),
+                            m_c.oiNumDecMonGes);
+    }
+    txt(Campo::PrezzoUnitario)->setText(testo);
+    CalcPrezzo(1);
+}
+
+// F7 in the descriptive row's text: a fixed note chosen from its list goes in at the cursor.
+void frmPrvDett::inserisciNotaFissa(int KeyCode) {
+    QVariant codice = QString();
+    QString nota;
+    const QVariant esito = util::HelpRicercaGriglia(QStringLiteral("NotaFissa"), QStringLiteral("NotaFissa"), codice,
+                                                    nota, KeyCode, QStringLiteral("TestoNota"), -1, -1, QString());
+    if (esito.isValid() && esito.toInt() == 0)
+        InserisciNelTesto(CampoTxt(Campo::DescrizioneRigaDes), nota);
 }
 
 void frmPrvDett::ComHlp_Click(int Index) {

@@ -47,6 +47,10 @@ QString Conto(const char* gruppo, const char* mastro, const char* conto) {
     return testo.trimmed().isEmpty() ? QString() : ggUtil().FormattaValore(QVariant(testo), QStringLiteral("Conto"));
 }
 
+// The masks of a number with up to three decimals, in its box and in the grid.
+const QString kMillesimi = QStringLiteral("#,###.^^^");
+const QString kMillesimiGriglia = QStringLiteral("#,###.000");
+
 } // namespace
 
 GestPaginaRighe* frmPrvDett::Controller() {
@@ -70,191 +74,44 @@ FinestraTestataRighe* frmPrvDett::testata() const {
 void frmPrvDett::Carica() {
     m_miLoadOk = -1;
     try {
-        auto& g = shell::globali();
         GestPaginaRighe* ctrl = Controller();
-        // 1.
         util::ImpostaFormCarica(*this, FALSO, FALSO, VERO, 0, FALSO, 0, VERO, FALSO, VERO);
-        // 2.
-        setProperty("HelpContextID", 35110);
-        const std::pair<int, int> aiuti[] = {{1, 35112}, {2, 35113}, {3, 35114}};
-        for (const auto& [pagina, contesto] : aiuti)
-            m_picDati.value(pagina)->setProperty("HelpContextID", contesto);
-        m_picDett.value(1)->setProperty("HelpContextID", 35115); // the descriptive row's panel
-        m_picDett.value(2)->setProperty("HelpContextID", 35116); // the command row's panel
-        // 3.
-        miStatoTimer = 0;
-        m_miTxtComando = -1;
-        m_miChiusoDaCtrl = 0;
-        m_mbInUscita = false;
-        m_mbRiportaRighe = true;
-        miRigaArticolo = -1;
-        m_miArtMostrato = -1;
-        m_miPagina = -1;
-        m_miCopiaTaglia = 0;
-        m_miRigaIns = 0;
-        m_mbInsPrima = false;
-        m_mlRigaRit = 0;
-        m_miColRit = 0;
-        m_mbCampiLivAbil = true;
-        m_msTipoRiga = QStringLiteral("A");
-        oiLivelliCrea = 0;
-        m_mlColoreArticolo =
-            UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
-        // 4.
-        m_mdDivPezziConf = ggUtil().ValoreDouble(Personale("Articoli", "DivPezziConf", QStringLiteral("1")), false);
-        // 5.
-        m_msContoAcqDef = Conto("CauCon.GruppoAcq", "CauCon.MastroAcq", "CauCon.ContoAcq");
-        m_msContoVenDef = Conto("CauCon.GruppoVen", "CauCon.MastroVen", "CauCon.ContoVen");
-        // 6.
-        label1(Etichetta::PrezziIvati)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
-        // 7.
-        m_msDoveStampoSopra = Personale("Preventivi", "DoveStampoSopra");
-        m_msDoveStampoSotto = Personale("Preventivi", "DoveStampoSotto");
-        m_msDoveStampoRigaDesc = Personale("Preventivi", "DoveStampoRigaDesc", QStringLiteral("A"));
-        // 8.
-        m_mbRigaRAEE = false;
-        m_miPassoRAEE = 0;
-        m_mbInsRAEE = false;
-        m_mbSalvaCodBar = false;
-        m_mbDocDestFatto = false;
-        // 9.
-        m_msRicavoSoci = Personale("Vendite", "RicavoSoci");
-        // 10.
+        impostaAiutiContestuali();
+        azzeraStatoCarica();
+        leggiImpostazioni();
         m_nota->LeggiImpostazione();
-        // 11. - 12.
         m_comTipoRic->setText(shell::DescrTipoRicerca());
         ColBackAutoSalva();
-        // 13.
-        if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdIns)))
-            DettOrdIns();
-        else if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdInsTab)))
-            DettOrdInsTab();
-        const QString lista = ggUtil().EVuoto(QVariant(m_c.osDettOrdIns)) ? m_c.osDettOrdInsTab : m_c.osDettOrdIns;
-        if (!ggUtil().EVuoto(QVariant(lista)))
-            DettOrdInsRip();
-        else
-            m_mbOrdIns = false;
-        // 14.
-        if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdCol)))
-            DettOrdCol();
-        else
-            m_mbOrdCol = false;
-        // 15.
-        txt(Campo::Anno)->setText(m_c.osAnno);
-        txt(Campo::NumRif)->setText(m_c.osNumRif);
-        txt(Campo::DataRif)->setText(m_c.osDataRif);
-        QString messaggio;
-        shell::AnnoMagDaData(ggUtil().ValoreData(QVariant(m_c.osDataRif)), m_miAnnoMag, messaggio);
-        txt(Campo::FattDocum)->setText(m_c.osFattDocum);
-        lab(Dato::DescFattDocum)->setText(m_c.osLabFattDocum);
-        txt(Campo::NumDoc)->setText(m_c.osNumDoc);
-        txt(Campo::DataDoc)->setText(m_c.osDataDoc);
-        txt(Campo::Intest)->setText(m_c.osIntest);
-        lab(Dato::IntRagSoc)->setText(m_c.osIntRagSoc);
-        lab(Dato::IntRagSoc2)->setText(m_c.osIntRagSoc2);
-        // a customer without a second name line lends its place to the first one, which is often long
-        if (ggUtil().EVuoto(QVariant(m_c.osIntRagSoc2))) {
-            lab(Dato::IntRagSoc2)->hide();
-            QRect nome = lab(Dato::IntRagSoc)->geometry();
-            nome.setRight(lab(Dato::IntRagSoc2)->geometry().right());
-            lab(Dato::IntRagSoc)->setGeometry(nome);
-        }
-        txt(Campo::RiferimClie)->setText(m_c.osRiferimClie);
-        txt(Campo::Listino)->setText(m_c.osListino);
-        txt(Campo::Moneta)->setText(m_c.osMoneta);
-        txt(Campo::Cambio)->setText(m_c.osCambio);
-        // 16.
-        if (!util::StessoCodice(m_c.osMoneta, g.gsCodLira) &&
-            (util::StessoCodice(m_c.osMoneta, g.gsCodEuro) || !util::StessoCodice(g.gsMonetaDitta, g.gsCodEuro))) {
-            label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Lire:"));
-            m_msMonetaCorr = g.gsCodLira;
-        } else {
-            label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Euro:"));
-            m_msMonetaCorr = g.gsCodEuro;
-        }
-        // 17. - 18.
-        ctrl->ImpostaFinestraRighe(this);
-        ctrl->ImpostaBarraRighe(m_barra);
-        ctrl->ImpostaGestConnessioni(g.ggGestConn);
-        ctrl->ImpostaConnessione(g.gsConnPrimaria);
-        ctrl->ImpostaContatore(m_txtRiga);
-        ctrl->ImpostaGriglia(m_dbgRiga);
-        connect(m_dbgRiga, &QTableView::doubleClicked, this, &frmPrvDett::dbgRiga_DblClick);
-        // the user's own changes of the selection (the controller's are not the grid's events)
-        connect(m_dbgRiga, &QTableView::pressed, this, [this] {
-            int annulla = 0;
-            dbgRiga_SelChange(annulla);
-        });
-        connect(m_dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex&, const QModelIndex& prima) {
-                    dbgRiga_RowColChange(prima.row(), prima.column());
-                });
-        ctrl->ImpostaDatiRighe(nullptr);
-        ctrl->ImpostaTabellaRighe(g.gsTabDettApp);
-        m_msSqlRighe = PrepSql();
-        ctrl->ImpostaFormatoData(g.gsFormatoData);
-        // 19.
+        impostaOrdiniUtente();
+        mostraTestataFissa();
+        collegaController();
         registraCampi();
-        // 20.
-        const std::pair<const QString*, int> pers[] = {
-            {&g.gsDescPersDet1, 250}, {&g.gsDescPersDet2, 260}, {&g.gsDescPersDet3, 265}, {&g.gsDescPersDet4, 267}};
-        for (const auto& [didascalia, indice] : pers)
-            if (!ggUtil().EVuoto(QVariant(*didascalia))) {
-                label1(indice)->setText(*didascalia);
-                label1(indice)->show();
-                txt(indice)->show();
-            }
-        // 21. The price fields stay registered and computed: they are only out of sight.
-        if (quote_header::valoriTestata().gbDisabTermVisPrz) {
-            for (int i : {60, 70, 80, 90, 100, 110, 120}) {
-                txt(i)->hide();
-                label1(i)->hide();
-            }
-            che(Campo::SoggScontoPag)->hide();
-            // the price and discount look-up buttons and the equivalent discount go with their boxes
-            for (int i : {60, 80})
-                ComHlp(i)->hide();
-            lab(Dato::ScontoTotPerc)->hide();
-            m_picTotPrz->hide();
-        }
-        // 22.
-        ctrl->ImpostaContestoRighe(g.ggContesto);
-        ctrl->ImpostaPrimoCampo(txt(Campo::RigDet));
-        ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
-        m_msTipoRiga = QStringLiteral("A");
-        ctrl->ImpostaColoreTestoRighe(g.glColoreTesto);
-        ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
-        ctrl->ImpostaColoreErroreRighe(g.glColoreErrore);
-        ctrl->ImpostaColoreSfondoRighe(g.glColoreSfondo);
-        for (int codice : {16, 4, 10, 13, 7, 17, 8, 6, 19, 3, 20, 0})
-            ctrl->AbilitaPulsante(codice, true);
-        ctrl->ImpostaOpzioneRighe(0);
-        ctrl->ImpostaBarraImmagini(g.gsDimIcone);
-        // 23.
+        mostraDescrizioniPersonali();
+        // the price fields stay registered and computed: they are only out of sight
+        if (quote_header::valoriTestata().gbDisabTermVisPrz)
+            nascondiPrezzi();
+        impostaController();
         impostaBarra();
-        // 24. - 25.
+        const auto& g = shell::globali();
         m_lettura->mbLetFileAbil = util::StessoCodice(Personale("Preventivi", "LettArtDafile"), QStringLiteral("S"));
         m_lettura->ImpLetDaFile(g.gsSezLettFile, true);
-        // 26. Marks left by a window closed without pasting mean nothing now.
+        // marks left by a window closed without pasting mean nothing now
         AzzeraCopiaTaglia();
         // a quote may hold thousands of rows: the grid reads them once, the row shown is read alone
         ctrl->ImpostaRecordsetRigaCorrente(true);
         ctrl->ApriRighe(m_msSqlRighe, QVariant(), VERO, 3);
-        // 27.
+        // the description box takes the length of the stored description; its caption stands over the manual mark
         txt(Campo::Descrizione)->setMaxLength(txt(Campo::DescrizioneModificata)->maxLength());
         label1(Etichetta::DescrizioneModificata)
             ->move(label1(Etichetta::ArticoloManuale)->x(), label1(Etichetta::DescrizioneModificata)->y());
-        // 28.
         m_masCodStampa = {QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("E")};
         m_masCodComando = {QStringLiteral("TD"), QStringLiteral("PA"), QStringLiteral("SR"), QStringLiteral("NS"),
                            QStringLiteral("TT"), QStringLiteral("PT"), QStringLiteral("TZ"), QStringLiteral("PZ"),
                            QStringLiteral("SS"), QStringLiteral("AZ")};
-        // 29.
         util::CompletaFormCarica(*this, FALSO, FALSO, VERO, 0, FALSO, 0, FALSO, VERO);
-        // 30.
+        // the level panel's design place, where Ctrl+End and Ctrl+PgDn bring it back
         m_mlTopPicLiv = m_picLivelli->y();
         m_mlLeftPicLiv = m_picLivelli->x();
-        // 31.
         if (const FinestraTestataRighe* t = testata()) {
             const DimensioniFinestra d = t->DimensioniRighe();
             shell::ImpostaDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
@@ -262,12 +119,186 @@ void frmPrvDett::Carica() {
         SistemaPagina(1, false);
         m_miPagina = 1;
         m_miLoadOk = 1;
-        // 32.
+        // the first row or a new one is shown once the window is up
         AvviaTimer(3);
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), windowTitle() + QLatin1Char('\n'), QString());
         m_miLoadOk = -1;
     }
+}
+
+// The help topics of the window, its three pages and the descriptive and command rows' panels.
+void frmPrvDett::impostaAiutiContestuali() {
+    setProperty("HelpContextID", 35110);
+    const std::pair<int, int> aiuti[] = {{1, 35112}, {2, 35113}, {3, 35114}};
+    for (const auto& [pagina, contesto] : aiuti)
+        m_picDati.value(pagina)->setProperty("HelpContextID", contesto);
+    m_picDett.value(1)->setProperty("HelpContextID", 35115); // the descriptive row's panel
+    m_picDett.value(2)->setProperty("HelpContextID", 35116); // the command row's panel
+}
+
+// The window's state as a load starts it: no timer step, no row, no paste, no RAEE companion pending.
+void frmPrvDett::azzeraStatoCarica() {
+    miStatoTimer = 0;
+    m_miTxtComando = -1;
+    m_miChiusoDaCtrl = 0;
+    m_mbInUscita = false;
+    m_mbRiportaRighe = true;
+    miRigaArticolo = -1;
+    m_miArtMostrato = -1;
+    m_miPagina = -1;
+    m_miCopiaTaglia = 0;
+    m_miRigaIns = 0;
+    m_mbInsPrima = false;
+    m_mlRigaRit = 0;
+    m_miColRit = 0;
+    m_mbCampiLivAbil = true;
+    m_msTipoRiga = QStringLiteral("A");
+    oiLivelliCrea = 0;
+    m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
+    m_mbRigaRAEE = false;
+    m_miPassoRAEE = 0;
+    m_mbInsRAEE = false;
+    m_mbSalvaCodBar = false;
+    m_mbDocDestFatto = false;
+}
+
+// The user's and the menu's settings the rows read: pieces per pack, default accounts, where notes print.
+void frmPrvDett::leggiImpostazioni() {
+    m_mdDivPezziConf = ggUtil().ValoreDouble(Personale("Articoli", "DivPezziConf", QStringLiteral("1")), false);
+    m_msContoAcqDef = Conto("CauCon.GruppoAcq", "CauCon.MastroAcq", "CauCon.ContoAcq");
+    m_msContoVenDef = Conto("CauCon.GruppoVen", "CauCon.MastroVen", "CauCon.ContoVen");
+    label1(Etichetta::PrezziIvati)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
+    m_msDoveStampoSopra = Personale("Preventivi", "DoveStampoSopra");
+    m_msDoveStampoSotto = Personale("Preventivi", "DoveStampoSotto");
+    m_msDoveStampoRigaDesc = Personale("Preventivi", "DoveStampoRigaDesc", QStringLiteral("A"));
+    m_msRicavoSoci = Personale("Vendite", "RicavoSoci");
+}
+
+// The user's entry order of the fields and columns of the grid, from the quote's document type.
+void frmPrvDett::impostaOrdiniUtente() {
+    if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdIns)))
+        DettOrdIns();
+    else if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdInsTab)))
+        DettOrdInsTab();
+    const QString lista = ggUtil().EVuoto(QVariant(m_c.osDettOrdIns)) ? m_c.osDettOrdInsTab : m_c.osDettOrdIns;
+    if (!ggUtil().EVuoto(QVariant(lista)))
+        DettOrdInsRip();
+    else
+        m_mbOrdIns = false;
+    if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdCol)))
+        DettOrdCol();
+    else
+        m_mbOrdCol = false;
+}
+
+// The header's values in the fixed strip, and the currency the other total is shown in.
+void frmPrvDett::mostraTestataFissa() {
+    const auto& g = shell::globali();
+    txt(Campo::Anno)->setText(m_c.osAnno);
+    txt(Campo::NumRif)->setText(m_c.osNumRif);
+    txt(Campo::DataRif)->setText(m_c.osDataRif);
+    QString messaggio;
+    shell::AnnoMagDaData(ggUtil().ValoreData(QVariant(m_c.osDataRif)), m_miAnnoMag, messaggio);
+    txt(Campo::FattDocum)->setText(m_c.osFattDocum);
+    lab(Dato::DescFattDocum)->setText(m_c.osLabFattDocum);
+    txt(Campo::NumDoc)->setText(m_c.osNumDoc);
+    txt(Campo::DataDoc)->setText(m_c.osDataDoc);
+    txt(Campo::Intest)->setText(m_c.osIntest);
+    lab(Dato::IntRagSoc)->setText(m_c.osIntRagSoc);
+    lab(Dato::IntRagSoc2)->setText(m_c.osIntRagSoc2);
+    // a customer without a second name line lends its place to the first one, which is often long
+    if (ggUtil().EVuoto(QVariant(m_c.osIntRagSoc2))) {
+        lab(Dato::IntRagSoc2)->hide();
+        QRect nome = lab(Dato::IntRagSoc)->geometry();
+        nome.setRight(lab(Dato::IntRagSoc2)->geometry().right());
+        lab(Dato::IntRagSoc)->setGeometry(nome);
+    }
+    txt(Campo::RiferimClie)->setText(m_c.osRiferimClie);
+    txt(Campo::Listino)->setText(m_c.osListino);
+    txt(Campo::Moneta)->setText(m_c.osMoneta);
+    txt(Campo::Cambio)->setText(m_c.osCambio);
+    if (!util::StessoCodice(m_c.osMoneta, g.gsCodLira) &&
+        (util::StessoCodice(m_c.osMoneta, g.gsCodEuro) || !util::StessoCodice(g.gsMonetaDitta, g.gsCodEuro))) {
+        label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Lire:"));
+        m_msMonetaCorr = g.gsCodLira;
+    } else {
+        label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Euro:"));
+        m_msMonetaCorr = g.gsCodEuro;
+    }
+}
+
+// The rows controller gets the window, its toolbar, connection, counter, grid and working table.
+void frmPrvDett::collegaController() {
+    const auto& g = shell::globali();
+    GestPaginaRighe* ctrl = Controller();
+    ctrl->ImpostaFinestraRighe(this);
+    ctrl->ImpostaBarraRighe(m_barra);
+    ctrl->ImpostaGestConnessioni(g.ggGestConn);
+    ctrl->ImpostaConnessione(g.gsConnPrimaria);
+    ctrl->ImpostaContatore(m_txtRiga);
+    ctrl->ImpostaGriglia(m_dbgRiga);
+    connect(m_dbgRiga, &QTableView::doubleClicked, this, &frmPrvDett::dbgRiga_DblClick);
+    // the user's own changes of the selection (the controller's are not the grid's events)
+    connect(m_dbgRiga, &QTableView::pressed, this, [this] {
+        int annulla = 0;
+        dbgRiga_SelChange(annulla);
+    });
+    connect(
+        m_dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex&, const QModelIndex& prima) { dbgRiga_RowColChange(prima.row(), prima.column()); });
+    ctrl->ImpostaDatiRighe(nullptr);
+    ctrl->ImpostaTabellaRighe(g.gsTabDettApp);
+    m_msSqlRighe = PrepSql();
+    ctrl->ImpostaFormatoData(g.gsFormatoData);
+}
+
+// The four custom descriptions the user gave a caption are shown.
+void frmPrvDett::mostraDescrizioniPersonali() {
+    const auto& g = shell::globali();
+    const std::pair<const QString*, int> pers[] = {
+        {&g.gsDescPersDet1, 250}, {&g.gsDescPersDet2, 260}, {&g.gsDescPersDet3, 265}, {&g.gsDescPersDet4, 267}};
+    for (const auto& [didascalia, indice] : pers)
+        if (!ggUtil().EVuoto(QVariant(*didascalia))) {
+            label1(indice)->setText(*didascalia);
+            label1(indice)->show();
+            txt(indice)->show();
+        }
+}
+
+// A terminal that must not see prices: the price and discount boxes, their buttons and the totals strip go.
+void frmPrvDett::nascondiPrezzi() {
+    for (int i : {60, 70, 80, 90, 100, 110, 120}) {
+        txt(i)->hide();
+        label1(i)->hide();
+    }
+    che(Campo::SoggScontoPag)->hide();
+    // the price and discount look-up buttons and the equivalent discount go with their boxes
+    for (int i : {60, 80})
+        ComHlp(i)->hide();
+    lab(Dato::ScontoTotPerc)->hide();
+    m_picTotPrz->hide();
+}
+
+// The controller's context, first and quantity fields, colours, the operations whose hooks it calls.
+void frmPrvDett::impostaController() {
+    const auto& g = shell::globali();
+    GestPaginaRighe* ctrl = Controller();
+    ctrl->ImpostaContestoRighe(g.ggContesto);
+    ctrl->ImpostaPrimoCampo(txt(Campo::RigDet));
+    ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
+    m_msTipoRiga = QStringLiteral("A");
+    ctrl->ImpostaColoreTestoRighe(g.glColoreTesto);
+    ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
+    ctrl->ImpostaColoreErroreRighe(g.glColoreErrore);
+    ctrl->ImpostaColoreSfondoRighe(g.glColoreSfondo);
+    for (int codice :
+         {OperRighe::RigaMostrata, OperRighe::NuovaRigaPronta, OperRighe::InserimentoRiga, OperRighe::Salvataggio,
+          OperRighe::CambioStato, OperRighe::Cancellazione, OperRighe::NuovaRiga, OperRighe::SenzaUso,
+          OperRighe::CancellazioneRiga, OperRighe::ControlloRiga, OperRighe::ControlloLivelli, OperRighe::Comando})
+        ctrl->AbilitaPulsante(codice, true);
+    ctrl->ImpostaOpzioneRighe(0);
+    ctrl->ImpostaBarraImmagini(g.gsDimIcone);
 }
 
 void frmPrvDett::impostaBarra() {
@@ -292,95 +323,124 @@ void frmPrvDett::impostaBarra() {
 
 // The 51 row fields, in the order of the row record; masNomeCampo gets each name at its control's index.
 void frmPrvDett::registraCampi() {
+    registraCampiRiga();
+    registraCampiImporti();
+    registraCampiContiENote();
+}
+
+// One row field: masNomeCampo gets its name at the control's index, the controller the field.
+void frmPrvDett::registraCampo(int indice, bool etichetta, const QString& nome, const QVariant& titolo,
+                               const QVariant& colonna, const QVariant& descrizione, int chiave, int tipo, int padre,
+                               int stato, const QString& predefinito, double dimensione, const QVariant& obbligatorio,
+                               const QString& maschera, const QVariant& formato, int ultimo) {
+    QWidget* controllo = etichetta ? static_cast<QWidget*>(lab(indice)) : m_txt.value(indice);
+    m_masNomeCampo.insert(indice, nome);
+    Controller()->RegistraCampoRiga(nome, controllo, titolo, colonna, descrizione, chiave, tipo, padre, stato, 0,
+                                    predefinito, dimensione, obbligatorio, maschera, formato, 2, ultimo);
+}
+
+// The key of the row, its article, type, description, command, quantity and packs.
+void frmPrvDett::registraCampiRiga() {
     const auto& g = shell::globali();
-    GestPaginaRighe* ctrl = Controller();
     const QVariant no;
     const QVariant si(true);
-    auto reg = [&](int indice, bool etichetta, const QString& nome, const QVariant& titolo = QVariant(),
-                   const QVariant& colonna = QVariant(), const QVariant& descrizione = QVariant(), int chiave = 0,
-                   int tipo = -1, int padre = 0, int stato = -1, const QString& predefinito = QString(),
-                   double dimensione = 0, const QVariant& obbligatorio = QVariant(),
-                   const QString& maschera = QString(), const QVariant& formato = QVariant(), int ultimo = 0) {
-        QWidget* controllo = etichetta ? static_cast<QWidget*>(lab(indice)) : m_txt.value(indice);
-        m_masNomeCampo.insert(indice, nome);
-        ctrl->RegistraCampoRiga(nome, controllo, titolo, colonna, descrizione, chiave, tipo, padre, stato, 0,
-                                predefinito, dimensione, obbligatorio, maschera, formato, 2, ultimo);
-    };
+    registraCampo(Campo::Anno, false, QStringLiteral("Anno"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
+    registraCampo(Campo::NumRif, false, QStringLiteral("NumRif"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
+    registraCampo(Campo::RigDet, false, QStringLiteral("RigDet"), no, no, no, 1, -1, 0, -1, {}, 0, si, {}, no, -1);
+    registraCampo(Dato::RigLiv, true, QStringLiteral("RigLiv"), no, no, no, 0, -1, 0, -1, {}, 0, si, {}, no, -1);
+    registraCampo(Campo::Articolo, false, QStringLiteral("Articolo"), no, no, no, 0, -1, 0, -1, {}, -1);
+    registraCampo(Campo::TipoRiga, false, QStringLiteral("TipoRiga"), no, no, no, 0, -1, 0, -1, QStringLiteral("A"), 0,
+                  si, {}, no, -1);
+    registraCampo(Campo::DescrizioneModificata, false, QStringLiteral("Descrizione"), no, no, no, 0, -1, 0, -1, {}, 0,
+                  no, {}, no, -1);
+    registraCampo(Campo::Comando, false, QStringLiteral("Comando"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no, -1);
+    registraCampo(Campo::Quantita, false, QStringLiteral("Qta"), QStringLiteral("Quantità"), no, no, 0, 7, 0, -1,
+                  quote_header::valoriTestata().gsQtaDef, Dimensione(10, g.giNumDecQta), si, g.gsMascQta,
+                  m_c.osNumDecQta);
+    registraCampo(Campo::Colli, false, QStringLiteral("Colli"), no, no, no, 0, 3, 0, -1, {}, 6);
+}
+
+// The prices, amounts, discounts, VAT, unit and conversion factor.
+void frmPrvDett::registraCampiImporti() {
+    const auto& g = shell::globali();
+    const QVariant no;
+    const QVariant si(true);
+    // prices and amounts always show all the decimals of the currency ("415,00", never "415" or "12,5"): the
+    // fixed-decimals masks of the currency, not the ones that drop trailing zeros
+    registraCampo(Campo::PrezzoUnitario, false, QStringLiteral("ValUnitario"), QStringLiteral("Val_Unitario"), no, no,
+                  0, 7, 0, -1, {}, Dimensione(-14, m_c.oiNumDecMonGes), no, m_c.osNumDecMonGesPers,
+                  m_c.osNumDecMonGesPers);
+    registraCampo(Campo::TotaleRiga, false, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), no, no, 0, 7, 0,
+                  -1, {}, Dimensione(-14, m_c.oiNumDecMon), no, m_c.osNumDecMonPers, m_c.osNumDecMonPers);
+    registraCampo(Dato::ValLire, true, QStringLiteral("ValLire"), no, no, no, 0, 7, 0, -1, {},
+                  Dimensione(-20, g.giNumDecLire), no, g.gsMascLire, g.gsMascLireIns, -1);
+    registraCampo(Dato::ValEuro, true, QStringLiteral("ValEuro"), no, no, no, 0, 7, 0, -1, {},
+                  Dimensione(-20, g.giNumDecEuro), no, g.gsMascEuro, g.gsMascEuroIns, -1);
+    registraCampo(Campo::SoggScontoPag, false, QStringLiteral("FlScontoPag"), no, no, no, 0, -1, 0, -1,
+                  QStringLiteral("S"));
+    registraCampo(Campo::ScontoTot, false, QStringLiteral("ScontoTot"));
+    registraCampo(Campo::ScontoTab, false, QStringLiteral("ScontoTab"));
+    registraCampo(Campo::ScontoCli, false, QStringLiteral("ScontoCli"), no, no, no, 0, -1, 0, -1, m_c.osScontoClie);
+    registraCampo(Campo::ScontoArt, false, QStringLiteral("ScontoArt"));
+    registraCampo(Campo::ScontoQuant, false, QStringLiteral("ScontoQuant"));
+    registraCampo(Campo::Iva, false, QStringLiteral("Iva"), no, no, no, 0, -1, 0, -1, {}, 0, si);
+    registraCampo(Campo::Um, false, QStringLiteral("UM"), no, no, no, 0, -1, 0, -1, {}, 0, si);
+    registraCampo(Campo::FatCon, false, QStringLiteral("FatCon"), no, no, no, 0, 7, 0, -1, {}, Dimensione(10, 3), si,
+                  kMillesimi, kMillesimiGriglia, -1);
+}
+
+// The revenue account, cost centre, gift and promotion, commissions, used goods, notes, the source document,
+// the delivery and accrual dates, the RAEE link and the custom descriptions.
+void frmPrvDett::registraCampiContiENote() {
+    const auto& g = shell::globali();
+    const QVariant no;
     const QString conto = ggUtil().EVuoto(QVariant(m_c.osGruppoMer + m_c.osMastroMer + m_c.osContoMer))
                               ? QString()
                               : ggUtil().FormattaValore(QVariant(m_c.osGruppoMer + m_c.osMastroMer + m_c.osContoMer),
                                                         QStringLiteral("Conto"));
-    const QString millesimi = QStringLiteral("#,###.^^^");
-    const QString millesimiGriglia = QStringLiteral("#,###.000");
-    reg(Campo::Anno, false, QStringLiteral("Anno"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(Campo::NumRif, false, QStringLiteral("NumRif"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(Campo::RigDet, false, QStringLiteral("RigDet"), no, no, no, 1, -1, 0, -1, {}, 0, si, {}, no, -1);
-    reg(Dato::RigLiv, true, QStringLiteral("RigLiv"), no, no, no, 0, -1, 0, -1, {}, 0, si, {}, no, -1);
-    reg(Campo::Articolo, false, QStringLiteral("Articolo"), no, no, no, 0, -1, 0, -1, {}, -1);
-    reg(Campo::TipoRiga, false, QStringLiteral("TipoRiga"), no, no, no, 0, -1, 0, -1, QStringLiteral("A"), 0, si, {},
-        no, -1);
-    reg(Campo::DescrizioneModificata, false, QStringLiteral("Descrizione"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no,
-        -1);
-    reg(Campo::Comando, false, QStringLiteral("Comando"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no, -1);
-    reg(Campo::Quantita, false, QStringLiteral("Qta"), QStringLiteral("Quantità"), no, no, 0, 7, 0, -1,
-        quote_header::valoriTestata().gsQtaDef, Dimensione(10, g.giNumDecQta), si, g.gsMascQta, m_c.osNumDecQta);
-    reg(Campo::Colli, false, QStringLiteral("Colli"), no, no, no, 0, 3, 0, -1, {}, 6);
-    // prices and amounts always show all the decimals of the currency ("415,00", never "415" or "12,5"): the
-    // fixed-decimals masks of the currency, not the ones that drop trailing zeros
-    reg(Campo::PrezzoUnitario, false, QStringLiteral("ValUnitario"), QStringLiteral("Val_Unitario"), no, no, 0, 7, 0,
-        -1, {}, Dimensione(-14, m_c.oiNumDecMonGes), no, m_c.osNumDecMonGesPers, m_c.osNumDecMonGesPers);
-    reg(Campo::TotaleRiga, false, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), no, no, 0, 7, 0, -1, {},
-        Dimensione(-14, m_c.oiNumDecMon), no, m_c.osNumDecMonPers, m_c.osNumDecMonPers);
-    reg(Dato::ValLire, true, QStringLiteral("ValLire"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecLire),
-        no, g.gsMascLire, g.gsMascLireIns, -1);
-    reg(Dato::ValEuro, true, QStringLiteral("ValEuro"), no, no, no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecEuro),
-        no, g.gsMascEuro, g.gsMascEuroIns, -1);
-    reg(Campo::SoggScontoPag, false, QStringLiteral("FlScontoPag"), no, no, no, 0, -1, 0, -1, QStringLiteral("S"));
-    reg(Campo::ScontoTot, false, QStringLiteral("ScontoTot"));
-    reg(Campo::ScontoTab, false, QStringLiteral("ScontoTab"));
-    reg(Campo::ScontoCli, false, QStringLiteral("ScontoCli"), no, no, no, 0, -1, 0, -1, m_c.osScontoClie);
-    reg(Campo::ScontoArt, false, QStringLiteral("ScontoArt"));
-    reg(Campo::ScontoQuant, false, QStringLiteral("ScontoQuant"));
-    reg(Campo::Iva, false, QStringLiteral("Iva"), no, no, no, 0, -1, 0, -1, {}, 0, si);
-    reg(Campo::Um, false, QStringLiteral("UM"), no, no, no, 0, -1, 0, -1, {}, 0, si);
-    reg(Campo::FatCon, false, QStringLiteral("FatCon"), no, no, no, 0, 7, 0, -1, {}, Dimensione(10, 3), si, millesimi,
-        millesimiGriglia, -1);
-    reg(Campo::ContoRicavo, false, QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"), QStringLiteral("ContoRicavo"),
-        QStringLiteral("ContoRicavo"), QStringLiteral("Conto Ricavo"), 0, -1, 0, -1, conto);
-    reg(Campo::CentroDiCosto, false, QStringLiteral("CentroDiCosto"));
-    reg(Campo::Omaggio, false, QStringLiteral("Omaggio"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(Campo::Promozione, false, QStringLiteral("Promozione"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(Campo::PercProvv1, false, QStringLiteral("PercProvv1"), no, no, QStringLiteral("% prov. agente princ."), 0, -1,
-        0, -1, {}, Dimensione(-14, 3), no, millesimi, millesimiGriglia);
-    reg(Campo::PercProvv2, false, QStringLiteral("PercProvv2"), no, no, QStringLiteral("% prov. secondo agente"), 0, -1,
-        0, -1, {}, Dimensione(-14, 3), no, millesimi, millesimiGriglia);
+    registraCampo(Campo::ContoRicavo, false, QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"),
+                  QStringLiteral("ContoRicavo"), QStringLiteral("ContoRicavo"), QStringLiteral("Conto Ricavo"), 0, -1,
+                  0, -1, conto);
+    registraCampo(Campo::CentroDiCosto, false, QStringLiteral("CentroDiCosto"));
+    registraCampo(Campo::Omaggio, false, QStringLiteral("Omaggio"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
+    registraCampo(Campo::Promozione, false, QStringLiteral("Promozione"), no, no, no, 0, -1, 0, -1,
+                  QStringLiteral("N"));
+    registraCampo(Campo::PercProvv1, false, QStringLiteral("PercProvv1"), no, no,
+                  QStringLiteral("% prov. agente princ."), 0, -1, 0, -1, {}, Dimensione(-14, 3), no, kMillesimi,
+                  kMillesimiGriglia);
+    registraCampo(Campo::PercProvv2, false, QStringLiteral("PercProvv2"), no, no,
+                  QStringLiteral("% prov. secondo agente"), 0, -1, 0, -1, {}, Dimensione(-14, 3), no, kMillesimi,
+                  kMillesimiGriglia);
     const bool margine = util::StessoCodice(m_c.osRegimeMargine, QStringLiteral("S"));
     if (margine)
-        reg(Campo::BeneUsato, false, QStringLiteral("BeneUsato"));
+        registraCampo(Campo::BeneUsato, false, QStringLiteral("BeneUsato"));
     m_picBeneUsato->setVisible(margine);
-    reg(Campo::DoveStampoDesLung, false, QStringLiteral("DoveStampoDesLung"), no, no, no, 0, -1, 0, -1,
-        m_c.osDoveStampoDesLung);
-    reg(Campo::NotaSopraStamp, false, QStringLiteral("NotaSopraStamp"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(Campo::NotaSopra, false, QStringLiteral("NotaSopra"), no, no, no, 0, -1, 0, -1, {}, 1000);
-    reg(Campo::NotaSottoStamp, false, QStringLiteral("NotaSottoStamp"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    reg(Campo::NotaSotto, false, QStringLiteral("NotaSotto"));
-    reg(Dato::FattDocumentoProv, true, QStringLiteral("FattDocumentoProv"));
-    reg(Dato::AnnoRifProv, true, QStringLiteral("AnnoRifProv"));
-    reg(Dato::NumRifProv, true, QStringLiteral("NumRifProv"));
-    reg(Dato::RigaRifProv, true, QStringLiteral("RigaRifProv"));
-    reg(Dato::QtaEvasa, true, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), no, no, 0, 7, 0, 2, {},
-        Dimensione(10, g.giNumDecQta), no, g.gsMascQta, m_c.osNumDecQta);
-    reg(Campo::DataCons, false, QStringLiteral("DataCons"), no, no, QStringLiteral("Data Consegna"));
-    reg(Campo::StatoRiga, false, QStringLiteral("StatoRiga"));
-    reg(Campo::CompGiornMens, false, QStringLiteral("CompGiornMens"));
-    reg(Campo::DataCompDa, false, QStringLiteral("DataCompDa"));
-    reg(Campo::DataCompA, false, QStringLiteral("DataCompA"));
-    reg(Campo::SoggRitAcc, false, QStringLiteral("SoggRitAcc"), no, no, no, 0, -1, 0, -1, QStringLiteral("S"));
-    reg(Campo::RigLivRaee, false, QStringLiteral("RigLivRAEE"));
-    reg(Campo::DescPers1, false, QStringLiteral("DescPers1"));
-    reg(Campo::DescPers2, false, QStringLiteral("DescPers2"));
-    reg(Campo::DescPers3, false, QStringLiteral("DescPers3"));
-    reg(Campo::DescPers4, false, QStringLiteral("DescPers4"));
+    registraCampo(Campo::DoveStampoDesLung, false, QStringLiteral("DoveStampoDesLung"), no, no, no, 0, -1, 0, -1,
+                  m_c.osDoveStampoDesLung);
+    registraCampo(Campo::NotaSopraStamp, false, QStringLiteral("NotaSopraStamp"), no, no, no, 0, -1, 0, -1,
+                  QStringLiteral("N"));
+    registraCampo(Campo::NotaSopra, false, QStringLiteral("NotaSopra"), no, no, no, 0, -1, 0, -1, {}, 1000);
+    registraCampo(Campo::NotaSottoStamp, false, QStringLiteral("NotaSottoStamp"), no, no, no, 0, -1, 0, -1,
+                  QStringLiteral("N"));
+    registraCampo(Campo::NotaSotto, false, QStringLiteral("NotaSotto"));
+    registraCampo(Dato::FattDocumentoProv, true, QStringLiteral("FattDocumentoProv"));
+    registraCampo(Dato::AnnoRifProv, true, QStringLiteral("AnnoRifProv"));
+    registraCampo(Dato::NumRifProv, true, QStringLiteral("NumRifProv"));
+    registraCampo(Dato::RigaRifProv, true, QStringLiteral("RigaRifProv"));
+    registraCampo(Dato::QtaEvasa, true, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), no, no, 0, 7, 0, 2, {},
+                  Dimensione(10, g.giNumDecQta), no, g.gsMascQta, m_c.osNumDecQta);
+    registraCampo(Campo::DataCons, false, QStringLiteral("DataCons"), no, no, QStringLiteral("Data Consegna"));
+    registraCampo(Campo::StatoRiga, false, QStringLiteral("StatoRiga"));
+    registraCampo(Campo::CompGiornMens, false, QStringLiteral("CompGiornMens"));
+    registraCampo(Campo::DataCompDa, false, QStringLiteral("DataCompDa"));
+    registraCampo(Campo::DataCompA, false, QStringLiteral("DataCompA"));
+    registraCampo(Campo::SoggRitAcc, false, QStringLiteral("SoggRitAcc"), no, no, no, 0, -1, 0, -1,
+                  QStringLiteral("S"));
+    registraCampo(Campo::RigLivRaee, false, QStringLiteral("RigLivRAEE"));
+    registraCampo(Campo::DescPers1, false, QStringLiteral("DescPers1"));
+    registraCampo(Campo::DescPers2, false, QStringLiteral("DescPers2"));
+    registraCampo(Campo::DescPers3, false, QStringLiteral("DescPers3"));
+    registraCampo(Campo::DescPers4, false, QStringLiteral("DescPers4"));
 }
 
 } // namespace quote_rows

@@ -66,7 +66,7 @@ bool frmPrvDett::Form_Unload() {
     bool pbAgg = false;
     bool pbOk = true;
     try {
-        // 1.
+        // the field being typed is left first, unless the controller closes the window
         QWidget* attivo = QApplication::focusWidget();
         const int indice = util::IndiceTxt(attivo);
         if (m_miChiusoDaCtrl == 0) {
@@ -76,7 +76,6 @@ bool frmPrvDett::Form_Unload() {
             else
                 txt_LostFocus(indice);
         }
-        // 2. - 3.
         annulla = m_ctrl && !m_ctrl->PuoChiudereRighe();
         if (annulla) {
             if (m_msCtrlAttivo == QLatin1String("txt"))
@@ -84,61 +83,14 @@ bool frmPrvDett::Form_Unload() {
             m_miChiusoDaCtrl = 0;
             return false; // a load from a reader file goes on: its file stays open
         }
-        // 4.
-        if (mbLetturaFile()) {
-            if (shell::frmMsgCom::msgCom(QStringLiteral("Caricamento da file in corso\r\nConfermi annullamento"),
-                                         QStringLiteral("&Sì"), QStringLiteral("&No"), QVariant(), QVariant(), 80,
-                                         false, 600) != 1) {
-                m_miChiusoDaCtrl = 0;
-                return false;
-            }
-            m_lettura->msCancFile = QStringLiteral("C");
-            FineLetCodBar();
-            m_lettura->msCancFile.clear();
+        if (!chiudiLetturaFile() || !riportaOLasciaRighe(pbAgg)) {
+            m_miChiusoDaCtrl = 0;
+            return false;
         }
-        // 5. A read-only window never writes the working copy back, whatever its rows show.
-        const int modificate = (m_ctrl && oiAbilRW() != 0) ? (m_mbRigheScritte ? 1 : m_ctrl->StatoModifica()) : 0;
-        const bool riporta = modificate == 1 && (m_mbRiportaRighe || m_c.oiAggTest > 1 || m_c.oiGestDupl >= 1);
-        if (riporta) {
-            // 6.
-            pbAgg = true;
-            QString alias = QStringLiteral("Standard");
-            util::MessaggiServizio messaggi;
-            const bool riscritta = documents::ChiudiCopiaLavoro(
-                Anno(), NumRif(), false, true, alias, false, messaggi,
-                QStringLiteral("Le modifiche sono conservate: correggere il problema (ad esempio lo spazio su disco) e "
-                               "premere di nuovo \"Chiudi\""));
-            util::MostraMessaggi(messaggi);
-            if (!riscritta) {
-                // told already; the edits stay in the working copy and the window open, so that "Chiudi" can be
-                // tried again once the cause is mended
-                m_miChiusoDaCtrl = 0;
-                return false;
-            }
-        } else {
-            // 7.
-            m_mbRiportaRighe = true;
-            if (modificate == 1 &&
-                dialoghi().MsgBox(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO dei Dettagli"),
-                                  Msg::OkAnnulla | Msg::Domanda | Msg::SecondoPredefinito) != Msg::Ok) {
-                m_miChiusoDaCtrl = 0;
-                return false;
-            }
-        }
-        // 8.
         util::MessaggiServizio messaggi;
         documents::SvuotaAppoggio(Anno(), NumRif(), g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
         util::MostraMessaggi(messaggi);
-        // 9. The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
-        m_timCtrlRig->stop();
-        if (m_ctrl) {
-            m_ctrl->ImpostaFinestraRighe(nullptr);
-            m_ctrl.release()->deleteLater();
-        }
-        m_ctrlFinestra.reset();
-        m_mbInUscita = true;
-        shell::ChiudiProgrammaPrg(0);
-        // 10.
+        rilasciaController();
         restituisci(pbAgg, pbOk);
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
@@ -150,9 +102,58 @@ bool frmPrvDett::Form_Unload() {
         m_mbInUscita = true;
         restituisci(pbAgg, false);
     }
-    // 11.
     m_miChiusoDaCtrl = 0;
     return true;
+}
+
+// A load from a reader file in progress is stopped once the user confirms; false when the user keeps it.
+bool frmPrvDett::chiudiLetturaFile() {
+    if (!mbLetturaFile())
+        return true;
+    if (shell::frmMsgCom::msgCom(QStringLiteral("Caricamento da file in corso\r\nConfermi annullamento"),
+                                 QStringLiteral("&Sì"), QStringLiteral("&No"), QVariant(), QVariant(), 80, false,
+                                 600) != 1)
+        return false;
+    m_lettura->msCancFile = QStringLiteral("C");
+    FineLetCodBar();
+    m_lettura->msCancFile.clear();
+    return true;
+}
+
+// Changed rows go back into the quote (pbAgg true), or are dropped once the user confirms. False when the window
+// stays open: the write-back failed, or the user keeps the changes.
+bool frmPrvDett::riportaOLasciaRighe(bool& pbAgg) {
+    // a read-only window never writes the working copy back, whatever its rows show
+    const int modificate = (m_ctrl && oiAbilRW() != 0) ? (m_mbRigheScritte ? 1 : m_ctrl->StatoModifica()) : 0;
+    const bool riporta = modificate == 1 && (m_mbRiportaRighe || m_c.oiAggTest > 1 || m_c.oiGestDupl >= 1);
+    if (riporta) {
+        pbAgg = true;
+        QString alias = QStringLiteral("Standard");
+        // told already when it fails; the edits stay in the working copy and the window open, so that "Chiudi"
+        // can be tried again once the cause is mended
+        util::MessaggiServizio messaggi;
+        const bool riscritta = documents::ChiudiCopiaLavoro(
+            Anno(), NumRif(), false, true, alias, false, messaggi,
+            QStringLiteral("Le modifiche sono conservate: correggere il problema (ad esempio lo spazio su disco) e "
+                           "premere di nuovo \"Chiudi\""));
+        util::MostraMessaggi(messaggi);
+        return riscritta;
+    }
+    m_mbRiportaRighe = true;
+    return modificate != 1 || dialoghi().MsgBox(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO dei Dettagli"),
+                                                Msg::OkAnnulla | Msg::Domanda | Msg::SecondoPredefinito) == Msg::Ok;
+}
+
+// The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
+void frmPrvDett::rilasciaController() {
+    m_timCtrlRig->stop();
+    if (m_ctrl) {
+        m_ctrl->ImpostaFinestraRighe(nullptr);
+        m_ctrl.release()->deleteLater();
+    }
+    m_ctrlFinestra.reset();
+    m_mbInUscita = true;
+    shell::ChiudiProgrammaPrg(0);
 }
 
 void frmPrvDett::Form_Resize() {

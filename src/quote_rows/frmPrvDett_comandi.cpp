@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
+#include <optional>
 
 #include "GestPaginaRighe.h"
 #include "Confronti.h"
@@ -28,122 +29,42 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl)
         return QString(); // the window is closing
-    // 1.
+    // "LetturaDaFile" while a file is being read answers nothing
     if (util::UgualeA(psKey, "LetturaDaFile") && mbLetturaFile())
         return QVariant();
-    // 2.
+    // "Salva" on a new row inserts it where it stands
     if (util::UgualeA(psKey, "Salva") && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         psKey = QStringLiteral("Inserisci");
-    // 3. - 4.
     m_mbInsPrimaCom = false;
     QVariant risultato = QString();
     oiLivelliCrea = 0;
     QWidget* attivo = QApplication::focusWidget();
     m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
     try {
-        // 6.
         if (util::UgualeA(psKey, "Annulla"))
             m_mbRigaRAEE = false;
-        // 7. The field being typed is checked before the command.
-        if (util::UgualeA(psKey, "Nuovo") || util::UgualeA(psKey, "Inserisci")) {
-            if (m_c.obCodBarLostFocusSalva)
-                m_mbSalvaCodBar = true;
-            m_dbgRiga->setFocus();
-            QCoreApplication::processEvents();
-        } else if (m_msCtrlAttivo == QLatin1String("txt")) {
-            txt_LostFocus(util::IndiceTxt(attivo));
-        } else {
-            m_miTxtComando = -1;
-        }
+        lasciaCampoPrimaDelComando(psKey, attivo);
         // a new row asked for as such goes after the last one
         if (util::UgualeA(psKey, "Nuovo"))
             m_miRigaIns = 0;
-        // 8.
         const bool riportaPrima = m_mbRiportaRighe;
         const bool esciNoSalva = util::UgualeA(psKey, "EsciNoSalva");
         if (esciNoSalva) {
             m_mbRiportaRighe = false;
             psKey = QStringLiteral("Chiudi");
         }
-        // 9.
-        if (util::UgualeA(psKey, "Inserisci")) {
-            const int stato = ctrl->StatoRighe();
-            if (stato == GestPaginaRighe::Consultazione) {
-                if (!m_mbInsRAEE) {
-                    const QString pendenti = ctrl->ModifichePendenti(true);
-                    if (!pendenti.isEmpty() && pendenti != QLatin1String("-1") && pendenti != QLatin1String("-2")) {
-                        const QString testo = ctrl->TestoComando();
-                        if (!testo.isEmpty())
-                            return testo;
-                        if (oiLivelliCrea == -2) {
-                            oiLivelliCrea = 0;
-                            return risultato;
-                        }
-                        ctrl->RileggiRighe();
-                        if (m_miPassoRAEE == 1) {
-                            m_mbInsRAEE = true;
-                            InsVarRigaRAEE();
-                            return risultato;
-                        }
-                    }
-                }
-                m_mbInsRAEE = false;
-                m_mbInsPrima = m_mbInsPrimaCom = true;
-                m_miRigaIns = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
-            } else if (stato == GestPaginaRighe::Inserimento) {
-                m_mbInsPrimaCom = m_mbInsPrima;
-                const bool attendeLivelli =
-                    ArticoloConLivelli() &&
-                    (oiLivelliCrea != 0 || (ggUtil().EVuoto(txt(Campo::Livello1)) &&
-                                            (ggUtil().EVuoto(txt(Campo::Livello2)) ||
-                                             txt(Campo::Livello2)->text() == QStringLiteral("~ç~"))));
-                const QString esito = ctrl->EseguiComandoRighe(QStringLiteral("Salva"));
-                if (!esito.isEmpty())
-                    return esito;
-                miDopoLivelli = 1;
-                if (attendeLivelli)
-                    return risultato;
-                const int mostrata = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
-                m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
-            } else {
-                m_mbInsPrima = m_mbInsPrimaCom = true;
-                m_miRigaIns = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
-            }
-            CompletaInserisci(psKey);
-        }
-        // 10.
+        if (util::UgualeA(psKey, "Inserisci"))
+            if (const auto fine = preparaInserisci(psKey))
+                return *fine;
         if (util::UgualeA(psKey, "Copia"))
             CopiaTagliaDett(1);
         else if (util::UgualeA(psKey, "Taglia"))
             CopiaTagliaDett(2);
         else if (util::UgualeA(psKey, "Incolla"))
             IncollaDett();
-        // 11.
-        if (util::UgualeA(psKey, "LivelliCrea") || util::UgualeA(psKey, "Livelli")) {
-            const bool crea = util::UgualeA(psKey, "LivelliCrea");
-            if (!ArticoloConLivelli()) {
-                shell::frmMsgCom::msgCom(QStringLiteral("Articolo senza gestione livelli"));
-                return risultato;
-            }
-            if (crea)
-                oiLivelliCrea = 1;
-            if (ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
-                if (!crea) {
-                    if (oiAbilRW() == 0) {
-                        shell::frmMsgCom::msgCom(
-                            QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
-                        return risultato;
-                    }
-                    oiLivelliCrea = -1;
-                }
-                psKey = QStringLiteral("Salva");
-            } else {
-                miDopoLivelli = crea ? 2 : 3;
-                if (GestLivelli(true))
-                    return risultato;
-            }
-        }
-        // 12.
+        if (util::UgualeA(psKey, "LivelliCrea") || util::UgualeA(psKey, "Livelli"))
+            if (const auto fine = preparaLivelli(psKey))
+                return *fine;
         if (util::UgualeA(psKey, "LetturaDaFile")) {
             LeggiDaFileBarCode();
         } else {
@@ -153,27 +74,119 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
             // an exit without saving that did not happen leaves the rows to go back to the quote as before
             if (esciNoSalva)
                 m_mbRiportaRighe = riportaPrima;
-            // a row the controller refused to write gets no companion row
-            const bool riuscito = risultato.toString().isEmpty();
-            if (!riuscito && m_miPassoRAEE == 1)
-                m_miPassoRAEE = 0;
-            if (!riuscito && !mbLetturaFile())
-                m_mbRigaRAEE = false;
-            if ((util::UgualeA(psKey, "Nuovo") || util::UgualeA(psKey, "Salva") || util::UgualeA(psKey, "Annulla")) &&
-                (mbLetturaFile() || m_mbRigaRAEE) && !ArticoloConLivelli())
-                AvviaTimer(m_mbRigaRAEE ? 9 : 5);
-            if (m_miPassoRAEE == 1)
-                InsVarRigaRAEE();
-            else if (m_miPassoRAEE == 3)
-                DopoInsVarRigaRAEE();
+            dopoComandoRighe(psKey, risultato.toString().isEmpty());
         }
-        // 13.
         m_mbInsPrima = m_mbInsPrimaCom;
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
         return QVariant(QStringLiteral("Errore"));
     }
     return risultato;
+}
+
+// The field being typed is checked before the command; a new row first takes the focus off the fields.
+void frmPrvDett::lasciaCampoPrimaDelComando(const QString& psKey, QWidget* attivo) {
+    if (util::UgualeA(psKey, "Nuovo") || util::UgualeA(psKey, "Inserisci")) {
+        if (m_c.obCodBarLostFocusSalva)
+            m_mbSalvaCodBar = true;
+        m_dbgRiga->setFocus();
+        QCoreApplication::processEvents();
+    } else if (m_msCtrlAttivo == QLatin1String("txt")) {
+        txt_LostFocus(util::IndiceTxt(attivo));
+    } else {
+        m_miTxtComando = -1;
+    }
+}
+
+// "Inserisci": where the new row goes, the row shown saved first. An answer when the command ends here.
+std::optional<QVariant> frmPrvDett::preparaInserisci(QString& psKey) {
+    GestPaginaRighe* ctrl = Controller();
+    const int stato = ctrl->StatoRighe();
+    if (stato == GestPaginaRighe::Consultazione) {
+        if (!m_mbInsRAEE) {
+            const QString pendenti = ctrl->ModifichePendenti(true);
+            if (!pendenti.isEmpty() && pendenti != QLatin1String("-1") && pendenti != QLatin1String("-2")) {
+                const QString testo = ctrl->TestoComando();
+                if (!testo.isEmpty())
+                    return QVariant(testo);
+                if (oiLivelliCrea == -2) {
+                    oiLivelliCrea = 0;
+                    return QVariant(QString());
+                }
+                ctrl->RileggiRighe();
+                if (m_miPassoRAEE == 1) {
+                    m_mbInsRAEE = true;
+                    InsVarRigaRAEE();
+                    return QVariant(QString());
+                }
+            }
+        }
+        m_mbInsRAEE = false;
+        m_mbInsPrima = m_mbInsPrimaCom = true;
+        m_miRigaIns = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
+    } else if (stato == GestPaginaRighe::Inserimento) {
+        m_mbInsPrimaCom = m_mbInsPrima;
+        const bool attendeLivelli =
+            ArticoloConLivelli() && (oiLivelliCrea != 0 || (ggUtil().EVuoto(txt(Campo::Livello1)) &&
+                                                            (ggUtil().EVuoto(txt(Campo::Livello2)) ||
+                                                             txt(Campo::Livello2)->text() == QStringLiteral("~ç~"))));
+        const QString esito = ctrl->EseguiComandoRighe(QStringLiteral("Salva"));
+        if (!esito.isEmpty())
+            return QVariant(esito);
+        miDopoLivelli = 1;
+        if (attendeLivelli)
+            return QVariant(QString());
+        const int mostrata = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
+        m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
+    } else {
+        m_mbInsPrima = m_mbInsPrimaCom = true;
+        m_miRigaIns = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
+    }
+    CompletaInserisci(psKey);
+    return std::nullopt;
+}
+
+// "Livelli" and "LivelliCrea": the level window of a stored row, or the save of a new row that opens it. An answer
+// when the command ends here; else psKey is the word the controller runs.
+std::optional<QVariant> frmPrvDett::preparaLivelli(QString& psKey) {
+    const bool crea = util::UgualeA(psKey, "LivelliCrea");
+    if (!ArticoloConLivelli()) {
+        shell::frmMsgCom::msgCom(QStringLiteral("Articolo senza gestione livelli"));
+        return QVariant(QString());
+    }
+    if (crea)
+        oiLivelliCrea = 1;
+    if (Controller()->StatoRighe() == GestPaginaRighe::Inserimento) {
+        if (!crea) {
+            if (oiAbilRW() == 0) {
+                shell::frmMsgCom::msgCom(QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
+                return QVariant(QString());
+            }
+            oiLivelliCrea = -1;
+        }
+        psKey = QStringLiteral("Salva");
+        return std::nullopt;
+    }
+    miDopoLivelli = crea ? 2 : 3;
+    if (GestLivelli(true))
+        return QVariant(QString());
+    return std::nullopt;
+}
+
+// After the controller ran the word: the RAEE companion row and a row read from a file take their next step.
+void frmPrvDett::dopoComandoRighe(const QString& psKey, bool riuscito) {
+    // a row the controller refused to write gets no companion row
+    if (!riuscito && m_miPassoRAEE == 1)
+        m_miPassoRAEE = 0;
+    if (!riuscito && !mbLetturaFile())
+        m_mbRigaRAEE = false;
+    if ((util::UgualeA(psKey, "Nuovo") || util::UgualeA(psKey, "Salva") || util::UgualeA(psKey, "Annulla")) &&
+        (mbLetturaFile() || m_mbRigaRAEE) && !ArticoloConLivelli())
+        AvviaTimer(m_mbRigaRAEE ? 9 : 5);
+    if (m_miPassoRAEE == 1)
+        InsVarRigaRAEE();
+    else if (m_miPassoRAEE == 3)
+        DopoInsVarRigaRAEE();
 }
 
 } // namespace quote_rows

@@ -47,6 +47,21 @@ void Abilita(QWidget* controllo, bool abilitato) {
         controllo->setEnabled(abilitato);
 }
 
+// The level rows of one row of the quote, with their codes' descriptions.
+QString SqlLivelloRiga(const QWidget* anno, const QWidget* numRif, const QWidget* rigLiv) {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    const QString t = g.gsTabLivApp;
+    return QStringLiteral("Select ") + t + QStringLiteral(".Livello1, Livelli1.Descrizione AS DescrLiv1, ") + t +
+           QStringLiteral(".Livello2, Livelli2.Descrizione AS DescrLiv2") + QStringLiteral(" FROM (") + t +
+           QStringLiteral(" LEFT JOIN Livelli as Livelli1") + QStringLiteral(" ON Livelli1.Livello = ") + t +
+           QStringLiteral(".Livello1)") + QStringLiteral(" LEFT JOIN Livelli as Livelli2") +
+           QStringLiteral(" ON Livelli2.Livello = ") + t + QStringLiteral(".Livello2") + QStringLiteral(" where ") + t +
+           QStringLiteral(".Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
+           QStringLiteral(".NumRif = ") + u.LetteraleSql(numRif, TipoLetterale::Lungo) + QStringLiteral(" AND ") + t +
+           QStringLiteral(".RigLiv = ") + u.LetteraleSql(rigLiv, TipoLetterale::Lungo);
+}
+
 } // namespace
 
 // The panel's description labels and the red "Livelli" label; each made only when no other part of the window
@@ -73,20 +88,14 @@ void frmPrvDett::costruisciLivelli() {
 // ---- the level window ---------------------------------------------------------------------------------------
 
 bool frmPrvDett::GestLivelli(bool pbMessaggi) {
-    const auto& g = shell::globali();
-    // 1. - 3.
-    QString motivo;
-    if (!ArticoloConLivelli())
-        motivo = QStringLiteral("Articolo senza gestione livelli");
-    else if (m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty())
-        motivo = QStringLiteral("Salvare i dati prima di andare nella gestione livelli");
+    const QString motivo = motivoSenzaLivelli();
     if (!motivo.isEmpty()) {
         if (pbMessaggi)
             shell::frmMsgCom::msgCom(motivo, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
                                      QVariant(), 1);
         return false;
     }
-    // 4. The level windows are opened by name: the rows window does not know their classes.
+    // The level windows are opened by name: the rows window does not know their classes.
     const bool matrice = m_c.obLivGestTab && oiLivelliCrea == 1;
     const QString nome = matrice ? QStringLiteral("frmGestLivelli") : QStringLiteral("frmPrvDeLiv");
     QWidget* finestra = shell::finestre().Crea(nome);
@@ -99,7 +108,40 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
         return false;
     }
     shell::Clessidra(true);
-    // 5. The values the level window reads stay as they are now while it is open.
+    // The values the level window reads stay as they are now while it is open.
+    riempiValoriLivelli();
+    const MembriLivelli m = membriLivelli();
+    const int abilRw = AbilRwLivelli(m_c.osStato, txt(Campo::StatoRiga)->text(), oiAbilRW());
+    m_oiInDeLiv = matrice ? 2 : 1;
+    m_finestraLivelli = finestra;
+    shell::finestre().Registra(finestra);
+    // A load that fails must not leave the rows window disabled behind a window that never opened.
+    try {
+        ApriFinestraLivelli(*livelli, *this, m, abilRw, [this] {
+            for (int i : {0, 1})
+                Abilita(PicDett(i), false);
+            setEnabled(false);
+        });
+    } catch (...) {
+        shell::Clessidra(false);
+        DopoGestLivelli();
+        throw;
+    }
+    shell::Clessidra(false);
+    return true;
+}
+
+// Why the level window cannot open on the current row ("" when it can).
+QString frmPrvDett::motivoSenzaLivelli() const {
+    if (!ArticoloConLivelli())
+        return QStringLiteral("Articolo senza gestione livelli");
+    if (m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty())
+        return QStringLiteral("Salvare i dati prima di andare nella gestione livelli");
+    return QString();
+}
+
+// The quote's and the row's values the level window reads while it is open.
+void frmPrvDett::riempiValoriLivelli() {
     ValoriRigheLivelli& v = m_valoriLivelli;
     v.osAnno = m_c.osAnno;
     v.osNumRif = m_c.osNumRif;
@@ -149,7 +191,11 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
     v.osArtSottoGru = osArtSottoGru;
     v.osMagazzino = m_c.osMagazzino;
     v.osSegnalGiac = osSegnalGiac;
+}
 
+// The row's values and the quote's rules handed to the level window as it opens.
+MembriLivelli frmPrvDett::membriLivelli() const {
+    const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     const auto& testata = quote_header::valoriTestata();
     MembriLivelli m;
@@ -176,30 +222,12 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
     m.obDisabTermPrz = testata.gbDisabTermPrz;
     m.obDisabTermVisPrz = testata.gbDisabTermVisPrz;
     m.osLiv1VertOriz = m_c.osLiv1VertOriz;
-    // 6. - 7.
-    const int abilRw = AbilRwLivelli(m_c.osStato, txt(Campo::StatoRiga)->text(), oiAbilRW());
-    m_oiInDeLiv = matrice ? 2 : 1;
-    m_finestraLivelli = finestra;
-    shell::finestre().Registra(finestra);
-    // 8. A load that fails must not leave the rows window disabled behind a window that never opened.
-    try {
-        ApriFinestraLivelli(*livelli, *this, m, abilRw, [this] {
-            for (int i : {0, 1})
-                Abilita(PicDett(i), false);
-            setEnabled(false);
-        });
-    } catch (...) {
-        shell::Clessidra(false);
-        DopoGestLivelli();
-        throw;
-    }
-    shell::Clessidra(false);
-    return true;
+    return m;
 }
 
 QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) {
     const UtilGenerali& u = ggUtil();
-    // 1. The flag goes back down however the save ends.
+    // The flag goes back down however the save ends.
     struct Bandiera {
         bool& b;
         explicit Bandiera(bool& valore) : b(valore) { b = true; }
@@ -207,7 +235,7 @@ QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLiv
     } salvaDaLivelli(mbDaLivelli);
     // the level window has written its rows, whatever becomes of the row's save
     m_mbRigheScritte = true;
-    // 2. - 4.
+    // the quantity, the total and the discounts the level rows give
     txt(Campo::Quantita)
         ->setText(u.MascheraNumero(pdQta, shell::globali().giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
                                    QString(), QStringLiteral("^")));
@@ -222,10 +250,10 @@ QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLiv
     txt(Campo::ScontoTot)->setText(m.osDetScontoTot);
     m_mdPercRidProvv = m.odPercRidProvv;
     m_mdPercRidProvvQta = m.odPercRidProvvQta;
-    // 5. - 6. The unit price follows from the total just written.
+    // The unit price follows from the total just written.
     MostraScontoTot(false, true);
     CalcPrezzo(2);
-    // 7. - 8.
+    // the row is saved; where the next new row goes stays as it was
     const bool inserisciPrima = m_mbInsPrimaCom;
     const QVariant esito = EseguiButtonComando(QStringLiteral("Salva"));
     m_mbInsPrimaCom = inserisciPrima;
@@ -234,7 +262,7 @@ QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLiv
 
 void frmPrvDett::DopoGestLivelli() {
     GestPaginaRighe* ctrl = m_ctrl.get();
-    // 1.
+    // the level window goes and the rows window is usable again
     m_oiInDeLiv = 0;
     if (m_finestraLivelli) {
         // the closing level window goes once its own close is over
@@ -248,17 +276,17 @@ void frmPrvDett::DopoGestLivelli() {
         Abilita(PicDett(i), true);
     if (QAction* livelli = Pulsante(QStringLiteral("Livelli")))
         livelli->setEnabled(true);
-    // 2.
+    // the level commands and the locks as the row now stands
     AbilLivelliCrea();
     DisabSeLivelli(true, true);
-    // 3.
+    // back to the row the save left
     if (m_mlRigaRit > 0 && ctrl) {
         ctrl->Riposiziona(false, m_mlRigaRit, m_miColRit);
         m_mlRigaRit = 0;
         m_miColRit = 0;
         ctrl->ImpostaRigaRitorno(1);
     }
-    // 4. The command the level window interrupted goes on.
+    // The command the level window interrupted goes on.
     auto fineComune = [this] {
         if (!m_mbInUscita)
             m_timCtrlRig->start();
@@ -289,7 +317,7 @@ void frmPrvDett::DopoGestLivelli() {
     default:
         break;
     }
-    // 5.
+    // a RAEE companion row or a row read from a file takes its next step
     if (m_mbRigaRAEE)
         AvviaTimer(9);
     else if (mbLetturaFile())
@@ -316,9 +344,9 @@ void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
         if (pbFocus && !abilitatiPrima)
             shell::SetFocusSicuro(txt(Campo::Quantita));
     };
-    // 1.
+    // a level article, or an article in error
     if (ArticoloConLivelli() || articoloInErrore) {
-        // 2.
+        // a changed article shows its one level row in the panel; several are the level windows' work
         if (pbModArt) {
             if (LivelloUnico()) {
                 m_picLivelli->show();
@@ -333,7 +361,7 @@ void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
         label1(Etichetta::Livelli)->setVisible(!articoloInErrore);
         return;
     }
-    // 3.
+    // an article without levels: no panel, no level codes, the fields free
     NascondiPicLiv();
     for (int i : {21, 22}) {
         txt(i)->clear();
@@ -345,20 +373,20 @@ void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
 }
 
 void frmPrvDett::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
-    // 1.
+    // the row's fields as its state allows
     AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), pbSetFocus);
-    // 2.
+    // the quantity and the packs come from the level rows; the article stays free
     txt(Campo::Quantita)->setEnabled(pbAbilDisab);
     txt(Campo::Colli)->setEnabled(pbAbilDisab);
     txt(Campo::Articolo)->setEnabled(true);
-    // 3. The level rows give the quantity, the prices and the discounts: enabling them again is the locks' work.
+    // The level rows give the quantity, the prices and the discounts: enabling them again is the locks' work.
     if (!pbAbilDisab) {
         for (int i : {60, 70, 100, 90, 110, 120, 80, 140, 150})
             Abilita(CampoTxt(i), false);
         for (int i : {60, 80, 140})
             Abilita(m_comHlp.value(i), false);
     }
-    // 4. - 5.
+    // a terminal that must not change prices keeps them locked
     m_mbCampiLivAbil = pbAbilDisab;
     if (quote_header::valoriTestata().gbDisabTermPrz)
         DisabCampiTerminale();
@@ -389,13 +417,13 @@ bool frmPrvDett::LivelloUnico() {
         msLivello2Riga = txt(Campo::Livello2)->text();
     };
     try {
-        // 2.
+        // an article in error, or a window without the level panel, shows no level
         if (ValiditaCampi::InErrore(txt(Campo::Articolo)) || m_c.oiPosPicLiv == 0) {
             svuota();
             ricorda();
             return false;
         }
-        // 3. A stored row with its article unchanged shows its level row; a new row or a new article none.
+        // A stored row with its article unchanged shows its level row; a new row or a new article none.
         GestPaginaRighe* ctrl = m_ctrl.get();
         GestRecordset* righe = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
         const bool memorizzata = righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
@@ -403,22 +431,11 @@ bool frmPrvDett::LivelloUnico() {
                                          .toString()
                                          .compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0;
         if (memorizzata) {
-            // 4.
-            const QString t = g.gsTabLivApp;
-            const QString sql =
-                QStringLiteral("Select ") + t + QStringLiteral(".Livello1, Livelli1.Descrizione AS DescrLiv1, ") + t +
-                QStringLiteral(".Livello2, Livelli2.Descrizione AS DescrLiv2") + QStringLiteral(" FROM (") + t +
-                QStringLiteral(" LEFT JOIN Livelli as Livelli1") + QStringLiteral(" ON Livelli1.Livello = ") + t +
-                QStringLiteral(".Livello1)") + QStringLiteral(" LEFT JOIN Livelli as Livelli2") +
-                QStringLiteral(" ON Livelli2.Livello = ") + t + QStringLiteral(".Livello2") +
-                QStringLiteral(" where ") + t + QStringLiteral(".Anno = ") +
-                u.LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
-                QStringLiteral(".NumRif = ") + u.LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) +
-                QStringLiteral(" AND ") + t + QStringLiteral(".RigLiv = ") +
-                u.LetteraleSql(lab(Dato::RigLiv), TipoLetterale::Lungo);
+            // the row's level row, with its codes' descriptions
+            const QString sql = SqlLivelloRiga(txt(Campo::Anno), txt(Campo::NumRif), lab(Dato::RigLiv));
             GestRecordset rs;
             const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
-            // 5. Several level rows are the level windows' work; none is a row still to be given its level.
+            // Several level rows are the level windows' work; none is a row still to be given its level.
             const int quante = rs.NumeroRecord(h);
             if (quante > 1) {
                 svuota(); // no level of another row stays on show
@@ -435,11 +452,11 @@ bool frmPrvDett::LivelloUnico() {
         } else {
             svuota();
         }
-        // 6.
+        // the captions of the article's level groups
         QString articolo = txt(Campo::Articolo)->text();
         int gruppi = 0;
         util::DescrLivelliArticolo(articolo, label1(Etichetta::Livello1), label1(Etichetta::Livello2), gruppi);
-        // 7. An article with one group has no second level: the row stores the marker in its place.
+        // An article with one group has no second level: the row stores the marker in its place.
         const bool secondo = !Vuoto(osLivGruppo2);
         for (QWidget* w :
              {static_cast<QWidget*>(label1(Etichetta::Livello2)), static_cast<QWidget*>(txt(Campo::Livello2)),
@@ -450,7 +467,7 @@ bool frmPrvDett::LivelloUnico() {
         ricorda();
         return true;
     } catch (const std::exception&) {
-        // 8.
+        // the levels stay unknown: leaving the row compares with nothing
         shell::frmMsgCom::MsgErrfrm();
         msLivello1Riga.clear();
         msLivello2Riga.clear();
@@ -462,7 +479,7 @@ bool frmPrvDett::SalDatiLiv() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     try {
-        // 1.
+        // the row's level row, if it has one
         const QString t = g.gsTabLivApp;
         const QString sql = QStringLiteral("Select * from ") + t + QStringLiteral(" where ") + t +
                             QStringLiteral(".Anno = ") + u.LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
@@ -471,7 +488,7 @@ bool frmPrvDett::SalDatiLiv() {
                             QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(Dato::RigLiv), TipoLetterale::Lungo);
         GestRecordset rs;
         const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
-        // 2. The row's one level row is changed in place, codes included.
+        // The row's one level row is changed in place, codes included.
         if (rs.RecordsetVuoto(h)) {
             rs.NuovoRecord(h);
             rs.ImpostaCampo(h, QStringLiteral("Anno"), u.ValoreInteger(txt(Campo::Anno), false, true));
@@ -480,7 +497,7 @@ bool frmPrvDett::SalDatiLiv() {
         } else {
             rs.ModificaRecord(h);
         }
-        // 3.
+        // its codes, unit, quantity, price, total and discount as the row has them
         rs.ImpostaCampo(h, QStringLiteral("Livello1"), txt(Campo::Livello1)->text());
         rs.ImpostaCampo(h, QStringLiteral("Livello2"), txt(Campo::Livello2)->text());
         rs.ImpostaCampo(h, QStringLiteral("UM"), txt(Campo::Um)->text());
@@ -491,14 +508,13 @@ bool frmPrvDett::SalDatiLiv() {
         rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), txt(Campo::ScontoTot)->text());
         rs.ImpostaCampo(h, QStringLiteral("ValLire"), u.ValoreDouble(lab(Dato::ValLire), true));
         rs.ImpostaCampo(h, QStringLiteral("ValEuro"), u.ValoreDouble(lab(Dato::ValEuro), true));
-        // 4.
         rs.AggiornaRecord(h);
         rs.ChiudiRecordset(h);
         msLivello1Riga = txt(Campo::Livello1)->text();
         msLivello2Riga = txt(Campo::Livello2)->text();
         return true;
     } catch (const std::exception&) {
-        // 5. The row itself stays saved.
+        // The row itself stays saved.
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(),
                                     QStringLiteral("Attenzione livello non creato correttamente\n"));
         return false;

@@ -43,479 +43,568 @@ const QString kNessunSecondoLivello = QStringLiteral("~ç~");
 } // namespace
 
 QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    const auto& g = shell::globali();
-    GestPaginaRighe* ctrl = Controller();
-    const QString tipo = txt(Campo::TipoRiga)->text();
     switch (piOper) {
-    case 0:
+    case OperRighe::Comando:
         // level codes typed in the row are a change of the row (ModificheFuoriCampi), saved with it: they do not
         // stop the save or the move to another row
         return 0;
-
-    case 3: {
-        const bool pannello = !picLivelli()->isHidden();
-        auto rifiuta = [&](const QString& testo, const QString& campo, QWidget* fuoco = nullptr) {
-            Avviso(testo);
-            Messaggio(testo); // the reason stays in sight once the box is closed
-            if (fuoco)
-                ggUtil().MettiFuoco(fuoco);
-            pvRit = campo;
-            return QVariant(1);
-        };
-        if (util::UgualeA(tipo, "A")) {
-            const bool livello1 = !Vuoto(txt(Campo::Livello1));
-            const bool livello2 = !Vuoto(txt(Campo::Livello2));
-            if (pannello &&
-                (ValiditaCampi::InErrore(txt(Campo::Livello1)) || ValiditaCampi::InErrore(txt(Campo::Livello2))))
-                return rifiuta(QStringLiteral("Codice livello non valido"), QStringLiteral("Livelli"));
-            if (pannello && ((!livello1 && !Vuoto(msLivello1Riga)) || (!livello2 && !Vuoto(msLivello2Riga))))
-                return rifiuta(QStringLiteral("Impossibile sbiancare il livello"), QStringLiteral("Livelli"));
-            if (pannello && ((livello1 && !livello2) ||
-                             (!livello1 && livello2 && txt(Campo::Livello2)->text() != kNessunSecondoLivello)))
-                return rifiuta(QStringLiteral("Campi livello compilati parzialmente"), QStringLiteral("Livelli"));
-            if (livello1 && livello2 && ggUtil().ValoreDouble(txt(Campo::Quantita), true) == 0)
-                return rifiuta(QStringLiteral("Quantità obbligatoria se convilati i livelli"),
-                               QStringLiteral("Livelli"));
-        }
-        if ((util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A")) && util::UgualeA(m_c.osRegimeMargine, "S") &&
-            Vuoto(txt(Campo::BeneUsato)))
-            return rifiuta(QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"),
-                           txt(Campo::BeneUsato));
-        if (!util::UgualeA(tipo, "C"))
-            return 0;
-        if (Vuoto(txt(Campo::Comando)))
-            return rifiuta(QStringLiteral("Non è stato scelto il tipo di comando"), QStringLiteral("Comando"),
-                           cob(Campo::Comando));
-        if (util::UgualeA(txt(Campo::Comando)->text(), "SR")) {
-            if (Vuoto(txt(Campo::ParametroComando)))
-                return rifiuta(QStringLiteral("Inserire il numero di righe da saltare"), QStringLiteral("Comando"),
-                               txt(Campo::ParametroComando));
-            bool numero = false;
-            txt(Campo::ParametroComando)
-                ->text()
-                .trimmed()
-                .replace(QLatin1Char(','), QLatin1Char('.'))
-                .toDouble(&numero);
-            if (!numero)
-                return rifiuta(QStringLiteral("Il parametro per questo comando deve essere un numero"),
-                               QStringLiteral("Comando"), txt(Campo::ParametroComando));
-        }
+    case OperRighe::ControlloRiga:
+        return controllaRigaDaScrivere(pvRit);
+    case OperRighe::NuovaRiga:
+        svuotaPerNuovaRiga();
         return 0;
-    }
-
-    case 8:
-        msValPrec.clear(); // a new row: every field counts as changed when left
-        txt(Campo::Descrizione)->clear();
-        for (int i : {50, 80, 130, 140, 160, 165, 200, 210})
-            if (QLabel* l = lab(i))
-                l->clear();
-        for (int i : {210, 24})
-            if (QLabel* l = label1(i))
-                l->hide();
-        NascondiPicLiv();
-        AzzMemSconti();
-        osLivGruppo1.clear();
-        osLivGruppo2.clear();
-        DisabSeLivelli(false, true);
-        m_msTipoCompConto.clear();
-        msArtRAEE.clear();
+    case OperRighe::InserimentoRiga:
+        return preparaInserimento(pvRit);
+    case OperRighe::Salvataggio:
+        return preparaSalvataggio(pvRit);
+    case OperRighe::Cancellazione:
+        return preparaCancellazione(pvRit);
+    case OperRighe::CancellazioneRiga:
+        preparaCancellazioneRiga();
         return 0;
-
-    case 10:
-        if (ggUtil().ValoreLong(txt(Campo::RigDet), false, true) == 0) {
-            const QString esito = RicUltNum().toString();
-            if (!esito.isEmpty()) {
-                pvRit = esito;
-                return 1;
-            }
-        }
-        if (Vuoto(txt(Campo::Articolo)) && Vuoto(txt(Campo::DescrizioneModificata)) && !util::UgualeA(tipo, "D") &&
-            !util::UgualeA(tipo, "C")) {
-            Avviso(QStringLiteral("Manca l'articolo o descrizione non compilata"));
-            ggUtil().MettiFuoco(txt(Campo::Articolo));
-            pvRit = QStringLiteral("Articolo");
-            return 1;
-        }
-        return 0;
-
-    case 13: {
-        GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
-        const QString h = ctrl ? ctrl->HandleRighe() : QString();
-        const bool modifica = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione && rs;
-        m_mlRigLivArtCambiato = 0;
-        m_mdTotRigaPrima = 0;
-        m_mdQtaRigaPrima = 0;
-        if (modifica) {
-            // the level rows of a changed article go once the row is written (after-hook of op 13)
-            if (rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString() != txt(Campo::Articolo)->text())
-                m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
-            const QString tipoPrima = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
-            const QString omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
-            if ((util::UgualeA(tipoPrima, "A") || util::UgualeA(tipoPrima, "M")) &&
-                (util::UgualeA(omaggio, "N") || Vuoto(omaggio))) {
-                m_mdTotRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
-                m_mdQtaRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
-            }
-        }
-        if (mbDaLivelli && m_mbRigaRAEE) {
-            m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
-            return 0;
-        }
-        m_mdQtaRAEE = 0;
-        m_mbRigaRAEE = false;
-        m_mlRigLivRAEE = 0;
-        m_msArtRAEENuova.clear();
-        if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
-            // the link is written once the companion row exists (a RAEE article naming itself makes none)
-            txt(Campo::RigLivRaee)->setText(QStringLiteral("0"));
-            if (!Vuoto(msArtRAEE) &&
-                !(m_mbCreaRAEE && msArtRAEE.compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0)) {
-                m_mbRigaRAEE = true;
-                m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
-                m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
-                m_msArtRAEENuova = msArtRAEE;
-            }
-        } else if (modifica) {
-            if (msArtRAEE.compare(msArtRAEERiga, Qt::CaseInsensitive) != 0) {
-                if (!Vuoto(msArtRAEERiga)) {
-                    CancRigaRAEE(msArtRAEERiga);
-                    m_mbRAEEVariate = true;
-                }
-                txt(Campo::RigLivRaee)
-                    ->setText(QStringLiteral("0")); // the old companion row is gone: no stale link stays
-                if (!Vuoto(msArtRAEE))
-                    m_miPassoRAEE = 1;
-            } else if (!Vuoto(msArtRAEE) && !AggRigaRAEE()) {
-                pvRit = QStringLiteral("Qta");
-                return 1;
-            }
-        }
-        return 0;
-    }
-
-    case 17: {
-        m_alRigLivCancellate.clear();
-        const int selezionate = ctrl ? int(ctrl->RigheSelezionate().size()) : 0;
-        if (selezionate > 1)
-            m_miRigDetCanc = 0;
-        else
-            m_miRigDetCanc = ggUtil().ValoreLong(txt(Campo::RigDet), false, true); // the row shown is the one selected
-        if (DettNonCanc()) {
-            Avviso(QStringLiteral("Impossibile cancellare righe di articoli evasi"));
-            pvRit = QStringLiteral("1");
-            return QStringLiteral("1");
-        }
-        try {
-            AggSelRAEE();
-        } catch (const ErroreEsecuzione&) {
-            // without its companion rows known the deletion would leave them behind
-            shell::frmMsgCom::MsgErrfrm();
-            pvRit = QStringLiteral("1");
-            return QStringLiteral("1");
-        }
-        return 0;
-    }
-
-    case 19: {
-        GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
-        if (!rs)
-            return 0;
-        const QString h = ctrl->HandleRighe();
-        const QString omaggio = txt(Campo::Omaggio)->text();
-        if ((util::UgualeA(omaggio, "N") || Vuoto(omaggio)) && (util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A"))) {
-            const double merce = ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) -
-                                 rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
-            const double qta = ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) -
-                               rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
-            MostraTotali(merce, qta);
-        }
-        // the row's level rows go once the delete went through (after-hook of op 17)
-        m_alRigLivCancellate.append(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
-        SganciaRigaRAEE(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
-        return 0;
-    }
-
-    case 20:
+    case OperRighe::ControlloLivelli:
         if (!pvArray.isEmpty() && util::UgualeA(pvArray.first().toString(), "S"))
             (void)ArticoloConLivelli();
         return 0;
-
     default:
         return 0;
     }
 }
 
 QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    const auto& g = shell::globali();
-    GestPaginaRighe* ctrl = Controller();
     const bool riuscita = pvRit.toString().isEmpty();
-    const QString tipo = txt(Campo::TipoRiga)->text();
     switch (piOper) {
-    case 4:
-        UtilGenerali::ImpostaColoreSfondo(txt(Campo::RigDet), g.glColoreSfondo);
+    case OperRighe::NuovaRigaPronta:
+        UtilGenerali::ImpostaColoreSfondo(txt(Campo::RigDet), shell::globali().glColoreSfondo);
         break;
-
-    case 7: {
-        const int stato = pvArray.isEmpty() ? 0 : pvArray.first().toInt();
-        if (stato != GestPaginaRighe::Inserimento) {
-            m_miRigaIns = 0;
-            m_mbInsPrima = false;
-            if (ctrl) {
-                ctrl->ImpostaRigaRitorno(0);
-                ctrl->ImpostaColonnaRitorno(-1);
-                ctrl->ImpostaColonnaFuoco(-1);
-            }
-            if (m_mbOrdIns && m_masOrdIns.size() >= 2) {
-                // the boxes of the entry order go back to their design places, lowest first
-                QWidget* precedente = nullptr;
-                // m_maiPrecOrdIns lists them from the highest design place down
-                for (auto it = m_maiPrecOrdIns.crbegin(); it != m_maiPrecOrdIns.crend(); ++it)
-                    if (QWidget* box = CampoTxt(m_masOrdIns.value(*it))) {
-                        const int k = *it;
-                        box->setProperty("TabIndex", m_maiTabOrdIns.value(k));
-                        if (precedente)
-                            QWidget::setTabOrder(precedente, box);
-                        precedente = box;
-                    }
-            }
-        } else if (m_mbOrdIns && !m_masOrdIns.isEmpty()) {
-            if (m_masOrdIns.size() >= 2) {
-                QWidget* precedente = nullptr;
-                for (int i = 0; i < m_masOrdIns.size(); ++i)
-                    if (QWidget* box = CampoTxt(m_masOrdIns.at(i))) {
-                        box->setProperty("TabIndex", i);
-                        if (precedente)
-                            QWidget::setTabOrder(precedente, box);
-                        precedente = box;
-                    }
-            }
-            QApplication::processEvents();
-            shell::SetFocusSicuro(CampoTxt(m_masOrdIns.first()));
-        } else if (ctrl) {
-            shell::SetFocusSicuro(ctrl->PrimoCampo());
-        }
-        auto abilita = [this](const char* chiave, bool si) {
-            if (QAction* a = Pulsante(QString::fromLatin1(chiave)))
-                a->setEnabled(si);
-        };
-        if (stato == GestPaginaRighe::Consultazione) {
-            abilita("Copia", true);
-            abilita("Taglia", true);
-            abilita("Inserisci", true);
-            abilita("Incolla", m_miCopiaTaglia != 0);
-        } else {
-            abilita("Inserisci", stato == GestPaginaRighe::Inserimento);
-            abilita("Copia", false);
-            abilita("Taglia", false);
-            abilita("Incolla", false);
-        }
-        const int ora = ctrl ? ctrl->StatoRighe() : 0;
-        if (ora == GestPaginaRighe::Inserimento ||
-            (ora == GestPaginaRighe::Consultazione && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2))))
-            AbilLivelliCrea();
-        else
-            abilita("LivelliCrea", false);
-        abilita("Livelli", true);
+    case OperRighe::CambioStato:
+        dopoCambioStato(pvArray.isEmpty() ? 0 : pvArray.first().toInt());
         break;
-    }
-
-    case 8:
-        Messaggio(QString()); // the panel spoke of the row left
-        txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
-        mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
-        if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
-            txt(Campo::DoveStampoDesLung)->setText(QStringLiteral("0"));
-        if (QLabel* l = lab(Dato::DescBeneUsato))
-            l->clear();
-        m_miDocDestCaricati = 0;
-        m_mbDocDestFatto = false;
-        if (QWidget* destin = findChild<QWidget*>(QStringLiteral("dbgDestin")))
-            destin->hide();
-        if (QWidget* nessuno = findChild<QWidget*>(QStringLiteral("labDest")))
-            nessuno->show();
-        // the last revenue account's cost-centre requirement is not the new row's
-        msCdcObblig.clear();
-        if (CampoRiga* centro = ctrl ? ctrl->Campo(masNomeCampo(165)) : nullptr)
-            centro->oiObblig = false;
-        AggNonText();
-        VisualDettDescr(true);
-        AbilDescArt(true);
-        m_miArtMostrato = -1;
-        for (int i : {20, 26, 23})
-            if (QLabel* l = label1(i))
-                l->hide();
-        AbilDisabVariaz(true, true);
-        // the last article's commissions and deposit mark: a manual row must not inherit them
-        msProvvBase1.clear();
-        msProvvBase2.clear();
-        msArtCauzione.clear();
-        m_mbSalvaCodBar = false;
+    case OperRighe::NuovaRiga:
+        valoriNuovaRiga();
         break;
-
-    case 10:
-        if (!riuscita) {
-            // the insert was rolled back, the shift of the rows with it: the next save numbers the row again
-            if (m_mbNumerata) {
-                txt(Campo::RigDet)->setText(m_msRigDetPrima);
-                lab(Dato::RigLiv)->setText(m_msRigLivPrima);
-            }
-            m_mbNumerata = false;
-            break;
-        }
-        m_mbNumerata = false;
-        if (!Vuoto(txt(Campo::Livello1)) && !Vuoto(txt(Campo::Livello2)) && !mbDaLivelli)
-            SalDatiLiv();
-        if (m_miPassoRAEE >= 2 || m_mbCreaRAEE)
-            m_mlRigLivRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
-        if (m_mbRAEEVariate) {
-            m_mbRAEEVariate = false;
-            try {
-                RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
-                m_mbContatoreSospeso = false;
-                AggVisRighe(-1);
-            } catch (const std::exception&) {
-                // the rows are read again as they stand; the save itself went through
-            }
-        }
+    case OperRighe::InserimentoRiga:
+        dopoInserimento(riuscita);
         break;
-
-    case 13: {
-        if (riuscita && m_mlRigLivArtCambiato > 0) {
-            util::MessaggiServizio messaggi;
-            documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
-                                      ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
-                                      QVariant(g.gsTabLivApp), m_mlRigLivArtCambiato, true, messaggi);
-            util::MostraMessaggi(messaggi);
-        }
-        m_mlRigLivArtCambiato = 0;
-        if (!riuscita) {
-            m_mdTotRigaPrima = 0;
-            m_mdQtaRigaPrima = 0;
-            break;
-        }
-        Messaggio(QString()); // a row saved has nothing left to mend
-        msLivello1Riga = txt(Campo::Livello1)->text();
-        msLivello2Riga = txt(Campo::Livello2)->text();
-        const QString omaggio = txt(Campo::Omaggio)->text();
-        if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && (util::UgualeA(omaggio, "N") || Vuoto(omaggio)))
-            MostraTotali(ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) - m_mdTotRigaPrima +
-                             ggUtil().ValoreDouble(txt(Campo::TotaleRiga), true),
-                         ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) - m_mdQtaRigaPrima +
-                             ggUtil().ValoreDouble(txt(Campo::Quantita), true));
-        m_mdTotRigaPrima = 0;
-        m_mdQtaRigaPrima = 0;
-        const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-        const bool livello1Vuoto = Vuoto(txt(Campo::Livello1));
-        const bool livello2Vuoto = Vuoto(txt(Campo::Livello2)) || txt(Campo::Livello2)->text() == kNessunSecondoLivello;
-        if (util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
-            (inserisce || (!mbDaLivelli && livello1Vuoto && !picLivelli()->isHidden())) &&
-            (oiLivelliCrea != 0 || (livello1Vuoto && livello2Vuoto))) {
-            if (ctrl && ctrl->RigaRitorno() >= 1) {
-                m_mlRigaRit = ctrl->RigaRitorno();
-                m_miColRit = ctrl->ColonnaRitorno();
-                ctrl->ImpostaColonnaRitorno(-1);
-                ctrl->ImpostaRigaRitorno(0);
-                ctrl->ImpostaColonnaFuoco(-1);
-            }
-            if (!inserisce)
-                oiLivelliCrea = -2;
-            AvviaTimer(1);
-        }
+    case OperRighe::Salvataggio:
+        dopoSalvataggio(riuscita);
         break;
-    }
-
-    case 16: {
-        Messaggio(QString()); // the panel spoke of the row shown before
-        osLivGruppo1.clear();
-        osLivGruppo2.clear();
-        m_miDocDestCaricati = 0;
-        m_mbDocDestFatto = false;
-        if (QWidget* destin = findChild<QWidget*>(QStringLiteral("dbgDestin")))
-            destin->hide();
-        if (QWidget* nessuno = findChild<QWidget*>(QStringLiteral("labDest")))
-            nessuno->show();
-        NascondiPicLiv();
-        AggNonText();
-        msArtRAEERiga.clear();
-        msLivello1Riga = txt(Campo::Livello1)->text();
-        msLivello2Riga = txt(Campo::Livello2)->text();
-        const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-        if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
-            if (!inserisce) {
-                MostraIva();
-                MostraArticolo(false, false, true);
-                MostraUM();
-                MostraCRicavi(false);
-                MostraCentroDiCosto();
-                MostraBeneUsato();
-                MostraScontoTot(false, false);
-                if (m_tasPagine && m_tasPagine->currentIndex() == 3)
-                    MostraDocDestProv();
-                msArtRAEERiga = msArtRAEE;
-            }
-            if (ctrl)
-                ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
-        } else if (ctrl) {
-            ctrl->ImpostaCampoQuantita(util::UgualeA(tipo, "D") ? CampoTxt(Campo::DescrizioneRigaDes)
-                                                                : static_cast<QWidget*>(cob(Campo::Comando)));
-        }
-        DisabSeLivelli(false, true);
-        const bool cambioPannello = tipo.compare(m_msTipoRiga, Qt::CaseInsensitive) != 0 &&
-                                    (util::UgualeA(tipo, "D") || util::UgualeA(tipo, "C") ||
-                                     util::UgualeA(m_msTipoRiga, "D") || util::UgualeA(m_msTipoRiga, "C"));
-        VisualDettDescr(cambioPannello);
-        m_msTipoRiga = tipo;
-        AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), true);
-        QWidget* attivo = QApplication::focusWidget();
-        const bool daGriglia =
-            attivo && attivo->objectName().compare(QLatin1String("dbgriga"), Qt::CaseInsensitive) == 0;
-        if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
-            if (!txt(Campo::Quantita)->isEnabled())
-                shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? static_cast<QWidget*>(txt(Campo::Articolo))
-                                                                        : m_dbgRiga);
-            else if (daGriglia)
-                shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? txt(Campo::Articolo) : txt(Campo::Quantita));
-        } else if (util::UgualeA(tipo, "D") && daGriglia) {
-            shell::SetFocusSicuro(CampoTxt(Campo::DescrizioneRigaDes));
-        } else if (util::UgualeA(tipo, "C") && daGriglia) {
-            shell::SetFocusSicuro(cob(Campo::Comando));
-        }
+    case OperRighe::RigaMostrata:
+        dopoRigaMostrata();
         break;
-    }
-
-    case 17:
-        if (!riuscita) {
-            // the delete was rolled back: the totals shown while deleting are computed again
-            m_alRigLivCancellate.clear();
-            CalcTotDocum();
-            break;
-        }
-        try {
-            for (qint32 rigLiv : std::as_const(m_alRigLivCancellate)) {
-                util::MessaggiServizio messaggi;
-                documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
-                                          ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
-                                          QVariant(g.gsTabLivApp), rigLiv, true, messaggi);
-                util::MostraMessaggi(messaggi);
-            }
-            m_alRigLivCancellate.clear();
-            if (m_miRigDetCanc < 1) {
-                RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
-            } else {
-                SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, m_miRigDetCanc, -1, 0);
-                m_miRigDetCanc = 0;
-            }
-        } catch (const std::exception&) {
-            // the rows are deleted; the positions stay as they were and are read again as they stand
-            m_miRigDetCanc = 0;
-            shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
-        }
+    case OperRighe::Cancellazione:
+        dopoCancellazione(riuscita);
         break;
-
     default:
         break;
     }
     return 0;
+}
+
+// ---- before the operation ---------------------------------------------------------------------------------
+
+// A refusal of the row's write: the message, its reason kept in the panel, the field pointed at.
+QVariant frmPrvDett::rifiutaRiga(QVariant& pvRit, const QString& testo, const QString& campo, QWidget* fuoco) {
+    Avviso(testo);
+    Messaggio(testo); // the reason stays in sight once the box is closed
+    if (fuoco)
+        ggUtil().MettiFuoco(fuoco);
+    pvRit = campo;
+    return QVariant(1);
+}
+
+QVariant frmPrvDett::controllaRigaDaScrivere(QVariant& pvRit) {
+    const QString tipo = txt(Campo::TipoRiga)->text();
+    if (util::UgualeA(tipo, "A")) {
+        const QVariant livelli = controllaLivelliRiga(pvRit);
+        if (livelli.toInt() != 0)
+            return livelli;
+    }
+    if ((util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A")) && util::UgualeA(m_c.osRegimeMargine, "S") &&
+        Vuoto(txt(Campo::BeneUsato)))
+        return rifiutaRiga(pvRit, QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"),
+                           txt(Campo::BeneUsato));
+    if (!util::UgualeA(tipo, "C"))
+        return 0;
+    return controllaComandoRiga(pvRit);
+}
+
+QVariant frmPrvDett::controllaLivelliRiga(QVariant& pvRit) {
+    const bool pannello = !picLivelli()->isHidden();
+    const bool livello1 = !Vuoto(txt(Campo::Livello1));
+    const bool livello2 = !Vuoto(txt(Campo::Livello2));
+    const QString livelli = QStringLiteral("Livelli");
+    if (pannello && (ValiditaCampi::InErrore(txt(Campo::Livello1)) || ValiditaCampi::InErrore(txt(Campo::Livello2))))
+        return rifiutaRiga(pvRit, QStringLiteral("Codice livello non valido"), livelli);
+    if (pannello && ((!livello1 && !Vuoto(msLivello1Riga)) || (!livello2 && !Vuoto(msLivello2Riga))))
+        return rifiutaRiga(pvRit, QStringLiteral("Impossibile sbiancare il livello"), livelli);
+    if (pannello &&
+        ((livello1 && !livello2) || (!livello1 && livello2 && txt(Campo::Livello2)->text() != kNessunSecondoLivello)))
+        return rifiutaRiga(pvRit, QStringLiteral("Campi livello compilati parzialmente"), livelli);
+    if (livello1 && livello2 && ggUtil().ValoreDouble(txt(Campo::Quantita), true) == 0)
+        return rifiutaRiga(pvRit, QStringLiteral("Quantità obbligatoria se convilati i livelli"), livelli);
+    return 0;
+}
+
+QVariant frmPrvDett::controllaComandoRiga(QVariant& pvRit) {
+    const QString comando = QStringLiteral("Comando");
+    if (Vuoto(txt(Campo::Comando)))
+        return rifiutaRiga(pvRit, QStringLiteral("Non è stato scelto il tipo di comando"), comando,
+                           cob(Campo::Comando));
+    if (util::UgualeA(txt(Campo::Comando)->text(), "SR")) {
+        if (Vuoto(txt(Campo::ParametroComando)))
+            return rifiutaRiga(pvRit, QStringLiteral("Inserire il numero di righe da saltare"), comando,
+                               txt(Campo::ParametroComando));
+        bool numero = false;
+        txt(Campo::ParametroComando)->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+        if (!numero)
+            return rifiutaRiga(pvRit, QStringLiteral("Il parametro per questo comando deve essere un numero"), comando,
+                               txt(Campo::ParametroComando));
+    }
+    return 0;
+}
+
+void frmPrvDett::svuotaPerNuovaRiga() {
+    msValPrec.clear(); // a new row: every field counts as changed when left
+    txt(Campo::Descrizione)->clear();
+    for (int i : {50, 80, 130, 140, 160, 165, 200, 210})
+        if (QLabel* l = lab(i))
+            l->clear();
+    for (int i : {210, 24})
+        if (QLabel* l = label1(i))
+            l->hide();
+    NascondiPicLiv();
+    AzzMemSconti();
+    osLivGruppo1.clear();
+    osLivGruppo2.clear();
+    DisabSeLivelli(false, true);
+    m_msTipoCompConto.clear();
+    msArtRAEE.clear();
+}
+
+QVariant frmPrvDett::preparaInserimento(QVariant& pvRit) {
+    const QString tipo = txt(Campo::TipoRiga)->text();
+    if (ggUtil().ValoreLong(txt(Campo::RigDet), false, true) == 0) {
+        const QString esito = RicUltNum().toString();
+        if (!esito.isEmpty()) {
+            pvRit = esito;
+            return 1;
+        }
+    }
+    if (Vuoto(txt(Campo::Articolo)) && Vuoto(txt(Campo::DescrizioneModificata)) && !util::UgualeA(tipo, "D") &&
+        !util::UgualeA(tipo, "C")) {
+        Avviso(QStringLiteral("Manca l'articolo o descrizione non compilata"));
+        ggUtil().MettiFuoco(txt(Campo::Articolo));
+        pvRit = QStringLiteral("Articolo");
+        return 1;
+    }
+    return 0;
+}
+
+QVariant frmPrvDett::preparaSalvataggio(QVariant& pvRit) {
+    GestPaginaRighe* ctrl = Controller();
+    const bool modifica = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione && ctrl->AccessoDatiRighe();
+    m_mlRigLivArtCambiato = 0;
+    m_mdTotRigaPrima = 0;
+    m_mdQtaRigaPrima = 0;
+    if (modifica)
+        ricordaRigaMemorizzata();
+    if (mbDaLivelli && m_mbRigaRAEE) {
+        m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
+        return 0;
+    }
+    m_mdQtaRAEE = 0;
+    m_mbRigaRAEE = false;
+    m_mlRigLivRAEE = 0;
+    m_msArtRAEENuova.clear();
+    if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
+        preparaRAEERigaNuova();
+    else if (modifica && !preparaRAEERigaMemorizzata()) {
+        pvRit = QStringLiteral("Qta");
+        return 1;
+    }
+    return 0;
+}
+
+// What the stored row held before its update: whether its article changed, its total and quantity.
+void frmPrvDett::ricordaRigaMemorizzata() {
+    const auto& g = shell::globali();
+    GestPaginaRighe* ctrl = Controller();
+    GestRecordset* rs = ctrl->AccessoDatiRighe();
+    const QString h = ctrl->HandleRighe();
+    // the level rows of a changed article go once the row is written (after-hook of Salvataggio)
+    if (rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString() != txt(Campo::Articolo)->text())
+        m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
+    const QString tipoPrima = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
+    const QString omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
+    if ((util::UgualeA(tipoPrima, "A") || util::UgualeA(tipoPrima, "M")) &&
+        (util::UgualeA(omaggio, "N") || Vuoto(omaggio))) {
+        m_mdTotRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
+        m_mdQtaRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
+    }
+}
+
+// A new article row with a RAEE article gets its companion row once it is written.
+void frmPrvDett::preparaRAEERigaNuova() {
+    // the link is written once the companion row exists (a RAEE article naming itself makes none)
+    txt(Campo::RigLivRaee)->setText(QStringLiteral("0"));
+    if (!Vuoto(msArtRAEE) &&
+        !(m_mbCreaRAEE && msArtRAEE.compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0)) {
+        m_mbRigaRAEE = true;
+        m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
+        m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
+        m_msArtRAEENuova = msArtRAEE;
+    }
+}
+
+// A stored row whose RAEE article changed loses its old companion row; one whose article kept it carries its
+// quantity there. False when that update failed and the save must stop.
+bool frmPrvDett::preparaRAEERigaMemorizzata() {
+    if (msArtRAEE.compare(msArtRAEERiga, Qt::CaseInsensitive) != 0) {
+        if (!Vuoto(msArtRAEERiga)) {
+            CancRigaRAEE(msArtRAEERiga);
+            m_mbRAEEVariate = true;
+        }
+        txt(Campo::RigLivRaee)->setText(QStringLiteral("0")); // the old companion row is gone: no stale link stays
+        if (!Vuoto(msArtRAEE))
+            m_miPassoRAEE = 1;
+        return true;
+    }
+    return Vuoto(msArtRAEE) || AggRigaRAEE();
+}
+
+QVariant frmPrvDett::preparaCancellazione(QVariant& pvRit) {
+    GestPaginaRighe* ctrl = Controller();
+    m_alRigLivCancellate.clear();
+    const int selezionate = ctrl ? int(ctrl->RigheSelezionate().size()) : 0;
+    if (selezionate > 1)
+        m_miRigDetCanc = 0;
+    else
+        m_miRigDetCanc = ggUtil().ValoreLong(txt(Campo::RigDet), false, true); // the row shown is the one selected
+    if (DettNonCanc()) {
+        Avviso(QStringLiteral("Impossibile cancellare righe di articoli evasi"));
+        pvRit = QStringLiteral("1");
+        return QStringLiteral("1");
+    }
+    try {
+        AggSelRAEE();
+    } catch (const ErroreEsecuzione&) {
+        // without its companion rows known the deletion would leave them behind
+        shell::frmMsgCom::MsgErrfrm();
+        pvRit = QStringLiteral("1");
+        return QStringLiteral("1");
+    }
+    return 0;
+}
+
+void frmPrvDett::preparaCancellazioneRiga() {
+    GestPaginaRighe* ctrl = Controller();
+    GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
+    if (!rs)
+        return;
+    const QString h = ctrl->HandleRighe();
+    const QString tipo = txt(Campo::TipoRiga)->text();
+    const QString omaggio = txt(Campo::Omaggio)->text();
+    if ((util::UgualeA(omaggio, "N") || Vuoto(omaggio)) && (util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A"))) {
+        const double merce = ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) -
+                             rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
+        const double qta =
+            ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) - rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
+        MostraTotali(merce, qta);
+    }
+    // the row's level rows go once the delete went through (after-hook of Cancellazione)
+    m_alRigLivCancellate.append(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
+    SganciaRigaRAEE(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
+}
+
+// ---- after the operation ----------------------------------------------------------------------------------
+
+void frmPrvDett::dopoCambioStato(int stato) {
+    GestPaginaRighe* ctrl = Controller();
+    if (stato != GestPaginaRighe::Inserimento) {
+        m_miRigaIns = 0;
+        m_mbInsPrima = false;
+        if (ctrl) {
+            ctrl->ImpostaRigaRitorno(0);
+            ctrl->ImpostaColonnaRitorno(-1);
+            ctrl->ImpostaColonnaFuoco(-1);
+        }
+        if (m_mbOrdIns && m_masOrdIns.size() >= 2)
+            ripristinaOrdineProgetto();
+    } else if (m_mbOrdIns && !m_masOrdIns.isEmpty()) {
+        if (m_masOrdIns.size() >= 2)
+            applicaOrdineInserimento();
+        QApplication::processEvents();
+        shell::SetFocusSicuro(CampoTxt(m_masOrdIns.first()));
+    } else if (ctrl) {
+        shell::SetFocusSicuro(ctrl->PrimoCampo());
+    }
+    abilitaPulsantiStato(stato);
+}
+
+// The boxes of the entry order go back to their design places, lowest first.
+void frmPrvDett::ripristinaOrdineProgetto() {
+    QWidget* precedente = nullptr;
+    // m_maiPrecOrdIns lists them from the highest design place down
+    for (auto it = m_maiPrecOrdIns.crbegin(); it != m_maiPrecOrdIns.crend(); ++it)
+        if (QWidget* box = CampoTxt(m_masOrdIns.value(*it))) {
+            const int k = *it;
+            box->setProperty("TabIndex", m_maiTabOrdIns.value(k));
+            if (precedente)
+                QWidget::setTabOrder(precedente, box);
+            precedente = box;
+        }
+}
+
+// The boxes of the entry order take the tab order the user chose for new rows.
+void frmPrvDett::applicaOrdineInserimento() {
+    QWidget* precedente = nullptr;
+    for (int i = 0; i < m_masOrdIns.size(); ++i)
+        if (QWidget* box = CampoTxt(m_masOrdIns.at(i))) {
+            box->setProperty("TabIndex", i);
+            if (precedente)
+                QWidget::setTabOrder(precedente, box);
+            precedente = box;
+        }
+}
+
+// The row commands the page state allows: copy, cut and paste only on a stored row, the level commands.
+void frmPrvDett::abilitaPulsantiStato(int stato) {
+    auto abilita = [this](const char* chiave, bool si) {
+        if (QAction* a = Pulsante(QString::fromLatin1(chiave)))
+            a->setEnabled(si);
+    };
+    if (stato == GestPaginaRighe::Consultazione) {
+        abilita("Copia", true);
+        abilita("Taglia", true);
+        abilita("Inserisci", true);
+        abilita("Incolla", m_miCopiaTaglia != 0);
+    } else {
+        abilita("Inserisci", stato == GestPaginaRighe::Inserimento);
+        abilita("Copia", false);
+        abilita("Taglia", false);
+        abilita("Incolla", false);
+    }
+    GestPaginaRighe* ctrl = Controller();
+    const int ora = ctrl ? ctrl->StatoRighe() : 0;
+    if (ora == GestPaginaRighe::Inserimento ||
+        (ora == GestPaginaRighe::Consultazione && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2))))
+        AbilLivelliCrea();
+    else
+        abilita("LivelliCrea", false);
+    abilita("Livelli", true);
+}
+
+// The sales orders of the page 3 belong to the row left: none are shown until they are asked for again.
+void frmPrvDett::svuotaDocumentiDestinazione() {
+    m_miDocDestCaricati = 0;
+    m_mbDocDestFatto = false;
+    if (QWidget* destin = findChild<QWidget*>(QStringLiteral("dbgDestin")))
+        destin->hide();
+    if (QWidget* nessuno = findChild<QWidget*>(QStringLiteral("labDest")))
+        nessuno->show();
+}
+
+void frmPrvDett::valoriNuovaRiga() {
+    GestPaginaRighe* ctrl = Controller();
+    Messaggio(QString()); // the panel spoke of the row left
+    txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
+    mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
+    if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
+        txt(Campo::DoveStampoDesLung)->setText(QStringLiteral("0"));
+    if (QLabel* l = lab(Dato::DescBeneUsato))
+        l->clear();
+    svuotaDocumentiDestinazione();
+    // the last revenue account's cost-centre requirement is not the new row's
+    msCdcObblig.clear();
+    if (CampoRiga* centro = ctrl ? ctrl->Campo(masNomeCampo(165)) : nullptr)
+        centro->oiObblig = false;
+    AggNonText();
+    VisualDettDescr(true);
+    AbilDescArt(true);
+    m_miArtMostrato = -1;
+    for (int i : {20, 26, 23})
+        if (QLabel* l = label1(i))
+            l->hide();
+    AbilDisabVariaz(true, true);
+    // the last article's commissions and deposit mark: a manual row must not inherit them
+    msProvvBase1.clear();
+    msProvvBase2.clear();
+    msArtCauzione.clear();
+    m_mbSalvaCodBar = false;
+}
+
+void frmPrvDett::dopoInserimento(bool riuscita) {
+    const auto& g = shell::globali();
+    if (!riuscita) {
+        // the insert was rolled back, the shift of the rows with it: the next save numbers the row again
+        if (m_mbNumerata) {
+            txt(Campo::RigDet)->setText(m_msRigDetPrima);
+            lab(Dato::RigLiv)->setText(m_msRigLivPrima);
+        }
+        m_mbNumerata = false;
+        return;
+    }
+    m_mbNumerata = false;
+    if (!Vuoto(txt(Campo::Livello1)) && !Vuoto(txt(Campo::Livello2)) && !mbDaLivelli)
+        SalDatiLiv();
+    if (m_miPassoRAEE >= 2 || m_mbCreaRAEE)
+        m_mlRigLivRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
+    if (m_mbRAEEVariate) {
+        m_mbRAEEVariate = false;
+        try {
+            RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
+            m_mbContatoreSospeso = false;
+            AggVisRighe(-1);
+        } catch (const std::exception&) {
+            // the rows are read again as they stand; the save itself went through
+        }
+    }
+}
+
+void frmPrvDett::dopoSalvataggio(bool riuscita) {
+    const auto& g = shell::globali();
+    if (riuscita && m_mlRigLivArtCambiato > 0) {
+        util::MessaggiServizio messaggi;
+        documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
+                                  ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(), QVariant(g.gsTabLivApp),
+                                  m_mlRigLivArtCambiato, true, messaggi);
+        util::MostraMessaggi(messaggi);
+    }
+    m_mlRigLivArtCambiato = 0;
+    if (!riuscita) {
+        m_mdTotRigaPrima = 0;
+        m_mdQtaRigaPrima = 0;
+        return;
+    }
+    Messaggio(QString()); // a row saved has nothing left to mend
+    msLivello1Riga = txt(Campo::Livello1)->text();
+    msLivello2Riga = txt(Campo::Livello2)->text();
+    const QString tipo = txt(Campo::TipoRiga)->text();
+    const QString omaggio = txt(Campo::Omaggio)->text();
+    if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && (util::UgualeA(omaggio, "N") || Vuoto(omaggio)))
+        MostraTotali(ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) - m_mdTotRigaPrima +
+                         ggUtil().ValoreDouble(txt(Campo::TotaleRiga), true),
+                     ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) - m_mdQtaRigaPrima +
+                         ggUtil().ValoreDouble(txt(Campo::Quantita), true));
+    m_mdTotRigaPrima = 0;
+    m_mdQtaRigaPrima = 0;
+    programmaLivelliDopoSalvataggio();
+}
+
+// The level window follows the save of a level article's row whose level codes were left to it.
+void frmPrvDett::programmaLivelliDopoSalvataggio() {
+    const auto& g = shell::globali();
+    GestPaginaRighe* ctrl = Controller();
+    const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+    const bool livello1Vuoto = Vuoto(txt(Campo::Livello1));
+    const bool livello2Vuoto = Vuoto(txt(Campo::Livello2)) || txt(Campo::Livello2)->text() == kNessunSecondoLivello;
+    if (util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
+        (inserisce || (!mbDaLivelli && livello1Vuoto && !picLivelli()->isHidden())) &&
+        (oiLivelliCrea != 0 || (livello1Vuoto && livello2Vuoto))) {
+        if (ctrl && ctrl->RigaRitorno() >= 1) {
+            m_mlRigaRit = ctrl->RigaRitorno();
+            m_miColRit = ctrl->ColonnaRitorno();
+            ctrl->ImpostaColonnaRitorno(-1);
+            ctrl->ImpostaRigaRitorno(0);
+            ctrl->ImpostaColonnaFuoco(-1);
+        }
+        if (!inserisce)
+            oiLivelliCrea = -2;
+        AvviaTimer(1);
+    }
+}
+
+void frmPrvDett::dopoRigaMostrata() {
+    GestPaginaRighe* ctrl = Controller();
+    Messaggio(QString()); // the panel spoke of the row shown before
+    osLivGruppo1.clear();
+    osLivGruppo2.clear();
+    svuotaDocumentiDestinazione();
+    NascondiPicLiv();
+    AggNonText();
+    msArtRAEERiga.clear();
+    msLivello1Riga = txt(Campo::Livello1)->text();
+    msLivello2Riga = txt(Campo::Livello2)->text();
+    const QString tipo = txt(Campo::TipoRiga)->text();
+    if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
+        if (!(ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento))
+            mostraArticoloRiga();
+        if (ctrl)
+            ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
+    } else if (ctrl) {
+        ctrl->ImpostaCampoQuantita(util::UgualeA(tipo, "D") ? CampoTxt(Campo::DescrizioneRigaDes)
+                                                            : static_cast<QWidget*>(cob(Campo::Comando)));
+    }
+    DisabSeLivelli(false, true);
+    const bool cambioPannello = tipo.compare(m_msTipoRiga, Qt::CaseInsensitive) != 0 &&
+                                (util::UgualeA(tipo, "D") || util::UgualeA(tipo, "C") ||
+                                 util::UgualeA(m_msTipoRiga, "D") || util::UgualeA(m_msTipoRiga, "C"));
+    VisualDettDescr(cambioPannello);
+    m_msTipoRiga = tipo;
+    AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), true);
+    fuocoRigaMostrata(tipo);
+}
+
+// The decodings of a stored article row: VAT, article, unit, revenue account, cost centre, used goods, discount.
+void frmPrvDett::mostraArticoloRiga() {
+    MostraIva();
+    MostraArticolo(false, false, true);
+    MostraUM();
+    MostraCRicavi(false);
+    MostraCentroDiCosto();
+    MostraBeneUsato();
+    MostraScontoTot(false, false);
+    if (m_tasPagine && m_tasPagine->currentIndex() == 3)
+        MostraDocDestProv();
+    msArtRAEERiga = msArtRAEE;
+}
+
+// A row reached from the grid puts the focus on its first field the user can type in.
+void frmPrvDett::fuocoRigaMostrata(const QString& tipo) {
+    QWidget* attivo = QApplication::focusWidget();
+    const bool daGriglia = attivo && attivo->objectName().compare(QLatin1String("dbgriga"), Qt::CaseInsensitive) == 0;
+    if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
+        if (!txt(Campo::Quantita)->isEnabled())
+            shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? static_cast<QWidget*>(txt(Campo::Articolo))
+                                                                    : m_dbgRiga);
+        else if (daGriglia)
+            shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? txt(Campo::Articolo) : txt(Campo::Quantita));
+    } else if (util::UgualeA(tipo, "D") && daGriglia) {
+        shell::SetFocusSicuro(CampoTxt(Campo::DescrizioneRigaDes));
+    } else if (util::UgualeA(tipo, "C") && daGriglia) {
+        shell::SetFocusSicuro(cob(Campo::Comando));
+    }
+}
+
+void frmPrvDett::dopoCancellazione(bool riuscita) {
+    const auto& g = shell::globali();
+    if (!riuscita) {
+        // the delete was rolled back: the totals shown while deleting are computed again
+        m_alRigLivCancellate.clear();
+        CalcTotDocum();
+        return;
+    }
+    try {
+        for (qint32 rigLiv : std::as_const(m_alRigLivCancellate)) {
+            util::MessaggiServizio messaggi;
+            documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
+                                      ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
+                                      QVariant(g.gsTabLivApp), rigLiv, true, messaggi);
+            util::MostraMessaggi(messaggi);
+        }
+        m_alRigLivCancellate.clear();
+        if (m_miRigDetCanc < 1) {
+            RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
+        } else {
+            SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, m_miRigDetCanc, -1, 0);
+            m_miRigDetCanc = 0;
+        }
+    } catch (const std::exception&) {
+        // the rows are deleted; the positions stay as they were and are read again as they stand
+        m_miRigDetCanc = 0;
+        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+    }
 }
 
 } // namespace quote_rows

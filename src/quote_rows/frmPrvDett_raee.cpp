@@ -47,6 +47,42 @@ private:
     int m_prima;
 };
 
+// The companion row's price: the base price list's, in the quote's currency; the list's discount and its mode go
+// to the window as for any looked-up price.
+double PrezzoBaseRAEE(frmPrvDett& f) {
+    const auto& g = shell::globali();
+    const auto& c = f.Contesto();
+    documents::RichiestaPrezzoRiga richiesta;
+    richiesta.tipoImporto = QStringLiteral("L");
+    richiesta.tipoConto = c.osIntTipo;
+    richiesta.conto = f.txt(Campo::Intest)->text();
+    richiesta.annoMag = qint16(f.miAnnoMag());
+    richiesta.articolo = f.txt(Campo::Articolo)->text();
+    richiesta.listino = c.osListBase;
+    richiesta.listinoIvato = c.osListBaseIvato;
+    richiesta.documentoIvato = c.osPrzIvato;
+    richiesta.dataRif = QVariant(c.osDataRif);
+    richiesta.moneta = c.osMoneta;
+    richiesta.decimali = qint16(c.oiNumDecMonGes);
+    richiesta.fattoreConv = ggUtil().ValoreDouble(f.txt(Campo::FatCon), true);
+    richiesta.um = f.txt(Campo::Um)->text();
+    richiesta.aliquotaIva = f.odPercIva;
+    const documents::EsitoPrezzoRiga trovato = documents::CercaPrezzoRiga(richiesta);
+    util::MostraMessaggi(trovato.messaggi);
+    double prezzo = trovato.prezzo;
+    if (trovato.riuscita) {
+        f.osArtLisSconto = trovato.scontoListino;
+        f.osArtLisModSconto = trovato.modoSconto;
+    }
+    if (!util::StessoCodice(g.gsMonetaDitta, c.osMoneta)) {
+        util::ValoriValuta valori;
+        prezzo = util::ConvertiValuta(QVariant(prezzo), QVariant(c.osCambio), c.osMonOper, QVariant(c.osMoneta), valori,
+                                      true, true, true, QVariant(), QVariant(), QVariant(), false, false,
+                                      QStringLiteral("M"), QStringLiteral("E"), false);
+    }
+    return prezzo;
+}
+
 } // namespace
 
 void frmPrvDett::CreaRigArtRAEE() {
@@ -77,34 +113,7 @@ void frmPrvDett::CreaRigArtRAEE() {
         for (int i : {75, 80, 100, 110, 120, 90, 180, 190})
             txt(i)->clear();
         lab(Dato::ScontoTotPerc)->clear();
-        documents::RichiestaPrezzoRiga richiesta;
-        richiesta.tipoImporto = QStringLiteral("L");
-        richiesta.tipoConto = m_c.osIntTipo;
-        richiesta.conto = txt(Campo::Intest)->text();
-        richiesta.annoMag = qint16(m_miAnnoMag);
-        richiesta.articolo = txt(Campo::Articolo)->text();
-        richiesta.listino = m_c.osListBase;
-        richiesta.listinoIvato = m_c.osListBaseIvato;
-        richiesta.documentoIvato = m_c.osPrzIvato;
-        richiesta.dataRif = QVariant(m_c.osDataRif);
-        richiesta.moneta = m_c.osMoneta;
-        richiesta.decimali = qint16(m_c.oiNumDecMonGes);
-        richiesta.fattoreConv = ggUtil().ValoreDouble(txt(Campo::FatCon), true);
-        richiesta.um = txt(Campo::Um)->text();
-        richiesta.aliquotaIva = odPercIva;
-        const documents::EsitoPrezzoRiga trovato = documents::CercaPrezzoRiga(richiesta);
-        util::MostraMessaggi(trovato.messaggi);
-        double prezzo = trovato.prezzo;
-        if (trovato.riuscita) {
-            osArtLisSconto = trovato.scontoListino;
-            osArtLisModSconto = trovato.modoSconto;
-        }
-        if (!util::StessoCodice(g.gsMonetaDitta, m_c.osMoneta)) {
-            util::ValoriValuta valori;
-            prezzo = util::ConvertiValuta(QVariant(prezzo), QVariant(m_c.osCambio), m_c.osMonOper,
-                                          QVariant(m_c.osMoneta), valori, true, true, true, QVariant(), QVariant(),
-                                          QVariant(), false, false, QStringLiteral("M"), QStringLiteral("E"), false);
-        }
+        const double prezzo = PrezzoBaseRAEE(*this);
         txt(Campo::PrezzoUnitario)->clear();
         ggUtil().MettiFuoco(txt(Campo::PrezzoUnitario));
         QApplication::processEvents();

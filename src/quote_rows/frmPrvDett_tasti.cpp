@@ -39,57 +39,17 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
     if (!ctrl)
         return;
     const QString tipo = txt(Campo::TipoRiga)->text();
-    // 1.
     if (KeyCode == Esc && Shift == 0 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         AnnullaIns();
-    if (Shift == 0) {
-        // 2. - 4.
-        if (KeyCode == kF9) {
-            ComTipoRic_Click();
-            return;
-        }
-        if (KeyCode == kF8) {
-            ComTipoRiga_Click(util::UgualeA(tipo, "A") ? 0 : 1);
-            return;
-        }
-        if (KeyCode == kF6) {
-            ComTipoRiga_Click(util::UgualeA(tipo, "C") ? 0 : 2);
-            return;
-        }
-        // 5.
-        if (KeyCode == kF11 && util::UgualeA(tipo, "A") && !ggUtil().EVuoto(QVariant(msNotaLinguaStampa())))
-            ChiediNotaLingua();
-    }
-    // 6. - 10.
-    if (Shift == kCtrlAlt && KeyCode == 'S') {
-        m_c.obCodBarLostFocusSalva = !m_c.obCodBarLostFocusSalva;
-        ColBackAutoSalva();
+    if (Shift == 0 && tastoTipoRiga(KeyCode, tipo))
         return;
-    }
-    if (Shift == kCtrl) {
-        if (KeyCode == Inizio) {
-            m_picLivelli->move(Twips::InPixel(60), m_picLivelli->y());
-            return;
-        }
-        if (KeyCode == Fine) {
-            m_picLivelli->move(m_mlLeftPicLiv, m_picLivelli->y());
-            return;
-        }
-        if (KeyCode == PaginaSu) {
-            m_picLivelli->move(m_picLivelli->x(), m_dbgRiga->y() + Twips::InPixel(100));
-            return;
-        }
-        if (KeyCode == PaginaGiu) {
-            m_picLivelli->move(m_picLivelli->x(), m_mlTopPicLiv);
-            return;
-        }
-    }
-    // 11.
+    if (tastoPannelloLivelli(KeyCode, Shift))
+        return;
     if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
         return;
     QString parola;
     bool f10 = KeyCode == kF10 && Shift == 0;
-    // 12.
+    // F10 on a new article row left empty drops the row and closes the window
     if (f10 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento &&
         (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && ggUtil().EVuoto(txt(Campo::Articolo)) &&
         ggUtil().EVuoto(txt(Campo::Descrizione))) {
@@ -97,22 +57,15 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
         parola = QStringLiteral("Chiudi");
         f10 = false;
     }
-    // 13.
+    // Alt+1 to Alt+3 choose the page
     if (Shift == kAlt && KeyCode >= '1' && KeyCode <= '3' && m_picDett.value(0)->isEnabled() &&
         !m_picDett.value(0)->isHidden()) { // a descriptive or command row has no pages
         m_tasPagine->setCurrentIndex(KeyCode - '0');
         KeyCode = 0;
         return;
     }
-    // 14. - 15.
-    if (Shift == kAlt) {
-        const std::pair<int, const char*> parole[] = {{'E', "EsciNoSalva"},  {'O', "Copia"},   {'X', "Taglia"},
-                                                      {'W', "Incolla"},      {'L', "Livelli"}, {'K', "LivelliCrea"},
-                                                      {'B', "LetturaDaFile"}};
-        for (const auto& [tasto, voce] : parole)
-            if (KeyCode == tasto)
-                parola = QString::fromLatin1(voce);
-    }
+    if (Shift == kAlt)
+        parola = parolaDelTasto(KeyCode, parola);
     if (f10)
         parola = QStringLiteral("Inserisci");
     // A word of the window runs only while its toolbar button may be pressed ("Inserisci" is kept out of sight).
@@ -121,7 +74,7 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
         if (!pulsante || !pulsante->isEnabled() || (!pulsante->isVisible() && !util::UgualeA(parola, "Inserisci")))
             parola.clear();
     }
-    // 16.
+    // the arrows and page keys move through the rows, except inside the notes
     const bool navigazione = KeyCode == PaginaSu || KeyCode == PaginaGiu || KeyCode == Su || KeyCode == Giu;
     const int nota = QApplication::focusWidget()
                          ? QApplication::focusWidget()->objectName() == QLatin1String("txt_420")   ? 420
@@ -133,9 +86,63 @@ void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
         QString tasto;
         util::TastiNavigazione(KeyCode, Shift, *this, false, false, true, false, parola, tasto);
     }
-    // 17.
+    // the key of "Inserisci" goes no further
     if (util::UgualeA(comando, "Inserisci"))
         KeyCode = 0;
+}
+
+// F9 the search mode, F8 and F6 the row type, F11 the language note of an article row; true when handled.
+bool frmPrvDett::tastoTipoRiga(int KeyCode, const QString& tipo) {
+    if (KeyCode == kF9) {
+        ComTipoRic_Click();
+        return true;
+    }
+    if (KeyCode == kF8) {
+        ComTipoRiga_Click(util::UgualeA(tipo, "A") ? 0 : 1);
+        return true;
+    }
+    if (KeyCode == kF6) {
+        ComTipoRiga_Click(util::UgualeA(tipo, "C") ? 0 : 2);
+        return true;
+    }
+    if (KeyCode == kF11 && util::UgualeA(tipo, "A") && !ggUtil().EVuoto(QVariant(msNotaLinguaStampa())))
+        ChiediNotaLingua();
+    return false;
+}
+
+// Ctrl+Alt+S switches the save on leaving a scanned code; Ctrl with Home, End, PgUp, PgDn moves the level panel.
+// True when handled.
+bool frmPrvDett::tastoPannelloLivelli(int KeyCode, int Shift) {
+    using namespace CodiciTasti;
+    if (Shift == kCtrlAlt && KeyCode == 'S') {
+        m_c.obCodBarLostFocusSalva = !m_c.obCodBarLostFocusSalva;
+        ColBackAutoSalva();
+        return true;
+    }
+    if (Shift != kCtrl)
+        return false;
+    if (KeyCode == Inizio)
+        m_picLivelli->move(Twips::InPixel(60), m_picLivelli->y());
+    else if (KeyCode == Fine)
+        m_picLivelli->move(m_mlLeftPicLiv, m_picLivelli->y());
+    else if (KeyCode == PaginaSu)
+        m_picLivelli->move(m_picLivelli->x(), m_dbgRiga->y() + Twips::InPixel(100));
+    else if (KeyCode == PaginaGiu)
+        m_picLivelli->move(m_picLivelli->x(), m_mlTopPicLiv);
+    else
+        return false;
+    return true;
+}
+
+// The window's word of an Alt key (Alt+E, O, X, W, L, K, B); `parola` when the key has none.
+QString frmPrvDett::parolaDelTasto(int KeyCode, const QString& parola) const {
+    const std::pair<int, const char*> parole[] = {{'E', "EsciNoSalva"},  {'O', "Copia"},   {'X', "Taglia"},
+                                                  {'W', "Incolla"},      {'L', "Livelli"}, {'K', "LivelliCrea"},
+                                                  {'B', "LetturaDaFile"}};
+    for (const auto& [tasto, voce] : parole)
+        if (KeyCode == tasto)
+            return QString::fromLatin1(voce);
+    return parola;
 }
 
 void frmPrvDett::Form_KeyPress(int& KeyAscii) {
@@ -154,19 +161,19 @@ void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
     QWidget* pagina = m_picDati.value(piCorrente);
     if (!pagina)
         return;
-    // 1.
+    // the page comes into sight
     pagina->setEnabled(true);
     pagina->show();
-    // 2.
+    // the focus goes to its first field
     if (pbSetFocus)
         ggUtil().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(Campo::DoveStampoDesLung))
                                             : txt(Campo::Articolo));
-    // 3.
+    // it fills the frame of the pages
     pagina->setGeometry(m_areaPagine->contentsRect());
-    // 4.
+    // the sales orders of the row are read when the page 3 is first shown
     if (piCorrente == 3 && !m_mbDocDestFatto)
         MostraDocDestProv();
-    // 5. - 6.
+    // the other pages go out of sight and the tab follows
     pagina->raise();
     for (auto it = m_picDati.cbegin(); it != m_picDati.cend(); ++it)
         if (it.key() != piCorrente && it.key() <= 3) { // the pages, not the panels of the other row types
@@ -177,7 +184,7 @@ void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
         const QSignalBlocker blocco(m_tasPagine);
         m_tasPagine->setCurrentIndex(piCorrente);
     }
-    // 7.
+    // the row's fields as its state allows
     AbilDisabVariaz(txt(Campo::StatoRiga)->text().trimmed().isEmpty(), true);
 }
 

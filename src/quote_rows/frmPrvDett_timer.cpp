@@ -18,12 +18,10 @@ void frmPrvDett::AvviaTimer(int stato) {
 }
 
 void frmPrvDett::timCtrlRig_Timer() {
-    // 1.
     m_timCtrlRig->stop();
     if (m_mbInUscita || !m_ctrl)
         return;
     const auto& g = shell::globali();
-    // 2.
     switch (miStatoTimer) {
     case 1:
         miDopoLivelli = 4;
@@ -74,7 +72,7 @@ void frmPrvDett::timCtrlRig_Timer() {
     default:
         break;
     }
-    // 3. A save made by the action may have asked for the next line or the companion row.
+    // A save made by the action may have asked for the next line or the companion row.
     if (miStatoTimer != 5 && miStatoTimer != 9)
         miStatoTimer = 0;
 }

@@ -9,6 +9,7 @@
 
 #include "GestPaginaScheda.h"
 #include "Globali.h"
+#include "OggettiShell.h"
 #include "PaginaSchedaTestata.h"
 #include "PilotaFinestra.h"
 #include "ProgrammaDiProva.h"
@@ -38,9 +39,12 @@ protected:
     // Opens the window; one opened before is unloaded first, the program's connection and settings kept.
     quote_header::frmPrvTest* Apri() {
         if (pilota) {
+            // the settings point at the shell's own objects (the suite context): those are kept with them
             const shell::Globali globali = shell::globali();
+            shell::OggettiShell oggetti = std::move(shell::oggettiShell());
             pilota.reset();
             shell::globali() = globali;
+            shell::oggettiShell() = std::move(oggetti);
             RegistraFinestra();
         }
         pilota = std::make_unique<PilotaFinestra>();

@@ -125,7 +125,7 @@ protected:
         q.exec(QStringLiteral("DROP TRIGGER guasto") + (GetParam() == Motore::SQLite ? "" : " ON QuotixDettApp"));
     }
     // The before-hook of an operation called as the controller calls it: its answer, pvRit in `rit`.
-    QVariant Prima(int op, QString* rit = nullptr) {
+    QVariant Prima(OperRighe::Codice op, QString* rit = nullptr) {
         QVariant r = QString();
         QVariantList dati;
         const QVariant esito = righe->PersLPaPri(op, r, dati);
@@ -500,7 +500,7 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
         if (*c.messaggio)
             pilota->Dialoghi().Rispondi(1);
         QString rit;
-        const QVariant esito = Prima(3, &rit);
+        const QVariant esito = Prima(OperRighe::ControlloRiga, &rit);
         const QString messaggio = QString::fromUtf8(c.messaggio);
         EXPECT_EQ(esito.toInt(), messaggio.isEmpty() ? 0 : 1) << c.tipo << c.comando << c.parametro << c.livello1;
         EXPECT_EQ(rit, QString::fromUtf8(c.campo)) << c.tipo << c.comando << c.parametro << c.livello1;
@@ -515,7 +515,7 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     f->picLivelli()->show();
     UtilGenerali::ImpostaColoreSfondo(f->txt(21), shell::globali().glColoreErrore);
     pilota->Dialoghi().Rispondi(1);
-    EXPECT_EQ(Prima(3).toInt(), 1);
+    EXPECT_EQ(Prima(OperRighe::ControlloRiga).toInt(), 1);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Codice livello non valido"));
     f->picLivelli()->hide();
     UtilGenerali::ImpostaColoreSfondo(f->txt(21), shell::globali().glColoreSfondo);
@@ -526,7 +526,7 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     f->txt(195)->clear();
     pilota->Dialoghi().Rispondi(1);
     QString rit;
-    EXPECT_EQ(Prima(3, &rit).toInt(), 1);
+    EXPECT_EQ(Prima(OperRighe::ControlloRiga, &rit).toInt(), 1);
     EXPECT_EQ(rit, QStringLiteral("BeneUsato"));
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Campo Bene Usato obbligatorio"));
     f->Contesto().osRegimeMargine.clear();
@@ -535,10 +535,10 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     f->txt(21)->setText(QStringLiteral("rosso"));
     f->msLivello1Riga = QStringLiteral("ROSSO");
     f->msLivello2Riga = f->txt(22)->text();
-    EXPECT_EQ(Prima(0).toInt(), 0);
+    EXPECT_EQ(Prima(OperRighe::Comando).toInt(), 0);
     EXPECT_FALSE(f->ModificheFuoriCampi());
     f->txt(21)->setText(QStringLiteral("BLU"));
-    EXPECT_EQ(Prima(0, &rit).toInt(), 0);
+    EXPECT_EQ(Prima(OperRighe::Comando, &rit).toInt(), 0);
     EXPECT_TRUE(f->ModificheFuoriCampi());
     f->picLivelli()->hide();
 }
@@ -555,7 +555,7 @@ TEST_P(RigheDelPreventivo, UnaRigaSenzaArticoloNeDescrizione) {
         if (rifiuto)
             pilota->Dialoghi().Rispondi(1);
         QString rit;
-        EXPECT_EQ(Prima(10, &rit).toInt(), rifiuto ? 1 : 0) << tipo;
+        EXPECT_EQ(Prima(OperRighe::InserimentoRiga, &rit).toInt(), rifiuto ? 1 : 0) << tipo;
         EXPECT_EQ(rit, rifiuto ? QStringLiteral("Articolo") : QString()) << tipo;
         if (rifiuto)
             EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Manca l'articolo o descrizione non compilata"));

@@ -4,6 +4,25 @@
 #include <QVariant>
 #include <QVariantList>
 
+// Operation codes of the rows controller's hooks (PersLPaPri before, PersLPaDop after); the controller raises
+// a code only when the window enabled it with AbilitaPulsante.
+namespace OperRighe {
+enum Codice : int {
+    Comando = 0,            // before every command on the row shown: a refusal stops it and keeps the row
+    ControlloRiga = 3,      // before a row is written: the checks of the row
+    NuovaRigaPronta = 4,    // after a new row was set up and its state entered
+    SenzaUso = 6,           // enabled by the windows, raised by no operation
+    CambioStato = 7,        // after the page state changed; pvArray[0] the state entered
+    NuovaRiga = 8,          // a new empty row: before, the row is cleared; after, it takes its defaults
+    InserimentoRiga = 10,   // a new row is written: before, it is numbered; after, the outcome of the insert
+    Salvataggio = 13,       // a row is written (insert or update): before, the last checks; after, the outcome
+    RigaMostrata = 16,      // after a stored row was shown
+    Cancellazione = 17,     // the selected rows are deleted: before, pvArray[0] how many; after, the outcome
+    CancellazioneRiga = 19, // before each row is deleted, the rows' record-set standing on it
+    ControlloLivelli = 20,  // pvArray[0] "S": the article's level groups are looked at
+};
+} // namespace OperRighe
+
 // The members of a rows window that its rows controller (GestPaginaRighe) calls back, under the names the
 // windows give them. The hooks answer 0 to go on, 1 (or "1") to refuse; before an operation `pvRit` carries
 // back the name of the field to point at (or a message), after it the outcome ("" when it went through).

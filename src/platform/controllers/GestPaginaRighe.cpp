@@ -238,19 +238,19 @@ bool GestPaginaRighe::sqlServe() const {
 
 // ---- hooks ----------------------------------------------------------------------------------------------
 
-bool GestPaginaRighe::prima(int op, QVariant& rit, QVariantList dati) {
+bool GestPaginaRighe::prima(OperRighe::Codice op, QVariant& rit, QVariantList dati) {
     if (!m_finestra || !m_abilitati.contains(op))
         return true;
     const QVariant risposta = m_finestra->PersLPaPri(op, rit, dati);
     return risposta.toString().trimmed() != QLatin1String("1");
 }
 
-bool GestPaginaRighe::prima(int op) {
+bool GestPaginaRighe::prima(OperRighe::Codice op) {
     QVariant rit = QString();
     return prima(op, rit);
 }
 
-void GestPaginaRighe::dopo(int op, const QVariant& esito, QVariantList dati) {
+void GestPaginaRighe::dopo(OperRighe::Codice op, const QVariant& esito, QVariantList dati) {
     if (!m_finestra || !m_abilitati.contains(op))
         return;
     QVariant rit = esito;
@@ -550,7 +550,7 @@ void GestPaginaRighe::mostraRiga(int rigaDati, bool chiamaHook) {
     cambiaStato(Consultazione);
     aggiornaContatore();
     if (chiamaHook)
-        dopo(16);
+        dopo(OperRighe::RigaMostrata);
 }
 
 void GestPaginaRighe::svuotaCampi(bool valoriNuovi) {
@@ -594,7 +594,7 @@ void GestPaginaRighe::cambiaStato(int stato) {
         return;
     m_stato = stato;
     chiaviModificabili(stato == Inserimento);
-    dopo(7, QString(), {stato});
+    dopo(OperRighe::CambioStato, QString(), {stato});
 }
 
 void GestPaginaRighe::chiaviModificabili(bool si) {

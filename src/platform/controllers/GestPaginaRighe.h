@@ -10,12 +10,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CampoRiga.h"
+#include "FinestraRighe.h"
 #include "Varianti.h"
 
-class FinestraRighe;
 class GestConnessioni;
 class GestRecordset;
 class ModelloRighe;
@@ -28,14 +29,17 @@ class QWidget;
 // The rows controller of the rows windows: it shows the rows of one working table in the window's grid,
 // edits the current row in the registered controls, writes, inserts and deletes rows on the window's
 // connection (inside the window's own transaction when one is open) and calls the window back by the
-// members of FinestraRighe. Hook codes it raises, when enabled with AbilitaPulsante:
-//   0 before every command on the row (a refusal stops it and keeps the row);
-//   16 after a stored row was shown;
-//   new row: 8 before, the fields take their new-row values, 8 after, 7 (state entered), 4;
-//   save: 3, [insert only: 10 before], 13 before, the write, 10 after, 13 after (after hooks get the
-//   outcome: "" when written, else the message; they run also when the write failed);
-//   delete: 17 before, 19 for each row with the rows' record-set on that row, the deletes, 17 after;
-//   7 after every change of state (element 0 of pvArray: 1 browsing, 2 inserting, 0 no row).
+// members of FinestraRighe. Hook codes (OperRighe) it raises, when enabled with AbilitaPulsante:
+//   Comando before every command on the row (a refusal stops it and keeps the row);
+//   RigaMostrata after a stored row was shown;
+//   new row: NuovaRiga before, the fields take their new-row values, NuovaRiga after, CambioStato (state
+//   entered), NuovaRigaPronta;
+//   save: ControlloRiga, [insert only: InserimentoRiga before], Salvataggio before, the write, InserimentoRiga
+//   after, Salvataggio after (after hooks get the outcome: "" when written, else the message; they run also when
+//   the write failed);
+//   delete: Cancellazione before, CancellazioneRiga for each row with the rows' record-set on that row, the
+//   deletes, Cancellazione after;
+//   CambioStato after every change of state (element 0 of pvArray: 1 browsing, 2 inserting, 0 no row).
 // Read-only mode (ModoRighe 0) refuses every write here, whatever the window does.
 class GestPaginaRighe : public QObject {
     Q_OBJECT
@@ -235,9 +239,9 @@ private:
     // Key values compare as numbers when both read as numbers, else as texts without regard to case.
     static bool uguali(const QVariant& a, const QVariant& b);
     // hooks
-    bool prima(int op, QVariant& rit, QVariantList dati = {});
-    bool prima(int op);
-    void dopo(int op, const QVariant& esito = QString(), QVariantList dati = {});
+    bool prima(OperRighe::Codice op, QVariant& rit, QVariantList dati = {});
+    bool prima(OperRighe::Codice op);
+    void dopo(OperRighe::Codice op, const QVariant& esito = QString(), QVariantList dati = {});
     // reading
     void leggiTutto(int rigaDati, int colonna, const QVariantList& chiave = {}, bool recordsetPronto = false);
     // After the rows were read: shows the row of `chiave` (else data row `rigaDati`) or, without rows, a new one.
@@ -283,6 +287,9 @@ private:
     // commands
     QString nuovo(bool duplica);
     QString salva();
+    std::optional<QString> scriviRigaInTransazione(bool inserimento, bool& scritto, QString& esito);
+    void riapriRecordsetSullaRigaNuova(const QVariantList& chiave);
+    void mostraDopoSalvataggio(bool inserimento, const QVariantList& chiave, const QVariant& da);
     QString annulla();
     QString cancella();
     QString vaiA(int rigaDati);

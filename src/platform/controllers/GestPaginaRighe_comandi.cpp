@@ -62,7 +62,7 @@ QString GestPaginaRighe::EseguiComandoRighe(const QString& p, QString& risultato
         else if (parola(p, "Trova"))
             esito = trova();
         else if (parola(p, "Aggiorna")) {
-            if (prima(0) && lasciaRiga())
+            if (prima(OperRighe::Comando) && lasciaRiga())
                 RileggiRighe();
             else
                 esito = m_testoComando.isEmpty() ? kNonEseguita : m_testoComando;
@@ -207,7 +207,7 @@ QString GestPaginaRighe::nuovo(bool duplica) {
         return scritturaNegata();
     if (duplica && m_stato != Consultazione)
         return QString();
-    if (!prima(0))
+    if (!prima(OperRighe::Comando))
         return kNonEseguita;
     QStringList copia;
     for (const auto& c : m_campi)
@@ -218,7 +218,7 @@ QString GestPaginaRighe::nuovo(bool duplica) {
         m_rigaPrimaNuovo = m_rigaCorrente;
         m_rigaRitorno = m_rigaCorrente + 1;
     }
-    if (!prima(8))
+    if (!prima(OperRighe::NuovaRiga))
         return kNonEseguita;
     svuotaCampi(true);
     m_rigaCorrente = -1;
@@ -227,9 +227,9 @@ QString GestPaginaRighe::nuovo(bool duplica) {
     if (m_griglia && m_rigaVisibile >= 1) // the new row's line shown at that place of the grid
         m_griglia->scrollTo(m_modello->index(qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)), 0),
                             QAbstractItemView::PositionAtTop);
-    dopo(8);
+    dopo(OperRighe::NuovaRiga);
     cambiaStato(Inserimento);
-    dopo(4);
+    dopo(OperRighe::NuovaRigaPronta);
     fotografa();
     if (duplica) {
         // the copy keeps every value but the row's own key
@@ -336,46 +336,18 @@ QString GestPaginaRighe::salva() {
     if (!inserimento && !posizionaRecordset(m_rigaCorrente))
         return messaggio(QStringLiteral("Impossibile salvare la riga: non è più presente nell'archivio"));
     QVariant rit = QString();
-    if (!prima(0, rit) || !prima(3, rit)) {
+    if (!prima(OperRighe::Comando, rit) || !prima(OperRighe::ControlloRiga, rit)) {
         rifiutoSuCampo(rit);
         return kNonEseguita;
     }
     bool scritto = false;
     QString esito;
-    {
-        GuardiaTransazione guardia(m_areaLavoro);
-        try {
-            if (inserimento) {
-                rit = QString();
-                if (!prima(10, rit)) {
-                    rifiutoSuCampo(rit);
-                    const QString testo = rit.toString().trimmed();
-                    return (!testo.isEmpty() && !Campo(testo)) ? testo : kNonEseguita;
-                }
-            }
-            QString testo;
-            if (!ControllaChiaveRighe(true, testo).isEmpty())
-                return testo;
-            rit = QString();
-            if (!prima(13, rit)) {
-                rifiutoSuCampo(rit);
-                return kNonEseguita;
-            }
-            scritto = true;
-            if (!inserimento && !posizionaRecordset(m_rigaCorrente))
-                throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
-                                       QStringLiteral("GestPaginaRighe"));
-            scriviCampi(inserimento);
-            guardia.Conferma();
-        } catch (const ErroreEsecuzione& e) {
-            guardia.Annulla();
-            esito = errore(QStringLiteral("Impossibile salvare la riga"), e);
-        }
-    }
+    if (const auto rifiuto = scriviRigaInTransazione(inserimento, scritto, esito))
+        return *rifiuto;
     if (!esito.isEmpty()) {
         if (scritto) {
-            dopo(10, esito);
-            dopo(13, esito);
+            dopo(OperRighe::InserimentoRiga, esito);
+            dopo(OperRighe::Salvataggio, esito);
             // what the record-set holds may be ahead of the rolled-back table
             try {
                 scartaRecordset();
@@ -393,19 +365,69 @@ QString GestPaginaRighe::salva() {
     QVariant da = valoreOrdine(chiave);
     if (inserimento && m_posInserimento > 0 && m_posInserimento <= m_modello->Righe())
         da = minimoOrdine(da, valoreOrdineRiga(int(m_posInserimento - 1)));
-    if (inserimento && m_soloRigaCorrente) { // the row as the table holds it now, for the window's hooks
+    if (inserimento)
+        riapriRecordsetSullaRigaNuova(chiave);
+    dopo(OperRighe::InserimentoRiga, QString());
+    dopo(OperRighe::Salvataggio, QString());
+    mostraDopoSalvataggio(inserimento, chiave, da);
+    return QString();
+}
+
+// The hooks before the write, the key check and the write of the row, in the window's transaction. A refusal
+// answers its text (nothing written); otherwise `esito` is "" when the row was written, else the failure, and
+// `scritto` tells whether the write was tried.
+std::optional<QString> GestPaginaRighe::scriviRigaInTransazione(bool inserimento, bool& scritto, QString& esito) {
+    QVariant rit = QString();
+    GuardiaTransazione guardia(m_areaLavoro);
+    try {
+        if (inserimento) {
+            rit = QString();
+            if (!prima(OperRighe::InserimentoRiga, rit)) {
+                rifiutoSuCampo(rit);
+                const QString testo = rit.toString().trimmed();
+                return (!testo.isEmpty() && !Campo(testo)) ? testo : kNonEseguita;
+            }
+        }
+        QString testo;
+        if (!ControllaChiaveRighe(true, testo).isEmpty())
+            return testo;
+        rit = QString();
+        if (!prima(OperRighe::Salvataggio, rit)) {
+            rifiutoSuCampo(rit);
+            return kNonEseguita;
+        }
+        scritto = true;
+        if (!inserimento && !posizionaRecordset(m_rigaCorrente))
+            throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
+                                   QStringLiteral("GestPaginaRighe"));
+        scriviCampi(inserimento);
+        guardia.Conferma();
+    } catch (const ErroreEsecuzione& e) {
+        guardia.Annulla();
+        esito = errore(QStringLiteral("Impossibile salvare la riga"), e);
+    }
+    return std::nullopt;
+}
+
+// The record-set again with the row just inserted, for the window's hooks: the row alone as the table holds it
+// now, or every row in key order.
+void GestPaginaRighe::riapriRecordsetSullaRigaNuova(const QVariantList& chiave) {
+    if (m_soloRigaCorrente) {
         QStringList colonne;
         for (const auto& c : m_campi)
             if (c->iChiave == 1 && !c->Composto())
                 colonne.append(c->Colonne().first());
         apriRecordset(colonne, chiave);
-    } else if (inserimento) {
-        apriRecordset(); // in key order again, with the new row, for the window's hooks
+    } else {
+        apriRecordset();
     }
-    if (inserimento && !posizionaRecordsetSuChiave(chiave))
+    if (!posizionaRecordsetSuChiave(chiave))
         m_recordset->PrimoRecord(m_handle);
-    dopo(10, QString());
-    dopo(13, QString());
+}
+
+// The grid after a save: the rows from `da` on read again (or all of them) after an insert or with free keys,
+// the saved row alone otherwise.
+void GestPaginaRighe::mostraDopoSalvataggio(bool inserimento, const QVariantList& chiave, const QVariant& da) {
     // a row put before another with a return row asked for: the row it went before is shown again, so that the
     // next row typed goes after the saved one
     const bool tornaAllaRiga = inserimento && m_posInserimento > 0 && m_rigaRitorno >= 1;
@@ -420,24 +442,23 @@ QString GestPaginaRighe::salva() {
             leggiTutto(m_rigaCorrente >= 0 ? m_rigaCorrente : 0, -1, chiave, inserimento);
         if (tornaAllaRiga && m_rigaCorrente >= 0 && m_rigaCorrente + 1 < m_modello->Righe())
             mostraRiga(m_rigaCorrente + 1);
-    } else {
-        QStringList colonne;
-        QVariantList valori;
-        for (const auto& c : m_campi)
-            if (c->iChiave == 1 && !c->Composto()) {
-                colonne.append(c->Colonne().first());
-                valori.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
-            }
-        const int riga = m_rigaCorrente;
-        if (m_modello->RileggiRiga(m_gestore->DatabaseConnessione(m_connessione), m_sql, riga, colonne, valori)) {
-            if (m_finestra)
-                m_finestra->DatRefresh();
-            mostraRiga(riga);
-        } else {
-            leggiTutto(riga, -1, chiave);
-        }
+        return;
     }
-    return QString();
+    QStringList colonne;
+    QVariantList valori;
+    for (const auto& c : m_campi)
+        if (c->iChiave == 1 && !c->Composto()) {
+            colonne.append(c->Colonne().first());
+            valori.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
+        }
+    const int riga = m_rigaCorrente;
+    if (m_modello->RileggiRiga(m_gestore->DatabaseConnessione(m_connessione), m_sql, riga, colonne, valori)) {
+        if (m_finestra)
+            m_finestra->DatRefresh();
+        mostraRiga(riga);
+    } else {
+        leggiTutto(riga, -1, chiave);
+    }
 }
 
 // ---- cancel, delete -------------------------------------------------------------------------------------
@@ -479,7 +500,7 @@ QString GestPaginaRighe::cancella() {
         return annulla();
     if (m_stato != Consultazione)
         return QString();
-    if (!prima(0))
+    if (!prima(OperRighe::Comando))
         return kNonEseguita;
     QList<int> righe = RigheSelezionate();
     if (righe.isEmpty())
@@ -490,7 +511,7 @@ QString GestPaginaRighe::cancella() {
     if (dialoghi().MsgBox(domanda, Msg::SiNo | Msg::Domanda) != Msg::Si)
         return kAnnullata;
     QVariant rit = QString();
-    if (!prima(17, rit, {righe.size()}))
+    if (!prima(OperRighe::Cancellazione, rit, {righe.size()}))
         return kNonEseguita;
     righe = RigheSelezionate(); // the window may add rows that go with the selected ones
     // the rows that may move: from the first one deleted on
@@ -505,7 +526,7 @@ QString GestPaginaRighe::cancella() {
                     throw ErroreEsecuzione(3021, QStringLiteral("La riga non è più presente nell'archivio"),
                                            QStringLiteral("GestPaginaRighe"));
                 QVariant r19 = QString();
-                if (!prima(19, r19))
+                if (!prima(OperRighe::CancellazioneRiga, r19))
                     throw ErroreEsecuzione(3021, kNonEseguita, QStringLiteral("GestPaginaRighe"));
                 m_recordset->EliminaRecord(m_handle);
             }
@@ -517,7 +538,7 @@ QString GestPaginaRighe::cancella() {
     }
     if (esito.isEmpty())
         m_modificato = true;
-    dopo(17, esito);
+    dopo(OperRighe::Cancellazione, esito);
     // the rows the window renumbered or that the roll-back brought back are read again
     const QVariantList chiave = esito.isEmpty() ? QVariantList() : chiaveRiga(m_rigaCorrente);
     if (m_soloRigaCorrente)
@@ -541,7 +562,7 @@ QString GestPaginaRighe::vaiA(int rigaDati) {
     auto torna = [this] {
         selezionaRigaGriglia(m_stato == Inserimento ? m_modello->RigaNuova() : m_modello->RigaGriglia(m_rigaCorrente));
     };
-    if (!prima(0)) {
+    if (!prima(OperRighe::Comando)) {
         torna();
         return kNonEseguita;
     }
@@ -624,7 +645,7 @@ QString GestPaginaRighe::varKey() {
         return scritturaNegata();
     if (m_stato != Consultazione)
         return QString();
-    if (!prima(0))
+    if (!prima(OperRighe::Comando))
         return kNonEseguita;
     m_chiaviLibere = true;
     chiaviModificabili(true);
