@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "BarraComandi.h"
 #include "CodiciTasti.h"
 #include "ControlliCampo.h"
 #include "ControllerRighe.h"
@@ -27,14 +28,8 @@ namespace levels {
 
 namespace {
 
-struct Parola {
-    const char* chiave;
-    const char* suggerimento;
-    QStyle::StandardPixmap immagine;
-};
-
 // The toolbar, in order; an empty key is a separator.
-const Parola kParole[] = {
+const VoceBarra kParole[] = {
     {"Nuovo", "(N) Nuovo", QStyle::SP_FileIcon},
     {"Salva", "(S) Salva", QStyle::SP_DialogSaveButton},
     {"Cancella", "(C) Cancella", QStyle::SP_TrashIcon},
@@ -195,20 +190,9 @@ void frmPrvDeLiv::costruisci() {
 }
 
 void frmPrvDeLiv::costruisciBarra() {
-    m_barra = new QToolBar(this);
-    m_barra->setObjectName(QStringLiteral("tolCtrlRig"));
-    m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_barra = CostruisciBarraComandi(this, QStringLiteral("tolCtrlRig"), kParole);
     m_barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
     Posiziona(m_barra, 0, 0, 11640, 420);
-    for (const Parola& p : kParole) {
-        if (*p.chiave == '\0') {
-            m_barra->addSeparator();
-            continue;
-        }
-        QAction* a = m_barra->addAction(style()->standardIcon(p.immagine), QString::fromLatin1(p.chiave));
-        a->setObjectName(QString::fromLatin1(p.chiave));
-        a->setToolTip(QString::fromUtf8(p.suggerimento));
-    }
     connect(m_barra, &QToolBar::actionTriggered, this, &frmPrvDeLiv::tolCtrlRig_ButtonClick);
 }
 

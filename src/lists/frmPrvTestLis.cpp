@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "BarraComandi.h"
 #include "CodiciTasti.h"
 #include "Confronti.h"
 #include "Dialoghi.h"
@@ -33,28 +34,22 @@ namespace lists {
 
 namespace {
 
-struct Parola {
-    const char* chiave;
-    const char* didascalia;
-    const char* suggerimento;
-};
-
 // The toolbar words, in order: key, caption, tooltip.
-const Parola kParole[] = {
-    {"Ricerca", "Ricerca", "(R) Ricerca Dati"},
-    {"AzzSel", "Azzera", "(Z) Azzera Selezioni"},
-    {"Torna", "Torna", "(O) Torna alla maschera chiamante"},
-    {"Seleziona", "Seleziona", "(E) Seleziona il dato cercato"},
-    {"Punta", "Punta", "(P) Puntatore"},
-    {"VaiA", "Vai a", "(V) Vai a"},
-    {"Inizio", "Inizio", "(I) Inizio Archivio"},
-    {"Posiz", "Posiz.", ""},
-    {"Fine", "Fine", "(F) Fine Archivio"},
-    {"Aggiorna", "Aggiorna", "(G) Aggiorna"},
-    {"Trova", "Trova", "(T) Trova"},
-    {"Stampa", "Stampa", "(S) Stampa"},
-    {"Chiudi", "Chiudi", "(H) Chiudi"},
-    {"Menu", "Menu", "(M) Menu"},
+const VoceBarra kParole[] = {
+    VoceBarra::Testo("Ricerca", "Ricerca", "(R) Ricerca Dati"),
+    VoceBarra::Testo("AzzSel", "Azzera", "(Z) Azzera Selezioni"),
+    VoceBarra::Testo("Torna", "Torna", "(O) Torna alla maschera chiamante"),
+    VoceBarra::Testo("Seleziona", "Seleziona", "(E) Seleziona il dato cercato"),
+    VoceBarra::Testo("Punta", "Punta", "(P) Puntatore"),
+    VoceBarra::Testo("VaiA", "Vai a", "(V) Vai a"),
+    VoceBarra::Testo("Inizio", "Inizio", "(I) Inizio Archivio"),
+    VoceBarra::Testo("Posiz", "Posiz.", ""),
+    VoceBarra::Testo("Fine", "Fine", "(F) Fine Archivio"),
+    VoceBarra::Testo("Aggiorna", "Aggiorna", "(G) Aggiorna"),
+    VoceBarra::Testo("Trova", "Trova", "(T) Trova"),
+    VoceBarra::Testo("Stampa", "Stampa", "(S) Stampa"),
+    VoceBarra::Testo("Chiudi", "Chiudi", "(H) Chiudi"),
+    VoceBarra::Testo("Menu", "Menu", "(M) Menu"),
 };
 
 } // namespace
@@ -91,17 +86,10 @@ void frmPrvTestLis::impOggBase(PaginaSchedaLista* pgCtrlSch) {
 
 void frmPrvTestLis::costruisci() {
     resize(Twips::InPixel(13500), Twips::InPixel(8400));
-    m_barra = new QToolBar(this);
-    m_barra->setObjectName(QStringLiteral("tolCtrlEle"));
-    m_barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const Parola& p : kParole) {
-        QAction* a = m_barra->addAction(QString::fromUtf8(p.didascalia));
-        a->setObjectName(QString::fromUtf8(p.chiave));
-        a->setToolTip(QString::fromUtf8(p.suggerimento));
-        connect(a, &QAction::triggered, this, [this, a] { ButtonComando(a->objectName()); });
-        // "Stampa" is shown by the load.
-        a->setVisible(!util::StessoNome(a->objectName(), "Stampa"));
-    }
+    m_barra = CostruisciBarraComandi(this, QStringLiteral("tolCtrlEle"), kParole,
+                                     [this](const QString& chiave) { ButtonComando(chiave); });
+    // "Stampa" is shown by the load.
+    m_barra->findChild<QAction*>(QStringLiteral("Stampa"))->setVisible(false);
     m_barra->findChild<QAction*>(QStringLiteral("VaiA"))->setEnabled(false);
 
     m_criteri = new QWidget(this);

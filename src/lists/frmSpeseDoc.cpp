@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "BarraComandi.h"
 #include "Chiusura.h"
 #include "Confronti.h"
 #include "Dialoghi.h"
@@ -27,34 +28,28 @@ namespace lists {
 
 namespace {
 
-struct Parola {
-    const char* chiave;
-    const char* didascalia;
-    const char* suggerimento;
-};
-
 // The toolbar words, in order: key, caption, tooltip; an empty key is a separator.
-const Parola kParole[] = {
-    {"Nuovo", "Nuovo", "(N) Nuovo"},
-    {"Salva", "Salva", "(S) Salva"},
-    {"Cancella", "Cancella", "(C) Cancella"},
-    {"Annulla", "Annulla", "(A) Annulla"},
-    {"", "", ""},
-    {"Punta", "Punta", "(B) Puntatore"},
-    {"VaiA", "Vai a", "(K) Vai a"},
-    {"", "", ""},
-    {"Inizio", "Inizio", "(I) Inizio Archivio"},
-    {"Posiz", "Posiz.", ""},
-    {"Fine", "Fine", "(F) Fine Archivio"},
-    {"", "", ""},
-    {"Aggiorna", "Aggiorna", "(G) Aggiorna"},
-    {"Trova", "Trova", "(T) Trova"},
-    {"Stampa", "Stampa", "(P) Stampa"},
-    {"", "", ""},
-    {"Chiudi", "Chiudi", "(H) Chiudi"},
-    {"Menu", "Menu", "(M) Menu"},
-    {"", "", ""},
-    {"SpeseClie", "Spese cliente", "(E) spEse Cliente"},
+const VoceBarra kParole[] = {
+    VoceBarra::Testo("Nuovo", "Nuovo", "(N) Nuovo"),
+    VoceBarra::Testo("Salva", "Salva", "(S) Salva"),
+    VoceBarra::Testo("Cancella", "Cancella", "(C) Cancella"),
+    VoceBarra::Testo("Annulla", "Annulla", "(A) Annulla"),
+    VoceBarra::Separatore(),
+    VoceBarra::Testo("Punta", "Punta", "(B) Puntatore"),
+    VoceBarra::Testo("VaiA", "Vai a", "(K) Vai a"),
+    VoceBarra::Separatore(),
+    VoceBarra::Testo("Inizio", "Inizio", "(I) Inizio Archivio"),
+    VoceBarra::Testo("Posiz", "Posiz.", ""),
+    VoceBarra::Testo("Fine", "Fine", "(F) Fine Archivio"),
+    VoceBarra::Separatore(),
+    VoceBarra::Testo("Aggiorna", "Aggiorna", "(G) Aggiorna"),
+    VoceBarra::Testo("Trova", "Trova", "(T) Trova"),
+    VoceBarra::Testo("Stampa", "Stampa", "(P) Stampa"),
+    VoceBarra::Separatore(),
+    VoceBarra::Testo("Chiudi", "Chiudi", "(H) Chiudi"),
+    VoceBarra::Testo("Menu", "Menu", "(M) Menu"),
+    VoceBarra::Separatore(),
+    VoceBarra::Testo("SpeseClie", "Spese cliente", "(E) spEse Cliente"),
 };
 
 } // namespace
@@ -79,19 +74,8 @@ ElencoLista* frmSpeseDoc::ogCtrlEle() {
 
 void frmSpeseDoc::costruisci() {
     resize(Twips::InPixel(11400), Twips::InPixel(4800));
-    m_barra = new QToolBar(this);
-    m_barra->setObjectName(QStringLiteral("tolCtrlEle"));
-    m_barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const Parola& p : kParole) {
-        if (!*p.chiave) {
-            m_barra->addSeparator();
-            continue;
-        }
-        QAction* a = m_barra->addAction(QString::fromUtf8(p.didascalia));
-        a->setObjectName(QString::fromUtf8(p.chiave));
-        a->setToolTip(QString::fromUtf8(p.suggerimento));
-        connect(a, &QAction::triggered, this, [this, a] { ButtonComando(a->objectName()); });
-    }
+    m_barra = CostruisciBarraComandi(this, QStringLiteral("tolCtrlEle"), kParole,
+                                     [this](const QString& chiave) { ButtonComando(chiave); });
     m_barra->findChild<QAction*>(QStringLiteral("VaiA"))->setEnabled(false);
     // Every word of the toolbar stays in sight.
     resize(qMax(width(), m_barra->sizeHint().width() + Twips::InPixel(120)), height());

@@ -1,5 +1,6 @@
 #include "frmPrvTest.h"
 
+#include "BarraComandi.h"
 #include "EtichettaElisa.h"
 
 #include <QAction>
@@ -27,14 +28,8 @@ namespace quote_header {
 
 namespace {
 
-struct Parola {
-    const char* chiave;
-    const char* suggerimento;
-    QStyle::StandardPixmap immagine;
-};
-
 // The toolbar words in order: key (the command word), tooltip, image.
-const Parola kParole[] = {
+const VoceBarra kParole[] = {
     {"Ricerca", "(R) Ricerca", QStyle::SP_FileDialogContentsView},
     {"Salva", "(S) Salva", QStyle::SP_DialogSaveButton},
     {"Cancella", "(C) Cancella", QStyle::SP_TrashIcon},
@@ -152,16 +147,9 @@ void frmPrvTest::costruisci() {
 }
 
 void frmPrvTest::costruisciBarra() {
-    m_barra = new QToolBar(this);
-    m_barra->setObjectName(QStringLiteral("tolCtrlSch"));
-    m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_barra = CostruisciBarraComandi(this, QStringLiteral("tolCtrlSch"), kParole);
     m_barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
     Posiziona(m_barra, 0, 0, 11745, 420);
-    for (const Parola& p : kParole) {
-        QAction* a = m_barra->addAction(style()->standardIcon(p.immagine), QString::fromLatin1(p.chiave));
-        a->setObjectName(QString::fromLatin1(p.chiave));
-        a->setToolTip(QString::fromUtf8(p.suggerimento));
-    }
     connect(m_barra, &QToolBar::actionTriggered, this, &frmPrvTest::tolCtrlSch_ButtonClick);
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "ArticoloRiga.h"
+#include "PrezziScontiRiga.h"
+
 namespace quote_rows {
 
 // One row made from a line of a reader file, as it is written into the quote's working rows table.
@@ -39,6 +42,10 @@ public:
     virtual qint32 ProssimaRiga(qint32 ultima) const { return ultima + 1; }
     // The article-part length of a composite barcode (oiCodBarLunArt).
     virtual int CodBarLunArt() const { return 7; }
+    // What the row's article and amounts read of the quote: by default a customer's quote in the company's
+    // currency, without discounts.
+    virtual TestataArticoloRiga TestataArticolo() const;
+    virtual RegolePrezziRiga RegolePrezzi() const;
     // The window's own entry of the row, inside the file's transaction: the code typed into a new row (the
     // barcode search set as the article was found), the quantity and amount typed unless the level windows
     // give them, the row's work run as for a typed row and the row saved with its RAEE companion and level

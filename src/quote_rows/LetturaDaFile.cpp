@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include "CampiLetFile.h"
+#include "Confronti.h"
 #include "CrvCodBar.h"
+#include "Decodifica.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "FinestraDialoghiRighe.h"
@@ -197,14 +199,6 @@ bool LetturaDaFile::DecArtDaCodBar(const QString& psArticolo, bool pbCercaCodBar
         return false;
     if (articolo) {
         articolo->articolo = Testo(q, "Articolo");
-        articolo->descrizione = Testo(q, "Descrizione");
-        articolo->um = Testo(q, "ArtUMVen");
-        const double fatCon = q.value(QStringLiteral("FatConVen")).toDouble();
-        articolo->fatCon = fatCon != 0 ? fatCon : 1;
-        articolo->iva = Testo(q, "IvaVendite");
-        articolo->gruppoVen = Testo(q, "GruppoMerVen");
-        articolo->mastroVen = Testo(q, "MastroMerVen");
-        articolo->contoVen = Testo(q, "ContoMerVen");
         articolo->livGruppo1 = Testo(q, "LivGruppo1");
         articolo->livGruppo2 = Testo(q, "LivGruppo2");
     }
@@ -366,90 +360,148 @@ bool LetturaDaFile::ScriviRighe(const QStringList& righe, QList<RigaDaFile>& scr
 
 bool LetturaDaFile::AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32 rigDet, qint32 rigLiv,
                                GestRecordset& rs, const QString& handle) {
-    auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
     riga.codiceLetto = campi.codice;
     riga.qta = campi.qta;
     riga.importo = campi.importo;
     riga.qualeImp = campi.qualeImp;
     ArticoloTrovato articolo;
-    bool trovato = DecodificaCodice(campi.codice, riga, articolo);
-    const bool conPrefisso =
-        !u.EVuoto(msCodArtInizIdent) && campi.codice.startsWith(msCodArtInizIdent, Qt::CaseInsensitive);
-    if (!trovato && !conPrefisso && g.gsGesTaglie.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
-        g.giRicCodBar == 1) {
-        // A composite barcode: the article followed by its level codes.
-        QString codice = campi.codice, descrizione, desLivello1, desLivello2;
-        if (DecodCodBarLiv(m_finestra.CodBarLunArt(), codice, descrizione, riga.livello1, desLivello1, riga.livello2,
-                           desLivello2) &&
-            DecArtDaCodBar(codice, false, &articolo)) {
-            trovato = true;
-            riga.articolo = articolo.articolo;
-            riga.perCodiceBarre = true;
-        }
-    }
-    if (!trovato) {
+    RigaPreventivo modello;
+    if (!CercaArticolo(campi, riga, articolo) || !RigaDelModello(riga, modello)) {
         frmMsgCom::msgCom(QStringLiteral("Articolo (") + riga.articolo + QStringLiteral(") non trovato alla riga ") +
                           QString::number(riga.rigaFile) + QStringLiteral(" del file ") + msFileOrigine +
                           QStringLiteral("\r\nNessuna riga è stata caricata"));
         return false;
     }
-    riga.conLivelli = g.gsGesTaglie.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
-                      (!u.EVuoto(articolo.livGruppo1) || !u.EVuoto(articolo.livGruppo2));
+    riga.conLivelli = util::UgualeA(shell::globali().gsGesTaglie, QStringLiteral("S")) &&
+                      (!ggUtil().EVuoto(articolo.livGruppo1) || !ggUtil().EVuoto(articolo.livGruppo2));
+    if (riga.conLivelli) {
+        // an article with levels takes its quantities and amounts from the level windows
+        modello.quantita = 0;
+        modello.prezzoUnitario = 0;
+        modello.importo = 0;
+    }
+    CampiDelModello(modello, rigDet, rigLiv, riga);
+    if (CompletaDallaFinestra(riga))
+        return true;
+    rs.NuovoRecord(handle);
+    for (auto it = riga.campi.cbegin(); it != riga.campi.cend(); ++it)
+        rs.ImpostaCampo(handle, it.key(), it.value());
+    rs.AggiornaRecord(handle);
+    return true;
+}
 
+bool LetturaDaFile::CercaArticolo(const CampiLetti& campi, RigaDaFile& riga, ArticoloTrovato& articolo) const {
+    const auto& g = shell::globali();
+    if (DecodificaCodice(campi.codice, riga, articolo))
+        return true;
+    const bool conPrefisso =
+        !ggUtil().EVuoto(msCodArtInizIdent) && campi.codice.startsWith(msCodArtInizIdent, Qt::CaseInsensitive);
+    if (conPrefisso || !util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) || g.giRicCodBar != 1)
+        return false;
+    // A composite barcode: the article followed by its level codes.
+    QString codice = campi.codice, descrizione, desLivello1, desLivello2;
+    if (!DecodCodBarLiv(m_finestra.CodBarLunArt(), codice, descrizione, riga.livello1, desLivello1, riga.livello2,
+                        desLivello2) ||
+        !DecArtDaCodBar(codice, false, &articolo))
+        return false;
+    riga.articolo = articolo.articolo;
+    riga.perCodiceBarre = true;
+    return true;
+}
+
+bool LetturaDaFile::RigaDelModello(const RigaDaFile& riga, RigaPreventivo& modello) const {
+    const ArticoloRiga articolo(m_finestra.TestataArticolo());
+    ArticoloLetto letto;
+    if (!articolo.Leggi(riga.articolo, letto, modello.descrizione))
+        return false;
+    modello.articolo = letto.articolo;
+    articolo.RiempiPrimaDelPrezzo(modello, letto);
+    articolo.RiempiDopoIlPrezzo(modello, letto, {});
+    // The amount read decides which figure is worked out: the unit price from a total, the total from a price.
+    const PrezziScontiRiga prezzi(m_finestra.RegolePrezzi());
+    const UtilGenerali& u = ggUtil();
+    modello.quantita = riga.qta;
+    if (riga.qualeImp == 1)
+        modello.importo = riga.importo;
+    else if (riga.qualeImp == 2)
+        modello.prezzoUnitario = riga.importo;
+    prezzi.ScontoTotale(modello);
+    if (riga.qualeImp == 0)
+        return true;
+    // the figure worked out is kept as the row shows it
+    switch (prezzi.CalcolaImporti(modello, riga.qualeImp == 1 ? 2 : 1)) {
+    case ImportoCalcolato::Importo:
+        modello.importo = u.ValoreDouble(QVariant(prezzi.TestoImporto(modello.importo)));
+        break;
+    case ImportoCalcolato::PrezzoUnitario:
+        modello.prezzoUnitario = u.ValoreDouble(QVariant(prezzi.TestoPrezzo(modello.prezzoUnitario)));
+        break;
+    case ImportoCalcolato::Quantita:
+    case ImportoCalcolato::Nessuno:
+        break;
+    }
+    return true;
+}
+
+void LetturaDaFile::CampiDelModello(const RigaPreventivo& modello, qint32 rigDet, qint32 rigLiv,
+                                    RigaDaFile& riga) const {
+    QString gruppo, mastro, conto;
+    util::DividiConto(modello.contoRicavi, gruppo, mastro, conto);
+    const double fattore = ggUtil().ValoreDouble(QVariant(modello.fattoreConv));
     QVariantMap& c = riga.campi;
     c.insert(QStringLiteral("Anno"), m_finestra.Anno());
     c.insert(QStringLiteral("NumRif"), m_finestra.NumRif());
     c.insert(QStringLiteral("RigDet"), rigDet);
     c.insert(QStringLiteral("RigLiv"), rigLiv);
-    c.insert(QStringLiteral("TipoRiga"), QStringLiteral("A"));
-    c.insert(QStringLiteral("Articolo"), articolo.articolo);
-    c.insert(QStringLiteral("Descrizione"), articolo.descrizione);
-    c.insert(QStringLiteral("UM"), articolo.um);
-    c.insert(QStringLiteral("FatCon"), articolo.fatCon);
-    c.insert(QStringLiteral("Iva"), articolo.iva);
-    c.insert(QStringLiteral("GruppoVen"), articolo.gruppoVen);
-    c.insert(QStringLiteral("MastroVen"), articolo.mastroVen);
-    c.insert(QStringLiteral("ContoVen"), articolo.contoVen);
+    c.insert(QStringLiteral("TipoRiga"), modello.tipoRiga);
+    c.insert(QStringLiteral("Articolo"), modello.articolo);
+    c.insert(QStringLiteral("Descrizione"), modello.descrizione);
+    c.insert(QStringLiteral("UM"), modello.unitaMisura);
+    c.insert(QStringLiteral("FatCon"), fattore != 0 ? fattore : 1);
+    c.insert(QStringLiteral("Iva"), modello.codiceIva);
+    c.insert(QStringLiteral("GruppoVen"), gruppo);
+    c.insert(QStringLiteral("MastroVen"), mastro);
+    c.insert(QStringLiteral("ContoVen"), conto);
     c.insert(QStringLiteral("Omaggio"), QStringLiteral("N"));
     c.insert(QStringLiteral("NotaSopraStamp"), QStringLiteral("N"));
     c.insert(QStringLiteral("NotaSottoStamp"), QStringLiteral("N"));
-    double qta = 0, unitario = 0, totale = 0;
-    if (!riga.conLivelli) {
-        // An article with levels takes its quantities and amounts from the level windows.
-        qta = campi.qta;
-        if (campi.qualeImp == 1) {
-            totale = campi.importo;
-            unitario = u.Dividi(totale, qta);
-        } else if (campi.qualeImp == 2) {
-            unitario = campi.importo;
-            totale = u.Arrotonda(qta * unitario, QStringLiteral("A"), 1, -g.giNumDecMonDitta);
-        }
-    }
-    c.insert(QStringLiteral("Qta"), qta);
-    c.insert(QStringLiteral("ValUnitario"), unitario);
-    c.insert(QStringLiteral("ValTotale"), totale);
+    c.insert(QStringLiteral("Qta"), modello.quantita);
+    c.insert(QStringLiteral("ValUnitario"), modello.prezzoUnitario);
+    c.insert(QStringLiteral("ValTotale"), modello.importo);
+}
 
-    // The window's own decoding searches as the article was found.
+bool LetturaDaFile::CompletaDallaFinestra(RigaDaFile& riga) {
+    auto& g = shell::globali();
     const int ricCodBar = g.giRicCodBar;
     g.giRicCodBar = riga.perCodiceBarre ? 1 : 0;
-    bool inseritaDallaFinestra = false;
+    bool inserita = false;
     try {
-        inseritaDallaFinestra = m_finestra.CompletaRiga(riga);
+        inserita = m_finestra.CompletaRiga(riga);
     } catch (...) {
         // Put the program-wide switch back whatever the window's decoding threw.
         g.giRicCodBar = ricCodBar;
         throw;
     }
     g.giRicCodBar = ricCodBar;
-    if (inseritaDallaFinestra)
-        return true;
+    return inserita;
+}
 
-    rs.NuovoRecord(handle);
-    for (auto it = c.cbegin(); it != c.cend(); ++it)
-        rs.ImpostaCampo(handle, it.key(), it.value());
-    rs.AggiornaRecord(handle);
-    return true;
+TestataArticoloRiga FinestraLetturaFile::TestataArticolo() const {
+    TestataArticoloRiga t;
+    t.tipoIntestatario = QStringLiteral("3");
+    t.estrProv1 = QStringLiteral("N");
+    t.estrProv2 = QStringLiteral("N");
+    return t;
+}
+
+RegolePrezziRiga FinestraLetturaFile::RegolePrezzi() const {
+    const auto& g = shell::globali();
+    RegolePrezziRiga r;
+    r.decimaliPrezzo = g.giNumDecMonDitta;
+    r.decimaliImporto = g.giNumDecMonDitta;
+    r.decimaliQuantita = g.giNumDecQta;
+    r.arrotondaUnitario = g.gbArrUnitIntermedio;
+    return r;
 }
 
 void LetturaDaFile::ChiudiSenzaCancellare() {

@@ -24,14 +24,10 @@ struct CampiLetti {
     int qualeImp = 0; // 0 no amount, 1 the row total, 2 the unit price
 };
 
-// The article found for a code read from a file.
+// The article found for a code read from a file: its code and level groups (the row takes the rest from the
+// article's loading on the row model).
 struct ArticoloTrovato {
     QString articolo;
-    QString descrizione;
-    QString um;
-    double fatCon = 1;
-    QString iva;
-    QString gruppoVen, mastroVen, contoVen;
     QString livGruppo1, livGruppo2;
 };
 
@@ -115,6 +111,16 @@ private:
     // article.
     bool AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32 rigDet, qint32 rigLiv, GestRecordset& rs,
                     const QString& handle);
+    // The article of the line's code, a composite barcode's included: false when there is none.
+    bool CercaArticolo(const CampiLetti& campi, RigaDaFile& riga, ArticoloTrovato& articolo) const;
+    // The row of the line on the row model: the article's unit, factor, VAT and account, and the amounts
+    // brought into agreement as the rows window does (an article with levels takes none). False when the
+    // article cannot be loaded.
+    bool RigaDelModello(const RigaDaFile& riga, RigaPreventivo& modello) const;
+    // The working table's columns of the row.
+    void CampiDelModello(const RigaPreventivo& modello, qint32 rigDet, qint32 rigLiv, RigaDaFile& riga) const;
+    // The window's own entry of the row, with its decoding searching as the article was found.
+    bool CompletaDallaFinestra(RigaDaFile& riga);
     void ChiudiSenzaCancellare();
 
     FinestraLetturaFile& m_finestra;

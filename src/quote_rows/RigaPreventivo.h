@@ -55,7 +55,7 @@ struct RigaPreventivo {
     QString articolo;
     QString descrizione;
     QString unitaMisura;
-    double fattoreConv = 1;
+    QString fattoreConv = QStringLiteral("1"); // as the row shows it: blank when the article gives none
     QString livello1;
     QString livello2;
     double quantita = 0;
@@ -68,6 +68,10 @@ struct RigaPreventivo {
     QString codiceIva;
     double aliquotaIva = 0;
     QString contoRicavi;
+    QString provvigione1, provvigione2; // the agents' commissions, as the row shows them
+    QString notaSopra, notaSotto;
+    QString stampaNotaSopra = QStringLiteral("N"), stampaNotaSotto = QStringLiteral("N"); // where each prints
+    QString descPers1, descPers2; // the first two custom descriptions
     ValiditaRiga validita;
 };
 

@@ -19,6 +19,7 @@
 #include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
+#include "ArticoloRiga.h"
 #include "PrezziScontiRiga.h"
 #include "TastiFinestra.h"
 
@@ -251,6 +252,8 @@ public:
     qint16 Anno() const override;
     qint32 NumRif() const override;
     int CodBarLunArt() const override { return m_c.oiCodBarLunArt; }
+    TestataArticoloRiga TestataArticolo() const override { return ArticoloDellaRiga().Testata(); }
+    RegolePrezziRiga RegolePrezzi() const override { return PrezziRiga().Regole(); }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
     // (frmPrvDett_letturafile.cpp) Each line entered and saved as a typed row, inside the file's transaction.
     bool CompletaRiga(RigaDaFile& riga) override;
@@ -283,7 +286,40 @@ public:
     // document's language.
     QString msDescArtDecod, msFatConAcq, msFatConVen;
     QVariant mvDesLunga;
+    // The article's loading on the row model, with the header values it reads.
+    ArticoloRiga ArticoloDellaRiga() const;
+    // Writes into the row's boxes the texts the row's work changed in the model: `prima` is the row as the boxes
+    // held it, so that a box that a step in between rewrote keeps what that step wrote.
+    void CampiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
 
+private:
+    // The levels a composite barcode named, given to the row once it is shown.
+    struct LivelliDaCodice {
+        bool trovati = false;
+        QString livello1, descrizione1, livello2, descrizione2;
+    };
+    void MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt);
+    void RiempiRigaManuale(const ArticoloRiga& articolo);
+    // False when the typed code names no article and the row stays as it was.
+    bool MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, bool pbMostraLiv,
+                                  LivelliDaCodice& livelli);
+    // Decodes the article box (the lookup list may open): false when a typed code names neither an article nor
+    // a composite barcode that the row may take.
+    bool DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, QVariant& colonne,
+                            LivelliDaCodice& livelli);
+    void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
+    // What the other row routines read of the article.
+    void RicordaArticolo(const ArticoloLetto& letto, bool pbRicArt);
+    // The typed row filled from the article and priced.
+    void RiempiRigaDaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto);
+    void AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv);
+    void ProvvigioniRiga(const ArticoloRiga& articolo, bool pbRicArt);
+    void DopoArticoloMostrato(const LivelliDaCodice& livelli);
+    RiduzioniProvvigione RiduzioniRiga() const;
+    void PulsantiLivelli(bool abilitati);
+    bool InConsultazione() const;
+
+public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
     // "Copia" (1) and "Taglia" (2): marks the selected rows (the current one when none is) in CopiaTaglia.
@@ -383,6 +419,35 @@ public:
     void MostraBeneUsato();
     // True when the row must store the description typed for it.
     bool ArtDescrToApp() const;
+
+private:
+    // What leaving each kind of field checks and brings along (frmPrvDett_validazione.cpp).
+    void LasciaCampo(int Index, const QString& testo, const QString& prec, bool cambiato);
+    // A stored row's quantity at or under what was processed: flagged with `messaggio`; true when it was.
+    bool QuantitaRifiutata(const QString& messaggio);
+    // The field written again in its mask, as the rows controller does at its exit.
+    void RiformattaCampo(int indice);
+    QString MascheraQuantita() const;
+    // A field left unchanged: only its figure or account written again in its form.
+    void RiformattaInvariato(int Index);
+    void LasciaArticolo(const QString& testo, const QString& prec, bool cambiato);
+    void LasciaLivello(int Index, bool cambiato);
+    void LasciaDescrizione();
+    // Quantity, unit price or total: a text that is no number is only flagged; a changed figure reprices.
+    void LasciaCifra(int Index, const QString& testo, bool cambiato);
+    // The quantity bracket's discount, the amounts and the packs of a changed quantity.
+    void QuantitaCambiata();
+    // Packs typed: the quantity follows them while it is still what the packs gave.
+    void LasciaColli(const QString& prec);
+    void LasciaIva(bool cambiato);
+    // A changed unit brings the article's conversion factor of that unit.
+    void LasciaUnitaMisura(const QString& testo, const QString& prec);
+    void LasciaContoRicavo(const QString& testo);
+    void LasciaProvvigione(int Index, const QString& testo);
+    void LasciaDataConsegna();
+    void LasciaNota(int Index);
+
+public:
     // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
     double PrezzoMenoZona(double prezzo) const;
     // The status-bar panel "Messaggio".

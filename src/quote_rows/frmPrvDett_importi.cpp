@@ -1,11 +1,13 @@
 // The row's quantity, unit price and total kept in agreement, the total's Lire and Euro values, and the two
 // check boxes that say what the row is subject to.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "AritmeticaImporti.h"
 #include "Confronti.h"
+#include "ControlliCampo.h"
 #include "Globali.h"
 #include "PrezziScontiRiga.h"
 #include "UtilGenerali.h"
@@ -58,7 +60,49 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
                           osScontoTab, osArtLisModSconto, osArtLisSconto, m_mdPercRidProvv, m_mdPercRidProvvQta};
     riga.cauzione = util::UgualeA(msArtCauzione, QStringLiteral("S"));
     riga.aliquotaIva = odPercIva;
+    riga.tipoRiga = txt(Campo::TipoRiga)->text();
+    riga.codiceIva = txt(Campo::Iva)->text();
+    riga.unitaMisura = txt(Campo::Um)->text();
+    riga.fattoreConv = txt(Campo::FatCon)->text();
+    riga.contoRicavi = txt(Campo::ContoRicavo)->text();
+    riga.provvigione1 = txt(Campo::PercProvv1)->text();
+    riga.provvigione2 = txt(Campo::PercProvv2)->text();
+    riga.notaSopra = UtilGenerali::TestoControllo(CampoTxt(Campo::NotaSopra));
+    riga.notaSotto = UtilGenerali::TestoControllo(CampoTxt(Campo::NotaSotto));
+    riga.stampaNotaSopra = txt(Campo::NotaSopraStamp)->text();
+    riga.stampaNotaSotto = txt(Campo::NotaSottoStamp)->text();
+    riga.descPers1 = txt(Campo::DescPers1)->text();
+    riga.descPers2 = txt(Campo::DescPers2)->text();
     return riga;
+}
+
+void frmPrvDett::CampiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima) {
+    if (riga.sconti.conScontoPagamento != prima.sconti.conScontoPagamento)
+        che(Campo::SoggScontoPag)->setChecked(riga.sconti.conScontoPagamento);
+    const std::pair<int, QString RigaPreventivo::*> testi[] = {
+        {Campo::TipoRiga, &RigaPreventivo::tipoRiga},       {Campo::Iva, &RigaPreventivo::codiceIva},
+        {Campo::Um, &RigaPreventivo::unitaMisura},          {Campo::FatCon, &RigaPreventivo::fattoreConv},
+        {Campo::ContoRicavo, &RigaPreventivo::contoRicavi}, {Campo::PercProvv1, &RigaPreventivo::provvigione1},
+        {Campo::PercProvv2, &RigaPreventivo::provvigione2}};
+    for (const auto& [campo, membro] : testi)
+        if (riga.*membro != prima.*membro)
+            txt(campo)->setText(riga.*membro);
+    const QVariantList codiciStampa(m_masCodStampa.cbegin(), m_masCodStampa.cend());
+    const std::tuple<int, QString RigaPreventivo::*, int, QString RigaPreventivo::*> note[] = {
+        {Campo::NotaSotto, &RigaPreventivo::notaSotto, Campo::NotaSottoStamp, &RigaPreventivo::stampaNotaSotto},
+        {Campo::NotaSopra, &RigaPreventivo::notaSopra, Campo::NotaSopraStamp, &RigaPreventivo::stampaNotaSopra}};
+    for (const auto& [campo, nota, stampa, dove] : note) {
+        if (riga.*nota != prima.*nota)
+            UtilGenerali::ImpostaTestoControllo(CampoTxt(campo), riga.*nota);
+        if (riga.*dove != prima.*dove) {
+            txt(stampa)->setText(riga.*dove);
+            shell::PosizionaCombo(*cob(stampa), riga.*dove, codiciStampa, true, true);
+        }
+    }
+    if (riga.descPers1 != prima.descPers1)
+        txt(Campo::DescPers1)->setText(riga.descPers1);
+    if (riga.descPers2 != prima.descPers2)
+        txt(Campo::DescPers2)->setText(riga.descPers2);
 }
 
 void frmPrvDett::CalcPrezzo(int piBaseCalc) {

@@ -13,6 +13,7 @@
 #include "ScontiRiga.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -110,9 +111,9 @@ void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
         ->setText(QString::number(riga.sconti.percentuale, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
     if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale)) {
         shell::MostraMessaggioStato(*this, riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
-        UtilGenerali::ImpostaColoreSfondo(txt(Campo::ScontoTot), g.glColoreErrore);
+        ValiditaCampi::SegnaErrore(txt(Campo::ScontoTot));
     } else {
-        UtilGenerali::ImpostaColoreSfondo(txt(Campo::ScontoTot), g.glColoreSfondo);
+        ValiditaCampi::TogliErrore(txt(Campo::ScontoTot), g.glColoreSfondo);
     }
     if (pbAggPrezzo)
         CalcPrezzo(0);

@@ -18,6 +18,7 @@
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "OggettiShell.h"
 #include "Ini.h"
 #include "MenuClient.h"
 #include "MenuClientFile.h"
@@ -137,13 +138,14 @@ namespace {
 // the cursor option "Help"/"HlpSpost" of its window.
 void PreparaComponenteRicerca() {
     auto& g = globali();
-    auto* holder = new scCrvUtilPrg;
-    g.ggCrvUtilPrg = holder;
-    AggiungiRilascio([holder] {
+    // Owned by its release, which the closing sequence runs.
+    auto holder = std::make_shared<scCrvUtilPrg>();
+    g.ggCrvUtilPrg = holder.get();
+    AggiungiRilascio([holder]() mutable {
         auto& gl = globali();
-        if (gl.ggCrvUtilPrg == holder)
+        if (gl.ggCrvUtilPrg == holder.get())
             gl.ggCrvUtilPrg = nullptr;
-        delete holder;
+        holder.reset();
     });
     g.ggAiutoDecod = holder->ogCrvAiuto();
     try {
@@ -185,14 +187,14 @@ void RegistraAlMenu(long plNumPrg) {
     }
 }
 
-void RilasciaConnessioni(GestConnessioni* gestore) {
+void RilasciaConnessioni(std::shared_ptr<GestConnessioni>& gestore) {
     auto& g = globali();
     // The database objects go before their connections.
     g.ggDbDao = QSqlDatabase();
     g.ggDbComune = QSqlDatabase();
-    if (g.ggGestConn == gestore)
+    if (g.ggGestConn == gestore.get())
         g.ggGestConn = nullptr;
-    delete gestore;
+    gestore.reset();
 }
 
 void MessaggioMenu(const QString& prima, const QString& seconda) {
@@ -290,7 +292,8 @@ void AvvioProgramma(long plNumPrg) {
 
     int regione = 1;
     try {
-        g.ggComandiMenu = new scMenuComandiClie(CreaMenuClient());
+        oggettiShell().comandiMenu = std::make_unique<scMenuComandiClie>(CreaMenuClient());
+        g.ggComandiMenu = oggettiShell().comandiMenu.get();
         g.ggMenuClient = g.ggComandiMenu->ogMenuClient();
         if (!g.ggMenuClient)
             throw ErroreEsecuzione(NumeriErroreMenu::MenuNonInEsecuzione,
@@ -308,9 +311,10 @@ void AvvioProgramma(long plNumPrg) {
         g.gsNomeDb = ParametroMenu(QStringLiteral("NomeDBCorv"));
         g.gsConnectDb = ParametroMenu(QStringLiteral("ConnectDBCorv"));
 
-        auto* gestore = new GestConnessioni;
-        g.ggGestConn = gestore;
-        AggiungiRilascio([gestore] { RilasciaConnessioni(gestore); });
+        // Owned by its release, which the closing sequence runs.
+        auto gestore = std::make_shared<GestConnessioni>();
+        g.ggGestConn = gestore.get();
+        AggiungiRilascio([gestore]() mutable { RilasciaConnessioni(gestore); });
         if (ApriDatabase(QStringLiteral("brenvo.ini"), *gestore, g.gsConnPrimaria,
                          PercorsiSistema::FileInstallazione()) != 0) {
             FallisceAvvio();

@@ -126,6 +126,99 @@ void eliminaRigaPresa(const BloccoPreso& p) {
     CancellaTitolare(*p.gestore, p.connessione, p.tipo, p.anno, p.numReg, p.ora);
 }
 
+// The arguments of one BloccaDocumento call that takes a lock or checks it; the found owner's data are written
+// back through the references.
+struct Richiesta {
+    const QString& stato;
+    const QString& tipo;
+    int anno;
+    qint32 numReg;
+    bool messaggio;
+    const QString& descrizione;
+    QString& utente;
+    QString& gestione;
+    QString& varie;
+    bool soloControllo;
+    const QString& padreTipo;
+    int padreAnno;
+    qint32 padreNumReg;
+    int stessoUtente;
+    QString& statoTrovato;
+};
+
+// The document is locked already: its owner's data go back to the caller, and the answer says whether the
+// current user holds it (when that is allowed), it was only checked, or it is in use by someone else.
+int esitoDocumentoTenuto(GestRecordset& rs, const QString& handle, const BloccoPreso& tenuto, const Richiesta& r) {
+    auto& g = globali();
+    r.utente = rs.ValoreCampo(handle, QStringLiteral("Utente"), 8).toString();
+    r.varie = rs.ValoreCampo(handle, QStringLiteral("Varie"), 8).toString();
+    r.statoTrovato = rs.ValoreCampo(handle, QStringLiteral("Stato"), 8).toString();
+    r.gestione = rs.ValoreCampo(handle, QStringLiteral("Gestione"), 8).toString();
+    if (tenuto.gestore && tenuto.tipo.compare(r.tipo, Qt::CaseInsensitive) == 0 && tenuto.anno == r.anno &&
+        tenuto.numReg == r.numReg && tenuto.utente.compare(r.utente, Qt::CaseInsensitive) == 0)
+        stato().presi.insert(handle.toLower(), tenuto);
+    const QString utenteCorrente = g.ggMenuClient ? g.ggMenuClient->NomeUtente() : QString();
+    if (r.utente.compare(utenteCorrente, Qt::CaseInsensitive) == 0 && r.stessoUtente > 0 && !r.soloControllo)
+        return EsitoBlocco::StessoUtente;
+    if (r.soloControllo)
+        return EsitoBlocco::Ottenuto;
+    if (r.messaggio)
+        frmMsgCom::msgCom(messaggioInUso(r.descrizione, r.anno, r.numReg, r.utente, r.gestione), QStringLiteral("&Ok"));
+    return EsitoBlocco::InUso;
+}
+
+// Looks the document's lock row up under the handle: adds it when there is none (unless only checking), else
+// tells who holds it.
+int bloccaOTrovaTitolare(GestRecordset& rs, QString& handle, const Richiesta& r) {
+    auto& g = globali();
+    auto& modulo = stato();
+    const UtilGenerali& u = ggUtil();
+    const QString sql = QStringLiteral("SELECT * FROM LockGest WHERE Tipo = ") +
+                        u.LetteraleSql(r.tipo, TipoLetterale::Testo) + QStringLiteral(" AND Anno = ") +
+                        u.LetteraleSql(r.anno, TipoLetterale::Intero) + QStringLiteral(" AND NumReg = ") +
+                        u.LetteraleSql(r.numReg, TipoLetterale::Lungo);
+    const QString precedente = handle.toLower();
+    handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, handle, sql, false, 2);
+    // The handle now addresses this lookup; a lock it held before is released by its own key only while the
+    // lookup still shows that very row.
+    const BloccoPreso tenuto = modulo.presi.take(precedente);
+    if (!rs.RecordsetVuoto(handle))
+        return esitoDocumentoTenuto(rs, handle, tenuto, r);
+    if (r.soloControllo)
+        return EsitoBlocco::Libero;
+    // A copy: the action may replace itself while it runs.
+    if (const auto azione = modulo.primaDellInserimento)
+        azione();
+    const BloccoPreso preso = aggiungiRiga(rs, handle, r.stato, r.tipo, r.anno, r.numReg, r.gestione, r.varie,
+                                           r.padreTipo, r.padreAnno, r.padreNumReg);
+    modulo.presi.insert(handle.toLower(), preso);
+    if (preso.gestore)
+        RegistraTitolare(*preso.gestore, preso.connessione, r.tipo, r.anno, r.numReg, preso.ora);
+    return EsitoBlocco::Ottenuto;
+}
+
+// A write the database refused: nothing stays pending on the handle; a duplicate key means another station took
+// the lock first.
+int esitoScritturaRifiutata(const ErroreEsecuzione& e, GestRecordset& rs, const QString& handle, bool messaggio,
+                            const QString& descrizione) {
+    try {
+        rs.AnnullaModifica(handle);
+    } catch (const ErroreEsecuzione&) {
+        // The error being handled is the refusal above; dropping the pending record only tidies up.
+    }
+    const long numero = ggUtil().NumeroErroreSuite(e.numero());
+    if (numero == NumeriErrore::ChiaveDuplicata || numero == NumeriErrore::ChiaveDuplicataOdbc) {
+        if (messaggio)
+            dialoghi().MsgBox(descrizione + QStringLiteral(" è in uso") + kCrLf +
+                                  QStringLiteral("Impossibile effettuare variazioni"),
+                              Msg::OkSolo | Msg::Critico, TitoloApplicazione());
+        return EsitoBlocco::RifiutatoDb;
+    }
+    if (messaggio)
+        MostraErrore(e.descrizione(), QVariant(qlonglong(numero)));
+    return EsitoBlocco::Errore;
+}
+
 } // namespace
 
 int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, qint32 plNumReg, bool piBlocca,
@@ -133,10 +226,8 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
                     QString& psGestione, QString& psVarie, bool pbSoloControllo, const QString& psPadreTipo,
                     int piPadreAnno, qint32 plPadreNumReg, int piStessoUtente, QString& psStatoTrovato) {
     auto& g = globali();
-    auto& modulo = stato();
-    GestRecordset& rs = *modulo.recordset;
-    const bool soloControllo = pbSoloControllo;
-    if (soloControllo)
+    GestRecordset& rs = *stato().recordset;
+    if (pbSoloControllo)
         piBlocca = true;
     psUtente.clear();
     psVarie.clear();
@@ -151,70 +242,13 @@ int BloccaDocumento(const QString& psStato, const QString& psTipo, int piAnno, q
             rs.ImpostaCampo(handle, QStringLiteral("Stato"), psStato);
             rs.AggiornaRecord(handle);
         } else {
-            const UtilGenerali& u = ggUtil();
-            const QString sql = QStringLiteral("SELECT * FROM LockGest WHERE Tipo = ") +
-                                u.LetteraleSql(psTipo, TipoLetterale::Testo) + QStringLiteral(" AND Anno = ") +
-                                u.LetteraleSql(piAnno, TipoLetterale::Intero) + QStringLiteral(" AND NumReg = ") +
-                                u.LetteraleSql(plNumReg, TipoLetterale::Lungo);
-            const QString precedente = handle.toLower();
-            handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, handle, sql, false, 2);
-            // The handle now addresses this lookup; a lock it held before is released by its own key only
-            // while the lookup still shows that very row.
-            const BloccoPreso tenuto = modulo.presi.take(precedente);
-            if (rs.RecordsetVuoto(handle)) {
-                if (soloControllo) {
-                    risultato = EsitoBlocco::Libero;
-                } else {
-                    // A copy: the action may replace itself while it runs.
-                    if (const auto azione = modulo.primaDellInserimento)
-                        azione();
-                    const BloccoPreso preso = aggiungiRiga(rs, handle, psStato, psTipo, piAnno, plNumReg, psGestione,
-                                                           psVarie, psPadreTipo, piPadreAnno, plPadreNumReg);
-                    modulo.presi.insert(handle.toLower(), preso);
-                    if (preso.gestore)
-                        RegistraTitolare(*preso.gestore, preso.connessione, psTipo, piAnno, plNumReg, preso.ora);
-                }
-            } else {
-                psUtente = rs.ValoreCampo(handle, QStringLiteral("Utente"), 8).toString();
-                psVarie = rs.ValoreCampo(handle, QStringLiteral("Varie"), 8).toString();
-                psStatoTrovato = rs.ValoreCampo(handle, QStringLiteral("Stato"), 8).toString();
-                psGestione = rs.ValoreCampo(handle, QStringLiteral("Gestione"), 8).toString();
-                if (tenuto.gestore && tenuto.tipo.compare(psTipo, Qt::CaseInsensitive) == 0 && tenuto.anno == piAnno &&
-                    tenuto.numReg == plNumReg && tenuto.utente.compare(psUtente, Qt::CaseInsensitive) == 0)
-                    modulo.presi.insert(handle.toLower(), tenuto);
-                const QString utenteCorrente = g.ggMenuClient ? g.ggMenuClient->NomeUtente() : QString();
-                if (psUtente.compare(utenteCorrente, Qt::CaseInsensitive) == 0 && piStessoUtente > 0 &&
-                    !soloControllo) {
-                    risultato = EsitoBlocco::StessoUtente;
-                } else if (soloControllo) {
-                    risultato = EsitoBlocco::Ottenuto;
-                } else {
-                    risultato = EsitoBlocco::InUso;
-                    if (piMessaggio)
-                        frmMsgCom::msgCom(messaggioInUso(psDescrizione, piAnno, plNumReg, psUtente, psGestione),
-                                          QStringLiteral("&Ok"));
-                }
-            }
+            const Richiesta richiesta{psStato,       psTipo,      piAnno,        plNumReg,       piMessaggio,
+                                      psDescrizione, psUtente,    psGestione,    psVarie,        pbSoloControllo,
+                                      psPadreTipo,   piPadreAnno, plPadreNumReg, piStessoUtente, psStatoTrovato};
+            risultato = bloccaOTrovaTitolare(rs, handle, richiesta);
         }
     } catch (const ErroreEsecuzione& e) {
-        // A refused insert or update must not stay pending on the handle.
-        try {
-            rs.AnnullaModifica(handle);
-        } catch (const ErroreEsecuzione&) {
-            // The error being handled is the refusal above; dropping the pending record only tidies up.
-        }
-        const long numero = ggUtil().NumeroErroreSuite(e.numero());
-        if (numero == NumeriErrore::ChiaveDuplicata || numero == NumeriErrore::ChiaveDuplicataOdbc) {
-            risultato = EsitoBlocco::RifiutatoDb;
-            if (piMessaggio)
-                dialoghi().MsgBox(psDescrizione + QStringLiteral(" è in uso") + kCrLf +
-                                      QStringLiteral("Impossibile effettuare variazioni"),
-                                  Msg::OkSolo | Msg::Critico, TitoloApplicazione());
-        } else {
-            risultato = EsitoBlocco::Errore;
-            if (piMessaggio)
-                MostraErrore(e.descrizione(), QVariant(qlonglong(numero)));
-        }
+        risultato = esitoScritturaRifiutata(e, rs, handle, piMessaggio, psDescrizione);
     } catch (const std::exception& e) {
         risultato = EsitoBlocco::Errore;
         if (piMessaggio)

@@ -12,6 +12,7 @@
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
+#include "OggettiShell.h"
 #include "InterfacceFinestre.h"
 #include "MenuClient.h"
 #include "MenuComandi.h"
@@ -239,10 +240,10 @@ void RilasciaOggetti() {
     } catch (const ErroreEsecuzione&) {
         // A menu already gone needs no disconnection.
     }
-    delete g.ggComandiMenu;
     g.ggComandiMenu = nullptr;
-    delete g.ggContesto;
+    oggettiShell().comandiMenu.reset();
     g.ggContesto = nullptr;
+    oggettiShell().contesto.reset();
 }
 
 QVariant FineProgramma(bool piRilascia) {

@@ -13,6 +13,7 @@
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
+#include "OggettiShell.h"
 #include "Ini.h"
 #include "MenuClient.h"
 #include "ParametriMenu.h"
@@ -184,8 +185,10 @@ void LeggiParametriDitta() {
     LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("FormatData"), QStringLiteral("dd/mm/yyyy"), formato);
     g.gsFormatoData = formato;
 
-    if (!g.ggContesto)
-        g.ggContesto = new ContestoSuite;
+    if (!g.ggContesto) {
+        oggettiShell().contesto = std::make_unique<ContestoSuite>();
+        g.ggContesto = oggettiShell().contesto.get();
+    }
     g.ggContesto->ImpostaModoContesto(true);
     g.ggContesto->ImpostaMenuClient(g.ggMenuClient);
 

@@ -166,10 +166,37 @@ void frmMsgCom::Impagina(const QString& testo, const Opzioni& o) {
         primo->resize(Px(o.widthCom.toDouble()), primo->height());
 
     const double larghezzaSchermo = schermo().Dimensioni().width() * schermo().TwipsPerPixel();
-    double larghezza = larghezzaSchermo * o.largForm / 100.0;
+    const double larghezza = larghezzaSchermo * o.largForm / 100.0;
     resize(Px(larghezza), height());
     const double bordo = Tw(frameGeometry().width()) - Tw(width());
 
+    const double riga = AggiungiBottoni(o);
+    if (o.fontSize.isValid()) {
+        QFont f = LabMessaggio->font();
+        f.setPointSizeF(o.fontSize.toDouble());
+        LabMessaggio->setFont(f);
+        txtMessaggio->setFont(f);
+    }
+    QString righe = testo;
+    righe.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool decidonoBottoni = ImpaginaTesto(righe, larghezza, bordo, riga, o.latiForm);
+    const double interna = Tw(width());
+    DisponiInAltezza(righe, interna, o.sempreTxt);
+    DistribuisciBottoni(interna, decidonoBottoni);
+
+    const int n = static_cast<int>(ComEsegui.size());
+    if (o.comDefault >= 1 && o.comDefault <= n) {
+        QPushButton* scelto = ComEsegui[o.comDefault - 1];
+        for (QPushButton* b : ComEsegui)
+            if (b != scelto)
+                QWidget::setTabOrder(scelto, b);
+        scelto->setFocus();
+    }
+    setFixedSize(size());
+}
+
+double frmMsgCom::AggiungiBottoni(const Opzioni& o) {
+    QPushButton* primo = ComEsegui[0];
     primo->setText(o.com1);
     const double largBottone = Tw(primo->width());
     double riga = largBottone + SpazioBottoni;
@@ -191,29 +218,21 @@ void frmMsgCom::Impagina(const QString& testo, const Opzioni& o) {
         ComEsegui << copia;
         riga += largBottone + SpazioBottoni;
     }
-    const int n = static_cast<int>(ComEsegui.size());
-
     if (!o.com3.isValid()) {
         primo->setDefault(true);
-        if (n == 2)
+        if (ComEsegui.size() == 2)
             m_annulla = 1;
     }
+    return riga;
+}
 
-    if (o.fontSize.isValid()) {
-        QFont f = LabMessaggio->font();
-        f.setPointSizeF(o.fontSize.toDouble());
-        LabMessaggio->setFont(f);
-        txtMessaggio->setFont(f);
-    }
-
-    QString righe = testo;
-    righe.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+bool frmMsgCom::ImpaginaTesto(const QString& righe, double larghezza, double bordo, double riga, double lati) {
     LabMessaggio->setWordWrap(false);
     LabMessaggio->setText(righe);
     LabMessaggio->adjustSize();
-    const double larghezzaTesto = Tw(LabMessaggio->width()) + o.latiForm;
+    const double larghezzaTesto = Tw(LabMessaggio->width()) + lati;
 
-    double interna = larghezza - bordo;
+    const double interna = larghezza - bordo;
     const bool decidonoBottoni = riga > larghezzaTesto;
     if (decidonoBottoni) {
         larghezza = riga + bordo;
@@ -226,18 +245,20 @@ void frmMsgCom::Impagina(const QString& testo, const Opzioni& o) {
         LabMessaggio->resize(Px(interna), LabMessaggio->heightForWidth(Px(interna)));
     }
     resize(Px(larghezza), height());
-    interna = Tw(width());
+    return decidonoBottoni;
+}
 
+void frmMsgCom::DisponiInAltezza(const QString& righe, double interna, bool sempreTxt) {
     const double nonClient = Tw(frameGeometry().height()) - Tw(height());
     const double altoEtichetta = Tw(LabMessaggio->y());
     const double altezzaEtichetta = Tw(LabMessaggio->height());
-    const double altezzaBottone = Tw(primo->height());
+    const double altezzaBottone = Tw(ComEsegui[0]->height());
     const double voluta =
         nonClient + altoEtichetta + altezzaEtichetta + SpazioSopraBottoni + altezzaBottone + MargineSotto;
     const double utile = static_cast<double>(AltezzaUtileSchermo());
     resize(width(), Px(voluta));
 
-    if (voluta > utile || o.sempreTxt) {
+    if (voluta > utile || sempreTxt) {
         resize(width(), Px(utile));
         const double internaAlta = utile - nonClient;
         LabMessaggio->hide();
@@ -262,22 +283,17 @@ void frmMsgCom::Impagina(const QString& testo, const Opzioni& o) {
         resize(width(), Px(nonClient + alto + altezzaBottone + MargineSotto));
         LabMessaggio->move(Px(Giu((interna - Tw(LabMessaggio->width())) / 2)), LabMessaggio->y());
     }
+}
 
+void frmMsgCom::DistribuisciBottoni(double interna, bool decidonoBottoni) {
+    const int n = static_cast<int>(ComEsegui.size());
+    const double largBottone = Tw(ComEsegui[0]->width());
     const double spazio = decidonoBottoni ? SpazioBottoni : Giu((interna - n * largBottone) / n);
     double sinistra = Giu(spazio / 2);
     for (QPushButton* b : ComEsegui) {
         b->move(Px(sinistra), b->y());
         sinistra += largBottone + spazio;
     }
-
-    if (o.comDefault >= 1 && o.comDefault <= n) {
-        QPushButton* scelto = ComEsegui[o.comDefault - 1];
-        for (QPushButton* b : ComEsegui)
-            if (b != scelto)
-                QWidget::setTabOrder(scelto, b);
-        scelto->setFocus();
-    }
-    setFixedSize(size());
 }
 
 int frmMsgCom::msgCom(const QString& psLabel, const QString& psCom1, const QVariant& pvCom2, const QVariant& pvCom3,

@@ -64,6 +64,17 @@ protected:
 private:
     struct Opzioni;
     void Impagina(const QString& testo, const Opzioni& o);
+    // The buttons' captions, the copies of the first button for the second and third, the default one; answers
+    // the width (twips) the row of buttons needs.
+    double AggiungiBottoni(const Opzioni& o);
+    // The message's width: its text on one line when it fits, the buttons' row when that is wider, else wrapped
+    // at the window's width; answers true when the buttons decide the width.
+    bool ImpaginaTesto(const QString& righe, double larghezza, double bordo, double riga, double lati);
+    // The message under the label, or in the scrolling text box when it is taller than the screen (or asked
+    // for), with the buttons below it.
+    void DisponiInAltezza(const QString& righe, double interna, bool sempreTxt);
+    // The buttons spread across the window, or side by side when they decide its width.
+    void DistribuisciBottoni(double interna, bool decidonoBottoni);
 
     int m_annulla = -1; // index of the cancel button, -1 when none
     double m_odRisVidVal = 1;

@@ -72,22 +72,22 @@ void ImpostaImmagini(AiutiDecodifiche& aiuto, bool articolo) {
     auto* risultato = aiuto.OggettoRicerca();
     const auto& g = shell::globali();
     if (!articolo || !StessoNome(g.gsImmaginiArt, "S")) {
-        aiuto.ImpostaOpzioneAiuto("MostraImg", 12, false);
+        aiuto.ImpostaOpzioneAiuto("MostraImg", false);
         risultato->ovScriviPar("MostraImg", false);
         return;
     }
-    aiuto.ImpostaOpzioneAiuto("MostraImg", 12, true);
+    aiuto.ImpostaOpzioneAiuto("MostraImg", true);
     risultato->ovScriviPar("MostraImg", true);
-    aiuto.ImpostaOpzioneAiuto("DoveMostraImg", 12, g.gsImgDove);
+    aiuto.ImpostaOpzioneAiuto("DoveMostraImg", g.gsImgDove);
     const QString margine = StessoNome(g.gsImgDove, "A")   ? "MargSopra"
                             : StessoNome(g.gsImgDove, "B") ? "MargSotto"
                             : StessoNome(g.gsImgDove, "S") ? "MargSin"
                                                            : "MargDestra";
     risultato->ogCtrlEle.ovScriviPar(margine, static_cast<qlonglong>(g.glImgSpazio));
-    aiuto.ImpostaOpzioneAiuto("NomeColImg", 12, "Immagine");
-    aiuto.ImpostaOpzioneAiuto("DirImgArt", 12, g.gsDirImgArt);
-    aiuto.ImpostaOpzioneAiuto("ImgRapVertOriz", 12, g.gdImgRapVertOriz);
-    aiuto.ImpostaOpzioneAiuto("ImgDimReali", 12, g.gbImgDimReali);
+    aiuto.ImpostaOpzioneAiuto("NomeColImg", "Immagine");
+    aiuto.ImpostaOpzioneAiuto("DirImgArt", g.gsDirImgArt);
+    aiuto.ImpostaOpzioneAiuto("ImgRapVertOriz", g.gdImgRapVertOriz);
+    aiuto.ImpostaOpzioneAiuto("ImgDimReali", g.gbImgDimReali);
 }
 
 // Runs one set-up step; a step that fails leaves its setting as it was.
@@ -206,7 +206,7 @@ QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* eti
         long colore;
         ~Ripristino() {
             aiuto.ParametriRicerca()->olColBackOk = colore;
-            aiuto.ImpostaOpzioneAiuto("MostraImg", 12, false);
+            aiuto.ImpostaOpzioneAiuto("MostraImg", false);
             aiuto.OggettoRicerca()->ovScriviPar("MostraImg", false);
         }
     } ripristino{aiuto, coloreTenuto};

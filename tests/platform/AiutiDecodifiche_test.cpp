@@ -188,12 +188,12 @@ TEST_P(AiutiDecodificheTest, ColoreMarginiEImmaginiDellaRicerca) {
         aiuto.OggettoRicerca()->ogCtrlEle.ovScriviPar(QLatin1String(caso.margine), 1500);
         aiuto.OggettoRicerca()->ogCtrlEle.ovScriviPar(
             QStringLiteral("MargSotto"), QLatin1String(caso.margine) == QLatin1String("MargSotto") ? 1500 : 300);
-        aiuto.ImpostaOpzioneAiuto(QStringLiteral("MostraImg"), 12, true);
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("MostraImg"), true);
         aiuto.OggettoRicerca()->ovScriviPar(QStringLiteral("MostraImg"), true);
-        aiuto.ImpostaOpzioneAiuto(QStringLiteral("DoveMostraImg"), 12, QString::fromLatin1(caso.dove));
-        aiuto.ImpostaOpzioneAiuto(QStringLiteral("NomeColImg"), 12, QStringLiteral("Immagine"));
-        aiuto.ImpostaOpzioneAiuto(QStringLiteral("DirImgArt"), 12, cartella.path());
-        aiuto.ImpostaOpzioneAiuto(QStringLiteral("ImgDimReali"), 12, caso.reali);
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("DoveMostraImg"), QString::fromLatin1(caso.dove));
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("NomeColImg"), QStringLiteral("Immagine"));
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("DirImgArt"), cartella.path());
+        aiuto.ImpostaOpzioneAiuto(QStringLiteral("ImgDimReali"), caso.reali);
         QColor evidenza;
         QSize stanza;
         QSize figura;

@@ -1,7 +1,6 @@
 #include "GestRecordset.h"
 
 #include <QDate>
-#include <QLineEdit>
 #include <QSqlQuery>
 
 #include "DatabaseDiProva.h"
@@ -64,9 +63,7 @@ TEST_P(GestRecordsetScrittura, InserisceModificaEliminaSullaTabella) {
     rs.ImpostaCampo(h, "Anno", 2024);
     rs.ImpostaCampo(h, "numrif", 8);
     rs.ImpostaCampo(h, "Spese.Riga", 1);
-    QLineEdit box;
-    box.setText("INC");
-    rs.ImpostaCampo(h, "Spesa", &box);
+    rs.ImpostaCampo(h, "Spesa", QStringLiteral("INC"));
     rs.ImpostaCampo(h, "Importo", ValoreNull());
     rs.ImpostaCampo(h, "DataRif", QDate(2024, 12, 31));
     rs.AggiornaRecord(h);
@@ -85,12 +82,10 @@ TEST_P(GestRecordsetScrittura, InserisceModificaEliminaSullaTabella) {
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Spese WHERE NumRif = 8"), 0);
 }
 
-TEST_P(GestRecordsetScrittura, UnaTextBoxNelVarianteScriveIlSuoTesto) {
+TEST_P(GestRecordsetScrittura, UnTestoInseritoPrendeLaChiaveDalDatabaseEPoiCambia) {
     const QString h = apri("SELECT * FROM Note WHERE 1=0", 2);
-    QLineEdit box;
-    box.setText("dalla casella");
     rs.NuovoRecord(h);
-    rs.ImpostaCampo(h, "Testo", QVariant::fromValue<QObject*>(&box));
+    rs.ImpostaCampo(h, "Testo", QStringLiteral("dalla casella"));
     rs.AggiornaRecord(h);
     rs.PosizionaSuAggiunto(h);
     EXPECT_EQ(rs.ValoreCampo(h, "Testo").toString(), "dalla casella");

@@ -10,20 +10,16 @@
 #include "Chiusura.h"
 #include "Globali.h"
 #include "RegistroFinestre.h"
+#include "StatoProgramma.h"
 #include "frmStampaInCorso.h"
 
-// What a print test leaves behind, cleared for the next test: the print windows still on the screen, the
-// program's windows, the main window and closing hook, and the print-running mark.
+// What a print test leaves behind, cleared for the next test: the print windows still on the screen (not in the
+// window registry), then the whole program state (the program's windows, the main window, the closing hook, the
+// print-running mark...).
 inline void ChiudiFinestreEStampe() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<printing::FrmVStampa*>(w) || qobject_cast<printing::frmStampaInCorso*>(w) ||
             qobject_cast<printing::FrmCtrlEleStampa*>(w) || qobject_cast<printing::FrmSceltaStam*>(w))
             delete w;
-    for (QWidget* f : shell::finestre().Finestre())
-        delete f;
-    shell::finestre().Azzera();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell::globali().ggFormPrincipale = nullptr;
-    shell::ImpostaFineApplicazione(nullptr);
-    giStampaAttiva() = 0;
+    AzzeraStatoProgramma();
 }

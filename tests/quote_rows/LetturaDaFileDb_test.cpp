@@ -145,6 +145,32 @@ TEST_P(LetturaSuDitta, AWholeFileBecomesRowsOfTheQuoteInOneGo) {
     EXPECT_EQ(q.value(3).toString(), QStringLiteral("10"));
 }
 
+// The figure a line does not give is worked out as the rows window works it out and kept as the row shows it;
+// the figure read stays as it is, and a line without quantity works nothing out.
+TEST_P(LetturaSuDitta, TheMissingFigureIsWorkedOutAsTheRowShowsIt) {
+    File("CAF-1KG;3;;10\r\nSED-ERG;2;19,999\r\nSCR-160;0;;50\r\nSCR-160;0;12,5\r\n");
+    finestra.lettura.LeggiDaFileBarCode();
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Righe(), (QList<RigaScritta>{{20, "CAF-1KG", 3, 3.33, 10},
+                                           {30, "SED-ERG", 2, 19.999, 40},
+                                           {40, "SCR-160", 0, 0, 50},
+                                           {50, "SCR-160", 0, 12.5, 0}}));
+    // the article's account and factor as the row takes them
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT GruppoVen, MastroVen, ContoVen, FatCon, Descrizione FROM QuotixDettApp "
+                                      "WHERE RigDet = 20")));
+    ASSERT_TRUE(q.next());
+    QSqlQuery a(dbProva->db());
+    ASSERT_TRUE(a.exec(QStringLiteral("SELECT GruppoMerVen, MastroMerVen, ContoMerVen, Descrizione FROM Articoli "
+                                      "WHERE Articolo = 'CAF-1KG'")));
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(q.value(0).toString(), a.value(0).toString());
+    EXPECT_EQ(q.value(1).toString(), a.value(1).toString());
+    EXPECT_EQ(q.value(2).toString(), a.value(2).toString());
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 1);
+    EXPECT_EQ(q.value(4).toString(), a.value(3).toString());
+}
+
 struct CasoCodice {
     const char* nome;
     const char* seqRic;

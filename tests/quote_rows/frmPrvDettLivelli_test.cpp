@@ -347,6 +347,8 @@ TEST_P(LivelliRiga, UnaFinestraDeiLivelliCheNonSiCaricaLasciaLeRigheUtilizzabili
 }
 
 TEST_P(LivelliRiga, SenzaLaFinestraDeiLivelliUnMessaggioChiaroELeRigheRestanoAttive) {
+    // Only the registry is emptied: the level windows lose their makers while the company and the rest of the
+    // fixture's program state stay.
     shell::finestre().Azzera();
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });
     RigaLivelli();

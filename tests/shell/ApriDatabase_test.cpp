@@ -17,6 +17,7 @@
 #include "MenuClientDiProva.h"
 #include "PercorsiSistema.h"
 #include "RegistroFinestre.h"
+#include "StatoProgramma.h"
 #include "frmConn.h"
 
 namespace {
@@ -69,9 +70,7 @@ protected:
     }
     void TearDown() override {
         shell::frmConn::Scarica();
-        shell::finestre().Azzera();
-        shell::globali() = shell::Globali{};
-        shell::ImpostaRigaComando({});
+        AzzeraStatoProgramma();
         PercorsiSistema::ImpostaCartellaSistema(QString());
     }
     QString Percorso(const QString& nome) const { return cartella.filePath(nome); }

@@ -27,6 +27,7 @@
 #include "RegistroFinestre.h"
 #include "Schema.h"
 #include "Schermo.h"
+#include "StatoProgramma.h"
 #include "UtilGenerali.h"
 #include "frmConn.h"
 
@@ -63,11 +64,8 @@ public:
         shell::finestre().ImpostaFabbrica(QStringLiteral("frmprvtest"), [] {
             return new prova::Finestra(QStringLiteral("frmPrvTest"), QStringLiteral("Preventivi"));
         });
-        static const bool aggiunto = [] {
-            shell::AggiungiDopoParametriDitta([] { ++letture(); });
-            return true;
-        }();
-        (void)aggiunto;
+        // The reset at the end forgets the hook with the rest of the program's state.
+        shell::AggiungiDopoParametriDitta([] { ++letture(); });
         letture() = 0;
         ini = m_cartella.filePath(QStringLiteral("brenvo.ini"));
         Scrivi(ini, QStringLiteral("[Parametri Generali]\nNumIni=0\nOrdIniDBase=\nBeepCome=800;100\n"
@@ -107,13 +105,9 @@ public:
                 delete f;
         }
         shell::frmConn::Scarica();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        shell::finestre().Azzera();
-        shell::globali() = shell::Globali{};
+        AzzeraStatoProgramma();
+        // The menu link's maker, the screen and the system folder are kept outside the program's state.
         shell::ImpostaFabbricaMenuClient(nullptr);
-        shell::ImpostaFineApplicazione(nullptr);
-        shell::ImpostaEsitoUscita(0);
-        shell::ImpostaRigaComando({});
         shell::ImpostaSchermo(nullptr);
         PercorsiSistema::ImpostaCartellaSistema(QString());
     }

@@ -11,6 +11,7 @@
 #include "Globali.h"
 #include "MenuClientDiProva.h"
 #include "RegistroFinestre.h"
+#include "StatoProgramma.h"
 #include "frmConn.h"
 
 namespace {
@@ -52,8 +53,7 @@ protected:
     }
     void TearDown() override {
         shell::frmConn::Scarica();
-        shell::finestre().Azzera();
-        shell::globali() = shell::Globali{};
+        AzzeraStatoProgramma();
         ProvaSuDatabase::TearDown();
     }
     void ScriviIni(const QString& testo) {

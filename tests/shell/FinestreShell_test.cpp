@@ -15,6 +15,8 @@
 #include "Globali.h"
 #include "MenuClientDiProva.h"
 #include "MenuComandi.h"
+#include "OggettiShell.h"
+#include "StatoProgramma.h"
 #include "frmMsgCom.h"
 #include "frmPrincipale.h"
 
@@ -37,27 +39,15 @@ protected:
         prova::scaricate().clear();
         auto& g = globali();
         g.ggMenuClient = &menu;
-        g.ggComandiMenu = new scMenuComandiClie(&menu);
+        oggettiShell().comandiMenu = std::make_unique<scMenuComandiClie>(&menu);
+        g.ggComandiMenu = oggettiShell().comandiMenu.get();
         g.gsMotivoNoChiusura.clear();
         g.gbChiusuraDaMenu = false;
         principale = CaricaPrincipale();
         ImpostaFineApplicazione([this] { ++fini; });
     }
 
-    void TearDown() override {
-        auto& g = globali();
-        for (QWidget* f : finestre().Finestre())
-            delete f;
-        finestre().Azzera();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete g.ggComandiMenu;
-        g.ggComandiMenu = nullptr;
-        g.ggMenuClient = nullptr;
-        g.ggFormPrincipale = nullptr;
-        g.gsMotivoNoChiusura.clear();
-        g.gbChiusuraDaMenu = false;
-        ImpostaFineApplicazione(nullptr);
-    }
+    void TearDown() override { AzzeraStatoProgramma(); }
 
     Finestra* Carica(const QString& nome, const QString& titolo = QString(), bool visibile = true) {
         auto* f = new Finestra(nome, titolo);
@@ -221,6 +211,7 @@ TEST_F(FinestreShell, FineClosesEveryWindowLastLoadedFirstAndAnswersEmpty) {
     EXPECT_EQ(fini, 1);
     EXPECT_EQ(menu.chiamateDi(QStringLiteral("Disconnetti")).size(), 1);
     EXPECT_EQ(globali().ggComandiMenu, nullptr);
+    EXPECT_EQ(oggettiShell().comandiMenu, nullptr); // released, not only forgotten
     EXPECT_FALSE(globali().gbChiusuraDaMenu);
 }
 
@@ -327,6 +318,8 @@ public:
 };
 
 TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheProgramStaysRunning) {
+    // Only the registry is emptied, so that another main window takes the place of the one SetUp made; the menu
+    // link and the closing hook stay for the closing under test.
     finestre().Azzera();
     delete principale;
     principale = new PrincipaleCheNonSiScarica;

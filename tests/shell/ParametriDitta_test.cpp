@@ -13,6 +13,7 @@
 #include "Globali.h"
 #include "MenuClientDiProva.h"
 #include "RegistroFinestre.h"
+#include "StatoProgramma.h"
 #include "Schema.h"
 #include "frmConn.h"
 
@@ -32,8 +33,7 @@ protected:
     }
     void TearDown() override {
         shell::frmConn::Scarica();
-        shell::finestre().Azzera();
-        shell::globali() = shell::Globali{};
+        AzzeraStatoProgramma();
         ProvaSuDatabase::TearDown();
     }
 
@@ -92,16 +92,11 @@ TEST_P(ParametriDitta, UnNumeroDiDecimaliNonNumericoFermaLaLettura) {
 }
 
 TEST_P(ParametriDitta, OgniLetturaEseguePoiGliAgganci) {
-    static int chiamate = 0;
-    static const bool una = [] {
-        shell::AggiungiDopoParametriDitta([] { ++chiamate; });
-        return true;
-    }();
-    (void)una;
-    const int prima = chiamate;
+    int chiamate = 0;
+    shell::AggiungiDopoParametriDitta([&chiamate] { ++chiamate; }); // forgotten by the reset after the test
     shell::LeggiParametriDitta();
     shell::LeggiParametriDitta();
-    EXPECT_EQ(chiamate, prima + 2);
+    EXPECT_EQ(chiamate, 2);
 }
 
 TEST_P(ParametriDitta, LeggiMonetaSenzaRigaDaIPredefiniti) {

@@ -1,7 +1,5 @@
 #include "GestRecordset.h"
 
-#include <QLineEdit>
-
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestRecordsetDati.h"
@@ -89,10 +87,6 @@ QVariant GestRecordset::ValoreCampoGrezzo(const QString& handle, const QString& 
 
 void GestRecordset::ImpostaCampo(const QString& handle, const QString& campo, const QVariant& valore) {
     trova(handle).Imposta(campo, valore);
-}
-
-void GestRecordset::ImpostaCampo(const QString& handle, const QString& campo, const QLineEdit* box) {
-    trova(handle).Imposta(campo, box ? QVariant(box->text()) : QVariant());
 }
 
 void GestRecordset::NuovoRecord(const QString& handle) {

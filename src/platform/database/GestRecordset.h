@@ -18,7 +18,6 @@ struct AttributiCampo {
     int caratteri = 0;         // characters a text box may take; 0 no limit (a number, a memo, unknown)
     bool aggiornabile = false; // the record-set can write it (an updatable record-set, a column of its table)
 };
-class QLineEdit;
 class RecordsetAperto;
 class ModelloRecordset;
 
@@ -69,10 +68,9 @@ public:
     // The field's value with Null kept (ValoreNull()).
     QVariant ValoreCampoGrezzo(const QString& handle, const QString& campo) const;
 
-    // Sets a field of the record being inserted or edited: a number, a text, a date, Null, or a text box
-    // (its text; also when the QVariant holds a QLineEdit*).
+    // Sets a field of the record being inserted or edited: a number, a text, a date or Null. A window passes
+    // what its control holds (a text box's text()), never the control.
     void ImpostaCampo(const QString& handle, const QString& campo, const QVariant& valore);
-    void ImpostaCampo(const QString& handle, const QString& campo, const QLineEdit* box);
 
     void NuovoRecord(const QString& handle);
     void ModificaRecord(const QString& handle);

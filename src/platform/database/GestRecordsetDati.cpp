@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -66,15 +65,6 @@ QVariant intero(const QVariant& v, qint64 minimo, qint64 massimo, const QString&
     return int(qRound64(d));
 }
 
-// The value written for what the caller passed: a text box gives its text.
-QVariant daScrivere(const QVariant& valore) {
-    if (valore.canConvert<QObject*>()) {
-        if (auto* box = qobject_cast<QLineEdit*>(valore.value<QObject*>()))
-            return box->text();
-    }
-    return valore;
-}
-
 // A cell's value by value kind (see GestRecordset::ValoreCampo); `colonna` false for a column of a queried
 // table that the query did not select. Null is kept when `grezzo`.
 QVariant valoreDiTipo(const QVariant& v, int tipo, bool grezzo, bool colonna, const QString& campo) {
@@ -118,7 +108,20 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
     q.setForwardOnly(DialettoSql::LetturaSoloAvanti(m_dialetto));
     if (!q.exec(sql))
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
-    const QSqlRecord record = q.record();
+    descriviColonne(q.record(), multipla);
+    if (!m_aggiornabile && DialettoSql::RisultatoInMemoria(m_dialetto) && q.size() >= 0) {
+        m_righe = q.size();
+        m_id.resize(std::size_t(m_righe));
+        for (int r = 0; r < m_righe; ++r)
+            m_id[std::size_t(r)] = m_prossimoId++;
+        m_risultato.emplace(std::move(q));
+        m_lettorePg = RisultatoPg::DiQuery(m_db, *m_risultato);
+        return;
+    }
+    leggiRighe(q);
+}
+
+void RecordsetAperto::descriviColonne(const QSqlRecord& record, bool multipla) {
     m_colonne = record.count();
     QHash<QString, QSet<QString>> dateDi;
     for (int c = 0; c < m_colonne; ++c) {
@@ -139,15 +142,9 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
         m_tipoDriver.push_back(campo.metaType().id());
         m_lunghezza.push_back(campo.length());
     }
-    if (!m_aggiornabile && DialettoSql::RisultatoInMemoria(m_dialetto) && q.size() >= 0) {
-        m_righe = q.size();
-        m_id.resize(std::size_t(m_righe));
-        for (int r = 0; r < m_righe; ++r)
-            m_id[std::size_t(r)] = m_prossimoId++;
-        m_risultato.emplace(std::move(q));
-        m_lettorePg = RisultatoPg::DiQuery(m_db, *m_risultato);
-        return;
-    }
+}
+
+void RecordsetAperto::leggiRighe(QSqlQuery& q) {
     // The rows go straight into their place: a driver that knows their number gets the room at once; otherwise
     // a big record-set grows in large steps, so that its cells are seldom moved (the room not yet written
     // costs no memory).
@@ -496,7 +493,7 @@ void RecordsetAperto::Imposta(const QString& campo, const QVariant& valore) {
     if (indice == kAssente)
         ErroriDatabase::Solleva(NumeriErrore::OggettoNonTrovato,
                                 QStringLiteral("Elemento non trovato nell'insieme: campo ") + campo, kOrigine);
-    m_buffer[indice] = DialettoSql::ValorePerScrittura(m_dialetto, daScrivere(valore));
+    m_buffer[indice] = DialettoSql::ValorePerScrittura(m_dialetto, valore);
     m_impostato[indice] = true;
 }
 

@@ -17,6 +17,7 @@
 #include "GestRecordset.h"
 
 class ModelloRecordset;
+class QSqlRecord;
 class RisultatoPg;
 
 // One open record-set: the rows of a SELECT held in memory (copied, or for a read-only one on PostgreSQL the
@@ -86,6 +87,10 @@ public:
     int indiceColonna(const QString& campo) const { return trovaSenzaErrore(campo); }
 
 private:
+    // Names, source tables, date columns, driver types and lengths of the query's columns.
+    void descriviColonne(const QSqlRecord& record, bool multipla);
+    // Reads every row of the query into the record-set's own cells.
+    void leggiRighe(QSqlQuery& q);
     static constexpr int kAssente = -2; // a column of a queried table that the query did not select
 
     bool haCorrente() const { return m_pos >= 0 && m_pos < m_righe && !m_cancellato; }

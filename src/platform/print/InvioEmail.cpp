@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QEventLoop>
 #include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 #include <QUuid>
 #include <curl/curl.h>
+#include <memory>
 
 namespace {
 
@@ -260,6 +263,20 @@ InvioEmail::Esito InvioEmail::InviaSendmail(const MessaggioEmail& messaggio, QSt
         return Esito::Errore;
     }
     return Esito::Inviata;
+}
+
+InvioEmail::Esito InvioEmail::InviaSenzaBloccare(const std::function<Esito(QString& errore)>& invio, QString& errore) {
+    Esito esito = Esito::Errore;
+    QString erroreInvio;
+    std::unique_ptr<QThread> lavoro(QThread::create([&] { esito = invio(erroreInvio); }));
+    QEventLoop attesa;
+    // Queued to this thread: the loop ends when it sees the end, even when the sending ends before it starts.
+    QObject::connect(lavoro.get(), &QThread::finished, &attesa, &QEventLoop::quit, Qt::QueuedConnection);
+    lavoro->start();
+    attesa.exec();
+    lavoro->wait();
+    errore = erroreInvio;
+    return esito;
 }
 
 void InvioEmail::ImpostaProgrammaSendmail(const QString& percorso) {

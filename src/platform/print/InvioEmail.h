@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One e-mail with one attached file, sent through an SMTP server (libcurl: plain, STARTTLS or SMTPS) or handed
 // to the local mail transport (`sendmail -t`, run directly, never through a shell). Addresses, names and the
@@ -39,6 +40,10 @@ public:
     static Esito InviaSmtp(const ServerSmtp& server, const MessaggioEmail& messaggio, QString& errore);
     // Hands the message to the local mail transport.
     static Esito InviaSendmail(const MessaggioEmail& messaggio, QString& errore);
+    // Runs `invio` (one of the two above) on a thread of its own, where its socket or process lives, while the
+    // calling thread goes on handling its events (the windows repaint, the progress window stays alive); answers
+    // on the calling thread once the sending has ended, with what `invio` answered.
+    static Esito InviaSenzaBloccare(const std::function<Esito(QString& errore)>& invio, QString& errore);
     // The program run as the local mail transport (default /usr/sbin/sendmail); tests point it elsewhere.
     static void ImpostaProgrammaSendmail(const QString& percorso);
     // The certificates trusted for the server's TLS (a PEM file); blank, the system's own. Tests name theirs.

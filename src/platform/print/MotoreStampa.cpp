@@ -144,46 +144,67 @@ QString MotoreStampa::NomeFilePdf() const {
     return nome;
 }
 
+bool MotoreStampa::PreparaPdf(QPrinter& stampante, QString& destinazione, QString& provvisorio) const {
+    destinazione = NomeFilePdf();
+    if (destinazione.isEmpty()) {
+        Rifiuto(QStringLiteral("Manca il nome del file Pdf"));
+        return false;
+    }
+    if (!QFileInfo(destinazione).absoluteDir().exists()) {
+        Rifiuto(QStringLiteral("La cartella del file Pdf non esiste:\r\n") + QFileInfo(destinazione).absolutePath());
+        return false;
+    }
+    // Written beside the target and renamed at the end: a stopped or failed print leaves no half file.
+    provvisorio = destinazione + QStringLiteral(".parziale");
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(provvisorio);
+    return true;
+}
+
+bool MotoreStampa::PreparaStampante(QPrinter& stampante, QString& destinazione) const {
+    QString nome = m_opzioni->osNomeStampante;
+    if (nome.trimmed().isEmpty())
+        nome = ogPrtStam.Vuota() ? stampantiProgramma().Printer().DeviceName : ogPrtStam.DeviceName;
+    if (nome.trimmed().isEmpty()) {
+        Rifiuto(QStringLiteral("Nessuna stampante disponibile.\r\nScegliere la stampa a video o su file Pdf."));
+        return false;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
+    if (info.isNull()) {
+        Rifiuto(QStringLiteral("La stampante %1 non è disponibile.").arg(nome));
+        return false;
+    }
+    stampante.setPrinterName(info.printerName());
+    stampante.setOutputFormat(QPrinter::NativeFormat);
+    QPrinter::PaperSource sorgente;
+    if (CassettoQt(m_opzioni->ParIntero(QStringLiteral("NumCassetto")), sorgente))
+        stampante.setPaperSource(sorgente);
+    destinazione = info.printerName();
+    return true;
+}
+
+bool MotoreStampa::DisegnaPagine(ImpaginazioneGriglia& pagine, QPainter& pittore, QPrinter& stampante) {
+    const int prima = PrimaPagina();
+    const int ultima = UltimaPaginaRichiesta();
+    for (int pagina = prima; pagina <= ultima && pagine.EsistePagina(pagina); ++pagina) {
+        if (pagina > prima)
+            stampante.newPage();
+        pagine.DisegnaPagina(pittore, stampante, pagina);
+        ++m_pagineStampate;
+        AvanzaPagina(pagina);
+        if (m_ferma)
+            return false;
+    }
+    return true;
+}
+
 MotoreStampa::Esito MotoreStampa::SuStampante(ImpaginazioneGriglia& pagine, const QString& titolo) {
     const bool pdf = m_opzioni->ParVero(QStringLiteral("PdfAutomAbil"));
     QPrinter stampante(QPrinter::HighResolution);
     QString destinazione;
     QString provvisorio;
-    if (pdf) {
-        destinazione = NomeFilePdf();
-        if (destinazione.isEmpty()) {
-            Rifiuto(QStringLiteral("Manca il nome del file Pdf"));
-            return Esito::Rifiutata;
-        }
-        if (!QFileInfo(destinazione).absoluteDir().exists()) {
-            Rifiuto(QStringLiteral("La cartella del file Pdf non esiste:\r\n") +
-                    QFileInfo(destinazione).absolutePath());
-            return Esito::Rifiutata;
-        }
-        // Written beside the target and renamed at the end: a stopped or failed print leaves no half file.
-        provvisorio = destinazione + QStringLiteral(".parziale");
-        stampante.setOutputFormat(QPrinter::PdfFormat);
-        stampante.setOutputFileName(provvisorio);
-    } else {
-        QString nome = m_opzioni->osNomeStampante;
-        if (nome.trimmed().isEmpty())
-            nome = ogPrtStam.Vuota() ? stampantiProgramma().Printer().DeviceName : ogPrtStam.DeviceName;
-        if (nome.trimmed().isEmpty()) {
-            Rifiuto(QStringLiteral("Nessuna stampante disponibile.\r\nScegliere la stampa a video o su file Pdf."));
-            return Esito::Rifiutata;
-        }
-        const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
-        if (info.isNull()) {
-            Rifiuto(QStringLiteral("La stampante %1 non è disponibile.").arg(nome));
-            return Esito::Rifiutata;
-        }
-        stampante.setPrinterName(info.printerName());
-        stampante.setOutputFormat(QPrinter::NativeFormat);
-        QPrinter::PaperSource sorgente;
-        if (CassettoQt(m_opzioni->ParIntero(QStringLiteral("NumCassetto")), sorgente))
-            stampante.setPaperSource(sorgente);
-        destinazione = info.printerName();
-    }
+    if (pdf ? !PreparaPdf(stampante, destinazione, provvisorio) : !PreparaStampante(stampante, destinazione))
+        return Esito::Rifiutata;
     stampante.setDocName(titolo.isEmpty() ? TitoloStampa : titolo);
     stampante.setPageLayout(pagine.Pagina());
     stampante.setFullPage(true); // the layout's margins are kept by the page drawing itself
@@ -196,21 +217,7 @@ MotoreStampa::Esito MotoreStampa::SuStampante(ImpaginazioneGriglia& pagine, cons
         return Esito::Rifiutata;
     }
     ApriAvanzamento();
-    const int prima = PrimaPagina();
-    const int ultima = UltimaPaginaRichiesta();
-    bool interrotta = false;
-    for (int pagina = prima; pagina <= ultima && pagine.EsistePagina(pagina); ++pagina) {
-        if (pagina > prima)
-            stampante.newPage();
-        pagine.DisegnaPagina(pittore, stampante, pagina);
-        ++m_pagineStampate;
-        AvanzaPagina(pagina);
-        if (m_ferma) {
-            interrotta = true;
-            break;
-        }
-    }
-    if (interrotta) {
+    if (!DisegnaPagine(pagine, pittore, stampante)) {
         ChiudiAvanzamento();
         if (pdf) {
             pittore.end();

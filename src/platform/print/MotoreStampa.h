@@ -14,6 +14,8 @@
 #include "SistemaStampanti.h"
 
 class QAbstractItemModel;
+class QPainter;
+class QPrinter;
 class QTemporaryDir;
 #include <QWidget>
 #include <functional>
@@ -98,6 +100,12 @@ signals:
 
 private:
     Esito SuStampante(ImpaginazioneGriglia& pagine, const QString& titolo);
+    // The printer made ready for the automatic PDF (written to `provvisorio`, renamed to `destinazione` at the
+    // end) or for the chosen printer; false when refused, the refusal told.
+    bool PreparaPdf(QPrinter& stampante, QString& destinazione, QString& provvisorio) const;
+    bool PreparaStampante(QPrinter& stampante, QString& destinazione) const;
+    // Draws the pages asked for, one after the other; false when the user stopped the print.
+    bool DisegnaPagine(ImpaginazioneGriglia& pagine, QPainter& pittore, QPrinter& stampante);
     Esito AVideo(ImpaginazioneGriglia& pagine);
     Esito SuFile(const QAbstractItemModel& modello, const QList<ColonnaStampa>& colonne);
     Esito SuFisso(const QAbstractItemModel& modello, const QList<ColonnaStampa>& colonne);

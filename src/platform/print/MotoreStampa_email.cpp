@@ -86,7 +86,8 @@ void MotoreStampa::InviaPdfPerEmailDati(const QString& file) {
         InvioEmail::Esito esito;
         // "O" hands the message to the workstation's own mail transport; every other type talks to the server.
         if (Par(o, "EmailTipoInvio").compare(QLatin1String("O"), Qt::CaseInsensitive) == 0) {
-            esito = InvioEmail::InviaSendmail(messaggio, errore);
+            esito = InvioEmail::InviaSenzaBloccare(
+                [&messaggio](QString& e) { return InvioEmail::InviaSendmail(messaggio, e); }, errore);
         } else {
             ServerSmtp server;
             server.host = Par(o, "EmailServerSMTP");
@@ -94,7 +95,8 @@ void MotoreStampa::InviaPdfPerEmailDati(const QString& file) {
             server.ssl = Par(o, "EmailUsaSSL").compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
             server.login = Par(o, "EmailLogin");
             server.password = o.ovLeggiPar(QStringLiteral("EmailPwd")).toString();
-            esito = InvioEmail::InviaSmtp(server, messaggio, errore);
+            esito = InvioEmail::InviaSenzaBloccare(
+                [&server, &messaggio](QString& e) { return InvioEmail::InviaSmtp(server, messaggio, e); }, errore);
         }
         if (esito == InvioEmail::Esito::Inviata) {
             m_esitoEmail = QStringLiteral("Inviata");

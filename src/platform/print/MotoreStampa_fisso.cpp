@@ -42,6 +42,108 @@ QString Cella(const QString& testo, int larghezza, bool destra) {
     return destra ? t.rightJustified(larghezza) : t.leftJustified(larghezza);
 }
 
+// The measures of a fixed-length page: characters per line, blank lines at the top and bottom, the lines between.
+struct FormatoFisso {
+    int caratteri;
+    int alto;
+    int basso;
+    int corpo; // the column headings and the rows
+
+    // Every page is a whole form: the next print starts at the top of the next one.
+    QByteArray Pagina(const QString& intestazione, const QList<QString>& righe) const {
+        const QByteArray aCapo("\r\n");
+        QByteArray testo = aCapo.repeated(alto);
+        testo += intestazione.toLatin1() + aCapo;
+        for (const QString& r : righe)
+            testo += r.toLatin1() + aCapo;
+        testo += aCapo.repeated(corpo - 1 - static_cast<int>(righe.size()) + basso);
+        return testo;
+    }
+};
+
+// Reads on until the model holds row `riga` or has nothing more to give.
+void CaricaFinoA(const QAbstractItemModel& modello, int riga) {
+    while (riga >= modello.rowCount() && modello.canFetchMore(QModelIndex()))
+        const_cast<QAbstractItemModel&>(modello).fetchMore(QModelIndex());
+}
+
+// The grid's rows as lines of the fixed-length print, each cell cut or padded to its column's width.
+struct RigheFisse {
+    const QAbstractItemModel& modello;
+    const QList<ColonnaStampa>& colonne;
+    QList<int> larghezze;
+    int caratteri;
+
+    QString Linea(const std::function<QString(int)>& testo) const {
+        QStringList celle;
+        for (qsizetype i = 0; i < colonne.size(); ++i)
+            celle << Cella(testo(static_cast<int>(i)), larghezze.at(i),
+                           (colonne.at(i).allineamento & Qt::AlignRight) != 0);
+        return celle.join(QLatin1Char(' ')).leftJustified(caratteri, QLatin1Char(' '), true);
+    }
+
+    QString Intestazione() const {
+        return Linea([&](int i) { return colonne.at(i).intestazione; });
+    }
+
+    // Up to `quante` lines from row `riga` on, `riga` moving past them. On a page that is printed (`controlla`)
+    // a number or date wider than its field gives `troppoLarga` its message and ends the page.
+    QList<QString> Pagina(int& riga, int quante, bool controlla, QString& troppoLarga) const {
+        QList<QString> righe;
+        while (righe.size() < quante && troppoLarga.isEmpty()) {
+            CaricaFinoA(modello, riga);
+            if (riga >= modello.rowCount())
+                break;
+            righe << Linea([&](int i) {
+                const QModelIndex indice = modello.index(riga, colonne.at(i).colonna);
+                const QString testo = TestoCellaStampa(modello, indice).simplified();
+                // A cut number or date would print another value: the print stops instead.
+                if (troppoLarga.isEmpty() && controlla && testo.size() > larghezze.at(i) &&
+                    ValoreNonTagliabile(modello, indice))
+                    troppoLarga = QStringLiteral("Il valore %1 della colonna \"%2\" alla riga %3 non entra nei %4 "
+                                                 "caratteri del suo campo.\r\nAumentare i caratteri per riga o "
+                                                 "stampare meno colonne: la stampa è stata annullata.")
+                                      .arg(testo, colonne.at(i).intestazione)
+                                      .arg(riga + 1)
+                                      .arg(larghezze.at(i));
+                return testo;
+            });
+            ++riga;
+        }
+        return righe;
+    }
+};
+
+// Hands the lines raw to a printer's queue ("cups:" ports name it); false, told, when it cannot. The name goes
+// as one argument, never through a shell.
+bool StampaGrezza(const QString& nome, const QByteArray& dati) {
+    QString coda = nome;
+    if (coda.startsWith(QLatin1String("cups:"), Qt::CaseInsensitive))
+        coda = coda.mid(5);
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), coda, QStringLiteral("-o"), QStringLiteral("raw")});
+    bool inviata = lp.waitForStarted();
+    if (inviata) {
+        lp.write(dati);
+        lp.closeWriteChannel();
+        inviata = lp.waitForFinished() && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+    }
+    if (!inviata)
+        RifiutoFissa(QStringLiteral("Impossibile inviare la stampa alla stampante %1").arg(coda));
+    return inviata;
+}
+
+// Writes the print to its file, replaced only once the whole print is written; false, told, when it cannot.
+bool ScriviFileFisso(const QString& percorso, const QByteArray& dati) {
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
+        dialoghi().MsgBox(QStringLiteral("Impossibile scrivere il file %1").arg(percorso), Msg::OkSolo | Msg::Critico,
+                          TitoloFissa);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QList<int> MotoreStampa::LarghezzeFisse(const QList<ColonnaStampa>& colonne, int caratteri) {
@@ -75,28 +177,19 @@ MotoreStampa::Esito MotoreStampa::SuFisso(const QAbstractItemModel& modello, con
     const int righePagina = m_opzioni->FissoRighe() > 0 ? m_opzioni->FissoRighe() : 66;
     const int alto = std::max(0, m_opzioni->FissoMargineAlto());
     const int basso = std::max(0, m_opzioni->FissoMargineBasso());
+    const FormatoFisso formato{caratteri, alto, basso, righePagina - alto - basso};
     // A page holds the column headings and at least one row.
-    const int corpo = righePagina - alto - basso;
-    if (corpo < 2) {
+    if (formato.corpo < 2) {
         RifiutoFissa(QStringLiteral("Le righe per pagina non bastano per le righe vuote in alto e in basso."));
         return Esito::Rifiutata;
     }
-
-    const QList<int> larghezze = LarghezzeFisse(colonne, caratteri);
-    auto linea = [&](const std::function<QString(int)>& testo) {
-        QStringList celle;
-        for (qsizetype i = 0; i < colonne.size(); ++i)
-            celle << Cella(testo(static_cast<int>(i)), larghezze.at(i),
-                           (colonne.at(i).allineamento & Qt::AlignRight) != 0);
-        return celle.join(QLatin1Char(' ')).leftJustified(caratteri, QLatin1Char(' '), true);
-    };
-    const QString intestazione = linea([&](int i) { return colonne.at(i).intestazione; });
+    const RigheFisse righe{modello, colonne, LarghezzeFisse(colonne, caratteri), caratteri};
+    const QString intestazione = righe.Intestazione();
 
     QByteArray dati;
     const bool compresso = m_opzioni->FissoUsaCompresso() != 0;
     if (compresso)
         dati += Sequenza(m_opzioni->FissoCodiceInizioCompr());
-    const QByteArray aCapo("\r\n");
     const int prima = PrimaPagina();
     const int ultima = UltimaPaginaRichiesta();
     ApriAvanzamento();
@@ -105,40 +198,12 @@ MotoreStampa::Esito MotoreStampa::SuFisso(const QAbstractItemModel& modello, con
     QString troppoLarga; // the message of a number or date wider than its field
     for (bool altre = true; altre && !m_ferma && troppoLarga.isEmpty();) {
         ++pagina;
-        QList<QString> righe;
-        while (righe.size() < corpo - 1 && troppoLarga.isEmpty()) {
-            while (riga >= modello.rowCount() && modello.canFetchMore(QModelIndex()))
-                const_cast<QAbstractItemModel&>(modello).fetchMore(QModelIndex());
-            if (riga >= modello.rowCount())
-                break;
-            righe << linea([&](int i) {
-                const QModelIndex indice = modello.index(riga, colonne.at(i).colonna);
-                const QString testo = TestoCellaStampa(modello, indice).simplified();
-                // A cut number or date would print another value: the print stops instead.
-                if (troppoLarga.isEmpty() && pagina >= prima && testo.size() > larghezze.at(i) &&
-                    ValoreNonTagliabile(modello, indice))
-                    troppoLarga = QStringLiteral("Il valore %1 della colonna \"%2\" alla riga %3 non entra nei %4 "
-                                                 "caratteri del suo campo.\r\nAumentare i caratteri per riga o "
-                                                 "stampare meno colonne: la stampa è stata annullata.")
-                                      .arg(testo, colonne.at(i).intestazione)
-                                      .arg(riga + 1)
-                                      .arg(larghezze.at(i));
-                return testo;
-            });
-            ++riga;
-        }
-        while (riga >= modello.rowCount() && modello.canFetchMore(QModelIndex()))
-            const_cast<QAbstractItemModel&>(modello).fetchMore(QModelIndex());
+        const QList<QString> corpo = righe.Pagina(riga, formato.corpo - 1, pagina >= prima, troppoLarga);
+        CaricaFinoA(modello, riga);
         altre = riga < modello.rowCount() && pagina < ultima;
         if (pagina < prima)
             continue;
-        // Every page is a whole form: the next print starts at the top of the next one.
-        QByteArray testo = aCapo.repeated(alto);
-        testo += intestazione.toLatin1() + aCapo;
-        for (const QString& r : righe)
-            testo += r.toLatin1() + aCapo;
-        testo += aCapo.repeated(corpo - 1 - static_cast<int>(righe.size()) + basso);
-        dati += testo;
+        dati += formato.Pagina(intestazione, corpo);
         ++m_pagineStampate;
         AvanzaPagina(pagina);
     }
@@ -154,34 +219,14 @@ MotoreStampa::Esito MotoreStampa::SuFisso(const QAbstractItemModel& modello, con
         dati += Sequenza(m_opzioni->FissoCodiceFineCompr());
 
     if (m_opzioni->FissoStampante() != 0) {
-        // A printer: its queue ("cups:" ports name it) takes the lines raw. The name goes as one argument,
-        // never through a shell.
-        QString coda = nome;
-        if (coda.startsWith(QLatin1String("cups:"), Qt::CaseInsensitive))
-            coda = coda.mid(5);
-        QProcess lp;
-        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), coda, QStringLiteral("-o"), QStringLiteral("raw")});
-        if (!lp.waitForStarted()) {
-            RifiutoFissa(QStringLiteral("Impossibile inviare la stampa alla stampante %1").arg(coda));
+        if (!StampaGrezza(nome, dati))
             return Esito::Rifiutata;
-        }
-        lp.write(dati);
-        lp.closeWriteChannel();
-        if (!lp.waitForFinished() || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-            RifiutoFissa(QStringLiteral("Impossibile inviare la stampa alla stampante %1").arg(coda));
-            return Esito::Rifiutata;
-        }
         m_fileProdotto.clear();
         return Esito::Completata;
     }
     const QString percorso = QDir(m_opzioni->CartellaPredefinita()).filePath(nome);
-    // The file is replaced only once the whole print is written.
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
-        dialoghi().MsgBox(QStringLiteral("Impossibile scrivere il file %1").arg(percorso), Msg::OkSolo | Msg::Critico,
-                          TitoloFissa);
+    if (!ScriviFileFisso(percorso, dati))
         return Esito::Rifiutata;
-    }
     m_fileProdotto = percorso;
     return Esito::Completata;
 }

@@ -385,6 +385,6 @@ QVariant AiutiDecodifiche::RicercaPerGriglia(const QString& campo, const QString
     return 0;
 }
 
-void AiutiDecodifiche::ImpostaOpzioneAiuto(const QString& nome, int, const QVariant& valore) {
+void AiutiDecodifiche::ImpostaOpzioneAiuto(const QString& nome, const QVariant& valore) {
     m_opzioni.ovScriviPar(nome, valore);
 }

@@ -96,7 +96,7 @@ public:
     RisultatoRicerca* OggettoRicerca() { return &m_risultato; }
     ::ParametriRicerca* ParametriRicerca() { return &m_parametri; }
     // An option of the next lookup ("MostraImg", "DoveMostraImg", "NomeColImg", "DirImgArt", ...).
-    void ImpostaOpzioneAiuto(const QString& nome, int tipo, const QVariant& valore);
+    void ImpostaOpzioneAiuto(const QString& nome, const QVariant& valore);
 
 signals:
     // The user asked for the menu program from the lookup window.
