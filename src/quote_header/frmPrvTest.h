@@ -38,6 +38,7 @@ namespace quote_header {
 
 class ListaSchedaTestata;
 class PaginaSchedaTestata;
+class RigaMostraTutto;
 
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
@@ -373,6 +374,13 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // the parts of MostraTutto (frmPrvTest_tutto.cpp)
+    void mostraDocumentoTutto(const RigaMostraTutto& riga);
+    void svuotaClienteTutto();
+    void mostraClienteTutto(const RigaMostraTutto& riga, bool conClasse);
+    void mostraDecodificheTutto(const RigaMostraTutto& riga);
+    void mostraSpedizioneTutto(const RigaMostraTutto& riga);
+
     // layout (frmPrvTest.cpp)
     void costruisci();
     void costruisciBarra();

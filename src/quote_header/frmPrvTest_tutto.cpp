@@ -136,6 +136,47 @@ QString ClausolaFrom(const QString& t) {
 
 } // namespace
 
+// One row of the header joined with what its codes decode to, read by table and column.
+class RigaMostraTutto {
+public:
+    RigaMostraTutto(const QSqlQuery& q, bool trovata) : m_q(q), m_trovata(trovata), m_record(q.record()) {}
+
+    // a NULL, as an unmatched join gives, reads as an empty text
+    QVariant valore(const char* tabella, const char* colonna) const {
+        if (!m_trovata)
+            return QVariant();
+        const int i = m_record.indexOf(Alias(QString::fromLatin1(tabella), QString::fromLatin1(colonna)));
+        return i < 0 || m_q.isNull(i) ? QVariant() : m_q.value(i);
+    }
+
+    // numbers as the boxes show them, with the decimal comma
+    QString testo(const char* tabella, const char* colonna) const {
+        const QVariant v = valore(tabella, colonna);
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        return v.toString().trimmed();
+    }
+
+private:
+    const QSqlQuery& m_q;
+    bool m_trovata;
+    QSqlRecord m_record;
+};
+
+namespace {
+
+void ScriviEtichetta(QLabel* etichetta, const QString& testo) {
+    if (etichetta)
+        etichetta->setText(testo);
+}
+
+void Spunta(QCheckBox* casella, const QString& flag) {
+    if (casella)
+        casella->setCheckState(util::StessoCodice(flag, QStringLiteral("S")) ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace
+
 void frmPrvTest::MostraTutto() {
     const auto& g = shell::globali();
     const QString t = g.gsTabTesta;
@@ -158,138 +199,147 @@ void frmPrvTest::MostraTutto() {
                             {static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::Anno), true)),
                              static_cast<qlonglong>(ggUtil().ValoreDouble(txt(CampoTestata::NumRif), true))},
                             QStringLiteral("MostraTutto"));
-    const bool riga = q.next();
-    const QSqlRecord record = q.record();
-    // a NULL, as an unmatched join gives, reads as an empty text
-    auto v = [&](const char* tabella, const char* colonna) -> QVariant {
-        if (!riga)
-            return QVariant();
-        const int i = record.indexOf(Alias(QString::fromLatin1(tabella), QString::fromLatin1(colonna)));
-        return i < 0 || q.isNull(i) ? QVariant() : q.value(i);
-    };
-    // numbers as the boxes show them, with the decimal comma
-    auto s = [&](const char* tabella, const char* colonna) {
-        const QVariant valore = v(tabella, colonna);
-        if (valore.typeId() == QMetaType::Double || valore.typeId() == QMetaType::Float)
-            return QString::number(valore.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-        return valore.toString().trimmed();
-    };
-    auto etichetta = [this](int indice, const QString& testo) {
-        if (QLabel* l = lab(indice))
-            l->setText(testo);
-    };
-    auto spunta = [this](int indice, const QString& flag) {
-        if (QCheckBox* c = che(indice))
-            c->setCheckState(util::StessoCodice(flag, QStringLiteral("S")) ? Qt::Checked : Qt::Unchecked);
-    };
+    const bool trovata = q.next();
+    const RigaMostraTutto riga(q, trovata);
     // the codes shown decoded: nothing of them is left marked as not found
     for (int i : {40, 69, 200, 220, 250, 270, 290, 400, 480, 500, 560, 800, 950, 1120, 1150, 1400})
         m_codiciInesistenti.remove(i);
     m_mbIvatoNonCongruente = false;
 
-    etichetta(EtichettaTestata::DescFattDocumento, s("FattDocumenti", "Descrizione"));
-    msMagCausale = s("FattDocumenti", "MagCausale");
-    msPrezzoDDT = s("FattDocumenti", "PrezzoDDT");
-    msTabSconti = s("FattDocumenti", "TabSconti");
-    msSegno = s("FattDocumenti", "Segno");
-    msListinoDoc = s("FattDocumenti", "Listino");
-    msDoveStampoDesLung = s("FattDocumenti", "DoveStampoDesLung");
-    msRegimeMargine = s("FattDocumenti", "RegimeMargine");
-    etichetta(EtichettaTestata::DescListino, s("Listini", "Descrizione"));
-    msListIvato = s("Listini", "Ivato");
-    msMonetaListino = s("Listini", "Moneta");
-    msListSconto = s("Listini", "Sconto");
-    msListModSconto = s("Listini", "ScoSomSost");
-    msQualeImporto = s("MagCausali", "QualeImporto");
+    mostraDocumentoTutto(riga);
+    if (ClienteVuoto())
+        svuotaClienteTutto();
+    else
+        mostraClienteTutto(riga, conClasse);
+    mostraDecodificheTutto(riga);
+    mostraSpedizioneTutto(riga);
+    ScriviEtichetta(lab(EtichettaTestata::DescLingua), riga.testo("Lingue", "Descrizione"));
+    ScriviEtichetta(lab(EtichettaTestata::DescContratto), riga.testo("Contratti", "Descrizione"));
+    q.finish();
+
+    MostraMoneta(true, false, false);
+    MostraTotMon();
+    MostraPdcDicIntenti(true, true);
+}
+
+// The document type's and the price list's description and the attributes the window keeps of them.
+void frmPrvTest::mostraDocumentoTutto(const RigaMostraTutto& riga) {
+    ScriviEtichetta(lab(EtichettaTestata::DescFattDocumento), riga.testo("FattDocumenti", "Descrizione"));
+    msMagCausale = riga.testo("FattDocumenti", "MagCausale");
+    msPrezzoDDT = riga.testo("FattDocumenti", "PrezzoDDT");
+    msTabSconti = riga.testo("FattDocumenti", "TabSconti");
+    msSegno = riga.testo("FattDocumenti", "Segno");
+    msListinoDoc = riga.testo("FattDocumenti", "Listino");
+    msDoveStampoDesLung = riga.testo("FattDocumenti", "DoveStampoDesLung");
+    msRegimeMargine = riga.testo("FattDocumenti", "RegimeMargine");
+    ScriviEtichetta(lab(EtichettaTestata::DescListino), riga.testo("Listini", "Descrizione"));
+    msListIvato = riga.testo("Listini", "Ivato");
+    msMonetaListino = riga.testo("Listini", "Moneta");
+    msListSconto = riga.testo("Listini", "Sconto");
+    msListModSconto = riga.testo("Listini", "ScoSomSost");
+    msQualeImporto = riga.testo("MagCausali", "QualeImporto");
     if (msQualeImporto.isEmpty())
         msQualeImporto = QStringLiteral("L");
     AbilListino(false, ggUtil().EVuoto(txt(CampoTestata::Stato)));
-    msPagamentoDoc = s("FattDocumenti", "Pagamento");
+    msPagamentoDoc = riga.testo("FattDocumenti", "Pagamento");
+}
 
-    if (ClienteVuoto()) {
-        for (int i = 0; i < 6; ++i)
-            impostaTesto(70 + i, txt(80 + i)->text());
-        AbilCliente(true);
-        impostaTesto(CampoTestata::NotaCliente, QString());
-        m_labNoteCliente->hide();
-        msGruppoMer.clear();
-        msMastroMer.clear();
-        msContoMer.clear();
-        MostraStato(QString(), true);
-        for (int i : {260, 430, 460})
-            spunta(i, QString());
-        msListinoCli = shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale"));
-        msSpesa.clear();
-        msProvv1Cli.clear();
-        msProvv2Cli.clear();
-        msConaseSocio.clear();
-        msRagOrd = QStringLiteral("N");
-        for (int i : {520, 1650, 92, 1655, 91})
-            etichetta(i, QString());
-        if (lab(EtichettaTestata::ContoChiuso))
-            lab(EtichettaTestata::ContoChiuso)->hide();
-        msCategoria.clear();
-        msPagamentoCli.clear();
-        msPagamento2Cli.clear();
-        mbCassaPrevCli = false;
-        msDicIntentiCli.clear();
-    } else {
-        const QString ragSoc = s("PianoConti", "RagSoc");
-        impostaTesto(CampoTestata::RagSocCliVista, ragSoc.isEmpty() ? s("PianoConti", "Descrizione") : ragSoc);
-        impostaTesto(CampoTestata::RagSocCli2Vista, s("PianoConti", "RagSoc2"));
-        impostaTesto(CampoTestata::IndirizzoVista, s("PianoConti", "Indirizzo"));
-        impostaTesto(CampoTestata::LocalitaVista,
-                     s("PianoConti", "CAP") + QLatin1Char(' ') + s("PianoConti", "Localita") + QLatin1Char(' ') +
-                         s("PianoConti", "Pr") + QLatin1Char(' ') + s("PianoConti", "Stato"));
-        const QString partIva = s("PianoConti", "PartIva");
-        impostaTesto(CampoTestata::PartIvaVista, partIva.isEmpty() ? s("PianoConti", "CodFisc") : partIva);
-        impostaTesto(CampoTestata::TelefonoVista, s("PianoConti", "Telefono"));
-        MostraStato(s("PianoConti", "Stato"), true);
-        AbilCliente(false);
-        msDicIntentiCli = s("PianoConti", "DicIntenti");
-        spunta(CasellaTestata::RaggrRicevute, s("PianoConti", "RagRb"));
-        spunta(CasellaTestata::AddebitoBolli, s("PianoConti", "Bolli"));
-        spunta(CasellaTestata::AddebitoSpese, s("PianoConti", "SpeseBan"));
-        const QString rischio = ImportoDitta(v("PianoConti", "Rischio"));
-        etichetta(EtichettaTestata::ClienteARischio, rischio);
-        etichetta(EtichettaTestata::Rischio, rischio);
-        const QString nota = v("PianoConti", "NoteCF").toString();
-        impostaTesto(CampoTestata::NotaCliente, nota);
-        const QString inizio = m_imp.msInizioAvvisoCliente;
-        if (!inizio.trimmed().isEmpty())
-            m_labNoteCliente->setVisible(
-                (util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty()) ||
-                nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0);
-        msRagOrd = s("PianoConti", "RagOrd");
-        msListinoCli = s("PianoConti", "Listino");
-        msProvv1Cli = s("PianoConti", "Provv1");
-        msProvv2Cli = s("PianoConti", "Provv2");
-        msSpesa = s("PianoConti", "Spesa");
-        msCategoria = s("PianoConti", "Categoria");
-        msGruppoMer = s("PianoConti", "GruppoContr");
-        msMastroMer = s("PianoConti", "MastroContr");
-        msContoMer = s("PianoConti", "ContoContr");
-        if (lab(EtichettaTestata::ContoChiuso))
-            lab(EtichettaTestata::ContoChiuso)->setVisible(!ggUtil().EVuoto(v("PianoConti", "DataChiu"), 7));
-        const QString fido = ImportoDitta(v("PianoConti", "Fido"));
-        etichetta(EtichettaTestata::FidoCliente, fido);
-        etichetta(EtichettaTestata::Fido, fido);
-        msConaseSocio = conClasse ? s("PianoConti", "ClasseAttr") : QString();
-        msPagamentoCli = s("PianoConti", "Pagamento");
-        msPagamento2Cli = s("PianoConti", "Pagamento2");
-        mbCassaPrevCli = util::StessoCodice(s("PianoConti", "CassaPrev"), QStringLiteral("S"));
-    }
+// A quote without a customer account: the boxes show the name and address typed on it, and nothing of a
+// customer is kept.
+void frmPrvTest::svuotaClienteTutto() {
+    for (int i = 0; i < 6; ++i)
+        impostaTesto(70 + i, txt(80 + i)->text());
+    AbilCliente(true);
+    impostaTesto(CampoTestata::NotaCliente, QString());
+    m_labNoteCliente->hide();
+    msGruppoMer.clear();
+    msMastroMer.clear();
+    msContoMer.clear();
+    MostraStato(QString(), true);
+    for (int i : {260, 430, 460})
+        Spunta(che(i), QString());
+    msListinoCli = shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale"));
+    msSpesa.clear();
+    msProvv1Cli.clear();
+    msProvv2Cli.clear();
+    msConaseSocio.clear();
+    msRagOrd = QStringLiteral("N");
+    for (int i : {520, 1650, 92, 1655, 91})
+        ScriviEtichetta(lab(i), QString());
+    if (lab(EtichettaTestata::ContoChiuso))
+        lab(EtichettaTestata::ContoChiuso)->hide();
+    msCategoria.clear();
+    msPagamentoCli.clear();
+    msPagamento2Cli.clear();
+    mbCassaPrevCli = false;
+    msDicIntentiCli.clear();
+}
 
-    etichetta(EtichettaTestata::DescPagamento, s("Pagamenti", "Descrizione"));
-    etichetta(EtichettaTestata::DescBanca, s("Banche", "Descrizione"));
-    etichetta(EtichettaTestata::DescIva, s("TabIva", "Descrizione"));
-    etichetta(EtichettaTestata::DescMagazzProv, s("Magazzini", "Descrizione"));
-    etichetta(EtichettaTestata::DescMoneta, s("Monete", "Descrizione"));
-    etichetta(EtichettaTestata::DescAgente1, s("Agenti", "RagSoc"));
-    etichetta(EtichettaTestata::ProvvAgente1, s("Agenti", "Provv"));
-    etichetta(EtichettaTestata::DescAgente2, s("AgentiBis", "RagSoc"));
-    etichetta(EtichettaTestata::ProvvAgente2, s("AgentiBis", "Provv"));
+// The customer's name, address and figures from its account, and the attributes the window keeps of it.
+void frmPrvTest::mostraClienteTutto(const RigaMostraTutto& riga, bool conClasse) {
+    const QString ragSoc = riga.testo("PianoConti", "RagSoc");
+    impostaTesto(CampoTestata::RagSocCliVista, ragSoc.isEmpty() ? riga.testo("PianoConti", "Descrizione") : ragSoc);
+    impostaTesto(CampoTestata::RagSocCli2Vista, riga.testo("PianoConti", "RagSoc2"));
+    impostaTesto(CampoTestata::IndirizzoVista, riga.testo("PianoConti", "Indirizzo"));
+    impostaTesto(CampoTestata::LocalitaVista, riga.testo("PianoConti", "CAP") + QLatin1Char(' ') +
+                                                  riga.testo("PianoConti", "Localita") + QLatin1Char(' ') +
+                                                  riga.testo("PianoConti", "Pr") + QLatin1Char(' ') +
+                                                  riga.testo("PianoConti", "Stato"));
+    const QString partIva = riga.testo("PianoConti", "PartIva");
+    impostaTesto(CampoTestata::PartIvaVista, partIva.isEmpty() ? riga.testo("PianoConti", "CodFisc") : partIva);
+    impostaTesto(CampoTestata::TelefonoVista, riga.testo("PianoConti", "Telefono"));
+    MostraStato(riga.testo("PianoConti", "Stato"), true);
+    AbilCliente(false);
+    msDicIntentiCli = riga.testo("PianoConti", "DicIntenti");
+    Spunta(che(CasellaTestata::RaggrRicevute), riga.testo("PianoConti", "RagRb"));
+    Spunta(che(CasellaTestata::AddebitoBolli), riga.testo("PianoConti", "Bolli"));
+    Spunta(che(CasellaTestata::AddebitoSpese), riga.testo("PianoConti", "SpeseBan"));
+    const QString rischio = ImportoDitta(riga.valore("PianoConti", "Rischio"));
+    ScriviEtichetta(lab(EtichettaTestata::ClienteARischio), rischio);
+    ScriviEtichetta(lab(EtichettaTestata::Rischio), rischio);
+    const QString nota = riga.valore("PianoConti", "NoteCF").toString();
+    impostaTesto(CampoTestata::NotaCliente, nota);
+    const QString inizio = m_imp.msInizioAvvisoCliente;
+    if (!inizio.trimmed().isEmpty())
+        m_labNoteCliente->setVisible(
+            (util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty()) ||
+            nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0);
+    msRagOrd = riga.testo("PianoConti", "RagOrd");
+    msListinoCli = riga.testo("PianoConti", "Listino");
+    msProvv1Cli = riga.testo("PianoConti", "Provv1");
+    msProvv2Cli = riga.testo("PianoConti", "Provv2");
+    msSpesa = riga.testo("PianoConti", "Spesa");
+    msCategoria = riga.testo("PianoConti", "Categoria");
+    msGruppoMer = riga.testo("PianoConti", "GruppoContr");
+    msMastroMer = riga.testo("PianoConti", "MastroContr");
+    msContoMer = riga.testo("PianoConti", "ContoContr");
+    if (lab(EtichettaTestata::ContoChiuso))
+        lab(EtichettaTestata::ContoChiuso)->setVisible(!ggUtil().EVuoto(riga.valore("PianoConti", "DataChiu"), 7));
+    const QString fido = ImportoDitta(riga.valore("PianoConti", "Fido"));
+    ScriviEtichetta(lab(EtichettaTestata::FidoCliente), fido);
+    ScriviEtichetta(lab(EtichettaTestata::Fido), fido);
+    msConaseSocio = conClasse ? riga.testo("PianoConti", "ClasseAttr") : QString();
+    msPagamentoCli = riga.testo("PianoConti", "Pagamento");
+    msPagamento2Cli = riga.testo("PianoConti", "Pagamento2");
+    mbCassaPrevCli = util::StessoCodice(riga.testo("PianoConti", "CassaPrev"), QStringLiteral("S"));
+}
 
+// The descriptions of the payment, bank, VAT code, warehouse, currency and agents, with the agents' commissions.
+void frmPrvTest::mostraDecodificheTutto(const RigaMostraTutto& riga) {
+    ScriviEtichetta(lab(EtichettaTestata::DescPagamento), riga.testo("Pagamenti", "Descrizione"));
+    ScriviEtichetta(lab(EtichettaTestata::DescBanca), riga.testo("Banche", "Descrizione"));
+    ScriviEtichetta(lab(EtichettaTestata::DescIva), riga.testo("TabIva", "Descrizione"));
+    ScriviEtichetta(lab(EtichettaTestata::DescMagazzProv), riga.testo("Magazzini", "Descrizione"));
+    ScriviEtichetta(lab(EtichettaTestata::DescMoneta), riga.testo("Monete", "Descrizione"));
+    ScriviEtichetta(lab(EtichettaTestata::DescAgente1), riga.testo("Agenti", "RagSoc"));
+    ScriviEtichetta(lab(EtichettaTestata::ProvvAgente1), riga.testo("Agenti", "Provv"));
+    ScriviEtichetta(lab(EtichettaTestata::DescAgente2), riga.testo("AgentiBis", "RagSoc"));
+    ScriviEtichetta(lab(EtichettaTestata::ProvvAgente2), riga.testo("AgentiBis", "Provv"));
+}
+
+// The shipping address, the carrier, the delivery terms and the transport: from their codes when set, else as
+// registered on the quote, with their boxes open to typing.
+void frmPrvTest::mostraSpedizioneTutto(const RigaMostraTutto& riga) {
     auto copia = [this](const QList<int>& da, const QList<int>& a) {
         for (int i = 0; i < da.size(); ++i)
             impostaTesto(a[i], txt(da[i])->text());
@@ -301,7 +351,7 @@ void frmPrvTest::MostraTutto() {
         const char* campi[] = {"RagSoc", "RagSoc2", "Indirizzo", "CAP", "Localita", "Pr", "Stato"};
         const int boxes[] = {810, 820, 850, 860, 870, 880, 890};
         for (int i = 0; i < 7; ++i)
-            impostaTesto(boxes[i], s("IndSped", campi[i]));
+            impostaTesto(boxes[i], riga.testo("IndSped", campi[i]));
         AbilDestin(false);
     }
     if (ggUtil().EVuoto(txt(CampoTestata::Vettore))) {
@@ -311,30 +361,23 @@ void frmPrvTest::MostraTutto() {
         const char* campi[] = {"RagSoc", "Indirizzo", "CAP", "Localita", "Pr"};
         const int boxes[] = {960, 980, 990, 1000, 1010};
         for (int i = 0; i < 5; ++i)
-            impostaTesto(boxes[i], s("Vettori", campi[i]));
+            impostaTesto(boxes[i], riga.testo("Vettori", campi[i]));
         AbilVettore(false);
     }
     if (ggUtil().EVuoto(txt(CampoTestata::Resa))) {
-        copia({1140}, {1130});
+        copia({CampoTestata::DescResa}, {CampoTestata::DescResaVista});
         AbilResi(true);
     } else {
-        impostaTesto(CampoTestata::DescResaVista, s("Rese", "Descrizione"));
+        impostaTesto(CampoTestata::DescResaVista, riga.testo("Rese", "Descrizione"));
         AbilResi(false);
     }
     if (ggUtil().EVuoto(txt(CampoTestata::Trasporto))) {
-        copia({1170}, {1160});
+        copia({CampoTestata::DescTrasporto}, {CampoTestata::DescTrasportoVista});
         AbilTrasporto(true);
     } else {
-        impostaTesto(CampoTestata::DescTrasportoVista, s("Trasporti", "Descrizione"));
+        impostaTesto(CampoTestata::DescTrasportoVista, riga.testo("Trasporti", "Descrizione"));
         AbilTrasporto(false);
     }
-    etichetta(EtichettaTestata::DescLingua, s("Lingue", "Descrizione"));
-    etichetta(EtichettaTestata::DescContratto, s("Contratti", "Descrizione"));
-    q.finish();
-
-    MostraMoneta(true, false, false);
-    MostraTotMon();
-    MostraPdcDicIntenti(true, true);
 }
 
 } // namespace quote_header
