@@ -115,8 +115,9 @@ void BM_CopiaLavoro(benchmark::State& stato, MotoreBench m) {
         QString alias = QStringLiteral("Standard");
         bool aperta = false, chiusa = false;
         util::MessaggiServizio messaggi; // a failure shows as the skip below
-        apertura.Misura(
-            [&] { aperta = documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", 0, alias, false, messaggi); });
+        apertura.Misura([&] {
+            aperta = documents::ApriCopiaLavoro("P", "Il Preventivo", 2024, 1, "P", 0, alias, false, messaggi);
+        });
         stato.PauseTiming();
         const bool copiata =
             conta(db, QStringLiteral("QuotixDettApp")) == righe && conta(db, QStringLiteral("QuotixLivApp")) == livelli;

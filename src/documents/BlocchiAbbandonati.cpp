@@ -75,8 +75,7 @@ BloccoAbbandonato EsaminaBloccoAbbandonato(const QString& descrizione, qint16 an
     return b;
 }
 
-EsitoRecupero RecuperaBloccoAbbandonato(const BloccoAbbandonato& blocco, int scelta,
-                                        util::MessaggiServizio& messaggi) {
+EsitoRecupero RecuperaBloccoAbbandonato(const BloccoAbbandonato& blocco, int scelta, util::MessaggiServizio& messaggi) {
     if (!blocco.trovato)
         return EsitoRecupero::Nessuno;
     if (scelta != 1 && (scelta != 2 || !blocco.copiaCompleta))

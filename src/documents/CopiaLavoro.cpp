@@ -35,7 +35,7 @@ int scriviStato(const QString& stato, QString& alias) {
 
 // The slot (C, D or E of SvuotaAppoggio) that empties one optional working table only.
 bool svuotaAppoggioOpzionale(qint16 anno, qint32 numero, std::size_t coppia, const QString& appoggio,
-                              util::MessaggiServizio& messaggi) {
+                             util::MessaggiServizio& messaggi) {
     const QVariant t(appoggio);
     switch (coppia) {
     case 0:

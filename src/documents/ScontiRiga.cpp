@@ -27,7 +27,8 @@ void ElaboraScontiTab(const RichiestaScontiRiga& r, EsitoScontiRiga& e, const QS
     auto& m = e.memoria;
     if (UgualeA(m.modoTab, "N"))
         CercaScontiTabella(r.articolo, r.moneta, m.prezzoTab, m.modoTab, m.scontoTab, scontoTabPrec, r.conto,
-                           r.tipoConto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvTab, e.messaggi);
+                           r.tipoConto, r.categoria, r.artGruppo, r.artSottoGru, r.tabSconti, m.ridProvvTab,
+                           e.messaggi);
     if (UgualeA(m.modoTab, "T"))
         return;
     e.campi.tabella = m.scontoTab;

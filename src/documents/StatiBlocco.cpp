@@ -31,12 +31,12 @@ util::MessaggioServizio AvvisoRiscritturaInterrotta(qint16 anno, qint32 numero) 
     util::MessaggioServizio m;
     m.tipo = util::MessaggioServizio::Tipo::Avviso;
     m.testo = QStringLiteral("Il salvataggio dei dettagli del documento (anno: ") + QString::number(anno) +
-                          QStringLiteral(" - Num.: ") + QString::number(numero) +
-                          QStringLiteral(") si è interrotto: l'archivio di appoggio ne contiene l'unica copia "
-                                         "completa e non viene svuotato.\r\n"
-                                         "Ripetere il salvataggio con \"Chiudi\" nella finestra dei dettagli; se il "
-                                         "programma è stato chiuso, riaprendo il documento si potranno riportare le "
-                                         "righe nel documento o scartarle.");
+              QStringLiteral(" - Num.: ") + QString::number(numero) +
+              QStringLiteral(") si è interrotto: l'archivio di appoggio ne contiene l'unica copia "
+                             "completa e non viene svuotato.\r\n"
+                             "Ripetere il salvataggio con \"Chiudi\" nella finestra dei dettagli; se il "
+                             "programma è stato chiuso, riaprendo il documento si potranno riportare le "
+                             "righe nel documento o scartarle.");
     return m;
 }
 

@@ -24,8 +24,8 @@ int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& tabellaOrigine,
 // a table A or B that is not a working table is refused; C, D and E must always be working tables and a blank
 // C or D ends the work. A refusal adds "Nome File non valido" to `messaggi` and ends the work after the tables
 // already emptied. Working tables of a document whose lock row shows an interrupted write-back are never
-// emptied: the routine then adds why to `messaggi` and deletes nothing. Answers true when every given table was processed. Database
-// errors and table names outside the document-type definition throw ErroreEsecuzione.
+// emptied: the routine then adds why to `messaggi` and deletes nothing. Answers true when every given table was
+// processed. Database errors and table names outside the document-type definition throw ErroreEsecuzione.
 bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const QVariant& tabellaB,
                     const QVariant& rigaId, bool soloAppoggio, util::MessaggiServizio& messaggi,
                     const QVariant& tabellaC = QVariant(), const QVariant& tabellaD = QVariant(),

@@ -162,10 +162,10 @@ void PrezziLivelli::ScontiDaCapo() {
 bool PrezziLivelli::CercaScontoQuantita() {
     const ValoriRigheLivelli& v = Righe();
     util::MessaggiServizio messaggi;
-    const bool trovato = documents::CercaScontoQta(
-        Testo(20), QtaTot(), Testo(710), memoria.odQtaPrezzo, memoria.osModScontoQta, m_membri.osDetScontoQta,
-        Testo(100), v.osIntTipo, v.osIntest, v.osCategoria, v.osArtGruppo, v.osArtSottoGru, v.osTabSconti,
-        m_membri.odPercRidProvvQta, messaggi);
+    const bool trovato =
+        documents::CercaScontoQta(Testo(20), QtaTot(), Testo(710), memoria.odQtaPrezzo, memoria.osModScontoQta,
+                                  m_membri.osDetScontoQta, Testo(100), v.osIntTipo, v.osIntest, v.osCategoria,
+                                  v.osArtGruppo, v.osArtSottoGru, v.osTabSconti, m_membri.odPercRidProvvQta, messaggi);
     util::MostraMessaggi(messaggi);
     return trovato;
 }

@@ -87,9 +87,9 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
         const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
         const double proprio = ImpCambiatoCodDic(0);
         util::MessaggiServizio messaggi;
-        const QString testo = totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
-                                                       QStringLiteral("DichIntentiTab"), QString(), dichiarato, false,
-                                                       numero, r1, r2, r3, messaggi, proprio);
+        const QString testo =
+            totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
+                                     QString(), dichiarato, false, numero, r1, r2, r3, messaggi, proprio);
         util::MostraMessaggi(messaggi);
         ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione), testo);
         Scrivi(lab(EtichettaTestata::DicIntentiImporto), ImportoEuro(dichiarato));
@@ -115,9 +115,9 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
         util::DividiConto(txt(CampoTestata::Intestatario)->text().trimmed(), gruppo, mastro, conto);
         const double proprio = ImpCambiatoCodDic(0);
         util::MessaggiServizio messaggi;
-        const QString testo = totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli,
-                                                       QStringLiteral("DichIntentiTab"), QString(), dichiarato, false,
-                                                       0, r1, r2, r3, messaggi, proprio);
+        const QString testo =
+            totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
+                                     QString(), dichiarato, false, 0, r1, r2, r3, messaggi, proprio);
         util::MostraMessaggi(messaggi);
         ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione), testo);
         Scrivi(lab(EtichettaTestata::DicIntentiImporto), ImportoEuro(dichiarato));

@@ -196,10 +196,9 @@ bool frmPrvTest::PrimaDiCancellare() {
     bool cancellate = false;
     try {
         util::MessaggiServizio messaggi;
-        cancellate = documents::CancellaDocumento(shell::globali().gsTipoDoc,
-                                                  ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
-                                                  ggUtil().ValoreLong(txt(CampoTestata::NumRif), false), alias,
-                                                  messaggi) == 0;
+        cancellate = documents::CancellaDocumento(
+                         shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
+                         ggUtil().ValoreLong(txt(CampoTestata::NumRif), false), alias, messaggi) == 0;
         util::MostraMessaggi(messaggi);
     } catch (const std::exception&) {
         // ended like a refusal (rolled back, lock released), then passed on for the controller to report

@@ -21,8 +21,7 @@ namespace totals {
 QString TestoDichIntenti(const QString& psGruppo, const QString& psMastro, const QString& psConto,
                          const QString& psDicIntenti, const QString& psChiaveModello, const QString& psModelloRiserva,
                          double& pdImportoDich, bool pbNonUsato, const QVariant& pvNumDich, double& pdRis1,
-                         double& pdRis2, double& pdRis3, util::MessaggiServizio& messaggi,
-                         double pdNonUsato = 0);
+                         double& pdRis2, double& pdRis3, util::MessaggiServizio& messaggi, double pdNonUsato = 0);
 
 // One filled copy of psBlocco per row of the open declaration record-set `handle`, from the first row, joined:
 // the per-row sections ("M1", "MUL", "M2", "M-UL", "Rif1".."Rif3") decided and the placeholders replaced.

@@ -42,7 +42,7 @@ TEST_P(CopiaDocumento, SenzaSpeseNonScriveNulla) {
 TEST_P(CopiaDocumento, UnCampoDellElencoVinceSulNuovoNumero) {
     Spesa(1, 1, "TRA", 10);
     EXPECT_EQ(mostrati::CopiaDocumento(2024, 1, 2024, 9, "QuotixSpese", "QuotixSpese",
-                                        {"NumRif", 12, "Descrizione", "cambiata"}),
+                                       {"NumRif", 12, "Descrizione", "cambiata"}),
               0);
     EXPECT_EQ(Conta("QuotixSpese", "NumRif = 9"), 0);
     EXPECT_EQ(Righe("QuotixSpese", 2024, 12, "Descrizione", "Riga"), QStringList{"cambiata"});

@@ -25,8 +25,7 @@ template <typename F> auto Mostrando(F servizio) {
 inline int TrasferisciRighe(qint16 anno, qint32 numero, const QVariant& origine, const QVariant& destinazione,
                             bool svuotaSeErrore, bool chiaveNumRif, const QVariantList& campi = QVariantList()) {
     return Mostrando([&](util::MessaggiServizio& m) {
-        return documents::TrasferisciRighe(anno, numero, origine, destinazione, svuotaSeErrore, chiaveNumRif, m,
-                                           campi);
+        return documents::TrasferisciRighe(anno, numero, origine, destinazione, svuotaSeErrore, chiaveNumRif, m, campi);
     });
 }
 
@@ -47,7 +46,8 @@ inline int CopiaDocumento(qint16 annoOrigine, qint32 numeroOrigine, qint16 annoN
 }
 
 inline long CancellaDocumento(const QString& tipo, qint16 anno, qint32 numero, QString& alias) {
-    return Mostrando([&](util::MessaggiServizio& m) { return documents::CancellaDocumento(tipo, anno, numero, alias, m); });
+    return Mostrando(
+        [&](util::MessaggiServizio& m) { return documents::CancellaDocumento(tipo, anno, numero, alias, m); });
 }
 
 inline long CancellaRigheTabella(const QVariant& tabella, qint16 anno, qint32 numero, const QString& colonna) {

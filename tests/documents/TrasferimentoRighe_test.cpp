@@ -81,8 +81,7 @@ TEST_P(TrasferimentoRighe, SenzaPuliziaLeRigheCopiatePrimaDelGuastoRestano) {
 // Table names come only from the document-type definition: anything else is refused before any SQL runs.
 TEST_P(TrasferimentoRighe, UnaTabellaFuoriDallaDefinizioneERifiutata) {
     Riga(2024, 1, 1, "uno");
-    EXPECT_EQ(mostrati::TrasferisciRighe(2024, 1, "QuotixDett", "QuotixDettApp; DROP TABLE QuotixDett", true, true),
-              1);
+    EXPECT_EQ(mostrati::TrasferisciRighe(2024, 1, "QuotixDett", "QuotixDettApp; DROP TABLE QuotixDett", true, true), 1);
     EXPECT_EQ(mostrati::TrasferisciRighe(2024, 1, "LockGest", "QuotixDettApp", true, true), 1);
     EXPECT_EQ(Conta("QuotixDett"), 1);
     EXPECT_EQ(Conta("QuotixDettApp"), 0);
