@@ -146,12 +146,7 @@ void frmPrvDeLiv::Carica() {
             for (QWidget* w : {label1(40), txt(40), lab(40), static_cast<QWidget*>(m_comHlp.value(40))})
                 w->hide();
         // 9. - 10.
-        ctrl->ImpostaFinestraRighe(this);
-        ctrl->ImpostaBarraRighe(m_barra);
-        ctrl->ImpostaGestConnessioni(g.ggGestConn);
-        ctrl->ImpostaConnessione(g.gsConnPrimaria);
-        ctrl->ImpostaContatore(m_txtRiga);
-        ctrl->ImpostaGriglia(m_dbgRiga);
+        ctrl->CollegaFinestraRighe(this, m_barra, g.ggGestConn, g.gsConnPrimaria, m_txtRiga, m_dbgRiga);
         ctrl->ImpostaDatiRighe(nullptr);
         ctrl->ImpostaTabellaRighe(TabellaLivelliApp);
         ctrl->ImpostaFormatoData(g.gsFormatoData);

@@ -232,12 +232,7 @@ void frmPrvDett::mostraTestataFissa() {
 void frmPrvDett::collegaController() {
     const auto& g = shell::globali();
     GestPaginaRighe* ctrl = Controller();
-    ctrl->ImpostaFinestraRighe(this);
-    ctrl->ImpostaBarraRighe(m_barra);
-    ctrl->ImpostaGestConnessioni(g.ggGestConn);
-    ctrl->ImpostaConnessione(g.gsConnPrimaria);
-    ctrl->ImpostaContatore(m_txtRiga);
-    ctrl->ImpostaGriglia(m_dbgRiga);
+    ctrl->CollegaFinestraRighe(this, m_barra, g.ggGestConn, g.gsConnPrimaria, m_txtRiga, m_dbgRiga);
     connect(m_dbgRiga, &QTableView::doubleClicked, this, &frmPrvDett::dbgRiga_DblClick);
     // the user's own changes of the selection (the controller's are not the grid's events)
     connect(m_dbgRiga, &QTableView::pressed, this, [this] {

@@ -92,6 +92,16 @@ void GestPaginaRighe::ImpostaFinestraRighe(FinestraRighe* finestra) {
     m_finestra = finestra;
 }
 
+void GestPaginaRighe::CollegaFinestraRighe(FinestraRighe* finestra, QToolBar* barra, GestConnessioni* gestore,
+                                           const QString& nomeConnessione, QLineEdit* contatore, QTableView* griglia) {
+    ImpostaFinestraRighe(finestra);
+    ImpostaBarraRighe(barra);
+    ImpostaGestConnessioni(gestore);
+    ImpostaConnessione(nomeConnessione);
+    ImpostaContatore(contatore);
+    ImpostaGriglia(griglia);
+}
+
 void GestPaginaRighe::ImpostaBarraRighe(QToolBar* barra) {
     m_barra = barra;
     applicaModo();

@@ -59,6 +59,9 @@ public:
     void ImpostaConnessione(const QString& nomeConnessione);
     void ImpostaContatore(QLineEdit* contatore);
     void ImpostaGriglia(QTableView* griglia);
+    // All of the above at once, as every rows window hands them over when it loads.
+    void CollegaFinestraRighe(FinestraRighe* finestra, QToolBar* barra, GestConnessioni* gestore,
+                              const QString& nomeConnessione, QLineEdit* contatore, QTableView* griglia);
     // The data control has no stand-in: the grid binds to the controller's model.
     void ImpostaDatiRighe(QObject* dati) { (void)dati; }
     void ImpostaTabellaRighe(const QString& tabella);
