@@ -82,7 +82,7 @@ public:
         if (!rs.RecordsetVuoto(promo)) {
             if (Testo(promo, QStringLiteral("MessProm")).compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0)
                 messaggi.append(
-                    {util::MessaggioServizio::Tipo::AvvisoPromozione, Testo(promo, QStringLiteral("Descrizione"))});
+                    {util::MessaggioServizio::Tipo::AvvisoPromozione, Testo(promo, QStringLiteral("Descrizione")), 0});
             modo = UgualeA(Testo(promo, QStringLiteral("ScontoClie")), "S") ? QStringLiteral("Q") : QStringLiteral("P");
             prezzo = Formatta(Campo(promo, lire ? QStringLiteral("PrezzoLireProm") : QStringLiteral("PrezzoProm")),
                               decimali);

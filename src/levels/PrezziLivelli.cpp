@@ -9,7 +9,8 @@
 #include "ControlliLivelli.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
-#include "PrezzoRiga.h"
+#include "PrezziScontiRiga.h"
+#include "PrezzoListinoRiga.h"
 #include "RigaLivello.h"
 #include "ScontiRiga.h"
 #include "ScontiTabella.h"
@@ -97,28 +98,34 @@ void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
     const double qta = QtaTot();
     const auto& r = Righe();
     auto& m = m_membri;
-    documents::RichiestaScontiRiga richiesta;
-    richiesta.campi = {Testo(120), Testo(90), Testo(100), Testo(110), Testo(60)};
-    richiesta.memoria = {memoria.odQtaPrezzo,       memoria.osModScontoQta, m.osDetScontoQta,
-                         memoria.odTabPrezzo,       memoria.osModScontoTab, m.osDetScontoTab,
-                         memoria.osArtLisModSconto, memoria.osArtLisSconto, m.odPercRidProvv,
-                         m.odPercRidProvvQta};
-    richiesta.articolo = Testo(20);
-    richiesta.quantita = qta;
-    richiesta.moneta = r.osMoneta;
-    richiesta.scontoArticolo = m.osDetScontoArt;
-    richiesta.modoListinoTestata = r.osListModSconto;
-    richiesta.scontoListinoTestata = r.osListSconto;
-    richiesta.scontoCliente = m.osDetScontoClie;
-    richiesta.decimali = static_cast<qint16>(r.oiNumDecMonGes);
-    richiesta.conto = r.osIntest;
-    richiesta.tipoConto = r.osIntTipo;
-    richiesta.categoria = r.osCategoria;
-    richiesta.artGruppo = r.osArtGruppo;
-    richiesta.artSottoGru = r.osArtSottoGru;
-    richiesta.tabSconti = r.osTabSconti;
-    richiesta.forza = pbRicalcSconti;
-    const documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(richiesta);
+    quote_rows::RegolePrezziRiga regole;
+    regole.decimaliPrezzo = r.oiNumDecMonGes;
+    regole.moneta = r.osMoneta;
+    regole.scontoCliente = m.osDetScontoClie;
+    regole.modoListinoTestata = r.osListModSconto;
+    regole.scontoListinoTestata = r.osListSconto;
+    regole.conto = r.osIntest;
+    regole.tipoConto = r.osIntTipo;
+    regole.categoria = r.osCategoria;
+    regole.tabSconti = r.osTabSconti;
+    // a level row keeps the article discount it was given
+    regole.scontoArticoloDalListino = false;
+    quote_rows::RigaPreventivo riga;
+    riga.articolo = Testo(20);
+    riga.quantita = qta;
+    riga.sconti.cliente = Testo(120);
+    riga.sconti.articolo = Testo(90);
+    riga.sconti.quantita = Testo(100);
+    riga.sconti.tabella = Testo(110);
+    riga.memoriaSconti = {memoria.odQtaPrezzo,       memoria.osModScontoQta, m.osDetScontoQta,
+                          memoria.odTabPrezzo,       memoria.osModScontoTab, m.osDetScontoTab,
+                          memoria.osArtLisModSconto, memoria.osArtLisSconto, m.odPercRidProvv,
+                          m.odPercRidProvvQta};
+    const quote_rows::PrezziScontiRiga prezzi(regole);
+    documents::RichiestaScontiRiga richiesta =
+        prezzi.RichiestaSconti(riga, m.osDetScontoArt, r.osArtGruppo, r.osArtSottoGru, pbRicalcSconti);
+    richiesta.campi.prezzo = Testo(60); // the unit price as the box shows it
+    const documents::EsitoScontiRiga esito = prezzi.ElaboraSconti(richiesta, riga, nullptr).sconti;
     util::MostraMessaggi(esito.messaggi);
     const auto mostra = [&](int indiceTxt, const QString& testo) {
         if (Testo(indiceTxt) != testo)
@@ -269,46 +276,37 @@ int PrezziLivelli::CercaPrezzo(Cella cella, QVariant& pvPrezzo, bool pbSoloScont
         pvPrezzo = QString();
         return 0;
     }
-    QString scontoListino;
-    QString modo;
-    const auto cerca = [&](const QString& listino, const QString& ivato) {
-        documents::RichiestaPrezzoRiga richiesta;
-        richiesta.tipoImporto = r.osQualeImporto;
-        richiesta.tipoConto = r.osIntTipo;
-        richiesta.conto = Testo(670);
-        richiesta.annoMag = m_membri.oiAnnoMag;
-        richiesta.articolo = Testo(20);
-        richiesta.listino = listino;
-        richiesta.listinoIvato = ivato;
-        richiesta.documentoIvato = r.osPrzIvato;
-        richiesta.dataRif = r.osDataRif;
-        richiesta.moneta = r.osMoneta;
-        richiesta.decimali = static_cast<qint16>(r.oiNumDecMonGes);
-        richiesta.fattoreConv = FattoreConversione();
-        richiesta.um = UnitaMisura();
-        richiesta.aliquotaIva = m_membri.odPercIva;
-        richiesta.schemaLivelli = r.osFlagLivLis;
-        richiesta.livello1 = livello1;
-        richiesta.livello2 = livello2;
-        const documents::EsitoPrezzoRiga esito = documents::CercaPrezzoRiga(richiesta);
-        util::MostraMessaggi(esito.messaggi);
-        if (!esito.riuscita)
-            return QVariant(QString()); // reported; a blank price, the list discount as it was
-        scontoListino = esito.scontoListino;
-        modo = esito.modoSconto;
-        return QVariant(esito.prezzo);
-    };
-    pvPrezzo = cerca(r.osListino, r.osListIvato);
-    if (r.obCercaListBase && u.ValoreDouble(pvPrezzo) == 0)
-        pvPrezzo = cerca(r.osListBase, r.osListBaseIvato);
+    quote_rows::TestataPrezzoRiga testata;
+    testata.tipoImporto = r.osQualeImporto;
+    testata.tipoConto = r.osIntTipo;
+    testata.conto = Testo(670);
+    testata.annoMag = m_membri.oiAnnoMag;
+    testata.listino = r.osListino;
+    testata.listinoIvato = r.osListIvato;
+    testata.listinoBase = r.osListBase;
+    testata.listinoBaseIvato = r.osListBaseIvato;
+    testata.cercaListinoBase = r.obCercaListBase;
+    testata.documentoIvato = r.osPrzIvato;
+    testata.dataRif = r.osDataRif;
+    testata.moneta = r.osMoneta;
+    testata.decimali = r.oiNumDecMonGes;
+    testata.schemaLivelli = r.osFlagLivLis;
+    quote_rows::ChiaviPrezzoRiga chiavi;
+    chiavi.articolo = Testo(20);
+    chiavi.unitaMisura = UnitaMisura();
+    chiavi.fattoreConv = FattoreConversione();
+    chiavi.aliquotaIva = m_membri.odPercIva;
+    chiavi.livello1 = livello1;
+    chiavi.livello2 = livello2;
+    const quote_rows::EsitoPrezzoListino esito = quote_rows::CercaPrezzoListino(chiavi, testata);
+    util::MostraMessaggi(esito.messaggi);
+    // a failed search (reported) gives a blank price
+    pvPrezzo = esito.riuscita ? QVariant(esito.prezzo) : QVariant(QString());
     if (AvvisaPromozione()) {
-        const bool prezzoPromozione =
-            util::UgualeA(modo, QStringLiteral("P")) || util::UgualeA(modo, QStringLiteral("Q"));
-        const bool rigaPromozione = util::UgualeA(memoria.osArtLisModSconto, QStringLiteral("P"));
-        if (prezzoPromozione && !rigaPromozione)
-            shell::frmMsgCom::msgCom(QStringLiteral("Attenzione: articolo con prezzo IN PROMOZIONE"));
-        else if (!prezzoPromozione && rigaPromozione)
-            shell::frmMsgCom::msgCom(QStringLiteral("Attenzione: articolo con prezzo NON in promozione"));
+        const QString avviso = quote_rows::AvvisoPromozioneRiga(
+            esito.Promozione(), util::UgualeA(memoria.osArtLisModSconto, QStringLiteral("P")));
+        if (!avviso.isEmpty())
+            shell::frmMsgCom::msgCom(avviso);
     }
     return 0;
 }

@@ -21,7 +21,7 @@ documents::RichiestaScontiRiga PrezziScontiRiga::RichiestaSconti(const RigaPreve
     r.scontoArticolo = scontoArticolo;
     r.modoListinoTestata = m_regole.modoListinoTestata;
     r.scontoListinoTestata = m_regole.scontoListinoTestata;
-    r.scontoCliente = m_regole.scontoCliente;
+    r.scontoCliente = ScontoCliente(riga);
     r.decimali = static_cast<qint16>(m_regole.decimaliPrezzo);
     r.conto = m_regole.conto;
     r.tipoConto = m_regole.tipoConto;
@@ -30,8 +30,34 @@ documents::RichiestaScontiRiga PrezziScontiRiga::RichiestaSconti(const RigaPreve
     r.artSottoGru = artSottoGru;
     r.tabSconti = m_regole.tabSconti;
     r.forza = forza;
-    r.scegliScontoArt = true;
+    r.scegliScontoArt = m_regole.scontoArticoloDalListino;
     return r;
+}
+
+QString PrezziScontiRiga::ScontoCliente(const RigaPreventivo& riga) const {
+    if (m_regole.promozioneSenzaScontoCliente && riga.promozione)
+        return QString();
+    return m_regole.scontoCliente;
+}
+
+EsitoScontiPrezzo PrezziScontiRiga::ElaboraSconti(documents::RichiestaScontiRiga richiesta, RigaPreventivo riga,
+                                                  const TestataPrezzoRiga* testata) const {
+    EsitoScontiPrezzo esito;
+    esito.sconti = documents::ElaboraScontiRiga(richiesta);
+    if (!esito.sconti.servePrezzo)
+        return esito;
+    if (testata) {
+        esito.prezzo = CercaPrezzoListino(riga, *testata);
+        if (esito.prezzo->conSconto) {
+            richiesta.memoria.modoListino = esito.prezzo->modoSconto;
+            richiesta.memoria.scontoListino = esito.prezzo->scontoListino;
+        }
+        riga.promozione = ModoPromozione(richiesta.memoria.modoListino);
+        richiesta.scontoCliente = ScontoCliente(riga);
+    }
+    richiesta.prezzoCercato = true;
+    esito.sconti = documents::ElaboraScontiRiga(richiesta);
+    return esito;
 }
 
 void PrezziScontiRiga::ApplicaSconti(RigaPreventivo& riga, const documents::EsitoScontiRiga& esito) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "PrezzoListinoRiga.h"
 #include "RigaPreventivo.h"
 #include "ScontiRiga.h"
 
@@ -15,6 +16,8 @@ struct RegolePrezziRiga {
     bool arrotondaUnitario = false; // the discounted unit price rounded to the price decimals before the product
     QString moneta;
     QString scontoCliente;
+    bool promozioneSenzaScontoCliente = false; // a level article put in promotion takes no customer discount
+    bool scontoArticoloDalListino = true;      // the article discount chosen by the list discount's mode
     QString modoListinoTestata;
     QString scontoListinoTestata;
     QString scontoPagamento;
@@ -24,6 +27,12 @@ struct RegolePrezziRiga {
     QString tipoConto;
     QString categoria;
     QString tabSconti;
+};
+
+// What the discount step did, and the price search it needed first (the list discount comes with the price).
+struct EsitoScontiPrezzo {
+    std::optional<EsitoPrezzoListino> prezzo;
+    documents::EsitoScontiRiga sconti;
 };
 
 // Which figure the amounts step worked out.
@@ -39,6 +48,13 @@ public:
     documents::RichiestaScontiRiga RichiestaSconti(const RigaPreventivo& riga, const QString& scontoArticolo,
                                                    const QString& artGruppo, const QString& artSottoGru,
                                                    bool forza) const;
+    // Runs the discount step of `richiesta` (made by RichiestaSconti for `riga`). When the step needs the list
+    // discount first, the row's price search runs (only with `testata`: a row that can be priced), its discount and
+    // mode go into the step's memory, the row's promotion follows the mode, and the step is asked again.
+    EsitoScontiPrezzo ElaboraSconti(documents::RichiestaScontiRiga richiesta, RigaPreventivo riga,
+                                    const TestataPrezzoRiga* testata) const;
+    // The quote's customer discount as the row takes it: none for a level article put in promotion.
+    QString ScontoCliente(const RigaPreventivo& riga) const;
     // The step's result into the row: the four discounts, the unit price and the memory.
     static void ApplicaSconti(RigaPreventivo& riga, const documents::EsitoScontiRiga& esito);
 

@@ -99,6 +99,10 @@ public:
     void CercaListino();
     // Runs the price search for the current row and keeps the list discount and its mode that come with it.
     void CercaPrezzo();
+    // What the price search reads of the quote, and what it found shown in the row: its messages, the list
+    // discount and mode, the price kept in msPrezzoTrovato and the promotion flag.
+    TestataPrezzoRiga TestataPrezzo() const;
+    void MostraPrezzoTrovato(const EsitoPrezzoListino& esito);
     void VerificaPromozione();
 
     // ---- row amounts (frmPrvDett_importi.cpp) ---------------------------------------------------------
@@ -110,8 +114,7 @@ public:
 
     // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
-    // The discount step's request from the row's fields and memory, and its result shown in them.
-    documents::RichiestaScontiRiga RichiestaSconti(bool forza, bool prezzoCercato) const;
+    // The discount step's result shown in the row's fields and memory.
     void MostraEsitoSconti(const documents::EsitoScontiRiga& esito);
     void SbiancaSconti();
     // The quote's customer discount as this row takes it: none for a level article put in promotion.
@@ -481,6 +484,8 @@ private:
 public:
     // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
     double PrezzoMenoZona(double prezzo) const;
+    // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
+    double ScontoZona() const;
     // The status-bar panel "Messaggio".
     QString Messaggio() const;
     void Messaggio(const QString& testo);

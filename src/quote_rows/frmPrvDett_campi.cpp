@@ -78,12 +78,12 @@ void frmPrvDett::Messaggio(const QString& testo) {
 }
 
 double frmPrvDett::PrezzoMenoZona(double prezzo) const {
-    double zona = 0;
-    if (const FinestraTestataRighe* t = testata())
-        zona = t->ScontoZona(util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira));
-    const double netto = prezzo - zona;
-    // a credit article's negative price keeps the plain difference
-    return prezzo >= 0 ? std::max(0.0, netto) : netto;
+    return MenoScontoZona(prezzo, ScontoZona());
+}
+
+double frmPrvDett::ScontoZona() const {
+    const FinestraTestataRighe* t = testata();
+    return t ? t->ScontoZona(util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira)) : 0;
 }
 
 void frmPrvDett::txt_GotFocus(int Index) {

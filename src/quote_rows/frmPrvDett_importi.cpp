@@ -32,7 +32,10 @@ PrezziScontiRiga frmPrvDett::PrezziRiga() const {
     r.decimaliQuantita = g.giNumDecQta;
     r.arrotondaUnitario = g.gbArrUnitIntermedio;
     r.moneta = m_c.osMoneta;
-    r.scontoCliente = ScontoClienteRiga();
+    r.scontoCliente = m_c.osScontoClie;
+    // a level article has no promotion mode of its own: the promotion the user accepted for it leaves out the
+    // customer discount, as a list promotion of mode "P" does
+    r.promozioneSenzaScontoCliente = ArticoloConLivelli();
     r.modoListinoTestata = m_c.osListModSconto;
     r.scontoListinoTestata = m_c.osListSconto;
     r.scontoPagamento = m_c.osScontoPag;
@@ -49,6 +52,8 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     const UtilGenerali& u = ggUtil();
     RigaPreventivo riga;
     riga.articolo = txt(Campo::Articolo)->text();
+    riga.livello1 = txt(Campo::Livello1)->text();
+    riga.livello2 = txt(Campo::Livello2)->text();
     riga.quantita = u.ValoreDouble(txt(Campo::Quantita));
     riga.prezzoUnitario = u.ValoreDouble(txt(Campo::PrezzoUnitario));
     riga.importo = u.ValoreDouble(txt(Campo::TotaleRiga));
@@ -59,6 +64,7 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.memoriaSconti = {odQtaPrezzo, osModScontoQta,    osScontoQta,    odTabPrezzo,      osModScontoTab,
                           osScontoTab, osArtLisModSconto, osArtLisSconto, m_mdPercRidProvv, m_mdPercRidProvvQta};
     riga.cauzione = util::UgualeA(msArtCauzione, QStringLiteral("S"));
+    riga.promozione = util::UgualeA(txt(Campo::Promozione)->text(), QStringLiteral("S"));
     riga.aliquotaIva = odPercIva;
     riga.tipoRiga = txt(Campo::TipoRiga)->text();
     riga.codiceIva = txt(Campo::Iva)->text();

@@ -5,10 +5,9 @@
 
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
-#include "GestRecordset.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
-#include "PrezzoRiga.h"
+#include "PrezzoListinoRiga.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
@@ -34,49 +33,42 @@ bool frmPrvDett::RigaPrezzabile() const {
     return !(livelli && (u.EVuoto(txt(Campo::Livello1)) || u.EVuoto(txt(Campo::Livello2))));
 }
 
+TestataPrezzoRiga frmPrvDett::TestataPrezzo() const {
+    TestataPrezzoRiga t;
+    t.tipoImporto = m_c.osQualeImporto;
+    t.tipoConto = m_c.osIntTipo;
+    t.conto = txt(Campo::Intest)->text();
+    t.annoMag = static_cast<qint16>(m_miAnnoMag);
+    t.listino = m_c.osListino;
+    t.listinoIvato = m_c.osListIvato;
+    t.listinoBase = m_c.osListBase;
+    t.listinoBaseIvato = m_c.osListBaseIvato;
+    t.cercaListinoBase = m_c.obCercaListBase;
+    t.documentoIvato = m_c.osPrzIvato;
+    t.dataRif = m_c.osDataRif;
+    t.moneta = m_c.osMoneta;
+    t.decimali = m_c.oiNumDecMonGes;
+    t.schemaLivelli = ArticoloConLivelli() ? ggUtil().ValoreInteger(QVariant(osFlagLivLis), false, true) : -1;
+    if (!util::UgualeA(msArtSettore, QStringLiteral("N")))
+        t.scontoZona = ScontoZona();
+    return t;
+}
+
 void frmPrvDett::CercaPrezzo() {
     if (!RigaPrezzabile())
         return;
-    const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
-    const bool livelli = util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) &&
-                         (!u.EVuoto(QVariant(osLivGruppo1)) || !u.EVuoto(QVariant(osLivGruppo2)));
-    const int schema = livelli ? u.ValoreInteger(QVariant(osFlagLivLis), false, true) : -1;
-    const auto cerca = [&](const QString& listino, const QString& ivato) {
-        documents::RichiestaPrezzoRiga r;
-        r.tipoImporto = m_c.osQualeImporto;
-        r.tipoConto = m_c.osIntTipo;
-        r.conto = txt(Campo::Intest)->text();
-        r.annoMag = static_cast<qint16>(m_miAnnoMag);
-        r.articolo = txt(Campo::Articolo)->text();
-        r.listino = listino;
-        r.listinoIvato = ivato;
-        r.documentoIvato = m_c.osPrzIvato;
-        r.dataRif = m_c.osDataRif;
-        r.moneta = m_c.osMoneta;
-        r.decimali = static_cast<qint16>(m_c.oiNumDecMonGes);
-        r.fattoreConv = u.ValoreDouble(txt(Campo::FatCon));
-        r.um = txt(Campo::Um)->text();
-        r.aliquotaIva = odPercIva;
-        r.schemaLivelli = schema;
-        r.livello1 = txt(Campo::Livello1)->text();
-        r.livello2 = txt(Campo::Livello2)->text();
-        const documents::EsitoPrezzoRiga esito = documents::CercaPrezzoRiga(r);
-        util::MostraMessaggi(esito.messaggi);
-        // a failed search (reported) leaves the list discount as it was and no price
-        if (esito.riuscita) {
-            osArtLisSconto = esito.scontoListino;
-            osArtLisModSconto = esito.modoSconto;
-        }
-        msPrezzoTrovato = esito.riuscita ? TestoNumero(esito.prezzo) : QString();
-    };
-    cerca(m_c.osListino, m_c.osListIvato);
-    if (u.ValoreDouble(QVariant(msPrezzoTrovato)) == 0 && m_c.obCercaListBase)
-        cerca(m_c.osListBase, m_c.osListBaseIvato);
-    if (!util::UgualeA(msArtSettore, QStringLiteral("N")) && !msPrezzoTrovato.isEmpty())
-        msPrezzoTrovato = TestoNumero(PrezzoMenoZona(u.ValoreDouble(QVariant(msPrezzoTrovato))));
-    const bool promozione =
-        util::UgualeA(osArtLisModSconto, QStringLiteral("P")) || util::UgualeA(osArtLisModSconto, QStringLiteral("Q"));
+    MostraPrezzoTrovato(CercaPrezzoListino(RigaDaiCampi(), TestataPrezzo()));
+}
+
+void frmPrvDett::MostraPrezzoTrovato(const EsitoPrezzoListino& esito) {
+    util::MostraMessaggi(esito.messaggi);
+    // failed searches (reported) leave the list discount as it was and no price
+    if (esito.conSconto) {
+        osArtLisSconto = esito.scontoListino;
+        osArtLisModSconto = esito.modoSconto;
+    }
+    msPrezzoTrovato = esito.riuscita ? TestoNumero(esito.prezzo) : QString();
+    const bool promozione = ModoPromozione(osArtLisModSconto);
     che(Campo::Promozione)->setChecked(promozione);
     txt(Campo::Promozione)->setText(promozione ? QStringLiteral("S") : QStringLiteral("N"));
 }
@@ -98,24 +90,11 @@ void frmPrvDett::CercaListino() {
 }
 
 void frmPrvDett::VerificaPromozione() {
-    const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
-    const QString sql =
-        QStringLiteral("SELECT Articolo FROM ArtLisPromozioni WHERE Articolo = ") +
-        u.LetteraleSql(QVariant(txt(Campo::Articolo)->text()), TipoLetterale::Testo) +
-        QStringLiteral(" AND Listino = ") +
-        u.LetteraleSql(QVariant(txt(Campo::Listino)->text()), TipoLetterale::Testo) +
-        QStringLiteral(" AND DataInizioProm <= ") + u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data) +
-        QStringLiteral(" AND DataFineProm >= ") + u.LetteraleSql(QVariant(m_c.osDataRif), TipoLetterale::Data);
-    GestRecordset rs;
-    const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
-    const bool vuoto = rs.RecordsetVuoto(handle);
-    rs.ChiudiRecordset(handle);
-    if (vuoto)
+    if (!LivelliInPromozione(txt(Campo::Articolo)->text(), txt(Campo::Listino)->text(), QVariant(m_c.osDataRif)))
         return;
-    const int risposta = shell::frmMsgCom::msgCom(
-        QStringLiteral("Ci sono livelli con prezzo in promozione\nConsidero questo dettaglio in promozione?"),
-        QStringLiteral("Si"), QStringLiteral("No"), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
+    const int risposta =
+        shell::frmMsgCom::msgCom(DomandaLivelliInPromozione(), QStringLiteral("Si"), QStringLiteral("No"), QVariant(),
+                                 QVariant(), 80, false, 600, QVariant(), 1);
     if (risposta != 1)
         return;
     che(Campo::Promozione)->setChecked(true);

@@ -39,26 +39,23 @@ void frmPrvDett::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalc
     }
     if (pbAzzSconti)
         SbiancaSconti();
-    documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(RichiestaSconti(pbRicalcSconti, false));
-    if (esito.servePrezzo) {
-        // the list discount comes with the price: the price search runs first, as the user sees it
-        CercaPrezzo();
-        esito = documents::ElaboraScontiRiga(RichiestaSconti(pbRicalcSconti, true));
-    }
-    util::MostraMessaggi(esito.messaggi);
-    MostraEsitoSconti(esito);
-    CalcScontoTot(pbAggPrezzi);
-}
-
-documents::RichiestaScontiRiga frmPrvDett::RichiestaSconti(bool forza, bool prezzoCercato) const {
-    documents::RichiestaScontiRiga r =
-        PrezziRiga().RichiestaSconti(RigaDaiCampi(), osArtSconto, osArtGruppo, osArtSottoGru, forza);
+    const RigaPreventivo riga = RigaDaiCampi();
+    const PrezziScontiRiga prezzi = PrezziRiga();
+    documents::RichiestaScontiRiga richiesta =
+        prezzi.RichiestaSconti(riga, osArtSconto, osArtGruppo, osArtSottoGru, pbRicalcSconti);
     // The price and quantity as typed: the step keeps the price's text unless a discount brings a price, and a
     // blank quantity searches every quantity bracket where 0 would search only those from 0.
-    r.campi.prezzo = txt(Campo::PrezzoUnitario)->text();
-    r.quantita = txt(Campo::Quantita)->text();
-    r.prezzoCercato = prezzoCercato;
-    return r;
+    richiesta.campi.prezzo = txt(Campo::PrezzoUnitario)->text();
+    richiesta.quantita = txt(Campo::Quantita)->text();
+    // the list discount comes with the price: the price search runs first when the step needs it
+    const std::optional<TestataPrezzoRiga> testata =
+        RigaPrezzabile() ? std::optional<TestataPrezzoRiga>(TestataPrezzo()) : std::nullopt;
+    const EsitoScontiPrezzo esito = prezzi.ElaboraSconti(richiesta, riga, testata ? &*testata : nullptr);
+    if (esito.prezzo)
+        MostraPrezzoTrovato(*esito.prezzo);
+    util::MostraMessaggi(esito.sconti.messaggi);
+    MostraEsitoSconti(esito.sconti);
+    CalcScontoTot(pbAggPrezzi);
 }
 
 void frmPrvDett::MostraEsitoSconti(const documents::EsitoScontiRiga& esito) {
@@ -90,12 +87,8 @@ void frmPrvDett::SbiancaSconti() {
     txt(Campo::ScontoCli)->setText(ScontoClienteRiga());
 }
 
-// A level article has no promotion mode of its own: the promotion the user accepted for it leaves out the
-// customer discount, as a list promotion of mode "P" does.
 QString frmPrvDett::ScontoClienteRiga() const {
-    if (ArticoloConLivelli() && util::UgualeA(txt(Campo::Promozione)->text(), QStringLiteral("S")))
-        return QString();
-    return m_c.osScontoClie;
+    return PrezziRiga().ScontoCliente(RigaDaiCampi());
 }
 
 void frmPrvDett::CalcScontoTot(bool pbAggPrezzo) {
