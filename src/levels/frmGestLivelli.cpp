@@ -20,6 +20,7 @@
 #include "FrameworkFinestre.h"
 #include "Globali.h"
 #include "TastiFinestra.h"
+#include "TestataLivelli.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "Varianti.h"
@@ -372,29 +373,7 @@ void frmGestLivelli::AbilRw(int valore) {
 }
 
 void frmGestLivelli::CaricaTestata() {
-    const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
-    const auto scrivi = [&](int indice, const QString& testo) { m_txt[indice]->setText(testo); };
-    scrivi(CampoLivelli::Anno, v.osAnno);
-    scrivi(CampoLivelli::NumRif, v.osNumRif);
-    scrivi(CampoLivelli::FattDocum, v.osFattDocum);
-    if (!v.osLabFattDocum.isEmpty())
-        m_lab[DatoLivelli::DescFattDocum]->setText(v.osLabFattDocum);
-    scrivi(CampoLivelli::DataRif, v.osDataRif);
-    scrivi(CampoLivelli::RiferimClie, v.osRiferimClie);
-    scrivi(CampoLivelli::NumDoc, v.osNumDoc);
-    scrivi(CampoLivelli::DataDoc, v.osDataDoc);
-    scrivi(CampoLivelli::Intest, v.osIntest);
-    m_lab[DatoLivelli::RagSoc]->setText(v.osIntRagSoc);
-    m_lab[DatoLivelli::RagSoc2]->setText(v.osIntRagSoc2);
-    scrivi(CampoLivelli::Listino, v.osListino);
-    scrivi(CampoLivelli::Moneta, v.osMoneta);
-    scrivi(CampoLivelli::Cambio, v.osCambio);
-    scrivi(CampoLivelli::RigLiv, m_membri.osRigLiv);
-    scrivi(CampoLivelli::Articolo, m_membri.osArticolo);
-    m_lab[DatoLivelli::DescArticolo]->setText(m_membri.osDescArt);
-    m_lab[DatoLivelli::Iva]->setText(v.osIva);
-    scrivi(CampoLivelli::UmArticolo, m_membri.osUm);
-    m_lab[DatoLivelli::DescUm]->setText(m_membri.osDescUm);
+    MostraTestataLivelli(*this, m_righe->ValoriLivelli(), m_membri);
     m_txt[CampoLivelli::ScontoArt]->setText(m_membri.osDetScontoArt);
     m_txt[CampoLivelli::ScontoCli]->setText(m_membri.osDetScontoClie);
     m_txt[CampoLivelli::ScontoQta]->setText(m_membri.osDetScontoQta);

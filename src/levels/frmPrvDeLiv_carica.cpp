@@ -19,6 +19,7 @@
 #include "Globali.h"
 #include "ParametriMenu.h"
 #include "RigaLivello.h"
+#include "TestataLivelli.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 #include "Varianti.h"
@@ -151,28 +152,10 @@ void frmPrvDeLiv::preparaCaricamento() {
     m_prezzi->miPrezzoDaAltri = 0;
 }
 
-// The quote, the quote row's discounts and its article, read-only in the header.
+// The quote and the quote row's article, read-only in the header, and its discounts.
 void frmPrvDeLiv::mostraRigaPreventivo() {
-    const ValoriRigheLivelli& v = valori();
-    const std::pair<int, const QString*> testa[] = {
-        {CampoLivelli::Anno, &v.osAnno},       {CampoLivelli::NumRif, &v.osNumRif},
-        {CampoLivelli::DataRif, &v.osDataRif}, {CampoLivelli::FattDocum, &v.osFattDocum},
-        {CampoLivelli::NumDoc, &v.osNumDoc},   {CampoLivelli::DataDoc, &v.osDataDoc},
-        {CampoLivelli::Intest, &v.osIntest},   {CampoLivelli::RiferimClie, &v.osRiferimClie},
-        {CampoLivelli::Listino, &v.osListino}, {CampoLivelli::Moneta, &v.osMoneta},
-        {CampoLivelli::Cambio, &v.osCambio}};
-    for (const auto& [indice, testo] : testa)
-        m_txt.value(indice)->setText(*testo);
-    m_lab.value(DatoLivelli::DescFattDocum)->setText(v.osLabFattDocum);
-    m_lab.value(DatoLivelli::RagSoc)->setText(v.osIntRagSoc);
-    m_lab.value(DatoLivelli::RagSoc2)->setText(v.osIntRagSoc2);
+    MostraTestataLivelli(*this, valori(), m_membri);
     m_prezzi->MostraScontiDet();
-    m_txt.value(CampoLivelli::RigLiv)->setText(m_membri.osRigLiv);
-    m_txt.value(CampoLivelli::Articolo)->setText(m_membri.osArticolo);
-    m_lab.value(DatoLivelli::DescArticolo)->setText(m_membri.osDescArt);
-    m_lab.value(DatoLivelli::Iva)->setText(v.osIva);
-    m_txt.value(CampoLivelli::UmArticolo)->setText(m_membri.osUm);
-    m_lab.value(DatoLivelli::DescUm)->setText(m_membri.osDescUm);
     m_che175->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
 }
 
