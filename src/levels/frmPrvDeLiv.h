@@ -12,6 +12,7 @@
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "PrezziLivelliElenco.h"
+#include "RigheLivelloMemorizzate.h"
 
 class GestPaginaRighe;
 class QAction;
@@ -177,6 +178,8 @@ private:
     void tornaARigheMemorizzate();
     // controller call-backs (frmPrvDeLiv_richiami.cpp)
     void mostraRigaLivello();
+    // The stored level rows of the quote row the window shows.
+    RigheLivelloMemorizzate righeMemorizzate() const;
     // field entry helpers
     void decodificaLivello(int indice);
     bool inErrore(int indice) const;

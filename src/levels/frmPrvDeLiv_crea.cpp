@@ -13,6 +13,7 @@
 #include "Globali.h"
 #include "GuardiaTransazione.h"
 #include "RigaLivello.h"
+#include "RigheLivelloMemorizzate.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrvDeLiv.h"
@@ -158,25 +159,14 @@ bool frmPrvDeLiv::MancaLivello(const QString& psLiv1, const QString& psLiv2) {
 }
 
 bool frmPrvDeLiv::CancRecVuoti() {
-    const auto& g = shell::globali();
-    const QString filtro =
-        FiltroRigaPreventivo(Casella(CampoLivelli::Anno)->text(), Casella(CampoLivelli::NumRif)->text(),
-                             Casella(CampoLivelli::RigLiv)->text());
-    GestRecordset rs;
-    const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
-                                            QStringLiteral("Select count(*) as RecVal from ") + TabellaLivelliApp +
-                                                filtro + QStringLiteral(" AND (Qta > 0 OR ValTotale > 0)"),
-                                            false, 4);
-    const int conValori = rs.ValoreCampo(handle, QStringLiteral("RecVal"), 3).toInt();
-    rs.ChiudiRecordset(handle);
-    if (conValori == 0) {
+    const RigheLivelloMemorizzate righe = righeMemorizzate();
+    if (!righe.ConValori()) {
         shell::frmMsgCom::msgCom(QStringLiteral("Nessuna riga contiene Quantità o Importo diverso da 0"),
                                  QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
                                  1);
         return false;
     }
-    g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Delete from ") + TabellaLivelliApp + filtro +
-                                                  QStringLiteral(" AND (Qta = 0 OR Qta IS NULL)"));
+    righe.CancellaSenzaQuantita();
     return true;
 }
 

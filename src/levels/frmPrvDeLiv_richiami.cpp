@@ -19,6 +19,7 @@
 #include "ModelloRighe.h"
 #include "ParametriMenu.h"
 #include "RigaLivello.h"
+#include "RigheLivelloMemorizzate.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
@@ -331,48 +332,19 @@ void frmPrvDeLiv::PersColonne() {
 
 // ---- grid query and totals ------------------------------------------------------------------------------------
 
+RigheLivelloMemorizzate frmPrvDeLiv::righeMemorizzate() const {
+    return RigheLivelloMemorizzate(Casella(CampoLivelli::Anno)->text(), Casella(CampoLivelli::NumRif)->text(),
+                                   Casella(CampoLivelli::RigLiv)->text());
+}
+
 QString frmPrvDeLiv::PrepSql() {
-    const auto& g = shell::globali();
-    const QString t = TabellaLivelliApp;
-    QStringList campi;
-    for (const char* c : {"Anno", "NumRif", "RigLiv"})
-        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
-    campi << t + QStringLiteral(".Livello1 as Livello1") << QStringLiteral("Livelli1.Descrizione as Descr_1")
-          << t + QStringLiteral(".Livello2 as Livello2") << QStringLiteral("Livelli2.Descrizione as Descr_2");
-    for (const char* c : {"Qta", "QtaEvasa", "ValUnitario", "ValTotale", "ScontoTot", "StatoRiga"})
-        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
-    // The amount in the company's currency: the two codes are the company's own, decided once here.
-    campi << t +
-                 (util::UgualeA(g.gsMonetaDitta, g.gsCodLira) ? QStringLiteral(".ValLire")
-                                                              : QStringLiteral(".ValEuro")) +
-                 QStringLiteral(" as ValAggMag");
-    for (const char* c : {"ValLire", "ValEuro", "UM", "FatCon"})
-        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
-    const QString sql = QStringLiteral("Select ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + t +
-                        QStringLiteral(" LEFT JOIN Livelli as Livelli1 ON Livelli1.Livello = ") + t +
-                        QStringLiteral(".Livello1) LEFT JOIN Livelli as Livelli2 ON Livelli2.Livello = ") + t +
-                        QStringLiteral(".Livello2") +
-                        FiltroRigaPreventivo(Casella(CampoLivelli::Anno)->text(), Casella(CampoLivelli::NumRif)->text(),
-                                             Casella(CampoLivelli::RigLiv)->text()) +
-                        QStringLiteral(" Order BY ") + t + QStringLiteral(".Livello1, ") + t +
-                        QStringLiteral(".Livello2");
+    const QString sql = righeMemorizzate().SqlGriglia();
     CalcTotDocum();
     return sql;
 }
 
 std::pair<double, double> frmPrvDeLiv::TotaliMemorizzati() const {
-    const auto& g = shell::globali();
-    GestRecordset rs;
-    const QString handle = rs.ApriRecordset(
-        g.ggGestConn, g.gsConnPrimaria, QString(),
-        QStringLiteral("SELECT Sum(ValTotale) as TotDocum , Sum(Qta) as TotQta FROM ") + TabellaLivelliApp +
-            FiltroRigaPreventivo(Casella(CampoLivelli::Anno)->text(), Casella(CampoLivelli::NumRif)->text(),
-                                 Casella(CampoLivelli::RigLiv)->text()),
-        false, 4);
-    const double importo = rs.ValoreCampo(handle, QStringLiteral("TotDocum"), 5).toDouble();
-    const double qta = rs.ValoreCampo(handle, QStringLiteral("TotQta"), 5).toDouble();
-    rs.ChiudiRecordset(handle);
-    return {qta, importo};
+    return righeMemorizzate().Totali();
 }
 
 void frmPrvDeLiv::CalcTotDocum() {
