@@ -22,6 +22,7 @@
 #include "FrameworkFinestre.h"
 #include "ArticoloRiga.h"
 #include "PrezziScontiRiga.h"
+#include "RigheRaee.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -62,6 +63,7 @@ class frmPrvDett : public QWidget,
                    public FinestraSceIniLetFile,
                    public FinestraRigaCompetenza,
                    public FinestraRigheLivelli,
+                   public FinestraRaee,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -70,7 +72,7 @@ public:
 
     // ---- input contract ------------------------------------------------------------------------------
     ContestoDettaglio& Contesto() override { return m_c; }
-    const ContestoDettaglio& Contesto() const { return m_c; }
+    const ContestoDettaglio& Contesto() const override { return m_c; }
     void ImpostaNoRaeeAutom(bool valore) override { obNoRaeeAutom = valore; }
     bool obNoRaeeAutom = true;
     int oiNoHelp = 0;
@@ -132,7 +134,7 @@ public:
     using FinestraLetturaScritturaSemplice::oiAbilRW;
     void oiAbilRW(int valore) override;
     // The rows controller, created on first use; nullptr once the close released it.
-    GestPaginaRighe* Controller();
+    GestPaginaRighe* Controller() override;
     util::ControllerFinestra* ogCtrlRig() override;
 
     // ---- entry order and grid columns (frmPrvDett_ordine.cpp) -------------------------------------------
@@ -174,8 +176,8 @@ public:
     double mdTotRigaPrima() const { return m_mdTotRigaPrima; }
     double mdQtaRigaPrima() const { return m_mdQtaRigaPrima; }
     int miRigDetCanc() const { return m_miRigDetCanc; }
-    bool mbRigaRAEE() const { return m_mbRigaRAEE; }
-    qint32 mlRigLivRAEE() const { return m_mlRigLivRAEE; }
+    bool mbRigaRAEE() const { return m_raee.DaCreare(); }
+    qint32 mlRigLivRAEE() const { return m_raee.RigLivCompagna(); }
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
     QString msArtRAEE, msArtRAEERiga;
@@ -191,8 +193,6 @@ private:
     QVariant preparaInserimento(QVariant& pvRit);
     QVariant preparaSalvataggio(QVariant& pvRit);
     void ricordaRigaMemorizzata();
-    void preparaRAEERigaNuova();
-    bool preparaRAEERigaMemorizzata();
     QVariant preparaCancellazione(QVariant& pvRit);
     void preparaCancellazioneRiga();
     // PersLPaDop, one routine per operation.
@@ -370,41 +370,33 @@ public:
     QVariant IncollaDaCopia(const QString& psCampo, const QString& psFile, qint32 plSposta);
     int miCopiaTaglia() const { return m_miCopiaTaglia; }
 
-    // Fills the new row started after an article row with its RAEE article and saves it (timer state 9).
-    void CreaRigArtRAEE();
-    // Carries the article row's quantity to its companion row; false (message shown) when the update
-    // failed and the save must stop. A missing companion row only gets a warning.
-    bool AggRigaRAEE();
-    // Deletes the companion row (RigLiv of txt(215) and article psArtRAEE). Throws ErroreEsecuzione.
-    void CancRigaRAEE(const QString& psArtRAEE);
+    // RAEE companion rows (RigheRaee); FinestraRaee, what they need of the window (frmPrvDett_raee.cpp).
+    RigheRaee& Raee() { return m_raee; }
+    RigaMostrataRaee RigaMostrata() const override;
+    void DigitaCampo(int campo, const QString& testo, bool svuotaPrima) override;
+    void TogliScontiEProvvigioni() override;
+    documents::RichiestaPrezzoRiga PrezzoDaCercare() const override;
+    void ScontoListinoTrovato(const QString& sconto, const QString& modo) override;
+    void RicalcolaImporti() override { CalcPrezzo(1); }
+    void Comando(const QString& chiave) override { ButtonComando(chiave); }
+    void SospendiContatore(bool sospeso) override { m_mbContatoreSospeso = sospeso; }
+    void MostraRighe(qint32 posizione) override { AggVisRighe(posizione); }
+    void ScollegaRigaMostrata() override;
+    void SelezionaRiga(int riga) override;
     // Adds the companion rows of the rows being deleted to the grid's selection.
     void AggSelRAEE();
-    // Adds the row with RigLiv plRigLiv and article psArticolo to the grid's selection; false when none.
-    bool AggSelRigLiv(qint32 plRigLiv, const QString& psArticolo);
-    // Starts the companion row of a stored article row right after it.
-    void InsVarRigaRAEE();
-    // Links the stored article row to its companion row just saved and drops the next new row.
-    void DopoInsVarRigaRAEE();
-    // Reads the rows again and shows position plRipoRiga (-1 the current row's).
+    // Reads the rows again and shows position plRipoRiga (-1 the current row's) (frmPrvDett_griglia.cpp).
     void AggVisRighe(qint32 plRipoRiga);
-    // Clears the links of the article rows whose companion row (RigLiv plRigLiv) is being deleted.
-    void SganciaRigaRAEE(qint32 plRigLiv);
-    // Quantity, article and RigLiv of a companion row still to be made; the article row's RigLiv.
-    double mdQtaRAEE() const { return m_mdQtaRAEE; }
-    bool mbRAEEDaCreare() const { return m_mbRigaRAEE; }
-    int miPassoRAEE() const { return m_miPassoRAEE; }
+    // Quantity of a companion row still to be made; whether one is; the step of a stored row's companion row.
+    double mdQtaRAEE() const { return m_raee.Qta(); }
+    bool mbRAEEDaCreare() const { return m_raee.DaCreare(); }
+    int miPassoRAEE() const { return m_raee.StatoPasso(); }
 
     // Page 3: the sales orders made from the row shown, matched by its permanent RigLiv; once per row.
     void MostraDocDestProv();
     QTableView* dbgDestin() const { return m_dbgDestin; }
 
 private:
-    // writes the link into the article row once its companion row exists; false when it does not
-    bool collegaRigaRAEE(qint32 rigLivArticolo, qint32 rigLivCompagna, const QString& artRAEE);
-    qint32 m_mlRigDetArtRAEE = 0;
-    qint32 m_mlRigLivArtRAEE = 0;
-    QString m_msArtRAEECollega; // the RAEE article of the companion row being made
-    bool m_mbCreaRAEE = false;
     QSqlQueryModel* m_mgRecDest = nullptr;
 
 public:
@@ -709,11 +701,7 @@ private:
     long m_mlUltRigLiv = 0;
     bool m_mbContatoreSospeso = false;
     int m_mbRigaCambiata = 0;
-    bool m_mbRigaRAEE = false;
-    double m_mdQtaRAEE = 0;
-    qint32 m_mlRigLivRAEE = 0;
-    QString m_msArtRAEENuova;
-    bool m_mbRAEEVariate = false;
+    RigheRaee m_raee{*this};
     double m_mdTotRigaPrima = 0;
     double m_mdQtaRigaPrima = 0;
     int m_miRigDetCanc = 0;
@@ -730,8 +718,6 @@ private:
     QMap<int, QPushButton*> m_comTipoRiga;
     double m_mdPercRidProvv = -2;
     double m_mdPercRidProvvQta = -2;
-    int m_miPassoRAEE = 0;
-    bool m_mbInsRAEE = false;
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
     // rows read from a file (frmPrvDett_letturafile.cpp)

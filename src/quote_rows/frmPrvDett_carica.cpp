@@ -156,9 +156,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_msTipoRiga = QStringLiteral("A");
     oiLivelliCrea = 0;
     m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
-    m_mbRigaRAEE = false;
-    m_miPassoRAEE = 0;
-    m_mbInsRAEE = false;
+    m_raee.Azzera();
     m_mbSalvaCodBar = false;
     m_mbDocDestFatto = false;
 }

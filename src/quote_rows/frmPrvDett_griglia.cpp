@@ -1,8 +1,11 @@
 // The rows grid's query and columns, the totals strip above it, and the row the grid opens on.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
+#include <algorithm>
 
 #include "CampiSchema.h"
 #include "Confronti.h"
@@ -288,6 +291,23 @@ void frmPrvDett::PosDoppioClick() {
     } catch (const std::exception&) {
         // the grid stays where the controller left it
     }
+}
+
+void frmPrvDett::AggVisRighe(qint32 plRipoRiga) {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return;
+    const qint32 posizione = plRipoRiga == -1 ? ggUtil().ValoreLong(txt(Campo::RigDet), false, true) : plRipoRiga;
+    const QModelIndex corrente = m_dbgRiga->currentIndex();
+    const int lineaVisibile = corrente.isValid() ? corrente.row() - m_dbgRiga->rowAt(0) : 0;
+    ctrl->Riposiziona(false, std::max<qint32>(posizione, 1));
+    QApplication::processEvents();
+    ctrl->RileggiRighe();
+    const QAbstractItemModel* modello = m_dbgRiga->model();
+    if (modello && modello->rowCount() > 0)
+        m_dbgRiga->scrollTo(
+            modello->index(std::min(std::max(posizione - 1 - lineaVisibile, 0), modello->rowCount() - 1), 0),
+            QAbstractItemView::PositionAtTop);
 }
 
 } // namespace quote_rows
