@@ -275,13 +275,13 @@ bool RigheRaee::Collega(qint32 rigLivArticolo, qint32 rigLivCompagna, const QStr
     const auto& g = shell::globali();
     const QString d = g.gsTabDettApp;
     return g.ggGestConn->EseguiSql(
-               g.gsConnPrimaria,
-               QStringLiteral("Update ") + d + QStringLiteral(" Set RigLivRAEE = ") + Lungo(rigLivCompagna) +
-                   QStringLiteral(" where ") + FiltroPreventivo(m_finestra) + QStringLiteral(" AND RigLiv = ") +
-                   Lungo(rigLivArticolo) + QStringLiteral(" AND EXISTS (Select C.RigLiv From ") + d +
-                   QStringLiteral(" C where ") + FiltroPreventivo(m_finestra, QStringLiteral("C.")) +
-                   QStringLiteral(" AND C.RigLiv = ") + Lungo(rigLivCompagna) + QStringLiteral(" AND C.Articolo = ") +
-                   Testo(artRAEE) + QStringLiteral(")")) > 0;
+               g.gsConnPrimaria, QStringLiteral("Update ") + d + QStringLiteral(" Set RigLivRAEE = ") +
+                                     Lungo(rigLivCompagna) + QStringLiteral(" where ") + FiltroPreventivo(m_finestra) +
+                                     QStringLiteral(" AND RigLiv = ") + Lungo(rigLivArticolo) +
+                                     QStringLiteral(" AND EXISTS (Select C.RigLiv From ") + d +
+                                     QStringLiteral(" C where ") + FiltroPreventivo(m_finestra, QStringLiteral("C.")) +
+                                     QStringLiteral(" AND C.RigLiv = ") + Lungo(rigLivCompagna) +
+                                     QStringLiteral(" AND C.Articolo = ") + Testo(artRAEE) + QStringLiteral(")")) > 0;
 }
 
 bool RigheRaee::AggiornaCompagna(const QString& artRAEE) {
@@ -290,12 +290,12 @@ bool RigheRaee::AggiornaCompagna(const QString& artRAEE) {
     const RigaMostrataRaee riga = m_finestra.RigaMostrata();
     try {
         GestRecordset rs;
-        const QString h = rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(),
-                                           QStringLiteral("Select * from ") + g.gsTabDettApp +
-                                               QStringLiteral(" where ") + FiltroPreventivo(m_finestra) +
-                                               QStringLiteral(" AND RigLiv = ") + Lungo(riga.rigLivCompagna) +
-                                               QStringLiteral(" AND Articolo = ") + Testo(artRAEE),
-                                           false, 2);
+        const QString h =
+            rs.ApriRecordset(*g.ggGestConn, g.gsConnPrimaria, QString(),
+                             QStringLiteral("Select * from ") + g.gsTabDettApp + QStringLiteral(" where ") +
+                                 FiltroPreventivo(m_finestra) + QStringLiteral(" AND RigLiv = ") +
+                                 Lungo(riga.rigLivCompagna) + QStringLiteral(" AND Articolo = ") + Testo(artRAEE),
+                             false, 2);
         if (riga.rigLivCompagna <= 0 || rs.RecordsetVuoto(h)) {
             shell::frmMsgCom::msgCom(
                 QStringLiteral("Attenzione: record corrispondente per importo RAEE non aggiornato correttamente"));
@@ -339,10 +339,9 @@ void RigheRaee::Sgancia(qint32 rigLiv) {
     const auto& g = shell::globali();
     if (rigLiv <= 0)
         return;
-    g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Update ") + g.gsTabDettApp +
-                                                  QStringLiteral(" Set RigLivRAEE = 0 where ") +
-                                                  FiltroPreventivo(m_finestra) +
-                                                  QStringLiteral(" AND RigLivRAEE = ") + Lungo(rigLiv));
+    g.ggGestConn->EseguiSql(g.gsConnPrimaria,
+                            QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set RigLivRAEE = 0 where ") +
+                                FiltroPreventivo(m_finestra) + QStringLiteral(" AND RigLivRAEE = ") + Lungo(rigLiv));
 }
 
 QList<int> RigheRaee::Compagne(const ModelloRighe& modello, const QList<int>& scelte) const {

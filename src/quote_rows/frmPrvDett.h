@@ -22,6 +22,8 @@
 #include "FrameworkFinestre.h"
 #include "ArticoloRiga.h"
 #include "PrezziScontiRiga.h"
+#include "IncollaRighe.h"
+#include "NumerazioneRighe.h"
 #include "RigheRaee.h"
 #include "TastiFinestra.h"
 
@@ -64,6 +66,8 @@ class frmPrvDett : public QWidget,
                    public FinestraRigaCompetenza,
                    public FinestraRigheLivelli,
                    public FinestraRaee,
+                   public FinestraIncolla,
+                   public FinestraNumerazione,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -213,24 +217,17 @@ private:
 public:
     // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
     // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
-    long mlUltRigLiv() const { return m_mlUltRigLiv; }
-    // Moves the rows of the quote from position piNumRecIni on by piNumMuovi, through a temporary offset:
-    // plSpostatmp, raised to above the quote's highest position when that is higher (only rows whose
-    // CopiaTaglia equals pvCopiaTaglia are raised, when it is valid). Both statements run in one
-    // transaction: a failure leaves every position as it was. Answers the offset used. Throws
-    // ErroreEsecuzione.
+    long mlUltRigLiv() const { return m_numerazione.UltimoRigLiv(); }
+    // FinestraNumerazione: what numbering a new row (NumerazioneRighe) needs of the window.
+    QString RigDetMostrato() const override;
+    QString RigLivMostrato() const override;
+    void MostraNumeri(const QString& rigDet, const QString& rigLiv) override;
+    QString ControllaRiga() override;
+    int PosizioneInserimento() const override { return m_miRigaIns; }
+    // The rows' moves and renumbering on the quote's working rows (SpostamentoRighe), frmPrvDett_sposta.cpp.
     QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint32 piNumRecIni, qint32 piNumMuovi,
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
-    // One more than the highest value of psCampo among the quote's rows (1 for a quote without rows): a
-    // shift by it lifts any row above every row left in place. Throws ErroreEsecuzione.
-    qint32 PosizioneOltreLUltima(const QString& psCampo, const QString& psFile);
-    // Numbers psCampo of the quote's rows 1, 2, 3 ... in their present order, by two statements in one
-    // transaction whatever the number of rows (no row is read into the window). Throws ErroreEsecuzione.
     void RinumeraPosizioni(const QString& psCampo, const QString& psFile);
-    // Numbers field psCampo of every record of the updatable record-set 1, 2, 3 ... in its order, in one
-    // transaction. piNumRecIni is not used: numbering always starts at 1.
-    QVariant RenumRighe(GestRecordset& pgRecDat, const QString& psRecDat, const QString& psCampo,
-                        qint32 piNumRecIni = 1);
 
     // ---- grid query, columns, totals, positioning (frmPrvDett_griglia.cpp) ------------------------------
     QString PrepSql();
@@ -353,25 +350,21 @@ private:
 public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
-    // "Copia" (1) and "Taglia" (2): marks the selected rows (the current one when none is) in CopiaTaglia.
-    // Refused on a printed quote and with unsaved changes; all or none of the rows are marked.
-    void CopiaTagliaDett(int piCopiaTaglia);
-    // "Incolla": the marked rows go before the current row (after it when the user says "Sotto" on the last
-    // row), copies with new RigLiv and their level rows; one transaction, then the marks are cleared.
-    void IncollaDett();
-    // Clears every mark of the quote; false (error shown) when the statement failed.
-    bool AzzeraCopiaTaglia();
-    // Raises every cut row by plSposta (under the rows raised by the paste's shift). Throws ErroreEsecuzione.
-    void IncollaDaTaglia(const QString& psCampo, const QString& psFile, qint32 plSposta);
-    // Rows carrying the current mark at a position below plPrimaDaSpost. Throws ErroreEsecuzione.
-    qint32 FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psCampo, const QString& psFile);
-    // Writes a copy of every row marked for copy at its source's position + plSposta (the paste's shift)
-    // with a new RigLiv, copies their level rows and relinks copied RAEE pairs. Throws ErroreEsecuzione.
-    QVariant IncollaDaCopia(const QString& psCampo, const QString& psFile, qint32 plSposta);
-    int miCopiaTaglia() const { return m_miCopiaTaglia; }
+    // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe); FinestraIncolla, what they need of the window.
+    void CopiaTagliaDett(int piCopiaTaglia) { m_incolla.CopiaTaglia(piCopiaTaglia); }
+    void IncollaDett() { m_incolla.Incolla(); }
+    int miCopiaTaglia() const { return m_incolla.Marca(); }
+    qint32 PosizioneMostrata() const override;
+    long UltimoRigLiv() const override { return m_numerazione.UltimoRigLiv(); }
+    void ImpostaUltimoRigLiv(long valore) override { m_numerazione.ImpostaUltimoRigLiv(valore); }
+    QString CampoRigLiv() const override;
+    void AbilitaIncolla(bool abilitato) override;
+    void SvuotaSceltaGriglia() override;
+    void RigheScritteFuoriController() override { m_mbRigheScritte = true; }
+    int LineaVisibile() const override;
+    void MostraInAlto(int linea) override;
 
     // RAEE companion rows (RigheRaee); FinestraRaee, what they need of the window (frmPrvDett_raee.cpp).
-    RigheRaee& Raee() { return m_raee; }
     RigaMostrataRaee RigaMostrata() const override;
     void DigitaCampo(int campo, const QString& testo, bool svuotaPrima) override;
     void TogliScontiEProvvigioni() override;
@@ -681,7 +674,6 @@ private:
     QList<int> m_maiColLargh;
     int m_miArtMostrato = -1;
     int m_miPagina = -1;
-    int m_miCopiaTaglia = 0;
     int m_miRigaIns = 0;
     bool m_mbInsPrima = false;
     bool m_mbInsPrimaCom = false;
@@ -698,10 +690,11 @@ private:
     int m_mlTopPicLiv = 0;
     int m_mlLeftPicLiv = 0;
     QStringList m_masCodStampa, m_masCodComando;
-    long m_mlUltRigLiv = 0;
     bool m_mbContatoreSospeso = false;
     int m_mbRigaCambiata = 0;
     RigheRaee m_raee{*this};
+    IncollaRighe m_incolla{*this};
+    NumerazioneRighe m_numerazione{*this};
     double m_mdTotRigaPrima = 0;
     double m_mdQtaRigaPrima = 0;
     int m_miRigDetCanc = 0;
@@ -712,9 +705,6 @@ private:
     // (0 none), RigLiv of the rows being deleted
     qint32 m_mlRigLivArtCambiato = 0;
     QList<qint32> m_alRigLivCancellate;
-    // the numbers shown before RicUltNum numbered the row being inserted, given back when the insert fails
-    bool m_mbNumerata = false;
-    QString m_msRigDetPrima, m_msRigLivPrima;
     QMap<int, QPushButton*> m_comTipoRiga;
     double m_mdPercRidProvv = -2;
     double m_mdPercRidProvvQta = -2;

@@ -346,7 +346,7 @@ void frmPrvDett::abilitaPulsantiStato(int stato) {
         abilita("Copia", true);
         abilita("Taglia", true);
         abilita("Inserisci", true);
-        abilita("Incolla", m_miCopiaTaglia != 0);
+        abilita("Incolla", m_incolla.Marca() != 0);
     } else {
         abilita("Inserisci", stato == GestPaginaRighe::Inserimento);
         abilita("Copia", false);
@@ -404,16 +404,9 @@ void frmPrvDett::valoriNuovaRiga() {
 
 void frmPrvDett::dopoInserimento(bool riuscita) {
     const auto& g = shell::globali();
-    if (!riuscita) {
-        // the insert was rolled back, the shift of the rows with it: the next save numbers the row again
-        if (m_mbNumerata) {
-            txt(Campo::RigDet)->setText(m_msRigDetPrima);
-            lab(Dato::RigLiv)->setText(m_msRigLivPrima);
-        }
-        m_mbNumerata = false;
+    m_numerazione.DopoInserimento(riuscita);
+    if (!riuscita)
         return;
-    }
-    m_mbNumerata = false;
     if (!Vuoto(txt(Campo::Livello1)) && !Vuoto(txt(Campo::Livello2)) && !mbDaLivelli)
         SalDatiLiv();
     m_raee.DopoInserimento(ggUtil().ValoreLong(lab(Dato::RigLiv), true));
