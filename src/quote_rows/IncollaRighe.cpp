@@ -18,6 +18,7 @@
 #include "GuardiaTransazione.h"
 #include "ModelloRighe.h"
 #include "SpostamentoRighe.h"
+#include "TabelleDiLavoro.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 
@@ -29,16 +30,6 @@ namespace {
 constexpr qint32 kBaseMarcaCopia = 100000;
 // A mark that meets a write conflict is tried again, a few times only.
 constexpr int kTentativiConflitto = 3;
-
-QSqlDatabase DbPrimario() {
-    const auto& g = shell::globali();
-    return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-}
-
-long Esegui(const QString& sql) {
-    const auto& g = shell::globali();
-    return g.ggGestConn->EseguiSql(g.gsConnPrimaria, sql);
-}
 
 } // namespace
 
@@ -57,9 +48,10 @@ bool IncollaRighe::AzzeraMarche() {
     try {
         // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
         // many rows is not rewritten whole for no mark
-        Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
-               anno() + QStringLiteral(" AND NumRif = ") + numero() +
-               QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
+        EseguiSuPrimario(QStringLiteral("Update ") + g.gsTabDettApp +
+                         QStringLiteral(" Set CopiaTaglia = 0 where anno = ") + anno() +
+                         QStringLiteral(" AND NumRif = ") + numero() +
+                         QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
     } catch (const ErroreEsecuzione&) {
         shell::frmMsgCom::MsgErrfrm();
         return false;
@@ -113,10 +105,11 @@ bool IncollaRighe::ScriviMarche(const QList<qint32>& posizioni, int copiaTaglia)
         try {
             GuardiaTransazione guardia(DbPrimario());
             for (qint32 posizione : posizioni)
-                if (Esegui(QStringLiteral("Update ") + g.gsTabDettApp + QStringLiteral(" Set CopiaTaglia = ") +
-                           ggUtil().LetteraleSql(QVariant(copiaTaglia), TipoLetterale::Intero) + quote +
-                           QStringLiteral(" AND RigDet = ") +
-                           ggUtil().LetteraleSql(QVariant(posizione), TipoLetterale::Lungo)) == 0)
+                if (EseguiSuPrimario(QStringLiteral("Update ") + g.gsTabDettApp +
+                                     QStringLiteral(" Set CopiaTaglia = ") +
+                                     ggUtil().LetteraleSql(QVariant(copiaTaglia), TipoLetterale::Intero) + quote +
+                                     QStringLiteral(" AND RigDet = ") +
+                                     ggUtil().LetteraleSql(QVariant(posizione), TipoLetterale::Lungo)) == 0)
                     throw ErroreEsecuzione(NumeriErrore::ConflittoScrittura,
                                            QStringLiteral("La riga è stata modificata da un'altra operazione"),
                                            QStringLiteral("CopiaTagliaDett"));
@@ -205,9 +198,9 @@ void IncollaRighe::SpostaMarcate(qint32 bersaglio) {
     spostamento.Rinumera(QStringLiteral("RigDet"), tabella);
     // only the rows not at 0 are written (a row without a mark reads 0 for the moves that follow): a quote of
     // many rows is not rewritten whole for no mark
-    Esegui(QStringLiteral("Update ") + tabella + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") + anno() +
-           QStringLiteral(" AND NumRif = ") + numero() +
-           QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
+    EseguiSuPrimario(QStringLiteral("Update ") + tabella + QStringLiteral(" Set CopiaTaglia = 0 where anno = ") +
+                     anno() + QStringLiteral(" AND NumRif = ") + numero() +
+                     QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
 }
 
 qint32 IncollaRighe::MarcatePrimaDi(qint32 prima, const QString& campo, const QString& tabella) const {
@@ -221,10 +214,10 @@ qint32 IncollaRighe::MarcatePrimaDi(qint32 prima, const QString& campo, const QS
 }
 
 void IncollaRighe::IncollaDaTaglia(const QString& campo, const QString& tabella, qint32 sposta) const {
-    Esegui(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo + QStringLiteral(" = ") + campo +
-           QStringLiteral(" + ") + QString::number(sposta) + QStringLiteral(" where Anno = ") + anno() +
-           QStringLiteral(" AND NumRif = ") + numero() + QStringLiteral(" AND CopiaTaglia = ") +
-           ggUtil().LetteraleSql(QVariant(m_marca), TipoLetterale::Lungo));
+    EseguiSuPrimario(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo + QStringLiteral(" = ") +
+                     campo + QStringLiteral(" + ") + QString::number(sposta) + QStringLiteral(" where Anno = ") +
+                     anno() + QStringLiteral(" AND NumRif = ") + numero() + QStringLiteral(" AND CopiaTaglia = ") +
+                     ggUtil().LetteraleSql(QVariant(m_marca), TipoLetterale::Lungo));
 }
 
 void IncollaRighe::IncollaDaCopia(const QString& campo, const QString& tabella, qint32 sposta) {
@@ -275,23 +268,25 @@ void IncollaRighe::IncollaDaCopia(const QString& campo, const QString& tabella, 
                        : liv + QLatin1Char('.') + nome);
     }
     if (!colonne.isEmpty())
-        Esegui(QStringLiteral("Insert Into ") + liv + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) +
-               QStringLiteral(") Select ") + valori.join(QStringLiteral(", ")) + QStringLiteral(" From ") + liv +
-               QStringLiteral(" INNER JOIN ") + tabella + QStringLiteral(" ON ") + liv + QStringLiteral(".Anno = ") +
-               tabella + QStringLiteral(".Anno AND ") + liv + QStringLiteral(".NumRif = ") + tabella +
-               QStringLiteral(".NumRif AND ") + liv + QStringLiteral(".RigLiv = ") + tabella +
-               QStringLiteral(".RigLiv Where ") + liv + QStringLiteral(".Anno = ") + anno() + QStringLiteral(" AND ") +
-               liv + QStringLiteral(".NumRif = ") + numero() + QStringLiteral(" AND ") + tabella +
-               QStringLiteral(".CopiaTaglia > ") + QString::number(kBaseMarcaCopia));
+        EseguiSuPrimario(
+            QStringLiteral("Insert Into ") + liv + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) +
+            QStringLiteral(") Select ") + valori.join(QStringLiteral(", ")) + QStringLiteral(" From ") + liv +
+            QStringLiteral(" INNER JOIN ") + tabella + QStringLiteral(" ON ") + liv + QStringLiteral(".Anno = ") +
+            tabella + QStringLiteral(".Anno AND ") + liv + QStringLiteral(".NumRif = ") + tabella +
+            QStringLiteral(".NumRif AND ") + liv + QStringLiteral(".RigLiv = ") + tabella +
+            QStringLiteral(".RigLiv Where ") + liv + QStringLiteral(".Anno = ") + anno() + QStringLiteral(" AND ") +
+            liv + QStringLiteral(".NumRif = ") + numero() + QStringLiteral(" AND ") + tabella +
+            QStringLiteral(".CopiaTaglia > ") + QString::number(kBaseMarcaCopia));
     // A copied article row names its companion's copy when that was copied too, else no companion at all:
     // left as it was, it would name the source's companion and change or delete a row not its own.
-    Esegui(QStringLiteral("Update ") + tabella + QStringLiteral(" Set RigLivRAEE = COALESCE((Select S.CopiaTaglia - ") +
-           QString::number(kBaseMarcaCopia) + QStringLiteral(" From ") + tabella +
-           QStringLiteral(" S Where S.Anno = ") + tabella + QStringLiteral(".Anno AND S.NumRif = ") + tabella +
-           QStringLiteral(".NumRif AND S.RigLiv = ") + tabella + QStringLiteral(".RigLivRAEE AND S.CopiaTaglia > ") +
-           QString::number(kBaseMarcaCopia) + QStringLiteral("), 0) where Anno = ") + anno() +
-           QStringLiteral(" AND NumRif = ") + numero() + QStringLiteral(" AND RigLivRAEE > 0 AND RigLiv >= ") +
-           ggUtil().LetteraleSql(QVariant(primaCopia), TipoLetterale::Lungo));
+    EseguiSuPrimario(
+        QStringLiteral("Update ") + tabella + QStringLiteral(" Set RigLivRAEE = COALESCE((Select S.CopiaTaglia - ") +
+        QString::number(kBaseMarcaCopia) + QStringLiteral(" From ") + tabella + QStringLiteral(" S Where S.Anno = ") +
+        tabella + QStringLiteral(".Anno AND S.NumRif = ") + tabella + QStringLiteral(".NumRif AND S.RigLiv = ") +
+        tabella + QStringLiteral(".RigLivRAEE AND S.CopiaTaglia > ") + QString::number(kBaseMarcaCopia) +
+        QStringLiteral("), 0) where Anno = ") + anno() + QStringLiteral(" AND NumRif = ") + numero() +
+        QStringLiteral(" AND RigLivRAEE > 0 AND RigLiv >= ") +
+        ggUtil().LetteraleSql(QVariant(primaCopia), TipoLetterale::Lungo));
 }
 
 } // namespace quote_rows

@@ -15,6 +15,7 @@
 #include "Globali.h"
 #include "MessaggiServizio.h"
 #include "ModelloRighe.h"
+#include "TabelleDiLavoro.h"
 #include "UtilGenerali.h"
 #include "Valute.h"
 #include "frmMsgCom.h"
@@ -22,11 +23,6 @@
 namespace quote_rows {
 
 namespace {
-
-QSqlDatabase DbPrimario() {
-    const auto& g = shell::globali();
-    return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-}
 
 bool Vuoto(const QString& testo) {
     return ggUtil().EVuoto(QVariant(testo), 8, 1, false);

@@ -9,23 +9,10 @@
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "GuardiaTransazione.h"
+#include "TabelleDiLavoro.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
-
-namespace {
-
-QSqlDatabase DbPrimario() {
-    const auto& g = shell::globali();
-    return g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-}
-
-long Esegui(const QString& sql) {
-    const auto& g = shell::globali();
-    return g.ggGestConn->EseguiSql(g.gsConnPrimaria, sql);
-}
-
-} // namespace
 
 QString SpostamentoRighe::filtro() const {
     return QStringLiteral("Anno = ") + ggUtil().LetteraleSql(QVariant(m_anno), TipoLetterale::Intero) +
@@ -55,14 +42,14 @@ qint32 SpostamentoRighe::Sposta(const QString& campo, const QString& tabella, qi
                    ggUtil().LetteraleSql(QVariant(primaDaMuovere), TipoLetterale::Lungo);
     if (copiaTaglia.isValid())
         alza += QStringLiteral(" AND CopiaTaglia = ") + ggUtil().LetteraleSql(copiaTaglia, TipoLetterale::Intero);
-    Esegui(alza);
+    EseguiSuPrimario(alza);
     if (quanto != 0) {
         const QString muovi = quanto > 0 ? QStringLiteral(" + ") + QString::number(quanto)
                                          : QStringLiteral(" - ") + QString::number(-qint64(quanto));
-        Esegui(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo + QStringLiteral(" = ") + campo +
-               QStringLiteral(" - ") + QString::number(sposta) + muovi + QStringLiteral(" Where ") + filtro() +
-               QStringLiteral(" AND ") + campo + QStringLiteral(" >= ") +
-               ggUtil().LetteraleSql(QVariant(sposta), TipoLetterale::Lungo));
+        EseguiSuPrimario(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo + QStringLiteral(" = ") +
+                         campo + QStringLiteral(" - ") + QString::number(sposta) + muovi + QStringLiteral(" Where ") +
+                         filtro() + QStringLiteral(" AND ") + campo + QStringLiteral(" >= ") +
+                         ggUtil().LetteraleSql(QVariant(sposta), TipoLetterale::Lungo));
     }
     guardia.Conferma();
     return sposta;
@@ -77,17 +64,19 @@ void SpostamentoRighe::Rinumera(const QString& campo, const QString& tabella) co
     GuardiaTransazione guardia(DbPrimario());
     const bool postgres = DialettoDi(DbPrimario()) == Dialetto::PostgreSQL;
     if (postgres)
-        Esegui(QStringLiteral("SET LOCAL enable_nestloop = off"));
-    Esegui(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo +
-           QStringLiteral(" = -N.Numero From (Select Anno, NumRif, ") + campo +
-           QStringLiteral(" As Vecchio, Row_Number() Over (Order By ") + campo + QStringLiteral(") As Numero From ") +
-           tabella + QStringLiteral(" Where ") + quote + QStringLiteral(") N Where ") + tabella +
-           QStringLiteral(".Anno = N.Anno AND ") + tabella + QStringLiteral(".NumRif = N.NumRif AND ") + tabella +
-           QLatin1Char('.') + campo + QStringLiteral(" = N.Vecchio"));
-    Esegui(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo + QStringLiteral(" = -") + campo +
-           QStringLiteral(" Where ") + quote + QStringLiteral(" AND ") + campo + QStringLiteral(" < 0"));
+        EseguiSuPrimario(QStringLiteral("SET LOCAL enable_nestloop = off"));
+    EseguiSuPrimario(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo +
+                     QStringLiteral(" = -N.Numero From (Select Anno, NumRif, ") + campo +
+                     QStringLiteral(" As Vecchio, Row_Number() Over (Order By ") + campo +
+                     QStringLiteral(") As Numero From ") + tabella + QStringLiteral(" Where ") + quote +
+                     QStringLiteral(") N Where ") + tabella + QStringLiteral(".Anno = N.Anno AND ") + tabella +
+                     QStringLiteral(".NumRif = N.NumRif AND ") + tabella + QLatin1Char('.') + campo +
+                     QStringLiteral(" = N.Vecchio"));
+    EseguiSuPrimario(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo + QStringLiteral(" = -") +
+                     campo + QStringLiteral(" Where ") + quote + QStringLiteral(" AND ") + campo +
+                     QStringLiteral(" < 0"));
     if (postgres)
-        Esegui(QStringLiteral("SET LOCAL enable_nestloop TO DEFAULT"));
+        EseguiSuPrimario(QStringLiteral("SET LOCAL enable_nestloop TO DEFAULT"));
     guardia.Conferma();
 }
 
