@@ -22,6 +22,9 @@
 #include "FrameworkFinestre.h"
 #include "ArticoloRiga.h"
 #include "PrezziScontiRiga.h"
+#include "IncollaRighe.h"
+#include "NumerazioneRighe.h"
+#include "RigheRaee.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -62,6 +65,9 @@ class frmPrvDett : public QWidget,
                    public FinestraSceIniLetFile,
                    public FinestraRigaCompetenza,
                    public FinestraRigheLivelli,
+                   public FinestraRaee,
+                   public FinestraIncolla,
+                   public FinestraNumerazione,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -70,7 +76,7 @@ public:
 
     // ---- input contract ------------------------------------------------------------------------------
     ContestoDettaglio& Contesto() override { return m_c; }
-    const ContestoDettaglio& Contesto() const { return m_c; }
+    const ContestoDettaglio& Contesto() const override { return m_c; }
     void ImpostaNoRaeeAutom(bool valore) override { obNoRaeeAutom = valore; }
     bool obNoRaeeAutom = true;
     int oiNoHelp = 0;
@@ -135,7 +141,7 @@ public:
     using FinestraLetturaScritturaSemplice::oiAbilRW;
     void oiAbilRW(int valore) override;
     // The rows controller, created on first use; nullptr once the close released it.
-    GestPaginaRighe* Controller();
+    GestPaginaRighe* Controller() override;
     util::ControllerFinestra* ogCtrlRig() override;
 
     // ---- entry order and grid columns (frmPrvDett_ordine.cpp) -------------------------------------------
@@ -177,8 +183,8 @@ public:
     double mdTotRigaPrima() const { return m_mdTotRigaPrima; }
     double mdQtaRigaPrima() const { return m_mdQtaRigaPrima; }
     int miRigDetCanc() const { return m_miRigDetCanc; }
-    bool mbRigaRAEE() const { return m_mbRigaRAEE; }
-    qint32 mlRigLivRAEE() const { return m_mlRigLivRAEE; }
+    bool mbRigaRAEE() const { return m_raee.DaCreare(); }
+    qint32 mlRigLivRAEE() const { return m_raee.RigLivCompagna(); }
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
     QString msArtRAEE, msArtRAEERiga;
@@ -194,8 +200,6 @@ private:
     QVariant preparaInserimento(QVariant& pvRit);
     QVariant preparaSalvataggio(QVariant& pvRit);
     void ricordaRigaMemorizzata();
-    void preparaRAEERigaNuova();
-    bool preparaRAEERigaMemorizzata();
     QVariant preparaCancellazione(QVariant& pvRit);
     void preparaCancellazioneRiga();
     // PersLPaDop, one routine per operation.
@@ -216,24 +220,17 @@ private:
 public:
     // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
     // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
-    long mlUltRigLiv() const { return m_mlUltRigLiv; }
-    // Moves the rows of the quote from position piNumRecIni on by piNumMuovi, through a temporary offset:
-    // plSpostatmp, raised to above the quote's highest position when that is higher (only rows whose
-    // CopiaTaglia equals pvCopiaTaglia are raised, when it is valid). Both statements run in one
-    // transaction: a failure leaves every position as it was. Answers the offset used. Throws
-    // ErroreEsecuzione.
+    long mlUltRigLiv() const { return m_numerazione.UltimoRigLiv(); }
+    // FinestraNumerazione: what numbering a new row (NumerazioneRighe) needs of the window.
+    QString RigDetMostrato() const override;
+    QString RigLivMostrato() const override;
+    void MostraNumeri(const QString& rigDet, const QString& rigLiv) override;
+    QString ControllaRiga() override;
+    int PosizioneInserimento() const override { return m_miRigaIns; }
+    // The rows' moves and renumbering on the quote's working rows (SpostamentoRighe), frmPrvDett_sposta.cpp.
     QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint32 piNumRecIni, qint32 piNumMuovi,
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
-    // One more than the highest value of psCampo among the quote's rows (1 for a quote without rows): a
-    // shift by it lifts any row above every row left in place. Throws ErroreEsecuzione.
-    qint32 PosizioneOltreLUltima(const QString& psCampo, const QString& psFile);
-    // Numbers psCampo of the quote's rows 1, 2, 3 ... in their present order, by two statements in one
-    // transaction whatever the number of rows (no row is read into the window). Throws ErroreEsecuzione.
     void RinumeraPosizioni(const QString& psCampo, const QString& psFile);
-    // Numbers field psCampo of every record of the updatable record-set 1, 2, 3 ... in its order, in one
-    // transaction. piNumRecIni is not used: numbering always starts at 1.
-    QVariant RenumRighe(GestRecordset& pgRecDat, const QString& psRecDat, const QString& psCampo,
-                        qint32 piNumRecIni = 1);
 
     // ---- grid query, columns, totals, positioning (frmPrvDett_griglia.cpp) ------------------------------
     QString PrepSql();
@@ -356,58 +353,46 @@ private:
 public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
-    // "Copia" (1) and "Taglia" (2): marks the selected rows (the current one when none is) in CopiaTaglia.
-    // Refused on a printed quote and with unsaved changes; all or none of the rows are marked.
-    void CopiaTagliaDett(int piCopiaTaglia);
-    // "Incolla": the marked rows go before the current row (after it when the user says "Sotto" on the last
-    // row), copies with new RigLiv and their level rows; one transaction, then the marks are cleared.
-    void IncollaDett();
-    // Clears every mark of the quote; false (error shown) when the statement failed.
-    bool AzzeraCopiaTaglia();
-    // Raises every cut row by plSposta (under the rows raised by the paste's shift). Throws ErroreEsecuzione.
-    void IncollaDaTaglia(const QString& psCampo, const QString& psFile, qint32 plSposta);
-    // Rows carrying the current mark at a position below plPrimaDaSpost. Throws ErroreEsecuzione.
-    qint32 FlaggatiPrimaDiPunt(qint32 plPrimaDaSpost, const QString& psCampo, const QString& psFile);
-    // Writes a copy of every row marked for copy at its source's position + plSposta (the paste's shift)
-    // with a new RigLiv, copies their level rows and relinks copied RAEE pairs. Throws ErroreEsecuzione.
-    QVariant IncollaDaCopia(const QString& psCampo, const QString& psFile, qint32 plSposta);
-    int miCopiaTaglia() const { return m_miCopiaTaglia; }
+    // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe); FinestraIncolla, what they need of the window.
+    void CopiaTagliaDett(int piCopiaTaglia) { m_incolla.CopiaTaglia(piCopiaTaglia); }
+    void IncollaDett() { m_incolla.Incolla(); }
+    int miCopiaTaglia() const { return m_incolla.Marca(); }
+    qint32 PosizioneMostrata() const override;
+    long UltimoRigLiv() const override { return m_numerazione.UltimoRigLiv(); }
+    void ImpostaUltimoRigLiv(long valore) override { m_numerazione.ImpostaUltimoRigLiv(valore); }
+    QString CampoRigLiv() const override;
+    void AbilitaIncolla(bool abilitato) override;
+    void SvuotaSceltaGriglia() override;
+    void RigheScritteFuoriController() override { m_mbRigheScritte = true; }
+    int LineaVisibile() const override;
+    void MostraInAlto(int linea) override;
 
-    // Fills the new row started after an article row with its RAEE article and saves it (timer state 9).
-    void CreaRigArtRAEE();
-    // Carries the article row's quantity to its companion row; false (message shown) when the update
-    // failed and the save must stop. A missing companion row only gets a warning.
-    bool AggRigaRAEE();
-    // Deletes the companion row (RigLiv of txt(215) and article psArtRAEE). Throws ErroreEsecuzione.
-    void CancRigaRAEE(const QString& psArtRAEE);
+    // RAEE companion rows (RigheRaee); FinestraRaee, what they need of the window (frmPrvDett_raee.cpp).
+    RigaMostrataRaee RigaMostrata() const override;
+    void DigitaCampo(int campo, const QString& testo, bool svuotaPrima) override;
+    void TogliScontiEProvvigioni() override;
+    documents::RichiestaPrezzoRiga PrezzoDaCercare() const override;
+    void ScontoListinoTrovato(const QString& sconto, const QString& modo) override;
+    void RicalcolaImporti() override { CalcPrezzo(1); }
+    void Comando(const QString& chiave) override { ButtonComando(chiave); }
+    void SospendiContatore(bool sospeso) override { m_mbContatoreSospeso = sospeso; }
+    void MostraRighe(qint32 posizione) override { AggVisRighe(posizione); }
+    void ScollegaRigaMostrata() override;
+    void SelezionaRiga(int riga) override;
     // Adds the companion rows of the rows being deleted to the grid's selection.
     void AggSelRAEE();
-    // Adds the row with RigLiv plRigLiv and article psArticolo to the grid's selection; false when none.
-    bool AggSelRigLiv(qint32 plRigLiv, const QString& psArticolo);
-    // Starts the companion row of a stored article row right after it.
-    void InsVarRigaRAEE();
-    // Links the stored article row to its companion row just saved and drops the next new row.
-    void DopoInsVarRigaRAEE();
-    // Reads the rows again and shows position plRipoRiga (-1 the current row's).
+    // Reads the rows again and shows position plRipoRiga (-1 the current row's) (frmPrvDett_griglia.cpp).
     void AggVisRighe(qint32 plRipoRiga);
-    // Clears the links of the article rows whose companion row (RigLiv plRigLiv) is being deleted.
-    void SganciaRigaRAEE(qint32 plRigLiv);
-    // Quantity, article and RigLiv of a companion row still to be made; the article row's RigLiv.
-    double mdQtaRAEE() const { return m_mdQtaRAEE; }
-    bool mbRAEEDaCreare() const { return m_mbRigaRAEE; }
-    int miPassoRAEE() const { return m_miPassoRAEE; }
+    // Quantity of a companion row still to be made; whether one is; the step of a stored row's companion row.
+    double mdQtaRAEE() const { return m_raee.Qta(); }
+    bool mbRAEEDaCreare() const { return m_raee.DaCreare(); }
+    int miPassoRAEE() const { return m_raee.StatoPasso(); }
 
     // Page 3: the sales orders made from the row shown, matched by its permanent RigLiv; once per row.
     void MostraDocDestProv();
     QTableView* dbgDestin() const { return m_dbgDestin; }
 
 private:
-    // writes the link into the article row once its companion row exists; false when it does not
-    bool collegaRigaRAEE(qint32 rigLivArticolo, qint32 rigLivCompagna, const QString& artRAEE);
-    qint32 m_mlRigDetArtRAEE = 0;
-    qint32 m_mlRigLivArtRAEE = 0;
-    QString m_msArtRAEECollega; // the RAEE article of the companion row being made
-    bool m_mbCreaRAEE = false;
     QSqlQueryModel* m_mgRecDest = nullptr;
 
 public:
@@ -694,7 +679,6 @@ private:
     QList<int> m_maiColLargh;
     int m_miArtMostrato = -1;
     int m_miPagina = -1;
-    int m_miCopiaTaglia = 0;
     int m_miRigaIns = 0;
     bool m_mbInsPrima = false;
     bool m_mbInsPrimaCom = false;
@@ -711,14 +695,11 @@ private:
     int m_mlTopPicLiv = 0;
     int m_mlLeftPicLiv = 0;
     QStringList m_masCodStampa, m_masCodComando;
-    long m_mlUltRigLiv = 0;
     bool m_mbContatoreSospeso = false;
     int m_mbRigaCambiata = 0;
-    bool m_mbRigaRAEE = false;
-    double m_mdQtaRAEE = 0;
-    qint32 m_mlRigLivRAEE = 0;
-    QString m_msArtRAEENuova;
-    bool m_mbRAEEVariate = false;
+    RigheRaee m_raee{*this};
+    IncollaRighe m_incolla{*this};
+    NumerazioneRighe m_numerazione{*this};
     double m_mdTotRigaPrima = 0;
     double m_mdQtaRigaPrima = 0;
     int m_miRigDetCanc = 0;
@@ -729,14 +710,9 @@ private:
     // (0 none), RigLiv of the rows being deleted
     qint32 m_mlRigLivArtCambiato = 0;
     QList<qint32> m_alRigLivCancellate;
-    // the numbers shown before RicUltNum numbered the row being inserted, given back when the insert fails
-    bool m_mbNumerata = false;
-    QString m_msRigDetPrima, m_msRigLivPrima;
     QMap<int, QPushButton*> m_comTipoRiga;
     double m_mdPercRidProvv = -2;
     double m_mdPercRidProvvQta = -2;
-    int m_miPassoRAEE = 0;
-    bool m_mbInsRAEE = false;
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
     // rows read from a file (frmPrvDett_letturafile.cpp)

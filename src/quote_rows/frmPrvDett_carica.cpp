@@ -96,7 +96,7 @@ void frmPrvDett::Carica() {
         m_lettura->mbLetFileAbil = util::StessoCodice(Personale("Preventivi", "LettArtDafile"), QStringLiteral("S"));
         m_lettura->ImpLetDaFile(g.gsSezLettFile, true);
         // marks left by a window closed without pasting mean nothing now
-        AzzeraCopiaTaglia();
+        m_incolla.AzzeraMarche();
         // a quote may hold thousands of rows: the grid reads them once, the row shown is read alone
         ctrl->ImpostaRecordsetRigaCorrente(true);
         ctrl->ApriRighe(m_msSqlRighe, QVariant(), VERO, 3);
@@ -147,7 +147,7 @@ void frmPrvDett::azzeraStatoCarica() {
     miRigaArticolo = -1;
     m_miArtMostrato = -1;
     m_miPagina = -1;
-    m_miCopiaTaglia = 0;
+    m_incolla.Dimentica();
     m_miRigaIns = 0;
     m_mbInsPrima = false;
     m_mlRigaRit = 0;
@@ -156,9 +156,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_msTipoRiga = QStringLiteral("A");
     oiLivelliCrea = 0;
     m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
-    m_mbRigaRAEE = false;
-    m_miPassoRAEE = 0;
-    m_mbInsRAEE = false;
+    m_raee.Azzera();
     m_mbSalvaCodBar = false;
     m_mbDocDestFatto = false;
 }

@@ -42,7 +42,7 @@ QVariant frmPrvDett::EseguiButtonComando(const QString& psKeyDato) {
     m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
     try {
         if (util::UgualeA(psKey, "Annulla"))
-            m_mbRigaRAEE = false;
+            m_raee.Annulla();
         lasciaCampoPrimaDelComando(psKey, attivo);
         // a new row asked for as such goes after the last one
         if (util::UgualeA(psKey, "Nuovo"))
@@ -103,7 +103,7 @@ std::optional<QVariant> frmPrvDett::preparaInserisci(QString& psKey) {
     GestPaginaRighe* ctrl = Controller();
     const int stato = ctrl->StatoRighe();
     if (stato == GestPaginaRighe::Consultazione) {
-        if (!m_mbInsRAEE) {
+        if (!m_raee.Inserendo()) {
             const QString pendenti = ctrl->ModifichePendenti(true);
             if (!pendenti.isEmpty() && pendenti != QLatin1String("-1") && pendenti != QLatin1String("-2")) {
                 const QString testo = ctrl->TestoComando();
@@ -114,14 +114,11 @@ std::optional<QVariant> frmPrvDett::preparaInserisci(QString& psKey) {
                     return QVariant(QString());
                 }
                 ctrl->RileggiRighe();
-                if (m_miPassoRAEE == 1) {
-                    m_mbInsRAEE = true;
-                    InsVarRigaRAEE();
+                if (m_raee.InserisciAlPostoDellaCompagna())
                     return QVariant(QString());
-                }
             }
         }
-        m_mbInsRAEE = false;
+        m_raee.FineInserimento();
         m_mbInsPrima = m_mbInsPrimaCom = true;
         m_miRigaIns = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
     } else if (stato == GestPaginaRighe::Inserimento) {
@@ -176,17 +173,12 @@ std::optional<QVariant> frmPrvDett::preparaLivelli(QString& psKey) {
 // After the controller ran the word: the RAEE companion row and a row read from a file take their next step.
 void frmPrvDett::dopoComandoRighe(const QString& psKey, bool riuscito) {
     // a row the controller refused to write gets no companion row
-    if (!riuscito && m_miPassoRAEE == 1)
-        m_miPassoRAEE = 0;
-    if (!riuscito && !mbLetturaFile())
-        m_mbRigaRAEE = false;
+    if (!riuscito)
+        m_raee.ComandoRifiutato(mbLetturaFile());
     if ((util::UgualeA(psKey, "Nuovo") || util::UgualeA(psKey, "Salva") || util::UgualeA(psKey, "Annulla")) &&
-        (mbLetturaFile() || m_mbRigaRAEE) && !ArticoloConLivelli())
-        AvviaTimer(m_mbRigaRAEE ? 9 : 5);
-    if (m_miPassoRAEE == 1)
-        InsVarRigaRAEE();
-    else if (m_miPassoRAEE == 3)
-        DopoInsVarRigaRAEE();
+        (mbLetturaFile() || m_raee.DaCreare()) && !ArticoloConLivelli())
+        AvviaTimer(m_raee.DaCreare() ? 9 : 5);
+    m_raee.DopoComando();
 }
 
 } // namespace quote_rows

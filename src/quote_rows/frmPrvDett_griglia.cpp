@@ -1,8 +1,11 @@
 // The rows grid's query and columns, the totals strip above it, and the row the grid opens on.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
+#include <algorithm>
 
 #include "CampiSchema.h"
 #include "Confronti.h"
@@ -220,23 +223,13 @@ void frmPrvDett::PersColonne() {
 }
 
 // The charged goods of the quote (article and manual rows that are no gift: a Null or blank gift flag is
-// no gift) and the highest permanent row number in use. The high mark never goes down while the window is
-// open, and it counts the numbers that level rows and RAEE links still carry, so no number of a deleted
-// row is given out again.
+// no gift), after the highest permanent row number in use is taken into account.
 void frmPrvDett::CalcTotDocum() {
     const auto& g = shell::globali();
     const QString dove =
         QStringLiteral(" where anno = ") + ggUtil().LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
         QStringLiteral(" AND NumRif = ") + ggUtil().LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo);
-    {
-        QSqlQuery q = Leggi(QStringLiteral("Select max(RigLiv) as MaxRigLiv, max(RigLivRAEE) as MaxRAEE from ") +
-                            g.gsTabDettApp + dove);
-        const qint32 righe = ggUtil().ValoreLong(q.value(0), true);
-        const qint32 raee = ggUtil().ValoreLong(q.value(1), true);
-        QSqlQuery l = Leggi(QStringLiteral("Select max(RigLiv) as MaxRigLiv from ") + g.gsTabLivApp + dove);
-        const qint32 livelli = ggUtil().ValoreLong(l.value(0), true);
-        m_mlUltRigLiv = std::max<long>({m_mlUltRigLiv, righe, raee, livelli});
-    }
+    m_numerazione.RicordaNumeriInUso();
     QSqlQuery q = Leggi(
         QStringLiteral("Select Sum(ValTotale) as TotDocum, Sum(Qta) as TotQta from ") + g.gsTabDettApp + dove +
         QStringLiteral(" AND (Omaggio IS NULL OR Omaggio = 'N' OR Omaggio = '')") +
@@ -288,6 +281,30 @@ void frmPrvDett::PosDoppioClick() {
     } catch (const std::exception&) {
         // the grid stays where the controller left it
     }
+}
+
+void frmPrvDett::AggVisRighe(qint32 plRipoRiga) {
+    GestPaginaRighe* ctrl = Controller();
+    if (!ctrl)
+        return;
+    const qint32 posizione = plRipoRiga == -1 ? ggUtil().ValoreLong(txt(Campo::RigDet), false, true) : plRipoRiga;
+    const int lineaVisibile = LineaVisibile();
+    ctrl->Riposiziona(false, std::max<qint32>(posizione, 1));
+    QApplication::processEvents();
+    ctrl->RileggiRighe();
+    MostraInAlto(posizione - 1 - lineaVisibile);
+}
+
+int frmPrvDett::LineaVisibile() const {
+    const QModelIndex corrente = m_dbgRiga->currentIndex();
+    return corrente.isValid() ? corrente.row() - m_dbgRiga->rowAt(0) : 0;
+}
+
+void frmPrvDett::MostraInAlto(int linea) {
+    const QAbstractItemModel* modello = m_dbgRiga->model();
+    if (modello && modello->rowCount() > 0)
+        m_dbgRiga->scrollTo(modello->index(std::min(std::max(linea, 0), modello->rowCount() - 1), 0),
+                            QAbstractItemView::PositionAtTop);
 }
 
 } // namespace quote_rows

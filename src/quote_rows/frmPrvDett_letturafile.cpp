@@ -107,9 +107,9 @@ bool frmPrvDett::CompletaRiga(RigaDaFile& riga) {
         m_alRigLivLivelliDaFile << rigLiv;
     }
     while (passo == kRigaRAEE) {
-        CreaRigArtRAEE();
+        m_raee.CreaRiga();
         passo = PassoRichiestoDaFile();
-        if (m_mbRigaRAEE)
+        if (m_raee.DaCreare())
             throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
                                    QStringLiteral("La riga RAEE della riga ") + QString::number(riga.rigaFile) +
                                        QStringLiteral(" del file non è stata salvata") +
@@ -132,7 +132,7 @@ void frmPrvDett::LetturaFileAnnullata() {
         ctrl->EseguiComandoRighe(QStringLiteral("Annulla"));
         ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
     }
-    m_mbRigaRAEE = false;
+    m_raee.Annulla();
     PassoRichiestoDaFile();
     ctrl->RileggiRighe();
 }

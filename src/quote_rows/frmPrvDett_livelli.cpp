@@ -318,7 +318,7 @@ void frmPrvDett::DopoGestLivelli() {
         break;
     }
     // a RAEE companion row or a row read from a file takes its next step
-    if (m_mbRigaRAEE)
+    if (m_raee.DaCreare())
         AvviaTimer(9);
     else if (mbLetturaFile())
         AvviaTimer(5);

@@ -54,7 +54,7 @@ void frmPrvDett::oiAbilRW(int valore) {
         m_ctrl->ModoRighe(valore);
         // the controller enables its write words: a paste only while rows are marked
         if (QAction* incolla = Pulsante(QStringLiteral("Incolla")))
-            incolla->setEnabled(incolla->isEnabled() && m_miCopiaTaglia != 0);
+            incolla->setEnabled(incolla->isEnabled() && m_incolla.Marca() != 0);
         QString corrente, totale;
         m_ctrl->RecCorrSuTot(corrente, totale);
         if (m_txtRiga)

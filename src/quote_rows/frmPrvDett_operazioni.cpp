@@ -209,17 +209,14 @@ QVariant frmPrvDett::preparaSalvataggio(QVariant& pvRit) {
     m_mdQtaRigaPrima = 0;
     if (modifica)
         ricordaRigaMemorizzata();
-    if (mbDaLivelli && m_mbRigaRAEE) {
-        m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
+    if (m_raee.PrimaDelSalvataggio(mbDaLivelli, ggUtil().ValoreDouble(txt(Campo::Quantita), true)))
         return 0;
-    }
-    m_mdQtaRAEE = 0;
-    m_mbRigaRAEE = false;
-    m_mlRigLivRAEE = 0;
-    m_msArtRAEENuova.clear();
+    // a new article row with a RAEE article gets its companion row once it is written; a stored row whose RAEE
+    // article changed loses its old companion row, one that kept it carries its quantity there
     if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
-        preparaRAEERigaNuova();
-    else if (modifica && !preparaRAEERigaMemorizzata()) {
+        m_raee.RigaNuova(msArtRAEE, txt(Campo::Articolo)->text(), ggUtil().ValoreDouble(txt(Campo::Quantita), true),
+                         ggUtil().ValoreLong(lab(Dato::RigLiv), true));
+    else if (modifica && !m_raee.RigaMemorizzata(msArtRAEE, msArtRAEERiga)) {
         pvRit = QStringLiteral("Qta");
         return 1;
     }
@@ -242,35 +239,6 @@ void frmPrvDett::ricordaRigaMemorizzata() {
         m_mdTotRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
         m_mdQtaRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
     }
-}
-
-// A new article row with a RAEE article gets its companion row once it is written.
-void frmPrvDett::preparaRAEERigaNuova() {
-    // the link is written once the companion row exists (a RAEE article naming itself makes none)
-    txt(Campo::RigLivRaee)->setText(QStringLiteral("0"));
-    if (!Vuoto(msArtRAEE) &&
-        !(m_mbCreaRAEE && msArtRAEE.compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0)) {
-        m_mbRigaRAEE = true;
-        m_mdQtaRAEE = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
-        m_mlRigLivArtRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
-        m_msArtRAEENuova = msArtRAEE;
-    }
-}
-
-// A stored row whose RAEE article changed loses its old companion row; one whose article kept it carries its
-// quantity there. False when that update failed and the save must stop.
-bool frmPrvDett::preparaRAEERigaMemorizzata() {
-    if (msArtRAEE.compare(msArtRAEERiga, Qt::CaseInsensitive) != 0) {
-        if (!Vuoto(msArtRAEERiga)) {
-            CancRigaRAEE(msArtRAEERiga);
-            m_mbRAEEVariate = true;
-        }
-        txt(Campo::RigLivRaee)->setText(QStringLiteral("0")); // the old companion row is gone: no stale link stays
-        if (!Vuoto(msArtRAEE))
-            m_miPassoRAEE = 1;
-        return true;
-    }
-    return Vuoto(msArtRAEE) || AggRigaRAEE();
 }
 
 QVariant frmPrvDett::preparaCancellazione(QVariant& pvRit) {
@@ -314,7 +282,7 @@ void frmPrvDett::preparaCancellazioneRiga() {
     }
     // the row's level rows go once the delete went through (after-hook of Cancellazione)
     m_alRigLivCancellate.append(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
-    SganciaRigaRAEE(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
+    m_raee.Sgancia(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
 }
 
 // ---- after the operation ----------------------------------------------------------------------------------
@@ -378,7 +346,7 @@ void frmPrvDett::abilitaPulsantiStato(int stato) {
         abilita("Copia", true);
         abilita("Taglia", true);
         abilita("Inserisci", true);
-        abilita("Incolla", m_miCopiaTaglia != 0);
+        abilita("Incolla", m_incolla.Marca() != 0);
     } else {
         abilita("Inserisci", stato == GestPaginaRighe::Inserimento);
         abilita("Copia", false);
@@ -436,22 +404,13 @@ void frmPrvDett::valoriNuovaRiga() {
 
 void frmPrvDett::dopoInserimento(bool riuscita) {
     const auto& g = shell::globali();
-    if (!riuscita) {
-        // the insert was rolled back, the shift of the rows with it: the next save numbers the row again
-        if (m_mbNumerata) {
-            txt(Campo::RigDet)->setText(m_msRigDetPrima);
-            lab(Dato::RigLiv)->setText(m_msRigLivPrima);
-        }
-        m_mbNumerata = false;
+    m_numerazione.DopoInserimento(riuscita);
+    if (!riuscita)
         return;
-    }
-    m_mbNumerata = false;
     if (!Vuoto(txt(Campo::Livello1)) && !Vuoto(txt(Campo::Livello2)) && !mbDaLivelli)
         SalDatiLiv();
-    if (m_miPassoRAEE >= 2 || m_mbCreaRAEE)
-        m_mlRigLivRAEE = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
-    if (m_mbRAEEVariate) {
-        m_mbRAEEVariate = false;
+    m_raee.DopoInserimento(ggUtil().ValoreLong(lab(Dato::RigLiv), true));
+    if (m_raee.PrendiRigheVariate()) {
         try {
             RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
             m_mbContatoreSospeso = false;

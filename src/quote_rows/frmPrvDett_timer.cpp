@@ -63,7 +63,7 @@ void frmPrvDett::timCtrlRig_Timer() {
         LeggiDaFileBarCode();
         break;
     case 9:
-        CreaRigArtRAEE();
+        m_raee.CreaRiga();
         miStatoTimer = mbLetturaFile() ? 5 : 0;
         break;
     case 14:
