@@ -137,7 +137,7 @@ public:
     void txt_Change(int indice);
     // The decoder of a changed code box; other boxes are left to the page controller.
     void VerificaCambiati(int piIndex);
-    // True when the quote date of txt(30) falls in an accepted stock year; `piAnno` gets that year (0 when not).
+    // True when the quote date (DataRif) falls in an accepted stock year; `piAnno` gets that year (0 when not).
     bool VerifAnnoMag(int& piAnno, bool pbMsg);
     void cob_KeyDown(int indice, int& KeyCode, int Shift);
     void AbilListino(bool pbModifica, bool pbStatoVuoto);
@@ -178,7 +178,7 @@ public:
     QString QualeListino() const;
     // The payment by the document type's rule ("$1", "$2", a code, or the customer's).
     void QualePagam();
-    // The country's ISO code put in front of the VAT number of txt(74).
+    // The country's ISO code put in front of the VAT number shown (PartIvaVista).
     void MostraStato(const QVariant& pvStato, bool pbModif);
 
     // ---- document type (frmPrvTest_tipodoc.cpp) ------------------------------------------------------------
@@ -277,7 +277,7 @@ public:
     void StampaDoc();
 
     // ---- rows grid (frmPrvTest_dettaglio.cpp) -------------------------------------------------------------
-    // Re-queries and re-formats dbgDett for the quote whose key stands in txt(20) and txt(10).
+    // Re-queries and re-formats dbgDett for the quote whose key stands in Anno and NumRif.
     void MostraDett();
     // Widths, number formats and hidden price columns of the grid.
     void FormatColDett();

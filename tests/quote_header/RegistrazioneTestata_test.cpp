@@ -110,7 +110,7 @@ TEST_P(RegistrazioneTestata, OgniColonnaDellaTestataNelSuoControllo) {
         EXPECT_EQ(campi.last()->nome, conDicIntenti ? "PdcDicIntenti" : "CUP");
         EXPECT_EQ(altro.NomeCampoControllo(w.txt(CampoTestata::Intestatario)), "|-|GruppoCli|MastroCli|ContoCli");
         EXPECT_EQ(altro.NomeCampoControllo(w.lab(EtichettaTestata::TotMerce)), "TotMerce");
-        EXPECT_EQ(altro.NomeCampoControllo(w.txt(1670)), "LiberoTest2");
+        EXPECT_EQ(altro.NomeCampoControllo(w.txt(CampoTestata::NotaClientePrima + 10)), "LiberoTest2");
     }
 }
 
@@ -196,19 +196,20 @@ TEST_P(RegistrazioneTestata, CampiLiberiEPersonaliSecondoLeDidascalie) {
     primo.menu.ImpostaParametro("Fat.DescLibTest3", " ");
     shell::globali().gsDescPersTest2 = "Zona";
     registra();
-    EXPECT_EQ(finestra.label1(1660)->text(), "Commessa:");
+    EXPECT_EQ(finestra.label1(CampoTestata::NotaClientePrima)->text(), "Commessa:");
     EXPECT_FALSE(finestra.txt(CampoTestata::NotaClientePrima)->isHidden());
-    EXPECT_EQ(finestra.label1(1670)->text(), ":");
-    EXPECT_TRUE(finestra.txt(1670)->isHidden());
-    EXPECT_TRUE(finestra.label1(1670)->isHidden());
-    EXPECT_EQ(finestra.label1(1680)->text(), " :"); // a blank caption still shows the field
-    EXPECT_FALSE(finestra.txt(1680)->isHidden());
-    EXPECT_TRUE(finestra.txt(1690)->isHidden());
+    EXPECT_EQ(finestra.label1(CampoTestata::NotaClientePrima + 10)->text(), ":");
+    EXPECT_TRUE(finestra.txt(CampoTestata::NotaClientePrima + 10)->isHidden());
+    EXPECT_TRUE(finestra.label1(CampoTestata::NotaClientePrima + 10)->isHidden());
+    EXPECT_EQ(finestra.label1(CampoTestata::NotaClientePrima + 20)->text(),
+              " :"); // a blank caption still shows the field
+    EXPECT_FALSE(finestra.txt(CampoTestata::NotaClientePrima + 20)->isHidden());
+    EXPECT_TRUE(finestra.txt(CampoTestata::NotaClientePrima + 30)->isHidden());
     EXPECT_EQ(ctrl.CampiPagina("LiberoTest1").didascalia(), "Commessa");
     EXPECT_EQ(ctrl.CampiPagina("LiberoTest4").nome, "LiberoTest4"); // hidden, still registered
     EXPECT_TRUE(finestra.txt(CampoTestata::DescPers1)->isHidden());
     EXPECT_FALSE(finestra.txt(CampoTestata::DescPers2)->isHidden());
-    EXPECT_EQ(finestra.label1(580)->text(), "Zona");
+    EXPECT_EQ(finestra.label1(CampoTestata::DescPers2)->text(), "Zona");
     EXPECT_TRUE(finestra.txt(CampoTestata::DescPers3)->isHidden());
     finestra.resize(1000, 500);
     finestra.show();
