@@ -115,6 +115,10 @@ enum : int {
 };
 } // namespace CampoTestata
 
+// The customer's name, address, VAT number and phone: six boxes as shown from RagSocCliVista, each with the box
+// as registered at the same place from RagSocCli.
+inline constexpr int kRigheCliente = 6;
+
 // The labels that show a value (lab): a coded field's description has the index of its box.
 namespace EtichettaTestata {
 enum : int {

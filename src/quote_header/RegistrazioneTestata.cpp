@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "ControlliTestata.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
@@ -131,9 +132,26 @@ const Campo kDicIntenti = {"PdcDicIntenti", "txt", 310, "Dic. Intenti", 0, N, nu
 
 // Visible text box -> hidden registered twin.
 const std::pair<int, int> kGemelli[] = {
-    {70, 80},    {71, 81},    {72, 82},     {73, 83},     {74, 84},     {75, 85},     {810, 830},
-    {820, 840},  {850, 900},  {860, 910},   {870, 920},   {880, 930},   {890, 940},   {960, 970},
-    {980, 1020}, {990, 1030}, {1000, 1040}, {1010, 1050}, {1130, 1140}, {1160, 1170},
+    {CampoTestata::RagSocCliVista, CampoTestata::RagSocCli},
+    {CampoTestata::RagSocCli2Vista, CampoTestata::RagSocCli2},
+    {CampoTestata::IndirizzoVista, CampoTestata::Indirizzo},
+    {CampoTestata::LocalitaVista, CampoTestata::Localita},
+    {CampoTestata::PartIvaVista, CampoTestata::PartIva},
+    {CampoTestata::TelefonoVista, CampoTestata::Telefono},
+    {CampoTestata::RagSocSpedVista, CampoTestata::RagSocSped},
+    {CampoTestata::RagSoc2SpedVista, CampoTestata::RagSoc2Sped},
+    {CampoTestata::IndirizzoSpedVista, CampoTestata::IndirizzoSped},
+    {CampoTestata::CAPSpedVista, CampoTestata::CAPSped},
+    {CampoTestata::LocalitaSpedVista, CampoTestata::LocalitaSped},
+    {CampoTestata::PrSpedVista, CampoTestata::PrSped},
+    {CampoTestata::StatoSpedVista, CampoTestata::StatoSped},
+    {CampoTestata::RagSocVettVista, CampoTestata::RagSocVett},
+    {CampoTestata::IndirizzoVettVista, CampoTestata::IndirizzoVett},
+    {CampoTestata::CAPVettVista, CampoTestata::CAPVett},
+    {CampoTestata::LocalitaVettVista, CampoTestata::LocalitaVett},
+    {CampoTestata::PrVettVista, CampoTestata::PrVett},
+    {CampoTestata::DescResaVista, CampoTestata::DescResa},
+    {CampoTestata::DescTrasportoVista, CampoTestata::DescTrasporto},
 };
 
 QWidget* Controllo(QWidget& finestra, const QString& matrice, int indice) {

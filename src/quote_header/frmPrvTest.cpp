@@ -220,7 +220,8 @@ void frmPrvTest::costruisciPrincipale(QWidget* area) {
     stato->setAutoFillBackground(true);
     campo(p, CampoTestata::Descrizione, QStringLiteral("Descrizione:"), 60, 750, 1100, 5920);
     campo(p, CampoTestata::RifCli, QStringLiteral("Rif. Cliente:"), 7180, 750, 1100, 3220);
-    for (int i : {110, 86, 88, 126, 190, 80, 81})
+    for (int i : {CampoTestata::Stato, CampoTestata::Tipo, CampoTestata::MagazzDest, CampoTestata::Provenienza,
+                  CampoTestata::PrevAperto, CampoTestata::RagSocCli, CampoTestata::RagSocCli2})
         nascosto(p, i);
 }
 
@@ -321,18 +322,29 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     nuovaEtichetta(p, QStringLiteral("lab_290"), QString(), C2 + 1080, Y(3) + 15, 2400);
     campo(p, CampoTestata::PercRitAcc, QStringLiteral("% Ritenuta d'acconto:"), E2, Y(4), C2 - E2, 900);
 
+    costruisciDicIntenti(p, E2);
+
+    for (int i : {CampoTestata::Indirizzo, CampoTestata::Localita, CampoTestata::PartIva, CampoTestata::Telefono,
+                  CampoTestata::DataCons, CampoTestata::Interno, CampoTestata::Acconto, CampoTestata::ScoPagSuDett,
+                  CampoTestata::IvaSosp, CampoTestata::PrezziIvati, CampoTestata::ConsTotale})
+        nascosto(p, i);
+    casella(p, CasellaTestata::ConsTotale, QStringLiteral("Consegna totale:"), E2, Y(9), 2000)->hide();
+}
+
+// The declaration of intent's frame: its account and description, what invoices, delivery notes and orders used,
+// the declared amount, the residual and the exemption text.
+void frmPrvTest::costruisciDicIntenti(QWidget* p, double sinistra) {
     auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
     fra->setObjectName(QStringLiteral("fraDicIntenti"));
-    Posiziona(fra, E2, Y(5) - 60, 5580, 1800);
+    Posiziona(fra, sinistra, Y(5) - 60, 5580, 1800);
     auto* etichetta = campo(fra, CampoTestata::PdcDicIntenti, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
     (void)etichetta;
     label1(DidascaliaTestata::PdcDicIntenti)->setAutoFillBackground(true);
     aiuto(fra, CampoTestata::PdcDicIntenti, 2140, 240);
     nuovaEtichetta(fra, QStringLiteral("lab_310"), QString(), 2520, 255, 2940);
-    // what invoices, delivery notes and orders used, then the declared amount and the residual, in two rows of
-    // three; the exemption text below them, across the frame
-    // three in a row with their cents up to hundreds of thousands; the declared amount under the invoices and the
-    // residual under the orders
+    // what invoices, delivery notes and orders used, three in a row with their cents up to hundreds of thousands;
+    // the declared amount under the invoices and the residual under the orders; the exemption text below them,
+    // across the frame
     constexpr double Larga = 740, Stretta = 400, Importo = 1150, Spazio = 15;
     constexpr double Col2 = 120 + Larga + Importo + Spazio, Col3 = Col2 + Stretta + Importo + Spazio;
     const std::tuple<const char*, const char*, const char*, double, double, double> importi[] = {
@@ -350,10 +362,6 @@ void frmPrvTest::costruisciCliente(QWidget* p) {
     auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1140, 5340, 600);
     testo->setWordWrap(true);
     testo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    for (int i : {82, 83, 84, 85, 105, 120, 420, 235, 280, 210, 100})
-        nascosto(p, i);
-    casella(p, CasellaTestata::ConsTotale, QStringLiteral("Consegna totale:"), E2, Y(9), 2000)->hide();
 }
 
 void frmPrvTest::costruisciAltri(QWidget* p) {
@@ -377,8 +385,9 @@ void frmPrvTest::costruisciAltri(QWidget* p) {
           C, Y(3), 3000);
     const QStringList estrazioni{QStringLiteral("N No"), QStringLiteral("A Articolo"), QStringLiteral("C Cliente"),
                                  QStringLiteral("G Agente")};
-    const std::tuple<int, int, int, const char*> agenti[] = {{480, 490, 470, "Agente:"},
-                                                             {500, 510, 515, "Secondo Agente:"}};
+    const std::tuple<int, int, int, const char*> agenti[] = {
+        {CampoTestata::Agente1, CampoTestata::PercProvv1, SceltaTestata::TipoProvv, "Agente:"},
+        {CampoTestata::Agente2, CampoTestata::PercProvv2, SceltaTestata::TipoProvv2, "Secondo Agente:"}};
     int riga = 4;
     for (const auto& [agente, percentuale, tipo, testo] : agenti) {
         campo(p, agente, QString::fromUtf8(testo), 60, Y(riga), E, 700);
@@ -394,8 +403,10 @@ void frmPrvTest::costruisciAltri(QWidget* p) {
     aiuto(p, CampoTestata::Lingua, C + 720, Y(8));
     nuovaEtichetta(p, QStringLiteral("lab_560"), QString(), C + 1080, Y(8) + 15, 2800);
 
-    const std::pair<int, const char*> destra[] = {
-        {530, "Nota Fissa 1:"}, {540, "Nota Fissa 2:"}, {550, "Nota Fissa 3:"}, {1400, "Contratto:"}};
+    const std::pair<int, const char*> destra[] = {{CampoTestata::NumNota1, "Nota Fissa 1:"},
+                                                  {CampoTestata::NumNota2, "Nota Fissa 2:"},
+                                                  {CampoTestata::NumNota3, "Nota Fissa 3:"},
+                                                  {CampoTestata::Contratto, "Contratto:"}};
     riga = 0;
     for (const auto& [indice, testo] : destra) {
         campo(p, indice, QString::fromUtf8(testo), E2, Y(riga), C2 - E2, 900);
@@ -406,12 +417,12 @@ void frmPrvTest::costruisciAltri(QWidget* p) {
     campo(p, CampoTestata::CIG, QStringLiteral("CIG:"), E2, Y(4), C2 - E2, 2400);
     campo(p, CampoTestata::CUP, QStringLiteral("CUP:"), E2, Y(5), C2 - E2, 2400);
     for (int i = 0; i < 3; ++i) {
-        const int indice = 570 + 10 * i;
+        const int indice = CampoTestata::DescPers1 + 10 * i;
         campo(p, indice, QString(), E2, Y(6 + i), C2 - E2, 4000);
         label1(indice)->hide();
         txt(indice)->hide();
     }
-    for (int i : {440, 450, 470, 515})
+    for (int i : {CampoTestata::PrezzoOrd, CampoTestata::RagOrd, CampoTestata::TipoProvv, CampoTestata::TipoProvv2})
         nascosto(p, i);
 }
 
@@ -436,19 +447,24 @@ void frmPrvTest::costruisciAccomp(QWidget* p) {
     campo(p, CampoTestata::IndSped, QStringLiteral("Destinazione:"), 60, Y(0), E, 900);
     aiuto(p, CampoTestata::IndSped, C + 920, Y(0));
     const std::tuple<int, const char*, double> destinazione[] = {
-        {810, "Rag. Sociale:", 3900}, {820, "Rag. Sociale 2:", 3900}, {850, "Indirizzo:", 3900}, {860, "CAP:", 900},
-        {870, "Località:", 3900},     {880, "Provincia:", 600},       {890, "Stato:", 2400}};
+        {CampoTestata::RagSocSpedVista, "Rag. Sociale:", 3900},
+        {CampoTestata::RagSoc2SpedVista, "Rag. Sociale 2:", 3900},
+        {CampoTestata::IndirizzoSpedVista, "Indirizzo:", 3900},
+        {CampoTestata::CAPSpedVista, "CAP:", 900},
+        {CampoTestata::LocalitaSpedVista, "Località:", 3900},
+        {CampoTestata::PrSpedVista, "Provincia:", 600},
+        {CampoTestata::StatoSpedVista, "Stato:", 2400}};
     int riga = 1;
     for (const auto& [indice, testo, larghezza] : destinazione)
         campo(p, indice, QString::fromUtf8(testo), 60, Y(riga++), E, larghezza);
 
     campo(p, CampoTestata::Vettore, QStringLiteral("Vettore:"), E2, Y(0), C2 - E2, 900);
     aiuto(p, CampoTestata::Vettore, C2 + 920, Y(0));
-    const std::tuple<int, const char*, double> vettore[] = {{960, "Rag. Sociale:", 3900},
-                                                            {980, "Indirizzo:", 3900},
-                                                            {990, "CAP:", 900},
-                                                            {1000, "Località:", 3900},
-                                                            {1010, "Provincia:", 600}};
+    const std::tuple<int, const char*, double> vettore[] = {{CampoTestata::RagSocVettVista, "Rag. Sociale:", 3900},
+                                                            {CampoTestata::IndirizzoVettVista, "Indirizzo:", 3900},
+                                                            {CampoTestata::CAPVettVista, "CAP:", 900},
+                                                            {CampoTestata::LocalitaVettVista, "Località:", 3900},
+                                                            {CampoTestata::PrVettVista, "Provincia:", 600}};
     riga = 1;
     for (const auto& [indice, testo, larghezza] : vettore)
         campo(p, indice, QString::fromUtf8(testo), E2, Y(riga++), C2 - E2, larghezza);
@@ -458,7 +474,11 @@ void frmPrvTest::costruisciAccomp(QWidget* p) {
     campo(p, CampoTestata::Trasporto, QStringLiteral("Trasporto:"), E2, Y(7), C2 - E2, 600);
     aiuto(p, CampoTestata::Trasporto, C2 + 620, Y(7));
     nuovoTxt(p, CampoTestata::DescTrasportoVista, C2 + 960, Y(7), 2940);
-    for (int i : {830, 840, 900, 910, 920, 930, 940, 970, 1020, 1030, 1040, 1050, 1140, 1170})
+    for (int i :
+         {CampoTestata::RagSocSped, CampoTestata::RagSoc2Sped, CampoTestata::IndirizzoSped, CampoTestata::CAPSped,
+          CampoTestata::LocalitaSped, CampoTestata::PrSped, CampoTestata::StatoSped, CampoTestata::RagSocVett,
+          CampoTestata::IndirizzoVett, CampoTestata::CAPVett, CampoTestata::LocalitaVett, CampoTestata::PrVett,
+          CampoTestata::DescResa, CampoTestata::DescTrasporto})
         nascosto(p, i);
 }
 

@@ -15,6 +15,7 @@
 #include "InterfacceFinestre.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
+#include "PropagazioneCambi.h"
 #include "TastiFinestra.h"
 
 class QAction;
@@ -32,7 +33,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+struct ContestoDettaglio;
+class FinestraSpese;
 class GestRecordset;
+class GuardiaTransazione;
 
 namespace quote_header {
 
@@ -54,7 +58,8 @@ class frmPrvTest : public QWidget,
                    public shell::FinestraConCampi,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
-                   public FinestraTestataRighe {
+                   public FinestraTestataRighe,
+                   public TestataCambiata {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -132,7 +137,7 @@ public:
     void txt_Change(int indice);
     // The decoder of a changed code box; other boxes are left to the page controller.
     void VerificaCambiati(int piIndex);
-    // True when the quote date of txt(30) falls in an accepted stock year; `piAnno` gets that year (0 when not).
+    // True when the quote date (DataRif) falls in an accepted stock year; `piAnno` gets that year (0 when not).
     bool VerifAnnoMag(int& piAnno, bool pbMsg);
     void cob_KeyDown(int indice, int& KeyCode, int Shift);
     void AbilListino(bool pbModifica, bool pbStatoVuoto);
@@ -173,7 +178,7 @@ public:
     QString QualeListino() const;
     // The payment by the document type's rule ("$1", "$2", a code, or the customer's).
     void QualePagam();
-    // The country's ISO code put in front of the VAT number of txt(74).
+    // The country's ISO code put in front of the VAT number shown (PartIvaVista).
     void MostraStato(const QVariant& pvStato, bool pbModif);
 
     // ---- document type (frmPrvTest_tipodoc.cpp) ------------------------------------------------------------
@@ -237,25 +242,14 @@ public:
     int miTentativiIns = 0;  // write attempts of the current insert
     bool mbAggPiede = false; // the first save of a new quote added standard expenses: the footer is due
 
-    // ---- propagation of header changes to the stored rows (frmPrvTest_propagazione.cpp) -----------------
-    // Each step answers false to stop the save's chain; the flags are only ever set to true.
-    bool VerAggCambioIva(bool& pbModifDett, bool& pbAggPiede);
-    bool VerAggCambioScoCli(bool& pbModifDett, bool& pbAggPiede);
-    bool VerAggCambioProvv(bool& pbModifDett);
-    bool VerAggCambioSpesePag(bool& pbModifDett, bool& pbAggPiede);
-    bool AggSpesaClie(bool& pbModifDett, bool& pbAggPiede);
+    // ---- propagation of header changes to the stored rows (frmPrvTest_salvataggio.cpp) ------------------
+    // The questions and the steps that carry a save's header changes into the rows and expenses; the exchange
+    // rate's step, with its progress window, is the window's own.
+    PropagazioneCambi m_propagazione{*this};
+    ValoriCambiTestata ValoriCambi() const override;
+    std::pair<qint16, qint32> ChiaveCambi() const override;
     bool AggModCambio(bool& pbModifDett);
-    bool AggSpeseStandard(bool& pbAggPiede);
-    // Rewrites the commission of agent psNumProv ("1" or "2") of every row (piAggProvAg 1) or of the rows with the
-    // old one; throws the database's error.
-    void AggCambioProvv(const QString& psNumProv, const QString& psOldVal, const QString& psNewVal, int piAggProvAg);
     bool mbCassaPrevCli = false; // the customer is subject to the pension fund (set by the customer's decoder)
-    // The user's answers on carrying the header changes of a stored quote's save into its rows.
-    bool mbAggRigheIva = false;
-    bool mbAggRigheScoCli = false;
-    bool mbAggRigheScoPag = false;
-    int miAggRigheProvv1 = 0; // 0 not asked, 1 every row ("&Tutte"), 2 the rows with the old commission
-    int miAggRigheProvv2 = 0;
     // The six steps of a stored quote's save, in their order; a test may stand in for one of them.
     enum class PassoPropagazione { Iva, ScontoCliente, Provvigioni, SpesePagamento, SpesaCliente, Cambio };
     using SostitutoPasso = std::function<bool(bool& pbModifDett, bool& pbAggPiede)>;
@@ -283,7 +277,7 @@ public:
     void StampaDoc();
 
     // ---- rows grid (frmPrvTest_dettaglio.cpp) -------------------------------------------------------------
-    // Re-queries and re-formats dbgDett for the quote whose key stands in txt(20) and txt(10).
+    // Re-queries and re-formats dbgDett for the quote whose key stands in Anno and NumRif.
     void MostraDett();
     // Widths, number formats and hidden price columns of the grid.
     void FormatColDett();
@@ -374,6 +368,17 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // the parts of MostraCliente (frmPrvTest_cliente.cpp)
+    bool mostraSenzaCliente(bool pbModif);
+    void copiaClienteRegistrato();
+    void dimenticaCliente();
+    void svuotaPredefinitiCliente();
+    bool mostraDalCliente(bool pbModif);
+    void mostraIdentitaCliente(const QVariantList& v);
+    void prendiPredefinitiCliente(const QVariantList& v);
+    void mostraAvvisoCliente(const QString& nota);
+    void mostraDecodificheCliente(bool pbCalcScad);
+
     // the parts of MostraTutto (frmPrvTest_tutto.cpp)
     void mostraDocumentoTutto(const RigaMostraTutto& riga);
     void svuotaClienteTutto();
@@ -388,6 +393,7 @@ private:
     void costruisciPrincipale(QWidget* area);
     void costruisciPagine(QWidget* area);
     void costruisciCliente(QWidget* p);
+    void costruisciDicIntenti(QWidget* p, double sinistra);
     void costruisciAltri(QWidget* p);
     void costruisciNote(QWidget* p);
     void costruisciAccomp(QWidget* p);
@@ -422,6 +428,11 @@ private:
     int indiceTxt(const QWidget* controllo) const;
 
     // ---- private: fields (frmPrvTest_campi.cpp) ----
+    // the parts of txt_LostFocus
+    bool lasciaData(int indice, QLineEdit* box);
+    void lasciaIntestatario(QLineEdit* box);
+    void lasciaSconto(QLineEdit* box);
+    void lasciaNumero(QLineEdit* box);
     // The labels of the agents' own commissions, next to their commission boxes.
     void costruisciEtichetteProvv();
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
@@ -467,6 +478,12 @@ private:
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
     void TimDupl_Timer();
     void primaFaseDuplicazione();
+    struct EsitoCopiaDuplicazione;
+    bool rinunciaDuplicazione(bool inTransazione);
+    EsitoCopiaDuplicazione copiaRigheDuplicate(qint16 anno, qint32 numero, bool inTransazione,
+                                               util::MessaggiServizio& messaggi);
+    bool bloccaCopia();
+    void confermaCopia(GuardiaTransazione& guardia, bool inTransazione);
 
     // ---- private: print request (frmPrvTest_stampa.cpp) ----
 
@@ -486,9 +503,17 @@ private:
     QList<QObject*> m_delegatiDett; // the number-format delegates: quantity, unit price, amount
 
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
+    bool bloccaPerSpese();
+    void preparaFinestraSpese(FinestraSpese& spese, FinestraLanciabile& lancio);
     QObject* m_ritornoSpese = nullptr; // what the expenses window calls back (a TestataSpese), owned by the window
 
     // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
+    void fineGestDettaglio();
+    bool apriCopiaDiLavoro();
+    void contestoDocumentoDettaglio(ContestoDettaglio& c) const;
+    void contestoPrezziDettaglio(ContestoDettaglio& c) const;
+    void leggiScontoZona();
+    void contestoImpostazioniDettaglio(ContestoDettaglio& c) const;
     QPointer<QWidget> m_frmPrvDett;
 
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;

@@ -35,17 +35,33 @@ struct Ricerca {
 };
 
 const Ricerca kRicerche[] = {
-    {40, "FattDocumento", "lab", 40}, {69, "Conto", "txt", 70},           {200, "Listino", "lab", 200},
-    {220, "Pagamento", "lab", 220},   {250, "Banca", "lab", 250},         {270, "Iva", "lab", 270},
-    {290, "Magazzino", "lab", 290},   {310, "PdcDicIntenti", "lab", 310}, {400, "Moneta", "lab", 400},
-    {480, "Agente", "lab", 480},      {500, "Agente", "lab", 500},        {530, "NotaFissa", "lab", 530},
-    {540, "NotaFissa", "lab", 540},   {550, "NotaFissa", "lab", 550},     {560, "Lingua", "lab", 560},
-    {800, "IndSped", "txt", 810},     {950, "Vettore", "txt", 960},       {1120, "Resa", "txt", 1130},
-    {1150, "Trasporto", "txt", 1160}, {1400, "Contratti", "lab", 1400},
+    {CampoTestata::FattDocumento, "FattDocumento", "lab", EtichettaTestata::DescFattDocumento},
+    {CampoTestata::Intestatario, "Conto", "txt", CampoTestata::RagSocCliVista},
+    {CampoTestata::Listino, "Listino", "lab", EtichettaTestata::DescListino},
+    {CampoTestata::Pagamento, "Pagamento", "lab", EtichettaTestata::DescPagamento},
+    {CampoTestata::Banca, "Banca", "lab", EtichettaTestata::DescBanca},
+    {CampoTestata::Iva, "Iva", "lab", EtichettaTestata::DescIva},
+    {CampoTestata::MagazzProv, "Magazzino", "lab", EtichettaTestata::DescMagazzProv},
+    {CampoTestata::PdcDicIntenti, "PdcDicIntenti", "lab", EtichettaTestata::DescDicIntenti},
+    {CampoTestata::Moneta, "Moneta", "lab", EtichettaTestata::DescMoneta},
+    {CampoTestata::Agente1, "Agente", "lab", EtichettaTestata::DescAgente1},
+    {CampoTestata::Agente2, "Agente", "lab", EtichettaTestata::DescAgente2},
+    {CampoTestata::NumNota1, "NotaFissa", "lab", EtichettaTestata::DescNumNota1},
+    {CampoTestata::NumNota2, "NotaFissa", "lab", EtichettaTestata::DescNumNota2},
+    {CampoTestata::NumNota3, "NotaFissa", "lab", EtichettaTestata::DescNumNota3},
+    {CampoTestata::Lingua, "Lingua", "lab", EtichettaTestata::DescLingua},
+    {CampoTestata::IndSped, "IndSped", "txt", CampoTestata::RagSocSpedVista},
+    {CampoTestata::Vettore, "Vettore", "txt", CampoTestata::RagSocVettVista},
+    {CampoTestata::Resa, "Resa", "txt", CampoTestata::DescResaVista},
+    {CampoTestata::Trasporto, "Trasporto", "txt", CampoTestata::DescTrasportoVista},
+    {CampoTestata::Contratto, "Contratti", "lab", EtichettaTestata::DescContratto},
 };
 
 bool ECodice(int indice) {
-    for (int i : {40, 200, 220, 250, 270, 290, 310, 400, 480, 500, 560, 800, 950, 1120, 1150, 1400})
+    for (int i : {CampoTestata::FattDocumento, CampoTestata::Listino, CampoTestata::Pagamento, CampoTestata::Banca,
+                  CampoTestata::Iva, CampoTestata::MagazzProv, CampoTestata::PdcDicIntenti, CampoTestata::Moneta,
+                  CampoTestata::Agente1, CampoTestata::Agente2, CampoTestata::Lingua, CampoTestata::IndSped,
+                  CampoTestata::Vettore, CampoTestata::Resa, CampoTestata::Trasporto, CampoTestata::Contratto})
         if (i == indice)
             return true;
     return false;
@@ -85,17 +101,17 @@ void frmPrvTest::txt_Change(int indice) {
 }
 
 void frmPrvTest::txt_GotFocus(int indice) {
-    // 1. While a command moves the focus only the number and the date are served.
+    // While a command moves the focus only the number and the date are served.
     if (m_mbComandoInCorso && indice != CampoTestata::NumRif && indice != CampoTestata::DataRif)
         return;
     QLineEdit* box = txt(indice);
     if (!box)
         return;
     PaginaSchedaTestata* ctrl = Scheda();
-    // 2.
+    // the number "0" of a new quote is there to be typed over
     if (indice == CampoTestata::NumRif && box->text().trimmed() == QLatin1String("0"))
         box->clear();
-    // 3.
+    // the box's hint on the status bar
     QString suggerimento = box->toolTip();
     if (suggerimento.isEmpty() && ctrl) {
         const QString nome = ctrl->NomeCampoControllo(box);
@@ -106,13 +122,13 @@ void frmPrvTest::txt_GotFocus(int indice) {
     Pannello(QStringLiteral("DescrCampo"))
         ->setText(suggerimento.split(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), Qt::SkipEmptyParts)
                       .join(QStringLiteral(" - ")));
-    // 4.
+    // the year of a quote still to be numbered is not a change to follow
     if (indice == CampoTestata::Anno && txt(CampoTestata::NumRif)->text().trimmed() == QLatin1String("0"))
         return;
-    // 5. - 6.
+    // the text on entry, against which leaving the box finds a change
     m_masTestoPrec.insert(indice, inErrore(indice) ? kTestoErrato : box->text());
     m_miTxtFuoco = indice;
-    // 7.
+    // the value in its editing form
     if (indice == CampoTestata::Intestatario) {
         box->setText(ggUtil().FormattaControllo(box, QStringLiteral("Conto")));
         ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
@@ -126,77 +142,37 @@ void frmPrvTest::txt_GotFocus(int indice) {
             ggUtil().MostraValore(box, 10, QString(), QVariant(), ColoriWindows::SfondoFinestra);
         }
     }
-    // 8. - 9.
+    // selected and, unless the quote is processed, highlighted
     box->selectAll();
     if (!util::StessoCodice(txt(CampoTestata::Stato)->text(), "E"))
         util::EvidenziaCampo(box, true);
 }
 
 void frmPrvTest::txt_LostFocus(int indice) {
-    // 1. A command already ran the leave-field handling of its box.
+    // A command already ran the leave-field handling of its box.
     if (m_miTxtAttivo >= 0)
         return;
     QLineEdit* box = txt(indice);
     if (!box)
         return;
-    const auto& g = shell::globali();
     PaginaSchedaTestata* ctrl = Scheda();
-    // 2.
     util::TogliEvidenzaCampo(box, false);
     m_miTxtFuoco = -1;
     MessaggioSuperato(box);
-    // 3.
     if (EData(indice)) {
-        QString messaggio;
-        shell::ControllaCampo(*box, -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
-        if (!messaggio.trimmed().isEmpty()) {
-            MessaggioStato(messaggio, box);
+        if (!lasciaData(indice, box))
             return;
-        }
-        if (indice == CampoTestata::DataRif && box->text() != m_masTestoPrec.value(CampoTestata::DataRif) &&
-            !ggUtil().EVuoto(box)) {
-            int anno = 0;
-            if (!VerifAnnoMag(anno, true))
-                ValiditaCampi::SegnaErrore(box);
-            if (ggUtil().ValoreDouble(txt(CampoTestata::Anno), true) != anno) {
-                const int stato = ctrl ? ctrl->StatoPagina() : 0;
-                if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
-                    txt(CampoTestata::Anno)->setText(QString::number(anno));
-                else
-                    ValiditaCampi::SegnaErrore(box);
-            }
-        }
-        if (!inErrore(CampoTestata::DataRif))
-            VerificaCambiati(indice);
     } else if (ECodice(indice)) {
         VerificaCambiati(indice);
     } else if (indice == CampoTestata::Intestatario) {
-        if (!ggUtil().EVuoto(box)) {
-            if (box->text().contains(QLatin1Char('-'))) {
-                ValiditaCampi::SegnaErrore(box);
-                txt(CampoTestata::RagSocCliVista)->clear();
-            } else {
-                box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
-            }
-        }
-        VerificaCambiati(CampoTestata::Intestatario);
-        if (!inErrore(CampoTestata::Intestatario))
-            txt(CampoTestata::MagazzDest)
-                ->setText(ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("Conto")));
+        lasciaIntestatario(box);
     } else if (indice < m_miTxtNascosto.size() && m_miTxtNascosto[indice] != 0) {
         // a visible copy: a locked one (its code is set) copies nothing
         if (box->isEnabled())
             if (QLineEdit* gemello = txt(m_miTxtNascosto[indice]))
                 gemello->setText(box->text());
     } else if (indice == CampoTestata::ScontoPag || indice == CampoTestata::ScontoCli) {
-        bool errore = false;
-        util::ScontoEquivalente(box->text(), errore, 0, 6);
-        if (errore) {
-            MessaggioStato(QStringLiteral("Sconto non valido"), box);
-            ValiditaCampi::SegnaErrore(box);
-        } else {
-            ValiditaCampi::TogliErrore(box, g.glColoreSfondo);
-        }
+        lasciaSconto(box);
     } else if (ctrl) {
         try {
             const QString nome = ctrl->NomeCampoControllo(box);
@@ -206,28 +182,91 @@ void frmPrvTest::txt_LostFocus(int indice) {
             // the controller's display form is only a courtesy: the text stays as typed
         }
     }
-    // 4.
+    // what follows from the value just left
     if (indice == CampoTestata::NumRif) {
-        box->setText(box->text().trimmed());
-        // the "0" emptied on entry comes back on a new quote left blank: the save numbers it, and a quote
-        // the user did not touch has no pending change
-        if (box->text().isEmpty() && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento)
-            box->setText(QStringLiteral("0"));
-        if (box->text() == QLatin1String("0") && ctrl && ctrl->StatoPagina() != StatoScheda::Inserimento) {
-            const bool nessuno = m_msComandoInCorso.isEmpty();
-            if (nessuno || util::StessoCodice(m_msComandoInCorso, "Ricerca")) {
-                ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
-                ctrl->VerificaUscitaCampo(0, 0);
-                ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
-                if (nessuno)
-                    ButtonComando(QStringLiteral("Ricerca"));
-            }
-        }
+        lasciaNumero(box);
     } else if (indice == CampoTestata::PercRitAcc) {
         if (box->text() != m_masTestoPrec.value(CampoTestata::PercRitAcc))
             MostraRitAcc();
     } else if (indice == CampoTestata::Cambio) {
         MostraTotMon();
+    }
+}
+
+// A date checked and formatted; a changed quote date moves a new quote to its stock year and marks one in another
+// year. False when the date is not valid (its message shown): nothing else follows.
+bool frmPrvTest::lasciaData(int indice, QLineEdit* box) {
+    QString messaggio;
+    shell::ControllaCampo(*box, -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
+    if (!messaggio.trimmed().isEmpty()) {
+        MessaggioStato(messaggio, box);
+        return false;
+    }
+    if (indice == CampoTestata::DataRif && box->text() != m_masTestoPrec.value(CampoTestata::DataRif) &&
+        !ggUtil().EVuoto(box)) {
+        int anno = 0;
+        if (!VerifAnnoMag(anno, true))
+            ValiditaCampi::SegnaErrore(box);
+        if (ggUtil().ValoreDouble(txt(CampoTestata::Anno), true) != anno) {
+            PaginaSchedaTestata* ctrl = Scheda();
+            const int stato = ctrl ? ctrl->StatoPagina() : 0;
+            if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
+                txt(CampoTestata::Anno)->setText(QString::number(anno));
+            else
+                ValiditaCampi::SegnaErrore(box);
+        }
+    }
+    if (!inErrore(CampoTestata::DataRif))
+        VerificaCambiati(indice);
+    return true;
+}
+
+// The customer's account in its display form; one typed with its dashes is wrong. The receiving warehouse of an
+// internal document is the customer's account.
+void frmPrvTest::lasciaIntestatario(QLineEdit* box) {
+    if (!ggUtil().EVuoto(box)) {
+        if (box->text().contains(QLatin1Char('-'))) {
+            ValiditaCampi::SegnaErrore(box);
+            txt(CampoTestata::RagSocCliVista)->clear();
+        } else {
+            box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
+        }
+    }
+    VerificaCambiati(CampoTestata::Intestatario);
+    if (!inErrore(CampoTestata::Intestatario))
+        txt(CampoTestata::MagazzDest)
+            ->setText(ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("Conto")));
+}
+
+// A discount chain that does not read is marked and told.
+void frmPrvTest::lasciaSconto(QLineEdit* box) {
+    bool errore = false;
+    util::ScontoEquivalente(box->text(), errore, 0, 6);
+    if (errore) {
+        MessaggioStato(QStringLiteral("Sconto non valido"), box);
+        ValiditaCampi::SegnaErrore(box);
+    } else {
+        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
+    }
+}
+
+// The quote's number left: blank on a new quote is "0" again; "0" on a shown quote starts a new search.
+void frmPrvTest::lasciaNumero(QLineEdit* box) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    box->setText(box->text().trimmed());
+    // the "0" emptied on entry comes back on a new quote left blank: the save numbers it, and a quote
+    // the user did not touch has no pending change
+    if (box->text().isEmpty() && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento)
+        box->setText(QStringLiteral("0"));
+    if (box->text() != QLatin1String("0") || !ctrl || ctrl->StatoPagina() == StatoScheda::Inserimento)
+        return;
+    const bool nessuno = m_msComandoInCorso.isEmpty();
+    if (nessuno || util::StessoCodice(m_msComandoInCorso, "Ricerca")) {
+        ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
+        ctrl->VerificaUscitaCampo(0, 0);
+        ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
+        if (nessuno)
+            ButtonComando(QStringLiteral("Ricerca"));
     }
 }
 

@@ -87,22 +87,18 @@ QWidget* frmPrvTest::FinestraLista() const {
 }
 
 void frmPrvTest::Carica() {
-    // 1.
     setProperty("HelpContextID", 31900);
     try {
-        // 2.
+        // the rows window's size and place as last kept
         Geometria("PreDettLarg", olFormDettWidth, olFormDettLeft);
         Geometria("PreDettAlt", olFormDettHeight, olFormDettTop);
-        // 3.
         m_picEvid->show();
         m_msCaptionIniziale = windowTitle();
         m_miLoadOk = -1;
         m_msComandoInCorso.clear();
-        // 4.
         leggiImpostazioni();
-        // 5.
         util::ImpostaFormCarica(*this, VERO, FALSO, FALSO, 0, FALSO, 0, VERO, FALSO, VERO);
-        // 6.
+        // nothing running, nothing open over the window
         auto& g = shell::globali();
         m_miChiudiDaCtrl = 0;
         m_miTxtAttivo = -1;
@@ -116,27 +112,21 @@ void frmPrvTest::Carica() {
             ->setText(g.gsMonetaDitta.compare(g.gsCodLira, Qt::CaseInsensitive) != 0
                           ? QStringLiteral("Totale in Euro:")
                           : QStringLiteral("Totale in Lire:"));
-        // 7. - 10.
         impostaScheda();
-        // 11. The visible twins take the length of their stored boxes.
+        // The visible twins take the length of their stored boxes.
         for (int visibile = 0; visibile < m_miTxtNascosto.size(); ++visibile)
             if (m_miTxtNascosto[visibile] != 0)
                 txt(visibile)->setMaxLength(txt(m_miTxtNascosto[visibile])->maxLength());
-        // 12.
         Scheda()->ImpostaOpzioneCampi(0);
         Scheda()->ImpostaBarraComandi(g.gsDimIcone, m_barra);
-        // 13.
+        // a user who may not see prices sees no totals
         if (valoriTestata().gbDisabTermVisPrz)
             m_picTotPrz->hide();
-        // 14.
         util::CompletaFormCarica(*this, VERO, FALSO, FALSO, 0, FALSO, 0, FALSO, VERO);
-        // 15.
         SistemaPagina(0, false);
-        // 16. The images of "Dettaglio", "Spese" and "Stampa" are given with the toolbar.
-        // 17.
+        // The images of "Dettaglio", "Spese" and "Stampa" are given with the toolbar.
         Scheda()->AvviaPagina(0);
         mostraStato();
-        // 18.
         m_miLoadOk = 1;
     } catch (const std::exception&) {
         shell::ErroreAlMenu(QVariant(), QVariant(), m_msCaptionIniziale + QLatin1Char('\n'), QString());
@@ -261,10 +251,13 @@ void frmPrvTest::impostaScheda() {
     c.ImpostaOpzioneIniziale(0);
     c.ImpostaNumeroOpzione(18);
     c.ImpostaSuggerimentoChiave(QStringLiteral("\nImpostare a 0 il numero riferimento per inserire"));
-    for (int op : {16, 5, 7, 9, 4, 25})
+    // 9 is a code the controller calls no hook with
+    for (int op : {OperScheda::Cancellazione, OperScheda::Spostamento, OperScheda::ControlloNumero, 9,
+                   OperScheda::Controllo, OperScheda::Scrittura})
         c.AbilitaAggancio(op, true);
     c.ImpostaErroriRipetibili(QStringLiteral("3022,3146,"));
-    for (int op : {12, 8, 1, 27, 17, 3})
+    for (int op : {OperScheda::Salvataggio, OperScheda::Pulizia, OperScheda::CambioStato, OperScheda::PrimaDiAggiornare,
+                   OperScheda::Duplicazione, OperScheda::RicercaChiave})
         c.AbilitaAggancio(op, true);
 
     DatiRegistrazione dati;
@@ -302,7 +295,7 @@ void frmPrvTest::closeEvent(QCloseEvent* evento) {
 
 void frmPrvTest::scarica(bool& annulla) {
     try {
-        // 1. An open rows window closes first, as by its "Chiudi": the rows written back and the footer stored;
+        // An open rows window closes first, as by its "Chiudi": the rows written back and the footer stored;
         // when it stays open (the user's answer, a failed write-back) so does this one.
         if (QWidget* righe = m_frmPrvDett) {
             righe->close();
@@ -320,7 +313,7 @@ void frmPrvTest::scarica(bool& annulla) {
             }
             annulla = m_ctrl && !m_ctrl->PuoChiudere();
         }
-        // 2.
+        // The window goes with the windows it made; a refused close gives the focus back to its box.
         if (!annulla) {
             auto& registro = shell::finestre();
             if (const int i = registro.IndiceForm(QStringLiteral("frmInElab")); i >= 0)
@@ -345,7 +338,6 @@ void frmPrvTest::scarica(bool& annulla) {
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm();
     }
-    // 3.
     m_miChiudiDaCtrl = 0;
 }
 

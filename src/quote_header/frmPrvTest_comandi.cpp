@@ -30,10 +30,10 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
     PaginaSchedaTestata* ctrl = Scheda();
     if (!ctrl)
         return;
-    // 1.
+    // a duplication is confirmed first
     if (ctrl->StatoPagina() != 3 && util::StessoNome(psKey, "Duplica") && !ConfermaDupl())
         return;
-    // 2. A value being typed is checked and decoded before the controller acts.
+    // A value being typed is checked and decoded before the controller acts.
     const int indice = indiceTxt(focusWidget());
     if (indice >= 0) {
         m_msCtrlAttivo = QStringLiteral("txt");
@@ -45,14 +45,14 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
         m_msCtrlAttivo = focusWidget() ? focusWidget()->objectName() : QString();
         m_miTxtAttivo = -1;
     }
-    // 3. - 4.
+    // the controller acts; a save waits for every code to decode
     const int statoPrima = ctrl->StatoPagina();
     m_mbComandoInCorso = true;
     if (!util::StessoNome(psKey, "Salva") || CodiciValidi())
         ctrl->EseguiComandoPagina(psKey);
     if (m_mbInChiusura)
         return; // the command closed the window
-    // 5. - 6.
+    // the commands that open a window of their own; a new quote just saved opens its rows
     if (util::StessoNome(psKey, "Stampa")) {
         StampaDoc();
     } else if (util::StessoNome(psKey, "Spese")) {
@@ -62,7 +62,7 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
         GestDettaglio(false, 0);
         return;
     }
-    // 7.
+    // the focus goes back to its box once the command is over
     QApplication::restoreOverrideCursor();
     if (!m_mbInChiusura)
         m_timCtrlSch->start();
@@ -97,28 +97,26 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
     QWidget* pagina = m_pagine.value(piCorrente);
     if (!pagina)
         return;
-    // 1.
     pagina->setEnabled(true);
-    // 3. The page fills the tab strip's client area.
+    // The page fills the tab strip's client area.
     const QRect cornice = m_cornicePagine->geometry();
     const int margine = Twips::InPixel(60);
     const int alto = m_tasPagine->geometry().bottom() + 1 + margine;
     pagina->setGeometry(cornice.left() + margine, alto, cornice.width() - 2 * margine,
                         cornice.bottom() - alto - margine);
-    // 4.
+    // the destination documents are read when their page is shown
     if (piCorrente == 5)
         MostraDocDestin();
-    // 5.
     pagina->setAutoFillBackground(true);
     pagina->raise();
     pagina->show();
-    // 6. Only the page shown takes input; the others stay behind it.
+    // Only the page shown takes input; the others stay behind it.
     for (int i = 0; i < m_pagine.size(); ++i)
         if (i != piCorrente) {
             m_pagine[i]->setEnabled(false);
             m_pagine[i]->hide();
         }
-    // 2. (once the page is shown, so that its first field can take the focus)
+    // The page's first field takes the focus, once the page is shown.
     if (pbSetFocus) {
         QWidget* primo = nullptr;
         switch (piCorrente) {
@@ -145,10 +143,10 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
         if (primo && primo->isVisibleTo(this) && primo->isEnabled())
             ggUtil().MettiFuoco(primo);
     }
-    // 7.
+    // what the quote's state locks on the page
     const bool vuoto = ggUtil().EVuoto(txt(CampoTestata::Stato), 8);
     AbilDisabVariaz(vuoto, !vuoto);
-    // 8. The red marker under the selected tab.
+    // The red marker under the selected tab.
     if (m_tasPagine->currentIndex() != piCorrente) {
         const QSignalBlocker blocco(m_tasPagine);
         m_tasPagine->setCurrentIndex(piCorrente);
@@ -159,12 +157,12 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
 }
 
 void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
-    // 1.
+    // F9 switches the kind of search
     if (KeyCode == 120 && Shift == 0) {
         shell::CambiaTipoRicerca();
         return;
     }
-    // 2. Alt+1 to Alt+6 choose a page while the key strip takes input.
+    // Alt+1 to Alt+6 choose a page while the key strip takes input.
     if (Shift == 4 && KeyCode >= 49 && KeyCode <= 54) {
         PaginaSchedaTestata* ctrl = Scheda();
         if (ctrl && ctrl->AreaTestata() && ctrl->AreaTestata()->isEnabled()) {
@@ -172,10 +170,10 @@ void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
             KeyCode = 0;
         }
     }
-    // 3.
+    // the keys every window shares
     if (util::GestisciTastiForm(KeyCode, Shift, *this, false, true) > 0)
         return;
-    // 4.
+    // Alt+E and F10 open the rows, Alt+X the expenses
     QString parola;
     if (Shift == 4 && KeyCode == 69)
         parola = QStringLiteral("Dettaglio");
@@ -185,7 +183,7 @@ void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
         parola = QStringLiteral("Dettaglio");
         KeyCode = 0;
     }
-    // 5.
+    // the navigation keys, with the command word chosen above
     QString tasto;
     util::TastiNavigazione(KeyCode, Shift, *this, VERO, FALSO, FALSO, FALSO, parola, tasto);
 }

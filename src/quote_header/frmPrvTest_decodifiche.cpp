@@ -28,7 +28,7 @@ QString TestoColonna(const QVariant& valore) {
 
 void frmPrvTest::costruisciEtichetteProvv() {
     // the agent's own commission stands at the end of the agent's name
-    for (int agente : {480, 500}) {
+    for (int agente : {CampoTestata::Agente1, CampoTestata::Agente2}) {
         QLabel* nome = lab(agente);
         if (!nome)
             continue;
@@ -103,13 +103,13 @@ void frmPrvTest::MostraContratto(bool pbModif) {
     for (int i = 0; i < 2; ++i) {
         const QString valore = TestoColonna(valori.value(i));
         if (!valore.trimmed().isEmpty())
-            impostaTesto(i == 0 ? 1410 : 1420, valore);
+            impostaTesto(i == 0 ? CampoTestata::CIG : CampoTestata::CUP, valore);
     }
 }
 
 void frmPrvTest::MostraAgente(int piIndex, int piProvv, int piTxtProvv, bool pbModif) {
-    const bool primo = piTxtProvv == 490;
-    const QString tipo = txt(primo ? 470 : 515)->text().trimmed().toUpper();
+    const bool primo = piTxtProvv == CampoTestata::PercProvv1;
+    const QString tipo = txt(primo ? CampoTestata::TipoProvv : CampoTestata::TipoProvv2)->text().trimmed().toUpper();
     const QString provvCliente = primo ? msProvv1Cli : msProvv2Cli;
     QVariant colonne = QStringLiteral("Provv");
     decodifica(piIndex, QStringLiteral("Agente"), lab(piIndex), QVariant(), &colonne);
@@ -172,25 +172,34 @@ void frmPrvTest::MostraDestinazione(bool pbModif, bool pbFocus) {
     testoLibero(CampoTestata::IndSped, QStringLiteral("IndSped"), contesto,
                 {QStringLiteral("Ragsoc"), QStringLiteral("RagSoc2"), QStringLiteral("Indirizzo"),
                  QStringLiteral("CAP"), QStringLiteral("Localita"), QStringLiteral("Pr"), QStringLiteral("Stato")},
-                {810, 820, 850, 860, 870, 880, 890}, {830, 840, 900, 910, 920, 930, 940}, pbModif, pbFocus,
-                &frmPrvTest::AbilDestin);
+                {CampoTestata::RagSocSpedVista, CampoTestata::RagSoc2SpedVista, CampoTestata::IndirizzoSpedVista,
+                 CampoTestata::CAPSpedVista, CampoTestata::LocalitaSpedVista, CampoTestata::PrSpedVista,
+                 CampoTestata::StatoSpedVista},
+                {CampoTestata::RagSocSped, CampoTestata::RagSoc2Sped, CampoTestata::IndirizzoSped,
+                 CampoTestata::CAPSped, CampoTestata::LocalitaSped, CampoTestata::PrSped, CampoTestata::StatoSped},
+                pbModif, pbFocus, &frmPrvTest::AbilDestin);
 }
 
 void frmPrvTest::MostraVettore(bool pbModif, bool pbFocus) {
     // the carrier's name is its description; its address comes in the columns
     testoLibero(CampoTestata::Vettore, QStringLiteral("Vettore"), QVariant(),
                 {QStringLiteral("Indirizzo"), QStringLiteral("CAP"), QStringLiteral("Localita"), QStringLiteral("Pr")},
-                {960, 980, 990, 1000, 1010}, {970, 1020, 1030, 1040, 1050}, pbModif, pbFocus, &frmPrvTest::AbilVettore);
+                {CampoTestata::RagSocVettVista, CampoTestata::IndirizzoVettVista, CampoTestata::CAPVettVista,
+                 CampoTestata::LocalitaVettVista, CampoTestata::PrVettVista},
+                {CampoTestata::RagSocVett, CampoTestata::IndirizzoVett, CampoTestata::CAPVett,
+                 CampoTestata::LocalitaVett, CampoTestata::PrVett},
+                pbModif, pbFocus, &frmPrvTest::AbilVettore);
 }
 
 void frmPrvTest::MostraTrasporto(bool pbModif, bool pbFocus) {
-    testoLibero(CampoTestata::Trasporto, QStringLiteral("Trasporto"), QVariant(), {}, {1160}, {1170}, pbModif, pbFocus,
+    testoLibero(CampoTestata::Trasporto, QStringLiteral("Trasporto"), QVariant(), {},
+                {CampoTestata::DescTrasportoVista}, {CampoTestata::DescTrasporto}, pbModif, pbFocus,
                 &frmPrvTest::AbilTrasporto);
 }
 
 void frmPrvTest::MostraResa(bool pbModif, bool pbFocus) {
-    testoLibero(CampoTestata::Resa, QStringLiteral("Resa"), QVariant(), {}, {1130}, {1140}, pbModif, pbFocus,
-                &frmPrvTest::AbilResi);
+    testoLibero(CampoTestata::Resa, QStringLiteral("Resa"), QVariant(), {}, {CampoTestata::DescResaVista},
+                {CampoTestata::DescResa}, pbModif, pbFocus, &frmPrvTest::AbilResi);
 }
 
 // Used goods have no header code of their own.

@@ -60,7 +60,9 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     QString gruppo, mastro, conto;
     double fatture = 0, ddt = 0, ordini = 0;
     if (senzaCliente || senzaCodice) {
-        for (int i : {310, 312, 314, 316, 319})
+        for (int i :
+             {EtichettaTestata::DescDicIntenti, EtichettaTestata::DicIntentiFatture, EtichettaTestata::DicIntentiDdt,
+              EtichettaTestata::DicIntentiOrdini, EtichettaTestata::DicIntentiResiduo})
             Scrivi(lab(i), QString());
     } else {
         const QString cliente = ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("conto"));

@@ -114,28 +114,28 @@ QString SqlDocDestin(const QString& t) {
     const QString perOrd = QStringLiteral(" GROUP BY OrdVenTest.Anno, OrdVenTest.NumRif");
     const QStringList ddt = Documento(QStringLiteral("DdtTest")), fat = Documento(QStringLiteral("FatTest"));
     const QStringList rami{
-        // 1. delivery notes made from the quote and invoiced
+        // delivery notes made from the quote and invoiced
         Colonne(kOrdVuoto, ddt, fat, true) + daPrev + prevDdt + ddtFat +
             QStringLiteral(" WHERE DdtDett.TipoProv = 'P' AND FatDett.TipoProv = 'D'") + filtro + perDdt + perFat,
-        // 2. delivery notes made from the quote, rows not invoiced
+        // delivery notes made from the quote, rows not invoiced
         Colonne(kOrdVuoto, ddt, kDocVuoto, false) + daPrev + prevDdt + QStringLiteral(" WHERE DdtDett.TipoProv = 'P'") +
             filtro + NessunaRiga(QStringLiteral("FatDett"), QStringLiteral("D"), QStringLiteral("DdtDett")) + perDdt,
-        // 3. invoices made directly from the quote
+        // invoices made directly from the quote
         Colonne(kOrdVuoto, kDocVuoto, fat, false) + daPrev + prevFat + QStringLiteral(" WHERE FatDett.TipoProv = 'P'") +
             filtro + QStringLiteral(" GROUP BY FatTest.Anno, FatTest.NumRif"),
-        // 4. orders made from the quote, delivered and invoiced
+        // orders made from the quote, delivered and invoiced
         Colonne(kOrd, ddt, fat, false) + daPrev + prevOrd + ordDdt + ddtFat +
             QStringLiteral(" WHERE OrdVenDett.TipoProv = 'P' AND DdtDett.TipoProv = 'O' AND FatDett.TipoProv = 'D'") +
             filtro + perOrd + QStringLiteral(", DdtTest.Anno, DdtTest.NumRif") + perFat,
-        // 5. orders made from the quote, delivered and not invoiced
+        // orders made from the quote, delivered and not invoiced
         Colonne(kOrd, ddt, kDocVuoto, false) + daPrev + prevOrd + ordDdt +
             QStringLiteral(" WHERE OrdVenDett.TipoProv = 'P' AND DdtDett.TipoProv = 'O'") + filtro +
             NessunaRiga(QStringLiteral("FatDett"), QStringLiteral("D"), QStringLiteral("DdtDett")) + perOrd +
             QStringLiteral(", DdtTest.Anno, DdtTest.NumRif"),
-        // 6. orders made from the quote and invoiced without a delivery note
+        // orders made from the quote and invoiced without a delivery note
         Colonne(kOrd, kDocVuoto, fat, false) + daPrev + prevOrd + ordFat +
             QStringLiteral(" WHERE OrdVenDett.TipoProv = 'P' AND FatDett.TipoProv = 'O'") + filtro + perOrd + perFat,
-        // 7. orders made from the quote, rows neither delivered nor invoiced
+        // orders made from the quote, rows neither delivered nor invoiced
         Colonne(kOrd, kDocVuoto, kDocVuoto, false) + daPrev + prevOrd +
             QStringLiteral(" WHERE OrdVenDett.TipoProv = 'P'") + filtro +
             NessunaRiga(QStringLiteral("DdtDett"), QStringLiteral("O"), QStringLiteral("OrdVenDett")) +

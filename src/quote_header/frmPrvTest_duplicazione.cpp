@@ -48,7 +48,7 @@ void frmPrvTest::primaFaseDuplicazione() {
     RicUltNum(
         {txt(CampoTestata::NumRif), txt(CampoTestata::Anno), txt(CampoTestata::NumDoc), txt(CampoTestata::DataDoc)},
         true);
-    for (int indice : {110, 60, 65, 126})
+    for (int indice : {CampoTestata::Stato, CampoTestata::NumDoc, CampoTestata::DataDoc, CampoTestata::Provenienza})
         txt(indice)->clear();
     AggNonText();
     miDuplFase = 1;
@@ -75,6 +75,29 @@ void frmPrvTest::ImpostaPrimaDiConfermareDuplicazione(std::function<void()> azio
     m_primaDiConfermareDuplicazione = std::move(azione);
 }
 
+// How the copy of the rows, level rows and expenses under the new key ended.
+struct frmPrvTest::EsitoCopiaDuplicazione {
+    documents::EsitoTrasferimento esito{0, false, 0, QString()};
+    bool svuotate = false; // the new key's working tables were emptied, or the failure is an error's
+    bool spese = false;    // the failing copy was the expenses'
+    bool riuscita() const { return svuotate && esito.risultato == 0; }
+};
+
+namespace {
+
+// The state a copied row starts from: nothing processed and no origin.
+QVariantList CampiRigheDuplicate() {
+    const auto& g = shell::globali();
+    QVariantList campi{QStringLiteral("StatoRiga"),         QString(),    QStringLiteral("QtaEvasa"),    0,
+                       QStringLiteral("FattDocumentoProv"), QString(),    QStringLiteral("AnnoRifProv"), ValoreNull(),
+                       QStringLiteral("NumRifProv"),        ValoreNull(), QStringLiteral("RigaRifProv"), ValoreNull()};
+    if (shell::EsisteCampo(g.gsTabDettApp, QStringLiteral("TipoProv")))
+        campi << QStringLiteral("TipoProv") << QString();
+    return campi;
+}
+
+} // namespace
+
 // The source quote's working copy may be another user's, under that quote's own lock: only the new quote's working
 // rows are touched. Any failure rolls the whole copy back, header included, and the page shows the source again.
 bool frmPrvTest::DuplRigheDett() {
@@ -85,34 +108,56 @@ bool frmPrvTest::DuplRigheDett() {
     shell::Clessidra(true);
     const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
     const qint32 numero = u.ValoreLong(txt(CampoTestata::NumRif));
-    auto rinuncia = [&] {
-        if (inTransazione) {
-            try {
-                shell::AnnullaTrans(0, true, nullptr, true, QString());
-            } catch (const ErroreEsecuzione&) {
-                // a connection lost on the way has rolled back by itself
-            }
-            ctrl->TransInterna(true);
-        }
-        shell::SbloccaDocumento(nullptr, true);
-        shell::Clessidra(false);
-        if (ctrl)
-            ctrl->MostraChiave({miDuplAnno, qlonglong(mlDuplNumRif)});
-        return false;
-    };
     QString alias = QStringLiteral("Standard");
     QString utente, varie, statoTrovato;
     QString gestione = g.gsTipoDoc;
     if (shell::BloccaDocumento(QStringLiteral("U"), g.gsTipoDoc, anno, numero, true, true, alias, g.gsDescDoc, utente,
                                gestione, varie, false, QString(), 0, 0, 0, statoTrovato) > 0)
-        return rinuncia();
+        return rinunciaDuplicazione(inTransazione);
 
-    QVariantList campiRighe{
-        QStringLiteral("StatoRiga"),         QString(),    QStringLiteral("QtaEvasa"),    0,
-        QStringLiteral("FattDocumentoProv"), QString(),    QStringLiteral("AnnoRifProv"), ValoreNull(),
-        QStringLiteral("NumRifProv"),        ValoreNull(), QStringLiteral("RigaRifProv"), ValoreNull()};
-    if (shell::EsisteCampo(g.gsTabDettApp, QStringLiteral("TipoProv")))
-        campiRighe << QStringLiteral("TipoProv") << QString();
+    util::MessaggiServizio messaggi;
+    const EsitoCopiaDuplicazione copia = copiaRigheDuplicate(anno, numero, inTransazione, messaggi);
+    if (!copia.riuscita()) {
+        // why SvuotaAppoggio kept the working tables, or why the copy failed, is told after the roll back
+        rinunciaDuplicazione(inTransazione);
+        util::MostraMessaggi(messaggi);
+        if (!copia.svuotate)
+            return false;
+        if (copia.spese)
+            shell::frmMsgCom::msgCom(QStringLiteral("Errore nella copia delle spese"), QStringLiteral("&Ok"));
+        else
+            util::MostraMessaggi(documents::MessaggiTrasferimento(copia.esito));
+        return false;
+    }
+    shell::Clessidra(false);
+    GestDettaglio(true, 1);
+    return true;
+}
+
+// The copy abandoned: its transaction rolled back, the lock released, and the page back on the source quote.
+bool frmPrvTest::rinunciaDuplicazione(bool inTransazione) {
+    PaginaSchedaTestata* ctrl = Scheda();
+    if (inTransazione) {
+        try {
+            shell::AnnullaTrans(0, true, nullptr, true, QString());
+        } catch (const ErroreEsecuzione&) {
+            // a connection lost on the way has rolled back by itself
+        }
+        ctrl->TransInterna(true);
+    }
+    shell::SbloccaDocumento(nullptr, true);
+    shell::Clessidra(false);
+    if (ctrl)
+        ctrl->MostraChiave({miDuplAnno, qlonglong(mlDuplNumRif)});
+    return false;
+}
+
+// The source's rows, level rows and expenses copied under the new key, then the new quote's lock taken and the
+// whole copy committed; nothing of it stays on a failure.
+frmPrvTest::EsitoCopiaDuplicazione frmPrvTest::copiaRigheDuplicate(qint16 anno, qint32 numero, bool inTransazione,
+                                                                   util::MessaggiServizio& messaggi) {
+    const auto& g = shell::globali();
+    const QVariantList campiRighe = CampiRigheDuplicate();
     const QVariantList campiLivelli{QStringLiteral("StatoRiga"), QString(), QStringLiteral("QtaEvasa"), 0};
     // the stored copy first, then the working copy the rows window opens on; the expenses last
     const struct {
@@ -123,59 +168,51 @@ bool frmPrvTest::DuplRigheDett() {
                  {g.gsTabDett, g.gsTabDettApp, &campiRighe},
                  {g.gsTabLiv, g.gsTabLivApp, &campiLivelli},
                  {g.gsTabSpese, g.gsTabSpese, nullptr}};
-    documents::EsitoTrasferimento esito;
-    esito.risultato = 0;
-    bool svuotate = false;
-    bool spese = false;
-    util::MessaggiServizio messaggi;
+    EsitoCopiaDuplicazione copia;
     try {
         GuardiaTransazione guardia(0);
         // rows left under the new key by an earlier failure go first
-        svuotate = documents::SvuotaAppoggio(anno, numero, g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
+        copia.svuotate =
+            documents::SvuotaAppoggio(anno, numero, g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
         for (const auto& c : copie) {
-            if (!svuotate || esito.risultato != 0)
+            if (!copia.riuscita())
                 break;
-            spese = c.campi == nullptr;
-            esito = documents::CopiaDocumentoSenzaMessaggi(miDuplAnno, mlDuplNumRif, anno, numero, c.origine,
-                                                           c.destinazione, c.campi ? *c.campi : QVariantList());
+            copia.spese = c.campi == nullptr;
+            copia.esito = documents::CopiaDocumentoSenzaMessaggi(miDuplAnno, mlDuplNumRif, anno, numero, c.origine,
+                                                                 c.destinazione, c.campi ? *c.campi : QVariantList());
         }
-        if (svuotate && esito.risultato == 0) {
-            QString nessuno;
-            gestione = QStringLiteral("M");
-            if (shell::BloccaDocumento(QStringLiteral("P"), nessuno, 0, 0, false, true, alias,
-                                       QStringLiteral("Il movimento"), utente, gestione, varie, false, QString(), 0, 0,
-                                       0, statoTrovato) != 0) {
-                svuotate = false; // the lock service has told the user
-            } else {
-                if (const auto azione = m_primaDiConfermareDuplicazione)
-                    azione();
-                guardia.Conferma();
-                if (inTransazione) {
-                    shell::ConfermaTrans(0, true, nullptr, true, QString());
-                    ctrl->TransInterna(true);
-                }
-            }
+        if (copia.riuscita()) {
+            if (!bloccaCopia())
+                copia.svuotate = false; // the lock service has told the user
+            else
+                confermaCopia(guardia, inTransazione);
         }
     } catch (const ErroreEsecuzione& e) {
-        esito = documents::EsitoTrasferimento{1, false, e.numero(), e.descrizione()};
-        svuotate = true; // the message is the error's
-        spese = false;
+        copia.esito = documents::EsitoTrasferimento{1, false, e.numero(), e.descrizione()};
+        copia.svuotate = true; // the message is the error's
+        copia.spese = false;
     }
-    if (!svuotate || esito.risultato != 0) {
-        // why SvuotaAppoggio kept the working tables, or why the copy failed, is told after the roll back
-        rinuncia();
-        util::MostraMessaggi(messaggi);
-        if (!svuotate)
-            return false;
-        if (spese)
-            shell::frmMsgCom::msgCom(QStringLiteral("Errore nella copia delle spese"), QStringLiteral("&Ok"));
-        else
-            util::MostraMessaggi(documents::MessaggiTrasferimento(esito));
-        return false;
+    return copia;
+}
+
+// The new quote's lock, rewritten to the state of a quote whose rows are being worked on.
+bool frmPrvTest::bloccaCopia() {
+    QString alias = QStringLiteral("Standard");
+    QString nessuno, utente, varie, statoTrovato;
+    QString gestione = QStringLiteral("M");
+    return shell::BloccaDocumento(QStringLiteral("P"), nessuno, 0, 0, false, true, alias,
+                                  QStringLiteral("Il movimento"), utente, gestione, varie, false, QString(), 0, 0, 0,
+                                  statoTrovato) == 0;
+}
+
+void frmPrvTest::confermaCopia(GuardiaTransazione& guardia, bool inTransazione) {
+    if (const auto azione = m_primaDiConfermareDuplicazione)
+        azione();
+    guardia.Conferma();
+    if (inTransazione) {
+        shell::ConfermaTrans(0, true, nullptr, true, QString());
+        Scheda()->TransInterna(true);
     }
-    shell::Clessidra(false);
-    GestDettaglio(true, 1);
-    return true;
 }
 
 } // namespace quote_header

@@ -88,7 +88,7 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
         !LiraEuro(msMonetaListino, moneta))
         ValiditaCampi::SegnaErrore(txt(CampoTestata::Moneta));
 
-    QToolButton* bottone = m_comHlp.value(410);
+    QToolButton* bottone = m_comHlp.value(CampoTestata::Cambio);
     auto abilitaCambio = [this, bottone](bool abilitato) {
         txt(CampoTestata::Cambio)->setEnabled(abilitato);
         if (bottone)

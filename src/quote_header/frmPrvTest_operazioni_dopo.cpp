@@ -110,7 +110,7 @@ void frmPrvTest::sistemaComandi(int stato) {
     Abilita(m_barra, "Stampa", conQuote && stato != 2);
     const bool moneta = stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento;
     txt(CampoTestata::Moneta)->setEnabled(moneta);
-    if (QToolButton* aiuto = m_comHlp.value(400))
+    if (QToolButton* aiuto = m_comHlp.value(CampoTestata::Moneta))
         aiuto->setEnabled(moneta);
     che(CasellaTestata::PrezziIvati)->setEnabled(moneta);
     // a quote with a description belongs to the login named by "VarPrvDesc": the others only read it
@@ -257,21 +257,28 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
     Svuota(lab(EtichettaTestata::Stato));
     Nascondi(m_labNoteCliente);
     SetLabBackColor();
-    for (int i : {180, 200, 220, 250, 270, 290, 400, 410, 480, 481, 500, 501, 520})
+    for (int i : {EtichettaTestata::TotMonetaDitta, EtichettaTestata::DescListino, EtichettaTestata::DescPagamento,
+                  EtichettaTestata::DescBanca, EtichettaTestata::DescIva, EtichettaTestata::DescMagazzProv,
+                  EtichettaTestata::DescMoneta, EtichettaTestata::DataCambio, EtichettaTestata::DescAgente1,
+                  EtichettaTestata::ProvvAgente1, EtichettaTestata::DescAgente2, EtichettaTestata::ProvvAgente2,
+                  EtichettaTestata::DicIntentiEsenzione})
         Svuota(lab(i));
-    QList<int> gemelli{810, 820, 960, 1130, 1160};
-    for (int i = 850; i <= 890; i += 10)
-        gemelli << i;
-    for (int i = 980; i <= 1010; i += 10)
-        gemelli << i;
-    for (int i : gemelli)
+    for (int i : {CampoTestata::RagSocSpedVista, CampoTestata::RagSoc2SpedVista, CampoTestata::RagSocVettVista,
+                  CampoTestata::DescResaVista, CampoTestata::DescTrasportoVista, CampoTestata::IndirizzoSpedVista,
+                  CampoTestata::CAPSpedVista, CampoTestata::LocalitaSpedVista, CampoTestata::PrSpedVista,
+                  CampoTestata::StatoSpedVista, CampoTestata::IndirizzoVettVista, CampoTestata::CAPVettVista,
+                  CampoTestata::LocalitaVettVista, CampoTestata::PrVettVista})
         if (QLineEdit* box = txt(i))
             box->clear();
-    for (int i : {1610, 1620, 1630, 1640, 1650, 92, 91, 1400, 310})
+    for (int i : {EtichettaTestata::GiorniScaduti, EtichettaTestata::NumeroScadenze, EtichettaTestata::ScadutoLire,
+                  EtichettaTestata::ScadutoEuro, EtichettaTestata::ClienteARischio, EtichettaTestata::Rischio,
+                  EtichettaTestata::Fido, EtichettaTestata::DescContratto, EtichettaTestata::DescDicIntenti})
         Svuota(lab(i));
     if (QLabel* dichiarazione = label1(DidascaliaTestata::PdcDicIntenti))
         UtilGenerali::ImpostaColoreSfondo(dichiarazione, m_mlColoreDicIntenti);
-    for (int i : {312, 314, 316, 318, 319})
+    for (int i :
+         {EtichettaTestata::DicIntentiFatture, EtichettaTestata::DicIntentiDdt, EtichettaTestata::DicIntentiOrdini,
+          EtichettaTestata::DicIntentiImporto, EtichettaTestata::DicIntentiResiduo})
         Svuota(lab(i));
     if (che(CasellaTestata::AddebitoBolli))
         che(CasellaTestata::AddebitoBolli)->setCheckState(Qt::Unchecked);
@@ -300,7 +307,8 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
     AbilVettore(true);
     AbilResi(true);
     AbilTrasporto(true);
-    for (int i : {1610, 1620, 1630, 1640, 1655})
+    for (int i : {EtichettaTestata::GiorniScaduti, EtichettaTestata::NumeroScadenze, EtichettaTestata::ScadutoLire,
+                  EtichettaTestata::ScadutoEuro, EtichettaTestata::FidoCliente})
         Svuota(lab(i));
     if (QLineEdit* nota = txt(CampoTestata::NotaCliente))
         nota->clear();
@@ -315,8 +323,10 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
 void frmPrvTest::dopoPrimoSalvataggio() {
     mbAggPiede = false;
     bool modifDett = false;
-    VerAggCambioSpesePag(modifDett, mbAggPiede);
-    AggSpeseStandard(mbAggPiede);
+    m_propagazione.AggiornaSpesePagamento(modifDett, mbAggPiede);
+    util::MessaggiServizio messaggi;
+    m_propagazione.AggiungiSpeseStandard(mbAggPiede, messaggi);
+    util::MostraMessaggi(messaggi);
     SalDatiBase(true);
 }
 

@@ -22,45 +22,34 @@
 
 namespace quote_header {
 
+namespace {
+
+// A box's text; empty for a box the window lacks.
+QString Casella(const frmPrvTest& f, int indice) {
+    return f.txt(indice) ? f.txt(indice)->text() : QString();
+}
+
+} // namespace
+
 void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     PaginaSchedaTestata* ctrl = Scheda();
     if (!ctrl)
         return;
-    auto& g = shell::globali();
-    auto casella = [this](int indice) { return txt(indice) ? txt(indice)->text() : QString(); };
-    auto fine = [this] {
-        olPosDett = -1;
-        if (!m_mbInChiusura)
-            m_timCtrlSch->start();
-    };
-    // 1. A new quote, or unsaved changes, are saved first; the save of a new quote opens the rows by itself.
+    // A new quote, or unsaved changes, are saved first; the save of a new quote opens the rows by itself.
     if (InVar()) {
         const int statoPrima = ctrl->StatoPagina();
         ButtonComando(QStringLiteral("Salva"));
         if (statoPrima == 2 || InVar())
             return;
     }
-    // 2.
+    // a child window is already open
     if (miInDett > 0)
         return;
-    // 3.
-    if (!pbDupl) {
-        if (!RecuperaBlocco()) {
-            fine();
-            return;
-        }
-        QString alias = QStringLiteral("Standard");
-        util::MessaggiServizio messaggi;
-        const bool aperta = documents::ApriCopiaLavoro(
-            g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
-            ggUtil().ValoreLong(txt(CampoTestata::NumRif), false, true), g.gsTipoDoc, 0, alias, false, messaggi);
-        util::MostraMessaggi(messaggi);
-        if (!aperta) {
-            fine();
-            return;
-        }
+    // a duplicated quote has its working copy already
+    if (!pbDupl && !apriCopiaDiLavoro()) {
+        fineGestDettaglio();
+        return;
     }
-    // 4.
     QWidget* finestra = shell::finestre().Crea(QStringLiteral("frmPrvDett"));
     auto* dettaglio = dynamic_cast<FinestraDettaglioPreventivo*>(finestra);
     auto* lancio = dynamic_cast<::FinestraLanciabile*>(finestra);
@@ -70,53 +59,111 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
             finestra->deleteLater(); // made, never shown: nobody else holds it
         shell::frmMsgCom::msgCom(QStringLiteral("Finestra dei dettagli non disponibile"));
         shell::SbloccaDocumento(nullptr, true);
-        fine();
+        fineGestDettaglio();
         return;
     }
-    ContestoDettaglio& c = dettaglio->Contesto();
     lancio->osKeySec = osKeySec;
     lancio->osParam = osParam;
+    ContestoDettaglio& c = dettaglio->Contesto();
     c.oiAggTest = 0;
     c.oiGestDupl = piModo;
-    c.osAnno = casella(CampoTestata::Anno);
-    c.osNumRif = casella(CampoTestata::NumRif);
-    c.osDataRif = casella(CampoTestata::DataRif);
-    c.osFattDocum = casella(CampoTestata::FattDocumento);
+    contestoDocumentoDettaglio(c);
+    contestoPrezziDettaglio(c);
+    leggiScontoZona();
+    contestoImpostazioniDettaglio(c);
+    // The window loads here.
+    miInDett = 1;
+    shell::finestre().Registra(finestra);
+    lancio->Carica();
+    if (lancio->oiLoadOk() != 1) {
+        // the window told why; the quote is not left locked behind a window that never opened
+        shell::finestre().Scarica(finestra);
+        shell::SbloccaDocumento(nullptr, true);
+        miInDett = -1;
+        fineGestDettaglio();
+        return;
+    }
+    // A processed quote, or a page in read-only mode, opens its rows read-only.
+    modo->oiAbilRW((util::StessoCodice(Casella(*this, CampoTestata::Stato), QStringLiteral("E")) ||
+                    ctrl->ModoLetturaScrittura() == 0)
+                       ? 0
+                       : oiAbilRW());
+    dettaglio->ImpostaNoRaeeAutom(false);
+    // The header waits, disabled, until the rows window hands back.
+    m_frmPrvDett = finestra;
+    setEnabled(false);
+    finestra->show();
+    finestra->activateWindow();
+}
+
+// A "Dettaglio" that opens no window: no row chosen, the header's timer going again.
+void frmPrvTest::fineGestDettaglio() {
+    olPosDett = -1;
+    if (!m_mbInChiusura)
+        m_timCtrlSch->start();
+}
+
+// The quote's working copy for the rows window, after the rows of an abandoned lock are dealt with. False when the
+// user gave up or the copy could not be made (already told).
+bool frmPrvTest::apriCopiaDiLavoro() {
+    if (!RecuperaBlocco())
+        return false;
+    const auto& g = shell::globali();
+    QString alias = QStringLiteral("Standard");
+    util::MessaggiServizio messaggi;
+    const bool aperta = documents::ApriCopiaLavoro(
+        g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
+        ggUtil().ValoreLong(txt(CampoTestata::NumRif), false, true), g.gsTipoDoc, 0, alias, false, messaggi);
+    util::MostraMessaggi(messaggi);
+    return aperta;
+}
+
+// The quote the rows belong to: its key, dates, document type and customer.
+void frmPrvTest::contestoDocumentoDettaglio(ContestoDettaglio& c) const {
+    c.osAnno = Casella(*this, CampoTestata::Anno);
+    c.osNumRif = Casella(*this, CampoTestata::NumRif);
+    c.osDataRif = Casella(*this, CampoTestata::DataRif);
+    c.osFattDocum = Casella(*this, CampoTestata::FattDocumento);
     c.osLabFattDocum =
         lab(EtichettaTestata::DescFattDocumento) ? lab(EtichettaTestata::DescFattDocumento)->text() : QString();
-    c.osNumDoc = casella(CampoTestata::NumDoc);
-    c.osDataDoc = casella(CampoTestata::DataDoc);
-    c.osIntest = casella(CampoTestata::Intestatario);
-    c.osIntTipo = casella(CampoTestata::Tipo);
-    c.osIntRagSoc = casella(CampoTestata::RagSocCliVista);
-    c.osIntRagSoc2 = casella(CampoTestata::RagSocCli2Vista);
-    c.osRiferimClie = casella(CampoTestata::RifCli);
+    c.osNumDoc = Casella(*this, CampoTestata::NumDoc);
+    c.osDataDoc = Casella(*this, CampoTestata::DataDoc);
+    c.osIntest = Casella(*this, CampoTestata::Intestatario);
+    c.osIntTipo = Casella(*this, CampoTestata::Tipo);
+    c.osIntRagSoc = Casella(*this, CampoTestata::RagSocCliVista);
+    c.osIntRagSoc2 = Casella(*this, CampoTestata::RagSocCli2Vista);
+    c.osRiferimClie = Casella(*this, CampoTestata::RifCli);
     c.osCategoria = msCategoria;
     c.osGruppoMer = msGruppoMer;
     c.osMastroMer = msMastroMer;
     c.osContoMer = msContoMer;
+}
+
+// What prices the rows: price list, currency, discounts, warehouse, VAT, decimals and the agents' commissions.
+void frmPrvTest::contestoPrezziDettaglio(ContestoDettaglio& c) const {
     c.osQualeImporto = msQualeImporto;
     c.osTabSconti = msTabSconti;
-    c.osListino = casella(CampoTestata::Listino);
+    c.osListino = Casella(*this, CampoTestata::Listino);
     c.osListIvato = msListIvato;
     c.osListSconto = msListSconto;
     c.osListModSconto = msListModSconto;
-    c.obCercaListBase = m_imp.mbCercaListBase && !util::StessoCodice(casella(CampoTestata::Listino), m_imp.msListBase);
+    c.obCercaListBase =
+        m_imp.mbCercaListBase && !util::StessoCodice(Casella(*this, CampoTestata::Listino), m_imp.msListBase);
     c.osListBase = m_imp.msListBase;
     c.osListBaseIvato = m_imp.msListBaseIvato;
-    c.osMoneta = casella(CampoTestata::Moneta);
-    c.osCambio = casella(CampoTestata::Cambio);
-    c.osScontoClie = casella(CampoTestata::ScontoCli);
-    c.osScontoPag = casella(CampoTestata::ScontoPag);
+    c.osMoneta = Casella(*this, CampoTestata::Moneta);
+    c.osCambio = Casella(*this, CampoTestata::Cambio);
+    c.osScontoClie = Casella(*this, CampoTestata::ScontoCli);
+    c.osScontoPag = Casella(*this, CampoTestata::ScontoPag);
     c.obScontoPagInDet =
         che(CasellaTestata::ScoPagSuDett) && che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked;
-    c.osMagazzino = casella(CampoTestata::MagazzProv);
-    c.osStato = casella(CampoTestata::Stato);
-    c.osDataCons = casella(CampoTestata::DataCons);
-    c.osLingua = casella(CampoTestata::Lingua);
+    c.osMagazzino = Casella(*this, CampoTestata::MagazzProv);
+    c.osStato = Casella(*this, CampoTestata::Stato);
+    c.osDataCons = Casella(*this, CampoTestata::DataCons);
+    c.osLingua = Casella(*this, CampoTestata::Lingua);
     c.oiRidPercAgenti = m_imp.miRidPercAgenti;
-    c.osIvaTest = casella(CampoTestata::Iva);
-    c.osPrzIvato = casella(CampoTestata::PrezziIvati);
+    c.osIvaTest = Casella(*this, CampoTestata::Iva);
+    c.osPrzIvato = Casella(*this, CampoTestata::PrezziIvati);
     c.oiNumDecMon = miNumDecMon;
     c.osNumDecMon = msNumDecMon;
     c.osNumDecMonPers = msNumDecMonPers;
@@ -125,27 +172,36 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     c.osNumDecMonGesPers = msNumDecMonGesPers;
     c.osMonOper = msMonOper;
     c.osNumDecQta = m_imp.msNumDecQta;
-    c.osEstrProv = casella(CampoTestata::TipoProvv);
-    c.osEstrProv2 = casella(CampoTestata::TipoProvv2);
-    c.odPercProvv1 = ggUtil().ValoreDouble(QVariant(casella(CampoTestata::PercProvv1)));
-    c.odPercProvv2 = ggUtil().ValoreDouble(QVariant(casella(CampoTestata::PercProvv2)));
+    c.osEstrProv = Casella(*this, CampoTestata::TipoProvv);
+    c.osEstrProv2 = Casella(*this, CampoTestata::TipoProvv2);
+    c.odPercProvv1 = ggUtil().ValoreDouble(QVariant(Casella(*this, CampoTestata::PercProvv1)));
+    c.odPercProvv2 = ggUtil().ValoreDouble(QVariant(Casella(*this, CampoTestata::PercProvv2)));
     c.osDoveStampoDesLung = msDoveStampoDesLung;
     c.osRegimeMargine = msRegimeMargine;
-    // 5. The zone discount of the customer, read by the rows' price search.
+}
+
+// The zone discount of the customer, read by the rows' price search.
+void frmPrvTest::leggiScontoZona() {
+    const auto& g = shell::globali();
     odZonaSconto = 0;
     odZonaScontoLire = 0;
-    osZona = casella(CampoTestata::DescPers1);
-    if (util::StessoCodice(g.gsScoZona, QStringLiteral("S")) && !ggUtil().EVuoto(QVariant(osZona))) {
-        QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
-        q.prepare(QStringLiteral("SELECT Sconto, ScontoLire FROM Zona WHERE Zona = ?"));
-        q.addBindValue(osZona.trimmed());
-        if (q.exec() && q.next()) {
-            odZonaSconto = ggUtil().ValoreDouble(q.value(0));
-            odZonaScontoLire = ggUtil().ValoreDouble(q.value(1));
-        }
+    osZona = Casella(*this, CampoTestata::DescPers1);
+    if (!util::StessoCodice(g.gsScoZona, QStringLiteral("S")) || ggUtil().EVuoto(QVariant(osZona)))
+        return;
+    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
+    q.prepare(QStringLiteral("SELECT Sconto, ScontoLire FROM Zona WHERE Zona = ?"));
+    q.addBindValue(osZona.trimmed());
+    if (q.exec() && q.next()) {
+        odZonaSconto = ggUtil().ValoreDouble(q.value(0));
+        odZonaScontoLire = ggUtil().ValoreDouble(q.value(1));
     }
-    c.osSoggRitAcc = ggUtil().ValoreDouble(QVariant(casella(CampoTestata::PercRitAcc))) > 0 ? QStringLiteral("S")
-                                                                                            : QStringLiteral("N");
+}
+
+// The company's settings the rows window works by.
+void frmPrvTest::contestoImpostazioniDettaglio(ContestoDettaglio& c) const {
+    c.osSoggRitAcc = ggUtil().ValoreDouble(QVariant(Casella(*this, CampoTestata::PercRitAcc))) > 0
+                         ? QStringLiteral("S")
+                         : QStringLiteral("N");
     c.osCauzAttNoSconti = m_imp.msCauzAttNoSconti;
     c.osConaseSocio = msConaseSocio;
     c.osMagaNoGiac = m_imp.msMagaNoGiac;
@@ -158,29 +214,6 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     c.oiPosPicLiv = m_imp.miPosPicLiv;
     c.osLiv1VertOriz = m_imp.msLiv1VertOriz;
     c.oiCodBarLunArt = m_imp.miCodBarLunArt;
-    // 6.
-    miInDett = 1;
-    shell::finestre().Registra(finestra);
-    lancio->Carica();
-    if (lancio->oiLoadOk() != 1) {
-        // the window told why; the quote is not left locked behind a window that never opened
-        shell::finestre().Scarica(finestra);
-        shell::SbloccaDocumento(nullptr, true);
-        miInDett = -1;
-        fine();
-        return;
-    }
-    // 7.
-    modo->oiAbilRW(
-        (util::StessoCodice(casella(CampoTestata::Stato), QStringLiteral("E")) || ctrl->ModoLetturaScrittura() == 0)
-            ? 0
-            : oiAbilRW());
-    dettaglio->ImpostaNoRaeeAutom(false);
-    // 8.
-    m_frmPrvDett = finestra;
-    setEnabled(false);
-    finestra->show();
-    finestra->activateWindow();
 }
 
 bool frmPrvTest::RecuperaBlocco() {
@@ -210,13 +243,13 @@ void frmPrvTest::ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) {
 }
 
 void frmPrvTest::DopoGestDettaglio(bool pbAgg, bool pbOk) {
-    // 1.
+    // the header back in front, no row chosen
     setEnabled(true);
     show();
     activateWindow();
     olPosDett = -1;
     m_frmPrvDett = nullptr;
-    // 2.
+    // rows confirmed: the footer stored again when they changed, the lock released and the grid shown anew
     if (pbOk) {
         if (pbAgg || mbAggPiede) {
             // the header as stored now (another workstation may have changed it meanwhile), so that the save
@@ -231,9 +264,8 @@ void frmPrvTest::DopoGestDettaglio(bool pbAgg, bool pbOk) {
         MostraDett();
         MostraPdcDicIntenti(true, true);
     }
-    // 3.
     mbAggPiede = false;
-    // 4.
+    // the header takes commands again
     QApplication::restoreOverrideCursor();
     if (!m_mbInChiusura)
         m_timCtrlSch->start();

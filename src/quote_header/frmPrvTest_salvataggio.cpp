@@ -2,9 +2,11 @@
 // the header row and the steps that carry the changes into the rows and expenses.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <functional>
 
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
+#include "MessaggiServizio.h"
 #include "PaginaSchedaTestata.h"
 #include "Transazioni.h"
 #include "UtilGenerali.h"
@@ -19,15 +21,12 @@ bool Diversi(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) != 0;
 }
 
-// A commission kind that takes part in the commission of the rows (neither "A" nor "N").
-bool ProvvigioneSuRighe(const QString& tipo) {
-    const QString t = tipo.trimmed();
-    return t.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0 &&
-           t.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0;
-}
-
-int Domanda(const QString& testo, const QString& primo, const QString& secondo) {
-    return shell::frmMsgCom::msgCom(testo, primo, secondo);
+// A step of the propagation that reports its errors as messages, shown here once it has ended.
+bool ConMessaggi(const std::function<bool(util::MessaggiServizio&)>& passo) {
+    util::MessaggiServizio messaggi;
+    const bool riuscito = passo(messaggi);
+    util::MostraMessaggi(messaggi);
+    return riuscito;
 }
 
 } // namespace
@@ -35,46 +34,9 @@ int Domanda(const QString& testo, const QString& primo, const QString& secondo) 
 // Before the write: the questions on the changes, then, for a stored quote, the window's own transaction, in
 // which the controller writes the header row.
 void frmPrvTest::DomandePrimaDiAggiornare() {
-    const QString aggiorno = QStringLiteral("\r\nAggiorno righe di dettaglio corrispondenti");
-    mbAggRigheIva = false;
-    if (!ggUtil().EVuoto(txt(CampoTestata::Iva)) && Diversi(txt(CampoTestata::Iva)->text(), msIvaBase))
-        mbAggRigheIva = Domanda(QStringLiteral("Modificato codice Iva") + aggiorno, QStringLiteral("&Si"),
-                                QStringLiteral("&No")) == 1;
-
-    mbAggRigheScoCli = false;
-    mbAggRigheScoPag = false;
-    bool pagamento = false;
-    QString suffisso;
-    if (Diversi(txt(CampoTestata::ScoPagSuDett)->text(), msScoPagSuDettBase)) {
-        pagamento = true;
-        suffisso = QStringLiteral(" o Flag Sconto pagamento");
-    } else if (che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked) {
-        pagamento = Diversi(txt(CampoTestata::ScontoPag)->text(), msScontoPagBase);
-        suffisso = QStringLiteral(" o Sconto pagamento");
-    }
-    const bool cliente = Diversi(txt(CampoTestata::ScontoCli)->text(), msScontoCliBase);
-    if ((cliente || pagamento) && Domanda(QStringLiteral("Modificato Sconto Cliente") + suffisso + aggiorno,
-                                          QStringLiteral("&Si"), QStringLiteral("&No")) == 1) {
-        mbAggRigheScoCli = cliente;
-        mbAggRigheScoPag = pagamento;
-    }
-
-    miAggRigheProvv1 = 0;
-    miAggRigheProvv2 = 0;
-    const QString tipo1 = txt(CampoTestata::TipoProvv)->text();
-    const QString tipo2 = txt(CampoTestata::TipoProvv2)->text();
-    if (ProvvigioneSuRighe(tipo1) || ProvvigioneSuRighe(tipo2)) {
-        const QString domanda =
-            QStringLiteral("Modificato Provvigione\r\nAggiorno tutte le righe di dettaglio, o solo quelle con "
-                           "provvigione uguale");
-        auto numero = [](const QVariant& v) { return ggUtil().ValoreDouble(v, true); };
-        if (ProvvigioneSuRighe(tipo1) && numero(txt(CampoTestata::PercProvv1)->text()) != numero(msPercProvv1Base))
-            miAggRigheProvv1 = Domanda(domanda, QStringLiteral("&Tutte"), QStringLiteral("&Uguali"));
-        if (ProvvigioneSuRighe(tipo2) && numero(txt(CampoTestata::PercProvv2)->text()) != numero(msPercProvv2Base))
-            miAggRigheProvv2 = miAggRigheProvv1 < 1
-                                   ? Domanda(domanda, QStringLiteral("&Tutte"), QStringLiteral("&Uguali"))
-                                   : miAggRigheProvv1;
-    }
+    m_propagazione.ChiediAggiornamenti([](const DomandaCambi& domanda) {
+        return shell::frmMsgCom::msgCom(domanda.testo, domanda.primo, domanda.secondo);
+    });
 
     PaginaSchedaTestata* ctrl = Scheda();
     if (ctrl->StatoPagina() == StatoScheda::Memorizzato) {
@@ -104,13 +66,14 @@ void frmPrvTest::DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList&
             annulla();
             pvRit = 1;
         } else {
-            mbAggRigheIva = false;
-            miAggRigheProvv1 = 0;
-            miAggRigheProvv2 = 0;
+            RisposteCambi& risposte = m_propagazione.risposte;
+            risposte.iva = false;
+            risposte.provv1 = 0;
+            risposte.provv2 = 0;
             shell::ConfermaTrans(0, true, nullptr, true, QString());
             confermato = true;
-            mbAggRigheScoCli = false;
-            mbAggRigheScoPag = false;
+            risposte.scontoCli = false;
+            risposte.scontoPag = false;
         }
     } catch (const std::exception&) {
         // a step (or the commit) that let its error through: nothing of the save stays, and the controller
@@ -147,18 +110,19 @@ void frmPrvTest::DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList&
 // The six steps in their order, each only after the one before went through; a step that stops drops the
 // answers it was to carry out.
 bool frmPrvTest::catenaPropagazione(bool& pbModifDett, bool& pbAggPiede) {
+    RisposteCambi& risposte = m_propagazione.risposte;
     if (!passo(PassoPropagazione::Iva, pbModifDett, pbAggPiede)) {
-        mbAggRigheIva = false;
+        risposte.iva = false;
         return false;
     }
     if (!passo(PassoPropagazione::ScontoCliente, pbModifDett, pbAggPiede)) {
-        mbAggRigheScoCli = false;
-        mbAggRigheScoPag = false;
+        risposte.scontoCli = false;
+        risposte.scontoPag = false;
         return false;
     }
     if (!passo(PassoPropagazione::Provvigioni, pbModifDett, pbAggPiede)) {
-        miAggRigheProvv1 = 0;
-        miAggRigheProvv2 = 0;
+        risposte.provv1 = 0;
+        risposte.provv2 = 0;
         return false;
     }
     return passo(PassoPropagazione::SpesePagamento, pbModifDett, pbAggPiede) &&
@@ -169,17 +133,18 @@ bool frmPrvTest::catenaPropagazione(bool& pbModifDett, bool& pbAggPiede) {
 bool frmPrvTest::passo(PassoPropagazione quale, bool& pbModifDett, bool& pbAggPiede) {
     if (const auto sostituto = m_sostitutiPasso.value(static_cast<int>(quale)))
         return sostituto(pbModifDett, pbAggPiede);
+    const PropagazioneCambi& p = m_propagazione;
     switch (quale) {
     case PassoPropagazione::Iva:
-        return VerAggCambioIva(pbModifDett, pbAggPiede);
+        return ConMessaggi([&](auto& messaggi) { return p.AggiornaIva(pbModifDett, pbAggPiede, messaggi); });
     case PassoPropagazione::ScontoCliente:
-        return VerAggCambioScoCli(pbModifDett, pbAggPiede);
+        return ConMessaggi([&](auto& messaggi) { return p.AggiornaScontoCliente(pbModifDett, pbAggPiede, messaggi); });
     case PassoPropagazione::Provvigioni:
-        return VerAggCambioProvv(pbModifDett);
+        return ConMessaggi([&](auto& messaggi) { return p.AggiornaProvvigioni(pbModifDett, messaggi); });
     case PassoPropagazione::SpesePagamento:
-        return VerAggCambioSpesePag(pbModifDett, pbAggPiede);
+        return p.AggiornaSpesePagamento(pbModifDett, pbAggPiede);
     case PassoPropagazione::SpesaCliente:
-        return AggSpesaClie(pbModifDett, pbAggPiede);
+        return ConMessaggi([&](auto& messaggi) { return p.AggiornaSpesaCliente(pbModifDett, pbAggPiede, messaggi); });
     case PassoPropagazione::Cambio:
         return AggModCambio(pbModifDett);
     }
@@ -191,6 +156,49 @@ void frmPrvTest::SostituisciPasso(PassoPropagazione quale, SostitutoPasso sostit
         m_sostitutiPasso.insert(static_cast<int>(quale), std::move(sostituto));
     else
         m_sostitutiPasso.remove(static_cast<int>(quale));
+}
+
+} // namespace quote_header
+
+namespace quote_header {
+
+ValoriCambiTestata frmPrvTest::ValoriCambi() const {
+    const UtilGenerali& u = ggUtil();
+    auto testo = [this](int indice) { return txt(indice)->text(); };
+    ValoriCambiTestata v;
+    v.ivaVuota = u.EVuoto(txt(CampoTestata::Iva));
+    v.iva = testo(CampoTestata::Iva);
+    v.ivaBase = msIvaBase;
+    v.scontoCli = testo(CampoTestata::ScontoCli);
+    v.scontoCliBase = msScontoCliBase;
+    v.scontoPag = testo(CampoTestata::ScontoPag);
+    v.scontoPagBase = msScontoPagBase;
+    v.scoPagSuDett = testo(CampoTestata::ScoPagSuDett);
+    v.scoPagSuDettBase = msScoPagSuDettBase;
+    v.scontoPagSuRighe =
+        che(CasellaTestata::ScoPagSuDett) && che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked;
+    v.tipoProvv1 = testo(CampoTestata::TipoProvv);
+    v.tipoProvv2 = testo(CampoTestata::TipoProvv2);
+    v.percProvv1 = testo(CampoTestata::PercProvv1);
+    v.percProvv1Base = msPercProvv1Base;
+    v.percProvv2 = testo(CampoTestata::PercProvv2);
+    v.percProvv2Base = msPercProvv2Base;
+    v.cambio = testo(CampoTestata::Cambio);
+    v.moneta = testo(CampoTestata::Moneta);
+    v.monOper = msMonOper;
+    v.numDecMon = miNumDecMon;
+    v.numDecMonGes = miNumDecMonGes;
+    v.spesa = msSpesa;
+    v.spesaBase = msSpesaBase;
+    v.segno = msSegno;
+    v.segnoBase = msSegnoBase;
+    v.cassaPrevCliente = mbCassaPrevCli;
+    v.spesaClienteAutom = m_imp.mbSpesaClieAutom;
+    return v;
+}
+
+std::pair<qint16, qint32> frmPrvTest::ChiaveCambi() const {
+    return {ggUtil().ValoreInteger(txt(CampoTestata::Anno)), ggUtil().ValoreLong(txt(CampoTestata::NumRif))};
 }
 
 } // namespace quote_header

@@ -91,7 +91,8 @@ void frmPrvTest::ScadenzeVis(bool pbVis) {
             avviso->setText(QStringLiteral("Pagamenti scaduti da +%1 giorni").arg(mlGgScadCli));
     }
     if (!pbVis)
-        for (int i : {1610, 1620, 1630, 1640})
+        for (int i : {EtichettaTestata::GiorniScaduti, EtichettaTestata::NumeroScadenze, EtichettaTestata::ScadutoLire,
+                      EtichettaTestata::ScadutoEuro})
             Scrivi(lab(i), QString());
 }
 

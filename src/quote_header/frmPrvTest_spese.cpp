@@ -54,33 +54,22 @@ bool statoEvaso(const QLineEdit* stato) {
 } // namespace
 
 void frmPrvTest::GestSpese() {
-    auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
     // A "Spese" that opens no window ends as the window's return would end it.
     GuardiaSpese guardia([this] {
         if (!m_mbInChiusura)
             m_timCtrlSch->start();
     });
-    // 1. Nothing is saved on the user's behalf.
+    // Nothing is saved on the user's behalf.
     if (InVar()) {
         shell::frmMsgCom::msgCom(QStringLiteral("Salvare la testata prima di passare alla gestione Spese"),
                                  QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
                                  1, QVariant(), false);
         return;
     }
-    // 2.
+    // a child window is already open
     if (miInDett > 0)
         return;
-    // 3. and 4.
-    const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));
-    const qint32 numero = qint32(u.ValoreDouble(txt(CampoTestata::NumRif)));
-    if (!RecuperaBlocco())
-        return;
-    QString alias = QStringLiteral("Standard");
-    QString utente, gestione = g.gsTipoDoc, varie, statoTrovato;
-    if (shell::BloccaDocumento(QStringLiteral("S"), g.gsTipoDoc, anno, numero, true, true, alias,
-                               QStringLiteral("il preventivo"), utente, gestione, varie, false, QString(), 0, 0, 0,
-                               statoTrovato) > 0)
+    if (!bloccaPerSpese())
         return;
     guardia.Imposta([this] {
         setEnabled(true);
@@ -89,7 +78,6 @@ void frmPrvTest::GestSpese() {
         if (!m_mbInChiusura)
             m_timCtrlSch->start();
     });
-    // 5.
     QWidget* finestra = shell::finestre().Crea(QStringLiteral("frmSpeseDoc"));
     auto* spese = dynamic_cast<FinestraSpese*>(finestra);
     auto* lancio = dynamic_cast<FinestraLanciabile*>(finestra);
@@ -99,49 +87,68 @@ void frmPrvTest::GestSpese() {
             finestra->deleteLater(); // made, never shown: nobody else holds it
         return;
     }
-    if (!m_ritornoSpese)
-        m_ritornoSpese = new RitornoSpese(this);
-    const ParametriLancioMenu parametri = g.ggMenuClient ? g.ggMenuClient->ParametriLancio() : ParametriLancioMenu();
-    lancio->osKeySec = osKeySec;
-    spese->ofrmTest = dynamic_cast<TestataSpese*>(m_ritornoSpese);
-    spese->osCaption = QStringLiteral(" Preventivo");
-    lancio->osParam = parametri.osParam;
-    spese->osAnnoRif = txt(CampoTestata::Anno)->text();
-    spese->osNumRif = txt(CampoTestata::NumRif)->text();
-    spese->osIvaTest = txt(CampoTestata::Iva)->text();
-    spese->osMoneta = txt(CampoTestata::Moneta)->text();
-    spese->osSpesa = msSpesa;
-    spese->oiNumDecMon = miNumDecMon;
-    spese->osNumDecMon = msNumDecMon;
-    spese->osSoggRitAcc = u.ValoreDouble(txt(CampoTestata::PercRitAcc)) > 0 ? QStringLiteral("S") : QStringLiteral("N");
-    spese->osKeyAttivazione = u.ParametroRiga(parametri.osParam, QStringLiteral("F")).trimmed();
-    // 6.
+    preparaFinestraSpese(*spese, *lancio);
     miInDett = 2;
     setEnabled(false);
-    // 7. The window loads and shows here.
+    // The window loads and shows here.
     shell::finestre().Registra(finestra);
-    spese->TabellaStd(g.gsTabSpese, QString(), 1, true, false);
+    spese->TabellaStd(shell::globali().gsTabSpese, QString(), 1, true, false);
     if (lancio->oiLoadOk() != 1) {
         // A window that failed to load calls nobody back: it goes, and the guard gives the header back.
         shell::finestre().Scarica(finestra);
         return;
     }
-    // 8.
     spese->ColonnaCorrente(3);
-    // 9.
     lancio->osKeySec = osKeySec;
     lancio->osKeyLancia = osKeyLancia;
     lancio->osKeySecLancia = osKeySecLancia;
     lancio->osParamLancia = osParamLancia;
-    // 10. The list-print dialog and the progress window come with the print engine when the list is printed.
-    // 11.
+    // The list-print dialog and the progress window come with the print engine when the list is printed.
+    // A processed quote, or a page in read-only mode, opens its expenses read-only.
     const bool scrivibile = !statoEvaso(txt(CampoTestata::Stato)) && Scheda() && Scheda()->ModoLetturaScrittura() != 0;
     modo->oiAbilRW(scrivibile ? oiAbilRW() : 0);
     guardia.Conferma();
 }
 
+// The quote locked for its expenses, after the rows of an abandoned lock are dealt with. False when the user gave
+// up or another holds it (already told).
+bool frmPrvTest::bloccaPerSpese() {
+    const auto& g = shell::globali();
+    const qint16 anno = ggUtil().ValoreInteger(txt(CampoTestata::Anno));
+    const qint32 numero = qint32(ggUtil().ValoreDouble(txt(CampoTestata::NumRif)));
+    if (!RecuperaBlocco())
+        return false;
+    QString alias = QStringLiteral("Standard");
+    QString utente, gestione = g.gsTipoDoc, varie, statoTrovato;
+    return shell::BloccaDocumento(QStringLiteral("S"), g.gsTipoDoc, anno, numero, true, true, alias,
+                                  QStringLiteral("il preventivo"), utente, gestione, varie, false, QString(), 0, 0, 0,
+                                  statoTrovato) <= 0;
+}
+
+// The quote's values the expenses window works with, and the way back to the header.
+void frmPrvTest::preparaFinestraSpese(FinestraSpese& spese, FinestraLanciabile& lancio) {
+    const auto& g = shell::globali();
+    const UtilGenerali& u = ggUtil();
+    if (!m_ritornoSpese)
+        m_ritornoSpese = new RitornoSpese(this);
+    const ParametriLancioMenu parametri = g.ggMenuClient ? g.ggMenuClient->ParametriLancio() : ParametriLancioMenu();
+    lancio.osKeySec = osKeySec;
+    spese.ofrmTest = dynamic_cast<TestataSpese*>(m_ritornoSpese);
+    spese.osCaption = QStringLiteral(" Preventivo");
+    lancio.osParam = parametri.osParam;
+    spese.osAnnoRif = txt(CampoTestata::Anno)->text();
+    spese.osNumRif = txt(CampoTestata::NumRif)->text();
+    spese.osIvaTest = txt(CampoTestata::Iva)->text();
+    spese.osMoneta = txt(CampoTestata::Moneta)->text();
+    spese.osSpesa = msSpesa;
+    spese.oiNumDecMon = miNumDecMon;
+    spese.osNumDecMon = msNumDecMon;
+    spese.osSoggRitAcc = u.ValoreDouble(txt(CampoTestata::PercRitAcc)) > 0 ? QStringLiteral("S") : QStringLiteral("N");
+    spese.osKeyAttivazione = u.ParametroRiga(parametri.osParam, QStringLiteral("F")).trimmed();
+}
+
 void frmPrvTest::DopoGestSpese() {
-    // 1.
+    // the header back in front, no row chosen
     setEnabled(true);
     show();
     olPosDett = -1;
@@ -154,10 +161,10 @@ void frmPrvTest::DopoGestSpese() {
             testata.miInDett = -1;
         }
     } rilascio{*this};
-    // 2.
+    // the footer follows the expenses, unless the quote is processed
     if (!statoEvaso(txt(CampoTestata::Stato)) && AggPiede(false))
         ButtonComando(QStringLiteral("Salva"));
-    // 3. and 4.
+    // the header takes commands again
     if (!m_mbInChiusura)
         m_timCtrlSch->start();
 }

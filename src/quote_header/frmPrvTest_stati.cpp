@@ -39,25 +39,26 @@ const QString kEvasioni = QStringLiteral("NSE");
 
 void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
     (void)pbStatoNonVuoto;
-    // 1. - 2. The date box lies in the strip that a quote with a state locks.
+    // The header strip, and the date box that lies in it, lock on a quote with a state.
     Abilita(m_picMain, pbStatoEmpty);
     if (PaginaSchedaTestata* ctrl = Scheda())
         ctrl->ImpostaControlloData(pbStatoEmpty ? txt(CampoTestata::DataRif) : txt(CampoTestata::Pagamento));
-    // 3. - 4.
+    // the pages of the price list and of the notes, the one shown
     Abilita(PicPagine(1), m_miPaginaCorrente == 1 && pbStatoEmpty);
     Abilita(PicPagine(4), m_miPaginaCorrente == 4 && pbStatoEmpty);
-    // 5.
+    // a processed quote: its customer page locked whole
     if (txt(CampoTestata::Stato)->text().trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
         Abilita(PicPagine(0), false);
         return;
     }
-    // 6.
-    for (int i : {72, 73, 74, 75})
+    // otherwise the customer's boxes and codes that a state locks
+    for (int i : {CampoTestata::IndirizzoVista, CampoTestata::LocalitaVista, CampoTestata::PartIvaVista,
+                  CampoTestata::TelefonoVista})
         Abilita(txt(i), pbStatoEmpty);
     Abilita(PicPagine(0), m_miPaginaCorrente == 0);
     AbilListino(false, pbStatoEmpty);
     Abilita(txt(CampoTestata::Iva), pbStatoEmpty);
-    Abilita(m_comHlp.value(270), pbStatoEmpty);
+    Abilita(m_comHlp.value(CampoTestata::Iva), pbStatoEmpty);
     Abilita(txt(CampoTestata::MagazzProv), pbStatoEmpty);
     Abilita(che(CasellaTestata::ConsTotale), pbStatoEmpty);
     Abilita(txt(CampoTestata::DataCons), pbStatoEmpty);
@@ -67,11 +68,11 @@ void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
 void frmPrvTest::AbilListino(bool pbModifica, bool pbStatoVuoto) {
     if (msQualeImporto.trimmed().compare(QLatin1String("L"), Qt::CaseInsensitive) == 0) {
         Abilita(txt(CampoTestata::Listino), pbStatoVuoto);
-        Abilita(m_comHlp.value(200), pbStatoVuoto);
+        Abilita(m_comHlp.value(CampoTestata::Listino), pbStatoVuoto);
         return;
     }
     Abilita(txt(CampoTestata::Listino), false);
-    Abilita(m_comHlp.value(200), false);
+    Abilita(m_comHlp.value(CampoTestata::Listino), false);
     msMonetaListino.clear();
     if (pbModifica) {
         txt(CampoTestata::Listino)->clear();
@@ -80,17 +81,21 @@ void frmPrvTest::AbilListino(bool pbModifica, bool pbStatoVuoto) {
 }
 
 void frmPrvTest::AbilCliente(bool pbAbil) {
-    for (int i : {70, 71, 72, 73, 74, 75})
+    for (int i : {CampoTestata::RagSocCliVista, CampoTestata::RagSocCli2Vista, CampoTestata::IndirizzoVista,
+                  CampoTestata::LocalitaVista, CampoTestata::PartIvaVista, CampoTestata::TelefonoVista})
         Abilita(txt(i), pbAbil);
 }
 
 void frmPrvTest::AbilDestin(bool pbAbil) {
-    for (int i : {810, 820, 850, 860, 870, 880, 890})
+    for (int i : {CampoTestata::RagSocSpedVista, CampoTestata::RagSoc2SpedVista, CampoTestata::IndirizzoSpedVista,
+                  CampoTestata::CAPSpedVista, CampoTestata::LocalitaSpedVista, CampoTestata::PrSpedVista,
+                  CampoTestata::StatoSpedVista})
         Abilita(txt(i), pbAbil);
 }
 
 void frmPrvTest::AbilVettore(bool pbAbil) {
-    for (int i : {960, 980, 990, 1000, 1010})
+    for (int i : {CampoTestata::RagSocVettVista, CampoTestata::IndirizzoVettVista, CampoTestata::CAPVettVista,
+                  CampoTestata::LocalitaVettVista, CampoTestata::PrVettVista})
         Abilita(txt(i), pbAbil);
 }
 
@@ -113,13 +118,15 @@ void frmPrvTest::AggNonText() {
         ->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
                   : stato == QLatin1String("P") ? QStringLiteral("Parz. Evaso")
                                                 : QString());
-    for (int i : {210, 190, 100, 280, 235})
+    // each check box over its hidden box of the same index
+    for (int i : {CasellaTestata::PrezziIvati, CasellaTestata::PrevAperto, CasellaTestata::ConsTotale,
+                  CasellaTestata::IvaSosp, CasellaTestata::ScoPagSuDett})
         che(i)->setCheckState(StatoCasella(txt(i)->text()));
     ggUtil().SelezionaComboDaTesto(cob(SceltaTestata::PrezzoOrd), txt(CampoTestata::PrezzoOrd), true, true);
     const QString raggruppa = txt(CampoTestata::RagOrd)->text().trimmed().toUpper();
     cob(SceltaTestata::RagOrd)->setCurrentIndex(raggruppa.size() == 1 ? kRaggruppamenti.indexOf(raggruppa) : -1);
     // the commission kinds: the entry whose first letter is the code
-    for (int i : {470, 515}) {
+    for (int i : {SceltaTestata::TipoProvv, SceltaTestata::TipoProvv2}) {
         const QString codice = txt(i)->text().trimmed();
         int voce = -1;
         for (int v = 0; v < cob(i)->count() && codice.size() == 1; ++v)

@@ -202,7 +202,11 @@ void frmPrvTest::MostraTutto() {
     const bool trovata = q.next();
     const RigaMostraTutto riga(q, trovata);
     // the codes shown decoded: nothing of them is left marked as not found
-    for (int i : {40, 69, 200, 220, 250, 270, 290, 400, 480, 500, 560, 800, 950, 1120, 1150, 1400})
+    for (int i :
+         {CampoTestata::FattDocumento, CampoTestata::Intestatario, CampoTestata::Listino, CampoTestata::Pagamento,
+          CampoTestata::Banca, CampoTestata::Iva, CampoTestata::MagazzProv, CampoTestata::Moneta, CampoTestata::Agente1,
+          CampoTestata::Agente2, CampoTestata::Lingua, CampoTestata::IndSped, CampoTestata::Vettore, CampoTestata::Resa,
+          CampoTestata::Trasporto, CampoTestata::Contratto})
         m_codiciInesistenti.remove(i);
     m_mbIvatoNonCongruente = false;
 
@@ -247,32 +251,9 @@ void frmPrvTest::mostraDocumentoTutto(const RigaMostraTutto& riga) {
 // A quote without a customer account: the boxes show the name and address typed on it, and nothing of a
 // customer is kept.
 void frmPrvTest::svuotaClienteTutto() {
-    for (int i = 0; i < 6; ++i)
-        impostaTesto(70 + i, txt(80 + i)->text());
+    copiaClienteRegistrato();
     AbilCliente(true);
-    impostaTesto(CampoTestata::NotaCliente, QString());
-    m_labNoteCliente->hide();
-    msGruppoMer.clear();
-    msMastroMer.clear();
-    msContoMer.clear();
-    MostraStato(QString(), true);
-    for (int i : {260, 430, 460})
-        Spunta(che(i), QString());
-    msListinoCli = shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale"));
-    msSpesa.clear();
-    msProvv1Cli.clear();
-    msProvv2Cli.clear();
-    msConaseSocio.clear();
-    msRagOrd = QStringLiteral("N");
-    for (int i : {520, 1650, 92, 1655, 91})
-        ScriviEtichetta(lab(i), QString());
-    if (lab(EtichettaTestata::ContoChiuso))
-        lab(EtichettaTestata::ContoChiuso)->hide();
-    msCategoria.clear();
-    msPagamentoCli.clear();
-    msPagamento2Cli.clear();
-    mbCassaPrevCli = false;
-    msDicIntentiCli.clear();
+    dimenticaCliente();
 }
 
 // The customer's name, address and figures from its account, and the attributes the window keeps of it.
@@ -299,11 +280,7 @@ void frmPrvTest::mostraClienteTutto(const RigaMostraTutto& riga, bool conClasse)
     ScriviEtichetta(lab(EtichettaTestata::Rischio), rischio);
     const QString nota = riga.valore("PianoConti", "NoteCF").toString();
     impostaTesto(CampoTestata::NotaCliente, nota);
-    const QString inizio = m_imp.msInizioAvvisoCliente;
-    if (!inizio.trimmed().isEmpty())
-        m_labNoteCliente->setVisible(
-            (util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty()) ||
-            nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0);
+    mostraAvvisoCliente(nota);
     msRagOrd = riga.testo("PianoConti", "RagOrd");
     msListinoCli = riga.testo("PianoConti", "Listino");
     msProvv1Cli = riga.testo("PianoConti", "Provv1");
@@ -345,21 +322,32 @@ void frmPrvTest::mostraSpedizioneTutto(const RigaMostraTutto& riga) {
             impostaTesto(a[i], txt(da[i])->text());
     };
     if (ggUtil().EVuoto(txt(CampoTestata::IndSped))) {
-        copia({830, 840, 900, 910, 920, 930, 940}, {810, 820, 850, 860, 870, 880, 890});
+        copia({CampoTestata::RagSocSped, CampoTestata::RagSoc2Sped, CampoTestata::IndirizzoSped, CampoTestata::CAPSped,
+               CampoTestata::LocalitaSped, CampoTestata::PrSped, CampoTestata::StatoSped},
+              {CampoTestata::RagSocSpedVista, CampoTestata::RagSoc2SpedVista, CampoTestata::IndirizzoSpedVista,
+               CampoTestata::CAPSpedVista, CampoTestata::LocalitaSpedVista, CampoTestata::PrSpedVista,
+               CampoTestata::StatoSpedVista});
         AbilDestin(true);
     } else {
         const char* campi[] = {"RagSoc", "RagSoc2", "Indirizzo", "CAP", "Localita", "Pr", "Stato"};
-        const int boxes[] = {810, 820, 850, 860, 870, 880, 890};
+        const int boxes[] = {CampoTestata::RagSocSpedVista,    CampoTestata::RagSoc2SpedVista,
+                             CampoTestata::IndirizzoSpedVista, CampoTestata::CAPSpedVista,
+                             CampoTestata::LocalitaSpedVista,  CampoTestata::PrSpedVista,
+                             CampoTestata::StatoSpedVista};
         for (int i = 0; i < 7; ++i)
             impostaTesto(boxes[i], riga.testo("IndSped", campi[i]));
         AbilDestin(false);
     }
     if (ggUtil().EVuoto(txt(CampoTestata::Vettore))) {
-        copia({970, 1020, 1030, 1040, 1050}, {960, 980, 990, 1000, 1010});
+        copia({CampoTestata::RagSocVett, CampoTestata::IndirizzoVett, CampoTestata::CAPVett, CampoTestata::LocalitaVett,
+               CampoTestata::PrVett},
+              {CampoTestata::RagSocVettVista, CampoTestata::IndirizzoVettVista, CampoTestata::CAPVettVista,
+               CampoTestata::LocalitaVettVista, CampoTestata::PrVettVista});
         AbilVettore(true);
     } else {
         const char* campi[] = {"RagSoc", "Indirizzo", "CAP", "Localita", "Pr"};
-        const int boxes[] = {960, 980, 990, 1000, 1010};
+        const int boxes[] = {CampoTestata::RagSocVettVista, CampoTestata::IndirizzoVettVista,
+                             CampoTestata::CAPVettVista, CampoTestata::LocalitaVettVista, CampoTestata::PrVettVista};
         for (int i = 0; i < 5; ++i)
             impostaTesto(boxes[i], riga.testo("Vettori", campi[i]));
         AbilVettore(false);

@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ControlliTestata.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "ProgrammaDiProva.h"
+
+namespace CampoTestata = quote_header::CampoTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
 
 namespace {
 
@@ -104,9 +108,9 @@ TEST_P(RegistrazioneTestata, OgniColonnaDellaTestataNelSuoControllo) {
         EXPECT_EQ(colonne, conDicIntenti ? 90 : 89);
         EXPECT_EQ(campi.first()->nome, "Anno");
         EXPECT_EQ(campi.last()->nome, conDicIntenti ? "PdcDicIntenti" : "CUP");
-        EXPECT_EQ(altro.NomeCampoControllo(w.txt(69)), "|-|GruppoCli|MastroCli|ContoCli");
-        EXPECT_EQ(altro.NomeCampoControllo(w.lab(140)), "TotMerce");
-        EXPECT_EQ(altro.NomeCampoControllo(w.txt(1670)), "LiberoTest2");
+        EXPECT_EQ(altro.NomeCampoControllo(w.txt(CampoTestata::Intestatario)), "|-|GruppoCli|MastroCli|ContoCli");
+        EXPECT_EQ(altro.NomeCampoControllo(w.lab(EtichettaTestata::TotMerce)), "TotMerce");
+        EXPECT_EQ(altro.NomeCampoControllo(w.txt(CampoTestata::NotaClientePrima + 10)), "LiberoTest2");
     }
 }
 
@@ -150,18 +154,18 @@ TEST_P(RegistrazioneTestata, RegoleDeiCampi) {
 
 TEST_P(RegistrazioneTestata, UnNuovoPreventivoPrendeIPredefiniti) {
     registra();
-    finestra.txt(10)->setText("0");
+    finestra.txt(CampoTestata::NumRif)->setText("0");
     ASSERT_TRUE(ctrl.PassaAInserimento(1));
-    EXPECT_EQ(finestra.txt(20)->text(), "2024");
-    EXPECT_EQ(finestra.txt(30)->text(), "20/05/2024");
+    EXPECT_EQ(finestra.txt(CampoTestata::Anno)->text(), "2024");
+    EXPECT_EQ(finestra.txt(CampoTestata::DataRif)->text(), "20/05/2024");
     for (int i : {190, 210, 100, 600, 620, 120})
         EXPECT_EQ(finestra.txt(i)->text(), "N") << i;
-    EXPECT_EQ(finestra.txt(86)->text(), "3");
-    EXPECT_EQ(finestra.txt(270)->text(), "22");
-    EXPECT_EQ(finestra.txt(400)->text(), "EUR");
-    EXPECT_EQ(finestra.txt(40)->text(), "PR");
-    EXPECT_EQ(finestra.txt(1150)->text(), "M");
-    EXPECT_TRUE(finestra.txt(95)->text().isEmpty());
+    EXPECT_EQ(finestra.txt(CampoTestata::Tipo)->text(), "3");
+    EXPECT_EQ(finestra.txt(CampoTestata::Iva)->text(), "22");
+    EXPECT_EQ(finestra.txt(CampoTestata::Moneta)->text(), "EUR");
+    EXPECT_EQ(finestra.txt(CampoTestata::FattDocumento)->text(), "PR");
+    EXPECT_EQ(finestra.txt(CampoTestata::Trasporto)->text(), "M");
+    EXPECT_TRUE(finestra.txt(CampoTestata::Descrizione)->text().isEmpty());
 }
 
 TEST_P(RegistrazioneTestata, TotaliMemorizzatiLettiDalleEtichette) {
@@ -174,15 +178,15 @@ TEST_P(RegistrazioneTestata, TotaliMemorizzatiLettiDalleEtichette) {
                              {"MastroCli", "02"},
                              {"ContoCli", "7"}});
     registra();
-    finestra.txt(20)->setText("2024");
-    finestra.txt(10)->setText("3");
+    finestra.txt(CampoTestata::Anno)->setText("2024");
+    finestra.txt(CampoTestata::NumRif)->setText("3");
     ASSERT_TRUE(ctrl.EseguiComandoPagina("Ricerca"));
-    EXPECT_EQ(finestra.lab(140)->text(), "1.234,5");
-    EXPECT_EQ(finestra.lab(170)->text(), "1.506,09");
-    EXPECT_EQ(finestra.txt(80)->text(), "Rossi Spa");
-    EXPECT_EQ(finestra.txt(69)->text(), "01-02-7");
+    EXPECT_EQ(finestra.lab(EtichettaTestata::TotMerce)->text(), "1.234,5");
+    EXPECT_EQ(finestra.lab(EtichettaTestata::TotDocum)->text(), "1.506,09");
+    EXPECT_EQ(finestra.txt(CampoTestata::RagSocCli)->text(), "Rossi Spa");
+    EXPECT_EQ(finestra.txt(CampoTestata::Intestatario)->text(), "01-02-7");
     // a total put into its label by the footer is stored by the next save
-    finestra.lab(140)->setText("2.000");
+    finestra.lab(EtichettaTestata::TotMerce)->setText("2.000");
     ASSERT_TRUE(ctrl.EseguiComandoPagina("Salva"));
     EXPECT_DOUBLE_EQ(ctrl.AccessoDati().ValoreCampo(ctrl.HandleDati(), "TotMerce", 5).toDouble(), 2000);
 }
@@ -192,20 +196,21 @@ TEST_P(RegistrazioneTestata, CampiLiberiEPersonaliSecondoLeDidascalie) {
     primo.menu.ImpostaParametro("Fat.DescLibTest3", " ");
     shell::globali().gsDescPersTest2 = "Zona";
     registra();
-    EXPECT_EQ(finestra.label1(1660)->text(), "Commessa:");
-    EXPECT_FALSE(finestra.txt(1660)->isHidden());
-    EXPECT_EQ(finestra.label1(1670)->text(), ":");
-    EXPECT_TRUE(finestra.txt(1670)->isHidden());
-    EXPECT_TRUE(finestra.label1(1670)->isHidden());
-    EXPECT_EQ(finestra.label1(1680)->text(), " :"); // a blank caption still shows the field
-    EXPECT_FALSE(finestra.txt(1680)->isHidden());
-    EXPECT_TRUE(finestra.txt(1690)->isHidden());
+    EXPECT_EQ(finestra.label1(CampoTestata::NotaClientePrima)->text(), "Commessa:");
+    EXPECT_FALSE(finestra.txt(CampoTestata::NotaClientePrima)->isHidden());
+    EXPECT_EQ(finestra.label1(CampoTestata::NotaClientePrima + 10)->text(), ":");
+    EXPECT_TRUE(finestra.txt(CampoTestata::NotaClientePrima + 10)->isHidden());
+    EXPECT_TRUE(finestra.label1(CampoTestata::NotaClientePrima + 10)->isHidden());
+    EXPECT_EQ(finestra.label1(CampoTestata::NotaClientePrima + 20)->text(),
+              " :"); // a blank caption still shows the field
+    EXPECT_FALSE(finestra.txt(CampoTestata::NotaClientePrima + 20)->isHidden());
+    EXPECT_TRUE(finestra.txt(CampoTestata::NotaClientePrima + 30)->isHidden());
     EXPECT_EQ(ctrl.CampiPagina("LiberoTest1").didascalia(), "Commessa");
     EXPECT_EQ(ctrl.CampiPagina("LiberoTest4").nome, "LiberoTest4"); // hidden, still registered
-    EXPECT_TRUE(finestra.txt(570)->isHidden());
-    EXPECT_FALSE(finestra.txt(580)->isHidden());
-    EXPECT_EQ(finestra.label1(580)->text(), "Zona");
-    EXPECT_TRUE(finestra.txt(590)->isHidden());
+    EXPECT_TRUE(finestra.txt(CampoTestata::DescPers1)->isHidden());
+    EXPECT_FALSE(finestra.txt(CampoTestata::DescPers2)->isHidden());
+    EXPECT_EQ(finestra.label1(CampoTestata::DescPers2)->text(), "Zona");
+    EXPECT_TRUE(finestra.txt(CampoTestata::DescPers3)->isHidden());
     finestra.resize(1000, 500);
     finestra.show();
     QDir().mkpath(QCoreApplication::applicationDirPath() + "/../../schermate");
@@ -214,7 +219,7 @@ TEST_P(RegistrazioneTestata, CampiLiberiEPersonaliSecondoLeDidascalie) {
 }
 
 TEST_P(RegistrazioneTestata, UnControlloMancanteFaFallireIlCaricamento) {
-    delete finestra.txt(1140);
+    delete finestra.txt(CampoTestata::DescResa);
     try {
         quote_header::RegistraCampiTestata(ctrl, finestra, dati);
         ADD_FAILURE() << "a missing control was accepted";
@@ -228,9 +233,9 @@ TEST_P(RegistrazioneTestata, DataDiLavoroFuoriEsercizioDaAnnoZero) {
     shell::globali().gdDataLavoro = QDate(2022, 6, 1);
     registra();
     EXPECT_EQ(dati.miAnnoMag, 0);
-    finestra.txt(10)->setText("0");
+    finestra.txt(CampoTestata::NumRif)->setText("0");
     ASSERT_TRUE(ctrl.PassaAInserimento(1));
-    EXPECT_EQ(finestra.txt(20)->text(), "0");
+    EXPECT_EQ(finestra.txt(CampoTestata::Anno)->text(), "0");
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RegistrazioneTestata);

@@ -18,6 +18,8 @@
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+
 // The header window opened on the demo company of 20 May 2024 (stock year 2024; six quotes of 2024, one of 2023),
 // driven by a PilotaFinestra.
 class TestataDiProva : public ProvaDittaDemo {
@@ -82,8 +84,8 @@ private:
     void Chiedi(quote_header::frmPrvTest& f, const QString& numero) {
         if (Stato(f) != StatoScheda::Ricerca)
             pilota->Premi(QStringLiteral("Annulla"));
-        f.txt(20)->setText(QStringLiteral("2024"));
-        f.txt(10)->setText(numero);
+        f.txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        f.txt(CampoTestata::NumRif)->setText(numero);
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::AttendiTimer(&f); // the command's deferred end
     }

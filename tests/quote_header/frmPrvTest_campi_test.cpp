@@ -10,6 +10,10 @@
 #include "FinestraRicerca.h"
 #include "TestataDiProva.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+namespace SceltaTestata = quote_header::SceltaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -128,8 +132,8 @@ TEST_P(CampiTestata, LaRicercaScriveCodiceEDescrizione) {
     });
     f->findChild<QToolButton*>(QStringLiteral("ComHlp_250"))->click();
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(250)->text(), "BI01");
-    EXPECT_EQ(f->lab(250)->text(), "Banca Intesa - Filiale di Milano Centro");
+    EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "BI01");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescBanca)->text(), "Banca Intesa - Filiale di Milano Centro");
     // the same from the keyboard: F2 in the box
     pilota->Dialoghi().RispondiCon([](QDialog& d) {
         auto& r = static_cast<FinestraRicerca&>(d);
@@ -137,12 +141,12 @@ TEST_P(CampiTestata, LaRicercaScriveCodiceEDescrizione) {
         r.findChild<QPushButton*>("cmdScegli")->click();
         return 1;
     });
-    f->txt(250)->clear(); // the list starts from the box's text
+    f->txt(CampoTestata::Banca)->clear(); // the list starts from the box's text
     pilota->Fuoco(QStringLiteral("txt_250"));
     pilota->Tasto(Qt::Key_F2);
     PilotaFinestra::Attendi();
     EXPECT_TRUE(pilota->Dialoghi().codaVuota());
-    EXPECT_EQ(f->txt(250)->text(), "UC02");
+    EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "UC02");
 }
 
 // F2 on every code box opens the lookup of its field; a choice puts the code in the box and its description
@@ -151,7 +155,7 @@ TEST_P(CampiTestata, OgniCodiceHaLaSuaRicerca) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Nuovo(*f);
-    f->txt(69)->setText(QStringLiteral("06-01-0001"));
+    f->txt(CampoTestata::Intestatario)->setText(QStringLiteral("06-01-0001"));
     const std::tuple<int, const char*, const char*> scelte[] = {
         {220, "BB30", "lab_220"},  {290, "01", "lab_290"},           {400, "Euro", "lab_400"},
         {480, "A01", "lab_480"},   {530, "GAR", "lab_530"},          {560, "EN", "lab_560"},
@@ -195,15 +199,16 @@ TEST_P(CampiTestata, CodiceClienteConTrattino) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Nuovo(*f);
-    f->txt(70)->setText(QStringLiteral("Nome"));
+    f->txt(CampoTestata::RagSocCliVista)->setText(QStringLiteral("Nome"));
     pilota->Scrivi(QStringLiteral("txt_69"), QStringLiteral("06-01"));
-    EXPECT_TRUE(InErrore(f->txt(69)));
-    EXPECT_EQ(f->txt(70)->text(), "** INESISTENTE **"); // the name box is the code's description
-    EXPECT_TRUE(f->txt(88)->text().isEmpty());
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Intestatario)));
+    EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(),
+              "** INESISTENTE **"); // the name box is the code's description
+    EXPECT_TRUE(f->txt(CampoTestata::MagazzDest)->text().isEmpty());
     // a plain code takes its display form and goes into the hidden warehouse account
     pilota->Scrivi(QStringLiteral("txt_69"), QStringLiteral("06010001"));
-    EXPECT_EQ(f->txt(69)->text(), "06-01-0001");
-    EXPECT_EQ(f->txt(88)->text(), "06010001");
+    EXPECT_EQ(f->txt(CampoTestata::Intestatario)->text(), "06-01-0001");
+    EXPECT_EQ(f->txt(CampoTestata::MagazzDest)->text(), "06010001");
 }
 
 // Number 0 left outside insert state asks for a new quote; getting the focus back empties it.
@@ -211,16 +216,16 @@ TEST_P(CampiTestata, NumeroZeroChiedeUnNuovoPreventivo) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Stato(*f), StatoScheda::Ricerca);
-    f->txt(20)->setText(QStringLiteral("2024"));
+    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
     pilota->Scrivi(QStringLiteral("txt_10"), QStringLiteral("0"));
     PilotaFinestra::Attendi();
     EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
     // in insert state the same leaves things as they are
-    f->txt(10)->setText(QStringLiteral("0"));
+    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
     f->txt_LostFocus(10);
     EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
     f->txt_GotFocus(10);
-    EXPECT_TRUE(f->txt(10)->text().isEmpty());
+    EXPECT_TRUE(f->txt(CampoTestata::NumRif)->text().isEmpty());
 }
 
 struct CasoData {
@@ -256,8 +261,8 @@ TEST_P(CampiTestata, DataDelPreventivoEAnnoDiMagazzino) {
         if (!inizio.isEmpty())
             pilota->Dialoghi().Rispondi(1);
         pilota->Scrivi(QStringLiteral("txt_30"), QString::fromUtf8(c.data));
-        EXPECT_EQ(InErrore(f->txt(30)), c.errore);
-        EXPECT_EQ(f->txt(20)->text(), QString::fromUtf8(c.anno));
+        EXPECT_EQ(InErrore(f->txt(CampoTestata::DataRif)), c.errore);
+        EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), QString::fromUtf8(c.anno));
         if (inizio.isEmpty()) {
             EXPECT_TRUE(Messaggio(*f).isEmpty()) << Messaggio(*f).toStdString();
         } else {
@@ -282,12 +287,12 @@ TEST_P(CampiTestata, LaCopiaVisibileScriveNelGemelloSoloSeAperta) {
     Nuovo(*f);
     Pagina(*f, 0);
     pilota->Scrivi(QStringLiteral("txt_72"), QStringLiteral("Via Roma 1"));
-    EXPECT_EQ(f->txt(82)->text(), "Via Roma 1");
+    EXPECT_EQ(f->txt(CampoTestata::Indirizzo)->text(), "Via Roma 1");
     Pagina(*f, 3);
-    f->txt(960)->setText(QStringLiteral("Corriere"));
+    f->txt(CampoTestata::RagSocVettVista)->setText(QStringLiteral("Corriere"));
     f->AbilVettore(false);
     f->txt_LostFocus(960);
-    EXPECT_TRUE(f->txt(970)->text().isEmpty());
+    EXPECT_TRUE(f->txt(CampoTestata::RagSocVett)->text().isEmpty());
 }
 
 struct CasoStato {
@@ -309,7 +314,7 @@ TEST_P(CampiTestata, GruppiDiCampiSecondoLoStatoDelPreventivo) {
     };
     for (const CasoStato& c : casi) {
         SCOPED_TRACE(c.nome);
-        f->txt(110)->setText(QString::fromUtf8(c.stato));
+        f->txt(CampoTestata::Stato)->setText(QString::fromUtf8(c.stato));
         f->TasPagine()->setCurrentIndex(c.pagina);
         PilotaFinestra::Attendi();
         const bool vuoto = QString::fromUtf8(c.stato).isEmpty();
@@ -319,9 +324,9 @@ TEST_P(CampiTestata, GruppiDiCampiSecondoLoStatoDelPreventivo) {
         EXPECT_EQ(f->findChild<QWidget*>("PicMain")->isEnabled(), vuoto);
         if (QString::fromUtf8(c.stato) != "E") {
             // the boxes' own state: a page not selected locks them all as well
-            EXPECT_EQ(f->txt(72)->isEnabledTo(f->PicPagine(0)), c.indirizzo);
-            EXPECT_EQ(f->txt(270)->isEnabledTo(f->PicPagine(0)), c.iva);
-            EXPECT_EQ(f->txt(290)->isEnabledTo(f->PicPagine(0)), c.iva);
+            EXPECT_EQ(f->txt(CampoTestata::IndirizzoVista)->isEnabledTo(f->PicPagine(0)), c.indirizzo);
+            EXPECT_EQ(f->txt(CampoTestata::Iva)->isEnabledTo(f->PicPagine(0)), c.iva);
+            EXPECT_EQ(f->txt(CampoTestata::MagazzProv)->isEnabledTo(f->PicPagine(0)), c.iva);
         }
     }
     // a cleared page is open again
@@ -334,14 +339,14 @@ TEST_P(CampiTestata, GruppiDiCampiSecondoLoStatoDelPreventivo) {
 TEST_P(CampiTestata, SolaLetturaBloccaICampiDelPreventivo) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->txt(220)->isReadOnly()); // search
+    EXPECT_FALSE(f->txt(CampoTestata::Pagamento)->isReadOnly()); // search
     Nuovo(*f);
-    EXPECT_FALSE(f->txt(220)->isReadOnly());
+    EXPECT_FALSE(f->txt(CampoTestata::Pagamento)->isReadOnly());
     Mostra(*f, 1);
-    EXPECT_FALSE(f->txt(220)->isReadOnly());
+    EXPECT_FALSE(f->txt(CampoTestata::Pagamento)->isReadOnly());
     f->Scheda()->ImpostaAbilRW(0);
-    EXPECT_TRUE(f->txt(220)->isReadOnly());
-    EXPECT_TRUE(f->txt(240)->isReadOnly());
+    EXPECT_TRUE(f->txt(CampoTestata::Pagamento)->isReadOnly());
+    EXPECT_TRUE(f->txt(CampoTestata::ScontoCli)->isReadOnly());
 }
 
 // The price list opens only for a document type whose amounts come from the price lists.
@@ -351,18 +356,18 @@ TEST_P(CampiTestata, IlListinoSegueLaFonteDegliImporti) {
     Nuovo(*f);
     f->msQualeImporto = QStringLiteral("L");
     f->AbilListino(false, true);
-    EXPECT_TRUE(f->txt(200)->isEnabled());
-    f->txt(200)->setText(QStringLiteral("01"));
-    f->lab(200)->setText(QStringLiteral("Listino base"));
+    EXPECT_TRUE(f->txt(CampoTestata::Listino)->isEnabled());
+    f->txt(CampoTestata::Listino)->setText(QStringLiteral("01"));
+    f->lab(EtichettaTestata::DescListino)->setText(QStringLiteral("Listino base"));
     f->msMonetaListino = QStringLiteral("Euro");
     f->msQualeImporto = QStringLiteral("U");
     f->AbilListino(false, true);
-    EXPECT_FALSE(f->txt(200)->isEnabled());
-    EXPECT_EQ(f->txt(200)->text(), "01");
+    EXPECT_FALSE(f->txt(CampoTestata::Listino)->isEnabled());
+    EXPECT_EQ(f->txt(CampoTestata::Listino)->text(), "01");
     EXPECT_TRUE(f->msMonetaListino.isEmpty());
     f->AbilListino(true, true);
-    EXPECT_TRUE(f->txt(200)->text().isEmpty());
-    EXPECT_TRUE(f->lab(200)->text().isEmpty());
+    EXPECT_TRUE(f->txt(CampoTestata::Listino)->text().isEmpty());
+    EXPECT_TRUE(f->lab(EtichettaTestata::DescListino)->text().isEmpty());
 }
 
 struct CasoCombo {
@@ -392,9 +397,9 @@ TEST_P(CampiTestata, CaselleECombinateDalleColonneNascoste) {
             EXPECT_EQ(f->che(i)->checkState(), atteso) << i << " " << valore;
         }
     for (const auto& [stato, testo] : {std::pair{"E", "Evaso"}, std::pair{"p", "Parz. Evaso"}, std::pair{"", ""}}) {
-        f->txt(110)->setText(QString::fromUtf8(stato));
+        f->txt(CampoTestata::Stato)->setText(QString::fromUtf8(stato));
         f->AggNonText();
-        EXPECT_EQ(f->lab(110)->text(), QString::fromUtf8(testo));
+        EXPECT_EQ(f->lab(EtichettaTestata::Stato)->text(), QString::fromUtf8(testo));
     }
 
     // choices: "A parità di ordine" stores "O", "A parità di contratto" "C"; Delete clears the choice
@@ -407,20 +412,20 @@ TEST_P(CampiTestata, CaselleECombinateDalleColonneNascoste) {
     }
     int canc = 46;
     f->cob_KeyDown(450, canc, 0);
-    EXPECT_EQ(f->cob(450)->currentIndex(), -1);
-    EXPECT_TRUE(f->txt(450)->text().isEmpty());
+    EXPECT_EQ(f->cob(SceltaTestata::RagOrd)->currentIndex(), -1);
+    EXPECT_TRUE(f->txt(CampoTestata::RagOrd)->text().isEmpty());
     // with no choice the raggruppamento and the note's evasion keep their code
-    f->txt(620)->setText(QStringLiteral("N"));
-    f->cob(620)->setCurrentIndex(-1);
+    f->txt(CampoTestata::EvasioneNota)->setText(QStringLiteral("N"));
+    f->cob(SceltaTestata::EvasioneNota)->setCurrentIndex(-1);
     f->Cob_Click(620);
-    EXPECT_EQ(f->txt(620)->text(), "N");
+    EXPECT_EQ(f->txt(CampoTestata::EvasioneNota)->text(), "N");
     // the same key from the keyboard
     Pagina(*f, 1);
-    f->cob(440)->setFocus();
+    f->cob(SceltaTestata::PrezzoOrd)->setFocus();
     PilotaFinestra::Attendi();
     pilota->Tasto(Qt::Key_Delete);
-    EXPECT_EQ(f->cob(440)->currentIndex(), -1);
-    EXPECT_TRUE(f->txt(440)->text().isEmpty());
+    EXPECT_EQ(f->cob(SceltaTestata::PrezzoOrd)->currentIndex(), -1);
+    EXPECT_TRUE(f->txt(CampoTestata::PrezzoOrd)->text().isEmpty());
 }
 
 // Pending changes: a new quote always has them, a stored one only after the user typed; filling boxes from code

@@ -4,6 +4,10 @@
 #include "ParametriDitta.h"
 #include "TestataDiProva.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace CasellaTestata = quote_header::CasellaTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -40,30 +44,30 @@ TEST_P(ClienteTestata, UnClienteRiempieLaTestataDalSuoConto) {
     frmPrvTest* f = NuovoPreventivo();
     ASSERT_NE(f, nullptr);
     Cliente(*f, QStringLiteral("06-01-0001"));
-    EXPECT_EQ(f->txt(70)->text(), "Rossi Arredamenti S.r.l.");
-    EXPECT_EQ(f->txt(72)->text(), "Via Roma 12");
-    EXPECT_EQ(f->txt(73)->text(), "20121 Milano MI IT");
-    EXPECT_EQ(f->txt(74)->text(), "IT 03912450165");
-    EXPECT_EQ(f->txt(75)->text(), "02 8051234");
-    EXPECT_FALSE(f->txt(70)->isEnabled());
+    EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), "Rossi Arredamenti S.r.l.");
+    EXPECT_EQ(f->txt(CampoTestata::IndirizzoVista)->text(), "Via Roma 12");
+    EXPECT_EQ(f->txt(CampoTestata::LocalitaVista)->text(), "20121 Milano MI IT");
+    EXPECT_EQ(f->txt(CampoTestata::PartIvaVista)->text(), "IT 03912450165");
+    EXPECT_EQ(f->txt(CampoTestata::TelefonoVista)->text(), "02 8051234");
+    EXPECT_FALSE(f->txt(CampoTestata::RagSocCliVista)->isEnabled());
     // the document type's list wins over the customer's; its payment "RD" is a fixed code
-    EXPECT_EQ(f->txt(200)->text(), "01");
-    EXPECT_EQ(f->lab(200)->text(), "Listino base");
-    EXPECT_EQ(f->txt(220)->text(), "RD");
-    EXPECT_EQ(f->lab(220)->text(), "Rimessa diretta");
-    EXPECT_EQ(f->txt(240)->text(), "5");
-    EXPECT_EQ(f->txt(250)->text(), "UC02");
-    EXPECT_EQ(f->txt(270)->text(), "22");
-    EXPECT_EQ(f->txt(480)->text(), "A01");
-    EXPECT_EQ(f->txt(500)->text(), "A02");
-    EXPECT_EQ(f->txt(515)->text(), "G");
-    EXPECT_EQ(f->txt(450)->text(), "S");
-    EXPECT_EQ(f->txt(800)->text(), "D01");
-    EXPECT_EQ(f->txt(810)->text(), "Rossi Arredamenti S.r.l. - Deposito");
-    EXPECT_EQ(f->txt(950)->text(), "V01");
-    EXPECT_EQ(f->txt(1120)->text(), "FD");
-    EXPECT_EQ(f->txt(275)->text(), "20,5");
-    EXPECT_EQ(f->txt(1600)->text(), "Pagamenti sempre puntuali");
+    EXPECT_EQ(f->txt(CampoTestata::Listino)->text(), "01");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescListino)->text(), "Listino base");
+    EXPECT_EQ(f->txt(CampoTestata::Pagamento)->text(), "RD");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescPagamento)->text(), "Rimessa diretta");
+    EXPECT_EQ(f->txt(CampoTestata::ScontoCli)->text(), "5");
+    EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "UC02");
+    EXPECT_EQ(f->txt(CampoTestata::Iva)->text(), "22");
+    EXPECT_EQ(f->txt(CampoTestata::Agente1)->text(), "A01");
+    EXPECT_EQ(f->txt(CampoTestata::Agente2)->text(), "A02");
+    EXPECT_EQ(f->txt(CampoTestata::TipoProvv2)->text(), "G");
+    EXPECT_EQ(f->txt(CampoTestata::RagOrd)->text(), "S");
+    EXPECT_EQ(f->txt(CampoTestata::IndSped)->text(), "D01");
+    EXPECT_EQ(f->txt(CampoTestata::RagSocSpedVista)->text(), "Rossi Arredamenti S.r.l. - Deposito");
+    EXPECT_EQ(f->txt(CampoTestata::Vettore)->text(), "V01");
+    EXPECT_EQ(f->txt(CampoTestata::Resa)->text(), "FD");
+    EXPECT_EQ(f->txt(CampoTestata::PercRitAcc)->text(), "20,5");
+    EXPECT_EQ(f->txt(CampoTestata::NotaCliente)->text(), "Pagamenti sempre puntuali");
     EXPECT_EQ(f->msSpesa, "INC");
     EXPECT_TRUE(f->mbCassaPrevCli);
     EXPECT_EQ(f->msPagamentoCli, "RB3060");
@@ -72,30 +76,30 @@ TEST_P(ClienteTestata, UnClienteRiempieLaTestataDalSuoConto) {
     EXPECT_EQ(f->msCategoria, "DIR");
     EXPECT_EQ(f->msGruppoMer + f->msMastroMer + f->msContoMer, "40010001");
     EXPECT_EQ(f->msProvv2Cli, "2,5");
-    EXPECT_EQ(f->che(260)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->che(430)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->che(460)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(f->lab(1650)->text(), "1.500,50");
-    EXPECT_EQ(f->lab(92)->text(), "1.500,50");
-    EXPECT_EQ(f->lab(91)->text(), "20.000,00");
-    EXPECT_FALSE(Visibile(f->lab(89)));
+    EXPECT_EQ(f->che(CasellaTestata::RaggrRicevute)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->che(CasellaTestata::AddebitoBolli)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->che(CasellaTestata::AddebitoSpese)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f->lab(EtichettaTestata::ClienteARischio)->text(), "1.500,50");
+    EXPECT_EQ(f->lab(EtichettaTestata::Rischio)->text(), "1.500,50");
+    EXPECT_EQ(f->lab(EtichettaTestata::Fido)->text(), "20.000,00");
+    EXPECT_FALSE(Visibile(f->lab(EtichettaTestata::ContoChiuso)));
     pilota->Fotografa(QStringLiteral("frmPrvTest_cliente_%1").arg(NomeMotore(GetParam())));
     Pagina(*f, 4);
     pilota->Fotografa(QStringLiteral("frmPrvTest_nota_cliente_%1").arg(NomeMotore(GetParam())));
 
     // the customer removed: the hand-typed boxes open again and the customer's values go
     Pagina(*f, 0);
-    f->txt(80)->setText(QStringLiteral("Cliente occasionale"));
+    f->txt(CampoTestata::RagSocCli)->setText(QStringLiteral("Cliente occasionale"));
     Cliente(*f, QString());
-    EXPECT_TRUE(f->txt(70)->isEnabled());
-    EXPECT_EQ(f->txt(70)->text(), "Cliente occasionale");
-    EXPECT_TRUE(f->txt(220)->text().isEmpty());
+    EXPECT_TRUE(f->txt(CampoTestata::RagSocCliVista)->isEnabled());
+    EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), "Cliente occasionale");
+    EXPECT_TRUE(f->txt(CampoTestata::Pagamento)->text().isEmpty());
     EXPECT_TRUE(f->msSpesa.isEmpty());
     EXPECT_FALSE(f->mbCassaPrevCli);
     EXPECT_EQ(f->msRagOrd, "N");
-    EXPECT_EQ(f->txt(280)->text(), "N");
-    EXPECT_TRUE(f->lab(1650)->text().isEmpty());
-    EXPECT_TRUE(f->lab(91)->text().isEmpty());
+    EXPECT_EQ(f->txt(CampoTestata::IvaSosp)->text(), "N");
+    EXPECT_TRUE(f->lab(EtichettaTestata::ClienteARischio)->text().isEmpty());
+    EXPECT_TRUE(f->lab(EtichettaTestata::Fido)->text().isEmpty());
 }
 
 struct CasoFido {
@@ -129,14 +133,14 @@ TEST_P(ClienteTestata, FidoERischioSonoImportiDellaMonetaDellaDitta) {
         Cliente(*f, QStringLiteral("06-01-0001"));
         auto controlla = [&](const char* strada) {
             SCOPED_TRACE(strada);
-            EXPECT_EQ(f->lab(91)->text(), QString::fromUtf8(c.testoFido));
-            EXPECT_EQ(f->lab(1655)->text(), QString::fromUtf8(c.testoFido));
-            EXPECT_EQ(f->lab(92)->text(), QString::fromUtf8(c.testoRischio));
-            EXPECT_EQ(f->lab(1650)->text(), QString::fromUtf8(c.testoRischio));
+            EXPECT_EQ(f->lab(EtichettaTestata::Fido)->text(), QString::fromUtf8(c.testoFido));
+            EXPECT_EQ(f->lab(EtichettaTestata::FidoCliente)->text(), QString::fromUtf8(c.testoFido));
+            EXPECT_EQ(f->lab(EtichettaTestata::Rischio)->text(), QString::fromUtf8(c.testoRischio));
+            EXPECT_EQ(f->lab(EtichettaTestata::ClienteARischio)->text(), QString::fromUtf8(c.testoRischio));
         };
         controlla("cliente scritto");
         Mostra(*f, 1);
-        ASSERT_EQ(f->txt(69)->text(), QStringLiteral("06-01-0001"));
+        ASSERT_EQ(f->txt(CampoTestata::Intestatario)->text(), QStringLiteral("06-01-0001"));
         controlla("preventivo mostrato");
     }
 }
@@ -186,7 +190,7 @@ TEST_P(ClienteTestata, IlCodiceIvaPredefinitoDalleImpostazioni) {
     frmPrvTest* f = NuovoPreventivo();
     ASSERT_NE(f, nullptr);
     Cliente(*f, QStringLiteral("06-01-0003"));
-    EXPECT_EQ(f->txt(270)->text(), "10");
+    EXPECT_EQ(f->txt(CampoTestata::Iva)->text(), "10");
 }
 
 struct CasoPagamento {
@@ -209,7 +213,7 @@ TEST_P(ClienteTestata, IlPagamentoSegueLaRegolaDelTipoDocumento) {
         frmPrvTest* f = NuovoPreventivo();
         ASSERT_NE(f, nullptr);
         Cliente(*f, QStringLiteral("06-01-0001"));
-        EXPECT_EQ(f->txt(220)->text(), QString::fromUtf8(c.atteso));
+        EXPECT_EQ(f->txt(CampoTestata::Pagamento)->text(), QString::fromUtf8(c.atteso));
     }
 }
 
@@ -243,12 +247,12 @@ TEST_P(ClienteTestata, ContoChiusoEContoInesistente) {
     frmPrvTest* f = NuovoPreventivo();
     ASSERT_NE(f, nullptr);
     Cliente(*f, QStringLiteral("06-01-0004"));
-    EXPECT_TRUE(Visibile(f->lab(89)));
-    EXPECT_EQ(f->txt(240)->text(), "3+2");
+    EXPECT_TRUE(Visibile(f->lab(EtichettaTestata::ContoChiuso)));
+    EXPECT_EQ(f->txt(CampoTestata::ScontoCli)->text(), "3+2");
     Cliente(*f, QStringLiteral("06-01-0099"));
-    EXPECT_EQ(f->txt(70)->text(), "** INESISTENTE **");
-    EXPECT_TRUE(InErrore(f->txt(69)));
-    EXPECT_EQ(f->txt(240)->text(), "3+2");
+    EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), "** INESISTENTE **");
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Intestatario)));
+    EXPECT_EQ(f->txt(CampoTestata::ScontoCli)->text(), "3+2");
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Salva"));
     PilotaFinestra::AttendiTimer(f);
@@ -278,43 +282,43 @@ TEST_P(ClienteTestata, IlTipoDocumentoDecideIntestatarioScontoPagamentoEListino)
     primo.menu.ImpostaParPersonale("Preventivi", "ScontoPagInDet", "PREFX,PREF");
     frmPrvTest* f = NuovoPreventivo();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->txt(86)->text(), "3");
-    EXPECT_EQ(f->txt(69)->toolTip(), "Inserire il Cliente");
-    EXPECT_EQ(f->txt(235)->text(), "N");
+    EXPECT_EQ(f->txt(CampoTestata::Tipo)->text(), "3");
+    EXPECT_EQ(f->txt(CampoTestata::Intestatario)->toolTip(), "Inserire il Cliente");
+    EXPECT_EQ(f->txt(CampoTestata::ScoPagSuDett)->text(), "N");
     Cliente(*f, QStringLiteral("06-01-0001"));
-    ASSERT_FALSE(InErrore(f->txt(69)));
+    ASSERT_FALSE(InErrore(f->txt(CampoTestata::Intestatario)));
 
     pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("PREF"));
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->lab(40)->text(), "Preventivo fornitore");
-    EXPECT_EQ(f->txt(86)->text(), "2");
-    EXPECT_EQ(f->txt(69)->toolTip(), "Inserire il Fornitore");
-    EXPECT_TRUE(InErrore(f->txt(69))); // the holder is to be decoded again
-    EXPECT_EQ(f->txt(235)->text(), "S");
-    EXPECT_EQ(f->che(235)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->txt(200)->text(), "02");
-    EXPECT_EQ(f->txt(530)->text(), "GAR");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescFattDocumento)->text(), "Preventivo fornitore");
+    EXPECT_EQ(f->txt(CampoTestata::Tipo)->text(), "2");
+    EXPECT_EQ(f->txt(CampoTestata::Intestatario)->toolTip(), "Inserire il Fornitore");
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Intestatario))); // the holder is to be decoded again
+    EXPECT_EQ(f->txt(CampoTestata::ScoPagSuDett)->text(), "S");
+    EXPECT_EQ(f->che(CasellaTestata::ScoPagSuDett)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->txt(CampoTestata::Listino)->text(), "02");
+    EXPECT_EQ(f->txt(CampoTestata::NumNota1)->text(), "GAR");
     // a type decoded while the holder is still marked decodes the holder at once
-    f->txt(40)->setText(QStringLiteral("PRE"));
+    f->txt(CampoTestata::FattDocumento)->setText(QStringLiteral("PRE"));
     f->MostraFattDoc(true);
-    EXPECT_FALSE(InErrore(f->txt(69)));
-    EXPECT_EQ(f->txt(70)->text(), "Rossi Arredamenti S.r.l.");
-    f->txt(40)->setText(QStringLiteral("PREF"));
+    EXPECT_FALSE(InErrore(f->txt(CampoTestata::Intestatario)));
+    EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), "Rossi Arredamenti S.r.l.");
+    f->txt(CampoTestata::FattDocumento)->setText(QStringLiteral("PREF"));
     f->MostraFattDoc(true);
-    EXPECT_TRUE(InErrore(f->txt(69)));
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Intestatario)));
 
     // "PRE" is not a whole item of the list ("PREFX", "PREF"): no discount on the rows
     pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("PRE"));
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(235)->text(), "N");
-    EXPECT_EQ(f->che(235)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(f->txt(69)->toolTip(), "Inserire il Cliente");
+    EXPECT_EQ(f->txt(CampoTestata::ScoPagSuDett)->text(), "N");
+    EXPECT_EQ(f->che(CasellaTestata::ScoPagSuDett)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f->txt(CampoTestata::Intestatario)->toolTip(), "Inserire il Cliente");
 
     // an internal type is not a quote type
     pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("INT"));
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->lab(40)->text(), "** INESISTENTE **");
-    EXPECT_TRUE(InErrore(f->txt(40)));
+    EXPECT_EQ(f->lab(EtichettaTestata::DescFattDocumento)->text(), "** INESISTENTE **");
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::FattDocumento)));
 }
 
 // A causal that does not price at list leaves the quote without a list.
@@ -329,12 +333,12 @@ TEST_P(ClienteTestata, UnaCausaleSenzaListinoSvuotaIlListino) {
                                 {"Listino", "01"}});
     frmPrvTest* f = NuovoPreventivo();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->txt(200)->text(), "01");
+    EXPECT_EQ(f->txt(CampoTestata::Listino)->text(), "01");
     pilota->Scrivi(QStringLiteral("txt_40"), QStringLiteral("PRC"));
     PilotaFinestra::Attendi();
     EXPECT_EQ(f->msQualeImporto, "C");
-    EXPECT_TRUE(f->txt(200)->text().isEmpty());
-    EXPECT_FALSE(f->txt(200)->isEnabled());
+    EXPECT_TRUE(f->txt(CampoTestata::Listino)->text().isEmpty());
+    EXPECT_FALSE(f->txt(CampoTestata::Listino)->isEnabled());
 }
 
 struct CasoScadenza {
@@ -383,15 +387,15 @@ TEST_P(ClienteTestata, LeScadenzeScaduteOltreIlLimite) {
                                {"ImportoScadEuro", 100.0}});
         frmPrvTest* f = NuovoPreventivo();
         ASSERT_NE(f, nullptr);
-        f->txt(30)->setText(QStringLiteral("20/05/2024"));
+        f->txt(CampoTestata::DataRif)->setText(QStringLiteral("20/05/2024"));
         Cliente(*f, QStringLiteral("06-01-0003"));
-        EXPECT_EQ(Visibile(f->lab(87)), c.avviso);
+        EXPECT_EQ(Visibile(f->lab(EtichettaTestata::PagamentiScaduti)), c.avviso);
         if (c.avviso)
-            EXPECT_EQ(f->lab(87)->text(), "Pagamenti scaduti da +30 giorni");
-        EXPECT_EQ(f->lab(1610)->text(), QString::fromUtf8(c.giorni));
+            EXPECT_EQ(f->lab(EtichettaTestata::PagamentiScaduti)->text(), "Pagamenti scaduti da +30 giorni");
+        EXPECT_EQ(f->lab(EtichettaTestata::GiorniScaduti)->text(), QString::fromUtf8(c.giorni));
         if (c.giorniPrima > 0) {
-            EXPECT_EQ(f->lab(1620)->text(), "2");
-            EXPECT_EQ(f->lab(1640)->text(), "900,00");
+            EXPECT_EQ(f->lab(EtichettaTestata::NumeroScadenze)->text(), "2");
+            EXPECT_EQ(f->lab(EtichettaTestata::ScadutoEuro)->text(), "900,00");
         }
         if (c.avviso)
             pilota->Fotografa(QStringLiteral("frmPrvTest_scadenze_%1").arg(NomeMotore(GetParam())));
@@ -403,19 +407,19 @@ TEST_P(ClienteTestata, LeScadenzeSuUnPreventivoMemorizzato) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 3);
-    EXPECT_FALSE(Visibile(f->lab(87)));
+    EXPECT_FALSE(Visibile(f->lab(EtichettaTestata::PagamentiScaduti)));
     f->MostraScad(true);
-    EXPECT_FALSE(Visibile(f->lab(87)));
+    EXPECT_FALSE(Visibile(f->lab(EtichettaTestata::PagamentiScaduti)));
     f->MostraScad(false);
-    EXPECT_FALSE(Visibile(f->lab(87)));
+    EXPECT_FALSE(Visibile(f->lab(EtichettaTestata::PagamentiScaduti)));
     // the demo instalment of 732 euro falls after the quote's date; moved to the working date it is 45 days due
     Esegui("UPDATE QuotixTest SET DataRif = '2024-05-20', Tipo = '3' WHERE Anno = 2024 AND NumRif = 3");
     Mostra(*f, 3);
     f->MostraScad(false);
-    EXPECT_EQ(f->lab(1610)->text(), "45");
-    EXPECT_EQ(f->lab(1620)->text(), "1");
-    EXPECT_EQ(f->lab(1640)->text(), "732,00");
-    EXPECT_FALSE(Visibile(f->lab(87)));
+    EXPECT_EQ(f->lab(EtichettaTestata::GiorniScaduti)->text(), "45");
+    EXPECT_EQ(f->lab(EtichettaTestata::NumeroScadenze)->text(), "1");
+    EXPECT_EQ(f->lab(EtichettaTestata::ScadutoEuro)->text(), "732,00");
+    EXPECT_FALSE(Visibile(f->lab(EtichettaTestata::PagamentiScaduti)));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ClienteTestata);

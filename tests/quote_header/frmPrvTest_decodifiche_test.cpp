@@ -4,6 +4,10 @@
 #include "TestataDiProva.h"
 #include "ValiditaCampi.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+namespace SceltaTestata = quote_header::SceltaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -16,7 +20,7 @@ protected:
         if (!f)
             return nullptr;
         Nuovo(*f);
-        f->txt(69)->setText(QStringLiteral("06-01-0001"));
+        f->txt(CampoTestata::Intestatario)->setText(QStringLiteral("06-01-0001"));
         return f;
     }
     void Pagina(frmPrvTest& f, int pagina) {
@@ -91,17 +95,17 @@ TEST_P(DecodificheTestata, UnCodiceInesistenteRestaErratoSottoIlColoreDelFuoco) 
     ASSERT_NE(f, nullptr);
     Pagina(*f, 0);
     Scrivi(*f, 250, QStringLiteral("ZZ9"));
-    ASSERT_TRUE(InErrore(f->txt(250)));
+    ASSERT_TRUE(InErrore(f->txt(CampoTestata::Banca)));
     pilota->Fuoco(QStringLiteral("txt_250"));
     PilotaFinestra::Attendi();
-    ASSERT_EQ(UtilGenerali::ColoreSfondo(f->txt(250)), shell::globali().glColoreFocus);
-    EXPECT_TRUE(ValiditaCampi::InErrore(f->txt(250)));
+    ASSERT_EQ(UtilGenerali::ColoreSfondo(f->txt(CampoTestata::Banca)), shell::globali().glColoreFocus);
+    EXPECT_TRUE(ValiditaCampi::InErrore(f->txt(CampoTestata::Banca)));
 
     pilota->Fuoco(QStringLiteral("txt_270"));
     PilotaFinestra::Attendi();
-    EXPECT_TRUE(ValiditaCampi::InErrore(f->txt(250)));
-    EXPECT_TRUE(InErrore(f->txt(250)));
-    EXPECT_EQ(f->lab(250)->text(), QStringLiteral("** INESISTENTE **"));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f->txt(CampoTestata::Banca)));
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Banca)));
+    EXPECT_EQ(f->lab(EtichettaTestata::DescBanca)->text(), QStringLiteral("** INESISTENTE **"));
 }
 
 // A code not found blocks "Salva" with a message until it is mended; nothing is written meanwhile.
@@ -112,7 +116,7 @@ TEST_P(DecodificheTestata, UnCodiceInesistenteBloccaIlSalvataggioFinoAllaCorrezi
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
     Pagina(*f, 0);
     Scrivi(*f, 250, QStringLiteral("XX"));
-    ASSERT_TRUE(InErrore(f->txt(250)));
+    ASSERT_TRUE(InErrore(f->txt(CampoTestata::Banca)));
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Salva"));
     PilotaFinestra::AttendiTimer(f); // the command's deferred focus tick
@@ -149,12 +153,12 @@ TEST_P(DecodificheTestata, IlPagamentoCambiatoProponeIlSuoSconto) {
     ASSERT_NE(f, nullptr);
     Pagina(*f, 0);
     Scrivi(*f, 220, QStringLiteral("RD2"));
-    EXPECT_EQ(f->txt(230)->text(), "2+1");
-    f->txt(230)->setText(QStringLiteral("5"));
+    EXPECT_EQ(f->txt(CampoTestata::ScontoPag)->text(), "2+1");
+    f->txt(CampoTestata::ScontoPag)->setText(QStringLiteral("5"));
     f->MostraPagamento(false);
-    EXPECT_EQ(f->txt(230)->text(), "5");
+    EXPECT_EQ(f->txt(CampoTestata::ScontoPag)->text(), "5");
     Scrivi(*f, 220, QStringLiteral("RD"));
-    EXPECT_EQ(f->txt(230)->text(), "");
+    EXPECT_EQ(f->txt(CampoTestata::ScontoPag)->text(), "");
 }
 
 struct CasoAgente {
@@ -174,24 +178,24 @@ TEST_P(DecodificheTestata, LaProvvigioneDellAgenteSegueIlTipo) {
     };
     for (const CasoAgente& c : casi) {
         SCOPED_TRACE(std::string(c.tipo) + c.codice);
-        f->txt(490)->setText(QStringLiteral("99"));
-        f->txt(470)->setText(QString::fromUtf8(c.tipo));
-        f->txt(480)->setText(QString::fromUtf8(c.codice));
+        f->txt(CampoTestata::PercProvv1)->setText(QStringLiteral("99"));
+        f->txt(CampoTestata::TipoProvv)->setText(QString::fromUtf8(c.tipo));
+        f->txt(CampoTestata::Agente1)->setText(QString::fromUtf8(c.codice));
         f->MostraAgente(480, 481, 490, true);
-        EXPECT_EQ(f->txt(490)->text(), QString::fromUtf8(c.atteso));
+        EXPECT_EQ(f->txt(CampoTestata::PercProvv1)->text(), QString::fromUtf8(c.atteso));
     }
     // the agent's own commission is shown whatever the kind; a call without a change keeps the box
-    f->txt(480)->setText(QStringLiteral("A02"));
-    f->txt(490)->setText(QStringLiteral("9"));
+    f->txt(CampoTestata::Agente1)->setText(QStringLiteral("A02"));
+    f->txt(CampoTestata::PercProvv1)->setText(QStringLiteral("9"));
     f->MostraAgente(480, 481, 490, false);
-    EXPECT_EQ(f->lab(481)->text(), "3,5");
-    EXPECT_EQ(f->txt(490)->text(), "9");
+    EXPECT_EQ(f->lab(EtichettaTestata::ProvvAgente1)->text(), "3,5");
+    EXPECT_EQ(f->txt(CampoTestata::PercProvv1)->text(), "9");
     // choosing the kind in its combo proposes the commission again
     Pagina(*f, 1);
-    f->cob(470)->setCurrentIndex(3); // "G Agente"
+    f->cob(SceltaTestata::TipoProvv)->setCurrentIndex(3); // "G Agente"
     f->Cob_Click(470);
-    EXPECT_EQ(f->txt(470)->text(), "G");
-    EXPECT_EQ(f->txt(490)->text(), "3,5");
+    EXPECT_EQ(f->txt(CampoTestata::TipoProvv)->text(), "G");
+    EXPECT_EQ(f->txt(CampoTestata::PercProvv1)->text(), "3,5");
     pilota->Fotografa(QStringLiteral("frmPrvTest_provvigione_agente_%1").arg(NomeMotore(GetParam())));
 }
 
@@ -201,39 +205,39 @@ TEST_P(DecodificheTestata, IndirizzoDiSpedizioneCodificatoOLibero) {
     frmPrvTest* f = NuovoPerCliente();
     ASSERT_NE(f, nullptr);
     Pagina(*f, 3);
-    f->txt(830)->setText(QStringLiteral("Ditta libera"));
-    f->txt(920)->setText(QStringLiteral("Bergamo"));
-    f->txt(800)->setText(QStringLiteral("D01"));
+    f->txt(CampoTestata::RagSocSped)->setText(QStringLiteral("Ditta libera"));
+    f->txt(CampoTestata::LocalitaSped)->setText(QStringLiteral("Bergamo"));
+    f->txt(CampoTestata::IndSped)->setText(QStringLiteral("D01"));
     f->MostraDestinazione(true, true);
-    EXPECT_EQ(f->txt(820)->text(), "c/o Logistica Nord");
-    EXPECT_EQ(f->txt(870)->text(), "Sesto San Giovanni");
-    EXPECT_EQ(f->txt(890)->text(), "IT");
-    EXPECT_TRUE(f->txt(830)->text().isEmpty());
-    EXPECT_TRUE(f->txt(920)->text().isEmpty());
-    EXPECT_FALSE(f->txt(810)->isEnabled());
+    EXPECT_EQ(f->txt(CampoTestata::RagSoc2SpedVista)->text(), "c/o Logistica Nord");
+    EXPECT_EQ(f->txt(CampoTestata::LocalitaSpedVista)->text(), "Sesto San Giovanni");
+    EXPECT_EQ(f->txt(CampoTestata::StatoSpedVista)->text(), "IT");
+    EXPECT_TRUE(f->txt(CampoTestata::RagSocSped)->text().isEmpty());
+    EXPECT_TRUE(f->txt(CampoTestata::LocalitaSped)->text().isEmpty());
+    EXPECT_FALSE(f->txt(CampoTestata::RagSocSpedVista)->isEnabled());
 
     // decoding again without a change keeps the stored free text (showing a quote changes nothing)
-    f->txt(830)->setText(QStringLiteral("Ditta libera"));
+    f->txt(CampoTestata::RagSocSped)->setText(QStringLiteral("Ditta libera"));
     f->MostraDestinazione(false, false);
-    EXPECT_EQ(f->txt(830)->text(), "Ditta libera");
+    EXPECT_EQ(f->txt(CampoTestata::RagSocSped)->text(), "Ditta libera");
 
-    f->txt(800)->clear();
+    f->txt(CampoTestata::IndSped)->clear();
     f->MostraDestinazione(true, true);
     PilotaFinestra::Attendi();
-    EXPECT_TRUE(f->txt(810)->isEnabled());
-    EXPECT_EQ(f->txt(810)->text(), "Ditta libera");
-    EXPECT_TRUE(f->txt(870)->text().isEmpty());
-    EXPECT_EQ(f->focusWidget(), f->txt(810));
+    EXPECT_TRUE(f->txt(CampoTestata::RagSocSpedVista)->isEnabled());
+    EXPECT_EQ(f->txt(CampoTestata::RagSocSpedVista)->text(), "Ditta libera");
+    EXPECT_TRUE(f->txt(CampoTestata::LocalitaSpedVista)->text().isEmpty());
+    EXPECT_EQ(f->focusWidget(), f->txt(CampoTestata::RagSocSpedVista));
 
     // without the customer's kind the address is looked up by the customer code alone
-    f->txt(86)->clear();
-    f->txt(800)->setText(QStringLiteral("D01"));
+    f->txt(CampoTestata::Tipo)->clear();
+    f->txt(CampoTestata::IndSped)->setText(QStringLiteral("D01"));
     f->MostraDestinazione(true, false);
-    EXPECT_EQ(f->txt(810)->text(), "Rossi Arredamenti S.r.l. - Deposito");
+    EXPECT_EQ(f->txt(CampoTestata::RagSocSpedVista)->text(), "Rossi Arredamenti S.r.l. - Deposito");
     // another customer has no such address
-    f->txt(69)->setText(QStringLiteral("06-01-0002"));
+    f->txt(CampoTestata::Intestatario)->setText(QStringLiteral("06-01-0002"));
     f->MostraDestinazione(true, false);
-    EXPECT_TRUE(InErrore(f->txt(800)));
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::IndSped)));
 }
 
 // The carrier's address comes with its code; transport and port keep their free description when blank.
@@ -241,14 +245,14 @@ TEST_P(DecodificheTestata, VettoreTrasportoEResa) {
     frmPrvTest* f = NuovoPerCliente();
     ASSERT_NE(f, nullptr);
     Pagina(*f, 3);
-    f->txt(950)->setText(QStringLiteral("V01"));
-    f->txt(970)->setText(QStringLiteral("Corriere"));
+    f->txt(CampoTestata::Vettore)->setText(QStringLiteral("V01"));
+    f->txt(CampoTestata::RagSocVett)->setText(QStringLiteral("Corriere"));
     f->MostraVettore(true, false);
-    EXPECT_EQ(f->txt(960)->text(), "Trasporti Lombardi S.r.l.");
-    EXPECT_EQ(f->txt(980)->text(), "Via dell'Industria 4");
-    EXPECT_EQ(f->txt(1010)->text(), "MI");
-    EXPECT_TRUE(f->txt(970)->text().isEmpty());
-    EXPECT_FALSE(f->txt(960)->isEnabled());
+    EXPECT_EQ(f->txt(CampoTestata::RagSocVettVista)->text(), "Trasporti Lombardi S.r.l.");
+    EXPECT_EQ(f->txt(CampoTestata::IndirizzoVettVista)->text(), "Via dell'Industria 4");
+    EXPECT_EQ(f->txt(CampoTestata::PrVettVista)->text(), "MI");
+    EXPECT_TRUE(f->txt(CampoTestata::RagSocVett)->text().isEmpty());
+    EXPECT_FALSE(f->txt(CampoTestata::RagSocVettVista)->isEnabled());
 
     for (auto [codice, descrizione, memorizzata] : {std::tuple{1150, 1160, 1170}, std::tuple{1120, 1130, 1140}}) {
         f->txt(codice)->clear();
@@ -267,17 +271,17 @@ TEST_P(DecodificheTestata, IlContrattoPortaCigECupSoloSePresenti) {
     Inserisci("Contratti", {{"Contratto", "SOLOCIG"}, {"Descrizione", "Solo CIG"}, {"CIG", "Z99"}});
     frmPrvTest* f = NuovoPerCliente();
     ASSERT_NE(f, nullptr);
-    f->txt(1410)->setText(QStringLiteral("vecchio"));
-    f->txt(1420)->setText(QStringLiteral("CUP tenuto"));
-    f->txt(1400)->setText(QStringLiteral("SOLOCIG"));
+    f->txt(CampoTestata::CIG)->setText(QStringLiteral("vecchio"));
+    f->txt(CampoTestata::CUP)->setText(QStringLiteral("CUP tenuto"));
+    f->txt(CampoTestata::Contratto)->setText(QStringLiteral("SOLOCIG"));
     f->MostraContratto(true);
-    EXPECT_EQ(f->txt(1410)->text(), "Z99");
-    EXPECT_EQ(f->txt(1420)->text(), "CUP tenuto");
-    f->txt(1400)->setText(QStringLiteral("CQ-2024-01"));
+    EXPECT_EQ(f->txt(CampoTestata::CIG)->text(), "Z99");
+    EXPECT_EQ(f->txt(CampoTestata::CUP)->text(), "CUP tenuto");
+    f->txt(CampoTestata::Contratto)->setText(QStringLiteral("CQ-2024-01"));
     f->MostraContratto(false);
-    EXPECT_EQ(f->txt(1410)->text(), "Z99");
+    EXPECT_EQ(f->txt(CampoTestata::CIG)->text(), "Z99");
     f->MostraContratto(true);
-    EXPECT_EQ(f->txt(1420)->text(), "B41H22000150004");
+    EXPECT_EQ(f->txt(CampoTestata::CUP)->text(), "B41H22000150004");
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(DecodificheTestata);

@@ -6,6 +6,8 @@
 #include "TestataDiProva.h"
 #include "Varianti.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -90,8 +92,8 @@ TEST_P(DuplicazionePreventivo, LaCopiaHaNuovoNumeroDataRigheLivelliESpese) {
     EXPECT_EQ(f->miDuplFase, 1);
     // the page shows the new quote, stored
     EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("7"));
-    EXPECT_EQ(f->txt(30)->text(), QStringLiteral("20/05/2024"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txt(CampoTestata::DataRif)->text(), QStringLiteral("20/05/2024"));
     QSqlQuery q(dbProva->db());
     ASSERT_TRUE(q.exec("SELECT DataRif, Stato, NumDoc, DataDoc, Provenienza, Descrizione FROM QuotixTest "
                        "WHERE Anno = 2024 AND NumRif = 7"));
@@ -153,7 +155,7 @@ TEST_P(DuplicazionePreventivo, AnnullaNonCambiaNulla) {
     pilota->Premi(QStringLiteral("Duplica"));
     PilotaFinestra::AttendiTimer(f);
     EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("1"));
     EXPECT_EQ(f->mlDuplNumRif, 0);
     EXPECT_EQ(f->miDuplFase, 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 7"), 0);
@@ -169,7 +171,7 @@ TEST_P(DuplicazionePreventivo, UnPreventivoVuotoSiCopiaSenzaRighe) {
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Duplica"));
     PilotaFinestra::AttendiTimer(f);
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
     EXPECT_EQ(pilota->Dialoghi().testi().size(), 1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 7"), 0);
     EXPECT_EQ(StatoBlocco(7), QStringLiteral("P"));
@@ -228,7 +230,7 @@ TEST_P(DuplicazionePreventivo, UnErroreSiRiferisceENonLasciaMezzeCopie) {
                 << tabella;
         EXPECT_EQ(StatoBlocco(7), QString::fromLatin1(c.blocco))
             << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("1"));
         EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
         EXPECT_TRUE(f->Scheda()->TransInterna());
         SorgenteIntatta();

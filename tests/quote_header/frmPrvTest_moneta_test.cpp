@@ -4,6 +4,10 @@
 
 #include "TestataDiProva.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace CasellaTestata = quote_header::CasellaTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -41,13 +45,13 @@ protected:
 TEST_P(MonetaTestata, CambioAllaDataDelPreventivo) {
     frmPrvTest* f = NuovoSenzaListino();
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->txt(410)->isEnabled()); // Euro
+    EXPECT_FALSE(f->txt(CampoTestata::Cambio)->isEnabled()); // Euro
     Scrivi("txt_400", QStringLiteral("USD"));
-    EXPECT_FALSE(InErrore(f->txt(400)));
-    EXPECT_EQ(f->lab(400)->text(), "Dollaro statunitense");
-    EXPECT_EQ(f->txt(410)->text(), "1,105");
-    EXPECT_EQ(f->lab(410)->text(), "02/01/2024");
-    EXPECT_TRUE(f->txt(410)->isEnabled());
+    EXPECT_FALSE(InErrore(f->txt(CampoTestata::Moneta)));
+    EXPECT_EQ(f->lab(EtichettaTestata::DescMoneta)->text(), "Dollaro statunitense");
+    EXPECT_EQ(f->txt(CampoTestata::Cambio)->text(), "1,105");
+    EXPECT_EQ(f->lab(EtichettaTestata::DataCambio)->text(), "02/01/2024");
+    EXPECT_TRUE(f->txt(CampoTestata::Cambio)->isEnabled());
     EXPECT_TRUE(Pulsante(*f, 410)->isEnabled());
     EXPECT_EQ(f->miNumDecMon, 2);
     EXPECT_EQ(f->miNumDecMonGes, 4);
@@ -68,14 +72,14 @@ TEST_P(MonetaTestata, CambioAllaDataDelPreventivo) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.data);
-        f->txt(30)->setText(QString::fromLatin1(c.data));
+        f->txt(CampoTestata::DataRif)->setText(QString::fromLatin1(c.data));
         f->MostraCambioMoneta(c.dataOggi);
-        EXPECT_EQ(f->txt(410)->text(), QString::fromLatin1(c.cambio));
-        EXPECT_EQ(f->lab(410)->text(), QString::fromLatin1(c.giorno));
+        EXPECT_EQ(f->txt(CampoTestata::Cambio)->text(), QString::fromLatin1(c.cambio));
+        EXPECT_EQ(f->lab(EtichettaTestata::DataCambio)->text(), QString::fromLatin1(c.giorno));
     }
     pilota->Fotografa(QStringLiteral("frmPrvTest_moneta_%1").arg(NomeMotore(GetParam())));
     Scrivi("txt_400", QStringLiteral("Euro"));
-    EXPECT_FALSE(f->txt(410)->isEnabled());
+    EXPECT_FALSE(f->txt(CampoTestata::Cambio)->isEnabled());
     EXPECT_FALSE(Pulsante(*f, 410)->isEnabled());
 }
 
@@ -91,10 +95,10 @@ TEST_P(MonetaTestata, SenzaCambioNonSiSalva) {
     frmPrvTest* f = NuovoSenzaListino();
     ASSERT_NE(f, nullptr);
     Scrivi("txt_400", QStringLiteral("GBP"));
-    EXPECT_TRUE(f->txt(410)->text().isEmpty()); // no rate known
+    EXPECT_TRUE(f->txt(CampoTestata::Cambio)->text().isEmpty()); // no rate known
     for (const char* cambio : {"", "0", "0,000000"}) {
         SCOPED_TRACE(cambio);
-        f->txt(410)->setText(QString::fromLatin1(cambio));
+        f->txt(CampoTestata::Cambio)->setText(QString::fromLatin1(cambio));
         pilota->Dialoghi().Rispondi(1);
         Salva();
         ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
@@ -116,7 +120,7 @@ TEST_P(MonetaTestata, LeMoneteSenzaCambioDigitatoSiSalvano) {
         frmPrvTest* f = NuovoSenzaListino();
         ASSERT_NE(f, nullptr);
         Scrivi("txt_400", QString::fromLatin1(moneta));
-        EXPECT_TRUE(f->txt(410)->text().isEmpty());
+        EXPECT_TRUE(f->txt(CampoTestata::Cambio)->text().isEmpty());
         Salva();
         EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
         EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND Moneta = '%1'")
@@ -138,29 +142,29 @@ TEST_P(MonetaTestata, IlListinoImponeFlagIvatoEMonetaInInserimento) {
     ASSERT_NE(f, nullptr);
     f->TasPagine()->setCurrentIndex(0);
     Scrivi("txt_200", QStringLiteral("USA"));
-    EXPECT_EQ(f->txt(210)->text(), "S");
-    EXPECT_EQ(f->che(210)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->txt(400)->text(), "USD");
-    EXPECT_EQ(f->txt(410)->text(), "1,105");
+    EXPECT_EQ(f->txt(CampoTestata::PrezziIvati)->text(), "S");
+    EXPECT_EQ(f->che(CasellaTestata::PrezziIvati)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->txt(CampoTestata::Moneta)->text(), "USD");
+    EXPECT_EQ(f->txt(CampoTestata::Cambio)->text(), "1,105");
     EXPECT_EQ(f->msListSconto, "5");
     EXPECT_EQ(f->msListModSconto, "N");
     Scrivi("txt_200", QString());
-    EXPECT_EQ(f->txt(210)->text(), "N");
-    EXPECT_EQ(f->txt(400)->text(), "USD");
+    EXPECT_EQ(f->txt(CampoTestata::PrezziIvati)->text(), "N");
+    EXPECT_EQ(f->txt(CampoTestata::Moneta)->text(), "USD");
     EXPECT_EQ(f->msListModSconto, "S");
     EXPECT_TRUE(f->msMonetaListino.isEmpty());
     // a currency other than the list's is marked; a Lira list takes a Euro quote
     Scrivi("txt_200", QStringLiteral("01"));
-    EXPECT_EQ(f->txt(400)->text(), "Euro");
+    EXPECT_EQ(f->txt(CampoTestata::Moneta)->text(), "Euro");
     Esegui("UPDATE Listini SET Moneta = 'L.' WHERE Listino = '02'");
     Scrivi("txt_200", QStringLiteral("02"));
-    EXPECT_EQ(f->txt(400)->text(), "L.");
-    f->txt(400)->setText(QStringLiteral("Euro"));
+    EXPECT_EQ(f->txt(CampoTestata::Moneta)->text(), "L.");
+    f->txt(CampoTestata::Moneta)->setText(QStringLiteral("Euro"));
     f->MostraMoneta(true, true, false);
-    EXPECT_FALSE(InErrore(f->txt(400)));
-    f->txt(400)->setText(QStringLiteral("USD"));
+    EXPECT_FALSE(InErrore(f->txt(CampoTestata::Moneta)));
+    f->txt(CampoTestata::Moneta)->setText(QStringLiteral("USD"));
     f->MostraMoneta(true, true, false);
-    EXPECT_TRUE(InErrore(f->txt(400)));
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Moneta)));
 }
 
 // On a stored quote a list whose flag differs is marked, reported, and blocks "Salva" until the flag or the list
@@ -177,17 +181,17 @@ TEST_P(MonetaTestata, FlagIvatoNonCongruenteBloccaIlSalvataggio) {
     Mostra(*f, 6);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
     Scrivi("txt_200", QStringLiteral("IVA"));
-    EXPECT_TRUE(InErrore(f->txt(200)));
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Listino)));
     EXPECT_EQ(f->Pannello(QStringLiteral("Messaggio"))->text(), "Listino con flag ivato non congruente");
-    EXPECT_EQ(f->txt(210)->text(), "N");
+    EXPECT_EQ(f->txt(CampoTestata::PrezziIvati)->text(), "N");
     pilota->Dialoghi().Rispondi(1);
     Salva();
     ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
     EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Listino con flag ivato non congruente")));
     EXPECT_EQ(Valore("SELECT Listino FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "01");
     // the flag mended: the save goes through
-    f->txt(210)->setText(QStringLiteral("S"));
-    f->Scheda()->SegnalaModifica(f->txt(210));
+    f->txt(CampoTestata::PrezziIvati)->setText(QStringLiteral("S"));
+    f->Scheda()->SegnalaModifica(f->txt(CampoTestata::PrezziIvati));
     Salva();
     EXPECT_EQ(Valore("SELECT Listino FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "IVA");
     EXPECT_EQ(Valore("SELECT PrezziIvati FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(), "S");

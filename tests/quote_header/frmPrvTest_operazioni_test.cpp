@@ -26,6 +26,9 @@
 #include "frmPrvDett.h"
 #include "scCalcPiedeFat.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+
 using quote_header::frmPrvTest;
 using Passo = frmPrvTest::PassoPropagazione;
 
@@ -70,15 +73,15 @@ protected:
     void Mostra(frmPrvTest& f, int numero, int anno = 2024) {
         if (Stato(f) != StatoScheda::Ricerca)
             pilota->Premi(QStringLiteral("Annulla"));
-        f.txt(20)->setText(QString::number(anno));
-        f.txt(10)->setText(QString::number(numero));
+        f.txt(CampoTestata::Anno)->setText(QString::number(anno));
+        f.txt(CampoTestata::NumRif)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::AttendiTimer(&f);
     }
     // A new quote: number 0 searched.
     void Nuovo(frmPrvTest& f) {
-        f.txt(20)->setText(QStringLiteral("2024"));
-        f.txt(10)->setText(QStringLiteral("0"));
+        f.txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        f.txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::AttendiTimer(&f);
     }
@@ -200,9 +203,9 @@ TEST_P(OperazioniTestata, IControlliLascianoPassareICasiAmmessi) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 6);
-    f->txt(95)->setText(QStringLiteral("Armadi consegna estiva"));
-    f->txt(480)->clear();
-    f->txt(500)->clear();
+    f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Armadi consegna estiva"));
+    f->txt(CampoTestata::Agente1)->clear();
+    f->txt(CampoTestata::Agente2)->clear();
     EXPECT_TRUE(Salva(*f));
     EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toString(),
               QStringLiteral("Armadi consegna estiva"));
@@ -223,11 +226,11 @@ TEST_P(OperazioniTestata, IlNumeroZeroApreUnNuovoPreventivoNellAnnoGiusto) {
     for (const auto& [digitato, atteso] : {std::pair{"", "2024"}, std::pair{"2023", "2023"}}) {
         if (Stato(*f) != StatoScheda::Ricerca)
             pilota->Premi(QStringLiteral("Annulla"));
-        f->txt(20)->setText(QString::fromLatin1(digitato));
-        f->txt(10)->setText(QStringLiteral("0"));
+        f->txt(CampoTestata::Anno)->setText(QString::fromLatin1(digitato));
+        f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
         pilota->Premi(QStringLiteral("Ricerca"));
         EXPECT_EQ(Stato(*f), StatoScheda::Inserimento) << digitato;
-        EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(atteso)) << digitato;
+        EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), QString::fromLatin1(atteso)) << digitato;
     }
 }
 
@@ -237,14 +240,14 @@ TEST_P(OperazioniTestata, UnoStatoCambiatoRifiutaEAnnullaSenzaChiedere) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 5);
-    f->txt(110)->setText(QStringLiteral("P"));
-    f->txt(95)->setText(QStringLiteral("Monitor curvi"));
+    f->txt(CampoTestata::Stato)->setText(QStringLiteral("P"));
+    f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Monitor curvi"));
     pilota->Dialoghi().Rispondi(1);
     f->ButtonComando(QStringLiteral("Salva"));
     PilotaFinestra::AttendiTimer(f, 10);
     EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{QStringLiteral("Cambiato lo stato, impossibile salvare")});
-    EXPECT_EQ(f->txt(110)->text(), QString());
-    EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Monitor e postazioni operative"));
+    EXPECT_EQ(f->txt(CampoTestata::Stato)->text(), QString());
+    EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Monitor e postazioni operative"));
     EXPECT_EQ(f->Scheda()->ovLeggiPar(QStringLiteral("MsgAnn")).toString(), QStringLiteral("S"));
     EXPECT_TRUE(Valore("SELECT Stato FROM QuotixTest WHERE Anno = 2024 AND NumRif = 5").isNull());
 }
@@ -336,14 +339,14 @@ TEST_P(OperazioniTestata, UnNumeroPresoDaUnAltraPostazioneFaRiprovareColSuccessi
         ASSERT_NE(f, nullptr);
         Nuovo(*f);
         pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
-        f->txt(10)->setText(QStringLiteral("7"));
+        f->txt(CampoTestata::NumRif)->setText(QStringLiteral("7"));
         if (!c.scritto)
             pilota->Dialoghi().Rispondi(1);
         f->ButtonComando(QStringLiteral("Salva"));
         PilotaFinestra::AttendiTimer(f, 10);
         if (c.scritto) {
             EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
-            EXPECT_EQ(f->txt(10)->text(), QString::number(c.scritto));
+            EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QString::number(c.scritto));
             EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM QuotixTest WHERE NumRif = %1 AND RagSocCli = "
                                            "'Albergo Sole'")
                                 .arg(c.scritto)),
@@ -365,13 +368,13 @@ TEST_P(OperazioniTestata, UnAltroErroreDiScritturaNonCambiaNumero) {
     ASSERT_NE(f, nullptr);
     Nuovo(*f);
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
-    f->txt(270)->setText(QStringLiteral("10"));
+    f->txt(CampoTestata::Iva)->setText(QStringLiteral("10"));
     pilota->Dialoghi().Rispondi(1);
     f->ButtonComando(QStringLiteral("Salva"));
     PilotaFinestra::AttendiTimer(f, 10);
     ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);
     EXPECT_TRUE(pilota->Dialoghi().testi().first().startsWith(QStringLiteral("Errore n")));
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
     EXPECT_EQ(f->miTentativiIns, 1);
     EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
     // no snapshot of a quote that was not written
@@ -386,8 +389,8 @@ TEST_P(OperazioniTestata, IlPrimoSalvataggioPrendeLIstantanea) {
     Nuovo(*f);
     EXPECT_EQ(f->msIvaBase, QString()); // blank while inserting
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
-    f->txt(270)->setText(QStringLiteral("10"));
-    f->txt(240)->setText(QStringLiteral("5"));
+    f->txt(CampoTestata::Iva)->setText(QStringLiteral("10"));
+    f->txt(CampoTestata::ScontoCli)->setText(QStringLiteral("5"));
     EXPECT_TRUE(Salva(*f));
     EXPECT_EQ(f->msIvaBase, QStringLiteral("10"));
     EXPECT_EQ(f->msScontoCliBase, QStringLiteral("5"));
@@ -402,7 +405,7 @@ TEST_P(OperazioniTestata, IlPrimoSalvataggioPrendeLIstantanea) {
     ASSERT_EQ(f->FinestraDettaglio(), nullptr);
     EXPECT_TRUE(f->isEnabled());
     // a later save of the stored quote opens nothing
-    f->txt(95)->setText(QStringLiteral("Camere piano primo"));
+    f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Camere piano primo"));
     EXPECT_TRUE(Salva(*f));
     EXPECT_EQ(f->FinestraDettaglio(), nullptr);
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
@@ -432,7 +435,7 @@ TEST_P(OperazioniTestata, UnaRitenutaScrittaSuUnPreventivoCheNonLAvevaNeMemorizz
     EXPECT_TRUE(Salva(*f));
     EXPECT_NEAR(Valore("SELECT PercRitAcc FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toDouble(), 20, 1e-9);
     EXPECT_NEAR(Valore(imponibile).toDouble(), m.odTotImpRitAcc.inDouble(), 0.0001);
-    EXPECT_EQ(f->lab(278)->text(), m.odRitAcc.testo(2, true));
+    EXPECT_EQ(f->lab(EtichettaTestata::RitAcc)->text(), m.odRitAcc.testo(2, true));
 }
 
 // The save of a stored quote whose changes reach the rows: a failure half-way (a step that stops, a step whose
@@ -455,7 +458,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
         // the VAT step rewrites the rows and adds an expense, inside the save's transaction
         Sostituisci(*f, Passo::Iva, [&](bool& modifDett, bool&) {
             ++passiIva;
-            ivaDaAggiornare = f->mbAggRigheIva;
+            ivaDaAggiornare = f->m_propagazione.risposte.iva;
             EseguiNelProgramma("UPDATE QuotixDett SET Iva = '10' WHERE Anno = 2024 AND NumRif = 1");
             EseguiNelProgramma(
                 "INSERT INTO QuotixSpese (Anno, NumRif, Riga, Spesa, Importo) VALUES (2024, 1, 4, 'TRA', 10)");
@@ -467,7 +470,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
                 EseguiNelProgramma("UPDATE QuotixSpese SET Importo = 20 WHERE Anno = 2024 AND NumRif = 1");
             return false;
         });
-        f->txt(270)->setText(QStringLiteral("10"));
+        f->txt(CampoTestata::Iva)->setText(QStringLiteral("10"));
         pilota->Dialoghi().Rispondi(1); // "Modificato codice Iva": "&Si"
         if (guasto != Guasto::PassoFallito)
             pilota->Dialoghi().Rispondi(1); // the error report
@@ -491,7 +494,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
         EXPECT_TRUE(f->Scheda()->TransInterna());
         EXPECT_EQ(f->msIvaBase, QStringLiteral("22"));
-        EXPECT_EQ(f->txt(270)->text(), QStringLiteral("10")); // still to be saved
+        EXPECT_EQ(f->txt(CampoTestata::Iva)->text(), QStringLiteral("10")); // still to be saved
 
         if (guasto == Guasto::PassoFallito) {
             // the same change saved again: asked again, and this time it all goes through
@@ -504,7 +507,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
                       QStringLiteral("10"));
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Iva = '10'"), 3);
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 6);
-            EXPECT_FALSE(f->mbAggRigheIva);
+            EXPECT_FALSE(f->m_propagazione.risposte.iva);
             EXPECT_EQ(f->msIvaBase, QStringLiteral("10"));
             EXPECT_TRUE(f->Scheda()->TransInterna());
         }
@@ -604,10 +607,10 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
         // the answers as the first step of the first save finds them
         Sostituisci(*f, Passo::Iva, [&](bool&, bool&) {
             if (salvataggi++ == 0) {
-                scoCli = f->mbAggRigheScoCli;
-                scoPag = f->mbAggRigheScoPag;
-                provv1 = f->miAggRigheProvv1;
-                provv2 = f->miAggRigheProvv2;
+                scoCli = f->m_propagazione.risposte.scontoCli;
+                scoPag = f->m_propagazione.risposte.scontoPag;
+                provv1 = f->m_propagazione.risposte.provv1;
+                provv2 = f->m_propagazione.risposte.provv2;
             }
             return true;
         });
@@ -624,8 +627,8 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
         EXPECT_EQ(provv2, c.provv2);
         EXPECT_EQ(salvataggi, c.salvataggi);
         // committed: answers cleared, transaction ended
-        EXPECT_FALSE(f->mbAggRigheScoCli || f->mbAggRigheScoPag);
-        EXPECT_EQ(f->miAggRigheProvv1 + f->miAggRigheProvv2, 0);
+        EXPECT_FALSE(f->m_propagazione.risposte.scontoCli || f->m_propagazione.risposte.scontoPag);
+        EXPECT_EQ(f->m_propagazione.risposte.provv1 + f->m_propagazione.risposte.provv2, 0);
         EXPECT_TRUE(f->Scheda()->TransInterna());
     }
 }
@@ -641,7 +644,7 @@ TEST_P(OperazioniTestata, BarraEModoSeguonoLoStatoEIlPreventivo) {
         EXPECT_EQ(Abilitata(*f, "Dettaglio"), a.dettaglio);
         EXPECT_EQ(Abilitata(*f, "Spese"), a.spese);
         EXPECT_EQ(Abilitata(*f, "Stampa"), a.stampa);
-        EXPECT_EQ(f->txt(400)->isEnabledTo(f->PicPagine(1)), a.moneta);
+        EXPECT_EQ(f->txt(CampoTestata::Moneta)->isEnabledTo(f->PicPagine(1)), a.moneta);
     };
     Mostra(*f, 1);
     controlla({true, true, true, false});
@@ -658,7 +661,7 @@ TEST_P(OperazioniTestata, BarraEModoSeguonoLoStatoEIlPreventivo) {
     EXPECT_EQ(QApplication::focusWidget(), f->TasPagine());
     pilota->Premi(QStringLiteral("Successivo"));
     PilotaFinestra::AttendiTimer(f);
-    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("4"));
+    ASSERT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("4"));
     EXPECT_TRUE(Abilitata(*f, "Salva"));
     EXPECT_TRUE(Abilitata(*f, "Cancella"));
     pilota->Fotografa(QStringLiteral("frmPrvTest_dopo_evaso_%1").arg(NomeMotore(GetParam())));
@@ -671,8 +674,8 @@ TEST_P(OperazioniTestata, IlNumeroVuotoDiUnNuovoPreventivoNonEUnaModifica) {
     ASSERT_NE(f, nullptr);
     Nuovo(*f);
     ASSERT_EQ(Stato(*f), StatoScheda::Inserimento);
-    ASSERT_EQ(QApplication::focusWidget(), f->txt(10));
-    EXPECT_EQ(f->txt(10)->text(), QString());
+    ASSERT_EQ(QApplication::focusWidget(), f->txt(CampoTestata::NumRif));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QString());
     pilota->Premi(QStringLiteral("Annulla"));
     EXPECT_EQ(Stato(*f), StatoScheda::Ricerca);
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
@@ -709,7 +712,7 @@ TEST_P(OperazioniTestata, LOrdinePersonaleDiInserimento) {
     PilotaFinestra::Attendi();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(util::PosizioneTab(*f, f->txt(QList<int>{200, 30, 95}.at(i))), i);
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(200));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(CampoTestata::Listino));
     pilota->Premi(QStringLiteral("Annulla"));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(util::PosizioneTab(*f, f->txt(QList<int>{200, 30, 95}.at(i))), progettate.at(i));
@@ -721,7 +724,7 @@ TEST_P(OperazioniTestata, LOrdinePersonaleDiInserimento) {
     Nuovo(*f);
     PilotaFinestra::Attendi();
     EXPECT_EQ(f->TasPagine()->currentIndex(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(10));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(CampoTestata::NumRif));
 }
 
 // A duplicate is today's quote: working date, its stock year and the next number of that year, without state,
@@ -731,17 +734,17 @@ TEST_P(OperazioniTestata, LaCopiaDiUnPreventivoDellAnnoPrimaEDiOggi) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 1, 2023);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    f->txt(60)->setText(QStringLiteral("88"));
+    f->txt(CampoTestata::NumDoc)->setText(QStringLiteral("88"));
     pilota->Dialoghi().Rispondi(1); // "Confermi duplicazione del Preventivo"
     f->ButtonComando(QStringLiteral("Duplica"));
     PilotaFinestra::AttendiTimer(f, 10);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->txt(30)->text(), QStringLiteral("20/05/2024"));
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("2024"));
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txt(CampoTestata::DataRif)->text(), QStringLiteral("20/05/2024"));
+    EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), QStringLiteral("2024"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
     for (int i : {110, 60, 65, 126})
         EXPECT_EQ(f->txt(i)->text(), QString()) << i;
-    EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Scrivanie direzionali"));
+    EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Scrivanie direzionali"));
 }
 
 // Cleared with the controller moving between records ("InMuovi" at "S"), the page keeps the number and year the
@@ -754,10 +757,10 @@ TEST_P(OperazioniTestata, LaPaginaVuotaPrendeLAnnoTranneNelloSpostamento) {
         f->Scheda()->ovScriviPar(QStringLiteral("InMuovi"), QString::fromLatin1(inMuovi));
         pilota->Premi(QStringLiteral("Annulla"));
         EXPECT_EQ(Stato(*f), StatoScheda::Ricerca);
-        EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(anno)) << inMuovi;
-        EXPECT_EQ(f->txt(10)->text(), QString()) << inMuovi;
-        EXPECT_EQ(f->lab(110)->text(), QString());
-        EXPECT_EQ(f->txt(70)->text(), QString());
+        EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), QString::fromLatin1(anno)) << inMuovi;
+        EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QString()) << inMuovi;
+        EXPECT_EQ(f->lab(EtichettaTestata::Stato)->text(), QString());
+        EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), QString());
     }
 }
 
@@ -766,15 +769,15 @@ TEST_P(OperazioniTestata, UnaChiaveDigitataSulPreventivoMostratoVieneCercata) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 1);
-    f->txt(20)->setText(QStringLiteral("2023"));
-    f->txt(10)->setText(QStringLiteral("1"));
+    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2023"));
+    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("1"));
     if (!f->Scheda()->TestoModifiche(-1).isEmpty())
         pilota->Dialoghi().Rispondi(Msg::Si);
     pilota->Premi(QStringLiteral("Ricerca"));
     PilotaFinestra::Attendi();
     EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("2023"));
-    EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Scrivanie direzionali"));
+    EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), QStringLiteral("2023"));
+    EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Scrivanie direzionali"));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(OperazioniTestata);

@@ -12,6 +12,10 @@
 #include "Valute.h"
 #include "scCalcPiedeFat.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace DidascaliaTestata = quote_header::DidascaliaTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -133,8 +137,8 @@ TEST_P(PiedeTestata, IlPiedeEIlMotoreCoincidonoEVengonoMemorizzati) {
                                                      {130, &m.odTotSpese},   {278, &m.odRitAcc}};
     for (const auto& [indice, importo] : attesi)
         EXPECT_EQ(f->lab(indice)->text(), Euro(*importo)) << indice;
-    EXPECT_EQ(Numero(f->txt(278)->text()), m.odTotImpRitAcc.inDouble());
-    EXPECT_TRUE(f->lab(180)->isHidden());
+    EXPECT_EQ(Numero(f->txt(CampoTestata::ImponRitAcc)->text()), m.odTotImpRitAcc.inDouble());
+    EXPECT_TRUE(f->lab(EtichettaTestata::TotMonetaDitta)->isHidden());
     pilota->Fotografa(QStringLiteral("frmPrvTest_piede_%1").arg(NomeMotore(GetParam())));
 
     pilota->Premi(QStringLiteral("Salva"));
@@ -157,16 +161,16 @@ TEST_P(PiedeTestata, SoloLaRitenutaConIlCodiceSulloSchermo) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 20);
     ASSERT_TRUE(f->AggPiede(false));
-    const QString documento = f->lab(170)->text();
-    const QString memorizzata = f->lab(278)->text();
-    f->txt(275)->setText(QStringLiteral("1000,5")); // 10 % on half the taxable amount
+    const QString documento = f->lab(EtichettaTestata::TotDocum)->text();
+    const QString memorizzata = f->lab(EtichettaTestata::RitAcc)->text();
+    f->txt(CampoTestata::PercRitAcc)->setText(QStringLiteral("1000,5")); // 10 % on half the taxable amount
     ASSERT_TRUE(f->AggPiede(true));
     totals::scCalcPiedeFat m;
     Motore(m, 20, 1000.5);
     ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
     ASSERT_NE(Euro(m.odRitAcc), memorizzata); // the stored code 20 gives another tax
-    EXPECT_EQ(f->lab(278)->text(), Euro(m.odRitAcc));
-    EXPECT_EQ(f->lab(170)->text(), documento);
+    EXPECT_EQ(f->lab(EtichettaTestata::RitAcc)->text(), Euro(m.odRitAcc));
+    EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(), documento);
 }
 
 // Engine errors reach the user with "Totali non aggiornati"; the footer keeps its figures and nothing is stored.
@@ -175,7 +179,7 @@ TEST_P(PiedeTestata, GliErroriDelMotoreLascianoIlPiedeComEra) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 20);
     ASSERT_TRUE(f->AggPiede(false));
-    const QString documento = f->lab(170)->text();
+    const QString documento = f->lab(EtichettaTestata::TotDocum)->text();
     // the quote is gone from the database meanwhile
     Esegui(QStringLiteral("DELETE FROM QuotixTest WHERE Anno = 2024 AND NumRif = 20"));
     pilota->Dialoghi().Rispondi(1);
@@ -184,7 +188,7 @@ TEST_P(PiedeTestata, GliErroriDelMotoreLascianoIlPiedeComEra) {
     EXPECT_TRUE(pilota->Dialoghi().testi().last().endsWith(QStringLiteral("\r\nTotali non aggiornati")))
         << pilota->Dialoghi().testi().last().toStdString();
     EXPECT_FALSE(pilota->Dialoghi().testi().last().contains(QStringLiteral("\r\n\r\n")));
-    EXPECT_EQ(f->lab(170)->text(), documento);
+    EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(), documento);
 }
 
 // A quote without rows is no error: only its expenses make the footer.
@@ -196,11 +200,11 @@ TEST_P(PiedeTestata, UnPreventivoSenzaRigheHaSoloLeSpese) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 20);
-    f->lab(140)->setText(QStringLiteral("999,00"));
+    f->lab(EtichettaTestata::TotMerce)->setText(QStringLiteral("999,00"));
     EXPECT_TRUE(f->AggPiede(false));
-    EXPECT_EQ(f->lab(140)->text(), "");
-    EXPECT_EQ(f->lab(130)->text(), Piede(m.odTotSpese));
-    EXPECT_EQ(f->lab(170)->text(), Piede(m.odTotFattura));
+    EXPECT_EQ(f->lab(EtichettaTestata::TotMerce)->text(), "");
+    EXPECT_EQ(f->lab(EtichettaTestata::TotSpese)->text(), Piede(m.odTotSpese));
+    EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(), Piede(m.odTotFattura));
 }
 
 // A currency change shows the same figures with the new decimals: they are kept as numbers, never read back from
@@ -210,15 +214,16 @@ TEST_P(PiedeTestata, IDecimaliDellaValutaCambianoLaVistaNonIlValore) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 20);
     ASSERT_TRUE(f->AggPiede(false));
-    const QString documento = f->lab(170)->text();
+    const QString documento = f->lab(EtichettaTestata::TotDocum)->text();
     f->miNumDecMon = 0;
     f->msNumDecMon = QStringLiteral("#,##0");
     f->AggTotali(false);
-    EXPECT_EQ(f->lab(170)->text(), ggUtil().MascheraNumero(Numero(documento), 0, QString(), false, "#,##^"));
+    EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(),
+              ggUtil().MascheraNumero(Numero(documento), 0, QString(), false, "#,##^"));
     f->miNumDecMon = 2;
     f->msNumDecMon = QStringLiteral("#,##0.00");
     f->AggTotali(false);
-    EXPECT_EQ(f->lab(170)->text(), documento);
+    EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(), documento);
 }
 
 // Shown rounded to whole units, the totals are still stored with the engine's figures.
@@ -245,7 +250,7 @@ TEST_P(PiedeTestata, IlSalvataggioMemorizzaLeCifreDelMotoreNonLeDidascalieArroto
     // a total the user overwrote is read from its text again
     Mostra(*f, 20);
     ASSERT_TRUE(f->AggPiede(false));
-    f->lab(130)->setText(QStringLiteral("1,50"));
+    f->lab(EtichettaTestata::TotSpese)->setText(QStringLiteral("1,50"));
     pilota->Premi(QStringLiteral("Salva"));
     EXPECT_NEAR(memorizzato("TotSpese"), 1.5, 0.0001);
 }
@@ -267,18 +272,20 @@ TEST_P(PiedeTestata, TotaleInMonetaDiRiferimento) {
         {"Euro", "1", "/", false}, {"EURO", "1", "/", false}, {"USD", "1,085", "*", true}, {"USD", "2", "/", true}};
     for (const CasoMonetaRif& c : casi) {
         SCOPED_TRACE(std::string(c.moneta) + c.cambio);
-        f->txt(400)->setText(QString::fromUtf8(c.moneta));
-        f->txt(410)->setText(QString::fromUtf8(c.cambio));
+        f->txt(CampoTestata::Moneta)->setText(QString::fromUtf8(c.moneta));
+        f->txt(CampoTestata::Cambio)->setText(QString::fromUtf8(c.cambio));
         f->msMonOper = QString::fromUtf8(c.operatore);
         f->MostraTotMon();
-        EXPECT_EQ(f->lab(180)->isVisible(), c.mostrato);
-        EXPECT_EQ(f->label1(180)->isVisible(), c.mostrato);
+        EXPECT_EQ(f->lab(EtichettaTestata::TotMonetaDitta)->isVisible(), c.mostrato);
+        EXPECT_EQ(f->label1(DidascaliaTestata::TotMonetaDitta)->isVisible(), c.mostrato);
         if (!c.mostrato)
             continue;
         util::ValoriValuta v;
-        const double atteso = util::ConvertiValuta(Numero(f->lab(170)->text()), Numero(f->txt(410)->text()),
-                                                   f->msMonOper, QString::fromUtf8(c.moneta), v, true, true, true);
-        EXPECT_EQ(f->lab(180)->text(), ggUtil().MascheraNumero(atteso, 2, QString(), false, "#,##^"));
+        const double atteso = util::ConvertiValuta(Numero(f->lab(EtichettaTestata::TotDocum)->text()),
+                                                   Numero(f->txt(CampoTestata::Cambio)->text()), f->msMonOper,
+                                                   QString::fromUtf8(c.moneta), v, true, true, true);
+        EXPECT_EQ(f->lab(EtichettaTestata::TotMonetaDitta)->text(),
+                  ggUtil().MascheraNumero(atteso, 2, QString(), false, "#,##^"));
     }
 }
 
@@ -303,17 +310,18 @@ TEST_P(PiedeTestata, RitenutaMostrataMentreSiScriveIlCodice) {
         {"20", "1234,57", "246,91"},  // rounded to the cent
     };
     for (const CasoRitenuta& c : casi) {
-        f->txt(275)->setText(QString::fromUtf8(c.codice));
-        f->txt(278)->setText(QString::fromUtf8(c.imponibile));
+        f->txt(CampoTestata::PercRitAcc)->setText(QString::fromUtf8(c.codice));
+        f->txt(CampoTestata::ImponRitAcc)->setText(QString::fromUtf8(c.imponibile));
         f->MostraRitAcc();
-        EXPECT_EQ(f->lab(278)->text(), QString::fromUtf8(c.atteso)) << c.codice << " " << c.imponibile;
+        EXPECT_EQ(f->lab(EtichettaTestata::RitAcc)->text(), QString::fromUtf8(c.atteso))
+            << c.codice << " " << c.imponibile;
     }
     // leaving the code box shows the new tax at once
-    f->txt(278)->setText(QStringLiteral("500"));
+    f->txt(CampoTestata::ImponRitAcc)->setText(QStringLiteral("500"));
     f->TasPagine()->setCurrentIndex(0);
     PilotaFinestra::Attendi();
     pilota->Scrivi(QStringLiteral("txt_275"), QStringLiteral("10"));
-    EXPECT_EQ(f->lab(278)->text(), "50,00");
+    EXPECT_EQ(f->lab(EtichettaTestata::RitAcc)->text(), "50,00");
 }
 
 // The totals get back the colour of the state label.
@@ -324,7 +332,8 @@ TEST_P(PiedeTestata, IColoriDeiTotaliTornanoQuelliDiPartenza) {
         UtilGenerali::ImpostaColoreSfondo(f->lab(i), 255);
     f->SetLabBackColor();
     for (int i : {130, 140, 150, 160, 170})
-        EXPECT_EQ(UtilGenerali::ColoreSfondo(f->lab(i)), UtilGenerali::ColoreSfondo(f->lab(110))) << i;
+        EXPECT_EQ(UtilGenerali::ColoreSfondo(f->lab(i)), UtilGenerali::ColoreSfondo(f->lab(EtichettaTestata::Stato)))
+            << i;
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PiedeTestata);
@@ -442,7 +451,8 @@ TEST_P(PreventiviDemo, IlPiedeELaGrigliaMostranoLeCifre) {
         const double documento =
             Valore(QStringLiteral("SELECT TotDocum FROM QuotixTest WHERE Anno = 2024 AND NumRif = %1").arg(numero))
                 .toDouble();
-        EXPECT_EQ(f->lab(170)->text(), ggUtil().MascheraNumero(documento, 2, QString(), false, "#,##^"));
+        EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(),
+                  ggUtil().MascheraNumero(documento, 2, QString(), false, "#,##^"));
         for (int i : {130, 140, 150, 160})
             EXPECT_FALSE(f->lab(i)->text().isEmpty()) << i;
         const QAbstractItemModel* griglia = f->dbgDett()->model();

@@ -13,6 +13,9 @@
 #include "DialoghiScriptati.h"
 #include "TestataDiProva.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace CasellaTestata = quote_header::CasellaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -146,7 +149,7 @@ TEST_P(PropagazioneTestata, IlCodiceIvaPassaAlleRigheEAlleSpese) {
         Testata(QStringLiteral("Iva = ") + c.vecchia);
         frmPrvTest* f = Apri6();
         ASSERT_NE(f, nullptr);
-        f->txt(270)->setText(QStringLiteral("10"));
+        f->txt(CampoTestata::Iva)->setText(QStringLiteral("10"));
         pilota->Dialoghi().Rispondi(1); // "&Si"
         EXPECT_TRUE(Salva(*f));
         EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{"Modificato codice Iva" + kAggiorno});
@@ -219,7 +222,7 @@ TEST_P(PropagazioneTestata, LoScontoClienteRicalcolaLeRigheAlCentesimo) {
         Testata(QStringLiteral("Moneta = '%1', ScontoCli = %2").arg(QString::fromUtf8(c.moneta), Lit(c.vecchio)));
         frmPrvTest* f = Apri6(QString::fromUtf8(c.moneta));
         ASSERT_NE(f, nullptr);
-        f->txt(240)->setText(QString::fromUtf8(c.nuovo));
+        f->txt(CampoTestata::ScontoCli)->setText(QString::fromUtf8(c.nuovo));
         pilota->Dialoghi().Rispondi(1);
         EXPECT_TRUE(Salva(*f));
         EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{"Modificato Sconto Cliente" + kAggiorno});
@@ -259,9 +262,9 @@ TEST_P(PropagazioneTestata, LoScontoPagamentoEntraEEsceDalleRighe) {
         Testata(QStringLiteral("ScontoCli = '10', ") + c.testata);
         frmPrvTest* f = Apri6();
         ASSERT_NE(f, nullptr);
-        f->txt(235)->setText(QString::fromUtf8(c.flag));
-        f->che(235)->setCheckState(*c.flag == 'S' ? Qt::Checked : Qt::Unchecked);
-        f->txt(230)->setText(QString::fromUtf8(c.pagamento));
+        f->txt(CampoTestata::ScoPagSuDett)->setText(QString::fromUtf8(c.flag));
+        f->che(CasellaTestata::ScoPagSuDett)->setCheckState(*c.flag == 'S' ? Qt::Checked : Qt::Unchecked);
+        f->txt(CampoTestata::ScontoPag)->setText(QString::fromUtf8(c.pagamento));
         pilota->Dialoghi().Rispondi(1);
         EXPECT_TRUE(Salva(*f));
         EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{QString::fromUtf8(c.domanda) + kAggiorno});
@@ -287,7 +290,7 @@ TEST_P(PropagazioneTestata, UnaRigaALivelliPrendeLaSommaDeiSuoiLivelli) {
         frmPrvTest* f = Apri6();
         ASSERT_NE(f, nullptr);
         shell::globali().gsGesTaglie = taglie ? QStringLiteral("S") : QStringLiteral("N");
-        f->txt(240)->setText(QStringLiteral("10+5"));
+        f->txt(CampoTestata::ScontoCli)->setText(QStringLiteral("10+5"));
         pilota->Dialoghi().Rispondi(1);
         EXPECT_TRUE(Salva(*f));
         if (taglie) {
@@ -334,7 +337,7 @@ TEST_P(PropagazioneTestata, LaProvvigioneTutteOUguali) {
         Testata(QStringLiteral("TipoProvv = 'P', PercProvv1 = %1").arg(*c.vecchia ? c.vecchia : "NULL"));
         frmPrvTest* f = Apri6();
         ASSERT_NE(f, nullptr);
-        f->txt(490)->setText(QString::fromUtf8(c.nuova));
+        f->txt(CampoTestata::PercProvv1)->setText(QString::fromUtf8(c.nuova));
         pilota->Dialoghi().Rispondi(c.risposta);
         EXPECT_TRUE(Salva(*f));
         ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);
@@ -379,7 +382,7 @@ TEST_P(PropagazioneTestata, LaSpesaDelClienteSegueIlCliente) {
         f->msSpesa = QStringLiteral("INC");
         f->msSegnoBase = f->msSegno = QString::fromUtf8(c.segno);
         f->mbCassaPrevCli = c.cassaPrev;
-        f->txt(95)->setText(QStringLiteral("Armadi archivio, rev. 2"));
+        f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Armadi archivio, rev. 2"));
         EXPECT_TRUE(Salva(*f));
         QStringList spese;
         QSqlQuery q(dbProva->db());
@@ -402,7 +405,7 @@ TEST_P(PropagazioneTestata, IlCambioRicalcolaLireEdEuro) {
         frmPrvTest* f = Apri6(QStringLiteral("USD"));
         ASSERT_NE(f, nullptr);
         shell::globali().gsGesTaglie = taglie ? QStringLiteral("S") : QStringLiteral("N");
-        f->txt(410)->setText(QStringLiteral("1,25"));
+        f->txt(CampoTestata::Cambio)->setText(QStringLiteral("1,25"));
         QStringList titoli;
         bool bloccata = false;
         // what the user sees while the rows are rewritten
@@ -435,7 +438,7 @@ TEST_P(PropagazioneTestata, IlCambioRicalcolaLireEdEuro) {
         EXPECT_NEAR(Campo("ValEuro", 2).toDouble(), 62.5, 1e-9);
         EXPECT_NEAR(Campo("ValEuro", 3).toDouble(), -1, 1e-9);
         EXPECT_NEAR(CampoLiv("ValEuro", 1, "S").toDouble(), taglie ? 125 : -1, 1e-9);
-        EXPECT_EQ(f->msCambioBase, f->txt(410)->text());
+        EXPECT_EQ(f->msCambioBase, f->txt(CampoTestata::Cambio)->text());
     }
 }
 
@@ -445,8 +448,8 @@ TEST_P(PropagazioneTestata, UnCambioUgualeNonRicalcola) {
     Testata(QStringLiteral("Moneta = 'USD', Cambio = 1.25"));
     frmPrvTest* f = Apri6(QStringLiteral("USD"));
     ASSERT_NE(f, nullptr);
-    f->txt(410)->setText(QStringLiteral("1,250000"));
-    f->txt(400)->setText(QStringLiteral("Euro"));
+    f->txt(CampoTestata::Cambio)->setText(QStringLiteral("1,250000"));
+    f->txt(CampoTestata::Moneta)->setText(QStringLiteral("Euro"));
     EXPECT_TRUE(Salva(*f));
     EXPECT_NEAR(Campo("ValEuro", 1).toDouble(), -1, 1e-9);
     EXPECT_FALSE(shell::finestre().FormCaricata(QStringLiteral("frmInElab")));
@@ -531,17 +534,17 @@ TEST_P(PropagazioneTestata, IlPrimoSalvataggioAggiungeLeSpeseStandard) {
         SCOPED_TRACE(segno);
         frmPrvTest* f = Apri();
         ASSERT_NE(f, nullptr);
-        f->txt(20)->setText(QStringLiteral("2024"));
-        f->txt(10)->setText(QStringLiteral("0"));
+        f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::Attendi();
         pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
-        f->txt(95)->setText(QStringLiteral("Nuovo preventivo"));
+        f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Nuovo preventivo"));
         f->msSegno = QString::fromUtf8(segno);
         f->msSpesa = QStringLiteral("TRA");
         f->mbCassaPrevCli = true;
         EXPECT_TRUE(Salva(*f));
-        const QString numero = f->txt(10)->text();
+        const QString numero = f->txt(CampoTestata::NumRif)->text();
         QStringList spese;
         QSqlQuery q(dbProva->db());
         ASSERT_TRUE(
@@ -564,8 +567,8 @@ TEST_P(PropagazioneTestata, UnaSpesaStandardRifiutataNonFermaLeAltre) {
                   QStringLiteral("NEW.Spesa = 'IMB'"));
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
-    f->txt(20)->setText(QStringLiteral("2024"));
-    f->txt(10)->setText(QStringLiteral("0"));
+    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
     pilota->Premi(QStringLiteral("Ricerca"));
     PilotaFinestra::Attendi();
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
@@ -579,8 +582,8 @@ TEST_P(PropagazioneTestata, UnaSpesaStandardRifiutataNonFermaLeAltre) {
         << pilota->Dialoghi().testi().first().toStdString();
     QStringList spese;
     QSqlQuery q(dbProva->db());
-    ASSERT_TRUE(q.exec("SELECT Spesa FROM QuotixSpese WHERE Anno = 2024 AND NumRif = " + f->txt(10)->text() +
-                       " ORDER BY Spesa"));
+    ASSERT_TRUE(q.exec("SELECT Spesa FROM QuotixSpese WHERE Anno = 2024 AND NumRif = " +
+                       f->txt(CampoTestata::NumRif)->text() + " ORDER BY Spesa"));
     while (q.next())
         spese << q.value(0).toString();
     EXPECT_EQ(spese, QStringList({"CAS", "TRA"}));

@@ -8,6 +8,8 @@
 #include "TestataDiProva.h"
 #include "frmPrvDett.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -159,7 +161,7 @@ TEST_P(PuliziaTestata, DopoAnnullaUnNuovoPreventivoEComeInUnaFinestraAppenaApert
 
         Mostra(*f, s.mostrato);
         ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-        ASSERT_EQ(f->txt(70)->text(), QStringLiteral("Bianchi & Figli S.n.c."));
+        ASSERT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), QStringLiteral("Bianchi & Figli S.n.c."));
         for (const auto& [nome, valore] : Ricordati(*f))
             if (valore != nuovo.at(nome))
                 cambiati.insert(nome);
@@ -169,7 +171,8 @@ TEST_P(PuliziaTestata, DopoAnnullaUnNuovoPreventivoEComeInUnaFinestraAppenaApert
         Uguali(nuovo, Ricordati(*f));
         Uguali(caselle, Caselle(*f));
         if (QLatin1String(s.tipoPredefinito) == QLatin1String("PRN"))
-            EXPECT_EQ(f->txt(200)->text(), QStringLiteral("01")); // the main list, not the customer's "02"
+            EXPECT_EQ(f->txt(CampoTestata::Listino)->text(),
+                      QStringLiteral("01")); // the main list, not the customer's "02"
     }
     // showing a quote leaves the document type's days as they were: a new quote's come from its own type
     cambiati.insert(QStringLiteral("mlGgScadCli"));
@@ -188,7 +191,7 @@ TEST_P(PuliziaTestata, LaCassaPrevidenzaNonPassaAlPreventivoSuccessivo) {
     auto cassa = [this](const frmPrvTest& f) {
         return Conta(QStringLiteral("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = %1 AND "
                                     "Spesa = 'CAS'")
-                         .arg(f.txt(10)->text()));
+                         .arg(f.txt(CampoTestata::NumRif)->text()));
     };
 
     Nuovo(*f);
@@ -204,7 +207,7 @@ TEST_P(PuliziaTestata, LaCassaPrevidenzaNonPassaAlPreventivoSuccessivo) {
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
     Salva(*f);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->txt(69)->text().remove(QLatin1Char('-')).trimmed(), QString());
+    EXPECT_EQ(f->txt(CampoTestata::Intestatario)->text().remove(QLatin1Char('-')).trimmed(), QString());
     EXPECT_EQ(cassa(*f), 0);
     EXPECT_FALSE(f->mbCassaPrevCli);
 }

@@ -6,6 +6,8 @@
 #include "Dialoghi.h"
 #include "TestataDiProva.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -87,7 +89,7 @@ TEST_P(StampaPreventivo, AccodaIlLavoroERiferisceOgniEsitoDellAttesa) {
         EXPECT_FALSE(q.next());
         EXPECT_EQ(Condiviso("PrnDocProgramma").toString(), QStringLiteral("Quotix /DPRE"));
         EXPECT_EQ(Condiviso("PrnDocTipoStampa").toInt(), 1); // no document date
-        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("5"));
+        EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("5"));
         EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
     }
     EXPECT_EQ(shell::globali().gsKeyPrgPrim, QStringLiteral("PrnDoc"));
@@ -144,8 +146,8 @@ TEST_P(StampaPreventivo, IRifiutiNonAccodanoNulla) {
     // a new quote is saved and not printed
     dbProva->Esegui(QStringLiteral("DELETE FROM DocDaElab"));
     pilota->Premi(QStringLiteral("Annulla"));
-    f->txt(20)->setText(QStringLiteral("2024"));
-    f->txt(10)->setText(QStringLiteral("0"));
+    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
     pilota->Premi(QStringLiteral("Ricerca"));
     ASSERT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Inserimento);
     pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Sale d'attesa"));

@@ -29,6 +29,11 @@
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace CasellaTestata = quote_header::CasellaTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+namespace SceltaTestata = quote_header::SceltaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -76,8 +81,8 @@ protected:
     void Mostra(frmPrvTest& f, int numero) {
         if (Stato(f) == StatoScheda::Memorizzato)
             pilota->Premi(QStringLiteral("Annulla"));
-        f.txt(20)->setText(QStringLiteral("2024"));
-        f.txt(10)->setText(QString::number(numero));
+        f.txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        f.txt(CampoTestata::NumRif)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::Attendi();
     }
@@ -131,8 +136,8 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
                              "WHERE Conto = '0001'"));
     Mostra(*f, 1);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->lab(91)->text(), QStringLiteral("99.999.999,99"));
-    EXPECT_EQ(f->lab(1650)->text(), QStringLiteral("1.234.567,50"));
+    EXPECT_EQ(f->lab(EtichettaTestata::Fido)->text(), QStringLiteral("99.999.999,99"));
+    EXPECT_EQ(f->lab(EtichettaTestata::ClienteARischio)->text(), QStringLiteral("1.234.567,50"));
     for (int p = 0; p < 6; ++p) {
         f->TasPagine()->setCurrentIndex(p);
         PilotaFinestra::Attendi();
@@ -153,7 +158,7 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
     }
     // a customer without a declaration of intent: its frame shows no text; the built-in text of a declaration
     // (three lines) fits its box, inside the frame
-    QLabel* dichiarazione = f->lab(520);
+    QLabel* dichiarazione = f->lab(EtichettaTestata::DicIntentiEsenzione);
     EXPECT_EQ(dichiarazione->text(), QString());
     dichiarazione->setText(QStringLiteral("Oper. non imponib.ai sensi ART.8/C DPR 633/72 e succ.mod.\r\nVostra dich. "
                                           "nr.12345 del  28/02/2024 - Nostra Reg. 12345 del 05/03/2024"));
@@ -282,16 +287,16 @@ TEST_P(FinestraTestata, UnPreventivoMemorizzatoMostraOgniColonnaNelSuoCampo) {
     }
     // the state label and the check boxes follow their stored twins
     Mostra(*f, 2);
-    EXPECT_EQ(f->lab(110)->text(), QStringLiteral("Parz. Evaso"));
-    EXPECT_EQ(f->txt(69)->text(), QStringLiteral("06-01-0002"));
-    EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Sedute sala riunioni"));
+    EXPECT_EQ(f->lab(EtichettaTestata::Stato)->text(), QStringLiteral("Parz. Evaso"));
+    EXPECT_EQ(f->txt(CampoTestata::Intestatario)->text(), QStringLiteral("06-01-0002"));
+    EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Sedute sala riunioni"));
 }
 
 TEST_P(FinestraTestata, UnNuovoPreventivoParteDaiPredefinitiEPrendeIlNumeroSuccessivo) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
-    f->txt(20)->setText(QStringLiteral("2024"));
-    f->txt(10)->setText(QStringLiteral("0"));
+    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
     pilota->Premi(QStringLiteral("Ricerca"));
     ASSERT_EQ(Stato(*f), StatoScheda::Inserimento);
     EXPECT_EQ(f->lblTipOpe()->text(), QStringLiteral("Inserimento"));
@@ -300,15 +305,15 @@ TEST_P(FinestraTestata, UnNuovoPreventivoParteDaiPredefinitiEPrendeIlNumeroSucce
         {100, "N"},   {1150, "MIT"},      {600, "N"}, {620, "N"},  {120, "N"}, {69, ""},   {95, ""}};
     for (const auto& [indice, atteso] : predefiniti)
         EXPECT_EQ(f->txt(indice)->text(), QString::fromUtf8(atteso)) << indice;
-    EXPECT_EQ(f->che(190)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(f->cob(620)->currentIndex(), 0);
+    EXPECT_EQ(f->che(CasellaTestata::PrevAperto)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f->cob(SceltaTestata::EvasioneNota)->currentIndex(), 0);
 
     pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Arredo reception"));
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Hotel Bellavista"));
     pilota->Premi(QStringLiteral("Salva"));
     PilotaFinestra::Attendi();
     EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
     QSqlQuery q(dbProva->db());
     ASSERT_TRUE(q.exec("SELECT Descrizione, RagSocCli, PrevAperto FROM QuotixTest WHERE Anno = 2024 AND NumRif = 7"));
     ASSERT_TRUE(q.next());
@@ -392,7 +397,8 @@ TEST_P(FinestraTestata, ParoleETastiArrivanoAlController) {
         else
             pilota->Tasto(c.tasto, c.modificatori);
         PilotaFinestra::Attendi();
-        EXPECT_EQ(f->txt(20)->text() + QLatin1Char('/') + f->txt(10)->text(), QString::fromLatin1(c.atteso))
+        EXPECT_EQ(f->txt(CampoTestata::Anno)->text() + QLatin1Char('/') + f->txt(CampoTestata::NumRif)->text(),
+                  QString::fromLatin1(c.atteso))
             << c.parola << " " << c.tasto;
     }
     // Alt+A, with nothing changed, goes back to an empty search page
@@ -408,7 +414,7 @@ TEST_P(FinestraTestata, ParoleETastiArrivanoAlController) {
         pilota->Tasto(tasto, mod);
         PilotaFinestra::AttendiTimer(f);
         EXPECT_FALSE(f->InComando());
-        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("1"));
     }
     // "Chiudi" closes the window through the controller
     QPointer<frmPrvTest> finestra(f);
@@ -450,7 +456,7 @@ TEST_P(FinestraTestata, LePagineCambianoConLeLinguetteEConAltCifra) {
         EXPECT_EQ(f->findChild<QWidget*>("PicEvid_0")->geometry().left(), linguetta.left());
     }
     // Alt+digit while the key strip takes input
-    f->txt(10)->setFocus();
+    f->txt(CampoTestata::NumRif)->setFocus();
     pilota->Tasto(Qt::Key_6, Qt::AltModifier);
     PilotaFinestra::Attendi();
     EXPECT_EQ(f->PaginaCorrente(), 5);
@@ -471,37 +477,37 @@ TEST_P(FinestraTestata, CaselleDiSceltaEPulsantiDellAnno) {
     ASSERT_NE(f, nullptr);
     // in a search a right click leaves the box grey: no condition on it
     pilota->Clicca(QStringLiteral("che_190"));
-    EXPECT_EQ(f->txt(190)->text(), QStringLiteral("S"));
-    EXPECT_EQ(f->che(190)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->txt(CampoTestata::PrevAperto)->text(), QStringLiteral("S"));
+    EXPECT_EQ(f->che(CasellaTestata::PrevAperto)->checkState(), Qt::Checked);
     pilota->Clicca(QStringLiteral("che_190"));
-    EXPECT_EQ(f->txt(190)->text(), QStringLiteral("N"));
+    EXPECT_EQ(f->txt(CampoTestata::PrevAperto)->text(), QStringLiteral("N"));
     QMouseEvent destro(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
                        Qt::NoModifier);
-    QApplication::sendEvent(f->che(190), &destro);
-    EXPECT_EQ(f->che(190)->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(f->txt(190)->text(), QString());
+    QApplication::sendEvent(f->che(CasellaTestata::PrevAperto), &destro);
+    EXPECT_EQ(f->che(CasellaTestata::PrevAperto)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(f->txt(CampoTestata::PrevAperto)->text(), QString());
 
     // the year buttons with a blank year only move the focus
-    f->txt(20)->clear();
+    f->txt(CampoTestata::Anno)->clear();
     pilota->Clicca(QStringLiteral("ComAnno_1"));
     EXPECT_EQ(Stato(*f), StatoScheda::Ricerca);
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(20));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(CampoTestata::Anno));
     // with the year: last and first quote of that year, the year kept
-    f->txt(20)->setText(QStringLiteral("2024"));
+    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
     pilota->Clicca(QStringLiteral("ComAnno_1"));
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("6"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("6"));
     pilota->Clicca(QStringLiteral("ComAnno_0"));
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("2024"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), QStringLiteral("2024"));
     EXPECT_EQ(f->Scheda()->CampiPagina(QStringLiteral("Anno")).oiKeyFisso, 0);
     // outside a search a right click changes nothing
     pilota->Clicca(QStringLiteral("che_190"));
-    ASSERT_EQ(f->txt(190)->text(), QStringLiteral("S"));
-    QApplication::sendEvent(f->che(190), &destro);
-    EXPECT_EQ(f->che(190)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->txt(190)->text(), QStringLiteral("S"));
+    ASSERT_EQ(f->txt(CampoTestata::PrevAperto)->text(), QStringLiteral("S"));
+    QApplication::sendEvent(f->che(CasellaTestata::PrevAperto), &destro);
+    EXPECT_EQ(f->che(CasellaTestata::PrevAperto)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->txt(CampoTestata::PrevAperto)->text(), QStringLiteral("S"));
 }
 
 // "Lista" loads and shows the quote list window once; the quote picked there is shown by the header window.
@@ -524,8 +530,8 @@ TEST_P(FinestraTestata, LaListaMostraIlPreventivoScelto) {
     ASSERT_NE(lista->pagina.PaginaScheda(), nullptr);
     lista->pagina.PaginaScheda()->ApriChiaveDaLista({2024, 5});
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(95)->text(), QStringLiteral("Monitor e postazioni operative"));
+    EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Monitor e postazioni operative"));
     pilota->Premi(QStringLiteral("Lista"));
     EXPECT_EQ(lista->caricamenti, 1);
 }
@@ -541,7 +547,8 @@ TEST_P(FinestraTestata, LaChiusuraControllaIlCampoInScritturaEPuoEssereRifiutata
     f->close();
     PilotaFinestra::Attendi();
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->txt(830)->text(), QStringLiteral("Magazzino Sud")); // copied as if the user had left the box
+    EXPECT_EQ(f->txt(CampoTestata::RagSocSped)->text(),
+              QStringLiteral("Magazzino Sud")); // copied as if the user had left the box
     EXPECT_NE(f->Scheda(), nullptr);
     EXPECT_EQ(f->oiLoadOk(), 1);
     pilota->Dialoghi().Rispondi(Msg::Si);

@@ -10,6 +10,11 @@
 #include "DichIntentiUtilizzo.h"
 #include "TestataDiProva.h"
 
+namespace CampoTestata = quote_header::CampoTestata;
+namespace CasellaTestata = quote_header::CasellaTestata;
+namespace DidascaliaTestata = quote_header::DidascaliaTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
+
 using quote_header::frmPrvTest;
 
 namespace {
@@ -89,28 +94,28 @@ TEST_P(TuttoTestata, UnPreventivoMemorizzatoSiMostraDecodificato) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 1);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->lab(40)->text(), "Preventivo");
-    EXPECT_EQ(f->txt(70)->text(), "Rossi Arredamenti S.r.l.");
-    EXPECT_EQ(f->txt(73)->text(), "20121 Milano MI IT");
-    EXPECT_EQ(f->txt(74)->text(), "IT 03912450165");
-    EXPECT_FALSE(f->txt(70)->isEnabled());
-    EXPECT_EQ(f->lab(200)->text(), "Listino rivenditori");
-    EXPECT_EQ(f->lab(220)->text(), "Ricevuta bancaria 30/60 gg f.m.");
-    EXPECT_EQ(f->lab(250)->text(), "Banca Intesa - Filiale di Milano Centro");
-    EXPECT_EQ(f->lab(270)->text(), "Imponibile con aliquota ordinaria 22%");
-    EXPECT_EQ(f->lab(290)->text(), "Magazzino centrale di Milano");
-    EXPECT_EQ(f->lab(400)->text(), "Euro");
-    EXPECT_EQ(f->lab(480)->text(), "Marco Galli");
-    EXPECT_EQ(f->lab(481)->text(), "5");
-    EXPECT_EQ(f->lab(560)->text(), "Inglese");
-    EXPECT_EQ(f->lab(1400)->text(), "Convenzione arredi uffici comunali");
-    EXPECT_EQ(f->txt(810)->text(), "Rossi Arredamenti S.r.l. - Deposito");
-    EXPECT_EQ(f->txt(960)->text(), "Trasporti Lombardi S.r.l.");
-    EXPECT_EQ(f->txt(1130)->text(), "Franco fabbrica");
-    EXPECT_EQ(f->txt(1160)->text(), "A mezzo vettore");
-    EXPECT_EQ(f->txt(1600)->text(), "Nota");
-    EXPECT_EQ(f->che(430)->checkState(), Qt::Checked);
-    EXPECT_EQ(f->lab(91)->text(), "20.000,00");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescFattDocumento)->text(), "Preventivo");
+    EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), "Rossi Arredamenti S.r.l.");
+    EXPECT_EQ(f->txt(CampoTestata::LocalitaVista)->text(), "20121 Milano MI IT");
+    EXPECT_EQ(f->txt(CampoTestata::PartIvaVista)->text(), "IT 03912450165");
+    EXPECT_FALSE(f->txt(CampoTestata::RagSocCliVista)->isEnabled());
+    EXPECT_EQ(f->lab(EtichettaTestata::DescListino)->text(), "Listino rivenditori");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescPagamento)->text(), "Ricevuta bancaria 30/60 gg f.m.");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescBanca)->text(), "Banca Intesa - Filiale di Milano Centro");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescIva)->text(), "Imponibile con aliquota ordinaria 22%");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescMagazzProv)->text(), "Magazzino centrale di Milano");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescMoneta)->text(), "Euro");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescAgente1)->text(), "Marco Galli");
+    EXPECT_EQ(f->lab(EtichettaTestata::ProvvAgente1)->text(), "5");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescLingua)->text(), "Inglese");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescContratto)->text(), "Convenzione arredi uffici comunali");
+    EXPECT_EQ(f->txt(CampoTestata::RagSocSpedVista)->text(), "Rossi Arredamenti S.r.l. - Deposito");
+    EXPECT_EQ(f->txt(CampoTestata::RagSocVettVista)->text(), "Trasporti Lombardi S.r.l.");
+    EXPECT_EQ(f->txt(CampoTestata::DescResaVista)->text(), "Franco fabbrica");
+    EXPECT_EQ(f->txt(CampoTestata::DescTrasportoVista)->text(), "A mezzo vettore");
+    EXPECT_EQ(f->txt(CampoTestata::NotaCliente)->text(), "Nota");
+    EXPECT_EQ(f->che(CasellaTestata::AddebitoBolli)->checkState(), Qt::Checked);
+    EXPECT_EQ(f->lab(EtichettaTestata::Fido)->text(), "20.000,00");
     EXPECT_EQ(f->msSegno, "+");
     EXPECT_EQ(f->msListSconto, "10");
     EXPECT_EQ(f->msListinoDoc, "01");
@@ -132,15 +137,15 @@ TEST_P(TuttoTestata, UnPreventivoSenzaCodiceCliente) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 1);
     Mostra(*f, 4);
-    EXPECT_EQ(f->txt(70)->text(), "Studio Legale Marini");
-    EXPECT_TRUE(f->txt(70)->isEnabled());
+    EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), "Studio Legale Marini");
+    EXPECT_TRUE(f->txt(CampoTestata::RagSocCliVista)->isEnabled());
     EXPECT_EQ(f->msListinoCli, "02");
     EXPECT_EQ(f->msRagOrd, "N");
     EXPECT_TRUE(f->msSpesa.isEmpty());
     EXPECT_FALSE(f->mbCassaPrevCli);
-    EXPECT_EQ(f->che(430)->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(f->lab(91)->text().isEmpty());
-    EXPECT_FALSE(Visibile(f->lab(89)));
+    EXPECT_EQ(f->che(CasellaTestata::AddebitoBolli)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(f->lab(EtichettaTestata::Fido)->text().isEmpty());
+    EXPECT_FALSE(Visibile(f->lab(EtichettaTestata::ContoChiuso)));
 }
 
 // A code whose master row is gone shows an empty description, is not taken for a code not found and lets the
@@ -152,11 +157,11 @@ TEST_P(TuttoTestata, UnCodiceSenzaAnagraficaSiMostraVuoto) {
     ASSERT_NE(f, nullptr);
     Mostra(*f, 6);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    EXPECT_EQ(f->txt(250)->text(), "ZZ99");
-    EXPECT_TRUE(f->lab(250)->text().isEmpty());
-    EXPECT_FALSE(InErrore(f->txt(250)));
+    EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "ZZ99");
+    EXPECT_TRUE(f->lab(EtichettaTestata::DescBanca)->text().isEmpty());
+    EXPECT_FALSE(InErrore(f->txt(CampoTestata::Banca)));
     EXPECT_TRUE(f->msConaseSocio.isEmpty());
-    EXPECT_EQ(f->lab(40)->text(), "Preventivo");
+    EXPECT_EQ(f->lab(EtichettaTestata::DescFattDocumento)->text(), "Preventivo");
     pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Armadi"));
     pilota->Premi(QStringLiteral("Salva"));
     PilotaFinestra::Attendi();
@@ -171,9 +176,10 @@ TEST_P(TuttoTestata, IlCambioMemorizzatoNonSiRilegge) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 6);
-    EXPECT_EQ(f->lab(400)->text(), "Dollaro statunitense");
-    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(f->txt(410), true), 1.25);
-    EXPECT_TRUE(f->txt(410)->isEnabled() || f->txt(410)->isEnabledTo(f->PicPagine(1)));
+    EXPECT_EQ(f->lab(EtichettaTestata::DescMoneta)->text(), "Dollaro statunitense");
+    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(f->txt(CampoTestata::Cambio), true), 1.25);
+    EXPECT_TRUE(f->txt(CampoTestata::Cambio)->isEnabled() ||
+                f->txt(CampoTestata::Cambio)->isEnabledTo(f->PicPagine(1)));
 }
 
 // The declaration of intent: description, text, declared amount, what the documents used and the residual;
@@ -211,36 +217,37 @@ TEST_P(TuttoTestata, DichiarazioneDIntentiResiduoEColore) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 6);
-    EXPECT_EQ(f->lab(310)->text(), "Dichiarazione 2024");
-    EXPECT_EQ(f->lab(312)->text(), "4.000,00");
-    EXPECT_EQ(f->lab(318)->text(), "10.000,00");
-    EXPECT_EQ(f->lab(319)->text(), "6.000,00");
-    EXPECT_FALSE(f->lab(520)->text().isEmpty());
-    EXPECT_FALSE(InErrore(f->label1(310)));
+    EXPECT_EQ(f->lab(EtichettaTestata::DescDicIntenti)->text(), "Dichiarazione 2024");
+    EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiFatture)->text(), "4.000,00");
+    EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiImporto)->text(), "10.000,00");
+    EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiResiduo)->text(), "6.000,00");
+    EXPECT_FALSE(f->lab(EtichettaTestata::DicIntentiEsenzione)->text().isEmpty());
+    EXPECT_FALSE(InErrore(f->label1(DidascaliaTestata::PdcDicIntenti)));
 
     fattura(2, 7000.55);
     f->MostraPdcDicIntenti(true, false);
-    EXPECT_EQ(f->lab(312)->text(), "11.000,55");
-    EXPECT_EQ(f->lab(319)->text(), "-1.000,55");
-    EXPECT_TRUE(InErrore(f->label1(310)));
-    EXPECT_EQ(f->lab(319)->palette().color(QPalette::WindowText), QColor(Qt::red));
-    f->lab(316)->setText(QStringLiteral("999.999,99")); // the frame's amounts show whole up to hundreds of thousands
+    EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiFatture)->text(), "11.000,55");
+    EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiResiduo)->text(), "-1.000,55");
+    EXPECT_TRUE(InErrore(f->label1(DidascaliaTestata::PdcDicIntenti)));
+    EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiResiduo)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    f->lab(EtichettaTestata::DicIntentiOrdini)
+        ->setText(QStringLiteral("999.999,99")); // the frame's amounts show whole up to hundreds of thousands
     for (int i : {312, 314, 316, 318, 319, 91, 92})
         EXPECT_LE(f->lab(i)->sizeHint().width(), f->lab(i)->width()) << i;
     pilota->Fotografa(QStringLiteral("frmPrvTest_dic_intenti_%1").arg(NomeMotore(GetParam())));
 
     // no declaration code: only the customer's active declaration's text and amount
-    f->txt(310)->clear();
+    f->txt(CampoTestata::PdcDicIntenti)->clear();
     f->MostraPdcDicIntenti(true, false);
-    EXPECT_TRUE(f->lab(312)->text().isEmpty());
-    EXPECT_TRUE(f->lab(319)->text().isEmpty());
-    EXPECT_EQ(f->lab(318)->text(), "10.000,00");
-    EXPECT_FALSE(InErrore(f->label1(310)));
+    EXPECT_TRUE(f->lab(EtichettaTestata::DicIntentiFatture)->text().isEmpty());
+    EXPECT_TRUE(f->lab(EtichettaTestata::DicIntentiResiduo)->text().isEmpty());
+    EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiImporto)->text(), "10.000,00");
+    EXPECT_FALSE(InErrore(f->label1(DidascaliaTestata::PdcDicIntenti)));
     // no customer: nothing
-    f->txt(69)->clear();
+    f->txt(CampoTestata::Intestatario)->clear();
     f->MostraPdcDicIntenti(true, false);
-    EXPECT_TRUE(f->lab(318)->text().isEmpty());
-    EXPECT_TRUE(f->lab(520)->text().isEmpty());
+    EXPECT_TRUE(f->lab(EtichettaTestata::DicIntentiImporto)->text().isEmpty());
+    EXPECT_TRUE(f->lab(EtichettaTestata::DicIntentiEsenzione)->text().isEmpty());
 }
 
 // Page 6 lists the orders, delivery notes and invoices made from each quote; the rows are matched by their
