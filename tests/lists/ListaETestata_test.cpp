@@ -79,7 +79,7 @@ TEST_P(ListaETestata, LeCaselleDellAnnoMostranoLAnnoIntero) {
     lista->show();
     for (const QSize& misura : {lista->size(), QSize(1600, 1000), QSize(1280, 800)}) {
         lista->resize(misura);
-        PilotaFinestra::Attendi();
+        PilotaFinestra::AttendiTimer(lista, 1); // the columns stretched by the resize's timer
         for (int indice : {CriterioLista::AnnoDa, CriterioLista::AnnoA}) {
             QLineEdit* anno = lista->txt(indice);
             EXPECT_EQ(anno->text(), QStringLiteral("2024"));

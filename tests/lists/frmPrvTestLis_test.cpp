@@ -552,7 +552,7 @@ TEST_P(ListaPreventiviTest, Schermata) {
     finestra->txt(CriterioLista::AnnoDa)->setText("2023");
     Cerca();
     finestra->resize(finestra->size());
-    QApplication::processEvents(); // the layout the resize asks for
+    PilotaFinestra::AttendiTimer(finestra.get(), 1); // the columns stretched by the resize's timer
     QDir().mkpath(QStringLiteral(QUOTIX_SCHERMATE));
     const QString nome = QStringLiteral(QUOTIX_SCHERMATE "/frmPrvTestLis_%1.png").arg(NomeMotore(GetParam()));
     EXPECT_TRUE(finestra->grab().save(nome));

@@ -189,7 +189,7 @@ TEST_P(FinestraSpeseDoc, IlPrimoImportoFissoSiSalvaConRigaUnoEDatiDelListino) {
     EXPECT_EQ(Cella(*f, "TipoAddebito"), QStringLiteral("I"));
     EXPECT_EQ(Cella(*f, "Iva"), QStringLiteral("22"));
     EXPECT_EQ(Cella(*f, "SoggRitAcc"), QStringLiteral("N"));
-    PilotaFinestra::Attendi();
+    PilotaFinestra::AttendiTimer(f, 1); // the columns stretched by the resize's timer
     EXPECT_TRUE(
         f->grab().save(CartellaSchermate() + QStringLiteral("/frmSpeseDoc_%1.png").arg(NomeMotore(GetParam()))));
     // Every caption of the grid whole ("TipoAddebito", "SoggRitAcc"), also on the screens of 1600x1000 and 1280x800.
@@ -202,7 +202,7 @@ TEST_P(FinestraSpeseDoc, IlPrimoImportoFissoSiSalvaConRigaUnoEDatiDelListino) {
     }
     for (const QSize& schermo : {QSize(1600, 1000), QSize(1280, 800)}) {
         f->resize(schermo);
-        PilotaFinestra::Attendi();
+        PilotaFinestra::AttendiTimer(f, 1);
         EXPECT_TRUE(f->grab().save(CartellaSchermate() + QStringLiteral("/frmSpeseDoc_%1_%2x%3.png")
                                                              .arg(NomeMotore(GetParam()))
                                                              .arg(schermo.width())

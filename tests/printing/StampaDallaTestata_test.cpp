@@ -118,7 +118,7 @@ protected:
         EXPECT_TRUE(finestra.grab().save(cartella.filePath(nome + QStringLiteral(".png"))));
         for (const QSize& schermo : {QSize(1600, 1000), QSize(1280, 800)}) {
             finestra.resize(schermo);
-            PilotaFinestra::Attendi();
+            PilotaFinestra::AttendiTimer(&finestra, 1); // the columns stretched by the resize's timer
             EXPECT_TRUE(finestra.grab().save(
                 cartella.filePath(nome + QStringLiteral("_%1x%2.png").arg(schermo.width()).arg(schermo.height()))));
         }
