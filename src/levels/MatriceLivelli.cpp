@@ -142,9 +142,34 @@ void MatriceLivelli::SqlEleLiv(const QString& psLivello, int piNumLiv) {
     }
 }
 
+namespace {
+
+// The stored level row the record-set stands on.
+RigaLivello LeggiRigaLivello(GestRecordset& rs, const QString& handle) {
+    RigaLivello riga;
+    riga.Anno = qint16(rs.ValoreCampo(handle, QStringLiteral("Anno"), 2).toInt());
+    riga.NumRif = rs.ValoreCampo(handle, QStringLiteral("NumRif"), 3).toInt();
+    riga.RigLiv = rs.ValoreCampo(handle, QStringLiteral("RigLiv"), 3).toInt();
+    riga.Livello1 = rs.ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString();
+    riga.Livello2 = rs.ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString();
+    riga.RigLivOrig = rs.ValoreCampo(handle, QStringLiteral("RigLivOrig"), 3).toInt();
+    riga.UM = rs.ValoreCampo(handle, QStringLiteral("UM"), 8).toString();
+    riga.FatCon = rs.ValoreCampo(handle, QStringLiteral("FatCon"), 5).toDouble();
+    riga.Qta = rs.ValoreCampo(handle, QStringLiteral("Qta"), 5);
+    riga.QtaEvasa = rs.ValoreCampoGrezzo(handle, QStringLiteral("QtaEvasa"));
+    riga.ValUnitario = rs.ValoreCampo(handle, QStringLiteral("ValUnitario"), 5).toDouble();
+    riga.ValTotale = rs.ValoreCampo(handle, QStringLiteral("ValTotale"), 5).toDouble();
+    riga.ScontoTot = rs.ValoreCampo(handle, QStringLiteral("ScontoTot"), 8).toString();
+    riga.FlagStato = rs.ValoreCampo(handle, QStringLiteral("FlagStato"), 8).toString();
+    riga.ValLire = rs.ValoreCampo(handle, QStringLiteral("ValLire"), 5).toDouble();
+    riga.ValEuro = rs.ValoreCampo(handle, QStringLiteral("ValEuro"), 5).toDouble();
+    riga.StatoRiga = rs.ValoreCampo(handle, QStringLiteral("StatoRiga"), 8).toString();
+    return riga;
+}
+
+} // namespace
+
 bool MatriceLivelli::PrepVetLiv() {
-    const UtilGenerali& u = ggUtil();
-    const auto& r = PrezziLivelli::Righe();
     mRigheEscluse.clear();
     mbCaricamentoFallito = false;
     mdQtaSalvata = 0;
@@ -152,115 +177,21 @@ bool MatriceLivelli::PrepVetLiv() {
     GestRecordset rs;
     QString handle;
     try {
-        const bool orizzontale =
-            Membri().osLiv1VertOriz.trimmed().compare(QStringLiteral("O"), Qt::CaseInsensitive) == 0;
-        miIndLiv1 = orizzontale ? 1 : 2;
-        miIndLiv2 = orizzontale ? 2 : 1;
-        const bool gruppo2 = !r.osLivGruppo2.trimmed().isEmpty();
-        SqlEleLiv(r.osLivGruppo1, miIndLiv1);
-        if (gruppo2)
-            SqlEleLiv(r.osLivGruppo2, miIndLiv2);
-        const QStringList livelli1 = msLivello[miIndLiv1].mid(1, miTotLiv[miIndLiv1]);
-        const QStringList livelli2 = gruppo2 ? msLivello[miIndLiv2].mid(1, miTotLiv[miIndLiv2]) : QStringList();
-        const qint64 celle = qint64(std::max<qsizetype>(livelli1.size(), 1)) * std::max<qsizetype>(livelli2.size(), 1);
-        if (celle > MassimoCelle) {
-            mbCaricamentoFallito = true;
-            PreparaCelle({}, {});
-            msDescLivello = QVector<QStringList>(3, QStringList(2));
-            Messaggio(QStringLiteral("L'articolo ha %1 combinazioni di livelli: la matrice ne può mostrare al massimo "
-                                     "%2. Impossibile gestire i livelli da questa finestra.")
-                          .arg(celle)
-                          .arg(MassimoCelle));
-        } else {
-            const auto descrizioni = msDescLivello;
-            PreparaCelle(livelli1, livelli2); // the pricing's vectors, the current cell (1, 1)
-            msDescLivello = descrizioni;
-            while (msDescLivello.size() < 3)
-                msDescLivello.append(QStringList());
-            for (QStringList& d : msDescLivello)
-                while (d.size() < msLivello[0].size())
-                    d.append(QString());
-        }
-
-        const int colonne = NumColonne();
-        const int righe = NumRighe();
-        const auto testi = [&] { return QVector<QStringList>(colonne + 1, QStringList(righe + 1)); };
-        msQta = testi();
-        msFlagStato = testi();
-        msStatoRiga = testi();
-        msQtaProv = testi();
-        msQtaEvasa = testi();
-        mlRigLivOrig = QVector<QVector<qint32>>(colonne + 1, QVector<qint32>(righe + 1, 0));
+        PreparaAssi();
+        DimensionaVettori();
         if (mbCaricamentoFallito)
             return false;
 
-        const QString t = Tabella();
-        const QString sql = QStringLiteral("Select * from ") + t + Filtro();
+        const QString sql = QStringLiteral("Select * from ") + Tabella() + Filtro();
         handle = rs.ApriRecordset(documents::Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
         const bool vuoto = rs.RecordsetVuoto(handle);
         const int regola = Regola();
-        QVector<QVector<bool>> occupata(colonne + 1, QVector<bool>(righe + 1, false));
+        QVector<QVector<bool>> occupata(NumColonne() + 1, QVector<bool>(NumRighe() + 1, false));
         for (rs.PrimoRecord(handle); !rs.FineRecordset(handle); rs.RecordSuccessivo(handle)) {
-            RigaLivello riga;
-            riga.Anno = qint16(rs.ValoreCampo(handle, QStringLiteral("Anno"), 2).toInt());
-            riga.NumRif = rs.ValoreCampo(handle, QStringLiteral("NumRif"), 3).toInt();
-            riga.RigLiv = rs.ValoreCampo(handle, QStringLiteral("RigLiv"), 3).toInt();
-            riga.Livello1 = rs.ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString();
-            riga.Livello2 = rs.ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString();
-            riga.RigLivOrig = rs.ValoreCampo(handle, QStringLiteral("RigLivOrig"), 3).toInt();
-            riga.UM = rs.ValoreCampo(handle, QStringLiteral("UM"), 8).toString();
-            riga.FatCon = rs.ValoreCampo(handle, QStringLiteral("FatCon"), 5).toDouble();
-            riga.Qta = rs.ValoreCampo(handle, QStringLiteral("Qta"), 5);
-            riga.QtaEvasa = rs.ValoreCampoGrezzo(handle, QStringLiteral("QtaEvasa"));
-            riga.ValUnitario = rs.ValoreCampo(handle, QStringLiteral("ValUnitario"), 5).toDouble();
-            riga.ValTotale = rs.ValoreCampo(handle, QStringLiteral("ValTotale"), 5).toDouble();
-            riga.ScontoTot = rs.ValoreCampo(handle, QStringLiteral("ScontoTot"), 8).toString();
-            riga.FlagStato = rs.ValoreCampo(handle, QStringLiteral("FlagStato"), 8).toString();
-            riga.ValLire = rs.ValoreCampo(handle, QStringLiteral("ValLire"), 5).toDouble();
-            riga.ValEuro = rs.ValoreCampo(handle, QStringLiteral("ValEuro"), 5).toDouble();
-            riga.StatoRiga = rs.ValoreCampo(handle, QStringLiteral("StatoRiga"), 8).toString();
+            const RigaLivello riga = LeggiRigaLivello(rs, handle);
             mdQtaSalvata += riga.Qta.toDouble();
             mdImportoSalvato += riga.ValTotale;
-
-            const QString livello2 = gruppo2 ? riga.Livello2 : QString();
-            int i = 0;
-            for (int p = 1; p <= NumTotLiv(miIndLiv1, true) && i == 0; ++p)
-                if (msLivello[miIndLiv1][p].compare(riga.Livello1, Qt::CaseInsensitive) == 0)
-                    i = p;
-            int j = 0;
-            for (int p = 1; p <= NumTotLiv(miIndLiv2, true) && j == 0; ++p)
-                if (NumTotLiv(miIndLiv2, false) == 0 ||
-                    msLivello[miIndLiv2][p].compare(livello2, Qt::CaseInsensitive) == 0)
-                    j = p;
-            const int c = orizzontale ? i : j;
-            const int c2 = orizzontale ? j : i;
-            if (i == 0 || j == 0 || occupata[c][c2]) {
-                mRigheEscluse.append(riga);
-                continue;
-            }
-            occupata[c][c2] = true;
-            msPrezzo[c][c2] = u.MascheraNumero(riga.ValUnitario, r.oiNumDecMonGes, QString(), false,
-                                               QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0"));
-            if (regola == RegolaPrezzo::Unico) {
-                if (msPrezzoUnico == PrezzoMancante) {
-                    msPrezzoUnico = msPrezzo[c][c2];
-                    MettiPrezzi(-1, msPrezzoUnico);
-                }
-            } else if (regola == RegolaPrezzo::PerLivello1) {
-                QString& slot = orizzontale ? msPrezzo[c][0] : msPrezzo[0][c2];
-                if (slot == PrezzoMancante) {
-                    slot = msPrezzo[c][c2];
-                    MettiPrezzi(orizzontale ? c : c2, slot);
-                }
-            }
-            msImporto[c][c2] = u.MascheraNumero(riga.ValTotale, r.oiNumDecMon, QString(), false,
-                                                QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0"));
-            msQta[c][c2] = u.FormattaValore(riga.Qta, r.osNumDecQta);
-            mlRigLivOrig[c][c2] = riga.RigLivOrig;
-            msFlagStato[c][c2] = riga.FlagStato;
-            msStatoRiga[c][c2] = riga.StatoRiga;
-            if (!EUnNull(riga.QtaEvasa) && riga.QtaEvasa.isValid())
-                msQtaEvasa[c][c2] = u.FormattaValore(riga.QtaEvasa, r.osNumDecQta);
+            CollocaRiga(riga, regola, occupata);
         }
         rs.ChiudiRecordset(handle);
         handle.clear();
@@ -269,8 +200,8 @@ bool MatriceLivelli::PrepVetLiv() {
         miQtaTotAbil = 1;
         SbiancaSconti();
         const long sfondo = shell::globali().glColoreSfondo;
-        for (int c = 1; c <= colonne; ++c)
-            for (int c2 = 1; c2 <= righe; ++c2) {
+        for (int c = 1; c <= NumColonne(); ++c)
+            for (int c2 = 1; c2 <= NumRighe(); ++c2) {
                 mlColPrezzo[c][c2] = sfondo;
                 mlColImporto[c][c2] = sfondo;
             }
@@ -281,6 +212,94 @@ bool MatriceLivelli::PrepVetLiv() {
         shell::frmMsgCom::MsgErrfrm();
         return false;
     }
+}
+
+void MatriceLivelli::PreparaAssi() {
+    const auto& r = PrezziLivelli::Righe();
+    const bool orizzontale = Membri().osLiv1VertOriz.trimmed().compare(QStringLiteral("O"), Qt::CaseInsensitive) == 0;
+    miIndLiv1 = orizzontale ? 1 : 2;
+    miIndLiv2 = orizzontale ? 2 : 1;
+    const bool gruppo2 = !r.osLivGruppo2.trimmed().isEmpty();
+    SqlEleLiv(r.osLivGruppo1, miIndLiv1);
+    if (gruppo2)
+        SqlEleLiv(r.osLivGruppo2, miIndLiv2);
+    const QStringList livelli1 = msLivello[miIndLiv1].mid(1, miTotLiv[miIndLiv1]);
+    const QStringList livelli2 = gruppo2 ? msLivello[miIndLiv2].mid(1, miTotLiv[miIndLiv2]) : QStringList();
+    const qint64 celle = qint64(std::max<qsizetype>(livelli1.size(), 1)) * std::max<qsizetype>(livelli2.size(), 1);
+    if (celle > MassimoCelle) {
+        mbCaricamentoFallito = true;
+        PreparaCelle({}, {});
+        msDescLivello = QVector<QStringList>(3, QStringList(2));
+        Messaggio(QStringLiteral("L'articolo ha %1 combinazioni di livelli: la matrice ne può mostrare al massimo "
+                                 "%2. Impossibile gestire i livelli da questa finestra.")
+                      .arg(celle)
+                      .arg(MassimoCelle));
+        return;
+    }
+    const auto descrizioni = msDescLivello;
+    PreparaCelle(livelli1, livelli2); // the pricing's vectors, the current cell (1, 1)
+    msDescLivello = descrizioni;
+    while (msDescLivello.size() < 3)
+        msDescLivello.append(QStringList());
+    for (QStringList& d : msDescLivello)
+        while (d.size() < msLivello[0].size())
+            d.append(QString());
+}
+
+void MatriceLivelli::DimensionaVettori() {
+    const int colonne = NumColonne();
+    const int righe = NumRighe();
+    const auto testi = [&] { return QVector<QStringList>(colonne + 1, QStringList(righe + 1)); };
+    msQta = testi();
+    msFlagStato = testi();
+    msStatoRiga = testi();
+    msQtaProv = testi();
+    msQtaEvasa = testi();
+    mlRigLivOrig = QVector<QVector<qint32>>(colonne + 1, QVector<qint32>(righe + 1, 0));
+}
+
+void MatriceLivelli::CollocaRiga(const RigaLivello& riga, int regola, QVector<QVector<bool>>& occupata) {
+    const UtilGenerali& u = ggUtil();
+    const auto& r = PrezziLivelli::Righe();
+    const bool orizzontale = miIndLiv1 == 1;
+    const QString livello2 = r.osLivGruppo2.trimmed().isEmpty() ? QString() : riga.Livello2;
+    int i = 0;
+    for (int p = 1; p <= NumTotLiv(miIndLiv1, true) && i == 0; ++p)
+        if (msLivello[miIndLiv1][p].compare(riga.Livello1, Qt::CaseInsensitive) == 0)
+            i = p;
+    int j = 0;
+    for (int p = 1; p <= NumTotLiv(miIndLiv2, true) && j == 0; ++p)
+        if (NumTotLiv(miIndLiv2, false) == 0 || msLivello[miIndLiv2][p].compare(livello2, Qt::CaseInsensitive) == 0)
+            j = p;
+    const int c = orizzontale ? i : j;
+    const int c2 = orizzontale ? j : i;
+    if (i == 0 || j == 0 || occupata[c][c2]) {
+        mRigheEscluse.append(riga);
+        return;
+    }
+    occupata[c][c2] = true;
+    msPrezzo[c][c2] = u.MascheraNumero(riga.ValUnitario, r.oiNumDecMonGes, QString(), false, QStringLiteral("#,##0"), 0,
+                                       QString(), QStringLiteral("0"));
+    if (regola == RegolaPrezzo::Unico) {
+        if (msPrezzoUnico == PrezzoMancante) {
+            msPrezzoUnico = msPrezzo[c][c2];
+            MettiPrezzi(-1, msPrezzoUnico);
+        }
+    } else if (regola == RegolaPrezzo::PerLivello1) {
+        QString& slot = orizzontale ? msPrezzo[c][0] : msPrezzo[0][c2];
+        if (slot == PrezzoMancante) {
+            slot = msPrezzo[c][c2];
+            MettiPrezzi(orizzontale ? c : c2, slot);
+        }
+    }
+    msImporto[c][c2] = u.MascheraNumero(riga.ValTotale, r.oiNumDecMon, QString(), false, QStringLiteral("#,##0"), 0,
+                                        QString(), QStringLiteral("0"));
+    msQta[c][c2] = u.FormattaValore(riga.Qta, r.osNumDecQta);
+    mlRigLivOrig[c][c2] = riga.RigLivOrig;
+    msFlagStato[c][c2] = riga.FlagStato;
+    msStatoRiga[c][c2] = riga.StatoRiga;
+    if (!EUnNull(riga.QtaEvasa) && riga.QtaEvasa.isValid())
+        msQtaEvasa[c][c2] = u.FormattaValore(riga.QtaEvasa, r.osNumDecQta);
 }
 
 // ---- cells ----------------------------------------------------------------------------------------------------
@@ -354,7 +373,6 @@ QString MatriceLivelli::Inserimento(const RigaLivello& riga) const {
 }
 
 bool MatriceLivelli::SalvaDati() {
-    const UtilGenerali& u = ggUtil();
     const auto& g = shell::globali();
     if (miAbilRw == 0) {
         Messaggio(QStringLiteral("Livelli non modificabili: impossibile salvare"));
@@ -365,61 +383,9 @@ bool MatriceLivelli::SalvaDati() {
         return false;
     }
     try {
-        const int colonne = NumColonne();
-        const int righe = NumRighe();
-        if (shell::ConfrontaValori(TotaliCelle().first, 0, -8) == 0) {
-            Messaggio(QStringLiteral("Impossibile salvare senza inserire delle quantità"));
+        if (!MatriceSalvabile())
             return false;
-        }
-        if (CampoErrato())
-            return false;
-        for (int c = 1; c <= colonne; ++c)
-            for (int c2 = 1; c2 <= righe; ++c2)
-                if (mlColPrezzo[c][c2] == g.glColoreErrore || mlColImporto[c][c2] == g.glColoreErrore) {
-                    Messaggio(QStringLiteral("ci sono dei dati non validi"));
-                    MostraCellaErrata(c, c2);
-                    return false;
-                }
-        // A processed level row is never removed by emptying its cell.
-        for (int c = 1; c <= colonne; ++c)
-            for (int c2 = 1; c2 <= righe; ++c2)
-                if (Processata(c, c2) && QtaCella(c, c2) <= 0) {
-                    const auto [l1, l2] = CodiciCella(c, c2);
-                    Messaggio(QStringLiteral("Il livello %1 è già evaso: impossibile togliere la sua quantità")
-                                  .arg(l2 == SenzaLivello2() ? l1 : l1 + QStringLiteral(" / ") + l2));
-                    MostraCellaErrata(c, c2);
-                    return false;
-                }
-
-        const auto& r = PrezziLivelli::Righe();
-        const QString sconto = Testo(80);
-        QList<RigaLivello> nuove;
-        for (int c = 1; c <= colonne; ++c)
-            for (int c2 = 1; c2 <= righe; ++c2) {
-                const double q = QtaCella(c, c2);
-                if (q <= 0)
-                    continue;
-                RigaLivello riga;
-                std::tie(riga.Livello1, riga.Livello2) = CodiciCella(c, c2);
-                riga.RigLivOrig = mlRigLivOrig[c][c2];
-                riga.UM = Membri().osUm;
-                riga.FatCon = Membri().odFatCon;
-                riga.Qta = q;
-                riga.ValUnitario = u.ValoreDouble(msPrezzo[c][c2]);
-                riga.ValTotale = u.ValoreDouble(msImporto[c][c2]);
-                riga.ScontoTot = sconto;
-                riga.FlagStato = msFlagStato[c][c2];
-                util::ValoriValuta valori;
-                util::ConvertiValuta(msImporto[c][c2], r.osCambio, r.osMonOper, r.osMoneta, valori, true, true, true,
-                                     QVariant(), QVariant(), QVariant(), false, false, QStringLiteral("E"),
-                                     QStringLiteral("E"), false);
-                riga.ValLire = valori.lire;
-                riga.ValEuro = valori.euro;
-                if (!u.EVuoto(QVariant(msQtaEvasa[c][c2]), 8, 1, false))
-                    riga.QtaEvasa = u.ValoreDouble(msQtaEvasa[c][c2]);
-                riga.StatoRiga = msStatoRiga[c][c2];
-                nuove.append(riga);
-            }
+        const QList<RigaLivello> nuove = RigheDelleCelle();
 
         // One transaction: either the whole matrix is stored or the rows stay as they were.
         GuardiaTransazione guardia(0);
@@ -439,16 +405,80 @@ bool MatriceLivelli::SalvaDati() {
         mdQtaSalvata = qta;
         mdImportoSalvato = importo;
         MembriLivelli& m = Membri();
-        m.osDetScontoArt = Testo(90);
-        m.osDetScontoClie = Testo(120);
-        m.osDetScontoQta = Testo(100);
-        m.osDetScontoTab = Testo(110);
-        m.osDetScontoTot = Testo(80);
+        m.osDetScontoArt = Testo(CampoLivelli::ScontoArt);
+        m.osDetScontoClie = Testo(CampoLivelli::ScontoCli);
+        m.osDetScontoQta = Testo(CampoLivelli::ScontoQta);
+        m.osDetScontoTab = Testo(CampoLivelli::ScontoTab);
+        m.osDetScontoTot = Testo(CampoLivelli::ScontoTot);
         return true;
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
         return false;
     }
+}
+
+bool MatriceLivelli::MatriceSalvabile() {
+    const auto& g = shell::globali();
+    const int colonne = NumColonne();
+    const int righe = NumRighe();
+    if (shell::ConfrontaValori(TotaliCelle().first, 0, -8) == 0) {
+        Messaggio(QStringLiteral("Impossibile salvare senza inserire delle quantità"));
+        return false;
+    }
+    if (CampoErrato())
+        return false;
+    for (int c = 1; c <= colonne; ++c)
+        for (int c2 = 1; c2 <= righe; ++c2)
+            if (mlColPrezzo[c][c2] == g.glColoreErrore || mlColImporto[c][c2] == g.glColoreErrore) {
+                Messaggio(QStringLiteral("ci sono dei dati non validi"));
+                MostraCellaErrata(c, c2);
+                return false;
+            }
+    // A processed level row is never removed by emptying its cell.
+    for (int c = 1; c <= colonne; ++c)
+        for (int c2 = 1; c2 <= righe; ++c2)
+            if (Processata(c, c2) && QtaCella(c, c2) <= 0) {
+                const auto [l1, l2] = CodiciCella(c, c2);
+                Messaggio(QStringLiteral("Il livello %1 è già evaso: impossibile togliere la sua quantità")
+                              .arg(l2 == SenzaLivello2() ? l1 : l1 + QStringLiteral(" / ") + l2));
+                MostraCellaErrata(c, c2);
+                return false;
+            }
+    return true;
+}
+
+QList<RigaLivello> MatriceLivelli::RigheDelleCelle() {
+    const UtilGenerali& u = ggUtil();
+    const auto& r = PrezziLivelli::Righe();
+    const QString sconto = Testo(CampoLivelli::ScontoTot);
+    QList<RigaLivello> nuove;
+    for (int c = 1; c <= NumColonne(); ++c)
+        for (int c2 = 1; c2 <= NumRighe(); ++c2) {
+            const double q = QtaCella(c, c2);
+            if (q <= 0)
+                continue;
+            RigaLivello riga;
+            std::tie(riga.Livello1, riga.Livello2) = CodiciCella(c, c2);
+            riga.RigLivOrig = mlRigLivOrig[c][c2];
+            riga.UM = Membri().osUm;
+            riga.FatCon = Membri().odFatCon;
+            riga.Qta = q;
+            riga.ValUnitario = u.ValoreDouble(msPrezzo[c][c2]);
+            riga.ValTotale = u.ValoreDouble(msImporto[c][c2]);
+            riga.ScontoTot = sconto;
+            riga.FlagStato = msFlagStato[c][c2];
+            util::ValoriValuta valori;
+            util::ConvertiValuta(msImporto[c][c2], r.osCambio, r.osMonOper, r.osMoneta, valori, true, true, true,
+                                 QVariant(), QVariant(), QVariant(), false, false, QStringLiteral("E"),
+                                 QStringLiteral("E"), false);
+            riga.ValLire = valori.lire;
+            riga.ValEuro = valori.euro;
+            if (!u.EVuoto(QVariant(msQtaEvasa[c][c2]), 8, 1, false))
+                riga.QtaEvasa = u.ValoreDouble(msQtaEvasa[c][c2]);
+            riga.StatoRiga = msStatoRiga[c][c2];
+            nuove.append(riga);
+        }
+    return nuove;
 }
 
 bool MatriceLivelli::NoDatiMem() {

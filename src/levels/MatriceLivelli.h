@@ -99,6 +99,18 @@ protected:
     virtual void DopoCancellazione() {}
 
 private:
+    // The article's levels on the two axes (group 1 across when osLiv1VertOriz is "O") and the pricing's cell
+    // vectors; a matrix over MassimoCelle cells is refused, said and marked as a failed load.
+    void PreparaAssi();
+    // The cell vectors of the stored level rows sized on the axes, empty.
+    void DimensionaVettori();
+    // A stored level row into the cell of its levels; one whose levels have no cell, or whose cell is taken, is
+    // kept aside (mRigheEscluse). `regola` is the article's price-sharing rule.
+    void CollocaRiga(const RigaLivello& riga, int regola, QVector<QVector<bool>>& occupata);
+    // The checks before a save: false, said and the focus on the fault, when the matrix cannot be saved.
+    bool MatriceSalvabile();
+    // One level row for each cell with a positive quantity.
+    QList<RigaLivello> RigheDelleCelle();
     QString Tabella() const;
     QString Filtro() const;
     double QtaCella(int c, int c2);

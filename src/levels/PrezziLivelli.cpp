@@ -73,21 +73,21 @@ void PrezziLivelli::AzzMemSconti(bool pbNorec) {
 void PrezziLivelli::SbiancaSconti() {
     const bool promozione = Promozione();
     const auto& m = m_membri;
-    Scrivi(90, promozione ? QString() : m.osDetScontoArt);
-    Scrivi(120, promozione ? QString() : m.osDetScontoClie);
-    Scrivi(100, promozione ? QString() : m.osDetScontoQta);
-    Scrivi(110, promozione ? QString() : m.osDetScontoTab);
-    Scrivi(80, promozione ? QString() : m.osDetScontoTot);
+    Scrivi(CampoLivelli::ScontoArt, promozione ? QString() : m.osDetScontoArt);
+    Scrivi(CampoLivelli::ScontoCli, promozione ? QString() : m.osDetScontoClie);
+    Scrivi(CampoLivelli::ScontoQta, promozione ? QString() : m.osDetScontoQta);
+    Scrivi(CampoLivelli::ScontoTab, promozione ? QString() : m.osDetScontoTab);
+    Scrivi(CampoLivelli::ScontoTot, promozione ? QString() : m.osDetScontoTot);
     if (SbiancaMostraTotale())
         MostraScontoTot(false);
 }
 
 void PrezziLivelli::MostraScontiDet() {
-    Scrivi(120, m_membri.osDetScontoClie);
-    Scrivi(110, m_membri.osDetScontoTab);
-    Scrivi(90, m_membri.osDetScontoArt);
-    Scrivi(100, m_membri.osDetScontoQta);
-    Scrivi(80, m_membri.osDetScontoTot);
+    Scrivi(CampoLivelli::ScontoCli, m_membri.osDetScontoClie);
+    Scrivi(CampoLivelli::ScontoTab, m_membri.osDetScontoTab);
+    Scrivi(CampoLivelli::ScontoArt, m_membri.osDetScontoArt);
+    Scrivi(CampoLivelli::ScontoQta, m_membri.osDetScontoQta);
+    Scrivi(CampoLivelli::ScontoTot, m_membri.osDetScontoTot);
     MostraScontoTot(false);
 }
 
@@ -98,12 +98,13 @@ void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
     const auto& r = Righe();
     auto& m = m_membri;
     documents::RichiestaScontiRiga richiesta;
-    richiesta.campi = {Testo(120), Testo(90), Testo(100), Testo(110), Testo(60)};
+    richiesta.campi = {Testo(CampoLivelli::ScontoCli), Testo(CampoLivelli::ScontoArt), Testo(CampoLivelli::ScontoQta),
+                       Testo(CampoLivelli::ScontoTab), Testo(CampoLivelli::PrezzoUnitario)};
     richiesta.memoria = {memoria.odQtaPrezzo,       memoria.osModScontoQta, m.osDetScontoQta,
                          memoria.odTabPrezzo,       memoria.osModScontoTab, m.osDetScontoTab,
                          memoria.osArtLisModSconto, memoria.osArtLisSconto, m.odPercRidProvv,
                          m.odPercRidProvvQta};
-    richiesta.articolo = Testo(20);
+    richiesta.articolo = Testo(CampoLivelli::Articolo);
     richiesta.quantita = qta;
     richiesta.moneta = r.osMoneta;
     richiesta.scontoArticolo = m.osDetScontoArt;
@@ -124,11 +125,11 @@ void PrezziLivelli::ElaboraSconti(bool pbAggPrezzi, bool pbRicalcSconti) {
         if (Testo(indiceTxt) != testo)
             Scrivi(indiceTxt, testo);
     };
-    mostra(120, esito.campi.cliente);
-    mostra(90, esito.campi.articolo);
-    mostra(100, esito.campi.quantita);
-    mostra(110, esito.campi.tabella);
-    mostra(60, esito.campi.prezzo);
+    mostra(CampoLivelli::ScontoCli, esito.campi.cliente);
+    mostra(CampoLivelli::ScontoArt, esito.campi.articolo);
+    mostra(CampoLivelli::ScontoQta, esito.campi.quantita);
+    mostra(CampoLivelli::ScontoTab, esito.campi.tabella);
+    mostra(CampoLivelli::PrezzoUnitario, esito.campi.prezzo);
     memoria.odQtaPrezzo = esito.memoria.prezzoQta;
     memoria.osModScontoQta = esito.memoria.modoQta;
     m.osDetScontoQta = esito.memoria.scontoQta;
@@ -162,10 +163,10 @@ void PrezziLivelli::ScontiDaCapo() {
 bool PrezziLivelli::CercaScontoQuantita() {
     const ValoriRigheLivelli& v = Righe();
     util::MessaggiServizio messaggi;
-    const bool trovato =
-        documents::CercaScontoQta(Testo(20), QtaTot(), Testo(710), memoria.odQtaPrezzo, memoria.osModScontoQta,
-                                  m_membri.osDetScontoQta, Testo(100), v.osIntTipo, v.osIntest, v.osCategoria,
-                                  v.osArtGruppo, v.osArtSottoGru, v.osTabSconti, m_membri.odPercRidProvvQta, messaggi);
+    const bool trovato = documents::CercaScontoQta(
+        Testo(CampoLivelli::Articolo), QtaTot(), Testo(CampoLivelli::Moneta), memoria.odQtaPrezzo,
+        memoria.osModScontoQta, m_membri.osDetScontoQta, Testo(CampoLivelli::ScontoQta), v.osIntTipo, v.osIntest,
+        v.osCategoria, v.osArtGruppo, v.osArtSottoGru, v.osTabSconti, m_membri.odPercRidProvvQta, messaggi);
     util::MostraMessaggi(messaggi);
     return trovato;
 }
@@ -175,20 +176,22 @@ double PrezziLivelli::QtaTot() {
 }
 
 void PrezziLivelli::CalcScontoTot(bool pbAggPrezzo) {
-    Scrivi(80, util::UnisciSconti({Testo(90), Testo(120), Testo(100), Testo(110)}));
+    Scrivi(CampoLivelli::ScontoTot,
+           util::UnisciSconti({Testo(CampoLivelli::ScontoArt), Testo(CampoLivelli::ScontoCli),
+                               Testo(CampoLivelli::ScontoQta), Testo(CampoLivelli::ScontoTab)}));
     MostraScontoTot(pbAggPrezzo);
 }
 
 void PrezziLivelli::MostraScontoTot(bool pbAggPrezzo) {
     bool errore = false;
-    const double percentuale = util::ScontoEquivalente(Testo(80), errore, 0, 6);
-    UtilGenerali::ImpostaTestoControllo(m_controlli.lab(80), TestoNumero(percentuale));
+    const double percentuale = util::ScontoEquivalente(Testo(CampoLivelli::ScontoTot), errore, 0, 6);
+    UtilGenerali::ImpostaTestoControllo(m_controlli.lab(DatoLivelli::ScontoEquivalente), TestoNumero(percentuale));
     const auto& g = shell::globali();
     if (errore) {
         m_controlli.MostraMessaggio(QStringLiteral("Sconto non valido"));
-        UtilGenerali::ImpostaColoreSfondo(m_controlli.txt(80), g.glColoreErrore);
+        UtilGenerali::ImpostaColoreSfondo(m_controlli.txt(CampoLivelli::ScontoTot), g.glColoreErrore);
     } else {
-        UtilGenerali::ImpostaColoreSfondo(m_controlli.txt(80), g.glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(m_controlli.txt(CampoLivelli::ScontoTot), g.glColoreSfondo);
     }
     if (!pbAggPrezzo)
         return;
@@ -202,12 +205,12 @@ void PrezziLivelli::MostraScontoTot(bool pbAggPrezzo) {
 double PrezziLivelli::UnitScont(Cella cella) {
     const UtilGenerali& u = ggUtil();
     const double prezzo = u.ValoreDouble(TestoPrezzo(cella));
-    return util::ApplicaSconto(prezzo, u.ValoreDouble(m_controlli.lab(80)), Righe().oiNumDecMonGes,
-                               shell::globali().gbArrUnitIntermedio);
+    return util::ApplicaSconto(prezzo, u.ValoreDouble(m_controlli.lab(DatoLivelli::ScontoEquivalente)),
+                               Righe().oiNumDecMonGes, shell::globali().gbArrUnitIntermedio);
 }
 
 double PrezziLivelli::TotScont(double pdValue) {
-    return util::TogliSconto(pdValue, ggUtil().ValoreDouble(m_controlli.lab(80)), 0, false);
+    return util::TogliSconto(pdValue, ggUtil().ValoreDouble(m_controlli.lab(DatoLivelli::ScontoEquivalente)), 0, false);
 }
 
 void PrezziLivelli::CalcPrezzo(int piBaseCalc, Cella cella) {
@@ -275,9 +278,9 @@ int PrezziLivelli::CercaPrezzo(Cella cella, QVariant& pvPrezzo, bool pbSoloScont
         documents::RichiestaPrezzoRiga richiesta;
         richiesta.tipoImporto = r.osQualeImporto;
         richiesta.tipoConto = r.osIntTipo;
-        richiesta.conto = Testo(670);
+        richiesta.conto = Testo(CampoLivelli::Intest);
         richiesta.annoMag = m_membri.oiAnnoMag;
-        richiesta.articolo = Testo(20);
+        richiesta.articolo = Testo(CampoLivelli::Articolo);
         richiesta.listino = listino;
         richiesta.listinoIvato = ivato;
         richiesta.documentoIvato = r.osPrzIvato;
@@ -317,20 +320,20 @@ int PrezziLivelli::CercaPrezzo(Cella cella, QVariant& pvPrezzo, bool pbSoloScont
 
 void PrezziLivelli::MostraDispGiac() {
     auto& c = m_controlli;
-    QWidget* avviso = c.label1(140);
+    QWidget* avviso = c.label1(DidascaliaLivelli::GiacenzaNegativa);
     if (m_membri.oiAnnoMag == 0 || LivelliIncompleti()) {
-        UtilGenerali::ImpostaTestoControllo(c.lab(130), QString());
-        UtilGenerali::ImpostaTestoControllo(c.lab(140), QString());
+        UtilGenerali::ImpostaTestoControllo(c.lab(DatoLivelli::Disponibilita), QString());
+        UtilGenerali::ImpostaTestoControllo(c.lab(DatoLivelli::Giacenza), QString());
         if (avviso)
             avviso->setHidden(true);
         return;
     }
     double disponibilita = 0;
     double giacenza = 0;
-    util::ProgressiviArticolo(Testo(20), m_membri.oiAnnoMag, Righe().osMagazzino, Testo(30), Testo(40), &disponibilita,
-                              &giacenza);
-    UtilGenerali::ImpostaTestoControllo(c.lab(130), TestoNumero(disponibilita));
-    UtilGenerali::ImpostaTestoControllo(c.lab(140), TestoNumero(giacenza));
+    util::ProgressiviArticolo(Testo(CampoLivelli::Articolo), m_membri.oiAnnoMag, Righe().osMagazzino,
+                              Testo(CampoLivelli::Livello1), Testo(CampoLivelli::Livello2), &disponibilita, &giacenza);
+    UtilGenerali::ImpostaTestoControllo(c.lab(DatoLivelli::Disponibilita), TestoNumero(disponibilita));
+    UtilGenerali::ImpostaTestoControllo(c.lab(DatoLivelli::Giacenza), TestoNumero(giacenza));
     const QString segnala = Righe().osSegnalGiac;
     const bool avvisa =
         giacenza < 0 && (util::UgualeA(segnala, QStringLiteral("S")) || util::UgualeA(segnala, QStringLiteral("B")));

@@ -15,7 +15,7 @@ class ControlliLivelli;
 
 // A cell of the level matrix: column c (axis 1, across) and row c2 (axis 2, down), from 1. The default, -1, is
 // the level row being edited: the list window's only row, the matrix window's current cell as the detail boxes
-// show it (unit price in txt(60), amount in txt(70)).
+// show it (unit price in txt(PrezzoUnitario), amount in txt(Importo)).
 struct Cella {
     int c = -1;
     int c2 = -1;
@@ -79,8 +79,8 @@ public:
     void IvaPrezzo();
     // F2 on the total discount: the quantity discount forgotten and every discount sought afresh, then repriced.
     void ScontiDaCapo();
-    // The equivalent percentage of the total discount into lab(80); an invalid cascade shows "Sconto non valido",
-    // paints the box in the error colour and counts as 0. With `pbAggPrezzo` the level row is repriced (the
+    // The equivalent percentage of the total discount into lab(ScontoEquivalente); an invalid cascade shows "Sconto non
+    // valido", paints the box in the error colour and counts as 0. With `pbAggPrezzo` the level row is repriced (the
     // matrix: the current cell, then every cell).
     void MostraScontoTot(bool pbAggPrezzo);
     // Reprices a level row: base 1 from the unit price, 2 from the amount, any other (0) from the unit price

@@ -27,26 +27,27 @@ void PrezziLivelliElenco::AzzMemSconti() {
 // ---- where the level row lives ----------------------------------------------------------------------------
 
 QString PrezziLivelliElenco::TestoQta(Cella) {
-    return Testo(50);
+    return Testo(CampoLivelli::Quantita);
 }
 QString PrezziLivelliElenco::TestoPrezzo(Cella) {
-    return Testo(60);
+    return Testo(CampoLivelli::PrezzoUnitario);
 }
 void PrezziLivelliElenco::ImpostaPrezzo(Cella, const QString& testo) {
-    Scrivi(60, testo);
+    Scrivi(CampoLivelli::PrezzoUnitario, testo);
 }
 QString PrezziLivelliElenco::TestoImporto(Cella) {
-    return Testo(70);
+    return Testo(CampoLivelli::Importo);
 }
 void PrezziLivelliElenco::ImpostaImporto(Cella, const QString& testo) {
-    Scrivi(70, testo);
+    Scrivi(CampoLivelli::Importo, testo);
 }
 
 void PrezziLivelliElenco::ImpostaQtaCalcolata(Cella, double qta, bool daTotale) {
     const int decimali = shell::globali().giNumDecQta;
-    Scrivi(50, ggUtil().MascheraNumero(qta, decimali, QString(), false,
-                                       daTotale ? QStringLiteral("#,###") : QStringLiteral("#,##0"), 0, QString(),
-                                       daTotale ? QStringLiteral("^") : QStringLiteral("0")));
+    Scrivi(CampoLivelli::Quantita,
+           ggUtil().MascheraNumero(qta, decimali, QString(), false,
+                                   daTotale ? QStringLiteral("#,###") : QStringLiteral("#,##0"), 0, QString(),
+                                   daTotale ? QStringLiteral("^") : QStringLiteral("0")));
 }
 
 double PrezziLivelliElenco::SommaQta() {
@@ -62,33 +63,34 @@ double PrezziLivelliElenco::SommaQta() {
                 throw;
         }
     }
-    return u.ValoreDouble(Controlli().lab(270)) - memorizzata + u.ValoreDouble(Controlli().txt(50));
+    return u.ValoreDouble(Controlli().lab(DatoLivelli::QtaTotale)) - memorizzata +
+           u.ValoreDouble(Controlli().txt(CampoLivelli::Quantita));
 }
 
 void PrezziLivelliElenco::LivelliCella(Cella, QString& livello1, QString& livello2) {
-    livello1 = Testo(30);
-    livello2 = Testo(40);
+    livello1 = Testo(CampoLivelli::Livello1);
+    livello2 = Testo(CampoLivelli::Livello2);
 }
 
 double PrezziLivelliElenco::FattoreConversione() {
-    return ggUtil().ValoreDouble(Controlli().txt(320));
+    return ggUtil().ValoreDouble(Controlli().txt(CampoLivelli::FatCon));
 }
 
 QString PrezziLivelliElenco::UnitaMisura() {
-    return Testo(310);
+    return Testo(CampoLivelli::Um);
 }
 
 bool PrezziLivelliElenco::LivelliIncompleti() {
     const UtilGenerali& u = ggUtil();
-    return u.EVuoto(Controlli().txt(30)) || u.EVuoto(Controlli().txt(40));
+    return u.EVuoto(Controlli().txt(CampoLivelli::Livello1)) || u.EVuoto(Controlli().txt(CampoLivelli::Livello2));
 }
 
 void PrezziLivelliElenco::CalcLiraEuro() {
     const auto& r = Righe();
     util::ValoriValuta valori;
-    util::ConvertiValuta(Testo(70), r.osCambio, r.osMonOper, r.osMoneta, valori, true, true, true);
-    UtilGenerali::ImpostaTestoControllo(Controlli().lab(290), TestoNumero(valori.lire));
-    UtilGenerali::ImpostaTestoControllo(Controlli().lab(300), TestoNumero(valori.euro));
+    util::ConvertiValuta(Testo(CampoLivelli::Importo), r.osCambio, r.osMonOper, r.osMoneta, valori, true, true, true);
+    UtilGenerali::ImpostaTestoControllo(Controlli().lab(DatoLivelli::ValLire), TestoNumero(valori.lire));
+    UtilGenerali::ImpostaTestoControllo(Controlli().lab(DatoLivelli::ValEuro), TestoNumero(valori.euro));
 }
 
 // ---- price lookup -----------------------------------------------------------------------------------------
@@ -109,8 +111,9 @@ QVariant PrezziLivelliElenco::CercaListino() {
     try {
         miPrezzoDaAltri = CercaPrezzo(false);
         const UtilGenerali& u = ggUtil();
-        Scrivi(60, msPrezzoTrovato.isEmpty() ? QString() : FormattaPrezzo(u.ValoreDouble(msPrezzoTrovato)));
-        const double prezzo = u.ValoreDouble(Controlli().txt(60));
+        Scrivi(CampoLivelli::PrezzoUnitario,
+               msPrezzoTrovato.isEmpty() ? QString() : FormattaPrezzo(u.ValoreDouble(msPrezzoTrovato)));
+        const double prezzo = u.ValoreDouble(Controlli().txt(CampoLivelli::PrezzoUnitario));
         if (shell::ConfrontaValori(prezzo, 0, -8) != 0 && Regola() == RegolaPrezzo::Unico)
             mvPrezzoUnico = prezzo;
         return msPrezzoTrovato;
@@ -131,12 +134,15 @@ bool PrezziLivelliElenco::LeggiPrezzo(Cella, double& pdPrezzo) {
     QString handle;
     try {
         const UtilGenerali& u = ggUtil();
-        QString sql = QStringLiteral("Select ValUnitario FROM ") + TabellaLivelliApp +
-                      FiltroRigaPreventivo(Testo(600), Testo(610), Testo(10));
+        QString sql =
+            QStringLiteral("Select ValUnitario FROM ") + TabellaLivelliApp +
+            FiltroRigaPreventivo(Testo(CampoLivelli::Anno), Testo(CampoLivelli::NumRif), Testo(CampoLivelli::RigLiv));
         if (regola == RegolaPrezzo::PerLivello1)
-            sql += QStringLiteral(" AND Livello1 = ") + u.LetteraleSql(QVariant(Testo(30)), TipoLetterale::Testo);
+            sql += QStringLiteral(" AND Livello1 = ") +
+                   u.LetteraleSql(QVariant(Testo(CampoLivelli::Livello1)), TipoLetterale::Testo);
         if (m_righeElenco.StatoRighe() == 1)
-            sql += QStringLiteral(" AND Livello2 <> ") + u.LetteraleSql(QVariant(Testo(40)), TipoLetterale::Testo);
+            sql += QStringLiteral(" AND Livello2 <> ") +
+                   u.LetteraleSql(QVariant(Testo(CampoLivelli::Livello2)), TipoLetterale::Testo);
         // Any one of the matching rows answers.
         sql += QStringLiteral(" LIMIT 1");
         handle = rs.ApriRecordset(documents::Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
@@ -174,13 +180,15 @@ void PrezziLivelliElenco::AggPrezziAltri() {
             mvPrezzoUnico = mdPrezzoAgg;
         mbOperAbil = false;
         const auto& r = Righe();
-        documents::RicalcolaLivelli(
-            TabellaLivelliApp, u.ValoreInteger(Controlli().txt(600)), u.ValoreLong(Controlli().txt(610)),
-            u.ValoreLong(Controlli().txt(10)), r.osFlagLivLis, mbScontoVariato, msLivello1Agg, mdPrezzoAgg, Testo(80),
-            u.ValoreDouble(Controlli().lab(80)), r.oiNumDecMon, r.osCambio, r.osMonOper, r.osMoneta, true);
+        documents::RicalcolaLivelli(TabellaLivelliApp, u.ValoreInteger(Controlli().txt(CampoLivelli::Anno)),
+                                    u.ValoreLong(Controlli().txt(CampoLivelli::NumRif)),
+                                    u.ValoreLong(Controlli().txt(CampoLivelli::RigLiv)), r.osFlagLivLis,
+                                    mbScontoVariato, msLivello1Agg, mdPrezzoAgg, Testo(CampoLivelli::ScontoTot),
+                                    u.ValoreDouble(Controlli().lab(DatoLivelli::ScontoEquivalente)), r.oiNumDecMon,
+                                    r.osCambio, r.osMonOper, r.osMoneta, true);
         shell::ConfermaTrans(0, true, nullptr, true, QString());
         inTransazione = false;
-        Membri().osDetScontoTot = Testo(80);
+        Membri().osDetScontoTot = Testo(CampoLivelli::ScontoTot);
         m_righeElenco.Riposiziona();
         mbOperAbil = true;
         shell::Clessidra(false);

@@ -22,8 +22,8 @@ public:
 };
 
 // The pricing of the level-row list window: the level row being edited lives in its text boxes (quantity
-// txt(50), unit price txt(60), amount txt(70)); a shared price comes from the remembered single price or from a
-// sibling level row in QuotixLivApp, and a saved price is carried to the siblings in a transaction.
+// txt(Quantita), unit price txt(PrezzoUnitario), amount txt(Importo)); a shared price comes from the remembered single
+// price or from a sibling level row in QuotixLivApp, and a saved price is carried to the siblings in a transaction.
 class PrezziLivelliElenco : public PrezziLivelli {
 public:
     PrezziLivelliElenco(FinestraRigheLivelli& righe, MembriLivelli& membri, ControlliLivelli& controlli,
@@ -50,7 +50,7 @@ public:
     void AzzMemSconti();
     // CercaPrezzo of the level row being edited; the price text goes to msPrezzoTrovato.
     int CercaPrezzo(bool pbSoloSconti = true);
-    // Prices the level row: txt(60) shows the price found and a non-zero price under rule 0 is remembered.
+    // Prices the level row: txt(PrezzoUnitario) shows the price found and a non-zero price under rule 0 is remembered.
     // Answers the price text; an error is shown in the error box and answers an empty value.
     QVariant CercaListino();
     // The remembered single price (rule 0), else the unit price of a sibling level row (any one; under rule 1 one
@@ -62,7 +62,7 @@ public:
     // transaction, then refreshes the grid. Nothing while the window loads, nor under rule 2 when only the price
     // changed. A failure rolls back, forgets a single price remembered inside the transaction and is shown.
     void AggPrezziAltri();
-    // The amount of txt(70) in Lire and Euro into lab(290) and lab(300).
+    // The amount of txt(Importo) in Lire and Euro into lab(ValLire) and lab(ValEuro).
     void CalcLiraEuro();
 
 protected:

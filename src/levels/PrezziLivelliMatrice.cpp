@@ -88,14 +88,14 @@ QString PrezziLivelliMatrice::TestoQta(Cella cella) {
 QString PrezziLivelliMatrice::TestoPrezzo(Cella cella) {
     if (!cella.Corrente())
         Verifica(cella.c, cella.c2);
-    return cella.Corrente() ? Testo(60) : msPrezzo[cella.c][cella.c2];
+    return cella.Corrente() ? Testo(CampoLivelli::PrezzoUnitario) : msPrezzo[cella.c][cella.c2];
 }
 
 void PrezziLivelliMatrice::ImpostaPrezzo(Cella cella, const QString& testo) {
     if (!cella.Corrente())
         Verifica(cella.c, cella.c2);
     if (cella.Corrente())
-        Scrivi(60, testo);
+        Scrivi(CampoLivelli::PrezzoUnitario, testo);
     else
         msPrezzo[cella.c][cella.c2] = testo;
 }
@@ -103,14 +103,14 @@ void PrezziLivelliMatrice::ImpostaPrezzo(Cella cella, const QString& testo) {
 QString PrezziLivelliMatrice::TestoImporto(Cella cella) {
     if (!cella.Corrente())
         Verifica(cella.c, cella.c2);
-    return cella.Corrente() ? Testo(70) : msImporto[cella.c][cella.c2];
+    return cella.Corrente() ? Testo(CampoLivelli::Importo) : msImporto[cella.c][cella.c2];
 }
 
 void PrezziLivelliMatrice::ImpostaImporto(Cella cella, const QString& testo) {
     if (!cella.Corrente())
         Verifica(cella.c, cella.c2);
     if (cella.Corrente())
-        Scrivi(70, testo);
+        Scrivi(CampoLivelli::Importo, testo);
     else
         msImporto[cella.c][cella.c2] = testo;
 }

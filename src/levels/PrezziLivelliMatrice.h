@@ -13,9 +13,9 @@ inline const QString PrezzoMancante = QStringLiteral("$&?§ç");
 
 // The pricing of the level matrix window: one quantity cell per combination of the article's two level groups,
 // the unit price and amount of every cell in the vectors msPrezzo and msImporto, the current cell's in the detail
-// boxes txt(60) and txt(70). Every cell carries the same discounts. Group 1 lies across (axis 1, columns) when
-// the window's osLiv1VertOriz is "O", else down (axis 2, rows); a shared price of one level-1 value lives in the
-// slot at index 0 of the other axis, the price of every cell under rule 0 in msPrezzoUnico.
+// boxes txt(PrezzoUnitario) and txt(Importo). Every cell carries the same discounts. Group 1 lies across (axis 1,
+// columns) when the window's osLiv1VertOriz is "O", else down (axis 2, rows); a shared price of one level-1 value lives
+// in the slot at index 0 of the other axis, the price of every cell under rule 0 in msPrezzoUnico.
 class PrezziLivelliMatrice : public PrezziLivelli {
 public:
     PrezziLivelliMatrice(FinestraRigheLivelli& righe, MembriLivelli& membri, ControlliLivelli& controlli);

@@ -16,9 +16,11 @@ bool PrezziLivelli::ScegliPrezzoListino(int codiceTasto) {
     const ValoriRigheLivelli& v = Righe();
     const UtilGenerali& u = ggUtil();
     int scelto = 0;
-    util::PreparaHelpRicerca(QStringLiteral("ArtListino"), m_controlli.txt(20), m_controlli.txt(60), codiceTasto,
-                             QVariantList{Testo(30), Testo(40), QVariant(), v.osDataRif}, scelto, QString(), 0,
-                             QString());
+    util::PreparaHelpRicerca(
+        QStringLiteral("ArtListino"), m_controlli.txt(CampoLivelli::Articolo),
+        m_controlli.txt(CampoLivelli::PrezzoUnitario), codiceTasto,
+        QVariantList{Testo(CampoLivelli::Livello1), Testo(CampoLivelli::Livello2), QVariant(), v.osDataRif}, scelto,
+        QString(), 0, QString());
     if (!scelto)
         return false;
     const RisultatoRicerca& riga = *util::ComponenteRicerca().OggettoRicerca();
@@ -31,7 +33,7 @@ bool PrezziLivelli::ScegliPrezzoListino(int codiceTasto) {
     if (listinoIvato != documentoIvato)
         prezzo = documentoIvato ? util::AggiungiIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes, QStringLiteral("A"))
                                 : util::ScorporaIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes);
-    Scrivi(60, FormattaPrezzo(prezzo));
+    Scrivi(CampoLivelli::PrezzoUnitario, FormattaPrezzo(prezzo));
     CalcPrezzo(1);
     return true;
 }

@@ -20,6 +20,7 @@
 #include "FrameworkFinestre.h"
 #include "Globali.h"
 #include "TastiFinestra.h"
+#include "TestataLivelli.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "Varianti.h"
@@ -91,9 +92,21 @@ void frmGestLivelli::MostraMessaggio(const QString& testo) {
 void frmGestLivelli::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(CreaTestata());
+    colonna->addWidget(CreaMatrice(), 1);
+    colonna->addLayout(CreaTotali());
+    colonna->addWidget(CreaDettaglio());
+    colonna->addLayout(CreaPulsanti());
+    m_messaggio = new QLabel(this);
+    m_messaggio->setObjectName(QStringLiteral("staMessaggi"));
+    m_messaggio->setFrameShape(QFrame::Panel);
+    m_messaggio->setFrameShadow(QFrame::Sunken);
+    colonna->addWidget(m_messaggio);
+    resize(900, 640);
+}
 
-    // The matrix: the corner captions, the column headers and the row headers stay in place while the cells
-    // scroll under them; the header strips follow the cells' scroll bars.
+// The matrix: the corner captions, the column headers and the row headers stay in place while the cells scroll
+// under them; the header strips follow the cells' scroll bars.
+QWidget* frmGestLivelli::CreaMatrice() {
     auto* matrice = new QFrame(this);
     matrice->setObjectName(QStringLiteral("PicMain"));
     matrice->setFrameShape(QFrame::StyledPanel);
@@ -137,8 +150,11 @@ void frmGestLivelli::CreaControlli() {
     gm->addWidget(m_area, 1, 1);
     gm->setRowStretch(1, 1);
     gm->setColumnStretch(1, 1);
-    colonna->addWidget(matrice, 1);
+    return matrice;
+}
 
+// The total quantity and the total amount of the cells.
+QLayout* frmGestLivelli::CreaTotali() {
     auto* totali = new QHBoxLayout;
     const auto totale = [&](int indiceCaption, const QString& caption, int indice) {
         auto* l = new QLabel(caption, this);
@@ -155,18 +171,19 @@ void frmGestLivelli::CreaControlli() {
         totali->addWidget(v);
     };
     totali->addStretch();
-    totale(8, QStringLiteral("Quantità totale:"), 270);
-    totale(280, QStringLiteral("Totale Articolo:"), 280);
-    colonna->addLayout(totali);
+    totale(DidascaliaLivelli::QtaTotale, QStringLiteral("Quantità totale:"), DatoLivelli::QtaTotale);
+    totale(DatoLivelli::TotaleArticolo, QStringLiteral("Totale Articolo:"), DatoLivelli::TotaleArticolo);
+    return totali;
+}
 
-    colonna->addWidget(CreaDettaglio());
-
+// The read-only notice and the three buttons.
+QLayout* frmGestLivelli::CreaPulsanti() {
     auto* pulsanti = new QHBoxLayout;
     auto* nonModificabile = new QLabel(QStringLiteral("Non Modificabile"), this);
-    nonModificabile->setObjectName(QStringLiteral("label1_28"));
+    nonModificabile->setObjectName(QStringLiteral("label1_%1").arg(DidascaliaLivelli::NonModificabile));
     nonModificabile->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     nonModificabile->hide();
-    m_label1[28] = nonModificabile;
+    m_label1[DidascaliaLivelli::NonModificabile] = nonModificabile;
     pulsanti->addWidget(nonModificabile);
     pulsanti->addStretch();
     m_comSalva = new QPushButton(QStringLiteral("&Salva"), this);
@@ -182,14 +199,7 @@ void frmGestLivelli::CreaControlli() {
     connect(m_comSalva, &QPushButton::clicked, this, [this] { comSalva_Click(); });
     connect(m_comOk, &QPushButton::clicked, this, [this] { comOk_Click(); });
     connect(m_comAnnulla, &QPushButton::clicked, this, [this] { close(); });
-    colonna->addLayout(pulsanti);
-
-    m_messaggio = new QLabel(this);
-    m_messaggio->setObjectName(QStringLiteral("staMessaggi"));
-    m_messaggio->setFrameShape(QFrame::Panel);
-    m_messaggio->setFrameShadow(QFrame::Sunken);
-    colonna->addWidget(m_messaggio);
-    resize(900, 640);
+    return pulsanti;
 }
 
 QWidget* frmGestLivelli::CreaTestata() {
@@ -220,31 +230,31 @@ QWidget* frmGestLivelli::CreaTestata() {
         g->addWidget(l, riga, col, 1, span);
         return l;
     };
-    casella(610, 0, 0, QStringLiteral("Numero Riferimento:"));
-    casella(620, 0, 2, QStringLiteral("Del:"));
+    casella(CampoLivelli::NumRif, 0, 0, QStringLiteral("Numero Riferimento:"));
+    casella(CampoLivelli::DataRif, 0, 2, QStringLiteral("Del:"));
     // The caption stays; the document type's description goes beside its box.
-    casella(630, 0, 4, QStringLiteral("Tipo Doc.:"), 50);
-    etichetta(630, 0, 6);
-    casella(650, 1, 0, QStringLiteral("Docum.:"));
-    casella(660, 1, 2, QStringLiteral("Del:"));
-    casella(690, 1, 4, QStringLiteral("Riferim. Cliente:"), 140);
+    casella(CampoLivelli::FattDocum, 0, 4, QStringLiteral("Tipo Doc.:"), 50);
+    etichetta(DatoLivelli::DescFattDocum, 0, 6);
+    casella(CampoLivelli::NumDoc, 1, 0, QStringLiteral("Docum.:"));
+    casella(CampoLivelli::DataDoc, 1, 2, QStringLiteral("Del:"));
+    casella(CampoLivelli::RiferimClie, 1, 4, QStringLiteral("Riferim. Cliente:"), 140);
     auto* cliente = new QLabel(QStringLiteral("Cliente/Fornit.:"), testata);
     g->addWidget(cliente, 2, 0);
-    casella(670, 2, 0, QString(), 110);
-    etichetta(670, 2, 2, 2);
-    etichetta(680, 2, 4, 2);
-    casella(700, 3, 0, QStringLiteral("Listino:"));
-    casella(710, 3, 2, QStringLiteral("Moneta:"));
-    casella(720, 3, 4, QStringLiteral("Cambio:"));
-    casella(20, 4, 0, QStringLiteral("Articolo:"), 130);
-    etichetta(20, 4, 2, 2);
-    casella(21, 4, 4, QStringLiteral("UM"), 50);
-    etichetta(21, 5, 5);
+    casella(CampoLivelli::Intest, 2, 0, QString(), 110);
+    etichetta(DatoLivelli::RagSoc, 2, 2, 2);
+    etichetta(DatoLivelli::RagSoc2, 2, 4, 2);
+    casella(CampoLivelli::Listino, 3, 0, QStringLiteral("Listino:"));
+    casella(CampoLivelli::Moneta, 3, 2, QStringLiteral("Moneta:"));
+    casella(CampoLivelli::Cambio, 3, 4, QStringLiteral("Cambio:"));
+    casella(CampoLivelli::Articolo, 4, 0, QStringLiteral("Articolo:"), 130);
+    etichetta(DatoLivelli::DescArticolo, 4, 2, 2);
+    casella(CampoLivelli::UmArticolo, 4, 4, QStringLiteral("UM"), 50);
+    etichetta(DatoLivelli::DescUm, 5, 5);
     auto* iva = new QLabel(QStringLiteral("Cod.Iva:"), testata);
     g->addWidget(iva, 5, 2);
-    etichetta(22, 5, 3);
+    etichetta(DatoLivelli::Iva, 5, 3);
     // The key of the level rows, never shown.
-    for (int indice : {600, 10, 640}) {
+    for (int indice : {CampoLivelli::Anno, CampoLivelli::RigLiv, CampoLivelli::NonPerPreventivi}) {
         auto* t = new QLineEdit(testata);
         t->setObjectName(QStringLiteral("txt_%1").arg(indice));
         t->hide();
@@ -254,92 +264,99 @@ QWidget* frmGestLivelli::CreaTestata() {
     return testata;
 }
 
+// A caption of the detail panel at (riga, col) of its grid.
+void frmGestLivelli::DidascaliaDettaglio(QGridLayout* g, int indice, const QString& testo, int riga, int col) {
+    auto* l = new QLabel(testo, m_dettaglio);
+    l->setObjectName(QStringLiteral("label1_%1").arg(indice));
+    m_label1[indice] = l;
+    g->addWidget(l, riga, col);
+}
+
+// A box of the detail panel with its caption; the price and the total discount have a lookup button beside them.
+QLineEdit* frmGestLivelli::CasellaDettaglio(QGridLayout* g, int indice, const QString& testo, int riga, int col,
+                                            bool modificabile) {
+    DidascaliaDettaglio(g, indice, testo, riga, col);
+    auto* t = new QLineEdit(m_dettaglio);
+    t->setObjectName(QStringLiteral("txt_%1").arg(indice));
+    t->setMinimumWidth(100);
+    if (!modificabile) {
+        t->setReadOnly(true);
+        t->setEnabled(false);
+    } else {
+        t->installEventFilter(this);
+    }
+    m_txt[indice] = t;
+    if (indice == CampoLivelli::PrezzoUnitario || indice == CampoLivelli::ScontoTot) {
+        // The lookup button beside the box sends it F2.
+        auto* riquadro = new QHBoxLayout;
+        riquadro->setSpacing(2);
+        riquadro->addWidget(t);
+        auto* aiuto = new QPushButton(QStringLiteral(".."), m_dettaglio);
+        aiuto->setObjectName(QStringLiteral("ComHlp_%1").arg(indice));
+        aiuto->setFixedWidth(28);
+        aiuto->setAutoDefault(false);
+        aiuto->setFocusPolicy(Qt::NoFocus);
+        connect(aiuto, &QPushButton::clicked, this, [this, t, indice] {
+            t->setFocus();
+            QApplication::processEvents();
+            txt_KeyUp(indice, Qt::Key_F2, Qt::NoModifier);
+        });
+        riquadro->addWidget(aiuto);
+        g->addLayout(riquadro, riga, col + 1);
+    } else {
+        g->addWidget(t, riga, col + 1);
+    }
+    return t;
+}
+
+// A value of the detail panel at (riga, col) of its grid.
+QLabel* frmGestLivelli::ValoreDettaglio(QGridLayout* g, int indice, int riga, int col) {
+    auto* l = new QLabel(m_dettaglio);
+    l->setObjectName(QStringLiteral("lab_%1").arg(indice));
+    l->setMinimumWidth(90);
+    m_lab[indice] = l;
+    g->addWidget(l, riga, col);
+    return l;
+}
+
 QWidget* frmGestLivelli::CreaDettaglio() {
     m_dettaglio = new QFrame(this);
     m_dettaglio->setObjectName(QStringLiteral("picDett_0"));
     static_cast<QFrame*>(m_dettaglio)->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(m_dettaglio);
     g->setVerticalSpacing(3);
-    const auto caption = [&](int indice, const QString& testo, int riga, int col) {
-        auto* l = new QLabel(testo, m_dettaglio);
-        l->setObjectName(QStringLiteral("label1_%1").arg(indice));
-        m_label1[indice] = l;
-        g->addWidget(l, riga, col);
-    };
-    const auto casella = [&](int indice, const QString& testo, int riga, int col, bool modificabile = true) {
-        caption(indice, testo, riga, col);
-        auto* t = new QLineEdit(m_dettaglio);
-        t->setObjectName(QStringLiteral("txt_%1").arg(indice));
-        t->setMinimumWidth(100);
-        if (!modificabile) {
-            t->setReadOnly(true);
-            t->setEnabled(false);
-        } else {
-            t->installEventFilter(this);
-        }
-        m_txt[indice] = t;
-        if (indice == 60 || indice == 80) {
-            // The lookup button beside the box sends it F2.
-            auto* riquadro = new QHBoxLayout;
-            riquadro->setSpacing(2);
-            riquadro->addWidget(t);
-            auto* aiuto = new QPushButton(QStringLiteral(".."), m_dettaglio);
-            aiuto->setObjectName(QStringLiteral("ComHlp_%1").arg(indice));
-            aiuto->setFixedWidth(28);
-            aiuto->setAutoDefault(false);
-            aiuto->setFocusPolicy(Qt::NoFocus);
-            connect(aiuto, &QPushButton::clicked, this, [this, t, indice] {
-                t->setFocus();
-                QApplication::processEvents();
-                txt_KeyUp(indice, Qt::Key_F2, Qt::NoModifier);
-            });
-            riquadro->addWidget(aiuto);
-            g->addLayout(riquadro, riga, col + 1);
-        } else {
-            g->addWidget(t, riga, col + 1);
-        }
-        return t;
-    };
-    const auto valore = [&](int indice, int riga, int col) {
-        auto* l = new QLabel(m_dettaglio);
-        l->setObjectName(QStringLiteral("lab_%1").arg(indice));
-        l->setMinimumWidth(90);
-        m_lab[indice] = l;
-        g->addWidget(l, riga, col);
-        return l;
-    };
-    casella(30, QStringLiteral("Livello 1:"), 0, 0, false);
-    valore(30, 0, 2);
-    casella(40, QStringLiteral("Livello 2:"), 1, 0, false);
-    valore(40, 1, 2);
-    caption(50, QStringLiteral("Quantità:"), 2, 0);
-    valore(50, 2, 1);
-    casella(60, QStringLiteral("Prezzo:"), 3, 0);
-    casella(70, QStringLiteral("Importo:"), 4, 0);
-    casella(80, QStringLiteral("Sconto Totale:"), 5, 0);
-    valore(80, 5, 2);
-    casella(90, QStringLiteral("Sconto Art.:"), 0, 3);
-    casella(100, QStringLiteral("Sconto Qta:"), 1, 3);
-    casella(110, QStringLiteral("Sconto Tab:"), 2, 3);
-    casella(120, QStringLiteral("Sconto Cliente:"), 3, 3);
+    CasellaDettaglio(g, CampoLivelli::Livello1, QStringLiteral("Livello 1:"), 0, 0, false);
+    ValoreDettaglio(g, DatoLivelli::DescLivello1, 0, 2);
+    CasellaDettaglio(g, CampoLivelli::Livello2, QStringLiteral("Livello 2:"), 1, 0, false);
+    ValoreDettaglio(g, DatoLivelli::DescLivello2, 1, 2);
+    DidascaliaDettaglio(g, DatoLivelli::QtaCella, QStringLiteral("Quantità:"), 2, 0);
+    ValoreDettaglio(g, DatoLivelli::QtaCella, 2, 1);
+    CasellaDettaglio(g, CampoLivelli::PrezzoUnitario, QStringLiteral("Prezzo:"), 3, 0);
+    CasellaDettaglio(g, CampoLivelli::Importo, QStringLiteral("Importo:"), 4, 0);
+    CasellaDettaglio(g, CampoLivelli::ScontoTot, QStringLiteral("Sconto Totale:"), 5, 0);
+    ValoreDettaglio(g, DatoLivelli::ScontoEquivalente, 5, 2);
+    CasellaDettaglio(g, CampoLivelli::ScontoArt, QStringLiteral("Sconto Art.:"), 0, 3);
+    CasellaDettaglio(g, CampoLivelli::ScontoQta, QStringLiteral("Sconto Qta:"), 1, 3);
+    CasellaDettaglio(g, CampoLivelli::ScontoTab, QStringLiteral("Sconto Tab:"), 2, 3);
+    CasellaDettaglio(g, CampoLivelli::ScontoCli, QStringLiteral("Sconto Cliente:"), 3, 3);
     m_promozione = new QCheckBox(QStringLiteral("Promozione:"), m_dettaglio);
     m_promozione->setObjectName(QStringLiteral("che_175"));
     m_promozione->setLayoutDirection(Qt::RightToLeft);
     m_promozione->setEnabled(false);
     g->addWidget(m_promozione, 4, 3, 1, 2);
-    caption(220, QStringLiteral("Qta Evasa:"), 0, 5);
-    valore(220, 0, 6);
-    caption(240, QStringLiteral("Stato:"), 1, 5);
-    valore(240, 1, 6);
-    caption(130, QStringLiteral("Disponibilità:"), 2, 5);
-    valore(130, 2, 6);
-    caption(141, QStringLiteral("Giacenza:"), 3, 5);
-    valore(140, 3, 6);
+    DidascaliaDettaglio(g, DatoLivelli::QtaEvasa, QStringLiteral("Qta Evasa:"), 0, 5);
+    ValoreDettaglio(g, DatoLivelli::QtaEvasa, 0, 6);
+    DidascaliaDettaglio(g, DatoLivelli::StatoRiga, QStringLiteral("Stato:"), 1, 5);
+    ValoreDettaglio(g, DatoLivelli::StatoRiga, 1, 6);
+    DidascaliaDettaglio(g, DatoLivelli::Disponibilita, QStringLiteral("Disponibilità:"), 2, 5);
+    ValoreDettaglio(g, DatoLivelli::Disponibilita, 2, 6);
+    DidascaliaDettaglio(g, DidascaliaLivelli::GiacenzaMatrice, QStringLiteral("Giacenza:"), 3, 5);
+    ValoreDettaglio(g, DatoLivelli::Giacenza, 3, 6);
     auto* negativa = new QLabel(QStringLiteral("Giacenza negativa"), m_dettaglio);
-    negativa->setObjectName(QStringLiteral("label1_140"));
+    negativa->setObjectName(QStringLiteral("label1_%1").arg(DidascaliaLivelli::GiacenzaNegativa));
     negativa->setStyleSheet(QStringLiteral("color: red"));
     negativa->hide();
-    m_label1[140] = negativa;
+    m_label1[DidascaliaLivelli::GiacenzaNegativa] = negativa;
     g->addWidget(negativa, 4, 5, 1, 2);
     return m_dettaglio;
 }
@@ -348,7 +365,7 @@ QWidget* frmGestLivelli::CreaDettaglio() {
 
 void frmGestLivelli::AbilRw(int valore) {
     m_abilRw = valore == 0 ? 0 : 1;
-    m_label1[28]->setVisible(m_abilRw == 0);
+    m_label1[DidascaliaLivelli::NonModificabile]->setVisible(m_abilRw == 0);
     m_comSalva->setEnabled(m_abilRw != 0);
     m_comOk->setEnabled(m_abilRw != 0);
     if (m_matrice)
@@ -356,34 +373,12 @@ void frmGestLivelli::AbilRw(int valore) {
 }
 
 void frmGestLivelli::CaricaTestata() {
-    const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
-    const auto scrivi = [&](int indice, const QString& testo) { m_txt[indice]->setText(testo); };
-    scrivi(600, v.osAnno);
-    scrivi(610, v.osNumRif);
-    scrivi(630, v.osFattDocum);
-    if (!v.osLabFattDocum.isEmpty())
-        m_lab[630]->setText(v.osLabFattDocum);
-    scrivi(620, v.osDataRif);
-    scrivi(690, v.osRiferimClie);
-    scrivi(650, v.osNumDoc);
-    scrivi(660, v.osDataDoc);
-    scrivi(670, v.osIntest);
-    m_lab[670]->setText(v.osIntRagSoc);
-    m_lab[680]->setText(v.osIntRagSoc2);
-    scrivi(700, v.osListino);
-    scrivi(710, v.osMoneta);
-    scrivi(720, v.osCambio);
-    scrivi(10, m_membri.osRigLiv);
-    scrivi(20, m_membri.osArticolo);
-    m_lab[20]->setText(m_membri.osDescArt);
-    m_lab[22]->setText(v.osIva);
-    scrivi(21, m_membri.osUm);
-    m_lab[21]->setText(m_membri.osDescUm);
-    m_txt[90]->setText(m_membri.osDetScontoArt);
-    m_txt[120]->setText(m_membri.osDetScontoClie);
-    m_txt[100]->setText(m_membri.osDetScontoQta);
-    m_txt[110]->setText(m_membri.osDetScontoTab);
-    m_txt[80]->setText(m_membri.osDetScontoTot);
+    MostraTestataLivelli(*this, m_righe->ValoriLivelli(), m_membri);
+    m_txt[CampoLivelli::ScontoArt]->setText(m_membri.osDetScontoArt);
+    m_txt[CampoLivelli::ScontoCli]->setText(m_membri.osDetScontoClie);
+    m_txt[CampoLivelli::ScontoQta]->setText(m_membri.osDetScontoQta);
+    m_txt[CampoLivelli::ScontoTab]->setText(m_membri.osDetScontoTab);
+    m_txt[CampoLivelli::ScontoTot]->setText(m_membri.osDetScontoTot);
     m_promozione->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
 }
 
@@ -411,7 +406,9 @@ void frmGestLivelli::CaricaDati() {
         m_comOk->hide();
         m_comAnnulla->setText(QStringLiteral("&Esci"));
         // Nothing can be saved, so nothing can be typed either.
-        for (int indice : {60, 70, 80, 90, 100, 110, 120})
+        for (int indice :
+             {CampoLivelli::PrezzoUnitario, CampoLivelli::Importo, CampoLivelli::ScontoTot, CampoLivelli::ScontoArt,
+              CampoLivelli::ScontoQta, CampoLivelli::ScontoTab, CampoLivelli::ScontoCli})
             m_txt[indice]->setReadOnly(true);
         for (QPushButton* aiuto : m_dettaglio->findChildren<QPushButton*>())
             aiuto->setEnabled(false);
@@ -424,7 +421,8 @@ void frmGestLivelli::CaricaDati() {
     m_matrice = std::make_unique<Modello>(*this);
     m_matrice->miAbilRw = m_abilRw;
     m_matrice->mbDatiSalvati = false;
-    m_matrice->ImpostaChiave(m_txt[600]->text(), m_txt[610]->text(), m_txt[10]->text());
+    m_matrice->ImpostaChiave(m_txt[CampoLivelli::Anno]->text(), m_txt[CampoLivelli::NumRif]->text(),
+                             m_txt[CampoLivelli::RigLiv]->text());
 
     // Group captions: group 1 names the axis it lies on.
     const bool orizzontale = m_membri.osLiv1VertOriz.trimmed().compare(QStringLiteral("O"), Qt::CaseInsensitive) == 0;
@@ -439,11 +437,12 @@ void frmGestLivelli::CaricaDati() {
     }
     if (gruppi < 2) {
         captionGruppo2->hide();
-        for (QWidget* w : {static_cast<QWidget*>(m_label1[40]), txt(40), lab(40)})
+        for (QWidget* w : {static_cast<QWidget*>(m_label1[CampoLivelli::Livello2]), txt(CampoLivelli::Livello2),
+                           lab(DatoLivelli::DescLivello2)})
             w->hide();
     }
-    m_label1[30]->setText(captionGruppo1->text());
-    m_label1[40]->setText(captionGruppo2->text());
+    m_label1[CampoLivelli::Livello1]->setText(captionGruppo1->text());
+    m_label1[CampoLivelli::Livello2]->setText(captionGruppo2->text());
     m_matrice->MostraScontoTot(false);
 
     // What could not be read cannot be written back.
@@ -466,9 +465,9 @@ void frmGestLivelli::CalcTotDocum() {
     const UtilGenerali& u = ggUtil();
     const auto [qta, importo] = m_matrice->TotaliCelle();
     const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
-    m_lab[280]->setText(u.MascheraNumero(importo, v.oiNumDecMon, QString(), false, QStringLiteral("#,##^"), 0,
-                                         QString(), QStringLiteral("0")));
-    m_lab[270]->setText(u.FormattaValore(qta, v.osNumDecQta));
+    m_lab[DatoLivelli::TotaleArticolo]->setText(u.MascheraNumero(
+        importo, v.oiNumDecMon, QString(), false, QStringLiteral("#,##^"), 0, QString(), QStringLiteral("0")));
+    m_lab[DatoLivelli::QtaTotale]->setText(u.FormattaValore(qta, v.osNumDecQta));
 }
 
 // ---- keys -----------------------------------------------------------------------------------------------------
@@ -482,7 +481,7 @@ bool frmGestLivelli::Tasto(int tasto, int shift) {
             if (QWidget* cella = txtLiv(m_matrice->IndDaEle(m_matrice->miC, m_matrice->miC2)))
                 cella->setFocus();
         } else if (IndiceCella(attivo) > 0 && !m_membri.obDisabTermPrz && !m_membri.obDisabTermVisPrz)
-            m_txt[60]->setFocus();
+            m_txt[CampoLivelli::PrezzoUnitario]->setFocus();
         return false; // F6 goes on to the framework
     }
     MossaCella mossa;

@@ -10,6 +10,8 @@
 #include "MatriceLivelli.h"
 
 class QCheckBox;
+class QGridLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,7 +48,7 @@ public:
     void MostraMessaggio(const QString& testo) override;
 
     MatriceLivelli& Matrice();
-    // The totals of the cells into lab(270) (quantity) and lab(280) (amount).
+    // The totals of the cells into lab(QtaTotale) (quantity) and lab(TotaleArticolo) (amount).
     void CalcTotDocum();
     // The focus on cell (c, c2); from a detail box it goes back there, showing the new cell.
     void FocusLiv(int c, int c2);
@@ -66,11 +68,31 @@ private:
 
     void CreaControlli();
     QWidget* CreaTestata();
+    QWidget* CreaMatrice();
+    QLayout* CreaTotali();
     QWidget* CreaDettaglio();
+    void DidascaliaDettaglio(QGridLayout* g, int indice, const QString& testo, int riga, int col);
+    QLineEdit* CasellaDettaglio(QGridLayout* g, int indice, const QString& testo, int riga, int col,
+                                bool modificabile = true);
+    QLabel* ValoreDettaglio(QGridLayout* g, int indice, int riga, int col);
+    QLayout* CreaPulsanti();
     // The load between the framework's first and last steps: modes, header, captions, discounts, level vectors.
     void CaricaDati();
     void CaricaTestata();
+    // The matrix drawn: the level headers and one quantity cell per pair of levels, the first cell current.
     void PrepMask();
+    // The cell's size and gap and the header strips' room, in pixels at the window's zoom.
+    struct MisureCelle {
+        int larghezza = 0;
+        int altezza = 0;
+        int passo = 0;
+        int larghezzaTesta = 0;
+        int barra = 0;
+    };
+    MisureCelle Misure() const;
+    QLabel* IntestazioneLivello(QWidget* striscia, int asse, int p, const QString& nome, int larghezza, int altezza);
+    void CreaIntestazioni(const MisureCelle& misure);
+    void CreaCelle(const MisureCelle& misure);
     // A matrix key (key code and shift state as the key preview gives them): true when it moved the focus.
     bool Tasto(int tasto, int shift);
     void comSalva_Click();

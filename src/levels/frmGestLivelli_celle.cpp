@@ -26,64 +26,89 @@ namespace levels {
 
 void frmGestLivelli::PrepMask() {
     MatriceLivelli& m = *m_matrice;
-    const int colonne = m.NumColonne();
-    const int righe = m.NumRighe();
+    const MisureCelle misure = Misure();
+    CreaIntestazioni(misure);
+    CreaCelle(misure);
+    m.miC = 1;
+    m.miC2 = 1;
+    if (m.msPrezzo[1][1] != PrezzoMancante) {
+        m_txt[CampoLivelli::PrezzoUnitario]->setText(m.msPrezzo[1][1]);
+        m_txt[CampoLivelli::Importo]->setText(m.msImporto[1][1]);
+    }
+}
+
+frmGestLivelli::MisureCelle frmGestLivelli::Misure() const {
     // The matrix is built after the zoom: its cells take the zoomed font and the zoomed width.
     const double zoom = odRisVidVal() > 0 ? odRisVidVal() : 1.0;
+    MisureCelle misure;
     // The designed cell (795 x 300 twips) and gap (60 twips): a column steps 855 twips, a row 360.
-    const int larghezzaCella = Twips::InPixel(795 * zoom);
-    const int altezzaCella = Twips::InPixel(300 * zoom);
-    const int passo = Twips::InPixel(60 * zoom);
-    const int larghezzaTesta = std::max(qRound(90 * zoom), m_labLiv1->sizeHint().width());
+    misure.larghezza = Twips::InPixel(795 * zoom);
+    misure.altezza = Twips::InPixel(300 * zoom);
+    misure.passo = Twips::InPixel(60 * zoom);
+    misure.larghezzaTesta = std::max(qRound(90 * zoom), m_labLiv1->sizeHint().width());
     // Room for the cells' scroll bar, so the header strips can follow the cells to their far end.
-    const int barra = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + passo;
+    misure.barra = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + misure.passo;
+    return misure;
+}
 
-    const auto intestazione = [&](QWidget* striscia, int asse, int p, const QString& nome, int larghezza) {
-        auto* l = new QLabel(m.msLivello[asse].value(p), striscia);
-        l->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(p));
-        l->setToolTip(m.msDescLivello.value(asse).value(p));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setStyleSheet(QStringLiteral("color: blue"));
-        l->setFixedSize(larghezza, altezzaCella);
-        return l;
-    };
+// A level's code over its column or beside its row, its description as the tip.
+QLabel* frmGestLivelli::IntestazioneLivello(QWidget* striscia, int asse, int p, const QString& nome, int larghezza,
+                                            int altezza) {
+    const MatriceLivelli& m = *m_matrice;
+    auto* l = new QLabel(m.msLivello[asse].value(p), striscia);
+    l->setObjectName(QStringLiteral("%1_%2").arg(nome).arg(p));
+    l->setToolTip(m.msDescLivello.value(asse).value(p));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+    l->setStyleSheet(QStringLiteral("color: blue"));
+    l->setFixedSize(larghezza, altezza);
+    return l;
+}
 
-    // Column headers, bottom-aligned with the corner.
+// The column headers, bottom-aligned with the corner, and the row headers; an axis without levels shows none.
+void frmGestLivelli::CreaIntestazioni(const MisureCelle& misure) {
+    const MatriceLivelli& m = *m_matrice;
     auto* oriz = new QWidget;
     oriz->setObjectName(QStringLiteral("PicOriz"));
     auto* hOriz = new QHBoxLayout(oriz);
-    hOriz->setContentsMargins(0, 0, barra, 0);
-    hOriz->setSpacing(passo);
+    hOriz->setContentsMargins(0, 0, misure.barra, 0);
+    hOriz->setSpacing(misure.passo);
     if (m.NumTotLiv(1, false) > 0)
-        for (int c = 1; c <= colonne; ++c)
-            hOriz->addWidget(intestazione(oriz, 1, c, QStringLiteral("labLivOriz"), larghezzaCella), 0,
-                             Qt::AlignBottom);
-    oriz->setFixedHeight(2 * altezzaCella);
+        for (int c = 1; c <= m.NumColonne(); ++c)
+            hOriz->addWidget(
+                IntestazioneLivello(oriz, 1, c, QStringLiteral("labLivOriz"), misure.larghezza, misure.altezza), 0,
+                Qt::AlignBottom);
+    oriz->setFixedHeight(2 * misure.altezza);
     oriz->adjustSize();
     m_areaOriz->setWidget(oriz);
-    m_areaOriz->setFixedHeight(2 * altezzaCella);
+    m_areaOriz->setFixedHeight(2 * misure.altezza);
     m_areaOriz->setVisible(m.NumTotLiv(1, false) > 0);
 
     auto* vert = new QWidget;
     vert->setObjectName(QStringLiteral("PicVert"));
     auto* vVert = new QVBoxLayout(vert);
-    vVert->setContentsMargins(0, 0, 0, barra);
-    vVert->setSpacing(passo);
+    vVert->setContentsMargins(0, 0, 0, misure.barra);
+    vVert->setSpacing(misure.passo);
     if (m.NumTotLiv(2, false) > 0)
-        for (int c2 = 1; c2 <= righe; ++c2)
-            vVert->addWidget(intestazione(vert, 2, c2, QStringLiteral("labLivVert"), larghezzaTesta));
+        for (int c2 = 1; c2 <= m.NumRighe(); ++c2)
+            vVert->addWidget(
+                IntestazioneLivello(vert, 2, c2, QStringLiteral("labLivVert"), misure.larghezzaTesta, misure.altezza));
     vert->adjustSize();
     m_areaVert->setWidget(vert);
-    m_areaVert->setFixedWidth(larghezzaTesta);
+    m_areaVert->setFixedWidth(misure.larghezzaTesta);
     m_areaVert->setVisible(m.NumTotLiv(2, false) > 0);
+}
 
-    // The cells; setting the new sheet deletes the old one with its cells.
+// The quantity cells, row by row in the tab order; setting the new sheet deletes the old one with its cells.
+void frmGestLivelli::CreaCelle(const MisureCelle& misure) {
+    const MatriceLivelli& m = *m_matrice;
+    const int colonne = m.NumColonne();
+    const int righe = m.NumRighe();
     auto* foglio = new QWidget;
     foglio->setObjectName(QStringLiteral("PicLivelli"));
     auto* griglia = new QGridLayout(foglio);
     griglia->setContentsMargins(0, 0, 0, 0);
-    griglia->setSpacing(passo);
+    griglia->setSpacing(misure.passo);
     m_celle = QVector<QLineEdit*>(colonne * righe + 1, nullptr);
     m_qtaPrec = QVector<QString>(colonne * righe + 1);
     QWidget* precedente = nullptr;
@@ -93,7 +118,7 @@ void frmGestLivelli::PrepMask() {
             auto* cella = new QLineEdit(foglio);
             cella->setObjectName(QStringLiteral("txtLiv_%1").arg(k));
             cella->setAlignment(Qt::AlignRight);
-            cella->setFixedSize(larghezzaCella, altezzaCella);
+            cella->setFixedSize(misure.larghezza, misure.altezza);
             cella->setText(m.msQta[c][c2]);
             cella->setReadOnly(m_abilRw == 0);
             cella->installEventFilter(this);
@@ -105,12 +130,6 @@ void frmGestLivelli::PrepMask() {
         }
     foglio->adjustSize();
     m_area->setWidget(foglio);
-    m.miC = 1;
-    m.miC2 = 1;
-    if (m.msPrezzo[1][1] != PrezzoMancante) {
-        m_txt[60]->setText(m.msPrezzo[1][1]);
-        m_txt[70]->setText(m.msImporto[1][1]);
-    }
 }
 
 int frmGestLivelli::IndiceCella(const QObject* oggetto) const {
@@ -122,7 +141,7 @@ int frmGestLivelli::IndiceCella(const QObject* oggetto) const {
 
 int frmGestLivelli::IndiceTxt(const QObject* oggetto) const {
     for (auto i = m_txt.cbegin(); i != m_txt.cend(); ++i)
-        if (i.value() == oggetto && i.key() >= 60 && i.key() <= 120)
+        if (i.value() == oggetto && i.key() >= CampoLivelli::PrezzoUnitario && i.key() <= CampoLivelli::ScontoCli)
             return i.key();
     return -1;
 }
@@ -171,16 +190,16 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
     QLineEdit* cella = m_celle[indice];
     const int c = m.EleDaInd(indice, 1);
     const int c2 = m.EleDaInd(indice, 2);
-    m_lab[50]->setText(cella->text());
+    m_lab[DatoLivelli::QtaCella]->setText(cella->text());
     if (c != m.miC || c2 != m.miC2) {
         // The cell that was current keeps the price and amount the detail panel shows for it.
         if (QLineEdit* vecchia = m_celle.value(m.IndDaEle(m.miC, m.miC2)))
             if (!ValiditaCampi::InErrore(vecchia))
                 UtilGenerali::ImpostaColoreSfondo(vecchia, g.glColoreNoFocus);
-        m.msPrezzo[m.miC][m.miC2] = m_txt[60]->text();
-        m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[60]);
-        m.msImporto[m.miC][m.miC2] = m_txt[70]->text();
-        m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[70]);
+        m.msPrezzo[m.miC][m.miC2] = m_txt[CampoLivelli::PrezzoUnitario]->text();
+        m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]);
+        m.msImporto[m.miC][m.miC2] = m_txt[CampoLivelli::Importo]->text();
+        m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::Importo]);
     }
     m_area->ensureWidgetVisible(cella);
     u.MostraValore(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
@@ -190,10 +209,10 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
     m.miC = c;
     m.miC2 = c2;
     if (m.msPrezzo[c][c2] != PrezzoMancante) {
-        m_txt[60]->setText(m.msPrezzo[c][c2]);
-        m_txt[70]->setText(m.msImporto[c][c2]);
+        m_txt[CampoLivelli::PrezzoUnitario]->setText(m.msPrezzo[c][c2]);
+        m_txt[CampoLivelli::Importo]->setText(m.msImporto[c][c2]);
     } else {
-        m_txt[70]->setText(m.msImporto[c][c2]);
+        m_txt[CampoLivelli::Importo]->setText(m.msImporto[c][c2]);
         double condiviso = 0;
         if (m.LeggiPrezzo(Cella{c, c2}, condiviso)) {
             m.msPrezzo[c][c2] = m.Regola() == RegolaPrezzo::Unico ? m.msPrezzoUnico
@@ -201,7 +220,7 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
                                                                   : m.msPrezzo[0][c2];
         } else {
             m.CercaListino(c, c2, false);
-            m_txt[70]->clear();
+            m_txt[CampoLivelli::Importo]->clear();
             if (!u.EVuoto(QVariant(m.msPrezzo[c][c2]), 8, 1, false)) {
                 if (m.Regola() == RegolaPrezzo::Unico)
                     m.MettiPrezzi(-1, m.msPrezzo[c][c2]);
@@ -209,30 +228,30 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
                     m.MettiPrezzi(m.miIndLiv1 == 1 ? c : c2, m.msPrezzo[c][c2]);
             }
         }
-        m_txt[60]->setText(m.msPrezzo[c][c2]);
+        m_txt[CampoLivelli::PrezzoUnitario]->setText(m.msPrezzo[c][c2]);
         m.CalcDaUnitario();
     }
-    UtilGenerali::ImpostaColoreSfondo(m_txt[60], m.mlColPrezzo[c][c2]);
-    UtilGenerali::ImpostaColoreSfondo(m_txt[70], m.mlColImporto[c][c2]);
+    UtilGenerali::ImpostaColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario], m.mlColPrezzo[c][c2]);
+    UtilGenerali::ImpostaColoreSfondo(m_txt[CampoLivelli::Importo], m.mlColImporto[c][c2]);
     const auto [livello1, livello2] = m.CodiciCella(c, c2);
-    m_txt[30]->setText(livello1);
-    m_lab[30]->setText(m.msDescLivello.value(m.miIndLiv1).value(m.miIndLiv1 == 1 ? c : c2));
-    m_txt[40]->setText(livello2);
+    m_txt[CampoLivelli::Livello1]->setText(livello1);
+    m_lab[DatoLivelli::DescLivello1]->setText(m.msDescLivello.value(m.miIndLiv1).value(m.miIndLiv1 == 1 ? c : c2));
+    m_txt[CampoLivelli::Livello2]->setText(livello2);
     if (m.NumTotLiv(m.miIndLiv2, false) > 0)
-        m_lab[40]->setText(m.msDescLivello.value(m.miIndLiv2).value(m.miIndLiv2 == 1 ? c : c2));
+        m_lab[DatoLivelli::DescLivello2]->setText(m.msDescLivello.value(m.miIndLiv2).value(m.miIndLiv2 == 1 ? c : c2));
     const QString stato = m.msStatoRiga[c][c2].trimmed().toUpper();
-    m_lab[240]->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
-                        : stato == QLatin1String("P") ? QStringLiteral("Parz.Evaso")
-                                                      : QString());
-    m_lab[220]->setText(m.msQtaEvasa[c][c2]);
+    m_lab[DatoLivelli::StatoRiga]->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
+                                           : stato == QLatin1String("P") ? QStringLiteral("Parz.Evaso")
+                                                                         : QString());
+    m_lab[DatoLivelli::QtaEvasa]->setText(m.msQtaEvasa[c][c2]);
     try {
         m.MostraDispGiac();
         m_cellaErroreGiac = 0;
     } catch (...) {
         // No stock of another cell may stay on show as this one's.
-        for (int i : {130, 140})
+        for (int i : {DatoLivelli::Disponibilita, DatoLivelli::Giacenza})
             m_lab[i]->clear();
-        m_label1[140]->hide();
+        m_label1[DidascaliaLivelli::GiacenzaNegativa]->hide();
         // The error box takes the focus and gives it back to this cell: the same failure is told once.
         if (m_cellaErroreGiac != indice) {
             m_cellaErroreGiac = indice;
@@ -250,23 +269,23 @@ void frmGestLivelli::txtLiv_LostFocus(int indice) {
     MostraMessaggio(QString());
     u.FormattaTestoControllo(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
     const bool errore = ValiditaCampi::InErrore(cella);
-    m_lab[50]->setText(errore ? QString() : cella->text());
+    m_lab[DatoLivelli::QtaCella]->setText(errore ? QString() : cella->text());
     try {
         if (cella->text() != m_qtaPrec.value(indice)) {
             // The quantity discount follows the matrix total, and with it the row's discounts.
-            if (!u.EVuoto(m_txt[20], 8, 1, false) && !util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) &&
-                m.CercaScontoQuantita())
+            if (!u.EVuoto(m_txt[CampoLivelli::Articolo], 8, 1, false) &&
+                !util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) && m.CercaScontoQuantita())
                 m.ElaboraSconti(!u.EVuoto(cella, 8, 1, false), false);
             if (!u.EVuoto(cella, 8, 1, false))
                 m.CalcPrezzo(0);
             else
-                m_txt[70]->clear();
+                m_txt[CampoLivelli::Importo]->clear();
         }
-        m.msPrezzo[m.miC][m.miC2] = m_txt[60]->text();
-        m.AggPrzUnici(UtilGenerali::ColoreSfondo(m_txt[60]));
-        m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[60]);
-        m.msImporto[m.miC][m.miC2] = m_txt[70]->text();
-        m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[70]);
+        m.msPrezzo[m.miC][m.miC2] = m_txt[CampoLivelli::PrezzoUnitario]->text();
+        m.AggPrzUnici(UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]));
+        m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]);
+        m.msImporto[m.miC][m.miC2] = m_txt[CampoLivelli::Importo]->text();
+        m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::Importo]);
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
     }
@@ -278,10 +297,10 @@ void frmGestLivelli::txt_GotFocus(int indice) {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
     QLineEdit* box = m_txt[indice];
-    if (indice == 60) {
+    if (indice == CampoLivelli::PrezzoUnitario) {
         u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGesPers);
         MostraMessaggio(QStringLiteral("F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"));
-    } else if (indice == 70) {
+    } else if (indice == CampoLivelli::Importo) {
         u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
     }
     m_txtPrec[indice] = ValiditaCampi::InErrore(box) ? MarcaErrore : box->text();
@@ -300,19 +319,19 @@ void frmGestLivelli::txt_LostFocus(int indice) {
     const bool cambiato = box->text().compare(m_txtPrec.value(indice), Qt::CaseInsensitive) != 0;
     MostraMessaggio(QString());
     try {
-        if (indice == 60 || indice == 70) {
+        if (indice == CampoLivelli::PrezzoUnitario || indice == CampoLivelli::Importo) {
             if (cambiato)
-                m.CalcPrezzo(indice == 60 ? 1 : 2);
+                m.CalcPrezzo(indice == CampoLivelli::PrezzoUnitario ? 1 : 2);
             u.FormattaTestoControllo(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
             if (ValiditaCampi::InErrore(box))
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
-            if (indice == 60 && cambiato) {
+            if (indice == CampoLivelli::PrezzoUnitario && cambiato) {
                 m.msPrezzo[m.miC][m.miC2] = box->text();
                 m.AggPrzUnici(UtilGenerali::ColoreSfondo(box));
             }
-        } else if (indice == 80 && cambiato) {
+        } else if (indice == CampoLivelli::ScontoTot && cambiato) {
             m.MostraScontoTot(true);
-        } else if (indice >= 90 && indice <= 120 && cambiato) {
+        } else if (indice >= CampoLivelli::ScontoArt && indice <= CampoLivelli::ScontoCli && cambiato) {
             m.CalcScontoTot(true);
         }
     } catch (...) {
@@ -320,10 +339,10 @@ void frmGestLivelli::txt_LostFocus(int indice) {
     }
     // The current cell holds what the detail boxes show for it at once, not only when another cell is entered:
     // the totals and a save that follows (F10, the buttons) see its new price and amount.
-    m.msPrezzo[m.miC][m.miC2] = m_txt[60]->text();
-    m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[60]);
-    m.msImporto[m.miC][m.miC2] = m_txt[70]->text();
-    m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[70]);
+    m.msPrezzo[m.miC][m.miC2] = m_txt[CampoLivelli::PrezzoUnitario]->text();
+    m.mlColPrezzo[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]);
+    m.msImporto[m.miC][m.miC2] = m_txt[CampoLivelli::Importo]->text();
+    m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::Importo]);
     if (cambiato)
         CalcTotDocum();
 }
@@ -334,11 +353,11 @@ void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modi
         return;
     MatriceLivelli& m = *m_matrice;
     try {
-        if (indice == 60 && tasto == Qt::Key_F2) {
+        if (indice == CampoLivelli::PrezzoUnitario && tasto == Qt::Key_F2) {
             m.CercaListino(-1, -1, true);
             const QString prezzo = m.msPrezzo[m.miC][m.miC2];
-            m_txt[60]->setText(prezzo);
-            const long colore = UtilGenerali::ColoreSfondo(m_txt[60]);
+            m_txt[CampoLivelli::PrezzoUnitario]->setText(prezzo);
+            const long colore = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]);
             const auto copia = [&](int c, int c2) {
                 m.msPrezzo[c][c2] = prezzo;
                 m.mlColPrezzo[c][c2] = colore;
@@ -371,11 +390,11 @@ void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modi
                 break;
             }
             CalcTotDocum();
-        } else if (indice == 60 && tasto == Qt::Key_F3) {
+        } else if (indice == CampoLivelli::PrezzoUnitario && tasto == Qt::Key_F3) {
             m.ScegliPrezzoListino(114);
-        } else if (indice == 60 && tasto == Qt::Key_F7) {
+        } else if (indice == CampoLivelli::PrezzoUnitario && tasto == Qt::Key_F7) {
             m.IvaPrezzo();
-        } else if (indice == 80 && tasto == Qt::Key_F2) {
+        } else if (indice == CampoLivelli::ScontoTot && tasto == Qt::Key_F2) {
             m.ScontiDaCapo();
             CalcTotDocum();
         }

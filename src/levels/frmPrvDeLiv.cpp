@@ -208,27 +208,27 @@ void frmPrvDeLiv::costruisciFisso() {
         nuovaEtichetta(p, indice, QString::fromUtf8(testo), x, Y(riga), larghezzaEtichetta);
         nuovoTxt(p, indice, x + larghezzaEtichetta + 20, Y(riga), larghezza)->setReadOnly(true);
     };
-    campo(610, "Numero Riferimento:", 60, 0, 1750, 900);
-    campo(620, "Del:", 2850, 0, 400, 1050);
-    campo(630, "Tipo Doc.:", 4450, 0, 850, 700);
-    nuovoLab(p, 630, 6100, Y(0), 5300);
-    campo(650, "Docum.:", 60, 1, 1750, 900);
-    campo(660, "Del:", 2850, 1, 400, 1050);
-    campo(690, "Riferim. Cliente:", 4450, 1, 1300, 2200);
-    campo(670, "Cliente:", 60, 2, 1750, 1400);
-    nuovoLab(p, 670, 3350, Y(2), 4100);
-    nuovoLab(p, 680, 7500, Y(2), 3900);
-    campo(700, "Listino:", 60, 3, 1750, 600);
-    campo(710, "Moneta:", 2850, 3, 650, 800);
-    campo(720, "Cambio:", 4450, 3, 650, 1300);
-    campo(20, "Articolo:", 60, 4, 1750, 2200);
-    nuovoLab(p, 20, 4150, Y(4), 3250);
-    campo(21, "UM", 7500, 4, 350, 600);
-    nuovoLab(p, 21, 8600, Y(4), 1300);
-    nuovaEtichetta(p, 22, QStringLiteral("Cod.Iva"), 10000, Y(4), 650);
-    nuovoLab(p, 22, 10700, Y(4), 700);
+    campo(CampoLivelli::NumRif, "Numero Riferimento:", 60, 0, 1750, 900);
+    campo(CampoLivelli::DataRif, "Del:", 2850, 0, 400, 1050);
+    campo(CampoLivelli::FattDocum, "Tipo Doc.:", 4450, 0, 850, 700);
+    nuovoLab(p, DatoLivelli::DescFattDocum, 6100, Y(0), 5300);
+    campo(CampoLivelli::NumDoc, "Docum.:", 60, 1, 1750, 900);
+    campo(CampoLivelli::DataDoc, "Del:", 2850, 1, 400, 1050);
+    campo(CampoLivelli::RiferimClie, "Riferim. Cliente:", 4450, 1, 1300, 2200);
+    campo(CampoLivelli::Intest, "Cliente:", 60, 2, 1750, 1400);
+    nuovoLab(p, DatoLivelli::RagSoc, 3350, Y(2), 4100);
+    nuovoLab(p, DatoLivelli::RagSoc2, 7500, Y(2), 3900);
+    campo(CampoLivelli::Listino, "Listino:", 60, 3, 1750, 600);
+    campo(CampoLivelli::Moneta, "Moneta:", 2850, 3, 650, 800);
+    campo(CampoLivelli::Cambio, "Cambio:", 4450, 3, 650, 1300);
+    campo(CampoLivelli::Articolo, "Articolo:", 60, 4, 1750, 2200);
+    nuovoLab(p, DatoLivelli::DescArticolo, 4150, Y(4), 3250);
+    campo(CampoLivelli::UmArticolo, "UM", 7500, 4, 350, 600);
+    nuovoLab(p, DatoLivelli::DescUm, 8600, Y(4), 1300);
+    nuovaEtichetta(p, DatoLivelli::Iva, QStringLiteral("Cod.Iva"), 10000, Y(4), 650);
+    nuovoLab(p, DatoLivelli::Iva, 10700, Y(4), 700);
     // The key of the level rows, never shown.
-    for (int indice : {600, 10}) {
+    for (int indice : {CampoLivelli::Anno, CampoLivelli::RigLiv}) {
         nuovoTxt(p, indice, 0, 0, 600)->hide();
     }
     m_picFisso->setEnabled(false);
@@ -236,17 +236,18 @@ void frmPrvDeLiv::costruisciFisso() {
 
 // The read-only notice and the two totals.
 void frmPrvDeLiv::costruisciTotali() {
-    QLabel* nonModificabile = nuovaEtichetta(this, 28, QStringLiteral("Non Modificabile"), 60, 2130, 2500);
+    QLabel* nonModificabile =
+        nuovaEtichetta(this, DidascaliaLivelli::NonModificabile, QStringLiteral("Non Modificabile"), 60, 2130, 2500);
     Rosso(nonModificabile, true);
     nonModificabile->hide();
-    nuovaEtichetta(this, 8, QStringLiteral("Quantità totale:"), 2900, 2130, 1400);
-    nuovoLab(this, 270, 4320, 2130, 1600, true);
+    nuovaEtichetta(this, DidascaliaLivelli::QtaTotale, QStringLiteral("Quantità totale:"), 2900, 2130, 1400);
+    nuovoLab(this, DatoLivelli::QtaTotale, 4320, 2130, 1600, true);
     m_picTotPrz = new QFrame(this);
     m_picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
     static_cast<QFrame*>(m_picTotPrz)->setFrameStyle(QFrame::StyledPanel);
     Posiziona(m_picTotPrz, 6300, 2085, 5280, 390);
-    nuovaEtichetta(m_picTotPrz, 280, QStringLiteral("Totale Articolo"), 60, 30, 1400);
-    nuovoLab(m_picTotPrz, 280, 1500, 45, 2200, true);
+    nuovaEtichetta(m_picTotPrz, DatoLivelli::TotaleArticolo, QStringLiteral("Totale Articolo"), 60, 30, 1400);
+    nuovoLab(m_picTotPrz, DatoLivelli::TotaleArticolo, 1500, 45, 2200, true);
 }
 
 // The two level codes of the current level row.
@@ -255,7 +256,8 @@ void frmPrvDeLiv::costruisciLivelli() {
     m_picTest->setObjectName(QStringLiteral("picTest_0"));
     static_cast<QFrame*>(m_picTest)->setFrameStyle(QFrame::StyledPanel);
     Posiziona(m_picTest, 60, 5280, 11520, 690);
-    for (const auto& [indice, testo, riga] : {std::tuple{30, "Gruppo Liv.1", 0}, std::tuple{40, "Gruppo Liv.2", 1}}) {
+    for (const auto& [indice, testo, riga] : {std::tuple{CampoLivelli::Livello1, "Gruppo Liv.1", 0},
+                                              std::tuple{CampoLivelli::Livello2, "Gruppo Liv.2", 1}}) {
         nuovaEtichetta(m_picTest, indice, QString::fromLatin1(testo), 60, Y(riga), 2200);
         nuovoTxt(m_picTest, indice, 2300, Y(riga), 1500);
         nuovoAiuto(m_picTest, indice, 3820, Y(riga));
@@ -270,17 +272,21 @@ void frmPrvDeLiv::costruisciDettaglio() {
     static_cast<QFrame*>(m_picDett)->setFrameStyle(QFrame::StyledPanel);
     Posiziona(m_picDett, 60, 6030, 11520, 1680);
     QWidget* p = m_picDett;
-    const std::tuple<int, const char*, int> colonnaA[] = {
-        {50, "Quantità:", 0}, {60, "Prezzo:", 1}, {70, "Importo:", 2}, {80, "Sconto Totale:", 3}};
+    const std::tuple<int, const char*, int> colonnaA[] = {{CampoLivelli::Quantita, "Quantità:", 0},
+                                                          {CampoLivelli::PrezzoUnitario, "Prezzo:", 1},
+                                                          {CampoLivelli::Importo, "Importo:", 2},
+                                                          {CampoLivelli::ScontoTot, "Sconto Totale:", 3}};
     for (const auto& [indice, testo, riga] : colonnaA) {
         nuovaEtichetta(p, indice, QString::fromUtf8(testo), 60, Y(riga), 1200);
         nuovoTxt(p, indice, 1300, Y(riga), 1500);
     }
-    nuovoAiuto(p, 60, 2820, Y(1));
-    nuovoAiuto(p, 80, 2820, Y(3));
-    nuovoLab(p, 80, 3180, Y(3), 900, true);
-    const std::tuple<int, const char*, int> colonnaB[] = {
-        {90, "Sconto Art.:", 0}, {100, "Sconto Qta:", 1}, {110, "Sconto Tab:", 2}, {120, "Sconto Cliente:", 3}};
+    nuovoAiuto(p, CampoLivelli::PrezzoUnitario, 2820, Y(1));
+    nuovoAiuto(p, CampoLivelli::ScontoTot, 2820, Y(3));
+    nuovoLab(p, DatoLivelli::ScontoEquivalente, 3180, Y(3), 900, true);
+    const std::tuple<int, const char*, int> colonnaB[] = {{CampoLivelli::ScontoArt, "Sconto Art.:", 0},
+                                                          {CampoLivelli::ScontoQta, "Sconto Qta:", 1},
+                                                          {CampoLivelli::ScontoTab, "Sconto Tab:", 2},
+                                                          {CampoLivelli::ScontoCli, "Sconto Cliente:", 3}};
     for (const auto& [indice, testo, riga] : colonnaB) {
         nuovaEtichetta(p, indice, QString::fromUtf8(testo), 4300, Y(riga), 1300);
         nuovoTxt(p, indice, 5650, Y(riga), 1500);
@@ -291,19 +297,23 @@ void frmPrvDeLiv::costruisciDettaglio() {
     m_che175->setEnabled(false);
     Posiziona(m_che175, 4300, Y(4), 1650, 285);
     const std::tuple<int, int, const char*, int> colonnaC[] = {
-        {6, 130, "Disponibilità:", 0}, {4, 140, "Giacenza:", 1}, {220, 220, "Qta Evasa:", 3}, {240, 240, "Stato:", 4}};
+        {DidascaliaLivelli::Disponibilita, DatoLivelli::Disponibilita, "Disponibilità:", 0},
+        {DidascaliaLivelli::Giacenza, DatoLivelli::Giacenza, "Giacenza:", 1},
+        {DatoLivelli::QtaEvasa, DatoLivelli::QtaEvasa, "Qta Evasa:", 3},
+        {DatoLivelli::StatoRiga, DatoLivelli::StatoRiga, "Stato:", 4}};
     for (const auto& [indiceEtichetta, indice, testo, riga] : colonnaC) {
         nuovaEtichetta(p, indiceEtichetta, QString::fromUtf8(testo), 7500, Y(riga), 1300);
         nuovoLab(p, indice, 8850, Y(riga), 1500, true);
     }
-    QLabel* negativa = nuovaEtichetta(p, 140, QStringLiteral("Giacenza negativa"), 8850, Y(2), 1800);
+    QLabel* negativa =
+        nuovaEtichetta(p, DidascaliaLivelli::GiacenzaNegativa, QStringLiteral("Giacenza negativa"), 8850, Y(2), 1800);
     Rosso(negativa, true);
     negativa->hide();
     // Stored with the level row, never shown: state, unit, conversion factor, Lire and Euro amounts.
-    for (int indice : {240, 310, 320})
+    for (int indice : {CampoLivelli::StatoRiga, CampoLivelli::Um, CampoLivelli::FatCon})
         nuovoTxt(p, indice, 0, 0, 600)->hide();
-    nuovoLab(p, 290, 0, 0, 600)->hide();
-    nuovoLab(p, 300, 0, 0, 600)->hide();
+    nuovoLab(p, DatoLivelli::ValLire, 0, 0, 600)->hide();
+    nuovoLab(p, DatoLivelli::ValEuro, 0, 0, 600)->hide();
 }
 
 // ---- events ---------------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "PrezziLivelliElenco.h"
+#include "RigheLivelloMemorizzate.h"
 
 class GestPaginaRighe;
 class QAction;
@@ -89,7 +90,7 @@ public:
     void PersColonne() override;
     // The grid query over the quote row's level rows (the totals are recounted on the way).
     QString PrepSql();
-    // Both totals recounted from the stored level rows into lab(270) (quantity) and lab(280) (amount).
+    // Both totals recounted from the stored level rows into lab(QtaTotale) (quantity) and lab(TotaleArticolo) (amount).
     void CalcTotDocum();
     // The quote row's total quantity and amount as the working table holds them now.
     std::pair<double, double> TotaliMemorizzati() const;
@@ -159,13 +160,26 @@ private:
     QLabel* nuovaEtichetta(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
     QToolButton* nuovoAiuto(QWidget* padre, int indice, double x, double y);
     // set-up (frmPrvDeLiv_carica.cpp)
+    void preparaCaricamento();
+    void mostraRigaPreventivo();
+    void mostraGruppiLivelli();
+    void collegaController(GestPaginaRighe& ctrl);
     void registraCampi();
+    void creaRigheSenzaQuantita(GestPaginaRighe& ctrl);
+    void nascondiPrezzi();
     // the controller's events and the timer
     void tolCtrlRig_ButtonClick(QAction* azione);
     void dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol);
     void timCtrlRig_Timer();
     void ripristinaFuoco();
     bool Form_Unload();
+    // automatic creation (frmPrvDeLiv_crea.cpp)
+    void creaRigaLivello(const QString& livello1, const QString& livello2, bool dueGruppi);
+    void tornaARigheMemorizzate();
+    // controller call-backs (frmPrvDeLiv_richiami.cpp)
+    void mostraRigaLivello();
+    // The stored level rows of the quote row the window shows.
+    RigheLivelloMemorizzate righeMemorizzate() const;
     // field entry helpers
     void decodificaLivello(int indice);
     bool inErrore(int indice) const;

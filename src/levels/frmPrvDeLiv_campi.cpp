@@ -36,7 +36,7 @@ bool frmPrvDeLiv::inErrore(int indice) const {
 // shows the error colour. The second level of an article without a second group holds the marker, not a code.
 void frmPrvDeLiv::decodificaLivello(int indice) {
     QLineEdit* box = Casella(indice);
-    const int gruppo = indice == 30 ? 1 : 2;
+    const int gruppo = indice == CampoLivelli::Livello1 ? 1 : 2;
     if (gruppo == 2 && !livello2InUso()) {
         m_lab.value(indice)->clear();
         return;
@@ -55,9 +55,10 @@ void frmPrvDeLiv::txt_GotFocus(int Index) {
     QLineEdit* box = Casella(Index);
     if (!box)
         return;
-    if (m_ctrl && (Index == 50 || Index == 60 || Index == 70))
+    if (m_ctrl &&
+        (Index == CampoLivelli::Quantita || Index == CampoLivelli::PrezzoUnitario || Index == CampoLivelli::Importo))
         m_ctrl->CampoPresoFuoco(nomeCampo(Index));
-    if (Index == 60)
+    if (Index == CampoLivelli::PrezzoUnitario)
         MostraMessaggio(QStringLiteral("F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"));
     m_msValPrec[Index] = inErrore(Index) ? MarcaErrore : box->text();
     if (box->hasFocus())
@@ -69,17 +70,18 @@ void frmPrvDeLiv::txt_KeyUp(int Index, int& KeyCode, int Shift) {
     if (Shift != 0 || KeyCode < CodiciTasti::F2 || KeyCode > kF7 || !m_prezzi)
         return;
     try {
-        if (Index == 30 || Index == 40) {
+        if (Index == CampoLivelli::Livello1 || Index == CampoLivelli::Livello2) {
             int scelto = 0;
             util::PreparaHelpRicerca(QStringLiteral("Livello"), txt(Index), lab(Index), KeyCode,
-                                     QVariantList{m_membri.osArticolo, Index == 30 ? 1 : 2}, scelto);
-        } else if (Index == 60 && KeyCode == CodiciTasti::F2) {
+                                     QVariantList{m_membri.osArticolo, Index == CampoLivelli::Livello1 ? 1 : 2},
+                                     scelto);
+        } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == CodiciTasti::F2) {
             m_prezzi->CercaListino();
-        } else if (Index == 60 && KeyCode == kF3) {
+        } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == kF3) {
             m_prezzi->ScegliPrezzoListino(KeyCode);
-        } else if (Index == 60 && KeyCode == kF7) {
+        } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == kF7) {
             m_prezzi->IvaPrezzo();
-        } else if (Index == 80 && KeyCode == CodiciTasti::F2) {
+        } else if (Index == CampoLivelli::ScontoTot && KeyCode == CodiciTasti::F2) {
             m_prezzi->ScontiDaCapo();
         }
     } catch (const std::exception&) {
@@ -88,23 +90,23 @@ void frmPrvDeLiv::txt_KeyUp(int Index, int& KeyCode, int Shift) {
 }
 
 void frmPrvDeLiv::txt_LostFocus(int Index) {
-    // 1. A command has already finished this field.
+    // A command has already finished this field.
     if (m_miTxtAttivo >= 0 || !m_prezzi || !m_ctrl)
         return;
     QLineEdit* box = Casella(Index);
     if (!box)
         return;
-    // 2.
     util::TogliEvidenzaCampo(box);
     MostraMessaggio(QString());
     const bool cambiato = box->text().compare(m_msValPrec.value(Index), Qt::CaseInsensitive) != 0;
     const UtilGenerali& u = ggUtil();
-    // 3.
+    // The pricing steps of the field left changed.
     try {
         switch (Index) {
-        case 30:
-        case 40: {
-            if (cambiato && !u.EVuoto(txt(Index == 30 ? 40 : 30))) {
+        case CampoLivelli::Livello1:
+        case CampoLivelli::Livello2: {
+            const int altroLivello = Index == CampoLivelli::Livello1 ? CampoLivelli::Livello2 : CampoLivelli::Livello1;
+            if (cambiato && !u.EVuoto(txt(altroLivello))) {
                 m_prezzi->MostraDispGiac();
                 m_prezzi->CercaListino();
                 if (m_prezzi->miPrezzoDaAltri == 0)
@@ -116,36 +118,37 @@ void frmPrvDeLiv::txt_LostFocus(int Index) {
                 MostraMessaggio(QStringLiteral("Codice Livello non valido"));
             break;
         }
-        case 50:
-        case 60:
-        case 70:
+        case CampoLivelli::Quantita:
+        case CampoLivelli::PrezzoUnitario:
+        case CampoLivelli::Importo:
             // A text that is no number prices nothing: it keeps the error colour until it is mended.
             if (!m_ctrl->CampoPersoFuoco(nomeCampo(Index), m_ctrl->MascheraCampo(nomeCampo(Index)))) {
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
                 break;
             }
             if (cambiato) {
-                if (Index == 50) {
-                    if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) && !u.EVuoto(txt(20)))
+                if (Index == CampoLivelli::Quantita) {
+                    if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) &&
+                        !u.EVuoto(txt(CampoLivelli::Articolo)))
                         scontoQuantita(false);
                     if (!u.EVuoto(box))
                         m_prezzi->CalcPrezzo(0);
                 } else {
-                    m_prezzi->CalcPrezzo(Index == 60 ? 1 : 2);
+                    m_prezzi->CalcPrezzo(Index == CampoLivelli::PrezzoUnitario ? 1 : 2);
                 }
             }
             m_ctrl->CampoPersoFuoco(nomeCampo(Index), m_ctrl->MascheraCampo(nomeCampo(Index)));
             if (inErrore(Index))
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
             break;
-        case 80:
+        case CampoLivelli::ScontoTot:
             if (cambiato)
                 m_prezzi->MostraScontoTot(true);
             break;
-        case 90:
-        case 100:
-        case 110:
-        case 120:
+        case CampoLivelli::ScontoArt:
+        case CampoLivelli::ScontoQta:
+        case CampoLivelli::ScontoTab:
+        case CampoLivelli::ScontoCli:
             if (cambiato)
                 m_prezzi->CalcScontoTot(true);
             break;

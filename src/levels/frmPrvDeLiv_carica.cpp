@@ -19,6 +19,7 @@
 #include "Globali.h"
 #include "ParametriMenu.h"
 #include "RigaLivello.h"
+#include "TestataLivelli.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 #include "Varianti.h"
@@ -91,131 +92,34 @@ void frmPrvDeLiv::Carica() {
     if (!m_righe)
         return;
     try {
-        const auto& g = shell::globali();
         const auto& testata = quote_header::valoriTestata();
-        const ValoriRigheLivelli& v = valori();
-        osKeySec = m_membri.osKeySec;
-        osParam = m_membri.osParam;
-        m_righeControllore = std::make_unique<RigheControllore>(*this);
-        m_prezzi = std::make_unique<PrezziLivelliElenco>(*m_righe, m_membri, *this, *m_righeControllore);
+        preparaCaricamento();
+        mostraRigaPreventivo();
+        mostraGruppiLivelli();
         GestPaginaRighe* ctrl = Controller();
-        // 1.
-        setProperty("HelpContextID", 31920);
-        m_miTxtAttivo = -1;
-        // 2. The "RO" switch of osParam gives oiAbilRW.
-        util::ImpostaFormCarica(*this, false, false, true, 0, false, 0, true, true, -1);
-        // 3.
-        m_miChiusuraCtrl = 0;
-        miStatoTimer = 0;
-        m_mbInChiusura = false;
-        m_miSalvaInIns = 0;
-        m_mbCreaInCorso = false;
-        m_miRigaCancellata = 0;
-        m_prezzi->mbFormCaricata = false;
-        m_prezzi->mbOperAbil = true;
-        m_prezzi->mvPrezzoUnico.reset();
-        m_prezzi->miPrezzoDaAltri = 0;
-        // 4.
-        const std::pair<int, const QString*> testa[] = {
-            {600, &v.osAnno},    {610, &v.osNumRif},  {620, &v.osDataRif}, {630, &v.osFattDocum},
-            {650, &v.osNumDoc},  {660, &v.osDataDoc}, {670, &v.osIntest},  {690, &v.osRiferimClie},
-            {700, &v.osListino}, {710, &v.osMoneta},  {720, &v.osCambio}};
-        for (const auto& [indice, testo] : testa)
-            m_txt.value(indice)->setText(*testo);
-        m_lab.value(630)->setText(v.osLabFattDocum);
-        m_lab.value(670)->setText(v.osIntRagSoc);
-        m_lab.value(680)->setText(v.osIntRagSoc2);
-        // 5.
-        m_prezzi->MostraScontiDet();
-        // 6.
-        m_txt.value(10)->setText(m_membri.osRigLiv);
-        m_txt.value(20)->setText(m_membri.osArticolo);
-        m_lab.value(20)->setText(m_membri.osDescArt);
-        m_lab.value(22)->setText(v.osIva);
-        m_txt.value(21)->setText(m_membri.osUm);
-        m_lab.value(21)->setText(m_membri.osDescUm);
-        m_che175->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
-        // 7.
-        m_label1.value(30)->setText(QStringLiteral("Livello 1:"));
-        m_label1.value(40)->setText(QStringLiteral("Livello 2:"));
-        QString articolo = m_membri.osArticolo;
-        int gruppi = 0;
-        util::DescrLivelliArticolo(articolo, m_label1.value(30), m_label1.value(40), gruppi);
-        // 8.
-        if (!livello2InUso())
-            for (QWidget* w : {label1(40), txt(40), lab(40), static_cast<QWidget*>(m_comHlp.value(40))})
-                w->hide();
-        // 9. - 10.
-        ctrl->CollegaFinestraRighe(this, m_barra, g.ggGestConn, g.gsConnPrimaria, m_txtRiga, m_dbgRiga);
-        ctrl->ImpostaDatiRighe(nullptr);
-        ctrl->ImpostaTabellaRighe(TabellaLivelliApp);
-        ctrl->ImpostaFormatoData(g.gsFormatoData);
-        connect(m_dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex&, const QModelIndex& prima) {
-                    dbgRiga_RowColChange(prima.row(), prima.column());
-                });
-        // 11.
-        registraCampi();
-        // 12.
-        ctrl->ImpostaContestoRighe(g.ggContesto);
-        ctrl->ImpostaPrimoCampo(txt(30));
-        ctrl->ImpostaCampoQuantita(txt(50));
-        ctrl->ImpostaColoreTestoRighe(g.glColoreTesto);
-        ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
-        ctrl->ImpostaColoreErroreRighe(g.glColoreErrore);
-        ctrl->ImpostaColoreSfondoRighe(g.glColoreSfondo);
-        // 13. Exactly the operations the hooks answer.
-        for (int codice : {16, 4, 10, 13, 8, 0, 19, 17})
-            ctrl->AbilitaPulsante(codice, true);
-        // 14.
-        m_msSqlRighe = PrepSql();
-        // 15.
-        ctrl->ImpostaOpzioneRighe(0);
-        ctrl->ImpostaBarraImmagini(g.gsDimIcone);
-        // 16.
+        collegaController(*ctrl);
         if (testata.gbDisabTermPrz)
             DisabCampiTerminale();
-        // 17. A read-only load starts no new row for want of rows.
+        // A read-only load starts no new row for want of rows.
         ctrl->ModoRighe(oiAbilRW());
         ctrl->ApriRighe(m_msSqlRighe, QVariant(), -1, 3);
-        // 18.
         m_prezzi->miQtaTotAbil = 0;
         m_prezzi->AzzMemSconti();
         m_prezzi->miQtaTotAbil = 1;
-        // 19. The created rows are saved without a quantity, so the quantity is not required meanwhile and
-        // stays empty in the table, not 0.
         if (oiAbilRW() == 1) {
-            if (v.oiLivelliCrea == 1) {
-                CampoRiga& qta = ctrl->CampiRighe()(QStringLiteral("Qta"));
-                qta.oiObblig = false;
-                qta.obVuotoNull = true;
-                CreaRigheLivelli();
-                qta.obVuotoNull = false;
-                qta.oiObblig = true;
-            }
+            if (valori().oiLivelliCrea == 1)
+                creaRigheSenzaQuantita(*ctrl);
             miStatoTimer = 1;
         } else {
             miStatoTimer = -1;
         }
-        // 20.
         ctrl->CampiRighe()(QStringLiteral("Qta")).osAzzCampo = testata.gsQtaDef;
-        // 21.
-        if (testata.gbDisabTermVisPrz) {
-            for (int i : {60, 70, 80, 90, 100, 110, 120}) {
-                txt(i)->hide();
-                label1(i)->hide();
-            }
-            for (int i : {60, 80})
-                m_comHlp.value(i)->hide();
-            lab(80)->hide();
-            m_picTotPrz->hide();
-        }
-        // 22.
+        if (testata.gbDisabTermVisPrz)
+            nascondiPrezzi();
         util::CompletaFormCarica(*this, false, false, true, 0, false, 0, false, -1);
-        // 23.
         if (QAction* duplica = Pulsante(QStringLiteral("Duplica")))
             duplica->setVisible(false);
-        // 24. The first tick comes once the window is shown.
+        // The first tick comes once the window is shown.
         m_prezzi->mbFormCaricata = true;
         m_timCtrlRig->start();
         m_loadOk = 1;
@@ -223,6 +127,103 @@ void frmPrvDeLiv::Carica() {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), windowTitle() + QLatin1Char('\n'), QString());
         m_loadOk = -1;
     }
+}
+
+// The launch members taken, the pricing and the rows controller made, the form framework's first step (the "RO"
+// switch of osParam gives oiAbilRW) and the window's state of an earlier load cleared.
+void frmPrvDeLiv::preparaCaricamento() {
+    osKeySec = m_membri.osKeySec;
+    osParam = m_membri.osParam;
+    m_righeControllore = std::make_unique<RigheControllore>(*this);
+    m_prezzi = std::make_unique<PrezziLivelliElenco>(*m_righe, m_membri, *this, *m_righeControllore);
+    Controller();
+    setProperty("HelpContextID", 31920);
+    m_miTxtAttivo = -1;
+    util::ImpostaFormCarica(*this, false, false, true, 0, false, 0, true, true, -1);
+    m_miChiusuraCtrl = 0;
+    miStatoTimer = 0;
+    m_mbInChiusura = false;
+    m_miSalvaInIns = 0;
+    m_mbCreaInCorso = false;
+    m_miRigaCancellata = 0;
+    m_prezzi->mbFormCaricata = false;
+    m_prezzi->mbOperAbil = true;
+    m_prezzi->mvPrezzoUnico.reset();
+    m_prezzi->miPrezzoDaAltri = 0;
+}
+
+// The quote and the quote row's article, read-only in the header, and its discounts.
+void frmPrvDeLiv::mostraRigaPreventivo() {
+    MostraTestataLivelli(*this, valori(), m_membri);
+    m_prezzi->MostraScontiDet();
+    m_che175->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
+}
+
+// The level codes' captions take the article's group names; the second level goes when the article has one group.
+void frmPrvDeLiv::mostraGruppiLivelli() {
+    m_label1.value(CampoLivelli::Livello1)->setText(QStringLiteral("Livello 1:"));
+    m_label1.value(CampoLivelli::Livello2)->setText(QStringLiteral("Livello 2:"));
+    QString articolo = m_membri.osArticolo;
+    int gruppi = 0;
+    util::DescrLivelliArticolo(articolo, m_label1.value(CampoLivelli::Livello1), m_label1.value(CampoLivelli::Livello2),
+                               gruppi);
+    if (!livello2InUso())
+        for (QWidget* w : {label1(CampoLivelli::Livello2), txt(CampoLivelli::Livello2), lab(DatoLivelli::DescLivello2),
+                           static_cast<QWidget*>(m_comHlp.value(CampoLivelli::Livello2))})
+            w->hide();
+}
+
+// The rows controller bound to this window, its grid and the working table of level rows: the registered
+// fields, the colours, the hooks enabled and the grid query.
+void frmPrvDeLiv::collegaController(GestPaginaRighe& ctrl) {
+    const auto& g = shell::globali();
+    ctrl.CollegaFinestraRighe(this, m_barra, g.ggGestConn, g.gsConnPrimaria, m_txtRiga, m_dbgRiga);
+    ctrl.ImpostaDatiRighe(nullptr);
+    ctrl.ImpostaTabellaRighe(TabellaLivelliApp);
+    ctrl.ImpostaFormatoData(g.gsFormatoData);
+    connect(
+        m_dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex&, const QModelIndex& prima) { dbgRiga_RowColChange(prima.row(), prima.column()); });
+    registraCampi();
+    ctrl.ImpostaContestoRighe(g.ggContesto);
+    ctrl.ImpostaPrimoCampo(txt(CampoLivelli::Livello1));
+    ctrl.ImpostaCampoQuantita(txt(CampoLivelli::Quantita));
+    ctrl.ImpostaColoreTestoRighe(g.glColoreTesto);
+    ctrl.ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
+    ctrl.ImpostaColoreErroreRighe(g.glColoreErrore);
+    ctrl.ImpostaColoreSfondoRighe(g.glColoreSfondo);
+    // Exactly the operations the hooks answer.
+    for (int codice :
+         {OperRighe::RigaMostrata, OperRighe::NuovaRigaPronta, OperRighe::InserimentoRiga, OperRighe::Salvataggio,
+          OperRighe::NuovaRiga, OperRighe::Comando, OperRighe::CancellazioneRiga, OperRighe::Cancellazione})
+        ctrl.AbilitaPulsante(codice, true);
+    m_msSqlRighe = PrepSql();
+    ctrl.ImpostaOpzioneRighe(0);
+    ctrl.ImpostaBarraImmagini(g.gsDimIcone);
+}
+
+// The created rows are saved without a quantity, so the quantity is not required meanwhile and stays empty in
+// the table, not 0.
+void frmPrvDeLiv::creaRigheSenzaQuantita(GestPaginaRighe& ctrl) {
+    CampoRiga& qta = ctrl.CampiRighe()(QStringLiteral("Qta"));
+    qta.oiObblig = false;
+    qta.obVuotoNull = true;
+    CreaRigheLivelli();
+    qta.obVuotoNull = false;
+    qta.oiObblig = true;
+}
+
+// Prices hidden on this workstation: the price and discount boxes, their lookups and the amount panel go.
+void frmPrvDeLiv::nascondiPrezzi() {
+    for (int i : {CampoLivelli::PrezzoUnitario, CampoLivelli::Importo, CampoLivelli::ScontoTot, CampoLivelli::ScontoArt,
+                  CampoLivelli::ScontoQta, CampoLivelli::ScontoTab, CampoLivelli::ScontoCli}) {
+        txt(i)->hide();
+        label1(i)->hide();
+    }
+    for (int i : {CampoLivelli::PrezzoUnitario, CampoLivelli::ScontoTot})
+        m_comHlp.value(i)->hide();
+    lab(DatoLivelli::ScontoEquivalente)->hide();
+    m_picTotPrz->hide();
 }
 
 // The 15 level-row fields; msNomeCampo keeps each name at its control's index (the level codes keep their
@@ -243,42 +244,51 @@ void frmPrvDeLiv::registraCampi() {
                                     dimensione, obbligatorio, maschera, formato, 2, nascosto);
         campo.oiObblig = obbligatorio.isValid() && obbligatorio.toBool();
     };
-    reg(txt(600), 600, QStringLiteral("Anno"), no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(txt(610), 610, QStringLiteral("NumRif"), no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(txt(10), 10, QStringLiteral("RigLiv"), no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(txt(30), 30, QStringLiteral("Livello1"), no, 1, -1, 0, -1, {}, 0, si, {}, no, 0);
+    reg(txt(CampoLivelli::Anno), CampoLivelli::Anno, QStringLiteral("Anno"), no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
+    reg(txt(CampoLivelli::NumRif), CampoLivelli::NumRif, QStringLiteral("NumRif"), no, 1, -1, 2, -1, {}, 0, no, {}, no,
+        -1);
+    reg(txt(CampoLivelli::RigLiv), CampoLivelli::RigLiv, QStringLiteral("RigLiv"), no, 1, -1, 2, -1, {}, 0, no, {}, no,
+        -1);
+    reg(txt(CampoLivelli::Livello1), CampoLivelli::Livello1, QStringLiteral("Livello1"), no, 1, -1, 0, -1, {}, 0, si,
+        {}, no, 0);
     if (livello2InUso())
-        reg(txt(40), 40, QStringLiteral("Livello2"), no, 1, -1, 0, -1, {}, 0, si, {}, no, 0);
+        reg(txt(CampoLivelli::Livello2), CampoLivelli::Livello2, QStringLiteral("Livello2"), no, 1, -1, 0, -1, {}, 0,
+            si, {}, no, 0);
     else
-        reg(txt(40), 40, QStringLiteral("Livello2"), no, 1, -1, 0, -1, SenzaLivello2(), 0, si, {}, no, -1);
-    reg(txt(50), 50, QStringLiteral("Qta"), QStringLiteral("Quantità"), 0, 7, 0, -1, {}, Dimensione(10, decimaliQta),
-        si, g.gsMascQta, v.osNumDecQta, 0);
-    reg(txt(60), 60, QStringLiteral("ValUnitario"), QStringLiteral("Val_Unitario"), 0, 7, 0, -1, {},
-        Dimensione(-14, v.oiNumDecMonGes), no, v.osNumDecMonGesPers, v.osNumDecMonGes, 0);
-    reg(txt(70), 70, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), 0, 7, 0, -1, {},
-        Dimensione(-14, v.oiNumDecMon), no, v.osNumDecMonPers, v.osNumDecMon, 0);
-    reg(lab(290), 290, QStringLiteral("ValLire"), no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecLire), no,
-        g.gsMascLire, g.gsMascLireIns, -1);
-    reg(lab(300), 300, QStringLiteral("ValEuro"), no, 0, 7, 0, -1, {}, Dimensione(-20, g.giNumDecEuro), no,
-        g.gsMascEuro, g.gsMascEuroIns, -1);
-    reg(txt(80), 80, QStringLiteral("ScontoTot"), no, 0, -1, 0, -1, m_membri.osDetScontoTot, 0, no, {}, no, 0);
-    reg(txt(310), 310, QStringLiteral("UM"), no, 0, -1, 0, -1, m_membri.osUm, 0, si, {}, no, -1);
-    reg(txt(320), 320, QStringLiteral("FatCon"), no, 0, 7, 0, -1,
+        reg(txt(CampoLivelli::Livello2), CampoLivelli::Livello2, QStringLiteral("Livello2"), no, 1, -1, 0, -1,
+            SenzaLivello2(), 0, si, {}, no, -1);
+    reg(txt(CampoLivelli::Quantita), CampoLivelli::Quantita, QStringLiteral("Qta"), QStringLiteral("Quantità"), 0, 7, 0,
+        -1, {}, Dimensione(10, decimaliQta), si, g.gsMascQta, v.osNumDecQta, 0);
+    reg(txt(CampoLivelli::PrezzoUnitario), CampoLivelli::PrezzoUnitario, QStringLiteral("ValUnitario"),
+        QStringLiteral("Val_Unitario"), 0, 7, 0, -1, {}, Dimensione(-14, v.oiNumDecMonGes), no, v.osNumDecMonGesPers,
+        v.osNumDecMonGes, 0);
+    reg(txt(CampoLivelli::Importo), CampoLivelli::Importo, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), 0,
+        7, 0, -1, {}, Dimensione(-14, v.oiNumDecMon), no, v.osNumDecMonPers, v.osNumDecMon, 0);
+    reg(lab(DatoLivelli::ValLire), DatoLivelli::ValLire, QStringLiteral("ValLire"), no, 0, 7, 0, -1, {},
+        Dimensione(-20, g.giNumDecLire), no, g.gsMascLire, g.gsMascLireIns, -1);
+    reg(lab(DatoLivelli::ValEuro), DatoLivelli::ValEuro, QStringLiteral("ValEuro"), no, 0, 7, 0, -1, {},
+        Dimensione(-20, g.giNumDecEuro), no, g.gsMascEuro, g.gsMascEuroIns, -1);
+    reg(txt(CampoLivelli::ScontoTot), CampoLivelli::ScontoTot, QStringLiteral("ScontoTot"), no, 0, -1, 0, -1,
+        m_membri.osDetScontoTot, 0, no, {}, no, 0);
+    reg(txt(CampoLivelli::Um), CampoLivelli::Um, QStringLiteral("UM"), no, 0, -1, 0, -1, m_membri.osUm, 0, si, {}, no,
+        -1);
+    reg(txt(CampoLivelli::FatCon), CampoLivelli::FatCon, QStringLiteral("FatCon"), no, 0, 7, 0, -1,
         ggUtil().FormattaValore(QVariant(FattoreConversioneLivelli(m_membri.odFatCon)), QStringLiteral("#,###.^^^")),
         Dimensione(10, 3), no, QStringLiteral("#,###.^^^"), QStringLiteral("#,###.000"), -1);
-    reg(lab(220), 220, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), 0, 7, 0, 2, {},
-        Dimensione(10, g.giNumDecQta), no, g.gsMascQta, v.osNumDecQta, 0);
-    reg(txt(240), 240, QStringLiteral("StatoRiga"), no, 0, -1, 0, 2, {}, 0, no, {}, no, 0);
+    reg(lab(DatoLivelli::QtaEvasa), DatoLivelli::QtaEvasa, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), 0,
+        7, 0, 2, {}, Dimensione(10, g.giNumDecQta), no, g.gsMascQta, v.osNumDecQta, 0);
+    reg(txt(CampoLivelli::StatoRiga), CampoLivelli::StatoRiga, QStringLiteral("StatoRiga"), no, 0, -1, 0, 2, {}, 0, no,
+        {}, no, 0);
     // The level codes go by their group captions in the grid.
-    m_msNomeCampo.insert(30, UtilGenerali::TestoControllo(label1(30)));
-    m_msNomeCampo.insert(40, UtilGenerali::TestoControllo(label1(40)));
+    m_msNomeCampo.insert(CampoLivelli::Livello1, UtilGenerali::TestoControllo(label1(CampoLivelli::Livello1)));
+    m_msNomeCampo.insert(CampoLivelli::Livello2, UtilGenerali::TestoControllo(label1(CampoLivelli::Livello2)));
 }
 
 void frmPrvDeLiv::AbilRw(int valore) {
     m_abilRw = valore == 0 ? 0 : 1;
     if (m_ctrl)
         m_ctrl->ModoRighe(m_abilRw);
-    m_label1.value(28)->setVisible(m_abilRw == 0);
+    m_label1.value(DidascaliaLivelli::NonModificabile)->setVisible(m_abilRw == 0);
 }
 
 void frmPrvDeLiv::Mostra() {
@@ -291,7 +301,7 @@ void frmPrvDeLiv::DisabCampiTerminale() {
         if (qobject_cast<QLabel*>(w))
             continue;
         const int indice = m_txt.key(qobject_cast<QLineEdit*>(w), -1);
-        if (indice == 50 || indice == 20)
+        if (indice == CampoLivelli::Quantita || indice == CampoLivelli::Articolo)
             continue;
         w->setEnabled(false);
     }

@@ -44,7 +44,7 @@ QString frmPrvDeLiv::EseguiButtonComando(const QString& psKey) {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl || m_mbChiusa)
         return QString();
-    // 1. - 2. The field being typed is finished first, once.
+    // The field being typed is finished first, once.
     const int indice = TxtAttivo(m_txt);
     m_msNomeCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
     m_miTxtAttivo = -1;
@@ -52,25 +52,23 @@ QString frmPrvDeLiv::EseguiButtonComando(const QString& psKey) {
         txt_LostFocus(indice);
         m_miTxtAttivo = indice;
     }
-    // 3.
+    // A save of a new row opens the next new row once the deferred step runs.
     const bool salvaInIns = Parola(psKey, "Salva") && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
     if (salvaInIns)
         m_miSalvaInIns = 1;
-    // 4.
     const QString risposta = ctrl->EseguiComandoRighe(psKey);
-    // 5.
+    // The controller's own focus after the save of a new row.
     if (salvaInIns && m_ctrl)
         if (QWidget* fuoco = m_ctrl->ControlloFuoco())
             fuoco->setFocus();
-    // 6.
     avviaTimer();
     return risposta;
 }
 
 void frmPrvDeLiv::AnnullaIns() {
-    if (!m_ctrl || !ggUtil().EVuoto(txt(30)))
+    if (!m_ctrl || !ggUtil().EVuoto(txt(CampoLivelli::Livello1)))
         return;
-    const QString livello2 = Casella(40)->text().trimmed();
+    const QString livello2 = Casella(CampoLivelli::Livello2)->text().trimmed();
     if (!livello2.isEmpty() && livello2 != SenzaLivello2())
         return;
     const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
@@ -90,10 +88,10 @@ void frmPrvDeLiv::Form_KeyDown(int& KeyCode, int& Shift) {
     GestPaginaRighe* ctrl = Controller();
     if (!ctrl || m_loadOk != 1)
         return;
-    // 1. - 2.
+    // Esc on a new row: cancelled without a question when no level was typed.
     if (KeyCode == CodiciTasti::Esc && Shift == 0 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         AnnullaIns();
-    // 3.
+    // F10 saves; after a save the next new row opens.
     if (KeyCode == kF10 && Shift == 0) {
         KeyCode = 0;
         if (EseguiButtonComando(QStringLiteral("Salva")).isEmpty()) {
@@ -102,10 +100,9 @@ void frmPrvDeLiv::Form_KeyDown(int& KeyCode, int& Shift) {
         }
         return;
     }
-    // 4.
+    // The keys every window shares, then the navigation keys.
     if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
         return;
-    // 5.
     QString parola, tasto;
     util::TastiNavigazione(KeyCode, Shift, *this, false, false, true, false, parola, tasto);
 }
@@ -130,7 +127,8 @@ void frmPrvDeLiv::timCtrlRig_Timer() {
             m_ctrl->Riposiziona(false, -1, 0, -1, -1);
             GestRecordset* rs = m_ctrl->AccessoDatiRighe();
             const int righe = rs && !m_ctrl->HandleRighe().isEmpty() ? rs->NumeroRecord(m_ctrl->HandleRighe()) : 0;
-            if (QWidget* fuoco = txt(righe > 0 ? 50 : 30); fuoco && fuoco->isEnabled() && fuoco->isVisible())
+            if (QWidget* fuoco = txt(righe > 0 ? CampoLivelli::Quantita : CampoLivelli::Livello1);
+                fuoco && fuoco->isEnabled() && fuoco->isVisible())
                 fuoco->setFocus();
             break;
         }
@@ -209,7 +207,7 @@ bool frmPrvDeLiv::Form_Unload() {
     bool puoChiudere = true;
     bool restituito = false;
     try {
-        // 1.
+        // Closed by the user, the field being typed is finished first; closed by the controller, it is not.
         if (m_miChiusuraCtrl == 0) {
             const int indice = TxtAttivo(m_txt);
             m_msNomeCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
@@ -218,9 +216,8 @@ bool frmPrvDeLiv::Form_Unload() {
             else
                 m_miTxtAttivo = -1;
         }
-        // 2.
         puoChiudere = !m_ctrl || m_ctrl->PuoChiudereRighe();
-        // 3.
+        // After changes the level rows without a quantity go, and the totals go back to the quote row.
         if (puoChiudere) {
             bool restituisci = false;
             double qta = 0;
@@ -252,11 +249,10 @@ bool frmPrvDeLiv::Form_Unload() {
         }
         puoChiudere = true;
     }
-    // 4.
+    // A window that stays shows the field that was being typed in its entry state again.
     if (!puoChiudere && m_msNomeCtrlAttivo == QLatin1String("txt"))
         if (const int indice = TxtAttivo(m_txt); indice >= 0)
             txt_GotFocus(indice);
-    // 5.
     m_miChiusuraCtrl = 0;
     return puoChiudere;
 }

@@ -13,6 +13,7 @@
 #include "Globali.h"
 #include "GuardiaTransazione.h"
 #include "RigaLivello.h"
+#include "RigheLivelloMemorizzate.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrvDeLiv.h"
@@ -26,6 +27,19 @@ struct CreazioneRifiutata {
     QString messaggio;
 };
 
+// Every combination of the article's levels: Liv1, and Liv2 for an article with two groups.
+QString SqlCombinazioniLivelli(const ValoriRigheLivelli& v, bool dueGruppi) {
+    const UtilGenerali& u = ggUtil();
+    if (!dueGruppi)
+        return QStringLiteral("Select LivComp.Livello as Liv1 FROM LivComp WHERE LivComp.LivGruppo = ") +
+               u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo);
+    return QStringLiteral("Select LivComp.Livello as Liv1, LivComp2.Livello as Liv2"
+                          " FROM LivComp, LivComp as LivComp2 WHERE LivComp.LivGruppo = ") +
+           u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo) +
+           QStringLiteral(" AND LivComp2.LivGruppo = ") +
+           u.LetteraleSql(QVariant(v.osLivGruppo2), TipoLetterale::Testo);
+}
+
 } // namespace
 
 void frmPrvDeLiv::CreaRigheLivelli() {
@@ -33,8 +47,6 @@ void frmPrvDeLiv::CreaRigheLivelli() {
     if (!ctrl)
         return;
     const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
-    const ValoriRigheLivelli& v = valori();
     const bool dueGruppi = livello2InUso();
     m_mbCreaInCorso = true;
     GestAvanzamento avanzamento;
@@ -45,17 +57,8 @@ void frmPrvDeLiv::CreaRigheLivelli() {
     try {
         transazione.emplace(0);
         shell::Clessidra(true);
-        QString sql;
-        if (!dueGruppi)
-            sql = QStringLiteral("Select LivComp.Livello as Liv1 FROM LivComp WHERE LivComp.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo);
-        else
-            sql = QStringLiteral("Select LivComp.Livello as Liv1, LivComp2.Livello as Liv2"
-                                 " FROM LivComp, LivComp as LivComp2 WHERE LivComp.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo1), TipoLetterale::Testo) +
-                  QStringLiteral(" AND LivComp2.LivGruppo = ") +
-                  u.LetteraleSql(QVariant(v.osLivGruppo2), TipoLetterale::Testo);
-        handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
+        handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
+                                  SqlCombinazioniLivelli(valori(), dueGruppi), false, 4);
         // The progress shows on the rows window, not on this one, which is not shown yet.
         avanzamento.AvviaAvanzamentoLivelli(dynamic_cast<QWidget*>(m_righe), rs.NumeroRecord(handle),
                                             QStringLiteral("Creazione Automatica Livelli in corso"), 0, true, true, 24,
@@ -66,18 +69,8 @@ void frmPrvDeLiv::CreaRigheLivelli() {
             const QString livello1 = rs.ValoreCampo(handle, QStringLiteral("Liv1"), 8).toString();
             const QString livello2 =
                 dueGruppi ? rs.ValoreCampo(handle, QStringLiteral("Liv2"), 8).toString() : QString();
-            if (MancaLivello(livello1, livello2)) {
-                if (const QString esito = EseguiButtonComando(QStringLiteral("Nuovo")); !esito.isEmpty())
-                    throw CreazioneRifiutata{esito};
-                Casella(30)->setText(livello1);
-                if (dueGruppi)
-                    Casella(40)->setText(livello2);
-                m_prezzi->CercaListino();
-                if (m_prezzi->miPrezzoDaAltri == 0)
-                    m_prezzi->ElaboraSconti(true, true);
-                if (const QString esito = EseguiButtonComando(QStringLiteral("Salva")); !esito.isEmpty())
-                    throw CreazioneRifiutata{esito};
-            }
+            if (MancaLivello(livello1, livello2))
+                creaRigaLivello(livello1, livello2, dueGruppi);
             rs.RecordSuccessivo(handle);
         }
         avanzamento.ChiudiAvanzamento();
@@ -100,24 +93,42 @@ void frmPrvDeLiv::CreaRigheLivelli() {
         } catch (const std::exception&) {
             // The rollback's own failure must not hide the error that caused it.
         }
-        // None of the rows of this run is stored any more: the grid goes back to the stored ones, the row being
-        // inserted is dropped and a single price remembered from a dropped row is forgotten.
-        m_prezzi->mvPrezzoUnico.reset();
-        try {
-            if (m_ctrl) {
-                if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
-                    const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
-                    m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QVariant(QStringLiteral("N")));
-                    m_ctrl->EseguiComandoRighe(QStringLiteral("Annulla"));
-                    m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
-                }
-                m_ctrl->Riposiziona(false, -1, 0, -1, -1);
-            }
-        } catch (const std::exception&) {
-            shell::frmMsgCom::MsgErrfrm();
-        }
+        tornaARigheMemorizzate();
     }
     m_mbCreaInCorso = false;
+}
+
+// A new level row of these levels, priced as if typed, saved without a quantity.
+void frmPrvDeLiv::creaRigaLivello(const QString& livello1, const QString& livello2, bool dueGruppi) {
+    if (const QString esito = EseguiButtonComando(QStringLiteral("Nuovo")); !esito.isEmpty())
+        throw CreazioneRifiutata{esito};
+    Casella(CampoLivelli::Livello1)->setText(livello1);
+    if (dueGruppi)
+        Casella(CampoLivelli::Livello2)->setText(livello2);
+    m_prezzi->CercaListino();
+    if (m_prezzi->miPrezzoDaAltri == 0)
+        m_prezzi->ElaboraSconti(true, true);
+    if (const QString esito = EseguiButtonComando(QStringLiteral("Salva")); !esito.isEmpty())
+        throw CreazioneRifiutata{esito};
+}
+
+// None of the rows of a failed creation is stored any more: the grid goes back to the stored ones, the row being
+// inserted is dropped and a single price remembered from a dropped row is forgotten.
+void frmPrvDeLiv::tornaARigheMemorizzate() {
+    m_prezzi->mvPrezzoUnico.reset();
+    try {
+        if (m_ctrl) {
+            if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento) {
+                const QVariant prima = std::as_const(*m_ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
+                m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QVariant(QStringLiteral("N")));
+                m_ctrl->EseguiComandoRighe(QStringLiteral("Annulla"));
+                m_ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
+            }
+            m_ctrl->Riposiziona(false, -1, 0, -1, -1);
+        }
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
 }
 
 bool frmPrvDeLiv::MancaLivello(const QString& psLiv1, const QString& psLiv2) {
@@ -148,23 +159,14 @@ bool frmPrvDeLiv::MancaLivello(const QString& psLiv1, const QString& psLiv2) {
 }
 
 bool frmPrvDeLiv::CancRecVuoti() {
-    const auto& g = shell::globali();
-    const QString filtro = FiltroRigaPreventivo(Casella(600)->text(), Casella(610)->text(), Casella(10)->text());
-    GestRecordset rs;
-    const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
-                                            QStringLiteral("Select count(*) as RecVal from ") + TabellaLivelliApp +
-                                                filtro + QStringLiteral(" AND (Qta > 0 OR ValTotale > 0)"),
-                                            false, 4);
-    const int conValori = rs.ValoreCampo(handle, QStringLiteral("RecVal"), 3).toInt();
-    rs.ChiudiRecordset(handle);
-    if (conValori == 0) {
+    const RigheLivelloMemorizzate righe = righeMemorizzate();
+    if (!righe.ConValori()) {
         shell::frmMsgCom::msgCom(QStringLiteral("Nessuna riga contiene Quantità o Importo diverso da 0"),
                                  QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
                                  1);
         return false;
     }
-    g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Delete from ") + TabellaLivelliApp + filtro +
-                                                  QStringLiteral(" AND (Qta = 0 OR Qta IS NULL)"));
+    righe.CancellaSenzaQuantita();
     return true;
 }
 

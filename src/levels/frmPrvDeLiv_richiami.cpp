@@ -19,6 +19,7 @@
 #include "ModelloRighe.h"
 #include "ParametriMenu.h"
 #include "RigaLivello.h"
+#include "RigheLivelloMemorizzate.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
@@ -61,33 +62,37 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
         }
         return 0;
     case OperRighe::NuovaRiga:
-        for (int i : {30, 40, 130, 140})
+        for (int i :
+             {DatoLivelli::DescLivello1, DatoLivelli::DescLivello2, DatoLivelli::Disponibilita, DatoLivelli::Giacenza})
             m_lab.value(i)->clear();
-        m_label1.value(140)->hide();
+        m_label1.value(DidascaliaLivelli::GiacenzaNegativa)->hide();
         return 0;
     case OperRighe::Salvataggio: {
         // A level code that does not exist is never written.
-        for (int i : {30, 40}) {
-            if ((i == 40 && !livello2InUso()) || !inErrore(i))
+        for (int i : {CampoLivelli::Livello1, CampoLivelli::Livello2}) {
+            if ((i == CampoLivelli::Livello2 && !livello2InUso()) || !inErrore(i))
                 continue;
             shell::frmMsgCom::msgCom(QStringLiteral("Codice Livello non valido"));
-            pvRit = i == 30 ? QStringLiteral("Livello1") : QStringLiteral("Livello2");
+            pvRit = i == CampoLivelli::Livello1 ? QStringLiteral("Livello1") : QStringLiteral("Livello2");
             return 1;
         }
         const bool memorizzata = ctrl->StatoRighe() == GestPaginaRighe::Consultazione;
         if (memorizzata) {
             GestRecordset* rs = ctrl->AccessoDatiRighe();
             const QString h = ctrl->HandleRighe();
-            m_prezzi->mbPrezzoVariato = shell::ConfrontaValori(rs->ValoreCampo(h, QStringLiteral("ValUnitario"), 5),
-                                                               u.ValoreDouble(txt(60)), -8) != 0;
-            m_prezzi->mbScontoVariato = rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8)
-                                            .toString()
-                                            .compare(Casella(80)->text(), Qt::CaseInsensitive) != 0;
+            m_prezzi->mbPrezzoVariato =
+                shell::ConfrontaValori(rs->ValoreCampo(h, QStringLiteral("ValUnitario"), 5),
+                                       u.ValoreDouble(txt(CampoLivelli::PrezzoUnitario)), -8) != 0;
+            m_prezzi->mbScontoVariato =
+                rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8)
+                    .toString()
+                    .compare(Casella(CampoLivelli::ScontoTot)->text(), Qt::CaseInsensitive) != 0;
             m_mdQtaPrec = rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
             m_mdValTotPrec = rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
         } else {
             m_prezzi->mbPrezzoVariato = true;
-            m_prezzi->mbScontoVariato = Casella(80)->text().compare(m_membri.osDetScontoTot, Qt::CaseInsensitive) != 0;
+            m_prezzi->mbScontoVariato =
+                Casella(CampoLivelli::ScontoTot)->text().compare(m_membri.osDetScontoTot, Qt::CaseInsensitive) != 0;
             m_mdQtaPrec = 0;
             m_mdValTotPrec = 0;
         }
@@ -96,11 +101,14 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
     case OperRighe::CancellazioneRiga: {
         GestRecordset* rs = ctrl->AccessoDatiRighe();
         const QString h = ctrl->HandleRighe();
-        m_lab.value(270)->setText(
-            TestoQta(u.ValoreDouble(lab(270)) - rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(), false));
-        m_lab.value(280)->setText(
-            TestoImporto(u.ValoreDouble(lab(280)) - rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(),
-                         valori().oiNumDecMon));
+        m_lab.value(DatoLivelli::QtaTotale)
+            ->setText(TestoQta(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) -
+                                   rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(),
+                               false));
+        m_lab.value(DatoLivelli::TotaleArticolo)
+            ->setText(TestoImporto(u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) -
+                                       rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(),
+                                   valori().oiNumDecMon));
         return 0;
     }
     default:
@@ -113,8 +121,8 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
     const auto& g = shell::globali();
     switch (piOper) {
     case OperRighe::NuovaRigaPronta:
-        UtilGenerali::ImpostaColoreSfondo(txt(30), g.glColoreSfondo);
-        UtilGenerali::ImpostaColoreSfondo(txt(40), g.glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(txt(CampoLivelli::Livello1), g.glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(txt(CampoLivelli::Livello2), g.glColoreSfondo);
         m_prezzi->MostraScontiDet();
         m_prezzi->memoria.osModScontoQta = QStringLiteral("N");
         break;
@@ -123,27 +131,27 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
         if (u.ValoreDouble(QVariant(quote_header::valoriTestata().gsQtaDef)) > 0) {
             const int attivo = m_miTxtAttivo;
             m_miTxtAttivo = -1;
-            m_msValPrec[50] = QString();
-            txt_LostFocus(50);
-            m_msValPrec[50] = Casella(50)->text();
+            m_msValPrec[CampoLivelli::Quantita] = QString();
+            txt_LostFocus(CampoLivelli::Quantita);
+            m_msValPrec[CampoLivelli::Quantita] = Casella(CampoLivelli::Quantita)->text();
             m_miTxtAttivo = attivo;
         }
         break;
     case OperRighe::InserimentoRiga:
         if (pvRit.toString().isEmpty() && (m_prezzi->mbPrezzoVariato || m_prezzi->mbScontoVariato)) {
-            m_prezzi->mdPrezzoAgg = u.ValoreDouble(txt(60));
-            m_prezzi->msLivello1Agg = Casella(30)->text();
+            m_prezzi->mdPrezzoAgg = u.ValoreDouble(txt(CampoLivelli::PrezzoUnitario));
+            m_prezzi->msLivello1Agg = Casella(CampoLivelli::Livello1)->text();
             m_mbAggPrezziPendente = true;
             miStatoTimer = 2;
             avviaTimer();
         }
-        m_membri.osDetScontoClie = Casella(120)->text();
-        m_membri.osDetScontoTab = Casella(110)->text();
-        m_membri.osDetScontoArt = Casella(90)->text();
-        m_membri.osDetScontoQta = Casella(100)->text();
-        m_membri.osDetScontoTot = Casella(80)->text();
+        m_membri.osDetScontoClie = Casella(CampoLivelli::ScontoCli)->text();
+        m_membri.osDetScontoTab = Casella(CampoLivelli::ScontoTab)->text();
+        m_membri.osDetScontoArt = Casella(CampoLivelli::ScontoArt)->text();
+        m_membri.osDetScontoQta = Casella(CampoLivelli::ScontoQta)->text();
+        m_membri.osDetScontoTot = Casella(CampoLivelli::ScontoTot)->text();
         if (GestPaginaRighe* ctrl = Controller())
-            ctrl->CampiRighe()(QStringLiteral("ScontoTot")).osAzzCampo = Casella(80)->text();
+            ctrl->CampiRighe()(QStringLiteral("ScontoTot")).osAzzCampo = Casella(CampoLivelli::ScontoTot)->text();
         break;
     case OperRighe::Salvataggio:
         if (!pvRit.toString().isEmpty()) {
@@ -151,35 +159,18 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
             CalcTotDocum();
             break;
         }
-        m_lab.value(280)->setText(
-            TestoImporto(u.ValoreDouble(lab(280)) - m_mdValTotPrec + u.ValoreDouble(txt(70)), valori().oiNumDecMon));
-        m_lab.value(270)->setText(TestoQta(u.ValoreDouble(lab(270)) - m_mdQtaPrec + u.ValoreDouble(txt(50)), true));
+        m_lab.value(DatoLivelli::TotaleArticolo)
+            ->setText(TestoImporto(u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) - m_mdValTotPrec +
+                                       u.ValoreDouble(txt(CampoLivelli::Importo)),
+                                   valori().oiNumDecMon));
+        m_lab.value(DatoLivelli::QtaTotale)
+            ->setText(TestoQta(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) - m_mdQtaPrec +
+                                   u.ValoreDouble(txt(CampoLivelli::Quantita)),
+                               true));
         break;
-    case OperRighe::RigaMostrata: {
-        decodificaLivello(30);
-        decodificaLivello(40);
-        m_prezzi->MostraDispGiac();
-        if (m_miRigaCancellata == 1) {
-            m_miRigaCancellata = 0;
-            if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S"))) {
-                scontoQuantita(true);
-                // The siblings take the price of the row shown now, never one left from an earlier save; it is
-                // taken before the pending events run, which may already show another row.
-                const double prezzo = u.ValoreDouble(txt(60));
-                const QString livello1 = Casella(30)->text();
-                QApplication::processEvents();
-                m_prezzi->mdPrezzoAgg = prezzo;
-                m_prezzi->msLivello1Agg = livello1;
-                m_prezzi->AggPrezziAltri();
-            }
-        }
-        m_miRigaCancellata = 0;
-        const QString stato = Casella(240)->text().trimmed();
-        m_lab.value(240)->setText(util::UgualeA(stato, QStringLiteral("E"))   ? QStringLiteral("Evaso")
-                                  : util::UgualeA(stato, QStringLiteral("P")) ? QStringLiteral("Parz.Evaso")
-                                                                              : QString());
+    case OperRighe::RigaMostrata:
+        mostraRigaLivello();
         break;
-    }
     case OperRighe::Cancellazione:
         m_miRigaCancellata = 1;
         break;
@@ -187,6 +178,35 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
         break;
     }
     return 0;
+}
+
+// A stored level row shown: its levels decoded, its stock, its state in words; after a deletion the quantity
+// discount is sought again and the siblings take the price of the row shown now.
+void frmPrvDeLiv::mostraRigaLivello() {
+    const UtilGenerali& u = ggUtil();
+    decodificaLivello(CampoLivelli::Livello1);
+    decodificaLivello(CampoLivelli::Livello2);
+    m_prezzi->MostraDispGiac();
+    if (m_miRigaCancellata == 1) {
+        m_miRigaCancellata = 0;
+        if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S"))) {
+            scontoQuantita(true);
+            // The siblings take the price of the row shown now, never one left from an earlier save; it is
+            // taken before the pending events run, which may already show another row.
+            const double prezzo = u.ValoreDouble(txt(CampoLivelli::PrezzoUnitario));
+            const QString livello1 = Casella(CampoLivelli::Livello1)->text();
+            QApplication::processEvents();
+            m_prezzi->mdPrezzoAgg = prezzo;
+            m_prezzi->msLivello1Agg = livello1;
+            m_prezzi->AggPrezziAltri();
+        }
+    }
+    m_miRigaCancellata = 0;
+    const QString stato = Casella(CampoLivelli::StatoRiga)->text().trimmed();
+    m_lab.value(DatoLivelli::StatoRiga)
+        ->setText(util::UgualeA(stato, QStringLiteral("E"))   ? QStringLiteral("Evaso")
+                  : util::UgualeA(stato, QStringLiteral("P")) ? QStringLiteral("Parz.Evaso")
+                                                              : QString());
 }
 
 void frmPrvDeLiv::DatRefresh() {
@@ -267,8 +287,8 @@ void frmPrvDeLiv::PersColonne() {
     if (!m_ctrl)
         return;
     GestPaginaRighe& c = *m_ctrl;
-    const QString livello1 = nomeCampo(30);
-    const QString livello2 = nomeCampo(40);
+    const QString livello1 = nomeCampo(CampoLivelli::Livello1);
+    const QString livello2 = nomeCampo(CampoLivelli::Livello2);
     const QString descr = QStringLiteral("Descr_");
     const auto passo = [](const auto& azione) {
         try {
@@ -312,52 +332,25 @@ void frmPrvDeLiv::PersColonne() {
 
 // ---- grid query and totals ------------------------------------------------------------------------------------
 
+RigheLivelloMemorizzate frmPrvDeLiv::righeMemorizzate() const {
+    return RigheLivelloMemorizzate(Casella(CampoLivelli::Anno)->text(), Casella(CampoLivelli::NumRif)->text(),
+                                   Casella(CampoLivelli::RigLiv)->text());
+}
+
 QString frmPrvDeLiv::PrepSql() {
-    const auto& g = shell::globali();
-    const QString t = TabellaLivelliApp;
-    QStringList campi;
-    for (const char* c : {"Anno", "NumRif", "RigLiv"})
-        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
-    campi << t + QStringLiteral(".Livello1 as Livello1") << QStringLiteral("Livelli1.Descrizione as Descr_1")
-          << t + QStringLiteral(".Livello2 as Livello2") << QStringLiteral("Livelli2.Descrizione as Descr_2");
-    for (const char* c : {"Qta", "QtaEvasa", "ValUnitario", "ValTotale", "ScontoTot", "StatoRiga"})
-        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
-    // The amount in the company's currency: the two codes are the company's own, decided once here.
-    campi << t +
-                 (util::UgualeA(g.gsMonetaDitta, g.gsCodLira) ? QStringLiteral(".ValLire")
-                                                              : QStringLiteral(".ValEuro")) +
-                 QStringLiteral(" as ValAggMag");
-    for (const char* c : {"ValLire", "ValEuro", "UM", "FatCon"})
-        campi << t + QLatin1Char('.') + QString::fromLatin1(c);
-    const QString sql = QStringLiteral("Select ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + t +
-                        QStringLiteral(" LEFT JOIN Livelli as Livelli1 ON Livelli1.Livello = ") + t +
-                        QStringLiteral(".Livello1) LEFT JOIN Livelli as Livelli2 ON Livelli2.Livello = ") + t +
-                        QStringLiteral(".Livello2") +
-                        FiltroRigaPreventivo(Casella(600)->text(), Casella(610)->text(), Casella(10)->text()) +
-                        QStringLiteral(" Order BY ") + t + QStringLiteral(".Livello1, ") + t +
-                        QStringLiteral(".Livello2");
+    const QString sql = righeMemorizzate().SqlGriglia();
     CalcTotDocum();
     return sql;
 }
 
 std::pair<double, double> frmPrvDeLiv::TotaliMemorizzati() const {
-    const auto& g = shell::globali();
-    GestRecordset rs;
-    const QString handle = rs.ApriRecordset(
-        g.ggGestConn, g.gsConnPrimaria, QString(),
-        QStringLiteral("SELECT Sum(ValTotale) as TotDocum , Sum(Qta) as TotQta FROM ") + TabellaLivelliApp +
-            FiltroRigaPreventivo(Casella(600)->text(), Casella(610)->text(), Casella(10)->text()),
-        false, 4);
-    const double importo = rs.ValoreCampo(handle, QStringLiteral("TotDocum"), 5).toDouble();
-    const double qta = rs.ValoreCampo(handle, QStringLiteral("TotQta"), 5).toDouble();
-    rs.ChiudiRecordset(handle);
-    return {qta, importo};
+    return righeMemorizzate().Totali();
 }
 
 void frmPrvDeLiv::CalcTotDocum() {
     const auto [qta, importo] = TotaliMemorizzati();
-    m_lab.value(280)->setText(TestoImporto(importo, valori().oiNumDecMon));
-    m_lab.value(270)->setText(TestoQta(qta, false));
+    m_lab.value(DatoLivelli::TotaleArticolo)->setText(TestoImporto(importo, valori().oiNumDecMon));
+    m_lab.value(DatoLivelli::QtaTotale)->setText(TestoQta(qta, false));
 }
 
 } // namespace levels

@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace CampoLivelli = levels::CampoLivelli;
+
 using levels::MatriceLivelli;
 using levels::MossaCella;
 using levels::MuoviCella;
@@ -93,8 +95,8 @@ protected:
         membri.osUm = "PZ";
         membri.odFatCon = 1;
         membri.osLiv1VertOriz = "O";
-        ctl.T(20, "MAG-T");
-        ctl.T(710, "Euro");
+        ctl.T(CampoLivelli::Articolo, "MAG-T");
+        ctl.T(CampoLivelli::Moneta, "Euro");
     }
 
     void Memorizza(const Memorizzata& m) {
@@ -261,8 +263,8 @@ TEST_P(MatriceLivelliDb, IlSalvataggioPortaPrezzoImportoScontoEValoriInLireEdEur
     Scrivi(*m, {{1, "2"}});
     m->msPrezzo[1][1] = "11,00";
     m->msImporto[1][1] = "19,80";
-    ctl.T(80, "10");
-    ctl.T(90, "10");
+    ctl.T(CampoLivelli::ScontoTot, "10");
+    ctl.T(CampoLivelli::ScontoArt, "10");
     ASSERT_TRUE(m->SalvaDati());
     QSqlQuery q(dbProva->db());
     ASSERT_TRUE(q.exec("SELECT ValUnitario, ValTotale, ValEuro, ValLire, ScontoTot, UM, FatCon, QtaEvasa, RigLivOrig"

@@ -15,6 +15,10 @@
 
 namespace {
 
+namespace CampoLivelli = levels::CampoLivelli;
+namespace DatoLivelli = levels::DatoLivelli;
+namespace DidascaliaLivelli = levels::DidascaliaLivelli;
+
 using levels::Cella;
 using levels::PrezzoMancante;
 
@@ -51,13 +55,13 @@ protected:
         membri.osArticolo = "MAG-T";
         membri.osUm = "PZ";
         membri.odPercIva = 22;
-        ctl.T(20, "MAG-T");
-        ctl.T(600, "2024");
-        ctl.T(610, "99");
-        ctl.T(10, "1");
-        ctl.T(670, "01-02-000001");
-        ctl.T(310, "PZ");
-        ctl.T(320, "1");
+        ctl.T(CampoLivelli::Articolo, "MAG-T");
+        ctl.T(CampoLivelli::Anno, "2024");
+        ctl.T(CampoLivelli::NumRif, "99");
+        ctl.T(CampoLivelli::RigLiv, "1");
+        ctl.T(CampoLivelli::Intest, "01-02-000001");
+        ctl.T(CampoLivelli::Um, "PZ");
+        ctl.T(CampoLivelli::FatCon, "1");
     }
 
     void Prezzo(const QString& listino, const QString& l1, const QString& l2, double prezzo) {
@@ -92,8 +96,8 @@ protected:
         return righe;
     }
     void Livelli(const QString& l1, const QString& l2) {
-        ctl.T(30, l1);
-        ctl.T(40, l2);
+        ctl.T(CampoLivelli::Livello1, l1);
+        ctl.T(CampoLivelli::Livello2, l2);
     }
 
     DialoghiDiProva dialoghi;
@@ -121,7 +125,7 @@ TEST_P(PrezziLivelliDb, IlListinoDaIlPrezzoSecondoLaRegolaDellArticolo) {
         levels::PrezziLivelliElenco lista(righe, membri, ctl, elenco);
         Livelli(c.l1, c.l2);
         EXPECT_EQ(lista.CercaListino().toString(), c.atteso);
-        EXPECT_EQ(ctl.T(60), c.atteso);
+        EXPECT_EQ(ctl.T(CampoLivelli::PrezzoUnitario), c.atteso);
         EXPECT_EQ(lista.miPrezzoDaAltri, 0);
         const bool ricordato = QString(c.regola) == "0";
         EXPECT_EQ(lista.mvPrezzoUnico.has_value(), ricordato);
@@ -181,7 +185,7 @@ TEST_P(PrezziLivelliDb, UnPrezzoCondivisoVieneDaUnaRigaSorella) {
         levels::PrezziLivelliElenco lista(righe, membri, ctl, elenco);
         Livelli(c.l1, c.l2);
         EXPECT_EQ(lista.CercaListino().toString(), c.atteso);
-        EXPECT_EQ(ctl.T(60), c.atteso);
+        EXPECT_EQ(ctl.T(CampoLivelli::PrezzoUnitario), c.atteso);
         EXPECT_EQ(lista.miPrezzoDaAltri, c.daAltri);
     }
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
@@ -239,7 +243,7 @@ TEST_P(PrezziLivelliDb, ModificarePrezzoOScontoLiPortaAlleRigheSorelle) {
         membri.osDetScontoTot.clear();
         elenco.riposizionamenti = 0;
         levels::PrezziLivelliElenco lista(righe, membri, ctl, elenco);
-        ctl.T(80, "10");
+        ctl.T(CampoLivelli::ScontoTot, "10");
         lista.MostraScontoTot(false);
         lista.mbFormCaricata = true;
         lista.mdPrezzoAgg = 12;
@@ -281,7 +285,7 @@ TEST_P(PrezziLivelliDb, UnGuastoNelRiportoAnnullaTuttoEDimenticaIlPrezzoUnico) {
     lista.mbFormCaricata = true;
     lista.mdPrezzoAgg = 12;
     lista.mbPrezzoVariato = true;
-    ctl.T(80, "10");
+    ctl.T(CampoLivelli::ScontoTot, "10");
     lista.MostraScontoTot(false);
     lista.AggPrezziAltri();
     EXPECT_EQ(Righe(), QStringList({"S-BLU|10||20", "S-ROS|10||10"}));
@@ -456,11 +460,11 @@ TEST_P(PrezziLivelliDb, DisponibilitaEGiacenzaDeiLivelli) {
         righe.valori.osSegnalGiac = c.segnala;
         levels::PrezziLivelliElenco lista(righe, membri, ctl, elenco);
         Livelli(c.l1, c.l2);
-        ctl.label1(140)->setHidden(c.avviso); // the opposite of what is expected
+        ctl.label1(DidascaliaLivelli::GiacenzaNegativa)->setHidden(c.avviso); // the opposite of what is expected
         lista.MostraDispGiac();
-        EXPECT_EQ(ctl.L(130), c.disponibilita);
-        EXPECT_EQ(ctl.L(140), c.giacenza);
-        EXPECT_EQ(!ctl.label1(140)->isHidden(), c.avviso);
+        EXPECT_EQ(ctl.L(DatoLivelli::Disponibilita), c.disponibilita);
+        EXPECT_EQ(ctl.L(DatoLivelli::Giacenza), c.giacenza);
+        EXPECT_EQ(!ctl.label1(DidascaliaLivelli::GiacenzaNegativa)->isHidden(), c.avviso);
     }
     // The matrix asks only for the stock year: its level boxes always hold a code.
     membri.oiAnnoMag = 2024;
@@ -468,7 +472,7 @@ TEST_P(PrezziLivelliDb, DisponibilitaEGiacenzaDeiLivelli) {
     levels::PrezziLivelliMatrice matrice(righe, membri, ctl);
     Livelli("S", "BLU");
     matrice.MostraDispGiac();
-    EXPECT_EQ(ctl.L(140), "-2");
+    EXPECT_EQ(ctl.L(DatoLivelli::Giacenza), "-2");
 }
 
 // The quantity discount of a level row is the one of the whole quote row: sought on the total quantity of its
@@ -515,14 +519,14 @@ TEST_P(PrezziLivelliDb, LoScontoQuantitaSiCercaSullaQuantitaTotaleDellaRiga) {
         levels::PrezziLivelliElenco lista(righe, membri, ctl, elenco);
         lista.AzzMemSconti(false);
         lista.miQtaTotAbil = 1;
-        ctl.L(270, "10");
-        ctl.T(50, c.digitata);
-        ctl.T(60, "100");
+        ctl.L(DatoLivelli::QtaTotale, "10");
+        ctl.T(CampoLivelli::Quantita, c.digitata);
+        ctl.T(CampoLivelli::PrezzoUnitario, "100");
         lista.ElaboraSconti(true, true);
-        EXPECT_EQ(ctl.T(100), c.qtaSconto);
+        EXPECT_EQ(ctl.T(CampoLivelli::ScontoQta), c.qtaSconto);
         EXPECT_EQ(membri.osDetScontoQta, c.qtaSconto);
-        EXPECT_EQ(ctl.T(80), c.totale);
-        EXPECT_EQ(ctl.T(70), c.importo);
+        EXPECT_EQ(ctl.T(CampoLivelli::ScontoTot), c.totale);
+        EXPECT_EQ(ctl.T(CampoLivelli::Importo), c.importo);
         EXPECT_DOUBLE_EQ(membri.odPercRidProvvQta, c.ridProvvQta);
     }
     // The matrix counts every cell.
@@ -535,7 +539,7 @@ TEST_P(PrezziLivelliDb, LoScontoQuantitaSiCercaSullaQuantitaTotaleDellaRiga) {
     ctl.Q(1, "4");
     ctl.Q(2, "8");
     matrice.ElaboraSconti(false, true);
-    EXPECT_EQ(ctl.T(80), "3+5");
+    EXPECT_EQ(ctl.T(CampoLivelli::ScontoTot), "3+5");
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 

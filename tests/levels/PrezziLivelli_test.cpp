@@ -10,6 +10,9 @@
 
 namespace {
 
+namespace CampoLivelli = levels::CampoLivelli;
+namespace DatoLivelli = levels::DatoLivelli;
+
 using levels::Cella;
 using levels::PrezzoMancante;
 
@@ -25,10 +28,10 @@ protected:
     }
     // The four discount boxes: article, customer, quantity, table.
     void Sconti(const QString& art, const QString& cli, const QString& qta, const QString& tab) {
-        ctl.T(90, art);
-        ctl.T(120, cli);
-        ctl.T(100, qta);
-        ctl.T(110, tab);
+        ctl.T(CampoLivelli::ScontoArt, art);
+        ctl.T(CampoLivelli::ScontoCli, cli);
+        ctl.T(CampoLivelli::ScontoQta, qta);
+        ctl.T(CampoLivelli::ScontoTab, tab);
     }
 
     RigheDiProva righe;
@@ -56,35 +59,36 @@ TEST_F(PrezziSenzaDatabase, LoScontoTotaleUnisceIQuattroScontiENeMostraIlPercent
         SCOPED_TRACE(c.totale);
         Sconti(c.art, c.cli, c.qta, c.tab);
         lista.CalcScontoTot(false);
-        EXPECT_EQ(ctl.T(80), c.totale);
-        EXPECT_EQ(ctl.L(80), c.equivalente);
+        EXPECT_EQ(ctl.T(CampoLivelli::ScontoTot), c.totale);
+        EXPECT_EQ(ctl.L(DatoLivelli::ScontoEquivalente), c.equivalente);
     }
     EXPECT_TRUE(ctl.messaggi.isEmpty());
 }
 
 TEST_F(PrezziSenzaDatabase, UnoScontoNonValidoLoSegnalaEPrezzaSenzaSconto) {
-    ctl.T(50, "3");
-    ctl.T(60, "100");
+    ctl.T(CampoLivelli::Quantita, "3");
+    ctl.T(CampoLivelli::PrezzoUnitario, "100");
     for (const char* sconto : {"10++5", "10+-5", "10%", "dieci"}) {
         SCOPED_TRACE(sconto);
         ctl.messaggi.clear();
-        ctl.T(80, sconto);
+        ctl.T(CampoLivelli::ScontoTot, sconto);
         lista.MostraScontoTot(true);
         EXPECT_EQ(ctl.messaggi, QStringList{"Sconto non valido"});
-        EXPECT_EQ(UtilGenerali::ColoreSfondo(ctl.txt(80)),
+        EXPECT_EQ(UtilGenerali::ColoreSfondo(ctl.txt(CampoLivelli::ScontoTot)),
                   UtilGenerali::BgrDaColore(UtilGenerali::ColoreDaBgr(shell::globali().glColoreErrore)));
-        EXPECT_EQ(ctl.L(80), "0");
-        EXPECT_EQ(ctl.T(80), sconto) << "what was typed stays";
-        EXPECT_EQ(ctl.T(70), "300,00");
+        EXPECT_EQ(ctl.L(DatoLivelli::ScontoEquivalente), "0");
+        EXPECT_EQ(ctl.T(CampoLivelli::ScontoTot), sconto) << "what was typed stays";
+        EXPECT_EQ(ctl.T(CampoLivelli::Importo), "300,00");
     }
-    ctl.T(80, "20");
+    ctl.T(CampoLivelli::ScontoTot, "20");
     lista.MostraScontoTot(true);
-    EXPECT_NE(UtilGenerali::ColoreSfondo(ctl.txt(80)),
+    EXPECT_NE(UtilGenerali::ColoreSfondo(ctl.txt(CampoLivelli::ScontoTot)),
               UtilGenerali::BgrDaColore(UtilGenerali::ColoreDaBgr(shell::globali().glColoreErrore)));
-    EXPECT_EQ(ctl.T(70), "240,00");
+    EXPECT_EQ(ctl.T(CampoLivelli::Importo), "240,00");
 }
 
-// Quantity txt(50), unit price txt(60), amount txt(70) and total discount 20 %: what CalcPrezzo makes of them.
+// Quantity txt(Quantita), unit price txt(PrezzoUnitario), amount txt(Importo) and total discount 20 %: what CalcPrezzo
+// makes of them.
 TEST_F(PrezziSenzaDatabase, QuantitaPrezzoEImportoSiRicavanoLUnoDagliAltri) {
     struct Caso {
         const char* nome;
@@ -112,38 +116,38 @@ TEST_F(PrezziSenzaDatabase, QuantitaPrezzoEImportoSiRicavanoLUnoDagliAltri) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        ctl.T(80, c.sconto);
+        ctl.T(CampoLivelli::ScontoTot, c.sconto);
         lista.MostraScontoTot(false);
-        ctl.T(50, c.qta);
-        ctl.T(60, c.prezzo);
-        ctl.T(70, c.importo);
+        ctl.T(CampoLivelli::Quantita, c.qta);
+        ctl.T(CampoLivelli::PrezzoUnitario, c.prezzo);
+        ctl.T(CampoLivelli::Importo, c.importo);
         lista.CalcPrezzo(c.base);
-        EXPECT_EQ(ctl.T(50), c.qtaAttesa);
-        EXPECT_EQ(ctl.T(60), c.prezzoAtteso);
-        EXPECT_EQ(ctl.T(70), c.importoAtteso);
+        EXPECT_EQ(ctl.T(CampoLivelli::Quantita), c.qtaAttesa);
+        EXPECT_EQ(ctl.T(CampoLivelli::PrezzoUnitario), c.prezzoAtteso);
+        EXPECT_EQ(ctl.T(CampoLivelli::Importo), c.importoAtteso);
     }
 }
 
 TEST_F(PrezziSenzaDatabase, IlPrezzoNettoSiArrotondaAiDecimaliDeiPrezziSoloSeRichiesto) {
-    ctl.T(60, "9,99");
-    ctl.T(80, "33");
+    ctl.T(CampoLivelli::PrezzoUnitario, "9,99");
+    ctl.T(CampoLivelli::ScontoTot, "33");
     lista.MostraScontoTot(false);
     EXPECT_DOUBLE_EQ(lista.UnitScont(), 6.6933);
     shell::globali().gbArrUnitIntermedio = true;
     EXPECT_DOUBLE_EQ(lista.UnitScont(), 6.69);
-    ctl.T(50, "1000");
+    ctl.T(CampoLivelli::Quantita, "1000");
     lista.CalcPrezzo(1);
-    EXPECT_EQ(ctl.T(70), "6.690,00");
+    EXPECT_EQ(ctl.T(CampoLivelli::Importo), "6.690,00");
     EXPECT_DOUBLE_EQ(lista.TotScont(6.69), 9.98507463);
 }
 
 TEST_F(PrezziSenzaDatabase, OgniRicalcoloDellaListaConverteLImportoInLireEdEuro) {
-    ctl.T(50, "2");
-    ctl.T(60, "10");
+    ctl.T(CampoLivelli::Quantita, "2");
+    ctl.T(CampoLivelli::PrezzoUnitario, "10");
     lista.CalcPrezzo(0);
-    EXPECT_EQ(ctl.T(70), "20,00");
-    EXPECT_EQ(ctl.L(300), "20");
-    EXPECT_EQ(ctl.L(290), "38725,4");
+    EXPECT_EQ(ctl.T(CampoLivelli::Importo), "20,00");
+    EXPECT_EQ(ctl.L(DatoLivelli::ValEuro), "20");
+    EXPECT_EQ(ctl.L(DatoLivelli::ValLire), "38725,4");
 }
 
 TEST_F(PrezziSenzaDatabase, QuantitaTotaleDellaLista) {
@@ -166,8 +170,8 @@ TEST_F(PrezziSenzaDatabase, QuantitaTotaleDellaLista) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        ctl.L(270, "10");
-        ctl.T(50, c.digitata);
+        ctl.L(DatoLivelli::QtaTotale, "10");
+        ctl.T(CampoLivelli::Quantita, c.digitata);
         lista.miQtaTotAbil = c.abilitata;
         elenco.stato = c.stato;
         elenco.qtaMemorizzata = c.memorizzata;
@@ -189,10 +193,12 @@ TEST_F(PrezziSenzaDatabase, UnaRigaInPromozioneNonHaScontiDaMostrare) {
         const bool promo = *promozione != 0;
         membri.osPromozione = promozione;
         lista.SbiancaSconti();
-        EXPECT_EQ(ctl.T(90) + "|" + ctl.T(120) + "|" + ctl.T(100) + "|" + ctl.T(110) + "|" + ctl.T(80),
+        EXPECT_EQ(ctl.T(CampoLivelli::ScontoArt) + "|" + ctl.T(CampoLivelli::ScontoCli) + "|" +
+                      ctl.T(CampoLivelli::ScontoQta) + "|" + ctl.T(CampoLivelli::ScontoTab) + "|" +
+                      ctl.T(CampoLivelli::ScontoTot),
                   promo ? "||||" : "10|5|3|2|10+5+3+2");
         lista.MostraScontiDet();
-        EXPECT_EQ(ctl.T(80), "10+5+3+2");
+        EXPECT_EQ(ctl.T(CampoLivelli::ScontoTot), "10+5+3+2");
         lista.memoria.osModScontoQta = "T";
         lista.AzzMemSconti(false);
         EXPECT_EQ(lista.memoria.osArtLisModSconto, promo ? "P" : "M");
@@ -268,7 +274,7 @@ TEST_F(MatriceSenzaDatabase, UnNuovoScontoTotaleRicalcolaOgniCella) {
     // Cell (1,1) is current, shown in the boxes; (2,1) has a price and a quantity; (3,1) a price 0, a
     // quantity and an amount; (1,2) a price and no quantity.
     ctl.Q(1, "2");
-    ctl.T(60, "10");
+    ctl.T(CampoLivelli::PrezzoUnitario, "10");
     matrice.msPrezzo[1][1] = "10";
     ctl.Q(2, "4");
     matrice.msPrezzo[2][1] = "20";
@@ -276,9 +282,9 @@ TEST_F(MatriceSenzaDatabase, UnNuovoScontoTotaleRicalcolaOgniCella) {
     matrice.msPrezzo[3][1] = "0";
     matrice.msImporto[3][1] = "45";
     matrice.msPrezzo[1][2] = "30";
-    ctl.T(80, "10");
+    ctl.T(CampoLivelli::ScontoTot, "10");
     matrice.MostraScontoTot(true);
-    EXPECT_EQ(ctl.T(70), "18,00");
+    EXPECT_EQ(ctl.T(CampoLivelli::Importo), "18,00");
     EXPECT_EQ(Celle(matrice.msImporto), "18,00 72,00 45 /   ");
     EXPECT_EQ(matrice.msPrezzo[3][1], "10,00") << "worked back from its amount";
 }
@@ -335,8 +341,8 @@ TEST_F(MatriceSenzaDatabase, MettiPrezziScriveLeCelleDiUnLivello1ONeSoloLeCelle)
 }
 
 TEST_F(MatriceSenzaDatabase, UnaQuantitaRicavataDallImportoUsaIlFormatoDelleQuantita) {
-    ctl.T(60, "8");
-    ctl.T(70, "20");
+    ctl.T(CampoLivelli::PrezzoUnitario, "8");
+    ctl.T(CampoLivelli::Importo, "20");
     ctl.Q(1, "");
     matrice.CalcPrezzo(0);
     EXPECT_EQ(ctl.Q(1), "2,5");

@@ -31,6 +31,10 @@
 
 namespace {
 
+namespace CampoLivelli = levels::CampoLivelli;
+namespace DatoLivelli = levels::DatoLivelli;
+namespace DidascaliaLivelli = levels::DidascaliaLivelli;
+
 using levels::frmGestLivelli;
 
 // Quote 2024/99, row 1, of the garment MAG-T in sizes (TAG: L, M, S, XL) and colours (COL: BLU, ROS), one level
@@ -128,13 +132,13 @@ TEST_P(FinestraGestLivelli, SiApreSullaRigaEFaEntrareLeQuantitaPoiSalvaEdEsce) {
     EXPECT_EQ(f.findChild<QLabel*>("labLivVert_1")->text(), "BLU");
     EXPECT_EQ(f.findChild<QLabel*>("labLivVert_1")->toolTip(), "Colore BLU");
     EXPECT_EQ(Cella(2)->text(), "3");
-    EXPECT_EQ(Lab(270), "3");
-    EXPECT_EQ(Lab(280), "30,00");
-    EXPECT_FALSE(f.findChild<QLabel*>("label1_28")->isVisible());
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "3");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "30,00");
+    EXPECT_FALSE(f.label1(DidascaliaLivelli::NonModificabile)->isVisible());
 
     Scrivi(1, "2");
     Scrivi(7, "5");
-    EXPECT_EQ(Lab(270), "10");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "10");
     // The keys move between cells and wrap at the ends.
     Cella(8)->setFocus();
     QApplication::processEvents();
@@ -146,8 +150,8 @@ TEST_P(FinestraGestLivelli, SiApreSullaRigaEFaEntrareLeQuantitaPoiSalvaEdEsce) {
     EXPECT_EQ(QApplication::focusWidget(), Cella(4));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), Cella(1));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(30))->text(), "L");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(40))->text(), "BLU");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(CampoLivelli::Livello1))->text(), "L");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(CampoLivelli::Livello2))->text(), "BLU");
 
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_%1.png").arg(NomeMotore(GetParam())));
     Premi("comOk");
@@ -165,11 +169,11 @@ TEST_P(FinestraGestLivelli, DidascaliaTipoDocumentoECelleAiPassiDisegnati) {
     righe.valori.osFattDocum = "PRE";
     righe.valori.osLabFattDocum = "Preventivo";
     frmGestLivelli& f = Apri();
-    auto* didascalia = qobject_cast<QLabel*>(f.label1(630));
+    auto* didascalia = qobject_cast<QLabel*>(f.label1(CampoLivelli::FattDocum));
     ASSERT_NE(didascalia, nullptr);
     EXPECT_EQ(didascalia->text(), "Tipo Doc.:");
-    EXPECT_EQ(Lab(630), "Preventivo");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(630))->text(), "PRE");
+    EXPECT_EQ(Lab(DatoLivelli::DescFattDocum), "Preventivo");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(CampoLivelli::FattDocum))->text(), "PRE");
     // the designed steps, at the zoom the window was given to fit the screen
     const double fattore = shell::FattoreApplicato(f);
     auto passo = [fattore](int twips) { return Twips::InPixel(twips) * fattore; };
@@ -203,31 +207,32 @@ TEST_P(FinestraGestLivelli, LoScontoQuantitaSegueIlTotaleDellaMatrice) {
         SCOPED_TRACE(c.promozione);
         membri.osPromozione = c.promozione;
         frmGestLivelli& f = Apri();
-        auto sconto = [&f] { return qobject_cast<QLineEdit*>(f.txt(100))->text(); };
+        auto sconto = [&f] { return qobject_cast<QLineEdit*>(f.txt(CampoLivelli::ScontoQta))->text(); };
         // 3 stored and 4 typed: below the bracket
         Scrivi(4, "4");
-        EXPECT_EQ(Lab(270), "7");
+        EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "7");
         EXPECT_EQ(sconto(), "");
         // 15 in all: the bracket applies, and the total discount joins it
         Scrivi(8, "8");
-        EXPECT_EQ(Lab(270), "15");
+        EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "15");
         EXPECT_EQ(sconto(), c.sconto);
-        if (*c.sconto)
-            EXPECT_TRUE(qobject_cast<QLineEdit*>(f.txt(80))->text().contains("5"))
-                << qobject_cast<QLineEdit*>(f.txt(80))->text().toStdString();
+        if (*c.sconto) {
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(f.txt(CampoLivelli::ScontoTot))->text().contains("5"))
+                << qobject_cast<QLineEdit*>(f.txt(CampoLivelli::ScontoTot))->text().toStdString();
+        }
         finestra.reset();
     }
 }
 
 TEST_P(FinestraGestLivelli, InSolaLetturaNonSiModificaNeSiSalva) {
     frmGestLivelli& f = Apri(0);
-    EXPECT_TRUE(f.findChild<QLabel*>("label1_28")->isVisible());
+    EXPECT_TRUE(f.label1(DidascaliaLivelli::NonModificabile)->isVisible());
     EXPECT_FALSE(f.findChild<QPushButton*>("comSalva")->isVisible());
     EXPECT_FALSE(f.findChild<QPushButton*>("comOk")->isVisible());
     EXPECT_EQ(f.findChild<QPushButton*>("ComAnnulla")->text(), "&Esci");
     EXPECT_TRUE(Cella(1)->isReadOnly());
-    EXPECT_TRUE(qobject_cast<QLineEdit*>(f.txt(60))->isReadOnly());
-    EXPECT_FALSE(f.findChild<QPushButton*>("ComHlp_60")->isEnabled());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(f.txt(CampoLivelli::PrezzoUnitario))->isReadOnly());
+    EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("ComHlp_%1").arg(CampoLivelli::PrezzoUnitario))->isEnabled());
     f.grab().save(CartellaSchermate() +
                   QStringLiteral("/frmGestLivelli_solalettura_%1.png").arg(NomeMotore(GetParam())));
     Cella(1)->setFocus();
@@ -289,8 +294,8 @@ TEST_P(FinestraGestLivelli, IlPrezzoDellaCellaVieneDalListinoEPassaAlleCelleDell
                                  {"ScoSomSost", "0"},
                                  {"Sconto", ""}});
     frmGestLivelli& f = Apri();
-    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(60));
-    auto* importo = qobject_cast<QLineEdit*>(f.txt(70));
+    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(CampoLivelli::PrezzoUnitario));
+    auto* importo = qobject_cast<QLineEdit*>(f.txt(CampoLivelli::Importo));
     // M / BLU has its stored price; S / BLU looks its own up and computes its amount.
     Cella(2)->setFocus();
     QApplication::processEvents();
@@ -298,7 +303,7 @@ TEST_P(FinestraGestLivelli, IlPrezzoDellaCellaVieneDalListinoEPassaAlleCelleDell
     Scrivi(3, "2");
     EXPECT_EQ(f.Matrice().msPrezzo[3][1], "11,00");
     EXPECT_EQ(f.Matrice().msImporto[3][1], "22,00");
-    EXPECT_EQ(Lab(280), "52,00");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "52,00");
     // S / ROS shares the size's price: no lookup.
     Cella(7)->setFocus();
     QApplication::processEvents();
@@ -369,10 +374,10 @@ TEST_P(FinestraGestLivelli, F6PassaDallaCellaAlPrezzoEViceversa) {
     Cella(6)->setFocus();
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-    EXPECT_EQ(QApplication::focusWidget(), f.txt(60));
+    EXPECT_EQ(QApplication::focusWidget(), f.txt(CampoLivelli::PrezzoUnitario));
     // A cell move from the price box shows the new cell and comes back to the box.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
-    EXPECT_EQ(QApplication::focusWidget(), f.txt(60));
+    EXPECT_EQ(QApplication::focusWidget(), f.txt(CampoLivelli::PrezzoUnitario));
     EXPECT_EQ(f.Matrice().miC, 1);
     EXPECT_EQ(f.Matrice().miC2, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
@@ -431,8 +436,8 @@ TEST_P(FinestraGestLivelli, F3SceglieIlPrezzoTraIListiniDellaTaglia) {
                                  {"Sconto", ""}});
     membri.odPercIva = 22;
     frmGestLivelli& f = Apri();
-    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(60));
-    auto* importo = qobject_cast<QLineEdit*>(f.txt(70));
+    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(CampoLivelli::PrezzoUnitario));
+    auto* importo = qobject_cast<QLineEdit*>(f.txt(CampoLivelli::Importo));
     Cella(2)->setFocus();
     QApplication::processEvents();
     QTest::keyClick(Cella(2), Qt::Key_F6);
@@ -494,13 +499,13 @@ TEST_P(FinestraGestLivelli, F3SceglieIlPrezzoTraIListiniDellaTaglia) {
     QApplication::processEvents();
     EXPECT_EQ(f.Matrice().msPrezzo[2][1], "12,20");
     EXPECT_EQ(f.Matrice().msImporto[2][1], "36,60");
-    EXPECT_EQ(Lab(280), "36,60");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "36,60");
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmGestLivelli_listino_%1.png").arg(NomeMotore(GetParam())));
 }
 
 TEST_P(FinestraGestLivelli, InSolaLetturaF3EF7NonToccanoIlPrezzo) {
     frmGestLivelli& f = Apri(0);
-    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(60));
+    auto* prezzo = qobject_cast<QLineEdit*>(f.txt(CampoLivelli::PrezzoUnitario));
     Cella(2)->setFocus();
     QApplication::processEvents();
     prezzo->setFocus();
@@ -584,13 +589,13 @@ TEST_P(FinestraGestLivelli, DisponibilitaDellaCellaEErroreMostrato) {
     frmGestLivelli& f = Apri();
     Cella(2)->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(Lab(130), "1");
-    EXPECT_EQ(Lab(140), "-2");
-    EXPECT_TRUE(f.label1(140)->isVisible());
+    EXPECT_EQ(Lab(DatoLivelli::Disponibilita), "1");
+    EXPECT_EQ(Lab(DatoLivelli::Giacenza), "-2");
+    EXPECT_TRUE(f.label1(DidascaliaLivelli::GiacenzaNegativa)->isVisible());
     Cella(3)->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(Lab(140), "0");
-    EXPECT_FALSE(f.label1(140)->isVisible());
+    EXPECT_EQ(Lab(DatoLivelli::Giacenza), "0");
+    EXPECT_FALSE(f.label1(DidascaliaLivelli::GiacenzaNegativa)->isVisible());
     Cella(2)->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
@@ -614,10 +619,10 @@ TEST_P(FinestraGestLivelli, DisponibilitaDellaCellaEErroreMostrato) {
     EXPECT_EQ(QApplication::focusWidget(), Cella(6));
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_TRUE(dialoghi->testi().first().startsWith("Errore(")) << dialoghi->testi().first().toStdString();
-    EXPECT_TRUE(Lab(130).isEmpty());
-    EXPECT_TRUE(Lab(140).isEmpty());
-    EXPECT_FALSE(f.label1(140)->isVisible());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(30))->text(), "M");
+    EXPECT_TRUE(Lab(DatoLivelli::Disponibilita).isEmpty());
+    EXPECT_TRUE(Lab(DatoLivelli::Giacenza).isEmpty());
+    EXPECT_FALSE(f.label1(DidascaliaLivelli::GiacenzaNegativa)->isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.txt(CampoLivelli::Livello1))->text(), "M");
     // Each other cell tells it again (cell 1, then cell 2 after the Tab); quantities can still be typed and saved.
     dialoghi->Rispondi(1);
     dialoghi->Rispondi(1);
@@ -635,7 +640,7 @@ TEST_P(FinestraGestLivelli, IlPrezzoScrittoESalvatoSubitoArrivaConIlSuoImporto) 
     for (bool conTasto : {true, false}) {
         SCOPED_TRACE(conTasto ? "F10" : "Salva");
         frmGestLivelli& f = Apri();
-        auto* prezzo = qobject_cast<QLineEdit*>(f.txt(60));
+        auto* prezzo = qobject_cast<QLineEdit*>(f.txt(CampoLivelli::PrezzoUnitario));
         Cella(2)->setFocus();
         QApplication::processEvents();
         prezzo->setFocus();
@@ -646,7 +651,7 @@ TEST_P(FinestraGestLivelli, IlPrezzoScrittoESalvatoSubitoArrivaConIlSuoImporto) 
             QTest::keyClick(prezzo, Qt::Key_F10);
         } else {
             Premi("comSalva");
-            EXPECT_EQ(Lab(280), "42,00");
+            EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "42,00");
             dialoghi->Rispondi(1);
             Premi("ComAnnulla");
         }

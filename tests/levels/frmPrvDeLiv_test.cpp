@@ -1,5 +1,8 @@
 // The level-row list window driven through its controls on the demo company, on both engines, opened over a
 // stand-in of the rows window on a quote row of the level article PROVA-LIV3x4 (3 colours by 4 sizes).
+#include <algorithm>
+#include <iterator>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +26,15 @@
 #include "frmPrvDeLiv.h"
 
 namespace {
+
+namespace CampoLivelli = levels::CampoLivelli;
+namespace DatoLivelli = levels::DatoLivelli;
+namespace DidascaliaLivelli = levels::DidascaliaLivelli;
+
+// The boxes of the prices and discounts, locked or hidden on a workstation that may not change prices.
+const int kPrezzi[] = {CampoLivelli::PrezzoUnitario, CampoLivelli::Importo,   CampoLivelli::ScontoTot,
+                       CampoLivelli::ScontoArt,      CampoLivelli::ScontoQta, CampoLivelli::ScontoTab,
+                       CampoLivelli::ScontoCli};
 
 using levels::frmPrvDeLiv;
 
@@ -159,11 +171,11 @@ TEST_P(FinestraPrvDeLiv, LivelliCreaCreaLeDodiciCombinazioniUnaVoltaSola) {
     EXPECT_FALSE(f.mbCreaInCorso());
     EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
     // With level rows the focus waits on the quantity of the row shown, whose levels are decoded.
-    EXPECT_EQ(QApplication::focusWidget(), T(50));
-    EXPECT_FALSE(T(30)->text().isEmpty());
-    EXPECT_EQ(Lab(30), "Colore " + T(30)->text());
-    EXPECT_EQ(Lab(40), "Taglia " + T(40)->text());
-    EXPECT_EQ(qobject_cast<QLabel*>(f.label1(30))->text(), "Colori:");
+    EXPECT_EQ(QApplication::focusWidget(), T(CampoLivelli::Quantita));
+    EXPECT_FALSE(T(CampoLivelli::Livello1)->text().isEmpty());
+    EXPECT_EQ(Lab(DatoLivelli::DescLivello1), "Colore " + T(CampoLivelli::Livello1)->text());
+    EXPECT_EQ(Lab(DatoLivelli::DescLivello2), "Taglia " + T(CampoLivelli::Livello2)->text());
+    EXPECT_EQ(qobject_cast<QLabel*>(f.label1(CampoLivelli::Livello1))->text(), "Colori:");
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDeLiv_%1.png").arg(NomeMotore(GetParam())));
 
     // Opened again on the same quote row: every combination is there, nothing is written.
@@ -174,13 +186,13 @@ TEST_P(FinestraPrvDeLiv, LivelliCreaCreaLeDodiciCombinazioniUnaVoltaSola) {
     EXPECT_EQ(RigheGriglia(), 12);
 
     // A quantity for one level row; closing deletes the eleven left empty and hands back what the table holds.
-    const QString mostrata = T(30)->text() + "-" + T(40)->text();
-    Scrivi(50, "2");
-    T(50)->setFocus();
+    const QString mostrata = T(CampoLivelli::Livello1)->text() + "-" + T(CampoLivelli::Livello2)->text();
+    Scrivi(CampoLivelli::Quantita, "2");
+    T(CampoLivelli::Quantita)->setFocus();
     // F10 on a stored row whose price did not change: no price goes to its siblings.
     Tasto(Qt::Key_F10);
-    EXPECT_EQ(Lab(270), "2");
-    EXPECT_EQ(Lab(280), "20,00");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "2");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "20,00");
     g.close();
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(Memorizzate(), QStringList{mostrata + " 2 10 20 PZ"});
@@ -194,8 +206,8 @@ TEST_P(FinestraPrvDeLiv, SenzaSecondoGruppoLeRigheCreateHannoIlSegnaposto) {
     const QString nessuno = QString::fromUtf8("~ç~");
     EXPECT_EQ(Memorizzate(), (QStringList{"BLU-" + nessuno + "  10 0 PZ", "ROS-" + nessuno + "  10 0 PZ",
                                           "VER-" + nessuno + "  10 0 PZ"}));
-    EXPECT_FALSE(T(40)->isVisible());
-    EXPECT_FALSE(f.label1(40)->isVisible());
+    EXPECT_FALSE(T(CampoLivelli::Livello2)->isVisible());
+    EXPECT_FALSE(f.label1(CampoLivelli::Livello2)->isVisible());
 }
 
 TEST_P(FinestraPrvDeLiv, InSolaLetturaONelComandoLivelliNonSiCreaNulla) {
@@ -210,7 +222,7 @@ TEST_P(FinestraPrvDeLiv, InSolaLetturaONelComandoLivelliNonSiCreaNulla) {
         membri.osParam = k.parametro;
         frmPrvDeLiv& f = Apri(k.parametro.isEmpty() ? 1 : 0);
         EXPECT_TRUE(Memorizzate().isEmpty());
-        EXPECT_EQ(f.label1(28)->isVisible(), !k.parametro.isEmpty());
+        EXPECT_EQ(f.label1(DidascaliaLivelli::NonModificabile)->isVisible(), !k.parametro.isEmpty());
         f.close();
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(righe.chiamate.last(), "DopoGestLivelli");
@@ -221,35 +233,35 @@ TEST_P(FinestraPrvDeLiv, InSolaLetturaONelComandoLivelliNonSiCreaNulla) {
 TEST_P(FinestraPrvDeLiv, QuantitaEPrezziAggiornanoITotaliCheTornanoAllaRigaDelPreventivo) {
     frmPrvDeLiv& f = Apri();
     // No level row: a new one waits on the first level.
-    EXPECT_EQ(QApplication::focusWidget(), T(30));
-    EXPECT_TRUE(Lab(270).isEmpty());
-    Scrivi(30, "BLU");
-    Scrivi(40, "M");
-    EXPECT_EQ(T(60)->text(), "10,00");
-    EXPECT_EQ(Lab(40), "Taglia M");
-    Scrivi(50, "3");
-    EXPECT_EQ(T(70)->text(), "30,00");
-    T(50)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), T(CampoLivelli::Livello1));
+    EXPECT_TRUE(Lab(DatoLivelli::QtaTotale).isEmpty());
+    Scrivi(CampoLivelli::Livello1, "BLU");
+    Scrivi(CampoLivelli::Livello2, "M");
+    EXPECT_EQ(T(CampoLivelli::PrezzoUnitario)->text(), "10,00");
+    EXPECT_EQ(Lab(DatoLivelli::DescLivello2), "Taglia M");
+    Scrivi(CampoLivelli::Quantita, "3");
+    EXPECT_EQ(T(CampoLivelli::Importo)->text(), "30,00");
+    T(CampoLivelli::Quantita)->setFocus();
     Tasto(Qt::Key_F10);
-    EXPECT_EQ(Lab(270), "3");
-    EXPECT_EQ(Lab(280), "30,00");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "3");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "30,00");
     // F10 started the next level row.
     EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
-    EXPECT_TRUE(T(30)->text().isEmpty());
+    EXPECT_TRUE(T(CampoLivelli::Livello1)->text().isEmpty());
 
-    Scrivi(30, "ROS");
-    Scrivi(40, "S");
-    Scrivi(50, "2");
-    Scrivi(60, "12");
-    EXPECT_EQ(T(70)->text(), "24,00");
+    Scrivi(CampoLivelli::Livello1, "ROS");
+    Scrivi(CampoLivelli::Livello2, "S");
+    Scrivi(CampoLivelli::Quantita, "2");
+    Scrivi(CampoLivelli::PrezzoUnitario, "12");
+    EXPECT_EQ(T(CampoLivelli::Importo)->text(), "24,00");
     // The amount typed gives the unit price back.
-    Scrivi(70, "25");
-    EXPECT_EQ(T(60)->text(), "12,50");
+    Scrivi(CampoLivelli::Importo, "25");
+    EXPECT_EQ(T(CampoLivelli::PrezzoUnitario)->text(), "12,50");
     Premi("Salva");
     // The new price of the second row went to the first one too (one price for the whole article), and the
     // totals are recounted from the table.
-    EXPECT_EQ(Lab(270), "5");
-    EXPECT_EQ(Lab(280), "62,50");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "5");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "62,50");
     EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
     EXPECT_EQ(Memorizzate(), (QStringList{"BLU-M 3 12.5 37.5 PZ", "ROS-S 2 12.5 25 PZ"}));
     f.grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDeLiv_righe_%1.png").arg(NomeMotore(GetParam())));
@@ -265,26 +277,26 @@ TEST_P(FinestraPrvDeLiv, LaQuantitaCambiataContaUnaVoltaNelTotaleDelloScontoQuan
     Inserisci("ScoQua", ScaglioneScontoQuantita("PROVA-LIV3x4", 10, "5"));
     RigaMemorizzata("BLU", "M", 4, 10);
     frmPrvDeLiv& f = Apri();
-    EXPECT_EQ(Lab(270), "4");
-    Scrivi(50, "8");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "4");
+    Scrivi(CampoLivelli::Quantita, "8");
     Premi("Salva");
-    EXPECT_EQ(Lab(270), "8");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "8");
     if (f.Controller()->StatoRighe() != GestPaginaRighe::Inserimento)
         Premi("Nuovo");
-    Scrivi(30, "ROS");
-    Scrivi(40, "S");
-    Scrivi(50, "1");
-    EXPECT_EQ(T(100)->text(), "");
+    Scrivi(CampoLivelli::Livello1, "ROS");
+    Scrivi(CampoLivelli::Livello2, "S");
+    Scrivi(CampoLivelli::Quantita, "1");
+    EXPECT_EQ(T(CampoLivelli::ScontoQta)->text(), "");
     // two more make 11: now the bracket applies
-    Scrivi(50, "3");
-    EXPECT_EQ(T(100)->text(), "5");
+    Scrivi(CampoLivelli::Quantita, "3");
+    EXPECT_EQ(T(CampoLivelli::ScontoQta)->text(), "5");
 }
 
 TEST_P(FinestraPrvDeLiv, UnaScritturaFallitaNonFalsaITotaliRestituiti) {
     RigaMemorizzata("BLU", "M", 3, 10);
     frmPrvDeLiv& f = Apri();
-    EXPECT_EQ(Lab(270), "3");
-    Scrivi(50, "7");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "3");
+    Scrivi(CampoLivelli::Quantita, "7");
     IniettaGuasto(*dbProva, "QuotixLivApp", "UPDATE", "NEW.Qta = 7");
     dialoghi->Rispondi(1);
     Premi("Salva");
@@ -292,16 +304,16 @@ TEST_P(FinestraPrvDeLiv, UnaScritturaFallitaNonFalsaITotaliRestituiti) {
     EXPECT_TRUE(dialoghi->testi().join("\n").contains("guasto iniettato"))
         << dialoghi->testi().join("\n").toStdString();
     // Nothing was written: the totals are still the table's.
-    EXPECT_EQ(Lab(270), "3");
-    EXPECT_EQ(Lab(280), "30,00");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "3");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "30,00");
     // A level row that is written does count; the refused change is dropped.
     dialoghi->Rispondi(Msg::No); // "La riga è stata modificata. Salvare le modifiche?"
     Premi("Nuovo");
-    Scrivi(30, "VER");
-    Scrivi(40, "XL");
-    Scrivi(50, "1");
+    Scrivi(CampoLivelli::Livello1, "VER");
+    Scrivi(CampoLivelli::Livello2, "XL");
+    Scrivi(CampoLivelli::Quantita, "1");
     Premi("Salva");
-    EXPECT_EQ(Lab(270), "4");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "4");
     // The abandoned change of the first row is dropped on closing; the quote row gets the table's totals.
     dialoghi->Azzera();
     f.close();
@@ -315,16 +327,16 @@ TEST_P(FinestraPrvDeLiv, CancellateTutteLeRigheLaChiusuraERifiutata) {
     dialoghi->Rispondi(Msg::Si); // "Confermi la cancellazione della riga?"
     Premi("Cancella");
     EXPECT_TRUE(Memorizzate().isEmpty());
-    EXPECT_TRUE(Lab(270).isEmpty());
+    EXPECT_TRUE(Lab(DatoLivelli::QtaTotale).isEmpty());
     dialoghi->Azzera();
     Premi("Chiudi");
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(dialoghi->testi(), QStringList{"Nessuna riga contiene Quantità o Importo diverso da 0"});
     EXPECT_EQ(righe.chiamate, QStringList{"disabilita"});
     // Still driven by its controller: a row typed now lets it close.
-    Scrivi(30, "VER");
-    Scrivi(40, "S");
-    Scrivi(50, "1");
+    Scrivi(CampoLivelli::Livello1, "VER");
+    Scrivi(CampoLivelli::Livello2, "S");
+    Scrivi(CampoLivelli::Quantita, "1");
     Premi("Salva");
     dialoghi->Azzera();
     Premi("Chiudi");
@@ -340,9 +352,9 @@ TEST_P(FinestraPrvDeLiv, IPrezziDelleRigheSorelleNonSiPerdono) {
     RigaMemorizzata("ROS", "S", 2, 10);
     RigaMemorizzata("VER", "L", 1, 10);
     frmPrvDeLiv& f = Apri();
-    ASSERT_EQ(T(30)->text(), "BLU");
-    Scrivi(50, "4");
-    T(50)->setFocus();
+    ASSERT_EQ(T(CampoLivelli::Livello1)->text(), "BLU");
+    Scrivi(CampoLivelli::Quantita, "4");
+    T(CampoLivelli::Quantita)->setFocus();
     Tasto(Qt::Key_F10);
     EXPECT_EQ(Memorizzate(), (QStringList{"BLU-M 4 10 40 PZ", "ROS-S 2 10 20 PZ", "VER-L 1 10 10 PZ"}));
     // Back on a stored row, then removed: the row shown next keeps its siblings' price.
@@ -352,8 +364,8 @@ TEST_P(FinestraPrvDeLiv, IPrezziDelleRigheSorelleNonSiPerdono) {
     dialoghi->Rispondi(Msg::Si); // "Confermi la cancellazione della riga?"
     Premi("Cancella");
     EXPECT_EQ(Memorizzate(), (QStringList{"ROS-S 2 10 20 PZ", "VER-L 1 10 10 PZ"}));
-    EXPECT_EQ(Lab(270), "3");
-    EXPECT_EQ(Lab(280), "30,00");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "3");
+    EXPECT_EQ(Lab(DatoLivelli::TotaleArticolo), "30,00");
 }
 
 TEST_P(FinestraPrvDeLiv, ChiusaSenzaModificheRestituisceSoloIlControllo) {
@@ -367,7 +379,7 @@ TEST_P(FinestraPrvDeLiv, ChiusaSenzaModificheRestituisceSoloIlControllo) {
 TEST_P(FinestraPrvDeLiv, UnErroreInChiusuraRestituisceComunqueIlControllo) {
     RigaMemorizzata("BLU", "M", 3, 10);
     frmPrvDeLiv& f = Apri();
-    Scrivi(50, "4");
+    Scrivi(CampoLivelli::Quantita, "4");
     Premi("Salva");
     righe.guastoAgg = [] { throw ErroreEsecuzione(3197, "Riga del preventivo occupata"); };
     f.close();
@@ -386,30 +398,38 @@ TEST_P(FinestraPrvDeLiv, CodiciDiLivelloENumeriNonValidiHannoIlLoroMessaggio) {
         const char* messaggio;
     };
     const Caso casi[] = {
-        {30, "XX", "Codice Livello non valido"},
-        {30, "M", "Codice Livello non valido"}, // a size is no colour
-        {40, "BLU", "Codice Livello non valido"},
-        {50, "abc", "Campo numerico: valore non valido"},
-        {60, "1,2,3", "Campo numerico: valore non valido"},
-        {70, "dieci", "Campo numerico: valore non valido"},
+        {CampoLivelli::Livello1, "XX", "Codice Livello non valido"},
+        {CampoLivelli::Livello1, "M", "Codice Livello non valido"}, // a size is no colour
+        {CampoLivelli::Livello2, "BLU", "Codice Livello non valido"},
+        {CampoLivelli::Quantita, "abc", "Campo numerico: valore non valido"},
+        {CampoLivelli::PrezzoUnitario, "1,2,3", "Campo numerico: valore non valido"},
+        {CampoLivelli::Importo, "dieci", "Campo numerico: valore non valido"},
     };
+    const int numeriche[] = {CampoLivelli::Quantita, CampoLivelli::PrezzoUnitario, CampoLivelli::Importo};
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.testo));
-        const QStringList numeri{T(50)->text(), T(60)->text(), T(70)->text()};
+        const auto numeri = [&] {
+            QStringList testi;
+            for (int campo : numeriche)
+                testi << T(campo)->text();
+            return testi;
+        };
+        const QStringList prima = numeri();
         Scrivi(k.campo, k.testo);
         // A wrong number reprices nothing.
-        if (k.campo >= 50) {
-            QStringList attesi = numeri;
-            attesi[(k.campo - 50) / 10] = k.testo;
-            EXPECT_EQ(QStringList({T(50)->text(), T(60)->text(), T(70)->text()}), attesi);
+        if (const auto* numerica = std::find(std::begin(numeriche), std::end(numeriche), k.campo);
+            numerica != std::end(numeriche)) {
+            QStringList attesi = prima;
+            attesi[int(numerica - std::begin(numeriche))] = k.testo;
+            EXPECT_EQ(numeri(), attesi);
         }
         EXPECT_EQ(Messaggio(), k.messaggio);
         EXPECT_EQ(UtilGenerali::ColoreSfondo(T(k.campo)), errore);
-        Scrivi(k.campo, k.campo == 30 ? "ROS" : k.campo == 40 ? "L" : "1");
+        Scrivi(k.campo, k.campo == CampoLivelli::Livello1 ? "ROS" : k.campo == CampoLivelli::Livello2 ? "L" : "1");
         EXPECT_NE(UtilGenerali::ColoreSfondo(T(k.campo)), errore);
     }
     // A level code that does not exist is never written.
-    Scrivi(40, "QQ");
+    Scrivi(CampoLivelli::Livello2, "QQ");
     dialoghi->Azzera();
     Premi("Salva");
     EXPECT_EQ(dialoghi->testi(), QStringList{"Codice Livello non valido"});
@@ -427,13 +447,13 @@ TEST_P(FinestraPrvDeLiv, UnGuastoNellaCreazioneAutomaticaLasciaLeRigheMemorizzat
     EXPECT_EQ(Memorizzate(), QStringList{"BLU-M 3 10 30 PZ"});
     EXPECT_EQ(RigheGriglia(), 1);
     EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Consultazione);
-    EXPECT_EQ(T(40)->text(), "M");
-    EXPECT_EQ(Lab(270), "3");
+    EXPECT_EQ(T(CampoLivelli::Livello2)->text(), "M");
+    EXPECT_EQ(Lab(DatoLivelli::QtaTotale), "3");
     ASSERT_FALSE(dialoghi->mostrati().isEmpty());
     EXPECT_TRUE(dialoghi->testi().join("\n").contains("guasto iniettato"))
         << dialoghi->testi().join("\n").toStdString();
     // The connection is usable again.
-    Scrivi(50, "5");
+    Scrivi(CampoLivelli::Quantita, "5");
     Premi("Salva");
     EXPECT_EQ(Memorizzate(), QStringList{"BLU-M 5 10 50 PZ"});
 }
@@ -441,35 +461,35 @@ TEST_P(FinestraPrvDeLiv, UnGuastoNellaCreazioneAutomaticaLasciaLeRigheMemorizzat
 TEST_P(FinestraPrvDeLiv, EscAnnullaSenzaDomandaSoloUnaRigaNuovaSenzaLivelli) {
     frmPrvDeLiv& f = Apri();
     ASSERT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
-    T(30)->setFocus();
+    T(CampoLivelli::Livello1)->setFocus();
     Tasto(Qt::Key_Escape);
     EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::NessunaRiga);
     // With a level typed the new row stays as it is.
     Premi("Nuovo");
-    Scrivi(30, "BLU");
-    T(40)->setFocus();
+    Scrivi(CampoLivelli::Livello1, "BLU");
+    T(CampoLivelli::Livello2)->setFocus();
     Tasto(Qt::Key_Escape);
     EXPECT_EQ(f.Controller()->StatoRighe(), GestPaginaRighe::Inserimento);
-    EXPECT_EQ(T(30)->text(), "BLU");
+    EXPECT_EQ(T(CampoLivelli::Livello1)->text(), "BLU");
     EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join("\n").toStdString();
 }
 
 TEST_P(FinestraPrvDeLiv, F7TogliePoiAncoraLIvaDalPrezzoMostrato) {
     membri.odPercIva = 22;
     Apri();
-    Scrivi(30, "BLU");
-    Scrivi(40, "M");
-    Scrivi(50, "2");
-    T(60)->setFocus();
+    Scrivi(CampoLivelli::Livello1, "BLU");
+    Scrivi(CampoLivelli::Livello2, "M");
+    Scrivi(CampoLivelli::Quantita, "2");
+    T(CampoLivelli::PrezzoUnitario)->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(T(60), Qt::Key_F7);
-    EXPECT_EQ(T(60)->text(), "8,20");
-    EXPECT_EQ(T(70)->text(), "16,40");
-    QTest::keyClick(T(60), Qt::Key_F7);
-    EXPECT_EQ(T(60)->text(), "6,72");
+    QTest::keyClick(T(CampoLivelli::PrezzoUnitario), Qt::Key_F7);
+    EXPECT_EQ(T(CampoLivelli::PrezzoUnitario)->text(), "8,20");
+    EXPECT_EQ(T(CampoLivelli::Importo)->text(), "16,40");
+    QTest::keyClick(T(CampoLivelli::PrezzoUnitario), Qt::Key_F7);
+    EXPECT_EQ(T(CampoLivelli::PrezzoUnitario)->text(), "6,72");
     // With Shift the key is not the price key.
-    QTest::keyClick(T(60), Qt::Key_F7, Qt::ShiftModifier);
-    EXPECT_EQ(T(60)->text(), "6,72");
+    QTest::keyClick(T(CampoLivelli::PrezzoUnitario), Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(T(CampoLivelli::PrezzoUnitario)->text(), "6,72");
 }
 
 // F3 on the price: the user picks a row of the article's price lists for the levels shown; a list with VAT
@@ -489,9 +509,9 @@ TEST_P(FinestraPrvDeLiv, F3SceglieIlPrezzoTraIListiniDeiLivelli) {
     membri.odPercIva = 22;
     righe.valori.osPrzIvato = "N";
     Apri();
-    Scrivi(30, "BLU");
-    Scrivi(40, "M");
-    Scrivi(50, "2");
+    Scrivi(CampoLivelli::Livello1, "BLU");
+    Scrivi(CampoLivelli::Livello2, "M");
+    Scrivi(CampoLivelli::Quantita, "2");
     const auto scegli = [&](const QString& listino) {
         dialoghi->RispondiCon([=](QDialog& d) {
             auto& ricerca = static_cast<FinestraRicerca&>(d);
@@ -505,18 +525,18 @@ TEST_P(FinestraPrvDeLiv, F3SceglieIlPrezzoTraIListiniDeiLivelli) {
             ricerca.findChild<QPushButton*>("cmdAnnulla")->click();
             return 0;
         });
-        T(60)->setFocus();
+        T(CampoLivelli::PrezzoUnitario)->setFocus();
         QApplication::processEvents();
-        QTest::keyClick(T(60), Qt::Key_F3);
+        QTest::keyClick(T(CampoLivelli::PrezzoUnitario), Qt::Key_F3);
         QApplication::processEvents();
     };
     scegli("03");
-    EXPECT_EQ(T(60)->text(), "10,00");
-    EXPECT_EQ(T(70)->text(), "20,00");
+    EXPECT_EQ(T(CampoLivelli::PrezzoUnitario)->text(), "10,00");
+    EXPECT_EQ(T(CampoLivelli::Importo)->text(), "20,00");
     // Left without a choice: nothing changes.
     scegli("99");
-    EXPECT_EQ(T(60)->text(), "10,00");
-    EXPECT_EQ(T(70)->text(), "20,00");
+    EXPECT_EQ(T(CampoLivelli::PrezzoUnitario)->text(), "10,00");
+    EXPECT_EQ(T(CampoLivelli::Importo)->text(), "20,00");
 }
 
 TEST_P(FinestraPrvDeLiv, PrezziBloccatiONascostiSullaPostazione) {
@@ -525,11 +545,11 @@ TEST_P(FinestraPrvDeLiv, PrezziBloccatiONascostiSullaPostazione) {
         SCOPED_TRACE("prezzi bloccati");
         quote_header::valoriTestata().gbDisabTermPrz = true;
         frmPrvDeLiv& f = Apri();
-        EXPECT_TRUE(T(50)->isEnabled());
-        for (int i : {60, 70, 80, 90, 100, 110, 120})
+        EXPECT_TRUE(T(CampoLivelli::Quantita)->isEnabled());
+        for (int i : kPrezzi)
             EXPECT_FALSE(T(i)->isEnabled()) << i;
-        EXPECT_FALSE(f.findChild<QWidget*>("ComHlp_60")->isEnabled());
-        EXPECT_TRUE(T(30)->isEnabled());
+        EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("ComHlp_%1").arg(CampoLivelli::PrezzoUnitario))->isEnabled());
+        EXPECT_TRUE(T(CampoLivelli::Livello1)->isEnabled());
         finestra.reset();
         quote_header::valoriTestata() = {};
     }
@@ -537,7 +557,7 @@ TEST_P(FinestraPrvDeLiv, PrezziBloccatiONascostiSullaPostazione) {
         SCOPED_TRACE("prezzi nascosti");
         quote_header::valoriTestata().gbDisabTermVisPrz = true;
         frmPrvDeLiv& f = Apri();
-        for (int i : {60, 70, 80, 90, 100, 110, 120})
+        for (int i : kPrezzi)
             EXPECT_FALSE(T(i)->isVisible()) << i;
         EXPECT_FALSE(f.findChild<QWidget*>("picTotPrz")->isVisible());
         auto* griglia = f.findChild<QTableView*>("dbgRiga");
@@ -545,7 +565,7 @@ TEST_P(FinestraPrvDeLiv, PrezziBloccatiONascostiSullaPostazione) {
         for (const char* colonna : {"ValUnitario", "ValTotale", "ScontoTot", "ValAggMag"})
             EXPECT_TRUE(griglia->isColumnHidden(modello->Colonna(QString(colonna)))) << colonna;
         EXPECT_FALSE(griglia->isColumnHidden(modello->Colonna(QString("Qta"))));
-        EXPECT_TRUE(T(50)->isVisible());
+        EXPECT_TRUE(T(CampoLivelli::Quantita)->isVisible());
     }
 }
 

@@ -17,6 +17,38 @@ QLineEdit* casella(QWidget* padre, const QString& nome) {
     return box;
 }
 
+// A hook as the calls record it: the operation's name, or its number when it has none.
+QString NomeOperazione(int codice) {
+    switch (codice) {
+    case OperRighe::Comando:
+        return QStringLiteral("Comando");
+    case OperRighe::ControlloRiga:
+        return QStringLiteral("ControlloRiga");
+    case OperRighe::NuovaRigaPronta:
+        return QStringLiteral("NuovaRigaPronta");
+    case OperRighe::SenzaUso:
+        return QStringLiteral("SenzaUso");
+    case OperRighe::CambioStato:
+        return QStringLiteral("CambioStato");
+    case OperRighe::NuovaRiga:
+        return QStringLiteral("NuovaRiga");
+    case OperRighe::InserimentoRiga:
+        return QStringLiteral("InserimentoRiga");
+    case OperRighe::Salvataggio:
+        return QStringLiteral("Salvataggio");
+    case OperRighe::RigaMostrata:
+        return QStringLiteral("RigaMostrata");
+    case OperRighe::Cancellazione:
+        return QStringLiteral("Cancellazione");
+    case OperRighe::CancellazioneRiga:
+        return QStringLiteral("CancellazioneRiga");
+    case OperRighe::ControlloLivelli:
+        return QStringLiteral("ControlloLivelli");
+    default:
+        return QString::number(codice);
+    }
+}
+
 } // namespace
 
 FinestraRigheDiProva::FinestraRigheDiProva(GestPaginaRighe& c) {
@@ -70,7 +102,7 @@ FinestraRigheDiProva::FinestraRigheDiProva(GestPaginaRighe& c) {
 
 QVariant FinestraRigheDiProva::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
     (void)pvArray;
-    chiamate << QStringLiteral("Pri %1").arg(piOper);
+    chiamate << QStringLiteral("Pri ") + NomeOperazione(piOper);
     if (azione)
         azione(piOper, true);
     if (rifiuti.contains(piOper)) {
@@ -81,7 +113,7 @@ QVariant FinestraRigheDiProva::PersLPaPri(int piOper, QVariant& pvRit, QVariantL
 }
 
 QVariant FinestraRigheDiProva::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    QString voce = QStringLiteral("Dop %1").arg(piOper);
+    QString voce = QStringLiteral("Dop ") + NomeOperazione(piOper);
     if (!pvArray.isEmpty())
         voce += QStringLiteral(" [%1]").arg(pvArray.first().toString());
     if (!pvRit.toString().isEmpty())

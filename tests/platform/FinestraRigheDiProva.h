@@ -27,7 +27,8 @@ public:
     void ovfrmBookmark(const QString& psBookmark) override { segno = psBookmark; }
     QString ovfrmBookmark() const override { return segno; }
 
-    // The calls, as "Pri 3", "Dop 16", "DatRefresh", ...; a hook that gets pvArray records "Dop 7 [2]".
+    // The calls, as "Pri ControlloRiga", "Dop RigaMostrata", "DatRefresh", ...; a hook that gets pvArray records
+    // "Dop CambioStato [2]".
     QStringList chiamate;
     // Only the hook calls, in order.
     QStringList hook() const;

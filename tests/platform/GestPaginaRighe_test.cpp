@@ -89,7 +89,10 @@ protected:
         ctrl->ImpostaColoreDisabilitatoRighe(0x808080);
         ctrl->ImpostaColoreErroreRighe(255);
         ctrl->ImpostaColoreSfondoRighe(0xFFFFFF);
-        for (int codice : {16, 4, 10, 13, 7, 17, 8, 6, 19, 3, 20, 0})
+        for (int codice :
+             {OperRighe::RigaMostrata, OperRighe::NuovaRigaPronta, OperRighe::InserimentoRiga, OperRighe::Salvataggio,
+              OperRighe::CambioStato, OperRighe::Cancellazione, OperRighe::NuovaRiga, OperRighe::SenzaUso,
+              OperRighe::CancellazioneRiga, OperRighe::ControlloRiga, OperRighe::ControlloLivelli, OperRighe::Comando})
             ctrl->AbilitaPulsante(codice, true);
         ctrl->ImpostaOpzioneRighe(0);
         ctrl->ImpostaBarraImmagini("16");
@@ -130,7 +133,7 @@ TEST_P(GestPaginaRigheProva, ApreLeRigheDellaFinestraEMostraLaPrima) {
     EXPECT_EQ(win->txtQta->text(), "1,5");
     EXPECT_EQ(win->txtConto->text(), "01-02-000001");
     EXPECT_EQ(win->txtDataCons->text(), "11/03/2024");
-    EXPECT_EQ(win->chiamate, QStringList({"DatRefresh", "Dop 7 [1]", "Dop 16"}));
+    EXPECT_EQ(win->chiamate, QStringList({"DatRefresh", "Dop CambioStato [1]", "Dop RigaMostrata"}));
     // columns: registered captions and formats, fields without a column hidden
     ModelloRighe* m = ctrl->Modello();
     EXPECT_EQ(m->headerData(m->Colonna("Qta"), Qt::Horizontal).toString(), "Quantità");
@@ -160,7 +163,8 @@ TEST_P(GestPaginaRigheProva, ApreLeRigheDellaFinestraEMostraLaPrima) {
 TEST_P(GestPaginaRigheProva, ChiamaGliHookNellOrdineDiOgniOperazione) {
     win->chiamate.clear();
     ASSERT_EQ(ctrl->EseguiComandoRighe("Nuovo"), "");
-    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 8", "Dop 8", "Dop 7 [2]", "Dop 4"}));
+    EXPECT_EQ(win->hook(), QStringList({"Pri Comando", "Pri NuovaRiga", "Dop NuovaRiga", "Dop CambioStato [2]",
+                                        "Dop NuovaRigaPronta"}));
     EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_EQ(win->txtArticolo->text(), "");
     EXPECT_EQ(win->txtQta->text(), "1"); // the new-row value
@@ -172,8 +176,9 @@ TEST_P(GestPaginaRigheProva, ChiamaGliHookNellOrdineDiOgniOperazione) {
     win->chiamate.clear();
     ASSERT_EQ(ctrl->EseguiComandoRighe("Salva"), "");
     EXPECT_EQ(win->hook(),
-              QStringList({"Pri 0", "Pri 3", "Pri 10", "Pri 13", "Dop 10", "Dop 13", "Dop 7 [1]", "Dop 16"}));
-    EXPECT_EQ(win->chiamate.indexOf("DatRefresh"), win->chiamate.indexOf("Dop 13") + 1);
+              QStringList({"Pri Comando", "Pri ControlloRiga", "Pri InserimentoRiga", "Pri Salvataggio",
+                           "Dop InserimentoRiga", "Dop Salvataggio", "Dop CambioStato [1]", "Dop RigaMostrata"}));
+    EXPECT_EQ(win->chiamate.indexOf("DatRefresh"), win->chiamate.indexOf("Dop Salvataggio") + 1);
     EXPECT_EQ(conta("NumRif = 7 AND RigDet = 4 AND Articolo = 'NUOVO' AND Qta = 1"), 1);
     EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Consultazione);
     EXPECT_EQ(ctrl->Modello()->Righe(), 4);
@@ -183,13 +188,14 @@ TEST_P(GestPaginaRigheProva, ChiamaGliHookNellOrdineDiOgniOperazione) {
     // an update: the stored values are on the record-set while the hook before the write runs
     QString memorizzata;
     win->azione = [&](int op, bool primaOp) {
-        if (op == 13 && primaOp)
+        if (op == OperRighe::Salvataggio && primaOp)
             memorizzata = rigaSulRecordset("Articolo");
     };
     win->txtArticolo->setText("CAMBIATO");
     win->chiamate.clear();
     ASSERT_EQ(ctrl->EseguiComandoRighe("Salva"), "");
-    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 3", "Pri 13", "Dop 10", "Dop 13", "Dop 16"}));
+    EXPECT_EQ(win->hook(), QStringList({"Pri Comando", "Pri ControlloRiga", "Pri Salvataggio", "Dop InserimentoRiga",
+                                        "Dop Salvataggio", "Dop RigaMostrata"}));
     EXPECT_TRUE(win->chiamate.contains("DatRefresh"));
     EXPECT_EQ(memorizzata, "NUOVO");
     EXPECT_EQ(conta("RigDet = 4 AND NumRif = 7 AND Articolo = 'CAMBIATO'"), 1);
@@ -209,9 +215,9 @@ TEST_P(GestPaginaRigheProva, UnRifiutoFermaLOperazioneEIndicaIlCampo) {
         const char* comando;
     };
     const Caso casi[] = {
-        {"controllo della riga", 3, "Qta", "Salva"},
-        {"prima della scrittura", 13, "Articolo", "Salva"},
-        {"via libera", 0, "", "Salva"},
+        {"controllo della riga", OperRighe::ControlloRiga, "Qta", "Salva"},
+        {"prima della scrittura", OperRighe::Salvataggio, "Articolo", "Salva"},
+        {"via libera", OperRighe::Comando, "", "Salva"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -232,14 +238,14 @@ TEST_P(GestPaginaRigheProva, UnRifiutoFermaLOperazioneEIndicaIlCampo) {
     }
 
     // a refusal before moving keeps the row shown
-    win->rifiuti.insert(0, {1, ""});
+    win->rifiuti.insert(OperRighe::Comando, {1, ""});
     EXPECT_FALSE(ctrl->EseguiComandoRighe("Successiva").isEmpty());
     EXPECT_EQ(win->txtArticolo->text(), "ART1");
     EXPECT_EQ(win->txtRiga->text(), "1 / 3");
     // the text of the numbering's refusal comes back as the message
     win->rifiuti.clear();
     nuovaRiga("X", "4");
-    win->rifiuti.insert(10, {1, "Riga non numerata"});
+    win->rifiuti.insert(OperRighe::InserimentoRiga, {1, "Riga non numerata"});
     EXPECT_EQ(ctrl->EseguiComandoRighe("Salva"), "Riga non numerata");
     EXPECT_EQ(conta("Articolo = 'X'"), 0);
     EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
@@ -321,7 +327,7 @@ TEST_P(GestPaginaRigheProva, InserisceLaRigaNuovaPrimaDiUnaRiga) {
     win->txtArticolo->setText("PRIMA");
     // the window numbers the row before it is written, moving the rows after it by SQL
     win->azione = [&](int op, bool primaOp) {
-        if (op == 10 && primaOp) {
+        if (op == OperRighe::InserimentoRiga && primaOp) {
             gc.EseguiSql(conn, "UPDATE RigheProva SET RigDet = RigDet + 10000 WHERE Anno = 2024 AND NumRif = 7 "
                                "AND RigDet >= 2");
             gc.EseguiSql(conn, "UPDATE RigheProva SET RigDet = RigDet - 10000 + 1 WHERE Anno = 2024 AND NumRif = 7 "
@@ -342,7 +348,7 @@ TEST_P(GestPaginaRigheProva, InserisceLaRigaNuovaPrimaDiUnaRiga) {
     ctrl->ImpostaPosizioneInserimento(1);
     nuovaRiga("", "");
     win->azione = [&](int op, bool primaOp) {
-        if (op == 10 && primaOp) {
+        if (op == OperRighe::InserimentoRiga && primaOp) {
             gc.EseguiSql(conn, "UPDATE RigheProva SET RigDet = RigDet + 100 WHERE Anno = 2024 AND NumRif = 7");
             win->txtRigDet->setText("1");
         }
@@ -367,9 +373,9 @@ TEST_P(GestPaginaRigheProva, CancellaLeRigheSelezionateInUnaSolaTransazione) {
 
     // a failure on the second row brings the first one back
     seleziona();
-    int chiamate19 = 0;
+    int cancellazioniRiga = 0;
     win->azione = [&](int op, bool primaOp) {
-        if (op == 19 && primaOp && ++chiamate19 == 2)
+        if (op == OperRighe::CancellazioneRiga && primaOp && ++cancellazioniRiga == 2)
             throw ErroreEsecuzione(3000, "guasto durante la cancellazione");
     };
     dialoghi->Rispondi(Msg::Si);
@@ -378,19 +384,20 @@ TEST_P(GestPaginaRigheProva, CancellaLeRigheSelezionateInUnaSolaTransazione) {
     EXPECT_NE(ctrl->EseguiComandoRighe("Cancella"), "");
     EXPECT_EQ(conta("NumRif = 7"), 3);
     EXPECT_EQ(ctrl->Modello()->Righe(), 3);
-    EXPECT_TRUE(win->hook().contains("Dop 17 !"));
+    EXPECT_TRUE(win->hook().contains("Dop Cancellazione !"));
 
     // the two rows go, each shown to the hook on the record-set
     seleziona();
     QStringList viste;
     win->azione = [&](int op, bool primaOp) {
-        if (op == 19 && primaOp)
+        if (op == OperRighe::CancellazioneRiga && primaOp)
             viste << rigaSulRecordset("Articolo");
     };
     dialoghi->Rispondi(Msg::Si);
     win->chiamate.clear();
     EXPECT_EQ(ctrl->EseguiComandoRighe("Cancella"), "");
-    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 17", "Pri 19", "Pri 19", "Dop 17", "Dop 16"}));
+    EXPECT_EQ(win->hook(), QStringList({"Pri Comando", "Pri Cancellazione", "Pri CancellazioneRiga",
+                                        "Pri CancellazioneRiga", "Dop Cancellazione", "Dop RigaMostrata"}));
     EXPECT_EQ(dialoghi->testi().last(), "Confermi la cancellazione delle 2 righe selezionate?");
     std::sort(viste.begin(), viste.end());
     EXPECT_EQ(viste, QStringList({"ART2", "ART3"}));
@@ -406,7 +413,7 @@ TEST_P(GestPaginaRigheProva, CancellaLeRigheSelezionateInUnaSolaTransazione) {
     esegui("INSERT INTO RigheProva (Anno, NumRif, RigDet, Articolo) VALUES (2024, 7, 2, 'COMPAGNA')");
     ctrl->RileggiRighe();
     win->azione = [&](int op, bool primaOp) {
-        if (op == 17 && primaOp)
+        if (op == OperRighe::Cancellazione && primaOp)
             sel->select(ctrl->Modello()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
     dialoghi->Rispondi(Msg::Si);
@@ -420,7 +427,7 @@ TEST_P(GestPaginaRigheProva, CancellaLeRigheSelezionateInUnaSolaTransazione) {
     ctrl->RileggiRighe();
 
     // the delete refused before it starts, and the question answered no
-    win->rifiuti.insert(17, {"1", "1"});
+    win->rifiuti.insert(OperRighe::Cancellazione, {"1", "1"});
     dialoghi->Rispondi(Msg::Si);
     EXPECT_NE(ctrl->EseguiComandoRighe("Cancella"), "");
     win->rifiuti.clear();
@@ -479,7 +486,7 @@ TEST_P(GestPaginaRigheProva, ScriveNellaTransazioneDellaFinestra) {
     dialoghi->Rispondi(Msg::Ok);
     win->chiamate.clear();
     EXPECT_TRUE(ctrl->EseguiComandoRighe("Salva").startsWith("Impossibile salvare la riga"));
-    EXPECT_EQ(win->hook().mid(win->hook().size() - 2), QStringList({"Dop 10 !", "Dop 13 !"}));
+    EXPECT_EQ(win->hook().mid(win->hook().size() - 2), QStringList({"Dop InserimentoRiga !", "Dop Salvataggio !"}));
     EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_EQ(win->txtArticolo->text(), "DOPPIA");
     win->txtRigDet->setText("5");
@@ -549,7 +556,7 @@ TEST_P(GestPaginaRigheProva, SegnalibroRicercaETastiDellaBarra) {
     win->chiamate.clear();
     win->dbgRiga->setCurrentIndex(ctrl->Modello()->index(2, 3));
     EXPECT_EQ(win->txtArticolo->text(), "ART3");
-    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Dop 16"}));
+    EXPECT_EQ(win->hook(), QStringList({"Pri Comando", "Dop RigaMostrata"}));
     EXPECT_EQ(win->txtRiga->text(), "3 / 3");
 
     // the key changed through "VarKey"
@@ -583,7 +590,7 @@ TEST_P(GestPaginaRigheProva, UnaRigaModificataSiSalvaOSiLasciaPrimaDiProseguire)
     EXPECT_EQ(ctrl->EseguiComandoRighe("Nuovo"), "");
     EXPECT_EQ(dialoghi->testi().last(), "La riga è stata modificata.\nSalvare le modifiche?");
     EXPECT_EQ(conta("RigDet = 1 AND NumRif = 7 AND Articolo = 'SALVATA'"), 1);
-    EXPECT_TRUE(win->hook().contains("Pri 3"));
+    EXPECT_TRUE(win->hook().contains("Pri ControlloRiga"));
     EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
 
     // the new row typed and left for another row: the user drops it
@@ -608,7 +615,8 @@ TEST_P(GestPaginaRigheProva, SenzaRigheSiApreUnaRigaNuova) {
     win->chiamate.clear();
     ctrl->ApriRighe(kSql, QVariant(), -1, 3);
     EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
-    EXPECT_EQ(win->hook(), QStringList({"Pri 0", "Pri 8", "Dop 8", "Dop 7 [2]", "Dop 4"}));
+    EXPECT_EQ(win->hook(), QStringList({"Pri Comando", "Pri NuovaRiga", "Dop NuovaRiga", "Dop CambioStato [2]",
+                                        "Dop NuovaRigaPronta"}));
     EXPECT_EQ(win->txtRiga->text(), "1 / 1");
 
     // rows the window writes itself right after the opening are shown by the next reading
