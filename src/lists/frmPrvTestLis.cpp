@@ -166,28 +166,27 @@ void frmPrvTestLis::costruisciRicerca() {
 
 void frmPrvTestLis::Carica() {
     auto& g = shell::globali();
-    // 1. Timer action, key mark and focused box.
+    // Timer action, key mark and focused box.
     m_azioneTimer = 0;
     m_segnoTasto = 0;
     m_indiceFuoco = -1;
     m_nomeFuoco.clear();
     m_inScarico = false;
-    // 2.
     util::ImpostaFormCarica(*this, 0, 0, 0, 0, VERO, 0, 0, 0, VERO);
-    // 3. and 4. The user's extra and hidden columns.
+    // The user's extra and hidden columns.
     m_aggiunte = LeggiColonneAggiunte(
         shell::LeggiParPers(QStringLiteral("Preventivi"), QStringLiteral("ListaAggEle"), QString()).toString(),
         g.gsTabTesta);
     m_nascoste = LeggiColonneNascoste(
         shell::LeggiParPers(QStringLiteral("Preventivi"), QStringLiteral("ListaHideCol"), QString()).toString());
-    // 5. The rows start empty; a page joins the customers' names for its own rows only.
+    // The rows start empty; a page joins the customers' names for its own rows only.
     DatRiga.Chiudi();
     DatRiga.ImpostaLettura(
         {[this](const QString& sql, const QString& ordine, int righe, qint64 salto) {
              return SqlPaginaRicerca(shell::globali().gsTabTesta, m_aggiunte, sql, ordine, righe, salto);
          },
          [this](const QString& sql) { return SqlContaRicerca(shell::globali().gsTabTesta, m_aggiunte, sql); }});
-    // 6. - 9.
+    // The page controller takes the toolbar, the list engine and the window.
     ogLisPag()->ImpostaBarraLista(m_barra);
     ogLisPag()->ImpostaElenco(ogCtrlEle());
     m_barra->findChild<QAction*>(QStringLiteral("Stampa"))->setVisible(true);
@@ -195,9 +194,8 @@ void frmPrvTestLis::Carica() {
     elenco->ofrmCtrlEleSTampa = nullptr; // the list-print dialog and the progress window come with the print engine
     elenco->ofrmStampaInCorso = nullptr;
     ogLisPag()->ImpostaFinestraPaginaLista(this);
-    // 10.
     registraCriteri();
-    // 11.
+    // The list engine takes the window, its controls and the database.
     ogCtrlEle()->ImpostaFinestraElenco(this);
     ogCtrlEle()->ImpostaBarraElenco(m_barra);
     ogCtrlEle()->ImpostaContatoreElenco(m_contatore);
@@ -208,20 +206,18 @@ void frmPrvTestLis::Carica() {
     connect(m_griglia->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmPrvTestLis::dbgRiga_RowColChange);
     connect(&DatRiga, &ModelloElenco::erroreDati, this, &frmPrvTestLis::DatRiga_Error, Qt::UniqueConnection);
-    // 12.
     ogLisPag()->ImpostaColoreErroreLista(g.glColoreErrore);
     ogLisPag()->ImpostaColoreSfondoLista(g.glColoreSfondo);
-    // 13.
+    // The key columns (year and number) are hidden.
     ogCtrlEle()->NascondiColonnaChiave(0);
     ogCtrlEle()->NascondiColonnaChiave(1);
     ogCtrlEle()->ImpostaOpzioneElenco(0);
-    // 14. - 16.
+    // The toolbar's pictures; the toolbar is enabled and the list starts empty.
     ogLisPag()->ImpostaImmaginiLista(g.gsDimIcone, QVariant(), QVariant());
     m_bloccoSelezione = false;
     ogLisPag()->AvviaLista();
     m_contatore->setText(QStringLiteral("0 / 0"));
     m_caricata = true;
-    // 17.
     util::CompletaFormCarica(*this, 0, 0, 0, 0, VERO, 0, 0, VERO);
     disponi();
 }
@@ -273,13 +269,12 @@ void frmPrvTestLis::PersColonne() {
     // Widths set here are no column resize of the user's.
     m_impaginando = true;
     const QList<VoceColonna> ordine = OrdineColonne(m_aggiunte);
-    // 1. and 2. Captions, and the widths of the standard columns.
+    // Captions and widths: the user's own for an extra column, the standard ones for the others.
     for (int p = 0; p < ordine.size(); ++p) {
         const VoceColonna& v = ordine[p];
         if (v.aggiunta) {
             if (!m_aggiunte[v.numero].titolo.trimmed().isEmpty())
                 e->TitoloColonna(p, m_aggiunte[v.numero].titolo);
-            // 3.
             if (m_aggiunte[v.numero].larghezza > 0)
                 e->LarghezzaColonna(p, m_aggiunte[v.numero].larghezza);
         } else {
@@ -289,7 +284,7 @@ void frmPrvTestLis::PersColonne() {
         }
         e->VisibilitaColonna(p, 1, 1);
     }
-    // 4. and 5.
+    // The columns the user hid, then the year and the selection state, which are never shown.
     for (int p = 1; p <= ordine.size(); ++p)
         if (m_nascoste.contains(p))
             e->VisibilitaColonna(p - 1, 0, 0);
@@ -317,17 +312,17 @@ QVariant frmPrvTestLis::ColToSourceField(int piColIndex) {
 }
 
 void frmPrvTestLis::ButtonComando(const QString& psKey) {
-    // 1. The criterion box being typed in is checked and decoded first.
+    // The criterion box being typed in is checked and decoded first.
     QWidget* fuoco = focusWidget();
     const int indice = indiceTxt(fuoco);
     m_nomeFuoco = fuoco ? fuoco->objectName() : QString();
     m_indiceFuoco = indice;
     if (indice >= 0)
         txt_LostFocus(indice);
-    // 2.
+    // An empty list has nothing to print.
     if (util::StessoNome(psKey, "Stampa") && DatRiga.ContaRecord() == 0)
         return;
-    // 3. The engines ignore words that are not theirs; a failing word leaves the window as it was.
+    // The engines ignore words that are not theirs; a failing word leaves the window as it was.
     try {
         ogCtrlEle()->EseguiComandoElenco(psKey, QVariant(), false);
         // "Chiudi" may have unloaded the window: its engines are gone.
@@ -336,10 +331,10 @@ void frmPrvTestLis::ButtonComando(const QString& psKey) {
     } catch (const ErroreEsecuzione&) {
         // A word the database refuses changes nothing on the window.
     }
-    // 4.
+    // Clearing the criteria brings the state back to "Normale".
     if (util::StessoNome(psKey, "AzzSel"))
         AzzAltro();
-    // 5.
+    // The focus goes back to the criterion box it was on, once the command's events are over.
     if (!m_inScarico && m_timVarie) {
         m_azioneTimer = 2;
         m_timVarie->start();

@@ -100,6 +100,9 @@ protected:
 private:
     void costruisci();
     void costruisciCriteri(QWidget* area);
+    class GrigliaCriteri; // the criteria's boxes laid out and registered
+    // The quote's state combo.
+    QComboBox* costruisciStato(QWidget* area);
     void costruisciRicerca();
     void registraCriteri();
     void disponi();

@@ -46,76 +46,106 @@ int LarghezzaPer(const QLineEdit& box, const QString& campione) {
 
 } // namespace
 
-void frmPrvTestLis::costruisciCriteri(QWidget* area) {
-    auto* griglia = new QGridLayout(area);
-    griglia->setContentsMargins(0, 0, 0, 0);
-    griglia->setHorizontalSpacing(Twips::InPixel(90));
-    griglia->setVerticalSpacing(Twips::InPixel(45));
+// The criteria's grid: label and box pairs, two to a row, each box registered in the window by its index.
+class frmPrvTestLis::GrigliaCriteri {
+public:
+    GrigliaCriteri(frmPrvTestLis& finestra, QWidget* area)
+        : m_finestra(finestra), m_area(area), m_griglia(new QGridLayout(area)) {
+        m_griglia->setContentsMargins(0, 0, 0, 0);
+        m_griglia->setHorizontalSpacing(Twips::InPixel(90));
+        m_griglia->setVerticalSpacing(Twips::InPixel(45));
+    }
+
+    QGridLayout* Griglia() const { return m_griglia; }
+
     // A box of the designed width, never narrower than what it holds (`campione`: a year's four digits).
-    auto casella = [&](int indice, int larghezza, const QString& campione = QString()) {
-        auto* t = new QLineEdit(area);
+    QLineEdit* Casella(int indice, int larghezza, const QString& campione = QString()) {
+        auto* t = new QLineEdit(m_area);
         t->setObjectName(QStringLiteral("txt_%1").arg(indice));
         if (larghezza > 0)
             t->setFixedWidth(qMax(Twips::InPixel(larghezza), LarghezzaPer(*t, campione)));
-        t->installEventFilter(this);
-        m_txt.insert(indice, t);
+        t->installEventFilter(&m_finestra);
+        m_finestra.m_txt.insert(indice, t);
         return t;
-    };
-    auto etichetta = [&](const char* testo) {
-        auto* l = new QLabel(QString::fromUtf8(testo), area);
-        return l;
-    };
-    auto decodifica = [&](int indice) {
-        auto* b = new QPushButton(QStringLiteral(".."), area);
-        b->setObjectName(QStringLiteral("comHlp_%1").arg(indice));
-        b->setFixedWidth(Twips::InPixel(330));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, indice] { shell::RichiamaKeyUp(*this, indice, 113); });
-        m_comHlp.insert(indice, b);
-        auto* l = new QLabel(area);
-        l->setObjectName(QStringLiteral("Lab_%1").arg(indice));
-        l->setStyleSheet(QStringLiteral("color: #000080;"));
-        l->setMinimumWidth(Twips::InPixel(2400));
-        m_lab.insert(indice, l);
-        return std::pair{b, l};
-    };
+    }
+
+    QLabel* Etichetta(const char* testo) { return new QLabel(QString::fromUtf8(testo), m_area); }
+
     // A range: label, lower box, "a:", upper box.
-    auto intervallo = [&](int riga, int colonna, const char* testo, int da, int a, int larghezza,
-                          const QString& campione) {
-        griglia->addWidget(etichetta(testo), riga, colonna);
+    void Intervallo(int riga, int colonna, const char* testo, int da, int a, int larghezza, const QString& campione) {
+        m_griglia->addWidget(Etichetta(testo), riga, colonna);
         auto* coppia = new QHBoxLayout;
-        coppia->addWidget(casella(da, larghezza, campione));
-        coppia->addWidget(etichetta("a:"));
-        coppia->addWidget(casella(a, larghezza, campione));
+        coppia->addWidget(Casella(da, larghezza, campione));
+        coppia->addWidget(Etichetta("a:"));
+        coppia->addWidget(Casella(a, larghezza, campione));
         coppia->addStretch();
-        griglia->addLayout(coppia, riga, colonna + 1);
-    };
+        m_griglia->addLayout(coppia, riga, colonna + 1);
+    }
+
     // A code: label, box, "..", description.
-    auto codice = [&](int riga, int colonna, const char* testo, int indice, int larghezza) {
-        griglia->addWidget(etichetta(testo), riga, colonna);
+    void Codice(int riga, int colonna, const char* testo, int indice, int larghezza) {
+        m_griglia->addWidget(Etichetta(testo), riga, colonna);
         auto* insieme = new QHBoxLayout;
-        insieme->addWidget(casella(indice, larghezza));
+        insieme->addWidget(Casella(indice, larghezza));
         auto [b, l] = decodifica(indice);
         insieme->addWidget(b);
         insieme->addWidget(l, 1);
-        griglia->addLayout(insieme, riga, colonna + 1);
-    };
-    auto testo = [&](int riga, int colonna, const char* didascalia, int indice) {
-        griglia->addWidget(etichetta(didascalia), riga, colonna);
-        griglia->addWidget(casella(indice, 0), riga, colonna + 1);
-    };
+        m_griglia->addLayout(insieme, riga, colonna + 1);
+    }
 
-    intervallo(0, 0, "Anno da:", CriterioLista::AnnoDa, CriterioLista::AnnoA, 700, QStringLiteral("0000"));
-    intervallo(0, 2, "Numero Riferimento da:", CriterioLista::NumRifDa, CriterioLista::NumRifA, 1100,
-               QStringLiteral("0000000"));
-    intervallo(1, 0, "Data Inserimento da:", CriterioLista::DataRifDa, CriterioLista::DataRifA, 1200,
-               QStringLiteral("00/00/0000"));
-    codice(1, 2, "Tipo Doc.:", CriterioLista::FattDocumento, 1100);
-    codice(2, 0, "Cliente:", CriterioLista::Cliente, 1400);
-    testo(2, 2, "RagSoc Cliente Manuale:", CriterioLista::RagSocCli);
-    testo(3, 0, "In Descrizione Preventivo:", CriterioLista::Descrizione);
-    testo(3, 2, "In Rifer. Cliente:", CriterioLista::RifCli);
-    griglia->addWidget(etichetta("Stato preventivo:"), 4, 0);
+    // A text: label, box as wide as its column.
+    void Testo(int riga, int colonna, const char* didascalia, int indice) {
+        m_griglia->addWidget(Etichetta(didascalia), riga, colonna);
+        m_griglia->addWidget(Casella(indice, 0), riga, colonna + 1);
+    }
+
+private:
+    // A code's lookup button and the label of its description.
+    std::pair<QPushButton*, QLabel*> decodifica(int indice) {
+        auto* b = new QPushButton(QStringLiteral(".."), m_area);
+        b->setObjectName(QStringLiteral("comHlp_%1").arg(indice));
+        b->setFixedWidth(Twips::InPixel(330));
+        b->setFocusPolicy(Qt::NoFocus);
+        frmPrvTestLis* finestra = &m_finestra;
+        QObject::connect(b, &QPushButton::clicked, finestra,
+                         [finestra, indice] { shell::RichiamaKeyUp(*finestra, indice, 113); });
+        m_finestra.m_comHlp.insert(indice, b);
+        auto* l = new QLabel(m_area);
+        l->setObjectName(QStringLiteral("Lab_%1").arg(indice));
+        l->setStyleSheet(QStringLiteral("color: #000080;"));
+        l->setMinimumWidth(Twips::InPixel(2400));
+        m_finestra.m_lab.insert(indice, l);
+        return {b, l};
+    }
+
+    frmPrvTestLis& m_finestra;
+    QWidget* m_area;
+    QGridLayout* m_griglia;
+};
+
+void frmPrvTestLis::costruisciCriteri(QWidget* area) {
+    GrigliaCriteri g(*this, area);
+    g.Intervallo(0, 0, "Anno da:", CriterioLista::AnnoDa, CriterioLista::AnnoA, 700, QStringLiteral("0000"));
+    g.Intervallo(0, 2, "Numero Riferimento da:", CriterioLista::NumRifDa, CriterioLista::NumRifA, 1100,
+                 QStringLiteral("0000000"));
+    g.Intervallo(1, 0, "Data Inserimento da:", CriterioLista::DataRifDa, CriterioLista::DataRifA, 1200,
+                 QStringLiteral("00/00/0000"));
+    g.Codice(1, 2, "Tipo Doc.:", CriterioLista::FattDocumento, 1100);
+    g.Codice(2, 0, "Cliente:", CriterioLista::Cliente, 1400);
+    g.Testo(2, 2, "RagSoc Cliente Manuale:", CriterioLista::RagSocCli);
+    g.Testo(3, 0, "In Descrizione Preventivo:", CriterioLista::Descrizione);
+    g.Testo(3, 2, "In Rifer. Cliente:", CriterioLista::RifCli);
+    g.Griglia()->addWidget(g.Etichetta("Stato preventivo:"), 4, 0);
+    g.Griglia()->addWidget(costruisciStato(area), 4, 1);
+    // The chosen state's number, kept for the search.
+    g.Casella(CriterioLista::StatoSel, 0)->hide();
+    g.Codice(4, 2, "Stato del cliente:", CriterioLista::StatoCliente, 900);
+    g.Codice(5, 0, "Articolo:", CriterioLista::Articolo, 1800);
+    g.Griglia()->setColumnStretch(1, 1);
+    g.Griglia()->setColumnStretch(3, 1);
+}
+
+QComboBox* frmPrvTestLis::costruisciStato(QWidget* area) {
     m_cobStato = new QComboBox(area);
     m_cobStato->setObjectName(QStringLiteral("Cob_150"));
     const char* stati[] = {"Normale", "Parzialmente Evasa", "Evasa", "Tutti"};
@@ -125,12 +155,7 @@ void frmPrvTestLis::costruisciCriteri(QWidget* area) {
     m_cobStato->setFixedWidth(Twips::InPixel(2200));
     m_cobStato->installEventFilter(this);
     connect(m_cobStato, &QComboBox::activated, this, &frmPrvTestLis::cob_Click);
-    griglia->addWidget(m_cobStato, 4, 1);
-    casella(CriterioLista::StatoSel, 0)->hide();
-    codice(4, 2, "Stato del cliente:", CriterioLista::StatoCliente, 900);
-    codice(5, 0, "Articolo:", CriterioLista::Articolo, 1800);
-    griglia->setColumnStretch(1, 1);
-    griglia->setColumnStretch(3, 1);
+    return m_cobStato;
 }
 
 void frmPrvTestLis::registraCriteri() {

@@ -135,24 +135,22 @@ void frmSpeseDoc::TabellaStd(const QString& psNomeLin, const QString& psTabella,
 void frmSpeseDoc::Carica() {
     auto& g = shell::globali();
     try {
-        // 1.
+        // Help, title, and a load not yet done.
         setProperty("HelpContextID", 31330);
         m_msCaptionForm = QStringLiteral("Spese") + osCaption;
         setWindowTitle(m_msCaptionForm);
         m_oiLoadOk = -1;
-        // 2.
         util::ImpostaFormCarica(*this, 0, VERO, 0, 0, 0, 0, VERO, 0, VERO);
-        // 3.
+        // Whether the pension fund stays outside the taxable; no expense decoded yet.
         m_mbCassaPrevNoImpon =
             shell::LeggiParPers(QStringLiteral("Tutti"), QStringLiteral("CassaPrevNoImpon"), QString())
                 .toString()
                 .toUpper() == QLatin1String("S");
         m_msCassaPrev.clear();
-        // 4.
         DatRiga.Chiudi();
         m_mbInRicerca = false;
         m_mbComandoOk = true;
-        // 5.
+        // The list engine takes the window, its controls, the database and the table.
         ElencoLista* e = ogCtrlEle();
         e->ImpostaFinestraElenco(this);
         e->ImpostaBarraElenco(m_barra);
@@ -167,24 +165,19 @@ void frmSpeseDoc::Carica() {
             e->NascondiColonnaChiave(c);
         e->ImpostaTabellaElenco(m_tabella);
         connect(&DatRiga, &ModelloElenco::erroreDati, this, &frmSpeseDoc::DatRiga_Error, Qt::UniqueConnection);
-        // 6.
         abilitaSpeseClie();
-        // 7.
+        // The rows, read-only or not as the window was opened.
         e->ModoElenco(m_oiAbilRW);
         e->ApriElenco(m_osSql);
         connect(m_griglia->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &frmSpeseDoc::dbgRiga_RowColChange, Qt::UniqueConnection);
-        // 8.
         for (int c = 0; c < m_oiNumKey; ++c)
             e->VisibilitaColonna(c, 0, 0);
-        // 9.
         QString corrente, totale;
         e->TestiContatore(corrente, totale);
         m_contatore->setText(corrente + QStringLiteral(" / ") + totale);
-        // 10.
         util::CompletaFormCarica(*this, 0, VERO, 0, 0, 0, 0, 0, VERO);
         m_timResize->start();
-        // 11.
         m_oiLoadOk = 1;
     } catch (const std::exception&) {
         shell::ErroreAlMenu(QVariant(), QVariant(), m_msCaptionForm + QStringLiteral("\r\n"), QString());
@@ -263,12 +256,11 @@ QVariant frmSpeseDoc::ColToSourceField(int piColIndex) {
 // ---- commands ------------------------------------------------------------------------------------------------
 
 void frmSpeseDoc::ButtonComando(const QString& psKey) {
-    // 1.
     m_msComandoCorr = psKey;
     m_mbComandoOk = true;
     m_esitoComando = 0;
     ElencoLista* e = ogCtrlEle();
-    // 2. A pending cell edit ends by moving the current column away and back (its check runs).
+    // A pending cell edit ends by moving the current column away and back (its check runs).
     if (e->EditorCella()) {
         const int c = e->ColonnaCorrente();
         const int l = e->ColonnaSinistra();
@@ -277,7 +269,7 @@ void frmSpeseDoc::ButtonComando(const QString& psKey) {
         e->ImpostaColonnaCorrente(c);
         e->ImpostaColonnaSinistra(l);
     }
-    // 3.
+    // The command runs only when the pending edit's check let it.
     if (m_mbComandoOk) {
         if (util::StessoNome(psKey, "SpeseClie"))
             AggSpesaClie();
@@ -288,7 +280,6 @@ void frmSpeseDoc::ButtonComando(const QString& psKey) {
     } else {
         m_esitoComando = -1;
     }
-    // 4.
     m_msComandoCorr.clear();
 }
 

@@ -114,6 +114,13 @@ private:
     QString testoCella(int colonna) const;
     void messaggio(const QString& testo);
     bool rifiuta(const QString& testo, const char* colonna);
+    // The checks of DatiValidi, by the column's field; a refusal is shown.
+    bool controllaCella(int colonna, bool aggDati);
+    // The expense code, decoded from the master (which fills the row when `aggDati`).
+    bool controllaSpesa(int colonna, bool aggDati);
+    // The master's values, as DecodificaSpesa gave them, into the current row.
+    void riempiDaSpesa(const QVariantList& spesa, const QString& descrizione, bool aggDati);
+    bool controllaIva(int colonna);
 
     std::unique_ptr<ElencoLista> m_elenco;
     ModelloElenco DatRiga;

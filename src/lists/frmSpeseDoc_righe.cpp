@@ -24,6 +24,32 @@ QVariant nullaSeVuoto(const QString& testo) {
     return testo.trimmed().isEmpty() ? QVariant() : QVariant(testo);
 }
 
+// The fields read from the expense master, in the order DecodificaSpesa is asked for them.
+enum CampoSpesa : int {
+    SpesaTipoAddebito = 0,
+    SpesaMoneta = 1,
+    SpesaIva = 3,
+    SpesaPercentuale = 4,
+    SpesaImporto = 5,
+    SpesaImportoMax = 6,
+    SpesaImportoMin = 7,
+    SpesaImportoLire = 8, // the three amounts again, for a quote in Lire
+    SpesaImportoMaxLire = 9,
+    SpesaImportoMinLire = 10,
+    SpesaSoggRitAcc = 11,
+    SpesaCassaPrev = 12,
+};
+
+// An expense in a currency other than the quote's serves only between Lire and Euro (a blank one serves both).
+bool monetaAmmessa(const QString& monetaSpesa, const QString& moneta) {
+    const auto& g = shell::globali();
+    const auto liraOEuro = [&g](const QString& m) {
+        return util::StessoNome(m, g.gsCodLira) || util::StessoNome(m, g.gsCodEuro);
+    };
+    return util::StessoNome(monetaSpesa, moneta) ||
+           (liraOEuro(moneta) && (monetaSpesa.isEmpty() || liraOEuro(monetaSpesa)));
+}
+
 } // namespace
 
 void frmSpeseDoc::messaggio(const QString& testo) {
@@ -40,124 +66,135 @@ bool frmSpeseDoc::rifiuta(const QString& testo, const char* colonna) {
 }
 
 bool frmSpeseDoc::DatiValidi(int piColIndex, bool pbSoloDecod, bool pbAggDati) {
-    // 1. A check called from inside another (the grid's events while a row is filled) passes.
+    // A check called from inside another (the grid's events while a row is filled) passes.
     if (m_miInControllo == 1)
         return true;
     m_miInControllo = 1;
     bool valida = false;
-    const UtilGenerali& u = ggUtil();
-    const auto& g = shell::globali();
-    ElencoLista* e = ogCtrlEle();
     try {
-        const QString nome = ovField(piColIndex, QStringLiteral("name")).toString();
-        const QString tipoRiga = e->ValoreCella(QStringLiteral("TipoAddebito")).toString().trimmed();
-        valida = true;
-        if (util::StessoNome(nome, QStringLiteral("Spesa"))) {
-            const bool cambiata = e->CellaCambiata(piColIndex);
-            const QString codice = e->ValoreCella(piColIndex).toString().trimmed();
-            // 2. A blank code of a row not typed in (a new row being entered) has nothing to decode.
-            if (cambiata || (!pbAggDati && m_mbCassaPrevNoImpon && !codice.isEmpty())) {
-                valida = false;
-                QString descrizione;
-                QVariant campi = QStringList{QStringLiteral("TipoAddebito"),   QStringLiteral("Moneta"),
-                                             QStringLiteral("TipoAddebito"),   QStringLiteral("Iva"),
-                                             QStringLiteral("Percentuale"),    QStringLiteral("Importo"),
-                                             QStringLiteral("ImportoMax"),     QStringLiteral("ImportoMin"),
-                                             QStringLiteral("ImportoLire"),    QStringLiteral("ImportoMaxLire"),
-                                             QStringLiteral("ImportoMinLire"), QStringLiteral("SoggRitAcc"),
-                                             QStringLiteral("CassaPrev")};
-                const bool trovata = g.ggAiutoDecod && g.ggAiutoDecod->DecodificaSpesa(
-                                                           QStringLiteral("Spese"), QStringLiteral("Spesa"), codice,
-                                                           descrizione, 0, 8, QString(), 0, campi) == QVariant(VERO);
-                const QVariantList v = campi.toList();
-                auto campo = [&v](int i) { return v.value(i); };
-                const QString tipo = campo(0).toString().trimmed();
-                const QString monetaSpesa = campo(1).toString().trimmed();
-                const QString moneta = osMoneta.trimmed();
-                auto liraOEuro = [&g](const QString& m) {
-                    return util::StessoNome(m, g.gsCodLira) || util::StessoNome(m, g.gsCodEuro);
-                };
-                if (!trovata) {
-                    messaggio(QStringLiteral("Codice Spesa non valido"));
-                } else if (!util::StessoNome(monetaSpesa, moneta) &&
-                           (!liraOEuro(moneta) || (!monetaSpesa.isEmpty() && !liraOEuro(monetaSpesa)))) {
-                    messaggio(QStringLiteral("Codice Spesa con moneta non valida"));
-                } else {
-                    valida = true;
-                    m_msCassaPrev = campo(12).toString().trimmed();
-                    if (cambiata) {
-                        // Shown only: the master's description and kind are never written with the row.
-                        e->ImpostaCella(QStringLiteral("Descrizione"), nullaSeVuoto(descrizione));
-                        e->ImpostaCella(QStringLiteral("TipoAddebito"), nullaSeVuoto(tipo));
-                        if (pbAggDati) {
-                            if (!(util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon))
-                                e->ImpostaCella(QStringLiteral("Iva"),
-                                                u.EVuoto(osIvaTest, 8) ? campo(3) : QVariant(osIvaTest));
-                            if (!util::StessoNome(tipo, QStringLiteral("I")))
-                                e->ImpostaCella(QStringLiteral("Percentuale"), campo(4));
-                            const bool lire = util::StessoNome(moneta, g.gsCodLira);
-                            e->ImpostaCella(QStringLiteral("Importo"), lire ? campo(8) : campo(5));
-                            e->ImpostaCella(QStringLiteral("ImportoMax"), lire ? campo(9) : campo(6));
-                            e->ImpostaCella(QStringLiteral("ImportoMin"), lire ? campo(10) : campo(7));
-                            e->ImpostaCella(QStringLiteral("SoggRitAcc"),
-                                            util::StessoNome(campo(11).toString().trimmed(), QStringLiteral("S"))
-                                                ? QStringLiteral("S")
-                                                : QStringLiteral("N"));
-                        }
-                    }
-                }
-            } else if (codice.isEmpty() && !cambiata) {
-                m_msCassaPrev.clear();
-            }
-        } else if (util::StessoNome(nome, QStringLiteral("Iva"))) {
-            // 3.
-            if (e->CellaCambiata(piColIndex)) {
-                const QString codice = e->ValoreCella(piColIndex).toString().trimmed();
-                const bool esente =
-                    m_mbCassaPrevNoImpon && util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && codice.isEmpty();
-                if (!esente) {
-                    QString descrizione;
-                    QVariant nessuno;
-                    if (!g.ggAiutoDecod ||
-                        g.ggAiutoDecod->DecodificaSpesa(QStringLiteral("Tabiva"), QStringLiteral("Iva"), codice,
-                                                        descrizione, 0, 8, QString(), 0, nessuno) != QVariant(VERO)) {
-                        messaggio(QStringLiteral("Codice Iva non valido"));
-                        valida = false;
-                    }
-                }
-            }
-        } else if (util::StessoNome(nome, QStringLiteral("Importo"))) {
-            // 4.
-            if (inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(piColIndex)) > 0) {
-                messaggio(QStringLiteral("Addebito in percentuale: impossibile inserire importo spesa"));
-                valida = false;
-            }
-        } else if (util::StessoNome(nome, QStringLiteral("Percentuale"))) {
-            // 5.
-            if (!inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(piColIndex)) > 0) {
-                messaggio(QStringLiteral("Addebito NON in percentuale: inserire soltanto l'importo spesa"));
-                valida = false;
-            } else if (u.EVuoto(e->ValoreCella(piColIndex), 8)) {
-                e->ImpostaCella(piColIndex, 0.0);
-            }
-        } else if (util::StessoNome(nome, QStringLiteral("SoggRitAcc"))) {
-            // 6.
-            const QString valore = e->ValoreCella(piColIndex).toString().toUpper();
-            if (valore != e->ValoreCella(piColIndex).toString())
-                e->ImpostaCella(piColIndex, valore);
-            if (valore != QLatin1String("S") && valore != QLatin1String("N")) {
-                messaggio(QStringLiteral("Soggetto a ritenuto d'acconto non valido: inserire S o N"));
-                valida = false;
-            }
-        }
+        valida = controllaCella(piColIndex, pbAggDati);
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
         m_miInControllo = 0;
         return false;
     }
-    // 8.
     m_miInControllo = 0;
     return valida || pbSoloDecod;
+}
+
+bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
+    const UtilGenerali& u = ggUtil();
+    ElencoLista* e = ogCtrlEle();
+    const QString nome = ovField(colonna, QStringLiteral("name")).toString();
+    const QString tipoRiga = e->ValoreCella(QStringLiteral("TipoAddebito")).toString().trimmed();
+    if (util::StessoNome(nome, QStringLiteral("Spesa")))
+        return controllaSpesa(colonna, aggDati);
+    if (util::StessoNome(nome, QStringLiteral("Iva")))
+        return controllaIva(colonna);
+    if (util::StessoNome(nome, QStringLiteral("Importo"))) {
+        if (inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(colonna)) > 0) {
+            messaggio(QStringLiteral("Addebito in percentuale: impossibile inserire importo spesa"));
+            return false;
+        }
+    } else if (util::StessoNome(nome, QStringLiteral("Percentuale"))) {
+        if (!inPercentuale(tipoRiga) && u.ValoreDouble(e->ValoreCella(colonna)) > 0) {
+            messaggio(QStringLiteral("Addebito NON in percentuale: inserire soltanto l'importo spesa"));
+            return false;
+        }
+        if (u.EVuoto(e->ValoreCella(colonna), 8))
+            e->ImpostaCella(colonna, 0.0);
+    } else if (util::StessoNome(nome, QStringLiteral("SoggRitAcc"))) {
+        // Typed in either case, kept in capitals.
+        const QString valore = e->ValoreCella(colonna).toString().toUpper();
+        if (valore != e->ValoreCella(colonna).toString())
+            e->ImpostaCella(colonna, valore);
+        if (valore != QLatin1String("S") && valore != QLatin1String("N")) {
+            messaggio(QStringLiteral("Soggetto a ritenuto d'acconto non valido: inserire S o N"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmSpeseDoc::controllaSpesa(int colonna, bool aggDati) {
+    ElencoLista* e = ogCtrlEle();
+    const bool cambiata = e->CellaCambiata(colonna);
+    const QString codice = e->ValoreCella(colonna).toString().trimmed();
+    // A blank code of a row not typed in (a new row being entered) has nothing to decode.
+    if (!cambiata && (aggDati || !m_mbCassaPrevNoImpon || codice.isEmpty())) {
+        if (codice.isEmpty())
+            m_msCassaPrev.clear();
+        return true;
+    }
+    const auto& g = shell::globali();
+    QString descrizione;
+    QVariant campi = QStringList{QStringLiteral("TipoAddebito"),   QStringLiteral("Moneta"),
+                                 QStringLiteral("TipoAddebito"),   QStringLiteral("Iva"),
+                                 QStringLiteral("Percentuale"),    QStringLiteral("Importo"),
+                                 QStringLiteral("ImportoMax"),     QStringLiteral("ImportoMin"),
+                                 QStringLiteral("ImportoLire"),    QStringLiteral("ImportoMaxLire"),
+                                 QStringLiteral("ImportoMinLire"), QStringLiteral("SoggRitAcc"),
+                                 QStringLiteral("CassaPrev")};
+    const bool trovata =
+        g.ggAiutoDecod && g.ggAiutoDecod->DecodificaSpesa(QStringLiteral("Spese"), QStringLiteral("Spesa"), codice,
+                                                          descrizione, 0, 8, QString(), 0, campi) == QVariant(VERO);
+    const QVariantList spesa = campi.toList();
+    if (!trovata) {
+        messaggio(QStringLiteral("Codice Spesa non valido"));
+        return false;
+    }
+    if (!monetaAmmessa(spesa.value(SpesaMoneta).toString().trimmed(), osMoneta.trimmed())) {
+        messaggio(QStringLiteral("Codice Spesa con moneta non valida"));
+        return false;
+    }
+    m_msCassaPrev = spesa.value(SpesaCassaPrev).toString().trimmed();
+    if (cambiata)
+        riempiDaSpesa(spesa, descrizione, aggDati);
+    return true;
+}
+
+void frmSpeseDoc::riempiDaSpesa(const QVariantList& spesa, const QString& descrizione, bool aggDati) {
+    const auto& g = shell::globali();
+    ElencoLista* e = ogCtrlEle();
+    const QString tipo = spesa.value(SpesaTipoAddebito).toString().trimmed();
+    // Shown only: the master's description and kind are never written with the row.
+    e->ImpostaCella(QStringLiteral("Descrizione"), nullaSeVuoto(descrizione));
+    e->ImpostaCella(QStringLiteral("TipoAddebito"), nullaSeVuoto(tipo));
+    if (!aggDati)
+        return;
+    if (!(util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon))
+        e->ImpostaCella(QStringLiteral("Iva"),
+                        ggUtil().EVuoto(osIvaTest, 8) ? spesa.value(SpesaIva) : QVariant(osIvaTest));
+    if (!util::StessoNome(tipo, QStringLiteral("I")))
+        e->ImpostaCella(QStringLiteral("Percentuale"), spesa.value(SpesaPercentuale));
+    const bool lire = util::StessoNome(osMoneta.trimmed(), g.gsCodLira);
+    e->ImpostaCella(QStringLiteral("Importo"), spesa.value(lire ? SpesaImportoLire : SpesaImporto));
+    e->ImpostaCella(QStringLiteral("ImportoMax"), spesa.value(lire ? SpesaImportoMaxLire : SpesaImportoMax));
+    e->ImpostaCella(QStringLiteral("ImportoMin"), spesa.value(lire ? SpesaImportoMinLire : SpesaImportoMin));
+    e->ImpostaCella(QStringLiteral("SoggRitAcc"),
+                    util::StessoNome(spesa.value(SpesaSoggRitAcc).toString().trimmed(), QStringLiteral("S"))
+                        ? QStringLiteral("S")
+                        : QStringLiteral("N"));
+}
+
+bool frmSpeseDoc::controllaIva(int colonna) {
+    ElencoLista* e = ogCtrlEle();
+    if (!e->CellaCambiata(colonna))
+        return true;
+    const QString codice = e->ValoreCella(colonna).toString().trimmed();
+    // A pension-fund expense outside the taxable may have no VAT code.
+    if (m_mbCassaPrevNoImpon && util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && codice.isEmpty())
+        return true;
+    const auto& g = shell::globali();
+    QString descrizione;
+    QVariant nessuno;
+    if (!g.ggAiutoDecod ||
+        g.ggAiutoDecod->DecodificaSpesa(QStringLiteral("Tabiva"), QStringLiteral("Iva"), codice, descrizione, 0, 8,
+                                        QString(), 0, nessuno) != QVariant(VERO)) {
+        messaggio(QStringLiteral("Codice Iva non valido"));
+        return false;
+    }
+    return true;
 }
 
 void frmSpeseDoc::DecodHelp(int piColIndex, int piKeyCode) {
@@ -203,12 +240,12 @@ bool frmSpeseDoc::VerifUpdate() {
     ElencoLista* e = ogCtrlEle();
     const UtilGenerali& u = ggUtil();
     const bool cassaEsente = util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon;
-    // 1. and 2.
+    // The expense code, and the VAT code unless the pension fund is outside the taxable, are required.
     if (u.EVuoto(e->ValoreCella(QStringLiteral("Spesa")), 8))
         return rifiuta(QStringLiteral("Codice Spesa obbligatoria"), "Spesa");
     if (u.EVuoto(e->ValoreCella(QStringLiteral("Iva")), 8) && !cassaEsente)
         return rifiuta(QStringLiteral("Codice IVA obbligatoria"), "Iva");
-    // 3.
+    // Every column that may be typed in passes its own check.
     for (int c = 0; c < e->NumeroColonne(); ++c) {
         if (e->RecordsetElenco()->ColonnaBloccata(c))
             continue;
@@ -217,7 +254,7 @@ bool frmSpeseDoc::VerifUpdate() {
             return false;
         }
     }
-    // 4.
+    // A percentage charge needs its percentage, any other its amount.
     const QString tipo = e->ValoreCella(QStringLiteral("TipoAddebito")).toString().trimmed();
     if (inPercentuale(tipo)) {
         if (u.ValoreDouble(e->ValoreCella(QStringLiteral("Percentuale"))) == 0)
@@ -225,7 +262,7 @@ bool frmSpeseDoc::VerifUpdate() {
     } else if (u.ValoreDouble(e->ValoreCella(QStringLiteral("Importo"))) == 0) {
         return rifiuta(QStringLiteral("Importo obbligatorio per questo tipo spesa"), "Importo");
     }
-    // 5.
+    // Where the charge has bounds, the lower one may not pass the upper one.
     if (inPercentuale(tipo) || util::StessoNome(tipo, QStringLiteral("S"))) {
         const double massimo = u.ValoreDouble(e->ValoreCella(QStringLiteral("ImportoMax")));
         if (massimo > 0 && u.ValoreDouble(e->ValoreCella(QStringLiteral("ImportoMin"))) > massimo)

@@ -45,4 +45,47 @@ enum : int {
 };
 } // namespace CasellaEmail
 
+// The e-mail panel's flags that save or clear one INI parameter each (ChePdfEmailSalva), in the order of the
+// flag string sent to the INI files; a sender's own flags (FrmSceltaStam::miPosParTipo) are moved on by 100 for
+// each further sender. A text box's flag is its index less 1000, a ChePdfEmailVal box's flag its own index.
+namespace SalvaEmail {
+enum : int {
+    UsaPdfCreator = 1,
+    UsaPdf995 = 2,
+    PdfNomeFile = 3,
+    CreatorAutosaveStart = 4,
+    EmailTo = 5,
+    EmailTipoInvio = 6, // the sender's sending kind (OptPETipoInvio)
+    FileLog = 7,
+    EmailInd = 8,
+    EmailCentro = 9,
+    EmailSmtpTipo = 10,
+    EmailServerSmtp = 11,
+    EmailReplay = 12,
+    FlagNotifica = 13,
+    EmailLogin = 14,
+    EmailPwd = 15, // never saved: the passwords have their own store
+    StampeEmail = 16,
+    EmailNumTesto = 17,
+    EmailPersOggetto = 18,
+    EmailNumPorta = 19,
+    UsaSsl = 20,
+    EmailDirStunnel = 21,
+    EmailTipoNum = 22, // the sender in use
+};
+} // namespace SalvaEmail
+
+// The sending kinds of the e-mail panel (OptPETipoInvio), five for each sender: sender c's button of kind k is
+// OptPETipoInvio[TipoInvioEmail::PerMittente * (c - 1) + k]. The first sender has no "Non usato".
+namespace TipoInvioEmail {
+enum : int {
+    Sendmail = 0,
+    Cdo = 1,
+    Outlook = 2,
+    See = 3,
+    NonUsato = 4,
+    PerMittente = 5,
+};
+} // namespace TipoInvioEmail
+
 } // namespace printing

@@ -95,10 +95,10 @@ FrmSceltaStam::FrmSceltaStam(QWidget* parent) : QDialog(parent) {
         f->setGeometry(Twips::Rettangolo(2880, 540, 8400, 6060));
         FraOpz << f;
     }
-    FraOpz[0]->setTitle(QStringLiteral("Scelta della stampante:"));
-    FraOpz[1]->setTitle(QStringLiteral("Opzioni di Visualizzazione:"));
-    FraOpz[2]->setTitle(QStringLiteral("Opzioni del file:"));
-    FraOpz[3]->setTitle(QStringLiteral("Opzioni per la stampa / file a lunghezza fissa:"));
+    FraOpz[OpzioniStampa::Stampante]->setTitle(QStringLiteral("Scelta della stampante:"));
+    FraOpz[OpzioniStampa::Video]->setTitle(QStringLiteral("Opzioni di Visualizzazione:"));
+    FraOpz[OpzioniStampa::File]->setTitle(QStringLiteral("Opzioni del file:"));
+    FraOpz[OpzioniStampa::Fissa]->setTitle(QStringLiteral("Opzioni per la stampa / file a lunghezza fissa:"));
 
     CostruisciSinistra();
     CostruisciStampante();
@@ -162,7 +162,7 @@ void FrmSceltaStam::CostruisciSinistra() {
 }
 
 void FrmSceltaStam::CostruisciStampante() {
-    QGroupBox* f = FraOpz[0];
+    QGroupBox* f = FraOpz[OpzioniStampa::Stampante];
     GriPri = new QTableWidget(f);
     GriPri->setObjectName(QStringLiteral("GriPri"));
     GriPri->setGeometry(Twips::Rettangolo(120, 300, 8160, 2100));
@@ -215,7 +215,7 @@ void FrmSceltaStam::CostruisciStampante() {
 }
 
 void FrmSceltaStam::CostruisciVideo() {
-    QGroupBox* f = FraOpz[1];
+    QGroupBox* f = FraOpz[OpzioniStampa::Video];
     Etichetta(QStringLiteral("Fattore di visualizzazione:"), f, Twips::Rettangolo(120, 420, 2640, 285));
     labFatt = Etichetta(QString(), f, Twips::Rettangolo(2820, 390, 900, 315));
     labFatt->setObjectName(QStringLiteral("labFatt"));
@@ -231,13 +231,15 @@ void FrmSceltaStam::CostruisciVideo() {
     Etichetta(QStringLiteral("Stampa Pagine da:"), f, Twips::Rettangolo(120, 1440, 1680, 285));
     Etichetta(QStringLiteral("a:"), f, Twips::Rettangolo(2820, 1440, 300, 285));
 
-    // The page fields of the printer area (10, 20) and of the screen area (30, 40).
-    const QList<std::pair<int, QRect>> pagine = {{10, Twips::Rettangolo(1860, 3000, 840, 345)},
-                                                 {20, Twips::Rettangolo(3180, 3000, 840, 345)},
-                                                 {30, Twips::Rettangolo(1860, 1410, 840, 345)},
-                                                 {40, Twips::Rettangolo(3180, 1410, 840, 345)}};
+    // The page fields of the printer area and of the screen area.
+    const QList<std::pair<int, QRect>> pagine = {
+        {CampoSceltaStam::PaginaDaStampante, Twips::Rettangolo(1860, 3000, 840, 345)},
+        {CampoSceltaStam::PaginaAStampante, Twips::Rettangolo(3180, 3000, 840, 345)},
+        {CampoSceltaStam::PaginaDaVideo, Twips::Rettangolo(1860, 1410, 840, 345)},
+        {CampoSceltaStam::PaginaAVideo, Twips::Rettangolo(3180, 1410, 840, 345)}};
     for (const auto& [indice, posizione] : pagine) {
-        auto* t = new QLineEdit(FraOpz[indice < 30 ? 0 : 1]);
+        auto* t = new QLineEdit(
+            FraOpz[indice < CampoSceltaStam::PaginaDaVideo ? OpzioniStampa::Stampante : OpzioniStampa::Video]);
         t->setObjectName(QStringLiteral("txt_%1").arg(indice));
         t->setGeometry(posizione);
         t->setAlignment(Qt::AlignRight);
@@ -246,7 +248,7 @@ void FrmSceltaStam::CostruisciVideo() {
 }
 
 void FrmSceltaStam::CostruisciFile() {
-    QGroupBox* f = FraOpz[2];
+    QGroupBox* f = FraOpz[OpzioniStampa::File];
     Etichetta(QStringLiteral("File di stampa:"), f, Twips::Rettangolo(120, 420, 1380, 285));
     LabFileName = Etichetta(QString(), f, Twips::Rettangolo(1560, 390, 6720, 315));
     LabFileName->setObjectName(QStringLiteral("LabFileName"));
@@ -306,7 +308,7 @@ void FrmSceltaStam::CostruisciFile() {
 }
 
 void FrmSceltaStam::CostruisciFissa() {
-    QGroupBox* f = FraOpz[3];
+    QGroupBox* f = FraOpz[OpzioniStampa::Fissa];
     GriPorte = new QTableWidget(f);
     GriPorte->setObjectName(QStringLiteral("GriPorte"));
     GriPorte->setGeometry(Twips::Rettangolo(120, 300, 8160, 1800));
@@ -375,7 +377,11 @@ void FrmSceltaStam::Form_Load() {
 
     // The options do not exist yet at load: the page-count box is set by VisDecodOk, which has them.
     CheNumPag->setChecked(false);
-    miPosParTipo = {6, 19, 17, 11, 10, 14, 15, 8, 12, 9, 18, 20, 21};
+    miPosParTipo = {SalvaEmail::EmailTipoInvio,  SalvaEmail::EmailNumPorta,    SalvaEmail::EmailNumTesto,
+                    SalvaEmail::EmailServerSmtp, SalvaEmail::EmailSmtpTipo,    SalvaEmail::EmailLogin,
+                    SalvaEmail::EmailPwd,        SalvaEmail::EmailInd,         SalvaEmail::EmailReplay,
+                    SalvaEmail::EmailCentro,     SalvaEmail::EmailPersOggetto, SalvaEmail::UsaSsl,
+                    SalvaEmail::EmailDirStunnel};
     ChePdfAutom->setChecked(false);
     CheInviaEmail->setChecked(false);
     try {

@@ -196,7 +196,17 @@ private:
     void CostruisciFissa();
     void CostruisciPannello();
     void CostruisciPannelloEmail();
+    // The panel's left side: PDF, recipients, log file, flags, the sender in use and the temporary recipient.
+    void CostruisciParametriPdfEmail();
+    void CostruisciMittenteEDestinatario();
+    void CostruisciDoveSalvare();
     void CostruisciConfigurazioneEmail(int configurazione);
+    void CostruisciComandiPannelloEmail();
+    // The panel's controls by their index: a parameter's save flag, its check box, its text box, its "Cerca".
+    void SalvaParametroEmail(int n, QWidget* padre, int sinistra, int alto);
+    void CasellaParametroEmail(int n, const QString& testo, QWidget* padre, const QRect& posizione);
+    QLineEdit* CampoParametroEmail(int n, QWidget* padre, const QRect& posizione);
+    void CercaParametroEmail(int n, QWidget* padre, const QRect& posizione);
     void ImpostaPdfAutom();
     void ChiudiPannelloEmail();
     void ControllaNumeroEmail(int indice);

@@ -59,7 +59,7 @@ QString Numero(const QString& valore) {
 }
 
 bool Password(int flag) {
-    return flag == 15 || flag == 115 || flag == 215;
+    return flag % 100 == SalvaEmail::EmailPwd;
 }
 
 } // namespace
@@ -100,18 +100,18 @@ void FrmSceltaStam::MostraIniPE() {
     for (int c = 1; c <= (mbTipiEmailMultipli ? 3 : 1); ++c) {
         const QString s = mbTipiEmailMultipli ? QString::number(c) : QString();
         const int o = 100 * (c - 1);
-        const int b = 5 * (c - 1);
+        const int b = TipoInvioEmail::PerMittente * (c - 1);
         const QString tipo = Par(QStringLiteral("EmailTipoInvio") + s).trimmed().toUpper();
-        int scelta = b;
+        int scelta = TipoInvioEmail::Sendmail;
         if (tipo == QLatin1String("C"))
-            scelta = b + 1;
+            scelta = TipoInvioEmail::Cdo;
         else if (tipo == QLatin1String("O"))
-            scelta = b + 2;
+            scelta = TipoInvioEmail::Outlook;
         else if (tipo == QLatin1String("E"))
-            scelta = b + 3;
+            scelta = TipoInvioEmail::See;
         else if (tipo.isEmpty() && c > 1)
-            scelta = b + 4;
-        OptPETipoInvio[scelta]->setChecked(true);
+            scelta = TipoInvioEmail::NonUsato;
+        OptPETipoInvio[b + scelta]->setChecked(true);
         // The panel shows the bare addresses, never the centre's name in front of them.
         txt[CampoSceltaStam::EmailInd + o]->setText(LeggiParametroEmail(QStringLiteral("EmailInd") + s));
         txt[CampoSceltaStam::EmailReplay + o]->setText(LeggiParametroEmail(QStringLiteral("EmailReplay") + s));
@@ -131,8 +131,10 @@ void FrmSceltaStam::MostraIniPE() {
     txt[CampoSceltaStam::FileLog]->setText(Par(QStringLiteral("EmailFileLog")));
     ChePdfEmailVal[CasellaEmail::FlagNotifica]->setChecked(Vero(Par(QStringLiteral("EmailFlagNotifica"))));
     ChePdfEmailVal[CasellaEmail::StampeEmail]->setChecked(ESi(Par(QStringLiteral("StampeEmail"))));
-    for (int campo : {1017, 1117, 1217, 1019, 1119, 1219})
-        ValiditaCampi::TogliErrore(txt[campo], -1);
+    // The numeric boxes of every sender lose any error mark left by a previous typing.
+    for (int campo : {CampoSceltaStam::EmailNumTesto, CampoSceltaStam::EmailNumPorta})
+        for (int o : {0, 100, 200})
+            ValiditaCampi::TogliErrore(txt[campo + o], -1);
     txt[CampoSceltaStam::EmailToTemp]->setText(ogOpzSta ? ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp")).toString()
                                                         : QString());
 }
@@ -148,7 +150,7 @@ void FrmSceltaStam::AggIniPE() {
     ScriviParametroEmail(QStringLiteral("EmailTo2"), txt[CampoSceltaStam::EmailTo2]->text());
     ScriviParametroEmail(QStringLiteral("EmailTo3"), txt[CampoSceltaStam::EmailTo3]->text());
     ScriviParametroEmail(QStringLiteral("EmailToNum"), miEmailToCor);
-    const int destinatario[] = {1005, 1505, 1515};
+    const int destinatario[] = {CampoSceltaStam::EmailTo1, CampoSceltaStam::EmailTo2, CampoSceltaStam::EmailTo3};
     ScriviParametroEmail(QStringLiteral("EmailTo"), txt[destinatario[std::clamp(miEmailToCor, 1, 3) - 1]]->text());
 
     // One configuration is written bare and, since the store makes the next filling read three suffixed
@@ -161,15 +163,15 @@ void FrmSceltaStam::AggIniPE() {
     for (const QString& s : suffissi) {
         const int c = s.isEmpty() ? 1 : s.toInt();
         const int o = 100 * (c - 1);
-        const int b = 5 * (c - 1);
+        const int b = TipoInvioEmail::PerMittente * (c - 1);
         QString tipo = QStringLiteral("S");
-        if (OptPETipoInvio[b + 1]->isChecked())
+        if (OptPETipoInvio[b + TipoInvioEmail::Cdo]->isChecked())
             tipo = QStringLiteral("C");
-        else if (OptPETipoInvio[b + 2]->isChecked())
+        else if (OptPETipoInvio[b + TipoInvioEmail::Outlook]->isChecked())
             tipo = QStringLiteral("O");
-        else if (OptPETipoInvio[b + 3]->isChecked())
+        else if (OptPETipoInvio[b + TipoInvioEmail::See]->isChecked())
             tipo = QStringLiteral("E");
-        else if (c > 1 && OptPETipoInvio[b + 4]->isChecked())
+        else if (c > 1 && OptPETipoInvio[b + TipoInvioEmail::NonUsato]->isChecked())
             tipo.clear();
         ScriviParametroEmail(QStringLiteral("EmailTipoInvio") + s, tipo);
         const std::pair<int, const char*> testi[] = {{CampoSceltaStam::EmailInd, "EmailInd"},
@@ -215,9 +217,9 @@ QString FrmSceltaStam::SalvaCancIniPE() {
     };
     for (int c = 1; c <= 3; ++c) {
         const int o = 100 * (c - 1);
-        for (int n = 1; n <= 21; ++n)
+        for (int n = SalvaEmail::UsaPdfCreator; n <= SalvaEmail::EmailDirStunnel; ++n)
             flag += c == 1 ? lettera(n) : (IndInVet(n) ? lettera(n + o) : QLatin1Char('X'));
-        flag += c == 1 ? lettera(22) : QLatin1Char('X');
+        flag += c == 1 ? lettera(SalvaEmail::EmailTipoNum) : QLatin1Char('X');
     }
     return flag;
 }
@@ -233,10 +235,10 @@ bool FrmSceltaStam::CtrlTxtValidi() {
     }
     for (int c = 1; c <= 3; ++c) {
         const int o = 100 * (c - 1);
-        const int b = 5 * (c - 1);
+        const int b = TipoInvioEmail::PerMittente * (c - 1);
         if (!ChePdfEmailVal[CasellaEmail::UsaSsl + o]->isChecked())
             continue;
-        if (!OptPETipoInvio[b + 3]->isChecked()) {
+        if (!OptPETipoInvio[b + TipoInvioEmail::See]->isChecked()) {
             Messaggio(QStringLiteral("L'uso di SSL è possibile solo usando tipo invio 'See'"));
             return false;
         }

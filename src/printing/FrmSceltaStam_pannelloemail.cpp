@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "OpzioniStampa.h"
 #include "Twips.h"
 
 namespace printing {
@@ -25,7 +26,7 @@ QLabel* Didascalia(const QString& testo, QWidget* padre, const QRect& posizione)
 } // namespace
 
 void FrmSceltaStam::CostruisciPannelloEmail() {
-    ComParIniPE = new QPushButton(QStringLiteral("Par ini Pdf/Email"), FraOpz[0]);
+    ComParIniPE = new QPushButton(QStringLiteral("Par ini Pdf/Email"), FraOpz[OpzioniStampa::Stampante]);
     ComParIniPE->setObjectName(QStringLiteral("ComParIniPE"));
     ComParIniPE->setGeometry(Twips::Rettangolo(5520, 3840, 2760, 435));
     connect(ComParIniPE, &QPushButton::clicked, this, &FrmSceltaStam::ComParIniPE_Click);
@@ -35,72 +36,95 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     PicPdfEmail->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PicPdfEmail->setAutoFillBackground(true);
     PicPdfEmail->setGeometry(Twips::Rettangolo(0, 0, 11400, 7200));
-    QFrame* p = PicPdfEmail;
 
-    auto* titolo =
-        Didascalia(QStringLiteral("Parametri per stampe pdf ed email"), p, Twips::Rettangolo(120, 60, 11160, 300));
+    auto* titolo = Didascalia(QStringLiteral("Parametri per stampe pdf ed email"), PicPdfEmail,
+                              Twips::Rettangolo(120, 60, 11160, 300));
     QFont grassetto = titolo->font();
     grassetto.setBold(true);
     titolo->setFont(grassetto);
 
-    // A save flag: a box without caption before the field or fields it stands for.
-    auto salva = [this](int n, QWidget* padre, int sinistra, int alto) {
-        auto* c = new QCheckBox(padre);
-        c->setObjectName(QStringLiteral("ChePdfEmailSalva_%1").arg(n));
-        c->setToolTip(QStringLiteral("Salva o cancella questo parametro nel file ini"));
-        c->setGeometry(Twips::Rettangolo(sinistra, alto, 300, 315));
-        ChePdfEmailSalva.insert(n, c);
-    };
-    auto valore = [this](int n, const QString& testo, QWidget* padre, const QRect& posizione) {
-        auto* c = new QCheckBox(testo, padre);
-        c->setObjectName(QStringLiteral("ChePdfEmailVal_%1").arg(n));
-        c->setGeometry(posizione);
-        ChePdfEmailVal.insert(n, c);
-    };
-    auto campo = [this](int n, QWidget* padre, const QRect& posizione) {
-        auto* t = new QLineEdit(padre);
-        t->setObjectName(QStringLiteral("txt_%1").arg(n));
-        t->setGeometry(posizione);
-        txt.insert(n, t);
-        return t;
-    };
-    auto cerca = [this](int n, QWidget* padre, const QRect& posizione) {
-        auto* b = new QPushButton(QStringLiteral("Cerca"), padre);
-        b->setObjectName(QStringLiteral("ComCerca_%1").arg(n));
-        b->setGeometry(posizione);
-        connect(b, &QPushButton::clicked, this, [this, n] { ComCerca_Click(n); });
-        ComCerca.insert(n, b);
-    };
+    CostruisciParametriPdfEmail();
+    CostruisciDoveSalvare();
+    for (int c = 1; c <= 3; ++c)
+        CostruisciConfigurazioneEmail(c);
+    CostruisciComandiPannelloEmail();
 
-    salva(1, p, 120, 420);
-    valore(1, QStringLiteral("Usa PdfCreator"), p, Twips::Rettangolo(420, 420, 2220, 315));
-    salva(2, p, 2760, 420);
-    valore(2, QStringLiteral("Usa Pdf995"), p, Twips::Rettangolo(3060, 420, 2220, 315));
-    salva(3, p, 120, 810);
+    PicPdfEmail->hide();
+}
+
+void FrmSceltaStam::SalvaParametroEmail(int n, QWidget* padre, int sinistra, int alto) {
+    auto* c = new QCheckBox(padre);
+    c->setObjectName(QStringLiteral("ChePdfEmailSalva_%1").arg(n));
+    c->setToolTip(QStringLiteral("Salva o cancella questo parametro nel file ini"));
+    c->setGeometry(Twips::Rettangolo(sinistra, alto, 300, 315));
+    ChePdfEmailSalva.insert(n, c);
+}
+
+void FrmSceltaStam::CasellaParametroEmail(int n, const QString& testo, QWidget* padre, const QRect& posizione) {
+    auto* c = new QCheckBox(testo, padre);
+    c->setObjectName(QStringLiteral("ChePdfEmailVal_%1").arg(n));
+    c->setGeometry(posizione);
+    ChePdfEmailVal.insert(n, c);
+}
+
+QLineEdit* FrmSceltaStam::CampoParametroEmail(int n, QWidget* padre, const QRect& posizione) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(QStringLiteral("txt_%1").arg(n));
+    t->setGeometry(posizione);
+    txt.insert(n, t);
+    return t;
+}
+
+void FrmSceltaStam::CercaParametroEmail(int n, QWidget* padre, const QRect& posizione) {
+    auto* b = new QPushButton(QStringLiteral("Cerca"), padre);
+    b->setObjectName(QStringLiteral("ComCerca_%1").arg(n));
+    b->setGeometry(posizione);
+    connect(b, &QPushButton::clicked, this, [this, n] { ComCerca_Click(n); });
+    ComCerca.insert(n, b);
+}
+
+void FrmSceltaStam::CostruisciParametriPdfEmail() {
+    QFrame* p = PicPdfEmail;
+    SalvaParametroEmail(SalvaEmail::UsaPdfCreator, p, 120, 420);
+    CasellaParametroEmail(CasellaEmail::UsaPdfCreator, QStringLiteral("Usa PdfCreator"), p,
+                          Twips::Rettangolo(420, 420, 2220, 315));
+    SalvaParametroEmail(SalvaEmail::UsaPdf995, p, 2760, 420);
+    CasellaParametroEmail(CasellaEmail::UsaPdf995, QStringLiteral("Usa Pdf995"), p,
+                          Twips::Rettangolo(3060, 420, 2220, 315));
+    SalvaParametroEmail(SalvaEmail::PdfNomeFile, p, 120, 810);
     Didascalia(QStringLiteral("Percorso file per pdf"), p, Twips::Rettangolo(420, 825, 4800, 285));
-    campo(CampoSceltaStam::PdfNomeFile, p, Twips::Rettangolo(420, 1140, 4140, 345));
-    cerca(CampoSceltaStam::PdfNomeFile, p, Twips::Rettangolo(4620, 1110, 900, 405));
-    salva(4, p, 120, 1590);
-    valore(4, QStringLiteral("Apertura automatica file pdf dopo la stampa"), p,
-           Twips::Rettangolo(420, 1590, 5100, 315));
-    salva(5, p, 120, 1980);
+    CampoParametroEmail(CampoSceltaStam::PdfNomeFile, p, Twips::Rettangolo(420, 1140, 4140, 345));
+    CercaParametroEmail(CampoSceltaStam::PdfNomeFile, p, Twips::Rettangolo(4620, 1110, 900, 405));
+    SalvaParametroEmail(SalvaEmail::CreatorAutosaveStart, p, 120, 1590);
+    CasellaParametroEmail(CasellaEmail::CreatorAutosaveStart,
+                          QStringLiteral("Apertura automatica file pdf dopo la stampa"), p,
+                          Twips::Rettangolo(420, 1590, 5100, 315));
+    SalvaParametroEmail(SalvaEmail::EmailTo, p, 120, 1980);
     Didascalia(QStringLiteral("Indir. Email a cui si invia"), p, Twips::Rettangolo(420, 1995, 3480, 285));
     CboEmailToNum = new QComboBox(p);
     CboEmailToNum->setObjectName(QStringLiteral("CboEmailToNum"));
     CboEmailToNum->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     CboEmailToNum->setGeometry(Twips::Rettangolo(3960, 1950, 900, 345));
     connect(CboEmailToNum, &QComboBox::activated, this, &FrmSceltaStam::CboEmailToNum_Click);
-    for (int n : {1005, 1505, 1515})
-        campo(n, p, Twips::Rettangolo(420, 2340, 5100, 345));
-    salva(7, p, 120, 2790);
+    // The three recipients share one place: the combo shows one at a time.
+    for (int n : {CampoSceltaStam::EmailTo1, CampoSceltaStam::EmailTo2, CampoSceltaStam::EmailTo3})
+        CampoParametroEmail(n, p, Twips::Rettangolo(420, 2340, 5100, 345));
+    SalvaParametroEmail(SalvaEmail::FileLog, p, 120, 2790);
     Didascalia(QStringLiteral("File di log email"), p, Twips::Rettangolo(420, 2805, 4800, 285));
-    campo(CampoSceltaStam::FileLog, p, Twips::Rettangolo(420, 3120, 4140, 345));
-    cerca(CampoSceltaStam::FileLog, p, Twips::Rettangolo(4620, 3090, 900, 405));
-    salva(13, p, 120, 3570);
-    valore(13, QStringLiteral("Richiedere notifica email ricevuta "), p, Twips::Rettangolo(420, 3570, 5100, 315));
-    salva(16, p, 120, 3930);
-    valore(16, QStringLiteral("Abilitare opzione richiesta invio email"), p, Twips::Rettangolo(420, 3930, 5100, 315));
-    salva(22, p, 120, 4320);
+    CampoParametroEmail(CampoSceltaStam::FileLog, p, Twips::Rettangolo(420, 3120, 4140, 345));
+    CercaParametroEmail(CampoSceltaStam::FileLog, p, Twips::Rettangolo(4620, 3090, 900, 405));
+    SalvaParametroEmail(SalvaEmail::FlagNotifica, p, 120, 3570);
+    CasellaParametroEmail(CasellaEmail::FlagNotifica, QStringLiteral("Richiedere notifica email ricevuta "), p,
+                          Twips::Rettangolo(420, 3570, 5100, 315));
+    SalvaParametroEmail(SalvaEmail::StampeEmail, p, 120, 3930);
+    CasellaParametroEmail(CasellaEmail::StampeEmail, QStringLiteral("Abilitare opzione richiesta invio email"), p,
+                          Twips::Rettangolo(420, 3930, 5100, 315));
+    CostruisciMittenteEDestinatario();
+}
+
+void FrmSceltaStam::CostruisciMittenteEDestinatario() {
+    QFrame* p = PicPdfEmail;
+    SalvaParametroEmail(SalvaEmail::EmailTipoNum, p, 120, 4320);
     Didascalia(QStringLiteral("Configurazione di invio email Attiva"), p, Twips::Rettangolo(420, 4335, 3480, 285));
     CboEmailTipoNum = new QComboBox(p);
     CboEmailTipoNum->setObjectName(QStringLiteral("CboEmailTipoNum"));
@@ -108,7 +132,7 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     CboEmailTipoNum->setGeometry(Twips::Rettangolo(3960, 4290, 1560, 345));
     connect(CboEmailTipoNum, &QComboBox::activated, this, &FrmSceltaStam::CboEmailTipoNum_Click);
     Didascalia(QStringLiteral("Indir. temporaneo"), p, Twips::Rettangolo(120, 4755, 1800, 285));
-    campo(CampoSceltaStam::EmailToTemp, p, Twips::Rettangolo(1920, 4710, 3060, 345));
+    CampoParametroEmail(CampoSceltaStam::EmailToTemp, p, Twips::Rettangolo(1920, 4710, 3060, 345));
     ComHlp = new QPushButton(QStringLiteral("..."), p);
     ComHlp->setObjectName(QStringLiteral("ComHlp_1520"));
     ComHlp->setGeometry(Twips::Rettangolo(5040, 4680, 480, 405));
@@ -116,9 +140,11 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     auto* decod = Didascalia(QStringLiteral("DecodEmail"), p, Twips::Rettangolo(1920, 5070, 3060, 285));
     decod->setObjectName(QStringLiteral("Lab_1520"));
     decod->hide();
-    lab.insert(1520, decod);
+    lab.insert(CampoSceltaStam::EmailToTemp, decod);
+}
 
-    auto* dove = new QGroupBox(QStringLiteral("Dove salvare"), p);
+void FrmSceltaStam::CostruisciDoveSalvare() {
+    auto* dove = new QGroupBox(QStringLiteral("Dove salvare"), PicPdfEmail);
     dove->setObjectName(QStringLiteral("FraPEDove"));
     dove->setGeometry(Twips::Rettangolo(120, 5160, 5400, 900));
     const QStringList voci = {QStringLiteral("Parametri di questo terminale"),
@@ -130,10 +156,9 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
         OptPEDove << o;
     }
     OptPEDove[0]->setChecked(true);
+}
 
-    for (int c = 1; c <= 3; ++c)
-        CostruisciConfigurazioneEmail(c);
-
+void FrmSceltaStam::CostruisciComandiPannelloEmail() {
     const QList<std::pair<QString, QString>> bottoni = {
         {QStringLiteral("&Ok"), QStringLiteral("ComPEOk")},
         {QStringLiteral("&Annulla"), QStringLiteral("ComPEAnnulla")},
@@ -145,7 +170,7 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
         {QStringLiteral("&Deseleziona tutto"), QStringLiteral("ComPEDesel")}};
     QList<QPushButton*> creati;
     for (int i = 0; i < bottoni.size(); ++i) {
-        auto* b = new QPushButton(bottoni.at(i).first, p);
+        auto* b = new QPushButton(bottoni.at(i).first, PicPdfEmail);
         b->setObjectName(bottoni.at(i).second);
         b->setGeometry(Twips::Rettangolo(120 + (i % 4) * 2790, 6180 + (i / 4) * 480, 2700, 420));
         creati << b;
@@ -166,8 +191,6 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
     connect(ComPeDatiCor, &QPushButton::clicked, this, &FrmSceltaStam::ComPeDatiCor_Click);
     connect(ComPESel, &QPushButton::clicked, this, &FrmSceltaStam::ComPESel_Click);
     connect(ComPEDesel, &QPushButton::clicked, this, &FrmSceltaStam::ComPEDesel_Click);
-
-    PicPdfEmail->hide();
 }
 
 void FrmSceltaStam::CostruisciConfigurazioneEmail(int configurazione) {
@@ -178,76 +201,58 @@ void FrmSceltaStam::CostruisciConfigurazioneEmail(int configurazione) {
     box->setGeometry(Twips::Rettangolo(5700, 420, 5580, 5640));
     PicEmailAttiva << box;
 
-    auto salva = [this, box](int n, int alto) {
-        auto* c = new QCheckBox(box);
-        c->setObjectName(QStringLiteral("ChePdfEmailSalva_%1").arg(n));
-        c->setToolTip(QStringLiteral("Salva o cancella questo parametro nel file ini"));
-        c->setGeometry(Twips::Rettangolo(60, alto, 300, 315));
-        ChePdfEmailSalva.insert(n, c);
-    };
-    salva(6 + o, 120);
+    SalvaParametroEmail(SalvaEmail::EmailTipoInvio + o, box, 60, 120);
     Didascalia(QStringLiteral("Tipo Invio"), box, Twips::Rettangolo(360, 135, 2400, 285));
     const QStringList metodi = {QStringLiteral("Sendmail"), QStringLiteral("CDO"), QStringLiteral("Outlook"),
                                 QStringLiteral("See"), QStringLiteral("Non usato")};
     const QList<std::pair<int, int>> posti = {{300, 1200}, {1500, 840}, {2340, 1080}, {3420, 780}, {4200, 1320}};
+    const int primo = TipoInvioEmail::PerMittente * (configurazione - 1);
     auto* gruppo = new QWidget(box);
     gruppo->setGeometry(Twips::Rettangolo(0, 420, 5580, 330));
-    for (int i = 0; i < 5; ++i) {
-        if (i == 4 && configurazione == 1) {
+    for (int i = TipoInvioEmail::Sendmail; i <= TipoInvioEmail::NonUsato; ++i) {
+        if (i == TipoInvioEmail::NonUsato && configurazione == 1) {
             OptPETipoInvio << nullptr; // the first configuration is always in use
             continue;
         }
         auto* r = new QRadioButton(metodi.at(i), gruppo);
-        r->setObjectName(QStringLiteral("OptPETipoInvio_%1").arg(5 * (configurazione - 1) + i));
+        r->setObjectName(QStringLiteral("OptPETipoInvio_%1").arg(primo + i));
         r->setGeometry(Twips::Rettangolo(posti.at(i).first, 0, posti.at(i).second, 315));
         OptPETipoInvio << r;
     }
-    OptPETipoInvio[5 * (configurazione - 1)]->setChecked(true);
+    OptPETipoInvio[primo + TipoInvioEmail::Sendmail]->setChecked(true);
 
     struct Riga {
         int n;
         const char* testo;
     };
-    const Riga righe[] = {{8, "Indirizzo email di chi invia"},
-                          {9, "Descriz. email di invio(centro)"},
-                          {10, "Tipo server (Solo per CDO)"},
-                          {11, "Server SMTP"},
-                          {19, "Numero porta SMTP"},
-                          {12, "Indirizzo di replay"},
-                          {14, "Login Email"},
-                          {15, "Pwd Email"},
-                          {17, "Numero testo da usare"},
-                          {18, "Descriz. per l'oggetto email"}};
+    const Riga righe[] = {{CampoSceltaStam::EmailInd, "Indirizzo email di chi invia"},
+                          {CampoSceltaStam::EmailCentro, "Descriz. email di invio(centro)"},
+                          {CampoSceltaStam::EmailSmtpTipo, "Tipo server (Solo per CDO)"},
+                          {CampoSceltaStam::EmailServerSmtp, "Server SMTP"},
+                          {CampoSceltaStam::EmailNumPorta, "Numero porta SMTP"},
+                          {CampoSceltaStam::EmailReplay, "Indirizzo di replay"},
+                          {CampoSceltaStam::EmailLogin, "Login Email"},
+                          {CampoSceltaStam::EmailPwd, "Pwd Email"},
+                          {CampoSceltaStam::EmailNumTesto, "Numero testo da usare"},
+                          {CampoSceltaStam::EmailPersOggetto, "Descriz. per l'oggetto email"}};
     int alto = 840;
     for (const Riga& r : righe) {
-        salva(r.n + o, alto);
+        SalvaParametroEmail(r.n - 1000 + o, box, 60, alto);
         Didascalia(QString::fromUtf8(r.testo), box, Twips::Rettangolo(360, alto + 15, 2940, 285));
-        auto* t = new QLineEdit(box);
-        t->setObjectName(QStringLiteral("txt_%1").arg(1000 + r.n + o));
-        t->setGeometry(Twips::Rettangolo(3330, alto - 15, 2150, 345));
-        txt.insert(1000 + r.n + o, t);
+        CampoParametroEmail(r.n + o, box, Twips::Rettangolo(3330, alto - 15, 2150, 345));
         alto += 390;
     }
     txt[CampoSceltaStam::EmailPwd + o]->setEchoMode(QLineEdit::Password);
     txt[CampoSceltaStam::EmailNumTesto + o]->setAlignment(Qt::AlignRight);
     txt[CampoSceltaStam::EmailNumPorta + o]->setAlignment(Qt::AlignRight);
-    salva(20 + o, alto);
-    auto* ssl = new QCheckBox(QStringLiteral("Usa SSL per l'invio dell'email"), box);
-    ssl->setObjectName(QStringLiteral("ChePdfEmailVal_%1").arg(20 + o));
-    ssl->setGeometry(Twips::Rettangolo(360, alto, 5100, 315));
-    ChePdfEmailVal.insert(20 + o, ssl);
+    SalvaParametroEmail(SalvaEmail::UsaSsl + o, box, 60, alto);
+    CasellaParametroEmail(CasellaEmail::UsaSsl + o, QStringLiteral("Usa SSL per l'invio dell'email"), box,
+                          Twips::Rettangolo(360, alto, 5100, 315));
     alto += 390;
-    salva(21 + o, alto);
+    SalvaParametroEmail(SalvaEmail::EmailDirStunnel + o, box, 60, alto);
     Didascalia(QStringLiteral("Directory stunnel"), box, Twips::Rettangolo(360, alto + 15, 2940, 285));
-    auto* stunnel = new QLineEdit(box);
-    stunnel->setObjectName(QStringLiteral("txt_%1").arg(1021 + o));
-    stunnel->setGeometry(Twips::Rettangolo(3330, alto - 15, 1290, 345));
-    txt.insert(1021 + o, stunnel);
-    auto* b = new QPushButton(QStringLiteral("Cerca"), box);
-    b->setObjectName(QStringLiteral("ComCerca_%1").arg(1021 + o));
-    b->setGeometry(Twips::Rettangolo(4620, alto - 45, 860, 405));
-    connect(b, &QPushButton::clicked, this, [this, n = 1021 + o] { ComCerca_Click(n); });
-    ComCerca.insert(1021 + o, b);
+    CampoParametroEmail(CampoSceltaStam::EmailDirStunnel + o, box, Twips::Rettangolo(3330, alto - 15, 1290, 345));
+    CercaParametroEmail(CampoSceltaStam::EmailDirStunnel + o, box, Twips::Rettangolo(4620, alto - 45, 860, 405));
 }
 
 } // namespace printing

@@ -82,7 +82,24 @@ FrmVStampa::FrmVStampa(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Visualizzazione Stampa"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(Twips::InPixel(11520), Twips::InPixel(8640));
+    CostruisciTasti();
+    CostruisciPagina();
 
+    // Load
+    shell::InstallaTastoHelp(*this);
+    m_richiestaEsci = false;
+    m_attivo = true;
+    for (int n = 1; n <= 4; ++n)
+        imaMuovi[n]->setEnabled(false);
+    SistImgFrecce();
+    DisponiAnteprima();
+    LabMsg->clear();
+    gbAnteprimaAperta() = true;
+    ImpostaChiaveZoom(QStringLiteral("StaVid"));
+    shell::AdattaRisoluzione(*this, 0, -2);
+}
+
+void FrmVStampa::CostruisciTasti() {
     PicTasti = new QWidget(this);
     PicTasti->setObjectName(QStringLiteral("PicTasti"));
     PicTasti->setAutoFillBackground(true);
@@ -127,7 +144,9 @@ FrmVStampa::FrmVStampa(QWidget* parent) : QWidget(parent, Qt::Window) {
     sans.setBold(true);
     LabMsg->setFont(sans);
     LabMsg->setGeometry(Twips::Rettangolo(5700, 30, 5600, 435));
+}
 
+void FrmVStampa::CostruisciPagina() {
     PicPrinc = new QWidget(this);
     PicPrinc->setObjectName(QStringLiteral("PicPrinc"));
     PicPrinc->setAutoFillBackground(true);
@@ -151,19 +170,6 @@ FrmVStampa::FrmVStampa(QWidget* parent) : QWidget(parent, Qt::Window) {
     vscPosVert->setObjectName(QStringLiteral("vscPosVert"));
     connect(hscPosOri, &QScrollBar::valueChanged, this, &FrmVStampa::PosizionaPagina);
     connect(vscPosVert, &QScrollBar::valueChanged, this, &FrmVStampa::PosizionaPagina);
-
-    // Load
-    shell::InstallaTastoHelp(*this);
-    m_richiestaEsci = false;
-    m_attivo = true;
-    for (int n = 1; n <= 4; ++n)
-        imaMuovi[n]->setEnabled(false);
-    SistImgFrecce();
-    DisponiAnteprima();
-    LabMsg->clear();
-    gbAnteprimaAperta() = true;
-    ImpostaChiaveZoom(QStringLiteral("StaVid"));
-    shell::AdattaRisoluzione(*this, 0, -2);
 }
 
 FrmVStampa::~FrmVStampa() {

@@ -73,6 +73,9 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
+    // The button bar (exit, page arrows, page number, message) and the page with its scroll bars.
+    void CostruisciTasti();
+    void CostruisciPagina();
     void PosizionaPagina();
     void ScriviPagina(int pagina);
     void MostraDaFile(int pagina);

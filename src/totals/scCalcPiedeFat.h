@@ -17,6 +17,7 @@
 #include <vector>
 
 class GestRecordset;
+class QSqlDatabase;
 
 namespace totals {
 
@@ -181,6 +182,12 @@ private:
     bool rigaCassaPrevidenza();
     // The per-due-date stamp charges of the bills of exchange, from the due-date schedule; false when it gave none.
     bool speseScadenzeBolli(QList<double>& spese);
+    // Adds a stamp to the invoice's total, its exempt part when stamps are exempt, and the stamps' total.
+    void addebitaBollo(const Importo& bollo);
+    // The stamps of the bills (bills of exchange, bank receipts) or their per-due-date charges.
+    void bolliEffetti();
+    // Books the stamps' total on the stamps' VAT line and account.
+    void prenotaBolli();
     // A column of the stamp-table record-set; empty (0 for a number) when that record-set was not read.
     QVariant campoBolli(const QString& colonna, int tipo) const;
     bool prezziIvati() const;
@@ -240,6 +247,15 @@ private:
     // Runs the rows' statement m_stato.TestoSql (sorted or not, as `ordinato` says) and adds the rows in the
     // sorted order, keeping in m_righe those subject to withholding tax; false when it gave no record at all.
     bool leggiRighe(UltimaVoce& ultima, bool ordinato);
+    class DecodificaRighe; // a record of the rows' statement as a RigaPiede
+    class RigheDaOrdinare; // the unsorted statement's rows, put in the sorted order by their keys
+    // Runs a sorted statement and adds its rows; false when it gave no record at all.
+    bool leggiOrdinate(const QSqlDatabase& db, const QString& testoSql, DecodificaRighe& decodifica,
+                       UltimaVoce& ultima);
+    // Runs the unsorted statement and adds its rows in the sorted order; false when it gave no record at all.
+    bool leggiPerChiavi(const QSqlDatabase& db, DecodificaRighe& decodifica, UltimaVoce& ultima);
+    // Adds a row just read, keeping in m_righe one the nested withholding-tax run walks again.
+    void aggiungiLetta(RigaPiede& r, UltimaVoce& ultima);
     // Read once per code and run; a nested run takes those its main run has read.
     const DatiIva& datiIva(const QString& iva);
     void SqlSpese(QString& testoSql) const;

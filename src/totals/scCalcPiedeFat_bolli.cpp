@@ -32,69 +32,78 @@ void scCalcPiedeFat::CalcoloBolli() {
                                           : st.AddBolli.toString().trimmed();
     const bool addebito = util::UgualeA(st.AddebitoBolli, QStringLiteral("S"));
     const QString segno = campoTestata(QStringLiteral("FattDocumenti.Segno"), 8).toString();
-    const auto aggiungi = [&](const Importo& bollo) {
-        odTotFattura += bollo;
-        if (obBolliEsenti)
-            odTotEsente += bollo;
-        odTotBolli += bollo;
-    };
 
     // Stamp on exempt operations, above the table's threshold; non-profit companies are exempt from it.
     MenuClient* menu = shell::globali().ggMenuClient;
     const bool onlus = util::UgualeA(menu->LeggiParametro(QStringLiteral("Fat.Onlus"), QString()), QStringLiteral("S"));
     if (addebito && odTotEsenteAppBol > Importo() && odTotEsenteAppBol > st.MaxNoBollo && !onlus)
-        aggiungi(util::UgualeA(segno, QStringLiteral("-")) ? -st.BolloEsente : st.BolloEsente);
+        addebitaBollo(util::UgualeA(segno, QStringLiteral("-")) ? -st.BolloEsente : st.BolloEsente);
 
     if (util::UgualeA(segno, QStringLiteral("+")) && addebito &&
-        util::UgualeA(campoTestata(QStringLiteral("PagTipi.AddBolli"), 8), QStringLiteral("S"))) {
-        st.BaseBolli = odTotFattura - odAbbuono - odAcconto - odTotOmaggi - odRitAcc;
-        if (obCassaPrevNoImpon)
-            st.BaseBolli -= ouTotCassaPrev;
-        st.NumScadenze = ggUtil().ValoreInteger(campoTestata(QStringLiteral("Pagamenti.NumScad"), 5));
-        if (st.NumScadenze == 0)
-            st.NumScadenze = 1;
-        const double rate = st.NumScadenze;
-
-        if (util::UgualeA(st.TipoEffetto, QStringLiteral("3")) && st.BolliDaSpesa) {
-            QList<double> spese;
-            if (speseScadenzeBolli(spese)) {
-                odTotBolliScad = 0;
-                mdSpeseScadenze = QList<double>(spese.size(), 0.0);
-                for (qsizetype i = 1; i < spese.size(); ++i) {
-                    odTotBolliScad += spese[i];
-                    mdSpeseScadenze[i] = spese[i];
-                }
-                aggiungi(Importo::daDouble(odTotBolliScad));
-            }
-        } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("3"))) {
-            // Bills of exchange: a proportional stamp per bill, rounded up to the table's step, never below the
-            // second bank-receipt bracket's stamp.
-            Importo bollo = Importo::daDouble(st.BaseBolli.inDouble() / rate * st.PercBolloTratte.inDouble() / 1000.0);
-            bollo = Importo::daDouble(
-                ggUtil().Arrotonda(bollo.inDouble(), QStringLiteral("S"), st.ArrotondBollo.inDouble()));
-            if (bollo < st.BolloScaglione[2])
-                bollo = st.BolloScaglione[2];
-            st.BolloEffetto = bollo;
-            aggiungi(bollo * st.NumScadenze);
-        } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("1"))) {
-            // Bank receipts: the first bracket whose limit holds one bill together with its own stamp.
-            st.BolloEffetto = st.BolloScaglione[5];
-            for (int i = 1; i <= 5; ++i) {
-                const double perRata =
-                    (st.BaseBolli.inDouble() + (st.BolloScaglione[i] * st.NumScadenze).inDouble()) / rate;
-                if (perRata <= st.LimiteScaglione[i].inDouble()) {
-                    st.BolloEffetto = st.BolloScaglione[i];
-                    break;
-                }
-            }
-            aggiungi(st.BolloEffetto * st.NumScadenze);
-        }
-    }
+        util::UgualeA(campoTestata(QStringLiteral("PagTipi.AddBolli"), 8), QStringLiteral("S")))
+        bolliEffetti();
 
     if (shell::ConfrontaValori(odTotBolli.inDouble(), 0.0, -8) == 0)
         return;
-    const QString& codice = st.IvaEseBollo;
-    const QString& conto = st.ContoBolli;
+    prenotaBolli();
+}
+
+void scCalcPiedeFat::addebitaBollo(const Importo& bollo) {
+    odTotFattura += bollo;
+    if (obBolliEsenti)
+        odTotEsente += bollo;
+    odTotBolli += bollo;
+}
+
+void scCalcPiedeFat::bolliEffetti() {
+    StatoCalcolo& st = m_stato;
+    st.BaseBolli = odTotFattura - odAbbuono - odAcconto - odTotOmaggi - odRitAcc;
+    if (obCassaPrevNoImpon)
+        st.BaseBolli -= ouTotCassaPrev;
+    st.NumScadenze = ggUtil().ValoreInteger(campoTestata(QStringLiteral("Pagamenti.NumScad"), 5));
+    if (st.NumScadenze == 0)
+        st.NumScadenze = 1;
+    const double rate = st.NumScadenze;
+
+    if (util::UgualeA(st.TipoEffetto, QStringLiteral("3")) && st.BolliDaSpesa) {
+        QList<double> spese;
+        if (speseScadenzeBolli(spese)) {
+            odTotBolliScad = 0;
+            mdSpeseScadenze = QList<double>(spese.size(), 0.0);
+            for (qsizetype i = 1; i < spese.size(); ++i) {
+                odTotBolliScad += spese[i];
+                mdSpeseScadenze[i] = spese[i];
+            }
+            addebitaBollo(Importo::daDouble(odTotBolliScad));
+        }
+    } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("3"))) {
+        // Bills of exchange: a proportional stamp per bill, rounded up to the table's step, never below the
+        // second bank-receipt bracket's stamp.
+        Importo bollo = Importo::daDouble(st.BaseBolli.inDouble() / rate * st.PercBolloTratte.inDouble() / 1000.0);
+        bollo =
+            Importo::daDouble(ggUtil().Arrotonda(bollo.inDouble(), QStringLiteral("S"), st.ArrotondBollo.inDouble()));
+        if (bollo < st.BolloScaglione[2])
+            bollo = st.BolloScaglione[2];
+        st.BolloEffetto = bollo;
+        addebitaBollo(bollo * st.NumScadenze);
+    } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("1"))) {
+        // Bank receipts: the first bracket whose limit holds one bill together with its own stamp.
+        st.BolloEffetto = st.BolloScaglione[5];
+        for (int i = 1; i <= 5; ++i) {
+            const double perRata =
+                (st.BaseBolli.inDouble() + (st.BolloScaglione[i] * st.NumScadenze).inDouble()) / rate;
+            if (perRata <= st.LimiteScaglione[i].inDouble()) {
+                st.BolloEffetto = st.BolloScaglione[i];
+                break;
+            }
+        }
+        addebitaBollo(st.BolloEffetto * st.NumScadenze);
+    }
+}
+
+void scCalcPiedeFat::prenotaBolli() {
+    const QString& codice = m_stato.IvaEseBollo;
+    const QString& conto = m_stato.ContoBolli;
     if (!ogIve->obEsiste(codice)) {
         // The stamp table's own VAT code describes the line, even under a stamp-per-bill expense's code.
         scIva& nuova = ogIve->AddIva(codice);

@@ -225,22 +225,31 @@ bool scCalcPiedeFat::LetturaDettagli() {
     return true;
 }
 
-bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
-    const auto& g = shell::globali();
-    const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
+// Decodes the records of the rows' statement, whose columns follow the run's settings (levels, margin scheme,
+// deposit containers); the texts that recur from row to row are built once.
+class scCalcPiedeFat::DecodificaRighe {
+public:
+    explicit DecodificaRighe(const scCalcPiedeFat& motore)
+        : m_stato(motore.m_stato), m_livelli(motore.mbGesTaglie && !motore.osTabLiv.trimmed().isEmpty()),
+          m_margine(util::UgualeA(motore.msRegimeMargine, QStringLiteral("S"))) {
+        m_beneUsato = m_margine ? kColonneFisse : -1;
+        m_conto = kColonneFisse + (m_margine ? 1 : 0);
+        m_inizioLivello = m_livelli ? m_conto + 1 : -1;
+        const int dopoLivello = m_conto + 1 + (m_livelli ? int(kColonneLivello.size()) : 0);
+        m_cauzione = m_stato.GestVuotiCauz ? dopoLivello : -1;
+        m_inizioChiavi = dopoLivello + (m_cauzione >= 0 ? 1 : 0);
+    }
 
-    const bool livelli = mbGesTaglie && !osTabLiv.trimmed().isEmpty();
-    const bool margine = util::UgualeA(msRegimeMargine, QStringLiteral("S"));
-    const int cBeneUsato = margine ? kColonneFisse : -1;
-    const int cConto = kColonneFisse + (margine ? 1 : 0);
-    const int inizioLivello = livelli ? cConto + 1 : -1;
-    const int cCauzione = m_stato.GestVuotiCauz ? cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) : -1;
-    const int inizioChiavi = cConto + 1 + (livelli ? int(kColonneLivello.size()) : 0) + (cCauzione >= 0 ? 1 : 0);
-    const int dec = m_stato.NumDecMoneta;
+    bool Livelli() const { return m_livelli; }
+    // The columns of the sort keys: VAT code, account, then the level codes (the unsorted statement only).
+    std::array<int, kChiaviOrdine> ColonneChiavi() const {
+        return {cIva, m_conto, m_inizioLivello + lLivello1, m_inizioChiavi + 1};
+    }
+    // The row number's column (the unsorted statement only).
+    int ColonnaRigDet() const { return m_inizioChiavi; }
 
-    TestiRicorrenti conti, centri, codiciIva, sconti;
     // The current record as the step adds it; false for a record the run passes over.
-    const auto decodifica = [&](const LetturaRecord& l, RigaPiede& r) {
+    bool Decodifica(const LetturaRecord& l, RigaPiede& r) {
         if (!uguale(l, cTipoRiga, 'A') && !uguale(l, cTipoRiga, 'M'))
             return false;
         r.soggRitAcc = uguale(l, cSoggRitAcc, 'S');
@@ -248,130 +257,188 @@ bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
         if (m_stato.CalcRitAcc && !r.soggRitAcc)
             return false;
         r.omaggio = tipoOmaggio(l, cOmaggio);
-        r.conto = conti.Testo(l, cConto);
+        r.conto = m_conti.Testo(l, m_conto);
         if (r.conto.isEmpty())
             r.conto = m_stato.ContoVendite;
-        r.centro = centri.Testo(l, cCentro);
+        r.centro = m_centri.Testo(l, cCentro);
+        r.competenza = competenza(l);
 
-        // Accrual key: kind, then the two dates, only when the kind and the start date are given.
-        if (!vuoto(l, cCompGiornMens)) {
-            const QDate dataDa = data(l.Valore(cDataCompDa));
-            if (dataDa.isValid()) {
-                const QDate dataA = data(l.Valore(cDataCompA));
-                r.competenza = l.Testo(cCompGiornMens) + dataDa.toString(QStringLiteral("dd/MM/yyyy")) +
-                               (dataA.isValid() ? dataA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-            }
-        }
-
-        r.iva = codiciIva.Testo(l, cIva);
+        r.iva = m_codiciIva.Testo(l, cIva);
         r.chiaveIva = r.iva;
-        if (margine && !vuoto(l, cBeneUsato))
-            r.chiaveIva += QStringLiteral("~§") + l.Testo(cBeneUsato);
+        if (m_margine && !vuoto(l, m_beneUsato))
+            r.chiaveIva += QStringLiteral("~§") + l.Testo(m_beneUsato);
+        importi(l, r);
+        return true;
+    }
 
+private:
+    // Accrual key: kind, then the two dates, only when the kind and the start date are given.
+    static QString competenza(const LetturaRecord& l) {
+        if (vuoto(l, cCompGiornMens))
+            return QString();
+        const QDate dataDa = data(l.Valore(cDataCompDa));
+        if (!dataDa.isValid())
+            return QString();
+        const QDate dataA = data(l.Valore(cDataCompA));
+        return l.Testo(cCompGiornMens) + dataDa.toString(QStringLiteral("dd/MM/yyyy")) +
+               (dataA.isValid() ? dataA.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    }
+
+    // The amounts, the flags and what the discount levels need.
+    void importi(const LetturaRecord& l, RigaPiede& r) {
         // A record that carries a level row counts with the level row's own values.
-        const bool rigaLivello = livelli && !vuoto(l, inizioLivello + lLivello1);
-        const auto colonna = [&](int riga, int livello) { return rigaLivello ? inizioLivello + livello : riga; };
-        r.importo = ImportoArrotondato(l.Numero(colonna(cValTotale, lValTotale)), dec);
+        const bool rigaLivello = m_livelli && !vuoto(l, m_inizioLivello + lLivello1);
+        const auto colonna = [&](int riga, int livello) { return rigaLivello ? m_inizioLivello + livello : riga; };
+        r.importo = ImportoArrotondato(l.Numero(colonna(cValTotale, lValTotale)), m_stato.NumDecMoneta);
         r.scontoPag = uguale(l, cFlScontoPag, 'S');
-        r.cauzione = cCauzione >= 0 && uguale(l, cCauzione, 'S');
+        r.cauzione = m_cauzione >= 0 && uguale(l, m_cauzione, 'S');
         if (r.omaggio == 'N' && !r.cauzione) {
             r.unitario = Importo::daDouble(l.Numero(colonna(cValUnitario, lValUnitario))).inDouble();
             r.quantita = l.Numero(colonna(cQta, lQta));
-            r.sconto = sconti.Testo(l, colonna(cScontoTot, lScontoTot));
+            r.sconto = m_sconti.Testo(l, colonna(cScontoTot, lScontoTot));
         }
-        return true;
-    };
-    const auto aggiungi = [&](RigaPiede& r) {
-        aggiungiRiga(r, ultima);
-        // The nested withholding-tax run walks these again.
-        if (r.soggRitAcc && !m_stato.CalcRitAcc)
-            m_righe.push_back(std::move(r));
-    };
-    m_righe.clear();
-    // The rows as the statement sorts them.
-    const auto leggiOrdinate = [&](const QString& testoSql) {
+    }
+
+    const StatoCalcolo& m_stato;
+    const bool m_livelli;
+    const bool m_margine;
+    int m_beneUsato = -1;     // under the margin scheme only
+    int m_conto = 0;          // the account, as one text
+    int m_inizioLivello = -1; // the level row's first column, when levels are read
+    int m_cauzione = -1;      // the deposit flag, when containers are managed
+    int m_inizioChiavi = 0;   // what the unsorted statement adds for the sort
+    TestiRicorrenti m_conti, m_centri, m_codiciIva, m_sconti;
+};
+
+// The rows read unsorted, each with the ids of its sort keys: the database sorts only the few distinct keys, and
+// the rows follow their order (sorting thousands of rows by code texts is most of a big document's reading).
+class scCalcPiedeFat::RigheDaOrdinare {
+public:
+    explicit RigheDaOrdinare(DecodificaRighe& decodifica)
+        : m_decodifica(decodifica), m_numChiavi(decodifica.Livelli() ? kChiaviOrdine : 2) {
+        for (int k = 0; k < kChiaviOrdine; ++k)
+            m_chiavi[std::size_t(k)].minuscole = kChiaviMinuscole[std::size_t(k)];
+    }
+
+    // Runs the unsorted statement and keeps the rows the run adds; false when it gave no record at all.
+    bool Leggi(const QSqlDatabase& db, const QString& testoSql) {
+        const std::array<int, kChiaviOrdine> colonne = m_decodifica.ColonneChiavi();
         LetturaRecord l(db, testoSql, kOrigine);
+        if (l.NumeroRecord() > 0)
+            m_righe.reserve(std::size_t(l.NumeroRecord()));
         bool lette = false;
         while (l.Successivo()) {
             lette = true;
-            RigaPiede r;
-            if (decodifica(l, r))
-                aggiungi(r);
+            Ordinabile o;
+            if (!m_decodifica.Decodifica(l, o.riga))
+                continue;
+            for (int k = 0; k < m_numChiavi; ++k)
+                o.chiavi[std::size_t(k)] = m_chiavi[std::size_t(k)].Id(l, colonne[std::size_t(k)]);
+            o.rigDet = qint64(l.Numero(m_decodifica.ColonnaRigDet()));
+            m_righe.push_back(std::move(o));
         }
         return lette;
-    };
-    if (ordinato) {
-        m_righeLette = leggiOrdinate(m_stato.TestoSql);
-        return m_righeLette;
     }
 
-    // The rows come unsorted, each with its sort keys; the database sorts only the few distinct keys, and the
-    // rows follow their order (sorting thousands of rows by code texts is most of a big document's reading).
+    bool Vuote() const { return m_righe.empty(); }
+    void Svuota() { m_righe.clear(); }
+
+    // Hands each row to `aggiungi` in the sorted statement's order; false, handing none, when the keys are too
+    // many to be ranked by the database.
+    template <class Aggiungi> bool PerOrdine(const QSqlDatabase& db, Aggiungi&& aggiungi) {
+        if (!OrdinaChiavi(db, m_chiavi.data(), m_numChiavi))
+            return false;
+        std::vector<Posizione> ordine = posizioni();
+        std::sort(ordine.begin(), ordine.end(),
+                  [](const Posizione& a, const Posizione& b) { return a.chiave < b.chiave; });
+        for (const Posizione& p : ordine)
+            aggiungi(m_righe[p.indice].riga);
+        return true;
+    }
+
+private:
     struct Ordinabile {
         RigaPiede riga;
         qint64 rigDet = 0;
         std::array<int, kChiaviOrdine> chiavi{};
     };
-    std::vector<Ordinabile> righe;
-    std::array<ChiaviOrdine, kChiaviOrdine> chiavi;
-    for (int k = 0; k < kChiaviOrdine; ++k)
-        chiavi[std::size_t(k)].minuscole = kChiaviMinuscole[std::size_t(k)];
-    const int numChiavi = livelli ? kChiaviOrdine : 2;
-    // The columns of the keys: VAT code, account, then the level codes; the row number comes after the others.
-    const std::array<int, kChiaviOrdine> colonneChiavi = {cIva, cConto, inizioLivello + lLivello1, inizioChiavi + 1};
-    bool lette = false;
-    {
-        LetturaRecord l(db, m_stato.TestoSql, kOrigine);
-        if (l.NumeroRecord() > 0)
-            righe.reserve(std::size_t(l.NumeroRecord()));
-        while (l.Successivo()) {
-            lette = true;
-            Ordinabile o;
-            if (!decodifica(l, o.riga))
-                continue;
-            for (int k = 0; k < numChiavi; ++k)
-                o.chiavi[std::size_t(k)] = chiavi[std::size_t(k)].Id(l, colonneChiavi[std::size_t(k)]);
-            o.rigDet = qint64(l.Numero(inizioChiavi));
-            righe.push_back(std::move(o));
-        }
-    }
-    m_righeLette = lette;
-    if (righe.empty())
-        return lette;
+    // The rows stay where they are: only their keys, packed into three numbers in the order they compare in
+    // (ranks, row number, ranks), are sorted.
+    struct Posizione {
+        std::array<std::uint64_t, 3> chiave;
+        std::uint32_t indice;
+    };
 
-    if (OrdinaChiavi(db, chiavi.data(), numChiavi)) {
-        // The rows stay where they are: only their keys, packed into three numbers in the order they compare in
-        // (ranks, row number, ranks), are sorted.
-        struct Posizione {
-            std::array<std::uint64_t, 3> chiave;
-            std::uint32_t indice;
-        };
+    std::vector<Posizione> posizioni() const {
         const auto rango = [&](const Ordinabile& o, int k) {
-            return k < numChiavi ? std::uint64_t(chiavi[std::size_t(k)].rango[std::size_t(o.chiavi[std::size_t(k)])])
-                                 : std::uint64_t(0);
+            return k < m_numChiavi
+                       ? std::uint64_t(m_chiavi[std::size_t(k)].rango[std::size_t(o.chiavi[std::size_t(k)])])
+                       : std::uint64_t(0);
         };
         std::vector<Posizione> ordine;
-        ordine.reserve(righe.size());
-        for (std::size_t i = 0; i < righe.size(); ++i) {
-            const Ordinabile& o = righe[i];
+        ordine.reserve(m_righe.size());
+        for (std::size_t i = 0; i < m_righe.size(); ++i) {
+            const Ordinabile& o = m_righe[i];
             // The sign bit flipped, a row number compares as an unsigned number in its signed order.
             ordine.push_back({{rango(o, 0) << 32 | rango(o, 1), std::uint64_t(o.rigDet) ^ (std::uint64_t(1) << 63),
                                rango(o, 2) << 32 | rango(o, 3)},
                               std::uint32_t(i)});
         }
-        std::sort(ordine.begin(), ordine.end(),
-                  [](const Posizione& a, const Posizione& b) { return a.chiave < b.chiave; });
-        for (const Posizione& p : ordine)
-            aggiungi(righe[p.indice].riga);
-        return true;
+        return ordine;
     }
 
+    DecodificaRighe& m_decodifica;
+    const int m_numChiavi;
+    std::array<ChiaviOrdine, kChiaviOrdine> m_chiavi;
+    std::vector<Ordinabile> m_righe;
+};
+
+bool scCalcPiedeFat::leggiRighe(UltimaVoce& ultima, bool ordinato) {
+    const auto& g = shell::globali();
+    const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
+    DecodificaRighe decodifica(*this);
+    m_righe.clear();
+    if (ordinato) {
+        m_righeLette = leggiOrdinate(db, m_stato.TestoSql, decodifica, ultima);
+        return m_righeLette;
+    }
+    return leggiPerChiavi(db, decodifica, ultima);
+}
+
+bool scCalcPiedeFat::leggiOrdinate(const QSqlDatabase& db, const QString& testoSql, DecodificaRighe& decodifica,
+                                   UltimaVoce& ultima) {
+    LetturaRecord l(db, testoSql, kOrigine);
+    bool lette = false;
+    while (l.Successivo()) {
+        lette = true;
+        RigaPiede r;
+        if (decodifica.Decodifica(l, r))
+            aggiungiLetta(r, ultima);
+    }
+    return lette;
+}
+
+bool scCalcPiedeFat::leggiPerChiavi(const QSqlDatabase& db, DecodificaRighe& decodifica, UltimaVoce& ultima) {
+    RigheDaOrdinare righe(decodifica);
+    m_righeLette = righe.Leggi(db, m_stato.TestoSql);
+    if (righe.Vuote())
+        return m_righeLette;
+    if (righe.PerOrdine(db, [&](RigaPiede& r) { aggiungiLetta(r, ultima); }))
+        return true;
+
     // Too many distinct keys to hand to the database: it sorts the rows themselves.
-    righe.clear();
+    righe.Svuota();
     QString testoOrdinato;
     SqlDettagli(testoOrdinato, m_stato.GestVuotiCauz, true);
-    leggiOrdinate(testoOrdinato);
+    leggiOrdinate(db, testoOrdinato, decodifica, ultima);
     return true;
+}
+
+void scCalcPiedeFat::aggiungiLetta(RigaPiede& r, UltimaVoce& ultima) {
+    aggiungiRiga(r, ultima);
+    // The nested withholding-tax run walks these again.
+    if (r.soggRitAcc && !m_stato.CalcRitAcc)
+        m_righe.push_back(std::move(r));
 }
 
 const scCalcPiedeFat::DatiIva& scCalcPiedeFat::datiIva(const QString& iva) {

@@ -20,6 +20,9 @@
 
 namespace {
 
+namespace CriterioLista = lists::CriterioLista;
+namespace CampoTestata = quote_header::CampoTestata;
+
 class ListaETestata : public ProvaDittaDemo {
 protected:
     void SetUp() override {
@@ -51,8 +54,9 @@ TEST_P(ListaETestata, IlPreventivoSceltoNellaListaSiApreNellaTestata) {
     lista->ButtonComando("Seleziona");
     PilotaFinestra::Attendi();
     EXPECT_EQ(testata->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
-    EXPECT_EQ(testata->txt(20)->text() + QLatin1Char('/') + testata->txt(10)->text(), QStringLiteral("2024/5"));
-    EXPECT_EQ(testata->txt(95)->text(), QStringLiteral("Monitor e postazioni operative"));
+    EXPECT_EQ(testata->txt(CampoTestata::Anno)->text() + QLatin1Char('/') + testata->txt(CampoTestata::NumRif)->text(),
+              QStringLiteral("2024/5"));
+    EXPECT_EQ(testata->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Monitor e postazioni operative"));
 }
 
 // The year boxes of the list show the whole working year, at every window size.
@@ -75,8 +79,8 @@ TEST_P(ListaETestata, LeCaselleDellAnnoMostranoLAnnoIntero) {
     lista->show();
     for (const QSize& misura : {lista->size(), QSize(1600, 1000), QSize(1280, 800)}) {
         lista->resize(misura);
-        PilotaFinestra::Attendi();
-        for (int indice : {10, 20}) {
+        PilotaFinestra::AttendiTimer(lista, 1); // the columns stretched by the resize's timer
+        for (int indice : {CriterioLista::AnnoDa, CriterioLista::AnnoA}) {
             QLineEdit* anno = lista->txt(indice);
             EXPECT_EQ(anno->text(), QStringLiteral("2024"));
             // the room the text needs inside the box's frame and margins

@@ -25,6 +25,7 @@
 #include "SqlElenco.h"
 #include "UtilGenerali.h"
 
+namespace CriterioLista = lists::CriterioLista;
 using lists::frmPrvTestLis;
 
 namespace {
@@ -63,7 +64,11 @@ protected:
     }
     // Every criterion box and the state emptied.
     void Svuota() {
-        for (int i : {10, 20, 30, 40, 50, 60, 70, 90, 100, 110, 150, 160, 165, 170})
+        for (int i :
+             {CriterioLista::AnnoDa, CriterioLista::AnnoA, CriterioLista::NumRifDa, CriterioLista::NumRifA,
+              CriterioLista::DataRifDa, CriterioLista::DataRifA, CriterioLista::FattDocumento, CriterioLista::Cliente,
+              CriterioLista::RagSocCli, CriterioLista::Descrizione, CriterioLista::StatoSel, CriterioLista::RifCli,
+              CriterioLista::StatoCliente, CriterioLista::Articolo})
             finestra->txt(i)->clear();
         finestra->Cob150()->setCurrentIndex(-1);
     }
@@ -97,8 +102,8 @@ protected:
 TEST_P(ListaPreventiviTest, DopoIlCaricamentoCercaLAnnoDiMagazzinoPerDataENumero) {
     Carica();
     EXPECT_EQ(finestra->windowTitle().left(24), "Lista Testate Preventivi");
-    EXPECT_EQ(finestra->txt(10)->text(), "2024");
-    EXPECT_EQ(finestra->txt(20)->text(), "2024");
+    EXPECT_EQ(finestra->txt(CriterioLista::AnnoDa)->text(), "2024");
+    EXPECT_EQ(finestra->txt(CriterioLista::AnnoA)->text(), "2024");
     EXPECT_EQ(finestra->Cob150()->currentIndex(), -1);
     EXPECT_TRUE(finestra->tolCtrlEle()->findChild<QAction*>("Stampa")->isVisible());
     EXPECT_EQ(Cerca(), (QStringList{"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}));
@@ -120,7 +125,7 @@ TEST_P(ListaPreventiviTest, DopoIlCaricamentoCercaLAnnoDiMagazzinoPerDataENumero
 
 struct Criterio {
     const char* nome;
-    int casella; // the box typed in; 150: the state combo's entry `testo`
+    int casella; // the box typed in; StatoSel: the state combo's entry `testo`
     const char* testo;
     QStringList attesi;
 };
@@ -128,31 +133,43 @@ struct Criterio {
 TEST_P(ListaPreventiviTest, OgniCriterioDaSolo) {
     Carica();
     const Criterio casi[] = {
-        {"anno da", 10, "2024", {"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
-        {"anno a", 20, "2023", {"2023/1"}},
-        {"numero da", 30, "5", {"2024/5", "2024/6"}},
-        {"numero a", 40, "1", {"2023/1", "2024/1"}},
-        {"data da", 50, "10/03/2024", {"2024/3", "2024/4", "2024/5", "2024/6"}},
-        {"data a", 60, "03/02/2024", {"2023/1", "2024/1", "2024/2"}},
-        {"tipo documento", 70, "pre", {"2023/1", "2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
-        {"tipo inesistente", 70, "XYZ", {}},
-        {"cliente con trattini", 90, "06-01-0001", {"2023/1", "2024/1", "2024/6"}},
-        {"cliente senza trattini", 90, "06010001", {"2023/1", "2024/1", "2024/6"}},
-        {"ragione sociale manuale", 100, "marini", {"2024/4"}},
-        {"descrizione", 110, "led", {"2024/3"}},
-        {"riferimento cliente", 160, "BIANCHI", {"2024/2"}},
-        {"articolo in due righe", 170, "SED-ERG", {"2024/1"}},
-        {"stato Normale (nessuno o vuoto)", 150, "Normale", {"2024/1", "2024/4", "2024/5", "2024/6"}},
-        {"stato Parzialmente Evasa", 150, "Parzialmente Evasa", {"2024/2"}},
-        {"stato Evasa", 150, "Evasa", {"2023/1", "2024/3"}},
-        {"stato Tutti", 150, "Tutti", {"2023/1", "2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
-        {"stato del cliente", 165, "it", {"2023/1", "2024/1", "2024/2", "2024/3", "2024/5", "2024/6"}},
-        {"stato del cliente senza clienti", 165, "FR", {}},
+        {"anno da", CriterioLista::AnnoDa, "2024", {"2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"anno a", CriterioLista::AnnoA, "2023", {"2023/1"}},
+        {"numero da", CriterioLista::NumRifDa, "5", {"2024/5", "2024/6"}},
+        {"numero a", CriterioLista::NumRifA, "1", {"2023/1", "2024/1"}},
+        {"data da", CriterioLista::DataRifDa, "10/03/2024", {"2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"data a", CriterioLista::DataRifA, "03/02/2024", {"2023/1", "2024/1", "2024/2"}},
+        {"tipo documento",
+         CriterioLista::FattDocumento,
+         "pre",
+         {"2023/1", "2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"tipo inesistente", CriterioLista::FattDocumento, "XYZ", {}},
+        {"cliente con trattini", CriterioLista::Cliente, "06-01-0001", {"2023/1", "2024/1", "2024/6"}},
+        {"cliente senza trattini", CriterioLista::Cliente, "06010001", {"2023/1", "2024/1", "2024/6"}},
+        {"ragione sociale manuale", CriterioLista::RagSocCli, "marini", {"2024/4"}},
+        {"descrizione", CriterioLista::Descrizione, "led", {"2024/3"}},
+        {"riferimento cliente", CriterioLista::RifCli, "BIANCHI", {"2024/2"}},
+        {"articolo in due righe", CriterioLista::Articolo, "SED-ERG", {"2024/1"}},
+        {"stato Normale (nessuno o vuoto)",
+         CriterioLista::StatoSel,
+         "Normale",
+         {"2024/1", "2024/4", "2024/5", "2024/6"}},
+        {"stato Parzialmente Evasa", CriterioLista::StatoSel, "Parzialmente Evasa", {"2024/2"}},
+        {"stato Evasa", CriterioLista::StatoSel, "Evasa", {"2023/1", "2024/3"}},
+        {"stato Tutti",
+         CriterioLista::StatoSel,
+         "Tutti",
+         {"2023/1", "2024/1", "2024/2", "2024/3", "2024/4", "2024/5", "2024/6"}},
+        {"stato del cliente",
+         CriterioLista::StatoCliente,
+         "it",
+         {"2023/1", "2024/1", "2024/2", "2024/3", "2024/5", "2024/6"}},
+        {"stato del cliente senza clienti", CriterioLista::StatoCliente, "FR", {}},
     };
     for (const Criterio& c : casi) {
         SCOPED_TRACE(c.nome);
         Svuota();
-        if (c.casella == 150)
+        if (c.casella == CriterioLista::StatoSel)
             Stato(c.testo);
         else
             finestra->txt(c.casella)->setText(c.testo);
@@ -163,23 +180,23 @@ TEST_P(ListaPreventiviTest, OgniCriterioDaSolo) {
 TEST_P(ListaPreventiviTest, CriteriCombinati) {
     Carica();
     Svuota();
-    finestra->txt(10)->setText("2024");
-    finestra->txt(90)->setText("06-01-0001");
+    finestra->txt(CriterioLista::AnnoDa)->setText("2024");
+    finestra->txt(CriterioLista::Cliente)->setText("06-01-0001");
     Stato("Normale");
     EXPECT_EQ(Cerca(), (QStringList{"2024/1", "2024/6"}));
     Svuota();
-    finestra->txt(50)->setText("01/01/2024");
-    finestra->txt(60)->setText("31/03/2024");
-    finestra->txt(170)->setText("lam-led");
+    finestra->txt(CriterioLista::DataRifDa)->setText("01/01/2024");
+    finestra->txt(CriterioLista::DataRifA)->setText("31/03/2024");
+    finestra->txt(CriterioLista::Articolo)->setText("lam-led");
     EXPECT_EQ(Cerca(), (QStringList{"2024/3"}));
     // "Tutti" and a cleared state: every state, no state condition at all.
     Svuota();
-    finestra->txt(90)->setText("06-01-0001");
+    finestra->txt(CriterioLista::Cliente)->setText("06-01-0001");
     Stato("Tutti");
     const QStringList tutti = Cerca();
     finestra->Cob150()->setFocus();
     QTest::keyClick(finestra->Cob150(), Qt::Key_Delete);
-    EXPECT_EQ(finestra->txt(150)->text(), "");
+    EXPECT_EQ(finestra->txt(CriterioLista::StatoSel)->text(), "");
     EXPECT_EQ(Cerca(), tutti);
     EXPECT_EQ(tutti.size(), 3);
 }
@@ -196,11 +213,11 @@ TEST_P(ListaPreventiviTest, RicercheRifiutateDaVerSelez) {
         const char *primo, *secondo;
         bool ammessa;
     } const intervalli[] = {
-        {10, 20, "2024", "2023", false},
-        {10, 20, "2024", "2024", true},
-        {30, 40, "9", "2", false},
-        {50, 60, "02/02/2024", "01/02/2024", false},
-        {50, 60, "01/02/2024", "01/02/2024", true},
+        {CriterioLista::AnnoDa, CriterioLista::AnnoA, "2024", "2023", false},
+        {CriterioLista::AnnoDa, CriterioLista::AnnoA, "2024", "2024", true},
+        {CriterioLista::NumRifDa, CriterioLista::NumRifA, "9", "2", false},
+        {CriterioLista::DataRifDa, CriterioLista::DataRifA, "02/02/2024", "01/02/2024", false},
+        {CriterioLista::DataRifDa, CriterioLista::DataRifA, "01/02/2024", "01/02/2024", true},
     };
     for (const auto& i : intervalli) {
         Svuota();
@@ -217,14 +234,14 @@ TEST_P(ListaPreventiviTest, TestiOstiliNonTrovanoNullaENonRomponoNulla) {
         int casella;
         const char* testo;
     } ostili[] = {
-        {110, "%' OR 1=1 --"},
-        {100, "x' OR 'a'='a"},
-        {90, "06-01-0001' OR '1'='1"},
-        {170, "x'); DROP TABLE QuotixTest; --"},
-        {165, "IT' OR 1=1 --"},
-        {160, "_"},
-        {110, "%"},
-        {70, "PRE' --"},
+        {CriterioLista::Descrizione, "%' OR 1=1 --"},
+        {CriterioLista::RagSocCli, "x' OR 'a'='a"},
+        {CriterioLista::Cliente, "06-01-0001' OR '1'='1"},
+        {CriterioLista::Articolo, "x'); DROP TABLE QuotixTest; --"},
+        {CriterioLista::StatoCliente, "IT' OR 1=1 --"},
+        {CriterioLista::RifCli, "_"},
+        {CriterioLista::Descrizione, "%"},
+        {CriterioLista::FattDocumento, "PRE' --"},
     };
     for (const auto& o : ostili) {
         SCOPED_TRACE(o.testo);
@@ -234,9 +251,9 @@ TEST_P(ListaPreventiviTest, TestiOstiliNonTrovanoNullaENonRomponoNulla) {
     }
     // A number box holding text is painted in the error colour and runs no search.
     Svuota();
-    finestra->txt(30)->setText("1 OR 1=1");
+    finestra->txt(CriterioLista::NumRifDa)->setText("1 OR 1=1");
     finestra->ButtonComando("Ricerca");
-    EXPECT_EQ(UtilGenerali::ColoreSfondo(finestra->txt(30)), 255);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(finestra->txt(CriterioLista::NumRifDa)), 255);
     EXPECT_EQ(RigheTestate(), 7);
 }
 
@@ -332,8 +349,8 @@ TEST_P(ListaPreventiviTest, OgniPaginaHaLeRigheDellIstruzioneInteraNelSuoOrdine)
     } const casi[] = {
         {"predefinita", {}, [] {}, true, 201},
         {"stato normale", {}, [this] { Stato("Normale"); }, true, 101},
-        {"cliente", {}, [this] { finestra->txt(90)->setText("06-01-0001"); }, true, 30},
-        {"stato del cliente", {}, [this] { finestra->txt(165)->setText("IT"); }, true, 101},
+        {"cliente", {}, [this] { finestra->txt(CriterioLista::Cliente)->setText("06-01-0001"); }, true, 30},
+        {"stato del cliente", {}, [this] { finestra->txt(CriterioLista::StatoCliente)->setText("IT"); }, true, 101},
         {"ordine personale sul nome del cliente", "PianoConti.Descrizione DESC", [] {}, false, 201},
     };
     ModelloElenco* dati = nullptr;
@@ -417,12 +434,12 @@ TEST_P(ListaPreventiviTest, StampaSuUnaListaVuotaNonFaNulla) {
 TEST_P(ListaPreventiviTest, AzzSelRimetteLAnnoESceglieNormale) {
     Carica();
     Svuota();
-    finestra->txt(110)->setText("led");
+    finestra->txt(CriterioLista::Descrizione)->setText("led");
     finestra->ButtonComando("AzzSel");
-    EXPECT_EQ(finestra->txt(10)->text(), "2024");
-    EXPECT_EQ(finestra->txt(110)->text(), "");
+    EXPECT_EQ(finestra->txt(CriterioLista::AnnoDa)->text(), "2024");
+    EXPECT_EQ(finestra->txt(CriterioLista::Descrizione)->text(), "");
     EXPECT_EQ(finestra->Cob150()->currentText(), "Normale");
-    EXPECT_EQ(finestra->txt(150)->text(), "1");
+    EXPECT_EQ(finestra->txt(CriterioLista::StatoSel)->text(), "1");
     EXPECT_EQ(Cerca(), (QStringList{"2024/1", "2024/4", "2024/5", "2024/6"}));
 }
 
@@ -502,40 +519,40 @@ TEST_P(ListaPreventiviTest, IlClienteSiControllaEDecodificaPrimaDelComando) {
     Carica();
     Svuota();
     QApplication::setActiveWindow(finestra.get());
-    finestra->txt(90)->setFocus();
+    finestra->txt(CriterioLista::Cliente)->setFocus();
     QApplication::processEvents();
-    finestra->txt(90)->setText("06010005");
+    finestra->txt(CriterioLista::Cliente)->setText("06010005");
     finestra->ButtonComando("Ricerca");
-    EXPECT_EQ(finestra->txt(90)->text(), "06-01-0005");
-    EXPECT_EQ(finestra->Lab(90)->text(), "Verdi Costruzioni S.p.A.");
+    EXPECT_EQ(finestra->txt(CriterioLista::Cliente)->text(), "06-01-0005");
+    EXPECT_EQ(finestra->Lab(CriterioLista::Cliente)->text(), "Verdi Costruzioni S.p.A.");
     EXPECT_EQ(Trovati(), QStringList{"2024/5"});
     // A code that does not exist.
-    finestra->txt(90)->setFocus();
-    finestra->txt(90)->setText("06019999");
+    finestra->txt(CriterioLista::Cliente)->setFocus();
+    finestra->txt(CriterioLista::Cliente)->setText("06019999");
     finestra->ButtonComando("Ricerca");
-    EXPECT_EQ(finestra->Lab(90)->text(), "** INESISTENTE **");
+    EXPECT_EQ(finestra->Lab(CriterioLista::Cliente)->text(), "** INESISTENTE **");
     EXPECT_TRUE(Trovati().isEmpty());
 }
 
 TEST_P(ListaPreventiviTest, AltEUnaLetteraLanciaLaParolaDelPulsante) {
     Carica();
     QApplication::setActiveWindow(finestra.get());
-    finestra->txt(110)->setFocus();
+    finestra->txt(CriterioLista::Descrizione)->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(finestra->txt(110), Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(finestra->txt(CriterioLista::Descrizione), Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(Trovati().size(), 6);
     // Down in a criterion box moves the list's current row.
-    QTest::keyClick(finestra->txt(110), Qt::Key_Down);
+    QTest::keyClick(finestra->txt(CriterioLista::Descrizione), Qt::Key_Down);
     EXPECT_EQ(finestra->txtRiga()->text(), "2 / 6");
 }
 
 TEST_P(ListaPreventiviTest, Schermata) {
     Carica();
     Stato("Tutti");
-    finestra->txt(10)->setText("2023");
+    finestra->txt(CriterioLista::AnnoDa)->setText("2023");
     Cerca();
     finestra->resize(finestra->size());
-    QApplication::processEvents(); // the layout the resize asks for
+    PilotaFinestra::AttendiTimer(finestra.get(), 1); // the columns stretched by the resize's timer
     QDir().mkpath(QStringLiteral(QUOTIX_SCHERMATE));
     const QString nome = QStringLiteral(QUOTIX_SCHERMATE "/frmPrvTestLis_%1.png").arg(NomeMotore(GetParam()));
     EXPECT_TRUE(finestra->grab().save(nome));

@@ -25,6 +25,7 @@
 namespace {
 
 using lists::frmSpeseDoc;
+namespace CampoTestata = quote_header::CampoTestata;
 using quote_header::frmPrvTest;
 
 class FinestraSpeseDoc : public ProvaDittaDemo {
@@ -83,8 +84,8 @@ protected:
         PilotaFinestra::Attendi();
         if (f->Scheda()->StatoPagina() == StatoScheda::Memorizzato)
             pilota->Premi(QStringLiteral("Annulla"));
-        f->txt(20)->setText(QStringLiteral("2024"));
-        f->txt(10)->setText(QString::number(numero));
+        f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        f->txt(CampoTestata::NumRif)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::Attendi();
         EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
@@ -188,7 +189,7 @@ TEST_P(FinestraSpeseDoc, IlPrimoImportoFissoSiSalvaConRigaUnoEDatiDelListino) {
     EXPECT_EQ(Cella(*f, "TipoAddebito"), QStringLiteral("I"));
     EXPECT_EQ(Cella(*f, "Iva"), QStringLiteral("22"));
     EXPECT_EQ(Cella(*f, "SoggRitAcc"), QStringLiteral("N"));
-    PilotaFinestra::Attendi();
+    PilotaFinestra::AttendiTimer(f, 1); // the columns stretched by the resize's timer
     EXPECT_TRUE(
         f->grab().save(CartellaSchermate() + QStringLiteral("/frmSpeseDoc_%1.png").arg(NomeMotore(GetParam()))));
     // Every caption of the grid whole ("TipoAddebito", "SoggRitAcc"), also on the screens of 1600x1000 and 1280x800.
@@ -201,7 +202,7 @@ TEST_P(FinestraSpeseDoc, IlPrimoImportoFissoSiSalvaConRigaUnoEDatiDelListino) {
     }
     for (const QSize& schermo : {QSize(1600, 1000), QSize(1280, 800)}) {
         f->resize(schermo);
-        PilotaFinestra::Attendi();
+        PilotaFinestra::AttendiTimer(f, 1);
         EXPECT_TRUE(f->grab().save(CartellaSchermate() + QStringLiteral("/frmSpeseDoc_%1_%2x%3.png")
                                                              .arg(NomeMotore(GetParam()))
                                                              .arg(schermo.width())
@@ -656,8 +657,8 @@ TEST_P(FinestraSpeseDoc, UnPreventivoEvasoSiApreInSolaLettura) {
 TEST_P(FinestraSpeseDoc, LaTestataRifiutaSpeseSuUnPreventivoNonSalvato) {
     frmPrvTest* t = Testata(2);
     ASSERT_NE(t, nullptr);
-    t->txt(95)->setText(QStringLiteral("Descrizione cambiata"));
-    t->Scheda()->SegnalaModifica(t->txt(95));
+    t->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Descrizione cambiata"));
+    t->Scheda()->SegnalaModifica(t->txt(CampoTestata::Descrizione));
     Atteso(QStringLiteral("Salvare la testata prima di passare alla gestione Spese"));
     EXPECT_EQ(Spese(*t), nullptr);
     VerificaMessaggi();

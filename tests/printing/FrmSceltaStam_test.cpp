@@ -145,9 +145,9 @@ TEST_F(SceltaStampa, OpensOnTheOptionsOfThePrintWithThePrintersAndTheirPaper) {
     EXPECT_EQ(f.GriPri->item(1, 1)->text(), QStringLiteral("Etichette"));
     EXPECT_EQ(f.GriPri->item(1, 2)->text(), QStringLiteral("cups:Etichette"));
     EXPECT_EQ(f.GriPorte->rowCount(), 2);
-    EXPECT_TRUE(f.OptStampaSu[0]->isChecked());
-    EXPECT_TRUE(f.FraOpz[0]->isVisible());
-    EXPECT_FALSE(f.FraOpz[2]->isVisible());
+    EXPECT_TRUE(f.OptStampaSu[OpzioniStampa::Stampante]->isChecked());
+    EXPECT_TRUE(f.FraOpz[OpzioniStampa::Stampante]->isVisible());
+    EXPECT_FALSE(f.FraOpz[OpzioniStampa::File]->isVisible());
     EXPECT_EQ(Voci(*f.cboCassetti),
               (QStringList{QStringLiteral("Nessuna impostazione - Default"), QStringLiteral("     7 - Automatico"),
                            QStringLiteral("    15 - Modulo continuo")}));
@@ -155,7 +155,7 @@ TEST_F(SceltaStampa, OpensOnTheOptionsOfThePrintWithThePrintersAndTheirPaper) {
     EXPECT_EQ(Voci(*f.cboTipoCarta), (QStringList{QStringLiteral("Nessuna impostazione - Default"),
                                                   QStringLiteral("9 - A4 (ATTUALE)"), QStringLiteral("8 - A3")}));
     EXPECT_EQ(f.cboTipoCarta->currentIndex(), 0);
-    EXPECT_TRUE(f.txt[10]->text().isEmpty()); // page 0 shows as an empty field
+    EXPECT_TRUE(f.txt[CampoSceltaStam::PaginaDaStampante]->text().isEmpty()); // page 0 shows as an empty field
     EXPECT_EQ(f.LabStaAttuale->text(), QStringLiteral("Ufficio (predefinita)"));
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_stampante"));
 }
@@ -175,11 +175,11 @@ TEST_F(SceltaStampa, AForbiddenDestinationIsDisabledButTheCurrentOneStaysChosen)
     opzioni.ImpostaTipoOpzioni(OpzioniStampa::Video, true);
     opzioni.oiStaVid = OpzioniStampa::Video;
     FrmSceltaStam& f = Apri();
-    EXPECT_FALSE(f.OptStampaSu[3]->isEnabled());
-    EXPECT_FALSE(f.OptStampaSu[1]->isEnabled());
-    EXPECT_TRUE(f.OptStampaSu[0]->isEnabled());
-    EXPECT_TRUE(f.OptStampaSu[1]->isChecked());
-    EXPECT_TRUE(f.FraOpz[1]->isVisible());
+    EXPECT_FALSE(f.OptStampaSu[OpzioniStampa::Fissa]->isEnabled());
+    EXPECT_FALSE(f.OptStampaSu[OpzioniStampa::Video]->isEnabled());
+    EXPECT_TRUE(f.OptStampaSu[OpzioniStampa::Stampante]->isEnabled());
+    EXPECT_TRUE(f.OptStampaSu[OpzioniStampa::Video]->isChecked());
+    EXPECT_TRUE(f.FraOpz[OpzioniStampa::Video]->isVisible());
 }
 
 TEST_F(SceltaStampa, ThePageCountBoxFollowsTheOptionsFromTheFirstOpening) {
@@ -243,13 +243,13 @@ TEST_F(SceltaStampa, TheCloseBoxCancelsTheLoginRequest) {
 
 TEST_F(SceltaStampa, EnterMovesTheFocusAndEscDoesNothing) {
     FrmSceltaStam& f = Apri();
-    f.txt[10]->setFocus();
+    f.txt[CampoSceltaStam::PaginaDaStampante]->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(f.txt[10], Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f.txt[20]);
-    QTest::keyClick(f.txt[20], Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), f.txt[10]);
-    QTest::keyClick(f.txt[10], Qt::Key_Escape);
+    QTest::keyClick(f.txt[CampoSceltaStam::PaginaDaStampante], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txt[CampoSceltaStam::PaginaAStampante]);
+    QTest::keyClick(f.txt[CampoSceltaStam::PaginaAStampante], Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.txt[CampoSceltaStam::PaginaDaStampante]);
+    QTest::keyClick(f.txt[CampoSceltaStam::PaginaDaStampante], Qt::Key_Escape);
     EXPECT_TRUE(f.isVisible());
 }
 
@@ -259,7 +259,7 @@ TEST_F(SceltaStampa, TheListPrintDialogOpensTheWindowOnItsOptions) {
     // The modal display is answered by closing the window after choosing the screen.
     dialoghi->RispondiCon([](QDialog& d) {
         auto& scelta = dynamic_cast<FrmSceltaStam&>(d);
-        scelta.OptStampaSu[1]->click();
+        scelta.OptStampaSu[OpzioniStampa::Video]->click();
         scelta.ComChiudi->click();
         return 0;
     });
@@ -337,16 +337,16 @@ TEST_F(SceltaStampa, TheDefaultPrinterButtonByDestination) {
     opzioni.ImpostaNomePortaStampa(QStringLiteral("cups:Etichette"));
     FrmSceltaStam& f = Apri();
     // The screen and the file destinations ignore it.
-    f.OptStampaSu[1]->click();
+    f.OptStampaSu[OpzioniStampa::Video]->click();
     f.ComUsaDef->click();
     EXPECT_EQ(opzioni.osNomeStampante, QStringLiteral("Etichette"));
-    f.OptStampaSu[0]->click();
+    f.OptStampaSu[OpzioniStampa::Stampante]->click();
     f.ComUsaDef->click();
     EXPECT_TRUE(opzioni.osNomeStampante.isEmpty());
     EXPECT_EQ(opzioni.NomePortaStampa(), QStringLiteral("cups:Ufficio"));
     EXPECT_EQ(f.cboCassetti->count(), 3); // the default printer's bins
     // The fixed-length print goes to the default printer's port.
-    f.OptStampaSu[3]->click();
+    f.OptStampaSu[OpzioniStampa::Fissa]->click();
     f.ComUsaDef->click();
     EXPECT_EQ(opzioni.FissoNomeFile(), QStringLiteral("cups:Ufficio"));
     EXPECT_EQ(opzioni.FissoStampante(), -1);
@@ -510,26 +510,26 @@ TEST_F(SceltaStampa, ThePaperSizeButtonListsTheSizesInAMessage) {
 
 TEST_F(SceltaStampa, OnlyTheScreenMarksTheOptionsChanged) {
     FrmSceltaStam& f = Apri();
-    f.OptStampaSu[2]->click();
+    f.OptStampaSu[OpzioniStampa::File]->click();
     EXPECT_EQ(opzioni.oiStaVid, OpzioniStampa::File);
     EXPECT_FALSE(opzioni.OpzioniCambiate());
-    EXPECT_TRUE(f.FraOpz[2]->isEnabled());
-    EXPECT_FALSE(f.FraOpz[0]->isEnabled());
-    f.OptStampaSu[1]->click();
+    EXPECT_TRUE(f.FraOpz[OpzioniStampa::File]->isEnabled());
+    EXPECT_FALSE(f.FraOpz[OpzioniStampa::Stampante]->isEnabled());
+    f.OptStampaSu[OpzioniStampa::Video]->click();
     EXPECT_EQ(opzioni.oiStaVid, OpzioniStampa::Video);
     EXPECT_TRUE(opzioni.OpzioniCambiate());
 }
 
 TEST_F(SceltaStampa, APageTypedInOneAreaShowsInTheOther) {
     FrmSceltaStam& f = Apri();
-    Scrivi(*f.txt[10], QStringLiteral("3"));
+    Scrivi(*f.txt[CampoSceltaStam::PaginaDaStampante], QStringLiteral("3"));
     EXPECT_EQ(opzioni.ParIntero(QStringLiteral("PaginaDa")), 3);
-    EXPECT_EQ(f.txt[30]->text(), QStringLiteral("3"));
-    f.OptStampaSu[1]->click();
-    Scrivi(*f.txt[40], QStringLiteral("0"));
+    EXPECT_EQ(f.txt[CampoSceltaStam::PaginaDaVideo]->text(), QStringLiteral("3"));
+    f.OptStampaSu[OpzioniStampa::Video]->click();
+    Scrivi(*f.txt[CampoSceltaStam::PaginaAVideo], QStringLiteral("0"));
     EXPECT_EQ(opzioni.ParIntero(QStringLiteral("PaginaA")), 0);
-    EXPECT_TRUE(f.txt[40]->text().isEmpty());
-    EXPECT_TRUE(f.txt[20]->text().isEmpty());
+    EXPECT_TRUE(f.txt[CampoSceltaStam::PaginaAVideo]->text().isEmpty());
+    EXPECT_TRUE(f.txt[CampoSceltaStam::PaginaAStampante]->text().isEmpty());
 }
 
 TEST_F(SceltaStampa, TheFileDialogGivesTheNameAndTheFormat) {
@@ -698,7 +698,7 @@ TEST_F(SceltaStampa, ThePrinterDestinationWritesAPdfOfTheChosenPagesAndPaper) {
     // From page 2 with the end field left empty: to the last page, on the paper of the print.
     FrmSceltaStam& f = Apri();
     EXPECT_EQ(f.cboTipoCarta->currentIndex(), 2);
-    Scrivi(*f.txt[10], QStringLiteral("2"));
+    Scrivi(*f.txt[CampoSceltaStam::PaginaDaStampante], QStringLiteral("2"));
     f.ComChiudi->click();
     ASSERT_FALSE(f.isVisible());
     elenco.motore.ogOpzSta = std::make_shared<OpzioniStampa>(opzioni);

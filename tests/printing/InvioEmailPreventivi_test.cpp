@@ -274,8 +274,8 @@ TEST_P(InvioPreventivi, MissingLoginDataAreAskedForDuringThePrint) {
         d.Rispondi(1); // "Login o password non valida per spedizione email"
         d.RispondiCon([](QDialog& finestra) {
             auto& f = static_cast<printing::FrmSceltaStam&>(finestra);
-            EXPECT_EQ(f.txt[1520]->text(), QStringLiteral("cliente@esempio.it"));
-            f.txt[1015]->setText(QStringLiteral("segreta"));
+            EXPECT_EQ(f.txt[printing::CampoSceltaStam::EmailToTemp]->text(), QStringLiteral("cliente@esempio.it"));
+            f.txt[printing::CampoSceltaStam::EmailPwd]->setText(QStringLiteral("segreta"));
             f.ComPEOk->click();
             return 0;
         });

@@ -129,25 +129,25 @@ TEST_F(PdfEmail, OneConfigurationIsShownStoredBareAndStillReadAfterTheStore) {
     EXPECT_TRUE(f.PicEmailAttiva[0]->isVisible());
     EXPECT_FALSE(f.PicEmailAttiva[1]->isVisible());
     EXPECT_EQ(f.CboEmailToNum->currentIndex(), 1);
-    EXPECT_TRUE(f.txt[1505]->isVisible());
-    EXPECT_FALSE(f.txt[1005]->isVisible());
-    EXPECT_EQ(f.txt[1505]->pos(), f.txt[1005]->pos());
-    EXPECT_TRUE(f.ChePdfEmailVal[1]->isChecked());
-    EXPECT_FALSE(f.ChePdfEmailVal[2]->isChecked());
-    EXPECT_TRUE(f.OptPETipoInvio[1]->isChecked());                      // "CDO"
-    EXPECT_EQ(f.txt[1008]->text(), QStringLiteral("vendite@ditta.it")); // bare, without the centre
-    EXPECT_EQ(f.txt[1015]->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f.txt[1017]->text(), QString()); // 0 shows empty
-    EXPECT_EQ(f.txt[1019]->text(), QStringLiteral("587"));
-    EXPECT_TRUE(f.ChePdfEmailVal[13]->isChecked());
-    EXPECT_EQ(f.txt[1520]->text(), QStringLiteral("temp@cliente.it"));
+    EXPECT_TRUE(f.txt[CampoSceltaStam::EmailTo2]->isVisible());
+    EXPECT_FALSE(f.txt[CampoSceltaStam::EmailTo1]->isVisible());
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailTo2]->pos(), f.txt[CampoSceltaStam::EmailTo1]->pos());
+    EXPECT_TRUE(f.ChePdfEmailVal[CasellaEmail::UsaPdfCreator]->isChecked());
+    EXPECT_FALSE(f.ChePdfEmailVal[CasellaEmail::UsaPdf995]->isChecked());
+    EXPECT_TRUE(f.OptPETipoInvio[TipoInvioEmail::Cdo]->isChecked());                         // "CDO"
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailInd]->text(), QStringLiteral("vendite@ditta.it")); // bare, without the centre
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailPwd]->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailNumTesto]->text(), QString()); // 0 shows empty
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailNumPorta]->text(), QStringLiteral("587"));
+    EXPECT_TRUE(f.ChePdfEmailVal[CasellaEmail::FlagNotifica]->isChecked());
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailToTemp]->text(), QStringLiteral("temp@cliente.it"));
     for (auto it = f.ChePdfEmailSalva.cbegin(); it != f.ChePdfEmailSalva.cend(); ++it)
         EXPECT_EQ(it.value()->isChecked(), it.key() % 100 != 15) << it.key();
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_pdf_email"));
 
-    f.txt[1011]->setText(QStringLiteral("smtp2.ditta.it"));
-    f.txt[1015]->setText(QStringLiteral("nuova segreta"));
-    f.txt[1520]->setText(QStringLiteral("altro@cliente.it"));
+    f.txt[CampoSceltaStam::EmailServerSmtp]->setText(QStringLiteral("smtp2.ditta.it"));
+    f.txt[CampoSceltaStam::EmailPwd]->setText(QStringLiteral("nuova segreta"));
+    f.txt[CampoSceltaStam::EmailToTemp]->setText(QStringLiteral("altro@cliente.it"));
     f.ComPEOk->click();
 
     EXPECT_FALSE(f.PicPdfEmail->isVisible());
@@ -178,8 +178,8 @@ TEST_F(PdfEmail, OneConfigurationIsShownStoredBareAndStillReadAfterTheStore) {
     EXPECT_EQ(Testo(LeggiParPdfEmail(QStringLiteral("emaillogin"))), QStringLiteral("vendite"));
     f.ComParIniPE->click();
     EXPECT_TRUE(f.TipiEmailMultipli());
-    EXPECT_EQ(f.txt[1011]->text(), QStringLiteral("smtp2.ditta.it"));
-    EXPECT_EQ(f.txt[1015]->text(), QStringLiteral("nuova segreta"));
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp]->text(), QStringLiteral("smtp2.ditta.it"));
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailPwd]->text(), QStringLiteral("nuova segreta"));
 }
 
 TEST_F(PdfEmail, ThreeConfigurationsAreShownAndStoredWithTheirNumbers) {
@@ -197,22 +197,24 @@ TEST_F(PdfEmail, ThreeConfigurationsAreShownAndStoredWithTheirNumbers) {
     EXPECT_FALSE(f.PicEmailAttiva[0]->isVisible());
     EXPECT_TRUE(f.PicEmailAttiva[1]->isVisible());
     EXPECT_EQ(f.PicEmailAttiva[2]->geometry(), f.PicEmailAttiva[0]->geometry());
-    EXPECT_EQ(f.CboEmailToNum->currentIndex(), 0);  // "EmailToNum" unset
-    EXPECT_TRUE(f.OptPETipoInvio[0]->isChecked());  // configuration 1: blank shows "Sendmail"
-    EXPECT_EQ(f.OptPETipoInvio[4], nullptr);        // and has no "Non usato"
-    EXPECT_TRUE(f.OptPETipoInvio[8]->isChecked());  // configuration 2: "See"
-    EXPECT_TRUE(f.OptPETipoInvio[14]->isChecked()); // configuration 3: "Non usato"
-    EXPECT_EQ(f.txt[1011]->text(), QStringLiteral("smtp1"));
-    EXPECT_EQ(f.txt[1111]->text(), QStringLiteral("smtp2"));
-    EXPECT_EQ(f.txt[1211]->text(), QStringLiteral("smtp3"));
-    EXPECT_EQ(f.txt[1117]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.CboEmailToNum->currentIndex(), 0);                        // "EmailToNum" unset
+    EXPECT_TRUE(f.OptPETipoInvio[TipoInvioEmail::Sendmail]->isChecked()); // configuration 1: blank shows "Sendmail"
+    EXPECT_EQ(f.OptPETipoInvio[TipoInvioEmail::NonUsato], nullptr);       // and has no "Non usato"
+    EXPECT_TRUE(
+        f.OptPETipoInvio[TipoInvioEmail::PerMittente * 1 + TipoInvioEmail::See]->isChecked()); // configuration 2: "See"
+    EXPECT_TRUE(f.OptPETipoInvio[TipoInvioEmail::PerMittente * 2 + TipoInvioEmail::NonUsato]
+                    ->isChecked()); // configuration 3: "Non usato"
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp]->text(), QStringLiteral("smtp1"));
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp + 100]->text(), QStringLiteral("smtp2"));
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp + 200]->text(), QStringLiteral("smtp3"));
+    EXPECT_EQ(f.txt[CampoSceltaStam::EmailNumTesto + 100]->text(), QStringLiteral("3"));
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_pdf_email_scelta2"));
 
     f.CboEmailTipoNum->setCurrentIndex(2);
     f.CboEmailTipoNum_Click();
     EXPECT_TRUE(f.PicEmailAttiva[2]->isVisible());
     EXPECT_FALSE(f.PicEmailAttiva[1]->isVisible());
-    f.txt[1214]->setText(QStringLiteral("login3b"));
+    f.txt[CampoSceltaStam::EmailLogin + 200]->setText(QStringLiteral("login3b"));
     f.ComPEOk->click();
 
     EXPECT_EQ(Menu(QStringLiteral("EmailTipoInvio1")), QStringLiteral("S"));
@@ -230,7 +232,7 @@ TEST_F(PdfEmail, TheIniFlagTextAlwaysHasSixtyNineLettersAndNeverSavesPasswords) 
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
     f.ComPESel->click();
-    EXPECT_FALSE(f.ChePdfEmailSalva[115]->isChecked());
+    EXPECT_FALSE(f.ChePdfEmailSalva[SalvaEmail::EmailPwd + 100]->isChecked());
     f.ComPESalva->click();
     const QString salva = Menu(QStringLiteral("ScriviIniComuni"));
     EXPECT_EQ(salva, QStringLiteral("+pSSSSSSSSSSSSSSNSSSSSSS") + QStringLiteral("XXXXXSXSSSSSXSNXSSSSSX").repeated(2) +
@@ -241,10 +243,10 @@ TEST_F(PdfEmail, TheIniFlagTextAlwaysHasSixtyNineLettersAndNeverSavesPasswords) 
     // "Cancella" stores nothing from the panel, and deletes for all terminals.
     f.ComParIniPE->click();
     f.ComPEDesel->click();
-    f.ChePdfEmailSalva[111]->setChecked(true);
-    f.ChePdfEmailSalva[15]->setChecked(true); // even ticked by code, a password flag gives "N"
+    f.ChePdfEmailSalva[SalvaEmail::EmailServerSmtp + 100]->setChecked(true);
+    f.ChePdfEmailSalva[SalvaEmail::EmailPwd]->setChecked(true); // even ticked by code, a password flag gives "N"
     f.OptPEDove[1]->setChecked(true);
-    f.txt[1003]->setText(QStringLiteral("/non/salvato/"));
+    f.txt[CampoSceltaStam::PdfNomeFile]->setText(QStringLiteral("/non/salvato/"));
     menu.AzzeraChiamate();
     f.ComPECanc->click();
     EXPECT_EQ(Menu(QStringLiteral("ScriviIniComuni")),
@@ -274,7 +276,9 @@ TEST_P(ControlloSsl, AnSslBoxNeedsSeeAndAnExistingStunnelFolderEvenWhenHidden) {
     f.ComParIniPE->click();
     const int o = 100 * (c.configurazione - 1);
     f.ChePdfEmailVal[20 + o]->setChecked(true);
-    f.OptPETipoInvio[5 * (c.configurazione - 1) + (c.see ? 3 : 1)]->setChecked(true);
+    f.OptPETipoInvio[TipoInvioEmail::PerMittente * (c.configurazione - 1) +
+                     (c.see ? TipoInvioEmail::See : TipoInvioEmail::Cdo)]
+        ->setChecked(true);
     f.txt[1021 + o]->setText(c.stunnel == QLatin1String("<esiste>") ? cartella.path() : c.stunnel);
     if (!c.messaggio.isEmpty())
         dialoghi->Rispondi(1);
@@ -305,16 +309,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PdfEmail, AnInvalidTextNumberBlocksTheStoreUntilItIsMended) {
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
-    f.txt[1017]->setFocus();
-    f.txt[1017]->setText(QStringLiteral("9"));
+    f.txt[CampoSceltaStam::EmailNumTesto]->setFocus();
+    f.txt[CampoSceltaStam::EmailNumTesto]->setText(QStringLiteral("9"));
     f.ComPEOk->setFocus();
     QApplication::processEvents();
     dialoghi->Rispondi(1);
     f.ComPEOk->click();
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("ci sono dei dati non validi")});
     EXPECT_TRUE(f.PicPdfEmail->isVisible());
-    f.txt[1017]->setFocus();
-    f.txt[1017]->setText(QStringLiteral("2"));
+    f.txt[CampoSceltaStam::EmailNumTesto]->setFocus();
+    f.txt[CampoSceltaStam::EmailNumTesto]->setText(QStringLiteral("2"));
     f.ComPEOk->setFocus();
     QApplication::processEvents();
     f.ComPEOk->click();
@@ -325,7 +329,7 @@ TEST_F(PdfEmail, AnInvalidTextNumberBlocksTheStoreUntilItIsMended) {
 TEST_F(PdfEmail, CancelAsksAndLeavesWithoutStoring) {
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
-    f.txt[1003]->setText(QStringLiteral("/x/"));
+    f.txt[CampoSceltaStam::PdfNomeFile]->setText(QStringLiteral("/x/"));
     dialoghi->Rispondi(2); // "&No"
     f.ComPEAnnulla->click();
     EXPECT_TRUE(f.PicPdfEmail->isVisible());
@@ -698,10 +702,10 @@ TEST_F(PdfEmail, TheLoginRequestAsksUntilTheDataAreThereAndThenPreparesTheMail) 
         dialoghi->Rispondi(1); // the missing password
         f.ComPEOk->click();
         EXPECT_EQ(dialoghi->testi().last(), QStringLiteral("mancano dati obbligatori per l'invio dell'email"));
-        f.txt[1015]->setText(QStringLiteral("segreta"));
+        f.txt[CampoSceltaStam::EmailPwd]->setText(QStringLiteral("segreta"));
         dialoghi->Rispondi(1); // the missing recipient
         f.ComPEOk->click();
-        f.txt[1520]->setText(QStringLiteral("cliente@esempio.it"));
+        f.txt[CampoSceltaStam::EmailToTemp]->setText(QStringLiteral("cliente@esempio.it"));
         const qsizetype mostrati = dialoghi->testi().size();
         f.ComPEOk->click();
         EXPECT_EQ(dialoghi->testi().size(), mostrati); // accepted without another message

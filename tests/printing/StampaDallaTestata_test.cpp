@@ -118,7 +118,7 @@ protected:
         EXPECT_TRUE(finestra.grab().save(cartella.filePath(nome + QStringLiteral(".png"))));
         for (const QSize& schermo : {QSize(1600, 1000), QSize(1280, 800)}) {
             finestra.resize(schermo);
-            PilotaFinestra::Attendi();
+            PilotaFinestra::AttendiTimer(&finestra, 1); // the columns stretched by the resize's timer
             EXPECT_TRUE(finestra.grab().save(
                 cartella.filePath(nome + QStringLiteral("_%1x%2.png").arg(schermo.width()).arg(schermo.height()))));
         }
@@ -156,7 +156,7 @@ TEST_P(StampaDallaTestata, SavedOptionsComeBackAtTheNextPrint) {
     const QString file = cartella.filePath(QStringLiteral("lista.txt"));
     // To a text file with TAB between fields, saved "Nei valori di default" of this terminal.
     SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
-        f.OptStampaSu[2]->click();
+        f.OptStampaSu[OpzioniStampa::File]->click();
         pilota->Dialoghi().RispondiFile(file, 2);
         f.ComOpz[2]->click();
         f.OptSepCampi[0]->click();
@@ -223,7 +223,7 @@ TEST_P(StampaDallaTestata, TheRecipientLookupFindsACustomersAddress) {
             return 0;
         });
         f.ComHlp->click();
-        indirizzo = f.txt[1520]->text();
+        indirizzo = f.txt[printing::CampoSceltaStam::EmailToTemp]->text();
         f.grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FrmSceltaStam_destinatario_email.png")));
         pilota->Dialoghi().Rispondi(1); // "Confermi uscita senza salvataggio"
         f.ComPEAnnulla->click();
