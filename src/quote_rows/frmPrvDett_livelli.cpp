@@ -405,7 +405,6 @@ void frmPrvDett::AbilLivelliCrea() {
 
 bool frmPrvDett::LivelloUnico() {
     const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
     auto svuota = [this] {
         for (int i : {21, 22}) {
             txt(i)->clear();

@@ -196,9 +196,10 @@ TEST_P(FinestraSpeseDoc, IlPrimoImportoFissoSiSalvaConRigaUnoEDatiDelListino) {
     const QHeaderView* testata = f->dbgRiga()->horizontalHeader();
     for (int c = 0; c < testata->count(); ++c) {
         const QString titolo = f->dbgRiga()->model()->headerData(c, Qt::Horizontal).toString();
-        if (!testata->isSectionHidden(c))
+        if (!testata->isSectionHidden(c)) {
             EXPECT_GE(testata->sectionSize(c), QFontMetrics(testata->font()).horizontalAdvance(titolo))
                 << titolo.toStdString();
+        }
     }
     for (const QSize& schermo : {QSize(1600, 1000), QSize(1280, 800)}) {
         f->resize(schermo);

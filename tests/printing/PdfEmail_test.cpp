@@ -435,8 +435,9 @@ TEST_P(RipristinoStampante, UncheckingGivesThePrintItsOwnPrinterOnlyFromThePdfPr
     stampanti.Aggiungi(QStringLiteral("Etichette"), QStringLiteral("Zebra"));
     stampantiProgramma().Azzera();
     stampantiProgramma().Printers();
-    if (!c.salvata.isEmpty())
+    if (!c.salvata.isEmpty()) {
         ASSERT_TRUE(shell::ScriviIni(QStringLiteral("ListaPrev"), QStringLiteral("NomeStampante"), c.salvata));
+    }
     opzioni->osNomeStampante = c.nella;
     opzioni->ImpostaNomePortaStampa(QStringLiteral("PDF:"));
     opzioni->ovScriviPar(QStringLiteral("NumCassetto"), 7);

@@ -297,9 +297,10 @@ TEST_P(ListaInPdf, EveryQuoteNumberAndDatePrintsWholeInPortraitAndLandscape) {
         for (int r = 0; r < righe->rowCount(); ++r)
             for (int colonna : {1, 2, 5}) {
                 const QString cella = righe->data(righe->index(r, colonna), Qt::DisplayRole).toString().trimmed();
-                if (!cella.isEmpty())
+                if (!cella.isEmpty()) {
                     EXPECT_TRUE(letto.Contiene(cella))
                         << "riga " << r << ": " << cella.toStdString() << " in " << testi.left(3000).toStdString();
+                }
             }
         ChiudiStampa(*dialogo, *lista);
     }

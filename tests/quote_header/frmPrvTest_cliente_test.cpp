@@ -390,8 +390,9 @@ TEST_P(ClienteTestata, LeScadenzeScaduteOltreIlLimite) {
         f->txt(CampoTestata::DataRif)->setText(QStringLiteral("20/05/2024"));
         Cliente(*f, QStringLiteral("06-01-0003"));
         EXPECT_EQ(Visibile(f->lab(EtichettaTestata::PagamentiScaduti)), c.avviso);
-        if (c.avviso)
+        if (c.avviso) {
             EXPECT_EQ(f->lab(EtichettaTestata::PagamentiScaduti)->text(), "Pagamenti scaduti da +30 giorni");
+        }
         EXPECT_EQ(f->lab(EtichettaTestata::GiorniScaduti)->text(), QString::fromUtf8(c.giorni));
         if (c.giorniPrima > 0) {
             EXPECT_EQ(f->lab(EtichettaTestata::NumeroScadenze)->text(), "2");

@@ -170,9 +170,10 @@ TEST_P(PuliziaTestata, DopoAnnullaUnNuovoPreventivoEComeInUnaFinestraAppenaApert
         ASSERT_EQ(Stato(*f), StatoScheda::Inserimento);
         Uguali(nuovo, Ricordati(*f));
         Uguali(caselle, Caselle(*f));
-        if (QLatin1String(s.tipoPredefinito) == QLatin1String("PRN"))
+        if (QLatin1String(s.tipoPredefinito) == QLatin1String("PRN")) {
             EXPECT_EQ(f->txt(CampoTestata::Listino)->text(),
                       QStringLiteral("01")); // the main list, not the customer's "02"
+        }
     }
     // showing a quote leaves the document type's days as they were: a new quote's come from its own type
     cambiati.insert(QStringLiteral("mlGgScadCli"));

@@ -149,8 +149,9 @@ protected:
         const QRect occupata(finestra->pos(), finestra->size().grownBy(kCornice));
         EXPECT_LE(occupata.width(), area.width()) << nome.toStdString();
         EXPECT_LE(occupata.height(), area.height()) << nome.toStdString();
-        if (finestra->testAttribute(Qt::WA_Moved))
+        if (finestra->testAttribute(Qt::WA_Moved)) {
             EXPECT_TRUE(area.contains(occupata)) << nome.toStdString();
+        }
         QStringList tagliati, sovrapposti;
         Controlla(finestra, tagliati, sovrapposti);
         if (QScrollArea* area = shell::AreaScorrimento(*finestra)) {
@@ -189,9 +190,10 @@ protected:
         grassetto.setBold(true);
         for (int c = 0; c < griglia.model()->columnCount(); ++c) {
             const QString titolo = griglia.model()->headerData(c, Qt::Horizontal).toString();
-            if (!griglia.isColumnHidden(c))
+            if (!griglia.isColumnHidden(c)) {
                 EXPECT_GE(testa->sectionSize(c), QFontMetrics(grassetto).horizontalAdvance(titolo) + 8)
                     << titolo.toStdString();
+            }
         }
     }
 

@@ -134,8 +134,9 @@ TEST(PrezziScontiRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
         // only the figure worked out changes
         EXPECT_EQ(riga.quantita == prima.quantita, k.calcolato != ImportoCalcolato::Quantita);
         EXPECT_EQ(riga.prezzoUnitario == prima.prezzoUnitario, k.calcolato != ImportoCalcolato::PrezzoUnitario);
-        if (k.calcolato != ImportoCalcolato::Importo)
+        if (k.calcolato != ImportoCalcolato::Importo) {
             EXPECT_EQ(riga.importo, prima.importo);
+        }
     }
 }
 
@@ -184,7 +185,7 @@ TEST(PrezziScontiRiga, LoStepDegliScontiDalModelloEDiNuovoNelModello) {
         riga.articolo = QStringLiteral("A1");
         riga.quantita = 60;
         riga.prezzoUnitario = 100;
-        riga.sconti = {QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7")};
+        riga.sconti = {QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("7"), QString()};
         riga.memoriaSconti.modoListino = QString::fromLatin1(k.modoListino);
         riga.memoriaSconti.modoQta = QString::fromLatin1(k.modoQta);
         riga.memoriaSconti.scontoQta = QStringLiteral("q");

@@ -178,8 +178,9 @@ TEST_P(PrezzoListinoModello, LoStepDegliScontiCercaPrimaIlPrezzo) {
         const quote_rows::EsitoScontiPrezzo esito =
             prezzi.ElaboraSconti(richiesta, riga, k.prezzabile ? &testata : nullptr);
         ASSERT_EQ(esito.prezzo.has_value(), k.prezzabile);
-        if (k.prezzabile)
+        if (k.prezzabile) {
             EXPECT_DOUBLE_EQ(esito.prezzo->prezzo, 169);
+        }
         EXPECT_FALSE(esito.sconti.servePrezzo);
         EXPECT_EQ(esito.sconti.memoria.modoListino, QString::fromLatin1(k.modo));
         EXPECT_EQ(esito.sconti.campi.cliente, QString::fromLatin1(k.cliente));

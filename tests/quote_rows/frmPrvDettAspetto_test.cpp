@@ -72,13 +72,14 @@ protected:
         for (const QLabel* etichetta : f.findChildren<QLabel*>()) {
             if (!etichetta->isVisible() || etichetta->text().isEmpty())
                 continue;
-            if (const auto* descrizione = dynamic_cast<const EtichettaElisa*>(etichetta))
+            if (const auto* descrizione = dynamic_cast<const EtichettaElisa*>(etichetta)) {
                 EXPECT_FALSE(descrizione->Elisa())
                     << descrizione->objectName().toStdString() << ": " << descrizione->text().toStdString();
-            else if (!etichetta->wordWrap())
+            } else if (!etichetta->wordWrap()) {
                 EXPECT_GE(etichetta->contentsRect().width(),
                           etichetta->fontMetrics().horizontalAdvance(etichetta->text()))
                     << etichetta->objectName().toStdString() << ": " << etichetta->text().toStdString();
+            }
         }
         QWidget* fisso = f.findChild<QWidget*>(QStringLiteral("picFisso"));
         ASSERT_NE(fisso, nullptr);

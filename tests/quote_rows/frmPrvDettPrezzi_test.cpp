@@ -372,8 +372,9 @@ TEST_P(PrezziRiga, LaDomandaDellaPromozioneSuiLivelli) {
         f->VerificaPromozione();
         const QStringList testi = pilota->Dialoghi().testi();
         EXPECT_EQ(testi.size(), k.domanda ? 1 : 0);
-        if (k.domanda)
+        if (k.domanda) {
             EXPECT_TRUE(testi.first().contains(QStringLiteral("Considero questo dettaglio in promozione?")));
+        }
         EXPECT_EQ(f->che(175)->isChecked(), k.promozione);
         EXPECT_EQ(f->txt(175)->text(), k.promozione ? QStringLiteral("S") : QStringLiteral("N"));
         EXPECT_EQ(f->txt(100)->text(), k.promozione ? QString() : QStringLiteral("5"));
