@@ -197,8 +197,8 @@ TEST_P(GestRecordsetLettura, NumeriEDateSuEntrambiIMotori) {
 // rows stay as they were read when the table changes afterwards.
 TEST_P(GestRecordsetLettura, SolaLetturaEAggiornabileLeggonoGliStessiValori) {
     dbProva->Esegui("INSERT INTO Righe VALUES (2023, 7, 'Città ſ', '', -1e-300, -7, '1999-12-31', NULL)");
-    for (const QString colonne : {QStringLiteral("Anno, Riga, Descrizione, CodIva, Qta, Grande, DataRif"),
-                                  QStringLiteral("Anno, Riga, Descrizione, Ora, Qta")}) {
+    for (const QString& colonne : {QStringLiteral("Anno, Riga, Descrizione, CodIva, Qta, Grande, DataRif"),
+                                   QStringLiteral("Anno, Riga, Descrizione, Ora, Qta")}) {
         SCOPED_TRACE(colonne.toStdString());
         const QString sql = QStringLiteral("SELECT %1 FROM Righe ORDER BY Anno, Riga").arg(colonne);
         const QString lettura = rs.ApriRecordset(gc, conn, QStringLiteral("lettura"), sql, false, 4);

@@ -451,8 +451,9 @@ TEST_P(ColonneStrette, NumbersAndDatesAreNeverCut) {
         EXPECT_TRUE(pdf.Contiene(QDate(2026, 1, 2).addDays(r).toString(QStringLiteral("dd/MM/yyyy")))) << r;
         EXPECT_TRUE(pdf.Contiene(QLocale(QLocale::Italian).toString(1234.5 + r, 'f', 2))) << r;
     }
-    if (GetParam().colonneTesto > 0)
+    if (GetParam().colonneTesto > 0) {
         EXPECT_FALSE(pdf.Contiene(QStringLiteral("da tagliare"))); // texts still give way
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientamenti, ColonneStrette,

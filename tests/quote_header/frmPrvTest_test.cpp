@@ -149,9 +149,10 @@ TEST_P(FinestraTestata, SiApreInRicercaConLePaginePronteEFotografate) {
                 for (QWidget* altro : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                     if (altro != figlio && altro->isVisibleTo(pagina) && qobject_cast<QLabel*>(altro) &&
                         qobject_cast<QLabel*>(figlio) && !qobject_cast<QLabel*>(altro)->text().isEmpty() &&
-                        !qobject_cast<QLabel*>(figlio)->text().isEmpty())
+                        !qobject_cast<QLabel*>(figlio)->text().isEmpty()) {
                         EXPECT_FALSE(figlio->geometry().intersects(altro->geometry()))
                             << figlio->objectName().toStdString() << " copre " << altro->objectName().toStdString();
+                    }
             }
         EXPECT_EQ(TestiTagliati(pagina), QStringList()) << "pagina " << p + 1;
         pilota->Fotografa(QStringLiteral("frmPrvTest_pagina%1_%2").arg(p + 1).arg(NomeMotore(GetParam())));

@@ -425,8 +425,9 @@ TEST_P(RigheDelPreventivo, IlTipoRigaCambiaConPulsantiETasti) {
         EXPECT_EQ(f->txt(18)->text(), QString::fromLatin1(c.dopo)) << c.prima << c.indice;
         EXPECT_EQ(f->txt(30)->text(), QString::fromLatin1(c.qta)) << c.prima << c.indice;
         EXPECT_FALSE(f->PicDett(c.pannello)->isHidden()) << c.prima << c.indice;
-        if (QString::fromLatin1(c.dopo) != QLatin1String("A"))
+        if (QString::fromLatin1(c.dopo) != QLatin1String("A")) {
             EXPECT_EQ(f->txt(100)->text(), QString()) << c.prima << c.indice;
+        }
     }
     // a descriptive row prints where the user's parameter says, "A" when it is not set
     f->txt(18)->setText(QStringLiteral("A"));
@@ -557,8 +558,9 @@ TEST_P(RigheDelPreventivo, UnaRigaSenzaArticoloNeDescrizione) {
         QString rit;
         EXPECT_EQ(Prima(OperRighe::InserimentoRiga, &rit).toInt(), rifiuto ? 1 : 0) << tipo;
         EXPECT_EQ(rit, rifiuto ? QStringLiteral("Articolo") : QString()) << tipo;
-        if (rifiuto)
+        if (rifiuto) {
             EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Manca l'articolo o descrizione non compilata"));
+        }
         EXPECT_EQ(f->txt(10)->text(), QStringLiteral("9"));
     }
     Comando("Annulla");
