@@ -88,4 +88,38 @@ enum : int {
 };
 } // namespace TipoInvioEmail
 
+// The options of the panel that saves or deletes the print's options in the INI files, named after their INI key:
+// a check box (Che) and its caption keep the option's number, and so does its value label (LabValParam), except the
+// paper type's, which comes right after the tray's.
+namespace OpzioneSalvata {
+enum : int {
+    StaVid = 0,
+    ForzaVert = 1,
+    FileName = 2,
+    FileForm = 3,
+    PathDefault = 4,
+    SepCampi = 5,
+    DelimStr = 6,
+    NumNoForm = 7,
+    Fatt = 8,
+    MemVid = 9,
+    FisFileName = 10,
+    FisStampante = 11,
+    FisMrAlt = 12,
+    FisMrBas = 13,
+    FisColonne = 14,
+    FisRighe = 15,
+    FisCodIniComp = 16,
+    FisCodFinComp = 17,
+    FisUtilComp = 18,
+    NomeStampante = 19,
+    NomePorta = 20,
+    Cassetto = 21,
+    PdfNomeAutom = 22,
+    InviaEmail = 23,
+    TipoCarta = 24,
+    ValoreTipoCarta = 22, // the paper type's value label
+};
+} // namespace OpzioneSalvata
+
 } // namespace printing

@@ -95,64 +95,64 @@ struct Valore {
 Valore ValoreDaSalvare(const OpzioniStampa& o, int i) {
     const auto intero = [](int n) { return QString::number(n); };
     switch (i) {
-    case 0:
+    case OpzioneSalvata::StaVid:
         return {intero(o.oiStaVid)};
-    case 1:
+    case OpzioneSalvata::ForzaVert:
         return {intero(o.ForzaVerticale())};
-    case 2:
+    case OpzioneSalvata::FileName:
         return {o.NomeFile(), Vuoto(o.NomeFile())};
-    case 3:
+    case OpzioneSalvata::FileForm:
         return {intero(o.FormatoFile())};
-    case 4:
+    case OpzioneSalvata::PathDefault:
         return {o.CartellaPredefinita(), Vuoto(o.CartellaPredefinita())};
-    case 5:
+    case OpzioneSalvata::SepCampi:
         // No separator has no character code: the key goes, and the default separator is read back.
         return o.SeparatoreCampi().isEmpty() ? Valore{QString(), true}
                                              : Valore{intero(o.SeparatoreCampi().at(0).unicode())};
-    case 6: {
+    case OpzioneSalvata::DelimStr: {
         const QString d = o.DelimitatoreTesto();
         if (d.isEmpty())
             return {QStringLiteral("-1")};
         return {intero(d.at(0).unicode()), Vuoto(d)};
     }
-    case 7:
+    case OpzioneSalvata::NumNoForm:
         return {o.NumeriNonFormattati() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
     // Always with the decimal point, whatever the system's number format: it is read back in both forms.
-    case 8:
+    case OpzioneSalvata::Fatt:
         return {QString::number(FattoreDaSalvare(o), 'g', 12)};
-    case 9:
+    case OpzioneSalvata::MemVid:
         return {intero(o.MemorizzaVideo())};
-    case 10:
+    case OpzioneSalvata::FisFileName:
         return {o.FissoNomeFile(), Vuoto(o.FissoNomeFile())};
-    case 11:
+    case OpzioneSalvata::FisStampante:
         return {o.FissoStampante() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
-    case 12:
+    case OpzioneSalvata::FisMrAlt:
         return {intero(o.FissoMargineAlto())};
-    case 13:
+    case OpzioneSalvata::FisMrBas:
         return {intero(o.FissoMargineBasso())};
-    case 14:
+    case OpzioneSalvata::FisColonne:
         return {intero(o.FissoColonne())};
-    case 15:
+    case OpzioneSalvata::FisRighe:
         return {intero(o.FissoRighe())};
-    case 16:
+    case OpzioneSalvata::FisCodIniComp:
         return {o.FissoCodiceInizioCompr(), Vuoto(o.FissoCodiceInizioCompr())};
-    case 17:
+    case OpzioneSalvata::FisCodFinComp:
         return {o.FissoCodiceFineCompr(), Vuoto(o.FissoCodiceFineCompr())};
-    case 18:
+    case OpzioneSalvata::FisUtilComp:
         return {o.FissoUsaCompresso() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
-    case 19:
+    case OpzioneSalvata::NomeStampante:
         return {NomeStampanteSessione(o.osNomeStampante), Vuoto(o.osNomeStampante)};
-    case 20:
+    case OpzioneSalvata::NomePorta:
         return {o.NomePortaStampa(), Vuoto(o.NomePortaStampa())};
-    case 21: {
+    case OpzioneSalvata::Cassetto: {
         const int n = o.ParIntero(QStringLiteral("NumCassetto"));
         return {intero(n), n == 0};
     }
-    case 22:
+    case OpzioneSalvata::PdfNomeAutom:
         return {o.ParVero(QStringLiteral("PdfAutomAbil")) ? QStringLiteral("S") : QStringLiteral("N")};
-    case 23:
+    case OpzioneSalvata::InviaEmail:
         return {o.ParVero(QStringLiteral("EmailInvia")) ? QStringLiteral("S") : QStringLiteral("N")};
-    case 24: {
+    case OpzioneSalvata::TipoCarta: {
         const int n = o.ParIntero(QStringLiteral("NumTipoCarta"));
         return {intero(n), n == 0};
     }
@@ -262,34 +262,36 @@ void FrmSceltaStam::MettiValOpz() {
     const QStringList destinazioni = {QStringLiteral("Stampante"), QStringLiteral("Video"), QStringLiteral("File"),
                                       QStringLiteral("Fissa")};
     if (o.oiStaVid >= 0 && o.oiStaVid < destinazioni.size())
-        LabValParam[0]->setText(destinazioni.at(o.oiStaVid));
-    LabValParam[1]->setText(SiNo(o.ForzaVerticale() == -1));
-    LabValParam[2]->setText(o.NomeFile());
-    LabValParam[3]->setText(o.DescrizioneFormato(o.FormatoFile()));
+        LabValParam[OpzioneSalvata::StaVid]->setText(destinazioni.at(o.oiStaVid));
+    LabValParam[OpzioneSalvata::ForzaVert]->setText(SiNo(o.ForzaVerticale() == -1));
+    LabValParam[OpzioneSalvata::FileName]->setText(o.NomeFile());
+    LabValParam[OpzioneSalvata::FileForm]->setText(o.DescrizioneFormato(o.FormatoFile()));
     const QString cartella = ggUtil().CartellaSenzaBarra(m_ultimoFileScelto);
-    LabValParam[4]->setText(Vuoto(cartella) ? o.CartellaPredefinita() : cartella);
+    LabValParam[OpzioneSalvata::PathDefault]->setText(Vuoto(cartella) ? o.CartellaPredefinita() : cartella);
     const QString sep = o.SeparatoreCampi();
-    LabValParam[5]->setText(sep == QLatin1String("\t")                  ? QStringLiteral("Tab")
-                            : !sep.isEmpty() && sep.trimmed().isEmpty() ? QStringLiteral("Spazio")
-                                                                        : sep);
-    LabValParam[6]->setText(o.DelimitatoreTesto());
-    LabValParam[7]->setText(SiNo(o.NumeriNonFormattati() != 0));
-    LabValParam[8]->setText(QLocale(QLocale::Italian).toString(FattoreDaSalvare(o)));
-    LabValParam[9]->setText(QString::number(o.MemorizzaVideo()));
-    LabValParam[10]->setText(o.FissoNomeFile());
-    LabValParam[11]->setText(o.FissoStampante() != 0 ? QStringLiteral("Vero") : QStringLiteral("Falso"));
-    LabValParam[12]->setText(QString::number(o.FissoMargineAlto()));
-    LabValParam[13]->setText(QString::number(o.FissoMargineBasso()));
-    LabValParam[14]->setText(QString::number(o.FissoColonne()));
-    LabValParam[15]->setText(QString::number(o.FissoRighe()));
-    LabValParam[16]->setText(o.FissoCodiceInizioCompr());
-    LabValParam[17]->setText(o.FissoCodiceFineCompr());
-    LabValParam[18]->setText(SiNo(o.FissoUsaCompresso() != 0));
-    LabValParam[19]->setText(o.osNomeStampante);
-    LabValParam[20]->setText(o.NomePortaStampa());
+    LabValParam[OpzioneSalvata::SepCampi]->setText(sep == QLatin1String("\t") ? QStringLiteral("Tab")
+                                                   : !sep.isEmpty() && sep.trimmed().isEmpty()
+                                                       ? QStringLiteral("Spazio")
+                                                       : sep);
+    LabValParam[OpzioneSalvata::DelimStr]->setText(o.DelimitatoreTesto());
+    LabValParam[OpzioneSalvata::NumNoForm]->setText(SiNo(o.NumeriNonFormattati() != 0));
+    LabValParam[OpzioneSalvata::Fatt]->setText(QLocale(QLocale::Italian).toString(FattoreDaSalvare(o)));
+    LabValParam[OpzioneSalvata::MemVid]->setText(QString::number(o.MemorizzaVideo()));
+    LabValParam[OpzioneSalvata::FisFileName]->setText(o.FissoNomeFile());
+    LabValParam[OpzioneSalvata::FisStampante]->setText(o.FissoStampante() != 0 ? QStringLiteral("Vero")
+                                                                               : QStringLiteral("Falso"));
+    LabValParam[OpzioneSalvata::FisMrAlt]->setText(QString::number(o.FissoMargineAlto()));
+    LabValParam[OpzioneSalvata::FisMrBas]->setText(QString::number(o.FissoMargineBasso()));
+    LabValParam[OpzioneSalvata::FisColonne]->setText(QString::number(o.FissoColonne()));
+    LabValParam[OpzioneSalvata::FisRighe]->setText(QString::number(o.FissoRighe()));
+    LabValParam[OpzioneSalvata::FisCodIniComp]->setText(o.FissoCodiceInizioCompr());
+    LabValParam[OpzioneSalvata::FisCodFinComp]->setText(o.FissoCodiceFineCompr());
+    LabValParam[OpzioneSalvata::FisUtilComp]->setText(SiNo(o.FissoUsaCompresso() != 0));
+    LabValParam[OpzioneSalvata::NomeStampante]->setText(o.osNomeStampante);
+    LabValParam[OpzioneSalvata::NomePorta]->setText(o.NomePortaStampa());
     const auto numeroODefault = [](int n) { return n > 0 ? QString::number(n) : QStringLiteral("Default"); };
-    LabValParam[21]->setText(numeroODefault(o.ParIntero(QStringLiteral("NumCassetto"))));
-    LabValParam[22]->setText(numeroODefault(o.ParIntero(QStringLiteral("NumTipoCarta"))));
+    LabValParam[OpzioneSalvata::Cassetto]->setText(numeroODefault(o.ParIntero(QStringLiteral("NumCassetto"))));
+    LabValParam[OpzioneSalvata::ValoreTipoCarta]->setText(numeroODefault(o.ParIntero(QStringLiteral("NumTipoCarta"))));
 }
 
 void FrmSceltaStam::SelDeselSalOpz(bool pbSelez) {
@@ -323,9 +325,9 @@ void FrmSceltaStam::comOk_Click() {
         return;
     }
     QList<int> ordine;
-    for (int i = 0; i <= 21; ++i)
+    for (int i = OpzioneSalvata::StaVid; i <= OpzioneSalvata::Cassetto; ++i)
         ordine << i;
-    ordine << 24 << 22 << 23;
+    ordine << OpzioneSalvata::TipoCarta << OpzioneSalvata::PdfNomeAutom << OpzioneSalvata::InviaEmail;
     for (const int i : ordine) {
         if (!Che[i]->isChecked())
             continue;

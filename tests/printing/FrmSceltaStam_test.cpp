@@ -791,10 +791,10 @@ TEST_F(SceltaStampa, SavedOptionsAreWrittenAndReadBack) {
     EXPECT_TRUE(f.PicSalPar->isVisible());
     EXPECT_EQ(f.FraQualeIni->title(), QStringLiteral("Dove salvare"));
     EXPECT_EQ(f.ComOk->text(), QStringLiteral("&Salvare"));
-    EXPECT_EQ(f.LabValParam[5]->text(), QStringLiteral("Tab"));
-    EXPECT_EQ(f.LabValParam[8]->text(), QStringLiteral("1,25"));
-    EXPECT_EQ(f.LabValParam[21]->text(), QStringLiteral("15"));
-    EXPECT_EQ(f.LabValParam[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(f.LabValParam[OpzioneSalvata::SepCampi]->text(), QStringLiteral("Tab"));
+    EXPECT_EQ(f.LabValParam[OpzioneSalvata::Fatt]->text(), QStringLiteral("1,25"));
+    EXPECT_EQ(f.LabValParam[OpzioneSalvata::Cassetto]->text(), QStringLiteral("15"));
+    EXPECT_EQ(f.LabValParam[OpzioneSalvata::StaVid]->text(), QStringLiteral("File"));
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_opzioni_salvate"));
     f.ComOk->click();
     EXPECT_FALSE(f.PicSalPar->isVisible());
@@ -894,7 +894,7 @@ TEST_F(SceltaStampa, BlankValuesDeleteTheirKeysInsteadOfWritingThem) {
     EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), sez, QStringLiteral("Cassetto")), QStringLiteral("<assente>"));
     EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), sez, QStringLiteral("NomeStampante")), QStringLiteral("<assente>"));
     EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), sez, QStringLiteral("StaVid")), QStringLiteral("0"));
-    EXPECT_EQ(f.LabValParam[21]->text(), QStringLiteral("Default"));
+    EXPECT_EQ(f.LabValParam[OpzioneSalvata::Cassetto]->text(), QStringLiteral("Default"));
 }
 
 struct CasoCancellazione {
@@ -954,9 +954,9 @@ TEST_F(SceltaStampa, NoCommonIniOrNoPrintCodeWritesNothing) {
     EXPECT_FALSE(f.PicSalPar->isVisible());
     f.ComSalOpz->click();
     EXPECT_TRUE(f.OptIniPers->isChecked());
-    EXPECT_TRUE(f.Che[24]->isChecked());
+    EXPECT_TRUE(f.Che[OpzioneSalvata::TipoCarta]->isChecked());
     f.ComDeSelTutto->click();
-    EXPECT_FALSE(f.Che[3]->isChecked());
+    EXPECT_FALSE(f.Che[OpzioneSalvata::FileForm]->isChecked());
 }
 
 } // namespace
