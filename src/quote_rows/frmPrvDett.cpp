@@ -258,7 +258,8 @@ void frmPrvDett::costruisciFisso() {
     campo(p, Campo::Listino, QStringLiteral("Listino:"), 7900, 345, 650, 500);
     campo(p, Campo::Moneta, QStringLiteral("Moneta:"), 9100, 345, 720, 600);
     campo(p, Campo::Cambio, QStringLiteral("Cambio:"), 10440, 345, 0, 1110);
-    for (int i : {600, 610, 620, 630, 650, 660, 670, 690, 700, 710, 720})
+    for (int i : {Campo::Anno, Campo::NumRif, Campo::DataRif, Campo::FattDocum, Campo::NumDoc, Campo::DataDoc,
+                  Campo::Intest, Campo::RiferimClie, Campo::Listino, Campo::Moneta, Campo::Cambio})
         txt(i)->setReadOnly(true);
     txt(Campo::Cambio)->setToolTip(QStringLiteral("Cambio"));
     label1(Etichetta::Cambio)->hide();
@@ -298,7 +299,8 @@ void frmPrvDett::costruisciRiga(QWidget* p) {
     raee->hide();
     nuovaEtichetta(p, Etichetta::Descrizione, QStringLiteral("Descrizione:"), 60, 375, 1040);
     nuovoTxt(p, Campo::Descrizione, 1100, 360, 7950);
-    for (int i : {18, 23, 240, 900}) // the hidden boxes behind the row
+    for (int i : {Campo::TipoRiga, Campo::DescrizioneModificata, Campo::StatoRiga,
+                  Campo::Comando}) // the hidden boxes behind the row
         nascosto(p, i);
     auto* etichetta = new QLabel(p);
     etichetta->setObjectName(QStringLiteral("lab_15"));
@@ -386,7 +388,7 @@ void frmPrvDett::costruisciStatoArticolo(QWidget* art) {
     casella(art, Campo::Promozione, QStringLiteral("Promozione"), b, Y(7), 1700)
         ->setEnabled(false); // set by the price lookup
     casella(art, Campo::SoggRitAcc, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(7), 1800);
-    for (int i : {75, 170, 175, 205})
+    for (int i : {Campo::SoggScontoPag, Campo::Omaggio, Campo::Promozione, Campo::SoggRitAcc})
         nascosto(art, i);
 }
 
@@ -408,7 +410,7 @@ void frmPrvDett::costruisciFondoArticolo(QWidget* art) {
     connect(competenza, &QPushButton::clicked, this, [this] { com_Click(117); });
     tipoRiga(art, 0, QStringLiteral("Riga Descrittiva (F8)"), b, Y(8));
     tipoRiga(art, 2, QStringLiteral("Riga Comando (F6)"), b + 2700, Y(8));
-    for (int i : {117, 118, 119, 215})
+    for (int i : {Campo::DataCompDa, Campo::DataCompA, Campo::CompGiornMens, Campo::RigLivRaee})
         nascosto(art, i);
     // the four custom descriptions, shown when the user gave them a caption
     const int pers[] = {250, 260, 265, 267};
@@ -417,7 +419,8 @@ void frmPrvDett::costruisciFondoArticolo(QWidget* art) {
         label1(pers[k])->hide();
         txt(pers[k])->hide();
     }
-    for (int i : {290, 300, 500, 510, 520, 540}) {
+    for (int i : {Dato::ValLire, Dato::ValEuro, Dato::AnnoRifProv, Dato::NumRifProv, Dato::RigaRifProv,
+                  Dato::FattDocumentoProv}) {
         auto* l = nuovoLab(art, i, 0, 0, 10);
         l->hide();
     }
@@ -510,7 +513,7 @@ void frmPrvDett::costruisciDescrizione(QWidget* p) {
     sotto->setObjectName(QStringLiteral("txt_440"));
     Posiziona(sotto, 60, Y(6) + 15, 11460, 1300);
     m_txt.insert(440, sotto);
-    for (int i : {400, 410, 430})
+    for (int i : {Campo::DoveStampoDesLung, Campo::NotaSopraStamp, Campo::NotaSottoStamp})
         nascosto(p, i);
     p->hide();
 }

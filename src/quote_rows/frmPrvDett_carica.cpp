@@ -261,13 +261,14 @@ void frmPrvDett::mostraDescrizioniPersonali() {
 
 // A terminal that must not see prices: the price and discount boxes, their buttons and the totals strip go.
 void frmPrvDett::nascondiPrezzi() {
-    for (int i : {60, 70, 80, 90, 100, 110, 120}) {
+    for (int i : {Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot, Campo::ScontoTab, Campo::ScontoCli,
+                  Campo::ScontoArt, Campo::ScontoQuant}) {
         txt(i)->hide();
         label1(i)->hide();
     }
     che(Campo::SoggScontoPag)->hide();
     // the price and discount look-up buttons and the equivalent discount go with their boxes
-    for (int i : {60, 80})
+    for (int i : {Campo::PrezzoUnitario, Campo::ScontoTot})
         ComHlp(i)->hide();
     lab(Dato::ScontoTotPerc)->hide();
     m_picTotPrz->hide();

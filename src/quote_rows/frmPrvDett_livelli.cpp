@@ -363,7 +363,7 @@ void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
     }
     // an article without levels: no panel, no level codes, the fields free
     NascondiPicLiv();
-    for (int i : {21, 22}) {
+    for (int i : {Campo::Livello1, Campo::Livello2}) {
         txt(i)->clear();
         lab(i)->clear();
     }
@@ -381,9 +381,10 @@ void frmPrvDett::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
     txt(Campo::Articolo)->setEnabled(true);
     // The level rows give the quantity, the prices and the discounts: enabling them again is the locks' work.
     if (!pbAbilDisab) {
-        for (int i : {60, 70, 100, 90, 110, 120, 80, 140, 150})
+        for (int i : {Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoCli, Campo::ScontoTab, Campo::ScontoArt,
+                      Campo::ScontoQuant, Campo::ScontoTot, Campo::Um, Campo::FatCon})
             Abilita(CampoTxt(i), false);
-        for (int i : {60, 80, 140})
+        for (int i : {Campo::PrezzoUnitario, Campo::ScontoTot, Campo::Um})
             Abilita(m_comHlp.value(i), false);
     }
     // a terminal that must not change prices keeps them locked
@@ -406,7 +407,7 @@ void frmPrvDett::AbilLivelliCrea() {
 bool frmPrvDett::LivelloUnico() {
     const auto& g = shell::globali();
     auto svuota = [this] {
-        for (int i : {21, 22}) {
+        for (int i : {Campo::Livello1, Campo::Livello2}) {
             txt(i)->clear();
             lab(i)->clear();
         }
@@ -535,7 +536,7 @@ void frmPrvDett::LivQtaDef() {
 
 void frmPrvDett::NascondiPicLiv() {
     m_picLivelli->hide();
-    for (int i : {21, 22}) {
+    for (int i : {Campo::Livello1, Campo::Livello2}) {
         UtilGenerali::ImpostaColoreSfondo(txt(i), shell::globali().glColoreSfondo);
         txt(i)->clear();
     }

@@ -167,10 +167,11 @@ QVariant frmPrvDett::controllaComandoRiga(QVariant& pvRit) {
 void frmPrvDett::svuotaPerNuovaRiga() {
     msValPrec.clear(); // a new row: every field counts as changed when left
     txt(Campo::Descrizione)->clear();
-    for (int i : {50, 80, 130, 140, 160, 165, 200, 210})
+    for (int i : {Dato::PezziConf, Dato::ScontoTotPerc, Dato::DescIva, Dato::DescUm, Dato::DescContoRicavo,
+                  Dato::DescCentroDiCosto, Dato::Disponibilita, Dato::Giacenza})
         if (QLabel* l = lab(i))
             l->clear();
-    for (int i : {210, 24})
+    for (int i : {Etichetta::GiacenzaNegativa, Etichetta::Raee})
         if (QLabel* l = label1(i))
             l->hide();
     NascondiPicLiv();
@@ -391,7 +392,7 @@ void frmPrvDett::valoriNuovaRiga() {
     VisualDettDescr(true);
     AbilDescArt(true);
     m_miArtMostrato = -1;
-    for (int i : {20, 26, 23})
+    for (int i : {Etichetta::Livelli, Etichetta::ArticoloManuale, Etichetta::DescrizioneModificata})
         if (QLabel* l = label1(i))
             l->hide();
     AbilDisabVariaz(true, true);

@@ -82,7 +82,7 @@ void frmPrvDett::MostraEsitoSconti(const documents::EsitoScontiRiga& esito) {
 }
 
 void frmPrvDett::SbiancaSconti() {
-    for (int i : {110, 120, 90, 80})
+    for (int i : {Campo::ScontoArt, Campo::ScontoQuant, Campo::ScontoTab, Campo::ScontoTot})
         txt(i)->clear();
     txt(Campo::ScontoCli)->setText(ScontoClienteRiga());
 }

@@ -42,7 +42,7 @@ void frmPrvDett::VisualDettDescr(bool pbFocus) {
             m_tasPagine->setVisible(articolo);
             m_areaPagine->setVisible(articolo);
         }
-        for (int i : {20, 26})
+        for (int i : {Campo::Articolo, Campo::Descrizione})
             txt(i)->setEnabled(articolo);
         if (!articolo) {
             SistemaPannelliTipo();
