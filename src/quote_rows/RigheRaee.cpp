@@ -185,19 +185,23 @@ void RigheRaee::CreaRiga() {
 double RigheRaee::PrezzoBase() {
     const auto& g = shell::globali();
     const ContestoDettaglio& c = m_finestra.Contesto();
-    documents::RichiestaPrezzoRiga richiesta = m_finestra.PrezzoDaCercare();
-    richiesta.tipoImporto = QStringLiteral("L");
-    richiesta.tipoConto = c.osIntTipo;
-    richiesta.listino = c.osListBase;
-    richiesta.listinoIvato = c.osListBaseIvato;
-    richiesta.documentoIvato = c.osPrzIvato;
-    richiesta.dataRif = QVariant(c.osDataRif);
-    richiesta.moneta = c.osMoneta;
-    richiesta.decimali = qint16(c.oiNumDecMonGes);
-    const documents::EsitoPrezzoRiga trovato = documents::CercaPrezzoRiga(richiesta);
+    const RigaPrezzoRaee riga = m_finestra.PrezzoDaCercare();
+    // the base list alone, as a price list, with no zone discount
+    TestataPrezzoRiga testata;
+    testata.tipoImporto = QStringLiteral("L");
+    testata.tipoConto = c.osIntTipo;
+    testata.conto = riga.conto;
+    testata.annoMag = riga.annoMag;
+    testata.listino = c.osListBase;
+    testata.listinoIvato = c.osListBaseIvato;
+    testata.documentoIvato = c.osPrzIvato;
+    testata.dataRif = QVariant(c.osDataRif);
+    testata.moneta = c.osMoneta;
+    testata.decimali = c.oiNumDecMonGes;
+    const EsitoPrezzoListino trovato = CercaPrezzoListino(riga.chiavi, testata);
     util::MostraMessaggi(trovato.messaggi);
     double prezzo = trovato.prezzo;
-    if (trovato.riuscita)
+    if (trovato.conSconto)
         m_finestra.ScontoListinoTrovato(trovato.scontoListino, trovato.modoSconto);
     if (!util::StessoCodice(g.gsMonetaDitta, c.osMoneta)) {
         util::ValoriValuta valori;

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "FinestraDettaglioPreventivo.h"
-#include "PrezzoRiga.h"
+#include "PrezzoListinoRiga.h"
 
 class GestPaginaRighe;
 class ModelloRighe;
@@ -18,6 +18,14 @@ struct RigaMostrataRaee {
     double qta = 0;            // its quantity
     qint32 rigLivCompagna = 0; // RigLivRAEE: its companion row's permanent number (0 none)
     QString artRAEE;           // the RAEE article its article names ("" none)
+};
+
+// What the companion row's price search takes of the row shown; the price list and the currency are the companion
+// row's own.
+struct RigaPrezzoRaee {
+    ChiaviPrezzoRiga chiavi; // article, unit, conversion factor, VAT rate
+    QString conto;           // the quote's addressee
+    qint16 annoMag = 0;      // the stock year
 };
 
 // What the RAEE companion rows need of the rows window: the quote, the row it shows, and its own entry and
@@ -35,9 +43,8 @@ public:
     virtual void DigitaCampo(int campo, const QString& testo, bool svuotaPrima) = 0;
     // A companion row takes no discounts and no commissions.
     virtual void TogliScontiEProvvigioni() = 0;
-    // The price request of the row shown, with the row's own values (addressee, stock year, article, unit,
-    // conversion factor, VAT rate); the price list and the currency are the companion row's to set.
-    virtual documents::RichiestaPrezzoRiga PrezzoDaCercare() const = 0;
+    // The row shown's values the companion row's price search takes.
+    virtual RigaPrezzoRaee PrezzoDaCercare() const = 0;
     // The list discount and its mode that came with the price found.
     virtual void ScontoListinoTrovato(const QString& sconto, const QString& modo) = 0;
     // The row's total and its Lire and Euro values computed again from its price.

@@ -371,7 +371,7 @@ public:
     RigaMostrataRaee RigaMostrata() const override;
     void DigitaCampo(int campo, const QString& testo, bool svuotaPrima) override;
     void TogliScontiEProvvigioni() override;
-    documents::RichiestaPrezzoRiga PrezzoDaCercare() const override;
+    RigaPrezzoRaee PrezzoDaCercare() const override;
     void ScontoListinoTrovato(const QString& sconto, const QString& modo) override;
     void RicalcolaImporti() override { CalcPrezzo(1); }
     void Comando(const QString& chiave) override { ButtonComando(chiave); }

@@ -41,15 +41,15 @@ void frmPrvDett::TogliScontiEProvvigioni() {
     lab(Dato::ScontoTotPerc)->clear();
 }
 
-documents::RichiestaPrezzoRiga frmPrvDett::PrezzoDaCercare() const {
-    documents::RichiestaPrezzoRiga richiesta;
-    richiesta.conto = txt(Campo::Intest)->text();
-    richiesta.annoMag = qint16(miAnnoMag());
-    richiesta.articolo = txt(Campo::Articolo)->text();
-    richiesta.fattoreConv = ggUtil().ValoreDouble(txt(Campo::FatCon), true);
-    richiesta.um = txt(Campo::Um)->text();
-    richiesta.aliquotaIva = odPercIva;
-    return richiesta;
+RigaPrezzoRaee frmPrvDett::PrezzoDaCercare() const {
+    RigaPrezzoRaee riga;
+    riga.conto = txt(Campo::Intest)->text();
+    riga.annoMag = qint16(miAnnoMag());
+    riga.chiavi.articolo = txt(Campo::Articolo)->text();
+    riga.chiavi.fattoreConv = ggUtil().ValoreDouble(txt(Campo::FatCon), true);
+    riga.chiavi.unitaMisura = txt(Campo::Um)->text();
+    riga.chiavi.aliquotaIva = odPercIva;
+    return riga;
 }
 
 void frmPrvDett::ScontoListinoTrovato(const QString& sconto, const QString& modo) {

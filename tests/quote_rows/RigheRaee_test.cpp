@@ -45,12 +45,12 @@ public:
             articolo = testo;
     }
     void TogliScontiEProvvigioni() override { passi << QStringLiteral("senza sconti"); }
-    documents::RichiestaPrezzoRiga PrezzoDaCercare() const override {
-        documents::RichiestaPrezzoRiga r;
+    quote_rows::RigaPrezzoRaee PrezzoDaCercare() const override {
+        quote_rows::RigaPrezzoRaee r;
         r.annoMag = 2024;
-        r.articolo = articolo;
-        r.um = QStringLiteral("PZ");
-        r.aliquotaIva = 22;
+        r.chiavi.articolo = articolo;
+        r.chiavi.unitaMisura = QStringLiteral("PZ");
+        r.chiavi.aliquotaIva = 22;
         return r;
     }
     void ScontoListinoTrovato(const QString& sconto, const QString& modo) override {
