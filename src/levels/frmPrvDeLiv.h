@@ -6,13 +6,16 @@
 #include <QWidget>
 #include <memory>
 
+#include "ColonneLivelli.h"
 #include "ContrattiFinestre.h"
+#include "CreazioneRigheLivello.h"
 #include "ControlliLivelli.h"
 #include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "PrezziLivelliElenco.h"
 #include "RigheLivelloMemorizzate.h"
+#include "VerificheRigaLivello.h"
 
 class GestPaginaRighe;
 class QAction;
@@ -46,7 +49,8 @@ class frmPrvDeLiv : public QWidget,
                     public util::FinestraControllata,
                     public FinestraConTasti,
                     public FinestraComandi,
-                    public FinestraConCampi {
+                    public FinestraConCampi,
+                    public FinestraCreazioneLivelli {
     Q_OBJECT
 public:
     explicit frmPrvDeLiv(QWidget* parent = nullptr);
@@ -98,7 +102,7 @@ public:
     // ---- commands and keys (frmPrvDeLiv_comandi.cpp) ---------------------------------------------------
     void ButtonComando(const QString& psKey) override { EseguiButtonComando(psKey); }
     // The controller's answer: "" when the command was carried out.
-    QString EseguiButtonComando(const QString& psKey);
+    QString EseguiButtonComando(const QString& psKey) override;
     // Esc on a new level row with no level typed: cancelled without a question.
     void AnnullaIns();
     // The next new level row, the field being typed left as it is.
@@ -119,15 +123,18 @@ public:
     // Adds a priced level row, without quantity, for every combination of the article's levels that has
     // none, in one transaction; a failure rolls all of them back and the grid shows the stored rows again.
     void CreaRigheLivelli();
-    // True when no level row of the grid has these levels (an empty second level matches any).
-    bool MancaLivello(const QString& psLiv1, const QString& psLiv2);
+    void DigitaLivelli(const QString& livello1, const QString& livello2, bool dueGruppi) override;
+    void PrezzaRigaNuova() override;
+    bool TrovaRigaLivello(const std::function<bool(const QString&, const QString&)>& trovata) override;
+    void TornaARigheMemorizzate() override;
+    QWidget* PadreAvanzamento() override;
     // Deletes the level rows without a quantity; false (nothing deleted, message shown) when no level row
     // carries a quantity or an amount above 0.
     bool CancRecVuoti();
 
     // ---- state read by the tests ------------------------------------------------------------------------
     int miStatoTimer = 0;
-    bool mbCreaInCorso() const { return m_mbCreaInCorso; }
+    bool mbCreaInCorso() const { return m_creazione.InCorso(); }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -165,6 +172,7 @@ private:
     void mostraGruppiLivelli();
     void collegaController(GestPaginaRighe& ctrl);
     void registraCampi();
+    ColonneLivelli colonne() const;
     void creaRigheSenzaQuantita(GestPaginaRighe& ctrl);
     void nascondiPrezzi();
     // the controller's events and the timer
@@ -173,11 +181,11 @@ private:
     void timCtrlRig_Timer();
     void ripristinaFuoco();
     bool Form_Unload();
-    // automatic creation (frmPrvDeLiv_crea.cpp)
-    void creaRigaLivello(const QString& livello1, const QString& livello2, bool dueGruppi);
-    void tornaARigheMemorizzate();
     // controller call-backs (frmPrvDeLiv_richiami.cpp)
     void mostraRigaLivello();
+    std::optional<RigaLivelloPrima> rigaMostrataMemorizzata(GestPaginaRighe& ctrl) const;
+    // The two totals under the grid: the quantity (with fixed decimals after a write) and the amount.
+    void mostraTotali(double qta, double importo, bool qtaFisse);
     // The stored level rows of the quote row the window shows.
     RigheLivelloMemorizzate righeMemorizzate() const;
     // field entry helpers
@@ -218,7 +226,7 @@ private:
     bool m_mbInChiusura = false;
     bool m_mbChiusa = false;
     int m_miSalvaInIns = 0;
-    bool m_mbCreaInCorso = false;
+    CreazioneRigheLivello m_creazione{*this};
     QString m_msNomeCtrlAttivo;
     int m_miTxtAttivo = -1;
     QMap<int, QString> m_msNomeCampo;

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "ArticoliRoutine.h"
+#include "ColonneLivelli.h"
 #include "CampoRiga.h"
 #include "ContestoSuite.h"
 #include "ControllerRighe.h"
@@ -17,7 +18,6 @@
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
-#include "ParametriMenu.h"
 #include "RigaLivello.h"
 #include "TestataLivelli.h"
 #include "UtilGenerali.h"
@@ -27,15 +27,6 @@
 #include "frmPrvDeLiv.h"
 
 namespace levels {
-
-namespace {
-
-// Digits and decimals of a number field: 10 and 3 give 10.3, -14 and 2 give -14.2.
-double Dimensione(int cifre, int decimali) {
-    return QStringLiteral("%1.%2").arg(cifre).arg(qMax(0, decimali)).toDouble();
-}
-
-} // namespace
 
 int frmPrvDeLiv::RigheControllore::StatoRighe() const {
     return m_finestra.m_ctrl ? m_finestra.m_ctrl->StatoRighe() : 0;
@@ -144,7 +135,6 @@ void frmPrvDeLiv::preparaCaricamento() {
     miStatoTimer = 0;
     m_mbInChiusura = false;
     m_miSalvaInIns = 0;
-    m_mbCreaInCorso = false;
     m_miRigaCancellata = 0;
     m_prezzi->mbFormCaricata = false;
     m_prezzi->mbOperAbil = true;
@@ -226,59 +216,23 @@ void frmPrvDeLiv::nascondiPrezzi() {
     m_picTotPrz->hide();
 }
 
+// The grid of the level rows as this article and this workstation have it.
+ColonneLivelli frmPrvDeLiv::colonne() const {
+    return ColonneLivelli(valori(), m_membri, livello2InUso(), quote_header::valoriTestata().gbDisabTermVisPrz);
+}
+
 // The 15 level-row fields; msNomeCampo keeps each name at its control's index (the level codes keep their
 // group captions, the grid's column titles).
 void frmPrvDeLiv::registraCampi() {
-    const auto& g = shell::globali();
-    const ValoriRigheLivelli& v = valori();
     GestPaginaRighe* ctrl = Controller();
-    const QVariant no;
-    const QVariant si(true);
-    const int decimaliQta = ggUtil().ValoreInteger(shell::LeggiParMenu(QStringLiteral("Mag.NumDecQta")));
-    auto reg = [&](QWidget* controllo, int indice, const QString& nome, const QVariant& titolo, int chiave, int tipo,
-                   int padre, int stato, const QString& predefinito, double dimensione, const QVariant& obbligatorio,
-                   const QString& maschera, const QVariant& formato, int nascosto) {
-        m_msNomeCampo.insert(indice, nome);
+    for (const CampoLivello& c : colonne().Campi()) {
+        m_msNomeCampo.insert(c.indice, c.nome);
         CampoRiga& campo =
-            ctrl->RegistraCampoRiga(nome, controllo, titolo, no, no, chiave, tipo, padre, stato, 0, predefinito,
-                                    dimensione, obbligatorio, maschera, formato, 2, nascosto);
-        campo.oiObblig = obbligatorio.isValid() && obbligatorio.toBool();
-    };
-    reg(txt(CampoLivelli::Anno), CampoLivelli::Anno, QStringLiteral("Anno"), no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    reg(txt(CampoLivelli::NumRif), CampoLivelli::NumRif, QStringLiteral("NumRif"), no, 1, -1, 2, -1, {}, 0, no, {}, no,
-        -1);
-    reg(txt(CampoLivelli::RigLiv), CampoLivelli::RigLiv, QStringLiteral("RigLiv"), no, 1, -1, 2, -1, {}, 0, no, {}, no,
-        -1);
-    reg(txt(CampoLivelli::Livello1), CampoLivelli::Livello1, QStringLiteral("Livello1"), no, 1, -1, 0, -1, {}, 0, si,
-        {}, no, 0);
-    if (livello2InUso())
-        reg(txt(CampoLivelli::Livello2), CampoLivelli::Livello2, QStringLiteral("Livello2"), no, 1, -1, 0, -1, {}, 0,
-            si, {}, no, 0);
-    else
-        reg(txt(CampoLivelli::Livello2), CampoLivelli::Livello2, QStringLiteral("Livello2"), no, 1, -1, 0, -1,
-            SenzaLivello2(), 0, si, {}, no, -1);
-    reg(txt(CampoLivelli::Quantita), CampoLivelli::Quantita, QStringLiteral("Qta"), QStringLiteral("Quantità"), 0, 7, 0,
-        -1, {}, Dimensione(10, decimaliQta), si, g.gsMascQta, v.osNumDecQta, 0);
-    reg(txt(CampoLivelli::PrezzoUnitario), CampoLivelli::PrezzoUnitario, QStringLiteral("ValUnitario"),
-        QStringLiteral("Val_Unitario"), 0, 7, 0, -1, {}, Dimensione(-14, v.oiNumDecMonGes), no, v.osNumDecMonGesPers,
-        v.osNumDecMonGes, 0);
-    reg(txt(CampoLivelli::Importo), CampoLivelli::Importo, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), 0,
-        7, 0, -1, {}, Dimensione(-14, v.oiNumDecMon), no, v.osNumDecMonPers, v.osNumDecMon, 0);
-    reg(lab(DatoLivelli::ValLire), DatoLivelli::ValLire, QStringLiteral("ValLire"), no, 0, 7, 0, -1, {},
-        Dimensione(-20, g.giNumDecLire), no, g.gsMascLire, g.gsMascLireIns, -1);
-    reg(lab(DatoLivelli::ValEuro), DatoLivelli::ValEuro, QStringLiteral("ValEuro"), no, 0, 7, 0, -1, {},
-        Dimensione(-20, g.giNumDecEuro), no, g.gsMascEuro, g.gsMascEuroIns, -1);
-    reg(txt(CampoLivelli::ScontoTot), CampoLivelli::ScontoTot, QStringLiteral("ScontoTot"), no, 0, -1, 0, -1,
-        m_membri.osDetScontoTot, 0, no, {}, no, 0);
-    reg(txt(CampoLivelli::Um), CampoLivelli::Um, QStringLiteral("UM"), no, 0, -1, 0, -1, m_membri.osUm, 0, si, {}, no,
-        -1);
-    reg(txt(CampoLivelli::FatCon), CampoLivelli::FatCon, QStringLiteral("FatCon"), no, 0, 7, 0, -1,
-        ggUtil().FormattaValore(QVariant(FattoreConversioneLivelli(m_membri.odFatCon)), QStringLiteral("#,###.^^^")),
-        Dimensione(10, 3), no, QStringLiteral("#,###.^^^"), QStringLiteral("#,###.000"), -1);
-    reg(lab(DatoLivelli::QtaEvasa), DatoLivelli::QtaEvasa, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), 0,
-        7, 0, 2, {}, Dimensione(10, g.giNumDecQta), no, g.gsMascQta, v.osNumDecQta, 0);
-    reg(txt(CampoLivelli::StatoRiga), CampoLivelli::StatoRiga, QStringLiteral("StatoRiga"), no, 0, -1, 0, 2, {}, 0, no,
-        {}, no, 0);
+            ctrl->RegistraCampoRiga(c.nome, c.suEtichetta ? lab(c.indice) : txt(c.indice), c.titolo, QVariant(),
+                                    QVariant(), c.chiave, c.tipo, c.padre, c.stato, 0, c.predefinito, c.dimensione,
+                                    c.obbligatorio ? QVariant(true) : QVariant(), c.maschera, c.formato, 2, c.nascosto);
+        campo.oiObblig = c.obbligatorio;
+    }
     // The level codes go by their group captions in the grid.
     m_msNomeCampo.insert(CampoLivelli::Livello1, UtilGenerali::TestoControllo(label1(CampoLivelli::Livello1)));
     m_msNomeCampo.insert(CampoLivelli::Livello2, UtilGenerali::TestoControllo(label1(CampoLivelli::Livello2)));

@@ -144,7 +144,7 @@ void frmPrvDeLiv::timCtrlRig_Timer() {
             ripristinaFuoco();
             if (nuova) {
                 miStatoTimer = 0;
-                if (!m_mbCreaInCorso)
+                if (!m_creazione.InCorso())
                     ButtonNuovo();
                 m_miSalvaInIns = 0;
             }

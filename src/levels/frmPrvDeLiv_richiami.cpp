@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "CampiSchema.h"
+#include "ColonneLivelli.h"
 #include "CampoRiga.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
@@ -17,36 +17,16 @@
 #include "Globali.h"
 #include "MenuComandi.h"
 #include "ModelloRighe.h"
-#include "ParametriMenu.h"
 #include "RigaLivello.h"
 #include "RigheLivelloMemorizzate.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
+#include "VerificheRigaLivello.h"
 #include "frmMsgCom.h"
 #include "frmPrvDeLiv.h"
 
 namespace levels {
-
-namespace {
-
-int DecimaliQta() {
-    return ggUtil().ValoreInteger(shell::LeggiParMenu(QStringLiteral("Mag.NumDecQta")));
-}
-
-// A total quantity: fixed decimals after a write, optional ones after a recount or a removal.
-QString TestoQta(double qta, bool fisse) {
-    return ggUtil().MascheraNumero(qta, DecimaliQta(), QString(), false,
-                                   fisse ? QStringLiteral("#,##0") : QStringLiteral("#,###"), 0, QString(),
-                                   fisse ? QStringLiteral("0") : QStringLiteral("^"));
-}
-
-QString TestoImporto(double importo, int decimali) {
-    return ggUtil().MascheraNumero(importo, decimali, QString(), false, QStringLiteral("#,##^"), 0, QString(),
-                                   QStringLiteral("0"));
-}
-
-} // namespace
 
 // ---- hooks ----------------------------------------------------------------------------------------------------
 
@@ -69,46 +49,30 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
         return 0;
     case OperRighe::Salvataggio: {
         // A level code that does not exist is never written.
-        for (int i : {CampoLivelli::Livello1, CampoLivelli::Livello2}) {
-            if ((i == CampoLivelli::Livello2 && !livello2InUso()) || !inErrore(i))
-                continue;
+        if (const QString campo = VerificheRigaLivello::LivelloNonValido(
+                inErrore(CampoLivelli::Livello1), inErrore(CampoLivelli::Livello2), livello2InUso());
+            !campo.isEmpty()) {
             shell::frmMsgCom::msgCom(QStringLiteral("Codice Livello non valido"));
-            pvRit = i == CampoLivelli::Livello1 ? QStringLiteral("Livello1") : QStringLiteral("Livello2");
+            pvRit = campo;
             return 1;
         }
-        const bool memorizzata = ctrl->StatoRighe() == GestPaginaRighe::Consultazione;
-        if (memorizzata) {
-            GestRecordset* rs = ctrl->AccessoDatiRighe();
-            const QString h = ctrl->HandleRighe();
-            m_prezzi->mbPrezzoVariato =
-                shell::ConfrontaValori(rs->ValoreCampo(h, QStringLiteral("ValUnitario"), 5),
-                                       u.ValoreDouble(txt(CampoLivelli::PrezzoUnitario)), -8) != 0;
-            m_prezzi->mbScontoVariato =
-                rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8)
-                    .toString()
-                    .compare(Casella(CampoLivelli::ScontoTot)->text(), Qt::CaseInsensitive) != 0;
-            m_mdQtaPrec = rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
-            m_mdValTotPrec = rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
-        } else {
-            m_prezzi->mbPrezzoVariato = true;
-            m_prezzi->mbScontoVariato =
-                Casella(CampoLivelli::ScontoTot)->text().compare(m_membri.osDetScontoTot, Qt::CaseInsensitive) != 0;
-            m_mdQtaPrec = 0;
-            m_mdValTotPrec = 0;
-        }
+        const ConfrontoRigaLivello confronto = VerificheRigaLivello::Confronta(
+            rigaMostrataMemorizzata(*ctrl), u.ValoreDouble(txt(CampoLivelli::PrezzoUnitario)),
+            Casella(CampoLivelli::ScontoTot)->text(), m_membri.osDetScontoTot);
+        m_prezzi->mbPrezzoVariato = confronto.prezzoVariato;
+        m_prezzi->mbScontoVariato = confronto.scontoVariato;
+        m_mdQtaPrec = confronto.qtaPrec;
+        m_mdValTotPrec = confronto.importoPrec;
         return 0;
     }
     case OperRighe::CancellazioneRiga: {
         GestRecordset* rs = ctrl->AccessoDatiRighe();
         const QString h = ctrl->HandleRighe();
-        m_lab.value(DatoLivelli::QtaTotale)
-            ->setText(TestoQta(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) -
-                                   rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(),
-                               false));
-        m_lab.value(DatoLivelli::TotaleArticolo)
-            ->setText(TestoImporto(u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) -
-                                       rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(),
-                                   valori().oiNumDecMon));
+        mostraTotali(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) -
+                         rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(),
+                     u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) -
+                         rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(),
+                     false);
         return 0;
     }
     default:
@@ -159,14 +123,11 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
             CalcTotDocum();
             break;
         }
-        m_lab.value(DatoLivelli::TotaleArticolo)
-            ->setText(TestoImporto(u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) - m_mdValTotPrec +
-                                       u.ValoreDouble(txt(CampoLivelli::Importo)),
-                                   valori().oiNumDecMon));
-        m_lab.value(DatoLivelli::QtaTotale)
-            ->setText(TestoQta(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) - m_mdQtaPrec +
-                                   u.ValoreDouble(txt(CampoLivelli::Quantita)),
-                               true));
+        mostraTotali(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) - m_mdQtaPrec +
+                         u.ValoreDouble(txt(CampoLivelli::Quantita)),
+                     u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) - m_mdValTotPrec +
+                         u.ValoreDouble(txt(CampoLivelli::Importo)),
+                     true);
         break;
     case OperRighe::RigaMostrata:
         mostraRigaLivello();
@@ -202,11 +163,20 @@ void frmPrvDeLiv::mostraRigaLivello() {
         }
     }
     m_miRigaCancellata = 0;
-    const QString stato = Casella(CampoLivelli::StatoRiga)->text().trimmed();
     m_lab.value(DatoLivelli::StatoRiga)
-        ->setText(util::UgualeA(stato, QStringLiteral("E"))   ? QStringLiteral("Evaso")
-                  : util::UgualeA(stato, QStringLiteral("P")) ? QStringLiteral("Parz.Evaso")
-                                                              : QString());
+        ->setText(VerificheRigaLivello::DescrizioneStato(Casella(CampoLivelli::StatoRiga)->text()));
+}
+
+// The stored values of the level row shown; none while a new one is inserted.
+std::optional<RigaLivelloPrima> frmPrvDeLiv::rigaMostrataMemorizzata(GestPaginaRighe& ctrl) const {
+    if (ctrl.StatoRighe() != GestPaginaRighe::Consultazione)
+        return std::nullopt;
+    GestRecordset* rs = ctrl.AccessoDatiRighe();
+    const QString h = ctrl.HandleRighe();
+    return RigaLivelloPrima{rs->ValoreCampo(h, QStringLiteral("ValUnitario"), 5),
+                            rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8).toString(),
+                            rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(),
+                            rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble()};
 }
 
 void frmPrvDeLiv::DatRefresh() {
@@ -247,39 +217,10 @@ void frmPrvDeLiv::ovfrmBookmark(const QString& psBookmark) {
 
 // Never raises: whatever cannot be read answers the attribute's default.
 QVariant frmPrvDeLiv::ovField(int piColIndex, const QVariant& psProprieta) {
-    const QString attributo = psProprieta.toString().trimmed().toLower();
-    const QVariant risposta = GestPaginaRighe::AttributoColonnaPredefinito(attributo);
-    if (!risposta.isValid())
-        return QVariant();
-    try {
-        if (!m_ctrl || !m_ctrl->Modello() || piColIndex < 0 || piColIndex >= m_ctrl->Modello()->columnCount())
-            return risposta;
-        QString nome = m_ctrl->Modello()->NomeColonna(piColIndex);
-        nome = nome.mid(nome.lastIndexOf(QLatin1Char('.')) + 1);
-        // The level descriptions come from Livelli, everything else from the working table.
-        const bool descrizione = nome.startsWith(QStringLiteral("Descr_"), Qt::CaseInsensitive);
-        const CampoSchema* campo = descrizione
-                                       ? CampiSchema::Trova(QStringLiteral("Livelli"), QStringLiteral("Descrizione"))
-                                       : CampiSchema::Trova(TabellaLivelliApp, nome);
-        if (attributo == QLatin1String("name"))
-            return campo && !descrizione ? campo->colonna : nome;
-        if (!campo)
-            return risposta;
-        if (attributo == QLatin1String("type"))
-            return campo->TipoDao();
-        if (attributo == QLatin1String("sourcefield"))
-            return campo->colonna;
-        if (attributo == QLatin1String("sourcetable"))
-            return campo->tabella;
-        if (attributo == QLatin1String("dataupdatable"))
-            return !descrizione && campo->Aggiornabile();
-        if (attributo == QLatin1String("size"))
-            return campo->Dimensione();
-        // "fieldsize": the column's characters as the schema declares them, the same on every engine
-        return campo->Caratteri();
-    } catch (const std::exception&) {
-        return risposta;
-    }
+    QString colonna;
+    if (m_ctrl && m_ctrl->Modello() && piColIndex >= 0 && piColIndex < m_ctrl->Modello()->columnCount())
+        colonna = m_ctrl->Modello()->NomeColonna(piColIndex);
+    return ColonneLivelli::Attributo(colonna, psProprieta);
 }
 
 // Each step on its own: a column that is not there leaves its step without effect.
@@ -287,47 +228,26 @@ void frmPrvDeLiv::PersColonne() {
     if (!m_ctrl)
         return;
     GestPaginaRighe& c = *m_ctrl;
-    const QString livello1 = nomeCampo(CampoLivelli::Livello1);
-    const QString livello2 = nomeCampo(CampoLivelli::Livello2);
-    const QString descr = QStringLiteral("Descr_");
-    const auto passo = [](const auto& azione) {
+    for (const PassoColonna& p :
+         colonne().Passi(nomeCampo(CampoLivelli::Livello1), nomeCampo(CampoLivelli::Livello2))) {
         try {
-            azione();
+            switch (p.tipo) {
+            case PassoColonna::Titolo:
+                c.ImpostaTitoloColonna(p.colonna, p.testo);
+                break;
+            case PassoColonna::Larghezza:
+                c.LarghezzaColonnaRighe(p.colonna, p.larghezza);
+                break;
+            case PassoColonna::Nascondi:
+                c.MostraColonna(p.colonna, 0, 0);
+                break;
+            case PassoColonna::Formato:
+                c.ImpostaValoreColonna(p.colonna, p.testo);
+                break;
+            }
         } catch (const std::exception&) {
         }
-    };
-    passo([&] {
-        c.ImpostaTitoloColonna(QStringLiteral("Livello1"), livello1);
-        c.ImpostaTitoloColonna(descr + QStringLiteral("1"), descr + livello1);
-        c.ImpostaTitoloColonna(QStringLiteral("Livello2"), livello2);
-        c.ImpostaTitoloColonna(descr + QStringLiteral("2"), descr + livello2);
-    });
-    passo([&] {
-        c.LarghezzaColonnaRighe(livello1, 900);
-        c.LarghezzaColonnaRighe(descr + livello1, 1900);
-    });
-    passo([&] {
-        if (livello2InUso()) {
-            c.LarghezzaColonnaRighe(livello2, 900);
-            c.LarghezzaColonnaRighe(descr + livello2, 1900);
-        } else {
-            c.MostraColonna(livello2, 0, 0);
-            c.MostraColonna(descr + livello2, 0, 0);
-        }
-    });
-    passo([&] {
-        const std::pair<const char*, double> larghezze[] = {
-            {"Qta", 1100},       {"QtaEvasa", 1100},  {"StatoRiga", 1000}, {"ValUnitario", 1200},
-            {"ValTotale", 1100}, {"ScontoTot", 1000}, {"ValAggMag", 1100}};
-        for (const auto& [colonna, larghezza] : larghezze)
-            c.LarghezzaColonnaRighe(QString::fromLatin1(colonna), larghezza);
-        c.ImpostaValoreColonna(QStringLiteral("ValAggMag"), shell::globali().gsMascMonDittaIns);
-    });
-    passo([&] {
-        if (quote_header::valoriTestata().gbDisabTermVisPrz)
-            for (const char* colonna : {"ValUnitario", "ValTotale", "ScontoTot", "ValAggMag"})
-                c.MostraColonna(QString::fromLatin1(colonna), 0, 0);
-    });
+    }
 }
 
 // ---- grid query and totals ------------------------------------------------------------------------------------
@@ -349,8 +269,13 @@ std::pair<double, double> frmPrvDeLiv::TotaliMemorizzati() const {
 
 void frmPrvDeLiv::CalcTotDocum() {
     const auto [qta, importo] = TotaliMemorizzati();
-    m_lab.value(DatoLivelli::TotaleArticolo)->setText(TestoImporto(importo, valori().oiNumDecMon));
-    m_lab.value(DatoLivelli::QtaTotale)->setText(TestoQta(qta, false));
+    mostraTotali(qta, importo, false);
+}
+
+void frmPrvDeLiv::mostraTotali(double qta, double importo, bool qtaFisse) {
+    m_lab.value(DatoLivelli::TotaleArticolo)
+        ->setText(VerificheRigaLivello::TestoImporto(importo, valori().oiNumDecMon));
+    m_lab.value(DatoLivelli::QtaTotale)->setText(VerificheRigaLivello::TestoQta(qta, qtaFisse));
 }
 
 } // namespace levels
