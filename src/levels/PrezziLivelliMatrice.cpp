@@ -183,6 +183,63 @@ void PrezziLivelliMatrice::MettiPrezzi(int piC, const QString& psprezzo) {
     }
 }
 
+void PrezziLivelliMatrice::DistribuisciPrezzo(const QString& prezzo, long colore) {
+    const auto copia = [&](int c, int c2) {
+        msPrezzo[c][c2] = prezzo;
+        mlColPrezzo[c][c2] = colore;
+        // The current cell lives in the detail boxes.
+        if (c == miC && c2 == miC2)
+            CalcPrezzo(1);
+        else
+            CalcPrezzo(1, Cella{c, c2});
+    };
+    const bool orizzontale = miIndLiv1 == 1;
+    switch (Regola()) {
+    case RegolaPrezzo::Unico:
+        msPrezzoUnico = prezzo;
+        for (int c = 1; c <= NumTotLiv(1, true); ++c)
+            for (int c2 = 1; c2 <= NumTotLiv(2, true); ++c2)
+                copia(c, c2);
+        break;
+    case RegolaPrezzo::PerLivello1:
+        if (orizzontale) {
+            msPrezzo[miC][0] = prezzo;
+            for (int c2 = 1; c2 <= NumTotLiv(2, true); ++c2)
+                copia(miC, c2);
+        } else {
+            msPrezzo[0][miC2] = prezzo;
+            for (int c = 1; c <= NumTotLiv(1, true); ++c)
+                copia(c, miC2);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PrezziLivelliMatrice::PrezzaCella(int c, int c2) {
+    QWidget* prezzo = Controlli().txt(CampoLivelli::PrezzoUnitario);
+    QWidget* importo = Controlli().txt(CampoLivelli::Importo);
+    UtilGenerali::ImpostaTestoControllo(importo, msImporto[c][c2]);
+    double condiviso = 0;
+    if (LeggiPrezzo(Cella{c, c2}, condiviso)) {
+        msPrezzo[c][c2] = Regola() == RegolaPrezzo::Unico ? msPrezzoUnico
+                          : miIndLiv1 == 1                ? msPrezzo[c][0]
+                                                          : msPrezzo[0][c2];
+    } else {
+        CercaListino(c, c2, false);
+        UtilGenerali::ImpostaTestoControllo(importo, QString());
+        if (!ggUtil().EVuoto(QVariant(msPrezzo[c][c2]), 8, 1, false)) {
+            if (Regola() == RegolaPrezzo::Unico)
+                MettiPrezzi(-1, msPrezzo[c][c2]);
+            else if (Regola() == RegolaPrezzo::PerLivello1)
+                MettiPrezzi(miIndLiv1 == 1 ? c : c2, msPrezzo[c][c2]);
+        }
+    }
+    UtilGenerali::ImpostaTestoControllo(prezzo, msPrezzo[c][c2]);
+    CalcDaUnitario();
+}
+
 void PrezziLivelliMatrice::AggPrzUnici(long plColor) {
     Verifica(miC, miC2);
     const QString prezzo = msPrezzo[miC][miC2];

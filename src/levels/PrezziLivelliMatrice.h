@@ -51,6 +51,13 @@ public:
     // The current cell's price (already in msPrezzo) carried to the cells that share it, with the price box's
     // colour `plColor`, their amounts recomputed from their unit prices; nothing when the shared price is the same.
     void AggPrzUnici(long plColor);
+    // The price found again for the current cell (F2), already in the price box with colour `colore`, given to every
+    // cell that shares it by the rule (and to its shared slot), each amount worked out again from its unit price.
+    // Nothing under rule 2.
+    void DistribuisciPrezzo(const QString& prezzo, long colore);
+    // A cell entered while it has no price yet: the shared price by the rule when there is one, else the list
+    // price, which then becomes the shared one; the detail boxes show its price and the amount worked out from it.
+    void PrezzaCella(int c, int c2);
 
     // ---- price lookup -------------------------------------------------------------------------------------
     int CercaPrezzo(int piC, int piC2, double& pdPrezzo, bool pbSoloSconti = true, bool pbNoPrz = false);

@@ -19,6 +19,7 @@
 #include "Twips.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
+#include "VerificheRigaLivello.h"
 #include "frmGestLivelli.h"
 #include "frmMsgCom.h"
 
@@ -212,24 +213,7 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
         m_txt[CampoLivelli::PrezzoUnitario]->setText(m.msPrezzo[c][c2]);
         m_txt[CampoLivelli::Importo]->setText(m.msImporto[c][c2]);
     } else {
-        m_txt[CampoLivelli::Importo]->setText(m.msImporto[c][c2]);
-        double condiviso = 0;
-        if (m.LeggiPrezzo(Cella{c, c2}, condiviso)) {
-            m.msPrezzo[c][c2] = m.Regola() == RegolaPrezzo::Unico ? m.msPrezzoUnico
-                                : m.miIndLiv1 == 1                ? m.msPrezzo[c][0]
-                                                                  : m.msPrezzo[0][c2];
-        } else {
-            m.CercaListino(c, c2, false);
-            m_txt[CampoLivelli::Importo]->clear();
-            if (!u.EVuoto(QVariant(m.msPrezzo[c][c2]), 8, 1, false)) {
-                if (m.Regola() == RegolaPrezzo::Unico)
-                    m.MettiPrezzi(-1, m.msPrezzo[c][c2]);
-                else if (m.Regola() == RegolaPrezzo::PerLivello1)
-                    m.MettiPrezzi(m.miIndLiv1 == 1 ? c : c2, m.msPrezzo[c][c2]);
-            }
-        }
-        m_txt[CampoLivelli::PrezzoUnitario]->setText(m.msPrezzo[c][c2]);
-        m.CalcDaUnitario();
+        m.PrezzaCella(c, c2);
     }
     UtilGenerali::ImpostaColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario], m.mlColPrezzo[c][c2]);
     UtilGenerali::ImpostaColoreSfondo(m_txt[CampoLivelli::Importo], m.mlColImporto[c][c2]);
@@ -239,10 +223,7 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
     m_txt[CampoLivelli::Livello2]->setText(livello2);
     if (m.NumTotLiv(m.miIndLiv2, false) > 0)
         m_lab[DatoLivelli::DescLivello2]->setText(m.msDescLivello.value(m.miIndLiv2).value(m.miIndLiv2 == 1 ? c : c2));
-    const QString stato = m.msStatoRiga[c][c2].trimmed().toUpper();
-    m_lab[DatoLivelli::StatoRiga]->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
-                                           : stato == QLatin1String("P") ? QStringLiteral("Parz.Evaso")
-                                                                         : QString());
+    m_lab[DatoLivelli::StatoRiga]->setText(VerificheRigaLivello::DescrizioneStato(m.msStatoRiga[c][c2]));
     m_lab[DatoLivelli::QtaEvasa]->setText(m.msQtaEvasa[c][c2]);
     try {
         m.MostraDispGiac();
@@ -357,38 +338,7 @@ void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modi
             m.CercaListino(-1, -1, true);
             const QString prezzo = m.msPrezzo[m.miC][m.miC2];
             m_txt[CampoLivelli::PrezzoUnitario]->setText(prezzo);
-            const long colore = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]);
-            const auto copia = [&](int c, int c2) {
-                m.msPrezzo[c][c2] = prezzo;
-                m.mlColPrezzo[c][c2] = colore;
-                // The current cell lives in the detail boxes.
-                if (c == m.miC && c2 == m.miC2)
-                    m.CalcPrezzo(1);
-                else
-                    m.CalcPrezzo(1, Cella{c, c2});
-            };
-            const bool orizzontale = m.miIndLiv1 == 1;
-            switch (m.Regola()) {
-            case RegolaPrezzo::Unico:
-                m.msPrezzoUnico = prezzo;
-                for (int c = 1; c <= m.NumColonne(); ++c)
-                    for (int c2 = 1; c2 <= m.NumRighe(); ++c2)
-                        copia(c, c2);
-                break;
-            case RegolaPrezzo::PerLivello1:
-                if (orizzontale) {
-                    m.msPrezzo[m.miC][0] = prezzo;
-                    for (int c2 = 1; c2 <= m.NumRighe(); ++c2)
-                        copia(m.miC, c2);
-                } else {
-                    m.msPrezzo[0][m.miC2] = prezzo;
-                    for (int c = 1; c <= m.NumColonne(); ++c)
-                        copia(c, m.miC2);
-                }
-                break;
-            default:
-                break;
-            }
+            m.DistribuisciPrezzo(prezzo, UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]));
             CalcTotDocum();
         } else if (indice == CampoLivelli::PrezzoUnitario && tasto == Qt::Key_F3) {
             m.ScegliPrezzoListino(114);

@@ -14,6 +14,7 @@
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "PrezziLivelliElenco.h"
+#include "RigheControllerLivelli.h"
 #include "RigheLivelloMemorizzate.h"
 #include "VerificheRigaLivello.h"
 
@@ -142,19 +143,6 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    // The controller's rows as the shared pricing reads them.
-    class RigheControllore : public RigheElencoLivelli {
-    public:
-        explicit RigheControllore(frmPrvDeLiv& finestra) : m_finestra(finestra) {}
-        int StatoRighe() const override;
-        QVariant ValoreCampoCorrente(const QString& campo) const override;
-        bool RecordsetVuoto() const override;
-        void Riposiziona() override;
-
-    private:
-        frmPrvDeLiv& m_finestra;
-    };
-
     // layout (frmPrvDeLiv.cpp)
     void costruisci();
     void costruisciBarra();
@@ -201,7 +189,7 @@ private:
     FinestraRigheLivelli* m_righe = nullptr;
     std::unique_ptr<GestPaginaRighe> m_ctrl;
     std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
-    std::unique_ptr<RigheControllore> m_righeControllore;
+    std::unique_ptr<RigheControllerLivelli> m_righeControllore;
     std::unique_ptr<PrezziLivelliElenco> m_prezzi;
     int m_loadOk = -1;
 

@@ -14,9 +14,7 @@
 #include "CampoRiga.h"
 #include "ContestoSuite.h"
 #include "ControllerRighe.h"
-#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
-#include "GestRecordset.h"
 #include "Globali.h"
 #include "RigaLivello.h"
 #include "TestataLivelli.h"
@@ -27,32 +25,6 @@
 #include "frmPrvDeLiv.h"
 
 namespace levels {
-
-int frmPrvDeLiv::RigheControllore::StatoRighe() const {
-    return m_finestra.m_ctrl ? m_finestra.m_ctrl->StatoRighe() : 0;
-}
-
-QVariant frmPrvDeLiv::RigheControllore::ValoreCampoCorrente(const QString& campo) const {
-    GestPaginaRighe* ctrl = m_finestra.m_ctrl.get();
-    GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
-    const QString handle = ctrl ? ctrl->HandleRighe() : QString();
-    if (!rs || handle.isEmpty() || rs->RecordsetVuoto(handle) || rs->FineRecordset(handle))
-        throw ErroreEsecuzione(NumeriErrore::NessunRecordCorrente, QStringLiteral("Nessun record corrente"),
-                               QStringLiteral("frmPrvDeLiv"));
-    // The controller's record-set reads the working table alone: its columns are not qualified.
-    return rs->ValoreCampo(handle, campo.mid(campo.lastIndexOf(QLatin1Char('.')) + 1));
-}
-
-bool frmPrvDeLiv::RigheControllore::RecordsetVuoto() const {
-    GestPaginaRighe* ctrl = m_finestra.m_ctrl.get();
-    GestRecordset* rs = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
-    return !rs || ctrl->HandleRighe().isEmpty() || rs->RecordsetVuoto(ctrl->HandleRighe());
-}
-
-void frmPrvDeLiv::RigheControllore::Riposiziona() {
-    if (m_finestra.m_ctrl)
-        m_finestra.m_ctrl->Riposiziona(false, -1, 0, -1, -1);
-}
 
 frmPrvDeLiv::~frmPrvDeLiv() {
     if (m_dbgRiga)
@@ -125,7 +97,7 @@ void frmPrvDeLiv::Carica() {
 void frmPrvDeLiv::preparaCaricamento() {
     osKeySec = m_membri.osKeySec;
     osParam = m_membri.osParam;
-    m_righeControllore = std::make_unique<RigheControllore>(*this);
+    m_righeControllore = std::make_unique<RigheControllerLivelli>(m_ctrl);
     m_prezzi = std::make_unique<PrezziLivelliElenco>(*m_righe, m_membri, *this, *m_righeControllore);
     Controller();
     setProperty("HelpContextID", 31920);

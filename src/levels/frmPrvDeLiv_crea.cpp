@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "GestPaginaRighe.h"
-#include "GestRecordset.h"
+#include "RigheControllerLivelli.h"
 #include "RigaLivello.h"
 #include "RigheLivelloMemorizzate.h"
 #include "frmMsgCom.h"
@@ -30,18 +30,7 @@ void frmPrvDeLiv::PrezzaRigaNuova() {
 }
 
 bool frmPrvDeLiv::TrovaRigaLivello(const std::function<bool(const QString&, const QString&)>& trovata) {
-    GestRecordset* rs = m_ctrl ? m_ctrl->AccessoDatiRighe() : nullptr;
-    const QString handle = m_ctrl ? m_ctrl->HandleRighe() : QString();
-    if (!rs || handle.isEmpty())
-        return false;
-    rs->PrimoRecord(handle);
-    while (!rs->FineRecordset(handle)) {
-        if (trovata(rs->ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString(),
-                    rs->ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString()))
-            return true;
-        rs->RecordSuccessivo(handle);
-    }
-    return false;
+    return m_righeControllore->TrovaRiga(trovata);
 }
 
 QWidget* frmPrvDeLiv::PadreAvanzamento() {

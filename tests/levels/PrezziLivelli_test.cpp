@@ -340,6 +340,58 @@ TEST_F(MatriceSenzaDatabase, MettiPrezziScriveLeCelleDiUnLivello1ONeSoloLeCelle)
     EXPECT_EQ(Celle(matrice.msPrezzo), QString("%1 %1 / 6 6 / %1 %1").arg(PrezzoMancante));
 }
 
+// F2 on the price of cell (2, 1), the current one, in a matrix with quantities 2 in (2, 1) and 3 in (2, 2) and
+// (1, 2): the price found goes where the rule shares it, with its colour, and each amount follows.
+TEST_F(MatriceSenzaDatabase, IlPrezzoRilettoVaDoveLaRegolaLoCondivide) {
+    struct Caso {
+        const char* regola;
+        QString prezzi;
+        QString importi;
+        QString slot; // the shared price of column 2, or of every cell under rule 0
+    };
+    const QString n = PrezzoMancante;
+    const Caso casi[] = {
+        {"0", "8 8 8 / 8 8 8", "   / 24,00 24,00 ", "8"},
+        {"1", QString("%1 8 %1 / %1 8 %1").arg(n), "   /  24,00 ", "8"},
+        {"2", QString("%1 %1 %1 / %1 %1 %1").arg(n), "   /   ", n},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.regola);
+        righe.valori.osFlagLivLis = k.regola;
+        matrice.PreparaCelle({"S", "M", "L"}, {"BLU", "ROS"});
+        ctl.Q(matrice.IndDaEle(2, 1), "2");
+        ctl.Q(matrice.IndDaEle(2, 2), "3");
+        ctl.Q(matrice.IndDaEle(1, 2), "3");
+        matrice.miC = 2;
+        matrice.miC2 = 1;
+        ctl.T(CampoLivelli::PrezzoUnitario, "8");
+        ctl.T(CampoLivelli::Importo, "");
+        const long colore = matrice.mlColPrezzo[2][2];
+        matrice.DistribuisciPrezzo("8", 255);
+        EXPECT_EQ(Celle(matrice.msPrezzo), k.prezzi);
+        EXPECT_EQ(Celle(matrice.msImporto), k.importi);
+        EXPECT_EQ(k.regola == QLatin1String("0") ? matrice.msPrezzoUnico : matrice.msPrezzo[2][0], k.slot);
+        // the current cell's amount is in the detail box
+        EXPECT_EQ(ctl.T(CampoLivelli::Importo), k.regola == QLatin1String("2") ? "" : "16,00");
+        EXPECT_EQ(matrice.mlColPrezzo[2][2], k.regola == QLatin1String("2") ? colore : 255);
+    }
+}
+
+// A cell entered for the first time takes the price its level 1 shares, and the detail boxes show it with its
+// amount.
+TEST_F(MatriceSenzaDatabase, UnaCellaNuovaPrendeIlPrezzoCondiviso) {
+    righe.valori.osFlagLivLis = "1";
+    matrice.msPrezzo[3][0] = "4,50";
+    ctl.Q(matrice.IndDaEle(3, 2), "2");
+    matrice.miC = 3;
+    matrice.miC2 = 2;
+    matrice.PrezzaCella(3, 2);
+    EXPECT_EQ(matrice.msPrezzo[3][2], "4,50");
+    EXPECT_EQ(ctl.T(CampoLivelli::PrezzoUnitario), "4,50");
+    EXPECT_EQ(ctl.T(CampoLivelli::Importo), "9,00");
+    EXPECT_EQ(matrice.msPrezzo[3][1], PrezzoMancante) << "the other cells of the column are priced when entered";
+}
+
 TEST_F(MatriceSenzaDatabase, UnaQuantitaRicavataDallImportoUsaIlFormatoDelleQuantita) {
     ctl.T(CampoLivelli::PrezzoUnitario, "8");
     ctl.T(CampoLivelli::Importo, "20");
