@@ -107,6 +107,12 @@ int PrezziLivelliElenco::CercaPrezzo(bool pbSoloSconti) {
     return daAltri;
 }
 
+void PrezziLivelliElenco::PrezzaDaListino() {
+    CercaListino();
+    if (miPrezzoDaAltri == 0)
+        ElaboraSconti(true, true);
+}
+
 QVariant PrezziLivelliElenco::CercaListino() {
     try {
         miPrezzoDaAltri = CercaPrezzo(false);

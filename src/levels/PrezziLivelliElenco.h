@@ -53,6 +53,9 @@ public:
     // Prices the level row: txt(PrezzoUnitario) shows the price found and a non-zero price under rule 0 is remembered.
     // Answers the price text; an error is shown in the error box and answers an empty value.
     QVariant CercaListino();
+    // Prices the level row being typed from the list (CercaListino) and, unless the price came from a sibling row,
+    // joins its discounts again.
+    void PrezzaDaListino();
     // The remembered single price (rule 0), else the unit price of a sibling level row (any one; under rule 1 one
     // with the same level 1; while a stored row is edited one with another level 2). A price of 0 is no price.
     // An error is shown in the error box and answers false.

@@ -108,9 +108,7 @@ void frmPrvDeLiv::txt_LostFocus(int Index) {
             const int altroLivello = Index == CampoLivelli::Livello1 ? CampoLivelli::Livello2 : CampoLivelli::Livello1;
             if (cambiato && !u.EVuoto(txt(altroLivello))) {
                 m_prezzi->MostraDispGiac();
-                m_prezzi->CercaListino();
-                if (m_prezzi->miPrezzoDaAltri == 0)
-                    m_prezzi->ElaboraSconti(true, true);
+                m_prezzi->PrezzaDaListino();
                 m_prezzi->CalcPrezzo(1);
             }
             decodificaLivello(Index);

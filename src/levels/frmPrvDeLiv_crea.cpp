@@ -24,9 +24,7 @@ void frmPrvDeLiv::DigitaLivelli(const QString& livello1, const QString& livello2
 }
 
 void frmPrvDeLiv::PrezzaRigaNuova() {
-    m_prezzi->CercaListino();
-    if (m_prezzi->miPrezzoDaAltri == 0)
-        m_prezzi->ElaboraSconti(true, true);
+    m_prezzi->PrezzaDaListino();
 }
 
 bool frmPrvDeLiv::TrovaRigaLivello(const std::function<bool(const QString&, const QString&)>& trovata) {
