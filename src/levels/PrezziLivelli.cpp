@@ -166,6 +166,11 @@ void PrezziLivelli::ScontiDaCapo() {
     ElaboraSconti(true, true);
 }
 
+void PrezziLivelli::RiprendiScontoQuantita(bool pbAggPrezzi, bool pbRicalcSconti) {
+    if (CercaScontoQuantita())
+        ElaboraSconti(pbAggPrezzi, pbRicalcSconti);
+}
+
 bool PrezziLivelli::CercaScontoQuantita() {
     const ValoriRigheLivelli& v = Righe();
     util::MessaggiServizio messaggi;

@@ -68,6 +68,9 @@ public:
     // The quantity discount sought again for the quote row's total quantity (QtaTot) into the discount memory;
     // true when it applies anew or must go, so that the caller joins the discounts again.
     bool CercaScontoQuantita();
+    // CercaScontoQuantita, and when the quantity discount applies anew or must go, ElaboraSconti(pbAggPrezzi,
+    // pbRicalcSconti).
+    void RiprendiScontoQuantita(bool pbAggPrezzi, bool pbRicalcSconti);
     // The remembered discounts into the boxes (a promotion row: all five empty); the matrix also shows the total.
     void SbiancaSconti();
     // The remembered discounts into the boxes whatever the promotion flag, then the total discount shown.

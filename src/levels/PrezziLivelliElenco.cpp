@@ -1,5 +1,6 @@
 #include "PrezziLivelliElenco.h"
 
+#include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliLivelli.h"
 #include "ErroreEsecuzione.h"
@@ -111,6 +112,25 @@ void PrezziLivelliElenco::PrezzaDaListino() {
     CercaListino();
     if (miPrezzoDaAltri == 0)
         ElaboraSconti(true, true);
+}
+
+void PrezziLivelliElenco::LivelloCambiato() {
+    MostraDispGiac();
+    PrezzaDaListino();
+    CalcPrezzo(1);
+}
+
+void PrezziLivelliElenco::NumeroCambiato(int indice) {
+    const UtilGenerali& u = ggUtil();
+    if (indice != CampoLivelli::Quantita) {
+        CalcPrezzo(indice == CampoLivelli::PrezzoUnitario ? 1 : 2);
+        return;
+    }
+    if (!util::UgualeA(Membri().osPromozione, QStringLiteral("S")) &&
+        !u.EVuoto(Controlli().txt(CampoLivelli::Articolo)))
+        RiprendiScontoQuantita(false, false);
+    if (!u.EVuoto(Controlli().txt(CampoLivelli::Quantita)))
+        CalcPrezzo(0);
 }
 
 QVariant PrezziLivelliElenco::CercaListino() {

@@ -56,6 +56,13 @@ public:
     // Prices the level row being typed from the list (CercaListino) and, unless the price came from a sibling row,
     // joins its discounts again.
     void PrezzaDaListino();
+    // A level of the row being typed left changed while the other one is typed: stock, list price, discounts and
+    // the amount from the unit price.
+    void LivelloCambiato();
+    // A number of the row being typed (CampoLivelli Quantita, PrezzoUnitario or Importo) left changed: a quantity
+    // seeks the quantity discount again (not for a promotion nor without an article) and, when typed, gives the
+    // amount; a unit price gives the amount, an amount the unit price.
+    void NumeroCambiato(int indice);
     // The remembered single price (rule 0), else the unit price of a sibling level row (any one; under rule 1 one
     // with the same level 1; while a stored row is edited one with another level 2). A price of 0 is no price.
     // An error is shown in the error box and answers false.

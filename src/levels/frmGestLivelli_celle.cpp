@@ -255,8 +255,8 @@ void frmGestLivelli::txtLiv_LostFocus(int indice) {
         if (cella->text() != m_qtaPrec.value(indice)) {
             // The quantity discount follows the matrix total, and with it the row's discounts.
             if (!u.EVuoto(m_txt[CampoLivelli::Articolo], 8, 1, false) &&
-                !util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) && m.CercaScontoQuantita())
-                m.ElaboraSconti(!u.EVuoto(cella, 8, 1, false), false);
+                !util::UgualeA(m_membri.osPromozione, QStringLiteral("S")))
+                m.RiprendiScontoQuantita(!u.EVuoto(cella, 8, 1, false), false);
             if (!u.EVuoto(cella, 8, 1, false))
                 m.CalcPrezzo(0);
             else

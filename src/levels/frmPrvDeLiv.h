@@ -179,7 +179,6 @@ private:
     // field entry helpers
     void decodificaLivello(int indice);
     bool inErrore(int indice) const;
-    void scontoQuantita(bool ricalcola);
     bool livello2InUso() const;
     QString nomeCampo(int indice) const { return m_msNomeCampo.value(indice); }
     const ValoriRigheLivelli& valori() const { return m_righe->ValoriLivelli(); }

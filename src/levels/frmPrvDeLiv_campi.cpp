@@ -107,9 +107,7 @@ void frmPrvDeLiv::txt_LostFocus(int Index) {
         case CampoLivelli::Livello2: {
             const int altroLivello = Index == CampoLivelli::Livello1 ? CampoLivelli::Livello2 : CampoLivelli::Livello1;
             if (cambiato && !u.EVuoto(txt(altroLivello))) {
-                m_prezzi->MostraDispGiac();
-                m_prezzi->PrezzaDaListino();
-                m_prezzi->CalcPrezzo(1);
+                m_prezzi->LivelloCambiato();
             }
             decodificaLivello(Index);
             if (inErrore(Index))
@@ -124,17 +122,8 @@ void frmPrvDeLiv::txt_LostFocus(int Index) {
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
                 break;
             }
-            if (cambiato) {
-                if (Index == CampoLivelli::Quantita) {
-                    if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S")) &&
-                        !u.EVuoto(txt(CampoLivelli::Articolo)))
-                        scontoQuantita(false);
-                    if (!u.EVuoto(box))
-                        m_prezzi->CalcPrezzo(0);
-                } else {
-                    m_prezzi->CalcPrezzo(Index == CampoLivelli::PrezzoUnitario ? 1 : 2);
-                }
-            }
+            if (cambiato)
+                m_prezzi->NumeroCambiato(Index);
             m_ctrl->CampoPersoFuoco(nomeCampo(Index), m_ctrl->MascheraCampo(nomeCampo(Index)));
             if (inErrore(Index))
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
@@ -156,13 +145,6 @@ void frmPrvDeLiv::txt_LostFocus(int Index) {
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm();
     }
-}
-
-// The quantity discount sought again for the quote row's total quantity (the level row being typed counted at
-// its typed quantity); when it applies or must go, the discounts are joined again.
-void frmPrvDeLiv::scontoQuantita(bool ricalcola) {
-    if (m_prezzi->CercaScontoQuantita())
-        m_prezzi->ElaboraSconti(false, ricalcola);
 }
 
 } // namespace levels

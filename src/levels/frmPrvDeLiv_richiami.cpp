@@ -151,7 +151,7 @@ void frmPrvDeLiv::mostraRigaLivello() {
     if (m_miRigaCancellata == 1) {
         m_miRigaCancellata = 0;
         if (!util::UgualeA(m_membri.osPromozione, QStringLiteral("S"))) {
-            scontoQuantita(true);
+            m_prezzi->RiprendiScontoQuantita(false, true);
             // The siblings take the price of the row shown now, never one left from an earlier save; it is
             // taken before the pending events run, which may already show another row.
             const double prezzo = u.ValoreDouble(txt(CampoLivelli::PrezzoUnitario));

@@ -128,6 +128,43 @@ TEST_F(PrezziSenzaDatabase, QuantitaPrezzoEImportoSiRicavanoLUnoDagliAltri) {
     }
 }
 
+// A number of the level row left changed: the field that changed decides what is worked out; a quantity left
+// empty works out nothing, and a promotion row or a row without an article seeks no quantity discount (the search
+// would need the database).
+TEST_F(PrezziSenzaDatabase, UnNumeroCambiatoRicavaGliAltriSecondoIlCampo) {
+    struct Caso {
+        const char* nome;
+        int campo;
+        const char* articolo;
+        const char* promozione;
+        const char* qta;
+        const char* prezzo;
+        const char* importo;
+        const char* prezzoAtteso;
+        const char* importoAtteso;
+    };
+    const Caso casi[] = {
+        {"quantita'", CampoLivelli::Quantita, "", "", "3", "100", "", "100", "300,00"},
+        {"quantita' in promozione", CampoLivelli::Quantita, "FELPA", "S", "3", "100", "", "100", "300,00"},
+        {"quantita' vuota", CampoLivelli::Quantita, "", "", "", "100", "240", "100", "240"},
+        {"prezzo", CampoLivelli::PrezzoUnitario, "FELPA", "", "4", "12", "", "12", "48,00"},
+        {"importo", CampoLivelli::Importo, "FELPA", "", "4", "12", "50", "12,50", "50"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctl.T(CampoLivelli::ScontoTot, "");
+        lista.MostraScontoTot(false);
+        ctl.T(CampoLivelli::Articolo, c.articolo);
+        membri.osPromozione = c.promozione;
+        ctl.T(CampoLivelli::Quantita, c.qta);
+        ctl.T(CampoLivelli::PrezzoUnitario, c.prezzo);
+        ctl.T(CampoLivelli::Importo, c.importo);
+        lista.NumeroCambiato(c.campo);
+        EXPECT_EQ(ctl.T(CampoLivelli::PrezzoUnitario), c.prezzoAtteso);
+        EXPECT_EQ(ctl.T(CampoLivelli::Importo), c.importoAtteso);
+    }
+}
+
 TEST_F(PrezziSenzaDatabase, IlPrezzoNettoSiArrotondaAiDecimaliDeiPrezziSoloSeRichiesto) {
     ctl.T(CampoLivelli::PrezzoUnitario, "9,99");
     ctl.T(CampoLivelli::ScontoTot, "33");
