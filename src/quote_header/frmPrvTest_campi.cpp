@@ -14,6 +14,7 @@
 #include "PaginaSchedaTestata.h"
 #include "ParametriDitta.h"
 #include "UtilGenerali.h"
+#include "ValidazioneTestata.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvTest.h"
@@ -71,7 +72,115 @@ bool EData(int indice) {
     return indice == CampoTestata::DataRif || indice == CampoTestata::DataDoc || indice == CampoTestata::DataCons;
 }
 
+using Campo = CampoTestataPreventivo;
+
+// The header's texts and codes, each with the box that shows it.
+const std::tuple<Campo, int, QString TestataPreventivo::*> kTestiTestata[] = {
+    {Campo::Stato, CampoTestata::Stato, &TestataPreventivo::stato},
+    {Campo::FattDocumento, CampoTestata::FattDocumento, &TestataPreventivo::fattDocumento},
+    {Campo::NumDoc, CampoTestata::NumDoc, &TestataPreventivo::numDoc},
+    {Campo::Intestatario, CampoTestata::Intestatario, &TestataPreventivo::intestatario},
+    {Campo::Tipo, CampoTestata::Tipo, &TestataPreventivo::tipoConto},
+    {Campo::MagazzDest, CampoTestata::MagazzDest, &TestataPreventivo::magazzDest},
+    {Campo::Listino, CampoTestata::Listino, &TestataPreventivo::listino},
+    {Campo::Pagamento, CampoTestata::Pagamento, &TestataPreventivo::pagamento},
+    {Campo::ScontoPag, CampoTestata::ScontoPag, &TestataPreventivo::scontoPag},
+    {Campo::ScontoCli, CampoTestata::ScontoCli, &TestataPreventivo::scontoCli},
+    {Campo::Banca, CampoTestata::Banca, &TestataPreventivo::banca},
+    {Campo::Iva, CampoTestata::Iva, &TestataPreventivo::iva},
+    {Campo::MagazzProv, CampoTestata::MagazzProv, &TestataPreventivo::magazzProv},
+    {Campo::PdcDicIntenti, CampoTestata::PdcDicIntenti, &TestataPreventivo::pdcDicIntenti},
+    {Campo::Moneta, CampoTestata::Moneta, &TestataPreventivo::moneta},
+    {Campo::TipoProvv, CampoTestata::TipoProvv, &TestataPreventivo::tipoProvv1},
+    {Campo::Agente1, CampoTestata::Agente1, &TestataPreventivo::agente1},
+    {Campo::PercProvv1, CampoTestata::PercProvv1, &TestataPreventivo::percProvv1},
+    {Campo::TipoProvv2, CampoTestata::TipoProvv2, &TestataPreventivo::tipoProvv2},
+    {Campo::Agente2, CampoTestata::Agente2, &TestataPreventivo::agente2},
+    {Campo::PercProvv2, CampoTestata::PercProvv2, &TestataPreventivo::percProvv2},
+    {Campo::Lingua, CampoTestata::Lingua, &TestataPreventivo::lingua},
+    {Campo::DescPers1, CampoTestata::DescPers1, &TestataPreventivo::descPers1},
+    {Campo::IndSped, CampoTestata::IndSped, &TestataPreventivo::indSped},
+    {Campo::Vettore, CampoTestata::Vettore, &TestataPreventivo::vettore},
+    {Campo::Resa, CampoTestata::Resa, &TestataPreventivo::resa},
+    {Campo::Trasporto, CampoTestata::Trasporto, &TestataPreventivo::trasporto},
+    {Campo::Contratto, CampoTestata::Contratto, &TestataPreventivo::contratto},
+    {Campo::CIG, CampoTestata::CIG, &TestataPreventivo::cig},
+    {Campo::CUP, CampoTestata::CUP, &TestataPreventivo::cup},
+};
+
+// The header's figures, dates and flags, each with its box: the window formats and ticks them itself.
+const std::pair<Campo, int> kValoriTestata[] = {
+    {Campo::NumRif, CampoTestata::NumRif},
+    {Campo::Anno, CampoTestata::Anno},
+    {Campo::DataRif, CampoTestata::DataRif},
+    {Campo::DataDoc, CampoTestata::DataDoc},
+    {Campo::DataCons, CampoTestata::DataCons},
+    {Campo::PrezziIvati, CampoTestata::PrezziIvati},
+    {Campo::ScoPagSuDett, CampoTestata::ScoPagSuDett},
+    {Campo::PercRitAcc, CampoTestata::PercRitAcc},
+    {Campo::IvaSosp, CampoTestata::IvaSosp},
+    {Campo::Cambio, CampoTestata::Cambio},
+};
+
 } // namespace
+
+int frmPrvTest::IndiceCampo(CampoTestataPreventivo campo) {
+    for (const auto& [c, indice, membro] : kTestiTestata)
+        if (c == campo)
+            return indice;
+    for (const auto& [c, indice] : kValoriTestata)
+        if (c == campo)
+            return indice;
+    return -1;
+}
+
+TestataPreventivo frmPrvTest::TestataDaiCampi() const {
+    const UtilGenerali& u = ggUtil();
+    TestataPreventivo t;
+    for (const auto& [campo, indice, membro] : kTestiTestata)
+        if (const QLineEdit* box = txt(indice))
+            t.*membro = box->text();
+    for (int i = 0; i < kRigheTestataCliente; ++i)
+        if (const QLineEdit* box = txt(CampoTestata::RagSocCli + i))
+            t.righeCliente[static_cast<size_t>(i)] = box->text();
+    t.numero = static_cast<long>(u.ValoreDouble(txt(CampoTestata::NumRif), true));
+    t.anno = static_cast<int>(u.ValoreDouble(txt(CampoTestata::Anno), true));
+    t.data = u.ValoreData(txt(CampoTestata::DataRif));
+    t.dataDoc = u.ValoreData(txt(CampoTestata::DataDoc));
+    t.dataCons = u.ValoreData(txt(CampoTestata::DataCons));
+    const auto spuntato = [this](int indice) { return util::StessoCodice(txt(indice)->text(), "S"); };
+    t.prezziIvati = spuntato(CampoTestata::PrezziIvati);
+    t.scontoPagSuRighe = spuntato(CampoTestata::ScoPagSuDett);
+    t.ivaSospesa = spuntato(CampoTestata::IvaSosp);
+    t.percRitAcc = u.ValoreDouble(txt(CampoTestata::PercRitAcc), true);
+    t.cambio = u.ValoreDouble(txt(CampoTestata::Cambio), true);
+    for (const auto& [campo, indice, membro] : kTestiTestata)
+        t.validita.Imposta(campo, inErrore(indice));
+    for (const auto& [campo, indice] : kValoriTestata)
+        t.validita.Imposta(campo, inErrore(indice));
+    return t;
+}
+
+void frmPrvTest::CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) {
+    for (const auto& [campo, indice, membro] : kTestiTestata)
+        if (testata.*membro != prima.*membro)
+            impostaTesto(indice, testata.*membro);
+    for (int i = 0; i < kRigheTestataCliente; ++i)
+        if (testata.righeCliente[static_cast<size_t>(i)] != prima.righeCliente[static_cast<size_t>(i)])
+            impostaTesto(CampoTestata::RagSocCli + i, testata.righeCliente[static_cast<size_t>(i)]);
+    if (testata.anno != prima.anno)
+        impostaTesto(CampoTestata::Anno, QString::number(testata.anno));
+}
+
+void frmPrvTest::MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) {
+    QLineEdit* box = txt(IndiceCampo(campo));
+    if (!box)
+        return;
+    if (validita.InErrore(campo))
+        ValiditaCampi::SegnaErrore(box);
+    else
+        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
+}
 
 bool frmPrvTest::inErrore(int indice) const {
     return ValiditaCampi::InErrore(txt(indice));
@@ -172,7 +281,7 @@ void frmPrvTest::txt_LostFocus(int indice) {
             if (QLineEdit* gemello = txt(m_miTxtNascosto[indice]))
                 gemello->setText(box->text());
     } else if (indice == CampoTestata::ScontoPag || indice == CampoTestata::ScontoCli) {
-        lasciaSconto(box);
+        lasciaSconto(indice);
     } else if (ctrl) {
         try {
             const QString nome = ctrl->NomeCampoControllo(box);
@@ -204,17 +313,16 @@ bool frmPrvTest::lasciaData(int indice, QLineEdit* box) {
     }
     if (indice == CampoTestata::DataRif && box->text() != m_masTestoPrec.value(CampoTestata::DataRif) &&
         !ggUtil().EVuoto(box)) {
-        int anno = 0;
-        if (!VerifAnnoMag(anno, true))
-            ValiditaCampi::SegnaErrore(box);
-        if (ggUtil().ValoreDouble(txt(CampoTestata::Anno), true) != anno) {
-            PaginaSchedaTestata* ctrl = Scheda();
-            const int stato = ctrl ? ctrl->StatoPagina() : 0;
-            if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
-                txt(CampoTestata::Anno)->setText(QString::number(anno));
-            else
-                ValiditaCampi::SegnaErrore(box);
-        }
+        const TestataPreventivo prima = TestataDaiCampi();
+        TestataPreventivo testata = prima;
+        const bool annoLibero = AnnoLibero();
+        const EsitoAnnoMagazzino esito =
+            ValidazioneTestata(testata).ControllaDataCambiata(annoLibero, annoLibero ? QDate() : DataMemorizzata());
+        if (!esito.Accettata())
+            rifiutaData(esito.messaggio, true);
+        CampiDaTestata(testata, prima);
+        if (testata.validita.InErrore(CampoTestataPreventivo::DataRif))
+            MostraValidita(testata.validita, CampoTestataPreventivo::DataRif);
     }
     if (!inErrore(CampoTestata::DataRif))
         VerificaCambiati(indice);
@@ -224,13 +332,12 @@ bool frmPrvTest::lasciaData(int indice, QLineEdit* box) {
 // The customer's account in its display form; one typed with its dashes is wrong. The receiving warehouse of an
 // internal document is the customer's account.
 void frmPrvTest::lasciaIntestatario(QLineEdit* box) {
-    if (!ggUtil().EVuoto(box)) {
-        if (box->text().contains(QLatin1Char('-'))) {
-            ValiditaCampi::SegnaErrore(box);
-            txt(CampoTestata::RagSocCliVista)->clear();
-        } else {
-            box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
-        }
+    TestataPreventivo testata = TestataDaiCampi();
+    if (!ValidazioneTestata(testata).ControllaIntestatario()) {
+        MostraValidita(testata.validita, CampoTestataPreventivo::Intestatario);
+        txt(CampoTestata::RagSocCliVista)->clear();
+    } else if (!ggUtil().EVuoto(box)) {
+        box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
     }
     VerificaCambiati(CampoTestata::Intestatario);
     if (!inErrore(CampoTestata::Intestatario))
@@ -239,35 +346,33 @@ void frmPrvTest::lasciaIntestatario(QLineEdit* box) {
 }
 
 // A discount chain that does not read is marked and told.
-void frmPrvTest::lasciaSconto(QLineEdit* box) {
-    bool errore = false;
-    util::ScontoEquivalente(box->text(), errore, 0, 6);
-    if (errore) {
-        MessaggioStato(QStringLiteral("Sconto non valido"), box);
-        ValiditaCampi::SegnaErrore(box);
-    } else {
-        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
-    }
+void frmPrvTest::lasciaSconto(int indice) {
+    const CampoTestataPreventivo campo =
+        indice == CampoTestata::ScontoPag ? CampoTestataPreventivo::ScontoPag : CampoTestataPreventivo::ScontoCli;
+    TestataPreventivo testata = TestataDaiCampi();
+    const QString messaggio = ValidazioneTestata(testata).ControllaSconto(campo);
+    if (!messaggio.isEmpty())
+        MessaggioStato(messaggio, txt(indice));
+    MostraValidita(testata.validita, campo);
 }
 
 // The quote's number left: blank on a new quote is "0" again; "0" on a shown quote starts a new search.
 void frmPrvTest::lasciaNumero(QLineEdit* box) {
     PaginaSchedaTestata* ctrl = Scheda();
-    box->setText(box->text().trimmed());
-    // the "0" emptied on entry comes back on a new quote left blank: the save numbers it, and a quote
-    // the user did not touch has no pending change
-    if (box->text().isEmpty() && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento)
-        box->setText(QStringLiteral("0"));
-    if (box->text() != QLatin1String("0") || !ctrl || ctrl->StatoPagina() == StatoScheda::Inserimento)
+    if (!ctrl) {
+        box->setText(box->text().trimmed());
         return;
-    const bool nessuno = m_msComandoInCorso.isEmpty();
-    if (nessuno || util::StessoCodice(m_msComandoInCorso, "Ricerca")) {
-        ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
-        ctrl->VerificaUscitaCampo(0, 0);
-        ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
-        if (nessuno)
-            ButtonComando(QStringLiteral("Ricerca"));
     }
+    const EsitoNumero esito = ValidazioneTestata::NumeroLasciato(
+        box->text(), ctrl->StatoPagina() == StatoScheda::Inserimento, m_msComandoInCorso);
+    box->setText(esito.testo);
+    if (!esito.uscitaCampo)
+        return;
+    ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
+    ctrl->VerificaUscitaCampo(0, 0);
+    ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
+    if (esito.nuovaRicerca)
+        ButtonComando(QStringLiteral("Ricerca"));
 }
 
 // The lookup keys: F2 to F5 without shift, F11 and F12 with any.
@@ -320,7 +425,7 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
     if (!box)
         return;
     const bool pbModif =
-        box->text().compare(m_masTestoPrec.value(piIndex), Qt::CaseInsensitive) != 0 || inErrore(piIndex);
+        ValidazioneTestata::CodiceCambiato(box->text(), m_masTestoPrec.value(piIndex), inErrore(piIndex));
     switch (piIndex) {
     case CampoTestata::DataRif:
         MostraScad(true);
@@ -382,42 +487,36 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
 }
 
 bool frmPrvTest::VerifAnnoMag(int& piAnno, bool pbMsg) {
-    auto rifiuta = [this, pbMsg](const QString& messaggio) {
-        if (pbMsg)
-            shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
-                                     600, QVariant(), 1);
-        MessaggioStato(messaggio, txt(CampoTestata::DataRif));
-        return false;
-    };
-    QString testo;
-    const int codice = shell::AnnoMagDaData(ggUtil().ValoreData(txt(CampoTestata::DataRif)), piAnno, testo);
-    if (codice != 0) {
-        piAnno = 0;
-        const QString fine = QStringLiteral("per il magazzino ");
-        if (codice == 4)
-            return rifiuta(QStringLiteral("La data ordine è oltre un anno precedente all'inizio del periodo "
-                                          "dell'esercizio corrente ") +
-                           fine);
-        if (codice == 5)
-            return rifiuta(QStringLiteral("La data ordine è oltre un anno successivo all'inizio del periodo "
-                                          "dell'esercizio corrente ") +
-                           fine);
-        return rifiuta(QStringLiteral("La data ordine non è accettabile in base al periodo dell'esercizio corrente ") +
-                       fine);
-    }
+    const bool annoLibero = AnnoLibero();
+    TestataPreventivo testata = TestataDaiCampi();
+    const EsitoAnnoMagazzino esito =
+        ValidazioneTestata(testata).AnnoMagazzino(annoLibero, annoLibero ? QDate() : DataMemorizzata());
+    piAnno = esito.anno;
+    if (esito.Accettata())
+        return true;
+    rifiutaData(esito.messaggio, pbMsg);
+    return false;
+}
+
+// A quote still without its stock year (a search or a new quote) takes the year of its date.
+bool frmPrvTest::AnnoLibero() {
     PaginaSchedaTestata* ctrl = Scheda();
     const int stato = ctrl ? ctrl->StatoPagina() : StatoScheda::Ricerca;
-    if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
-        return true;
-    // A stored quote keeps the stock year of the date it was saved with.
-    const QVariant memorizzata = ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("DataRif"));
-    int annoMemorizzato = 0;
-    QString nessuno;
-    shell::AnnoMagDaData(ggUtil().ValoreData(memorizzata), annoMemorizzato, nessuno);
-    if (annoMemorizzato == piAnno)
-        return true;
-    return rifiuta(QStringLiteral("La data ordine non è nell'esercizio per il magazzino indicato dalla data "
-                                  "precedentemente memorizzata"));
+    return stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento;
+}
+
+// The quote date as the shown quote was stored.
+QDate frmPrvTest::DataMemorizzata() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    return ggUtil().ValoreData(ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("DataRif")));
+}
+
+// A refused quote date: told in a box when `finestra` says so, and on the status bar about the date's box.
+void frmPrvTest::rifiutaData(const QString& messaggio, bool finestra) {
+    if (finestra)
+        shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
+                                 QVariant(), 1);
+    MessaggioStato(messaggio, txt(CampoTestata::DataRif));
 }
 
 } // namespace quote_header

@@ -335,7 +335,9 @@ void frmPrvTest::mostraDecodificheCliente(bool pbCalcScad) {
 }
 
 bool frmPrvTest::ClienteVuoto() const {
-    return txt(CampoTestata::Intestatario)->text().remove(QLatin1Char('-')).trimmed().isEmpty();
+    TestataPreventivo testata;
+    testata.intestatario = txt(CampoTestata::Intestatario)->text();
+    return testata.SenzaCliente();
 }
 
 QString frmPrvTest::QualeListino() const {
@@ -350,14 +352,7 @@ QString frmPrvTest::QualeListino() const {
 void frmPrvTest::QualePagam() {
     if (ClienteVuoto())
         return;
-    QString pagamento;
-    if (msPagamentoDoc.trimmed().isEmpty() || util::StessoCodice(msPagamentoDoc, QStringLiteral("$1")))
-        pagamento = msPagamentoCli;
-    else if (util::StessoCodice(msPagamentoDoc, QStringLiteral("$2")))
-        pagamento = msPagamento2Cli.trimmed().isEmpty() ? msPagamentoCli : msPagamento2Cli;
-    else
-        pagamento = msPagamentoDoc;
-    impostaTesto(CampoTestata::Pagamento, pagamento.trimmed());
+    impostaTesto(CampoTestata::Pagamento, PagamentoPerRegola(msPagamentoDoc, msPagamentoCli, msPagamento2Cli));
     MostraPagamento(true);
 }
 
