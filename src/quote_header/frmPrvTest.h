@@ -147,8 +147,6 @@ public:
     void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima);
     // The validity of `campo` shown on its box: the error colour, or the window's background when valid.
     void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo);
-    // The index of the box that shows `campo`.
-    static int IndiceCampo(CampoTestataPreventivo campo);
     void cob_KeyDown(int indice, int& KeyCode, int Shift);
     void AbilListino(bool pbModifica, bool pbStatoVuoto);
     void AbilCliente(bool pbAbil);

@@ -14,6 +14,7 @@
 #include "PaginaSchedaTestata.h"
 #include "ParametriDitta.h"
 #include "UtilGenerali.h"
+#include "LegameTestata.h"
 #include "ValidazioneTestata.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
@@ -72,114 +73,18 @@ bool EData(int indice) {
     return indice == CampoTestata::DataRif || indice == CampoTestata::DataDoc || indice == CampoTestata::DataCons;
 }
 
-using Campo = CampoTestataPreventivo;
-
-// The header's texts and codes, each with the box that shows it.
-const std::tuple<Campo, int, QString TestataPreventivo::*> kTestiTestata[] = {
-    {Campo::Stato, CampoTestata::Stato, &TestataPreventivo::stato},
-    {Campo::FattDocumento, CampoTestata::FattDocumento, &TestataPreventivo::fattDocumento},
-    {Campo::NumDoc, CampoTestata::NumDoc, &TestataPreventivo::numDoc},
-    {Campo::Intestatario, CampoTestata::Intestatario, &TestataPreventivo::intestatario},
-    {Campo::Tipo, CampoTestata::Tipo, &TestataPreventivo::tipoConto},
-    {Campo::MagazzDest, CampoTestata::MagazzDest, &TestataPreventivo::magazzDest},
-    {Campo::Listino, CampoTestata::Listino, &TestataPreventivo::listino},
-    {Campo::Pagamento, CampoTestata::Pagamento, &TestataPreventivo::pagamento},
-    {Campo::ScontoPag, CampoTestata::ScontoPag, &TestataPreventivo::scontoPag},
-    {Campo::ScontoCli, CampoTestata::ScontoCli, &TestataPreventivo::scontoCli},
-    {Campo::Banca, CampoTestata::Banca, &TestataPreventivo::banca},
-    {Campo::Iva, CampoTestata::Iva, &TestataPreventivo::iva},
-    {Campo::MagazzProv, CampoTestata::MagazzProv, &TestataPreventivo::magazzProv},
-    {Campo::PdcDicIntenti, CampoTestata::PdcDicIntenti, &TestataPreventivo::pdcDicIntenti},
-    {Campo::Moneta, CampoTestata::Moneta, &TestataPreventivo::moneta},
-    {Campo::TipoProvv, CampoTestata::TipoProvv, &TestataPreventivo::tipoProvv1},
-    {Campo::Agente1, CampoTestata::Agente1, &TestataPreventivo::agente1},
-    {Campo::PercProvv1, CampoTestata::PercProvv1, &TestataPreventivo::percProvv1},
-    {Campo::TipoProvv2, CampoTestata::TipoProvv2, &TestataPreventivo::tipoProvv2},
-    {Campo::Agente2, CampoTestata::Agente2, &TestataPreventivo::agente2},
-    {Campo::PercProvv2, CampoTestata::PercProvv2, &TestataPreventivo::percProvv2},
-    {Campo::Lingua, CampoTestata::Lingua, &TestataPreventivo::lingua},
-    {Campo::DescPers1, CampoTestata::DescPers1, &TestataPreventivo::descPers1},
-    {Campo::IndSped, CampoTestata::IndSped, &TestataPreventivo::indSped},
-    {Campo::Vettore, CampoTestata::Vettore, &TestataPreventivo::vettore},
-    {Campo::Resa, CampoTestata::Resa, &TestataPreventivo::resa},
-    {Campo::Trasporto, CampoTestata::Trasporto, &TestataPreventivo::trasporto},
-    {Campo::Contratto, CampoTestata::Contratto, &TestataPreventivo::contratto},
-    {Campo::CIG, CampoTestata::CIG, &TestataPreventivo::cig},
-    {Campo::CUP, CampoTestata::CUP, &TestataPreventivo::cup},
-};
-
-// The header's figures, dates and flags, each with its box: the window formats and ticks them itself.
-const std::pair<Campo, int> kValoriTestata[] = {
-    {Campo::NumRif, CampoTestata::NumRif},
-    {Campo::Anno, CampoTestata::Anno},
-    {Campo::DataRif, CampoTestata::DataRif},
-    {Campo::DataDoc, CampoTestata::DataDoc},
-    {Campo::DataCons, CampoTestata::DataCons},
-    {Campo::PrezziIvati, CampoTestata::PrezziIvati},
-    {Campo::ScoPagSuDett, CampoTestata::ScoPagSuDett},
-    {Campo::PercRitAcc, CampoTestata::PercRitAcc},
-    {Campo::IvaSosp, CampoTestata::IvaSosp},
-    {Campo::Cambio, CampoTestata::Cambio},
-};
-
 } // namespace
 
-int frmPrvTest::IndiceCampo(CampoTestataPreventivo campo) {
-    for (const auto& [c, indice, membro] : kTestiTestata)
-        if (c == campo)
-            return indice;
-    for (const auto& [c, indice] : kValoriTestata)
-        if (c == campo)
-            return indice;
-    return -1;
-}
-
 TestataPreventivo frmPrvTest::TestataDaiCampi() const {
-    const UtilGenerali& u = ggUtil();
-    TestataPreventivo t;
-    for (const auto& [campo, indice, membro] : kTestiTestata)
-        if (const QLineEdit* box = txt(indice))
-            t.*membro = box->text();
-    for (int i = 0; i < kRigheTestataCliente; ++i)
-        if (const QLineEdit* box = txt(CampoTestata::RagSocCli + i))
-            t.righeCliente[static_cast<size_t>(i)] = box->text();
-    t.numero = static_cast<long>(u.ValoreDouble(txt(CampoTestata::NumRif), true));
-    t.anno = static_cast<int>(u.ValoreDouble(txt(CampoTestata::Anno), true));
-    t.data = u.ValoreData(txt(CampoTestata::DataRif));
-    t.dataDoc = u.ValoreData(txt(CampoTestata::DataDoc));
-    t.dataCons = u.ValoreData(txt(CampoTestata::DataCons));
-    const auto spuntato = [this](int indice) { return util::StessoCodice(txt(indice)->text(), "S"); };
-    t.prezziIvati = spuntato(CampoTestata::PrezziIvati);
-    t.scontoPagSuRighe = spuntato(CampoTestata::ScoPagSuDett);
-    t.ivaSospesa = spuntato(CampoTestata::IvaSosp);
-    t.percRitAcc = u.ValoreDouble(txt(CampoTestata::PercRitAcc), true);
-    t.cambio = u.ValoreDouble(txt(CampoTestata::Cambio), true);
-    for (const auto& [campo, indice, membro] : kTestiTestata)
-        t.validita.Imposta(campo, inErrore(indice));
-    for (const auto& [campo, indice] : kValoriTestata)
-        t.validita.Imposta(campo, inErrore(indice));
-    return t;
+    return LeggiTestata(*this);
 }
 
 void frmPrvTest::CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) {
-    for (const auto& [campo, indice, membro] : kTestiTestata)
-        if (testata.*membro != prima.*membro)
-            impostaTesto(indice, testata.*membro);
-    for (int i = 0; i < kRigheTestataCliente; ++i)
-        if (testata.righeCliente[static_cast<size_t>(i)] != prima.righeCliente[static_cast<size_t>(i)])
-            impostaTesto(CampoTestata::RagSocCli + i, testata.righeCliente[static_cast<size_t>(i)]);
-    if (testata.anno != prima.anno)
-        impostaTesto(CampoTestata::Anno, QString::number(testata.anno));
+    ScriviTestata(*this, testata, prima);
 }
 
 void frmPrvTest::MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) {
-    QLineEdit* box = txt(IndiceCampo(campo));
-    if (!box)
-        return;
-    if (validita.InErrore(campo))
-        ValiditaCampi::SegnaErrore(box);
-    else
-        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
+    MostraValiditaTestata(*this, validita, campo);
 }
 
 bool frmPrvTest::inErrore(int indice) const {
