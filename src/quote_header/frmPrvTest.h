@@ -36,7 +36,6 @@ class QToolButton;
 struct ContestoDettaglio;
 class FinestraSpese;
 class GestRecordset;
-class GuardiaTransazione;
 
 namespace quote_header {
 
@@ -478,12 +477,6 @@ private:
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
     void TimDupl_Timer();
     void primaFaseDuplicazione();
-    struct EsitoCopiaDuplicazione;
-    bool rinunciaDuplicazione(bool inTransazione);
-    EsitoCopiaDuplicazione copiaRigheDuplicate(qint16 anno, qint32 numero, bool inTransazione,
-                                               util::MessaggiServizio& messaggi);
-    bool bloccaCopia();
-    void confermaCopia(GuardiaTransazione& guardia, bool inTransazione);
 
     // ---- private: print request (frmPrvTest_stampa.cpp) ----
 
