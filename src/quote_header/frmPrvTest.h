@@ -42,6 +42,7 @@ namespace quote_header {
 class ListaSchedaTestata;
 class PaginaSchedaTestata;
 class RigaMostraTutto;
+struct QuadroDicIntenti;
 
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
@@ -477,6 +478,9 @@ private:
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
     void TimDupl_Timer();
     void primaFaseDuplicazione();
+
+    // ---- private: declaration of intent (frmPrvTest_dicintenti.cpp) ----
+    void mostraQuadroDicIntenti(const QuadroDicIntenti& quadro);
 
     // ---- private: print request (frmPrvTest_stampa.cpp) ----
 
