@@ -13,6 +13,7 @@
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
+#include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "PropagazioneCambi.h"
@@ -37,13 +38,13 @@ class QToolButton;
 struct ContestoDettaglio;
 class FinestraSpese;
 class GestRecordset;
-class GuardiaTransazione;
 
 namespace quote_header {
 
 class ListaSchedaTestata;
 class PaginaSchedaTestata;
 class RigaMostraTutto;
+struct QuadroDicIntenti;
 
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
@@ -291,16 +292,10 @@ public:
     void FormatColDett();
     // Reads the personal column list (msDettOrdColTest) into the grid's personal columns.
     void DettOrdCol();
-    // The select-list piece of a standard column; empty when a personal column already holds it.
-    QString AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) const;
-    // The expression and alias of a computed column; empty for any other name.
-    QString NomeColEspr(const QString& psNomeCampo) const;
-    // The level code of a quote row with exactly one level row, for level "1" or "2".
-    QString SottoQueryLiv(const QString& psQualeLiv) const;
     // After a page clear: the grid shows no rows and no formatting.
     void SvuotaDett();
     // True when a personal column list orders the grid.
-    bool OrdineColonnePersonale() const { return m_mbOrdCol; }
+    bool OrdineColonnePersonale() const { return m_colonneDett.Personali(); }
 
     // ---- expenses window hand-over (frmPrvTest_spese.cpp) -----------------------------------------------
     // "Spese": a saved quote, locked, in the expenses window (registry maker "frmSpeseDoc"); the header stays
@@ -489,28 +484,17 @@ private:
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
     void TimDupl_Timer();
     void primaFaseDuplicazione();
-    struct EsitoCopiaDuplicazione;
-    bool rinunciaDuplicazione(bool inTransazione);
-    EsitoCopiaDuplicazione copiaRigheDuplicate(qint16 anno, qint32 numero, bool inTransazione,
-                                               util::MessaggiServizio& messaggi);
-    bool bloccaCopia();
-    void confermaCopia(GuardiaTransazione& guardia, bool inTransazione);
+
+    // ---- private: declaration of intent (frmPrvTest_dicintenti.cpp) ----
+    void mostraQuadroDicIntenti(const QuadroDicIntenti& quadro);
 
     // ---- private: print request (frmPrvTest_stampa.cpp) ----
 
     // ---- private: rows grid (frmPrvTest_dettaglio.cpp) ----
-    struct ColonnaDett {
-        QString nome;   // "Table.Column", or a computed name
-        int larghezza;  // twips at zoom 1; 0 none
-        QString alias;  // " AS \"heading\"", or empty
-        bool calcolata; // "_Descrizione", "ContoRicavo", "Liv1", "Liv2"
-        bool prezzo;    // hidden where prices must not be seen
-    };
     void apriDett(const QString& sql);
     std::shared_ptr<GestRecordset> m_mgRsDett;
     QString m_msHandleDett;
-    bool m_mbOrdCol = false;
-    QList<ColonnaDett> m_colonneDett;
+    ColonneRigheTestata m_colonneDett;
     QList<QObject*> m_delegatiDett; // the number-format delegates: quantity, unit price, amount
 
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----

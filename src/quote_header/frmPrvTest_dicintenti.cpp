@@ -5,8 +5,7 @@
 
 #include "ControlliCampo.h"
 #include "Decodifica.h"
-#include "DichIntentiTesto.h"
-#include "DichIntentiUtilizzo.h"
+#include "DichiarazioneIntenti.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
 #include "UtilGenerali.h"
@@ -23,11 +22,6 @@ constexpr long kRosso = 255;
 void Scrivi(QLabel* etichetta, const QString& testo) {
     if (etichetta)
         etichetta->setText(testo);
-}
-
-// The exemption text as the frame shows it: "NO" (no declaration applies) shows nothing.
-void ScriviTestoDichiarazione(QLabel* etichetta, const QString& testo) {
-    Scrivi(etichetta, testo.trimmed() == QLatin1String("NO") ? QString() : testo.trimmed());
 }
 
 void ColoreTesto(QLabel* etichetta, long bgr) {
@@ -54,79 +48,49 @@ double frmPrvTest::ImpCambiatoCodDic(int piPasso) const {
 
 void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     (void)pbModif;
-    const auto& g = shell::globali();
-    const bool senzaCliente = ClienteVuoto();
-    const bool senzaCodice = ggUtil().EVuoto(txt(CampoTestata::PdcDicIntenti));
-    QString gruppo, mastro, conto;
-    double fatture = 0, ddt = 0, ordini = 0;
-    if (senzaCliente || senzaCodice) {
-        for (int i :
-             {EtichettaTestata::DescDicIntenti, EtichettaTestata::DicIntentiFatture, EtichettaTestata::DicIntentiDdt,
-              EtichettaTestata::DicIntentiOrdini, EtichettaTestata::DicIntentiResiduo})
-            Scrivi(lab(i), QString());
-    } else {
+    RichiestaDicIntenti richiesta;
+    richiesta.senzaCliente = ClienteVuoto();
+    richiesta.senzaCodice = ggUtil().EVuoto(txt(CampoTestata::PdcDicIntenti));
+    if (!richiesta.senzaCliente && !richiesta.senzaCodice) {
+        // the decoding may open the lookup, and the code chosen there is the one read
         const QString cliente = ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("conto"));
         int aperta = 0;
         QVariant colonne;
         util::DecodCodiceForm(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
                               lab(EtichettaTestata::DescDicIntenti), cliente, 0, 0, QString(), &colonne, QString(),
                               QString(), 0, QVariant(), -1, pbFaiHelp ? -1 : 0, QString(), aperta, 0, nullptr, 0);
-        util::DividiConto(txt(CampoTestata::Intestatario)->text().trimmed(), gruppo, mastro, conto);
-        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
-        util::MessaggiServizio messaggi;
-        totals::UtilizzoDichIntenti(numero, gruppo, mastro, conto, fatture, ddt, ordini, true, messaggi);
-        util::MostraMessaggi(messaggi);
-        ordini += ImpCambiatoCodDic(0);
-        Scrivi(lab(EtichettaTestata::DicIntentiFatture), ImportoEuro(fatture));
-        Scrivi(lab(EtichettaTestata::DicIntentiDdt), ImportoEuro(ddt));
-        Scrivi(lab(EtichettaTestata::DicIntentiOrdini), ImportoEuro(ordini));
+        richiesta.numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
     }
+    richiesta.intestatario = txt(CampoTestata::Intestatario)->text();
+    richiesta.dicIntentiCli = msDicIntentiCli;
+    richiesta.calcoloResiduo = m_imp.msDicIntentiCalcRes;
+    richiesta.proprio = ImpCambiatoCodDic(0);
+    util::MessaggiServizio messaggi;
+    const QuadroDicIntenti quadro = DichiarazioneIntenti::Calcola(richiesta, messaggi);
+    util::MostraMessaggi(messaggi);
+    mostraQuadroDicIntenti(quadro);
+}
 
-    const QList<QLabel*> importi{lab(EtichettaTestata::DicIntentiFatture), lab(EtichettaTestata::DicIntentiDdt),
-                                 lab(EtichettaTestata::DicIntentiOrdini), lab(EtichettaTestata::DicIntentiResiduo)};
-    double dichiarato = 0, r1 = 0, r2 = 0, r3 = 0;
-    if (!senzaCliente && !senzaCodice) {
-        const int numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
-        const double proprio = ImpCambiatoCodDic(0);
-        util::MessaggiServizio messaggi;
-        const QString testo =
-            totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
-                                     QString(), dichiarato, false, numero, r1, r2, r3, messaggi, proprio);
-        util::MostraMessaggi(messaggi);
-        ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione), testo);
-        Scrivi(lab(EtichettaTestata::DicIntentiImporto), ImportoEuro(dichiarato));
-        const QString calcolo = m_imp.msDicIntentiCalcRes.trimmed().toUpper();
-        double residuo = dichiarato - fatture;
-        if (calcolo != QLatin1String("F"))
-            residuo -= ddt;
-        if (calcolo != QLatin1String("F") && calcolo != QLatin1String("D"))
-            residuo -= ordini;
-        Scrivi(lab(EtichettaTestata::DicIntentiResiduo), ImportoEuro(residuo));
-        // exceeded: the used amounts of every kind together pass the declared one
-        const bool superata = shell::ConfrontaValori(dichiarato, fatture + ddt + ordini, -8) < 0;
-        for (QLabel* l : importi)
-            ColoreTesto(l, superata ? kRosso : kBlu);
-        UtilGenerali::ImpostaColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti),
-                                          superata ? g.glColoreErrore : m_mlColoreDicIntenti);
-        return;
-    }
-    for (QLabel* l : importi)
-        ColoreTesto(l, kBlu);
-    UtilGenerali::ImpostaColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti), m_mlColoreDicIntenti);
-    if (!senzaCliente) {
-        util::DividiConto(txt(CampoTestata::Intestatario)->text().trimmed(), gruppo, mastro, conto);
-        const double proprio = ImpCambiatoCodDic(0);
-        util::MessaggiServizio messaggi;
-        const QString testo =
-            totals::TestoDichIntenti(gruppo, mastro, conto, msDicIntentiCli, QStringLiteral("DichIntentiTab"),
-                                     QString(), dichiarato, false, 0, r1, r2, r3, messaggi, proprio);
-        util::MostraMessaggi(messaggi);
-        ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione), testo);
-        Scrivi(lab(EtichettaTestata::DicIntentiImporto), ImportoEuro(dichiarato));
+void frmPrvTest::mostraQuadroDicIntenti(const QuadroDicIntenti& quadro) {
+    const auto& g = shell::globali();
+    if (!quadro.utilizzi) {
+        for (int i :
+             {EtichettaTestata::DescDicIntenti, EtichettaTestata::DicIntentiFatture, EtichettaTestata::DicIntentiDdt,
+              EtichettaTestata::DicIntentiOrdini, EtichettaTestata::DicIntentiResiduo})
+            Scrivi(lab(i), QString());
     } else {
-        ScriviTestoDichiarazione(lab(EtichettaTestata::DicIntentiEsenzione), QString());
-        Scrivi(lab(EtichettaTestata::DicIntentiImporto), QString());
+        Scrivi(lab(EtichettaTestata::DicIntentiFatture), ImportoEuro(quadro.fatture));
+        Scrivi(lab(EtichettaTestata::DicIntentiDdt), ImportoEuro(quadro.ddt));
+        Scrivi(lab(EtichettaTestata::DicIntentiOrdini), ImportoEuro(quadro.ordini));
+        Scrivi(lab(EtichettaTestata::DicIntentiResiduo), ImportoEuro(quadro.residuo));
     }
+    Scrivi(lab(EtichettaTestata::DicIntentiEsenzione), quadro.testo);
+    Scrivi(lab(EtichettaTestata::DicIntentiImporto), quadro.dichiarazione ? ImportoEuro(quadro.dichiarato) : QString());
+    for (QLabel* l : {lab(EtichettaTestata::DicIntentiFatture), lab(EtichettaTestata::DicIntentiDdt),
+                      lab(EtichettaTestata::DicIntentiOrdini), lab(EtichettaTestata::DicIntentiResiduo)})
+        ColoreTesto(l, quadro.superata ? kRosso : kBlu);
+    UtilGenerali::ImpostaColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti),
+                                      quadro.superata ? g.glColoreErrore : m_mlColoreDicIntenti);
 }
 
 } // namespace quote_header

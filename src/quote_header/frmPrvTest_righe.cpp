@@ -3,15 +3,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTimer>
+#include <tuple>
 
-#include "Confronti.h"
-#include "BlocchiAbbandonati.h"
+#include "AperturaDettaglio.h"
 #include "BloccoDocumenti.h"
-#include "CopiaLavoro.h"
+#include "Confronti.h"
 #include "FinestraDettaglioPreventivo.h"
-#include "GestConnessioni.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
 #include "PaginaSchedaTestata.h"
@@ -27,6 +25,18 @@ namespace {
 // A box's text; empty for a box the window lacks.
 QString Casella(const frmPrvTest& f, int indice) {
     return f.txt(indice) ? f.txt(indice)->text() : QString();
+}
+
+// The quote shown, its key read as the working copy reads it.
+ChiavePreventivo ChiaveMostrata(const frmPrvTest& f) {
+    return {ggUtil().ValoreInteger(f.txt(CampoTestata::Anno), false, true),
+            ggUtil().ValoreLong(f.txt(CampoTestata::NumRif), false, true)};
+}
+
+int ChiediConMessaggio(const DomandaApertura& domanda) {
+    const QStringList& p = domanda.pulsanti;
+    return shell::frmMsgCom::msgCom(domanda.testo, p.value(0), p.value(1),
+                                    p.size() > 2 ? QVariant(p.value(2)) : QVariant());
 }
 
 } // namespace
@@ -84,10 +94,8 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
         return;
     }
     // A processed quote, or a page in read-only mode, opens its rows read-only.
-    modo->oiAbilRW((util::StessoCodice(Casella(*this, CampoTestata::Stato), QStringLiteral("E")) ||
-                    ctrl->ModoLetturaScrittura() == 0)
-                       ? 0
-                       : oiAbilRW());
+    modo->oiAbilRW(AperturaDettaglio::Abilitazione(Casella(*this, CampoTestata::Stato),
+                                                   ctrl->ModoLetturaScrittura() != 0, oiAbilRW()));
     dettaglio->ImpostaNoRaeeAutom(false);
     // The header waits, disabled, until the rows window hands back.
     m_frmPrvDett = finestra;
@@ -108,12 +116,8 @@ void frmPrvTest::fineGestDettaglio() {
 bool frmPrvTest::apriCopiaDiLavoro() {
     if (!RecuperaBlocco())
         return false;
-    const auto& g = shell::globali();
-    QString alias = QStringLiteral("Standard");
     util::MessaggiServizio messaggi;
-    const bool aperta = documents::ApriCopiaLavoro(
-        g.gsTipoDoc, g.gsDescDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
-        ggUtil().ValoreLong(txt(CampoTestata::NumRif), false, true), g.gsTipoDoc, 0, alias, false, messaggi);
+    const bool aperta = AperturaDettaglio(ChiaveMostrata(*this), ChiediConMessaggio).ApriCopiaDiLavoro(messaggi);
     util::MostraMessaggi(messaggi);
     return aperta;
 }
@@ -182,19 +186,8 @@ void frmPrvTest::contestoPrezziDettaglio(ContestoDettaglio& c) const {
 
 // The zone discount of the customer, read by the rows' price search.
 void frmPrvTest::leggiScontoZona() {
-    const auto& g = shell::globali();
-    odZonaSconto = 0;
-    odZonaScontoLire = 0;
     osZona = Casella(*this, CampoTestata::DescPers1);
-    if (!util::StessoCodice(g.gsScoZona, QStringLiteral("S")) || ggUtil().EVuoto(QVariant(osZona)))
-        return;
-    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
-    q.prepare(QStringLiteral("SELECT Sconto, ScontoLire FROM Zona WHERE Zona = ?"));
-    q.addBindValue(osZona.trimmed());
-    if (q.exec() && q.next()) {
-        odZonaSconto = ggUtil().ValoreDouble(q.value(0));
-        odZonaScontoLire = ggUtil().ValoreDouble(q.value(1));
-    }
+    std::tie(odZonaSconto, odZonaScontoLire) = AperturaDettaglio::ScontoZona(osZona);
 }
 
 // The company's settings the rows window works by.
@@ -217,22 +210,14 @@ void frmPrvTest::contestoImpostazioniDettaglio(ContestoDettaglio& c) const {
 }
 
 bool frmPrvTest::RecuperaBlocco() {
-    const documents::BloccoAbbandonato blocco = documents::EsaminaBloccoAbbandonato(
-        shell::globali().gsDescDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
-        ggUtil().ValoreLong(txt(CampoTestata::NumRif), false, true));
-    if (!blocco.trovato)
-        return true;
-    const QStringList& p = blocco.pulsanti;
-    const int scelta = shell::frmMsgCom::msgCom(blocco.domanda, p.value(0), p.value(1),
-                                                p.size() > 2 ? QVariant(p.value(2)) : QVariant());
     util::MessaggiServizio messaggi;
-    const documents::EsitoRecupero esito = documents::RecuperaBloccoAbbandonato(blocco, scelta, messaggi);
+    const auto esito = AperturaDettaglio(ChiaveMostrata(*this), ChiediConMessaggio).RecuperaBlocco(messaggi);
     util::MostraMessaggi(messaggi);
-    if (esito == documents::EsitoRecupero::Riportate) {
+    if (esito == AperturaDettaglio::Recupero::Riportate) {
         mbAggPiede = true;
         MostraDett();
     }
-    return esito != documents::EsitoRecupero::Annullato;
+    return esito != AperturaDettaglio::Recupero::Annullato;
 }
 
 void frmPrvTest::ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "AperturaDettaglio.h"
 #include "BloccoDocumenti.h"
 #include "FinestraSpese.h"
 #include "GestElenco.h"
@@ -105,24 +106,19 @@ void frmPrvTest::GestSpese() {
     lancio->osParamLancia = osParamLancia;
     // The list-print dialog and the progress window come with the print engine when the list is printed.
     // A processed quote, or a page in read-only mode, opens its expenses read-only.
-    const bool scrivibile = !statoEvaso(txt(CampoTestata::Stato)) && Scheda() && Scheda()->ModoLetturaScrittura() != 0;
-    modo->oiAbilRW(scrivibile ? oiAbilRW() : 0);
+    modo->oiAbilRW(AperturaDettaglio::Abilitazione(txt(CampoTestata::Stato)->text(),
+                                                   Scheda() && Scheda()->ModoLetturaScrittura() != 0, oiAbilRW()));
     guardia.Conferma();
 }
 
 // The quote locked for its expenses, after the rows of an abandoned lock are dealt with. False when the user gave
 // up or another holds it (already told).
 bool frmPrvTest::bloccaPerSpese() {
-    const auto& g = shell::globali();
-    const qint16 anno = ggUtil().ValoreInteger(txt(CampoTestata::Anno));
-    const qint32 numero = qint32(ggUtil().ValoreDouble(txt(CampoTestata::NumRif)));
+    const ChiavePreventivo chiave{ggUtil().ValoreInteger(txt(CampoTestata::Anno)),
+                                  qint32(ggUtil().ValoreDouble(txt(CampoTestata::NumRif)))};
     if (!RecuperaBlocco())
         return false;
-    QString alias = QStringLiteral("Standard");
-    QString utente, gestione = g.gsTipoDoc, varie, statoTrovato;
-    return shell::BloccaDocumento(QStringLiteral("S"), g.gsTipoDoc, anno, numero, true, true, alias,
-                                  QStringLiteral("il preventivo"), utente, gestione, varie, false, QString(), 0, 0, 0,
-                                  statoTrovato) <= 0;
+    return AperturaDettaglio(chiave, nullptr).BloccaPerSpese();
 }
 
 // The quote's values the expenses window works with, and the way back to the header.
