@@ -48,6 +48,59 @@ QString LivelliRiga::MotivoSenzaLivelli() const {
     return QString();
 }
 
+ValoriRigheLivelli LivelliRiga::ValoriPerLivelli(const ContestoDettaglio& c, const ArticoloPerLivelli& a) {
+    ValoriRigheLivelli v;
+    v.osAnno = c.osAnno;
+    v.osNumRif = c.osNumRif;
+    v.osDataRif = c.osDataRif;
+    v.osFattDocum = c.osFattDocum;
+    v.osLabFattDocum = c.osLabFattDocum;
+    v.osNumDoc = c.osNumDoc;
+    v.osDataDoc = c.osDataDoc;
+    v.osIntest = c.osIntest;
+    v.osIntRagSoc = c.osIntRagSoc;
+    v.osIntRagSoc2 = c.osIntRagSoc2;
+    v.osIntTipo = c.osIntTipo;
+    v.osRiferimClie = c.osRiferimClie;
+    v.osListino = c.osListino;
+    v.osMoneta = c.osMoneta;
+    v.osCambio = c.osCambio;
+    v.osMonOper = c.osMonOper;
+    v.osIva = a.iva;
+    v.osStato = c.osStato;
+    v.oiAbilRW = a.abilRW;
+    v.osKeySec = a.keySec;
+    v.osParam = a.param;
+    v.osLivGruppo1 = a.livGruppo1;
+    v.osLivGruppo2 = a.livGruppo2;
+    v.osFlagLivLis = Vuoto(a.flagLivLis) ? QStringLiteral("0") : a.flagLivLis.trimmed();
+    v.oiLivelliCrea = a.livelliCrea;
+    v.obLivGestTab = c.obLivGestTab;
+    v.osLiv1VertOriz = c.osLiv1VertOriz;
+    v.osNumDecQta = c.osNumDecQta;
+    v.oiNumDecMon = c.oiNumDecMon;
+    v.osNumDecMon = c.osNumDecMon;
+    v.osNumDecMonPers = c.osNumDecMonPers;
+    v.oiNumDecMonGes = c.oiNumDecMonGes;
+    v.osNumDecMonGes = c.osNumDecMonGes;
+    v.osNumDecMonGesPers = c.osNumDecMonGesPers;
+    v.osQualeImporto = c.osQualeImporto;
+    v.osPrzIvato = c.osPrzIvato;
+    v.osListIvato = c.osListIvato;
+    v.osListBase = c.osListBase;
+    v.osListBaseIvato = c.osListBaseIvato;
+    v.obCercaListBase = c.obCercaListBase;
+    v.osListSconto = c.osListSconto;
+    v.osListModSconto = c.osListModSconto;
+    v.osTabSconti = c.osTabSconti;
+    v.osCategoria = c.osCategoria;
+    v.osArtGruppo = a.artGruppo;
+    v.osArtSottoGru = a.artSottoGru;
+    v.osMagazzino = c.osMagazzino;
+    v.osSegnalGiac = a.segnalGiac;
+    return v;
+}
+
 void LivelliRiga::MostraLivelliRiga(bool fuoco, bool articoloCambiato) {
     const bool articoloInErrore = m_finestra.ArticoloInErrore();
     const bool abilitatiPrima = m_finestra.CampiLivelliAbilitati();

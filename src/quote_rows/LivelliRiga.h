@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
+
+#include "FinestraDettaglioPreventivo.h"
+#include "FinestraLivelli.h"
 
 namespace quote_rows {
 
@@ -23,6 +27,16 @@ struct DatiLivelloUnico {
     ChiaveLivelliRiga chiave;
     QString livello1, livello2, um, scontoTot;
     double fatCon = 0, qta = 0, valUnitario = 0, valTotale = 0, valLire = 0, valEuro = 0;
+};
+
+// The rows window's own values that a level window reads besides the quote's: the launch members, the read-write
+// mode and the row's article.
+struct ArticoloPerLivelli {
+    QString keySec;
+    QVariant param;
+    int abilRW = 1;
+    QString iva, livGruppo1, livGruppo2, flagLivLis, artGruppo, artSottoGru, segnalGiac;
+    int livelliCrea = 0;
 };
 
 // What the level work of a row needs of the rows window: the row shown, its level display and the locks of
@@ -73,6 +87,9 @@ public:
 
     // Why the level window cannot open on the row shown ("" when it can).
     QString MotivoSenzaLivelli() const;
+    // The values a level window reads while it is open: the quote's `c` and the row's `a` (a blank price sharing
+    // is "0").
+    static ValoriRigheLivelli ValoriPerLivelli(const ContestoDettaglio& c, const ArticoloPerLivelli& a);
 
     // The level display of the row shown: an article with levels shows its single level row in the panel (when
     // `articoloCambiato`) and locks the fields for several; an article without levels frees them. The focus goes

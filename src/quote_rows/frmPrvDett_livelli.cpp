@@ -121,55 +121,19 @@ QString frmPrvDett::motivoSenzaLivelli() const {
 
 // The quote's and the row's values the level window reads while it is open.
 void frmPrvDett::riempiValoriLivelli() {
-    ValoriRigheLivelli& v = m_valoriLivelli;
-    v.osAnno = m_c.osAnno;
-    v.osNumRif = m_c.osNumRif;
-    v.osDataRif = m_c.osDataRif;
-    v.osFattDocum = m_c.osFattDocum;
-    v.osLabFattDocum = m_c.osLabFattDocum;
-    v.osNumDoc = m_c.osNumDoc;
-    v.osDataDoc = m_c.osDataDoc;
-    v.osIntest = m_c.osIntest;
-    v.osIntRagSoc = m_c.osIntRagSoc;
-    v.osIntRagSoc2 = m_c.osIntRagSoc2;
-    v.osIntTipo = m_c.osIntTipo;
-    v.osRiferimClie = m_c.osRiferimClie;
-    v.osListino = m_c.osListino;
-    v.osMoneta = m_c.osMoneta;
-    v.osCambio = m_c.osCambio;
-    v.osMonOper = m_c.osMonOper;
-    v.osIva = osIva;
-    v.osStato = m_c.osStato;
-    v.oiAbilRW = oiAbilRW();
-    v.osKeySec = osKeySec;
-    v.osParam = osParam;
-    v.osLivGruppo1 = osLivGruppo1;
-    v.osLivGruppo2 = osLivGruppo2;
-    v.osFlagLivLis = Vuoto(osFlagLivLis) ? QStringLiteral("0") : osFlagLivLis.trimmed();
-    v.oiLivelliCrea = oiLivelliCrea;
-    v.obLivGestTab = m_c.obLivGestTab;
-    v.osLiv1VertOriz = m_c.osLiv1VertOriz;
-    v.osNumDecQta = m_c.osNumDecQta;
-    v.oiNumDecMon = m_c.oiNumDecMon;
-    v.osNumDecMon = m_c.osNumDecMon;
-    v.osNumDecMonPers = m_c.osNumDecMonPers;
-    v.oiNumDecMonGes = m_c.oiNumDecMonGes;
-    v.osNumDecMonGes = m_c.osNumDecMonGes;
-    v.osNumDecMonGesPers = m_c.osNumDecMonGesPers;
-    v.osQualeImporto = m_c.osQualeImporto;
-    v.osPrzIvato = m_c.osPrzIvato;
-    v.osListIvato = m_c.osListIvato;
-    v.osListBase = m_c.osListBase;
-    v.osListBaseIvato = m_c.osListBaseIvato;
-    v.obCercaListBase = m_c.obCercaListBase;
-    v.osListSconto = m_c.osListSconto;
-    v.osListModSconto = m_c.osListModSconto;
-    v.osTabSconti = m_c.osTabSconti;
-    v.osCategoria = m_c.osCategoria;
-    v.osArtGruppo = osArtGruppo;
-    v.osArtSottoGru = osArtSottoGru;
-    v.osMagazzino = m_c.osMagazzino;
-    v.osSegnalGiac = osSegnalGiac;
+    ArticoloPerLivelli a;
+    a.keySec = osKeySec;
+    a.param = osParam;
+    a.abilRW = oiAbilRW();
+    a.iva = osIva;
+    a.livGruppo1 = osLivGruppo1;
+    a.livGruppo2 = osLivGruppo2;
+    a.flagLivLis = osFlagLivLis;
+    a.artGruppo = osArtGruppo;
+    a.artSottoGru = osArtSottoGru;
+    a.segnalGiac = osSegnalGiac;
+    a.livelliCrea = oiLivelliCrea;
+    m_valoriLivelli = LivelliRiga::ValoriPerLivelli(m_c, a);
 }
 
 // The row's values and the quote's rules handed to the level window as it opens.

@@ -386,7 +386,7 @@ void frmPrvDett::valoriNuovaRiga() {
     svuotaDocumentiDestinazione();
     // the last revenue account's cost-centre requirement is not the new row's
     msCdcObblig.clear();
-    if (CampoRiga* centro = ctrl ? ctrl->Campo(masNomeCampo(165)) : nullptr)
+    if (CampoRiga* centro = ctrl ? ctrl->Campo(masNomeCampo(Campo::CentroDiCosto)) : nullptr)
         centro->oiObblig = false;
     AggNonText();
     VisualDettDescr(true);

@@ -274,6 +274,43 @@ TEST_P(LivelliDellaRiga, LaRigaMostraIPropriLivelliEBloccaICampiGuidati) {
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
 }
 
+// What a level window reads: the quote's values from the quote, the row's from the row (the VAT code is the
+// row's, not the quote's), and a blank price sharing as "one price".
+TEST(ValoriPerLeFinestreDeiLivelli, OgniValoreDallaSuaFonte) {
+    ContestoDettaglio c;
+    c.osAnno = QStringLiteral("2024");
+    c.osNumRif = QStringLiteral("7");
+    c.osIvaTest = QStringLiteral("10");
+    c.osStato = QStringLiteral("E");
+    c.osListino = QStringLiteral("02");
+    c.obLivGestTab = true;
+    c.oiNumDecMon = 3;
+    c.osMagazzino = QStringLiteral("M1");
+    for (const auto& [condivisione, attesa] :
+         {std::pair{"", "0"}, std::pair{"  ", "0"}, std::pair{" 2 ", "2"}, std::pair{"1", "1"}}) {
+        SCOPED_TRACE(condivisione);
+        quote_rows::ArticoloPerLivelli a;
+        a.iva = QStringLiteral("22");
+        a.abilRW = 0;
+        a.keySec = QStringLiteral("K");
+        a.livGruppo1 = QStringLiteral("PRTAG");
+        a.livGruppo2 = QStringLiteral("PRCOL");
+        a.flagLivLis = QString::fromLatin1(condivisione);
+        a.livelliCrea = -1;
+        a.segnalGiac = QStringLiteral("S");
+        const ValoriRigheLivelli v = LivelliRiga::ValoriPerLivelli(c, a);
+        EXPECT_EQ(v.osFlagLivLis, QString::fromLatin1(attesa));
+        EXPECT_EQ(QStringList({v.osAnno, v.osNumRif, v.osIva, v.osStato, v.osListino, v.osMagazzino}),
+                  QStringList({"2024", "7", "22", "E", "02", "M1"}));
+        EXPECT_EQ(QStringList({v.osKeySec, v.osLivGruppo1, v.osLivGruppo2, v.osSegnalGiac}),
+                  QStringList({"K", "PRTAG", "PRCOL", "S"}));
+        EXPECT_EQ(v.oiAbilRW, 0);
+        EXPECT_EQ(v.oiLivelliCrea, -1);
+        EXPECT_TRUE(v.obLivGestTab);
+        EXPECT_EQ(v.oiNumDecMon, 3);
+    }
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(LivelliDellaRiga);
 
 } // namespace
