@@ -11,6 +11,7 @@
 #include "CalcoloCompetenza.h"
 #include "ColoriWindows.h"
 #include "ControlliCampo.h"
+#include "ControlliDialoghiRighe.h"
 #include "ControlliDisegnati.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraDialoghiRighe.h"
@@ -33,33 +34,63 @@ FrmCompetenza::FrmCompetenza(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(Twips::InPixel(7800), Twips::InPixel(4800));
 
+    costruisciRiga();
+    costruisciPeriodo();
+
+    comOk = Pulsante(this, "comOk", QStringLiteral("&Ok"), Twips::Rettangolo(2280, 4230, 1275, 420));
+    ComAnnulla = Pulsante(this, "ComAnnulla", QStringLiteral("&Annulla"), Twips::Rettangolo(4260, 4230, 1275, 420));
+    connect(comOk, &QPushButton::clicked, this, &FrmCompetenza::comOk_Click);
+    connect(ComAnnulla, &QPushButton::clicked, this, &FrmCompetenza::ComAnnulla_Click);
+    for (int i : {CampoCompetenza::DataDa, CampoCompetenza::DataA})
+        txt.value(i)->installEventFilter(this);
+    setTabOrder(txt.value(CampoCompetenza::DataDa), txt.value(CampoCompetenza::DataA));
+    setTabOrder(txt.value(CampoCompetenza::DataA), comOk);
+    setTabOrder(comOk, ComAnnulla);
+
+    obOk = false;
+    shell::finestre().Registra(this);
+    util::ImpostaFormCarica(*this, 0, 0, 0, 0, 0, 0, 0, -1, -1);
+    util::CompletaFormCarica(*this, 0, 0, 0, 0, 0, 0, 0, -1);
+}
+
+// The quote and the row, shown only.
+void FrmCompetenza::costruisciRiga() {
     picFisso = new QFrame(this);
     picFisso->setObjectName(QStringLiteral("picFisso"));
     picFisso->setGeometry(Twips::Rettangolo(0, 0, 7800, 2040));
     static_cast<QFrame*>(picFisso)->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Etichetta(picFisso, QStringLiteral("label1_120"), QStringLiteral("Numero Riferimento:"),
               Twips::Rettangolo(120, 150, 2040, 285));
-    txt.insert(120, Casella(picFisso, 120, Twips::Rettangolo(2220, 120, 1200, 315)));
+    txt.insert(CampoCompetenza::NumRif,
+               Casella(picFisso, CampoCompetenza::NumRif, Twips::Rettangolo(2220, 120, 1200, 315)));
     Etichetta(picFisso, QStringLiteral("label1_130"), QStringLiteral("Del:"), Twips::Rettangolo(3600, 150, 500, 285));
-    txt.insert(130, Casella(picFisso, 130, Twips::Rettangolo(4140, 120, 1300, 315)));
+    txt.insert(CampoCompetenza::DataRif,
+               Casella(picFisso, CampoCompetenza::DataRif, Twips::Rettangolo(4140, 120, 1300, 315)));
     Etichetta(picFisso, QStringLiteral("label1_140"), QStringLiteral("Articolo"),
               Twips::Rettangolo(120, 540, 2040, 285));
-    txt.insert(140, Casella(picFisso, 140, Twips::Rettangolo(2220, 510, 1800, 315)));
-    lab.insert(
-        140, Etichetta(picFisso, QStringLiteral("lab_140"), QString(), Twips::Rettangolo(4080, 510, 3600, 315), true));
-    label1.insert(150, Etichetta(picFisso, QStringLiteral("label1_150"), QStringLiteral("Cliente:"),
-                                 Twips::Rettangolo(120, 930, 2040, 285)));
-    txt.insert(150, Casella(picFisso, 150, Twips::Rettangolo(2220, 900, 1500, 315)));
-    lab.insert(
-        150, Etichetta(picFisso, QStringLiteral("lab_150"), QString(), Twips::Rettangolo(3780, 900, 3900, 315), true));
-    lab.insert(
-        155, Etichetta(picFisso, QStringLiteral("lab_155"), QString(), Twips::Rettangolo(3780, 1260, 3900, 315), true));
+    txt.insert(CampoCompetenza::Articolo,
+               Casella(picFisso, CampoCompetenza::Articolo, Twips::Rettangolo(2220, 510, 1800, 315)));
+    lab.insert(DatoCompetenza::DescArticolo, Etichetta(picFisso, QStringLiteral("lab_140"), QString(),
+                                                       Twips::Rettangolo(4080, 510, 3600, 315), true));
+    label1.insert(DidascaliaCompetenza::Intestatario,
+                  Etichetta(picFisso, QStringLiteral("label1_150"), QStringLiteral("Cliente:"),
+                            Twips::Rettangolo(120, 930, 2040, 285)));
+    txt.insert(CampoCompetenza::Intestatario,
+               Casella(picFisso, CampoCompetenza::Intestatario, Twips::Rettangolo(2220, 900, 1500, 315)));
+    lab.insert(DatoCompetenza::RagSoc, Etichetta(picFisso, QStringLiteral("lab_150"), QString(),
+                                                 Twips::Rettangolo(3780, 900, 3900, 315), true));
+    lab.insert(DatoCompetenza::RagSoc2, Etichetta(picFisso, QStringLiteral("lab_155"), QString(),
+                                                  Twips::Rettangolo(3780, 1260, 3900, 315), true));
     Etichetta(picFisso, QStringLiteral("label1_160"), QStringLiteral("Imponibile:"),
               Twips::Rettangolo(120, 1650, 2040, 285));
-    txt.insert(160, Casella(picFisso, 160, Twips::Rettangolo(2220, 1620, 1500, 315)));
-    txt.value(160)->setAlignment(Qt::AlignRight);
+    txt.insert(CampoCompetenza::Imponibile,
+               Casella(picFisso, CampoCompetenza::Imponibile, Twips::Rettangolo(2220, 1620, 1500, 315)));
+    txt.value(CampoCompetenza::Imponibile)->setAlignment(Qt::AlignRight);
     picFisso->setEnabled(false);
+}
 
+// The accrual kind, the period and the amount's shares.
+void FrmCompetenza::costruisciPeriodo() {
     auto* tipo = new QGroupBox(QStringLiteral("Tipo competenza"), this);
     tipo->setObjectName(QStringLiteral("fraTipo"));
     tipo->setGeometry(Twips::Rettangolo(120, 2160, 2400, 1500));
@@ -74,59 +105,49 @@ FrmCompetenza::FrmCompetenza(QWidget* parent) : QDialog(parent) {
 
     Etichetta(this, QStringLiteral("label1_0"), QStringLiteral("Competenza"), Twips::Rettangolo(2760, 2220, 2000, 285));
     Etichetta(this, QStringLiteral("label1_10"), QStringLiteral("dal:"), Twips::Rettangolo(2760, 2580, 420, 285));
-    txt.insert(10, Casella(this, 10, Twips::Rettangolo(3180, 2550, 1380, 315)));
+    txt.insert(CampoCompetenza::DataDa,
+               Casella(this, CampoCompetenza::DataDa, Twips::Rettangolo(3180, 2550, 1380, 315)));
     Etichetta(this, QStringLiteral("label1_20"), QStringLiteral("al:"), Twips::Rettangolo(4740, 2580, 360, 285));
-    txt.insert(20, Casella(this, 20, Twips::Rettangolo(5100, 2550, 1380, 315)));
+    txt.insert(CampoCompetenza::DataA, Casella(this, CampoCompetenza::DataA, Twips::Rettangolo(5100, 2550, 1380, 315)));
     Etichetta(this, QStringLiteral("label1_30"), QStringLiteral("Quote:  Anno prec.:"),
               Twips::Rettangolo(2760, 3000, 2000, 285));
     Etichetta(this, QStringLiteral("label1_40"), QStringLiteral("Anno corrente:"),
               Twips::Rettangolo(2760, 3360, 2000, 285));
     Etichetta(this, QStringLiteral("label1_50"), QStringLiteral("Anni successivi:"),
               Twips::Rettangolo(2760, 3720, 2000, 285));
-    for (int i : {30, 40, 50}) {
-        QLabel* quota = Etichetta(this, QStringLiteral("lab_%1").arg(i), QString(),
-                                  Twips::Rettangolo(4860, 2970 + (i - 30) / 10 * 360, 1620, 315), true);
+    for (int i : {DatoCompetenza::QuotaPrecedenti, DatoCompetenza::QuotaCorrente, DatoCompetenza::QuotaSuccessivi}) {
+        QLabel* quota = Etichetta(
+            this, QStringLiteral("lab_%1").arg(i), QString(),
+            Twips::Rettangolo(4860, 2970 + (i - DatoCompetenza::QuotaPrecedenti) / 10 * 360, 1620, 315), true);
         quota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lab.insert(i, quota);
     }
-
-    comOk = Pulsante(this, "comOk", QStringLiteral("&Ok"), Twips::Rettangolo(2280, 4230, 1275, 420));
-    ComAnnulla = Pulsante(this, "ComAnnulla", QStringLiteral("&Annulla"), Twips::Rettangolo(4260, 4230, 1275, 420));
-    connect(comOk, &QPushButton::clicked, this, &FrmCompetenza::comOk_Click);
-    connect(ComAnnulla, &QPushButton::clicked, this, &FrmCompetenza::ComAnnulla_Click);
-    for (int i : {10, 20})
-        txt.value(i)->installEventFilter(this);
-    setTabOrder(txt.value(10), txt.value(20));
-    setTabOrder(txt.value(20), comOk);
-    setTabOrder(comOk, ComAnnulla);
-
-    obOk = false;
-    shell::finestre().Registra(this);
-    util::ImpostaFormCarica(*this, 0, 0, 0, 0, 0, 0, 0, -1, -1);
-    util::CompletaFormCarica(*this, 0, 0, 0, 0, 0, 0, 0, -1);
 }
 
 void FrmCompetenza::mostra() {
-    txt.value(120)->setText(osNumRif);
-    txt.value(130)->setText(osDataRif);
-    txt.value(140)->setText(osArticolo);
-    txt.value(150)->setText(osIntest);
-    txt.value(160)->setText(osImporto);
-    lab.value(140)->setText(osLabArticolo);
-    lab.value(150)->setText(osIntRagSoc);
-    lab.value(155)->setText(osIntRagSoc2);
-    label1.value(150)->setText(obClieForn ? QStringLiteral("Cliente:") : QStringLiteral("Fornitore:"));
-    txt.value(10)->setText(osDataCompDa);
-    txt.value(20)->setText(osDataCompA);
+    txt.value(CampoCompetenza::NumRif)->setText(osNumRif);
+    txt.value(CampoCompetenza::DataRif)->setText(osDataRif);
+    txt.value(CampoCompetenza::Articolo)->setText(osArticolo);
+    txt.value(CampoCompetenza::Intestatario)->setText(osIntest);
+    txt.value(CampoCompetenza::Imponibile)->setText(osImporto);
+    lab.value(DatoCompetenza::DescArticolo)->setText(osLabArticolo);
+    lab.value(DatoCompetenza::RagSoc)->setText(osIntRagSoc);
+    lab.value(DatoCompetenza::RagSoc2)->setText(osIntRagSoc2);
+    label1.value(DidascaliaCompetenza::Intestatario)
+        ->setText(obClieForn ? QStringLiteral("Cliente:") : QStringLiteral("Fornitore:"));
+    txt.value(CampoCompetenza::DataDa)->setText(osDataCompDa);
+    txt.value(CampoCompetenza::DataA)->setText(osDataCompA);
     // The kind's case counts here: only "M" and "G" select a period.
-    const int scelta = osTipoComp == QLatin1String("M") ? 2 : osTipoComp == QLatin1String("G") ? 1 : 0;
+    const int scelta = osTipoComp == QLatin1String("M")   ? TipoCompetenza::Mensile
+                       : osTipoComp == QLatin1String("G") ? TipoCompetenza::Giornaliera
+                                                          : TipoCompetenza::Nessuna;
     Opt.value(scelta)->setChecked(true);
     Opt_Click(scelta);
 }
 
 void FrmCompetenza::Opt_Click(int Index) {
-    QLineEdit* da = txt.value(10);
-    QLineEdit* a = txt.value(20);
+    QLineEdit* da = txt.value(CampoCompetenza::DataDa);
+    QLineEdit* a = txt.value(CampoCompetenza::DataA);
     if (Index == 0) {
         da->clear();
         a->clear();
@@ -152,9 +173,9 @@ bool FrmCompetenza::DataNonValida(int Index) const {
 }
 
 void FrmCompetenza::CalcolaImp() {
-    for (int i : {30, 40, 50})
+    for (int i : {DatoCompetenza::QuotaPrecedenti, DatoCompetenza::QuotaCorrente, DatoCompetenza::QuotaSuccessivi})
         lab.value(i)->clear();
-    if (DataNonValida(10) || DataNonValida(20))
+    if (DataNonValida(CampoCompetenza::DataDa) || DataNonValida(CampoCompetenza::DataA))
         return;
     try {
         MostraQuote();
@@ -167,21 +188,22 @@ void FrmCompetenza::CalcolaImp() {
 void FrmCompetenza::MostraQuote() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    const QDate da = u.ValoreData(txt.value(10), true);
-    const QDate a = u.ValoreData(txt.value(20), true);
+    const QDate da = u.ValoreData(txt.value(CampoCompetenza::DataDa), true);
+    const QDate a = u.ValoreData(txt.value(CampoCompetenza::DataA), true);
     if (!da.isValid() || !a.isValid())
         return;
     QDate inizio, fine;
     PeriodoContabile(oiAnno, inizio, fine);
-    const QuoteCompetenza quote = CalcolaQuoteCompetenza(da, a, u.ValoreDouble(osImporto, true),
-                                                         Opt.value(1)->isChecked(), inizio, fine, g.giNumDecMonDitta);
+    const QuoteCompetenza quote =
+        CalcolaQuoteCompetenza(da, a, u.ValoreDouble(osImporto, true),
+                               Opt.value(TipoCompetenza::Giornaliera)->isChecked(), inizio, fine, g.giNumDecMonDitta);
     if (!quote.calcolate)
         return;
     if (quote.precedenti)
-        lab.value(30)->setText(u.FormattaValore(*quote.precedenti, g.gsMascMonDittaIns));
-    lab.value(40)->setText(u.FormattaValore(quote.corrente, g.gsMascMonDittaIns));
+        lab.value(DatoCompetenza::QuotaPrecedenti)->setText(u.FormattaValore(*quote.precedenti, g.gsMascMonDittaIns));
+    lab.value(DatoCompetenza::QuotaCorrente)->setText(u.FormattaValore(quote.corrente, g.gsMascMonDittaIns));
     if (quote.successivi)
-        lab.value(50)->setText(u.FormattaValore(*quote.successivi, g.gsMascMonDittaIns));
+        lab.value(DatoCompetenza::QuotaSuccessivi)->setText(u.FormattaValore(*quote.successivi, g.gsMascMonDittaIns));
 }
 
 void FrmCompetenza::txt_GotFocus(int Index) {
@@ -202,7 +224,7 @@ void FrmCompetenza::txt_LostFocus(int Index) {
     if (!campo)
         return;
     util::TogliEvidenzaCampo(campo);
-    if (Index != 10 && Index != 20)
+    if (Index != CampoCompetenza::DataDa && Index != CampoCompetenza::DataA)
         return;
     shell::ControllaCampo(*campo, -2, shell::ModoControllo::Colore, std::nullopt, nullptr, true);
     if (campo->text() != campo->property("Tag").toString())
@@ -210,7 +232,7 @@ void FrmCompetenza::txt_LostFocus(int Index) {
 }
 
 bool FrmCompetenza::eventFilter(QObject* oggetto, QEvent* evento) {
-    for (int i : {10, 20}) {
+    for (int i : {CampoCompetenza::DataDa, CampoCompetenza::DataA}) {
         if (oggetto != txt.value(i))
             continue;
         if (evento->type() == QEvent::FocusIn)
@@ -222,27 +244,27 @@ bool FrmCompetenza::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void FrmCompetenza::comOk_Click() {
-    if (!Opt.value(0)->isChecked()) {
-        for (int i : {10, 20}) {
+    if (!Opt.value(TipoCompetenza::Nessuna)->isChecked()) {
+        for (int i : {CampoCompetenza::DataDa, CampoCompetenza::DataA}) {
             if (DataNonValida(i)) {
                 shell::frmMsgCom::msgCom(QStringLiteral("data mancante o non valida"));
                 txt.value(i)->setFocus();
                 return;
             }
         }
-        if (ggUtil().ControllaIntervallo(ggUtil().ValoreData(txt.value(10)), ggUtil().ValoreData(txt.value(20)), 7) !=
-            0) {
+        if (ggUtil().ControllaIntervallo(ggUtil().ValoreData(txt.value(CampoCompetenza::DataDa)),
+                                         ggUtil().ValoreData(txt.value(CampoCompetenza::DataA)), 7) != 0) {
             shell::frmMsgCom::msgCom(QStringLiteral("data Da maggiore della data A"));
-            txt.value(20)->setFocus();
+            txt.value(CampoCompetenza::DataA)->setFocus();
             return;
         }
     }
     obOk = true;
-    osTipoComp = Opt.value(2)->isChecked()   ? QStringLiteral("M")
-                 : Opt.value(1)->isChecked() ? QStringLiteral("G")
-                                             : QString();
-    osDataCompDa = txt.value(10)->text();
-    osDataCompA = txt.value(20)->text();
+    osTipoComp = Opt.value(TipoCompetenza::Mensile)->isChecked()       ? QStringLiteral("M")
+                 : Opt.value(TipoCompetenza::Giornaliera)->isChecked() ? QStringLiteral("G")
+                                                                       : QString();
+    osDataCompDa = txt.value(CampoCompetenza::DataDa)->text();
+    osDataCompA = txt.value(CampoCompetenza::DataA)->text();
     shell::finestre().Scarica(this);
 }
 

@@ -61,8 +61,8 @@ public:
     void Form_KeyDown(int& KeyCode, int& Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
 
-    // Controls by their design names: txt(10), txt(20), txt(120)-txt(160); lab(30), lab(40), lab(50),
-    // lab(140), lab(150), lab(155); label1(150); Opt(0)-Opt(2).
+    // Controls by their design indexes, named in ControlliDialoghiRighe.h: txt (CampoCompetenza), lab
+    // (DatoCompetenza), label1 (DidascaliaCompetenza) and Opt (TipoCompetenza).
     QMap<int, QLineEdit*> txt;
     QMap<int, QLabel*> lab;
     QMap<int, QLabel*> label1;
@@ -79,6 +79,8 @@ protected:
     void reject() override;
 
 private:
+    void costruisciRiga();
+    void costruisciPeriodo();
     bool DataNonValida(int Index) const;
     void MostraQuote();
 

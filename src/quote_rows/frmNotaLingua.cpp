@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "ControlliDialoghiRighe.h"
 #include "ControlliDisegnati.h"
 #include "FinestraDialoghiRighe.h"
 #include "FrameworkFinestre.h"
@@ -37,19 +38,20 @@ frmNotaLingua::frmNotaLingua(QWidget* parent) : QDialog(parent) {
     grassetto.setBold(true);
     grassetto.setPointSizeF(grassetto.pointSizeF() * 1.2);
     titolo->setFont(grassetto);
-    label1.insert(8, titolo);
-    label1.insert(5, Etichetta(this, QStringLiteral("label1_5"), QStringLiteral("Articolo"),
-                               Twips::Rettangolo(120, 555, 855, 315)));
+    label1.insert(DidascaliaNotaLingua::Titolo, titolo);
+    label1.insert(
+        DidascaliaNotaLingua::Articolo,
+        Etichetta(this, QStringLiteral("label1_5"), QStringLiteral("Articolo"), Twips::Rettangolo(120, 555, 855, 315)));
 
     auto* codice = new QLineEdit(this);
     codice->setObjectName(QStringLiteral("txt_140"));
     codice->setGeometry(Twips::Rettangolo(1020, 555, 2415, 315));
     codice->setReadOnly(true);
-    txt.insert(140, codice);
+    txt.insert(NotaLinguaControllo::Articolo, codice);
     QLabel* descrizione =
         Etichetta(this, QStringLiteral("lab_140"), QString(), Twips::Rettangolo(3510, 555, 5430, 315));
     descrizione->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lab.insert(140, descrizione);
+    lab.insert(NotaLinguaControllo::DescArticolo, descrizione);
 
     GriNote = new QTableView(this);
     GriNote->setObjectName(QStringLiteral("GriNote"));
@@ -73,8 +75,8 @@ frmNotaLingua::frmNotaLingua(QWidget* parent) : QDialog(parent) {
 }
 
 void frmNotaLingua::ImpGriglia(GestRecordset& pgRecDat, const QString& psRecDat) {
-    txt.value(140)->setText(osArticolo);
-    lab.value(140)->setText(osLabArticolo);
+    txt.value(NotaLinguaControllo::Articolo)->setText(osArticolo);
+    lab.value(NotaLinguaControllo::DescArticolo)->setText(osLabArticolo);
     GriNote->setModel(pgRecDat.RecordsetDao(psRecDat));
     QCoreApplication::processEvents();
     if (const int c = colonna(QStringLiteral("Tipo")); c >= 0)

@@ -50,7 +50,8 @@ public:
     void Form_KeyDown(int& KeyCode, int& Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
 
-    // Controls by their design names: label1(5), label1(8), txt(140), lab(140).
+    // Controls by their design names: label1(5), label1(8) (DidascaliaNotaLingua), txt(140), lab(140)
+    // (NotaLinguaControllo).
     QMap<int, QLabel*> label1;
     QMap<int, QLineEdit*> txt;
     QMap<int, QLabel*> lab;

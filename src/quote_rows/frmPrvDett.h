@@ -23,7 +23,9 @@
 #include "ArticoloRiga.h"
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
+#include "LivelliRiga.h"
 #include "NumerazioneRighe.h"
+#include "OrdineRighe.h"
 #include "RigheRaee.h"
 #include "TastiFinestra.h"
 
@@ -68,6 +70,8 @@ class frmPrvDett : public QWidget,
                    public FinestraRaee,
                    public FinestraIncolla,
                    public FinestraNumerazione,
+                   public FinestraLivelliRiga,
+                   public FinestraOrdineRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -144,19 +148,23 @@ public:
     GestPaginaRighe* Controller() override;
     util::ControllerFinestra* ogCtrlRig() override;
 
-    // ---- entry order and grid columns (frmPrvDett_ordine.cpp) -------------------------------------------
+    // ---- entry order and grid columns (OrdineRighe; frmPrvDett_ordine.cpp) ------------------------------
     void DettOrdIns();
     void DettOrdInsTab();
     void DettOrdInsRip();
     void DettOrdCol();
-    bool mbOrdIns() const { return m_mbOrdIns; }
-    bool mbOrdCol() const { return m_mbOrdCol; }
-    const QList<int>& masOrdIns() const { return m_masOrdIns; }
-    const QList<int>& maiTabOrdIns() const { return m_maiTabOrdIns; }
-    const QList<int>& maiPrecOrdIns() const { return m_maiPrecOrdIns; }
-    const QStringList& masColCampo() const { return m_masColCampo; }
-    const QStringList& masColAlias() const { return m_masColAlias; }
-    const QList<int>& maiColLargh() const { return m_maiColLargh; }
+    bool mbOrdIns() const { return m_ordine.ConOrdineInserimento(); }
+    bool mbOrdCol() const { return m_ordine.ConColonne(); }
+    const QList<int>& masOrdIns() const { return m_ordine.Campi(); }
+    const QList<int>& maiTabOrdIns() const { return m_ordine.TabProgetto(); }
+    const QList<int>& maiPrecOrdIns() const { return m_ordine.Precedenti(); }
+    const QStringList& masColCampo() const { return m_ordine.ColonneScelte().campi; }
+    const QStringList& masColAlias() const { return m_ordine.ColonneScelte().alias; }
+    const QList<int>& maiColLargh() const { return m_ordine.ColonneScelte().larghezze; }
+    // FinestraOrdineRighe: the text boxes and their tab positions.
+    QList<int> CampiTesto() const override { return m_txt.keys(); }
+    int PosizioneTabCampo(int indice) const override;
+    int PosizioneTabPrecedente(int limite, const QList<int>& indici) override;
 
     // ---- command dispatcher (frmPrvDett_comandi.cpp) --------------------------------------------------
     // The command entry of the toolbar, the keys and the menu; the answer is dropped.
@@ -268,7 +276,7 @@ public:
     void LeggiDaFileBarCode();
     void FineLetCodBar();
     void ChiediNotaLingua();
-    bool ArticoloConLivelli() const;
+    bool ArticoloConLivelli() const override;
     // Forgets the discounts remembered for the row (frmPrvDett_sconti.cpp).
     void AzzMemSconti();
     void MostraIva();
@@ -406,13 +414,29 @@ public:
     void DopoGestLivelli() override;
     // The level display of the current row and the locks of the fields its level rows drive.
     void DisabSeLivelli(bool pbFocus, bool pbModArt);
-    void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus);
+    void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) override;
     void AbilLivelliCrea();
-    // A row with at most one level row shows and writes its level codes in the row itself.
+    // A row with at most one level row shows and writes its level codes in the row itself (LivelliRiga).
     bool LivelloUnico();
     bool SalDatiLiv();
     void LivQtaDef();
-    void NascondiPicLiv();
+    void NascondiPicLiv() override;
+    // FinestraLivelliRiga: the row and its level display as the level work reads and writes them.
+    bool ArticoloInErrore() const override;
+    bool ArticoloMemorizzato() const override;
+    bool RigaDaSalvare() const override;
+    bool ConPannelloLivelli() const override { return m_c.oiPosPicLiv != 0; }
+    ChiaveLivelliRiga ChiaveLivelli() const override;
+    DatiLivelloUnico DatiLivello() const override;
+    void MostraLivelli(const LivelloRiga& livelli) override;
+    bool MostraGruppiLivelli() override;
+    void MostraSecondoLivello(bool visibile) override;
+    void RicordaLivelliMostrati() override;
+    void DimenticaLivelliMostrati() override;
+    void MostraPannelloLivelli() override;
+    void MostraSegnoLivelli(bool visibile) override;
+    bool CampiLivelliAbilitati() const override { return m_mbCampiLivAbil; }
+    void FuocoSuQuantita() override;
     // The level codes in the panel differ from those of the row as shown.
     bool ModificheFuoriCampi() const override;
     bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
@@ -672,11 +696,7 @@ private:
     bool m_mbInUscita = false;
     bool m_mbRestituito = false;
     bool m_mbRiportaRighe = true;
-    bool m_mbOrdIns = false;
-    bool m_mbOrdCol = false;
-    QList<int> m_masOrdIns, m_maiTabOrdIns, m_maiPrecOrdIns;
-    QStringList m_masColCampo, m_masColAlias;
-    QList<int> m_maiColLargh;
+    OrdineRighe m_ordine{*this};
     int m_miArtMostrato = -1;
     int m_miPagina = -1;
     int m_miRigaIns = 0;
@@ -731,6 +751,7 @@ private:
     void riempiValoriLivelli();
     MembriLivelli membriLivelli() const;
     ValoriRigheLivelli m_valoriLivelli;
+    LivelliRiga m_livelli{*this};
     QPointer<QWidget> m_finestraLivelli;
 };
 

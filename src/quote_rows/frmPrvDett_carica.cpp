@@ -175,19 +175,7 @@ void frmPrvDett::leggiImpostazioni() {
 
 // The user's entry order of the fields and columns of the grid, from the quote's document type.
 void frmPrvDett::impostaOrdiniUtente() {
-    if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdIns)))
-        DettOrdIns();
-    else if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdInsTab)))
-        DettOrdInsTab();
-    const QString lista = ggUtil().EVuoto(QVariant(m_c.osDettOrdIns)) ? m_c.osDettOrdInsTab : m_c.osDettOrdIns;
-    if (!ggUtil().EVuoto(QVariant(lista)))
-        DettOrdInsRip();
-    else
-        m_mbOrdIns = false;
-    if (!ggUtil().EVuoto(QVariant(m_c.osDettOrdCol)))
-        DettOrdCol();
-    else
-        m_mbOrdCol = false;
+    m_ordine.Leggi(m_c.osDettOrdIns, m_c.osDettOrdInsTab, m_c.osDettOrdCol);
 }
 
 // The header's values in the fixed strip, and the currency the other total is shown in.

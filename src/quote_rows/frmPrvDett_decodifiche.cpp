@@ -72,7 +72,7 @@ void frmPrvDett::MostraCRicavi(bool pbModif) {
                    1); // revenue accounts
     m_msTipoCompConto = valori.at(0).toString();
     msCdcObblig = valori.at(1).toString();
-    CampoRiga* centro = m_ctrl ? m_ctrl->Campo(masNomeCampo(165)) : nullptr;
+    CampoRiga* centro = m_ctrl ? m_ctrl->Campo(masNomeCampo(Campo::CentroDiCosto)) : nullptr;
     const bool obbligatorio = util::UgualeA(msCdcObblig, QStringLiteral("S"));
     if (centro)
         centro->oiObblig = obbligatorio;

@@ -1,24 +1,16 @@
-// Page "(&3) Riferimento destinazione": the sales orders that other programs made from the row shown. The
-// order rows name their source row by the quote's year and number and the row's permanent number RigLiv,
-// which no insertion, deletion or paste changes; the page only reads.
-#include <QDate>
+// Page "(&3) Riferimento destinazione": the sales orders that other programs made from the row shown
+// (OrdiniDellaRiga); the page only reads.
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-#include "Dialetto.h"
-#include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
-#include "ErroriDatabase.h"
-#include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
-#include "Globali.h"
+#include "OrdiniDellaRiga.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -28,33 +20,16 @@ namespace quote_rows {
 
 namespace {
 
-// The source kind of a document row made from a quote (rows made from an order say "O").
-const QString kProvPreventivo = QStringLiteral("P");
-
 // Dates the Italian way, Null as blank.
 class FormatoDestinRiga : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant& valore, const QLocale& locale) const override {
-        if (!valore.isValid() || valore.isNull())
-            return QString();
-        QDate data = valore.typeId() == QMetaType::QDate ? valore.toDate() : QDate();
-        if (!data.isValid() && valore.typeId() == QMetaType::QString)
-            data = QDate::fromString(valore.toString().left(10), Qt::ISODate);
-        if (data.isValid())
-            return data.toString(QStringLiteral("dd/MM/yyyy"));
+        if (const auto data = OrdiniDellaRiga::TestoData(valore))
+            return *data;
         return QStyledItemDelegate::displayText(valore, locale);
     }
 };
-
-const QString kSqlOrdiniRiga =
-    QStringLiteral("Select OrdVenTest.Anno AS Anno, OrdVenTest.NumRif AS NumRif, OrdVenTest.PreDoc AS PrefDoc, "
-                   "OrdVenTest.NumDoc AS NumDoc, OrdVenTest.DataDoc AS DataDoc, OrdVenDett.Qta AS Qta "
-                   "FROM OrdVenDett INNER JOIN OrdVenTest ON OrdVenDett.NumRif = OrdVenTest.NumRif "
-                   "AND OrdVenDett.Anno = OrdVenTest.Anno "
-                   "Where OrdVenDett.TipoProv = ? And OrdVenDett.AnnoRifProv = ? And OrdVenDett.NumRifProv = ? "
-                   "And OrdVenDett.RigaRifProv = ? "
-                   "Order By OrdVenTest.Anno, OrdVenTest.NumRif, OrdVenDett.RigDet");
 
 } // namespace
 
@@ -68,22 +43,10 @@ void frmPrvDett::MostraDocDestProv() {
     QLabel* nessuno = findChild<QLabel*>(QStringLiteral("labDest"));
     if (pagina)
         m_dbgDestin->setGeometry(0, 0, pagina->width(), pagina->height());
-    const auto& g = shell::globali();
     try {
-        QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
-        const Dialetto dialetto = DialettoDi(db);
-        QSqlQuery q(db);
-        if (!q.prepare(kSqlOrdiniRiga))
-            ErroriDatabase::Solleva(q.lastError(), QStringLiteral("MostraDocDestProv"));
-        q.addBindValue(kProvPreventivo);
-        q.addBindValue(DialettoSql::ValorePerScrittura(
-            dialetto, QVariant(int(ggUtil().ValoreInteger(txt(Campo::Anno), false, true)))));
-        q.addBindValue(
-            DialettoSql::ValorePerScrittura(dialetto, QVariant(qint32(ggUtil().ValoreLong(txt(Campo::NumRif), true)))));
-        q.addBindValue(
-            DialettoSql::ValorePerScrittura(dialetto, QVariant(qint32(ggUtil().ValoreLong(lab(Dato::RigLiv), true)))));
-        if (!q.exec())
-            ErroriDatabase::Solleva(q.lastError(), QStringLiteral("MostraDocDestProv"));
+        QSqlQuery q = OrdiniDellaRiga::Leggi(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
+                                             ggUtil().ValoreLong(txt(Campo::NumRif), true),
+                                             ggUtil().ValoreLong(lab(Dato::RigLiv), true));
         if (!m_mgRecDest)
             m_mgRecDest = new QSqlQueryModel(this);
         m_mgRecDest->setQuery(std::move(q));
@@ -107,10 +70,8 @@ void frmPrvDett::MostraDocDestProv() {
     if (nessuno)
         nessuno->hide();
     m_dbgDestin->show();
-    const std::pair<const char*, int> larghezze[] = {{"Anno", 700},   {"NumRif", 800},   {"PrefDoc", 700},
-                                                     {"NumDoc", 900}, {"DataDoc", 1200}, {"Qta", 700}};
     const QSqlRecord campi = m_mgRecDest->record();
-    for (const auto& [nome, twips] : larghezze) {
+    for (const auto& [nome, twips] : OrdiniDellaRiga::Larghezze()) {
         const int colonna = campi.indexOf(QString::fromLatin1(nome));
         if (colonna < 0)
             continue;

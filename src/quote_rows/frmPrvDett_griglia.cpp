@@ -129,8 +129,8 @@ QString frmPrvDett::NomeColEspr(const QString& psNomeCampo) const {
 }
 
 QVariant frmPrvDett::AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) {
-    if (m_mbOrdCol)
-        for (const QString& scelta : std::as_const(m_masColCampo))
+    if (mbOrdCol())
+        for (const QString& scelta : masColCampo())
             if (util::StessoCodice(scelta, psNomeCampo))
                 return QString();
     if (Calcolata(psNomeCampo))
@@ -147,10 +147,10 @@ QString frmPrvDett::PrepSql() {
     const auto& g = shell::globali();
     const QString t = g.gsTabDettApp;
     QString lista;
-    if (m_mbOrdCol)
-        for (int i = 0; i < m_masColCampo.size(); ++i) {
-            const QString& nome = m_masColCampo.at(i);
-            lista += QStringLiteral(", ") + (Calcolata(nome) ? NomeColEspr(nome) : nome + m_masColAlias.value(i));
+    if (mbOrdCol())
+        for (int i = 0; i < masColCampo().size(); ++i) {
+            const QString& nome = masColCampo().at(i);
+            lista += QStringLiteral(", ") + (Calcolata(nome) ? NomeColEspr(nome) : nome + masColAlias().value(i));
         }
     for (const char* campo : kStandard) {
         const QString nome = QString::fromLatin1(campo);
@@ -196,10 +196,10 @@ void frmPrvDett::PersColonne() {
         {"ScontoTot", 500}, {"CentroDiCosto", 1300}, {"ContoRicavo", 1000}, {"FatCon", 800}};
     for (const auto& [nome, larghezza] : larghezze)
         passo([&] { ctrl->LarghezzaColonnaRighe(QString::fromLatin1(nome), larghezza); });
-    if (m_mbOrdCol)
-        for (int i = 0; i < m_maiColLargh.size(); ++i)
-            if (m_maiColLargh.at(i) >= 1)
-                passo([&] { ctrl->LarghezzaColonnaRighe(i, m_maiColLargh.at(i)); });
+    if (mbOrdCol())
+        for (int i = 0; i < maiColLargh().size(); ++i)
+            if (maiColLargh().at(i) >= 1)
+                passo([&] { ctrl->LarghezzaColonnaRighe(i, maiColLargh().at(i)); });
     const auto& g = shell::globali();
     const std::pair<const char*, QString> personali[] = {{"DescPers1", g.gsDescPersDet1},
                                                          {"DescPers2", g.gsDescPersDet2},

@@ -14,7 +14,7 @@ qint32 frmPrvDett::PosizioneMostrata() const {
 }
 
 QString frmPrvDett::CampoRigLiv() const {
-    return masNomeCampo(15).isEmpty() ? QStringLiteral("RigLiv") : masNomeCampo(15);
+    return masNomeCampo(Dato::RigLiv).isEmpty() ? QStringLiteral("RigLiv") : masNomeCampo(Dato::RigLiv);
 }
 
 void frmPrvDett::AbilitaIncolla(bool abilitato) {

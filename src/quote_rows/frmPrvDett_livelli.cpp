@@ -34,8 +34,6 @@ bool Vuoto(const QWidget* box) {
     return ggUtil().EVuoto(box, 8, 1, false);
 }
 
-const QString kNessunSecondoLivello = QStringLiteral("~ç~");
-
 // Shows or hides a control that may not be there (the ".." buttons belong to the field lookups).
 void Visibile(QWidget* controllo, bool visibile) {
     if (controllo)
@@ -45,21 +43,6 @@ void Visibile(QWidget* controllo, bool visibile) {
 void Abilita(QWidget* controllo, bool abilitato) {
     if (controllo)
         controllo->setEnabled(abilitato);
-}
-
-// The level rows of one row of the quote, with their codes' descriptions.
-QString SqlLivelloRiga(const QWidget* anno, const QWidget* numRif, const QWidget* rigLiv) {
-    const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
-    const QString t = g.gsTabLivApp;
-    return QStringLiteral("Select ") + t + QStringLiteral(".Livello1, Livelli1.Descrizione AS DescrLiv1, ") + t +
-           QStringLiteral(".Livello2, Livelli2.Descrizione AS DescrLiv2") + QStringLiteral(" FROM (") + t +
-           QStringLiteral(" LEFT JOIN Livelli as Livelli1") + QStringLiteral(" ON Livelli1.Livello = ") + t +
-           QStringLiteral(".Livello1)") + QStringLiteral(" LEFT JOIN Livelli as Livelli2") +
-           QStringLiteral(" ON Livelli2.Livello = ") + t + QStringLiteral(".Livello2") + QStringLiteral(" where ") + t +
-           QStringLiteral(".Anno = ") + u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
-           QStringLiteral(".NumRif = ") + u.LetteraleSql(numRif, TipoLetterale::Lungo) + QStringLiteral(" AND ") + t +
-           QStringLiteral(".RigLiv = ") + u.LetteraleSql(rigLiv, TipoLetterale::Lungo);
 }
 
 } // namespace
@@ -133,64 +116,24 @@ bool frmPrvDett::GestLivelli(bool pbMessaggi) {
 
 // Why the level window cannot open on the current row ("" when it can).
 QString frmPrvDett::motivoSenzaLivelli() const {
-    if (!ArticoloConLivelli())
-        return QStringLiteral("Articolo senza gestione livelli");
-    if (m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty())
-        return QStringLiteral("Salvare i dati prima di andare nella gestione livelli");
-    return QString();
+    return m_livelli.MotivoSenzaLivelli();
 }
 
 // The quote's and the row's values the level window reads while it is open.
 void frmPrvDett::riempiValoriLivelli() {
-    ValoriRigheLivelli& v = m_valoriLivelli;
-    v.osAnno = m_c.osAnno;
-    v.osNumRif = m_c.osNumRif;
-    v.osDataRif = m_c.osDataRif;
-    v.osFattDocum = m_c.osFattDocum;
-    v.osLabFattDocum = m_c.osLabFattDocum;
-    v.osNumDoc = m_c.osNumDoc;
-    v.osDataDoc = m_c.osDataDoc;
-    v.osIntest = m_c.osIntest;
-    v.osIntRagSoc = m_c.osIntRagSoc;
-    v.osIntRagSoc2 = m_c.osIntRagSoc2;
-    v.osIntTipo = m_c.osIntTipo;
-    v.osRiferimClie = m_c.osRiferimClie;
-    v.osListino = m_c.osListino;
-    v.osMoneta = m_c.osMoneta;
-    v.osCambio = m_c.osCambio;
-    v.osMonOper = m_c.osMonOper;
-    v.osIva = osIva;
-    v.osStato = m_c.osStato;
-    v.oiAbilRW = oiAbilRW();
-    v.osKeySec = osKeySec;
-    v.osParam = osParam;
-    v.osLivGruppo1 = osLivGruppo1;
-    v.osLivGruppo2 = osLivGruppo2;
-    v.osFlagLivLis = Vuoto(osFlagLivLis) ? QStringLiteral("0") : osFlagLivLis.trimmed();
-    v.oiLivelliCrea = oiLivelliCrea;
-    v.obLivGestTab = m_c.obLivGestTab;
-    v.osLiv1VertOriz = m_c.osLiv1VertOriz;
-    v.osNumDecQta = m_c.osNumDecQta;
-    v.oiNumDecMon = m_c.oiNumDecMon;
-    v.osNumDecMon = m_c.osNumDecMon;
-    v.osNumDecMonPers = m_c.osNumDecMonPers;
-    v.oiNumDecMonGes = m_c.oiNumDecMonGes;
-    v.osNumDecMonGes = m_c.osNumDecMonGes;
-    v.osNumDecMonGesPers = m_c.osNumDecMonGesPers;
-    v.osQualeImporto = m_c.osQualeImporto;
-    v.osPrzIvato = m_c.osPrzIvato;
-    v.osListIvato = m_c.osListIvato;
-    v.osListBase = m_c.osListBase;
-    v.osListBaseIvato = m_c.osListBaseIvato;
-    v.obCercaListBase = m_c.obCercaListBase;
-    v.osListSconto = m_c.osListSconto;
-    v.osListModSconto = m_c.osListModSconto;
-    v.osTabSconti = m_c.osTabSconti;
-    v.osCategoria = m_c.osCategoria;
-    v.osArtGruppo = osArtGruppo;
-    v.osArtSottoGru = osArtSottoGru;
-    v.osMagazzino = m_c.osMagazzino;
-    v.osSegnalGiac = osSegnalGiac;
+    ArticoloPerLivelli a;
+    a.keySec = osKeySec;
+    a.param = osParam;
+    a.abilRW = oiAbilRW();
+    a.iva = osIva;
+    a.livGruppo1 = osLivGruppo1;
+    a.livGruppo2 = osLivGruppo2;
+    a.flagLivLis = osFlagLivLis;
+    a.artGruppo = osArtGruppo;
+    a.artSottoGru = osArtSottoGru;
+    a.segnalGiac = osSegnalGiac;
+    a.livelliCrea = oiLivelliCrea;
+    m_valoriLivelli = LivelliRiga::ValoriPerLivelli(m_c, a);
 }
 
 // The row's values and the quote's rules handed to the level window as it opens.
@@ -338,38 +281,7 @@ QString frmPrvDett::ParolaRigaSeguente() {
 // ---- level display and locks ----------------------------------------------------------------------------------
 
 void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
-    const bool articoloInErrore = ValiditaCampi::InErrore(txt(Campo::Articolo));
-    const bool abilitatiPrima = m_mbCampiLivAbil;
-    auto fuocoSuQuantita = [&] {
-        if (pbFocus && !abilitatiPrima)
-            shell::SetFocusSicuro(txt(Campo::Quantita));
-    };
-    // a level article, or an article in error
-    if (ArticoloConLivelli() || articoloInErrore) {
-        // a changed article shows its one level row in the panel; several are the level windows' work
-        if (pbModArt) {
-            if (LivelloUnico()) {
-                m_picLivelli->show();
-                m_picLivelli->raise();
-                DisCampiLiv(true, true);
-                fuocoSuQuantita();
-            } else {
-                DisCampiLiv(false, true);
-                NascondiPicLiv();
-            }
-        }
-        label1(Etichetta::Livelli)->setVisible(!articoloInErrore);
-        return;
-    }
-    // an article without levels: no panel, no level codes, the fields free
-    NascondiPicLiv();
-    for (int i : {Campo::Livello1, Campo::Livello2}) {
-        txt(i)->clear();
-        lab(i)->clear();
-    }
-    label1(Etichetta::Livelli)->hide();
-    DisCampiLiv(true, true);
-    fuocoSuQuantita();
+    m_livelli.MostraLivelliRiga(pbFocus, pbModArt);
 }
 
 void frmPrvDett::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
@@ -398,127 +310,105 @@ void frmPrvDett::AbilLivelliCrea() {
     if (!crea)
         return;
     const bool inserisce = m_ctrl && m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-    if (m_c.obLivGestTab || (!util::UgualeA(txt(Campo::StatoRiga)->text(), "E") && (inserisce || Vuoto(m_c.osStato))))
+    if (LivelliRiga::CreaLivelliDaAbilitare(m_c.obLivGestTab, txt(Campo::StatoRiga)->text(), inserisce, m_c.osStato))
         crea->setEnabled(true);
 }
 
 // ---- single-level rows ----------------------------------------------------------------------------------------
 
 bool frmPrvDett::LivelloUnico() {
-    const auto& g = shell::globali();
-    auto svuota = [this] {
-        for (int i : {Campo::Livello1, Campo::Livello2}) {
-            txt(i)->clear();
-            lab(i)->clear();
-        }
-    };
-    auto ricorda = [this] {
-        msLivello1Riga = txt(Campo::Livello1)->text();
-        msLivello2Riga = txt(Campo::Livello2)->text();
-    };
-    try {
-        // an article in error, or a window without the level panel, shows no level
-        if (ValiditaCampi::InErrore(txt(Campo::Articolo)) || m_c.oiPosPicLiv == 0) {
-            svuota();
-            ricorda();
-            return false;
-        }
-        // A stored row with its article unchanged shows its level row; a new row or a new article none.
-        GestPaginaRighe* ctrl = m_ctrl.get();
-        GestRecordset* righe = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
-        const bool memorizzata = righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
-                                 righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), 8)
-                                         .toString()
-                                         .compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0;
-        if (memorizzata) {
-            // the row's level row, with its codes' descriptions
-            const QString sql = SqlLivelloRiga(txt(Campo::Anno), txt(Campo::NumRif), lab(Dato::RigLiv));
-            GestRecordset rs;
-            const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
-            // Several level rows are the level windows' work; none is a row still to be given its level.
-            const int quante = rs.NumeroRecord(h);
-            if (quante > 1) {
-                svuota(); // no level of another row stays on show
-                return false;
-            }
-            if (quante == 1) {
-                txt(Campo::Livello1)->setText(rs.ValoreCampo(h, QStringLiteral("Livello1"), 8).toString());
-                lab(Dato::DescLivello1)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv1"), 8).toString());
-                txt(Campo::Livello2)->setText(rs.ValoreCampo(h, QStringLiteral("Livello2"), 8).toString());
-                lab(Dato::DescLivello2)->setText(rs.ValoreCampo(h, QStringLiteral("DescrLiv2"), 8).toString());
-            } else {
-                svuota();
-            }
-        } else {
-            svuota();
-        }
-        // the captions of the article's level groups
-        QString articolo = txt(Campo::Articolo)->text();
-        int gruppi = 0;
-        util::DescrLivelliArticolo(articolo, label1(Etichetta::Livello1), label1(Etichetta::Livello2), gruppi);
-        // An article with one group has no second level: the row stores the marker in its place.
-        const bool secondo = !Vuoto(osLivGruppo2);
-        for (QWidget* w :
-             {static_cast<QWidget*>(label1(Etichetta::Livello2)), static_cast<QWidget*>(txt(Campo::Livello2)),
-              static_cast<QWidget*>(lab(Dato::DescLivello2)), static_cast<QWidget*>(m_comHlp.value(Campo::Livello2))})
-            Visibile(w, secondo);
-        if (!secondo)
-            txt(Campo::Livello2)->setText(kNessunSecondoLivello);
-        ricorda();
-        return true;
-    } catch (const std::exception&) {
-        // the levels stay unknown: leaving the row compares with nothing
-        shell::frmMsgCom::MsgErrfrm();
-        msLivello1Riga.clear();
-        msLivello2Riga.clear();
-        return false;
-    }
+    return m_livelli.LivelloUnico();
 }
 
 bool frmPrvDett::SalDatiLiv() {
-    const auto& g = shell::globali();
+    return m_livelli.SalvaLivelloUnico();
+}
+
+// ---- FinestraLivelliRiga: the row and its level display as the level work reads and writes them ---------------
+
+bool frmPrvDett::ArticoloInErrore() const {
+    return ValiditaCampi::InErrore(txt(Campo::Articolo));
+}
+
+bool frmPrvDett::ArticoloMemorizzato() const {
+    GestPaginaRighe* ctrl = m_ctrl.get();
+    GestRecordset* righe = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
+    return righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
+           righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), 8)
+                   .toString()
+                   .compare(txt(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0;
+}
+
+bool frmPrvDett::RigaDaSalvare() const {
+    return m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty();
+}
+
+ChiaveLivelliRiga frmPrvDett::ChiaveLivelli() const {
     const UtilGenerali& u = ggUtil();
-    try {
-        // the row's level row, if it has one
-        const QString t = g.gsTabLivApp;
-        const QString sql = QStringLiteral("Select * from ") + t + QStringLiteral(" where ") + t +
-                            QStringLiteral(".Anno = ") + u.LetteraleSql(txt(Campo::Anno), TipoLetterale::Intero) +
-                            QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") +
-                            u.LetteraleSql(txt(Campo::NumRif), TipoLetterale::Lungo) + QStringLiteral(" AND ") + t +
-                            QStringLiteral(".RigLiv = ") + u.LetteraleSql(lab(Dato::RigLiv), TipoLetterale::Lungo);
-        GestRecordset rs;
-        const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
-        // The row's one level row is changed in place, codes included.
-        if (rs.RecordsetVuoto(h)) {
-            rs.NuovoRecord(h);
-            rs.ImpostaCampo(h, QStringLiteral("Anno"), u.ValoreInteger(txt(Campo::Anno), false, true));
-            rs.ImpostaCampo(h, QStringLiteral("NumRif"), u.ValoreLong(txt(Campo::NumRif), false));
-            rs.ImpostaCampo(h, QStringLiteral("RigLiv"), u.ValoreLong(lab(Dato::RigLiv), false));
-        } else {
-            rs.ModificaRecord(h);
-        }
-        // its codes, unit, quantity, price, total and discount as the row has them
-        rs.ImpostaCampo(h, QStringLiteral("Livello1"), txt(Campo::Livello1)->text());
-        rs.ImpostaCampo(h, QStringLiteral("Livello2"), txt(Campo::Livello2)->text());
-        rs.ImpostaCampo(h, QStringLiteral("UM"), txt(Campo::Um)->text());
-        rs.ImpostaCampo(h, QStringLiteral("FatCon"), u.ValoreDouble(txt(Campo::FatCon), true));
-        rs.ImpostaCampo(h, QStringLiteral("Qta"), u.ValoreDouble(txt(Campo::Quantita), true));
-        rs.ImpostaCampo(h, QStringLiteral("ValUnitario"), u.ValoreDouble(txt(Campo::PrezzoUnitario), true));
-        rs.ImpostaCampo(h, QStringLiteral("ValTotale"), u.ValoreDouble(txt(Campo::TotaleRiga), true));
-        rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), txt(Campo::ScontoTot)->text());
-        rs.ImpostaCampo(h, QStringLiteral("ValLire"), u.ValoreDouble(lab(Dato::ValLire), true));
-        rs.ImpostaCampo(h, QStringLiteral("ValEuro"), u.ValoreDouble(lab(Dato::ValEuro), true));
-        rs.AggiornaRecord(h);
-        rs.ChiudiRecordset(h);
-        msLivello1Riga = txt(Campo::Livello1)->text();
-        msLivello2Riga = txt(Campo::Livello2)->text();
-        return true;
-    } catch (const std::exception&) {
-        // The row itself stays saved.
-        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(),
-                                    QStringLiteral("Attenzione livello non creato correttamente\n"));
-        return false;
-    }
+    return {u.ValoreInteger(txt(Campo::Anno)), u.ValoreLong(txt(Campo::NumRif)), u.ValoreLong(lab(Dato::RigLiv))};
+}
+
+DatiLivelloUnico frmPrvDett::DatiLivello() const {
+    const UtilGenerali& u = ggUtil();
+    DatiLivelloUnico d;
+    d.chiave = ChiaveLivelli();
+    d.livello1 = txt(Campo::Livello1)->text();
+    d.livello2 = txt(Campo::Livello2)->text();
+    d.um = txt(Campo::Um)->text();
+    d.fatCon = u.ValoreDouble(txt(Campo::FatCon), true);
+    d.qta = u.ValoreDouble(txt(Campo::Quantita), true);
+    d.valUnitario = u.ValoreDouble(txt(Campo::PrezzoUnitario), true);
+    d.valTotale = u.ValoreDouble(txt(Campo::TotaleRiga), true);
+    d.scontoTot = txt(Campo::ScontoTot)->text();
+    d.valLire = u.ValoreDouble(lab(Dato::ValLire), true);
+    d.valEuro = u.ValoreDouble(lab(Dato::ValEuro), true);
+    return d;
+}
+
+void frmPrvDett::MostraLivelli(const LivelloRiga& livelli) {
+    txt(Campo::Livello1)->setText(livelli.livello1);
+    lab(Dato::DescLivello1)->setText(livelli.descrizione1);
+    txt(Campo::Livello2)->setText(livelli.livello2);
+    lab(Dato::DescLivello2)->setText(livelli.descrizione2);
+}
+
+bool frmPrvDett::MostraGruppiLivelli() {
+    QString articolo = txt(Campo::Articolo)->text();
+    int gruppi = 0;
+    util::DescrLivelliArticolo(articolo, label1(Etichetta::Livello1), label1(Etichetta::Livello2), gruppi);
+    return !Vuoto(osLivGruppo2);
+}
+
+void frmPrvDett::MostraSecondoLivello(bool visibile) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(label1(Etichetta::Livello2)), static_cast<QWidget*>(txt(Campo::Livello2)),
+          static_cast<QWidget*>(lab(Dato::DescLivello2)), static_cast<QWidget*>(m_comHlp.value(Campo::Livello2))})
+        Visibile(w, visibile);
+    if (!visibile)
+        txt(Campo::Livello2)->setText(LivelliRiga::kNessunSecondoLivello);
+}
+
+void frmPrvDett::RicordaLivelliMostrati() {
+    msLivello1Riga = txt(Campo::Livello1)->text();
+    msLivello2Riga = txt(Campo::Livello2)->text();
+}
+
+void frmPrvDett::DimenticaLivelliMostrati() {
+    msLivello1Riga.clear();
+    msLivello2Riga.clear();
+}
+
+void frmPrvDett::MostraPannelloLivelli() {
+    m_picLivelli->show();
+    m_picLivelli->raise();
+}
+
+void frmPrvDett::MostraSegnoLivelli(bool visibile) {
+    label1(Etichetta::Livelli)->setVisible(visibile);
+}
+
+void frmPrvDett::FuocoSuQuantita() {
+    shell::SetFocusSicuro(txt(Campo::Quantita));
 }
 
 bool frmPrvDett::ModificheFuoriCampi() const {
@@ -528,10 +418,10 @@ bool frmPrvDett::ModificheFuoriCampi() const {
 }
 
 void frmPrvDett::LivQtaDef() {
-    if (!Vuoto(txt(Campo::Quantita)) || Vuoto(txt(Campo::Livello1)) || Vuoto(txt(Campo::Livello2)))
-        return;
-    const QString predefinita = quote_header::valoriTestata().gsQtaDef;
-    txt(Campo::Quantita)->setText(Vuoto(predefinita) ? QStringLiteral("1") : predefinita);
+    if (const auto qta =
+            LivelliRiga::QuantitaProposta(txt(Campo::Quantita)->text(), txt(Campo::Livello1)->text(),
+                                          txt(Campo::Livello2)->text(), quote_header::valoriTestata().gsQtaDef))
+        txt(Campo::Quantita)->setText(*qta);
 }
 
 void frmPrvDett::NascondiPicLiv() {

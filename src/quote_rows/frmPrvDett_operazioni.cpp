@@ -298,13 +298,13 @@ void frmPrvDett::dopoCambioStato(int stato) {
             ctrl->ImpostaColonnaRitorno(-1);
             ctrl->ImpostaColonnaFuoco(-1);
         }
-        if (m_mbOrdIns && m_masOrdIns.size() >= 2)
+        if (mbOrdIns() && masOrdIns().size() >= 2)
             ripristinaOrdineProgetto();
-    } else if (m_mbOrdIns && !m_masOrdIns.isEmpty()) {
-        if (m_masOrdIns.size() >= 2)
+    } else if (mbOrdIns() && !masOrdIns().isEmpty()) {
+        if (masOrdIns().size() >= 2)
             applicaOrdineInserimento();
         QApplication::processEvents();
-        shell::SetFocusSicuro(CampoTxt(m_masOrdIns.first()));
+        shell::SetFocusSicuro(CampoTxt(masOrdIns().first()));
     } else if (ctrl) {
         shell::SetFocusSicuro(ctrl->PrimoCampo());
     }
@@ -314,11 +314,11 @@ void frmPrvDett::dopoCambioStato(int stato) {
 // The boxes of the entry order go back to their design places, lowest first.
 void frmPrvDett::ripristinaOrdineProgetto() {
     QWidget* precedente = nullptr;
-    // m_maiPrecOrdIns lists them from the highest design place down
-    for (auto it = m_maiPrecOrdIns.crbegin(); it != m_maiPrecOrdIns.crend(); ++it)
-        if (QWidget* box = CampoTxt(m_masOrdIns.value(*it))) {
+    // maiPrecOrdIns() lists them from the highest design place down
+    for (auto it = maiPrecOrdIns().crbegin(); it != maiPrecOrdIns().crend(); ++it)
+        if (QWidget* box = CampoTxt(masOrdIns().value(*it))) {
             const int k = *it;
-            box->setProperty("TabIndex", m_maiTabOrdIns.value(k));
+            box->setProperty("TabIndex", maiTabOrdIns().value(k));
             if (precedente)
                 QWidget::setTabOrder(precedente, box);
             precedente = box;
@@ -328,8 +328,8 @@ void frmPrvDett::ripristinaOrdineProgetto() {
 // The boxes of the entry order take the tab order the user chose for new rows.
 void frmPrvDett::applicaOrdineInserimento() {
     QWidget* precedente = nullptr;
-    for (int i = 0; i < m_masOrdIns.size(); ++i)
-        if (QWidget* box = CampoTxt(m_masOrdIns.at(i))) {
+    for (int i = 0; i < masOrdIns().size(); ++i)
+        if (QWidget* box = CampoTxt(masOrdIns().at(i))) {
             box->setProperty("TabIndex", i);
             if (precedente)
                 QWidget::setTabOrder(precedente, box);
@@ -386,7 +386,7 @@ void frmPrvDett::valoriNuovaRiga() {
     svuotaDocumentiDestinazione();
     // the last revenue account's cost-centre requirement is not the new row's
     msCdcObblig.clear();
-    if (CampoRiga* centro = ctrl ? ctrl->Campo(masNomeCampo(165)) : nullptr)
+    if (CampoRiga* centro = ctrl ? ctrl->Campo(masNomeCampo(Campo::CentroDiCosto)) : nullptr)
         centro->oiObblig = false;
     AggNonText();
     VisualDettDescr(true);

@@ -53,8 +53,8 @@ void frmPrvDett::timCtrlRig_Timer() {
             duplica->setVisible(false);
         m_ctrl->RimostraRighe(); // the load has just read every row: the row is shown again, not read again
         PosDoppioClick();
-        if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento && m_mbOrdIns && !m_masOrdIns.isEmpty())
-            ggUtil().MettiFuoco(CampoTxt(m_masOrdIns.first())); // a box that cannot take the focus is passed by
+        if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento && mbOrdIns() && !masOrdIns().isEmpty())
+            ggUtil().MettiFuoco(CampoTxt(masOrdIns().first())); // a box that cannot take the focus is passed by
         break;
     }
     case 4:

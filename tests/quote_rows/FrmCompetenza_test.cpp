@@ -13,6 +13,7 @@
 #include "CalcoloCompetenza.h"
 #include "ColoriWindows.h"
 #include "CompetenzaRiga.h"
+#include "ControlliDialoghiRighe.h"
 #include "DialoghiScriptati.h"
 #include "Globali.h"
 #include "MenuClientDiProva.h"
@@ -214,7 +215,9 @@ protected:
         ASSERT_TRUE(dialogo);
     }
     QStringList Quote() const {
-        return {dialogo->lab.value(30)->text(), dialogo->lab.value(40)->text(), dialogo->lab.value(50)->text()};
+        return {dialogo->lab.value(quote_rows::DatoCompetenza::QuotaPrecedenti)->text(),
+                dialogo->lab.value(quote_rows::DatoCompetenza::QuotaCorrente)->text(),
+                dialogo->lab.value(quote_rows::DatoCompetenza::QuotaSuccessivi)->text()};
     }
     // Types a date into a field as the user does: focus in, new text, focus out.
     void Scrivi(int campo, const QString& testo) {
@@ -237,16 +240,17 @@ TEST_F(QuadroCompetenza, OpensOnTheRowWithTheAccountsKindAndShowsTheSplit) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.oiAnno, 2026);
     EXPECT_EQ(d.osKeySec, QStringLiteral("2026-15"));
-    EXPECT_TRUE(d.Opt.value(2)->isChecked());
-    EXPECT_EQ(d.txt.value(120)->text(), QStringLiteral("15"));
-    EXPECT_EQ(d.txt.value(130)->text(), QStringLiteral("14/12/2026"));
-    EXPECT_EQ(d.txt.value(140)->text(), QStringLiteral("POS-OP"));
-    EXPECT_EQ(d.lab.value(140)->text(), QStringLiteral("Posa in opera e montaggio arredi (ora)"));
-    EXPECT_EQ(d.label1.value(150)->text(), QStringLiteral("Cliente:"));
-    EXPECT_EQ(d.lab.value(155)->text(), QStringLiteral("Via Garibaldi 12, Torino"));
-    EXPECT_EQ(d.txt.value(160)->text(), QStringLiteral("1.300,00"));
+    EXPECT_TRUE(d.Opt.value(quote_rows::TipoCompetenza::Mensile)->isChecked());
+    EXPECT_EQ(d.txt.value(quote_rows::CampoCompetenza::NumRif)->text(), QStringLiteral("15"));
+    EXPECT_EQ(d.txt.value(quote_rows::CampoCompetenza::DataRif)->text(), QStringLiteral("14/12/2026"));
+    EXPECT_EQ(d.txt.value(quote_rows::CampoCompetenza::Articolo)->text(), QStringLiteral("POS-OP"));
+    EXPECT_EQ(d.lab.value(quote_rows::DatoCompetenza::DescArticolo)->text(),
+              QStringLiteral("Posa in opera e montaggio arredi (ora)"));
+    EXPECT_EQ(d.label1.value(quote_rows::DidascaliaCompetenza::Intestatario)->text(), QStringLiteral("Cliente:"));
+    EXPECT_EQ(d.lab.value(quote_rows::DatoCompetenza::RagSoc2)->text(), QStringLiteral("Via Garibaldi 12, Torino"));
+    EXPECT_EQ(d.txt.value(quote_rows::CampoCompetenza::Imponibile)->text(), QStringLiteral("1.300,00"));
     EXPECT_FALSE(d.picFisso->isEnabled());
-    EXPECT_EQ(d.txt.value(10)->text(), QStringLiteral("15/11/2025"));
+    EXPECT_EQ(d.txt.value(quote_rows::CampoCompetenza::DataDa)->text(), QStringLiteral("15/11/2025"));
     EXPECT_EQ(Quote(), (QStringList{"200,00", "1.100,00", ""}));
     EXPECT_TRUE(SalvaSchermata(d, QStringLiteral("FrmCompetenza")));
 }
@@ -257,27 +261,27 @@ TEST_F(QuadroCompetenza, TheRowsOwnKindWinsAndItsCaseCounts) {
     righe.dati.dataA = QStringLiteral("31/01/2026");
     righe.dati.importo = QStringLiteral("620");
     Apri();
-    EXPECT_TRUE(dialogo->Opt.value(1)->isChecked());
+    EXPECT_TRUE(dialogo->Opt.value(quote_rows::TipoCompetenza::Giornaliera)->isChecked());
     EXPECT_EQ(Quote(), (QStringList{"310,00", "310,00", ""}));
     dialogo->obOk = true;
     dialogo->close();
     righe.dati.tipoComp = QStringLiteral("g");
     Apri();
-    EXPECT_TRUE(dialogo->Opt.value(0)->isChecked());
-    EXPECT_EQ(dialogo->txt.value(10)->text(), QString());
+    EXPECT_TRUE(dialogo->Opt.value(quote_rows::TipoCompetenza::Nessuna)->isChecked());
+    EXPECT_EQ(dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)->text(), QString());
 }
 
 TEST_F(QuadroCompetenza, NessunaEmptiesTheDatesAndAKindBringsThemBack) {
     Apri();
-    QTest::mouseClick(dialogo->Opt.value(0), Qt::LeftButton);
-    EXPECT_EQ(dialogo->txt.value(10)->text(), QString());
-    EXPECT_FALSE(dialogo->txt.value(10)->isEnabled());
-    EXPECT_FALSE(dialogo->txt.value(20)->isEnabled());
+    QTest::mouseClick(dialogo->Opt.value(quote_rows::TipoCompetenza::Nessuna), Qt::LeftButton);
+    EXPECT_EQ(dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)->text(), QString());
+    EXPECT_FALSE(dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)->isEnabled());
+    EXPECT_FALSE(dialogo->txt.value(quote_rows::CampoCompetenza::DataA)->isEnabled());
     EXPECT_EQ(Quote(), (QStringList{"", "", ""}));
-    QTest::mouseClick(dialogo->Opt.value(1), Qt::LeftButton);
-    EXPECT_EQ(dialogo->txt.value(10)->text(), QStringLiteral("15/11/2025"));
-    EXPECT_EQ(dialogo->txt.value(20)->text(), QStringLiteral("14/11/2026"));
-    EXPECT_TRUE(dialogo->txt.value(20)->isEnabled());
+    QTest::mouseClick(dialogo->Opt.value(quote_rows::TipoCompetenza::Giornaliera), Qt::LeftButton);
+    EXPECT_EQ(dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)->text(), QStringLiteral("15/11/2025"));
+    EXPECT_EQ(dialogo->txt.value(quote_rows::CampoCompetenza::DataA)->text(), QStringLiteral("14/11/2026"));
+    EXPECT_TRUE(dialogo->txt.value(quote_rows::CampoCompetenza::DataA)->isEnabled());
     // By day: 47 of 365 days before the year.
     EXPECT_EQ(Quote(), (QStringList{"167,40", "1.132,60", ""}));
 }
@@ -290,7 +294,7 @@ TEST_F(QuadroCompetenza, ANewDateRecomputesAndABadOneEmptiesTheQuotas) {
     dialoghi->Rispondi(1);
     Scrivi(10, QStringLiteral("31/02/2025"));
     EXPECT_EQ(dialoghi->mostrati().size(), 1) << "the field check tells what is wrong";
-    EXPECT_EQ(UtilGenerali::ColoreSfondo(dialogo->txt.value(10)), 255);
+    EXPECT_EQ(UtilGenerali::ColoreSfondo(dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)), 255);
     EXPECT_EQ(Quote(), (QStringList{"", "", ""}));
     dialoghi->Azzera();
     dialogo->comOk_Click();
@@ -302,24 +306,24 @@ TEST_F(QuadroCompetenza, ANewDateRecomputesAndABadOneEmptiesTheQuotas) {
 TEST_F(QuadroCompetenza, TypingADateAndLeavingTheFieldRecomputes) {
     Apri();
     QApplication::setActiveWindow(dialogo);
-    QLineEdit* al = dialogo->txt.value(20);
+    QLineEdit* al = dialogo->txt.value(quote_rows::CampoCompetenza::DataA);
     al->setFocus();
     QCoreApplication::processEvents();
     ASSERT_TRUE(al->hasFocus());
     EXPECT_EQ(al->selectedText(), QStringLiteral("14/11/2026"));
     QTest::keyClicks(al, QStringLiteral("14/02/2027"));
-    dialogo->txt.value(10)->setFocus();
+    dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(Quote(), (QStringList{"162,50", "975,00", "162,50"}));
 }
 
 TEST_F(QuadroCompetenza, OkRefusesMissingDatesAndAStartAfterTheEnd) {
     Apri();
-    dialogo->txt.value(20)->clear();
+    dialogo->txt.value(quote_rows::CampoCompetenza::DataA)->clear();
     dialogo->comOk_Click();
-    dialogo->txt.value(20)->setText(QStringLiteral("non è una data"));
+    dialogo->txt.value(quote_rows::CampoCompetenza::DataA)->setText(QStringLiteral("non è una data"));
     dialogo->comOk_Click();
-    dialogo->txt.value(20)->setText(QStringLiteral("01/01/2025"));
+    dialogo->txt.value(quote_rows::CampoCompetenza::DataA)->setText(QStringLiteral("01/01/2025"));
     dialogo->comOk_Click();
     EXPECT_EQ(dialoghi->testi(),
               (QStringList{QStringLiteral("data mancante o non valida"), QStringLiteral("data mancante o non valida"),
@@ -332,7 +336,7 @@ TEST_F(QuadroCompetenza, OkRefusesMissingDatesAndAStartAfterTheEnd) {
 TEST_F(QuadroCompetenza, OkWritesTheKindAndDatesIntoTheRow) {
     Apri();
     Scrivi(10, QStringLiteral("01/01/2026"));
-    QTest::mouseClick(dialogo->Opt.value(1), Qt::LeftButton);
+    QTest::mouseClick(dialogo->Opt.value(quote_rows::TipoCompetenza::Giornaliera), Qt::LeftButton);
     QTest::mouseClick(dialogo->comOk, Qt::LeftButton);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
     EXPECT_EQ(righe.richiami, 1);
@@ -347,7 +351,7 @@ TEST_F(QuadroCompetenza, OkWritesTheKindAndDatesIntoTheRow) {
 
 TEST_F(QuadroCompetenza, NessunaConfirmedEmptiesTheRowsThreeFields) {
     Apri();
-    QTest::mouseClick(dialogo->Opt.value(0), Qt::LeftButton);
+    QTest::mouseClick(dialogo->Opt.value(quote_rows::TipoCompetenza::Nessuna), Qt::LeftButton);
     QTest::mouseClick(dialogo->comOk, Qt::LeftButton);
     EXPECT_EQ(righe.dati.tipoComp, QString());
     EXPECT_EQ(righe.dati.dataDa, QString());
@@ -362,7 +366,7 @@ TEST_F(QuadroCompetenza, AnnullaAsksAndNoKeepsTheDialog) {
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Confermi uscita senza salvataggio dei dati")});
     ASSERT_TRUE(dialogo);
     EXPECT_TRUE(dialogo->isVisible());
-    EXPECT_EQ(dialogo->txt.value(10)->text(), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)->text(), QStringLiteral("01/03/2026"));
     EXPECT_EQ(righe.richiami, 0);
 
     dialoghi->Rispondi(1);

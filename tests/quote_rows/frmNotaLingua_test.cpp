@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ControlliDialoghiRighe.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraDialoghiRighe.h"
@@ -142,10 +143,12 @@ TEST_P(NotaInLingua, ListsTheArticlesLanguagesAndADoubleClickPutsTheChosenOneAbo
     EXPECT_FALSE(righe.isEnabled());
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.GriNote->model()->rowCount(), 2);
-    EXPECT_EQ(d.txt.value(140)->text(), QStringLiteral("MON-27"));
-    EXPECT_EQ(d.lab.value(140)->text(), QStringLiteral("Monitor 27 pollici IPS"));
-    EXPECT_EQ(d.label1.value(8)->text(), QStringLiteral("Descrizione da inserire in nota"));
-    EXPECT_EQ(d.label1.value(5)->text(), QStringLiteral("Articolo"));
+    EXPECT_EQ(d.txt.value(quote_rows::NotaLinguaControllo::Articolo)->text(), QStringLiteral("MON-27"));
+    EXPECT_EQ(d.lab.value(quote_rows::NotaLinguaControllo::DescArticolo)->text(),
+              QStringLiteral("Monitor 27 pollici IPS"));
+    EXPECT_EQ(d.label1.value(quote_rows::DidascaliaNotaLingua::Titolo)->text(),
+              QStringLiteral("Descrizione da inserire in nota"));
+    EXPECT_EQ(d.label1.value(quote_rows::DidascaliaNotaLingua::Articolo)->text(), QStringLiteral("Articolo"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Descrizione da inserire in nota - Arredi Rossi S.r.l."));
     EXPECT_EQ(d.osKeySec, QStringLiteral("2024-15"));
     if (dbProva->motore() == Motore::SQLite) {

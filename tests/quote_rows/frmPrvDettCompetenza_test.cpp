@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "ControlliDialoghiRighe.h"
 #include "FinestraRigheDiProva.h"
 #include "FrmCompetenza.h"
 #include "frmPrvDett.h"
@@ -66,10 +67,10 @@ TEST_P(CompetenzaDellaRiga, OkScriveTipoEDateNellaRigaCheIlSalvataggioConserva) 
     const int rigDet = f->txt(10)->text().toInt();
     quote_rows::FrmCompetenza* d = ApriQuadro(f);
     ASSERT_NE(d, nullptr);
-    d->Opt.value(2)->click();
-    d->txt.value(10)->setText(QStringLiteral("01/06/2024"));
+    d->Opt.value(quote_rows::TipoCompetenza::Mensile)->click();
+    d->txt.value(quote_rows::CampoCompetenza::DataDa)->setText(QStringLiteral("01/06/2024"));
     d->txt_LostFocus(10);
-    d->txt.value(20)->setText(QStringLiteral("31/05/2025"));
+    d->txt.value(quote_rows::CampoCompetenza::DataA)->setText(QStringLiteral("31/05/2025"));
     d->txt_LostFocus(20);
     d->comOk->click();
     PilotaFinestra::Attendi();

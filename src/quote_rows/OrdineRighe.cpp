@@ -1,0 +1,152 @@
+#include "OrdineRighe.h"
+
+#include <QRegularExpression>
+#include <QVariant>
+
+#include "CampiSchema.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+
+namespace quote_rows {
+
+namespace {
+
+const QStringList kCalcolate{QStringLiteral("_Descrizione"), QStringLiteral("ContoRicavo"),
+                             QStringLiteral("Val_Mon_Corr")};
+
+bool Calcolata(const QString& colonna) {
+    return kCalcolate.contains(colonna, Qt::CaseInsensitive);
+}
+
+bool Vuoto(const QString& testo) {
+    return ggUtil().EVuoto(QVariant(testo));
+}
+
+bool Identificatore(const QString& testo) {
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return nome.match(testo).hasMatch();
+}
+
+// The tables the grid's query reads: only their columns may be asked for.
+bool ColonnaDellaGriglia(const QString& tabella, const QString& colonna) {
+    const auto& g = shell::globali();
+    const QStringList tabelle{g.gsTabDettApp, QStringLiteral("Articoli"), g.gsTabTesta};
+    return tabelle.contains(tabella, Qt::CaseInsensitive) && Identificatore(colonna) &&
+           CampiSchema::Trova(tabella, colonna) != nullptr;
+}
+
+// The items of a list; the empty items of two commas in a row or a trailing comma are dropped.
+QStringList Voci(const QString& testo) {
+    QStringList pezzi;
+    ggUtil().DividiTesto(testo, QStringLiteral(","), pezzi);
+    QStringList voci;
+    for (const QString& p : pezzi)
+        if (!p.trimmed().isEmpty())
+            voci.append(p.trimmed());
+    return voci;
+}
+
+} // namespace
+
+void OrdineRighe::Leggi(const QString& ordIns, const QString& ordInsTab, const QString& ordCol) {
+    if (!Vuoto(ordIns))
+        DaIndici(ordIns);
+    else if (!Vuoto(ordInsTab))
+        DaPosizioniTab(ordInsTab);
+    if (!Vuoto(Vuoto(ordIns) ? ordInsTab : ordIns))
+        RicordaPosizioniProgetto();
+    else
+        m_ordIns = false;
+    if (!Vuoto(ordCol))
+        DaColonne(ordCol);
+    else
+        m_ordCol = false;
+}
+
+void OrdineRighe::DaIndici(const QString& testo) {
+    m_ordIns = true;
+    m_campi.clear();
+    const QList<int> campi = m_finestra.CampiTesto();
+    for (const QString& voce : Voci(testo)) {
+        bool ok = false;
+        const int indice = voce.toInt(&ok);
+        if (ok && campi.contains(indice))
+            m_campi.append(indice);
+    }
+}
+
+// A tab position that no text box has stays as it is, as an index; it is kept only when it names a text box.
+void OrdineRighe::DaPosizioniTab(const QString& testo) {
+    m_ordIns = true;
+    m_campi.clear();
+    const QList<int> campi = m_finestra.CampiTesto();
+    for (const QString& voce : Voci(testo)) {
+        bool ok = false;
+        int elemento = voce.toInt(&ok);
+        if (!ok)
+            continue;
+        for (int indice : campi)
+            if (m_finestra.PosizioneTabCampo(indice) == elemento) {
+                elemento = indice;
+                break;
+            }
+        if (campi.contains(elemento))
+            m_campi.append(elemento);
+    }
+}
+
+void OrdineRighe::RicordaPosizioniProgetto() {
+    m_tabProgetto.clear();
+    for (int indice : std::as_const(m_campi))
+        m_tabProgetto.append(m_finestra.PosizioneTabCampo(indice));
+    m_precedenti.clear();
+    if (m_campi.isEmpty())
+        return;
+    m_precedenti.append(m_finestra.PosizioneTabPrecedente(-1, m_campi));
+    for (int i = 1; i < m_campi.size(); ++i)
+        m_precedenti.append(m_finestra.PosizioneTabPrecedente(m_tabProgetto.value(m_precedenti.at(i - 1)), m_campi));
+}
+
+void OrdineRighe::DaColonne(const QString& testo) {
+    m_ordCol = true;
+    m_colonne = Colonne(testo);
+}
+
+// The text reaches the grid's SQL: a field that is neither a computed name nor an existing column of the grid's
+// tables is skipped, and a caption that is not a plain name is dropped.
+ColonneUtente OrdineRighe::Colonne(const QString& testoDato) {
+    const auto& g = shell::globali();
+    ColonneUtente colonne;
+    QString testo = testoDato;
+    testo.replace(g.gsTabDett + QLatin1Char('.'), g.gsTabDettApp + QLatin1Char('.'), Qt::CaseInsensitive);
+    for (QString voce : Voci(testo)) {
+        QString alias;
+        if (const int caret = voce.indexOf(QLatin1Char('^')); caret >= 0) {
+            const QString didascalia = voce.mid(caret + 1).trimmed();
+            if (Identificatore(didascalia))
+                alias = QStringLiteral(" as ") + didascalia;
+            voce = voce.left(caret).trimmed();
+        }
+        QString colonna = voce.trimmed();
+        int larghezza = 0;
+        if (const int par = voce.indexOf(QChar(0x00A7)); par >= 0) {
+            colonna = voce.left(par).trimmed();
+            larghezza = ggUtil().ValoreInteger(QVariant(voce.mid(par + 1).trimmed()), true, true);
+        }
+        if (colonna.isEmpty())
+            continue;
+        if (!Calcolata(colonna)) {
+            if (!colonna.contains(QLatin1Char('.')))
+                colonna = g.gsTabDettApp + QLatin1Char('.') + colonna;
+            const int punto = colonna.indexOf(QLatin1Char('.'));
+            if (!ColonnaDellaGriglia(colonna.left(punto), colonna.mid(punto + 1)))
+                continue;
+        }
+        colonne.campi.append(colonna);
+        colonne.alias.append(alias);
+        colonne.larghezze.append(larghezza);
+    }
+    return colonne;
+}
+
+} // namespace quote_rows
