@@ -8,9 +8,11 @@
 #include "AritmeticaImporti.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
+#include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "PrezziScontiRiga.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "Valute.h"
 #include "frmPrvDett.h"
 
@@ -22,7 +24,72 @@ QString TestoNumero(double valore) {
     return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+// The box that shows each field of the row model whose validity the window shows.
+constexpr std::pair<CampoRigaPreventivo, int> kBoxDelCampo[] = {
+    {CampoRigaPreventivo::Articolo, Campo::Articolo},
+    {CampoRigaPreventivo::Livello1, Campo::Livello1},
+    {CampoRigaPreventivo::Livello2, Campo::Livello2},
+    {CampoRigaPreventivo::Quantita, Campo::Quantita},
+    {CampoRigaPreventivo::Colli, Campo::Colli},
+    {CampoRigaPreventivo::PrezzoUnitario, Campo::PrezzoUnitario},
+    {CampoRigaPreventivo::ScontoCliente, Campo::ScontoCli},
+    {CampoRigaPreventivo::ScontoArticolo, Campo::ScontoArt},
+    {CampoRigaPreventivo::ScontoQuantita, Campo::ScontoQuant},
+    {CampoRigaPreventivo::ScontoTabella, Campo::ScontoTab},
+    {CampoRigaPreventivo::ScontoTotale, Campo::ScontoTot},
+    {CampoRigaPreventivo::Importo, Campo::TotaleRiga},
+    {CampoRigaPreventivo::CodiceIva, Campo::Iva},
+    {CampoRigaPreventivo::UnitaMisura, Campo::Um},
+    {CampoRigaPreventivo::ContoRicavi, Campo::ContoRicavo},
+    {CampoRigaPreventivo::CentroDiCosto, Campo::CentroDiCosto},
+    {CampoRigaPreventivo::Provvigione1, Campo::PercProvv1},
+    {CampoRigaPreventivo::Provvigione2, Campo::PercProvv2},
+    {CampoRigaPreventivo::BeneUsato, Campo::BeneUsato},
+    {CampoRigaPreventivo::DataConsegna, Campo::DataCons},
+};
+
+int BoxDelCampo(CampoRigaPreventivo campo) {
+    for (const auto& [delModello, box] : kBoxDelCampo)
+        if (delModello == campo)
+            return box;
+    return -1;
+}
+
 } // namespace
+
+CampoRigaPreventivo frmPrvDett::CampoDelBox(int indice) {
+    for (const auto& [delModello, box] : kBoxDelCampo)
+        if (box == indice)
+            return delModello;
+    throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
+                           QStringLiteral("Campo %1 senza valore nella riga").arg(indice),
+                           QStringLiteral("CampoDelBox"));
+}
+
+ValiditaRiga frmPrvDett::ValiditaDaiCampi() const {
+    ValiditaRiga validita;
+    for (const auto& [campo, box] : kBoxDelCampo)
+        if (ValiditaCampi::InErrore(CampoTxt(box)))
+            validita.Segna(campo, QString());
+    return validita;
+}
+
+void frmPrvDett::RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo) {
+    ValiditaRiga validita = ValiditaDaiCampi();
+    if (valido)
+        validita.Pulisci(campo);
+    else
+        validita.Segna(campo, motivo);
+    MostraValidita(validita, campo);
+}
+
+void frmPrvDett::MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) {
+    QWidget* box = CampoTxt(BoxDelCampo(campo));
+    if (validita.InErrore(campo))
+        ValiditaCampi::SegnaErrore(box);
+    else
+        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
+}
 
 PrezziScontiRiga frmPrvDett::PrezziRiga() const {
     const auto& g = shell::globali();
@@ -55,6 +122,9 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.livello1 = txt(Campo::Livello1)->text();
     riga.livello2 = txt(Campo::Livello2)->text();
     riga.quantita = u.ValoreDouble(txt(Campo::Quantita));
+    riga.quantitaEvasa = lab(Dato::QtaEvasa) ? u.ValoreDouble(lab(Dato::QtaEvasa)) : 0;
+    riga.colli = txt(Campo::Colli)->text();
+    riga.pezziConfezione = lab(Dato::PezziConf) ? u.ValoreDouble(lab(Dato::PezziConf)) : 0;
     riga.prezzoUnitario = u.ValoreDouble(txt(Campo::PrezzoUnitario));
     riga.importo = u.ValoreDouble(txt(Campo::TotaleRiga));
     riga.sconti = {txt(Campo::ScontoCli)->text(),         txt(Campo::ScontoArt)->text(),
@@ -71,6 +141,9 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.unitaMisura = txt(Campo::Um)->text();
     riga.fattoreConv = txt(Campo::FatCon)->text();
     riga.contoRicavi = txt(Campo::ContoRicavo)->text();
+    riga.centroDiCosto = txt(Campo::CentroDiCosto)->text();
+    riga.beneUsato = txt(Campo::BeneUsato)->text();
+    riga.dataConsegna = txt(Campo::DataCons)->text();
     riga.provvigione1 = txt(Campo::PercProvv1)->text();
     riga.provvigione2 = txt(Campo::PercProvv2)->text();
     riga.notaSopra = UtilGenerali::TestoControllo(CampoTxt(Campo::NotaSopra));
@@ -79,6 +152,7 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.stampaNotaSotto = txt(Campo::NotaSottoStamp)->text();
     riga.descPers1 = txt(Campo::DescPers1)->text();
     riga.descPers2 = txt(Campo::DescPers2)->text();
+    riga.validita = ValiditaDaiCampi();
     return riga;
 }
 
