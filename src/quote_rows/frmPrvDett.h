@@ -25,6 +25,7 @@
 #include "IncollaRighe.h"
 #include "NumerazioneRighe.h"
 #include "RigheRaee.h"
+#include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -116,12 +117,11 @@ public:
     // The row's pricing on the row model: the quote's rules, and the row as its fields hold it.
     PrezziScontiRiga PrezziRiga() const;
     RigaPreventivo RigaDaiCampi() const;
-    // The field of the row model a box shows (only those whose validity the window shows).
-    static CampoRigaPreventivo CampoDelBox(int indice);
     // The row's fields in error as the window records them (their reasons are not kept there).
     ValiditaRiga ValiditaDaiCampi() const;
     // The one place a row field's validity in the model becomes colour: the error colour, or the valid background.
     void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo);
+    ValiditaRigaSuiCampi ValiditaSuiCampi() const;
     // One field's verdict recorded in the row's validity (`motivo` the reason of an error) and shown.
     void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString());
     void che_Click(int Index);

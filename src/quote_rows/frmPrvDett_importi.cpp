@@ -8,11 +8,10 @@
 #include "AritmeticaImporti.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
-#include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "PrezziScontiRiga.h"
 #include "UtilGenerali.h"
-#include "ValiditaCampi.h"
+#include "ValiditaRigaSuiCampi.h"
 #include "Valute.h"
 #include "frmPrvDett.h"
 
@@ -24,54 +23,10 @@ QString TestoNumero(double valore) {
     return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// The box that shows each field of the row model whose validity the window shows.
-constexpr std::pair<CampoRigaPreventivo, int> kBoxDelCampo[] = {
-    {CampoRigaPreventivo::Articolo, Campo::Articolo},
-    {CampoRigaPreventivo::Livello1, Campo::Livello1},
-    {CampoRigaPreventivo::Livello2, Campo::Livello2},
-    {CampoRigaPreventivo::Quantita, Campo::Quantita},
-    {CampoRigaPreventivo::Colli, Campo::Colli},
-    {CampoRigaPreventivo::PrezzoUnitario, Campo::PrezzoUnitario},
-    {CampoRigaPreventivo::ScontoCliente, Campo::ScontoCli},
-    {CampoRigaPreventivo::ScontoArticolo, Campo::ScontoArt},
-    {CampoRigaPreventivo::ScontoQuantita, Campo::ScontoQuant},
-    {CampoRigaPreventivo::ScontoTabella, Campo::ScontoTab},
-    {CampoRigaPreventivo::ScontoTotale, Campo::ScontoTot},
-    {CampoRigaPreventivo::Importo, Campo::TotaleRiga},
-    {CampoRigaPreventivo::CodiceIva, Campo::Iva},
-    {CampoRigaPreventivo::UnitaMisura, Campo::Um},
-    {CampoRigaPreventivo::ContoRicavi, Campo::ContoRicavo},
-    {CampoRigaPreventivo::CentroDiCosto, Campo::CentroDiCosto},
-    {CampoRigaPreventivo::Provvigione1, Campo::PercProvv1},
-    {CampoRigaPreventivo::Provvigione2, Campo::PercProvv2},
-    {CampoRigaPreventivo::BeneUsato, Campo::BeneUsato},
-    {CampoRigaPreventivo::DataConsegna, Campo::DataCons},
-};
-
-int BoxDelCampo(CampoRigaPreventivo campo) {
-    for (const auto& [delModello, box] : kBoxDelCampo)
-        if (delModello == campo)
-            return box;
-    return -1;
-}
-
 } // namespace
 
-CampoRigaPreventivo frmPrvDett::CampoDelBox(int indice) {
-    for (const auto& [delModello, box] : kBoxDelCampo)
-        if (box == indice)
-            return delModello;
-    throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
-                           QStringLiteral("Campo %1 senza valore nella riga").arg(indice),
-                           QStringLiteral("CampoDelBox"));
-}
-
 ValiditaRiga frmPrvDett::ValiditaDaiCampi() const {
-    ValiditaRiga validita;
-    for (const auto& [campo, box] : kBoxDelCampo)
-        if (ValiditaCampi::InErrore(CampoTxt(box)))
-            validita.Segna(campo, QString());
-    return validita;
+    return ValiditaSuiCampi().Leggi();
 }
 
 void frmPrvDett::RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo) {
@@ -84,11 +39,11 @@ void frmPrvDett::RegistraValidita(CampoRigaPreventivo campo, bool valido, const 
 }
 
 void frmPrvDett::MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) {
-    QWidget* box = CampoTxt(BoxDelCampo(campo));
-    if (validita.InErrore(campo))
-        ValiditaCampi::SegnaErrore(box);
-    else
-        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
+    ValiditaSuiCampi().Mostra(validita, campo);
+}
+
+ValiditaRigaSuiCampi frmPrvDett::ValiditaSuiCampi() const {
+    return ValiditaRigaSuiCampi([this](int indice) { return CampoTxt(indice); });
 }
 
 PrezziScontiRiga frmPrvDett::PrezziRiga() const {

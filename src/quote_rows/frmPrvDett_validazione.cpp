@@ -136,7 +136,7 @@ bool frmPrvDett::QuantitaRifiutata(const QString& messaggio) {
 }
 
 bool frmPrvDett::RiformattaCampo(int indice) {
-    const CampoRigaPreventivo campo = CampoDelBox(indice);
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
     ValiditaRiga validita = ValiditaDaiCampi();
     GestPaginaRighe* ctrl = m_ctrl.get();
     if (!ctrl)
@@ -214,7 +214,7 @@ void frmPrvDett::LasciaLivello(int Index, bool cambiato) {
                           QVariantList{txt(Campo::Articolo)->text(), Index == Campo::Livello1 ? 1 : 2}, 0, 0, QString(),
                           nullptr, QString(), QString(), 0, QVariant(), -1, -1, QString(), aperta, 0, nullptr, 0);
     // only the second level's code says why it is refused
-    MostraDecodifica(CampoDelBox(Index), lab(Index),
+    MostraDecodifica(ValiditaRigaSuiCampi::CampoDelBox(Index), lab(Index),
                      Index == Campo::Livello2 ? QStringLiteral("Codice Livello non valido") : QString());
 }
 
@@ -233,7 +233,7 @@ void frmPrvDett::LasciaDescrizione() {
 }
 
 void frmPrvDett::LasciaCifra(int Index, const QString& testo, bool cambiato) {
-    const CampoRigaPreventivo campo = CampoDelBox(Index);
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(Index);
     // a text that is no number works nothing out: it is only flagged
     if (ValiditaRiga validita = ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
         MostraValidita(validita, campo);
@@ -347,7 +347,7 @@ void frmPrvDett::LasciaContoRicavo(const QString& testo) {
 }
 
 void frmPrvDett::LasciaProvvigione(int Index, const QString& testo) {
-    const CampoRigaPreventivo campo = CampoDelBox(Index);
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(Index);
     if (ValiditaRiga validita = ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
         MostraValidita(validita, campo);
         MostraMotivo(validita, campo);
