@@ -17,6 +17,7 @@
 #include "ControlliTestata.h"
 #include "PropagazioneCambi.h"
 #include "TastiFinestra.h"
+#include "TestataPreventivo.h"
 
 class QAction;
 class QCheckBox;
@@ -139,6 +140,13 @@ public:
     void VerificaCambiati(int piIndex);
     // True when the quote date (DataRif) falls in an accepted stock year; `piAnno` gets that year (0 when not).
     bool VerifAnnoMag(int& piAnno, bool pbMsg);
+    // The header's values from the controls, each field's validity as its box records it.
+    TestataPreventivo TestataDaiCampi() const;
+    // Writes into the boxes the texts, codes, customer lines and year that `testata` changed from `prima`; the
+    // figures, dates and flags are the boxes' own to format and tick.
+    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima);
+    // The validity of `campo` shown on its box: the error colour, or the window's background when valid.
+    void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo);
     void cob_KeyDown(int indice, int& KeyCode, int Shift);
     void AbilListino(bool pbModifica, bool pbStatoVuoto);
     void AbilCliente(bool pbAbil);
@@ -431,8 +439,11 @@ private:
     // the parts of txt_LostFocus
     bool lasciaData(int indice, QLineEdit* box);
     void lasciaIntestatario(QLineEdit* box);
-    void lasciaSconto(QLineEdit* box);
+    void lasciaSconto(int indice);
     void lasciaNumero(QLineEdit* box);
+    bool AnnoLibero();
+    QDate DataMemorizzata();
+    void rifiutaData(const QString& messaggio, bool finestra);
     // The labels of the agents' own commissions, next to their commission boxes.
     void costruisciEtichetteProvv();
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.

@@ -14,6 +14,8 @@
 #include "PaginaSchedaTestata.h"
 #include "ParametriDitta.h"
 #include "UtilGenerali.h"
+#include "LegameTestata.h"
+#include "ValidazioneTestata.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvTest.h"
@@ -72,6 +74,18 @@ bool EData(int indice) {
 }
 
 } // namespace
+
+TestataPreventivo frmPrvTest::TestataDaiCampi() const {
+    return LeggiTestata(*this);
+}
+
+void frmPrvTest::CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) {
+    ScriviTestata(*this, testata, prima);
+}
+
+void frmPrvTest::MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) {
+    MostraValiditaTestata(*this, validita, campo);
+}
 
 bool frmPrvTest::inErrore(int indice) const {
     return ValiditaCampi::InErrore(txt(indice));
@@ -172,7 +186,7 @@ void frmPrvTest::txt_LostFocus(int indice) {
             if (QLineEdit* gemello = txt(m_miTxtNascosto[indice]))
                 gemello->setText(box->text());
     } else if (indice == CampoTestata::ScontoPag || indice == CampoTestata::ScontoCli) {
-        lasciaSconto(box);
+        lasciaSconto(indice);
     } else if (ctrl) {
         try {
             const QString nome = ctrl->NomeCampoControllo(box);
@@ -204,17 +218,16 @@ bool frmPrvTest::lasciaData(int indice, QLineEdit* box) {
     }
     if (indice == CampoTestata::DataRif && box->text() != m_masTestoPrec.value(CampoTestata::DataRif) &&
         !ggUtil().EVuoto(box)) {
-        int anno = 0;
-        if (!VerifAnnoMag(anno, true))
-            ValiditaCampi::SegnaErrore(box);
-        if (ggUtil().ValoreDouble(txt(CampoTestata::Anno), true) != anno) {
-            PaginaSchedaTestata* ctrl = Scheda();
-            const int stato = ctrl ? ctrl->StatoPagina() : 0;
-            if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
-                txt(CampoTestata::Anno)->setText(QString::number(anno));
-            else
-                ValiditaCampi::SegnaErrore(box);
-        }
+        const TestataPreventivo prima = TestataDaiCampi();
+        TestataPreventivo testata = prima;
+        const bool annoLibero = AnnoLibero();
+        const EsitoAnnoMagazzino esito =
+            ValidazioneTestata(testata).ControllaDataCambiata(annoLibero, annoLibero ? QDate() : DataMemorizzata());
+        if (!esito.Accettata())
+            rifiutaData(esito.messaggio, true);
+        CampiDaTestata(testata, prima);
+        if (testata.validita.InErrore(CampoTestataPreventivo::DataRif))
+            MostraValidita(testata.validita, CampoTestataPreventivo::DataRif);
     }
     if (!inErrore(CampoTestata::DataRif))
         VerificaCambiati(indice);
@@ -224,13 +237,12 @@ bool frmPrvTest::lasciaData(int indice, QLineEdit* box) {
 // The customer's account in its display form; one typed with its dashes is wrong. The receiving warehouse of an
 // internal document is the customer's account.
 void frmPrvTest::lasciaIntestatario(QLineEdit* box) {
-    if (!ggUtil().EVuoto(box)) {
-        if (box->text().contains(QLatin1Char('-'))) {
-            ValiditaCampi::SegnaErrore(box);
-            txt(CampoTestata::RagSocCliVista)->clear();
-        } else {
-            box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
-        }
+    TestataPreventivo testata = TestataDaiCampi();
+    if (!ValidazioneTestata(testata).ControllaIntestatario()) {
+        MostraValidita(testata.validita, CampoTestataPreventivo::Intestatario);
+        txt(CampoTestata::RagSocCliVista)->clear();
+    } else if (!ggUtil().EVuoto(box)) {
+        box->setText(ggUtil().FormattaValore(box, QStringLiteral("conto")));
     }
     VerificaCambiati(CampoTestata::Intestatario);
     if (!inErrore(CampoTestata::Intestatario))
@@ -239,35 +251,33 @@ void frmPrvTest::lasciaIntestatario(QLineEdit* box) {
 }
 
 // A discount chain that does not read is marked and told.
-void frmPrvTest::lasciaSconto(QLineEdit* box) {
-    bool errore = false;
-    util::ScontoEquivalente(box->text(), errore, 0, 6);
-    if (errore) {
-        MessaggioStato(QStringLiteral("Sconto non valido"), box);
-        ValiditaCampi::SegnaErrore(box);
-    } else {
-        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
-    }
+void frmPrvTest::lasciaSconto(int indice) {
+    const CampoTestataPreventivo campo =
+        indice == CampoTestata::ScontoPag ? CampoTestataPreventivo::ScontoPag : CampoTestataPreventivo::ScontoCli;
+    TestataPreventivo testata = TestataDaiCampi();
+    const QString messaggio = ValidazioneTestata(testata).ControllaSconto(campo);
+    if (!messaggio.isEmpty())
+        MessaggioStato(messaggio, txt(indice));
+    MostraValidita(testata.validita, campo);
 }
 
 // The quote's number left: blank on a new quote is "0" again; "0" on a shown quote starts a new search.
 void frmPrvTest::lasciaNumero(QLineEdit* box) {
     PaginaSchedaTestata* ctrl = Scheda();
-    box->setText(box->text().trimmed());
-    // the "0" emptied on entry comes back on a new quote left blank: the save numbers it, and a quote
-    // the user did not touch has no pending change
-    if (box->text().isEmpty() && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento)
-        box->setText(QStringLiteral("0"));
-    if (box->text() != QLatin1String("0") || !ctrl || ctrl->StatoPagina() == StatoScheda::Inserimento)
+    if (!ctrl) {
+        box->setText(box->text().trimmed());
         return;
-    const bool nessuno = m_msComandoInCorso.isEmpty();
-    if (nessuno || util::StessoCodice(m_msComandoInCorso, "Ricerca")) {
-        ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
-        ctrl->VerificaUscitaCampo(0, 0);
-        ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
-        if (nessuno)
-            ButtonComando(QStringLiteral("Ricerca"));
     }
+    const EsitoNumero esito = ValidazioneTestata::NumeroLasciato(
+        box->text(), ctrl->StatoPagina() == StatoScheda::Inserimento, m_msComandoInCorso);
+    box->setText(esito.testo);
+    if (!esito.uscitaCampo)
+        return;
+    ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
+    ctrl->VerificaUscitaCampo(0, 0);
+    ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
+    if (esito.nuovaRicerca)
+        ButtonComando(QStringLiteral("Ricerca"));
 }
 
 // The lookup keys: F2 to F5 without shift, F11 and F12 with any.
@@ -320,7 +330,7 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
     if (!box)
         return;
     const bool pbModif =
-        box->text().compare(m_masTestoPrec.value(piIndex), Qt::CaseInsensitive) != 0 || inErrore(piIndex);
+        ValidazioneTestata::CodiceCambiato(box->text(), m_masTestoPrec.value(piIndex), inErrore(piIndex));
     switch (piIndex) {
     case CampoTestata::DataRif:
         MostraScad(true);
@@ -382,42 +392,36 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
 }
 
 bool frmPrvTest::VerifAnnoMag(int& piAnno, bool pbMsg) {
-    auto rifiuta = [this, pbMsg](const QString& messaggio) {
-        if (pbMsg)
-            shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
-                                     600, QVariant(), 1);
-        MessaggioStato(messaggio, txt(CampoTestata::DataRif));
-        return false;
-    };
-    QString testo;
-    const int codice = shell::AnnoMagDaData(ggUtil().ValoreData(txt(CampoTestata::DataRif)), piAnno, testo);
-    if (codice != 0) {
-        piAnno = 0;
-        const QString fine = QStringLiteral("per il magazzino ");
-        if (codice == 4)
-            return rifiuta(QStringLiteral("La data ordine è oltre un anno precedente all'inizio del periodo "
-                                          "dell'esercizio corrente ") +
-                           fine);
-        if (codice == 5)
-            return rifiuta(QStringLiteral("La data ordine è oltre un anno successivo all'inizio del periodo "
-                                          "dell'esercizio corrente ") +
-                           fine);
-        return rifiuta(QStringLiteral("La data ordine non è accettabile in base al periodo dell'esercizio corrente ") +
-                       fine);
-    }
+    const bool annoLibero = AnnoLibero();
+    TestataPreventivo testata = TestataDaiCampi();
+    const EsitoAnnoMagazzino esito =
+        ValidazioneTestata(testata).AnnoMagazzino(annoLibero, annoLibero ? QDate() : DataMemorizzata());
+    piAnno = esito.anno;
+    if (esito.Accettata())
+        return true;
+    rifiutaData(esito.messaggio, pbMsg);
+    return false;
+}
+
+// A quote still without its stock year (a search or a new quote) takes the year of its date.
+bool frmPrvTest::AnnoLibero() {
     PaginaSchedaTestata* ctrl = Scheda();
     const int stato = ctrl ? ctrl->StatoPagina() : StatoScheda::Ricerca;
-    if (stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento)
-        return true;
-    // A stored quote keeps the stock year of the date it was saved with.
-    const QVariant memorizzata = ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("DataRif"));
-    int annoMemorizzato = 0;
-    QString nessuno;
-    shell::AnnoMagDaData(ggUtil().ValoreData(memorizzata), annoMemorizzato, nessuno);
-    if (annoMemorizzato == piAnno)
-        return true;
-    return rifiuta(QStringLiteral("La data ordine non è nell'esercizio per il magazzino indicato dalla data "
-                                  "precedentemente memorizzata"));
+    return stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento;
+}
+
+// The quote date as the shown quote was stored.
+QDate frmPrvTest::DataMemorizzata() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    return ggUtil().ValoreData(ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("DataRif")));
+}
+
+// A refused quote date: told in a box when `finestra` says so, and on the status bar about the date's box.
+void frmPrvTest::rifiutaData(const QString& messaggio, bool finestra) {
+    if (finestra)
+        shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
+                                 QVariant(), 1);
+    MessaggioStato(messaggio, txt(CampoTestata::DataRif));
 }
 
 } // namespace quote_header

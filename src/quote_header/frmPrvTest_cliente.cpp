@@ -8,6 +8,7 @@
 #include "Confronti.h"
 #include "ParametriMenu.h"
 #include "Decodifica.h"
+#include "DecodificheTestata.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "ListeRicerca.h"
@@ -19,13 +20,6 @@
 namespace quote_header {
 
 namespace {
-
-// A column value as text; numbers with the decimal comma, as the boxes show them.
-QString Testo(const QVariant& valore) {
-    if (valore.typeId() == QMetaType::Double || valore.typeId() == QMetaType::Float)
-        return QString::number(valore.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    return valore.toString();
-}
 
 void Spunta(QCheckBox* casella, bool spuntata) {
     if (casella)
@@ -228,11 +222,11 @@ bool frmPrvTest::mostraDalCliente(bool pbModif) {
 
 // The customer's name, address, phone, note and flags, and what the window keeps of its account.
 void frmPrvTest::mostraIdentitaCliente(const QVariantList& v) {
-    auto c = [&v](Colonna n) { return Testo(v.value(n)).trimmed(); };
+    auto c = [&v](Colonna n) { return TestoColonnaTestata(v.value(n)).trimmed(); };
     if (ggUtil().EVuoto(txt(CampoTestata::Tipo)))
         impostaTesto(CampoTestata::Tipo, c(Tipo));
-    impostaTesto(CampoTestata::NotaCliente, Testo(v.value(NoteCF)));
-    mostraAvvisoCliente(Testo(v.value(NoteCF)));
+    impostaTesto(CampoTestata::NotaCliente, TestoColonnaTestata(v.value(NoteCF)));
+    mostraAvvisoCliente(TestoColonnaTestata(v.value(NoteCF)));
     msGruppoMer = c(GruppoContr);
     msMastroMer = c(MastroContr);
     msContoMer = c(ContoContr);
@@ -254,7 +248,7 @@ void frmPrvTest::mostraIdentitaCliente(const QVariantList& v) {
 // The quote's defaults from the customer's account: price list, payment, discount, bank, VAT, agents, addresses,
 // carrier and the rest, with its risk and credit limit.
 void frmPrvTest::prendiPredefinitiCliente(const QVariantList& v) {
-    auto c = [&v](Colonna n) { return Testo(v.value(n)).trimmed(); };
+    auto c = [&v](Colonna n) { return TestoColonnaTestata(v.value(n)).trimmed(); };
     msListinoCli = c(Listino);
     QualePagam();
     impostaTesto(CampoTestata::ScontoCli, c(Sconto));
@@ -335,7 +329,9 @@ void frmPrvTest::mostraDecodificheCliente(bool pbCalcScad) {
 }
 
 bool frmPrvTest::ClienteVuoto() const {
-    return txt(CampoTestata::Intestatario)->text().remove(QLatin1Char('-')).trimmed().isEmpty();
+    TestataPreventivo testata;
+    testata.intestatario = txt(CampoTestata::Intestatario)->text();
+    return testata.SenzaCliente();
 }
 
 QString frmPrvTest::QualeListino() const {
@@ -350,14 +346,7 @@ QString frmPrvTest::QualeListino() const {
 void frmPrvTest::QualePagam() {
     if (ClienteVuoto())
         return;
-    QString pagamento;
-    if (msPagamentoDoc.trimmed().isEmpty() || util::StessoCodice(msPagamentoDoc, QStringLiteral("$1")))
-        pagamento = msPagamentoCli;
-    else if (util::StessoCodice(msPagamentoDoc, QStringLiteral("$2")))
-        pagamento = msPagamento2Cli.trimmed().isEmpty() ? msPagamentoCli : msPagamento2Cli;
-    else
-        pagamento = msPagamentoDoc;
-    impostaTesto(CampoTestata::Pagamento, pagamento.trimmed());
+    impostaTesto(CampoTestata::Pagamento, PagamentoPerRegola(msPagamentoDoc, msPagamentoCli, msPagamento2Cli));
     MostraPagamento(true);
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "Decodifica.h"
+#include "DecodificheTestata.h"
 #include "Globali.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
@@ -10,21 +11,6 @@
 #include "frmPrvTest.h"
 
 namespace quote_header {
-
-namespace {
-
-// A column value as a box shows it: numbers with the decimal comma, so that the page reads them back alike.
-QString TestoColonna(const QVariant& valore) {
-    switch (valore.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(valore.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    default:
-        return valore.toString();
-    }
-}
-
-} // namespace
 
 void frmPrvTest::costruisciEtichetteProvv() {
     // the agent's own commission stands at the end of the agent's name
@@ -69,7 +55,7 @@ void frmPrvTest::MostraPagamento(bool pbModif) {
     decodifica(CampoTestata::Pagamento, QStringLiteral("Pagamento"), lab(EtichettaTestata::DescPagamento), QVariant(),
                &colonne);
     if (pbModif)
-        impostaTesto(CampoTestata::ScontoPag, TestoColonna(colonne));
+        impostaTesto(CampoTestata::ScontoPag, TestoColonnaTestata(colonne));
 }
 
 void frmPrvTest::MostraBanca(bool pbModif) {
@@ -101,7 +87,7 @@ void frmPrvTest::MostraContratto(bool pbModif) {
     const QVariantList valori = colonne.toList();
     // a blank value leaves the box as it was
     for (int i = 0; i < 2; ++i) {
-        const QString valore = TestoColonna(valori.value(i));
+        const QString valore = TestoColonnaTestata(valori.value(i));
         if (!valore.trimmed().isEmpty())
             impostaTesto(i == 0 ? CampoTestata::CIG : CampoTestata::CUP, valore);
     }
@@ -109,25 +95,16 @@ void frmPrvTest::MostraContratto(bool pbModif) {
 
 void frmPrvTest::MostraAgente(int piIndex, int piProvv, int piTxtProvv, bool pbModif) {
     const bool primo = piTxtProvv == CampoTestata::PercProvv1;
-    const QString tipo = txt(primo ? CampoTestata::TipoProvv : CampoTestata::TipoProvv2)->text().trimmed().toUpper();
+    const QString tipo = txt(primo ? CampoTestata::TipoProvv : CampoTestata::TipoProvv2)->text();
     const QString provvCliente = primo ? msProvv1Cli : msProvv2Cli;
     QVariant colonne = QStringLiteral("Provv");
     decodifica(piIndex, QStringLiteral("Agente"), lab(piIndex), QVariant(), &colonne);
     QLabel* provv = lab(piProvv);
     if (provv)
-        provv->setText(TestoColonna(colonne));
-    if (!pbModif)
-        return;
-    if (ggUtil().EVuoto(txt(piIndex))) {
-        impostaTesto(piTxtProvv, QString());
-        return;
-    }
-    if (tipo == QLatin1String("C"))
-        impostaTesto(piTxtProvv, provvCliente);
-    else if (tipo == QLatin1String("G"))
-        impostaTesto(piTxtProvv, provv ? provv->text() : QString());
-    else
-        impostaTesto(piTxtProvv, QString());
+        provv->setText(TestoColonnaTestata(colonne));
+    if (pbModif)
+        impostaTesto(piTxtProvv,
+                     ProvvigioneAgente(tipo, txt(piIndex)->text(), provvCliente, provv ? provv->text() : QString()));
 }
 
 void frmPrvTest::testoLibero(int indiceCodice, const QString& campo, const QVariant& contesto,
@@ -153,7 +130,7 @@ void frmPrvTest::testoLibero(int indiceCodice, const QString& campo, const QVari
         const QVariantList letti = valori.toList();
         const int primo = static_cast<int>(visibili.size() - colonne.size());
         for (int i = 0; i < colonne.size(); ++i)
-            impostaTesto(visibili[primo + i], TestoColonna(letti.value(i)));
+            impostaTesto(visibili[primo + i], TestoColonnaTestata(letti.value(i)));
     }
     // A coded address keeps no free text; only a code the user changed clears it, so a quote that is merely shown
     // stays unchanged.

@@ -14,6 +14,7 @@
 #include "Varianti.h"
 #include "frmMsgCom.h"
 #include "PaginaSchedaTestata.h"
+#include "ValidazioneTestata.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
@@ -166,15 +167,10 @@ bool frmPrvTest::CambioEListinoValidi() {
     m_mbIvatoNonCongruente = false;
     // A currency whose rate is typed, other than the company's, is never stored without a rate: it would read as
     // the company's own currency.
-    const QString moneta = txt(CampoTestata::Moneta)->text().trimmed();
-    if (moneta.isEmpty() || util::StessoCodice(moneta, g.gsMonetaDitta) ||
-        util::StessoCodice(m_msCeeMoneta, QStringLiteral("S")))
-        return true;
-    const double cambio = ggUtil().ValoreDouble(txt(CampoTestata::Cambio), true);
-    if (shell::ConfrontaValori(cambio, 0.0, -8) > 0)
-        return true;
-    return rifiuta(CampoTestata::Cambio,
-                   QStringLiteral("Cambio mancante o a zero per la moneta %1: inserirlo prima di salvare").arg(moneta));
+    TestataPreventivo testata = TestataDaiCampi();
+    const QString messaggio = ValidazioneTestata(testata).ControllaCambio(
+        g.gsMonetaDitta, util::StessoCodice(m_msCeeMoneta, QStringLiteral("S")));
+    return messaggio.isEmpty() || rifiuta(CampoTestata::Cambio, messaggio);
 }
 
 } // namespace quote_header

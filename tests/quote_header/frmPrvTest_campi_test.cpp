@@ -450,6 +450,61 @@ TEST_P(CampiTestata, ModifichePendentiSoloDallUtente) {
     EXPECT_TRUE(f->InVar());
 }
 
+// The header model read from the window: the boxes' values typed, each field's validity as its box shows it; the
+// model written back changes only the boxes of the values it changed, so what the user typed meanwhile stays.
+TEST_P(CampiTestata, IlModelloDellaTestataLettoERiscrittoDaiControlli) {
+    using quote_header::CampoTestataPreventivo;
+    using quote_header::TestataPreventivo;
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 5);
+    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
+    Pagina(*f, 0);
+    pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("10++5"));
+    const TestataPreventivo t = f->TestataDaiCampi();
+    EXPECT_EQ(t.anno, 2024);
+    EXPECT_EQ(t.numero, 5);
+    EXPECT_EQ(t.data, ggUtil().ValoreData(f->txt(CampoTestata::DataRif)));
+    EXPECT_TRUE(t.data.isValid());
+    const std::pair<QString, int> testi[] = {
+        {t.intestatario, CampoTestata::Intestatario},
+        {t.pagamento, CampoTestata::Pagamento},
+        {t.iva, CampoTestata::Iva},
+        {t.moneta, CampoTestata::Moneta},
+        {t.scontoCli, CampoTestata::ScontoCli},
+        {t.indSped, CampoTestata::IndSped},
+        {t.righeCliente[0], CampoTestata::RagSocCli},
+        {t.righeCliente[5], CampoTestata::Telefono},
+    };
+    for (const auto& [valore, indice] : testi)
+        EXPECT_EQ(valore, f->txt(indice)->text()) << indice;
+    EXPECT_FALSE(t.SenzaCliente());
+    EXPECT_EQ(t.validita.Errati(), std::vector<CampoTestataPreventivo>{CampoTestataPreventivo::ScontoCli});
+
+    // the user types into the bank's box after the model was read: writing the model back leaves it
+    pilota->Scrivi(QStringLiteral("txt_250"), QStringLiteral("UC02"));
+    TestataPreventivo cambiata = t;
+    cambiata.pagamento = QStringLiteral("RD60");
+    cambiata.anno = 2023;
+    f->CampiDaTestata(cambiata, t);
+    EXPECT_EQ(f->txt(CampoTestata::Pagamento)->text(), "RD60");
+    EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), "2023");
+    EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "UC02");
+    EXPECT_EQ(f->txt(CampoTestata::ScontoCli)->text(), "10++5");
+
+    // the validity shown as colour, either way
+    cambiata.validita.Pulisci(CampoTestataPreventivo::ScontoCli);
+    cambiata.validita.Segna(CampoTestataPreventivo::Cambio);
+    f->MostraValidita(cambiata.validita, CampoTestataPreventivo::ScontoCli);
+    f->MostraValidita(cambiata.validita, CampoTestataPreventivo::Cambio);
+    EXPECT_FALSE(InErrore(f->txt(CampoTestata::ScontoCli)));
+    EXPECT_TRUE(InErrore(f->txt(CampoTestata::Cambio)));
+    EXPECT_TRUE(f->TestataDaiCampi().validita.InErrore(CampoTestataPreventivo::Cambio));
+    pilota->Dialoghi().Rispondi(Msg::Si); // the question on the unsaved changes
+    pilota->Premi(QStringLiteral("Annulla"));
+    pilota->Dialoghi().Azzera();
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CampiTestata);
 
 } // namespace
