@@ -10,7 +10,10 @@ namespace quote_rows {
 // The fields of a quote row that carry a value the row's work checks or computes.
 enum class CampoRigaPreventivo {
     Articolo,
+    Livello1,
+    Livello2,
     Quantita,
+    Colli,
     PrezzoUnitario,
     ScontoCliente,
     ScontoArticolo,
@@ -19,7 +22,13 @@ enum class CampoRigaPreventivo {
     ScontoTotale,
     Importo,
     CodiceIva,
+    UnitaMisura,
     ContoRicavi,
+    CentroDiCosto,
+    Provvigione1,
+    Provvigione2,
+    BeneUsato,
+    DataConsegna,
 };
 
 // Which fields of a row are in error, each with the reason shown to the user. A field not named is valid.
@@ -59,6 +68,9 @@ struct RigaPreventivo {
     QString livello1;
     QString livello2;
     double quantita = 0;
+    double quantitaEvasa = 0;   // what was processed of a stored row
+    QString colli;              // the packs, as the row shows them
+    double pezziConfezione = 0; // the article's pieces per pack; 0 when it gives none
     double prezzoUnitario = 0;
     double importo = 0;
     ScontiRigaPreventivo sconti;
@@ -68,6 +80,9 @@ struct RigaPreventivo {
     QString codiceIva;
     double aliquotaIva = 0;
     QString contoRicavi;
+    QString centroDiCosto;
+    QString beneUsato;
+    QString dataConsegna;
     QString provvigione1, provvigione2; // the agents' commissions, as the row shows them
     QString notaSopra, notaSotto;
     QString stampaNotaSopra = QStringLiteral("N"), stampaNotaSotto = QStringLiteral("N"); // where each prints

@@ -27,6 +27,7 @@
 #include "NumerazioneRighe.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
+#include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -120,6 +121,13 @@ public:
     // The row's pricing on the row model: the quote's rules, and the row as its fields hold it.
     PrezziScontiRiga PrezziRiga() const;
     RigaPreventivo RigaDaiCampi() const;
+    // The row's fields in error as the window records them (their reasons are not kept there).
+    ValiditaRiga ValiditaDaiCampi() const;
+    // The one place a row field's validity in the model becomes colour: the error colour, or the valid background.
+    void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo);
+    ValiditaRigaSuiCampi ValiditaSuiCampi() const;
+    // One field's verdict recorded in the row's validity (`motivo` the reason of an error) and shown.
+    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString());
     void che_Click(int Index);
 
     // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
@@ -468,8 +476,14 @@ private:
     void LasciaCampo(int Index, const QString& testo, const QString& prec, bool cambiato);
     // A stored row's quantity at or under what was processed: flagged with `messaggio`; true when it was.
     bool QuantitaRifiutata(const QString& messaggio);
-    // The field written again in its mask, as the rows controller does at its exit.
-    void RiformattaCampo(int indice);
+    // The field written again in its mask, as the rows controller does at its exit, its verdict recorded and
+    // shown. True when the field is in error afterwards.
+    bool RiformattaCampo(int indice);
+    // Shows the reason of a field in error in the panel "Messaggio"; a valid field, or one without a reason,
+    // leaves the panel as it is.
+    void MostraMotivo(const ValiditaRiga& validita, CampoRigaPreventivo campo);
+    // A decoded code's description recorded in the row's validity and shown, with its hint when in error.
+    void MostraDecodifica(CampoRigaPreventivo campo, const QLabel* descrizione, const QString& motivo = QString());
     QString MascheraQuantita() const;
     // A field left unchanged: only its figure or account written again in its form.
     void RiformattaInvariato(int Index);

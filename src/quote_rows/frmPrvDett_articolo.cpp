@@ -32,14 +32,6 @@ template <typename Passo> void Ignora(Passo passo) {
     }
 }
 
-// The article field coloured by the outcome of its decoding: the normal background when the article exists.
-void ColoraArticolo(QLineEdit* articolo, bool esiste) {
-    if (esiste)
-        ValiditaCampi::TogliErrore(articolo, shell::globali().glColoreSfondo);
-    else
-        ValiditaCampi::SegnaErrore(articolo);
-}
-
 } // namespace
 
 void frmPrvDett::AbilDescArt(bool pbAbil) {
@@ -109,8 +101,7 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
 }
 
 void frmPrvDett::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt) {
-    const auto& g = shell::globali();
-    ValiditaCampi::TogliErrore(txt(Campo::Articolo), g.glColoreSfondo);
+    RegistraValidita(CampoRigaPreventivo::Articolo, true);
     msDescArtDecod.clear();
     label1(Etichetta::ArticoloManuale)->show();
     label1(Etichetta::DescrizioneModificata)->hide();
@@ -178,7 +169,7 @@ bool frmPrvDett::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbR
     AbilitaLivelliArticolo(letto.ConGruppiLivelli(), pbMostraLiv);
     // Stock only for an article that exists.
     osSegnalGiac = letto.segnalazione;
-    if (!ValiditaCampi::InErrore(txt(Campo::Articolo)))
+    if (!ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Articolo))
         MostraDispGiac();
     return true;
 }
@@ -194,7 +185,7 @@ bool frmPrvDett::DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt,
         trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), txt(Campo::Articolo), txt(Campo::Descrizione),
                                     QVariant(g.giRicCodBar), 0, 0, QString(), &colonne)
                       .toInt() == -1;
-        ColoraArticolo(txt(Campo::Articolo), trovato);
+        RegistraValidita(CampoRigaPreventivo::Articolo, trovato);
         if (trovato) {
             txt(Campo::Articolo)->setText(ArticoloRiga::CodiceDaColonne(colonne));
         } else {
@@ -208,7 +199,7 @@ bool frmPrvDett::DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt,
             if (!DecodCodBarLiv(m_c.oiCodBarLunArt, codice, descrizione, livelli.livello1, livelli.descrizione1,
                                 livelli.livello2, livelli.descrizione2))
                 return false;
-            ColoraArticolo(txt(Campo::Articolo), true);
+            RegistraValidita(CampoRigaPreventivo::Articolo, true);
             txt(Campo::Articolo)->setText(codice);
             txt(Campo::Descrizione)->setText(descrizione);
             colonne = nomi;
@@ -219,7 +210,7 @@ bool frmPrvDett::DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt,
     if (!trovato) {
         const QVariant esito = util::DecodCodice(QStringLiteral("Articolo"), txt(Campo::Articolo),
                                                  txt(Campo::Descrizione), QVariant(), 0, 0, QString(), &colonne);
-        ColoraArticolo(txt(Campo::Articolo), esito.toInt() == -1);
+        RegistraValidita(CampoRigaPreventivo::Articolo, esito.toInt() == -1);
     }
     return true;
 }

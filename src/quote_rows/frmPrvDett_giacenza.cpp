@@ -2,11 +2,10 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 
-#include "ArticoliRoutine.h"
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
+#include "GiacenzaRiga.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -54,28 +53,11 @@ void frmPrvDett::MostraDispGiac() {
         return;
     }
     try {
-        const QString articolo = txt(Campo::Articolo)->text();
-        double disp = 0, giac = 0, dispTot = 0, giacTot = 0;
-        util::ProgressiviArticolo(articolo, m_miAnnoMag, QVariant(m_c.osMagazzino), livello1, livello2, &disp, &giac);
-        util::ProgressiviArticolo(articolo, m_miAnnoMag, QVariant(), livello1, livello2, &dispTot, &giacTot);
-        // A store listed twice is still one store: its figures come off the company total once.
-        QSet<QString> tolti;
-        for (const QString& voce : m_c.osMagaNoGiac.split(QLatin1Char(','))) {
-            const QString codice = voce.trimmed();
-            if (codice.isEmpty() || codice == QLatin1String("*") || util::UgualeA(codice, m_c.osMagazzino.trimmed()) ||
-                tolti.contains(codice.toUpper()))
-                continue;
-            tolti.insert(codice.toUpper());
-            double d = 0, s = 0;
-            util::ProgressiviArticolo(articolo, m_miAnnoMag, QVariant(codice), livello1, livello2, &d, &s);
-            dispTot -= d;
-            giacTot -= s;
-        }
-        MostraCoppia(lab(Dato::Disponibilita), disp, dispTot);
-        MostraCoppia(lab(Dato::Giacenza), giac, giacTot);
-        const bool avvisa = giac < 0 && (util::UgualeA(osSegnalGiac, QStringLiteral("S")) ||
-                                         util::UgualeA(osSegnalGiac, QStringLiteral("B")));
-        label1(Etichetta::GiacenzaNegativa)->setVisible(avvisa);
+        const GiacenzaRiga figure = LeggiGiacenzaRiga(txt(Campo::Articolo)->text(), m_miAnnoMag, m_c.osMagazzino,
+                                                      m_c.osMagaNoGiac, livello1, livello2);
+        MostraCoppia(lab(Dato::Disponibilita), figure.disponibilita, figure.disponibilitaDitta);
+        MostraCoppia(lab(Dato::Giacenza), figure.giacenza, figure.giacenzaDitta);
+        label1(Etichetta::GiacenzaNegativa)->setVisible(AvvisaGiacenzaNegativa(figure.giacenza, osSegnalGiac));
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
         lab(Dato::Disponibilita)->setText(QStringLiteral("Errore"));

@@ -11,6 +11,7 @@
 #include "Globali.h"
 #include "PrezziScontiRiga.h"
 #include "UtilGenerali.h"
+#include "ValiditaRigaSuiCampi.h"
 #include "Valute.h"
 #include "frmPrvDett.h"
 
@@ -23,6 +24,27 @@ QString TestoNumero(double valore) {
 }
 
 } // namespace
+
+ValiditaRiga frmPrvDett::ValiditaDaiCampi() const {
+    return ValiditaSuiCampi().Leggi();
+}
+
+void frmPrvDett::RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo) {
+    ValiditaRiga validita = ValiditaDaiCampi();
+    if (valido)
+        validita.Pulisci(campo);
+    else
+        validita.Segna(campo, motivo);
+    MostraValidita(validita, campo);
+}
+
+void frmPrvDett::MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) {
+    ValiditaSuiCampi().Mostra(validita, campo);
+}
+
+ValiditaRigaSuiCampi frmPrvDett::ValiditaSuiCampi() const {
+    return ValiditaRigaSuiCampi([this](int indice) { return CampoTxt(indice); });
+}
 
 PrezziScontiRiga frmPrvDett::PrezziRiga() const {
     const auto& g = shell::globali();
@@ -55,6 +77,9 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.livello1 = txt(Campo::Livello1)->text();
     riga.livello2 = txt(Campo::Livello2)->text();
     riga.quantita = u.ValoreDouble(txt(Campo::Quantita));
+    riga.quantitaEvasa = lab(Dato::QtaEvasa) ? u.ValoreDouble(lab(Dato::QtaEvasa)) : 0;
+    riga.colli = txt(Campo::Colli)->text();
+    riga.pezziConfezione = lab(Dato::PezziConf) ? u.ValoreDouble(lab(Dato::PezziConf)) : 0;
     riga.prezzoUnitario = u.ValoreDouble(txt(Campo::PrezzoUnitario));
     riga.importo = u.ValoreDouble(txt(Campo::TotaleRiga));
     riga.sconti = {txt(Campo::ScontoCli)->text(),         txt(Campo::ScontoArt)->text(),
@@ -71,6 +96,9 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.unitaMisura = txt(Campo::Um)->text();
     riga.fattoreConv = txt(Campo::FatCon)->text();
     riga.contoRicavi = txt(Campo::ContoRicavo)->text();
+    riga.centroDiCosto = txt(Campo::CentroDiCosto)->text();
+    riga.beneUsato = txt(Campo::BeneUsato)->text();
+    riga.dataConsegna = txt(Campo::DataCons)->text();
     riga.provvigione1 = txt(Campo::PercProvv1)->text();
     riga.provvigione2 = txt(Campo::PercProvv2)->text();
     riga.notaSopra = UtilGenerali::TestoControllo(CampoTxt(Campo::NotaSopra));
@@ -79,6 +107,7 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.stampaNotaSotto = txt(Campo::NotaSottoStamp)->text();
     riga.descPers1 = txt(Campo::DescPers1)->text();
     riga.descPers2 = txt(Campo::DescPers2)->text();
+    riga.validita = ValiditaDaiCampi();
     return riga;
 }
 

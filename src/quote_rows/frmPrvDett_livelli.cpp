@@ -327,7 +327,7 @@ bool frmPrvDett::SalDatiLiv() {
 // ---- FinestraLivelliRiga: the row and its level display as the level work reads and writes them ---------------
 
 bool frmPrvDett::ArticoloInErrore() const {
-    return ValiditaCampi::InErrore(txt(Campo::Articolo));
+    return ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Articolo);
 }
 
 bool frmPrvDett::ArticoloMemorizzato() const {

@@ -14,7 +14,6 @@
 #include "ScontiRiga.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
-#include "ValiditaCampi.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -99,17 +98,13 @@ void frmPrvDett::CalcScontoTot(bool pbAggPrezzo) {
 }
 
 void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
-    const auto& g = shell::globali();
     RigaPreventivo riga = RigaDaiCampi();
     PrezziScontiRiga::TotaleEquivalente(riga);
     lab(Dato::ScontoTotPerc)
         ->setText(QString::number(riga.sconti.percentuale, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')));
-    if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale)) {
+    if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale))
         shell::MostraMessaggioStato(*this, riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
-        ValiditaCampi::SegnaErrore(txt(Campo::ScontoTot));
-    } else {
-        ValiditaCampi::TogliErrore(txt(Campo::ScontoTot), g.glColoreSfondo);
-    }
+    MostraValidita(riga.validita, CampoRigaPreventivo::ScontoTotale);
     if (pbAggPrezzo)
         CalcPrezzo(0);
     if (!pbAggProvvAge)

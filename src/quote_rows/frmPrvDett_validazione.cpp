@@ -17,33 +17,10 @@
 #include "MessaggiServizio.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
-#include "ValiditaCampi.h"
 #include "ValidazioneRiga.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
-
-namespace {
-
-bool InErrore(const QWidget* box) {
-    return ValiditaCampi::InErrore(box);
-}
-
-void Colora(QWidget* box, bool errore) {
-    if (errore)
-        ValiditaCampi::SegnaErrore(box);
-    else
-        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
-}
-
-// A decoded code: red when it is not blank and its label says it does not exist.
-void ColoraDecodifica(QWidget* box, const QLabel* descrizione) {
-    Colora(box, !ggUtil().EVuoto(box) && descrizione && descrizione->text() == TestoInesistente());
-}
-
-const QString kCampoNumerico = QStringLiteral("Campo numerico: valore non valido");
-
-} // namespace
 
 void frmPrvDett::txt_LostFocus(int Index) {
     if (m_mbInUscita || Index < 0)
@@ -65,7 +42,7 @@ void frmPrvDett::txt_LostFocus(int Index) {
         return;
     const QString testo = UtilGenerali::TestoControllo(box);
     const QString prec = msValPrec.value(Index);
-    if (testo == prec && !InErrore(txt(Campo::Articolo)) && Index != Campo::Articolo && Index != Campo::Colli) {
+    if (testo == prec && !ArticoloInErrore() && Index != Campo::Articolo && Index != Campo::Colli) {
         RiformattaInvariato(Index);
         return;
     }
@@ -113,7 +90,7 @@ void frmPrvDett::LasciaCampo(int Index, const QString& testo, const QString& pre
         return;
     case Campo::CentroDiCosto:
         MostraCentroDiCosto();
-        ColoraDecodifica(txt(Campo::CentroDiCosto), lab(Dato::DescCentroDiCosto));
+        MostraDecodifica(CampoRigaPreventivo::CentroDiCosto, lab(Dato::DescCentroDiCosto));
         return;
     case Campo::PercProvv1:
     case Campo::PercProvv2:
@@ -142,17 +119,39 @@ bool frmPrvDett::QuantitaRifiutata(const QString& messaggio) {
     const GestPaginaRighe* ctrl = m_ctrl.get();
     if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         return false;
-    const UtilGenerali& u = ggUtil();
-    if (!QuantitaSottoEvasa(u.ValoreDouble(txt(Campo::Quantita)), u.ValoreDouble(lab(Dato::QtaEvasa))))
+    RigaPreventivo riga = RigaDaiCampi();
+    if (!RifiutaQuantitaEvasa(riga, messaggio))
         return false;
-    Colora(txt(Campo::Quantita), true);
-    Messaggio(messaggio);
+    MostraValidita(riga.validita, CampoRigaPreventivo::Quantita);
+    MostraMotivo(riga.validita, CampoRigaPreventivo::Quantita);
     return true;
 }
 
-void frmPrvDett::RiformattaCampo(int indice) {
-    if (GestPaginaRighe* ctrl = m_ctrl.get())
-        ctrl->CampoPersoFuoco(masNomeCampo(indice), ctrl->MascheraCampo(masNomeCampo(indice)));
+bool frmPrvDett::RiformattaCampo(int indice) {
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
+    ValiditaRiga validita = ValiditaDaiCampi();
+    GestPaginaRighe* ctrl = m_ctrl.get();
+    if (!ctrl)
+        return validita.InErrore(campo);
+    const std::optional<bool> valido =
+        ctrl->FormattaCampo(masNomeCampo(indice), ctrl->MascheraCampo(masNomeCampo(indice)));
+    if (valido) {
+        RegistraFormato(validita, campo, *valido);
+        MostraValidita(validita, campo);
+    }
+    return validita.InErrore(campo);
+}
+
+void frmPrvDett::MostraMotivo(const ValiditaRiga& validita, CampoRigaPreventivo campo) {
+    if (validita.InErrore(campo) && !validita.Motivo(campo).isEmpty())
+        Messaggio(validita.Motivo(campo));
+}
+
+void frmPrvDett::MostraDecodifica(CampoRigaPreventivo campo, const QLabel* descrizione, const QString& motivo) {
+    RigaPreventivo riga = RigaDaiCampi();
+    ControllaCodice(riga, campo, descrizione ? descrizione->text() : QString(), motivo);
+    MostraValidita(riga.validita, campo);
+    MostraMotivo(riga.validita, campo);
 }
 
 QString frmPrvDett::MascheraQuantita() const {
@@ -173,7 +172,7 @@ void frmPrvDett::LasciaArticolo(const QString& testo, const QString& prec, bool 
     const UtilGenerali& u = ggUtil();
     const GestPaginaRighe* ctrl = m_ctrl.get();
     const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-    if (cambiato || InErrore(txt(Campo::Articolo)) || m_miArtMostrato != 1 ||
+    if (cambiato || ArticoloInErrore() || m_miArtMostrato != 1 ||
         (testo.trimmed().isEmpty() && !txt(Campo::Descrizione)->isEnabled() && isEnabled()))
         MostraArticolo(true, miHelpArtAttivo != 0, cambiato);
     else
@@ -183,14 +182,12 @@ void frmPrvDett::LasciaArticolo(const QString& testo, const QString& prec, bool 
     if (attivo && attivo == txt(Campo::Descrizione) && !u.EVuoto(txt(Campo::Articolo)) &&
         !util::StessoNome(txt(Campo::Articolo)->text(), prec))
         shell::SetFocusSicuro(m_picLivelli->isVisible() ? txt(Campo::Livello1) : txt(Campo::Quantita));
-    if (InErrore(txt(Campo::Articolo)) &&
-        Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
+    if (ArticoloInErrore() && Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
         Messaggio(QStringLiteral("Codice Articolo non valido"));
     // a barcode read into a new row with its price found saves the row once; an article without a price
     // shows 0 there, and its row waits for the price to be typed
-    if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_mbSalvaCodBar &&
-        !InErrore(txt(Campo::Articolo)) && !u.EVuoto(txt(Campo::PrezzoUnitario), 7) &&
-        u.ValoreDouble(txt(Campo::PrezzoUnitario)) != 0) {
+    if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_mbSalvaCodBar && !ArticoloInErrore() &&
+        !u.EVuoto(txt(Campo::PrezzoUnitario), 7) && u.ValoreDouble(txt(Campo::PrezzoUnitario)) != 0) {
         m_mbSalvaCodBar = true;
         ButtonComando(QStringLiteral("Salva"));
     }
@@ -208,9 +205,9 @@ void frmPrvDett::LasciaLivello(int Index, bool cambiato) {
     util::DecodCodiceForm(QStringLiteral("Livello"), txt(Index), lab(Index),
                           QVariantList{txt(Campo::Articolo)->text(), Index == Campo::Livello1 ? 1 : 2}, 0, 0, QString(),
                           nullptr, QString(), QString(), 0, QVariant(), -1, -1, QString(), aperta, 0, nullptr, 0);
-    ColoraDecodifica(txt(Index), lab(Index));
-    if (Index == Campo::Livello2 && InErrore(txt(Campo::Livello2)))
-        Messaggio(QStringLiteral("Codice Livello non valido"));
+    // only the second level's code says why it is refused
+    MostraDecodifica(ValiditaRigaSuiCampi::CampoDelBox(Index), lab(Index),
+                     Index == Campo::Livello2 ? QStringLiteral("Codice Livello non valido") : QString());
 }
 
 void frmPrvDett::LasciaDescrizione() {
@@ -228,11 +225,11 @@ void frmPrvDett::LasciaDescrizione() {
 }
 
 void frmPrvDett::LasciaCifra(int Index, const QString& testo, bool cambiato) {
-    QWidget* box = CampoTxt(Index);
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(Index);
     // a text that is no number works nothing out: it is only flagged
-    if (NumeroNonValido(testo)) {
-        Colora(box, true);
-        Messaggio(kCampoNumerico);
+    if (ValiditaRiga validita = ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
+        MostraValidita(validita, campo);
+        MostraMotivo(validita, campo);
         return;
     }
     if (cambiato) {
@@ -241,11 +238,10 @@ void frmPrvDett::LasciaCifra(int Index, const QString& testo, bool cambiato) {
         else
             CalcPrezzo(Index == Campo::PrezzoUnitario ? 1 : 2);
     }
-    if (InErrore(box))
+    if (ValiditaDaiCampi().InErrore(campo))
         return;
-    RiformattaCampo(Index);
-    if (InErrore(box))
-        Messaggio(kCampoNumerico);
+    if (RiformattaCampo(Index))
+        Messaggio(MessaggioCampoNumerico());
 }
 
 void frmPrvDett::QuantitaCambiata() {
@@ -290,9 +286,8 @@ void frmPrvDett::QuantitaCambiata() {
 
 void frmPrvDett::LasciaColli(const QString& prec) {
     const UtilGenerali& u = ggUtil();
-    RiformattaCampo(Campo::Colli);
-    if (InErrore(txt(Campo::Colli))) {
-        Messaggio(kCampoNumerico);
+    if (RiformattaCampo(Campo::Colli)) {
+        Messaggio(MessaggioCampoNumerico());
         return;
     }
     // the quantity follows the packs while it is still what the packs gave, or nothing
@@ -302,7 +297,7 @@ void frmPrvDett::LasciaColli(const QString& prec) {
     const double qta = u.ValoreDouble(txt(Campo::Quantita));
     if (pezzi > 0 && (qta == qtaDaColli || qta == 0)) {
         msValPrec[Campo::Quantita] = txt(Campo::Quantita)->text();
-        Colora(txt(Campo::Quantita), false);
+        RegistraValidita(CampoRigaPreventivo::Quantita, true);
         txt(Campo::Quantita)
             ->setText(u.FormattaValore(QVariant(u.ValoreDouble(txt(Campo::Colli)) * pezzi), MascheraQuantita()));
         txt_LostFocus(Campo::Quantita);
@@ -310,21 +305,21 @@ void frmPrvDett::LasciaColli(const QString& prec) {
 }
 
 void frmPrvDett::LasciaIva(bool cambiato) {
-    if (!cambiato && !InErrore(txt(Campo::Iva)))
+    if (!cambiato && !ValiditaDaiCampi().InErrore(CampoRigaPreventivo::CodiceIva))
         return;
-    Colora(txt(Campo::Iva), false);
+    RegistraValidita(CampoRigaPreventivo::CodiceIva, true);
     MostraIva();
-    if (lab(Dato::DescIva)->text() == TestoInesistente() && !ggUtil().EVuoto(txt(Campo::Iva)))
-        Colora(txt(Campo::Iva), true);
+    // the decoding may have flagged the code itself (a margin rule): a code that exists leaves that as it is
+    if (CodiceInesistente(RigaDaiCampi(), CampoRigaPreventivo::CodiceIva, lab(Dato::DescIva)->text()))
+        RegistraValidita(CampoRigaPreventivo::CodiceIva, false);
 }
 
 void frmPrvDett::LasciaUnitaMisura(const QString& testo, const QString& prec) {
     MostraUM();
-    ColoraDecodifica(txt(Campo::Um), lab(Dato::DescUm));
-    if (InErrore(txt(Campo::Um))) {
-        Messaggio(QStringLiteral("Codice Unità di Misura non valido"));
+    MostraDecodifica(CampoRigaPreventivo::UnitaMisura, lab(Dato::DescUm),
+                     QStringLiteral("Codice Unità di Misura non valido"));
+    if (ValiditaDaiCampi().InErrore(CampoRigaPreventivo::UnitaMisura))
         return;
-    }
     if (testo.toUpper() == prec.toUpper())
         return;
     msValPrec[Campo::FatCon] = txt(Campo::FatCon)->text();
@@ -332,32 +327,34 @@ void frmPrvDett::LasciaUnitaMisura(const QString& testo, const QString& prec) {
 }
 
 void frmPrvDett::LasciaContoRicavo(const QString& testo) {
-    const bool trattino = testo.contains(QLatin1Char('-'));
     txt(Campo::ContoRicavo)->setText(ggUtil().FormattaValore(txt(Campo::ContoRicavo), QStringLiteral("Conto")));
     MostraCRicavi(true);
-    ColoraDecodifica(txt(Campo::ContoRicavo), lab(Dato::DescContoRicavo));
+    RigaPreventivo riga = RigaDaiCampi();
+    ControllaCodice(riga, CampoRigaPreventivo::ContoRicavi, lab(Dato::DescContoRicavo)->text());
     // the dash typed stays flagged, whatever the decoding found
-    if (trattino) {
-        Colora(txt(Campo::ContoRicavo), true);
-        Messaggio(QStringLiteral("Non usare - nel campo conto"));
-    }
+    const bool trattino = ControllaTrattinoConto(riga.validita, testo);
+    MostraValidita(riga.validita, CampoRigaPreventivo::ContoRicavi);
+    if (trattino)
+        MostraMotivo(riga.validita, CampoRigaPreventivo::ContoRicavi);
 }
 
 void frmPrvDett::LasciaProvvigione(int Index, const QString& testo) {
-    QWidget* box = CampoTxt(Index);
-    if (NumeroNonValido(testo)) {
-        Colora(box, true);
-        Messaggio(kCampoNumerico);
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(Index);
+    if (ValiditaRiga validita = ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
+        MostraValidita(validita, campo);
+        MostraMotivo(validita, campo);
         return;
     }
-    RiformattaCampo(Index);
-    if (InErrore(box))
-        Messaggio(kCampoNumerico);
+    if (RiformattaCampo(Index))
+        Messaggio(MessaggioCampoNumerico());
 }
 
 void frmPrvDett::LasciaDataConsegna() {
     QString messaggio;
-    shell::ControllaCampo(*txt(Campo::DataCons), -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
+    // the date's check only judges here (mode 0 paints no error): its verdict is recorded in the row
+    const long esito = shell::ControllaCampo(*txt(Campo::DataCons), -2, 0, std::nullopt, &messaggio, false);
+    RegistraValidita(CampoRigaPreventivo::DataConsegna,
+                     esito != shell::CampoNonValido && esito != shell::CampoNonValidoBreve, messaggio);
     if (!messaggio.isEmpty())
         Messaggio(messaggio);
 }
@@ -380,7 +377,7 @@ void frmPrvDett::MostraBeneUsato() {
     util::DecodCodiceRecord(QStringLiteral("BeniUsati"), QStringLiteral("BeneUsato"), txt(Campo::BeneUsato),
                             lab(Dato::DescBeneUsato), 0, 0, 8, QStringLiteral("Descrizione"), nullptr, QVariant(),
                             QString());
-    ColoraDecodifica(txt(Campo::BeneUsato), lab(Dato::DescBeneUsato));
+    MostraDecodifica(CampoRigaPreventivo::BeneUsato, lab(Dato::DescBeneUsato));
 }
 
 bool frmPrvDett::ArtDescrToApp() const {

@@ -184,6 +184,9 @@ public:
     // Lost focus: the display form of `maschera`; a text that is no number leaves the error colour.
     // True when the text is acceptable.
     bool CampoPersoFuoco(const QString& campo, const QString& maschera = QString());
+    // As CampoPersoFuoco, without painting: the verdict for a window that shows validity itself. Nothing when
+    // the field is not one of the rows'.
+    std::optional<bool> FormattaCampo(const QString& campo, const QString& maschera = QString());
     void CambioTipoRiga(int tipo = 0) { m_tipoRiga = tipo; }
     QWidget* PrimoCampo();
     QWidget* ControlloFuoco() const;

@@ -101,20 +101,25 @@ void GestPaginaRighe::CampoPresoFuoco(const QString& campo) {
 }
 
 bool GestPaginaRighe::CampoPersoFuoco(const QString& campo, const QString& maschera) {
+    const std::optional<bool> valido = FormattaCampo(campo, maschera);
+    if (!valido)
+        return true;
+    UtilGenerali::ImpostaColoreSfondo(Campo(campo)->Controllo(), *valido ? -1 : m_coloreErrore);
+    return *valido;
+}
+
+std::optional<bool> GestPaginaRighe::FormattaCampo(const QString& campo, const QString& maschera) {
     CampoRiga* c = Campo(campo);
     if (!c || !c->Controllo())
-        return true;
+        return std::nullopt;
     const QString usata = maschera.isEmpty() ? c->osMaschera : maschera;
     if (c->Controllo() == m_fuoco && c->Testo() != m_testoPreso)
         m_digitato = c->Controllo(); // the figures worked out from here on come from this box
     const QString testo = c->Testo().trimmed();
     if (c->Numerico() && !testo.isEmpty() &&
-        ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0) {
-        UtilGenerali::ImpostaColoreSfondo(c->Controllo(), m_coloreErrore);
+        ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0)
         return false;
-    }
     if (!usata.isEmpty() && !testo.isEmpty())
         c->ImpostaTesto(ggUtil().FormattaValore(QVariant(testo), usata));
-    UtilGenerali::ImpostaColoreSfondo(c->Controllo(), -1);
     return true;
 }
