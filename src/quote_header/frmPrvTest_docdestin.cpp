@@ -1,8 +1,6 @@
 // Page "(6) Doc. di Evasione": the documents made from the quote shown (DocumentiDestinazione), read once per
 // quote shown.
-#include <QDate>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -12,6 +10,7 @@
 
 #include "DocumentiDestinazione.h"
 #include "ErroreEsecuzione.h"
+#include "FormatoDateGriglia.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -19,26 +18,6 @@
 #include "frmPrvTest.h"
 
 namespace quote_header {
-
-namespace {
-
-// A group of columns that does not apply shows empty, dates the Italian way.
-class FormatoDestin : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& valore, const QLocale& locale) const override {
-        if (!valore.isValid() || valore.isNull())
-            return QString();
-        QDate data = valore.typeId() == QMetaType::QDate ? valore.toDate() : QDate();
-        if (!data.isValid() && valore.typeId() == QMetaType::QString)
-            data = QDate::fromString(valore.toString().left(10), Qt::ISODate);
-        if (data.isValid())
-            return data.toString(QStringLiteral("dd/MM/yyyy"));
-        return QStyledItemDelegate::displayText(valore, locale);
-    }
-};
-
-} // namespace
 
 void frmPrvTest::MostraDocDestin() {
     PaginaSchedaTestata* ctrl = Scheda();
@@ -70,8 +49,8 @@ void frmPrvTest::MostraDocDestin() {
         return;
     }
     m_dbgDestin->setModel(m_modelloDestin);
-    if (!dynamic_cast<FormatoDestin*>(m_dbgDestin->itemDelegate()))
-        m_dbgDestin->setItemDelegate(new FormatoDestin(m_dbgDestin));
+    if (!dynamic_cast<FormatoDateGriglia*>(m_dbgDestin->itemDelegate()))
+        m_dbgDestin->setItemDelegate(new FormatoDateGriglia(m_dbgDestin));
     if (nessuno)
         nessuno->hide();
     m_dbgDestin->show();

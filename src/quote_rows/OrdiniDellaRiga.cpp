@@ -1,6 +1,5 @@
 #include "OrdiniDellaRiga.h"
 
-#include <QDate>
 #include <QSqlError>
 
 #include "Dialetto.h"
@@ -47,17 +46,6 @@ const std::vector<std::pair<const char*, int>>& OrdiniDellaRiga::Larghezze() {
     static const std::vector<std::pair<const char*, int>> larghezze{
         {"Anno", 700}, {"NumRif", 800}, {"PrefDoc", 700}, {"NumDoc", 900}, {"DataDoc", 1200}, {"Qta", 700}};
     return larghezze;
-}
-
-std::optional<QString> OrdiniDellaRiga::TestoData(const QVariant& valore) {
-    if (!valore.isValid() || valore.isNull())
-        return QString();
-    QDate data = valore.typeId() == QMetaType::QDate ? valore.toDate() : QDate();
-    if (!data.isValid() && valore.typeId() == QMetaType::QString)
-        data = QDate::fromString(valore.toString().left(10), Qt::ISODate);
-    if (data.isValid())
-        return data.toString(QStringLiteral("dd/MM/yyyy"));
-    return std::nullopt;
 }
 
 } // namespace quote_rows

@@ -3,7 +3,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,8 +19,6 @@ public:
     static QSqlQuery Leggi(qint16 anno, qint32 numRif, qint32 rigLiv);
     // The width in twips of each column, by name.
     static const std::vector<std::pair<const char*, int>>& Larghezze();
-    // A date of the list the Italian way, a Null blank; nullopt for any other value, shown as it comes.
-    static std::optional<QString> TestoData(const QVariant& valore);
 };
 
 } // namespace quote_rows

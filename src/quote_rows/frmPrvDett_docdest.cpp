@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "ErroreEsecuzione.h"
+#include "FormatoDateGriglia.h"
 #include "GestPaginaRighe.h"
 #include "OrdiniDellaRiga.h"
 #include "Twips.h"
@@ -17,21 +17,6 @@
 #include "frmPrvDett.h"
 
 namespace quote_rows {
-
-namespace {
-
-// Dates the Italian way, Null as blank.
-class FormatoDestinRiga : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant& valore, const QLocale& locale) const override {
-        if (const auto data = OrdiniDellaRiga::TestoData(valore))
-            return *data;
-        return QStyledItemDelegate::displayText(valore, locale);
-    }
-};
-
-} // namespace
 
 void frmPrvDett::MostraDocDestProv() {
     GestPaginaRighe* ctrl = Controller();
@@ -65,8 +50,8 @@ void frmPrvDett::MostraDocDestProv() {
     }
     m_dbgDestin->setModel(m_mgRecDest);
     m_dbgDestin->verticalHeader()->setDefaultSectionSize(m_dbgRiga->verticalHeader()->defaultSectionSize());
-    if (!dynamic_cast<FormatoDestinRiga*>(m_dbgDestin->itemDelegate()))
-        m_dbgDestin->setItemDelegate(new FormatoDestinRiga(m_dbgDestin));
+    if (!dynamic_cast<FormatoDateGriglia*>(m_dbgDestin->itemDelegate()))
+        m_dbgDestin->setItemDelegate(new FormatoDateGriglia(m_dbgDestin));
     if (nessuno)
         nessuno->hide();
     m_dbgDestin->show();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ErroreEsecuzione.h"
+#include "FormatoDateGriglia.h"
 #include "ProgrammaDiProva.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
                      .arg(q.value(1).toInt())
                      .arg(q.value(2).toString())
                      .arg(q.value(3).toInt())
-                     .arg(*OrdiniDellaRiga::TestoData(q.value(4)))
+                     .arg(*TestoDataItaliana(q.value(4)))
                      .arg(q.value(5).toDouble());
         return r;
     }
@@ -95,7 +96,7 @@ TEST(OrdiniDellaRigaSenzaDatabase, LeDateAllItaliana) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.valore.toString().toStdString());
-        EXPECT_EQ(OrdiniDellaRiga::TestoData(k.valore), k.atteso);
+        EXPECT_EQ(TestoDataItaliana(k.valore), k.atteso);
     }
 }
 
