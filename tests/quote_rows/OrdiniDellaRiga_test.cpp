@@ -8,40 +8,15 @@
 
 #include "ErroreEsecuzione.h"
 #include "FormatoDateGriglia.h"
+#include "OrdiniDiProva.h"
 #include "ProgrammaDiProva.h"
 
 namespace {
 
 using quote_rows::OrdiniDellaRiga;
 
-class OrdiniFattiDallaRiga : public ProvaProgramma {
+class OrdiniFattiDallaRiga : public ConOrdiniDiProva<ProvaProgramma> {
 protected:
-    void SetUp() override {
-        ProvaProgramma::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        for (const auto& [numero, data] : {std::pair{50, QDate(2024, 6, 3)}, std::pair{51, QDate(2024, 6, 10)}})
-            Inserisci(QStringLiteral("OrdVenTest"), {{"Anno", 2024},
-                                                     {"NumRif", numero},
-                                                     {"PreDoc", "OV"},
-                                                     {"NumDoc", numero - 38},
-                                                     {"DataDoc", data},
-                                                     {"DataRif", data}});
-    }
-    // One order row made (as kind `tipo`) from row `rigLiv` of quote 2024/`quote`.
-    void RigaOrdine(int ordine, int rigDet, int rigLiv, double qta, const char* tipo = "P", int quote = 1) {
-        Inserisci(QStringLiteral("OrdVenDett"), {{"Anno", 2024},
-                                                 {"NumRif", ordine},
-                                                 {"RigDet", rigDet},
-                                                 {"RigLiv", rigDet},
-                                                 {"Articolo", "SED-ERG"},
-                                                 {"TipoRiga", "A"},
-                                                 {"Qta", qta},
-                                                 {"TipoProv", tipo},
-                                                 {"AnnoRifProv", 2024},
-                                                 {"NumRifProv", quote},
-                                                 {"RigaRifProv", rigLiv}});
-    }
     // "NumRif:PrefDoc:NumDoc:DataDoc:Qta" of the orders of row `rigLiv` of quote 2024/1, checking the columns.
     QStringList Ordini(qint32 rigLiv) {
         QSqlQuery q = OrdiniDellaRiga::Leggi(2024, 1, rigLiv);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include "OrdiniDiProva.h"
 #include "RigheParticolariDiProva.h"
 #include "Schermate.h"
 
@@ -11,34 +12,8 @@ using quote_rows::frmPrvDett;
 
 namespace {
 
-class OrdiniDaRiga : public ProvaRigheParticolari {
+class OrdiniDaRiga : public ConOrdiniDiProva<ProvaRigheParticolari> {
 protected:
-    void SetUp() override {
-        ProvaRigheParticolari::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        for (const auto& [numero, data] : {std::pair{50, QDate(2024, 6, 3)}, std::pair{51, QDate(2024, 6, 10)}})
-            Inserisci(QStringLiteral("OrdVenTest"), {{"Anno", 2024},
-                                                     {"NumRif", numero},
-                                                     {"PreDoc", "OV"},
-                                                     {"NumDoc", numero - 38},
-                                                     {"DataDoc", data},
-                                                     {"DataRif", data}});
-    }
-    // One order row made (as kind `tipo`) from row `rigLiv` of quote `quote`.
-    void RigaOrdine(int ordine, int rigDet, int rigLiv, double qta, const char* tipo = "P", int quote = 1) {
-        Inserisci(QStringLiteral("OrdVenDett"), {{"Anno", 2024},
-                                                 {"NumRif", ordine},
-                                                 {"RigDet", rigDet},
-                                                 {"RigLiv", rigDet},
-                                                 {"Articolo", "SED-ERG"},
-                                                 {"TipoRiga", "A"},
-                                                 {"Qta", qta},
-                                                 {"TipoProv", tipo},
-                                                 {"AnnoRifProv", 2024},
-                                                 {"NumRifProv", quote},
-                                                 {"RigaRifProv", rigLiv}});
-    }
     QWidget* Etichetta() { return righe->findChild<QLabel*>(QStringLiteral("labDest")); }
     // The page's lines as "NumRif:PrefDoc:NumDoc:DataDoc:Qta"; empty when the grid is hidden.
     QStringList Elenco() {
