@@ -7,6 +7,7 @@
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "RigaLivello.h"
+#include "UtilGenerali.h"
 
 namespace levels {
 
@@ -70,6 +71,20 @@ void RigheLivelloMemorizzate::CancellaSenzaQuantita() const {
     const auto& g = shell::globali();
     g.ggGestConn->EseguiSql(g.gsConnPrimaria, QStringLiteral("Delete from ") + TabellaLivelliApp + Filtro() +
                                                   QStringLiteral(" AND (Qta = 0 OR Qta IS NULL)"));
+}
+
+bool RigheLivelloMemorizzate::PulisciSeConValori() const {
+    if (!ConValori())
+        return false;
+    CancellaSenzaQuantita();
+    return true;
+}
+
+std::pair<double, double> RigheLivelloMemorizzate::TotaliArrotondati(int decimaliQta, int decimaliImporto) const {
+    const auto [qta, importo] = Totali();
+    const UtilGenerali& u = ggUtil();
+    return {u.Arrotonda(qta, QStringLiteral("A"), 1, -decimaliQta),
+            u.Arrotonda(importo, QStringLiteral("A"), 1, -decimaliImporto)};
 }
 
 } // namespace levels

@@ -21,6 +21,12 @@ public:
     bool ConValori() const;
     // Deletes the level rows without a quantity (0 or none).
     void CancellaSenzaQuantita() const;
+    // After changes: deletes the level rows without a quantity, unless no row carries a value (false: nothing
+    // deleted).
+    bool PulisciSeConValori() const;
+    // What goes back to the quote row: the totals the table holds, the quantity rounded to `decimaliQta` decimals
+    // and the amount to `decimaliImporto`, halves away from zero.
+    std::pair<double, double> TotaliArrotondati(int decimaliQta, int decimaliImporto) const;
 
 private:
     QString Filtro() const;

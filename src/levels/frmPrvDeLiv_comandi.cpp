@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <tuple>
 
 #include "CodiciTasti.h"
 #include "ConsegnaLivelli.h"
@@ -12,6 +13,7 @@
 #include "Globali.h"
 #include "ParametriMenu.h"
 #include "RigaLivello.h"
+#include "RigheLivelloMemorizzate.h"
 #include "TastiFinestra.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -226,11 +228,9 @@ bool frmPrvDeLiv::Form_Unload() {
                 puoChiudere = CancRecVuoti();
                 if (puoChiudere) {
                     // What goes back to the quote row is what the table holds now, after the clean-up.
-                    const auto [q, i] = TotaliMemorizzati();
-                    const UtilGenerali& u = ggUtil();
-                    qta = u.Arrotonda(q, QStringLiteral("A"), 1,
-                                      -u.ValoreInteger(shell::LeggiParMenu(QStringLiteral("Mag.NumDecQta"))));
-                    importo = u.Arrotonda(i, QStringLiteral("A"), 1, -valori().oiNumDecMon);
+                    std::tie(qta, importo) = righeMemorizzate().TotaliArrotondati(
+                        ggUtil().ValoreInteger(shell::LeggiParMenu(QStringLiteral("Mag.NumDecQta"))),
+                        valori().oiNumDecMon);
                     restituisci = true;
                 }
             }

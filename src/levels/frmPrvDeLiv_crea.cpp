@@ -55,14 +55,12 @@ void frmPrvDeLiv::TornaARigheMemorizzate() {
 }
 
 bool frmPrvDeLiv::CancRecVuoti() {
-    const RigheLivelloMemorizzate righe = righeMemorizzate();
-    if (!righe.ConValori()) {
+    if (!righeMemorizzate().PulisciSeConValori()) {
         shell::frmMsgCom::msgCom(QStringLiteral("Nessuna riga contiene Quantità o Importo diverso da 0"),
                                  QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(),
                                  1);
         return false;
     }
-    righe.CancellaSenzaQuantita();
     return true;
 }
 

@@ -109,6 +109,7 @@ void frmPrvTest::costruisci() {
     m_dbgDett->setSelectionBehavior(QAbstractItemView::SelectRows);
     Posiziona(m_dbgDett, 60, 5820, 11535, 1335);
     connect(m_dbgDett, &QTableView::doubleClicked, this, &frmPrvTest::dbgDett_DblClick);
+    m_grigliaRighe.Collega(m_dbgDett);
 
     m_staMessaggi = new QStatusBar(this);
     m_staMessaggi->setObjectName(QStringLiteral("staMessaggi"));

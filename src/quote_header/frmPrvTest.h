@@ -16,6 +16,8 @@
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
+#include "GrigliaRigheTestata.h"
+#include "ImpostazioniTestata.h"
 #include "PropagazioneCambi.h"
 #include "TastiFinestra.h"
 #include "TestataPreventivo.h"
@@ -45,6 +47,8 @@ class ListaSchedaTestata;
 class PaginaSchedaTestata;
 struct ClienteTestata;
 struct TestataDecodificata;
+struct DecodificheTestataRighe;
+struct TestiTestataRighe;
 struct QuadroDicIntenti;
 
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
@@ -296,7 +300,7 @@ public:
     // After a page clear: the grid shows no rows and no formatting.
     void SvuotaDett();
     // True when a personal column list orders the grid.
-    bool OrdineColonnePersonale() const { return m_colonneDett.Personali(); }
+    bool OrdineColonnePersonale() const { return m_grigliaRighe.Personali(); }
 
     // ---- expenses window hand-over (frmPrvTest_spese.cpp) -----------------------------------------------
     // "Spese": a saved quote, locked, in the expenses window (registry maker "frmSpeseDoc"); the header stays
@@ -327,41 +331,7 @@ public:
     QWidget* FinestraDettaglio() const { return m_frmPrvDett; }
 
     // The settings read at load (the rows window and the hooks read them).
-    struct Impostazioni {
-        QString msVarPrvDesc;
-        int miPosPicLiv = 4;
-        int miCodBarLunArt = 7;
-        QString msLiv1VertOriz = QStringLiteral("O");
-        QString msCodIvaDef;
-        QString msInizioAvvisoCliente;
-        int miRidPercAgenti = -1;
-        QString msNumDecQta;
-        bool mbCercaListBase = false;
-        QString msListBase;
-        QString msListBaseIvato;
-        QString msCauzAttNoSconti;
-        QString msClasseRegConf;
-        int miGestFoldIns = -1;
-        bool mbOrdIns = false;
-        QList<int> miOrdInsTxt;
-        QList<int> miOrdInsTabOrig;
-        QList<int> miOrdInsSeq;
-        QString msDettOrdIns;
-        QString msDettOrdInsTab;
-        QString msDettOrdCol;
-        QString msDettOrdColTest;
-        QStringList msColStdNome; // positions 1 to 6 at 0 to 5
-        QStringList msColStdAs;
-        QString msMagaNoGiac;
-        QString msOrdineLista;
-        bool mbSpesaClieAutom = false;
-        bool mbLivGestTab = true;
-        bool mbLivelliInsGest = true;
-        bool mbCodBarLostFocusSalva = false;
-        bool mbPdcDicIntenti = false;
-        bool mbDicIntentiValDef = true;
-        QString msDicIntentiCalcRes;
-    };
+    using Impostazioni = ImpostazioniTestata;
     const Impostazioni& impostazioni() const { return m_imp; }
     int AnnoMag() const { return m_miAnnoMag; }
     const QVector<qint16>& TxtNascosto() const { return m_miTxtNascosto; }
@@ -493,11 +463,8 @@ private:
     // ---- private: print request (frmPrvTest_stampa.cpp) ----
 
     // ---- private: rows grid (frmPrvTest_dettaglio.cpp) ----
-    void apriDett(const QString& sql);
-    std::shared_ptr<GestRecordset> m_mgRsDett;
-    QString m_msHandleDett;
-    ColonneRigheTestata m_colonneDett;
-    QList<QObject*> m_delegatiDett; // the number-format delegates: quantity, unit price, amount
+    FormatoGrigliaRighe formatoGrigliaRighe();
+    GrigliaRigheTestata m_grigliaRighe;
 
     // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
     bool bloccaPerSpese();
@@ -507,10 +474,9 @@ private:
     // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
     void fineGestDettaglio();
     bool apriCopiaDiLavoro();
-    void contestoDocumentoDettaglio(ContestoDettaglio& c) const;
-    void contestoPrezziDettaglio(ContestoDettaglio& c) const;
+    TestiTestataRighe testiPerRighe() const;
+    DecodificheTestataRighe decodifichePerRighe() const;
     void leggiScontoZona();
-    void contestoImpostazioniDettaglio(ContestoDettaglio& c) const;
     QPointer<QWidget> m_frmPrvDett;
 
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;

@@ -4,11 +4,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 
-#include "AreaLavoro.h"
-#include "BloccoDocumenti.h"
-#include "CancellazioneDocumento.h"
+#include "CancellazionePreventivo.h"
 #include "ControlliCampo.h"
-#include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
@@ -29,6 +26,30 @@ bool Uguali(const QString& a, const QString& b) {
 int Messaggio(const QString& testo) {
     return shell::frmMsgCom::msgCom(testo, QStringLiteral("&Ok"));
 }
+
+// The header window as the deletion of its quote reaches it: the lock's recovery, the question and the messages in
+// its own boxes, and the page controller's transaction.
+class CancellazioneDellaTestata : public FinestraCancellazione {
+public:
+    explicit CancellazioneDellaTestata(frmPrvTest& testata) : m_testata(testata) {}
+    bool RecuperaBlocco() override { return m_testata.RecuperaBlocco(); }
+    bool ConfermaCancellazione(const QString& domanda) override {
+        return shell::frmMsgCom::msgCom(domanda, QStringLiteral("&Ok"), QStringLiteral("Annulla")) != 2;
+    }
+    void Mostra(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
+    void Clessidra(bool accesa) override { shell::Clessidra(accesa); }
+    bool TransazioneDelController() const override {
+        const PaginaSchedaTestata* ctrl = m_testata.Scheda();
+        return !ctrl || ctrl->TransInterna();
+    }
+    void TransazioneDelController(bool propria) override {
+        if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
+            ctrl->TransInterna(propria);
+    }
+
+private:
+    frmPrvTest& m_testata;
+};
 
 } // namespace
 
@@ -173,61 +194,17 @@ bool frmPrvTest::rifiutaSalvataggio() {
     return false;
 }
 
-// Only a quote without state goes, after the question; its rows, level rows and expense rows are deleted under
-// its lock before the controller deletes the header row (the lock is released after it).
 bool frmPrvTest::PrimaDiCancellare() {
-    if (!ggUtil().EVuoto(txt(CampoTestata::Stato))) {
-        Messaggio(QStringLiteral("Impossibile Cancellare Preventivo con stato ") +
-                  lab(EtichettaTestata::Stato)->text());
-        return false;
-    }
-    if (!RecuperaBlocco())
-        return false;
-    if (shell::frmMsgCom::msgCom(QStringLiteral("Confermi cancellazione di questo preventivo\r\nE di tutti i relativi "
-                                                "dettagli"),
-                                 QStringLiteral("&Ok"), QStringLiteral("Annulla")) == 2)
-        return false;
-    shell::Clessidra(true);
-    // The dependent rows and the header row go in one transaction of the window's, ended after the delete.
-    PaginaSchedaTestata* ctrl = Scheda();
-    ctrl->TransInterna(false);
-    AreaLavoro::Avvia(0);
-    QString alias = QStringLiteral("Standard");
-    bool cancellate = false;
-    try {
-        util::MessaggiServizio messaggi;
-        cancellate = documents::CancellaDocumento(
-                         shell::globali().gsTipoDoc, ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
-                         ggUtil().ValoreLong(txt(CampoTestata::NumRif), false), alias, messaggi) == 0;
-        util::MostraMessaggi(messaggi);
-    } catch (const std::exception&) {
-        // ended like a refusal (rolled back, lock released), then passed on for the controller to report
-        DopoCancellazione(false);
-        throw;
-    }
-    if (!cancellate) {
-        DopoCancellazione(false);
-        return false;
-    }
-    return true;
+    CancellazioneDellaTestata finestra(*this);
+    return CancellazionePreventivo(finestra).Prima({ggUtil().ValoreInteger(txt(CampoTestata::Anno), false, true),
+                                                    ggUtil().ValoreLong(txt(CampoTestata::NumRif), false)},
+                                                   txt(CampoTestata::Stato)->text(),
+                                                   lab(EtichettaTestata::Stato)->text());
 }
 
-// The header row is gone (or its delete failed): the whole deletion is committed or rolled back, and the lock
-// is released either way.
 void frmPrvTest::DopoCancellazione(bool cancellato) {
-    if (PaginaSchedaTestata* ctrl = Scheda(); ctrl && !ctrl->TransInterna()) {
-        ctrl->TransInterna(true);
-        try {
-            if (cancellato)
-                AreaLavoro::Conferma(0);
-            else
-                AreaLavoro::Annulla(0);
-        } catch (const ErroreEsecuzione&) {
-            shell::frmMsgCom::MsgErrfrm();
-        }
-    }
-    shell::SbloccaDocumento(nullptr, true);
-    shell::Clessidra(false);
+    CancellazioneDellaTestata finestra(*this);
+    CancellazionePreventivo(finestra).Dopo(cancellato);
 }
 
 } // namespace quote_header

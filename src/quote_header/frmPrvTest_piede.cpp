@@ -5,13 +5,14 @@
 
 #include "ControlliCampo.h"
 #include "Globali.h"
+#include "Importo.h"
 #include "PaginaSchedaTestata.h"
+#include "PiedePreventivo.h"
 #include "RitenuteProvvigioni.h"
 #include "UtilGenerali.h"
 #include "Valute.h"
 #include "frmMsgCom.h"
 #include "frmPrvTest.h"
-#include "scCalcPiedeFat.h"
 
 namespace quote_header {
 
@@ -46,42 +47,30 @@ QString Importo(double valore, int decimali) {
 
 bool frmPrvTest::AggPiede(bool pbSoloImpRitAcc) {
     try {
-        const auto& g = shell::globali();
-        totals::scCalcPiedeFat motore;
-        motore.osTabTesta = g.gsTabTesta;
-        motore.osTabDett = g.gsTabDett;
-        motore.osTabLiv = g.gsTabLiv;
-        motore.osTabSpese = g.gsTabSpese;
-        motore.obErrNoDett = false; // a quote without rows is no error
         const int anno = ggUtil().ValoreInteger(txt(CampoTestata::Anno), true, true);
         const long numero = static_cast<long>(ggUtil().ValoreDouble(txt(CampoTestata::NumRif), true));
         const double percRitAcc = pbSoloImpRitAcc ? ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc), true) : -1;
-        motore.CalcPiedeFat(anno, numero, false, percRitAcc);
-        if (motore.oiNumErrori > 0) {
-            // the engine's lines end with their own line break
-            QString testo = motore.osErrori;
-            if (!testo.endsWith(QLatin1String("\r\n")))
-                testo += QStringLiteral("\r\n");
-            shell::frmMsgCom::msgCom(testo + QStringLiteral("Totali non aggiornati"), QStringLiteral("&Ok"), QVariant(),
-                                     QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
+        const PiedePreventivo piede = CalcolaPiede(anno, numero, percRitAcc);
+        if (!piede.calcolato) {
+            shell::frmMsgCom::msgCom(piede.errori + QStringLiteral("Totali non aggiornati"), QStringLiteral("&Ok"),
+                                     QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
             return false;
         }
-        m_miDecPiede = motore.statoCalcolo().NumDecMoneta;
+        m_miDecPiede = piede.decimali;
         // The figures go on as numbers: the captions are only their display.
-        auto scrivi = [this](int indice, QWidget* controllo, const ::Importo& importo) {
-            const double valore = importo.inDouble();
+        auto scrivi = [this](int indice, QWidget* controllo, double valore) {
             ScriviTesto(controllo, QString::number(valore, 'f', 4));
             m_importiPiede.insert(indice, {valore, TestoDi(controllo)});
         };
         if (!pbSoloImpRitAcc) {
-            scrivi(EtichettaTestata::TotDocum, lab(EtichettaTestata::TotDocum), motore.odTotFattura);
-            scrivi(EtichettaTestata::TotImpon, lab(EtichettaTestata::TotImpon), motore.odTotImponibile);
-            scrivi(EtichettaTestata::TotIva, lab(EtichettaTestata::TotIva), motore.odTotIva);
-            scrivi(EtichettaTestata::TotMerce, lab(EtichettaTestata::TotMerce), motore.odTotMerce);
-            scrivi(EtichettaTestata::TotSpese, lab(EtichettaTestata::TotSpese), motore.odTotSpese);
+            scrivi(EtichettaTestata::TotDocum, lab(EtichettaTestata::TotDocum), piede.totDocum);
+            scrivi(EtichettaTestata::TotImpon, lab(EtichettaTestata::TotImpon), piede.totImpon);
+            scrivi(EtichettaTestata::TotIva, lab(EtichettaTestata::TotIva), piede.totIva);
+            scrivi(EtichettaTestata::TotMerce, lab(EtichettaTestata::TotMerce), piede.totMerce);
+            scrivi(EtichettaTestata::TotSpese, lab(EtichettaTestata::TotSpese), piede.totSpese);
         }
-        scrivi(-278, txt(CampoTestata::ImponRitAcc), motore.odTotImpRitAcc);
-        scrivi(EtichettaTestata::RitAcc, lab(EtichettaTestata::RitAcc), motore.odRitAcc);
+        scrivi(-278, txt(CampoTestata::ImponRitAcc), piede.imponRitAcc);
+        scrivi(EtichettaTestata::RitAcc, lab(EtichettaTestata::RitAcc), piede.ritAcc);
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
         return false;

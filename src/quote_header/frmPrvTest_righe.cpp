@@ -9,6 +9,7 @@
 #include "AperturaDettaglio.h"
 #include "BloccoDocumenti.h"
 #include "Confronti.h"
+#include "ContestoRighe.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
@@ -75,12 +76,9 @@ void frmPrvTest::GestDettaglio(bool pbDupl, int piModo) {
     lancio->osKeySec = osKeySec;
     lancio->osParam = osParam;
     ContestoDettaglio& c = dettaglio->Contesto();
-    c.oiAggTest = 0;
+    c = ContestoRighe(TestataDaiCampi(), testiPerRighe(), decodifichePerRighe(), m_imp);
     c.oiGestDupl = piModo;
-    contestoDocumentoDettaglio(c);
-    contestoPrezziDettaglio(c);
     leggiScontoZona();
-    contestoImpostazioniDettaglio(c);
     // The window loads here.
     miInDett = 1;
     shell::finestre().Registra(finestra);
@@ -122,91 +120,52 @@ bool frmPrvTest::apriCopiaDiLavoro() {
     return aperta;
 }
 
-// The quote the rows belong to: its key, dates, document type and customer.
-void frmPrvTest::contestoDocumentoDettaglio(ContestoDettaglio& c) const {
-    c.osAnno = Casella(*this, CampoTestata::Anno);
-    c.osNumRif = Casella(*this, CampoTestata::NumRif);
-    c.osDataRif = Casella(*this, CampoTestata::DataRif);
-    c.osFattDocum = Casella(*this, CampoTestata::FattDocumento);
-    c.osLabFattDocum =
-        lab(EtichettaTestata::DescFattDocumento) ? lab(EtichettaTestata::DescFattDocumento)->text() : QString();
-    c.osNumDoc = Casella(*this, CampoTestata::NumDoc);
-    c.osDataDoc = Casella(*this, CampoTestata::DataDoc);
-    c.osIntest = Casella(*this, CampoTestata::Intestatario);
-    c.osIntTipo = Casella(*this, CampoTestata::Tipo);
-    c.osIntRagSoc = Casella(*this, CampoTestata::RagSocCliVista);
-    c.osIntRagSoc2 = Casella(*this, CampoTestata::RagSocCli2Vista);
-    c.osRiferimClie = Casella(*this, CampoTestata::RifCli);
-    c.osCategoria = msCategoria;
-    c.osGruppoMer = msGruppoMer;
-    c.osMastroMer = msMastroMer;
-    c.osContoMer = msContoMer;
+// What the header shows of the quote beyond its model, as its boxes show it.
+TestiTestataRighe frmPrvTest::testiPerRighe() const {
+    TestiTestataRighe t;
+    t.anno = Casella(*this, CampoTestata::Anno);
+    t.numRif = Casella(*this, CampoTestata::NumRif);
+    t.dataRif = Casella(*this, CampoTestata::DataRif);
+    t.dataDoc = Casella(*this, CampoTestata::DataDoc);
+    t.dataCons = Casella(*this, CampoTestata::DataCons);
+    t.cambio = Casella(*this, CampoTestata::Cambio);
+    t.ragSocVista = Casella(*this, CampoTestata::RagSocCliVista);
+    t.ragSoc2Vista = Casella(*this, CampoTestata::RagSocCli2Vista);
+    t.rifCli = Casella(*this, CampoTestata::RifCli);
+    const QLabel* documento = lab(EtichettaTestata::DescFattDocumento);
+    t.descFattDocumento = documento ? documento->text() : QString();
+    return t;
 }
 
-// What prices the rows: price list, currency, discounts, warehouse, VAT, decimals and the agents' commissions.
-void frmPrvTest::contestoPrezziDettaglio(ContestoDettaglio& c) const {
-    c.osQualeImporto = msQualeImporto;
-    c.osTabSconti = msTabSconti;
-    c.osListino = Casella(*this, CampoTestata::Listino);
-    c.osListIvato = msListIvato;
-    c.osListSconto = msListSconto;
-    c.osListModSconto = msListModSconto;
-    c.obCercaListBase =
-        m_imp.mbCercaListBase && !util::StessoCodice(Casella(*this, CampoTestata::Listino), m_imp.msListBase);
-    c.osListBase = m_imp.msListBase;
-    c.osListBaseIvato = m_imp.msListBaseIvato;
-    c.osMoneta = Casella(*this, CampoTestata::Moneta);
-    c.osCambio = Casella(*this, CampoTestata::Cambio);
-    c.osScontoClie = Casella(*this, CampoTestata::ScontoCli);
-    c.osScontoPag = Casella(*this, CampoTestata::ScontoPag);
-    c.obScontoPagInDet =
-        che(CasellaTestata::ScoPagSuDett) && che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked;
-    c.osMagazzino = Casella(*this, CampoTestata::MagazzProv);
-    c.osStato = Casella(*this, CampoTestata::Stato);
-    c.osDataCons = Casella(*this, CampoTestata::DataCons);
-    c.osLingua = Casella(*this, CampoTestata::Lingua);
-    c.oiRidPercAgenti = m_imp.miRidPercAgenti;
-    c.osIvaTest = Casella(*this, CampoTestata::Iva);
-    c.osPrzIvato = Casella(*this, CampoTestata::PrezziIvati);
-    c.oiNumDecMon = miNumDecMon;
-    c.osNumDecMon = msNumDecMon;
-    c.osNumDecMonPers = msNumDecMonPers;
-    c.oiNumDecMonGes = miNumDecMonGes;
-    c.osNumDecMonGes = msNumDecMonGes;
-    c.osNumDecMonGesPers = msNumDecMonGesPers;
-    c.osMonOper = msMonOper;
-    c.osNumDecQta = m_imp.msNumDecQta;
-    c.osEstrProv = Casella(*this, CampoTestata::TipoProvv);
-    c.osEstrProv2 = Casella(*this, CampoTestata::TipoProvv2);
-    c.odPercProvv1 = ggUtil().ValoreDouble(QVariant(Casella(*this, CampoTestata::PercProvv1)));
-    c.odPercProvv2 = ggUtil().ValoreDouble(QVariant(Casella(*this, CampoTestata::PercProvv2)));
-    c.osDoveStampoDesLung = msDoveStampoDesLung;
-    c.osRegimeMargine = msRegimeMargine;
+// What the decoders keep of the customer, the document type, the price list and the currency.
+DecodificheTestataRighe frmPrvTest::decodifichePerRighe() const {
+    DecodificheTestataRighe d;
+    d.categoria = msCategoria;
+    d.gruppoMer = msGruppoMer;
+    d.mastroMer = msMastroMer;
+    d.contoMer = msContoMer;
+    d.conaseSocio = msConaseSocio;
+    d.qualeImporto = msQualeImporto;
+    d.tabSconti = msTabSconti;
+    d.listIvato = msListIvato;
+    d.listSconto = msListSconto;
+    d.listModSconto = msListModSconto;
+    d.numDecMon = miNumDecMon;
+    d.numDecMonTesto = msNumDecMon;
+    d.numDecMonPers = msNumDecMonPers;
+    d.numDecMonGes = miNumDecMonGes;
+    d.numDecMonGesTesto = msNumDecMonGes;
+    d.numDecMonGesPers = msNumDecMonGesPers;
+    d.monOper = msMonOper;
+    d.doveStampoDesLung = msDoveStampoDesLung;
+    d.regimeMargine = msRegimeMargine;
+    return d;
 }
 
 // The zone discount of the customer, read by the rows' price search.
 void frmPrvTest::leggiScontoZona() {
     osZona = Casella(*this, CampoTestata::DescPers1);
     std::tie(odZonaSconto, odZonaScontoLire) = AperturaDettaglio::ScontoZona(osZona);
-}
-
-// The company's settings the rows window works by.
-void frmPrvTest::contestoImpostazioniDettaglio(ContestoDettaglio& c) const {
-    c.osSoggRitAcc = ggUtil().ValoreDouble(QVariant(Casella(*this, CampoTestata::PercRitAcc))) > 0
-                         ? QStringLiteral("S")
-                         : QStringLiteral("N");
-    c.osCauzAttNoSconti = m_imp.msCauzAttNoSconti;
-    c.osConaseSocio = msConaseSocio;
-    c.osMagaNoGiac = m_imp.msMagaNoGiac;
-    c.osDettOrdIns = m_imp.msDettOrdIns;
-    c.osDettOrdInsTab = m_imp.msDettOrdInsTab;
-    c.osDettOrdCol = m_imp.msDettOrdCol;
-    c.obLivGestTab = m_imp.mbLivGestTab;
-    c.obLivelliInsGest = m_imp.mbLivelliInsGest;
-    c.obCodBarLostFocusSalva = m_imp.mbCodBarLostFocusSalva;
-    c.oiPosPicLiv = m_imp.miPosPicLiv;
-    c.osLiv1VertOriz = m_imp.msLiv1VertOriz;
-    c.oiCodBarLunArt = m_imp.miCodBarLunArt;
 }
 
 bool frmPrvTest::RecuperaBlocco() {

@@ -109,6 +109,34 @@ TEST_P(RigheLivelloMemorizzateDb, LaPuliziaTogliePerQuantitaZeroOAssenteSoloNell
     EXPECT_EQ(Livelli(2), QStringList({"BLU-M"}));
 }
 
+// After changes the clean-up runs only when some row carries a value; otherwise every row stays.
+TEST_P(RigheLivelloMemorizzateDb, LaPuliziaDopoLeModificheSoloConValori) {
+    const RigheLivelloMemorizzate riga2{"2024", "99", "2"};
+    dbProva->Esegui("UPDATE QuotixLivApp SET Qta = 0, ValTotale = 0 WHERE RigLiv = 2");
+    EXPECT_FALSE(riga2.PulisciSeConValori());
+    EXPECT_EQ(Livelli(2), QStringList({"BLU-M"}));
+    EXPECT_TRUE(riga1.PulisciSeConValori());
+    EXPECT_EQ(Livelli(1), QStringList({"BLU-M", "BLU-S"}));
+}
+
+// The totals handed back to the quote row, rounded to the quantities' and the currency's decimals, halves away
+// from zero.
+TEST_P(RigheLivelloMemorizzateDb, ITotaliArrotondatiPerLaRigaDelPreventivo) {
+    dbProva->Esegui("UPDATE QuotixLivApp SET Qta = 1.125, ValTotale = 10.125 WHERE RigLiv = 1 AND Livello1 = 'BLU' "
+                    "AND Livello2 = 'M'");
+    dbProva->Esegui("UPDATE QuotixLivApp SET Qta = 0 WHERE RigLiv = 1 AND Livello2 = 'S'");
+    const struct {
+        int decimaliQta, decimaliImporto;
+        double qta, importo;
+    } casi[] = {{3, 2, 1.125, 22.13}, {0, 0, 1, 22}, {2, 1, 1.13, 22.1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.decimaliQta);
+        const auto [qta, importo] = riga1.TotaliArrotondati(c.decimaliQta, c.decimaliImporto);
+        EXPECT_NEAR(qta, c.qta, 1e-9);
+        EXPECT_NEAR(importo, c.importo, 1e-9);
+    }
+}
+
 TEST_P(RigheLivelloMemorizzateDb, UnaChiaveFuoriMisuraFermaOgniChiamataENonToccaNulla) {
     const RigheLivelloMemorizzate fuori("70000", "99", "1");
     for (const auto& chiamata : std::initializer_list<std::function<void()>>{
