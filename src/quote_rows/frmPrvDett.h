@@ -25,6 +25,8 @@
 #include "IncollaRighe.h"
 #include "LivelliRiga.h"
 #include "NumerazioneRighe.h"
+#include "OperazioniRiga.h"
+#include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
 #include "ValiditaRigaSuiCampi.h"
@@ -196,9 +198,7 @@ public:
 
     // ---- checks before and work after a row operation (frmPrvDett_operazioni.cpp) -----------------------
     // (PersLPaPri and PersLPaDop above.) Values kept between the two hooks of one operation.
-    double mdTotRigaPrima() const { return m_mdTotRigaPrima; }
-    double mdQtaRigaPrima() const { return m_mdQtaRigaPrima; }
-    int miRigDetCanc() const { return m_miRigDetCanc; }
+    int miRigDetCanc() const { return m_operazioni.RigDetCancellata(); }
     bool mbRigaRAEE() const { return m_raee.DaCreare(); }
     qint32 mlRigLivRAEE() const { return m_raee.RigLivCompagna(); }
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
@@ -208,14 +208,15 @@ public:
 
 private:
     // PersLPaPri, one routine per operation: 0 go on, 1 refuse with pvRit naming the field or the reason.
-    QVariant controllaRigaDaScrivere(QVariant& pvRit);
-    QVariant controllaLivelliRiga(QVariant& pvRit);
-    QVariant controllaComandoRiga(QVariant& pvRit);
-    QVariant rifiutaRiga(QVariant& pvRit, const QString& testo, const QString& campo, QWidget* fuoco = nullptr);
+    // The row shown as the row operations' rules (OperazioniRiga) read it.
+    RigaInOperazione rigaInOperazione() const;
+    TotaliRighe totaliMostrati() const;
+    QVariant rifiutaRiga(QVariant& pvRit, const RifiutoRiga& rifiuto);
     void svuotaPerNuovaRiga();
     QVariant preparaInserimento(QVariant& pvRit);
     QVariant preparaSalvataggio(QVariant& pvRit);
     void ricordaRigaMemorizzata();
+    void mostraTotali(const std::optional<TotaliRighe>& totali);
     QVariant preparaCancellazione(QVariant& pvRit);
     void preparaCancellazioneRiga();
     // PersLPaDop, one routine per operation.
@@ -274,6 +275,8 @@ public:
     // ---- read-write mode and field locking (frmPrvDett_modo.cpp) ----------------------------------------
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
     void DisabCampiTerminale();
+    // The input controls of the row's pages, as the locks (BlocchiRiga) read them.
+    QList<std::pair<QWidget*, ControlloDaBloccare>> controlliDaBloccare(bool conPromozione) const;
     bool DettNonCanc();
     void CompletaInserisci(QString& psKey);
     void AnnullaIns();
@@ -734,16 +737,10 @@ private:
     RigheRaee m_raee{*this};
     IncollaRighe m_incolla{*this};
     NumerazioneRighe m_numerazione{*this};
-    double m_mdTotRigaPrima = 0;
-    double m_mdQtaRigaPrima = 0;
-    int m_miRigDetCanc = 0;
+    OperazioniRiga m_operazioni;
     QString m_msTipoCompConto;
     int m_miDocDestCaricati = 0;
     int m_miInAggNonText = 0;
-    // level rows to remove once the write or the delete went through: RigLiv of a row whose article changed
-    // (0 none), RigLiv of the rows being deleted
-    qint32 m_mlRigLivArtCambiato = 0;
-    QList<qint32> m_alRigLivCancellate;
     QMap<int, QPushButton*> m_comTipoRiga;
     double m_mdPercRidProvv = -2;
     double m_mdPercRidProvvQta = -2;

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "Chiusura.h"
+#include "ChiusuraRighe.h"
 #include "CopiaLavoro.h"
 #include "Dialoghi.h"
 #include "GeometriaFinestre.h"
@@ -61,7 +62,6 @@ void frmPrvDett::restituisci(bool pbAgg, bool pbOk) {
 bool frmPrvDett::Form_Unload() {
     if (m_mbInUscita)
         return true; // the rows are handed back already
-    const auto& g = shell::globali();
     bool annulla = false;
     bool pbAgg = false;
     bool pbOk = true;
@@ -88,7 +88,7 @@ bool frmPrvDett::Form_Unload() {
             return false;
         }
         util::MessaggiServizio messaggi;
-        documents::SvuotaAppoggio(Anno(), NumRif(), g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
+        ChiusuraRighe::Svuota(Anno(), NumRif(), messaggi);
         util::MostraMessaggi(messaggi);
         rilasciaController();
         restituisci(pbAgg, pbOk);
@@ -123,25 +123,26 @@ bool frmPrvDett::chiudiLetturaFile() {
 // Changed rows go back into the quote (pbAgg true), or are dropped once the user confirms. False when the window
 // stays open: the write-back failed, or the user keeps the changes.
 bool frmPrvDett::riportaOLasciaRighe(bool& pbAgg) {
-    // a read-only window never writes the working copy back, whatever its rows show
-    const int modificate = (m_ctrl && oiAbilRW() != 0) ? (m_mbRigheScritte ? 1 : m_ctrl->StatoModifica()) : 0;
-    const bool riporta = modificate == 1 && (m_mbRiportaRighe || m_c.oiAggTest > 1 || m_c.oiGestDupl >= 1);
-    if (riporta) {
+    StatoChiusura stato;
+    stato.scrivibile = m_ctrl && oiAbilRW() != 0;
+    stato.righeScritte = m_mbRigheScritte;
+    stato.statoModifica = stato.scrivibile && !m_mbRigheScritte ? m_ctrl->StatoModifica() : 0;
+    stato.riportaRighe = m_mbRiportaRighe;
+    stato.aggTest = m_c.oiAggTest;
+    stato.gestDupl = m_c.oiGestDupl;
+    const DecisioneChiusura decisione = ChiusuraRighe::Decidi(stato);
+    if (decisione == DecisioneChiusura::Riporta) {
         pbAgg = true;
-        QString alias = QStringLiteral("Standard");
-        // told already when it fails; the edits stay in the working copy and the window open, so that "Chiudi"
-        // can be tried again once the cause is mended
+        // told already when it fails; the edits stay in the working copy and the window open
         util::MessaggiServizio messaggi;
-        const bool riscritta = documents::ChiudiCopiaLavoro(
-            Anno(), NumRif(), false, true, alias, false, messaggi,
-            QStringLiteral("Le modifiche sono conservate: correggere il problema (ad esempio lo spazio su disco) e "
-                           "premere di nuovo \"Chiudi\""));
+        const bool riscritta = ChiusuraRighe::Riporta(Anno(), NumRif(), messaggi);
         util::MostraMessaggi(messaggi);
         return riscritta;
     }
     m_mbRiportaRighe = true;
-    return modificate != 1 || dialoghi().MsgBox(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO dei Dettagli"),
-                                                Msg::OkAnnulla | Msg::Domanda | Msg::SecondoPredefinito) == Msg::Ok;
+    return decisione == DecisioneChiusura::Lascia ||
+           dialoghi().MsgBox(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO dei Dettagli"),
+                             Msg::OkAnnulla | Msg::Domanda | Msg::SecondoPredefinito) == Msg::Ok;
 }
 
 // The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.

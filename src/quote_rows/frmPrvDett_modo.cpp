@@ -21,6 +21,7 @@
 #include "ModelloRighe.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
+#include "BlocchiRiga.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -70,85 +71,71 @@ static int PannelloDi(const QWidget* w, const QMap<int, QWidget*>& pannelli) {
     return -1;
 }
 
+// Every input control of the row's pages with what the locks read of it; the row counter, the move boxes and,
+// unless `conPromozione`, the promotion flag are never locked.
+QList<std::pair<QWidget*, ControlloDaBloccare>> frmPrvDett::controlliDaBloccare(bool conPromozione) const {
+    QList<std::pair<QWidget*, ControlloDaBloccare>> controlli;
+    const QList<QWidget*> figli = findChildren<QWidget*>();
+    for (QWidget* w : figli) {
+        if (!ControlloDiInput(w) || w == m_txtRiga || m_textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0 ||
+            (!conPromozione && w == static_cast<QWidget*>(che(Campo::Promozione))))
+            continue;
+        const int pagina = PannelloDi(w, m_picDati);
+        if (pagina >= 0)
+            controlli.append({w, ControlloDaBloccare{pagina, m_txt.key(w, -1),
+                                                     w == CampoTxt(Campo::Iva) || w == m_comHlp.value(Campo::Iva)}});
+    }
+    return controlli;
+}
+
+static void ApplicaBlocco(QWidget* w, Blocco blocco) {
+    if (blocco != Blocco::Invariato)
+        w->setEnabled(blocco == Blocco::Abilitato);
+}
+
 void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
-    // the descriptive and command panels lock with the pages they stand in for
-    const bool evasa = util::UgualeA(txt(Campo::StatoRiga)->text(), "E") || util::UgualeA(m_c.osStato, "E");
-    for (int p : {4, 6})
-        PicDati(p)->setEnabled(!evasa);
-    if (evasa) {
-        for (int p = 1; p <= 3; ++p)
-            PicDati(p)->setEnabled(false);
+    StatoBlocchi stato;
+    stato.evasa = BlocchiRiga::Evasa(txt(Campo::StatoRiga)->text(), m_c.osStato);
+    stato.scheda = m_tasPagine ? m_tasPagine->currentIndex() : -1;
+    stato.ivaDaTestata = !Vuoto(m_c.osIvaTest);
+    stato.statoVuoto = pbStatoEmpty;
+    for (int p : BlocchiRiga::Pagine())
+        PicDati(p)->setEnabled(BlocchiRiga::PaginaAbilitata(p, stato));
+    if (stato.evasa)
         return;
-    }
-    const int scheda = m_tasPagine ? m_tasPagine->currentIndex() : -1;
-    for (int p = 1; p <= 3; ++p)
-        PicDati(p)->setEnabled(scheda == p);
-    const bool ivaDaTestata = !Vuoto(m_c.osIvaTest);
-    const QList<QWidget*> controlli = findChildren<QWidget*>();
-    for (QWidget* w : controlli) {
-        if (!ControlloDiInput(w) || w == static_cast<QWidget*>(che(Campo::Promozione)) || w == m_txtRiga ||
-            m_textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0)
-            continue;
-        const int pannello = PannelloDi(w, m_picDati);
-        if (pannello < 0)
-            continue;
-        // the header's VAT code keeps the row's one locked, whatever the row's state
-        if (ivaDaTestata && (w == CampoTxt(Campo::Iva) || w == m_comHlp.value(Campo::Iva))) {
-            w->setEnabled(false);
-            continue;
-        }
-        if (pannello == 2) {
-            w->setEnabled(true);
-            continue;
-        }
-        const int indice = m_txt.key(w, -1);
-        if (indice == Campo::Articolo || indice == Campo::Descrizione || indice == Campo::Quantita ||
-            indice == Campo::Colli)
-            continue;
-        w->setEnabled(pbStatoEmpty);
-    }
+    for (const auto& [w, controllo] : controlliDaBloccare(false))
+        ApplicaBlocco(w, BlocchiRiga::PerControllo(controllo, stato));
     ImpParamCom(false);
-    const QString tipo = txt(Campo::TipoRiga)->text();
-    if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && !pbStatoEmpty && pbSetFocus) {
-        const auto& g = shell::globali();
-        const bool livelli = util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
-        if (ValiditaCampi::InErrore(txt(Campo::Articolo)) || livelli)
-            shell::SetFocusSicuro(txt(Campo::Articolo));
-        else
-            shell::SetFocusSicuro(txt(Campo::Quantita));
+    const auto& g = shell::globali();
+    const bool livelli = util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
+    const bool rivedere = ValiditaCampi::InErrore(txt(Campo::Articolo)) || livelli;
+    switch (BlocchiRiga::Fuoco(txt(Campo::TipoRiga)->text(), stato, pbSetFocus, rivedere)) {
+    case FuocoDopoBlocchi::Articolo:
+        shell::SetFocusSicuro(txt(Campo::Articolo));
+        break;
+    case FuocoDopoBlocchi::Quantita:
+        shell::SetFocusSicuro(txt(Campo::Quantita));
+        break;
+    case FuocoDopoBlocchi::Nessuno:
+        break;
     }
 }
 
-// A workstation that may not change prices types only the article, its description, quantity and packs.
 void frmPrvDett::DisabCampiTerminale() {
-    const QList<QWidget*> controlli = findChildren<QWidget*>();
-    for (QWidget* w : controlli) {
-        if (!ControlloDiInput(w) || w == m_txtRiga || m_textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0 ||
-            PannelloDi(w, m_picDati) < 0)
-            continue;
-        const int indice = m_txt.key(w, -1);
-        if (indice == Campo::Articolo || indice == Campo::Descrizione || indice == Campo::Quantita ||
-            indice == Campo::Colli)
-            continue;
-        w->setEnabled(false);
-    }
+    for (const auto& [w, controllo] : controlliDaBloccare(true))
+        ApplicaBlocco(w, BlocchiRiga::PerTerminale(controllo));
 }
 
 // In a quote nothing has processed every row may go; otherwise no row a later document took over.
 bool frmPrvDett::DettNonCanc() {
-    if (Vuoto(m_c.osStato))
-        return false;
-    if (m_miRigDetCanc <= 0) {
-        GestPaginaRighe* ctrl = Controller();
-        if (!ctrl || !ctrl->Modello())
-            return false;
+    QStringList statiSelezionati;
+    GestPaginaRighe* ctrl = Controller();
+    if (ctrl && ctrl->Modello()) {
         const int statoCol = ctrl->Modello()->Colonna(QStringLiteral("StatoRiga"));
         for (int r : ctrl->RigheSelezionate())
-            if (!ctrl->Modello()->Valore(r, statoCol).toString().isEmpty())
-                return true;
-        return false;
+            statiSelezionati << ctrl->Modello()->Valore(r, statoCol).toString();
     }
-    return !txt(Campo::StatoRiga)->text().isEmpty();
+    return m_operazioni.NonCancellabile(m_c.osStato, statiSelezionati, txt(Campo::StatoRiga)->text());
 }
 
 // "Inserisci" reaches the controller as "Nuovo" at the current row's place, on the current row's line.

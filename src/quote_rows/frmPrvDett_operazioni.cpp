@@ -30,15 +30,9 @@ bool Vuoto(const QString& testo) {
     return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
 }
 
-bool Vuoto(const QWidget* box) {
-    return ggUtil().EVuoto(box, 8, 1, false);
-}
-
 void Avviso(const QString& testo) {
     shell::frmMsgCom::msgCom(testo, QStringLiteral("&Ok"));
 }
-
-const QString kNessunSecondoLivello = QStringLiteral("~ç~");
 
 } // namespace
 
@@ -49,7 +43,10 @@ QVariant frmPrvDett::PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArr
         // stop the save or the move to another row
         return 0;
     case OperRighe::ControlloRiga:
-        return controllaRigaDaScrivere(pvRit);
+        if (const auto rifiuto =
+                OperazioniRiga::ControlloRiga(rigaInOperazione(), util::UgualeA(m_c.osRegimeMargine, "S")))
+            return rifiutaRiga(pvRit, *rifiuto);
+        return 0;
     case OperRighe::NuovaRiga:
         svuotaPerNuovaRiga();
         return 0;
@@ -103,65 +100,63 @@ QVariant frmPrvDett::PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArr
 
 // ---- before the operation ---------------------------------------------------------------------------------
 
+// The row shown as the checks read it.
+RigaInOperazione frmPrvDett::rigaInOperazione() const {
+    RigaInOperazione r;
+    r.tipoRiga = txt(Campo::TipoRiga)->text();
+    r.articolo = txt(Campo::Articolo)->text();
+    r.descrizioneModificata = txt(Campo::DescrizioneModificata)->text();
+    r.omaggio = txt(Campo::Omaggio)->text();
+    r.beneUsato = txt(Campo::BeneUsato)->text();
+    r.livello1 = txt(Campo::Livello1)->text();
+    r.livello2 = txt(Campo::Livello2)->text();
+    r.livello1Mostrato = msLivello1Riga;
+    r.livello2Mostrato = msLivello2Riga;
+    r.livelliInErrore = ValiditaCampi::InErrore(txt(Campo::Livello1)) || ValiditaCampi::InErrore(txt(Campo::Livello2));
+    r.pannelloLivelli = !picLivelli()->isHidden();
+    r.quantita = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
+    r.totaleRiga = ggUtil().ValoreDouble(txt(Campo::TotaleRiga), true);
+    r.comando = txt(Campo::Comando)->text();
+    r.parametroComando = txt(Campo::ParametroComando)->text();
+    return r;
+}
+
+TotaliRighe frmPrvDett::totaliMostrati() const {
+    return TotaliRighe{ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true),
+                       ggUtil().ValoreDouble(lab(Dato::TotaleQta), true)};
+}
+
+void frmPrvDett::mostraTotali(const std::optional<TotaliRighe>& totali) {
+    if (totali)
+        MostraTotali(totali->merce, totali->qta);
+}
+
 // A refusal of the row's write: the message, its reason kept in the panel, the field pointed at.
-QVariant frmPrvDett::rifiutaRiga(QVariant& pvRit, const QString& testo, const QString& campo, QWidget* fuoco) {
-    Avviso(testo);
-    Messaggio(testo); // the reason stays in sight once the box is closed
+QVariant frmPrvDett::rifiutaRiga(QVariant& pvRit, const RifiutoRiga& rifiuto) {
+    Avviso(rifiuto.testo);
+    if (rifiuto.restaNelPannello)
+        Messaggio(rifiuto.testo); // the reason stays in sight once the box is closed
+    QWidget* fuoco = nullptr;
+    switch (rifiuto.fuoco) {
+    case FuocoRifiuto::Articolo:
+        fuoco = txt(Campo::Articolo);
+        break;
+    case FuocoRifiuto::BeneUsato:
+        fuoco = txt(Campo::BeneUsato);
+        break;
+    case FuocoRifiuto::TipoComando:
+        fuoco = cob(Campo::Comando);
+        break;
+    case FuocoRifiuto::ParametroComando:
+        fuoco = txt(Campo::ParametroComando);
+        break;
+    case FuocoRifiuto::Nessuno:
+        break;
+    }
     if (fuoco)
         ggUtil().MettiFuoco(fuoco);
-    pvRit = campo;
+    pvRit = rifiuto.campo;
     return QVariant(1);
-}
-
-QVariant frmPrvDett::controllaRigaDaScrivere(QVariant& pvRit) {
-    const QString tipo = txt(Campo::TipoRiga)->text();
-    if (util::UgualeA(tipo, "A")) {
-        const QVariant livelli = controllaLivelliRiga(pvRit);
-        if (livelli.toInt() != 0)
-            return livelli;
-    }
-    if ((util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A")) && util::UgualeA(m_c.osRegimeMargine, "S") &&
-        Vuoto(txt(Campo::BeneUsato)))
-        return rifiutaRiga(pvRit, QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"),
-                           txt(Campo::BeneUsato));
-    if (!util::UgualeA(tipo, "C"))
-        return 0;
-    return controllaComandoRiga(pvRit);
-}
-
-QVariant frmPrvDett::controllaLivelliRiga(QVariant& pvRit) {
-    const bool pannello = !picLivelli()->isHidden();
-    const bool livello1 = !Vuoto(txt(Campo::Livello1));
-    const bool livello2 = !Vuoto(txt(Campo::Livello2));
-    const QString livelli = QStringLiteral("Livelli");
-    if (pannello && (ValiditaCampi::InErrore(txt(Campo::Livello1)) || ValiditaCampi::InErrore(txt(Campo::Livello2))))
-        return rifiutaRiga(pvRit, QStringLiteral("Codice livello non valido"), livelli);
-    if (pannello && ((!livello1 && !Vuoto(msLivello1Riga)) || (!livello2 && !Vuoto(msLivello2Riga))))
-        return rifiutaRiga(pvRit, QStringLiteral("Impossibile sbiancare il livello"), livelli);
-    if (pannello &&
-        ((livello1 && !livello2) || (!livello1 && livello2 && txt(Campo::Livello2)->text() != kNessunSecondoLivello)))
-        return rifiutaRiga(pvRit, QStringLiteral("Campi livello compilati parzialmente"), livelli);
-    if (livello1 && livello2 && ggUtil().ValoreDouble(txt(Campo::Quantita), true) == 0)
-        return rifiutaRiga(pvRit, QStringLiteral("Quantità obbligatoria se convilati i livelli"), livelli);
-    return 0;
-}
-
-QVariant frmPrvDett::controllaComandoRiga(QVariant& pvRit) {
-    const QString comando = QStringLiteral("Comando");
-    if (Vuoto(txt(Campo::Comando)))
-        return rifiutaRiga(pvRit, QStringLiteral("Non è stato scelto il tipo di comando"), comando,
-                           cob(Campo::Comando));
-    if (util::UgualeA(txt(Campo::Comando)->text(), "SR")) {
-        if (Vuoto(txt(Campo::ParametroComando)))
-            return rifiutaRiga(pvRit, QStringLiteral("Inserire il numero di righe da saltare"), comando,
-                               txt(Campo::ParametroComando));
-        bool numero = false;
-        txt(Campo::ParametroComando)->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
-        if (!numero)
-            return rifiutaRiga(pvRit, QStringLiteral("Il parametro per questo comando deve essere un numero"), comando,
-                               txt(Campo::ParametroComando));
-    }
-    return 0;
 }
 
 void frmPrvDett::svuotaPerNuovaRiga() {
@@ -184,7 +179,6 @@ void frmPrvDett::svuotaPerNuovaRiga() {
 }
 
 QVariant frmPrvDett::preparaInserimento(QVariant& pvRit) {
-    const QString tipo = txt(Campo::TipoRiga)->text();
     if (ggUtil().ValoreLong(txt(Campo::RigDet), false, true) == 0) {
         const QString esito = RicUltNum().toString();
         if (!esito.isEmpty()) {
@@ -192,22 +186,15 @@ QVariant frmPrvDett::preparaInserimento(QVariant& pvRit) {
             return 1;
         }
     }
-    if (Vuoto(txt(Campo::Articolo)) && Vuoto(txt(Campo::DescrizioneModificata)) && !util::UgualeA(tipo, "D") &&
-        !util::UgualeA(tipo, "C")) {
-        Avviso(QStringLiteral("Manca l'articolo o descrizione non compilata"));
-        ggUtil().MettiFuoco(txt(Campo::Articolo));
-        pvRit = QStringLiteral("Articolo");
-        return 1;
-    }
+    if (const auto rifiuto = OperazioniRiga::ArticoloMancante(rigaInOperazione()))
+        return rifiutaRiga(pvRit, *rifiuto);
     return 0;
 }
 
 QVariant frmPrvDett::preparaSalvataggio(QVariant& pvRit) {
     GestPaginaRighe* ctrl = Controller();
     const bool modifica = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione && ctrl->AccessoDatiRighe();
-    m_mlRigLivArtCambiato = 0;
-    m_mdTotRigaPrima = 0;
-    m_mdQtaRigaPrima = 0;
+    m_operazioni.DimenticaRigaSalvata();
     if (modifica)
         ricordaRigaMemorizzata();
     if (m_raee.PrimaDelSalvataggio(mbDaLivelli, ggUtil().ValoreDouble(txt(Campo::Quantita), true)))
@@ -230,26 +217,23 @@ void frmPrvDett::ricordaRigaMemorizzata() {
     GestPaginaRighe* ctrl = Controller();
     GestRecordset* rs = ctrl->AccessoDatiRighe();
     const QString h = ctrl->HandleRighe();
-    // the level rows of a changed article go once the row is written (after-hook of Salvataggio)
-    if (rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString() != txt(Campo::Articolo)->text())
-        m_mlRigLivArtCambiato = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
-    const QString tipoPrima = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
-    const QString omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
-    if ((util::UgualeA(tipoPrima, "A") || util::UgualeA(tipoPrima, "M")) &&
-        (util::UgualeA(omaggio, "N") || Vuoto(omaggio))) {
-        m_mdTotRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
-        m_mdQtaRigaPrima = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
+    RigaMemorizzata memorizzata;
+    memorizzata.articolo = rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString();
+    memorizzata.tipoRiga = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
+    memorizzata.omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
+    if (OperazioniRiga::NeiTotali(memorizzata.tipoRiga, memorizzata.omaggio)) {
+        memorizzata.valTotale = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
+        memorizzata.qta = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
     }
+    m_operazioni.RigaDaAggiornare(memorizzata, txt(Campo::Articolo)->text(),
+                                  ggUtil().ValoreLong(lab(Dato::RigLiv), true));
 }
 
 QVariant frmPrvDett::preparaCancellazione(QVariant& pvRit) {
     GestPaginaRighe* ctrl = Controller();
-    m_alRigLivCancellate.clear();
-    const int selezionate = ctrl ? int(ctrl->RigheSelezionate().size()) : 0;
-    if (selezionate > 1)
-        m_miRigDetCanc = 0;
-    else
-        m_miRigDetCanc = ggUtil().ValoreLong(txt(Campo::RigDet), false, true); // the row shown is the one selected
+    // the row shown is the one selected when it is the only one
+    m_operazioni.PrimaDellaCancellazione(ctrl ? int(ctrl->RigheSelezionate().size()) : 0,
+                                         ggUtil().ValoreLong(txt(Campo::RigDet), false, true));
     if (DettNonCanc()) {
         Avviso(QStringLiteral("Impossibile cancellare righe di articoli evasi"));
         pvRit = QStringLiteral("1");
@@ -274,16 +258,15 @@ void frmPrvDett::preparaCancellazioneRiga() {
     const QString h = ctrl->HandleRighe();
     const QString tipo = txt(Campo::TipoRiga)->text();
     const QString omaggio = txt(Campo::Omaggio)->text();
-    if ((util::UgualeA(omaggio, "N") || Vuoto(omaggio)) && (util::UgualeA(tipo, "M") || util::UgualeA(tipo, "A"))) {
-        const double merce = ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) -
-                             rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
-        const double qta =
-            ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) - rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
-        MostraTotali(merce, qta);
+    RigaMemorizzata memorizzata;
+    if (OperazioniRiga::NeiTotali(tipo, omaggio)) {
+        memorizzata.valTotale = rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
+        memorizzata.qta = rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
     }
     // the row's level rows go once the delete went through (after-hook of Cancellazione)
-    m_alRigLivCancellate.append(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
-    m_raee.Sgancia(rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt());
+    const qint32 rigLiv = rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt();
+    mostraTotali(m_operazioni.RigaInCancellazione(tipo, omaggio, memorizzata, rigLiv, totaliMostrati()));
+    m_raee.Sgancia(rigLiv);
 }
 
 // ---- after the operation ----------------------------------------------------------------------------------
@@ -343,21 +326,14 @@ void frmPrvDett::abilitaPulsantiStato(int stato) {
         if (QAction* a = Pulsante(QString::fromLatin1(chiave)))
             a->setEnabled(si);
     };
-    if (stato == GestPaginaRighe::Consultazione) {
-        abilita("Copia", true);
-        abilita("Taglia", true);
-        abilita("Inserisci", true);
-        abilita("Incolla", m_incolla.Marca() != 0);
-    } else {
-        abilita("Inserisci", stato == GestPaginaRighe::Inserimento);
-        abilita("Copia", false);
-        abilita("Taglia", false);
-        abilita("Incolla", false);
-    }
     GestPaginaRighe* ctrl = Controller();
-    const int ora = ctrl ? ctrl->StatoRighe() : 0;
-    if (ora == GestPaginaRighe::Inserimento ||
-        (ora == GestPaginaRighe::Consultazione && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2))))
+    const PulsantiStato pulsanti = OperazioniRiga::Pulsanti(
+        stato, ctrl ? ctrl->StatoRighe() : 0, m_incolla.Marca() != 0, !Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
+    abilita("Copia", pulsanti.copia);
+    abilita("Taglia", pulsanti.taglia);
+    abilita("Inserisci", pulsanti.inserisci);
+    abilita("Incolla", pulsanti.incolla);
+    if (pulsanti.livelliCrea)
         AbilLivelliCrea();
     else
         abilita("LivelliCrea", false);
@@ -408,7 +384,7 @@ void frmPrvDett::dopoInserimento(bool riuscita) {
     m_numerazione.DopoInserimento(riuscita);
     if (!riuscita)
         return;
-    if (!Vuoto(txt(Campo::Livello1)) && !Vuoto(txt(Campo::Livello2)) && !mbDaLivelli)
+    if (!Vuoto(txt(Campo::Livello1)->text()) && !Vuoto(txt(Campo::Livello2)->text()) && !mbDaLivelli)
         SalDatiLiv();
     m_raee.DopoInserimento(ggUtil().ValoreLong(lab(Dato::RigLiv), true));
     if (m_raee.PrendiRigheVariate()) {
@@ -423,56 +399,45 @@ void frmPrvDett::dopoInserimento(bool riuscita) {
 }
 
 void frmPrvDett::dopoSalvataggio(bool riuscita) {
-    const auto& g = shell::globali();
-    if (riuscita && m_mlRigLivArtCambiato > 0) {
-        util::MessaggiServizio messaggi;
-        documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
-                                  ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(), QVariant(g.gsTabLivApp),
-                                  m_mlRigLivArtCambiato, true, messaggi);
-        util::MostraMessaggi(messaggi);
-    }
-    m_mlRigLivArtCambiato = 0;
+    util::MessaggiServizio messaggi;
+    m_operazioni.TogliLivelliArticoloCambiato(riuscita, ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
+                                              ggUtil().ValoreLong(txt(Campo::NumRif), true), messaggi);
+    util::MostraMessaggi(messaggi);
     if (!riuscita) {
-        m_mdTotRigaPrima = 0;
-        m_mdQtaRigaPrima = 0;
+        m_operazioni.DimenticaRigaSalvata();
         return;
     }
     Messaggio(QString()); // a row saved has nothing left to mend
     msLivello1Riga = txt(Campo::Livello1)->text();
     msLivello2Riga = txt(Campo::Livello2)->text();
-    const QString tipo = txt(Campo::TipoRiga)->text();
-    const QString omaggio = txt(Campo::Omaggio)->text();
-    if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && (util::UgualeA(omaggio, "N") || Vuoto(omaggio)))
-        MostraTotali(ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true) - m_mdTotRigaPrima +
-                         ggUtil().ValoreDouble(txt(Campo::TotaleRiga), true),
-                     ggUtil().ValoreDouble(lab(Dato::TotaleQta), true) - m_mdQtaRigaPrima +
-                         ggUtil().ValoreDouble(txt(Campo::Quantita), true));
-    m_mdTotRigaPrima = 0;
-    m_mdQtaRigaPrima = 0;
+    mostraTotali(m_operazioni.TotaliDopoSalvataggio(true, rigaInOperazione(), totaliMostrati()));
     programmaLivelliDopoSalvataggio();
 }
 
 // The level window follows the save of a level article's row whose level codes were left to it.
 void frmPrvDett::programmaLivelliDopoSalvataggio() {
-    const auto& g = shell::globali();
     GestPaginaRighe* ctrl = Controller();
-    const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-    const bool livello1Vuoto = Vuoto(txt(Campo::Livello1));
-    const bool livello2Vuoto = Vuoto(txt(Campo::Livello2)) || txt(Campo::Livello2)->text() == kNessunSecondoLivello;
-    if (util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
-        (inserisce || (!mbDaLivelli && livello1Vuoto && !picLivelli()->isHidden())) &&
-        (oiLivelliCrea != 0 || (livello1Vuoto && livello2Vuoto))) {
-        if (ctrl && ctrl->RigaRitorno() >= 1) {
-            m_mlRigaRit = ctrl->RigaRitorno();
-            m_miColRit = ctrl->ColonnaRitorno();
-            ctrl->ImpostaColonnaRitorno(-1);
-            ctrl->ImpostaRigaRitorno(0);
-            ctrl->ImpostaColonnaFuoco(-1);
-        }
-        if (!inserisce)
-            oiLivelliCrea = -2;
-        AvviaTimer(1);
+    CasoLivelliDopoSalvataggio caso;
+    caso.gestioneLivelli = util::UgualeA(shell::globali().gsGesTaglie, "S");
+    caso.gruppiLivelli = !Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2);
+    caso.inserimento = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+    caso.daLivelli = mbDaLivelli;
+    caso.pannelloLivelli = !picLivelli()->isHidden();
+    caso.livello1 = txt(Campo::Livello1)->text();
+    caso.livello2 = txt(Campo::Livello2)->text();
+    caso.livelliCrea = oiLivelliCrea;
+    if (!OperazioniRiga::LivelliSeguonoIlSalvataggio(caso))
+        return;
+    if (ctrl && ctrl->RigaRitorno() >= 1) {
+        m_mlRigaRit = ctrl->RigaRitorno();
+        m_miColRit = ctrl->ColonnaRitorno();
+        ctrl->ImpostaColonnaRitorno(-1);
+        ctrl->ImpostaRigaRitorno(0);
+        ctrl->ImpostaColonnaFuoco(-1);
     }
+    if (!caso.inserimento)
+        oiLivelliCrea = -2;
+    AvviaTimer(1);
 }
 
 void frmPrvDett::dopoRigaMostrata() {
@@ -497,12 +462,9 @@ void frmPrvDett::dopoRigaMostrata() {
                                                             : static_cast<QWidget*>(cob(Campo::Comando)));
     }
     DisabSeLivelli(false, true);
-    const bool cambioPannello = tipo.compare(m_msTipoRiga, Qt::CaseInsensitive) != 0 &&
-                                (util::UgualeA(tipo, "D") || util::UgualeA(tipo, "C") ||
-                                 util::UgualeA(m_msTipoRiga, "D") || util::UgualeA(m_msTipoRiga, "C"));
-    VisualDettDescr(cambioPannello);
+    VisualDettDescr(OperazioniRiga::CambiaPannelloTipo(m_msTipoRiga, tipo));
     m_msTipoRiga = tipo;
-    AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), true);
+    AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)->text()), true);
     fuocoRigaMostrata(tipo);
 }
 
@@ -538,33 +500,15 @@ void frmPrvDett::fuocoRigaMostrata(const QString& tipo) {
 }
 
 void frmPrvDett::dopoCancellazione(bool riuscita) {
-    const auto& g = shell::globali();
-    if (!riuscita) {
-        // the delete was rolled back: the totals shown while deleting are computed again
-        m_alRigLivCancellate.clear();
-        CalcTotDocum();
-        return;
-    }
-    try {
-        for (qint32 rigLiv : std::as_const(m_alRigLivCancellate)) {
-            util::MessaggiServizio messaggi;
-            documents::SvuotaAppoggio(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
-                                      ggUtil().ValoreLong(txt(Campo::NumRif), true), QVariant(),
-                                      QVariant(g.gsTabLivApp), rigLiv, true, messaggi);
-            util::MostraMessaggi(messaggi);
-        }
-        m_alRigLivCancellate.clear();
-        if (m_miRigDetCanc < 1) {
-            RinumeraPosizioni(QStringLiteral("RigDet"), g.gsTabDettApp);
-        } else {
-            SpostaRighe(QStringLiteral("RigDet"), g.gsTabDettApp, m_miRigDetCanc, -1, 0);
-            m_miRigDetCanc = 0;
-        }
-    } catch (const std::exception&) {
-        // the rows are deleted; the positions stay as they were and are read again as they stand
-        m_miRigDetCanc = 0;
+    util::MessaggiServizio messaggi;
+    const SeguitoCancellazione seguito =
+        m_operazioni.DopoCancellazione(riuscita, ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
+                                       ggUtil().ValoreLong(txt(Campo::NumRif), true), messaggi);
+    util::MostraMessaggi(messaggi);
+    if (seguito == SeguitoCancellazione::RicalcolaTotali)
+        CalcTotDocum(); // the delete was rolled back: the totals shown while deleting are computed again
+    else if (seguito == SeguitoCancellazione::Errore)
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
-    }
 }
 
 } // namespace quote_rows

@@ -72,7 +72,7 @@ void frmPrvDett::SelezionaRiga(int riga) {
 void frmPrvDett::AggSelRAEE() {
     // several rows go: the after-delete hook renumbers instead of closing one gap
     if (m_raee.AggiungiCompagneAllaScelta())
-        m_miRigDetCanc = 0;
+        m_operazioni.DimenticaRigDetCancellata();
 }
 
 } // namespace quote_rows
