@@ -21,6 +21,7 @@
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "ArticoloRiga.h"
+#include "AperturaLivelliRiga.h"
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
 #include "LivelliRiga.h"
@@ -72,6 +73,7 @@ class frmPrvDett : public QWidget,
                    public FinestraIncolla,
                    public FinestraNumerazione,
                    public FinestraLivelliRiga,
+                   public FinestraAperturaLivelli,
                    public FinestraOrdineRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
@@ -144,7 +146,7 @@ public:
 
     // ---- stock (frmPrvDett_giacenza.cpp) --------------------------------------------------------------
     void MostraDispGiac();
-    int oiInDeLiv() const override { return m_oiInDeLiv; }
+    int oiInDeLiv() const override { return m_aperturaLivelli.Aperta(); }
 
     // ---- load (frmPrvDett_carica.cpp) -----------------------------------------------------------------
     void Carica() override;
@@ -413,13 +415,37 @@ private:
 
 public:
     // ---- level link of a row and single-level rows (frmPrvDett_livelli.cpp) ----------------------------
-    // Opens the level window of the current row (the matrix for a creating call when the matrix is set up,
-    // else the list), registered by name; false when refused or when no level window can be made.
+    // Opens the level window of the current row (AperturaLivelliRiga); false when refused or when no level
+    // window can be made.
     bool GestLivelli(bool pbMessaggi);
     // FinestraRigheLivelli: what a level window reads and the two call-backs of its closing.
-    const ValoriRigheLivelli& ValoriLivelli() const override { return m_valoriLivelli; }
-    QVariant AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) override;
-    void DopoGestLivelli() override;
+    const ValoriRigheLivelli& ValoriLivelli() const override { return m_aperturaLivelli.ValoriLivelli(); }
+    QVariant AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) override {
+        return m_aperturaLivelli.AggQtaPrzLivelli(pdQta, pdPrezzo, pfrm);
+    }
+    void DopoGestLivelli() override { m_aperturaLivelli.DopoGestLivelli(); }
+    // FinestraAperturaLivelli: the row and the window as the hand-over to the level windows needs them.
+    FinestraRigheLivelli& RigheLivelli() override { return *this; }
+    ArticoloPerLivelli ArticoloLivelli() const override;
+    RigaPerLivelli RigaLivelli() const override;
+    QString StatoRiga() const override;
+    void ImpostaLivelliCrea(int valore) override { oiLivelliCrea = valore; }
+    int DopoLivelli() const override { return miDopoLivelli; }
+    void ImpostaDopoLivelli(int valore) override { miDopoLivelli = valore; }
+    void BloccaRighe() override;
+    void SbloccaRighe() override;
+    void SalvataggioDaLivelli(bool inCorso) override { mbDaLivelli = inCorso; }
+    void ScriviRitornoLivelli(const RitornoLivelli& ritorno) override;
+    QVariant SalvaRigaDaLivelli() override;
+    void AbilitaPulsanteCreaLivelli() override;
+    bool InInserimento() const override;
+    void TornaAllaRigaSalvata() override;
+    // The command word of the new row that follows the row just saved.
+    QString ParolaRigaSeguente() override;
+    bool ComandoRighe(const QString& parola) override;
+    void RiprendiPassi() override;
+    void FermaPassi() override { miStatoTimer = 0; }
+    void ProseguiDopoLivelli() override;
     // The level display of the current row and the locks of the fields its level rows drive.
     void DisabSeLivelli(bool pbFocus, bool pbModArt);
     void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) override;
@@ -449,7 +475,7 @@ public:
     bool ModificheFuoriCampi() const override;
     bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
     // The level window open over the rows (nullptr when none).
-    QWidget* FinestraLivelliAperta() const { return m_finestraLivelli; }
+    QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
     // Entering a field: the hint, the snapshot of its text, the whole text selected and the focus colour.
@@ -701,7 +727,6 @@ private:
     QMap<int, QString> m_masNomeCampo;
 
     int m_miLoadOk = -1;
-    int m_oiInDeLiv = 0;
     QString m_msBookmark;
     QString m_msSqlRighe;
     int m_miTxtComando = -1;
@@ -758,15 +783,8 @@ private:
     // Rows written into the working table outside the controller's own save (a file, a paste, the level
     // windows): the closing writes the working copy back for them too.
     bool m_mbRigheScritte = false;
-    // The command word of the new row that follows the row just saved (frmPrvDett_livelli.cpp).
-    QString ParolaRigaSeguente();
-    // level link (frmPrvDett_livelli.cpp)
-    QString motivoSenzaLivelli() const;
-    void riempiValoriLivelli();
-    MembriLivelli membriLivelli() const;
-    ValoriRigheLivelli m_valoriLivelli;
     LivelliRiga m_livelli{*this};
-    QPointer<QWidget> m_finestraLivelli;
+    AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
 };
 
 } // namespace quote_rows
