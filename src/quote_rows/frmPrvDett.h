@@ -20,6 +20,7 @@
 #include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
+#include "GrigliaRighe.h"
 #include "ArticoloRiga.h"
 #include "AperturaLivelliRiga.h"
 #include "PrezziScontiRiga.h"
@@ -74,6 +75,7 @@ class frmPrvDett : public QWidget,
                    public FinestraNumerazione,
                    public FinestraLivelliRiga,
                    public FinestraAperturaLivelli,
+                   public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
@@ -192,8 +194,10 @@ public:
     QVariant ovField(int piColIndex, const QVariant& psProprieta) override;
     void ovfrmBookmark(const QString& psBookmark) override;
     QString ovfrmBookmark() const override { return m_msBookmark; }
-    void PersColonne() override;
-    QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override;
+    void PersColonne() override { m_griglia.PersColonne(); }
+    QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override {
+        return m_griglia.AggCampoNonPers(psNomeCampo, psCampoAs);
+    }
     QVariant RicUltNum() override;
 
     // ---- checks before and work after a row operation (frmPrvDett_operazioni.cpp) -----------------------
@@ -250,13 +254,21 @@ public:
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
     void RinumeraPosizioni(const QString& psCampo, const QString& psFile);
 
-    // ---- grid query, columns, totals, positioning (frmPrvDett_griglia.cpp) ------------------------------
-    QString PrepSql();
-    QString NomeColEspr(const QString& psNomeCampo) const;
-    void CalcTotDocum();
-    void PosDoppioClick();
+    // ---- grid query, columns, totals, positioning (GrigliaRighe; frmPrvDett_griglia.cpp) -----------------
+    QString PrepSql() { return m_griglia.PrepSql(); }
+    void CalcTotDocum() { m_griglia.CalcTotDocum(); }
+    void PosDoppioClick() { m_griglia.PosDoppioClick(); }
     // Writes the totals strip from the goods total (document currency) and the quantity total.
-    void MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta);
+    void MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta) {
+        m_griglia.MostraTotali(totaleMerce, totaleQta);
+    }
+    // FinestraGrigliaRighe: what the grid reads of the window, and the totals strip it writes.
+    QTableView* VistaRighe() const override { return m_dbgRiga; }
+    QString AnnoMostrato() const override;
+    QString NumRifMostrato() const override;
+    QString MonetaCorrente() const override { return m_msMonetaCorr; }
+    long RigaSceltaTestata() const override;
+    void MostraTotaliRighe(const TotaliRighe& totali) override;
 
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
     void VisualDettDescr(bool pbFocus);
@@ -382,8 +394,8 @@ public:
     void AbilitaIncolla(bool abilitato) override;
     void SvuotaSceltaGriglia() override;
     void RigheScritteFuoriController() override { m_mbRigheScritte = true; }
-    int LineaVisibile() const override;
-    void MostraInAlto(int linea) override;
+    int LineaVisibile() const override { return m_griglia.LineaVisibile(); }
+    void MostraInAlto(int linea) override { m_griglia.MostraInAlto(linea); }
 
     // RAEE companion rows (RigheRaee); FinestraRaee, what they need of the window (frmPrvDett_raee.cpp).
     RigaMostrataRaee RigaMostrata() const override;
@@ -399,8 +411,8 @@ public:
     void SelezionaRiga(int riga) override;
     // Adds the companion rows of the rows being deleted to the grid's selection.
     void AggSelRAEE();
-    // Reads the rows again and shows position plRipoRiga (-1 the current row's) (frmPrvDett_griglia.cpp).
-    void AggVisRighe(qint32 plRipoRiga);
+    // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
+    void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Quantity of a companion row still to be made; whether one is; the step of a stored row's companion row.
     double mdQtaRAEE() const { return m_raee.Qta(); }
     bool mbRAEEDaCreare() const { return m_raee.DaCreare(); }
@@ -785,6 +797,7 @@ private:
     bool m_mbRigheScritte = false;
     LivelliRiga m_livelli{*this};
     AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
+    GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
 };
 
 } // namespace quote_rows
