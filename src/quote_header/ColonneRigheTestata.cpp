@@ -130,22 +130,28 @@ QString ColonneRigheTestata::SottoQueryLiv(const QString& psQualeLiv) {
            Alias(QStringLiteral("Liv") + livello);
 }
 
-QString ColonneRigheTestata::NomeColEspr(const QString& psNomeCampo) {
+QString ColonneRigheTestata::EspressioneCalcolata(const QString& psNomeCampo, const QString& tabella) {
     const UtilGenerali& u = ggUtil();
-    const QString t = shell::globali().gsTabDett + QLatin1Char('.');
-    const QString nome = psNomeCampo.trimmed();
-    if (util::StessoNome(nome, QStringLiteral("_Descrizione")))
+    const QString t = tabella + QLatin1Char('.');
+    if (util::StessoCodice(psNomeCampo, QStringLiteral("_Descrizione")))
         return QStringLiteral("CASE WHEN ") + t + QStringLiteral("TipoRiga = ") +
                u.LetteraleSql(QStringLiteral("D"), TipoLetterale::Testo) + QStringLiteral(" THEN ") + t +
                QStringLiteral("NotaSopra WHEN ") + t + QStringLiteral("TipoRiga = ") +
                u.LetteraleSql(QStringLiteral("C"), TipoLetterale::Testo) + QStringLiteral(" THEN COALESCE(") + t +
                QStringLiteral("Comando, '') || ' ' || COALESCE(") + t +
                QStringLiteral("NotaSopra, '') ELSE COALESCE(NULLIF(") + t +
-               QStringLiteral("Descrizione, ''), Articoli.Descrizione) END") + Alias(QStringLiteral("_Descrizione"));
-    if (util::StessoNome(nome, QStringLiteral("ContoRicavo")))
+               QStringLiteral("Descrizione, ''), Articoli.Descrizione) END");
+    if (util::StessoCodice(psNomeCampo, QStringLiteral("ContoRicavo")))
         return QStringLiteral("COALESCE(") + t + QStringLiteral("GruppoVen, '') || '-' || COALESCE(") + t +
-               QStringLiteral("MastroVen, '') || '-' || COALESCE(") + t + QStringLiteral("ContoVen, '')") +
-               Alias(QStringLiteral("ContoRicavo"));
+               QStringLiteral("MastroVen, '') || '-' || COALESCE(") + t + QStringLiteral("ContoVen, '')");
+    return QString();
+}
+
+QString ColonneRigheTestata::NomeColEspr(const QString& psNomeCampo) {
+    const QString nome = psNomeCampo.trimmed();
+    for (const char* calcolata : {"_Descrizione", "ContoRicavo"})
+        if (util::StessoNome(nome, QLatin1String(calcolata)))
+            return EspressioneCalcolata(nome, shell::globali().gsTabDett) + Alias(QLatin1String(calcolata));
     if (util::StessoNome(nome, QStringLiteral("Liv1")))
         return SottoQueryLiv(QStringLiteral("1"));
     if (util::StessoNome(nome, QStringLiteral("Liv2")))

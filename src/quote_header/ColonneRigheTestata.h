@@ -31,6 +31,9 @@ public:
     QString AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) const;
     // The expression and alias of a computed column; empty for any other name.
     static QString NomeColEspr(const QString& psNomeCampo);
+    // The expression, without alias, of the computed column "_Descrizione" or "ContoRicavo" over the rows table
+    // `tabella` (the stored rows, or the rows window's working copy); empty for any other name.
+    static QString EspressioneCalcolata(const QString& psNomeCampo, const QString& tabella);
     // The level code of a quote row with exactly one level row, for level "1" or "2".
     static QString SottoQueryLiv(const QString& psQualeLiv);
     // A heading as the query's column alias (" AS \"heading\"").

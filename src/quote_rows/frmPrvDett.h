@@ -20,7 +20,9 @@
 #include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
+#include "GrigliaRighe.h"
 #include "ArticoloRiga.h"
+#include "AperturaLivelliRiga.h"
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
 #include "LivelliRiga.h"
@@ -74,6 +76,8 @@ class frmPrvDett : public QWidget,
                    public FinestraIncolla,
                    public FinestraNumerazione,
                    public FinestraLivelliRiga,
+                   public FinestraAperturaLivelli,
+                   public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
@@ -146,7 +150,7 @@ public:
 
     // ---- stock (frmPrvDett_giacenza.cpp) --------------------------------------------------------------
     void MostraDispGiac();
-    int oiInDeLiv() const override { return m_oiInDeLiv; }
+    int oiInDeLiv() const override { return m_aperturaLivelli.Aperta(); }
 
     // ---- load (frmPrvDett_carica.cpp) -----------------------------------------------------------------
     void Carica() override;
@@ -192,8 +196,10 @@ public:
     QVariant ovField(int piColIndex, const QVariant& psProprieta) override;
     void ovfrmBookmark(const QString& psBookmark) override;
     QString ovfrmBookmark() const override { return m_msBookmark; }
-    void PersColonne() override;
-    QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override;
+    void PersColonne() override { m_griglia.PersColonne(); }
+    QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override {
+        return m_griglia.AggCampoNonPers(psNomeCampo, psCampoAs);
+    }
     QVariant RicUltNum() override;
 
     // ---- checks before and work after a row operation (frmPrvDett_operazioni.cpp) -----------------------
@@ -249,13 +255,21 @@ public:
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
     void RinumeraPosizioni(const QString& psCampo, const QString& psFile);
 
-    // ---- grid query, columns, totals, positioning (frmPrvDett_griglia.cpp) ------------------------------
-    QString PrepSql();
-    QString NomeColEspr(const QString& psNomeCampo) const;
-    void CalcTotDocum();
-    void PosDoppioClick();
+    // ---- grid query, columns, totals, positioning (GrigliaRighe; frmPrvDett_griglia.cpp) -----------------
+    QString PrepSql() { return m_griglia.PrepSql(); }
+    void CalcTotDocum() { m_griglia.CalcTotDocum(); }
+    void PosDoppioClick() { m_griglia.PosDoppioClick(); }
     // Writes the totals strip from the goods total (document currency) and the quantity total.
-    void MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta);
+    void MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta) {
+        m_griglia.MostraTotali(totaleMerce, totaleQta);
+    }
+    // FinestraGrigliaRighe: what the grid reads of the window, and the totals strip it writes.
+    QTableView* VistaRighe() const override { return m_dbgRiga; }
+    QString AnnoMostrato() const override;
+    QString NumRifMostrato() const override;
+    QString MonetaCorrente() const override { return m_msMonetaCorr; }
+    long RigaSceltaTestata() const override;
+    void MostraTotaliRighe(const TotaliRighe& totali) override;
 
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
     void VisualDettDescr(bool pbFocus);
@@ -383,8 +397,8 @@ public:
     void AbilitaIncolla(bool abilitato) override;
     void SvuotaSceltaGriglia() override;
     void RigheScritteFuoriController() override { m_mbRigheScritte = true; }
-    int LineaVisibile() const override;
-    void MostraInAlto(int linea) override;
+    int LineaVisibile() const override { return m_griglia.LineaVisibile(); }
+    void MostraInAlto(int linea) override { m_griglia.MostraInAlto(linea); }
 
     // RAEE companion rows (RigheRaee); FinestraRaee, what they need of the window (frmPrvDett_raee.cpp).
     RigaMostrataRaee RigaMostrata() const override;
@@ -400,8 +414,8 @@ public:
     void SelezionaRiga(int riga) override;
     // Adds the companion rows of the rows being deleted to the grid's selection.
     void AggSelRAEE();
-    // Reads the rows again and shows position plRipoRiga (-1 the current row's) (frmPrvDett_griglia.cpp).
-    void AggVisRighe(qint32 plRipoRiga);
+    // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
+    void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Quantity of a companion row still to be made; whether one is; the step of a stored row's companion row.
     double mdQtaRAEE() const { return m_raee.Qta(); }
     bool mbRAEEDaCreare() const { return m_raee.DaCreare(); }
@@ -416,13 +430,37 @@ private:
 
 public:
     // ---- level link of a row and single-level rows (frmPrvDett_livelli.cpp) ----------------------------
-    // Opens the level window of the current row (the matrix for a creating call when the matrix is set up,
-    // else the list), registered by name; false when refused or when no level window can be made.
+    // Opens the level window of the current row (AperturaLivelliRiga); false when refused or when no level
+    // window can be made.
     bool GestLivelli(bool pbMessaggi);
     // FinestraRigheLivelli: what a level window reads and the two call-backs of its closing.
-    const ValoriRigheLivelli& ValoriLivelli() const override { return m_valoriLivelli; }
-    QVariant AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) override;
-    void DopoGestLivelli() override;
+    const ValoriRigheLivelli& ValoriLivelli() const override { return m_aperturaLivelli.ValoriLivelli(); }
+    QVariant AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) override {
+        return m_aperturaLivelli.AggQtaPrzLivelli(pdQta, pdPrezzo, pfrm);
+    }
+    void DopoGestLivelli() override { m_aperturaLivelli.DopoGestLivelli(); }
+    // FinestraAperturaLivelli: the row and the window as the hand-over to the level windows needs them.
+    FinestraRigheLivelli& RigheLivelli() override { return *this; }
+    ArticoloPerLivelli ArticoloLivelli() const override;
+    RigaPerLivelli RigaLivelli() const override;
+    QString StatoRiga() const override;
+    void ImpostaLivelliCrea(int valore) override { oiLivelliCrea = valore; }
+    int DopoLivelli() const override { return miDopoLivelli; }
+    void ImpostaDopoLivelli(int valore) override { miDopoLivelli = valore; }
+    void BloccaRighe() override;
+    void SbloccaRighe() override;
+    void SalvataggioDaLivelli(bool inCorso) override { mbDaLivelli = inCorso; }
+    void ScriviRitornoLivelli(const RitornoLivelli& ritorno) override;
+    QVariant SalvaRigaDaLivelli() override;
+    void AbilitaPulsanteCreaLivelli() override;
+    bool InInserimento() const override;
+    void TornaAllaRigaSalvata() override;
+    // The command word of the new row that follows the row just saved.
+    QString ParolaRigaSeguente() override;
+    bool ComandoRighe(const QString& parola) override;
+    void RiprendiPassi() override;
+    void FermaPassi() override { miStatoTimer = 0; }
+    void ProseguiDopoLivelli() override;
     // The level display of the current row and the locks of the fields its level rows drive.
     void DisabSeLivelli(bool pbFocus, bool pbModArt);
     void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) override;
@@ -452,7 +490,7 @@ public:
     bool ModificheFuoriCampi() const override;
     bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
     // The level window open over the rows (nullptr when none).
-    QWidget* FinestraLivelliAperta() const { return m_finestraLivelli; }
+    QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
     // Entering a field: the hint, the snapshot of its text, the whole text selected and the focus colour.
@@ -704,7 +742,6 @@ private:
     QMap<int, QString> m_masNomeCampo;
 
     int m_miLoadOk = -1;
-    int m_oiInDeLiv = 0;
     QString m_msBookmark;
     QString m_msSqlRighe;
     int m_miTxtComando = -1;
@@ -755,15 +792,9 @@ private:
     // Rows written into the working table outside the controller's own save (a file, a paste, the level
     // windows): the closing writes the working copy back for them too.
     bool m_mbRigheScritte = false;
-    // The command word of the new row that follows the row just saved (frmPrvDett_livelli.cpp).
-    QString ParolaRigaSeguente();
-    // level link (frmPrvDett_livelli.cpp)
-    QString motivoSenzaLivelli() const;
-    void riempiValoriLivelli();
-    MembriLivelli membriLivelli() const;
-    ValoriRigheLivelli m_valoriLivelli;
     LivelliRiga m_livelli{*this};
-    QPointer<QWidget> m_finestraLivelli;
+    AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
+    GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
 };
 
 } // namespace quote_rows

@@ -148,7 +148,7 @@ void frmPrvDett::DopoLetturaFile(const QList<RigaDaFile>& righe) {
 
 void frmPrvDett::ApriLivelliDaFile() {
     GestPaginaRighe* ctrl = Controller();
-    if (!ctrl || m_mbInUscita || m_finestraLivelli || m_alRigLivLivelliDaFile.isEmpty())
+    if (!ctrl || m_mbInUscita || FinestraLivelliAperta() || m_alRigLivLivelliDaFile.isEmpty())
         return;
     const qint32 rigLiv = m_alRigLivLivelliDaFile.takeFirst();
     const auto& g = shell::globali();

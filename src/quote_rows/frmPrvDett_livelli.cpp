@@ -68,59 +68,13 @@ void frmPrvDett::costruisciLivelli() {
     }
 }
 
-// ---- the level window ---------------------------------------------------------------------------------------
+// ---- the level window (AperturaLivelliRiga) ------------------------------------------------------------------
 
 bool frmPrvDett::GestLivelli(bool pbMessaggi) {
-    const QString motivo = motivoSenzaLivelli();
-    if (!motivo.isEmpty()) {
-        if (pbMessaggi)
-            shell::frmMsgCom::msgCom(motivo, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
-                                     QVariant(), 1);
-        return false;
-    }
-    // The level windows are opened by name: the rows window does not know their classes.
-    const bool matrice = m_c.obLivGestTab && oiLivelliCrea == 1;
-    const QString nome = matrice ? QStringLiteral("frmGestLivelli") : QStringLiteral("frmPrvDeLiv");
-    QWidget* finestra = shell::finestre().Crea(nome);
-    auto* livelli = dynamic_cast<FinestraLivelli*>(finestra);
-    if (!livelli) {
-        if (finestra)
-            finestra->deleteLater(); // made, never shown: nobody else holds it
-        if (pbMessaggi)
-            shell::frmMsgCom::msgCom(QStringLiteral("Gestione dei livelli non disponibile"));
-        return false;
-    }
-    shell::Clessidra(true);
-    // The values the level window reads stay as they are now while it is open.
-    riempiValoriLivelli();
-    const MembriLivelli m = membriLivelli();
-    const int abilRw = AbilRwLivelli(m_c.osStato, txt(Campo::StatoRiga)->text(), oiAbilRW());
-    m_oiInDeLiv = matrice ? 2 : 1;
-    m_finestraLivelli = finestra;
-    shell::finestre().Registra(finestra);
-    // A load that fails must not leave the rows window disabled behind a window that never opened.
-    try {
-        ApriFinestraLivelli(*livelli, *this, m, abilRw, [this] {
-            for (int i : {0, 1})
-                Abilita(PicDett(i), false);
-            setEnabled(false);
-        });
-    } catch (...) {
-        shell::Clessidra(false);
-        DopoGestLivelli();
-        throw;
-    }
-    shell::Clessidra(false);
-    return true;
+    return m_aperturaLivelli.Apri(pbMessaggi);
 }
 
-// Why the level window cannot open on the current row ("" when it can).
-QString frmPrvDett::motivoSenzaLivelli() const {
-    return m_livelli.MotivoSenzaLivelli();
-}
-
-// The quote's and the row's values the level window reads while it is open.
-void frmPrvDett::riempiValoriLivelli() {
+ArticoloPerLivelli frmPrvDett::ArticoloLivelli() const {
     ArticoloPerLivelli a;
     a.keySec = osKeySec;
     a.param = osParam;
@@ -133,133 +87,103 @@ void frmPrvDett::riempiValoriLivelli() {
     a.artSottoGru = osArtSottoGru;
     a.segnalGiac = osSegnalGiac;
     a.livelliCrea = oiLivelliCrea;
-    m_valoriLivelli = LivelliRiga::ValoriPerLivelli(m_c, a);
+    return a;
 }
 
-// The row's values and the quote's rules handed to the level window as it opens.
-MembriLivelli frmPrvDett::membriLivelli() const {
-    const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
-    const auto& testata = quote_header::valoriTestata();
-    MembriLivelli m;
-    m.osKeySec = osKeySec;
-    m.osParam = osParam;
-    m.oiAnnoMag = static_cast<qint16>(m_miAnnoMag);
-    m.osRigLiv = lab(Dato::RigLiv)->text();
-    m.osArticolo = txt(Campo::Articolo)->text();
-    m.osDescArt = txt(Campo::Descrizione)->text();
-    m.osUm = txt(Campo::Um)->text();
-    m.osDescUm = lab(Dato::DescUm) ? lab(Dato::DescUm)->text() : QString();
-    m.odPercIva = odPercIva;
-    m.odFatCon = FattoreConversioneLivelli(u.ValoreDouble(txt(Campo::FatCon), true));
-    m.osDetScontoClie = txt(Campo::ScontoCli)->text();
-    m.osDetScontoTab = txt(Campo::ScontoTab)->text();
-    m.osDetScontoArt = txt(Campo::ScontoArt)->text();
-    m.osDetScontoQta = txt(Campo::ScontoQuant)->text();
-    m.osDetScontoTot = txt(Campo::ScontoTot)->text();
-    m.osPromozione = txt(Campo::Promozione)->text();
-    m.odPercRidProvv = m_mdPercRidProvv;
-    m.odPercRidProvvQta = m_mdPercRidProvvQta;
-    m.osFileDocLiv = g.gsTabLivApp.isEmpty() ? QStringLiteral("QuotixLivApp") : g.gsTabLivApp;
-    m.oiTipoGest = 0;
-    m.obDisabTermPrz = testata.gbDisabTermPrz;
-    m.obDisabTermVisPrz = testata.gbDisabTermVisPrz;
-    m.osLiv1VertOriz = m_c.osLiv1VertOriz;
-    return m;
+RigaPerLivelli frmPrvDett::RigaLivelli() const {
+    RigaPerLivelli r;
+    r.annoMag = m_miAnnoMag;
+    r.rigLiv = lab(Dato::RigLiv)->text();
+    r.articolo = txt(Campo::Articolo)->text();
+    r.descrizione = txt(Campo::Descrizione)->text();
+    r.um = txt(Campo::Um)->text();
+    r.descUm = lab(Dato::DescUm) ? lab(Dato::DescUm)->text() : QString();
+    r.percIva = odPercIva;
+    r.fatCon = ggUtil().ValoreDouble(txt(Campo::FatCon), true);
+    r.scontoCli = txt(Campo::ScontoCli)->text();
+    r.scontoTab = txt(Campo::ScontoTab)->text();
+    r.scontoArt = txt(Campo::ScontoArt)->text();
+    r.scontoQta = txt(Campo::ScontoQuant)->text();
+    r.scontoTot = txt(Campo::ScontoTot)->text();
+    r.promozione = txt(Campo::Promozione)->text();
+    r.percRidProvv = m_mdPercRidProvv;
+    r.percRidProvvQta = m_mdPercRidProvvQta;
+    return r;
 }
 
-QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) {
-    const UtilGenerali& u = ggUtil();
-    // The flag goes back down however the save ends.
-    struct Bandiera {
-        bool& b;
-        explicit Bandiera(bool& valore) : b(valore) { b = true; }
-        ~Bandiera() { b = false; }
-    } salvaDaLivelli(mbDaLivelli);
-    // the level window has written its rows, whatever becomes of the row's save
-    m_mbRigheScritte = true;
-    // the quantity, the total and the discounts the level rows give
-    txt(Campo::Quantita)
-        ->setText(u.MascheraNumero(pdQta, shell::globali().giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
-                                   QString(), QStringLiteral("^")));
-    txt(Campo::TotaleRiga)
-        ->setText(u.MascheraNumero(pdPrezzo, m_c.oiNumDecMon, QString(), false, QStringLiteral("#,##0"), 0, QString(),
-                                   QStringLiteral("0")));
-    const MembriLivelli& m = pfrm.Membri();
-    txt(Campo::ScontoArt)->setText(m.osDetScontoArt);
-    txt(Campo::ScontoCli)->setText(m.osDetScontoClie);
-    txt(Campo::ScontoQuant)->setText(m.osDetScontoQta);
-    txt(Campo::ScontoTab)->setText(m.osDetScontoTab);
-    txt(Campo::ScontoTot)->setText(m.osDetScontoTot);
-    m_mdPercRidProvv = m.odPercRidProvv;
-    m_mdPercRidProvvQta = m.odPercRidProvvQta;
-    // The unit price follows from the total just written.
+QString frmPrvDett::StatoRiga() const {
+    return txt(Campo::StatoRiga)->text();
+}
+
+void frmPrvDett::BloccaRighe() {
+    for (int i : {0, 1})
+        Abilita(PicDett(i), false);
+    setEnabled(false);
+}
+
+void frmPrvDett::SbloccaRighe() {
+    setEnabled(true);
+    show();
+    for (int i : {0, 1})
+        Abilita(PicDett(i), true);
+    if (QAction* livelli = Pulsante(QStringLiteral("Livelli")))
+        livelli->setEnabled(true);
+}
+
+void frmPrvDett::ScriviRitornoLivelli(const RitornoLivelli& r) {
+    txt(Campo::Quantita)->setText(r.quantita);
+    txt(Campo::TotaleRiga)->setText(r.totale);
+    txt(Campo::ScontoArt)->setText(r.scontoArt);
+    txt(Campo::ScontoCli)->setText(r.scontoCli);
+    txt(Campo::ScontoQuant)->setText(r.scontoQta);
+    txt(Campo::ScontoTab)->setText(r.scontoTab);
+    txt(Campo::ScontoTot)->setText(r.scontoTot);
+    m_mdPercRidProvv = r.percRidProvv;
+    m_mdPercRidProvvQta = r.percRidProvvQta;
     MostraScontoTot(false, true);
     CalcPrezzo(2);
-    // the row is saved; where the next new row goes stays as it was
+}
+
+QVariant frmPrvDett::SalvaRigaDaLivelli() {
     const bool inserisciPrima = m_mbInsPrimaCom;
     const QVariant esito = EseguiButtonComando(QStringLiteral("Salva"));
     m_mbInsPrimaCom = inserisciPrima;
     return esito;
 }
 
-void frmPrvDett::DopoGestLivelli() {
+void frmPrvDett::AbilitaPulsanteCreaLivelli() {
+    if (QAction* crea = Pulsante(QStringLiteral("LivelliCrea")))
+        crea->setEnabled(true);
+}
+
+bool frmPrvDett::InInserimento() const {
+    return m_ctrl && m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+}
+
+void frmPrvDett::TornaAllaRigaSalvata() {
     GestPaginaRighe* ctrl = m_ctrl.get();
-    // the level window goes and the rows window is usable again
-    m_oiInDeLiv = 0;
-    if (m_finestraLivelli) {
-        // the closing level window goes once its own close is over
-        m_finestraLivelli->deleteLater();
-        m_finestraLivelli = nullptr;
-    }
-    setEnabled(true);
-    show();
-    oiLivelliCrea = 0;
-    for (int i : {0, 1})
-        Abilita(PicDett(i), true);
-    if (QAction* livelli = Pulsante(QStringLiteral("Livelli")))
-        livelli->setEnabled(true);
-    // the level commands and the locks as the row now stands
-    AbilLivelliCrea();
-    DisabSeLivelli(true, true);
-    // back to the row the save left
     if (m_mlRigaRit > 0 && ctrl) {
         ctrl->Riposiziona(false, m_mlRigaRit, m_miColRit);
         m_mlRigaRit = 0;
         m_miColRit = 0;
         ctrl->ImpostaRigaRitorno(1);
     }
-    // The command the level window interrupted goes on.
-    auto fineComune = [this] {
-        if (!m_mbInUscita)
-            m_timCtrlRig->start();
-        m_mbInsPrima = m_mbInsPrimaCom;
-    };
-    switch (miDopoLivelli) {
-    case 0:
-        miStatoTimer = 0;
-        break;
-    case 1:
-    case 4: {
-        const QString parola = ParolaRigaSeguente();
-        if (miDopoLivelli == 4) {
-            EseguiButtonComando(parola);
-            miDopoLivelli = 0;
-        } else if (ctrl) {
-            ctrl->EseguiComandoRighe(parola);
-            fineComune();
-        }
-        break;
-    }
-    case 2:
-    case 3:
-        if (ctrl)
-            ctrl->EseguiComandoRighe(miDopoLivelli == 2 ? QStringLiteral("LivelliCrea") : QStringLiteral("Livelli"));
-        fineComune();
-        break;
-    default:
-        break;
-    }
+}
+
+bool frmPrvDett::ComandoRighe(const QString& parola) {
+    if (!m_ctrl)
+        return false;
+    m_ctrl->EseguiComandoRighe(parola);
+    return true;
+}
+
+void frmPrvDett::RiprendiPassi() {
+    if (!m_mbInUscita)
+        m_timCtrlRig->start();
+    m_mbInsPrima = m_mbInsPrimaCom;
+}
+
+void frmPrvDett::ProseguiDopoLivelli() {
     // a RAEE companion row or a row read from a file takes its next step
     if (m_raee.DaCreare())
         AvviaTimer(9);
@@ -306,12 +230,7 @@ void frmPrvDett::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
 }
 
 void frmPrvDett::AbilLivelliCrea() {
-    QAction* crea = Pulsante(QStringLiteral("LivelliCrea"));
-    if (!crea)
-        return;
-    const bool inserisce = m_ctrl && m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-    if (LivelliRiga::CreaLivelliDaAbilitare(m_c.obLivGestTab, txt(Campo::StatoRiga)->text(), inserisce, m_c.osStato))
-        crea->setEnabled(true);
+    m_aperturaLivelli.AbilitaCreaLivelli();
 }
 
 // ---- single-level rows ----------------------------------------------------------------------------------------

@@ -24,24 +24,10 @@ void frmPrvDett::timCtrlRig_Timer() {
     const auto& g = shell::globali();
     switch (miStatoTimer) {
     case 1:
-        miDopoLivelli = 4;
-        if (oiLivelliCrea == -2) {
-            miDopoLivelli = 0;
-            oiLivelliCrea = m_c.obLivelliInsGest ? 1 : 0;
-        } else if (oiLivelliCrea == -1) {
-            oiLivelliCrea = 0;
-        } else if (m_c.obLivelliInsGest) {
-            oiLivelliCrea = 1;
-        }
-        try {
-            GestLivelli(true);
-        } catch (const std::exception&) {
-            shell::frmMsgCom::MsgErrfrm(); // the rows window is enabled again by the failed opening itself
-        }
+        m_aperturaLivelli.ApriDifferita();
         break;
     case 2:
-        if (g.gsGesTaglie.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
-            (!ggUtil().EVuoto(QVariant(osLivGruppo1)) || !ggUtil().EVuoto(QVariant(osLivGruppo2))))
+        if (AperturaLivelliRiga::ApreDopoArticolo(g.gsGesTaglie, osLivGruppo1, osLivGruppo2))
             EseguiButtonComando(QStringLiteral("Livelli"));
         break;
     case 3: {
