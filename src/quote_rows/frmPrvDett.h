@@ -661,14 +661,6 @@ private:
     void nascondiPrezzi();
     void impostaController();
     void registraCampi();
-    void registraCampiRiga();
-    void registraCampiImporti();
-    void registraCampiContiENote();
-    void registraCampo(int indice, bool etichetta, const QString& nome, const QVariant& titolo = QVariant(),
-                       const QVariant& colonna = QVariant(), const QVariant& descrizione = QVariant(), int chiave = 0,
-                       int tipo = -1, int padre = 0, int stato = -1, const QString& predefinito = QString(),
-                       double dimensione = 0, const QVariant& obbligatorio = QVariant(),
-                       const QString& maschera = QString(), const QVariant& formato = QVariant(), int ultimo = 0);
     void impostaBarra();
     FinestraTestataRighe* testata() const;
 
