@@ -31,6 +31,7 @@
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
+#include "UscitaCampoRiga.h"
 #include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
@@ -79,6 +80,7 @@ class frmPrvDett : public QWidget,
                    public FinestraAperturaLivelli,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
+                   public FinestraUscitaCampo,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -506,44 +508,51 @@ public:
     void LostTxtActive();
     // Records the control that holds the focus in m_msCtrlAttivo; the index of its text box, -1 for another control.
     int segnaCampoAttivo();
-    // Leaving a field: its check and follow-up; an invalid value keeps its text, turns red and gets a hint.
+    // Leaving a field: its check and follow-up (UscitaCampoRiga); an invalid value keeps its text, turns red and
+    // gets a hint.
     void txt_LostFocus(int Index);
-    void MostraBeneUsato();
+    void MostraBeneUsato() { m_uscitaCampo.MostraBeneUsato(); }
     // True when the row must store the description typed for it.
-    bool ArtDescrToApp() const;
+    bool ArtDescrToApp() const { return m_uscitaCampo.DescrizioneDaSalvare(); }
 
 private:
-    // What leaving each kind of field checks and brings along (frmPrvDett_validazione.cpp).
-    void LasciaCampo(int Index, const QString& testo, const QString& prec, bool cambiato);
-    // A stored row's quantity at or under what was processed: flagged with `messaggio`; true when it was.
-    bool QuantitaRifiutata(const QString& messaggio);
-    // The field written again in its mask, as the rows controller does at its exit, its verdict recorded and
-    // shown. True when the field is in error afterwards.
-    bool RiformattaCampo(int indice);
-    // Shows the reason of a field in error in the panel "Messaggio"; a valid field, or one without a reason,
-    // leaves the panel as it is.
-    void MostraMotivo(const ValiditaRiga& validita, CampoRigaPreventivo campo);
-    // A decoded code's description recorded in the row's validity and shown, with its hint when in error.
-    void MostraDecodifica(CampoRigaPreventivo campo, const QLabel* descrizione, const QString& motivo = QString());
-    QString MascheraQuantita() const;
-    // A field left unchanged: only its figure or account written again in its form.
-    void RiformattaInvariato(int Index);
-    void LasciaArticolo(const QString& testo, const QString& prec, bool cambiato);
-    void LasciaLivello(int Index, bool cambiato);
-    void LasciaDescrizione();
-    // Quantity, unit price or total: a text that is no number is only flagged; a changed figure reprices.
-    void LasciaCifra(int Index, const QString& testo, bool cambiato);
-    // The quantity bracket's discount, the amounts and the packs of a changed quantity.
-    void QuantitaCambiata();
-    // Packs typed: the quantity follows them while it is still what the packs gave.
-    void LasciaColli(const QString& prec);
-    void LasciaIva(bool cambiato);
-    // A changed unit brings the article's conversion factor of that unit.
-    void LasciaUnitaMisura(const QString& testo, const QString& prec);
-    void LasciaContoRicavo(const QString& testo);
-    void LasciaProvvigione(int Index, const QString& testo);
-    void LasciaDataConsegna();
-    void LasciaNota(int Index);
+    // FinestraUscitaCampo: what leaving a field needs of the window (frmPrvDett_validazione.cpp).
+    bool HaCampo(int indice) const override { return CampoTxt(indice) != nullptr; }
+    QString TestoCampo(int indice) const override;
+    void ScriviCampo(int indice, const QString& testo) override;
+    bool CampoAbilitato(int indice) const override;
+    QString TestoDato(int indice) const override;
+    QString ValorePrecedente(int indice) const override { return msValPrec.value(indice); }
+    void ImpostaValorePrecedente(int indice, const QString& testo) override { msValPrec[indice] = testo; }
+    void TogliEvidenza(int indice) override;
+    GestPaginaRighe* ControllerRighe() const override { return m_ctrl.get(); }
+    bool InInserimento() const override;
+    QString MascheraCampo(int indice) const override;
+    std::optional<bool> FormattaCampo(int indice) override;
+    bool FinestraAbilitata() const override { return isEnabled(); }
+    bool ArticoloGiaMostrato() const override { return m_miArtMostrato == 1; }
+    bool AiutoArticoloAperto() const override { return miHelpArtAttivo != 0; }
+    void CaricaArticolo(bool dallAiuto, bool cambiato) override { MostraArticolo(true, dallAiuto, cambiato); }
+    void MostraLivelliArticolo() override { DisabSeLivelli(true, true); }
+    QString DescrizioneDecodificata() const override { return msDescArtDecod; }
+    UnitaArticolo UnitaDellArticolo() const override;
+    void BloccaDescrizioneArticolo() override { AbilDescArt(false); }
+    void MostraSegnoDescrizione(bool visibile) override;
+    bool FuocoSuCampo(int indice) const override;
+    void PortaFuoco(int indice) override;
+    bool PannelloLivelliVisibile() const override;
+    bool CodiceABarreSalvato() const override { return m_mbSalvaCodBar; }
+    void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
+    void RipreziaPerLivello() override;
+    void CalcolaImporti(int base) override { CalcPrezzo(base); }
+    void ApplicaScontoQuantita() override;
+    void RicalcolaScontoTotale() override { CalcScontoTot(true); }
+    void MostraScontoTotale() override { MostraScontoTot(true, true); }
+    void DecodificaCampo(int indice) override;
+    bool DataValida(int indice, QString& messaggio) override;
+    QString DoveStampoPredefinito(int nota) const override;
+    void ScegliDoveStampo(int stampa, const QString& codice) override;
+    UscitaCampoRiga m_uscitaCampo{*this};
 
 public:
     // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
@@ -551,8 +560,8 @@ public:
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
     double ScontoZona() const;
     // The status-bar panel "Messaggio".
-    QString Messaggio() const;
-    void Messaggio(const QString& testo);
+    QString Messaggio() const override;
+    void Messaggio(const QString& testo) override;
     QToolButton* ComHlp(int indice) const { return m_comHlp.value(indice); }
     // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
     // leaving it always counts as a change.
@@ -693,14 +702,6 @@ private:
     void nascondiPrezzi();
     void impostaController();
     void registraCampi();
-    void registraCampiRiga();
-    void registraCampiImporti();
-    void registraCampiContiENote();
-    void registraCampo(int indice, bool etichetta, const QString& nome, const QVariant& titolo = QVariant(),
-                       const QVariant& colonna = QVariant(), const QVariant& descrizione = QVariant(), int chiave = 0,
-                       int tipo = -1, int padre = 0, int stato = -1, const QString& predefinito = QString(),
-                       double dimensione = 0, const QVariant& obbligatorio = QVariant(),
-                       const QString& maschera = QString(), const QVariant& formato = QVariant(), int ultimo = 0);
     void impostaBarra();
     FinestraTestataRighe* testata() const;
 

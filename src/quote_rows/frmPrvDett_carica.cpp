@@ -1,4 +1,4 @@
-// The rows window's load: settings, fixed header strip, the rows controller and its 51 row fields, toolbar.
+// The rows window's load: settings, fixed header strip, the rows controller and its row fields, toolbar.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "CampiRegistratiRighe.h"
 #include "Confronti.h"
 #include "GeometriaFinestre.h"
 #include "GestPaginaRighe.h"
@@ -34,11 +35,6 @@ QString Personale(const char* sezione, const char* chiave, const QString& predef
     return shell::LeggiParPers(QString::fromLatin1(sezione), QString::fromLatin1(chiave), predefinito).toString();
 }
 
-// "10" and 3 give 10.3; "-14" and 2 give -14.2: digits and decimals of a number field.
-double Dimensione(int cifre, int decimali) {
-    return QStringLiteral("%1.%2").arg(cifre).arg(qMax(0, decimali)).toDouble();
-}
-
 // The account code of three menu parameters, in its display form.
 QString Conto(const char* gruppo, const char* mastro, const char* conto) {
     const QString testo = shell::LeggiParMenu(QString::fromLatin1(gruppo)).toString() +
@@ -46,10 +42,6 @@ QString Conto(const char* gruppo, const char* mastro, const char* conto) {
                           shell::LeggiParMenu(QString::fromLatin1(conto)).toString();
     return testo.trimmed().isEmpty() ? QString() : ggUtil().FormattaValore(QVariant(testo), QStringLiteral("Conto"));
 }
-
-// The masks of a number with up to three decimals, in its box and in the grid.
-const QString kMillesimi = QStringLiteral("#,###.^^^");
-const QString kMillesimiGriglia = QStringLiteral("#,###.000");
 
 } // namespace
 
@@ -303,126 +295,16 @@ void frmPrvDett::impostaBarra() {
     imposta("LivelliCrea", false, livelli);
 }
 
-// The 51 row fields, in the order of the row record; masNomeCampo gets each name at its control's index.
+// The row fields of the quote, in the order of the row record (CampiRegistratiRighe); masNomeCampo gets each name
+// at its control's index. The used goods' panel shows only where their field is registered.
 void frmPrvDett::registraCampi() {
-    registraCampiRiga();
-    registraCampiImporti();
-    registraCampiContiENote();
-}
-
-// One row field: masNomeCampo gets its name at the control's index, the controller the field.
-void frmPrvDett::registraCampo(int indice, bool etichetta, const QString& nome, const QVariant& titolo,
-                               const QVariant& colonna, const QVariant& descrizione, int chiave, int tipo, int padre,
-                               int stato, const QString& predefinito, double dimensione, const QVariant& obbligatorio,
-                               const QString& maschera, const QVariant& formato, int ultimo) {
-    QWidget* controllo = etichetta ? static_cast<QWidget*>(lab(indice)) : m_txt.value(indice);
-    m_masNomeCampo.insert(indice, nome);
-    Controller()->RegistraCampoRiga(nome, controllo, titolo, colonna, descrizione, chiave, tipo, padre, stato, 0,
-                                    predefinito, dimensione, obbligatorio, maschera, formato, 2, ultimo);
-}
-
-// The key of the row, its article, type, description, command, quantity and packs.
-void frmPrvDett::registraCampiRiga() {
-    const auto& g = shell::globali();
-    const QVariant no;
-    const QVariant si(true);
-    registraCampo(Campo::Anno, false, QStringLiteral("Anno"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    registraCampo(Campo::NumRif, false, QStringLiteral("NumRif"), no, no, no, 1, -1, 2, -1, {}, 0, no, {}, no, -1);
-    registraCampo(Campo::RigDet, false, QStringLiteral("RigDet"), no, no, no, 1, -1, 0, -1, {}, 0, si, {}, no, -1);
-    registraCampo(Dato::RigLiv, true, QStringLiteral("RigLiv"), no, no, no, 0, -1, 0, -1, {}, 0, si, {}, no, -1);
-    registraCampo(Campo::Articolo, false, QStringLiteral("Articolo"), no, no, no, 0, -1, 0, -1, {}, -1);
-    registraCampo(Campo::TipoRiga, false, QStringLiteral("TipoRiga"), no, no, no, 0, -1, 0, -1, QStringLiteral("A"), 0,
-                  si, {}, no, -1);
-    registraCampo(Campo::DescrizioneModificata, false, QStringLiteral("Descrizione"), no, no, no, 0, -1, 0, -1, {}, 0,
-                  no, {}, no, -1);
-    registraCampo(Campo::Comando, false, QStringLiteral("Comando"), no, no, no, 0, -1, 0, -1, {}, 0, no, {}, no, -1);
-    registraCampo(Campo::Quantita, false, QStringLiteral("Qta"), QStringLiteral("Quantità"), no, no, 0, 7, 0, -1,
-                  quote_header::valoriTestata().gsQtaDef, Dimensione(10, g.giNumDecQta), si, g.gsMascQta,
-                  m_c.osNumDecQta);
-    registraCampo(Campo::Colli, false, QStringLiteral("Colli"), no, no, no, 0, 3, 0, -1, {}, 6);
-}
-
-// The prices, amounts, discounts, VAT, unit and conversion factor.
-void frmPrvDett::registraCampiImporti() {
-    const auto& g = shell::globali();
-    const QVariant no;
-    const QVariant si(true);
-    // prices and amounts always show all the decimals of the currency ("415,00", never "415" or "12,5"): the
-    // fixed-decimals masks of the currency, not the ones that drop trailing zeros
-    registraCampo(Campo::PrezzoUnitario, false, QStringLiteral("ValUnitario"), QStringLiteral("Val_Unitario"), no, no,
-                  0, 7, 0, -1, {}, Dimensione(-14, m_c.oiNumDecMonGes), no, m_c.osNumDecMonGesPers,
-                  m_c.osNumDecMonGesPers);
-    registraCampo(Campo::TotaleRiga, false, QStringLiteral("ValTotale"), QStringLiteral("Val_Totale"), no, no, 0, 7, 0,
-                  -1, {}, Dimensione(-14, m_c.oiNumDecMon), no, m_c.osNumDecMonPers, m_c.osNumDecMonPers);
-    registraCampo(Dato::ValLire, true, QStringLiteral("ValLire"), no, no, no, 0, 7, 0, -1, {},
-                  Dimensione(-20, g.giNumDecLire), no, g.gsMascLire, g.gsMascLireIns, -1);
-    registraCampo(Dato::ValEuro, true, QStringLiteral("ValEuro"), no, no, no, 0, 7, 0, -1, {},
-                  Dimensione(-20, g.giNumDecEuro), no, g.gsMascEuro, g.gsMascEuroIns, -1);
-    registraCampo(Campo::SoggScontoPag, false, QStringLiteral("FlScontoPag"), no, no, no, 0, -1, 0, -1,
-                  QStringLiteral("S"));
-    registraCampo(Campo::ScontoTot, false, QStringLiteral("ScontoTot"));
-    registraCampo(Campo::ScontoTab, false, QStringLiteral("ScontoTab"));
-    registraCampo(Campo::ScontoCli, false, QStringLiteral("ScontoCli"), no, no, no, 0, -1, 0, -1, m_c.osScontoClie);
-    registraCampo(Campo::ScontoArt, false, QStringLiteral("ScontoArt"));
-    registraCampo(Campo::ScontoQuant, false, QStringLiteral("ScontoQuant"));
-    registraCampo(Campo::Iva, false, QStringLiteral("Iva"), no, no, no, 0, -1, 0, -1, {}, 0, si);
-    registraCampo(Campo::Um, false, QStringLiteral("UM"), no, no, no, 0, -1, 0, -1, {}, 0, si);
-    registraCampo(Campo::FatCon, false, QStringLiteral("FatCon"), no, no, no, 0, 7, 0, -1, {}, Dimensione(10, 3), si,
-                  kMillesimi, kMillesimiGriglia, -1);
-}
-
-// The revenue account, cost centre, gift and promotion, commissions, used goods, notes, the source document,
-// the delivery and accrual dates, the RAEE link and the custom descriptions.
-void frmPrvDett::registraCampiContiENote() {
-    const auto& g = shell::globali();
-    const QVariant no;
-    const QString conto = ggUtil().EVuoto(QVariant(m_c.osGruppoMer + m_c.osMastroMer + m_c.osContoMer))
-                              ? QString()
-                              : ggUtil().FormattaValore(QVariant(m_c.osGruppoMer + m_c.osMastroMer + m_c.osContoMer),
-                                                        QStringLiteral("Conto"));
-    registraCampo(Campo::ContoRicavo, false, QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"),
-                  QStringLiteral("ContoRicavo"), QStringLiteral("ContoRicavo"), QStringLiteral("Conto Ricavo"), 0, -1,
-                  0, -1, conto);
-    registraCampo(Campo::CentroDiCosto, false, QStringLiteral("CentroDiCosto"));
-    registraCampo(Campo::Omaggio, false, QStringLiteral("Omaggio"), no, no, no, 0, -1, 0, -1, QStringLiteral("N"));
-    registraCampo(Campo::Promozione, false, QStringLiteral("Promozione"), no, no, no, 0, -1, 0, -1,
-                  QStringLiteral("N"));
-    registraCampo(Campo::PercProvv1, false, QStringLiteral("PercProvv1"), no, no,
-                  QStringLiteral("% prov. agente princ."), 0, -1, 0, -1, {}, Dimensione(-14, 3), no, kMillesimi,
-                  kMillesimiGriglia);
-    registraCampo(Campo::PercProvv2, false, QStringLiteral("PercProvv2"), no, no,
-                  QStringLiteral("% prov. secondo agente"), 0, -1, 0, -1, {}, Dimensione(-14, 3), no, kMillesimi,
-                  kMillesimiGriglia);
-    const bool margine = util::StessoCodice(m_c.osRegimeMargine, QStringLiteral("S"));
-    if (margine)
-        registraCampo(Campo::BeneUsato, false, QStringLiteral("BeneUsato"));
-    m_picBeneUsato->setVisible(margine);
-    registraCampo(Campo::DoveStampoDesLung, false, QStringLiteral("DoveStampoDesLung"), no, no, no, 0, -1, 0, -1,
-                  m_c.osDoveStampoDesLung);
-    registraCampo(Campo::NotaSopraStamp, false, QStringLiteral("NotaSopraStamp"), no, no, no, 0, -1, 0, -1,
-                  QStringLiteral("N"));
-    registraCampo(Campo::NotaSopra, false, QStringLiteral("NotaSopra"), no, no, no, 0, -1, 0, -1, {}, 1000);
-    registraCampo(Campo::NotaSottoStamp, false, QStringLiteral("NotaSottoStamp"), no, no, no, 0, -1, 0, -1,
-                  QStringLiteral("N"));
-    registraCampo(Campo::NotaSotto, false, QStringLiteral("NotaSotto"));
-    registraCampo(Dato::FattDocumentoProv, true, QStringLiteral("FattDocumentoProv"));
-    registraCampo(Dato::AnnoRifProv, true, QStringLiteral("AnnoRifProv"));
-    registraCampo(Dato::NumRifProv, true, QStringLiteral("NumRifProv"));
-    registraCampo(Dato::RigaRifProv, true, QStringLiteral("RigaRifProv"));
-    registraCampo(Dato::QtaEvasa, true, QStringLiteral("QtaEvasa"), QStringLiteral("Qta_Evasa"), no, no, 0, 7, 0, 2, {},
-                  Dimensione(10, g.giNumDecQta), no, g.gsMascQta, m_c.osNumDecQta);
-    registraCampo(Campo::DataCons, false, QStringLiteral("DataCons"), no, no, QStringLiteral("Data Consegna"));
-    registraCampo(Campo::StatoRiga, false, QStringLiteral("StatoRiga"));
-    registraCampo(Campo::CompGiornMens, false, QStringLiteral("CompGiornMens"));
-    registraCampo(Campo::DataCompDa, false, QStringLiteral("DataCompDa"));
-    registraCampo(Campo::DataCompA, false, QStringLiteral("DataCompA"));
-    registraCampo(Campo::SoggRitAcc, false, QStringLiteral("SoggRitAcc"), no, no, no, 0, -1, 0, -1,
-                  QStringLiteral("S"));
-    registraCampo(Campo::RigLivRaee, false, QStringLiteral("RigLivRAEE"));
-    registraCampo(Campo::DescPers1, false, QStringLiteral("DescPers1"));
-    registraCampo(Campo::DescPers2, false, QStringLiteral("DescPers2"));
-    registraCampo(Campo::DescPers3, false, QStringLiteral("DescPers3"));
-    registraCampo(Campo::DescPers4, false, QStringLiteral("DescPers4"));
+    const QList<CampoRigaRegistrato> campi = CampiRegistratiRighe::DelPreventivo(m_c);
+    for (const CampoRigaRegistrato& campo : campi)
+        m_masNomeCampo.insert(campo.indice, campo.nome);
+    CampiRegistratiRighe::Registra(*Controller(), campi, [this](const CampoRigaRegistrato& campo) {
+        return campo.etichetta ? static_cast<QWidget*>(lab(campo.indice)) : m_txt.value(campo.indice);
+    });
+    m_picBeneUsato->setVisible(CampiRegistratiRighe::ConBeniUsati(m_c));
 }
 
 } // namespace quote_rows

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "CampiRegistratiRighe.h"
 #include "Chiusura.h"
 #include "Dialoghi.h"
 #include "GestConnessioni.h"
@@ -106,6 +107,40 @@ TEST_P(FinestraRighe, RegistraICampiDellaRigaPerIndiceDiControllo) {
     // the compound revenue account reads its three columns as one code
     EXPECT_EQ(Ctrl().Campo(QStringLiteral("|-|GruppoVen|MastroVen|ContoVen"))->Colonne(),
               (QStringList{"GruppoVen", "MastroVen", "ContoVen"}));
+}
+
+// The table of the row's fields is what the window registers: each field on its control, with every value the
+// controller keeps (the quote's masks and formats, the new row's values, the key and the grid's columns).
+TEST_P(FinestraRighe, IlControllerRegistraICampiDellaTabella) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    const QList<quote_rows::CampoRigaRegistrato> tabella =
+        quote_rows::CampiRegistratiRighe::DelPreventivo(f->Contesto());
+    EXPECT_EQ(f->CampiRegistrati(), tabella.size());
+    for (const quote_rows::CampoRigaRegistrato& t : tabella) {
+        SCOPED_TRACE(t.nome.toStdString());
+        EXPECT_EQ(f->masNomeCampo(t.indice), t.nome);
+        const CampoRiga* c = Ctrl().Campo(t.nome);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Controllo(), t.etichetta ? static_cast<QWidget*>(f->lab(t.indice)) : f->CampoTxt(t.indice));
+        EXPECT_EQ(c->vTitolo, t.titolo);
+        EXPECT_EQ(c->vColonna, t.colonna);
+        EXPECT_EQ(c->vDescrizione, t.descrizione);
+        EXPECT_EQ(c->iChiave, t.chiave);
+        EXPECT_EQ(c->iTipo, t.tipo);
+        EXPECT_EQ(c->iPadre, t.padre);
+        EXPECT_EQ(c->iStato, t.stato);
+        EXPECT_EQ(c->osAzzCampo, t.predefinito);
+        EXPECT_DOUBLE_EQ(c->dDimensione, t.dimensione);
+        EXPECT_EQ(c->osMaschera, t.maschera);
+        EXPECT_EQ(c->vFormato, t.formato);
+        EXPECT_EQ(c->iNascosto, t.nascosto);
+    }
+    // the demo quote's own values, as the window always registered them
+    EXPECT_EQ(Ctrl().Campo(QStringLiteral("ValUnitario"))->osMaschera, f->Contesto().osNumDecMonGesPers);
+    EXPECT_FALSE(f->Contesto().osNumDecMonGesPers.isEmpty());
+    EXPECT_EQ(Ctrl().Campo(QStringLiteral("Qta"))->osMaschera, shell::globali().gsMascQta);
+    EXPECT_EQ(Ctrl().Campo(QStringLiteral("FatCon"))->osMaschera, QStringLiteral("#,###.^^^"));
 }
 
 TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {

@@ -1,0 +1,344 @@
+#include "UscitaCampoRiga.h"
+
+#include "Confronti.h"
+#include "ControlliRighe.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "ValiditaRigaSuiCampi.h"
+
+namespace quote_rows {
+
+namespace {
+
+// A box's figure as the window reads it: a text that is no number counts as 0.
+double Cifra(const QString& testo) {
+    return UtilGenerali::LeggiNumero(testo).value_or(0.0);
+}
+
+bool Vuoto(const QString& testo) {
+    return testo.trimmed().isEmpty();
+}
+
+} // namespace
+
+void UscitaCampoRiga::Lascia(int indice) {
+    if (indice < 0 || !m_f.HaCampo(indice))
+        return;
+    // what leaving a box the user did not change fills in by itself (a blank article's defaults) is no change
+    // of a row the user has not touched
+    std::optional<GestPaginaRighe::PassoSenzaModifiche> senzaModifiche;
+    if (m_f.TestoCampo(indice) == m_f.ValorePrecedente(indice))
+        senzaModifiche.emplace(m_f.ControllerRighe());
+    m_f.TogliEvidenza(indice);
+    m_f.Messaggio(QString());
+    // a stored row's quantity may not fall to what was processed, whatever else changed
+    const QString tipo = m_f.TestoCampo(Campo::TipoRiga);
+    if (indice == Campo::Quantita && !util::UgualeA(tipo, "C") && !util::UgualeA(tipo, "D") &&
+        QuantitaRifiutata(QStringLiteral("Quantità preventivo inferiore o uguale a quella evasa")))
+        return;
+    const QString testo = m_f.TestoCampo(indice);
+    const QString prec = m_f.ValorePrecedente(indice);
+    if (testo == prec && !m_f.ArticoloInErrore() && indice != Campo::Articolo && indice != Campo::Colli) {
+        RiformattaInvariato(indice);
+        return;
+    }
+    const bool cambiato = !util::StessoNome(testo, prec);
+    LasciaCampo(indice, testo, prec, cambiato);
+}
+
+void UscitaCampoRiga::LasciaCampo(int indice, const QString& testo, const QString& prec, bool cambiato) {
+    switch (indice) {
+    case Campo::Articolo:
+        LasciaArticolo(testo, prec, cambiato);
+        return;
+    case Campo::Livello1:
+    case Campo::Livello2:
+        LasciaLivello(indice, cambiato);
+        return;
+    case Campo::Descrizione:
+        LasciaDescrizione();
+        return;
+    case Campo::Quantita:
+    case Campo::PrezzoUnitario:
+    case Campo::TotaleRiga:
+        LasciaCifra(indice, testo, cambiato);
+        return;
+    case Campo::Colli:
+        LasciaColli(prec);
+        return;
+    case Campo::ScontoTot:
+        m_f.MostraScontoTotale();
+        return;
+    case Campo::ScontoTab:
+    case Campo::ScontoCli:
+    case Campo::ScontoArt:
+    case Campo::ScontoQuant:
+        m_f.RicalcolaScontoTotale();
+        return;
+    case Campo::Iva:
+        LasciaIva(cambiato);
+        return;
+    case Campo::Um:
+        LasciaUnitaMisura(testo, prec);
+        return;
+    case Campo::ContoRicavo:
+        LasciaContoRicavo(testo);
+        return;
+    case Campo::CentroDiCosto:
+        DecodificaEMostra(Campo::CentroDiCosto, Dato::DescCentroDiCosto);
+        return;
+    case Campo::PercProvv1:
+    case Campo::PercProvv2:
+        LasciaProvvigione(indice, testo);
+        return;
+    case Campo::BeneUsato:
+        MostraBeneUsato();
+        return;
+    case Campo::DataCons:
+        LasciaDataConsegna();
+        return;
+    case Campo::NotaSopra:
+    case Campo::NotaSotto:
+        LasciaNota(indice);
+        return;
+    case Campo::DescrizioneRigaDes:
+    case Campo::ParametroComando:
+        m_f.ScriviCampo(Campo::NotaSopra, testo);
+        return;
+    default:
+        return;
+    }
+}
+
+bool UscitaCampoRiga::QuantitaRifiutata(const QString& messaggio) {
+    if (m_f.InInserimento())
+        return false;
+    RigaPreventivo riga = m_f.RigaDaiCampi();
+    if (!RifiutaQuantitaEvasa(riga, messaggio))
+        return false;
+    m_f.MostraValidita(riga.validita, CampoRigaPreventivo::Quantita);
+    MostraMotivo(riga.validita, CampoRigaPreventivo::Quantita);
+    return true;
+}
+
+bool UscitaCampoRiga::RiformattaCampo(int indice) {
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
+    ValiditaRiga validita = m_f.ValiditaDaiCampi();
+    if (const std::optional<bool> valido = m_f.FormattaCampo(indice)) {
+        RegistraFormato(validita, campo, *valido);
+        m_f.MostraValidita(validita, campo);
+    }
+    return validita.InErrore(campo);
+}
+
+void UscitaCampoRiga::MostraMotivo(const ValiditaRiga& validita, CampoRigaPreventivo campo) {
+    if (validita.InErrore(campo) && !validita.Motivo(campo).isEmpty())
+        m_f.Messaggio(validita.Motivo(campo));
+}
+
+void UscitaCampoRiga::MostraDecodifica(CampoRigaPreventivo campo, int descrizione, const QString& motivo) {
+    RigaPreventivo riga = m_f.RigaDaiCampi();
+    ControllaCodice(riga, campo, m_f.TestoDato(descrizione), motivo);
+    m_f.MostraValidita(riga.validita, campo);
+    MostraMotivo(riga.validita, campo);
+}
+
+void UscitaCampoRiga::DecodificaEMostra(int indice, int descrizione, const QString& motivo) {
+    m_f.DecodificaCampo(indice);
+    MostraDecodifica(ValiditaRigaSuiCampi::CampoDelBox(indice), descrizione, motivo);
+}
+
+void UscitaCampoRiga::MostraBeneUsato() {
+    DecodificaEMostra(Campo::BeneUsato, Dato::DescBeneUsato);
+}
+
+void UscitaCampoRiga::RiformattaInvariato(int indice) {
+    if (indice == Campo::Quantita || indice == Campo::PrezzoUnitario || indice == Campo::TotaleRiga ||
+        indice == Campo::PercProvv1 || indice == Campo::PercProvv2)
+        RiformattaCampo(indice);
+    else if (indice == Campo::ContoRicavo)
+        m_f.ScriviCampo(Campo::ContoRicavo,
+                        ggUtil().FormattaValore(QVariant(m_f.TestoCampo(Campo::ContoRicavo)), QStringLiteral("Conto")));
+}
+
+void UscitaCampoRiga::LasciaArticolo(const QString& testo, const QString& prec, bool cambiato) {
+    const auto& g = shell::globali();
+    const bool inserisce = m_f.InInserimento();
+    if (cambiato || m_f.ArticoloInErrore() || !m_f.ArticoloGiaMostrato() ||
+        (Vuoto(testo) && !m_f.CampoAbilitato(Campo::Descrizione) && m_f.FinestraAbilitata()))
+        m_f.CaricaArticolo(m_f.AiutoArticoloAperto(), cambiato);
+    else
+        m_f.MostraLivelliArticolo();
+    // leaving a new code for its description goes on past it
+    const QString articolo = m_f.TestoCampo(Campo::Articolo);
+    if (m_f.FuocoSuCampo(Campo::Descrizione) && !Vuoto(articolo) && !util::StessoNome(articolo, prec))
+        m_f.PortaFuoco(m_f.PannelloLivelliVisibile() ? Campo::Livello1 : Campo::Quantita);
+    if (m_f.ArticoloInErrore() && m_f.Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
+        m_f.Messaggio(QStringLiteral("Codice Articolo non valido"));
+    // a barcode read into a new row with its price found saves the row once; an article without a price
+    // shows 0 there, and its row waits for the price to be typed
+    const QString prezzo = m_f.TestoCampo(Campo::PrezzoUnitario);
+    if (inserisce && g.giRicCodBar == 1 && m_f.Contesto().obCodBarLostFocusSalva && !m_f.CodiceABarreSalvato() &&
+        !m_f.ArticoloInErrore() && !Vuoto(prezzo) && Cifra(prezzo) != 0) {
+        m_f.SegnaCodiceABarreSalvato();
+        m_f.Comando(QStringLiteral("Salva"));
+    }
+}
+
+void UscitaCampoRiga::LasciaLivello(int indice, bool cambiato) {
+    if (cambiato)
+        m_f.RipreziaPerLivello();
+    // only the second level's code says why it is refused
+    DecodificaEMostra(indice, indice,
+                      indice == Campo::Livello2 ? QStringLiteral("Codice Livello non valido") : QString());
+}
+
+void UscitaCampoRiga::LasciaDescrizione() {
+    const bool conArticolo = !Vuoto(m_f.TestoCampo(Campo::Articolo));
+    if (conArticolo)
+        m_f.BloccaDescrizioneArticolo();
+    m_f.MostraSegnoDescrizione(false);
+    if (DescrizioneDaSalvare()) {
+        m_f.ScriviCampo(Campo::DescrizioneModificata, m_f.TestoCampo(Campo::Descrizione));
+        if (conArticolo)
+            m_f.MostraSegnoDescrizione(true);
+    } else {
+        m_f.ScriviCampo(Campo::DescrizioneModificata, QString());
+    }
+}
+
+void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, bool cambiato) {
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
+    // a text that is no number works nothing out: it is only flagged
+    if (ValiditaRiga validita = m_f.ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
+        m_f.MostraValidita(validita, campo);
+        MostraMotivo(validita, campo);
+        return;
+    }
+    if (cambiato) {
+        if (indice == Campo::Quantita)
+            QuantitaCambiata();
+        else
+            m_f.CalcolaImporti(indice == Campo::PrezzoUnitario ? 1 : 2);
+    }
+    if (m_f.ValiditaDaiCampi().InErrore(campo))
+        return;
+    if (RiformattaCampo(indice))
+        m_f.Messaggio(MessaggioCampoNumerico());
+}
+
+void UscitaCampoRiga::QuantitaCambiata() {
+    const UtilGenerali& u = ggUtil();
+    const double qta = Cifra(m_f.TestoCampo(Campo::Quantita));
+    // the quantity bracket's discount of an open row of an article not in promotion
+    if (Vuoto(m_f.TestoCampo(Campo::StatoRiga)) && !Vuoto(m_f.TestoCampo(Campo::Articolo)) &&
+        !util::UgualeA(m_f.TestoCampo(Campo::Promozione), "S"))
+        m_f.ApplicaScontoQuantita();
+    // a quantity of nothing ("0", "-0") leaves no amount to a row priced by the unit
+    if (qta != 0) {
+        m_f.CalcolaImporti(0);
+    } else if (Cifra(m_f.TestoCampo(Campo::PrezzoUnitario)) != 0) {
+        const QString maschera = m_f.MascheraCampo(Campo::TotaleRiga);
+        m_f.ScriviCampo(Campo::Quantita, u.FormattaValore(QVariant(0), m_f.MascheraCampo(Campo::Quantita)));
+        m_f.ScriviCampo(Campo::TotaleRiga, u.FormattaValore(QVariant(0), maschera));
+        m_f.CalcolaImporti(1);
+    }
+    // packs from the quantity; no pieces per pack, no packs
+    const double pezzi = Cifra(m_f.TestoDato(Dato::PezziConf));
+    if (Vuoto(m_f.TestoCampo(Campo::Colli)) && pezzi > 0) {
+        const double colli = u.Arrotonda(qta / pezzi, QStringLiteral("S"), 1);
+        m_f.ScriviCampo(Campo::Colli, u.FormattaValore(QVariant(colli), m_f.MascheraCampo(Campo::Colli)));
+    }
+    QuantitaRifiutata(QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa"));
+}
+
+void UscitaCampoRiga::LasciaColli(const QString& prec) {
+    const UtilGenerali& u = ggUtil();
+    if (RiformattaCampo(Campo::Colli)) {
+        m_f.Messaggio(MessaggioCampoNumerico());
+        return;
+    }
+    // the quantity follows the packs while it is still what the packs gave, or nothing
+    const QString maschera = m_f.MascheraCampo(Campo::Quantita);
+    const double pezzi = Cifra(m_f.TestoDato(Dato::PezziConf));
+    const double qtaDaColli =
+        u.ValoreDouble(QVariant(u.FormattaValore(QVariant(u.ValoreDouble(QVariant(prec)) * pezzi), maschera)));
+    const double qta = Cifra(m_f.TestoCampo(Campo::Quantita));
+    if (pezzi > 0 && (qta == qtaDaColli || qta == 0)) {
+        m_f.ImpostaValorePrecedente(Campo::Quantita, m_f.TestoCampo(Campo::Quantita));
+        m_f.RegistraValidita(CampoRigaPreventivo::Quantita, true);
+        m_f.ScriviCampo(Campo::Quantita,
+                        u.FormattaValore(QVariant(Cifra(m_f.TestoCampo(Campo::Colli)) * pezzi), maschera));
+        Lascia(Campo::Quantita);
+    }
+}
+
+void UscitaCampoRiga::LasciaIva(bool cambiato) {
+    if (!cambiato && !m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::CodiceIva))
+        return;
+    m_f.RegistraValidita(CampoRigaPreventivo::CodiceIva, true);
+    m_f.DecodificaCampo(Campo::Iva);
+    // the decoding may have flagged the code itself (a margin rule): a code that exists leaves that as it is
+    if (CodiceInesistente(m_f.RigaDaiCampi(), CampoRigaPreventivo::CodiceIva, m_f.TestoDato(Dato::DescIva)))
+        m_f.RegistraValidita(CampoRigaPreventivo::CodiceIva, false);
+}
+
+void UscitaCampoRiga::LasciaUnitaMisura(const QString& testo, const QString& prec) {
+    DecodificaEMostra(Campo::Um, Dato::DescUm, QStringLiteral("Codice Unità di Misura non valido"));
+    if (m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::UnitaMisura))
+        return;
+    if (testo.toUpper() == prec.toUpper())
+        return;
+    m_f.ImpostaValorePrecedente(Campo::FatCon, m_f.TestoCampo(Campo::FatCon));
+    m_f.ScriviCampo(Campo::FatCon, FattorePerUnita(testo, m_f.UnitaDellArticolo()));
+}
+
+void UscitaCampoRiga::LasciaContoRicavo(const QString& testo) {
+    m_f.ScriviCampo(Campo::ContoRicavo,
+                    ggUtil().FormattaValore(QVariant(m_f.TestoCampo(Campo::ContoRicavo)), QStringLiteral("Conto")));
+    m_f.DecodificaCampo(Campo::ContoRicavo);
+    RigaPreventivo riga = m_f.RigaDaiCampi();
+    ControllaCodice(riga, CampoRigaPreventivo::ContoRicavi, m_f.TestoDato(Dato::DescContoRicavo));
+    // the dash typed stays flagged, whatever the decoding found
+    const bool trattino = ControllaTrattinoConto(riga.validita, testo);
+    m_f.MostraValidita(riga.validita, CampoRigaPreventivo::ContoRicavi);
+    if (trattino)
+        MostraMotivo(riga.validita, CampoRigaPreventivo::ContoRicavi);
+}
+
+void UscitaCampoRiga::LasciaProvvigione(int indice, const QString& testo) {
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
+    if (ValiditaRiga validita = m_f.ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
+        m_f.MostraValidita(validita, campo);
+        MostraMotivo(validita, campo);
+        return;
+    }
+    if (RiformattaCampo(indice))
+        m_f.Messaggio(MessaggioCampoNumerico());
+}
+
+void UscitaCampoRiga::LasciaDataConsegna() {
+    QString messaggio;
+    // the date's check only judges here: its verdict is recorded in the row
+    const bool valida = m_f.DataValida(Campo::DataCons, messaggio);
+    m_f.RegistraValidita(CampoRigaPreventivo::DataConsegna, valida, messaggio);
+    if (!messaggio.isEmpty())
+        m_f.Messaggio(messaggio);
+}
+
+void UscitaCampoRiga::LasciaNota(int indice) {
+    // a note written where none printed prints where the company's default says
+    const int stampa = indice == Campo::NotaSopra ? Campo::NotaSopraStamp : Campo::NotaSottoStamp;
+    const QString predefinita = m_f.DoveStampoPredefinito(indice);
+    if (util::UgualeA(m_f.TestoCampo(stampa), "N") && !Vuoto(m_f.TestoCampo(indice)) &&
+        !ggUtil().EVuoto(QVariant(predefinita)))
+        m_f.ScegliDoveStampo(stampa, predefinita);
+}
+
+bool UscitaCampoRiga::DescrizioneDaSalvare() const {
+    return Vuoto(m_f.TestoCampo(Campo::Articolo)) ||
+           !util::StessoNome(m_f.TestoCampo(Campo::Descrizione), m_f.DescrizioneDecodificata());
+}
+
+} // namespace quote_rows

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "FinestraDettaglioPreventivo.h"
+#include "RigaPreventivo.h"
+#include "ValidazioneRiga.h"
+
+class GestPaginaRighe;
+
+namespace quote_rows {
+
+// What leaving a row field needs of the rows window: the texts of its boxes by design index (Campo, Dato), the
+// row's validity, the status-bar hint, the focus, and the row's work that a changed value sets off (the article,
+// the prices, the discounts, the decodings). The window does each step as it always has.
+class FinestraUscitaCampo {
+public:
+    virtual ~FinestraUscitaCampo() = default;
+
+    // The row's boxes: a box's text, its new text, whether it is enabled; a data label's text ("" when none).
+    virtual bool HaCampo(int indice) const = 0;
+    virtual QString TestoCampo(int indice) const = 0;
+    virtual void ScriviCampo(int indice, const QString& testo) = 0;
+    virtual bool CampoAbilitato(int indice) const = 0;
+    virtual QString TestoDato(int indice) const = 0;
+    // A box's text when it got the focus, and its replacement.
+    virtual QString ValorePrecedente(int indice) const = 0;
+    virtual void ImpostaValorePrecedente(int indice, const QString& testo) = 0;
+    // The focus frame of the box left goes.
+    virtual void TogliEvidenza(int indice) = 0;
+    // The status-bar panel "Messaggio".
+    virtual QString Messaggio() const = 0;
+    virtual void Messaggio(const QString& testo) = 0;
+
+    // The rows controller (nullptr when none): whether it inserts a row, a field's mask, and its display format's
+    // verdict (nothing when the controller gives none).
+    virtual GestPaginaRighe* ControllerRighe() const = 0;
+    virtual bool InInserimento() const = 0;
+    virtual QString MascheraCampo(int indice) const = 0;
+    virtual std::optional<bool> FormattaCampo(int indice) = 0;
+
+    // The row and its validity, as the window shows them.
+    virtual RigaPreventivo RigaDaiCampi() const = 0;
+    virtual ValiditaRiga ValiditaDaiCampi() const = 0;
+    virtual void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) = 0;
+    virtual void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) = 0;
+    virtual bool ArticoloInErrore() const = 0;
+    virtual const ContestoDettaglio& Contesto() const = 0;
+
+    // The article: whether the window is enabled, whether the row's article was shown, whether its lookup is open;
+    // the article loaded again (typed mode), or only its level display; its decoded description and its units.
+    virtual bool FinestraAbilitata() const = 0;
+    virtual bool ArticoloGiaMostrato() const = 0;
+    virtual bool AiutoArticoloAperto() const = 0;
+    virtual void CaricaArticolo(bool dallAiuto, bool cambiato) = 0;
+    virtual void MostraLivelliArticolo() = 0;
+    virtual QString DescrizioneDecodificata() const = 0;
+    virtual UnitaArticolo UnitaDellArticolo() const = 0;
+    // The description box: locked to the article's, and the mark of a description changed by hand.
+    virtual void BloccaDescrizioneArticolo() = 0;
+    virtual void MostraSegnoDescrizione(bool visibile) = 0;
+
+    // The focus: on which box it is, where it goes, whether the level panel shows.
+    virtual bool FuocoSuCampo(int indice) const = 0;
+    virtual void PortaFuoco(int indice) = 0;
+    virtual bool PannelloLivelliVisibile() const = 0;
+    // The one save of a row read by a barcode, and the window's commands ("Salva").
+    virtual bool CodiceABarreSalvato() const = 0;
+    virtual void SegnaCodiceABarreSalvato() = 0;
+    virtual void Comando(const QString& chiave) = 0;
+
+    // The row's work: stock, list price, discounts and level quantity of a changed level; the amounts from the
+    // quantity (0), the unit price (1) or the total (2); the quantity bracket's discount; the total discount
+    // from its parts, or shown with its equivalent percentage.
+    virtual void RipreziaPerLivello() = 0;
+    virtual void CalcolaImporti(int base) = 0;
+    virtual void ApplicaScontoQuantita() = 0;
+    virtual void RicalcolaScontoTotale() = 0;
+    virtual void MostraScontoTotale() = 0;
+    // A code's description decoded into its label (levels, VAT, unit, revenue account, cost centre, used goods);
+    // the lookup list may open.
+    virtual void DecodificaCampo(int indice) = 0;
+    // A date box's check: false when it is no date, with the hint in `messaggio`.
+    virtual bool DataValida(int indice, QString& messaggio) = 0;
+    // Where a note prints by the company's default, and the choice made in its box.
+    virtual QString DoveStampoPredefinito(int nota) const = 0;
+    virtual void ScegliDoveStampo(int stampa, const QString& codice) = 0;
+};
+
+// Leaving a row field: the check of its value and what a change brings along (the article, prices, discounts,
+// packs, decoded codes). An invalid value keeps its text, is recorded in error in the row's validity with its
+// reason, and the reason shows as the hint; the focus is never held back.
+class UscitaCampoRiga {
+public:
+    explicit UscitaCampoRiga(FinestraUscitaCampo& finestra) : m_f(finestra) {}
+
+    // The box of design index `indice` left: its check and follow-up.
+    void Lascia(int indice);
+    // True when the row must store the description typed for it.
+    bool DescrizioneDaSalvare() const;
+    // The used goods' code decoded, recorded in the row's validity and shown.
+    void MostraBeneUsato();
+
+private:
+    void LasciaCampo(int indice, const QString& testo, const QString& prec, bool cambiato);
+    // A stored row's quantity at or under what was processed: flagged with `messaggio`; true when it was.
+    bool QuantitaRifiutata(const QString& messaggio);
+    // The field written again in its mask, as the rows controller does at its exit, its verdict recorded and
+    // shown. True when the field is in error afterwards.
+    bool RiformattaCampo(int indice);
+    // Shows the reason of a field in error in the panel "Messaggio"; a valid field, or one without a reason,
+    // leaves the panel as it is.
+    void MostraMotivo(const ValiditaRiga& validita, CampoRigaPreventivo campo);
+    // A decoded code's description recorded in the row's validity and shown, with its hint when in error.
+    void MostraDecodifica(CampoRigaPreventivo campo, int descrizione, const QString& motivo = QString());
+    // A field left unchanged: only its figure or account written again in its form.
+    void RiformattaInvariato(int indice);
+    void LasciaArticolo(const QString& testo, const QString& prec, bool cambiato);
+    void LasciaLivello(int indice, bool cambiato);
+    void LasciaDescrizione();
+    // Quantity, unit price or total: a text that is no number is only flagged; a changed figure reprices.
+    void LasciaCifra(int indice, const QString& testo, bool cambiato);
+    // The quantity bracket's discount, the amounts and the packs of a changed quantity.
+    void QuantitaCambiata();
+    // Packs typed: the quantity follows them while it is still what the packs gave.
+    void LasciaColli(const QString& prec);
+    void LasciaIva(bool cambiato);
+    // A changed unit brings the article's conversion factor of that unit.
+    void LasciaUnitaMisura(const QString& testo, const QString& prec);
+    void LasciaContoRicavo(const QString& testo);
+    void LasciaProvvigione(int indice, const QString& testo);
+    void LasciaDataConsegna();
+    void LasciaNota(int indice);
+    void DecodificaEMostra(int indice, int descrizione, const QString& motivo = QString());
+
+    FinestraUscitaCampo& m_f;
+};
+
+} // namespace quote_rows

@@ -1,0 +1,533 @@
+// Leaving a row field, without a window: what each field's follow-up changes in the row, what it flags in the
+// row's validity, which hint it shows and which of the window's steps it sets off, in order.
+#include "UscitaCampoRiga.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QStringList>
+#include <set>
+
+#include "AiutiDecodifiche.h"
+#include "ControlliRighe.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "ValidazioneRiga.h"
+
+using namespace quote_rows;
+
+namespace {
+
+const QString kNumerico = QStringLiteral("Campo numerico: valore non valido");
+
+// The rows window as leaving a field sees it: boxes as texts, validity as the set of fields shown in error
+// (their reasons are not kept, as the colour keeps none), and a log of the steps of the row's work.
+class RigheDiProva : public FinestraUscitaCampo {
+public:
+    QMap<int, QString> campi, dati, precedenti, maschere;
+    QSet<int> disabilitati;
+    std::set<CampoRigaPreventivo> errori;
+    QString messaggio;
+    QStringList passi;
+    RigaPreventivo base; // what the boxes do not hold: the processed quantity
+    ContestoDettaglio contesto;
+    bool inserimento = false, abilitata = true, articoloMostrato = true, aiuto = false, pannelloLivelli = false;
+    bool codiceABarreSalvato = false, segnoDescrizione = false;
+    int fuoco = -1;
+    QString descrizioneDecodificata;
+    UnitaArticolo unita;
+    // the codes each decoding finds (a code missing decodes as not existing)
+    QMap<int, QStringList> codiciEsistenti;
+    QString motivoData;           // the date's check: blank when the date is valid
+    QString messaggioCaricamento; // the hint the article's loading leaves
+    QMap<int, QString> dovePredefinito;
+
+    // Types `testo` into a box that held `prima` when it got the focus, and leaves it.
+    void Digita(UscitaCampoRiga& uscita, int indice, const QString& prima, const QString& testo) {
+        precedenti[indice] = prima;
+        campi[indice] = testo;
+        uscita.Lascia(indice);
+    }
+    bool InErrore(CampoRigaPreventivo campo) const { return errori.count(campo) != 0; }
+
+    bool HaCampo(int indice) const override { return indice >= 0; }
+    QString TestoCampo(int indice) const override { return campi.value(indice); }
+    void ScriviCampo(int indice, const QString& testo) override { campi[indice] = testo; }
+    bool CampoAbilitato(int indice) const override { return !disabilitati.contains(indice); }
+    QString TestoDato(int indice) const override { return dati.value(indice); }
+    QString ValorePrecedente(int indice) const override { return precedenti.value(indice); }
+    void ImpostaValorePrecedente(int indice, const QString& testo) override { precedenti[indice] = testo; }
+    void TogliEvidenza(int) override {}
+    QString Messaggio() const override { return messaggio; }
+    void Messaggio(const QString& testo) override { messaggio = testo; }
+    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
+    bool InInserimento() const override { return inserimento; }
+    QString MascheraCampo(int indice) const override { return maschere.value(indice); }
+    // a figure's display format judges only whether it is a number
+    std::optional<bool> FormattaCampo(int indice) override {
+        passi << QStringLiteral("formato %1").arg(indice);
+        return !NumeroNonValido(campi.value(indice));
+    }
+    RigaPreventivo RigaDaiCampi() const override {
+        RigaPreventivo riga = base;
+        riga.quantita = UtilGenerali::LeggiNumero(campi.value(Campo::Quantita)).value_or(0);
+        riga.livello1 = campi.value(Campo::Livello1);
+        riga.livello2 = campi.value(Campo::Livello2);
+        riga.unitaMisura = campi.value(Campo::Um);
+        riga.codiceIva = campi.value(Campo::Iva);
+        riga.contoRicavi = campi.value(Campo::ContoRicavo);
+        riga.centroDiCosto = campi.value(Campo::CentroDiCosto);
+        riga.beneUsato = campi.value(Campo::BeneUsato);
+        riga.validita = ValiditaDaiCampi();
+        return riga;
+    }
+    ValiditaRiga ValiditaDaiCampi() const override {
+        ValiditaRiga validita;
+        for (CampoRigaPreventivo campo : errori)
+            validita.Segna(campo, QString());
+        return validita;
+    }
+    void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) override {
+        if (validita.InErrore(campo))
+            errori.insert(campo);
+        else
+            errori.erase(campo);
+    }
+    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo) override {
+        ValiditaRiga validita;
+        if (!valido)
+            validita.Segna(campo, motivo);
+        MostraValidita(validita, campo);
+    }
+    bool ArticoloInErrore() const override { return InErrore(CampoRigaPreventivo::Articolo); }
+    const ContestoDettaglio& Contesto() const override { return contesto; }
+    bool FinestraAbilitata() const override { return abilitata; }
+    bool ArticoloGiaMostrato() const override { return articoloMostrato; }
+    bool AiutoArticoloAperto() const override { return aiuto; }
+    void CaricaArticolo(bool dallAiuto, bool cambiato) override {
+        passi << QStringLiteral("articolo aiuto=%1 cambiato=%2").arg(dallAiuto).arg(cambiato);
+        if (!codiciEsistenti.value(Campo::Articolo).contains(campi.value(Campo::Articolo)))
+            errori.insert(CampoRigaPreventivo::Articolo);
+        if (!messaggioCaricamento.isEmpty())
+            messaggio = messaggioCaricamento;
+    }
+    void MostraLivelliArticolo() override { passi << QStringLiteral("livelli articolo"); }
+    QString DescrizioneDecodificata() const override { return descrizioneDecodificata; }
+    UnitaArticolo UnitaDellArticolo() const override { return unita; }
+    void BloccaDescrizioneArticolo() override { passi << QStringLiteral("blocca descrizione"); }
+    void MostraSegnoDescrizione(bool visibile) override { segnoDescrizione = visibile; }
+    bool FuocoSuCampo(int indice) const override { return fuoco == indice; }
+    void PortaFuoco(int indice) override { fuoco = indice; }
+    bool PannelloLivelliVisibile() const override { return pannelloLivelli; }
+    bool CodiceABarreSalvato() const override { return codiceABarreSalvato; }
+    void SegnaCodiceABarreSalvato() override { codiceABarreSalvato = true; }
+    void Comando(const QString& chiave) override { passi << chiave; }
+    void RipreziaPerLivello() override { passi << QStringLiteral("riprezza"); }
+    void CalcolaImporti(int base) override { passi << QStringLiteral("importi %1").arg(base); }
+    void ApplicaScontoQuantita() override { passi << QStringLiteral("sconto quantita"); }
+    void RicalcolaScontoTotale() override { passi << QStringLiteral("sconto totale"); }
+    void MostraScontoTotale() override { passi << QStringLiteral("mostra sconto totale"); }
+    void DecodificaCampo(int indice) override {
+        passi << QStringLiteral("decodifica %1").arg(indice);
+        const int etichetta = EtichettaDi(indice);
+        dati[etichetta] = codiciEsistenti.value(indice).contains(campi.value(indice)) ? QStringLiteral("Trovato")
+                                                                                      : TestoInesistente();
+    }
+    bool DataValida(int, QString& motivo) override {
+        motivo = motivoData;
+        return motivoData.isEmpty();
+    }
+    QString DoveStampoPredefinito(int nota) const override { return dovePredefinito.value(nota); }
+    void ScegliDoveStampo(int stampa, const QString& codice) override {
+        campi[stampa] = codice;
+        passi << QStringLiteral("stampa %1").arg(codice);
+    }
+
+    static int EtichettaDi(int indice) {
+        switch (indice) {
+        case Campo::Iva:
+            return Dato::DescIva;
+        case Campo::Um:
+            return Dato::DescUm;
+        case Campo::ContoRicavo:
+            return Dato::DescContoRicavo;
+        case Campo::CentroDiCosto:
+            return Dato::DescCentroDiCosto;
+        case Campo::BeneUsato:
+            return Dato::DescBeneUsato;
+        default:
+            return indice; // a level's description sits at its own index
+        }
+    }
+};
+
+class UscitaCampoRigaTest : public ::testing::Test {
+protected:
+    RigheDiProva f;
+    UscitaCampoRiga uscita{f};
+};
+
+// The figures: a text that is no number is only flagged, with its hint, and works nothing out; a changed figure
+// reprices from itself; one left as it was is only written again in its form.
+TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
+    struct Caso {
+        int campo;
+        CampoRigaPreventivo modello;
+        const char *prima, *testo;
+        bool inErrore;
+        const char* passi;
+    } const casi[] = {
+        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "12x", true, ""},
+        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "5", false, "importi 0|formato %1"},
+        {Campo::Quantita, CampoRigaPreventivo::Quantita, "5", "5", false, "formato %1"},
+        {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "abc", true, ""},
+        {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "2,50", false, "importi 1|formato %1"},
+        {Campo::TotaleRiga, CampoRigaPreventivo::Importo, "10", "20", false, "importi 2|formato %1"},
+        {Campo::PercProvv1, CampoRigaPreventivo::Provvigione1, "", "3x", true, ""},
+        {Campo::PercProvv2, CampoRigaPreventivo::Provvigione2, "", "2,5", false, "formato %1"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.campi[Campo::PrezzoUnitario] = QStringLiteral("1");
+        w.Digita(u, k.campo, QString::fromLatin1(k.prima), QString::fromLatin1(k.testo));
+        EXPECT_EQ(w.InErrore(k.modello), k.inErrore);
+        EXPECT_EQ(w.messaggio, k.inErrore ? kNumerico : QString());
+        const QString passi = QString::fromLatin1(k.passi);
+        EXPECT_EQ(w.passi.join(QLatin1Char('|')), passi.contains(QLatin1Char('%')) ? passi.arg(k.campo) : passi);
+    }
+}
+
+// A changed quantity: the quantity bracket's discount only for an open row of an article not in promotion; a
+// quantity of nothing leaves no amount to a row priced by the unit; packs come from the pieces per pack.
+TEST_F(UscitaCampoRigaTest, UnaQuantitaCambiataPortaScontoImportiEColli) {
+    struct Caso {
+        const char *articolo, *stato, *promozione, *qta, *prezzo, *pezzi, *colli;
+        const char *passi, *qtaDopo, *totaleDopo, *colliDopo;
+    } const casi[] = {
+        {"A1", "", "N", "12", "5", "", "", "sconto quantita|importi 0|formato 30", "12", "", ""},
+        {"A1", "", "S", "12", "5", "", "", "importi 0|formato 30", "12", "", ""},
+        {"A1", "E", "N", "12", "5", "", "", "importi 0|formato 30", "12", "", ""},
+        {"", "", "N", "12", "5", "", "", "importi 0|formato 30", "12", "", ""},
+        {"", "", "N", "-0", "5", "", "", "importi 1|formato 30", "0", "0", ""},
+        {"", "", "N", "0", "0", "", "", "formato 30", "0", "", ""},
+        {"", "", "N", "12", "5", "6", "", "importi 0|formato 30", "12", "", "2"},
+        {"", "", "N", "12", "5", "6", "1", "importi 0|formato 30", "12", "", "1"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.articolo, k.qta, k.pezzi).toStdString());
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.campi[Campo::Articolo] = QString::fromLatin1(k.articolo);
+        w.campi[Campo::StatoRiga] = QString::fromLatin1(k.stato);
+        w.campi[Campo::Promozione] = QString::fromLatin1(k.promozione);
+        w.campi[Campo::PrezzoUnitario] = QString::fromLatin1(k.prezzo);
+        w.campi[Campo::Colli] = QString::fromLatin1(k.colli);
+        w.dati[Dato::PezziConf] = QString::fromLatin1(k.pezzi);
+        w.Digita(u, Campo::Quantita, QStringLiteral("1"), QString::fromLatin1(k.qta));
+        EXPECT_EQ(w.passi.join(QLatin1Char('|')), QString::fromLatin1(k.passi));
+        EXPECT_EQ(w.campi.value(Campo::Quantita), QString::fromLatin1(k.qtaDopo));
+        EXPECT_EQ(w.campi.value(Campo::TotaleRiga), QString::fromLatin1(k.totaleDopo));
+        EXPECT_EQ(w.campi.value(Campo::Colli), QString::fromLatin1(k.colliDopo));
+    }
+}
+
+// A stored row's quantity may not fall to what was processed of it: flagged with its reason and nothing is
+// worked out. A new row and a row with nothing processed are not judged so; a descriptive or command row is
+// judged only once its amounts are worked out.
+TEST_F(UscitaCampoRigaTest, LaQuantitaDiUnaRigaEvasaNonScendeAllEvaso) {
+    const QString subito = QString::fromUtf8("Quantità preventivo inferiore o uguale a quella evasa");
+    const QString dopo = QString::fromUtf8("Quantità in preventivo inferiore o uguale a quella evasa");
+    struct Caso {
+        const char* tipo;
+        bool inserimento;
+        double evasa;
+        const char* qta;
+        int rifiutata; // 0 no, 1 at once, 2 after the amounts
+    } const casi[] = {
+        {"A", false, 5, "4", 1}, {"A", false, 5, "5", 1}, {"A", false, 5, "6", 0}, {"A", false, 0, "0", 0},
+        {"A", true, 5, "4", 0},  {"M", false, 5, "4", 1}, {"C", false, 5, "4", 2}, {"D", false, 5, "4", 2},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.tipo).arg(k.evasa).arg(k.qta).toStdString());
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.campi[Campo::TipoRiga] = QString::fromLatin1(k.tipo);
+        w.inserimento = k.inserimento;
+        w.base.quantitaEvasa = k.evasa;
+        w.Digita(u, Campo::Quantita, QStringLiteral("10"), QString::fromLatin1(k.qta));
+        EXPECT_EQ(w.InErrore(CampoRigaPreventivo::Quantita), k.rifiutata != 0);
+        EXPECT_EQ(w.messaggio, k.rifiutata == 1 ? subito : k.rifiutata == 2 ? dopo : QString());
+        EXPECT_EQ(w.passi.contains(QStringLiteral("importi 0")), k.rifiutata != 1 && *k.qta != '0');
+    }
+}
+
+// Packs typed: the quantity follows them while it is still what the old packs gave, or nothing; a quantity typed
+// by hand stays. A text that is no number is only flagged.
+TEST_F(UscitaCampoRigaTest, LaQuantitaSegueIColliFinchEQuellaDeiColli) {
+    struct Caso {
+        const char *colliPrima, *colli, *qta, *pezzi;
+        const char *qtaDopo, *passi;
+        bool inErrore;
+    } const casi[] = {
+        {"2", "3", "12", "6", "18", "formato 40|importi 0|formato 30", false},
+        {"2", "3", "0", "6", "18", "formato 40|importi 0|formato 30", false},
+        {"2", "3", "7", "6", "7", "formato 40", false},
+        {"2", "3", "12", "", "12", "formato 40", false},
+        {"2", "3x", "12", "6", "12", "formato 40", true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.colli);
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.campi[Campo::Quantita] = QString::fromLatin1(k.qta);
+        w.precedenti[Campo::Quantita] = QString::fromLatin1(k.qta);
+        w.dati[Dato::PezziConf] = QString::fromLatin1(k.pezzi);
+        w.campi[Campo::Colli] = QStringLiteral("1"); // packs already there: none worked out from the quantity
+        w.Digita(u, Campo::Colli, QString::fromLatin1(k.colliPrima), QString::fromLatin1(k.colli));
+        EXPECT_EQ(w.campi.value(Campo::Quantita), QString::fromLatin1(k.qtaDopo));
+        EXPECT_EQ(w.passi.join(QLatin1Char('|')), QString::fromLatin1(k.passi));
+        EXPECT_EQ(w.InErrore(CampoRigaPreventivo::Colli), k.inErrore);
+        EXPECT_EQ(w.messaggio, k.inErrore ? kNumerico : QString());
+    }
+}
+
+// The decoded codes: a code that does not exist is flagged, with a hint only where the field has one; a code that
+// exists, or a blank one, is valid.
+TEST_F(UscitaCampoRigaTest, UnCodiceInesistenteSiSegnalaConIlSuoMotivo) {
+    struct Caso {
+        int campo;
+        CampoRigaPreventivo modello;
+        const char* codice;
+        bool inErrore;
+        const char* messaggio;
+    } const casi[] = {
+        {Campo::Livello1, CampoRigaPreventivo::Livello1, "ZZ", true, ""},
+        {Campo::Livello2, CampoRigaPreventivo::Livello2, "ZZ", true, "Codice Livello non valido"},
+        {Campo::Livello2, CampoRigaPreventivo::Livello2, "OK", false, ""},
+        {Campo::Um, CampoRigaPreventivo::UnitaMisura, "ZZ", true, "Codice Unità di Misura non valido"},
+        {Campo::Um, CampoRigaPreventivo::UnitaMisura, "", false, ""},
+        {Campo::Iva, CampoRigaPreventivo::CodiceIva, "ZZ", true, ""},
+        {Campo::Iva, CampoRigaPreventivo::CodiceIva, "OK", false, ""},
+        {Campo::CentroDiCosto, CampoRigaPreventivo::CentroDiCosto, "ZZ", true, ""},
+        {Campo::BeneUsato, CampoRigaPreventivo::BeneUsato, "ZZ", true, ""},
+        {Campo::BeneUsato, CampoRigaPreventivo::BeneUsato, "OK", false, ""},
+        {Campo::ContoRicavo, CampoRigaPreventivo::ContoRicavi, "ZZ", true, ""},
+        {Campo::ContoRicavo, CampoRigaPreventivo::ContoRicavi, "04-01", true, "Non usare - nel campo conto"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.campo).arg(k.codice).toStdString());
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.codiciEsistenti[k.campo] = QStringList{QStringLiteral("OK")};
+        w.Digita(u, k.campo, QStringLiteral("AA"), QString::fromLatin1(k.codice));
+        EXPECT_EQ(w.InErrore(k.modello), k.inErrore);
+        EXPECT_EQ(w.messaggio, QString::fromUtf8(k.messaggio));
+        EXPECT_TRUE(w.passi.contains(QStringLiteral("decodifica %1").arg(k.campo)));
+    }
+}
+
+// A changed level reprices the row before its code is decoded; an unchanged one is only decoded.
+TEST_F(UscitaCampoRigaTest, UnLivelloCambiatoRiprezzaLaRiga) {
+    f.codiciEsistenti[Campo::Livello1] = QStringList{QStringLiteral("L1")};
+    f.Digita(uscita, Campo::Livello1, QStringLiteral("L0"), QStringLiteral("L1"));
+    const QString decodifica = QStringLiteral("decodifica %1").arg(Campo::Livello1);
+    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("riprezza"), decodifica}));
+    // an unchanged level is decoded again only while the article is in error
+    f.passi.clear();
+    f.errori.insert(CampoRigaPreventivo::Articolo);
+    f.Digita(uscita, Campo::Livello1, QStringLiteral("L1"), QStringLiteral("L1"));
+    EXPECT_EQ(f.passi, QStringList{decodifica});
+}
+
+// A VAT code decoded again only when it changed or was in error; a code found clears its error.
+TEST_F(UscitaCampoRigaTest, LIvaSiDecodificaQuandoCambiaOEraInErrore) {
+    f.codiciEsistenti[Campo::Iva] = QStringList{QStringLiteral("N1")};
+    f.Digita(uscita, Campo::Iva, QStringLiteral("n1"), QStringLiteral("N1"));
+    EXPECT_TRUE(f.passi.isEmpty()) << "letter case makes no change";
+    f.errori.insert(CampoRigaPreventivo::CodiceIva);
+    f.Digita(uscita, Campo::Iva, QStringLiteral("n1"), QStringLiteral("N1"));
+    EXPECT_EQ(f.passi, QStringList{QStringLiteral("decodifica %1").arg(Campo::Iva)});
+    EXPECT_FALSE(f.InErrore(CampoRigaPreventivo::CodiceIva));
+    // a code that does not exist stays flagged, without a hint
+    f.Digita(uscita, Campo::Iva, QStringLiteral("N1"), QStringLiteral("X9"));
+    EXPECT_TRUE(f.InErrore(CampoRigaPreventivo::CodiceIva));
+    EXPECT_TRUE(f.messaggio.isEmpty());
+}
+
+// A changed unit brings the article's conversion factor of that unit, and keeps the old factor as the one the
+// box had; a unit in error or only changed in letter case leaves the factor.
+TEST_F(UscitaCampoRigaTest, UnaUnitaCambiataPortaIlSuoFattore) {
+    struct Caso {
+        const char *prima, *unita, *fattore;
+    } const casi[] = {{"PZ", "CF", "6"}, {"PZ", "SC", "2,5"}, {"CF", "PZ", "1"}, {"pz", "PZ", "7"}, {"PZ", "KG", "7"}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.unita);
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.unita = {QStringLiteral("PZ"), QStringLiteral("CF"), QStringLiteral("6"), QStringLiteral("SC"),
+                   QStringLiteral("2,5")};
+        w.codiciEsistenti[Campo::Um] = QStringList{QStringLiteral("PZ"), QStringLiteral("CF"), QStringLiteral("SC")};
+        w.campi[Campo::FatCon] = QStringLiteral("7");
+        w.Digita(u, Campo::Um, QString::fromLatin1(k.prima), QString::fromLatin1(k.unita));
+        EXPECT_EQ(w.campi.value(Campo::FatCon), QString::fromLatin1(k.fattore));
+        if (w.campi.value(Campo::FatCon) != QStringLiteral("7")) {
+            EXPECT_EQ(w.precedenti.value(Campo::FatCon), QStringLiteral("7"));
+        }
+    }
+}
+
+// The article: loaded again when it changed, is in error or was never shown, else only its level display; a
+// code in error gets its hint unless the loading gave one about the article; leaving a new code for its
+// description goes on to the quantity (or the first level when the level panel shows).
+TEST_F(UscitaCampoRigaTest, LArticoloSiRicaricaSoloQuandoServe) {
+    struct Caso {
+        const char *prima, *codice;
+        bool mostrato, pannello;
+        const char *messaggioCaricamento, *passo, *messaggio;
+        int fuoco;
+    } const casi[] = {
+        {"A0", "A1", true, false, "", "articolo aiuto=0 cambiato=1", "", Campo::Quantita},
+        {"A0", "A1", true, true, "", "articolo aiuto=0 cambiato=1", "", Campo::Livello1},
+        {"a1", "A1", true, false, "", "livelli articolo", "", Campo::Descrizione},
+        {"A1", "A1", false, false, "", "articolo aiuto=0 cambiato=0", "", Campo::Descrizione},
+        {"A0", "XX", true, false, "", "articolo aiuto=0 cambiato=1", "Codice Articolo non valido", Campo::Quantita},
+        {"A0", "XX", true, false, "Articolo bloccato", "articolo aiuto=0 cambiato=1", "Articolo bloccato",
+         Campo::Quantita},
+        {"A0", "XX", true, false, "Giacenza negativa", "articolo aiuto=0 cambiato=1", "Codice Articolo non valido",
+         Campo::Quantita},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.codice);
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.codiciEsistenti[Campo::Articolo] = QStringList{QStringLiteral("A1")};
+        w.articoloMostrato = k.mostrato;
+        w.pannelloLivelli = k.pannello;
+        w.messaggioCaricamento = QString::fromLatin1(k.messaggioCaricamento);
+        w.fuoco = Campo::Descrizione;
+        w.Digita(u, Campo::Articolo, QString::fromLatin1(k.prima), QString::fromLatin1(k.codice));
+        EXPECT_EQ(w.passi.join(QLatin1Char('|')), QString::fromLatin1(k.passo));
+        EXPECT_EQ(w.fuoco, k.fuoco);
+        EXPECT_EQ(w.messaggio, QString::fromLatin1(*k.messaggio ? k.messaggio : k.messaggioCaricamento));
+    }
+}
+
+// A barcode read into a new row with its price found saves the row, once; a price of 0 waits for the price.
+TEST_F(UscitaCampoRigaTest, UnCodiceABarreConPrezzoSalvaLaRigaUnaVolta) {
+    struct Caso {
+        bool inserimento;
+        int ricerca;
+        bool salvaAllUscita;
+        const char* prezzo;
+        bool salva;
+    } const casi[] = {
+        {true, 1, true, "5,00", true},   {true, 1, true, "0", false},    {true, 1, true, "", false},
+        {false, 1, true, "5,00", false}, {true, 0, true, "5,00", false}, {true, 1, false, "5,00", false},
+    };
+    const int ricercaPrima = shell::globali().giRicCodBar;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.prezzo);
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        shell::globali().giRicCodBar = k.ricerca;
+        w.inserimento = k.inserimento;
+        w.contesto.obCodBarLostFocusSalva = k.salvaAllUscita;
+        w.codiciEsistenti[Campo::Articolo] = QStringList{QStringLiteral("8001")};
+        w.campi[Campo::PrezzoUnitario] = QString::fromLatin1(k.prezzo);
+        w.Digita(u, Campo::Articolo, QString(), QStringLiteral("8001"));
+        EXPECT_EQ(w.passi.contains(QStringLiteral("Salva")), k.salva);
+        // leaving the code again saves nothing more
+        w.passi.clear();
+        w.Digita(u, Campo::Articolo, QString(), QStringLiteral("8001"));
+        EXPECT_FALSE(w.passi.contains(QStringLiteral("Salva")));
+    }
+    shell::globali().giRicCodBar = ricercaPrima;
+}
+
+// The description: a row without an article, or one whose description differs from the article's, stores the
+// description typed; the mark of a changed description shows only beside an article.
+TEST_F(UscitaCampoRigaTest, LaDescrizioneDigitataSiSalvaSoloSeDiversaDaQuellaDellArticolo) {
+    struct Caso {
+        const char *articolo, *descrizione;
+        const char* salvata;
+        bool segno;
+    } const casi[] = {
+        {"", "Viti a mano", "Viti a mano", false},
+        {"A1", "Viti speciali", "Viti speciali", true},
+        {"A1", "viti da legno", "", false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.descrizioneDecodificata = QStringLiteral("Viti da legno");
+        w.campi[Campo::Articolo] = QString::fromLatin1(k.articolo);
+        w.campi[Campo::DescrizioneModificata] = QStringLiteral("vecchia");
+        w.segnoDescrizione = true;
+        w.Digita(u, Campo::Descrizione, QStringLiteral("x"), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(w.campi.value(Campo::DescrizioneModificata), QString::fromLatin1(k.salvata));
+        EXPECT_EQ(w.segnoDescrizione, k.segno);
+        EXPECT_EQ(u.DescrizioneDaSalvare(), *k.salvata != '\0');
+        EXPECT_EQ(w.passi.contains(QStringLiteral("blocca descrizione")), *k.articolo != '\0');
+    }
+}
+
+// The other fields: the discounts' total, the delivery date's check, where a note prints, the descriptive and
+// command rows' text.
+TEST_F(UscitaCampoRigaTest, ScontiDataNoteETestiDelleRigheParticolari) {
+    f.Digita(uscita, Campo::ScontoTot, QStringLiteral("10"), QStringLiteral("10+5"));
+    f.Digita(uscita, Campo::ScontoCli, QStringLiteral(""), QStringLiteral("3"));
+    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("mostra sconto totale"), QStringLiteral("sconto totale")}));
+
+    f.motivoData = QStringLiteral("Data non valida");
+    f.Digita(uscita, Campo::DataCons, QString(), QStringLiteral("31/02/2026"));
+    EXPECT_TRUE(f.InErrore(CampoRigaPreventivo::DataConsegna));
+    EXPECT_EQ(f.messaggio, QStringLiteral("Data non valida"));
+    f.motivoData.clear();
+    f.Digita(uscita, Campo::DataCons, QString(), QStringLiteral("28/02/2026"));
+    EXPECT_FALSE(f.InErrore(CampoRigaPreventivo::DataConsegna));
+    EXPECT_TRUE(f.messaggio.isEmpty());
+
+    struct Caso {
+        int nota, stampa;
+        const char *dove, *predefinito, *testo, *doveDopo;
+    } const casi[] = {
+        {Campo::NotaSopra, Campo::NotaSopraStamp, "N", "A", "Consegna al piano", "A"},
+        {Campo::NotaSotto, Campo::NotaSottoStamp, "N", "S", "Grazie", "S"},
+        {Campo::NotaSopra, Campo::NotaSopraStamp, "E", "A", "Consegna al piano", "E"},
+        {Campo::NotaSopra, Campo::NotaSopraStamp, "N", "", "Consegna al piano", "N"},
+        {Campo::NotaSopra, Campo::NotaSopraStamp, "N", "A", "  ", "N"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        RigheDiProva w;
+        UscitaCampoRiga u{w};
+        w.campi[k.stampa] = QString::fromLatin1(k.dove);
+        w.dovePredefinito[k.nota] = QString::fromLatin1(k.predefinito);
+        w.Digita(u, k.nota, QString(), QString::fromLatin1(k.testo));
+        EXPECT_EQ(w.campi.value(k.stampa), QString::fromLatin1(k.doveDopo));
+    }
+
+    for (int campo : {Campo::DescrizioneRigaDes, Campo::ParametroComando}) {
+        f.Digita(uscita, campo, QString(), QStringLiteral("Capitolo %1").arg(campo));
+        EXPECT_EQ(f.campi.value(Campo::NotaSopra), QStringLiteral("Capitolo %1").arg(campo));
+    }
+}
+
+// A field left as it was: only a figure or the revenue account is written again in its form, and a box the row
+// does not have is no field.
+TEST_F(UscitaCampoRigaTest, UnCampoLasciatoComEraSiRiscriveSoltanto) {
+    f.Digita(uscita, Campo::ContoRicavo, QStringLiteral("040100001"), QStringLiteral("040100001"));
+    EXPECT_EQ(f.campi.value(Campo::ContoRicavo),
+              ggUtil().FormattaValore(QVariant(QStringLiteral("040100001")), QStringLiteral("Conto")));
+    EXPECT_TRUE(f.passi.isEmpty());
+    f.Digita(uscita, Campo::Iva, QStringLiteral("22"), QStringLiteral("22"));
+    EXPECT_TRUE(f.passi.isEmpty());
+    f.messaggio = QStringLiteral("prima");
+    uscita.Lascia(-1);
+    EXPECT_EQ(f.messaggio, QStringLiteral("prima"));
+}
+
+} // namespace
