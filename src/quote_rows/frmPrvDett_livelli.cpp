@@ -126,12 +126,12 @@ void frmPrvDett::riempiValoriLivelli() {
     a.param = osParam;
     a.abilRW = oiAbilRW();
     a.iva = osIva;
-    a.livGruppo1 = osLivGruppo1;
-    a.livGruppo2 = osLivGruppo2;
-    a.flagLivLis = osFlagLivLis;
-    a.artGruppo = osArtGruppo;
-    a.artSottoGru = osArtSottoGru;
-    a.segnalGiac = osSegnalGiac;
+    a.livGruppo1 = m_ricordato.livGruppo1;
+    a.livGruppo2 = m_ricordato.livGruppo2;
+    a.flagLivLis = m_ricordato.flagLivLis;
+    a.artGruppo = m_ricordato.gruppo;
+    a.artSottoGru = m_ricordato.sottoGruppo;
+    a.segnalGiac = m_ricordato.segnalazione;
     a.livelliCrea = oiLivelliCrea;
     m_valoriLivelli = LivelliRiga::ValoriPerLivelli(m_c, a);
 }
@@ -158,8 +158,8 @@ MembriLivelli frmPrvDett::membriLivelli() const {
     m.osDetScontoQta = txt(Campo::ScontoQuant)->text();
     m.osDetScontoTot = txt(Campo::ScontoTot)->text();
     m.osPromozione = txt(Campo::Promozione)->text();
-    m.odPercRidProvv = m_mdPercRidProvv;
-    m.odPercRidProvvQta = m_mdPercRidProvvQta;
+    m.odPercRidProvv = m_memoriaSconti.ridProvvTab;
+    m.odPercRidProvvQta = m_memoriaSconti.ridProvvQta;
     m.osFileDocLiv = g.gsTabLivApp.isEmpty() ? QStringLiteral("QuotixLivApp") : g.gsTabLivApp;
     m.oiTipoGest = 0;
     m.obDisabTermPrz = testata.gbDisabTermPrz;
@@ -191,8 +191,8 @@ QVariant frmPrvDett::AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLiv
     txt(Campo::ScontoQuant)->setText(m.osDetScontoQta);
     txt(Campo::ScontoTab)->setText(m.osDetScontoTab);
     txt(Campo::ScontoTot)->setText(m.osDetScontoTot);
-    m_mdPercRidProvv = m.odPercRidProvv;
-    m_mdPercRidProvvQta = m.odPercRidProvvQta;
+    m_memoriaSconti.ridProvvTab = m.odPercRidProvv;
+    m_memoriaSconti.ridProvvQta = m.odPercRidProvvQta;
     // The unit price follows from the total just written.
     MostraScontoTot(false, true);
     CalcPrezzo(2);
@@ -376,7 +376,7 @@ bool frmPrvDett::MostraGruppiLivelli() {
     QString articolo = txt(Campo::Articolo)->text();
     int gruppi = 0;
     util::DescrLivelliArticolo(articolo, label1(Etichetta::Livello1), label1(Etichetta::Livello2), gruppi);
-    return !Vuoto(osLivGruppo2);
+    return !Vuoto(m_ricordato.livGruppo2);
 }
 
 void frmPrvDett::MostraSecondoLivello(bool visibile) {

@@ -111,7 +111,8 @@ void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     const QString tipo = txt(Campo::TipoRiga)->text();
     if ((util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && !pbStatoEmpty && pbSetFocus) {
         const auto& g = shell::globali();
-        const bool livelli = util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
+        const bool livelli =
+            util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2));
         if (ValiditaCampi::InErrore(txt(Campo::Articolo)) || livelli)
             shell::SetFocusSicuro(txt(Campo::Articolo));
         else

@@ -176,11 +176,11 @@ void frmPrvDett::svuotaPerNuovaRiga() {
             l->hide();
     NascondiPicLiv();
     AzzMemSconti();
-    osLivGruppo1.clear();
-    osLivGruppo2.clear();
+    m_ricordato.livGruppo1.clear();
+    m_ricordato.livGruppo2.clear();
     DisabSeLivelli(false, true);
     m_msTipoCompConto.clear();
-    msArtRAEE.clear();
+    m_ricordato.raee.clear();
 }
 
 QVariant frmPrvDett::preparaInserimento(QVariant& pvRit) {
@@ -215,9 +215,10 @@ QVariant frmPrvDett::preparaSalvataggio(QVariant& pvRit) {
     // a new article row with a RAEE article gets its companion row once it is written; a stored row whose RAEE
     // article changed loses its old companion row, one that kept it carries its quantity there
     if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
-        m_raee.RigaNuova(msArtRAEE, txt(Campo::Articolo)->text(), ggUtil().ValoreDouble(txt(Campo::Quantita), true),
+        m_raee.RigaNuova(m_ricordato.raee, txt(Campo::Articolo)->text(),
+                         ggUtil().ValoreDouble(txt(Campo::Quantita), true),
                          ggUtil().ValoreLong(lab(Dato::RigLiv), true));
-    else if (modifica && !m_raee.RigaMemorizzata(msArtRAEE, msArtRAEERiga)) {
+    else if (modifica && !m_raee.RigaMemorizzata(m_ricordato.raee, msArtRAEERiga)) {
         pvRit = QStringLiteral("Qta");
         return 1;
     }
@@ -357,7 +358,7 @@ void frmPrvDett::abilitaPulsantiStato(int stato) {
     GestPaginaRighe* ctrl = Controller();
     const int ora = ctrl ? ctrl->StatoRighe() : 0;
     if (ora == GestPaginaRighe::Inserimento ||
-        (ora == GestPaginaRighe::Consultazione && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2))))
+        (ora == GestPaginaRighe::Consultazione && (!Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2))))
         AbilLivelliCrea();
     else
         abilita("LivelliCrea", false);
@@ -378,7 +379,7 @@ void frmPrvDett::valoriNuovaRiga() {
     GestPaginaRighe* ctrl = Controller();
     Messaggio(QString()); // the panel spoke of the row left
     txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
-    mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
+    m_ricordato.desLunga = QString(); // F7 in a note of the new row has no article to take it from
     if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
         txt(Campo::DoveStampoDesLung)->setText(QStringLiteral("0"));
     if (QLabel* l = lab(Dato::DescBeneUsato))
@@ -397,9 +398,9 @@ void frmPrvDett::valoriNuovaRiga() {
             l->hide();
     AbilDisabVariaz(true, true);
     // the last article's commissions and deposit mark: a manual row must not inherit them
-    msProvvBase1.clear();
-    msProvvBase2.clear();
-    msArtCauzione.clear();
+    m_ricordato.provvBase1.clear();
+    m_ricordato.provvBase2.clear();
+    m_ricordato.cauzione.clear();
     m_mbSalvaCodBar = false;
 }
 
@@ -459,7 +460,7 @@ void frmPrvDett::programmaLivelliDopoSalvataggio() {
     const bool inserisce = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
     const bool livello1Vuoto = Vuoto(txt(Campo::Livello1));
     const bool livello2Vuoto = Vuoto(txt(Campo::Livello2)) || txt(Campo::Livello2)->text() == kNessunSecondoLivello;
-    if (util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2)) &&
+    if (util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2)) &&
         (inserisce || (!mbDaLivelli && livello1Vuoto && !picLivelli()->isHidden())) &&
         (oiLivelliCrea != 0 || (livello1Vuoto && livello2Vuoto))) {
         if (ctrl && ctrl->RigaRitorno() >= 1) {
@@ -478,8 +479,8 @@ void frmPrvDett::programmaLivelliDopoSalvataggio() {
 void frmPrvDett::dopoRigaMostrata() {
     GestPaginaRighe* ctrl = Controller();
     Messaggio(QString()); // the panel spoke of the row shown before
-    osLivGruppo1.clear();
-    osLivGruppo2.clear();
+    m_ricordato.livGruppo1.clear();
+    m_ricordato.livGruppo2.clear();
     svuotaDocumentiDestinazione();
     NascondiPicLiv();
     AggNonText();
@@ -517,7 +518,7 @@ void frmPrvDett::mostraArticoloRiga() {
     MostraScontoTot(false, false);
     if (m_tasPagine && m_tasPagine->currentIndex() == 3)
         MostraDocDestProv();
-    msArtRAEERiga = msArtRAEE;
+    msArtRAEERiga = m_ricordato.raee;
 }
 
 // A row reached from the grid puts the focus on its first field the user can type in.

@@ -41,7 +41,7 @@ void frmPrvDett::timCtrlRig_Timer() {
         break;
     case 2:
         if (g.gsGesTaglie.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
-            (!ggUtil().EVuoto(QVariant(osLivGruppo1)) || !ggUtil().EVuoto(QVariant(osLivGruppo2))))
+            (!ggUtil().EVuoto(QVariant(m_ricordato.livGruppo1)) || !ggUtil().EVuoto(QVariant(m_ricordato.livGruppo2))))
             EseguiButtonComando(QStringLiteral("Livelli"));
         break;
     case 3: {

@@ -250,15 +250,16 @@ void frmPrvDett::QuantitaCambiata() {
     // the quantity bracket's discount of an open row of an article not in promotion
     if (u.EVuoto(txt(Campo::StatoRiga)) && !u.EVuoto(txt(Campo::Articolo)) &&
         !util::UgualeA(txt(Campo::Promozione)->text(), "S")) {
-        double ridProvvQta = m_mdPercRidProvvQta;
+        double ridProvvQta = m_memoriaSconti.ridProvvQta;
         util::MessaggiServizio messaggi;
         const bool trovato = documents::CercaScontoQta(
-            txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta, odQtaPrezzo,
-            osModScontoQta, osScontoQta, txt(Campo::ScontoQuant)->text(), m_c.osIntTipo, m_c.osIntest, m_c.osCategoria,
-            osArtGruppo, osArtSottoGru, m_c.osTabSconti, ridProvvQta, messaggi);
+            txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta,
+            m_memoriaSconti.prezzoQta, m_memoriaSconti.modoQta, m_memoriaSconti.scontoQta,
+            txt(Campo::ScontoQuant)->text(), m_c.osIntTipo, m_c.osIntest, m_c.osCategoria, m_ricordato.gruppo,
+            m_ricordato.sottoGruppo, m_c.osTabSconti, ridProvvQta, messaggi);
         util::MostraMessaggi(messaggi);
         if (trovato) {
-            m_mdPercRidProvvQta = ridProvvQta;
+            m_memoriaSconti.ridProvvQta = ridProvvQta;
             ElaboraSconti(true, false, false, false);
         }
     }
@@ -323,7 +324,9 @@ void frmPrvDett::LasciaUnitaMisura(const QString& testo, const QString& prec) {
     if (testo.toUpper() == prec.toUpper())
         return;
     msValPrec[Campo::FatCon] = txt(Campo::FatCon)->text();
-    txt(Campo::FatCon)->setText(FattorePerUnita(testo, {msArtUM, msArtUMAcq, msFatConAcq, msArtUMVen, msFatConVen}));
+    txt(Campo::FatCon)
+        ->setText(FattorePerUnita(testo, {m_ricordato.um, m_ricordato.umAcquisti, m_ricordato.fattoreAcquisti,
+                                          m_ricordato.umVendite, m_ricordato.fattoreVendite}));
 }
 
 void frmPrvDett::LasciaContoRicavo(const QString& testo) {
@@ -381,7 +384,8 @@ void frmPrvDett::MostraBeneUsato() {
 }
 
 bool frmPrvDett::ArtDescrToApp() const {
-    return ggUtil().EVuoto(txt(Campo::Articolo)) || !util::StessoNome(txt(Campo::Descrizione)->text(), msDescArtDecod);
+    return ggUtil().EVuoto(txt(Campo::Articolo)) ||
+           !util::StessoNome(txt(Campo::Descrizione)->text(), m_ricordato.descrizione);
 }
 
 } // namespace quote_rows
