@@ -22,7 +22,6 @@
 #include "ErroreEsecuzione.h"
 #include "FinestreStampa.h"
 #include "FrmCtrlEleStampa.h"
-#include "EmailClienti.h"
 #include "LoginEmail.h"
 #include "OpzioniStampa.h"
 #include "ParPdfEmail.h"
@@ -105,7 +104,7 @@ FrmSceltaStam::FrmSceltaStam(QWidget* parent) : QDialog(parent) {
     CostruisciVideo();
     CostruisciFile();
     CostruisciFissa();
-    CostruisciPannello();
+    PicSalPar = new PannelloOpzioniSalvate(*this, this);
     CostruisciPannelloEmail();
 
     // Enter moves the focus and Esc does nothing: no button may take them as the dialog's default.
@@ -355,7 +354,6 @@ void FrmSceltaStam::Form_Load() {
     mbImpostaDaCodice = false;
     setProperty("KeyPreview", true);
     setProperty("HelpContextID", 88);
-    mbCancOpz = true;
     shell::InstallaTastoHelp(*this);
 
     try {
@@ -377,11 +375,6 @@ void FrmSceltaStam::Form_Load() {
 
     // The options do not exist yet at load: the page-count box is set by VisDecodOk, which has them.
     CheNumPag->setChecked(false);
-    miPosParTipo = {SalvaEmail::EmailTipoInvio,  SalvaEmail::EmailNumPorta,    SalvaEmail::EmailNumTesto,
-                    SalvaEmail::EmailServerSmtp, SalvaEmail::EmailSmtpTipo,    SalvaEmail::EmailLogin,
-                    SalvaEmail::EmailPwd,        SalvaEmail::EmailInd,         SalvaEmail::EmailReplay,
-                    SalvaEmail::EmailCentro,     SalvaEmail::EmailPersOggetto, SalvaEmail::UsaSsl,
-                    SalvaEmail::EmailDirStunnel};
     ChePdfAutom->setChecked(false);
     CheInviaEmail->setChecked(false);
     try {
@@ -530,15 +523,6 @@ bool FrmSceltaStam::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         return false;
     }
-    if (evento->type() == QEvent::KeyRelease && oggetto == txt.value(CampoSceltaStam::EmailToTemp)) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        const int k = tasto->key();
-        if (k >= Qt::Key_F2 && k <= Qt::Key_F5 && !(tasto->modifiers() & Qt::ShiftModifier)) {
-            CercaEmailCliente(txt[CampoSceltaStam::EmailToTemp], lab.value(CampoSceltaStam::EmailToTemp),
-                              113 + (k - Qt::Key_F2), QStringLiteral("x1"));
-            return true;
-        }
-    }
     if (evento->type() == QEvent::MouseButtonDblClick && oggetto == Fra0) {
         Fra_DblClick(0);
         return true;
@@ -573,6 +557,14 @@ bool FrmSceltaStam::eventFilter(QObject* oggetto, QEvent* evento) {
 void FrmSceltaStam::Fra_DblClick(int indice) {
     if (indice == 0 && ogOpzSta)
         ogOpzSta->ImpostaSceltaStampaSu(-1);
+}
+
+void FrmSceltaStam::ComSalOpz_Click() {
+    PicSalPar->Apri(false);
+}
+
+void FrmSceltaStam::ComCancOpz_Click() {
+    PicSalPar->Apri(true);
 }
 
 int FrmSceltaStam::VersioneExcel() {

@@ -7,6 +7,8 @@
 
 #include "ContrattiFinestre.h"
 #include "ControlliSceltaStam.h"
+#include "PannelloOpzioniSalvate.h"
+#include "PannelloPdfEmail.h"
 
 class OpzioniStampa;
 class QCheckBox;
@@ -25,7 +27,10 @@ namespace printing {
 // range, screen, file and fixed-length options) and the panel that saves or deletes them in the INI files. It
 // edits in place the options its caller puts in ogOpzSta: every control writes its value there as it changes,
 // and closing writes nothing back. The window lives on after closing; its caller opens it again the same way.
-class FrmSceltaStam : public QDialog, public FinestraZoomSemplice {
+class FrmSceltaStam : public QDialog,
+                      public FinestraZoomSemplice,
+                      public FinestraPdfEmail,
+                      public FinestraOpzioniSalvate {
     Q_OBJECT
 
 public:
@@ -93,70 +98,22 @@ public:
     QCheckBox* CheFisUtilComp = nullptr;
 
     // ---- saved-options panel ----------------------------------------------------------------------------
-    QFrame* PicSalPar = nullptr;
-    QGroupBox* FraQualeIni = nullptr;
-    QRadioButton* OptIniPers = nullptr;
-    QRadioButton* OptIniStd = nullptr;
-    QGroupBox* FraDoveSalva = nullptr;
-    QRadioButton* OptSalInStamp = nullptr;
-    QRadioButton* OptSalInDef = nullptr;
-    QList<QCheckBox*> Che;       // 0-24
-    QList<QLabel*> LabDaSalvare; // 0-24
-    QList<QLabel*> LabValParam;  // 0-22
-    QPushButton* ComOk = nullptr;
-    QPushButton* ComAnnulla = nullptr;
-    QPushButton* ComSelTutto = nullptr;
-    QPushButton* ComDeSelTutto = nullptr;
+    PannelloOpzioniSalvate* PicSalPar = nullptr;
+    // FinestraOpzioniSalvate
+    QString UltimoFileScelto() const override { return m_ultimoFileScelto; }
 
     // ---- PDF and e-mail parameters panel ----------------------------------------------------------------
     QPushButton* ComParIniPE = nullptr; // "Par ini Pdf/Email"
-    QFrame* PicPdfEmail = nullptr;
-    QMap<int, QCheckBox*> ChePdfEmailVal;   // 1, 2, 4, 13, 16 and 20, 120, 220 (SSL of each configuration)
-    QMap<int, QCheckBox*> ChePdfEmailSalva; // save flags 1-22 and the per-configuration ones + 100, + 200
-    QList<QRadioButton*> OptPETipoInvio;    // 5 per configuration: Sendmail, CDO, Outlook, See, Non usato
-    QList<QFrame*> PicEmailAttiva;          // the three configurations' boxes
-    QComboBox* CboEmailTipoNum = nullptr;
-    QComboBox* CboEmailToNum = nullptr;
-    QList<QRadioButton*> OptPEDove; // 0 this terminal, 1 all terminals
-    QMap<int, QLabel*> lab;         // 1520: the hidden "DecodEmail" beside the temporary recipient
-    QPushButton* ComPEOk = nullptr;
-    QPushButton* ComPEAnnulla = nullptr;
-    QPushButton* ComPESalva = nullptr;
-    QPushButton* ComPECanc = nullptr;
-    QPushButton* ComPERileggi = nullptr;
-    QPushButton* ComPeDatiCor = nullptr;
-    QPushButton* ComPESel = nullptr;
-    QPushButton* ComPEDesel = nullptr;
-    QMap<int, QPushButton*> ComCerca; // 1003, 1007, 1021, 1121, 1221
-    QPushButton* ComHlp = nullptr;    // "..." beside the temporary recipient
+    PannelloPdfEmail* PicPdfEmail = nullptr;
 
     void ChePdfAutom_Click();
     void CheInviaEmail_Click();
     void ComParIniPE_Click();
-    void ComPEOk_Click();
-    void ComPEAnnulla_Click();
-    void ComPESalva_Click();
-    void ComPECanc_Click();
-    void ComPERileggi_Click();
-    void ComPeDatiCor_Click();
-    void ComPESel_Click() { PESelDeselSalOpz(true); }
-    void ComPEDesel_Click() { PESelDeselSalOpz(false); }
-    void PESelDeselSalOpz(bool pbSelez);
-    void MostraIniPE();
-    void AggIniPE();
-    // The flag text of "ScriviIniComuni" without its first and last character (67 letters).
-    QString SalvaCancIniPE();
-    bool IndInVet(int piCheck) const;
-    bool CtrlTxtValidi();
-    void CboEmailTipoNum_Click();
-    void CboEmailToNum_Click();
-    void MostraEmailTipoCor(bool pbAggCob);
-    void MostraEmailToCor(bool pbAggCob);
-    void ComCerca_Click(int Index);
-    void ComHlp_Click();
-    int TipoEmailCorrente() const { return miTipoEmailCor; }
-    int EmailToCorrente() const { return miEmailToCor; }
-    bool TipiEmailMultipli() const { return mbTipiEmailMultipli; }
+
+    // FinestraPdfEmail
+    OpzioniStampa* OpzioniInCorso() const override { return ogOpzSta; }
+    bool SoloLoginEmail() const override { return oiRichDatiEmail == 1000; }
+    void FineLoginEmail(bool annullata) override;
 
     // ---- handlers (public so the callers' tests can reach them as the user does) -------------------------
     void SceltaStampante(bool predefinita);
@@ -174,10 +131,6 @@ public:
     void ComOpz_Click(int indice);
     void ComSalOpz_Click();
     void ComCancOpz_Click();
-    void MettiValOpz();
-    void SelDeselSalOpz(bool pbSelez);
-    void comOk_Click();
-    void ComAnnulla_Click();
     // The file-dialog filter ("name|pattern|...") for a spreadsheet version (-1: none installed), and the file
     // format a chosen filter entry (1 for the first) gives.
     static QString FiltroFile(int versione);
@@ -194,22 +147,8 @@ private:
     void CostruisciVideo();
     void CostruisciFile();
     void CostruisciFissa();
-    void CostruisciPannello();
     void CostruisciPannelloEmail();
-    // The panel's left side: PDF, recipients, log file, flags, the sender in use and the temporary recipient.
-    void CostruisciParametriPdfEmail();
-    void CostruisciMittenteEDestinatario();
-    void CostruisciDoveSalvare();
-    void CostruisciConfigurazioneEmail(int configurazione);
-    void CostruisciComandiPannelloEmail();
-    // The panel's controls by their index: a parameter's save flag, its check box, its text box, its "Cerca".
-    void SalvaParametroEmail(int n, QWidget* padre, int sinistra, int alto);
-    void CasellaParametroEmail(int n, const QString& testo, QWidget* padre, const QRect& posizione);
-    QLineEdit* CampoParametroEmail(int n, QWidget* padre, const QRect& posizione);
-    void CercaParametroEmail(int n, QWidget* padre, const QRect& posizione);
     void ImpostaPdfAutom();
-    void ChiudiPannelloEmail();
-    void ControllaNumeroEmail(int indice);
     void Form_Load();
     void Form_Activate();
     void RiempiGriglie();
@@ -223,13 +162,8 @@ private:
 
     QString msStampantiNoCassetti;
     bool mbImpostaDaCodice = false;
-    bool mbCancOpz = true;
-    QList<int> miPosParTipo;
     QMap<int, QString> m_testoAlFuoco; // the tag of each page field: its text when it took the focus
     QString m_ultimoFileScelto;        // the file last chosen in the file dialog
-    int miTipoEmailCor = 1;
-    int miEmailToCor = 1;
-    bool mbTipiEmailMultipli = false;
 };
 
 // A page number as the page fields show it: 0 (no limit) as an empty field.

@@ -2,9 +2,6 @@
 // file's name, format, separator and qualifier, the fixed-length file or port, and the page range.
 #include "FrmSceltaStam.h"
 
-#include "EmailClienti.h"
-#include "FrameworkFinestre.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -189,10 +186,6 @@ void FrmSceltaStam::txt_GotFocus(int indice) {
     if (!campo)
         return;
     campo->selectAll();
-    if (indice >= 1000) {
-        ColoreCampoAttivo(campo);
-        return;
-    }
     UtilGenerali::ImpostaColoreSfondo(campo, shell::globali().glColoreFocus);
     m_testoAlFuoco.insert(indice, campo->text());
 }
@@ -201,13 +194,6 @@ void FrmSceltaStam::txt_LostFocus(int indice) {
     QLineEdit* campo = txt.value(indice);
     if (!campo)
         return;
-    if (indice >= 1000) {
-        util::TogliEvidenzaCampo(campo);
-        const int base = (indice - 1000) % 100;
-        if (base == 17 || base == 19)
-            ControllaNumeroEmail(indice);
-        return;
-    }
     UtilGenerali::ImpostaColoreSfondo(campo, -1);
     const int valore = ggUtil().ValoreInteger(campo->text(), true, true);
     campo->setText(TestoPagina(valore));

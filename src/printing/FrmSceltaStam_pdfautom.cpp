@@ -1,8 +1,11 @@
-// The automatic PDF print of the print choice window: "Nome file Pdf autom." and "Invia per Email".
+// The automatic PDF print of the print choice window ("Nome file Pdf autom." and "Invia per Email"), and the
+// PDF and e-mail parameters panel it opens, alone for the e-mail login request.
 #include "FrmSceltaStam.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QVariantList>
 
@@ -10,6 +13,9 @@
 #include "Globali.h"
 #include "OpzioniStampa.h"
 #include "ParPdfEmail.h"
+#include "Twips.h"
+#include "UtilGenerali.h"
+#include "frmMsgCom.h"
 
 namespace printing {
 
@@ -55,6 +61,34 @@ void FrmSceltaStam::CheInviaEmail_Click() {
     if (mbImpostaDaCodice || !ogOpzSta)
         return;
     ogOpzSta->ovScriviPar(QStringLiteral("EmailInvia"), CheInviaEmail->isChecked());
+}
+
+void FrmSceltaStam::CostruisciPannelloEmail() {
+    ComParIniPE = new QPushButton(QStringLiteral("Par ini Pdf/Email"), FraOpz[OpzioniStampa::Stampante]);
+    ComParIniPE->setObjectName(QStringLiteral("ComParIniPE"));
+    ComParIniPE->setGeometry(Twips::Rettangolo(5520, 3840, 2760, 435));
+    connect(ComParIniPE, &QPushButton::clicked, this, &FrmSceltaStam::ComParIniPE_Click);
+    PicPdfEmail = new PannelloPdfEmail(*this, this);
+}
+
+void FrmSceltaStam::ComParIniPE_Click() {
+    PicPdfEmail->Apri();
+}
+
+bool FrmSceltaStam::RichDatiEmail() {
+    PicPdfEmail->Apri();
+    shell::frmMsgCom::msgCom(QStringLiteral("Login o password non valida per spedizione email"), QStringLiteral("&Ok"),
+                             QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
+    ggUtil().MostraFinestra(this, Disposizione::CentroAttiva, true);
+    const bool risposta = oiRichDatiEmail != 200;
+    oiRichDatiEmail = 0;
+    return risposta;
+}
+
+void FrmSceltaStam::FineLoginEmail(bool annullata) {
+    if (annullata)
+        oiRichDatiEmail = 200;
+    hide();
 }
 
 } // namespace printing

@@ -43,7 +43,8 @@ namespace quote_header {
 
 class ListaSchedaTestata;
 class PaginaSchedaTestata;
-class RigaMostraTutto;
+struct ClienteTestata;
+struct TestataDecodificata;
 struct QuadroDicIntenti;
 
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
@@ -377,17 +378,18 @@ private:
     void dimenticaCliente();
     void svuotaPredefinitiCliente();
     bool mostraDalCliente(bool pbModif);
-    void mostraIdentitaCliente(const QVariantList& v);
-    void prendiPredefinitiCliente(const QVariantList& v);
+    void mostraIdentitaCliente(const ClienteTestata& c);
+    void mostraSpunteCliente(const ClienteTestata& c);
+    void ricordaCliente(const ClienteTestata& c);
+    void prendiPredefinitiCliente(const ClienteTestata& c);
     void mostraAvvisoCliente(const QString& nota);
     void mostraDecodificheCliente(bool pbCalcScad);
 
     // the parts of MostraTutto (frmPrvTest_tutto.cpp)
-    void mostraDocumentoTutto(const RigaMostraTutto& riga);
+    void mostraDocumentoTutto(const TestataDecodificata& d);
     void svuotaClienteTutto();
-    void mostraClienteTutto(const RigaMostraTutto& riga, bool conClasse);
-    void mostraDecodificheTutto(const RigaMostraTutto& riga);
-    void mostraSpedizioneTutto(const RigaMostraTutto& riga);
+    void mostraDecodificheTutto(const TestataDecodificata& d);
+    void mostraSpedizioneTutto(const TestataPreventivo& testata, const TestataDecodificata& d);
 
     // layout (frmPrvTest.cpp)
     void costruisci();

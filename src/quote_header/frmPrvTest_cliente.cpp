@@ -3,13 +3,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 
+#include "ClienteTestata.h"
 #include "Confronti.h"
 #include "ParametriMenu.h"
-#include "Decodifica.h"
-#include "DecodificheTestata.h"
-#include "GestConnessioni.h"
 #include "Globali.h"
 #include "ListeRicerca.h"
 #include "MenuClient.h"
@@ -29,94 +26,6 @@ void Spunta(QCheckBox* casella, bool spuntata) {
 void ScriviEtichetta(QLabel* etichetta, const QString& testo) {
     if (etichetta)
         etichetta->setText(testo);
-}
-
-// The customer's columns asked for, read back by position.
-enum Colonna {
-    Ragsoc,
-    Ragsoc2,
-    Indirizzo,
-    CAP,
-    Localita,
-    Pr,
-    Stato,
-    Partiva,
-    CodFisc,
-    Telefono,
-    Listino,
-    Pagamento,
-    Sconto,
-    Banca,
-    Iva,
-    Bolli,
-    Spesa,
-    SpeseBan,
-    Agente1,
-    Provv1,
-    Agente2,
-    Provv2,
-    TipoProvv,
-    RagOrd,
-    DicIntenti,
-    Rischio,
-    IndSped,
-    RagRb,
-    Descrizione,
-    IvaSosp,
-    Resa,
-    Vettore,
-    Categoria,
-    GruppoContr,
-    MastroContr,
-    ContoContr,
-    DataChiu,
-    Fido,
-    Lingua,
-    NoteCF,
-    Zona,
-    Tipo,
-    PercRitAcc,
-    ClasseAttr,
-    TipoProvv2,
-    Pagamento2,
-    CassaPrev,
-    NumeroColonne
-};
-
-QStringList ColonneCliente(const QString& classe) {
-    return {QStringLiteral("Ragsoc"), QStringLiteral("Ragsoc2"), QStringLiteral("Indirizzo"), QStringLiteral("CAP"),
-            QStringLiteral("Localita"), QStringLiteral("Pr"), QStringLiteral("Stato"), QStringLiteral("Partiva"),
-            QStringLiteral("CodFisc"), QStringLiteral("Telefono"), QStringLiteral("Listino"),
-            QStringLiteral("Pagamento"), QStringLiteral("Sconto"), QStringLiteral("Banca"), QStringLiteral("Iva"),
-            QStringLiteral("Bolli"), QStringLiteral("Spesa"), QStringLiteral("SpeseBan"), QStringLiteral("Agente1"),
-            QStringLiteral("Provv1"), QStringLiteral("Agente2"), QStringLiteral("Provv2"), QStringLiteral("TipoProvv"),
-            QStringLiteral("RagOrd"), QStringLiteral("DicIntenti"), QStringLiteral("Rischio"),
-            QStringLiteral("IndSped"), QStringLiteral("RagRb"), QStringLiteral("Descrizione"),
-            QStringLiteral("IvaSosp"), QStringLiteral("Resa"), QStringLiteral("Vettore"), QStringLiteral("Categoria"),
-            QStringLiteral("GruppoContr"), QStringLiteral("MastroContr"), QStringLiteral("ContoContr"),
-            QStringLiteral("DataChiu"), QStringLiteral("Fido"), QStringLiteral("Lingua"), QStringLiteral("NoteCF"),
-            QStringLiteral("Zona"), QStringLiteral("Tipo"), QStringLiteral("PercRitAcc"),
-            // the class attribute column is named at run time; a name the table lacks simply reads empty
-            QStringLiteral("PdcClasseAttr") + classe.trimmed(), QStringLiteral("TipoProvv2"),
-            QStringLiteral("Pagamento2"), QStringLiteral("CassaPrev")};
-}
-
-// True when the customer has at least one declaration of intent to choose from.
-bool HaDichiarazioni(const QString& codice) {
-    const auto& g = shell::globali();
-    if (!g.ggGestConn)
-        return false;
-    QString gruppo, mastro, conto;
-    util::DividiConto(codice.trimmed(), gruppo, mastro, conto);
-    QSqlQuery q(g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria));
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT PdcDicIntenti FROM PdcDicIntenti WHERE Gruppo = ? AND Mastro = ? AND "
-                                  "Conto = ? LIMIT 1")))
-        return false;
-    q.addBindValue(gruppo);
-    q.addBindValue(mastro);
-    q.addBindValue(conto);
-    return q.exec() && q.next();
 }
 
 } // namespace
@@ -158,45 +67,32 @@ void frmPrvTest::copiaClienteRegistrato() {
 void frmPrvTest::dimenticaCliente() {
     impostaTesto(CampoTestata::NotaCliente, QString());
     m_labNoteCliente->hide();
+    const ClienteTestata nessuno =
+        ClienteTestata::Nessuno(shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")));
     msGruppoMer.clear();
     msMastroMer.clear();
     msContoMer.clear();
     MostraStato(QString(), true);
-    for (int i : {CasellaTestata::RaggrRicevute, CasellaTestata::AddebitoBolli, CasellaTestata::AddebitoSpese})
-        Spunta(che(i), false);
-    msListinoCli = shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale"));
-    msSpesa.clear();
-    msProvv1Cli.clear();
-    msProvv2Cli.clear();
-    msConaseSocio.clear();
-    msRagOrd = QStringLiteral("N");
-    for (int i : {EtichettaTestata::DicIntentiEsenzione, EtichettaTestata::ClienteARischio, EtichettaTestata::Rischio,
-                  EtichettaTestata::FidoCliente, EtichettaTestata::Fido})
-        ScriviEtichetta(lab(i), QString());
-    if (lab(EtichettaTestata::ContoChiuso))
-        lab(EtichettaTestata::ContoChiuso)->hide();
-    msCategoria.clear();
+    mostraSpunteCliente(nessuno);
+    ricordaCliente(nessuno);
+    ScriviEtichetta(lab(EtichettaTestata::DicIntentiEsenzione), QString());
     msPagamentoCli.clear();
     msPagamento2Cli.clear();
-    mbCassaPrevCli = false;
-    msDicIntentiCli.clear();
 }
 
-// The header's values that a customer gives go back to their blanks and defaults.
+// The header's values that a customer gives go back to their blanks and defaults, the shipping address decoded
+// before the zone and the withholding rate, the payment last.
 void frmPrvTest::svuotaPredefinitiCliente() {
-    for (int i : {CampoTestata::Pagamento, CampoTestata::ScontoCli, CampoTestata::Banca, CampoTestata::Iva})
-        impostaTesto(i, QString());
+    const TestataPreventivo prima = TestataDaiCampi();
+    TestataPreventivo dopo = prima;
+    SvuotaPredefinitiCliente(dopo);
+    TestataPreventivo codici = dopo;
+    codici.descPers1 = prima.descPers1;
+    CampiDaTestata(codici, prima);
     impostaTesto(CampoTestata::IvaSosp, QStringLiteral("N"));
-    impostaTesto(CampoTestata::Lingua, QString());
-    impostaTesto(CampoTestata::TipoProvv, QStringLiteral("N"));
-    impostaTesto(CampoTestata::TipoProvv2, QStringLiteral("N"));
-    impostaTesto(CampoTestata::Agente1, QString());
-    impostaTesto(CampoTestata::Agente2, QString());
     impostaTesto(CampoTestata::RagOrd, QStringLiteral("N"));
-    for (int i : {CampoTestata::IndSped, CampoTestata::Vettore, CampoTestata::Resa})
-        impostaTesto(i, QString());
     MostraDestinazione(true, false);
-    impostaTesto(CampoTestata::DescPers1, QString());
+    CampiDaTestata(dopo, codici);
     impostaTesto(CampoTestata::PercRitAcc, QString());
     MostraPagamento(true);
 }
@@ -212,79 +108,87 @@ bool frmPrvTest::mostraDalCliente(bool pbModif) {
                                     txt(CampoTestata::RagSocCliVista), QStringLiteral("3"), &colonne);
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !trovato)
         return false;
-    const QVariantList v = colonne.toList();
-    mostraIdentitaCliente(v);
+    const ClienteTestata cliente = ClienteDaColonne(colonne.toList());
+    if (ggUtil().EVuoto(txt(CampoTestata::Tipo)))
+        impostaTesto(CampoTestata::Tipo, cliente.tipo);
+    mostraIdentitaCliente(cliente);
     if (!pbModif)
         return false;
-    prendiPredefinitiCliente(v);
+    prendiPredefinitiCliente(cliente);
     return true;
 }
 
-// The customer's name, address, phone, note and flags, and what the window keeps of its account.
-void frmPrvTest::mostraIdentitaCliente(const QVariantList& v) {
-    auto c = [&v](Colonna n) { return TestoColonnaTestata(v.value(n)).trimmed(); };
-    if (ggUtil().EVuoto(txt(CampoTestata::Tipo)))
-        impostaTesto(CampoTestata::Tipo, c(Tipo));
-    impostaTesto(CampoTestata::NotaCliente, TestoColonnaTestata(v.value(NoteCF)));
-    mostraAvvisoCliente(TestoColonnaTestata(v.value(NoteCF)));
-    msGruppoMer = c(GruppoContr);
-    msMastroMer = c(MastroContr);
-    msContoMer = c(ContoContr);
-    impostaTesto(CampoTestata::RagSocCliVista, c(Ragsoc).isEmpty() ? c(Descrizione) : c(Ragsoc));
-    impostaTesto(CampoTestata::RagSocCli2Vista, c(Ragsoc2));
-    impostaTesto(CampoTestata::IndirizzoVista, c(Indirizzo));
-    impostaTesto(CampoTestata::LocalitaVista,
-                 c(CAP) + QLatin1Char(' ') + c(Localita) + QLatin1Char(' ') + c(Pr) + QLatin1Char(' ') + c(Stato));
-    impostaTesto(CampoTestata::PartIvaVista, c(Partiva).isEmpty() ? c(CodFisc) : c(Partiva));
-    MostraStato(c(Stato), true);
-    impostaTesto(CampoTestata::TelefonoVista, c(Telefono));
-    Spunta(che(CasellaTestata::RaggrRicevute), util::StessoCodice(c(RagRb), QStringLiteral("S")));
-    Spunta(che(CasellaTestata::AddebitoBolli), util::StessoCodice(c(Bolli), QStringLiteral("S")));
-    Spunta(che(CasellaTestata::AddebitoSpese), util::StessoCodice(c(SpeseBan), QStringLiteral("S")));
-    msPagamentoCli = c(Pagamento);
-    msPagamento2Cli = c(Pagamento2);
+// The customer's name lines, VAT number, phone, note and flags, with its counter-account and payments.
+void frmPrvTest::mostraIdentitaCliente(const ClienteTestata& c) {
+    impostaTesto(CampoTestata::NotaCliente, c.nota);
+    mostraAvvisoCliente(c.nota);
+    msGruppoMer = c.gruppoContr;
+    msMastroMer = c.mastroContr;
+    msContoMer = c.contoContr;
+    impostaTesto(CampoTestata::RagSocCliVista, c.RagioneSocialeVista());
+    impostaTesto(CampoTestata::RagSocCli2Vista, c.ragSoc2);
+    impostaTesto(CampoTestata::IndirizzoVista, c.indirizzo);
+    impostaTesto(CampoTestata::LocalitaVista, c.LocalitaVista());
+    impostaTesto(CampoTestata::PartIvaVista, c.PartitaIvaVista());
+    MostraStato(c.stato, true);
+    impostaTesto(CampoTestata::TelefonoVista, c.telefono);
+    mostraSpunteCliente(c);
+    msPagamentoCli = c.pagamento;
+    msPagamento2Cli = c.pagamento2;
 }
 
-// The quote's defaults from the customer's account: price list, payment, discount, bank, VAT, agents, addresses,
-// carrier and the rest, with its risk and credit limit.
-void frmPrvTest::prendiPredefinitiCliente(const QVariantList& v) {
-    auto c = [&v](Colonna n) { return TestoColonnaTestata(v.value(n)).trimmed(); };
-    msListinoCli = c(Listino);
-    QualePagam();
-    impostaTesto(CampoTestata::ScontoCli, c(Sconto));
-    impostaTesto(CampoTestata::Banca, c(Banca));
-    impostaTesto(CampoTestata::Iva, c(Iva).isEmpty() ? m_imp.msCodIvaDef : c(Iva));
-    impostaTesto(CampoTestata::IvaSosp, c(IvaSosp));
-    impostaTesto(CampoTestata::Lingua, c(Lingua));
-    msSpesa = c(Spesa);
-    impostaTesto(CampoTestata::TipoProvv, c(TipoProvv));
-    impostaTesto(CampoTestata::Agente1, c(Agente1));
-    msProvv1Cli = c(Provv1);
-    impostaTesto(CampoTestata::Agente2, c(Agente2));
-    msProvv2Cli = c(Provv2);
-    impostaTesto(CampoTestata::TipoProvv2,
-                 ggUtil().EVuoto(txt(CampoTestata::Agente2)) ? QStringLiteral("N") : c(TipoProvv2));
-    msRagOrd = c(RagOrd);
-    impostaTesto(CampoTestata::RagOrd, c(RagOrd));
-    msDicIntentiCli = c(DicIntenti);
-    ScriviEtichetta(lab(EtichettaTestata::ClienteARischio), ImportoDitta(v.value(Rischio)));
-    ScriviEtichetta(lab(EtichettaTestata::Rischio), ImportoDitta(v.value(Rischio)));
+void frmPrvTest::mostraSpunteCliente(const ClienteTestata& c) {
+    Spunta(che(CasellaTestata::RaggrRicevute), c.RaggruppaRicevute());
+    Spunta(che(CasellaTestata::AddebitoBolli), c.AddebitaBolli());
+    Spunta(che(CasellaTestata::AddebitoSpese), c.AddebitaSpese());
+}
+
+// What the window keeps of the customer's account for the rows, the expenses and the checks, with its risk, credit
+// limit and closed account shown.
+void frmPrvTest::ricordaCliente(const ClienteTestata& c) {
+    msListinoCli = c.listino;
+    msSpesa = c.spesa;
+    msProvv1Cli = c.provv1;
+    msProvv2Cli = c.provv2;
+    msRagOrd = c.ragOrd;
+    msDicIntentiCli = c.dicIntenti;
+    msCategoria = c.categoria;
+    msConaseSocio = c.classeAttr;
+    mbCassaPrevCli = c.CassaPrevidenza();
+    const QString rischio = ImportoDitta(c.rischio), fido = ImportoDitta(c.fido);
+    ScriviEtichetta(lab(EtichettaTestata::ClienteARischio), rischio);
+    ScriviEtichetta(lab(EtichettaTestata::Rischio), rischio);
+    ScriviEtichetta(lab(EtichettaTestata::FidoCliente), fido);
+    ScriviEtichetta(lab(EtichettaTestata::Fido), fido);
     if (lab(EtichettaTestata::ContoChiuso))
-        lab(EtichettaTestata::ContoChiuso)->setVisible(!ggUtil().EVuoto(v.value(DataChiu), 7));
-    ScriviEtichetta(lab(EtichettaTestata::FidoCliente), ImportoDitta(v.value(Fido)));
-    ScriviEtichetta(lab(EtichettaTestata::Fido), ImportoDitta(v.value(Fido)));
-    if (!util::StessoCodice(c(IndSped), txt(CampoTestata::IndSped)->text())) {
-        impostaTesto(CampoTestata::IndSped, c(IndSped));
+        lab(EtichettaTestata::ContoChiuso)->setVisible(!ggUtil().EVuoto(c.dataChiu, 7));
+}
+
+// The quote's defaults from the customer's account, filled in the order the user sees: the payment first (its
+// decoding brings its discount), then the other codes with the shipping address decoded when it changed, then
+// the carrier, the delivery terms, the zone and the withholding rate.
+void frmPrvTest::prendiPredefinitiCliente(const ClienteTestata& c) {
+    ricordaCliente(c);
+    const TestataPreventivo prima = TestataDaiCampi();
+    TestataPreventivo dopo = prima;
+    PrendiPredefinitiCliente(
+        dopo, c,
+        {msPagamentoDoc, m_imp.msCodIvaDef, util::StessoCodice(shell::globali().gsScoZona, QStringLiteral("S"))});
+    TestataPreventivo pagamento = prima;
+    pagamento.pagamento = dopo.pagamento;
+    CampiDaTestata(pagamento, prima);
+    MostraPagamento(true);
+    TestataPreventivo codici = dopo;
+    codici.vettore = prima.vettore;
+    codici.resa = prima.resa;
+    codici.descPers1 = prima.descPers1;
+    CampiDaTestata(codici, pagamento);
+    impostaTesto(CampoTestata::IvaSosp, c.ivaSosp);
+    impostaTesto(CampoTestata::RagOrd, c.ragOrd);
+    if (codici.indSped != pagamento.indSped)
         MostraDestinazione(true, false);
-    }
-    impostaTesto(CampoTestata::Vettore, c(Vettore));
-    impostaTesto(CampoTestata::Resa, c(Resa));
-    msCategoria = c(Categoria);
-    impostaTesto(CampoTestata::DescPers1,
-                 util::StessoCodice(shell::globali().gsScoZona, QStringLiteral("S")) ? c(Zona) : QString());
-    impostaTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(v.value(PercRitAcc), QStringLiteral("#,###.^^^")));
-    msConaseSocio = c(ClasseAttr);
-    mbCassaPrevCli = util::StessoCodice(c(CassaPrev), QStringLiteral("S"));
+    CampiDaTestata(dopo, codici);
+    impostaTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(c.percRitAcc, QStringLiteral("#,###.^^^")));
 }
 
 // The red note of the customer shows when its note starts with the company's chosen text ("Tutti": any note);
@@ -319,7 +223,8 @@ void frmPrvTest::mostraDecodificheCliente(bool pbCalcScad) {
     impostaTesto(CampoTestata::PdcDicIntenti, QString());
     UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::PdcDicIntenti), shell::globali().glColoreSfondo);
     // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
-    if (m_imp.mbPdcDicIntenti && m_imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioni(codice->text())) {
+    if (m_imp.mbPdcDicIntenti && m_imp.mbDicIntentiValDef && !ClienteVuoto() &&
+        HaDichiarazioniIntenti(codice->text())) {
         int scelto = 0;
         util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
                                  lab(EtichettaTestata::DescDicIntenti), 113,
@@ -335,12 +240,8 @@ bool frmPrvTest::ClienteVuoto() const {
 }
 
 QString frmPrvTest::QualeListino() const {
-    if (!util::StessoCodice(msQualeImporto, QStringLiteral("L")))
-        return QString();
-    for (const QString& listino : {msListinoDoc, msListinoCli})
-        if (!listino.trimmed().isEmpty())
-            return listino.trimmed();
-    return shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")).trimmed();
+    return ListinoTestata(msQualeImporto, msListinoDoc, msListinoCli,
+                          shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")));
 }
 
 void frmPrvTest::QualePagam() {
@@ -353,15 +254,7 @@ void frmPrvTest::QualePagam() {
 void frmPrvTest::MostraStato(const QVariant& pvStato, bool pbModif) {
     (void)pbModif;
     QLineEdit* box = txt(CampoTestata::PartIvaVista);
-    const QString numero = box->text();
-    QString iso;
-    if (!pvStato.toString().trimmed().isEmpty()) {
-        QVariant valore;
-        if (util::DecodCodiceValore(QStringLiteral("Stato"), pvStato, valore, QVariant(), 0, 8, QStringLiteral("Iso"))
-                .toInt() == -1)
-            iso = valore.toString().trimmed();
-    }
-    box->setText((iso + QLatin1Char(' ') + numero).trimmed());
+    box->setText(PartitaIvaConIso(CodiceIsoStato(pvStato.toString()), box->text()));
 }
 
 } // namespace quote_header

@@ -789,14 +789,14 @@ TEST_F(SceltaStampa, SavedOptionsAreWrittenAndReadBack) {
     FrmSceltaStam& f = Apri();
     f.ComSalOpz->click();
     EXPECT_TRUE(f.PicSalPar->isVisible());
-    EXPECT_EQ(f.FraQualeIni->title(), QStringLiteral("Dove salvare"));
-    EXPECT_EQ(f.ComOk->text(), QStringLiteral("&Salvare"));
-    EXPECT_EQ(f.LabValParam[OpzioneSalvata::SepCampi]->text(), QStringLiteral("Tab"));
-    EXPECT_EQ(f.LabValParam[OpzioneSalvata::Fatt]->text(), QStringLiteral("1,25"));
-    EXPECT_EQ(f.LabValParam[OpzioneSalvata::Cassetto]->text(), QStringLiteral("15"));
-    EXPECT_EQ(f.LabValParam[OpzioneSalvata::StaVid]->text(), QStringLiteral("File"));
+    EXPECT_EQ(f.PicSalPar->FraQualeIni->title(), QStringLiteral("Dove salvare"));
+    EXPECT_EQ(f.PicSalPar->ComOk->text(), QStringLiteral("&Salvare"));
+    EXPECT_EQ(f.PicSalPar->LabValParam[OpzioneSalvata::SepCampi]->text(), QStringLiteral("Tab"));
+    EXPECT_EQ(f.PicSalPar->LabValParam[OpzioneSalvata::Fatt]->text(), QStringLiteral("1,25"));
+    EXPECT_EQ(f.PicSalPar->LabValParam[OpzioneSalvata::Cassetto]->text(), QStringLiteral("15"));
+    EXPECT_EQ(f.PicSalPar->LabValParam[OpzioneSalvata::StaVid]->text(), QStringLiteral("File"));
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_opzioni_salvate"));
-    f.ComOk->click();
+    f.PicSalPar->ComOk->click();
     EXPECT_FALSE(f.PicSalPar->isVisible());
 
     const QString ini = QStringLiteral("quotix.ini");
@@ -870,7 +870,7 @@ TEST_F(SceltaStampa, TheZoomIsSavedRelativeToThePrintWindowsZoomWithTwoDecimals)
         opzioni.ImpostaFattoreVideo(c.fattore);
         FrmSceltaStam& f = Apri();
         f.ComSalOpz->click();
-        f.ComOk->click();
+        f.PicSalPar->ComOk->click();
         EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), QStringLiteral("ListaPrev"), QStringLiteral("Fatt")),
                   QString::fromLatin1(c.salvato));
         delete finestra;
@@ -887,14 +887,14 @@ TEST_F(SceltaStampa, BlankValuesDeleteTheirKeysInsteadOfWritingThem) {
         ini.Scrivi(QStringLiteral("Opzioni Stampa"), QStringLiteral("NomeStampante"), QStringLiteral("Ufficio")));
     FrmSceltaStam& f = Apri();
     f.ComSalOpz->click();
-    f.OptSalInDef->click();
-    f.ComOk->click();
+    f.PicSalPar->OptSalInDef->click();
+    f.PicSalPar->ComOk->click();
     const QString sez = QStringLiteral("Opzioni Stampa");
     EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), sez, QStringLiteral("FileName")), QStringLiteral("<assente>"));
     EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), sez, QStringLiteral("Cassetto")), QStringLiteral("<assente>"));
     EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), sez, QStringLiteral("NomeStampante")), QStringLiteral("<assente>"));
     EXPECT_EQ(Ini(QStringLiteral("quotix.ini"), sez, QStringLiteral("StaVid")), QStringLiteral("0"));
-    EXPECT_EQ(f.LabValParam[OpzioneSalvata::Cassetto]->text(), QStringLiteral("Default"));
+    EXPECT_EQ(f.PicSalPar->LabValParam[OpzioneSalvata::Cassetto]->text(), QStringLiteral("Default"));
 }
 
 struct CasoCancellazione {
@@ -916,13 +916,13 @@ TEST_P(CancellaOpzioni, DeletingRemovesTheTickedKeys) {
     ASSERT_TRUE(ini.Scrivi(sez, QStringLiteral("ForzaVert"), QStringLiteral("-1")));
     FrmSceltaStam& f = Apri();
     f.ComCancOpz->click();
-    EXPECT_EQ(f.FraQualeIni->title(), QStringLiteral("Dove cancellare"));
-    EXPECT_EQ(f.ComOk->text(), QStringLiteral("&Cancellare"));
+    EXPECT_EQ(f.PicSalPar->FraQualeIni->title(), QStringLiteral("Dove cancellare"));
+    EXPECT_EQ(f.PicSalPar->ComOk->text(), QStringLiteral("&Cancellare"));
     if (c.comune)
-        f.OptIniStd->click();
+        f.PicSalPar->OptIniStd->click();
     if (c.tolta >= 0)
-        f.Che[c.tolta]->click();
-    f.ComOk->click();
+        f.PicSalPar->Che[c.tolta]->click();
+    f.PicSalPar->ComOk->click();
     EXPECT_EQ(Ini(file, sez, QStringLiteral("Altro")),
               c.sezioneIntera ? QStringLiteral("<assente>") : QStringLiteral("x"));
     EXPECT_EQ(Ini(file, sez, QStringLiteral("StaVid")),
@@ -941,22 +941,22 @@ TEST_F(SceltaStampa, NoCommonIniOrNoPrintCodeWritesNothing) {
     opzioni.ImpostaCodiceStampa(QString());
     FrmSceltaStam& f = Apri();
     f.ComSalOpz->click();
-    f.OptIniStd->click();
+    f.PicSalPar->OptIniStd->click();
     dialoghi->Rispondi(Msg::Ok);
-    f.ComOk->click();
-    f.OptIniPers->click();
+    f.PicSalPar->ComOk->click();
+    f.PicSalPar->OptIniPers->click();
     dialoghi->Rispondi(Msg::Ok);
-    f.ComOk->click();
+    f.PicSalPar->ComOk->click();
     EXPECT_EQ(dialoghi->testi().size(), 2);
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("quotix.ini"))));
     // "Annulla" closes the panel writing nothing; the choices stay for the next opening.
-    f.ComAnnulla->click();
+    f.PicSalPar->ComAnnulla->click();
     EXPECT_FALSE(f.PicSalPar->isVisible());
     f.ComSalOpz->click();
-    EXPECT_TRUE(f.OptIniPers->isChecked());
-    EXPECT_TRUE(f.Che[OpzioneSalvata::TipoCarta]->isChecked());
-    f.ComDeSelTutto->click();
-    EXPECT_FALSE(f.Che[OpzioneSalvata::FileForm]->isChecked());
+    EXPECT_TRUE(f.PicSalPar->OptIniPers->isChecked());
+    EXPECT_TRUE(f.PicSalPar->Che[OpzioneSalvata::TipoCarta]->isChecked());
+    f.PicSalPar->ComDeSelTutto->click();
+    EXPECT_FALSE(f.PicSalPar->Che[OpzioneSalvata::FileForm]->isChecked());
 }
 
 } // namespace

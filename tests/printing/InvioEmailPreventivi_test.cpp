@@ -274,9 +274,10 @@ TEST_P(InvioPreventivi, MissingLoginDataAreAskedForDuringThePrint) {
         d.Rispondi(1); // "Login o password non valida per spedizione email"
         d.RispondiCon([](QDialog& finestra) {
             auto& f = static_cast<printing::FrmSceltaStam&>(finestra);
-            EXPECT_EQ(f.txt[printing::CampoSceltaStam::EmailToTemp]->text(), QStringLiteral("cliente@esempio.it"));
-            f.txt[printing::CampoSceltaStam::EmailPwd]->setText(QStringLiteral("segreta"));
-            f.ComPEOk->click();
+            EXPECT_EQ(f.PicPdfEmail->txt[printing::CampoSceltaStam::EmailToTemp]->text(),
+                      QStringLiteral("cliente@esempio.it"));
+            f.PicPdfEmail->txt[printing::CampoSceltaStam::EmailPwd]->setText(QStringLiteral("segreta"));
+            f.PicPdfEmail->ComPEOk->click();
             return 0;
         });
     });
@@ -296,7 +297,7 @@ TEST_P(InvioPreventivi, ARefusedPasswordIsAskedAgainAndACancelLeavesThePdf) {
         d.RispondiCon([&d](QDialog& finestra) {
             auto& f = static_cast<printing::FrmSceltaStam&>(finestra);
             d.Rispondi(1); // "Confermi annullamento invio email"
-            f.ComPEAnnulla->click();
+            f.PicPdfEmail->ComPEAnnulla->click();
             return 0;
         });
         d.Rispondi(1); // the engine's "Email non inviata"

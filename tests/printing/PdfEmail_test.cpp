@@ -124,31 +124,33 @@ TEST_F(PdfEmail, OneConfigurationIsShownStoredBareAndStillReadAfterTheStore) {
     f.ComParIniPE->click();
 
     EXPECT_TRUE(f.PicPdfEmail->isVisible());
-    EXPECT_FALSE(f.TipiEmailMultipli());
-    EXPECT_EQ(f.CboEmailTipoNum->currentIndex(), 0);
-    EXPECT_TRUE(f.PicEmailAttiva[0]->isVisible());
-    EXPECT_FALSE(f.PicEmailAttiva[1]->isVisible());
-    EXPECT_EQ(f.CboEmailToNum->currentIndex(), 1);
-    EXPECT_TRUE(f.txt[CampoSceltaStam::EmailTo2]->isVisible());
-    EXPECT_FALSE(f.txt[CampoSceltaStam::EmailTo1]->isVisible());
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailTo2]->pos(), f.txt[CampoSceltaStam::EmailTo1]->pos());
-    EXPECT_TRUE(f.ChePdfEmailVal[CasellaEmail::UsaPdfCreator]->isChecked());
-    EXPECT_FALSE(f.ChePdfEmailVal[CasellaEmail::UsaPdf995]->isChecked());
-    EXPECT_TRUE(f.OptPETipoInvio[TipoInvioEmail::Cdo]->isChecked());                         // "CDO"
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailInd]->text(), QStringLiteral("vendite@ditta.it")); // bare, without the centre
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailPwd]->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailNumTesto]->text(), QString()); // 0 shows empty
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailNumPorta]->text(), QStringLiteral("587"));
-    EXPECT_TRUE(f.ChePdfEmailVal[CasellaEmail::FlagNotifica]->isChecked());
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailToTemp]->text(), QStringLiteral("temp@cliente.it"));
-    for (auto it = f.ChePdfEmailSalva.cbegin(); it != f.ChePdfEmailSalva.cend(); ++it)
+    EXPECT_FALSE(f.PicPdfEmail->TipiEmailMultipli());
+    EXPECT_EQ(f.PicPdfEmail->CboEmailTipoNum->currentIndex(), 0);
+    EXPECT_TRUE(f.PicPdfEmail->PicEmailAttiva[0]->isVisible());
+    EXPECT_FALSE(f.PicPdfEmail->PicEmailAttiva[1]->isVisible());
+    EXPECT_EQ(f.PicPdfEmail->CboEmailToNum->currentIndex(), 1);
+    EXPECT_TRUE(f.PicPdfEmail->txt[CampoSceltaStam::EmailTo2]->isVisible());
+    EXPECT_FALSE(f.PicPdfEmail->txt[CampoSceltaStam::EmailTo1]->isVisible());
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailTo2]->pos(),
+              f.PicPdfEmail->txt[CampoSceltaStam::EmailTo1]->pos());
+    EXPECT_TRUE(f.PicPdfEmail->ChePdfEmailVal[CasellaEmail::UsaPdfCreator]->isChecked());
+    EXPECT_FALSE(f.PicPdfEmail->ChePdfEmailVal[CasellaEmail::UsaPdf995]->isChecked());
+    EXPECT_TRUE(f.PicPdfEmail->OptPETipoInvio[TipoInvioEmail::Cdo]->isChecked()); // "CDO"
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailInd]->text(),
+              QStringLiteral("vendite@ditta.it")); // bare, without the centre
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailPwd]->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailNumTesto]->text(), QString()); // 0 shows empty
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailNumPorta]->text(), QStringLiteral("587"));
+    EXPECT_TRUE(f.PicPdfEmail->ChePdfEmailVal[CasellaEmail::FlagNotifica]->isChecked());
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailToTemp]->text(), QStringLiteral("temp@cliente.it"));
+    for (auto it = f.PicPdfEmail->ChePdfEmailSalva.cbegin(); it != f.PicPdfEmail->ChePdfEmailSalva.cend(); ++it)
         EXPECT_EQ(it.value()->isChecked(), it.key() % 100 != 15) << it.key();
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_pdf_email"));
 
-    f.txt[CampoSceltaStam::EmailServerSmtp]->setText(QStringLiteral("smtp2.ditta.it"));
-    f.txt[CampoSceltaStam::EmailPwd]->setText(QStringLiteral("nuova segreta"));
-    f.txt[CampoSceltaStam::EmailToTemp]->setText(QStringLiteral("altro@cliente.it"));
-    f.ComPEOk->click();
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailServerSmtp]->setText(QStringLiteral("smtp2.ditta.it"));
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailPwd]->setText(QStringLiteral("nuova segreta"));
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailToTemp]->setText(QStringLiteral("altro@cliente.it"));
+    f.PicPdfEmail->ComPEOk->click();
 
     EXPECT_FALSE(f.PicPdfEmail->isVisible());
     EXPECT_EQ(Menu(QStringLiteral("EmailServerSMTP")), QStringLiteral("smtp2.ditta.it"));
@@ -177,9 +179,9 @@ TEST_F(PdfEmail, OneConfigurationIsShownStoredBareAndStillReadAfterTheStore) {
     EXPECT_EQ(Testo(LeggiParPdfEmail(QStringLiteral("EmailPwd"))), QStringLiteral("nuova segreta"));
     EXPECT_EQ(Testo(LeggiParPdfEmail(QStringLiteral("emaillogin"))), QStringLiteral("vendite"));
     f.ComParIniPE->click();
-    EXPECT_TRUE(f.TipiEmailMultipli());
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp]->text(), QStringLiteral("smtp2.ditta.it"));
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailPwd]->text(), QStringLiteral("nuova segreta"));
+    EXPECT_TRUE(f.PicPdfEmail->TipiEmailMultipli());
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailServerSmtp]->text(), QStringLiteral("smtp2.ditta.it"));
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailPwd]->text(), QStringLiteral("nuova segreta"));
 }
 
 TEST_F(PdfEmail, ThreeConfigurationsAreShownAndStoredWithTheirNumbers) {
@@ -191,31 +193,32 @@ TEST_F(PdfEmail, ThreeConfigurationsAreShownAndStoredWithTheirNumbers) {
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
 
-    EXPECT_TRUE(f.TipiEmailMultipli());
-    EXPECT_EQ(f.TipoEmailCorrente(), 2);
-    EXPECT_EQ(f.CboEmailTipoNum->currentIndex(), 1);
-    EXPECT_FALSE(f.PicEmailAttiva[0]->isVisible());
-    EXPECT_TRUE(f.PicEmailAttiva[1]->isVisible());
-    EXPECT_EQ(f.PicEmailAttiva[2]->geometry(), f.PicEmailAttiva[0]->geometry());
-    EXPECT_EQ(f.CboEmailToNum->currentIndex(), 0);                        // "EmailToNum" unset
-    EXPECT_TRUE(f.OptPETipoInvio[TipoInvioEmail::Sendmail]->isChecked()); // configuration 1: blank shows "Sendmail"
-    EXPECT_EQ(f.OptPETipoInvio[TipoInvioEmail::NonUsato], nullptr);       // and has no "Non usato"
-    EXPECT_TRUE(
-        f.OptPETipoInvio[TipoInvioEmail::PerMittente * 1 + TipoInvioEmail::See]->isChecked()); // configuration 2: "See"
-    EXPECT_TRUE(f.OptPETipoInvio[TipoInvioEmail::PerMittente * 2 + TipoInvioEmail::NonUsato]
+    EXPECT_TRUE(f.PicPdfEmail->TipiEmailMultipli());
+    EXPECT_EQ(f.PicPdfEmail->TipoEmailCorrente(), 2);
+    EXPECT_EQ(f.PicPdfEmail->CboEmailTipoNum->currentIndex(), 1);
+    EXPECT_FALSE(f.PicPdfEmail->PicEmailAttiva[0]->isVisible());
+    EXPECT_TRUE(f.PicPdfEmail->PicEmailAttiva[1]->isVisible());
+    EXPECT_EQ(f.PicPdfEmail->PicEmailAttiva[2]->geometry(), f.PicPdfEmail->PicEmailAttiva[0]->geometry());
+    EXPECT_EQ(f.PicPdfEmail->CboEmailToNum->currentIndex(), 0); // "EmailToNum" unset
+    EXPECT_TRUE(f.PicPdfEmail->OptPETipoInvio[TipoInvioEmail::Sendmail]
+                    ->isChecked()); // configuration 1: blank shows "Sendmail"
+    EXPECT_EQ(f.PicPdfEmail->OptPETipoInvio[TipoInvioEmail::NonUsato], nullptr); // and has no "Non usato"
+    EXPECT_TRUE(f.PicPdfEmail->OptPETipoInvio[TipoInvioEmail::PerMittente * 1 + TipoInvioEmail::See]
+                    ->isChecked()); // configuration 2: "See"
+    EXPECT_TRUE(f.PicPdfEmail->OptPETipoInvio[TipoInvioEmail::PerMittente * 2 + TipoInvioEmail::NonUsato]
                     ->isChecked()); // configuration 3: "Non usato"
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp]->text(), QStringLiteral("smtp1"));
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp + 100]->text(), QStringLiteral("smtp2"));
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailServerSmtp + 200]->text(), QStringLiteral("smtp3"));
-    EXPECT_EQ(f.txt[CampoSceltaStam::EmailNumTesto + 100]->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailServerSmtp]->text(), QStringLiteral("smtp1"));
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailServerSmtp + 100]->text(), QStringLiteral("smtp2"));
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailServerSmtp + 200]->text(), QStringLiteral("smtp3"));
+    EXPECT_EQ(f.PicPdfEmail->txt[CampoSceltaStam::EmailNumTesto + 100]->text(), QStringLiteral("3"));
     SalvaSchermata(f, QStringLiteral("FrmSceltaStam_pdf_email_scelta2"));
 
-    f.CboEmailTipoNum->setCurrentIndex(2);
-    f.CboEmailTipoNum_Click();
-    EXPECT_TRUE(f.PicEmailAttiva[2]->isVisible());
-    EXPECT_FALSE(f.PicEmailAttiva[1]->isVisible());
-    f.txt[CampoSceltaStam::EmailLogin + 200]->setText(QStringLiteral("login3b"));
-    f.ComPEOk->click();
+    f.PicPdfEmail->CboEmailTipoNum->setCurrentIndex(2);
+    f.PicPdfEmail->CboEmailTipoNum_Click();
+    EXPECT_TRUE(f.PicPdfEmail->PicEmailAttiva[2]->isVisible());
+    EXPECT_FALSE(f.PicPdfEmail->PicEmailAttiva[1]->isVisible());
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailLogin + 200]->setText(QStringLiteral("login3b"));
+    f.PicPdfEmail->ComPEOk->click();
 
     EXPECT_EQ(Menu(QStringLiteral("EmailTipoInvio1")), QStringLiteral("S"));
     EXPECT_EQ(Menu(QStringLiteral("EmailTipoInvio2")), QStringLiteral("E"));
@@ -231,9 +234,9 @@ TEST_F(PdfEmail, ThreeConfigurationsAreShownAndStoredWithTheirNumbers) {
 TEST_F(PdfEmail, TheIniFlagTextAlwaysHasSixtyNineLettersAndNeverSavesPasswords) {
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
-    f.ComPESel->click();
-    EXPECT_FALSE(f.ChePdfEmailSalva[SalvaEmail::EmailPwd + 100]->isChecked());
-    f.ComPESalva->click();
+    f.PicPdfEmail->ComPESel->click();
+    EXPECT_FALSE(f.PicPdfEmail->ChePdfEmailSalva[SalvaEmail::EmailPwd + 100]->isChecked());
+    f.PicPdfEmail->ComPESalva->click();
     const QString salva = Menu(QStringLiteral("ScriviIniComuni"));
     EXPECT_EQ(salva, QStringLiteral("+pSSSSSSSSSSSSSSNSSSSSSS") + QStringLiteral("XXXXXSXSSSSSXSNXSSSSSX").repeated(2) +
                          QStringLiteral("V"));
@@ -242,13 +245,14 @@ TEST_F(PdfEmail, TheIniFlagTextAlwaysHasSixtyNineLettersAndNeverSavesPasswords) 
 
     // "Cancella" stores nothing from the panel, and deletes for all terminals.
     f.ComParIniPE->click();
-    f.ComPEDesel->click();
-    f.ChePdfEmailSalva[SalvaEmail::EmailServerSmtp + 100]->setChecked(true);
-    f.ChePdfEmailSalva[SalvaEmail::EmailPwd]->setChecked(true); // even ticked by code, a password flag gives "N"
-    f.OptPEDove[1]->setChecked(true);
-    f.txt[CampoSceltaStam::PdfNomeFile]->setText(QStringLiteral("/non/salvato/"));
+    f.PicPdfEmail->ComPEDesel->click();
+    f.PicPdfEmail->ChePdfEmailSalva[SalvaEmail::EmailServerSmtp + 100]->setChecked(true);
+    f.PicPdfEmail->ChePdfEmailSalva[SalvaEmail::EmailPwd]->setChecked(
+        true); // even ticked by code, a password flag gives "N"
+    f.PicPdfEmail->OptPEDove[1]->setChecked(true);
+    f.PicPdfEmail->txt[CampoSceltaStam::PdfNomeFile]->setText(QStringLiteral("/non/salvato/"));
     menu.AzzeraChiamate();
-    f.ComPECanc->click();
+    f.PicPdfEmail->ComPECanc->click();
     EXPECT_EQ(Menu(QStringLiteral("ScriviIniComuni")),
               QStringLiteral("-g") + QString(22, QLatin1Char('N')) + QStringLiteral("XXXXXNXNNNSNXNNXNNNNNX") +
                   QStringLiteral("XXXXXNXNNNNNXNNXNNNNNX") + QStringLiteral("V"));
@@ -275,14 +279,15 @@ TEST_P(ControlloSsl, AnSslBoxNeedsSeeAndAnExistingStunnelFolderEvenWhenHidden) {
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
     const int o = 100 * (c.configurazione - 1);
-    f.ChePdfEmailVal[20 + o]->setChecked(true);
-    f.OptPETipoInvio[TipoInvioEmail::PerMittente * (c.configurazione - 1) +
-                     (c.see ? TipoInvioEmail::See : TipoInvioEmail::Cdo)]
+    f.PicPdfEmail->ChePdfEmailVal[20 + o]->setChecked(true);
+    f.PicPdfEmail
+        ->OptPETipoInvio[TipoInvioEmail::PerMittente * (c.configurazione - 1) +
+                         (c.see ? TipoInvioEmail::See : TipoInvioEmail::Cdo)]
         ->setChecked(true);
-    f.txt[1021 + o]->setText(c.stunnel == QLatin1String("<esiste>") ? cartella.path() : c.stunnel);
+    f.PicPdfEmail->txt[1021 + o]->setText(c.stunnel == QLatin1String("<esiste>") ? cartella.path() : c.stunnel);
     if (!c.messaggio.isEmpty())
         dialoghi->Rispondi(1);
-    f.ComPEOk->click();
+    f.PicPdfEmail->ComPEOk->click();
     if (c.messaggio.isEmpty()) {
         EXPECT_FALSE(f.PicPdfEmail->isVisible());
         EXPECT_EQ(Menu(QStringLiteral("EmailUsaSSL%1").arg(c.configurazione)), QStringLiteral("S"));
@@ -309,19 +314,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PdfEmail, AnInvalidTextNumberBlocksTheStoreUntilItIsMended) {
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
-    f.txt[CampoSceltaStam::EmailNumTesto]->setFocus();
-    f.txt[CampoSceltaStam::EmailNumTesto]->setText(QStringLiteral("9"));
-    f.ComPEOk->setFocus();
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailNumTesto]->setFocus();
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailNumTesto]->setText(QStringLiteral("9"));
+    f.PicPdfEmail->ComPEOk->setFocus();
     QApplication::processEvents();
     dialoghi->Rispondi(1);
-    f.ComPEOk->click();
+    f.PicPdfEmail->ComPEOk->click();
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("ci sono dei dati non validi")});
     EXPECT_TRUE(f.PicPdfEmail->isVisible());
-    f.txt[CampoSceltaStam::EmailNumTesto]->setFocus();
-    f.txt[CampoSceltaStam::EmailNumTesto]->setText(QStringLiteral("2"));
-    f.ComPEOk->setFocus();
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailNumTesto]->setFocus();
+    f.PicPdfEmail->txt[CampoSceltaStam::EmailNumTesto]->setText(QStringLiteral("2"));
+    f.PicPdfEmail->ComPEOk->setFocus();
     QApplication::processEvents();
-    f.ComPEOk->click();
+    f.PicPdfEmail->ComPEOk->click();
     EXPECT_FALSE(f.PicPdfEmail->isVisible());
     EXPECT_EQ(Menu(QStringLiteral("EmailNumTesto")), QStringLiteral("2"));
 }
@@ -329,12 +334,12 @@ TEST_F(PdfEmail, AnInvalidTextNumberBlocksTheStoreUntilItIsMended) {
 TEST_F(PdfEmail, CancelAsksAndLeavesWithoutStoring) {
     FrmSceltaStam& f = Apri();
     f.ComParIniPE->click();
-    f.txt[CampoSceltaStam::PdfNomeFile]->setText(QStringLiteral("/x/"));
+    f.PicPdfEmail->txt[CampoSceltaStam::PdfNomeFile]->setText(QStringLiteral("/x/"));
     dialoghi->Rispondi(2); // "&No"
-    f.ComPEAnnulla->click();
+    f.PicPdfEmail->ComPEAnnulla->click();
     EXPECT_TRUE(f.PicPdfEmail->isVisible());
     dialoghi->Rispondi(1); // "&Sì"
-    f.ComPEAnnulla->click();
+    f.PicPdfEmail->ComPEAnnulla->click();
     EXPECT_FALSE(f.PicPdfEmail->isVisible());
     EXPECT_EQ(dialoghi->testi(), QStringList(2, QStringLiteral("Confermi uscita senza salvataggio")));
     EXPECT_NE(Menu(QStringLiteral("PdfNomeFile")), QStringLiteral("/non/salvato/"));
@@ -701,14 +706,14 @@ TEST_F(PdfEmail, TheLoginRequestAsksUntilTheDataAreThereAndThenPreparesTheMail) 
         EXPECT_EQ(f.oiRichDatiEmail, 1000);
         SalvaSchermata(f, QStringLiteral("FrmSceltaStam_login_email"));
         dialoghi->Rispondi(1); // the missing password
-        f.ComPEOk->click();
+        f.PicPdfEmail->ComPEOk->click();
         EXPECT_EQ(dialoghi->testi().last(), QStringLiteral("mancano dati obbligatori per l'invio dell'email"));
-        f.txt[CampoSceltaStam::EmailPwd]->setText(QStringLiteral("segreta"));
+        f.PicPdfEmail->txt[CampoSceltaStam::EmailPwd]->setText(QStringLiteral("segreta"));
         dialoghi->Rispondi(1); // the missing recipient
-        f.ComPEOk->click();
-        f.txt[CampoSceltaStam::EmailToTemp]->setText(QStringLiteral("cliente@esempio.it"));
+        f.PicPdfEmail->ComPEOk->click();
+        f.PicPdfEmail->txt[CampoSceltaStam::EmailToTemp]->setText(QStringLiteral("cliente@esempio.it"));
         const qsizetype mostrati = dialoghi->testi().size();
-        f.ComPEOk->click();
+        f.PicPdfEmail->ComPEOk->click();
         EXPECT_EQ(dialoghi->testi().size(), mostrati); // accepted without another message
         return 0;
     });
@@ -725,10 +730,10 @@ TEST_F(PdfEmail, ACancelledLoginRequestAnswersFalseAndPreparesNothing) {
     dialoghi->RispondiCon([this](QDialog& d) {
         auto& f = static_cast<FrmSceltaStam&>(d);
         dialoghi->Rispondi(2); // "&No": the request stays open
-        f.ComPEAnnulla->click();
+        f.PicPdfEmail->ComPEAnnulla->click();
         EXPECT_EQ(f.oiRichDatiEmail, 1000);
         dialoghi->Rispondi(1);
-        f.ComPEAnnulla->click();
+        f.PicPdfEmail->ComPEAnnulla->click();
         EXPECT_EQ(f.oiRichDatiEmail, 200);
         return 0;
     });

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -161,8 +162,8 @@ TEST_P(StampaDallaTestata, SavedOptionsComeBackAtTheNextPrint) {
         f.ComOpz[2]->click();
         f.OptSepCampi[0]->click();
         f.ComSalOpz->click();
-        f.OptSalInDef->click();
-        f.ComOk->click();
+        f.PicSalPar->OptSalInDef->click();
+        f.PicSalPar->ComOk->click();
     });
     EXPECT_EQ(Ini(QStringLiteral("Opzioni Stampa"), QStringLiteral("StaVid")), QStringLiteral("2"));
     EXPECT_EQ(Ini(QStringLiteral("Opzioni Stampa"), QStringLiteral("SepCampi")), QStringLiteral("9"));
@@ -179,8 +180,8 @@ TEST_P(StampaDallaTestata, SavedOptionsComeBackAtTheNextPrint) {
     SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
         f.OptSepCampi[1]->click();
         f.ComSalOpz->click();
-        f.OptSalInStamp->click();
-        f.ComOk->click();
+        f.PicSalPar->OptSalInStamp->click();
+        f.PicSalPar->ComOk->click();
     });
     for (const QString& testo : pilota->Dialoghi().testi())
         EXPECT_FALSE(testo.contains(QStringLiteral("codice"))) << testo.toStdString();
@@ -203,14 +204,15 @@ TEST_P(StampaDallaTestata, TheRecipientLookupFindsACustomersAddress) {
     ASSERT_NE(dialogo, nullptr);
     QStringList intestazioni;
     int righeTrovate = 0;
-    QString indirizzo;
+    QString indirizzo, indirizzoDaTasto;
     SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
         f.ComParIniPE->click();
         // The lookup lists the accounts with their four addresses; the user picks the Rossi customer.
-        pilota->Dialoghi().RispondiCon([&](QDialog& d) {
+        const auto scegliRossi = [&](QDialog& d) {
             auto& ricerca = static_cast<FinestraRicerca&>(d);
             const QAbstractItemModel* modello = ricerca.dbgRicerca()->model();
             righeTrovate = modello->rowCount();
+            intestazioni.clear();
             for (int c = 0; c < modello->columnCount(); ++c)
                 intestazioni << modello->headerData(c, Qt::Horizontal).toString();
             for (int r = 0; r < modello->rowCount(); ++r)
@@ -221,13 +223,21 @@ TEST_P(StampaDallaTestata, TheRecipientLookupFindsACustomersAddress) {
                         return 1;
                     }
             return 0;
-        });
-        f.ComHlp->click();
-        indirizzo = f.txt[printing::CampoSceltaStam::EmailToTemp]->text();
+        };
+        QLineEdit* destinatario = f.PicPdfEmail->txt[printing::CampoSceltaStam::EmailToTemp];
+        pilota->Dialoghi().RispondiCon(scegliRossi);
+        f.PicPdfEmail->ComHlp->click();
+        indirizzo = destinatario->text();
         f.grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FrmSceltaStam_destinatario_email.png")));
+        // F2 in the field opens the same lookup.
+        destinatario->clear();
+        pilota->Dialoghi().RispondiCon(scegliRossi);
+        QTest::keyClick(destinatario, Qt::Key_F2);
+        indirizzoDaTasto = destinatario->text();
         pilota->Dialoghi().Rispondi(1); // "Confermi uscita senza salvataggio"
-        f.ComPEAnnulla->click();
+        f.PicPdfEmail->ComPEAnnulla->click();
     });
+    EXPECT_EQ(indirizzoDaTasto, QStringLiteral("info@rossiarredamenti.it"));
     EXPECT_EQ(indirizzo, QStringLiteral("info@rossiarredamenti.it"));
     EXPECT_GE(righeTrovate, 5); // the demo's customers, whatever their kind
     for (const char* colonna : {"Email", "Email2", "Email3", "Email4"})

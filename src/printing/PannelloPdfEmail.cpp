@@ -1,20 +1,26 @@
 // The PDF and e-mail parameters panel of the print choice window: filling, checking, storing, the INI flag
-// text, and the e-mail login request that shows the same panel.
-#include "FrmSceltaStam.h"
+// text, and the closing that answers the e-mail login request.
+#include "PannelloPdfEmail.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ControlliSceltaStam.h"
 #include "CredenzialiEmail.h"
 #include "Dialoghi.h"
 #include "EmailClienti.h"
+#include "FrameworkFinestre.h"
 #include "Globali.h"
 #include "OpzioniStampa.h"
 #include "ParPdfEmail.h"
@@ -64,9 +70,9 @@ bool Password(int flag) {
 
 } // namespace
 
-void FrmSceltaStam::ComParIniPE_Click() {
-    PicPdfEmail->show();
-    PicPdfEmail->raise();
+void PannelloPdfEmail::Apri() {
+    show();
+    raise();
     for (auto it = ChePdfEmailSalva.begin(); it != ChePdfEmailSalva.end(); ++it) {
         // The passwords are kept in their own owner-only store and never go to a shared INI file.
         it.value()->setChecked(!Password(it.key()));
@@ -75,7 +81,7 @@ void FrmSceltaStam::ComParIniPE_Click() {
     MostraIniPE();
 }
 
-void FrmSceltaStam::MostraIniPE() {
+void PannelloPdfEmail::MostraIniPE() {
     ChePdfEmailVal[CasellaEmail::UsaPdfCreator]->setChecked(ESi(Par(QStringLiteral("UsaPdfCreator"))));
     ChePdfEmailVal[CasellaEmail::UsaPdf995]->setChecked(ESi(Par(QStringLiteral("UsaPdf995"))));
     txt[CampoSceltaStam::PdfNomeFile]->setText(Par(QStringLiteral("PdfNomeFile")));
@@ -135,11 +141,12 @@ void FrmSceltaStam::MostraIniPE() {
     for (int campo : {CampoSceltaStam::EmailNumTesto, CampoSceltaStam::EmailNumPorta})
         for (int o : {0, 100, 200})
             ValiditaCampi::TogliErrore(txt[campo + o], -1);
-    txt[CampoSceltaStam::EmailToTemp]->setText(ogOpzSta ? ogOpzSta->ovLeggiPar(QStringLiteral("EmailToTemp")).toString()
-                                                        : QString());
+    txt[CampoSceltaStam::EmailToTemp]->setText(
+        m_finestra.OpzioniInCorso() ? m_finestra.OpzioniInCorso()->ovLeggiPar(QStringLiteral("EmailToTemp")).toString()
+                                    : QString());
 }
 
-void FrmSceltaStam::AggIniPE() {
+void PannelloPdfEmail::AggIniPE() {
     auto sn = [](bool si) { return si ? QStringLiteral("S") : QStringLiteral("N"); };
     ScriviParametroEmail(QStringLiteral("UsaPdfCreator"), sn(ChePdfEmailVal[CasellaEmail::UsaPdfCreator]->isChecked()));
     ScriviParametroEmail(QStringLiteral("UsaPdf995"), sn(ChePdfEmailVal[CasellaEmail::UsaPdf995]->isChecked()));
@@ -196,19 +203,23 @@ void FrmSceltaStam::AggIniPE() {
     ScriviParametroEmail(QStringLiteral("EmailFileLog"), txt[CampoSceltaStam::FileLog]->text());
     ScriviParametroEmail(QStringLiteral("EmailFlagNotifica"), ChePdfEmailVal[CasellaEmail::FlagNotifica]->isChecked());
     ScriviParametroEmail(QStringLiteral("StampeEmail"), sn(ChePdfEmailVal[CasellaEmail::StampeEmail]->isChecked()));
-    if (ogOpzSta)
-        ogOpzSta->ovScriviPar(QStringLiteral("EmailToTemp"), txt[CampoSceltaStam::EmailToTemp]->text());
+    if (OpzioniStampa* opzioni = m_finestra.OpzioniInCorso())
+        opzioni->ovScriviPar(QStringLiteral("EmailToTemp"), txt[CampoSceltaStam::EmailToTemp]->text());
     ScriviParametroEmail(QStringLiteral("EmailTipoNum"), miTipoEmailCor);
 }
 
-bool FrmSceltaStam::IndInVet(int piCheck) const {
-    for (int posizione : miPosParTipo)
-        if (posizione == piCheck)
-            return true;
-    return false;
+bool PannelloPdfEmail::PerConfigurazione(int piCheck) const {
+    static const int perConfigurazione[] = {
+        SalvaEmail::EmailTipoInvio,  SalvaEmail::EmailNumPorta,    SalvaEmail::EmailNumTesto,
+        SalvaEmail::EmailServerSmtp, SalvaEmail::EmailSmtpTipo,    SalvaEmail::EmailLogin,
+        SalvaEmail::EmailPwd,        SalvaEmail::EmailInd,         SalvaEmail::EmailReplay,
+        SalvaEmail::EmailCentro,     SalvaEmail::EmailPersOggetto, SalvaEmail::UsaSsl,
+        SalvaEmail::EmailDirStunnel};
+    return std::find(std::begin(perConfigurazione), std::end(perConfigurazione), piCheck) !=
+           std::end(perConfigurazione);
 }
 
-QString FrmSceltaStam::SalvaCancIniPE() {
+QString PannelloPdfEmail::SalvaCancIniPE() {
     QString flag = OptPEDove[1]->isChecked() ? QStringLiteral("g") : QStringLiteral("p");
     auto lettera = [this](int n) {
         QCheckBox* c = ChePdfEmailSalva.value(n);
@@ -218,16 +229,16 @@ QString FrmSceltaStam::SalvaCancIniPE() {
     for (int c = 1; c <= 3; ++c) {
         const int o = 100 * (c - 1);
         for (int n = SalvaEmail::UsaPdfCreator; n <= SalvaEmail::EmailDirStunnel; ++n)
-            flag += c == 1 ? lettera(n) : (IndInVet(n) ? lettera(n + o) : QLatin1Char('X'));
+            flag += c == 1 ? lettera(n) : (PerConfigurazione(n) ? lettera(n + o) : QLatin1Char('X'));
         flag += c == 1 ? lettera(SalvaEmail::EmailTipoNum) : QLatin1Char('X');
     }
     return flag;
 }
 
-bool FrmSceltaStam::CtrlTxtValidi() {
+bool PannelloPdfEmail::CtrlTxtValidi() {
     QString nome;
     int indice = -1;
-    if (ValiditaCampi::CercaCampoInErrore(this, nome, indice)) {
+    if (ValiditaCampi::CercaCampoInErrore(parentWidget(), nome, indice)) {
         Messaggio(QStringLiteral("ci sono dei dati non validi"));
         if (nome.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0 && txt.value(indice))
             txt[indice]->setFocus();
@@ -254,16 +265,16 @@ bool FrmSceltaStam::CtrlTxtValidi() {
     return true;
 }
 
-void FrmSceltaStam::ChiudiPannelloEmail() {
-    PicPdfEmail->hide();
+void PannelloPdfEmail::Chiudi() {
+    hide();
 }
 
-void FrmSceltaStam::ComPEOk_Click() {
+void PannelloPdfEmail::ComPEOk_Click() {
     if (!CtrlTxtValidi())
         return;
     AggIniPE();
-    if (oiRichDatiEmail != 1000) {
-        ChiudiPannelloEmail();
+    if (!m_finestra.SoloLoginEmail()) {
+        Chiudi();
         return;
     }
     const int o = mbTipiEmailMultipli ? 100 * (miTipoEmailCor - 1) : 0;
@@ -276,64 +287,63 @@ void FrmSceltaStam::ComPEOk_Click() {
         Messaggio(QStringLiteral("mancano dati obbligatori per l'invio dell'email"));
         return;
     }
-    hide();
+    m_finestra.FineLoginEmail(false);
 }
 
-void FrmSceltaStam::ComPEAnnulla_Click() {
-    if (oiRichDatiEmail == 1000) {
+void PannelloPdfEmail::ComPEAnnulla_Click() {
+    if (m_finestra.SoloLoginEmail()) {
         if (Domanda(QStringLiteral("Confermi annullamento invio email")) != 1)
             return;
-        oiRichDatiEmail = 200;
-        hide();
+        m_finestra.FineLoginEmail(true);
         return;
     }
     if (Domanda(QStringLiteral("Confermi uscita senza salvataggio")) == 1)
-        ChiudiPannelloEmail();
+        Chiudi();
 }
 
-void FrmSceltaStam::ComPESalva_Click() {
+void PannelloPdfEmail::ComPESalva_Click() {
     if (!CtrlTxtValidi())
         return;
     AggIniPE();
     shell::ScriviParMenu(QStringLiteral("ScriviIniComuni"),
                          QStringLiteral("+") + SalvaCancIniPE() + QStringLiteral("V"));
-    if (oiRichDatiEmail != 1000)
-        ChiudiPannelloEmail();
+    if (!m_finestra.SoloLoginEmail())
+        Chiudi();
 }
 
-void FrmSceltaStam::ComPECanc_Click() {
+void PannelloPdfEmail::ComPECanc_Click() {
     shell::ScriviParMenu(QStringLiteral("ScriviIniComuni"),
                          QStringLiteral("-") + SalvaCancIniPE() + QStringLiteral("V"));
     shell::ScriviParMenu(QStringLiteral("LeggiIniComuni"), 1);
-    if (oiRichDatiEmail != 1000)
-        ChiudiPannelloEmail();
+    if (!m_finestra.SoloLoginEmail())
+        Chiudi();
 }
 
-void FrmSceltaStam::ComPERileggi_Click() {
+void PannelloPdfEmail::ComPERileggi_Click() {
     shell::ScriviParMenu(QStringLiteral("LeggiIniComuni"), 1);
     MostraIniPE();
 }
 
-void FrmSceltaStam::ComPeDatiCor_Click() {
+void PannelloPdfEmail::ComPeDatiCor_Click() {
     MostraIniPE();
 }
 
-void FrmSceltaStam::PESelDeselSalOpz(bool pbSelez) {
+void PannelloPdfEmail::PESelDeselSalOpz(bool pbSelez) {
     for (auto it = ChePdfEmailSalva.begin(); it != ChePdfEmailSalva.end(); ++it)
         it.value()->setChecked(pbSelez && !Password(it.key()));
 }
 
-void FrmSceltaStam::CboEmailTipoNum_Click() {
+void PannelloPdfEmail::CboEmailTipoNum_Click() {
     miTipoEmailCor = CboEmailTipoNum->currentIndex() + 1;
     MostraEmailTipoCor(false);
 }
 
-void FrmSceltaStam::CboEmailToNum_Click() {
+void PannelloPdfEmail::CboEmailToNum_Click() {
     miEmailToCor = CboEmailToNum->currentIndex() + 1;
     MostraEmailToCor(false);
 }
 
-void FrmSceltaStam::MostraEmailTipoCor(bool pbAggCob) {
+void PannelloPdfEmail::MostraEmailTipoCor(bool pbAggCob) {
     for (int i = 1; i < 3; ++i)
         PicEmailAttiva[i]->setGeometry(PicEmailAttiva[0]->geometry());
     if (miTipoEmailCor >= 1 && miTipoEmailCor <= 3)
@@ -343,7 +353,7 @@ void FrmSceltaStam::MostraEmailTipoCor(bool pbAggCob) {
         CboEmailTipoNum->setCurrentIndex(miTipoEmailCor - 1);
 }
 
-void FrmSceltaStam::MostraEmailToCor(bool pbAggCob) {
+void PannelloPdfEmail::MostraEmailToCor(bool pbAggCob) {
     for (int n : {1505, 1515})
         txt[n]->move(txt[CampoSceltaStam::EmailTo1]->pos());
     const int campi[] = {1005, 1505, 1515};
@@ -354,7 +364,7 @@ void FrmSceltaStam::MostraEmailToCor(bool pbAggCob) {
         CboEmailToNum->setCurrentIndex(miEmailToCor - 1);
 }
 
-void FrmSceltaStam::ComCerca_Click(int Index) {
+void PannelloPdfEmail::ComCerca_Click(int Index) {
     QLineEdit* campo = txt.value(Index);
     if (!campo)
         return;
@@ -382,13 +392,39 @@ void FrmSceltaStam::ComCerca_Click(int Index) {
     campo->setText(ggUtil().CartellaSenzaBarra(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
 }
 
-void FrmSceltaStam::ComHlp_Click() {
+void PannelloPdfEmail::ComHlp_Click() {
     txt[CampoSceltaStam::EmailToTemp]->setFocus();
     CercaEmailCliente(txt[CampoSceltaStam::EmailToTemp], lab.value(CampoSceltaStam::EmailToTemp), 113,
                       QStringLiteral("x1"));
 }
 
-void FrmSceltaStam::ControllaNumeroEmail(int indice) {
+bool PannelloPdfEmail::eventFilter(QObject* oggetto, QEvent* evento) {
+    auto* campo = qobject_cast<QLineEdit*>(oggetto);
+    const int indice = campo ? txt.key(campo, -1) : -1;
+    if (indice < 0)
+        return QFrame::eventFilter(oggetto, evento);
+    if (evento->type() == QEvent::FocusIn) {
+        campo->selectAll();
+        ColoreCampoAttivo(campo);
+    } else if (evento->type() == QEvent::FocusOut) {
+        util::TogliEvidenzaCampo(campo);
+        const int base = (indice - 1000) % 100;
+        if (base == SalvaEmail::EmailNumTesto || base == SalvaEmail::EmailNumPorta)
+            ControllaNumeroEmail(indice);
+    } else if (evento->type() == QEvent::KeyRelease && indice == CampoSceltaStam::EmailToTemp) {
+        // F2 to F5 look the customer's addresses up, each key in its own way.
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        const int k = tasto->key();
+        if (k >= Qt::Key_F2 && k <= Qt::Key_F5 && !(tasto->modifiers() & Qt::ShiftModifier)) {
+            CercaEmailCliente(campo, lab.value(CampoSceltaStam::EmailToTemp), 113 + (k - Qt::Key_F2),
+                              QStringLiteral("x1"));
+            return true;
+        }
+    }
+    return QFrame::eventFilter(oggetto, evento);
+}
+
+void PannelloPdfEmail::ControllaNumeroEmail(int indice) {
     QLineEdit* campo = txt.value(indice);
     if (!campo)
         return;
@@ -401,15 +437,6 @@ void FrmSceltaStam::ControllaNumeroEmail(int indice) {
         ValiditaCampi::TogliErrore(campo, -1);
     else
         ValiditaCampi::SegnaErrore(campo);
-}
-
-bool FrmSceltaStam::RichDatiEmail() {
-    ComParIniPE_Click();
-    Messaggio(QStringLiteral("Login o password non valida per spedizione email"));
-    ggUtil().MostraFinestra(this, Disposizione::CentroAttiva, true);
-    const bool risposta = oiRichDatiEmail != 200;
-    oiRichDatiEmail = 0;
-    return risposta;
 }
 
 } // namespace printing

@@ -1,5 +1,5 @@
 // The PDF and e-mail parameters panel of the print choice window: its controls and their places.
-#include "FrmSceltaStam.h"
+#include "PannelloPdfEmail.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "OpzioniStampa.h"
+#include "ControlliSceltaStam.h"
 #include "Twips.h"
 
 namespace printing {
@@ -25,20 +25,14 @@ QLabel* Didascalia(const QString& testo, QWidget* padre, const QRect& posizione)
 
 } // namespace
 
-void FrmSceltaStam::CostruisciPannelloEmail() {
-    ComParIniPE = new QPushButton(QStringLiteral("Par ini Pdf/Email"), FraOpz[OpzioniStampa::Stampante]);
-    ComParIniPE->setObjectName(QStringLiteral("ComParIniPE"));
-    ComParIniPE->setGeometry(Twips::Rettangolo(5520, 3840, 2760, 435));
-    connect(ComParIniPE, &QPushButton::clicked, this, &FrmSceltaStam::ComParIniPE_Click);
+PannelloPdfEmail::PannelloPdfEmail(FinestraPdfEmail& finestra, QWidget* padre) : QFrame(padre), m_finestra(finestra) {
+    setObjectName(QStringLiteral("PicPdfEmail"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setGeometry(Twips::Rettangolo(0, 0, 11400, 7200));
 
-    PicPdfEmail = new QFrame(this);
-    PicPdfEmail->setObjectName(QStringLiteral("PicPdfEmail"));
-    PicPdfEmail->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PicPdfEmail->setAutoFillBackground(true);
-    PicPdfEmail->setGeometry(Twips::Rettangolo(0, 0, 11400, 7200));
-
-    auto* titolo = Didascalia(QStringLiteral("Parametri per stampe pdf ed email"), PicPdfEmail,
-                              Twips::Rettangolo(120, 60, 11160, 300));
+    auto* titolo =
+        Didascalia(QStringLiteral("Parametri per stampe pdf ed email"), this, Twips::Rettangolo(120, 60, 11160, 300));
     QFont grassetto = titolo->font();
     grassetto.setBold(true);
     titolo->setFont(grassetto);
@@ -49,10 +43,10 @@ void FrmSceltaStam::CostruisciPannelloEmail() {
         CostruisciConfigurazioneEmail(c);
     CostruisciComandiPannelloEmail();
 
-    PicPdfEmail->hide();
+    hide();
 }
 
-void FrmSceltaStam::SalvaParametroEmail(int n, QWidget* padre, int sinistra, int alto) {
+void PannelloPdfEmail::SalvaParametroEmail(int n, QWidget* padre, int sinistra, int alto) {
     auto* c = new QCheckBox(padre);
     c->setObjectName(QStringLiteral("ChePdfEmailSalva_%1").arg(n));
     c->setToolTip(QStringLiteral("Salva o cancella questo parametro nel file ini"));
@@ -60,22 +54,23 @@ void FrmSceltaStam::SalvaParametroEmail(int n, QWidget* padre, int sinistra, int
     ChePdfEmailSalva.insert(n, c);
 }
 
-void FrmSceltaStam::CasellaParametroEmail(int n, const QString& testo, QWidget* padre, const QRect& posizione) {
+void PannelloPdfEmail::CasellaParametroEmail(int n, const QString& testo, QWidget* padre, const QRect& posizione) {
     auto* c = new QCheckBox(testo, padre);
     c->setObjectName(QStringLiteral("ChePdfEmailVal_%1").arg(n));
     c->setGeometry(posizione);
     ChePdfEmailVal.insert(n, c);
 }
 
-QLineEdit* FrmSceltaStam::CampoParametroEmail(int n, QWidget* padre, const QRect& posizione) {
+QLineEdit* PannelloPdfEmail::CampoParametroEmail(int n, QWidget* padre, const QRect& posizione) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(QStringLiteral("txt_%1").arg(n));
     t->setGeometry(posizione);
+    t->installEventFilter(this);
     txt.insert(n, t);
     return t;
 }
 
-void FrmSceltaStam::CercaParametroEmail(int n, QWidget* padre, const QRect& posizione) {
+void PannelloPdfEmail::CercaParametroEmail(int n, QWidget* padre, const QRect& posizione) {
     auto* b = new QPushButton(QStringLiteral("Cerca"), padre);
     b->setObjectName(QStringLiteral("ComCerca_%1").arg(n));
     b->setGeometry(posizione);
@@ -83,8 +78,8 @@ void FrmSceltaStam::CercaParametroEmail(int n, QWidget* padre, const QRect& posi
     ComCerca.insert(n, b);
 }
 
-void FrmSceltaStam::CostruisciParametriPdfEmail() {
-    QFrame* p = PicPdfEmail;
+void PannelloPdfEmail::CostruisciParametriPdfEmail() {
+    QFrame* p = this;
     SalvaParametroEmail(SalvaEmail::UsaPdfCreator, p, 120, 420);
     CasellaParametroEmail(CasellaEmail::UsaPdfCreator, QStringLiteral("Usa PdfCreator"), p,
                           Twips::Rettangolo(420, 420, 2220, 315));
@@ -105,7 +100,7 @@ void FrmSceltaStam::CostruisciParametriPdfEmail() {
     CboEmailToNum->setObjectName(QStringLiteral("CboEmailToNum"));
     CboEmailToNum->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     CboEmailToNum->setGeometry(Twips::Rettangolo(3960, 1950, 900, 345));
-    connect(CboEmailToNum, &QComboBox::activated, this, &FrmSceltaStam::CboEmailToNum_Click);
+    connect(CboEmailToNum, &QComboBox::activated, this, &PannelloPdfEmail::CboEmailToNum_Click);
     // The three recipients share one place: the combo shows one at a time.
     for (int n : {CampoSceltaStam::EmailTo1, CampoSceltaStam::EmailTo2, CampoSceltaStam::EmailTo3})
         CampoParametroEmail(n, p, Twips::Rettangolo(420, 2340, 5100, 345));
@@ -122,29 +117,29 @@ void FrmSceltaStam::CostruisciParametriPdfEmail() {
     CostruisciMittenteEDestinatario();
 }
 
-void FrmSceltaStam::CostruisciMittenteEDestinatario() {
-    QFrame* p = PicPdfEmail;
+void PannelloPdfEmail::CostruisciMittenteEDestinatario() {
+    QFrame* p = this;
     SalvaParametroEmail(SalvaEmail::EmailTipoNum, p, 120, 4320);
     Didascalia(QStringLiteral("Configurazione di invio email Attiva"), p, Twips::Rettangolo(420, 4335, 3480, 285));
     CboEmailTipoNum = new QComboBox(p);
     CboEmailTipoNum->setObjectName(QStringLiteral("CboEmailTipoNum"));
     CboEmailTipoNum->addItems({QStringLiteral("Scelta 1"), QStringLiteral("Scelta 2"), QStringLiteral("Scelta 3")});
     CboEmailTipoNum->setGeometry(Twips::Rettangolo(3960, 4290, 1560, 345));
-    connect(CboEmailTipoNum, &QComboBox::activated, this, &FrmSceltaStam::CboEmailTipoNum_Click);
+    connect(CboEmailTipoNum, &QComboBox::activated, this, &PannelloPdfEmail::CboEmailTipoNum_Click);
     Didascalia(QStringLiteral("Indir. temporaneo"), p, Twips::Rettangolo(120, 4755, 1800, 285));
     CampoParametroEmail(CampoSceltaStam::EmailToTemp, p, Twips::Rettangolo(1920, 4710, 3060, 345));
     ComHlp = new QPushButton(QStringLiteral("..."), p);
     ComHlp->setObjectName(QStringLiteral("ComHlp_1520"));
     ComHlp->setGeometry(Twips::Rettangolo(5040, 4680, 480, 405));
-    connect(ComHlp, &QPushButton::clicked, this, &FrmSceltaStam::ComHlp_Click);
+    connect(ComHlp, &QPushButton::clicked, this, &PannelloPdfEmail::ComHlp_Click);
     auto* decod = Didascalia(QStringLiteral("DecodEmail"), p, Twips::Rettangolo(1920, 5070, 3060, 285));
     decod->setObjectName(QStringLiteral("Lab_1520"));
     decod->hide();
     lab.insert(CampoSceltaStam::EmailToTemp, decod);
 }
 
-void FrmSceltaStam::CostruisciDoveSalvare() {
-    auto* dove = new QGroupBox(QStringLiteral("Dove salvare"), PicPdfEmail);
+void PannelloPdfEmail::CostruisciDoveSalvare() {
+    auto* dove = new QGroupBox(QStringLiteral("Dove salvare"), this);
     dove->setObjectName(QStringLiteral("FraPEDove"));
     dove->setGeometry(Twips::Rettangolo(120, 5160, 5400, 900));
     const QStringList voci = {QStringLiteral("Parametri di questo terminale"),
@@ -158,7 +153,7 @@ void FrmSceltaStam::CostruisciDoveSalvare() {
     OptPEDove[0]->setChecked(true);
 }
 
-void FrmSceltaStam::CostruisciComandiPannelloEmail() {
+void PannelloPdfEmail::CostruisciComandiPannelloEmail() {
     const QList<std::pair<QString, QString>> bottoni = {
         {QStringLiteral("&Ok"), QStringLiteral("ComPEOk")},
         {QStringLiteral("&Annulla"), QStringLiteral("ComPEAnnulla")},
@@ -170,7 +165,7 @@ void FrmSceltaStam::CostruisciComandiPannelloEmail() {
         {QStringLiteral("&Deseleziona tutto"), QStringLiteral("ComPEDesel")}};
     QList<QPushButton*> creati;
     for (int i = 0; i < bottoni.size(); ++i) {
-        auto* b = new QPushButton(bottoni.at(i).first, PicPdfEmail);
+        auto* b = new QPushButton(bottoni.at(i).first, this);
         b->setObjectName(bottoni.at(i).second);
         b->setGeometry(Twips::Rettangolo(120 + (i % 4) * 2790, 6180 + (i / 4) * 480, 2700, 420));
         creati << b;
@@ -183,19 +178,19 @@ void FrmSceltaStam::CostruisciComandiPannelloEmail() {
     ComPeDatiCor = creati[5];
     ComPESel = creati[6];
     ComPEDesel = creati[7];
-    connect(ComPEOk, &QPushButton::clicked, this, &FrmSceltaStam::ComPEOk_Click);
-    connect(ComPEAnnulla, &QPushButton::clicked, this, &FrmSceltaStam::ComPEAnnulla_Click);
-    connect(ComPESalva, &QPushButton::clicked, this, &FrmSceltaStam::ComPESalva_Click);
-    connect(ComPECanc, &QPushButton::clicked, this, &FrmSceltaStam::ComPECanc_Click);
-    connect(ComPERileggi, &QPushButton::clicked, this, &FrmSceltaStam::ComPERileggi_Click);
-    connect(ComPeDatiCor, &QPushButton::clicked, this, &FrmSceltaStam::ComPeDatiCor_Click);
-    connect(ComPESel, &QPushButton::clicked, this, &FrmSceltaStam::ComPESel_Click);
-    connect(ComPEDesel, &QPushButton::clicked, this, &FrmSceltaStam::ComPEDesel_Click);
+    connect(ComPEOk, &QPushButton::clicked, this, &PannelloPdfEmail::ComPEOk_Click);
+    connect(ComPEAnnulla, &QPushButton::clicked, this, &PannelloPdfEmail::ComPEAnnulla_Click);
+    connect(ComPESalva, &QPushButton::clicked, this, &PannelloPdfEmail::ComPESalva_Click);
+    connect(ComPECanc, &QPushButton::clicked, this, &PannelloPdfEmail::ComPECanc_Click);
+    connect(ComPERileggi, &QPushButton::clicked, this, &PannelloPdfEmail::ComPERileggi_Click);
+    connect(ComPeDatiCor, &QPushButton::clicked, this, &PannelloPdfEmail::ComPeDatiCor_Click);
+    connect(ComPESel, &QPushButton::clicked, this, &PannelloPdfEmail::ComPESel_Click);
+    connect(ComPEDesel, &QPushButton::clicked, this, &PannelloPdfEmail::ComPEDesel_Click);
 }
 
-void FrmSceltaStam::CostruisciConfigurazioneEmail(int configurazione) {
+void PannelloPdfEmail::CostruisciConfigurazioneEmail(int configurazione) {
     const int o = 100 * (configurazione - 1);
-    auto* box = new QFrame(PicPdfEmail);
+    auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("PicEmailAttiva_%1").arg(configurazione - 1));
     box->setFrameStyle(QFrame::Box | QFrame::Sunken);
     box->setGeometry(Twips::Rettangolo(5700, 420, 5580, 5640));

@@ -1,6 +1,6 @@
-// The panel that saves the options of a print in the INI files, or deletes saved ones: 25 options, each a key
-// of this terminal's INI or of the one common to all terminals, in the print's own section or in "Opzioni Stampa".
-#include "FrmSceltaStam.h"
+// The panel that saves the options of a print in the INI files, or deletes saved ones: its controls, the values
+// it shows and the keys it writes.
+#include "PannelloOpzioniSalvate.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "ControlliCampo.h"
+#include "ControlliSceltaStam.h"
 #include "CorvaneUtilStampe.h"
 #include "Dialoghi.h"
 #include "Globali.h"
@@ -163,14 +164,14 @@ Valore ValoreDaSalvare(const OpzioniStampa& o, int i) {
 
 } // namespace
 
-void FrmSceltaStam::CostruisciPannello() {
-    PicSalPar = new QFrame(this);
-    PicSalPar->setObjectName(QStringLiteral("PicSalPar"));
-    PicSalPar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PicSalPar->setAutoFillBackground(true);
-    PicSalPar->setGeometry(Twips::Rettangolo(0, 0, 11400, 7200));
+PannelloOpzioniSalvate::PannelloOpzioniSalvate(FinestraOpzioniSalvate& finestra, QWidget* padre)
+    : QFrame(padre), m_finestra(finestra) {
+    setObjectName(QStringLiteral("PicSalPar"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setGeometry(Twips::Rettangolo(0, 0, 11400, 7200));
 
-    FraQualeIni = new QGroupBox(QStringLiteral("Dove salvare"), PicSalPar);
+    FraQualeIni = new QGroupBox(QStringLiteral("Dove salvare"), this);
     FraQualeIni->setObjectName(QStringLiteral("FraQualeIni"));
     FraQualeIni->setGeometry(Twips::Rettangolo(120, 60, 5520, 900));
     OptIniPers = new QRadioButton(QStringLiteral("Parametri di questo terminale"), FraQualeIni);
@@ -181,7 +182,7 @@ void FrmSceltaStam::CostruisciPannello() {
     OptIniStd->setGeometry(Twips::Rettangolo(120, 570, 5200, 285));
     OptIniPers->setChecked(true);
 
-    FraDoveSalva = new QGroupBox(QStringLiteral("In quale zona parametri"), PicSalPar);
+    FraDoveSalva = new QGroupBox(QStringLiteral("In quale zona parametri"), this);
     FraDoveSalva->setObjectName(QStringLiteral("FraDoveSalva"));
     FraDoveSalva->setGeometry(Twips::Rettangolo(5760, 60, 5520, 900));
     OptSalInStamp = new QRadioButton(QStringLiteral("Solo per questa stampa"), FraDoveSalva);
@@ -198,11 +199,11 @@ void FrmSceltaStam::CostruisciPannello() {
         const int riga = i < 13 ? i : i - 13;
         const int sinistra = 120 + colonna * 5640;
         const int alto = 1080 + riga * 420;
-        auto* c = new QCheckBox(PicSalPar);
+        auto* c = new QCheckBox(this);
         c->setObjectName(QStringLiteral("Che_%1").arg(i));
         c->setGeometry(Twips::Rettangolo(sinistra, alto, 300, 375));
         Che << c;
-        auto* l = new QLabel(Didascalie().at(i), PicSalPar);
+        auto* l = new QLabel(Didascalie().at(i), this);
         l->setObjectName(QStringLiteral("LabDaSalvare_%1").arg(i));
         l->setWordWrap(true);
         l->setGeometry(Twips::Rettangolo(sinistra + 330, alto, 3240, 405));
@@ -211,7 +212,7 @@ void FrmSceltaStam::CostruisciPannello() {
     for (int i = 0; i < 23; ++i) {
         const int casella = i < 22 ? i : 24;
         const QRect r = Che[casella]->geometry();
-        auto* v = new QLabel(PicSalPar);
+        auto* v = new QLabel(this);
         v->setObjectName(QStringLiteral("LabValParam_%1").arg(i));
         v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         v->setGeometry(r.x() + Twips::InPixel(3630), r.y(), Twips::InPixel(1860), Twips::InPixel(345));
@@ -219,7 +220,7 @@ void FrmSceltaStam::CostruisciPannello() {
     }
 
     auto bottone = [this](const QString& testo, const QString& nome, int sinistra) {
-        auto* b = new QPushButton(testo, PicSalPar);
+        auto* b = new QPushButton(testo, this);
         b->setObjectName(nome);
         b->setGeometry(Twips::Rettangolo(sinistra, 6600, 2400, 435));
         return b;
@@ -228,37 +229,27 @@ void FrmSceltaStam::CostruisciPannello() {
     ComAnnulla = bottone(QStringLiteral("Annu&lla"), QStringLiteral("ComAnnulla"), 2640);
     ComSelTutto = bottone(QStringLiteral("Seleziona &tutto"), QStringLiteral("ComSelTutto"), 6240);
     ComDeSelTutto = bottone(QStringLiteral("Deseleziona t&utto"), QStringLiteral("ComDeSelTutto"), 8760);
-    connect(ComOk, &QPushButton::clicked, this, &FrmSceltaStam::comOk_Click);
-    connect(ComAnnulla, &QPushButton::clicked, this, &FrmSceltaStam::ComAnnulla_Click);
+    connect(ComOk, &QPushButton::clicked, this, &PannelloOpzioniSalvate::comOk_Click);
+    connect(ComAnnulla, &QPushButton::clicked, this, &PannelloOpzioniSalvate::ComAnnulla_Click);
     connect(ComSelTutto, &QPushButton::clicked, this, [this] { SelDeselSalOpz(true); });
     connect(ComDeSelTutto, &QPushButton::clicked, this, [this] { SelDeselSalOpz(false); });
-    PicSalPar->hide();
+    hide();
 }
 
-void FrmSceltaStam::ComSalOpz_Click() {
+void PannelloOpzioniSalvate::Apri(bool cancella) {
     MettiValOpz();
     SelDeselSalOpz(true);
-    PicSalPar->show();
-    PicSalPar->raise();
-    mbCancOpz = false;
-    FraQualeIni->setTitle(QStringLiteral("Dove salvare"));
-    ComOk->setText(QStringLiteral("&Salvare"));
+    show();
+    raise();
+    mbCancOpz = cancella;
+    FraQualeIni->setTitle(cancella ? QStringLiteral("Dove cancellare") : QStringLiteral("Dove salvare"));
+    ComOk->setText(cancella ? QStringLiteral("&Cancellare") : QStringLiteral("&Salvare"));
 }
 
-void FrmSceltaStam::ComCancOpz_Click() {
-    MettiValOpz();
-    SelDeselSalOpz(true);
-    PicSalPar->show();
-    PicSalPar->raise();
-    mbCancOpz = true;
-    FraQualeIni->setTitle(QStringLiteral("Dove cancellare"));
-    ComOk->setText(QStringLiteral("&Cancellare"));
-}
-
-void FrmSceltaStam::MettiValOpz() {
-    if (!ogOpzSta)
+void PannelloOpzioniSalvate::MettiValOpz() {
+    if (!m_finestra.OpzioniInCorso())
         return;
-    const OpzioniStampa& o = *ogOpzSta;
+    const OpzioniStampa& o = *m_finestra.OpzioniInCorso();
     const QStringList destinazioni = {QStringLiteral("Stampante"), QStringLiteral("Video"), QStringLiteral("File"),
                                       QStringLiteral("Fissa")};
     if (o.oiStaVid >= 0 && o.oiStaVid < destinazioni.size())
@@ -266,7 +257,7 @@ void FrmSceltaStam::MettiValOpz() {
     LabValParam[OpzioneSalvata::ForzaVert]->setText(SiNo(o.ForzaVerticale() == -1));
     LabValParam[OpzioneSalvata::FileName]->setText(o.NomeFile());
     LabValParam[OpzioneSalvata::FileForm]->setText(o.DescrizioneFormato(o.FormatoFile()));
-    const QString cartella = ggUtil().CartellaSenzaBarra(m_ultimoFileScelto);
+    const QString cartella = ggUtil().CartellaSenzaBarra(m_finestra.UltimoFileScelto());
     LabValParam[OpzioneSalvata::PathDefault]->setText(Vuoto(cartella) ? o.CartellaPredefinita() : cartella);
     const QString sep = o.SeparatoreCampi();
     LabValParam[OpzioneSalvata::SepCampi]->setText(sep == QLatin1String("\t") ? QStringLiteral("Tab")
@@ -294,17 +285,18 @@ void FrmSceltaStam::MettiValOpz() {
     LabValParam[OpzioneSalvata::ValoreTipoCarta]->setText(numeroODefault(o.ParIntero(QStringLiteral("NumTipoCarta"))));
 }
 
-void FrmSceltaStam::SelDeselSalOpz(bool pbSelez) {
+void PannelloOpzioniSalvate::SelDeselSalOpz(bool pbSelez) {
     for (QCheckBox* c : Che)
         c->setChecked(pbSelez);
 }
 
-void FrmSceltaStam::comOk_Click() {
-    if (!ogOpzSta)
+void PannelloOpzioniSalvate::comOk_Click() {
+    OpzioniStampa* opzioni = m_finestra.OpzioniInCorso();
+    if (!opzioni)
         return;
     const shell::Globali& g = shell::globali();
     const QString file = OptIniPers->isChecked() ? g.gsIniTerminale : g.gsIniComune;
-    const QString sezione = OptSalInDef->isChecked() ? QStringLiteral("Opzioni Stampa") : ogOpzSta->CodiceStampa();
+    const QString sezione = OptSalInDef->isChecked() ? QStringLiteral("Opzioni Stampa") : opzioni->CodiceStampa();
     // Without a common INI, or a print without a code, there is nowhere to write: nothing is written anywhere else.
     if (Vuoto(file)) {
         dialoghi().MsgBox(QStringLiteral("Non è configurato un file di parametri comune a tutti i terminali."),
@@ -321,7 +313,7 @@ void FrmSceltaStam::comOk_Click() {
         tutte = tutte && c->isChecked();
     if (mbCancOpz && OptIniPers->isChecked() && tutte) {
         shell::ScriviIni(sezione, QString(), QString(), false, false, 1, true, false, file);
-        PicSalPar->hide();
+        hide();
         return;
     }
     QList<int> ordine;
@@ -331,15 +323,15 @@ void FrmSceltaStam::comOk_Click() {
     for (const int i : ordine) {
         if (!Che[i]->isChecked())
             continue;
-        const Valore v = ValoreDaSalvare(*ogOpzSta, i);
+        const Valore v = ValoreDaSalvare(*opzioni, i);
         // The outcome of each write is not looked at: a failed key leaves the others written.
         shell::ScriviIni(sezione, Chiavi().at(i), v.testo, false, true, 1, false, mbCancOpz || v.cancella, file);
     }
-    PicSalPar->hide();
+    hide();
 }
 
-void FrmSceltaStam::ComAnnulla_Click() {
-    PicSalPar->hide();
+void PannelloOpzioniSalvate::ComAnnulla_Click() {
+    hide();
 }
 
 } // namespace printing
