@@ -226,6 +226,102 @@ QString ArticoloRiga::DescrizioneConClassi(const QString& descrizione, const Art
            articolo.classeAttr4.left(3);
 }
 
+RiduzioniProvvigione RiduzioniProvvigione::DellaRiga(const RigaPreventivo& riga) {
+    return {riga.memoriaSconti.ridProvvTab, riga.memoriaSconti.ridProvvQta, riga.memoriaSconti.modoQta};
+}
+
+bool ArticoloRiga::ConLivelli(const ArticoloLetto& articolo) const {
+    return m_testata.gestioneLivelli && articolo.ConGruppiLivelli();
+}
+
+void ArticoloRiga::Ricorda(RigaPreventivo& riga, const ArticoloLetto& articolo, bool digitato) const {
+    ArticoloRicordato& r = riga.ricordato;
+    r.settore = articolo.settore;
+    r.um = articolo.um;
+    r.umAcquisti = articolo.umAcquisti;
+    r.fattoreAcquisti = articolo.fattoreAcquisti;
+    r.umVendite = articolo.umVendite;
+    r.fattoreVendite = articolo.fattoreVendite;
+    r.livGruppo1 = articolo.livGruppo1;
+    r.livGruppo2 = articolo.livGruppo2;
+    r.flagLivLis = articolo.flagLivLis;
+    r.sconto = articolo.sconto;
+    r.gruppo = articolo.gruppo;
+    r.sottoGruppo = articolo.sottoGruppo;
+    r.desLunga = articolo.desLunga;
+    r.raee = articolo.raee;
+    if (!digitato && !m_testata.conListino)
+        riga.memoriaSconti.modoListino = QStringLiteral("0");
+    if (ConLivelli(articolo)) {
+        riga.memoriaSconti.modoListino = QStringLiteral("L");
+        riga.memoriaSconti.scontoListino.clear();
+    }
+    if (Uguale(m_testata.estrProv1, "A"))
+        r.provvBase1 = Testo(articolo.provvigione);
+    if (Uguale(m_testata.estrProv2, "A"))
+        r.provvBase2 = Testo(articolo.provvigione);
+    r.cauzione = articolo.cauzione;
+}
+
+void ArticoloRiga::RicordaManuale(RigaPreventivo& riga) {
+    ArticoloRicordato& r = riga.ricordato;
+    r.descrizione.clear();
+    r.flagLivLis = QStringLiteral("0");
+    r.livGruppo1.clear();
+    r.livGruppo2.clear();
+    r.fattoreAcquisti = QStringLiteral("1");
+    r.fattoreVendite = QStringLiteral("1");
+    r.desLunga = QString();
+    r.raee.clear();
+    r.gruppo.clear();
+    r.sottoGruppo.clear();
+    riga.fattoreConv = QStringLiteral("1");
+    riga.memoriaSconti.modoListino = QStringLiteral("0");
+    riga.memoriaSconti.modoQta = QStringLiteral("T");
+    riga.memoriaSconti.modoTab = QStringLiteral("T");
+}
+
+void ArticoloRiga::RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente) const {
+    riga.tipoRiga = QStringLiteral("M");
+    riga.promozione = false;
+    riga.ricalcolati.promozione = true;
+    riga.ricordato.um = riga.unitaMisura;
+    riga.ricordato.umAcquisti = riga.unitaMisura;
+    riga.ricordato.umVendite = riga.unitaMisura;
+    if (!Vuoto(m_testata.ivaTestata))
+        riga.codiceIva = m_testata.ivaTestata;
+    riga.ricordato.cauzione.clear();
+    riga.contoRicavi = ContoSenzaArticolo();
+    riga.sconti.cliente = scontoCliente;
+    riga.sconti.articolo.clear();
+    riga.sconti.tabella.clear();
+    riga.sconti.quantita.clear();
+}
+
+QString ArticoloRiga::PezziConfezione(const ArticoloLetto& articolo, double divisore) {
+    // A divisor of 0 would show no figure at all: the pieces stay as the article gives them.
+    const double pezzi = ggUtil().ValoreLong(QVariant(articolo.pezziPerConf));
+    return Testo(QVariant(divisore == 0 ? pezzi : pezzi / divisore));
+}
+
+void ArticoloRiga::RiempiRigaDigitata(RigaPreventivo& riga, const ArticoloLetto& articolo) const {
+    RiempiPrimaDelPrezzo(riga, articolo);
+    if (ConLivelli(articolo)) {
+        riga.quantita = riga.prezzoUnitario = riga.importo = 0;
+        for (QString* testo : {&riga.testoQuantita, &riga.colli, &riga.testoPrezzo, &riga.testoImporto})
+            testo->clear();
+    }
+    riga.validita.Pulisci(CampoRigaPreventivo::UnitaMisura);
+    riga.validita.Pulisci(CampoRigaPreventivo::FattoreConv);
+}
+
+void ArticoloRiga::LivelliDelCodice(RigaPreventivo& riga, const QString& livello1, const QString& livello2) {
+    riga.livello1 = livello1;
+    riga.livello2 = livello2;
+    riga.validita.Pulisci(CampoRigaPreventivo::Livello1);
+    riga.validita.Pulisci(CampoRigaPreventivo::Livello2);
+}
+
 void ArticoloRiga::RiempiPrimaDelPrezzo(RigaPreventivo& riga, const ArticoloLetto& articolo) const {
     if (m_testata.cauzioniSenzaSconti)
         riga.sconti.conScontoPagamento = !Uguale(articolo.cauzione, "S");
@@ -271,6 +367,18 @@ void ArticoloRiga::ProvvigioniDaTestata(RigaPreventivo& riga, const RiduzioniPro
             provvigione.clear();
         else if (!Uguale(tipo, "A"))
             provvigione = Provvigione(riga.sconti.totale, QVariant(percentuale), riduzioni);
+    }
+}
+
+void ArticoloRiga::ProvvigioniBase(ArticoloRicordato& ricordato) const {
+    const std::tuple<const QString&, double, QString&> agenti[] = {
+        {m_testata.estrProv1, m_testata.percProvv1, ricordato.provvBase1},
+        {m_testata.estrProv2, m_testata.percProvv2, ricordato.provvBase2}};
+    for (const auto& [tipo, percentuale, base] : agenti) {
+        if (Uguale(tipo, "N"))
+            base.clear();
+        else if (!Uguale(tipo, "A"))
+            base = Testo(QVariant(percentuale));
     }
 }
 

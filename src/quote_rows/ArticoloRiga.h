@@ -24,6 +24,8 @@ struct TestataArticoloRiga {
     bool cauzioniSenzaSconti = false;       // a deposit article takes no payment discount
     QString doveStampoDesLunga;             // "3" the long description goes to the note above, "4" below
     bool classiInDescrizione = false;       // the class attributes follow the description
+    bool conListino = false;                // the quote has a price list
+    bool gestioneLivelli = false;           // the company keeps level rows (sizes, colours)
 };
 
 // An article as its record gives it, with the texts as the row shows them: what the row takes and what the
@@ -52,6 +54,9 @@ struct RiduzioniProvvigione {
     double tabella = -2;
     double quantita = -2;
     QString modoQuantita;
+
+    // The reductions the row's discount memory holds.
+    static RiduzioniProvvigione DellaRiga(const RigaPreventivo& riga);
 };
 
 // The loading of an article into a quote row, on the row model: the article's record read (the columns of
@@ -76,14 +81,36 @@ public:
     // The description followed by the article's class attributes, where the company shows them.
     QString DescrizioneConClassi(const QString& descrizione, const ArticoloLetto& articolo) const;
 
+    // What the row's work remembers of the article: units and factors, level groups and scheme, discount keys,
+    // the RAEE and deposit codes, the long description, the base commissions of the agents paid by article. The
+    // list discount's mode: none for a shown row of a quote without a price list, by level for a level article.
+    void Ricorda(RigaPreventivo& riga, const ArticoloLetto& articolo, bool digitato) const;
+    // What the row's work remembers of a row without article: no level groups, factors 1, no long description,
+    // no list discount, the quantity and table discounts not searched.
+    static void RicordaManuale(RigaPreventivo& riga);
+    // A typed row without article: manual, without promotion, its units those it shows, the header's VAT code,
+    // the account of a row without article, the customer's discount `scontoCliente` alone.
+    void RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente) const;
+    // The pieces per pack as the row shows them: the article's, divided by `divisore` unless that is 0.
+    static QString PezziConfezione(const ArticoloLetto& articolo, double divisore);
+    // An article under level management with level groups: its quantities and amounts are on its level rows.
+    bool ConLivelli(const ArticoloLetto& articolo) const;
+
     // The typed row filled from the article before its price is searched.
     void RiempiPrimaDelPrezzo(RigaPreventivo& riga, const ArticoloLetto& articolo) const;
+    // RiempiPrimaDelPrezzo as a typed article fills the rows window's row: a level article leaves its quantity,
+    // packs, price and total to its level rows, and the unit and factor the article gives are valid.
+    void RiempiRigaDigitata(RigaPreventivo& riga, const ArticoloLetto& articolo) const;
+    // The levels a composite barcode named: the row's level codes, valid.
+    static void LivelliDelCodice(RigaPreventivo& riga, const QString& livello1, const QString& livello2);
     // The priced row completed from the article: the commissions of the agents paid by article (reduced by the
     // row's total discount), the revenue account, the long description's note, the custom descriptions.
     void RiempiDopoIlPrezzo(RigaPreventivo& riga, const ArticoloLetto& articolo,
                             const RiduzioniProvvigione& riduzioni) const;
     // The commissions of the agents not paid by article: none, or the header's reduced by the total discount.
     void ProvvigioniDaTestata(RigaPreventivo& riga, const RiduzioniProvvigione& riduzioni) const;
+    // The base commissions of the agents not paid by article: none, or the header's.
+    void ProvvigioniBase(ArticoloRicordato& ricordato) const;
 
     // The account of a row whose article names none: the header's, else the default one of the addressee.
     QString ContoSenzaArticolo() const;

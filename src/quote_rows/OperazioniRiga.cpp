@@ -99,14 +99,14 @@ std::optional<RifiutoRiga> OperazioniRiga::ArticoloMancante(const RigaInOperazio
 
 void OperazioniRiga::DimenticaRigaSalvata() {
     m_rigLivArtCambiato = 0;
-    m_rigaPrima = TotaliRighe{};
+    m_rigaPrima = CifreTotali{};
 }
 
 void OperazioniRiga::RigaDaAggiornare(const RigaMemorizzata& memorizzata, const QString& articolo, qint32 rigLiv) {
     if (memorizzata.articolo != articolo)
         m_rigLivArtCambiato = rigLiv;
     if (NeiTotali(memorizzata.tipoRiga, memorizzata.omaggio))
-        m_rigaPrima = TotaliRighe{memorizzata.valTotale, memorizzata.qta};
+        m_rigaPrima = CifreTotali{memorizzata.valTotale, memorizzata.qta};
 }
 
 void OperazioniRiga::TogliLivelliArticoloCambiato(bool riuscita, qint16 anno, qint32 numRif,
@@ -117,13 +117,13 @@ void OperazioniRiga::TogliLivelliArticoloCambiato(bool riuscita, qint16 anno, qi
     m_rigLivArtCambiato = 0;
 }
 
-std::optional<TotaliRighe> OperazioniRiga::TotaliDopoSalvataggio(bool riuscita, const RigaInOperazione& riga,
-                                                                 const TotaliRighe& mostrati) {
-    const TotaliRighe prima = m_rigaPrima;
-    m_rigaPrima = TotaliRighe{};
+std::optional<CifreTotali> OperazioniRiga::TotaliDopoSalvataggio(bool riuscita, const RigaInOperazione& riga,
+                                                                 const CifreTotali& mostrati) {
+    const CifreTotali prima = m_rigaPrima;
+    m_rigaPrima = CifreTotali{};
     if (!riuscita || !NeiTotali(riga.tipoRiga, riga.omaggio))
         return std::nullopt;
-    return TotaliRighe{mostrati.merce - prima.merce + riga.totaleRiga, mostrati.qta - prima.qta + riga.quantita};
+    return CifreTotali{mostrati.merce - prima.merce + riga.totaleRiga, mostrati.qta - prima.qta + riga.quantita};
 }
 
 bool OperazioniRiga::LivelliSeguonoIlSalvataggio(const CasoLivelliDopoSalvataggio& caso) {
@@ -154,13 +154,13 @@ bool OperazioniRiga::NonCancellabile(const QString& statoDocumento, const QStrin
     return !statoRiga.isEmpty();
 }
 
-std::optional<TotaliRighe> OperazioniRiga::RigaInCancellazione(const QString& tipoRiga, const QString& omaggio,
+std::optional<CifreTotali> OperazioniRiga::RigaInCancellazione(const QString& tipoRiga, const QString& omaggio,
                                                                const RigaMemorizzata& memorizzata, qint32 rigLiv,
-                                                               const TotaliRighe& mostrati) {
+                                                               const CifreTotali& mostrati) {
     m_rigLivCancellate.append(rigLiv);
     if (!NeiTotali(tipoRiga, omaggio))
         return std::nullopt;
-    return TotaliRighe{mostrati.merce - memorizzata.valTotale, mostrati.qta - memorizzata.qta};
+    return CifreTotali{mostrati.merce - memorizzata.valTotale, mostrati.qta - memorizzata.qta};
 }
 
 SeguitoCancellazione OperazioniRiga::DopoCancellazione(bool riuscita, qint16 anno, qint32 numRif,

@@ -46,8 +46,8 @@ struct RigaMemorizzata {
     double qta = 0;
 };
 
-// The goods total and the quantity total the window shows under the grid.
-struct TotaliRighe {
+// The goods total and the quantity total the window shows under the grid, as figures.
+struct CifreTotali {
     double merce = 0;
     double qta = 0;
 };
@@ -103,8 +103,8 @@ public:
     // After the save: the level rows of a changed article leave the working copy of quote (anno, numRif).
     void TogliLivelliArticoloCambiato(bool riuscita, qint16 anno, qint32 numRif, util::MessaggiServizio& messaggi);
     // After the save: the totals with the row saved in place of the stored row; nothing when they stay.
-    std::optional<TotaliRighe> TotaliDopoSalvataggio(bool riuscita, const RigaInOperazione& riga,
-                                                     const TotaliRighe& mostrati);
+    std::optional<CifreTotali> TotaliDopoSalvataggio(bool riuscita, const RigaInOperazione& riga,
+                                                     const CifreTotali& mostrati);
     // The level window follows the save of a level article's row whose level codes were left to it.
     static bool LivelliSeguonoIlSalvataggio(const CasoLivelliDopoSalvataggio& caso);
 
@@ -118,9 +118,9 @@ public:
                          const QString& statoRiga) const;
     // One row being deleted (shown type and gift flag, stored values, permanent number `rigLiv`): its level rows
     // go once the delete went through; the totals without it, when it was in them.
-    std::optional<TotaliRighe> RigaInCancellazione(const QString& tipoRiga, const QString& omaggio,
+    std::optional<CifreTotali> RigaInCancellazione(const QString& tipoRiga, const QString& omaggio,
                                                    const RigaMemorizzata& memorizzata, qint32 rigLiv,
-                                                   const TotaliRighe& mostrati);
+                                                   const CifreTotali& mostrati);
     // After the delete: the level rows of the rows deleted leave the working copy, and the positions close up.
     SeguitoCancellazione DopoCancellazione(bool riuscita, qint16 anno, qint32 numRif, util::MessaggiServizio& messaggi);
     // The position that closes up after the delete (0: every position is numbered again).
@@ -137,7 +137,7 @@ public:
 
 private:
     qint32 m_rigLivArtCambiato = 0; // the stored row whose article changes: its level rows go after the save
-    TotaliRighe m_rigaPrima;        // the stored row's total and quantity, when in the totals
+    CifreTotali m_rigaPrima;        // the stored row's total and quantity, when in the totals
     qint32 m_rigDetCancellata = 0;
     QList<qint32> m_rigLivCancellate;
 };

@@ -3,6 +3,8 @@
 #include <QVariantList>
 
 #include "AritmeticaImporti.h"
+#include "RitenuteProvvigioni.h"
+#include "ScontiTabella.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
@@ -65,6 +67,7 @@ void PrezziScontiRiga::ApplicaSconti(RigaPreventivo& riga, const documents::Esit
     riga.sconti.articolo = esito.campi.articolo;
     riga.sconti.quantita = esito.campi.quantita;
     riga.sconti.tabella = esito.campi.tabella;
+    riga.testoPrezzo = esito.campi.prezzo;
     riga.prezzoUnitario = ggUtil().ValoreDouble(QVariant(esito.campi.prezzo));
     riga.memoriaSconti = esito.memoria;
 }
@@ -144,6 +147,185 @@ QString PrezziScontiRiga::TestoImporto(double importo) const {
 QString PrezziScontiRiga::TestoQuantita(double quantita) const {
     return ggUtil().MascheraNumero(quantita, m_regole.decimaliQuantita, QString(), false, QStringLiteral("#,###"), 0,
                                    QString(), QStringLiteral("^"));
+}
+
+namespace {
+
+QString TestoNumero(double valore) {
+    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A commission as the row shows it: a number with the decimal comma, a text (a blank commission) as it is.
+QString TestoProvvigione(const QVariant& valore) {
+    if (valore.typeId() == QMetaType::Double || valore.typeId() == QMetaType::Int)
+        return TestoNumero(valore.toDouble());
+    return valore.toString();
+}
+
+} // namespace
+
+bool PrezziScontiRiga::Prezzabile(const RigaPreventivo& riga) const {
+    const UtilGenerali& u = ggUtil();
+    if (riga.validita.InErrore(CampoRigaPreventivo::Articolo))
+        return false;
+    const ArticoloRicordato& a = riga.ricordato;
+    const bool livelli =
+        m_regole.gestioneLivelli && (!u.EVuoto(QVariant(a.livGruppo1)) || !u.EVuoto(QVariant(a.livGruppo2)));
+    return !(livelli && (u.EVuoto(QVariant(riga.livello1)) || u.EVuoto(QVariant(riga.livello2))));
+}
+
+void PrezziScontiRiga::DimenticaSconti(documents::MemoriaScontiRiga& memoria, QString& scontoArticolo) {
+    scontoArticolo.clear();
+    memoria.scontoListino.clear();
+    memoria.scontoQta.clear();
+    memoria.scontoTab.clear();
+    memoria.modoListino = QStringLiteral("N");
+    memoria.modoQta = QStringLiteral("N");
+    memoria.modoTab = QStringLiteral("N");
+    memoria.ridProvvTab = -2;
+    memoria.ridProvvQta = -2;
+}
+
+void PrezziScontiRiga::ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito) {
+    // failed searches (reported) leave the list discount as it was and no price
+    if (esito.conSconto) {
+        riga.memoriaSconti.scontoListino = esito.scontoListino;
+        riga.memoriaSconti.modoListino = esito.modoSconto;
+    }
+    riga.prezzoTrovato = esito.riuscita ? TestoNumero(esito.prezzo) : QString();
+    riga.promozione = ModoPromozione(riga.memoriaSconti.modoListino);
+    riga.ricalcolati.promozione = true;
+}
+
+std::optional<EsitoPrezzoListino> PrezziScontiRiga::CercaPrezzo(RigaPreventivo& riga,
+                                                                const TestataPrezzoRiga& testata) const {
+    if (!Prezzabile(riga))
+        return std::nullopt;
+    EsitoPrezzoListino esito = CercaPrezzoListino(riga, testata);
+    ApplicaPrezzoTrovato(riga, esito);
+    return esito;
+}
+
+void PrezziScontiRiga::CercaListino(RigaPreventivo& riga, const TestataPrezzoRiga& testata,
+                                    util::MessaggiServizio& messaggi) const {
+    const std::optional<EsitoPrezzoListino> esito = CercaPrezzo(riga, testata);
+    if (!esito)
+        return;
+    messaggi << esito->messaggi;
+    // A failed search leaves no price: the unit price already typed is kept rather than overwritten by 0.
+    if (riga.prezzoTrovato.isEmpty())
+        return;
+    riga.testoPrezzo = TestoPrezzo(ggUtil().ValoreDouble(QVariant(riga.prezzoTrovato)));
+    riga.prezzoUnitario = ggUtil().ValoreDouble(QVariant(riga.testoPrezzo));
+}
+
+void PrezziScontiRiga::SbiancaSconti(RigaPreventivo& riga) const {
+    riga.sconti.articolo.clear();
+    riga.sconti.quantita.clear();
+    riga.sconti.tabella.clear();
+    riga.sconti.totale.clear();
+    riga.sconti.cliente = ScontoCliente(riga);
+}
+
+void PrezziScontiRiga::Sconti(RigaPreventivo& riga, const PassoSconti& passo, const TestataPrezzoRiga& testata,
+                              util::MessaggiServizio& messaggi) const {
+    const bool prezzabile = Prezzabile(riga);
+    if (!prezzabile) {
+        if (!passo.ricalcolaLivQta)
+            return;
+        riga.memoriaSconti.modoQta = QStringLiteral("T");
+        riga.memoriaSconti.scontoQta.clear();
+    }
+    if (passo.azzera)
+        SbiancaSconti(riga);
+    const ArticoloRicordato& a = riga.ricordato;
+    documents::RichiestaScontiRiga richiesta =
+        RichiestaSconti(riga, a.sconto, a.gruppo, a.sottoGruppo, passo.ricalcola);
+    // The price and quantity as shown: the step keeps the price's text unless a discount brings a price, and a
+    // blank quantity searches every quantity bracket where 0 would search only those from 0.
+    richiesta.campi.prezzo = riga.testoPrezzo;
+    richiesta.quantita = riga.testoQuantita;
+    const EsitoScontiPrezzo esito = ElaboraSconti(richiesta, riga, prezzabile ? &testata : nullptr);
+    if (esito.prezzo) {
+        messaggi << esito.prezzo->messaggi;
+        ApplicaPrezzoTrovato(riga, *esito.prezzo);
+    }
+    messaggi << esito.sconti.messaggi;
+    ApplicaSconti(riga, esito.sconti);
+    CalcolaScontoTotale(riga, passo.aggiornaPrezzi, messaggi);
+}
+
+void PrezziScontiRiga::CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo,
+                                           util::MessaggiServizio& messaggi) const {
+    ScontoTotale(riga);
+    SeguitoScontoTotale(riga, aggiornaPrezzo, true, messaggi);
+}
+
+void PrezziScontiRiga::SeguitoScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, bool aggiornaProvvigioni,
+                                           util::MessaggiServizio& messaggi) const {
+    TotaleEquivalente(riga);
+    riga.ricalcolati.scontoTotale = true;
+    if (aggiornaPrezzo)
+        Importi(riga, 0);
+    if (aggiornaProvvigioni)
+        ProvvigioniRidotte(riga, messaggi);
+}
+
+void PrezziScontiRiga::ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const {
+    documents::MemoriaScontiRiga& m = riga.memoriaSconti;
+    const ArticoloRicordato& a = riga.ricordato;
+    if (m.ridProvvTab == -2) {
+        // looked up only for its commission reduction: the remembered table discount stays as it is
+        double prezzo = m.prezzoTab;
+        QString modo = m.modoTab;
+        QString sconto = m.scontoTab;
+        documents::CercaScontiTabella(riga.articolo, m_regole.moneta, prezzo, modo, sconto, QString(), m_regole.conto,
+                                      m_regole.tipoConto, m_regole.categoria, a.gruppo, a.sottoGruppo,
+                                      m_regole.tabSconti, m.ridProvvTab, messaggi);
+    }
+    const auto ridotta = [&](const QString& base) {
+        return TestoProvvigione(util::RiduzioneProvvigione(riga.sconti.totale, base, m_regole.ridPercAgenti,
+                                                           m.ridProvvTab, m.ridProvvQta, m.modoQta));
+    };
+    riga.provvigione1 = ridotta(a.provvBase1);
+    riga.provvigione2 = ridotta(a.provvBase2);
+}
+
+ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, int base) const {
+    const UtilGenerali& u = ggUtil();
+    const ImportoCalcolato calcolato = CalcolaImporti(riga, base);
+    switch (calcolato) {
+    case ImportoCalcolato::Importo:
+        riga.testoImporto = TestoImporto(riga.importo);
+        riga.importo = u.ValoreDouble(QVariant(riga.testoImporto));
+        break;
+    case ImportoCalcolato::PrezzoUnitario:
+        riga.testoPrezzo = TestoPrezzo(riga.prezzoUnitario);
+        riga.prezzoUnitario = u.ValoreDouble(QVariant(riga.testoPrezzo));
+        break;
+    case ImportoCalcolato::Quantita:
+        // rounded to the quantity decimals it is shown with, so that the row stores the figure the user sees
+        riga.testoQuantita = TestoQuantita(riga.quantita);
+        riga.quantita = u.ValoreDouble(QVariant(riga.testoQuantita));
+        break;
+    case ImportoCalcolato::Nessuno:
+        break;
+    }
+    riga.ricalcolati.importi = true;
+    return calcolato;
+}
+
+void PrezziScontiRiga::PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli, const TestataPrezzoRiga& testata,
+                                      util::MessaggiServizio& messaggi) const {
+    if (articoloLivelli) {
+        Sconti(riga, {false, true, true, true}, testata, messaggi);
+        return;
+    }
+    CercaListino(riga, testata, messaggi);
+    riga.testoImporto.clear();
+    riga.importo = 0;
+    Sconti(riga, {true, true, false, true}, testata, messaggi);
+    Importi(riga, 1);
 }
 
 } // namespace quote_rows

@@ -27,6 +27,16 @@ struct RegolePrezziRiga {
     QString tipoConto;
     QString categoria;
     QString tabSconti;
+    bool gestioneLivelli = false; // the company keeps level rows (sizes, colours)
+    int ridPercAgenti = 0;        // the decimals of a reduced commission
+};
+
+// What the rows window's discount step is asked to do.
+struct PassoSconti {
+    bool azzera = false;          // the discounts blanked first (the customer's as the quote gives it)
+    bool aggiornaPrezzi = false;  // the amounts follow the new total discount
+    bool ricalcola = false;       // the discounts that already hold a value are searched again
+    bool ricalcolaLivQta = false; // a row that cannot be priced still drops its quantity discount
 };
 
 // What the discount step did, and the price search it needed first (the list discount comes with the price).
@@ -57,6 +67,9 @@ public:
     QString ScontoCliente(const RigaPreventivo& riga) const;
     // The step's result into the row: the four discounts, the unit price and the memory.
     static void ApplicaSconti(RigaPreventivo& riga, const documents::EsitoScontiRiga& esito);
+    // The price found into the row: the list discount and mode that came with it, the price as number text, the
+    // promotion flag.
+    static void ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito);
 
     // The total discount: the four sources joined in one cascade, with the payment discount when the row takes
     // it; none for a deposit article when the quote says so. Then its equivalent percentage (TotaleEquivalente).
@@ -73,6 +86,39 @@ public:
     QString TestoPrezzo(double prezzo) const;
     QString TestoImporto(double importo) const;
     QString TestoQuantita(double quantita) const;
+
+    // The row's work as the rows window runs it, on the row model and its memory: each step writes the figures it
+    // works out with their texts, and the searches' messages go to `messaggi` in the order they come.
+
+    // The row can be priced: its article is valid and a level article has both its level codes.
+    bool Prezzabile(const RigaPreventivo& riga) const;
+    // Forgets what the discount searches found and the article's own discount.
+    static void DimenticaSconti(documents::MemoriaScontiRiga& memoria, QString& scontoArticolo);
+    // The price search of a row that can be priced: the discount and mode that came with the price go into the
+    // memory, the promotion flag follows the mode. Nothing for a row that cannot be priced.
+    std::optional<EsitoPrezzoListino> CercaPrezzo(RigaPreventivo& riga, const TestataPrezzoRiga& testata) const;
+    // CercaPrezzo, and the price found becomes the unit price; a failed search keeps the price typed.
+    void CercaListino(RigaPreventivo& riga, const TestataPrezzoRiga& testata, util::MessaggiServizio& messaggi) const;
+    // The discounts blanked, the customer's as the quote gives it to the row.
+    void SbiancaSconti(RigaPreventivo& riga) const;
+    // The discount step (the price search first when it needs the list discount), then the total discount.
+    void Sconti(RigaPreventivo& riga, const PassoSconti& passo, const TestataPrezzoRiga& testata,
+                util::MessaggiServizio& messaggi) const;
+    // The total discount worked out, then what follows it (SeguitoScontoTotale with the commissions).
+    void CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, util::MessaggiServizio& messaggi) const;
+    // What follows the total discount: its percentage and validity, the amounts (`aggiornaPrezzo`) and the agents'
+    // commissions reduced by it (`aggiornaProvvigioni`).
+    void SeguitoScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, bool aggiornaProvvigioni,
+                             util::MessaggiServizio& messaggi) const;
+    // The agents' commissions from their bases, reduced by the total discount; the table discount's reduction is
+    // searched once for the row.
+    void ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const;
+    // CalcolaImporti, the figure worked out kept as the row shows it.
+    ImportoCalcolato Importi(RigaPreventivo& riga, int base) const;
+    // The row priced once its article is in it: a level article (its levels give quantity and price) takes only
+    // its discounts; any other the list price, the discounts from scratch and the total from the unit price.
+    void PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli, const TestataPrezzoRiga& testata,
+                        util::MessaggiServizio& messaggi) const;
 
     const RegolePrezziRiga& Regole() const { return m_regole; }
 

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include "ScontiRiga.h"
 
@@ -23,6 +24,7 @@ enum class CampoRigaPreventivo {
     Importo,
     CodiceIva,
     UnitaMisura,
+    FattoreConv,
     ContoRicavi,
     CentroDiCosto,
     Provvigione1,
@@ -57,6 +59,22 @@ struct ScontiRigaPreventivo {
     bool conScontoPagamento = false;
 };
 
+// What the row's other work (price search, discounts, units, levels, stock, RAEE row, notes) reads of the article
+// last loaded into the row; a manual row's values when the row has no article.
+struct ArticoloRicordato {
+    QString settore;                            // "N": the article takes no zone discount
+    QString cauzione;                           // "S": a deposit article
+    QString provvBase1, provvBase2;             // the agents' base commissions
+    QString um, umAcquisti, umVendite;          // the general, purchase and sales units
+    QString fattoreAcquisti, fattoreVendite;    // the purchase and sales conversion factors
+    QString livGruppo1, livGruppo2, flagLivLis; // level groups and the list's level scheme
+    QString gruppo, sottoGruppo, sconto;        // the discount keys and the article's own discount
+    QString segnalazione;                       // "S": warn about negative stock
+    QString raee;                               // the RAEE companion article
+    QString descrizione;                        // as decoded (class suffix included); "" for a manual row
+    QVariant desLunga;                          // the long description in the document's language
+};
+
 // One quote row as typed values, independent of any window: what the row's work (pricing, discounts, amounts)
 // reads and writes. Figures are as the row shows them; a blank figure is 0.
 struct RigaPreventivo {
@@ -88,6 +106,18 @@ struct RigaPreventivo {
     QString stampaNotaSopra = QStringLiteral("N"), stampaNotaSotto = QStringLiteral("N"); // where each prints
     QString descPers1, descPers2; // the first two custom descriptions
     ValiditaRiga validita;
+    // The figures as the row shows them: a blank figure is 0 above and stays blank here. A step that works a figure
+    // out writes both, the number as its text reads.
+    QString testoQuantita, testoPrezzo, testoImporto;
+    // What the row's work reads of its article, and the price the last list search found ("" after a failed one).
+    ArticoloRicordato ricordato;
+    QString prezzoTrovato;
+    // What a step worked out that the row shows again even when its value did not change.
+    struct {
+        bool promozione = false;   // the promotion flag
+        bool scontoTotale = false; // the total discount's percentage and validity
+        bool importi = false;      // the amounts, with the total's Lire and Euro values
+    } ricalcolati;
 };
 
 } // namespace quote_rows

@@ -26,6 +26,7 @@ constexpr std::pair<CampoRigaPreventivo, int> kBoxDelCampo[] = {
     {CampoRigaPreventivo::Importo, Campo::TotaleRiga},
     {CampoRigaPreventivo::CodiceIva, Campo::Iva},
     {CampoRigaPreventivo::UnitaMisura, Campo::Um},
+    {CampoRigaPreventivo::FattoreConv, Campo::FatCon},
     {CampoRigaPreventivo::ContoRicavi, Campo::ContoRicavo},
     {CampoRigaPreventivo::CentroDiCosto, Campo::CentroDiCosto},
     {CampoRigaPreventivo::Provvigione1, Campo::PercProvv1},

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -97,15 +98,12 @@ public:
     // Row values the row editing and the level windows read by name.
     QString osIva;
     double odPercIva = 0;
-    QString osLivGruppo1, osLivGruppo2, osFlagLivLis, osArtGruppo, osArtSottoGru, osArtSconto;
-    QString osArtLisSconto, osArtLisModSconto, osScontoQta, osModScontoQta, osScontoTab, osModScontoTab;
-    double odQtaPrezzo = 0;
-    double odTabPrezzo = 0;
-    QString osSegnalGiac;
     int oiLivelliCrea = 0;
-    // Article values the pricing reads (set by the article loading): sector ("N" no zone discount), deposit
-    // article, the agents' base commissions and the article's general, purchase and sales units.
-    QString msArtSettore, msArtCauzione, msProvvBase1, msProvvBase2, msArtUM, msArtUMAcq, msArtUMVen;
+    // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
+    // searches found for the row so far.
+    ArticoloRicordato& Ricordato() { return m_ricordato; }
+    const ArticoloRicordato& Ricordato() const { return m_ricordato; }
+    documents::MemoriaScontiRiga& MemoriaSconti() { return m_memoriaSconti; }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
     QString msCdcObblig;
     QString msTipoCompConto() const { return m_msTipoCompConto; }
@@ -118,11 +116,13 @@ public:
     void CercaListino();
     // Runs the price search for the current row and keeps the list discount and its mode that come with it.
     void CercaPrezzo();
-    // What the price search reads of the quote, and what it found shown in the row: its messages, the list
-    // discount and mode, the price kept in msPrezzoTrovato and the promotion flag.
+    // What the price search reads of the quote.
     TestataPrezzoRiga TestataPrezzo() const;
-    void MostraPrezzoTrovato(const EsitoPrezzoListino& esito);
     void VerificaPromozione();
+    // One step of the row's work on the row model, read from the fields and shown in them once it has run; the
+    // searches' messages are shown first, in their order.
+    void
+    LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo);
 
     // ---- row amounts (frmPrvDett_importi.cpp) ---------------------------------------------------------
     void CalcPrezzo(int piBaseCalc);
@@ -140,15 +140,13 @@ public:
 
     // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
-    // The discount step's result shown in the row's fields and memory.
-    void MostraEsitoSconti(const documents::EsitoScontiRiga& esito);
     void SbiancaSconti();
     // The quote's customer discount as this row takes it: none for a level article put in promotion.
     QString ScontoClienteRiga() const;
     void CalcScontoTot(bool pbAggPrezzo);
     void AzzRicSconto();
-    double mdPercRidProvv() const { return m_mdPercRidProvv; }
-    double mdPercRidProvvQta() const { return m_mdPercRidProvvQta; }
+    double mdPercRidProvv() const { return m_memoriaSconti.ridProvvTab; }
+    double mdPercRidProvvQta() const { return m_memoriaSconti.ridProvvQta; }
 
     // ---- stock (frmPrvDett_giacenza.cpp) --------------------------------------------------------------
     void MostraDispGiac();
@@ -211,20 +209,20 @@ public:
     qint32 mlRigLivRAEE() const { return m_raee.RigLivCompagna(); }
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
-    QString msArtRAEE, msArtRAEERiga;
+    QString msArtRAEERiga;
     bool mbDaLivelli = false;
 
 private:
     // PersLPaPri, one routine per operation: 0 go on, 1 refuse with pvRit naming the field or the reason.
     // The row shown as the row operations' rules (OperazioniRiga) read it.
     RigaInOperazione rigaInOperazione() const;
-    TotaliRighe totaliMostrati() const;
+    CifreTotali totaliMostrati() const;
     QVariant rifiutaRiga(QVariant& pvRit, const RifiutoRiga& rifiuto);
     void svuotaPerNuovaRiga();
     QVariant preparaInserimento(QVariant& pvRit);
     QVariant preparaSalvataggio(QVariant& pvRit);
     void ricordaRigaMemorizzata();
-    void mostraTotali(const std::optional<TotaliRighe>& totali);
+    void mostraTotali(const std::optional<CifreTotali>& totali);
     QVariant preparaCancellazione(QVariant& pvRit);
     void preparaCancellazioneRiga();
     // PersLPaDop, one routine per operation.
@@ -347,11 +345,6 @@ public:
     void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
     // Unit and conversion factor are required for a row with an article (pbAbil false), not for a manual one.
     void AbilDescArt(bool pbAbil);
-    // The article of the row last loaded: its description as decoded (suffix included; "" for a manual row),
-    // its purchase and sales conversion factors ("1" for a manual row) and its long description in the
-    // document's language.
-    QString msDescArtDecod, msFatConAcq, msFatConVen;
-    QVariant mvDesLunga;
     // The article's loading on the row model, with the header values it reads.
     ArticoloRiga ArticoloDellaRiga() const;
     // Writes into the row's boxes the texts the row's work changed in the model: `prima` is the row as the boxes
@@ -375,13 +368,18 @@ private:
                             LivelliDaCodice& livelli);
     void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
     // What the other row routines read of the article.
-    void RicordaArticolo(const ArticoloLetto& letto, bool pbRicArt);
+    void RicordaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
     // The typed row filled from the article and priced.
     void RiempiRigaDaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto);
     void AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv);
     void ProvvigioniRiga(const ArticoloRiga& articolo, bool pbRicArt);
     void DopoArticoloMostrato(const LivelliDaCodice& livelli);
-    RiduzioniProvvigione RiduzioniRiga() const;
+    // CampiDaRiga's parts: the text boxes, the notes, the displays of what was worked out and the validity.
+    void TestiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
+    void NoteDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
+    void ValiditaDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
+    // The row total's Lire and Euro values.
+    void MostraValoriValuta();
     void PulsantiLivelli(bool abilitati);
     bool InConsultazione() const;
 
@@ -526,7 +524,6 @@ private:
     void ImpostaValorePrecedente(int indice, const QString& testo) override { msValPrec[indice] = testo; }
     void TogliEvidenza(int indice) override;
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.get(); }
-    bool InInserimento() const override;
     QString MascheraCampo(int indice) const override;
     std::optional<bool> FormattaCampo(int indice) override;
     bool FinestraAbilitata() const override { return isEnabled(); }
@@ -534,7 +531,7 @@ private:
     bool AiutoArticoloAperto() const override { return miHelpArtAttivo != 0; }
     void CaricaArticolo(bool dallAiuto, bool cambiato) override { MostraArticolo(true, dallAiuto, cambiato); }
     void MostraLivelliArticolo() override { DisabSeLivelli(true, true); }
-    QString DescrizioneDecodificata() const override { return msDescArtDecod; }
+    QString DescrizioneDecodificata() const override { return m_ricordato.descrizione; }
     UnitaArticolo UnitaDellArticolo() const override;
     void BloccaDescrizioneArticolo() override { AbilDescArt(false); }
     void MostraSegnoDescrizione(bool visibile) override;
@@ -780,8 +777,10 @@ private:
     int m_miDocDestCaricati = 0;
     int m_miInAggNonText = 0;
     QMap<int, QPushButton*> m_comTipoRiga;
-    double m_mdPercRidProvv = -2;
-    double m_mdPercRidProvvQta = -2;
+    ArticoloRicordato m_ricordato;
+    // empty modes until the first article is loaded, as a window just opened has them
+    documents::MemoriaScontiRiga m_memoriaSconti{0,         QString(), QString(), 0,
+                                                 QString(), QString(), QString(), QString()};
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
     // rows read from a file (frmPrvDett_letturafile.cpp)

@@ -60,11 +60,9 @@ ArticoloRiga frmPrvDett::ArticoloDellaRiga() const {
     t.cauzioniSenzaSconti = util::UgualeA(c.osCauzAttNoSconti, "S");
     t.doveStampoDesLunga = c.osDoveStampoDesLung;
     t.classiInDescrizione = util::UgualeA(g.gsPartitaEnse, "S");
+    t.conListino = !ggUtil().EVuoto(QVariant(c.osListino));
+    t.gestioneLivelli = util::UgualeA(g.gsGesTaglie, "S");
     return ArticoloRiga(t);
-}
-
-RiduzioniProvvigione frmPrvDett::RiduzioniRiga() const {
-    return {m_mdPercRidProvv, m_mdPercRidProvvQta, osModScontoQta};
 }
 
 void frmPrvDett::PulsantiLivelli(bool abilitati) {
@@ -102,26 +100,18 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
 
 void frmPrvDett::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt) {
     RegistraValidita(CampoRigaPreventivo::Articolo, true);
-    msDescArtDecod.clear();
     label1(Etichetta::ArticoloManuale)->show();
     label1(Etichetta::DescrizioneModificata)->hide();
     AbilDescArt(true);
-    osFlagLivLis = QStringLiteral("0");
-    osLivGruppo1.clear();
-    osLivGruppo2.clear();
-    msFatConAcq = QStringLiteral("1");
-    msFatConVen = QStringLiteral("1");
-    mvDesLunga = QString();
-    msArtRAEE.clear();
+    {
+        const RigaPreventivo prima = RigaDaiCampi();
+        RigaPreventivo riga = prima;
+        ArticoloRiga::RicordaManuale(riga);
+        CampiDaRiga(riga, prima);
+    }
     label1(Etichetta::Raee)->hide();
     txt(Campo::Descrizione)->setText(txt(Campo::DescrizioneModificata)->text());
-    txt(Campo::FatCon)->setText(QStringLiteral("1"));
     lab(Dato::PezziConf)->clear();
-    osArtGruppo.clear();
-    osArtSottoGru.clear();
-    osArtLisModSconto = QStringLiteral("0");
-    osModScontoQta = QStringLiteral("T");
-    osModScontoTab = QStringLiteral("T");
     if (pbRicArt)
         RiempiRigaManuale(articolo);
     lab(Dato::Disponibilita)->clear();
@@ -132,23 +122,15 @@ void frmPrvDett::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicA
 }
 
 void frmPrvDett::RiempiRigaManuale(const ArticoloRiga& articolo) {
-    const ContestoDettaglio& c = m_c;
-    txt(Campo::TipoRiga)->setText(QStringLiteral("M"));
-    che(Campo::Promozione)->setChecked(false);
-    txt(Campo::Promozione)->setText(QStringLiteral("N"));
-    msArtUM = txt(Campo::Um)->text();
-    msArtUMAcq = msArtUM;
-    msArtUMVen = msArtUM;
-    if (!ggUtil().EVuoto(QVariant(c.osIvaTest)))
-        txt(Campo::Iva)->setText(c.osIvaTest);
+    {
+        const RigaPreventivo prima = RigaDaiCampi();
+        RigaPreventivo riga = prima;
+        articolo.RiempiRigaManuale(riga, m_c.osScontoClie);
+        CampiDaRiga(riga, prima);
+    }
     osIva.clear();
     MostraIva();
     MostraUM();
-    msArtCauzione.clear();
-    txt(Campo::ContoRicavo)->setText(articolo.ContoSenzaArticolo());
-    txt(Campo::ScontoCli)->setText(c.osScontoClie);
-    for (int i : {Campo::ScontoArt, Campo::ScontoTab, Campo::ScontoQuant})
-        txt(i)->clear();
     CalcScontoTot(true);
     txt(Campo::PrezzoUnitario)->clear();
     txt(Campo::TotaleRiga)->clear();
@@ -163,12 +145,12 @@ bool frmPrvDett::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbR
         return false;
     const ArticoloLetto letto = articolo.DaColonne(colonne);
     MostraDescrizioneArticolo(articolo, letto, pbRicArt);
-    RicordaArticolo(letto, pbRicArt);
+    RicordaArticolo(articolo, letto, pbRicArt);
     if (pbRicArt)
         RiempiRigaDaArticolo(articolo, letto);
     AbilitaLivelliArticolo(letto.ConGruppiLivelli(), pbMostraLiv);
     // Stock only for an article that exists.
-    osSegnalGiac = letto.segnalazione;
+    m_ricordato.segnalazione = letto.segnalazione;
     if (!ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Articolo))
         MostraDispGiac();
     return true;
@@ -219,7 +201,7 @@ void frmPrvDett::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const A
     const UtilGenerali& u = ggUtil();
     txt(Campo::Descrizione)->setText(articolo.DescrizioneConClassi(txt(Campo::Descrizione)->text(), letto));
     // The row's own description, when it has one, is what a shown row displays.
-    msDescArtDecod = txt(Campo::Descrizione)->text();
+    m_ricordato.descrizione = txt(Campo::Descrizione)->text();
     if (pbRicArt)
         txt(Campo::DescrizioneModificata)->clear();
     else if (!u.EVuoto(txt(Campo::DescrizioneModificata)))
@@ -227,75 +209,33 @@ void frmPrvDett::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const A
     label1(Etichetta::DescrizioneModificata)->setVisible(!u.EVuoto(txt(Campo::DescrizioneModificata)));
 }
 
-void frmPrvDett::RicordaArticolo(const ArticoloLetto& letto, bool pbRicArt) {
-    const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
-    const ContestoDettaglio& c = m_c;
-    msArtSettore = letto.settore;
-    msArtUM = letto.um;
-    msArtUMAcq = letto.umAcquisti;
-    msFatConAcq = letto.fattoreAcquisti;
-    msArtUMVen = letto.umVendite;
-    msFatConVen = letto.fattoreVendite;
-    osLivGruppo1 = letto.livGruppo1;
-    osLivGruppo2 = letto.livGruppo2;
+void frmPrvDett::RicordaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt) {
+    const RigaPreventivo prima = RigaDaiCampi();
+    RigaPreventivo riga = prima;
+    articolo.Ricorda(riga, letto, pbRicArt);
+    CampiDaRiga(riga, prima);
     osIva = letto.iva;
-    osFlagLivLis = letto.flagLivLis;
-    osArtSconto = letto.sconto;
-    osArtGruppo = letto.gruppo;
-    osArtSottoGru = letto.sottoGruppo;
-    {
-        // A divisor of 0 would show no figure at all: the pieces stay as the article gives them.
-        const double pezzi = u.ValoreLong(QVariant(letto.pezziPerConf));
-        const double divisore = mdDivPezziConf();
-        lab(Dato::PezziConf)->setText(ArticoloRiga::TestoValore(QVariant(divisore == 0 ? pezzi : pezzi / divisore)));
-    }
-    mvDesLunga = letto.desLunga;
-    msArtRAEE = letto.raee;
-    label1(Etichetta::Raee)->setVisible(!u.EVuoto(QVariant(msArtRAEE)));
-    // Without a price list a shown row has no list discount mode; a level article's is by level.
-    if (!pbRicArt && u.EVuoto(QVariant(c.osListino)))
-        osArtLisModSconto = QStringLiteral("0");
-    if (util::UgualeA(g.gsGesTaglie, "S") && letto.ConGruppiLivelli()) {
-        osArtLisModSconto = QStringLiteral("L");
-        osArtLisSconto.clear();
-    }
-    // The base commissions of the agents paid by article.
-    if (util::UgualeA(c.osEstrProv, "A"))
-        msProvvBase1 = ArticoloRiga::TestoValore(letto.provvigione);
-    if (util::UgualeA(c.osEstrProv2, "A"))
-        msProvvBase2 = ArticoloRiga::TestoValore(letto.provvigione);
-    msArtCauzione = letto.cauzione;
+    lab(Dato::PezziConf)->setText(ArticoloRiga::PezziConfezione(letto, mdDivPezziConf()));
+    label1(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(m_ricordato.raee)));
 }
 
 void frmPrvDett::RiempiRigaDaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto) {
-    const auto& g = shell::globali();
-    const bool articoloLivelli = util::UgualeA(g.gsGesTaglie, "S") && letto.ConGruppiLivelli();
-    RigaPreventivo prima = RigaDaiCampi();
-    RigaPreventivo riga = prima;
-    articolo.RiempiPrimaDelPrezzo(riga, letto);
-    CampiDaRiga(riga, prima);
-    MostraIva();
-    // a level article has its quantities and amounts on the level rows
-    if (articoloLivelli)
-        for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga})
-            txt(i)->clear();
-    ValiditaCampi::TogliErrore(txt(Campo::Um), g.glColoreSfondo);
-    ValiditaCampi::TogliErrore(txt(Campo::FatCon), g.glColoreSfondo);
-    MostraUM();
-    if (articoloLivelli) {
-        VerificaPromozione();
-        ElaboraSconti(false, true, true, true);
-    } else {
-        CercaListino();
-        txt(Campo::TotaleRiga)->clear();
-        ElaboraSconti(true, true, false, true);
-        CalcPrezzo(1);
+    {
+        const RigaPreventivo prima = RigaDaiCampi();
+        RigaPreventivo riga = prima;
+        articolo.RiempiRigaDigitata(riga, letto);
+        CampiDaRiga(riga, prima);
     }
-    prima = RigaDaiCampi();
-    riga = prima;
-    articolo.RiempiDopoIlPrezzo(riga, letto, RiduzioniRiga());
-    CampiDaRiga(riga, prima);
+    // the VAT rate the price search reads, and the unit's description
+    MostraIva();
+    MostraUM();
+    const bool articoloLivelli = articolo.ConLivelli(letto);
+    if (articoloLivelli)
+        VerificaPromozione();
+    LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
+        prezzi.PrezzaArticolo(riga, articoloLivelli, TestataPrezzo(), messaggi);
+        articolo.RiempiDopoIlPrezzo(riga, letto, RiduzioniProvvigione::DellaRiga(riga));
+    });
 }
 
 void frmPrvDett::AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv) {
@@ -315,28 +255,19 @@ void frmPrvDett::AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv)
 }
 
 void frmPrvDett::ProvvigioniRiga(const ArticoloRiga& articolo, bool pbRicArt) {
-    // The agents' commissions of a typed row: none, the header's, or the article's (set above).
-    if (pbRicArt) {
+    // The agents' commissions of a typed row: none, the header's, or the article's (set above); then the base
+    // commissions of the agents not paid by article.
+    if (pbRicArt)
         MostraCRicavi(true);
-        const RigaPreventivo prima = RigaDaiCampi();
-        RigaPreventivo riga = prima;
-        articolo.ProvvigioniDaTestata(riga, RiduzioniRiga());
-        CampiDaRiga(riga, prima);
-    }
-    // The base commissions of the agents not paid by article.
-    const ContestoDettaglio& c = m_c;
-    const std::tuple<const QString&, double, QString&> agenti[] = {{c.osEstrProv, c.odPercProvv1, msProvvBase1},
-                                                                   {c.osEstrProv2, c.odPercProvv2, msProvvBase2}};
-    for (const auto& [tipo, percentuale, base] : agenti) {
-        if (util::UgualeA(tipo, "N"))
-            base.clear();
-        else if (!util::UgualeA(tipo, "A"))
-            base = ArticoloRiga::TestoValore(QVariant(percentuale));
-    }
+    const RigaPreventivo prima = RigaDaiCampi();
+    RigaPreventivo riga = prima;
+    if (pbRicArt)
+        articolo.ProvvigioniDaTestata(riga, RiduzioniProvvigione::DellaRiga(riga));
+    articolo.ProvvigioniBase(riga.ricordato);
+    CampiDaRiga(riga, prima);
 }
 
 void frmPrvDett::DopoArticoloMostrato(const LivelliDaCodice& livelli) {
-    const auto& g = shell::globali();
     // From here a failure stops nothing: the shown row's number, then the levels of a composite barcode.
     // the active box's text becomes its text at focus, so that leaving it unchanged loads nothing again
     Ignora([&] {
@@ -348,10 +279,10 @@ void frmPrvDett::DopoArticoloMostrato(const LivelliDaCodice& livelli) {
     if (!livelli.trovati)
         return;
     Ignora([&] {
-        txt(Campo::Livello1)->setText(livelli.livello1);
-        txt(Campo::Livello2)->setText(livelli.livello2);
-        ValiditaCampi::TogliErrore(txt(Campo::Livello1), g.glColoreSfondo);
-        ValiditaCampi::TogliErrore(txt(Campo::Livello2), g.glColoreSfondo);
+        const RigaPreventivo prima = RigaDaiCampi();
+        RigaPreventivo riga = prima;
+        ArticoloRiga::LivelliDelCodice(riga, livelli.livello1, livelli.livello2);
+        CampiDaRiga(riga, prima);
         lab(Dato::DescLivello1)->setText(livelli.descrizione1);
         lab(Dato::DescLivello2)->setText(livelli.descrizione2);
     });

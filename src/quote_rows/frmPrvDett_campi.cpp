@@ -171,7 +171,7 @@ void frmPrvDett::txt_KeyUp(int Index, int& KeyCode, int Shift) {
     case Campo::NotaSopra:
     case Campo::NotaSotto:
         if (KeyCode == kF7)
-            InserisciNelTesto(CampoTxt(Index), mvDesLunga.toString());
+            InserisciNelTesto(CampoTxt(Index), m_ricordato.desLunga.toString());
         break;
     case Campo::DescrizioneRigaDes:
         if (KeyCode == kF7)
@@ -246,7 +246,7 @@ void frmPrvDett::prezzoDaListino(int KeyCode) {
     const RisultatoRicerca* scelta = util::ComponenteRicerca().OggettoRicerca();
     const bool lire = util::UgualeA(m_c.osMoneta, g.gsCodLira);
     double prezzo = u.ValoreDouble(scelta->RetVal(lire ? QStringLiteral("PrezzoLire") : QStringLiteral("Prezzo")));
-    if (!util::UgualeA(msArtSettore, QStringLiteral("N")))
+    if (!util::UgualeA(m_ricordato.settore, QStringLiteral("N")))
         prezzo = PrezzoMenoZona(prezzo);
     QString testo = TestoPrezzo(prezzo, m_c.oiNumDecMonGes);
     // the list's and the quote's VAT treatment compared as flags: only "S" includes VAT

@@ -17,7 +17,7 @@ namespace quote_rows {
 
 bool frmPrvDett::ArticoloConLivelli() const {
     return util::UgualeA(shell::globali().gsGesTaglie, "S") &&
-           (!ggUtil().EVuoto(QVariant(osLivGruppo1)) || !ggUtil().EVuoto(QVariant(osLivGruppo2)));
+           (!ggUtil().EVuoto(QVariant(m_ricordato.livGruppo1)) || !ggUtil().EVuoto(QVariant(m_ricordato.livGruppo2)));
 }
 
 void frmPrvDett::tolCtrlRig_ButtonClick(QAction* azione) {

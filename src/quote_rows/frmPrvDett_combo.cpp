@@ -98,8 +98,8 @@ void frmPrvDett::AggNonText() {
     che(Campo::SoggRitAcc)->setChecked(util::UgualeA(txt(Campo::SoggRitAcc)->text(), "S"));
     m_miInAggNonText = 0;
     // the commission reductions of the new row are looked up again by the next discount step
-    m_mdPercRidProvv = -2;
-    m_mdPercRidProvvQta = -2;
+    m_memoriaSconti.ridProvvTab = -2;
+    m_memoriaSconti.ridProvvQta = -2;
 }
 
 } // namespace quote_rows

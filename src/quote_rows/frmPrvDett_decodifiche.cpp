@@ -59,9 +59,9 @@ void frmPrvDett::MostraIva() {
 void frmPrvDett::MostraUM() {
     Decodifica(QStringLiteral("ArtUm"), txt(Campo::Um), lab(Dato::DescUm), {});
     if (ggUtil().EVuoto(txt(Campo::Articolo))) {
-        msArtUM = txt(Campo::Um)->text();
-        msArtUMAcq = msArtUM;
-        msArtUMVen = msArtUM;
+        m_ricordato.um = txt(Campo::Um)->text();
+        m_ricordato.umAcquisti = m_ricordato.um;
+        m_ricordato.umVendite = m_ricordato.um;
     }
 }
 

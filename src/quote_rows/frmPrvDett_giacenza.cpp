@@ -57,7 +57,8 @@ void frmPrvDett::MostraDispGiac() {
                                                       m_c.osMagaNoGiac, livello1, livello2);
         MostraCoppia(lab(Dato::Disponibilita), figure.disponibilita, figure.disponibilitaDitta);
         MostraCoppia(lab(Dato::Giacenza), figure.giacenza, figure.giacenzaDitta);
-        label1(Etichetta::GiacenzaNegativa)->setVisible(AvvisaGiacenzaNegativa(figure.giacenza, osSegnalGiac));
+        label1(Etichetta::GiacenzaNegativa)
+            ->setVisible(AvvisaGiacenzaNegativa(figure.giacenza, m_ricordato.segnalazione));
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
         lab(Dato::Disponibilita)->setText(QStringLiteral("Errore"));

@@ -67,6 +67,8 @@ PrezziScontiRiga frmPrvDett::PrezziRiga() const {
     r.tipoConto = m_c.osIntTipo;
     r.categoria = m_c.osCategoria;
     r.tabSconti = m_c.osTabSconti;
+    r.gestioneLivelli = util::UgualeA(g.gsGesTaglie, QStringLiteral("S"));
+    r.ridPercAgenti = m_c.oiRidPercAgenti;
     return PrezziScontiRiga(r);
 }
 
@@ -76,6 +78,9 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
     riga.articolo = txt(Campo::Articolo)->text();
     riga.livello1 = txt(Campo::Livello1)->text();
     riga.livello2 = txt(Campo::Livello2)->text();
+    riga.testoQuantita = txt(Campo::Quantita)->text();
+    riga.testoPrezzo = txt(Campo::PrezzoUnitario)->text();
+    riga.testoImporto = txt(Campo::TotaleRiga)->text();
     riga.quantita = u.ValoreDouble(txt(Campo::Quantita));
     riga.quantitaEvasa = lab(Dato::QtaEvasa) ? u.ValoreDouble(lab(Dato::QtaEvasa)) : 0;
     riga.colli = txt(Campo::Colli)->text();
@@ -86,9 +91,10 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
                    txt(Campo::ScontoQuant)->text(),       txt(Campo::ScontoTab)->text(),
                    txt(Campo::ScontoTot)->text(),         u.ValoreDouble(lab(Dato::ScontoTotPerc)),
                    che(Campo::SoggScontoPag)->isChecked()};
-    riga.memoriaSconti = {odQtaPrezzo, osModScontoQta,    osScontoQta,    odTabPrezzo,      osModScontoTab,
-                          osScontoTab, osArtLisModSconto, osArtLisSconto, m_mdPercRidProvv, m_mdPercRidProvvQta};
-    riga.cauzione = util::UgualeA(msArtCauzione, QStringLiteral("S"));
+    riga.memoriaSconti = m_memoriaSconti;
+    riga.ricordato = m_ricordato;
+    riga.prezzoTrovato = msPrezzoTrovato;
+    riga.cauzione = util::UgualeA(m_ricordato.cauzione, QStringLiteral("S"));
     riga.promozione = util::UgualeA(txt(Campo::Promozione)->text(), QStringLiteral("S"));
     riga.aliquotaIva = odPercIva;
     riga.tipoRiga = txt(Campo::TipoRiga)->text();
@@ -114,14 +120,56 @@ RigaPreventivo frmPrvDett::RigaDaiCampi() const {
 void frmPrvDett::CampiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima) {
     if (riga.sconti.conScontoPagamento != prima.sconti.conScontoPagamento)
         che(Campo::SoggScontoPag)->setChecked(riga.sconti.conScontoPagamento);
-    const std::pair<int, QString RigaPreventivo::*> testi[] = {
-        {Campo::TipoRiga, &RigaPreventivo::tipoRiga},       {Campo::Iva, &RigaPreventivo::codiceIva},
-        {Campo::Um, &RigaPreventivo::unitaMisura},          {Campo::FatCon, &RigaPreventivo::fattoreConv},
-        {Campo::ContoRicavo, &RigaPreventivo::contoRicavi}, {Campo::PercProvv1, &RigaPreventivo::provvigione1},
-        {Campo::PercProvv2, &RigaPreventivo::provvigione2}};
+    TestiDaRiga(riga, prima);
+    NoteDaRiga(riga, prima);
+    if (riga.descPers1 != prima.descPers1)
+        txt(Campo::DescPers1)->setText(riga.descPers1);
+    if (riga.descPers2 != prima.descPers2)
+        txt(Campo::DescPers2)->setText(riga.descPers2);
+    if (riga.ricalcolati.promozione) {
+        che(Campo::Promozione)->setChecked(riga.promozione);
+        txt(Campo::Promozione)->setText(riga.promozione ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+    ValiditaDaRiga(riga, prima);
+    if (riga.ricalcolati.importi)
+        MostraValoriValuta();
+    m_ricordato = riga.ricordato;
+    m_memoriaSconti = riga.memoriaSconti;
+    msPrezzoTrovato = riga.prezzoTrovato;
+}
+
+void frmPrvDett::TestiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima) {
+    const std::pair<int, QString RigaPreventivo::*> testi[] = {{Campo::TipoRiga, &RigaPreventivo::tipoRiga},
+                                                               {Campo::Livello1, &RigaPreventivo::livello1},
+                                                               {Campo::Livello2, &RigaPreventivo::livello2},
+                                                               {Campo::Iva, &RigaPreventivo::codiceIva},
+                                                               {Campo::Um, &RigaPreventivo::unitaMisura},
+                                                               {Campo::FatCon, &RigaPreventivo::fattoreConv},
+                                                               {Campo::ContoRicavo, &RigaPreventivo::contoRicavi},
+                                                               {Campo::Quantita, &RigaPreventivo::testoQuantita},
+                                                               {Campo::Colli, &RigaPreventivo::colli},
+                                                               {Campo::PrezzoUnitario, &RigaPreventivo::testoPrezzo},
+                                                               {Campo::TotaleRiga, &RigaPreventivo::testoImporto}};
     for (const auto& [campo, membro] : testi)
         if (riga.*membro != prima.*membro)
             txt(campo)->setText(riga.*membro);
+    const std::pair<int, QString ScontiRigaPreventivo::*> sconti[] = {
+        {Campo::ScontoCli, &ScontiRigaPreventivo::cliente},
+        {Campo::ScontoArt, &ScontiRigaPreventivo::articolo},
+        {Campo::ScontoQuant, &ScontiRigaPreventivo::quantita},
+        {Campo::ScontoTab, &ScontiRigaPreventivo::tabella},
+        {Campo::ScontoTot, &ScontiRigaPreventivo::totale}};
+    for (const auto& [campo, membro] : sconti)
+        if (riga.sconti.*membro != prima.sconti.*membro)
+            txt(campo)->setText(riga.sconti.*membro);
+    const std::pair<int, QString RigaPreventivo::*> provvigioni[] = {
+        {Campo::PercProvv1, &RigaPreventivo::provvigione1}, {Campo::PercProvv2, &RigaPreventivo::provvigione2}};
+    for (const auto& [campo, membro] : provvigioni)
+        if (riga.*membro != prima.*membro)
+            txt(campo)->setText(riga.*membro);
+}
+
+void frmPrvDett::NoteDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima) {
     const QVariantList codiciStampa(m_masCodStampa.cbegin(), m_masCodStampa.cend());
     const std::tuple<int, QString RigaPreventivo::*, int, QString RigaPreventivo::*> note[] = {
         {Campo::NotaSotto, &RigaPreventivo::notaSotto, Campo::NotaSottoStamp, &RigaPreventivo::stampaNotaSotto},
@@ -134,29 +182,29 @@ void frmPrvDett::CampiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& p
             shell::PosizionaCombo(*cob(stampa), riga.*dove, codiciStampa, true, true);
         }
     }
-    if (riga.descPers1 != prima.descPers1)
-        txt(Campo::DescPers1)->setText(riga.descPers1);
-    if (riga.descPers2 != prima.descPers2)
-        txt(Campo::DescPers2)->setText(riga.descPers2);
+}
+
+void frmPrvDett::ValiditaDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima) {
+    // The total discount worked out shows its percentage, and its reason when it is no discount.
+    if (riga.ricalcolati.scontoTotale) {
+        lab(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
+        if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale))
+            shell::MostraMessaggioStato(*this, riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
+        MostraValidita(riga.validita, CampoRigaPreventivo::ScontoTotale);
+    }
+    for (CampoRigaPreventivo campo : {CampoRigaPreventivo::Livello1, CampoRigaPreventivo::Livello2,
+                                      CampoRigaPreventivo::UnitaMisura, CampoRigaPreventivo::FattoreConv})
+        if (riga.validita.InErrore(campo) != prima.validita.InErrore(campo))
+            MostraValidita(riga.validita, campo);
 }
 
 void frmPrvDett::CalcPrezzo(int piBaseCalc) {
-    const PrezziScontiRiga prezzi = PrezziRiga();
-    RigaPreventivo riga = RigaDaiCampi();
-    switch (prezzi.CalcolaImporti(riga, piBaseCalc)) {
-    case ImportoCalcolato::Importo:
-        txt(Campo::TotaleRiga)->setText(prezzi.TestoImporto(riga.importo));
-        break;
-    case ImportoCalcolato::PrezzoUnitario:
-        txt(Campo::PrezzoUnitario)->setText(prezzi.TestoPrezzo(riga.prezzoUnitario));
-        break;
-    case ImportoCalcolato::Quantita:
-        // rounded to the quantity decimals it is shown with, so that the row stores the figure the user sees
-        txt(Campo::Quantita)->setText(prezzi.TestoQuantita(riga.quantita));
-        break;
-    case ImportoCalcolato::Nessuno:
-        break;
-    }
+    LavoraRiga([piBaseCalc](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&) {
+        prezzi.Importi(riga, piBaseCalc);
+    });
+}
+
+void frmPrvDett::MostraValoriValuta() {
     // a total that is no number stays flagged in its box: there is nothing to convert
     if (!txt(Campo::TotaleRiga)->text().trimmed().isEmpty() &&
         !UtilGenerali::LeggiNumero(txt(Campo::TotaleRiga)->text()))

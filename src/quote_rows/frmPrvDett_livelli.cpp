@@ -80,12 +80,12 @@ ArticoloPerLivelli frmPrvDett::ArticoloLivelli() const {
     a.param = osParam;
     a.abilRW = oiAbilRW();
     a.iva = osIva;
-    a.livGruppo1 = osLivGruppo1;
-    a.livGruppo2 = osLivGruppo2;
-    a.flagLivLis = osFlagLivLis;
-    a.artGruppo = osArtGruppo;
-    a.artSottoGru = osArtSottoGru;
-    a.segnalGiac = osSegnalGiac;
+    a.livGruppo1 = m_ricordato.livGruppo1;
+    a.livGruppo2 = m_ricordato.livGruppo2;
+    a.flagLivLis = m_ricordato.flagLivLis;
+    a.artGruppo = m_ricordato.gruppo;
+    a.artSottoGru = m_ricordato.sottoGruppo;
+    a.segnalGiac = m_ricordato.segnalazione;
     a.livelliCrea = oiLivelliCrea;
     return a;
 }
@@ -106,8 +106,8 @@ RigaPerLivelli frmPrvDett::RigaLivelli() const {
     r.scontoQta = txt(Campo::ScontoQuant)->text();
     r.scontoTot = txt(Campo::ScontoTot)->text();
     r.promozione = txt(Campo::Promozione)->text();
-    r.percRidProvv = m_mdPercRidProvv;
-    r.percRidProvvQta = m_mdPercRidProvvQta;
+    r.percRidProvv = m_memoriaSconti.ridProvvTab;
+    r.percRidProvvQta = m_memoriaSconti.ridProvvQta;
     return r;
 }
 
@@ -138,8 +138,8 @@ void frmPrvDett::ScriviRitornoLivelli(const RitornoLivelli& r) {
     txt(Campo::ScontoQuant)->setText(r.scontoQta);
     txt(Campo::ScontoTab)->setText(r.scontoTab);
     txt(Campo::ScontoTot)->setText(r.scontoTot);
-    m_mdPercRidProvv = r.percRidProvv;
-    m_mdPercRidProvvQta = r.percRidProvvQta;
+    m_memoriaSconti.ridProvvTab = r.percRidProvv;
+    m_memoriaSconti.ridProvvQta = r.percRidProvvQta;
     MostraScontoTot(false, true);
     CalcPrezzo(2);
 }
@@ -295,7 +295,7 @@ bool frmPrvDett::MostraGruppiLivelli() {
     QString articolo = txt(Campo::Articolo)->text();
     int gruppi = 0;
     util::DescrLivelliArticolo(articolo, label1(Etichetta::Livello1), label1(Etichetta::Livello2), gruppi);
-    return !Vuoto(osLivGruppo2);
+    return !Vuoto(m_ricordato.livGruppo2);
 }
 
 void frmPrvDett::MostraSecondoLivello(bool visibile) {

@@ -107,7 +107,8 @@ void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
         ApplicaBlocco(w, BlocchiRiga::PerControllo(controllo, stato));
     ImpParamCom(false);
     const auto& g = shell::globali();
-    const bool livelli = util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
+    const bool livelli =
+        util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2));
     const bool rivedere = ValiditaCampi::InErrore(txt(Campo::Articolo)) || livelli;
     switch (BlocchiRiga::Fuoco(txt(Campo::TipoRiga)->text(), stato, pbSetFocus, rivedere)) {
     case FuocoDopoBlocchi::Articolo:

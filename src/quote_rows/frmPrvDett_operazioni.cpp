@@ -121,12 +121,12 @@ RigaInOperazione frmPrvDett::rigaInOperazione() const {
     return r;
 }
 
-TotaliRighe frmPrvDett::totaliMostrati() const {
-    return TotaliRighe{ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true),
+CifreTotali frmPrvDett::totaliMostrati() const {
+    return CifreTotali{ggUtil().ValoreDouble(lab(Dato::TotaleMerce), true),
                        ggUtil().ValoreDouble(lab(Dato::TotaleQta), true)};
 }
 
-void frmPrvDett::mostraTotali(const std::optional<TotaliRighe>& totali) {
+void frmPrvDett::mostraTotali(const std::optional<CifreTotali>& totali) {
     if (totali)
         MostraTotali(totali->merce, totali->qta);
 }
@@ -171,11 +171,11 @@ void frmPrvDett::svuotaPerNuovaRiga() {
             l->hide();
     NascondiPicLiv();
     AzzMemSconti();
-    osLivGruppo1.clear();
-    osLivGruppo2.clear();
+    m_ricordato.livGruppo1.clear();
+    m_ricordato.livGruppo2.clear();
     DisabSeLivelli(false, true);
     m_msTipoCompConto.clear();
-    msArtRAEE.clear();
+    m_ricordato.raee.clear();
 }
 
 QVariant frmPrvDett::preparaInserimento(QVariant& pvRit) {
@@ -202,9 +202,10 @@ QVariant frmPrvDett::preparaSalvataggio(QVariant& pvRit) {
     // a new article row with a RAEE article gets its companion row once it is written; a stored row whose RAEE
     // article changed loses its old companion row, one that kept it carries its quantity there
     if (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
-        m_raee.RigaNuova(msArtRAEE, txt(Campo::Articolo)->text(), ggUtil().ValoreDouble(txt(Campo::Quantita), true),
+        m_raee.RigaNuova(m_ricordato.raee, txt(Campo::Articolo)->text(),
+                         ggUtil().ValoreDouble(txt(Campo::Quantita), true),
                          ggUtil().ValoreLong(lab(Dato::RigLiv), true));
-    else if (modifica && !m_raee.RigaMemorizzata(msArtRAEE, msArtRAEERiga)) {
+    else if (modifica && !m_raee.RigaMemorizzata(m_ricordato.raee, msArtRAEERiga)) {
         pvRit = QStringLiteral("Qta");
         return 1;
     }
@@ -327,8 +328,9 @@ void frmPrvDett::abilitaPulsantiStato(int stato) {
             a->setEnabled(si);
     };
     GestPaginaRighe* ctrl = Controller();
-    const PulsantiStato pulsanti = OperazioniRiga::Pulsanti(
-        stato, ctrl ? ctrl->StatoRighe() : 0, m_incolla.Marca() != 0, !Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2));
+    const PulsantiStato pulsanti =
+        OperazioniRiga::Pulsanti(stato, ctrl ? ctrl->StatoRighe() : 0, m_incolla.Marca() != 0,
+                                 !Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2));
     abilita("Copia", pulsanti.copia);
     abilita("Taglia", pulsanti.taglia);
     abilita("Inserisci", pulsanti.inserisci);
@@ -354,7 +356,7 @@ void frmPrvDett::valoriNuovaRiga() {
     GestPaginaRighe* ctrl = Controller();
     Messaggio(QString()); // the panel spoke of the row left
     txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
-    mvDesLunga = QString(); // F7 in a note of the new row has no article to take it from
+    m_ricordato.desLunga = QString(); // F7 in a note of the new row has no article to take it from
     if (util::UgualeA(m_c.osDoveStampoDesLung, "3") || util::UgualeA(m_c.osDoveStampoDesLung, "4"))
         txt(Campo::DoveStampoDesLung)->setText(QStringLiteral("0"));
     if (QLabel* l = lab(Dato::DescBeneUsato))
@@ -373,9 +375,9 @@ void frmPrvDett::valoriNuovaRiga() {
             l->hide();
     AbilDisabVariaz(true, true);
     // the last article's commissions and deposit mark: a manual row must not inherit them
-    msProvvBase1.clear();
-    msProvvBase2.clear();
-    msArtCauzione.clear();
+    m_ricordato.provvBase1.clear();
+    m_ricordato.provvBase2.clear();
+    m_ricordato.cauzione.clear();
     m_mbSalvaCodBar = false;
 }
 
@@ -419,7 +421,7 @@ void frmPrvDett::programmaLivelliDopoSalvataggio() {
     GestPaginaRighe* ctrl = Controller();
     CasoLivelliDopoSalvataggio caso;
     caso.gestioneLivelli = util::UgualeA(shell::globali().gsGesTaglie, "S");
-    caso.gruppiLivelli = !Vuoto(osLivGruppo1) || !Vuoto(osLivGruppo2);
+    caso.gruppiLivelli = !Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2);
     caso.inserimento = ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
     caso.daLivelli = mbDaLivelli;
     caso.pannelloLivelli = !picLivelli()->isHidden();
@@ -443,8 +445,8 @@ void frmPrvDett::programmaLivelliDopoSalvataggio() {
 void frmPrvDett::dopoRigaMostrata() {
     GestPaginaRighe* ctrl = Controller();
     Messaggio(QString()); // the panel spoke of the row shown before
-    osLivGruppo1.clear();
-    osLivGruppo2.clear();
+    m_ricordato.livGruppo1.clear();
+    m_ricordato.livGruppo2.clear();
     svuotaDocumentiDestinazione();
     NascondiPicLiv();
     AggNonText();
@@ -479,7 +481,7 @@ void frmPrvDett::mostraArticoloRiga() {
     MostraScontoTot(false, false);
     if (m_tasPagine && m_tasPagine->currentIndex() == 3)
         MostraDocDestProv();
-    msArtRAEERiga = msArtRAEE;
+    msArtRAEERiga = m_ricordato.raee;
 }
 
 // A row reached from the grid puts the focus on its first field the user can type in.

@@ -1,36 +1,20 @@
-// The row's unit price: the quote's price list (then the base list), the customer's zone discount, the discount
-// that comes with the price and the promotion flag it sets.
+// The row's unit price: what the price search reads of the quote, and the row's steps of pricing run on the row
+// model (PrezziScontiRiga) and shown in the row's fields.
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include "Confronti.h"
-#include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
 #include "PrezzoListinoRiga.h"
 #include "UtilGenerali.h"
-#include "ValiditaCampi.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
 
-namespace {
-
-QString TestoNumero(double valore) {
-    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
-
 bool frmPrvDett::RigaPrezzabile() const {
-    const auto& g = shell::globali();
-    const UtilGenerali& u = ggUtil();
-    if (ValiditaCampi::InErrore(txt(Campo::Articolo)))
-        return false;
-    const bool livelli = util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) &&
-                         (!u.EVuoto(QVariant(osLivGruppo1)) || !u.EVuoto(QVariant(osLivGruppo2)));
-    return !(livelli && (u.EVuoto(txt(Campo::Livello1)) || u.EVuoto(txt(Campo::Livello2))));
+    return PrezziRiga().Prezzabile(RigaDaiCampi());
 }
 
 TestataPrezzoRiga frmPrvDett::TestataPrezzo() const {
@@ -48,42 +32,35 @@ TestataPrezzoRiga frmPrvDett::TestataPrezzo() const {
     t.dataRif = m_c.osDataRif;
     t.moneta = m_c.osMoneta;
     t.decimali = m_c.oiNumDecMonGes;
-    t.schemaLivelli = ArticoloConLivelli() ? ggUtil().ValoreInteger(QVariant(osFlagLivLis), false, true) : -1;
-    if (!util::UgualeA(msArtSettore, QStringLiteral("N")))
+    t.schemaLivelli = ArticoloConLivelli() ? ggUtil().ValoreInteger(QVariant(m_ricordato.flagLivLis), false, true) : -1;
+    if (!util::UgualeA(m_ricordato.settore, QStringLiteral("N")))
         t.scontoZona = ScontoZona();
     return t;
 }
 
-void frmPrvDett::CercaPrezzo() {
-    if (!RigaPrezzabile())
-        return;
-    MostraPrezzoTrovato(CercaPrezzoListino(RigaDaiCampi(), TestataPrezzo()));
+void frmPrvDett::LavoraRiga(
+    const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo) {
+    const RigaPreventivo prima = RigaDaiCampi();
+    RigaPreventivo riga = prima;
+    util::MessaggiServizio messaggi;
+    passo(riga, PrezziRiga(), messaggi);
+    util::MostraMessaggi(messaggi);
+    CampiDaRiga(riga, prima);
 }
 
-void frmPrvDett::MostraPrezzoTrovato(const EsitoPrezzoListino& esito) {
-    util::MostraMessaggi(esito.messaggi);
-    // failed searches (reported) leave the list discount as it was and no price
-    if (esito.conSconto) {
-        osArtLisSconto = esito.scontoListino;
-        osArtLisModSconto = esito.modoSconto;
-    }
-    msPrezzoTrovato = esito.riuscita ? TestoNumero(esito.prezzo) : QString();
-    const bool promozione = ModoPromozione(osArtLisModSconto);
-    che(Campo::Promozione)->setChecked(promozione);
-    txt(Campo::Promozione)->setText(promozione ? QStringLiteral("S") : QStringLiteral("N"));
+void frmPrvDett::CercaPrezzo() {
+    LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
+        if (const auto esito = prezzi.CercaPrezzo(riga, TestataPrezzo()))
+            messaggi << esito->messaggi;
+    });
 }
 
 void frmPrvDett::CercaListino() {
     try {
-        if (!RigaPrezzabile())
-            return;
-        CercaPrezzo();
-        // A failed search leaves no price: the unit price already typed is kept rather than overwritten by 0.
-        if (msPrezzoTrovato.isEmpty())
-            return;
-        txt(Campo::PrezzoUnitario)
-            ->setText(ggUtil().MascheraNumero(QVariant(msPrezzoTrovato), m_c.oiNumDecMonGes, QString(), false,
-                                              QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0")));
+        LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
+            if (prezzi.Prezzabile(riga))
+                prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+        });
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
     }

@@ -20,7 +20,7 @@ RigaMostrataRaee frmPrvDett::RigaMostrata() const {
     riga.rigLiv = ggUtil().ValoreLong(lab(Dato::RigLiv), true);
     riga.qta = ggUtil().ValoreDouble(txt(Campo::Quantita), true);
     riga.rigLivCompagna = ggUtil().ValoreLong(txt(Campo::RigLivRaee), true);
-    riga.artRAEE = msArtRAEE;
+    riga.artRAEE = m_ricordato.raee;
     return riga;
 }
 
@@ -53,8 +53,8 @@ RigaPrezzoRaee frmPrvDett::PrezzoDaCercare() const {
 }
 
 void frmPrvDett::ScontoListinoTrovato(const QString& sconto, const QString& modo) {
-    osArtLisSconto = sconto;
-    osArtLisModSconto = modo;
+    m_memoriaSconti.scontoListino = sconto;
+    m_memoriaSconti.modoListino = modo;
 }
 
 void frmPrvDett::ScollegaRigaMostrata() {

@@ -27,7 +27,7 @@ void frmPrvDett::timCtrlRig_Timer() {
         m_aperturaLivelli.ApriDifferita();
         break;
     case 2:
-        if (AperturaLivelliRiga::ApreDopoArticolo(g.gsGesTaglie, osLivGruppo1, osLivGruppo2))
+        if (AperturaLivelliRiga::ApreDopoArticolo(g.gsGesTaglie, m_ricordato.livGruppo1, m_ricordato.livGruppo2))
             EseguiButtonComando(QStringLiteral("Livelli"));
         break;
     case 3: {

@@ -47,11 +47,6 @@ void frmPrvDett::TogliEvidenza(int indice) {
     util::TogliEvidenzaCampo(CampoTxt(indice), false);
 }
 
-bool frmPrvDett::InInserimento() const {
-    const GestPaginaRighe* ctrl = m_ctrl.get();
-    return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
-}
-
 QString frmPrvDett::MascheraCampo(int indice) const {
     const GestPaginaRighe* ctrl = m_ctrl.get();
     return ctrl ? ctrl->MascheraCampo(masNomeCampo(indice)) : QString();
@@ -65,7 +60,8 @@ std::optional<bool> frmPrvDett::FormattaCampo(int indice) {
 }
 
 UnitaArticolo frmPrvDett::UnitaDellArticolo() const {
-    return {msArtUM, msArtUMAcq, msFatConAcq, msArtUMVen, msFatConVen};
+    return {m_ricordato.um, m_ricordato.umAcquisti, m_ricordato.fattoreAcquisti, m_ricordato.umVendite,
+            m_ricordato.fattoreVendite};
 }
 
 void frmPrvDett::MostraSegnoDescrizione(bool visibile) {
@@ -94,15 +90,16 @@ void frmPrvDett::RipreziaPerLivello() {
 }
 
 void frmPrvDett::ApplicaScontoQuantita() {
-    double ridProvvQta = m_mdPercRidProvvQta;
+    double ridProvvQta = m_memoriaSconti.ridProvvQta;
     util::MessaggiServizio messaggi;
-    const bool trovato = documents::CercaScontoQta(
-        txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta, odQtaPrezzo, osModScontoQta,
-        osScontoQta, txt(Campo::ScontoQuant)->text(), m_c.osIntTipo, m_c.osIntest, m_c.osCategoria, osArtGruppo,
-        osArtSottoGru, m_c.osTabSconti, ridProvvQta, messaggi);
+    const bool trovato =
+        documents::CercaScontoQta(txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta,
+                                  m_memoriaSconti.prezzoQta, m_memoriaSconti.modoQta, m_memoriaSconti.scontoQta,
+                                  txt(Campo::ScontoQuant)->text(), m_c.osIntTipo, m_c.osIntest, m_c.osCategoria,
+                                  m_ricordato.gruppo, m_ricordato.sottoGruppo, m_c.osTabSconti, ridProvvQta, messaggi);
     util::MostraMessaggi(messaggi);
     if (trovato) {
-        m_mdPercRidProvvQta = ridProvvQta;
+        m_memoriaSconti.ridProvvQta = ridProvvQta;
         ElaboraSconti(true, false, false, false);
     }
 }

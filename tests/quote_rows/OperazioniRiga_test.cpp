@@ -19,7 +19,7 @@ using quote_rows::OperazioniRiga;
 using quote_rows::RigaInOperazione;
 using quote_rows::RigaMemorizzata;
 using quote_rows::SeguitoCancellazione;
-using quote_rows::TotaliRighe;
+using quote_rows::CifreTotali;
 
 RigaInOperazione Articolo(const QString& articolo = QStringLiteral("ART1"), double quantita = 1) {
     RigaInOperazione r;
@@ -142,7 +142,7 @@ TEST(OperazioniRiga, UnaRigaNuovaSenzaArticoloNeDescrizioneNonSiInserisce) {
 
 // The totals under the grid follow a save: the stored row's figures go out, the saved row's come in.
 TEST(OperazioniRiga, ITotaliDopoIlSalvataggioSostituisconoLaRigaMemorizzata) {
-    const TotaliRighe mostrati{100, 10};
+    const CifreTotali mostrati{100, 10};
     RigaInOperazione salvata = Articolo();
     salvata.totaleRiga = 15;
     salvata.quantita = 3;
@@ -184,12 +184,12 @@ TEST(OperazioniRiga, ITotaliDopoIlSalvataggioSostituisconoLaRigaMemorizzata) {
 TEST(OperazioniRiga, LaRigaCancellataEsceDaiTotaliSeVeraContata) {
     const RigaMemorizzata memorizzata{"ART1", "A", "N", 40, 4};
     OperazioniRiga operazioni;
-    const auto totali = operazioni.RigaInCancellazione("M", "", memorizzata, 3, TotaliRighe{100, 10});
+    const auto totali = operazioni.RigaInCancellazione("M", "", memorizzata, 3, CifreTotali{100, 10});
     ASSERT_TRUE(totali.has_value());
     EXPECT_DOUBLE_EQ(totali->merce, 60);
     EXPECT_DOUBLE_EQ(totali->qta, 6);
-    EXPECT_FALSE(operazioni.RigaInCancellazione("A", "S", memorizzata, 4, TotaliRighe{100, 10}).has_value());
-    EXPECT_FALSE(operazioni.RigaInCancellazione("D", "", memorizzata, 5, TotaliRighe{100, 10}).has_value());
+    EXPECT_FALSE(operazioni.RigaInCancellazione("A", "S", memorizzata, 4, CifreTotali{100, 10}).has_value());
+    EXPECT_FALSE(operazioni.RigaInCancellazione("D", "", memorizzata, 5, CifreTotali{100, 10}).has_value());
 }
 
 // Once the quote was processed, no row a later document took over may go: the row shown when it alone is
@@ -355,7 +355,7 @@ TEST_P(OperazioniSuCopia, UnaRigaCancellataPortaViaISuoiLivelliEChiudeIlBuco) {
     Righe(1, 3);
     Righe(2, 2);
     operazioni.PrimaDellaCancellazione(1, 2);
-    (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 2, TotaliRighe{});
+    (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 2, CifreTotali{});
     Cancella(2);
     util::MessaggiServizio messaggi;
     EXPECT_EQ(operazioni.DopoCancellazione(true, 2024, 1, messaggi), SeguitoCancellazione::Fatto);
@@ -372,7 +372,7 @@ TEST_P(OperazioniSuCopia, PiuRigheCancellateRinumeranoTutto) {
     Righe(1, 4);
     operazioni.PrimaDellaCancellazione(2, 1);
     for (int rigLiv : {1, 3}) {
-        (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, rigLiv, TotaliRighe{});
+        (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, rigLiv, CifreTotali{});
         Cancella(rigLiv);
     }
     util::MessaggiServizio messaggi;
@@ -385,14 +385,14 @@ TEST_P(OperazioniSuCopia, PiuRigheCancellateRinumeranoTutto) {
 TEST_P(OperazioniSuCopia, UnaCancellazioneAnnullataNonToccaNulla) {
     Righe(1, 3);
     operazioni.PrimaDellaCancellazione(1, 2);
-    (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 2, TotaliRighe{});
+    (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 2, CifreTotali{});
     util::MessaggiServizio messaggi;
     EXPECT_EQ(operazioni.DopoCancellazione(false, 2024, 1, messaggi), SeguitoCancellazione::RicalcolaTotali);
     EXPECT_EQ(Posizioni(), (QStringList{"1:1", "2:2", "3:3"}));
     EXPECT_EQ(Livelli().size(), 6);
     // the level rows kept for the failed delete never go with a later one
     operazioni.PrimaDellaCancellazione(1, 3);
-    (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 3, TotaliRighe{});
+    (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 3, CifreTotali{});
     Cancella(3);
     EXPECT_EQ(operazioni.DopoCancellazione(true, 2024, 1, messaggi), SeguitoCancellazione::Fatto);
     EXPECT_EQ(Livelli(), (QStringList{"1", "1", "2", "2"}));

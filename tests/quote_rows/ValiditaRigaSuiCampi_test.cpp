@@ -20,9 +20,9 @@ const CampoRigaPreventivo kCampi[] = {
     CampoRigaPreventivo::Quantita,      CampoRigaPreventivo::Colli,          CampoRigaPreventivo::PrezzoUnitario,
     CampoRigaPreventivo::ScontoCliente, CampoRigaPreventivo::ScontoArticolo, CampoRigaPreventivo::ScontoQuantita,
     CampoRigaPreventivo::ScontoTabella, CampoRigaPreventivo::ScontoTotale,   CampoRigaPreventivo::Importo,
-    CampoRigaPreventivo::CodiceIva,     CampoRigaPreventivo::UnitaMisura,    CampoRigaPreventivo::ContoRicavi,
-    CampoRigaPreventivo::CentroDiCosto, CampoRigaPreventivo::Provvigione1,   CampoRigaPreventivo::Provvigione2,
-    CampoRigaPreventivo::BeneUsato,     CampoRigaPreventivo::DataConsegna,
+    CampoRigaPreventivo::CodiceIva,     CampoRigaPreventivo::UnitaMisura,    CampoRigaPreventivo::FattoreConv,
+    CampoRigaPreventivo::ContoRicavi,   CampoRigaPreventivo::CentroDiCosto,  CampoRigaPreventivo::Provvigione1,
+    CampoRigaPreventivo::Provvigione2,  CampoRigaPreventivo::BeneUsato,      CampoRigaPreventivo::DataConsegna,
 };
 
 // A window with a box for every design index the rows window gives a field of the model, and one more.

@@ -143,7 +143,7 @@ TEST_P(ArticoloRiga, UnCodiceDigitatoCaricaArticoloPrezzoScontiEGiacenza) {
     Digita(QStringLiteral("MON-27"));
     EXPECT_FALSE(InErrore(20));
     EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Monitor 27 pollici IPS"));
-    EXPECT_EQ(f->msDescArtDecod, QStringLiteral("Monitor 27 pollici IPS"));
+    EXPECT_EQ(f->Ricordato().descrizione, QStringLiteral("Monitor 27 pollici IPS"));
     EXPECT_EQ(f->txt(23)->text(), QString());
     EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A"));
     EXPECT_EQ(f->txt(140)->text(), QStringLiteral("PZ"));
@@ -166,7 +166,7 @@ TEST_P(ArticoloRiga, UnCodiceDigitatoCaricaArticoloPrezzoScontiEGiacenza) {
     EXPECT_TRUE(Obbligatorio("FatCon"));
     EXPECT_TRUE(Obbligatorio("Qta"));
     // its RAEE code: the mark is shown and the companion-row work reads the code
-    EXPECT_EQ(f->msArtRAEE, QStringLiteral("RAEE-R3"));
+    EXPECT_EQ(f->Ricordato().raee, QStringLiteral("RAEE-R3"));
     EXPECT_FALSE(f->label1(24)->isHidden());
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty());
     f->PicDati(1)->show();
@@ -174,7 +174,7 @@ TEST_P(ArticoloRiga, UnCodiceDigitatoCaricaArticoloPrezzoScontiEGiacenza) {
 
     // another article without RAEE code takes the mark away; a changed row behaves as a new one
     Digita(QStringLiteral("CAR-A4"));
-    EXPECT_EQ(f->msArtRAEE, QString());
+    EXPECT_EQ(f->Ricordato().raee, QString());
     EXPECT_TRUE(f->label1(24)->isHidden());
     EXPECT_EQ(f->txt(140)->text(), QStringLiteral("RS"));
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("4,90"));
@@ -184,7 +184,7 @@ TEST_P(ArticoloRiga, UnCodiceSconosciutoNonCambiaAltroDellaRiga) {
     Prepara();
     ASSERT_EQ(f->txt(20)->text(), QStringLiteral("SCR-160")); // the first stored row is shown
     const QStringList prima = Campi();
-    const QString umPrima = f->msArtUM, ivaPrima = f->osIva;
+    const QString umPrima = f->Ricordato().um, ivaPrima = f->osIva;
     for (int ricerca : {0, 1}) {
         SCOPED_TRACE(ricerca);
         shell::globali().giRicCodBar = ricerca;
@@ -192,7 +192,7 @@ TEST_P(ArticoloRiga, UnCodiceSconosciutoNonCambiaAltroDellaRiga) {
         EXPECT_TRUE(InErrore(20));
         EXPECT_EQ(f->txt(26)->text(), QStringLiteral("** INESISTENTE **"));
         EXPECT_EQ(Campi(), prima);
-        EXPECT_EQ(f->msArtUM, umPrima);
+        EXPECT_EQ(f->Ricordato().um, umPrima);
         EXPECT_EQ(f->osIva, ivaPrima);
         EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty());
     }
@@ -251,7 +251,7 @@ TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
     EXPECT_EQ(f->txt(22)->text(), QStringLiteral("PROVA-ROS"));
     EXPECT_EQ(f->lab(21)->text(), QStringLiteral("Media"));
     EXPECT_EQ(f->lab(22)->text(), QStringLiteral("Rosso"));
-    EXPECT_EQ(f->osLivGruppo1, QStringLiteral("PROVA-TG"));
+    EXPECT_EQ(f->Ricordato().livGruppo1, QStringLiteral("PROVA-TG"));
     // the level article's quantity was emptied, and the price of the decoded levels found
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("50,00"));
     EXPECT_FALSE(Obbligatorio("Qta"));
@@ -294,8 +294,8 @@ TEST_P(ArticoloRiga, UnArticoloALivelliNonSiPrezzaERichiedeIlivelli) {
     Digita(QStringLiteral("PROVA-LIV"));
     for (int i : {30, 40, 60, 70})
         EXPECT_EQ(f->txt(i)->text(), QString()) << i;
-    EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("L"));
-    EXPECT_EQ(f->osArtLisSconto, QString());
+    EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("L"));
+    EXPECT_EQ(f->MemoriaSconti().scontoListino, QString());
     EXPECT_EQ(f->txt(100)->text(), QStringLiteral("5")); // the discounts are prepared
     EXPECT_FALSE(Obbligatorio("Qta"));
     EXPECT_TRUE(f->Pulsante(QStringLiteral("Livelli"))->isEnabled());
@@ -304,7 +304,7 @@ TEST_P(ArticoloRiga, UnArticoloALivelliNonSiPrezzaERichiedeIlivelli) {
     // an article without levels requires the quantity again
     Digita(QStringLiteral("MON-27"));
     EXPECT_TRUE(Obbligatorio("Qta"));
-    EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("S"));
+    EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("S"));
 }
 
 TEST_P(ArticoloRiga, UnArticoloCancellatoDiventaManuale) {
@@ -348,10 +348,10 @@ TEST_P(ArticoloRiga, UnArticoloCancellatoDiventaManuale) {
         EXPECT_FALSE(f->che(175)->isChecked());
         EXPECT_EQ(f->txt(175)->text(), QStringLiteral("N"));
         EXPECT_FALSE(f->label1(26)->isHidden());
-        EXPECT_EQ(f->msDescArtDecod, QString());
-        EXPECT_EQ(f->msFatConVen, QStringLiteral("1"));
-        EXPECT_EQ(f->msArtUM, f->txt(140)->text());
-        EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("0"));
+        EXPECT_EQ(f->Ricordato().descrizione, QString());
+        EXPECT_EQ(f->Ricordato().fattoreVendite, QStringLiteral("1"));
+        EXPECT_EQ(f->Ricordato().um, f->txt(140)->text());
+        EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("0"));
         EXPECT_EQ(f->lab(50)->text(), QString());
         EXPECT_EQ(f->lab(200)->text(), QString());
         EXPECT_FALSE(Obbligatorio("UM"));
@@ -395,13 +395,13 @@ TEST_P(ArticoloRiga, UnitaIvaEContoSecondoIlDestinatario) {
         EXPECT_EQ(f->txt(160)->text(), QString::fromLatin1(k.conto));
     }
     // the article's own values stay in the window, whatever the row shows
-    EXPECT_EQ(f->msArtUMAcq, QStringLiteral("PZ"));
+    EXPECT_EQ(f->Ricordato().umAcquisti, QStringLiteral("PZ"));
     Digita(QStringLiteral("PROVA-CONTI"));
-    EXPECT_EQ(f->msArtUMAcq, QStringLiteral("CF"));
-    EXPECT_EQ(f->msFatConAcq, QStringLiteral("6"));
-    EXPECT_EQ(f->msArtUMVen, QStringLiteral("PZ"));
-    EXPECT_EQ(f->msArtSettore, QStringLiteral("N"));
-    EXPECT_EQ(f->osSegnalGiac, QStringLiteral("S"));
+    EXPECT_EQ(f->Ricordato().umAcquisti, QStringLiteral("CF"));
+    EXPECT_EQ(f->Ricordato().fattoreAcquisti, QStringLiteral("6"));
+    EXPECT_EQ(f->Ricordato().umVendite, QStringLiteral("PZ"));
+    EXPECT_EQ(f->Ricordato().settore, QStringLiteral("N"));
+    EXPECT_EQ(f->Ricordato().segnalazione, QStringLiteral("S"));
 }
 
 TEST_P(ArticoloRiga, DescrizioneLungaNellaLinguaEnelleNote) {
@@ -427,7 +427,7 @@ TEST_P(ArticoloRiga, DescrizioneLungaNellaLinguaEnelleNote) {
         for (int i : {410, 430})
             f->txt(i)->setText(QStringLiteral("N"));
         Digita(QString::fromLatin1(k.articolo));
-        EXPECT_EQ(f->mvDesLunga.toString(), QString::fromUtf8(k.lunga));
+        EXPECT_EQ(f->Ricordato().desLunga.toString(), QString::fromUtf8(k.lunga));
         EXPECT_EQ(Nota(420), QString::fromUtf8(k.sopra));
         EXPECT_EQ(f->txt(410)->text(), QString::fromLatin1(k.stampaSopra));
         EXPECT_EQ(Nota(440), QString::fromUtf8(k.sotto));
@@ -462,8 +462,8 @@ TEST_P(ArticoloRiga, ProvvigioniDegliAgentiSecondoIlTipo) {
         Digita(QStringLiteral("PROVA-CONTI"));
         EXPECT_EQ(f->txt(180)->text(), QString::fromLatin1(k.provv1));
         EXPECT_EQ(f->txt(190)->text(), QString::fromLatin1(k.provv2));
-        EXPECT_EQ(f->msProvvBase1, QString::fromLatin1(k.base1));
-        EXPECT_EQ(f->msProvvBase2, QString::fromLatin1(k.base2));
+        EXPECT_EQ(f->Ricordato().provvBase1, QString::fromLatin1(k.base1));
+        EXPECT_EQ(f->Ricordato().provvBase2, QString::fromLatin1(k.base2));
     }
 }
 
@@ -487,7 +487,7 @@ TEST_P(ArticoloRiga, ConLaPartitaEnseLaDescrizionePrendeLeClassi) {
     NuovaRiga();
     Digita(QStringLiteral("PROVA-CONTI"));
     EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Risma da confezione-Legno-XYZ"));
-    EXPECT_EQ(f->msDescArtDecod, f->txt(26)->text());
+    EXPECT_EQ(f->Ricordato().descrizione, f->txt(26)->text());
     EXPECT_EQ(f->txt(250)->text(), QStringLiteral("10 giorni"));
     EXPECT_EQ(f->txt(260)->text(), QStringLiteral("B2"));
 }
@@ -511,19 +511,19 @@ TEST_P(ArticoloRiga, UnaRigaMostrataTieneISuoiValori) {
     f->MostraArticolo(false, false, true);
     EXPECT_EQ(Campi(), prima);
     EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Scrivania su misura"));
-    EXPECT_EQ(f->msDescArtDecod, QStringLiteral("Scrivania operativa 160x80 rovere"));
+    EXPECT_EQ(f->Ricordato().descrizione, QStringLiteral("Scrivania operativa 160x80 rovere"));
     EXPECT_FALSE(f->label1(23)->isHidden());
     // the window's article values are the article's, not the row's
-    EXPECT_EQ(f->msArtUM, QStringLiteral("PZ"));
+    EXPECT_EQ(f->Ricordato().um, QStringLiteral("PZ"));
     EXPECT_EQ(f->osIva, QStringLiteral("22"));
-    EXPECT_EQ(f->msProvvBase1, QStringLiteral("2"));
+    EXPECT_EQ(f->Ricordato().provvBase1, QStringLiteral("2"));
     EXPECT_EQ(f->lab(210)->text(), QStringLiteral("12"));
     // without a price list nothing of a list discount mode stays
-    f->osArtLisModSconto = QStringLiteral("S");
+    f->MemoriaSconti().modoListino = QStringLiteral("S");
     f->Contesto().osListino.clear();
     f->txt(23)->clear();
     f->MostraArticolo(false, false, true);
-    EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("0"));
+    EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("0"));
     EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Scrivania operativa 160x80 rovere"));
     EXPECT_TRUE(f->label1(23)->isHidden());
 }
@@ -571,11 +571,11 @@ TEST_P(ArticoloRiga, LeRigheDescrittiveEDiComandoNonSiToccano) {
         f->txt(20)->setText(QStringLiteral("MON-27"));
         const QStringList prima = Campi();
         const QString descrizione = f->txt(26)->text();
-        f->osLivGruppo1 = QStringLiteral("X");
+        f->Ricordato().livGruppo1 = QStringLiteral("X");
         f->MostraArticolo(true, false, true);
         EXPECT_EQ(Campi(), prima);
         EXPECT_EQ(f->txt(26)->text(), descrizione);
-        EXPECT_EQ(f->osLivGruppo1, QStringLiteral("X"));
+        EXPECT_EQ(f->Ricordato().livGruppo1, QStringLiteral("X"));
     }
 }
 

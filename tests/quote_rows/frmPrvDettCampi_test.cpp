@@ -313,7 +313,7 @@ TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
         f->txt(30)->setText(QStringLiteral("2"));
         f->txt(60)->setText(QStringLiteral("1,00"));
         f->lab(80)->setText(QStringLiteral("0"));
-        f->msArtSettore = QString::fromLatin1(k.settore);
+        f->Ricordato().settore = QString::fromLatin1(k.settore);
         f->Contesto().osPrzIvato = QString::fromLatin1(k.prezzoIvato);
         f->odPercIva = k.iva;
         testata->odZonaSconto = k.zona;
@@ -328,7 +328,7 @@ TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
 
 TEST_P(CampiRiga, F3MostraSoloIPrezziValidiAllaDataENienteSceltoNonCambiaNulla) {
     f->txt(20)->setText(QStringLiteral("PROVA-DIECI"));
-    f->msArtSettore = QStringLiteral("N");
+    f->Ricordato().settore = QStringLiteral("N");
     pilota->Dialoghi().RispondiCon([this](QDialog& d) {
         auto& r = static_cast<FinestraRicerca&>(d);
         const QAbstractItemModel& m = *r.dbgRicerca()->model();
@@ -377,7 +377,7 @@ TEST_P(CampiRiga, F2RileggeIlPrezzoEGliSconti) {
     c.osListino = QStringLiteral("01");
     c.osListIvato = QStringLiteral("N");
     c.osScontoClie.clear();
-    f->msArtSettore = QStringLiteral("N");
+    f->Ricordato().settore = QStringLiteral("N");
     f->txt(140)->setText(QStringLiteral("PZ"));
     f->txt(150)->setText(QStringLiteral("1"));
     f->txt(30)->setText(QStringLiteral("2"));
@@ -410,7 +410,7 @@ TEST_P(CampiRiga, F2RileggeIlPrezzoEGliSconti) {
 // ---- notes -----------------------------------------------------------------------------------------------
 
 TEST_P(CampiRiga, F7NelleNoteInserisceLaDescrizioneLunga) {
-    f->mvDesLunga = QStringLiteral("Monitor IPS");
+    f->Ricordato().desLunga = QStringLiteral("Monitor IPS");
     for (int indice : {420, 440}) {
         SCOPED_TRACE(indice);
         auto* nota = qobject_cast<QPlainTextEdit*>(f->CampoTxt(indice));
@@ -592,11 +592,11 @@ TEST_P(CampiRiga, ValoriNumericiNonValidi) {
 
 TEST_P(CampiRiga, UnitaDiMisuraEFattoreDiConversione) {
     f->txt(20)->setText(QStringLiteral("PROVA-DIECI"));
-    f->msArtUM = QStringLiteral("PZ");
-    f->msArtUMAcq = QStringLiteral("CF");
-    f->msArtUMVen = QStringLiteral("KG");
-    f->msFatConAcq = QStringLiteral("12");
-    f->msFatConVen = QStringLiteral("0,5");
+    f->Ricordato().um = QStringLiteral("PZ");
+    f->Ricordato().umAcquisti = QStringLiteral("CF");
+    f->Ricordato().umVendite = QStringLiteral("KG");
+    f->Ricordato().fattoreAcquisti = QStringLiteral("12");
+    f->Ricordato().fattoreVendite = QStringLiteral("0,5");
     struct Caso {
         const char *prima, *dopo, *fattore, *messaggio;
     } const casi[] = {
@@ -681,7 +681,7 @@ TEST_P(CampiRiga, LaDescrizioneDellaRiga) {
         {"MON-27", "Monitor 27 pollici IPS opaco", "Monitor 27 pollici IPS opaco", true},
         {"", "Servizio di consulenza", "Servizio di consulenza", false},
     };
-    f->msDescArtDecod = QStringLiteral("Monitor 27 pollici IPS");
+    f->Ricordato().descrizione = QStringLiteral("Monitor 27 pollici IPS");
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
         f->txt(20)->setText(QString::fromLatin1(k.articolo));

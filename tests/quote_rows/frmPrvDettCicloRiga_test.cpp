@@ -81,18 +81,18 @@ TEST_P(CicloRiga, UnaRigaNuovaDimenticaLArticoloPrecedente) {
     ASSERT_EQ(f->Contesto().osEstrProv, QStringLiteral("A"));
     Comando("Nuovo");
     Scrivi(20, QStringLiteral("MON-27"));
-    ASSERT_EQ(f->mvDesLunga.toString(), QStringLiteral("Monitor IPS da 27 pollici, supporto regolabile"));
+    ASSERT_EQ(f->Ricordato().desLunga.toString(), QStringLiteral("Monitor IPS da 27 pollici, supporto regolabile"));
     ASSERT_EQ(f->msCdcObblig, QStringLiteral("S"));
     ASSERT_EQ(f->txt(180)->text(), QStringLiteral("7"));
     Scrivi(30, QStringLiteral("1"));
     ASSERT_EQ(Comando("Salva").toString(), QString());
     // the next new row, opened by the save
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    EXPECT_EQ(f->mvDesLunga.toString(), QString());
+    EXPECT_EQ(f->Ricordato().desLunga.toString(), QString());
     EXPECT_EQ(f->msCdcObblig, QString());
     EXPECT_FALSE(Ctrl().Campo(QStringLiteral("CentroDiCosto"))->oiObblig);
-    EXPECT_EQ(f->msProvvBase1, QString());
-    EXPECT_EQ(f->msProvvBase2, QString());
+    EXPECT_EQ(f->Ricordato().provvBase1, QString());
+    EXPECT_EQ(f->Ricordato().provvBase2, QString());
     f->TasPagine()->setCurrentIndex(2);
     QWidget* nota = f->CampoTxt(420);
     nota->setFocus();

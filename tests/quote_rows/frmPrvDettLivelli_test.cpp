@@ -175,8 +175,8 @@ protected:
         Ctrl().Riposiziona(false, 4);
         PilotaFinestra::Attendi();
         ASSERT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-LIV"));
-        f->osLivGruppo1 = QStringLiteral("PRTAG");
-        f->osLivGruppo2 = QString::fromLatin1(gruppo2);
+        f->Ricordato().livGruppo1 = QStringLiteral("PRTAG");
+        f->Ricordato().livGruppo2 = QString::fromLatin1(gruppo2);
         f->DisabSeLivelli(false, true);
     }
     bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
@@ -201,8 +201,8 @@ TEST_P(LivelliRiga, UnArticoloSenzaLivelliOUnaRigaDaSalvareNonApronoNulla) {
         SCOPED_TRACE(k.nome);
         RigaLivelli();
         shell::globali().gsGesTaglie = QString::fromLatin1(k.gesTaglie);
-        f->osLivGruppo1 = QString::fromLatin1(k.gruppo1);
-        f->osLivGruppo2.clear();
+        f->Ricordato().livGruppo1 = QString::fromLatin1(k.gruppo1);
+        f->Ricordato().livGruppo2.clear();
         if (k.modificata)
             f->txt(30)->setText(QStringLiteral("7"));
         pilota->Dialoghi().Azzera();
@@ -489,8 +489,8 @@ TEST_P(LivelliRiga, LaRigaConUnSoloLivelloLoMostraNellaRiga) {
         f->Contesto().oiPosPicLiv = k.posPicLiv;
         Ctrl().Riposiziona(false, 4);
         PilotaFinestra::Attendi();
-        f->osLivGruppo1 = QStringLiteral("PRTAG");
-        f->osLivGruppo2 = QString::fromLatin1(k.gruppo2);
+        f->Ricordato().livGruppo1 = QStringLiteral("PRTAG");
+        f->Ricordato().livGruppo2 = QString::fromLatin1(k.gruppo2);
         UtilGenerali::ImpostaColoreSfondo(f->txt(20), k.articoloInErrore ? shell::globali().glColoreErrore
                                                                          : shell::globali().glColoreSfondo);
         pilota->Dialoghi().Azzera();
@@ -517,8 +517,8 @@ TEST_P(LivelliRiga, LaRigaConUnSoloLivelloLoMostraNellaRiga) {
         }
     }
     // an article without level groups: no panel, no red label, the fields free
-    f->osLivGruppo1.clear();
-    f->osLivGruppo2.clear();
+    f->Ricordato().livGruppo1.clear();
+    f->Ricordato().livGruppo2.clear();
     UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
     f->DisabSeLivelli(true, true);
     EXPECT_TRUE(f->picLivelli()->isHidden());
@@ -561,8 +561,8 @@ TEST_P(LivelliRiga, UnaNuovaRigaDiUnArticoloAUnGruppoScriveIlSegnoDelSecondoLive
     ASSERT_EQ(Comando("Nuovo"), QVariant(QString()));
     Scrivi(20, QStringLiteral("PROVA-LIV1"));
     Scrivi(26, QStringLiteral("Maglia di prova"));
-    f->osLivGruppo1 = QStringLiteral("PRTAG");
-    f->osLivGruppo2.clear();
+    f->Ricordato().livGruppo1 = QStringLiteral("PRTAG");
+    f->Ricordato().livGruppo2.clear();
     f->DisabSeLivelli(false, true);
     ASSERT_FALSE(f->picLivelli()->isHidden());
     EXPECT_EQ(f->txt(22)->text(), QStringLiteral("~ç~"));

@@ -51,7 +51,7 @@ protected:
         c.osListIvato = QStringLiteral("N");
         c.osPrzIvato = QStringLiteral("N");
         c.obCercaListBase = false;
-        f->msArtSettore.clear();
+        f->Ricordato().settore.clear();
         f->txt(20)->setText(QString::fromLatin1(articolo));
         UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
         f->txt(140)->setText(QStringLiteral("PZ"));
@@ -108,7 +108,7 @@ TEST_P(PrezziRiga, UnoScontoNonValidoSiMostraInRossoEValeZero) {
 }
 
 TEST_P(PrezziRiga, UnArticoloCauzioneNonHaSconti) {
-    f->msArtCauzione = QStringLiteral("S");
+    f->Ricordato().cauzione = QStringLiteral("S");
     f->Contesto().osCauzAttNoSconti = QStringLiteral("S");
     f->txt(110)->setText(QStringLiteral("10"));
     f->txt(100)->setText(QStringLiteral("5"));
@@ -131,7 +131,7 @@ TEST_P(PrezziRiga, UnPrezzoInPromozioneLasciaSoloLoScontoClienteAmmesso) {
         f->txt(30)->setText(QStringLiteral("1"));
         for (int i : {110, 100, 120, 90})
             f->txt(i)->setText(QStringLiteral("7"));
-        f->osArtLisModSconto = QString::fromLatin1(k.modo);
+        f->MemoriaSconti().modoListino = QString::fromLatin1(k.modo);
         f->ElaboraSconti(false, false, true, false);
         EXPECT_EQ(f->txt(110)->text(), QString());
         EXPECT_EQ(f->txt(120)->text(), QString());
@@ -151,13 +151,15 @@ TEST_P(PrezziRiga, UnArticoloInErroreNonCambiaGliSconti) {
 
 TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
     Esegui(QStringLiteral("UPDATE Articoli SET Sconto = '7+3' WHERE Articolo = 'SCR-160'"));
-    f->osArtSconto = f->osArtLisSconto = f->osScontoQta = f->osScontoTab = QStringLiteral("9");
-    f->osArtLisModSconto = f->osModScontoQta = f->osModScontoTab = QStringLiteral("S");
+    f->Ricordato().sconto = f->MemoriaSconti().scontoListino = f->MemoriaSconti().scontoQta =
+        f->MemoriaSconti().scontoTab = QStringLiteral("9");
+    f->MemoriaSconti().modoListino = f->MemoriaSconti().modoQta = f->MemoriaSconti().modoTab = QStringLiteral("S");
     f->txt(110)->setText(QStringLiteral("9"));
     f->AzzMemSconti();
-    for (const QString* v : {&f->osArtSconto, &f->osArtLisSconto, &f->osScontoQta, &f->osScontoTab})
+    for (const QString* v : {&f->Ricordato().sconto, &f->MemoriaSconti().scontoListino, &f->MemoriaSconti().scontoQta,
+                             &f->MemoriaSconti().scontoTab})
         EXPECT_EQ(*v, QString());
-    for (const QString* v : {&f->osArtLisModSconto, &f->osModScontoQta, &f->osModScontoTab})
+    for (const QString* v : {&f->MemoriaSconti().modoListino, &f->MemoriaSconti().modoQta, &f->MemoriaSconti().modoTab})
         EXPECT_EQ(*v, QStringLiteral("N"));
     EXPECT_EQ(f->mdPercRidProvv(), -2);
     EXPECT_EQ(f->mdPercRidProvvQta(), -2);
@@ -165,8 +167,8 @@ TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
     for (const auto& [articolo, sconto] : {std::pair{"SCR-160", "7+3"}, std::pair{"NON-ESISTE", ""}}) {
         f->txt(20)->setText(QString::fromLatin1(articolo));
         f->AzzRicSconto();
-        EXPECT_EQ(f->osArtSconto, QString::fromLatin1(sconto)) << articolo;
-        EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("N"));
+        EXPECT_EQ(f->Ricordato().sconto, QString::fromLatin1(sconto)) << articolo;
+        EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("N"));
     }
 }
 
@@ -287,7 +289,7 @@ TEST_P(PrezziRiga, LoScontoZonaSiTogliePrezzoMaiSottoZero) {
         RigaArticolo(k.articolo);
         testata->odZonaSconto = k.zona;
         testata->odZonaScontoLire = 0;
-        f->msArtSettore = QString::fromLatin1(k.settore);
+        f->Ricordato().settore = QString::fromLatin1(k.settore);
         f->CercaListino();
         EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
     }
@@ -313,7 +315,7 @@ TEST_P(PrezziRiga, UnPrezzoInPromozioneAccendeLaPromozione) {
     f->txt(60)->setText(QStringLiteral("1,00"));
     f->CercaPrezzo();
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("1,00")); // CercaPrezzo leaves the field alone
-    EXPECT_EQ(f->osArtLisModSconto, QStringLiteral("P"));
+    EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("P"));
     EXPECT_TRUE(f->che(175)->isChecked());
     EXPECT_EQ(f->txt(175)->text(), QStringLiteral("S"));
     f->CercaListino();
@@ -334,12 +336,12 @@ TEST_P(PrezziRiga, UnaRigaNonPrezzabileRestaComE) {
     // a level article without its second level code
     RigaArticolo("MON-27");
     shell::globali().gsGesTaglie = QStringLiteral("S");
-    f->osLivGruppo1 = QStringLiteral("TAG");
+    f->Ricordato().livGruppo1 = QStringLiteral("TAG");
     f->txt(21)->setText(QStringLiteral("M"));
     f->txt(22)->clear();
     f->CercaListino();
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("55,00"));
-    f->osLivGruppo1.clear();
+    f->Ricordato().livGruppo1.clear();
 }
 
 TEST_P(PrezziRiga, UnaRicercaFallitaNonScriveZeroSulPrezzo) {
@@ -411,7 +413,7 @@ TEST_P(PrezziRiga, DisponibilitaEGiacenzaDelMagazzinoEDellaDitta) {
         SCOPED_TRACE(k.nome);
         f->txt(20)->setText(QString::fromLatin1(k.articolo));
         f->Contesto().osMagaNoGiac = QString::fromLatin1(k.noGiac);
-        f->osSegnalGiac = QString::fromLatin1(k.segnala);
+        f->Ricordato().segnalazione = QString::fromLatin1(k.segnala);
         f->MostraDispGiac();
         EXPECT_EQ(f->lab(200)->text(), QString::fromLatin1(k.disponibilita));
         EXPECT_EQ(f->lab(210)->text(), QString::fromLatin1(k.giacenza));
@@ -482,22 +484,22 @@ TEST_P(PrezziRiga, UnitaDiMisuraECentroDiCosto) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.codice);
         f->txt(20)->setText(QStringLiteral("MON-27"));
-        f->msArtUM = QStringLiteral("PZ");
+        f->Ricordato().um = QStringLiteral("PZ");
         f->txt(k.campo)->setText(QString::fromLatin1(k.codice));
         if (k.campo == 140)
             f->MostraUM();
         else
             f->MostraCentroDiCosto();
         EXPECT_EQ(f->lab(k.campo)->text(), QString::fromLatin1(k.descrizione));
-        EXPECT_EQ(f->msArtUM, QStringLiteral("PZ")); // a row with an article keeps the article's units
+        EXPECT_EQ(f->Ricordato().um, QStringLiteral("PZ")); // a row with an article keeps the article's units
     }
     // a row without article takes the typed unit as its three units
     f->txt(20)->clear();
     f->txt(140)->setText(QStringLiteral("KG"));
     f->MostraUM();
-    EXPECT_EQ(f->msArtUM, QStringLiteral("KG"));
-    EXPECT_EQ(f->msArtUMAcq, QStringLiteral("KG"));
-    EXPECT_EQ(f->msArtUMVen, QStringLiteral("KG"));
+    EXPECT_EQ(f->Ricordato().um, QStringLiteral("KG"));
+    EXPECT_EQ(f->Ricordato().umAcquisti, QStringLiteral("KG"));
+    EXPECT_EQ(f->Ricordato().umVendite, QStringLiteral("KG"));
 }
 
 TEST_P(PrezziRiga, IlContoRicaviDecideIlCentroDiCostoObbligatorio) {

@@ -73,8 +73,8 @@ protected:
     // The stored row `riga` (1-based) shown, with the RAEE article the article loading found for it.
     void MostraConRaee(int riga, const char* artRAEE) {
         Vai(riga);
-        righe->msArtRAEE = QString::fromLatin1(artRAEE);
-        righe->msArtRAEERiga = righe->msArtRAEE;
+        righe->Ricordato().raee = QString::fromLatin1(artRAEE);
+        righe->msArtRAEERiga = righe->Ricordato().raee;
     }
     double Numero(const QString& sql) {
         QSqlQuery q(Db());
@@ -96,7 +96,7 @@ TEST_P(RigheRaee, UnaNuovaRigaArticoloCreaLaSuaRigaRaee) {
     Scrivi(100, QStringLiteral("10"));
     Scrivi(180, QStringLiteral("3"));
     Completa();
-    f->msArtRAEE = QStringLiteral("PROVA-ECO");
+    f->Ricordato().raee = QStringLiteral("PROVA-ECO");
     ASSERT_EQ(Comando("Salva").toString(), QString());
     Scatta(f);
     PilotaFinestra::Attendi();
@@ -186,7 +186,7 @@ TEST_P(RigheRaee, CambioDelArticoloRaeeSostituisceLaRigaRaee) {
     Prepara({{1, 1, "SCR-160"}, {2, 2, "PROVA-RAEE", 2, 120, 3}, {3, 3, "PROVA-ECO", 2, 2.5}, {4, 4, "MON-27"}});
     MostraConRaee(2, "PROVA-ECO");
     Scrivi(20, QStringLiteral("PROVA-RAEE2"));
-    f->msArtRAEE = QStringLiteral("PROVA-ECO2");
+    f->Ricordato().raee = QStringLiteral("PROVA-ECO2");
     ASSERT_EQ(Comando("Salva").toString(), QString());
     Scatta(f);
     PilotaFinestra::Attendi();
@@ -199,7 +199,7 @@ TEST_P(RigheRaee, CambioDelArticoloRaeeSostituisceLaRigaRaee) {
     // to an article without a RAEE article: the companion row goes, and so does the link
     MostraConRaee(2, "PROVA-ECO2");
     Scrivi(20, QStringLiteral("SED-ERG"));
-    f->msArtRAEE.clear();
+    f->Ricordato().raee.clear();
     ASSERT_EQ(Comando("Salva").toString(), QString());
     PilotaFinestra::Attendi();
     EXPECT_EQ(Posizioni(), (QStringList{"1:1:SCR-160", "2:2:SED-ERG", "3:4:MON-27"}));

@@ -1,0 +1,298 @@
+// A quote row made from its article on the row model, without a window, on the demo company: the article's values
+// remembered, the typed row priced (list price, discounts, total, commissions), a manual row, the levels a
+// composite barcode names, and the row's discount and amount steps with the discount memory.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include "ArticoloRiga.h"
+#include "PrezziScontiRiga.h"
+#include "ProgrammaDiProva.h"
+#include "UtilGenerali.h"
+
+namespace {
+
+using quote_rows::ArticoloLetto;
+using quote_rows::ArticoloRiga;
+using quote_rows::CampoRigaPreventivo;
+using quote_rows::PrezziScontiRiga;
+using quote_rows::RigaPreventivo;
+using quote_rows::TestataArticoloRiga;
+using quote_rows::TestataPrezzoRiga;
+
+// The demo company with PROVA-LIV: two level groups, priced by level (size M, colour red at 50 on list 01).
+class RigaDaArticolo : public ProvaDittaDemo {
+protected:
+    void SetUp() override {
+        ProvaDittaDemo::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        Esegui(QStringLiteral(
+            "INSERT INTO Articoli (Articolo, Descrizione, ArtUM, ArtUMAcq, FatConAcq, ArtUMVen, FatConVen, "
+            "LivGruppo1, LivGruppo2, IvaVendite, IvaAcquisti, FlagLivLis, Provvigione, PezziPerConf, GruppoMerVen, "
+            "MastroMerVen, ContoMerVen) VALUES ('PROVA-LIV', 'Polo a livelli', 'PZ', 'PZ', 1, 'PZ', 1, 'PROVA-TG', "
+            "'PROVA-CL', '22', '22', 2, 0, 1, '40', '01', '0001')"));
+        Esegui(QStringLiteral("INSERT INTO ArtListini (Articolo, Listino, Livello1, Livello2, DataInizio, Prezzo, "
+                              "ScoSomSost) VALUES ('PROVA-LIV', '01', 'PROVA-M', 'PROVA-ROS', '2024-01-01', 50, 'S')"));
+    }
+
+    void Esegui(const QString& sql) {
+        QSqlQuery q(dbProva->db());
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+
+    // A customer's quote on list 01, the first agent paid by article.
+    static TestataArticoloRiga TestataArticolo() {
+        TestataArticoloRiga t;
+        t.tipoIntestatario = QStringLiteral("3");
+        t.contoVenditePredefinito = QStringLiteral("40-01-0001");
+        t.contoAcquistiPredefinito = QStringLiteral("60-05-0010");
+        t.ivaTestata = QStringLiteral("4");
+        t.estrProv1 = QStringLiteral("A");
+        t.estrProv2 = QStringLiteral("N");
+        t.ridPercAgenti = -1;
+        t.conListino = true;
+        t.gestioneLivelli = true;
+        return t;
+    }
+
+    static quote_rows::RegolePrezziRiga Regole() {
+        quote_rows::RegolePrezziRiga r;
+        r.moneta = QStringLiteral("Euro");
+        r.scontoCliente = QStringLiteral("5");
+        r.tipoConto = QStringLiteral("3");
+        r.gestioneLivelli = true;
+        r.ridPercAgenti = -1;
+        return r;
+    }
+
+    static TestataPrezzoRiga TestataPrezzo(const QVariant& schemaLivelli = -1) {
+        TestataPrezzoRiga t;
+        t.tipoImporto = QStringLiteral("V");
+        t.tipoConto = QStringLiteral("3");
+        t.annoMag = 2024;
+        t.listino = QStringLiteral("01");
+        t.listinoIvato = QStringLiteral("N");
+        t.documentoIvato = QStringLiteral("N");
+        t.dataRif = QStringLiteral("20/05/2024");
+        t.moneta = QStringLiteral("Euro");
+        t.decimali = 2;
+        t.schemaLivelli = schemaLivelli;
+        return t;
+    }
+
+    // The row as the article's loading leaves it before the window decodes its VAT code.
+    static RigaPreventivo Caricata(const ArticoloRiga& articolo, const QString& codice, ArticoloLetto& letto,
+                                   const QString& quantita) {
+        RigaPreventivo riga;
+        QString descrizione;
+        EXPECT_TRUE(articolo.Leggi(codice, letto, descrizione)) << codice.toStdString();
+        riga.articolo = letto.articolo;
+        riga.testoQuantita = quantita;
+        riga.quantita = ggUtil().ValoreDouble(QVariant(quantita));
+        riga.testoPrezzo = QStringLiteral("7");
+        riga.prezzoUnitario = 7;
+        riga.validita.Segna(CampoRigaPreventivo::UnitaMisura, QString());
+        PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
+        articolo.Ricorda(riga, letto, true);
+        articolo.RiempiRigaDigitata(riga, letto);
+        riga.aliquotaIva = 22;
+        return riga;
+    }
+};
+
+TEST_P(RigaDaArticolo, UnArticoloDigitatoDaPrezzoScontiTotaleEProvvigioni) {
+    const ArticoloRiga articolo(TestataArticolo());
+    const PrezziScontiRiga prezzi(Regole());
+    ArticoloLetto letto;
+    RigaPreventivo riga = Caricata(articolo, QStringLiteral("MON-27"), letto, QStringLiteral("2"));
+    EXPECT_EQ(riga.tipoRiga, QStringLiteral("A"));
+    EXPECT_EQ(riga.codiceIva, QStringLiteral("4")); // the header's VAT code comes first
+    EXPECT_EQ(riga.unitaMisura, QStringLiteral("PZ"));
+    EXPECT_FALSE(riga.validita.InErrore(CampoRigaPreventivo::UnitaMisura));
+    EXPECT_EQ(riga.ricordato.provvBase1, ArticoloRiga::TestoValore(letto.provvigione));
+    EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("N"));
+
+    util::MessaggiServizio messaggi;
+    prezzi.PrezzaArticolo(riga, articolo.ConLivelli(letto), TestataPrezzo(), messaggi);
+    articolo.RiempiDopoIlPrezzo(riga, letto, quote_rows::RiduzioniProvvigione::DellaRiga(riga));
+    EXPECT_TRUE(messaggi.isEmpty());
+    EXPECT_EQ(riga.prezzoTrovato, QStringLiteral("239"));
+    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("239,00"));
+    EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
+    EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(riga.sconti.percentuale, 5);
+    EXPECT_EQ(riga.testoImporto, QStringLiteral("454,10"));
+    EXPECT_DOUBLE_EQ(riga.importo, 454.1);
+    EXPECT_EQ(riga.provvigione1, ArticoloRiga::TestoValore(letto.provvigione));
+    EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
+    EXPECT_FALSE(riga.promozione);
+    EXPECT_TRUE(riga.ricalcolati.promozione);
+    EXPECT_TRUE(riga.ricalcolati.scontoTotale);
+    EXPECT_TRUE(riga.ricalcolati.importi);
+    // the list's discount mode came with the price, and the table discount was searched for its reduction
+    EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
+    EXPECT_NE(riga.memoriaSconti.ridProvvTab, -2);
+}
+
+TEST_P(RigaDaArticolo, UnArticoloALivelliAspettaILivelliPoiSiPrezzaDalCodiceABarre) {
+    const ArticoloRiga articolo(TestataArticolo());
+    const PrezziScontiRiga prezzi(Regole());
+    ArticoloLetto letto;
+    RigaPreventivo riga = Caricata(articolo, QStringLiteral("PROVA-LIV"), letto, QStringLiteral("3"));
+    ASSERT_TRUE(articolo.ConLivelli(letto));
+    // its quantity and amounts go to its level rows; its list discount is by level
+    EXPECT_EQ(riga.testoQuantita, QString());
+    EXPECT_EQ(riga.testoPrezzo, QString());
+    EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("L"));
+    EXPECT_FALSE(prezzi.Prezzabile(riga));
+    util::MessaggiServizio messaggi;
+    prezzi.PrezzaArticolo(riga, true, TestataPrezzo(2), messaggi);
+    EXPECT_EQ(riga.prezzoTrovato, QString()); // no price without its levels
+    EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
+    EXPECT_EQ(riga.memoriaSconti.modoQta, QStringLiteral("T"));
+
+    // a composite barcode names the levels: valid level codes, and the row is priced by them
+    riga.validita.Segna(CampoRigaPreventivo::Livello1, QStringLiteral("Livello inesistente"));
+    ArticoloRiga::LivelliDelCodice(riga, QStringLiteral("PROVA-M"), QStringLiteral("PROVA-ROS"));
+    EXPECT_FALSE(riga.validita.InErrore(CampoRigaPreventivo::Livello1));
+    ASSERT_TRUE(prezzi.Prezzabile(riga));
+}
+
+TEST_P(RigaDaArticolo, UnaRigaManualeTieneLeSueUnitaEPrendeIlContoEloScontoCliente) {
+    const ArticoloRiga articolo(TestataArticolo());
+    const PrezziScontiRiga prezzi(Regole());
+    RigaPreventivo riga;
+    riga.unitaMisura = QStringLiteral("KG");
+    riga.fattoreConv.clear();
+    riga.promozione = true;
+    riga.sconti = {QString(), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QString(), 0, false};
+    riga.ricordato.livGruppo1 = QStringLiteral("PROVA-TG");
+    riga.ricordato.raee = QStringLiteral("RAEE-R3");
+    PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
+    ArticoloRiga::RicordaManuale(riga);
+    articolo.RiempiRigaManuale(riga, QStringLiteral("5"));
+    EXPECT_EQ(riga.tipoRiga, QStringLiteral("M"));
+    EXPECT_FALSE(riga.promozione);
+    EXPECT_TRUE(riga.ricalcolati.promozione);
+    EXPECT_EQ(riga.fattoreConv, QStringLiteral("1"));
+    EXPECT_EQ(riga.ricordato.um, QStringLiteral("KG"));
+    EXPECT_EQ(riga.ricordato.umVendite, QStringLiteral("KG"));
+    EXPECT_EQ(riga.ricordato.fattoreVendite, QStringLiteral("1"));
+    EXPECT_EQ(riga.ricordato.livGruppo1, QString());
+    EXPECT_EQ(riga.ricordato.raee, QString());
+    EXPECT_EQ(riga.ricordato.flagLivLis, QStringLiteral("0"));
+    EXPECT_EQ(riga.codiceIva, QStringLiteral("4"));
+    EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
+    // the list discount is not the row's, the quantity and table discounts are not searched
+    EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("0"));
+    EXPECT_EQ(riga.memoriaSconti.modoQta, QStringLiteral("T"));
+    EXPECT_EQ(riga.memoriaSconti.modoTab, QStringLiteral("T"));
+    util::MessaggiServizio messaggi;
+    prezzi.CalcolaScontoTotale(riga, true, messaggi);
+    EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
+    EXPECT_EQ(riga.sconti.articolo + riga.sconti.quantita + riga.sconti.tabella, QString());
+}
+
+// What a shown article remembers depends on the quote: a quote without a price list has no list discount mode.
+TEST_P(RigaDaArticolo, LArticoloMostratoRicordaValoriEModoDelloScontoListino) {
+    struct Caso {
+        const char* nome;
+        bool digitato, conListino;
+        const char* modo;
+    } const casi[] = {
+        {"mostrato senza listino", false, false, "0"},
+        {"mostrato con listino", false, true, "N"},
+        {"digitato senza listino", true, false, "N"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TestataArticoloRiga t = TestataArticolo();
+        t.conListino = k.conListino;
+        const ArticoloRiga articolo(t);
+        ArticoloLetto letto;
+        QString descrizione;
+        ASSERT_TRUE(articolo.Leggi(QStringLiteral("MON-27"), letto, descrizione));
+        RigaPreventivo riga;
+        PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
+        articolo.Ricorda(riga, letto, k.digitato);
+        EXPECT_EQ(riga.memoriaSconti.modoListino, QString::fromLatin1(k.modo));
+        EXPECT_EQ(riga.ricordato.um, letto.um);
+        EXPECT_EQ(riga.ricordato.umVendite, letto.umVendite);
+        EXPECT_EQ(riga.ricordato.provvBase1, ArticoloRiga::TestoValore(letto.provvigione));
+        EXPECT_EQ(riga.ricordato.provvBase2, QString()); // not paid by article: set by ProvvigioniBase
+    }
+    ArticoloLetto confezione;
+    confezione.pezziPerConf = QStringLiteral("12");
+    EXPECT_EQ(ArticoloRiga::PezziConfezione(confezione, 4), QStringLiteral("3"));
+    EXPECT_EQ(ArticoloRiga::PezziConfezione(confezione, 0), QStringLiteral("12"));
+}
+
+// The discount memory: a step searches only the sources whose mode is "N", and forgetting it searches them again.
+TEST_P(RigaDaArticolo, LaMemoriaDegliScontiEvitaRicercheEDimenticataLeRifa) {
+    const PrezziScontiRiga prezzi(Regole());
+    RigaPreventivo riga;
+    riga.articolo = QStringLiteral("MON-27");
+    riga.unitaMisura = QStringLiteral("PZ");
+    riga.aliquotaIva = 22;
+    riga.testoQuantita = QStringLiteral("1");
+    riga.quantita = 1;
+    PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
+    util::MessaggiServizio messaggi;
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
+    EXPECT_EQ(riga.testoPrezzo, QString()); // the step alone brings no list price
+    // a remembered list mode is not searched again: a changed mode stays
+    riga.memoriaSconti.modoListino = QStringLiteral("P");
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("P"));
+    EXPECT_EQ(riga.sconti.cliente, QString()); // a promotion "P" leaves out the customer's discount
+    PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
+    EXPECT_EQ(riga.memoriaSconti.ridProvvTab, -2);
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
+    EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// A failed list search keeps the price the row shows and reports its error.
+TEST_P(RigaDaArticolo, UnaRicercaFallitaTieneIlPrezzoDigitato) {
+    Esegui(QStringLiteral("DROP TABLE ArtListini"));
+    const PrezziScontiRiga prezzi(Regole());
+    RigaPreventivo riga;
+    riga.articolo = QStringLiteral("MON-27");
+    riga.testoPrezzo = QStringLiteral("12,5");
+    riga.prezzoUnitario = 12.5;
+    util::MessaggiServizio messaggi;
+    prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("12,5"));
+    EXPECT_EQ(riga.prezzoTrovato, QString());
+    EXPECT_EQ(messaggi.size(), 1);
+    // an article in error is not searched at all
+    riga.validita.Segna(CampoRigaPreventivo::Articolo, QString());
+    messaggi.clear();
+    prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// The figure a step works out is kept as the row shows it, so that the next step reads what the user sees.
+TEST(PrezziScontiRigaTesti, LaCifraCalcolataEQuellaMostrata) {
+    quote_rows::RegolePrezziRiga regole;
+    regole.decimaliQuantita = 2;
+    const PrezziScontiRiga prezzi(regole);
+    RigaPreventivo riga;
+    riga.testoPrezzo = QStringLiteral("3");
+    riga.prezzoUnitario = 3;
+    riga.testoImporto = QStringLiteral("10");
+    riga.importo = 10;
+    EXPECT_EQ(prezzi.Importi(riga, 2), quote_rows::ImportoCalcolato::Quantita);
+    EXPECT_EQ(riga.testoQuantita, QStringLiteral("3,33"));
+    EXPECT_DOUBLE_EQ(riga.quantita, 3.33);
+    EXPECT_EQ(prezzi.Importi(riga, 1), quote_rows::ImportoCalcolato::Importo);
+    EXPECT_EQ(riga.testoImporto, QStringLiteral("9,99"));
+    EXPECT_DOUBLE_EQ(riga.importo, 9.99);
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(RigaDaArticolo);
+
+} // namespace
