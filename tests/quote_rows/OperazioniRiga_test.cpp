@@ -14,12 +14,12 @@
 namespace {
 
 using quote_rows::CasoLivelliDopoSalvataggio;
+using quote_rows::CifreTotali;
 using quote_rows::FuocoRifiuto;
 using quote_rows::OperazioniRiga;
 using quote_rows::RigaInOperazione;
 using quote_rows::RigaMemorizzata;
 using quote_rows::SeguitoCancellazione;
-using quote_rows::CifreTotali;
 
 RigaInOperazione Articolo(const QString& articolo = QStringLiteral("ART1"), double quantita = 1) {
     RigaInOperazione r;
