@@ -1,5 +1,6 @@
 #include "ColonneLivelli.h"
 
+#include "AttributiColonna.h"
 #include "CampiSchema.h"
 #include "ControlliLivelli.h"
 #include "FinestraLivelli.h"
@@ -114,35 +115,14 @@ QList<PassoColonna> ColonneLivelli::Passi(const QString& titolo1, const QString&
 }
 
 QVariant ColonneLivelli::Attributo(const QString& colonna, const QVariant& attributo) {
-    const QString a = attributo.toString().trimmed().toLower();
-    const QVariant risposta = GestPaginaRighe::AttributoColonnaPredefinito(a);
-    if (!risposta.isValid() || colonna.isEmpty())
-        return risposta;
-    try {
-        const QString nome = colonna.mid(colonna.lastIndexOf(QLatin1Char('.')) + 1);
+    return AttributoColonnaSchema(colonna, attributo, [](const QString& nome) {
         const bool descrizione = nome.startsWith(QStringLiteral("Descr_"), Qt::CaseInsensitive);
         const CampoSchema* campo = descrizione
                                        ? CampiSchema::Trova(QStringLiteral("Livelli"), QStringLiteral("Descrizione"))
                                        : CampiSchema::Trova(TabellaLivelliApp, nome);
-        if (a == QLatin1String("name"))
-            return campo && !descrizione ? campo->colonna : nome;
-        if (!campo)
-            return risposta;
-        if (a == QLatin1String("type"))
-            return campo->TipoDao();
-        if (a == QLatin1String("sourcefield"))
-            return campo->colonna;
-        if (a == QLatin1String("sourcetable"))
-            return campo->tabella;
-        if (a == QLatin1String("dataupdatable"))
-            return !descrizione && campo->Aggiornabile();
-        if (a == QLatin1String("size"))
-            return campo->Dimensione();
-        // "fieldsize": the column's characters as the schema declares them, the same on every engine
-        return campo->Caratteri();
-    } catch (const std::exception&) {
-        return risposta;
-    }
+        return ColonnaSchema{campo, campo && !descrizione ? campo->colonna : nome,
+                             campo && !descrizione && campo->Aggiornabile()};
+    });
 }
 
 } // namespace levels

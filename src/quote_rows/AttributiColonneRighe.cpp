@@ -1,9 +1,7 @@
 #include "AttributiColonneRighe.h"
 
-#include <exception>
-
+#include "AttributiColonna.h"
 #include "CampiSchema.h"
-#include "GestPaginaRighe.h"
 #include "Globali.h"
 
 namespace quote_rows {
@@ -21,33 +19,13 @@ const CampoSchema* CampoDellaGriglia(const QString& colonna) {
 } // namespace
 
 QVariant AttributiColonneRighe::Attributo(const QString& colonna, const QVariant& attributo) {
-    const QString a = attributo.toString().trimmed().toLower();
-    const QVariant risposta = GestPaginaRighe::AttributoColonnaPredefinito(a);
-    if (!risposta.isValid() || colonna.isEmpty())
-        return risposta;
-    try {
-        const QString nome = colonna.mid(colonna.lastIndexOf(QLatin1Char('.')) + 1);
+    return AttributoColonnaSchema(colonna, attributo, [](const QString& nome) {
         const CampoSchema* campo = CampoDellaGriglia(nome);
-        if (a == QLatin1String("name")) // the schema's spelling: PostgreSQL folds result names
-            return campo ? campo->colonna : nome;
-        if (!campo)
-            return risposta;
-        if (a == QLatin1String("type"))
-            return campo->TipoDao();
-        if (a == QLatin1String("sourcefield"))
-            return campo->colonna;
-        if (a == QLatin1String("sourcetable"))
-            return campo->tabella;
-        if (a == QLatin1String("dataupdatable"))
-            return campo->tabella.compare(shell::globali().gsTabDettApp, Qt::CaseInsensitive) == 0 &&
-                   campo->Aggiornabile();
-        if (a == QLatin1String("size"))
-            return campo->Dimensione();
-        // "fieldsize": the column's characters as the schema declares them, the same on every engine
-        return campo->Caratteri();
-    } catch (const std::exception&) {
-        return risposta; // the attribute's default, as documented
-    }
+        // the schema's spelling: PostgreSQL folds result names
+        return ColonnaSchema{campo, campo ? campo->colonna : nome,
+                             campo && campo->tabella.compare(shell::globali().gsTabDettApp, Qt::CaseInsensitive) == 0 &&
+                                 campo->Aggiornabile()};
+    });
 }
 
 } // namespace quote_rows
