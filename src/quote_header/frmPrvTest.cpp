@@ -85,6 +85,10 @@ frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
     carattere.setPointSize(8);
     setFont(carattere);
     costruisci();
+    m_piede.Collega({lab(EtichettaTestata::TotDocum), lab(EtichettaTestata::TotImpon), lab(EtichettaTestata::TotIva),
+                     lab(EtichettaTestata::TotMerce), lab(EtichettaTestata::TotSpese), lab(EtichettaTestata::RitAcc),
+                     txt(CampoTestata::ImponRitAcc), lab(EtichettaTestata::TotMonetaDitta),
+                     label1(DidascaliaTestata::TotMonetaDitta)});
 }
 
 frmPrvTest::~frmPrvTest() {

@@ -56,7 +56,7 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
     if (util::StessoNome(psKey, "Stampa")) {
         StampaDoc();
     } else if (util::StessoNome(psKey, "Spese")) {
-        GestSpese();
+        m_apriRigheSpese.GestSpese();
         return;
     } else if (util::StessoNome(psKey, "Dettaglio") || (ctrl->StatoPagina() == 1 && statoPrima == 2)) {
         GestDettaglio(false, 0);
