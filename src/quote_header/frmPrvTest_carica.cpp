@@ -166,7 +166,7 @@ void frmPrvTest::leggiOrdineInserimento() {
     }
 }
 
-// Steps 7 to 10 of the load: the page controller's set-up, the field registration and the quote list.
+// The page controller's set-up, the field registration and the quote list.
 void frmPrvTest::impostaScheda() {
     auto& g = shell::globali();
     PaginaSchedaTestata& c = *Scheda();

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ComandiTestata.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
@@ -95,9 +96,7 @@ QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArr
 
 void frmPrvTest::mostraStato() {
     PaginaSchedaTestata* ctrl = Scheda();
-    const int stato = ctrl ? ctrl->StatoPagina() : 0;
-    static const char* const kStati[] = {"Ricerca", "Variazione", "Inserimento", "Duplicazione"};
-    m_lblTipOpe->setText(QString::fromLatin1(kStati[stato >= 0 && stato < 4 ? stato : 0]));
+    m_lblTipOpe->setText(DescrizioneStatoPagina(ctrl ? ctrl->StatoPagina() : 0));
 }
 
 // Toolbar, currency, read/write mode and rows grid of the page state; a processed quote can be neither saved
@@ -198,26 +197,10 @@ void frmPrvTest::dopoSpostamento() {
             ggUtil().MettiFuoco(txt(CampoTestata::DataRif));
         } else if (nome.compare(QLatin1String("PicDett"), Qt::CaseInsensitive) == 0 ||
                    nome.compare(QLatin1String("TasPagine"), Qt::CaseInsensitive) == 0) {
-            switch (TasPagine()->currentIndex()) {
-            case 0:
-                ggUtil().MettiFuoco(txt(CampoTestata::Listino)->isEnabled() ? txt(CampoTestata::Listino)
-                                                                            : txt(CampoTestata::Pagamento));
-                break;
-            case 1:
-                ggUtil().MettiFuoco(txt(CampoTestata::Moneta));
-                break;
-            case 2:
-                ggUtil().MettiFuoco(txt(CampoTestata::StampoNota));
-                break;
-            case 3:
-                ggUtil().MettiFuoco(txt(CampoTestata::IndSped));
-                break;
-            case 4:
-                ggUtil().MettiFuoco(txt(CampoTestata::NotaClientePrima));
-                break;
-            default:
-                break;
-            }
+            const int campo =
+                PrimoCampoDellaPagina(TasPagine()->currentIndex(), txt(CampoTestata::Listino)->isEnabled());
+            if (campo >= 0)
+                ggUtil().MettiFuoco(txt(campo));
         }
     } else {
         TasPagine()->setFocus(Qt::OtherFocusReason);
