@@ -89,6 +89,9 @@ frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
                      lab(EtichettaTestata::TotMerce), lab(EtichettaTestata::TotSpese), lab(EtichettaTestata::RitAcc),
                      txt(CampoTestata::ImponRitAcc), lab(EtichettaTestata::TotMonetaDitta),
                      label1(DidascaliaTestata::TotMonetaDitta)});
+    m_scadenze.Collega({lab(EtichettaTestata::PagamentiScaduti), lab(EtichettaTestata::GiorniScaduti),
+                        lab(EtichettaTestata::NumeroScadenze), lab(EtichettaTestata::ScadutoLire),
+                        lab(EtichettaTestata::ScadutoEuro)});
 }
 
 frmPrvTest::~frmPrvTest() {

@@ -22,6 +22,7 @@
 #include "PiedeTestata.h"
 #include "PropagazioneCambi.h"
 #include "SalvataggioTestata.h"
+#include "ScadenzeTestata.h"
 #include "TastiFinestra.h"
 #include "TestataPreventivo.h"
 
@@ -72,7 +73,8 @@ class frmPrvTest : public QWidget,
                    public TestataCambiata,
                    public FinestraTestataDettaglio,
                    public FinestraSalvataggio,
-                   public FinestraPiede {
+                   public FinestraPiede,
+                   public FinestraScadenze {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -142,7 +144,7 @@ public:
     void txt_LostFocus(int indice);
     void Cob_Click(int indice);
     void AggNonText();
-    void MostraScad(bool pbMostraScad);
+    void MostraScad(bool pbMostraScad) { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto);
     bool InVar() override;
@@ -204,8 +206,9 @@ public:
     // ---- document type (frmPrvTest_tipodoc.cpp) ------------------------------------------------------------
     void ImpTilToopIntest();
 
-    // ---- overdue instalments (frmPrvTest_scadenze.cpp) ------------------------------------------------------
-    void ScadenzeVis(bool pbVis);
+    // ---- overdue instalments (ScadenzeTestata) ---------------------------------------------------------------
+    void ScadenzeVis(bool pbVis) { m_scadenze.ScadenzeVis(pbVis); }
+    long GiorniScadutoCliente() const override { return mlGgScadCli; }
 
     // ---- declaration of intent (frmPrvTest_dicintenti.cpp) --------------------------------------------------
     // The quote's own amount counted against the declaration: none.
@@ -440,6 +443,7 @@ private:
     int m_miTxtFuoco = -1;                  // the box that has the focus
     QMap<int, QString> m_codiciInesistenti; // box -> the code that did not decode there
     PiedeTestata m_piede{*this};
+    ScadenzeTestata m_scadenze{*this};
 
     // ---- private: operations (frmPrvTest_operazioni.cpp) ----
     void mostraStato();
