@@ -13,6 +13,8 @@
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
+#include "AbilitazioniTestata.h"
+#include "CodiciInesistenti.h"
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
@@ -436,11 +438,16 @@ private:
                      const QList<int>& visibili, const QList<int>& memorizzati, bool pbModif, bool pbFocus,
                      void (frmPrvTest::*abilita)(bool));
     void impostaTesto(int indice, const QString& testo);
+    // The enabled state of each control named.
+    void applicaAbilitazioni(const std::vector<Abilitazione>& abilitazioni);
+    void abilitaGruppo(GruppoTestata gruppo, bool abilitato);
+    // The document type's amounts come from the price lists.
+    bool prezziDaListino() const;
     bool inErrore(int indice) const;
     // Leaving box `indice`: the panel's message goes unless it is about another box still in error.
     void MessaggioSuperato(int indice) override;
     QPointer<QWidget> m_causaMessaggio;     // the box the panel's message is about; the window itself for the quote
-    QMap<int, QString> m_codiciInesistenti; // box -> the code that did not decode there
+    CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     // Footer control -> the engine's figure and the text written for it: a caption still showing that text
     // is formatted again from the figure, never read back.
     QMap<int, QPair<double, QString>> m_importiPiede;
