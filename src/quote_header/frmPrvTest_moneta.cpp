@@ -13,22 +13,12 @@
 #include "ValiditaCampi.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
+#include "MonetaTestata.h"
 #include "PaginaSchedaTestata.h"
 #include "ValidazioneTestata.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
-
-namespace {
-
-// A Lira list with a Euro quote, or the reverse, is accepted.
-bool LiraEuro(const QString& a, const QString& b) {
-    const auto& g = shell::globali();
-    return (util::StessoCodice(a, g.gsCodLira) && util::StessoCodice(b, g.gsCodEuro)) ||
-           (util::StessoCodice(a, g.gsCodEuro) && util::StessoCodice(b, g.gsCodLira));
-}
-
-} // namespace
 
 void frmPrvTest::MostraListino(bool pbModif) {
     QVariant colonne = QStringList{QStringLiteral("moneta"), QStringLiteral("ivato"), QStringLiteral("Sconto"),
@@ -85,8 +75,7 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
     const QString moneta = txt(CampoTestata::Moneta)->text().trimmed();
-    if (!msMonetaListino.trimmed().isEmpty() && !util::StessoCodice(msMonetaListino, moneta) &&
-        !LiraEuro(msMonetaListino, moneta))
+    if (MonetaDiversaDalListino(msMonetaListino, moneta))
         ValiditaCampi::SegnaErrore(txt(CampoTestata::Moneta));
 
     QToolButton* bottone = m_comHlp.value(CampoTestata::Cambio);
@@ -96,19 +85,15 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
             bottone->setEnabled(abilitato);
     };
     if (!moneta.isEmpty() && !inErrore(CampoTestata::Moneta)) {
-        const QVariantList v = colonne.toList();
-        msMonOper = v.value(2).toString().trimmed();
-        miNumDecMon = static_cast<int>(ggUtil().ValoreDouble(v.value(0), true));
-        msNumDecMonPers = ggUtil().MascheraNumero(0, miNumDecMon, QString(), true, QStringLiteral("#,##0"), 0,
-                                                  QString(), QStringLiteral("0"));
-        msNumDecMon = ggUtil().MascheraNumero(0, miNumDecMon, QStringLiteral("0"), true, QStringLiteral("#,##0"), 0,
-                                              QString(), QStringLiteral("^"));
-        miNumDecMonGes = static_cast<int>(ggUtil().ValoreDouble(v.value(1), true));
-        msNumDecMonGesPers = ggUtil().MascheraNumero(0, miNumDecMonGes, QString(), true, QStringLiteral("#,##0"), 0,
-                                                     QString(), QStringLiteral("0"));
-        msNumDecMonGes = ggUtil().MascheraNumero(0, miNumDecMonGes, QStringLiteral("0"), true, QStringLiteral("#,##0"),
-                                                 0, QString(), QStringLiteral("^"));
-        m_msCeeMoneta = v.value(3).toString().trimmed();
+        const MonetaTestata m = MonetaTestata::DaColonne(colonne.toList());
+        msMonOper = m.operatore;
+        miNumDecMon = m.numDec;
+        msNumDecMonPers = m.numDecPers;
+        msNumDecMon = m.numDecTesto;
+        miNumDecMonGes = m.numDecGes;
+        msNumDecMonGesPers = m.numDecGesPers;
+        msNumDecMonGes = m.numDecGesTesto;
+        m_msCeeMoneta = m.cee;
         if (pbMostraCambio)
             MostraCambioMoneta(pbDataOggi);
         AggTotali(false);
