@@ -13,6 +13,7 @@
 #include "ValiditaCampi.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
+#include "ListinoTestata.h"
 #include "MonetaTestata.h"
 #include "PaginaSchedaTestata.h"
 #include "ValidazioneTestata.h"
@@ -31,34 +32,25 @@ void frmPrvTest::MostraListino(bool pbModif) {
         return;
     const bool inserimento = stato == StatoScheda::Inserimento;
     m_mbIvatoNonCongruente = false;
-    if (ggUtil().EVuoto(txt(CampoTestata::Listino))) {
-        if (inserimento) {
-            impostaTesto(CampoTestata::PrezziIvati, QStringLiteral("N"));
-            msListIvato = QStringLiteral("N");
-        }
-        msListSconto.clear();
-        msListModSconto = QStringLiteral("S");
-        msMonetaListino.clear();
-        if (inErrore(CampoTestata::Moneta))
-            MostraMoneta(true, true, false);
-    } else {
-        const QVariantList v = colonne.toList();
-        const QString ivato = v.value(1).toString().trimmed().toUpper();
-        if (inserimento) {
-            impostaTesto(CampoTestata::PrezziIvati, ivato);
-            msListIvato = ivato;
-        } else if (!util::StessoCodice(ivato, txt(CampoTestata::PrezziIvati)->text())) {
-            // a stored quote keeps its flag: the list is marked and the save waits until it is mended
-            ValiditaCampi::SegnaErrore(txt(CampoTestata::Listino));
-            MessaggioStato(QStringLiteral("Listino con flag ivato non congruente"), txt(CampoTestata::Listino));
-            m_mbIvatoNonCongruente = true;
-        }
-        msListSconto = v.value(2).toString().trimmed();
-        msListModSconto = v.value(3).toString().trimmed();
-        msMonetaListino = v.value(0).toString().trimmed();
+    const bool senzaListino = ggUtil().EVuoto(txt(CampoTestata::Listino));
+    const EsitoListino esito =
+        ListinoScelto(senzaListino, inserimento, colonne.toList(), txt(CampoTestata::PrezziIvati)->text());
+    if (esito.prezziIvati) {
+        impostaTesto(CampoTestata::PrezziIvati, *esito.prezziIvati);
+        msListIvato = *esito.prezziIvati;
     }
-    if (inErrore(CampoTestata::Moneta) || (!ggUtil().EVuoto(txt(CampoTestata::Listino)) &&
-                                           !util::StessoCodice(txt(CampoTestata::Moneta)->text(), msMonetaListino))) {
+    if (esito.ivatoNonCongruente) {
+        ValiditaCampi::SegnaErrore(txt(CampoTestata::Listino));
+        MessaggioStato(esito.messaggio, txt(CampoTestata::Listino));
+        m_mbIvatoNonCongruente = true;
+    }
+    msListSconto = esito.sconto;
+    msListModSconto = esito.modoSconto;
+    msMonetaListino = esito.moneta;
+    if (senzaListino && inErrore(CampoTestata::Moneta))
+        MostraMoneta(true, true, false);
+    if (MonetaDaRivedere(senzaListino, inErrore(CampoTestata::Moneta), txt(CampoTestata::Moneta)->text(),
+                         msMonetaListino)) {
         if (inserimento)
             impostaTesto(CampoTestata::Moneta, msMonetaListino);
         MostraMoneta(true, true, false);
