@@ -14,6 +14,8 @@
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
+#include "AbilitazioniTestata.h"
+#include "CodiciInesistenti.h"
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
@@ -25,6 +27,7 @@
 #include "ScadenzeTestata.h"
 #include "TastiFinestra.h"
 #include "TestataPreventivo.h"
+#include "UscitaCampoTestata.h"
 
 class QAction;
 class QCheckBox;
@@ -74,7 +77,8 @@ class frmPrvTest : public QWidget,
                    public FinestraTestataDettaglio,
                    public FinestraSalvataggio,
                    public FinestraPiede,
-                   public FinestraScadenze {
+                   public FinestraScadenze,
+                   public FinestraUscitaCampoTestata {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -152,15 +156,13 @@ public:
     void txt_Change(int indice);
     // The decoder of a changed code box; other boxes are left to the page controller.
     void VerificaCambiati(int piIndex);
-    // True when the quote date (DataRif) falls in an accepted stock year; `piAnno` gets that year (0 when not).
-    bool VerifAnnoMag(int& piAnno, bool pbMsg);
     // The header's values from the controls, each field's validity as its box records it.
     TestataPreventivo TestataDaiCampi() const override;
     // Writes into the boxes the texts, codes, customer lines and year that `testata` changed from `prima`; the
     // figures, dates and flags are the boxes' own to format and tick.
-    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima);
+    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) override;
     // The validity of `campo` shown on its box: the error colour, or the window's background when valid.
-    void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo);
+    void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) override;
     void cob_KeyDown(int indice, int& KeyCode, int Shift);
     void AbilListino(bool pbModifica, bool pbStatoVuoto);
     void AbilCliente(bool pbAbil);
@@ -223,7 +225,7 @@ public:
     bool AggPiede(bool pbSoloImpRitAcc) override { return m_piede.AggPiede(pbSoloImpRitAcc); }
     void AggTotali(bool pbSoloImpRitAcc) { m_piede.AggTotali(pbSoloImpRitAcc); }
     void MostraRitAcc() override { m_piede.MostraRitAcc(); }
-    void MostraTotMon() { m_piede.MostraTotMon(); }
+    void MostraTotMon() override { m_piede.MostraTotMon(); }
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
     long ColoreStato() const override { return m_mlColoreStato; }
@@ -417,14 +419,28 @@ private:
     int indiceTxt(const QWidget* controllo) const;
 
     // ---- private: fields (frmPrvTest_campi.cpp) ----
-    // the parts of txt_LostFocus
-    bool lasciaData(int indice, QLineEdit* box);
-    void lasciaIntestatario(QLineEdit* box);
-    void lasciaSconto(int indice);
-    void lasciaNumero(QLineEdit* box);
-    bool AnnoLibero();
-    QDate DataMemorizzata();
-    void rifiutaData(const QString& messaggio, bool finestra);
+    // Entering and leaving a box, with its checks, and what that needs of the window.
+    UscitaCampoTestata m_uscitaCampo{*this};
+    bool HaCampo(int indice) const override;
+    QString TestoCampo(int indice) const override;
+    void ScriviCampo(int indice, const QString& testo) override;
+    bool CampoAbilitato(int indice) const override;
+    bool CampoInErrore(int indice) const override;
+    bool CampoVuoto(int indice) const override;
+    int GemelloNascosto(int indice) const override;
+    void MessaggioCampo(const QString& testo, int indice) override;
+    void MostraSuggerimento(int indice) override;
+    void Avviso(const QString& testo) override;
+    void SelezionaCampo(int indice, bool evidenzia) override;
+    void TogliEvidenza(int indice) override;
+    QDate DataMemorizzata() override;
+    void FormaDiModifica(int indice) override;
+    void FormaDiVisualizzazione(int indice) override;
+    bool DataValida(int indice, QString& messaggio) override;
+    QString ContoSenzaTrattini(int indice) const override;
+    void CercaNumeroDigitato() override;
+    void Comando(const QString& chiave) override;
+    void DecodificaCodice(int indice, bool cambiato) override;
     // The labels of the agents' own commissions, next to their commission boxes.
     void costruisciEtichetteProvv();
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
@@ -435,13 +451,16 @@ private:
                      const QList<int>& visibili, const QList<int>& memorizzati, bool pbModif, bool pbFocus,
                      void (frmPrvTest::*abilita)(bool));
     void impostaTesto(int indice, const QString& testo);
+    // The enabled state of each control named.
+    void applicaAbilitazioni(const std::vector<Abilitazione>& abilitazioni);
+    void abilitaGruppo(GruppoTestata gruppo, bool abilitato);
+    // The document type's amounts come from the price lists.
+    bool prezziDaListino() const;
     bool inErrore(int indice) const;
-    // Leaving `box`: the panel's message goes unless it is about another box still in error.
-    void MessaggioSuperato(const QWidget* box);
+    // Leaving box `indice`: the panel's message goes unless it is about another box still in error.
+    void MessaggioSuperato(int indice) override;
     QPointer<QWidget> m_causaMessaggio;     // the box the panel's message is about; the window itself for the quote
-    QMap<int, QString> m_masTestoPrec;      // text of each box when it last got the focus
-    int m_miTxtFuoco = -1;                  // the box that has the focus
-    QMap<int, QString> m_codiciInesistenti; // box -> the code that did not decode there
+    CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     PiedeTestata m_piede{*this};
     ScadenzeTestata m_scadenze{*this};
 

@@ -39,7 +39,7 @@ void frmPrvTest::MostraCliente(bool pbModif, bool pbCalcScad) {
 // A quote without a customer account: the boxes show the name and address typed on it; once the code was typed
 // or changed, nothing of the last customer stays. False when nothing more is to be shown (a search).
 bool frmPrvTest::mostraSenzaCliente(bool pbModif) {
-    m_codiciInesistenti.remove(CampoTestata::Intestatario);
+    m_codiciInesistenti.Dimentica(CampoTestata::Intestatario);
     UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::Intestatario), shell::globali().glColoreSfondo);
     AbilCliente(true);
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca) {

@@ -40,12 +40,12 @@ bool frmPrvTest::decodifica(int indice, const QString& campo, QWidget* descrizio
     const auto& g = shell::globali();
     const QVariant esito = util::DecodCodice(campo, box, descrizione, contesto, 0, 0, QString(), colonne, filtro, 0, 0);
     if (ggUtil().EVuoto(box) || esito.toInt() == -1) {
-        m_codiciInesistenti.remove(indice);
+        m_codiciInesistenti.Dimentica(indice);
         if (ValiditaCampi::InErrore(box))
             ValiditaCampi::TogliErrore(box, g.glColoreSfondo);
         return true;
     }
-    m_codiciInesistenti.insert(indice, box->text().trimmed());
+    m_codiciInesistenti.Ricorda(indice, box->text());
     ValiditaCampi::SegnaErrore(box);
     return false;
 }
@@ -112,7 +112,7 @@ void frmPrvTest::testoLibero(int indiceCodice, const QString& campo, const QVari
                              bool pbModif, bool pbFocus, void (frmPrvTest::*abilita)(bool)) {
     QLineEdit* codice = txt(indiceCodice);
     if (ggUtil().EVuoto(codice)) {
-        m_codiciInesistenti.remove(indiceCodice);
+        m_codiciInesistenti.Dimentica(indiceCodice);
         ValiditaCampi::TogliErrore(codice, shell::globali().glColoreSfondo);
         (this->*abilita)(true);
         if (pbModif) {

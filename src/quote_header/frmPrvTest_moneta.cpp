@@ -13,22 +13,13 @@
 #include "ValiditaCampi.h"
 #include "Varianti.h"
 #include "frmMsgCom.h"
+#include "ListinoTestata.h"
+#include "MonetaTestata.h"
 #include "PaginaSchedaTestata.h"
 #include "ValidazioneTestata.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
-
-namespace {
-
-// A Lira list with a Euro quote, or the reverse, is accepted.
-bool LiraEuro(const QString& a, const QString& b) {
-    const auto& g = shell::globali();
-    return (util::StessoCodice(a, g.gsCodLira) && util::StessoCodice(b, g.gsCodEuro)) ||
-           (util::StessoCodice(a, g.gsCodEuro) && util::StessoCodice(b, g.gsCodLira));
-}
-
-} // namespace
 
 void frmPrvTest::MostraListino(bool pbModif) {
     QVariant colonne = QStringList{QStringLiteral("moneta"), QStringLiteral("ivato"), QStringLiteral("Sconto"),
@@ -41,34 +32,25 @@ void frmPrvTest::MostraListino(bool pbModif) {
         return;
     const bool inserimento = stato == StatoScheda::Inserimento;
     m_mbIvatoNonCongruente = false;
-    if (ggUtil().EVuoto(txt(CampoTestata::Listino))) {
-        if (inserimento) {
-            impostaTesto(CampoTestata::PrezziIvati, QStringLiteral("N"));
-            msListIvato = QStringLiteral("N");
-        }
-        msListSconto.clear();
-        msListModSconto = QStringLiteral("S");
-        msMonetaListino.clear();
-        if (inErrore(CampoTestata::Moneta))
-            MostraMoneta(true, true, false);
-    } else {
-        const QVariantList v = colonne.toList();
-        const QString ivato = v.value(1).toString().trimmed().toUpper();
-        if (inserimento) {
-            impostaTesto(CampoTestata::PrezziIvati, ivato);
-            msListIvato = ivato;
-        } else if (!util::StessoCodice(ivato, txt(CampoTestata::PrezziIvati)->text())) {
-            // a stored quote keeps its flag: the list is marked and the save waits until it is mended
-            ValiditaCampi::SegnaErrore(txt(CampoTestata::Listino));
-            MessaggioStato(QStringLiteral("Listino con flag ivato non congruente"), txt(CampoTestata::Listino));
-            m_mbIvatoNonCongruente = true;
-        }
-        msListSconto = v.value(2).toString().trimmed();
-        msListModSconto = v.value(3).toString().trimmed();
-        msMonetaListino = v.value(0).toString().trimmed();
+    const bool senzaListino = ggUtil().EVuoto(txt(CampoTestata::Listino));
+    const EsitoListino esito =
+        ListinoScelto(senzaListino, inserimento, colonne.toList(), txt(CampoTestata::PrezziIvati)->text());
+    if (esito.prezziIvati) {
+        impostaTesto(CampoTestata::PrezziIvati, *esito.prezziIvati);
+        msListIvato = *esito.prezziIvati;
     }
-    if (inErrore(CampoTestata::Moneta) || (!ggUtil().EVuoto(txt(CampoTestata::Listino)) &&
-                                           !util::StessoCodice(txt(CampoTestata::Moneta)->text(), msMonetaListino))) {
+    if (esito.ivatoNonCongruente) {
+        ValiditaCampi::SegnaErrore(txt(CampoTestata::Listino));
+        MessaggioStato(esito.messaggio, txt(CampoTestata::Listino));
+        m_mbIvatoNonCongruente = true;
+    }
+    msListSconto = esito.sconto;
+    msListModSconto = esito.modoSconto;
+    msMonetaListino = esito.moneta;
+    if (senzaListino && inErrore(CampoTestata::Moneta))
+        MostraMoneta(true, true, false);
+    if (MonetaDaRivedere(senzaListino, inErrore(CampoTestata::Moneta), txt(CampoTestata::Moneta)->text(),
+                         msMonetaListino)) {
         if (inserimento)
             impostaTesto(CampoTestata::Moneta, msMonetaListino);
         MostraMoneta(true, true, false);
@@ -85,8 +67,7 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
     const QString moneta = txt(CampoTestata::Moneta)->text().trimmed();
-    if (!msMonetaListino.trimmed().isEmpty() && !util::StessoCodice(msMonetaListino, moneta) &&
-        !LiraEuro(msMonetaListino, moneta))
+    if (MonetaDiversaDalListino(msMonetaListino, moneta))
         ValiditaCampi::SegnaErrore(txt(CampoTestata::Moneta));
 
     QToolButton* bottone = m_comHlp.value(CampoTestata::Cambio);
@@ -96,19 +77,15 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
             bottone->setEnabled(abilitato);
     };
     if (!moneta.isEmpty() && !inErrore(CampoTestata::Moneta)) {
-        const QVariantList v = colonne.toList();
-        msMonOper = v.value(2).toString().trimmed();
-        miNumDecMon = static_cast<int>(ggUtil().ValoreDouble(v.value(0), true));
-        msNumDecMonPers = ggUtil().MascheraNumero(0, miNumDecMon, QString(), true, QStringLiteral("#,##0"), 0,
-                                                  QString(), QStringLiteral("0"));
-        msNumDecMon = ggUtil().MascheraNumero(0, miNumDecMon, QStringLiteral("0"), true, QStringLiteral("#,##0"), 0,
-                                              QString(), QStringLiteral("^"));
-        miNumDecMonGes = static_cast<int>(ggUtil().ValoreDouble(v.value(1), true));
-        msNumDecMonGesPers = ggUtil().MascheraNumero(0, miNumDecMonGes, QString(), true, QStringLiteral("#,##0"), 0,
-                                                     QString(), QStringLiteral("0"));
-        msNumDecMonGes = ggUtil().MascheraNumero(0, miNumDecMonGes, QStringLiteral("0"), true, QStringLiteral("#,##0"),
-                                                 0, QString(), QStringLiteral("^"));
-        m_msCeeMoneta = v.value(3).toString().trimmed();
+        const MonetaTestata m = MonetaTestata::DaColonne(colonne.toList());
+        msMonOper = m.operatore;
+        miNumDecMon = m.numDec;
+        msNumDecMonPers = m.numDecPers;
+        msNumDecMon = m.numDecTesto;
+        miNumDecMonGes = m.numDecGes;
+        msNumDecMonGesPers = m.numDecGesPers;
+        msNumDecMonGes = m.numDecGesTesto;
+        m_msCeeMoneta = m.cee;
         if (pbMostraCambio)
             MostraCambioMoneta(pbDataOggi);
         AggTotali(false);

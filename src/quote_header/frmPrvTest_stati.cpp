@@ -27,11 +27,6 @@ Qt::CheckState StatoCasella(const QString& valore) {
     return Qt::PartiallyChecked;
 }
 
-void Abilita(QWidget* w, bool abilitato) {
-    if (w)
-        w->setEnabled(abilitato);
-}
-
 const QString kRaggruppamenti = QStringLiteral("SNOC");
 const QString kEvasioni = QStringLiteral("NSE");
 
@@ -39,40 +34,25 @@ const QString kEvasioni = QStringLiteral("NSE");
 
 void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
     (void)pbStatoNonVuoto;
-    // The header strip, and the date box that lies in it, lock on a quote with a state.
-    Abilita(m_picMain, pbStatoEmpty);
+    // The date box lies in the header strip, which a quote with a state locks.
     if (PaginaSchedaTestata* ctrl = Scheda())
         ctrl->ImpostaControlloData(pbStatoEmpty ? txt(CampoTestata::DataRif) : txt(CampoTestata::Pagamento));
-    // the pages of the price list and of the notes, the one shown
-    Abilita(PicPagine(1), m_miPaginaCorrente == 1 && pbStatoEmpty);
-    Abilita(PicPagine(4), m_miPaginaCorrente == 4 && pbStatoEmpty);
-    // a processed quote: its customer page locked whole
-    if (txt(CampoTestata::Stato)->text().trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
-        Abilita(PicPagine(0), false);
-        return;
-    }
-    // otherwise the customer's boxes and codes that a state locks
-    for (int i : {CampoTestata::IndirizzoVista, CampoTestata::LocalitaVista, CampoTestata::PartIvaVista,
-                  CampoTestata::TelefonoVista})
-        Abilita(txt(i), pbStatoEmpty);
-    Abilita(PicPagine(0), m_miPaginaCorrente == 0);
-    AbilListino(false, pbStatoEmpty);
-    Abilita(txt(CampoTestata::Iva), pbStatoEmpty);
-    Abilita(m_comHlp.value(CampoTestata::Iva), pbStatoEmpty);
-    Abilita(txt(CampoTestata::MagazzProv), pbStatoEmpty);
-    Abilita(che(CasellaTestata::ConsTotale), pbStatoEmpty);
-    Abilita(txt(CampoTestata::DataCons), pbStatoEmpty);
+    StatoAbilitazioni stato;
+    stato.statoVuoto = pbStatoEmpty;
+    stato.evaso = txt(CampoTestata::Stato)->text().trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+    stato.pagina = m_miPaginaCorrente;
+    stato.prezziDaListino = prezziDaListino();
+    applicaAbilitazioni(AbilitazioniTestata::PerStato(stato));
+    if (!stato.evaso && !stato.prezziDaListino)
+        msMonetaListino.clear(); // a list that does not price the quote gives it no currency
 }
 
 // Only a document type whose amounts come from the price lists lets the list be chosen.
 void frmPrvTest::AbilListino(bool pbModifica, bool pbStatoVuoto) {
-    if (msQualeImporto.trimmed().compare(QLatin1String("L"), Qt::CaseInsensitive) == 0) {
-        Abilita(txt(CampoTestata::Listino), pbStatoVuoto);
-        Abilita(m_comHlp.value(CampoTestata::Listino), pbStatoVuoto);
+    const bool daListino = prezziDaListino();
+    applicaAbilitazioni(AbilitazioniTestata::Listino(daListino, pbStatoVuoto));
+    if (daListino)
         return;
-    }
-    Abilita(txt(CampoTestata::Listino), false);
-    Abilita(m_comHlp.value(CampoTestata::Listino), false);
     msMonetaListino.clear();
     if (pbModifica) {
         txt(CampoTestata::Listino)->clear();
@@ -80,31 +60,59 @@ void frmPrvTest::AbilListino(bool pbModifica, bool pbStatoVuoto) {
     }
 }
 
+bool frmPrvTest::prezziDaListino() const {
+    return msQualeImporto.trimmed().compare(QLatin1String("L"), Qt::CaseInsensitive) == 0;
+}
+
+void frmPrvTest::applicaAbilitazioni(const std::vector<Abilitazione>& abilitazioni) {
+    for (const Abilitazione& a : abilitazioni) {
+        QWidget* w = nullptr;
+        switch (a.tipo) {
+        case TipoControlloTestata::Striscia:
+            w = m_picMain;
+            break;
+        case TipoControlloTestata::Pagina:
+            w = PicPagine(a.indice);
+            break;
+        case TipoControlloTestata::Casella:
+            w = txt(a.indice);
+            break;
+        case TipoControlloTestata::Aiuto:
+            w = m_comHlp.value(a.indice);
+            break;
+        case TipoControlloTestata::Spunta:
+            w = che(a.indice);
+            break;
+        }
+        if (w)
+            w->setEnabled(a.abilitato);
+    }
+}
+
+void frmPrvTest::abilitaGruppo(GruppoTestata gruppo, bool abilitato) {
+    for (int i : AbilitazioniTestata::Gruppo(gruppo))
+        if (QLineEdit* box = txt(i))
+            box->setEnabled(abilitato);
+}
+
 void frmPrvTest::AbilCliente(bool pbAbil) {
-    for (int i : {CampoTestata::RagSocCliVista, CampoTestata::RagSocCli2Vista, CampoTestata::IndirizzoVista,
-                  CampoTestata::LocalitaVista, CampoTestata::PartIvaVista, CampoTestata::TelefonoVista})
-        Abilita(txt(i), pbAbil);
+    abilitaGruppo(GruppoTestata::Cliente, pbAbil);
 }
 
 void frmPrvTest::AbilDestin(bool pbAbil) {
-    for (int i : {CampoTestata::RagSocSpedVista, CampoTestata::RagSoc2SpedVista, CampoTestata::IndirizzoSpedVista,
-                  CampoTestata::CAPSpedVista, CampoTestata::LocalitaSpedVista, CampoTestata::PrSpedVista,
-                  CampoTestata::StatoSpedVista})
-        Abilita(txt(i), pbAbil);
+    abilitaGruppo(GruppoTestata::Destinazione, pbAbil);
 }
 
 void frmPrvTest::AbilVettore(bool pbAbil) {
-    for (int i : {CampoTestata::RagSocVettVista, CampoTestata::IndirizzoVettVista, CampoTestata::CAPVettVista,
-                  CampoTestata::LocalitaVettVista, CampoTestata::PrVettVista})
-        Abilita(txt(i), pbAbil);
+    abilitaGruppo(GruppoTestata::Vettore, pbAbil);
 }
 
 void frmPrvTest::AbilResi(bool pbAbil) {
-    Abilita(txt(CampoTestata::DescResaVista), pbAbil);
+    abilitaGruppo(GruppoTestata::Resa, pbAbil);
 }
 
 void frmPrvTest::AbilTrasporto(bool pbAbil) {
-    Abilita(txt(CampoTestata::DescTrasportoVista), pbAbil);
+    abilitaGruppo(GruppoTestata::Trasporto, pbAbil);
 }
 
 // The check boxes, the combo boxes and the state label from their stored twins; the combo handlers stay quiet
@@ -200,27 +208,20 @@ bool frmPrvTest::InVar() {
 }
 
 bool frmPrvTest::CodiciValidi() {
-    for (auto it = m_codiciInesistenti.begin(); it != m_codiciInesistenti.end();) {
-        QLineEdit* box = txt(it.key());
-        const QString codice = box ? box->text().trimmed() : QString();
-        if (codice.isEmpty() || codice.compare(it.value(), Qt::CaseInsensitive) != 0) {
-            it = m_codiciInesistenti.erase(it); // mended or cleared since
-            continue;
-        }
-        QString campo = label1(it.key()) ? label1(it.key())->text() : QString();
-        campo = campo.trimmed();
-        if (campo.endsWith(QLatin1Char(':')))
-            campo.chop(1);
-        const QString messaggio = QStringLiteral("Codice %1 inesistente nel campo %2: correggerlo o cancellarlo "
-                                                 "prima di salvare")
-                                      .arg(codice, campo);
-        MessaggioStato(messaggio, box);
-        shell::frmMsgCom::msgCom(messaggio);
-        ValiditaCampi::SegnaErrore(box);
-        ggUtil().MettiFuoco(box);
-        return false;
-    }
-    return CambioEListinoValidi();
+    const std::optional<CodiceInesistente> errato = m_codiciInesistenti.DaCorreggere([this](int indice) {
+        const QLineEdit* box = txt(indice);
+        return box ? box->text() : QString();
+    });
+    if (!errato)
+        return CambioEListinoValidi();
+    QLineEdit* box = txt(errato->indice);
+    const QLabel* didascalia = label1(errato->indice);
+    const QString messaggio = CodiciInesistenti::Messaggio(*errato, didascalia ? didascalia->text() : QString());
+    MessaggioStato(messaggio, box);
+    shell::frmMsgCom::msgCom(messaggio);
+    ValiditaCampi::SegnaErrore(box);
+    ggUtil().MettiFuoco(box);
+    return false;
 }
 
 } // namespace quote_header

@@ -85,9 +85,8 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
                 MostraCliente(true, false);
             else {
                 ValiditaCampi::SegnaErrore(txt(CampoTestata::Intestatario));
-                m_codiciInesistenti.insert(
-                    CampoTestata::Intestatario,
-                    txt(CampoTestata::Intestatario)->text().trimmed()); // not to be saved undecoded
+                m_codiciInesistenti.Ricorda(CampoTestata::Intestatario,
+                                            txt(CampoTestata::Intestatario)->text()); // not to be saved undecoded
             }
         } else {
             QualePagam();

@@ -30,7 +30,7 @@ void frmPrvTest::MostraTutto() {
           CampoTestata::Banca, CampoTestata::Iva, CampoTestata::MagazzProv, CampoTestata::Moneta, CampoTestata::Agente1,
           CampoTestata::Agente2, CampoTestata::Lingua, CampoTestata::IndSped, CampoTestata::Vettore, CampoTestata::Resa,
           CampoTestata::Trasporto, CampoTestata::Contratto})
-        m_codiciInesistenti.remove(i);
+        m_codiciInesistenti.Dimentica(i);
     m_mbIvatoNonCongruente = false;
 
     mostraDocumentoTutto(d);

@@ -1,0 +1,34 @@
+#include "ListinoTestata.h"
+
+#include "Confronti.h"
+
+namespace quote_header {
+
+EsitoListino ListinoScelto(bool senzaListino, bool inserimento, const QVariantList& colonne,
+                           const QString& prezziIvati) {
+    EsitoListino esito;
+    if (senzaListino) {
+        if (inserimento)
+            esito.prezziIvati = QStringLiteral("N");
+        esito.modoSconto = QStringLiteral("S");
+        return esito;
+    }
+    const QString ivato = colonne.value(1).toString().trimmed().toUpper();
+    if (inserimento) {
+        esito.prezziIvati = ivato;
+    } else if (!util::StessoCodice(ivato, prezziIvati)) {
+        // a stored quote keeps its flag: the list is marked and the save waits until it is mended
+        esito.ivatoNonCongruente = true;
+        esito.messaggio = QStringLiteral("Listino con flag ivato non congruente");
+    }
+    esito.sconto = colonne.value(2).toString().trimmed();
+    esito.modoSconto = colonne.value(3).toString().trimmed();
+    esito.moneta = colonne.value(0).toString().trimmed();
+    return esito;
+}
+
+bool MonetaDaRivedere(bool senzaListino, bool monetaInErrore, const QString& moneta, const QString& monetaListino) {
+    return monetaInErrore || (!senzaListino && !util::StessoCodice(moneta, monetaListino));
+}
+
+} // namespace quote_header

@@ -1,0 +1,55 @@
+// What a price list chosen on a quote brings to it, without a window: the VAT-inclusive flag, the mismatch of a
+// stored quote's flag, the list's discount rules and currency, and when the quote's currency follows the list.
+#include "ListinoTestata.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using quote_header::EsitoListino;
+using quote_header::ListinoScelto;
+using quote_header::MonetaDaRivedere;
+
+TEST(ListinoTestata, IlFlagIvatoEIlListinoDelPreventivo) {
+    const QVariantList ivato{QStringLiteral(" USD "), QStringLiteral("s "), QStringLiteral("10+5"),
+                             QStringLiteral("N")};
+    const QString incongruente = QStringLiteral("Listino con flag ivato non congruente");
+    struct Caso {
+        const char* nome;
+        bool senza, inserimento;
+        QString prezziIvati;
+        std::optional<QString> scritto;
+        bool nonCongruente;
+        QString sconto, modo, moneta;
+    } const casi[] = {
+        {"nuovo, senza listino", true, true, QStringLiteral("S"), QStringLiteral("N"), false, {}, "S", {}},
+        {"memorizzato, senza listino", true, false, QStringLiteral("S"), std::nullopt, false, {}, "S", {}},
+        {"nuovo, listino ivato", false, true, QStringLiteral("N"), QStringLiteral("S"), false, "10+5", "N", "USD"},
+        {"memorizzato, stesso flag", false, false, QStringLiteral("s"), std::nullopt, false, "10+5", "N", "USD"},
+        {"memorizzato, flag diverso", false, false, QStringLiteral("N"), std::nullopt, true, "10+5", "N", "USD"},
+        {"memorizzato, flag vuoto", false, false, QString(), std::nullopt, true, "10+5", "N", "USD"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const EsitoListino e = ListinoScelto(k.senza, k.inserimento, ivato, k.prezziIvati);
+        EXPECT_EQ(e.prezziIvati, k.scritto);
+        EXPECT_EQ(e.ivatoNonCongruente, k.nonCongruente);
+        EXPECT_EQ(e.messaggio, k.nonCongruente ? incongruente : QString());
+        EXPECT_EQ(e.sconto, k.sconto);
+        EXPECT_EQ(e.modoSconto, k.modo);
+        EXPECT_EQ(e.moneta, k.moneta);
+    }
+    // a list that names no flag gives a new quote none
+    EXPECT_EQ(ListinoScelto(false, true, {}, QStringLiteral("S")).prezziIvati, QString());
+}
+
+TEST(ListinoTestata, LaMonetaSegueIlListino) {
+    EXPECT_TRUE(MonetaDaRivedere(true, true, QStringLiteral("EUR"), QString()));
+    EXPECT_FALSE(MonetaDaRivedere(true, false, QStringLiteral("EUR"), QString()));
+    EXPECT_FALSE(MonetaDaRivedere(false, false, QStringLiteral("usd"), QStringLiteral("USD")));
+    EXPECT_TRUE(MonetaDaRivedere(false, false, QStringLiteral("EUR"), QStringLiteral("USD")));
+    EXPECT_TRUE(MonetaDaRivedere(false, false, QString(), QStringLiteral("USD")));
+    EXPECT_TRUE(MonetaDaRivedere(false, true, QStringLiteral("USD"), QStringLiteral("USD")));
+}
+
+} // namespace
