@@ -5,6 +5,7 @@
 
 #include "ArticoliRoutine.h"
 #include "Confronti.h"
+#include "UtilGenerali.h"
 
 namespace quote_rows {
 
@@ -26,6 +27,24 @@ GiacenzaRiga LeggiGiacenzaRiga(const QString& articolo, int anno, const QString&
         g.giacenzaDitta -= giacenza;
     }
     return g;
+}
+
+namespace {
+
+QString TestoNumero(double valore) {
+    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+TestoGiacenza TestoCoppiaGiacenza(double magazzino, double ditta, int decimali) {
+    const UtilGenerali& u = ggUtil();
+    TestoGiacenza t{TestoNumero(magazzino)};
+    if (u.Arrotonda(magazzino, QStringLiteral("A"), 1, -8) != u.Arrotonda(ditta, QStringLiteral("A"), 1, -8)) {
+        t.testo += QStringLiteral(" / ") + TestoNumero(u.Arrotonda(ditta, QStringLiteral("A"), 1, -decimali));
+        t.stretto = t.testo.size() > 10;
+    }
+    return t;
 }
 
 bool AvvisaGiacenzaNegativa(double giacenza, const QString& segnalazione) {

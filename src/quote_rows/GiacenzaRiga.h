@@ -18,6 +18,14 @@ struct GiacenzaRiga {
 GiacenzaRiga LeggiGiacenzaRiga(const QString& articolo, int anno, const QString& magazzino,
                                const QString& magazziniEsclusi, const QVariant& livello1, const QVariant& livello2);
 
+// A store figure as the row shows it: the store's alone, or "store / company" when they differ (the company's
+// rounded to `decimali`); `stretto` when the text is longer than 10 characters and takes the narrower font.
+struct TestoGiacenza {
+    QString testo;
+    bool stretto = false;
+};
+TestoGiacenza TestoCoppiaGiacenza(double magazzino, double ditta, int decimali);
+
 // A negative stock is shown when the article asks for it ("S" or "B", either case).
 bool AvvisaGiacenzaNegativa(double giacenza, const QString& segnalazione);
 

@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "AritmeticaImporti.h"
+#include "Confronti.h"
 #include "RitenuteProvvigioni.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
@@ -312,6 +313,7 @@ ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, int base) const
         break;
     }
     riga.ricalcolati.importi = true;
+    riga.ricalcolati.totaleConvertito = riga.testoImporto;
     return calcolato;
 }
 
@@ -326,6 +328,29 @@ void PrezziScontiRiga::PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli
     riga.importo = 0;
     Sconti(riga, {true, true, false, true}, testata, messaggi);
     Importi(riga, 1);
+}
+
+bool PrezziQuota::ArticoloConLivelli(const ArticoloRicordato& articolo) const {
+    const UtilGenerali& u = ggUtil();
+    return m_regole.gestioneLivelli &&
+           (!u.EVuoto(QVariant(articolo.livGruppo1)) || !u.EVuoto(QVariant(articolo.livGruppo2)));
+}
+
+PrezziScontiRiga PrezziQuota::Prezzi(const ArticoloRicordato& articolo) const {
+    RegolePrezziRiga r = m_regole;
+    // a level article has no promotion mode of its own: the promotion the user accepted for it leaves out the
+    // customer discount, as a list promotion of mode "P" does
+    r.promozioneSenzaScontoCliente = ArticoloConLivelli(articolo);
+    return PrezziScontiRiga(r);
+}
+
+TestataPrezzoRiga PrezziQuota::Testata(const ArticoloRicordato& articolo) const {
+    TestataPrezzoRiga t = m_testata;
+    t.schemaLivelli =
+        ArticoloConLivelli(articolo) ? ggUtil().ValoreInteger(QVariant(articolo.flagLivLis), false, true) : -1;
+    if (!util::UgualeA(articolo.settore, QStringLiteral("N")) && m_scontoZona)
+        t.scontoZona = m_scontoZona();
+    return t;
 }
 
 } // namespace quote_rows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "PrezzoListinoRiga.h"
 #include "RigaPreventivo.h"
@@ -129,6 +130,25 @@ private:
     double QuantitaDaImporto(const RigaPreventivo& riga) const;
 
     RegolePrezziRiga m_regole;
+};
+
+// The quote's pricing as each of its rows takes it: the rules and the price search's header, completed by what the
+// row remembers of its article (a level article and its list's level scheme, a sector that takes the zone discount).
+class PrezziQuota {
+public:
+    // `scontoZona` answers the customer's zone discount, asked only for an article whose sector takes it.
+    PrezziQuota(RegolePrezziRiga regole, TestataPrezzoRiga testata, std::function<double()> scontoZona)
+        : m_regole(std::move(regole)), m_testata(std::move(testata)), m_scontoZona(std::move(scontoZona)) {}
+
+    // An article under level management with level groups.
+    bool ArticoloConLivelli(const ArticoloRicordato& articolo) const;
+    PrezziScontiRiga Prezzi(const ArticoloRicordato& articolo) const;
+    TestataPrezzoRiga Testata(const ArticoloRicordato& articolo) const;
+
+private:
+    RegolePrezziRiga m_regole;
+    TestataPrezzoRiga m_testata;
+    std::function<double()> m_scontoZona;
 };
 
 } // namespace quote_rows

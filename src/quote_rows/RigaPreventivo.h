@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "ScontiRiga.h"
 
@@ -75,6 +76,18 @@ struct ArticoloRicordato {
     QVariant desLunga;                          // the long description in the document's language
 };
 
+// The descriptions of the row's codes that the row's work decoded, as the labels beside the codes show them: ""
+// for a blank code, "** INESISTENTE **" for one that does not exist; none for a code it did not decode.
+struct DescrizioniRiga {
+    std::optional<QString> iva, um, contoRicavi, centroDiCosto;
+};
+
+// What the revenue account's record says of the row once the account is decoded.
+struct ContoRicaviLetto {
+    QString tipoCompetenza;  // the accrual kind the account proposes
+    QString cdcObbligatorio; // "S": the row needs a cost centre
+};
+
 // One quote row as typed values, independent of any window: what the row's work (pricing, discounts, amounts)
 // reads and writes. Figures are as the row shows them; a blank figure is 0.
 struct RigaPreventivo {
@@ -112,11 +125,15 @@ struct RigaPreventivo {
     // What the row's work reads of its article, and the price the last list search found ("" after a failed one).
     ArticoloRicordato ricordato;
     QString prezzoTrovato;
+    DescrizioniRiga descrizioni;
+    std::optional<ContoRicaviLetto> contoLetto;
     // What a step worked out that the row shows again even when its value did not change.
     struct {
         bool promozione = false;   // the promotion flag
         bool scontoTotale = false; // the total discount's percentage and validity
-        bool importi = false;      // the amounts, with the total's Lire and Euro values
+        bool importi = false;      // the amounts, with the total's Lire and Euro values ...
+        QString totaleConvertito;  // ... of this total, as the amounts step left it
+        bool iva = false;          // the VAT code's margin rule, with the reason of its error
     } ricalcolati;
 };
 

@@ -23,6 +23,7 @@
 #include "FrameworkFinestre.h"
 #include "GrigliaRighe.h"
 #include "ArticoloRiga.h"
+#include "CaricamentoArticolo.h"
 #include "AperturaLivelliRiga.h"
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
@@ -116,8 +117,12 @@ public:
     void CercaListino();
     // Runs the price search for the current row and keeps the list discount and its mode that come with it.
     void CercaPrezzo();
-    // What the price search reads of the quote.
+    // What the price search reads of the quote for the row's article.
     TestataPrezzoRiga TestataPrezzo() const;
+    // The quote's pricing for any of its rows, and what its price search reads of the quote.
+    PrezziQuota QuotaPrezzi() const;
+    TestataPrezzoRiga TestataPrezzoQuota() const;
+    // The question whether the row's level article takes the promotion its levels run on the quote's list.
     void VerificaPromozione();
     // One step of the row's work on the row model, read from the fields and shown in them once it has run; the
     // searches' messages are shown first, in their order.
@@ -358,7 +363,6 @@ private:
         QString livello1, descrizione1, livello2, descrizione2;
     };
     void MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt);
-    void RiempiRigaManuale(const ArticoloRiga& articolo);
     // False when the typed code names no article and the row stays as it was.
     bool MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, bool pbMostraLiv,
                                   LivelliDaCodice& livelli);
@@ -367,19 +371,23 @@ private:
     bool DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, QVariant& colonne,
                             LivelliDaCodice& livelli);
     void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
-    // What the other row routines read of the article.
-    void RicordaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
-    // The typed row filled from the article and priced.
-    void RiempiRigaDaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto);
     void AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv);
-    void ProvvigioniRiga(const ArticoloRiga& articolo, bool pbRicArt);
-    void DopoArticoloMostrato(const LivelliDaCodice& livelli);
+    void DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli);
+    // (frmPrvDett_decodifiche.cpp) One step of the article's loading, or one decoding, on the row model read from the
+    // fields, its questions answered with the window's dialogs, then shown in the fields once.
+    QuotaCaricamento QuotaArticolo() const;
+    void CaricaArticolo(const ArticoloRiga& articolo,
+                        const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo);
+    void DecodificaSullaRiga(
+        const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo);
+    // The decoded codes' descriptions, the VAT rate and the revenue account's rules into the window.
+    void DescrizioniDaRiga(const RigaPreventivo& riga);
     // CampiDaRiga's parts: the text boxes, the notes, the displays of what was worked out and the validity.
     void TestiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
     void NoteDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
     void ValiditaDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
-    // The row total's Lire and Euro values.
-    void MostraValoriValuta();
+    // The Lire and Euro values of the row's total `totale`.
+    void MostraValoriValuta(const QString& totale);
     void PulsantiLivelli(bool abilitati);
     bool InConsultazione() const;
 

@@ -91,11 +91,10 @@ void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
         MostraArticoloManuale(articolo, pbRicArt);
     else if (!MostraArticoloCodificato(articolo, pbRicArt, pbHelp, pbMostraLiv, livelli))
         return;
-    ProvvigioniRiga(articolo, pbRicArt);
     // A double click on another row waited for this row to be shown before opening its levels.
     if (miStatoTimer == 4)
         AvviaTimer(2);
-    DopoArticoloMostrato(livelli);
+    DopoArticoloMostrato(articolo, livelli);
 }
 
 void frmPrvDett::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt) {
@@ -103,37 +102,17 @@ void frmPrvDett::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicA
     label1(Etichetta::ArticoloManuale)->show();
     label1(Etichetta::DescrizioneModificata)->hide();
     AbilDescArt(true);
-    {
-        const RigaPreventivo prima = RigaDaiCampi();
-        RigaPreventivo riga = prima;
-        ArticoloRiga::RicordaManuale(riga);
-        CampiDaRiga(riga, prima);
-    }
     label1(Etichetta::Raee)->hide();
     txt(Campo::Descrizione)->setText(txt(Campo::DescrizioneModificata)->text());
     lab(Dato::PezziConf)->clear();
-    if (pbRicArt)
-        RiempiRigaManuale(articolo);
+    CaricaArticolo(articolo, [pbRicArt](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
+        caricamento.Manuale(riga, pbRicArt);
+    });
     lab(Dato::Disponibilita)->clear();
     lab(Dato::Giacenza)->clear();
     label1(Etichetta::GiacenzaNegativa)->hide();
     if (InConsultazione())
         PulsantiLivelli(false);
-}
-
-void frmPrvDett::RiempiRigaManuale(const ArticoloRiga& articolo) {
-    {
-        const RigaPreventivo prima = RigaDaiCampi();
-        RigaPreventivo riga = prima;
-        articolo.RiempiRigaManuale(riga, m_c.osScontoClie);
-        CampiDaRiga(riga, prima);
-    }
-    osIva.clear();
-    MostraIva();
-    MostraUM();
-    CalcScontoTot(true);
-    txt(Campo::PrezzoUnitario)->clear();
-    txt(Campo::TotaleRiga)->clear();
 }
 
 bool frmPrvDett::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, bool pbMostraLiv,
@@ -145,12 +124,14 @@ bool frmPrvDett::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbR
         return false;
     const ArticoloLetto letto = articolo.DaColonne(colonne);
     MostraDescrizioneArticolo(articolo, letto, pbRicArt);
-    RicordaArticolo(articolo, letto, pbRicArt);
-    if (pbRicArt)
-        RiempiRigaDaArticolo(articolo, letto);
+    osIva = letto.iva;
+    lab(Dato::PezziConf)->setText(ArticoloRiga::PezziConfezione(letto, mdDivPezziConf()));
+    label1(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(letto.raee)));
+    CaricaArticolo(articolo, [&letto, pbRicArt](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
+        caricamento.Codificato(riga, letto, pbRicArt);
+    });
     AbilitaLivelliArticolo(letto.ConGruppiLivelli(), pbMostraLiv);
     // Stock only for an article that exists.
-    m_ricordato.segnalazione = letto.segnalazione;
     if (!ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Articolo))
         MostraDispGiac();
     return true;
@@ -209,35 +190,6 @@ void frmPrvDett::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const A
     label1(Etichetta::DescrizioneModificata)->setVisible(!u.EVuoto(txt(Campo::DescrizioneModificata)));
 }
 
-void frmPrvDett::RicordaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt) {
-    const RigaPreventivo prima = RigaDaiCampi();
-    RigaPreventivo riga = prima;
-    articolo.Ricorda(riga, letto, pbRicArt);
-    CampiDaRiga(riga, prima);
-    osIva = letto.iva;
-    lab(Dato::PezziConf)->setText(ArticoloRiga::PezziConfezione(letto, mdDivPezziConf()));
-    label1(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(m_ricordato.raee)));
-}
-
-void frmPrvDett::RiempiRigaDaArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto) {
-    {
-        const RigaPreventivo prima = RigaDaiCampi();
-        RigaPreventivo riga = prima;
-        articolo.RiempiRigaDigitata(riga, letto);
-        CampiDaRiga(riga, prima);
-    }
-    // the VAT rate the price search reads, and the unit's description
-    MostraIva();
-    MostraUM();
-    const bool articoloLivelli = articolo.ConLivelli(letto);
-    if (articoloLivelli)
-        VerificaPromozione();
-    LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
-        prezzi.PrezzaArticolo(riga, articoloLivelli, TestataPrezzo(), messaggi);
-        articolo.RiempiDopoIlPrezzo(riga, letto, RiduzioniProvvigione::DellaRiga(riga));
-    });
-}
-
 void frmPrvDett::AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv) {
     // An article with level groups has its quantity on the level rows.
     GestPaginaRighe* ctrl = m_ctrl.get();
@@ -254,20 +206,7 @@ void frmPrvDett::AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv)
     DisabSeLivelli(false, pbMostraLiv);
 }
 
-void frmPrvDett::ProvvigioniRiga(const ArticoloRiga& articolo, bool pbRicArt) {
-    // The agents' commissions of a typed row: none, the header's, or the article's (set above); then the base
-    // commissions of the agents not paid by article.
-    if (pbRicArt)
-        MostraCRicavi(true);
-    const RigaPreventivo prima = RigaDaiCampi();
-    RigaPreventivo riga = prima;
-    if (pbRicArt)
-        articolo.ProvvigioniDaTestata(riga, RiduzioniProvvigione::DellaRiga(riga));
-    articolo.ProvvigioniBase(riga.ricordato);
-    CampiDaRiga(riga, prima);
-}
-
-void frmPrvDett::DopoArticoloMostrato(const LivelliDaCodice& livelli) {
+void frmPrvDett::DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli) {
     // From here a failure stops nothing: the shown row's number, then the levels of a composite barcode.
     // the active box's text becomes its text at focus, so that leaving it unchanged loads nothing again
     Ignora([&] {
@@ -287,10 +226,11 @@ void frmPrvDett::DopoArticoloMostrato(const LivelliDaCodice& livelli) {
         lab(Dato::DescLivello2)->setText(livelli.descrizione2);
     });
     Ignora([&] { MostraDispGiac(); });
-    Ignora([&] { CercaListino(); });
-    Ignora([&] { ElaboraSconti(true, true, false, true); });
-    Ignora([&] { LivQtaDef(); });
-    Ignora([&] { CalcPrezzo(1); });
+    Ignora([&] {
+        CaricaArticolo(articolo, [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
+            caricamento.PrezzaDaiLivelli(riga);
+        });
+    });
 }
 
 } // namespace quote_rows

@@ -1,15 +1,16 @@
 // The descriptions beside the row's VAT code, unit, revenue account and cost centre, and what the row takes
-// from them: the VAT rate, the units of a row without article, the account's accrual kind and cost-centre rule.
+// from them, decoded on the row model (DecodificheRiga); the article's loading on the row model
+// (CaricamentoArticolo), its questions answered with the window's dialogs.
 #include <QLabel>
 #include <QLineEdit>
 
 #include "CampoRiga.h"
+#include "CaricamentoArticolo.h"
 #include "Confronti.h"
-#include "ControlliCampo.h"
 #include "Decodifica.h"
 #include "GestPaginaRighe.h"
-#include "Globali.h"
 #include "UtilGenerali.h"
+#include "ValoriTestata.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
@@ -17,73 +18,124 @@ namespace quote_rows {
 
 namespace {
 
-QVariantList Decodifica(const QString& chiave, QWidget* casella, QWidget* etichetta, const QStringList& colonne,
-                        const QVariant& filtro = QVariant()) {
-    QVariant valori = colonne;
-    util::DecodCodice(chiave, casella, etichetta, filtro, 0, 0, QString(), colonne.isEmpty() ? nullptr : &valori,
-                      QString(), 0, 0);
-    QVariantList lista = valori.toList();
-    while (lista.size() < colonne.size())
-        lista << QVariant();
-    return lista;
-}
+// The box of a row's decoded code, and the label of its description.
+constexpr struct {
+    CampoRigaPreventivo campo;
+    int box;
+    int etichetta;
+    std::optional<QString> DescrizioniRiga::*descrizione;
+} kCodiciDecodificati[] = {
+    {CampoRigaPreventivo::CodiceIva, Campo::Iva, Dato::DescIva, &DescrizioniRiga::iva},
+    {CampoRigaPreventivo::UnitaMisura, Campo::Um, Dato::DescUm, &DescrizioniRiga::um},
+    {CampoRigaPreventivo::ContoRicavi, Campo::ContoRicavo, Dato::DescContoRicavo, &DescrizioniRiga::contoRicavi},
+    {CampoRigaPreventivo::CentroDiCosto, Campo::CentroDiCosto, Dato::DescCentroDiCosto,
+     &DescrizioniRiga::centroDiCosto},
+};
+
+// The row's questions answered with the window's dialogs; a code that does not exist opens the lookup list on
+// its box, as typing it there does.
+class DomandeDellaFinestra final : public DomandeArticoloRiga {
+public:
+    explicit DomandeDellaFinestra(frmPrvDett& finestra) : m_finestra(finestra) {}
+
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
+
+    bool AccettaPromozione(const QString& domanda) override {
+        return shell::frmMsgCom::msgCom(domanda, QStringLiteral("Si"), QStringLiteral("No"), QVariant(), QVariant(), 80,
+                                        false, 600, QVariant(), 1) == 1;
+    }
+
+    std::optional<QString> CodiceScelto(CampoRigaPreventivo campo, const QString& codice) override {
+        for (const auto& c : kCodiciDecodificati) {
+            if (c.campo != campo)
+                continue;
+            QLineEdit* box = m_finestra.txt(c.box);
+            box->setText(codice);
+            const LookupCodiceRiga lookup = LookupDelCodice(campo);
+            if (util::DecodCodice(lookup.chiave, box, m_finestra.lab(c.etichetta), lookup.contesto).toInt() != -1)
+                return std::nullopt;
+            return box->text();
+        }
+        return std::nullopt;
+    }
+
+private:
+    frmPrvDett& m_finestra;
+};
 
 } // namespace
 
+QuotaCaricamento frmPrvDett::QuotaArticolo() const {
+    return {util::UgualeA(m_c.osRegimeMargine, QStringLiteral("S")), m_c.osScontoClie, txt(Campo::Listino)->text(),
+            QVariant(m_c.osDataRif), quote_header::valoriTestata().gsQtaDef};
+}
+
+void frmPrvDett::VerificaPromozione() {
+    CaricaArticolo(ArticoloDellaRiga(),
+                   [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) { caricamento.Promozione(riga); });
+}
+
+void frmPrvDett::CaricaArticolo(const ArticoloRiga& articolo,
+                                const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo) {
+    DomandeDellaFinestra domande(*this);
+    const PrezziQuota prezzi = QuotaPrezzi();
+    const CaricamentoArticolo caricamento(articolo, prezzi, QuotaArticolo(), domande);
+    const RigaPreventivo prima = RigaDaiCampi();
+    RigaPreventivo riga = prima;
+    passo(riga, caricamento);
+    CampiDaRiga(riga, prima);
+}
+
+void frmPrvDett::DecodificaSullaRiga(
+    const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo) {
+    DomandeDellaFinestra domande(*this);
+    const DecodificheRiga decodifiche(QuotaArticolo().regimeMargine, domande);
+    const RigaPreventivo prima = RigaDaiCampi();
+    RigaPreventivo riga = prima;
+    util::MessaggiServizio messaggi;
+    passo(riga, decodifiche, messaggi);
+    util::MostraMessaggi(messaggi);
+    CampiDaRiga(riga, prima);
+}
+
+void frmPrvDett::DescrizioniDaRiga(const RigaPreventivo& riga) {
+    for (const auto& c : kCodiciDecodificati)
+        if (const std::optional<QString>& descrizione = riga.descrizioni.*c.descrizione)
+            lab(c.etichetta)->setText(*descrizione);
+    if (riga.descrizioni.iva) {
+        odPercIva = riga.aliquotaIva;
+        osIva = riga.codiceIva;
+    }
+    if (riga.contoLetto) {
+        m_msTipoCompConto = riga.contoLetto->tipoCompetenza;
+        msCdcObblig = riga.contoLetto->cdcObbligatorio;
+        if (CampoRiga* centro = m_ctrl ? m_ctrl->Campo(masNomeCampo(Campo::CentroDiCosto)) : nullptr)
+            centro->oiObblig = util::UgualeA(msCdcObblig, QStringLiteral("S"));
+    }
+}
+
 void frmPrvDett::MostraIva() {
-    const UtilGenerali& u = ggUtil();
-    const QVariantList valori = Decodifica(QStringLiteral("Iva"), txt(Campo::Iva), lab(Dato::DescIva),
-                                           {QStringLiteral("Aliquota"), QStringLiteral("IvaMargine")});
-    odPercIva = u.ValoreDouble(valori.at(0));
-    osIva = txt(Campo::Iva)->text();
-    if (u.EVuoto(txt(Campo::Iva)))
-        return;
-    const bool margine = util::UgualeA(m_c.osRegimeMargine, QStringLiteral("S"));
-    // a missing margin percentage comes back Null (typed on some engines) or as an empty text
-    const QVariant& percMargine = valori.at(1);
-    const bool senzaMargine =
-        percMargine.isNull() || percMargine.toString().trimmed().isEmpty() || u.EVuoto(percMargine, 5);
-    QString messaggio;
-    if (margine && senzaMargine)
-        messaggio = QStringLiteral("Codice iva senza percentuale Iva margine");
-    else if (!margine && !senzaMargine)
-        messaggio = QStringLiteral("Codice iva solo per gestione Iva margine");
-    if (messaggio.isEmpty())
-        return;
-    shell::frmMsgCom::msgCom(messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600,
-                             QVariant(), 1);
-    shell::MostraMessaggioStato(*this, messaggio);
-    UtilGenerali::ImpostaColoreSfondo(txt(Campo::Iva), shell::globali().glColoreErrore);
+    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio& messaggi) {
+        decodifiche.Iva(riga, messaggi);
+    });
 }
 
 void frmPrvDett::MostraUM() {
-    Decodifica(QStringLiteral("ArtUm"), txt(Campo::Um), lab(Dato::DescUm), {});
-    if (ggUtil().EVuoto(txt(Campo::Articolo))) {
-        m_ricordato.um = txt(Campo::Um)->text();
-        m_ricordato.umAcquisti = m_ricordato.um;
-        m_ricordato.umVendite = m_ricordato.um;
-    }
+    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
+        decodifiche.Um(riga);
+    });
 }
 
 void frmPrvDett::MostraCRicavi(bool pbModif) {
-    const QVariantList valori =
-        Decodifica(QStringLiteral("Conto"), txt(Campo::ContoRicavo), lab(Dato::DescContoRicavo),
-                   {QStringLiteral("CompGiornMens"), QStringLiteral("CdcObblig"), QStringLiteral("CDC")},
-                   1); // revenue accounts
-    m_msTipoCompConto = valori.at(0).toString();
-    msCdcObblig = valori.at(1).toString();
-    CampoRiga* centro = m_ctrl ? m_ctrl->Campo(masNomeCampo(Campo::CentroDiCosto)) : nullptr;
-    const bool obbligatorio = util::UgualeA(msCdcObblig, QStringLiteral("S"));
-    if (centro)
-        centro->oiObblig = obbligatorio;
-    if (obbligatorio && pbModif) {
-        txt(Campo::CentroDiCosto)->setText(valori.at(2).toString());
-        MostraCentroDiCosto();
-    }
+    DecodificaSullaRiga([pbModif](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
+        decodifiche.ContoRicavi(riga, pbModif);
+    });
 }
 
 void frmPrvDett::MostraCentroDiCosto() {
-    Decodifica(QStringLiteral("CentroDiCosto"), txt(Campo::CentroDiCosto), lab(Dato::DescCentroDiCosto), {});
+    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
+        decodifiche.CentroDiCosto(riga);
+    });
 }
 
 } // namespace quote_rows

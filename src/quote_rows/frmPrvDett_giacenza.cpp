@@ -15,24 +15,13 @@ namespace quote_rows {
 
 namespace {
 
-QString TestoNumero(double valore) {
-    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// The store figure alone, or "store / company" when they differ; a long caption takes the narrower font.
+// The figure's text in its label, a long one in the narrower font.
 void MostraCoppia(QLabel* etichetta, double magazzino, double ditta) {
-    const UtilGenerali& u = ggUtil();
+    const TestoGiacenza t = TestoCoppiaGiacenza(magazzino, ditta, shell::globali().giNumDecQtaBis);
     QFont font = etichetta->font();
-    font.setFamily(QStringLiteral("MS Sans Serif"));
-    QString testo = TestoNumero(magazzino);
-    if (u.Arrotonda(magazzino, QStringLiteral("A"), 1, -8) != u.Arrotonda(ditta, QStringLiteral("A"), 1, -8)) {
-        testo += QStringLiteral(" / ") +
-                 TestoNumero(u.Arrotonda(ditta, QStringLiteral("A"), 1, -shell::globali().giNumDecQtaBis));
-        if (testo.size() > 10)
-            font.setFamily(QStringLiteral("MS Serif"));
-    }
+    font.setFamily(t.stretto ? QStringLiteral("MS Serif") : QStringLiteral("MS Sans Serif"));
     etichetta->setFont(font);
-    etichetta->setText(testo);
+    etichetta->setText(t.testo);
 }
 
 } // namespace

@@ -47,6 +47,10 @@ ValiditaRigaSuiCampi frmPrvDett::ValiditaSuiCampi() const {
 }
 
 PrezziScontiRiga frmPrvDett::PrezziRiga() const {
+    return QuotaPrezzi().Prezzi(m_ricordato);
+}
+
+PrezziQuota frmPrvDett::QuotaPrezzi() const {
     const auto& g = shell::globali();
     RegolePrezziRiga r;
     r.decimaliPrezzo = m_c.oiNumDecMonGes;
@@ -55,9 +59,6 @@ PrezziScontiRiga frmPrvDett::PrezziRiga() const {
     r.arrotondaUnitario = g.gbArrUnitIntermedio;
     r.moneta = m_c.osMoneta;
     r.scontoCliente = m_c.osScontoClie;
-    // a level article has no promotion mode of its own: the promotion the user accepted for it leaves out the
-    // customer discount, as a list promotion of mode "P" does
-    r.promozioneSenzaScontoCliente = ArticoloConLivelli();
     r.modoListinoTestata = m_c.osListModSconto;
     r.scontoListinoTestata = m_c.osListSconto;
     r.scontoPagamento = m_c.osScontoPag;
@@ -69,7 +70,7 @@ PrezziScontiRiga frmPrvDett::PrezziRiga() const {
     r.tabSconti = m_c.osTabSconti;
     r.gestioneLivelli = util::UgualeA(g.gsGesTaglie, QStringLiteral("S"));
     r.ridPercAgenti = m_c.oiRidPercAgenti;
-    return PrezziScontiRiga(r);
+    return PrezziQuota(r, TestataPrezzoQuota(), [this] { return ScontoZona(); });
 }
 
 RigaPreventivo frmPrvDett::RigaDaiCampi() const {
@@ -131,8 +132,9 @@ void frmPrvDett::CampiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& p
         txt(Campo::Promozione)->setText(riga.promozione ? QStringLiteral("S") : QStringLiteral("N"));
     }
     ValiditaDaRiga(riga, prima);
+    DescrizioniDaRiga(riga);
     if (riga.ricalcolati.importi)
-        MostraValoriValuta();
+        MostraValoriValuta(riga.ricalcolati.totaleConvertito);
     m_ricordato = riga.ricordato;
     m_memoriaSconti = riga.memoriaSconti;
     msPrezzoTrovato = riga.prezzoTrovato;
@@ -146,6 +148,7 @@ void frmPrvDett::TestiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& p
                                                                {Campo::Um, &RigaPreventivo::unitaMisura},
                                                                {Campo::FatCon, &RigaPreventivo::fattoreConv},
                                                                {Campo::ContoRicavo, &RigaPreventivo::contoRicavi},
+                                                               {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
                                                                {Campo::Quantita, &RigaPreventivo::testoQuantita},
                                                                {Campo::Colli, &RigaPreventivo::colli},
                                                                {Campo::PrezzoUnitario, &RigaPreventivo::testoPrezzo},
@@ -185,6 +188,11 @@ void frmPrvDett::NoteDaRiga(const RigaPreventivo& riga, const RigaPreventivo& pr
 }
 
 void frmPrvDett::ValiditaDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima) {
+    // A VAT code that does not fit the margin scheme shows its reason.
+    if (riga.ricalcolati.iva && riga.validita.InErrore(CampoRigaPreventivo::CodiceIva)) {
+        shell::MostraMessaggioStato(*this, riga.validita.Motivo(CampoRigaPreventivo::CodiceIva));
+        MostraValidita(riga.validita, CampoRigaPreventivo::CodiceIva);
+    }
     // The total discount worked out shows its percentage, and its reason when it is no discount.
     if (riga.ricalcolati.scontoTotale) {
         lab(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
@@ -204,15 +212,14 @@ void frmPrvDett::CalcPrezzo(int piBaseCalc) {
     });
 }
 
-void frmPrvDett::MostraValoriValuta() {
+void frmPrvDett::MostraValoriValuta(const QString& totale) {
     // a total that is no number stays flagged in its box: there is nothing to convert
-    if (!txt(Campo::TotaleRiga)->text().trimmed().isEmpty() &&
-        !UtilGenerali::LeggiNumero(txt(Campo::TotaleRiga)->text()))
+    if (!totale.trimmed().isEmpty() && !UtilGenerali::LeggiNumero(totale))
         return;
     util::ValoriValuta valori;
-    util::ConvertiValuta(QVariant(txt(Campo::TotaleRiga)->text()), QVariant(m_c.osCambio), m_c.osMonOper,
-                         QVariant(m_c.osMoneta), valori, true, true, true, QVariant(), QVariant(), QVariant(), false,
-                         false, QStringLiteral("E"), QStringLiteral("E"));
+    util::ConvertiValuta(QVariant(totale), QVariant(m_c.osCambio), m_c.osMonOper, QVariant(m_c.osMoneta), valori, true,
+                         true, true, QVariant(), QVariant(), QVariant(), false, false, QStringLiteral("E"),
+                         QStringLiteral("E"));
     lab(Dato::ValLire)->setText(TestoNumero(valori.lire));
     lab(Dato::ValEuro)->setText(TestoNumero(valori.euro));
 }

@@ -18,6 +18,10 @@ bool frmPrvDett::RigaPrezzabile() const {
 }
 
 TestataPrezzoRiga frmPrvDett::TestataPrezzo() const {
+    return QuotaPrezzi().Testata(m_ricordato);
+}
+
+TestataPrezzoRiga frmPrvDett::TestataPrezzoQuota() const {
     TestataPrezzoRiga t;
     t.tipoImporto = m_c.osQualeImporto;
     t.tipoConto = m_c.osIntTipo;
@@ -32,9 +36,6 @@ TestataPrezzoRiga frmPrvDett::TestataPrezzo() const {
     t.dataRif = m_c.osDataRif;
     t.moneta = m_c.osMoneta;
     t.decimali = m_c.oiNumDecMonGes;
-    t.schemaLivelli = ArticoloConLivelli() ? ggUtil().ValoreInteger(QVariant(m_ricordato.flagLivLis), false, true) : -1;
-    if (!util::UgualeA(m_ricordato.settore, QStringLiteral("N")))
-        t.scontoZona = ScontoZona();
     return t;
 }
 
@@ -64,19 +65,6 @@ void frmPrvDett::CercaListino() {
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
     }
-}
-
-void frmPrvDett::VerificaPromozione() {
-    if (!LivelliInPromozione(txt(Campo::Articolo)->text(), txt(Campo::Listino)->text(), QVariant(m_c.osDataRif)))
-        return;
-    const int risposta =
-        shell::frmMsgCom::msgCom(DomandaLivelliInPromozione(), QStringLiteral("Si"), QStringLiteral("No"), QVariant(),
-                                 QVariant(), 80, false, 600, QVariant(), 1);
-    if (risposta != 1)
-        return;
-    che(Campo::Promozione)->setChecked(true);
-    txt(Campo::Promozione)->setText(QStringLiteral("S"));
-    txt(Campo::ScontoCli)->clear();
 }
 
 } // namespace quote_rows

@@ -66,6 +66,27 @@ TEST(GiacenzaRiga, UnaGiacenzaNegativaSiMostraSeLArticoloLoChiede) {
             << k.giacenza << " " << k.segnalazione;
 }
 
+// The store's figure alone when the company's is the same, else both; the company's rounded to the decimals shown;
+// a text over 10 characters takes the narrower font.
+TEST(GiacenzaRiga, IlTestoDelMagazzinoEDellaDitta) {
+    struct Caso {
+        double magazzino, ditta;
+        int decimali;
+        const char* testo;
+        bool stretto;
+    } const casi[] = {{40, 40, 2, "40", false},
+                      {40, 47, 2, "40 / 47", false},
+                      {-37, -37, 2, "-37", false},
+                      {40, 12385.5, 2, "40 / 12385,5", true},
+                      {1.5, 1.504, 2, "1,5 / 1,5", false},
+                      {1.5, 1.504, 3, "1,5 / 1,504", true}};
+    for (const Caso& k : casi) {
+        const quote_rows::TestoGiacenza t = quote_rows::TestoCoppiaGiacenza(k.magazzino, k.ditta, k.decimali);
+        EXPECT_EQ(t.testo, QString::fromLatin1(k.testo)) << k.magazzino << " " << k.ditta;
+        EXPECT_EQ(t.stretto, k.stretto) << k.testo;
+    }
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(GiacenzaRigaModello);
 
 } // namespace

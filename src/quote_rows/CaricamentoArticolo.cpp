@@ -1,0 +1,127 @@
+#include "CaricamentoArticolo.h"
+
+#include "Confronti.h"
+#include "ErroreEsecuzione.h"
+#include "LivelliRiga.h"
+#include "PrezzoListinoRiga.h"
+#include "UtilGenerali.h"
+
+namespace quote_rows {
+
+void CaricamentoArticolo::SegueArticolo(RigaPreventivo& riga) {
+    riga.cauzione = util::UgualeA(riga.ricordato.cauzione, QStringLiteral("S"));
+}
+
+void CaricamentoArticolo::Codificato(RigaPreventivo& riga, const ArticoloLetto& letto, bool digitato) const {
+    m_articolo.Ricorda(riga, letto, digitato);
+    SegueArticolo(riga);
+    if (digitato)
+        RiempiDaArticolo(riga, letto);
+    riga.ricordato.segnalazione = letto.segnalazione;
+    Provvigioni(riga, digitato);
+}
+
+void CaricamentoArticolo::Manuale(RigaPreventivo& riga, bool digitato) const {
+    ArticoloRiga::RicordaManuale(riga);
+    if (digitato)
+        RiempiManuale(riga);
+    Provvigioni(riga, digitato);
+}
+
+void CaricamentoArticolo::RiempiDaArticolo(RigaPreventivo& riga, const ArticoloLetto& letto) const {
+    m_articolo.RiempiRigaDigitata(riga, letto);
+    // the VAT rate the price search reads
+    IvaEUm(riga);
+    const bool articoloLivelli = m_articolo.ConLivelli(letto);
+    if (articoloLivelli)
+        Promozione(riga);
+    util::MessaggiServizio messaggi;
+    m_prezzi.Prezzi(riga.ricordato).PrezzaArticolo(riga, articoloLivelli, m_prezzi.Testata(riga.ricordato), messaggi);
+    m_articolo.RiempiDopoIlPrezzo(riga, letto, RiduzioniProvvigione::DellaRiga(riga));
+    m_domande.MostraMessaggi(messaggi);
+}
+
+void CaricamentoArticolo::RiempiManuale(RigaPreventivo& riga) const {
+    m_articolo.RiempiRigaManuale(riga, m_quota.scontoCliente);
+    SegueArticolo(riga);
+    IvaEUm(riga);
+    util::MessaggiServizio messaggi;
+    m_prezzi.Prezzi(riga.ricordato).CalcolaScontoTotale(riga, true, messaggi);
+    m_domande.MostraMessaggi(messaggi);
+    // the Lire and Euro values stay those of the total worked out above
+    riga.testoPrezzo.clear();
+    riga.prezzoUnitario = 0;
+    riga.testoImporto.clear();
+    riga.importo = 0;
+}
+
+void CaricamentoArticolo::IvaEUm(RigaPreventivo& riga) const {
+    util::MessaggiServizio avvisi;
+    m_decodifiche.Iva(riga, avvisi);
+    m_domande.MostraMessaggi(avvisi);
+    m_decodifiche.Um(riga);
+}
+
+void CaricamentoArticolo::Promozione(RigaPreventivo& riga) const {
+    if (!LivelliInPromozione(riga.articolo, m_quota.listino, m_quota.dataRif))
+        return;
+    if (!m_domande.AccettaPromozione(DomandaLivelliInPromozione()))
+        return;
+    riga.promozione = true;
+    riga.ricalcolati.promozione = true;
+    riga.sconti.cliente.clear();
+}
+
+void CaricamentoArticolo::Provvigioni(RigaPreventivo& riga, bool digitato) const {
+    // The agents' commissions of a typed row: none, the header's, or the article's (set above); then the base
+    // commissions of the agents not paid by article.
+    if (digitato) {
+        m_decodifiche.ContoRicavi(riga, true);
+        m_articolo.ProvvigioniDaTestata(riga, RiduzioniProvvigione::DellaRiga(riga));
+    }
+    m_articolo.ProvvigioniBase(riga.ricordato);
+}
+
+void CaricamentoArticolo::PassoSuUnaCopia(
+    RigaPreventivo& riga, const std::function<void(RigaPreventivo&, util::MessaggiServizio&)>& passo) const {
+    RigaPreventivo copia = riga;
+    util::MessaggiServizio messaggi;
+    passo(copia, messaggi);
+    m_domande.MostraMessaggi(messaggi);
+    riga = copia;
+}
+
+void CaricamentoArticolo::PrezzaDaiLivelli(RigaPreventivo& riga) const {
+    const PrezziScontiRiga prezzi = m_prezzi.Prezzi(riga.ricordato);
+    const TestataPrezzoRiga testata = m_prezzi.Testata(riga.ricordato);
+    try {
+        PassoSuUnaCopia(riga, [&](RigaPreventivo& copia, util::MessaggiServizio& messaggi) {
+            if (prezzi.Prezzabile(copia))
+                prezzi.CercaListino(copia, testata, messaggi);
+        });
+    } catch (...) {
+        m_domande.MostraMessaggi({util::RiquadroErroreCorrente()});
+    }
+    const std::function<void(RigaPreventivo&, util::MessaggiServizio&)> passi[] = {
+        [&](RigaPreventivo& copia, util::MessaggiServizio& messaggi) {
+            prezzi.Sconti(copia, {true, true, false, true}, testata, messaggi);
+        },
+        [&](RigaPreventivo& copia, util::MessaggiServizio&) {
+            if (const auto qta = LivelliRiga::QuantitaProposta(copia.testoQuantita, copia.livello1, copia.livello2,
+                                                               m_quota.quantitaPredefinita)) {
+                copia.testoQuantita = *qta;
+                copia.quantita = ggUtil().ValoreDouble(QVariant(*qta));
+            }
+        },
+        [&](RigaPreventivo& copia, util::MessaggiServizio&) { prezzi.Importi(copia, 1); },
+    };
+    for (const auto& passo : passi) {
+        try {
+            PassoSuUnaCopia(riga, passo);
+        } catch (const ErroreEsecuzione&) {
+            // the step's fault leaves its part undone; the next steps still run
+        }
+    }
+}
+
+} // namespace quote_rows
