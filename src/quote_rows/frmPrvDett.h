@@ -33,6 +33,7 @@
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
 #include "UscitaCampoRiga.h"
+#include "IngressoCampoRiga.h"
 #include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
@@ -82,6 +83,7 @@ class frmPrvDett : public QWidget,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
                    public FinestraUscitaCampo,
+                   public FinestraIngressoCampo,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -102,7 +104,7 @@ public:
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
     ArticoloRicordato& Ricordato() { return m_ricordato; }
-    const ArticoloRicordato& Ricordato() const { return m_ricordato; }
+    const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
     documents::MemoriaScontiRiga& MemoriaSconti() { return m_memoriaSconti; }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
     QString msCdcObblig;
@@ -493,13 +495,11 @@ public:
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
-    // Entering a field: the hint, the snapshot of its text, the whole text selected and the focus colour.
-    void txt_GotFocus(int Index);
-    // F2 to F7 on a field: its lookup, the price or discounts read again, the price-list search, VAT in or out
-    // of the unit price, the long description or a fixed note into the notes.
-    void txt_KeyUp(int Index, int& KeyCode, int Shift) override;
+    // Entering a field and its keys F2 to F7 (IngressoCampoRiga); a ".." button as its field's F2.
+    void txt_GotFocus(int Index) { m_ingresso.Entra(Index); }
+    void txt_KeyUp(int Index, int& KeyCode, int Shift) override { m_ingresso.Tasto(Index, KeyCode, Shift); }
     QWidget* CampoTxt(int indice, bool appo) override { return appo ? nullptr : CampoTxt(indice); }
-    void ComHlp_Click(int Index);
+    void ComHlp_Click(int Index) { m_ingresso.PulsanteAiuto(Index); }
     void txtRiga_GotFocus();
     // The entry or exit step of whichever text box holds the focus; every error is ignored.
     void GotTxtActive();
@@ -528,7 +528,7 @@ private:
     std::optional<bool> FormattaCampo(int indice) override;
     bool FinestraAbilitata() const override { return isEnabled(); }
     bool ArticoloGiaMostrato() const override { return m_miArtMostrato == 1; }
-    bool AiutoArticoloAperto() const override { return miHelpArtAttivo != 0; }
+    bool AiutoArticoloAperto() const override { return m_ingresso.AiutoArticoloAperto(); }
     void CaricaArticolo(bool dallAiuto, bool cambiato) override { MostraArticolo(true, dallAiuto, cambiato); }
     void MostraLivelliArticolo() override { DisabSeLivelli(true, true); }
     QString DescrizioneDecodificata() const override { return m_ricordato.descrizione; }
@@ -550,10 +550,23 @@ private:
     QString DoveStampoPredefinito(int nota) const override;
     void ScegliDoveStampo(int stampa, const QString& codice) override;
     UscitaCampoRiga m_uscitaCampo{*this};
+    // FinestraIngressoCampo: what entering a field and its keys need of the window (frmPrvDett_campi.cpp).
+    QWidget* Casella(int indice) const override { return CampoTxt(indice); }
+    QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
+    QLabel* EtichettaDato(int indice) const override { return lab(indice); }
+    QToolButton* PulsanteAiuto(int indice) const override { return ComHlp(indice); }
+    bool InChiusura() const override { return m_mbInUscita; }
+    QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
+    void ApriCampiLivelli() override { DisCampiLiv(true, false); }
+    void PremiTasto(int indice, int tasto) override;
+    double PercentualeIvaRiga() const override { return odPercIva; }
+    void RileggiPrezzo() override;
+    void RileggiSconti() override;
+    IngressoCampoRiga m_ingresso{*this};
 
 public:
     // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
-    double PrezzoMenoZona(double prezzo) const;
+    double PrezzoMenoZona(double prezzo) const override;
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
     double ScontoZona() const;
     // The status-bar panel "Messaggio".
@@ -562,10 +575,8 @@ public:
     QToolButton* ComHlp(int indice) const { return m_comHlp.value(indice); }
     // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
     // leaving it always counts as a change.
-    static const QString kValPrecErrore;
+    static inline const QString& kValPrecErrore = IngressoCampoRiga::kValPrecErrore;
     QMap<int, QString> msValPrec;
-    // -1 while a lookup opened from the article field runs.
-    int miHelpArtAttivo = 0;
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
     void Form_KeyDown(int& KeyCode, int& Shift) override;
@@ -676,12 +687,6 @@ private:
     std::optional<QVariant> preparaInserisci(QString& psKey);
     std::optional<QVariant> preparaLivelli(QString& psKey);
     void dopoComandoRighe(const QString& psKey, bool riuscito);
-
-    // lookup keys (frmPrvDett_campi.cpp)
-    void cercaArticolo(int KeyCode, int Shift);
-    void tastoPrezzo(int KeyCode);
-    void prezzoDaListino(int KeyCode);
-    void inserisciNotaFissa(int KeyCode);
 
     // keys (frmPrvDett_tasti.cpp)
     bool tastoTipoRiga(int KeyCode, const QString& tipo);
