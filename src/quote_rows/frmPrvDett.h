@@ -34,6 +34,8 @@
 #include "RigheRaee.h"
 #include "UscitaCampoRiga.h"
 #include "IngressoCampoRiga.h"
+#include "TipiRiga.h"
+#include "TastiRighe.h"
 #include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
@@ -84,6 +86,8 @@ class frmPrvDett : public QWidget,
                    public FinestraOrdineRighe,
                    public FinestraUscitaCampo,
                    public FinestraIngressoCampo,
+                   public FinestraTipiRiga,
+                   public FinestraTastiRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -274,19 +278,24 @@ public:
     void MostraTotaliRighe(const TotaliRighe& totali) override;
 
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
-    void VisualDettDescr(bool pbFocus);
+    // The panel, required fields, change of type and command parameter of the row shown (TipiRiga).
+    void VisualDettDescr(bool pbFocus) { m_tipi.MostraTipo(pbFocus); }
     // The descriptive and command panels laid over the tab strip and the pages.
     void SistemaPannelliTipo();
-    void CampiObblig(bool pbObbl);
-    void NoObblManuale(bool pbObbl);
-    void ComTipoRiga_Click(int Index);
-    void ImpParamCom(bool pbAgg);
+    void NoObblManuale(bool pbObbl) { m_tipi.ObbligatoriConArticolo(pbObbl); }
+    void ComTipoRiga_Click(int Index) { m_tipi.CambiaTipo(Index); }
+    void ImpParamCom(bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }
     QPushButton* ComTipoRiga(int indice) const { return m_comTipoRiga.value(indice); }
 
-    // ---- combo boxes and flags (frmPrvDett_combo.cpp) --------------------------------------------------
-    void Cob_Click(int Index);
-    void cob_KeyDown(int Index, int& KeyCode, int Shift);
-    void AggNonText();
+    // ---- combo boxes and flags (TipiRiga) ---------------------------------------------------------------
+    void Cob_Click(int Index) { m_tipi.SceltaLista(Index); }
+    // Up, Down, Page Up and Page Down move between rows, not among a combo's entries.
+    void cob_KeyDown(int Index, int& KeyCode, int Shift) {
+        (void)Index;
+        if (TastiRighe::ScorreLeRighe(KeyCode, Shift))
+            KeyCode = 0;
+    }
+    void AggNonText() { m_tipi.MostraCodificati(); }
 
     // ---- read-write mode and field locking (frmPrvDett_modo.cpp) ----------------------------------------
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
@@ -295,14 +304,14 @@ public:
     QList<std::pair<QWidget*, ControlloDaBloccare>> controlliDaBloccare(bool conPromozione) const;
     bool DettNonCanc();
     void CompletaInserisci(QString& psKey);
-    void AnnullaIns();
+    void AnnullaIns() override;
     bool InVar();
 
     // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
     // The bar-code reader, the language note and what the row's fields show beside them.
     void LeggiDaFileBarCode();
     void FineLetCodBar();
-    void ChiediNotaLingua();
+    void ChiediNotaLingua() override;
     bool ArticoloConLivelli() const override;
     // Forgets the discounts remembered for the row (frmPrvDett_sconti.cpp).
     void AzzMemSconti();
@@ -563,6 +572,32 @@ private:
     void RileggiPrezzo() override;
     void RileggiSconti() override;
     IngressoCampoRiga m_ingresso{*this};
+    // FinestraTipiRiga: the row types' panels, lists and check boxes (frmPrvDett_tipiriga.cpp).
+    QLabel* Didascalia(int indice) const override { return label1(indice); }
+    QComboBox* Lista(int indice) const override { return cob(indice); }
+    QCheckBox* Spunta(int indice) const override { return che(indice); }
+    void MostraPannelloTipo(int pannello) override;
+    bool PannelloTipoVisibile(int pannello) const override { return !PicDett(pannello)->isHidden(); }
+    void MettiFuoco(QWidget* controllo) override;
+    void DecodificaContoRicavi() override { MostraCRicavi(false); }
+    QString DoveStampoRigaDescrittiva() const override { return m_msDoveStampoRigaDesc; }
+    const QStringList& CodiciStampa() const override { return m_masCodStampa; }
+    const QStringList& CodiciComando() const override { return m_masCodComando; }
+    void DimenticaRiduzioniProvvigioni() override;
+    void SegnaRigaInMostra(bool inMostra) override { m_miInAggNonText = inMostra ? 1 : 0; }
+    bool RigaInMostra() const override { return m_miInAggNonText == 1; }
+    TipiRiga m_tipi{*this};
+    // FinestraTastiRighe: what the keys need of the window (frmPrvDett_tasti.cpp).
+    bool ConNotaLingua() const override;
+    void CambiaSalvaInUscita() override;
+    void SpostaPannelloLivelli(ComandoTasto dove) override;
+    int TastiDellaFinestra(int& tasto, int& shift) override;
+    bool PagineInVista() const override;
+    void MostraScheda(int pagina) override;
+    bool ParolaAmmessa(const QString& parola) const override;
+    int NotaConFuoco() const override;
+    void Naviga(int& tasto, int shift, QString& parola) override;
+    TastiRighe m_tasti{*this, m_tipi};
 
 public:
     // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
@@ -579,11 +614,12 @@ public:
     QMap<int, QString> msValPrec;
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
-    void Form_KeyDown(int& KeyCode, int& Shift) override;
+    // The window's keys as data (TastiRighe).
+    void Form_KeyDown(int& KeyCode, int& Shift) override { m_tasti.Premuto(KeyCode, Shift); }
     void Form_KeyPress(int& KeyAscii) override;
     void SistemaPagina(int piCorrente, bool pbSetFocus);
     void ColBackAutoSalva();
-    void ComTipoRic_Click();
+    void ComTipoRic_Click() override;
     void TasPagine_Click(int indice);
     void dbgRiga_DblClick();
     void dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol);
@@ -687,11 +723,6 @@ private:
     std::optional<QVariant> preparaInserisci(QString& psKey);
     std::optional<QVariant> preparaLivelli(QString& psKey);
     void dopoComandoRighe(const QString& psKey, bool riuscito);
-
-    // keys (frmPrvDett_tasti.cpp)
-    bool tastoTipoRiga(int KeyCode, const QString& tipo);
-    bool tastoPannelloLivelli(int KeyCode, int Shift);
-    QString parolaDelTasto(int KeyCode, const QString& parola) const;
 
     // load (frmPrvDett_carica.cpp)
     void impostaAiutiContestuali();
