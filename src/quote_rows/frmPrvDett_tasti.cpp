@@ -1,4 +1,5 @@
-// The rows window's keys, its three pages, the grid's events, the focus traps and the search-mode button.
+// The rows window's side of its keys (TastiRighe), its three pages, the grid's events, the focus traps and the
+// search-mode button.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
