@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "AspettoElencoLivelli.h"
 #include "ColonneLivelli.h"
 #include "ContrattiFinestre.h"
 #include "CreazioneRigheLivello.h"
@@ -20,14 +21,8 @@
 
 class GestPaginaRighe;
 class QAction;
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QStatusBar;
-class QTableView;
 class QTimer;
-class QToolBar;
-class QToolButton;
 
 namespace util {
 class ControllerRighe;
@@ -73,7 +68,7 @@ public:
     QWidget* lab(int indice) override;
     QWidget* label1(int indice) override;
     void MostraMessaggio(const QString& testo) override;
-    QLineEdit* Casella(int indice) const { return m_txt.value(indice); }
+    QLineEdit* Casella(int indice) const { return m_ui.txt.value(indice); }
     QAction* Pulsante(const QString& chiave) const;
 
     // ---- rows controller --------------------------------------------------------------------------------
@@ -143,17 +138,8 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    // layout (frmPrvDeLiv.cpp)
+    // the controls, their events and the deferred steps' timer (frmPrvDeLiv.cpp)
     void costruisci();
-    void costruisciBarra();
-    void costruisciFisso();
-    void costruisciLivelli();
-    void costruisciDettaglio();
-    void costruisciTotali();
-    QLineEdit* nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza);
-    QLabel* nuovoLab(QWidget* padre, int indice, double x, double y, double larghezza, bool cornice = false);
-    QLabel* nuovaEtichetta(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
-    QToolButton* nuovoAiuto(QWidget* padre, int indice, double x, double y);
     // set-up (frmPrvDeLiv_carica.cpp)
     void preparaCaricamento();
     void mostraRigaPreventivo();
@@ -192,20 +178,7 @@ private:
     std::unique_ptr<PrezziLivelliElenco> m_prezzi;
     int m_loadOk = -1;
 
-    QMap<int, QLineEdit*> m_txt;
-    QMap<int, QLabel*> m_lab;
-    QMap<int, QLabel*> m_label1;
-    QMap<int, QToolButton*> m_comHlp;
-    QToolBar* m_barra = nullptr;
-    QWidget* m_picFisso = nullptr;
-    QWidget* m_picTest = nullptr;
-    QWidget* m_picDett = nullptr;
-    QWidget* m_picTotPrz = nullptr;
-    QTableView* m_dbgRiga = nullptr;
-    QLineEdit* m_txtRiga = nullptr;
-    QCheckBox* m_che175 = nullptr;
-    QStatusBar* m_staMessaggi = nullptr;
-    QLabel* m_messaggio = nullptr;
+    AspettoElencoLivelli m_ui;
     QTimer* m_timCtrlRig = nullptr;
 
     // window state

@@ -38,10 +38,10 @@ void frmPrvDeLiv::decodificaLivello(int indice) {
     QLineEdit* box = Casella(indice);
     const int gruppo = indice == CampoLivelli::Livello1 ? 1 : 2;
     if (gruppo == 2 && !livello2InUso()) {
-        m_lab.value(indice)->clear();
+        m_ui.lab.value(indice)->clear();
         return;
     }
-    const QVariant esito = util::DecodCodice(QStringLiteral("Livello"), box, m_lab.value(indice),
+    const QVariant esito = util::DecodCodice(QStringLiteral("Livello"), box, m_ui.lab.value(indice),
                                              QVariantList{m_membri.osArticolo, gruppo});
     const bool valido = box->text().trimmed().isEmpty() || esito.toInt() == -1;
     const auto& g = shell::globali();

@@ -27,8 +27,8 @@
 namespace levels {
 
 frmPrvDeLiv::~frmPrvDeLiv() {
-    if (m_dbgRiga)
-        m_dbgRiga->setModel(nullptr);
+    if (m_ui.dbgRiga)
+        m_ui.dbgRiga->setModel(nullptr);
     if (m_ctrl)
         m_ctrl->ImpostaFinestraRighe(nullptr);
 }
@@ -118,20 +118,20 @@ void frmPrvDeLiv::preparaCaricamento() {
 void frmPrvDeLiv::mostraRigaPreventivo() {
     MostraTestataLivelli(*this, valori(), m_membri);
     m_prezzi->MostraScontiDet();
-    m_che175->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
+    m_ui.che175->setChecked(m_membri.osPromozione.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0);
 }
 
 // The level codes' captions take the article's group names; the second level goes when the article has one group.
 void frmPrvDeLiv::mostraGruppiLivelli() {
-    m_label1.value(CampoLivelli::Livello1)->setText(QStringLiteral("Livello 1:"));
-    m_label1.value(CampoLivelli::Livello2)->setText(QStringLiteral("Livello 2:"));
+    m_ui.label1.value(CampoLivelli::Livello1)->setText(QStringLiteral("Livello 1:"));
+    m_ui.label1.value(CampoLivelli::Livello2)->setText(QStringLiteral("Livello 2:"));
     QString articolo = m_membri.osArticolo;
     int gruppi = 0;
-    util::DescrLivelliArticolo(articolo, m_label1.value(CampoLivelli::Livello1), m_label1.value(CampoLivelli::Livello2),
-                               gruppi);
+    util::DescrLivelliArticolo(articolo, m_ui.label1.value(CampoLivelli::Livello1),
+                               m_ui.label1.value(CampoLivelli::Livello2), gruppi);
     if (!livello2InUso())
         for (QWidget* w : {label1(CampoLivelli::Livello2), txt(CampoLivelli::Livello2), lab(DatoLivelli::DescLivello2),
-                           static_cast<QWidget*>(m_comHlp.value(CampoLivelli::Livello2))})
+                           static_cast<QWidget*>(m_ui.comHlp.value(CampoLivelli::Livello2))})
             w->hide();
 }
 
@@ -139,12 +139,12 @@ void frmPrvDeLiv::mostraGruppiLivelli() {
 // fields, the colours, the hooks enabled and the grid query.
 void frmPrvDeLiv::collegaController(GestPaginaRighe& ctrl) {
     const auto& g = shell::globali();
-    ctrl.CollegaFinestraRighe(this, m_barra, g.ggGestConn, g.gsConnPrimaria, m_txtRiga, m_dbgRiga);
+    ctrl.CollegaFinestraRighe(this, m_ui.barra, g.ggGestConn, g.gsConnPrimaria, m_ui.txtRiga, m_ui.dbgRiga);
     ctrl.ImpostaDatiRighe(nullptr);
     ctrl.ImpostaTabellaRighe(TabellaLivelliApp);
     ctrl.ImpostaFormatoData(g.gsFormatoData);
     connect(
-        m_dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        m_ui.dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex&, const QModelIndex& prima) { dbgRiga_RowColChange(prima.row(), prima.column()); });
     registraCampi();
     ctrl.ImpostaContestoRighe(g.ggContesto);
@@ -183,9 +183,9 @@ void frmPrvDeLiv::nascondiPrezzi() {
         label1(i)->hide();
     }
     for (int i : {CampoLivelli::PrezzoUnitario, CampoLivelli::ScontoTot})
-        m_comHlp.value(i)->hide();
+        m_ui.comHlp.value(i)->hide();
     lab(DatoLivelli::ScontoEquivalente)->hide();
-    m_picTotPrz->hide();
+    m_ui.picTotPrz->hide();
 }
 
 // The grid of the level rows as this article and this workstation have it.
@@ -214,7 +214,7 @@ void frmPrvDeLiv::AbilRw(int valore) {
     m_abilRw = valore == 0 ? 0 : 1;
     if (m_ctrl)
         m_ctrl->ModoRighe(m_abilRw);
-    m_label1.value(DidascaliaLivelli::NonModificabile)->setVisible(m_abilRw == 0);
+    m_ui.label1.value(DidascaliaLivelli::NonModificabile)->setVisible(m_abilRw == 0);
 }
 
 void frmPrvDeLiv::Mostra() {
@@ -223,10 +223,10 @@ void frmPrvDeLiv::Mostra() {
 }
 
 void frmPrvDeLiv::DisabCampiTerminale() {
-    for (QWidget* w : m_picDett->findChildren<QWidget*>()) {
+    for (QWidget* w : m_ui.picDett->findChildren<QWidget*>()) {
         if (qobject_cast<QLabel*>(w))
             continue;
-        const int indice = m_txt.key(qobject_cast<QLineEdit*>(w), -1);
+        const int indice = m_ui.txt.key(qobject_cast<QLineEdit*>(w), -1);
         if (indice == CampoLivelli::Quantita || indice == CampoLivelli::Articolo)
             continue;
         w->setEnabled(false);

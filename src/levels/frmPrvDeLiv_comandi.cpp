@@ -47,7 +47,7 @@ QString frmPrvDeLiv::EseguiButtonComando(const QString& psKey) {
     if (!ctrl || m_mbChiusa)
         return QString();
     // The field being typed is finished first, once.
-    const int indice = TxtAttivo(m_txt);
+    const int indice = TxtAttivo(m_ui.txt);
     m_msNomeCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
     m_miTxtAttivo = -1;
     if (indice >= 0) {
@@ -81,7 +81,7 @@ void frmPrvDeLiv::AnnullaIns() {
 }
 
 void frmPrvDeLiv::ButtonNuovo() {
-    if (const int indice = TxtAttivo(m_txt); indice >= 0)
+    if (const int indice = TxtAttivo(m_ui.txt); indice >= 0)
         txt_GotFocus(indice);
     EseguiButtonComando(QStringLiteral("Nuovo"));
 }
@@ -166,7 +166,7 @@ void frmPrvDeLiv::timCtrlRig_Timer() {
 void frmPrvDeLiv::ripristinaFuoco() {
     if (m_miTxtAttivo < 0)
         return;
-    const int indice = TxtAttivo(m_txt);
+    const int indice = TxtAttivo(m_ui.txt);
     if (m_msNomeCtrlAttivo == QLatin1String("txt") && indice >= 0 && indice == m_miTxtAttivo)
         txt_GotFocus(indice);
     m_msNomeCtrlAttivo.clear();
@@ -211,7 +211,7 @@ bool frmPrvDeLiv::Form_Unload() {
     try {
         // Closed by the user, the field being typed is finished first; closed by the controller, it is not.
         if (m_miChiusuraCtrl == 0) {
-            const int indice = TxtAttivo(m_txt);
+            const int indice = TxtAttivo(m_ui.txt);
             m_msNomeCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
             if (indice >= 0)
                 txt_LostFocus(indice);
@@ -251,7 +251,7 @@ bool frmPrvDeLiv::Form_Unload() {
     }
     // A window that stays shows the field that was being typed in its entry state again.
     if (!puoChiudere && m_msNomeCtrlAttivo == QLatin1String("txt"))
-        if (const int indice = TxtAttivo(m_txt); indice >= 0)
+        if (const int indice = TxtAttivo(m_ui.txt); indice >= 0)
             txt_GotFocus(indice);
     m_miChiusuraCtrl = 0;
     return puoChiudere;

@@ -44,8 +44,8 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
     case OperRighe::NuovaRiga:
         for (int i :
              {DatoLivelli::DescLivello1, DatoLivelli::DescLivello2, DatoLivelli::Disponibilita, DatoLivelli::Giacenza})
-            m_lab.value(i)->clear();
-        m_label1.value(DidascaliaLivelli::GiacenzaNegativa)->hide();
+            m_ui.lab.value(i)->clear();
+        m_ui.label1.value(DidascaliaLivelli::GiacenzaNegativa)->hide();
         return 0;
     case OperRighe::Salvataggio: {
         // A level code that does not exist is never written.
@@ -163,7 +163,7 @@ void frmPrvDeLiv::mostraRigaLivello() {
         }
     }
     m_miRigaCancellata = 0;
-    m_lab.value(DatoLivelli::StatoRiga)
+    m_ui.lab.value(DatoLivelli::StatoRiga)
         ->setText(VerificheRigaLivello::DescrizioneStato(Casella(CampoLivelli::StatoRiga)->text()));
 }
 
@@ -273,9 +273,9 @@ void frmPrvDeLiv::CalcTotDocum() {
 }
 
 void frmPrvDeLiv::mostraTotali(double qta, double importo, bool qtaFisse) {
-    m_lab.value(DatoLivelli::TotaleArticolo)
+    m_ui.lab.value(DatoLivelli::TotaleArticolo)
         ->setText(VerificheRigaLivello::TestoImporto(importo, valori().oiNumDecMon));
-    m_lab.value(DatoLivelli::QtaTotale)->setText(VerificheRigaLivello::TestoQta(qta, qtaFisse));
+    m_ui.lab.value(DatoLivelli::QtaTotale)->setText(VerificheRigaLivello::TestoQta(qta, qtaFisse));
 }
 
 } // namespace levels

@@ -24,6 +24,7 @@ struct DecodificheTestataRighe {
     int numDecMonGes = 0; // the same for unit prices
     QString numDecMonGesTesto, numDecMonGesPers, monOper;
     QString doveStampoDesLung, regimeMargine;
+    QString spesa, segno; // the customer's expense code and the document type's sign
 };
 
 // The rows window's values for the quote `testata`. The base list is searched only when the company asks for it

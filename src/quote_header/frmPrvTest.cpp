@@ -85,6 +85,13 @@ frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
     carattere.setPointSize(8);
     setFont(carattere);
     costruisci();
+    m_piede.Collega({lab(EtichettaTestata::TotDocum), lab(EtichettaTestata::TotImpon), lab(EtichettaTestata::TotIva),
+                     lab(EtichettaTestata::TotMerce), lab(EtichettaTestata::TotSpese), lab(EtichettaTestata::RitAcc),
+                     txt(CampoTestata::ImponRitAcc), lab(EtichettaTestata::TotMonetaDitta),
+                     label1(DidascaliaTestata::TotMonetaDitta)});
+    m_scadenze.Collega({lab(EtichettaTestata::PagamentiScaduti), lab(EtichettaTestata::GiorniScaduti),
+                        lab(EtichettaTestata::NumeroScadenze), lab(EtichettaTestata::ScadutoLire),
+                        lab(EtichettaTestata::ScadutoEuro)});
 }
 
 frmPrvTest::~frmPrvTest() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "ApriRigheSpese.h"
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
@@ -18,7 +19,10 @@
 #include "ControlliTestata.h"
 #include "GrigliaRigheTestata.h"
 #include "ImpostazioniTestata.h"
+#include "PiedeTestata.h"
 #include "PropagazioneCambi.h"
+#include "SalvataggioTestata.h"
+#include "ScadenzeTestata.h"
 #include "TastiFinestra.h"
 #include "TestataPreventivo.h"
 
@@ -66,7 +70,11 @@ class frmPrvTest : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
                    public FinestraTestataRighe,
-                   public TestataCambiata {
+                   public TestataCambiata,
+                   public FinestraTestataDettaglio,
+                   public FinestraSalvataggio,
+                   public FinestraPiede,
+                   public FinestraScadenze {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -85,7 +93,7 @@ public:
 
     // The page controller, created on first use; nullptr once the unload has released it.
     util::ControllerFinestra* ogCtrlSch() override;
-    PaginaSchedaTestata* Scheda();
+    PaginaSchedaTestata* Scheda() override;
 
     // Form_Load and its outcome.
     void Carica() override;
@@ -136,10 +144,10 @@ public:
     void txt_LostFocus(int indice);
     void Cob_Click(int indice);
     void AggNonText();
-    void MostraScad(bool pbMostraScad);
+    void MostraScad(bool pbMostraScad) { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto);
-    bool InVar();
+    bool InVar() override;
     // A box's text changed by the user (never by code: a decoded or shown value marks no change).
     void txt_Change(int indice);
     // The decoder of a changed code box; other boxes are left to the page controller.
@@ -147,7 +155,7 @@ public:
     // True when the quote date (DataRif) falls in an accepted stock year; `piAnno` gets that year (0 when not).
     bool VerifAnnoMag(int& piAnno, bool pbMsg);
     // The header's values from the controls, each field's validity as its box records it.
-    TestataPreventivo TestataDaiCampi() const;
+    TestataPreventivo TestataDaiCampi() const override;
     // Writes into the boxes the texts, codes, customer lines and year that `testata` changed from `prima`; the
     // figures, dates and flags are the boxes' own to format and tick.
     void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima);
@@ -198,8 +206,9 @@ public:
     // ---- document type (frmPrvTest_tipodoc.cpp) ------------------------------------------------------------
     void ImpTilToopIntest();
 
-    // ---- overdue instalments (frmPrvTest_scadenze.cpp) ------------------------------------------------------
-    void ScadenzeVis(bool pbVis);
+    // ---- overdue instalments (ScadenzeTestata) ---------------------------------------------------------------
+    void ScadenzeVis(bool pbVis) { m_scadenze.ScadenzeVis(pbVis); }
+    long GiorniScadutoCliente() const override { return mlGgScadCli; }
 
     // ---- declaration of intent (frmPrvTest_dicintenti.cpp) --------------------------------------------------
     // The quote's own amount counted against the declaration: none.
@@ -210,16 +219,14 @@ public:
     // or the price list's VAT-inclusive flag does not match the quote's: "Salva" waits until it is mended.
     bool CambioEListinoValidi();
 
-    // ---- footer and single-code decoders (frmPrvTest_piede.cpp, frmPrvTest_decodifiche.cpp) ---------------
-    // Runs the totals engine on the stored quote and fills the total fields; false when the engine refused.
-    bool AggPiede(bool pbSoloImpRitAcc);
-    void AggTotali(bool pbSoloImpRitAcc);
-    void MostraRitAcc();
-    void MostraTotMon();
-    // An amount of the company currency as the window shows it: grouped, with that currency's decimals; a value
-    // read from the database (number or text with a decimal point). Null or no number gives an empty text.
-    static QString ImportoDitta(const QVariant& valore);
-    void SetLabBackColor();
+    // ---- footer (PiedeTestata) and single-code decoders (frmPrvTest_decodifiche.cpp) ---------------------
+    bool AggPiede(bool pbSoloImpRitAcc) override { return m_piede.AggPiede(pbSoloImpRitAcc); }
+    void AggTotali(bool pbSoloImpRitAcc) { m_piede.AggTotali(pbSoloImpRitAcc); }
+    void MostraRitAcc() override { m_piede.MostraRitAcc(); }
+    void MostraTotMon() { m_piede.MostraTotMon(); }
+    static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
+    void SetLabBackColor() { m_piede.SetLabBackColor(); }
+    long ColoreStato() const override { return m_mlColoreStato; }
     void DecodDefault();
     void MostraIva(bool pbModif);
     void MostraPagamento(bool pbModif);
@@ -241,19 +248,16 @@ public:
     void MostraCambioMoneta(bool pbDataOggi);
     void MostraFattDoc(bool pbModif);
     void MostraListino(bool pbModif);
-    void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp);
+    void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) override;
 
     // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
     bool PrimaDiCancellare();
     void DopoCancellazione(bool cancellato);
-    // The change snapshot: the header values as loaded or last saved (blank while a quote is being inserted,
-    // unless right after its first save, `pbDopoIns`).
-    void SalDatiBase(bool pbDopoIns);
-    QString msIvaBase, msScontoCliBase, msScontoPagBase, msScoPagSuDettBase, msPercProvv1Base, msPercProvv2Base;
-    QString msCambioBase, msNumDocBase, msDataDocBase, msSpesaBase, msSegnoBase;
-    double mdPercRitAccBase = 0;
-    int miTentativiIns = 0;  // write attempts of the current insert
+    // The change snapshot and the saves around the controller's write (SalvataggioTestata).
+    void SalDatiBase(bool pbDopoIns) { m_salvataggio.SalDatiBase(pbDopoIns); }
+    const FotografiaTestata& DatiBase() const { return m_salvataggio.Base(); }
+    int TentativiInserimento() const { return m_salvataggio.Tentativi(); }
     bool mbAggPiede = false; // the first save of a new quote added standard expenses: the footer is due
 
     // ---- propagation of header changes to the stored rows (frmPrvTest_salvataggio.cpp) ------------------
@@ -262,12 +266,19 @@ public:
     PropagazioneCambi m_propagazione{*this};
     ValoriCambiTestata ValoriCambi() const override;
     std::pair<qint16, qint32> ChiaveCambi() const override;
-    bool AggModCambio(bool& pbModifDett);
+    bool AggModCambio(bool& pbModifDett) override;
+    PropagazioneCambi& Propagazione() override { return m_propagazione; }
+    void ScriviCasella(int campo, const QString& testo) override;
+    CampiNumerazione Numerazione() const override;
+    QString DescrizioneStato() const override;
+    void MostraRifiuto(const QString& testo) override { MessaggioStato(testo); }
+    void PortaSulCliente() override;
     bool mbCassaPrevCli = false; // the customer is subject to the pension fund (set by the customer's decoder)
-    // The six steps of a stored quote's save, in their order; a test may stand in for one of them.
-    enum class PassoPropagazione { Iva, ScontoCliente, Provvigioni, SpesePagamento, SpesaCliente, Cambio };
-    using SostitutoPasso = std::function<bool(bool& pbModifDett, bool& pbAggPiede)>;
-    void SostituisciPasso(PassoPropagazione passo, SostitutoPasso sostituto);
+    using PassoPropagazione = SalvataggioTestata::Passo;
+    using SostitutoPasso = SalvataggioTestata::Sostituto;
+    void SostituisciPasso(PassoPropagazione passo, SostitutoPasso sostituto) {
+        m_salvataggio.SostituisciPasso(passo, std::move(sostituto));
+    }
 
     // ---- duplication (frmPrvTest_duplicazione.cpp) ------------------------------------------------------
     // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).
@@ -286,13 +297,12 @@ public:
     // Runs just before a duplication is committed; tests use it to stop the program there. Empty in the program.
     void ImpostaPrimaDiConfermareDuplicazione(std::function<void()> azione);
 
-    // ---- print request (frmPrvTest_stampa.cpp) ----------------------------------------------------------
-    // Saves pending changes, queues the quote for the suite's print program and waits for it to start.
-    void StampaDoc();
+    // ---- print request (ApriRigheSpese) ---------------------------------------------------------------------
+    void StampaDoc() { m_apriRigheSpese.StampaDoc(); }
 
     // ---- rows grid (frmPrvTest_dettaglio.cpp) -------------------------------------------------------------
     // Re-queries and re-formats dbgDett for the quote whose key stands in Anno and NumRif.
-    void MostraDett();
+    void MostraDett() override;
     // Widths, number formats and hidden price columns of the grid.
     void FormatColDett();
     // Reads the personal column list (msDettOrdColTest) into the grid's personal columns.
@@ -302,21 +312,9 @@ public:
     // True when a personal column list orders the grid.
     bool OrdineColonnePersonale() const { return m_grigliaRighe.Personali(); }
 
-    // ---- expenses window hand-over (frmPrvTest_spese.cpp) -----------------------------------------------
-    // "Spese": a saved quote, locked, in the expenses window (registry maker "frmSpeseDoc"); the header stays
-    // disabled until the window calls DopoGestSpese.
-    void GestSpese();
-    // The expenses window has unloaded: footer recomputed and saved (unless the quote is in state "E"), lock
-    // released, the header enabled again.
-    void DopoGestSpese();
-
-    // ---- rows window hand-over (frmPrvTest_righe.cpp) ---------------------------------------------------
-    // Saves the header when needed, copies the quote's rows into the working tables under the document lock,
-    // hands the rows window its values and opens it, this window disabled. `pbDupl`: the working copy exists
-    // already (a duplication made it); `piModo` goes to the rows window as oiGestDupl.
-    void GestDettaglio(bool pbDupl, int piModo);
-    // The rows window closed: `pbAgg` the rows were written back, `pbOk` the close went through (the lock may go).
-    void DopoGestDettaglio(bool pbAgg, bool pbOk) override;
+    // ---- rows and expenses windows hand-over (ApriRigheSpese; the window's side in frmPrvTest_righe.cpp) ------
+    void GestDettaglio(bool pbDupl, int piModo) { m_apriRigheSpese.GestDettaglio(pbDupl, piModo); }
+    void DopoGestDettaglio(bool pbAgg, bool pbOk) override { m_apriRigheSpese.DopoGestDettaglio(pbAgg, pbOk); }
     // What the rows window reads of this window while it is open.
     long RigaScelta() const override { return olPosDett; }
     double ScontoZona(bool lire) const override { return lire ? odZonaScontoLire : odZonaSconto; }
@@ -324,15 +322,31 @@ public:
         return {olFormDettWidth, olFormDettHeight, olFormDettLeft, olFormDettTop};
     }
     void ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) override;
-    // Before the quote shown is locked: a lock left by a holder that is gone is recovered as the user chooses (its
-    // working rows taken back make the footer due). False when the user kept it or the recovery failed.
-    bool RecuperaBlocco();
+    bool RecuperaBlocco() { return m_apriRigheSpese.RecuperaBlocco(); }
     // The rows window open over this one, nullptr when none.
-    QWidget* FinestraDettaglio() const { return m_frmPrvDett; }
+    QWidget* FinestraDettaglio() const { return m_apriRigheSpese.FinestraRighe(); }
+    int StatoPagina() override;
+    void RileggiPagina() override;
+    bool PaginaScrivibile() override;
+    int AbilitazioneTestata() const override { return oiAbilRW(); }
+    const FinestraLanciabile& Lancio() const override { return *this; }
+    ChiavePreventivo ChiaveMostrata() const override;
+    QString Testo(int campo) const override;
+    TestiTestataRighe TestiPerRighe() const override;
+    DecodificheTestataRighe DecodifichePerRighe() const override;
+    void FiglioAperto(int quale) override { miInDett = quale; }
+    void DimenticaRigaScelta() override { olPosDett = -1; }
+    void ImpostaScontoZona(const QString& zona, double sconto, double scontoLire) override;
+    bool PiedeDovuto() const override { return mbAggPiede; }
+    void PiedeDovuto(bool dovuto) override { mbAggPiede = dovuto; }
+    void AbilitaTestata(bool abilitata) override { setEnabled(abilitata); }
+    void InPrimoPiano(bool attiva) override;
+    void TogliCursore() override { unsetCursor(); }
+    void RiprendiComandi() override;
 
     // The settings read at load (the rows window and the hooks read them).
     using Impostazioni = ImpostazioniTestata;
-    const Impostazioni& impostazioni() const { return m_imp; }
+    const Impostazioni& impostazioni() const override { return m_imp; }
     int AnnoMag() const { return m_miAnnoMag; }
     const QVector<qint16>& TxtNascosto() const { return m_miTxtNascosto; }
     QWidget* FinestraLista() const;
@@ -428,28 +442,17 @@ private:
     QMap<int, QString> m_masTestoPrec;      // text of each box when it last got the focus
     int m_miTxtFuoco = -1;                  // the box that has the focus
     QMap<int, QString> m_codiciInesistenti; // box -> the code that did not decode there
-    // Footer control -> the engine's figure and the text written for it: a caption still showing that text
-    // is formatted again from the figure, never read back.
-    QMap<int, QPair<double, QString>> m_importiPiede;
-    int m_miDecPiede = 2; // decimals of the quote currency as the engine last read them
+    PiedeTestata m_piede{*this};
+    ScadenzeTestata m_scadenze{*this};
 
     // ---- private: operations (frmPrvTest_operazioni.cpp) ----
     void mostraStato();
-    QVariant controlloPrimaDiScrivere(const QVariantList& pvArray);
-    bool rifiutaSalvataggio();
     void sistemaComandi(int stato);
     void dopoCambioStato(int stato);
     void dopoSpostamento();
     void dopoPulizia(bool perNuovo);
     void svuotaCopieDellaFinestra();
-    void dopoScrittura(QVariant& pvRit, const QVariantList& pvArray);
-    void dopoPrimoSalvataggio();
-    // save of a stored quote (frmPrvTest_salvataggio.cpp)
-    void DomandePrimaDiAggiornare();
-    void DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList& pvArray);
-    bool catenaPropagazione(bool& pbModifDett, bool& pbAggPiede);
-    bool passo(PassoPropagazione quale, bool& pbModifDett, bool& pbAggPiede);
-    QMap<int, SostitutoPasso> m_sostitutiPasso;
+    SalvataggioTestata m_salvataggio{*this};
     std::function<void()> m_primaDiConfermareDuplicazione;
     QList<QPointer<QWidget>> m_catenaTab; // the designed focus chain, kept while a personal insert order holds
 
@@ -460,24 +463,12 @@ private:
     // ---- private: declaration of intent (frmPrvTest_dicintenti.cpp) ----
     void mostraQuadroDicIntenti(const QuadroDicIntenti& quadro);
 
-    // ---- private: print request (frmPrvTest_stampa.cpp) ----
-
     // ---- private: rows grid (frmPrvTest_dettaglio.cpp) ----
     FormatoGrigliaRighe formatoGrigliaRighe();
     GrigliaRigheTestata m_grigliaRighe;
 
-    // ---- private: expenses hand-over (frmPrvTest_spese.cpp) ----
-    bool bloccaPerSpese();
-    void preparaFinestraSpese(FinestraSpese& spese, FinestraLanciabile& lancio);
-    QObject* m_ritornoSpese = nullptr; // what the expenses window calls back (a TestataSpese), owned by the window
-
-    // ---- private: rows hand-over (frmPrvTest_righe.cpp) ----
-    void fineGestDettaglio();
-    bool apriCopiaDiLavoro();
-    TestiTestataRighe testiPerRighe() const;
-    DecodificheTestataRighe decodifichePerRighe() const;
-    void leggiScontoZona();
-    QPointer<QWidget> m_frmPrvDett;
+    // ---- private: rows and expenses hand-over ----
+    ApriRigheSpese m_apriRigheSpese{*this};
 
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;
     std::unique_ptr<ListaSchedaTestata> m_lista;

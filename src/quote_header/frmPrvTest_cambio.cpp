@@ -81,7 +81,7 @@ void Ricalcola(GestAvanzamento& avanzamento, const QString& sql, const QString& 
 // so the footer, stay as they are.
 bool frmPrvTest::AggModCambio(bool& pbModifDett) {
     const UtilGenerali& u = ggUtil();
-    if (u.ValoreDouble(txt(CampoTestata::Cambio)->text()) == u.ValoreDouble(msCambioBase))
+    if (u.ValoreDouble(txt(CampoTestata::Cambio)->text()) == u.ValoreDouble(DatiBase().cambio))
         return true;
     try {
         const qint16 anno = u.ValoreInteger(txt(CampoTestata::Anno));

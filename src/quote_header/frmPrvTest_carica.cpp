@@ -166,7 +166,7 @@ void frmPrvTest::leggiOrdineInserimento() {
     }
 }
 
-// Steps 7 to 10 of the load: the page controller's set-up, the field registration and the quote list.
+// The page controller's set-up, the field registration and the quote list.
 void frmPrvTest::impostaScheda() {
     auto& g = shell::globali();
     PaginaSchedaTestata& c = *Scheda();
@@ -176,8 +176,7 @@ void frmPrvTest::impostaScheda() {
     c.ImpostaOpzioneIniziale(0);
     c.ImpostaNumeroOpzione(18);
     c.ImpostaSuggerimentoChiave(QStringLiteral("\nImpostare a 0 il numero riferimento per inserire"));
-    // 9 is a code the controller calls no hook with
-    for (int op : {OperScheda::Cancellazione, OperScheda::Spostamento, OperScheda::ControlloNumero, 9,
+    for (int op : {OperScheda::Cancellazione, OperScheda::Spostamento, OperScheda::ControlloNumero, kAggancioSenzaUso,
                    OperScheda::Controllo, OperScheda::Scrittura})
         c.AbilitaAggancio(op, true);
     c.ImpostaErroriRipetibili(QStringLiteral("3022,3146,"));
@@ -222,9 +221,9 @@ void frmPrvTest::scarica(bool& annulla) {
     try {
         // An open rows window closes first, as by its "Chiudi": the rows written back and the footer stored;
         // when it stays open (the user's answer, a failed write-back) so does this one.
-        if (QWidget* righe = m_frmPrvDett) {
+        if (QWidget* righe = FinestraDettaglio()) {
             righe->close();
-            annulla = !m_frmPrvDett.isNull();
+            annulla = FinestraDettaglio() != nullptr;
         }
         if (m_miLoadOk == 1 && !annulla) {
             if (m_miChiudiDaCtrl == 0) {

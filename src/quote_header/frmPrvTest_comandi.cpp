@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "ComandiTestata.h"
 #include "Confronti.h"
 #include "CodiciTasti.h"
 #include "ControlliCampo.h"
@@ -56,7 +57,7 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
     if (util::StessoNome(psKey, "Stampa")) {
         StampaDoc();
     } else if (util::StessoNome(psKey, "Spese")) {
-        GestSpese();
+        m_apriRigheSpese.GestSpese();
         return;
     } else if (util::StessoNome(psKey, "Dettaglio") || (ctrl->StatoPagina() == 1 && statoPrima == 2)) {
         GestDettaglio(false, 0);
@@ -116,30 +117,11 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
             m_pagine[i]->setEnabled(false);
             m_pagine[i]->hide();
         }
-    // The page's first field takes the focus, once the page is shown.
+    // The page's first field takes the focus, once the page is shown (the third page's is the hidden twin of its
+    // check box: the focus stays where it was); the documents' page gives it to its grid.
     if (pbSetFocus) {
-        QWidget* primo = nullptr;
-        switch (piCorrente) {
-        case 0:
-            primo = txt(CampoTestata::Listino)->isEnabled() ? txt(CampoTestata::Listino) : txt(CampoTestata::Pagamento);
-            break;
-        case 1:
-            primo = txt(CampoTestata::Moneta);
-            break;
-        case 2:
-            primo = txt(CampoTestata::StampoNota); // the hidden twin of che(CasellaTestata::StampoNota): the focus
-                                                   // stays where it was
-            break;
-        case 3:
-            primo = txt(CampoTestata::IndSped);
-            break;
-        case 4:
-            primo = txt(CampoTestata::NotaClientePrima);
-            break;
-        default:
-            primo = m_dbgDestin;
-            break;
-        }
+        const int campo = PrimoCampoDellaPagina(piCorrente, txt(CampoTestata::Listino)->isEnabled());
+        QWidget* primo = campo >= 0 ? static_cast<QWidget*>(txt(campo)) : m_dbgDestin;
         if (primo && primo->isVisibleTo(this) && primo->isEnabled())
             ggUtil().MettiFuoco(primo);
     }
@@ -173,16 +155,11 @@ void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
     // the keys every window shares
     if (util::GestisciTastiForm(KeyCode, Shift, *this, false, true) > 0)
         return;
-    // Alt+E and F10 open the rows, Alt+X the expenses
-    QString parola;
-    if (Shift == 4 && KeyCode == 69)
-        parola = QStringLiteral("Dettaglio");
-    else if (Shift == 4 && KeyCode == 88)
-        parola = QStringLiteral("Spese");
-    else if (KeyCode == 121 && Shift == 0) {
-        parola = QStringLiteral("Dettaglio");
+    // the window's own command keys
+    const ComandoTasto comando = ComandoDelTasto(KeyCode, Shift);
+    QString parola = comando.parola;
+    if (comando.consuma)
         KeyCode = 0;
-    }
     // the navigation keys, with the command word chosen above
     QString tasto;
     util::TastiNavigazione(KeyCode, Shift, *this, VERO, FALSO, FALSO, FALSO, parola, tasto);

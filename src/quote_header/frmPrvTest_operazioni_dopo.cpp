@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ComandiTestata.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
@@ -74,9 +75,9 @@ QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         else if (pvArray.value(0).toBool())
             TogliMessaggioStato(); // a quote written has nothing left to mend
         if (ctrl->StatoPagina() == StatoScheda::Memorizzato)
-            DopoSalvataggioMemorizzato(pvRit, pvArray);
+            m_salvataggio.DopoSalvataggioMemorizzato(pvRit, pvArray);
         else if (ggUtil().EVuoto(pvRit) && pvArray.value(0).toBool())
-            dopoPrimoSalvataggio(); // only a quote really written gets its standard expenses
+            m_salvataggio.DopoPrimoSalvataggio(); // only a quote really written gets its standard expenses
         break;
     case OperScheda::Cancellazione:
         DopoCancellazione(pvArray.value(0).toBool());
@@ -85,7 +86,7 @@ QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArr
         DopoDuplicazione(pvRit, pvArray);
         break;
     case OperScheda::Scrittura:
-        dopoScrittura(pvRit, pvArray);
+        m_salvataggio.DopoScrittura(pvRit, pvArray);
         break;
     default:
         break;
@@ -95,20 +96,18 @@ QVariant frmPrvTest::PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArr
 
 void frmPrvTest::mostraStato() {
     PaginaSchedaTestata* ctrl = Scheda();
-    const int stato = ctrl ? ctrl->StatoPagina() : 0;
-    static const char* const kStati[] = {"Ricerca", "Variazione", "Inserimento", "Duplicazione"};
-    m_lblTipOpe->setText(QString::fromLatin1(kStati[stato >= 0 && stato < 4 ? stato : 0]));
+    m_lblTipOpe->setText(DescrizioneStatoPagina(ctrl ? ctrl->StatoPagina() : 0));
 }
 
 // Toolbar, currency, read/write mode and rows grid of the page state; a processed quote can be neither saved
 // nor deleted. Run on every quote shown too, since browsing between stored quotes keeps the state.
 void frmPrvTest::sistemaComandi(int stato) {
     PaginaSchedaTestata* ctrl = Scheda();
-    const bool conQuote = stato == 1 || stato == 2 || stato == 7;
-    Abilita(m_barra, "Dettaglio", conQuote);
-    Abilita(m_barra, "Spese", conQuote && stato != 2);
-    Abilita(m_barra, "Stampa", conQuote && stato != 2);
-    const bool moneta = stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento;
+    const ComandiStato comandi = ComandiDelloStato(stato);
+    Abilita(m_barra, "Dettaglio", comandi.dettaglio);
+    Abilita(m_barra, "Spese", comandi.spese);
+    Abilita(m_barra, "Stampa", comandi.stampa);
+    const bool moneta = comandi.moneta;
     txt(CampoTestata::Moneta)->setEnabled(moneta);
     if (QToolButton* aiuto = m_comHlp.value(CampoTestata::Moneta))
         aiuto->setEnabled(moneta);
@@ -198,26 +197,10 @@ void frmPrvTest::dopoSpostamento() {
             ggUtil().MettiFuoco(txt(CampoTestata::DataRif));
         } else if (nome.compare(QLatin1String("PicDett"), Qt::CaseInsensitive) == 0 ||
                    nome.compare(QLatin1String("TasPagine"), Qt::CaseInsensitive) == 0) {
-            switch (TasPagine()->currentIndex()) {
-            case 0:
-                ggUtil().MettiFuoco(txt(CampoTestata::Listino)->isEnabled() ? txt(CampoTestata::Listino)
-                                                                            : txt(CampoTestata::Pagamento));
-                break;
-            case 1:
-                ggUtil().MettiFuoco(txt(CampoTestata::Moneta));
-                break;
-            case 2:
-                ggUtil().MettiFuoco(txt(CampoTestata::StampoNota));
-                break;
-            case 3:
-                ggUtil().MettiFuoco(txt(CampoTestata::IndSped));
-                break;
-            case 4:
-                ggUtil().MettiFuoco(txt(CampoTestata::NotaClientePrima));
-                break;
-            default:
-                break;
-            }
+            const int campo =
+                PrimoCampoDellaPagina(TasPagine()->currentIndex(), txt(CampoTestata::Listino)->isEnabled());
+            if (campo >= 0)
+                ggUtil().MettiFuoco(txt(campo));
         }
     } else {
         TasPagine()->setFocus(Qt::OtherFocusReason);
@@ -317,54 +300,6 @@ void frmPrvTest::svuotaCopieDellaFinestra() {
         m_dbgDestin->hide();
     if (QLabel* nessuno = findChild<QLabel*>(QStringLiteral("labDest")))
         nessuno->show();
-}
-
-// The first save of a new quote: its standard expenses, then the snapshot of what was written.
-void frmPrvTest::dopoPrimoSalvataggio() {
-    mbAggPiede = false;
-    bool modifDett = false;
-    m_propagazione.AggiornaSpesePagamento(modifDett, mbAggPiede);
-    util::MessaggiServizio messaggi;
-    m_propagazione.AggiungiSpeseStandard(mbAggPiede, messaggi);
-    util::MostraMessaggi(messaggi);
-    SalDatiBase(true);
-}
-
-// A new quote whose number another workstation took meanwhile is written again under the next number, ten
-// attempts in all; any other database error is the controller's to report.
-void frmPrvTest::dopoScrittura(QVariant& pvRit, const QVariantList& pvArray) {
-    const long errore = pvArray.value(2).toLongLong();
-    if (errore == 0 || Scheda()->StatoPagina() != StatoScheda::Inserimento)
-        return;
-    if (errore != NumeriErrore::ChiaveDuplicata && errore != NumeriErrore::ChiaveDuplicataOdbc)
-        return;
-    if (miTentativiIns >= 10) {
-        pvRit = 2;
-        shell::frmMsgCom::msgCom(QStringLiteral("Impossibile inserire i dati"), QStringLiteral("&Ok"));
-        return;
-    }
-    ++miTentativiIns;
-    txt(CampoTestata::NumRif)->setText(QString::number(ggUtil().ValoreLong(txt(CampoTestata::NumRif)) + 1));
-    pvRit = 4;
-}
-
-// The header values against which the next save finds what changed.
-void frmPrvTest::SalDatiBase(bool pbDopoIns) {
-    PaginaSchedaTestata* ctrl = Scheda();
-    const bool vuota = !pbDopoIns && ctrl && ctrl->StatoPagina() == StatoScheda::Inserimento;
-    auto valore = [vuota](const QString& testo) { return vuota ? QString() : testo; };
-    msIvaBase = valore(txt(CampoTestata::Iva)->text());
-    msScontoCliBase = valore(txt(CampoTestata::ScontoCli)->text());
-    msScontoPagBase = valore(txt(CampoTestata::ScontoPag)->text());
-    msScoPagSuDettBase = valore(txt(CampoTestata::ScoPagSuDett)->text());
-    msPercProvv1Base = valore(txt(CampoTestata::PercProvv1)->text());
-    msPercProvv2Base = valore(txt(CampoTestata::PercProvv2)->text());
-    msCambioBase = valore(txt(CampoTestata::Cambio)->text());
-    msNumDocBase = valore(txt(CampoTestata::NumDoc)->text());
-    msDataDocBase = valore(txt(CampoTestata::DataDoc)->text());
-    msSpesaBase = valore(msSpesa);
-    msSegnoBase = valore(msSegno);
-    mdPercRitAccBase = vuota ? 0 : ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc), true);
 }
 
 } // namespace quote_header

@@ -357,7 +357,7 @@ TEST_P(OperazioniTestata, UnNumeroPresoDaUnAltraPostazioneFaRiprovareColSuccessi
             EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE RagSocCli = 'Albergo Sole'"), 0);
         }
-        EXPECT_EQ(f->miTentativiIns, 10);
+        EXPECT_EQ(f->TentativiInserimento(), 10);
     }
 }
 
@@ -375,10 +375,10 @@ TEST_P(OperazioniTestata, UnAltroErroreDiScritturaNonCambiaNumero) {
     ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);
     EXPECT_TRUE(pilota->Dialoghi().testi().first().startsWith(QStringLiteral("Errore n")));
     EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
-    EXPECT_EQ(f->miTentativiIns, 1);
+    EXPECT_EQ(f->TentativiInserimento(), 1);
     EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
     // no snapshot of a quote that was not written
-    EXPECT_EQ(f->msIvaBase, QString());
+    EXPECT_EQ(f->DatiBase().iva, QString());
 }
 
 // The first save of a new quote takes the snapshot of what it wrote, so that its next save asks only about
@@ -387,13 +387,13 @@ TEST_P(OperazioniTestata, IlPrimoSalvataggioPrendeLIstantanea) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Nuovo(*f);
-    EXPECT_EQ(f->msIvaBase, QString()); // blank while inserting
+    EXPECT_EQ(f->DatiBase().iva, QString()); // blank while inserting
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
     f->txt(CampoTestata::Iva)->setText(QStringLiteral("10"));
     f->txt(CampoTestata::ScontoCli)->setText(QStringLiteral("5"));
     EXPECT_TRUE(Salva(*f));
-    EXPECT_EQ(f->msIvaBase, QStringLiteral("10"));
-    EXPECT_EQ(f->msScontoCliBase, QStringLiteral("5"));
+    EXPECT_EQ(f->DatiBase().iva, QStringLiteral("10"));
+    EXPECT_EQ(f->DatiBase().scontoCli, QStringLiteral("5"));
     // the rows window opens by itself on the quote just written, the header waits for it
     auto* righe = qobject_cast<quote_rows::frmPrvDett*>(f->FinestraDettaglio());
     ASSERT_NE(righe, nullptr);
@@ -428,7 +428,7 @@ TEST_P(OperazioniTestata, UnaRitenutaScrittaSuUnPreventivoCheNonLAvevaNeMemorizz
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 1);
-    ASSERT_EQ(f->mdPercRitAccBase, 0);
+    ASSERT_EQ(f->DatiBase().percRitAcc, 0);
     f->TasPagine()->setCurrentIndex(0);
     PilotaFinestra::Attendi();
     pilota->Scrivi(QStringLiteral("txt_275"), QStringLiteral("20"));
@@ -493,7 +493,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 5);
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
         EXPECT_TRUE(f->Scheda()->TransInterna());
-        EXPECT_EQ(f->msIvaBase, QStringLiteral("22"));
+        EXPECT_EQ(f->DatiBase().iva, QStringLiteral("22"));
         EXPECT_EQ(f->txt(CampoTestata::Iva)->text(), QStringLiteral("10")); // still to be saved
 
         if (guasto == Guasto::PassoFallito) {
@@ -508,7 +508,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Iva = '10'"), 3);
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 6);
             EXPECT_FALSE(f->m_propagazione.risposte.iva);
-            EXPECT_EQ(f->msIvaBase, QStringLiteral("10"));
+            EXPECT_EQ(f->DatiBase().iva, QStringLiteral("10"));
             EXPECT_TRUE(f->Scheda()->TransInterna());
         }
         dbProva->Esegui("DROP TRIGGER IF EXISTS guasto_QuotixSpese_UPDATE" +

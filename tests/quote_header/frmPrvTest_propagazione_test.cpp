@@ -87,7 +87,8 @@ protected:
         f->miNumDecMon = lire ? 0 : 2;
         f->miNumDecMonGes = lire ? 2 : 4;
         f->msMonOper = moneta == QLatin1String("USD") ? QStringLiteral("*") : QStringLiteral("/");
-        f->msSegno = f->msSegnoBase = QStringLiteral("+");
+        f->msSegno = QStringLiteral("+");
+        f->SalDatiBase(false); // the snapshot with the document's sign as decoded
         return f;
     }
     bool Salva(frmPrvTest& f) {
@@ -160,7 +161,7 @@ TEST_P(PropagazioneTestata, IlCodiceIvaPassaAlleRigheEAlleSpese) {
             spese << Testo(CampoSpesa("Iva", r));
         EXPECT_EQ(righe, c.righe);
         EXPECT_EQ(spese, c.spese);
-        EXPECT_EQ(f->msIvaBase, QStringLiteral("10"));
+        EXPECT_EQ(f->DatiBase().iva, QStringLiteral("10"));
     }
 }
 
@@ -378,9 +379,10 @@ TEST_P(PropagazioneTestata, LaSpesaDelClienteSegueIlCliente) {
         frmPrvTest* f = Apri6();
         ASSERT_NE(f, nullptr);
         // the customer's decoder: the old customer had TRA, the new one has INC
-        f->msSpesaBase = QStringLiteral("TRA");
+        f->msSpesa = QStringLiteral("TRA");
+        f->msSegno = QString::fromUtf8(c.segno);
+        f->SalDatiBase(false);
         f->msSpesa = QStringLiteral("INC");
-        f->msSegnoBase = f->msSegno = QString::fromUtf8(c.segno);
         f->mbCassaPrevCli = c.cassaPrev;
         f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Armadi archivio, rev. 2"));
         EXPECT_TRUE(Salva(*f));
@@ -390,7 +392,7 @@ TEST_P(PropagazioneTestata, LaSpesaDelClienteSegueIlCliente) {
         while (q.next())
             spese << q.value(0).toString();
         EXPECT_EQ(spese, c.spese);
-        EXPECT_EQ(f->msSpesaBase, QStringLiteral("INC")); // renewed once the save is committed
+        EXPECT_EQ(f->DatiBase().spesa, QStringLiteral("INC")); // renewed once the save is committed
     }
 }
 
@@ -438,7 +440,7 @@ TEST_P(PropagazioneTestata, IlCambioRicalcolaLireEdEuro) {
         EXPECT_NEAR(Campo("ValEuro", 2).toDouble(), 62.5, 1e-9);
         EXPECT_NEAR(Campo("ValEuro", 3).toDouble(), -1, 1e-9);
         EXPECT_NEAR(CampoLiv("ValEuro", 1, "S").toDouble(), taglie ? 125 : -1, 1e-9);
-        EXPECT_EQ(f->msCambioBase, f->txt(CampoTestata::Cambio)->text());
+        EXPECT_EQ(f->DatiBase().cambio, f->txt(CampoTestata::Cambio)->text());
     }
 }
 
@@ -488,7 +490,8 @@ TEST_P(PropagazioneTestata, UnGuastoInOgniPassoRiportaTuttoComEra) {
         frmPrvTest* f = Apri6(QStringLiteral("USD"));
         ASSERT_NE(f, nullptr);
         shell::globali().gsGesTaglie = QStringLiteral("S");
-        f->msSpesaBase = QStringLiteral("TRA");
+        f->msSpesa = QStringLiteral("TRA");
+        f->SalDatiBase(false);
         f->msSpesa = QStringLiteral("INC");
         f->txt(c.campo)->setText(QString::fromUtf8(c.valore));
         for (int i = 0; i < c.risposte; ++i)
@@ -507,7 +510,7 @@ TEST_P(PropagazioneTestata, UnGuastoInOgniPassoRiportaTuttoComEra) {
         EXPECT_EQ(CampoLiv("ScontoTot", 1, "S").toString(), QStringLiteral("10"));
         EXPECT_EQ(Testo(CampoSpesa("Spesa", 1)) + Testo(CampoSpesa("Iva", 1)), QStringLiteral("TRA22"));
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese WHERE Anno = 2024 AND NumRif = 6"), 1);
-        EXPECT_EQ(f->msSpesaBase, QStringLiteral("TRA"));
+        EXPECT_EQ(f->DatiBase().spesa, QStringLiteral("TRA"));
         EXPECT_TRUE(f->Scheda()->TransInterna());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // the progress window gave the input back
         // the same save again, the fault gone: asked again, and through

@@ -1,31 +1,20 @@
 #include "GestPaginaRighe.h"
 
-#include <QAbstractItemView>
 #include <QAction>
-#include <QDate>
-#include <QDateTime>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSqlField>
 #include <QSqlRecord>
-#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-#include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraRighe.h"
-#include "GestConnessioni.h"
-#include "GestRecordset.h"
 #include "CampiSchema.h"
-#include "GestRecordsetModello.h"
 #include "ModelloRighe.h"
-#include "Twips.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -39,42 +28,17 @@ GestPaginaRighe::FonteDimensioni& fonteDimensioni() {
     return fonte;
 }
 
-// The narrowest a grid column may be: its whole caption and the header's margins. The captions of the
-// selected row's columns are drawn in bold, so the bold caption is what has to fit.
-int LarghezzaTitolo(const QTableView& griglia, int colonna) {
-    const QHeaderView* testa = griglia.horizontalHeader();
-    const QString titolo = griglia.model()->headerData(colonna, Qt::Horizontal).toString();
-    const int margine = testa->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testa);
-    QFont grassetto = testa->font();
-    grassetto.setBold(true);
-    return qMax(testa->sectionSizeHint(colonna), QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * margine + 4);
-}
-
 } // namespace
 
-bool GestPaginaRighe::uguali(const QVariant& a, const QVariant& b) {
-    const bool nullA = !a.isValid() || a.isNull() || EUnNull(a);
-    const bool nullB = !b.isValid() || b.isNull() || EUnNull(b);
-    if (nullA || nullB)
-        return nullA == nullB;
-    if (ModelloRighe::Numerico(a) || ModelloRighe::Numerico(b)) {
-        bool okA = false, okB = false;
-        const double da = a.toString().trimmed().toDouble(&okA);
-        const double db = b.toString().trimmed().toDouble(&okB);
-        if (okA && okB)
-            return da == db;
-    }
-    return a.toString().trimmed().compare(b.toString().trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 GestPaginaRighe::GestPaginaRighe(QObject* parent)
-    : QObject(parent), m_modello(std::make_unique<ModelloRighe>()), m_recordset(std::make_unique<GestRecordset>()) {}
+    : QObject(parent), m_modello(std::make_unique<ModelloRighe>()),
+      m_dati(std::make_unique<RecordsetRighe>(m_campi, m_soloRigaCorrente)),
+      m_chiavi(m_campi, *m_modello, m_soloRigaCorrente) {}
 
 GestPaginaRighe::~GestPaginaRighe() {
-    if (m_griglia)
-        m_griglia->setModel(nullptr);
+    m_griglia.Scollega();
     const bool molte = m_modello->Righe() >= kRigheMolte;
-    m_recordset.reset();
+    m_dati.reset();
     m_modello.reset();
 #if defined(__GLIBC__)
     if (molte)
@@ -108,11 +72,11 @@ void GestPaginaRighe::ImpostaBarraRighe(QToolBar* barra) {
 }
 
 void GestPaginaRighe::ImpostaGestConnessioni(GestConnessioni* gestore) {
-    m_gestore = gestore;
+    m_dati->ImpostaGestConnessioni(gestore);
 }
 
 void GestPaginaRighe::ImpostaConnessione(const QString& nomeConnessione) {
-    m_connessione = nomeConnessione;
+    m_dati->ImpostaConnessione(nomeConnessione);
 }
 
 void GestPaginaRighe::ImpostaContatore(QLineEdit* contatore) {
@@ -121,13 +85,9 @@ void GestPaginaRighe::ImpostaContatore(QLineEdit* contatore) {
 }
 
 void GestPaginaRighe::ImpostaGriglia(QTableView* griglia) {
-    m_griglia = griglia;
+    m_griglia.Imposta(griglia);
     if (!griglia)
         return;
-    griglia->setModel(m_modello.get());
-    griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    griglia->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(griglia->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& attuale, const QModelIndex&) {
                 if (attuale.isValid())
@@ -136,9 +96,7 @@ void GestPaginaRighe::ImpostaGriglia(QTableView* griglia) {
 }
 
 void GestPaginaRighe::ImpostaTabellaRighe(const QString& tabella) {
-    m_tabella = tabella;
-    m_struttura.reset();
-    m_colonneData.clear();
+    m_dati->ImpostaTabella(tabella);
 }
 
 void GestPaginaRighe::ImpostaFormatoData(const QString& formato) {
@@ -185,13 +143,13 @@ CampoRiga& GestPaginaRighe::RegistraCampoRiga(const QString& nome, QWidget* cont
     campo->iNascosto = nascosto;
     if (auto* box = qobject_cast<QLineEdit*>(controllo); box && !campo->Numerico() && !campo->Composto()) {
         int lunghezza = dimensione > 0 ? int(dimensione) : 0;
-        if (lunghezza == 0 && !m_tabella.isEmpty()) {
+        if (const QString& tabella = m_dati->Tabella(); lunghezza == 0 && !tabella.isEmpty()) {
             const QString colonna = campo->Colonne().value(0);
             if (fonteDimensioni())
-                lunghezza = fonteDimensioni()(m_tabella, colonna);
-            else if (const CampoSchema* descritto = CampiSchema::Trova(m_tabella, colonna))
+                lunghezza = fonteDimensioni()(tabella, colonna);
+            else if (const CampoSchema* descritto = CampiSchema::Trova(tabella, colonna))
                 lunghezza = descritto->Caratteri();
-            else if (const QSqlField f = struttura().field(campo->Colonne().value(0));
+            else if (const QSqlField f = m_dati->Struttura().field(campo->Colonne().value(0));
                      f.metaType().id() == QMetaType::QString) // the driver's length of other kinds is bytes
                 lunghezza = qMax(0, f.length());
         }
@@ -226,24 +184,11 @@ int GestPaginaRighe::Campi::Conta() const {
 }
 
 GestRecordset* GestPaginaRighe::AccessoDatiRighe() const {
-    return m_recordset.get();
+    return m_dati->Recordset();
 }
 
-const QSqlRecord& GestPaginaRighe::struttura() const {
-    if (!m_struttura) {
-        m_struttura = std::make_unique<QSqlRecord>();
-        if (sqlServe() && !m_tabella.isEmpty()) {
-            const QSqlDatabase db = m_gestore->DatabaseConnessione(m_connessione);
-            *m_struttura = db.record(m_tabella);
-            if (m_struttura->isEmpty()) // PostgreSQL keeps unquoted names in lower case
-                *m_struttura = db.record(m_tabella.toLower());
-        }
-    }
-    return *m_struttura;
-}
-
-bool GestPaginaRighe::sqlServe() const {
-    return m_gestore && m_gestore->EsisteConnessione(m_connessione);
+QString GestPaginaRighe::HandleRighe() const {
+    return m_dati->Handle();
 }
 
 // ---- hooks ----------------------------------------------------------------------------------------------
@@ -277,73 +222,18 @@ void GestPaginaRighe::ApriRighe(const QString& sql, const QVariant&, int, int) {
 }
 
 // The kind of literal a value of the working table's column is written as in a condition.
-TipoLetterale GestPaginaRighe::tipoLetterale(const QString& colonna) const {
-    const QMetaType::Type t = QMetaType::Type(struttura().field(colonna).metaType().id());
-    if (t == QMetaType::Double || t == QMetaType::Float)
-        return TipoLetterale::Doppio;
-    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short || t == QMetaType::UInt ||
-        t == QMetaType::ULongLong)
-        return TipoLetterale::Lungo;
-    return TipoLetterale::Testo;
-}
-
-void GestPaginaRighe::apriRecordset(const QStringList& colonne, const QVariantList& valori) {
-    if (!m_handle.isEmpty())
-        m_recordset->ChiudiRecordset(m_handle);
-    m_handle.clear();
-    QStringList condizioni, ordine;
-    for (const auto& c : m_campi) {
-        if (c->iChiave != 1 || c->Composto())
-            continue;
-        const QString colonna = c->Colonne().first();
-        if (c->iPadre == 2)
-            condizioni.append(colonna + QStringLiteral(" = ") +
-                              ggUtil().LetteraleSql(c->Testo().trimmed(), tipoLetterale(colonna)));
-        else
-            ordine.append(colonna);
-    }
-    if (m_soloRigaCorrente) {
-        if (colonne.isEmpty())
-            condizioni.append(QStringLiteral("1 = 0")); // the record-set a new row is written through
-        for (int i = 0; i < colonne.size(); ++i) {
-            const QVariant v = valori.value(i);
-            if (!v.isValid() || v.isNull() || EUnNull(v))
-                condizioni.append(colonne.at(i) + QStringLiteral(" IS NULL"));
-            else
-                condizioni.append(colonne.at(i) + QStringLiteral(" = ") +
-                                  ggUtil().LetteraleSql(v, tipoLetterale(colonne.at(i))));
-        }
-    }
-    QString sql = QStringLiteral("SELECT * FROM ") + m_tabella;
-    if (!condizioni.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "));
-    if (!ordine.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + ordine.join(QStringLiteral(", "));
-    m_handle = m_recordset->ApriRecordset(m_gestore, m_connessione, QString(), sql, false, 2);
-}
-
-void GestPaginaRighe::scartaRecordset() {
-    if (!m_soloRigaCorrente) {
-        apriRecordset();
-        return;
-    }
-    if (!m_handle.isEmpty())
-        m_recordset->ChiudiRecordset(m_handle);
-    m_handle.clear();
-}
-
 void GestPaginaRighe::leggiTutto(int rigaDati, int colonna, const QVariantList& chiave, bool recordsetPronto) {
-    if (!sqlServe())
+    if (!m_dati->Collegato())
         throw ErroreEsecuzione(91, QStringLiteral("Connessione delle righe non impostata"),
                                QStringLiteral("GestPaginaRighe"));
     {
         Occupato occupato(m_inOperazione); // the grid's reset must not look like the user's row change
-        m_modello->Carica(m_gestore->DatabaseConnessione(m_connessione), m_sql);
+        m_modello->Carica(m_dati->Database(), m_sql);
         if (m_soloRigaCorrente) {
             if (!recordsetPronto)
-                scartaRecordset(); // the row shown is read from the table when it is shown
-        } else if (!recordsetPronto || m_handle.isEmpty()) {
-            apriRecordset();
+                m_dati->Scarta(); // the row shown is read from the table when it is shown
+        } else if (!recordsetPronto || m_dati->Handle().isEmpty()) {
+            m_dati->Apri();
         }
         applicaColonneRegistrate();
     }
@@ -379,154 +269,26 @@ void GestPaginaRighe::mostraDopoLettura(int rigaDati, int colonna, const QVarian
         return;
     }
     if (!chiave.isEmpty())
-        if (const int trovata = trovaRiga(chiave); trovata >= 0)
+        if (const int trovata = m_chiavi.TrovaRiga(chiave); trovata >= 0)
             rigaDati = trovata;
     mostraRiga(qBound(0, rigaDati, righe - 1));
-    if (colonna >= 0 && m_griglia && m_modello->columnCount() > colonna)
-        m_griglia->setCurrentIndex(m_modello->index(m_modello->RigaGriglia(m_rigaCorrente), colonna));
-}
-
-int GestPaginaRighe::colonnaOrdine() const {
-    if (!m_soloRigaCorrente)
-        return -1;
-    int colonna = -1;
-    for (const auto& c : m_campi) {
-        if (c->iChiave != 1 || c->Composto() || c->iPadre == 2)
-            continue;
-        if (colonna >= 0)
-            return -1; // a key of several columns has no single order
-        colonna = m_modello->Colonna(c->Colonne().first());
-        if (colonna < 0)
-            return -1;
-    }
-    return colonna >= 0 && m_modello->InOrdine(colonna) ? colonna : -1;
-}
-
-QVariant GestPaginaRighe::valoreOrdine(const QVariantList& chiave) const {
-    const int colonna = colonnaOrdine();
-    int i = 0;
-    for (const auto& c : m_campi) {
-        if (c->iChiave != 1 || c->Composto())
-            continue;
-        if (colonna >= 0 && m_modello->Colonna(c->Colonne().first()) == colonna)
-            return chiave.value(i);
-        ++i;
-    }
-    return QVariant();
-}
-
-QVariant GestPaginaRighe::valoreOrdineRiga(int rigaDati) const {
-    const int colonna = colonnaOrdine();
-    return colonna >= 0 ? m_modello->Valore(m_modello->RigaGriglia(rigaDati), colonna) : QVariant();
-}
-
-QVariant GestPaginaRighe::minimoOrdine(const QVariant& a, const QVariant& b) {
-    if (!ModelloRighe::Numerico(a) || !ModelloRighe::Numerico(b))
-        return QVariant(); // no order known: every row is read
-    return a.toDouble() <= b.toDouble() ? a : b;
+    if (colonna >= 0 && m_griglia.Griglia() && m_modello->columnCount() > colonna)
+        m_griglia.Griglia()->setCurrentIndex(m_modello->index(m_modello->RigaGriglia(m_rigaCorrente), colonna));
 }
 
 bool GestPaginaRighe::rileggiDa(const QVariant& da) {
-    const int colonna = colonnaOrdine();
-    if (colonna < 0 || !sqlServe())
+    const int colonna = m_chiavi.ColonnaOrdine();
+    if (colonna < 0 || !m_dati->Collegato())
         return false;
     Occupato occupato(m_inOperazione);
-    return m_modello->RileggiDa(m_gestore->DatabaseConnessione(m_connessione), m_sql, colonna, da);
-}
-
-QVariantList GestPaginaRighe::chiaveRiga(int rigaDati) const {
-    QVariantList chiave;
-    for (const auto& c : m_campi)
-        if (c->iChiave == 1 && !c->Composto())
-            chiave.append(
-                m_modello->Valore(m_modello->RigaGriglia(rigaDati), m_modello->Colonna(c->Colonne().first())));
-    return chiave;
-}
-
-int GestPaginaRighe::trovaRiga(const QVariantList& chiave) const {
-    std::vector<int> colonne; // the grid column of each key field, in the order of chiaveRiga
-    int ordine = -1;          // the place in the key of the column the grid is in order of
-    const int colonnaInOrdine = colonnaOrdine();
-    for (const auto& c : m_campi)
-        if (c->iChiave == 1 && !c->Composto()) {
-            colonne.push_back(m_modello->Colonna(c->Colonne().first()));
-            if (colonne.back() >= 0 && colonne.back() == colonnaInOrdine)
-                ordine = int(colonne.size()) - 1;
-        }
-    if (int(colonne.size()) != chiave.size())
-        return -1;
-    auto uguale = [&](int r) {
-        const int linea = m_modello->RigaGriglia(r);
-        for (std::size_t i = 0; i < colonne.size(); ++i)
-            if (!uguali(m_modello->Valore(linea, colonne[i]), chiave.at(int(i))))
-                return false;
-        return true;
-    };
-    if (ordine >= 0 && ModelloRighe::Numerico(chiave.at(ordine))) { // the grid in key order: looked up
-        const int r = m_modello->PrimaDa(colonnaInOrdine, chiave.at(ordine));
-        return r < m_modello->Righe() && uguale(r) ? r : -1;
-    }
-    for (int r = 0; r < m_modello->Righe(); ++r)
-        if (uguale(r))
-            return r;
-    return -1;
+    return m_modello->RileggiDa(m_dati->Database(), m_sql, colonna, da);
 }
 
 bool GestPaginaRighe::posizionaRecordset(int rigaDati) {
-    if (m_handle.isEmpty() && (!m_soloRigaCorrente || rigaDati < 0 || rigaDati >= m_modello->Righe()))
+    if (m_dati->Handle().isEmpty() && (!m_soloRigaCorrente || rigaDati < 0 || rigaDati >= m_modello->Righe()))
         return false;
-    QStringList colonne;
-    QVariantList attesi;
-    for (const auto& c : m_campi)
-        if (c->iChiave == 1 && !c->Composto() && m_modello->Colonna(c->Colonne().first()) >= 0) {
-            colonne.append(c->Colonne().first());
-            attesi.append(
-                m_modello->Valore(m_modello->RigaGriglia(rigaDati), m_modello->Colonna(c->Colonne().first())));
-        }
-    auto corrisponde = [&] {
-        for (int i = 0; i < colonne.size(); ++i)
-            if (!uguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), attesi.at(i)))
-                return false;
-        return true;
-    };
-    if (m_soloRigaCorrente) { // the row's record-set, read again unless it holds that row
-        if (!m_handle.isEmpty() && !m_recordset->FineRecordset(m_handle) && corrisponde())
-            return true;
-        apriRecordset(colonne, attesi);
-        return !m_recordset->FineRecordset(m_handle) && corrisponde();
-    }
-    ModelloRecordset* rs = m_recordset->RecordsetDao(m_handle);
-    if (rigaDati >= 0 && rigaDati < rs->ContaRecord()) {
-        rs->ImpostaBookmark(rs->BookmarkRiga(rigaDati));
-        if (corrisponde())
-            return true;
-    }
-    if (colonne.isEmpty())
-        return false;
-    // the grid's order differs from the key order: look the row up by its key
-    for (m_recordset->PrimoRecord(m_handle); !m_recordset->FineRecordset(m_handle);
-         m_recordset->RecordSuccessivo(m_handle))
-        if (corrisponde())
-            return true;
-    return false;
-}
-
-bool GestPaginaRighe::posizionaRecordsetSuChiave(const QVariantList& chiave) {
-    QStringList colonne;
-    for (const auto& c : m_campi)
-        if (c->iChiave == 1 && !c->Composto())
-            colonne.append(c->Colonne().first());
-    if (m_handle.isEmpty() || colonne.isEmpty() || colonne.size() != chiave.size())
-        return false;
-    for (m_recordset->PrimoRecord(m_handle); !m_recordset->FineRecordset(m_handle);
-         m_recordset->RecordSuccessivo(m_handle)) {
-        bool uguale = true;
-        for (int i = 0; uguale && i < colonne.size(); ++i)
-            uguale = uguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), chiave.at(i));
-        if (uguale)
-            return true;
-    }
-    return false;
+    const auto [colonne, attesi] = m_chiavi.ChiaveMostrata(rigaDati);
+    return m_dati->Posiziona(rigaDati, colonne, attesi);
 }
 
 QString GestPaginaRighe::testoDaMostrare(const CampoRiga& campo, const QVariant& valore) const {
@@ -540,7 +302,7 @@ void GestPaginaRighe::mostraRiga(int rigaDati, bool chiamaHook) {
         for (const QString& colonna : c->Colonne()) {
             QVariant v;
             if (trovato)
-                v = m_recordset->ValoreCampoGrezzo(m_handle, colonna);
+                v = m_dati->Valore(colonna);
             else
                 v = m_modello->Valore(m_modello->RigaGriglia(rigaDati), m_modello->Colonna(colonna));
             valori.append(testoDaMostrare(*c, v));
@@ -634,72 +396,29 @@ void GestPaginaRighe::aggiornaContatore() {
 }
 
 void GestPaginaRighe::selezionaRigaGriglia(int linea) {
-    if (!m_griglia || linea < 0 || linea >= m_modello->rowCount())
-        return;
-    const QModelIndex attuale = m_griglia->currentIndex();
-    if (attuale.isValid() && attuale.row() == linea)
-        return; // the user's choice in the grid, with the rows selected with it, stays as it is
-    const int colonna = m_colonnaFuoco >= 0 ? m_colonnaFuoco : (attuale.isValid() ? attuale.column() : 0);
-    const QModelIndex indice = m_modello->index(linea, qBound(0, colonna, qMax(0, m_modello->columnCount() - 1)));
-    m_griglia->selectionModel()->setCurrentIndex(indice,
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_griglia->scrollTo(indice);
+    m_griglia.SelezionaLinea(linea, m_colonnaFuoco);
 }
 
 void GestPaginaRighe::applicaColonneRegistrate() {
-    if (!m_griglia)
-        return;
-    for (const auto& c : m_campi) {
-        QStringList nomi = c->Colonne();
-        if (!c->vColonna.toString().trimmed().isEmpty())
-            nomi.prepend(c->vColonna.toString().trimmed());
-        const int colonna = m_modello->Colonna(nomi.first());
-        if (c->iNascosto == -1) {
-            for (const QString& n : std::as_const(nomi))
-                if (const int i = m_modello->Colonna(n); i >= 0)
-                    m_griglia->setColumnHidden(i, true);
-            continue;
-        }
-        if (colonna < 0)
-            continue;
-        if (!c->vTitolo.toString().trimmed().isEmpty())
-            m_modello->ImpostaTitolo(colonna, c->vTitolo.toString().trimmed());
-        if (!c->vFormato.toString().trimmed().isEmpty())
-            m_modello->ImpostaFormato(colonna, c->vFormato.toString().trimmed());
-    }
+    m_griglia.ApplicaColonneRegistrate(m_campi);
 }
 
 // ---- grid -----------------------------------------------------------------------------------------------
 
 void GestPaginaRighe::LarghezzaColonnaRighe(const QVariant& colonna, double twips) {
-    const int c = m_modello->Colonna(colonna);
-    if (!m_griglia || c < 0)
-        return;
-    if (twips <= 0)
-        m_griglia->setColumnHidden(c, true);
-    else // a width too narrow for the caption would cut it
-        m_griglia->setColumnWidth(c, qMax(Twips::InPixel(twips), LarghezzaTitolo(*m_griglia, c)));
+    m_griglia.LarghezzaColonna(colonna, twips);
 }
 
 void GestPaginaRighe::TitoliInteri() {
-    if (!m_griglia || !m_griglia->model())
-        return;
-    for (int c = 0; c < m_griglia->model()->columnCount(); ++c)
-        if (!m_griglia->isColumnHidden(c) && m_griglia->columnWidth(c) < LarghezzaTitolo(*m_griglia, c))
-            m_griglia->setColumnWidth(c, LarghezzaTitolo(*m_griglia, c));
+    m_griglia.TitoliInteri();
 }
 
 void GestPaginaRighe::ImpostaTitoloColonna(const QVariant& colonna, const QString& titolo) {
-    const int c = m_modello->Colonna(colonna);
-    m_modello->ImpostaTitolo(c, titolo);
-    if (m_griglia && c >= 0 && m_griglia->columnWidth(c) < LarghezzaTitolo(*m_griglia, c))
-        m_griglia->setColumnWidth(c, LarghezzaTitolo(*m_griglia, c));
+    m_griglia.ImpostaTitoloColonna(colonna, titolo);
 }
 
 void GestPaginaRighe::MostraColonna(const QVariant& colonna, int visibile, int) {
-    const int c = m_modello->Colonna(colonna);
-    if (m_griglia && c >= 0)
-        m_griglia->setColumnHidden(c, visibile == 0);
+    m_griglia.MostraColonna(colonna, visibile != 0);
 }
 
 void GestPaginaRighe::ImpostaValoreColonna(const QVariant& colonna, const QString& maschera) {
@@ -713,25 +432,19 @@ void GestPaginaRighe::ImpostaFormatoRighe(bool, const QString&, int, const QStri
 void GestPaginaRighe::ContatoreRighe(const QVariant&, const QVariant&, int& lavoro, QString& corrente,
                                      QString& totale) {
     lavoro = 0;
-    if (m_griglia && m_griglia->currentIndex().isValid())
-        grigliaCambiata(m_griglia->currentIndex().row());
+    if (QTableView* griglia = m_griglia.Griglia(); griglia && griglia->currentIndex().isValid())
+        grigliaCambiata(griglia->currentIndex().row());
     RecCorrSuTot(corrente, totale);
 }
 
 void GestPaginaRighe::Ridimensiona() {
-    if (m_griglia)
-        m_griglia->updateGeometry();
+    m_griglia.Ridimensiona();
 }
 
 QList<int> GestPaginaRighe::RigheSelezionate() const {
-    QList<int> righe;
-    if (m_griglia && m_griglia->selectionModel())
-        for (const QModelIndex& i : m_griglia->selectionModel()->selectedRows())
-            if (const int r = m_modello->RigaDati(i.row()); r >= 0 && !righe.contains(r))
-                righe.append(r);
+    QList<int> righe = m_griglia.RigheSelezionate();
     if (righe.isEmpty() && m_stato == Consultazione && m_rigaCorrente >= 0)
         righe.append(m_rigaCorrente);
-    std::sort(righe.begin(), righe.end());
     return righe;
 }
 
@@ -741,7 +454,7 @@ void GestPaginaRighe::Riposiziona(const QVariant&, long riga, int colonna, long,
         destinazione = int(riga - 1);
     else if (m_rigaRitorno >= 1 && m_stato != Inserimento)
         destinazione = int(m_rigaRitorno - 1);
-    const QVariantList chiave = riga < 1 && m_rigaCorrente >= 0 ? chiaveRiga(m_rigaCorrente) : QVariantList();
+    const QVariantList chiave = riga < 1 && m_rigaCorrente >= 0 ? m_chiavi.ChiaveRiga(m_rigaCorrente) : QVariantList();
     Occupato occupato(m_inOperazione);
     m_modello->TogliRigaNuova();
     leggiTutto(destinazione, colonna, chiave);

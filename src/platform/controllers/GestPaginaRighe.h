@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "CampoRiga.h"
+#include "ChiaviGrigliaRighe.h"
 #include "FinestraRighe.h"
+#include "GrigliaControllerRighe.h"
+#include "RecordsetRighe.h"
 #include "Varianti.h"
 
 class GestConnessioni;
@@ -109,7 +112,7 @@ public:
     // positioned on the current row. With RecordsetRigaCorrente, the record-set of the current stored row
     // alone (the row being deleted, the row just saved), read from the table when that row is shown; blank
     // while no stored row has been shown since the rows were read.
-    QString HandleRighe() const { return m_handle; }
+    QString HandleRighe() const;
     // A window of many rows: the record-set holds the current row alone, the grid's rows are read once, and
     // after a save or a delete only the rows from the one written on are read again (the rows before it stay
     // as they were read: a window whose hooks move rows before the written one reads them with Riposiziona).
@@ -242,8 +245,6 @@ private:
         bool m_prima;
     };
 
-    // Key values compare as numbers when both read as numbers, else as texts without regard to case.
-    static bool uguali(const QVariant& a, const QVariant& b);
     // hooks
     bool prima(OperRighe::Codice op, QVariant& rit, QVariantList dati = {});
     bool prima(OperRighe::Codice op);
@@ -252,27 +253,10 @@ private:
     void leggiTutto(int rigaDati, int colonna, const QVariantList& chiave = {}, bool recordsetPronto = false);
     // After the rows were read: shows the row of `chiave` (else data row `rigaDati`) or, without rows, a new one.
     void mostraDopoLettura(int rigaDati, int colonna, const QVariantList& chiave);
-    bool posizionaRecordsetSuChiave(const QVariantList& chiave);
-    int trovaRiga(const QVariantList& chiave) const;
-    QVariantList chiaveScritta() const;
-    // The record-set of every row; with RecordsetRigaCorrente, of the row whose key columns `colonne` hold
-    // `valori` (none: an empty one, for a new row).
-    void apriRecordset(const QStringList& colonne = {}, const QVariantList& valori = {});
-    // A record-set that may hold what the table no longer does is dropped (the current row's alone) or read again.
-    void scartaRecordset();
     bool posizionaRecordset(int rigaDati);
-    // The grid column of the one key column besides the shared ones, when the record-set holds the current
-    // row alone and the grid shows in its order; -1 otherwise.
-    int colonnaOrdine() const;
     // The rows from the first whose key column is `da` or more are read again (RecordsetRigaCorrente); false
     // when they cannot be, and every row must be read.
     bool rileggiDa(const QVariant& da);
-    // The key column's value (colonnaOrdine) in a key as chiaveScritta gives it, in a stored row; the lower
-    // of two such values. Invalid when there is no such column.
-    QVariant valoreOrdine(const QVariantList& chiave) const;
-    QVariant valoreOrdineRiga(int rigaDati) const;
-    static QVariant minimoOrdine(const QVariant& a, const QVariant& b);
-    QVariantList chiaveRiga(int rigaDati) const;
     void mostraRiga(int rigaDati, bool chiamaHook = true);
     void svuotaCampi(bool valoriNuovi);
     void fotografa();
@@ -286,15 +270,10 @@ private:
     void rifiutoSuCampo(const QVariant& rit);
     QString messaggio(const QString& testo, bool mostra = true);
     QString errore(const QString& prefisso, const std::exception& e);
-    bool sqlServe() const;
-    TipoLetterale tipoLetterale(const QString& colonna) const;
-    // The working table's columns (names as the database folds them), read once.
-    const QSqlRecord& struttura() const;
     // commands
     QString nuovo(bool duplica);
     QString salva();
     std::optional<QString> scriviRigaInTransazione(bool inserimento, bool& scritto, QString& esito);
-    void riapriRecordsetSullaRigaNuova(const QVariantList& chiave);
     void mostraDopoSalvataggio(bool inserimento, const QVariantList& chiave, const QVariant& da);
     QString annulla();
     QString cancella();
@@ -308,8 +287,6 @@ private:
     QString vaiABookmark();
     QString scritturaNegata();
     bool lasciaRiga(); // unsaved changes dealt with (saved or dropped); false to stay
-    void scriviCampi(bool inserimento);
-    QVariant valoreDaScrivere(const CampoRiga& campo, const QString& colonna, const QString& testo) const;
     QString testoDaMostrare(const CampoRiga& campo, const QVariant& valore) const;
     void grigliaCambiata(int linea);
     void chiaviModificabili(bool si);
@@ -317,11 +294,7 @@ private:
     QPointer<QObject> m_contesto;
     FinestraRighe* m_finestra = nullptr;
     QPointer<QToolBar> m_barra;
-    GestConnessioni* m_gestore = nullptr;
-    QString m_connessione;
     QPointer<QLineEdit> m_contatore;
-    QPointer<QTableView> m_griglia;
-    QString m_tabella;
     QString m_formatoData = QStringLiteral("dd/mm/yyyy");
     QPointer<QWidget> m_primoCampo;
     QPointer<QWidget> m_campoQuantita;
@@ -336,12 +309,12 @@ private:
     int m_opzione = 0;
     int m_areaLavoro = 0;
     std::vector<std::unique_ptr<CampoRiga>> m_campi;
-    mutable std::unique_ptr<QSqlRecord> m_struttura;
-    mutable QHash<QString, bool> m_colonneData;
 
     std::unique_ptr<ModelloRighe> m_modello;
-    std::unique_ptr<GestRecordset> m_recordset;
-    QString m_handle;
+    // the working table's side: connection, columns, the record-set of the current row
+    std::unique_ptr<RecordsetRighe> m_dati;
+    ChiaviGrigliaRighe m_chiavi;
+    GrigliaControllerRighe m_griglia{*m_modello};
     QString m_sql;
     int m_stato = NessunaRiga;
     int m_rigaCorrente = -1; // stored row shown, -1 none

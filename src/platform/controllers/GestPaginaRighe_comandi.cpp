@@ -3,16 +3,12 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QToolBar>
 
-#include "DialettoSql.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraRighe.h"
-#include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "GuardiaTransazione.h"
 #include "ModelloRighe.h"
@@ -224,9 +220,9 @@ QString GestPaginaRighe::nuovo(bool duplica) {
     m_rigaCorrente = -1;
     m_modello->MostraRigaNuova(m_posInserimento > 0 ? int(m_posInserimento - 1) : -1);
     selezionaRigaGriglia(m_modello->RigaNuova());
-    if (m_griglia && m_rigaVisibile >= 1) // the new row's line shown at that place of the grid
-        m_griglia->scrollTo(m_modello->index(qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)), 0),
-                            QAbstractItemView::PositionAtTop);
+    if (m_griglia.Griglia() && m_rigaVisibile >= 1) // the new row's line shown at that place of the grid
+        m_griglia.Griglia()->scrollTo(m_modello->index(qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)), 0),
+                                      QAbstractItemView::PositionAtTop);
     dopo(OperRighe::NuovaRiga);
     cambiaStato(Inserimento);
     dopo(OperRighe::NuovaRigaPronta);
@@ -262,68 +258,6 @@ QWidget* GestPaginaRighe::ControlloFuoco() const {
     return m_fuoco ? m_fuoco.data() : m_primoCampo.data();
 }
 
-// ---- save -----------------------------------------------------------------------------------------------
-
-QVariantList GestPaginaRighe::chiaveScritta() const {
-    QVariantList chiave;
-    for (const auto& c : m_campi)
-        if (c->iChiave == 1 && !c->Composto())
-            chiave.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
-    return chiave;
-}
-
-QVariant GestPaginaRighe::valoreDaScrivere(const CampoRiga& campo, const QString& colonna, const QString& testo) const {
-    const QSqlField f = struttura().field(colonna);
-    const int tipo = f.metaType().id();
-    const QString t = testo.trimmed();
-    auto it = m_colonneData.constFind(colonna.toLower());
-    if (it == m_colonneData.constEnd()) {
-        bool data = tipo == QMetaType::QDate || tipo == QMetaType::QDateTime;
-        const QSqlDatabase db = m_gestore->DatabaseConnessione(m_connessione);
-        if (!data && DialettoDi(db) == Dialetto::SQLite) // SQLite keeps dates as texts: the schema says which
-            data = DialettoSql::ColonneData(db, m_tabella).contains(colonna.toLower());
-        it = m_colonneData.insert(colonna.toLower(), data);
-    }
-    const bool data = it.value();
-    if (data) {
-        const QDate d = t.isEmpty() ? QDate() : ggUtil().ValoreData(QVariant(t));
-        return d.isValid() ? QVariant(d) : ValoreNull();
-    }
-    const bool colonnaNumerica = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double ||
-                                 tipo == QMetaType::Short || tipo == QMetaType::Float || tipo == QMetaType::UInt ||
-                                 tipo == QMetaType::ULongLong;
-    if (campo.Numerico() || colonnaNumerica) {
-        if (t.isEmpty() && campo.obVuotoNull)
-            return ValoreNull();
-        const double valore = t.isEmpty() ? 0.0 : ggUtil().ValoreDouble(QVariant(t));
-        if (campo.iTipo == CampoRiga::TipoIntero || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
-            tipo == QMetaType::Short)
-            return QVariant(qlonglong(qRound64(valore)));
-        return QVariant(valore);
-    }
-    return testo.isNull() ? QStringLiteral("") : testo; // a blank text is stored blank, not Null
-}
-
-void GestPaginaRighe::scriviCampi(bool inserimento) {
-    if (inserimento && m_handle.isEmpty())
-        apriRecordset(); // no stored row shown yet: the new row goes through an empty record-set
-    if (inserimento)
-        m_recordset->NuovoRecord(m_handle);
-    else
-        m_recordset->ModificaRecord(m_handle);
-    for (std::size_t i = 0; i < m_campi.size(); ++i) {
-        const CampoRiga& c = *m_campi[i];
-        const QString testo = c.Testo();
-        if (!inserimento && testo == m_fotografia.value(int(i)))
-            continue; // untouched: the stored value stays exactly as it is
-        const QStringList parti = c.Parti(testo);
-        for (int k = 0; k < c.Colonne().size(); ++k)
-            m_recordset->ImpostaCampo(m_handle, c.Colonne().at(k),
-                                      valoreDaScrivere(c, c.Colonne().at(k), parti.value(k)));
-    }
-    m_recordset->AggiornaRecord(m_handle);
-}
-
 QString GestPaginaRighe::salva() {
     if (m_modo == 0)
         return scritturaNegata();
@@ -350,7 +284,7 @@ QString GestPaginaRighe::salva() {
             dopo(OperRighe::Salvataggio, esito);
             // what the record-set holds may be ahead of the rolled-back table
             try {
-                scartaRecordset();
+                m_dati->Scarta();
             } catch (const ErroreEsecuzione&) {
                 // the next reading opens it again; the save's own message is the one to show
             }
@@ -359,14 +293,14 @@ QString GestPaginaRighe::salva() {
     }
     m_modificato = true;
     if (inserimento)
-        m_recordset->PosizionaSuAggiunto(m_handle);
-    const QVariantList chiave = chiaveScritta();
+        m_dati->Recordset()->PosizionaSuAggiunto(m_dati->Handle());
+    const QVariantList chiave = m_dati->Valori(m_chiavi.ColonneChiave());
     // the rows that may have moved: from the new row's place on (the row it went before, the row itself)
-    QVariant da = valoreOrdine(chiave);
+    QVariant da = m_chiavi.ValoreOrdine(chiave);
     if (inserimento && m_posInserimento > 0 && m_posInserimento <= m_modello->Righe())
-        da = minimoOrdine(da, valoreOrdineRiga(int(m_posInserimento - 1)));
+        da = ChiaviGrigliaRighe::MinimoOrdine(da, m_chiavi.ValoreOrdineRiga(int(m_posInserimento - 1)));
     if (inserimento)
-        riapriRecordsetSullaRigaNuova(chiave);
+        m_dati->RiapriSullaRigaNuova(m_chiavi.ColonneChiave(), chiave);
     dopo(OperRighe::InserimentoRiga, QString());
     dopo(OperRighe::Salvataggio, QString());
     mostraDopoSalvataggio(inserimento, chiave, da);
@@ -400,29 +334,13 @@ std::optional<QString> GestPaginaRighe::scriviRigaInTransazione(bool inserimento
         if (!inserimento && !posizionaRecordset(m_rigaCorrente))
             throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
                                    QStringLiteral("GestPaginaRighe"));
-        scriviCampi(inserimento);
+        m_dati->ScriviCampi(inserimento, m_fotografia);
         guardia.Conferma();
     } catch (const ErroreEsecuzione& e) {
         guardia.Annulla();
         esito = errore(QStringLiteral("Impossibile salvare la riga"), e);
     }
     return std::nullopt;
-}
-
-// The record-set again with the row just inserted, for the window's hooks: the row alone as the table holds it
-// now, or every row in key order.
-void GestPaginaRighe::riapriRecordsetSullaRigaNuova(const QVariantList& chiave) {
-    if (m_soloRigaCorrente) {
-        QStringList colonne;
-        for (const auto& c : m_campi)
-            if (c->iChiave == 1 && !c->Composto())
-                colonne.append(c->Colonne().first());
-        apriRecordset(colonne, chiave);
-    } else {
-        apriRecordset();
-    }
-    if (!posizionaRecordsetSuChiave(chiave))
-        m_recordset->PrimoRecord(m_handle);
 }
 
 // The grid after a save: the rows from `da` on read again (or all of them) after an insert or with free keys,
@@ -444,15 +362,10 @@ void GestPaginaRighe::mostraDopoSalvataggio(bool inserimento, const QVariantList
             mostraRiga(m_rigaCorrente + 1);
         return;
     }
-    QStringList colonne;
-    QVariantList valori;
-    for (const auto& c : m_campi)
-        if (c->iChiave == 1 && !c->Composto()) {
-            colonne.append(c->Colonne().first());
-            valori.append(m_recordset->ValoreCampoGrezzo(m_handle, c->Colonne().first()));
-        }
+    const QStringList colonne = m_chiavi.ColonneChiave();
+    const QVariantList valori = m_dati->Valori(colonne);
     const int riga = m_rigaCorrente;
-    if (m_modello->RileggiRiga(m_gestore->DatabaseConnessione(m_connessione), m_sql, riga, colonne, valori)) {
+    if (m_modello->RileggiRiga(m_dati->Database(), m_sql, riga, colonne, valori)) {
         if (m_finestra)
             m_finestra->DatRefresh();
         mostraRiga(riga);
@@ -515,7 +428,7 @@ QString GestPaginaRighe::cancella() {
         return kNonEseguita;
     righe = RigheSelezionate(); // the window may add rows that go with the selected ones
     // the rows that may move: from the first one deleted on
-    const QVariant da = valoreOrdineRiga(righe.first());
+    const QVariant da = m_chiavi.ValoreOrdineRiga(righe.first());
     QString esito;
     {
         GuardiaTransazione guardia(m_areaLavoro);
@@ -528,7 +441,7 @@ QString GestPaginaRighe::cancella() {
                 QVariant r19 = QString();
                 if (!prima(OperRighe::CancellazioneRiga, r19))
                     throw ErroreEsecuzione(3021, kNonEseguita, QStringLiteral("GestPaginaRighe"));
-                m_recordset->EliminaRecord(m_handle);
+                m_dati->Recordset()->EliminaRecord(m_dati->Handle());
             }
             guardia.Conferma();
         } catch (const ErroreEsecuzione& e) {
@@ -540,9 +453,9 @@ QString GestPaginaRighe::cancella() {
         m_modificato = true;
     dopo(OperRighe::Cancellazione, esito);
     // the rows the window renumbered or that the roll-back brought back are read again
-    const QVariantList chiave = esito.isEmpty() ? QVariantList() : chiaveRiga(m_rigaCorrente);
+    const QVariantList chiave = esito.isEmpty() ? QVariantList() : m_chiavi.ChiaveRiga(m_rigaCorrente);
     if (m_soloRigaCorrente)
-        scartaRecordset(); // it holds the last row deleted
+        m_dati->Scarta(); // it holds the last row deleted
     if (rileggiDa(da))
         mostraDopoLettura(righe.first(), -1, chiave);
     else
@@ -557,7 +470,7 @@ QString GestPaginaRighe::vaiA(int rigaDati) {
         return QString();
     if (m_stato == Consultazione && rigaDati == m_rigaCorrente)
         return QString();
-    const QVariantList chiave = chiaveRiga(rigaDati);
+    const QVariantList chiave = m_chiavi.ChiaveRiga(rigaDati);
     Occupato guardia(m_inOperazione);
     auto torna = [this] {
         selezionaRigaGriglia(m_stato == Inserimento ? m_modello->RigaNuova() : m_modello->RigaGriglia(m_rigaCorrente));
@@ -574,7 +487,7 @@ QString GestPaginaRighe::vaiA(int rigaDati) {
     int destinazione = rigaDati;
     if (eraNuova) { // the new row saved or dropped: the rows may have moved
         m_posInserimento = -1;
-        destinazione = trovaRiga(chiave);
+        destinazione = m_chiavi.TrovaRiga(chiave);
     }
     if (destinazione < 0)
         destinazione = qBound(0, rigaDati, m_modello->Righe() - 1);
@@ -588,8 +501,9 @@ QString GestPaginaRighe::sposta(const QString& p) {
     if (righe == 0)
         return QString();
     int pagina = 10;
-    if (m_griglia && m_griglia->isVisible() && m_griglia->rowHeight(0) > 0) // a page: the lines the grid shows
-        pagina = qMax(1, m_griglia->viewport()->height() / m_griglia->rowHeight(0) - 1);
+    if (const QTableView* griglia = m_griglia.Griglia();
+        griglia && griglia->isVisible() && griglia->rowHeight(0) > 0) // a page: the lines the grid shows
+        pagina = qMax(1, griglia->viewport()->height() / griglia->rowHeight(0) - 1);
     const int da = m_stato == Inserimento ? (m_rigaPrimaNuovo >= 0 ? m_rigaPrimaNuovo : righe - 1) : m_rigaCorrente;
     int a = da;
     if (parola(p, "Inizio"))
@@ -631,7 +545,7 @@ QString GestPaginaRighe::trova() {
         const int r = (inizio + k) % righe;
         const int linea = m_modello->RigaGriglia(r);
         for (int c = 0; c < m_modello->columnCount(); ++c) {
-            if (m_griglia && m_griglia->isColumnHidden(c))
+            if (m_griglia.Griglia() && m_griglia.Griglia()->isColumnHidden(c))
                 continue;
             if (m_modello->data(m_modello->index(linea, c)).toString().contains(cercato, Qt::CaseInsensitive))
                 return vaiA(r);
@@ -656,7 +570,7 @@ QString GestPaginaRighe::punta() {
     if (!m_finestra || m_stato != Consultazione)
         return QString();
     QStringList parti;
-    for (const QVariant& v : chiaveRiga(m_rigaCorrente))
+    for (const QVariant& v : m_chiavi.ChiaveRiga(m_rigaCorrente))
         parti.append(v.toString());
     m_finestra->ovfrmBookmark(parti.join(QLatin1Char('|')));
     return QString();
@@ -671,7 +585,7 @@ QString GestPaginaRighe::vaiABookmark() {
     QVariantList chiave;
     for (const QString& p : segno.split(QLatin1Char('|')))
         chiave.append(p);
-    const int riga = trovaRiga(chiave);
+    const int riga = m_chiavi.TrovaRiga(chiave);
     if (riga < 0)
         return messaggio(QStringLiteral("La riga segnata non è più presente"));
     return vaiA(riga);

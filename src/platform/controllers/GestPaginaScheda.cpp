@@ -62,22 +62,19 @@ GestPaginaScheda::GestPaginaScheda() {
     m_parametri.insert("inmuovi", QStringLiteral("N"));
 }
 
-GestPaginaScheda::~GestPaginaScheda() {
-    chiudiDati();
-}
+GestPaginaScheda::~GestPaginaScheda() = default;
 
 void GestPaginaScheda::ImpostaFinestra(FinestraScheda* finestra) {
     m_finestra = finestra;
 }
 
 void GestPaginaScheda::ImpostaConnessione(GestConnessioni* gestore, const QString& connessione, int areaLavoro) {
-    m_gestore = gestore;
-    m_connessione = connessione;
+    m_dati.ImpostaConnessione(gestore, connessione);
     m_area = areaLavoro;
 }
 
 void GestPaginaScheda::ImpostaTabella(const QString& tabella) {
-    m_tabella = tabella;
+    m_dati.ImpostaTabella(tabella);
 }
 
 void GestPaginaScheda::AbilitaAggancio(int operazione, bool abilita) {

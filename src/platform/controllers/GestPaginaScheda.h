@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GestRecordset.h"
+#include "TabellaScheda.h"
 
 class FinestraScheda;
 class FinestraListaScheda;
@@ -155,8 +156,8 @@ public:
     // the stored record, so nothing more is needed here.
     void SegnalaModifica(QWidget* controllo = nullptr);
     // The record-set of the stored record and its handle (empty when none is shown).
-    GestRecordset& AccessoDati() { return m_recordset; }
-    QString HandleDati() const { return m_handle; }
+    GestRecordset& AccessoDati() { return m_dati.Recordset(); }
+    QString HandleDati() const { return m_dati.Handle(); }
     QWidget* ControlloNumero() const { return m_controlloNumero; }
     QWidget* AreaTestata() const { return m_areaTestata; }
     // Error number of the last operation: negative for a failure, 0 when it went through.
@@ -236,30 +237,15 @@ private:
 
     // database
     void leggiStruttura();
-    QStringList colonneChiave() const;
-    QVariantList chiaveMostrata() const;
     QVariantList chiaveDaiCampi(QString* errore) const;
-    QList<QVariantList> cercaChiavi(const QString& condizioni, const QVariantList& valori, const QString& ordine,
-                                    int limite) const;
     bool condizioniRicerca(QString& sql, QVariantList& valori, QString* errore) const;
     bool leggiValoriDaScrivere(QStringList& colonne, QVariantList& valori, QString& campoErrore) const;
-    void scriviRiga(const QStringList& colonne, const QVariantList& valori, bool nuovo,
-                    const QVariantList& chiaveVecchia);
-    void cancellaRiga(const QVariantList& chiave);
-    // Throws ErroreEsecuzione 3197 when the stored row is gone or differs, in a column of the page, from the
-    // one the page read; on PostgreSQL the row then stays locked until the write's transaction ends.
-    void verificaRigaLetta(const QVariantList& chiave);
-    QString condizioniChiave(const QVariantList& chiave) const;
-    bool apriDati(const QVariantList& chiave);
-    void chiudiDati();
 
     FinestraScheda* m_finestra = nullptr;
     FinestraListaScheda* m_lista = nullptr;
-    GestConnessioni* m_gestore = nullptr;
-    QString m_connessione;
     int m_area = 0;
-    QString m_tabella;
     std::vector<std::unique_ptr<CampoScheda>> m_campi;
+    TabellaScheda m_dati{m_campi};
     QHash<int, bool> m_agganci;
     QList<long> m_erroriRipetibili;
     QString m_suggerimentoChiave;
@@ -278,8 +264,6 @@ private:
     QHash<QString, QString> m_testiBase; // field name -> text as filled (insert and duplicate states)
     QHash<const QWidget*, QPair<QVariant, QString>> m_valoriEsatti; // control -> exact value, text it stands for
     QVariantList m_chiaveSorgente;                                  // the duplicated record's key (state 3)
-    GestRecordset m_recordset;
-    QString m_handle;
     long m_ultimoErrore = 0;
     QString m_descrizioneErrore;
     bool m_erroreMostrato = false;

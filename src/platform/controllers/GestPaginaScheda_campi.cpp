@@ -263,7 +263,7 @@ void GestPaginaScheda::pulisci(bool perNuovo, bool tieniChiavi) {
     if (perNuovo)
         applicaPredefiniti();
     m_inRiempimento = false;
-    chiudiDati();
+    m_dati.Chiudi();
     istantaneaTesti();
 }
 
@@ -285,7 +285,7 @@ void GestPaginaScheda::riempiCampi() {
     for (const auto& c : m_campi) {
         QStringList parti;
         for (int i = 0; i < c->colonne.size(); ++i)
-            parti << testoDiValore(*c, i, m_recordset.ValoreCampoGrezzo(m_handle, c->colonne.at(i)));
+            parti << testoDiValore(*c, i, m_dati.Valore(c->colonne.at(i)));
         scriviControllo(*c, parti.join(c->separatore));
     }
     m_inRiempimento = false;
@@ -314,14 +314,14 @@ QString GestPaginaScheda::TestoModifiche(int modo) const {
     for (const auto& c : m_campi) {
         const QString testo = testoControllo(*c);
         bool cambiato = false;
-        if (m_stato == StatoScheda::Memorizzato && !m_handle.isEmpty()) {
+        if (m_stato == StatoScheda::Memorizzato && !m_dati.Handle().isEmpty()) {
             // against the stored values, so a save rolled back by the window still counts as pending
             const QStringList parti = c->composto() ? testo.split(c->separatore) : QStringList{testo};
             for (int i = 0; i < c->colonne.size() && !cambiato; ++i) {
                 QString problema;
                 const QVariant mostrato =
                     valoreDiTesto(*c, i, c->composto() ? parti.value(i).trimmed() : parti.value(i), &problema);
-                const QVariant memorizzato = m_recordset.ValoreCampoGrezzo(m_handle, c->colonne.at(i));
+                const QVariant memorizzato = m_dati.Valore(c->colonne.at(i));
                 cambiato = !problema.isEmpty() || testoDiValore(*c, i, mostrato) != testoDiValore(*c, i, memorizzato);
             }
         } else {
@@ -369,14 +369,14 @@ void GestPaginaScheda::CampoPersoFuocoScheda(const QString& nome) {
 void GestPaginaScheda::VerificaUscitaCampo(int numero, int modo) {
     (void)numero;
     (void)modo;
-    if (m_stato != StatoScheda::Memorizzato || m_varKey || m_handle.isEmpty())
+    if (m_stato != StatoScheda::Memorizzato || m_varKey || m_dati.Handle().isEmpty())
         return;
     // the typed key against the stored one, both in the form the field shows
     bool cambiata = false;
     for (const CampoScheda* c : campiChiave()) {
         QString problema;
         const QVariant digitato = valoreDiTesto(*c, 0, testoControllo(*c), &problema);
-        const QVariant memorizzato = m_recordset.ValoreCampoGrezzo(m_handle, c->colonne.first());
+        const QVariant memorizzato = m_dati.Valore(c->colonne.first());
         if (!problema.isEmpty() || testoDiValore(*c, 0, digitato) != testoDiValore(*c, 0, memorizzato))
             cambiata = true;
     }

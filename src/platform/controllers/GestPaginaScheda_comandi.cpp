@@ -61,7 +61,7 @@ void GestPaginaScheda::svuota(bool perNuovo, bool tieniChiavi, int stato) {
 bool GestPaginaScheda::mostraRecord(const QVariantList& chiave) {
     if (!pri(OperScheda::Spostamento))
         return false;
-    if (!apriDati(chiave)) {
+    if (!m_dati.Apri(chiave)) {
         dialoghi().MsgBox(kNessunRecord, Msg::OkSolo | Msg::Informazione);
         m_descrizioneErrore = kNessunRecord;
         return false;
@@ -137,7 +137,7 @@ bool GestPaginaScheda::ricerca() {
         return true;
     }
     if (m_stato == StatoScheda::Memorizzato) {
-        QVariantList mostrata = chiaveMostrata();
+        QVariantList mostrata = m_dati.ChiaveMostrata();
         QVariantList digitata = chiaveDaiCampi(nullptr);
         bool stessa = digitata.size() == mostrata.size();
         for (int i = 0; stessa && i < mostrata.size(); ++i)
@@ -166,7 +166,7 @@ bool GestPaginaScheda::ricerca() {
         m_descrizioneErrore = errore;
     } else {
         const QList<QVariantList> trovate =
-            cercaChiavi(condizioni, valori, colonneChiave().join(QStringLiteral(", ")), 1);
+            m_dati.CercaChiavi(condizioni, valori, m_dati.ColonneChiave().join(QStringLiteral(", ")), 1);
         if (trovate.isEmpty()) {
             dialoghi().MsgBox(kNessunRecord, Msg::OkSolo | Msg::Informazione);
             m_descrizioneErrore = kNessunRecord;
@@ -183,19 +183,19 @@ bool GestPaginaScheda::naviga(const QString& parola) {
         return false;
     if (!confermaAbbandono())
         return false;
-    const QStringList chiavi = colonneChiave();
+    const QStringList chiavi = m_dati.ColonneChiave();
     QStringList crescente, decrescente;
     for (const QString& k : chiavi) {
         crescente << k;
         decrescente << k + QStringLiteral(" DESC");
     }
-    const bool daRecord = m_stato == StatoScheda::Memorizzato && !m_handle.isEmpty();
+    const bool daRecord = m_stato == StatoScheda::Memorizzato && !m_dati.Handle().isEmpty();
     const bool avanti = parola == QLatin1String("inizio") || parola == QLatin1String("successivo");
     QStringList condizioni;
     QVariantList valori;
     if ((parola == QLatin1String("successivo") || parola == QLatin1String("precedente")) && daRecord) {
         // the record right after (before) the one shown, in key order
-        const QVariantList attuale = chiaveMostrata();
+        const QVariantList attuale = m_dati.ChiaveMostrata();
         const QString verso = avanti ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
         QStringList alternative;
         for (int i = 0; i < chiavi.size(); ++i) {
@@ -225,8 +225,9 @@ bool GestPaginaScheda::naviga(const QString& parola) {
             valori << v;
         }
     }
-    const QList<QVariantList> trovate = cercaChiavi(condizioni.join(QStringLiteral(" AND ")), valori,
-                                                    (avanti ? crescente : decrescente).join(QStringLiteral(", ")), 1);
+    const QList<QVariantList> trovate =
+        m_dati.CercaChiavi(condizioni.join(QStringLiteral(" AND ")), valori,
+                           (avanti ? crescente : decrescente).join(QStringLiteral(", ")), 1);
     if (trovate.isEmpty()) {
         const QString testo = !daRecord || parola == QLatin1String("inizio") || parola == QLatin1String("fine")
                                   ? kNessunRecord
@@ -260,7 +261,7 @@ bool GestPaginaScheda::aggiorna() {
     // a stored record without pending changes is shown again as it is stored now
     if (m_stato != StatoScheda::Memorizzato || !TestoModifiche(-1).isEmpty())
         return true;
-    if (mostraRecord(chiaveMostrata()))
+    if (mostraRecord(m_dati.ChiaveMostrata()))
         return true;
     svuota(false, false, StatoScheda::Ricerca);
     return false;
@@ -274,7 +275,7 @@ bool GestPaginaScheda::annulla() {
             break;
         if (!confermaAbbandono())
             return false;
-        if (mostraRecord(chiaveMostrata()))
+        if (mostraRecord(m_dati.ChiaveMostrata()))
             return true;
         break;
     case StatoScheda::Duplicazione: {
@@ -341,7 +342,7 @@ bool GestPaginaScheda::scriviConTentativi(bool nuovo, const QVariantList& chiave
             // told TransInterna(false), the write belongs to the window's transaction: the guard is then a
             // savepoint, so that a refused write can be tried again inside it
             GuardiaTransazione guardia(m_area);
-            scriviRiga(colonne, valori, nuovo, chiaveVecchia);
+            m_dati.ScriviRiga(colonne, valori, nuovo, chiaveVecchia);
             guardia.Conferma();
         } catch (const ErroreEsecuzione& e) {
             errore = e.numero();
@@ -384,7 +385,7 @@ bool GestPaginaScheda::salvaNuovo(bool duplicazione) {
             dop(OperScheda::Duplicazione, esito.isEmpty() ? QStringLiteral("1") : esito, {0, 2});
         return false;
     }
-    apriDati(chiaveDaiCampi(nullptr));
+    m_dati.Apri(chiaveDaiCampi(nullptr));
     m_chiaveSorgente.clear();
     if (!duplicazione)
         dop(OperScheda::Salvataggio, QString(), {true});
@@ -398,7 +399,7 @@ bool GestPaginaScheda::salvaNuovo(bool duplicazione) {
 bool GestPaginaScheda::salvaMemorizzato() {
     if (!pri(OperScheda::Controllo, {0}) || !pri(OperScheda::ControlloNumero) || !pri(OperScheda::Salvataggio))
         return false;
-    const QVariantList chiaveVecchia = chiaveMostrata();
+    const QVariantList chiaveVecchia = m_dati.ChiaveMostrata();
     QVariant rit;
     QVariantList arr;
     QString esito;
@@ -413,8 +414,8 @@ bool GestPaginaScheda::salvaMemorizzato() {
     } else {
         scritto = scriviConTentativi(false, chiaveVecchia, esito);
         // the reading is now the row as written: a save the window's steps make after it compares with that
-        if (scritto && !apriDati(chiaveDaiCampi(nullptr)))
-            apriDati(chiaveVecchia);
+        if (scritto && !m_dati.Apri(chiaveDaiCampi(nullptr)))
+            m_dati.Apri(chiaveVecchia);
     }
     // After the pre-hook 27 the post-save hook always comes: it ends the window's transaction.
     QVariant ritDop = scritto ? QVariant(QString()) : QVariant(esito.isEmpty() ? QStringLiteral("1") : esito);
@@ -422,8 +423,8 @@ bool GestPaginaScheda::salvaMemorizzato() {
     dop(OperScheda::Salvataggio, ritDop, arrDop);
     chiudiTransazioneFinestra();
     // what is stored now (a rolled-back save keeps its changes pending on the page)
-    if (!scritto || !apriDati(chiaveDaiCampi(nullptr)))
-        apriDati(chiaveVecchia);
+    if (!scritto || !m_dati.Apri(chiaveDaiCampi(nullptr)))
+        m_dati.Apri(chiaveVecchia);
     if (scritto)
         m_varKey = false;
     if (scritto && !ritDop.toString().isEmpty())
@@ -444,7 +445,7 @@ bool GestPaginaScheda::cancella() {
         std::optional<GuardiaTransazione> guardia;
         if (m_transInterna)
             guardia.emplace(m_area);
-        cancellaRiga(chiaveMostrata());
+        m_dati.CancellaRiga(m_dati.ChiaveMostrata());
         if (guardia)
             guardia->Conferma();
         fatto = true;
@@ -467,8 +468,8 @@ bool GestPaginaScheda::duplica() {
         QVariantList arr{0, 1};
         if (!pri(OperScheda::Duplicazione, rit, arr))
             return false;
-        m_chiaveSorgente = chiaveMostrata();
-        chiudiDati();
+        m_chiaveSorgente = m_dati.ChiaveMostrata();
+        m_dati.Chiudi();
         const int prima = statoSilenzioso(StatoScheda::Duplicazione);
         istantaneaTesti();
         dop(OperScheda::Duplicazione, QString(), {0, 1});

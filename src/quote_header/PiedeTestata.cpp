@@ -1,9 +1,12 @@
 // The footer of the header window: the totals engine's figures in the total fields, which the next save of the
 // header stores.
+#include "PiedeTestata.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
 #include "ControlliCampo.h"
+#include "ControlliTestata.h"
 #include "Globali.h"
 #include "Importo.h"
 #include "PaginaSchedaTestata.h"
@@ -12,15 +15,13 @@
 #include "UtilGenerali.h"
 #include "Valute.h"
 #include "frmMsgCom.h"
-#include "frmPrvTest.h"
 
 namespace quote_header {
 
 namespace {
 
-// The five totals in the order the footer writes them.
-const int kTotali[] = {EtichettaTestata::TotDocum, EtichettaTestata::TotImpon, EtichettaTestata::TotIva,
-                       EtichettaTestata::TotMerce, EtichettaTestata::TotSpese};
+// The taxable amount's box shares its index with the withholding tax's label: its figure is kept apart.
+constexpr int kImponRitAcc = -CampoTestata::ImponRitAcc;
 
 QString TestoDi(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
@@ -45,12 +46,26 @@ QString Importo(double valore, int decimali) {
 
 } // namespace
 
-bool frmPrvTest::AggPiede(bool pbSoloImpRitAcc) {
+// The five totals in the order the footer writes them.
+QList<QPair<int, QWidget*>> PiedeTestata::totali() const {
+    return {{EtichettaTestata::TotDocum, m_c.totDocum},
+            {EtichettaTestata::TotImpon, m_c.totImpon},
+            {EtichettaTestata::TotIva, m_c.totIva},
+            {EtichettaTestata::TotMerce, m_c.totMerce},
+            {EtichettaTestata::TotSpese, m_c.totSpese}};
+}
+
+// Until the currency decoding has run, the decimals are those the engine read for the quote's currency.
+int PiedeTestata::decimali() const {
+    const DecodificheTestataRighe d = m_finestra.DecodifichePerRighe();
+    return d.numDecMonTesto.isEmpty() ? m_miDecPiede : d.numDecMon;
+}
+
+bool PiedeTestata::AggPiede(bool pbSoloImpRitAcc) {
     try {
-        const int anno = ggUtil().ValoreInteger(txt(CampoTestata::Anno), true, true);
-        const long numero = static_cast<long>(ggUtil().ValoreDouble(txt(CampoTestata::NumRif), true));
-        const double percRitAcc = pbSoloImpRitAcc ? ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc), true) : -1;
-        const PiedePreventivo piede = CalcolaPiede(anno, numero, percRitAcc);
+        const TestataPreventivo testata = m_finestra.TestataDaiCampi();
+        const double percRitAcc = pbSoloImpRitAcc ? testata.percRitAcc : -1;
+        const PiedePreventivo piede = CalcolaPiede(testata.anno, testata.numero, percRitAcc);
         if (!piede.calcolato) {
             shell::frmMsgCom::msgCom(piede.errori + QStringLiteral("Totali non aggiornati"), QStringLiteral("&Ok"),
                                      QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
@@ -63,14 +78,13 @@ bool frmPrvTest::AggPiede(bool pbSoloImpRitAcc) {
             m_importiPiede.insert(indice, {valore, TestoDi(controllo)});
         };
         if (!pbSoloImpRitAcc) {
-            scrivi(EtichettaTestata::TotDocum, lab(EtichettaTestata::TotDocum), piede.totDocum);
-            scrivi(EtichettaTestata::TotImpon, lab(EtichettaTestata::TotImpon), piede.totImpon);
-            scrivi(EtichettaTestata::TotIva, lab(EtichettaTestata::TotIva), piede.totIva);
-            scrivi(EtichettaTestata::TotMerce, lab(EtichettaTestata::TotMerce), piede.totMerce);
-            scrivi(EtichettaTestata::TotSpese, lab(EtichettaTestata::TotSpese), piede.totSpese);
+            const double cifre[] = {piede.totDocum, piede.totImpon, piede.totIva, piede.totMerce, piede.totSpese};
+            int i = 0;
+            for (const auto& [indice, controllo] : totali())
+                scrivi(indice, controllo, cifre[i++]);
         }
-        scrivi(-278, txt(CampoTestata::ImponRitAcc), piede.imponRitAcc);
-        scrivi(EtichettaTestata::RitAcc, lab(EtichettaTestata::RitAcc), piede.ritAcc);
+        scrivi(kImponRitAcc, m_c.imponRitAcc, piede.imponRitAcc);
+        scrivi(EtichettaTestata::RitAcc, m_c.ritAcc, piede.ritAcc);
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
         return false;
@@ -79,11 +93,10 @@ bool frmPrvTest::AggPiede(bool pbSoloImpRitAcc) {
     return true;
 }
 
-// The footer's amounts as display text in the quote currency's decimals. A caption still showing a figure of
-// the engine is formatted from that figure; any other (a stored quote just shown) is read as a number.
-void frmPrvTest::AggTotali(bool pbSoloImpRitAcc) {
-    // Until the currency decoding has run, the decimals are those the engine read for the quote's currency.
-    const int decimali = msNumDecMon.isEmpty() ? m_miDecPiede : miNumDecMon;
+// A caption still showing a figure of the engine is formatted from that figure; any other (a stored quote just
+// shown) is read as a number.
+void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
+    const int decimali = this->decimali();
     auto formatta = [this, decimali](int indice, QWidget* controllo) {
         const QString mostrato = TestoDi(controllo);
         const auto tenuto = m_importiPiede.constFind(indice);
@@ -94,75 +107,73 @@ void frmPrvTest::AggTotali(bool pbSoloImpRitAcc) {
         if (dalMotore) {
             m_importiPiede[indice].second = testo;
             // the save stores the engine's figure, not the number read back from the rounded caption
-            if (PaginaSchedaTestata* ctrl = Scheda())
+            if (PaginaSchedaTestata* ctrl = m_finestra.Scheda())
                 ctrl->ImpostaValoreEsatto(controllo, valore, testo);
         }
     };
     if (!pbSoloImpRitAcc) {
-        for (int i : kTotali)
-            formatta(i, lab(i));
+        for (const auto& [indice, controllo] : totali())
+            formatta(indice, controllo);
         MostraTotMon();
     }
-    formatta(-278, txt(CampoTestata::ImponRitAcc));
-    formatta(EtichettaTestata::RitAcc, lab(EtichettaTestata::RitAcc));
+    formatta(kImponRitAcc, m_c.imponRitAcc);
+    formatta(EtichettaTestata::RitAcc, m_c.ritAcc);
 }
 
 // The document total in the company currency, shown only for a quote in another currency.
-void frmPrvTest::MostraTotMon() {
+void PiedeTestata::MostraTotMon() {
     const auto& g = shell::globali();
-    const bool propria =
-        txt(CampoTestata::Moneta)->text().trimmed().compare(g.gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0;
-    if (propria) {
-        label1(DidascaliaTestata::TotMonetaDitta)->hide();
-        lab(EtichettaTestata::TotMonetaDitta)->hide();
+    const TestataPreventivo testata = m_finestra.TestataDaiCampi();
+    if (testata.moneta.trimmed().compare(g.gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0) {
+        m_c.didascaliaMonetaDitta->hide();
+        m_c.totMonetaDitta->hide();
         return;
     }
     const auto tenuto = m_importiPiede.constFind(EtichettaTestata::TotDocum);
-    const double totale =
-        tenuto != m_importiPiede.constEnd() && tenuto->second == lab(EtichettaTestata::TotDocum)->text()
-            ? tenuto->first
-            : ggUtil().ValoreDouble(lab(EtichettaTestata::TotDocum)->text(), true);
+    const double totale = tenuto != m_importiPiede.constEnd() && tenuto->second == m_c.totDocum->text()
+                              ? tenuto->first
+                              : ggUtil().ValoreDouble(m_c.totDocum->text(), true);
     util::ValoriValuta valori;
-    const double inDitta =
-        util::ConvertiValuta(totale, ggUtil().ValoreDouble(txt(CampoTestata::Cambio), true), msMonOper,
-                             txt(CampoTestata::Moneta)->text(), valori, true, true, true, QVariant(), QVariant(),
-                             QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
-    lab(EtichettaTestata::TotMonetaDitta)->setText(ImportoDitta(inDitta));
-    label1(DidascaliaTestata::TotMonetaDitta)->show();
-    lab(EtichettaTestata::TotMonetaDitta)->show();
+    const double inDitta = util::ConvertiValuta(totale, testata.cambio, m_finestra.DecodifichePerRighe().monOper,
+                                                testata.moneta, valori, true, true, true, QVariant(), QVariant(),
+                                                QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
+    m_c.totMonetaDitta->setText(ImportoDitta(inDitta));
+    m_c.didascaliaMonetaDitta->show();
+    m_c.totMonetaDitta->show();
 }
 
 // The withholding tax shown while its code is edited: from the stored taxable amount and the code on the screen.
-void frmPrvTest::MostraRitAcc() {
-    const double codice = ggUtil().ValoreDouble(txt(CampoTestata::PercRitAcc), false);
+void PiedeTestata::MostraRitAcc() {
+    const double codice = m_finestra.TestataDaiCampi().percRitAcc;
     if (shell::ConfrontaValori(codice, 0.0, -8) == 0) {
-        lab(EtichettaTestata::RitAcc)->clear();
+        m_c.ritAcc->clear();
         return;
     }
-    ::Importo imponibile = ::Importo::daDouble(ggUtil().ValoreDouble(txt(CampoTestata::ImponRitAcc), false));
-    const int decimali = msNumDecMon.isEmpty() ? m_miDecPiede : miNumDecMon;
+    ::Importo imponibile = ::Importo::daDouble(ggUtil().ValoreDouble(m_c.imponRitAcc, false));
+    const int decimali = this->decimali();
     double ritenuta = util::CalcolaRitenuta(imponibile, codice, decimali);
     ritenuta = ggUtil().Arrotonda(ritenuta, QStringLiteral("A"), 1, -decimali);
     if (shell::ConfrontaValori(ritenuta, 0.0, -8) == 0) {
-        lab(EtichettaTestata::RitAcc)->clear();
+        m_c.ritAcc->clear();
         return;
     }
-    const QString maschera = msNumDecMon.isEmpty()
+    const QString numDecMon = m_finestra.DecodifichePerRighe().numDecMonTesto;
+    const QString maschera = numDecMon.isEmpty()
                                  ? ggUtil().MascheraNumero(0, decimali, QString(), true, QStringLiteral("#,##0"))
-                                 : msNumDecMon;
-    lab(EtichettaTestata::RitAcc)->setText(ggUtil().FormattaValore(ritenuta, maschera));
+                                 : numDecMon;
+    m_c.ritAcc->setText(ggUtil().FormattaValore(ritenuta, maschera));
 }
 
-QString frmPrvTest::ImportoDitta(const QVariant& valore) {
+QString PiedeTestata::ImportoDitta(const QVariant& valore) {
     // a number, or a text as the database gives it (decimal point, no thousands)
     bool numero = false;
     const double d = valore.isNull() ? 0 : valore.toDouble(&numero);
     return numero ? Importo(d, shell::globali().giNumDecMonDitta) : QString();
 }
 
-void frmPrvTest::SetLabBackColor() {
-    for (int i : kTotali)
-        UtilGenerali::ImpostaColoreSfondo(lab(i), m_mlColoreStato);
+void PiedeTestata::SetLabBackColor() {
+    for (const auto& [indice, controllo] : totali())
+        UtilGenerali::ImpostaColoreSfondo(controllo, m_finestra.ColoreStato());
 }
 
 } // namespace quote_header

@@ -1,0 +1,217 @@
+#include "RecordsetRighe.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlRecord>
+
+#include "CampoRiga.h"
+#include "ChiaviGrigliaRighe.h"
+#include "Dialetto.h"
+#include "DialettoSql.h"
+#include "GestConnessioni.h"
+#include "GestRecordset.h"
+#include "GestRecordsetModello.h"
+#include "UtilGenerali.h"
+
+RecordsetRighe::RecordsetRighe(const CampiRighe& campi, const bool& soloRigaCorrente)
+    : m_campi(campi), m_soloRigaCorrente(soloRigaCorrente), m_recordset(std::make_unique<GestRecordset>()) {}
+
+RecordsetRighe::~RecordsetRighe() = default;
+
+void RecordsetRighe::ImpostaTabella(const QString& tabella) {
+    m_tabella = tabella;
+    m_struttura.reset();
+    m_colonneData.clear();
+}
+
+bool RecordsetRighe::Collegato() const {
+    return m_gestore && m_gestore->EsisteConnessione(m_connessione);
+}
+
+QSqlDatabase RecordsetRighe::Database() const {
+    return m_gestore->DatabaseConnessione(m_connessione);
+}
+
+const QSqlRecord& RecordsetRighe::Struttura() const {
+    if (!m_struttura) {
+        m_struttura = std::make_unique<QSqlRecord>();
+        if (Collegato() && !m_tabella.isEmpty()) {
+            const QSqlDatabase db = Database();
+            *m_struttura = db.record(m_tabella);
+            if (m_struttura->isEmpty()) // PostgreSQL keeps unquoted names in lower case
+                *m_struttura = db.record(m_tabella.toLower());
+        }
+    }
+    return *m_struttura;
+}
+
+TipoLetterale RecordsetRighe::tipoLetterale(const QString& colonna) const {
+    const QMetaType::Type t = QMetaType::Type(Struttura().field(colonna).metaType().id());
+    if (t == QMetaType::Double || t == QMetaType::Float)
+        return TipoLetterale::Doppio;
+    if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short || t == QMetaType::UInt ||
+        t == QMetaType::ULongLong)
+        return TipoLetterale::Lungo;
+    return TipoLetterale::Testo;
+}
+
+void RecordsetRighe::Apri(const QStringList& colonne, const QVariantList& valori) {
+    if (!m_handle.isEmpty())
+        m_recordset->ChiudiRecordset(m_handle);
+    m_handle.clear();
+    QStringList condizioni, ordine;
+    for (const auto& c : m_campi) {
+        if (c->iChiave != 1 || c->Composto())
+            continue;
+        const QString colonna = c->Colonne().first();
+        if (c->iPadre == 2)
+            condizioni.append(colonna + QStringLiteral(" = ") +
+                              ggUtil().LetteraleSql(c->Testo().trimmed(), tipoLetterale(colonna)));
+        else
+            ordine.append(colonna);
+    }
+    if (m_soloRigaCorrente) {
+        if (colonne.isEmpty())
+            condizioni.append(QStringLiteral("1 = 0")); // the record-set a new row is written through
+        for (int i = 0; i < colonne.size(); ++i) {
+            const QVariant v = valori.value(i);
+            if (!v.isValid() || v.isNull() || EUnNull(v))
+                condizioni.append(colonne.at(i) + QStringLiteral(" IS NULL"));
+            else
+                condizioni.append(colonne.at(i) + QStringLiteral(" = ") +
+                                  ggUtil().LetteraleSql(v, tipoLetterale(colonne.at(i))));
+        }
+    }
+    QString sql = QStringLiteral("SELECT * FROM ") + m_tabella;
+    if (!condizioni.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "));
+    if (!ordine.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordine.join(QStringLiteral(", "));
+    m_handle = m_recordset->ApriRecordset(m_gestore, m_connessione, QString(), sql, false, 2);
+}
+
+void RecordsetRighe::Scarta() {
+    if (!m_soloRigaCorrente) {
+        Apri();
+        return;
+    }
+    if (!m_handle.isEmpty())
+        m_recordset->ChiudiRecordset(m_handle);
+    m_handle.clear();
+}
+
+bool RecordsetRighe::Posiziona(int rigaDati, const QStringList& colonne, const QVariantList& attesi) {
+    auto corrisponde = [&] {
+        for (int i = 0; i < colonne.size(); ++i)
+            if (!ChiaviUguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), attesi.at(i)))
+                return false;
+        return true;
+    };
+    if (m_soloRigaCorrente) { // the row's record-set, read again unless it holds that row
+        if (!m_handle.isEmpty() && !m_recordset->FineRecordset(m_handle) && corrisponde())
+            return true;
+        Apri(colonne, attesi);
+        return !m_recordset->FineRecordset(m_handle) && corrisponde();
+    }
+    ModelloRecordset* rs = m_recordset->RecordsetDao(m_handle);
+    if (rigaDati >= 0 && rigaDati < rs->ContaRecord()) {
+        rs->ImpostaBookmark(rs->BookmarkRiga(rigaDati));
+        if (corrisponde())
+            return true;
+    }
+    if (colonne.isEmpty())
+        return false;
+    // the grid's order differs from the key order: look the row up by its key
+    for (m_recordset->PrimoRecord(m_handle); !m_recordset->FineRecordset(m_handle);
+         m_recordset->RecordSuccessivo(m_handle))
+        if (corrisponde())
+            return true;
+    return false;
+}
+
+bool RecordsetRighe::PosizionaSuChiave(const QStringList& colonne, const QVariantList& chiave) {
+    if (m_handle.isEmpty() || colonne.isEmpty() || colonne.size() != chiave.size())
+        return false;
+    for (m_recordset->PrimoRecord(m_handle); !m_recordset->FineRecordset(m_handle);
+         m_recordset->RecordSuccessivo(m_handle)) {
+        bool uguale = true;
+        for (int i = 0; uguale && i < colonne.size(); ++i)
+            uguale = ChiaviUguali(m_recordset->ValoreCampoGrezzo(m_handle, colonne.at(i)), chiave.at(i));
+        if (uguale)
+            return true;
+    }
+    return false;
+}
+
+void RecordsetRighe::RiapriSullaRigaNuova(const QStringList& colonne, const QVariantList& chiave) {
+    if (m_soloRigaCorrente)
+        Apri(colonne, chiave);
+    else
+        Apri();
+    if (!PosizionaSuChiave(colonne, chiave))
+        m_recordset->PrimoRecord(m_handle);
+}
+
+QVariant RecordsetRighe::Valore(const QString& colonna) const {
+    return m_recordset->ValoreCampoGrezzo(m_handle, colonna);
+}
+
+QVariantList RecordsetRighe::Valori(const QStringList& colonne) const {
+    QVariantList valori;
+    for (const QString& colonna : colonne)
+        valori.append(Valore(colonna));
+    return valori;
+}
+
+QVariant RecordsetRighe::valoreDaScrivere(const CampoRiga& campo, const QString& colonna, const QString& testo) const {
+    const QSqlField f = Struttura().field(colonna);
+    const int tipo = f.metaType().id();
+    const QString t = testo.trimmed();
+    auto it = m_colonneData.constFind(colonna.toLower());
+    if (it == m_colonneData.constEnd()) {
+        bool data = tipo == QMetaType::QDate || tipo == QMetaType::QDateTime;
+        const QSqlDatabase db = Database();
+        if (!data && DialettoDi(db) == Dialetto::SQLite) // SQLite keeps dates as texts: the schema says which
+            data = DialettoSql::ColonneData(db, m_tabella).contains(colonna.toLower());
+        it = m_colonneData.insert(colonna.toLower(), data);
+    }
+    const bool data = it.value();
+    if (data) {
+        const QDate d = t.isEmpty() ? QDate() : ggUtil().ValoreData(QVariant(t));
+        return d.isValid() ? QVariant(d) : ValoreNull();
+    }
+    const bool colonnaNumerica = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double ||
+                                 tipo == QMetaType::Short || tipo == QMetaType::Float || tipo == QMetaType::UInt ||
+                                 tipo == QMetaType::ULongLong;
+    if (campo.Numerico() || colonnaNumerica) {
+        if (t.isEmpty() && campo.obVuotoNull)
+            return ValoreNull();
+        const double valore = t.isEmpty() ? 0.0 : ggUtil().ValoreDouble(QVariant(t));
+        if (campo.iTipo == CampoRiga::TipoIntero || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
+            tipo == QMetaType::Short)
+            return QVariant(qlonglong(qRound64(valore)));
+        return QVariant(valore);
+    }
+    return testo.isNull() ? QStringLiteral("") : testo; // a blank text is stored blank, not Null
+}
+
+void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia) {
+    if (inserimento && m_handle.isEmpty())
+        Apri(); // no stored row shown yet: the new row goes through an empty record-set
+    if (inserimento)
+        m_recordset->NuovoRecord(m_handle);
+    else
+        m_recordset->ModificaRecord(m_handle);
+    for (std::size_t i = 0; i < m_campi.size(); ++i) {
+        const CampoRiga& c = *m_campi[i];
+        const QString testo = c.Testo();
+        if (!inserimento && testo == fotografia.value(int(i)))
+            continue; // untouched: the stored value stays exactly as it is
+        const QStringList parti = c.Parti(testo);
+        for (int k = 0; k < c.Colonne().size(); ++k)
+            m_recordset->ImpostaCampo(m_handle, c.Colonne().at(k),
+                                      valoreDaScrivere(c, c.Colonne().at(k), parti.value(k)));
+    }
+    m_recordset->AggiornaRecord(m_handle);
+}

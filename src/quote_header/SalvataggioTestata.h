@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+#include "ContestoRighe.h"
+#include "NumerazionePreventivo.h"
+#include "PropagazioneCambi.h"
+#include "TestataPreventivo.h"
+
+namespace quote_header {
+
+class PaginaSchedaTestata;
+
+// The header values as the quote was loaded or last saved, against which the next save finds what changed.
+struct FotografiaTestata {
+    QString iva, scontoCli, scontoPag, scoPagSuDett, percProvv1, percProvv2, cambio, numDoc, dataDoc;
+    QString spesa, segno; // the customer's expense code and the document type's sign, as decoded
+    double percRitAcc = 0;
+    bool operator==(const FotografiaTestata&) const = default;
+};
+
+// The snapshot of the header `testata`: its exchange rate and document date as the boxes show them (`testi`), the
+// hidden "S"/"N" text of its payment-discount flag, and what the decoders keep of the customer's expense and the
+// document's sign.
+FotografiaTestata Fotografa(const TestataPreventivo& testata, const TestiTestataRighe& testi,
+                            const QString& scoPagSuDett, const DecodificheTestataRighe& decodifiche);
+
+// What the toolbar and the currency boxes allow in a page state (StatoScheda).
+struct ComandiStato {
+    bool dettaglio = false, spese = false, stampa = false;
+    bool moneta = false; // the currency, its lookup and the VAT-inclusive flag may change
+    bool operator==(const ComandiStato&) const = default;
+};
+ComandiStato ComandiDelloStato(int stato);
+
+// A state the page controller may report beside its four, which the toolbar treats as a stored quote's.
+inline constexpr int kStatoSchedaAltro = 7;
+// A hook code the window enables at load and neither hook acts on.
+inline constexpr int kAggancioSenzaUso = 9;
+
+// After a write of a new quote failed: nothing to do (it went, or the error is not a taken number, or the quote is
+// not new), write again under the next number, or give up (the tenth attempt failed).
+enum class EsitoScrittura { Nulla, Ritenta, Rinuncia };
+EsitoScrittura DopoScritturaFallita(long errore, int stato, int tentativi);
+inline constexpr int kTentativiInserimento = 10;
+
+// The header window as the saves of its quote reach it.
+class FinestraSalvataggio {
+public:
+    virtual ~FinestraSalvataggio() = default;
+    // The page controller; nullptr once the window has released it.
+    virtual PaginaSchedaTestata* Scheda() = 0;
+    // The carrying of the header changes into the stored rows and expenses.
+    virtual PropagazioneCambi& Propagazione() = 0;
+    // The exchange rate's step, with its progress window.
+    virtual bool AggModCambio(bool& pbModifDett) = 0;
+    // The quote shown and what the decoders keep of it.
+    virtual QString Testo(int campo) const = 0;
+    virtual void ScriviCasella(int campo, const QString& testo) = 0;
+    virtual TestataPreventivo TestataDaiCampi() const = 0;
+    virtual TestiTestataRighe TestiPerRighe() const = 0;
+    virtual DecodificheTestataRighe DecodifichePerRighe() const = 0;
+    // The footer is due because the standard expenses of a first save changed the stored expenses.
+    virtual bool PiedeDovuto() const = 0;
+    virtual void PiedeDovuto(bool dovuto) = 0;
+    // What follows a save: the grid read again, the footer recomputed, a command word run as the user's.
+    virtual void MostraDett() = 0;
+    virtual bool AggPiede(bool pbSoloImpRitAcc) = 0;
+    virtual void ButtonComando(const QString& psKey) = 0;
+
+    // The checks before a write: the boxes the numbering reads and writes, the state's description, a refusal
+    // told in the status bar too, the user put on the customer box, and the withholding tax shown anew.
+    virtual CampiNumerazione Numerazione() const = 0;
+    virtual QString DescrizioneStato() const = 0;
+    virtual void MostraRifiuto(const QString& testo) = 0;
+    virtual void PortaSulCliente() = 0;
+    virtual void MostraRitAcc() = 0;
+};
+
+// The saves of the header's quote around the page controller's write: the change snapshot, the questions and the
+// window's transaction of a stored quote's save with the steps that carry its changes into the rows, the standard
+// expenses of a first save, and the new number of an insert whose number another workstation took.
+class SalvataggioTestata {
+public:
+    explicit SalvataggioTestata(FinestraSalvataggio& finestra) : m_finestra(finestra) {}
+
+    // The checks before the page controller writes the quote: each answers the refusal for the controller (pvRit),
+    // invalid when the write may go on. The customer and the reference date (a field name to point at); the
+    // printed number and date (1); the save itself (1): a processed quote, a state changed under the window, two
+    // equal agents. On the way a new quote numbered 0 takes the next number, and a withholding typed on a stored
+    // quote that had none has its amounts recomputed before the write.
+    QVariant ControlloPrimaDiScrivere(const QVariantList& pvArray);
+    QVariant ControlloNumero();
+    QVariant ControlloSalvataggio();
+
+    // The change snapshot: the header values as loaded or last saved (blank while a quote is being inserted,
+    // unless right after its first save, `pbDopoIns`).
+    void SalDatiBase(bool pbDopoIns);
+    const FotografiaTestata& Base() const { return m_base; }
+
+    // Before the write: the questions on the changes, then, for a stored quote, the window's own transaction, in
+    // which the controller writes the header row.
+    void DomandePrimaDiAggiornare();
+    // After the write of a stored quote: the changes carried into the rows and the whole save committed, or every
+    // bit of it rolled back; the transaction never outlives this call.
+    void DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList& pvArray);
+    // The first save of a new quote: its standard expenses, then the snapshot of what was written.
+    void DopoPrimoSalvataggio();
+
+    // A write of the header row is about to start; the write that follows it, and what it answers the controller
+    // (pvRit 4 write again, 2 give up).
+    void IniziaScrittura() { m_tentativi = 1; }
+    void DopoScrittura(QVariant& pvRit, const QVariantList& pvArray);
+    int Tentativi() const { return m_tentativi; }
+
+    // The six steps of a stored quote's save, in their order; a test may stand in for one of them.
+    enum class Passo { Iva, ScontoCliente, Provvigioni, SpesePagamento, SpesaCliente, Cambio };
+    using Sostituto = std::function<bool(bool& pbModifDett, bool& pbAggPiede)>;
+    void SostituisciPasso(Passo passo, Sostituto sostituto);
+
+private:
+    void annullaTransazione(bool inTransazione);
+    bool catenaPropagazione(bool& pbModifDett, bool& pbAggPiede);
+    bool passo(Passo quale, bool& pbModifDett, bool& pbAggPiede);
+    void dopoConferma(bool modifDett, bool aggPiede);
+
+    FinestraSalvataggio& m_finestra;
+    FotografiaTestata m_base;
+    int m_tentativi = 0; // write attempts of the current insert
+    QMap<int, Sostituto> m_sostituti;
+};
+
+} // namespace quote_header
