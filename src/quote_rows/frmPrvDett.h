@@ -34,6 +34,9 @@
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
 #include "UscitaCampoRiga.h"
+#include "IngressoCampoRiga.h"
+#include "TipiRiga.h"
+#include "TastiRighe.h"
 #include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
@@ -83,6 +86,9 @@ class frmPrvDett : public QWidget,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
                    public FinestraUscitaCampo,
+                   public FinestraIngressoCampo,
+                   public FinestraTipiRiga,
+                   public FinestraTastiRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -103,7 +109,7 @@ public:
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
     ArticoloRicordato& Ricordato() { return m_ricordato; }
-    const ArticoloRicordato& Ricordato() const { return m_ricordato; }
+    const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
     documents::MemoriaScontiRiga& MemoriaSconti() { return m_memoriaSconti; }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
     QString msCdcObblig;
@@ -277,19 +283,24 @@ public:
     void MostraTotaliRighe(const TotaliRighe& totali) override;
 
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
-    void VisualDettDescr(bool pbFocus);
+    // The panel, required fields, change of type and command parameter of the row shown (TipiRiga).
+    void VisualDettDescr(bool pbFocus) { m_tipi.MostraTipo(pbFocus); }
     // The descriptive and command panels laid over the tab strip and the pages.
     void SistemaPannelliTipo();
-    void CampiObblig(bool pbObbl);
-    void NoObblManuale(bool pbObbl);
-    void ComTipoRiga_Click(int Index);
-    void ImpParamCom(bool pbAgg);
+    void NoObblManuale(bool pbObbl) { m_tipi.ObbligatoriConArticolo(pbObbl); }
+    void ComTipoRiga_Click(int Index) { m_tipi.CambiaTipo(Index); }
+    void ImpParamCom(bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }
     QPushButton* ComTipoRiga(int indice) const { return m_comTipoRiga.value(indice); }
 
-    // ---- combo boxes and flags (frmPrvDett_combo.cpp) --------------------------------------------------
-    void Cob_Click(int Index);
-    void cob_KeyDown(int Index, int& KeyCode, int Shift);
-    void AggNonText();
+    // ---- combo boxes and flags (TipiRiga) ---------------------------------------------------------------
+    void Cob_Click(int Index) { m_tipi.SceltaLista(Index); }
+    // Up, Down, Page Up and Page Down move between rows, not among a combo's entries.
+    void cob_KeyDown(int Index, int& KeyCode, int Shift) {
+        (void)Index;
+        if (TastiRighe::ScorreLeRighe(KeyCode, Shift))
+            KeyCode = 0;
+    }
+    void AggNonText() { m_tipi.MostraCodificati(); }
 
     // ---- read-write mode and field locking (frmPrvDett_modo.cpp) ----------------------------------------
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
@@ -298,14 +309,14 @@ public:
     QList<std::pair<QWidget*, ControlloDaBloccare>> controlliDaBloccare(bool conPromozione) const;
     bool DettNonCanc();
     void CompletaInserisci(QString& psKey);
-    void AnnullaIns();
+    void AnnullaIns() override;
     bool InVar();
 
     // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
     // The bar-code reader, the language note and what the row's fields show beside them.
     void LeggiDaFileBarCode();
     void FineLetCodBar();
-    void ChiediNotaLingua();
+    void ChiediNotaLingua() override;
     bool ArticoloConLivelli() const override;
     // Forgets the discounts remembered for the row (frmPrvDett_sconti.cpp).
     void AzzMemSconti();
@@ -501,13 +512,11 @@ public:
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
-    // Entering a field: the hint, the snapshot of its text, the whole text selected and the focus colour.
-    void txt_GotFocus(int Index);
-    // F2 to F7 on a field: its lookup, the price or discounts read again, the price-list search, VAT in or out
-    // of the unit price, the long description or a fixed note into the notes.
-    void txt_KeyUp(int Index, int& KeyCode, int Shift) override;
+    // Entering a field and its keys F2 to F7 (IngressoCampoRiga); a ".." button as its field's F2.
+    void txt_GotFocus(int Index) { m_ingresso.Entra(Index); }
+    void txt_KeyUp(int Index, int& KeyCode, int Shift) override { m_ingresso.Tasto(Index, KeyCode, Shift); }
     QWidget* CampoTxt(int indice, bool appo) override { return appo ? nullptr : CampoTxt(indice); }
-    void ComHlp_Click(int Index);
+    void ComHlp_Click(int Index) { m_ingresso.PulsanteAiuto(Index); }
     void txtRiga_GotFocus();
     // The entry or exit step of whichever text box holds the focus; every error is ignored.
     void GotTxtActive();
@@ -536,7 +545,7 @@ private:
     std::optional<bool> FormattaCampo(int indice) override;
     bool FinestraAbilitata() const override { return isEnabled(); }
     bool ArticoloGiaMostrato() const override { return m_miArtMostrato == 1; }
-    bool AiutoArticoloAperto() const override { return miHelpArtAttivo != 0; }
+    bool AiutoArticoloAperto() const override { return m_ingresso.AiutoArticoloAperto(); }
     void CaricaArticolo(bool dallAiuto, bool cambiato) override { MostraArticolo(true, dallAiuto, cambiato); }
     void MostraLivelliArticolo() override { DisabSeLivelli(true, true); }
     QString DescrizioneDecodificata() const override { return m_ricordato.descrizione; }
@@ -558,10 +567,49 @@ private:
     QString DoveStampoPredefinito(int nota) const override;
     void ScegliDoveStampo(int stampa, const QString& codice) override;
     UscitaCampoRiga m_uscitaCampo{*this};
+    // FinestraIngressoCampo: what entering a field and its keys need of the window (frmPrvDett_campi.cpp).
+    QWidget* Casella(int indice) const override { return CampoTxt(indice); }
+    QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
+    QLabel* EtichettaDato(int indice) const override { return lab(indice); }
+    QToolButton* PulsanteAiuto(int indice) const override { return ComHlp(indice); }
+    bool InChiusura() const override { return m_mbInUscita; }
+    QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
+    void ApriCampiLivelli() override { DisCampiLiv(true, false); }
+    void PremiTasto(int indice, int tasto) override;
+    double PercentualeIvaRiga() const override { return odPercIva; }
+    void RileggiPrezzo() override;
+    void RileggiSconti() override;
+    IngressoCampoRiga m_ingresso{*this};
+    // FinestraTipiRiga: the row types' panels, lists and check boxes (frmPrvDett_tipiriga.cpp).
+    QLabel* Didascalia(int indice) const override { return label1(indice); }
+    QComboBox* Lista(int indice) const override { return cob(indice); }
+    QCheckBox* Spunta(int indice) const override { return che(indice); }
+    void MostraPannelloTipo(int pannello) override;
+    bool PannelloTipoVisibile(int pannello) const override { return !PicDett(pannello)->isHidden(); }
+    void MettiFuoco(QWidget* controllo) override;
+    void DecodificaContoRicavi() override { MostraCRicavi(false); }
+    QString DoveStampoRigaDescrittiva() const override { return m_msDoveStampoRigaDesc; }
+    const QStringList& CodiciStampa() const override { return m_masCodStampa; }
+    const QStringList& CodiciComando() const override { return m_masCodComando; }
+    void DimenticaRiduzioniProvvigioni() override;
+    void SegnaRigaInMostra(bool inMostra) override { m_miInAggNonText = inMostra ? 1 : 0; }
+    bool RigaInMostra() const override { return m_miInAggNonText == 1; }
+    TipiRiga m_tipi{*this};
+    // FinestraTastiRighe: what the keys need of the window (frmPrvDett_tasti.cpp).
+    bool ConNotaLingua() const override;
+    void CambiaSalvaInUscita() override;
+    void SpostaPannelloLivelli(ComandoTasto dove) override;
+    int TastiDellaFinestra(int& tasto, int& shift) override;
+    bool PagineInVista() const override;
+    void MostraScheda(int pagina) override;
+    bool ParolaAmmessa(const QString& parola) const override;
+    int NotaConFuoco() const override;
+    void Naviga(int& tasto, int shift, QString& parola) override;
+    TastiRighe m_tasti{*this, m_tipi};
 
 public:
     // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
-    double PrezzoMenoZona(double prezzo) const;
+    double PrezzoMenoZona(double prezzo) const override;
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
     double ScontoZona() const;
     // The status-bar panel "Messaggio".
@@ -570,17 +618,16 @@ public:
     QToolButton* ComHlp(int indice) const { return m_comHlp.value(indice); }
     // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
     // leaving it always counts as a change.
-    static const QString kValPrecErrore;
+    static inline const QString& kValPrecErrore = IngressoCampoRiga::kValPrecErrore;
     QMap<int, QString> msValPrec;
-    // -1 while a lookup opened from the article field runs.
-    int miHelpArtAttivo = 0;
 
     // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
-    void Form_KeyDown(int& KeyCode, int& Shift) override;
+    // The window's keys as data (TastiRighe).
+    void Form_KeyDown(int& KeyCode, int& Shift) override { m_tasti.Premuto(KeyCode, Shift); }
     void Form_KeyPress(int& KeyAscii) override;
     void SistemaPagina(int piCorrente, bool pbSetFocus);
     void ColBackAutoSalva();
-    void ComTipoRic_Click();
+    void ComTipoRic_Click() override;
     void TasPagine_Click(int indice);
     void dbgRiga_DblClick();
     void dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol);
@@ -684,17 +731,6 @@ private:
     std::optional<QVariant> preparaInserisci(QString& psKey);
     std::optional<QVariant> preparaLivelli(QString& psKey);
     void dopoComandoRighe(const QString& psKey, bool riuscito);
-
-    // lookup keys (frmPrvDett_campi.cpp)
-    void cercaArticolo(int KeyCode, int Shift);
-    void tastoPrezzo(int KeyCode);
-    void prezzoDaListino(int KeyCode);
-    void inserisciNotaFissa(int KeyCode);
-
-    // keys (frmPrvDett_tasti.cpp)
-    bool tastoTipoRiga(int KeyCode, const QString& tipo);
-    bool tastoPannelloLivelli(int KeyCode, int Shift);
-    QString parolaDelTasto(int KeyCode, const QString& parola) const;
 
     // load (frmPrvDett_carica.cpp)
     void impostaAiutiContestuali();

@@ -1,4 +1,5 @@
-// The rows window's keys, its three pages, the grid's events, the focus traps and the search-mode button.
+// The rows window's side of its keys (TastiRighe), its three pages, the grid's events, the focus traps and the
+// search-mode button.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,123 +27,56 @@
 
 namespace quote_rows {
 
-namespace {
-
-constexpr int kF6 = 117, kF8 = 119, kF9 = 120, kF10 = 121, kF11 = 122;
-constexpr int kCtrl = 2, kAlt = 4, kCtrlAlt = 6;
-
-} // namespace
-
-void frmPrvDett::Form_KeyDown(int& KeyCode, int& Shift) {
-    using namespace CodiciTasti;
-    GestPaginaRighe* ctrl = Controller();
-    if (!ctrl)
-        return;
-    const QString tipo = txt(Campo::TipoRiga)->text();
-    if (KeyCode == Esc && Shift == 0 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
-        AnnullaIns();
-    if (Shift == 0 && tastoTipoRiga(KeyCode, tipo))
-        return;
-    if (tastoPannelloLivelli(KeyCode, Shift))
-        return;
-    if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
-        return;
-    QString parola;
-    bool f10 = KeyCode == kF10 && Shift == 0;
-    // F10 on a new article row left empty drops the row and closes the window
-    if (f10 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento &&
-        (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) && ggUtil().EVuoto(txt(Campo::Articolo)) &&
-        ggUtil().EVuoto(txt(Campo::Descrizione))) {
-        AnnullaIns();
-        parola = QStringLiteral("Chiudi");
-        f10 = false;
-    }
-    // Alt+1 to Alt+3 choose the page
-    if (Shift == kAlt && KeyCode >= '1' && KeyCode <= '3' && m_picDett.value(0)->isEnabled() &&
-        !m_picDett.value(0)->isHidden()) { // a descriptive or command row has no pages
-        m_tasPagine->setCurrentIndex(KeyCode - '0');
-        KeyCode = 0;
-        return;
-    }
-    if (Shift == kAlt)
-        parola = parolaDelTasto(KeyCode, parola);
-    if (f10)
-        parola = QStringLiteral("Inserisci");
-    // A word of the window runs only while its toolbar button may be pressed ("Inserisci" is kept out of sight).
-    if (!parola.isEmpty()) {
-        QAction* pulsante = Pulsante(parola);
-        if (!pulsante || !pulsante->isEnabled() || (!pulsante->isVisible() && !util::UgualeA(parola, "Inserisci")))
-            parola.clear();
-    }
-    // the arrows and page keys move through the rows, except inside the notes
-    const bool navigazione = KeyCode == PaginaSu || KeyCode == PaginaGiu || KeyCode == Su || KeyCode == Giu;
-    const int nota = QApplication::focusWidget()
-                         ? QApplication::focusWidget()->objectName() == QLatin1String("txt_420")   ? 420
-                           : QApplication::focusWidget()->objectName() == QLatin1String("txt_440") ? 440
-                                                                                                   : 0
-                         : -1;
-    const QString comando = parola;
-    if (!navigazione || nota == 0) {
-        QString tasto;
-        util::TastiNavigazione(KeyCode, Shift, *this, false, false, true, false, parola, tasto);
-    }
-    // the key of "Inserisci" goes no further
-    if (util::UgualeA(comando, "Inserisci"))
-        KeyCode = 0;
+void frmPrvDett::CambiaSalvaInUscita() {
+    m_c.obCodBarLostFocusSalva = !m_c.obCodBarLostFocusSalva;
+    ColBackAutoSalva();
 }
 
-// F9 the search mode, F8 and F6 the row type, F11 the language note of an article row; true when handled.
-bool frmPrvDett::tastoTipoRiga(int KeyCode, const QString& tipo) {
-    if (KeyCode == kF9) {
-        ComTipoRic_Click();
-        return true;
-    }
-    if (KeyCode == kF8) {
-        ComTipoRiga_Click(util::UgualeA(tipo, "A") ? 0 : 1);
-        return true;
-    }
-    if (KeyCode == kF6) {
-        ComTipoRiga_Click(util::UgualeA(tipo, "C") ? 0 : 2);
-        return true;
-    }
-    if (KeyCode == kF11 && util::UgualeA(tipo, "A") && !ggUtil().EVuoto(QVariant(msNotaLinguaStampa())))
-        ChiediNotaLingua();
-    return false;
+bool frmPrvDett::ConNotaLingua() const {
+    return !ggUtil().EVuoto(QVariant(msNotaLinguaStampa()));
 }
 
-// Ctrl+Alt+S switches the save on leaving a scanned code; Ctrl with Home, End, PgUp, PgDn moves the level panel.
-// True when handled.
-bool frmPrvDett::tastoPannelloLivelli(int KeyCode, int Shift) {
-    using namespace CodiciTasti;
-    if (Shift == kCtrlAlt && KeyCode == 'S') {
-        m_c.obCodBarLostFocusSalva = !m_c.obCodBarLostFocusSalva;
-        ColBackAutoSalva();
-        return true;
-    }
-    if (Shift != kCtrl)
-        return false;
-    if (KeyCode == Inizio)
+void frmPrvDett::SpostaPannelloLivelli(ComandoTasto dove) {
+    if (dove == ComandoTasto::LivelliInizio)
         m_picLivelli->move(Twips::InPixel(60), m_picLivelli->y());
-    else if (KeyCode == Fine)
+    else if (dove == ComandoTasto::LivelliFine)
         m_picLivelli->move(m_mlLeftPicLiv, m_picLivelli->y());
-    else if (KeyCode == PaginaSu)
+    else if (dove == ComandoTasto::LivelliSu)
         m_picLivelli->move(m_picLivelli->x(), m_dbgRiga->y() + Twips::InPixel(100));
-    else if (KeyCode == PaginaGiu)
+    else if (dove == ComandoTasto::LivelliGiu)
         m_picLivelli->move(m_picLivelli->x(), m_mlTopPicLiv);
-    else
-        return false;
-    return true;
 }
 
-// The window's word of an Alt key (Alt+E, O, X, W, L, K, B); `parola` when the key has none.
-QString frmPrvDett::parolaDelTasto(int KeyCode, const QString& parola) const {
-    const std::pair<int, const char*> parole[] = {{'E', "EsciNoSalva"},  {'O', "Copia"},   {'X', "Taglia"},
-                                                  {'W', "Incolla"},      {'L', "Livelli"}, {'K', "LivelliCrea"},
-                                                  {'B', "LetturaDaFile"}};
-    for (const auto& [tasto, voce] : parole)
-        if (KeyCode == tasto)
-            return QString::fromLatin1(voce);
-    return parola;
+int frmPrvDett::TastiDellaFinestra(int& tasto, int& shift) {
+    return util::GestisciTastiForm(tasto, shift, *this);
+}
+
+bool frmPrvDett::PagineInVista() const {
+    return m_picDett.value(0)->isEnabled() && !m_picDett.value(0)->isHidden();
+}
+
+void frmPrvDett::MostraScheda(int pagina) {
+    m_tasPagine->setCurrentIndex(pagina);
+}
+
+bool frmPrvDett::ParolaAmmessa(const QString& parola) const {
+    const QAction* pulsante = Pulsante(parola);
+    return pulsante && pulsante->isEnabled() && (pulsante->isVisible() || util::UgualeA(parola, "Inserisci"));
+}
+
+int frmPrvDett::NotaConFuoco() const {
+    const QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco)
+        return -1;
+    for (int nota : {Campo::NotaSopra, Campo::NotaSotto})
+        if (fuoco->objectName() == QStringLiteral("txt_%1").arg(nota))
+            return nota;
+    return 0;
+}
+
+void frmPrvDett::Naviga(int& tasto, int shift, QString& parola) {
+    QString pulsante;
+    util::TastiNavigazione(tasto, shift, *this, false, false, true, false, parola, pulsante);
 }
 
 void frmPrvDett::Form_KeyPress(int& KeyAscii) {

@@ -247,11 +247,13 @@ TEST_P(CampiRiga, ArticoloConMaiuscoloEAltriTasti) {
     auto& g = shell::globali();
     g.gsImmaginiArt = QStringLiteral("S");
     QString immaginiDurante;
-    int aiutoDurante = 0;
+    bool aiutoDurante = false;
+    // what leaving the article reads: whether its lookup is running
+    const quote_rows::FinestraUscitaCampo& uscita = *f;
     // Shift+F2 opens the article lookup of F5, without pictures, and marks the article lookup as running
     pilota->Dialoghi().RispondiCon([&](QDialog& d) {
         immaginiDurante = g.gsImmaginiArt;
-        aiutoDurante = f->miHelpArtAttivo;
+        aiutoDurante = uscita.AiutoArticoloAperto();
         titolo = d.windowTitle();
         return 0;
     });
@@ -259,9 +261,9 @@ TEST_P(CampiRiga, ArticoloConMaiuscoloEAltriTasti) {
     EXPECT_TRUE(pilota->Dialoghi().codaVuota());
     EXPECT_EQ(titolo, QStringLiteral("Ricerca Articolo"));
     EXPECT_EQ(immaginiDurante, QStringLiteral("N"));
-    EXPECT_EQ(aiutoDurante, -1);
+    EXPECT_TRUE(aiutoDurante);
     EXPECT_EQ(g.gsImmaginiArt, QStringLiteral("S"));
-    EXPECT_EQ(f->miHelpArtAttivo, 0);
+    EXPECT_FALSE(uscita.AiutoArticoloAperto());
     // Shift+F7 too; F5 without Shift, and Shift on any other field, open nothing
     Annulla();
     Tasto(20, kF7, 1);
