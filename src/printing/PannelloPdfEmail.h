@@ -81,7 +81,6 @@ public:
     void ComCerca_Click(int Index);
     void ComHlp_Click();
     int TipoEmailCorrente() const { return miTipoEmailCor; }
-    int EmailToCorrente() const { return miEmailToCor; }
     bool TipiEmailMultipli() const { return mbTipiEmailMultipli; }
 
 protected:

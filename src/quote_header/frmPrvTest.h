@@ -117,8 +117,6 @@ public:
     void Form_KeyDown(int& KeyCode, int& Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
     int PaginaCorrente() const { return m_miPaginaCorrente; }
-    // The word of a command while its forced leave-field handling runs; empty otherwise.
-    QString ComandoInCorso() const { return m_msComandoInCorso; }
     bool InComando() const { return m_mbComandoInCorso; }
 
     // ---- controls ------------------------------------------------------------------------------------
@@ -350,7 +348,6 @@ public:
     using Impostazioni = ImpostazioniTestata;
     const Impostazioni& impostazioni() const override { return m_imp; }
     int AnnoMag() const { return m_miAnnoMag; }
-    const QVector<qint16>& TxtNascosto() const { return m_miTxtNascosto; }
     QWidget* FinestraLista() const;
 
 protected:
@@ -459,7 +456,7 @@ private:
     bool inErrore(int indice) const;
     // Leaving box `indice`: the panel's message goes unless it is about another box still in error.
     void MessaggioSuperato(int indice) override;
-    QPointer<QWidget> m_causaMessaggio;     // the box the panel's message is about; the window itself for the quote
+    QPointer<QWidget> m_causaMessaggio;    // the box the panel's message is about; the window itself for the quote
     CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     PiedeTestata m_piede{*this};
     ScadenzeTestata m_scadenze{*this};

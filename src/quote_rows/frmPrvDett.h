@@ -216,8 +216,6 @@ public:
     // ---- checks before and work after a row operation (frmPrvDett_operazioni.cpp) -----------------------
     // (PersLPaPri and PersLPaDop above.) Values kept between the two hooks of one operation.
     int miRigDetCanc() const { return m_operazioni.RigDetCancellata(); }
-    bool mbRigaRAEE() const { return m_raee.DaCreare(); }
-    qint32 mlRigLivRAEE() const { return m_raee.RigLivCompagna(); }
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
     QString msArtRAEERiga;
@@ -435,8 +433,7 @@ public:
     void AggSelRAEE();
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
-    // Quantity of a companion row still to be made; whether one is; the step of a stored row's companion row.
-    double mdQtaRAEE() const { return m_raee.Qta(); }
+    // Whether a companion row is still to be made; the step of a stored row's companion row.
     bool mbRAEEDaCreare() const { return m_raee.DaCreare(); }
     int miPassoRAEE() const { return m_raee.StatoPasso(); }
 
@@ -672,7 +669,6 @@ public:
 
     // ---- window state read by the tests and the row work -----------------------------------------------
     bool mbRiportaRighe() const { return m_mbRiportaRighe; }
-    bool mbInUscita() const { return m_mbInUscita; }
     int miRigaIns() const { return m_miRigaIns; }
     bool mbInsPrima() const { return m_mbInsPrima; }
     int miPagina() const { return m_miPagina; }
@@ -683,12 +679,8 @@ public:
     bool mbLettArtDaFile() const;
     bool mbLetturaFile() const;
     double mdDivPezziConf() const { return m_mdDivPezziConf; }
-    QString msContoVenDef() const { return m_msContoVenDef; }
-    QString msContoAcqDef() const { return m_msContoAcqDef; }
-    QString msDoveStampoRigaDesc() const { return m_msDoveStampoRigaDesc; }
     int miRigaArticolo = -1;
     const QStringList& masCodStampa() const { return m_masCodStampa; }
-    const QStringList& masCodComando() const { return m_masCodComando; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
