@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include "ArticoloALivelliDiProva.h"
 #include "AiutiDecodifiche.h"
 #include "CaricamentoArticolo.h"
 #include "DecodificheRiga.h"
@@ -51,13 +52,7 @@ protected:
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        Esegui(QStringLiteral(
-            "INSERT INTO Articoli (Articolo, Descrizione, ArtUM, ArtUMAcq, FatConAcq, ArtUMVen, FatConVen, "
-            "LivGruppo1, LivGruppo2, IvaVendite, IvaAcquisti, FlagLivLis, Provvigione, PezziPerConf, GruppoMerVen, "
-            "MastroMerVen, ContoMerVen) VALUES ('PROVA-LIV', 'Polo a livelli', 'PZ', 'PZ', 1, 'PZ', 1, 'PROVA-TG', "
-            "'PROVA-CL', '22', '22', 2, 0, 1, '40', '01', '0001')"));
-        Esegui(QStringLiteral("INSERT INTO ArtListini (Articolo, Listino, Livello1, Livello2, DataInizio, Prezzo, "
-                              "ScoSomSost) VALUES ('PROVA-LIV', '01', 'PROVA-M', 'PROVA-ROS', '2024-01-01', 50, 'S')"));
+        InserisciArticoloALivelli(dbProva->db());
         Esegui(QStringLiteral(
             "INSERT INTO ArtLisPromozioni (Articolo, Listino, Livello1, Livello2, DataInizioProm, DataFineProm, "
             "ScontoClie, PrezzoProm, PrezzoLireProm, MessProm, Descrizione) SELECT 'PROVA-LIV', Listino, 'PROVA-M', "
