@@ -1,8 +1,98 @@
 #include "DecodificheTestata.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
+#include "CodiciInesistenti.h"
 #include "Confronti.h"
+#include "ControlliTestata.h"
+#include "Decodifica.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 
 namespace quote_header {
+
+namespace {
+
+const DecodificaSemplice kSemplici[] = {
+    {CampoTestata::Pagamento,
+     QStringLiteral("Pagamento"),
+     EtichettaTestata::DescPagamento,
+     {QStringLiteral("Sconto")},
+     {CampoTestata::ScontoPag}},
+    {CampoTestata::Banca, QStringLiteral("Banca"), EtichettaTestata::DescBanca, {}, {}},
+    {CampoTestata::Iva, QStringLiteral("Iva"), EtichettaTestata::DescIva, {}, {}},
+    {CampoTestata::MagazzProv, QStringLiteral("Magazzino"), EtichettaTestata::DescMagazzProv, {}, {}},
+    {CampoTestata::Lingua, QStringLiteral("Lingua"), EtichettaTestata::DescLingua, {}, {}},
+    {CampoTestata::Contratto,
+     QStringLiteral("Contratti"),
+     EtichettaTestata::DescContratto,
+     {QStringLiteral("CIG"), QStringLiteral("CUP")},
+     {CampoTestata::CIG, CampoTestata::CUP},
+     true},
+};
+
+const DecodificaAgente kAgenti[] = {
+    {CampoTestata::Agente1, EtichettaTestata::ProvvAgente1, CampoTestata::PercProvv1, CampoTestata::TipoProvv, false},
+    {CampoTestata::Agente2, EtichettaTestata::ProvvAgente2, CampoTestata::PercProvv2, CampoTestata::TipoProvv2, true},
+};
+
+const IndirizzoCodificato kIndirizzi[] = {
+    {CampoTestata::IndSped,
+     QStringLiteral("IndSped"),
+     {QStringLiteral("Ragsoc"), QStringLiteral("RagSoc2"), QStringLiteral("Indirizzo"), QStringLiteral("CAP"),
+      QStringLiteral("Localita"), QStringLiteral("Pr"), QStringLiteral("Stato")},
+     {CampoTestata::RagSocSpedVista, CampoTestata::RagSoc2SpedVista, CampoTestata::IndirizzoSpedVista,
+      CampoTestata::CAPSpedVista, CampoTestata::LocalitaSpedVista, CampoTestata::PrSpedVista,
+      CampoTestata::StatoSpedVista},
+     {CampoTestata::RagSocSped, CampoTestata::RagSoc2Sped, CampoTestata::IndirizzoSped, CampoTestata::CAPSped,
+      CampoTestata::LocalitaSped, CampoTestata::PrSped, CampoTestata::StatoSped},
+     GruppoTestata::Destinazione,
+     true},
+    // the carrier's name is its description; its address comes in the columns
+    {CampoTestata::Vettore,
+     QStringLiteral("Vettore"),
+     {QStringLiteral("Indirizzo"), QStringLiteral("CAP"), QStringLiteral("Localita"), QStringLiteral("Pr")},
+     {CampoTestata::RagSocVettVista, CampoTestata::IndirizzoVettVista, CampoTestata::CAPVettVista,
+      CampoTestata::LocalitaVettVista, CampoTestata::PrVettVista},
+     {CampoTestata::RagSocVett, CampoTestata::IndirizzoVett, CampoTestata::CAPVett, CampoTestata::LocalitaVett,
+      CampoTestata::PrVett},
+     GruppoTestata::Vettore},
+    {CampoTestata::Resa,
+     QStringLiteral("Resa"),
+     {},
+     {CampoTestata::DescResaVista},
+     {CampoTestata::DescResa},
+     GruppoTestata::Resa},
+    {CampoTestata::Trasporto,
+     QStringLiteral("Trasporto"),
+     {},
+     {CampoTestata::DescTrasportoVista},
+     {CampoTestata::DescTrasporto},
+     GruppoTestata::Trasporto},
+};
+
+template <typename T, size_t N> const T* Cerca(const T (&tabella)[N], int indice) {
+    for (const T& voce : tabella)
+        if (voce.indice == indice)
+            return &voce;
+    return nullptr;
+}
+
+// The columns asked of the decoder: none, one by name, or a list.
+QVariant ColonneRichieste(const QStringList& colonne) {
+    if (colonne.isEmpty())
+        return QVariant();
+    return colonne.size() == 1 ? QVariant(colonne.first()) : QVariant(colonne);
+}
+
+// The decoder's answer as one value per column asked.
+QVariantList ColonneLette(const QVariant& valori, int quante) {
+    return quante == 1 ? QVariantList{valori} : valori.toList();
+}
+
+} // namespace
 
 QString TestoColonnaTestata(const QVariant& valore) {
     switch (valore.typeId()) {
@@ -23,6 +113,127 @@ QString ProvvigioneAgente(const QString& tipo, const QString& agente, const QStr
     if (util::StessoCodice(tipo, QStringLiteral("G")))
         return provvAgente;
     return QString();
+}
+
+const DecodificaSemplice* DecodificaDelCampo(int indice) {
+    return Cerca(kSemplici, indice);
+}
+
+const DecodificaAgente* AgenteDelCampo(int indice) {
+    return Cerca(kAgenti, indice);
+}
+
+const IndirizzoCodificato* IndirizzoDelCampo(int indice) {
+    return Cerca(kIndirizzi, indice);
+}
+
+ScrittureIndirizzo TestoLibero(const IndirizzoCodificato& indirizzo, bool codiceVuoto, bool modifica,
+                               const QStringList& memorizzati, const QVariantList& colonne) {
+    ScrittureIndirizzo s;
+    if (codiceVuoto) {
+        s.aperto = true;
+        if (modifica)
+            for (int i = 0; i < indirizzo.visibili.size(); ++i)
+                s.testi.append({indirizzo.visibili[i], memorizzati.value(i)});
+        return s;
+    }
+    // the columns fill the last visible boxes: the first one may hold the description
+    const int primo = static_cast<int>(indirizzo.visibili.size() - indirizzo.colonne.size());
+    for (int i = 0; i < indirizzo.colonne.size(); ++i)
+        s.testi.append({indirizzo.visibili[primo + i], TestoColonnaTestata(colonne.value(i))});
+    if (modifica)
+        for (int i : indirizzo.memorizzati)
+            s.testi.append({i, QString()});
+    return s;
+}
+
+bool DecodificheTestata::Decodifica(int indice, bool modifica, bool fuoco) {
+    if (const DecodificaSemplice* d = DecodificaDelCampo(indice))
+        Semplice(*d, modifica);
+    else if (const DecodificaAgente* a = AgenteDelCampo(indice))
+        Agente(*a, modifica);
+    else if (const IndirizzoCodificato* i = IndirizzoDelCampo(indice))
+        Indirizzo(*i, modifica, fuoco);
+    else
+        return false;
+    return true;
+}
+
+bool DecodificheTestata::DecodificaCampo(int indice, const QString& campo, QWidget* descrizione,
+                                         const QVariant& contesto, QVariant* colonne, const QString& filtro) {
+    QLineEdit* box = m_f.CasellaDecodifica(indice);
+    const QVariant esito = util::DecodCodice(campo, box, descrizione, contesto, 0, 0, QString(), colonne, filtro, 0, 0);
+    if (ggUtil().EVuoto(box) || esito.toInt() == -1) {
+        m_f.Inesistenti().Dimentica(indice);
+        if (ValiditaCampi::InErrore(box))
+            ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
+        return true;
+    }
+    m_f.Inesistenti().Ricorda(indice, box->text());
+    ValiditaCampi::SegnaErrore(box);
+    return false;
+}
+
+void DecodificheTestata::Scrivi(int indice, const QString& testo) {
+    if (QLineEdit* box = m_f.CasellaDecodifica(indice))
+        box->setText(testo);
+}
+
+void DecodificheTestata::Semplice(const DecodificaSemplice& d, bool modifica) {
+    QVariant colonne = ColonneRichieste(d.colonne);
+    DecodificaCampo(d.indice, d.campo, m_f.EtichettaDecodifica(d.etichetta), QVariant(),
+                    d.colonne.isEmpty() ? nullptr : &colonne);
+    if (!modifica)
+        return;
+    const QVariantList valori = ColonneLette(colonne, static_cast<int>(d.colonne.size()));
+    for (int i = 0; i < d.destinazioni.size(); ++i) {
+        const QString valore = TestoColonnaTestata(valori.value(i));
+        if (!d.soloPieni || !valore.trimmed().isEmpty())
+            Scrivi(d.destinazioni[i], valore);
+    }
+}
+
+void DecodificheTestata::Agente(const DecodificaAgente& d, bool modifica) {
+    const QString tipo = m_f.CasellaDecodifica(d.tipoProvv)->text();
+    QVariant colonne = QStringLiteral("Provv");
+    DecodificaCampo(d.indice, QStringLiteral("Agente"), m_f.EtichettaDecodifica(d.indice), QVariant(), &colonne);
+    QLabel* provv = m_f.EtichettaDecodifica(d.etichettaProvv);
+    if (provv)
+        provv->setText(TestoColonnaTestata(colonne));
+    if (modifica)
+        Scrivi(d.casellaProvv, ProvvigioneAgente(tipo, m_f.CasellaDecodifica(d.indice)->text(),
+                                                 m_f.ProvvigioneCliente(d.secondo), provv ? provv->text() : QString()));
+}
+
+void DecodificheTestata::Indirizzo(const IndirizzoCodificato& d, bool modifica, bool fuoco) {
+    QLineEdit* codice = m_f.CasellaDecodifica(d.indice);
+    const bool vuoto = ggUtil().EVuoto(codice);
+    QVariant colonne = ColonneRichieste(d.colonne);
+    if (vuoto) {
+        m_f.Inesistenti().Dimentica(d.indice);
+        ValiditaCampi::TogliErrore(codice, shell::globali().glColoreSfondo);
+        m_f.ApriGruppo(d.gruppo, true);
+    } else {
+        QVariant contesto;
+        if (d.delCliente) {
+            const QString tipo = m_f.CasellaDecodifica(CampoTestata::Tipo)->text();
+            const QString cliente = m_f.CasellaDecodifica(CampoTestata::Intestatario)->text();
+            contesto = tipo.trimmed().isEmpty() ? QVariant(cliente) : QVariant(QVariantList{tipo, cliente});
+        }
+        DecodificaCampo(d.indice, d.campo, m_f.CasellaDecodifica(d.visibili.first()), contesto,
+                        d.colonne.isEmpty() ? nullptr : &colonne);
+    }
+    QStringList memorizzati;
+    for (int i : d.memorizzati)
+        memorizzati << m_f.CasellaDecodifica(i)->text();
+    const ScrittureIndirizzo scritture =
+        TestoLibero(d, vuoto, modifica, memorizzati, ColonneLette(colonne, static_cast<int>(d.colonne.size())));
+    for (const auto& [indice, testo] : scritture.testi)
+        Scrivi(indice, testo);
+    if (vuoto && modifica && fuoco)
+        m_f.FuocoSu(d.visibili.first());
+    if (!vuoto)
+        m_f.ApriGruppo(d.gruppo, false);
 }
 
 } // namespace quote_header

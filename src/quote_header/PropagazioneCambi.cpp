@@ -7,6 +7,7 @@
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
+#include "GestAvanzamento.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -97,6 +98,26 @@ QSet<QString> ArticoliConLivelli(qint16 anno, qint32 numero) {
         if (!Vuoto(q.value(1).toString()))
             articoli.insert(q.value(0).toString().trimmed().toLower());
     return articoli;
+}
+
+// One pass over the rows of `sql`: each gets the Lire and Euro values of its ValTotale at the new rate.
+void RicalcolaValute(GestAvanzamento& avanzamento, const QString& sql, const QString& titolo,
+                     const ValoriCambiTestata& v) {
+    const shell::Globali& g = shell::globali();
+    GestRecordset rs;
+    const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
+    avanzamento.AvviaAvanzamento(rs.NumeroRecord(h), titolo, 0, true, true, 24, titolo, 2, true);
+    for (; !rs.FineRecordset(h); rs.RecordSuccessivo(h)) {
+        avanzamento.AvanzaAvanzamento(rs.PosizioneRecord(h) + 1, QVariant(), true);
+        rs.ModificaRecord(h);
+        const util::ValoriValuta valori =
+            LireEdEuroRiga(rs.ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(), v.cambio, v.monOper, v.moneta);
+        rs.ImpostaCampo(h, QStringLiteral("ValLire"), valori.lire);
+        rs.ImpostaCampo(h, QStringLiteral("ValEuro"), valori.euro);
+        rs.AggiornaRecord(h);
+    }
+    rs.ChiudiRecordset(h);
+    avanzamento.ChiudiAvanzamento(true);
 }
 
 } // namespace
@@ -296,6 +317,33 @@ void PropagazioneCambi::aggiornaProvvigione(const ValoriCambiTestata& v, bool se
         }
     }
     Esegui(sql, valori, QStringLiteral("AggCambioProvv"));
+}
+
+bool PropagazioneCambi::CambioCambiato() const {
+    const ValoriCambiTestata v = m_testata.ValoriCambi();
+    return ggUtil().ValoreDouble(v.cambio) != ggUtil().ValoreDouble(v.cambioBase);
+}
+
+bool PropagazioneCambi::AggiornaCambio(bool& pbModifDett, GestAvanzamento& avanzamento,
+                                       util::MessaggiServizio& messaggi) const {
+    try {
+        const UtilGenerali& u = ggUtil();
+        const ValoriCambiTestata v = valoriConChiave();
+        const QString chiave = QStringLiteral(" WHERE Anno = ") + u.LetteraleSql(v.anno, TipoLetterale::Intero) +
+                               QStringLiteral(" AND NumRif = ") + u.LetteraleSql(v.numero, TipoLetterale::Lungo);
+        RicalcolaValute(avanzamento,
+                        QStringLiteral("SELECT * FROM ") + kDett + chiave +
+                            QStringLiteral(" AND (TipoRiga = 'A' OR TipoRiga = 'M')"),
+                        QStringLiteral("Calcolo cambio dettagli"), v);
+        if (Uguali(shell::globali().gsGesTaglie, QStringLiteral("S")))
+            RicalcolaValute(avanzamento, QStringLiteral("SELECT * FROM ") + kLiv + chiave,
+                            QStringLiteral("Calcolo cambio dettagli-livelli"), v);
+    } catch (const ErroreEsecuzione&) {
+        messaggi << util::RiquadroErroreCorrente();
+        return false;
+    }
+    pbModifDett = true;
+    return true;
 }
 
 // The payment's expenses are not carried into the rows: the step is kept in the chain and changes nothing.

@@ -7,6 +7,7 @@
 
 #include "MessaggiServizio.h"
 
+class GestAvanzamento;
 class GestRecordset;
 
 namespace quote_header {
@@ -25,7 +26,7 @@ struct ValoriCambiTestata {
     QString tipoProvv1, tipoProvv2;
     QString percProvv1, percProvv1Base;
     QString percProvv2, percProvv2Base;
-    QString cambio, moneta, monOper;
+    QString cambio, cambioBase, moneta, monOper; // the rate as its box shows it, now and as last saved
     int numDecMon = 0;
     int numDecMonGes = 0;
     QString spesa, spesaBase;
@@ -79,6 +80,12 @@ public:
     bool AggiornaProvvigioni(bool& pbModifDett, util::MessaggiServizio& messaggi) const;
     bool AggiornaSpesePagamento(bool& pbModifDett, bool& pbAggPiede) const;
     bool AggiornaSpesaCliente(bool& pbModifDett, bool& pbAggPiede, util::MessaggiServizio& messaggi) const;
+    // The exchange rate differs, as a number, from the one last saved.
+    bool CambioCambiato() const;
+    // A new exchange rate changes only the Lire and Euro equivalents of the article and manual rows, and of the
+    // level rows when the company manages levels; totals in the quote's currency, and so the footer, stay as they
+    // are. Each pass is shown on `avanzamento`.
+    bool AggiornaCambio(bool& pbModifDett, GestAvanzamento& avanzamento, util::MessaggiServizio& messaggi) const;
     // After the first save of a new quote: its standard expenses and the customer's.
     bool AggiungiSpeseStandard(bool& pbAggPiede, util::MessaggiServizio& messaggi) const;
 

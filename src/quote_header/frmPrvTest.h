@@ -19,6 +19,7 @@
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
+#include "DecodificheTestata.h"
 #include "GrigliaRigheTestata.h"
 #include "ImpostazioniTestata.h"
 #include "PiedeTestata.h"
@@ -53,6 +54,7 @@ namespace quote_header {
 class ListaSchedaTestata;
 class PaginaSchedaTestata;
 struct ClienteTestata;
+struct DocumentoTestata;
 struct TestataDecodificata;
 struct DecodificheTestataRighe;
 struct TestiTestataRighe;
@@ -78,7 +80,8 @@ class frmPrvTest : public QWidget,
                    public FinestraSalvataggio,
                    public FinestraPiede,
                    public FinestraScadenze,
-                   public FinestraUscitaCampoTestata {
+                   public FinestraUscitaCampoTestata,
+                   private FinestraDecodifiche {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -228,18 +231,24 @@ public:
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
     long ColoreStato() const override { return m_mlColoreStato; }
     void DecodDefault();
-    void MostraIva(bool pbModif);
-    void MostraPagamento(bool pbModif);
-    void MostraBanca(bool pbModif);
-    void MostraLingua(bool pbModif);
-    void MostraAgente(int piIndex, int piProvv, int piTxtProvv, bool pbModif);
-    void MostraDestinazione(bool pbModif, bool pbFocus);
-    void MostraVettore(bool pbModif, bool pbFocus);
-    void MostraTrasporto(bool pbModif, bool pbFocus);
-    void MostraResa(bool pbModif, bool pbFocus);
-    void MostraMagazzino(int piIndex, bool pbModif);
-    void MostraContratto(bool pbModif);
-    void MostraBeneUsato(bool pbModif);
+    // The decoders of the code boxes (DecodificheTestata); the names below are the ones the customer's loading
+    // and the page's hooks call.
+    DecodificheTestata& Decodifiche() { return m_decodifiche; }
+    void MostraIva(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Iva, pbModif); }
+    void MostraPagamento(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Pagamento, pbModif); }
+    void MostraBanca(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Banca, pbModif); }
+    void MostraLingua(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Lingua, pbModif); }
+    void MostraAgente(int piIndex, int, int, bool pbModif) { m_decodifiche.Decodifica(piIndex, pbModif); }
+    void MostraDestinazione(bool pbModif, bool pbFocus) {
+        m_decodifiche.Decodifica(CampoTestata::IndSped, pbModif, pbFocus);
+    }
+    void MostraVettore(bool pbModif, bool pbFocus) {
+        m_decodifiche.Decodifica(CampoTestata::Vettore, pbModif, pbFocus);
+    }
+    void MostraTrasporto(bool pbModif, bool pbFocus) {
+        m_decodifiche.Decodifica(CampoTestata::Trasporto, pbModif, pbFocus);
+    }
+    void MostraResa(bool pbModif, bool pbFocus) { m_decodifiche.Decodifica(CampoTestata::Resa, pbModif, pbFocus); }
 
     // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
     void MostraTutto();
@@ -440,13 +449,20 @@ private:
     void DecodificaCodice(int indice, bool cambiato) override;
     // The labels of the agents' own commissions, next to their commission boxes.
     void costruisciEtichetteProvv();
+    // What the header keeps of its document type (frmPrvTest_tipodoc.cpp).
+    void ricordaDocumento(const DocumentoTestata& documento);
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
     bool decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto = QVariant(),
-                    QVariant* colonne = nullptr, const QString& filtro = QString());
-    // The free-text rule of a coded address: the visible boxes from the code or from the stored free text.
-    void testoLibero(int indiceCodice, const QString& campo, const QVariant& contesto, const QStringList& colonne,
-                     const QList<int>& visibili, const QList<int>& memorizzati, bool pbModif, bool pbFocus,
-                     void (frmPrvTest::*abilita)(bool));
+                    QVariant* colonne = nullptr, const QString& filtro = QString()) {
+        return m_decodifiche.DecodificaCampo(indice, campo, descrizione, contesto, colonne, filtro);
+    }
+    // What the decoders need of the window (FinestraDecodifiche).
+    QLineEdit* CasellaDecodifica(int indice) const override { return txt(indice); }
+    QLabel* EtichettaDecodifica(int indice) const override { return lab(indice); }
+    CodiciInesistenti& Inesistenti() override { return m_codiciInesistenti; }
+    void ApriGruppo(GruppoTestata gruppo, bool aperto) override { abilitaGruppo(gruppo, aperto); }
+    void FuocoSu(int indice) override;
+    QString ProvvigioneCliente(bool secondo) const override { return secondo ? msProvv2Cli : msProvv1Cli; }
     void impostaTesto(int indice, const QString& testo);
     // The enabled state of each control named.
     void applicaAbilitazioni(const std::vector<Abilitazione>& abilitazioni);
@@ -458,6 +474,7 @@ private:
     void MessaggioSuperato(int indice) override;
     QPointer<QWidget> m_causaMessaggio;    // the box the panel's message is about; the window itself for the quote
     CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
+    DecodificheTestata m_decodifiche{*this};
     PiedeTestata m_piede{*this};
     ScadenzeTestata m_scadenze{*this};
 

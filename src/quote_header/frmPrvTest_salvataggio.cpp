@@ -1,42 +1,20 @@
-// The header values a save's changes are found from: as the boxes show them now, and as last saved.
-#include <QCheckBox>
+// The header values a save's changes are found from, and the exchange rate's step with its progress window.
 #include <QLineEdit>
 
+#include "AvanzamentoBloccante.h"
+#include "CambiTestata.h"
+#include "MessaggiServizio.h"
 #include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
 
 ValoriCambiTestata frmPrvTest::ValoriCambi() const {
-    const UtilGenerali& u = ggUtil();
-    auto testo = [this](int indice) { return txt(indice)->text(); };
-    ValoriCambiTestata v;
-    v.ivaVuota = u.EVuoto(txt(CampoTestata::Iva));
-    v.iva = testo(CampoTestata::Iva);
-    v.ivaBase = DatiBase().iva;
-    v.scontoCli = testo(CampoTestata::ScontoCli);
-    v.scontoCliBase = DatiBase().scontoCli;
-    v.scontoPag = testo(CampoTestata::ScontoPag);
-    v.scontoPagBase = DatiBase().scontoPag;
-    v.scoPagSuDett = testo(CampoTestata::ScoPagSuDett);
-    v.scoPagSuDettBase = DatiBase().scoPagSuDett;
-    v.scontoPagSuRighe =
-        che(CasellaTestata::ScoPagSuDett) && che(CasellaTestata::ScoPagSuDett)->checkState() == Qt::Checked;
-    v.tipoProvv1 = testo(CampoTestata::TipoProvv);
-    v.tipoProvv2 = testo(CampoTestata::TipoProvv2);
-    v.percProvv1 = testo(CampoTestata::PercProvv1);
-    v.percProvv1Base = DatiBase().percProvv1;
-    v.percProvv2 = testo(CampoTestata::PercProvv2);
-    v.percProvv2Base = DatiBase().percProvv2;
-    v.cambio = testo(CampoTestata::Cambio);
-    v.moneta = testo(CampoTestata::Moneta);
-    v.monOper = msMonOper;
-    v.numDecMon = miNumDecMon;
-    v.numDecMonGes = miNumDecMonGes;
-    v.spesa = msSpesa;
-    v.spesaBase = DatiBase().spesa;
-    v.segno = msSegno;
-    v.segnoBase = DatiBase().segno;
+    const TestataPreventivo testata = TestataDaiCampi();
+    const DecodificheTestataRighe decodifiche = DecodifichePerRighe();
+    ValoriCambiTestata v =
+        CambiDallaFotografia(Fotografa(testata, TestiPerRighe(), Testo(CampoTestata::ScoPagSuDett), decodifiche),
+                             DatiBase(), testata, decodifiche);
     v.cassaPrevCliente = mbCassaPrevCli;
     v.spesaClienteAutom = m_imp.mbSpesaClieAutom;
     return v;
@@ -44,6 +22,20 @@ ValoriCambiTestata frmPrvTest::ValoriCambi() const {
 
 std::pair<qint16, qint32> frmPrvTest::ChiaveCambi() const {
     return {ggUtil().ValoreInteger(txt(CampoTestata::Anno)), ggUtil().ValoreLong(txt(CampoTestata::NumRif))};
+}
+
+// The progress window is gone before an error is shown.
+bool frmPrvTest::AggModCambio(bool& pbModifDett) {
+    if (!m_propagazione.CambioCambiato())
+        return true;
+    util::MessaggiServizio messaggi;
+    bool riuscito = false;
+    {
+        AvanzamentoBloccante avanzamento;
+        riuscito = m_propagazione.AggiornaCambio(pbModifDett, avanzamento.gest(), messaggi);
+    }
+    util::MostraMessaggi(messaggi);
+    return riuscito;
 }
 
 } // namespace quote_header

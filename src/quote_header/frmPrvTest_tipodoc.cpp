@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "Confronti.h"
+#include "DocumentoTestata.h"
 #include "ParametriMenu.h"
 #include "Decodifica.h"
 #include "Globali.h"
@@ -19,23 +20,6 @@ namespace quote_header {
 
 namespace {
 
-enum Colonna {
-    MagCausale,
-    AFornitore,
-    Listino,
-    MagProposto,
-    NumNota1,
-    NumNota2,
-    NumNota3,
-    TabSconti,
-    DoveStampoDesLung,
-    GgScadCli,
-    PrezzoDDT,
-    Segno,
-    RegimeMargine,
-    Pagamento
-};
-
 // Only quote types that are not internal.
 const QString kFiltroTipo = QStringLiteral(" Interno = 'N' and Tipo = 'P'");
 
@@ -43,12 +27,7 @@ const QString kFiltroTipo = QStringLiteral(" Interno = 'N' and Tipo = 'P'");
 
 void frmPrvTest::MostraFattDoc(bool pbModif) {
     const QString tipoPrima = txt(CampoTestata::Tipo)->text();
-    QVariant colonne =
-        QStringList{QStringLiteral("MagCausale"),    QStringLiteral("AFornitore"), QStringLiteral("Listino"),
-                    QStringLiteral("MagProposto"),   QStringLiteral("NumNota1"),   QStringLiteral("NumNota2"),
-                    QStringLiteral("NumNota3"),      QStringLiteral("TabSconti"),  QStringLiteral("DoveStampoDesLung"),
-                    QStringLiteral("GgScadCli"),     QStringLiteral("PrezzoDDT"),  QStringLiteral("Segno"),
-                    QStringLiteral("RegimeMargine"), QStringLiteral("Pagamento")};
+    QVariant colonne = DocumentoTestata::Colonne();
     QVariant nessuna;
     const bool trovato = decodifica(CampoTestata::FattDocumento, QStringLiteral("FattDocumento"),
                                     lab(EtichettaTestata::DescFattDocumento), nessuna, &colonne, kFiltroTipo);
@@ -56,20 +35,9 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
         return;
     if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
-    const QVariantList v = colonne.toList();
-    auto c = [&v](Colonna n) { return v.value(n).toString().trimmed(); };
-
-    msMagCausale = c(MagCausale);
-    msPrezzoDDT = c(PrezzoDDT);
-    impostaTesto(CampoTestata::PrezzoOrd, c(PrezzoDDT));
-    msTabSconti = c(TabSconti);
-    mlGgScadCli = static_cast<long>(ggUtil().ValoreDouble(v.value(GgScadCli), true));
-    msSegno = c(Segno);
-    QVariant quale;
-    util::DecodCodiceValore(QStringLiteral("MagCausale"), msMagCausale, quale, QVariant(), 0, 8,
-                            QStringLiteral("QualeImporto"));
-    msQualeImporto = quale.toString().trimmed().isEmpty() ? QStringLiteral("L") : quale.toString().trimmed();
-    msPagamentoDoc = c(Pagamento);
+    const DocumentoTestata documento = DocumentoTestata::DaColonne(colonne.toList());
+    ricordaDocumento(documento);
+    impostaTesto(CampoTestata::PrezzoOrd, documento.prezzoDDT);
 
     const bool scontoSuRighe =
         shell::ScontoPagInRighe(txt(CampoTestata::FattDocumento)->text(), QStringLiteral("Preventivi"));
@@ -77,50 +45,56 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
         che(CasellaTestata::ScoPagSuDett)->setCheckState(scontoSuRighe ? Qt::Checked : Qt::Unchecked);
     impostaTesto(CampoTestata::ScoPagSuDett, scontoSuRighe ? QStringLiteral("S") : QStringLiteral("N"));
 
-    impostaTesto(CampoTestata::Tipo, c(AFornitore));
-    if (!ClienteVuoto()) {
-        if (!util::StessoCodice(txt(CampoTestata::Tipo)->text(), tipoPrima)) {
-            // another kind of holder: its code is decoded again, now or when it is next left
-            if (inErrore(CampoTestata::Intestatario))
-                MostraCliente(true, false);
-            else {
-                ValiditaCampi::SegnaErrore(txt(CampoTestata::Intestatario));
-                m_codiciInesistenti.Ricorda(CampoTestata::Intestatario,
-                                            txt(CampoTestata::Intestatario)->text()); // not to be saved undecoded
-            }
-        } else {
-            QualePagam();
-        }
+    impostaTesto(CampoTestata::Tipo, documento.tipoConto);
+    switch (DopoCambioDocumento(ClienteVuoto(), util::StessoCodice(txt(CampoTestata::Tipo)->text(), tipoPrima),
+                                inErrore(CampoTestata::Intestatario))) {
+    case EffettoSulCliente::Pagamento:
+        QualePagam();
+        break;
+    case EffettoSulCliente::Decodifica:
+        MostraCliente(true, false);
+        break;
+    case EffettoSulCliente::Segna:
+        ValiditaCampi::SegnaErrore(txt(CampoTestata::Intestatario));
+        m_codiciInesistenti.Ricorda(CampoTestata::Intestatario, txt(CampoTestata::Intestatario)->text());
+        break;
+    case EffettoSulCliente::Nessuno:
+        break;
     }
-    msListinoDoc = c(Listino);
+    msListinoDoc = documento.listino;
     const QString listino = QualeListino();
     if (!util::StessoCodice(txt(CampoTestata::Listino)->text(), listino)) {
         impostaTesto(CampoTestata::Listino, listino);
         MostraListino(true);
     }
     AbilListino(pbModif, ggUtil().EVuoto(txt(CampoTestata::Stato)));
-    impostaTesto(CampoTestata::MagazzProv, c(MagProposto).isEmpty()
-                                               ? shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.MagPrincipale"))
-                                               : c(MagProposto));
-    MostraMagazzino(CampoTestata::MagazzProv, true);
-    impostaTesto(CampoTestata::NumNota1, c(NumNota1));
-    impostaTesto(CampoTestata::NumNota2, c(NumNota2));
-    impostaTesto(CampoTestata::NumNota3, c(NumNota3));
-    msDoveStampoDesLung = c(DoveStampoDesLung);
-    msRegimeMargine = c(RegimeMargine);
+    for (const auto& [indice, testo] :
+         CaselleDelDocumento(documento, shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.MagPrincipale"))))
+        impostaTesto(indice, testo);
+    m_decodifiche.Decodifica(CampoTestata::MagazzProv, true);
     ImpTilToopIntest();
     AggNonText();
     MostraScad(true);
 }
 
+// What the header keeps of its document type for the hooks and the rows window.
+void frmPrvTest::ricordaDocumento(const DocumentoTestata& documento) {
+    msMagCausale = documento.magCausale;
+    msPrezzoDDT = documento.prezzoDDT;
+    msTabSconti = documento.tabSconti;
+    mlGgScadCli = documento.ggScadCli;
+    msSegno = documento.segno;
+    QVariant quale;
+    util::DecodCodiceValore(QStringLiteral("MagCausale"), msMagCausale, quale, QVariant(), 0, 8,
+                            QStringLiteral("QualeImporto"));
+    msQualeImporto = quale.toString().trimmed().isEmpty() ? QStringLiteral("L") : quale.toString().trimmed();
+    msPagamentoDoc = documento.pagamento;
+    msDoveStampoDesLung = documento.doveStampoDesLung;
+    msRegimeMargine = documento.regimeMargine;
+}
+
 void frmPrvTest::ImpTilToopIntest() {
-    const QString tipo = txt(CampoTestata::Tipo)->text().trimmed();
-    QString chi = QStringLiteral("Destinatario");
-    if (tipo == QLatin1String("3"))
-        chi = QStringLiteral("Cliente");
-    else if (tipo == QLatin1String("2"))
-        chi = QStringLiteral("Fornitore");
-    txt(CampoTestata::Intestatario)->setToolTip(QStringLiteral("Inserire il ") + chi);
+    txt(CampoTestata::Intestatario)->setToolTip(SuggerimentoIntestatario(txt(CampoTestata::Tipo)->text()));
 }
 
 } // namespace quote_header

@@ -5,8 +5,11 @@
 #include <QSqlQuery>
 #include <vector>
 
+#include "CambiTestata.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
+#include "GestAvanzamento.h"
+#include "GuardiaTransazione.h"
 #include "ProgrammaDiProva.h"
 
 namespace {
@@ -166,6 +169,78 @@ TEST(DomandeCambiTestata, OgniCambioChiestoNelSuoOrdine) {
     }
 }
 
+// The rate is compared as a number: written otherwise it is the same rate.
+TEST(CambioCambiato, IlCambioSiConfrontaComeNumero) {
+    const struct {
+        const char* cambio;
+        const char* base;
+        bool cambiato;
+    } casi[] = {
+        {"1,25", "1,25", false}, {"1,250000", "1,25", false}, {"1,3", "1,25", true},
+        {"", "0", false},        {"1,25", "", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.cambio) + " / " + c.base);
+        TestataFinta testata;
+        testata.valori = Invariata();
+        testata.valori.cambio = QString::fromLatin1(c.cambio);
+        testata.valori.cambioBase = QString::fromLatin1(c.base);
+        EXPECT_EQ(PropagazioneCambi(testata).CambioCambiato(), c.cambiato);
+    }
+}
+
+// The header model against its snapshot: what changed since the quote was loaded is asked about, read as the
+// snapshot reads it (a VAT code of blanks is none; the payment discount counts while its flag is ticked).
+TEST(CambiDallaFotografia, LaTestataControLaSuaFotografia) {
+    quote_header::TestataPreventivo caricata;
+    caricata.iva = QStringLiteral("22");
+    caricata.scontoCli = QStringLiteral("10");
+    caricata.scontoPag = QStringLiteral("2");
+    caricata.tipoProvv1 = caricata.tipoProvv2 = QStringLiteral("N");
+    caricata.moneta = QStringLiteral("USD");
+    quote_header::TestiTestataRighe testi;
+    testi.cambio = QStringLiteral("1,085");
+    quote_header::DecodificheTestataRighe decodifiche;
+    decodifiche.monOper = QStringLiteral("*");
+    const quote_header::FotografiaTestata base =
+        quote_header::Fotografa(caricata, testi, QStringLiteral("N"), decodifiche);
+    struct Caso {
+        const char* nome;
+        std::function<void(quote_header::TestataPreventivo&, quote_header::TestiTestataRighe&)> cambia;
+        QStringList domande;
+        bool cambio;
+    };
+    const QString si = QStringLiteral("|&Si|&No");
+    const std::vector<Caso> casi = {
+        {"come caricata", [](auto&, auto&) {}, {}, false},
+        {"iva cambiata", [](auto& t, auto&) { t.iva = "10"; }, {"Modificato codice Iva" + kAggiorno + si}, false},
+        {"iva di soli spazi", [](auto& t, auto&) { t.iva = "  "; }, {}, false},
+        {"sconto pagamento col flag spuntato",
+         [](auto& t, auto&) { t.scontoPag = "3", t.scontoPagSuRighe = true; },
+         {"Modificato Sconto Cliente o Sconto pagamento" + kAggiorno + si},
+         false},
+        {"sconto pagamento col flag spento", [](auto& t, auto&) { t.scontoPag = "3"; }, {}, false},
+        {"cambio scritto altrimenti", [](auto&, auto& testi) { testi.cambio = "1,0850"; }, {}, false},
+        {"cambio nuovo", [](auto&, auto& testi) { testi.cambio = "1,25"; }, {}, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        quote_header::TestataPreventivo ora = caricata;
+        quote_header::TestiTestataRighe testiOra = testi;
+        c.cambia(ora, testiOra);
+        TestataFinta testata;
+        testata.valori = quote_header::CambiDallaFotografia(
+            quote_header::Fotografa(ora, testiOra, QStringLiteral("N"), decodifiche), base, ora, decodifiche);
+        EXPECT_EQ(testata.valori.moneta, QStringLiteral("USD"));
+        EXPECT_EQ(testata.valori.monOper, QStringLiteral("*"));
+        PropagazioneCambi propagazione(testata);
+        Interrogatorio utente;
+        propagazione.ChiediAggiornamenti(utente.chiedi());
+        EXPECT_EQ(utente.domande, c.domande);
+        EXPECT_EQ(propagazione.CambioCambiato(), c.cambio);
+    }
+}
+
 // The steps on quote 6 of the demo company, its rows rewritten by each test.
 class PropagazioneCambiRighe : public ProvaDittaDemo {
 protected:
@@ -257,6 +332,55 @@ TEST_P(PropagazioneCambiRighe, UnErroreTornaComeMessaggio) {
         EXPECT_FALSE(messaggi[0].testo.isEmpty());
         EXPECT_FALSE(modifDett || aggPiede);
     }
+}
+
+// A new rate rewrites the Lire and Euro values of the article and manual rows, and of the level rows only when
+// levels are managed; the totals stay.
+TEST_P(PropagazioneCambiRighe, IlCambioRicalcolaLireEdEuro) {
+    dbProva->Esegui("INSERT INTO QuotixLiv (Anno, NumRif, RigLiv, Livello1, Livello2, ValTotale, ValLire, ValEuro) "
+                    "VALUES (2024, 6, 1, 'S', 'ROSSO', 10, -1, -1)");
+    testata.valori.moneta = QStringLiteral("USD");
+    testata.valori.monOper = QStringLiteral("*");
+    testata.valori.cambioBase = QStringLiteral("1,085");
+    testata.valori.cambio = QStringLiteral("1,25");
+    for (bool livelli : {false, true}) {
+        SCOPED_TRACE(livelli);
+        shell::globali().gsGesTaglie = livelli ? QStringLiteral("S") : QStringLiteral("N");
+        modifDett = false;
+        GestAvanzamento avanzamento;
+        EXPECT_TRUE(propagazione.AggiornaCambio(modifDett, avanzamento, messaggi));
+        EXPECT_TRUE(modifDett);
+        EXPECT_TRUE(messaggi.isEmpty());
+        EXPECT_EQ(Colonna("ValTotale"), (QStringList{"18", "80", "0"}));
+        EXPECT_EQ(Colonna("ValEuro"), (QStringList{"22.5", "100", "-1"})); // a description row keeps its values
+        EXPECT_EQ(Colonna("ValLire"), (QStringList{"43566", "193627", "-1"}));
+        EXPECT_EQ(Colonna("ValEuro", "QuotixLiv", "RigLiv"), QStringList{livelli ? "12.5" : "-1"});
+        EXPECT_EQ(Colonna("ValLire", "QuotixLiv", "RigLiv"), QStringList{livelli ? "24203" : "-1"});
+    }
+}
+
+// A write refused on the level rows, after every row was rewritten, takes the whole recomputation back with the
+// save's transaction; the error comes back as the program's error box and the connection still works.
+TEST_P(PropagazioneCambiRighe, UnGuastoNelCambioNonLasciaNullaAMeta) {
+    dbProva->Esegui("INSERT INTO QuotixLiv (Anno, NumRif, RigLiv, Livello1, Livello2, ValTotale, ValLire, ValEuro) "
+                    "VALUES (2024, 6, 1, 'S', 'ROSSO', 10, -1, -1)");
+    IniettaGuasto(*dbProva, QStringLiteral("QuotixLiv"), QStringLiteral("UPDATE"));
+    shell::globali().gsGesTaglie = QStringLiteral("S");
+    testata.valori.moneta = QStringLiteral("USD");
+    testata.valori.monOper = QStringLiteral("*");
+    testata.valori.cambio = QStringLiteral("1,25");
+    {
+        GuardiaTransazione salvataggio;
+        GestAvanzamento avanzamento;
+        EXPECT_FALSE(propagazione.AggiornaCambio(modifDett, avanzamento, messaggi));
+    }
+    EXPECT_FALSE(modifDett);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0].tipo, util::MessaggioServizio::Tipo::RiquadroErrore);
+    EXPECT_EQ(Colonna("ValEuro"), (QStringList{"-1", "-1", "-1"}));
+    EXPECT_EQ(Colonna("ValEuro", "QuotixLiv", "RigLiv"), QStringList{"-1"});
+    dbProva->Esegui("UPDATE QuotixDett SET ValEuro = 0 WHERE Anno = 2024 AND NumRif = 6 AND RigDet = 3");
+    EXPECT_EQ(Colonna("ValEuro").value(2), QStringLiteral("0"));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PropagazioneCambiRighe);

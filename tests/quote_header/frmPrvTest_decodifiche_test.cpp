@@ -274,13 +274,13 @@ TEST_P(DecodificheTestata, IlContrattoPortaCigECupSoloSePresenti) {
     f->txt(CampoTestata::CIG)->setText(QStringLiteral("vecchio"));
     f->txt(CampoTestata::CUP)->setText(QStringLiteral("CUP tenuto"));
     f->txt(CampoTestata::Contratto)->setText(QStringLiteral("SOLOCIG"));
-    f->MostraContratto(true);
+    f->Decodifiche().Decodifica(CampoTestata::Contratto, true);
     EXPECT_EQ(f->txt(CampoTestata::CIG)->text(), "Z99");
     EXPECT_EQ(f->txt(CampoTestata::CUP)->text(), "CUP tenuto");
     f->txt(CampoTestata::Contratto)->setText(QStringLiteral("CQ-2024-01"));
-    f->MostraContratto(false);
+    f->Decodifiche().Decodifica(CampoTestata::Contratto, false);
     EXPECT_EQ(f->txt(CampoTestata::CIG)->text(), "Z99");
-    f->MostraContratto(true);
+    f->Decodifiche().Decodifica(CampoTestata::Contratto, true);
     EXPECT_EQ(f->txt(CampoTestata::CUP)->text(), "B41H22000150004");
 }
 
