@@ -1,6 +1,7 @@
 #include "ListinoTestata.h"
 
 #include "Confronti.h"
+#include "Decodifica.h"
 
 namespace quote_header {
 
@@ -25,6 +26,17 @@ EsitoListino ListinoScelto(bool senzaListino, bool inserimento, const QVariantLi
     esito.modoSconto = colonne.value(3).toString().trimmed();
     esito.moneta = colonne.value(0).toString().trimmed();
     return esito;
+}
+
+QString IvatoListinoDaCorreggere(bool nonCongruente, const QString& listino, const QString& prezziIvati) {
+    if (!nonCongruente || listino.trimmed().isEmpty())
+        return QString();
+    QVariant ivato;
+    util::DecodCodiceValore(QStringLiteral("Listino"), listino, ivato, QVariant(), 0, 8, QStringLiteral("Ivato"));
+    if (util::StessoCodice(ivato.toString(), prezziIvati))
+        return QString();
+    return QStringLiteral("Listino con flag ivato non congruente: correggere il listino o il flag Prezzi Ivati prima "
+                          "di salvare");
 }
 
 bool MonetaDaRivedere(bool senzaListino, bool monetaInErrore, const QString& moneta, const QString& monetaListino) {

@@ -24,6 +24,11 @@ struct EsitoListino {
 EsitoListino ListinoScelto(bool senzaListino, bool inserimento, const QVariantList& colonne,
                            const QString& prezziIvati);
 
+// The message that stops a save while the price list's VAT-inclusive flag, read again from the list, still differs
+// from the quote's (`prezziIvati`, as its box shows it). Empty when the flags were not found different on choosing
+// the list (`nonCongruente`), when the quote names no list, or when the two now agree.
+QString IvatoListinoDaCorreggere(bool nonCongruente, const QString& listino, const QString& prezziIvati);
+
 // The quote's currency follows its list: when the currency is in error, or a list is set in another currency.
 bool MonetaDaRivedere(bool senzaListino, bool monetaInErrore, const QString& moneta, const QString& monetaListino);
 

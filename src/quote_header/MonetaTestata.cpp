@@ -1,5 +1,7 @@
 #include "MonetaTestata.h"
 
+#include <QDate>
+
 #include "Confronti.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
@@ -32,6 +34,11 @@ MonetaTestata MonetaTestata::DaColonne(const QVariantList& colonne) {
 
 bool MonetaTestata::CambioFisso() const {
     return util::StessoCodice(cee, QStringLiteral("S"));
+}
+
+QString TestoDataCambio(const QVariant& dataCambio) {
+    const QDate giorno = dataCambio.toDate();
+    return !giorno.isValid() || giorno == QDate(100, 1, 1) ? QString() : giorno.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 bool MonetaDiversaDalListino(const QString& monetaListino, const QString& moneta) {

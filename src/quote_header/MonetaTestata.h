@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 namespace quote_header {
@@ -20,6 +21,10 @@ struct MonetaTestata {
     static MonetaTestata DaColonne(const QVariantList& colonne);
     bool CambioFisso() const;
 };
+
+// The date of the exchange rate found, as its label shows it: blank when none was found (no date, or the
+// decoder's empty date 01/01/0100).
+QString TestoDataCambio(const QVariant& dataCambio);
 
 // A price list in a currency other than the quote's marks the quote's currency; a Lira list with a Euro quote, or
 // the reverse, is accepted. A list without a currency marks nothing.

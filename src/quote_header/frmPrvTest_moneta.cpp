@@ -115,12 +115,8 @@ void frmPrvTest::MostraCambioMoneta(bool pbDataOggi) {
                                QStringLiteral("#,###.^^^^^^"), VERO, 0);
     if (esito.toInt() != VERO)
         impostaTesto(CampoTestata::Cambio, QString());
-    if (QLabel* etichetta = lab(EtichettaTestata::DataCambio)) {
-        const QDate giorno = dataCambio.toDate();
-        etichetta->setText(!giorno.isValid() || giorno == QDate(100, 1, 1)
-                               ? QString()
-                               : giorno.toString(QStringLiteral("dd/MM/yyyy")));
-    }
+    if (QLabel* etichetta = lab(EtichettaTestata::DataCambio))
+        etichetta->setText(TestoDataCambio(dataCambio));
 }
 
 bool frmPrvTest::CambioEListinoValidi() {
@@ -132,19 +128,14 @@ bool frmPrvTest::CambioEListinoValidi() {
         ggUtil().MettiFuoco(txt(indice));
         return false;
     };
-    if (m_mbIvatoNonCongruente && !ggUtil().EVuoto(txt(CampoTestata::Listino))) {
-        QVariant ivato;
-        util::DecodCodiceValore(QStringLiteral("Listino"), txt(CampoTestata::Listino)->text(), ivato, QVariant(), 0, 8,
-                                QStringLiteral("Ivato"));
-        if (!util::StessoCodice(ivato.toString(), txt(CampoTestata::PrezziIvati)->text()))
-            return rifiuta(CampoTestata::Listino,
-                           QStringLiteral("Listino con flag ivato non congruente: correggere il listino o il "
-                                          "flag Prezzi Ivati prima di salvare"));
-    }
+    TestataPreventivo testata = TestataDaiCampi();
+    const QString ivato =
+        IvatoListinoDaCorreggere(m_mbIvatoNonCongruente, testata.listino, txt(CampoTestata::PrezziIvati)->text());
+    if (!ivato.isEmpty())
+        return rifiuta(CampoTestata::Listino, ivato);
     m_mbIvatoNonCongruente = false;
     // A currency whose rate is typed, other than the company's, is never stored without a rate: it would read as
     // the company's own currency.
-    TestataPreventivo testata = TestataDaiCampi();
     const QString messaggio = ValidazioneTestata(testata).ControllaCambio(
         g.gsMonetaDitta, util::StessoCodice(m_msCeeMoneta, QStringLiteral("S")));
     return messaggio.isEmpty() || rifiuta(CampoTestata::Cambio, messaggio);

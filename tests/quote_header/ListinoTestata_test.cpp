@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgrammaDiProva.h"
+
 namespace {
 
 using quote_header::EsitoListino;
@@ -42,6 +44,33 @@ TEST(ListinoTestata, IlFlagIvatoEIlListinoDelPreventivo) {
     // a list that names no flag gives a new quote none
     EXPECT_EQ(ListinoScelto(false, true, {}, QStringLiteral("S")).prezziIvati, QString());
 }
+
+class ListinoDemo : public ProvaDittaDemo {};
+
+// Before a save, a list found out of step with the quote's VAT-inclusive flag is read again: the save waits while
+// the two still differ; a list never found out of step, or no list, is not read.
+TEST_P(ListinoDemo, IlFlagIvatoSiRileggePrimaDiSalvare) {
+    const QString messaggio = QStringLiteral(
+        "Listino con flag ivato non congruente: correggere il listino o il flag Prezzi Ivati prima di salvare");
+    const struct {
+        bool nonCongruente;
+        const char *listino, *prezziIvati;
+        bool ferma;
+    } casi[] = {
+        {true, "01", "S", true},   {true, "01", "N", false}, {true, "01", "n", false}, {true, "01", "", true},
+        {false, "01", "S", false}, {true, "  ", "S", false}, {true, "ZZ", "S", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.listino) + "/" + c.prezziIvati + (c.nonCongruente ? " segnato" : ""));
+        EXPECT_EQ(quote_header::IvatoListinoDaCorreggere(c.nonCongruente, QString::fromLatin1(c.listino),
+                                                         QString::fromLatin1(c.prezziIvati)),
+                  c.ferma ? messaggio : QString());
+    }
+    dbProva->Esegui("UPDATE Listini SET Ivato = 'S' WHERE Listino = '01'");
+    EXPECT_TRUE(quote_header::IvatoListinoDaCorreggere(true, QStringLiteral("01"), QStringLiteral("S")).isEmpty());
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ListinoDemo);
 
 TEST(ListinoTestata, LaMonetaSegueIlListino) {
     EXPECT_TRUE(MonetaDaRivedere(true, true, QStringLiteral("EUR"), QString()));

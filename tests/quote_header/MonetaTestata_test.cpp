@@ -39,6 +39,14 @@ TEST(MonetaTestata, DecimaliEMaschereDallaDecodifica) {
     EXPECT_FALSE(nessuna.CambioFisso());
 }
 
+// The rate's date on its label: none for no rate found, whatever empty date the decoder gives.
+TEST(MonetaTestata, LaDataDelCambio) {
+    EXPECT_EQ(quote_header::TestoDataCambio(QDate(2024, 1, 2)), QStringLiteral("02/01/2024"));
+    EXPECT_EQ(quote_header::TestoDataCambio(QDate(100, 1, 1)), QString());
+    EXPECT_EQ(quote_header::TestoDataCambio(QVariant()), QString());
+    EXPECT_EQ(quote_header::TestoDataCambio(QDate()), QString());
+}
+
 TEST(MonetaTestata, LaMonetaDelListinoControQuellaDelPreventivo) {
     const auto& g = shell::globali();
     const QString lira = g.gsCodLira, euro = g.gsCodEuro;
