@@ -115,6 +115,10 @@ QString ProvvigioneAgente(const QString& tipo, const QString& agente, const QStr
     return QString();
 }
 
+QVariant ContestoIndirizzo(const QString& tipo, const QString& conto) {
+    return tipo.trimmed().isEmpty() ? QVariant(conto) : QVariant(QVariantList{tipo, conto});
+}
+
 const DecodificaSemplice* DecodificaDelCampo(int indice) {
     return Cerca(kSemplici, indice);
 }
@@ -214,12 +218,10 @@ void DecodificheTestata::Indirizzo(const IndirizzoCodificato& d, bool modifica, 
         ValiditaCampi::TogliErrore(codice, shell::globali().glColoreSfondo);
         m_f.ApriGruppo(d.gruppo, true);
     } else {
-        QVariant contesto;
-        if (d.delCliente) {
-            const QString tipo = m_f.CasellaDecodifica(CampoTestata::Tipo)->text();
-            const QString cliente = m_f.CasellaDecodifica(CampoTestata::Intestatario)->text();
-            contesto = tipo.trimmed().isEmpty() ? QVariant(cliente) : QVariant(QVariantList{tipo, cliente});
-        }
+        const QVariant contesto = d.delCliente
+                                      ? ContestoIndirizzo(m_f.CasellaDecodifica(CampoTestata::Tipo)->text(),
+                                                          m_f.CasellaDecodifica(CampoTestata::Intestatario)->text())
+                                      : QVariant();
         DecodificaCampo(d.indice, d.campo, m_f.CasellaDecodifica(d.visibili.first()), contesto,
                         d.colonne.isEmpty() ? nullptr : &colonne);
     }

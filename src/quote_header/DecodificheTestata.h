@@ -27,6 +27,10 @@ QString TestoColonnaTestata(const QVariant& valore);
 QString ProvvigioneAgente(const QString& tipo, const QString& agente, const QString& provvCliente,
                           const QString& provvAgente);
 
+// The addresses a delivery code is looked up among: those of the quote's customer account `conto`, of its kind
+// `tipo` when the document type names one.
+QVariant ContestoIndirizzo(const QString& tipo, const QString& conto);
+
 // A code whose decoding is its description on a label and, when the code was changed, columns copied into boxes.
 struct DecodificaSemplice {
     int indice = 0;    // the code box

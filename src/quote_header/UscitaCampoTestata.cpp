@@ -1,9 +1,11 @@
 #include "UscitaCampoTestata.h"
 
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "Confronti.h"
 #include "ControlliTestata.h"
+#include "DecodificheTestata.h"
 #include "GestPaginaScheda.h"
 #include "UtilGenerali.h"
 #include "ValidazioneTestata.h"
@@ -216,10 +218,8 @@ std::optional<RicercaCampoTestata> UscitaCampoTestata::Ricerca(int indice) const
             break;
         case CampoTestata::IndSped: {
             // the customer's addresses, or those of the account of its kind
-            const QString conto = m_f.TestoCampo(CampoTestata::Intestatario);
-            ricerca.opzione = m_f.CampoVuoto(CampoTestata::Tipo)
-                                  ? QVariant(conto)
-                                  : QVariant(QVariantList{m_f.TestoCampo(CampoTestata::Tipo), conto});
+            ricerca.opzione =
+                ContestoIndirizzo(m_f.TestoCampo(CampoTestata::Tipo), m_f.TestoCampo(CampoTestata::Intestatario));
             ricerca.prefisso = QStringLiteral("RagSoc");
             break;
         }
@@ -229,6 +229,16 @@ std::optional<RicercaCampoTestata> UscitaCampoTestata::Ricerca(int indice) const
         return ricerca;
     }
     return std::nullopt;
+}
+
+bool TastoDiRicerca(int codiceTasto, int stato) {
+    const bool daF2aF5 = codiceTasto >= 113 && codiceTasto <= 116;
+    return (daF2aF5 && stato == 0) || codiceTasto == 122 || codiceTasto == 123;
+}
+
+QString SuggerimentoSuUnaRiga(const QString& suggerimento) {
+    return suggerimento.split(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), Qt::SkipEmptyParts)
+        .join(QStringLiteral(" - "));
 }
 
 } // namespace quote_header

@@ -70,6 +70,14 @@ struct RicercaCampoTestata {
     QString filtro;
 };
 
+// The keys that open a code box's lookup list (Windows key codes, `stato` the Shift/Ctrl/Alt bits): F2 to F5
+// alone, F11 and F12 with any.
+bool TastoDiRicerca(int codiceTasto, int stato);
+
+// A box's hint as the status bar's single line shows it: its lines joined by " - ", blank lines and the blanks
+// around each line break dropped.
+QString SuggerimentoSuUnaRiga(const QString& suggerimento);
+
 // Entering and leaving a header box: the text it had on entry, against which a change is found; the check of the
 // value left (dates and their stock year, the customer's account, discounts, the quote's number) on the header
 // model, with its message; and what the value sets off. A value in error keeps its text; the focus is never

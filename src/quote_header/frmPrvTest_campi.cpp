@@ -2,7 +2,6 @@
 // lookup keys, and what that handling needs of the window's boxes.
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include "ColoriWindows.h"
 #include "ControlliCampo.h"
@@ -73,9 +72,7 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
 
 // The lookup keys: F2 to F5 without shift, F11 and F12 with any.
 void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
-    const bool tasto =
-        (codiceTasto >= 113 && codiceTasto <= 116 && stato == 0) || codiceTasto == 122 || codiceTasto == 123;
-    if (!tasto)
+    if (!TastoDiRicerca(codiceTasto, stato))
         return;
     if (indice == CampoTestata::Cambio) {
         MostraCambioMoneta(false); // the rate box opens no list: the rate is read again
@@ -137,9 +134,7 @@ void frmPrvTest::MostraSuggerimento(int indice) {
         if (!nome.isEmpty())
             suggerimento = ctrl->CampiPagina(nome).didascalia();
     }
-    Pannello(QStringLiteral("DescrCampo"))
-        ->setText(suggerimento.split(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), Qt::SkipEmptyParts)
-                      .join(QStringLiteral(" - ")));
+    Pannello(QStringLiteral("DescrCampo"))->setText(SuggerimentoSuUnaRiga(suggerimento));
 }
 
 void frmPrvTest::Avviso(const QString& testo) {

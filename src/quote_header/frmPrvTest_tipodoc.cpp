@@ -55,6 +55,7 @@ void frmPrvTest::MostraFattDoc(bool pbModif) {
         MostraCliente(true, false);
         break;
     case EffettoSulCliente::Segna:
+        // remembered as not decoded, so the quote is not saved before the customer is decoded again
         ValiditaCampi::SegnaErrore(txt(CampoTestata::Intestatario));
         m_codiciInesistenti.Ricorda(CampoTestata::Intestatario, txt(CampoTestata::Intestatario)->text());
         break;
