@@ -85,7 +85,7 @@ void scCalcPiedeFat::CalcPiedeFat(int piAnno, long plNumRif, bool pbCalcRitAcc, 
     m_gestTestata = m_gestBolli = nullptr;
     m_sqlTestata.clear();
     m_sqlBolli.clear();
-    m_datiIva.clear();
+    m_codiciIva.Svuota();
     m_righe.clear();
     m_righeLette = false;
     m_firmaRighe.clear();
@@ -221,14 +221,6 @@ QVariant scCalcPiedeFat::campoTestata(const QString& colonna, int tipo) const {
 
 Importo scCalcPiedeFat::arrotondato(double valore) const {
     return ImportoArrotondato(valore, m_stato.NumDecMoneta);
-}
-
-void scCalcPiedeFat::assicuraConto(scIva& riga, const QString& conto, const QString& centro,
-                                   const QString& competenza) {
-    if (!riga.obCPEsiste(conto))
-        riga.AddControP(conto, centro, competenza);
-    else if (!riga.obCdcCompEsiste(conto, centro, competenza))
-        riga.AddCdcComp(conto, centro, competenza);
 }
 
 void scCalcPiedeFat::prenota(scIva& riga, ImportiRiepilogo::Membro membro, const QString& conto, const QString& centro,

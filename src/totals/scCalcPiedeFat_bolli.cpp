@@ -116,7 +116,7 @@ void scCalcPiedeFat::prenotaBolli() {
         nuova.obIvaEsente = obBolliEsenti;
     }
     scIva& riga = ogIve->ogIva(codice);
-    assicuraConto(riga, conto, QString(), QString());
+    riga.AssicuraCdcComp(conto, QString(), QString());
     prenota(riga, &ImportiRiepilogo::odSVal, conto, QString(), QString(), odTotBolli);
     prenota(riga, &ImportiRiepilogo::odImpon, conto, QString(), QString(), odTotBolli);
     riga.obIvaBolli = true;

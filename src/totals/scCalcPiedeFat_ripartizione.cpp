@@ -133,7 +133,7 @@ void scCalcPiedeFat::ripartisci(const QString& primaReale) {
     for (const scControP& conto : da.ocCollControPte) {
         const QString& chiave = conto.osConto;
         for (scIva* c : riceventi)
-            assicuraConto(*c, chiave, QString(), QString());
+            c->AssicuraCdcComp(chiave, QString(), QString());
         sposta(
             conto, [&](scIva& c) -> ImportiRiepilogo& { return c.ogControp(chiave); }, false);
         sposta(

@@ -82,7 +82,7 @@ void scCalcPiedeFat::LetturaSpese() {
             Importo importo = importoSpesa(tipoAddebito);
             scIva& riga = rigaIvaSpesa();
             // Expenses carry no cost centre and no accrual period: their item is always the blank one.
-            assicuraConto(riga, conto, QString(), QString());
+            riga.AssicuraCdcComp(conto, QString(), QString());
 
             const bool soggetta = util::UgualeA(campo(QStringLiteral("Spese.SoggScontoPagam")), QStringLiteral("S")) &&
                                   !odScontoPag.eZero();
