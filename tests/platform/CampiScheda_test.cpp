@@ -8,18 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "ErroreEsecuzione.h"
+#include "ErroriProva.h"
 #include "Varianti.h"
 
 namespace {
-
-long NumeroErrore(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 OpzioniCampo Opzioni(int chiave = 0, const QVariant& predefinito = QVariant(), const QVariant& dimensione = QVariant(),
                      const QString& maschera = QString()) {
@@ -70,8 +62,7 @@ TEST_F(CampiSchedaProva, RegistrazioneENomiRifiutati) {
         {"|/|ANNO|NUMRIF", &altra, 457},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(NumeroErrore([&] { campi.Registra(caso.nome, caso.controllo, Opzioni()); }), caso.numero)
-            << caso.nome;
+        EXPECT_EQ(numeroDi([&] { campi.Registra(caso.nome, caso.controllo, Opzioni()); }), caso.numero) << caso.nome;
     EXPECT_EQ(campi.Tutti().size(), 1);
     // An empty search operator becomes "=".
     OpzioniCampo senzaOperatore;

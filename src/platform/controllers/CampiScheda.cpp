@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ErroreEsecuzione.h"
+#include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -23,22 +24,13 @@ bool NomeValido(const QString& nome) {
 }
 
 bool Intero(const QMetaType& t) {
-    switch (t.id()) {
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    const int tipo = TipiCampo::TipoDaDriver(t.id());
+    return tipo == 3 || tipo == 4;
 }
 
 bool Decimale(const QMetaType& t) {
-    return t.id() == QMetaType::Double || t.id() == QMetaType::Float;
+    const int tipo = TipiCampo::TipoDaDriver(t.id());
+    return tipo == 6 || tipo == 7;
 }
 
 bool Data(const QMetaType& t) {
