@@ -1,6 +1,7 @@
 #include "scCalcPiedeFat.h"
 
 #include "ArrotondamentoVeloce.h"
+#include "RipartizioneSpese.h"
 
 #include "ControlliCampo.h"
 #include "ElencoErrori.h"
@@ -165,9 +166,19 @@ void scCalcPiedeFat::passiDopoSpese() {
     if (prezziIvati())
         CalcIvSpese(dec);
     // Expenses still to apportion get their payment discount once they sit on their real lines.
-    if (!ogIve->obEsiste(QStringLiteral("~§~Ç")))
+    if (!ogIve->obEsiste(IvaDaRipartire()))
         CalcoloScontoPagamento(ivati, dec);
     CalcoloIva(ivati, dec);
+}
+
+void scCalcPiedeFat::RipartizioneIvaSpese() {
+    msPasso = QStringLiteral("Ripartizione IVA spese");
+    obFattEsente = SoloLineeEsenti(*ogIve);
+    if (!ogIve->obEsiste(IvaDaRipartire()))
+        return;
+    RipartisciSpese(*ogIve, obFattEsente, m_stato.NumDecMoneta, prezziIvati());
+    CalcoloScontoPagamento(m_stato.PrezziIvati, m_stato.NumDecMoneta);
+    CalcoloIva(m_stato.PrezziIvati, m_stato.NumDecMoneta);
 }
 
 bool scCalcPiedeFat::prezziIvati() const {

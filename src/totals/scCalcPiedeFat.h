@@ -177,8 +177,6 @@ private:
 
     // Passes of the run that follow the expense rows: the expenses' VAT, the payment discount and the VAT.
     void passiDopoSpese();
-    // Apportions the line "~§~Ç" over the real lines (by incidence, or whole to the first one when all are exempt).
-    void ripartisci(const QString& primaReale);
     // One pension-fund expense row of the open expense record-set; false when the nested run failed.
     bool rigaCassaPrevidenza();
     // The per-due-date stamp charges of the bills of exchange, from the due-date schedule; false when it gave none.

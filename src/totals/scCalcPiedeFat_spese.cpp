@@ -4,6 +4,7 @@
 #include "Confronti.h"
 #include "RegoleBolliSpese.h"
 #include "RegoleIva.h"
+#include "RipartizioneSpese.h"
 
 #include "AritmeticaImporti.h"
 #include "ControlliCampo.h"
@@ -16,9 +17,6 @@
 namespace totals {
 
 namespace {
-
-// The VAT line that collects the expenses whose VAT follows the goods, until they are apportioned.
-const QString kIvaDaRipartire = QStringLiteral("~§~Ç");
 
 const QStringList kColonneRiga = {
     QStringLiteral("Riga"),    QStringLiteral("SoggRitAcc"), QStringLiteral("Iva"),       QStringLiteral("Percentuale"),
@@ -126,7 +124,7 @@ scIva& scCalcPiedeFat::rigaIvaSpesa() {
         tipoIva = testo(QStringLiteral("TabIva.TipoIva"));
         esente = TipoIvaEsente(tipoIva);
     } else {
-        chiaveIva = kIvaDaRipartire;
+        chiaveIva = IvaDaRipartire();
         breve = lunga = QStringLiteral("Da ripartire");
     }
     if (!ogIve)
