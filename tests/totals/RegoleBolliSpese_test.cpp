@@ -3,23 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ImportiProva.h"
+
 using totals::BolloRicevuta;
 using totals::BolloTratta;
 using totals::ImportoSpesa;
 using totals::ScaglioniBolli;
 using totals::SpesaDaCalcolare;
-
-namespace {
-
-Importo I(double v) {
-    return Importo::daDouble(v);
-}
-
-} // namespace
-
-inline void PrintTo(const Importo& importo, std::ostream* os) {
-    *os << importo.testo(4, false).toStdString();
-}
 
 namespace {
 

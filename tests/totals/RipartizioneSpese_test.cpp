@@ -7,21 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ImportiProva.h"
+
 using totals::IvaDaRipartire;
 using totals::RipartisciSpese;
 using totals::scIva;
 using totals::scIve;
 using totals::SoloLineeEsenti;
 
-inline void PrintTo(const Importo& importo, std::ostream* os) {
-    *os << importo.testo(4, false).toStdString();
-}
-
 namespace {
-
-Importo I(double v) {
-    return Importo::daDouble(v);
-}
 
 const QString kConto = QStringLiteral("4102001");
 
