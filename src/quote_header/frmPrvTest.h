@@ -25,6 +25,7 @@
 #include "PropagazioneCambi.h"
 #include "SalvataggioTestata.h"
 #include "ScadenzeTestata.h"
+#include "ScelteTestata.h"
 #include "TastiFinestra.h"
 #include "TestataPreventivo.h"
 #include "UscitaCampoTestata.h"
@@ -78,7 +79,8 @@ class frmPrvTest : public QWidget,
                    public FinestraSalvataggio,
                    public FinestraPiede,
                    public FinestraScadenze,
-                   public FinestraUscitaCampoTestata {
+                   public FinestraUscitaCampoTestata,
+                   private FinestraScelteTestata {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -144,7 +146,11 @@ public:
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
     void txt_GotFocus(int indice);
     void txt_LostFocus(int indice);
-    void Cob_Click(int indice);
+    // A list's choice into its hidden box; none while a command holds a box's leave step.
+    void Cob_Click(int indice) {
+        if (m_miTxtAttivo < 0)
+            m_scelte.SceltaFatta(indice);
+    }
     void AggNonText();
     void MostraScad(bool pbMostraScad) { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
@@ -460,6 +466,14 @@ private:
     CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     PiedeTestata m_piede{*this};
     ScadenzeTestata m_scadenze{*this};
+
+    // ---- private: check boxes and lists over their hidden boxes (frmPrvTest_stati.cpp) ----
+    ScelteTestata m_scelte{*this};
+    QLineEdit* CasellaNascosta(int indice) const override;
+    QCheckBox* CasellaSpunta(int indice) const override;
+    QComboBox* CasellaScelta(int indice) const override;
+    void MostraTestoStato(const QString& testo) override;
+    void ProvvigioneCambiata(int agente, int etichetta, int percentuale) override;
 
     // ---- private: operations (frmPrvTest_operazioni.cpp) ----
     void mostraStato();
