@@ -14,6 +14,7 @@
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
+#include "OperazioniPaginaTestata.h"
 #include "AbilitazioniTestata.h"
 #include "CodiciInesistenti.h"
 #include "ColonneRigheTestata.h"
@@ -26,6 +27,7 @@
 #include "PropagazioneCambi.h"
 #include "SalvataggioTestata.h"
 #include "ScadenzeTestata.h"
+#include "ScelteTestata.h"
 #include "TastiFinestra.h"
 #include "TestataPreventivo.h"
 #include "UscitaCampoTestata.h"
@@ -81,7 +83,9 @@ class frmPrvTest : public QWidget,
                    public FinestraPiede,
                    public FinestraScadenze,
                    public FinestraUscitaCampoTestata,
-                   private FinestraDecodifiche {
+                   private FinestraDecodifiche,
+                   private FinestraScelteTestata,
+                   private FinestraOperazioniPagina {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -109,8 +113,12 @@ public:
     void PassaA() override;
 
     // ---- page controller call-backs -----------------------------------------------------------------
-    QVariant PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
-    QVariant PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
+    QVariant PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
+        return m_operazioni.PersPagPri(piOper, pvRit, pvArray);
+    }
+    QVariant PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
+        return m_operazioni.PersPagDop(piOper, pvRit, pvArray);
+    }
     void ChiudiFrm() override;
     void MenuFrm() override;
 
@@ -142,16 +150,20 @@ public:
     // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
     // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
     void MessaggioStato(const QString& testo, QWidget* causa = nullptr);
-    void TogliMessaggioStato();
+    void TogliMessaggioStato() override;
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
     void txt_GotFocus(int indice);
     void txt_LostFocus(int indice);
-    void Cob_Click(int indice);
+    // A list's choice into its hidden box; none while a command holds a box's leave step.
+    void Cob_Click(int indice) {
+        if (m_miTxtAttivo < 0)
+            m_scelte.SceltaFatta(indice);
+    }
     void AggNonText();
     void MostraScad(bool pbMostraScad) { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto);
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) override;
     bool InVar() override;
     // A box's text changed by the user (never by code: a decoded or shown value marks no change).
     void txt_Change(int indice);
@@ -230,7 +242,7 @@ public:
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
     long ColoreStato() const override { return m_mlColoreStato; }
-    void DecodDefault();
+    void DecodDefault() override;
     // The decoders of the code boxes (DecodificheTestata); the names below are the ones the customer's loading
     // and the page's hooks call.
     DecodificheTestata& Decodifiche() { return m_decodifiche; }
@@ -251,7 +263,7 @@ public:
     void MostraResa(bool pbModif, bool pbFocus) { m_decodifiche.Decodifica(CampoTestata::Resa, pbModif, pbFocus); }
 
     // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
-    void MostraTutto();
+    void MostraTutto() override;
     void MostraCliente(bool pbModif, bool pbCalcScad);
     void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi);
     void MostraCambioMoneta(bool pbDataOggi);
@@ -261,8 +273,8 @@ public:
 
     // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
-    bool PrimaDiCancellare();
-    void DopoCancellazione(bool cancellato);
+    bool PrimaDiCancellare() override;
+    void DopoCancellazione(bool cancellato) override;
     // The change snapshot and the saves around the controller's write (SalvataggioTestata).
     void SalDatiBase(bool pbDopoIns) { m_salvataggio.SalDatiBase(pbDopoIns); }
     const FotografiaTestata& DatiBase() const { return m_salvataggio.Base(); }
@@ -296,9 +308,9 @@ public:
     long mlDuplNumRif = 0; // its number
     int miDuplFase = 0;    // 1 once a first phase has numbered the copy; the timer then issues the second
     // The page controller's duplication is done (pvArray[1] 1: first phase, 2: second); nothing when it failed.
-    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray);
+    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) override;
     // Before the controller writes the copy (second phase): the window's transaction, ended by DuplRigheDett.
-    void IniziaSecondaFaseDuplicazione();
+    void IniziaSecondaFaseDuplicazione() override;
     // Locks the new quote and copies the source quote's rows and level rows into the stored and working tables
     // and its expenses under the new key, in the transaction of the copied header, then opens the rows window;
     // false when a step failed (nothing of the copy stays).
@@ -356,7 +368,7 @@ public:
     // The settings read at load (the rows window and the hooks read them).
     using Impostazioni = ImpostazioniTestata;
     const Impostazioni& impostazioni() const override { return m_imp; }
-    int AnnoMag() const { return m_miAnnoMag; }
+    int AnnoMag() const override { return m_miAnnoMag; }
     QWidget* FinestraLista() const;
 
 protected:
@@ -478,16 +490,38 @@ private:
     PiedeTestata m_piede{*this};
     ScadenzeTestata m_scadenze{*this};
 
-    // ---- private: operations (frmPrvTest_operazioni.cpp) ----
-    void mostraStato();
-    void sistemaComandi(int stato);
-    void dopoCambioStato(int stato);
-    void dopoSpostamento();
-    void dopoPulizia(bool perNuovo);
-    void svuotaCopieDellaFinestra();
+    // ---- private: check boxes and lists over their hidden boxes (frmPrvTest_stati.cpp) ----
+    ScelteTestata m_scelte{*this};
+    QLineEdit* CasellaNascosta(int indice) const override;
+    QCheckBox* CasellaSpunta(int indice) const override;
+    QComboBox* CasellaScelta(int indice) const override;
+    void MostraTestoStato(const QString& testo) override;
+    void ProvvigioneCambiata(int agente, int etichetta, int percentuale) override;
+
+    // ---- private: operations (OperazioniPaginaTestata; the window's side in frmPrvTest_operazioni*.cpp) ----
     SalvataggioTestata m_salvataggio{*this};
+    OperazioniPaginaTestata m_operazioni{*this, m_salvataggio};
     std::function<void()> m_primaDiConfermareDuplicazione;
-    QList<QPointer<QWidget>> m_catenaTab; // the designed focus chain, kept while a personal insert order holds
+    void ChiediInserimento() override;
+    void ModoScrittura(bool scrivibile) override;
+    bool InMovimento() override;
+    void FuocoSulNumero() override;
+    void ComandoConcluso() override { m_mbComandoInCorso = false; }
+    void MostraTipoOperazione(const QString& testo) override;
+    void AbilitaComando(const QString& parola, bool abilitato) override;
+    void AbilitaMoneta(bool abilitata) override;
+    void AbilitaGrigliaRighe(bool abilitata) override;
+    int PaginaMostrata() const override;
+    void MostraPagina(int pagina) override;
+    void FuocoSullePagine() override;
+    void MettiFuocoSu(int campo) override;
+    QString NomeControlloAttivo() const override;
+    QWidget* FinestraDelFuoco() override { return this; }
+    void MostraNuovo() override;
+    void MostraCodificatiEColori() override;
+    void MostraEtichetteDelloStato(int stato) override;
+    void MostraRighe(bool documenti) override;
+    void SvuotaCopie() override;
 
     // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
     void TimDupl_Timer();

@@ -112,7 +112,7 @@ void frmPrvTest::Carica() {
         SistemaPagina(0, false);
         // The images of "Dettaglio", "Spese" and "Stampa" are given with the toolbar.
         Scheda()->AvviaPagina(0);
-        mostraStato();
+        m_operazioni.MostraStatoPagina();
         m_miLoadOk = 1;
     } catch (const std::exception&) {
         shell::ErroreAlMenu(QVariant(), QVariant(), m_msCaptionIniziale + QLatin1Char('\n'), QString());

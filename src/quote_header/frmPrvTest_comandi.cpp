@@ -171,17 +171,7 @@ void frmPrvTest::Form_KeyPress(int& KeyAscii) {
 
 // A click ticks or clears the box ("S" or "N" in its stored twin); grey only comes from Delete or a right click.
 void frmPrvTest::che_Click(int indice) {
-    QCheckBox* c = che(indice);
-    QLineEdit* gemello = txt(indice);
-    if (!c || !gemello)
-        return;
-    if (indice != CasellaTestata::ConsTotale && indice != CasellaTestata::PrevAperto &&
-        indice != CasellaTestata::PrezziIvati && indice != CasellaTestata::ScoPagSuDett &&
-        indice != CasellaTestata::IvaSosp && indice != CasellaTestata::StampoNota)
-        return;
-    const bool spuntata = gemello->text().compare(QLatin1String("S"), Qt::CaseInsensitive) != 0;
-    c->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
-    gemello->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
+    m_scelte.SpuntaCliccata(indice);
 }
 
 // In a search a box may be left grey: no condition on that flag.

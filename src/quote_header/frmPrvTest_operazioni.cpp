@@ -1,13 +1,9 @@
-// The header window's work before each operation of its page controller, and the deletion of a quote.
+// The header window's side of the checks before a write, and the deletion of a quote.
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QTabBar>
 
 #include "CancellazionePreventivo.h"
-#include "ControlliCampo.h"
-#include "GestPaginaScheda.h"
-#include "Globali.h"
 #include "MessaggiServizio.h"
 #include "NumerazionePreventivo.h"
 #include "PaginaSchedaTestata.h"
@@ -44,57 +40,6 @@ private:
 };
 
 } // namespace
-
-// Checks a record before it is searched or written, refuses a save or a deletion, numbers a new quote and,
-// before the write of a stored quote, asks which changes reach its rows. 0 lets the operation go on; otherwise
-// the answer is the refusal put into pvRit (1, or the field to point at).
-QVariant frmPrvTest::PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArray) {
-    PaginaSchedaTestata* ctrl = Scheda();
-    const int stato = ctrl ? ctrl->StatoPagina() : StatoScheda::Ricerca;
-    auto rifiuto = [&pvRit](const QVariant& esito) {
-        if (esito.isValid())
-            pvRit = esito;
-    };
-    switch (piOper) {
-    case OperScheda::RicercaChiave: {
-        if (stato != StatoScheda::Ricerca)
-            break;
-        if (txt(CampoTestata::Anno)->text().isEmpty())
-            txt(CampoTestata::Anno)->setText(QString::number(m_miAnnoMag));
-        // number 0 asks for a new quote (the controller keeps the number and year typed)
-        if (txt(CampoTestata::NumRif)->text().trimmed() == QLatin1String("0"))
-            ctrl->PassaAInserimento(1);
-        break;
-    }
-    case OperScheda::Controllo:
-        rifiuto(m_salvataggio.ControlloPrimaDiScrivere(pvArray));
-        break;
-    case OperScheda::ControlloNumero:
-        if (stato != StatoScheda::Ricerca)
-            rifiuto(m_salvataggio.ControlloNumero());
-        break;
-    case OperScheda::Salvataggio:
-        rifiuto(m_salvataggio.ControlloSalvataggio());
-        break;
-    case OperScheda::Cancellazione:
-        if (!PrimaDiCancellare())
-            pvRit = 1;
-        break;
-    case OperScheda::Scrittura:
-        m_salvataggio.IniziaScrittura();
-        break;
-    case OperScheda::PrimaDiAggiornare:
-        m_salvataggio.DomandePrimaDiAggiornare();
-        break;
-    case OperScheda::Duplicazione:
-        if (pvArray.value(1).toInt() == 2)
-            IniziaSecondaFaseDuplicazione();
-        break;
-    default:
-        break;
-    }
-    return ggUtil().EVuoto(pvRit) ? QVariant(0) : pvRit;
-}
 
 CampiNumerazione frmPrvTest::Numerazione() const {
     return {txt(CampoTestata::NumRif), txt(CampoTestata::Anno), txt(CampoTestata::NumDoc), txt(CampoTestata::DataDoc)};

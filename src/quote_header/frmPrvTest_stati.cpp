@@ -16,22 +16,6 @@
 
 namespace quote_header {
 
-namespace {
-
-// "S" ticks a check box, "N" clears it, anything else leaves it grey.
-Qt::CheckState StatoCasella(const QString& valore) {
-    if (valore.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
-        return Qt::Checked;
-    if (valore.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
-        return Qt::Unchecked;
-    return Qt::PartiallyChecked;
-}
-
-const QString kRaggruppamenti = QStringLiteral("SNOC");
-const QString kEvasioni = QStringLiteral("NSE");
-
-} // namespace
-
 void frmPrvTest::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
     (void)pbStatoNonVuoto;
     // The date box lies in the header strip, which a quote with a state locks.
@@ -115,73 +99,36 @@ void frmPrvTest::AbilTrasporto(bool pbAbil) {
     abilitaGruppo(GruppoTestata::Trasporto, pbAbil);
 }
 
-// The check boxes, the combo boxes and the state label from their stored twins; the combo handlers stay quiet
-// meanwhile.
+// The check boxes, the combo boxes and the state label from their stored twins; the combo handlers and the
+// boxes' leave step stay quiet meanwhile.
 void frmPrvTest::AggNonText() {
     const bool guardia = m_miTxtAttivo < 1;
     if (guardia)
         m_miTxtAttivo = 1;
-    const QString stato = txt(CampoTestata::Stato)->text().trimmed().toUpper();
-    lab(EtichettaTestata::Stato)
-        ->setText(stato == QLatin1String("E")   ? QStringLiteral("Evaso")
-                  : stato == QLatin1String("P") ? QStringLiteral("Parz. Evaso")
-                                                : QString());
-    // each check box over its hidden box of the same index
-    for (int i : {CasellaTestata::PrezziIvati, CasellaTestata::PrevAperto, CasellaTestata::ConsTotale,
-                  CasellaTestata::IvaSosp, CasellaTestata::ScoPagSuDett})
-        che(i)->setCheckState(StatoCasella(txt(i)->text()));
-    ggUtil().SelezionaComboDaTesto(cob(SceltaTestata::PrezzoOrd), txt(CampoTestata::PrezzoOrd), true, true);
-    const QString raggruppa = txt(CampoTestata::RagOrd)->text().trimmed().toUpper();
-    cob(SceltaTestata::RagOrd)->setCurrentIndex(raggruppa.size() == 1 ? kRaggruppamenti.indexOf(raggruppa) : -1);
-    // the commission kinds: the entry whose first letter is the code
-    for (int i : {SceltaTestata::TipoProvv, SceltaTestata::TipoProvv2}) {
-        const QString codice = txt(i)->text().trimmed();
-        int voce = -1;
-        for (int v = 0; v < cob(i)->count() && codice.size() == 1; ++v)
-            if (cob(i)->itemText(v).startsWith(codice, Qt::CaseInsensitive))
-                voce = v;
-        cob(i)->setCurrentIndex(voce);
-    }
-    che(CasellaTestata::StampoNota)->setCheckState(StatoCasella(txt(CampoTestata::StampoNota)->text()));
-    const QString evasione = txt(CampoTestata::EvasioneNota)->text().trimmed().toUpper();
-    cob(SceltaTestata::EvasioneNota)->setCurrentIndex(evasione.size() == 1 ? kEvasioni.indexOf(evasione) : -1);
+    m_scelte.MostraCodificati();
     if (guardia)
         m_miTxtAttivo = -1;
     MostraRitAcc();
 }
 
-// A combo box's choice goes into its stored twin.
-void frmPrvTest::Cob_Click(int indice) {
-    if (m_miTxtAttivo >= 0)
-        return;
-    QComboBox* c = cob(indice);
-    QLineEdit* gemello = txt(indice);
-    if (!c || !gemello)
-        return;
-    const int voce = c->currentIndex();
-    switch (indice) {
-    case SceltaTestata::PrezzoOrd:
-        gemello->setText(voce >= 0 ? c->itemData(voce).toString() : QString());
-        break;
-    case SceltaTestata::RagOrd:
-        if (voce >= 0)
-            gemello->setText(kRaggruppamenti.mid(c->itemData(voce).toInt(), 1));
-        break;
-    case SceltaTestata::TipoProvv:
-        gemello->setText(c->currentText().left(1));
-        MostraAgente(CampoTestata::Agente1, EtichettaTestata::ProvvAgente1, CampoTestata::PercProvv1, true);
-        break;
-    case SceltaTestata::TipoProvv2:
-        gemello->setText(c->currentText().left(1));
-        MostraAgente(CampoTestata::Agente2, EtichettaTestata::ProvvAgente2, CampoTestata::PercProvv2, true);
-        break;
-    case SceltaTestata::EvasioneNota:
-        if (voce >= 0)
-            gemello->setText(kEvasioni.mid(voce, 1));
-        break;
-    default:
-        break;
-    }
+QLineEdit* frmPrvTest::CasellaNascosta(int indice) const {
+    return txt(indice);
+}
+
+QCheckBox* frmPrvTest::CasellaSpunta(int indice) const {
+    return che(indice);
+}
+
+QComboBox* frmPrvTest::CasellaScelta(int indice) const {
+    return cob(indice);
+}
+
+void frmPrvTest::MostraTestoStato(const QString& testo) {
+    lab(EtichettaTestata::Stato)->setText(testo);
+}
+
+void frmPrvTest::ProvvigioneCambiata(int agente, int etichetta, int percentuale) {
+    MostraAgente(agente, etichetta, percentuale, true);
 }
 
 // Delete leaves the combo without a choice and its column empty.
