@@ -30,6 +30,7 @@
 #include "LivelliRiga.h"
 #include "NumerazioneRighe.h"
 #include "OperazioniRiga.h"
+#include "OperazioniPaginaRighe.h"
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
@@ -89,6 +90,7 @@ class frmPrvDett : public QWidget,
                    public FinestraIngressoCampo,
                    public FinestraTipiRiga,
                    public FinestraTastiRighe,
+                   public FinestraOperazioniRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -199,8 +201,14 @@ public:
     QVariant EseguiButtonComando(const QString& psKey);
 
     // ---- controller call-backs (frmPrvDett_richiami.cpp) ----------------------------------------------
-    QVariant PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
-    QVariant PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
+    // The hooks before and after each row operation (OperazioniPaginaRighe).
+    QVariant PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
+        return m_operazioniPagina.PersLPaPri(piOper, pvRit, pvArray);
+    }
+    QVariant PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
+        m_operazioniPagina.PersLPaDop(piOper, pvRit, pvArray);
+        return 0;
+    }
     void ChiudiFrm() override;
     void DatRefresh() override;
     void MenuFrm() override;
@@ -213,41 +221,42 @@ public:
     }
     QVariant RicUltNum() override;
 
-    // ---- checks before and work after a row operation (frmPrvDett_operazioni.cpp) -----------------------
-    // (PersLPaPri and PersLPaDop above.) Values kept between the two hooks of one operation.
-    int miRigDetCanc() const { return m_operazioni.RigDetCancellata(); }
+    // ---- checks before and work after a row operation (OperazioniPaginaRighe; frmPrvDett_operazioni.cpp) -------
+    const OperazioniPaginaRighe& OperazioniPagina() const { return m_operazioniPagina; }
+    OperazioniPaginaRighe& OperazioniPagina() { return m_operazioniPagina; }
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
-    QString msArtRAEERiga;
     bool mbDaLivelli = false;
 
 private:
-    // PersLPaPri, one routine per operation: 0 go on, 1 refuse with pvRit naming the field or the reason.
-    // The row shown as the row operations' rules (OperazioniRiga) read it.
-    RigaInOperazione rigaInOperazione() const;
-    CifreTotali totaliMostrati() const;
-    QVariant rifiutaRiga(QVariant& pvRit, const RifiutoRiga& rifiuto);
-    void svuotaPerNuovaRiga();
-    QVariant preparaInserimento(QVariant& pvRit);
-    QVariant preparaSalvataggio(QVariant& pvRit);
-    void ricordaRigaMemorizzata();
-    void mostraTotali(const std::optional<CifreTotali>& totali);
-    QVariant preparaCancellazione(QVariant& pvRit);
-    void preparaCancellazioneRiga();
-    // PersLPaDop, one routine per operation.
-    void dopoCambioStato(int stato);
-    void ripristinaOrdineProgetto();
-    void applicaOrdineInserimento();
-    void abilitaPulsantiStato(int stato);
+    // FinestraOperazioniRighe: the row shown and the totals as values, and the chores of each step.
+    RigaInOperazione RigaNeiCampi() const override;
+    bool SalvataggioInCorsoDaiLivelli() const override { return mbDaLivelli; }
+    CifreTotali TotaliMostrati() const override;
+    void MostraCifreTotali(const CifreTotali& totali) override;
+    bool RigheMarcate() const override { return m_incolla.Marca() != 0; }
+    void Avvisa(const QString& testo) override;
+    void MostraErrore() override;
+    void FuocoSuRifiuto(FuocoRifiuto fuoco) override;
+    void SvuotaCampiRiga() override;
+    void NumeroRigaSenzaEvidenza() override;
+    void DimenticaPosizioneInserimento() override;
+    void OrdinaTab(const QList<PostoTab>& posti) override;
+    void FuocoDopoGliEventi(int campo) override;
+    void FuocoSulPrimoCampo() override;
+    void AbilitaPulsanti(const PulsantiStato& pulsanti) override;
     void svuotaDocumentiDestinazione();
-    void valoriNuovaRiga();
-    void dopoInserimento(bool riuscita);
-    void dopoSalvataggio(bool riuscita);
-    void programmaLivelliDopoSalvataggio();
-    void dopoRigaMostrata();
-    void mostraArticoloRiga();
-    void fuocoRigaMostrata(const QString& tipo);
-    void dopoCancellazione(bool riuscita);
+    void MostraValoriNuovaRiga(const ValoriNuovaRiga& valori) override;
+    void SalvaLivelloUnico() override { SalDatiLiv(); }
+    void RinumeraERimostra() override;
+    void RicalcolaTotali() override { CalcTotDocum(); }
+    void RicordaRitorno(long riga, int colonna) override;
+    int LivelliCrea() const override { return oiLivelliCrea; }
+    void SvuotaRigaMostrata() override;
+    void MostraArticoloRiga() override;
+    void ImpostaCampoQuantita(int campo) override;
+    void MostraLivelliEPannello(bool cambiaPannello) override;
+    void FuocoRigaMostrata(const QString& tipo) override;
 
 public:
     // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
@@ -301,11 +310,10 @@ public:
     void AggNonText() { m_tipi.MostraCodificati(); }
 
     // ---- read-write mode and field locking (frmPrvDett_modo.cpp) ----------------------------------------
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override;
     void DisabCampiTerminale();
     // The input controls of the row's pages, as the locks (BlocchiRiga) read them.
     QList<std::pair<QWidget*, ControlloDaBloccare>> controlliDaBloccare(bool conPromozione) const;
-    bool DettNonCanc();
     void CompletaInserisci(QString& psKey);
     void AnnullaIns() override;
     bool InVar();
@@ -429,8 +437,6 @@ public:
     void MostraRighe(qint32 posizione) override { AggVisRighe(posizione); }
     void ScollegaRigaMostrata() override;
     void SelezionaRiga(int riga) override;
-    // Adds the companion rows of the rows being deleted to the grid's selection.
-    void AggSelRAEE();
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Whether a companion row is still to be made; the step of a stored row's companion row.
@@ -635,7 +641,7 @@ public:
     // ---- deferred actions (frmPrvDett_timer.cpp) ------------------------------------------------------
     void timCtrlRig_Timer();
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
-    void AvviaTimer(int stato);
+    void AvviaTimer(int stato) override;
     int miStatoTimer = 0;
     int miDopoLivelli = 0;
 
@@ -793,7 +799,6 @@ private:
     long m_mlRigaRit = 0;
     int m_miColRit = 0;
     bool m_mbCampiLivAbil = true;
-    QString m_msTipoRiga = QStringLiteral("A");
     int m_miAnnoMag = 0;
     QString m_msMonetaCorr;
     double m_mdDivPezziConf = 1;
@@ -808,7 +813,7 @@ private:
     RigheRaee m_raee{*this};
     IncollaRighe m_incolla{*this};
     NumerazioneRighe m_numerazione{*this};
-    OperazioniRiga m_operazioni;
+    OperazioniPaginaRighe m_operazioniPagina{*this, m_raee, m_numerazione, m_ordine};
     QString m_msTipoCompConto;
     int m_miDocDestCaricati = 0;
     int m_miInAggNonText = 0;

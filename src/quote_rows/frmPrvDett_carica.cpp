@@ -145,7 +145,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_mlRigaRit = 0;
     m_miColRit = 0;
     m_mbCampiLivAbil = true;
-    m_msTipoRiga = QStringLiteral("A");
+    m_operazioniPagina.DimenticaTipoMostrato();
     oiLivelliCrea = 0;
     m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
     m_raee.Azzera();
@@ -261,7 +261,7 @@ void frmPrvDett::impostaController() {
     ctrl->ImpostaContestoRighe(g.ggContesto);
     ctrl->ImpostaPrimoCampo(txt(Campo::RigDet));
     ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
-    m_msTipoRiga = QStringLiteral("A");
+    m_operazioniPagina.DimenticaTipoMostrato();
     ctrl->ImpostaColoreTestoRighe(g.glColoreTesto);
     ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
     ctrl->ImpostaColoreErroreRighe(g.glColoreErrore);

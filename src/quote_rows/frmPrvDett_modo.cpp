@@ -127,18 +127,6 @@ void frmPrvDett::DisabCampiTerminale() {
         ApplicaBlocco(w, BlocchiRiga::PerTerminale(controllo));
 }
 
-// In a quote nothing has processed every row may go; otherwise no row a later document took over.
-bool frmPrvDett::DettNonCanc() {
-    QStringList statiSelezionati;
-    GestPaginaRighe* ctrl = Controller();
-    if (ctrl && ctrl->Modello()) {
-        const int statoCol = ctrl->Modello()->Colonna(QStringLiteral("StatoRiga"));
-        for (int r : ctrl->RigheSelezionate())
-            statiSelezionati << ctrl->Modello()->Valore(r, statoCol).toString();
-    }
-    return m_operazioni.NonCancellabile(m_c.osStato, statiSelezionati, txt(Campo::StatoRiga)->text());
-}
-
 // "Inserisci" reaches the controller as "Nuovo" at the current row's place, on the current row's line.
 void frmPrvDett::CompletaInserisci(QString& psKey) {
     GestPaginaRighe* ctrl = Controller();
