@@ -13,6 +13,7 @@ namespace quote_rows {
 struct RigaInOperazione {
     QString tipoRiga;
     QString articolo;
+    QString descrizione;
     QString descrizioneModificata;
     QString omaggio;
     QString beneUsato;

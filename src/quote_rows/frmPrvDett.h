@@ -31,6 +31,7 @@
 #include "NumerazioneRighe.h"
 #include "OperazioniRiga.h"
 #include "OperazioniPaginaRighe.h"
+#include "ComandiRighe.h"
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
@@ -91,6 +92,7 @@ class frmPrvDett : public QWidget,
                    public FinestraTipiRiga,
                    public FinestraTastiRighe,
                    public FinestraOperazioniRighe,
+                   public FinestraComandiRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -193,12 +195,13 @@ public:
     int PosizioneTabCampo(int indice) const override;
     int PosizioneTabPrecedente(int limite, const QList<int>& indici) override;
 
-    // ---- command dispatcher (frmPrvDett_comandi.cpp) --------------------------------------------------
+    // ---- command dispatcher (ComandiRighe; frmPrvDett_comandi.cpp) -------------------------------------
     // The command entry of the toolbar, the keys and the menu; the answer is dropped.
-    void ButtonComando(const QString& psKey) override { EseguiButtonComando(psKey); }
-    // ButtonComando with its answer: "" when the command went through or was refused with a message already
-    // shown; the controller's message when it refused; an invalid variant for "LetturaDaFile" during a loading.
-    QVariant EseguiButtonComando(const QString& psKey);
+    void ButtonComando(const QString& psKey) override { m_comandi.Esegui(psKey); }
+    // ButtonComando with its answer (ComandiRighe::Esegui).
+    QVariant EseguiButtonComando(const QString& psKey) { return m_comandi.Esegui(psKey); }
+    // The dispatcher, and where a new row goes.
+    const ComandiRighe& Comandi() const { return m_comandi; }
 
     // ---- controller call-backs (frmPrvDett_richiami.cpp) ----------------------------------------------
     // The hooks before and after each row operation (OperazioniPaginaRighe).
@@ -267,7 +270,7 @@ public:
     QString RigLivMostrato() const override;
     void MostraNumeri(const QString& rigDet, const QString& rigLiv) override;
     QString ControllaRiga() override;
-    int PosizioneInserimento() const override { return m_miRigaIns; }
+    int PosizioneInserimento() const override { return m_comandi.RigaIns(); }
     // The rows' moves and renumbering on the quote's working rows (SpostamentoRighe), frmPrvDett_sposta.cpp.
     QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint32 piNumRecIni, qint32 piNumMuovi,
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
@@ -314,8 +317,8 @@ public:
     void DisabCampiTerminale();
     // The input controls of the row's pages, as the locks (BlocchiRiga) read them.
     QList<std::pair<QWidget*, ControlloDaBloccare>> controlliDaBloccare(bool conPromozione) const;
-    void CompletaInserisci(QString& psKey);
-    void AnnullaIns() override;
+    void CompletaInserisci(QString& psKey) { m_comandi.CompletaInserisci(psKey); }
+    void AnnullaIns() override { m_comandi.AnnullaInserimento(); }
     bool InVar();
 
     // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
@@ -412,8 +415,8 @@ public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
     // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe); FinestraIncolla, what they need of the window.
-    void CopiaTagliaDett(int piCopiaTaglia) { m_incolla.CopiaTaglia(piCopiaTaglia); }
-    void IncollaDett() { m_incolla.Incolla(); }
+    void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
+    void IncollaDett() override { m_incolla.Incolla(); }
     int miCopiaTaglia() const { return m_incolla.Marca(); }
     qint32 PosizioneMostrata() const override;
     long UltimoRigLiv() const override { return m_numerazione.UltimoRigLiv(); }
@@ -675,8 +678,6 @@ public:
 
     // ---- window state read by the tests and the row work -----------------------------------------------
     bool mbRiportaRighe() const { return m_mbRiportaRighe; }
-    int miRigaIns() const { return m_miRigaIns; }
-    bool mbInsPrima() const { return m_mbInsPrima; }
     int miPagina() const { return m_miPagina; }
     int miAnnoMag() const { return m_miAnnoMag; }
     QString msMonetaCorr() const { return m_msMonetaCorr; }
@@ -724,11 +725,18 @@ private:
     QPushButton* tipoRiga(QWidget* padre, int indice, const QString& testo, double x, double y);
     QCheckBox* casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
 
-    // command dispatcher (frmPrvDett_comandi.cpp)
-    void lasciaCampoPrimaDelComando(const QString& psKey, QWidget* attivo);
-    std::optional<QVariant> preparaInserisci(QString& psKey);
-    std::optional<QVariant> preparaLivelli(QString& psKey);
-    void dopoComandoRighe(const QString& psKey, bool riuscito);
+    // command dispatcher (frmPrvDett_comandi.cpp): FinestraComandiRighe
+    bool RiportaRighe() const override { return m_mbRiportaRighe; }
+    void ImpostaRiportaRighe(bool riporta) override { m_mbRiportaRighe = riporta; }
+    bool LetturaDaFileInCorso() const override { return mbLetturaFile(); }
+    bool DocumentoScrivibile() const override { return oiAbilRW() != 0; }
+    std::optional<int> ControlloAttivoAlComando() override;
+    void LasciaCampo(int indice) override { txt_LostFocus(indice); }
+    void NessunCampoLasciato() override { m_miTxtComando = -1; }
+    void FuocoSullaGriglia() override;
+    void LeggiRigheDaFile() override { LeggiDaFileBarCode(); }
+    bool ApriLivelli() override { return GestLivelli(true); }
+    void PosizioneNellaGriglia(long& posizione, long& linea) const override;
 
     // load (frmPrvDett_carica.cpp)
     void impostaAiutiContestuali();
@@ -793,9 +801,6 @@ private:
     OrdineRighe m_ordine{*this};
     int m_miArtMostrato = -1;
     int m_miPagina = -1;
-    int m_miRigaIns = 0;
-    bool m_mbInsPrima = false;
-    bool m_mbInsPrimaCom = false;
     long m_mlRigaRit = 0;
     int m_miColRit = 0;
     bool m_mbCampiLivAbil = true;
@@ -814,6 +819,7 @@ private:
     IncollaRighe m_incolla{*this};
     NumerazioneRighe m_numerazione{*this};
     OperazioniPaginaRighe m_operazioniPagina{*this, m_raee, m_numerazione, m_ordine};
+    ComandiRighe m_comandi{*this, m_raee};
     QString m_msTipoCompConto;
     int m_miDocDestCaricati = 0;
     int m_miInAggNonText = 0;

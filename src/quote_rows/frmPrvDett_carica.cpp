@@ -140,8 +140,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_miArtMostrato = -1;
     m_miPagina = -1;
     m_incolla.Dimentica();
-    m_miRigaIns = 0;
-    m_mbInsPrima = false;
+    m_comandi.DimenticaPosizione();
     m_mlRigaRit = 0;
     m_miColRit = 0;
     m_mbCampiLivAbil = true;

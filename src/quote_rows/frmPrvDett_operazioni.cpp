@@ -23,6 +23,7 @@ RigaInOperazione frmPrvDett::RigaNeiCampi() const {
     RigaInOperazione r;
     r.tipoRiga = txt(Campo::TipoRiga)->text();
     r.articolo = txt(Campo::Articolo)->text();
+    r.descrizione = txt(Campo::Descrizione)->text();
     r.descrizioneModificata = txt(Campo::DescrizioneModificata)->text();
     r.omaggio = txt(Campo::Omaggio)->text();
     r.beneUsato = txt(Campo::BeneUsato)->text();
@@ -107,8 +108,7 @@ void frmPrvDett::NumeroRigaSenzaEvidenza() {
 }
 
 void frmPrvDett::DimenticaPosizioneInserimento() {
-    m_miRigaIns = 0;
-    m_mbInsPrima = false;
+    m_comandi.DimenticaPosizione();
 }
 
 void frmPrvDett::OrdinaTab(const QList<PostoTab>& posti) {
