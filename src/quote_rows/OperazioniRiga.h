@@ -13,6 +13,7 @@ namespace quote_rows {
 struct RigaInOperazione {
     QString tipoRiga;
     QString articolo;
+    QString descrizione;
     QString descrizioneModificata;
     QString omaggio;
     QString beneUsato;
@@ -23,6 +24,11 @@ struct RigaInOperazione {
     double quantita = 0;
     double totaleRiga = 0;
     QString comando, parametroComando;
+    QString statoRiga; // the row's state ("" while nothing processed it)
+    qint32 rigDet = 0; // its position (0 while it is not numbered)
+    qint32 rigLiv = 0; // its permanent number
+    qint16 anno = 0;   // the quote's year and number, as the row's boxes hold them
+    qint32 numRif = 0;
 };
 
 // Where a refused write puts the focus.

@@ -30,6 +30,8 @@
 #include "LivelliRiga.h"
 #include "NumerazioneRighe.h"
 #include "OperazioniRiga.h"
+#include "OperazioniPaginaRighe.h"
+#include "ComandiRighe.h"
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
@@ -89,6 +91,8 @@ class frmPrvDett : public QWidget,
                    public FinestraIngressoCampo,
                    public FinestraTipiRiga,
                    public FinestraTastiRighe,
+                   public FinestraOperazioniRighe,
+                   public FinestraComandiRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -191,16 +195,23 @@ public:
     int PosizioneTabCampo(int indice) const override;
     int PosizioneTabPrecedente(int limite, const QList<int>& indici) override;
 
-    // ---- command dispatcher (frmPrvDett_comandi.cpp) --------------------------------------------------
+    // ---- command dispatcher (ComandiRighe; frmPrvDett_comandi.cpp) -------------------------------------
     // The command entry of the toolbar, the keys and the menu; the answer is dropped.
-    void ButtonComando(const QString& psKey) override { EseguiButtonComando(psKey); }
-    // ButtonComando with its answer: "" when the command went through or was refused with a message already
-    // shown; the controller's message when it refused; an invalid variant for "LetturaDaFile" during a loading.
-    QVariant EseguiButtonComando(const QString& psKey);
+    void ButtonComando(const QString& psKey) override { m_comandi.Esegui(psKey); }
+    // ButtonComando with its answer (ComandiRighe::Esegui).
+    QVariant EseguiButtonComando(const QString& psKey) { return m_comandi.Esegui(psKey); }
+    // The dispatcher, and where a new row goes.
+    const ComandiRighe& Comandi() const { return m_comandi; }
 
     // ---- controller call-backs (frmPrvDett_richiami.cpp) ----------------------------------------------
-    QVariant PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
-    QVariant PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override;
+    // The hooks before and after each row operation (OperazioniPaginaRighe).
+    QVariant PersLPaPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
+        return m_operazioniPagina.PersLPaPri(piOper, pvRit, pvArray);
+    }
+    QVariant PersLPaDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
+        m_operazioniPagina.PersLPaDop(piOper, pvRit, pvArray);
+        return 0;
+    }
     void ChiudiFrm() override;
     void DatRefresh() override;
     void MenuFrm() override;
@@ -213,41 +224,42 @@ public:
     }
     QVariant RicUltNum() override;
 
-    // ---- checks before and work after a row operation (frmPrvDett_operazioni.cpp) -----------------------
-    // (PersLPaPri and PersLPaDop above.) Values kept between the two hooks of one operation.
-    int miRigDetCanc() const { return m_operazioni.RigDetCancellata(); }
+    // ---- checks before and work after a row operation (OperazioniPaginaRighe; frmPrvDett_operazioni.cpp) -------
+    const OperazioniPaginaRighe& OperazioniPagina() const { return m_operazioniPagina; }
+    OperazioniPaginaRighe& OperazioniPagina() { return m_operazioniPagina; }
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
-    QString msArtRAEERiga;
     bool mbDaLivelli = false;
 
 private:
-    // PersLPaPri, one routine per operation: 0 go on, 1 refuse with pvRit naming the field or the reason.
-    // The row shown as the row operations' rules (OperazioniRiga) read it.
-    RigaInOperazione rigaInOperazione() const;
-    CifreTotali totaliMostrati() const;
-    QVariant rifiutaRiga(QVariant& pvRit, const RifiutoRiga& rifiuto);
-    void svuotaPerNuovaRiga();
-    QVariant preparaInserimento(QVariant& pvRit);
-    QVariant preparaSalvataggio(QVariant& pvRit);
-    void ricordaRigaMemorizzata();
-    void mostraTotali(const std::optional<CifreTotali>& totali);
-    QVariant preparaCancellazione(QVariant& pvRit);
-    void preparaCancellazioneRiga();
-    // PersLPaDop, one routine per operation.
-    void dopoCambioStato(int stato);
-    void ripristinaOrdineProgetto();
-    void applicaOrdineInserimento();
-    void abilitaPulsantiStato(int stato);
+    // FinestraOperazioniRighe: the row shown and the totals as values, and the chores of each step.
+    RigaInOperazione RigaNeiCampi() const override;
+    bool SalvataggioInCorsoDaiLivelli() const override { return mbDaLivelli; }
+    CifreTotali TotaliMostrati() const override;
+    void MostraCifreTotali(const CifreTotali& totali) override;
+    bool RigheMarcate() const override { return m_incolla.Marca() != 0; }
+    void Avvisa(const QString& testo) override;
+    void MostraErrore() override;
+    void FuocoSuRifiuto(FuocoRifiuto fuoco) override;
+    void SvuotaCampiRiga() override;
+    void NumeroRigaSenzaEvidenza() override;
+    void DimenticaPosizioneInserimento() override;
+    void OrdinaTab(const QList<PostoTab>& posti) override;
+    void FuocoDopoGliEventi(int campo) override;
+    void FuocoSulPrimoCampo() override;
+    void AbilitaPulsanti(const PulsantiStato& pulsanti) override;
     void svuotaDocumentiDestinazione();
-    void valoriNuovaRiga();
-    void dopoInserimento(bool riuscita);
-    void dopoSalvataggio(bool riuscita);
-    void programmaLivelliDopoSalvataggio();
-    void dopoRigaMostrata();
-    void mostraArticoloRiga();
-    void fuocoRigaMostrata(const QString& tipo);
-    void dopoCancellazione(bool riuscita);
+    void MostraValoriNuovaRiga(const ValoriNuovaRiga& valori) override;
+    void SalvaLivelloUnico() override { SalDatiLiv(); }
+    void RinumeraERimostra() override;
+    void RicalcolaTotali() override { CalcTotDocum(); }
+    void RicordaRitorno(long riga, int colonna) override;
+    int LivelliCrea() const override { return oiLivelliCrea; }
+    void SvuotaRigaMostrata() override;
+    void MostraArticoloRiga() override;
+    void ImpostaCampoQuantita(int campo) override;
+    void MostraLivelliEPannello(bool cambiaPannello) override;
+    void FuocoRigaMostrata(const QString& tipo) override;
 
 public:
     // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
@@ -258,7 +270,7 @@ public:
     QString RigLivMostrato() const override;
     void MostraNumeri(const QString& rigDet, const QString& rigLiv) override;
     QString ControllaRiga() override;
-    int PosizioneInserimento() const override { return m_miRigaIns; }
+    int PosizioneInserimento() const override { return m_comandi.RigaIns(); }
     // The rows' moves and renumbering on the quote's working rows (SpostamentoRighe), frmPrvDett_sposta.cpp.
     QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint32 piNumRecIni, qint32 piNumMuovi,
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
@@ -301,13 +313,12 @@ public:
     void AggNonText() { m_tipi.MostraCodificati(); }
 
     // ---- read-write mode and field locking (frmPrvDett_modo.cpp) ----------------------------------------
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus);
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override;
     void DisabCampiTerminale();
     // The input controls of the row's pages, as the locks (BlocchiRiga) read them.
     QList<std::pair<QWidget*, ControlloDaBloccare>> controlliDaBloccare(bool conPromozione) const;
-    bool DettNonCanc();
-    void CompletaInserisci(QString& psKey);
-    void AnnullaIns() override;
+    void CompletaInserisci(QString& psKey) { m_comandi.CompletaInserisci(psKey); }
+    void AnnullaIns() override { m_comandi.AnnullaInserimento(); }
     bool InVar();
 
     // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
@@ -404,8 +415,8 @@ public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
     // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe); FinestraIncolla, what they need of the window.
-    void CopiaTagliaDett(int piCopiaTaglia) { m_incolla.CopiaTaglia(piCopiaTaglia); }
-    void IncollaDett() { m_incolla.Incolla(); }
+    void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
+    void IncollaDett() override { m_incolla.Incolla(); }
     int miCopiaTaglia() const { return m_incolla.Marca(); }
     qint32 PosizioneMostrata() const override;
     long UltimoRigLiv() const override { return m_numerazione.UltimoRigLiv(); }
@@ -429,8 +440,6 @@ public:
     void MostraRighe(qint32 posizione) override { AggVisRighe(posizione); }
     void ScollegaRigaMostrata() override;
     void SelezionaRiga(int riga) override;
-    // Adds the companion rows of the rows being deleted to the grid's selection.
-    void AggSelRAEE();
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Whether a companion row is still to be made; the step of a stored row's companion row.
@@ -635,7 +644,7 @@ public:
     // ---- deferred actions (frmPrvDett_timer.cpp) ------------------------------------------------------
     void timCtrlRig_Timer();
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
-    void AvviaTimer(int stato);
+    void AvviaTimer(int stato) override;
     int miStatoTimer = 0;
     int miDopoLivelli = 0;
 
@@ -669,8 +678,6 @@ public:
 
     // ---- window state read by the tests and the row work -----------------------------------------------
     bool mbRiportaRighe() const { return m_mbRiportaRighe; }
-    int miRigaIns() const { return m_miRigaIns; }
-    bool mbInsPrima() const { return m_mbInsPrima; }
     int miPagina() const { return m_miPagina; }
     int miAnnoMag() const { return m_miAnnoMag; }
     QString msMonetaCorr() const { return m_msMonetaCorr; }
@@ -718,11 +725,18 @@ private:
     QPushButton* tipoRiga(QWidget* padre, int indice, const QString& testo, double x, double y);
     QCheckBox* casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
 
-    // command dispatcher (frmPrvDett_comandi.cpp)
-    void lasciaCampoPrimaDelComando(const QString& psKey, QWidget* attivo);
-    std::optional<QVariant> preparaInserisci(QString& psKey);
-    std::optional<QVariant> preparaLivelli(QString& psKey);
-    void dopoComandoRighe(const QString& psKey, bool riuscito);
+    // command dispatcher (frmPrvDett_comandi.cpp): FinestraComandiRighe
+    bool RiportaRighe() const override { return m_mbRiportaRighe; }
+    void ImpostaRiportaRighe(bool riporta) override { m_mbRiportaRighe = riporta; }
+    bool LetturaDaFileInCorso() const override { return mbLetturaFile(); }
+    bool DocumentoScrivibile() const override { return oiAbilRW() != 0; }
+    std::optional<int> ControlloAttivoAlComando() override;
+    void LasciaCampo(int indice) override { txt_LostFocus(indice); }
+    void NessunCampoLasciato() override { m_miTxtComando = -1; }
+    void FuocoSullaGriglia() override;
+    void LeggiRigheDaFile() override { LeggiDaFileBarCode(); }
+    bool ApriLivelli() override { return GestLivelli(true); }
+    void PosizioneNellaGriglia(long& posizione, long& linea) const override;
 
     // load (frmPrvDett_carica.cpp)
     void impostaAiutiContestuali();
@@ -787,13 +801,9 @@ private:
     OrdineRighe m_ordine{*this};
     int m_miArtMostrato = -1;
     int m_miPagina = -1;
-    int m_miRigaIns = 0;
-    bool m_mbInsPrima = false;
-    bool m_mbInsPrimaCom = false;
     long m_mlRigaRit = 0;
     int m_miColRit = 0;
     bool m_mbCampiLivAbil = true;
-    QString m_msTipoRiga = QStringLiteral("A");
     int m_miAnnoMag = 0;
     QString m_msMonetaCorr;
     double m_mdDivPezziConf = 1;
@@ -808,7 +818,8 @@ private:
     RigheRaee m_raee{*this};
     IncollaRighe m_incolla{*this};
     NumerazioneRighe m_numerazione{*this};
-    OperazioniRiga m_operazioni;
+    OperazioniPaginaRighe m_operazioniPagina{*this, m_raee, m_numerazione, m_ordine};
+    ComandiRighe m_comandi{*this, m_raee};
     QString m_msTipoCompConto;
     int m_miDocDestCaricati = 0;
     int m_miInAggNonText = 0;

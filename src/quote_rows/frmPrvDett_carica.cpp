@@ -140,12 +140,11 @@ void frmPrvDett::azzeraStatoCarica() {
     m_miArtMostrato = -1;
     m_miPagina = -1;
     m_incolla.Dimentica();
-    m_miRigaIns = 0;
-    m_mbInsPrima = false;
+    m_comandi.DimenticaPosizione();
     m_mlRigaRit = 0;
     m_miColRit = 0;
     m_mbCampiLivAbil = true;
-    m_msTipoRiga = QStringLiteral("A");
+    m_operazioniPagina.DimenticaTipoMostrato();
     oiLivelliCrea = 0;
     m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
     m_raee.Azzera();
@@ -261,7 +260,7 @@ void frmPrvDett::impostaController() {
     ctrl->ImpostaContestoRighe(g.ggContesto);
     ctrl->ImpostaPrimoCampo(txt(Campo::RigDet));
     ctrl->ImpostaCampoQuantita(txt(Campo::Articolo));
-    m_msTipoRiga = QStringLiteral("A");
+    m_operazioniPagina.DimenticaTipoMostrato();
     ctrl->ImpostaColoreTestoRighe(g.glColoreTesto);
     ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
     ctrl->ImpostaColoreErroreRighe(g.glColoreErrore);

@@ -145,9 +145,9 @@ void frmPrvDett::ScriviRitornoLivelli(const RitornoLivelli& r) {
 }
 
 QVariant frmPrvDett::SalvaRigaDaLivelli() {
-    const bool inserisciPrima = m_mbInsPrimaCom;
+    const bool inserisciPrima = m_comandi.InsPrimaComando();
     const QVariant esito = EseguiButtonComando(QStringLiteral("Salva"));
-    m_mbInsPrimaCom = inserisciPrima;
+    m_comandi.ImpostaInsPrimaComando(inserisciPrima);
     return esito;
 }
 
@@ -180,7 +180,7 @@ bool frmPrvDett::ComandoRighe(const QString& parola) {
 void frmPrvDett::RiprendiPassi() {
     if (!m_mbInUscita)
         m_timCtrlRig->start();
-    m_mbInsPrima = m_mbInsPrimaCom;
+    m_comandi.ConfermaPosizione();
 }
 
 void frmPrvDett::ProseguiDopoLivelli() {
@@ -196,7 +196,7 @@ void frmPrvDett::ProseguiDopoLivelli() {
 
 QString frmPrvDett::ParolaRigaSeguente() {
     const int mostrata = ggUtil().ValoreLong(txt(Campo::RigDet), false, true);
-    m_miRigaIns = m_mbInsPrimaCom ? mostrata : mostrata + 1;
+    m_comandi.PosizioneDopo(mostrata);
     QString parola;
     CompletaInserisci(parola);
     return parola;

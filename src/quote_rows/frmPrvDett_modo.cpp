@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +17,6 @@
 #include "Confronti.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
-#include "ModelloRighe.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "BlocchiRiga.h"
@@ -125,56 +123,6 @@ void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
 void frmPrvDett::DisabCampiTerminale() {
     for (const auto& [w, controllo] : controlliDaBloccare(true))
         ApplicaBlocco(w, BlocchiRiga::PerTerminale(controllo));
-}
-
-// In a quote nothing has processed every row may go; otherwise no row a later document took over.
-bool frmPrvDett::DettNonCanc() {
-    QStringList statiSelezionati;
-    GestPaginaRighe* ctrl = Controller();
-    if (ctrl && ctrl->Modello()) {
-        const int statoCol = ctrl->Modello()->Colonna(QStringLiteral("StatoRiga"));
-        for (int r : ctrl->RigheSelezionate())
-            statiSelezionati << ctrl->Modello()->Valore(r, statoCol).toString();
-    }
-    return m_operazioni.NonCancellabile(m_c.osStato, statiSelezionati, txt(Campo::StatoRiga)->text());
-}
-
-// "Inserisci" reaches the controller as "Nuovo" at the current row's place, on the current row's line.
-void frmPrvDett::CompletaInserisci(QString& psKey) {
-    GestPaginaRighe* ctrl = Controller();
-    if (ctrl && m_mbInsPrimaCom) {
-        long posizione = -1;
-        long linea = -1;
-        const QModelIndex corrente = m_dbgRiga->currentIndex();
-        if (corrente.isValid() && ctrl->Modello()) {
-            posizione = ctrl->Modello()->RigaDati(corrente.row()) + 1;
-            const int alto = m_dbgRiga->rowAt(0);
-            const int altezza = m_dbgRiga->verticalHeader()->defaultSectionSize();
-            const int visibili = altezza > 0 ? m_dbgRiga->viewport()->height() / altezza : 0;
-            if (alto >= 0 && visibili > 0)
-                linea = ggUtil().MinimoValori({corrente.row() - alto, visibili - 1}).toLongLong();
-        }
-        ctrl->ImpostaPosizioneInserimento(posizione > 0 ? posizione : -1);
-        // the controller counts the grid's lines from 1
-        ctrl->ImpostaRigaVisibile(linea >= 0 ? linea + 1 : -1);
-        ctrl->ImpostaRigaRitorno(1);
-    }
-    psKey = QStringLiteral("Nuovo");
-}
-
-// An article row still without article and description is dropped without a question.
-void frmPrvDett::AnnullaIns() {
-    const QString tipo = txt(Campo::TipoRiga)->text();
-    if (!(util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) || !Vuoto(txt(Campo::Descrizione)->text()) ||
-        !Vuoto(txt(Campo::Articolo)->text()))
-        return;
-    GestPaginaRighe* ctrl = Controller();
-    if (!ctrl)
-        return;
-    const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
-    ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
-    EseguiButtonComando(QStringLiteral("Annulla"));
-    ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
 }
 
 bool frmPrvDett::InVar() {

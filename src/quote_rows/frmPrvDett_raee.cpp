@@ -69,10 +69,4 @@ void frmPrvDett::SelezionaRiga(int riga) {
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-void frmPrvDett::AggSelRAEE() {
-    // several rows go: the after-delete hook renumbers instead of closing one gap
-    if (m_raee.AggiungiCompagneAllaScelta())
-        m_operazioni.DimenticaRigDetCancellata();
-}
-
 } // namespace quote_rows

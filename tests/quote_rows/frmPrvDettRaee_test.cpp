@@ -74,7 +74,7 @@ protected:
     void MostraConRaee(int riga, const char* artRAEE) {
         Vai(riga);
         righe->Ricordato().raee = QString::fromLatin1(artRAEE);
-        righe->msArtRAEERiga = righe->Ricordato().raee;
+        righe->OperazioniPagina().RicordaRaeeMostrato(righe->Ricordato().raee);
     }
     double Numero(const QString& sql) {
         QSqlQuery q(Db());

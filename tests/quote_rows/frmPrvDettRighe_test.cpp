@@ -195,7 +195,7 @@ TEST_P(RigheDelPreventivo, LaCancellazioneRinumeraLeRighe) {
     pilota->Dialoghi().Rispondi(Msg::Si);
     ASSERT_EQ(Comando("Cancella").toString(), QString());
     EXPECT_EQ(Posizioni(), (QStringList{"1:2:SED-ERG", "2:5:ARM-200"}));
-    EXPECT_EQ(f->miRigDetCanc(), 0);
+    EXPECT_EQ(f->OperazioniPagina().Regole().RigDetCancellata(), 0);
 }
 
 // The permanent number of a deleted row is never given again, so nothing still linked to it can attach to

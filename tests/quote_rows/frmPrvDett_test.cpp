@@ -524,8 +524,8 @@ TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
     ASSERT_EQ(f->txt(10)->text(), QStringLiteral("2"));
     EXPECT_EQ(Comando("Inserisci").toString(), QString());
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    EXPECT_TRUE(f->mbInsPrima());
-    EXPECT_EQ(f->miRigaIns(), 2);
+    EXPECT_TRUE(f->Comandi().InsPrima());
+    EXPECT_EQ(f->Comandi().RigaIns(), 2);
     Scrivi(20, QStringLiteral("LAM-LED"));
     Scrivi(30, QStringLiteral("1"));
     Completa();
@@ -533,12 +533,12 @@ TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
               (QStringList{"1:SCR-160:6", "2:LAM-LED:1", "3:SED-ERG:6", "4:SED-ERG:2"}));
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    EXPECT_TRUE(f->mbInsPrima());
+    EXPECT_TRUE(f->Comandi().InsPrima());
     // "Nuovo" ends the insert-before mode: the next row goes after the last (the new row started after the save
     // holds only a manual row's defaults: it is not kept)
     pilota->Dialoghi().Rispondi(Msg::No);
     Comando("Nuovo");
-    EXPECT_FALSE(f->mbInsPrima());
+    EXPECT_FALSE(f->Comandi().InsPrima());
     Scrivi(20, QStringLiteral("MON-27"));
     Scrivi(30, QStringLiteral("3"));
     Completa();

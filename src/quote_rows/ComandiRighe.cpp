@@ -1,0 +1,255 @@
+#include "ComandiRighe.h"
+
+#include <exception>
+#include <utility>
+
+#include "Confronti.h"
+#include "GestPaginaRighe.h"
+#include "RigheRaee.h"
+
+namespace quote_rows {
+
+namespace {
+
+const std::pair<const char*, PreparazioneComando> kPreparazioni[] = {
+    {"Inserisci", PreparazioneComando::Inserisci},
+    {"Copia", PreparazioneComando::Copia},
+    {"Taglia", PreparazioneComando::Taglia},
+    {"Incolla", PreparazioneComando::Incolla},
+    {"Livelli", PreparazioneComando::Livelli},
+    {"LivelliCrea", PreparazioneComando::Livelli},
+    {"LetturaDaFile", PreparazioneComando::LetturaDaFile},
+};
+
+// A level code box the way a box counts as empty: nothing but blanks.
+bool CasellaVuota(const QString& testo) {
+    return testo.trimmed().isEmpty();
+}
+
+} // namespace
+
+PreparazioneComando ComandiRighe::Preparazione(const QString& parola) {
+    for (const auto& [voce, preparazione] : kPreparazioni)
+        if (util::UgualeA(parola, voce))
+            return preparazione;
+    return PreparazioneComando::Nessuna;
+}
+
+QString ComandiRighe::ParolaEseguita(const QString& parola, int stato) {
+    if (util::UgualeA(parola, "Salva") && stato == GestPaginaRighe::Inserimento)
+        return QStringLiteral("Inserisci");
+    return parola;
+}
+
+bool ComandiRighe::FuocoAllaGriglia(const QString& parola) {
+    return util::UgualeA(parola, "Nuovo") || util::UgualeA(parola, "Inserisci");
+}
+
+int ComandiRighe::PassoDopoComando(const QString& parola, bool letturaFile, bool raeeDaCreare, bool conLivelli) {
+    const bool rigaFinita =
+        util::UgualeA(parola, "Nuovo") || util::UgualeA(parola, "Salva") || util::UgualeA(parola, "Annulla");
+    if (!rigaFinita || !(letturaFile || raeeDaCreare) || conLivelli)
+        return 0;
+    return raeeDaCreare ? 9 : 5;
+}
+
+bool ComandiRighe::AttendeLivelli(bool conLivelli, int livelliCrea, const RigaInOperazione& riga) {
+    return conLivelli && (livelliCrea != 0 ||
+                          (CasellaVuota(riga.livello1) &&
+                           (CasellaVuota(riga.livello2) || riga.livello2 == OperazioniRiga::NessunSecondoLivello())));
+}
+
+void ComandiRighe::DimenticaPosizione() {
+    m_rigaIns = 0;
+    m_insPrima = false;
+}
+
+QVariant ComandiRighe::Esegui(const QString& parolaData) {
+    GestPaginaRighe* ctrl = m_f.Controller();
+    if (!ctrl)
+        return QString(); // the window is closing
+    // "LetturaDaFile" while a file is being read answers nothing
+    if (Preparazione(parolaData) == PreparazioneComando::LetturaDaFile && m_f.LetturaDaFileInCorso())
+        return QVariant();
+    const QString parola = ParolaEseguita(parolaData, ctrl->StatoRighe());
+    m_insPrimaCom = false;
+    m_f.ImpostaLivelliCrea(0);
+    const std::optional<int> campo = m_f.ControlloAttivoAlComando();
+    try {
+        return esegui(parola, *ctrl, campo);
+    } catch (const std::exception&) {
+        m_f.MostraErrore();
+        return QVariant(QStringLiteral("Errore"));
+    }
+}
+
+QVariant ComandiRighe::esegui(QString parola, GestPaginaRighe& ctrl, const std::optional<int>& campo) {
+    if (util::UgualeA(parola, "Annulla"))
+        m_raee.Annulla();
+    lasciaCampo(parola, campo);
+    // a new row asked for as such goes after the last one
+    if (util::UgualeA(parola, "Nuovo"))
+        m_rigaIns = 0;
+    const bool riportaPrima = m_f.RiportaRighe();
+    const bool esciNoSalva = util::UgualeA(parola, "EsciNoSalva");
+    if (esciNoSalva) {
+        m_f.ImpostaRiportaRighe(false);
+        parola = QStringLiteral("Chiudi");
+    }
+    // each step may change the word: "Inserisci" becomes "Nuovo", the level words of a new row "Salva"
+    switch (Preparazione(parola)) {
+    case PreparazioneComando::Inserisci:
+        if (const auto fine = preparaInserisci(parola))
+            return *fine;
+        break;
+    case PreparazioneComando::Copia:
+        m_f.CopiaTagliaDett(1);
+        break;
+    case PreparazioneComando::Taglia:
+        m_f.CopiaTagliaDett(2);
+        break;
+    case PreparazioneComando::Incolla:
+        m_f.IncollaDett();
+        break;
+    case PreparazioneComando::Livelli:
+        if (const auto fine = preparaLivelli(parola))
+            return *fine;
+        break;
+    case PreparazioneComando::LetturaDaFile:
+    case PreparazioneComando::Nessuna:
+        break;
+    }
+    QVariant risultato = QString();
+    if (Preparazione(parola) == PreparazioneComando::LetturaDaFile) {
+        m_f.LeggiRigheDaFile();
+    } else {
+        risultato = ctrl.EseguiComandoRighe(parola);
+        if (m_f.InChiusura())
+            return risultato; // the command closed the window
+        // an exit without saving that did not happen leaves the rows to go back to the quote as before
+        if (esciNoSalva)
+            m_f.ImpostaRiportaRighe(riportaPrima);
+        dopoComando(parola, risultato.toString().isEmpty());
+    }
+    m_insPrima = m_insPrimaCom;
+    return risultato;
+}
+
+// The field being typed is checked before the command; a new row first takes the focus off the fields.
+void ComandiRighe::lasciaCampo(const QString& parola, const std::optional<int>& campo) {
+    if (FuocoAllaGriglia(parola))
+        m_f.FuocoSullaGriglia();
+    else if (campo)
+        m_f.LasciaCampo(*campo);
+    else
+        m_f.NessunCampoLasciato();
+}
+
+// "Inserisci": where the new row goes, the row shown saved first. An answer when the command ends here.
+std::optional<QVariant> ComandiRighe::preparaInserisci(QString& parola) {
+    GestPaginaRighe* ctrl = m_f.Controller();
+    const int stato = ctrl->StatoRighe();
+    if (stato == GestPaginaRighe::Consultazione) {
+        if (!m_raee.Inserendo()) {
+            const QString pendenti = ctrl->ModifichePendenti(true);
+            if (!pendenti.isEmpty() && pendenti != QLatin1String("-1") && pendenti != QLatin1String("-2")) {
+                const QString testo = ctrl->TestoComando();
+                if (!testo.isEmpty())
+                    return QVariant(testo);
+                if (m_f.LivelliCrea() == -2) {
+                    m_f.ImpostaLivelliCrea(0);
+                    return QVariant(QString());
+                }
+                ctrl->RileggiRighe();
+                if (m_raee.InserisciAlPostoDellaCompagna())
+                    return QVariant(QString());
+            }
+        }
+        m_raee.FineInserimento();
+        m_insPrima = m_insPrimaCom = true;
+        m_rigaIns = m_f.RigaNeiCampi().rigDet;
+    } else if (stato == GestPaginaRighe::Inserimento) {
+        m_insPrimaCom = m_insPrima;
+        const bool attendeLivelli = AttendeLivelli(m_f.ArticoloConLivelli(), m_f.LivelliCrea(), m_f.RigaNeiCampi());
+        const QString esito = ctrl->EseguiComandoRighe(QStringLiteral("Salva"));
+        if (!esito.isEmpty())
+            return QVariant(esito);
+        m_f.ImpostaDopoLivelli(1);
+        if (attendeLivelli)
+            return QVariant(QString());
+        PosizioneDopo(m_f.RigaNeiCampi().rigDet);
+    } else {
+        m_insPrima = m_insPrimaCom = true;
+        m_rigaIns = m_f.RigaNeiCampi().rigDet;
+    }
+    CompletaInserisci(parola);
+    return std::nullopt;
+}
+
+// "Livelli" and "LivelliCrea": the level window of a stored row, or the save of a new row that opens it. An answer
+// when the command ends here; else `parola` is the word the controller runs.
+std::optional<QVariant> ComandiRighe::preparaLivelli(QString& parola) {
+    const bool crea = util::UgualeA(parola, "LivelliCrea");
+    if (!m_f.ArticoloConLivelli()) {
+        m_f.Avvisa(QStringLiteral("Articolo senza gestione livelli"));
+        return QVariant(QString());
+    }
+    if (crea)
+        m_f.ImpostaLivelliCrea(1);
+    if (m_f.Controller()->StatoRighe() == GestPaginaRighe::Inserimento) {
+        if (!crea) {
+            if (!m_f.DocumentoScrivibile()) {
+                m_f.Avvisa(QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
+                return QVariant(QString());
+            }
+            m_f.ImpostaLivelliCrea(-1);
+        }
+        parola = QStringLiteral("Salva");
+        return std::nullopt;
+    }
+    m_f.ImpostaDopoLivelli(crea ? 2 : 3);
+    if (m_f.ApriLivelli())
+        return QVariant(QString());
+    return std::nullopt;
+}
+
+// After the controller ran the word: the RAEE companion row and a row read from a file take their next step.
+void ComandiRighe::dopoComando(const QString& parola, bool riuscito) {
+    // a row the controller refused to write gets no companion row
+    if (!riuscito)
+        m_raee.ComandoRifiutato(m_f.LetturaDaFileInCorso());
+    if (const int passo =
+            PassoDopoComando(parola, m_f.LetturaDaFileInCorso(), m_raee.DaCreare(), m_f.ArticoloConLivelli()))
+        m_f.AvviaTimer(passo);
+    m_raee.DopoComando();
+}
+
+void ComandiRighe::CompletaInserisci(QString& parola) {
+    GestPaginaRighe* ctrl = m_f.Controller();
+    if (ctrl && m_insPrimaCom) {
+        long posizione = -1;
+        long linea = -1;
+        m_f.PosizioneNellaGriglia(posizione, linea);
+        ctrl->ImpostaPosizioneInserimento(posizione > 0 ? posizione : -1);
+        // the controller counts the grid's lines from 1
+        ctrl->ImpostaRigaVisibile(linea >= 0 ? linea + 1 : -1);
+        ctrl->ImpostaRigaRitorno(1);
+    }
+    parola = QStringLiteral("Nuovo");
+}
+
+void ComandiRighe::AnnullaInserimento() {
+    const RigaInOperazione riga = m_f.RigaNeiCampi();
+    const bool articoloOManuale = util::UgualeA(riga.tipoRiga, "A") || util::UgualeA(riga.tipoRiga, "M");
+    if (!articoloOManuale || !OperazioniRiga::Vuoto(riga.descrizione) || !OperazioniRiga::Vuoto(riga.articolo))
+        return;
+    GestPaginaRighe* ctrl = m_f.Controller();
+    if (!ctrl)
+        return;
+    const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));
+    ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
+    Esegui(QStringLiteral("Annulla"));
+    ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
+}
+
+} // namespace quote_rows
