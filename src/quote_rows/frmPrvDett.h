@@ -35,9 +35,9 @@
 #include "RigheRaee.h"
 #include "UscitaCampoRiga.h"
 #include "IngressoCampoRiga.h"
+#include "LegameRigaCampi.h"
 #include "TipiRiga.h"
 #include "TastiRighe.h"
-#include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -89,6 +89,7 @@ class frmPrvDett : public QWidget,
                    public FinestraIngressoCampo,
                    public FinestraTipiRiga,
                    public FinestraTastiRighe,
+                   public FinestraLegameRiga,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -108,14 +109,12 @@ public:
     int oiLivelliCrea = 0;
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
-    ArticoloRicordato& Ricordato() { return m_ricordato; }
+    ArticoloRicordato& Ricordato() override { return m_ricordato; }
     const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
-    documents::MemoriaScontiRiga& MemoriaSconti() { return m_memoriaSconti; }
+    documents::MemoriaScontiRiga& MemoriaSconti() { return m_legame.MemoriaSconti(); }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
     QString msCdcObblig;
     QString msTipoCompConto() const { return m_msTipoCompConto; }
-    // The price found by the last lookup (base-list retry and zone discount done), as number text.
-    QString msPrezzoTrovato;
 
     // ---- price lookup (frmPrvDett_prezzi.cpp) ---------------------------------------------------------
     // False when the row cannot be priced: article in the error colour, or a level article missing a level code.
@@ -135,19 +134,19 @@ public:
     void
     LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo);
 
-    // ---- row amounts (frmPrvDett_importi.cpp) ---------------------------------------------------------
+    // ---- row amounts (frmPrvDett_importi.cpp) and the row model on the controls (LegameRigaCampi) -----
     void CalcPrezzo(int piBaseCalc);
     // The row's pricing on the row model: the quote's rules, and the row as its fields hold it.
     PrezziScontiRiga PrezziRiga() const;
-    RigaPreventivo RigaDaiCampi() const;
-    // The row's fields in error as the window records them (their reasons are not kept there).
-    ValiditaRiga ValiditaDaiCampi() const;
-    // The one place a row field's validity in the model becomes colour: the error colour, or the valid background.
-    void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo);
-    ValiditaRigaSuiCampi ValiditaSuiCampi() const;
-    // One field's verdict recorded in the row's validity (`motivo` the reason of an error) and shown.
-    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString());
-    void che_Click(int Index);
+    RigaPreventivo RigaDaiCampi() const override { return m_legame.Leggi(); }
+    ValiditaRiga ValiditaDaiCampi() const override { return m_legame.Validita(); }
+    void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) override {
+        m_legame.MostraValidita(validita, campo);
+    }
+    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) override {
+        m_legame.RegistraValidita(campo, valido, motivo);
+    }
+    const LegameRigaCampi& Legame() const { return m_legame; }
 
     // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
@@ -156,8 +155,8 @@ public:
     QString ScontoClienteRiga() const;
     void CalcScontoTot(bool pbAggPrezzo);
     void AzzRicSconto();
-    double mdPercRidProvv() const { return m_memoriaSconti.ridProvvTab; }
-    double mdPercRidProvvQta() const { return m_memoriaSconti.ridProvvQta; }
+    double mdPercRidProvv() const { return m_legame.MemoriaSconti().ridProvvTab; }
+    double mdPercRidProvvQta() const { return m_legame.MemoriaSconti().ridProvvQta; }
 
     // ---- stock (frmPrvDett_giacenza.cpp) --------------------------------------------------------------
     void MostraDispGiac();
@@ -361,9 +360,6 @@ public:
     void AbilDescArt(bool pbAbil);
     // The article's loading on the row model, with the header values it reads.
     ArticoloRiga ArticoloDellaRiga() const;
-    // Writes into the row's boxes the texts the row's work changed in the model: `prima` is the row as the boxes
-    // held it, so that a box that a step in between rewrote keeps what that step wrote.
-    void CampiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
 
 private:
     // The levels a composite barcode named, given to the row once it is shown.
@@ -390,13 +386,7 @@ private:
     void DecodificaSullaRiga(
         const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo);
     // The decoded codes' descriptions, the VAT rate and the revenue account's rules into the window.
-    void DescrizioniDaRiga(const RigaPreventivo& riga);
-    // CampiDaRiga's parts: the text boxes, the notes, the displays of what was worked out and the validity.
-    void TestiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
-    void NoteDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
-    void ValiditaDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
-    // The Lire and Euro values of the row's total `totale`.
-    void MostraValoriValuta(const QString& totale);
+    void DescrizioniDaRiga(const RigaPreventivo& riga) override;
     void PulsantiLivelli(bool abilitati);
     bool InConsultazione() const;
 
@@ -814,9 +804,7 @@ private:
     int m_miInAggNonText = 0;
     QMap<int, QPushButton*> m_comTipoRiga;
     ArticoloRicordato m_ricordato;
-    // empty modes until the first article is loaded, as a window just opened has them
-    documents::MemoriaScontiRiga m_memoriaSconti{0,         QString(), QString(), 0,
-                                                 QString(), QString(), QString(), QString()};
+    LegameRigaCampi m_legame{*this};
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
     // rows read from a file (frmPrvDett_letturafile.cpp)

@@ -106,8 +106,8 @@ RigaPerLivelli frmPrvDett::RigaLivelli() const {
     r.scontoQta = txt(Campo::ScontoQuant)->text();
     r.scontoTot = txt(Campo::ScontoTot)->text();
     r.promozione = txt(Campo::Promozione)->text();
-    r.percRidProvv = m_memoriaSconti.ridProvvTab;
-    r.percRidProvvQta = m_memoriaSconti.ridProvvQta;
+    r.percRidProvv = m_legame.MemoriaSconti().ridProvvTab;
+    r.percRidProvvQta = m_legame.MemoriaSconti().ridProvvQta;
     return r;
 }
 
@@ -138,8 +138,8 @@ void frmPrvDett::ScriviRitornoLivelli(const RitornoLivelli& r) {
     txt(Campo::ScontoQuant)->setText(r.scontoQta);
     txt(Campo::ScontoTab)->setText(r.scontoTab);
     txt(Campo::ScontoTot)->setText(r.scontoTot);
-    m_memoriaSconti.ridProvvTab = r.percRidProvv;
-    m_memoriaSconti.ridProvvQta = r.percRidProvvQta;
+    m_legame.MemoriaSconti().ridProvvTab = r.percRidProvv;
+    m_legame.MemoriaSconti().ridProvvQta = r.percRidProvvQta;
     MostraScontoTot(false, true);
     CalcPrezzo(2);
 }

@@ -90,16 +90,16 @@ void frmPrvDett::RipreziaPerLivello() {
 }
 
 void frmPrvDett::ApplicaScontoQuantita() {
-    double ridProvvQta = m_memoriaSconti.ridProvvQta;
+    documents::MemoriaScontiRiga& memoria = m_legame.MemoriaSconti();
+    double ridProvvQta = memoria.ridProvvQta;
     util::MessaggiServizio messaggi;
-    const bool trovato =
-        documents::CercaScontoQta(txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta,
-                                  m_memoriaSconti.prezzoQta, m_memoriaSconti.modoQta, m_memoriaSconti.scontoQta,
-                                  txt(Campo::ScontoQuant)->text(), m_c.osIntTipo, m_c.osIntest, m_c.osCategoria,
-                                  m_ricordato.gruppo, m_ricordato.sottoGruppo, m_c.osTabSconti, ridProvvQta, messaggi);
+    const bool trovato = documents::CercaScontoQta(
+        txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta, memoria.prezzoQta,
+        memoria.modoQta, memoria.scontoQta, txt(Campo::ScontoQuant)->text(), m_c.osIntTipo, m_c.osIntest,
+        m_c.osCategoria, m_ricordato.gruppo, m_ricordato.sottoGruppo, m_c.osTabSconti, ridProvvQta, messaggi);
     util::MostraMessaggi(messaggi);
     if (trovato) {
-        m_memoriaSconti.ridProvvQta = ridProvvQta;
+        memoria.ridProvvQta = ridProvvQta;
         ElaboraSconti(true, false, false, false);
     }
 }
