@@ -143,16 +143,18 @@ void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventi
 }
 
 void LegameRigaCampi::ScriviNote(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
-    const QStringList& codici = m_f.CodiciStampa();
-    const QVariantList codiciStampa(codici.cbegin(), codici.cend());
     for (const auto& [campo, nota, stampa, dove] : kNote) {
         if (riga.*nota != prima.*nota)
             UtilGenerali::ImpostaTestoControllo(m_f.Casella(campo), riga.*nota);
-        if (riga.*dove != prima.*dove) {
-            m_f.CasellaTesto(stampa)->setText(riga.*dove);
-            shell::PosizionaCombo(*m_f.Lista(stampa), riga.*dove, codiciStampa, true, true);
-        }
+        if (riga.*dove != prima.*dove)
+            MostraDoveStampa(stampa, riga.*dove);
     }
+}
+
+void LegameRigaCampi::MostraDoveStampa(int stampa, const QString& codice) const {
+    m_f.CasellaTesto(stampa)->setText(codice);
+    const QStringList& codici = m_f.CodiciStampa();
+    shell::PosizionaCombo(*m_f.Lista(stampa), codice, QVariantList(codici.cbegin(), codici.cend()), true, true);
 }
 
 void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima) const {

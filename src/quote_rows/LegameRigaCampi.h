@@ -71,6 +71,9 @@ public:
     // box follows with "S" or "N", and the payment discount in the row works the total discount out again.
     // Nothing while a row is being shown, nor for another check box.
     void Spuntata(int indice);
+    // Where a note prints (`codice`, a print-position code) written into its hidden box `stampa` and chosen in
+    // the list over it; a code the list does not have leaves the list without a choice.
+    void MostraDoveStampa(int stampa, const QString& codice) const;
 
     // What the discount searches found for the row so far, and the price the last list search found ("" after a
     // failed one).

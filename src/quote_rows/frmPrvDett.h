@@ -28,6 +28,7 @@
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
 #include "LivelliRiga.h"
+#include "PannelloLivelliRiga.h"
 #include "NumerazioneRighe.h"
 #include "OperazioniRiga.h"
 #include "BlocchiRiga.h"
@@ -82,6 +83,7 @@ class frmPrvDett : public QWidget,
                    public FinestraIncolla,
                    public FinestraNumerazione,
                    public FinestraLivelliRiga,
+                   public FinestraPannelloLivelli,
                    public FinestraAperturaLivelli,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
@@ -469,35 +471,31 @@ public:
     void ProseguiDopoLivelli() override;
     // The level display of the current row and the locks of the fields its level rows drive.
     void DisabSeLivelli(bool pbFocus, bool pbModArt);
-    void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) override;
     void AbilLivelliCrea();
     // A row with at most one level row shows and writes its level codes in the row itself (LivelliRiga).
     bool LivelloUnico();
     bool SalDatiLiv();
-    void LivQtaDef();
-    void NascondiPicLiv() override;
-    // FinestraLivelliRiga: the row and its level display as the level work reads and writes them.
+    void NascondiPicLiv() { m_pannelloLivelli.NascondiPicLiv(); }
+    // The level panel and the locks of the fields its level rows drive (PannelloLivelliRiga).
+    PannelloLivelliRiga& PannelloLivelli() { return m_pannelloLivelli; }
+    // FinestraLivelliRiga: the row as the level work reads it.
     bool ArticoloInErrore() const override;
     bool ArticoloMemorizzato() const override;
     bool RigaDaSalvare() const override;
     bool ConPannelloLivelli() const override { return m_c.oiPosPicLiv != 0; }
-    ChiaveLivelliRiga ChiaveLivelli() const override;
-    DatiLivelloUnico DatiLivello() const override;
-    void MostraLivelli(const LivelloRiga& livelli) override;
-    bool MostraGruppiLivelli() override;
-    void MostraSecondoLivello(bool visibile) override;
     void RicordaLivelliMostrati() override;
     void DimenticaLivelliMostrati() override;
-    void MostraPannelloLivelli() override;
-    void MostraSegnoLivelli(bool visibile) override;
-    bool CampiLivelliAbilitati() const override { return m_mbCampiLivAbil; }
-    void FuocoSuQuantita() override;
     // The level codes in the panel differ from those of the row as shown.
     bool ModificheFuoriCampi() const override;
-    bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
     // The level window open over the rows (nullptr when none).
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
+private:
+    // FinestraPannelloLivelli: the locks the row's state and the terminal set (frmPrvDett_livelli.cpp).
+    void AbilitaCampiPerStato(bool fuoco) override;
+    void BloccaPrezziTerminale() override;
+
+public:
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
     // Entering a field and its keys F2 to F7 (IngressoCampoRiga); a ".." button as its field's F2.
     void txt_GotFocus(int Index) { m_ingresso.Entra(Index); }
@@ -552,7 +550,7 @@ private:
     void DecodificaCampo(int indice) override;
     bool DataValida(int indice, QString& messaggio) override;
     QString DoveStampoPredefinito(int nota) const override;
-    void ScegliDoveStampo(int stampa, const QString& codice) override;
+    void ScegliDoveStampo(int stampa, const QString& codice) override { m_legame.MostraDoveStampa(stampa, codice); }
     UscitaCampoRiga m_uscitaCampo{*this};
     // FinestraIngressoCampo: what entering a field and its keys need of the window (frmPrvDett_campi.cpp).
     QWidget* Casella(int indice) const override { return CampoTxt(indice); }
@@ -561,7 +559,7 @@ private:
     QToolButton* PulsanteAiuto(int indice) const override { return ComHlp(indice); }
     bool InChiusura() const override { return m_mbInUscita; }
     QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
-    void ApriCampiLivelli() override { DisCampiLiv(true, false); }
+    void ApriCampiLivelli() override { m_pannelloLivelli.DisCampiLiv(true, false); }
     void PremiTasto(int indice, int tasto) override;
     double PercentualeIvaRiga() const override { return odPercIva; }
     void RileggiPrezzo() override;
@@ -643,7 +641,7 @@ public:
     QComboBox* cob(int indice) const { return m_cob.value(indice); }
     QWidget* PicDati(int indice) const { return m_picDati.value(indice); }
     QWidget* PicDett(int indice) const { return m_picDett.value(indice); }
-    QWidget* picLivelli() const { return m_picLivelli; }
+    QWidget* picLivelli() const override { return m_picLivelli; }
     QWidget* picTotPrz() const { return m_picTotPrz; }
     QWidget* PicBeneUsato() const { return m_picBeneUsato; }
     QTabBar* TasPagine() const { return m_tasPagine; }
@@ -782,7 +780,6 @@ private:
     bool m_mbInsPrimaCom = false;
     long m_mlRigaRit = 0;
     int m_miColRit = 0;
-    bool m_mbCampiLivAbil = true;
     QString m_msTipoRiga = QStringLiteral("A");
     int m_miAnnoMag = 0;
     QString m_msMonetaCorr;
@@ -816,7 +813,8 @@ private:
     // Rows written into the working table outside the controller's own save (a file, a paste, the level
     // windows): the closing writes the working copy back for them too.
     bool m_mbRigheScritte = false;
-    LivelliRiga m_livelli{*this};
+    PannelloLivelliRiga m_pannelloLivelli{*this};
+    LivelliRiga m_livelli{*this, m_pannelloLivelli};
     AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
     GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
 };

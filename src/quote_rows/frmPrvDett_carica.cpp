@@ -144,7 +144,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_mbInsPrima = false;
     m_mlRigaRit = 0;
     m_miColRit = 0;
-    m_mbCampiLivAbil = true;
+    m_pannelloLivelli.LiberaCampi();
     m_msTipoRiga = QStringLiteral("A");
     oiLivelliCrea = 0;
     m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));

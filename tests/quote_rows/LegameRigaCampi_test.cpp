@@ -328,6 +328,16 @@ TEST_F(LegameRigaCampiTest, LaSpuntaELaListaSeguonoIlModello) {
     EXPECT_TRUE(legame.Leggi().sconti.conScontoPagamento);
 }
 
+TEST_F(LegameRigaCampiTest, DoveStampaUnaNotaVaNelBoxENellaLista) {
+    const std::pair<const char*, int> casi[] = {{"E", 3}, {"N", 0}, {"a", 1}, {"X", -1}};
+    for (const auto& [codice, voce] : casi) {
+        legame.MostraDoveStampa(Campo::NotaSottoStamp, QString::fromLatin1(codice));
+        EXPECT_EQ(f.boxes[Campo::NotaSottoStamp]->text(), QString::fromLatin1(codice));
+        EXPECT_EQ(f.liste[Campo::NotaSottoStamp]->currentIndex(), voce) << codice;
+    }
+    EXPECT_EQ(f.liste[Campo::NotaSopraStamp]->currentIndex(), 0);
+}
+
 TEST_F(LegameRigaCampiTest, QuelloCheIlLavoroDellaRigaRicordaPassaDaUnPassoAlSeguente) {
     RigaPreventivo prima = legame.Leggi();
     // a window just opened has empty modes
