@@ -1,6 +1,7 @@
 #include "scCalcPiedeFat.h"
 
 #include "ArrotondamentoVeloce.h"
+#include "RipartizioneSpese.h"
 
 #include "ControlliCampo.h"
 #include "ElencoErrori.h"
@@ -85,7 +86,7 @@ void scCalcPiedeFat::CalcPiedeFat(int piAnno, long plNumRif, bool pbCalcRitAcc, 
     m_gestTestata = m_gestBolli = nullptr;
     m_sqlTestata.clear();
     m_sqlBolli.clear();
-    m_datiIva.clear();
+    m_codiciIva.Svuota();
     m_righe.clear();
     m_righeLette = false;
     m_firmaRighe.clear();
@@ -165,9 +166,19 @@ void scCalcPiedeFat::passiDopoSpese() {
     if (prezziIvati())
         CalcIvSpese(dec);
     // Expenses still to apportion get their payment discount once they sit on their real lines.
-    if (!ogIve->obEsiste(QStringLiteral("~§~Ç")))
+    if (!ogIve->obEsiste(IvaDaRipartire()))
         CalcoloScontoPagamento(ivati, dec);
     CalcoloIva(ivati, dec);
+}
+
+void scCalcPiedeFat::RipartizioneIvaSpese() {
+    msPasso = QStringLiteral("Ripartizione IVA spese");
+    obFattEsente = SoloLineeEsenti(*ogIve);
+    if (!ogIve->obEsiste(IvaDaRipartire()))
+        return;
+    RipartisciSpese(*ogIve, obFattEsente, m_stato.NumDecMoneta, prezziIvati());
+    CalcoloScontoPagamento(m_stato.PrezziIvati, m_stato.NumDecMoneta);
+    CalcoloIva(m_stato.PrezziIvati, m_stato.NumDecMoneta);
 }
 
 bool scCalcPiedeFat::prezziIvati() const {
@@ -221,14 +232,6 @@ QVariant scCalcPiedeFat::campoTestata(const QString& colonna, int tipo) const {
 
 Importo scCalcPiedeFat::arrotondato(double valore) const {
     return ImportoArrotondato(valore, m_stato.NumDecMoneta);
-}
-
-void scCalcPiedeFat::assicuraConto(scIva& riga, const QString& conto, const QString& centro,
-                                   const QString& competenza) {
-    if (!riga.obCPEsiste(conto))
-        riga.AddControP(conto, centro, competenza);
-    else if (!riga.obCdcCompEsiste(conto, centro, competenza))
-        riga.AddCdcComp(conto, centro, competenza);
 }
 
 void scCalcPiedeFat::prenota(scIva& riga, ImportiRiepilogo::Membro membro, const QString& conto, const QString& centro,

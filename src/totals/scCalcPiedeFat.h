@@ -2,6 +2,7 @@
 
 #include "Importo.h"
 #include "TabellaImporti.h"
+#include "SommaRighePiede.h"
 #include "scIve.h"
 
 #include <QHash>
@@ -176,8 +177,6 @@ private:
 
     // Passes of the run that follow the expense rows: the expenses' VAT, the payment discount and the VAT.
     void passiDopoSpese();
-    // Apportions the line "~§~Ç" over the real lines (by incidence, or whole to the first one when all are exempt).
-    void ripartisci(const QString& primaReale);
     // One pension-fund expense row of the open expense record-set; false when the nested run failed.
     bool rigaCassaPrevidenza();
     // The per-due-date stamp charges of the bills of exchange, from the due-date schedule; false when it gave none.
@@ -192,72 +191,9 @@ private:
     QVariant campoBolli(const QString& colonna, int tipo) const;
     bool prezziIvati() const;
 
-    // One article row of the document (a level row in its place when it has one), as the rows' step adds it.
-    struct RigaPiede {
-        QString iva;       // the row's VAT code as stored
-        QString chiaveIva; // the VAT line's key: the code, and the used-goods mark under the margin scheme
-        QString conto;
-        QString centro;
-        QString competenza; // kind and dates of the accrual period; blank without one
-        QString sconto;     // compound discount text
-        Importo importo;    // total value rounded to the currency's decimals
-        double unitario = 0;
-        double quantita = 0;
-        char omaggio = 0; // 'I', 'S', 'N' (any letter case in the table), 0 for anything else
-        bool soggRitAcc = false;
-        bool scontoPag = false; // FlScontoPag
-        bool cauzione = false;  // an article on deposit, when containers are managed
-    };
-    // The VAT code's texts and rate, as the first row of a new VAT line needs them.
-    struct DatiIva {
-        Importo aliquota;
-        QString tipoIva, descrizione, descrLunga, descrMemo, applBolloEse;
-    };
-
     void SqlTestata(QString& testoSql);
-    // The rows' statement; `ordinato` adds the ORDER BY the step walks them in.
-    void SqlDettagli(QString& testoSql, bool gestVuotiCauz, bool ordinato) const;
-
-    // The VAT line, account and item the row before went to: rows come sorted by VAT code and account, so these
-    // are looked up again only when a key changes (an exact match of the texts finds what the collections would).
-    struct UltimaVoce {
-        QString chiaveIva, conto, centro, competenza;
-        scIva* riga = nullptr;
-        scControP* cp = nullptr;
-        scControPCDCComp* voce = nullptr;
-        // Every account and item met so far, by the exact texts of line, account, cost centre and period: the
-        // rows of an account often take turns among a few cost centres.
-        struct Chiave {
-            const scIva* riga;
-            QString conto, centro, competenza;
-            bool operator==(const Chiave&) const = default;
-        };
-        struct Voce {
-            scControP* cp;
-            scControPCDCComp* voce;
-        };
-        struct HashChiave {
-            std::size_t operator()(const Chiave& k) const noexcept {
-                return qHashMulti(0, k.riga, k.conto, k.centro, k.competenza);
-            }
-        };
-        std::unordered_map<Chiave, Voce, HashChiave> voci;
-    };
-    void aggiungiRiga(const RigaPiede& r, UltimaVoce& ultima);
-    // Runs the rows' statement m_stato.TestoSql (sorted or not, as `ordinato` says) and adds the rows in the
-    // sorted order, keeping in m_righe those subject to withholding tax; false when it gave no record at all.
-    bool leggiRighe(UltimaVoce& ultima, bool ordinato);
-    class DecodificaRighe; // a record of the rows' statement as a RigaPiede
-    class RigheDaOrdinare; // the unsorted statement's rows, put in the sorted order by their keys
-    // Runs a sorted statement and adds its rows; false when it gave no record at all.
-    bool leggiOrdinate(const QSqlDatabase& db, const QString& testoSql, DecodificaRighe& decodifica,
-                       UltimaVoce& ultima);
-    // Runs the unsorted statement and adds its rows in the sorted order; false when it gave no record at all.
-    bool leggiPerChiavi(const QSqlDatabase& db, DecodificaRighe& decodifica, UltimaVoce& ultima);
-    // Adds a row just read, keeping in m_righe one the nested withholding-tax run walks again.
-    void aggiungiLetta(RigaPiede& r, UltimaVoce& ultima);
-    // Read once per code and run; a nested run takes those its main run has read.
-    const DatiIva& datiIva(const QString& iva);
+    // The rows' statement and how its records are read, from this run's settings.
+    ImpostazioniRighePiede impostazioniRighe() const;
     void SqlSpese(QString& testoSql) const;
     void AggErrore(long numero, const QString& descrizione);
 
@@ -268,11 +204,6 @@ private:
     // Adds the amount to one member of the line, of its account and of the account's item.
     static void prenota(scIva& riga, ImportiRiepilogo::Membro membro, const QString& conto, const QString& centro,
                         const QString& competenza, const Importo& importo);
-    static void assicuraConto(scIva& riga, const QString& conto, const QString& centro, const QString& competenza);
-    void livelliSconto(scIva& riga, double unitario, double quantita, const QString& sconto);
-    // The equivalent percentage of each discount level of a compound discount text (level 2 first, then one for
-    // every level past the last term), worked out once per text and run.
-    const std::vector<double>& percentualiSconto(const QString& sconto);
     void calcolaTotMerceImpon();
     Importo importoSpesa(const QString& tipoAddebito);
     // Of the current expense row: the revenue account of its master, and its VAT line (created when absent;
@@ -305,25 +236,7 @@ private:
 
     StatoCalcolo m_stato;
     QSet<QString> m_colonneTestata; // folded "Table.Col" names the header query selected
-    QHash<QString, std::vector<double>> m_percentualiSconto;
-    // The discount levels' values of a row by its price, quantity and discount text, worked out once per run for
-    // the rows that repeat them (an article quoted in several sizes, a quantity repeated).
-    struct ValoriSconto {
-        std::vector<double> perPercentuale; // by the index of percentualiSconto
-        double livello1 = 0;
-    };
-    struct ChiaveSconto {
-        quint64 unitario, quantita; // the doubles' bits
-        QString sconto;
-        bool operator==(const ChiaveSconto&) const = default;
-    };
-    struct HashChiaveSconto {
-        std::size_t operator()(const ChiaveSconto& k) const noexcept {
-            return qHashMulti(0, k.unitario, k.quantita, k.sconto);
-        }
-    };
-    std::unordered_map<ChiaveSconto, ValoriSconto, HashChiaveSconto> m_valoriSconto;
-    QHash<QString, DatiIva> m_datiIva; // by the VAT code as the rows store it
+    CodiciIvaPiede m_codiciIva;
     // The run that started this nested withholding run: its rows, already read with the same statement and
     // settings, are walked again instead of being read from the database.
     scCalcPiedeFat* m_principale = nullptr;

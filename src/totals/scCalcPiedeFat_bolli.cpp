@@ -3,6 +3,7 @@
 #include "scCalcPiedeFat.h"
 
 #include "Confronti.h"
+#include "RegoleBolliSpese.h"
 
 #include "ControlliCampo.h"
 #include "GestRecordset.h"
@@ -14,8 +15,6 @@
 #include <QDate>
 
 namespace totals {
-
-namespace {} // namespace
 
 QVariant scCalcPiedeFat::campoBolli(const QString& colonna, int tipo) const {
     // A stamp-per-bill expense can start the step on a document whose stamp table was never read.
@@ -63,7 +62,6 @@ void scCalcPiedeFat::bolliEffetti() {
     st.NumScadenze = ggUtil().ValoreInteger(campoTestata(QStringLiteral("Pagamenti.NumScad"), 5));
     if (st.NumScadenze == 0)
         st.NumScadenze = 1;
-    const double rate = st.NumScadenze;
 
     if (util::UgualeA(st.TipoEffetto, QStringLiteral("3")) && st.BolliDaSpesa) {
         QList<double> spese;
@@ -77,26 +75,11 @@ void scCalcPiedeFat::bolliEffetti() {
             addebitaBollo(Importo::daDouble(odTotBolliScad));
         }
     } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("3"))) {
-        // Bills of exchange: a proportional stamp per bill, rounded up to the table's step, never below the
-        // second bank-receipt bracket's stamp.
-        Importo bollo = Importo::daDouble(st.BaseBolli.inDouble() / rate * st.PercBolloTratte.inDouble() / 1000.0);
-        bollo =
-            Importo::daDouble(ggUtil().Arrotonda(bollo.inDouble(), QStringLiteral("S"), st.ArrotondBollo.inDouble()));
-        if (bollo < st.BolloScaglione[2])
-            bollo = st.BolloScaglione[2];
-        st.BolloEffetto = bollo;
-        addebitaBollo(bollo * st.NumScadenze);
+        st.BolloEffetto =
+            BolloTratta(st.BaseBolli, st.NumScadenze, st.PercBolloTratte, st.ArrotondBollo, st.BolloScaglione[2]);
+        addebitaBollo(st.BolloEffetto * st.NumScadenze);
     } else if (util::UgualeA(st.TipoEffetto, QStringLiteral("1"))) {
-        // Bank receipts: the first bracket whose limit holds one bill together with its own stamp.
-        st.BolloEffetto = st.BolloScaglione[5];
-        for (int i = 1; i <= 5; ++i) {
-            const double perRata =
-                (st.BaseBolli.inDouble() + (st.BolloScaglione[i] * st.NumScadenze).inDouble()) / rate;
-            if (perRata <= st.LimiteScaglione[i].inDouble()) {
-                st.BolloEffetto = st.BolloScaglione[i];
-                break;
-            }
-        }
+        st.BolloEffetto = BolloRicevuta(st.BaseBolli, st.NumScadenze, st.LimiteScaglione, st.BolloScaglione);
         addebitaBollo(st.BolloEffetto * st.NumScadenze);
     }
 }
@@ -116,7 +99,7 @@ void scCalcPiedeFat::prenotaBolli() {
         nuova.obIvaEsente = obBolliEsenti;
     }
     scIva& riga = ogIve->ogIva(codice);
-    assicuraConto(riga, conto, QString(), QString());
+    riga.AssicuraCdcComp(conto, QString(), QString());
     prenota(riga, &ImportiRiepilogo::odSVal, conto, QString(), QString(), odTotBolli);
     prenota(riga, &ImportiRiepilogo::odImpon, conto, QString(), QString(), odTotBolli);
     riga.obIvaBolli = true;

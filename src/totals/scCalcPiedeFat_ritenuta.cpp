@@ -102,7 +102,7 @@ bool scCalcPiedeFat::rigaCassaPrevidenza() {
 
     if (!obCassaPrevNoImpon) {
         scIva& riga = rigaIvaSpesa();
-        assicuraConto(riga, conto, QString(), QString());
+        riga.AssicuraCdcComp(conto, QString(), QString());
         prenota(riga, &ImportiRiepilogo::odSValSpese, conto, QString(), QString(), importo);
         aggiungiSpesa(importo);
     }
@@ -117,6 +117,7 @@ void scCalcPiedeFat::CalcRitAcc(double pdPercRitAcc, int piNumDec) {
     annidato.osTabSpese = osTabSpese;
     annidato.obErrNoDett = obErrNoDett;
     annidato.m_principale = this;
+    annidato.m_codiciIva.ImpostaPrincipale(&m_codiciIva);
     annidato.CalcPiedeFat(miAnno, mlNumRif, true, -1);
 
     if (annidato.oiNumErrori > 0) {

@@ -2,7 +2,9 @@
 #include "scCalcPiedeFat.h"
 
 #include "Confronti.h"
+#include "RegoleBolliSpese.h"
 #include "RegoleIva.h"
+#include "RipartizioneSpese.h"
 
 #include "AritmeticaImporti.h"
 #include "ControlliCampo.h"
@@ -15,9 +17,6 @@
 namespace totals {
 
 namespace {
-
-// The VAT line that collects the expenses whose VAT follows the goods, until they are apportioned.
-const QString kIvaDaRipartire = QStringLiteral("~§~Ç");
 
 const QStringList kColonneRiga = {
     QStringLiteral("Riga"),    QStringLiteral("SoggRitAcc"), QStringLiteral("Iva"),       QStringLiteral("Percentuale"),
@@ -82,7 +81,7 @@ void scCalcPiedeFat::LetturaSpese() {
             Importo importo = importoSpesa(tipoAddebito);
             scIva& riga = rigaIvaSpesa();
             // Expenses carry no cost centre and no accrual period: their item is always the blank one.
-            assicuraConto(riga, conto, QString(), QString());
+            riga.AssicuraCdcComp(conto, QString(), QString());
 
             const bool soggetta = util::UgualeA(campo(QStringLiteral("Spese.SoggScontoPagam")), QStringLiteral("S")) &&
                                   !odScontoPag.eZero();
@@ -125,7 +124,7 @@ scIva& scCalcPiedeFat::rigaIvaSpesa() {
         tipoIva = testo(QStringLiteral("TabIva.TipoIva"));
         esente = TipoIvaEsente(tipoIva);
     } else {
-        chiaveIva = kIvaDaRipartire;
+        chiaveIva = IvaDaRipartire();
         breve = lunga = QStringLiteral("Da ripartire");
     }
     if (!ogIve)
@@ -153,48 +152,25 @@ void scCalcPiedeFat::aggiungiSpesa(const Importo& importo) {
 
 Importo scCalcPiedeFat::importoSpesa(const QString& tipoAddebito) {
     const QString& s = osTabSpese;
-    const QString& rs = msRsSpese;
-    const auto numero = [&](const QString& c) { return mgRecordset->ValoreCampo(rs, c, 5).toDouble(); };
-    const Importo massimo = arrotondato(numero(s + QStringLiteral(".ImportoMax")));
-    const Importo minimo = arrotondato(numero(s + QStringLiteral(".ImportoMin")));
-    const auto limita = [&](Importo importo) {
-        if (massimo > Importo() && importo > massimo)
-            importo = massimo;
-        // The lower bound comes last, so it wins when it is above the upper one.
-        if (minimo > Importo() && importo < minimo)
-            importo = minimo;
-        return importo;
-    };
-    const auto chiaveRiga = [&] {
-        return QString::number(mgRecordset->ValoreCampo(rs, s + QStringLiteral(".Riga"), 3).toInt());
-    };
-
-    if (util::UgualeA(tipoAddebito, QStringLiteral("P"))) {
-        const Importo importo =
-            limita(arrotondato(numero(s + QStringLiteral(".Percentuale")) * m_stato.TotMerceImpon.inDouble() / 100.0));
-        ogSpesePerc->ImpostaImportoChiave(chiaveRiga(), true, importo);
-        return importo;
-    }
-    if (util::UgualeA(tipoAddebito, QStringLiteral("S"))) {
-        const double peso = campoTestata(osTabTesta + QStringLiteral(".Peso"), 5).toDouble();
-        const Importo importo = limita(arrotondato(peso * numero(s + QStringLiteral(".Importo"))));
-        ogSpesePerc->ImpostaImportoChiave(chiaveRiga(), true, importo);
-        return importo;
-    }
-    // A fixed expense applies only while the goods total lies in the range its bounds give; a lone bound acts the
-    // other way round (a lone minimum is the largest goods total charged, a lone maximum the smallest).
-    const double merce = m_stato.TotMerceImpon.inDouble();
-    const bool conMax = massimo > Importo();
-    const bool conMin = minimo > Importo();
-    bool applica = true;
-    if (conMax && conMin)
-        applica = shell::ConfrontaValori(merce, minimo.inDouble(), -8) >= 0 &&
-                  shell::ConfrontaValori(merce, massimo.inDouble(), -8) <= 0;
-    else if (conMin)
-        applica = shell::ConfrontaValori(merce, minimo.inDouble(), -8) <= 0;
-    else if (conMax)
-        applica = shell::ConfrontaValori(merce, massimo.inDouble(), -8) >= 0;
-    return applica ? arrotondato(numero(s + QStringLiteral(".Importo"))) : Importo();
+    const auto numero = [&](const QString& c) { return mgRecordset->ValoreCampo(msRsSpese, c, 5).toDouble(); };
+    SpesaDaCalcolare spesa;
+    spesa.tipoAddebito = tipoAddebito;
+    spesa.percentuale = numero(s + QStringLiteral(".Percentuale"));
+    spesa.importo = numero(s + QStringLiteral(".Importo"));
+    spesa.minimo = numero(s + QStringLiteral(".ImportoMin"));
+    spesa.massimo = numero(s + QStringLiteral(".ImportoMax"));
+    spesa.merceImpon = m_stato.TotMerceImpon;
+    spesa.numDec = m_stato.NumDecMoneta;
+    const bool peso = util::UgualeA(tipoAddebito, QStringLiteral("S"));
+    if (peso)
+        spesa.peso = campoTestata(osTabTesta + QStringLiteral(".Peso"), 5).toDouble();
+    const Importo importo = ImportoSpesa(spesa);
+    // A percentage or weight charge is kept by its row for the print.
+    if (peso || util::UgualeA(tipoAddebito, QStringLiteral("P")))
+        ogSpesePerc->ImpostaImportoChiave(
+            QString::number(mgRecordset->ValoreCampo(msRsSpese, s + QStringLiteral(".Riga"), 3).toInt()), true,
+            importo);
+    return importo;
 }
 
 void scCalcPiedeFat::impostazioniBolloDaSpesa() {

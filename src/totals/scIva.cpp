@@ -49,6 +49,13 @@ scControPCDCComp& scIva::AddCdcComp(const QString& psConto, const QString& psCen
     return ocCollControPte.Elemento(psConto).AddCdcComp(psCentroDiCosto, psCompetenza);
 }
 
+void scIva::AssicuraCdcComp(const QString& psConto, const QString& psCentroDiCosto, const QString& psCompetenza) {
+    if (!obCPEsiste(psConto))
+        AddControP(psConto, psCentroDiCosto, psCompetenza);
+    else if (!obCdcCompEsiste(psConto, psCentroDiCosto, psCompetenza))
+        AddCdcComp(psConto, psCentroDiCosto, psCompetenza);
+}
+
 scControPCDCComp& scIva::ogCdcComp(const QString& psControP, const QString& psCentroDiCosto,
                                    const QString& psCompetenza) const {
     return ocCollControPte.Elemento(psControP).ogCdcComp(psCentroDiCosto, psCompetenza);

@@ -84,6 +84,8 @@ public:
     scControP& AddControP(const QString& psConto, const QString& psCentroDiCosto, const QString& psCompetenza);
     // Adds an item to the existing account; 5 when the account is absent, 457 when the item exists.
     scControPCDCComp& AddCdcComp(const QString& psConto, const QString& psCentroDiCosto, const QString& psCompetenza);
+    // Adds the account, or only its item, when the line has none of those keys yet.
+    void AssicuraCdcComp(const QString& psConto, const QString& psCentroDiCosto, const QString& psCompetenza);
     // The account, or an item of it; 5 when absent.
     scControP& ogControp(const QString& psControP) const { return ocCollControPte.Elemento(psControP); }
     scControPCDCComp& ogCdcComp(const QString& psControP, const QString& psCentroDiCosto,

@@ -1,6 +1,7 @@
 #include "Importo.h"
 
 #include "ErroreEsecuzione.h"
+#include "ErroriProva.h"
 #include "Varianti.h"
 
 #include <QDate>
@@ -22,16 +23,6 @@ namespace {
 
 Importo D(std::int64_t decimillesimi) {
     return Importo::daDecimillesimi(decimillesimi);
-}
-
-// Runs f and answers the error number it raised, 0 when it raised nothing.
-long erroreDi(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
 }
 
 constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
@@ -130,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImportoDaDoubleFuoriScala, RaisesOverflow) {
     for (double v : {1e15, -1e15, 1e300, std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(erroreDi([v] { Importo::daDouble(v); }), NumeriErrore::Overflow) << v;
+        EXPECT_EQ(numeroDi([v] { Importo::daDouble(v); }), NumeriErrore::Overflow) << v;
 }
 
 TEST(ImportoInDouble, GivesTheNearestDouble) {
@@ -197,7 +188,7 @@ struct CasoTraboccamento {
 class ImportoTraboccamento : public ::testing::TestWithParam<CasoTraboccamento> {};
 
 TEST_P(ImportoTraboccamento, RaisesOverflowInsteadOfWrapping) {
-    EXPECT_EQ(erroreDi(GetParam().conto), NumeriErrore::Overflow) << GetParam().nome;
+    EXPECT_EQ(numeroDi(GetParam().conto), NumeriErrore::Overflow) << GetParam().nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         }}));
 
 TEST(ImportoQuoziente, ByZeroRaisesDivisionByZero) {
-    EXPECT_EQ(erroreDi([] { (void)(D(10000) / Importo()); }), NumeriErrore::DivisionePerZero);
+    EXPECT_EQ(numeroDi([] { (void)(D(10000) / Importo()); }), NumeriErrore::DivisionePerZero);
 }
 
 TEST(ImportoConti, AmountTimesWholeNumberIsExact) {
@@ -296,11 +287,11 @@ INSTANTIATE_TEST_SUITE_P(Casi, ImportoDaVariant,
                                            CasoVariant{"amount", D(-12345).inVariant(), -12345}));
 
 TEST(ImportoDaVariantErrori, NullTextsAndOutOfRangeRaise) {
-    EXPECT_EQ(erroreDi([] { Importo::daVariant(ValoreNull()); }), 94);
-    EXPECT_EQ(erroreDi([] { Importo::daVariant(QStringLiteral("abc")); }), NumeriErrore::TipoNonCorrispondente);
-    EXPECT_EQ(erroreDi([] { Importo::daVariant(QVariant(QDate(2020, 1, 1))); }), NumeriErrore::TipoNonCorrispondente);
-    EXPECT_EQ(erroreDi([] { Importo::daVariant(QVariant(qlonglong{1'000'000'000'000'000})); }), NumeriErrore::Overflow);
-    EXPECT_EQ(erroreDi([] { Importo::daVariant(QVariant(qulonglong{Max} + 1)); }), NumeriErrore::Overflow);
+    EXPECT_EQ(numeroDi([] { Importo::daVariant(ValoreNull()); }), 94);
+    EXPECT_EQ(numeroDi([] { Importo::daVariant(QStringLiteral("abc")); }), NumeriErrore::TipoNonCorrispondente);
+    EXPECT_EQ(numeroDi([] { Importo::daVariant(QVariant(QDate(2020, 1, 1))); }), NumeriErrore::TipoNonCorrispondente);
+    EXPECT_EQ(numeroDi([] { Importo::daVariant(QVariant(qlonglong{1'000'000'000'000'000})); }), NumeriErrore::Overflow);
+    EXPECT_EQ(numeroDi([] { Importo::daVariant(QVariant(qulonglong{Max} + 1)); }), NumeriErrore::Overflow);
 }
 
 TEST(ImportoInVariant, ConvertsLikeANumber) {

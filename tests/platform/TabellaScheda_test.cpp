@@ -1,12 +1,12 @@
 #include "TabellaScheda.h"
 
 #include <QSqlQuery>
-#include <QWidget>
+#include <QLineEdit>
 
 #include "DatabaseDiProva.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
-#include "GestPaginaScheda.h"
+#include "CampiScheda.h"
 
 inline void PrintTo(const QString& testo, std::ostream* os) {
     *os << testo.toStdString();
@@ -41,11 +41,11 @@ protected:
     }
 
     void campo(const QString& colonna, const QString& didascalia, int chiave) {
-        campi.push_back(std::make_unique<CampoScheda>());
-        campi.back()->nome = colonna;
-        campi.back()->colonne = {colonna};
-        campi.back()->opzioni.didascalia = didascalia;
-        campi.back()->opzioni.chiave = chiave;
+        OpzioniCampo opzioni;
+        opzioni.didascalia = didascalia;
+        opzioni.chiave = chiave;
+        caselle.push_back(std::make_unique<QLineEdit>());
+        campi.Registra(colonna, caselle.back().get(), opzioni);
     }
     QString valore(const QString& colonna, const QString& codice) {
         QSqlQuery q(gc.DatabaseConnessione(conn));
@@ -64,7 +64,8 @@ protected:
 
     GestConnessioni gc;
     QString conn;
-    TabellaScheda::CampiScheda campi;
+    std::vector<std::unique_ptr<QLineEdit>> caselle;
+    CampiScheda campi;
     std::unique_ptr<TabellaScheda> tabella;
 };
 

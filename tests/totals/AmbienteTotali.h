@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportiProva.h"
 #include "ProgrammaDiProva.h"
 #include "scCalcPiedeFat.h"
 
@@ -29,12 +30,3 @@ protected:
     GestConnessioni& gc = primo.gc;
     MenuClientDiProva& menu = primo.menu;
 };
-
-// Fixed-point amount from a double, for expectations.
-inline Importo I(double v) {
-    return Importo::daDouble(v);
-}
-
-inline void PrintTo(const Importo& importo, std::ostream* os) {
-    *os << importo.testo(4, false).toStdString();
-}

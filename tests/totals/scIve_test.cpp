@@ -2,21 +2,13 @@
 #include "scIve.h"
 
 #include "ErroreEsecuzione.h"
+#include "ErroriProva.h"
 
 #include <gtest/gtest.h>
 
 using namespace totals;
 
 namespace {
-
-long numeroErrore(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 Importo imp(double v) {
     return Importo::daDouble(v);
@@ -27,12 +19,12 @@ Importo imp(double v) {
 TEST(scIve, ChiaviSenzaRiguardoAlleMaiuscoleEDuplicati) {
     scIve ive;
     EXPECT_FALSE(ive.obEsiste("22"));
-    EXPECT_EQ(numeroErrore([&] { ive.ogIva("22"); }), 5);
+    EXPECT_EQ(numeroDi([&] { ive.ogIva("22"); }), 5);
 
     ive.AddIva("N4a");
     EXPECT_TRUE(ive.obEsiste("n4A"));
     EXPECT_EQ(ive.ogIva("N4A").osIva, "N4a");
-    EXPECT_EQ(numeroErrore([&] { ive.AddIva("n4a"); }), 457);
+    EXPECT_EQ(numeroDi([&] { ive.AddIva("n4a"); }), 457);
     EXPECT_EQ(ive.ocCollIva.Conta(), 1u);
 
     ive.Clear();
@@ -52,7 +44,7 @@ TEST(scIve, OrdineDiInserimentoERimozione) {
     EXPECT_EQ(visti, QStringList({"22", "10", "04"}));
     ive.odSVal("04", imp(3)); // the index survives the removal
     EXPECT_EQ(ive.ocCollIva[2].odSVal, imp(3));
-    EXPECT_EQ(numeroErrore([&] { ive.ocCollIva.Rimuovi("99"); }), 5);
+    EXPECT_EQ(numeroDi([&] { ive.ocCollIva.Rimuovi("99"); }), 5);
 }
 
 TEST(scIve, InoltriLeggonoEScrivonoLaRigaDellaChiave) {
@@ -70,7 +62,7 @@ TEST(scIve, InoltriLeggonoEScrivonoLaRigaDellaChiave) {
     EXPECT_EQ(ive.odAliquota("22"), imp(22));
     EXPECT_EQ(ive.ogIva("22").odSValOmaggioPerSco, imp(1.5));
     EXPECT_EQ(ive.odSpeseRipart("10"), imp(7));
-    EXPECT_EQ(numeroErrore([&] { ive.odSVal("4", imp(1)); }), 5);
+    EXPECT_EQ(numeroDi([&] { ive.odSVal("4", imp(1)); }), 5);
     EXPECT_FALSE(ive.obEsiste("4")); // nothing created on the way
 }
 
@@ -85,18 +77,18 @@ TEST(scIva, ContoConLaPrimaVoceEVociPerCentroECompetenza) {
     EXPECT_EQ(riga.odCPSVal("A", false, "", ""), imp(5));
     EXPECT_EQ(riga.odCPSVal("A", true, "K9", "X"), imp(0)); // the account ignores the two texts
 
-    EXPECT_EQ(numeroErrore([&] { riga.odCPSVal("A", false, "K1", ""); }), 5);
+    EXPECT_EQ(numeroDi([&] { riga.odCPSVal("A", false, "K1", ""); }), 5);
     EXPECT_FALSE(riga.obCdcCompEsiste("A", "K1", ""));
-    EXPECT_EQ(numeroErrore([&] { riga.obCdcCompEsiste("B", "", ""); }), 5);
-    EXPECT_EQ(numeroErrore([&] { riga.AddCdcComp("B", "K1", ""); }), 5);
+    EXPECT_EQ(numeroDi([&] { riga.obCdcCompEsiste("B", "", ""); }), 5);
+    EXPECT_EQ(numeroDi([&] { riga.AddCdcComp("B", "K1", ""); }), 5);
 
     riga.AddCdcComp("A", "K1", "M01/01/202431/12/2024");
     const scControPCDCComp& voce = riga.ogCdcComp("A", "k1", "M01/01/202431/12/2024");
     EXPECT_EQ(voce.osKey, "CK1DM01/01/202431/12/2024");
     EXPECT_EQ(voce.osCentroDiCosto, "K1");
     EXPECT_EQ(voce.osCompetenza, "M01/01/202431/12/2024");
-    EXPECT_EQ(numeroErrore([&] { riga.AddCdcComp("A", "K1", "M01/01/202431/12/2024"); }), 457);
-    EXPECT_EQ(numeroErrore([&] { riga.AddControP("a", "Z", ""); }), 457);
+    EXPECT_EQ(numeroDi([&] { riga.AddCdcComp("A", "K1", "M01/01/202431/12/2024"); }), 457);
+    EXPECT_EQ(numeroDi([&] { riga.AddControP("a", "Z", ""); }), 457);
     EXPECT_EQ(riga.ogControp("A").ocCdcCompetenza.Conta(), 2u); // the refused account left nothing behind
 
     riga.CPClear();
@@ -154,7 +146,7 @@ TEST(scIva, ProprietaDelContoRaggiungonoIlMembroDelNome) {
         valore += 1;
     }
     EXPECT_EQ(ImportiRiepilogo::MembroDaNome("odAliquota"), nullptr);
-    EXPECT_EQ(numeroErrore([&] { riga.odCP("odNonEsiste", "A", true, "", ""); }), 5);
+    EXPECT_EQ(numeroDi([&] { riga.odCP("odNonEsiste", "A", true, "", ""); }), 5);
 }
 
 TEST(scIva, LivelliDiSconto) {
@@ -162,7 +154,7 @@ TEST(scIva, LivelliDiSconto) {
     EXPECT_EQ(riga.oiNumSconti(), 0);
     riga.odMerce = imp(100.5);
     EXPECT_DOUBLE_EQ(riga.odMerceSco(0), 100.5); // no level kept: the goods
-    EXPECT_EQ(numeroErrore([&] { riga.odMerceSco(1, 3.0); }), 9);
+    EXPECT_EQ(numeroDi([&] { riga.odMerceSco(1, 3.0); }), 9);
 
     riga.PrepMerceSco(3);
     EXPECT_EQ(riga.oiNumSconti(), 3);
@@ -177,8 +169,8 @@ TEST(scIva, LivelliDiSconto) {
     riga.PrepMerceSco(2); // never shrinks
     EXPECT_EQ(riga.oiNumSconti(), 5);
     EXPECT_DOUBLE_EQ(riga.odMerceSco(6), 100.5); // beyond the last: the goods
-    EXPECT_EQ(numeroErrore([&] { riga.odMerceSco(-1); }), 9);
-    EXPECT_EQ(numeroErrore([&] { riga.odMerceSco(6, 1.0); }), 9);
+    EXPECT_EQ(numeroDi([&] { riga.odMerceSco(-1); }), 9);
+    EXPECT_EQ(numeroDi([&] { riga.odMerceSco(6, 1.0); }), 9);
 
     scIve ive;
     ive.AddIva("22");

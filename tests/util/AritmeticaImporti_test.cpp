@@ -1,6 +1,7 @@
 #include "AritmeticaImporti.h"
 
 #include "ErroreEsecuzione.h"
+#include "ErroriProva.h"
 #include "Globali.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,6 @@ public:
 private:
     QString m_prima;
 };
-
-long erroreDi(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErroreEsecuzione& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 // ---- cascade texts ----
 
@@ -166,7 +158,7 @@ TEST(ScorporaIva, RoundTripsWithAggiungiIva) {
 }
 
 TEST(ScorporaIva, RateMinus100RaisesDivisionByZero) {
-    EXPECT_EQ(erroreDi([] { ScorporaIva(100, -100, 2); }), NumeriErrore::DivisionePerZero);
+    EXPECT_EQ(numeroDi([] { ScorporaIva(100, -100, 2); }), NumeriErrore::DivisionePerZero);
 }
 
 // ---- discounts and row totals ----
@@ -213,11 +205,11 @@ TEST(ImportoNettoRiga, TheProductItselfIsNotRounded) {
 }
 
 TEST(RigaErrori, ZeroDivisorsAndNonNumbersRaise) {
-    EXPECT_EQ(erroreDi([] { QtaDaImportoNetto(10, 27, 100, true, 2); }), NumeriErrore::DivisionePerZero);
-    EXPECT_EQ(erroreDi([] { PrezzoDaImportoNetto(27, 0, 10, true, 2); }), NumeriErrore::DivisionePerZero);
-    EXPECT_EQ(erroreDi([] { ImportoNettoRiga(QStringLiteral("dieci"), 3, 0, true, 2); }),
+    EXPECT_EQ(numeroDi([] { QtaDaImportoNetto(10, 27, 100, true, 2); }), NumeriErrore::DivisionePerZero);
+    EXPECT_EQ(numeroDi([] { PrezzoDaImportoNetto(27, 0, 10, true, 2); }), NumeriErrore::DivisionePerZero);
+    EXPECT_EQ(numeroDi([] { ImportoNettoRiga(QStringLiteral("dieci"), 3, 0, true, 2); }),
               NumeriErrore::TipoNonCorrispondente);
-    EXPECT_EQ(erroreDi([] { CalcolaIva(QStringLiteral("x"), 22, 2); }), NumeriErrore::TipoNonCorrispondente);
+    EXPECT_EQ(numeroDi([] { CalcolaIva(QStringLiteral("x"), 22, 2); }), NumeriErrore::TipoNonCorrispondente);
 }
 
 TEST(InteroInVariant, GivesASixteenBitInteger) {

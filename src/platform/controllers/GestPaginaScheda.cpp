@@ -172,9 +172,9 @@ bool GestPaginaScheda::pri(int op, QVariant& rit, QVariantList& arr) {
         return true;
     // A refusal naming a field puts the user on it.
     const QString nome = (Vuoto(rit) ? risposta : rit).toString();
-    CampoScheda* c = campo(nome);
+    CampoScheda* c = m_campi.Campo(nome);
     if (!c)
-        c = campoDiColonna(nome);
+        c = m_campi.CampoDiColonna(nome);
     if (c && c->controllo)
         c->controllo->setFocus(Qt::OtherFocusReason);
     if (Vuoto(rit))

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "CampiScheda.h"
 #include "GestRecordset.h"
 #include "TabellaScheda.h"
 
@@ -43,33 +44,6 @@ constexpr int Memorizzato = 1;
 constexpr int Inserimento = 2;
 constexpr int Duplicazione = 3; // between the two phases of a duplication
 } // namespace StatoScheda
-
-// The rules of a registered field; every member but the name is optional.
-struct OpzioniCampo {
-    QString didascalia;                    // caption (messages name the field by it)
-    QWidget* etichetta = nullptr;          // a label whose text is the caption
-    int chiave = 0;                        // 1: the field identifies the record
-    QVariant predefinito;                  // value of a new record
-    QVariant dimensione;                   // digits of a whole number (4), or -digits.decimals of a decimal (-14.3)
-    QVariant flag;                         // kept, no meaning here
-    QString maschera;                      // display mask of a number ("#,###.^^^")
-    QString ricerca = QStringLiteral("="); // search operator: "=" or "like*"
-};
-
-// A field as registered: a column (or, for a compound name "|sep|c1|c2", several) bound to a text box's text
-// or a label's caption.
-struct CampoScheda {
-    QString nome;        // the registered name
-    QStringList colonne; // the columns, one unless compound
-    QString separatore;  // compound fields: shown between the parts
-    QPointer<QWidget> controllo;
-    OpzioniCampo opzioni;
-    int oiKeyFisso = 0;    // 2: keeps its value while moving to the first or last record
-    QList<QMetaType> tipi; // the columns' kinds, read from the table when the page starts
-
-    QString didascalia() const;
-    bool composto() const { return colonne.size() > 1 || nome.startsWith(QLatin1Char('|')); }
-};
 
 // The record-page controller: shows one row of one table in registered controls, searches, browses,
 // inserts, writes and deletes it, runs toolbar words, and calls its window back before and after each
@@ -201,7 +175,6 @@ private:
     bool aggiorna();
     bool confermaAbbandono();
     bool rifiutaInSolaLettura();
-    bool registra(const QString& nome, QWidget* controllo, const OpzioniCampo& opzioni);
     bool scriviConTentativi(bool nuovo, const QVariantList& chiaveVecchia, QString& esito);
     bool esegui(const std::function<bool()>& operazione, QVariant* esito);
 
@@ -221,19 +194,10 @@ private:
     // Empties the page (pre and post 8) into the given state.
     void svuota(bool perNuovo, bool tieniChiavi, int stato);
     void pulisci(bool perNuovo, bool tieniChiavi = false);
-    void applicaPredefiniti();
     bool mostraRecord(const QVariantList& chiave);
     void riempiCampi();
-    void istantaneaTesti();
     void aggiornaControlli();
     void aggiornaBarra();
-    CampoScheda* campo(const QString& nome) const;
-    CampoScheda* campoDiColonna(const QString& colonna) const;
-    QString testoControllo(const CampoScheda& c) const;
-    void scriviControllo(const CampoScheda& c, const QString& testo);
-    QString testoDiValore(const CampoScheda& c, int parte, const QVariant& valore) const;
-    QVariant valoreDiTesto(const CampoScheda& c, int parte, const QString& testo, QString* errore) const;
-    QList<const CampoScheda*> campiChiave() const;
 
     // database
     void leggiStruttura();
@@ -244,7 +208,7 @@ private:
     FinestraScheda* m_finestra = nullptr;
     FinestraListaScheda* m_lista = nullptr;
     int m_area = 0;
-    std::vector<std::unique_ptr<CampoScheda>> m_campi;
+    CampiScheda m_campi;
     TabellaScheda m_dati{m_campi};
     QHash<int, bool> m_agganci;
     QList<long> m_erroriRipetibili;
@@ -259,11 +223,8 @@ private:
     int m_stato = StatoScheda::Ricerca;
     int m_modoRW = 1;
     bool m_transInterna = true;
-    bool m_inRiempimento = false;
     bool m_varKey = false;
-    QHash<QString, QString> m_testiBase; // field name -> text as filled (insert and duplicate states)
-    QHash<const QWidget*, QPair<QVariant, QString>> m_valoriEsatti; // control -> exact value, text it stands for
-    QVariantList m_chiaveSorgente;                                  // the duplicated record's key (state 3)
+    QVariantList m_chiaveSorgente; // the duplicated record's key (state 3)
     long m_ultimoErrore = 0;
     QString m_descrizioneErrore;
     bool m_erroreMostrato = false;

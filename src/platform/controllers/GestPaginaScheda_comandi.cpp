@@ -50,11 +50,11 @@ void GestPaginaScheda::svuota(bool perNuovo, bool tieniChiavi, int stato) {
     pri(OperScheda::Pulizia, {0, perNuovo});
     pulisci(perNuovo, tieniChiavi);
     const int prima = statoSilenzioso(stato);
-    istantaneaTesti();
+    m_campi.FotografaTesti();
     dop(OperScheda::Pulizia, QVariant(), {0, perNuovo});
     m_parametri.insert(QStringLiteral("inmuovi"), inMuovi);
     // the window may have put its own values into the empty page (year, number)
-    istantaneaTesti();
+    m_campi.FotografaTesti();
     notificaStato(prima);
 }
 
@@ -212,10 +212,10 @@ bool GestPaginaScheda::naviga(const QString& parola) {
     } else if (parola == QLatin1String("inizio") || parola == QLatin1String("fine")) {
         // fields marked 2 keep their value: the first (last) record of that value
         for (const auto& c : m_campi) {
-            if (c->oiKeyFisso != 2 || c->composto() || testoControllo(*c).trimmed().isEmpty())
+            if (c->oiKeyFisso != 2 || c->composto() || c->Testo().trimmed().isEmpty())
                 continue;
             QString problema;
-            const QVariant v = valoreDiTesto(*c, 0, testoControllo(*c), &problema);
+            const QVariant v = c->ValoreDiTesto(0, c->Testo(), &problema);
             if (!problema.isEmpty()) {
                 dialoghi().MsgBox(problema, Msg::OkSolo | Msg::Esclamativo);
                 m_descrizioneErrore = problema;
@@ -331,7 +331,7 @@ bool GestPaginaScheda::scriviConTentativi(bool nuovo, const QVariantList& chiave
         QVariantList valori;
         QString campoErrore;
         if (!leggiValoriDaScrivere(colonne, valori, campoErrore)) {
-            if (CampoScheda* c = campo(campoErrore); c && c->controllo)
+            if (CampoScheda* c = m_campi.Campo(campoErrore); c && c->controllo)
                 c->controllo->setFocus(Qt::OtherFocusReason);
             esito = campoErrore;
             return false;
@@ -471,7 +471,7 @@ bool GestPaginaScheda::duplica() {
         m_chiaveSorgente = m_dati.ChiaveMostrata();
         m_dati.Chiudi();
         const int prima = statoSilenzioso(StatoScheda::Duplicazione);
-        istantaneaTesti();
+        m_campi.FotografaTesti();
         dop(OperScheda::Duplicazione, QString(), {0, 1});
         notificaStato(prima);
         return true;

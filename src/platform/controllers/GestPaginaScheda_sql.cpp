@@ -76,12 +76,11 @@ void GestPaginaScheda::leggiStruttura() {
 
 QVariantList GestPaginaScheda::chiaveDaiCampi(QString* errore) const {
     QVariantList chiave;
-    for (const CampoScheda* c : campiChiave()) {
-        const QStringList parti =
-            c->composto() ? testoControllo(*c).split(c->separatore) : QStringList{testoControllo(*c)};
+    for (const CampoScheda* c : m_campi.Chiavi()) {
+        const QStringList parti = c->Parti();
         for (int i = 0; i < c->colonne.size(); ++i) {
             QString problema;
-            const QVariant v = valoreDiTesto(*c, i, parti.value(i), &problema);
+            const QVariant v = c->ValoreDiTesto(i, parti.value(i), &problema);
             if (problema.isEmpty() && EUnNull(v))
                 problema = QStringLiteral("Il campo %1 è obbligatorio").arg(c->didascalia());
             if (!problema.isEmpty()) {
@@ -98,10 +97,9 @@ QVariantList GestPaginaScheda::chiaveDaiCampi(QString* errore) const {
 bool GestPaginaScheda::condizioniRicerca(QString& sql, QVariantList& valori, QString* errore) const {
     QStringList condizioni;
     for (const auto& c : m_campi) {
-        const QString testo = testoControllo(*c);
-        if (testo.trimmed().isEmpty())
+        if (c->Testo().trimmed().isEmpty())
             continue;
-        const QStringList parti = c->composto() ? testo.split(c->separatore) : QStringList{testo};
+        const QStringList parti = c->Parti();
         for (int i = 0; i < c->colonne.size(); ++i) {
             const QString parte = parti.value(i).trimmed();
             if (parte.isEmpty())
@@ -117,7 +115,7 @@ bool GestPaginaScheda::condizioniRicerca(QString& sql, QVariantList& valori, QSt
                 valori << parte.toLower();
             } else {
                 QString problema;
-                const QVariant v = valoreDiTesto(*c, i, parte, &problema);
+                const QVariant v = c->ValoreDiTesto(i, parte, &problema);
                 if (!problema.isEmpty()) {
                     if (errore)
                         *errore = problema;
@@ -134,15 +132,9 @@ bool GestPaginaScheda::condizioniRicerca(QString& sql, QVariantList& valori, QSt
 
 bool GestPaginaScheda::leggiValoriDaScrivere(QStringList& colonne, QVariantList& valori, QString& campoErrore) const {
     for (const auto& c : m_campi) {
-        const QString testo = testoControllo(*c);
-        const QStringList parti = c->composto() ? testo.split(c->separatore) : QStringList{testo};
         for (int i = 0; i < c->colonne.size(); ++i) {
             QString problema;
-            const auto esatto = m_valoriEsatti.constFind(c->controllo.data());
-            const QVariant v =
-                !c->composto() && esatto != m_valoriEsatti.constEnd() && esatto->second == testo
-                    ? esatto->first
-                    : valoreDiTesto(*c, i, c->composto() ? parti.value(i).trimmed() : parti.value(i), &problema);
+            const QVariant v = m_campi.ValoreDaScrivere(*c, i, &problema);
             if (problema.isEmpty() && c->opzioni.chiave != 0 && EUnNull(v))
                 problema = QStringLiteral("Il campo %1 è obbligatorio").arg(c->didascalia());
             if (!problema.isEmpty()) {

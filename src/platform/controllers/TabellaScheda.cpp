@@ -10,7 +10,7 @@
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
-#include "GestPaginaScheda.h"
+#include "CampiScheda.h"
 #include "IstruzioneLegata.h"
 #include "TipiCampo.h"
 #include "UtilGenerali.h"

@@ -11,7 +11,7 @@
 
 #include "GestRecordset.h"
 
-struct CampoScheda;
+class CampiScheda;
 class GestConnessioni;
 class QSqlDatabase;
 
@@ -20,7 +20,6 @@ class QSqlDatabase;
 // stored row goes only over the row as the page read it, and only with what the page changed.
 class TabellaScheda {
 public:
-    using CampiScheda = std::vector<std::unique_ptr<CampoScheda>>;
     explicit TabellaScheda(const CampiScheda& campi) : m_campi(campi) {}
     ~TabellaScheda();
     TabellaScheda(const TabellaScheda&) = delete;

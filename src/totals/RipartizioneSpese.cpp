@@ -1,5 +1,8 @@
-// Step "Ripartizione IVA spese": the expenses whose VAT follows the goods, shared out over the real VAT lines.
-#include "scCalcPiedeFat.h"
+// The expenses whose VAT follows the goods, shared out over the real VAT lines.
+#include "RipartizioneSpese.h"
+
+#include "ErroriTotali.h"
+#include "scIve.h"
 
 #include "AritmeticaImporti.h"
 #include "ErroreEsecuzione.h"
@@ -10,8 +13,6 @@
 namespace totals {
 
 namespace {
-
-const QString kIvaDaRipartire = QStringLiteral("~§~Ç");
 
 using Membro = ImportiRiepilogo::Membro;
 
@@ -36,70 +37,34 @@ QList<Importo> quote(const Importo& importo, const QList<scIva*>& riceventi, int
     return risultato;
 }
 
-} // namespace
-
-void scCalcPiedeFat::RipartizioneIvaSpese() {
-    msPasso = QStringLiteral("Ripartizione IVA spese");
-    obFattEsente = true;
-    QString primaReale;
-    Importo totaleImponibile;
-    for (const scIva& riga : ogIve->ocCollIva) {
-        if (riga.osIva.compare(kIvaDaRipartire, Qt::CaseInsensitive) == 0)
-            continue;
-        if (!riga.obIvaEsente)
-            obFattEsente = false;
-        if (primaReale.isEmpty())
-            primaReale = riga.osIva;
-        totaleImponibile += riga.odImpon;
-    }
-    if (!ogIve->obEsiste(kIvaDaRipartire))
-        return;
-    if (primaReale.isEmpty())
-        throw ErroreEsecuzione(NumeriErroreTotali::ArgomentoNonValido,
-                               QStringLiteral("Non ci sono righe IVA su cui ripartire le spese"),
-                               QStringLiteral("scCalcPiedeFat::RipartizioneIvaSpese"));
-
-    if (!obFattEsente) {
-        // Incidences of the taxable lines on the taxable total (exempt lines included in it); the last taxable
-        // line takes the shortfall. A total of 0 gives every line 0, so the last one takes the whole amount.
-        Importo somma, sommaPrima;
-        scIva* ultima = nullptr;
-        for (scIva& riga : ogIve->ocCollIva) {
-            if (riga.osIva.compare(kIvaDaRipartire, Qt::CaseInsensitive) == 0 || riga.obIvaEsente)
-                continue;
-            const double quota = ggUtil().Dividi(100.0 * riga.odImpon.inDouble(), totaleImponibile.inDouble());
-            riga.odIncid = Importo::daDouble(ggUtil().Arrotonda(quota, QStringLiteral("A"), 1, -3));
-            sommaPrima = somma;
-            somma += riga.odIncid;
-            ultima = &riga;
-        }
-        if (ultima && Importo::daIntero(100) - somma >= Importo::daDecimillesimi(1))
-            ultima->odIncid = Importo::daIntero(100) - sommaPrima;
-    }
-    ripartisci(primaReale);
-
-    ogIve->ocCollIva.Rimuovi(kIvaDaRipartire);
-    CalcoloScontoPagamento(m_stato.PrezziIvati, m_stato.NumDecMoneta);
-    CalcoloIva(m_stato.PrezziIvati, m_stato.NumDecMoneta);
+bool Ripartire(const scIva& riga) {
+    return riga.osIva.compare(IvaDaRipartire(), Qt::CaseInsensitive) == 0;
 }
 
-void scCalcPiedeFat::ripartisci(const QString& primaReale) {
-    const int numDec = m_stato.NumDecMoneta;
-    const bool ivati = prezziIvati();
-    const scIva& da = ogIve->ogIva(kIvaDaRipartire);
-
-    // Every real line with an incidence, or the first real line alone when the document is wholly exempt.
-    QList<scIva*> riceventi;
-    if (obFattEsente) {
-        riceventi << &ogIve->ogIva(primaReale);
-    } else {
-        for (scIva& riga : ogIve->ocCollIva)
-            if (riga.osIva.compare(kIvaDaRipartire, Qt::CaseInsensitive) != 0 && riga.odIncid > Importo())
-                riceventi << &riga;
+// Incidences of the taxable lines on the taxable total (exempt lines included in it); the last taxable line takes
+// the shortfall. A total of 0 gives every line 0, so the last one takes the whole amount.
+void Incidenze(scIve& ive) {
+    Importo totaleImponibile;
+    for (const scIva& riga : ive.ocCollIva)
+        if (!Ripartire(riga))
+            totaleImponibile += riga.odImpon;
+    Importo somma, sommaPrima;
+    scIva* ultima = nullptr;
+    for (scIva& riga : ive.ocCollIva) {
+        if (Ripartire(riga) || riga.obIvaEsente)
+            continue;
+        const double quota = ggUtil().Dividi(100.0 * riga.odImpon.inDouble(), totaleImponibile.inDouble());
+        riga.odIncid = Importo::daDouble(ggUtil().Arrotonda(quota, QStringLiteral("A"), 1, -3));
+        sommaPrima = somma;
+        somma += riga.odIncid;
+        ultima = &riga;
     }
-    if (riceventi.isEmpty())
-        return;
+    if (ultima && Importo::daIntero(100) - somma >= Importo::daDecimillesimi(1))
+        ultima->odIncid = Importo::daIntero(100) - sommaPrima;
+}
 
+// Moves what the line to apportion holds, and its accounts', to the receiving lines.
+void SpostaSuiRiceventi(const scIva& da, const QList<scIva*>& riceventi, int numDec, bool ivati) {
     // Goods move as they are; expenses move VAT excluded and, with VAT-inclusive prices, also with the receiving
     // line's VAT, so that both values stay in step when the VAT-inclusive ones are worked out again.
     const auto sposta = [&](const ImportiRiepilogo& origine, const std::function<ImportiRiepilogo&(scIva&)>& dove,
@@ -133,12 +98,55 @@ void scCalcPiedeFat::ripartisci(const QString& primaReale) {
     for (const scControP& conto : da.ocCollControPte) {
         const QString& chiave = conto.osConto;
         for (scIva* c : riceventi)
-            assicuraConto(*c, chiave, QString(), QString());
+            c->AssicuraCdcComp(chiave, QString(), QString());
         sposta(
             conto, [&](scIva& c) -> ImportiRiepilogo& { return c.ogControp(chiave); }, false);
         sposta(
             conto, [&](scIva& c) -> ImportiRiepilogo& { return c.ogCdcComp(chiave, QString(), QString()); }, false);
     }
+}
+
+} // namespace
+
+const QString& IvaDaRipartire() {
+    static const QString chiave = QStringLiteral("~§~Ç");
+    return chiave;
+}
+
+bool SoloLineeEsenti(const scIve& ive) {
+    for (const scIva& riga : ive.ocCollIva)
+        if (!Ripartire(riga) && !riga.obIvaEsente)
+            return false;
+    return true;
+}
+
+void RipartisciSpese(scIve& ive, bool soloEsenti, int numDec, bool ivati) {
+    scIva* primaReale = nullptr;
+    for (scIva& riga : ive.ocCollIva)
+        if (!Ripartire(riga)) {
+            primaReale = &riga;
+            break;
+        }
+    if (!primaReale)
+        throw ErroreEsecuzione(NumeriErroreTotali::ArgomentoNonValido,
+                               QStringLiteral("Non ci sono righe IVA su cui ripartire le spese"),
+                               QStringLiteral("scCalcPiedeFat::RipartizioneIvaSpese"));
+    if (!soloEsenti)
+        Incidenze(ive);
+    const scIva& da = ive.ogIva(IvaDaRipartire());
+
+    // Every real line with an incidence, or the first real line alone when the document is wholly exempt.
+    QList<scIva*> riceventi;
+    if (soloEsenti) {
+        riceventi << primaReale;
+    } else {
+        for (scIva& riga : ive.ocCollIva)
+            if (!Ripartire(riga) && riga.odIncid > Importo())
+                riceventi << &riga;
+    }
+    if (!riceventi.isEmpty())
+        SpostaSuiRiceventi(da, riceventi, numDec, ivati);
+    ive.ocCollIva.Rimuovi(IvaDaRipartire());
 }
 
 } // namespace totals
