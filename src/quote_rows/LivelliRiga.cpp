@@ -103,32 +103,32 @@ ValoriRigheLivelli LivelliRiga::ValoriPerLivelli(const ContestoDettaglio& c, con
 
 void LivelliRiga::MostraLivelliRiga(bool fuoco, bool articoloCambiato) {
     const bool articoloInErrore = m_finestra.ArticoloInErrore();
-    const bool abilitatiPrima = m_finestra.CampiLivelliAbilitati();
+    const bool abilitatiPrima = m_vista.CampiLivelliAbilitati();
     auto fuocoSuQuantita = [&] {
         if (fuoco && !abilitatiPrima)
-            m_finestra.FuocoSuQuantita();
+            m_vista.FuocoSuQuantita();
     };
     // a level article, or an article in error
     if (m_finestra.ArticoloConLivelli() || articoloInErrore) {
         // a changed article shows its one level row in the panel; several are the level windows' work
         if (articoloCambiato) {
             if (LivelloUnico()) {
-                m_finestra.MostraPannelloLivelli();
-                m_finestra.DisCampiLiv(true, true);
+                m_vista.MostraPannelloLivelli();
+                m_vista.DisCampiLiv(true, true);
                 fuocoSuQuantita();
             } else {
-                m_finestra.DisCampiLiv(false, true);
-                m_finestra.NascondiPicLiv();
+                m_vista.DisCampiLiv(false, true);
+                m_vista.NascondiPicLiv();
             }
         }
-        m_finestra.MostraSegnoLivelli(!articoloInErrore);
+        m_vista.MostraSegnoLivelli(!articoloInErrore);
         return;
     }
     // an article without levels: no panel, no level codes, the fields free
-    m_finestra.NascondiPicLiv();
-    m_finestra.MostraLivelli(LivelloRiga{});
-    m_finestra.MostraSegnoLivelli(false);
-    m_finestra.DisCampiLiv(true, true);
+    m_vista.NascondiPicLiv();
+    m_vista.MostraLivelli(LivelloRiga{});
+    m_vista.MostraSegnoLivelli(false);
+    m_vista.DisCampiLiv(true, true);
     fuocoSuQuantita();
 }
 
@@ -136,7 +136,7 @@ bool LivelliRiga::LivelloUnico() {
     try {
         // an article in error, or a window without the level panel, shows no level
         if (m_finestra.ArticoloInErrore() || !m_finestra.ConPannelloLivelli()) {
-            m_finestra.MostraLivelli(LivelloRiga{});
+            m_vista.MostraLivelli(LivelloRiga{});
             m_finestra.RicordaLivelliMostrati();
             return false;
         }
@@ -144,15 +144,15 @@ bool LivelliRiga::LivelloUnico() {
         LivelloRiga livello;
         if (m_finestra.ArticoloMemorizzato()) {
             // Several level rows are the level windows' work; none is a row still to be given its level.
-            if (Leggi(m_finestra.ChiaveLivelli(), livello) > 1) {
-                m_finestra.MostraLivelli(LivelloRiga{}); // no level of another row stays on show
+            if (Leggi(m_vista.ChiaveLivelli(), livello) > 1) {
+                m_vista.MostraLivelli(LivelloRiga{}); // no level of another row stays on show
                 return false;
             }
         }
-        m_finestra.MostraLivelli(livello);
+        m_vista.MostraLivelli(livello);
         // An article with one group has no second level: the row stores the marker in its place.
-        const bool secondo = m_finestra.MostraGruppiLivelli();
-        m_finestra.MostraSecondoLivello(secondo);
+        const bool secondo = m_vista.MostraGruppiLivelli();
+        m_vista.MostraSecondoLivello(secondo);
         m_finestra.RicordaLivelliMostrati();
         return true;
     } catch (const std::exception&) {
@@ -165,7 +165,7 @@ bool LivelliRiga::LivelloUnico() {
 
 bool LivelliRiga::SalvaLivelloUnico() {
     try {
-        Scrivi(m_finestra.DatiLivello());
+        Scrivi(m_vista.DatiLivello());
         m_finestra.RicordaLivelliMostrati();
         return true;
     } catch (const std::exception&) {

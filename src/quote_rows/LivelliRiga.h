@@ -39,8 +39,8 @@ struct ArticoloPerLivelli {
     int livelliCrea = 0;
 };
 
-// What the level work of a row needs of the rows window: the row shown, its level display and the locks of
-// the fields that its level rows drive.
+// What the level work of a row needs of the rows window: the row shown, and the level codes it compares with
+// when the row is left.
 class FinestraLivelliRiga {
 public:
     virtual ~FinestraLivelliRiga() = default;
@@ -53,6 +53,17 @@ public:
     virtual bool RigaDaSalvare() const = 0;
     // The window places the level panel: without it no row shows its levels.
     virtual bool ConPannelloLivelli() const = 0;
+    // The level codes of the row as shown are taken from its fields, or forgotten (leaving the row then
+    // compares with nothing).
+    virtual void RicordaLivelliMostrati() = 0;
+    virtual void DimenticaLivelliMostrati() = 0;
+};
+
+// The level display of the rows window as the level work of a row reads and writes it: the row's level codes
+// and figures, the level panel, and the locks of the fields that the level rows drive.
+class VistaLivelliRiga {
+public:
+    virtual ~VistaLivelliRiga() = default;
     virtual ChiaveLivelliRiga ChiaveLivelli() const = 0;
     // The row's level codes, unit and figures as its fields hold them.
     virtual DatiLivelloUnico DatiLivello() const = 0;
@@ -63,10 +74,6 @@ public:
     // The second level's caption, field, description and lookup button shown or hidden; once hidden, the field
     // holds kNessunSecondoLivello.
     virtual void MostraSecondoLivello(bool visibile) = 0;
-    // The level codes of the row as shown are taken from its fields, or forgotten (leaving the row then
-    // compares with nothing).
-    virtual void RicordaLivelliMostrati() = 0;
-    virtual void DimenticaLivelliMostrati() = 0;
     // The level panel over the grid shown, or hidden with its codes cleared.
     virtual void MostraPannelloLivelli() = 0;
     virtual void NascondiPicLiv() = 0;
@@ -83,7 +90,7 @@ public:
 // level rows drive them. The level rows live in the working table of levels (gsTabLivApp).
 class LivelliRiga {
 public:
-    explicit LivelliRiga(FinestraLivelliRiga& finestra) : m_finestra(finestra) {}
+    LivelliRiga(FinestraLivelliRiga& finestra, VistaLivelliRiga& vista) : m_finestra(finestra), m_vista(vista) {}
 
     // Why the level window cannot open on the row shown ("" when it can).
     QString MotivoSenzaLivelli() const;
@@ -124,6 +131,7 @@ public:
 
 private:
     FinestraLivelliRiga& m_finestra;
+    VistaLivelliRiga& m_vista;
 };
 
 } // namespace quote_rows

@@ -330,6 +330,18 @@ void PrezziScontiRiga::PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli
     Importi(riga, 1);
 }
 
+bool PrezziScontiRiga::ScontoQuantita(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const {
+    documents::MemoriaScontiRiga& memoria = riga.memoriaSconti;
+    double ridProvv = memoria.ridProvvQta;
+    const bool trovato = documents::CercaScontoQta(
+        riga.articolo, QVariant(riga.testoQuantita), m_regole.moneta, memoria.prezzoQta, memoria.modoQta,
+        memoria.scontoQta, riga.sconti.quantita, m_regole.tipoConto, m_regole.conto, m_regole.categoria,
+        riga.ricordato.gruppo, riga.ricordato.sottoGruppo, m_regole.tabSconti, ridProvv, messaggi);
+    if (trovato)
+        memoria.ridProvvQta = ridProvv;
+    return trovato;
+}
+
 bool PrezziQuota::ArticoloConLivelli(const ArticoloRicordato& articolo) const {
     const UtilGenerali& u = ggUtil();
     return m_regole.gestioneLivelli &&

@@ -114,6 +114,10 @@ public:
     // The agents' commissions from their bases, reduced by the total discount; the table discount's reduction is
     // searched once for the row.
     void ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const;
+    // The quantity discount searched again for the row's quantity: what the search found goes into the memory, the
+    // commission reduction only when the answer is true. True when the discount step must run again: a discount
+    // applies, or the one the row shows must go.
+    bool ScontoQuantita(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const;
     // CalcolaImporti, the figure worked out kept as the row shows it.
     ImportoCalcolato Importi(RigaPreventivo& riga, int base) const;
     // The row priced once its article is in it: a level article (its levels give quantity and price) takes only

@@ -629,7 +629,7 @@ QCheckBox* frmPrvDett::casella(QWidget* padre, int indice, const QString& testo,
     Posiziona(c, x, y, larghezza, 285);
     m_che.insert(indice, c);
     // code that sets the box runs the handler too, as the article loading counts on
-    connect(c, &QCheckBox::toggled, this, [this, indice] { che_Click(indice); });
+    connect(c, &QCheckBox::toggled, this, [this, indice] { m_legame.Spuntata(indice); });
     return c;
 }
 

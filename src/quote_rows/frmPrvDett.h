@@ -28,6 +28,7 @@
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
 #include "LivelliRiga.h"
+#include "PannelloLivelliRiga.h"
 #include "NumerazioneRighe.h"
 #include "OperazioniRiga.h"
 #include "OperazioniPaginaRighe.h"
@@ -37,9 +38,9 @@
 #include "RigheRaee.h"
 #include "UscitaCampoRiga.h"
 #include "IngressoCampoRiga.h"
+#include "LegameRigaCampi.h"
 #include "TipiRiga.h"
 #include "TastiRighe.h"
-#include "ValiditaRigaSuiCampi.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -84,6 +85,7 @@ class frmPrvDett : public QWidget,
                    public FinestraIncolla,
                    public FinestraNumerazione,
                    public FinestraLivelliRiga,
+                   public FinestraPannelloLivelli,
                    public FinestraAperturaLivelli,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
@@ -93,6 +95,7 @@ class frmPrvDett : public QWidget,
                    public FinestraTastiRighe,
                    public FinestraOperazioniRighe,
                    public FinestraComandiRighe,
+                   public FinestraLegameRiga,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -112,14 +115,12 @@ public:
     int oiLivelliCrea = 0;
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
-    ArticoloRicordato& Ricordato() { return m_ricordato; }
+    ArticoloRicordato& Ricordato() override { return m_ricordato; }
     const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
-    documents::MemoriaScontiRiga& MemoriaSconti() { return m_memoriaSconti; }
+    documents::MemoriaScontiRiga& MemoriaSconti() { return m_legame.MemoriaSconti(); }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
     QString msCdcObblig;
     QString msTipoCompConto() const { return m_msTipoCompConto; }
-    // The price found by the last lookup (base-list retry and zone discount done), as number text.
-    QString msPrezzoTrovato;
 
     // ---- price lookup (frmPrvDett_prezzi.cpp) ---------------------------------------------------------
     // False when the row cannot be priced: article in the error colour, or a level article missing a level code.
@@ -139,19 +140,19 @@ public:
     void
     LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo);
 
-    // ---- row amounts (frmPrvDett_importi.cpp) ---------------------------------------------------------
+    // ---- row amounts (frmPrvDett_importi.cpp) and the row model on the controls (LegameRigaCampi) -----
     void CalcPrezzo(int piBaseCalc);
     // The row's pricing on the row model: the quote's rules, and the row as its fields hold it.
     PrezziScontiRiga PrezziRiga() const;
-    RigaPreventivo RigaDaiCampi() const;
-    // The row's fields in error as the window records them (their reasons are not kept there).
-    ValiditaRiga ValiditaDaiCampi() const;
-    // The one place a row field's validity in the model becomes colour: the error colour, or the valid background.
-    void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo);
-    ValiditaRigaSuiCampi ValiditaSuiCampi() const;
-    // One field's verdict recorded in the row's validity (`motivo` the reason of an error) and shown.
-    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString());
-    void che_Click(int Index);
+    RigaPreventivo RigaDaiCampi() const override { return m_legame.Leggi(); }
+    ValiditaRiga ValiditaDaiCampi() const override { return m_legame.Validita(); }
+    void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) override {
+        m_legame.MostraValidita(validita, campo);
+    }
+    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) override {
+        m_legame.RegistraValidita(campo, valido, motivo);
+    }
+    const LegameRigaCampi& Legame() const { return m_legame; }
 
     // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
@@ -160,8 +161,8 @@ public:
     QString ScontoClienteRiga() const;
     void CalcScontoTot(bool pbAggPrezzo);
     void AzzRicSconto();
-    double mdPercRidProvv() const { return m_memoriaSconti.ridProvvTab; }
-    double mdPercRidProvvQta() const { return m_memoriaSconti.ridProvvQta; }
+    double mdPercRidProvv() const { return m_legame.MemoriaSconti().ridProvvTab; }
+    double mdPercRidProvvQta() const { return m_legame.MemoriaSconti().ridProvvQta; }
 
     // ---- stock (frmPrvDett_giacenza.cpp) --------------------------------------------------------------
     void MostraDispGiac();
@@ -372,9 +373,6 @@ public:
     void AbilDescArt(bool pbAbil);
     // The article's loading on the row model, with the header values it reads.
     ArticoloRiga ArticoloDellaRiga() const;
-    // Writes into the row's boxes the texts the row's work changed in the model: `prima` is the row as the boxes
-    // held it, so that a box that a step in between rewrote keeps what that step wrote.
-    void CampiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
 
 private:
     // The levels a composite barcode named, given to the row once it is shown.
@@ -401,13 +399,7 @@ private:
     void DecodificaSullaRiga(
         const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo);
     // The decoded codes' descriptions, the VAT rate and the revenue account's rules into the window.
-    void DescrizioniDaRiga(const RigaPreventivo& riga);
-    // CampiDaRiga's parts: the text boxes, the notes, the displays of what was worked out and the validity.
-    void TestiDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
-    void NoteDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
-    void ValiditaDaRiga(const RigaPreventivo& riga, const RigaPreventivo& prima);
-    // The Lire and Euro values of the row's total `totale`.
-    void MostraValoriValuta(const QString& totale);
+    void DescrizioniDaRiga(const RigaPreventivo& riga) override;
     void PulsantiLivelli(bool abilitati);
     bool InConsultazione() const;
 
@@ -488,35 +480,31 @@ public:
     void ProseguiDopoLivelli() override;
     // The level display of the current row and the locks of the fields its level rows drive.
     void DisabSeLivelli(bool pbFocus, bool pbModArt);
-    void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) override;
     void AbilLivelliCrea();
     // A row with at most one level row shows and writes its level codes in the row itself (LivelliRiga).
     bool LivelloUnico();
     bool SalDatiLiv();
-    void LivQtaDef();
-    void NascondiPicLiv() override;
-    // FinestraLivelliRiga: the row and its level display as the level work reads and writes them.
+    void NascondiPicLiv() { m_pannelloLivelli.NascondiPicLiv(); }
+    // The level panel and the locks of the fields its level rows drive (PannelloLivelliRiga).
+    PannelloLivelliRiga& PannelloLivelli() { return m_pannelloLivelli; }
+    // FinestraLivelliRiga: the row as the level work reads it.
     bool ArticoloInErrore() const override;
     bool ArticoloMemorizzato() const override;
     bool RigaDaSalvare() const override;
     bool ConPannelloLivelli() const override { return m_c.oiPosPicLiv != 0; }
-    ChiaveLivelliRiga ChiaveLivelli() const override;
-    DatiLivelloUnico DatiLivello() const override;
-    void MostraLivelli(const LivelloRiga& livelli) override;
-    bool MostraGruppiLivelli() override;
-    void MostraSecondoLivello(bool visibile) override;
     void RicordaLivelliMostrati() override;
     void DimenticaLivelliMostrati() override;
-    void MostraPannelloLivelli() override;
-    void MostraSegnoLivelli(bool visibile) override;
-    bool CampiLivelliAbilitati() const override { return m_mbCampiLivAbil; }
-    void FuocoSuQuantita() override;
     // The level codes in the panel differ from those of the row as shown.
     bool ModificheFuoriCampi() const override;
-    bool mbCampiLivAbil() const { return m_mbCampiLivAbil; }
     // The level window open over the rows (nullptr when none).
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
+private:
+    // FinestraPannelloLivelli: the locks the row's state and the terminal set (frmPrvDett_livelli.cpp).
+    void AbilitaCampiPerStato(bool fuoco) override;
+    void BloccaPrezziTerminale() override;
+
+public:
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
     // Entering a field and its keys F2 to F7 (IngressoCampoRiga); a ".." button as its field's F2.
     void txt_GotFocus(int Index) { m_ingresso.Entra(Index); }
@@ -571,7 +559,7 @@ private:
     void DecodificaCampo(int indice) override;
     bool DataValida(int indice, QString& messaggio) override;
     QString DoveStampoPredefinito(int nota) const override;
-    void ScegliDoveStampo(int stampa, const QString& codice) override;
+    void ScegliDoveStampo(int stampa, const QString& codice) override { m_legame.MostraDoveStampa(stampa, codice); }
     UscitaCampoRiga m_uscitaCampo{*this};
     // FinestraIngressoCampo: what entering a field and its keys need of the window (frmPrvDett_campi.cpp).
     QWidget* Casella(int indice) const override { return CampoTxt(indice); }
@@ -580,7 +568,7 @@ private:
     QToolButton* PulsanteAiuto(int indice) const override { return ComHlp(indice); }
     bool InChiusura() const override { return m_mbInUscita; }
     QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
-    void ApriCampiLivelli() override { DisCampiLiv(true, false); }
+    void ApriCampiLivelli() override { m_pannelloLivelli.DisCampiLiv(true, false); }
     void PremiTasto(int indice, int tasto) override;
     double PercentualeIvaRiga() const override { return odPercIva; }
     void RileggiPrezzo() override;
@@ -662,7 +650,7 @@ public:
     QComboBox* cob(int indice) const { return m_cob.value(indice); }
     QWidget* PicDati(int indice) const { return m_picDati.value(indice); }
     QWidget* PicDett(int indice) const { return m_picDett.value(indice); }
-    QWidget* picLivelli() const { return m_picLivelli; }
+    QWidget* picLivelli() const override { return m_picLivelli; }
     QWidget* picTotPrz() const { return m_picTotPrz; }
     QWidget* PicBeneUsato() const { return m_picBeneUsato; }
     QTabBar* TasPagine() const { return m_tasPagine; }
@@ -803,7 +791,6 @@ private:
     int m_miPagina = -1;
     long m_mlRigaRit = 0;
     int m_miColRit = 0;
-    bool m_mbCampiLivAbil = true;
     int m_miAnnoMag = 0;
     QString m_msMonetaCorr;
     double m_mdDivPezziConf = 1;
@@ -825,9 +812,7 @@ private:
     int m_miInAggNonText = 0;
     QMap<int, QPushButton*> m_comTipoRiga;
     ArticoloRicordato m_ricordato;
-    // empty modes until the first article is loaded, as a window just opened has them
-    documents::MemoriaScontiRiga m_memoriaSconti{0,         QString(), QString(), 0,
-                                                 QString(), QString(), QString(), QString()};
+    LegameRigaCampi m_legame{*this};
     bool m_mbSalvaCodBar = false;
     bool m_mbDocDestFatto = false;
     // rows read from a file (frmPrvDett_letturafile.cpp)
@@ -839,7 +824,8 @@ private:
     // Rows written into the working table outside the controller's own save (a file, a paste, the level
     // windows): the closing writes the working copy back for them too.
     bool m_mbRigheScritte = false;
-    LivelliRiga m_livelli{*this};
+    PannelloLivelliRiga m_pannelloLivelli{*this};
+    LivelliRiga m_livelli{*this, m_pannelloLivelli};
     AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
     GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
 };

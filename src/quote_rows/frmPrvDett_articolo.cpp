@@ -221,7 +221,7 @@ void frmPrvDett::DopoArticoloMostrato(const ArticoloRiga& articolo, const Livell
         const RigaPreventivo prima = RigaDaiCampi();
         RigaPreventivo riga = prima;
         ArticoloRiga::LivelliDelCodice(riga, livelli.livello1, livelli.livello2);
-        CampiDaRiga(riga, prima);
+        m_legame.Scrivi(riga, prima);
         lab(Dato::DescLivello1)->setText(livelli.descrizione1);
         lab(Dato::DescLivello2)->setText(livelli.descrizione2);
     });

@@ -143,7 +143,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_comandi.DimenticaPosizione();
     m_mlRigaRit = 0;
     m_miColRit = 0;
-    m_mbCampiLivAbil = true;
+    m_pannelloLivelli.LiberaCampi();
     m_operazioniPagina.DimenticaTipoMostrato();
     oiLivelliCrea = 0;
     m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));

@@ -83,7 +83,7 @@ void frmPrvDett::CaricaArticolo(const ArticoloRiga& articolo,
     const RigaPreventivo prima = RigaDaiCampi();
     RigaPreventivo riga = prima;
     passo(riga, caricamento);
-    CampiDaRiga(riga, prima);
+    m_legame.Scrivi(riga, prima);
 }
 
 void frmPrvDett::DecodificaSullaRiga(
@@ -95,7 +95,7 @@ void frmPrvDett::DecodificaSullaRiga(
     util::MessaggiServizio messaggi;
     passo(riga, decodifiche, messaggi);
     util::MostraMessaggi(messaggi);
-    CampiDaRiga(riga, prima);
+    m_legame.Scrivi(riga, prima);
 }
 
 void frmPrvDett::DescrizioniDaRiga(const RigaPreventivo& riga) {

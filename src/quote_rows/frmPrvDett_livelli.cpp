@@ -1,16 +1,13 @@
-// The level link of a row: which rows are level rows and which fields their level rows drive, the opening of
-// a level window over the rows window and the return from it, and the rows with a single level row, whose
-// level codes are typed and written in the row itself.
+// The level link of a row: the opening of a level window over the rows window and the return from it, the rows
+// with a single level row, whose level codes are typed and written in the row itself, and the locks that the
+// level panel (PannelloLivelliRiga) asks of the window.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QToolButton>
 
-#include "AperturaFinestre.h"
 #include "Confronti.h"
-#include "ArticoliRoutine.h"
 #include "ControlliCampo.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
@@ -18,7 +15,6 @@
 #include "RegistroFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
-#include "ValoriTestata.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
 
@@ -26,18 +22,8 @@ namespace quote_rows {
 
 namespace {
 
-bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
-}
-
 bool Vuoto(const QWidget* box) {
     return ggUtil().EVuoto(box, 8, 1, false);
-}
-
-// Shows or hides a control that may not be there (the ".." buttons belong to the field lookups).
-void Visibile(QWidget* controllo, bool visibile) {
-    if (controllo)
-        controllo->setVisible(visibile);
 }
 
 void Abilita(QWidget* controllo, bool abilitato) {
@@ -106,8 +92,8 @@ RigaPerLivelli frmPrvDett::RigaLivelli() const {
     r.scontoQta = txt(Campo::ScontoQuant)->text();
     r.scontoTot = txt(Campo::ScontoTot)->text();
     r.promozione = txt(Campo::Promozione)->text();
-    r.percRidProvv = m_memoriaSconti.ridProvvTab;
-    r.percRidProvvQta = m_memoriaSconti.ridProvvQta;
+    r.percRidProvv = m_legame.MemoriaSconti().ridProvvTab;
+    r.percRidProvvQta = m_legame.MemoriaSconti().ridProvvQta;
     return r;
 }
 
@@ -138,8 +124,8 @@ void frmPrvDett::ScriviRitornoLivelli(const RitornoLivelli& r) {
     txt(Campo::ScontoQuant)->setText(r.scontoQta);
     txt(Campo::ScontoTab)->setText(r.scontoTab);
     txt(Campo::ScontoTot)->setText(r.scontoTot);
-    m_memoriaSconti.ridProvvTab = r.percRidProvv;
-    m_memoriaSconti.ridProvvQta = r.percRidProvvQta;
+    m_legame.MemoriaSconti().ridProvvTab = r.percRidProvv;
+    m_legame.MemoriaSconti().ridProvvQta = r.percRidProvvQta;
     MostraScontoTot(false, true);
     CalcPrezzo(2);
 }
@@ -202,31 +188,18 @@ QString frmPrvDett::ParolaRigaSeguente() {
     return parola;
 }
 
-// ---- level display and locks ----------------------------------------------------------------------------------
+// ---- level display and locks (PannelloLivelliRiga) ------------------------------------------------------------
 
 void frmPrvDett::DisabSeLivelli(bool pbFocus, bool pbModArt) {
     m_livelli.MostraLivelliRiga(pbFocus, pbModArt);
 }
 
-void frmPrvDett::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
-    // the row's fields as its state allows
-    AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), pbSetFocus);
-    // the quantity and the packs come from the level rows; the article stays free
-    txt(Campo::Quantita)->setEnabled(pbAbilDisab);
-    txt(Campo::Colli)->setEnabled(pbAbilDisab);
-    txt(Campo::Articolo)->setEnabled(true);
-    // The level rows give the quantity, the prices and the discounts: enabling them again is the locks' work.
-    if (!pbAbilDisab) {
-        for (int i : {Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoCli, Campo::ScontoTab, Campo::ScontoArt,
-                      Campo::ScontoQuant, Campo::ScontoTot, Campo::Um, Campo::FatCon})
-            Abilita(CampoTxt(i), false);
-        for (int i : {Campo::PrezzoUnitario, Campo::ScontoTot, Campo::Um})
-            Abilita(m_comHlp.value(i), false);
-    }
-    // a terminal that must not change prices keeps them locked
-    m_mbCampiLivAbil = pbAbilDisab;
-    if (quote_header::valoriTestata().gbDisabTermPrz)
-        DisabCampiTerminale();
+void frmPrvDett::AbilitaCampiPerStato(bool fuoco) {
+    AbilDisabVariaz(Vuoto(txt(Campo::StatoRiga)), fuoco);
+}
+
+void frmPrvDett::BloccaPrezziTerminale() {
+    DisabCampiTerminale();
 }
 
 void frmPrvDett::AbilLivelliCrea() {
@@ -243,7 +216,7 @@ bool frmPrvDett::SalDatiLiv() {
     return m_livelli.SalvaLivelloUnico();
 }
 
-// ---- FinestraLivelliRiga: the row and its level display as the level work reads and writes them ---------------
+// ---- FinestraLivelliRiga: the row as the level work reads it -----------------------------------------------------
 
 bool frmPrvDett::ArticoloInErrore() const {
     return ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Articolo);
@@ -262,51 +235,6 @@ bool frmPrvDett::RigaDaSalvare() const {
     return m_ctrl && !m_ctrl->ModifichePendenti(false).isEmpty();
 }
 
-ChiaveLivelliRiga frmPrvDett::ChiaveLivelli() const {
-    const UtilGenerali& u = ggUtil();
-    return {u.ValoreInteger(txt(Campo::Anno)), u.ValoreLong(txt(Campo::NumRif)), u.ValoreLong(lab(Dato::RigLiv))};
-}
-
-DatiLivelloUnico frmPrvDett::DatiLivello() const {
-    const UtilGenerali& u = ggUtil();
-    DatiLivelloUnico d;
-    d.chiave = ChiaveLivelli();
-    d.livello1 = txt(Campo::Livello1)->text();
-    d.livello2 = txt(Campo::Livello2)->text();
-    d.um = txt(Campo::Um)->text();
-    d.fatCon = u.ValoreDouble(txt(Campo::FatCon), true);
-    d.qta = u.ValoreDouble(txt(Campo::Quantita), true);
-    d.valUnitario = u.ValoreDouble(txt(Campo::PrezzoUnitario), true);
-    d.valTotale = u.ValoreDouble(txt(Campo::TotaleRiga), true);
-    d.scontoTot = txt(Campo::ScontoTot)->text();
-    d.valLire = u.ValoreDouble(lab(Dato::ValLire), true);
-    d.valEuro = u.ValoreDouble(lab(Dato::ValEuro), true);
-    return d;
-}
-
-void frmPrvDett::MostraLivelli(const LivelloRiga& livelli) {
-    txt(Campo::Livello1)->setText(livelli.livello1);
-    lab(Dato::DescLivello1)->setText(livelli.descrizione1);
-    txt(Campo::Livello2)->setText(livelli.livello2);
-    lab(Dato::DescLivello2)->setText(livelli.descrizione2);
-}
-
-bool frmPrvDett::MostraGruppiLivelli() {
-    QString articolo = txt(Campo::Articolo)->text();
-    int gruppi = 0;
-    util::DescrLivelliArticolo(articolo, label1(Etichetta::Livello1), label1(Etichetta::Livello2), gruppi);
-    return !Vuoto(m_ricordato.livGruppo2);
-}
-
-void frmPrvDett::MostraSecondoLivello(bool visibile) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(label1(Etichetta::Livello2)), static_cast<QWidget*>(txt(Campo::Livello2)),
-          static_cast<QWidget*>(lab(Dato::DescLivello2)), static_cast<QWidget*>(m_comHlp.value(Campo::Livello2))})
-        Visibile(w, visibile);
-    if (!visibile)
-        txt(Campo::Livello2)->setText(LivelliRiga::kNessunSecondoLivello);
-}
-
 void frmPrvDett::RicordaLivelliMostrati() {
     msLivello1Riga = txt(Campo::Livello1)->text();
     msLivello2Riga = txt(Campo::Livello2)->text();
@@ -317,38 +245,10 @@ void frmPrvDett::DimenticaLivelliMostrati() {
     msLivello2Riga.clear();
 }
 
-void frmPrvDett::MostraPannelloLivelli() {
-    m_picLivelli->show();
-    m_picLivelli->raise();
-}
-
-void frmPrvDett::MostraSegnoLivelli(bool visibile) {
-    label1(Etichetta::Livelli)->setVisible(visibile);
-}
-
-void frmPrvDett::FuocoSuQuantita() {
-    shell::SetFocusSicuro(txt(Campo::Quantita));
-}
-
 bool frmPrvDett::ModificheFuoriCampi() const {
     return m_picLivelli && !m_picLivelli->isHidden() &&
            (txt(Campo::Livello1)->text().compare(msLivello1Riga, Qt::CaseInsensitive) != 0 ||
             txt(Campo::Livello2)->text().compare(msLivello2Riga, Qt::CaseInsensitive) != 0);
-}
-
-void frmPrvDett::LivQtaDef() {
-    if (const auto qta =
-            LivelliRiga::QuantitaProposta(txt(Campo::Quantita)->text(), txt(Campo::Livello1)->text(),
-                                          txt(Campo::Livello2)->text(), quote_header::valoriTestata().gsQtaDef))
-        txt(Campo::Quantita)->setText(*qta);
-}
-
-void frmPrvDett::NascondiPicLiv() {
-    m_picLivelli->hide();
-    for (int i : {Campo::Livello1, Campo::Livello2}) {
-        UtilGenerali::ImpostaColoreSfondo(txt(i), shell::globali().glColoreSfondo);
-        txt(i)->clear();
-    }
 }
 
 } // namespace quote_rows

@@ -46,7 +46,7 @@ void frmPrvDett::LavoraRiga(
     util::MessaggiServizio messaggi;
     passo(riga, PrezziRiga(), messaggi);
     util::MostraMessaggi(messaggi);
-    CampiDaRiga(riga, prima);
+    m_legame.Scrivi(riga, prima);
 }
 
 void frmPrvDett::CercaPrezzo() {

@@ -53,8 +53,8 @@ RigaPrezzoRaee frmPrvDett::PrezzoDaCercare() const {
 }
 
 void frmPrvDett::ScontoListinoTrovato(const QString& sconto, const QString& modo) {
-    m_memoriaSconti.scontoListino = sconto;
-    m_memoriaSconti.modoListino = modo;
+    m_legame.MemoriaSconti().scontoListino = sconto;
+    m_legame.MemoriaSconti().modoListino = modo;
 }
 
 void frmPrvDett::ScollegaRigaMostrata() {

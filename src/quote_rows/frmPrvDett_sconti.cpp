@@ -36,7 +36,7 @@ void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
 }
 
 void frmPrvDett::AzzMemSconti() {
-    PrezziScontiRiga::DimenticaSconti(m_memoriaSconti, m_ricordato.sconto);
+    PrezziScontiRiga::DimenticaSconti(m_legame.MemoriaSconti(), m_ricordato.sconto);
 }
 
 void frmPrvDett::AzzRicSconto() {

@@ -36,8 +36,8 @@ void frmPrvDett::MettiFuoco(QWidget* controllo) {
 }
 
 void frmPrvDett::DimenticaRiduzioniProvvigioni() {
-    m_memoriaSconti.ridProvvTab = -2;
-    m_memoriaSconti.ridProvvQta = -2;
+    m_legame.MemoriaSconti().ridProvvTab = -2;
+    m_legame.MemoriaSconti().ridProvvQta = -2;
 }
 
 } // namespace quote_rows

@@ -1,7 +1,6 @@
 // Leaving a row field: the window's side of UscitaCampoRiga, the boxes, the focus and the row's work that a
 // changed value sets off.
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,7 +12,6 @@
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
-#include "ScontiTabella.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -85,23 +83,17 @@ void frmPrvDett::RipreziaPerLivello() {
     MostraDispGiac();
     CercaListino();
     ElaboraSconti(true, true, true, false);
-    LivQtaDef();
+    m_pannelloLivelli.LivQtaDef();
     CalcPrezzo(1);
 }
 
 void frmPrvDett::ApplicaScontoQuantita() {
-    double ridProvvQta = m_memoriaSconti.ridProvvQta;
-    util::MessaggiServizio messaggi;
-    const bool trovato =
-        documents::CercaScontoQta(txt(Campo::Articolo)->text(), QVariant(txt(Campo::Quantita)->text()), m_c.osMoneta,
-                                  m_memoriaSconti.prezzoQta, m_memoriaSconti.modoQta, m_memoriaSconti.scontoQta,
-                                  txt(Campo::ScontoQuant)->text(), m_c.osIntTipo, m_c.osIntest, m_c.osCategoria,
-                                  m_ricordato.gruppo, m_ricordato.sottoGruppo, m_c.osTabSconti, ridProvvQta, messaggi);
-    util::MostraMessaggi(messaggi);
-    if (trovato) {
-        m_memoriaSconti.ridProvvQta = ridProvvQta;
+    bool trovato = false;
+    LavoraRiga([&trovato](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
+        trovato = prezzi.ScontoQuantita(riga, messaggi);
+    });
+    if (trovato)
         ElaboraSconti(true, false, false, false);
-    }
 }
 
 void frmPrvDett::DecodificaCampo(int indice) {
@@ -145,14 +137,6 @@ bool frmPrvDett::DataValida(int indice, QString& messaggio) {
 
 QString frmPrvDett::DoveStampoPredefinito(int nota) const {
     return nota == Campo::NotaSopra ? m_msDoveStampoSopra : m_msDoveStampoSotto;
-}
-
-void frmPrvDett::ScegliDoveStampo(int stampa, const QString& codice) {
-    txt(stampa)->setText(codice);
-    QVariantList codici;
-    for (const QString& voce : m_masCodStampa)
-        codici << voce;
-    shell::PosizionaCombo(*cob(stampa), codice, codici, true, true);
 }
 
 } // namespace quote_rows

@@ -54,10 +54,11 @@ private:
 // The rows window as the hand-over sees it: a row of a level article (quote 2024/7, RigLiv 90), each step asked of
 // it written down in order.
 class RigheDiProva : public quote_rows::FinestraLivelliRiga,
+                     public quote_rows::VistaLivelliRiga,
                      public quote_rows::FinestraAperturaLivelli,
                      public FinestraRigheLivelli {
 public:
-    // FinestraLivelliRiga
+    // FinestraLivelliRiga, VistaLivelliRiga
     bool ArticoloInErrore() const override { return false; }
     bool ArticoloConLivelli() const override { return conLivelli; }
     bool ArticoloMemorizzato() const override { return false; }
@@ -135,7 +136,7 @@ public:
     bool salvataggioGuasto = false;
     int dopo = 0;
     QStringList passi;
-    quote_rows::LivelliRiga livelli{*this};
+    quote_rows::LivelliRiga livelli{*this, *this};
     AperturaLivelliRiga apertura{*this, livelli};
 };
 

@@ -22,7 +22,7 @@ using quote_rows::LivelloRiga;
 
 // The rows window as the level work sees it: the row it shows (quote 2024/1, RigLiv 90) and each step asked
 // of it written down.
-class FinestraLivelliDiProva : public quote_rows::FinestraLivelliRiga {
+class FinestraLivelliDiProva : public quote_rows::FinestraLivelliRiga, public quote_rows::VistaLivelliRiga {
 public:
     bool ArticoloInErrore() const override { return inErrore; }
     bool ArticoloConLivelli() const override { return conLivelli; }
@@ -129,7 +129,7 @@ protected:
     }
 
     FinestraLivelliDiProva finestra;
-    LivelliRiga livelli{finestra};
+    LivelliRiga livelli{finestra, finestra};
 
 private:
     std::unique_ptr<::Dialoghi> m_dialoghiPrima;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgrammaDiProva.h"
 #include "UtilGenerali.h"
 
 using namespace quote_rows;
@@ -220,5 +221,73 @@ TEST(PrezziScontiRiga, SeIlModoDelListinoNonECercatoLoStepChiedeIlPrezzo) {
     EXPECT_FALSE(esito.servePrezzo);
     EXPECT_EQ(esito.campi.articolo, QStringLiteral("4"));
 }
+
+// The quantity discount of a row, on both engines: the band of the row's quantity for its article, and what the
+// row's memory keeps of the search.
+class ScontoQuantitaDellaRiga : public ProvaProgramma {
+protected:
+    void SetUp() override {
+        ProvaProgramma::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        Inserisci(QStringLiteral("ScoQua"), {{"Articolo", "A1"},
+                                             {"Gruppo", "~ç"},
+                                             {"Mastro", "~ç"},
+                                             {"Conto", "~ç~"},
+                                             {"Tipo", "~"},
+                                             {"Categoria", "~ç~"},
+                                             {"ArtGruppo", "~ç~"},
+                                             {"ArtsottoGru", "~ç~"},
+                                             {"DaQuantita", 10},
+                                             {"Sconto", "5"},
+                                             {"Prezzo", 9.5},
+                                             {"PrezzoLire", 19000},
+                                             {"ScoTabSost", "N"},
+                                             {"ScoCliSost", "S"},
+                                             {"PercRidProvv", 15}});
+    }
+};
+
+TEST_P(ScontoQuantitaDellaRiga, LaFasciaDellaQuantitaVaNellaMemoriaDellaRiga) {
+    struct Caso {
+        const char *quantita, *mostrato;
+        bool rifare;
+        const char *sconto, *modo;
+        double prezzo, ridProvv;
+    } const casi[] = {
+        {"12", "", true, "5", "1", 9.5, 15},
+        {"10", "5", true, "5", "1", 9.5, 15},
+        // below the band: the discount shown must go, with no reduction
+        {"3", "5", true, "", "T", 0, 0},
+        // nothing shown and nothing found: the reduction kept stays
+        {"3", "", false, "", "T", 0, -2},
+        {"", "", false, "", "T", 0, -2},
+    };
+    RegolePrezziRiga regole = Regole();
+    regole.conto = QStringLiteral("01-02-000003");
+    regole.tipoConto = QStringLiteral("C");
+    regole.categoria = QStringLiteral("CAT");
+    const PrezziScontiRiga prezzi(regole);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.quantita) + "|" + k.mostrato);
+        RigaPreventivo riga;
+        riga.articolo = QStringLiteral("A1");
+        riga.testoQuantita = QString::fromLatin1(k.quantita);
+        riga.sconti.quantita = QString::fromLatin1(k.mostrato);
+        riga.ricordato.gruppo = QStringLiteral("G");
+        riga.ricordato.sottoGruppo = QStringLiteral("SG");
+        util::MessaggiServizio messaggi;
+        EXPECT_EQ(prezzi.ScontoQuantita(riga, messaggi), k.rifare);
+        EXPECT_TRUE(messaggi.isEmpty());
+        EXPECT_EQ(riga.memoriaSconti.scontoQta, QString::fromLatin1(k.sconto));
+        EXPECT_EQ(riga.memoriaSconti.modoQta, QString::fromLatin1(k.modo));
+        EXPECT_DOUBLE_EQ(riga.memoriaSconti.prezzoQta, k.prezzo);
+        EXPECT_DOUBLE_EQ(riga.memoriaSconti.ridProvvQta, k.ridProvv);
+        // the row's own discount is the discount step's to write
+        EXPECT_EQ(riga.sconti.quantita, QString::fromLatin1(k.mostrato));
+    }
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(ScontoQuantitaDellaRiga);
 
 } // namespace

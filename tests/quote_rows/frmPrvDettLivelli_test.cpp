@@ -503,7 +503,7 @@ TEST_P(LivelliRiga, LaRigaConUnSoloLivelloLoMostraNellaRiga) {
         EXPECT_EQ(f->msLivello1Riga, f->txt(21)->text());
         EXPECT_EQ(f->txt(30)->isEnabled(), k.quantitaAbilitata);
         EXPECT_EQ(f->txt(60)->isEnabled(), k.quantitaAbilitata);
-        EXPECT_EQ(f->mbCampiLivAbil(), k.quantitaAbilitata);
+        EXPECT_EQ(f->PannelloLivelli().CampiLivelliAbilitati(), k.quantitaAbilitata);
         EXPECT_TRUE(f->txt(20)->isEnabled());
         EXPECT_EQ(!f->label1(20)->isHidden(), k.etichettaLivelli);
         if (k.pannello) {
@@ -626,7 +626,7 @@ TEST_P(LivelliRiga, LaQuantitaPropostaQuandoIDueLivelliSonoNoti) {
         f->txt(30)->setText(QString::fromLatin1(k.qta));
         f->txt(21)->setText(QString::fromLatin1(k.livello1));
         f->txt(22)->setText(QString::fromUtf8(k.livello2));
-        f->LivQtaDef();
+        f->PannelloLivelli().LivQtaDef();
         EXPECT_EQ(f->txt(30)->text(), QString::fromLatin1(k.attesa));
     }
     quote_header::valoriTestata().gsQtaDef.clear();
@@ -648,11 +648,11 @@ TEST_P(LivelliRiga, ICampiGuidatiDaiLivelliSiBloccanoESiSbloccano) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::to_string(k.abilita) + std::to_string(k.terminaleSenzaPrezzi));
         quote_header::valoriTestata().gbDisabTermPrz = k.terminaleSenzaPrezzi;
-        f->DisCampiLiv(k.abilita, false);
+        f->PannelloLivelli().DisCampiLiv(k.abilita, false);
         for (int i : guidati)
             EXPECT_EQ(f->txt(i)->isEnabled(), i == 30 || i == 40 ? k.quantita : k.prezzi) << i;
         EXPECT_TRUE(f->txt(20)->isEnabled());
-        EXPECT_EQ(f->mbCampiLivAbil(), k.abilita);
+        EXPECT_EQ(f->PannelloLivelli().CampiLivelliAbilitati(), k.abilita);
     }
     quote_header::valoriTestata().gbDisabTermPrz = false;
 }

@@ -302,12 +302,12 @@ TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
     testata->odZonaSconto = 0;
     testata->odZonaScontoLire = 0;
     f->CercaPrezzo();
-    const double pieno = ggUtil().ValoreDouble(QVariant(f->msPrezzoTrovato));
+    const double pieno = ggUtil().ValoreDouble(QVariant(f->Legame().PrezzoTrovato()));
     ASSERT_GT(pieno, 1000);
     testata->odZonaSconto = 50;
     testata->odZonaScontoLire = 1000;
     f->CercaPrezzo();
-    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(f->msPrezzoTrovato)), pieno - 1000);
+    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(f->Legame().PrezzoTrovato())), pieno - 1000);
 }
 
 TEST_P(PrezziRiga, UnPrezzoInPromozioneAccendeLaPromozione) {

@@ -1,0 +1,218 @@
+#include "LegameRigaCampi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <tuple>
+#include <utility>
+
+#include "Confronti.h"
+#include "ControlliCampo.h"
+#include "ControlliRighe.h"
+#include "UtilGenerali.h"
+#include "ValiditaRigaSuiCampi.h"
+#include "Valute.h"
+
+namespace quote_rows {
+
+namespace {
+
+using TestoDellaRiga = std::pair<int, QString RigaPreventivo::*>;
+
+// The row's texts read from their boxes and written back when the row's work changed them, in this order.
+const TestoDellaRiga kTesti[] = {
+    {Campo::TipoRiga, &RigaPreventivo::tipoRiga},
+    {Campo::Livello1, &RigaPreventivo::livello1},
+    {Campo::Livello2, &RigaPreventivo::livello2},
+    {Campo::Iva, &RigaPreventivo::codiceIva},
+    {Campo::Um, &RigaPreventivo::unitaMisura},
+    {Campo::FatCon, &RigaPreventivo::fattoreConv},
+    {Campo::ContoRicavo, &RigaPreventivo::contoRicavi},
+    {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
+    {Campo::Quantita, &RigaPreventivo::testoQuantita},
+    {Campo::Colli, &RigaPreventivo::colli},
+    {Campo::PrezzoUnitario, &RigaPreventivo::testoPrezzo},
+    {Campo::TotaleRiga, &RigaPreventivo::testoImporto},
+};
+
+const std::pair<int, QString ScontiRigaPreventivo::*> kSconti[] = {
+    {Campo::ScontoCli, &ScontiRigaPreventivo::cliente},    {Campo::ScontoArt, &ScontiRigaPreventivo::articolo},
+    {Campo::ScontoQuant, &ScontiRigaPreventivo::quantita}, {Campo::ScontoTab, &ScontiRigaPreventivo::tabella},
+    {Campo::ScontoTot, &ScontiRigaPreventivo::totale},
+};
+
+const TestoDellaRiga kProvvigioni[] = {
+    {Campo::PercProvv1, &RigaPreventivo::provvigione1},
+    {Campo::PercProvv2, &RigaPreventivo::provvigione2},
+};
+
+// Written back after the notes.
+const TestoDellaRiga kDescrizioniPersonali[] = {
+    {Campo::DescPers1, &RigaPreventivo::descPers1},
+    {Campo::DescPers2, &RigaPreventivo::descPers2},
+};
+
+// Read only: the row's work never writes them back.
+const TestoDellaRiga kSoloLetti[] = {
+    {Campo::Articolo, &RigaPreventivo::articolo},
+    {Campo::BeneUsato, &RigaPreventivo::beneUsato},
+    {Campo::DataCons, &RigaPreventivo::dataConsegna},
+    {Campo::NotaSopraStamp, &RigaPreventivo::stampaNotaSopra},
+    {Campo::NotaSottoStamp, &RigaPreventivo::stampaNotaSotto},
+};
+
+// Each note (a text area), with the box and list of where it prints.
+const std::tuple<int, QString RigaPreventivo::*, int, QString RigaPreventivo::*> kNote[] = {
+    {Campo::NotaSotto, &RigaPreventivo::notaSotto, Campo::NotaSottoStamp, &RigaPreventivo::stampaNotaSotto},
+    {Campo::NotaSopra, &RigaPreventivo::notaSopra, Campo::NotaSopraStamp, &RigaPreventivo::stampaNotaSopra},
+};
+
+QString TestoNumero(double valore) {
+    return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double Numero(const QWidget* controllo) {
+    return UtilGenerali::LeggiNumero(UtilGenerali::TestoControllo(controllo)).value_or(0.0);
+}
+
+} // namespace
+
+RigaPreventivo LegameRigaCampi::Leggi() const {
+    RigaPreventivo riga;
+    const auto leggiTesti = [&](const auto& tabella) {
+        for (const auto& [campo, membro] : tabella)
+            riga.*membro = m_f.CasellaTesto(campo)->text();
+    };
+    leggiTesti(kTesti);
+    leggiTesti(kProvvigioni);
+    leggiTesti(kDescrizioniPersonali);
+    leggiTesti(kSoloLetti);
+    for (const auto& [campo, membro] : kSconti)
+        riga.sconti.*membro = m_f.CasellaTesto(campo)->text();
+    riga.sconti.percentuale = Numero(m_f.EtichettaDato(Dato::ScontoTotPerc));
+    riga.sconti.conScontoPagamento = m_f.Spunta(Campo::SoggScontoPag)->isChecked();
+    riga.quantita = Numero(m_f.CasellaTesto(Campo::Quantita));
+    riga.prezzoUnitario = Numero(m_f.CasellaTesto(Campo::PrezzoUnitario));
+    riga.importo = Numero(m_f.CasellaTesto(Campo::TotaleRiga));
+    riga.quantitaEvasa = Numero(m_f.EtichettaDato(Dato::QtaEvasa));
+    riga.pezziConfezione = Numero(m_f.EtichettaDato(Dato::PezziConf));
+    for (const auto& [nota, membro, stampa, dove] : kNote)
+        riga.*membro = UtilGenerali::TestoControllo(m_f.Casella(nota));
+    riga.promozione = util::UgualeA(m_f.CasellaTesto(Campo::Promozione)->text(), QStringLiteral("S"));
+    riga.aliquotaIva = m_f.PercentualeIvaRiga();
+    riga.memoriaSconti = m_memoriaSconti;
+    riga.ricordato = m_f.Ricordato();
+    riga.cauzione = util::UgualeA(riga.ricordato.cauzione, QStringLiteral("S"));
+    riga.prezzoTrovato = m_prezzoTrovato;
+    riga.validita = Validita();
+    return riga;
+}
+
+void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima) {
+    if (riga.sconti.conScontoPagamento != prima.sconti.conScontoPagamento)
+        m_f.Spunta(Campo::SoggScontoPag)->setChecked(riga.sconti.conScontoPagamento);
+    ScriviTesti(riga, prima);
+    ScriviNote(riga, prima);
+    for (const auto& [campo, membro] : kDescrizioniPersonali)
+        if (riga.*membro != prima.*membro)
+            m_f.CasellaTesto(campo)->setText(riga.*membro);
+    if (riga.ricalcolati.promozione) {
+        m_f.Spunta(Campo::Promozione)->setChecked(riga.promozione);
+        m_f.CasellaTesto(Campo::Promozione)->setText(riga.promozione ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+    ScriviValidita(riga, prima);
+    m_f.DescrizioniDaRiga(riga);
+    if (riga.ricalcolati.importi)
+        MostraValoriValuta(riga.ricalcolati.totaleConvertito);
+    m_f.Ricordato() = riga.ricordato;
+    m_memoriaSconti = riga.memoriaSconti;
+    m_prezzoTrovato = riga.prezzoTrovato;
+}
+
+void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
+    for (const auto& [campo, membro] : kTesti)
+        if (riga.*membro != prima.*membro)
+            m_f.CasellaTesto(campo)->setText(riga.*membro);
+    for (const auto& [campo, membro] : kSconti)
+        if (riga.sconti.*membro != prima.sconti.*membro)
+            m_f.CasellaTesto(campo)->setText(riga.sconti.*membro);
+    for (const auto& [campo, membro] : kProvvigioni)
+        if (riga.*membro != prima.*membro)
+            m_f.CasellaTesto(campo)->setText(riga.*membro);
+}
+
+void LegameRigaCampi::ScriviNote(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
+    for (const auto& [campo, nota, stampa, dove] : kNote) {
+        if (riga.*nota != prima.*nota)
+            UtilGenerali::ImpostaTestoControllo(m_f.Casella(campo), riga.*nota);
+        if (riga.*dove != prima.*dove)
+            MostraDoveStampa(stampa, riga.*dove);
+    }
+}
+
+void LegameRigaCampi::MostraDoveStampa(int stampa, const QString& codice) const {
+    m_f.CasellaTesto(stampa)->setText(codice);
+    const QStringList& codici = m_f.CodiciStampa();
+    shell::PosizionaCombo(*m_f.Lista(stampa), codice, QVariantList(codici.cbegin(), codici.cend()), true, true);
+}
+
+void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
+    // A VAT code that does not fit the margin scheme shows its reason.
+    if (riga.ricalcolati.iva && riga.validita.InErrore(CampoRigaPreventivo::CodiceIva)) {
+        m_f.Messaggio(riga.validita.Motivo(CampoRigaPreventivo::CodiceIva));
+        MostraValidita(riga.validita, CampoRigaPreventivo::CodiceIva);
+    }
+    // The total discount worked out shows its percentage, and its reason when it is no discount.
+    if (riga.ricalcolati.scontoTotale) {
+        m_f.EtichettaDato(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
+        if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale))
+            m_f.Messaggio(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
+        MostraValidita(riga.validita, CampoRigaPreventivo::ScontoTotale);
+    }
+    for (CampoRigaPreventivo campo : {CampoRigaPreventivo::Livello1, CampoRigaPreventivo::Livello2,
+                                      CampoRigaPreventivo::UnitaMisura, CampoRigaPreventivo::FattoreConv})
+        if (riga.validita.InErrore(campo) != prima.validita.InErrore(campo))
+            MostraValidita(riga.validita, campo);
+}
+
+void LegameRigaCampi::MostraValoriValuta(const QString& totale) const {
+    // a total that is no number stays flagged in its box: there is nothing to convert
+    if (!totale.trimmed().isEmpty() && !UtilGenerali::LeggiNumero(totale))
+        return;
+    const ContestoDettaglio& c = m_f.Contesto();
+    util::ValoriValuta valori;
+    util::ConvertiValuta(QVariant(totale), QVariant(c.osCambio), c.osMonOper, QVariant(c.osMoneta), valori, true, true,
+                         true, QVariant(), QVariant(), QVariant(), false, false, QStringLiteral("E"),
+                         QStringLiteral("E"));
+    m_f.EtichettaDato(Dato::ValLire)->setText(TestoNumero(valori.lire));
+    m_f.EtichettaDato(Dato::ValEuro)->setText(TestoNumero(valori.euro));
+}
+
+ValiditaRiga LegameRigaCampi::Validita() const {
+    return ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Leggi();
+}
+
+void LegameRigaCampi::MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) const {
+    ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Mostra(validita, campo);
+}
+
+void LegameRigaCampi::RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo) const {
+    ValiditaRiga validita = Validita();
+    if (valido)
+        validita.Pulisci(campo);
+    else
+        validita.Segna(campo, motivo);
+    MostraValidita(validita, campo);
+}
+
+void LegameRigaCampi::Spuntata(int indice) {
+    if ((indice != Campo::SoggScontoPag && indice != Campo::SoggRitAcc) || m_f.RigaInMostra())
+        return;
+    const bool spuntata = m_f.Spunta(indice)->isChecked();
+    m_f.CasellaTesto(indice)->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
+    if (indice == Campo::SoggScontoPag && m_f.Contesto().obScontoPagInDet)
+        m_f.RicalcolaScontoTotale();
+}
+
+} // namespace quote_rows

@@ -1,0 +1,391 @@
+// The row model on the rows window's controls, without the window: the texts that go both ways, the controls a
+// step leaves alone, the figures read with their decimals, the total's Lire and Euro values, the validity as
+// colour, and the flags' check boxes.
+#include "LegameRigaCampi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "ControlliRighe.h"
+#include "Globali.h"
+#include "UtilGenerali.h"
+#include "ValiditaCampi.h"
+
+using namespace quote_rows;
+
+namespace {
+
+// The boxes the binding reads: every text box of the row, the notes as text areas, the labels of the figures,
+// the flags' check boxes and the print-position lists.
+const int kBoxes[] = {
+    Campo::TipoRiga,   Campo::Articolo,       Campo::Livello1,       Campo::Livello2,      Campo::Quantita,
+    Campo::Colli,      Campo::PrezzoUnitario, Campo::TotaleRiga,     Campo::SoggScontoPag, Campo::ScontoTot,
+    Campo::ScontoTab,  Campo::ScontoCli,      Campo::ScontoArt,      Campo::ScontoQuant,   Campo::Iva,
+    Campo::Um,         Campo::FatCon,         Campo::ContoRicavo,    Campo::CentroDiCosto, Campo::Promozione,
+    Campo::PercProvv1, Campo::PercProvv2,     Campo::BeneUsato,      Campo::SoggRitAcc,    Campo::DataCons,
+    Campo::DescPers1,  Campo::DescPers2,      Campo::NotaSopraStamp, Campo::NotaSottoStamp};
+const int kDati[] = {Dato::PezziConf, Dato::ScontoTotPerc, Dato::QtaEvasa, Dato::ValLire, Dato::ValEuro};
+const QStringList kCodiciStampa{QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("E")};
+
+// The rows window's controls and what the binding asks of the window, with a log of its calls back.
+class FinestraDiProva : public QWidget, public FinestraLegameRiga {
+public:
+    FinestraDiProva() {
+        for (int i : kBoxes) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("txt_%1").arg(i));
+            box->setProperty("indice", i);
+            boxes.insert(i, box);
+        }
+        for (int i : {Campo::NotaSopra, Campo::NotaSotto}) {
+            auto* nota = new QPlainTextEdit(this);
+            nota->setObjectName(QStringLiteral("txt_%1").arg(i));
+            note.insert(i, nota);
+        }
+        for (int i : kDati)
+            dati.insert(i, new QLabel(this));
+        for (int i : {Campo::SoggScontoPag, Campo::Promozione, Campo::SoggRitAcc})
+            spunte.insert(i, new QCheckBox(this));
+        for (int i : {Campo::NotaSopraStamp, Campo::NotaSottoStamp}) {
+            auto* lista = new QComboBox(this);
+            lista->addItems({QStringLiteral("No Stampa"), QStringLiteral("Solo su doc. Attuale"),
+                             QStringLiteral("Anche sul doc. di Evasione"),
+                             QStringLiteral("Solo sul doc. di Evasione")});
+            liste.insert(i, lista);
+        }
+    }
+
+    QWidget* Casella(int indice) const override {
+        if (QWidget* nota = note.value(indice))
+            return nota;
+        return boxes.value(indice);
+    }
+    QLineEdit* CasellaTesto(int indice) const override { return boxes.value(indice); }
+    QLabel* EtichettaDato(int indice) const override { return dati.value(indice); }
+    QComboBox* Lista(int indice) const override { return liste.value(indice); }
+    QCheckBox* Spunta(int indice) const override { return spunte.value(indice); }
+    const QStringList& CodiciStampa() const override { return kCodiciStampa; }
+    const ContestoDettaglio& Contesto() const override { return contesto; }
+    const ArticoloRicordato& Ricordato() const override { return ricordato; }
+    ArticoloRicordato& Ricordato() override { return ricordato; }
+    double PercentualeIvaRiga() const override { return 22; }
+    void DescrizioniDaRiga(const RigaPreventivo&) override { ++descrizioni; }
+    void Messaggio(const QString& testo) override { messaggi << testo; }
+    bool RigaInMostra() const override { return inMostra; }
+    void RicalcolaScontoTotale() override { ++scontiRicalcolati; }
+
+    QMap<int, QLineEdit*> boxes;
+    QMap<int, QPlainTextEdit*> note;
+    QMap<int, QLabel*> dati;
+    QMap<int, QCheckBox*> spunte;
+    QMap<int, QComboBox*> liste;
+    ContestoDettaglio contesto;
+    ArticoloRicordato ricordato;
+    QStringList messaggi;
+    int descrizioni = 0, scontiRicalcolati = 0;
+    bool inMostra = false;
+};
+
+// A text of the row model and the control that shows it.
+struct TestoLegato {
+    int box;
+    std::function<QString&(RigaPreventivo&)> campo;
+    const char* nome;
+};
+
+const TestoLegato kLegati[] = {
+    {Campo::TipoRiga, [](RigaPreventivo& r) -> QString& { return r.tipoRiga; }, "tipoRiga"},
+    {Campo::Livello1, [](RigaPreventivo& r) -> QString& { return r.livello1; }, "livello1"},
+    {Campo::Livello2, [](RigaPreventivo& r) -> QString& { return r.livello2; }, "livello2"},
+    {Campo::Iva, [](RigaPreventivo& r) -> QString& { return r.codiceIva; }, "codiceIva"},
+    {Campo::Um, [](RigaPreventivo& r) -> QString& { return r.unitaMisura; }, "unitaMisura"},
+    {Campo::FatCon, [](RigaPreventivo& r) -> QString& { return r.fattoreConv; }, "fattoreConv"},
+    {Campo::ContoRicavo, [](RigaPreventivo& r) -> QString& { return r.contoRicavi; }, "contoRicavi"},
+    {Campo::CentroDiCosto, [](RigaPreventivo& r) -> QString& { return r.centroDiCosto; }, "centroDiCosto"},
+    {Campo::Quantita, [](RigaPreventivo& r) -> QString& { return r.testoQuantita; }, "testoQuantita"},
+    {Campo::Colli, [](RigaPreventivo& r) -> QString& { return r.colli; }, "colli"},
+    {Campo::PrezzoUnitario, [](RigaPreventivo& r) -> QString& { return r.testoPrezzo; }, "testoPrezzo"},
+    {Campo::TotaleRiga, [](RigaPreventivo& r) -> QString& { return r.testoImporto; }, "testoImporto"},
+    {Campo::ScontoCli, [](RigaPreventivo& r) -> QString& { return r.sconti.cliente; }, "sconti.cliente"},
+    {Campo::ScontoArt, [](RigaPreventivo& r) -> QString& { return r.sconti.articolo; }, "sconti.articolo"},
+    {Campo::ScontoQuant, [](RigaPreventivo& r) -> QString& { return r.sconti.quantita; }, "sconti.quantita"},
+    {Campo::ScontoTab, [](RigaPreventivo& r) -> QString& { return r.sconti.tabella; }, "sconti.tabella"},
+    {Campo::ScontoTot, [](RigaPreventivo& r) -> QString& { return r.sconti.totale; }, "sconti.totale"},
+    {Campo::PercProvv1, [](RigaPreventivo& r) -> QString& { return r.provvigione1; }, "provvigione1"},
+    {Campo::PercProvv2, [](RigaPreventivo& r) -> QString& { return r.provvigione2; }, "provvigione2"},
+    {Campo::DescPers1, [](RigaPreventivo& r) -> QString& { return r.descPers1; }, "descPers1"},
+    {Campo::DescPers2, [](RigaPreventivo& r) -> QString& { return r.descPers2; }, "descPers2"},
+    {Campo::NotaSopra, [](RigaPreventivo& r) -> QString& { return r.notaSopra; }, "notaSopra"},
+    {Campo::NotaSotto, [](RigaPreventivo& r) -> QString& { return r.notaSotto; }, "notaSotto"},
+    {Campo::NotaSopraStamp, [](RigaPreventivo& r) -> QString& { return r.stampaNotaSopra; }, "stampaNotaSopra"},
+    {Campo::NotaSottoStamp, [](RigaPreventivo& r) -> QString& { return r.stampaNotaSotto; }, "stampaNotaSotto"},
+};
+
+// The texts the binding reads and never writes back.
+const TestoLegato kSoloLetti[] = {
+    {Campo::Articolo, [](RigaPreventivo& r) -> QString& { return r.articolo; }, "articolo"},
+    {Campo::BeneUsato, [](RigaPreventivo& r) -> QString& { return r.beneUsato; }, "beneUsato"},
+    {Campo::DataCons, [](RigaPreventivo& r) -> QString& { return r.dataConsegna; }, "dataConsegna"},
+};
+
+QString TestoDi(const FinestraDiProva& f, int box) {
+    return UtilGenerali::TestoControllo(f.Casella(box));
+}
+
+class LegameRigaCampiTest : public ::testing::Test {
+protected:
+    FinestraDiProva f;
+    LegameRigaCampi legame{f};
+};
+
+TEST_F(LegameRigaCampiTest, OgniTestoSiLeggeDalSuoBoxESiRiscriveQuandoCambia) {
+    for (const TestoLegato& t : kLegati)
+        UtilGenerali::ImpostaTestoControllo(f.Casella(t.box), QStringLiteral("letto %1").arg(t.box));
+    const RigaPreventivo prima = legame.Leggi();
+    for (const TestoLegato& t : kLegati) {
+        SCOPED_TRACE(t.nome);
+        RigaPreventivo letta = prima;
+        EXPECT_EQ(t.campo(letta), QStringLiteral("letto %1").arg(t.box));
+        RigaPreventivo riga = prima;
+        t.campo(riga) = QStringLiteral("scritto %1").arg(t.box);
+        legame.Scrivi(riga, prima);
+        EXPECT_EQ(TestoDi(f, t.box), QStringLiteral("scritto %1").arg(t.box));
+        RigaPreventivo riletta = legame.Leggi();
+        EXPECT_EQ(t.campo(riletta), QStringLiteral("scritto %1").arg(t.box));
+        UtilGenerali::ImpostaTestoControllo(f.Casella(t.box), QStringLiteral("letto %1").arg(t.box));
+    }
+}
+
+TEST_F(LegameRigaCampiTest, UnBoxCheLaRigaNonCambiaTieneCioCheUnPassoViHaScritto) {
+    const RigaPreventivo prima = legame.Leggi();
+    // a step in between (a lookup, a decoding) rewrote the boxes and ticked the payment discount
+    for (const TestoLegato& t : kLegati)
+        UtilGenerali::ImpostaTestoControllo(f.Casella(t.box), QStringLiteral("passo"));
+    f.spunte[Campo::SoggScontoPag]->setChecked(true);
+    legame.Scrivi(prima, prima);
+    for (const TestoLegato& t : kLegati)
+        EXPECT_EQ(TestoDi(f, t.box), QStringLiteral("passo")) << t.nome;
+    EXPECT_TRUE(f.spunte[Campo::SoggScontoPag]->isChecked());
+}
+
+TEST_F(LegameRigaCampiTest, ArticoloBeneUsatoEConsegnaSiLeggonoMaNonSiRiscrivono) {
+    for (const TestoLegato& t : kSoloLetti)
+        f.boxes[t.box]->setText(QStringLiteral("nel box"));
+    const RigaPreventivo prima = legame.Leggi();
+    RigaPreventivo riga = prima;
+    for (const TestoLegato& t : kSoloLetti) {
+        EXPECT_EQ(t.campo(riga), QStringLiteral("nel box")) << t.nome;
+        t.campo(riga) = QStringLiteral("cambiato");
+    }
+    legame.Scrivi(riga, prima);
+    for (const TestoLegato& t : kSoloLetti)
+        EXPECT_EQ(f.boxes[t.box]->text(), QStringLiteral("nel box")) << t.nome;
+}
+
+TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConIDecimaliEIlTestoResta) {
+    struct Caso {
+        const char* testo;
+        double valore;
+    } const casi[] = {
+        {"1.234,56", 1234.56}, {"0,005", 0.005}, {"-2,5", -2.5}, {"12", 12}, {"", 0}, {"abc", 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        const QString testo = QString::fromLatin1(k.testo);
+        for (int i : {Campo::Quantita, Campo::PrezzoUnitario, Campo::TotaleRiga})
+            f.boxes[i]->setText(testo);
+        for (int i : {Dato::QtaEvasa, Dato::PezziConf, Dato::ScontoTotPerc})
+            f.dati[i]->setText(testo);
+        const RigaPreventivo riga = legame.Leggi();
+        EXPECT_DOUBLE_EQ(riga.quantita, k.valore);
+        EXPECT_DOUBLE_EQ(riga.prezzoUnitario, k.valore);
+        EXPECT_DOUBLE_EQ(riga.importo, k.valore);
+        EXPECT_DOUBLE_EQ(riga.quantitaEvasa, k.valore);
+        EXPECT_DOUBLE_EQ(riga.pezziConfezione, k.valore);
+        EXPECT_DOUBLE_EQ(riga.sconti.percentuale, k.valore);
+        // the figures' texts stay as typed, a blank one blank
+        EXPECT_EQ(riga.testoQuantita, testo);
+        EXPECT_EQ(riga.testoPrezzo, testo);
+        EXPECT_EQ(riga.testoImporto, testo);
+    }
+}
+
+TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
+    auto& g = shell::globali();
+    const auto salvati = std::make_tuple(g.gsCambioLiraEuro, g.giNumDecLire, g.giNumDecEuro, g.gsOperCambio);
+    g.gsCambioLiraEuro = QStringLiteral("1936,27");
+    g.giNumDecLire = 0;
+    g.giNumDecEuro = 2;
+    g.gsOperCambio = QStringLiteral("/");
+    struct Caso {
+        const char *moneta, *cambio, *operatore, *totale;
+        const char *lire, *euro;
+    } const casi[] = {
+        {"Euro", "", "", "1.000,50", "1937238", "1000,5"},
+        {"Euro", "", "", "", "0", "0"},
+        {"L.", "", "", "193.627", "193627", "100"},
+        {"USD", "1,1", "/", "110,00", "193627", "100"},
+        {"USD", "2", "*", "50", "193627", "100"},
+        // a total that is no number stays as it is in its box: the values are left alone
+        {"Euro", "", "", "12a", "prima", "prima"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.totale);
+        f.contesto.osMoneta = QString::fromLatin1(k.moneta);
+        f.contesto.osCambio = QString::fromLatin1(k.cambio);
+        f.contesto.osMonOper = QString::fromLatin1(k.operatore);
+        f.dati[Dato::ValLire]->setText(QStringLiteral("prima"));
+        f.dati[Dato::ValEuro]->setText(QStringLiteral("prima"));
+        const RigaPreventivo prima = legame.Leggi();
+        RigaPreventivo riga = prima;
+        riga.ricalcolati.totaleConvertito = QString::fromLatin1(k.totale);
+        legame.Scrivi(riga, prima);
+        // nothing worked the amounts out: the values are not touched
+        EXPECT_EQ(f.dati[Dato::ValLire]->text(), QStringLiteral("prima"));
+        riga.ricalcolati.importi = true;
+        legame.Scrivi(riga, prima);
+        EXPECT_EQ(f.dati[Dato::ValLire]->text(), QString::fromLatin1(k.lire));
+        EXPECT_EQ(f.dati[Dato::ValEuro]->text(), QString::fromLatin1(k.euro));
+    }
+    std::tie(g.gsCambioLiraEuro, g.giNumDecLire, g.giNumDecEuro, g.gsOperCambio) = salvati;
+}
+
+TEST_F(LegameRigaCampiTest, LaValiditaDellaRigaSiVedeComeColoreSulSuoBox) {
+    const RigaPreventivo prima = legame.Leggi();
+    EXPECT_TRUE(prima.validita.Valida());
+    // a level code, the unit and the factor show the change of their validity
+    RigaPreventivo riga = prima;
+    for (CampoRigaPreventivo campo : {CampoRigaPreventivo::Livello1, CampoRigaPreventivo::UnitaMisura})
+        riga.validita.Segna(campo, QStringLiteral("motivo"));
+    legame.Scrivi(riga, prima);
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Livello1]));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Um]));
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Livello2]));
+    const RigaPreventivo rosso = legame.Leggi();
+    EXPECT_TRUE(rosso.validita.InErrore(CampoRigaPreventivo::Livello1));
+    EXPECT_TRUE(rosso.validita.InErrore(CampoRigaPreventivo::UnitaMisura));
+    EXPECT_TRUE(f.messaggi.isEmpty());
+    legame.Scrivi(prima, rosso);
+    EXPECT_TRUE(legame.Validita().Valida());
+
+    // one field's verdict, recorded and shown
+    legame.RegistraValidita(CampoRigaPreventivo::Quantita, false, QStringLiteral("Quantità non valida"));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
+    legame.RegistraValidita(CampoRigaPreventivo::Quantita, true);
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
+}
+
+TEST_F(LegameRigaCampiTest, IlCodiceIvaEIlTotaleScontoRicalcolatiMostranoIlLoroMotivo) {
+    const RigaPreventivo prima = legame.Leggi();
+    RigaPreventivo riga = prima;
+    riga.validita.Segna(CampoRigaPreventivo::CodiceIva, QStringLiteral("IVA non ammessa nel regime del margine"));
+    riga.validita.Segna(CampoRigaPreventivo::ScontoTotale, QStringLiteral("Sconto non valido"));
+    riga.sconti.percentuale = 12.5;
+    // not worked out by the step: neither reason nor colour
+    legame.Scrivi(riga, prima);
+    EXPECT_TRUE(f.messaggi.isEmpty());
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
+    EXPECT_TRUE(f.dati[Dato::ScontoTotPerc]->text().isEmpty());
+    riga.ricalcolati.iva = true;
+    riga.ricalcolati.scontoTotale = true;
+    legame.Scrivi(riga, prima);
+    EXPECT_EQ(f.messaggi, QStringList({QStringLiteral("IVA non ammessa nel regime del margine"),
+                                       QStringLiteral("Sconto non valido")}));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::ScontoTot]));
+    EXPECT_EQ(f.dati[Dato::ScontoTotPerc]->text(), QStringLiteral("12,5"));
+    // a total discount worked out valid loses its colour
+    f.messaggi.clear();
+    riga.validita.Pulisci(CampoRigaPreventivo::ScontoTotale);
+    legame.Scrivi(riga, legame.Leggi());
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::ScontoTot]));
+}
+
+TEST_F(LegameRigaCampiTest, LaSpuntaELaListaSeguonoIlModello) {
+    const RigaPreventivo prima = legame.Leggi();
+    RigaPreventivo riga = prima;
+    riga.sconti.conScontoPagamento = true;
+    riga.stampaNotaSopra = QStringLiteral("S");
+    riga.promozione = true;
+    legame.Scrivi(riga, prima);
+    EXPECT_TRUE(f.spunte[Campo::SoggScontoPag]->isChecked());
+    EXPECT_EQ(f.boxes[Campo::NotaSopraStamp]->text(), QStringLiteral("S"));
+    EXPECT_EQ(f.liste[Campo::NotaSopraStamp]->currentIndex(), 2);
+    // the promotion is shown only when a step worked it out
+    EXPECT_FALSE(f.spunte[Campo::Promozione]->isChecked());
+    riga.ricalcolati.promozione = true;
+    legame.Scrivi(riga, prima);
+    EXPECT_TRUE(f.spunte[Campo::Promozione]->isChecked());
+    EXPECT_EQ(f.boxes[Campo::Promozione]->text(), QStringLiteral("S"));
+    EXPECT_TRUE(legame.Leggi().promozione);
+    EXPECT_TRUE(legame.Leggi().sconti.conScontoPagamento);
+}
+
+TEST_F(LegameRigaCampiTest, DoveStampaUnaNotaVaNelBoxENellaLista) {
+    const std::pair<const char*, int> casi[] = {{"E", 3}, {"N", 0}, {"a", 1}, {"X", -1}};
+    for (const auto& [codice, voce] : casi) {
+        legame.MostraDoveStampa(Campo::NotaSottoStamp, QString::fromLatin1(codice));
+        EXPECT_EQ(f.boxes[Campo::NotaSottoStamp]->text(), QString::fromLatin1(codice));
+        EXPECT_EQ(f.liste[Campo::NotaSottoStamp]->currentIndex(), voce) << codice;
+    }
+    EXPECT_EQ(f.liste[Campo::NotaSopraStamp]->currentIndex(), 0);
+}
+
+TEST_F(LegameRigaCampiTest, QuelloCheIlLavoroDellaRigaRicordaPassaDaUnPassoAlSeguente) {
+    RigaPreventivo prima = legame.Leggi();
+    // a window just opened has empty modes
+    EXPECT_EQ(prima.memoriaSconti.modoListino, QString());
+    EXPECT_EQ(prima.memoriaSconti.ridProvvTab, -2);
+    EXPECT_DOUBLE_EQ(prima.aliquotaIva, 22);
+    RigaPreventivo riga = prima;
+    riga.memoriaSconti.modoListino = QStringLiteral("P");
+    riga.prezzoTrovato = QStringLiteral("12,5");
+    riga.ricordato.cauzione = QStringLiteral("s");
+    legame.Scrivi(riga, prima);
+    EXPECT_EQ(f.descrizioni, 1);
+    EXPECT_EQ(f.ricordato.cauzione, QStringLiteral("s"));
+    EXPECT_EQ(legame.PrezzoTrovato(), QStringLiteral("12,5"));
+    const RigaPreventivo seguente = legame.Leggi();
+    EXPECT_EQ(seguente.memoriaSconti.modoListino, QStringLiteral("P"));
+    EXPECT_EQ(seguente.prezzoTrovato, QStringLiteral("12,5"));
+    EXPECT_TRUE(seguente.cauzione);
+}
+
+TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {
+    struct Caso {
+        int indice;
+        bool spuntata, inMostra, scontoPagInRiga;
+        const char* testo;
+        int ricalcoli;
+    } const casi[] = {
+        {Campo::SoggScontoPag, true, false, true, "S", 1},
+        {Campo::SoggScontoPag, false, false, true, "N", 1},
+        {Campo::SoggScontoPag, true, false, false, "S", 0},
+        {Campo::SoggRitAcc, true, false, true, "S", 0},
+        {Campo::SoggRitAcc, false, false, true, "N", 0},
+        // a row being shown: the box already holds the row's value
+        {Campo::SoggScontoPag, true, true, true, "", 0},
+        // the promotion's check box follows its box, never the other way
+        {Campo::Promozione, true, false, true, "", 0},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.indice << " " << k.spuntata << k.inMostra << k.scontoPagInRiga);
+        FinestraDiProva finestra;
+        LegameRigaCampi legato(finestra);
+        finestra.inMostra = k.inMostra;
+        finestra.contesto.obScontoPagInDet = k.scontoPagInRiga;
+        finestra.spunte[k.indice]->setChecked(k.spuntata);
+        legato.Spuntata(k.indice);
+        EXPECT_EQ(finestra.boxes[k.indice]->text(), QString::fromLatin1(k.testo));
+        EXPECT_EQ(finestra.scontiRicalcolati, k.ricalcoli);
+    }
+}
+
+} // namespace
