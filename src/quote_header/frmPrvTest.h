@@ -243,24 +243,8 @@ public:
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
     long ColoreStato() const override { return m_mlColoreStato; }
     void DecodDefault() override;
-    // The decoders of the code boxes (DecodificheTestata); the names below are the ones the customer's loading
-    // and the page's hooks call.
+    // The decoders of the code boxes.
     DecodificheTestata& Decodifiche() { return m_decodifiche; }
-    void MostraIva(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Iva, pbModif); }
-    void MostraPagamento(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Pagamento, pbModif); }
-    void MostraBanca(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Banca, pbModif); }
-    void MostraLingua(bool pbModif) { m_decodifiche.Decodifica(CampoTestata::Lingua, pbModif); }
-    void MostraAgente(int piIndex, int, int, bool pbModif) { m_decodifiche.Decodifica(piIndex, pbModif); }
-    void MostraDestinazione(bool pbModif, bool pbFocus) {
-        m_decodifiche.Decodifica(CampoTestata::IndSped, pbModif, pbFocus);
-    }
-    void MostraVettore(bool pbModif, bool pbFocus) {
-        m_decodifiche.Decodifica(CampoTestata::Vettore, pbModif, pbFocus);
-    }
-    void MostraTrasporto(bool pbModif, bool pbFocus) {
-        m_decodifiche.Decodifica(CampoTestata::Trasporto, pbModif, pbFocus);
-    }
-    void MostraResa(bool pbModif, bool pbFocus) { m_decodifiche.Decodifica(CampoTestata::Resa, pbModif, pbFocus); }
 
     // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
     void MostraTutto() override;

@@ -91,10 +91,10 @@ void frmPrvTest::svuotaPredefinitiCliente() {
     CampiDaTestata(codici, prima);
     impostaTesto(CampoTestata::IvaSosp, QStringLiteral("N"));
     impostaTesto(CampoTestata::RagOrd, QStringLiteral("N"));
-    MostraDestinazione(true, false);
+    m_decodifiche.Decodifica(CampoTestata::IndSped, true, false);
     CampiDaTestata(dopo, codici);
     impostaTesto(CampoTestata::PercRitAcc, QString());
-    MostraPagamento(true);
+    m_decodifiche.Decodifica(CampoTestata::Pagamento, true);
 }
 
 // A customer account: its identity shown from the chart of accounts, and its defaults taken when its code was
@@ -177,7 +177,7 @@ void frmPrvTest::prendiPredefinitiCliente(const ClienteTestata& c) {
     TestataPreventivo pagamento = prima;
     pagamento.pagamento = dopo.pagamento;
     CampiDaTestata(pagamento, prima);
-    MostraPagamento(true);
+    m_decodifiche.Decodifica(CampoTestata::Pagamento, true);
     TestataPreventivo codici = dopo;
     codici.vettore = prima.vettore;
     codici.resa = prima.resa;
@@ -186,7 +186,7 @@ void frmPrvTest::prendiPredefinitiCliente(const ClienteTestata& c) {
     impostaTesto(CampoTestata::IvaSosp, c.ivaSosp);
     impostaTesto(CampoTestata::RagOrd, c.ragOrd);
     if (codici.indSped != pagamento.indSped)
-        MostraDestinazione(true, false);
+        m_decodifiche.Decodifica(CampoTestata::IndSped, true, false);
     CampiDaTestata(dopo, codici);
     impostaTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(c.percRitAcc, QStringLiteral("#,###.^^^")));
 }
@@ -209,13 +209,13 @@ void frmPrvTest::mostraDecodificheCliente(bool pbCalcScad) {
         impostaTesto(CampoTestata::Listino, listino);
         MostraListino(true);
     }
-    MostraBanca(true);
-    MostraIva(true);
-    MostraLingua(true);
-    MostraAgente(CampoTestata::Agente1, EtichettaTestata::ProvvAgente1, CampoTestata::PercProvv1, true);
-    MostraAgente(CampoTestata::Agente2, EtichettaTestata::ProvvAgente2, CampoTestata::PercProvv2, true);
-    MostraVettore(true, false);
-    MostraResa(true, false);
+    m_decodifiche.Decodifica(CampoTestata::Banca, true);
+    m_decodifiche.Decodifica(CampoTestata::Iva, true);
+    m_decodifiche.Decodifica(CampoTestata::Lingua, true);
+    m_decodifiche.Decodifica(CampoTestata::Agente1, true);
+    m_decodifiche.Decodifica(CampoTestata::Agente2, true);
+    m_decodifiche.Decodifica(CampoTestata::Vettore, true, false);
+    m_decodifiche.Decodifica(CampoTestata::Resa, true, false);
     AggNonText();
     if (pbCalcScad)
         MostraScad(true);
@@ -248,7 +248,7 @@ void frmPrvTest::QualePagam() {
     if (ClienteVuoto())
         return;
     impostaTesto(CampoTestata::Pagamento, PagamentoPerRegola(msPagamentoDoc, msPagamentoCli, msPagamento2Cli));
-    MostraPagamento(true);
+    m_decodifiche.Decodifica(CampoTestata::Pagamento, true);
 }
 
 void frmPrvTest::MostraStato(const QVariant& pvStato, bool pbModif) {

@@ -99,7 +99,7 @@ QString frmPrvTest::NomeControlloAttivo() const {
 
 void frmPrvTest::MostraNuovo() {
     MostraScad(true);
-    MostraIva(true);
+    m_decodifiche.Decodifica(CampoTestata::Iva, true);
 }
 
 void frmPrvTest::MostraCodificatiEColori() {

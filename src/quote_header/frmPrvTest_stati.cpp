@@ -127,8 +127,8 @@ void frmPrvTest::MostraTestoStato(const QString& testo) {
     lab(EtichettaTestata::Stato)->setText(testo);
 }
 
-void frmPrvTest::ProvvigioneCambiata(int agente, int etichetta, int percentuale) {
-    MostraAgente(agente, etichetta, percentuale, true);
+void frmPrvTest::ProvvigioneCambiata(int agente, int, int) {
+    m_decodifiche.Decodifica(agente, true);
 }
 
 // Delete leaves the combo without a choice and its column empty.
@@ -145,7 +145,7 @@ void frmPrvTest::cob_KeyDown(int indice, int& KeyCode, int Shift) {
 void frmPrvTest::DecodDefault() {
     MostraFattDoc(true);
     MostraMoneta(true, true, true);
-    MostraTrasporto(true, false);
+    m_decodifiche.Decodifica(CampoTestata::Trasporto, true, false);
 }
 
 // False only for a stored quote shown without unsaved changes.

@@ -155,7 +155,7 @@ TEST_P(DecodificheTestata, IlPagamentoCambiatoProponeIlSuoSconto) {
     Scrivi(*f, 220, QStringLiteral("RD2"));
     EXPECT_EQ(f->txt(CampoTestata::ScontoPag)->text(), "2+1");
     f->txt(CampoTestata::ScontoPag)->setText(QStringLiteral("5"));
-    f->MostraPagamento(false);
+    f->Decodifiche().Decodifica(CampoTestata::Pagamento, false);
     EXPECT_EQ(f->txt(CampoTestata::ScontoPag)->text(), "5");
     Scrivi(*f, 220, QStringLiteral("RD"));
     EXPECT_EQ(f->txt(CampoTestata::ScontoPag)->text(), "");
@@ -181,13 +181,13 @@ TEST_P(DecodificheTestata, LaProvvigioneDellAgenteSegueIlTipo) {
         f->txt(CampoTestata::PercProvv1)->setText(QStringLiteral("99"));
         f->txt(CampoTestata::TipoProvv)->setText(QString::fromUtf8(c.tipo));
         f->txt(CampoTestata::Agente1)->setText(QString::fromUtf8(c.codice));
-        f->MostraAgente(480, 481, 490, true);
+        f->Decodifiche().Decodifica(480, true);
         EXPECT_EQ(f->txt(CampoTestata::PercProvv1)->text(), QString::fromUtf8(c.atteso));
     }
     // the agent's own commission is shown whatever the kind; a call without a change keeps the box
     f->txt(CampoTestata::Agente1)->setText(QStringLiteral("A02"));
     f->txt(CampoTestata::PercProvv1)->setText(QStringLiteral("9"));
-    f->MostraAgente(480, 481, 490, false);
+    f->Decodifiche().Decodifica(480, false);
     EXPECT_EQ(f->lab(EtichettaTestata::ProvvAgente1)->text(), "3,5");
     EXPECT_EQ(f->txt(CampoTestata::PercProvv1)->text(), "9");
     // choosing the kind in its combo proposes the commission again
@@ -208,7 +208,7 @@ TEST_P(DecodificheTestata, IndirizzoDiSpedizioneCodificatoOLibero) {
     f->txt(CampoTestata::RagSocSped)->setText(QStringLiteral("Ditta libera"));
     f->txt(CampoTestata::LocalitaSped)->setText(QStringLiteral("Bergamo"));
     f->txt(CampoTestata::IndSped)->setText(QStringLiteral("D01"));
-    f->MostraDestinazione(true, true);
+    f->Decodifiche().Decodifica(CampoTestata::IndSped, true, true);
     EXPECT_EQ(f->txt(CampoTestata::RagSoc2SpedVista)->text(), "c/o Logistica Nord");
     EXPECT_EQ(f->txt(CampoTestata::LocalitaSpedVista)->text(), "Sesto San Giovanni");
     EXPECT_EQ(f->txt(CampoTestata::StatoSpedVista)->text(), "IT");
@@ -218,11 +218,11 @@ TEST_P(DecodificheTestata, IndirizzoDiSpedizioneCodificatoOLibero) {
 
     // decoding again without a change keeps the stored free text (showing a quote changes nothing)
     f->txt(CampoTestata::RagSocSped)->setText(QStringLiteral("Ditta libera"));
-    f->MostraDestinazione(false, false);
+    f->Decodifiche().Decodifica(CampoTestata::IndSped, false, false);
     EXPECT_EQ(f->txt(CampoTestata::RagSocSped)->text(), "Ditta libera");
 
     f->txt(CampoTestata::IndSped)->clear();
-    f->MostraDestinazione(true, true);
+    f->Decodifiche().Decodifica(CampoTestata::IndSped, true, true);
     PilotaFinestra::Attendi();
     EXPECT_TRUE(f->txt(CampoTestata::RagSocSpedVista)->isEnabled());
     EXPECT_EQ(f->txt(CampoTestata::RagSocSpedVista)->text(), "Ditta libera");
@@ -232,11 +232,11 @@ TEST_P(DecodificheTestata, IndirizzoDiSpedizioneCodificatoOLibero) {
     // without the customer's kind the address is looked up by the customer code alone
     f->txt(CampoTestata::Tipo)->clear();
     f->txt(CampoTestata::IndSped)->setText(QStringLiteral("D01"));
-    f->MostraDestinazione(true, false);
+    f->Decodifiche().Decodifica(CampoTestata::IndSped, true, false);
     EXPECT_EQ(f->txt(CampoTestata::RagSocSpedVista)->text(), "Rossi Arredamenti S.r.l. - Deposito");
     // another customer has no such address
     f->txt(CampoTestata::Intestatario)->setText(QStringLiteral("06-01-0002"));
-    f->MostraDestinazione(true, false);
+    f->Decodifiche().Decodifica(CampoTestata::IndSped, true, false);
     EXPECT_TRUE(InErrore(f->txt(CampoTestata::IndSped)));
 }
 
@@ -247,7 +247,7 @@ TEST_P(DecodificheTestata, VettoreTrasportoEResa) {
     Pagina(*f, 3);
     f->txt(CampoTestata::Vettore)->setText(QStringLiteral("V01"));
     f->txt(CampoTestata::RagSocVett)->setText(QStringLiteral("Corriere"));
-    f->MostraVettore(true, false);
+    f->Decodifiche().Decodifica(CampoTestata::Vettore, true, false);
     EXPECT_EQ(f->txt(CampoTestata::RagSocVettVista)->text(), "Trasporti Lombardi S.r.l.");
     EXPECT_EQ(f->txt(CampoTestata::IndirizzoVettVista)->text(), "Via dell'Industria 4");
     EXPECT_EQ(f->txt(CampoTestata::PrVettVista)->text(), "MI");
@@ -258,9 +258,9 @@ TEST_P(DecodificheTestata, VettoreTrasportoEResa) {
         f->txt(codice)->clear();
         f->txt(memorizzata)->setText(QStringLiteral("A cura del cliente"));
         if (codice == 1150)
-            f->MostraTrasporto(true, false);
+            f->Decodifiche().Decodifica(CampoTestata::Trasporto, true, false);
         else
-            f->MostraResa(true, false);
+            f->Decodifiche().Decodifica(CampoTestata::Resa, true, false);
         EXPECT_TRUE(f->txt(descrizione)->isEnabled()) << codice;
         EXPECT_EQ(f->txt(descrizione)->text(), "A cura del cliente") << codice;
     }
