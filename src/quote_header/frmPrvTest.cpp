@@ -1,19 +1,10 @@
 #include "frmPrvTest.h"
 
-#include "BarraComandi.h"
-#include "EtichettaElisa.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -22,60 +13,8 @@
 
 #include "ListaSchedaTestata.h"
 #include "PaginaSchedaTestata.h"
-#include "Twips.h"
 
 namespace quote_header {
-
-namespace {
-
-// The toolbar words in order: key (the command word), tooltip, image.
-const VoceBarra kParole[] = {
-    {"Ricerca", "(R) Ricerca", QStyle::SP_FileDialogContentsView},
-    {"Salva", "(S) Salva", QStyle::SP_DialogSaveButton},
-    {"Cancella", "(C) Cancella", QStyle::SP_TrashIcon},
-    {"Annulla", "(A) Annulla", QStyle::SP_DialogCancelButton},
-    {"Duplica", "(D) Duplica", QStyle::SP_FileDialogNewFolder},
-    {"VarKey", "(V) Varia campi chiave", QStyle::SP_FileDialogDetailedView},
-    {"Lista", "(L) Lista", QStyle::SP_FileDialogListView},
-    {"ListaInd", "(-) Precedente nella lista", QStyle::SP_ArrowUp},
-    {"ListaAvanti", "(+) Successivo nella lista", QStyle::SP_ArrowDown},
-    {"Inizio", "(I) Inizio Archivio", QStyle::SP_MediaSkipBackward},
-    {"Precedente", "(P) Precedente", QStyle::SP_ArrowLeft},
-    {"Successivo", "(U) Successivo", QStyle::SP_ArrowRight},
-    {"Fine", "(F) Fine Archivio", QStyle::SP_MediaSkipForward},
-    {"Chiudi", "(H) Chiudi", QStyle::SP_DialogCloseButton},
-    {"Menu", "(M) Menu", QStyle::SP_ComputerIcon},
-    {"Spese", "(X) Spese", QStyle::SP_FileDialogInfoView},
-    {"Dettaglio", "(E - F10) Gestione dettaglio", QStyle::SP_FileDialogToParent},
-    {"Stampa", "(T) sTampa", QStyle::SP_DriveFDIcon},
-};
-
-struct Linguetta {
-    const char* didascalia;
-    const char* chiave;
-    const char* suggerimento;
-};
-
-const Linguetta kSchede[] = {
-    {"(1) Cliente", "Cliente", "1 - Cliente"},
-    {"(2) Altri Dati", "Altri", "2 - Altri Dati"},
-    {"(3) Note Testata", "NoteTestata", "3 - Note Testata"},
-    {"(4) Dati Accompagnamento", "Accomp", "4 - Dati Accompagnamento"},
-    {"(5) Nota Cliente", "NotaCliente", "5 - Nota Cliente"},
-    {"(6) Doc. di Evasione", "DocOrig", "6 - Doc. di Evasione"},
-};
-
-// Rows of the pages: a field every 360 twips.
-constexpr double kRiga = 360;
-double Y(int riga) {
-    return 60 + kRiga * riga;
-}
-
-void Posiziona(QWidget* w, double x, double y, double larghezza, double altezza) {
-    w->setGeometry(Twips::Rettangolo(x, y, larghezza, altezza));
-}
-
-} // namespace
 
 frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmPrvTest"));
@@ -84,7 +23,8 @@ frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
     QFont carattere = font();
     carattere.setPointSize(8);
     setFont(carattere);
-    costruisci();
+    m_ui.Costruisci(*this, *this);
+    collegaControlli();
     m_piede.Collega({lab(EtichettaTestata::TotDocum), lab(EtichettaTestata::TotImpon), lab(EtichettaTestata::TotIva),
                      lab(EtichettaTestata::TotMerce), lab(EtichettaTestata::TotSpese), lab(EtichettaTestata::RitAcc),
                      txt(CampoTestata::ImponRitAcc), lab(EtichettaTestata::TotMonetaDitta),
@@ -95,569 +35,53 @@ frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
 }
 
 frmPrvTest::~frmPrvTest() {
-    if (m_dbgDett)
-        m_dbgDett->setModel(nullptr);
+    if (m_ui.dbgDett)
+        m_ui.dbgDett->setModel(nullptr);
 }
 
-void frmPrvTest::costruisci() {
-    resize(Twips::InPixel(11745), Twips::InPixel(8460));
-    costruisciBarra();
-    costruisciTestata();
-
-    m_picDett = new QWidget(this);
-    m_picDett->setObjectName(QStringLiteral("PicDett"));
-    Posiziona(m_picDett, 0, 840, 11715, 7275);
-    costruisciPrincipale(m_picDett);
-    costruisciPagine(m_picDett);
-    costruisciTotali(m_picDett);
-    m_dbgDett = new QTableView(m_picDett);
-    m_dbgDett->setObjectName(QStringLiteral("dbgDett"));
-    m_dbgDett->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_dbgDett->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Posiziona(m_dbgDett, 60, 5820, 11535, 1335);
-    connect(m_dbgDett, &QTableView::doubleClicked, this, &frmPrvTest::dbgDett_DblClick);
-    m_grigliaRighe.Collega(m_dbgDett);
-
-    m_staMessaggi = new QStatusBar(this);
-    m_staMessaggi->setObjectName(QStringLiteral("staMessaggi"));
-    m_staMessaggi->setSizeGripEnabled(false);
-    Posiziona(m_staMessaggi, 0, 8115, 11745, 345);
-    const std::pair<const char*, int> pannelli[] = {{"DescrCampo", 3}, {"Messaggio", 4}, {"Time", 0}, {"Date", 0}};
-    for (const auto& [chiave, stiramento] : pannelli) {
-        // one line each, as high as the bar: a text longer than its panel shows cut with "…", whole in its tooltip
-        auto* p = new EtichettaElisa(m_staMessaggi);
-        p->setObjectName(QString::fromLatin1(chiave));
-        p->setFrameShape(QFrame::Panel);
-        p->setFrameShadow(QFrame::Sunken);
-        if (stiramento == 0)
-            p->setMinimumWidth(Twips::InPixel(1000));
-        m_staMessaggi->addWidget(p, stiramento);
-    }
-    auto* orologio = new QTimer(this);
-    connect(orologio, &QTimer::timeout, this, [this] {
-        Pannello(QStringLiteral("Time"))->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
-        Pannello(QStringLiteral("Date"))->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    });
-    orologio->start(1000);
-    Pannello(QStringLiteral("Time"))->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
-    Pannello(QStringLiteral("Date"))->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-
-    m_timCtrlSch = new QTimer(this);
-    m_timCtrlSch->setObjectName(QStringLiteral("timCtrlSch"));
-    m_timCtrlSch->setSingleShot(true);
-    m_timCtrlSch->setInterval(1);
-    connect(m_timCtrlSch, &QTimer::timeout, this, &frmPrvTest::timCtrlSch_Timer);
-    m_timDupl = new QTimer(this);
-    m_timDupl->setObjectName(QStringLiteral("TimDupl"));
-    m_timDupl->setSingleShot(true);
-    m_timDupl->setInterval(1);
-    connect(m_timDupl, &QTimer::timeout, this, &frmPrvTest::TimDupl_Timer);
-}
-
-void frmPrvTest::costruisciBarra() {
-    m_barra = CostruisciBarraComandi(this, QStringLiteral("tolCtrlSch"), kParole);
-    m_barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
-    Posiziona(m_barra, 0, 0, 11745, 420);
-    connect(m_barra, &QToolBar::actionTriggered, this, &frmPrvTest::tolCtrlSch_ButtonClick);
-}
-
-void frmPrvTest::costruisciTestata() {
-    m_lblTipOpe = new QLabel(QStringLiteral("Ricerca"), this);
-    m_lblTipOpe->setObjectName(QStringLiteral("lblTipOpe"));
-    m_lblTipOpe->setAlignment(Qt::AlignCenter);
-    m_lblTipOpe->setAutoFillBackground(true);
-    QPalette tavolozza = m_lblTipOpe->palette();
-    tavolozza.setColor(QPalette::Window, Qt::black);
-    tavolozza.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    m_lblTipOpe->setPalette(tavolozza);
-    QFont grassetto = m_lblTipOpe->font();
-    grassetto.setBold(true);
-    m_lblTipOpe->setFont(grassetto);
-    Posiziona(m_lblTipOpe, 60, 460, 1275, 255);
-
-    m_picTest = new QWidget(this);
-    m_picTest->setObjectName(QStringLiteral("picTest"));
-    Posiziona(m_picTest, 1680, 420, 4455, 375);
-    nuovaEtichetta(m_picTest, QStringLiteral("label1_10"), QStringLiteral("Numero Riferimento:"), 0, 45, 1800);
-    nuovoTxt(m_picTest, CampoTestata::NumRif, 1800, 30, 900);
-    nuovaEtichetta(m_picTest, QStringLiteral("label1_20"), QStringLiteral("Anno:"), 2760, 45, 480);
-    nuovoTxt(m_picTest, CampoTestata::Anno, 3300, 30, 700);
-
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("ComAnno_%1").arg(i));
-        b->setIcon(style()->standardIcon(i == 0 ? QStyle::SP_MediaSkipBackward : QStyle::SP_MediaSkipForward));
-        b->setToolTip(i == 0 ? QStringLiteral("Inizio Anno") : QStringLiteral("Fine Anno"));
-        Posiziona(b, i == 0 ? 6240 : 7800, 480, 315, 315);
-        connect(b, &QToolButton::clicked, this, [this, i] { ComAnno_Click(i); });
-        m_comAnno << b;
-    }
-    auto* anno = nuovaEtichetta(this, QStringLiteral("labAnno"), QStringLiteral("Inizio/Fine Anno"), 6555, 510, 1245);
-    anno->setAlignment(Qt::AlignCenter);
-    QFont piccolo = anno->font();
-    piccolo.setPointSize(7); // the caption fits between the two buttons as designed
-    anno->setFont(piccolo);
-
-    m_labNoteCliente =
-        nuovaEtichetta(this, QStringLiteral("labNoteCliente"), QStringLiteral("Note Cliente"), 8580, 480, 1155, 315);
-    QPalette rosso = m_labNoteCliente->palette();
-    rosso.setColor(QPalette::WindowText, Qt::red);
-    m_labNoteCliente->setPalette(rosso);
-    m_labNoteCliente->setFont(grassetto);
-    m_labNoteCliente->hide();
-}
-
-// The strip shown on every page: date, document, customer, description.
-void frmPrvTest::costruisciPrincipale(QWidget* area) {
-    m_picMain = new QWidget(area);
-    m_picMain->setObjectName(QStringLiteral("PicMain"));
-    Posiziona(m_picMain, 0, 0, 11595, 1095);
-    QWidget* p = m_picMain;
-    campo(p, CampoTestata::DataRif, QStringLiteral("Data Rif.:"), 60, 30, 1100, 1100);
-    campo(p, CampoTestata::FattDocumento, QStringLiteral("Tipo Doc.:"), 2360, 30, 900, 700);
-    aiuto(p, CampoTestata::FattDocumento, 3980, 30);
-    nuovaEtichetta(p, QStringLiteral("lab_40"), QString(), 4330, 45, 1700);
-    campo(p, CampoTestata::NumDoc, QStringLiteral("Num. Doc.:"), 6120, 30, 900, 900);
-    campo(p, CampoTestata::DataDoc, QStringLiteral("Data Doc.:"), 8040, 30, 900, 1100);
-    casella(p, CasellaTestata::PrevAperto, QStringLiteral("Aperto:"), 10200, 30, 1300);
-    campo(p, CampoTestata::Intestatario, QStringLiteral("Intestatario:"), 60, 390, 1100, 1300);
-    aiuto(p, CampoTestata::Intestatario, 2480, 390);
-    nuovoTxt(p, CampoTestata::RagSocCliVista, 2840, 390, 4160);
-    nuovoTxt(p, CampoTestata::RagSocCli2Vista, 7060, 390, 3040);
-    auto* stato = nuovaEtichetta(p, QStringLiteral("lab_110"), QString(), 10200, 405, 1300);
-    stato->setAutoFillBackground(true);
-    campo(p, CampoTestata::Descrizione, QStringLiteral("Descrizione:"), 60, 750, 1100, 5920);
-    campo(p, CampoTestata::RifCli, QStringLiteral("Rif. Cliente:"), 7180, 750, 1100, 3220);
-    for (int i : {CampoTestata::Stato, CampoTestata::Tipo, CampoTestata::MagazzDest, CampoTestata::Provenienza,
-                  CampoTestata::PrevAperto, CampoTestata::RagSocCli, CampoTestata::RagSocCli2})
-        nascosto(p, i);
-}
-
-void frmPrvTest::costruisciPagine(QWidget* area) {
-    m_cornicePagine = new QFrame(area);
-    m_cornicePagine->setObjectName(QStringLiteral("fraPagine"));
-    m_cornicePagine->setFrameShape(QFrame::StyledPanel);
-    Posiziona(m_cornicePagine, 0, 1080, 11535, 4155);
-    m_tasPagine = new QTabBar(area);
-    m_tasPagine->setObjectName(QStringLiteral("TasPagine"));
-    m_tasPagine->setExpanding(false);
-    m_tasPagine->setDrawBase(false);
-    for (const Linguetta& s : kSchede) {
-        const int i = m_tasPagine->addTab(QString::fromUtf8(s.didascalia));
-        m_tasPagine->setTabData(i, QString::fromLatin1(s.chiave));
-        m_tasPagine->setTabToolTip(i, QString::fromUtf8(s.suggerimento));
-    }
-    m_tasPagine->move(Twips::InPixel(0), Twips::InPixel(1080));
-    m_tasPagine->resize(m_tasPagine->sizeHint().width(), m_tasPagine->sizeHint().height());
-    connect(m_tasPagine, &QTabBar::currentChanged, this, &frmPrvTest::TasPagine_Click);
-
-    for (int i = 0; i < 6; ++i) {
-        auto* pagina = new QWidget(area);
-        pagina->setObjectName(QStringLiteral("PicPagine_%1").arg(i));
-        pagina->setProperty("HelpContextID", 35101 + i);
-        Posiziona(pagina, 60, 1440, 11415, i == 0 ? 3795 : 3375);
-        m_pagine << pagina;
-    }
-    costruisciCliente(m_pagine[0]);
-    costruisciAltri(m_pagine[1]);
-    costruisciEtichetteProvv();
-    costruisciNote(m_pagine[2]);
-    costruisciAccomp(m_pagine[3]);
-    costruisciNotaCliente(m_pagine[4]);
-    costruisciDocOrig(m_pagine[5]);
-
-    m_picEvid = new QFrame(area);
-    m_picEvid->setObjectName(QStringLiteral("PicEvid_0"));
-    m_picEvid->setAutoFillBackground(true);
-    QPalette rosso = m_picEvid->palette();
-    rosso.setColor(QPalette::Window, Qt::red);
-    m_picEvid->setPalette(rosso);
-    Posiziona(m_picEvid, 11100, 1080, 435, 195);
-    m_picEvid->hide();
-}
-
-void frmPrvTest::costruisciCliente(QWidget* p) {
-    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7860;
-    campo(p, CampoTestata::IndirizzoVista, QStringLiteral("Indirizzo:"), 60, Y(0), E, 3900);
-    campo(p, CampoTestata::LocalitaVista, QStringLiteral("Località:"), 60, Y(1), E, 3900);
-    campo(p, CampoTestata::PartIvaVista, QStringLiteral("Partita Iva:"), 60, Y(2), E, 1800);
-    campo(p, CampoTestata::TelefonoVista, QStringLiteral("Telefono:"), 60, Y(3), E, 1800);
-    const std::pair<int, const char*> codici[] = {{200, "Listino:"}, {220, "Pagamento:"}, {250, "Banca:"}};
-    int riga = 4;
-    for (const auto& [indice, testo] : codici) {
-        campo(p, indice, QString::fromUtf8(testo), 60, Y(riga), E, 700);
-        aiuto(p, indice, C + 720, Y(riga));
-        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), C + 1080, Y(riga) + 15, 2800);
-        ++riga;
-    }
-    campo(p, CampoTestata::ScontoCli, QStringLiteral("Sconto Cliente:"), 60, Y(7), E, 1200);
-    // the customer's overdue instalments and whether its account is closed
-    QFont grassetto = font();
-    grassetto.setBold(true);
-    QPalette rosso = palette();
-    rosso.setColor(QPalette::WindowText, Qt::red);
-    // credit limit over risk, the amounts (up to tens of millions with their decimals) right-aligned in one column
-    constexpr double Fido = 3700, ImportoFido = 4400, LarghezzaFido = 1300;
-    nuovaEtichetta(p, QStringLiteral("label1_91"), QStringLiteral("Fido:"), Fido, Y(7) + 15, 660);
-    nuovaEtichetta(p, QStringLiteral("lab_91"), QString(), ImportoFido, Y(7) + 15, LarghezzaFido)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovaEtichetta(p, QStringLiteral("label1_92"), QStringLiteral("Rischio:"), Fido, Y(8) + 15, 660);
-    nuovaEtichetta(p, QStringLiteral("lab_92"), QString(), ImportoFido, Y(8) + 15, LarghezzaFido)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    campo(p, CampoTestata::ValOfferta, QStringLiteral("Validità Offerta:"), 60, Y(8), E, 2100);
-    auto* chiuso = nuovaEtichetta(p, QStringLiteral("lab_89"), QStringLiteral("Chiuso"), 2800, Y(7) + 15, 850);
-    chiuso->setPalette(rosso);
-    chiuso->setFont(grassetto);
-    chiuso->hide();
-    casella(p, CasellaTestata::PrezziIvati, QStringLiteral("Prezzi Ivati:"), 60, Y(9), 1800);
-    // the customer's overdue instalments
-    auto* scadute = nuovaEtichetta(p, QStringLiteral("lab_87"), QStringLiteral("Pagamenti Scaduti da 999 giorni"), 1900,
-                                   Y(9) + 15, 3560);
-    scadute->setPalette(rosso);
-    scadute->setFont(grassetto);
-    scadute->hide();
-
-    // a short caption, so that the VAT code's description has the row's room
-    constexpr double Iva = E2 + 1100;
-    campo(p, CampoTestata::Iva, QStringLiteral("Codice Iva:"), E2, Y(0), Iva - E2, 700);
-    aiuto(p, CampoTestata::Iva, Iva + 720, Y(0));
-    nuovaEtichetta(p, QStringLiteral("lab_270"), QString(), Iva + 1080, Y(0) + 15, 3400);
-    casella(p, CasellaTestata::IvaSosp, QStringLiteral("Iva Sospesa:"), E2, Y(1), 1800);
-    casella(p, CasellaTestata::ScoPagSuDett, QStringLiteral("Sconto pag. su dett.:"), E2 + 2000, Y(1), 2600);
-    campo(p, CampoTestata::ScontoPag, QStringLiteral("Sconto Pagamento:"), E2, Y(2), C2 - E2, 1200);
-    campo(p, CampoTestata::MagazzProv, QStringLiteral("Magazzino:"), E2, Y(3), C2 - E2, 700);
-    aiuto(p, CampoTestata::MagazzProv, C2 + 720, Y(3));
-    nuovaEtichetta(p, QStringLiteral("lab_290"), QString(), C2 + 1080, Y(3) + 15, 2400);
-    campo(p, CampoTestata::PercRitAcc, QStringLiteral("% Ritenuta d'acconto:"), E2, Y(4), C2 - E2, 900);
-
-    costruisciDicIntenti(p, E2);
-
-    for (int i : {CampoTestata::Indirizzo, CampoTestata::Localita, CampoTestata::PartIva, CampoTestata::Telefono,
-                  CampoTestata::DataCons, CampoTestata::Interno, CampoTestata::Acconto, CampoTestata::ScoPagSuDett,
-                  CampoTestata::IvaSosp, CampoTestata::PrezziIvati, CampoTestata::ConsTotale})
-        nascosto(p, i);
-    casella(p, CasellaTestata::ConsTotale, QStringLiteral("Consegna totale:"), E2, Y(9), 2000)->hide();
-}
-
-// The declaration of intent's frame: its account and description, what invoices, delivery notes and orders used,
-// the declared amount, the residual and the exemption text.
-void frmPrvTest::costruisciDicIntenti(QWidget* p, double sinistra) {
-    auto* fra = new QGroupBox(QStringLiteral("Dichiarazione d'intenti"), p);
-    fra->setObjectName(QStringLiteral("fraDicIntenti"));
-    Posiziona(fra, sinistra, Y(5) - 60, 5580, 1800);
-    auto* etichetta = campo(fra, CampoTestata::PdcDicIntenti, QStringLiteral("Dic. Intenti:"), 120, 240, 1100, 900);
-    (void)etichetta;
-    label1(DidascaliaTestata::PdcDicIntenti)->setAutoFillBackground(true);
-    aiuto(fra, CampoTestata::PdcDicIntenti, 2140, 240);
-    nuovaEtichetta(fra, QStringLiteral("lab_310"), QString(), 2520, 255, 2940);
-    // what invoices, delivery notes and orders used, three in a row with their cents up to hundreds of thousands;
-    // the declared amount under the invoices and the residual under the orders; the exemption text below them,
-    // across the frame
-    constexpr double Larga = 740, Stretta = 400, Importo = 1150, Spazio = 15;
-    constexpr double Col2 = 120 + Larga + Importo + Spazio, Col3 = Col2 + Stretta + Importo + Spazio;
-    const std::tuple<const char*, const char*, const char*, double, double, double> importi[] = {
-        {"label1_79", "lab_312", "Fatture:", 120, 540, Larga},
-        {"label1_81", "lab_314", "Ddt:", Col2, 540, Stretta},
-        {"label1_82", "lab_316", "Ordini:", Col3, 540, Larga},
-        {"label1_318", "lab_318", "Importo:", 120, 840, Larga},
-        {"label1_319", "lab_319", "Residuo:", Col3, 840, Larga}};
-    for (const auto& [titolo, valore, testo, x, y, larghezza] : importi) {
-        nuovaEtichetta(fra, QString::fromLatin1(titolo), QString::fromUtf8(testo), x, y + 15, larghezza);
-        auto* importo = nuovaEtichetta(fra, QString::fromLatin1(valore), QString(), x + larghezza, y + 15, Importo);
-        importo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        importo->setFrameShape(QFrame::Box);
-    }
-    auto* testo = nuovaEtichetta(fra, QStringLiteral("lab_520"), QString(), 120, 1140, 5340, 600);
-    testo->setWordWrap(true);
-    testo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void frmPrvTest::costruisciAltri(QWidget* p) {
-    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7260;
-    campo(p, CampoTestata::Moneta, QStringLiteral("Moneta:"), 60, Y(0), E, 700);
-    aiuto(p, CampoTestata::Moneta, C + 720, Y(0));
-    nuovaEtichetta(p, QStringLiteral("lab_400"), QString(), C + 1080, Y(0) + 15, 2800);
-    campo(p, CampoTestata::Cambio, QStringLiteral("Cambio:"), 60, Y(1), E, 1800);
-    aiuto(p, CampoTestata::Cambio, C + 1820, Y(1));
-    nuovaEtichetta(p, QStringLiteral("lab_410"), QString(), C + 2200, Y(1) + 15, 1400); // date of the rate
-    nuovaEtichetta(p, QStringLiteral("label1_440"), QStringLiteral("Prezzi in Stampa:"), 60, Y(2) + 15, E);
-    combo(p, SceltaTestata::PrezzoOrd,
-          {QStringLiteral("0 No"), QStringLiteral("1 Prezzi, Sconti e Tot.di riga "), QStringLiteral("2 Prezzi"),
-           QStringLiteral("3 Prezzi Netti e Tot.di riga"), QStringLiteral("4 Prezzi,Sc.,Tot.+Iva"),
-           QStringLiteral("5 Prezzi Netti+iva,Sc.,Tot.Ivato"), QStringLiteral("6 Prezzi Ivati,Sconti,Tot.Ivato")},
-          C, Y(2), 3000);
-    nuovaEtichetta(p, QStringLiteral("label1_450"), QStringLiteral("Raggr. Ordini:"), 60, Y(3) + 15, E);
-    combo(p, SceltaTestata::RagOrd,
-          {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("A parità di ordine"),
-           QStringLiteral("A parità di contratto")},
-          C, Y(3), 3000);
-    const QStringList estrazioni{QStringLiteral("N No"), QStringLiteral("A Articolo"), QStringLiteral("C Cliente"),
-                                 QStringLiteral("G Agente")};
-    const std::tuple<int, int, int, const char*> agenti[] = {
-        {CampoTestata::Agente1, CampoTestata::PercProvv1, SceltaTestata::TipoProvv, "Agente:"},
-        {CampoTestata::Agente2, CampoTestata::PercProvv2, SceltaTestata::TipoProvv2, "Secondo Agente:"}};
-    int riga = 4;
-    for (const auto& [agente, percentuale, tipo, testo] : agenti) {
-        campo(p, agente, QString::fromUtf8(testo), 60, Y(riga), E, 700);
-        aiuto(p, agente, C + 720, Y(riga));
-        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(agente), QString(), C + 1080, Y(riga) + 15, 2800);
-        campo(p, percentuale, QStringLiteral("% Provvigione:"), 60, Y(riga + 1), E, 900);
-        nuovaEtichetta(p, QStringLiteral("label1_%1").arg(tipo), QStringLiteral("Estraz.Provv.:"), C + 960,
-                       Y(riga + 1) + 15, 1300);
-        combo(p, tipo, estrazioni, C + 2280, Y(riga + 1), 1700);
-        riga += 2;
-    }
-    campo(p, CampoTestata::Lingua, QStringLiteral("Lingua:"), 60, Y(8), E, 700);
-    aiuto(p, CampoTestata::Lingua, C + 720, Y(8));
-    nuovaEtichetta(p, QStringLiteral("lab_560"), QString(), C + 1080, Y(8) + 15, 2800);
-
-    const std::pair<int, const char*> destra[] = {{CampoTestata::NumNota1, "Nota Fissa 1:"},
-                                                  {CampoTestata::NumNota2, "Nota Fissa 2:"},
-                                                  {CampoTestata::NumNota3, "Nota Fissa 3:"},
-                                                  {CampoTestata::Contratto, "Contratto:"}};
-    riga = 0;
-    for (const auto& [indice, testo] : destra) {
-        campo(p, indice, QString::fromUtf8(testo), E2, Y(riga), C2 - E2, 900);
-        aiuto(p, indice, C2 + 920, Y(riga));
-        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), C2 + 1280, Y(riga) + 15, 2800);
-        ++riga;
-    }
-    campo(p, CampoTestata::CIG, QStringLiteral("CIG:"), E2, Y(4), C2 - E2, 2400);
-    campo(p, CampoTestata::CUP, QStringLiteral("CUP:"), E2, Y(5), C2 - E2, 2400);
-    for (int i = 0; i < 3; ++i) {
-        const int indice = CampoTestata::DescPers1 + 10 * i;
-        campo(p, indice, QString(), E2, Y(6 + i), C2 - E2, 4000);
-        label1(indice)->hide();
-        txt(indice)->hide();
-    }
-    for (int i : {CampoTestata::PrezzoOrd, CampoTestata::RagOrd, CampoTestata::TipoProvv, CampoTestata::TipoProvv2})
-        nascosto(p, i);
-}
-
-void frmPrvTest::costruisciNote(QWidget* p) {
-    nuovaEtichetta(p, QStringLiteral("label1_610"), QStringLiteral("Nota di Testata:"), 60, Y(0) + 15, 1500);
-    auto* nota = new QPlainTextEdit(p);
-    nota->setObjectName(QStringLiteral("txt_610"));
-    nota->installEventFilter(this);
-    Posiziona(nota, 60, Y(1), 11280, 2280);
-    casella(p, CasellaTestata::StampoNota, QStringLiteral("Stampa Note sul documento:"), 60, Y(7) + 300, 3000);
-    nuovaEtichetta(p, QStringLiteral("label1_620"), QStringLiteral("Tipo evasione nota:"), 3300, Y(7) + 315, 1800);
-    combo(p, SceltaTestata::EvasioneNota,
-          {QStringLiteral("Non evade"), QStringLiteral("Evasione con Stampa Note nella destinazione"),
-           QStringLiteral("Evasione senza Stampa Note nella destinazione")},
-          5150, Y(7) + 300, 4500);
-    nascosto(p, CampoTestata::StampoNota);
-    nascosto(p, CampoTestata::EvasioneNota);
-}
-
-void frmPrvTest::costruisciAccomp(QWidget* p) {
-    constexpr double E = 1500, C = 1560, E2 = 5760, C2 = 7260;
-    campo(p, CampoTestata::IndSped, QStringLiteral("Destinazione:"), 60, Y(0), E, 900);
-    aiuto(p, CampoTestata::IndSped, C + 920, Y(0));
-    const std::tuple<int, const char*, double> destinazione[] = {
-        {CampoTestata::RagSocSpedVista, "Rag. Sociale:", 3900},
-        {CampoTestata::RagSoc2SpedVista, "Rag. Sociale 2:", 3900},
-        {CampoTestata::IndirizzoSpedVista, "Indirizzo:", 3900},
-        {CampoTestata::CAPSpedVista, "CAP:", 900},
-        {CampoTestata::LocalitaSpedVista, "Località:", 3900},
-        {CampoTestata::PrSpedVista, "Provincia:", 600},
-        {CampoTestata::StatoSpedVista, "Stato:", 2400}};
-    int riga = 1;
-    for (const auto& [indice, testo, larghezza] : destinazione)
-        campo(p, indice, QString::fromUtf8(testo), 60, Y(riga++), E, larghezza);
-
-    campo(p, CampoTestata::Vettore, QStringLiteral("Vettore:"), E2, Y(0), C2 - E2, 900);
-    aiuto(p, CampoTestata::Vettore, C2 + 920, Y(0));
-    const std::tuple<int, const char*, double> vettore[] = {{CampoTestata::RagSocVettVista, "Rag. Sociale:", 3900},
-                                                            {CampoTestata::IndirizzoVettVista, "Indirizzo:", 3900},
-                                                            {CampoTestata::CAPVettVista, "CAP:", 900},
-                                                            {CampoTestata::LocalitaVettVista, "Località:", 3900},
-                                                            {CampoTestata::PrVettVista, "Provincia:", 600}};
-    riga = 1;
-    for (const auto& [indice, testo, larghezza] : vettore)
-        campo(p, indice, QString::fromUtf8(testo), E2, Y(riga++), C2 - E2, larghezza);
-    campo(p, CampoTestata::Resa, QStringLiteral("Resa:"), E2, Y(6), C2 - E2, 600);
-    aiuto(p, CampoTestata::Resa, C2 + 620, Y(6));
-    nuovoTxt(p, CampoTestata::DescResaVista, C2 + 960, Y(6), 2940);
-    campo(p, CampoTestata::Trasporto, QStringLiteral("Trasporto:"), E2, Y(7), C2 - E2, 600);
-    aiuto(p, CampoTestata::Trasporto, C2 + 620, Y(7));
-    nuovoTxt(p, CampoTestata::DescTrasportoVista, C2 + 960, Y(7), 2940);
-    for (int i :
-         {CampoTestata::RagSocSped, CampoTestata::RagSoc2Sped, CampoTestata::IndirizzoSped, CampoTestata::CAPSped,
-          CampoTestata::LocalitaSped, CampoTestata::PrSped, CampoTestata::StatoSped, CampoTestata::RagSocVett,
-          CampoTestata::IndirizzoVett, CampoTestata::CAPVett, CampoTestata::LocalitaVett, CampoTestata::PrVett,
-          CampoTestata::DescResa, CampoTestata::DescTrasporto})
-        nascosto(p, i);
-}
-
-void frmPrvTest::costruisciNotaCliente(QWidget* p) {
-    for (int n = 0; n < 4; ++n)
-        campo(p, 1660 + 10 * n, QStringLiteral(":"), 60, Y(n), 2500, 5000);
-    auto* scadute = new QToolButton(p);
-    scadute->setObjectName(QStringLiteral("ComHlp_1610"));
-    scadute->setText(QStringLiteral("Scadenze non pagate..."));
-    scadute->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Posiziona(scadute, 60, Y(5), 2500, 330);
-    connect(scadute, &QToolButton::clicked, this, [this] { ComHlp_Click(EtichettaTestata::GiorniScaduti); });
-    m_comHlp.insert(EtichettaTestata::GiorniScaduti, scadute);
-    // the customer's unpaid instalments due, its indicators and its note
-    nuovaEtichetta(p, QStringLiteral("label1_1610"), QStringLiteral("Pagamenti Scaduti: da"), 2700, Y(5) + 15, 2200);
-    nuovaEtichetta(p, QStringLiteral("lab_1610"), QString(), 4920, Y(5) + 15, 700)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovaEtichetta(p, QStringLiteral("label1_1611"), QStringLiteral("giorni"), 5680, Y(5) + 15, 700);
-    const std::tuple<int, const char*, int> righe[] = {
-        {1620, "Numero scadenze:", 6}, {1630, "Importo in Lire:", 7}, {1640, "Importo in Euro:", 8}};
-    for (const auto& [indice, testo, riga] : righe) {
-        nuovaEtichetta(p, QStringLiteral("label1_%1").arg(indice), QString::fromUtf8(testo), 60, Y(riga) + 15, 2500);
-        nuovaEtichetta(p, QStringLiteral("lab_%1").arg(indice), QString(), 2700, Y(riga) + 15, 1800)
-            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    const std::pair<int, const char*> caselle[] = {
-        {260, "Raggr. Ricevute:"}, {430, "Addebito Bolli:"}, {460, "Addebito Spese:"}};
-    int riga = 0;
-    for (const auto& [indice, testo] : caselle) {
-        QCheckBox* c = casella(p, indice, QString::fromUtf8(testo), 7800, Y(riga++), 3400);
-        c->setEnabled(false); // they show the customer's account
-    }
-    nuovaEtichetta(p, QStringLiteral("label1_1650"), QStringLiteral("Cliente a Rischio:"), 7800, Y(3) + 15, 1700);
-    nuovaEtichetta(p, QStringLiteral("lab_1650"), QString(), 9520, Y(3) + 15, 1600)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nuovaEtichetta(p, QStringLiteral("label1_1655"), QStringLiteral("Fido:"), 7800, Y(4) + 15, 1700);
-    nuovaEtichetta(p, QStringLiteral("lab_1655"), QString(), 9520, Y(4) + 15, 1600)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* nota = nuovoTxt(p, CampoTestata::NotaCliente, 5000, Y(6), 6300, 1020);
-    nota->setReadOnly(true);
-}
-
-void frmPrvTest::costruisciDocOrig(QWidget* p) {
-    m_dbgDestin = new QTableView(p);
-    m_dbgDestin->setObjectName(QStringLiteral("dbgDestin"));
-    m_dbgDestin->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Posiziona(m_dbgDestin, 60, 60, 11280, 3000);
-    auto* vuoto = nuovaEtichetta(p, QStringLiteral("labDest"), QStringLiteral("Non ci sono documenti di destinazione"),
-                                 60, 3100, 11280);
-    vuoto->setAlignment(Qt::AlignCenter);
-}
-
-void frmPrvTest::costruisciTotali(QWidget* area) {
-    m_picTotPrz = new QFrame(area);
-    m_picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
-    static_cast<QFrame*>(m_picTotPrz)->setFrameShape(QFrame::StyledPanel);
-    Posiziona(m_picTotPrz, 60, 5220, 11535, 555);
-    const std::pair<int, const char*> totali[] = {{130, "Totale Spese"},       {140, "Totale Merce"},
-                                                  {278, "Ritenuta d'Acconto"}, {150, "Totale Imponibile"},
-                                                  {160, "Totale Iva"},         {170, "Totale Documento"}};
-    double x = 60;
-    constexpr double larghezza = 1900;
-    for (const auto& [indice, testo] : totali) {
-        auto* didascalia = nuovaEtichetta(m_picTotPrz, QStringLiteral("label1_%1").arg(indice),
-                                          QString::fromUtf8(testo), x, 15, larghezza, 240);
-        didascalia->setAlignment(Qt::AlignCenter);
-        auto* valore =
-            nuovaEtichetta(m_picTotPrz, QStringLiteral("lab_%1").arg(indice), QString(), x, 255, larghezza - 60, 270);
-        valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        valore->setFrameShape(QFrame::Panel);
-        valore->setFrameShadow(QFrame::Sunken);
-        valore->setAutoFillBackground(true);
-        x += larghezza;
-    }
-    // the reference-currency total, hidden as designed
-    nuovaEtichetta(m_picTotPrz, QStringLiteral("label1_180"), QStringLiteral("Totale Mon. Rif."), 9600, 15, 1900)
-        ->hide();
-    nuovaEtichetta(m_picTotPrz, QStringLiteral("lab_180"), QString(), 9600, 255, 1840)->hide();
-    nascosto(m_picTotPrz, CampoTestata::ImponRitAcc);
-}
-
-// ---- control makers ------------------------------------------------------------------------------------
-
-QLineEdit* frmPrvTest::nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(QStringLiteral("txt_%1").arg(indice));
-    Posiziona(t, x, y, larghezza, altezza);
-    t->installEventFilter(this);
-    connect(t, &QLineEdit::textEdited, this, [this, indice] { txt_Change(indice); });
-    return t;
-}
-
-QLabel* frmPrvTest::nuovaEtichetta(QWidget* padre, const QString& nome, const QString& testo, double x, double y,
-                                   double larghezza, double altezza) {
-    // the window's own labels (lab_n: decoded descriptions and figures) show a text longer than they are cut with
-    // "…", whole in their tooltip; captions are laid out to fit
-    QLabel* l = nome.startsWith(QLatin1String("lab_")) ? new EtichettaElisa(testo, padre) : new QLabel(testo, padre);
-    l->setObjectName(nome);
-    Posiziona(l, x, y, larghezza, altezza);
-    return l;
-}
-
-// A caption label1(n) and its text box txt(n) beside it.
-QLineEdit* frmPrvTest::campo(QWidget* padre, int indice, const QString& testo, double x, double y,
-                             double larghezzaEtichetta, double larghezza) {
-    nuovaEtichetta(padre, QStringLiteral("label1_%1").arg(indice), testo, x, y + 15, larghezzaEtichetta - 60, 270);
-    return nuovoTxt(padre, indice, x + larghezzaEtichetta, y, larghezza);
-}
-
-void frmPrvTest::nascosto(QWidget* padre, int indice) {
-    nuovoTxt(padre, indice, 0, 0, 300)->hide();
-}
-
-void frmPrvTest::aiuto(QWidget* padre, int indice, double x, double y) {
-    auto* b = new QToolButton(padre);
-    b->setObjectName(QStringLiteral("ComHlp_%1").arg(indice));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    Posiziona(b, x, y, 330, 300);
-    connect(b, &QToolButton::clicked, this, [this, indice] { ComHlp_Click(indice); });
-    m_comHlp.insert(indice, b);
-}
-
-QCheckBox* frmPrvTest::casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza) {
-    auto* c = new QCheckBox(testo, padre);
-    c->setObjectName(QStringLiteral("che_%1").arg(indice));
-    c->setLayoutDirection(Qt::RightToLeft); // the caption stands before the box, as in the other fields
-    c->setTristate(true);
-    Posiziona(c, x, y, larghezza, 300);
-    connect(c, &QCheckBox::clicked, this, [this, indice] { che_Click(indice); });
-    c->installEventFilter(this);
-    m_che.insert(indice, c);
-    return c;
-}
-
-QComboBox* frmPrvTest::combo(QWidget* padre, int indice, const QStringList& voci, double x, double y,
-                             double larghezza) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QStringLiteral("cob_%1").arg(indice));
-    for (int i = 0; i < voci.size(); ++i)
-        c->addItem(voci[i], i);
-    c->setCurrentIndex(-1);
-    Posiziona(c, x, y, larghezza, 300);
-    connect(c, &QComboBox::activated, this, [this, indice] { Cob_Click(indice); });
-    c->installEventFilter(this);
-    m_cob.insert(indice, c);
-    return c;
+// Each control's events reach the window's handler of its kind, with the control's index.
+void frmPrvTest::collegaControlli() {
+    connect(m_ui.barra, &QToolBar::actionTriggered, this, &frmPrvTest::tolCtrlSch_ButtonClick);
+    for (int i = 0; i < m_ui.comAnno.size(); ++i)
+        connect(m_ui.comAnno[i], &QToolButton::clicked, this, [this, i] { ComAnno_Click(i); });
+    connect(m_ui.tasPagine, &QTabBar::currentChanged, this, &frmPrvTest::TasPagine_Click);
+    for (auto c = m_ui.caselle.cbegin(); c != m_ui.caselle.cend(); ++c)
+        if (auto* box = qobject_cast<QLineEdit*>(c.value()))
+            connect(box, &QLineEdit::textEdited, this, [this, indice = c.key()] { txt_Change(indice); });
+    for (auto b = m_ui.comHlp.cbegin(); b != m_ui.comHlp.cend(); ++b)
+        connect(b.value(), &QToolButton::clicked, this, [this, indice = b.key()] { ComHlp_Click(indice); });
+    for (auto c = m_ui.che.cbegin(); c != m_ui.che.cend(); ++c)
+        connect(c.value(), &QCheckBox::clicked, this, [this, indice = c.key()] { che_Click(indice); });
+    for (auto c = m_ui.cob.cbegin(); c != m_ui.cob.cend(); ++c)
+        connect(c.value(), &QComboBox::activated, this, [this, indice = c.key()] { Cob_Click(indice); });
+    connect(m_ui.dbgDett, &QTableView::doubleClicked, this, &frmPrvTest::dbgDett_DblClick);
+    m_grigliaRighe.Collega(m_ui.dbgDett);
+    connect(m_ui.timCtrlSch, &QTimer::timeout, this, &frmPrvTest::timCtrlSch_Timer);
+    connect(m_ui.timDupl, &QTimer::timeout, this, &frmPrvTest::TimDupl_Timer);
 }
 
 // ---- accessors -----------------------------------------------------------------------------------------
 
 QLineEdit* frmPrvTest::txt(int indice) const {
-    return findChild<QLineEdit*>(QStringLiteral("txt_%1").arg(indice));
+    return m_ui.txt(indice);
 }
 
 QLabel* frmPrvTest::lab(int indice) const {
-    return findChild<QLabel*>(QStringLiteral("lab_%1").arg(indice));
+    return m_ui.lab.value(indice);
 }
 
 QLabel* frmPrvTest::label1(int indice) const {
-    return findChild<QLabel*>(QStringLiteral("label1_%1").arg(indice));
+    return m_ui.label1.value(indice);
 }
 
 QLabel* frmPrvTest::Pannello(const QString& chiave) const {
-    return m_staMessaggi->findChild<QLabel*>(chiave);
+    return m_ui.pannelli.value(chiave);
 }
 
 QWidget* frmPrvTest::CampoTxt(int indice, bool appo) {
     if (appo)
         return nullptr;
-    return findChild<QWidget*>(QStringLiteral("txt_%1").arg(indice));
+    return m_ui.caselle.value(indice);
 }
 
 int frmPrvTest::indiceTxt(const QWidget* controllo) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,6 +14,7 @@
 #include "InterfacceFinestre.h"
 #include "OperazioniPaginaTestata.h"
 #include "AbilitazioniTestata.h"
+#include "AspettoTestata.h"
 #include "CodiciInesistenti.h"
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
@@ -35,17 +34,12 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSqlQueryModel;
-class QStatusBar;
 class QTabBar;
 class QTableView;
-class QTimer;
 class QToolBar;
-class QToolButton;
 
 struct ContestoDettaglio;
 class FinestraSpese;
@@ -136,14 +130,13 @@ public:
     QLineEdit* txt(int indice) const;
     QLabel* lab(int indice) const;
     QLabel* label1(int indice) const;
-    QCheckBox* che(int indice) const { return m_che.value(indice); }
-    QComboBox* cob(int indice) const { return m_cob.value(indice); }
-    QWidget* PicPagine(int indice) const { return m_pagine.value(indice); }
-    QTabBar* TasPagine() const { return m_tasPagine; }
-    QToolBar* tolCtrlSch() const { return m_barra; }
-    QTableView* dbgDett() const { return m_dbgDett; }
-    QLabel* lblTipOpe() const { return m_lblTipOpe; }
-    QStatusBar* staMessaggi() const { return m_staMessaggi; }
+    QCheckBox* che(int indice) const { return m_ui.che.value(indice); }
+    QComboBox* cob(int indice) const { return m_ui.cob.value(indice); }
+    QWidget* PicPagine(int indice) const { return m_ui.pagine.value(indice); }
+    QTabBar* TasPagine() const { return m_ui.tasPagine; }
+    QToolBar* tolCtrlSch() const { return m_ui.barra; }
+    QTableView* dbgDett() const { return m_ui.dbgDett; }
+    QLabel* lblTipOpe() const { return m_ui.lblTipOpe; }
     // The status bar's panel of that key ("DescrCampo", "Messaggio", "Time", "Date").
     QLabel* Pannello(const QString& chiave) const;
     // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
@@ -379,29 +372,9 @@ private:
     void mostraDecodificheTutto(const TestataDecodificata& d);
     void mostraSpedizioneTutto(const TestataPreventivo& testata, const TestataDecodificata& d);
 
-    // layout (frmPrvTest.cpp)
-    void costruisci();
-    void costruisciBarra();
-    void costruisciTestata();
-    void costruisciPrincipale(QWidget* area);
-    void costruisciPagine(QWidget* area);
-    void costruisciCliente(QWidget* p);
-    void costruisciDicIntenti(QWidget* p, double sinistra);
-    void costruisciAltri(QWidget* p);
-    void costruisciNote(QWidget* p);
-    void costruisciAccomp(QWidget* p);
-    void costruisciNotaCliente(QWidget* p);
-    void costruisciDocOrig(QWidget* p);
-    void costruisciTotali(QWidget* area);
-    QLineEdit* nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza = 300);
-    QLabel* nuovaEtichetta(QWidget* padre, const QString& nome, const QString& testo, double x, double y,
-                           double larghezza, double altezza = 300);
-    QLineEdit* campo(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezzaEtichetta,
-                     double larghezza);
-    void nascosto(QWidget* padre, int indice);
-    void aiuto(QWidget* padre, int indice, double x, double y);
-    QCheckBox* casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
-    QComboBox* combo(QWidget* padre, int indice, const QStringList& voci, double x, double y, double larghezza);
+    // The controls, laid out by their form (AspettoTestata); the window connects their events to its handlers.
+    AspettoTestata m_ui;
+    void collegaControlli();
 
     // load and unload (frmPrvTest_carica.cpp)
     void leggiImpostazioni();
@@ -443,8 +416,6 @@ private:
     void CercaNumeroDigitato() override;
     void Comando(const QString& chiave) override;
     void DecodificaCodice(int indice, bool cambiato) override;
-    // The labels of the agents' own commissions, next to their commission boxes.
-    void costruisciEtichetteProvv();
     // What the header keeps of its document type (frmPrvTest_tipodoc.cpp).
     void ricordaDocumento(const DocumentoTestata& documento);
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
@@ -524,27 +495,6 @@ private:
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;
     std::unique_ptr<ListaSchedaTestata> m_lista;
     Impostazioni m_imp;
-
-    QToolBar* m_barra = nullptr;
-    QLabel* m_lblTipOpe = nullptr;
-    QWidget* m_picTest = nullptr;
-    QWidget* m_picDett = nullptr;
-    QWidget* m_picMain = nullptr;
-    QTabBar* m_tasPagine = nullptr;
-    QFrame* m_cornicePagine = nullptr;
-    QFrame* m_picEvid = nullptr;
-    QWidget* m_picTotPrz = nullptr;
-    QTableView* m_dbgDett = nullptr;
-    QTableView* m_dbgDestin = nullptr;
-    QLabel* m_labNoteCliente = nullptr;
-    QStatusBar* m_staMessaggi = nullptr;
-    QTimer* m_timCtrlSch = nullptr;
-    QTimer* m_timDupl = nullptr;
-    QList<QWidget*> m_pagine;
-    QMap<int, QCheckBox*> m_che;
-    QMap<int, QComboBox*> m_cob;
-    QMap<int, QToolButton*> m_comHlp;
-    QList<QToolButton*> m_comAnno;
 
     QString m_msCaptionIniziale;
     int m_miLoadOk = -1;

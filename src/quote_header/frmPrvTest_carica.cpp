@@ -78,7 +78,7 @@ void frmPrvTest::Carica() {
         // the rows window's size and place as last kept
         Geometria("PreDettLarg", olFormDettWidth, olFormDettLeft);
         Geometria("PreDettAlt", olFormDettHeight, olFormDettTop);
-        m_picEvid->show();
+        m_ui.picEvid->show();
         m_msCaptionIniziale = windowTitle();
         m_miLoadOk = -1;
         m_msComandoInCorso.clear();
@@ -104,10 +104,10 @@ void frmPrvTest::Carica() {
             if (m_miTxtNascosto[visibile] != 0)
                 txt(visibile)->setMaxLength(txt(m_miTxtNascosto[visibile])->maxLength());
         Scheda()->ImpostaOpzioneCampi(0);
-        Scheda()->ImpostaBarraComandi(g.gsDimIcone, m_barra);
+        Scheda()->ImpostaBarraComandi(g.gsDimIcone, m_ui.barra);
         // a user who may not see prices sees no totals
         if (valoriTestata().gbDisabTermVisPrz)
-            m_picTotPrz->hide();
+            m_ui.picTotPrz->hide();
         util::CompletaFormCarica(*this, VERO, FALSO, FALSO, 0, FALSO, 0, FALSO, VERO);
         SistemaPagina(0, false);
         // The images of "Dettaglio", "Spese" and "Stampa" are given with the toolbar.
@@ -193,8 +193,8 @@ void frmPrvTest::impostaScheda() {
 
     c.ImpostaControlloNumero(txt(CampoTestata::NumRif));
     c.ImpostaControlloData(txt(CampoTestata::DataRif));
-    c.ImpostaAreaTestata(m_picTest);
-    c.ImpostaAreaDettaglio(m_picDett);
+    c.ImpostaAreaTestata(m_ui.picTest);
+    c.ImpostaAreaDettaglio(m_ui.picDett);
     c.ImpostaColoreTesto(g.glColoreTesto);
     c.ImpostaColoreDisabilitato(g.glColoreGrigio);
     c.ImpostaColoreErrore(g.glColoreErrore);

@@ -66,7 +66,7 @@ void frmPrvTest::copiaClienteRegistrato() {
 // Nothing the window kept of a customer account stays: its note, its figures, its flags and its attributes.
 void frmPrvTest::dimenticaCliente() {
     impostaTesto(CampoTestata::NotaCliente, QString());
-    m_labNoteCliente->hide();
+    m_ui.labNoteCliente->hide();
     const ClienteTestata nessuno =
         ClienteTestata::Nessuno(shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")));
     msGruppoMer.clear();
@@ -199,7 +199,7 @@ void frmPrvTest::mostraAvvisoCliente(const QString& nota) {
         return;
     const bool tutti = util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
     const bool prefisso = nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0;
-    m_labNoteCliente->setVisible(tutti || prefisso);
+    m_ui.labNoteCliente->setVisible(tutti || prefisso);
 }
 
 // The decoded codes the customer may have changed, its instalments and its declaration of intent.

@@ -66,7 +66,7 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
     // the focus goes back to its box once the command is over
     QApplication::restoreOverrideCursor();
     if (!m_mbInChiusura)
-        m_timCtrlSch->start();
+        m_ui.timCtrlSch->start();
 }
 
 void frmPrvTest::tolCtrlSch_ButtonClick(QAction* azione) {
@@ -76,7 +76,7 @@ void frmPrvTest::tolCtrlSch_ButtonClick(QAction* azione) {
 // Deferred focus restore: the box the command left gets its enter-field look back.
 void frmPrvTest::timCtrlSch_Timer() {
     m_mbComandoInCorso = false;
-    m_timCtrlSch->stop();
+    m_ui.timCtrlSch->stop();
     if (m_miTxtAttivo < 0)
         return;
     const int indice = indiceTxt(focusWidget());
@@ -95,14 +95,14 @@ void frmPrvTest::TasPagine_Click(int indice) {
 }
 
 void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
-    QWidget* pagina = m_pagine.value(piCorrente);
+    QWidget* pagina = m_ui.pagine.value(piCorrente);
     if (!pagina)
         return;
     pagina->setEnabled(true);
     // The page fills the tab strip's client area.
-    const QRect cornice = m_cornicePagine->geometry();
+    const QRect cornice = m_ui.cornicePagine->geometry();
     const int margine = Twips::InPixel(60);
-    const int alto = m_tasPagine->geometry().bottom() + 1 + margine;
+    const int alto = m_ui.tasPagine->geometry().bottom() + 1 + margine;
     pagina->setGeometry(cornice.left() + margine, alto, cornice.width() - 2 * margine,
                         cornice.bottom() - alto - margine);
     // the destination documents are read when their page is shown
@@ -112,16 +112,16 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
     pagina->raise();
     pagina->show();
     // Only the page shown takes input; the others stay behind it.
-    for (int i = 0; i < m_pagine.size(); ++i)
+    for (int i = 0; i < m_ui.pagine.size(); ++i)
         if (i != piCorrente) {
-            m_pagine[i]->setEnabled(false);
-            m_pagine[i]->hide();
+            m_ui.pagine[i]->setEnabled(false);
+            m_ui.pagine[i]->hide();
         }
     // The page's first field takes the focus, once the page is shown (the third page's is the hidden twin of its
     // check box: the focus stays where it was); the documents' page gives it to its grid.
     if (pbSetFocus) {
         const int campo = PrimoCampoDellaPagina(piCorrente, txt(CampoTestata::Listino)->isEnabled());
-        QWidget* primo = campo >= 0 ? static_cast<QWidget*>(txt(campo)) : m_dbgDestin;
+        QWidget* primo = campo >= 0 ? static_cast<QWidget*>(txt(campo)) : m_ui.dbgDestin;
         if (primo && primo->isVisibleTo(this) && primo->isEnabled())
             ggUtil().MettiFuoco(primo);
     }
@@ -129,13 +129,14 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
     const bool vuoto = ggUtil().EVuoto(txt(CampoTestata::Stato), 8);
     AbilDisabVariaz(vuoto, !vuoto);
     // The red marker under the selected tab.
-    if (m_tasPagine->currentIndex() != piCorrente) {
-        const QSignalBlocker blocco(m_tasPagine);
-        m_tasPagine->setCurrentIndex(piCorrente);
+    if (m_ui.tasPagine->currentIndex() != piCorrente) {
+        const QSignalBlocker blocco(m_ui.tasPagine);
+        m_ui.tasPagine->setCurrentIndex(piCorrente);
     }
-    const QRect scheda = m_tasPagine->tabRect(piCorrente).translated(m_tasPagine->pos());
-    m_picEvid->setGeometry(scheda.left(), scheda.bottom() + 1 - Twips::InPixel(25), scheda.width(), Twips::InPixel(50));
-    m_picEvid->raise();
+    const QRect scheda = m_ui.tasPagine->tabRect(piCorrente).translated(m_ui.tasPagine->pos());
+    m_ui.picEvid->setGeometry(scheda.left(), scheda.bottom() + 1 - Twips::InPixel(25), scheda.width(),
+                              Twips::InPixel(50));
+    m_ui.picEvid->raise();
 }
 
 void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
@@ -148,7 +149,7 @@ void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
     if (Shift == 4 && KeyCode >= 49 && KeyCode <= 54) {
         PaginaSchedaTestata* ctrl = Scheda();
         if (ctrl && ctrl->AreaTestata() && ctrl->AreaTestata()->isEnabled()) {
-            m_tasPagine->setCurrentIndex(KeyCode - 49);
+            m_ui.tasPagine->setCurrentIndex(KeyCode - 49);
             KeyCode = 0;
         }
     }
@@ -208,7 +209,7 @@ void frmPrvTest::ComHlp_Click(int indice) {
 }
 
 void frmPrvTest::dbgDett_DblClick() {
-    const QModelIndex corrente = m_dbgDett->currentIndex();
+    const QModelIndex corrente = m_ui.dbgDett->currentIndex();
     if (corrente.isValid())
         olPosDett = corrente.row();
     ButtonComando(QStringLiteral("Dettaglio"));

@@ -1,10 +1,8 @@
 // The window's side of decoding the header's codes: the codes whose decoding sets off more than their
-// description and columns, and the agents' commission labels.
-#include <QLabel>
+// description and columns.
 #include <QLineEdit>
 #include <utility>
 
-#include "Twips.h"
 #include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
@@ -35,23 +33,6 @@ void frmPrvTest::DecodificaCodice(int indice, bool cambiato) {
 
 void frmPrvTest::FuocoSu(int indice) {
     ggUtil().MettiFuoco(txt(indice));
-}
-
-void frmPrvTest::costruisciEtichetteProvv() {
-    // the agent's own commission stands at the end of the agent's name
-    for (int agente : {CampoTestata::Agente1, CampoTestata::Agente2}) {
-        QLabel* nome = lab(agente);
-        if (!nome)
-            continue;
-        const QRect r = nome->geometry();
-        const int larghezza = Twips::InPixel(700);
-        nome->setGeometry(r.x(), r.y(), r.width() - larghezza, r.height());
-        auto* provv = new QLabel(nome->parentWidget());
-        provv->setObjectName(QStringLiteral("lab_%1").arg(agente + 1));
-        provv->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        provv->setToolTip(QStringLiteral("Provvigione dell'agente"));
-        provv->setGeometry(r.right() + 1 - larghezza, r.y(), larghezza, r.height());
-    }
 }
 
 void frmPrvTest::impostaTesto(int indice, const QString& testo) {

@@ -24,8 +24,8 @@ void frmPrvTest::MostraDocDestin() {
     if (!ctrl || ctrl->StatoPagina() != StatoScheda::Memorizzato || m_mbDocDestinFatto)
         return;
     QWidget* pagina = PicPagine(5);
-    QLabel* nessuno = findChild<QLabel*>(QStringLiteral("labDest"));
-    m_dbgDestin->setGeometry(0, 0, pagina->width(), pagina->height());
+    QLabel* nessuno = m_ui.labDest;
+    m_ui.dbgDestin->setGeometry(0, 0, pagina->width(), pagina->height());
     try {
         const DocumentiDestinazione documenti(
             static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::Anno), true)),
@@ -45,15 +45,15 @@ void frmPrvTest::MostraDocDestin() {
     if (m_modelloDestin->rowCount() == 0) {
         if (nessuno)
             nessuno->show();
-        m_dbgDestin->hide();
+        m_ui.dbgDestin->hide();
         return;
     }
-    m_dbgDestin->setModel(m_modelloDestin);
-    if (!dynamic_cast<FormatoDateGriglia*>(m_dbgDestin->itemDelegate()))
-        m_dbgDestin->setItemDelegate(new FormatoDateGriglia(m_dbgDestin));
+    m_ui.dbgDestin->setModel(m_modelloDestin);
+    if (!dynamic_cast<FormatoDateGriglia*>(m_ui.dbgDestin->itemDelegate()))
+        m_ui.dbgDestin->setItemDelegate(new FormatoDateGriglia(m_ui.dbgDestin));
     if (nessuno)
         nessuno->hide();
-    m_dbgDestin->show();
+    m_ui.dbgDestin->show();
     // each column under its document and its Italian caption, never narrower than its heading
     const QSqlRecord campi = m_modelloDestin->record();
     for (const ColonnaDestinazione& c : DocumentiDestinazione::Colonne()) {
@@ -61,8 +61,8 @@ void frmPrvTest::MostraDocDestin() {
         if (colonna < 0)
             continue;
         m_modelloDestin->setHeaderData(colonna, Qt::Horizontal, c.didascalia);
-        m_dbgDestin->setColumnWidth(
-            colonna, qMax(Twips::InPixel(c.twips), m_dbgDestin->horizontalHeader()->sectionSizeHint(colonna)));
+        m_ui.dbgDestin->setColumnWidth(
+            colonna, qMax(Twips::InPixel(c.twips), m_ui.dbgDestin->horizontalHeader()->sectionSizeHint(colonna)));
     }
 }
 

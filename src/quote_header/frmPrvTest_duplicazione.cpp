@@ -47,13 +47,13 @@ void frmPrvTest::primaFaseDuplicazione() {
         txt(indice)->clear();
     AggNonText();
     miDuplFase = 1;
-    m_timDupl->start();
+    m_ui.timDupl->start();
 }
 
 void frmPrvTest::TimDupl_Timer() {
     if (miDuplFase == 1)
         ButtonComando(QStringLiteral("Duplica"));
-    m_timDupl->stop();
+    m_ui.timDupl->stop();
 }
 
 // Begins the transaction in which the controller writes the copied header: the header, its rows, level rows and

@@ -70,7 +70,7 @@ void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi
     if (MonetaDiversaDalListino(msMonetaListino, moneta))
         ValiditaCampi::SegnaErrore(txt(CampoTestata::Moneta));
 
-    QToolButton* bottone = m_comHlp.value(CampoTestata::Cambio);
+    QToolButton* bottone = m_ui.comHlp.value(CampoTestata::Cambio);
     auto abilitaCambio = [this, bottone](bool abilitato) {
         txt(CampoTestata::Cambio)->setEnabled(abilitato);
         if (bottone)

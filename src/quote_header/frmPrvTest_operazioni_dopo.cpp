@@ -57,35 +57,35 @@ void frmPrvTest::FuocoSulNumero() {
 }
 
 void frmPrvTest::MostraTipoOperazione(const QString& testo) {
-    m_lblTipOpe->setText(testo);
+    m_ui.lblTipOpe->setText(testo);
 }
 
 void frmPrvTest::AbilitaComando(const QString& parola, bool abilitato) {
-    if (QAction* a = m_barra->findChild<QAction*>(parola))
+    if (QAction* a = m_ui.barra->findChild<QAction*>(parola))
         a->setEnabled(abilitato);
 }
 
 void frmPrvTest::AbilitaMoneta(bool abilitata) {
     txt(CampoTestata::Moneta)->setEnabled(abilitata);
-    if (QToolButton* aiuto = m_comHlp.value(CampoTestata::Moneta))
+    if (QToolButton* aiuto = m_ui.comHlp.value(CampoTestata::Moneta))
         aiuto->setEnabled(abilitata);
     che(CasellaTestata::PrezziIvati)->setEnabled(abilitata);
 }
 
 void frmPrvTest::AbilitaGrigliaRighe(bool abilitata) {
-    m_dbgDett->setEnabled(abilitata);
+    m_ui.dbgDett->setEnabled(abilitata);
 }
 
 int frmPrvTest::PaginaMostrata() const {
-    return m_tasPagine->currentIndex();
+    return m_ui.tasPagine->currentIndex();
 }
 
 void frmPrvTest::MostraPagina(int pagina) {
-    m_tasPagine->setCurrentIndex(pagina);
+    m_ui.tasPagine->setCurrentIndex(pagina);
 }
 
 void frmPrvTest::FuocoSullePagine() {
-    m_tasPagine->setFocus(Qt::OtherFocusReason);
+    m_ui.tasPagine->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPrvTest::MettiFuocoSu(int campo) {
@@ -131,7 +131,7 @@ void frmPrvTest::SvuotaCopie() {
             box->clear();
     for (int i : copie.nascoste)
         Nascondi(lab(i));
-    Nascondi(m_labNoteCliente);
+    Nascondi(m_ui.labNoteCliente);
     SetLabBackColor();
     if (QLabel* dichiarazione = label1(DidascaliaTestata::PdcDicIntenti))
         UtilGenerali::ImpostaColoreSfondo(dichiarazione, m_mlColoreDicIntenti);
@@ -160,9 +160,9 @@ void frmPrvTest::SvuotaCopie() {
                                  GruppoTestata::Resa, GruppoTestata::Trasporto})
         abilitaGruppo(gruppo, true);
     m_mbDocDestinFatto = false;
-    if (m_dbgDestin)
-        m_dbgDestin->hide();
-    if (QLabel* nessuno = findChild<QLabel*>(QStringLiteral("labDest")))
+    if (m_ui.dbgDestin)
+        m_ui.dbgDestin->hide();
+    if (QLabel* nessuno = m_ui.labDest)
         nessuno->show();
     SvuotaDett();
 }

@@ -100,7 +100,7 @@ void frmPrvTest::InPrimoPiano(bool attiva) {
 
 void frmPrvTest::RiprendiComandi() {
     if (!m_mbInChiusura)
-        m_timCtrlSch->start();
+        m_ui.timCtrlSch->start();
 }
 
 void frmPrvTest::ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) {

@@ -53,7 +53,7 @@ void frmPrvTest::applicaAbilitazioni(const std::vector<Abilitazione>& abilitazio
         QWidget* w = nullptr;
         switch (a.tipo) {
         case TipoControlloTestata::Striscia:
-            w = m_picMain;
+            w = m_ui.picMain;
             break;
         case TipoControlloTestata::Pagina:
             w = PicPagine(a.indice);
@@ -62,7 +62,7 @@ void frmPrvTest::applicaAbilitazioni(const std::vector<Abilitazione>& abilitazio
             w = txt(a.indice);
             break;
         case TipoControlloTestata::Aiuto:
-            w = m_comHlp.value(a.indice);
+            w = m_ui.comHlp.value(a.indice);
             break;
         case TipoControlloTestata::Spunta:
             w = che(a.indice);
