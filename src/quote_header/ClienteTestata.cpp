@@ -126,6 +126,18 @@ void LeggiCondizioni(ClienteTestata& c, const QVariantList& v) {
 
 } // namespace
 
+void ClienteRicordato::Ricorda(const ClienteTestata& c) {
+    msListinoCli = c.listino;
+    msSpesa = c.spesa;
+    msProvv1Cli = c.provv1;
+    msProvv2Cli = c.provv2;
+    msRagOrd = c.ragOrd;
+    msDicIntentiCli = c.dicIntenti;
+    msCategoria = c.categoria;
+    msConaseSocio = c.classeAttr;
+    mbCassaPrevCli = c.CassaPrevidenza();
+}
+
 ClienteTestata ClienteTestata::Nessuno(const QString& listinoPrincipale) {
     ClienteTestata c;
     c.listino = listinoPrincipale;

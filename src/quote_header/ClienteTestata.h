@@ -43,6 +43,28 @@ QStringList ColonneCliente(const QString& classe);
 // The customer from the values of ColonneCliente, by position.
 ClienteTestata ClienteDaColonne(const QVariantList& valori);
 
+// What the header keeps of its customer's account for the rows, the expenses, the payment rule, the commissions
+// and the checks; blank until a customer is decoded.
+struct ClienteRicordato {
+    QString msListinoCli;                         // the customer's price list (the main list without a customer)
+    QString msPagamentoCli, msPagamento2Cli;      // its first and second payment
+    QString msRagOrd;                             // its order grouping
+    QString msDicIntentiCli;                      // its own declaration-of-intent value
+    QString msProvv1Cli, msProvv2Cli;             // its commissions for agent 1 and 2
+    QString msSpesa;                              // its expense code
+    QString msCategoria;                          //
+    QString msConaseSocio;                        // its class attribute
+    QString msGruppoMer, msMastroMer, msContoMer; // the counter-account of its goods
+    bool mbCassaPrevCli = false;                  // subject to the pension fund
+    QString osZona;                               // its zone and the zone's discount, as the rows window found them
+    double odZonaSconto = 0;                      //
+    double odZonaScontoLire = 0;                  // the same for quotes in Lire
+
+    // The account's own values, from its price list to its pension fund; its counter-account and payments come
+    // with its identity.
+    void Ricorda(const ClienteTestata& c);
+};
+
 // What a quote takes from elsewhere than its customer: the document type's payment rule, the VAT code of a
 // customer without one, and whether the first free field takes the customer's zone (discounts by zone).
 struct RegolePredefinitiCliente {

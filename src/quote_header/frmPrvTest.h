@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ApriRigheSpese.h"
+#include "CaricamentoCliente.h"
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
@@ -77,7 +78,7 @@ class frmPrvTest : public QWidget,
                    public FinestraPiede,
                    public FinestraScadenze,
                    public FinestraUscitaCampoTestata,
-                   private FinestraDecodifiche,
+                   private FinestraCliente,
                    private FinestraScelteTestata,
                    private FinestraOperazioniPagina {
     Q_OBJECT
@@ -86,12 +87,9 @@ public:
     ~frmPrvTest() override;
 
     // ---- public members ---------------------------------------------------------------------------
-    long olPosDett = -1;         // row the rows window selects when it opens; -1 none
-    int miInDett = -1;           // child window open: -1 none, 1 rows window, 2 expenses window
-    QString osZona;              // customer zone of the zone discount
-    double odZonaSconto = 0;     // its discount
-    double odZonaScontoLire = 0; // its discount from the Lira column
-    long olFormDettHeight = 0;   // the rows window's size and place (INI "PreDettLarg", "PreDettAlt")
+    long olPosDett = -1;       // row the rows window selects when it opens; -1 none
+    int miInDett = -1;         // child window open: -1 none, 1 rows window, 2 expenses window
+    long olFormDettHeight = 0; // the rows window's size and place (INI "PreDettLarg", "PreDettAlt")
     long olFormDettWidth = 0;
     long olFormDettTop = 0;
     long olFormDettLeft = 0;
@@ -153,8 +151,8 @@ public:
         if (m_miTxtAttivo < 0)
             m_scelte.SceltaFatta(indice);
     }
-    void AggNonText();
-    void MostraScad(bool pbMostraScad) { m_scadenze.MostraScad(pbMostraScad); }
+    void AggNonText() override;
+    void MostraScad(bool pbMostraScad) override { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) override;
     bool InVar() override;
@@ -171,7 +169,7 @@ public:
     void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) override;
     void cob_KeyDown(int indice, int& KeyCode, int Shift);
     void AbilListino(bool pbModifica, bool pbStatoVuoto);
-    void AbilCliente(bool pbAbil);
+    void AbilCliente(bool pbAbil) override;
     void AbilDestin(bool pbAbil);
     void AbilVettore(bool pbAbil);
     void AbilResi(bool pbAbil);
@@ -181,7 +179,6 @@ public:
     bool CodiciValidi();
 
     // Values kept by the decoders and read by the hooks and hand-overs (blank until decoded).
-    QString msCategoria, msGruppoMer, msMastroMer, msContoMer, msSpesa, msConaseSocio;
     QString msSegno, msTabSconti, msDoveStampoDesLung, msRegimeMargine;
     QString msQualeImporto = QStringLiteral("L"); // amounts from the price lists, as on a cleared page
     QString msListIvato, msListSconto, msListModSconto;
@@ -189,27 +186,22 @@ public:
     QString msNumDecMon, msNumDecMonPers;
     int miNumDecMonGes = 0;
     QString msNumDecMonGes, msNumDecMonGesPers, msMonOper;
-    QString msProvv1Cli, msProvv2Cli; // the customer's commissions for agent 1 and 2
-    QString msMonetaListino;          // currency of the header's price list
-    // msSpesa is the customer's expense code; msGruppoMer, msMastroMer, msContoMer its counter-account;
-    // msListModSconto the price list's discount mode ("ScoSomSost").
-    QString msListinoCli;                    // the customer's price list (the main list without a customer)
-    QString msPagamentoCli, msPagamento2Cli; // the customer's first and second payment
-    QString msRagOrd;                        // the customer's order grouping
-    QString msDicIntentiCli;                 // the customer's own declaration-of-intent value
+    QString msMonetaListino; // currency of the header's price list
+    // msListModSconto is the price list's discount mode ("ScoSomSost").
     QString msMagCausale, msListinoDoc, msPrezzoDDT, msPagamentoDoc; // of the document type
     long mlGgScadCli = 0; // days after which unpaid instalments are signalled; 0 never
 
-    // ---- customer (frmPrvTest_cliente.cpp) ---------------------------------------------------------------
+    // ---- customer (CaricamentoCliente; the window's side in frmPrvTest_cliente.cpp) --------------------------
+    // What the header keeps of its customer (the rows, the expenses, the hooks and the checks read it).
+    ClienteRicordato& Cliente() { return m_cliente.Ricordato(); }
+    const ClienteRicordato& Cliente() const { return m_cliente.Ricordato(); }
     // True when the quote names no customer account (a stored quote without one shows only the dashes).
-    bool ClienteVuoto() const;
+    bool ClienteVuoto() const { return m_cliente.ClienteVuoto(); }
     // The price list that applies: the document type's, else the customer's, else the main one; none unless
     // the stock causal prices at list ("L").
-    QString QualeListino() const;
+    QString QualeListino() const override;
     // The payment by the document type's rule ("$1", "$2", a code, or the customer's).
     void QualePagam();
-    // The country's ISO code put in front of the VAT number shown (PartIvaVista).
-    void MostraStato(const QVariant& pvStato, bool pbModif);
 
     // ---- document type (frmPrvTest_tipodoc.cpp) ------------------------------------------------------------
     void ImpTilToopIntest();
@@ -237,15 +229,15 @@ public:
     long ColoreStato() const override { return m_mlColoreStato; }
     void DecodDefault() override;
     // The decoders of the code boxes.
-    DecodificheTestata& Decodifiche() { return m_decodifiche; }
+    DecodificheTestata& Decodifiche() override { return m_decodifiche; }
 
     // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
     void MostraTutto() override;
-    void MostraCliente(bool pbModif, bool pbCalcScad);
+    void MostraCliente(bool pbModif, bool pbCalcScad) { m_cliente.MostraCliente(pbModif, pbCalcScad); }
     void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi);
     void MostraCambioMoneta(bool pbDataOggi);
     void MostraFattDoc(bool pbModif);
-    void MostraListino(bool pbModif);
+    void MostraListino(bool pbModif) override;
     void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) override;
 
     // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------
@@ -271,7 +263,6 @@ public:
     QString DescrizioneStato() const override;
     void MostraRifiuto(const QString& testo) override { MessaggioStato(testo); }
     void PortaSulCliente() override;
-    bool mbCassaPrevCli = false; // the customer is subject to the pension fund (set by the customer's decoder)
     using PassoPropagazione = SalvataggioTestata::Passo;
     using SostitutoPasso = SalvataggioTestata::Sostituto;
     void SostituisciPasso(PassoPropagazione passo, SostitutoPasso sostituto) {
@@ -315,7 +306,7 @@ public:
     void DopoGestDettaglio(bool pbAgg, bool pbOk) override { m_apriRigheSpese.DopoGestDettaglio(pbAgg, pbOk); }
     // What the rows window reads of this window while it is open.
     long RigaScelta() const override { return olPosDett; }
-    double ScontoZona(bool lire) const override { return lire ? odZonaScontoLire : odZonaSconto; }
+    double ScontoZona(bool lire) const override { return lire ? Cliente().odZonaScontoLire : Cliente().odZonaSconto; }
     DimensioniFinestra DimensioniRighe() const override {
         return {olFormDettWidth, olFormDettHeight, olFormDettLeft, olFormDettTop};
     }
@@ -353,18 +344,11 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // the parts of MostraCliente (frmPrvTest_cliente.cpp)
-    bool mostraSenzaCliente(bool pbModif);
-    void copiaClienteRegistrato();
-    void dimenticaCliente();
-    void svuotaPredefinitiCliente();
-    bool mostraDalCliente(bool pbModif);
-    void mostraIdentitaCliente(const ClienteTestata& c);
-    void mostraSpunteCliente(const ClienteTestata& c);
-    void ricordaCliente(const ClienteTestata& c);
-    void prendiPredefinitiCliente(const ClienteTestata& c);
-    void mostraAvvisoCliente(const QString& nota);
-    void mostraDecodificheCliente(bool pbCalcScad);
+    // the customer's loading, and what it needs of the window besides the decoders' needs (FinestraCliente)
+    CaricamentoCliente m_cliente{*this};
+    QLabel* AvvisoNoteCliente() const override { return m_ui.labNoteCliente; }
+    bool InRicerca() override;
+    QString PagamentoDocumento() const override { return msPagamentoDoc; }
 
     // the parts of MostraTutto (frmPrvTest_tutto.cpp)
     void mostraDocumentoTutto(const TestataDecodificata& d);
@@ -429,7 +413,9 @@ private:
     CodiciInesistenti& Inesistenti() override { return m_codiciInesistenti; }
     void ApriGruppo(GruppoTestata gruppo, bool aperto) override { abilitaGruppo(gruppo, aperto); }
     void FuocoSu(int indice) override;
-    QString ProvvigioneCliente(bool secondo) const override { return secondo ? msProvv2Cli : msProvv1Cli; }
+    QString ProvvigioneCliente(bool secondo) const override {
+        return secondo ? Cliente().msProvv2Cli : Cliente().msProvv1Cli;
+    }
     void impostaTesto(int indice, const QString& testo);
     // The enabled state of each control named.
     void applicaAbilitazioni(const std::vector<Abilitazione>& abilitazioni);

@@ -62,7 +62,7 @@ void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
         richiesta.numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
     }
     richiesta.intestatario = txt(CampoTestata::Intestatario)->text();
-    richiesta.dicIntentiCli = msDicIntentiCli;
+    richiesta.dicIntentiCli = Cliente().msDicIntentiCli;
     richiesta.calcoloResiduo = m_imp.msDicIntentiCalcRes;
     richiesta.proprio = ImpCambiatoCodDic(0);
     util::MessaggiServizio messaggi;

@@ -145,12 +145,14 @@ void frmPrvTest::SvuotaCopie() {
     AggNonText();
     // the attributes the decoders keep of the document type, the customer and the price list: a new quote
     // starts from none of them, as in a window just opened
+    ClienteRicordato& cliente = Cliente();
     for (QString* valore :
-         {&msMagCausale, &msTabSconti, &msSegno, &msListinoDoc, &msPrezzoDDT, &msPagamentoDoc, &msSpesa, &msListinoCli,
-          &msRagOrd, &msProvv1Cli, &msProvv2Cli, &msPagamentoCli, &msPagamento2Cli, &msConaseSocio, &msMonetaListino})
+         {&msMagCausale, &msTabSconti, &msSegno, &msListinoDoc, &msPrezzoDDT, &msPagamentoDoc, &cliente.msSpesa,
+          &cliente.msListinoCli, &cliente.msRagOrd, &cliente.msProvv1Cli, &cliente.msProvv2Cli, &cliente.msPagamentoCli,
+          &cliente.msPagamento2Cli, &cliente.msConaseSocio, &msMonetaListino})
         valore->clear();
     // nor inherits the last customer's pension-fund flag, which would add its expense to a quote without one
-    mbCassaPrevCli = false;
+    cliente.mbCassaPrevCli = false;
     msQualeImporto = QStringLiteral("L");
     mlGgScadCli = 0;
     m_mbIvatoNonCongruente = false;

@@ -57,11 +57,12 @@ TestiTestataRighe frmPrvTest::TestiPerRighe() const {
 // What the decoders keep of the customer, the document type, the price list and the currency.
 DecodificheTestataRighe frmPrvTest::DecodifichePerRighe() const {
     DecodificheTestataRighe d;
-    d.categoria = msCategoria;
-    d.gruppoMer = msGruppoMer;
-    d.mastroMer = msMastroMer;
-    d.contoMer = msContoMer;
-    d.conaseSocio = msConaseSocio;
+    const ClienteRicordato& cliente = Cliente();
+    d.categoria = cliente.msCategoria;
+    d.gruppoMer = cliente.msGruppoMer;
+    d.mastroMer = cliente.msMastroMer;
+    d.contoMer = cliente.msContoMer;
+    d.conaseSocio = cliente.msConaseSocio;
     d.qualeImporto = msQualeImporto;
     d.tabSconti = msTabSconti;
     d.listIvato = msListIvato;
@@ -76,7 +77,7 @@ DecodificheTestataRighe frmPrvTest::DecodifichePerRighe() const {
     d.monOper = msMonOper;
     d.doveStampoDesLung = msDoveStampoDesLung;
     d.regimeMargine = msRegimeMargine;
-    d.spesa = msSpesa;
+    d.spesa = cliente.msSpesa;
     d.segno = msSegno;
     return d;
 }
@@ -87,9 +88,10 @@ void frmPrvTest::ScriviCasella(int campo, const QString& testo) {
 }
 
 void frmPrvTest::ImpostaScontoZona(const QString& zona, double sconto, double scontoLire) {
-    osZona = zona;
-    odZonaSconto = sconto;
-    odZonaScontoLire = scontoLire;
+    ClienteRicordato& cliente = Cliente();
+    cliente.osZona = zona;
+    cliente.odZonaSconto = sconto;
+    cliente.odZonaScontoLire = scontoLire;
 }
 
 void frmPrvTest::InPrimoPiano(bool attiva) {

@@ -15,7 +15,7 @@ ValoriCambiTestata frmPrvTest::ValoriCambi() const {
     ValoriCambiTestata v =
         CambiDallaFotografia(Fotografa(testata, TestiPerRighe(), Testo(CampoTestata::ScoPagSuDett), decodifiche),
                              DatiBase(), testata, decodifiche);
-    v.cassaPrevCliente = mbCassaPrevCli;
+    v.cassaPrevCliente = Cliente().mbCassaPrevCli;
     v.spesaClienteAutom = m_imp.mbSpesaClieAutom;
     return v;
 }

@@ -37,9 +37,9 @@ void frmPrvTest::MostraTutto() {
     if (testata.SenzaCliente()) {
         svuotaClienteTutto();
     } else {
-        mostraIdentitaCliente(d.cliente);
+        m_cliente.MostraIdentitaCliente(d.cliente);
         AbilCliente(false);
-        ricordaCliente(d.cliente);
+        m_cliente.RicordaCliente(d.cliente);
     }
     mostraDecodificheTutto(d);
     mostraSpedizioneTutto(testata, d);
@@ -74,9 +74,9 @@ void frmPrvTest::mostraDocumentoTutto(const TestataDecodificata& d) {
 // A quote without a customer account: the boxes show the name and address typed on it, and nothing of a
 // customer is kept.
 void frmPrvTest::svuotaClienteTutto() {
-    copiaClienteRegistrato();
+    m_cliente.CopiaClienteRegistrato();
     AbilCliente(true);
-    dimenticaCliente();
+    m_cliente.DimenticaCliente();
 }
 
 // The descriptions of the payment, bank, VAT code, warehouse, currency and agents, with the agents' commissions.

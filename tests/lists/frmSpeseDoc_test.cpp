@@ -590,7 +590,7 @@ TEST_P(FinestraSpeseDoc, LaSpesaDelClienteSiAggiungeConUnPulsante) {
     f->ButtonComando(QStringLiteral("Chiudi"));
     PilotaFinestra::Attendi();
 
-    t->msSpesa = QStringLiteral("TRA");
+    t->Cliente().msSpesa = QStringLiteral("TRA");
     f = Spese(*t);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(Pulsante(*f, "SpeseClie")->isEnabled());
@@ -609,7 +609,7 @@ TEST_P(FinestraSpeseDoc, LaSpesaDelClienteSiAggiungeConUnPulsante) {
     f->ButtonComando(QStringLiteral("Chiudi"));
     PilotaFinestra::Attendi();
 
-    t->msSpesa = QStringLiteral("NONCE");
+    t->Cliente().msSpesa = QStringLiteral("NONCE");
     f = Spese(*t);
     ASSERT_NE(f, nullptr);
     Atteso(QStringLiteral("Codice Spesa non valido"));
@@ -632,7 +632,7 @@ TEST_P(FinestraSpeseDoc, UnPreventivoEvasoSiApreInSolaLettura) {
                                               {"SoggRitAcc", "N"}});
     frmPrvTest* t = Testata(3);
     ASSERT_NE(t, nullptr);
-    t->msSpesa = QStringLiteral("TRA");
+    t->Cliente().msSpesa = QStringLiteral("TRA");
     frmSpeseDoc* f = Spese(*t);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->oiAbilRW(), 0);

@@ -172,7 +172,7 @@ struct CasoAgente {
 TEST_P(DecodificheTestata, LaProvvigioneDellAgenteSegueIlTipo) {
     frmPrvTest* f = NuovoPerCliente();
     ASSERT_NE(f, nullptr);
-    f->msProvv1Cli = QStringLiteral("7,5");
+    f->Cliente().msProvv1Cli = QStringLiteral("7,5");
     const CasoAgente casi[] = {
         {"C", "A01", "7,5"}, {"G", "A02", "3,5"}, {"A", "A01", ""}, {"N", "A01", ""}, {"G", "", ""},
     };

@@ -379,11 +379,11 @@ TEST_P(PropagazioneTestata, LaSpesaDelClienteSegueIlCliente) {
         frmPrvTest* f = Apri6();
         ASSERT_NE(f, nullptr);
         // the customer's decoder: the old customer had TRA, the new one has INC
-        f->msSpesa = QStringLiteral("TRA");
+        f->Cliente().msSpesa = QStringLiteral("TRA");
         f->msSegno = QString::fromUtf8(c.segno);
         f->SalDatiBase(false);
-        f->msSpesa = QStringLiteral("INC");
-        f->mbCassaPrevCli = c.cassaPrev;
+        f->Cliente().msSpesa = QStringLiteral("INC");
+        f->Cliente().mbCassaPrevCli = c.cassaPrev;
         f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Armadi archivio, rev. 2"));
         EXPECT_TRUE(Salva(*f));
         QStringList spese;
@@ -490,9 +490,9 @@ TEST_P(PropagazioneTestata, UnGuastoInOgniPassoRiportaTuttoComEra) {
         frmPrvTest* f = Apri6(QStringLiteral("USD"));
         ASSERT_NE(f, nullptr);
         shell::globali().gsGesTaglie = QStringLiteral("S");
-        f->msSpesa = QStringLiteral("TRA");
+        f->Cliente().msSpesa = QStringLiteral("TRA");
         f->SalDatiBase(false);
-        f->msSpesa = QStringLiteral("INC");
+        f->Cliente().msSpesa = QStringLiteral("INC");
         f->txt(c.campo)->setText(QString::fromUtf8(c.valore));
         for (int i = 0; i < c.risposte; ++i)
             pilota->Dialoghi().Rispondi(1);
@@ -544,8 +544,8 @@ TEST_P(PropagazioneTestata, IlPrimoSalvataggioAggiungeLeSpeseStandard) {
         pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
         f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Nuovo preventivo"));
         f->msSegno = QString::fromUtf8(segno);
-        f->msSpesa = QStringLiteral("TRA");
-        f->mbCassaPrevCli = true;
+        f->Cliente().msSpesa = QStringLiteral("TRA");
+        f->Cliente().mbCassaPrevCli = true;
         EXPECT_TRUE(Salva(*f));
         const QString numero = f->txt(CampoTestata::NumRif)->text();
         QStringList spese;
@@ -576,8 +576,8 @@ TEST_P(PropagazioneTestata, UnaSpesaStandardRifiutataNonFermaLeAltre) {
     PilotaFinestra::Attendi();
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
     f->msSegno = QStringLiteral("+");
-    f->msSpesa = QStringLiteral("TRA");
-    f->mbCassaPrevCli = true;
+    f->Cliente().msSpesa = QStringLiteral("TRA");
+    f->Cliente().mbCassaPrevCli = true;
     pilota->Dialoghi().Rispondi(1); // the error report
     EXPECT_TRUE(Salva(*f));         // the quote itself is stored
     ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);

@@ -24,6 +24,10 @@ ValoreRicordato Testo(const char* nome, QString frmPrvTest::*membro) {
     return {nome, [membro](const frmPrvTest& f) { return f.*membro; }};
 }
 
+ValoreRicordato TestoCliente(const char* nome, QString quote_header::ClienteRicordato::*membro) {
+    return {nome, [membro](const frmPrvTest& f) { return f.Cliente().*membro; }};
+}
+
 const ValoreRicordato kRicordati[] = {
     Testo("msMagCausale", &frmPrvTest::msMagCausale),
     Testo("msTabSconti", &frmPrvTest::msTabSconti),
@@ -32,15 +36,16 @@ const ValoreRicordato kRicordati[] = {
     Testo("msPrezzoDDT", &frmPrvTest::msPrezzoDDT),
     Testo("msPagamentoDoc", &frmPrvTest::msPagamentoDoc),
     {"mlGgScadCli", [](const frmPrvTest& f) { return QString::number(f.mlGgScadCli); }},
-    Testo("msSpesa", &frmPrvTest::msSpesa),
-    Testo("msListinoCli", &frmPrvTest::msListinoCli),
-    Testo("msRagOrd", &frmPrvTest::msRagOrd),
-    Testo("msProvv1Cli", &frmPrvTest::msProvv1Cli),
-    Testo("msProvv2Cli", &frmPrvTest::msProvv2Cli),
-    Testo("msPagamentoCli", &frmPrvTest::msPagamentoCli),
-    Testo("msPagamento2Cli", &frmPrvTest::msPagamento2Cli),
-    Testo("msConaseSocio", &frmPrvTest::msConaseSocio),
-    {"mbCassaPrevCli", [](const frmPrvTest& f) { return f.mbCassaPrevCli ? QStringLiteral("S") : QString(); }},
+    TestoCliente("msSpesa", &quote_header::ClienteRicordato::msSpesa),
+    TestoCliente("msListinoCli", &quote_header::ClienteRicordato::msListinoCli),
+    TestoCliente("msRagOrd", &quote_header::ClienteRicordato::msRagOrd),
+    TestoCliente("msProvv1Cli", &quote_header::ClienteRicordato::msProvv1Cli),
+    TestoCliente("msProvv2Cli", &quote_header::ClienteRicordato::msProvv2Cli),
+    TestoCliente("msPagamentoCli", &quote_header::ClienteRicordato::msPagamentoCli),
+    TestoCliente("msPagamento2Cli", &quote_header::ClienteRicordato::msPagamento2Cli),
+    TestoCliente("msConaseSocio", &quote_header::ClienteRicordato::msConaseSocio),
+    {"mbCassaPrevCli",
+     [](const frmPrvTest& f) { return f.Cliente().mbCassaPrevCli ? QStringLiteral("S") : QString(); }},
     Testo("msMonetaListino", &frmPrvTest::msMonetaListino),
     Testo("msQualeImporto", &frmPrvTest::msQualeImporto),
 };
@@ -203,14 +208,14 @@ TEST_P(PuliziaTestata, LaCassaPrevidenzaNonPassaAlPreventivoSuccessivo) {
     ChiudiRighe(*f);
 
     Mostra(*f, 30);
-    ASSERT_TRUE(f->mbCassaPrevCli);
+    ASSERT_TRUE(f->Cliente().mbCassaPrevCli);
     Nuovo(*f);
     pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
     Salva(*f);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
     EXPECT_EQ(f->txt(CampoTestata::Intestatario)->text().remove(QLatin1Char('-')).trimmed(), QString());
     EXPECT_EQ(cassa(*f), 0);
-    EXPECT_FALSE(f->mbCassaPrevCli);
+    EXPECT_FALSE(f->Cliente().mbCassaPrevCli);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PuliziaTestata);

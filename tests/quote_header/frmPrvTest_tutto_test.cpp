@@ -119,10 +119,10 @@ TEST_P(TuttoTestata, UnPreventivoMemorizzatoSiMostraDecodificato) {
     EXPECT_EQ(f->msSegno, "+");
     EXPECT_EQ(f->msListSconto, "10");
     EXPECT_EQ(f->msListinoDoc, "01");
-    EXPECT_EQ(f->msListinoCli, "01");
-    EXPECT_EQ(f->msSpesa, "INC");
-    EXPECT_TRUE(f->mbCassaPrevCli);
-    EXPECT_EQ(f->msRagOrd, "S");
+    EXPECT_EQ(f->Cliente().msListinoCli, "01");
+    EXPECT_EQ(f->Cliente().msSpesa, "INC");
+    EXPECT_TRUE(f->Cliente().mbCassaPrevCli);
+    EXPECT_EQ(f->Cliente().msRagOrd, "S");
     EXPECT_EQ(f->msQualeImporto, "L");
     EXPECT_EQ(f->miNumDecMon, 2);
     EXPECT_FALSE(f->InVar()); // showing changes nothing
@@ -139,10 +139,10 @@ TEST_P(TuttoTestata, UnPreventivoSenzaCodiceCliente) {
     Mostra(*f, 4);
     EXPECT_EQ(f->txt(CampoTestata::RagSocCliVista)->text(), "Studio Legale Marini");
     EXPECT_TRUE(f->txt(CampoTestata::RagSocCliVista)->isEnabled());
-    EXPECT_EQ(f->msListinoCli, "02");
-    EXPECT_EQ(f->msRagOrd, "N");
-    EXPECT_TRUE(f->msSpesa.isEmpty());
-    EXPECT_FALSE(f->mbCassaPrevCli);
+    EXPECT_EQ(f->Cliente().msListinoCli, "02");
+    EXPECT_EQ(f->Cliente().msRagOrd, "N");
+    EXPECT_TRUE(f->Cliente().msSpesa.isEmpty());
+    EXPECT_FALSE(f->Cliente().mbCassaPrevCli);
     EXPECT_EQ(f->che(CasellaTestata::AddebitoBolli)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(f->lab(EtichettaTestata::Fido)->text().isEmpty());
     EXPECT_FALSE(Visibile(f->lab(EtichettaTestata::ContoChiuso)));
@@ -160,7 +160,7 @@ TEST_P(TuttoTestata, UnCodiceSenzaAnagraficaSiMostraVuoto) {
     EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "ZZ99");
     EXPECT_TRUE(f->lab(EtichettaTestata::DescBanca)->text().isEmpty());
     EXPECT_FALSE(InErrore(f->txt(CampoTestata::Banca)));
-    EXPECT_TRUE(f->msConaseSocio.isEmpty());
+    EXPECT_TRUE(f->Cliente().msConaseSocio.isEmpty());
     EXPECT_EQ(f->lab(EtichettaTestata::DescFattDocumento)->text(), "Preventivo");
     pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Armadi"));
     pilota->Premi(QStringLiteral("Salva"));

@@ -91,8 +91,8 @@ protected:
         c.osConaseSocio.clear();
         c.osDoveStampoDesLung.clear();
         c.osCauzAttNoSconti.clear();
-        testata->odZonaSconto = 0;
-        testata->odZonaScontoLire = 0;
+        testata->Cliente().odZonaSconto = 0;
+        testata->Cliente().odZonaScontoLire = 0;
     }
     // Size/colour levels in use, before the window loads (its level buttons follow).
     void GestioneLivelli() {

@@ -318,7 +318,7 @@ TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
         f->Ricordato().settore = QString::fromLatin1(k.settore);
         f->Contesto().osPrzIvato = QString::fromLatin1(k.prezzoIvato);
         f->odPercIva = k.iva;
-        testata->odZonaSconto = k.zona;
+        testata->Cliente().odZonaSconto = k.zona;
         Scegli(QStringLiteral("Codice"), QString::fromLatin1(k.listino));
         Tasto(60, kF3);
         EXPECT_TRUE(pilota->Dialoghi().codaVuota());

@@ -287,8 +287,8 @@ TEST_P(PrezziRiga, LoScontoZonaSiTogliePrezzoMaiSottoZero) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         RigaArticolo(k.articolo);
-        testata->odZonaSconto = k.zona;
-        testata->odZonaScontoLire = 0;
+        testata->Cliente().odZonaSconto = k.zona;
+        testata->Cliente().odZonaScontoLire = 0;
         f->Ricordato().settore = QString::fromLatin1(k.settore);
         f->CercaListino();
         EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
@@ -299,13 +299,13 @@ TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
     RigaArticolo("MON-27");
     f->Contesto().osMoneta = shell::globali().gsCodLira;
     f->Contesto().oiNumDecMonGes = 0;
-    testata->odZonaSconto = 0;
-    testata->odZonaScontoLire = 0;
+    testata->Cliente().odZonaSconto = 0;
+    testata->Cliente().odZonaScontoLire = 0;
     f->CercaPrezzo();
     const double pieno = ggUtil().ValoreDouble(QVariant(f->Legame().PrezzoTrovato()));
     ASSERT_GT(pieno, 1000);
-    testata->odZonaSconto = 50;
-    testata->odZonaScontoLire = 1000;
+    testata->Cliente().odZonaSconto = 50;
+    testata->Cliente().odZonaScontoLire = 1000;
     f->CercaPrezzo();
     EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(f->Legame().PrezzoTrovato())), pieno - 1000);
 }

@@ -1,0 +1,246 @@
+// The quote's customer: its identity shown from the chart of accounts and, when the code was typed or changed,
+// the quote's defaults taken from it (price list, payment, bank, VAT, agents, addresses and the rest).
+#include "CaricamentoCliente.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "CodiciInesistenti.h"
+#include "Confronti.h"
+#include "ControlliTestata.h"
+#include "Globali.h"
+#include "ImpostazioniTestata.h"
+#include "ListeRicerca.h"
+#include "MenuClient.h"
+#include "ParametriMenu.h"
+#include "PiedeTestata.h"
+#include "TestataPreventivo.h"
+#include "UtilGenerali.h"
+
+namespace quote_header {
+
+namespace {
+
+void Spunta(QCheckBox* casella, bool spuntata) {
+    if (casella)
+        casella->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
+}
+
+void ScriviEtichetta(QLabel* etichetta, const QString& testo) {
+    if (etichetta)
+        etichetta->setText(testo);
+}
+
+} // namespace
+
+void CaricamentoCliente::MostraCliente(bool pbModif, bool pbCalcScad) {
+    const bool continua = ClienteVuoto() ? mostraSenzaCliente(pbModif) : mostraDalCliente(pbModif);
+    if (continua)
+        mostraDecodificheCliente(pbCalcScad);
+}
+
+bool CaricamentoCliente::ClienteVuoto() const {
+    TestataPreventivo testata;
+    testata.intestatario = txt(CampoTestata::Intestatario)->text();
+    return testata.SenzaCliente();
+}
+
+// A quote without a customer account: the boxes show the name and address typed on it; once the code was typed
+// or changed, nothing of the last customer stays. False when nothing more is to be shown (a search).
+bool CaricamentoCliente::mostraSenzaCliente(bool pbModif) {
+    m_f.Inesistenti().Dimentica(CampoTestata::Intestatario);
+    UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::Intestatario), shell::globali().glColoreSfondo);
+    m_f.AbilCliente(true);
+    if (m_f.InRicerca()) {
+        impostaTesto(CampoTestata::RagSocCliVista, txt(CampoTestata::RagSocCli)->text());
+        impostaTesto(CampoTestata::RagSocCli2Vista, txt(CampoTestata::RagSocCli2)->text());
+        return false;
+    }
+    if (pbModif) {
+        CopiaClienteRegistrato();
+        if (txt(CampoTestata::RagSocCliVista)->isEnabled())
+            ggUtil().MettiFuoco(txt(CampoTestata::RagSocCliVista));
+    }
+    DimenticaCliente();
+    svuotaPredefinitiCliente();
+    return true;
+}
+
+void CaricamentoCliente::CopiaClienteRegistrato() {
+    for (int i = 0; i < kRigheCliente; ++i)
+        impostaTesto(CampoTestata::RagSocCliVista + i, txt(CampoTestata::RagSocCli + i)->text());
+}
+
+void CaricamentoCliente::DimenticaCliente() {
+    impostaTesto(CampoTestata::NotaCliente, QString());
+    m_f.AvvisoNoteCliente()->hide();
+    const ClienteTestata nessuno =
+        ClienteTestata::Nessuno(shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")));
+    m_ricordato.msGruppoMer.clear();
+    m_ricordato.msMastroMer.clear();
+    m_ricordato.msContoMer.clear();
+    mostraStato(QString());
+    mostraSpunteCliente(nessuno);
+    RicordaCliente(nessuno);
+    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::DicIntentiEsenzione), QString());
+    m_ricordato.msPagamentoCli.clear();
+    m_ricordato.msPagamento2Cli.clear();
+}
+
+// The header's values that a customer gives go back to their blanks and defaults, the shipping address decoded
+// before the zone and the withholding rate, the payment last.
+void CaricamentoCliente::svuotaPredefinitiCliente() {
+    const TestataPreventivo prima = m_f.TestataDaiCampi();
+    TestataPreventivo dopo = prima;
+    SvuotaPredefinitiCliente(dopo);
+    TestataPreventivo codici = dopo;
+    codici.descPers1 = prima.descPers1;
+    m_f.CampiDaTestata(codici, prima);
+    impostaTesto(CampoTestata::IvaSosp, QStringLiteral("N"));
+    impostaTesto(CampoTestata::RagOrd, QStringLiteral("N"));
+    m_f.Decodifiche().Decodifica(CampoTestata::IndSped, true, false);
+    m_f.CampiDaTestata(dopo, codici);
+    impostaTesto(CampoTestata::PercRitAcc, QString());
+    m_f.Decodifiche().Decodifica(CampoTestata::Pagamento, true);
+}
+
+// A customer account: its identity shown from the chart of accounts, and its defaults taken when its code was
+// typed or changed. False when nothing more is to be shown: a search, a code not found, a quote only shown.
+bool CaricamentoCliente::mostraDalCliente(bool pbModif) {
+    for (int i = 0; i < kRigheCliente; ++i)
+        impostaTesto(CampoTestata::RagSocCli + i, QString());
+    m_f.AbilCliente(false);
+    QVariant colonne = ColonneCliente(m_f.impostazioni().msClasseRegConf);
+    const bool trovato =
+        m_f.Decodifiche().DecodificaCampo(CampoTestata::Intestatario, QStringLiteral("Conto"),
+                                          txt(CampoTestata::RagSocCliVista), QStringLiteral("3"), &colonne);
+    if (m_f.InRicerca() || !trovato)
+        return false;
+    const ClienteTestata cliente = ClienteDaColonne(colonne.toList());
+    if (ggUtil().EVuoto(txt(CampoTestata::Tipo)))
+        impostaTesto(CampoTestata::Tipo, cliente.tipo);
+    MostraIdentitaCliente(cliente);
+    if (!pbModif)
+        return false;
+    prendiPredefinitiCliente(cliente);
+    return true;
+}
+
+void CaricamentoCliente::MostraIdentitaCliente(const ClienteTestata& c) {
+    impostaTesto(CampoTestata::NotaCliente, c.nota);
+    mostraAvvisoCliente(c.nota);
+    m_ricordato.msGruppoMer = c.gruppoContr;
+    m_ricordato.msMastroMer = c.mastroContr;
+    m_ricordato.msContoMer = c.contoContr;
+    impostaTesto(CampoTestata::RagSocCliVista, c.RagioneSocialeVista());
+    impostaTesto(CampoTestata::RagSocCli2Vista, c.ragSoc2);
+    impostaTesto(CampoTestata::IndirizzoVista, c.indirizzo);
+    impostaTesto(CampoTestata::LocalitaVista, c.LocalitaVista());
+    impostaTesto(CampoTestata::PartIvaVista, c.PartitaIvaVista());
+    mostraStato(c.stato);
+    impostaTesto(CampoTestata::TelefonoVista, c.telefono);
+    mostraSpunteCliente(c);
+    m_ricordato.msPagamentoCli = c.pagamento;
+    m_ricordato.msPagamento2Cli = c.pagamento2;
+}
+
+void CaricamentoCliente::mostraSpunteCliente(const ClienteTestata& c) {
+    Spunta(m_f.CasellaSpunta(CasellaTestata::RaggrRicevute), c.RaggruppaRicevute());
+    Spunta(m_f.CasellaSpunta(CasellaTestata::AddebitoBolli), c.AddebitaBolli());
+    Spunta(m_f.CasellaSpunta(CasellaTestata::AddebitoSpese), c.AddebitaSpese());
+}
+
+void CaricamentoCliente::RicordaCliente(const ClienteTestata& c) {
+    m_ricordato.Ricorda(c);
+    const QString rischio = PiedeTestata::ImportoDitta(c.rischio), fido = PiedeTestata::ImportoDitta(c.fido);
+    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::ClienteARischio), rischio);
+    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::Rischio), rischio);
+    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::FidoCliente), fido);
+    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::Fido), fido);
+    if (QLabel* chiuso = m_f.EtichettaDecodifica(EtichettaTestata::ContoChiuso))
+        chiuso->setVisible(!ggUtil().EVuoto(c.dataChiu, 7));
+}
+
+// The quote's defaults from the customer's account, filled in the order the user sees: the payment first (its
+// decoding brings its discount), then the other codes with the shipping address decoded when it changed, then
+// the carrier, the delivery terms, the zone and the withholding rate.
+void CaricamentoCliente::prendiPredefinitiCliente(const ClienteTestata& c) {
+    RicordaCliente(c);
+    const TestataPreventivo prima = m_f.TestataDaiCampi();
+    TestataPreventivo dopo = prima;
+    PrendiPredefinitiCliente(dopo, c,
+                             {m_f.PagamentoDocumento(), m_f.impostazioni().msCodIvaDef,
+                              util::StessoCodice(shell::globali().gsScoZona, QStringLiteral("S"))});
+    TestataPreventivo pagamento = prima;
+    pagamento.pagamento = dopo.pagamento;
+    m_f.CampiDaTestata(pagamento, prima);
+    m_f.Decodifiche().Decodifica(CampoTestata::Pagamento, true);
+    TestataPreventivo codici = dopo;
+    codici.vettore = prima.vettore;
+    codici.resa = prima.resa;
+    codici.descPers1 = prima.descPers1;
+    m_f.CampiDaTestata(codici, pagamento);
+    impostaTesto(CampoTestata::IvaSosp, c.ivaSosp);
+    impostaTesto(CampoTestata::RagOrd, c.ragOrd);
+    if (codici.indSped != pagamento.indSped)
+        m_f.Decodifiche().Decodifica(CampoTestata::IndSped, true, false);
+    m_f.CampiDaTestata(dopo, codici);
+    impostaTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(c.percRitAcc, QStringLiteral("#,###.^^^")));
+}
+
+// The red note of the customer shows when its note starts with the company's chosen text ("Tutti": any note);
+// without that setting the label keeps its state.
+void CaricamentoCliente::mostraAvvisoCliente(const QString& nota) {
+    const QString inizio = m_f.impostazioni().msInizioAvvisoCliente;
+    if (inizio.trimmed().isEmpty())
+        return;
+    const bool tutti = util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
+    const bool prefisso = nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0;
+    m_f.AvvisoNoteCliente()->setVisible(tutti || prefisso);
+}
+
+// The decoded codes the customer may have changed, its instalments and its declaration of intent.
+void CaricamentoCliente::mostraDecodificheCliente(bool pbCalcScad) {
+    const QString listino = m_f.QualeListino();
+    if (!util::StessoCodice(txt(CampoTestata::Listino)->text(), listino)) {
+        impostaTesto(CampoTestata::Listino, listino);
+        m_f.MostraListino(true);
+    }
+    DecodificheTestata& decodifiche = m_f.Decodifiche();
+    decodifiche.Decodifica(CampoTestata::Banca, true);
+    decodifiche.Decodifica(CampoTestata::Iva, true);
+    decodifiche.Decodifica(CampoTestata::Lingua, true);
+    decodifiche.Decodifica(CampoTestata::Agente1, true);
+    decodifiche.Decodifica(CampoTestata::Agente2, true);
+    decodifiche.Decodifica(CampoTestata::Vettore, true, false);
+    decodifiche.Decodifica(CampoTestata::Resa, true, false);
+    m_f.AggNonText();
+    if (pbCalcScad)
+        m_f.MostraScad(true);
+    QLineEdit* codice = txt(CampoTestata::Intestatario);
+    impostaTesto(CampoTestata::PdcDicIntenti, QString());
+    UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::PdcDicIntenti), shell::globali().glColoreSfondo);
+    // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
+    const ImpostazioniTestata& imp = m_f.impostazioni();
+    if (imp.mbPdcDicIntenti && imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioniIntenti(codice->text())) {
+        int scelto = 0;
+        util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
+                                 m_f.EtichettaDecodifica(EtichettaTestata::DescDicIntenti), 113,
+                                 ggUtil().FormattaControllo(codice, QStringLiteral("conto")), scelto);
+    }
+    m_f.MostraPdcDicIntenti(true, true);
+}
+
+// The country's ISO code put in front of the VAT number shown.
+void CaricamentoCliente::mostraStato(const QString& stato) {
+    QLineEdit* box = txt(CampoTestata::PartIvaVista);
+    box->setText(PartitaIvaConIso(CodiceIsoStato(stato), box->text()));
+}
+
+void CaricamentoCliente::impostaTesto(int indice, const QString& testo) {
+    if (QLineEdit* box = txt(indice))
+        box->setText(testo);
+}
+
+} // namespace quote_header
