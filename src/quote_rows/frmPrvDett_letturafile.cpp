@@ -13,6 +13,7 @@
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -27,7 +28,7 @@ constexpr int kRigaRAEE = 9;    // timer state: the RAEE companion row of the ro
 
 void frmPrvDett::DigitaCampoDaFile(int indice, const QString& testo) {
     QLineEdit* box = txt(indice);
-    ggUtil().MettiFuoco(box);
+    ggFinestre().MettiFuoco(box);
     QApplication::processEvents();
     const bool conFuoco = QApplication::focusWidget() == box;
     // An emptied snapshot makes the leave step take the text as typed, even when it equals what was there.

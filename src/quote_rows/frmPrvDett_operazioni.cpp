@@ -12,6 +12,7 @@
 #include "Confronti.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
@@ -81,7 +82,7 @@ void frmPrvDett::FuocoSuRifiuto(FuocoRifiuto fuoco) {
         break;
     }
     if (controllo)
-        ggUtil().MettiFuoco(controllo);
+        ggFinestre().MettiFuoco(controllo);
 }
 
 void frmPrvDett::SvuotaCampiRiga() {

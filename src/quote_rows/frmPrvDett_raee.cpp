@@ -9,6 +9,7 @@
 
 #include "GestPaginaRighe.h"
 #include "ModelloRighe.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -27,7 +28,7 @@ RigaMostrataRaee frmPrvDett::RigaMostrata() const {
 void frmPrvDett::DigitaCampo(int campo, const QString& testo, bool svuotaPrima) {
     if (svuotaPrima)
         txt(campo)->clear();
-    ggUtil().MettiFuoco(txt(campo));
+    ggFinestre().MettiFuoco(txt(campo));
     QApplication::processEvents();
     txt(campo)->setText(testo);
     txt_LostFocus(campo);

@@ -21,6 +21,7 @@
 #include "MenuComandi.h"
 #include "ModelloRighe.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
@@ -100,8 +101,8 @@ void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
     pagina->show();
     // the focus goes to its first field
     if (pbSetFocus)
-        ggUtil().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(Campo::DoveStampoDesLung))
-                                            : txt(Campo::Articolo));
+        ggFinestre().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(Campo::DoveStampoDesLung))
+                                                : txt(Campo::Articolo));
     // it fills the frame of the pages
     pagina->setGeometry(m_areaPagine->contentsRect());
     // the sales orders of the row are read when the page 3 is first shown

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -32,7 +33,7 @@ void frmPrvDett::SistemaPannelliTipo() {
 }
 
 void frmPrvDett::MettiFuoco(QWidget* controllo) {
-    ggUtil().MettiFuoco(controllo);
+    ggFinestre().MettiFuoco(controllo);
 }
 
 void frmPrvDett::DimenticaRiduzioniProvvigioni() {
