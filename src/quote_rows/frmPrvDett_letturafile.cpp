@@ -36,7 +36,7 @@ void frmPrvDett::DigitaCampoDaFile(int indice, const QString& testo) {
     box->setText(testo);
     if (conFuoco) {
         // Leaving the box runs its leave step once, as for the user's Tab; a second run would redo its work.
-        m_dbgRiga->setFocus();
+        m_ui.dbgRiga->setFocus();
         QApplication::processEvents();
         if (QApplication::focusWidget() != box)
             return;
@@ -45,10 +45,10 @@ void frmPrvDett::DigitaCampoDaFile(int indice, const QString& testo) {
 }
 
 int frmPrvDett::PassoRichiestoDaFile() {
-    if (!m_timCtrlRig->isActive())
+    if (!m_ui.timCtrlRig->isActive())
         return 0;
     // Inside the file's transaction nothing may wait for the timer: the caller runs the step itself.
-    m_timCtrlRig->stop();
+    m_ui.timCtrlRig->stop();
     const int stato = miStatoTimer;
     miStatoTimer = 0;
     return stato;

@@ -66,8 +66,8 @@ void frmPrvDett::SelezionaRiga(int riga) {
     const ModelloRighe* modello = Controller() ? Controller()->Modello() : nullptr;
     if (!modello)
         return;
-    m_dbgRiga->selectionModel()->select(m_dbgRiga->model()->index(modello->RigaGriglia(riga), 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_ui.dbgRiga->selectionModel()->select(m_ui.dbgRiga->model()->index(modello->RigaGriglia(riga), 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 } // namespace quote_rows

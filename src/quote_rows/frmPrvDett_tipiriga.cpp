@@ -10,13 +10,13 @@
 namespace quote_rows {
 
 void frmPrvDett::MostraPannelloTipo(int pannello) {
-    for (auto it = m_picDett.cbegin(); it != m_picDett.cend(); ++it)
+    for (auto it = m_ui.picDett.cbegin(); it != m_ui.picDett.cend(); ++it)
         it.value()->setVisible(it.key() == pannello);
     // a descriptive or command row has no pages: its panel takes the pages' place
     const bool articolo = pannello == 0;
-    if (m_tasPagine && m_areaPagine) {
-        m_tasPagine->setVisible(articolo);
-        m_areaPagine->setVisible(articolo);
+    if (m_ui.tasPagine && m_ui.areaPagine) {
+        m_ui.tasPagine->setVisible(articolo);
+        m_ui.areaPagine->setVisible(articolo);
     }
     if (!articolo) {
         SistemaPannelliTipo();
@@ -25,9 +25,9 @@ void frmPrvDett::MostraPannelloTipo(int pannello) {
 }
 
 void frmPrvDett::SistemaPannelliTipo() {
-    if (!m_tasPagine || !m_areaPagine)
+    if (!m_ui.tasPagine || !m_ui.areaPagine)
         return;
-    const QRect posto = m_tasPagine->geometry().united(m_areaPagine->geometry());
+    const QRect posto = m_ui.tasPagine->geometry().united(m_ui.areaPagine->geometry());
     for (int i : {1, 2})
         PicDett(i)->setGeometry(posto);
 }
