@@ -16,6 +16,7 @@
 #include "ParametriMenu.h"
 #include "PiedeTestata.h"
 #include "TestataPreventivo.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 namespace quote_header {
@@ -60,7 +61,7 @@ bool CaricamentoCliente::mostraSenzaCliente(bool pbModif) {
     if (pbModif) {
         CopiaClienteRegistrato();
         if (txt(CampoTestata::RagSocCliVista)->isEnabled())
-            ggUtil().MettiFuoco(txt(CampoTestata::RagSocCliVista));
+            ggFinestre().MettiFuoco(txt(CampoTestata::RagSocCliVista));
     }
     DimenticaCliente();
     svuotaPredefinitiCliente();

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
@@ -32,7 +33,7 @@ void frmPrvTest::DecodificaCodice(int indice, bool cambiato) {
 }
 
 void frmPrvTest::FuocoSu(int indice) {
-    ggUtil().MettiFuoco(txt(indice));
+    ggFinestre().MettiFuoco(txt(indice));
 }
 
 void frmPrvTest::impostaTesto(int indice, const QString& testo) {

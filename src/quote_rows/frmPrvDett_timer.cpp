@@ -6,6 +6,7 @@
 
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
@@ -40,7 +41,7 @@ void frmPrvDett::timCtrlRig_Timer() {
         m_ctrl->RimostraRighe(); // the load has just read every row: the row is shown again, not read again
         PosDoppioClick();
         if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento && mbOrdIns() && !masOrdIns().isEmpty())
-            ggUtil().MettiFuoco(CampoTxt(masOrdIns().first())); // a box that cannot take the focus is passed by
+            ggFinestre().MettiFuoco(CampoTxt(masOrdIns().first())); // a box that cannot take the focus is passed by
         break;
     }
     case 4:

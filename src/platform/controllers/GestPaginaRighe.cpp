@@ -1,12 +1,10 @@
 #include "GestPaginaRighe.h"
 
-#include <QAction>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTableView>
-#include <QToolBar>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,7 +13,6 @@
 #include "FinestraRighe.h"
 #include "CampiSchema.h"
 #include "ModelloRighe.h"
-#include "UtilGenerali.h"
 #include "Varianti.h"
 
 namespace {
@@ -32,8 +29,8 @@ GestPaginaRighe::FonteDimensioni& fonteDimensioni() {
 
 GestPaginaRighe::GestPaginaRighe(QObject* parent)
     : QObject(parent), m_modello(std::make_unique<ModelloRighe>()),
-      m_dati(std::make_unique<RecordsetRighe>(m_campi, m_soloRigaCorrente)),
-      m_chiavi(m_campi, *m_modello, m_soloRigaCorrente) {}
+      m_dati(std::make_unique<RecordsetRighe>(m_campi.Tutti(), m_soloRigaCorrente)),
+      m_chiavi(m_campi.Tutti(), *m_modello, m_soloRigaCorrente) {}
 
 GestPaginaRighe::~GestPaginaRighe() {
     m_griglia.Scollega();
@@ -67,7 +64,7 @@ void GestPaginaRighe::CollegaFinestraRighe(FinestraRighe* finestra, QToolBar* ba
 }
 
 void GestPaginaRighe::ImpostaBarraRighe(QToolBar* barra) {
-    m_barra = barra;
+    m_barra.Imposta(barra);
     applicaModo();
 }
 
@@ -113,10 +110,7 @@ void GestPaginaRighe::AbilitaPulsante(int codice, bool abilita) {
 }
 
 void GestPaginaRighe::ImpostaBarraImmagini(const QString& dimensione, const QVariant&, const QVariant&) {
-    bool ok = false;
-    const int pixel = dimensione.trimmed().toInt(&ok);
-    if (m_barra && ok && pixel > 0)
-        m_barra->setIconSize(QSize(pixel, pixel));
+    m_barra.ImpostaImmagini(dimensione);
 }
 
 CampoRiga& GestPaginaRighe::RegistraCampoRiga(const QString& nome, QWidget* controllo, const QVariant& titolo,
@@ -141,35 +135,25 @@ CampoRiga& GestPaginaRighe::RegistraCampoRiga(const QString& nome, QWidget* cont
     campo->vFormato = formato;
     campo->iRiservato2 = riservato2;
     campo->iNascosto = nascosto;
-    if (auto* box = qobject_cast<QLineEdit*>(controllo); box && !campo->Numerico() && !campo->Composto()) {
-        int lunghezza = dimensione > 0 ? int(dimensione) : 0;
-        if (const QString& tabella = m_dati->Tabella(); lunghezza == 0 && !tabella.isEmpty()) {
-            const QString colonna = campo->Colonne().value(0);
-            if (fonteDimensioni())
-                lunghezza = fonteDimensioni()(tabella, colonna);
-            else if (const CampoSchema* descritto = CampiSchema::Trova(tabella, colonna))
-                lunghezza = descritto->Caratteri();
-            else if (const QSqlField f = m_dati->Struttura().field(campo->Colonne().value(0));
-                     f.metaType().id() == QMetaType::QString) // the driver's length of other kinds is bytes
-                lunghezza = qMax(0, f.length());
-        }
-        if (lunghezza > 0)
-            box->setMaxLength(lunghezza);
-    }
-    for (auto it = m_campi.begin(); it != m_campi.end(); ++it)
-        if ((*it)->Nome().compare(nome, Qt::CaseInsensitive) == 0) {
-            *it = std::move(campo);
-            return **it;
-        }
-    m_campi.push_back(std::move(campo));
-    return *m_campi.back();
+    return m_campi.Registra(std::move(campo), [this](const QString& colonna) { return caratteriColonna(colonna); });
+}
+
+int GestPaginaRighe::caratteriColonna(const QString& colonna) const {
+    const QString& tabella = m_dati->Tabella();
+    if (tabella.isEmpty())
+        return 0;
+    if (fonteDimensioni())
+        return fonteDimensioni()(tabella, colonna);
+    if (const CampoSchema* descritto = CampiSchema::Trova(tabella, colonna))
+        return descritto->Caratteri();
+    if (const QSqlField f = m_dati->Struttura().field(colonna);
+        f.metaType().id() == QMetaType::QString) // the driver's length of other kinds is bytes
+        return qMax(0, f.length());
+    return 0;
 }
 
 CampoRiga* GestPaginaRighe::Campo(const QString& nome) const {
-    for (const auto& c : m_campi)
-        if (c->Nome().compare(nome, Qt::CaseInsensitive) == 0)
-            return c.get();
-    return nullptr;
+    return m_campi.Campo(nome);
 }
 
 CampoRiga& GestPaginaRighe::Campi::operator()(const QString& nome) const {
@@ -180,7 +164,7 @@ CampoRiga& GestPaginaRighe::Campi::operator()(const QString& nome) const {
 }
 
 int GestPaginaRighe::Campi::Conta() const {
-    return int(c->m_campi.size());
+    return c->m_campi.Conta();
 }
 
 GestRecordset* GestPaginaRighe::AccessoDatiRighe() const {
@@ -260,8 +244,8 @@ void GestPaginaRighe::mostraDopoLettura(int rigaDati, int colonna, const QVarian
     const int righe = m_modello->Righe();
     if (righe == 0) {
         m_rigaCorrente = -1;
-        svuotaCampi(false);
-        fotografa();
+        m_campi.Svuota(false);
+        m_campi.Fotografa();
         cambiaStato(NessunaRiga);
         aggiornaContatore();
         if (m_modo != 0 && m_finestra)
@@ -291,30 +275,18 @@ bool GestPaginaRighe::posizionaRecordset(int rigaDati) {
     return m_dati->Posiziona(rigaDati, colonne, attesi);
 }
 
-QString GestPaginaRighe::testoDaMostrare(const CampoRiga& campo, const QVariant& valore) const {
-    return ModelloRighe::TestoDi(valore, campo.Composto() ? QString() : campo.osMaschera, m_formatoData);
-}
-
 void GestPaginaRighe::mostraRiga(int rigaDati, bool chiamaHook) {
     const bool trovato = posizionaRecordset(rigaDati);
-    for (const auto& c : m_campi) {
-        QStringList valori;
-        for (const QString& colonna : c->Colonne()) {
-            QVariant v;
-            if (trovato)
-                v = m_dati->Valore(colonna);
-            else
-                v = m_modello->Valore(m_modello->RigaGriglia(rigaDati), m_modello->Colonna(colonna));
-            valori.append(testoDaMostrare(*c, v));
-        }
-        c->ImpostaTesto(c->Composto() ? c->Unisci(valori) : valori.value(0));
-        if (c->Controllo())
-            UtilGenerali::ImpostaColoreSfondo(c->Controllo(), -1);
-    }
+    m_campi.Mostra(
+        [&](const QString& colonna) {
+            return trovato ? m_dati->Valore(colonna)
+                           : m_modello->Valore(m_modello->RigaGriglia(rigaDati), m_modello->Colonna(colonna));
+        },
+        m_formatoData);
     m_rigaCorrente = rigaDati;
     m_chiaviLibere = false;
     chiaviModificabili(false);
-    fotografa();
+    m_campi.Fotografa();
     {
         Occupato occupato(m_inOperazione);
         selezionaRigaGriglia(m_modello->RigaGriglia(rigaDati));
@@ -325,21 +297,8 @@ void GestPaginaRighe::mostraRiga(int rigaDati, bool chiamaHook) {
         dopo(OperRighe::RigaMostrata);
 }
 
-void GestPaginaRighe::svuotaCampi(bool valoriNuovi) {
-    for (const auto& c : m_campi) {
-        if (c->iPadre == 2)
-            continue; // the key the window's rows share stays
-        c->ImpostaTesto(valoriNuovi ? c->osAzzCampo : QString());
-        if (c->Controllo())
-            UtilGenerali::ImpostaColoreSfondo(c->Controllo(), -1);
-    }
-}
-
 bool GestPaginaRighe::rigaCambiata() const {
-    for (std::size_t i = 0; i < m_campi.size(); ++i)
-        if (m_campi[i]->Testo() != m_fotografia.value(int(i)))
-            return true;
-    return m_finestra && m_finestra->ModificheFuoriCampi();
+    return m_campi.Cambiati() || (m_finestra && m_finestra->ModificheFuoriCampi());
 }
 
 GestPaginaRighe::PassoSenzaModifiche::PassoSenzaModifiche(GestPaginaRighe* controller) {
@@ -352,13 +311,7 @@ GestPaginaRighe::PassoSenzaModifiche::PassoSenzaModifiche(GestPaginaRighe* contr
 
 GestPaginaRighe::PassoSenzaModifiche::~PassoSenzaModifiche() {
     if (m_controller && m_controller->m_stato == m_stato && m_controller->m_rigaCorrente == m_riga)
-        m_controller->fotografa();
-}
-
-void GestPaginaRighe::fotografa() {
-    m_fotografia.clear();
-    for (const auto& c : m_campi)
-        m_fotografia.append(c->Testo());
+        m_controller->m_campi.Fotografa();
 }
 
 void GestPaginaRighe::cambiaStato(int stato) {
@@ -370,10 +323,7 @@ void GestPaginaRighe::cambiaStato(int stato) {
 }
 
 void GestPaginaRighe::chiaviModificabili(bool si) {
-    for (const auto& c : m_campi)
-        if (c->iChiave == 1 && c->iPadre != 2)
-            if (auto* box = qobject_cast<QLineEdit*>(c->Controllo()))
-                box->setReadOnly(m_modo == 0 || !(si || m_chiaviLibere));
+    m_campi.BloccaChiavi(m_modo == 0 || !(si || m_chiaviLibere));
 }
 
 void GestPaginaRighe::RecCorrSuTot(QString& corrente, QString& totale) const {
@@ -400,7 +350,7 @@ void GestPaginaRighe::selezionaRigaGriglia(int linea) {
 }
 
 void GestPaginaRighe::applicaColonneRegistrate() {
-    m_griglia.ApplicaColonneRegistrate(m_campi);
+    m_griglia.ApplicaColonneRegistrate(m_campi.Tutti());
 }
 
 // ---- grid -----------------------------------------------------------------------------------------------

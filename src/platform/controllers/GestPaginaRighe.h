@@ -13,8 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include "BarraRighe.h"
+#include "CampiPaginaRighe.h"
 #include "CampoRiga.h"
 #include "ChiaviGrigliaRighe.h"
+#include "DestinazioniRighe.h"
 #include "FinestraRighe.h"
 #include "GrigliaControllerRighe.h"
 #include "RecordsetRighe.h"
@@ -72,11 +75,11 @@ public:
     // The suite context; kept for the callers that read it back.
     void ImpostaContestoRighe(QObject* contesto) { m_contesto = contesto; }
     QObject* ContestoRighe() const { return m_contesto; }
-    void ImpostaPrimoCampo(QWidget* campo) { m_primoCampo = campo; }
+    void ImpostaPrimoCampo(QWidget* campo) { m_campi.ImpostaPrimoCampo(campo); }
     void ImpostaCampoQuantita(QWidget* campo) { m_campoQuantita = campo; }
     void ImpostaColoreTestoRighe(long bgr) { m_coloreTesto = bgr; }
     void ImpostaColoreDisabilitatoRighe(long bgr) { m_coloreDisabilitato = bgr; }
-    void ImpostaColoreErroreRighe(long bgr) { m_coloreErrore = bgr; }
+    void ImpostaColoreErroreRighe(long bgr) { m_campi.ImpostaColoreErrore(bgr); }
     void ImpostaColoreSfondoRighe(long bgr) { m_coloreSfondo = bgr; }
     // Switches the window's hooks on (or off) for one operation code.
     void AbilitaPulsante(int codice, bool abilita = true);
@@ -178,7 +181,7 @@ public:
     QVariant ovLeggiPar(const QString& nome) const;
     void ovScriviPar(const QString& nome, const QVariant& valore);
     // The command word of a key code (Alt + letter of a toolbar caption); "" when none.
-    QString TastoPremuto(int codiceTasto) const;
+    QString TastoPremuto(int codiceTasto) const { return m_barra.ParolaDelTasto(codiceTasto); }
 
     // ---- fields ---------------------------------------------------------------------------------------
     QString MascheraCampo(const QString& campo) const;
@@ -191,8 +194,8 @@ public:
     // the field is not one of the rows'.
     std::optional<bool> FormattaCampo(const QString& campo, const QString& maschera = QString());
     void CambioTipoRiga(int tipo = 0) { m_tipoRiga = tipo; }
-    QWidget* PrimoCampo();
-    QWidget* ControlloFuoco() const;
+    QWidget* PrimoCampo() { return m_campi.PrimoCampo(); }
+    QWidget* ControlloFuoco() const { return m_campi.ControlloFuoco(); }
 
     // ---- grid -----------------------------------------------------------------------------------------
     ModelloRighe* Modello() const { return m_modello.get(); }
@@ -254,12 +257,12 @@ private:
     // After the rows were read: shows the row of `chiave` (else data row `rigaDati`) or, without rows, a new one.
     void mostraDopoLettura(int rigaDati, int colonna, const QVariantList& chiave);
     bool posizionaRecordset(int rigaDati);
+    // The size of a text column of the working table, 0 when unknown.
+    int caratteriColonna(const QString& colonna) const;
     // The rows from the first whose key column is `da` or more are read again (RecordsetRigaCorrente); false
     // when they cannot be, and every row must be read.
     bool rileggiDa(const QVariant& da);
     void mostraRiga(int rigaDati, bool chiamaHook = true);
-    void svuotaCampi(bool valoriNuovi);
-    void fotografa();
     // True when a field's text differs from what the row showed.
     bool rigaCambiata() const;
     void cambiaStato(int stato);
@@ -287,34 +290,31 @@ private:
     QString vaiABookmark();
     QString scritturaNegata();
     bool lasciaRiga(); // unsaved changes dealt with (saved or dropped); false to stay
-    QString testoDaMostrare(const CampoRiga& campo, const QVariant& valore) const;
+    // The unsaved changes go: a new row leaves the grid, a stored row shows as stored.
+    void scartaModifiche();
     void grigliaCambiata(int linea);
     void chiaviModificabili(bool si);
 
     QPointer<QObject> m_contesto;
     FinestraRighe* m_finestra = nullptr;
-    QPointer<QToolBar> m_barra;
+    BarraRighe m_barra;
     QPointer<QLineEdit> m_contatore;
     QString m_formatoData = QStringLiteral("dd/mm/yyyy");
-    QPointer<QWidget> m_primoCampo;
     QPointer<QWidget> m_campoQuantita;
-    QPointer<QWidget> m_fuoco;
-    QString m_testoPreso;         // the text of m_fuoco when it took the focus
-    QPointer<QWidget> m_digitato; // the last box whose text the user changed
     long m_coloreTesto = 0;
     long m_coloreDisabilitato = 0x808080;
-    long m_coloreErrore = 255;
     long m_coloreSfondo = 0xFFFFFF;
     QSet<int> m_abilitati;
     int m_opzione = 0;
     int m_areaLavoro = 0;
-    std::vector<std::unique_ptr<CampoRiga>> m_campi;
+    CampiPaginaRighe m_campi;
 
     std::unique_ptr<ModelloRighe> m_modello;
     // the working table's side: connection, columns, the record-set of the current row
     std::unique_ptr<RecordsetRighe> m_dati;
     ChiaviGrigliaRighe m_chiavi;
     GrigliaControllerRighe m_griglia{*m_modello};
+    DestinazioniRighe m_destinazioni{*m_modello, m_griglia, m_chiavi};
     QString m_sql;
     int m_stato = NessunaRiga;
     int m_rigaCorrente = -1; // stored row shown, -1 none
@@ -329,7 +329,6 @@ private:
     QString m_testoComando;
     QString m_msgAnn = QStringLiteral("S");
     QVariant m_risVid;
-    QStringList m_fotografia;
     long m_posInserimento = -1;
     long m_rigaVisibile = -1;
     long m_rigaRitorno = 0;

@@ -1,10 +1,7 @@
 // The command words of the rows controller and the writes they make.
 #include "GestPaginaRighe.h"
 
-#include <QAction>
-#include <QLineEdit>
 #include <QTableView>
-#include <QToolBar>
 
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
@@ -12,7 +9,6 @@
 #include "GestRecordset.h"
 #include "GuardiaTransazione.h"
 #include "ModelloRighe.h"
-#include "UtilGenerali.h"
 #include "Varianti.h"
 
 namespace {
@@ -67,8 +63,7 @@ QString GestPaginaRighe::EseguiComandoRighe(const QString& p, QString& risultato
         else if (parola(p, "Menu")) {
             if (m_finestra)
                 m_finestra->MenuFrm();
-        } else if (parola(p, "Inizio") || parola(p, "Fine") || parola(p, "Precedente") || parola(p, "Successiva") ||
-                   parola(p, "PageUp") || parola(p, "PageDown"))
+        } else if (DestinazioniRighe::ParolaDiSpostamento(p))
             esito = sposta(p);
         // "Copia", "Taglia", "Incolla", "Livelli", "LivelliCrea" and unknown words: the window's own work
     } catch (const ErroreEsecuzione& e) {
@@ -97,11 +92,7 @@ QString GestPaginaRighe::scritturaNegata() {
 }
 
 void GestPaginaRighe::rifiutoSuCampo(const QVariant& rit) {
-    const QString nome = rit.toString().trimmed();
-    if (CampoRiga* campo = nome.isEmpty() ? nullptr : Campo(nome); campo && campo->Controllo()) {
-        m_fuoco = campo->Controllo();
-        campo->Controllo()->setFocus();
-    }
+    m_campi.FuocoSu(rit.toString().trimmed());
 }
 
 // ---- pending changes ------------------------------------------------------------------------------------
@@ -110,10 +101,7 @@ QString GestPaginaRighe::ModifichePendenti(bool chiedi) {
     if (m_stato == NessunaRiga || !rigaCambiata())
         return QString();
     if (m_modo == 0) {
-        if (m_stato == Inserimento)
-            m_modello->TogliRigaNuova();
-        else
-            mostraRiga(m_rigaCorrente, false);
+        scartaModifiche();
         return QStringLiteral("-2");
     }
     if (!chiedi) {
@@ -127,15 +115,19 @@ QString GestPaginaRighe::ModifichePendenti(bool chiedi) {
         return QStringLiteral("1");
     }
     if (risposta == Msg::No) {
-        if (m_stato == Inserimento)
-            m_modello->TogliRigaNuova();
-        else
-            mostraRiga(m_rigaCorrente, false);
+        scartaModifiche();
         m_testoComando.clear();
         return QStringLiteral("-1");
     }
     m_testoComando = kAnnullata;
     return QStringLiteral("1");
+}
+
+void GestPaginaRighe::scartaModifiche() {
+    if (m_stato == Inserimento)
+        m_modello->TogliRigaNuova();
+    else
+        mostraRiga(m_rigaCorrente, false); // the stored row again, without its hooks
 }
 
 bool GestPaginaRighe::lasciaRiga() {
@@ -160,35 +152,8 @@ bool GestPaginaRighe::PuoChiudereRighe() {
 // ---- checks ---------------------------------------------------------------------------------------------
 
 QString GestPaginaRighe::ControllaChiaveRighe(bool mostra, QString& testo) {
-    testo.clear();
     CampoRiga* errato = nullptr;
-    for (const auto& c : m_campi) {
-        const QString t = c->Testo().trimmed();
-        if (t.isEmpty()) {
-            if (c->oiObblig || (c->iChiave == 1 && c->iPadre != 2)) {
-                testo = QStringLiteral("Il campo %1 è obbligatorio").arg(c->Descrizione());
-                errato = c.get();
-                break;
-            }
-            continue;
-        }
-        if (c->Numerico() && ggUtil().VerificaCampo(c->Controllo(), c->iTipo == CampoRiga::TipoIntero ? 3 : 5) != 0) {
-            errato = c.get();
-            // a figure the window worked out (no red box of the user's) comes from the number typed last: that
-            // box is the one named, and the one the user must mend
-            CampoRiga* digitato = nullptr;
-            for (const auto& altro : m_campi)
-                if (m_digitato && altro->Controllo() == m_digitato && altro.get() != errato && altro->Numerico())
-                    digitato = altro.get();
-            if (digitato && UtilGenerali::ColoreSfondo(errato->Controllo()) != m_coloreErrore) {
-                testo = QStringLiteral("Il valore del campo %1 è troppo grande").arg(digitato->Descrizione());
-                errato = digitato;
-            } else {
-                testo = QStringLiteral("Il campo %1 non contiene un numero valido").arg(c->Descrizione());
-            }
-            break;
-        }
-    }
+    testo = m_campi.Controlla(errato);
     if (errato && mostra) {
         messaggio(testo);
         rifiutoSuCampo(errato->Nome());
@@ -205,9 +170,7 @@ QString GestPaginaRighe::nuovo(bool duplica) {
         return QString();
     if (!prima(OperRighe::Comando))
         return kNonEseguita;
-    QStringList copia;
-    for (const auto& c : m_campi)
-        copia.append(c->Testo());
+    const QStringList copia = m_campi.Testi();
     if (m_stato != NessunaRiga && !lasciaRiga())
         return m_testoComando.isEmpty() ? kNonEseguita : m_testoComando;
     if (m_stato == Consultazione && m_rigaCorrente >= 0) {
@@ -216,7 +179,7 @@ QString GestPaginaRighe::nuovo(bool duplica) {
     }
     if (!prima(OperRighe::NuovaRiga))
         return kNonEseguita;
-    svuotaCampi(true);
+    m_campi.Svuota(true);
     m_rigaCorrente = -1;
     m_modello->MostraRigaNuova(m_posInserimento > 0 ? int(m_posInserimento - 1) : -1);
     selezionaRigaGriglia(m_modello->RigaNuova());
@@ -226,36 +189,12 @@ QString GestPaginaRighe::nuovo(bool duplica) {
     dopo(OperRighe::NuovaRiga);
     cambiaStato(Inserimento);
     dopo(OperRighe::NuovaRigaPronta);
-    fotografa();
-    if (duplica) {
-        // the copy keeps every value but the row's own key
-        for (std::size_t i = 0; i < m_campi.size(); ++i)
-            if (m_campi[i]->iChiave != 1 && m_campi[i]->iPadre != 2 && m_campi[i]->iStato != 2)
-                m_campi[i]->ImpostaTesto(copia.value(int(i)));
-    }
+    m_campi.Fotografa();
+    if (duplica)
+        m_campi.RicopiaTranneChiave(copia); // the copy keeps every value but the row's own key
     aggiornaContatore();
     PrimoCampo();
     return QString();
-}
-
-QWidget* GestPaginaRighe::PrimoCampo() {
-    QWidget* campo = m_primoCampo;
-    if (!campo || !campo->isEnabled())
-        for (const auto& c : m_campi)
-            if (c->Controllo() && c->Controllo()->isEnabled() && c->iPadre != 2 &&
-                qobject_cast<QLineEdit*>(c->Controllo()) && !qobject_cast<QLineEdit*>(c->Controllo())->isReadOnly()) {
-                campo = c->Controllo();
-                break;
-            }
-    if (campo) {
-        m_fuoco = campo;
-        campo->setFocus();
-    }
-    return campo;
-}
-
-QWidget* GestPaginaRighe::ControlloFuoco() const {
-    return m_fuoco ? m_fuoco.data() : m_primoCampo.data();
 }
 
 QString GestPaginaRighe::salva() {
@@ -334,7 +273,7 @@ std::optional<QString> GestPaginaRighe::scriviRigaInTransazione(bool inserimento
         if (!inserimento && !posizionaRecordset(m_rigaCorrente))
             throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
                                    QStringLiteral("GestPaginaRighe"));
-        m_dati->ScriviCampi(inserimento, m_fotografia);
+        m_dati->ScriviCampi(inserimento, m_campi.Fotografia());
         guardia.Conferma();
     } catch (const ErroreEsecuzione& e) {
         guardia.Annulla();
@@ -388,8 +327,8 @@ QString GestPaginaRighe::annulla() {
         const int ritorno = m_rigaPrimaNuovo;
         m_rigaPrimaNuovo = -1;
         if (m_modello->Righe() == 0) {
-            svuotaCampi(false);
-            fotografa();
+            m_campi.Svuota(false);
+            m_campi.Fotografa();
             cambiaStato(NessunaRiga);
             aggiornaContatore();
             return QString();
@@ -500,25 +439,8 @@ QString GestPaginaRighe::sposta(const QString& p) {
     const int righe = m_modello->Righe();
     if (righe == 0)
         return QString();
-    int pagina = 10;
-    if (const QTableView* griglia = m_griglia.Griglia();
-        griglia && griglia->isVisible() && griglia->rowHeight(0) > 0) // a page: the lines the grid shows
-        pagina = qMax(1, griglia->viewport()->height() / griglia->rowHeight(0) - 1);
     const int da = m_stato == Inserimento ? (m_rigaPrimaNuovo >= 0 ? m_rigaPrimaNuovo : righe - 1) : m_rigaCorrente;
-    int a = da;
-    if (parola(p, "Inizio"))
-        a = 0;
-    else if (parola(p, "Fine"))
-        a = righe - 1;
-    else if (parola(p, "Precedente"))
-        a = da - 1;
-    else if (parola(p, "Successiva"))
-        a = da + 1;
-    else if (parola(p, "PageUp"))
-        a = da - pagina;
-    else if (parola(p, "PageDown"))
-        a = da + pagina;
-    a = qBound(0, a, righe - 1);
+    const int a = m_destinazioni.DiParola(p, da);
     if (m_stato != Inserimento && a == m_rigaCorrente)
         return QString();
     return vaiA(a);
@@ -539,19 +461,10 @@ QString GestPaginaRighe::trova() {
     const QString cercato = dialoghi().InputBox(QStringLiteral("Testo da cercare:"), QStringLiteral("Trova")).trimmed();
     if (cercato.isEmpty())
         return QString();
-    const int righe = m_modello->Righe();
-    const int inizio = m_stato == Consultazione ? m_rigaCorrente + 1 : 0;
-    for (int k = 0; k < righe; ++k) {
-        const int r = (inizio + k) % righe;
-        const int linea = m_modello->RigaGriglia(r);
-        for (int c = 0; c < m_modello->columnCount(); ++c) {
-            if (m_griglia.Griglia() && m_griglia.Griglia()->isColumnHidden(c))
-                continue;
-            if (m_modello->data(m_modello->index(linea, c)).toString().contains(cercato, Qt::CaseInsensitive))
-                return vaiA(r);
-        }
-    }
-    return messaggio(QStringLiteral("Nessuna riga contiene il testo cercato"));
+    const int riga = m_destinazioni.ConTesto(cercato, m_stato == Consultazione ? m_rigaCorrente + 1 : 0);
+    if (riga < 0)
+        return messaggio(QStringLiteral("Nessuna riga contiene il testo cercato"));
+    return vaiA(riga);
 }
 
 QString GestPaginaRighe::varKey() {
@@ -569,10 +482,7 @@ QString GestPaginaRighe::varKey() {
 QString GestPaginaRighe::punta() {
     if (!m_finestra || m_stato != Consultazione)
         return QString();
-    QStringList parti;
-    for (const QVariant& v : m_chiavi.ChiaveRiga(m_rigaCorrente))
-        parti.append(v.toString());
-    m_finestra->ovfrmBookmark(parti.join(QLatin1Char('|')));
+    m_finestra->ovfrmBookmark(m_destinazioni.Segno(m_rigaCorrente));
     return QString();
 }
 
@@ -582,10 +492,7 @@ QString GestPaginaRighe::vaiABookmark() {
     const QString segno = m_finestra->ovfrmBookmark();
     if (segno.isEmpty())
         return QString();
-    QVariantList chiave;
-    for (const QString& p : segno.split(QLatin1Char('|')))
-        chiave.append(p);
-    const int riga = m_chiavi.TrovaRiga(chiave);
+    const int riga = m_destinazioni.DiSegno(segno);
     if (riga < 0)
         return messaggio(QStringLiteral("La riga segnata non è più presente"));
     return vaiA(riga);
