@@ -88,8 +88,8 @@ frmPrvDett::~frmPrvDett() {
     if (m_dbgRiga)
         m_dbgRiga->setModel(nullptr);
     // The header is never left disabled: a window that goes without its unload still hands control back.
-    if (!m_mbRestituito && m_miLoadOk == 1)
-        restituisci(false, false);
+    if (m_miLoadOk == 1)
+        m_chiusura.Restituisci(false, false);
 }
 
 QLineEdit* frmPrvDett::txt(int indice) const {

@@ -133,7 +133,7 @@ void frmPrvDett::impostaAiutiContestuali() {
 void frmPrvDett::azzeraStatoCarica() {
     miStatoTimer = 0;
     m_miTxtComando = -1;
-    m_miChiusoDaCtrl = 0;
+    m_chiusura.ImpostaDalController(false);
     m_mbInUscita = false;
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;
