@@ -34,6 +34,7 @@
 #include "OperazioniPaginaRighe.h"
 #include "ComandiRighe.h"
 #include "ChiusuraRighe.h"
+#include "PassiDifferitiRighe.h"
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
@@ -97,6 +98,7 @@ class frmPrvDett : public QWidget,
                    public FinestraOperazioniRighe,
                    public FinestraComandiRighe,
                    public FinestraChiusuraRighe,
+                   public FinestraPassiDifferiti,
                    public FinestraLegameRiga,
                    public ::FinestraConCampi {
     Q_OBJECT
@@ -631,7 +633,7 @@ public:
     void TextSpost_GotFocus(int Index);
     void com_Click(int Index);
 
-    // ---- deferred actions (frmPrvDett_timer.cpp) ------------------------------------------------------
+    // ---- deferred actions (PassiDifferitiRighe; frmPrvDett_timer.cpp) ----------------------------------
     void timCtrlRig_Timer();
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
     void AvviaTimer(int stato) override;
@@ -742,6 +744,14 @@ private:
     void impostaBarra();
     FinestraTestataRighe* testata() const;
 
+    // deferred steps (frmPrvDett_timer.cpp): FinestraPassiDifferiti
+    int StatoTimer() const override { return miStatoTimer; }
+    void ImpostaStatoTimer(int stato) override { miStatoTimer = stato; }
+    void ApriLivelliDifferiti() override { m_aperturaLivelli.ApriDifferita(); }
+    void MostraRigheCaricate() override;
+    void CreaRigaRaee() override { m_raee.CreaRiga(); }
+    void EntraNelCampoAttivo() override { GotTxtActive(); }
+
     // closing (frmPrvDett_chiusura.cpp): FinestraChiusuraRighe
     void SegnaInChiusura() override { m_mbInUscita = true; }
     int CampoConFuoco() const override;
@@ -841,6 +851,7 @@ private:
     AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
     GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
     ChiusuraRighe m_chiusura{*this};
+    PassiDifferitiRighe m_passi{*this};
 };
 
 } // namespace quote_rows
