@@ -2,6 +2,7 @@
 #include "AmbienteTotali.h"
 
 #include "ErroreEsecuzione.h"
+#include "TestataBolliPiede.h"
 
 using totals::scCalcPiedeFat;
 
@@ -97,6 +98,47 @@ TEST_P(TestataEBolli, TestataSenzaLaColonnaDelloScontoNeiDettagli) {
     Calcola(motore, 30);
     // Without the column the rows are not taken as already discounted.
     EXPECT_EQ(motore.ogIve->ogIva("22").odSValPerSco, I(100));
+}
+
+// The header statement's columns by header table: what each kind of document reads and whose account it joins.
+TEST(SqlTestataPiede, ColonneEContoPerTabella) {
+    const struct {
+        const char* tabella;
+        bool acquisto, scoPag;
+        QStringList presenti, assenti;
+        const char* conto;
+    } casi[] = {
+        {"QuotixTest",
+         false,
+         true,
+         {"quotixtest.scopagsudett", "quotixtest.percritacc", "quotixtest.gruppocli"},
+         {"quotixtest.abbuono", "quotixtest.peso", "quotixtest.gruppofor"},
+         "QuotixTest.GruppoCli = PianoConti.Gruppo"},
+        {"QuotixTest", false, false, {"quotixtest.acconto"}, {"quotixtest.scopagsudett"}, "GruppoCli"},
+        {"FatTest", false, false, {"fattest.abbuono", "fattest.bolli", "fattest.peso"}, {}, "GruppoCli"},
+        {"DdtTest", false, false, {"ddttest.peso"}, {"ddttest.abbuono", "ddttest.bolli"}, "GruppoCli"},
+        {"OrdAcqTes",
+         true,
+         false,
+         {"ordacqtes.gruppofor", "ordacqtes.contofor"},
+         {"ordacqtes.percritacc", "ordacqtes.gruppocli", "ordacqtes.peso"},
+         "OrdAcqTes.GruppoFor = PianoConti.Gruppo"},
+        // A purchase document on another header table still joins the supplier's account, on the columns it has.
+        {"OrdVenTest", true, false, {"ordventest.gruppocli"}, {}, "OrdVenTest.GruppoFor = PianoConti.Gruppo"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.tabella) + (c.acquisto ? " acquisto" : ""));
+        const auto statement = totals::SqlTestataPiede({c.tabella, c.acquisto, c.scoPag, 2024, 7});
+        for (const QString& colonna : c.presenti)
+            EXPECT_TRUE(statement.colonne.contains(colonna)) << colonna.toStdString();
+        for (const QString& colonna : c.assenti)
+            EXPECT_FALSE(statement.colonne.contains(colonna)) << colonna.toStdString();
+        for (const char* unita : {"monete.numdec", "pagtipi.addbolli", "stati.cee", "fattdocumenti.regimemargine"})
+            EXPECT_TRUE(statement.colonne.contains(QLatin1String(unita))) << unita;
+        EXPECT_TRUE(statement.testo.contains(QLatin1String(c.conto))) << statement.testo.toStdString();
+        EXPECT_TRUE(statement.testo.endsWith(QStringLiteral(".NumRif = 7 AND ") + c.tabella + ".Anno = 2024"))
+            << statement.testo.toStdString();
+    }
 }
 
 TEST(scCalcPiedeFatSenzaCorsa, IndiciDeiRisultati) {
