@@ -22,6 +22,7 @@
 #include "ListeRicerca.h"
 #include "ParametriMenu.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -277,7 +278,7 @@ bool frmPrvTestLis::ListaIndietro() {
 }
 
 void frmPrvTestLis::cob_Click() {
-    txt(CriterioLista::StatoSel)->setText(ggUtil().CodiceComboDue(m_cobStato));
+    txt(CriterioLista::StatoSel)->setText(ggFinestre().CodiceComboDue(m_cobStato));
 }
 
 void frmPrvTestLis::txt_GotFocus(int indice) {

@@ -21,6 +21,7 @@
 #include "RegistroFinestre.h"
 #include "SpeseDocumento.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
@@ -128,7 +129,7 @@ void frmSpeseDoc::TabellaStd(const QString& psNomeLin, const QString& psTabella,
     m_oiNumKey = 3;
     if (pbAbilita) {
         Carica();
-        u.MostraFinestra(this, Disposizione::ComeProgettata, false);
+        ggFinestre().MostraFinestra(this, Disposizione::ComeProgettata, false);
     }
 }
 

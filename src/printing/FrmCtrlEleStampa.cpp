@@ -13,6 +13,7 @@
 #include "Ini.h"
 #include "MotoreStampa.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 
@@ -147,7 +148,7 @@ void FrmCtrlEleStampa::VisStaAttuale() {
 
 void FrmCtrlEleStampa::CmdSceFont_Click() {
     // The dialog always proposes Arial 10; cancelling keeps the font chosen before.
-    if (const auto scelto = ggUtil().FontDaDialogo(FontIniziale()))
+    if (const auto scelto = ggFinestre().FontDaDialogo(FontIniziale()))
         m_font = *scelto;
 }
 

@@ -27,6 +27,7 @@
 #include "ParPdfEmail.h"
 #include "ParametriMenu.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "Zoom.h"
 
@@ -590,7 +591,7 @@ void RegistraSceltaStampa() {
         finestra->ogOpzSta = &opzioni;
         if (!finestra->VisDecodOk())
             return false;
-        ggUtil().MostraFinestra(finestra, Disposizione::CentroAttiva, true);
+        ggFinestre().MostraFinestra(finestra, Disposizione::CentroAttiva, true);
         return true;
     });
 }

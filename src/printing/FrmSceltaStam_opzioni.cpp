@@ -15,6 +15,7 @@
 #include "Dialoghi.h"
 #include "Globali.h"
 #include "OpzioniStampa.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmVStaPar.h"
 
@@ -140,7 +141,7 @@ void FrmSceltaStam::ComOpz_Click(int indice) {
             risoluzione > 0 ? static_cast<int>(ggUtil().Arrotonda(fattore / risoluzione * 100, QStringLiteral("A"), 1))
                             : static_cast<int>(std::trunc(fattore * 100)));
         zoom.CheMemVid->setChecked(ogOpzSta->MemorizzaVideo() != 0);
-        ggUtil().MostraFinestra(&zoom, Disposizione::CentroAttiva, true);
+        ggFinestre().MostraFinestra(&zoom, Disposizione::CentroAttiva, true);
         const double scelto = zoom.VsbProp->value() / 100.0;
         ogOpzSta->ImpostaFattoreVideo(
             risoluzione > 0 ? ggUtil().Arrotonda(scelto * risoluzione, QStringLiteral("A"), 1, -4) : scelto);

@@ -14,6 +14,7 @@
 #include "OpzioniStampa.h"
 #include "ParPdfEmail.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 
@@ -79,7 +80,7 @@ bool FrmSceltaStam::RichDatiEmail() {
     PicPdfEmail->Apri();
     shell::frmMsgCom::msgCom(QStringLiteral("Login o password non valida per spedizione email"), QStringLiteral("&Ok"),
                              QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
-    ggUtil().MostraFinestra(this, Disposizione::CentroAttiva, true);
+    ggFinestre().MostraFinestra(this, Disposizione::CentroAttiva, true);
     const bool risposta = oiRichDatiEmail != 200;
     oiRichDatiEmail = 0;
     return risposta;

@@ -12,6 +12,7 @@
 #include "GestRecordsetModello.h"
 #include "Globali.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 namespace quote_header {
@@ -76,8 +77,9 @@ void GrigliaRigheTestata::LeggiColonne(const QString& lista, const QStringList& 
 
 void GrigliaRigheTestata::Mostra(const QString& anno, const QString& numero, const FormatoGrigliaRighe& formato) {
     apri(m_colonne.Sql(anno, numero));
-    ggUtil().PreparaGrigliaDocumenti(m_griglia->window(), m_griglia, m_recordset.get(), m_handle, QStringLiteral("M"),
-                                     QStringLiteral("999/99/9999"), QStringLiteral("dd/mm/yyyy"));
+    ggFinestre().PreparaGrigliaDocumenti(m_griglia->window(), m_griglia, m_recordset.get(), m_handle,
+                                         QStringLiteral("M"), QStringLiteral("999/99/9999"),
+                                         QStringLiteral("dd/mm/yyyy"));
     Formatta(formato);
 }
 

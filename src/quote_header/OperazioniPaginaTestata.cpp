@@ -10,6 +10,7 @@
 #include "Globali.h"
 #include "ImpostazioniTestata.h"
 #include "SalvataggioTestata.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 namespace quote_header {
@@ -351,7 +352,7 @@ void OperazioniPaginaTestata::ordineDiTabulazione(int stato) {
     }
     QApplication::processEvents();
     if (!s.miOrdInsTxt.isEmpty())
-        ggUtil().MettiFuoco(m_f.CampoTxt(s.miOrdInsTxt.first(), false));
+        ggFinestre().MettiFuoco(m_f.CampoTxt(s.miOrdInsTxt.first(), false));
 }
 
 void OperazioniPaginaTestata::ordineProgettato() {

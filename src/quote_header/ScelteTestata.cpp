@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ControlliTestata.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 namespace quote_header {
@@ -67,7 +68,7 @@ void ScelteTestata::MostraCodice(const SceltaCodificata& scelta, QComboBox& list
     const QString lettera = codice.trimmed().toUpper();
     switch (scelta.codifica) {
     case CodificaScelta::Dato:
-        ggUtil().SelezionaComboDaTesto(&lista, codice, true, true);
+        ggFinestre().SelezionaComboDaTesto(&lista, codice, true, true);
         return;
     case CodificaScelta::Lettera:
         lista.setCurrentIndex(lettera.size() == 1 ? scelta.lettere.indexOf(lettera) : -1);

@@ -10,6 +10,7 @@
 #include "Globali.h"
 #include "ListeRicerca.h"
 #include "MenuClient.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "PaginaSchedaTestata.h"
 #include "frmPrvTest.h"
@@ -50,7 +51,7 @@ bool frmPrvTest::mostraSenzaCliente(bool pbModif) {
     if (pbModif) {
         copiaClienteRegistrato();
         if (txt(CampoTestata::RagSocCliVista)->isEnabled())
-            ggUtil().MettiFuoco(txt(CampoTestata::RagSocCliVista));
+            ggFinestre().MettiFuoco(txt(CampoTestata::RagSocCliVista));
     }
     dimenticaCliente();
     svuotaPredefinitiCliente();

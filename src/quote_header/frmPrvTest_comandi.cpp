@@ -20,6 +20,7 @@
 #include "MenuComandi.h"
 #include "PaginaSchedaTestata.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "Varianti.h"
@@ -123,7 +124,7 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
         const int campo = PrimoCampoDellaPagina(piCorrente, txt(CampoTestata::Listino)->isEnabled());
         QWidget* primo = campo >= 0 ? static_cast<QWidget*>(txt(campo)) : m_dbgDestin;
         if (primo && primo->isVisibleTo(this) && primo->isEnabled())
-            ggUtil().MettiFuoco(primo);
+            ggFinestre().MettiFuoco(primo);
     }
     // what the quote's state locks on the page
     const bool vuoto = ggUtil().EVuoto(txt(CampoTestata::Stato), 8);

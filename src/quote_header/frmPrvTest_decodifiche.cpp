@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
@@ -34,7 +35,7 @@ void frmPrvTest::DecodificaCodice(int indice, bool cambiato) {
 }
 
 void frmPrvTest::FuocoSu(int indice) {
-    ggUtil().MettiFuoco(txt(indice));
+    ggFinestre().MettiFuoco(txt(indice));
 }
 
 void frmPrvTest::costruisciEtichetteProvv() {

@@ -9,6 +9,7 @@
 #include "ControlliCampo.h"
 #include "Decodifica.h"
 #include "Globali.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "Varianti.h"
@@ -125,7 +126,7 @@ bool frmPrvTest::CambioEListinoValidi() {
         MessaggioStato(messaggio, txt(indice));
         shell::frmMsgCom::msgCom(messaggio);
         ValiditaCampi::SegnaErrore(txt(indice));
-        ggUtil().MettiFuoco(txt(indice));
+        ggFinestre().MettiFuoco(txt(indice));
         return false;
     };
     TestataPreventivo testata = TestataDaiCampi();

@@ -7,6 +7,7 @@
 #include "MessaggiServizio.h"
 #include "NumerazionePreventivo.h"
 #include "PaginaSchedaTestata.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvTest.h"
 #include "frmMsgCom.h"
@@ -51,7 +52,7 @@ QString frmPrvTest::DescrizioneStato() const {
 
 void frmPrvTest::PortaSulCliente() {
     TasPagine()->setCurrentIndex(0);
-    ggUtil().MettiFuoco(txt(CampoTestata::Intestatario));
+    ggFinestre().MettiFuoco(txt(CampoTestata::Intestatario));
 }
 
 bool frmPrvTest::PrimaDiCancellare() {

@@ -12,6 +12,7 @@
 
 #include "GestPaginaScheda.h"
 #include "PaginaSchedaTestata.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
@@ -53,7 +54,7 @@ bool frmPrvTest::InMovimento() {
 
 void frmPrvTest::FuocoSulNumero() {
     if (PaginaSchedaTestata* ctrl = Scheda())
-        ggUtil().MettiFuoco(ctrl->ControlloNumero());
+        ggFinestre().MettiFuoco(ctrl->ControlloNumero());
 }
 
 void frmPrvTest::MostraTipoOperazione(const QString& testo) {
@@ -89,7 +90,7 @@ void frmPrvTest::FuocoSullePagine() {
 }
 
 void frmPrvTest::MettiFuocoSu(int campo) {
-    ggUtil().MettiFuoco(txt(campo));
+    ggFinestre().MettiFuoco(txt(campo));
 }
 
 QString frmPrvTest::NomeControlloAttivo() const {

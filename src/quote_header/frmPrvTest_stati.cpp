@@ -9,6 +9,7 @@
 
 #include "Globali.h"
 #include "PaginaSchedaTestata.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
@@ -167,7 +168,7 @@ bool frmPrvTest::CodiciValidi() {
     MessaggioStato(messaggio, box);
     shell::frmMsgCom::msgCom(messaggio);
     ValiditaCampi::SegnaErrore(box);
-    ggUtil().MettiFuoco(box);
+    ggFinestre().MettiFuoco(box);
     return false;
 }
 

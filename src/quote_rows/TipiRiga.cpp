@@ -11,6 +11,7 @@
 #include "ControlliCampo.h"
 #include "ControlliRighe.h"
 #include "GestPaginaRighe.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 #include "frmMsgCom.h"
@@ -190,11 +191,11 @@ void TipiRiga::SceltaLista(int indice) {
     try {
         switch (indice) {
         case Campo::Omaggio:
-            m_f.CasellaTesto(Campo::Omaggio)->setText(ggUtil().CodiceComboUno(m_f.Lista(Campo::Omaggio)));
+            m_f.CasellaTesto(Campo::Omaggio)->setText(ggFinestre().CodiceComboUno(m_f.Lista(Campo::Omaggio)));
             break;
         case Campo::DoveStampoDesLung:
             m_f.CasellaTesto(Campo::DoveStampoDesLung)
-                ->setText(ggUtil().CodiceComboDue(m_f.Lista(Campo::DoveStampoDesLung)));
+                ->setText(ggFinestre().CodiceComboDue(m_f.Lista(Campo::DoveStampoDesLung)));
             break;
         case Campo::NotaSopraStamp:
         case Campo::StampaRigaDes:
@@ -214,7 +215,7 @@ void TipiRiga::SceltaLista(int indice) {
         case Campo::TipoSottosezione:
             if (util::UgualeA(m_f.CasellaTesto(Campo::Comando)->text(), "SS"))
                 UtilGenerali::ImpostaTestoControllo(m_f.Casella(Campo::NotaSopra),
-                                                    ggUtil().CodiceComboDue(m_f.Lista(Campo::TipoSottosezione)));
+                                                    ggFinestre().CodiceComboDue(m_f.Lista(Campo::TipoSottosezione)));
             break;
         default:
             break;
@@ -229,9 +230,9 @@ void TipiRiga::MostraCodificati() {
     m_f.EtichettaDato(Dato::StatoRiga)->setText(TestoStato(m_f.CasellaTesto(Campo::StatoRiga)->text()));
     const QString notaSopra = UtilGenerali::TestoControllo(m_f.Casella(Campo::NotaSopra));
     UtilGenerali::ImpostaTestoControllo(m_f.Casella(Campo::DescrizioneRigaDes), notaSopra);
-    ggUtil().SelezionaComboDaCodice(m_f.Lista(Campo::Omaggio), m_f.CasellaTesto(Campo::Omaggio)->text());
-    ggUtil().SelezionaComboDaTesto(m_f.Lista(Campo::DoveStampoDesLung), m_f.CasellaTesto(Campo::DoveStampoDesLung),
-                                   true, true);
+    ggFinestre().SelezionaComboDaCodice(m_f.Lista(Campo::Omaggio), m_f.CasellaTesto(Campo::Omaggio)->text());
+    ggFinestre().SelezionaComboDaTesto(m_f.Lista(Campo::DoveStampoDesLung), m_f.CasellaTesto(Campo::DoveStampoDesLung),
+                                       true, true);
     const QVariantList stampa = Varianti(m_f.CodiciStampa());
     const QString sopra = m_f.CasellaTesto(Campo::NotaSopraStamp)->text();
     shell::PosizionaCombo(*m_f.Lista(Campo::NotaSopraStamp), sopra, stampa, true, true);
@@ -246,7 +247,7 @@ void TipiRiga::MostraCodificati() {
     if (!util::UgualeA(m_f.CasellaTesto(Campo::Comando)->text(), "SS"))
         m_f.CasellaTesto(Campo::ParametroComando)->setText(notaSopra);
     else
-        ggUtil().SelezionaComboDaTesto(m_f.Lista(Campo::TipoSottosezione), notaSopra, true, true);
+        ggFinestre().SelezionaComboDaTesto(m_f.Lista(Campo::TipoSottosezione), notaSopra, true, true);
     m_f.SegnaRigaInMostra(false);
     ImpostaParametro(false);
     // the boxes follow the row's stored flags: their own step must not rewrite the row while it is shown

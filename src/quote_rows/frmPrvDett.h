@@ -23,6 +23,7 @@
 #include "FrameworkFinestre.h"
 #include "GrigliaRighe.h"
 #include "ArticoloRiga.h"
+#include "AspettoRighe.h"
 #include "CaricamentoArticolo.h"
 #include "AperturaLivelliRiga.h"
 #include "PrezziScontiRiga.h"
@@ -196,7 +197,7 @@ public:
     const QStringList& masColAlias() const { return m_ordine.ColonneScelte().alias; }
     const QList<int>& maiColLargh() const { return m_ordine.ColonneScelte().larghezze; }
     // FinestraOrdineRighe: the text boxes and their tab positions.
-    QList<int> CampiTesto() const override { return m_txt.keys(); }
+    QList<int> CampiTesto() const override { return m_ui.txt.keys(); }
     int PosizioneTabCampo(int indice) const override;
     int PosizioneTabPrecedente(int limite, const QList<int>& indici) override;
 
@@ -290,7 +291,7 @@ public:
         m_griglia.MostraTotali(totaleMerce, totaleQta);
     }
     // FinestraGrigliaRighe: what the grid reads of the window, and the totals strip it writes.
-    QTableView* VistaRighe() const override { return m_dbgRiga; }
+    QTableView* VistaRighe() const override { return m_ui.dbgRiga; }
     QString AnnoMostrato() const override;
     QString NumRifMostrato() const override;
     QString MonetaCorrente() const override { return m_msMonetaCorr; }
@@ -305,7 +306,7 @@ public:
     void NoObblManuale(bool pbObbl) { m_tipi.ObbligatoriConArticolo(pbObbl); }
     void ComTipoRiga_Click(int Index) { m_tipi.CambiaTipo(Index); }
     void ImpParamCom(bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }
-    QPushButton* ComTipoRiga(int indice) const { return m_comTipoRiga.value(indice); }
+    QPushButton* ComTipoRiga(int indice) const { return m_ui.comTipoRiga.value(indice); }
 
     // ---- combo boxes and flags (TipiRiga) ---------------------------------------------------------------
     void Cob_Click(int Index) { m_tipi.SceltaLista(Index); }
@@ -444,7 +445,7 @@ public:
 
     // Page 3: the sales orders made from the row shown, matched by its permanent RigLiv; once per row.
     void MostraDocDestProv();
-    QTableView* dbgDestin() const { return m_dbgDestin; }
+    QTableView* dbgDestin() const { return m_ui.dbgDestin; }
 
 private:
     QSqlQueryModel* m_mgRecDest = nullptr;
@@ -613,7 +614,7 @@ public:
     // The status-bar panel "Messaggio".
     QString Messaggio() const override;
     void Messaggio(const QString& testo) override;
-    QToolButton* ComHlp(int indice) const { return m_comHlp.value(indice); }
+    QToolButton* ComHlp(int indice) const { return m_ui.comHlp.value(indice); }
     // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
     // leaving it always counts as a change.
     static inline const QString& kValPrecErrore = IngressoCampoRiga::kValPrecErrore;
@@ -647,23 +648,22 @@ public:
 
     // ---- controls ------------------------------------------------------------------------------------
     QLineEdit* txt(int indice) const;
-    QWidget* CampoTxt(int indice) const { return m_txt.value(indice); }
-    QLabel* lab(int indice) const { return m_lab.value(indice); }
-    QLabel* label1(int indice) const { return m_label1.value(indice); }
-    QCheckBox* che(int indice) const { return m_che.value(indice); }
-    QComboBox* cob(int indice) const { return m_cob.value(indice); }
-    QWidget* PicDati(int indice) const { return m_picDati.value(indice); }
-    QWidget* PicDett(int indice) const { return m_picDett.value(indice); }
-    QWidget* picLivelli() const override { return m_picLivelli; }
-    QWidget* picTotPrz() const { return m_picTotPrz; }
-    QWidget* PicBeneUsato() const { return m_picBeneUsato; }
-    QTabBar* TasPagine() const { return m_tasPagine; }
-    QToolBar* tolCtrlRig() const { return m_barra; }
+    QWidget* CampoTxt(int indice) const { return m_ui.txt.value(indice); }
+    QLabel* lab(int indice) const { return m_ui.lab.value(indice); }
+    QLabel* label1(int indice) const { return m_ui.label1.value(indice); }
+    QCheckBox* che(int indice) const { return m_ui.che.value(indice); }
+    QComboBox* cob(int indice) const { return m_ui.cob.value(indice); }
+    QWidget* PicDati(int indice) const { return m_ui.picDati.value(indice); }
+    QWidget* PicDett(int indice) const { return m_ui.picDett.value(indice); }
+    QWidget* picLivelli() const override { return m_ui.picLivelli; }
+    QWidget* picTotPrz() const { return m_ui.picTotPrz; }
+    QWidget* PicBeneUsato() const { return m_ui.picBeneUsato; }
+    QTabBar* TasPagine() const { return m_ui.tasPagine; }
     QAction* Pulsante(const QString& chiave) const;
-    QTableView* dbgRiga() const { return m_dbgRiga; }
-    QLineEdit* txtRiga() const { return m_txtRiga; }
-    QPushButton* ComTipoRic() const { return m_comTipoRic; }
-    QTimer* timCtrlRig() const { return m_timCtrlRig; }
+    QTableView* dbgRiga() const { return m_ui.dbgRiga; }
+    QLineEdit* txtRiga() const { return m_ui.txtRiga; }
+    QPushButton* ComTipoRic() const { return m_ui.comTipoRic; }
+    QTimer* timCtrlRig() const { return m_ui.timCtrlRig; }
     // The field name registered for a control index ("" when none).
     QString masNomeCampo(int indice) const { return m_masNomeCampo.value(indice); }
     int CampiRegistrati() const { return m_masNomeCampo.size(); }
@@ -687,35 +687,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // layout (frmPrvDett.cpp)
-    void costruisci();
-    void costruisciBarra();
-    void costruisciFisso();
-    void costruisciRiga(QWidget* p);
-    void costruisciPrincipale(QWidget* p);
-    void costruisciPagine();
-    void costruisciSoloVisualizzazione();
-    void costruisciPannelloLivelli();
-    void costruisciPulsantiAiuto();
-    void costruisciBarraStato();
-    void costruisciColonneArticolo(QWidget* art);
-    void costruisciStatoArticolo(QWidget* art);
-    void costruisciFondoArticolo(QWidget* art);
-    void costruisciPannelloDescrittivo();
-    void costruisciPannelloComando();
-    void costruisciDescrizione(QWidget* p);
-    void costruisciDestinazione(QWidget* p);
-    void costruisciTotali();
-    void costruisciLivelli();
-    QLineEdit* nuovoTxt(QWidget* padre, int indice, double x, double y, double larghezza, double altezza = 285);
-    QLabel* nuovaEtichetta(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
-    QLabel* nuovoLab(QWidget* padre, int indice, double x, double y, double larghezza, bool riquadro = true);
-    QLineEdit* campo(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezzaEtichetta,
-                     double larghezza);
-    void nascosto(QWidget* padre, int indice);
-    QComboBox* combo(QWidget* padre, int indice, const QStringList& voci, double x, double y, double larghezza);
-    QPushButton* tipoRiga(QWidget* padre, int indice, const QString& testo, double x, double y);
-    QCheckBox* casella(QWidget* padre, int indice, const QString& testo, double x, double y, double larghezza);
+    // The controls' signals to the window's handlers (frmPrvDett.cpp).
+    void collegaControlli();
 
     // command dispatcher (frmPrvDett_comandi.cpp): FinestraComandiRighe
     bool RiportaRighe() const override { return m_mbRiportaRighe; }
@@ -778,27 +751,24 @@ private:
     std::unique_ptr<NotaLinguaRiga> m_nota;
     CompetenzaRiga m_competenza;
 
-    QToolBar* m_barra = nullptr;
-    QWidget* m_picFisso = nullptr;
-    QTableView* m_dbgRiga = nullptr;
-    QLineEdit* m_txtRiga = nullptr;
-    QTabBar* m_tasPagine = nullptr;
-    QWidget* m_areaPagine = nullptr;
-    QWidget* m_picLivelli = nullptr;
-    QWidget* m_picTotPrz = nullptr;
-    QWidget* m_picBeneUsato = nullptr;
-    QPushButton* m_comTipoRic = nullptr;
-    QTableView* m_dbgDestin = nullptr;
-    QTimer* m_timCtrlRig = nullptr;
-    QMap<int, QWidget*> m_txt;
-    QMap<int, QLabel*> m_lab;
-    QMap<int, QLabel*> m_label1;
-    QMap<int, QCheckBox*> m_che;
-    QMap<int, QComboBox*> m_cob;
-    QMap<int, QWidget*> m_picDati;
-    QMap<int, QWidget*> m_picDett;
-    QMap<int, QLineEdit*> m_textSpost;
-    QMap<int, QToolButton*> m_comHlp;
+    // The window's controls.
+    AspettoRighe m_ui;
+    // The closing, the deferred steps and the loading read these controls by their own names.
+    QToolBar*& m_barra = m_ui.barra;
+    QWidget*& m_picFisso = m_ui.picFisso;
+    QTableView*& m_dbgRiga = m_ui.dbgRiga;
+    QLineEdit*& m_txtRiga = m_ui.txtRiga;
+    QTabBar*& m_tasPagine = m_ui.tasPagine;
+    QWidget*& m_areaPagine = m_ui.areaPagine;
+    QWidget*& m_picLivelli = m_ui.picLivelli;
+    QWidget*& m_picTotPrz = m_ui.picTotPrz;
+    QWidget*& m_picBeneUsato = m_ui.picBeneUsato;
+    QPushButton*& m_comTipoRic = m_ui.comTipoRic;
+    QTimer*& m_timCtrlRig = m_ui.timCtrlRig;
+    QMap<int, QWidget*>& m_txt = m_ui.txt;
+    QMap<int, QWidget*>& m_picDati = m_ui.picDati;
+    QMap<int, QWidget*>& m_picDett = m_ui.picDett;
+    QMap<int, QToolButton*>& m_comHlp = m_ui.comHlp;
     QMap<int, QString> m_masNomeCampo;
 
     int m_miLoadOk = -1;
@@ -832,7 +802,6 @@ private:
     QString m_msTipoCompConto;
     int m_miDocDestCaricati = 0;
     int m_miInAggNonText = 0;
-    QMap<int, QPushButton*> m_comTipoRiga;
     ArticoloRicordato m_ricordato;
     LegameRigaCampi m_legame{*this};
     bool m_mbSalvaCodBar = false;

@@ -154,7 +154,7 @@ bool frmPrvDett::DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt,
         } else {
             const GestPaginaRighe* ctrl = m_ctrl.get();
             const bool inInserimento =
-                (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) || !m_picLivelli->isHidden();
+                (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) || !m_ui.picLivelli->isHidden();
             if (!util::UgualeA(g.gsGesTaglie, "S") || g.giRicCodBar != 1 || !inInserimento)
                 return false;
             QString codice = txt(Campo::Articolo)->text();

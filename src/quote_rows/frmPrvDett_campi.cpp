@@ -48,7 +48,7 @@ void frmPrvDett::RileggiSconti() {
 }
 
 void frmPrvDett::txtRiga_GotFocus() {
-    if (QApplication::focusWidget() != m_txtRiga)
+    if (QApplication::focusWidget() != m_ui.txtRiga)
         return;
     try {
         shell::SpostaFocus(1);

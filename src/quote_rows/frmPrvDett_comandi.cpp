@@ -33,7 +33,7 @@ std::optional<int> frmPrvDett::ControlloAttivoAlComando() {
 void frmPrvDett::FuocoSullaGriglia() {
     if (m_c.obCodBarLostFocusSalva)
         m_mbSalvaCodBar = true;
-    m_dbgRiga->setFocus();
+    m_ui.dbgRiga->setFocus();
     QCoreApplication::processEvents();
 }
 
@@ -41,13 +41,13 @@ void frmPrvDett::PosizioneNellaGriglia(long& posizione, long& linea) const {
     posizione = -1;
     linea = -1;
     const ModelloRighe* modello = m_ctrl ? m_ctrl->Modello() : nullptr;
-    const QModelIndex corrente = m_dbgRiga->currentIndex();
+    const QModelIndex corrente = m_ui.dbgRiga->currentIndex();
     if (!corrente.isValid() || !modello)
         return;
     posizione = modello->RigaDati(corrente.row()) + 1;
-    const int alto = m_dbgRiga->rowAt(0);
-    const int altezza = m_dbgRiga->verticalHeader()->defaultSectionSize();
-    const int visibili = altezza > 0 ? m_dbgRiga->viewport()->height() / altezza : 0;
+    const int alto = m_ui.dbgRiga->rowAt(0);
+    const int altezza = m_ui.dbgRiga->verticalHeader()->defaultSectionSize();
+    const int visibili = altezza > 0 ? m_ui.dbgRiga->viewport()->height() / altezza : 0;
     if (alto >= 0 && visibili > 0)
         linea = ggUtil().MinimoValori({corrente.row() - alto, visibili - 1}).toLongLong();
 }

@@ -27,7 +27,7 @@ void frmPrvDett::MostraDocDestProv() {
     QWidget* pagina = PicDati(3);
     QLabel* nessuno = findChild<QLabel*>(QStringLiteral("labDest"));
     if (pagina)
-        m_dbgDestin->setGeometry(0, 0, pagina->width(), pagina->height());
+        m_ui.dbgDestin->setGeometry(0, 0, pagina->width(), pagina->height());
     try {
         QSqlQuery q = OrdiniDellaRiga::Leggi(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
                                              ggUtil().ValoreLong(txt(Campo::NumRif), true),
@@ -45,16 +45,16 @@ void frmPrvDett::MostraDocDestProv() {
     if (m_mgRecDest->rowCount() == 0) {
         if (nessuno)
             nessuno->show();
-        m_dbgDestin->hide();
+        m_ui.dbgDestin->hide();
         return;
     }
-    m_dbgDestin->setModel(m_mgRecDest);
-    m_dbgDestin->verticalHeader()->setDefaultSectionSize(m_dbgRiga->verticalHeader()->defaultSectionSize());
-    if (!dynamic_cast<FormatoDateGriglia*>(m_dbgDestin->itemDelegate()))
-        m_dbgDestin->setItemDelegate(new FormatoDateGriglia(m_dbgDestin));
+    m_ui.dbgDestin->setModel(m_mgRecDest);
+    m_ui.dbgDestin->verticalHeader()->setDefaultSectionSize(m_ui.dbgRiga->verticalHeader()->defaultSectionSize());
+    if (!dynamic_cast<FormatoDateGriglia*>(m_ui.dbgDestin->itemDelegate()))
+        m_ui.dbgDestin->setItemDelegate(new FormatoDateGriglia(m_ui.dbgDestin));
     if (nessuno)
         nessuno->hide();
-    m_dbgDestin->show();
+    m_ui.dbgDestin->show();
     const QSqlRecord campi = m_mgRecDest->record();
     for (const auto& [nome, twips] : OrdiniDellaRiga::Larghezze()) {
         const int colonna = campi.indexOf(QString::fromLatin1(nome));
@@ -62,7 +62,7 @@ void frmPrvDett::MostraDocDestProv() {
             continue;
         m_mgRecDest->setHeaderData(colonna, Qt::Horizontal,
                                    QString::fromLatin1(nome)); // whatever case the engine folds to
-        m_dbgDestin->setColumnWidth(colonna, Twips::InPixel(twips));
+        m_ui.dbgDestin->setColumnWidth(colonna, Twips::InPixel(twips));
     }
 }
 

@@ -23,7 +23,7 @@ void frmPrvDett::AbilitaIncolla(bool abilitato) {
 }
 
 void frmPrvDett::SvuotaSceltaGriglia() {
-    if (QItemSelectionModel* selezione = m_dbgRiga->selectionModel())
+    if (QItemSelectionModel* selezione = m_ui.dbgRiga->selectionModel())
         selezione->clearSelection();
 }
 

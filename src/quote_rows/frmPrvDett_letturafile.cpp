@@ -13,6 +13,7 @@
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -27,7 +28,7 @@ constexpr int kRigaRAEE = 9;    // timer state: the RAEE companion row of the ro
 
 void frmPrvDett::DigitaCampoDaFile(int indice, const QString& testo) {
     QLineEdit* box = txt(indice);
-    ggUtil().MettiFuoco(box);
+    ggFinestre().MettiFuoco(box);
     QApplication::processEvents();
     const bool conFuoco = QApplication::focusWidget() == box;
     // An emptied snapshot makes the leave step take the text as typed, even when it equals what was there.
@@ -35,7 +36,7 @@ void frmPrvDett::DigitaCampoDaFile(int indice, const QString& testo) {
     box->setText(testo);
     if (conFuoco) {
         // Leaving the box runs its leave step once, as for the user's Tab; a second run would redo its work.
-        m_dbgRiga->setFocus();
+        m_ui.dbgRiga->setFocus();
         QApplication::processEvents();
         if (QApplication::focusWidget() != box)
             return;
@@ -44,10 +45,10 @@ void frmPrvDett::DigitaCampoDaFile(int indice, const QString& testo) {
 }
 
 int frmPrvDett::PassoRichiestoDaFile() {
-    if (!m_timCtrlRig->isActive())
+    if (!m_ui.timCtrlRig->isActive())
         return 0;
     // Inside the file's transaction nothing may wait for the timer: the caller runs the step itself.
-    m_timCtrlRig->stop();
+    m_ui.timCtrlRig->stop();
     const int stato = miStatoTimer;
     miStatoTimer = 0;
     return stato;

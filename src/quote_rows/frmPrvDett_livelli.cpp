@@ -33,27 +33,6 @@ void Abilita(QWidget* controllo, bool abilitato) {
 
 } // namespace
 
-// The panel's description labels and the red "Livelli" label; each made only when no other part of the window
-// made it already.
-void frmPrvDett::costruisciLivelli() {
-    m_picLivelli->setAutoFillBackground(true); // it lies over the grid
-    if (!m_lab.contains(21))
-        nuovoLab(m_picLivelli, Dato::DescLivello1, 2650, 60, 2550);
-    if (!m_lab.contains(22))
-        nuovoLab(m_picLivelli, Dato::DescLivello2, 2650, 420, 2550);
-    if (!m_label1.contains(20)) {
-        QWidget* riga = txt(Campo::Articolo)->parentWidget();
-        QLabel* livelli = nuovaEtichetta(riga, Etichetta::Livelli, QStringLiteral("Livelli"), 10800, 45, 900);
-        QPalette rosso = livelli->palette();
-        rosso.setColor(QPalette::WindowText, Qt::red);
-        livelli->setPalette(rosso);
-        QFont grassetto = livelli->font();
-        grassetto.setBold(true);
-        livelli->setFont(grassetto);
-        livelli->hide();
-    }
-}
-
 // ---- the level window (AperturaLivelliRiga) ------------------------------------------------------------------
 
 bool frmPrvDett::GestLivelli(bool pbMessaggi) {
@@ -165,7 +144,7 @@ bool frmPrvDett::ComandoRighe(const QString& parola) {
 
 void frmPrvDett::RiprendiPassi() {
     if (!m_mbInUscita)
-        m_timCtrlRig->start();
+        m_ui.timCtrlRig->start();
     m_comandi.ConfermaPosizione();
 }
 
@@ -246,7 +225,7 @@ void frmPrvDett::DimenticaLivelliMostrati() {
 }
 
 bool frmPrvDett::ModificheFuoriCampi() const {
-    return m_picLivelli && !m_picLivelli->isHidden() &&
+    return m_ui.picLivelli && !m_ui.picLivelli->isHidden() &&
            (txt(Campo::Livello1)->text().compare(msLivello1Riga, Qt::CaseInsensitive) != 0 ||
             txt(Campo::Livello2)->text().compare(msLivello2Riga, Qt::CaseInsensitive) != 0);
 }

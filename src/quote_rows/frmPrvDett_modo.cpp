@@ -56,8 +56,8 @@ void frmPrvDett::oiAbilRW(int valore) {
             incolla->setEnabled(incolla->isEnabled() && m_incolla.Marca() != 0);
         QString corrente, totale;
         m_ctrl->RecCorrSuTot(corrente, totale);
-        if (m_txtRiga)
-            m_txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
+        if (m_ui.txtRiga)
+            m_ui.txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
     }
 }
 
@@ -75,13 +75,13 @@ QList<std::pair<QWidget*, ControlloDaBloccare>> frmPrvDett::controlliDaBloccare(
     QList<std::pair<QWidget*, ControlloDaBloccare>> controlli;
     const QList<QWidget*> figli = findChildren<QWidget*>();
     for (QWidget* w : figli) {
-        if (!ControlloDiInput(w) || w == m_txtRiga || m_textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0 ||
+        if (!ControlloDiInput(w) || w == m_ui.txtRiga || m_ui.textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0 ||
             (!conPromozione && w == static_cast<QWidget*>(che(Campo::Promozione))))
             continue;
-        const int pagina = PannelloDi(w, m_picDati);
+        const int pagina = PannelloDi(w, m_ui.picDati);
         if (pagina >= 0)
-            controlli.append({w, ControlloDaBloccare{pagina, m_txt.key(w, -1),
-                                                     w == CampoTxt(Campo::Iva) || w == m_comHlp.value(Campo::Iva)}});
+            controlli.append({w, ControlloDaBloccare{pagina, m_ui.txt.key(w, -1),
+                                                     w == CampoTxt(Campo::Iva) || w == m_ui.comHlp.value(Campo::Iva)}});
     }
     return controlli;
 }
@@ -94,7 +94,7 @@ static void ApplicaBlocco(QWidget* w, Blocco blocco) {
 void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     StatoBlocchi stato;
     stato.evasa = BlocchiRiga::Evasa(txt(Campo::StatoRiga)->text(), m_c.osStato);
-    stato.scheda = m_tasPagine ? m_tasPagine->currentIndex() : -1;
+    stato.scheda = m_ui.tasPagine ? m_ui.tasPagine->currentIndex() : -1;
     stato.ivaDaTestata = !Vuoto(m_c.osIvaTest);
     stato.statoVuoto = pbStatoEmpty;
     for (int p : BlocchiRiga::Pagine())

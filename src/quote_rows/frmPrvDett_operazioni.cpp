@@ -12,6 +12,7 @@
 #include "Confronti.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
@@ -81,7 +82,7 @@ void frmPrvDett::FuocoSuRifiuto(FuocoRifiuto fuoco) {
         break;
     }
     if (controllo)
-        ggUtil().MettiFuoco(controllo);
+        ggFinestre().MettiFuoco(controllo);
 }
 
 void frmPrvDett::SvuotaCampiRiga() {
@@ -214,7 +215,7 @@ void frmPrvDett::MostraArticoloRiga() {
     MostraCentroDiCosto();
     MostraBeneUsato();
     MostraScontoTot(false, false);
-    if (m_tasPagine && m_tasPagine->currentIndex() == 3)
+    if (m_ui.tasPagine && m_ui.tasPagine->currentIndex() == 3)
         MostraDocDestProv();
 }
 
@@ -235,7 +236,7 @@ void frmPrvDett::FuocoRigaMostrata(const QString& tipo) {
     if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M")) {
         if (!txt(Campo::Quantita)->isEnabled())
             shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? static_cast<QWidget*>(txt(Campo::Articolo))
-                                                                    : m_dbgRiga);
+                                                                    : m_ui.dbgRiga);
         else if (daGriglia)
             shell::SetFocusSicuro(txt(Campo::Articolo)->isEnabled() ? txt(Campo::Articolo) : txt(Campo::Quantita));
     } else if (util::UgualeA(tipo, "D") && daGriglia) {

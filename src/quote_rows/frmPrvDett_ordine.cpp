@@ -22,7 +22,7 @@ void frmPrvDett::DettOrdCol() {
 }
 
 int frmPrvDett::PosizioneTabCampo(int indice) const {
-    return util::PosizioneTab(*this, m_txt.value(indice));
+    return util::PosizioneTab(*this, m_ui.txt.value(indice));
 }
 
 int frmPrvDett::PosizioneTabPrecedente(int limite, const QList<int>& indici) {

@@ -9,6 +9,7 @@
 
 #include "GestPaginaRighe.h"
 #include "ModelloRighe.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -27,7 +28,7 @@ RigaMostrataRaee frmPrvDett::RigaMostrata() const {
 void frmPrvDett::DigitaCampo(int campo, const QString& testo, bool svuotaPrima) {
     if (svuotaPrima)
         txt(campo)->clear();
-    ggUtil().MettiFuoco(txt(campo));
+    ggFinestre().MettiFuoco(txt(campo));
     QApplication::processEvents();
     txt(campo)->setText(testo);
     txt_LostFocus(campo);
@@ -65,8 +66,8 @@ void frmPrvDett::SelezionaRiga(int riga) {
     const ModelloRighe* modello = Controller() ? Controller()->Modello() : nullptr;
     if (!modello)
         return;
-    m_dbgRiga->selectionModel()->select(m_dbgRiga->model()->index(modello->RigaGriglia(riga), 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_ui.dbgRiga->selectionModel()->select(m_ui.dbgRiga->model()->index(modello->RigaGriglia(riga), 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 } // namespace quote_rows

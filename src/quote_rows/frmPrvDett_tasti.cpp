@@ -21,6 +21,7 @@
 #include "MenuComandi.h"
 #include "ModelloRighe.h"
 #include "Twips.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrvDett.h"
@@ -38,13 +39,13 @@ bool frmPrvDett::ConNotaLingua() const {
 
 void frmPrvDett::SpostaPannelloLivelli(ComandoTasto dove) {
     if (dove == ComandoTasto::LivelliInizio)
-        m_picLivelli->move(Twips::InPixel(60), m_picLivelli->y());
+        m_ui.picLivelli->move(Twips::InPixel(60), m_ui.picLivelli->y());
     else if (dove == ComandoTasto::LivelliFine)
-        m_picLivelli->move(m_mlLeftPicLiv, m_picLivelli->y());
+        m_ui.picLivelli->move(m_mlLeftPicLiv, m_ui.picLivelli->y());
     else if (dove == ComandoTasto::LivelliSu)
-        m_picLivelli->move(m_picLivelli->x(), m_dbgRiga->y() + Twips::InPixel(100));
+        m_ui.picLivelli->move(m_ui.picLivelli->x(), m_ui.dbgRiga->y() + Twips::InPixel(100));
     else if (dove == ComandoTasto::LivelliGiu)
-        m_picLivelli->move(m_picLivelli->x(), m_mlTopPicLiv);
+        m_ui.picLivelli->move(m_ui.picLivelli->x(), m_mlTopPicLiv);
 }
 
 int frmPrvDett::TastiDellaFinestra(int& tasto, int& shift) {
@@ -52,11 +53,11 @@ int frmPrvDett::TastiDellaFinestra(int& tasto, int& shift) {
 }
 
 bool frmPrvDett::PagineInVista() const {
-    return m_picDett.value(0)->isEnabled() && !m_picDett.value(0)->isHidden();
+    return m_ui.picDett.value(0)->isEnabled() && !m_ui.picDett.value(0)->isHidden();
 }
 
 void frmPrvDett::MostraScheda(int pagina) {
-    m_tasPagine->setCurrentIndex(pagina);
+    m_ui.tasPagine->setCurrentIndex(pagina);
 }
 
 bool frmPrvDett::ParolaAmmessa(const QString& parola) const {
@@ -92,7 +93,7 @@ void frmPrvDett::TasPagine_Click(int indice) {
 }
 
 void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
-    QWidget* pagina = m_picDati.value(piCorrente);
+    QWidget* pagina = m_ui.picDati.value(piCorrente);
     if (!pagina)
         return;
     // the page comes into sight
@@ -100,23 +101,23 @@ void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
     pagina->show();
     // the focus goes to its first field
     if (pbSetFocus)
-        ggUtil().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(Campo::DoveStampoDesLung))
-                                            : txt(Campo::Articolo));
+        ggFinestre().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(Campo::DoveStampoDesLung))
+                                                : txt(Campo::Articolo));
     // it fills the frame of the pages
-    pagina->setGeometry(m_areaPagine->contentsRect());
+    pagina->setGeometry(m_ui.areaPagine->contentsRect());
     // the sales orders of the row are read when the page 3 is first shown
     if (piCorrente == 3 && !m_mbDocDestFatto)
         MostraDocDestProv();
     // the other pages go out of sight and the tab follows
     pagina->raise();
-    for (auto it = m_picDati.cbegin(); it != m_picDati.cend(); ++it)
+    for (auto it = m_ui.picDati.cbegin(); it != m_ui.picDati.cend(); ++it)
         if (it.key() != piCorrente && it.key() <= 3) { // the pages, not the panels of the other row types
             it.value()->setEnabled(false);
             it.value()->hide();
         }
-    if (m_tasPagine->currentIndex() != piCorrente) {
-        const QSignalBlocker blocco(m_tasPagine);
-        m_tasPagine->setCurrentIndex(piCorrente);
+    if (m_ui.tasPagine->currentIndex() != piCorrente) {
+        const QSignalBlocker blocco(m_ui.tasPagine);
+        m_ui.tasPagine->setCurrentIndex(piCorrente);
     }
     // the row's fields as its state allows
     AbilDisabVariaz(txt(Campo::StatoRiga)->text().trimmed().isEmpty(), true);
@@ -136,9 +137,9 @@ void frmPrvDett::dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& L
     if (!m_mbContatoreSospeso) {
         QString corrente, totale;
         Controller()->ContatoreRighe(LastRow, LastCol, m_mbRigaCambiata, corrente, totale);
-        m_txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
+        m_ui.txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
     } else {
-        m_txtRiga->setText(QStringLiteral(" / "));
+        m_ui.txtRiga->setText(QStringLiteral(" / "));
     }
     m_mbRigaCambiata = 0;
 }
@@ -163,7 +164,7 @@ void frmPrvDett::com_Click(int Index) {
 }
 
 void frmPrvDett::ComTipoRic_Click() {
-    m_comTipoRic->setText(shell::CambiaTipoRicerca());
+    m_ui.comTipoRic->setText(shell::CambiaTipoRicerca());
     shell::SetFocusSicuro(txt(Campo::Articolo));
     ColBackAutoSalva();
 }
@@ -180,7 +181,7 @@ void frmPrvDett::ColBackAutoSalva() {
 bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* w = qobject_cast<QWidget*>(oggetto);
     if (evento->type() == QEvent::KeyPress)
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && m_cob.key(combo, -1) >= 0) {
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && m_ui.cob.key(combo, -1) >= 0) {
             const auto* tasto = static_cast<QKeyEvent*>(evento);
             const std::pair<int, int> kNavigazione[] = {
                 {Qt::Key_Up, 38}, {Qt::Key_Down, 40}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}};
@@ -188,21 +189,21 @@ bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
                 if (tasto->key() == qt) {
                     int k = codice;
                     const int shift = (tasto->modifiers() & Qt::ShiftModifier) ? 1 : 0;
-                    cob_KeyDown(m_cob.key(combo), k, shift);
+                    cob_KeyDown(m_ui.cob.key(combo), k, shift);
                     if (k == 0)
                         return true;
                 }
         }
     if (w && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         const bool entra = evento->type() == QEvent::FocusIn;
-        if (w == m_textSpost.value(0) || w == m_textSpost.value(1)) {
-            const int indice = w == m_textSpost.value(0) ? 0 : 1;
+        if (w == m_ui.textSpost.value(0) || w == m_ui.textSpost.value(1)) {
+            const int indice = w == m_ui.textSpost.value(0) ? 0 : 1;
             if (entra)
                 QTimer::singleShot(0, this, [this, indice] { TextSpost_GotFocus(indice); });
-        } else if (w == m_txtRiga) {
+        } else if (w == m_ui.txtRiga) {
             if (entra)
                 QTimer::singleShot(0, this, [this] { txtRiga_GotFocus(); });
-        } else if (const int indice = m_txt.key(w, -1); indice >= 0) {
+        } else if (const int indice = m_ui.txt.key(w, -1); indice >= 0) {
             // a failure of a field's step is shown; it never leaves the event loop
             try {
                 if (entra)
@@ -215,7 +216,7 @@ bool frmPrvDett::eventFilter(QObject* oggetto, QEvent* evento) {
         }
     }
     if (w && evento->type() == QEvent::KeyRelease)
-        if (const int indice = m_txt.key(w, -1); indice >= 0) {
+        if (const int indice = m_ui.txt.key(w, -1); indice >= 0) {
             const auto* tasto = static_cast<QKeyEvent*>(evento);
             if (!tasto->isAutoRepeat()) {
                 int codice = CodiciTasti::CodiceWindows(*tasto);

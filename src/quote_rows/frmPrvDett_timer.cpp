@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "GestPaginaRighe.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -31,7 +32,7 @@ void frmPrvDett::MostraRigheCaricate() {
     m_ctrl->RimostraRighe(); // the load has just read every row: the row is shown again, not read again
     PosDoppioClick();
     if (m_ctrl->StatoRighe() == GestPaginaRighe::Inserimento && mbOrdIns() && !masOrdIns().isEmpty())
-        ggUtil().MettiFuoco(CampoTxt(masOrdIns().first())); // a box that cannot take the focus is passed by
+        ggFinestre().MettiFuoco(CampoTxt(masOrdIns().first())); // a box that cannot take the focus is passed by
 }
 
 } // namespace quote_rows

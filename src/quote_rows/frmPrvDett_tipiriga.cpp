@@ -3,19 +3,20 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
 
 void frmPrvDett::MostraPannelloTipo(int pannello) {
-    for (auto it = m_picDett.cbegin(); it != m_picDett.cend(); ++it)
+    for (auto it = m_ui.picDett.cbegin(); it != m_ui.picDett.cend(); ++it)
         it.value()->setVisible(it.key() == pannello);
     // a descriptive or command row has no pages: its panel takes the pages' place
     const bool articolo = pannello == 0;
-    if (m_tasPagine && m_areaPagine) {
-        m_tasPagine->setVisible(articolo);
-        m_areaPagine->setVisible(articolo);
+    if (m_ui.tasPagine && m_ui.areaPagine) {
+        m_ui.tasPagine->setVisible(articolo);
+        m_ui.areaPagine->setVisible(articolo);
     }
     if (!articolo) {
         SistemaPannelliTipo();
@@ -24,15 +25,15 @@ void frmPrvDett::MostraPannelloTipo(int pannello) {
 }
 
 void frmPrvDett::SistemaPannelliTipo() {
-    if (!m_tasPagine || !m_areaPagine)
+    if (!m_ui.tasPagine || !m_ui.areaPagine)
         return;
-    const QRect posto = m_tasPagine->geometry().united(m_areaPagine->geometry());
+    const QRect posto = m_ui.tasPagine->geometry().united(m_ui.areaPagine->geometry());
     for (int i : {1, 2})
         PicDett(i)->setGeometry(posto);
 }
 
 void frmPrvDett::MettiFuoco(QWidget* controllo) {
-    ggUtil().MettiFuoco(controllo);
+    ggFinestre().MettiFuoco(controllo);
 }
 
 void frmPrvDett::DimenticaRiduzioniProvvigioni() {

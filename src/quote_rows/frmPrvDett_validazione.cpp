@@ -76,7 +76,7 @@ void frmPrvDett::PortaFuoco(int indice) {
 }
 
 bool frmPrvDett::PannelloLivelliVisibile() const {
-    return m_picLivelli->isVisible();
+    return m_ui.picLivelli->isVisible();
 }
 
 void frmPrvDett::RipreziaPerLivello() {

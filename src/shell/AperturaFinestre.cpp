@@ -12,6 +12,7 @@
 #include "MenuClient.h"
 #include "MenuComandi.h"
 #include "RegistroFinestre.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmPrincipale.h"
 
@@ -118,7 +119,7 @@ bool CaricaEMostra(QWidget*& finestra, const QString& psNome, int piLayout, cons
         return false;
     }
     if (piMostra) {
-        const long esito = ggUtil().MostraFinestra(finestra, piLayout != 0 ? disposizione : -1, false, true);
+        const long esito = ggFinestre().MostraFinestra(finestra, piLayout != 0 ? disposizione : -1, false, true);
         const long numero = ggUtil().NumeroErroreSuite(esito);
         if (numero < 0) {
             ErroreAlMenu(QStringLiteral("Impossibile aprire il programma richiesto"),

@@ -17,6 +17,7 @@
 #include "MenuClient.h"
 #include "MenuComandi.h"
 #include "RegistroFinestre.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 #include "frmPrincipale.h"
@@ -122,7 +123,7 @@ bool PassoChiusura(int& piChiedi) {
     }
     bool occupata = true;
     try {
-        occupata = ggUtil().FinestraOccupata(FinestreDelProgramma());
+        occupata = ggFinestre().FinestraOccupata(FinestreDelProgramma());
     } catch (...) {
         occupata = false;
     }

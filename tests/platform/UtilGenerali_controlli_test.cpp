@@ -1,3 +1,4 @@
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 #include "DialoghiScriptati.h"
@@ -22,13 +23,13 @@ public:
 TEST(MostraFinestra, PlacesAndShowsByLayoutCode) {
     QWidget finestra;
     finestra.resize(200, 100);
-    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::CentroSchermo, false, true), 0);
+    EXPECT_EQ(ggFinestre().MostraFinestra(&finestra, Disposizione::CentroSchermo, false, true), 0);
     EXPECT_TRUE(finestra.isVisible());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((finestra.frameGeometry().center() - area.center()).manhattanLength(), 2);
-    EXPECT_EQ(ggUtil().MostraFinestra(&finestra, Disposizione::AltoSinistra, false, false), 0);
+    EXPECT_EQ(ggFinestre().MostraFinestra(&finestra, Disposizione::AltoSinistra, false, false), 0);
     EXPECT_EQ(finestra.pos(), area.topLeft());
-    EXPECT_LT(ggUtil().NumeroErroreSuite(ggUtil().MostraFinestra(nullptr, 0, false, true)), 0);
+    EXPECT_LT(ggUtil().NumeroErroreSuite(ggFinestre().MostraFinestra(nullptr, 0, false, true)), 0);
 }
 
 TEST(MostraFinestra, ModalDialogsGoThroughTheDialogSeam) {
@@ -40,7 +41,7 @@ TEST(MostraFinestra, ModalDialogsGoThroughTheDialogSeam) {
     });
     QDialog dialogo;
     dialogo.setWindowTitle(QStringLiteral("Opzioni"));
-    EXPECT_EQ(ggUtil().MostraFinestra(&dialogo, Disposizione::CentroAttiva, true, true), 0);
+    EXPECT_EQ(ggFinestre().MostraFinestra(&dialogo, Disposizione::CentroAttiva, true, true), 0);
     EXPECT_TRUE(eseguita);
     ASSERT_EQ(dialoghi->mostrati().size(), 1);
     EXPECT_EQ(dialoghi->mostrati().first().testo, QStringLiteral("Opzioni"));
@@ -50,18 +51,18 @@ TEST(FinestraOccupata, VisibleWindowsAndWindowsThatSaySo) {
     QWidget visibile;
     FinestraConLavoro conLavoro;
     QWidget nascosta;
-    EXPECT_FALSE(ggUtil().FinestraOccupata({&nascosta, &conLavoro, nullptr}));
+    EXPECT_FALSE(ggFinestre().FinestraOccupata({&nascosta, &conLavoro, nullptr}));
     conLavoro.show(); // a visible window that implements the interface decides for itself
-    EXPECT_FALSE(ggUtil().FinestraOccupata({&nascosta, &conLavoro}));
+    EXPECT_FALSE(ggFinestre().FinestraOccupata({&nascosta, &conLavoro}));
     conLavoro.occupata = true;
-    EXPECT_TRUE(ggUtil().FinestraOccupata({&nascosta, &conLavoro}));
+    EXPECT_TRUE(ggFinestre().FinestraOccupata({&nascosta, &conLavoro}));
     conLavoro.occupata = false;
     visibile.show();
-    EXPECT_TRUE(ggUtil().FinestraOccupata({&visibile, &conLavoro}));
-    EXPECT_TRUE(ggUtil().FinestraOccupata());
+    EXPECT_TRUE(ggFinestre().FinestraOccupata({&visibile, &conLavoro}));
+    EXPECT_TRUE(ggFinestre().FinestraOccupata());
     visibile.hide();
     conLavoro.hide();
-    EXPECT_FALSE(ggUtil().FinestraOccupata());
+    EXPECT_FALSE(ggFinestre().FinestraOccupata());
 }
 
 TEST(Combo, CodesBeforeTheDashAndItemData) {
@@ -69,22 +70,22 @@ TEST(Combo, CodesBeforeTheDashAndItemData) {
     combo.addItem(QStringLiteral("N - Normale"), 0);
     combo.addItem(QStringLiteral("S - Sconto merce"), 3);
     combo.addItem(QStringLiteral("SM-Omaggio"), 10);
-    EXPECT_EQ(ggUtil().SelezionaComboDaCodice(&combo, QStringLiteral("s")), 1);
-    EXPECT_EQ(ggUtil().CodiceComboUno(&combo), QStringLiteral("S"));
-    EXPECT_EQ(ggUtil().CodiceComboDue(&combo), QStringLiteral("3"));
-    EXPECT_EQ(ggUtil().SelezionaComboDaCodice(&combo, QStringLiteral("SM")), 2);
-    EXPECT_EQ(ggUtil().SelezionaComboDaCodice(&combo, QStringLiteral("X")), -1);
+    EXPECT_EQ(ggFinestre().SelezionaComboDaCodice(&combo, QStringLiteral("s")), 1);
+    EXPECT_EQ(ggFinestre().CodiceComboUno(&combo), QStringLiteral("S"));
+    EXPECT_EQ(ggFinestre().CodiceComboDue(&combo), QStringLiteral("3"));
+    EXPECT_EQ(ggFinestre().SelezionaComboDaCodice(&combo, QStringLiteral("SM")), 2);
+    EXPECT_EQ(ggFinestre().SelezionaComboDaCodice(&combo, QStringLiteral("X")), -1);
     EXPECT_EQ(combo.currentIndex(), -1);
-    EXPECT_EQ(ggUtil().CodiceComboUno(&combo), QString());
-    EXPECT_EQ(ggUtil().CodiceComboDue(&combo), QString());
+    EXPECT_EQ(ggFinestre().CodiceComboUno(&combo), QString());
+    EXPECT_EQ(ggFinestre().CodiceComboDue(&combo), QString());
     QLineEdit box;
     box.setText(QStringLiteral("10"));
-    EXPECT_EQ(ggUtil().SelezionaComboDaTesto(&combo, &box, true, true), 2);
+    EXPECT_EQ(ggFinestre().SelezionaComboDaTesto(&combo, &box, true, true), 2);
     box.setText(QStringLiteral("1"));
-    EXPECT_EQ(ggUtil().SelezionaComboDaTesto(&combo, &box, true, true), -1);
+    EXPECT_EQ(ggFinestre().SelezionaComboDaTesto(&combo, &box, true, true), -1);
     EXPECT_EQ(combo.currentIndex(), -1);
     box.setText(QString());
-    EXPECT_EQ(ggUtil().SelezionaComboDaTesto(&combo, &box, true, true), -1);
+    EXPECT_EQ(ggFinestre().SelezionaComboDaTesto(&combo, &box, true, true), -1);
 }
 
 TEST(CampiColorati, FormatMarksInvalidNumbersAndTheSearchFindsThem) {
@@ -101,13 +102,13 @@ TEST(CampiColorati, FormatMarksInvalidNumbersAndTheSearchFindsThem) {
     EXPECT_TRUE(ggUtil().FormattaTestoControllo(prezzo, 7, maschera));
     EXPECT_EQ(prezzo->text(), QStringLiteral("1.234,50"));
     EXPECT_EQ(ggUtil().ValoreDouble(prezzo), 1234.5);
-    EXPECT_FALSE(ggUtil().CercaCampoErrato(&finestra, ggUtil().ColoreErrore(), nome, indice));
+    EXPECT_FALSE(ggFinestre().CercaCampoErrato(&finestra, ggUtil().ColoreErrore(), nome, indice));
 
     importo->setText(QStringLiteral("12x"));
     EXPECT_FALSE(ggUtil().FormattaTestoControllo(importo, 7, maschera));
     EXPECT_EQ(importo->text(), QStringLiteral("12x"));
     EXPECT_EQ(UtilGenerali::ColoreSfondo(importo), 255);
-    ASSERT_TRUE(ggUtil().CercaCampoErrato(&finestra, 255, nome, indice));
+    ASSERT_TRUE(ggFinestre().CercaCampoErrato(&finestra, 255, nome, indice));
     EXPECT_EQ(nome, QStringLiteral("txt"));
     EXPECT_EQ(indice, 70);
 
@@ -115,13 +116,13 @@ TEST(CampiColorati, FormatMarksInvalidNumbersAndTheSearchFindsThem) {
     importo->setText(QStringLiteral("12"));
     EXPECT_TRUE(ggUtil().FormattaTestoControllo(importo, 7, maschera));
     EXPECT_NE(UtilGenerali::ColoreSfondo(importo), 255);
-    EXPECT_FALSE(ggUtil().CercaCampoErrato(&finestra, 255, nome, indice));
+    EXPECT_FALSE(ggFinestre().CercaCampoErrato(&finestra, 255, nome, indice));
 
     // Editing form when the box gets the focus, with the background asked for.
     ggUtil().MostraValore(prezzo, 7, maschera, QVariant(), 0xFFFF80);
     EXPECT_EQ(prezzo->text(), QStringLiteral("1234,5"));
     EXPECT_EQ(UtilGenerali::ColoreSfondo(prezzo), 0xFFFF80);
-    ASSERT_TRUE(ggUtil().CercaCampoErrato(&finestra, 0xFFFF80, nome, indice));
+    ASSERT_TRUE(ggFinestre().CercaCampoErrato(&finestra, 0xFFFF80, nome, indice));
     EXPECT_EQ(indice, 60);
 }
 
@@ -151,11 +152,11 @@ TEST(MettiFuoco, OnlyOnControlsThatCanTakeIt) {
     auto* spento = new QLineEdit(&finestra);
     spento->setEnabled(false);
     finestra.show();
-    EXPECT_FALSE(ggUtil().MettiFuoco(spento));
+    EXPECT_FALSE(ggFinestre().MettiFuoco(spento));
     EXPECT_NE(finestra.focusWidget(), spento);
-    EXPECT_TRUE(ggUtil().MettiFuoco(attivo));
+    EXPECT_TRUE(ggFinestre().MettiFuoco(attivo));
     EXPECT_EQ(finestra.focusWidget(), attivo);
-    EXPECT_FALSE(ggUtil().MettiFuoco(nullptr));
+    EXPECT_FALSE(ggFinestre().MettiFuoco(nullptr));
 }
 
 TEST(FontDaDialogo, TheChosenFontOrNothing) {
@@ -163,8 +164,8 @@ TEST(FontDaDialogo, TheChosenFontOrNothing) {
     QFont scelto(QStringLiteral("Sans"), 14);
     dialoghi->RispondiFont(scelto);
     dialoghi->RispondiFont(std::nullopt);
-    EXPECT_EQ(ggUtil().FontDaDialogo(QFont())->pointSize(), 14);
-    EXPECT_FALSE(ggUtil().FontDaDialogo(QFont()).has_value());
+    EXPECT_EQ(ggFinestre().FontDaDialogo(QFont())->pointSize(), 14);
+    EXPECT_FALSE(ggFinestre().FontDaDialogo(QFont()).has_value());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 #include "ErroreEsecuzione.h"
@@ -195,7 +196,7 @@ TEST(NumeroErroreSuite, OneTableBothWays) {
         EXPECT_EQ(ggUtil().NumeroErroreSuite(c.suite), c.esecuzione) << c.suite;
     }
     // The window opener recovers the component's own code from a negative suite number.
-    EXPECT_EQ(-(ggUtil().NumeroErroreSuite(ggUtil().MostraFinestra(nullptr)) + 100), 91);
+    EXPECT_EQ(-(ggUtil().NumeroErroreSuite(ggFinestre().MostraFinestra(nullptr)) + 100), 91);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MappaValidita.h"
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 
@@ -92,7 +93,7 @@ TEST(ValiditaCampi, UnaMappaPerFinestra) {
     ASSERT_TRUE(ValiditaCampi::CercaCampoInErrore(&prima, nome, indice));
     EXPECT_EQ(nome, QStringLiteral("txt"));
     EXPECT_EQ(indice, 30);
-    EXPECT_FALSE(ggUtil().CercaCampoErrato(&prima, ggUtil().ColoreErrore(), nome, indice)); // by colour: lost
+    EXPECT_FALSE(ggFinestre().CercaCampoErrato(&prima, ggUtil().ColoreErrore(), nome, indice)); // by colour: lost
 
     delete prima.txt[2];
     EXPECT_EQ(ValiditaCampi::PrimoInErrore(&prima), nullptr);

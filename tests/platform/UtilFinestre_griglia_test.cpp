@@ -1,3 +1,4 @@
+#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 #include <QDate>
@@ -41,8 +42,8 @@ protected:
 };
 
 TEST_P(GrigliaDocumenti, OneColumnPerFieldInQueryOrderWithDatesInTheProgramFormat) {
-    ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, handle, QStringLiteral("M"), QStringLiteral("999/99/9999"),
-                                     QStringLiteral("dd/mm/yyyy"));
+    ggFinestre().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, handle, QStringLiteral("M"),
+                                         QStringLiteral("999/99/9999"), QStringLiteral("dd/mm/yyyy"));
     QAbstractItemModel* m = griglia.model();
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->columnCount(), 3);
@@ -55,14 +56,15 @@ TEST_P(GrigliaDocumenti, OneColumnPerFieldInQueryOrderWithDatesInTheProgramForma
     EXPECT_TRUE(testo(1, 1).isEmpty());
 
     // Prepared again (the caller reopened its rows): still one delegate doing the same.
-    ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, handle);
+    ggFinestre().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, handle);
     EXPECT_EQ(testo(0, 1), QStringLiteral("07/03/2024"));
 }
 
 TEST_P(GrigliaDocumenti, WithoutGridOrRecordsetItIsAnError) {
-    EXPECT_THROW(ggUtil().PreparaGrigliaDocumenti(nullptr, nullptr, &rs, handle), ErroreEsecuzione);
-    EXPECT_THROW(ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, nullptr, handle), ErroreEsecuzione);
-    EXPECT_THROW(ggUtil().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, QStringLiteral("nessuno")), ErroreEsecuzione);
+    EXPECT_THROW(ggFinestre().PreparaGrigliaDocumenti(nullptr, nullptr, &rs, handle), ErroreEsecuzione);
+    EXPECT_THROW(ggFinestre().PreparaGrigliaDocumenti(nullptr, &griglia, nullptr, handle), ErroreEsecuzione);
+    EXPECT_THROW(ggFinestre().PreparaGrigliaDocumenti(nullptr, &griglia, &rs, QStringLiteral("nessuno")),
+                 ErroreEsecuzione);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(GrigliaDocumenti);

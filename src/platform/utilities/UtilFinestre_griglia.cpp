@@ -1,4 +1,4 @@
-#include "UtilGenerali.h"
+#include "UtilFinestre.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-void UtilGenerali::PreparaGrigliaDocumenti(QWidget*, QTableView* griglia, GestRecordset* recordset,
+void UtilFinestre::PreparaGrigliaDocumenti(QWidget*, QTableView* griglia, GestRecordset* recordset,
                                            const QString& handle, const QString&, const QString&,
                                            const QString& formatoData) const {
     if (!griglia || !recordset)
