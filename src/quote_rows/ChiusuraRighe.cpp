@@ -1,6 +1,7 @@
 #include "ChiusuraRighe.h"
 
 #include <QVariant>
+#include <exception>
 
 #include "CopiaLavoro.h"
 #include "Globali.h"
@@ -28,6 +29,103 @@ bool ChiusuraRighe::Riporta(qint16 anno, qint32 numRif, util::MessaggiServizio& 
 void ChiusuraRighe::Svuota(qint16 anno, qint32 numRif, util::MessaggiServizio& messaggi) {
     const auto& g = shell::globali();
     documents::SvuotaAppoggio(anno, numRif, g.gsTabDettApp, g.gsTabLivApp, QVariant(), true, messaggi);
+}
+
+bool ChiusuraRighe::Chiudi() {
+    if (m_f.InChiusura())
+        return true; // the rows are handed back already
+    bool agg = false;
+    bool annulla = false;
+    bool chiusa = false;
+    try {
+        chiusa = chiudi(agg, annulla);
+    } catch (const std::exception&) {
+        m_f.MostraErrore();
+        if (!annulla) {
+            // the header takes control back without releasing the quote
+            m_f.SegnaInChiusura();
+            Restituisci(agg, false);
+            chiusa = true;
+        }
+    }
+    m_dalController = false;
+    return chiusa;
+}
+
+bool ChiusuraRighe::chiudi(bool& agg, bool& annulla) {
+    // the field being typed is left first, unless the controller closes the window
+    const int indice = m_f.CampoConFuoco();
+    if (!m_dalController) {
+        m_f.RegistraCampoTestoAttivo(indice >= 0);
+        if (indice < 0)
+            m_f.NessunCampoLasciato();
+        else
+            m_f.LasciaCampo(indice);
+    }
+    annulla = m_f.ConController() && !m_f.ControllerLasciaChiudere();
+    if (annulla) {
+        if (m_f.CampoTestoAttivo())
+            m_f.EntraNelCampo(indice);
+        return false; // a load from a reader file goes on: its file stays open
+    }
+    if (!chiudiLetturaFile() || !riportaOLasciaRighe(agg))
+        return false;
+    util::MessaggiServizio messaggi;
+    Svuota(m_f.Anno(), m_f.NumRif(), messaggi);
+    m_f.MostraMessaggiServizio(messaggi);
+    m_f.RilasciaController();
+    Restituisci(agg, true);
+    return true;
+}
+
+void ChiusuraRighe::Restituisci(bool agg, bool ok) {
+    if (m_restituito)
+        return;
+    m_restituito = true;
+    FinestraTestataRighe* t = m_f.TestataRighe();
+    if (!t)
+        return;
+    if (ok)
+        t->ConservaDimensioniRighe(m_f.DimensioniAttuali());
+    t->DopoGestDettaglio(agg, ok);
+}
+
+// A load from a reader file in progress is stopped once the user confirms; false when the user keeps it.
+bool ChiusuraRighe::chiudiLetturaFile() {
+    if (!m_f.LetturaDaFileInCorso())
+        return true;
+    if (!m_f.ChiediSiNo(QStringLiteral("Caricamento da file in corso\r\nConfermi annullamento")))
+        return false;
+    m_f.FermaLetturaFile();
+    return true;
+}
+
+// Changed rows go back into the quote (agg true), or are dropped once the user confirms. False when the window
+// stays open: the write-back failed, or the user keeps the changes.
+bool ChiusuraRighe::riportaOLasciaRighe(bool& agg) {
+    const DecisioneChiusura decisione = Decidi(stato());
+    if (decisione == DecisioneChiusura::Riporta) {
+        agg = true;
+        // told already when it fails; the edits stay in the working copy and the window open
+        util::MessaggiServizio messaggi;
+        const bool riscritta = Riporta(m_f.Anno(), m_f.NumRif(), messaggi);
+        m_f.MostraMessaggiServizio(messaggi);
+        return riscritta;
+    }
+    m_f.ImpostaRiportaRighe(true);
+    return decisione == DecisioneChiusura::Lascia ||
+           m_f.ChiediOkAnnulla(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO dei Dettagli"));
+}
+
+StatoChiusura ChiusuraRighe::stato() const {
+    StatoChiusura s;
+    s.scrivibile = m_f.ConController() && m_f.DocumentoScrivibile();
+    s.righeScritte = m_f.ConRigheScritteFuori();
+    s.statoModifica = s.scrivibile && !s.righeScritte ? m_f.StatoModificaRighe() : 0;
+    s.riportaRighe = m_f.RiportaRighe();
+    s.aggTest = m_f.Contesto().oiAggTest;
+    s.gestDupl = m_f.Contesto().oiGestDupl;
+    return s;
 }
 
 } // namespace quote_rows

@@ -35,8 +35,8 @@ frmPrvDett::~frmPrvDett() {
     if (m_ui.dbgRiga)
         m_ui.dbgRiga->setModel(nullptr);
     // The header is never left disabled: a window that goes without its unload still hands control back.
-    if (!m_mbRestituito && m_miLoadOk == 1)
-        restituisci(false, false);
+    if (m_miLoadOk == 1)
+        m_chiusura.Restituisci(false, false);
 }
 
 QLineEdit* frmPrvDett::txt(int indice) const {

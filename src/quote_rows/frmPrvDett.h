@@ -34,6 +34,8 @@
 #include "OperazioniRiga.h"
 #include "OperazioniPaginaRighe.h"
 #include "ComandiRighe.h"
+#include "ChiusuraRighe.h"
+#include "PassiDifferitiRighe.h"
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
@@ -96,6 +98,8 @@ class frmPrvDett : public QWidget,
                    public FinestraTastiRighe,
                    public FinestraOperazioniRighe,
                    public FinestraComandiRighe,
+                   public FinestraChiusuraRighe,
+                   public FinestraPassiDifferiti,
                    public FinestraLegameRiga,
                    public ::FinestraConCampi {
     Q_OBJECT
@@ -630,16 +634,16 @@ public:
     void TextSpost_GotFocus(int Index);
     void com_Click(int Index);
 
-    // ---- deferred actions (frmPrvDett_timer.cpp) ------------------------------------------------------
+    // ---- deferred actions (PassiDifferitiRighe; frmPrvDett_timer.cpp) ----------------------------------
     void timCtrlRig_Timer();
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
     void AvviaTimer(int stato) override;
     int miStatoTimer = 0;
     int miDopoLivelli = 0;
 
-    // ---- closing (frmPrvDett_chiusura.cpp) ------------------------------------------------------------
+    // ---- closing (ChiusuraRighe; frmPrvDett_chiusura.cpp) ----------------------------------------------
     // The unload: false when the window stays open.
-    bool Form_Unload();
+    bool Form_Unload() { return m_chiusura.Chiudi(); }
     void Form_Resize();
 
     // ---- controls ------------------------------------------------------------------------------------
@@ -713,11 +717,31 @@ private:
     void impostaBarra();
     FinestraTestataRighe* testata() const;
 
-    // closing (frmPrvDett_chiusura.cpp)
-    void restituisci(bool pbAgg, bool pbOk);
-    bool chiudiLetturaFile();
-    bool riportaOLasciaRighe(bool& pbAgg);
-    void rilasciaController();
+    // deferred steps (frmPrvDett_timer.cpp): FinestraPassiDifferiti
+    int StatoTimer() const override { return miStatoTimer; }
+    void ImpostaStatoTimer(int stato) override { miStatoTimer = stato; }
+    void ApriLivelliDifferiti() override { m_aperturaLivelli.ApriDifferita(); }
+    void MostraRigheCaricate() override;
+    void CreaRigaRaee() override { m_raee.CreaRiga(); }
+    void EntraNelCampoAttivo() override { GotTxtActive(); }
+
+    // closing (frmPrvDett_chiusura.cpp): FinestraChiusuraRighe
+    void SegnaInChiusura() override { m_mbInUscita = true; }
+    int CampoConFuoco() const override;
+    bool CampoTestoAttivo() const override;
+    void RegistraCampoTestoAttivo(bool campoTesto) override;
+    void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
+    bool ConController() const override { return m_ctrl != nullptr; }
+    bool ControllerLasciaChiudere() override;
+    int StatoModificaRighe() const override;
+    bool ConRigheScritteFuori() const override { return m_mbRigheScritte; }
+    void RilasciaController() override;
+    void FermaLetturaFile() override;
+    bool ChiediSiNo(const QString& testo) override;
+    bool ChiediOkAnnulla(const QString& testo) override;
+    void MostraMessaggiServizio(const util::MessaggiServizio& messaggi) override;
+    FinestraTestataRighe* TestataRighe() const override { return testata(); }
+    DimensioniFinestra DimensioniAttuali() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
@@ -752,9 +776,7 @@ private:
     QString m_msSqlRighe;
     int m_miTxtComando = -1;
     QString m_msCtrlAttivo;
-    int m_miChiusoDaCtrl = 0;
     bool m_mbInUscita = false;
-    bool m_mbRestituito = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
     int m_miArtMostrato = -1;
@@ -797,6 +819,8 @@ private:
     LivelliRiga m_livelli{*this, m_pannelloLivelli};
     AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
     GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
+    ChiusuraRighe m_chiusura{*this};
+    PassiDifferitiRighe m_passi{*this};
 };
 
 } // namespace quote_rows

@@ -13,6 +13,7 @@
 #include "Confronti.h"
 #include "GeometriaFinestre.h"
 #include "GestPaginaRighe.h"
+#include "ImpostazioniRighe.h"
 #include "ContestoSuite.h"
 #include "Globali.h"
 #include "LetturaDaFile.h"
@@ -28,22 +29,6 @@
 #include "frmPrvDett.h"
 
 namespace quote_rows {
-
-namespace {
-
-QString Personale(const char* sezione, const char* chiave, const QString& predefinito = QString()) {
-    return shell::LeggiParPers(QString::fromLatin1(sezione), QString::fromLatin1(chiave), predefinito).toString();
-}
-
-// The account code of three menu parameters, in its display form.
-QString Conto(const char* gruppo, const char* mastro, const char* conto) {
-    const QString testo = shell::LeggiParMenu(QString::fromLatin1(gruppo)).toString() +
-                          shell::LeggiParMenu(QString::fromLatin1(mastro)).toString() +
-                          shell::LeggiParMenu(QString::fromLatin1(conto)).toString();
-    return testo.trimmed().isEmpty() ? QString() : ggUtil().FormattaValore(QVariant(testo), QStringLiteral("Conto"));
-}
-
-} // namespace
 
 GestPaginaRighe* frmPrvDett::Controller() {
     if (!m_ctrl && !m_mbInUscita) {
@@ -85,7 +70,7 @@ void frmPrvDett::Carica() {
         impostaController();
         impostaBarra();
         const auto& g = shell::globali();
-        m_lettura->mbLetFileAbil = util::StessoCodice(Personale("Preventivi", "LettArtDafile"), QStringLiteral("S"));
+        m_lettura->mbLetFileAbil = ImpostazioniRighe::LetturaDaFile();
         m_lettura->ImpLetDaFile(g.gsSezLettFile, true);
         // marks left by a window closed without pasting mean nothing now
         m_incolla.AzzeraMarche();
@@ -133,7 +118,7 @@ void frmPrvDett::impostaAiutiContestuali() {
 void frmPrvDett::azzeraStatoCarica() {
     miStatoTimer = 0;
     m_miTxtComando = -1;
-    m_miChiusoDaCtrl = 0;
+    m_chiusura.ImpostaDalController(false);
     m_mbInUscita = false;
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;
@@ -154,14 +139,15 @@ void frmPrvDett::azzeraStatoCarica() {
 
 // The user's and the menu's settings the rows read: pieces per pack, default accounts, where notes print.
 void frmPrvDett::leggiImpostazioni() {
-    m_mdDivPezziConf = ggUtil().ValoreDouble(Personale("Articoli", "DivPezziConf", QStringLiteral("1")), false);
-    m_msContoAcqDef = Conto("CauCon.GruppoAcq", "CauCon.MastroAcq", "CauCon.ContoAcq");
-    m_msContoVenDef = Conto("CauCon.GruppoVen", "CauCon.MastroVen", "CauCon.ContoVen");
+    const ImpostazioniRighe impostazioni = ImpostazioniRighe::Leggi();
+    m_mdDivPezziConf = impostazioni.divPezziConf;
+    m_msContoAcqDef = impostazioni.contoAcqDef;
+    m_msContoVenDef = impostazioni.contoVenDef;
     label1(Etichetta::PrezziIvati)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
-    m_msDoveStampoSopra = Personale("Preventivi", "DoveStampoSopra");
-    m_msDoveStampoSotto = Personale("Preventivi", "DoveStampoSotto");
-    m_msDoveStampoRigaDesc = Personale("Preventivi", "DoveStampoRigaDesc", QStringLiteral("A"));
-    m_msRicavoSoci = Personale("Vendite", "RicavoSoci");
+    m_msDoveStampoSopra = impostazioni.doveStampoSopra;
+    m_msDoveStampoSotto = impostazioni.doveStampoSotto;
+    m_msDoveStampoRigaDesc = impostazioni.doveStampoRigaDesc;
+    m_msRicavoSoci = impostazioni.ricavoSoci;
 }
 
 // The user's entry order of the fields and columns of the grid, from the quote's document type.
@@ -195,14 +181,9 @@ void frmPrvDett::mostraTestataFissa() {
     txt(Campo::Listino)->setText(m_c.osListino);
     txt(Campo::Moneta)->setText(m_c.osMoneta);
     txt(Campo::Cambio)->setText(m_c.osCambio);
-    if (!util::StessoCodice(m_c.osMoneta, g.gsCodLira) &&
-        (util::StessoCodice(m_c.osMoneta, g.gsCodEuro) || !util::StessoCodice(g.gsMonetaDitta, g.gsCodEuro))) {
-        label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Lire:"));
-        m_msMonetaCorr = g.gsCodLira;
-    } else {
-        label1(Etichetta::TotaleEuro)->setText(QStringLiteral("Totale in Euro:"));
-        m_msMonetaCorr = g.gsCodEuro;
-    }
+    const AltroTotale altro = AltroTotale::DellaMoneta(m_c.osMoneta, g.gsCodLira, g.gsCodEuro, g.gsMonetaDitta);
+    label1(Etichetta::TotaleEuro)->setText(altro.etichetta);
+    m_msMonetaCorr = altro.moneta;
 }
 
 // The rows controller gets the window, its toolbar, connection, counter, grid and working table.

@@ -1,5 +1,5 @@
-// Closing the rows window: the working copy written back or dropped, the hand-back to the header window, and
-// the layout on resizing.
+// Closing the rows window: what the closing (ChiusuraRighe) reads and asks of the window, and the layout on
+// resizing.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -9,15 +9,12 @@
 #include <QToolBar>
 
 #include "Chiusura.h"
-#include "ChiusuraRighe.h"
-#include "CopiaLavoro.h"
 #include "Dialoghi.h"
 #include "GeometriaFinestre.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "LetturaDaFile.h"
 #include "MessaggiServizio.h"
-#include "TrasferimentoRighe.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
 #include "Zoom.h"
@@ -43,110 +40,30 @@ void frmPrvDett::resizeEvent(QResizeEvent* evento) {
     Form_Resize();
 }
 
-// Hands control back to the header window once, with the size and place for the next opening.
-void frmPrvDett::restituisci(bool pbAgg, bool pbOk) {
-    if (m_mbRestituito)
-        return;
-    m_mbRestituito = true;
-    FinestraTestataRighe* t = testata();
-    if (!t)
-        return;
-    if (pbOk) {
-        DimensioniFinestra d;
-        shell::LeggiDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
-        t->ConservaDimensioniRighe(d);
-    }
-    t->DopoGestDettaglio(pbAgg, pbOk);
+// ---- FinestraChiusuraRighe: the closing (ChiusuraRighe) on the window's focus, controller, file and header -----
+
+int frmPrvDett::CampoConFuoco() const {
+    return util::IndiceTxt(QApplication::focusWidget());
 }
 
-bool frmPrvDett::Form_Unload() {
-    if (m_mbInUscita)
-        return true; // the rows are handed back already
-    bool annulla = false;
-    bool pbAgg = false;
-    bool pbOk = true;
-    try {
-        // the field being typed is left first, unless the controller closes the window
-        QWidget* attivo = QApplication::focusWidget();
-        const int indice = util::IndiceTxt(attivo);
-        if (m_miChiusoDaCtrl == 0) {
-            m_msCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : QString();
-            if (indice < 0)
-                m_miTxtComando = -1;
-            else
-                txt_LostFocus(indice);
-        }
-        annulla = m_ctrl && !m_ctrl->PuoChiudereRighe();
-        if (annulla) {
-            if (m_msCtrlAttivo == QLatin1String("txt"))
-                txt_GotFocus(indice);
-            m_miChiusoDaCtrl = 0;
-            return false; // a load from a reader file goes on: its file stays open
-        }
-        if (!chiudiLetturaFile() || !riportaOLasciaRighe(pbAgg)) {
-            m_miChiusoDaCtrl = 0;
-            return false;
-        }
-        util::MessaggiServizio messaggi;
-        ChiusuraRighe::Svuota(Anno(), NumRif(), messaggi);
-        util::MostraMessaggi(messaggi);
-        rilasciaController();
-        restituisci(pbAgg, pbOk);
-    } catch (const std::exception&) {
-        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
-        if (annulla) {
-            m_miChiusoDaCtrl = 0;
-            return false;
-        }
-        // the header takes control back without releasing the quote
-        m_mbInUscita = true;
-        restituisci(pbAgg, false);
-    }
-    m_miChiusoDaCtrl = 0;
-    return true;
+void frmPrvDett::RegistraCampoTestoAttivo(bool campoTesto) {
+    m_msCtrlAttivo = campoTesto ? QStringLiteral("txt") : QString();
 }
 
-// A load from a reader file in progress is stopped once the user confirms; false when the user keeps it.
-bool frmPrvDett::chiudiLetturaFile() {
-    if (!mbLetturaFile())
-        return true;
-    if (shell::frmMsgCom::msgCom(QStringLiteral("Caricamento da file in corso\r\nConfermi annullamento"),
-                                 QStringLiteral("&Sì"), QStringLiteral("&No"), QVariant(), QVariant(), 80, false,
-                                 600) != 1)
-        return false;
-    m_lettura->msCancFile = QStringLiteral("C");
-    FineLetCodBar();
-    m_lettura->msCancFile.clear();
-    return true;
+bool frmPrvDett::CampoTestoAttivo() const {
+    return m_msCtrlAttivo == QLatin1String("txt");
 }
 
-// Changed rows go back into the quote (pbAgg true), or are dropped once the user confirms. False when the window
-// stays open: the write-back failed, or the user keeps the changes.
-bool frmPrvDett::riportaOLasciaRighe(bool& pbAgg) {
-    StatoChiusura stato;
-    stato.scrivibile = m_ctrl && oiAbilRW() != 0;
-    stato.righeScritte = m_mbRigheScritte;
-    stato.statoModifica = stato.scrivibile && !m_mbRigheScritte ? m_ctrl->StatoModifica() : 0;
-    stato.riportaRighe = m_mbRiportaRighe;
-    stato.aggTest = m_c.oiAggTest;
-    stato.gestDupl = m_c.oiGestDupl;
-    const DecisioneChiusura decisione = ChiusuraRighe::Decidi(stato);
-    if (decisione == DecisioneChiusura::Riporta) {
-        pbAgg = true;
-        // told already when it fails; the edits stay in the working copy and the window open
-        util::MessaggiServizio messaggi;
-        const bool riscritta = ChiusuraRighe::Riporta(Anno(), NumRif(), messaggi);
-        util::MostraMessaggi(messaggi);
-        return riscritta;
-    }
-    m_mbRiportaRighe = true;
-    return decisione == DecisioneChiusura::Lascia ||
-           dialoghi().MsgBox(QStringLiteral("Confermi Uscita SENZA SALVATAGGIO dei Dettagli"),
-                             Msg::OkAnnulla | Msg::Domanda | Msg::SecondoPredefinito) == Msg::Ok;
+bool frmPrvDett::ControllerLasciaChiudere() {
+    return m_ctrl->PuoChiudereRighe();
+}
+
+int frmPrvDett::StatoModificaRighe() const {
+    return m_ctrl->StatoModifica();
 }
 
 // The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
-void frmPrvDett::rilasciaController() {
+void frmPrvDett::RilasciaController() {
     m_timCtrlRig->stop();
     if (m_ctrl) {
         m_ctrl->ImpostaFinestraRighe(nullptr);
@@ -155,6 +72,31 @@ void frmPrvDett::rilasciaController() {
     m_ctrlFinestra.reset();
     m_mbInUscita = true;
     shell::ChiudiProgrammaPrg(0);
+}
+
+void frmPrvDett::FermaLetturaFile() {
+    m_lettura->msCancFile = QStringLiteral("C");
+    FineLetCodBar();
+    m_lettura->msCancFile.clear();
+}
+
+bool frmPrvDett::ChiediSiNo(const QString& testo) {
+    return shell::frmMsgCom::msgCom(testo, QStringLiteral("&Sì"), QStringLiteral("&No"), QVariant(), QVariant(), 80,
+                                    false, 600) == 1;
+}
+
+bool frmPrvDett::ChiediOkAnnulla(const QString& testo) {
+    return dialoghi().MsgBox(testo, Msg::OkAnnulla | Msg::Domanda | Msg::SecondoPredefinito) == Msg::Ok;
+}
+
+void frmPrvDett::MostraMessaggiServizio(const util::MessaggiServizio& messaggi) {
+    util::MostraMessaggi(messaggi);
+}
+
+DimensioniFinestra frmPrvDett::DimensioniAttuali() const {
+    DimensioniFinestra d;
+    shell::LeggiDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
+    return d;
 }
 
 void frmPrvDett::Form_Resize() {

@@ -17,7 +17,7 @@ namespace quote_rows {
 
 // The controller closes the window: the unload then skips the checks of a close asked by the user.
 void frmPrvDett::ChiudiFrm() {
-    m_miChiusoDaCtrl = 1;
+    m_chiusura.ImpostaDalController(true);
     if (shell::finestre().Finestre().contains(this))
         shell::finestre().Scarica(this);
     else

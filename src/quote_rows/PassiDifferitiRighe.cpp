@@ -1,0 +1,77 @@
+#include "PassiDifferitiRighe.h"
+
+#include <utility>
+
+#include "AperturaLivelliRiga.h"
+#include "Globali.h"
+
+namespace quote_rows {
+
+namespace {
+
+const std::pair<int, PassoDifferito> kPassi[] = {
+    {1, PassoDifferito::ApriLivelli},         {2, PassoDifferito::LivelliDopoArticolo},
+    {3, PassoDifferito::MostraRigheCaricate}, {4, PassoDifferito::AttendeArticolo},
+    {5, PassoDifferito::RigaDaFile},          {9, PassoDifferito::RigaRaee},
+    {14, PassoDifferito::EntraNelCampo},
+};
+
+// The states a step may ask again for the next tick.
+constexpr int kRigaDaFile = 5;
+constexpr int kRigaRaee = 9;
+
+} // namespace
+
+PassoDifferito PassiDifferitiRighe::Passo(int stato) {
+    for (const auto& [voce, passo] : kPassi)
+        if (voce == stato)
+            return passo;
+    return PassoDifferito::Nessuno;
+}
+
+int PassiDifferitiRighe::StatoDopoIlPasso(int stato) {
+    return stato == kRigaDaFile || stato == kRigaRaee ? stato : 0;
+}
+
+void PassiDifferitiRighe::Esegui() {
+    if (m_f.InChiusura() || !m_f.ConController())
+        return;
+    // A save made by the step may have asked for the next line or the companion row.
+    if (esegui(Passo(m_f.StatoTimer())))
+        m_f.ImpostaStatoTimer(StatoDopoIlPasso(m_f.StatoTimer()));
+}
+
+bool PassiDifferitiRighe::esegui(PassoDifferito passo) {
+    switch (passo) {
+    case PassoDifferito::ApriLivelli:
+        m_f.ApriLivelliDifferiti();
+        break;
+    case PassoDifferito::LivelliDopoArticolo: {
+        const ArticoloRicordato& r = m_f.Ricordato();
+        if (AperturaLivelliRiga::ApreDopoArticolo(shell::globali().gsGesTaglie, r.livGruppo1, r.livGruppo2))
+            m_f.Comando(QStringLiteral("Livelli"));
+        break;
+    }
+    case PassoDifferito::MostraRigheCaricate:
+        m_f.MostraRigheCaricate();
+        break;
+    case PassoDifferito::AttendeArticolo:
+        return false;
+    case PassoDifferito::RigaDaFile:
+        m_f.LeggiRigheDaFile();
+        break;
+    case PassoDifferito::RigaRaee:
+        m_f.CreaRigaRaee();
+        // the reader file's next row follows the companion row
+        m_f.ImpostaStatoTimer(m_f.LetturaDaFileInCorso() ? kRigaDaFile : 0);
+        break;
+    case PassoDifferito::EntraNelCampo:
+        m_f.EntraNelCampoAttivo();
+        break;
+    case PassoDifferito::Nessuno:
+        break;
+    }
+    return true;
+}
+
+} // namespace quote_rows
