@@ -753,22 +753,6 @@ private:
 
     // The window's controls.
     AspettoRighe m_ui;
-    // The closing, the deferred steps and the loading read these controls by their own names.
-    QToolBar*& m_barra = m_ui.barra;
-    QWidget*& m_picFisso = m_ui.picFisso;
-    QTableView*& m_dbgRiga = m_ui.dbgRiga;
-    QLineEdit*& m_txtRiga = m_ui.txtRiga;
-    QTabBar*& m_tasPagine = m_ui.tasPagine;
-    QWidget*& m_areaPagine = m_ui.areaPagine;
-    QWidget*& m_picLivelli = m_ui.picLivelli;
-    QWidget*& m_picTotPrz = m_ui.picTotPrz;
-    QWidget*& m_picBeneUsato = m_ui.picBeneUsato;
-    QPushButton*& m_comTipoRic = m_ui.comTipoRic;
-    QTimer*& m_timCtrlRig = m_ui.timCtrlRig;
-    QMap<int, QWidget*>& m_txt = m_ui.txt;
-    QMap<int, QWidget*>& m_picDati = m_ui.picDati;
-    QMap<int, QWidget*>& m_picDett = m_ui.picDett;
-    QMap<int, QToolButton*>& m_comHlp = m_ui.comHlp;
     QMap<int, QString> m_masNomeCampo;
 
     int m_miLoadOk = -1;

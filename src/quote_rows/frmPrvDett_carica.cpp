@@ -57,7 +57,7 @@ void frmPrvDett::Carica() {
         azzeraStatoCarica();
         leggiImpostazioni();
         m_nota->LeggiImpostazione();
-        m_comTipoRic->setText(shell::DescrTipoRicerca());
+        m_ui.comTipoRic->setText(shell::DescrTipoRicerca());
         ColBackAutoSalva();
         impostaOrdiniUtente();
         mostraTestataFissa();
@@ -87,8 +87,8 @@ void frmPrvDett::Carica() {
                            QStringLiteral("SS"), QStringLiteral("AZ")};
         util::CompletaFormCarica(*this, FALSO, FALSO, VERO, 0, FALSO, 0, FALSO, VERO);
         // the level panel's design place, where Ctrl+End and Ctrl+PgDn bring it back
-        m_mlTopPicLiv = m_picLivelli->y();
-        m_mlLeftPicLiv = m_picLivelli->x();
+        m_mlTopPicLiv = m_ui.picLivelli->y();
+        m_mlLeftPicLiv = m_ui.picLivelli->x();
         if (const FinestraTestataRighe* t = testata()) {
             const DimensioniFinestra d = t->DimensioniRighe();
             shell::ImpostaDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
@@ -109,9 +109,9 @@ void frmPrvDett::impostaAiutiContestuali() {
     setProperty("HelpContextID", 35110);
     const std::pair<int, int> aiuti[] = {{1, 35112}, {2, 35113}, {3, 35114}};
     for (const auto& [pagina, contesto] : aiuti)
-        m_picDati.value(pagina)->setProperty("HelpContextID", contesto);
-    m_picDett.value(1)->setProperty("HelpContextID", 35115); // the descriptive row's panel
-    m_picDett.value(2)->setProperty("HelpContextID", 35116); // the command row's panel
+        m_ui.picDati.value(pagina)->setProperty("HelpContextID", contesto);
+    m_ui.picDett.value(1)->setProperty("HelpContextID", 35115); // the descriptive row's panel
+    m_ui.picDett.value(2)->setProperty("HelpContextID", 35116); // the command row's panel
 }
 
 // The window's state as a load starts it: no timer step, no row, no paste, no RAEE companion pending.
@@ -190,15 +190,15 @@ void frmPrvDett::mostraTestataFissa() {
 void frmPrvDett::collegaController() {
     const auto& g = shell::globali();
     GestPaginaRighe* ctrl = Controller();
-    ctrl->CollegaFinestraRighe(this, m_barra, g.ggGestConn, g.gsConnPrimaria, m_txtRiga, m_dbgRiga);
-    connect(m_dbgRiga, &QTableView::doubleClicked, this, &frmPrvDett::dbgRiga_DblClick);
+    ctrl->CollegaFinestraRighe(this, m_ui.barra, g.ggGestConn, g.gsConnPrimaria, m_ui.txtRiga, m_ui.dbgRiga);
+    connect(m_ui.dbgRiga, &QTableView::doubleClicked, this, &frmPrvDett::dbgRiga_DblClick);
     // the user's own changes of the selection (the controller's are not the grid's events)
-    connect(m_dbgRiga, &QTableView::pressed, this, [this] {
+    connect(m_ui.dbgRiga, &QTableView::pressed, this, [this] {
         int annulla = 0;
         dbgRiga_SelChange(annulla);
     });
     connect(
-        m_dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        m_ui.dbgRiga->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex&, const QModelIndex& prima) { dbgRiga_RowColChange(prima.row(), prima.column()); });
     ctrl->ImpostaDatiRighe(nullptr);
     ctrl->ImpostaTabellaRighe(g.gsTabDettApp);
@@ -231,7 +231,7 @@ void frmPrvDett::nascondiPrezzi() {
     for (int i : {Campo::PrezzoUnitario, Campo::ScontoTot})
         ComHlp(i)->hide();
     lab(Dato::ScontoTotPerc)->hide();
-    m_picTotPrz->hide();
+    m_ui.picTotPrz->hide();
 }
 
 // The controller's context, first and quantity fields, colours, the operations whose hooks it calls.
@@ -282,9 +282,9 @@ void frmPrvDett::registraCampi() {
     for (const CampoRigaRegistrato& campo : campi)
         m_masNomeCampo.insert(campo.indice, campo.nome);
     CampiRegistratiRighe::Registra(*Controller(), campi, [this](const CampoRigaRegistrato& campo) {
-        return campo.etichetta ? static_cast<QWidget*>(lab(campo.indice)) : m_txt.value(campo.indice);
+        return campo.etichetta ? static_cast<QWidget*>(lab(campo.indice)) : m_ui.txt.value(campo.indice);
     });
-    m_picBeneUsato->setVisible(CampiRegistratiRighe::ConBeniUsati(m_c));
+    m_ui.picBeneUsato->setVisible(CampiRegistratiRighe::ConBeniUsati(m_c));
 }
 
 } // namespace quote_rows

@@ -64,7 +64,7 @@ int frmPrvDett::StatoModificaRighe() const {
 
 // The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
 void frmPrvDett::RilasciaController() {
-    m_timCtrlRig->stop();
+    m_ui.timCtrlRig->stop();
     if (m_ctrl) {
         m_ctrl->ImpostaFinestraRighe(nullptr);
         m_ctrl.release()->deleteLater();
@@ -102,30 +102,30 @@ DimensioniFinestra frmPrvDett::DimensioniAttuali() const {
 void frmPrvDett::Form_Resize() {
     if (m_ctrl)
         m_ctrl->Ridimensiona();
-    if (!m_areaPagine || !m_tasPagine)
+    if (!m_ui.areaPagine || !m_ui.tasPagine)
         return;
     // designed measures at the window's zoom, as its controls were scaled
     const double zoom = shell::FattoreApplicato(*this);
     auto pixel = [zoom](double twips) { return Twips::InPixel(twips * zoom); };
     const int larghezza = width() - pixel(120);
-    m_barra->resize(width(), m_barra->height());
-    m_picFisso->resize(larghezza, m_picFisso->height());
+    m_ui.barra->resize(width(), m_ui.barra->height());
+    m_ui.picFisso->resize(larghezza, m_ui.picFisso->height());
     // the grid takes what the fixed parts leave over
     const int sotto = height() - pixel(9135 - 2730);
-    m_dbgRiga->resize(larghezza, qMax(pixel(600), sotto));
-    const int spostamento = m_dbgRiga->geometry().bottom() + 1 - pixel(3840);
+    m_ui.dbgRiga->resize(larghezza, qMax(pixel(600), sotto));
+    const int spostamento = m_ui.dbgRiga->geometry().bottom() + 1 - pixel(3840);
     auto sposta = [&](QWidget* w, int yDisegno) { w->move(w->x(), pixel(yDisegno) + spostamento); };
     if (QWidget* riga = findChild<QWidget*>(QStringLiteral("PicDati_0"), Qt::FindDirectChildrenOnly))
         sposta(riga, 3870);
-    sposta(m_tasPagine, 4620);
-    sposta(m_areaPagine, 4950);
-    if (m_picTotPrz)
-        sposta(m_picTotPrz, 8355);
+    sposta(m_ui.tasPagine, 4620);
+    sposta(m_ui.areaPagine, 4950);
+    if (m_ui.picTotPrz)
+        sposta(m_ui.picTotPrz, 8355);
     if (auto* stato = findChild<QWidget*>(QStringLiteral("staMessaggi"), Qt::FindDirectChildrenOnly))
         stato->setGeometry(0, height() - stato->height(), width(), stato->height());
-    for (int i = 1; i < m_tasPagine->count(); ++i)
-        if (QWidget* pagina = m_picDati.value(i))
-            pagina->setGeometry(m_areaPagine->contentsRect());
+    for (int i = 1; i < m_ui.tasPagine->count(); ++i)
+        if (QWidget* pagina = m_ui.picDati.value(i))
+            pagina->setGeometry(m_ui.areaPagine->contentsRect());
     if (m_miPagina > 0)
         SistemaPagina(m_miPagina, false);
     SistemaPannelliTipo();

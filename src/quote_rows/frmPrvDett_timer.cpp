@@ -13,11 +13,11 @@ namespace quote_rows {
 
 void frmPrvDett::AvviaTimer(int stato) {
     miStatoTimer = stato;
-    m_timCtrlRig->start();
+    m_ui.timCtrlRig->start();
 }
 
 void frmPrvDett::timCtrlRig_Timer() {
-    m_timCtrlRig->stop();
+    m_ui.timCtrlRig->stop();
     m_passi.Esegui();
 }
 
@@ -25,7 +25,7 @@ void frmPrvDett::timCtrlRig_Timer() {
 void frmPrvDett::MostraRigheCaricate() {
     const bool ivaTestata = !ggUtil().EVuoto(QVariant(m_c.osIvaTest));
     txt(Campo::Iva)->setEnabled(!ivaTestata);
-    if (QToolButton* aiuto = m_comHlp.value(Campo::Iva))
+    if (QToolButton* aiuto = m_ui.comHlp.value(Campo::Iva))
         aiuto->setEnabled(!ivaTestata);
     if (QAction* duplica = Pulsante(QStringLiteral("Duplica")))
         duplica->setVisible(false);
