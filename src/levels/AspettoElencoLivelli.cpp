@@ -18,6 +18,9 @@
 
 namespace levels {
 
+using Twips::Posiziona;
+using Twips::Rosso;
+
 namespace {
 
 // The toolbar, in order; an empty key is a separator.
@@ -46,21 +49,6 @@ const VoceBarra kParole[] = {
 constexpr double kRiga = 315;
 double Y(int riga) {
     return 45 + kRiga * riga;
-}
-
-void Posiziona(QWidget* w, double x, double y, double larghezza, double altezza) {
-    w->setGeometry(Twips::Rettangolo(x, y, larghezza, altezza));
-}
-
-void Rosso(QLabel* etichetta, bool grassetto) {
-    QPalette tavolozza = etichetta->palette();
-    tavolozza.setColor(QPalette::WindowText, Qt::red);
-    etichetta->setPalette(tavolozza);
-    if (grassetto) {
-        QFont f = etichetta->font();
-        f.setBold(true);
-        etichetta->setFont(f);
-    }
 }
 
 QFrame* Riquadro(QWidget& padre, const QString& nome, double x, double y, double larghezza, double altezza) {

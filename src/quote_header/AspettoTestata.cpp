@@ -27,6 +27,8 @@
 
 namespace quote_header {
 
+using Twips::Posiziona;
+
 namespace {
 
 // The toolbar words in order: key (the command word), tooltip, image.
@@ -70,10 +72,6 @@ const Linguetta kSchede[] = {
 constexpr double kRiga = 360;
 double Y(int riga) {
     return 60 + kRiga * riga;
-}
-
-void Posiziona(QWidget* w, double x, double y, double larghezza, double altezza) {
-    w->setGeometry(Twips::Rettangolo(x, y, larghezza, altezza));
 }
 
 } // namespace

@@ -25,6 +25,9 @@
 
 namespace quote_rows {
 
+using Twips::Posiziona;
+using Twips::Rosso;
+
 namespace {
 
 // The toolbar: the rows controller's words, then the window's own.
@@ -62,22 +65,6 @@ constexpr double kRiga = 315;
 constexpr double kColonnaA = 60, kColonnaB = 3960, kColonnaC = 7860;
 double Y(int riga) {
     return 45 + kRiga * riga;
-}
-
-void Posiziona(QWidget* w, double x, double y, double larghezza, double altezza) {
-    w->setGeometry(Twips::Rettangolo(x, y, larghezza, altezza));
-}
-
-// The window's notices: red, the stronger ones bold.
-void Rosso(QLabel* etichetta, bool grassetto) {
-    QPalette tavolozza = etichetta->palette();
-    tavolozza.setColor(QPalette::WindowText, Qt::red);
-    etichetta->setPalette(tavolozza);
-    if (grassetto) {
-        QFont carattere = etichetta->font();
-        carattere.setBold(true);
-        etichetta->setFont(carattere);
-    }
 }
 
 } // namespace

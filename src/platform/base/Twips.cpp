@@ -1,6 +1,8 @@
 #include "Twips.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <cmath>
 
@@ -22,6 +24,21 @@ double DaPixel(int pixel) {
 
 QRect Rettangolo(double sinistra, double alto, double larghezza, double altezza) {
     return QRect(InPixel(sinistra), InPixel(alto), InPixel(larghezza), InPixel(altezza));
+}
+
+void Posiziona(QWidget* controllo, double sinistra, double alto, double larghezza, double altezza) {
+    controllo->setGeometry(Rettangolo(sinistra, alto, larghezza, altezza));
+}
+
+void Rosso(QLabel* etichetta, bool grassetto) {
+    QPalette tavolozza = etichetta->palette();
+    tavolozza.setColor(QPalette::WindowText, Qt::red);
+    etichetta->setPalette(tavolozza);
+    if (grassetto) {
+        QFont carattere = etichetta->font();
+        carattere.setBold(true);
+        etichetta->setFont(carattere);
+    }
 }
 
 } // namespace Twips
