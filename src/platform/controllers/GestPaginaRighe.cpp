@@ -205,7 +205,7 @@ void GestPaginaRighe::ApriRighe(const QString& sql, const QVariant&, int, int) {
     leggiTutto(0, -1);
 }
 
-// The kind of literal a value of the working table's column is written as in a condition.
+// Reads the rows again (the grid, and the record-set unless only the row shown is kept) and shows rigaDati.
 void GestPaginaRighe::leggiTutto(int rigaDati, int colonna, const QVariantList& chiave, bool recordsetPronto) {
     if (!m_dati->Collegato())
         throw ErroreEsecuzione(91, QStringLiteral("Connessione delle righe non impostata"),
