@@ -57,7 +57,7 @@ void frmPrvTest::collegaControlli() {
     connect(m_ui.dbgDett, &QTableView::doubleClicked, this, &frmPrvTest::dbgDett_DblClick);
     m_grigliaRighe.Collega(m_ui.dbgDett);
     connect(m_ui.timCtrlSch, &QTimer::timeout, this, &frmPrvTest::timCtrlSch_Timer);
-    connect(m_ui.timDupl, &QTimer::timeout, this, &frmPrvTest::TimDupl_Timer);
+    connect(m_ui.timDupl, &QTimer::timeout, this, [this] { m_duplicazione.TimDupl_Timer(); });
 }
 
 // ---- accessors -----------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ApriRigheSpese.h"
+#include "CambiNellaFinestra.h"
 #include "CaricamentoCliente.h"
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
@@ -20,17 +21,22 @@
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
+#include "DichiarazioneNellaFinestra.h"
+#include "DuplicazioneNellaFinestra.h"
 #include "DecodificheTestata.h"
 #include "GrigliaRigheTestata.h"
 #include "ImpostazioniTestata.h"
+#include "MonetaNellaFinestra.h"
 #include "PiedeTestata.h"
 #include "PropagazioneCambi.h"
 #include "SalvataggioTestata.h"
 #include "ScadenzeTestata.h"
 #include "ScelteTestata.h"
 #include "TastiFinestra.h"
+#include "TestataPerRighe.h"
 #include "TestataPreventivo.h"
 #include "UscitaCampoTestata.h"
+#include "VistaTestataDecodificata.h"
 
 class QAction;
 class QCheckBox;
@@ -55,7 +61,6 @@ struct DocumentoTestata;
 struct TestataDecodificata;
 struct DecodificheTestataRighe;
 struct TestiTestataRighe;
-struct QuadroDicIntenti;
 
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
@@ -72,7 +77,6 @@ class frmPrvTest : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
                    public FinestraTestataRighe,
-                   public TestataCambiata,
                    public FinestraTestataDettaglio,
                    public FinestraSalvataggio,
                    public FinestraPiede,
@@ -80,19 +84,19 @@ class frmPrvTest : public QWidget,
                    public FinestraUscitaCampoTestata,
                    private FinestraCliente,
                    private FinestraScelteTestata,
-                   private FinestraOperazioniPagina {
+                   private FinestraOperazioniPagina,
+                   private FinestraTestataDecodificata,
+                   private FinestraMoneta,
+                   private FinestraDichiarazione,
+                   private FinestraCambi,
+                   private FinestraDuplicazione {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
     ~frmPrvTest() override;
 
     // ---- public members ---------------------------------------------------------------------------
-    long olPosDett = -1;       // row the rows window selects when it opens; -1 none
-    int miInDett = -1;         // child window open: -1 none, 1 rows window, 2 expenses window
-    long olFormDettHeight = 0; // the rows window's size and place (INI "PreDettLarg", "PreDettAlt")
-    long olFormDettWidth = 0;
-    long olFormDettTop = 0;
-    long olFormDettLeft = 0;
+    int miInDett = -1; // child window open: -1 none, 1 rows window, 2 expenses window
 
     // The page controller, created on first use; nullptr once the unload has released it.
     util::ControllerFinestra* ogCtrlSch() override;
@@ -140,7 +144,7 @@ public:
     // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
     // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
     // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
-    void MessaggioStato(const QString& testo, QWidget* causa = nullptr);
+    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) override;
     void TogliMessaggioStato() override;
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
@@ -182,10 +186,6 @@ public:
     QString msSegno, msTabSconti, msDoveStampoDesLung, msRegimeMargine;
     QString msQualeImporto = QStringLiteral("L"); // amounts from the price lists, as on a cleared page
     QString msListIvato, msListSconto, msListModSconto;
-    int miNumDecMon = 0;
-    QString msNumDecMon, msNumDecMonPers;
-    int miNumDecMonGes = 0;
-    QString msNumDecMonGes, msNumDecMonGesPers, msMonOper;
     QString msMonetaListino; // currency of the header's price list
     // msListModSconto is the price list's discount mode ("ScoSomSost").
     QString msMagCausale, msListinoDoc, msPrezzoDDT, msPagamentoDoc; // of the document type
@@ -194,9 +194,9 @@ public:
     // ---- customer (CaricamentoCliente; the window's side in frmPrvTest_cliente.cpp) --------------------------
     // What the header keeps of its customer (the rows, the expenses, the hooks and the checks read it).
     ClienteRicordato& Cliente() { return m_cliente.Ricordato(); }
-    const ClienteRicordato& Cliente() const { return m_cliente.Ricordato(); }
+    const ClienteRicordato& Cliente() const override { return m_cliente.Ricordato(); }
     // True when the quote names no customer account (a stored quote without one shows only the dashes).
-    bool ClienteVuoto() const { return m_cliente.ClienteVuoto(); }
+    bool ClienteVuoto() const override { return m_cliente.ClienteVuoto(); }
     // The price list that applies: the document type's, else the customer's, else the main one; none unless
     // the stock causal prices at list ("L").
     QString QualeListino() const override;
@@ -210,14 +210,10 @@ public:
     void ScadenzeVis(bool pbVis) { m_scadenze.ScadenzeVis(pbVis); }
     long GiorniScadutoCliente() const override { return mlGgScadCli; }
 
-    // ---- declaration of intent (frmPrvTest_dicintenti.cpp) --------------------------------------------------
-    // The quote's own amount counted against the declaration: none.
-    double ImpCambiatoCodDic(int piPasso) const;
-
-    // ---- currency (frmPrvTest_moneta.cpp) ----------------------------------------------------------------
-    // False (after telling the user) while a currency that needs an exchange rate has none, or a rate of 0,
-    // or the price list's VAT-inclusive flag does not match the quote's: "Salva" waits until it is mended.
-    bool CambioEListinoValidi();
+    // ---- currency (MonetaNellaFinestra) -------------------------------------------------------------------
+    // The decoded currency and its exchange rate, and their check before a save.
+    MonetaNellaFinestra& Moneta() { return m_moneta; }
+    bool CambioEListinoValidi() { return m_moneta.CambioEListinoValidi(); }
 
     // ---- footer (PiedeTestata) and single-code decoders (frmPrvTest_decodifiche.cpp) ---------------------
     bool AggPiede(bool pbSoloImpRitAcc) override { return m_piede.AggPiede(pbSoloImpRitAcc); }
@@ -232,13 +228,17 @@ public:
     DecodificheTestata& Decodifiche() override { return m_decodifiche; }
 
     // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
-    void MostraTutto() override;
+    void MostraTutto() override { m_vista.MostraTutto(); }
     void MostraCliente(bool pbModif, bool pbCalcScad) { m_cliente.MostraCliente(pbModif, pbCalcScad); }
-    void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi);
-    void MostraCambioMoneta(bool pbDataOggi);
+    void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
+        m_moneta.MostraMoneta(pbModif, pbMostraCambio, pbDataOggi);
+    }
+    void MostraCambioMoneta(bool pbDataOggi) { m_moneta.MostraCambioMoneta(pbDataOggi); }
     void MostraFattDoc(bool pbModif);
     void MostraListino(bool pbModif) override;
-    void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) override;
+    void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) override {
+        m_dichiarazione.MostraPdcDicIntenti(pbModif, pbFaiHelp);
+    }
 
     // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
@@ -250,15 +250,11 @@ public:
     int TentativiInserimento() const { return m_salvataggio.Tentativi(); }
     bool mbAggPiede = false; // the first save of a new quote added standard expenses: the footer is due
 
-    // ---- propagation of header changes to the stored rows (frmPrvTest_salvataggio.cpp) ------------------
-    // The questions and the steps that carry a save's header changes into the rows and expenses; the exchange
-    // rate's step, with its progress window, is the window's own.
-    PropagazioneCambi m_propagazione{*this};
-    ValoriCambiTestata ValoriCambi() const override;
-    std::pair<qint16, qint32> ChiaveCambi() const override;
-    bool AggModCambio(bool& pbModifDett) override;
-    PropagazioneCambi& Propagazione() override { return m_propagazione; }
-    void ScriviCasella(int campo, const QString& testo) override;
+    // ---- propagation of header changes to the stored rows (CambiNellaFinestra) ---------------------------
+    // The questions and the steps that carry a save's header changes into the rows and expenses.
+    bool AggModCambio(bool& pbModifDett) override { return m_cambi.AggModCambio(pbModifDett); }
+    PropagazioneCambi& Propagazione() override { return m_cambi.Propagazione(); }
+    void ScriviCasella(int campo, const QString& testo) override { m_perRighe.ScriviCasella(campo, testo); }
     CampiNumerazione Numerazione() const override;
     QString DescrizioneStato() const override;
     void MostraRifiuto(const QString& testo) override { MessaggioStato(testo); }
@@ -269,22 +265,13 @@ public:
         m_salvataggio.SostituisciPasso(passo, std::move(sostituto));
     }
 
-    // ---- duplication (frmPrvTest_duplicazione.cpp) ------------------------------------------------------
-    // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).
-    bool ConfermaDupl();
-    int miDuplAnno = 0;    // year of the quote being duplicated
-    long mlDuplNumRif = 0; // its number
-    int miDuplFase = 0;    // 1 once a first phase has numbered the copy; the timer then issues the second
-    // The page controller's duplication is done (pvArray[1] 1: first phase, 2: second); nothing when it failed.
-    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) override;
-    // Before the controller writes the copy (second phase): the window's transaction, ended by DuplRigheDett.
-    void IniziaSecondaFaseDuplicazione() override;
-    // Locks the new quote and copies the source quote's rows and level rows into the stored and working tables
-    // and its expenses under the new key, in the transaction of the copied header, then opens the rows window;
-    // false when a step failed (nothing of the copy stays).
-    bool DuplRigheDett();
-    // Runs just before a duplication is committed; tests use it to stop the program there. Empty in the program.
-    void ImpostaPrimaDiConfermareDuplicazione(std::function<void()> azione);
+    // ---- duplication (DuplicazioneNellaFinestra) ----------------------------------------------------------
+    DuplicazioneNellaFinestra& Duplicazione() { return m_duplicazione; }
+    bool ConfermaDupl() { return m_duplicazione.ConfermaDupl(); }
+    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) override {
+        m_duplicazione.DopoDuplicazione(pvRit, pvArray);
+    }
+    void IniziaSecondaFaseDuplicazione() override { m_duplicazione.IniziaSecondaFase(); }
 
     // ---- print request (ApriRigheSpese) ---------------------------------------------------------------------
     void StampaDoc() { m_apriRigheSpese.StampaDoc(); }
@@ -293,7 +280,7 @@ public:
     // Re-queries and re-formats dbgDett for the quote whose key stands in Anno and NumRif.
     void MostraDett() override;
     // Widths, number formats and hidden price columns of the grid.
-    void FormatColDett();
+    void FormatColDett() override;
     // Reads the personal column list (msDettOrdColTest) into the grid's personal columns.
     void DettOrdCol();
     // After a page clear: the grid shows no rows and no formatting.
@@ -302,15 +289,15 @@ public:
     bool OrdineColonnePersonale() const { return m_grigliaRighe.Personali(); }
 
     // ---- rows and expenses windows hand-over (ApriRigheSpese; the window's side in frmPrvTest_righe.cpp) ------
-    void GestDettaglio(bool pbDupl, int piModo) { m_apriRigheSpese.GestDettaglio(pbDupl, piModo); }
+    void GestDettaglio(bool pbDupl, int piModo) override { m_apriRigheSpese.GestDettaglio(pbDupl, piModo); }
     void DopoGestDettaglio(bool pbAgg, bool pbOk) override { m_apriRigheSpese.DopoGestDettaglio(pbAgg, pbOk); }
-    // What the rows window reads of this window while it is open.
-    long RigaScelta() const override { return olPosDett; }
-    double ScontoZona(bool lire) const override { return lire ? Cliente().odZonaScontoLire : Cliente().odZonaSconto; }
-    DimensioniFinestra DimensioniRighe() const override {
-        return {olFormDettWidth, olFormDettHeight, olFormDettLeft, olFormDettTop};
-    }
-    void ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) override;
+    // What the rows window reads of this window while it is open (TestataPerRighe); the rows window finds it
+    // through the window registry, so the window answers for it.
+    TestataPerRighe& PerRighe() { return m_perRighe; }
+    long RigaScelta() const override { return m_perRighe.olPosDett; }
+    double ScontoZona(bool lire) const override { return m_perRighe.ScontoZona(lire); }
+    DimensioniFinestra DimensioniRighe() const override { return m_perRighe.dimensioni; }
+    void ConservaDimensioniRighe(const DimensioniFinestra& dimensioni) override { m_perRighe.dimensioni = dimensioni; }
     bool RecuperaBlocco() { return m_apriRigheSpese.RecuperaBlocco(); }
     // The rows window open over this one, nullptr when none.
     QWidget* FinestraDettaglio() const { return m_apriRigheSpese.FinestraRighe(); }
@@ -319,13 +306,15 @@ public:
     bool PaginaScrivibile() override;
     int AbilitazioneTestata() const override { return oiAbilRW(); }
     const FinestraLanciabile& Lancio() const override { return *this; }
-    ChiavePreventivo ChiaveMostrata() const override;
-    QString Testo(int campo) const override;
-    TestiTestataRighe TestiPerRighe() const override;
+    ChiavePreventivo ChiaveMostrata() const override { return m_perRighe.ChiaveMostrata(); }
+    QString Testo(int campo) const override { return m_perRighe.Testo(campo); }
+    TestiTestataRighe TestiPerRighe() const override { return m_perRighe.TestiPerRighe(); }
     DecodificheTestataRighe DecodifichePerRighe() const override;
     void FiglioAperto(int quale) override { miInDett = quale; }
-    void DimenticaRigaScelta() override { olPosDett = -1; }
-    void ImpostaScontoZona(const QString& zona, double sconto, double scontoLire) override;
+    void DimenticaRigaScelta() override { m_perRighe.olPosDett = -1; }
+    void ImpostaScontoZona(const QString& zona, double sconto, double scontoLire) override {
+        m_perRighe.ImpostaScontoZona(zona, sconto, scontoLire);
+    }
     bool PiedeDovuto() const override { return mbAggPiede; }
     void PiedeDovuto(bool dovuto) override { mbAggPiede = dovuto; }
     void AbilitaTestata(bool abilitata) override { setEnabled(abilitata); }
@@ -350,11 +339,11 @@ private:
     bool InRicerca() override;
     QString PagamentoDocumento() const override { return msPagamentoDoc; }
 
-    // the parts of MostraTutto (frmPrvTest_tutto.cpp)
-    void mostraDocumentoTutto(const TestataDecodificata& d);
-    void svuotaClienteTutto();
-    void mostraDecodificheTutto(const TestataDecodificata& d);
-    void mostraSpedizioneTutto(const TestataPreventivo& testata, const TestataDecodificata& d);
+    // What the window keeps of a stored quote's decoded header (frmPrvTest_tipodoc.cpp).
+    void RicordaDecodificata(const TestataDecodificata& d) override;
+    // What the currency needs of the window.
+    QString MonetaListino() const override { return msMonetaListino; }
+    void MostraTotali() override { m_piede.AggTotali(false); }
 
     // The controls, laid out by their form (AspettoTestata); the window connects their events to its handlers.
     AspettoTestata m_ui;
@@ -442,7 +431,6 @@ private:
     // ---- private: operations (OperazioniPaginaTestata; the window's side in frmPrvTest_operazioni*.cpp) ----
     SalvataggioTestata m_salvataggio{*this};
     OperazioniPaginaTestata m_operazioni{*this, m_salvataggio};
-    std::function<void()> m_primaDiConfermareDuplicazione;
     void ChiediInserimento() override;
     void ModoScrittura(bool scrivibile) override;
     bool InMovimento() override;
@@ -464,12 +452,15 @@ private:
     void MostraRighe(bool documenti) override;
     void SvuotaCopie() override;
 
-    // ---- private: duplication (frmPrvTest_duplicazione.cpp) ----
-    void TimDupl_Timer();
-    void primaFaseDuplicazione();
-
-    // ---- private: declaration of intent (frmPrvTest_dicintenti.cpp) ----
-    void mostraQuadroDicIntenti(const QuadroDicIntenti& quadro);
+    // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
+    // window's reads, the save's changes and the duplication ----
+    MonetaNellaFinestra m_moneta{m_ui, *this};
+    DichiarazioneNellaFinestra m_dichiarazione{m_ui, *this, m_imp};
+    VistaTestataDecodificata m_vista{
+        m_ui, *this, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp}};
+    TestataPerRighe m_perRighe{m_ui, m_cliente};
+    CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
+    DuplicazioneNellaFinestra m_duplicazione{m_ui, *this};
 
     // ---- private: rows grid (frmPrvTest_dettaglio.cpp) ----
     FormatoGrigliaRighe formatoGrigliaRighe();
@@ -492,9 +483,6 @@ private:
     bool m_mbComandoInCorso = false;
     int m_miPaginaCorrente = 0;
     long m_mlColoreStato = 0;
-    long m_mlColoreDicIntenti = 0;
-    QString m_msCeeMoneta;                     // the decoded currency's "Cee" flag: "S" needs no typed rate
-    bool m_mbIvatoNonCongruente = false;       // the price list's VAT-inclusive flag differs from the quote's
     QSqlQueryModel* m_modelloDestin = nullptr; // the documents made from the quote (page 6)
     int m_miAnnoMag = 0;
     QVector<qint16> m_miTxtNascosto;

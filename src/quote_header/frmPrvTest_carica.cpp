@@ -76,8 +76,8 @@ void frmPrvTest::Carica() {
     setProperty("HelpContextID", 31900);
     try {
         // the rows window's size and place as last kept
-        Geometria("PreDettLarg", olFormDettWidth, olFormDettLeft);
-        Geometria("PreDettAlt", olFormDettHeight, olFormDettTop);
+        Geometria("PreDettLarg", m_perRighe.dimensioni.larghezza, m_perRighe.dimensioni.sinistra);
+        Geometria("PreDettAlt", m_perRighe.dimensioni.altezza, m_perRighe.dimensioni.alto);
         m_ui.picEvid->show();
         m_msCaptionIniziale = windowTitle();
         m_miLoadOk = -1;
@@ -88,12 +88,12 @@ void frmPrvTest::Carica() {
         auto& g = shell::globali();
         m_miChiudiDaCtrl = 0;
         m_miTxtAttivo = -1;
-        olPosDett = -1;
+        m_perRighe.olPosDett = -1;
         miInDett = -1;
         m_mbInChiusura = false;
         m_mbComandoInCorso = false;
         m_mlColoreStato = UtilGenerali::ColoreSfondo(lab(EtichettaTestata::Stato));
-        m_mlColoreDicIntenti = UtilGenerali::ColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti));
+        m_dichiarazione.RicordaColore();
         label1(DidascaliaTestata::TotMonetaDitta)
             ->setText(g.gsMonetaDitta.compare(g.gsCodLira, Qt::CaseInsensitive) != 0
                           ? QStringLiteral("Totale in Euro:")

@@ -212,7 +212,7 @@ void frmPrvTest::ComHlp_Click(int indice) {
 void frmPrvTest::dbgDett_DblClick() {
     const QModelIndex corrente = m_ui.dbgDett->currentIndex();
     if (corrente.isValid())
-        olPosDett = corrente.row();
+        m_perRighe.olPosDett = corrente.row();
     ButtonComando(QStringLiteral("Dettaglio"));
 }
 

@@ -33,9 +33,10 @@ FormatoGrigliaRighe frmPrvTest::formatoGrigliaRighe() {
     if (PaginaSchedaTestata* ctrl = Scheda())
         formato.zoom = ctrl->ovLeggiPar(QStringLiteral("RisVid")).toDouble();
     formato.maschereQta = m_imp.msNumDecQta;
-    formato.monetaNota = !msNumDecMon.isEmpty();
-    formato.decimaliMoneta = miNumDecMon;
-    formato.decimaliPrezzi = miNumDecMonGes;
+    const MonetaTestata& moneta = m_moneta.Decodificata();
+    formato.monetaNota = !moneta.numDecTesto.isEmpty();
+    formato.decimaliMoneta = moneta.numDec;
+    formato.decimaliPrezzi = moneta.numDecGes;
     formato.prezziNascosti = valoriTestata().gbDisabTermVisPrz;
     return formato;
 }

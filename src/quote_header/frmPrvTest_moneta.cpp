@@ -1,23 +1,14 @@
-// The price list, the currency and its exchange rate of the quote: the list's VAT-inclusive flag, currency and
-// discount rules, the currency's decimals and number masks, the rate valid at the quote's date.
+// The price list of the quote: the list's VAT-inclusive flag, currency and discount rules, and the currency shown
+// again when the list's differs.
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
-#include <QToolButton>
 
-#include "Confronti.h"
 #include "ControlliCampo.h"
-#include "Decodifica.h"
 #include "Globali.h"
-#include "UtilFinestre.h"
+#include "ListinoTestata.h"
+#include "PaginaSchedaTestata.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
-#include "Varianti.h"
-#include "frmMsgCom.h"
-#include "ListinoTestata.h"
-#include "MonetaTestata.h"
-#include "PaginaSchedaTestata.h"
-#include "ValidazioneTestata.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
@@ -32,7 +23,7 @@ void frmPrvTest::MostraListino(bool pbModif) {
     if (!pbModif || stato == StatoScheda::Ricerca)
         return;
     const bool inserimento = stato == StatoScheda::Inserimento;
-    m_mbIvatoNonCongruente = false;
+    m_moneta.IvatoNonCongruente(false);
     const bool senzaListino = ggUtil().EVuoto(txt(CampoTestata::Listino));
     const EsitoListino esito =
         ListinoScelto(senzaListino, inserimento, colonne.toList(), txt(CampoTestata::PrezziIvati)->text());
@@ -43,7 +34,7 @@ void frmPrvTest::MostraListino(bool pbModif) {
     if (esito.ivatoNonCongruente) {
         ValiditaCampi::SegnaErrore(txt(CampoTestata::Listino));
         MessaggioStato(esito.messaggio, txt(CampoTestata::Listino));
-        m_mbIvatoNonCongruente = true;
+        m_moneta.IvatoNonCongruente(true);
     }
     msListSconto = esito.sconto;
     msListModSconto = esito.modoSconto;
@@ -57,89 +48,6 @@ void frmPrvTest::MostraListino(bool pbModif) {
         MostraMoneta(true, true, false);
     }
     AggNonText();
-}
-
-void frmPrvTest::MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
-    QVariant colonne = QStringList{QStringLiteral("NumDec"), QStringLiteral("NumDecGest"), QStringLiteral("Operatore"),
-                                   QStringLiteral("Cee")};
-    if (!decodifica(CampoTestata::Moneta, QStringLiteral("Moneta"), lab(EtichettaTestata::DescMoneta), QVariant(),
-                    &colonne))
-        return;
-    if (Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
-        return;
-    const QString moneta = txt(CampoTestata::Moneta)->text().trimmed();
-    if (MonetaDiversaDalListino(msMonetaListino, moneta))
-        ValiditaCampi::SegnaErrore(txt(CampoTestata::Moneta));
-
-    QToolButton* bottone = m_ui.comHlp.value(CampoTestata::Cambio);
-    auto abilitaCambio = [this, bottone](bool abilitato) {
-        txt(CampoTestata::Cambio)->setEnabled(abilitato);
-        if (bottone)
-            bottone->setEnabled(abilitato);
-    };
-    if (!moneta.isEmpty() && !inErrore(CampoTestata::Moneta)) {
-        const MonetaTestata m = MonetaTestata::DaColonne(colonne.toList());
-        msMonOper = m.operatore;
-        miNumDecMon = m.numDec;
-        msNumDecMonPers = m.numDecPers;
-        msNumDecMon = m.numDecTesto;
-        miNumDecMonGes = m.numDecGes;
-        msNumDecMonGesPers = m.numDecGesPers;
-        msNumDecMonGes = m.numDecGesTesto;
-        m_msCeeMoneta = m.cee;
-        if (pbMostraCambio)
-            MostraCambioMoneta(pbDataOggi);
-        AggTotali(false);
-        // the rows grid shows its prices and amounts in the decimals of this currency from now on
-        if (dbgDett()->model()) {
-            FormatColDett();
-            dbgDett()->viewport()->update();
-        }
-        if (util::StessoCodice(m_msCeeMoneta, QStringLiteral("S"))) {
-            abilitaCambio(false);
-            return;
-        }
-    } else if (moneta.isEmpty()) {
-        m_msCeeMoneta.clear();
-    }
-    abilitaCambio(true);
-}
-
-void frmPrvTest::MostraCambioMoneta(bool pbDataOggi) {
-    const auto& g = shell::globali();
-    const bool dataOggi =
-        pbDataOggi || ggUtil().EVuoto(txt(CampoTestata::DataRif), 7) || inErrore(CampoTestata::DataRif);
-    const QDate data = dataOggi ? g.gdDataLavoro : ggUtil().ValoreData(txt(CampoTestata::DataRif));
-    QVariant dataCambio;
-    const QVariant esito =
-        util::DecodDescrizione(txt(CampoTestata::Moneta)->text().trimmed(), data, txt(CampoTestata::Cambio), dataCambio,
-                               QStringLiteral("#,###.^^^^^^"), VERO, 0);
-    if (esito.toInt() != VERO)
-        impostaTesto(CampoTestata::Cambio, QString());
-    if (QLabel* etichetta = lab(EtichettaTestata::DataCambio))
-        etichetta->setText(TestoDataCambio(dataCambio));
-}
-
-bool frmPrvTest::CambioEListinoValidi() {
-    const auto& g = shell::globali();
-    auto rifiuta = [this, &g](int indice, const QString& messaggio) {
-        MessaggioStato(messaggio, txt(indice));
-        shell::frmMsgCom::msgCom(messaggio);
-        ValiditaCampi::SegnaErrore(txt(indice));
-        ggFinestre().MettiFuoco(txt(indice));
-        return false;
-    };
-    TestataPreventivo testata = TestataDaiCampi();
-    const QString ivato =
-        IvatoListinoDaCorreggere(m_mbIvatoNonCongruente, testata.listino, txt(CampoTestata::PrezziIvati)->text());
-    if (!ivato.isEmpty())
-        return rifiuta(CampoTestata::Listino, ivato);
-    m_mbIvatoNonCongruente = false;
-    // A currency whose rate is typed, other than the company's, is never stored without a rate: it would read as
-    // the company's own currency.
-    const QString messaggio = ValidazioneTestata(testata).ControllaCambio(
-        g.gsMonetaDitta, util::StessoCodice(m_msCeeMoneta, QStringLiteral("S")));
-    return messaggio.isEmpty() || rifiuta(CampoTestata::Cambio, messaggio);
 }
 
 } // namespace quote_header

@@ -134,8 +134,7 @@ void frmPrvTest::SvuotaCopie() {
         Nascondi(lab(i));
     Nascondi(m_ui.labNoteCliente);
     SetLabBackColor();
-    if (QLabel* dichiarazione = label1(DidascaliaTestata::PdcDicIntenti))
-        UtilGenerali::ImpostaColoreSfondo(dichiarazione, m_mlColoreDicIntenti);
+    m_dichiarazione.RipristinaColore();
     // the customer's charges, shown from its account only
     for (const auto& [casella, stato] : {std::pair{CasellaTestata::AddebitoBolli, Qt::Unchecked},
                                          std::pair{CasellaTestata::AddebitoSpese, Qt::Unchecked},
@@ -156,8 +155,7 @@ void frmPrvTest::SvuotaCopie() {
     cliente.mbCassaPrevCli = false;
     msQualeImporto = QStringLiteral("L");
     mlGgScadCli = 0;
-    m_mbIvatoNonCongruente = false;
-    m_msCeeMoneta.clear();
+    m_moneta.Dimentica();
     // with no code shown, the free-text boxes of the customer and the addresses are open again
     for (GruppoTestata gruppo : {GruppoTestata::Cliente, GruppoTestata::Destinazione, GruppoTestata::Vettore,
                                  GruppoTestata::Resa, GruppoTestata::Trasporto})

@@ -1,5 +1,6 @@
 // The quote's document type: the stock causal and how it prices, the holder's account kind, the warehouse, the
-// fixed notes, the price list and payment rules and the flags handed to the rows window.
+// fixed notes, the price list and payment rules and the flags handed to the rows window; as decoded with a stored
+// quote's whole header too.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "Globali.h"
 #include "MenuClient.h"
 #include "ParametriDitta.h"
+#include "TestataDecodificata.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "PaginaSchedaTestata.h"
@@ -92,6 +94,25 @@ void frmPrvTest::ricordaDocumento(const DocumentoTestata& documento) {
     msPagamentoDoc = documento.pagamento;
     msDoveStampoDesLung = documento.doveStampoDesLung;
     msRegimeMargine = documento.regimeMargine;
+}
+
+// A stored quote's decoded header: what the window keeps of its document type, price list and payment, and the
+// price list's controls enabled for them.
+void frmPrvTest::RicordaDecodificata(const TestataDecodificata& d) {
+    msMagCausale = d.magCausale;
+    msPrezzoDDT = d.prezzoDDT;
+    msTabSconti = d.tabSconti;
+    msSegno = d.segno;
+    msListinoDoc = d.listinoDocumento;
+    msDoveStampoDesLung = d.doveStampoDesLung;
+    msRegimeMargine = d.regimeMargine;
+    msListIvato = d.listinoIvato;
+    msMonetaListino = d.monetaListino;
+    msListSconto = d.listinoSconto;
+    msListModSconto = d.listinoModSconto;
+    msQualeImporto = d.qualeImporto;
+    AbilListino(false, ggUtil().EVuoto(txt(CampoTestata::Stato)));
+    msPagamentoDoc = d.pagamentoDocumento;
 }
 
 void frmPrvTest::ImpTilToopIntest() {

@@ -719,7 +719,7 @@ TEST_P(FinestraSpeseDoc, LaChiusuraRestituisceLaTestata) {
     EXPECT_EQ(Righe(2), (QStringList{"1 TRA 22 40 0 0 0 N"}));
     EXPECT_TRUE(t->isEnabled());
     EXPECT_EQ(t->miInDett, -1);
-    EXPECT_EQ(t->olPosDett, -1);
+    EXPECT_EQ(t->PerRighe().olPosDett, -1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
     EXPECT_EQ(t->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
     EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);

@@ -179,7 +179,7 @@ TEST_P(GrigliaRighe, GliImportiSeguonoLaMascheraDellaMoneta) {
     for (const auto& [riga, colonna, atteso] : casi)
         EXPECT_EQ(Mostrato(*f, riga, QString::fromLatin1(colonna)), QString::fromUtf8(atteso)) << riga << colonna;
     // before any currency is decoded the numbers show as they stand
-    f->msNumDecMon.clear();
+    f->Moneta().Decodificata().numDecTesto.clear();
     f->MostraDett();
     EXPECT_EQ(Mostrato(*f, 3, "Prz_Totale"), QStringLiteral("80"));
 }

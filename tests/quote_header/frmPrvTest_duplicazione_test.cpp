@@ -87,9 +87,9 @@ TEST_P(DuplicazionePreventivo, LaCopiaHaNuovoNumeroDataRigheLivelliESpese) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(pilota->Dialoghi().testi().value(0), QStringLiteral("Confermi duplicazione del Preventivo"));
     EXPECT_EQ(pilota->Dialoghi().testi().size(), 1); // the second "Duplica" asks nothing
-    EXPECT_EQ(f->miDuplAnno, 2024);
-    EXPECT_EQ(f->mlDuplNumRif, 1);
-    EXPECT_EQ(f->miDuplFase, 1);
+    EXPECT_EQ(f->Duplicazione().miDuplAnno, 2024);
+    EXPECT_EQ(f->Duplicazione().mlDuplNumRif, 1);
+    EXPECT_EQ(f->Duplicazione().miDuplFase, 1);
     // the page shows the new quote, stored
     EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
     EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
@@ -156,8 +156,8 @@ TEST_P(DuplicazionePreventivo, AnnullaNonCambiaNulla) {
     PilotaFinestra::AttendiTimer(f);
     EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
     EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("1"));
-    EXPECT_EQ(f->mlDuplNumRif, 0);
-    EXPECT_EQ(f->miDuplFase, 0);
+    EXPECT_EQ(f->Duplicazione().mlDuplNumRif, 0);
+    EXPECT_EQ(f->Duplicazione().miDuplFase, 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixTest WHERE Anno = 2024 AND NumRif = 7"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
     SorgenteIntatta();

@@ -53,11 +53,11 @@ TEST_P(MonetaTestata, CambioAllaDataDelPreventivo) {
     EXPECT_EQ(f->lab(EtichettaTestata::DataCambio)->text(), "02/01/2024");
     EXPECT_TRUE(f->txt(CampoTestata::Cambio)->isEnabled());
     EXPECT_TRUE(Pulsante(*f, 410)->isEnabled());
-    EXPECT_EQ(f->miNumDecMon, 2);
-    EXPECT_EQ(f->miNumDecMonGes, 4);
-    EXPECT_EQ(f->msMonOper, "*");
-    EXPECT_EQ(f->msNumDecMon, "#,##0.^^");
-    EXPECT_EQ(f->msNumDecMonGesPers, "#,##0.0000");
+    EXPECT_EQ(f->Moneta().Decodificata().numDec, 2);
+    EXPECT_EQ(f->Moneta().Decodificata().numDecGes, 4);
+    EXPECT_EQ(f->Moneta().Decodificata().operatore, "*");
+    EXPECT_EQ(f->Moneta().Decodificata().numDecTesto, "#,##0.^^");
+    EXPECT_EQ(f->Moneta().Decodificata().numDecGesPers, "#,##0.0000");
 
     struct Caso {
         const char* data;

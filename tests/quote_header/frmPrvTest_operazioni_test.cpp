@@ -458,7 +458,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
         // the VAT step rewrites the rows and adds an expense, inside the save's transaction
         Sostituisci(*f, Passo::Iva, [&](bool& modifDett, bool&) {
             ++passiIva;
-            ivaDaAggiornare = f->m_propagazione.risposte.iva;
+            ivaDaAggiornare = f->Propagazione().risposte.iva;
             EseguiNelProgramma("UPDATE QuotixDett SET Iva = '10' WHERE Anno = 2024 AND NumRif = 1");
             EseguiNelProgramma(
                 "INSERT INTO QuotixSpese (Anno, NumRif, Riga, Spesa, Importo) VALUES (2024, 1, 4, 'TRA', 10)");
@@ -507,7 +507,7 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
                       QStringLiteral("10"));
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixDett WHERE Iva = '10'"), 3);
             EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixSpese"), 6);
-            EXPECT_FALSE(f->m_propagazione.risposte.iva);
+            EXPECT_FALSE(f->Propagazione().risposte.iva);
             EXPECT_EQ(f->DatiBase().iva, QStringLiteral("10"));
             EXPECT_TRUE(f->Scheda()->TransInterna());
         }
@@ -607,10 +607,10 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
         // the answers as the first step of the first save finds them
         Sostituisci(*f, Passo::Iva, [&](bool&, bool&) {
             if (salvataggi++ == 0) {
-                scoCli = f->m_propagazione.risposte.scontoCli;
-                scoPag = f->m_propagazione.risposte.scontoPag;
-                provv1 = f->m_propagazione.risposte.provv1;
-                provv2 = f->m_propagazione.risposte.provv2;
+                scoCli = f->Propagazione().risposte.scontoCli;
+                scoPag = f->Propagazione().risposte.scontoPag;
+                provv1 = f->Propagazione().risposte.provv1;
+                provv2 = f->Propagazione().risposte.provv2;
             }
             return true;
         });
@@ -627,8 +627,8 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
         EXPECT_EQ(provv2, c.provv2);
         EXPECT_EQ(salvataggi, c.salvataggi);
         // committed: answers cleared, transaction ended
-        EXPECT_FALSE(f->m_propagazione.risposte.scontoCli || f->m_propagazione.risposte.scontoPag);
-        EXPECT_EQ(f->m_propagazione.risposte.provv1 + f->m_propagazione.risposte.provv2, 0);
+        EXPECT_FALSE(f->Propagazione().risposte.scontoCli || f->Propagazione().risposte.scontoPag);
+        EXPECT_EQ(f->Propagazione().risposte.provv1 + f->Propagazione().risposte.provv2, 0);
         EXPECT_TRUE(f->Scheda()->TransInterna());
     }
 }

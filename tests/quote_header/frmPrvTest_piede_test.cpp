@@ -215,13 +215,13 @@ TEST_P(PiedeTestata, IDecimaliDellaValutaCambianoLaVistaNonIlValore) {
     Mostra(*f, 20);
     ASSERT_TRUE(f->AggPiede(false));
     const QString documento = f->lab(EtichettaTestata::TotDocum)->text();
-    f->miNumDecMon = 0;
-    f->msNumDecMon = QStringLiteral("#,##0");
+    f->Moneta().Decodificata().numDec = 0;
+    f->Moneta().Decodificata().numDecTesto = QStringLiteral("#,##0");
     f->AggTotali(false);
     EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(),
               ggUtil().MascheraNumero(Numero(documento), 0, QString(), false, "#,##^"));
-    f->miNumDecMon = 2;
-    f->msNumDecMon = QStringLiteral("#,##0.00");
+    f->Moneta().Decodificata().numDec = 2;
+    f->Moneta().Decodificata().numDecTesto = QStringLiteral("#,##0.00");
     f->AggTotali(false);
     EXPECT_EQ(f->lab(EtichettaTestata::TotDocum)->text(), documento);
 }
@@ -236,8 +236,8 @@ TEST_P(PiedeTestata, IlSalvataggioMemorizzaLeCifreDelMotoreNonLeDidascalieArroto
     ASSERT_NE(f, nullptr);
     Mostra(*f, 20);
     ASSERT_TRUE(f->AggPiede(false));
-    f->miNumDecMon = 0;
-    f->msNumDecMon = QStringLiteral("#,##0");
+    f->Moneta().Decodificata().numDec = 0;
+    f->Moneta().Decodificata().numDecTesto = QStringLiteral("#,##0");
     f->AggTotali(false);
     pilota->Premi(QStringLiteral("Salva"));
     const auto memorizzato = [this](const char* colonna) {
@@ -274,16 +274,16 @@ TEST_P(PiedeTestata, TotaleInMonetaDiRiferimento) {
         SCOPED_TRACE(std::string(c.moneta) + c.cambio);
         f->txt(CampoTestata::Moneta)->setText(QString::fromUtf8(c.moneta));
         f->txt(CampoTestata::Cambio)->setText(QString::fromUtf8(c.cambio));
-        f->msMonOper = QString::fromUtf8(c.operatore);
+        f->Moneta().Decodificata().operatore = QString::fromUtf8(c.operatore);
         f->MostraTotMon();
         EXPECT_EQ(f->lab(EtichettaTestata::TotMonetaDitta)->isVisible(), c.mostrato);
         EXPECT_EQ(f->label1(DidascaliaTestata::TotMonetaDitta)->isVisible(), c.mostrato);
         if (!c.mostrato)
             continue;
         util::ValoriValuta v;
-        const double atteso = util::ConvertiValuta(Numero(f->lab(EtichettaTestata::TotDocum)->text()),
-                                                   Numero(f->txt(CampoTestata::Cambio)->text()), f->msMonOper,
-                                                   QString::fromUtf8(c.moneta), v, true, true, true);
+        const double atteso = util::ConvertiValuta(
+            Numero(f->lab(EtichettaTestata::TotDocum)->text()), Numero(f->txt(CampoTestata::Cambio)->text()),
+            f->Moneta().Decodificata().operatore, QString::fromUtf8(c.moneta), v, true, true, true);
         EXPECT_EQ(f->lab(EtichettaTestata::TotMonetaDitta)->text(),
                   ggUtil().MascheraNumero(atteso, 2, QString(), false, "#,##^"));
     }
@@ -300,8 +300,8 @@ TEST_P(PiedeTestata, RitenutaMostrataMentreSiScriveIlCodice) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     Mostra(*f, 20);
-    f->miNumDecMon = 2;
-    f->msNumDecMon = QStringLiteral("#,##0.00");
+    f->Moneta().Decodificata().numDec = 2;
+    f->Moneta().Decodificata().numDecTesto = QStringLiteral("#,##0.00");
     const CasoRitenuta casi[] = {
         {"0", "1000", ""},            // no code
         {"20", "1.000,00", "200,00"}, // 20 % of the whole amount

@@ -84,9 +84,10 @@ protected:
         Mostra(*f, 6);
         shell::globali().giNumDecLire = 0; // as the company's Lira is kept
         const bool lire = moneta == QLatin1String("L.");
-        f->miNumDecMon = lire ? 0 : 2;
-        f->miNumDecMonGes = lire ? 2 : 4;
-        f->msMonOper = moneta == QLatin1String("USD") ? QStringLiteral("*") : QStringLiteral("/");
+        f->Moneta().Decodificata().numDec = lire ? 0 : 2;
+        f->Moneta().Decodificata().numDecGes = lire ? 2 : 4;
+        f->Moneta().Decodificata().operatore =
+            moneta == QLatin1String("USD") ? QStringLiteral("*") : QStringLiteral("/");
         f->msSegno = QStringLiteral("+");
         f->SalDatiBase(false); // the snapshot with the document's sign as decoded
         return f;

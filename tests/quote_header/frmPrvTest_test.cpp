@@ -200,11 +200,11 @@ TEST_P(FinestraTestata, LaDuplicazioneChiedeConfermaETieneLaChiaveDellOrigine) {
     pilota->Dialoghi().Rispondi(2);
     EXPECT_FALSE(f->ConfermaDupl());
     EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Confermi duplicazione del Preventivo"));
-    EXPECT_EQ(f->mlDuplNumRif, 0);
+    EXPECT_EQ(f->Duplicazione().mlDuplNumRif, 0);
     pilota->Dialoghi().Rispondi(1);
     EXPECT_TRUE(f->ConfermaDupl());
-    EXPECT_EQ(f->miDuplAnno, 2024);
-    EXPECT_EQ(f->mlDuplNumRif, 2);
+    EXPECT_EQ(f->Duplicazione().miDuplAnno, 2024);
+    EXPECT_EQ(f->Duplicazione().mlDuplNumRif, 2);
 }
 
 // "Cancella" deletes a quote without state with its rows, after the question, and leaves no lock behind; a quote

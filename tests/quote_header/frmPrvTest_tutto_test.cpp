@@ -124,7 +124,7 @@ TEST_P(TuttoTestata, UnPreventivoMemorizzatoSiMostraDecodificato) {
     EXPECT_TRUE(f->Cliente().mbCassaPrevCli);
     EXPECT_EQ(f->Cliente().msRagOrd, "S");
     EXPECT_EQ(f->msQualeImporto, "L");
-    EXPECT_EQ(f->miNumDecMon, 2);
+    EXPECT_EQ(f->Moneta().Decodificata().numDec, 2);
     EXPECT_FALSE(f->InVar()); // showing changes nothing
     pilota->Fotografa(QStringLiteral("frmPrvTest_tutto_%1").arg(NomeMotore(GetParam())));
 }

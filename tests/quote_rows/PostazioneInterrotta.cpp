@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         Pronto();
     }
     if (azione == QLatin1String("duplica")) {
-        testata->ImpostaPrimaDiConfermareDuplicazione([] { Pronto(); });
+        testata->Duplicazione().ImpostaPrimaDiConfermareDuplicazione([] { Pronto(); });
         pilota.Dialoghi().Rispondi(1);
         pilota.Premi(QStringLiteral("Duplica"));
         PilotaFinestra::AttendiTimer(testata);

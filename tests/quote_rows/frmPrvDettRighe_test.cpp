@@ -397,7 +397,7 @@ TEST_P(RigheDelPreventivo, LaRigaSceltaNellaTestata) {
     ASSERT_NE(f, nullptr);
     const std::pair<long, const char*> casi[] = {{0, "1"}, {1, "2"}, {3, "3"}, {50, "3"}, {-1, "3"}};
     for (const auto& [posizione, riga] : casi) {
-        testata->olPosDett = posizione;
+        testata->PerRighe().olPosDett = posizione;
         f->PosDoppioClick();
         PilotaFinestra::Attendi();
         EXPECT_EQ(f->txt(10)->text(), QString::fromLatin1(riga)) << posizione;

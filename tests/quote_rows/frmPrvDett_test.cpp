@@ -184,7 +184,7 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
     EXPECT_TRUE(testata->isEnabled());
     EXPECT_EQ(testata->oiInDett(), -1);
-    EXPECT_EQ(testata->olPosDett, -1);
+    EXPECT_EQ(testata->PerRighe().olPosDett, -1);
     EXPECT_EQ(Blocchi(), 0);
     EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
     // the header's footer and its stored totals follow the rows written back
@@ -429,8 +429,8 @@ TEST_P(FinestraRighe, LeDimensioniTornanoAllaTestataEAllaProssimaApertura) {
     f->resize(f->width() - 40, f->height() - 30);
     const QSize dimensione = f->size();
     Comando("Chiudi");
-    EXPECT_GT(testata->olFormDettWidth, 0);
-    EXPECT_GT(testata->olFormDettHeight, 0);
+    EXPECT_GT(testata->PerRighe().dimensioni.larghezza, 0);
+    EXPECT_GT(testata->PerRighe().dimensioni.altezza, 0);
     pilota->Premi(QStringLiteral("Dettaglio"));
     PilotaFinestra::Attendi();
     righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
@@ -450,7 +450,7 @@ TEST_P(FinestraRighe, UnaChiusuraFallitaLasciaIlBlocco) {
     testata->DopoGestDettaglio(true, false);
     EXPECT_TRUE(testata->isEnabled());
     EXPECT_EQ(testata->oiInDett(), -1);
-    EXPECT_EQ(testata->olPosDett, -1);
+    EXPECT_EQ(testata->PerRighe().olPosDett, -1);
     EXPECT_EQ(Blocchi(), 1);
 }
 
@@ -477,7 +477,7 @@ TEST_P(FinestraRighe, TrappoleDelFuocoENote) {
 // The row asked for by the header (a double click on its rows grid) is the one shown after the first tick.
 TEST_P(FinestraRighe, SiApreSullaRigaChiestaDallaTestata) {
     ASSERT_NE(Testata(1), nullptr);
-    testata->olPosDett = 3;
+    testata->PerRighe().olPosDett = 3;
     pilota->Premi(QStringLiteral("Dettaglio"));
     PilotaFinestra::AttendiTimer(testata);
     righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());

@@ -1,16 +1,19 @@
-// The frame "Dichiarazione d'intenti": the declaration chosen for the quote, its exemption text, the declared
-// amount, what the customer's invoices, delivery notes and open orders already used and the residual.
+// The frame "Dichiarazione d'intenti" shown from the declaration's code and the customer's documents.
+#include "DichiarazioneNellaFinestra.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AspettoTestata.h"
+#include "ClienteTestata.h"
 #include "ControlliCampo.h"
+#include "ControlliTestata.h"
 #include "Decodifica.h"
 #include "DichiarazioneIntenti.h"
 #include "Globali.h"
+#include "ImpostazioniTestata.h"
 #include "MessaggiServizio.h"
 #include "UtilGenerali.h"
-#include "PaginaSchedaTestata.h"
-#include "frmPrvTest.h"
 
 namespace quote_header {
 
@@ -39,40 +42,41 @@ QString ImportoEuro(double valore) {
                                    QStringLiteral("#,###"), 0, QString(), QStringLiteral("0"));
 }
 
+// The quote's own amount counted against the declaration: none.
+constexpr double kImportoProprio = 0;
+
 } // namespace
 
-double frmPrvTest::ImpCambiatoCodDic(int piPasso) const {
-    (void)piPasso;
-    return 0;
-}
-
-void frmPrvTest::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
+void DichiarazioneNellaFinestra::MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) {
     (void)pbModif;
+    QLineEdit* codice = m_ui.txt(CampoTestata::PdcDicIntenti);
     RichiestaDicIntenti richiesta;
-    richiesta.senzaCliente = ClienteVuoto();
-    richiesta.senzaCodice = ggUtil().EVuoto(txt(CampoTestata::PdcDicIntenti));
+    richiesta.senzaCliente = m_finestra.ClienteVuoto();
+    richiesta.senzaCodice = ggUtil().EVuoto(codice);
     if (!richiesta.senzaCliente && !richiesta.senzaCodice) {
         // the decoding may open the lookup, and the code chosen there is the one read
-        const QString cliente = ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("conto"));
+        const QString cliente =
+            ggUtil().FormattaControllo(m_ui.txt(CampoTestata::Intestatario), QStringLiteral("conto"));
         int aperta = 0;
         QVariant colonne;
-        util::DecodCodiceForm(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
-                              lab(EtichettaTestata::DescDicIntenti), cliente, 0, 0, QString(), &colonne, QString(),
-                              QString(), 0, QVariant(), -1, pbFaiHelp ? -1 : 0, QString(), aperta, 0, nullptr, 0);
-        richiesta.numero = static_cast<int>(ggUtil().ValoreDouble(txt(CampoTestata::PdcDicIntenti), true));
+        util::DecodCodiceForm(QStringLiteral("PdcDicIntenti"), codice, m_ui.lab.value(EtichettaTestata::DescDicIntenti),
+                              cliente, 0, 0, QString(), &colonne, QString(), QString(), 0, QVariant(), -1,
+                              pbFaiHelp ? -1 : 0, QString(), aperta, 0, nullptr, 0);
+        richiesta.numero = static_cast<int>(ggUtil().ValoreDouble(codice, true));
     }
-    richiesta.intestatario = txt(CampoTestata::Intestatario)->text();
-    richiesta.dicIntentiCli = Cliente().msDicIntentiCli;
+    richiesta.intestatario = m_ui.txt(CampoTestata::Intestatario)->text();
+    richiesta.dicIntentiCli = m_finestra.Cliente().msDicIntentiCli;
     richiesta.calcoloResiduo = m_imp.msDicIntentiCalcRes;
-    richiesta.proprio = ImpCambiatoCodDic(0);
+    richiesta.proprio = kImportoProprio;
     util::MessaggiServizio messaggi;
     const QuadroDicIntenti quadro = DichiarazioneIntenti::Calcola(richiesta, messaggi);
     util::MostraMessaggi(messaggi);
-    mostraQuadroDicIntenti(quadro);
+    MostraQuadro(quadro);
 }
 
-void frmPrvTest::mostraQuadroDicIntenti(const QuadroDicIntenti& quadro) {
+void DichiarazioneNellaFinestra::MostraQuadro(const QuadroDicIntenti& quadro) {
     const auto& g = shell::globali();
+    auto lab = [this](int indice) { return m_ui.lab.value(indice); };
     if (!quadro.utilizzi) {
         for (int i :
              {EtichettaTestata::DescDicIntenti, EtichettaTestata::DicIntentiFatture, EtichettaTestata::DicIntentiDdt,
@@ -89,8 +93,17 @@ void frmPrvTest::mostraQuadroDicIntenti(const QuadroDicIntenti& quadro) {
     for (QLabel* l : {lab(EtichettaTestata::DicIntentiFatture), lab(EtichettaTestata::DicIntentiDdt),
                       lab(EtichettaTestata::DicIntentiOrdini), lab(EtichettaTestata::DicIntentiResiduo)})
         ColoreTesto(l, quadro.superata ? kRosso : kBlu);
-    UtilGenerali::ImpostaColoreSfondo(label1(DidascaliaTestata::PdcDicIntenti),
-                                      quadro.superata ? g.glColoreErrore : m_mlColoreDicIntenti);
+    UtilGenerali::ImpostaColoreSfondo(m_ui.label1.value(DidascaliaTestata::PdcDicIntenti),
+                                      quadro.superata ? g.glColoreErrore : m_coloreDidascalia);
+}
+
+void DichiarazioneNellaFinestra::RicordaColore() {
+    m_coloreDidascalia = UtilGenerali::ColoreSfondo(m_ui.label1.value(DidascaliaTestata::PdcDicIntenti));
+}
+
+void DichiarazioneNellaFinestra::RipristinaColore() {
+    if (QLabel* didascalia = m_ui.label1.value(DidascaliaTestata::PdcDicIntenti))
+        UtilGenerali::ImpostaColoreSfondo(didascalia, m_coloreDidascalia);
 }
 
 } // namespace quote_header

@@ -1,9 +1,13 @@
-// Duplication of a quote from the header window: the page controller copies the header in two phases joined by
-// the one-shot timer TimDupl; the second phase copies the rows, level rows and expenses under the new key.
+// The duplication's window side: the confirmation, the copy's new key in the boxes, the timer between the
+// controller's two phases and the copy of the rows under the new key.
+#include "DuplicazioneNellaFinestra.h"
+
 #include <QLineEdit>
 #include <QTimer>
 
+#include "AspettoTestata.h"
 #include "ControlliCampo.h"
+#include "ControlliTestata.h"
 #include "DuplicazionePreventivo.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
@@ -12,62 +16,57 @@
 #include "Transazioni.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
-#include "frmPrvTest.h"
 
 namespace quote_header {
 
-bool frmPrvTest::ConfermaDupl() {
+bool DuplicazioneNellaFinestra::ConfermaDupl() {
     if (shell::frmMsgCom::msgCom(QStringLiteral("Confermi duplicazione del Preventivo"), QStringLiteral("&Si"),
                                  QStringLiteral("&Annulla")) > 1)
         return false;
-    miDuplAnno = ggUtil().ValoreInteger(txt(CampoTestata::Anno));
-    mlDuplNumRif = ggUtil().ValoreLong(txt(CampoTestata::NumRif));
+    miDuplAnno = ggUtil().ValoreInteger(m_ui.txt(CampoTestata::Anno));
+    mlDuplNumRif = ggUtil().ValoreLong(m_ui.txt(CampoTestata::NumRif));
     return true;
 }
 
-void frmPrvTest::DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) {
+void DuplicazioneNellaFinestra::DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) {
     if (!ggUtil().EVuoto(pvRit, 8, 1, false))
         return; // the controller did not duplicate
     if (pvArray.value(1).toInt() == 1)
-        primaFaseDuplicazione();
+        primaFase();
     else
         DuplRigheDett();
 }
 
 // The copy gets today's working date, its stock year and the next number of that year, and starts without a
 // state, a printed number or an origin; the timer then lets the controller write it.
-void frmPrvTest::primaFaseDuplicazione() {
+void DuplicazioneNellaFinestra::primaFase() {
     const auto& g = shell::globali();
-    txt(CampoTestata::DataRif)->setText(g.gdDataLavoro.toString(QStringLiteral("dd/MM/yyyy")));
-    txt(CampoTestata::Anno)->setText(QString::number(m_miAnnoMag));
-    RicUltNum(
-        {txt(CampoTestata::NumRif), txt(CampoTestata::Anno), txt(CampoTestata::NumDoc), txt(CampoTestata::DataDoc)},
-        true);
+    m_ui.txt(CampoTestata::DataRif)->setText(g.gdDataLavoro.toString(QStringLiteral("dd/MM/yyyy")));
+    m_ui.txt(CampoTestata::Anno)->setText(QString::number(m_finestra.AnnoMag()));
+    RicUltNum({m_ui.txt(CampoTestata::NumRif), m_ui.txt(CampoTestata::Anno), m_ui.txt(CampoTestata::NumDoc),
+               m_ui.txt(CampoTestata::DataDoc)},
+              true);
     for (int indice : {CampoTestata::Stato, CampoTestata::NumDoc, CampoTestata::DataDoc, CampoTestata::Provenienza})
-        txt(indice)->clear();
-    AggNonText();
+        m_ui.txt(indice)->clear();
+    m_finestra.AggNonText();
     miDuplFase = 1;
     m_ui.timDupl->start();
 }
 
-void frmPrvTest::TimDupl_Timer() {
+void DuplicazioneNellaFinestra::TimDupl_Timer() {
     if (miDuplFase == 1)
-        ButtonComando(QStringLiteral("Duplica"));
+        m_finestra.ButtonComando(QStringLiteral("Duplica"));
     m_ui.timDupl->stop();
 }
 
 // Begins the transaction in which the controller writes the copied header: the header, its rows, level rows and
 // expenses and the new quote's lock are stored together by DuplRigheDett, or not at all.
-void frmPrvTest::IniziaSecondaFaseDuplicazione() {
-    PaginaSchedaTestata* ctrl = Scheda();
+void DuplicazioneNellaFinestra::IniziaSecondaFase() {
+    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
     if (!ctrl || ctrl->StatoPagina() != StatoScheda::Duplicazione)
         return;
     shell::IniziaTrans(0, true, nullptr, true, QString());
     ctrl->TransInterna(false);
-}
-
-void frmPrvTest::ImpostaPrimaDiConfermareDuplicazione(std::function<void()> azione) {
-    m_primaDiConfermareDuplicazione = std::move(azione);
 }
 
 namespace {
@@ -88,14 +87,15 @@ private:
 
 // Any failure rolls the whole copy back, header included, and the page shows the source again before the user is
 // told why.
-bool frmPrvTest::DuplRigheDett() {
+bool DuplicazioneNellaFinestra::DuplRigheDett() {
     const UtilGenerali& u = ggUtil();
-    PaginaSchedaTestata* ctrl = Scheda();
+    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
     PaginaDellaDuplicazione pagina(ctrl);
     shell::Clessidra(true);
-    const ChiavePreventivo copia{u.ValoreInteger(txt(CampoTestata::Anno)), u.ValoreLong(txt(CampoTestata::NumRif))};
+    const ChiavePreventivo copia{u.ValoreInteger(m_ui.txt(CampoTestata::Anno)),
+                                 u.ValoreLong(m_ui.txt(CampoTestata::NumRif))};
     DuplicazionePreventivo duplicazione(pagina, {qint16(miDuplAnno), qint32(mlDuplNumRif)}, copia);
-    duplicazione.primaDiConfermare = m_primaDiConfermareDuplicazione;
+    duplicazione.primaDiConfermare = m_primaDiConfermare;
     util::MessaggiServizio messaggi;
     const bool copiata = duplicazione.Copia(messaggi);
     shell::Clessidra(false);
@@ -105,7 +105,7 @@ bool frmPrvTest::DuplRigheDett() {
         util::MostraMessaggi(messaggi);
         return false;
     }
-    GestDettaglio(true, 1);
+    m_finestra.GestDettaglio(true, 1);
     return true;
 }
 
