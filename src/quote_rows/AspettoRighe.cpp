@@ -107,6 +107,10 @@ QLineEdit* AspettoRighe::Testo(int indice) const {
     return qobject_cast<QLineEdit*>(txt.value(indice));
 }
 
+QAction* AspettoRighe::Pulsante(const QString& chiave) const {
+    return barra ? barra->findChild<QAction*>(chiave) : nullptr;
+}
+
 // The tab strip of the three pages of an article row and the pages under it.
 void AspettoRighe::costruisciPagine(QWidget& finestra) {
     tasPagine = new QTabBar(&finestra);

@@ -704,17 +704,12 @@ private:
     void PosizioneNellaGriglia(long& posizione, long& linea) const override;
 
     // load (frmPrvDett_carica.cpp)
-    void impostaAiutiContestuali();
     void azzeraStatoCarica();
     void leggiImpostazioni();
     void impostaOrdiniUtente();
-    void mostraTestataFissa();
     void collegaController();
-    void mostraDescrizioniPersonali();
-    void nascondiPrezzi();
     void impostaController();
     void registraCampi();
-    void impostaBarra();
     FinestraTestataRighe* testata() const;
 
     // deferred steps (frmPrvDett_timer.cpp): FinestraPassiDifferiti
