@@ -15,8 +15,11 @@
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
 #include "OperazioniPaginaTestata.h"
+#include "OperazioniSuiControlli.h"
+#include "AbilitazioniSuiControlli.h"
 #include "AbilitazioniTestata.h"
 #include "AspettoTestata.h"
+#include "CampiSuiControlli.h"
 #include "CodiciInesistenti.h"
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
@@ -31,6 +34,7 @@
 #include "PropagazioneCambi.h"
 #include "SalvataggioTestata.h"
 #include "ScadenzeTestata.h"
+#include "ScelteSuiControlli.h"
 #include "ScelteTestata.h"
 #include "TastiFinestra.h"
 #include "TestataPerRighe.h"
@@ -81,15 +85,14 @@ class frmPrvTest : public QWidget,
                    public FinestraSalvataggio,
                    public FinestraPiede,
                    public FinestraScadenze,
-                   public FinestraUscitaCampoTestata,
                    private FinestraCliente,
-                   private FinestraScelteTestata,
-                   private FinestraOperazioniPagina,
                    private FinestraTestataDecodificata,
                    private FinestraMoneta,
                    private FinestraDichiarazione,
                    private FinestraCambi,
-                   private FinestraDuplicazione {
+                   private FinestraDuplicazione,
+                   private TestataDeiCampi,
+                   private TestataDelleOperazioni {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -123,7 +126,7 @@ public:
     void SistemaPagina(int piCorrente, bool pbSetFocus);
     void Form_KeyDown(int& KeyCode, int& Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
-    int PaginaCorrente() const { return m_miPaginaCorrente; }
+    int PaginaCorrente() const override { return m_miPaginaCorrente; }
     bool InComando() const { return m_mbComandoInCorso; }
 
     // ---- controls ------------------------------------------------------------------------------------
@@ -144,8 +147,10 @@ public:
     // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
     // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
     // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
-    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) override;
-    void TogliMessaggioStato() override;
+    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) override {
+        m_campi.MessaggioStato(testo, causa);
+    }
+    void TogliMessaggioStato() { m_campi.TogliMessaggioStato(); }
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
     void txt_GotFocus(int indice);
@@ -158,26 +163,33 @@ public:
     void AggNonText() override;
     void MostraScad(bool pbMostraScad) override { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) override;
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
+        m_operazioniSuiControlli.AbilDisabVariaz(pbStatoEmpty, pbStatoNonVuoto);
+    }
     bool InVar() override;
     // A box's text changed by the user (never by code: a decoded or shown value marks no change).
     void txt_Change(int indice);
     // The decoder of a changed code box; other boxes are left to the page controller.
     void VerificaCambiati(int piIndex);
     // The header's values from the controls, each field's validity as its box records it.
-    TestataPreventivo TestataDaiCampi() const override;
+    TestataPreventivo TestataDaiCampi() const override { return m_campi.TestataDaiCampi(); }
     // Writes into the boxes the texts, codes, customer lines and year that `testata` changed from `prima`; the
     // figures, dates and flags are the boxes' own to format and tick.
-    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) override;
+    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) override {
+        m_campi.CampiDaTestata(testata, prima);
+    }
     // The validity of `campo` shown on its box: the error colour, or the window's background when valid.
-    void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) override;
-    void cob_KeyDown(int indice, int& KeyCode, int Shift);
-    void AbilListino(bool pbModifica, bool pbStatoVuoto);
-    void AbilCliente(bool pbAbil) override;
-    void AbilDestin(bool pbAbil);
-    void AbilVettore(bool pbAbil);
-    void AbilResi(bool pbAbil);
-    void AbilTrasporto(bool pbAbil);
+    void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) {
+        m_campi.MostraValidita(validita, campo);
+    }
+    void cob_KeyDown(int indice, int& KeyCode, int Shift) { m_scelteSuiControlli.TastoGiu(indice, KeyCode, Shift); }
+    // The groups of boxes the user may change (AbilitazioniSuiControlli).
+    void AbilListino(bool pbModifica, bool pbStatoVuoto) { m_abilitazioni.Listino(pbModifica, pbStatoVuoto); }
+    void AbilCliente(bool pbAbil) override { m_abilitazioni.Gruppo(GruppoTestata::Cliente, pbAbil); }
+    void AbilDestin(bool pbAbil) { m_abilitazioni.Gruppo(GruppoTestata::Destinazione, pbAbil); }
+    void AbilVettore(bool pbAbil) { m_abilitazioni.Gruppo(GruppoTestata::Vettore, pbAbil); }
+    void AbilResi(bool pbAbil) { m_abilitazioni.Gruppo(GruppoTestata::Resa, pbAbil); }
+    void AbilTrasporto(bool pbAbil) { m_abilitazioni.Gruppo(GruppoTestata::Trasporto, pbAbil); }
     // False (after telling the user and focusing the box) while a typed code does not exist: "Salva" waits
     // until it is mended or cleared.
     bool CodiciValidi();
@@ -219,7 +231,7 @@ public:
     bool AggPiede(bool pbSoloImpRitAcc) override { return m_piede.AggPiede(pbSoloImpRitAcc); }
     void AggTotali(bool pbSoloImpRitAcc) { m_piede.AggTotali(pbSoloImpRitAcc); }
     void MostraRitAcc() override { m_piede.MostraRitAcc(); }
-    void MostraTotMon() override { m_piede.MostraTotMon(); }
+    void MostraTotMon() { m_piede.MostraTotMon(); }
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
     long ColoreStato() const override { return m_mlColoreStato; }
@@ -241,9 +253,6 @@ public:
     }
 
     // ---- work before and after each operation (frmPrvTest_operazioni.cpp) -----------------------------
-    // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
-    bool PrimaDiCancellare() override;
-    void DopoCancellazione(bool cancellato) override;
     // The change snapshot and the saves around the controller's write (SalvataggioTestata).
     void SalDatiBase(bool pbDopoIns) { m_salvataggio.SalDatiBase(pbDopoIns); }
     const FotografiaTestata& DatiBase() const { return m_salvataggio.Base(); }
@@ -366,28 +375,11 @@ private:
     void dbgDett_DblClick();
     int indiceTxt(const QWidget* controllo) const;
 
-    // ---- private: fields (frmPrvTest_campi.cpp) ----
-    // Entering and leaving a box, with its checks, and what that needs of the window.
-    UscitaCampoTestata m_uscitaCampo{*this};
-    bool HaCampo(int indice) const override;
-    QString TestoCampo(int indice) const override;
-    void ScriviCampo(int indice, const QString& testo) override;
-    bool CampoAbilitato(int indice) const override;
-    bool CampoInErrore(int indice) const override;
-    bool CampoVuoto(int indice) const override;
+    // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
+    // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
+    CampiSuiControlli m_campi{m_ui, *this, *this, m_piede, m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()};
+    UscitaCampoTestata m_uscitaCampo{m_campi};
     int GemelloNascosto(int indice) const override;
-    void MessaggioCampo(const QString& testo, int indice) override;
-    void MostraSuggerimento(int indice) override;
-    void Avviso(const QString& testo) override;
-    void SelezionaCampo(int indice, bool evidenzia) override;
-    void TogliEvidenza(int indice) override;
-    QDate DataMemorizzata() override;
-    void FormaDiModifica(int indice) override;
-    void FormaDiVisualizzazione(int indice) override;
-    bool DataValida(int indice, QString& messaggio) override;
-    QString ContoSenzaTrattini(int indice) const override;
-    void CercaNumeroDigitato() override;
-    void Comando(const QString& chiave) override;
     void DecodificaCodice(int indice, bool cambiato) override;
     // What the header keeps of its document type (frmPrvTest_tipodoc.cpp).
     void ricordaDocumento(const DocumentoTestata& documento);
@@ -396,61 +388,35 @@ private:
                     QVariant* colonne = nullptr, const QString& filtro = QString()) {
         return m_decodifiche.DecodificaCampo(indice, campo, descrizione, contesto, colonne, filtro);
     }
-    // What the decoders need of the window (FinestraDecodifiche).
-    QLineEdit* CasellaDecodifica(int indice) const override { return txt(indice); }
-    QLabel* EtichettaDecodifica(int indice) const override { return lab(indice); }
+    // What the customer's loading needs of the decoders (FinestraDecodifiche), as the boxes give it.
+    QLineEdit* CasellaDecodifica(int indice) const override { return m_campi.CasellaDecodifica(indice); }
+    QLabel* EtichettaDecodifica(int indice) const override { return m_campi.EtichettaDecodifica(indice); }
     CodiciInesistenti& Inesistenti() override { return m_codiciInesistenti; }
-    void ApriGruppo(GruppoTestata gruppo, bool aperto) override { abilitaGruppo(gruppo, aperto); }
-    void FuocoSu(int indice) override;
-    QString ProvvigioneCliente(bool secondo) const override {
-        return secondo ? Cliente().msProvv2Cli : Cliente().msProvv1Cli;
-    }
-    void impostaTesto(int indice, const QString& testo);
-    // The enabled state of each control named.
-    void applicaAbilitazioni(const std::vector<Abilitazione>& abilitazioni);
-    void abilitaGruppo(GruppoTestata gruppo, bool abilitato);
-    // The document type's amounts come from the price lists.
-    bool prezziDaListino() const;
-    bool inErrore(int indice) const;
-    // Leaving box `indice`: the panel's message goes unless it is about another box still in error.
-    void MessaggioSuperato(int indice) override;
-    QPointer<QWidget> m_causaMessaggio;    // the box the panel's message is about; the window itself for the quote
+    void ApriGruppo(GruppoTestata gruppo, bool aperto) override { m_campi.ApriGruppo(gruppo, aperto); }
+    void FuocoSu(int indice) override { m_campi.FuocoSu(indice); }
+    QString ProvvigioneCliente(bool secondo) const override { return m_campi.ProvvigioneCliente(secondo); }
+    void impostaTesto(int indice, const QString& testo) { m_campi.ScriviCampo(indice, testo); }
+    bool inErrore(int indice) const { return m_campi.CampoInErrore(indice); }
+    AbilitazioniSuiControlli m_abilitazioni{m_ui, msQualeImporto, msMonetaListino};
     CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
-    DecodificheTestata m_decodifiche{*this};
+    DecodificheTestata m_decodifiche{m_campi};
     PiedeTestata m_piede{*this};
     ScadenzeTestata m_scadenze{*this};
 
-    // ---- private: check boxes and lists over their hidden boxes (frmPrvTest_stati.cpp) ----
-    ScelteTestata m_scelte{*this};
-    QLineEdit* CasellaNascosta(int indice) const override;
-    QCheckBox* CasellaSpunta(int indice) const override;
-    QComboBox* CasellaScelta(int indice) const override;
-    void MostraTestoStato(const QString& testo) override;
-    void ProvvigioneCambiata(int agente, int etichetta, int percentuale) override;
+    // ---- private: check boxes and lists over their hidden boxes (ScelteSuiControlli) ----
+    ScelteSuiControlli m_scelteSuiControlli{m_ui, m_decodifiche};
+    ScelteTestata m_scelte{m_scelteSuiControlli};
+    QCheckBox* CasellaSpunta(int indice) const override { return m_scelteSuiControlli.CasellaSpunta(indice); }
 
-    // ---- private: operations (OperazioniPaginaTestata; the window's side in frmPrvTest_operazioni*.cpp) ----
+    // ---- private: operations (OperazioniPaginaTestata, on the controls through OperazioniSuiControlli; the
+    // window's own work in frmPrvTest_operazioni*.cpp) ----
     SalvataggioTestata m_salvataggio{*this};
-    OperazioniPaginaTestata m_operazioni{*this, m_salvataggio};
-    void ChiediInserimento() override;
-    void ModoScrittura(bool scrivibile) override;
-    bool InMovimento() override;
-    void FuocoSulNumero() override;
+    OperazioniSuiControlli m_operazioniSuiControlli{
+        m_ui, *this, *this, {m_campi, m_abilitazioni, m_decodifiche, m_piede, m_scadenze, m_apriRigheSpese, m_imp}};
+    OperazioniPaginaTestata m_operazioni{m_operazioniSuiControlli, m_salvataggio};
     void ComandoConcluso() override { m_mbComandoInCorso = false; }
-    void MostraTipoOperazione(const QString& testo) override;
-    void AbilitaComando(const QString& parola, bool abilitato) override;
-    void AbilitaMoneta(bool abilitata) override;
-    void AbilitaGrigliaRighe(bool abilitata) override;
-    int PaginaMostrata() const override;
-    void MostraPagina(int pagina) override;
-    void FuocoSullePagine() override;
-    void MettiFuocoSu(int campo) override;
-    QString NomeControlloAttivo() const override;
-    QWidget* FinestraDelFuoco() override { return this; }
-    void MostraNuovo() override;
-    void MostraCodificatiEColori() override;
-    void MostraEtichetteDelloStato(int stato) override;
     void MostraRighe(bool documenti) override;
-    void SvuotaCopie() override;
+    void SvuotaValori() override;
 
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
     // window's reads, the save's changes and the duplication ----

@@ -1,10 +1,7 @@
 // The window's side of decoding the header's codes: the codes whose decoding sets off more than their
 // description and columns.
-#include <QLineEdit>
 #include <utility>
 
-#include "UtilFinestre.h"
-#include "UtilGenerali.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
@@ -30,15 +27,6 @@ void frmPrvTest::DecodificaCodice(int indice, bool cambiato) {
     for (const auto& [campo, decodifica] : kDecodificheProprie)
         if (campo == indice)
             decodifica(*this, cambiato);
-}
-
-void frmPrvTest::FuocoSu(int indice) {
-    ggFinestre().MettiFuoco(txt(indice));
-}
-
-void frmPrvTest::impostaTesto(int indice, const QString& testo) {
-    if (QLineEdit* box = txt(indice))
-        box->setText(testo);
 }
 
 } // namespace quote_header

@@ -1,0 +1,98 @@
+// The header's boxes as their entry, exit and decoding reach them, on the header's own controls laid out on a bare
+// widget: the status bar's message kept while it is about a box still in error, and the boxes a layout lacks.
+#include "CampiSuiControlli.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "AbilitazioniSuiControlli.h"
+#include "AspettoTestata.h"
+#include "ClienteTestata.h"
+#include "CodiciInesistenti.h"
+#include "ControlliTestata.h"
+#include "PiedeTestata.h"
+#include "ValiditaCampi.h"
+
+namespace {
+
+namespace CampoTestata = quote_header::CampoTestata;
+using quote_header::CampiSuiControlli;
+
+// The window as the boxes reach it: no page controller.
+class TestataFinta : public quote_header::TestataDeiCampi, public quote_header::FinestraPiede {
+public:
+    quote_header::PaginaSchedaTestata* Scheda() override { return nullptr; }
+    int StatoPagina() override { return -1; }
+    void ButtonComando(const QString&) override {}
+    void DecodificaCodice(int, bool) override {}
+    int GemelloNascosto(int) const override { return 0; }
+    quote_header::TestataPreventivo TestataDaiCampi() const override { return {}; }
+    quote_header::DecodificheTestataRighe DecodifichePerRighe() const override { return {}; }
+    long ColoreStato() const override { return 0; }
+};
+
+class Campi : public ::testing::Test {
+protected:
+    void SetUp() override { ui.Costruisci(finestra, finestra); }
+
+    QString messaggio() const { return ui.pannelli.value(QStringLiteral("Messaggio"))->text(); }
+
+    QWidget finestra;
+    quote_header::AspettoTestata ui;
+    TestataFinta testata;
+    quote_header::PiedeTestata piede{testata};
+    QString qualeImporto, monetaListino;
+    quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
+    quote_header::CodiciInesistenti inesistenti;
+    quote_header::ClienteRicordato cliente;
+    CampiSuiControlli campi{ui, finestra, testata, piede, abilitazioni, inesistenti, cliente};
+};
+
+// Leaving a box takes the panel's message away unless it is about another box that is still in error; a message
+// about the quote as a whole goes with any box left.
+TEST_F(Campi, IlMessaggioRestaFinchéLaSuaCasellaÈInErrore) {
+    const int a = CampoTestata::Pagamento;
+    const int b = CampoTestata::Banca;
+    struct Caso {
+        const char* nome;
+        int causa; // the box the message is about; -1 the quote
+        bool causaInErrore;
+        int lasciata;
+        bool resta;
+    } const casi[] = {
+        {"un'altra casella ancora in errore", a, true, b, true},
+        {"un'altra casella ormai corretta", a, false, b, false},
+        {"la sua stessa casella", a, true, a, false},
+        {"il preventivo", -1, false, b, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (int i : {a, b})
+            ValiditaCampi::TogliErrore(ui.txt(i), 0);
+        if (c.causa < 0)
+            campi.MessaggioStato(QStringLiteral("Avviso"));
+        else
+            campi.MessaggioCampo(QStringLiteral("Avviso"), c.causa);
+        if (c.causaInErrore)
+            ValiditaCampi::SegnaErrore(ui.txt(c.causa));
+        campi.MessaggioSuperato(c.lasciata);
+        EXPECT_EQ(messaggio() == "Avviso", c.resta);
+    }
+}
+
+// A box the layout lacks reads as absent, empty and locked, and takes no text.
+TEST_F(Campi, UnaCasellaCheLAspettoNonHa) {
+    const int nessuna = 99999;
+    ASSERT_EQ(ui.txt(nessuna), nullptr);
+    EXPECT_FALSE(campi.HaCampo(nessuna));
+    EXPECT_TRUE(campi.TestoCampo(nessuna).isEmpty());
+    EXPECT_FALSE(campi.CampoAbilitato(nessuna));
+    campi.ScriviCampo(nessuna, QStringLiteral("x"));
+    campi.ScriviCampo(CampoTestata::Pagamento, QStringLiteral("RB"));
+    EXPECT_EQ(campi.TestoCampo(CampoTestata::Pagamento), "RB");
+    EXPECT_TRUE(campi.HaCampo(CampoTestata::Pagamento));
+}
+
+} // namespace
