@@ -3,6 +3,7 @@
 
 #include "EtichettaElisa.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -105,6 +106,10 @@ void AspettoRighe::Costruisci(QWidget& finestra, QObject& filtroEventi) {
 
 QLineEdit* AspettoRighe::Testo(int indice) const {
     return qobject_cast<QLineEdit*>(txt.value(indice));
+}
+
+QAction* AspettoRighe::Pulsante(const QString& chiave) const {
+    return barra ? barra->findChild<QAction*>(chiave) : nullptr;
 }
 
 // The tab strip of the three pages of an article row and the pages under it.

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QStringList>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -57,6 +58,8 @@ struct AspettoRighe {
     void Costruisci(QWidget& finestra, QObject& filtroEventi);
     // The text box of an index; nullptr for a text area or an index with no box.
     QLineEdit* Testo(int indice) const;
+    // The toolbar's button of a command word (nullptr when none).
+    QAction* Pulsante(const QString& chiave) const;
 
 private:
     void costruisciBarra(QWidget& finestra);

@@ -44,7 +44,7 @@ QLineEdit* frmPrvDett::txt(int indice) const {
 }
 
 QAction* frmPrvDett::Pulsante(const QString& chiave) const {
-    return m_ui.barra ? m_ui.barra->findChild<QAction*>(chiave) : nullptr;
+    return m_ui.Pulsante(chiave);
 }
 
 // The controls' signals to the window's handlers; the boxes' focus and keys come through the event filter.
