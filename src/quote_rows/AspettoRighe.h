@@ -58,7 +58,7 @@ struct AspettoRighe {
     void Costruisci(QWidget& finestra, QObject& filtroEventi);
     // The text box of an index; nullptr for a text area or an index with no box.
     QLineEdit* Testo(int indice) const;
-    // The toolbar's button of a command word (nullptr when none).
+    // The toolbar's button of a command word; nullptr when none.
     QAction* Pulsante(const QString& chiave) const;
 
 private:

@@ -21,6 +21,7 @@
 #include "NotaLingua.h"
 #include "ParametriDitta.h"
 #include "ParametriMenu.h"
+#include "PreparazioneRighe.h"
 #include "RegistroFinestre.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
@@ -53,22 +54,24 @@ void frmPrvDett::Carica() {
     try {
         GestPaginaRighe* ctrl = Controller();
         util::ImpostaFormCarica(*this, FALSO, FALSO, VERO, 0, FALSO, 0, VERO, FALSO, VERO);
-        impostaAiutiContestuali();
+        PreparazioneRighe::AiutiContestuali(*this, m_ui);
         azzeraStatoCarica();
         leggiImpostazioni();
         m_nota->LeggiImpostazione();
         m_ui.comTipoRic->setText(shell::DescrTipoRicerca());
         ColBackAutoSalva();
         impostaOrdiniUtente();
-        mostraTestataFissa();
+        const PreparazioneRighe::TestataFissa fissa = PreparazioneRighe::MostraTestataFissa(m_ui, m_c);
+        m_miAnnoMag = fissa.annoMag;
+        m_msMonetaCorr = fissa.monetaAltroTotale;
         collegaController();
         registraCampi();
-        mostraDescrizioniPersonali();
+        PreparazioneRighe::MostraDescrizioniPersonali(m_ui);
         // the price fields stay registered and computed: they are only out of sight
         if (quote_header::valoriTestata().gbDisabTermVisPrz)
-            nascondiPrezzi();
+            PreparazioneRighe::NascondiPrezzi(m_ui);
         impostaController();
-        impostaBarra();
+        PreparazioneRighe::ImpostaBarra(m_ui, m_c);
         const auto& g = shell::globali();
         m_lettura->mbLetFileAbil = ImpostazioniRighe::LetturaDaFile();
         m_lettura->ImpLetDaFile(g.gsSezLettFile, true);
@@ -93,8 +96,7 @@ void frmPrvDett::Carica() {
             const DimensioniFinestra d = t->DimensioniRighe();
             shell::ImpostaDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
         }
-        SistemaPagina(1, false);
-        m_miPagina = 1;
+        m_pagine.Apri(1);
         m_miLoadOk = 1;
         // the first row or a new one is shown once the window is up
         AvviaTimer(3);
@@ -102,16 +104,6 @@ void frmPrvDett::Carica() {
         shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), windowTitle() + QLatin1Char('\n'), QString());
         m_miLoadOk = -1;
     }
-}
-
-// The help topics of the window, its three pages and the descriptive and command rows' panels.
-void frmPrvDett::impostaAiutiContestuali() {
-    setProperty("HelpContextID", 35110);
-    const std::pair<int, int> aiuti[] = {{1, 35112}, {2, 35113}, {3, 35114}};
-    for (const auto& [pagina, contesto] : aiuti)
-        m_ui.picDati.value(pagina)->setProperty("HelpContextID", contesto);
-    m_ui.picDett.value(1)->setProperty("HelpContextID", 35115); // the descriptive row's panel
-    m_ui.picDett.value(2)->setProperty("HelpContextID", 35116); // the command row's panel
 }
 
 // The window's state as a load starts it: no timer step, no row, no paste, no RAEE companion pending.
@@ -123,7 +115,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;
     m_miArtMostrato = -1;
-    m_miPagina = -1;
+    m_pagine.Dimentica();
     m_incolla.Dimentica();
     m_comandi.DimenticaPosizione();
     m_livelliFinestra.Azzera();
@@ -153,37 +145,6 @@ void frmPrvDett::impostaOrdiniUtente() {
     m_ordine.Leggi(m_c.osDettOrdIns, m_c.osDettOrdInsTab, m_c.osDettOrdCol);
 }
 
-// The header's values in the fixed strip, and the currency the other total is shown in.
-void frmPrvDett::mostraTestataFissa() {
-    const auto& g = shell::globali();
-    txt(Campo::Anno)->setText(m_c.osAnno);
-    txt(Campo::NumRif)->setText(m_c.osNumRif);
-    txt(Campo::DataRif)->setText(m_c.osDataRif);
-    QString messaggio;
-    shell::AnnoMagDaData(ggUtil().ValoreData(QVariant(m_c.osDataRif)), m_miAnnoMag, messaggio);
-    txt(Campo::FattDocum)->setText(m_c.osFattDocum);
-    lab(Dato::DescFattDocum)->setText(m_c.osLabFattDocum);
-    txt(Campo::NumDoc)->setText(m_c.osNumDoc);
-    txt(Campo::DataDoc)->setText(m_c.osDataDoc);
-    txt(Campo::Intest)->setText(m_c.osIntest);
-    lab(Dato::IntRagSoc)->setText(m_c.osIntRagSoc);
-    lab(Dato::IntRagSoc2)->setText(m_c.osIntRagSoc2);
-    // a customer without a second name line lends its place to the first one, which is often long
-    if (ggUtil().EVuoto(QVariant(m_c.osIntRagSoc2))) {
-        lab(Dato::IntRagSoc2)->hide();
-        QRect nome = lab(Dato::IntRagSoc)->geometry();
-        nome.setRight(lab(Dato::IntRagSoc2)->geometry().right());
-        lab(Dato::IntRagSoc)->setGeometry(nome);
-    }
-    txt(Campo::RiferimClie)->setText(m_c.osRiferimClie);
-    txt(Campo::Listino)->setText(m_c.osListino);
-    txt(Campo::Moneta)->setText(m_c.osMoneta);
-    txt(Campo::Cambio)->setText(m_c.osCambio);
-    const AltroTotale altro = AltroTotale::DellaMoneta(m_c.osMoneta, g.gsCodLira, g.gsCodEuro, g.gsMonetaDitta);
-    label1(Etichetta::TotaleEuro)->setText(altro.etichetta);
-    m_msMonetaCorr = altro.moneta;
-}
-
 // The rows controller gets the window, its toolbar, connection, counter, grid and working table.
 void frmPrvDett::collegaController() {
     const auto& g = shell::globali();
@@ -202,34 +163,6 @@ void frmPrvDett::collegaController() {
     ctrl->ImpostaTabellaRighe(g.gsTabDettApp);
     m_msSqlRighe = PrepSql();
     ctrl->ImpostaFormatoData(g.gsFormatoData);
-}
-
-// The four custom descriptions the user gave a caption are shown.
-void frmPrvDett::mostraDescrizioniPersonali() {
-    const auto& g = shell::globali();
-    const std::pair<const QString*, int> pers[] = {
-        {&g.gsDescPersDet1, 250}, {&g.gsDescPersDet2, 260}, {&g.gsDescPersDet3, 265}, {&g.gsDescPersDet4, 267}};
-    for (const auto& [didascalia, indice] : pers)
-        if (!ggUtil().EVuoto(QVariant(*didascalia))) {
-            label1(indice)->setText(*didascalia);
-            label1(indice)->show();
-            txt(indice)->show();
-        }
-}
-
-// A terminal that must not see prices: the price and discount boxes, their buttons and the totals strip go.
-void frmPrvDett::nascondiPrezzi() {
-    for (int i : {Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot, Campo::ScontoTab, Campo::ScontoCli,
-                  Campo::ScontoArt, Campo::ScontoQuant}) {
-        txt(i)->hide();
-        label1(i)->hide();
-    }
-    che(Campo::SoggScontoPag)->hide();
-    // the price and discount look-up buttons and the equivalent discount go with their boxes
-    for (int i : {Campo::PrezzoUnitario, Campo::ScontoTot})
-        ComHlp(i)->hide();
-    lab(Dato::ScontoTotPerc)->hide();
-    m_ui.picTotPrz->hide();
 }
 
 // The controller's context, first and quantity fields, colours, the operations whose hooks it calls.
@@ -251,26 +184,6 @@ void frmPrvDett::impostaController() {
         ctrl->AbilitaPulsante(codice, true);
     ctrl->ImpostaOpzioneRighe(0);
     ctrl->ImpostaBarraImmagini(g.gsDimIcone);
-}
-
-void frmPrvDett::impostaBarra() {
-    const auto& g = shell::globali();
-    auto imposta = [this](const char* chiave, bool abilitato, bool visibile) {
-        if (QAction* a = Pulsante(QString::fromLatin1(chiave))) {
-            a->setEnabled(abilitato);
-            a->setVisible(visibile);
-        }
-    };
-    const bool esci = !(m_c.oiAggTest > 1 || m_c.oiGestDupl != 0);
-    imposta("EsciNoSalva", esci, esci);
-    const bool copia = ggUtil().EVuoto(QVariant(m_c.osStato));
-    for (const char* chiave : {"Copia", "Taglia", "Incolla"})
-        imposta(chiave, true, copia);
-    // "Inserisci" is reached by its key (F10) only.
-    imposta("Inserisci", true, false);
-    const bool livelli = util::StessoCodice(g.gsGesTaglie, QStringLiteral("S"));
-    imposta("Livelli", false, livelli);
-    imposta("LivelliCrea", false, livelli);
 }
 
 // The row fields of the quote, in the order of the row record (CampiRegistratiRighe); masNomeCampo gets each name
