@@ -3,6 +3,7 @@
 
 #include "EtichettaElisa.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>

@@ -28,11 +28,14 @@
 #include "AperturaLivelliRiga.h"
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
+#include "IncollaNellaFinestra.h"
 #include "LivelliRiga.h"
+#include "LivelliNellaFinestra.h"
 #include "PannelloLivelliRiga.h"
 #include "NumerazioneRighe.h"
 #include "OperazioniRiga.h"
 #include "OperazioniPaginaRighe.h"
+#include "OperazioniSuiControlli.h"
 #include "ComandiRighe.h"
 #include "ChiusuraRighe.h"
 #include "PagineRighe.h"
@@ -40,6 +43,7 @@
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
+#include "RaeeNellaFinestra.h"
 #include "UscitaCampoRiga.h"
 #include "IngressoCampoRiga.h"
 #include "LegameRigaCampi.h"
@@ -85,19 +89,16 @@ class frmPrvDett : public QWidget,
                    public FinestraSceIniLetFile,
                    public FinestraRigaCompetenza,
                    public FinestraRigheLivelli,
-                   public FinestraRaee,
-                   public FinestraIncolla,
-                   public FinestraNumerazione,
-                   public FinestraLivelliRiga,
-                   public FinestraPannelloLivelli,
-                   public FinestraAperturaLivelli,
+                   public FinestraConRaee,
+                   public FinestraConIncolla,
+                   public FinestraConLivelli,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
                    public FinestraUscitaCampo,
                    public FinestraIngressoCampo,
                    public FinestraTipiRiga,
                    public FinestraTastiRighe,
-                   public FinestraOperazioniRighe,
+                   public FinestraDelleOperazioni,
                    public FinestraComandiRighe,
                    public FinestraChiusuraRighe,
                    public FinestraPassiDifferiti,
@@ -119,7 +120,6 @@ public:
     // Row values the row editing and the level windows read by name.
     QString osIva;
     double odPercIva = 0;
-    int oiLivelliCrea = 0;
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
     ArticoloRicordato& Ricordato() override { return m_ricordato; }
@@ -235,54 +235,29 @@ public:
     // ---- checks before and work after a row operation (OperazioniPaginaRighe; frmPrvDett_operazioni.cpp) -------
     const OperazioniPaginaRighe& OperazioniPagina() const { return m_operazioniPagina; }
     OperazioniPaginaRighe& OperazioniPagina() { return m_operazioniPagina; }
-    // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
-    QString msLivello1Riga, msLivello2Riga;
-    bool mbDaLivelli = false;
 
 private:
-    // FinestraOperazioniRighe: the row shown and the totals as values, and the chores of each step.
-    RigaInOperazione RigaNeiCampi() const override;
-    bool SalvataggioInCorsoDaiLivelli() const override { return mbDaLivelli; }
-    CifreTotali TotaliMostrati() const override;
-    void MostraCifreTotali(const CifreTotali& totali) override;
-    bool RigheMarcate() const override { return m_incolla.Marca() != 0; }
-    void Avvisa(const QString& testo) override;
-    void MostraErrore() override;
-    void FuocoSuRifiuto(FuocoRifiuto fuoco) override;
-    void SvuotaCampiRiga() override;
-    void NumeroRigaSenzaEvidenza() override;
-    void DimenticaPosizioneInserimento() override;
-    void OrdinaTab(const QList<PostoTab>& posti) override;
-    void FuocoDopoGliEventi(int campo) override;
-    void FuocoSulPrimoCampo() override;
-    void AbilitaPulsanti(const PulsantiStato& pulsanti) override;
-    void svuotaDocumentiDestinazione();
-    void MostraValoriNuovaRiga(const ValoriNuovaRiga& valori) override;
-    void SalvaLivelloUnico() override { SalDatiLiv(); }
-    void RinumeraERimostra() override;
-    void RicalcolaTotali() override { CalcTotDocum(); }
-    void RicordaRitorno(long riga, int colonna) override;
-    int LivelliCrea() const override { return oiLivelliCrea; }
-    void SvuotaRigaMostrata() override;
+    // FinestraDelleOperazioni (frmPrvDett_operazioni.cpp): what the hooks' chores (OperazioniSuiControlli) need of
+    // the window beyond its controls; the row shown as the commands read it.
     void MostraArticoloRiga() override;
-    void ImpostaCampoQuantita(int campo) override;
-    void MostraLivelliEPannello(bool cambiaPannello) override;
-    void FuocoRigaMostrata(const QString& tipo) override;
+    void DimenticaValoriPrecedenti() override { msValPrec.clear(); }
+    void DimenticaTipoCompetenza() override { m_msTipoCompConto.clear(); }
+    void DimenticaCentroObbligatorio() override { msCdcObblig.clear(); }
+    void DimenticaArticoloMostrato() override { m_miArtMostrato = -1; }
+    void DimenticaCodiceABarre() override { m_mbSalvaCodBar = false; }
+    void DimenticaDocumentiDestinazione() override { m_mbDocDestFatto = false; }
+    RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
+    void Avvisa(const QString& testo) override { m_operazioni.Avvisa(testo); }
+    void MostraErrore() override { m_operazioni.MostraErrore(); }
+    int LivelliCrea() const override { return m_livelliFinestra.oiLivelliCrea; }
 
 public:
     // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
     // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
     long mlUltRigLiv() const { return m_numerazione.UltimoRigLiv(); }
-    // FinestraNumerazione: what numbering a new row (NumerazioneRighe) needs of the window.
-    QString RigDetMostrato() const override;
-    QString RigLivMostrato() const override;
-    void MostraNumeri(const QString& rigDet, const QString& rigLiv) override;
-    QString ControllaRiga() override;
-    int PosizioneInserimento() const override { return m_comandi.RigaIns(); }
-    // The rows' moves and renumbering on the quote's working rows (SpostamentoRighe), frmPrvDett_sposta.cpp.
+    // The rows' moves on the quote's working rows (SpostamentoRighe), frmPrvDett_sposta.cpp.
     QVariant SpostaRighe(const QString& psCampo, const QString& psFile, qint32 piNumRecIni, qint32 piNumMuovi,
                          qint32 plSpostatmp, const QVariant& pvCopiaTaglia = QVariant());
-    void RinumeraPosizioni(const QString& psCampo, const QString& psFile);
 
     // ---- grid query, columns, totals, positioning (GrigliaRighe; frmPrvDett_griglia.cpp) -----------------
     QString PrepSql() { return m_griglia.PrepSql(); }
@@ -412,33 +387,21 @@ private:
 
 public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
-    // (frmPrvDett_incolla.cpp, frmPrvDett_raee.cpp, frmPrvDett_docdest.cpp)
-    // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe); FinestraIncolla, what they need of the window.
+    // (IncollaNellaFinestra, RaeeNellaFinestra, frmPrvDett_docdest.cpp)
+    // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe).
     void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() override { m_incolla.Incolla(); }
     int miCopiaTaglia() const { return m_incolla.Marca(); }
-    qint32 PosizioneMostrata() const override;
-    long UltimoRigLiv() const override { return m_numerazione.UltimoRigLiv(); }
-    void ImpostaUltimoRigLiv(long valore) override { m_numerazione.ImpostaUltimoRigLiv(valore); }
-    QString CampoRigLiv() const override;
-    void AbilitaIncolla(bool abilitato) override;
-    void SvuotaSceltaGriglia() override;
+    // The position (RigDet) of the row shown, as the grid and the paste read it.
+    qint32 PosizioneMostrata() const override { return m_incollaFinestra.PosizioneMostrata(); }
+    // Rows written into the working table outside the controller's own save (a paste, the level windows).
     void RigheScritteFuoriController() override { m_mbRigheScritte = true; }
-    int LineaVisibile() const override { return m_griglia.LineaVisibile(); }
-    void MostraInAlto(int linea) override { m_griglia.MostraInAlto(linea); }
-
-    // RAEE companion rows (RigheRaee); FinestraRaee, what they need of the window (frmPrvDett_raee.cpp).
-    RigaMostrataRaee RigaMostrata() const override;
-    void DigitaCampo(int campo, const QString& testo, bool svuotaPrima) override;
-    void TogliScontiEProvvigioni() override;
-    RigaPrezzoRaee PrezzoDaCercare() const override;
-    void ScontoListinoTrovato(const QString& sconto, const QString& modo) override;
-    void RicalcolaImporti() override { CalcPrezzo(1); }
+    // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
     void Comando(const QString& chiave) override { ButtonComando(chiave); }
+
+    // RAEE companion rows (RigheRaee): what their window side needs of the window.
+    void RicalcolaImporti() override { CalcPrezzo(1); }
     void SospendiContatore(bool sospeso) override { m_mbContatoreSospeso = sospeso; }
-    void MostraRighe(qint32 posizione) override { AggVisRighe(posizione); }
-    void ScollegaRigaMostrata() override;
-    void SelezionaRiga(int riga) override;
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Whether a companion row is still to be made; the step of a stored row's companion row.
@@ -453,63 +416,44 @@ private:
     QSqlQueryModel* m_mgRecDest = nullptr;
 
 public:
-    // ---- level link of a row and single-level rows (frmPrvDett_livelli.cpp) ----------------------------
+    // ---- level link of a row and single-level rows (LivelliNellaFinestra; frmPrvDett_livelli.cpp) ------------
     // Opens the level window of the current row (AperturaLivelliRiga); false when refused or when no level
     // window can be made.
-    bool GestLivelli(bool pbMessaggi);
+    bool GestLivelli(bool pbMessaggi) { return m_aperturaLivelli.Apri(pbMessaggi); }
     // FinestraRigheLivelli: what a level window reads and the two call-backs of its closing.
     const ValoriRigheLivelli& ValoriLivelli() const override { return m_aperturaLivelli.ValoriLivelli(); }
     QVariant AggQtaPrzLivelli(double pdQta, double pdPrezzo, FinestraLivelli& pfrm) override {
         return m_aperturaLivelli.AggQtaPrzLivelli(pdQta, pdPrezzo, pfrm);
     }
     void DopoGestLivelli() override { m_aperturaLivelli.DopoGestLivelli(); }
-    // FinestraAperturaLivelli: the row and the window as the hand-over to the level windows needs them.
-    FinestraRigheLivelli& RigheLivelli() override { return *this; }
-    ArticoloPerLivelli ArticoloLivelli() const override;
-    RigaPerLivelli RigaLivelli() const override;
-    QString StatoRiga() const override;
-    void ImpostaLivelliCrea(int valore) override { oiLivelliCrea = valore; }
-    int DopoLivelli() const override { return miDopoLivelli; }
-    void ImpostaDopoLivelli(int valore) override { miDopoLivelli = valore; }
-    void BloccaRighe() override;
-    void SbloccaRighe() override;
-    void SalvataggioDaLivelli(bool inCorso) override { mbDaLivelli = inCorso; }
-    void ScriviRitornoLivelli(const RitornoLivelli& ritorno) override;
-    QVariant SalvaRigaDaLivelli() override;
-    void AbilitaPulsanteCreaLivelli() override;
-    bool InInserimento() const override;
-    void TornaAllaRigaSalvata() override;
-    // The command word of the new row that follows the row just saved.
-    QString ParolaRigaSeguente() override;
-    bool ComandoRighe(const QString& parola) override;
-    void RiprendiPassi() override;
-    void FermaPassi() override { miStatoTimer = 0; }
-    void ProseguiDopoLivelli() override;
+    // The window's side of the level link: the kind of level work asked for, the level codes of the row as shown.
+    LivelliNellaFinestra& Livelli() { return m_livelliFinestra; }
+    void ImpostaLivelliCrea(int valore) override { m_livelliFinestra.ImpostaLivelliCrea(valore); }
+    void ImpostaDopoLivelli(int valore) override { m_livelliFinestra.ImpostaDopoLivelli(valore); }
     // The level display of the current row and the locks of the fields its level rows drive.
-    void DisabSeLivelli(bool pbFocus, bool pbModArt);
-    void AbilLivelliCrea();
-    // A row with at most one level row shows and writes its level codes in the row itself (LivelliRiga).
-    bool LivelloUnico();
-    bool SalDatiLiv();
+    void DisabSeLivelli(bool pbFocus, bool pbModArt) { m_livelli.MostraLivelliRiga(pbFocus, pbModArt); }
+    void AbilLivelliCrea() { m_aperturaLivelli.AbilitaCreaLivelli(); }
+    // A row with at most one level row writes its level codes in the row itself (LivelliRiga).
+    bool SalDatiLiv() { return m_livelli.SalvaLivelloUnico(); }
     void NascondiPicLiv() { m_pannelloLivelli.NascondiPicLiv(); }
     // The level panel and the locks of the fields its level rows drive (PannelloLivelliRiga).
     PannelloLivelliRiga& PannelloLivelli() { return m_pannelloLivelli; }
-    // FinestraLivelliRiga: the row as the level work reads it.
-    bool ArticoloInErrore() const override;
-    bool ArticoloMemorizzato() const override;
-    bool RigaDaSalvare() const override;
-    bool ConPannelloLivelli() const override { return m_c.oiPosPicLiv != 0; }
-    void RicordaLivelliMostrati() override;
-    void DimenticaLivelliMostrati() override;
     // The level codes in the panel differ from those of the row as shown.
-    bool ModificheFuoriCampi() const override;
+    bool ModificheFuoriCampi() const override { return m_livelliFinestra.ModificheFuoriCampi(); }
     // The level window open over the rows (nullptr when none).
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
 private:
-    // FinestraPannelloLivelli: the locks the row's state and the terminal set (frmPrvDett_livelli.cpp).
-    void AbilitaCampiPerStato(bool fuoco) override;
-    void BloccaPrezziTerminale() override;
+    // FinestraConLivelli: what the level link needs of the window beyond its controls (frmPrvDett_livelli.cpp).
+    FinestraRigheLivelli& RigheLivelli() override { return *this; }
+    ArticoloPerLivelli LancioPerLivelli() const override;
+    int AnnoMagazzino() const override { return m_miAnnoMag; }
+    void BloccaPrezziTerminale() override { DisabCampiTerminale(); }
+    void PrezzoDalTotale() override;
+    void ProseguiDopoLivelli() override;
+    // The row being inserted and its article in the error colour, as leaving a field reads them too.
+    bool InInserimento() const override { return m_livelliFinestra.InInserimento(); }
+    bool ArticoloInErrore() const override { return m_livelliFinestra.ArticoloInErrore(); }
 
 public:
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
@@ -647,7 +591,6 @@ public:
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
     void AvviaTimer(int stato) override;
     int miStatoTimer = 0;
-    int miDopoLivelli = 0;
 
     // ---- closing (ChiusuraRighe; frmPrvDett_chiusura.cpp) ----------------------------------------------
     // The unload: false when the window stays open.
@@ -663,7 +606,7 @@ public:
     QComboBox* cob(int indice) const { return m_ui.cob.value(indice); }
     QWidget* PicDati(int indice) const { return m_ui.picDati.value(indice); }
     QWidget* PicDett(int indice) const { return m_ui.picDett.value(indice); }
-    QWidget* picLivelli() const override { return m_ui.picLivelli; }
+    QWidget* picLivelli() const { return m_ui.picLivelli; }
     QWidget* picTotPrz() const { return m_ui.picTotPrz; }
     QWidget* PicBeneUsato() const { return m_ui.picBeneUsato; }
     QTabBar* TasPagine() const { return m_ui.tasPagine; }
@@ -767,8 +710,6 @@ private:
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
     int m_miArtMostrato = -1;
-    long m_mlRigaRit = 0;
-    int m_miColRit = 0;
     int m_miAnnoMag = 0;
     QString m_msMonetaCorr;
     double m_mdDivPezziConf = 1;
@@ -780,13 +721,14 @@ private:
     QStringList m_masCodStampa, m_masCodComando;
     bool m_mbContatoreSospeso = false;
     int m_mbRigaCambiata = 0;
-    RigheRaee m_raee{*this};
-    IncollaRighe m_incolla{*this};
-    NumerazioneRighe m_numerazione{*this};
-    OperazioniPaginaRighe m_operazioniPagina{*this, m_raee, m_numerazione, m_ordine};
+    RaeeNellaFinestra m_raeeFinestra{*this, m_ui, m_comandi, m_griglia, m_legame};
+    RigheRaee m_raee{m_raeeFinestra};
+    IncollaNellaFinestra m_incollaFinestra{*this, m_ui, m_numerazione, m_griglia};
+    IncollaRighe m_incolla{m_incollaFinestra};
+    NumerazioneRighe m_numerazione{m_operazioni};
+    OperazioniPaginaRighe m_operazioniPagina{m_operazioni, m_raee, m_numerazione, m_ordine};
     ComandiRighe m_comandi{*this, m_raee};
     QString m_msTipoCompConto;
-    int m_miDocDestCaricati = 0;
     int m_miInAggNonText = 0;
     ArticoloRicordato m_ricordato;
     LegameRigaCampi m_legame{*this};
@@ -801,10 +743,15 @@ private:
     // Rows written into the working table outside the controller's own save (a file, a paste, the level
     // windows): the closing writes the working copy back for them too.
     bool m_mbRigheScritte = false;
-    PannelloLivelliRiga m_pannelloLivelli{*this};
-    LivelliRiga m_livelli{*this, m_pannelloLivelli};
-    AperturaLivelliRiga m_aperturaLivelli{*this, m_livelli};
+    LivelliNellaFinestra m_livelliFinestra{*this, m_ui, m_comandi, m_legame};
+    PannelloLivelliRiga m_pannelloLivelli{m_livelliFinestra};
+    LivelliRiga m_livelli{m_livelliFinestra, m_pannelloLivelli};
+    AperturaLivelliRiga m_aperturaLivelli{m_livelliFinestra, m_livelli};
     GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
+    OperazioniSuiControlli m_operazioni{*this, m_ui,
+                                        CollaboratoriOperazioni{m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione,
+                                                                m_legame, m_livelliFinestra, m_livelli,
+                                                                m_aperturaLivelli, m_pannelloLivelli}};
     ChiusuraRighe m_chiusura{*this};
     PassiDifferitiRighe m_passi{*this};
 };

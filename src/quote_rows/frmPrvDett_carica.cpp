@@ -118,11 +118,9 @@ void frmPrvDett::azzeraStatoCarica() {
     m_pagine.Dimentica();
     m_incolla.Dimentica();
     m_comandi.DimenticaPosizione();
-    m_mlRigaRit = 0;
-    m_miColRit = 0;
+    m_livelliFinestra.Azzera();
     m_pannelloLivelli.LiberaCampi();
     m_operazioniPagina.DimenticaTipoMostrato();
-    oiLivelliCrea = 0;
     m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
     m_raee.Azzera();
     m_mbSalvaCodBar = false;

@@ -62,7 +62,7 @@ bool frmPrvDett::CompletaRiga(RigaDaFile& riga) {
     if (ctrl->StatoRighe() != GestPaginaRighe::Inserimento) {
         // A row waiting for its levels stays shown: the next one follows it, as after its level window.
         if (m_mbRigaLivelliDaFile)
-            ctrl->EseguiComandoRighe(ParolaRigaSeguente());
+            ctrl->EseguiComandoRighe(m_livelliFinestra.ParolaRigaSeguente());
         else
             EseguiButtonComando(QStringLiteral("Inserisci"));
         PassoRichiestoDaFile();

@@ -1,4 +1,4 @@
-// The rows' moves and renumbering, on the window's quote.
+// The rows' moves on the window's quote.
 #include "SpostamentoRighe.h"
 #include "frmPrvDett.h"
 
@@ -8,10 +8,6 @@ QVariant frmPrvDett::SpostaRighe(const QString& psCampo, const QString& psFile, 
                                  qint32 plSpostatmp, const QVariant& pvCopiaTaglia) {
     return SpostamentoRighe(Anno(), NumRif())
         .Sposta(psCampo, psFile, piNumRecIni, piNumMuovi, plSpostatmp, pvCopiaTaglia);
-}
-
-void frmPrvDett::RinumeraPosizioni(const QString& psCampo, const QString& psFile) {
-    SpostamentoRighe(Anno(), NumRif()).Rinumera(psCampo, psFile);
 }
 
 } // namespace quote_rows

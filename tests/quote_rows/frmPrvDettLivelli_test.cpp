@@ -272,7 +272,7 @@ TEST_P(LivelliRiga, LaFinestraDeiLivelliSiApreConIMembriDellaRigaEBloccaLeRighe)
     EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(f->PicDett(0)->isEnabled());
     EXPECT_EQ(f->oiInDeLiv(), 0);
-    EXPECT_EQ(f->oiLivelliCrea, 0);
+    EXPECT_EQ(f->Livelli().oiLivelliCrea, 0);
     EXPECT_TRUE(f->Pulsante(QStringLiteral("Livelli"))->isEnabled());
     EXPECT_EQ(Conta("SELECT Qta FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 1 AND RigLiv = 90"), 5);
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
@@ -334,11 +334,11 @@ TEST_P(LivelliRiga, UnaFinestraDeiLivelliCheNonSiCaricaLasciaLeRigheUtilizzabili
     EXPECT_TRUE(f->isEnabled());
     EXPECT_TRUE(f->PicDett(0)->isEnabled());
     EXPECT_EQ(f->oiInDeLiv(), 0);
-    EXPECT_EQ(f->oiLivelliCrea, 0);
+    EXPECT_EQ(f->Livelli().oiLivelliCrea, 0);
 
     // the same from the opening that follows a saved row
     pilota->Dialoghi().Azzera();
-    f->oiLivelliCrea = -2;
+    f->Livelli().oiLivelliCrea = -2;
     f->AvviaTimer(1);
     Scatta(f);
     EXPECT_EQ(Messaggi().size(), 1);
@@ -380,7 +380,7 @@ TEST_P(LivelliRiga, ITotaliDeiLivelliEntranoNellaRigaCheVieneSalvata) {
     EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10+5"));
     EXPECT_EQ(f->lab(80)->text(), QStringLiteral("14,5"));
     EXPECT_EQ(f->txt(60)->text(), QStringLiteral("49,7100")); // 255 / (6 x 0,855), to the price decimals
-    EXPECT_FALSE(f->mbDaLivelli);
+    EXPECT_FALSE(f->Livelli().mbDaLivelli);
     EXPECT_TRUE(f->isEnabled());
     QSqlQuery q(Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT Qta, ValTotale, ScontoTot, ScontoArt, ScontoCli FROM QuotixDettApp "
@@ -411,11 +411,11 @@ TEST_P(LivelliRiga, DopoLaFinestraDeiLivelliRiprendeIlComandoInterrotto) {
         RigaLivelli();
         ASSERT_EQ(Comando("Livelli"), QVariant(QString()));
         ASSERT_TRUE(aperta);
-        f->miDopoLivelli = k.dopo;
+        f->Livelli().miDopoLivelli = k.dopo;
         aperta->Chiudi(false);
         PilotaFinestra::Attendi();
         EXPECT_EQ(Ctrl().StatoRighe(), k.statoControllore);
-        EXPECT_EQ(f->miDopoLivelli, 0);
+        EXPECT_EQ(f->Livelli().miDopoLivelli, 0);
         EXPECT_TRUE(f->isEnabled());
         if (Ctrl().StatoRighe() == GestPaginaRighe::Inserimento)
             Ctrl().EseguiComandoRighe(QStringLiteral("Annulla"));
@@ -500,7 +500,7 @@ TEST_P(LivelliRiga, LaRigaConUnSoloLivelloLoMostraNellaRiga) {
         EXPECT_EQ(f->txt(21)->text(), QString::fromLatin1(k.livello1));
         EXPECT_EQ(f->lab(21)->text(), QString::fromLatin1(k.descrizione1));
         EXPECT_EQ(f->txt(22)->text(), QString::fromUtf8(k.livello2));
-        EXPECT_EQ(f->msLivello1Riga, f->txt(21)->text());
+        EXPECT_EQ(f->Livelli().msLivello1Riga, f->txt(21)->text());
         EXPECT_EQ(f->txt(30)->isEnabled(), k.quantitaAbilitata);
         EXPECT_EQ(f->txt(60)->isEnabled(), k.quantitaAbilitata);
         EXPECT_EQ(f->PannelloLivelli().CampiLivelliAbilitati(), k.quantitaAbilitata);

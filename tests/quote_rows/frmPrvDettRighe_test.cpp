@@ -494,8 +494,8 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
         f->txt(21)->setText(QString::fromUtf8(c.livello1));
         f->txt(22)->setText(QString::fromUtf8(c.livello2));
         f->txt(30)->setText(QString::fromUtf8(c.qta));
-        f->msLivello1Riga = QString::fromUtf8(c.livello1Riga);
-        f->msLivello2Riga.clear();
+        f->Livelli().msLivello1Riga = QString::fromUtf8(c.livello1Riga);
+        f->Livelli().msLivello2Riga.clear();
         f->picLivelli()->setVisible(c.pannello);
         const int mostrati = pilota->Dialoghi().testi().size();
         if (*c.messaggio)
@@ -534,8 +534,8 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     // op 0 never stops the row: level codes changed in the panel are a change of the row, saved with it
     f->picLivelli()->show();
     f->txt(21)->setText(QStringLiteral("rosso"));
-    f->msLivello1Riga = QStringLiteral("ROSSO");
-    f->msLivello2Riga = f->txt(22)->text();
+    f->Livelli().msLivello1Riga = QStringLiteral("ROSSO");
+    f->Livelli().msLivello2Riga = f->txt(22)->text();
     EXPECT_EQ(Prima(OperRighe::Comando).toInt(), 0);
     EXPECT_FALSE(f->ModificheFuoriCampi());
     f->txt(21)->setText(QStringLiteral("BLU"));

@@ -1,0 +1,232 @@
+// The level link of a row on the rows window's controls: the opening of a level window over the rows window and
+// the return from it, the level codes of the row as shown, and the controls the level panel works on.
+#include "LivelliNellaFinestra.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "AspettoRighe.h"
+#include "ComandiRighe.h"
+#include "ControlliRighe.h"
+#include "GestPaginaRighe.h"
+#include "GestRecordset.h"
+#include "LegameRigaCampi.h"
+#include "UtilGenerali.h"
+
+namespace quote_rows {
+
+namespace {
+
+bool Vuoto(const QWidget* box) {
+    return ggUtil().EVuoto(box, 8, 1, false);
+}
+
+void Abilita(QWidget* controllo, bool abilitato) {
+    if (controllo)
+        controllo->setEnabled(abilitato);
+}
+
+} // namespace
+
+void LivelliNellaFinestra::Azzera() {
+    m_rigaRitorno = 0;
+    m_colonnaRitorno = 0;
+    oiLivelliCrea = 0;
+}
+
+void LivelliNellaFinestra::RicordaRitorno(long riga, int colonna) {
+    m_rigaRitorno = riga;
+    m_colonnaRitorno = colonna;
+}
+
+// ---- the level window (AperturaLivelliRiga) ------------------------------------------------------------------
+
+ArticoloPerLivelli LivelliNellaFinestra::ArticoloLivelli() const {
+    ArticoloPerLivelli a = m_f.LancioPerLivelli();
+    const ArticoloRicordato& ricordato = m_f.Ricordato();
+    a.livGruppo1 = ricordato.livGruppo1;
+    a.livGruppo2 = ricordato.livGruppo2;
+    a.flagLivLis = ricordato.flagLivLis;
+    a.artGruppo = ricordato.gruppo;
+    a.artSottoGru = ricordato.sottoGruppo;
+    a.segnalGiac = ricordato.segnalazione;
+    a.livelliCrea = oiLivelliCrea;
+    return a;
+}
+
+RigaPerLivelli LivelliNellaFinestra::RigaLivelli() const {
+    RigaPerLivelli r;
+    r.annoMag = m_f.AnnoMagazzino();
+    r.rigLiv = m_ui.lab.value(Dato::RigLiv)->text();
+    r.articolo = m_ui.Testo(Campo::Articolo)->text();
+    r.descrizione = m_ui.Testo(Campo::Descrizione)->text();
+    r.um = m_ui.Testo(Campo::Um)->text();
+    r.descUm = m_ui.lab.value(Dato::DescUm) ? m_ui.lab.value(Dato::DescUm)->text() : QString();
+    r.percIva = m_f.PercentualeIvaRiga();
+    r.fatCon = ggUtil().ValoreDouble(m_ui.Testo(Campo::FatCon), true);
+    r.scontoCli = m_ui.Testo(Campo::ScontoCli)->text();
+    r.scontoTab = m_ui.Testo(Campo::ScontoTab)->text();
+    r.scontoArt = m_ui.Testo(Campo::ScontoArt)->text();
+    r.scontoQta = m_ui.Testo(Campo::ScontoQuant)->text();
+    r.scontoTot = m_ui.Testo(Campo::ScontoTot)->text();
+    r.promozione = m_ui.Testo(Campo::Promozione)->text();
+    r.percRidProvv = m_legame.MemoriaSconti().ridProvvTab;
+    r.percRidProvvQta = m_legame.MemoriaSconti().ridProvvQta;
+    return r;
+}
+
+QString LivelliNellaFinestra::StatoRiga() const {
+    return m_ui.Testo(Campo::StatoRiga)->text();
+}
+
+void LivelliNellaFinestra::BloccaRighe() {
+    for (int i : {0, 1})
+        Abilita(m_ui.picDett.value(i), false);
+    m_f.WidgetRighe().setEnabled(false);
+}
+
+void LivelliNellaFinestra::SbloccaRighe() {
+    QWidget& righe = m_f.WidgetRighe();
+    righe.setEnabled(true);
+    righe.show();
+    for (int i : {0, 1})
+        Abilita(m_ui.picDett.value(i), true);
+    if (QAction* livelli = m_ui.Pulsante(QStringLiteral("Livelli")))
+        livelli->setEnabled(true);
+}
+
+void LivelliNellaFinestra::ScriviRitornoLivelli(const RitornoLivelli& r) {
+    m_ui.Testo(Campo::Quantita)->setText(r.quantita);
+    m_ui.Testo(Campo::TotaleRiga)->setText(r.totale);
+    m_ui.Testo(Campo::ScontoArt)->setText(r.scontoArt);
+    m_ui.Testo(Campo::ScontoCli)->setText(r.scontoCli);
+    m_ui.Testo(Campo::ScontoQuant)->setText(r.scontoQta);
+    m_ui.Testo(Campo::ScontoTab)->setText(r.scontoTab);
+    m_ui.Testo(Campo::ScontoTot)->setText(r.scontoTot);
+    m_legame.MemoriaSconti().ridProvvTab = r.percRidProvv;
+    m_legame.MemoriaSconti().ridProvvQta = r.percRidProvvQta;
+    m_f.PrezzoDalTotale();
+}
+
+QVariant LivelliNellaFinestra::SalvaRigaDaLivelli() {
+    const bool inserisciPrima = m_comandi.InsPrimaComando();
+    const QVariant esito = m_comandi.Esegui(QStringLiteral("Salva"));
+    m_comandi.ImpostaInsPrimaComando(inserisciPrima);
+    return esito;
+}
+
+void LivelliNellaFinestra::AbilitaPulsanteCreaLivelli() {
+    if (QAction* crea = m_ui.Pulsante(QStringLiteral("LivelliCrea")))
+        crea->setEnabled(true);
+}
+
+bool LivelliNellaFinestra::InInserimento() const {
+    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+}
+
+void LivelliNellaFinestra::TornaAllaRigaSalvata() {
+    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    if (m_rigaRitorno > 0 && ctrl) {
+        ctrl->Riposiziona(false, m_rigaRitorno, m_colonnaRitorno);
+        m_rigaRitorno = 0;
+        m_colonnaRitorno = 0;
+        ctrl->ImpostaRigaRitorno(1);
+    }
+}
+
+QString LivelliNellaFinestra::ParolaRigaSeguente() {
+    const int mostrata = ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true);
+    m_comandi.PosizioneDopo(mostrata);
+    QString parola;
+    m_comandi.CompletaInserisci(parola);
+    return parola;
+}
+
+bool LivelliNellaFinestra::ComandoRighe(const QString& parola) {
+    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    if (!ctrl)
+        return false;
+    ctrl->EseguiComandoRighe(parola);
+    return true;
+}
+
+void LivelliNellaFinestra::Comando(const QString& chiave) {
+    m_comandi.Esegui(chiave);
+}
+
+void LivelliNellaFinestra::RiprendiPassi() {
+    if (!m_f.InChiusura())
+        m_ui.timCtrlRig->start();
+    m_comandi.ConfermaPosizione();
+}
+
+// ---- FinestraLivelliRiga: the row as the level work reads it -----------------------------------------------------
+
+bool LivelliNellaFinestra::ArticoloInErrore() const {
+    return m_legame.Validita().InErrore(CampoRigaPreventivo::Articolo);
+}
+
+bool LivelliNellaFinestra::ArticoloMemorizzato() const {
+    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestRecordset* righe = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
+    return righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
+           righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), 8)
+                   .toString()
+                   .compare(m_ui.Testo(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0;
+}
+
+bool LivelliNellaFinestra::RigaDaSalvare() const {
+    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    return ctrl && !ctrl->ModifichePendenti(false).isEmpty();
+}
+
+void LivelliNellaFinestra::RicordaLivelliMostrati() {
+    msLivello1Riga = m_ui.Testo(Campo::Livello1)->text();
+    msLivello2Riga = m_ui.Testo(Campo::Livello2)->text();
+}
+
+void LivelliNellaFinestra::DimenticaLivelliMostrati() {
+    msLivello1Riga.clear();
+    msLivello2Riga.clear();
+}
+
+bool LivelliNellaFinestra::ModificheFuoriCampi() const {
+    return m_ui.picLivelli && !m_ui.picLivelli->isHidden() &&
+           (m_ui.Testo(Campo::Livello1)->text().compare(msLivello1Riga, Qt::CaseInsensitive) != 0 ||
+            m_ui.Testo(Campo::Livello2)->text().compare(msLivello2Riga, Qt::CaseInsensitive) != 0);
+}
+
+// ---- FinestraPannelloLivelli: the controls the level panel works on ---------------------------------------------
+
+QWidget* LivelliNellaFinestra::Casella(int indice) const {
+    return m_ui.txt.value(indice);
+}
+
+QLineEdit* LivelliNellaFinestra::CasellaTesto(int indice) const {
+    return m_ui.Testo(indice);
+}
+
+QLabel* LivelliNellaFinestra::EtichettaDato(int indice) const {
+    return m_ui.lab.value(indice);
+}
+
+QLabel* LivelliNellaFinestra::Didascalia(int indice) const {
+    return m_ui.label1.value(indice);
+}
+
+QToolButton* LivelliNellaFinestra::PulsanteAiuto(int indice) const {
+    return m_ui.comHlp.value(indice);
+}
+
+QWidget* LivelliNellaFinestra::picLivelli() const {
+    return m_ui.picLivelli;
+}
+
+void LivelliNellaFinestra::AbilitaCampiPerStato(bool fuoco) {
+    m_f.AbilDisabVariaz(Vuoto(m_ui.Testo(Campo::StatoRiga)), fuoco);
+}
+
+} // namespace quote_rows

@@ -1,0 +1,283 @@
+// The rows window's side of the level link without the window, on the real form built on a plain widget: the row
+// handed to a level window as its boxes show it, the level window's return written into the boxes before the price
+// follows, the level codes compared with those of the row as shown, and the window locked behind a level window.
+#include "LivelliNellaFinestra.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+#include "AspettoRighe.h"
+#include "ComandiRighe.h"
+#include "ControlliRighe.h"
+#include "LegameRigaCampi.h"
+#include "RigheRaee.h"
+
+using namespace quote_rows;
+
+namespace {
+
+// The rows window as the level link, the commands and the row model reach it: the form's controls, and what the
+// link asks of the window recorded in order.
+class FinestraDiProva : public FinestraConLivelli,
+                        public FinestraComandiRighe,
+                        public FinestraRaee,
+                        public FinestraLegameRiga,
+                        public FinestraRigheLivelli {
+public:
+    explicit FinestraDiProva(AspettoRighe& ui) : m_ui(ui) {}
+
+    QStringList passi;
+    ContestoDettaglio contesto;
+    ArticoloRicordato ricordato;
+    ValoriRigheLivelli valori;
+    QWidget finestra;
+    bool chiusa = false;
+    // Read when the price follows the level window's total: the boxes must hold the return by then.
+    std::function<void()> alPrezzo;
+
+    // FinestraConLivelli
+    const ContestoDettaglio& Contesto() const override { return contesto; }
+    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
+    const ArticoloRicordato& Ricordato() const override { return ricordato; }
+    FinestraRigheLivelli& RigheLivelli() override { return *this; }
+    QWidget& WidgetRighe() override { return finestra; }
+    ArticoloPerLivelli LancioPerLivelli() const override {
+        ArticoloPerLivelli a;
+        a.keySec = QStringLiteral("PRV");
+        a.param = QStringLiteral("/RO");
+        a.abilRW = 0;
+        a.iva = QStringLiteral("22");
+        return a;
+    }
+    int AnnoMagazzino() const override { return 2023; }
+    double PercentualeIvaRiga() const override { return 22; }
+    bool ArticoloConLivelli() const override { return true; }
+    bool InChiusura() const override { return chiusa; }
+    void AbilDisabVariaz(bool vuoto, bool fuoco) override {
+        passi << QStringLiteral("AbilDisabVariaz:%1:%2").arg(vuoto).arg(fuoco);
+    }
+    void BloccaPrezziTerminale() override { passi << QStringLiteral("Terminale"); }
+    void PrezzoDalTotale() override {
+        passi << QStringLiteral("Prezzo");
+        if (alPrezzo)
+            alPrezzo();
+    }
+    void ProseguiDopoLivelli() override { passi << QStringLiteral("Prosegui"); }
+    void RigheScritteFuoriController() override { passi << QStringLiteral("RigheScritte"); }
+    void ImpostaStatoTimer(int stato) override { passi << QStringLiteral("StatoTimer:%1").arg(stato); }
+
+    // FinestraComandiRighe and FinestraRaee: a window without a rows controller
+    GestPaginaRighe* Controller() override { return nullptr; }
+    RigaInOperazione RigaNeiCampi() const override { return {}; }
+    bool LetturaDaFileInCorso() const override { return false; }
+    bool DocumentoScrivibile() const override { return true; }
+    int LivelliCrea() const override { return 0; }
+    void ImpostaLivelliCrea(int) override {}
+    void ImpostaDopoLivelli(int) override {}
+    bool RiportaRighe() const override { return true; }
+    void ImpostaRiportaRighe(bool) override {}
+    std::optional<int> ControlloAttivoAlComando() override { return std::nullopt; }
+    void LasciaCampo(int) override {}
+    void NessunCampoLasciato() override {}
+    void FuocoSullaGriglia() override {}
+    void CopiaTagliaDett(int) override {}
+    void IncollaDett() override {}
+    void LeggiRigheDaFile() override {}
+    bool ApriLivelli() override { return false; }
+    void Avvisa(const QString& testo) override { passi << QStringLiteral("Avviso:") + testo; }
+    void MostraErrore() override { passi << QStringLiteral("Errore"); }
+    void AvviaTimer(int stato) override { passi << QStringLiteral("Timer:%1").arg(stato); }
+    void PosizioneNellaGriglia(long&, long&) const override {}
+    qint16 Anno() const override { return 2024; }
+    qint32 NumRif() const override { return 1; }
+    RigaMostrataRaee RigaMostrata() const override { return {}; }
+    void DigitaCampo(int, const QString&, bool) override {}
+    void TogliScontiEProvvigioni() override {}
+    RigaPrezzoRaee PrezzoDaCercare() const override { return {}; }
+    void ScontoListinoTrovato(const QString&, const QString&) override {}
+    void RicalcolaImporti() override {}
+    void Comando(const QString&) override {}
+    void SospendiContatore(bool) override {}
+    void MostraRighe(qint32) override {}
+    void ScollegaRigaMostrata() override {}
+    void SelezionaRiga(int) override {}
+
+    // FinestraLegameRiga: the form's controls
+    QWidget* Casella(int indice) const override { return m_ui.txt.value(indice); }
+    QLineEdit* CasellaTesto(int indice) const override { return m_ui.Testo(indice); }
+    QLabel* EtichettaDato(int indice) const override { return m_ui.lab.value(indice); }
+    QComboBox* Lista(int indice) const override { return m_ui.cob.value(indice); }
+    QCheckBox* Spunta(int indice) const override { return m_ui.che.value(indice); }
+    const QStringList& CodiciStampa() const override { return m_codiciStampa; }
+    ArticoloRicordato& Ricordato() override { return ricordato; }
+    void DescrizioniDaRiga(const RigaPreventivo&) override {}
+    void Messaggio(const QString&) override {}
+    bool RigaInMostra() const override { return false; }
+    void RicalcolaScontoTotale() override {}
+
+    // FinestraRigheLivelli
+    const ValoriRigheLivelli& ValoriLivelli() const override { return valori; }
+    QVariant AggQtaPrzLivelli(double, double, FinestraLivelli&) override { return {}; }
+    void DopoGestLivelli() override {}
+
+private:
+    AspettoRighe& m_ui;
+    QStringList m_codiciStampa;
+};
+
+class Livelli : public ::testing::Test {
+protected:
+    void SetUp() override { ui.Costruisci(finestra, filtro); }
+
+    QLineEdit* box(int campo) const { return ui.Testo(campo); }
+
+    QWidget finestra;
+    QObject filtro;
+    AspettoRighe ui;
+    FinestraDiProva f{ui};
+    RigheRaee raee{f};
+    ComandiRighe comandi{f, raee};
+    LegameRigaCampi legame{f};
+    LivelliNellaFinestra livelli{f, ui, comandi, legame};
+};
+
+// Each value a level window reads comes from its own box: two discounts swapped would price every level row wrong.
+TEST_F(Livelli, LaFinestraDeiLivelliRiceveLaRigaComeLaMostranoLeCaselle) {
+    const std::pair<int, const char*> caselle[] = {
+        {Campo::Articolo, "ART1"}, {Campo::Descrizione, "Maglia"}, {Campo::Um, "PZ"},       {Campo::FatCon, "2"},
+        {Campo::ScontoCli, "1"},   {Campo::ScontoTab, "2"},        {Campo::ScontoArt, "3"}, {Campo::ScontoQuant, "4"},
+        {Campo::ScontoTot, "5"},   {Campo::Promozione, "S"},
+    };
+    for (const auto& [campo, testo] : caselle)
+        box(campo)->setText(QString::fromLatin1(testo));
+    ui.lab.value(Dato::RigLiv)->setText(QStringLiteral("7"));
+    ui.lab.value(Dato::DescUm)->setText(QStringLiteral("Pezzi"));
+    legame.MemoriaSconti().ridProvvTab = 10;
+    legame.MemoriaSconti().ridProvvQta = 20;
+
+    const RigaPerLivelli r = livelli.RigaLivelli();
+    EXPECT_EQ(r.articolo, QStringLiteral("ART1"));
+    EXPECT_EQ(r.descrizione, QStringLiteral("Maglia"));
+    EXPECT_EQ(r.um, QStringLiteral("PZ"));
+    EXPECT_EQ(r.descUm, QStringLiteral("Pezzi"));
+    EXPECT_EQ(r.rigLiv, QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(r.fatCon, 2);
+    EXPECT_EQ(QStringList({r.scontoCli, r.scontoTab, r.scontoArt, r.scontoQta, r.scontoTot}),
+              QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(r.promozione, QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(r.percIva, 22);
+    EXPECT_EQ(r.annoMag, 2023);
+    EXPECT_DOUBLE_EQ(r.percRidProvv, 10);
+    EXPECT_DOUBLE_EQ(r.percRidProvvQta, 20);
+
+    // the window's launch values, with the article last loaded and the kind of level work asked for
+    f.ricordato.livGruppo1 = QStringLiteral("TAGLIA");
+    f.ricordato.livGruppo2 = QStringLiteral("COLORE");
+    f.ricordato.flagLivLis = QStringLiteral("E");
+    f.ricordato.gruppo = QStringLiteral("G1");
+    f.ricordato.sottoGruppo = QStringLiteral("S1");
+    f.ricordato.segnalazione = QStringLiteral("S");
+    livelli.ImpostaLivelliCrea(-1);
+    const ArticoloPerLivelli a = livelli.ArticoloLivelli();
+    EXPECT_EQ(a.keySec, QStringLiteral("PRV"));
+    EXPECT_EQ(a.param.toString(), QStringLiteral("/RO"));
+    EXPECT_EQ(a.abilRW, 0);
+    EXPECT_EQ(a.iva, QStringLiteral("22"));
+    EXPECT_EQ(QStringList({a.livGruppo1, a.livGruppo2, a.flagLivLis, a.artGruppo, a.artSottoGru, a.segnalGiac}),
+              QStringList({"TAGLIA", "COLORE", "E", "G1", "S1", "S"}));
+    EXPECT_EQ(a.livelliCrea, -1);
+}
+
+// The price follows the total the level window wrote: it must find every box and reduction already written.
+TEST_F(Livelli, IlRitornoDeiLivelliScriveLeCasellePrimaDelPrezzo) {
+    RitornoLivelli r;
+    r.quantita = QStringLiteral("12");
+    r.totale = QStringLiteral("240");
+    r.scontoArt = QStringLiteral("3");
+    r.scontoCli = QStringLiteral("1");
+    r.scontoQta = QStringLiteral("4");
+    r.scontoTab = QStringLiteral("2");
+    r.scontoTot = QStringLiteral("5");
+    r.percRidProvv = 10;
+    r.percRidProvvQta = 20;
+    QStringList alPrezzo;
+    f.alPrezzo = [&] {
+        for (int campo : {Campo::Quantita, Campo::TotaleRiga, Campo::ScontoCli, Campo::ScontoTab, Campo::ScontoArt,
+                          Campo::ScontoQuant, Campo::ScontoTot})
+            alPrezzo << box(campo)->text();
+        alPrezzo << QString::number(legame.MemoriaSconti().ridProvvTab)
+                 << QString::number(legame.MemoriaSconti().ridProvvQta);
+    };
+
+    livelli.ScriviRitornoLivelli(r);
+
+    EXPECT_EQ(f.passi, QStringList{QStringLiteral("Prezzo")});
+    EXPECT_EQ(alPrezzo, QStringList({"12", "240", "1", "2", "3", "4", "5", "10", "20"}));
+}
+
+// Leaving the row saves it when the level codes typed in the panel are not those it was shown with.
+TEST_F(Livelli, LeModificheFuoriCampiSonoICodiciDelPannelloCambiati) {
+    struct Caso {
+        const char* nome;
+        bool pannello;
+        const char *livello1, *livello2;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {"pannello nascosto", false, "BLU", "XL", false}, {"codici come mostrati", true, "ROSSO", "M", false},
+        {"altra maiuscola", true, "rosso", "m", false},   {"primo cambiato", true, "BLU", "M", true},
+        {"secondo cambiato", true, "ROSSO", "XL", true},
+    };
+    box(Campo::Livello1)->setText(QStringLiteral("ROSSO"));
+    box(Campo::Livello2)->setText(QStringLiteral("M"));
+    livelli.RicordaLivelliMostrati();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ui.picLivelli->setVisible(c.pannello);
+        box(Campo::Livello1)->setText(QString::fromLatin1(c.livello1));
+        box(Campo::Livello2)->setText(QString::fromLatin1(c.livello2));
+        EXPECT_EQ(livelli.ModificheFuoriCampi(), c.atteso);
+    }
+
+    // forgotten codes: any code in the shown panel counts as a change
+    livelli.DimenticaLivelliMostrati();
+    box(Campo::Livello1)->setText(QStringLiteral("ROSSO"));
+    box(Campo::Livello2)->setText(QStringLiteral("M"));
+    EXPECT_TRUE(livelli.ModificheFuoriCampi());
+}
+
+// Behind a level window the rows and their panels are locked; its closing frees them with the "Livelli" button,
+// and the deferred steps resume unless the window is closing.
+TEST_F(Livelli, LaFinestraBloccataDietroIlLivelloELiberataAllaChiusura) {
+    QAction* pulsante = ui.Pulsante(QStringLiteral("Livelli"));
+    ASSERT_NE(pulsante, nullptr);
+    pulsante->setEnabled(false);
+
+    livelli.BloccaRighe();
+    EXPECT_FALSE(f.finestra.isEnabled());
+    for (int i : {0, 1})
+        EXPECT_FALSE(ui.picDett.value(i)->isEnabled()) << i;
+
+    livelli.SbloccaRighe();
+    EXPECT_TRUE(f.finestra.isEnabled());
+    EXPECT_TRUE(f.finestra.isVisible());
+    for (int i : {0, 1})
+        EXPECT_TRUE(ui.picDett.value(i)->isEnabled()) << i;
+    EXPECT_TRUE(pulsante->isEnabled());
+
+    f.chiusa = true;
+    livelli.RiprendiPassi();
+    EXPECT_FALSE(ui.timCtrlRig->isActive());
+    f.chiusa = false;
+    livelli.RiprendiPassi();
+    EXPECT_TRUE(ui.timCtrlRig->isActive());
+    ui.timCtrlRig->stop();
+}
+
+} // namespace
