@@ -175,7 +175,7 @@ void frmPrvDett::MostraValoriNuovaRiga(const ValoriNuovaRiga& valori) {
     AggNonText();
     VisualDettDescr(true);
     AbilDescArt(true);
-    m_miArtMostrato = -1;
+    m_articolo.Dimentica();
     for (int i : {Etichetta::Livelli, Etichetta::ArticoloManuale, Etichetta::DescrizioneModificata})
         if (QLabel* l = label1(i))
             l->hide();
