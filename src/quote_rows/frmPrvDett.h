@@ -35,6 +35,7 @@
 #include "OperazioniPaginaRighe.h"
 #include "ComandiRighe.h"
 #include "ChiusuraRighe.h"
+#include "PagineRighe.h"
 #include "PassiDifferitiRighe.h"
 #include "BlocchiRiga.h"
 #include "OrdineRighe.h"
@@ -106,6 +107,7 @@ class frmPrvDett : public QWidget,
                    public FinestraChiusuraRighe,
                    public FinestraPassiDifferiti,
                    public FinestraLegameRiga,
+                   public FinestraPagineRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -550,12 +552,18 @@ private:
     void CambiaSalvaInUscita() override;
     void SpostaPannelloLivelli(ComandoTasto dove) override;
     int TastiDellaFinestra(int& tasto, int& shift) override;
-    bool PagineInVista() const override;
-    void MostraScheda(int pagina) override;
+    bool PagineInVista() const override { return m_pagine.InVista(); }
+    void MostraScheda(int pagina) override { m_pagine.MostraScheda(pagina); }
     bool ParolaAmmessa(const QString& parola) const override;
     int NotaConFuoco() const override;
     void Naviga(int& tasto, int shift, QString& parola) override;
     TastiRighe m_tasti{*this, m_tipi};
+    // FinestraPagineRighe: page 3's orders, read once per row.
+    void PaginaOrdiniInVista() override {
+        if (!m_mbDocDestFatto)
+            MostraDocDestProv();
+    }
+    PagineRighe m_pagine{*this, *this, m_ui};
 
 public:
     // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
@@ -575,10 +583,10 @@ public:
     // The window's keys as data (TastiRighe).
     void Form_KeyDown(int& KeyCode, int& Shift) override { m_tasti.Premuto(KeyCode, Shift); }
     void Form_KeyPress(int& KeyAscii) override;
-    void SistemaPagina(int piCorrente, bool pbSetFocus);
     void ColBackAutoSalva();
     void ComTipoRic_Click() override;
-    void TasPagine_Click(int indice);
+    // The three article pages (PagineRighe).
+    void TasPagine_Click(int indice) { m_pagine.Scelta(indice); }
     void dbgRiga_DblClick();
     void dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol);
     void dbgRiga_SelChange(int& Cancel);
@@ -621,7 +629,7 @@ public:
 
     // ---- window state read by the tests and the row work -----------------------------------------------
     bool mbRiportaRighe() const { return m_mbRiportaRighe; }
-    int miPagina() const { return m_miPagina; }
+    int miPagina() const { return m_pagine.Corrente(); }
     int miAnnoMag() const { return m_miAnnoMag; }
     QString msMonetaCorr() const { return m_msMonetaCorr; }
     QString msNotaLinguaStampa() const;
@@ -709,7 +717,6 @@ private:
     bool m_mbInUscita = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
-    int m_miPagina = -1;
     long m_mlRigaRit = 0;
     int m_miColRit = 0;
     int m_miAnnoMag = 0;

@@ -96,8 +96,7 @@ void frmPrvDett::Carica() {
             const DimensioniFinestra d = t->DimensioniRighe();
             shell::ImpostaDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
         }
-        SistemaPagina(1, false);
-        m_miPagina = 1;
+        m_pagine.Apri(1);
         m_miLoadOk = 1;
         // the first row or a new one is shown once the window is up
         AvviaTimer(3);
@@ -116,7 +115,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;
     m_articolo.Dimentica();
-    m_miPagina = -1;
+    m_pagine.Dimentica();
     m_incolla.Dimentica();
     m_comandi.DimenticaPosizione();
     m_mlRigaRit = 0;

@@ -126,8 +126,8 @@ void frmPrvDett::Form_Resize() {
     for (int i = 1; i < m_ui.tasPagine->count(); ++i)
         if (QWidget* pagina = m_ui.picDati.value(i))
             pagina->setGeometry(m_ui.areaPagine->contentsRect());
-    if (m_miPagina > 0)
-        SistemaPagina(m_miPagina, false);
+    if (m_pagine.Corrente() > 0)
+        m_pagine.Sistema(m_pagine.Corrente(), false);
     SistemaPannelliTipo();
 }
 

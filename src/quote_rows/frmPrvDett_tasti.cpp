@@ -52,14 +52,6 @@ int frmPrvDett::TastiDellaFinestra(int& tasto, int& shift) {
     return util::GestisciTastiForm(tasto, shift, *this);
 }
 
-bool frmPrvDett::PagineInVista() const {
-    return m_ui.picDett.value(0)->isEnabled() && !m_ui.picDett.value(0)->isHidden();
-}
-
-void frmPrvDett::MostraScheda(int pagina) {
-    m_ui.tasPagine->setCurrentIndex(pagina);
-}
-
 bool frmPrvDett::ParolaAmmessa(const QString& parola) const {
     const QAction* pulsante = Pulsante(parola);
     return pulsante && pulsante->isEnabled() && (pulsante->isVisible() || util::UgualeA(parola, "Inserisci"));
@@ -82,45 +74,6 @@ void frmPrvDett::Naviga(int& tasto, int shift, QString& parola) {
 
 void frmPrvDett::Form_KeyPress(int& KeyAscii) {
     KeyAscii = util::FiltraTasto(KeyAscii);
-}
-
-void frmPrvDett::TasPagine_Click(int indice) {
-    if (indice < 1 || indice == m_miPagina)
-        return;
-    m_miPagina = indice;
-    setFocus(Qt::OtherFocusReason);
-    SistemaPagina(m_miPagina, true);
-}
-
-void frmPrvDett::SistemaPagina(int piCorrente, bool pbSetFocus) {
-    QWidget* pagina = m_ui.picDati.value(piCorrente);
-    if (!pagina)
-        return;
-    // the page comes into sight
-    pagina->setEnabled(true);
-    pagina->show();
-    // the focus goes to its first field
-    if (pbSetFocus)
-        ggFinestre().MettiFuoco(piCorrente == 2 ? static_cast<QWidget*>(cob(Campo::DoveStampoDesLung))
-                                                : txt(Campo::Articolo));
-    // it fills the frame of the pages
-    pagina->setGeometry(m_ui.areaPagine->contentsRect());
-    // the sales orders of the row are read when the page 3 is first shown
-    if (piCorrente == 3 && !m_mbDocDestFatto)
-        MostraDocDestProv();
-    // the other pages go out of sight and the tab follows
-    pagina->raise();
-    for (auto it = m_ui.picDati.cbegin(); it != m_ui.picDati.cend(); ++it)
-        if (it.key() != piCorrente && it.key() <= 3) { // the pages, not the panels of the other row types
-            it.value()->setEnabled(false);
-            it.value()->hide();
-        }
-    if (m_ui.tasPagine->currentIndex() != piCorrente) {
-        const QSignalBlocker blocco(m_ui.tasPagine);
-        m_ui.tasPagine->setCurrentIndex(piCorrente);
-    }
-    // the row's fields as its state allows
-    AbilDisabVariaz(txt(Campo::StatoRiga)->text().trimmed().isEmpty(), true);
 }
 
 void frmPrvDett::dbgRiga_DblClick() {
