@@ -45,6 +45,9 @@
 #include "RigheRaee.h"
 #include "RaeeNellaFinestra.h"
 #include "UscitaCampoRiga.h"
+#include "UscitaCampoSuiControlli.h"
+#include "ArticoloNellaFinestra.h"
+#include "PrezziNeiCampi.h"
 #include "IngressoCampoRiga.h"
 #include "LegameRigaCampi.h"
 #include "TipiRiga.h"
@@ -94,7 +97,9 @@ class frmPrvDett : public QWidget,
                    public FinestraConLivelli,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
-                   public FinestraUscitaCampo,
+                   public FinestraUscitaSuiControlli,
+                   public FinestraArticoloNeiCampi,
+                   public FinestraPrezziNeiCampi,
                    public FinestraIngressoCampo,
                    public FinestraTipiRiga,
                    public FinestraTastiRighe,
@@ -129,50 +134,28 @@ public:
     QString msCdcObblig;
     QString msTipoCompConto() const { return m_msTipoCompConto; }
 
-    // ---- price lookup (frmPrvDett_prezzi.cpp) ---------------------------------------------------------
-    // False when the row cannot be priced: article in the error colour, or a level article missing a level code.
-    bool RigaPrezzabile() const;
-    void CercaListino();
-    // Runs the price search for the current row and keeps the list discount and its mode that come with it.
-    void CercaPrezzo();
-    // What the price search reads of the quote for the row's article.
-    TestataPrezzoRiga TestataPrezzo() const;
-    // The quote's pricing for any of its rows, and what its price search reads of the quote.
-    PrezziQuota QuotaPrezzi() const;
-    TestataPrezzoRiga TestataPrezzoQuota() const;
-    // The question whether the row's level article takes the promotion its levels run on the quote's list.
-    void VerificaPromozione();
-    // One step of the row's work on the row model, read from the fields and shown in them once it has run; the
-    // searches' messages are shown first, in their order.
-    void
-    LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo);
-
-    // ---- row amounts (frmPrvDett_importi.cpp) and the row model on the controls (LegameRigaCampi) -----
-    void CalcPrezzo(int piBaseCalc);
-    // The row's pricing on the row model: the quote's rules, and the row as its fields hold it.
-    PrezziScontiRiga PrezziRiga() const;
-    RigaPreventivo RigaDaiCampi() const override { return m_legame.Leggi(); }
-    ValiditaRiga ValiditaDaiCampi() const override { return m_legame.Validita(); }
-    void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) override {
-        m_legame.MostraValidita(validita, campo);
+    // ---- the row's price, amounts, discounts and stock on the controls (PrezziNeiCampi) ---------------------
+    void CercaListino() { m_prezzi.CercaListino(); }
+    void CercaPrezzo() { m_prezzi.CercaPrezzo(); }
+    void CalcPrezzo(int piBaseCalc) { m_prezzi.CalcPrezzo(piBaseCalc); }
+    void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta) {
+        m_prezzi.ElaboraSconti(pbAzzSconti, pbAggPrezzi, pbRicalcSconti, pbRicalcLivQta);
     }
-    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) override {
-        m_legame.RegistraValidita(campo, valido, motivo);
-    }
-    const LegameRigaCampi& Legame() const { return m_legame; }
-
-    // ---- row discounts (frmPrvDett_sconti.cpp) --------------------------------------------------------
-    void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
-    void SbiancaSconti();
-    // The quote's customer discount as this row takes it: none for a level article put in promotion.
-    QString ScontoClienteRiga() const;
-    void CalcScontoTot(bool pbAggPrezzo);
-    void AzzRicSconto();
+    void CalcScontoTot(bool pbAggPrezzo) { m_prezzi.CalcScontoTot(pbAggPrezzo); }
+    void MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) { m_prezzi.MostraScontoTot(pbAggPrezzo, pbAggProvvAge); }
+    void AzzMemSconti() { m_prezzi.AzzMemSconti(); }
+    void AzzRicSconto() { m_prezzi.AzzRicSconto(); }
     double mdPercRidProvv() const { return m_legame.MemoriaSconti().ridProvvTab; }
     double mdPercRidProvvQta() const { return m_legame.MemoriaSconti().ridProvvQta; }
+    void MostraDispGiac() { m_prezzi.MostraDispGiac(); }
+    // The question whether the row's level article takes the promotion its levels run on the quote's list.
+    void VerificaPromozione() { m_articolo.VerificaPromozione(); }
 
-    // ---- stock (frmPrvDett_giacenza.cpp) --------------------------------------------------------------
-    void MostraDispGiac();
+    // ---- the row model on the controls (LegameRigaCampi) ---------------------------------------------------
+    ValiditaRiga ValiditaDaiCampi() const { return m_legame.Validita(); }
+    const LegameRigaCampi& Legame() const { return m_legame; }
+
+    // A level window is open over the rows (1).
     int oiInDeLiv() const override { return m_aperturaLivelli.Aperta(); }
 
     // ---- load (frmPrvDett_carica.cpp) -----------------------------------------------------------------
@@ -243,7 +226,7 @@ private:
     void DimenticaValoriPrecedenti() override { msValPrec.clear(); }
     void DimenticaTipoCompetenza() override { m_msTipoCompConto.clear(); }
     void DimenticaCentroObbligatorio() override { msCdcObblig.clear(); }
-    void DimenticaArticoloMostrato() override { m_miArtMostrato = -1; }
+    void DimenticaArticoloMostrato() override { m_articolo.Dimentica(); }
     void DimenticaCodiceABarre() override { m_mbSalvaCodBar = false; }
     void DimenticaDocumentiDestinazione() override { m_mbDocDestFatto = false; }
     RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
@@ -310,13 +293,11 @@ public:
     void FineLetCodBar();
     void ChiediNotaLingua() override;
     bool ArticoloConLivelli() const override;
-    // Forgets the discounts remembered for the row (frmPrvDett_sconti.cpp).
-    void AzzMemSconti();
-    void MostraIva();
-    void MostraUM();
-    void MostraCRicavi(bool pbModif);
-    void MostraCentroDiCosto();
-    void MostraScontoTot(bool pbModif, bool pbMsg);
+    // The decodings of the row's codes (ArticoloNellaFinestra).
+    void MostraIva() { m_articolo.MostraIva(); }
+    void MostraUM() { m_articolo.MostraUM(); }
+    void MostraCRicavi(bool pbModif) { m_articolo.MostraCRicavi(pbModif); }
+    void MostraCentroDiCosto() { m_articolo.MostraCentroDiCosto(); }
 
     // FinestraLetturaFile, FinestraNotaLingua, FinestraSceIniLetFile
     bool RigheModificabili() override;
@@ -324,8 +305,8 @@ public:
     qint16 Anno() const override;
     qint32 NumRif() const override;
     int CodBarLunArt() const override { return m_c.oiCodBarLunArt; }
-    TestataArticoloRiga TestataArticolo() const override { return ArticoloDellaRiga().Testata(); }
-    RegolePrezziRiga RegolePrezzi() const override { return PrezziRiga().Regole(); }
+    TestataArticoloRiga TestataArticolo() const override { return m_articolo.ArticoloDellaRiga().Testata(); }
+    RegolePrezziRiga RegolePrezzi() const override { return m_prezzi.PrezziRiga().Regole(); }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
     // (frmPrvDett_letturafile.cpp) Each line entered and saved as a typed row, inside the file's transaction.
     bool CompletaRiga(RigaDaFile& riga) override;
@@ -344,46 +325,15 @@ public:
     void ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) override;
     FrmCompetenza* DialogoCompetenza() const { return m_competenza.Dialogo(); }
 
-    // ---- article loading (frmPrvDett_articolo.cpp) ----------------------------------------------------------
-    // Brings the row's article into the window. Typed mode (pbRicArt true: the code was just typed, scanned or
-    // chosen; pbHelp true when it was chosen in the lookup) fills the row's fields from the article and prices
-    // the row; shown mode refreshes only the window variables and the displays of a stored row. A code that
-    // exists neither as article nor as barcode changes nothing else in typed mode. pbMostraLiv tells the level
-    // locks that the article changed. Descriptive and command rows are left alone. Errors reach the caller.
-    void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
-    // Unit and conversion factor are required for a row with an article (pbAbil false), not for a manual one.
-    void AbilDescArt(bool pbAbil);
-    // The article's loading on the row model, with the header values it reads.
-    ArticoloRiga ArticoloDellaRiga() const;
+    // ---- the row's article (ArticoloNellaFinestra) -----------------------------------------------------------
+    void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
+        m_articolo.MostraArticolo(pbRicArt, pbHelp, pbMostraLiv);
+    }
+    void AbilDescArt(bool pbAbil) { m_articolo.AbilDescArt(pbAbil); }
 
 private:
-    // The levels a composite barcode named, given to the row once it is shown.
-    struct LivelliDaCodice {
-        bool trovati = false;
-        QString livello1, descrizione1, livello2, descrizione2;
-    };
-    void MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt);
-    // False when the typed code names no article and the row stays as it was.
-    bool MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, bool pbMostraLiv,
-                                  LivelliDaCodice& livelli);
-    // Decodes the article box (the lookup list may open): false when a typed code names neither an article nor
-    // a composite barcode that the row may take.
-    bool DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, QVariant& colonne,
-                            LivelliDaCodice& livelli);
-    void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
-    void AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv);
-    void DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli);
-    // (frmPrvDett_decodifiche.cpp) One step of the article's loading, or one decoding, on the row model read from the
-    // fields, its questions answered with the window's dialogs, then shown in the fields once.
-    QuotaCaricamento QuotaArticolo() const;
-    void CaricaArticolo(const ArticoloRiga& articolo,
-                        const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo);
-    void DecodificaSullaRiga(
-        const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo);
-    // The decoded codes' descriptions, the VAT rate and the revenue account's rules into the window.
-    void DescrizioniDaRiga(const RigaPreventivo& riga) override;
-    void PulsantiLivelli(bool abilitati);
-    bool InConsultazione() const;
+    // FinestraLegameRiga: the decoded codes' descriptions into the window.
+    void DescrizioniDaRiga(const RigaPreventivo& riga) override { m_articolo.DescrizioniDaRiga(riga); }
 
 public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
@@ -447,6 +397,7 @@ private:
     // FinestraConLivelli: what the level link needs of the window beyond its controls (frmPrvDett_livelli.cpp).
     FinestraRigheLivelli& RigheLivelli() override { return *this; }
     ArticoloPerLivelli LancioPerLivelli() const override;
+    // the stock year, for the level link, the pricing and the RAEE rows alike
     int AnnoMagazzino() const override { return m_miAnnoMag; }
     void BloccaPrezziTerminale() override { DisabCampiTerminale(); }
     void PrezzoDalTotale() override;
@@ -470,48 +421,48 @@ public:
     int segnaCampoAttivo();
     // Leaving a field: its check and follow-up (UscitaCampoRiga); an invalid value keeps its text, turns red and
     // gets a hint.
-    void txt_LostFocus(int Index);
+    void txt_LostFocus(int Index) {
+        if (!m_mbInUscita)
+            m_uscitaCampo.Lascia(Index);
+    }
     void MostraBeneUsato() { m_uscitaCampo.MostraBeneUsato(); }
     // True when the row must store the description typed for it.
     bool ArtDescrToApp() const { return m_uscitaCampo.DescrizioneDaSalvare(); }
 
 private:
-    // FinestraUscitaCampo: what leaving a field needs of the window (frmPrvDett_validazione.cpp).
-    bool HaCampo(int indice) const override { return CampoTxt(indice) != nullptr; }
-    QString TestoCampo(int indice) const override;
-    void ScriviCampo(int indice, const QString& testo) override;
-    bool CampoAbilitato(int indice) const override;
-    QString TestoDato(int indice) const override;
-    QString ValorePrecedente(int indice) const override { return msValPrec.value(indice); }
-    void ImpostaValorePrecedente(int indice, const QString& testo) override { msValPrec[indice] = testo; }
-    void TogliEvidenza(int indice) override;
+    // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
+    // article's display and the row's pricing need of the window.
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.get(); }
-    QString MascheraCampo(int indice) const override;
-    std::optional<bool> FormattaCampo(int indice) override;
     bool FinestraAbilitata() const override { return isEnabled(); }
-    bool ArticoloGiaMostrato() const override { return m_miArtMostrato == 1; }
     bool AiutoArticoloAperto() const override { return m_ingresso.AiutoArticoloAperto(); }
-    void CaricaArticolo(bool dallAiuto, bool cambiato) override { MostraArticolo(true, dallAiuto, cambiato); }
     void MostraLivelliArticolo() override { DisabSeLivelli(true, true); }
-    QString DescrizioneDecodificata() const override { return m_ricordato.descrizione; }
-    UnitaArticolo UnitaDellArticolo() const override;
-    void BloccaDescrizioneArticolo() override { AbilDescArt(false); }
-    void MostraSegnoDescrizione(bool visibile) override;
-    bool FuocoSuCampo(int indice) const override;
-    void PortaFuoco(int indice) override;
-    bool PannelloLivelliVisibile() const override;
+    void MostraLivelliDellArticolo(bool fuoco, bool cambiato) override { DisabSeLivelli(fuoco, cambiato); }
+    void AbilitaCreaLivelli() override { AbilLivelliCrea(); }
+    void ObbligatoriConArticolo(bool obbligatori) override { NoObblManuale(obbligatori); }
+    void QuantitaLivelloPredefinita() override { m_pannelloLivelli.LivQtaDef(); }
     bool CodiceABarreSalvato() const override { return m_mbSalvaCodBar; }
     void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
-    void RipreziaPerLivello() override;
+    QString DoveStampoPredefinito(int nota) const override {
+        return nota == Campo::NotaSopra ? m_msDoveStampoSopra : m_msDoveStampoSotto;
+    }
+    // FinestraIngressoCampo and FinestraLegameRiga: a box's text at focus, and the row's amounts and total discount
+    // worked out again.
+    void ImpostaValorePrecedente(int indice, const QString& testo) override { msValPrec[indice] = testo; }
     void CalcolaImporti(int base) override { CalcPrezzo(base); }
-    void ApplicaScontoQuantita() override;
     void RicalcolaScontoTotale() override { CalcScontoTot(true); }
-    void MostraScontoTotale() override { MostraScontoTot(true, true); }
-    void DecodificaCampo(int indice) override;
-    bool DataValida(int indice, QString& messaggio) override;
-    QString DoveStampoPredefinito(int nota) const override;
-    void ScegliDoveStampo(int stampa, const QString& codice) override { m_legame.MostraDoveStampa(stampa, codice); }
-    UscitaCampoRiga m_uscitaCampo{*this};
+    PrezziNeiCampi m_prezzi{m_ui, m_c, m_legame, m_ricordato, *this};
+    ArticoloNellaFinestra m_articolo{
+        m_ui,
+        m_c,
+        m_masNomeCampo,
+        m_legame,
+        m_ricordato,
+        m_prezzi,
+        {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec, m_mdDivPezziConf},
+        *this};
+    UscitaCampoSuiControlli m_campiSuiControlli{m_ui,        m_masNomeCampo, msValPrec, m_legame,
+                                                m_ricordato, m_articolo,     m_prezzi,  *this};
+    UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
     // FinestraIngressoCampo: what entering a field and its keys need of the window (frmPrvDett_campi.cpp).
     QWidget* Casella(int indice) const override { return CampoTxt(indice); }
     QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
@@ -610,7 +561,7 @@ public:
     QWidget* picTotPrz() const { return m_ui.picTotPrz; }
     QWidget* PicBeneUsato() const { return m_ui.picBeneUsato; }
     QTabBar* TasPagine() const { return m_ui.tasPagine; }
-    QAction* Pulsante(const QString& chiave) const;
+    QAction* Pulsante(const QString& chiave) const override;
     QTableView* dbgRiga() const { return m_ui.dbgRiga; }
     QLineEdit* txtRiga() const { return m_ui.txtRiga; }
     QPushButton* ComTipoRic() const { return m_ui.comTipoRic; }
@@ -709,11 +660,9 @@ private:
     bool m_mbInUscita = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
-    int m_miArtMostrato = -1;
     int m_miAnnoMag = 0;
     QString m_msMonetaCorr;
     double m_mdDivPezziConf = 1;
-    QString m_msContoAcqDef, m_msContoVenDef, m_msRicavoSoci;
     QString m_msDoveStampoSopra, m_msDoveStampoSotto, m_msDoveStampoRigaDesc;
     long m_mlColoreArticolo = 0;
     int m_mlTopPicLiv = 0;

@@ -27,8 +27,7 @@ double frmPrvDett::PrezzoMenoZona(double prezzo) const {
 }
 
 double frmPrvDett::ScontoZona() const {
-    const FinestraTestataRighe* t = testata();
-    return t ? t->ScontoZona(util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira)) : 0;
+    return m_prezzi.ScontoZona();
 }
 
 void frmPrvDett::PremiTasto(int indice, int tasto) {

@@ -114,7 +114,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_mbInUscita = false;
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;
-    m_miArtMostrato = -1;
+    m_articolo.Dimentica();
     m_pagine.Dimentica();
     m_incolla.Dimentica();
     m_comandi.DimenticaPosizione();
@@ -131,13 +131,11 @@ void frmPrvDett::azzeraStatoCarica() {
 void frmPrvDett::leggiImpostazioni() {
     const ImpostazioniRighe impostazioni = ImpostazioniRighe::Leggi();
     m_mdDivPezziConf = impostazioni.divPezziConf;
-    m_msContoAcqDef = impostazioni.contoAcqDef;
-    m_msContoVenDef = impostazioni.contoVenDef;
+    m_articolo.Imposta(impostazioni);
     label1(Etichetta::PrezziIvati)->setVisible(util::StessoCodice(m_c.osPrzIvato, QStringLiteral("S")));
     m_msDoveStampoSopra = impostazioni.doveStampoSopra;
     m_msDoveStampoSotto = impostazioni.doveStampoSotto;
     m_msDoveStampoRigaDesc = impostazioni.doveStampoRigaDesc;
-    m_msRicavoSoci = impostazioni.ricavoSoci;
 }
 
 // The user's entry order of the fields and columns of the grid, from the quote's document type.

@@ -7,17 +7,20 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ArticoloRiga.h"
+#include "ArticoloNellaFinestra.h"
 #include "CampoRiga.h"
 #include "Confronti.h"
+#include "ControlliRighe.h"
 #include "CrvCodBar.h"
 #include "Decodifica.h"
 #include "ErroreEsecuzione.h"
+#include "FrameworkFinestre.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "ImpostazioniRighe.h"
+#include "PrezziNeiCampi.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
-#include "frmPrvDett.h"
 
 namespace quote_rows {
 
@@ -34,11 +37,22 @@ template <typename Passo> void Ignora(Passo passo) {
 
 } // namespace
 
-void frmPrvDett::AbilDescArt(bool pbAbil) {
-    NoObblManuale(!pbAbil);
+void ArticoloNellaFinestra::Imposta(const ImpostazioniRighe& impostazioni) {
+    m_msContoAcqDef = impostazioni.contoAcqDef;
+    m_msContoVenDef = impostazioni.contoVenDef;
+    m_msRicavoSoci = impostazioni.ricavoSoci;
 }
 
-ArticoloRiga frmPrvDett::ArticoloDellaRiga() const {
+CampoRiga* ArticoloNellaFinestra::CampoController(int indice) const {
+    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    return ctrl ? ctrl->Campo(m_nomiCampi.value(indice)) : nullptr;
+}
+
+void ArticoloNellaFinestra::AbilDescArt(bool pbAbil) {
+    m_f.ObbligatoriConArticolo(!pbAbil);
+}
+
+ArticoloRiga ArticoloNellaFinestra::ArticoloDellaRiga() const {
     const auto& g = shell::globali();
     const ContestoDettaglio& c = m_c;
     TestataArticoloRiga t;
@@ -65,167 +79,169 @@ ArticoloRiga frmPrvDett::ArticoloDellaRiga() const {
     return ArticoloRiga(t);
 }
 
-void frmPrvDett::PulsantiLivelli(bool abilitati) {
+void ArticoloNellaFinestra::PulsantiLivelli(bool abilitati) {
     for (const char* chiave : {"LivelliCrea", "Livelli"})
-        if (QAction* a = Pulsante(QString::fromLatin1(chiave)))
+        if (QAction* a = m_f.Pulsante(QString::fromLatin1(chiave)))
             a->setEnabled(abilitati);
 }
 
-bool frmPrvDett::InConsultazione() const {
-    const GestPaginaRighe* ctrl = m_ctrl.get();
+bool ArticoloNellaFinestra::InConsultazione() const {
+    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
     return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione;
 }
 
-void frmPrvDett::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
+void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     // the rows controller the steps below read, made when the window has none yet
-    Controller();
+    m_f.Controller();
     // Descriptive and command rows have no article.
     m_miArtMostrato = 1;
-    if (!util::UgualeA(txt(Campo::TipoRiga)->text(), "A") && !util::UgualeA(txt(Campo::TipoRiga)->text(), "M"))
+    if (!util::UgualeA(m_ui.Testo(Campo::TipoRiga)->text(), "A") &&
+        !util::UgualeA(m_ui.Testo(Campo::TipoRiga)->text(), "M"))
         return;
-    AzzMemSconti();
+    m_prezzi.AzzMemSconti();
 
     const ArticoloRiga articolo = ArticoloDellaRiga();
     LivelliDaCodice livelli;
-    if (ggUtil().EVuoto(txt(Campo::Articolo)))
+    if (ggUtil().EVuoto(m_ui.Testo(Campo::Articolo)))
         MostraArticoloManuale(articolo, pbRicArt);
     else if (!MostraArticoloCodificato(articolo, pbRicArt, pbHelp, pbMostraLiv, livelli))
         return;
     // A double click on another row waited for this row to be shown before opening its levels.
-    if (miStatoTimer == 4)
-        AvviaTimer(2);
+    if (m_f.StatoTimer() == 4)
+        m_f.AvviaTimer(2);
     DopoArticoloMostrato(articolo, livelli);
 }
 
-void frmPrvDett::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt) {
-    RegistraValidita(CampoRigaPreventivo::Articolo, true);
-    label1(Etichetta::ArticoloManuale)->show();
-    label1(Etichetta::DescrizioneModificata)->hide();
+void ArticoloNellaFinestra::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt) {
+    m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, true);
+    m_ui.label1.value(Etichetta::ArticoloManuale)->show();
+    m_ui.label1.value(Etichetta::DescrizioneModificata)->hide();
     AbilDescArt(true);
-    label1(Etichetta::Raee)->hide();
-    txt(Campo::Descrizione)->setText(txt(Campo::DescrizioneModificata)->text());
-    lab(Dato::PezziConf)->clear();
+    m_ui.label1.value(Etichetta::Raee)->hide();
+    m_ui.Testo(Campo::Descrizione)->setText(m_ui.Testo(Campo::DescrizioneModificata)->text());
+    m_ui.lab.value(Dato::PezziConf)->clear();
     CaricaArticolo(articolo, [pbRicArt](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
         caricamento.Manuale(riga, pbRicArt);
     });
-    lab(Dato::Disponibilita)->clear();
-    lab(Dato::Giacenza)->clear();
-    label1(Etichetta::GiacenzaNegativa)->hide();
+    m_ui.lab.value(Dato::Disponibilita)->clear();
+    m_ui.lab.value(Dato::Giacenza)->clear();
+    m_ui.label1.value(Etichetta::GiacenzaNegativa)->hide();
     if (InConsultazione())
         PulsantiLivelli(false);
 }
 
-bool frmPrvDett::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, bool pbMostraLiv,
-                                          LivelliDaCodice& livelli) {
-    label1(Etichetta::ArticoloManuale)->hide();
+bool ArticoloNellaFinestra::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp,
+                                                     bool pbMostraLiv, LivelliDaCodice& livelli) {
+    m_ui.label1.value(Etichetta::ArticoloManuale)->hide();
     AbilDescArt(false);
     QVariant colonne;
     if (!DecodificaArticolo(articolo, pbRicArt, pbHelp, colonne, livelli))
         return false;
     const ArticoloLetto letto = articolo.DaColonne(colonne);
     MostraDescrizioneArticolo(articolo, letto, pbRicArt);
-    osIva = letto.iva;
-    lab(Dato::PezziConf)->setText(ArticoloRiga::PezziConfezione(letto, mdDivPezziConf()));
-    label1(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(letto.raee)));
+    m_valori.iva = letto.iva;
+    m_ui.lab.value(Dato::PezziConf)->setText(ArticoloRiga::PezziConfezione(letto, m_valori.divisorePezziConfezione));
+    m_ui.label1.value(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(letto.raee)));
     CaricaArticolo(articolo, [&letto, pbRicArt](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
         caricamento.Codificato(riga, letto, pbRicArt);
     });
     AbilitaLivelliArticolo(letto.ConGruppiLivelli(), pbMostraLiv);
     // Stock only for an article that exists.
-    if (!ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Articolo))
-        MostraDispGiac();
+    if (!m_legame.Validita().InErrore(CampoRigaPreventivo::Articolo))
+        m_prezzi.MostraDispGiac();
     return true;
 }
 
-bool frmPrvDett::DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, QVariant& colonne,
-                                    LivelliDaCodice& livelli) {
+bool ArticoloNellaFinestra::DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp,
+                                               QVariant& colonne, LivelliDaCodice& livelli) {
     const auto& g = shell::globali();
     const QStringList nomi = articolo.Colonne();
     colonne = nomi;
     // Typed code or barcode; a composite barcode of a level article while inserting.
     bool trovato = false;
     if (pbRicArt && !pbHelp) {
-        trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), txt(Campo::Articolo), txt(Campo::Descrizione),
-                                    QVariant(g.giRicCodBar), 0, 0, QString(), &colonne)
+        trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), m_ui.Testo(Campo::Articolo),
+                                    m_ui.Testo(Campo::Descrizione), QVariant(g.giRicCodBar), 0, 0, QString(), &colonne)
                       .toInt() == -1;
-        RegistraValidita(CampoRigaPreventivo::Articolo, trovato);
+        m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, trovato);
         if (trovato) {
-            txt(Campo::Articolo)->setText(ArticoloRiga::CodiceDaColonne(colonne));
+            m_ui.Testo(Campo::Articolo)->setText(ArticoloRiga::CodiceDaColonne(colonne));
         } else {
-            const GestPaginaRighe* ctrl = m_ctrl.get();
+            const GestPaginaRighe* ctrl = m_f.ControllerRighe();
             const bool inInserimento =
                 (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) || !m_ui.picLivelli->isHidden();
             if (!util::UgualeA(g.gsGesTaglie, "S") || g.giRicCodBar != 1 || !inInserimento)
                 return false;
-            QString codice = txt(Campo::Articolo)->text();
+            QString codice = m_ui.Testo(Campo::Articolo)->text();
             QString descrizione;
             if (!DecodCodBarLiv(m_c.oiCodBarLunArt, codice, descrizione, livelli.livello1, livelli.descrizione1,
                                 livelli.livello2, livelli.descrizione2))
                 return false;
-            RegistraValidita(CampoRigaPreventivo::Articolo, true);
-            txt(Campo::Articolo)->setText(codice);
-            txt(Campo::Descrizione)->setText(descrizione);
+            m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, true);
+            m_ui.Testo(Campo::Articolo)->setText(codice);
+            m_ui.Testo(Campo::Descrizione)->setText(descrizione);
             colonne = nomi;
             livelli.trovati = true;
         }
     }
     // Plain decoding: fills the columns (empty for a code that does not exist).
     if (!trovato) {
-        const QVariant esito = util::DecodCodice(QStringLiteral("Articolo"), txt(Campo::Articolo),
-                                                 txt(Campo::Descrizione), QVariant(), 0, 0, QString(), &colonne);
-        RegistraValidita(CampoRigaPreventivo::Articolo, esito.toInt() == -1);
+        const QVariant esito = util::DecodCodice(QStringLiteral("Articolo"), m_ui.Testo(Campo::Articolo),
+                                                 m_ui.Testo(Campo::Descrizione), QVariant(), 0, 0, QString(), &colonne);
+        m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, esito.toInt() == -1);
     }
     return true;
 }
 
-void frmPrvDett::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt) {
+void ArticoloNellaFinestra::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto,
+                                                      bool pbRicArt) {
     const UtilGenerali& u = ggUtil();
-    txt(Campo::Descrizione)->setText(articolo.DescrizioneConClassi(txt(Campo::Descrizione)->text(), letto));
+    m_ui.Testo(Campo::Descrizione)
+        ->setText(articolo.DescrizioneConClassi(m_ui.Testo(Campo::Descrizione)->text(), letto));
     // The row's own description, when it has one, is what a shown row displays.
-    m_ricordato.descrizione = txt(Campo::Descrizione)->text();
+    m_ricordato.descrizione = m_ui.Testo(Campo::Descrizione)->text();
     if (pbRicArt)
-        txt(Campo::DescrizioneModificata)->clear();
-    else if (!u.EVuoto(txt(Campo::DescrizioneModificata)))
-        txt(Campo::Descrizione)->setText(txt(Campo::DescrizioneModificata)->text());
-    label1(Etichetta::DescrizioneModificata)->setVisible(!u.EVuoto(txt(Campo::DescrizioneModificata)));
+        m_ui.Testo(Campo::DescrizioneModificata)->clear();
+    else if (!u.EVuoto(m_ui.Testo(Campo::DescrizioneModificata)))
+        m_ui.Testo(Campo::Descrizione)->setText(m_ui.Testo(Campo::DescrizioneModificata)->text());
+    m_ui.label1.value(Etichetta::DescrizioneModificata)
+        ->setVisible(!u.EVuoto(m_ui.Testo(Campo::DescrizioneModificata)));
 }
 
-void frmPrvDett::AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv) {
+void ArticoloNellaFinestra::AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv) {
     // An article with level groups has its quantity on the level rows.
-    GestPaginaRighe* ctrl = m_ctrl.get();
-    CampoRiga* qta = ctrl ? ctrl->Campo(masNomeCampo(Campo::Quantita)) : nullptr;
-    if (qta)
+    if (CampoRiga* qta = CampoController(Campo::Quantita))
         qta->oiObblig = !conGruppiLivelli;
     if (conGruppiLivelli) {
-        if (QAction* a = Pulsante(QStringLiteral("Livelli")))
+        if (QAction* a = m_f.Pulsante(QStringLiteral("Livelli")))
             a->setEnabled(true);
-        AbilLivelliCrea();
+        m_f.AbilitaCreaLivelli();
     } else if (InConsultazione()) {
         PulsantiLivelli(false);
     }
-    DisabSeLivelli(false, pbMostraLiv);
+    m_f.MostraLivelliDellArticolo(false, pbMostraLiv);
 }
 
-void frmPrvDett::DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli) {
+void ArticoloNellaFinestra::DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli) {
     // From here a failure stops nothing: the shown row's number, then the levels of a composite barcode.
     // the active box's text becomes its text at focus, so that leaving it unchanged loads nothing again
     Ignora([&] {
         const int attivo = util::IndiceTxt(QApplication::focusWidget());
-        if (attivo >= 0 && attivo <= 920 && CampoTxt(attivo))
-            msValPrec[attivo] = UtilGenerali::TestoControllo(CampoTxt(attivo));
+        if (attivo >= 0 && attivo <= 920 && m_ui.txt.value(attivo))
+            m_valori.valoriPrecedenti[attivo] = UtilGenerali::TestoControllo(m_ui.txt.value(attivo));
     });
-    Ignora([&] { miRigaArticolo = ggUtil().ValoreLong(txt(Campo::RigDet), false, true); });
+    Ignora([&] { m_valori.rigaArticolo = ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true); });
     if (!livelli.trovati)
         return;
     Ignora([&] {
-        const RigaPreventivo prima = RigaDaiCampi();
+        const RigaPreventivo prima = m_legame.Leggi();
         RigaPreventivo riga = prima;
         ArticoloRiga::LivelliDelCodice(riga, livelli.livello1, livelli.livello2);
         m_legame.Scrivi(riga, prima);
-        lab(Dato::DescLivello1)->setText(livelli.descrizione1);
-        lab(Dato::DescLivello2)->setText(livelli.descrizione2);
+        m_ui.lab.value(Dato::DescLivello1)->setText(livelli.descrizione1);
+        m_ui.lab.value(Dato::DescLivello2)->setText(livelli.descrizione2);
     });
-    Ignora([&] { MostraDispGiac(); });
+    Ignora([&] { m_prezzi.MostraDispGiac(); });
     Ignora([&] {
         CaricaArticolo(articolo, [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
             caricamento.PrezzaDaiLivelli(riga);

@@ -4,15 +4,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ArticoloNellaFinestra.h"
 #include "CampoRiga.h"
 #include "CaricamentoArticolo.h"
 #include "Confronti.h"
+#include "ControlliRighe.h"
 #include "Decodifica.h"
-#include "GestPaginaRighe.h"
+#include "frmMsgCom.h"
+#include "PrezziNeiCampi.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
-#include "frmMsgCom.h"
-#include "frmPrvDett.h"
 
 namespace quote_rows {
 
@@ -36,7 +37,7 @@ constexpr struct {
 // its box, as typing it there does.
 class DomandeDellaFinestra final : public DomandeArticoloRiga {
 public:
-    explicit DomandeDellaFinestra(frmPrvDett& finestra) : m_finestra(finestra) {}
+    explicit DomandeDellaFinestra(const AspettoRighe& ui) : m_ui(ui) {}
 
     void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
 
@@ -49,10 +50,10 @@ public:
         for (const auto& c : kCodiciDecodificati) {
             if (c.campo != campo)
                 continue;
-            QLineEdit* box = m_finestra.txt(c.box);
+            QLineEdit* box = m_ui.Testo(c.box);
             box->setText(codice);
             const LookupCodiceRiga lookup = LookupDelCodice(campo);
-            if (util::DecodCodice(lookup.chiave, box, m_finestra.lab(c.etichetta), lookup.contesto).toInt() != -1)
+            if (util::DecodCodice(lookup.chiave, box, m_ui.lab.value(c.etichetta), lookup.contesto).toInt() != -1)
                 return std::nullopt;
             return box->text();
         }
@@ -60,37 +61,37 @@ public:
     }
 
 private:
-    frmPrvDett& m_finestra;
+    const AspettoRighe& m_ui;
 };
 
 } // namespace
 
-QuotaCaricamento frmPrvDett::QuotaArticolo() const {
-    return {util::UgualeA(m_c.osRegimeMargine, QStringLiteral("S")), m_c.osScontoClie, txt(Campo::Listino)->text(),
-            QVariant(m_c.osDataRif), quote_header::valoriTestata().gsQtaDef};
+QuotaCaricamento ArticoloNellaFinestra::QuotaArticolo() const {
+    return {util::UgualeA(m_c.osRegimeMargine, QStringLiteral("S")), m_c.osScontoClie,
+            m_ui.Testo(Campo::Listino)->text(), QVariant(m_c.osDataRif), quote_header::valoriTestata().gsQtaDef};
 }
 
-void frmPrvDett::VerificaPromozione() {
+void ArticoloNellaFinestra::VerificaPromozione() {
     CaricaArticolo(ArticoloDellaRiga(),
                    [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) { caricamento.Promozione(riga); });
 }
 
-void frmPrvDett::CaricaArticolo(const ArticoloRiga& articolo,
-                                const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo) {
-    DomandeDellaFinestra domande(*this);
-    const PrezziQuota prezzi = QuotaPrezzi();
+void ArticoloNellaFinestra::CaricaArticolo(
+    const ArticoloRiga& articolo, const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo) {
+    DomandeDellaFinestra domande(m_ui);
+    const PrezziQuota prezzi = m_prezzi.QuotaPrezzi();
     const CaricamentoArticolo caricamento(articolo, prezzi, QuotaArticolo(), domande);
-    const RigaPreventivo prima = RigaDaiCampi();
+    const RigaPreventivo prima = m_legame.Leggi();
     RigaPreventivo riga = prima;
     passo(riga, caricamento);
     m_legame.Scrivi(riga, prima);
 }
 
-void frmPrvDett::DecodificaSullaRiga(
+void ArticoloNellaFinestra::DecodificaSullaRiga(
     const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo) {
-    DomandeDellaFinestra domande(*this);
+    DomandeDellaFinestra domande(m_ui);
     const DecodificheRiga decodifiche(QuotaArticolo().regimeMargine, domande);
-    const RigaPreventivo prima = RigaDaiCampi();
+    const RigaPreventivo prima = m_legame.Leggi();
     RigaPreventivo riga = prima;
     util::MessaggiServizio messaggi;
     passo(riga, decodifiche, messaggi);
@@ -98,41 +99,41 @@ void frmPrvDett::DecodificaSullaRiga(
     m_legame.Scrivi(riga, prima);
 }
 
-void frmPrvDett::DescrizioniDaRiga(const RigaPreventivo& riga) {
+void ArticoloNellaFinestra::DescrizioniDaRiga(const RigaPreventivo& riga) {
     for (const auto& c : kCodiciDecodificati)
         if (const std::optional<QString>& descrizione = riga.descrizioni.*c.descrizione)
-            lab(c.etichetta)->setText(*descrizione);
+            m_ui.lab.value(c.etichetta)->setText(*descrizione);
     if (riga.descrizioni.iva) {
-        odPercIva = riga.aliquotaIva;
-        osIva = riga.codiceIva;
+        m_valori.percIva = riga.aliquotaIva;
+        m_valori.iva = riga.codiceIva;
     }
     if (riga.contoLetto) {
-        m_msTipoCompConto = riga.contoLetto->tipoCompetenza;
-        msCdcObblig = riga.contoLetto->cdcObbligatorio;
-        if (CampoRiga* centro = m_ctrl ? m_ctrl->Campo(masNomeCampo(Campo::CentroDiCosto)) : nullptr)
-            centro->oiObblig = util::UgualeA(msCdcObblig, QStringLiteral("S"));
+        m_valori.tipoCompetenzaConto = riga.contoLetto->tipoCompetenza;
+        m_valori.cdcObbligatorio = riga.contoLetto->cdcObbligatorio;
+        if (CampoRiga* centro = CampoController(Campo::CentroDiCosto))
+            centro->oiObblig = util::UgualeA(m_valori.cdcObbligatorio, QStringLiteral("S"));
     }
 }
 
-void frmPrvDett::MostraIva() {
+void ArticoloNellaFinestra::MostraIva() {
     DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio& messaggi) {
         decodifiche.Iva(riga, messaggi);
     });
 }
 
-void frmPrvDett::MostraUM() {
+void ArticoloNellaFinestra::MostraUM() {
     DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
         decodifiche.Um(riga);
     });
 }
 
-void frmPrvDett::MostraCRicavi(bool pbModif) {
+void ArticoloNellaFinestra::MostraCRicavi(bool pbModif) {
     DecodificaSullaRiga([pbModif](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
         decodifiche.ContoRicavi(riga, pbModif);
     });
 }
 
-void frmPrvDett::MostraCentroDiCosto() {
+void ArticoloNellaFinestra::MostraCentroDiCosto() {
     DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
         decodifiche.CentroDiCosto(riga);
     });

@@ -2,48 +2,58 @@
 // (PrezziScontiRiga) shown in the row's fields.
 #include <QLineEdit>
 
+#include "ControlliRighe.h"
 #include "Decodifica.h"
-#include "frmPrvDett.h"
+#include "PrezziNeiCampi.h"
 
 namespace quote_rows {
 
-void frmPrvDett::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta) {
+void PrezziNeiCampi::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta) {
     LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
         prezzi.Sconti(riga, {pbAzzSconti, pbAggPrezzi, pbRicalcSconti, pbRicalcLivQta}, TestataPrezzo(), messaggi);
     });
 }
 
-void frmPrvDett::SbiancaSconti() {
+void PrezziNeiCampi::SbiancaSconti() {
     LavoraRiga([](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&) {
         prezzi.SbiancaSconti(riga);
     });
 }
 
-QString frmPrvDett::ScontoClienteRiga() const {
-    return PrezziRiga().ScontoCliente(RigaDaiCampi());
+QString PrezziNeiCampi::ScontoClienteRiga() const {
+    return PrezziRiga().ScontoCliente(m_legame.Leggi());
 }
 
-void frmPrvDett::CalcScontoTot(bool pbAggPrezzo) {
+void PrezziNeiCampi::CalcScontoTot(bool pbAggPrezzo) {
     LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
         prezzi.CalcolaScontoTotale(riga, pbAggPrezzo, messaggi);
     });
 }
 
-void frmPrvDett::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
+void PrezziNeiCampi::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
     LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
         prezzi.SeguitoScontoTotale(riga, pbAggPrezzo, pbAggProvvAge, messaggi);
     });
 }
 
-void frmPrvDett::AzzMemSconti() {
+void PrezziNeiCampi::ApplicaScontoQuantita() {
+    bool trovato = false;
+    LavoraRiga([&trovato](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
+        trovato = prezzi.ScontoQuantita(riga, messaggi);
+    });
+    if (trovato)
+        ElaboraSconti(true, false, false, false);
+}
+
+void PrezziNeiCampi::AzzMemSconti() {
     PrezziScontiRiga::DimenticaSconti(m_legame.MemoriaSconti(), m_ricordato.sconto);
 }
 
-void frmPrvDett::AzzRicSconto() {
+void PrezziNeiCampi::AzzRicSconto() {
     AzzMemSconti();
     QVariant sconto;
-    util::DecodCodiceValore(QStringLiteral("Articolo"), QVariant(txt(Campo::Articolo)->text()), sconto, QVariant(), 0,
-                            8, QStringLiteral("Sconto"));
+    util::DecodCodiceValore(QStringLiteral("Articolo"), QVariant(m_ui.Testo(Campo::Articolo)->text()), sconto,
+                            QVariant(), 0, 8, QStringLiteral("Sconto"));
     m_ricordato.sconto = sconto.toString();
 }
 

@@ -4,12 +4,13 @@
 #include <QLineEdit>
 
 #include "Confronti.h"
+#include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
+#include "frmMsgCom.h"
 #include "GiacenzaRiga.h"
 #include "Globali.h"
+#include "PrezziNeiCampi.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
-#include "frmPrvDett.h"
 
 namespace quote_rows {
 
@@ -26,32 +27,33 @@ void MostraCoppia(QLabel* etichetta, double magazzino, double ditta) {
 
 } // namespace
 
-void frmPrvDett::MostraDispGiac() {
+void PrezziNeiCampi::MostraDispGiac() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
+    const int annoMag = m_f.AnnoMagazzino();
     QVariant livello1, livello2;
-    if (util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) && !u.EVuoto(txt(Campo::Livello1)) &&
-        !u.EVuoto(txt(Campo::Livello2))) {
-        livello1 = txt(Campo::Livello1)->text();
-        livello2 = txt(Campo::Livello2)->text();
+    if (util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) && !u.EVuoto(m_ui.Testo(Campo::Livello1)) &&
+        !u.EVuoto(m_ui.Testo(Campo::Livello2))) {
+        livello1 = m_ui.Testo(Campo::Livello1)->text();
+        livello2 = m_ui.Testo(Campo::Livello2)->text();
     }
-    if (m_miAnnoMag < 1) {
-        lab(Dato::Disponibilita)->clear();
-        lab(Dato::Giacenza)->clear();
-        label1(Etichetta::GiacenzaNegativa)->hide();
+    if (annoMag < 1) {
+        m_ui.lab.value(Dato::Disponibilita)->clear();
+        m_ui.lab.value(Dato::Giacenza)->clear();
+        m_ui.label1.value(Etichetta::GiacenzaNegativa)->hide();
         return;
     }
     try {
-        const GiacenzaRiga figure = LeggiGiacenzaRiga(txt(Campo::Articolo)->text(), m_miAnnoMag, m_c.osMagazzino,
+        const GiacenzaRiga figure = LeggiGiacenzaRiga(m_ui.Testo(Campo::Articolo)->text(), annoMag, m_c.osMagazzino,
                                                       m_c.osMagaNoGiac, livello1, livello2);
-        MostraCoppia(lab(Dato::Disponibilita), figure.disponibilita, figure.disponibilitaDitta);
-        MostraCoppia(lab(Dato::Giacenza), figure.giacenza, figure.giacenzaDitta);
-        label1(Etichetta::GiacenzaNegativa)
+        MostraCoppia(m_ui.lab.value(Dato::Disponibilita), figure.disponibilita, figure.disponibilitaDitta);
+        MostraCoppia(m_ui.lab.value(Dato::Giacenza), figure.giacenza, figure.giacenzaDitta);
+        m_ui.label1.value(Etichetta::GiacenzaNegativa)
             ->setVisible(AvvisaGiacenzaNegativa(figure.giacenza, m_ricordato.segnalazione));
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
-        lab(Dato::Disponibilita)->setText(QStringLiteral("Errore"));
-        lab(Dato::Giacenza)->setText(QStringLiteral("Errore"));
+        m_ui.lab.value(Dato::Disponibilita)->setText(QStringLiteral("Errore"));
+        m_ui.lab.value(Dato::Giacenza)->setText(QStringLiteral("Errore"));
     }
 }
 

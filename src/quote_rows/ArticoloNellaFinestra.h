@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "ArticoloRiga.h"
+#include "AspettoRighe.h"
+#include "CaricamentoArticolo.h"
+#include "DecodificheRiga.h"
+#include "FinestraDettaglioPreventivo.h"
+#include "LegameRigaCampi.h"
+#include "MessaggiServizio.h"
+#include "RigaPreventivo.h"
+
+class CampoRiga;
+class GestPaginaRighe;
+class QAction;
+
+namespace quote_rows {
+
+struct ImpostazioniRighe;
+class PrezziNeiCampi;
+
+// What showing the row's article needs of the rows window beyond its controls: the rows controller, the toolbar,
+// the row's level display and the deferred step a double click left waiting.
+class FinestraArticoloNeiCampi {
+public:
+    virtual ~FinestraArticoloNeiCampi() = default;
+    // The rows controller, made on first use; the one there is (nullptr when none).
+    virtual GestPaginaRighe* Controller() = 0;
+    virtual GestPaginaRighe* ControllerRighe() const = 0;
+    // A toolbar button by its key (nullptr when none).
+    virtual QAction* Pulsante(const QString& chiave) const = 0;
+    // The level display of the row and the locks of the fields its level rows drive; the level-creation button.
+    virtual void MostraLivelliDellArticolo(bool fuoco, bool articoloCambiato) = 0;
+    virtual void AbilitaCreaLivelli() = 0;
+    // Unit and conversion factor required, as for a row with an article, or not.
+    virtual void ObbligatoriConArticolo(bool obbligatori) = 0;
+    // The deferred step asked, and a new one started.
+    virtual int StatoTimer() const = 0;
+    virtual void AvviaTimer(int stato) = 0;
+};
+
+// The row values the window keeps beside its controls and that the article's display writes; the level windows,
+// the accrual and the row's work read them on the window by name.
+struct ValoriRigaNellaFinestra {
+    QString& iva;
+    double& percIva;
+    QString& cdcObbligatorio;
+    QString& tipoCompetenzaConto;
+    // The number of the row whose article was shown last.
+    int& rigaArticolo;
+    // Each box's text when it got the focus.
+    QMap<int, QString>& valoriPrecedenti;
+    const double& divisorePezziConfezione;
+};
+
+// The row's article in the rows window: typed, it fills the row (type, unit, factor, VAT code, revenue account,
+// discounts, price, commissions, long-description note) and prices it; shown, it only refreshes what the other row
+// routines read of the article and the displays beside the row. Also the decodings of the row's codes, on the row
+// model, their questions answered with the window's dialogs.
+class ArticoloNellaFinestra {
+public:
+    ArticoloNellaFinestra(const AspettoRighe& ui, const ContestoDettaglio& contesto,
+                          const QMap<int, QString>& nomiCampi, LegameRigaCampi& legame, ArticoloRicordato& ricordato,
+                          PrezziNeiCampi& prezzi, ValoriRigaNellaFinestra valori, FinestraArticoloNeiCampi& finestra)
+        : m_ui(ui), m_c(contesto), m_nomiCampi(nomiCampi), m_legame(legame), m_ricordato(ricordato), m_prezzi(prezzi),
+          m_valori(valori), m_f(finestra) {}
+
+    // The accounts the article's loading proposes, read with the user's settings.
+    void Imposta(const ImpostazioniRighe& impostazioni);
+    // No article shown yet (a load, a new row).
+    void Dimentica() { m_miArtMostrato = -1; }
+    bool GiaMostrato() const { return m_miArtMostrato == 1; }
+
+    // Brings the row's article into the window. Typed mode (pbRicArt true: the code was just typed, scanned or
+    // chosen; pbHelp true when it was chosen in the lookup) fills the row's fields from the article and prices
+    // the row; shown mode refreshes only the window variables and the displays of a stored row. A code that
+    // exists neither as article nor as barcode changes nothing else in typed mode. pbMostraLiv tells the level
+    // locks that the article changed. Descriptive and command rows are left alone. Errors reach the caller.
+    void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
+    // Unit and conversion factor are required for a row with an article (pbAbil false), not for a manual one.
+    void AbilDescArt(bool pbAbil);
+    // The article's loading on the row model, with the header values it reads.
+    ArticoloRiga ArticoloDellaRiga() const;
+    // The question whether the row's level article takes the promotion its levels run on the quote's list.
+    void VerificaPromozione();
+
+    // The decodings of the row's VAT code, unit, revenue account (pbModif: the account was changed, its cost
+    // centre is proposed) and cost centre.
+    void MostraIva();
+    void MostraUM();
+    void MostraCRicavi(bool pbModif);
+    void MostraCentroDiCosto();
+    // The decoded codes' descriptions, the VAT rate and the revenue account's rules into the window.
+    void DescrizioniDaRiga(const RigaPreventivo& riga);
+
+private:
+    // The levels a composite barcode named, given to the row once it is shown.
+    struct LivelliDaCodice {
+        bool trovati = false;
+        QString livello1, descrizione1, livello2, descrizione2;
+    };
+    void MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt);
+    // False when the typed code names no article and the row stays as it was.
+    bool MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, bool pbMostraLiv,
+                                  LivelliDaCodice& livelli);
+    // Decodes the article box (the lookup list may open): false when a typed code names neither an article nor
+    // a composite barcode that the row may take.
+    bool DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, QVariant& colonne,
+                            LivelliDaCodice& livelli);
+    void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
+    void AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv);
+    void DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli);
+    void PulsantiLivelli(bool abilitati);
+    bool InConsultazione() const;
+    // One step of the article's loading, or one decoding, on the row model read from the fields, its questions
+    // answered with the window's dialogs, then shown in the fields once.
+    QuotaCaricamento QuotaArticolo() const;
+    void CaricaArticolo(const ArticoloRiga& articolo,
+                        const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo);
+    void DecodificaSullaRiga(
+        const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo);
+    // The rows controller's field of a control index (nullptr when none).
+    CampoRiga* CampoController(int indice) const;
+
+    const AspettoRighe& m_ui;
+    const ContestoDettaglio& m_c;
+    const QMap<int, QString>& m_nomiCampi;
+    LegameRigaCampi& m_legame;
+    ArticoloRicordato& m_ricordato;
+    PrezziNeiCampi& m_prezzi;
+    ValoriRigaNellaFinestra m_valori;
+    FinestraArticoloNeiCampi& m_f;
+    int m_miArtMostrato = -1;
+    QString m_msContoAcqDef, m_msContoVenDef, m_msRicavoSoci;
+};
+
+} // namespace quote_rows

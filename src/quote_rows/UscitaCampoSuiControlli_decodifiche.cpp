@@ -1,0 +1,57 @@
+// The decoding a left box's code sets off: its description into the label beside it, and for the row's VAT code,
+// unit, revenue account and cost centre what the row takes from the record.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ArticoloNellaFinestra.h"
+#include "ControlliRighe.h"
+#include "Decodifica.h"
+#include "UscitaCampoSuiControlli.h"
+
+namespace quote_rows {
+
+namespace {
+
+// The level code of the row's article, the first or the second level by the box.
+void DecodificaLivello(ArticoloNellaFinestra&, const AspettoRighe& ui, int indice) {
+    int aperta = 0;
+    util::DecodCodiceForm(QStringLiteral("Livello"), ui.Testo(indice), ui.lab.value(indice),
+                          QVariantList{ui.Testo(Campo::Articolo)->text(), indice == Campo::Livello1 ? 1 : 2}, 0, 0,
+                          QString(), nullptr, QString(), QString(), 0, QVariant(), -1, -1, QString(), aperta, 0,
+                          nullptr, 0);
+}
+
+void DecodificaBeneUsato(ArticoloNellaFinestra&, const AspettoRighe& ui, int) {
+    util::DecodCodiceRecord(QStringLiteral("BeniUsati"), QStringLiteral("BeneUsato"), ui.Testo(Campo::BeneUsato),
+                            ui.lab.value(Dato::DescBeneUsato), 0, 0, 8, QStringLiteral("Descrizione"), nullptr,
+                            QVariant(), QString());
+}
+
+// The box whose code is decoded on leaving it, and its decoding step.
+constexpr struct {
+    int campo;
+    void (*passo)(ArticoloNellaFinestra& articolo, const AspettoRighe& ui, int indice);
+} kDecodifiche[] = {
+    {Campo::Livello1, DecodificaLivello},
+    {Campo::Livello2, DecodificaLivello},
+    {Campo::Iva, [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraIva(); }},
+    {Campo::Um, [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraUM(); }},
+    // a revenue account typed anew proposes its cost centre
+    {Campo::ContoRicavo,
+     [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraCRicavi(true); }},
+    {Campo::CentroDiCosto,
+     [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraCentroDiCosto(); }},
+    {Campo::BeneUsato, DecodificaBeneUsato},
+};
+
+} // namespace
+
+void UscitaCampoSuiControlli::DecodificaCampo(int indice) {
+    for (const auto& d : kDecodifiche)
+        if (d.campo == indice) {
+            d.passo(m_articolo, m_ui, indice);
+            return;
+        }
+}
+
+} // namespace quote_rows
