@@ -81,7 +81,7 @@ ArticoloRiga ArticoloNellaFinestra::ArticoloDellaRiga() const {
 
 void ArticoloNellaFinestra::PulsantiLivelli(bool abilitati) {
     for (const char* chiave : {"LivelliCrea", "Livelli"})
-        if (QAction* a = m_f.Pulsante(QString::fromLatin1(chiave)))
+        if (QAction* a = m_ui.Pulsante(QString::fromLatin1(chiave)))
             a->setEnabled(abilitati);
 }
 
@@ -213,7 +213,7 @@ void ArticoloNellaFinestra::AbilitaLivelliArticolo(bool conGruppiLivelli, bool p
     if (CampoRiga* qta = CampoController(Campo::Quantita))
         qta->oiObblig = !conGruppiLivelli;
     if (conGruppiLivelli) {
-        if (QAction* a = m_f.Pulsante(QStringLiteral("Livelli")))
+        if (QAction* a = m_ui.Pulsante(QStringLiteral("Livelli")))
             a->setEnabled(true);
         m_f.AbilitaCreaLivelli();
     } else if (InConsultazione()) {

@@ -23,16 +23,14 @@ namespace quote_rows {
 struct ImpostazioniRighe;
 class PrezziNeiCampi;
 
-// What showing the row's article needs of the rows window beyond its controls: the rows controller, the toolbar,
-// the row's level display and the deferred step a double click left waiting.
+// What showing the row's article needs of the rows window beyond its controls: the rows controller, the row's
+// level display and the deferred step a double click left waiting.
 class FinestraArticoloNeiCampi {
 public:
     virtual ~FinestraArticoloNeiCampi() = default;
     // The rows controller, made on first use; the one there is (nullptr when none).
     virtual GestPaginaRighe* Controller() = 0;
     virtual GestPaginaRighe* ControllerRighe() const = 0;
-    // A toolbar button by its key (nullptr when none).
-    virtual QAction* Pulsante(const QString& chiave) const = 0;
     // The level display of the row and the locks of the fields its level rows drive; the level-creation button.
     virtual void MostraLivelliDellArticolo(bool fuoco, bool articoloCambiato) = 0;
     virtual void AbilitaCreaLivelli() = 0;

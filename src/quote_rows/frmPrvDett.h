@@ -561,7 +561,7 @@ public:
     QWidget* picTotPrz() const { return m_ui.picTotPrz; }
     QWidget* PicBeneUsato() const { return m_ui.picBeneUsato; }
     QTabBar* TasPagine() const { return m_ui.tasPagine; }
-    QAction* Pulsante(const QString& chiave) const override;
+    QAction* Pulsante(const QString& chiave) const;
     QTableView* dbgRiga() const { return m_ui.dbgRiga; }
     QLineEdit* txtRiga() const { return m_ui.txtRiga; }
     QPushButton* ComTipoRic() const { return m_ui.comTipoRic; }

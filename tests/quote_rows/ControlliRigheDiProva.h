@@ -62,7 +62,6 @@ public:
     // the article's display
     GestPaginaRighe* Controller() override { return nullptr; }
     GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-    QAction* Pulsante(const QString&) const override { return nullptr; }
     void MostraLivelliDellArticolo(bool, bool) override { passi << QStringLiteral("MostraLivelliDellArticolo"); }
     void AbilitaCreaLivelli() override { passi << QStringLiteral("AbilitaCreaLivelli"); }
     void ObbligatoriConArticolo(bool) override { passi << QStringLiteral("ObbligatoriConArticolo"); }
