@@ -2,6 +2,7 @@
 // runs, the field left before a command, the level commands' refusals, the exit without saving, the step a reader
 // file or a RAEE companion row takes after a command, and a fault's error box; on a window that records what it is
 // asked and a rows controller with no rows.
+#include "RaeeInerteDiProva.h"
 #include "ComandiRighe.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using namespace quote_rows;
 
 namespace {
 
-class FinestraDiProva : public FinestraComandiRighe, public FinestraRaee {
+class FinestraDiProva : public FinestraComandiRighe, public RaeeInerteDiProva {
 public:
     QStringList passi;
     RigaInOperazione riga;
@@ -77,21 +78,8 @@ public:
         l = linea;
     }
 
-    // FinestraRaee: no companion row is made here
-    qint16 Anno() const override { return 2024; }
-    qint32 NumRif() const override { return 1; }
+    // FinestraRaee (RaeeInerteDiProva): no companion row is made here
     const ContestoDettaglio& Contesto() const override { return contesto; }
-    RigaMostrataRaee RigaMostrata() const override { return {}; }
-    void DigitaCampo(int, const QString&, bool) override {}
-    void TogliScontiEProvvigioni() override {}
-    RigaPrezzoRaee PrezzoDaCercare() const override { return {}; }
-    void ScontoListinoTrovato(const QString&, const QString&) override {}
-    void RicalcolaImporti() override {}
-    void Comando(const QString&) override {}
-    void SospendiContatore(bool) override {}
-    void MostraRighe(qint32) override {}
-    void ScollegaRigaMostrata() override {}
-    void SelezionaRiga(int) override {}
 
     ContestoDettaglio contesto;
 };

@@ -1,6 +1,7 @@
 // The rows window's side of the level link without the window, on the real form built on a plain widget: the row
 // handed to a level window as its boxes show it, the level window's return written into the boxes before the price
 // follows, the level codes compared with those of the row as shown, and the window locked behind a level window.
+#include "RaeeInerteDiProva.h"
 #include "LivelliNellaFinestra.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace {
 // link asks of the window recorded in order.
 class FinestraDiProva : public FinestraConLivelli,
                         public FinestraComandiRighe,
-                        public FinestraRaee,
+                        public RaeeInerteDiProva,
                         public FinestraLegameRiga,
                         public FinestraRigheLivelli {
 public:
@@ -94,19 +95,6 @@ public:
     void MostraErrore() override { passi << QStringLiteral("Errore"); }
     void AvviaTimer(int stato) override { passi << QStringLiteral("Timer:%1").arg(stato); }
     void PosizioneNellaGriglia(long&, long&) const override {}
-    qint16 Anno() const override { return 2024; }
-    qint32 NumRif() const override { return 1; }
-    RigaMostrataRaee RigaMostrata() const override { return {}; }
-    void DigitaCampo(int, const QString&, bool) override {}
-    void TogliScontiEProvvigioni() override {}
-    RigaPrezzoRaee PrezzoDaCercare() const override { return {}; }
-    void ScontoListinoTrovato(const QString&, const QString&) override {}
-    void RicalcolaImporti() override {}
-    void Comando(const QString&) override {}
-    void SospendiContatore(bool) override {}
-    void MostraRighe(qint32) override {}
-    void ScollegaRigaMostrata() override {}
-    void SelezionaRiga(int) override {}
 
     // FinestraLegameRiga: the form's controls
     QWidget* Casella(int indice) const override { return m_ui.txt.value(indice); }

@@ -1,5 +1,6 @@
 // The rows controller's hooks without the rows window: which step each operation code runs, the refusals before a
 // write with their messages and focus, and the work after each outcome, on a window that records what it is asked.
+#include "RaeeInerteDiProva.h"
 #include "OperazioniPaginaRighe.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ namespace {
 // A rows window without controls or controller: it answers the row and the totals it is given, and writes every
 // message and chore it is asked for into `passi`, in order.
 class FinestraDiProva : public FinestraOperazioniRighe,
-                        public FinestraRaee,
+                        public RaeeInerteDiProva,
                         public FinestraNumerazione,
                         public FinestraOrdineRighe {
 public:
@@ -97,20 +98,9 @@ public:
     }
     void FuocoRigaMostrata(const QString& tipo) override { passi << QStringLiteral("FuocoRiga:") + tipo; }
 
-    // FinestraRaee, FinestraNumerazione: the quote and the row, never written here
+    // FinestraNumerazione: the quote and the row, never written here
     qint16 Anno() const override { return 2024; }
     qint32 NumRif() const override { return 1; }
-    RigaMostrataRaee RigaMostrata() const override { return {}; }
-    void DigitaCampo(int, const QString&, bool) override {}
-    void TogliScontiEProvvigioni() override {}
-    RigaPrezzoRaee PrezzoDaCercare() const override { return {}; }
-    void ScontoListinoTrovato(const QString&, const QString&) override {}
-    void RicalcolaImporti() override {}
-    void Comando(const QString&) override {}
-    void SospendiContatore(bool) override {}
-    void MostraRighe(qint32) override {}
-    void ScollegaRigaMostrata() override {}
-    void SelezionaRiga(int) override {}
     QString RigDetMostrato() const override { return QString::number(riga.rigDet); }
     QString RigLivMostrato() const override { return QString::number(riga.rigLiv); }
     void MostraNumeri(const QString&, const QString&) override { passi << QStringLiteral("MostraNumeri"); }
