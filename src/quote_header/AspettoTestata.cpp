@@ -91,6 +91,16 @@ QLineEdit* AspettoTestata::txt(int indice) const {
     return qobject_cast<QLineEdit*>(caselle.value(indice));
 }
 
+QString AspettoTestata::Testo(int indice) const {
+    const QLineEdit* box = txt(indice);
+    return box ? box->text() : QString();
+}
+
+void AspettoTestata::ScriviTesto(int indice, const QString& testo) const {
+    if (QLineEdit* box = txt(indice))
+        box->setText(testo);
+}
+
 void AspettoTestata::costruisciDettaglio() {
     picDett = new QWidget(m_finestra);
     picDett->setObjectName(QStringLiteral("PicDett"));

@@ -57,6 +57,9 @@ struct AspettoTestata {
     void Costruisci(QWidget& finestra, QObject& filtroEventi);
     // The text box n when it is a line edit.
     QLineEdit* txt(int indice) const;
+    // The text of a box ("" when the index has none), and a text written into it (nothing when none).
+    QString Testo(int indice) const;
+    void ScriviTesto(int indice, const QString& testo) const;
 
 private:
     void costruisciBarra();

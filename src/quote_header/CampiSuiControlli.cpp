@@ -78,13 +78,11 @@ bool CampiSuiControlli::HaCampo(int indice) const {
 }
 
 QString CampiSuiControlli::TestoCampo(int indice) const {
-    const QLineEdit* box = txt(indice);
-    return box ? box->text() : QString();
+    return m_ui.Testo(indice);
 }
 
 void CampiSuiControlli::ScriviCampo(int indice, const QString& testo) {
-    if (QLineEdit* box = txt(indice))
-        box->setText(testo);
+    m_ui.ScriviTesto(indice, testo);
 }
 
 bool CampiSuiControlli::CampoAbilitato(int indice) const {

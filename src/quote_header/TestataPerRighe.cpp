@@ -21,13 +21,11 @@ std::pair<qint16, qint32> TestataPerRighe::ChiaveControllata() const {
 }
 
 QString TestataPerRighe::Testo(int campo) const {
-    const QLineEdit* box = m_ui.txt(campo);
-    return box ? box->text() : QString();
+    return m_ui.Testo(campo);
 }
 
 void TestataPerRighe::ScriviCasella(int campo, const QString& testo) {
-    if (QLineEdit* box = m_ui.txt(campo))
-        box->setText(testo);
+    m_ui.ScriviTesto(campo, testo);
 }
 
 TestiTestataRighe TestataPerRighe::TestiPerRighe() const {
