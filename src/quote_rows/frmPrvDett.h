@@ -41,6 +41,7 @@
 #include "PagineRighe.h"
 #include "PassiDifferitiRighe.h"
 #include "BlocchiRiga.h"
+#include "BlocchiNeiControlli.h"
 #include "OrdineRighe.h"
 #include "RigheRaee.h"
 #include "RaeeNellaFinestra.h"
@@ -52,6 +53,9 @@
 #include "LegameRigaCampi.h"
 #include "TipiRiga.h"
 #include "TastiRighe.h"
+#include "TastiNeiControlli.h"
+#include "EventiNeiControlli.h"
+#include "EventiGrigliaRighe.h"
 #include "TastiFinestra.h"
 
 class GestPaginaRighe;
@@ -102,7 +106,10 @@ class frmPrvDett : public QWidget,
                    public FinestraPrezziNeiCampi,
                    public FinestraIngressoCampo,
                    public FinestraTipiRiga,
-                   public FinestraTastiRighe,
+                   public FinestraTastiNeiControlli,
+                   public FinestraEventiNeiControlli,
+                   public FinestraEventiGriglia,
+                   public FinestraBlocchiNeiControlli,
                    public FinestraDelleOperazioni,
                    public FinestraComandiRighe,
                    public FinestraChiusuraRighe,
@@ -163,7 +170,10 @@ public:
     int oiLoadOk() const override { return m_miLoadOk; }
     // The read-write mode (1 read-write, 0 read-only) also goes to the rows controller.
     using FinestraLetturaScritturaSemplice::oiAbilRW;
-    void oiAbilRW(int valore) override;
+    void oiAbilRW(int valore) override {
+        FinestraLetturaScritturaSemplice::oiAbilRW(valore);
+        m_blocchi.Modo(valore);
+    }
     // The rows controller, created on first use; nullptr once the close released it.
     GestPaginaRighe* Controller() override;
     util::ControllerFinestra* ogCtrlRig() override;
@@ -265,27 +275,22 @@ public:
     void SistemaPannelliTipo();
     void NoObblManuale(bool pbObbl) { m_tipi.ObbligatoriConArticolo(pbObbl); }
     void ComTipoRiga_Click(int Index) { m_tipi.CambiaTipo(Index); }
-    void ImpParamCom(bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }
+    void ImpParamCom(bool pbAgg) override { m_tipi.ImpostaParametro(pbAgg); }
     QPushButton* ComTipoRiga(int indice) const { return m_ui.comTipoRiga.value(indice); }
 
     // ---- combo boxes and flags (TipiRiga) ---------------------------------------------------------------
     void Cob_Click(int Index) { m_tipi.SceltaLista(Index); }
     // Up, Down, Page Up and Page Down move between rows, not among a combo's entries.
-    void cob_KeyDown(int Index, int& KeyCode, int Shift) {
-        (void)Index;
-        if (TastiRighe::ScorreLeRighe(KeyCode, Shift))
-            KeyCode = 0;
-    }
+    void cob_KeyDown(int, int& KeyCode, int Shift) { EventiNeiControlli::TastoInLista(KeyCode, Shift); }
     void AggNonText() { m_tipi.MostraCodificati(); }
 
-    // ---- read-write mode and field locking (frmPrvDett_modo.cpp) ----------------------------------------
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override;
-    void DisabCampiTerminale();
-    // The input controls of the row's pages, as the locks (BlocchiRiga) read them.
-    QList<std::pair<QWidget*, ControlloDaBloccare>> controlliDaBloccare(bool conPromozione) const;
-    void CompletaInserisci(QString& psKey) { m_comandi.CompletaInserisci(psKey); }
+    // ---- read-write mode and field locking (BlocchiNeiControlli) -----------------------------------------
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override {
+        m_blocchi.AbilDisabVariaz(pbStatoEmpty, pbSetFocus);
+    }
+    void DisabCampiTerminale() { m_blocchi.DisabCampiTerminale(); }
     void AnnullaIns() override { m_comandi.AnnullaInserimento(); }
-    bool InVar();
+    bool InVar() { return m_blocchi.InVar(); }
 
     // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
     // The bar-code reader, the language note and what the row's fields show beside them.
@@ -341,7 +346,7 @@ public:
     // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe).
     void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() override { m_incolla.Incolla(); }
-    int miCopiaTaglia() const { return m_incolla.Marca(); }
+    int miCopiaTaglia() const override { return m_incolla.Marca(); }
     // The position (RigDet) of the row shown, as the grid and the paste read it.
     qint32 PosizioneMostrata() const override { return m_incollaFinestra.PosizioneMostrata(); }
     // Rows written into the working table outside the controller's own save (a paste, the level windows).
@@ -351,7 +356,7 @@ public:
 
     // RAEE companion rows (RigheRaee): what their window side needs of the window.
     void RicalcolaImporti() override { CalcPrezzo(1); }
-    void SospendiContatore(bool sospeso) override { m_mbContatoreSospeso = sospeso; }
+    void SospendiContatore(bool sospeso) override { m_eventiGriglia.SospendiContatore(sospeso); }
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Whether a companion row is still to be made; the step of a stored row's companion row.
@@ -491,17 +496,15 @@ private:
     void SegnaRigaInMostra(bool inMostra) override { m_miInAggNonText = inMostra ? 1 : 0; }
     bool RigaInMostra() const override { return m_miInAggNonText == 1; }
     TipiRiga m_tipi{*this};
-    // FinestraTastiRighe: what the keys need of the window (frmPrvDett_tasti.cpp).
-    bool ConNotaLingua() const override;
-    void CambiaSalvaInUscita() override;
-    void SpostaPannelloLivelli(ComandoTasto dove) override;
-    int TastiDellaFinestra(int& tasto, int& shift) override;
-    bool PagineInVista() const override { return m_pagine.InVista(); }
-    void MostraScheda(int pagina) override { m_pagine.MostraScheda(pagina); }
-    bool ParolaAmmessa(const QString& parola) const override;
-    int NotaConFuoco() const override;
-    void Naviga(int& tasto, int shift, QString& parola) override;
-    TastiRighe m_tasti{*this, m_tipi};
+    // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
+    QString NotaLinguaStampa() const override { return msNotaLinguaStampa(); }
+    void EntraNelContatore() override { txtRiga_GotFocus(); }
+    void LasciaCampoAttivo() override { LostTxtActive(); }
+    TastiNeiControlli m_tastiControlli{*this, *this, m_ui, m_c, m_pagine};
+    TastiRighe m_tasti{m_tastiControlli, m_tipi};
+    EventiNeiControlli m_eventi{*this, *this, m_ui};
+    EventiGrigliaRighe m_eventiGriglia{*this, m_ui, miRigaArticolo};
+    BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_ricordato};
     // FinestraPagineRighe: page 3's orders, read once per row.
     void PaginaOrdiniInVista() override {
         if (!m_mbDocDestFatto)
@@ -523,19 +526,24 @@ public:
     static inline const QString& kValPrecErrore = IngressoCampoRiga::kValPrecErrore;
     QMap<int, QString> msValPrec;
 
-    // ---- keys, pages, grid events (frmPrvDett_tasti.cpp) -----------------------------------------------
+    // ---- keys, pages, grid events (TastiNeiControlli, EventiNeiControlli, EventiGrigliaRighe) -----------
     // The window's keys as data (TastiRighe).
     void Form_KeyDown(int& KeyCode, int& Shift) override { m_tasti.Premuto(KeyCode, Shift); }
-    void Form_KeyPress(int& KeyAscii) override;
-    void ColBackAutoSalva();
-    void ComTipoRic_Click() override;
+    void Form_KeyPress(int& KeyAscii) override { KeyAscii = util::FiltraTasto(KeyAscii); }
+    void ColBackAutoSalva() { m_tastiControlli.ColBackAutoSalva(); }
+    void ComTipoRic_Click() { m_tastiControlli.ComTipoRic_Click(); }
     // The three article pages (PagineRighe).
     void TasPagine_Click(int indice) { m_pagine.Scelta(indice); }
-    void dbgRiga_DblClick();
-    void dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol);
-    void dbgRiga_SelChange(int& Cancel);
-    void TextSpost_GotFocus(int Index);
-    void com_Click(int Index);
+    void dbgRiga_DblClick() { m_eventiGriglia.dbgRiga_DblClick(); }
+    void dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol) {
+        m_eventiGriglia.dbgRiga_RowColChange(LastRow, LastCol);
+    }
+    void dbgRiga_SelChange(int& Cancel) { m_eventiGriglia.dbgRiga_SelChange(Cancel); }
+    void TextSpost_GotFocus(int Index) { m_eventi.TextSpost_GotFocus(Index); }
+    void com_Click(int Index) {
+        if (Index == Campo::DataCompDa)
+            MostraCompetenza();
+    }
 
     // ---- deferred actions (PassiDifferitiRighe; frmPrvDett_timer.cpp) ----------------------------------
     void timCtrlRig_Timer();
@@ -586,7 +594,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // The focus and keys of the text boxes, the lists and the focus traps (EventiNeiControlli).
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        return m_eventi.Filtra(oggetto, evento) || QWidget::eventFilter(oggetto, evento);
+    }
 
 private:
     // The controls' signals to the window's handlers (frmPrvDett.cpp).
@@ -664,12 +675,7 @@ private:
     QString m_msMonetaCorr;
     double m_mdDivPezziConf = 1;
     QString m_msDoveStampoSopra, m_msDoveStampoSotto, m_msDoveStampoRigaDesc;
-    long m_mlColoreArticolo = 0;
-    int m_mlTopPicLiv = 0;
-    int m_mlLeftPicLiv = 0;
     QStringList m_masCodStampa, m_masCodComando;
-    bool m_mbContatoreSospeso = false;
-    int m_mbRigaCambiata = 0;
     RaeeNellaFinestra m_raeeFinestra{*this, m_ui, m_comandi, m_griglia, m_legame};
     RigheRaee m_raee{m_raeeFinestra};
     IncollaNellaFinestra m_incollaFinestra{*this, m_ui, m_numerazione, m_griglia};

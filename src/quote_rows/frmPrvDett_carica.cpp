@@ -90,8 +90,7 @@ void frmPrvDett::Carica() {
                            QStringLiteral("SS"), QStringLiteral("AZ")};
         util::CompletaFormCarica(*this, FALSO, FALSO, VERO, 0, FALSO, 0, FALSO, VERO);
         // the level panel's design place, where Ctrl+End and Ctrl+PgDn bring it back
-        m_mlTopPicLiv = m_ui.picLivelli->y();
-        m_mlLeftPicLiv = m_ui.picLivelli->x();
+        m_tastiControlli.RicordaPostoLivelli();
         if (const FinestraTestataRighe* t = testata()) {
             const DimensioniFinestra d = t->DimensioniRighe();
             shell::ImpostaDimForm(this, d.larghezza, d.altezza, d.sinistra, d.alto);
@@ -121,7 +120,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_livelliFinestra.Azzera();
     m_pannelloLivelli.LiberaCampi();
     m_operazioniPagina.DimenticaTipoMostrato();
-    m_mlColoreArticolo = UtilGenerali::BgrDaColore(label1(Etichetta::Articolo)->palette().color(QPalette::WindowText));
+    m_tastiControlli.RicordaColoreArticolo();
     m_raee.Azzera();
     m_mbSalvaCodBar = false;
     m_mbDocDestFatto = false;

@@ -1,6 +1,5 @@
-// Read-write mode of the window, the locks of a row by its state and by the workstation, the rows that
-// cannot be deleted, and the small rules of inserting, cancelling and pending changes.
-#include <utility>
+#include "BlocchiNeiControlli.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -10,17 +9,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
-#include <QTableView>
 #include <QToolButton>
 
 #include "AperturaFinestre.h"
+#include "AspettoRighe.h"
 #include "Confronti.h"
+#include "ControlliRighe.h"
+#include "FinestraDettaglioPreventivo.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "RigaPreventivo.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
-#include "BlocchiRiga.h"
-#include "frmPrvDett.h"
 
 namespace quote_rows {
 
@@ -37,96 +37,96 @@ bool ControlloDiInput(const QWidget* w) {
            qobject_cast<const QAbstractItemView*>(w);
 }
 
-} // namespace
-
-void frmPrvDett::oiAbilRW(int valore) {
-    FinestraLetturaScritturaSemplice::oiAbilRW(valore);
-    const bool aperto = Vuoto(m_c.osStato);
-    for (const char* chiave : {"Copia", "Taglia", "Incolla"})
-        if (QAction* a = Pulsante(QString::fromLatin1(chiave)))
-            a->setVisible(aperto && valore != 0);
-    if (QAction* a = Pulsante(QStringLiteral("Inserisci")))
-        a->setVisible(valore != 0);
-    if (QLabel* solo = label1(Etichetta::SoloVisualizzazione))
-        solo->setVisible(!(!util::UgualeA(m_c.osStato, "E") && valore != 0));
-    if (m_ctrl) {
-        m_ctrl->ModoRighe(valore);
-        // the controller enables its write words: a paste only while rows are marked
-        if (QAction* incolla = Pulsante(QStringLiteral("Incolla")))
-            incolla->setEnabled(incolla->isEnabled() && m_incolla.Marca() != 0);
-        QString corrente, totale;
-        m_ctrl->RecCorrSuTot(corrente, totale);
-        if (m_ui.txtRiga)
-            m_ui.txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
-    }
-}
-
 // The PicDati panel a control lies in (-1 none): the nearest one among its containers.
-static int PannelloDi(const QWidget* w, const QMap<int, QWidget*>& pannelli) {
+int PannelloDi(const QWidget* w, const QMap<int, QWidget*>& pannelli) {
     for (const QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
         if (const int i = pannelli.key(const_cast<QWidget*>(p), -1); i >= 0)
             return i;
     return -1;
 }
 
-// Every input control of the row's pages with what the locks read of it; the row counter, the move boxes and,
-// unless `conPromozione`, the promotion flag are never locked.
-QList<std::pair<QWidget*, ControlloDaBloccare>> frmPrvDett::controlliDaBloccare(bool conPromozione) const {
-    QList<std::pair<QWidget*, ControlloDaBloccare>> controlli;
-    const QList<QWidget*> figli = findChildren<QWidget*>();
-    for (QWidget* w : figli) {
-        if (!ControlloDiInput(w) || w == m_ui.txtRiga || m_ui.textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0 ||
-            (!conPromozione && w == static_cast<QWidget*>(che(Campo::Promozione))))
-            continue;
-        const int pagina = PannelloDi(w, m_ui.picDati);
-        if (pagina >= 0)
-            controlli.append({w, ControlloDaBloccare{pagina, m_ui.txt.key(w, -1),
-                                                     w == CampoTxt(Campo::Iva) || w == m_ui.comHlp.value(Campo::Iva)}});
-    }
-    return controlli;
-}
-
-static void ApplicaBlocco(QWidget* w, Blocco blocco) {
+void ApplicaBlocco(QWidget* w, Blocco blocco) {
     if (blocco != Blocco::Invariato)
         w->setEnabled(blocco == Blocco::Abilitato);
 }
 
-void frmPrvDett::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
+} // namespace
+
+void BlocchiNeiControlli::Modo(int valore) {
+    const bool aperto = Vuoto(m_c.osStato);
+    for (const char* chiave : {"Copia", "Taglia", "Incolla"})
+        if (QAction* a = m_ui.Pulsante(QString::fromLatin1(chiave)))
+            a->setVisible(aperto && valore != 0);
+    if (QAction* a = m_ui.Pulsante(QStringLiteral("Inserisci")))
+        a->setVisible(valore != 0);
+    if (QLabel* solo = m_ui.label1.value(Etichetta::SoloVisualizzazione))
+        solo->setVisible(!(!util::UgualeA(m_c.osStato, "E") && valore != 0));
+    if (GestPaginaRighe* ctrl = m_f.ControllerRighe()) {
+        ctrl->ModoRighe(valore);
+        // the controller enables its write words: a paste only while rows are marked
+        if (QAction* incolla = m_ui.Pulsante(QStringLiteral("Incolla")))
+            incolla->setEnabled(incolla->isEnabled() && m_f.miCopiaTaglia() != 0);
+        QString corrente, totale;
+        ctrl->RecCorrSuTot(corrente, totale);
+        if (m_ui.txtRiga)
+            m_ui.txtRiga->setText(corrente + QStringLiteral(" / ") + totale);
+    }
+}
+
+// Every input control of the row's pages with what the locks read of it; the row counter, the move boxes and,
+// unless `conPromozione`, the promotion flag are never locked.
+QList<std::pair<QWidget*, ControlloDaBloccare>> BlocchiNeiControlli::controlliDaBloccare(bool conPromozione) const {
+    QList<std::pair<QWidget*, ControlloDaBloccare>> controlli;
+    const QList<QWidget*> figli = m_widget.findChildren<QWidget*>();
+    for (QWidget* w : figli) {
+        if (!ControlloDiInput(w) || w == m_ui.txtRiga || m_ui.textSpost.key(qobject_cast<QLineEdit*>(w), -1) >= 0 ||
+            (!conPromozione && w == static_cast<QWidget*>(m_ui.che.value(Campo::Promozione))))
+            continue;
+        const int pagina = PannelloDi(w, m_ui.picDati);
+        if (pagina >= 0)
+            controlli.append(
+                {w, ControlloDaBloccare{pagina, m_ui.txt.key(w, -1),
+                                        w == m_ui.txt.value(Campo::Iva) || w == m_ui.comHlp.value(Campo::Iva)}});
+    }
+    return controlli;
+}
+
+void BlocchiNeiControlli::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     StatoBlocchi stato;
-    stato.evasa = BlocchiRiga::Evasa(txt(Campo::StatoRiga)->text(), m_c.osStato);
+    stato.evasa = BlocchiRiga::Evasa(m_ui.Testo(Campo::StatoRiga)->text(), m_c.osStato);
     stato.scheda = m_ui.tasPagine ? m_ui.tasPagine->currentIndex() : -1;
     stato.ivaDaTestata = !Vuoto(m_c.osIvaTest);
     stato.statoVuoto = pbStatoEmpty;
     for (int p : BlocchiRiga::Pagine())
-        PicDati(p)->setEnabled(BlocchiRiga::PaginaAbilitata(p, stato));
+        m_ui.picDati.value(p)->setEnabled(BlocchiRiga::PaginaAbilitata(p, stato));
     if (stato.evasa)
         return;
     for (const auto& [w, controllo] : controlliDaBloccare(false))
         ApplicaBlocco(w, BlocchiRiga::PerControllo(controllo, stato));
-    ImpParamCom(false);
+    m_f.ImpParamCom(false);
     const auto& g = shell::globali();
     const bool livelli =
         util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2));
-    const bool rivedere = ValiditaCampi::InErrore(txt(Campo::Articolo)) || livelli;
-    switch (BlocchiRiga::Fuoco(txt(Campo::TipoRiga)->text(), stato, pbSetFocus, rivedere)) {
+    const bool rivedere = ValiditaCampi::InErrore(m_ui.Testo(Campo::Articolo)) || livelli;
+    switch (BlocchiRiga::Fuoco(m_ui.Testo(Campo::TipoRiga)->text(), stato, pbSetFocus, rivedere)) {
     case FuocoDopoBlocchi::Articolo:
-        shell::SetFocusSicuro(txt(Campo::Articolo));
+        shell::SetFocusSicuro(m_ui.Testo(Campo::Articolo));
         break;
     case FuocoDopoBlocchi::Quantita:
-        shell::SetFocusSicuro(txt(Campo::Quantita));
+        shell::SetFocusSicuro(m_ui.Testo(Campo::Quantita));
         break;
     case FuocoDopoBlocchi::Nessuno:
         break;
     }
 }
 
-void frmPrvDett::DisabCampiTerminale() {
+void BlocchiNeiControlli::DisabCampiTerminale() {
     for (const auto& [w, controllo] : controlliDaBloccare(true))
         ApplicaBlocco(w, BlocchiRiga::PerTerminale(controllo));
 }
 
-bool frmPrvDett::InVar() {
-    GestPaginaRighe* ctrl = Controller();
+bool BlocchiNeiControlli::InVar() {
+    GestPaginaRighe* ctrl = m_f.Controller();
     if (!ctrl)
         return false;
     if (ctrl->StatoRighe() == GestPaginaRighe::Consultazione)

@@ -1,0 +1,96 @@
+#include "EventiNeiControlli.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <exception>
+#include <utility>
+
+#include "AspettoRighe.h"
+#include "CodiciTasti.h"
+#include "ControlliRighe.h"
+#include "TastiRighe.h"
+#include "frmMsgCom.h"
+
+namespace quote_rows {
+
+bool EventiNeiControlli::Filtra(QObject* oggetto, QEvent* evento) {
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (evento->type() == QEvent::KeyPress && tastoNellaLista(w, evento))
+        return true;
+    if (w && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+        fuoco(w, evento->type() == QEvent::FocusIn);
+    if (w && evento->type() == QEvent::KeyRelease)
+        tastoRilasciato(w, evento);
+    return false;
+}
+
+bool EventiNeiControlli::tastoNellaLista(QWidget* lista, QEvent* evento) {
+    auto* combo = qobject_cast<QComboBox*>(lista);
+    if (!combo || m_ui.cob.key(combo, -1) < 0)
+        return false;
+    const auto* tasto = static_cast<QKeyEvent*>(evento);
+    const std::pair<int, int> kNavigazione[] = {
+        {Qt::Key_Up, 38}, {Qt::Key_Down, 40}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}};
+    for (const auto& [qt, codice] : kNavigazione)
+        if (tasto->key() == qt) {
+            int k = codice;
+            TastoInLista(k, (tasto->modifiers() & Qt::ShiftModifier) ? 1 : 0);
+            if (k == 0)
+                return true;
+        }
+    return false;
+}
+
+void EventiNeiControlli::TastoInLista(int& KeyCode, int Shift) {
+    if (TastiRighe::ScorreLeRighe(KeyCode, Shift))
+        KeyCode = 0;
+}
+
+void EventiNeiControlli::fuoco(QWidget* w, bool entra) {
+    if (w == m_ui.textSpost.value(0) || w == m_ui.textSpost.value(1)) {
+        const int indice = w == m_ui.textSpost.value(0) ? 0 : 1;
+        if (entra)
+            QTimer::singleShot(0, &m_widget, [this, indice] { TextSpost_GotFocus(indice); });
+    } else if (w == m_ui.txtRiga) {
+        if (entra)
+            QTimer::singleShot(0, &m_widget, [this] { m_f.EntraNelContatore(); });
+    } else if (const int indice = m_ui.txt.key(w, -1); indice >= 0) {
+        // a failure of a field's step is shown; it never leaves the event loop
+        try {
+            if (entra)
+                m_f.EntraNelCampo(indice);
+            else
+                m_f.LasciaCampo(indice);
+        } catch (const std::exception&) {
+            shell::frmMsgCom::MsgErrfrm();
+        }
+    }
+}
+
+void EventiNeiControlli::tastoRilasciato(QWidget* w, QEvent* evento) {
+    const int indice = m_ui.txt.key(w, -1);
+    const auto* tasto = static_cast<QKeyEvent*>(evento);
+    if (indice < 0 || tasto->isAutoRepeat())
+        return;
+    int codice = CodiciTasti::CodiceWindows(*tasto);
+    try {
+        m_f.txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
+    } catch (const std::exception&) {
+        shell::frmMsgCom::MsgErrfrm();
+    }
+}
+
+void EventiNeiControlli::TextSpost_GotFocus(int Index) {
+    if (QCheckBox* casella = m_ui.che.value(Campo::SoggScontoPag);
+        casella && casella->isEnabled() && casella->isVisible())
+        casella->setFocus();
+    int tasto = Index == 0 ? CodiciTasti::Su : CodiciTasti::Giu;
+    int nessuno = 0;
+    m_f.Form_KeyDown(tasto, nessuno);
+}
+
+} // namespace quote_rows
