@@ -74,8 +74,6 @@ public:
     void ApriLivelliDaFile();
     // A level window has closed: the next row waiting for its level rows follows once the closing has returned.
     void RiprendiLivelli();
-    // RigLiv of the rows read whose level windows are still to open.
-    const QList<qint32>& LivelliInAttesa() const { return m_livelliInAttesa; }
 
     // FinestraLetturaFile
     bool RigheModificabili() override;
@@ -108,7 +106,7 @@ private:
     QMap<int, QString>& m_valoriPrecedenti;
     CollaboratoriLetturaFile m_con;
     bool m_rigaLivelliInAttesa = false; // the last row read is shown, waiting for its level rows
-    QList<qint32> m_livelliInAttesa;
+    QList<qint32> m_livelliInAttesa;    // RigLiv of the rows read whose level windows are still to open
 };
 
 } // namespace quote_rows
