@@ -13,8 +13,7 @@
 #include <QToolButton>
 
 #include "GestPaginaRighe.h"
-#include "LetturaDaFile.h"
-#include "NotaLingua.h"
+#include "UtilGenerali.h"
 
 namespace quote_rows {
 
@@ -25,8 +24,6 @@ frmPrvDett::frmPrvDett(QWidget* parent) : QWidget(parent) {
     QFont carattere = font();
     carattere.setPointSize(8);
     setFont(carattere);
-    m_lettura = std::make_unique<LetturaDaFile>(*this);
-    m_nota = std::make_unique<NotaLinguaRiga>();
     m_ui.Costruisci(*this, *this);
     collegaControlli();
 }
@@ -45,6 +42,14 @@ QLineEdit* frmPrvDett::txt(int indice) const {
 
 QAction* frmPrvDett::Pulsante(const QString& chiave) const {
     return m_ui.Pulsante(chiave);
+}
+
+qint16 frmPrvDett::Anno() const {
+    return ggUtil().ValoreInteger(QVariant(m_c.osAnno), false, true);
+}
+
+qint32 frmPrvDett::NumRif() const {
+    return ggUtil().ValoreLong(QVariant(m_c.osNumRif), false, true);
 }
 
 // The controls' signals to the window's handlers; the boxes' focus and keys come through the event filter.

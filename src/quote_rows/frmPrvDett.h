@@ -11,13 +11,15 @@
 #include <memory>
 #include <optional>
 
-#include "CompetenzaRiga.h"
+#include "CompetenzaNellaFinestra.h"
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
 #include "ControllerRighe.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
+#include "LetturaDaFile.h"
+#include "LetturaFileNellaFinestra.h"
 #include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
@@ -29,6 +31,9 @@
 #include "PrezziScontiRiga.h"
 #include "IncollaRighe.h"
 #include "IncollaNellaFinestra.h"
+#include "NotaLingua.h"
+#include "NotaLinguaNellaFinestra.h"
+#include "OrdiniNellaFinestra.h"
 #include "LivelliRiga.h"
 #include "LivelliNellaFinestra.h"
 #include "PannelloLivelliRiga.h"
@@ -38,6 +43,7 @@
 #include "OperazioniSuiControlli.h"
 #include "ComandiRighe.h"
 #include "ChiusuraRighe.h"
+#include "ChiusuraNellaFinestra.h"
 #include "PagineRighe.h"
 #include "PassiDifferitiRighe.h"
 #include "BlocchiRiga.h"
@@ -75,9 +81,6 @@ class QToolButton;
 
 namespace quote_rows {
 
-class LetturaDaFile;
-class NotaLinguaRiga;
-
 // "Dettagli Preventivi": the rows of one quote, edited in the working table QuotixDettApp through the rows
 // controller ogCtrlRig, which calls the window back before and after each operation. The header window fills
 // the working copy, hands over its values (Contesto) and opens the window; closing writes the working copy back
@@ -91,10 +94,10 @@ class frmPrvDett : public QWidget,
                    public FinestraLivelliAperti,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
-                   public FinestraLetturaFile,
-                   public FinestraNotaLingua,
-                   public FinestraSceIniLetFile,
-                   public FinestraRigaCompetenza,
+                   public FinestraPerLetturaFile,
+                   public FinestraPerNotaLingua,
+                   public FinestraPerCompetenza,
+                   public FinestraPerOrdini,
                    public FinestraRigheLivelli,
                    public FinestraConRaee,
                    public FinestraConIncolla,
@@ -112,7 +115,7 @@ class frmPrvDett : public QWidget,
                    public FinestraBlocchiNeiControlli,
                    public FinestraDelleOperazioni,
                    public FinestraComandiRighe,
-                   public FinestraChiusuraRighe,
+                   public FinestraDaChiudere,
                    public FinestraPassiDifferiti,
                    public FinestraLegameRiga,
                    public FinestraPagineRighe,
@@ -238,7 +241,7 @@ private:
     void DimenticaCentroObbligatorio() override { msCdcObblig.clear(); }
     void DimenticaArticoloMostrato() override { m_articolo.Dimentica(); }
     void DimenticaCodiceABarre() override { m_mbSalvaCodBar = false; }
-    void DimenticaDocumentiDestinazione() override { m_mbDocDestFatto = false; }
+    void DimenticaDocumentiDestinazione() override { m_ordini.Dimentica(); }
     RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
     void Avvisa(const QString& testo) override { m_operazioni.Avvisa(testo); }
     void MostraErrore() override { m_operazioni.MostraErrore(); }
@@ -292,11 +295,12 @@ public:
     void AnnullaIns() override { m_comandi.AnnullaInserimento(); }
     bool InVar() { return m_blocchi.InVar(); }
 
-    // ---- row editing, special rows and dialogs (frmPrvDett_righeeventi.cpp) --------------------------------
+    // ---- row editing, special rows and dialogs (LetturaFileNellaFinestra, NotaLinguaNellaFinestra) ---------
     // The bar-code reader, the language note and what the row's fields show beside them.
-    void LeggiDaFileBarCode();
-    void FineLetCodBar();
-    void ChiediNotaLingua() override;
+    void LeggiDaFileBarCode() { m_lettura->LeggiDaFileBarCode(); }
+    void ChiediNotaLingua() override { m_notaFinestra.Chiedi(); }
+    // FinestraPerNotaLingua: the row's lists follow the note written (TipiRiga).
+    void MostraCodificati() override { AggNonText(); }
     bool ArticoloConLivelli() const override;
     // The decodings of the row's codes (ArticoloNellaFinestra).
     void MostraIva() { m_articolo.MostraIva(); }
@@ -304,31 +308,15 @@ public:
     void MostraCRicavi(bool pbModif) { m_articolo.MostraCRicavi(pbModif); }
     void MostraCentroDiCosto() { m_articolo.MostraCentroDiCosto(); }
 
-    // FinestraLetturaFile, FinestraNotaLingua, FinestraSceIniLetFile
-    bool RigheModificabili() override;
-    bool RigaInSospeso() const override;
+    // The quote the rows belong to, as the reader file, the closing and the row work read it (frmPrvDett.cpp).
     qint16 Anno() const override;
     qint32 NumRif() const override;
-    int CodBarLunArt() const override { return m_c.oiCodBarLunArt; }
-    TestataArticoloRiga TestataArticolo() const override { return m_articolo.ArticoloDellaRiga().Testata(); }
-    RegolePrezziRiga RegolePrezzi() const override { return m_prezzi.PrezziRiga().Regole(); }
-    void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
-    // (frmPrvDett_letturafile.cpp) Each line entered and saved as a typed row, inside the file's transaction.
-    bool CompletaRiga(RigaDaFile& riga) override;
-    void LetturaFileAnnullata() override;
-    // The level window of the next row read from a file that waits for its level rows.
-    void ApriLivelliDaFile();
-    void MostraComandoLettura(bool visibile) override;
-    void DopoChiediNotaLingua() override;
-    void DopoSceIniLetFile() override;
 
-    // ---- accrual period of the row (frmPrvDett_competenza.cpp) ------------------------------------------
-    void MostraCompetenza();
-    void DopoCompetenza() override;
-    QWidget& WidgetRighe() override;
-    DatiCompetenza DatiCompetenzaRiga() const override;
-    void ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) override;
+    // ---- accrual period of the row (CompetenzaNellaFinestra) ---------------------------------------------
+    void MostraCompetenza() { m_competenza.Mostra(); }
     FrmCompetenza* DialogoCompetenza() const { return m_competenza.Dialogo(); }
+    // The window as a whole, locked behind a level window.
+    QWidget& WidgetRighe() override { return *this; }
 
     // ---- the row's article (ArticoloNellaFinestra) -----------------------------------------------------------
     void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
@@ -342,7 +330,7 @@ private:
 
 public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
-    // (IncollaNellaFinestra, RaeeNellaFinestra, frmPrvDett_docdest.cpp)
+    // (IncollaNellaFinestra, RaeeNellaFinestra, OrdiniNellaFinestra)
     // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe).
     void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() override { m_incolla.Incolla(); }
@@ -350,7 +338,7 @@ public:
     // The position (RigDet) of the row shown, as the grid and the paste read it.
     qint32 PosizioneMostrata() const override { return m_incollaFinestra.PosizioneMostrata(); }
     // Rows written into the working table outside the controller's own save (a paste, the level windows).
-    void RigheScritteFuoriController() override { m_mbRigheScritte = true; }
+    void RigheScritteFuoriController() override { m_chiusuraFinestra.SegnaRigheScritte(); }
     // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
     void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
@@ -364,13 +352,9 @@ public:
     int miPassoRAEE() const { return m_raee.StatoPasso(); }
 
     // Page 3: the sales orders made from the row shown, matched by its permanent RigLiv; once per row.
-    void MostraDocDestProv();
+    void MostraDocDestProv() { m_ordini.Mostra(); }
     QTableView* dbgDestin() const { return m_ui.dbgDestin; }
 
-private:
-    QSqlQueryModel* m_mgRecDest = nullptr;
-
-public:
     // ---- level link of a row and single-level rows (LivelliNellaFinestra; frmPrvDett_livelli.cpp) ------------
     // Opens the level window of the current row (AperturaLivelliRiga); false when refused or when no level
     // window can be made.
@@ -507,7 +491,7 @@ private:
     BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_ricordato};
     // FinestraPagineRighe: page 3's orders, read once per row.
     void PaginaOrdiniInVista() override {
-        if (!m_mbDocDestFatto)
+        if (!m_ordini.Letti())
             MostraDocDestProv();
     }
     PagineRighe m_pagine{*this, *this, m_ui};
@@ -583,10 +567,10 @@ public:
     int miPagina() const { return m_pagine.Corrente(); }
     int miAnnoMag() const { return m_miAnnoMag; }
     QString msMonetaCorr() const { return m_msMonetaCorr; }
-    QString msNotaLinguaStampa() const;
-    bool mbNotaLinguaSotto() const;
-    bool mbLettArtDaFile() const;
-    bool mbLetturaFile() const;
+    QString msNotaLinguaStampa() const { return m_nota->msNotaLinguaStampa(); }
+    bool mbNotaLinguaSotto() const { return m_nota->NotaSotto(); }
+    bool mbLettArtDaFile() const { return m_lettura->mbLetFileAbil; }
+    bool mbLetturaFile() const { return m_lettura->mbLetFileInCorso(); }
     double mdDivPezziConf() const { return m_mdDivPezziConf; }
     int miRigaArticolo = -1;
     const QStringList& masCodStampa() const { return m_masCodStampa; }
@@ -633,31 +617,22 @@ private:
     void CreaRigaRaee() override { m_raee.CreaRiga(); }
     void EntraNelCampoAttivo() override { GotTxtActive(); }
 
-    // closing (frmPrvDett_chiusura.cpp): FinestraChiusuraRighe
+    // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): FinestraDaChiudere
     void SegnaInChiusura() override { m_mbInUscita = true; }
-    int CampoConFuoco() const override;
-    bool CampoTestoAttivo() const override;
-    void RegistraCampoTestoAttivo(bool campoTesto) override;
     void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
+    // (the deferred steps ask it too)
     bool ConController() const override { return m_ctrl != nullptr; }
-    bool ControllerLasciaChiudere() override;
-    int StatoModificaRighe() const override;
-    bool ConRigheScritteFuori() const override { return m_mbRigheScritte; }
     void RilasciaController() override;
-    void FermaLetturaFile() override;
-    bool ChiediSiNo(const QString& testo) override;
-    bool ChiediOkAnnulla(const QString& testo) override;
-    void MostraMessaggiServizio(const util::MessaggiServizio& messaggi) override;
     FinestraTestataRighe* TestataRighe() const override { return testata(); }
-    DimensioniFinestra DimensioniAttuali() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
     std::unique_ptr<GestPaginaRighe> m_ctrl;
     std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
-    std::unique_ptr<LetturaDaFile> m_lettura;
-    std::unique_ptr<NotaLinguaRiga> m_nota;
-    CompetenzaRiga m_competenza;
+    // The loading from a reader file, built with its window side (m_letturaFile) and holding it.
+    std::unique_ptr<LetturaDaFile> m_lettura{std::make_unique<LetturaDaFile>(m_letturaFile)};
+    std::unique_ptr<NotaLinguaRiga> m_nota{std::make_unique<NotaLinguaRiga>()};
+    CompetenzaNellaFinestra m_competenza{*this, *this, m_ui, m_c, osKeySec, m_msTipoCompConto};
 
     // The window's controls.
     AspettoRighe m_ui;
@@ -688,16 +663,8 @@ private:
     ArticoloRicordato m_ricordato;
     LegameRigaCampi m_legame{*this};
     bool m_mbSalvaCodBar = false;
-    bool m_mbDocDestFatto = false;
-    // rows read from a file (frmPrvDett_letturafile.cpp)
-    void DigitaCampoDaFile(int indice, const QString& testo);
-    // Stops the timer a row command started and answers the state it was asked to run (0 none).
-    int PassoRichiestoDaFile();
-    bool m_mbRigaLivelliDaFile = false;    // the last row read is shown, waiting for its level rows
-    QList<qint32> m_alRigLivLivelliDaFile; // RigLiv of the rows read whose level windows are still to open
-    // Rows written into the working table outside the controller's own save (a file, a paste, the level
-    // windows): the closing writes the working copy back for them too.
-    bool m_mbRigheScritte = false;
+    OrdiniNellaFinestra m_ordini{*this, *this, m_ui};
+    NotaLinguaNellaFinestra m_notaFinestra{*this, *this, m_ui, *m_nota, osKeySec};
     LivelliNellaFinestra m_livelliFinestra{*this, m_ui, m_comandi, m_legame};
     PannelloLivelliRiga m_pannelloLivelli{m_livelliFinestra};
     LivelliRiga m_livelli{m_livelliFinestra, m_pannelloLivelli};
@@ -707,7 +674,16 @@ private:
                                         CollaboratoriOperazioni{m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione,
                                                                 m_legame, m_livelliFinestra, m_livelli,
                                                                 m_aperturaLivelli, m_pannelloLivelli}};
-    ChiusuraRighe m_chiusura{*this};
+    // rows read from a file, and the closing, which stops a file being read
+    LetturaFileNellaFinestra m_letturaFile{*this,
+                                           *this,
+                                           m_ui,
+                                           m_c,
+                                           msValPrec,
+                                           CollaboratoriLetturaFile{*m_lettura, m_comandi, m_raee, m_livelliFinestra,
+                                                                    m_aperturaLivelli, m_articolo, m_prezzi}};
+    ChiusuraNellaFinestra m_chiusuraFinestra{*this, *this, m_c, m_msCtrlAttivo, m_letturaFile};
+    ChiusuraRighe m_chiusura{m_chiusuraFinestra};
     PassiDifferitiRighe m_passi{*this};
 };
 

@@ -123,7 +123,7 @@ void frmPrvDett::azzeraStatoCarica() {
     m_tastiControlli.RicordaColoreArticolo();
     m_raee.Azzera();
     m_mbSalvaCodBar = false;
-    m_mbDocDestFatto = false;
+    m_ordini.Dimentica();
 }
 
 // The user's and the menu's settings the rows read: pieces per pack, default accounts, where notes print.

@@ -1,8 +1,6 @@
 // What the level link of a row (LivelliNellaFinestra) needs of the rows window beyond its controls: the window's
 // own values a level window reads, the row's prices after the level window's totals, and the steps that wait
 // for the level window's closing.
-#include <QTimer>
-
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -28,8 +26,7 @@ void frmPrvDett::ProseguiDopoLivelli() {
     else if (mbLetturaFile())
         AvviaTimer(5);
     // rows read from a file may wait for their level windows too
-    if (!m_alRigLivLivelliDaFile.isEmpty())
-        QTimer::singleShot(0, this, [this] { ApriLivelliDaFile(); });
+    m_letturaFile.RiprendiLivelli();
 }
 
 } // namespace quote_rows

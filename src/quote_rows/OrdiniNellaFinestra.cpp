@@ -1,5 +1,6 @@
-// Page "(&3) Riferimento destinazione": the sales orders that other programs made from the row shown
-// (OrdiniDellaRiga); the page only reads.
+// The sales orders made from the row shown, on page 3 of the rows window.
+#include "OrdiniNellaFinestra.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,8 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+#include "AspettoRighe.h"
+#include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
 #include "FormatoDateGriglia.h"
 #include "GestPaginaRighe.h"
@@ -14,54 +17,53 @@
 #include "Twips.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
-#include "frmPrvDett.h"
 
 namespace quote_rows {
 
-void frmPrvDett::MostraDocDestProv() {
-    GestPaginaRighe* ctrl = Controller();
+void OrdiniNellaFinestra::Mostra() {
+    GestPaginaRighe* ctrl = m_f.Controller();
     // a row being inserted has no orders; a row already listed is not read again
-    if (!ctrl || ctrl->StatoRighe() != GestPaginaRighe::Consultazione || m_mbDocDestFatto)
+    if (!ctrl || ctrl->StatoRighe() != GestPaginaRighe::Consultazione || m_letti)
         return;
-    m_mbDocDestFatto = true;
-    QWidget* pagina = PicDati(3);
-    QLabel* nessuno = findChild<QLabel*>(QStringLiteral("labDest"));
+    m_letti = true;
+    QWidget* pagina = m_ui.picDati.value(3);
+    QLabel* nessuno = m_widget.findChild<QLabel*>(QStringLiteral("labDest"));
     if (pagina)
         m_ui.dbgDestin->setGeometry(0, 0, pagina->width(), pagina->height());
     try {
-        QSqlQuery q = OrdiniDellaRiga::Leggi(ggUtil().ValoreInteger(txt(Campo::Anno), false, true),
-                                             ggUtil().ValoreLong(txt(Campo::NumRif), true),
-                                             ggUtil().ValoreLong(lab(Dato::RigLiv), true));
-        if (!m_mgRecDest)
-            m_mgRecDest = new QSqlQueryModel(this);
-        m_mgRecDest->setQuery(std::move(q));
-        while (m_mgRecDest->canFetchMore())
-            m_mgRecDest->fetchMore();
+        QSqlQuery q = OrdiniDellaRiga::Leggi(ggUtil().ValoreInteger(m_ui.Testo(Campo::Anno), false, true),
+                                             ggUtil().ValoreLong(m_ui.Testo(Campo::NumRif), true),
+                                             ggUtil().ValoreLong(m_ui.lab.value(Dato::RigLiv), true));
+        if (!m_modello)
+            m_modello = new QSqlQueryModel(&m_widget);
+        m_modello->setQuery(std::move(q));
+        while (m_modello->canFetchMore())
+            m_modello->fetchMore();
     } catch (const ErroreEsecuzione&) {
         // the page stays as it is until another row is shown
         shell::frmMsgCom::MsgErrfrm();
         return;
     }
-    if (m_mgRecDest->rowCount() == 0) {
+    if (m_modello->rowCount() == 0) {
         if (nessuno)
             nessuno->show();
         m_ui.dbgDestin->hide();
         return;
     }
-    m_ui.dbgDestin->setModel(m_mgRecDest);
+    m_ui.dbgDestin->setModel(m_modello);
     m_ui.dbgDestin->verticalHeader()->setDefaultSectionSize(m_ui.dbgRiga->verticalHeader()->defaultSectionSize());
     if (!dynamic_cast<FormatoDateGriglia*>(m_ui.dbgDestin->itemDelegate()))
         m_ui.dbgDestin->setItemDelegate(new FormatoDateGriglia(m_ui.dbgDestin));
     if (nessuno)
         nessuno->hide();
     m_ui.dbgDestin->show();
-    const QSqlRecord campi = m_mgRecDest->record();
+    const QSqlRecord campi = m_modello->record();
     for (const auto& [nome, twips] : OrdiniDellaRiga::Larghezze()) {
         const int colonna = campi.indexOf(QString::fromLatin1(nome));
         if (colonna < 0)
             continue;
-        m_mgRecDest->setHeaderData(colonna, Qt::Horizontal,
-                                   QString::fromLatin1(nome)); // whatever case the engine folds to
+        m_modello->setHeaderData(colonna, Qt::Horizontal,
+                                 QString::fromLatin1(nome)); // whatever case the engine folds to
         m_ui.dbgDestin->setColumnWidth(colonna, Twips::InPixel(twips));
     }
 }

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "FinestraDialoghiRighe.h"
+#include "FinestraLetturaFile.h"
+
+class GestPaginaRighe;
+class QWidget;
+struct ContestoDettaglio;
+
+namespace quote_rows {
+
+class AperturaLivelliRiga;
+class ArticoloNellaFinestra;
+class ComandiRighe;
+class LetturaDaFile;
+class LivelliNellaFinestra;
+class PrezziNeiCampi;
+class RigheRaee;
+struct AspettoRighe;
+
+// What the reader file's window side needs of the rows window beyond its form and collaborators.
+class FinestraPerLetturaFile {
+public:
+    virtual ~FinestraPerLetturaFile() = default;
+    virtual qint16 Anno() const = 0;
+    virtual qint32 NumRif() const = 0;
+    // The rows controller, made on first use; as it stands (nullptr once the closing released it).
+    virtual GestPaginaRighe* Controller() = 0;
+    virtual GestPaginaRighe* ControllerRighe() const = 0;
+    // The quote may be changed (read-write mode); the window is closing.
+    virtual bool DocumentoScrivibile() const = 0;
+    virtual bool InChiusura() const = 0;
+    virtual bool ArticoloConLivelli() const = 0;
+    // Leaving text box `indice`: its check and follow-up, as the user's Tab runs them.
+    virtual void LasciaCampo(int indice) = 0;
+    // The deferred step the window's timer is set to run (0 none).
+    virtual int StatoTimer() const = 0;
+    virtual void ImpostaStatoTimer(int stato) = 0;
+    // Rows written into the working table outside the controller's own save.
+    virtual void RigheScritteFuoriController() = 0;
+};
+
+// The loading itself, and the row's collaborators a row read from a file goes through as a typed row does.
+struct CollaboratoriLetturaFile {
+    LetturaDaFile& lettura;
+    ComandiRighe& comandi;
+    RigheRaee& raee;
+    LivelliNellaFinestra& livelliFinestra;
+    AperturaLivelliRiga& aperturaLivelli;
+    const ArticoloNellaFinestra& articolo;
+    const PrezziNeiCampi& prezzi;
+};
+
+// The rows window's side of the loading from a reader file (LetturaDaFile): each line typed into the boxes of a
+// new row and saved as the user would, its RAEE companion row made, and the level windows of the rows that wait
+// for them opened one by one once the file is written.
+class LetturaFileNellaFinestra final : public FinestraLetturaFile, public FinestraSceIniLetFile {
+public:
+    // `valoriPrecedenti` is the window's record of each box's text at focus (msValPrec).
+    LetturaFileNellaFinestra(FinestraPerLetturaFile& finestra, QWidget& widget, AspettoRighe& ui,
+                             const ContestoDettaglio& contesto, QMap<int, QString>& valoriPrecedenti,
+                             const CollaboratoriLetturaFile& con);
+    LetturaFileNellaFinestra(const LetturaFileNellaFinestra&) = delete;
+    LetturaFileNellaFinestra& operator=(const LetturaFileNellaFinestra&) = delete;
+
+    // A loading is in progress; the closing stops it and drops its file.
+    bool InCorso() const;
+    void Ferma();
+    // Opens the level window of the next row read that waits for one.
+    void ApriLivelliDaFile();
+    // A level window has closed: the next row waiting for its level rows follows once the closing has returned.
+    void RiprendiLivelli();
+
+    // FinestraLetturaFile
+    bool RigheModificabili() override;
+    bool RigaInSospeso() const override;
+    qint16 Anno() const override { return m_f.Anno(); }
+    qint32 NumRif() const override { return m_f.NumRif(); }
+    int CodBarLunArt() const override;
+    TestataArticoloRiga TestataArticolo() const override;
+    RegolePrezziRiga RegolePrezzi() const override;
+    bool CompletaRiga(RigaDaFile& riga) override;
+    void LetturaFileAnnullata() override;
+    void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
+    void MostraComandoLettura(bool visibile) override;
+
+    // FinestraSceIniLetFile
+    void DopoSceIniLetFile() override;
+
+private:
+    void digitaCampo(int indice, const QString& testo);
+    // Stops the timer a row command started and answers the state it was asked to run (0 none).
+    int passoRichiesto();
+    // Each line's quantity and amount, unless the level windows give them.
+    void digitaQuantitaEImporto(const RigaDaFile& riga);
+    void salvaRiga(RigaDaFile& riga);
+
+    FinestraPerLetturaFile& m_f;
+    QWidget& m_widget;
+    AspettoRighe& m_ui;
+    const ContestoDettaglio& m_c;
+    QMap<int, QString>& m_valoriPrecedenti;
+    CollaboratoriLetturaFile m_con;
+    bool m_rigaLivelliInAttesa = false; // the last row read is shown, waiting for its level rows
+    QList<qint32> m_livelliInAttesa;    // RigLiv of the rows read whose level windows are still to open
+};
+
+} // namespace quote_rows

@@ -1,0 +1,30 @@
+// The language notes on the rows window's controls.
+#include "NotaLinguaNellaFinestra.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "AspettoRighe.h"
+#include "ControlliRighe.h"
+#include "NotaLingua.h"
+
+namespace quote_rows {
+
+void NotaLinguaNellaFinestra::Chiedi() {
+    m_nota.ChiediNotaLingua(m_widget, *this, m_ui.Testo(Campo::Articolo)->text(),
+                            m_ui.Testo(Campo::Descrizione)->text(), m_keySec);
+}
+
+void NotaLinguaNellaFinestra::DopoChiediNotaLingua() {
+    m_nota.DopoChiediNotaLingua(m_widget, [this](const NotaLinguaScelta& scelta) { Scrivi(scelta); });
+}
+
+void NotaLinguaNellaFinestra::Scrivi(const NotaLinguaScelta& scelta) {
+    const int nota = scelta.sotto ? Campo::NotaSotto : Campo::NotaSopra;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(m_ui.txt.value(nota)))
+        box->setPlainText(scelta.nota);
+    m_ui.Testo(scelta.sotto ? Campo::NotaSottoStamp : Campo::NotaSopraStamp)->setText(scelta.stampa);
+    m_f.MostraCodificati();
+}
+
+} // namespace quote_rows

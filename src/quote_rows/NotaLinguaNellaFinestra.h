@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "FinestraDialoghiRighe.h"
+
+class QWidget;
+
+namespace quote_rows {
+
+class NotaLinguaRiga;
+struct AspettoRighe;
+struct NotaLinguaScelta;
+
+// What the language note's window side needs of the rows window beyond its form.
+class FinestraPerNotaLingua {
+public:
+    virtual ~FinestraPerNotaLingua() = default;
+    // The lists and labels over the row's coded boxes shown again from the boxes.
+    virtual void MostraCodificati() = 0;
+};
+
+// The rows window's side of the language notes (NotaLinguaRiga): F11 asks for the article shown, and the note
+// chosen goes into the row's note above or below with its print choice.
+class NotaLinguaNellaFinestra final : public FinestraNotaLingua {
+public:
+    // `keySec` is the window's own key at the menu, handed to the dialog.
+    NotaLinguaNellaFinestra(FinestraPerNotaLingua& finestra, QWidget& widget, const AspettoRighe& ui,
+                            NotaLinguaRiga& nota, const QString& keySec)
+        : m_f(finestra), m_widget(widget), m_ui(ui), m_nota(nota), m_keySec(keySec) {}
+
+    // F11: the descriptions of the article shown in other languages.
+    void Chiedi();
+    // The dialog's call-back: a chosen note written into the row.
+    void DopoChiediNotaLingua() override;
+    // The note chosen goes into the row's note below or above, its print choice into that note's print box, and
+    // the lists over the boxes follow.
+    void Scrivi(const NotaLinguaScelta& scelta);
+
+private:
+    FinestraPerNotaLingua& m_f;
+    QWidget& m_widget;
+    const AspettoRighe& m_ui;
+    NotaLinguaRiga& m_nota;
+    const QString& m_keySec;
+};
+
+} // namespace quote_rows

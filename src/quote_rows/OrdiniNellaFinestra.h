@@ -1,0 +1,41 @@
+#pragma once
+
+class GestPaginaRighe;
+class QSqlQueryModel;
+class QWidget;
+
+namespace quote_rows {
+
+struct AspettoRighe;
+
+// What page 3 needs of the rows window beyond its form.
+class FinestraPerOrdini {
+public:
+    virtual ~FinestraPerOrdini() = default;
+    // The rows controller, made on first use; nullptr once the closing released it.
+    virtual GestPaginaRighe* Controller() = 0;
+};
+
+// Page "(&3) Riferimento destinazione": the sales orders that other programs made from the row shown
+// (OrdiniDellaRiga), read once per row; the page only reads.
+class OrdiniNellaFinestra {
+public:
+    OrdiniNellaFinestra(FinestraPerOrdini& finestra, QWidget& widget, const AspettoRighe& ui)
+        : m_f(finestra), m_widget(widget), m_ui(ui) {}
+
+    // Reads and shows the orders of the row shown, matched by its permanent RigLiv; nothing for a row being
+    // inserted or one already listed. A fault is shown and leaves the page as it was.
+    void Mostra();
+    // Another row is shown: its orders are read when the page next comes into sight.
+    void Dimentica() { m_letti = false; }
+    bool Letti() const { return m_letti; }
+
+private:
+    FinestraPerOrdini& m_f;
+    QWidget& m_widget;
+    const AspettoRighe& m_ui;
+    bool m_letti = false;
+    QSqlQueryModel* m_modello = nullptr;
+};
+
+} // namespace quote_rows
