@@ -41,11 +41,11 @@ void frmPrvDett::SpostaPannelloLivelli(ComandoTasto dove) {
     if (dove == ComandoTasto::LivelliInizio)
         m_ui.picLivelli->move(Twips::InPixel(60), m_ui.picLivelli->y());
     else if (dove == ComandoTasto::LivelliFine)
-        m_ui.picLivelli->move(m_mlLeftPicLiv, m_ui.picLivelli->y());
+        m_ui.picLivelli->move(m_caricamento.PostoPannelloLivelli().x(), m_ui.picLivelli->y());
     else if (dove == ComandoTasto::LivelliSu)
         m_ui.picLivelli->move(m_ui.picLivelli->x(), m_ui.dbgRiga->y() + Twips::InPixel(100));
     else if (dove == ComandoTasto::LivelliGiu)
-        m_ui.picLivelli->move(m_ui.picLivelli->x(), m_mlTopPicLiv);
+        m_ui.picLivelli->move(m_ui.picLivelli->x(), m_caricamento.PostoPannelloLivelli().y());
 }
 
 int frmPrvDett::TastiDellaFinestra(int& tasto, int& shift) {
@@ -126,7 +126,7 @@ void frmPrvDett::ColBackAutoSalva() {
     const auto& g = shell::globali();
     QPalette tavolozza = label1(Etichetta::Articolo)->palette();
     const bool rosso = g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva;
-    tavolozza.setColor(QPalette::WindowText, UtilGenerali::ColoreDaBgr(rosso ? g.glColoreErrore : m_mlColoreArticolo));
+    tavolozza.setColor(QPalette::WindowText, UtilGenerali::ColoreDaBgr(rosso ? g.glColoreErrore : m_caricamento.ColoreArticolo()));
     label1(Etichetta::Articolo)->setPalette(tavolozza);
 }
 
