@@ -405,9 +405,6 @@ private:
     void BloccaPrezziTerminale() override { DisabCampiTerminale(); }
     void PrezzoDalTotale() override;
     void ProseguiDopoLivelli() override;
-    // The row being inserted and its article in the error colour, as leaving a field reads them too.
-    bool InInserimento() const override { return m_livelliFinestra.InInserimento(); }
-    bool ArticoloInErrore() const override { return m_livelliFinestra.ArticoloInErrore(); }
 
 public:
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
@@ -416,6 +413,8 @@ public:
     void txt_KeyUp(int Index, int& KeyCode, int Shift) override { m_ingresso.Tasto(Index, KeyCode, Shift); }
     QWidget* CampoTxt(int indice, bool appo) override { return appo ? nullptr : CampoTxt(indice); }
     void ComHlp_Click(int Index) { m_ingresso.PulsanteAiuto(Index); }
+    // True while a lookup opened from the article field runs.
+    bool AiutoArticoloAperto() const { return m_ingresso.AiutoArticoloAperto(); }
     void txtRiga_GotFocus() { m_ingressoFinestra.ContatoreConFuoco(); }
     // The entry or exit step of whichever text box holds the focus; every error is ignored.
     void GotTxtActive() { m_ingressoFinestra.EntraNelCampoAttivo(); }
@@ -442,19 +441,11 @@ private:
     // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
     // article's display and the row's pricing need of the window.
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.get(); }
-    bool FinestraAbilitata() const override { return isEnabled(); }
-    bool AiutoArticoloAperto() const override { return m_ingresso.AiutoArticoloAperto(); }
-    void MostraLivelliArticolo() override { DisabSeLivelli(true, true); }
     void MostraLivelliDellArticolo(bool fuoco, bool cambiato) override { DisabSeLivelli(fuoco, cambiato); }
     void AbilitaCreaLivelli() override { AbilLivelliCrea(); }
     void ObbligatoriConArticolo(bool obbligatori) override { NoObblManuale(obbligatori); }
-    void QuantitaLivelloPredefinita() override { m_pannelloLivelli.LivQtaDef(); }
     bool CodiceABarreSalvato() const override { return m_mbSalvaCodBar; }
     void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
-    QString DoveStampoPredefinito(int nota) const override {
-        const ImpostazioniRighe& i = m_caricamento.Impostazioni();
-        return nota == Campo::NotaSopra ? i.doveStampoSopra : i.doveStampoSotto;
-    }
     // FinestraLegameRiga: the row's total discount worked out again.
     void RicalcolaScontoTotale() override { CalcScontoTot(true); }
     PrezziNeiCampi m_prezzi{m_ui, m_c, m_legame, m_ricordato, *this};
@@ -468,7 +459,13 @@ private:
                                       m_caricamento.Impostazioni().divPezziConf},
                                      *this};
     UscitaCampoSuiControlli m_campiSuiControlli{
-        m_ui, m_caricamento.NomiCampi(), msValPrec, m_legame, m_ricordato, m_articolo, m_prezzi, *this};
+        *this,
+        *this,
+        m_ui,
+        m_c,
+        m_ricordato,
+        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
+        {m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
     UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
     // The row's boxes, the closing mark, the field names registered and the row's VAT rate, as the row model, the
     // row types, the closing and the row operations read them.

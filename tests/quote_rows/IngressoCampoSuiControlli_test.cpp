@@ -15,48 +15,10 @@
 #include "ContrattiFinestre.h"
 #include "ControlliRigheDiProva.h"
 #include "ControlliRighe.h"
-#include "PannelloLivelliRiga.h"
 
 using namespace quote_rows;
 
 namespace {
-
-// What entering a field asks of the window beyond the form, recorded; the level panel's controls are the form's.
-class FinestraDiProva : public FinestraIngressoSuiControlli, public ::FinestraConCampi, public FinestraPannelloLivelli {
-public:
-    explicit FinestraDiProva(const AspettoRighe& ui) : m_ui(ui) {}
-
-    QStringList passi;
-    QList<bool> testoAttivo;
-
-    // FinestraIngressoSuiControlli
-    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-    bool InChiusura() const override { return false; }
-    void Messaggio(const QString&) override {}
-    void LasciaCampo(int indice) override { passi << QStringLiteral("Lascia %1").arg(indice); }
-    void RegistraCampoTestoAttivo(bool campoTesto) override { testoAttivo << campoTesto; }
-
-    // FinestraConCampi
-    QWidget* CampoTxt(int indice, bool) override { return m_ui.txt.value(indice); }
-    void txt_KeyUp(int indice, int& tasto, int) override {
-        passi << QStringLiteral("Tasto %1 %2").arg(indice).arg(tasto);
-    }
-
-    // FinestraPannelloLivelli
-    QWidget* Casella(int indice) const override { return m_ui.txt.value(indice); }
-    QLineEdit* CasellaTesto(int indice) const override { return m_ui.Testo(indice); }
-    QLabel* EtichettaDato(int indice) const override { return m_ui.lab.value(indice); }
-    QLabel* Didascalia(int indice) const override { return m_ui.label1.value(indice); }
-    QToolButton* PulsanteAiuto(int indice) const override { return m_ui.comHlp.value(indice); }
-    QWidget* picLivelli() const override { return m_ui.picLivelli; }
-    const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
-    void AbilitaCampiPerStato(bool) override {}
-    void BloccaPrezziTerminale() override {}
-
-private:
-    const AspettoRighe& m_ui;
-    ArticoloRicordato m_ricordato;
-};
 
 class IngressoSuiControlli : public ::testing::Test {
 protected:
@@ -84,16 +46,7 @@ protected:
     }
 
     ControlliRigheDiProva righe;
-    FinestraDiProva f{righe.ui};
-    PannelloLivelliRiga pannello{f};
-    IngressoCampoSuiControlli ingressoFinestra{f,
-                                               righe,
-                                               righe.ui,
-                                               righe.contesto,
-                                               righe.ricordato,
-                                               {righe.nomiCampi, righe.valoriPrecedenti, righe.percIva},
-                                               {righe.prezzi, pannello, ingresso, f}};
-    IngressoCampoRiga ingresso{ingressoFinestra};
+    IngressoCampoSuiControlli& ingressoFinestra = righe.ingressoFinestra;
 };
 
 // Only the text boxes (a one-line box or a note's text area) count as the active box; a list, the row counter
@@ -113,9 +66,9 @@ TEST_F(IngressoSuiControlli, SoloUnaCasellaDiTestoEIlCampoAttivo) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         fuocoSu(k.controllo);
-        f.testoAttivo.clear();
+        righe.testoAttivo.clear();
         EXPECT_EQ(ingressoFinestra.SegnaCampoAttivo(), k.indice);
-        EXPECT_EQ(f.testoAttivo, QList<bool>{k.indice >= 0});
+        EXPECT_EQ(righe.testoAttivo, QList<bool>{k.indice >= 0});
     }
 }
 
@@ -141,14 +94,14 @@ TEST_F(IngressoSuiControlli, EntrataEUscitaSoloPerLaCasellaAttiva) {
     ingressoFinestra.EntraNelCampoAttivo();
     EXPECT_EQ(righe.valoriPrecedenti.value(Campo::Quantita), QStringLiteral("3"));
     ingressoFinestra.LasciaCampoAttivo();
-    EXPECT_EQ(f.passi, QStringList{QStringLiteral("Lascia %1").arg(Campo::Quantita)});
+    EXPECT_EQ(righe.passi, QStringList{QStringLiteral("Lascia %1").arg(Campo::Quantita)});
 
-    f.passi.clear();
+    righe.passi.clear();
     righe.valoriPrecedenti.clear();
     fuocoSu(righe.ui.comTipoRic);
     ingressoFinestra.EntraNelCampoAttivo();
     ingressoFinestra.LasciaCampoAttivo();
-    EXPECT_TRUE(f.passi.isEmpty());
+    EXPECT_TRUE(righe.passi.isEmpty());
     EXPECT_TRUE(righe.valoriPrecedenti.isEmpty());
 }
 
