@@ -15,9 +15,12 @@
 #include "AspettoTestata.h"
 #include "CampiSuiControlli.h"
 #include "CancellazionePreventivo.h"
+#include "CaricamentoTestata.h"
+#include "ComandiNeiControlli.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "DecodificheTestata.h"
+#include "DuplicazioneNellaFinestra.h"
 #include "GestPaginaScheda.h"
 #include "MessaggiServizio.h"
 #include "PaginaSchedaTestata.h"
@@ -25,6 +28,7 @@
 #include "ScadenzeTestata.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
+#include "VistaTestataDecodificata.h"
 #include "frmMsgCom.h"
 
 namespace quote_header {
@@ -73,6 +77,19 @@ private:
 };
 
 } // namespace
+
+int OperazioniSuiControlli::StatoPagina() {
+    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    return ctrl ? ctrl->StatoPagina() : -1;
+}
+
+QWidget* OperazioniSuiControlli::CampoTxt(int indice, bool appo) {
+    return appo ? nullptr : m_ui.caselle.value(indice);
+}
+
+int OperazioniSuiControlli::AnnoMag() const {
+    return m_c.caricamento.AnnoMag();
+}
 
 QString OperazioniSuiControlli::Testo(int campo) const {
     return m_c.campi.TestoCampo(campo);
@@ -127,7 +144,21 @@ void OperazioniSuiControlli::DopoCancellazione(bool cancellato) {
     CancellazionePreventivo(finestra).Dopo(cancellato);
 }
 
+// ---- the duplication ----
+
+void OperazioniSuiControlli::IniziaSecondaFaseDuplicazione() {
+    m_c.duplicazione.IniziaSecondaFase();
+}
+
+void OperazioniSuiControlli::DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) {
+    m_c.duplicazione.DopoDuplicazione(pvRit, pvArray);
+}
+
 // ---- the toolbar, the pages and the focus ----
+
+void OperazioniSuiControlli::ComandoConcluso() {
+    m_c.comandi.Concluso();
+}
 
 void OperazioniSuiControlli::MostraTipoOperazione(const QString& testo) {
     m_ui.lblTipOpe->setText(testo);
@@ -172,6 +203,10 @@ QString OperazioniSuiControlli::NomeControlloAttivo() const {
 
 // ---- the quote shown or cleared ----
 
+void OperazioniSuiControlli::MostraTutto() {
+    m_c.vista.MostraTutto();
+}
+
 void OperazioniSuiControlli::MostraNuovo() {
     m_c.scadenze.MostraScad(true);
     m_c.decodifiche.Decodifica(CampoTestata::Iva, true);
@@ -195,7 +230,7 @@ void OperazioniSuiControlli::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonV
     // The date box lies in the header strip, which a quote with a state locks.
     if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
         ctrl->ImpostaControlloData(pbStatoEmpty ? m_ui.txt(CampoTestata::DataRif) : m_ui.txt(CampoTestata::Pagamento));
-    m_c.abilitazioni.PerStato(pbStatoEmpty, m_testata.PaginaCorrente());
+    m_c.abilitazioni.PerStato(pbStatoEmpty, m_c.comandi.PaginaCorrente());
 }
 
 // Every copy the window keeps of the quote that was shown, and its rows grid, cleared.

@@ -14,28 +14,25 @@ struct ClienteRicordato;
 class AbilitazioniSuiControlli;
 class ApriRigheSpese;
 class CampiSuiControlli;
+class CaricamentoTestata;
+class ComandiNeiControlli;
 class DecodificheTestata;
+class DuplicazioneNellaFinestra;
 class PaginaSchedaTestata;
 class PiedeTestata;
 class ScadenzeTestata;
+class VistaTestataDecodificata;
 
-// What the page controller's call-backs need of the header window beyond its controls: the page controller, its
-// state, the launch mode, stock year and tab of the window, and the window's own work on a quote shown, cleared,
-// duplicated or given its defaults.
+// What the page controller's call-backs need of the header window beyond its controls and collaborators: the page
+// controller, the launch mode, and the window's own work on a quote shown, cleared or given its defaults.
 class TestataDelleOperazioni {
 public:
     virtual ~TestataDelleOperazioni() = default;
+    // The page controller; nullptr once the window has released it.
     virtual PaginaSchedaTestata* Scheda() = 0;
-    virtual int StatoPagina() = 0;
-    virtual QWidget* CampoTxt(int indice, bool appo) = 0;
     virtual int AbilitazioneTestata() const = 0;
-    virtual int AnnoMag() const = 0;
-    virtual int PaginaCorrente() const = 0;
-    virtual void ComandoConcluso() = 0;
+    // The check boxes and lists shown again from their hidden boxes.
     virtual void AggNonText() = 0;
-    virtual void IniziaSecondaFaseDuplicazione() = 0;
-    virtual void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) = 0;
-    virtual void MostraTutto() = 0;
     virtual void MostraRighe(bool documenti) = 0;
     // The values the window keeps of the quote that was shown, forgotten, with its rows grid.
     virtual void SvuotaValori() = 0;
@@ -51,6 +48,10 @@ struct CollaboratoriOperazioni {
     ScadenzeTestata& scadenze;
     ApriRigheSpese& righe; // the rows window's lock, recovered before a deletion
     const ImpostazioniTestata& impostazioni;
+    DuplicazioneNellaFinestra& duplicazione;
+    VistaTestataDecodificata& vista;       // a stored quote's whole header shown
+    ComandiNeiControlli& comandi;          // the page shown and the command running
+    const CaricamentoTestata& caricamento; // the stock year the load found
 };
 
 // The header window's side of its page controller's call-backs, on the window's controls: what a page state
@@ -63,14 +64,15 @@ public:
                            const CollaboratoriOperazioni& collaboratori)
         : m_ui(ui), m_finestra(finestra), m_testata(testata), m_c(collaboratori) {}
 
-    int StatoPagina() override { return m_testata.StatoPagina(); }
+    int StatoPagina() override;
     QString Testo(int campo) const override;
     void ScriviCasella(int campo, const QString& testo) override;
     bool CampoAbilitato(int indice) const override;
     const ImpostazioniTestata& impostazioni() const override { return m_c.impostazioni; }
-    QWidget* CampoTxt(int indice, bool appo) override { return m_testata.CampoTxt(indice, appo); }
+    // Box `indice` of the form; there are no copies (`appo`).
+    QWidget* CampoTxt(int indice, bool appo) override;
     int AbilitazioneTestata() const override { return m_testata.AbilitazioneTestata(); }
-    int AnnoMag() const override { return m_testata.AnnoMag(); }
+    int AnnoMag() const override;
 
     void ChiediInserimento() override;
     void ModoScrittura(bool scrivibile) override;
@@ -80,13 +82,11 @@ public:
     // The checks and the deletion of the dependent rows before the header row of a quote is deleted.
     bool PrimaDiCancellare() override;
     void DopoCancellazione(bool cancellato) override;
-    void IniziaSecondaFaseDuplicazione() override { m_testata.IniziaSecondaFaseDuplicazione(); }
-    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) override {
-        m_testata.DopoDuplicazione(pvRit, pvArray);
-    }
+    void IniziaSecondaFaseDuplicazione() override;
+    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) override;
 
     void TogliMessaggioStato() override;
-    void ComandoConcluso() override { m_testata.ComandoConcluso(); }
+    void ComandoConcluso() override;
     void MostraTipoOperazione(const QString& testo) override;
     void AbilitaComando(const QString& parola, bool abilitato) override;
     void AbilitaMoneta(bool abilitata) override;
@@ -99,7 +99,7 @@ public:
     QString NomeControlloAttivo() const override;
     QWidget* FinestraDelFuoco() override { return &m_finestra; }
 
-    void MostraTutto() override { m_testata.MostraTutto(); }
+    void MostraTutto() override;
     void MostraNuovo() override;
     void MostraCodificatiEColori() override;
     void MostraEtichetteDelloStato(int stato) override;

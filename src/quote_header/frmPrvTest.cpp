@@ -1,6 +1,7 @@
 #include "frmPrvTest.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,8 +12,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ListaSchedaTestata.h"
+#include "MenuComandi.h"
 #include "PaginaSchedaTestata.h"
+#include "TastiFinestra.h"
 
 namespace quote_header {
 
@@ -41,22 +43,23 @@ frmPrvTest::~frmPrvTest() {
 
 // Each control's events reach the window's handler of its kind, with the control's index.
 void frmPrvTest::collegaControlli() {
-    connect(m_ui.barra, &QToolBar::actionTriggered, this, &frmPrvTest::tolCtrlSch_ButtonClick);
+    connect(m_ui.barra, &QToolBar::actionTriggered, this,
+            [this](QAction* azione) { m_comandi.ButtonComando(azione->objectName()); });
     for (int i = 0; i < m_ui.comAnno.size(); ++i)
-        connect(m_ui.comAnno[i], &QToolButton::clicked, this, [this, i] { ComAnno_Click(i); });
-    connect(m_ui.tasPagine, &QTabBar::currentChanged, this, &frmPrvTest::TasPagine_Click);
+        connect(m_ui.comAnno[i], &QToolButton::clicked, this, [this, i] { m_comandi.ComAnno_Click(i); });
+    connect(m_ui.tasPagine, &QTabBar::currentChanged, this, [this](int indice) { m_comandi.TasPagine_Click(indice); });
     for (auto c = m_ui.caselle.cbegin(); c != m_ui.caselle.cend(); ++c)
         if (auto* box = qobject_cast<QLineEdit*>(c.value()))
             connect(box, &QLineEdit::textEdited, this, [this, indice = c.key()] { txt_Change(indice); });
     for (auto b = m_ui.comHlp.cbegin(); b != m_ui.comHlp.cend(); ++b)
-        connect(b.value(), &QToolButton::clicked, this, [this, indice = b.key()] { ComHlp_Click(indice); });
+        connect(b.value(), &QToolButton::clicked, this, [this, indice = b.key()] { m_comandi.ComHlp_Click(indice); });
     for (auto c = m_ui.che.cbegin(); c != m_ui.che.cend(); ++c)
-        connect(c.value(), &QCheckBox::clicked, this, [this, indice = c.key()] { che_Click(indice); });
+        connect(c.value(), &QCheckBox::clicked, this, [this, indice = c.key()] { m_comandi.che_Click(indice); });
     for (auto c = m_ui.cob.cbegin(); c != m_ui.cob.cend(); ++c)
-        connect(c.value(), &QComboBox::activated, this, [this, indice = c.key()] { Cob_Click(indice); });
-    connect(m_ui.dbgDett, &QTableView::doubleClicked, this, &frmPrvTest::dbgDett_DblClick);
+        connect(c.value(), &QComboBox::activated, this, [this, indice = c.key()] { m_comandi.Cob_Click(indice); });
+    connect(m_ui.dbgDett, &QTableView::doubleClicked, this, [this] { m_comandi.dbgDett_DblClick(); });
     m_grigliaRighe.Collega(m_ui.dbgDett);
-    connect(m_ui.timCtrlSch, &QTimer::timeout, this, &frmPrvTest::timCtrlSch_Timer);
+    connect(m_ui.timCtrlSch, &QTimer::timeout, this, [this] { m_comandi.Timer(); });
     connect(m_ui.timDupl, &QTimer::timeout, this, [this] { m_duplicazione.TimDupl_Timer(); });
 }
 
@@ -79,13 +82,51 @@ QLabel* frmPrvTest::Pannello(const QString& chiave) const {
 }
 
 QWidget* frmPrvTest::CampoTxt(int indice, bool appo) {
-    if (appo)
-        return nullptr;
-    return m_ui.caselle.value(indice);
+    return m_operazioniSuiControlli.CampoTxt(indice, appo);
 }
 
-int frmPrvTest::indiceTxt(const QWidget* controllo) const {
-    return util::IndiceTxt(controllo);
+// ---- the page controller, the load and the closing --------------------------------------------------------
+
+util::ControllerFinestra* frmPrvTest::ogCtrlSch() {
+    return Scheda();
+}
+
+PaginaSchedaTestata* frmPrvTest::Scheda() {
+    if (!m_ctrl && !m_chiusura.InChiusura())
+        m_ctrl = std::make_unique<PaginaSchedaTestata>();
+    return m_ctrl.get();
+}
+
+bool frmPrvTest::InRicerca() {
+    return Scheda()->StatoPagina() == StatoScheda::Ricerca;
+}
+
+void frmPrvTest::NienteInCorso() {
+    m_chiusura.Azzera();
+    m_comandi.Azzera();
+    m_perRighe.olPosDett = -1;
+    miInDett = -1;
+}
+
+void frmPrvTest::closeEvent(QCloseEvent* evento) {
+    bool annulla = false;
+    m_chiusura.Scarica(annulla);
+    evento->setAccepted(!annulla);
+}
+
+void frmPrvTest::MenuFrm() {
+    shell::TornaAlMenuPrg();
+}
+
+// ---- keys and events ----------------------------------------------------------------------------------------
+
+void frmPrvTest::Form_KeyPress(int& KeyAscii) {
+    KeyAscii = util::FiltraTasto(KeyAscii);
+}
+
+bool frmPrvTest::eventFilter(QObject* oggetto, QEvent* evento) {
+    m_comandi.Filtra(oggetto, evento);
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 } // namespace quote_header

@@ -11,6 +11,9 @@
 #include "ApriRigheSpese.h"
 #include "CambiNellaFinestra.h"
 #include "CaricamentoCliente.h"
+#include "CaricamentoTestata.h"
+#include "ChiusuraTestata.h"
+#include "ComandiNeiControlli.h"
 #include "FinestraScheda.h"
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
@@ -25,6 +28,7 @@
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "DichiarazioneNellaFinestra.h"
+#include "DocumentoNellaFinestra.h"
 #include "DuplicazioneNellaFinestra.h"
 #include "DecodificheTestata.h"
 #include "GrigliaRigheTestata.h"
@@ -58,18 +62,17 @@ class GestRecordset;
 
 namespace quote_header {
 
-class ListaSchedaTestata;
 class PaginaSchedaTestata;
 struct ClienteTestata;
-struct DocumentoTestata;
 struct TestataDecodificata;
 struct DecodificheTestataRighe;
 struct TestiTestataRighe;
 
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
-// controller through ButtonComando. The rows grid dbgDett, the hooks' checks, the decoding of the codes and the
-// child windows are the work of their own members, one file each (frmPrvTest_<share>.cpp).
+// controller through ButtonComando. The load, the closing, the commands and keys, the document type, the hooks'
+// work on the controls and the child windows are the work of classes on its form, which reach the window through
+// narrow interfaces; the window forwards to them what Qt, its bases and its callers ask of it.
 class frmPrvTest : public QWidget,
                    public FinestraScheda,
                    public shell::FinestraLanciabile,
@@ -92,7 +95,10 @@ class frmPrvTest : public QWidget,
                    private FinestraCambi,
                    private FinestraDuplicazione,
                    private TestataDeiCampi,
-                   private TestataDelleOperazioni {
+                   private TestataDelleOperazioni,
+                   private TestataDeiComandi,
+                   private TestataDelCaricamento,
+                   private TestataDelDocumento {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -106,10 +112,10 @@ public:
     PaginaSchedaTestata* Scheda() override;
 
     // Form_Load and its outcome.
-    void Carica() override;
-    int oiLoadOk() const override { return m_miLoadOk; }
+    void Carica() override { m_caricamento.Carica(); }
+    int oiLoadOk() const override { return m_caricamento.Esito(); }
     int oiInDett() const override { return miInDett; }
-    void PassaA() override;
+    void PassaA() override { m_chiusura.PassaA(); }
 
     // ---- page controller call-backs -----------------------------------------------------------------
     QVariant PersPagPri(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
@@ -118,16 +124,15 @@ public:
     QVariant PersPagDop(int piOper, QVariant& pvRit, QVariantList& pvArray) override {
         return m_operazioni.PersPagDop(piOper, pvRit, pvArray);
     }
-    void ChiudiFrm() override;
+    void ChiudiFrm() override { m_chiusura.ChiudiFrm(); }
     void MenuFrm() override;
 
-    // ---- commands, pages, keys -----------------------------------------------------------------------
-    void ButtonComando(const QString& psKey) override;
-    void SistemaPagina(int piCorrente, bool pbSetFocus);
-    void Form_KeyDown(int& KeyCode, int& Shift) override;
+    // ---- commands, pages, keys (ComandiNeiControlli) ---------------------------------------------------
+    void ButtonComando(const QString& psKey) override { m_comandi.ButtonComando(psKey); }
+    void Form_KeyDown(int& KeyCode, int& Shift) override { m_comandi.Form_KeyDown(KeyCode, Shift); }
     void Form_KeyPress(int& KeyAscii) override;
-    int PaginaCorrente() const override { return m_miPaginaCorrente; }
-    bool InComando() const { return m_mbComandoInCorso; }
+    int PaginaCorrente() const { return m_comandi.PaginaCorrente(); }
+    bool InComando() const { return m_comandi.InComando(); }
 
     // ---- controls ------------------------------------------------------------------------------------
     QWidget* CampoTxt(int indice, bool appo) override;
@@ -153,13 +158,10 @@ public:
     void TogliMessaggioStato() { m_campi.TogliMessaggioStato(); }
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
-    void txt_GotFocus(int indice);
-    void txt_LostFocus(int indice);
+    void txt_GotFocus(int indice) { m_comandi.txt_GotFocus(indice); }
+    void txt_LostFocus(int indice) { m_comandi.txt_LostFocus(indice); }
     // A list's choice into its hidden box; none while a command holds a box's leave step.
-    void Cob_Click(int indice) {
-        if (m_miTxtAttivo < 0)
-            m_scelte.SceltaFatta(indice);
-    }
+    void Cob_Click(int indice) { m_comandi.Cob_Click(indice); }
     void AggNonText() override;
     void MostraScad(bool pbMostraScad) override { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
@@ -211,12 +213,7 @@ public:
     bool ClienteVuoto() const override { return m_cliente.ClienteVuoto(); }
     // The price list that applies: the document type's, else the customer's, else the main one; none unless
     // the stock causal prices at list ("L").
-    QString QualeListino() const override;
-    // The payment by the document type's rule ("$1", "$2", a code, or the customer's).
-    void QualePagam();
-
-    // ---- document type (frmPrvTest_tipodoc.cpp) ------------------------------------------------------------
-    void ImpTilToopIntest();
+    QString QualeListino() const override { return m_documento.QualeListino(); }
 
     // ---- overdue instalments (ScadenzeTestata) ---------------------------------------------------------------
     void ScadenzeVis(bool pbVis) { m_scadenze.ScadenzeVis(pbVis); }
@@ -234,19 +231,19 @@ public:
     void MostraTotMon() { m_piede.MostraTotMon(); }
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
-    long ColoreStato() const override { return m_mlColoreStato; }
+    long ColoreStato() const override { return m_caricamento.ColoreStato(); }
     void DecodDefault() override;
     // The decoders of the code boxes.
     DecodificheTestata& Decodifiche() override { return m_decodifiche; }
 
     // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
-    void MostraTutto() override { m_vista.MostraTutto(); }
     void MostraCliente(bool pbModif, bool pbCalcScad) { m_cliente.MostraCliente(pbModif, pbCalcScad); }
     void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
         m_moneta.MostraMoneta(pbModif, pbMostraCambio, pbDataOggi);
     }
     void MostraCambioMoneta(bool pbDataOggi) { m_moneta.MostraCambioMoneta(pbDataOggi); }
-    void MostraFattDoc(bool pbModif);
+    // The document type (DocumentoNellaFinestra).
+    void MostraFattDoc(bool pbModif) { m_documento.MostraFattDoc(pbModif); }
     void MostraListino(bool pbModif) override;
     void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) override {
         m_dichiarazione.MostraPdcDicIntenti(pbModif, pbFaiHelp);
@@ -277,10 +274,6 @@ public:
     // ---- duplication (DuplicazioneNellaFinestra) ----------------------------------------------------------
     DuplicazioneNellaFinestra& Duplicazione() { return m_duplicazione; }
     bool ConfermaDupl() { return m_duplicazione.ConfermaDupl(); }
-    void DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) override {
-        m_duplicazione.DopoDuplicazione(pvRit, pvArray);
-    }
-    void IniziaSecondaFaseDuplicazione() override { m_duplicazione.IniziaSecondaFase(); }
 
     // ---- print request (ApriRigheSpese) ---------------------------------------------------------------------
     void StampaDoc() { m_apriRigheSpese.StampaDoc(); }
@@ -290,8 +283,6 @@ public:
     void MostraDett() override;
     // Widths, number formats and hidden price columns of the grid.
     void FormatColDett() override;
-    // Reads the personal column list (msDettOrdColTest) into the grid's personal columns.
-    void DettOrdCol();
     // After a page clear: the grid shows no rows and no formatting.
     void SvuotaDett();
     // True when a personal column list orders the grid.
@@ -329,13 +320,12 @@ public:
     void AbilitaTestata(bool abilitata) override { setEnabled(abilitata); }
     void InPrimoPiano(bool attiva) override;
     void TogliCursore() override { unsetCursor(); }
-    void RiprendiComandi() override;
+    void RiprendiComandi() override { m_comandi.Riprendi(); }
 
     // The settings read at load (the rows window and the hooks read them).
     using Impostazioni = ImpostazioniTestata;
     const Impostazioni& impostazioni() const override { return m_imp; }
-    int AnnoMag() const override { return m_miAnnoMag; }
-    QWidget* FinestraLista() const;
+    int AnnoMag() const override { return m_caricamento.AnnoMag(); }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -348,8 +338,8 @@ private:
     bool InRicerca() override;
     QString PagamentoDocumento() const override { return msPagamentoDoc; }
 
-    // What the window keeps of a stored quote's decoded header (frmPrvTest_tipodoc.cpp).
-    void RicordaDecodificata(const TestataDecodificata& d) override;
+    // What the window keeps of a stored quote's decoded header (DocumentoNellaFinestra).
+    void RicordaDecodificata(const TestataDecodificata& d) override { m_documento.RicordaDecodificata(d); }
     // What the currency needs of the window.
     QString MonetaListino() const override { return msMonetaListino; }
     void MostraTotali() override { m_piede.AggTotali(false); }
@@ -358,31 +348,20 @@ private:
     AspettoTestata m_ui;
     void collegaControlli();
 
-    // load and unload (frmPrvTest_carica.cpp)
-    void leggiImpostazioni();
-    void leggiOrdineInserimento();
-    void impostaScheda();
-    void scarica(bool& annulla);
-
-    // commands (frmPrvTest_comandi.cpp)
-    void tolCtrlSch_ButtonClick(QAction* azione);
-    void TasPagine_Click(int indice);
-    void timCtrlSch_Timer();
-    void che_Click(int indice);
-    void che_Grigio(int indice);
-    void ComAnno_Click(int indice);
-    void ComHlp_Click(int indice);
-    void dbgDett_DblClick();
-    int indiceTxt(const QWidget* controllo) const;
+    // load and unload (CaricamentoTestata, ChiusuraTestata)
+    CaricamentoTestata m_caricamento{
+        m_ui, *this, *this, *this, *this, {m_imp, m_grigliaRighe, m_perRighe, m_dichiarazione, m_comandi, m_operazioni},
+    };
+    ChiusuraTestata m_chiusura{*this, *this, {m_apriRigheSpese, m_caricamento, m_comandi, m_ctrl}};
+    void NienteInCorso() override;
+    bool InChiusura() const override { return m_chiusura.InChiusura(); }
 
     // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
     // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
     CampiSuiControlli m_campi{m_ui, *this, *this, m_piede, m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()};
     UscitaCampoTestata m_uscitaCampo{m_campi};
-    int GemelloNascosto(int indice) const override;
+    int GemelloNascosto(int indice) const override { return m_caricamento.GemelloNascosto(indice); }
     void DecodificaCodice(int indice, bool cambiato) override;
-    // What the header keeps of its document type (frmPrvTest_tipodoc.cpp).
-    void ricordaDocumento(const DocumentoTestata& documento);
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
     bool decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto = QVariant(),
                     QVariant* colonne = nullptr, const QString& filtro = QString()) {
@@ -411,10 +390,13 @@ private:
     // ---- private: operations (OperazioniPaginaTestata, on the controls through OperazioniSuiControlli; the
     // window's own work in frmPrvTest_operazioni*.cpp) ----
     SalvataggioTestata m_salvataggio{*this};
-    OperazioniSuiControlli m_operazioniSuiControlli{
-        m_ui, *this, *this, {m_campi, m_abilitazioni, m_decodifiche, m_piede, m_scadenze, m_apriRigheSpese, m_imp}};
+    OperazioniSuiControlli m_operazioniSuiControlli{m_ui,
+                                                    *this,
+                                                    *this,
+                                                    {m_campi, m_abilitazioni, m_decodifiche, m_piede, m_scadenze,
+                                                     m_apriRigheSpese, m_imp, m_duplicazione, m_vista, m_comandi,
+                                                     m_caricamento}};
     OperazioniPaginaTestata m_operazioni{m_operazioniSuiControlli, m_salvataggio};
-    void ComandoConcluso() override { m_mbComandoInCorso = false; }
     void MostraRighe(bool documenti) override;
     void SvuotaValori() override;
 
@@ -427,6 +409,23 @@ private:
     TestataPerRighe m_perRighe{m_ui, m_cliente};
     CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
     DuplicazioneNellaFinestra m_duplicazione{m_ui, *this};
+    DocumentoNellaFinestra m_documento{m_ui,
+                                       *this,
+                                       {.magCausale = msMagCausale,
+                                        .prezzoDDT = msPrezzoDDT,
+                                        .tabSconti = msTabSconti,
+                                        .ggScadCli = mlGgScadCli,
+                                        .segno = msSegno,
+                                        .qualeImporto = msQualeImporto,
+                                        .pagamentoDoc = msPagamentoDoc,
+                                        .doveStampoDesLung = msDoveStampoDesLung,
+                                        .regimeMargine = msRegimeMargine,
+                                        .listinoDoc = msListinoDoc,
+                                        .listIvato = msListIvato,
+                                        .monetaListino = msMonetaListino,
+                                        .listSconto = msListSconto,
+                                        .listModSconto = msListModSconto},
+                                       {m_decodifiche, m_cliente, m_codiciInesistenti, m_abilitazioni, m_scadenze}};
 
     // ---- private: rows grid (frmPrvTest_dettaglio.cpp) ----
     FormatoGrigliaRighe formatoGrigliaRighe();
@@ -435,23 +434,18 @@ private:
     // ---- private: rows and expenses hand-over ----
     ApriRigheSpese m_apriRigheSpese{*this};
 
+    // ---- private: commands, pages and keys ----
+    ComandiNeiControlli m_comandi{m_ui,
+                                  *this,
+                                  *this,
+                                  *this,
+                                  {m_uscitaCampo, m_duplicazione, m_apriRigheSpese, m_operazioniSuiControlli, m_scelte,
+                                   m_scelteSuiControlli, m_scadenze, m_perRighe}};
+
     std::unique_ptr<PaginaSchedaTestata> m_ctrl;
-    std::unique_ptr<ListaSchedaTestata> m_lista;
     Impostazioni m_imp;
 
-    QString m_msCaptionIniziale;
-    int m_miLoadOk = -1;
-    int m_miChiudiDaCtrl = 0;
-    bool m_mbInChiusura = false;
-    QString m_msCtrlAttivo;
-    int m_miTxtAttivo = -1;
-    QString m_msComandoInCorso;
-    bool m_mbComandoInCorso = false;
-    int m_miPaginaCorrente = 0;
-    long m_mlColoreStato = 0;
     QSqlQueryModel* m_modelloDestin = nullptr; // the documents made from the quote (page 6)
-    int m_miAnnoMag = 0;
-    QVector<qint16> m_miTxtNascosto;
     bool m_mbDocDestinFatto = false;
 };
 

@@ -1,5 +1,5 @@
-// The header window's field events: entering and leaving a box (their checks are UscitaCampoTestata's, the boxes
-// they reach CampiSuiControlli's) and its lookup keys.
+// The header window's field events: a box changed by the user, its decoder, and its lookup keys (entering and
+// leaving a box are ComandiNeiControlli's, their checks UscitaCampoTestata's).
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,16 +13,6 @@ namespace quote_header {
 void frmPrvTest::txt_Change(int indice) {
     if (PaginaSchedaTestata* ctrl = Scheda())
         ctrl->SegnalaModifica(txt(indice));
-}
-
-void frmPrvTest::txt_GotFocus(int indice) {
-    m_uscitaCampo.Entra(indice, m_mbComandoInCorso);
-}
-
-void frmPrvTest::txt_LostFocus(int indice) {
-    // A command already ran the leave-field handling of its box.
-    if (m_miTxtAttivo < 0)
-        m_uscitaCampo.Lascia(indice, m_msComandoInCorso);
 }
 
 void frmPrvTest::VerificaCambiati(int piIndex) {
@@ -45,10 +35,6 @@ void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
     int scelto = 0;
     util::PreparaHelpRicerca(r->campo, txt(indice), descrizione, codiceTasto, r->opzione, scelto, r->prefisso, 0,
                              r->filtro);
-}
-
-int frmPrvTest::GemelloNascosto(int indice) const {
-    return indice >= 0 && indice < m_miTxtNascosto.size() ? m_miTxtNascosto[indice] : 0;
 }
 
 } // namespace quote_header

@@ -9,10 +9,6 @@
 
 namespace quote_header {
 
-void frmPrvTest::DettOrdCol() {
-    m_grigliaRighe.LeggiColonne(m_imp.msDettOrdColTest, m_imp.msColStdNome, m_imp.msColStdAs);
-}
-
 void frmPrvTest::MostraDett() {
     const UtilGenerali& u = ggUtil();
     m_grigliaRighe.Mostra(u.LetteraleSql(txt(CampoTestata::Anno), TipoLetterale::Intero),

@@ -57,9 +57,4 @@ void frmPrvTest::InPrimoPiano(bool attiva) {
         activateWindow();
 }
 
-void frmPrvTest::RiprendiComandi() {
-    if (!m_mbInChiusura)
-        m_ui.timCtrlSch->start();
-}
-
 } // namespace quote_header

@@ -14,12 +14,7 @@ namespace quote_header {
 // The check boxes, the combo boxes and the state label from their stored twins; the combo handlers and the
 // boxes' leave step stay quiet meanwhile.
 void frmPrvTest::AggNonText() {
-    const bool guardia = m_miTxtAttivo < 1;
-    if (guardia)
-        m_miTxtAttivo = 1;
-    m_scelte.MostraCodificati();
-    if (guardia)
-        m_miTxtAttivo = -1;
+    m_comandi.MostraCodificati();
     MostraRitAcc();
 }
 

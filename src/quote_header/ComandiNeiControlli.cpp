@@ -1,5 +1,5 @@
-// The header window's command entry, pages, keys, check boxes and buttons.
-#include <QAction>
+#include "ComandiNeiControlli.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,33 +10,43 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
-#include <QToolBar>
 
+#include "ApriRigheSpese.h"
+#include "AspettoTestata.h"
+#include "CodiciTasti.h"
 #include "ComandiTestata.h"
 #include "Confronti.h"
-#include "CodiciTasti.h"
+#include "ContrattiFinestre.h"
 #include "ControlliCampo.h"
-#include "Globali.h"
+#include "ControlliTestata.h"
+#include "DuplicazioneNellaFinestra.h"
+#include "FrameworkFinestre.h"
 #include "MenuComandi.h"
+#include "OperazioniSuiControlli.h"
 #include "PaginaSchedaTestata.h"
+#include "ScadenzeTestata.h"
+#include "ScelteSuiControlli.h"
+#include "ScelteTestata.h"
+#include "TastiFinestra.h"
+#include "TestataPerRighe.h"
 #include "Twips.h"
+#include "UscitaCampoTestata.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "Varianti.h"
-#include "frmPrvTest.h"
 
 namespace quote_header {
 
-void frmPrvTest::ButtonComando(const QString& psKey) {
-    PaginaSchedaTestata* ctrl = Scheda();
+void ComandiNeiControlli::ButtonComando(const QString& psKey) {
+    PaginaSchedaTestata* ctrl = m_testata.Scheda();
     if (!ctrl)
         return;
     // a duplication is confirmed first
-    if (ctrl->StatoPagina() != 3 && util::StessoNome(psKey, "Duplica") && !ConfermaDupl())
+    if (ctrl->StatoPagina() != 3 && util::StessoNome(psKey, "Duplica") && !m_c.duplicazione.ConfermaDupl())
         return;
     // A value being typed is checked and decoded before the controller acts.
-    const int indice = indiceTxt(focusWidget());
+    const int indice = util::IndiceTxt(m_finestra.focusWidget());
     if (indice >= 0) {
         m_msCtrlAttivo = QStringLiteral("txt");
         m_msComandoInCorso = psKey;
@@ -44,58 +54,67 @@ void frmPrvTest::ButtonComando(const QString& psKey) {
         m_miTxtAttivo = indice;
         m_msComandoInCorso.clear();
     } else {
-        m_msCtrlAttivo = focusWidget() ? focusWidget()->objectName() : QString();
+        m_msCtrlAttivo = m_finestra.focusWidget() ? m_finestra.focusWidget()->objectName() : QString();
         m_miTxtAttivo = -1;
     }
     // the controller acts; a save waits for every code to decode
     const int statoPrima = ctrl->StatoPagina();
     m_mbComandoInCorso = true;
-    if (!util::StessoNome(psKey, "Salva") || CodiciValidi())
+    if (!util::StessoNome(psKey, "Salva") || m_testata.CodiciValidi())
         ctrl->EseguiComandoPagina(psKey);
-    if (m_mbInChiusura)
+    if (m_testata.InChiusura())
         return; // the command closed the window
     // the commands that open a window of their own; a new quote just saved opens its rows
     if (util::StessoNome(psKey, "Stampa")) {
-        StampaDoc();
+        m_c.righe.StampaDoc();
     } else if (util::StessoNome(psKey, "Spese")) {
-        m_apriRigheSpese.GestSpese();
+        m_c.righe.GestSpese();
         return;
     } else if (util::StessoNome(psKey, "Dettaglio") || (ctrl->StatoPagina() == 1 && statoPrima == 2)) {
-        GestDettaglio(false, 0);
+        m_c.righe.GestDettaglio(false, 0);
         return;
     }
     // the focus goes back to its box once the command is over
     QApplication::restoreOverrideCursor();
-    if (!m_mbInChiusura)
-        m_ui.timCtrlSch->start();
-}
-
-void frmPrvTest::tolCtrlSch_ButtonClick(QAction* azione) {
-    ButtonComando(azione->objectName());
+    Riprendi();
 }
 
 // Deferred focus restore: the box the command left gets its enter-field look back.
-void frmPrvTest::timCtrlSch_Timer() {
+void ComandiNeiControlli::Timer() {
     m_mbComandoInCorso = false;
     m_ui.timCtrlSch->stop();
     if (m_miTxtAttivo < 0)
         return;
-    const int indice = indiceTxt(focusWidget());
-    if (m_msCtrlAttivo == QLatin1String("txt") && QApplication::activeWindow() == this && indice == m_miTxtAttivo)
+    const int indice = util::IndiceTxt(m_finestra.focusWidget());
+    if (m_msCtrlAttivo == QLatin1String("txt") && QApplication::activeWindow() == &m_finestra &&
+        indice == m_miTxtAttivo)
         txt_GotFocus(indice);
     m_msCtrlAttivo.clear();
     m_miTxtAttivo = -1;
 }
 
-void frmPrvTest::TasPagine_Click(int indice) {
+void ComandiNeiControlli::Riprendi() {
+    if (!m_testata.InChiusura())
+        m_ui.timCtrlSch->start();
+}
+
+void ComandiNeiControlli::Azzera() {
+    m_miTxtAttivo = -1;
+    m_mbComandoInCorso = false;
+    m_msComandoInCorso.clear();
+}
+
+// ---- pages ----
+
+void ComandiNeiControlli::TasPagine_Click(int indice) {
     if (indice < 0 || indice == m_miPaginaCorrente)
         return;
     m_miPaginaCorrente = indice;
-    setFocus(Qt::OtherFocusReason);
+    m_finestra.setFocus(Qt::OtherFocusReason);
     SistemaPagina(m_miPaginaCorrente, true);
 }
 
-void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
+void ComandiNeiControlli::SistemaPagina(int piCorrente, bool pbSetFocus) {
     QWidget* pagina = m_ui.pagine.value(piCorrente);
     if (!pagina)
         return;
@@ -108,7 +127,7 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
                         cornice.bottom() - alto - margine);
     // the destination documents are read when their page is shown
     if (piCorrente == 5)
-        MostraDocDestin();
+        m_testata.MostraDocDestin();
     pagina->setAutoFillBackground(true);
     pagina->raise();
     pagina->show();
@@ -121,14 +140,14 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
     // The page's first field takes the focus, once the page is shown (the third page's is the hidden twin of its
     // check box: the focus stays where it was); the documents' page gives it to its grid.
     if (pbSetFocus) {
-        const int campo = PrimoCampoDellaPagina(piCorrente, txt(CampoTestata::Listino)->isEnabled());
-        QWidget* primo = campo >= 0 ? static_cast<QWidget*>(txt(campo)) : m_ui.dbgDestin;
-        if (primo && primo->isVisibleTo(this) && primo->isEnabled())
+        const int campo = PrimoCampoDellaPagina(piCorrente, m_ui.txt(CampoTestata::Listino)->isEnabled());
+        QWidget* primo = campo >= 0 ? static_cast<QWidget*>(m_ui.txt(campo)) : m_ui.dbgDestin;
+        if (primo && primo->isVisibleTo(&m_finestra) && primo->isEnabled())
             ggFinestre().MettiFuoco(primo);
     }
     // what the quote's state locks on the page
-    const bool vuoto = ggUtil().EVuoto(txt(CampoTestata::Stato), 8);
-    AbilDisabVariaz(vuoto, !vuoto);
+    const bool vuoto = ggUtil().EVuoto(m_ui.txt(CampoTestata::Stato), 8);
+    m_c.operazioni.AbilDisabVariaz(vuoto, !vuoto);
     // The red marker under the selected tab.
     if (m_ui.tasPagine->currentIndex() != piCorrente) {
         const QSignalBlocker blocco(m_ui.tasPagine);
@@ -140,7 +159,9 @@ void frmPrvTest::SistemaPagina(int piCorrente, bool pbSetFocus) {
     m_ui.picEvid->raise();
 }
 
-void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
+// ---- keys and clicks ----
+
+void ComandiNeiControlli::Form_KeyDown(int& KeyCode, int& Shift) {
     // F9 switches the kind of search
     if (KeyCode == 120 && Shift == 0) {
         shell::CambiaTipoRicerca();
@@ -148,14 +169,14 @@ void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
     }
     // Alt+1 to Alt+6 choose a page while the key strip takes input.
     if (Shift == 4 && KeyCode >= 49 && KeyCode <= 54) {
-        PaginaSchedaTestata* ctrl = Scheda();
+        PaginaSchedaTestata* ctrl = m_testata.Scheda();
         if (ctrl && ctrl->AreaTestata() && ctrl->AreaTestata()->isEnabled()) {
             m_ui.tasPagine->setCurrentIndex(KeyCode - 49);
             KeyCode = 0;
         }
     }
     // the keys every window shares
-    if (util::GestisciTastiForm(KeyCode, Shift, *this, false, true) > 0)
+    if (util::GestisciTastiForm(KeyCode, Shift, m_finestra, false, true) > 0)
         return;
     // the window's own command keys
     const ComandoTasto comando = ComandoDelTasto(KeyCode, Shift);
@@ -164,61 +185,62 @@ void frmPrvTest::Form_KeyDown(int& KeyCode, int& Shift) {
         KeyCode = 0;
     // the navigation keys, with the command word chosen above
     QString tasto;
-    util::TastiNavigazione(KeyCode, Shift, *this, VERO, FALSO, FALSO, FALSO, parola, tasto);
-}
-
-void frmPrvTest::Form_KeyPress(int& KeyAscii) {
-    KeyAscii = util::FiltraTasto(KeyAscii);
+    util::TastiNavigazione(KeyCode, Shift, m_finestra, VERO, FALSO, FALSO, FALSO, parola, tasto);
 }
 
 // A click ticks or clears the box ("S" or "N" in its stored twin); grey only comes from Delete or a right click.
-void frmPrvTest::che_Click(int indice) {
-    m_scelte.SpuntaCliccata(indice);
+void ComandiNeiControlli::che_Click(int indice) {
+    m_c.scelte.SpuntaCliccata(indice);
+}
+
+void ComandiNeiControlli::Cob_Click(int indice) {
+    if (m_miTxtAttivo < 0)
+        m_c.scelte.SceltaFatta(indice);
 }
 
 // In a search a box may be left grey: no condition on that flag.
-void frmPrvTest::che_Grigio(int indice) {
-    PaginaSchedaTestata* ctrl = Scheda();
+void ComandiNeiControlli::che_Grigio(int indice) {
+    PaginaSchedaTestata* ctrl = m_testata.Scheda();
     if (!ctrl || ctrl->StatoPagina() != 0)
         return;
-    che(indice)->setCheckState(Qt::PartiallyChecked);
-    if (QLineEdit* gemello = txt(indice))
+    m_ui.che.value(indice)->setCheckState(Qt::PartiallyChecked);
+    if (QLineEdit* gemello = m_ui.txt(indice))
         gemello->clear();
 }
 
-void frmPrvTest::ComAnno_Click(int indice) {
-    QLineEdit* anno = txt(CampoTestata::Anno);
+void ComandiNeiControlli::ComAnno_Click(int indice) {
+    QLineEdit* anno = m_ui.txt(CampoTestata::Anno);
     if (ggUtil().EVuoto(anno, 8) || ValiditaCampi::InErrore(anno)) {
         anno->setFocus(Qt::OtherFocusReason);
         return;
     }
-    PaginaSchedaTestata* ctrl = Scheda();
+    PaginaSchedaTestata* ctrl = m_testata.Scheda();
     if (!ctrl)
         return;
     ctrl->CampiPagina(QStringLiteral("Anno")).oiKeyFisso = 2;
     ButtonComando(indice == 0 ? QStringLiteral("Inizio") : QStringLiteral("Fine"));
-    if (PaginaSchedaTestata* ancora = Scheda())
+    if (PaginaSchedaTestata* ancora = m_testata.Scheda())
         ancora->CampiPagina(QStringLiteral("Anno")).oiKeyFisso = 0;
 }
 
-void frmPrvTest::ComHlp_Click(int indice) {
+void ComandiNeiControlli::ComHlp_Click(int indice) {
     if (indice == EtichettaTestata::GiorniScaduti) {
-        MostraScad(false);
+        m_c.scadenze.MostraScad(false);
         return;
     }
-    shell::RichiamaKeyUp(*this, indice, 113);
+    shell::RichiamaKeyUp(m_campi, indice, 113);
 }
 
-void frmPrvTest::dbgDett_DblClick() {
+void ComandiNeiControlli::dbgDett_DblClick() {
     const QModelIndex corrente = m_ui.dbgDett->currentIndex();
     if (corrente.isValid())
-        m_perRighe.olPosDett = corrente.row();
+        m_c.perRighe.olPosDett = corrente.row();
     ButtonComando(QStringLiteral("Dettaglio"));
 }
 
-bool frmPrvTest::eventFilter(QObject* oggetto, QEvent* evento) {
+void ComandiNeiControlli::Filtra(QObject* oggetto, QEvent* evento) {
     auto* w = qobject_cast<QWidget*>(oggetto);
-    if (const int indice = indiceTxt(w); indice >= 0) {
+    if (const int indice = util::IndiceTxt(w); indice >= 0) {
         if (evento->type() == QEvent::FocusIn)
             txt_GotFocus(indice);
         else if (evento->type() == QEvent::FocusOut)
@@ -226,12 +248,12 @@ bool frmPrvTest::eventFilter(QObject* oggetto, QEvent* evento) {
         else if (evento->type() == QEvent::KeyRelease) {
             auto* tasto = static_cast<QKeyEvent*>(evento);
             int codice = CodiciTasti::CodiceWindows(tasto->key(), tasto->modifiers());
-            txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
+            m_campi.txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
         }
     } else if (auto* c = qobject_cast<QComboBox*>(w); c && evento->type() == QEvent::KeyPress) {
         auto* tasto = static_cast<QKeyEvent*>(evento);
         int codice = CodiciTasti::CodiceWindows(tasto->key(), tasto->modifiers());
-        cob_KeyDown(c->objectName().mid(4).toInt(), codice, CodiciTasti::StatoTasti(*tasto));
+        m_c.scelteSuiControlli.TastoGiu(c->objectName().mid(4).toInt(), codice, CodiciTasti::StatoTasti(*tasto));
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         const int indice = c->objectName().mid(4).toInt();
         if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete)
@@ -240,7 +262,45 @@ bool frmPrvTest::eventFilter(QObject* oggetto, QEvent* evento) {
                  static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton)
             che_Grigio(indice);
     }
-    return QWidget::eventFilter(oggetto, evento);
+}
+
+// ---- a box entered and left ----
+
+void ComandiNeiControlli::txt_GotFocus(int indice) {
+    m_c.uscitaCampo.Entra(indice, m_mbComandoInCorso);
+}
+
+void ComandiNeiControlli::txt_LostFocus(int indice) {
+    if (m_miTxtAttivo < 0)
+        m_c.uscitaCampo.Lascia(indice, m_msComandoInCorso);
+}
+
+void ComandiNeiControlli::MostraCodificati() {
+    const bool guardia = m_miTxtAttivo < 1;
+    if (guardia)
+        m_miTxtAttivo = 1;
+    m_c.scelte.MostraCodificati();
+    if (guardia)
+        m_miTxtAttivo = -1;
+}
+
+// ---- the closing ----
+
+void ComandiNeiControlli::LasciaPerChiudere() {
+    QWidget* attivo = m_finestra.focusWidget();
+    const int indice = util::IndiceTxt(attivo);
+    m_msCtrlAttivo = indice >= 0 ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
+    if (indice >= 0)
+        txt_LostFocus(indice);
+    else
+        m_miTxtAttivo = -1;
+}
+
+void ComandiNeiControlli::RiprendiDopoChiusura() {
+    if (m_msCtrlAttivo != QLatin1String("txt"))
+        return;
+    if (const int indice = util::IndiceTxt(m_finestra.focusWidget()); indice >= 0)
+        txt_GotFocus(indice);
 }
 
 } // namespace quote_header
