@@ -10,6 +10,9 @@
 #include "ControlliRighe.h"
 #include "FrameworkFinestre.h"
 #include "GestPaginaRighe.h"
+#include "IngressoCampoRiga.h"
+#include "LivelliRiga.h"
+#include "PannelloLivelliRiga.h"
 #include "PrezziNeiCampi.h"
 #include "UscitaCampoSuiControlli.h"
 #include "UtilGenerali.h"
@@ -40,23 +43,45 @@ void UscitaCampoSuiControlli::TogliEvidenza(int indice) {
 
 QString UscitaCampoSuiControlli::MascheraCampo(int indice) const {
     const GestPaginaRighe* ctrl = m_f.ControllerRighe();
-    return ctrl ? ctrl->MascheraCampo(m_nomiCampi.value(indice)) : QString();
+    return ctrl ? ctrl->MascheraCampo(m_valori.nomiCampi.value(indice)) : QString();
 }
 
 std::optional<bool> UscitaCampoSuiControlli::FormattaCampo(int indice) {
     GestPaginaRighe* ctrl = m_f.ControllerRighe();
     if (!ctrl)
         return std::nullopt;
-    const QString nome = m_nomiCampi.value(indice);
+    const QString nome = m_valori.nomiCampi.value(indice);
     return ctrl->FormattaCampo(nome, ctrl->MascheraCampo(nome));
 }
 
+bool UscitaCampoSuiControlli::InInserimento() const {
+    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+}
+
+bool UscitaCampoSuiControlli::ArticoloInErrore() const {
+    return m_con.legame.Validita().InErrore(CampoRigaPreventivo::Articolo);
+}
+
+bool UscitaCampoSuiControlli::FinestraAbilitata() const {
+    return m_widget.isEnabled();
+}
+
+bool UscitaCampoSuiControlli::AiutoArticoloAperto() const {
+    return m_con.ingresso.AiutoArticoloAperto();
+}
+
+// the level display of a row whose article changed, with the focus
+void UscitaCampoSuiControlli::MostraLivelliArticolo() {
+    m_con.livelli.MostraLivelliRiga(true, true);
+}
+
 bool UscitaCampoSuiControlli::ArticoloGiaMostrato() const {
-    return m_articolo.GiaMostrato();
+    return m_con.articolo.GiaMostrato();
 }
 
 void UscitaCampoSuiControlli::CaricaArticolo(bool dallAiuto, bool cambiato) {
-    m_articolo.MostraArticolo(true, dallAiuto, cambiato);
+    m_con.articolo.MostraArticolo(true, dallAiuto, cambiato);
 }
 
 UnitaArticolo UscitaCampoSuiControlli::UnitaDellArticolo() const {
@@ -65,7 +90,7 @@ UnitaArticolo UscitaCampoSuiControlli::UnitaDellArticolo() const {
 }
 
 void UscitaCampoSuiControlli::BloccaDescrizioneArticolo() {
-    m_articolo.AbilDescArt(false);
+    m_con.articolo.AbilDescArt(false);
 }
 
 void UscitaCampoSuiControlli::MostraSegnoDescrizione(bool visibile) {
@@ -86,27 +111,31 @@ bool UscitaCampoSuiControlli::PannelloLivelliVisibile() const {
 }
 
 void UscitaCampoSuiControlli::RipreziaPerLivello() {
-    m_prezzi.MostraDispGiac();
-    m_prezzi.CercaListino();
-    m_prezzi.ElaboraSconti(true, true, true, false);
-    m_f.QuantitaLivelloPredefinita();
-    m_prezzi.CalcPrezzo(1);
+    m_con.prezzi.MostraDispGiac();
+    m_con.prezzi.CercaListino();
+    m_con.prezzi.ElaboraSconti(true, true, true, false);
+    m_con.pannelloLivelli.LivQtaDef();
+    m_con.prezzi.CalcPrezzo(1);
 }
 
 void UscitaCampoSuiControlli::CalcolaImporti(int base) {
-    m_prezzi.CalcPrezzo(base);
+    m_con.prezzi.CalcPrezzo(base);
 }
 
 void UscitaCampoSuiControlli::ApplicaScontoQuantita() {
-    m_prezzi.ApplicaScontoQuantita();
+    m_con.prezzi.ApplicaScontoQuantita();
 }
 
 void UscitaCampoSuiControlli::RicalcolaScontoTotale() {
-    m_prezzi.CalcScontoTot(true);
+    m_con.prezzi.CalcScontoTot(true);
 }
 
 void UscitaCampoSuiControlli::MostraScontoTotale() {
-    m_prezzi.MostraScontoTot(true, true);
+    m_con.prezzi.MostraScontoTot(true, true);
+}
+
+QString UscitaCampoSuiControlli::DoveStampoPredefinito(int nota) const {
+    return nota == Campo::NotaSopra ? m_valori.impostazioni.doveStampoSopra : m_valori.impostazioni.doveStampoSotto;
 }
 
 bool UscitaCampoSuiControlli::DataValida(int indice, QString& messaggio) {

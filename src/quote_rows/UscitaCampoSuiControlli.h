@@ -5,81 +5,96 @@
 #include <optional>
 
 #include "AspettoRighe.h"
+#include "ImpostazioniRighe.h"
 #include "LegameRigaCampi.h"
 #include "UscitaCampoRiga.h"
+
+class QWidget;
 
 namespace quote_rows {
 
 class ArticoloNellaFinestra;
+class IngressoCampoRiga;
+class LivelliRiga;
+class PannelloLivelliRiga;
 class PrezziNeiCampi;
 
-// What leaving a field needs of the rows window beyond its controls and the row's article and pricing: the
-// controller, the status bar, the commands, the level display and the window's own marks.
+// What leaving a field needs of the rows window beyond its form and the row's collaborators: the controller, the
+// status bar, the commands, and the mark of a row saved by the bar-code reader.
 class FinestraUscitaSuiControlli {
 public:
     virtual ~FinestraUscitaSuiControlli() = default;
     virtual GestPaginaRighe* ControllerRighe() const = 0;
-    virtual bool InInserimento() const = 0;
-    virtual bool ArticoloInErrore() const = 0;
-    virtual const ContestoDettaglio& Contesto() const = 0;
     virtual QString Messaggio() const = 0;
     virtual void Messaggio(const QString& testo) = 0;
     virtual void Comando(const QString& chiave) = 0;
-    virtual bool FinestraAbilitata() const = 0;
-    virtual bool AiutoArticoloAperto() const = 0;
-    // The level display of a row whose article changed, with the focus.
-    virtual void MostraLivelliArticolo() = 0;
-    // The level row's default quantity, once a changed level repriced the row.
-    virtual void QuantitaLivelloPredefinita() = 0;
     virtual bool CodiceABarreSalvato() const = 0;
     virtual void SegnaCodiceABarreSalvato() = 0;
-    // Where a note prints by the company's default.
-    virtual QString DoveStampoPredefinito(int nota) const = 0;
+};
+
+// What leaving a field reads and writes of the row beside the controls: the field names the controller
+// registered, each box's text on entry, the settings the load read (where a note prints by default).
+struct ValoriUscitaCampo {
+    const QMap<int, QString>& nomiCampi;
+    QMap<int, QString>& valoriPrecedenti;
+    const ImpostazioniRighe& impostazioni;
+};
+
+// The row's collaborators that a changed value sets to work: the row model, the article's display, the pricing,
+// the level display and panel, and entering a field (whose article lookup may be open).
+struct CollaboratoriUscita {
+    LegameRigaCampi& legame;
+    ArticoloNellaFinestra& articolo;
+    PrezziNeiCampi& prezzi;
+    LivelliRiga& livelli;
+    PannelloLivelliRiga& pannelloLivelli;
+    const IngressoCampoRiga& ingresso;
 };
 
 // Leaving a row field, on the rows window's controls: the boxes and labels by design index, the focus, and the
-// row's work a changed value sets off, done by the article's display and the row's pricing.
+// row's work a changed value sets off, done by the article's display, the row's pricing and its levels.
 class UscitaCampoSuiControlli final : public FinestraUscitaCampo {
 public:
-    UscitaCampoSuiControlli(const AspettoRighe& ui, const QMap<int, QString>& nomiCampi,
-                            QMap<int, QString>& valoriPrecedenti, LegameRigaCampi& legame,
-                            const ArticoloRicordato& ricordato, ArticoloNellaFinestra& articolo, PrezziNeiCampi& prezzi,
-                            FinestraUscitaSuiControlli& finestra)
-        : m_ui(ui), m_nomiCampi(nomiCampi), m_valoriPrecedenti(valoriPrecedenti), m_legame(legame),
-          m_ricordato(ricordato), m_articolo(articolo), m_prezzi(prezzi), m_f(finestra) {}
+    UscitaCampoSuiControlli(FinestraUscitaSuiControlli& finestra, const QWidget& widget, const AspettoRighe& ui,
+                            const ContestoDettaglio& contesto, const ArticoloRicordato& ricordato,
+                            ValoriUscitaCampo valori, CollaboratoriUscita con)
+        : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato), m_valori(valori),
+          m_con(con) {}
 
     bool HaCampo(int indice) const override { return m_ui.txt.value(indice) != nullptr; }
     QString TestoCampo(int indice) const override;
     void ScriviCampo(int indice, const QString& testo) override;
     bool CampoAbilitato(int indice) const override;
     QString TestoDato(int indice) const override;
-    QString ValorePrecedente(int indice) const override { return m_valoriPrecedenti.value(indice); }
-    void ImpostaValorePrecedente(int indice, const QString& testo) override { m_valoriPrecedenti[indice] = testo; }
+    QString ValorePrecedente(int indice) const override { return m_valori.valoriPrecedenti.value(indice); }
+    void ImpostaValorePrecedente(int indice, const QString& testo) override {
+        m_valori.valoriPrecedenti[indice] = testo;
+    }
     void TogliEvidenza(int indice) override;
     QString Messaggio() const override { return m_f.Messaggio(); }
     void Messaggio(const QString& testo) override { m_f.Messaggio(testo); }
 
     GestPaginaRighe* ControllerRighe() const override { return m_f.ControllerRighe(); }
-    bool InInserimento() const override { return m_f.InInserimento(); }
+    bool InInserimento() const override;
     QString MascheraCampo(int indice) const override;
     std::optional<bool> FormattaCampo(int indice) override;
 
-    RigaPreventivo RigaDaiCampi() const override { return m_legame.Leggi(); }
-    ValiditaRiga ValiditaDaiCampi() const override { return m_legame.Validita(); }
+    RigaPreventivo RigaDaiCampi() const override { return m_con.legame.Leggi(); }
+    ValiditaRiga ValiditaDaiCampi() const override { return m_con.legame.Validita(); }
     void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) override {
-        m_legame.MostraValidita(validita, campo);
+        m_con.legame.MostraValidita(validita, campo);
     }
     void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) override {
-        m_legame.RegistraValidita(campo, valido, motivo);
+        m_con.legame.RegistraValidita(campo, valido, motivo);
     }
-    bool ArticoloInErrore() const override { return m_f.ArticoloInErrore(); }
-    const ContestoDettaglio& Contesto() const override { return m_f.Contesto(); }
+    bool ArticoloInErrore() const override;
+    const ContestoDettaglio& Contesto() const override { return m_c; }
 
-    bool FinestraAbilitata() const override { return m_f.FinestraAbilitata(); }
+    bool FinestraAbilitata() const override;
     bool ArticoloGiaMostrato() const override;
-    bool AiutoArticoloAperto() const override { return m_f.AiutoArticoloAperto(); }
+    bool AiutoArticoloAperto() const override;
     void CaricaArticolo(bool dallAiuto, bool cambiato) override;
-    void MostraLivelliArticolo() override { m_f.MostraLivelliArticolo(); }
+    void MostraLivelliArticolo() override;
     QString DescrizioneDecodificata() const override { return m_ricordato.descrizione; }
     UnitaArticolo UnitaDellArticolo() const override;
     void BloccaDescrizioneArticolo() override;
@@ -100,18 +115,17 @@ public:
     // The decoding step of the box's code (UscitaCampoSuiControlli_decodifiche.cpp); nothing for another box.
     void DecodificaCampo(int indice) override;
     bool DataValida(int indice, QString& messaggio) override;
-    QString DoveStampoPredefinito(int nota) const override { return m_f.DoveStampoPredefinito(nota); }
-    void ScegliDoveStampo(int stampa, const QString& codice) override { m_legame.MostraDoveStampa(stampa, codice); }
+    QString DoveStampoPredefinito(int nota) const override;
+    void ScegliDoveStampo(int stampa, const QString& codice) override { m_con.legame.MostraDoveStampa(stampa, codice); }
 
 private:
-    const AspettoRighe& m_ui;
-    const QMap<int, QString>& m_nomiCampi;
-    QMap<int, QString>& m_valoriPrecedenti;
-    LegameRigaCampi& m_legame;
-    const ArticoloRicordato& m_ricordato;
-    ArticoloNellaFinestra& m_articolo;
-    PrezziNeiCampi& m_prezzi;
     FinestraUscitaSuiControlli& m_f;
+    const QWidget& m_widget;
+    const AspettoRighe& m_ui;
+    const ContestoDettaglio& m_c;
+    const ArticoloRicordato& m_ricordato;
+    ValoriUscitaCampo m_valori;
+    CollaboratoriUscita m_con;
 };
 
 } // namespace quote_rows

@@ -49,7 +49,7 @@ constexpr struct {
 void UscitaCampoSuiControlli::DecodificaCampo(int indice) {
     for (const auto& d : kDecodifiche)
         if (d.campo == indice) {
-            d.passo(m_articolo, m_ui, indice);
+            d.passo(m_con.articolo, m_ui, indice);
             return;
         }
 }

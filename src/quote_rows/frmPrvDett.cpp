@@ -32,7 +32,7 @@ frmPrvDett::~frmPrvDett() {
     if (m_ui.dbgRiga)
         m_ui.dbgRiga->setModel(nullptr);
     // The header is never left disabled: a window that goes without its unload still hands control back.
-    if (m_miLoadOk == 1)
+    if (m_caricamento.Esito() == 1)
         m_chiusura.Restituisci(false, false);
 }
 

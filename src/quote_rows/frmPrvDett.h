@@ -26,6 +26,7 @@
 #include "GrigliaRighe.h"
 #include "ArticoloRiga.h"
 #include "AspettoRighe.h"
+#include "CaricamentoRighe.h"
 #include "CaricamentoArticolo.h"
 #include "AperturaLivelliRiga.h"
 #include "PrezziScontiRiga.h"
@@ -56,6 +57,7 @@
 #include "ArticoloNellaFinestra.h"
 #include "PrezziNeiCampi.h"
 #include "IngressoCampoRiga.h"
+#include "IngressoCampoSuiControlli.h"
 #include "LegameRigaCampi.h"
 #include "TipiRiga.h"
 #include "TastiRighe.h"
@@ -107,7 +109,7 @@ class frmPrvDett : public QWidget,
                    public FinestraUscitaSuiControlli,
                    public FinestraArticoloNeiCampi,
                    public FinestraPrezziNeiCampi,
-                   public FinestraIngressoCampo,
+                   public FinestraIngressoSuiControlli,
                    public FinestraTipiRiga,
                    public FinestraTastiNeiControlli,
                    public FinestraEventiNeiControlli,
@@ -119,6 +121,7 @@ class frmPrvDett : public QWidget,
                    public FinestraPassiDifferiti,
                    public FinestraLegameRiga,
                    public FinestraPagineRighe,
+                   public FinestraCaricamentoRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -170,7 +173,7 @@ public:
 
     // ---- load (frmPrvDett_carica.cpp) -----------------------------------------------------------------
     void Carica() override;
-    int oiLoadOk() const override { return m_miLoadOk; }
+    int oiLoadOk() const override { return m_caricamento.Esito(); }
     // The read-write mode (1 read-write, 0 read-only) also goes to the rows controller.
     using FinestraLetturaScritturaSemplice::oiAbilRW;
     void oiAbilRW(int valore) override {
@@ -267,7 +270,7 @@ public:
     QTableView* VistaRighe() const override { return m_ui.dbgRiga; }
     QString AnnoMostrato() const override;
     QString NumRifMostrato() const override;
-    QString MonetaCorrente() const override { return m_msMonetaCorr; }
+    QString MonetaCorrente() const override { return m_caricamento.Fissa().monetaAltroTotale; }
     long RigaSceltaTestata() const override;
     void MostraTotaliRighe(const TotaliRighe& totali) override;
 
@@ -387,13 +390,10 @@ private:
     FinestraRigheLivelli& RigheLivelli() override { return *this; }
     ArticoloPerLivelli LancioPerLivelli() const override;
     // the stock year, for the level link, the pricing and the RAEE rows alike
-    int AnnoMagazzino() const override { return m_miAnnoMag; }
+    int AnnoMagazzino() const override { return m_caricamento.Fissa().annoMag; }
     void BloccaPrezziTerminale() override { DisabCampiTerminale(); }
     void PrezzoDalTotale() override;
     void ProseguiDopoLivelli() override;
-    // The row being inserted and its article in the error colour, as leaving a field reads them too.
-    bool InInserimento() const override { return m_livelliFinestra.InInserimento(); }
-    bool ArticoloInErrore() const override { return m_livelliFinestra.ArticoloInErrore(); }
 
 public:
     // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
@@ -402,12 +402,12 @@ public:
     void txt_KeyUp(int Index, int& KeyCode, int Shift) override { m_ingresso.Tasto(Index, KeyCode, Shift); }
     QWidget* CampoTxt(int indice, bool appo) override { return appo ? nullptr : CampoTxt(indice); }
     void ComHlp_Click(int Index) { m_ingresso.PulsanteAiuto(Index); }
-    void txtRiga_GotFocus();
+    // True while a lookup opened from the article field runs.
+    bool AiutoArticoloAperto() const { return m_ingresso.AiutoArticoloAperto(); }
+    void txtRiga_GotFocus() { m_ingressoFinestra.ContatoreConFuoco(); }
     // The entry or exit step of whichever text box holds the focus; every error is ignored.
-    void GotTxtActive();
-    void LostTxtActive();
-    // Records the control that holds the focus in m_msCtrlAttivo; the index of its text box, -1 for another control.
-    int segnaCampoAttivo();
+    void GotTxtActive() { m_ingressoFinestra.EntraNelCampoAttivo(); }
+    void LostTxtActive() { m_ingressoFinestra.LasciaCampoAttivo(); }
     // Leaving a field: its check and follow-up (UscitaCampoRiga); an invalid value keeps its text, turns red and
     // gets a hint.
     void txt_LostFocus(int Index) {
@@ -419,52 +419,60 @@ public:
     bool ArtDescrToApp() const { return m_uscitaCampo.DescrizioneDaSalvare(); }
 
 private:
+    // The load once the form is built, and what it read for the rest of the window's life.
+    CaricamentoRighe m_caricamento{*this,
+                                   *this,
+                                   *this,
+                                   m_ui,
+                                   m_c,
+                                   {m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra, m_pannelloLivelli,
+                                    m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia, m_tastiControlli}};
     // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
     // article's display and the row's pricing need of the window.
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.get(); }
-    bool FinestraAbilitata() const override { return isEnabled(); }
-    bool AiutoArticoloAperto() const override { return m_ingresso.AiutoArticoloAperto(); }
-    void MostraLivelliArticolo() override { DisabSeLivelli(true, true); }
     void MostraLivelliDellArticolo(bool fuoco, bool cambiato) override { DisabSeLivelli(fuoco, cambiato); }
     void AbilitaCreaLivelli() override { AbilLivelliCrea(); }
     void ObbligatoriConArticolo(bool obbligatori) override { NoObblManuale(obbligatori); }
-    void QuantitaLivelloPredefinita() override { m_pannelloLivelli.LivQtaDef(); }
     bool CodiceABarreSalvato() const override { return m_mbSalvaCodBar; }
     void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
-    QString DoveStampoPredefinito(int nota) const override {
-        return nota == Campo::NotaSopra ? m_msDoveStampoSopra : m_msDoveStampoSotto;
-    }
-    // FinestraIngressoCampo and FinestraLegameRiga: a box's text at focus, and the row's amounts and total discount
-    // worked out again.
-    void ImpostaValorePrecedente(int indice, const QString& testo) override { msValPrec[indice] = testo; }
-    void CalcolaImporti(int base) override { CalcPrezzo(base); }
+    // FinestraLegameRiga: the row's total discount worked out again.
     void RicalcolaScontoTotale() override { CalcScontoTot(true); }
     PrezziNeiCampi m_prezzi{m_ui, m_c, m_legame, m_ricordato, *this};
-    ArticoloNellaFinestra m_articolo{
+    ArticoloNellaFinestra m_articolo{m_ui,
+                                     m_c,
+                                     m_caricamento.NomiCampi(),
+                                     m_legame,
+                                     m_ricordato,
+                                     m_prezzi,
+                                     {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec,
+                                      m_caricamento.Impostazioni().divPezziConf},
+                                     *this};
+    UscitaCampoSuiControlli m_campiSuiControlli{
+        *this,
+        *this,
         m_ui,
         m_c,
-        m_masNomeCampo,
-        m_legame,
         m_ricordato,
-        m_prezzi,
-        {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec, m_mdDivPezziConf},
-        *this};
-    UscitaCampoSuiControlli m_campiSuiControlli{m_ui,        m_masNomeCampo, msValPrec, m_legame,
-                                                m_ricordato, m_articolo,     m_prezzi,  *this};
+        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
+        {m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
     UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
-    // FinestraIngressoCampo: what entering a field and its keys need of the window (frmPrvDett_campi.cpp).
+    // The row's boxes, the closing mark, the field names registered and the row's VAT rate, as the row model, the
+    // row types, the closing and the row operations read them.
     QWidget* Casella(int indice) const override { return CampoTxt(indice); }
     QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
     QLabel* EtichettaDato(int indice) const override { return lab(indice); }
-    QToolButton* PulsanteAiuto(int indice) const override { return ComHlp(indice); }
     bool InChiusura() const override { return m_mbInUscita; }
     QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
-    void ApriCampiLivelli() override { m_pannelloLivelli.DisCampiLiv(true, false); }
-    void PremiTasto(int indice, int tasto) override;
     double PercentualeIvaRiga() const override { return odPercIva; }
-    void RileggiPrezzo() override;
-    void RileggiSconti() override;
-    IngressoCampoRiga m_ingresso{*this};
+    // Entering a field and its keys (IngressoCampoRiga) on the controls, and the focus steps of the active box.
+    IngressoCampoSuiControlli m_ingressoFinestra{*this,
+                                                 *this,
+                                                 m_ui,
+                                                 m_c,
+                                                 m_ricordato,
+                                                 {m_caricamento.NomiCampi(), msValPrec, odPercIva},
+                                                 {m_prezzi, m_pannelloLivelli, m_ingresso, *this}};
+    IngressoCampoRiga m_ingresso{m_ingressoFinestra};
     // FinestraTipiRiga: the row types' panels, lists and check boxes (frmPrvDett_tipiriga.cpp).
     QLabel* Didascalia(int indice) const override { return label1(indice); }
     QComboBox* Lista(int indice) const override { return cob(indice); }
@@ -473,9 +481,9 @@ private:
     bool PannelloTipoVisibile(int pannello) const override { return !PicDett(pannello)->isHidden(); }
     void MettiFuoco(QWidget* controllo) override;
     void DecodificaContoRicavi() override { MostraCRicavi(false); }
-    QString DoveStampoRigaDescrittiva() const override { return m_msDoveStampoRigaDesc; }
-    const QStringList& CodiciStampa() const override { return m_masCodStampa; }
-    const QStringList& CodiciComando() const override { return m_masCodComando; }
+    QString DoveStampoRigaDescrittiva() const override { return m_caricamento.Impostazioni().doveStampoRigaDesc; }
+    const QStringList& CodiciStampa() const override { return m_caricamento.CodiciStampa(); }
+    const QStringList& CodiciComando() const override { return m_caricamento.CodiciComando(); }
     void DimenticaRiduzioniProvvigioni() override;
     void SegnaRigaInMostra(bool inMostra) override { m_miInAggNonText = inMostra ? 1 : 0; }
     bool RigaInMostra() const override { return m_miInAggNonText == 1; }
@@ -497,10 +505,8 @@ private:
     PagineRighe m_pagine{*this, *this, m_ui};
 
 public:
-    // The zone discount of the quote's customer taken off a list price (never below 0 unless the price is).
-    double PrezzoMenoZona(double prezzo) const override;
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
-    double ScontoZona() const;
+    double ScontoZona() const { return m_prezzi.ScontoZona(); }
     // The status-bar panel "Messaggio".
     QString Messaggio() const override;
     void Messaggio(const QString& testo) override;
@@ -559,21 +565,21 @@ public:
     QPushButton* ComTipoRic() const { return m_ui.comTipoRic; }
     QTimer* timCtrlRig() const { return m_ui.timCtrlRig; }
     // The field name registered for a control index ("" when none).
-    QString masNomeCampo(int indice) const { return m_masNomeCampo.value(indice); }
-    int CampiRegistrati() const { return m_masNomeCampo.size(); }
+    QString masNomeCampo(int indice) const { return m_caricamento.NomiCampi().value(indice); }
+    int CampiRegistrati() const { return m_caricamento.NomiCampi().size(); }
 
     // ---- window state read by the tests and the row work -----------------------------------------------
     bool mbRiportaRighe() const { return m_mbRiportaRighe; }
     int miPagina() const { return m_pagine.Corrente(); }
-    int miAnnoMag() const { return m_miAnnoMag; }
-    QString msMonetaCorr() const { return m_msMonetaCorr; }
+    int miAnnoMag() const { return m_caricamento.Fissa().annoMag; }
+    QString msMonetaCorr() const { return m_caricamento.Fissa().monetaAltroTotale; }
     QString msNotaLinguaStampa() const { return m_nota->msNotaLinguaStampa(); }
     bool mbNotaLinguaSotto() const { return m_nota->NotaSotto(); }
     bool mbLettArtDaFile() const { return m_lettura->mbLetFileAbil; }
     bool mbLetturaFile() const { return m_lettura->mbLetFileInCorso(); }
-    double mdDivPezziConf() const { return m_mdDivPezziConf; }
+    double mdDivPezziConf() const { return m_caricamento.Impostazioni().divPezziConf; }
     int miRigaArticolo = -1;
-    const QStringList& masCodStampa() const { return m_masCodStampa; }
+    const QStringList& masCodStampa() const { return m_caricamento.CodiciStampa(); }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -594,19 +600,20 @@ private:
     bool DocumentoScrivibile() const override { return oiAbilRW() != 0; }
     std::optional<int> ControlloAttivoAlComando() override;
     void LasciaCampo(int indice) override { txt_LostFocus(indice); }
+    // entering a field records the active control as the closing reads it
+    void RegistraCampoTestoAttivo(bool campoTesto) override { m_chiusuraFinestra.RegistraCampoTestoAttivo(campoTesto); }
     void NessunCampoLasciato() override { m_miTxtComando = -1; }
     void FuocoSullaGriglia() override;
     void LeggiRigheDaFile() override { LeggiDaFileBarCode(); }
     bool ApriLivelli() override { return GestLivelli(true); }
     void PosizioneNellaGriglia(long& posizione, long& linea) const override;
 
-    // load (frmPrvDett_carica.cpp)
-    void azzeraStatoCarica();
-    void leggiImpostazioni();
-    void impostaOrdiniUtente();
-    void collegaController();
-    void impostaController();
-    void registraCampi();
+    // load (frmPrvDett_carica.cpp): FinestraCaricamentoRighe
+    void AzzeraMarche() override;
+    void LeggiImpostazioneNota() override;
+    void PreparaLetturaDaFile() override;
+    void ColoreRicercaCodice() override { ColBackAutoSalva(); }
+    void CollegaGriglia() override;
     FinestraTestataRighe* testata() const;
 
     // deferred steps (frmPrvDett_timer.cpp): FinestraPassiDifferiti
@@ -636,21 +643,13 @@ private:
 
     // The window's controls.
     AspettoRighe m_ui;
-    QMap<int, QString> m_masNomeCampo;
 
-    int m_miLoadOk = -1;
     QString m_msBookmark;
-    QString m_msSqlRighe;
     int m_miTxtComando = -1;
     QString m_msCtrlAttivo;
     bool m_mbInUscita = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
-    int m_miAnnoMag = 0;
-    QString m_msMonetaCorr;
-    double m_mdDivPezziConf = 1;
-    QString m_msDoveStampoSopra, m_msDoveStampoSotto, m_msDoveStampoRigaDesc;
-    QStringList m_masCodStampa, m_masCodComando;
     RaeeNellaFinestra m_raeeFinestra{*this, m_ui, m_comandi, m_griglia, m_legame};
     RigheRaee m_raee{m_raeeFinestra};
     IncollaNellaFinestra m_incollaFinestra{*this, m_ui, m_numerazione, m_griglia};

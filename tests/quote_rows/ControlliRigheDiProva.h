@@ -1,7 +1,8 @@
 #pragma once
 
-// The rows window's real form on a plain widget with the row's pricing, the article's display and leaving a
-// field on it, and a stand-in for what they ask of the window beyond the form, which records the calls back.
+// The rows window's real form on a plain widget with the row's pricing, the article's display, the level panel,
+// entering and leaving a field on it, and a stand-in for what they ask of the window beyond the form, which records
+// the calls back.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -12,7 +13,10 @@
 #include "ArticoloNellaFinestra.h"
 #include "AspettoRighe.h"
 #include "ContrattiFinestre.h"
+#include "IngressoCampoSuiControlli.h"
 #include "LegameRigaCampi.h"
+#include "LivelliRiga.h"
+#include "PannelloLivelliRiga.h"
 #include "PrezziNeiCampi.h"
 #include "UscitaCampoSuiControlli.h"
 
@@ -34,7 +38,11 @@ class ControlliRigheDiProva : public QWidget,
                               public FinestraLegameRiga,
                               public FinestraPrezziNeiCampi,
                               public FinestraArticoloNeiCampi,
-                              public FinestraUscitaSuiControlli {
+                              public FinestraUscitaSuiControlli,
+                              public FinestraIngressoSuiControlli,
+                              public ::FinestraConCampi,
+                              public FinestraPannelloLivelli,
+                              public FinestraLivelliRiga {
 public:
     ControlliRigheDiProva() { ui.Costruisci(*this, filtro); }
 
@@ -69,16 +77,32 @@ public:
     void AvviaTimer(int) override { passi << QStringLiteral("AvviaTimer"); }
 
     // leaving a field
-    bool InInserimento() const override { return false; }
-    bool ArticoloInErrore() const override { return false; }
     void Comando(const QString& chiave) override { passi << chiave; }
-    bool FinestraAbilitata() const override { return true; }
-    bool AiutoArticoloAperto() const override { return false; }
-    void MostraLivelliArticolo() override { passi << QStringLiteral("MostraLivelliArticolo"); }
-    void QuantitaLivelloPredefinita() override { passi << QStringLiteral("QuantitaLivelloPredefinita"); }
     bool CodiceABarreSalvato() const override { return false; }
     void SegnaCodiceABarreSalvato() override {}
-    QString DoveStampoPredefinito(int) const override { return QString(); }
+
+    // entering a field, and the window's boxes and key step
+    bool InChiusura() const override { return false; }
+    void LasciaCampo(int indice) override { passi << QStringLiteral("Lascia %1").arg(indice); }
+    void RegistraCampoTestoAttivo(bool campoTesto) override { testoAttivo << campoTesto; }
+    QWidget* CampoTxt(int indice, bool) override { return ui.txt.value(indice); }
+    void txt_KeyUp(int indice, int& tasto, int) override {
+        passi << QStringLiteral("Tasto %1 %2").arg(indice).arg(tasto);
+    }
+
+    // the level panel on the form, and a row without level groups
+    QLabel* Didascalia(int indice) const override { return ui.label1.value(indice); }
+    QToolButton* PulsanteAiuto(int indice) const override { return ui.comHlp.value(indice); }
+    QWidget* picLivelli() const override { return ui.picLivelli; }
+    void AbilitaCampiPerStato(bool) override {}
+    void BloccaPrezziTerminale() override {}
+    bool ArticoloInErrore() const override { return false; }
+    bool ArticoloConLivelli() const override { return false; }
+    bool ArticoloMemorizzato() const override { return false; }
+    bool RigaDaSalvare() const override { return false; }
+    bool ConPannelloLivelli() const override { return false; }
+    void RicordaLivelliMostrati() override {}
+    void DimenticaLivelliMostrati() override {}
 
     QObject filtro;
     AspettoRighe ui;
@@ -92,6 +116,8 @@ public:
     bool conTestata = true;
     mutable TestataZonaDiProva testata;
     QStringList passi;
+    QList<bool> testoAttivo;
+    ImpostazioniRighe impostazioni;
 
     LegameRigaCampi legame{*this};
     PrezziNeiCampi prezzi{ui, contesto, legame, ricordato, *this};
@@ -104,7 +130,23 @@ public:
         prezzi,
         {iva, percIva, cdcObbligatorio, tipoCompetenza, rigaArticolo, valoriPrecedenti, divisorePezzi},
         *this};
-    UscitaCampoSuiControlli uscita{ui, nomiCampi, valoriPrecedenti, legame, ricordato, articolo, prezzi, *this};
+    PannelloLivelliRiga pannello{*this};
+    LivelliRiga livelli{*this, pannello};
+    IngressoCampoSuiControlli ingressoFinestra{*this,
+                                               *this,
+                                               ui,
+                                               contesto,
+                                               ricordato,
+                                               {nomiCampi, valoriPrecedenti, percIva},
+                                               {prezzi, pannello, ingresso, *this}};
+    IngressoCampoRiga ingresso{ingressoFinestra};
+    UscitaCampoSuiControlli uscita{*this,
+                                   *this,
+                                   ui,
+                                   contesto,
+                                   ricordato,
+                                   {nomiCampi, valoriPrecedenti, impostazioni},
+                                   {legame, articolo, prezzi, livelli, pannello, ingresso}};
 };
 
 } // namespace quote_rows

@@ -249,7 +249,7 @@ TEST_P(CampiRiga, ArticoloConMaiuscoloEAltriTasti) {
     QString immaginiDurante;
     bool aiutoDurante = false;
     // what leaving the article reads: whether its lookup is running
-    const quote_rows::FinestraUscitaSuiControlli& uscita = *f;
+    const quote_rows::frmPrvDett& uscita = *f;
     // Shift+F2 opens the article lookup of F5, without pictures, and marks the article lookup as running
     pilota->Dialoghi().RispondiCon([&](QDialog& d) {
         immaginiDurante = g.gsImmaginiArt;
