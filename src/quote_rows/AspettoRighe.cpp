@@ -208,6 +208,8 @@ void AspettoRighe::costruisciBarra(QWidget& finestra) {
     barra = CostruisciBarraComandi(&finestra, QStringLiteral("tolCtrlRig"), kParole);
     barra->setIconSize(QSize(Twips::InPixel(300), Twips::InPixel(300)));
     Posiziona(barra, 0, 0, 11745, 420);
+    // a right click on a button is left by the button to the bar, where the window's filter sees it
+    barra->installEventFilter(m_filtro);
 }
 
 // The quote's header values, fixed while the rows are edited.

@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QToolBar>
 #include <exception>
 #include <utility>
 
@@ -25,6 +27,8 @@ bool EventiNeiControlli::Filtra(QObject* oggetto, QEvent* evento) {
         fuoco(w, evento->type() == QEvent::FocusIn);
     if (w && evento->type() == QEvent::KeyRelease)
         tastoRilasciato(w, evento);
+    if (w && w == m_ui.barra && evento->type() == QEvent::MouseButtonRelease)
+        rilascioSullaBarra(evento);
     return false;
 }
 
@@ -91,6 +95,15 @@ void EventiNeiControlli::TextSpost_GotFocus(int Index) {
     int tasto = Index == 0 ? CodiciTasti::Su : CodiciTasti::Giu;
     int nessuno = 0;
     m_f.Form_KeyDown(tasto, nessuno);
+}
+
+void EventiNeiControlli::rilascioSullaBarra(QEvent* evento) {
+    const auto* mouse = static_cast<QMouseEvent*>(evento);
+    const int pulsante = mouse->button() == Qt::LeftButton     ? 1
+                         : mouse->button() == Qt::RightButton  ? 2
+                         : mouse->button() == Qt::MiddleButton ? 4
+                                                               : 0;
+    m_f.RilascioSullaBarra(pulsante, CodiciTasti::StatoTasti(mouse->modifiers()), mouse->position().toPoint());
 }
 
 } // namespace quote_rows

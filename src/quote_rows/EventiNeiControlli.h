@@ -2,6 +2,7 @@
 
 class QEvent;
 class QObject;
+class QPoint;
 class QWidget;
 
 namespace quote_rows {
@@ -21,6 +22,9 @@ public:
     virtual void Form_KeyDown(int& KeyCode, int& Shift) = 0;
     // The row counter took the focus.
     virtual void EntraNelContatore() = 0;
+    // A mouse button let go on the toolbar: the button (1 left, 2 right, 4 middle), Shift 1, Ctrl 2 and Alt 4
+    // added up, and the point on the bar.
+    virtual void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) = 0;
 };
 
 // The events the rows window's controls report to its filter: a text box's focus runs its entry or exit step
@@ -43,6 +47,7 @@ private:
     bool tastoNellaLista(QWidget* lista, QEvent* evento);
     void fuoco(QWidget* controllo, bool entra);
     void tastoRilasciato(QWidget* controllo, QEvent* evento);
+    void rilascioSullaBarra(QEvent* evento);
 
     FinestraEventiNeiControlli& m_f;
     QWidget& m_widget;

@@ -565,7 +565,7 @@ void LetturaDaFile::tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLet
     constexpr int kCtrlAlt = 6;
     if (Button != kDestro)
         return;
-    if (punto.x() >= pulsante.left() && punto.x() <= pulsante.left() + pulsante.width() &&
+    if (!pulsante.isNull() && punto.x() >= pulsante.left() && punto.x() <= pulsante.left() + pulsante.width() &&
         punto.y() >= pulsante.top() && punto.y() <= pulsante.top() + pulsante.height())
         MostraSceIniLetFile(finestraRighe, richiamo, keySec);
     if (Shift == kCtrlAlt)

@@ -94,8 +94,8 @@ public:
     void DopoSceIniLetFile(QWidget& finestraRighe);
 
     // The toolbar's mouse-button-up (tolCtrlRig_MouseUp): the right button (2) on the "LetturaDaFile" button
-    // `pulsante` (bounds included) opens the chooser; the right button with Ctrl and Alt (Shift 6) anywhere on
-    // the toolbar also saves the window's size (SalvaDimFinestraRighe).
+    // `pulsante` (bounds included; null while the button is not shown) opens the chooser; the right button with
+    // Ctrl and Alt (Shift 6) anywhere on the toolbar also saves the window's size (SalvaDimFinestraRighe).
     void tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo, const QString& keySec, int Button,
                             int Shift, const QPoint& punto, const QRect& pulsante);
 

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 
 #include "AperturaLivelliRiga.h"
 #include "ArticoloNellaFinestra.h"
@@ -63,6 +64,13 @@ void LetturaFileNellaFinestra::Ferma() {
 
 void LetturaFileNellaFinestra::DopoSceIniLetFile() {
     m_con.lettura.DopoSceIniLetFile(m_widget);
+}
+
+void LetturaFileNellaFinestra::RilascioSullaBarra(const QString& keySec, int pulsante, int stato, const QPoint& punto) {
+    QAction* lettura = m_ui.Pulsante(QStringLiteral("LetturaDaFile"));
+    const QWidget* bottone = lettura ? m_ui.barra->widgetForAction(lettura) : nullptr;
+    const QRect posto = bottone && bottone->isVisible() ? bottone->geometry() : QRect();
+    m_con.lettura.tolCtrlRig_MouseUp(m_widget, *this, keySec, pulsante, stato, punto, posto);
 }
 
 bool LetturaFileNellaFinestra::RigheModificabili() {

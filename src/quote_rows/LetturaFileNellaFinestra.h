@@ -90,6 +90,9 @@ public:
 
     // FinestraSceIniLetFile
     void DopoSceIniLetFile() override;
+    // A mouse button let go on the toolbar (button, shift state and point as LetturaDaFile::tolCtrlRig_MouseUp
+    // takes them): the chooser of the window's section `keySec` and the window's size.
+    void RilascioSullaBarra(const QString& keySec, int pulsante, int stato, const QPoint& punto);
 
 private:
     void digitaCampo(int indice, const QString& testo);

@@ -491,6 +491,9 @@ private:
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
     QString NotaLinguaStampa() const override { return msNotaLinguaStampa(); }
     void EntraNelContatore() override { txtRiga_GotFocus(); }
+    void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
+        m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
+    }
     void LasciaCampoAttivo() override { LostTxtActive(); }
     TastiNeiControlli m_tastiControlli{*this, *this, m_ui, m_c, m_pagine};
     TastiRighe m_tasti{m_tastiControlli, m_tipi};

@@ -8,8 +8,11 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <functional>
@@ -36,6 +39,9 @@ public:
         passi << QStringLiteral("finestra %1 %2").arg(KeyCode).arg(Shift);
     }
     void EntraNelContatore() override { passi << QStringLiteral("contatore"); }
+    void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
+        passi << QStringLiteral("barra %1 %2 %3,%4").arg(pulsante).arg(stato).arg(punto.x()).arg(punto.y());
+    }
 
     QStringList passi;
     int fallisce = -1;
@@ -156,6 +162,41 @@ TEST_F(EventiSenzaFinestra, ITastiDelleRigheNelleListe) {
         EXPECT_EQ(trattenuto(c.controllo, c.tasto, c.modificatori), c.trattenuto);
     }
     EXPECT_TRUE(registra.passi.isEmpty());
+}
+
+// A mouse button let go on the toolbar reaches the window with the button's code, the shift state and the point
+// on the bar, also over a button (which keeps only the left button for itself); elsewhere nothing is reported.
+TEST_F(EventiSenzaFinestra, IlPulsanteDelMouseLasciatoSullaBarra) {
+    QWidget* lettura = ui.barra->widgetForAction(ui.Pulsante(QStringLiteral("LetturaDaFile")));
+    ASSERT_TRUE(lettura);
+    const QPoint sulBottone = lettura->geometry().topLeft() + QPoint(3, 4);
+    const QPoint vuoto(ui.barra->width() - 2, 2);
+    const struct {
+        const char* caso;
+        QWidget* dove;
+        QPoint punto; // on `dove`
+        Qt::MouseButton pulsante;
+        Qt::KeyboardModifiers modificatori;
+        QString atteso;
+    } casi[] = {
+        {"destro sul bottone", lettura, QPoint(3, 4), Qt::RightButton, Qt::NoModifier,
+         QStringLiteral("barra 2 0 %1,%2").arg(sulBottone.x()).arg(sulBottone.y())},
+        {"Ctrl+Alt e destro sul bottone", lettura, QPoint(3, 4), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier,
+         QStringLiteral("barra 2 6 %1,%2").arg(sulBottone.x()).arg(sulBottone.y())},
+        {"centrale sulla barra", ui.barra, vuoto, Qt::MiddleButton, Qt::ShiftModifier,
+         QStringLiteral("barra 4 1 %1,%2").arg(vuoto.x()).arg(vuoto.y())},
+        {"destro su una casella", ui.txt.value(Campo::Articolo), QPoint(2, 2), Qt::RightButton, Qt::NoModifier,
+         QString()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        registra.passi.clear();
+        QMouseEvent evento(QEvent::MouseButtonRelease, QPointF(c.punto), c.dove->mapToGlobal(QPointF(c.punto)),
+                           c.pulsante, Qt::NoButton, c.modificatori);
+        QApplication::sendEvent(c.dove, &evento);
+        const QStringList attesi = c.atteso.isEmpty() ? QStringList() : QStringList{c.atteso};
+        EXPECT_EQ(registra.passi, attesi);
+    }
 }
 
 } // namespace

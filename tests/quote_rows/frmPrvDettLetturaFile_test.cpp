@@ -6,14 +6,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include "Dialoghi.h"
 #include "FinestraRigheDiProva.h"
+#include "Ini.h"
 // the pictures go where every window test saves them
 #define QUOTIX_SCHERMATE QUOTIX_CARTELLA_SCHERMATE
 #include "Schermate.h"
@@ -21,6 +26,7 @@
 #include "frmGestLivelli.h"
 #include "frmPrvDeLiv.h"
 #include "frmPrvDett.h"
+#include "frmSelIniCarFile.h"
 
 using quote_rows::frmPrvDett;
 
@@ -319,6 +325,60 @@ TEST_P(LetturaRigheDaFile, UnArticoloALivelliApreLaSuaFinestraDeiLivelli) {
     ASSERT_NE(f->FinestraLivelliAperta(), nullptr);
     EXPECT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-LIV"));
     EXPECT_FALSE(f->isEnabled());
+}
+
+// The right button on the toolbar's "LetturaDaFile" opens the chooser of parameter sets over the rows window, which
+// waits disabled; the set chosen there is the one the next loading reads. Ctrl+Alt with the right button anywhere
+// on the toolbar saves the window's size.
+TEST_P(LetturaRigheDaFile, IlTastoDestroSullaBarraSceglieIParametriESalvaLeDimensioni) {
+    Prepara("S", {{"SCR-160", "2", "", ""}});
+    const QString altro = cartella.filePath(QStringLiteral("altro.txt"));
+    QFile file(altro);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Testo("S", {{"SCR-160", "7", "", ""}}));
+    file.close();
+    QFile ini(shell::globali().gsIniTerminale);
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write((QStringLiteral("[LettArtDafileAltro]\nDescr=Lettore del magazzino\nFileOrigine=") + altro +
+               QStringLiteral("\nCancFile=N\n") + QString::fromLatin1(kLayout[1].sezione))
+                  .toUtf8());
+    ini.close();
+    ASSERT_NE(Apri(1), nullptr);
+    QToolBar* barra = righe->findChild<QToolBar*>(QStringLiteral("tolCtrlRig"));
+    ASSERT_TRUE(barra);
+    QWidget* bottone = barra->widgetForAction(righe->Pulsante(QStringLiteral("LetturaDaFile")));
+    ASSERT_TRUE(bottone && bottone->isVisible());
+
+    QTest::mouseClick(bottone, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+    PilotaFinestra::Attendi();
+    QPointer<quote_rows::frmSelIniCarFile> scelta;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<quote_rows::frmSelIniCarFile*>(w); s && s->isVisible())
+            scelta = s;
+    ASSERT_TRUE(scelta);
+    EXPECT_FALSE(righe->isEnabled());
+    const int voce = scelta->Sezioni().indexOf(QStringLiteral("LettArtDafileAltro"));
+    ASSERT_GE(voce, 0) << scelta->Sezioni().join(QLatin1Char(',')).toStdString();
+    scelta->LisParamIni->setCurrentRow(voce);
+    QTest::mouseClick(scelta->comOk, Qt::LeftButton);
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(righe->isEnabled());
+    Leggi();
+    const QStringList lette = Aggiunte();
+    ASSERT_EQ(lette.size(), 1);
+    EXPECT_EQ(lette.first().split(QLatin1Char('|')).value(3).toDouble(), 7) << lette.first().toStdString();
+
+    pilota->Dialoghi().Azzera();
+    const QPoint vuoto(barra->width() - 3, barra->height() / 2);
+    ASSERT_EQ(barra->childAt(vuoto), nullptr) << "a point of the bar with no button";
+    QTest::mouseClick(barra, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, vuoto);
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{QStringLiteral("Dimensioni maschera salvate")});
+    EXPECT_TRUE(righe->isEnabled()) << "no chooser off the button";
+    QString larghezza;
+    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettLarg"), QString(), larghezza);
+    EXPECT_FALSE(larghezza.isEmpty());
+    EsciSenzaSalvare();
 }
 
 // One line without an article: nothing of the file is loaded, the file stays, and the window goes on as before.
