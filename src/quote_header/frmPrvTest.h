@@ -205,7 +205,7 @@ public:
     QString msMagCausale, msListinoDoc, msPrezzoDDT, msPagamentoDoc; // of the document type
     long mlGgScadCli = 0; // days after which unpaid instalments are signalled; 0 never
 
-    // ---- customer (CaricamentoCliente; the window's side in frmPrvTest_cliente.cpp) --------------------------
+    // ---- customer (CaricamentoCliente) -------------------------------------------------------------------------
     // What the header keeps of its customer (the rows, the expenses, the hooks and the checks read it).
     ClienteRicordato& Cliente() { return m_cliente.Ricordato(); }
     const ClienteRicordato& Cliente() const override { return m_cliente.Ricordato(); }
@@ -236,7 +236,7 @@ public:
     // The decoders of the code boxes.
     DecodificheTestata& Decodifiche() override { return m_decodifiche; }
 
-    // ---- customer, document type, currency, whole header (frmPrvTest_cliente.cpp) -----------------------
+    // ---- customer, document type, currency, whole header ---------------------------------------------------
     void MostraCliente(bool pbModif, bool pbCalcScad) { m_cliente.MostraCliente(pbModif, pbCalcScad); }
     void MostraMoneta(bool pbModif, bool pbMostraCambio, bool pbDataOggi) {
         m_moneta.MostraMoneta(pbModif, pbMostraCambio, pbDataOggi);

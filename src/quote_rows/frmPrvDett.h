@@ -251,7 +251,7 @@ private:
     int LivelliCrea() const override { return m_livelliFinestra.oiLivelliCrea; }
 
 public:
-    // ---- numbering and renumbering (frmPrvDett_numerazione.cpp, frmPrvDett_sposta.cpp) -----------------
+    // ---- numbering and renumbering (NumerazioneRighe; frmPrvDett_sposta.cpp) ---------------------------
     // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
     long mlUltRigLiv() const { return m_numerazione.UltimoRigLiv(); }
     // The rows' moves on the quote's working rows (SpostamentoRighe), frmPrvDett_sposta.cpp.
@@ -396,7 +396,7 @@ private:
     void ProseguiDopoLivelli() override;
 
 public:
-    // ---- field focus, lookup keys and field checks (frmPrvDett_campi.cpp, frmPrvDett_validazione.cpp) ----
+    // ---- field focus, lookup keys and field checks (IngressoCampoSuiControlli, UscitaCampoSuiControlli) ----
     // Entering a field and its keys F2 to F7 (IngressoCampoRiga); a ".." button as its field's F2.
     void txt_GotFocus(int Index) { m_ingresso.Entra(Index); }
     void txt_KeyUp(int Index, int& KeyCode, int Shift) override { m_ingresso.Tasto(Index, KeyCode, Shift); }
