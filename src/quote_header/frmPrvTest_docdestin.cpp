@@ -10,7 +10,7 @@
 
 #include "DocumentiDestinazione.h"
 #include "ErroreEsecuzione.h"
-#include "FormatoDateGriglia.h"
+#include "PaginaDocumenti.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -34,26 +34,14 @@ void frmPrvTest::MostraDocDestin() {
         if (!m_modelloDestin)
             m_modelloDestin = new QSqlQueryModel(this);
         m_modelloDestin->setQuery(std::move(q));
-        while (m_modelloDestin->canFetchMore())
-            m_modelloDestin->fetchMore();
     } catch (const ErroreEsecuzione&) {
         // the page stays to be filled: the next time it comes to the front it tries again
         shell::frmMsgCom::MsgErrfrm();
         return;
     }
     m_mbDocDestinFatto = true;
-    if (m_modelloDestin->rowCount() == 0) {
-        if (nessuno)
-            nessuno->show();
-        m_ui.dbgDestin->hide();
+    if (!MostraDocumentiInGriglia(*m_ui.dbgDestin, nessuno, *m_modelloDestin))
         return;
-    }
-    m_ui.dbgDestin->setModel(m_modelloDestin);
-    if (!dynamic_cast<FormatoDateGriglia*>(m_ui.dbgDestin->itemDelegate()))
-        m_ui.dbgDestin->setItemDelegate(new FormatoDateGriglia(m_ui.dbgDestin));
-    if (nessuno)
-        nessuno->hide();
-    m_ui.dbgDestin->show();
     // each column under its document and its Italian caption, never narrower than its heading
     const QSqlRecord campi = m_modelloDestin->record();
     for (const ColonnaDestinazione& c : DocumentiDestinazione::Colonne()) {

@@ -11,7 +11,7 @@
 #include "AspettoRighe.h"
 #include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
-#include "FormatoDateGriglia.h"
+#include "PaginaDocumenti.h"
 #include "GestPaginaRighe.h"
 #include "OrdiniDellaRiga.h"
 #include "Twips.h"
@@ -37,26 +37,14 @@ void OrdiniNellaFinestra::Mostra() {
         if (!m_modello)
             m_modello = new QSqlQueryModel(&m_widget);
         m_modello->setQuery(std::move(q));
-        while (m_modello->canFetchMore())
-            m_modello->fetchMore();
     } catch (const ErroreEsecuzione&) {
         // the page stays as it is until another row is shown
         shell::frmMsgCom::MsgErrfrm();
         return;
     }
-    if (m_modello->rowCount() == 0) {
-        if (nessuno)
-            nessuno->show();
-        m_ui.dbgDestin->hide();
+    if (!MostraDocumentiInGriglia(*m_ui.dbgDestin, nessuno, *m_modello))
         return;
-    }
-    m_ui.dbgDestin->setModel(m_modello);
     m_ui.dbgDestin->verticalHeader()->setDefaultSectionSize(m_ui.dbgRiga->verticalHeader()->defaultSectionSize());
-    if (!dynamic_cast<FormatoDateGriglia*>(m_ui.dbgDestin->itemDelegate()))
-        m_ui.dbgDestin->setItemDelegate(new FormatoDateGriglia(m_ui.dbgDestin));
-    if (nessuno)
-        nessuno->hide();
-    m_ui.dbgDestin->show();
     const QSqlRecord campi = m_modello->record();
     for (const auto& [nome, twips] : OrdiniDellaRiga::Larghezze()) {
         const int colonna = campi.indexOf(QString::fromLatin1(nome));

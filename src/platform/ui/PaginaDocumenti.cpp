@@ -1,0 +1,25 @@
+#include "PaginaDocumenti.h"
+
+#include <QLabel>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+#include "FormatoDateGriglia.h"
+
+bool MostraDocumentiInGriglia(QTableView& griglia, QLabel* nessuno, QSqlQueryModel& modello) {
+    while (modello.canFetchMore())
+        modello.fetchMore();
+    if (modello.rowCount() == 0) {
+        if (nessuno)
+            nessuno->show();
+        griglia.hide();
+        return false;
+    }
+    griglia.setModel(&modello);
+    if (!dynamic_cast<FormatoDateGriglia*>(griglia.itemDelegate()))
+        griglia.setItemDelegate(new FormatoDateGriglia(&griglia));
+    if (nessuno)
+        nessuno->hide();
+    griglia.show();
+    return true;
+}
