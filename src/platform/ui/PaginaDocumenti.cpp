@@ -5,11 +5,10 @@
 #include <QTableView>
 
 #include "FormatoDateGriglia.h"
+#include "UtilGenerali.h"
 
 bool MostraDocumentiInGriglia(QTableView& griglia, QLabel* nessuno, QSqlQueryModel& modello) {
-    while (modello.canFetchMore())
-        modello.fetchMore();
-    if (modello.rowCount() == 0) {
+    if (ggUtil().ContaRecord(modello) == 0) {
         if (nessuno)
             nessuno->show();
         griglia.hide();
