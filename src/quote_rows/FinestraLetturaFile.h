@@ -46,10 +46,10 @@ public:
     // currency, without discounts.
     virtual TestataArticoloRiga TestataArticolo() const;
     virtual RegolePrezziRiga RegolePrezzi() const;
-    // The window's own entry of the row, inside the file's transaction: the code typed into a new row (the
-    // barcode search set as the article was found), the quantity and amount typed unless the level windows
-    // give them, the row's work run as for a typed row and the row saved with its RAEE companion and level
-    // rows. Answers false when the window enters no rows itself: the loader then writes `riga.campi`, which it
+    // The window's own entry of the row, inside the file's transaction: the code entered on a new row's model
+    // (the barcode search set as the article was found), the quantity and amount entered unless the level
+    // windows give them, each value worked as a typed one is and the row saved with its RAEE companion and
+    // level rows. Answers false when the window enters no rows itself: the loader then writes `riga.campi`, which it
     // may have changed. A refused save or a fault thrown here cancels the whole file.
     virtual bool CompletaRiga(RigaDaFile& riga) {
         Q_UNUSED(riga);

@@ -130,6 +130,19 @@ void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& p
     m_prezzoTrovato = riga.prezzoTrovato;
 }
 
+bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const {
+    const auto mostra = [&](const auto& tabella, const auto& valori) {
+        for (const auto& [campo, membro] : tabella)
+            if (campo == indice) {
+                m_f.CasellaTesto(campo)->setText(valori.*membro);
+                return true;
+            }
+        return false;
+    };
+    return mostra(kTesti, riga) || mostra(kSoloLetti, riga) || mostra(kProvvigioni, riga) ||
+           mostra(kDescrizioniPersonali, riga) || mostra(kSconti, riga.sconti);
+}
+
 void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
     for (const auto& [campo, membro] : kTesti)
         if (riga.*membro != prima.*membro)

@@ -60,6 +60,10 @@ public:
     // rule, amounts) is shown again even when unchanged; what the row's work remembered is kept.
     void Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima);
 
+    // A value entered on the row from outside the row's work (a line of a reader file): box `indice` shows the
+    // row's text of that field, the article's code included. False for a box the row has no text for.
+    bool MostraCampo(int indice, const RigaPreventivo& riga) const;
+
     // The fields in error as the boxes show them.
     ValiditaRiga Validita() const;
     // The one place a field's validity becomes colour: the error colour, or the valid background.

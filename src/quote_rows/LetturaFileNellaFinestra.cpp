@@ -1,12 +1,11 @@
-// Rows read from a reader file entered as typed rows: each line goes through the row's own work (article
-// loading, price search and promotions, discounts, amounts, RAEE companion and level rows) and the row's
-// own save; the loader holds the whole file in one transaction around them.
+// Rows read from a reader file entered on the row model of a new row: each value goes through the row's own work
+// (article loading, price search and promotions, discounts, amounts, RAEE companion and level rows) as a typed
+// value does, and the row through its own save; the loader holds the whole file in one transaction around them.
 #include "LetturaFileNellaFinestra.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include "FinestraDettaglioPreventivo.h"
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
+#include "LegameRigaCampi.h"
 #include "Globali.h"
 #include "LetturaDaFile.h"
 #include "LivelliNellaFinestra.h"
@@ -103,21 +103,16 @@ void LetturaFileNellaFinestra::MostraComandoLettura(bool visibile) {
         a->setVisible(visibile);
 }
 
-void LetturaFileNellaFinestra::digitaCampo(int indice, const QString& testo) {
-    QLineEdit* box = m_ui.Testo(indice);
-    ggFinestre().MettiFuoco(box);
+void LetturaFileNellaFinestra::entraNelModello(int indice, const std::function<void(RigaPreventivo&)>& valore) {
+    // The focus stays off the row's boxes: only the leave step called here works the value, once, and a box the
+    // last step went to is left as the user's Tab would leave it.
+    m_ui.dbgRiga->setFocus();
     QApplication::processEvents();
-    const bool conFuoco = QApplication::focusWidget() == box;
-    // An emptied snapshot makes the leave step take the text as typed, even when it equals what was there.
+    RigaPreventivo riga = m_con.legame.Leggi();
+    valore(riga);
+    m_con.legame.MostraCampo(indice, riga);
+    // An emptied snapshot makes the leave step take the value as entered, even when it equals what was there.
     m_valoriPrecedenti[indice].clear();
-    box->setText(testo);
-    if (conFuoco) {
-        // Leaving the box runs its leave step once, as for the user's Tab; a second run would redo its work.
-        m_ui.dbgRiga->setFocus();
-        QApplication::processEvents();
-        if (QApplication::focusWidget() != box)
-            return;
-    }
     m_f.LasciaCampo(indice);
 }
 
@@ -153,25 +148,40 @@ bool LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
 
     // Typed as the article was found: the code read for a barcode (a composite one included), else the
     // article's code.
-    digitaCampo(Campo::Articolo, riga.perCodiceBarre ? riga.codiceLetto : riga.articolo);
+    const QString codice = riga.perCodiceBarre ? riga.codiceLetto : riga.articolo;
+    entraNelModello(Campo::Articolo, [&codice](RigaPreventivo& r) { r.articolo = codice; });
     QApplication::processEvents();
-    digitaQuantitaEImporto(riga);
+    entraQuantitaEImporto(riga);
     salvaRiga(riga);
     return true;
 }
 
-void LetturaFileNellaFinestra::digitaQuantitaEImporto(const RigaDaFile& riga) {
+void LetturaFileNellaFinestra::entraQuantitaEImporto(const RigaDaFile& riga) {
     // The level windows give a level article its quantity and amount, unless the barcode named its levels.
-    if (m_f.ArticoloConLivelli() && ggUtil().EVuoto(m_ui.Testo(Campo::Livello1)))
+    if (m_f.ArticoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Leggi().livello1)))
         return;
-    const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    digitaCampo(Campo::Quantita, u.MascheraNumero(riga.qta, g.giNumDecQta, QString(), false, QStringLiteral("#,###"), 0,
-                                                  QString(), QStringLiteral("^")));
-    const int campoImporto = riga.qualeImp == 1 ? Campo::TotaleRiga : riga.qualeImp == 2 ? Campo::PrezzoUnitario : 0;
-    if (campoImporto != 0)
-        digitaCampo(campoImporto, u.MascheraNumero(riga.importo, m_c.oiNumDecMonGes, QString(), false,
-                                                   QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0")));
+    // Each figure enters as the reader's own text, in the form a user would type it.
+    const QString quantita = u.MascheraNumero(riga.qta, shell::globali().giNumDecQta, QString(), false,
+                                              QStringLiteral("#,###"), 0, QString(), QStringLiteral("^"));
+    entraNelModello(Campo::Quantita, [&](RigaPreventivo& r) {
+        r.quantita = riga.qta;
+        r.testoQuantita = quantita;
+    });
+    if (riga.qualeImp != 1 && riga.qualeImp != 2)
+        return;
+    const QString importo = u.MascheraNumero(riga.importo, m_c.oiNumDecMonGes, QString(), false,
+                                             QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0"));
+    if (riga.qualeImp == 1)
+        entraNelModello(Campo::TotaleRiga, [&](RigaPreventivo& r) {
+            r.importo = riga.importo;
+            r.testoImporto = importo;
+        });
+    else
+        entraNelModello(Campo::PrezzoUnitario, [&](RigaPreventivo& r) {
+            r.prezzoUnitario = riga.importo;
+            r.testoPrezzo = importo;
+        });
 }
 
 void LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {

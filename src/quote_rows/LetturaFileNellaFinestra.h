@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
@@ -16,6 +17,7 @@ namespace quote_rows {
 class AperturaLivelliRiga;
 class ArticoloNellaFinestra;
 class ComandiRighe;
+class LegameRigaCampi;
 class LetturaDaFile;
 class LivelliNellaFinestra;
 class PrezziNeiCampi;
@@ -51,13 +53,14 @@ struct CollaboratoriLetturaFile {
     RigheRaee& raee;
     LivelliNellaFinestra& livelliFinestra;
     AperturaLivelliRiga& aperturaLivelli;
+    LegameRigaCampi& legame;
     const ArticoloNellaFinestra& articolo;
     const PrezziNeiCampi& prezzi;
 };
 
-// The rows window's side of the loading from a reader file (LetturaDaFile): each line typed into the boxes of a
-// new row and saved as the user would, its RAEE companion row made, and the level windows of the rows that wait
-// for them opened one by one once the file is written.
+// The rows window's side of the loading from a reader file (LetturaDaFile): each line's values entered on the row
+// model of a new row, worked by the row's own leave steps and saved as the user would, its RAEE companion row made, and
+// the level windows of the rows that wait for them opened one by one once the file is written.
 class LetturaFileNellaFinestra final : public FinestraLetturaFile, public FinestraSceIniLetFile {
 public:
     // `valoriPrecedenti` is the window's record of each box's text at focus (msValPrec).
@@ -95,11 +98,13 @@ public:
     void RilascioSullaBarra(const QString& keySec, int pulsante, int stato, const QPoint& punto);
 
 private:
-    void digitaCampo(int indice, const QString& testo);
+    // A value of the line entered on the row model and shown in its box, then worked by the box's own leave step
+    // as a typed value is.
+    void entraNelModello(int indice, const std::function<void(RigaPreventivo&)>& valore);
     // Stops the timer a row command started and answers the state it was asked to run (0 none).
     int passoRichiesto();
     // Each line's quantity and amount, unless the level windows give them.
-    void digitaQuantitaEImporto(const RigaDaFile& riga);
+    void entraQuantitaEImporto(const RigaDaFile& riga);
     void salvaRiga(RigaDaFile& riga);
 
     FinestraPerLetturaFile& m_f;

@@ -683,7 +683,7 @@ private:
                                            m_c,
                                            msValPrec,
                                            CollaboratoriLetturaFile{*m_lettura, m_comandi, m_raee, m_livelliFinestra,
-                                                                    m_aperturaLivelli, m_articolo, m_prezzi}};
+                                                                    m_aperturaLivelli, m_legame, m_articolo, m_prezzi}};
     ChiusuraNellaFinestra m_chiusuraFinestra{*this, *this, m_c, m_msCtrlAttivo, m_letturaFile};
     ChiusuraRighe m_chiusura{m_chiusuraFinestra};
     PassiDifferitiRighe m_passi{*this};

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "ControlliRighe.h"
@@ -187,6 +188,27 @@ TEST_F(LegameRigaCampiTest, ArticoloBeneUsatoEConsegnaSiLeggonoMaNonSiRiscrivono
     legame.Scrivi(riga, prima);
     for (const TestoLegato& t : kSoloLetti)
         EXPECT_EQ(f.boxes[t.box]->text(), QStringLiteral("nel box")) << t.nome;
+}
+
+TEST_F(LegameRigaCampiTest, UnValoreEntratoDaFuoriSiVedeSoloNelSuoBoxArticoloCompreso) {
+    std::vector<TestoLegato> entrabili(std::begin(kLegati), std::end(kLegati));
+    entrabili.insert(entrabili.end(), std::begin(kSoloLetti), std::end(kSoloLetti));
+    for (const TestoLegato& t : entrabili) {
+        SCOPED_TRACE(t.nome);
+        for (const TestoLegato& u : entrabili)
+            UtilGenerali::ImpostaTestoControllo(f.Casella(u.box), QStringLiteral("prima"));
+        RigaPreventivo riga = legame.Leggi();
+        for (const TestoLegato& u : entrabili)
+            u.campo(riga) = QStringLiteral("entrato %1").arg(u.box);
+        const bool nota = t.box == Campo::NotaSopra || t.box == Campo::NotaSotto;
+        // A note is a text area the row's work reads as a whole: nothing enters it this way.
+        EXPECT_EQ(legame.MostraCampo(t.box, riga), !nota);
+        for (const TestoLegato& u : entrabili)
+            EXPECT_EQ(TestoDi(f, u.box),
+                      u.box == t.box && !nota ? QStringLiteral("entrato %1").arg(u.box) : QStringLiteral("prima"))
+                << u.nome;
+    }
+    EXPECT_FALSE(legame.MostraCampo(-1, legame.Leggi()));
 }
 
 TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConIDecimaliEIlTestoResta) {
