@@ -8,7 +8,7 @@ class QLineEdit;
 // document number and date. The header window's members RicUltNum and NonValeNumDoc run these on its boxes.
 namespace quote_header {
 
-// The boxes the numbering reads and writes: txt(10) NumRif, txt(20) Anno, txt(60) NumDoc, txt(65) DataDoc.
+// The boxes the numbering reads and writes: CampoTestata::NumRif, Anno, NumDoc and DataDoc.
 struct CampiNumerazione {
     QLineEdit* numRif = nullptr;
     QLineEdit* anno = nullptr;

@@ -13,15 +13,15 @@ namespace quote_rows {
 // What the accrual dialog shows of the current row, as the rows window holds it.
 struct DatiCompetenza {
     QString keySec;                                         // the window's osKeySec
-    QString anno;                                           // txt(600), the quote's year
+    QString anno;                                           // Campo::Anno, the quote's year
     QString numRif, dataRif, intest, intRagSoc, intRagSoc2; // set by the header window
-    QString articolo;                                       // txt(20)
-    QString labArticolo;                                    // txt(26), the description shown
-    QString importo;                                        // txt(70), the row's total
-    QString tipoComp;                                       // txt(119) CompGiornMens
+    QString articolo;                                       // Campo::Articolo
+    QString labArticolo;                                    // Campo::Descrizione, the description shown
+    QString importo;                                        // Campo::TotaleRiga, the row's total
+    QString tipoComp;                                       // Campo::CompGiornMens
     QString tipoCompConto; // msTipoCompConto: the revenue account's kind, proposed when the row has none
-    QString dataDa;        // txt(117) DataCompDa
-    QString dataA;         // txt(118) DataCompA
+    QString dataDa;        // Campo::DataCompDa
+    QString dataA;         // Campo::DataCompA
 };
 
 // The rows window as the accrual dialog's opener: its row's data, where the answer goes, and the call-back.
@@ -29,7 +29,7 @@ class FinestraRigaCompetenza : public FinestraCompetenza {
 public:
     virtual QWidget& WidgetRighe() = 0;
     virtual DatiCompetenza DatiCompetenzaRiga() const = 0;
-    // Writes the confirmed kind and dates into txt(119), txt(117) and txt(118).
+    // Writes the confirmed kind and dates into the boxes CompGiornMens, DataCompDa and DataCompA.
     virtual void ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) = 0;
 };
 

@@ -31,8 +31,8 @@ public:
     explicit frmNotaLingua(QWidget* parent = nullptr);
 
     QString osKeySec;
-    QString osArticolo;                     // shown in txt(140)
-    QString osLabArticolo;                  // shown in lab(140)
+    QString osArticolo;                     // shown in txt(NotaLinguaControllo::Articolo)
+    QString osLabArticolo;                  // shown in lab(NotaLinguaControllo::DescArticolo)
     bool obOk = false;                      // true once the user confirmed a description
     QString osNota;                         // out: the chosen DesLunga
     FinestraNotaLingua* ofrmDett = nullptr; // called back on unload
@@ -50,8 +50,7 @@ public:
     void Form_KeyDown(int& KeyCode, int& Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
 
-    // Controls by their design names: label1(5), label1(8) (DidascaliaNotaLingua), txt(140), lab(140)
-    // (NotaLinguaControllo).
+    // Controls by their design indices: label1 by DidascaliaNotaLingua, txt and lab by NotaLinguaControllo.
     QMap<int, QLabel*> label1;
     QMap<int, QLineEdit*> txt;
     QMap<int, QLabel*> lab;
