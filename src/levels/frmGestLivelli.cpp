@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ArticoliRoutine.h"
+#include "CodiciTasti.h"
 #include "ConsegnaLivelli.h"
 #include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
@@ -472,11 +473,10 @@ void frmGestLivelli::CalcTotDocum() {
 
 // ---- keys -----------------------------------------------------------------------------------------------------
 
-// Key codes and shift states as the key preview hands them: F10 121, PgUp 33, PgDn 34, End 35, Home 36, Up 38,
-// Down 40, F6 117; shift 2 is Ctrl alone.
+// Key codes and shift states as the key preview hands them.
 bool frmGestLivelli::Tasto(int tasto, int shift) {
     QWidget* attivo = QApplication::focusWidget();
-    if (tasto == 117 && shift == 0) {
+    if (tasto == CodiciTasti::F6 && shift == 0) {
         if (IndiceTxt(attivo) >= 0) {
             if (QWidget* cella = txtLiv(m_matrice->IndDaEle(m_matrice->miC, m_matrice->miC2)))
                 cella->setFocus();
@@ -487,39 +487,39 @@ bool frmGestLivelli::Tasto(int tasto, int shift) {
     MossaCella mossa;
     if (shift == 0) {
         switch (tasto) {
-        case 33:
+        case CodiciTasti::PaginaSu:
             mossa = MossaCella::Precedente;
             break;
-        case 34:
+        case CodiciTasti::PaginaGiu:
             mossa = MossaCella::Successiva;
             break;
-        case 38:
+        case CodiciTasti::Su:
             mossa = MossaCella::Su;
             break;
-        case 40:
+        case CodiciTasti::Giu:
             mossa = MossaCella::Giu;
             break;
-        case 36:
+        case CodiciTasti::Inizio:
             mossa = MossaCella::Prima;
             break;
-        case 35:
+        case CodiciTasti::Fine:
             mossa = MossaCella::Ultima;
             break;
         default:
             return false;
         }
-    } else if (shift == 2) {
+    } else if (shift == CodiciTasti::StatoControllo) {
         switch (tasto) {
-        case 33:
+        case CodiciTasti::PaginaSu:
             mossa = MossaCella::InizioRiga;
             break;
-        case 34:
+        case CodiciTasti::PaginaGiu:
             mossa = MossaCella::FineRiga;
             break;
-        case 38:
+        case CodiciTasti::Su:
             mossa = MossaCella::InizioColonna;
             break;
-        case 40:
+        case CodiciTasti::Giu:
             mossa = MossaCella::FineColonna;
             break;
         default:
@@ -539,7 +539,7 @@ bool frmGestLivelli::Tasto(int tasto, int shift) {
 void frmGestLivelli::Form_KeyDown(int& KeyCode, int& Shift) {
     if (!m_matrice)
         return;
-    if (KeyCode == 121 && Shift == 0) {
+    if (KeyCode == CodiciTasti::F10 && Shift == 0) {
         KeyCode = 0;
         // The field being typed in is finished first, as leaving it would.
         QWidget* attivo = QApplication::focusWidget();

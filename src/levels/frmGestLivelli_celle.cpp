@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "AritmeticaImporti.h"
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "FrameworkFinestre.h"
 #include "Globali.h"
@@ -341,7 +342,7 @@ void frmGestLivelli::txt_KeyUp(int indice, int tasto, Qt::KeyboardModifiers modi
             m.DistribuisciPrezzo(prezzo, UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::PrezzoUnitario]));
             CalcTotDocum();
         } else if (indice == CampoLivelli::PrezzoUnitario && tasto == Qt::Key_F3) {
-            m.ScegliPrezzoListino(114);
+            m.ScegliPrezzoListino(CodiciTasti::F3);
         } else if (indice == CampoLivelli::PrezzoUnitario && tasto == Qt::Key_F7) {
             m.IvaPrezzo();
         } else if (indice == CampoLivelli::ScontoTot && tasto == Qt::Key_F2) {

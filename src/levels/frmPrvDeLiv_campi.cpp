@@ -20,13 +20,6 @@
 
 namespace levels {
 
-namespace {
-
-constexpr int kF3 = 114;
-constexpr int kF7 = 118;
-
-} // namespace
-
 bool frmPrvDeLiv::inErrore(int indice) const {
     QLineEdit* box = Casella(indice);
     return ValiditaCampi::InErrore(box);
@@ -67,7 +60,7 @@ void frmPrvDeLiv::txt_GotFocus(int Index) {
 }
 
 void frmPrvDeLiv::txt_KeyUp(int Index, int& KeyCode, int Shift) {
-    if (Shift != 0 || KeyCode < CodiciTasti::F2 || KeyCode > kF7 || !m_prezzi)
+    if (Shift != 0 || KeyCode < CodiciTasti::F2 || KeyCode > CodiciTasti::F7 || !m_prezzi)
         return;
     try {
         if (Index == CampoLivelli::Livello1 || Index == CampoLivelli::Livello2) {
@@ -77,9 +70,9 @@ void frmPrvDeLiv::txt_KeyUp(int Index, int& KeyCode, int Shift) {
                                      scelto);
         } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == CodiciTasti::F2) {
             m_prezzi->CercaListino();
-        } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == kF3) {
+        } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == CodiciTasti::F3) {
             m_prezzi->ScegliPrezzoListino(KeyCode);
-        } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == kF7) {
+        } else if (Index == CampoLivelli::PrezzoUnitario && KeyCode == CodiciTasti::F7) {
             m_prezzi->IvaPrezzo();
         } else if (Index == CampoLivelli::ScontoTot && KeyCode == CodiciTasti::F2) {
             m_prezzi->ScontiDaCapo();

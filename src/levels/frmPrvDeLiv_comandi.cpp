@@ -23,8 +23,6 @@ namespace levels {
 
 namespace {
 
-constexpr int kF10 = 121;
-
 bool Parola(const QString& a, const char* b) {
     return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
@@ -94,7 +92,7 @@ void frmPrvDeLiv::Form_KeyDown(int& KeyCode, int& Shift) {
     if (KeyCode == CodiciTasti::Esc && Shift == 0 && ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         AnnullaIns();
     // F10 saves; after a save the next new row opens.
-    if (KeyCode == kF10 && Shift == 0) {
+    if (KeyCode == CodiciTasti::F10 && Shift == 0) {
         KeyCode = 0;
         if (EseguiButtonComando(QStringLiteral("Salva")).isEmpty()) {
             miStatoTimer = 5;

@@ -455,11 +455,11 @@ void frmPrvTestLis::Form_KeyDown(int& KeyCode, int& Shift) {
         return;
     // In the grid, Up and Down are the grid's own moves.
     const bool nellaGriglia = focusWidget() == m_griglia;
-    if (nellaGriglia && (KeyCode == 38 || KeyCode == 40))
+    if (nellaGriglia && (KeyCode == CodiciTasti::Su || KeyCode == CodiciTasti::Giu))
         return;
     QString parola, tasto;
     util::TastiNavigazione(KeyCode, Shift, *this, 0, 0, 0, VERO, parola, tasto);
-    if ((KeyCode == 38 || KeyCode == 40) && Shift == 0)
+    if ((KeyCode == CodiciTasti::Su || KeyCode == CodiciTasti::Giu) && Shift == 0)
         KeyCode = 0;
 }
 

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QTableView>
 
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "Decodifica.h"
@@ -109,7 +110,7 @@ private:
         b->setFocusPolicy(Qt::NoFocus);
         frmPrvTestLis* finestra = &m_finestra;
         QObject::connect(b, &QPushButton::clicked, finestra,
-                         [finestra, indice] { shell::RichiamaKeyUp(*finestra, indice, 113); });
+                         [finestra, indice] { shell::RichiamaKeyUp(*finestra, indice, CodiciTasti::F2); });
         m_finestra.m_comHlp.insert(indice, b);
         auto* l = new QLabel(m_area);
         l->setObjectName(QStringLiteral("Lab_%1").arg(indice));
@@ -324,8 +325,8 @@ void frmPrvTestLis::txt_LostFocus(int indice) {
 }
 
 void frmPrvTestLis::txt_KeyUp(int indice, int& codiceTasto, int stato) {
-    const bool daF2aF5 = codiceTasto >= 113 && codiceTasto <= 116 && stato == 0;
-    const bool f11f12 = codiceTasto == 122 || codiceTasto == 123;
+    const bool daF2aF5 = codiceTasto >= CodiciTasti::F2 && codiceTasto <= CodiciTasti::F5 && stato == 0;
+    const bool f11f12 = codiceTasto == CodiciTasti::F11 || codiceTasto == CodiciTasti::F12;
     if (!daF2aF5 && !f11f12)
         return;
     QString campo, filtro;

@@ -11,6 +11,7 @@
 
 #include "BarraComandi.h"
 #include "Chiusura.h"
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
@@ -287,7 +288,7 @@ void frmSpeseDoc::ButtonComando(const QString& psKey) {
 void frmSpeseDoc::Form_KeyDown(int& KeyCode, int& Shift) {
     if (util::GestisciTastiForm(KeyCode, Shift, *this) > 0)
         return;
-    if (Shift == 4) {
+    if (Shift == CodiciTasti::StatoAlt) {
         const QString chiave = ogCtrlEle()->ComandoDaTasto(KeyCode);
         QAction* a = chiave.isEmpty() ? nullptr : m_barra->findChild<QAction*>(chiave);
         if (a && a->isEnabled() && a->isVisible()) {
@@ -325,19 +326,19 @@ void frmSpeseDoc::dbgRiga_KeyDown(int& KeyCode, int Shift) {
     const bool spesaOIva = colonna >= 0 && (colonna == IndiceColonna(QStringLiteral("Spesa")) ||
                                             colonna == IndiceColonna(QStringLiteral("Iva")));
     switch (KeyCode) {
-    case 13:
+    case CodiciTasti::Invio:
         if (editor) {
             e->ChiudiEditorCella();
             KeyCode = 0;
         }
         break;
-    case 46:
+    case CodiciTasti::Canc:
         if (selezionato == testo) {
             KeyCode = 0;
             ButtonComando(QStringLiteral("Cancella"));
         }
         break;
-    case 27:
+    case CodiciTasti::Esc:
         if (spesaOIva && (e->CellaCambiata(colonna) || (editor && editor->isModified()))) {
             if (editor)
                 e->ChiudiEditorCella();
@@ -345,9 +346,9 @@ void frmSpeseDoc::dbgRiga_KeyDown(int& KeyCode, int Shift) {
                 DatiValidi(colonna, false, true);
         }
         break;
-    case 113:
-    case 114:
-        if (KeyCode == 114 || testo.trimmed().isEmpty() || selezionato != testo) {
+    case CodiciTasti::F2:
+    case CodiciTasti::F3:
+        if (KeyCode == CodiciTasti::F3 || testo.trimmed().isEmpty() || selezionato != testo) {
             const int tasto = KeyCode;
             KeyCode = 0;
             m_mbInRicerca = true;
@@ -364,7 +365,7 @@ void frmSpeseDoc::PulsanteCella(int piColIndex) {
     if (piColIndex != IndiceColonna(QStringLiteral("Spesa")) && piColIndex != IndiceColonna(QStringLiteral("Iva")))
         return;
     m_mbInRicerca = true;
-    DecodHelp(piColIndex, 113);
+    DecodHelp(piColIndex, CodiciTasti::F2);
     m_griglia->setFocus();
     m_mbInRicerca = false;
 }

@@ -5,6 +5,7 @@
 
 #include "AiutiDecodifiche.h"
 #include "AiutiDecodificheOggetti.h"
+#include "CodiciTasti.h"
 #include "FrameworkFinestre.h"
 #include "ListeRicerca.h"
 #include "ParametriMenu.h"
@@ -65,7 +66,7 @@ QString CercaEmailCliente(QLineEdit* casella, QLabel* etichetta, int codiceTasto
     risultato.ovScriviPar(QStringLiteral("RetField"), QString());
     risultato.ovScriviPar(QStringLiteral("Text"), QString());
     int scelto = 0;
-    if (codiceTasto >= 113 && codiceTasto <= 116)
+    if (codiceTasto >= CodiciTasti::F2 && codiceTasto <= CodiciTasti::F5)
         util::PreparaHelpRicerca(QStringLiteral("Conto"), casella, etichetta, codiceTasto, tipoConto, scelto,
                                  QStringLiteral("§pri§,Email,Email2,Email3,Email4,§dop§"), 0, QString());
     if (risultato.ovLeggiPar(QStringLiteral("RetField")).toString().isEmpty() && scelto == 0)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CodiciTasti.h"
 #include "ControlliSceltaStam.h"
 #include "CredenzialiEmail.h"
 #include "Dialoghi.h"
@@ -394,7 +395,7 @@ void PannelloPdfEmail::ComCerca_Click(int Index) {
 
 void PannelloPdfEmail::ComHlp_Click() {
     txt[CampoSceltaStam::EmailToTemp]->setFocus();
-    CercaEmailCliente(txt[CampoSceltaStam::EmailToTemp], lab.value(CampoSceltaStam::EmailToTemp), 113,
+    CercaEmailCliente(txt[CampoSceltaStam::EmailToTemp], lab.value(CampoSceltaStam::EmailToTemp), CodiciTasti::F2,
                       QStringLiteral("x1"));
 }
 
@@ -416,7 +417,7 @@ bool PannelloPdfEmail::eventFilter(QObject* oggetto, QEvent* evento) {
         auto* tasto = static_cast<QKeyEvent*>(evento);
         const int k = tasto->key();
         if (k >= Qt::Key_F2 && k <= Qt::Key_F5 && !(tasto->modifiers() & Qt::ShiftModifier)) {
-            CercaEmailCliente(campo, lab.value(CampoSceltaStam::EmailToTemp), 113 + (k - Qt::Key_F2),
+            CercaEmailCliente(campo, lab.value(CampoSceltaStam::EmailToTemp), CodiciTasti::F2 + (k - Qt::Key_F2),
                               QStringLiteral("x1"));
             return true;
         }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "CodiciInesistenti.h"
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "ControlliTestata.h"
 #include "Globali.h"
@@ -227,7 +228,7 @@ void CaricamentoCliente::mostraDecodificheCliente(bool pbCalcScad) {
     if (imp.mbPdcDicIntenti && imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioniIntenti(codice->text())) {
         int scelto = 0;
         util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
-                                 m_f.EtichettaDecodifica(EtichettaTestata::DescDicIntenti), 113,
+                                 m_f.EtichettaDecodifica(EtichettaTestata::DescDicIntenti), CodiciTasti::F2,
                                  ggUtil().FormattaControllo(codice, QStringLiteral("conto")), scelto);
     }
     m_f.MostraPdcDicIntenti(true, true);

@@ -163,15 +163,15 @@ void ComandiNeiControlli::SistemaPagina(int piCorrente, bool pbSetFocus) {
 
 void ComandiNeiControlli::Form_KeyDown(int& KeyCode, int& Shift) {
     // F9 switches the kind of search
-    if (KeyCode == 120 && Shift == 0) {
+    if (KeyCode == CodiciTasti::F9 && Shift == 0) {
         shell::CambiaTipoRicerca();
         return;
     }
     // Alt+1 to Alt+6 choose a page while the key strip takes input.
-    if (Shift == 4 && KeyCode >= 49 && KeyCode <= 54) {
+    if (Shift == CodiciTasti::StatoAlt && KeyCode >= '1' && KeyCode <= '6') {
         PaginaSchedaTestata* ctrl = m_testata.Scheda();
         if (ctrl && ctrl->AreaTestata() && ctrl->AreaTestata()->isEnabled()) {
-            m_ui.tasPagine->setCurrentIndex(KeyCode - 49);
+            m_ui.tasPagine->setCurrentIndex(KeyCode - '1');
             KeyCode = 0;
         }
     }
@@ -228,7 +228,7 @@ void ComandiNeiControlli::ComHlp_Click(int indice) {
         m_c.scadenze.MostraScad(false);
         return;
     }
-    shell::RichiamaKeyUp(m_campi, indice, 113);
+    shell::RichiamaKeyUp(m_campi, indice, CodiciTasti::F2);
 }
 
 void ComandiNeiControlli::dbgDett_DblClick() {

@@ -1,12 +1,11 @@
 #include "ComandiTestata.h"
 
+#include "CodiciTasti.h"
 #include "ControlliTestata.h"
 
 namespace quote_header {
 
 namespace {
-
-constexpr int kAlt = 4;
 
 // Alt+E and F10 open the rows, Alt+X the expenses.
 constexpr struct {
@@ -14,7 +13,9 @@ constexpr struct {
     const char* parola;
     bool consuma;
 } kTasti[] = {
-    {'E', kAlt, "Dettaglio", false}, {'X', kAlt, "Spese", false}, {121, 0, "Dettaglio", true}, // F10
+    {'E', CodiciTasti::StatoAlt, "Dettaglio", false},
+    {'X', CodiciTasti::StatoAlt, "Spese", false},
+    {CodiciTasti::F10, 0, "Dettaglio", true},
 };
 
 constexpr const char* kStati[] = {"Ricerca", "Variazione", "Inserimento", "Duplicazione"};

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "AspettoTestata.h"
+#include "CodiciTasti.h"
 #include "ControlliTestata.h"
 #include "DecodificheTestata.h"
 
@@ -32,7 +33,7 @@ void ScelteSuiControlli::ProvvigioneCambiata(int agente, int, int) {
 }
 
 void ScelteSuiControlli::TastoGiu(int indice, int codiceTasto, int shift) {
-    if (codiceTasto != 46 || shift != 0)
+    if (codiceTasto != CodiciTasti::Canc || shift != 0)
         return;
     if (QComboBox* c = CasellaScelta(indice))
         c->setCurrentIndex(-1);

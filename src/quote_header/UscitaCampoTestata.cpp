@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "ControlliTestata.h"
 #include "DecodificheTestata.h"
@@ -232,8 +233,8 @@ std::optional<RicercaCampoTestata> UscitaCampoTestata::Ricerca(int indice) const
 }
 
 bool TastoDiRicerca(int codiceTasto, int stato) {
-    const bool daF2aF5 = codiceTasto >= 113 && codiceTasto <= 116;
-    return (daF2aF5 && stato == 0) || codiceTasto == 122 || codiceTasto == 123;
+    const bool daF2aF5 = codiceTasto >= CodiciTasti::F2 && codiceTasto <= CodiciTasti::F5;
+    return (daF2aF5 && stato == 0) || codiceTasto == CodiciTasti::F11 || codiceTasto == CodiciTasti::F12;
 }
 
 QString SuggerimentoSuUnaRiga(const QString& suggerimento) {

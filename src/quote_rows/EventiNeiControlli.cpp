@@ -37,12 +37,14 @@ bool EventiNeiControlli::tastoNellaLista(QWidget* lista, QEvent* evento) {
     if (!combo || m_ui.cob.key(combo, -1) < 0)
         return false;
     const auto* tasto = static_cast<QKeyEvent*>(evento);
-    const std::pair<int, int> kNavigazione[] = {
-        {Qt::Key_Up, 38}, {Qt::Key_Down, 40}, {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}};
+    const std::pair<int, int> kNavigazione[] = {{Qt::Key_Up, CodiciTasti::Su},
+                                                {Qt::Key_Down, CodiciTasti::Giu},
+                                                {Qt::Key_PageUp, CodiciTasti::PaginaSu},
+                                                {Qt::Key_PageDown, CodiciTasti::PaginaGiu}};
     for (const auto& [qt, codice] : kNavigazione)
         if (tasto->key() == qt) {
             int k = codice;
-            TastoInLista(k, (tasto->modifiers() & Qt::ShiftModifier) ? 1 : 0);
+            TastoInLista(k, (tasto->modifiers() & Qt::ShiftModifier) ? CodiciTasti::StatoMaiuscole : 0);
             if (k == 0)
                 return true;
         }

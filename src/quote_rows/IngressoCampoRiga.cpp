@@ -9,6 +9,7 @@
 
 #include "AiutiDecodifiche.h"
 #include "AritmeticaImporti.h"
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliRighe.h"
@@ -23,8 +24,6 @@
 namespace quote_rows {
 
 namespace {
-
-constexpr int kF2 = 113, kF3 = 114, kF4 = 115, kF7 = 118;
 
 // A unit price as the row shows it: the decimals of the quote's unit prices, thousands points.
 QString TestoPrezzo(double valore, int decimali) {
@@ -109,27 +108,27 @@ bool IngressoCampoRiga::ControllerAvvisato(int campo) {
 }
 
 AzioneTasto IngressoCampoRiga::Azione(int campo, int tasto, int shift) {
-    if (tasto < kF2 || tasto > kF7 || (shift != 0 && campo != Campo::Articolo))
+    if (tasto < CodiciTasti::F2 || tasto > CodiciTasti::F7 || (shift != 0 && campo != Campo::Articolo))
         return AzioneTasto::Nessuna;
     if (Ricerca(campo))
         return AzioneTasto::Ricerca;
     switch (campo) {
     case Campo::Articolo:
-        return shift != 0     ? AzioneTasto::RicercaArticoloCliente
-               : tasto <= kF4 ? AzioneTasto::RicercaArticolo
-                              : AzioneTasto::Nessuna;
+        return shift != 0                 ? AzioneTasto::RicercaArticoloCliente
+               : tasto <= CodiciTasti::F4 ? AzioneTasto::RicercaArticolo
+                                          : AzioneTasto::Nessuna;
     case Campo::PrezzoUnitario:
-        return tasto == kF2   ? AzioneTasto::RileggiPrezzo
-               : tasto == kF3 ? AzioneTasto::PrezzoDaListino
-               : tasto == kF7 ? AzioneTasto::IvaNelPrezzo
-                              : AzioneTasto::Nessuna;
+        return tasto == CodiciTasti::F2   ? AzioneTasto::RileggiPrezzo
+               : tasto == CodiciTasti::F3 ? AzioneTasto::PrezzoDaListino
+               : tasto == CodiciTasti::F7 ? AzioneTasto::IvaNelPrezzo
+                                          : AzioneTasto::Nessuna;
     case Campo::ScontoTot:
-        return tasto == kF2 ? AzioneTasto::RileggiSconti : AzioneTasto::Nessuna;
+        return tasto == CodiciTasti::F2 ? AzioneTasto::RileggiSconti : AzioneTasto::Nessuna;
     case Campo::NotaSopra:
     case Campo::NotaSotto:
-        return tasto == kF7 ? AzioneTasto::DescrizioneLunga : AzioneTasto::Nessuna;
+        return tasto == CodiciTasti::F7 ? AzioneTasto::DescrizioneLunga : AzioneTasto::Nessuna;
     case Campo::DescrizioneRigaDes:
-        return tasto == kF7 ? AzioneTasto::NotaFissa : AzioneTasto::Nessuna;
+        return tasto == CodiciTasti::F7 ? AzioneTasto::NotaFissa : AzioneTasto::Nessuna;
     default:
         return AzioneTasto::Nessuna;
     }
@@ -219,7 +218,7 @@ void IngressoCampoRiga::PulsanteAiuto(int indice) {
     // a button put out of sight with the prices reads no price again
     if (QToolButton* pulsante = m_f.PulsanteAiuto(indice); pulsante && pulsante->isHidden())
         return;
-    m_f.PremiTasto(indice, kF2);
+    m_f.PremiTasto(indice, CodiciTasti::F2);
     // the price or the discounts just read again are the field's text on entry
     if (indice == Campo::PrezzoUnitario || indice == Campo::ScontoTot)
         Entra(indice);

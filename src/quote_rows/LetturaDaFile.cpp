@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "CampiLetFile.h"
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "CrvCodBar.h"
 #include "Decodifica.h"
@@ -562,13 +563,12 @@ void LetturaDaFile::DopoSceIniLetFile(QWidget& finestraRighe) {
 void LetturaDaFile::tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo, const QString& keySec,
                                        int Button, int Shift, const QPoint& punto, const QRect& pulsante) {
     constexpr int kDestro = 2;
-    constexpr int kCtrlAlt = 6;
     if (Button != kDestro)
         return;
     if (!pulsante.isNull() && punto.x() >= pulsante.left() && punto.x() <= pulsante.left() + pulsante.width() &&
         punto.y() >= pulsante.top() && punto.y() <= pulsante.top() + pulsante.height())
         MostraSceIniLetFile(finestraRighe, richiamo, keySec);
-    if (Shift == kCtrlAlt)
+    if (Shift == (CodiciTasti::StatoControllo | CodiciTasti::StatoAlt))
         SalvaDimFinestraRighe(finestraRighe);
 }
 

@@ -14,18 +14,16 @@ namespace quote_rows {
 
 namespace {
 
-constexpr int kF6 = 117, kF8 = 119, kF9 = 120, kF10 = 121, kF11 = 122;
-
 struct VoceTasto {
     int tasto, shift;
     ComandoTasto comando;
 };
 
 const VoceTasto kComandi[] = {
-    {kF9, 0, ComandoTasto::TipoRicerca},
-    {kF8, 0, ComandoTasto::TipoArticolo},
-    {kF6, 0, ComandoTasto::TipoComando},
-    {kF11, 0, ComandoTasto::NotaLingua},
+    {CodiciTasti::F9, 0, ComandoTasto::TipoRicerca},
+    {CodiciTasti::F8, 0, ComandoTasto::TipoArticolo},
+    {CodiciTasti::F6, 0, ComandoTasto::TipoComando},
+    {CodiciTasti::F11, 0, ComandoTasto::NotaLingua},
     {'S', TastiRighe::kCtrlAlt, ComandoTasto::SalvaInUscita},
     {CodiciTasti::Inizio, TastiRighe::kCtrl, ComandoTasto::LivelliInizio},
     {CodiciTasti::Fine, TastiRighe::kCtrl, ComandoTasto::LivelliFine},
@@ -83,7 +81,7 @@ void TastiRighe::Premuto(int& tasto, int& shift) {
     if (m_f.TastiDellaFinestra(tasto, shift) > 0)
         return;
     QString parola;
-    bool f10 = tasto == kF10 && shift == 0;
+    bool f10 = tasto == CodiciTasti::F10 && shift == 0;
     // F10 on a new article row left empty drops the row and closes the window
     if (f10 && rigaVuotaInInserimento(tipo)) {
         m_f.AnnullaIns();

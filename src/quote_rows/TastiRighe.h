@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "CodiciTasti.h"
+
 class GestPaginaRighe;
 class QLineEdit;
 
@@ -60,7 +62,8 @@ class TastiRighe {
 public:
     TastiRighe(FinestraTastiRighe& finestra, TipiRiga& tipi) : m_f(finestra), m_tipi(tipi) {}
 
-    static constexpr int kShift = 1, kCtrl = 2, kAlt = 4, kCtrlAlt = 6;
+    static constexpr int kShift = CodiciTasti::StatoMaiuscole, kCtrl = CodiciTasti::StatoControllo,
+                         kAlt = CodiciTasti::StatoAlt, kCtrlAlt = CodiciTasti::StatoControllo | CodiciTasti::StatoAlt;
 
     // The window's own command of a key with its modifiers (Nessuno when the key has none).
     static ComandoTasto Comando(int tasto, int shift);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "AiutiDecodifiche.h"
+#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "DefinizioniRicerca.h"
 #include "Globali.h"
@@ -24,15 +25,15 @@ int TastoRicerca(const QString& campoRicerca, int tasto) {
     if (g.gbDecodHelpPersKey) {
         const int n = ggUtil().ValoreInteger(shell::LeggiParPers("Tutti", "Hlp" + campoRicerca, "0"));
         if (n != 0)
-            codice = n + 111;
+            codice = CodiciTasti::F1 + n - 1; // n is the F key's number
     }
     if (codice != -1)
         return codice;
     const QString abil = g.gsDecodHelpAbil.trimmed();
     if (UgualeA(abil, "C"))
-        return 113;
+        return CodiciTasti::F2;
     if (UgualeA(abil, "D"))
-        return 114;
+        return CodiciTasti::F3;
     const std::optional<double> n = UtilGenerali::LeggiNumero(abil);
     if (n && *n >= 1)
         return -(static_cast<int>(*n) + 1);
@@ -120,7 +121,8 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
                                                      prefissoCampi, interoRicerca, filtroRicerca);
         if (scelto == 0 && risposta.isValid() && risposta.toInt() == 1 &&
             UgualeA(UtilGenerali::TestoControllo(etichetta), TestoInesistente()))
-            PreparaHelpRicerca(campoRicerca, casella, etichetta, codiceTasto == 113 ? 114 : 113, contesto, scelto,
+            PreparaHelpRicerca(campoRicerca, casella, etichetta,
+                               codiceTasto == CodiciTasti::F2 ? CodiciTasti::F3 : CodiciTasti::F2, contesto, scelto,
                                prefissoCampi, interoRicerca, filtroRicerca);
     } catch (...) {
         aiuto.OggettoRicerca()->ovScriviPar("RetZeroRec", retZeroRec);

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "AiutiDecodifiche.h"
+#include "CodiciTasti.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
@@ -113,7 +114,7 @@ void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVa
                          int& flagX, QString& resto) {
     flagX = -1;
     const QString testo = tipoTesto.toString().trimmed();
-    const bool tastoF2 = codiceTasto.toInt() == 113;
+    const bool tastoF2 = codiceTasto.toInt() == CodiciTasti::F2;
     const std::optional<double> numero = UtilGenerali::LeggiNumero(testo);
     if (numero) {
         if (*numero >= 0)
@@ -156,7 +157,7 @@ void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVa
 QVariant PreparaHelpRicerca(const QString& campo, QWidget* casella, QWidget* etichetta, int codiceTasto,
                             const QVariant& contesto, int& scelto, const QString& prefissoCampi, int interoPassante,
                             const QString& filtro) {
-    if (!(codiceTasto < 0 || (codiceTasto >= 113 && codiceTasto <= 123)))
+    if (!(codiceTasto < 0 || (codiceTasto >= CodiciTasti::F2 && codiceTasto <= CodiciTasti::F12)))
         return QVariant();
     AiutiDecodifiche& aiuto = ComponenteRicerca();
     const bool conto = StessoNome(campo, "Conto");
@@ -218,7 +219,7 @@ QVariant HelpRicercaGriglia(const QString& campo, const QString& campo2, QVarian
                             int codiceTasto, const QString& colonnaTesto, int intero1, int intero2,
                             const QVariant& passante, const QVariant& opz1, const QVariant& opz2,
                             const QString& filtro) {
-    if (codiceTasto < 113 || codiceTasto > 123)
+    if (codiceTasto < CodiciTasti::F2 || codiceTasto > CodiciTasti::F12)
         return QVariant();
     AiutiDecodifiche& aiuto = ComponenteRicerca();
     const long coloreTenuto = aiuto.ParametriRicerca()->olColBackOk;

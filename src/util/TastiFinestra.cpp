@@ -30,8 +30,7 @@ constexpr int ShiftCtrl = StatoControllo;                                       
 constexpr int ShiftCtrlMaiuscole = StatoControllo | StatoMaiuscole;               // 3
 constexpr int ShiftCtrlAlt = StatoControllo | StatoAlt;                           // 6
 constexpr int ShiftCtrlAltMaiuscole = StatoControllo | StatoAlt | StatoMaiuscole; // 7
-constexpr int TastoConfronto = 92;      // with Ctrl+Alt: the search's comparison
-constexpr int TastierinoDecimale = 110; // the keypad decimal key
+constexpr int TastoConfronto = 92; // with Ctrl+Alt: the search's comparison
 
 // True when the control is a data grid or lies inside one (a cell editor).
 bool EGriglia(const QWidget* controllo) {
@@ -254,7 +253,7 @@ int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, bool pagina, bo
 int FiltraTasto(int KeyAscii) {
     const StatoTastiFinestra& s = statoTasti();
     if (shell::globali().gsTastierinoVirgola.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&
-        s.giUltimoTasto == TastierinoDecimale && s.giUltimoShift <= 0)
+        s.giUltimoTasto == DecimaleTastierino && s.giUltimoShift <= 0)
         return KeyAscii == '.' ? ',' : KeyAscii;
     if (KeyAscii == Esc)
         return 0;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int TastoCerca = 'F';
 constexpr int TastoSostituisci = 'S';
-constexpr int ShiftIndietro = 7; // Ctrl+Alt+Shift
+constexpr int ShiftIndietro = CodiciTasti::StatoControllo | CodiciTasti::StatoAlt | CodiciTasti::StatoMaiuscole;
 
 enum class Modo { TuttoIlTesto, Precedente, Successivo };
 

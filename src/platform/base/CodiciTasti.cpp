@@ -36,9 +36,9 @@ constexpr std::array<std::pair<int, int>, 39> tabella{{
     {Qt::Key_NumLock, 144},
     {Qt::Key_ScrollLock, 145},
     {Qt::Key_Semicolon, 186},
-    {Qt::Key_Equal, 187},
+    {Qt::Key_Equal, Piu},
     {Qt::Key_Comma, 188},
-    {Qt::Key_Minus, 189},
+    {Qt::Key_Minus, Meno},
     {Qt::Key_Period, 190},
     {Qt::Key_Slash, 191},
     {Qt::Key_QuoteLeft, 192},
@@ -46,27 +46,27 @@ constexpr std::array<std::pair<int, int>, 39> tabella{{
     {Qt::Key_Backslash, 220},
     {Qt::Key_BracketRight, 221},
     {Qt::Key_Apostrophe, 222},
-    {Qt::Key_Asterisk, 106},
-    {Qt::Key_Plus, 107},
+    {Qt::Key_Asterisk, PerTastierino},
+    {Qt::Key_Plus, PiuTastierino},
     {Qt::Key_Menu, 93},
 }};
 
 // Keypad keys: digits 96-105, then * + - . / .
 int codiceTastierino(int tastoQt) {
     if (tastoQt >= Qt::Key_0 && tastoQt <= Qt::Key_9)
-        return 96 + (tastoQt - Qt::Key_0);
+        return ZeroTastierino + (tastoQt - Qt::Key_0);
     switch (tastoQt) {
     case Qt::Key_Asterisk:
-        return 106;
+        return PerTastierino;
     case Qt::Key_Plus:
-        return 107;
+        return PiuTastierino;
     case Qt::Key_Minus:
-        return 109;
+        return MenoTastierino;
     case Qt::Key_Period:
     case Qt::Key_Comma:
-        return 110;
+        return DecimaleTastierino;
     case Qt::Key_Slash:
-        return 111;
+        return DivisoTastierino;
     default:
         return 0;
     }
@@ -95,13 +95,13 @@ int TastoQt(int codiceWindows) {
         return Qt::Key_F1 + (codiceWindows - F1);
     if ((codiceWindows >= 'A' && codiceWindows <= 'Z') || (codiceWindows >= '0' && codiceWindows <= '9'))
         return codiceWindows;
-    if (codiceWindows >= 96 && codiceWindows <= 105)
-        return Qt::Key_0 + (codiceWindows - 96);
-    if (codiceWindows == 109)
+    if (codiceWindows >= ZeroTastierino && codiceWindows <= ZeroTastierino + 9)
+        return Qt::Key_0 + (codiceWindows - ZeroTastierino);
+    if (codiceWindows == MenoTastierino)
         return Qt::Key_Minus;
-    if (codiceWindows == 110)
+    if (codiceWindows == DecimaleTastierino)
         return Qt::Key_Period;
-    if (codiceWindows == 111)
+    if (codiceWindows == DivisoTastierino)
         return Qt::Key_Slash;
     // The first entry of a code is its usual key (Return before Enter, Tab before Backtab).
     for (const auto& [qt, windows] : tabella) {

@@ -25,9 +25,26 @@ constexpr int Destra = 39;
 constexpr int Giu = 40;
 constexpr int Ins = 45;
 constexpr int Canc = 46;
+constexpr int ZeroTastierino = 96; // the keypad digits run on to 105
+constexpr int PerTastierino = 106;
+constexpr int PiuTastierino = 107;
+constexpr int MenoTastierino = 109;
+constexpr int DecimaleTastierino = 110;
+constexpr int DivisoTastierino = 111;
 constexpr int F1 = 112;
 constexpr int F2 = 113;
+constexpr int F3 = 114;
+constexpr int F4 = 115;
+constexpr int F5 = 116;
+constexpr int F6 = 117;
+constexpr int F7 = 118;
+constexpr int F8 = 119;
+constexpr int F9 = 120;
+constexpr int F10 = 121;
+constexpr int F11 = 122;
 constexpr int F12 = 123;
+constexpr int Piu = 187; // plus and minus on the main keys
+constexpr int Meno = 189;
 
 // Shift states: they add up.
 constexpr int StatoMaiuscole = 1;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "AreaLavoro.h"
+#include "CodiciTasti.h"
 #include "Dialoghi.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
@@ -266,9 +267,10 @@ QString GestPaginaScheda::TastoPremuto(int codiceTasto) const {
     QChar carattere;
     if ((codiceTasto >= 'A' && codiceTasto <= 'Z') || (codiceTasto >= '0' && codiceTasto <= '9'))
         carattere = QChar(codiceTasto);
-    else if (codiceTasto == 189 || codiceTasto == 109) // minus on the main keys and on the keypad
+    else if (codiceTasto == CodiciTasti::Meno ||
+             codiceTasto == CodiciTasti::MenoTastierino) // minus on the main keys and on the keypad
         carattere = QLatin1Char('-');
-    else if (codiceTasto == 187 || codiceTasto == 107) // plus
+    else if (codiceTasto == CodiciTasti::Piu || codiceTasto == CodiciTasti::PiuTastierino) // plus
         carattere = QLatin1Char('+');
     if (carattere.isNull() || !m_barra)
         return QString();

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QWidget>
 
+#include "CodiciTasti.h"
 #include "Dialoghi.h"
 #include "ContestoSuite.h"
 #include "ErroreEsecuzione.h"
@@ -272,7 +273,7 @@ QVariant AiutiDecodifiche::DescrizioneCodice(const QString& codice, const QVaria
 bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QWidget* servita, const QString& testo,
                               const QVariant& contesto, const QString& listaCampi, const QString& filtro) {
     const QSqlDatabase db = Database();
-    const bool perDescrizione = codiceTasto == 114;
+    const bool perDescrizione = codiceTasto == CodiciTasti::F3;
     QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
                         DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
     const ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
