@@ -95,6 +95,9 @@ QVariantList ColonneLette(const QVariant& valori, int quante) {
 } // namespace
 
 QString TestoColonnaTestata(const QVariant& valore) {
+    // An empty column is blank whatever type the engine's driver gives it: PostgreSQL types an empty number.
+    if (valore.isNull())
+        return QString();
     switch (valore.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:

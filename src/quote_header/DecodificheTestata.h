@@ -19,7 +19,7 @@ namespace quote_header {
 class CodiciInesistenti;
 
 // A column value of a decoded code as a box shows it: numbers with the decimal comma, so that the page reads them
-// back alike; any other value as its text.
+// back alike; any other value as its text; an empty column (NULL) blank.
 QString TestoColonnaTestata(const QVariant& valore);
 
 // The commission an agent's box takes when the agent's code is decoded, by where the agent's commissions come from

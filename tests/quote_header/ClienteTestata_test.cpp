@@ -233,6 +233,17 @@ TEST_P(ClienteDemo, IlClienteDalleColonneDelDecodificatore) {
     EXPECT_EQ(classe.listino, "01");
 }
 
+// An account without commissions or discount reads them blank on every engine, never as 0.
+TEST_P(ClienteDemo, UnaCifraSenzaValoreSiLeggeVuota) {
+    dbProva->Esegui("UPDATE PianoConti SET Provv1 = NULL, Provv2 = NULL, Sconto = NULL, Agente2 = 'A02', "
+                    "TipoProvv2 = 'C' WHERE Gruppo = '06' AND Mastro = '01' AND Conto = '0001'");
+    const ClienteTestata c = DalDecodificatore(QStringLiteral("06-01-0001"));
+    EXPECT_EQ(c.provv1, "");
+    EXPECT_EQ(c.provv2, "");
+    EXPECT_EQ(c.sconto, "");
+    EXPECT_EQ(c.agente2, "A02");
+}
+
 // The country's ISO code comes from the states' table; a blank or unknown country has none.
 TEST_P(ClienteDemo, IlCodiceIsoDelloStato) {
     Inserisci(QStringLiteral("Stati"), {{"Stato", "GER"}, {"Descrizione", "Germania"}, {"Cee", "S"}, {"Iso", "DE"}});

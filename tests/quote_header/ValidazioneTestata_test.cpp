@@ -192,6 +192,10 @@ TEST(DecodificheTestata, UnaColonnaComeLaMostraUnaCasella) {
         {QVariant("1.5"), "1.5"},
         {QVariant(QStringLiteral("BB30")), "BB30"},
         {QVariant(), ""},
+        // an empty column as a driver types it: blank, as an untyped one
+        {QVariant(QMetaType::fromType<double>()), ""},
+        {QVariant(QMetaType::fromType<int>()), ""},
+        {QVariant(QMetaType::fromType<QString>()), ""},
         {QVariant(1234567.25), "1234567,25"},
     };
     for (const auto& [valore, testo] : casi)
