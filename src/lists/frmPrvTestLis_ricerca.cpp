@@ -22,6 +22,7 @@
 #include "Globali.h"
 #include "ListeRicerca.h"
 #include "ParametriMenu.h"
+#include "TastiFinestra.h"
 #include "Twips.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
@@ -325,9 +326,7 @@ void frmPrvTestLis::txt_LostFocus(int indice) {
 }
 
 void frmPrvTestLis::txt_KeyUp(int indice, int& codiceTasto, int stato) {
-    const bool daF2aF5 = codiceTasto >= CodiciTasti::F2 && codiceTasto <= CodiciTasti::F5 && stato == 0;
-    const bool f11f12 = codiceTasto == CodiciTasti::F11 || codiceTasto == CodiciTasti::F12;
-    if (!daF2aF5 && !f11f12)
+    if (!util::TastoDiRicerca(codiceTasto, stato))
         return;
     QString campo, filtro;
     QVariant contesto;

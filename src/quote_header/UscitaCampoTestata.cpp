@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "ControlliTestata.h"
 #include "DecodificheTestata.h"
@@ -230,11 +229,6 @@ std::optional<RicercaCampoTestata> UscitaCampoTestata::Ricerca(int indice) const
         return ricerca;
     }
     return std::nullopt;
-}
-
-bool TastoDiRicerca(int codiceTasto, int stato) {
-    const bool daF2aF5 = codiceTasto >= CodiciTasti::F2 && codiceTasto <= CodiciTasti::F5;
-    return (daF2aF5 && stato == 0) || codiceTasto == CodiciTasti::F11 || codiceTasto == CodiciTasti::F12;
 }
 
 QString SuggerimentoSuUnaRiga(const QString& suggerimento) {

@@ -70,10 +70,6 @@ struct RicercaCampoTestata {
     QString filtro;
 };
 
-// The keys that open a code box's lookup list (Windows key codes, `stato` the Shift/Ctrl/Alt bits): F2 to F5
-// alone, F11 and F12 with any.
-bool TastoDiRicerca(int codiceTasto, int stato);
-
 // A box's hint as the status bar's single line shows it: its lines joined by " - ", blank lines and the blanks
 // around each line break dropped.
 QString SuggerimentoSuUnaRiga(const QString& suggerimento);

@@ -5,6 +5,7 @@
 
 #include "ListeRicerca.h"
 #include "PaginaSchedaTestata.h"
+#include "TastiFinestra.h"
 #include "frmPrvTest.h"
 
 namespace quote_header {
@@ -21,7 +22,7 @@ void frmPrvTest::VerificaCambiati(int piIndex) {
 
 // The lookup keys: F2 to F5 without shift, F11 and F12 with any.
 void frmPrvTest::txt_KeyUp(int indice, int& codiceTasto, int stato) {
-    if (!TastoDiRicerca(codiceTasto, stato))
+    if (!util::TastoDiRicerca(codiceTasto, stato))
         return;
     if (indice == CampoTestata::Cambio) {
         MostraCambioMoneta(false); // the rate box opens no list: the rate is read again

@@ -250,6 +250,11 @@ int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, bool pagina, bo
     return 0;
 }
 
+bool TastoDiRicerca(int codiceTasto, int stato) {
+    const bool daF2aF5 = codiceTasto >= CodiciTasti::F2 && codiceTasto <= CodiciTasti::F5;
+    return (daF2aF5 && stato == 0) || codiceTasto == CodiciTasti::F11 || codiceTasto == CodiciTasti::F12;
+}
+
 int FiltraTasto(int KeyAscii) {
     const StatoTastiFinestra& s = statoTasti();
     if (shell::globali().gsTastierinoVirgola.trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0 &&

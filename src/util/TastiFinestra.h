@@ -58,6 +58,10 @@ int GestisciTastiForm(int& KeyCode, int& Shift, QWidget& finestra, bool anchGrig
 int TastiNavigazione(int& KeyCode, int Shift, QWidget& finestra, bool pagina, bool griglia, bool righe, bool lista,
                      QString& parola, QString& tasto);
 
+// The keys that open a code box's lookup list when let go: F2 to F5 alone, F11 and F12 with any Shift, Ctrl or
+// Alt.
+bool TastoDiRicerca(int codiceTasto, int stato);
+
 // The character a window's key-press keeps (0 drops it): with the personal parameter "TastierinoVirgola" =
 // "S", the keypad decimal key (code 110 without shift) types "," for "."; otherwise Esc is dropped and Enter
 // too, unless the last Enter was meant for a multi-line box.

@@ -655,4 +655,15 @@ TEST_F(CercaTest, SolaLetturaTrovaNonScrive) {
     EXPECT_EQ(f->comandi, QStringList{"Successivo"});
 }
 
+// F2 to F5 open a list only without Shift, Ctrl or Alt; F11 and F12 with any; no other key opens one.
+TEST(TastiFinestra, ITastiDiRicerca) {
+    const struct {
+        int tasto, stato;
+        bool ricerca;
+    } casi[] = {{113, 0, true},  {116, 0, true}, {113, 1, false}, {116, 2, false}, {112, 0, false},
+                {117, 0, false}, {122, 0, true}, {123, 4, true},  {122, 1, true},  {13, 0, false}};
+    for (const auto& c : casi)
+        EXPECT_EQ(util::TastoDiRicerca(c.tasto, c.stato), c.ricerca) << c.tasto << "/" << c.stato;
+}
+
 } // namespace
