@@ -21,8 +21,8 @@
 #include "FinestraDettaglioPreventivo.h"
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
-#include "LegameRigaCampi.h"
 #include "Globali.h"
+#include "LegameRigaCampi.h"
 #include "LetturaDaFile.h"
 #include "LivelliNellaFinestra.h"
 #include "PrezziNeiCampi.h"
@@ -146,7 +146,7 @@ bool LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
                                    QStringLiteral(" del file"),
                                QStringLiteral("CompletaRiga"));
 
-    // Typed as the article was found: the code read for a barcode (a composite one included), else the
+    // Entered as the article was found: the code read for a barcode (a composite one included), else the
     // article's code.
     const QString codice = riga.perCodiceBarre ? riga.codiceLetto : riga.articolo;
     entraNelModello(Campo::Articolo, [&codice](RigaPreventivo& r) { r.articolo = codice; });
