@@ -161,27 +161,18 @@ void LetturaFileNellaFinestra::entraQuantitaEImporto(const RigaDaFile& riga) {
     if (m_f.ArticoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Leggi().livello1)))
         return;
     const UtilGenerali& u = ggUtil();
-    // Each figure enters as the reader's own text, in the form a user would type it.
+    // Each figure enters as its text, in the form a user would type it: the leave step reads the figure from it.
     const QString quantita = u.MascheraNumero(riga.qta, shell::globali().giNumDecQta, QString(), false,
                                               QStringLiteral("#,###"), 0, QString(), QStringLiteral("^"));
-    entraNelModello(Campo::Quantita, [&](RigaPreventivo& r) {
-        r.quantita = riga.qta;
-        r.testoQuantita = quantita;
-    });
+    entraNelModello(Campo::Quantita, [&quantita](RigaPreventivo& r) { r.testoQuantita = quantita; });
     if (riga.qualeImp != 1 && riga.qualeImp != 2)
         return;
     const QString importo = u.MascheraNumero(riga.importo, m_c.oiNumDecMonGes, QString(), false,
                                              QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0"));
     if (riga.qualeImp == 1)
-        entraNelModello(Campo::TotaleRiga, [&](RigaPreventivo& r) {
-            r.importo = riga.importo;
-            r.testoImporto = importo;
-        });
+        entraNelModello(Campo::TotaleRiga, [&importo](RigaPreventivo& r) { r.testoImporto = importo; });
     else
-        entraNelModello(Campo::PrezzoUnitario, [&](RigaPreventivo& r) {
-            r.prezzoUnitario = riga.importo;
-            r.testoPrezzo = importo;
-        });
+        entraNelModello(Campo::PrezzoUnitario, [&importo](RigaPreventivo& r) { r.testoPrezzo = importo; });
 }
 
 void LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
