@@ -346,6 +346,10 @@ bool MatriceLivelli::Processata(int c, int c2) {
 QString MatriceLivelli::Inserimento(const RigaLivello& riga) const {
     const UtilGenerali& u = ggUtil();
     const QString sep = QStringLiteral(", ");
+    // a blank cell is stored as Null, as the rows window stores a blank box
+    auto testo = [&u](const QString& valore) {
+        return valore.trimmed().isEmpty() ? QStringLiteral("Null") : u.LetteraleSql(valore, TipoLetterale::Testo);
+    };
     QString sql = QStringLiteral("Insert into ") + Tabella() +
                   QStringLiteral(" (Anno, Numrif, RigLiv, Livello1, Livello2, RigLivOrig, UM, FatCon, Qta, "
                                  "ValUnitario, ValTotale, ScontoTot, FlagStato, ValLire, ValEuro, QtaEvasa, "
@@ -354,21 +358,19 @@ QString MatriceLivelli::Inserimento(const RigaLivello& riga) const {
            u.LetteraleSql(m_rigLiv, TipoLetterale::Lungo) + sep;
     sql += u.LetteraleSql(riga.Livello1, TipoLetterale::Testo) + sep +
            u.LetteraleSql(riga.Livello2, TipoLetterale::Testo) + sep;
-    sql += u.LetteraleSql(riga.RigLivOrig, TipoLetterale::Lungo) + sep + u.LetteraleSql(riga.UM, TipoLetterale::Testo) +
-           sep;
+    sql += u.LetteraleSql(riga.RigLivOrig, TipoLetterale::Lungo) + sep + testo(riga.UM) + sep;
     sql += u.LetteraleSql(riga.FatCon, TipoLetterale::Doppio) + sep +
            u.LetteraleSql(riga.Qta.toDouble(), TipoLetterale::Doppio) + sep;
     sql += u.LetteraleSql(riga.ValUnitario, TipoLetterale::Doppio) + sep +
            u.LetteraleSql(riga.ValTotale, TipoLetterale::Doppio) + sep;
-    sql += u.LetteraleSql(riga.ScontoTot, TipoLetterale::Testo) + sep +
-           u.LetteraleSql(riga.FlagStato, TipoLetterale::Testo) + sep;
+    sql += testo(riga.ScontoTot) + sep + testo(riga.FlagStato) + sep;
     sql +=
         u.LetteraleSql(riga.ValLire, TipoLetterale::Doppio) + sep + u.LetteraleSql(riga.ValEuro, TipoLetterale::Doppio);
     if (!riga.QtaEvasa.isValid() || EUnNull(riga.QtaEvasa))
         sql += QStringLiteral(", Null");
     else
         sql += sep + u.LetteraleSql(riga.QtaEvasa.toDouble(), TipoLetterale::Doppio);
-    sql += sep + u.LetteraleSql(riga.StatoRiga, TipoLetterale::Testo) + QStringLiteral(")");
+    sql += sep + testo(riga.StatoRiga) + QStringLiteral(")");
     return sql;
 }
 

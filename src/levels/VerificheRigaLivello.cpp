@@ -18,9 +18,9 @@ QString VerificheRigaLivello::LivelloNonValido(bool errore1, bool errore2, bool 
 ConfrontoRigaLivello VerificheRigaLivello::Confronta(const std::optional<RigaLivelloPrima>& prima, double prezzo,
                                                      const QString& scontoTot, const QString& scontoTotRiga) {
     if (!prima)
-        return {true, scontoTot.compare(scontoTotRiga, Qt::CaseInsensitive) != 0, 0, 0};
+        return {true, scontoTot.compare(scontoTotRiga, Qt::CaseInsensitive) != 0};
     return {shell::ConfrontaValori(prima->prezzo, prezzo, -8) != 0,
-            prima->scontoTot.compare(scontoTot, Qt::CaseInsensitive) != 0, prima->qta, prima->importo};
+            prima->scontoTot.compare(scontoTot, Qt::CaseInsensitive) != 0};
 }
 
 QString VerificheRigaLivello::DescrizioneStato(const QString& stato) {

@@ -8,18 +8,14 @@ namespace levels {
 
 // A stored level row's values that its save compares with what was typed.
 struct RigaLivelloPrima {
-    QVariant prezzo;    // ValUnitario
-    QString scontoTot;  // ScontoTot
-    double qta = 0;     // Qta
-    double importo = 0; // ValTotale
+    QVariant prezzo;   // ValUnitario
+    QString scontoTot; // ScontoTot
 };
 
-// What the save of a level row found changed, and what the row counted in the totals before it.
+// What the save of a level row found changed.
 struct ConfrontoRigaLivello {
     bool prezzoVariato = false;
     bool scontoVariato = false;
-    double qtaPrec = 0;
-    double importoPrec = 0;
 
     bool operator==(const ConfrontoRigaLivello&) const = default;
 };

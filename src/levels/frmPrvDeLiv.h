@@ -158,8 +158,8 @@ private:
     // controller call-backs (frmPrvDeLiv_richiami.cpp)
     void mostraRigaLivello();
     std::optional<RigaLivelloPrima> rigaMostrataMemorizzata(GestPaginaRighe& ctrl) const;
-    // The two totals under the grid: the quantity (with fixed decimals after a write) and the amount.
-    void mostraTotali(double qta, double importo, bool qtaFisse);
+    // The two totals under the grid: the quantity and the amount.
+    void mostraTotali(double qta, double importo);
     // The stored level rows of the quote row the window shows.
     RigheLivelloMemorizzate righeMemorizzate() const;
     // field entry helpers
@@ -193,8 +193,6 @@ private:
     QMap<int, QString> m_msValPrec;
     QString m_msSqlRighe;
     QString m_msBookmark;
-    double m_mdQtaPrec = 0;
-    double m_mdValTotPrec = 0;
     int m_miRigaCancellata = 0;
     // A save scheduled the copy of its price to the sibling level rows (the timer runs it once).
     bool m_mbAggPrezziPendente = false;

@@ -164,14 +164,11 @@ void frmPrvDeLiv::collegaController(GestPaginaRighe& ctrl) {
     ctrl.ImpostaBarraImmagini(g.gsDimIcone);
 }
 
-// The created rows are saved without a quantity, so the quantity is not required meanwhile and stays empty in
-// the table, not 0.
+// The created rows are saved without a quantity, so the quantity is not required meanwhile (it stays Null).
 void frmPrvDeLiv::creaRigheSenzaQuantita(GestPaginaRighe& ctrl) {
     CampoRiga& qta = ctrl.CampiRighe()(QStringLiteral("Qta"));
     qta.oiObblig = false;
-    qta.obVuotoNull = true;
     CreaRigheLivelli();
-    qta.obVuotoNull = false;
     qta.oiObblig = true;
 }
 

@@ -61,8 +61,6 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
             Casella(CampoLivelli::ScontoTot)->text(), m_membri.osDetScontoTot);
         m_prezzi->mbPrezzoVariato = confronto.prezzoVariato;
         m_prezzi->mbScontoVariato = confronto.scontoVariato;
-        m_mdQtaPrec = confronto.qtaPrec;
-        m_mdValTotPrec = confronto.importoPrec;
         return 0;
     }
     case OperRighe::CancellazioneRiga: {
@@ -71,8 +69,7 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
         mostraTotali(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) -
                          rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(),
                      u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) -
-                         rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(),
-                     false);
+                         rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble());
         return 0;
     }
     default:
@@ -118,16 +115,8 @@ QVariant frmPrvDeLiv::PersLPaDop(int piOper, QVariant& pvRit, QVariantList&) {
             ctrl->CampiRighe()(QStringLiteral("ScontoTot")).osAzzCampo = Casella(CampoLivelli::ScontoTot)->text();
         break;
     case OperRighe::Salvataggio:
-        if (!pvRit.toString().isEmpty()) {
-            // Nothing was written: the totals are those of the table, not those of the boxes.
-            CalcTotDocum();
-            break;
-        }
-        mostraTotali(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) - m_mdQtaPrec +
-                         u.ValoreDouble(txt(CampoLivelli::Quantita)),
-                     u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) - m_mdValTotPrec +
-                         u.ValoreDouble(txt(CampoLivelli::Importo)),
-                     true);
+        // The totals are those of the table, whether the row was written or not.
+        CalcTotDocum();
         break;
     case OperRighe::RigaMostrata:
         mostraRigaLivello();
@@ -174,9 +163,7 @@ std::optional<RigaLivelloPrima> frmPrvDeLiv::rigaMostrataMemorizzata(GestPaginaR
     GestRecordset* rs = ctrl.AccessoDatiRighe();
     const QString h = ctrl.HandleRighe();
     return RigaLivelloPrima{rs->ValoreCampo(h, QStringLiteral("ValUnitario"), 5),
-                            rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8).toString(),
-                            rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(),
-                            rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble()};
+                            rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8).toString()};
 }
 
 void frmPrvDeLiv::DatRefresh() {
@@ -269,13 +256,13 @@ std::pair<double, double> frmPrvDeLiv::TotaliMemorizzati() const {
 
 void frmPrvDeLiv::CalcTotDocum() {
     const auto [qta, importo] = TotaliMemorizzati();
-    mostraTotali(qta, importo, false);
+    mostraTotali(qta, importo);
 }
 
-void frmPrvDeLiv::mostraTotali(double qta, double importo, bool qtaFisse) {
+void frmPrvDeLiv::mostraTotali(double qta, double importo) {
     m_ui.lab.value(DatoLivelli::TotaleArticolo)
         ->setText(VerificheRigaLivello::TestoImporto(importo, valori().oiNumDecMon));
-    m_ui.lab.value(DatoLivelli::QtaTotale)->setText(VerificheRigaLivello::TestoQta(qta, qtaFisse));
+    m_ui.lab.value(DatoLivelli::QtaTotale)->setText(VerificheRigaLivello::TestoQta(qta, false));
 }
 
 } // namespace levels

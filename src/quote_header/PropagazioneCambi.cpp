@@ -207,12 +207,14 @@ bool PropagazioneCambi::AggiornaScontoCliente(bool& pbModifDett, bool& pbAggPied
         const QSet<QString> articoliConLivelli =
             Uguali(g.gsGesTaglie, QStringLiteral("S")) ? ArticoliConLivelli(v.anno, v.numero) : QSet<QString>();
         // The rows of the quote that may be re-priced; which of them are is decided here, row by row, with the
-        // same comparison that decides their new customer discount.
-        const QString sql = QStringLiteral("SELECT * FROM ") + kDett + QStringLiteral(" WHERE Anno = ") +
-                            u.LetteraleSql(v.anno, TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
-                            u.LetteraleSql(v.numero, TipoLetterale::Lungo) +
-                            QStringLiteral(" AND (TipoRiga = 'A' OR TipoRiga = 'M') AND StatoRiga IS NULL"
-                                           " ORDER BY RigDet");
+        // same comparison that decides their new customer discount. Rows of earlier versions kept a blank state
+        // as an empty text.
+        const QString sql =
+            QStringLiteral("SELECT * FROM ") + kDett + QStringLiteral(" WHERE Anno = ") +
+            u.LetteraleSql(v.anno, TipoLetterale::Intero) + QStringLiteral(" AND NumRif = ") +
+            u.LetteraleSql(v.numero, TipoLetterale::Lungo) +
+            QStringLiteral(" AND (TipoRiga = 'A' OR TipoRiga = 'M') AND (StatoRiga IS NULL OR StatoRiga = '')"
+                           " ORDER BY RigDet");
         const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
         for (; !rs.FineRecordset(h); rs.RecordSuccessivo(h)) {
             const bool clienteUguale =
@@ -297,7 +299,7 @@ bool PropagazioneCambi::AggiornaProvvigioni(bool& pbModifDett, util::MessaggiSer
 }
 
 // Every row of the quote ("&Tutte", 1) or only those with the old commission gets the new one; a blank commission
-// is stored and matched as Null. Throws the database's error.
+// is stored as Null and matched as no commission. Throws the database's error.
 void PropagazioneCambi::aggiornaProvvigione(const ValoriCambiTestata& v, bool secondo, int quali) const {
     const UtilGenerali& u = ggUtil();
     // only the two agents' columns exist: the column name never comes from anything else
@@ -309,8 +311,10 @@ void PropagazioneCambi::aggiornaProvvigione(const ValoriCambiTestata& v, bool se
     QString sql = QStringLiteral("UPDATE ") + kDett + QStringLiteral(" SET ") + colonna +
                   QStringLiteral(" = ? WHERE Anno = ? AND NumRif = ?");
     if (quali != 1) {
-        if (Vuoto(vecchia)) {
-            sql += QStringLiteral(" AND ") + colonna + QStringLiteral(" IS NULL");
+        if (Vuoto(vecchia) || u.ValoreDouble(vecchia) == 0) {
+            // no commission: Null, or the 0 that earlier versions stored for a blank box
+            sql +=
+                QStringLiteral(" AND (") + colonna + QStringLiteral(" IS NULL OR ") + colonna + QStringLiteral(" = 0)");
         } else {
             sql += QStringLiteral(" AND ") + colonna + QStringLiteral(" = ?");
             valori << u.ValoreDouble(vecchia);

@@ -19,14 +19,12 @@ void frmPrvTest::SvuotaValori() {
     AggNonText();
     // the attributes the decoders keep of the document type, the customer and the price list: a new quote
     // starts from none of them, as in a window just opened
-    ClienteRicordato& cliente = Cliente();
     for (QString* valore :
-         {&msMagCausale, &msTabSconti, &msSegno, &msListinoDoc, &msPrezzoDDT, &msPagamentoDoc, &cliente.msSpesa,
-          &cliente.msListinoCli, &cliente.msRagOrd, &cliente.msProvv1Cli, &cliente.msProvv2Cli, &cliente.msPagamentoCli,
-          &cliente.msPagamento2Cli, &cliente.msConaseSocio, &msMonetaListino})
+         {&msMagCausale, &msTabSconti, &msSegno, &msListinoDoc, &msPrezzoDDT, &msPagamentoDoc, &msMonetaListino})
         valore->clear();
-    // nor inherits the last customer's pension-fund flag, which would add its expense to a quote without one
-    cliente.mbCassaPrevCli = false;
+    // Nothing of the last customer stays for a quote that may have no account: its category and counter-account
+    // price the rows, its declaration of intent changes the VAT, its pension fund adds an expense.
+    Cliente() = ClienteRicordato{};
     msQualeImporto = QStringLiteral("L");
     mlGgScadCli = 0;
     m_moneta.Dimentica();

@@ -38,13 +38,13 @@ TEST(VerificheRigaLivello, IlSalvataggioConfrontaIlPrezzoELoScontoConQuelliMemor
         ConfrontoRigaLivello atteso;
     };
     const Caso casi[] = {
-        {"nulla cambiato", RigaLivelloPrima{10.0, "10+5", 3, 30}, 10, "10+5", {false, false, 3, 30}},
-        {"oltre l'ottavo decimale", RigaLivelloPrima{10.0, "10+5", 3, 30}, 10.000000001, "10+5", {false, false, 3, 30}},
-        {"all'ottavo decimale", RigaLivelloPrima{10.0, "10+5", 3, 30}, 10.00000002, "10+5", {true, false, 3, 30}},
-        {"sconto in minuscolo", RigaLivelloPrima{10.0, "5+s", 3, 30}, 10, "5+S", {false, false, 3, 30}},
-        {"sconto cambiato", RigaLivelloPrima{10.0, "10+5", 3, 30}, 10, "10", {false, true, 3, 30}},
-        {"riga nuova con lo sconto della riga", std::nullopt, 10, "10+5", {true, false, 0, 0}},
-        {"riga nuova con un altro sconto", std::nullopt, 10, "", {true, true, 0, 0}},
+        {"nulla cambiato", RigaLivelloPrima{10.0, "10+5"}, 10, "10+5", {false, false}},
+        {"oltre l'ottavo decimale", RigaLivelloPrima{10.0, "10+5"}, 10.000000001, "10+5", {false, false}},
+        {"all'ottavo decimale", RigaLivelloPrima{10.0, "10+5"}, 10.00000002, "10+5", {true, false}},
+        {"sconto in minuscolo", RigaLivelloPrima{10.0, "5+s"}, 10, "5+S", {false, false}},
+        {"sconto cambiato", RigaLivelloPrima{10.0, "10+5"}, 10, "10", {false, true}},
+        {"riga nuova con lo sconto della riga", std::nullopt, 10, "10+5", {true, false}},
+        {"riga nuova con un altro sconto", std::nullopt, 10, "", {true, true}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

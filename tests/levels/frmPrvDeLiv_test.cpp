@@ -148,7 +148,8 @@ protected:
         while (q.next())
             r << QString("%1-%2 %3 %4 %5 %6")
                      .arg(q.value(0).toString(), q.value(1).toString(), q.isNull(2) ? QString() : q.value(2).toString(),
-                          q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
+                          q.value(3).toString(), q.isNull(4) ? QString() : q.value(4).toString(),
+                          q.value(5).toString());
         return r;
     }
 
@@ -164,8 +165,8 @@ TEST_P(FinestraPrvDeLiv, LivelliCreaCreaLeDodiciCombinazioniUnaVoltaSola) {
     const QStringList create = Memorizzate();
     ASSERT_EQ(create.size(), 12) << create.join("\n").toStdString();
     for (const QString& riga : create)
-        // created without a quantity: empty, not 0
-        EXPECT_TRUE(riga.endsWith("  10 0 PZ")) << riga.toStdString();
+        // created without a quantity or a total: both empty (Null), not 0
+        EXPECT_TRUE(riga.endsWith("  10  PZ")) << riga.toStdString();
     EXPECT_EQ(create.first().left(6), "BLU-L ");
     EXPECT_EQ(RigheGriglia(), 12);
     EXPECT_FALSE(f.mbCreaInCorso());
@@ -204,8 +205,8 @@ TEST_P(FinestraPrvDeLiv, SenzaSecondoGruppoLeRigheCreateHannoIlSegnaposto) {
     righe.valori.oiLivelliCrea = 1;
     frmPrvDeLiv& f = Apri();
     const QString nessuno = QString::fromUtf8("~ç~");
-    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-" + nessuno + "  10 0 PZ", "ROS-" + nessuno + "  10 0 PZ",
-                                          "VER-" + nessuno + "  10 0 PZ"}));
+    EXPECT_EQ(Memorizzate(), (QStringList{"BLU-" + nessuno + "  10  PZ", "ROS-" + nessuno + "  10  PZ",
+                                          "VER-" + nessuno + "  10  PZ"}));
     EXPECT_FALSE(T(CampoLivelli::Livello2)->isVisible());
     EXPECT_FALSE(f.label1(CampoLivelli::Livello2)->isVisible());
 }

@@ -307,9 +307,13 @@ TEST_P(GestPaginaRigheProva, IlCampoCompostoSiUnisceESiDivide) {
     EXPECT_EQ(win->txtConto->text(), "04-05-000006");
     EXPECT_EQ(cella(0, "ContoRicavo"), "04-05-000006");
 
+    // a blank is Null in every column, as the readers of the rows test it
     win->txtConto->setText("");
+    win->txtNota->setText("  ");
     ASSERT_EQ(ctrl->EseguiComandoRighe("Salva"), "");
-    EXPECT_EQ(conta("RigDet = 1 AND NumRif = 7 AND GruppoVen = '' AND MastroVen = '' AND ContoVen = ''"), 1);
+    EXPECT_EQ(conta("RigDet = 1 AND NumRif = 7 AND GruppoVen IS NULL AND MastroVen IS NULL AND ContoVen IS NULL "
+                    "AND Nota IS NULL"),
+              1);
     EXPECT_EQ(win->txtConto->text(), "");
 
     CampoRiga campo("|-|GruppoVen|MastroVen|ContoVen", nullptr);

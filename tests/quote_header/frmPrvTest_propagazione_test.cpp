@@ -241,6 +241,31 @@ TEST_P(PropagazioneTestata, LoScontoClienteRicalcolaLeRigheAlCentesimo) {
     }
 }
 
+// Rows stored by earlier versions kept a blank state, customer discount or flag as an empty text and a blank
+// commission as 0: a change of the header still finds them, as it finds the rows that hold Null.
+TEST_P(PropagazioneTestata, LeRigheConIVuotiDelleVersioniPrecedentiSonoAggiornate) {
+    Righe({{1, "A", "22", "", "", "S", 2, 100, 200}, {2, "A", "22", "", "", "S", 1, 50, 50}});
+    dbProva->Esegui("UPDATE QuotixDett SET Omaggio = 'N' WHERE Anno = 2024 AND NumRif = 6");
+    dbProva->Esegui("UPDATE QuotixDett SET StatoRiga = '', ScontoCli = '', PercProvv1 = 0 WHERE Anno = 2024 AND "
+                    "NumRif = 6 AND RigDet = 1");
+    Testata(QStringLiteral("ScontoCli = NULL, TipoProvv = 'P', PercProvv1 = NULL"));
+    frmPrvTest* f = Apri6();
+    ASSERT_NE(f, nullptr);
+    f->txt(CampoTestata::ScontoCli)->setText(QStringLiteral("10"));
+    f->txt(CampoTestata::PercProvv1)->setText(QStringLiteral("6"));
+    pilota->Dialoghi().Rispondi(1); // the discount: "&Si"
+    pilota->Dialoghi().Rispondi(2); // the commission: "&Uguali"
+    EXPECT_TRUE(Salva(*f));
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), 2) << pilota->Dialoghi().testi().join('|').toStdString();
+    for (int r : {1, 2}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Testo(Campo("ScontoCli", r)), QStringLiteral("10"));
+        EXPECT_NEAR(Campo("ValTotale", r).toDouble(), r == 1 ? 180 : 45, 1e-9);
+        EXPECT_NEAR(Campo("PercProvv1", r).toDouble(), 6, 1e-9);
+    }
+    EXPECT_NEAR(Valore("SELECT TotMerce FROM QuotixTest WHERE Anno = 2024 AND NumRif = 6").toDouble(), 225, 0.005);
+}
+
 // The payment discount enters the chain of the rows subject to it while "Sconto pag. su dett.:" is checked, and
 // leaves it when the box is unchecked; their own customer discount stays.
 TEST_P(PropagazioneTestata, LoScontoPagamentoEntraEEsceDalleRighe) {

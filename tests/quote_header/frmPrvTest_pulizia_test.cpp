@@ -44,6 +44,10 @@ const ValoreRicordato kRicordati[] = {
     TestoCliente("msPagamentoCli", &quote_header::ClienteRicordato::msPagamentoCli),
     TestoCliente("msPagamento2Cli", &quote_header::ClienteRicordato::msPagamento2Cli),
     TestoCliente("msConaseSocio", &quote_header::ClienteRicordato::msConaseSocio),
+    TestoCliente("msCategoria", &quote_header::ClienteRicordato::msCategoria),
+    TestoCliente("msDicIntentiCli", &quote_header::ClienteRicordato::msDicIntentiCli),
+    {"msGruppoMer",
+     [](const frmPrvTest& f) { return f.Cliente().msGruppoMer + f.Cliente().msMastroMer + f.Cliente().msContoMer; }},
     {"mbCassaPrevCli",
      [](const frmPrvTest& f) { return f.Cliente().mbCassaPrevCli ? QStringLiteral("S") : QString(); }},
     Testo("msMonetaListino", &frmPrvTest::msMonetaListino),
@@ -54,8 +58,9 @@ using Valori = std::map<QString, QString>;
 
 // Quote 2024/30 of Bianchi & Figli under the document type "PRS" (its own list, payment rule, causal, print
 // price and days), quote 2024/31 of the same customer under "PRC", whose causal prices at cost. The customer has
-// every attribute the window keeps: order grouping, commissions, second payment, charge expense, pension fund and
-// class attribute. "PRN" is a document type without list or payment, the main list is "01".
+// every attribute the window keeps: order grouping, commissions, second payment, charge expense, pension fund,
+// class attribute, category, declaration of intent and counter-account. "PRN" is a document type without list or
+// payment, the main list is "01".
 class PuliziaTestata : public TestataDiProva {
 protected:
     void SetUp() override {
@@ -65,9 +70,11 @@ protected:
         Esegui(QStringLiteral("ALTER TABLE PianoConti ADD PdcClasseAttr1 VARCHAR(10)"));
         primo.menu.ImpostaParPersonale("Conferim", "ClasseRegConf", "1");
         primo.menu.ImpostaParametro("Mag.ListinoPrincipale", "01");
-        Esegui(QStringLiteral("UPDATE PianoConti SET RagOrd = 'S', Provv1 = 5, Provv2 = 3, Pagamento2 = 'RD', "
-                              "Spesa = 'INC', CassaPrev = 'S', PdcClasseAttr1 = 'S' "
-                              "WHERE Gruppo = '06' AND Mastro = '01' AND Conto = '0002'"));
+        Esegui(
+            QStringLiteral("UPDATE PianoConti SET RagOrd = 'S', Provv1 = 5, Provv2 = 3, Pagamento2 = 'RD', "
+                           "Spesa = 'INC', CassaPrev = 'S', PdcClasseAttr1 = 'S', Categoria = 'DIR', DicIntenti = 'S', "
+                           "GruppoContr = '40', MastroContr = '01', ContoContr = '0001' "
+                           "WHERE Gruppo = '06' AND Mastro = '01' AND Conto = '0002'"));
         Inserisci("MagCausali", {{"MagCausale", "VEC"}, {"Descrizione", "Vendita a costo"}, {"QualeImporto", "C"}});
         TipoDocumento("PRN", "+", "", "", "", "VEN", "N", 15);
         TipoDocumento("PRS", "+", "2", "02", "$2", "VEN", "S", 45);

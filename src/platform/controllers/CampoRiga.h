@@ -52,9 +52,8 @@ public:
     int iRiservato2 = 2;
     int iNascosto = 0; // -1: no grid column
 
-    bool oiObblig = false;    // required
-    QString osAzzCampo;       // value of a new row
-    bool obVuotoNull = false; // a number left empty is written as Null, not 0
+    bool oiObblig = false; // required
+    QString osAzzCampo;    // value of a new row
 
 private:
     QString m_nome;

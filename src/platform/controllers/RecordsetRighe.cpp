@@ -5,6 +5,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include "CampiSchema.h"
 #include "CampoRiga.h"
 #include "ChiaviGrigliaRighe.h"
 #include "Dialetto.h"
@@ -177,23 +178,34 @@ QVariant RecordsetRighe::valoreDaScrivere(const CampoRiga& campo, const QString&
         it = m_colonneData.insert(colonna.toLower(), data);
     }
     const bool data = it.value();
+    // SQLite's driver answers SMALLINT and the like as texts: the schema's description knows the column's kind
+    const CampoSchema* descritto = CampiSchema::Trova(m_tabella, colonna);
+    const bool interoDescritto =
+        descritto && (descritto->tipo == TipoColonna::Intero16 || descritto->tipo == TipoColonna::Intero32);
+    const bool colonnaIntera = interoDescritto || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
+                               tipo == QMetaType::Short || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+    const bool colonnaNumerica =
+        colonnaIntera || tipo == QMetaType::Double || tipo == QMetaType::Float ||
+        (descritto && (descritto->tipo == TipoColonna::Doppio || descritto->tipo == TipoColonna::Importo));
+    const bool numero = campo.Numerico() || colonnaNumerica;
+    if (t.isEmpty()) {
+        // A blank is Null whatever the column's kind, as every reader of the rows tests it; only a column that
+        // may not be Null keeps the empty value of its kind.
+        if (f.requiredStatus() != QSqlField::Required)
+            return ValoreNull();
+        return numero ? QVariant(0) : QVariant(QStringLiteral(""));
+    }
     if (data) {
-        const QDate d = t.isEmpty() ? QDate() : ggUtil().ValoreData(QVariant(t));
+        const QDate d = ggUtil().ValoreData(QVariant(t));
         return d.isValid() ? QVariant(d) : ValoreNull();
     }
-    const bool colonnaNumerica = tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double ||
-                                 tipo == QMetaType::Short || tipo == QMetaType::Float || tipo == QMetaType::UInt ||
-                                 tipo == QMetaType::ULongLong;
-    if (campo.Numerico() || colonnaNumerica) {
-        if (t.isEmpty() && campo.obVuotoNull)
-            return ValoreNull();
-        const double valore = t.isEmpty() ? 0.0 : ggUtil().ValoreDouble(QVariant(t));
-        if (campo.iTipo == CampoRiga::TipoIntero || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
-            tipo == QMetaType::Short)
+    if (numero) {
+        const double valore = ggUtil().ValoreDouble(QVariant(t));
+        if (campo.iTipo == CampoRiga::TipoIntero || colonnaIntera)
             return QVariant(qlonglong(qRound64(valore)));
         return QVariant(valore);
     }
-    return testo.isNull() ? QStringLiteral("") : testo; // a blank text is stored blank, not Null
+    return testo;
 }
 
 void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia) {
