@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,6 +17,8 @@
 #include "Dialoghi.h"
 #include "ModelloRighe.h"
 #include "FinestraRigheDiProva.h"
+#include "frmGestLivelli.h"
+#include "frmPrvDeLiv.h"
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
 
@@ -347,6 +350,71 @@ TEST_P(CambiTestataSulleRigheDigitate, LaCopiaDiUnaRigaDigitataSegueLaSuaTestata
                            .arg(rigDet))
                     .toDouble(),
                 520.20, 0.005);
+}
+
+// A size/colour article typed in the rows window gets its level rows in the level matrix; a header discount change
+// re-prices those level rows too, and the row's total is theirs.
+TEST_P(CambiTestataSulleRigheDigitate, LeRigheDiLivelloDigitateSeguonoLoScontoDellaTestata) {
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDeLiv"), [] { return new levels::frmPrvDeLiv; });
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
+    shell::globali().gsGesTaglie = QStringLiteral("S");
+    primo.menu.ImpostaParametro(QStringLiteral("Mag.GesTaglie"), QStringLiteral("S"));
+    Esegui("UPDATE QuotixTest SET Listino = '01', ScontoCli = '5' WHERE Anno = 2024 AND NumRif = 6");
+    ASSERT_NE(ApriRighe(), nullptr);
+    Comando("Nuovo");
+    Batti(20, QStringLiteral("MAG-POLO"));
+    EXPECT_EQ(Comando("Salva").toString(), QString());
+    Scatta(righe);
+    const int rigDet = Valore("SELECT MAX(RigDet) FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 6").toInt();
+    const int rigLiv =
+        Valore(QStringLiteral("SELECT RigLiv FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 6 AND RigDet = %1")
+                   .arg(rigDet))
+            .toInt();
+    auto* matrice = qobject_cast<levels::frmGestLivelli*>(righe->FinestraLivelliAperta());
+    ASSERT_NE(matrice, nullptr);
+    for (int cella : {1, 2}) {
+        auto* box = qobject_cast<QLineEdit*>(matrice->txtLiv(cella));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        PilotaFinestra::Attendi();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(cella * 2));
+        QTest::keyClick(box, Qt::Key_Tab);
+        PilotaFinestra::Attendi();
+    }
+    auto* ok = matrice->findChild<QPushButton*>(QStringLiteral("comOk"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    PilotaFinestra::Attendi();
+    Scatta(righe);
+    ASSERT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 6 AND "
+                                    "RigLiv = %1 AND Qta > 0")
+                         .arg(rigLiv))
+                  .toInt(),
+              2);
+    ChiudiRighe();
+
+    MostraPaginaDi(testata->txt(quote_header::CampoTestata::ScontoCli));
+    pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("10"));
+    pilota->Dialoghi().Azzera();
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi();
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Qta, ValUnitario, ValTotale, ScontoTot FROM QuotixLiv WHERE Anno = 2024 "
+                                      "AND NumRif = 6 AND RigLiv = %1 AND Qta > 0")
+                           .arg(rigLiv)));
+    double somma = 0;
+    int livelli = 0;
+    while (q.next()) {
+        ++livelli;
+        EXPECT_EQ(q.value(3).toString(), QStringLiteral("10"));
+        EXPECT_NEAR(q.value(2).toDouble(), q.value(0).toDouble() * q.value(1).toDouble() * 0.9, 0.005);
+        somma += q.value(2).toDouble();
+    }
+    EXPECT_EQ(livelli, 2);
+    EXPECT_NEAR(Colonna("ValTotale", rigDet).toDouble(), somma, 0.005);
+    PiedeUgualeAlleRighe();
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CambiTestataSulleRigheDigitate);
