@@ -242,11 +242,12 @@ QList<Tabella> TabelleDocumenti() {
          {Cod("Tipo", 2), I16("Anno"), I32("NumReg"), Cod("Utente", 50), Cod("Stato", 1), DatOra("Ora"),
           Cod("Gestione", 1), Txt("Varie", 255), Cod("PadreTipo", 2), I16("PadreAnno"), I32("PadreNumReg")},
          {"Tipo", "Anno", "NumReg"}},
-        // Quotix's own record of who holds each of its LockGest rows (the workstation's process, its start), so that
-        // a lock whose holder is gone can be recognised; LockGest itself keeps the suite's layout.
+        // Quotix's own record of who holds each of its LockGest rows (the workstation, its process, and the machine,
+        // machine start, process namespace and process start that tell that process from any other), so that a lock
+        // whose holder is gone can be recognised; LockGest itself keeps the suite's layout.
         {"QuotixBlocchi",
          {Cod("Tipo", 2), I16("Anno"), I32("NumReg"), DatOra("Ora"), Txt("Postazione", 255), I32("Processo"),
-          Txt("AvvioProcesso", 30)},
+          Txt("AvvioProcesso", 120)},
          {"Tipo", "Anno", "NumReg"}},
         {"DocDaElab",
          {Cont("Id"), Cod("Utente", 50), Cod("Programma", 100), I16("Anno"), I32("NumReg"), DatOra("DataOraEvas"),

@@ -832,7 +832,7 @@ CREATE TABLE QuotixBlocchi (
     Ora timestamp(0),
     Postazione varchar(255),
     Processo integer,
-    AvvioProcesso varchar(30),
+    AvvioProcesso varchar(120),
     PRIMARY KEY (Tipo, Anno, NumReg)
 );
 

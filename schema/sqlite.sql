@@ -830,7 +830,7 @@ CREATE TABLE QuotixBlocchi (
     Ora DATETIME,
     Postazione VARCHAR(255) CHECK (length(Postazione) <= 255),
     Processo INTEGER,
-    AvvioProcesso VARCHAR(30) CHECK (length(AvvioProcesso) <= 30),
+    AvvioProcesso VARCHAR(120) CHECK (length(AvvioProcesso) <= 120),
     PRIMARY KEY (Tipo, Anno, NumReg)
 );
 

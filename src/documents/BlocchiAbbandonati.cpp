@@ -34,12 +34,17 @@ int RigheDiLavoro(const DefinizioneDocumento& d, qint16 anno, qint32 numero) {
     return q.exec(sql) && q.next() ? q.value(0).toInt() : 0;
 }
 
-QString Domanda(const QString& descrizione, const shell::TitolareBlocco& t) {
-    return descrizione + QStringLiteral(" (anno: ") + QString::number(t.anno) + QStringLiteral(" - Num.: ") +
-           QString::number(t.numReg) + QStringLiteral(") è rimasto bloccato da: ") + t.utente +
-           QStringLiteral("\r\nsulla postazione ") + t.postazione + QStringLiteral(" dal ") +
-           t.ora.toString(QStringLiteral("dd/MM/yyyy HH:mm")) +
-           QStringLiteral(",\r\nma il programma che lo bloccava non è più in esecuzione.");
+QString Domanda(const QString& descrizione, const shell::TitolareBlocco& t, bool incerto) {
+    const QString chi = descrizione + QStringLiteral(" (anno: ") + QString::number(t.anno) +
+                        QStringLiteral(" - Num.: ") + QString::number(t.numReg) + QStringLiteral(") è ") +
+                        (incerto ? QStringLiteral("bloccato") : QStringLiteral("rimasto bloccato")) +
+                        QStringLiteral(" da: ") + t.utente + QStringLiteral("\r\nsulla postazione ") + t.postazione +
+                        QStringLiteral(" dal ") + t.ora.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (incerto)
+        return chi + QStringLiteral(
+                         ",\r\ne non è possibile sapere se il programma che lo blocca è ancora in esecuzione: se lo "
+                         "è, il documento è ancora in uso e chi lo sta modificando perderà le sue modifiche.");
+    return chi + QStringLiteral(",\r\nma il programma che lo bloccava non è più in esecuzione.");
 }
 
 } // namespace
@@ -51,15 +56,18 @@ BloccoAbbandonato EsaminaBloccoAbbandonato(const QString& descrizione, qint16 an
     b.numero = numero;
     const DefinizioneDocumento d = DefinizioneCorrente();
     int righe = 0;
+    shell::VitaTitolare vita = shell::VitaTitolare::Vivo;
     try {
-        if (!shell::TitolareAssente(d.tipo, anno, numero, b.titolare))
+        vita = shell::StatoTitolare(d.tipo, anno, numero, b.titolare);
+        if (vita == shell::VitaTitolare::Vivo)
             return b;
         righe = RigheDiLavoro(d, anno, numero);
     } catch (const std::exception&) {
         return b; // the lock then refuses as it always did
     }
     b.trovato = true;
-    b.domanda = Domanda(descrizione, b.titolare);
+    b.incerto = vita == shell::VitaTitolare::Incerto;
+    b.domanda = Domanda(descrizione, b.titolare, b.incerto);
     b.copiaCompleta = righe > 0 && CopiaCompleta(b.titolare.stato);
     if (b.copiaCompleta) {
         b.domanda += QStringLiteral("\r\nLe righe che stava modificando (") + QString::number(righe) +

@@ -16,11 +16,13 @@ enum class EsitoRecupero {
 };
 
 // What was found of a document's lock before the document is locked: when its lock row was left by a holder of
-// this program that is gone (the program was killed, or its database session ended), whose it was and the
-// question to put to the user, who may take the working rows it left back into the document or drop them. A
-// copy that was still being filled can only be dropped.
+// this program that is gone (the program was killed, or its database session ended), or whose holder cannot be
+// known to run or not, whose it is and the question to put to the user, who may take the working rows it left back
+// into the document or drop them. A copy that was still being filled can only be dropped. A holder known to run is
+// never found.
 struct BloccoAbbandonato {
     bool trovato = false; // false: no abandoned lock (or it could not be read), the caller locks as usual
+    bool incerto = false; // the holder may still run: the question says so
     QString descrizione;  // the document's noun ("Il Preventivo")
     qint16 anno = 0;
     qint32 numero = 0;

@@ -6,7 +6,10 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QVariantList>
+#include <cerrno>
+#include <csignal>
 #include <functional>
+#include <unistd.h>
 
 #include "Dialetto.h"
 #include "DialettoSql.h"
@@ -29,8 +32,13 @@ QString QuestaPostazione() {
     return QSysInfo::machineHostName();
 }
 
+QString PrimaRiga(const QString& percorso) {
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readLine()).trimmed() : QString();
+}
+
 // When a process started (clock ticks after boot, field 22 of /proc/<pid>/stat): it tells a process from a later one
-// that got the same number. Empty when no such process runs.
+// that got the same number. Empty when the process cannot be seen (gone, or hidden from this user).
 QString AvvioProcesso(qint64 processo) {
     QFile file(QStringLiteral("/proc/%1/stat").arg(processo));
     if (processo <= 0 || !file.open(QIODevice::ReadOnly))
@@ -43,13 +51,24 @@ QString AvvioProcesso(qint64 processo) {
     return riga.mid(fine + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).value(22 - 3);
 }
 
-// The advisory lock that stands for a document's lock row: the kind's letters and the year, then the number. Two
-// documents that share it only make one of them look alive for longer.
+// What this process sees of the process `processo` of this machine.
+ProcessoVisto Osserva(qint64 processo) {
+    if (processo <= 0)
+        return ProcessoVisto::Ignoto;
+    if (::kill(static_cast<pid_t>(processo), 0) != 0 && errno == ESRCH)
+        return ProcessoVisto::Assente;
+    return ProcessoVisto::Presente;
+}
+
+} // namespace
+
 std::pair<int, int> ChiaveAvviso(const QString& tipo, int anno, qint32 numReg) {
     const QString t = tipo.trimmed().toUpper();
     const int lettere = ((t.size() > 0 ? t.at(0).unicode() : 0) << 8 | (t.size() > 1 ? t.at(1).unicode() : 0)) & 0x7FFF;
     return {lettere << 16 | (anno & 0xFFFF), static_cast<int>(numReg)};
 }
+
+namespace {
 
 QSqlQuery Esegui(const QSqlDatabase& db, const QString& sql, const QVariantList& valori) {
     return EseguiLegata(db, sql, valori, kOrigine);
@@ -59,6 +78,19 @@ bool Avviso(const QSqlDatabase& db, const QString& funzione, const QString& tipo
     const auto [k1, k2] = ChiaveAvviso(tipo, anno, numReg);
     QSqlQuery q = Esegui(db, QStringLiteral("SELECT %1(?, ?)").arg(funzione), {k1, k2});
     return q.next() && q.value(0).toBool();
+}
+
+// True when a database session other than this one holds the lock's advisory lock. Asked of the server's lock
+// table: trying the lock would succeed in this session whoever else holds it, and would hold it meanwhile.
+bool AvvisoTenutoAltrove(const QSqlDatabase& db, const QString& tipo, int anno, qint32 numReg) {
+    const auto [k1, k2] = ChiaveAvviso(tipo, anno, numReg);
+    QSqlQuery q = Esegui(db,
+                         QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                                        "database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+                                        "AND classid::bigint = ? AND objid::bigint = ? AND objsubid = 2 AND "
+                                        "pid <> pg_backend_pid()"),
+                         {qint64(k1), qint64(k2)});
+    return q.next() && q.value(0).toInt() > 0;
 }
 
 const QString kChiave = QStringLiteral(" WHERE Tipo = ? AND Anno = ? AND NumReg = ?");
@@ -90,6 +122,58 @@ void SuiTitolari(GestConnessioni& gestore, const QString& connessione,
 
 } // namespace
 
+IdentitaProcesso IdentitaProcesso::Questa(qint64 processo) {
+    IdentitaProcesso i;
+    i.macchina = PrimaRiga(QStringLiteral("/etc/machine-id"));
+    if (i.macchina.isEmpty())
+        i.macchina = PrimaRiga(QStringLiteral("/var/lib/dbus/machine-id"));
+    i.avvioMacchina = PrimaRiga(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    char spazio[64] = {};
+    if (const ssize_t n = ::readlink("/proc/self/ns/pid", spazio, sizeof(spazio) - 1); n > 0)
+        i.spazioProcessi = QString::fromLatin1(spazio, int(n));
+    i.avvio = AvvioProcesso(processo);
+    return i;
+}
+
+QString IdentitaProcesso::Testo() const {
+    return QStringLiteral("m=%1;b=%2;n=%3;a=%4").arg(macchina, avvioMacchina, spazioProcessi, avvio);
+}
+
+IdentitaProcesso IdentitaProcesso::DaTesto(const QString& testo) {
+    IdentitaProcesso i;
+    if (!testo.contains(QLatin1Char('='))) {
+        i.avvio = testo.trimmed();
+        return i;
+    }
+    for (const QString& parte : testo.split(QLatin1Char(';'))) {
+        const QString valore = parte.section(QLatin1Char('='), 1);
+        if (parte.startsWith(QLatin1String("m=")))
+            i.macchina = valore;
+        else if (parte.startsWith(QLatin1String("b=")))
+            i.avvioMacchina = valore;
+        else if (parte.startsWith(QLatin1String("n=")))
+            i.spazioProcessi = valore;
+        else if (parte.startsWith(QLatin1String("a=")))
+            i.avvio = valore;
+    }
+    return i;
+}
+
+VitaTitolare GiudicaProcesso(const IdentitaProcesso& registrata, const IdentitaProcesso& questa, ProcessoVisto visto,
+                             const QString& avvioVisto) {
+    if (registrata.macchina.isEmpty() || registrata.macchina != questa.macchina)
+        return VitaTitolare::Incerto; // another machine with the same name, or a record without the machine
+    if (!registrata.avvioMacchina.isEmpty() && registrata.avvioMacchina != questa.avvioMacchina)
+        return VitaTitolare::Assente; // the machine has restarted since
+    if (registrata.spazioProcessi.isEmpty() || registrata.spazioProcessi != questa.spazioProcessi)
+        return VitaTitolare::Incerto; // its process number would name another process here
+    if (visto == ProcessoVisto::Assente)
+        return VitaTitolare::Assente;
+    if (visto == ProcessoVisto::Ignoto || avvioVisto.isEmpty() || registrata.avvio.isEmpty())
+        return VitaTitolare::Incerto; // it may run, but this user cannot see which process it is
+    return avvioVisto == registrata.avvio ? VitaTitolare::Vivo : VitaTitolare::Assente;
+}
+
 void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora) {
     SuiTitolari(gestore, connessione, [&](const QSqlDatabase& db) {
@@ -100,9 +184,14 @@ void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, cons
             db,
             QStringLiteral("INSERT INTO QuotixBlocchi (Tipo, Anno, NumReg, Ora, Postazione, Processo, AvvioProcesso) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            chiave + QVariantList{ora, QuestaPostazione(), static_cast<qint32>(processo), AvvioProcesso(processo)});
-        if (DialettoDi(db) == Dialetto::PostgreSQL)
-            Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg);
+            chiave + QVariantList{ora, QuestaPostazione(), static_cast<qint32>(processo),
+                                  IdentitaProcesso::Questa(processo).Testo()});
+        // A record whose session does not hold the advisory lock would make this live program look gone: without
+        // the lock, no record (the savepoint takes it back).
+        if (DialettoDi(db) == Dialetto::PostgreSQL &&
+            !Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg))
+            throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
+                                   QStringLiteral("Blocco di sessione tenuto da un'altra sessione"), kOrigine);
     });
 }
 
@@ -117,10 +206,10 @@ void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, cons
     });
 }
 
-bool TitolareAssente(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare) {
+VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare) {
     const auto& g = globali();
     if (!g.ggGestConn || !EsisteTabella(kTabella))
-        return false;
+        return VitaTitolare::Vivo;
     const QSqlDatabase db = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
     QSqlQuery q = Esegui(db,
                          QStringLiteral("SELECT LockGest.Utente, LockGest.Stato, LockGest.Ora, QuotixBlocchi.Ora, "
@@ -131,11 +220,11 @@ bool TitolareAssente(const QString& tipo, int anno, qint32 numReg, TitolareBlocc
                                         "LockGest.NumReg = ?"),
                          {tipo, anno, numReg});
     if (!q.next())
-        return false;
+        return VitaTitolare::Vivo;
     // the record must describe this very row, not an earlier lock of the same document
     const QDateTime ora = Istante(q.value(2));
     if (!ora.isValid() || ora != Istante(q.value(3)))
-        return false;
+        return VitaTitolare::Vivo;
     TitolareBlocco t;
     t.tipo = tipo;
     t.anno = anno;
@@ -145,23 +234,21 @@ bool TitolareAssente(const QString& tipo, int anno, qint32 numReg, TitolareBlocc
     t.ora = ora;
     t.postazione = q.value(4).toString();
     t.processo = q.value(5).toInt();
-    const QString avvio = q.value(6).toString();
+    const IdentitaProcesso registrata = IdentitaProcesso::DaTesto(q.value(6).toString());
     q.finish();
     const bool qui = t.postazione.compare(QuestaPostazione(), Qt::CaseInsensitive) == 0;
-    if (qui && t.processo == QCoreApplication::applicationPid())
-        return false; // this very program holds it
-    bool assente = false;
-    if (DialettoDi(db) == Dialetto::PostgreSQL) {
-        // the holder's session keeps its advisory lock to its end: getting it means the session is over
-        assente = Avviso(db, QStringLiteral("pg_try_advisory_lock"), tipo, anno, numReg);
-        if (assente)
-            Avviso(db, QStringLiteral("pg_advisory_unlock"), tipo, anno, numReg);
-    } else {
-        assente = qui && (avvio.isEmpty() || AvvioProcesso(t.processo) != avvio);
-    }
-    if (assente)
+    const IdentitaProcesso questa = IdentitaProcesso::Questa(QCoreApplication::applicationPid());
+    if (qui && t.processo == QCoreApplication::applicationPid() && registrata.avvio == questa.avvio)
+        return VitaTitolare::Vivo; // this very program holds it
+    VitaTitolare vita = VitaTitolare::Incerto;
+    if (DialettoDi(db) == Dialetto::PostgreSQL)
+        // the holder's session keeps its advisory lock to its end; no other session holding it means it is over
+        vita = AvvisoTenutoAltrove(db, tipo, anno, numReg) ? VitaTitolare::Vivo : VitaTitolare::Assente;
+    else if (qui)
+        vita = GiudicaProcesso(registrata, questa, Osserva(t.processo), AvvioProcesso(t.processo));
+    if (vita != VitaTitolare::Vivo)
         titolare = t;
-    return assente;
+    return vita;
 }
 
 bool RimuoviBloccoAbbandonato(const TitolareBlocco& titolare) {

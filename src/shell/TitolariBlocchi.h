@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <utility>
 
 class GestConnessioni;
 
@@ -19,21 +20,57 @@ struct TitolareBlocco {
     qint32 processo = 0;
 };
 
-// Records that this process holds the lock row it has just added: a row of QuotixBlocchi (workstation, process and
-// its start) and, on PostgreSQL, a session-level advisory lock that ends with the holder's session. LockGest keeps
-// the suite's layout. A database without QuotixBlocchi, or any failure, leaves the lock as the suite knows it,
-// only not recoverable. Never throws.
+// The two keys of the PostgreSQL advisory lock that stands for a document's lock row: the kind's letters and the
+// year, then the number. Two documents that share it only make one of them look alive for longer.
+std::pair<int, int> ChiaveAvviso(const QString& tipo, int anno, qint32 numReg);
+
+// Records that this process holds the lock row it has just added: a row of QuotixBlocchi (workstation, and the
+// machine, start, process namespace and process start that tell this process from any other) and, on PostgreSQL, a
+// session-level advisory lock that ends with the holder's session. LockGest keeps the suite's layout. When another
+// session holds that advisory lock already, no record is written. A database without QuotixBlocchi, or any failure,
+// leaves the lock as the suite knows it, only not recoverable. Never throws.
 void RegistraTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora);
 // Forgets the holder record of a lock row this process releases. Never throws.
 void CancellaTitolare(GestConnessioni& gestore, const QString& connessione, const QString& tipo, int anno,
                       qint32 numReg, const QDateTime& ora);
 
-// True when the document's lock row was added by this program and its holder is gone: the holder's process on
-// this workstation no longer runs, or (PostgreSQL) the holder's database session has ended. `titolare` then
-// describes the row. A row of another program, of a live holder or of another workstation (SQLite) is never
-// abandoned. On the program's primary connection; throws ErroreEsecuzione on a database failure.
-bool TitolareAssente(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare);
+// What can be known of the holder of a document's lock row.
+enum class VitaTitolare {
+    Vivo,    // its holder runs (this very program included), or the row is another program's: never recovered
+    Assente, // the holder is gone, on evidence: its process no longer runs, its machine has restarted since, or
+             // (PostgreSQL) no database session keeps the lock's advisory lock
+    Incerto  // the holder cannot be known to run or not (another workstation on a shared file, a process this
+             // workstation cannot see): the user may choose, once told that it may still be in use
+};
+
+// What tells one process from any other that a lock record may name: the machine, its start (a restart ends every
+// process), the process-number namespace (numbers mean nothing outside it) and the process's own start (clock
+// ticks after boot, which tells it from a later process given the same number). Stored as one text.
+struct IdentitaProcesso {
+    QString macchina, avvioMacchina, spazioProcessi, avvio;
+
+    // This machine's, with the start of `processo` (empty when it cannot be seen).
+    static IdentitaProcesso Questa(qint64 processo);
+    QString Testo() const;
+    // A text of Testo; a record of an earlier version (the process start alone) gives the start only.
+    static IdentitaProcesso DaTesto(const QString& testo);
+};
+
+// What this workstation sees of a process number: no such process, a process, or nothing it may tell.
+enum class ProcessoVisto { Assente, Presente, Ignoto };
+
+// Whether the holder recorded as `registrata`, a process of this workstation's name, still runs, from what this
+// process (`questa`) sees of its number (`visto`, and its start `avvioVisto`, empty when it cannot be read). Gone
+// only on evidence: the same machine restarted, or the same namespace without that process or with a later one under
+// its number; another machine, namespace or an unreadable process leaves it Incerto.
+VitaTitolare GiudicaProcesso(const IdentitaProcesso& registrata, const IdentitaProcesso& questa, ProcessoVisto visto,
+                             const QString& avvioVisto);
+
+// What is known of the holder of the document's lock row. A row of another program, or whose holder record
+// describes an earlier lock, is Vivo. `titolare` describes the row when the answer is Assente or Incerto. On the
+// program's primary connection; throws ErroreEsecuzione on a database failure.
+VitaTitolare StatoTitolare(const QString& tipo, int anno, qint32 numReg, TitolareBlocco& titolare);
 
 // Deletes an abandoned lock row and its holder record while the row is still the one found (same user and time
 // of taking); false when it is not. On the primary connection, inside the caller's transaction if one is open;

@@ -8,6 +8,7 @@
 #include "Dialoghi.h"
 #include "FinestraRigheDiProva.h"
 #include "PaginaSchedaTestata.h"
+#include "TitolariBlocchi.h"
 #include "frmPrvDett.h"
 
 using quote_rows::frmPrvDett;
@@ -264,6 +265,48 @@ TEST_P(PiuPostazioni, IlBloccoDiUnaPostazioneUccisaSiRecupera) {
             Uccidi(b);
         if (HasFailure())
             return;
+    }
+}
+
+// On PostgreSQL a live workstation's lock is never offered for recovery, whichever session took the quote's advisory
+// lock first: B takes it while a third session only looks, or B registers while the third session holds it (B then
+// keeps its lock without a holder record). In both orders A's F10 finds the quote in use.
+TEST_P(PiuPostazioni, IlBloccoDiUnaPostazioneVivaNonSiOffreMai) {
+    if (dbProva->motore() != Motore::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL: le sessioni";
+    const auto [k1, k2] = shell::ChiaveAvviso(QStringLiteral("P"), 2024, 1);
+    const QString chiave = QStringLiteral("%1, %2").arg(k1).arg(k2);
+    ASSERT_NE(Testata(1), nullptr);
+    for (const bool primaLaTerza : {false, true}) {
+        SCOPED_TRACE(primaLaTerza ? "la terza sessione prima" : "la postazione prima");
+        QSqlQuery terza(dbProva->db());
+        if (primaLaTerza) {
+            ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(chiave)));
+        }
+        QProcess* b = AvviaPostazione(QStringLiteral("righe"));
+        ASSERT_EQ(Blocchi(), 1);
+        if (primaLaTerza) {
+            ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(chiave)));
+        } else {
+            ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_try_advisory_lock(%1)").arg(chiave)) && terza.next());
+            EXPECT_FALSE(terza.value(0).toBool());
+        }
+        terza.finish();
+        const int detti = pilota->Dialoghi().testi().size();
+        pilota->Dialoghi().Rispondi(1);
+        pilota->Premi(QStringLiteral("Dettaglio"));
+        PilotaFinestra::Attendi();
+        ASSERT_EQ(pilota->Dialoghi().testi().size(), detti + 1) << pilota->Dialoghi().testi().join('|').toStdString();
+        EXPECT_TRUE(pilota->Dialoghi().testi().last().contains(QStringLiteral("in uso da:\r\nbianchi")))
+            << pilota->Dialoghi().testi().last().toStdString();
+        EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
+        EXPECT_EQ(Valore("SELECT Utente FROM LockGest").toString(), QStringLiteral("bianchi"));
+        EXPECT_EQ(PrimaRiga("QuotixDettApp"), QStringLiteral("1:SCR-160:99"));
+        Uccidi(b);
+        dbProva->Esegui(QStringLiteral("DELETE FROM LockGest"));
+        dbProva->Esegui(QStringLiteral("DELETE FROM QuotixBlocchi"));
+        dbProva->Esegui(QStringLiteral("DELETE FROM QuotixDettApp"));
+        dbProva->Esegui(QStringLiteral("DELETE FROM QuotixLivApp"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTest>
+#include <unistd.h>
 
 #include "BloccoDocumenti.h"
 #include "ProgrammaDiProva.h"
@@ -29,7 +30,8 @@ protected:
                   0);
     }
     // A lock row of quote 2024/1 taken by "bianchi" at kOra, and (with a workstation) its holder record.
-    void RigaLasciata(const QString& postazione, qint32 processo, const QDateTime& oraRecord = kOra) {
+    void RigaLasciata(const QString& postazione, qint32 processo, const QDateTime& oraRecord = kOra,
+                      const QString& identita = QStringLiteral("12345")) {
         Inserisci(QStringLiteral("LockGest"), {{"Tipo", "P"},
                                                {"Anno", 2024},
                                                {"NumReg", 1},
@@ -44,7 +46,7 @@ protected:
                                                         {"Ora", oraRecord},
                                                         {"Postazione", postazione},
                                                         {"Processo", processo},
-                                                        {"AvvioProcesso", "12345"}});
+                                                        {"AvvioProcesso", identita}});
     }
     int Conta(const QString& sql) {
         QSqlQuery q(dbProva->db());
@@ -64,45 +66,148 @@ TEST_P(TitolariBlocchi, LaPresaRegistraIlTitolareELoSbloccoLoToglie) {
     EXPECT_EQ(q.value(1).toLongLong(), QCoreApplication::applicationPid());
     q.finish(); // an open read would keep SQLite's writers waiting
     shell::TitolareBlocco t;
-    EXPECT_FALSE(shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t)); // this very program holds it
+    // this very program holds it
+    EXPECT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), shell::VitaTitolare::Vivo);
     shell::SbloccaDocumento(nullptr, true);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixBlocchi"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
 }
 
-// Which lock rows count as abandoned. On SQLite only a holder of this workstation whose process is gone; on
-// PostgreSQL any holder whose session has ended (no session keeps the lock's advisory lock). A row without
-// holder record (another program's) or with a record of an earlier lock never does.
-TEST_P(TitolariBlocchi, SoloUnTitolareAssenteLasciaUnBloccoRecuperabile) {
+using shell::VitaTitolare;
+
+// What the holder record of a process of this machine says: this machine, this start, this namespace.
+QString IdentitaQui(qint64 processo, const QString& avvio = QString()) {
+    shell::IdentitaProcesso i = shell::IdentitaProcesso::Questa(processo);
+    if (!avvio.isEmpty())
+        i.avvio = avvio;
+    return i.Testo();
+}
+
+// What each lock row's holder is judged to be. On SQLite from what this workstation sees of the recorded process:
+// gone only on evidence (no such process, a later process under its number, the machine restarted); another
+// workstation, another machine of the same name or a record of an earlier version cannot be known. On PostgreSQL
+// from the sessions: gone when no session keeps the lock's advisory lock. A row without holder record (another
+// program's) or with a record of an earlier lock is always held.
+TEST_P(TitolariBlocchi, ComeSiGiudicaIlTitolareDiUnBlocco) {
     struct Caso {
         const char* nome;
         QString postazione; // empty: no holder record
         qint32 processo;
+        QString identita;
         QDateTime oraRecord;
-        bool sqlite, postgresql; // abandoned on each engine
+        VitaTitolare sqlite, postgresql;
     };
     const QString qui = QSysInfo::machineHostName();
+    const qint32 padre = static_cast<qint32>(::getppid()); // a process that runs as long as this test
+    shell::IdentitaProcesso altraMacchina = shell::IdentitaProcesso::Questa(ProcessoInesistente());
+    altraMacchina.macchina = QStringLiteral("0123456789abcdef0123456789abcdef");
+    shell::IdentitaProcesso riavviata = shell::IdentitaProcesso::Questa(ProcessoInesistente());
+    riavviata.avvioMacchina = QStringLiteral("00000000-0000-0000-0000-000000000000");
     const Caso casi[] = {
-        {"processo finito qui", qui, ProcessoInesistente(), kOra, true, true},
-        {"altra postazione", QStringLiteral("altro-pc"), 1234, kOra, false, true},
-        {"record di un blocco precedente", qui, ProcessoInesistente(), kOra.addSecs(-60), false, false},
-        {"riga di un altro programma", QString(), 0, kOra, false, false},
+        {"processo finito qui", qui, ProcessoInesistente(), IdentitaQui(ProcessoInesistente(), QStringLiteral("5")),
+         kOra, VitaTitolare::Assente, VitaTitolare::Assente},
+        {"processo vivo qui", qui, padre, IdentitaQui(padre), kOra, VitaTitolare::Vivo, VitaTitolare::Assente},
+        {"numero ripreso da un altro processo", qui, padre, IdentitaQui(padre, QStringLiteral("1")), kOra,
+         VitaTitolare::Assente, VitaTitolare::Assente},
+        {"macchina riavviata", qui, padre, riavviata.Testo(), kOra, VitaTitolare::Assente, VitaTitolare::Assente},
+        {"stesso nome, altra macchina", qui, ProcessoInesistente(), altraMacchina.Testo(), kOra, VitaTitolare::Incerto,
+         VitaTitolare::Assente},
+        {"altra postazione", QStringLiteral("altro-pc"), 1234, IdentitaQui(1234), kOra, VitaTitolare::Incerto,
+         VitaTitolare::Assente},
+        {"record di una versione precedente", qui, ProcessoInesistente(), QStringLiteral("12345"), kOra,
+         VitaTitolare::Incerto, VitaTitolare::Assente},
+        {"record di un blocco precedente", qui, ProcessoInesistente(), QStringLiteral("12345"), kOra.addSecs(-60),
+         VitaTitolare::Vivo, VitaTitolare::Vivo},
+        {"riga di un altro programma", QString(), 0, QString(), kOra, VitaTitolare::Vivo, VitaTitolare::Vivo},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         dbProva->Esegui(QStringLiteral("DELETE FROM LockGest"));
         dbProva->Esegui(QStringLiteral("DELETE FROM QuotixBlocchi"));
-        RigaLasciata(c.postazione, c.processo, c.oraRecord);
+        RigaLasciata(c.postazione, c.processo, c.oraRecord, c.identita);
         shell::TitolareBlocco t;
-        const bool atteso = PostgreSQL() ? c.postgresql : c.sqlite;
-        EXPECT_EQ(shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t), atteso);
-        if (atteso) {
+        const VitaTitolare atteso = PostgreSQL() ? c.postgresql : c.sqlite;
+        EXPECT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), atteso);
+        if (atteso != VitaTitolare::Vivo) {
             EXPECT_EQ(t.utente, QStringLiteral("bianchi"));
             EXPECT_EQ(t.postazione, c.postazione);
             EXPECT_EQ(t.stato, QStringLiteral("7"));
             EXPECT_EQ(t.ora, kOra);
         }
     }
+}
+
+// The judgement of a holder process of this workstation's name, from what is seen of it: the cases no database
+// can stage (a process hidden from this user, another namespace).
+TEST(GiudizioTitolare, SoloLeProveDannoUnTitolareAssente) {
+    using shell::IdentitaProcesso;
+    using shell::ProcessoVisto;
+    const IdentitaProcesso qui{QStringLiteral("m1"), QStringLiteral("b1"), QStringLiteral("pid:[1]"),
+                               QStringLiteral("500")};
+    struct Caso {
+        const char* nome;
+        IdentitaProcesso registrata;
+        ProcessoVisto visto;
+        const char* avvioVisto;
+        VitaTitolare atteso;
+    };
+    const Caso casi[] = {
+        {"vivo", qui, ProcessoVisto::Presente, "500", VitaTitolare::Vivo},
+        {"nessun processo", qui, ProcessoVisto::Assente, "", VitaTitolare::Assente},
+        {"numero ripreso", qui, ProcessoVisto::Presente, "900", VitaTitolare::Assente},
+        {"processo nascosto a questo utente", qui, ProcessoVisto::Presente, "", VitaTitolare::Incerto},
+        {"numero non valido", qui, ProcessoVisto::Ignoto, "", VitaTitolare::Incerto},
+        {"altro spazio dei processi",
+         {"m1", "b1", "pid:[2]", "500"},
+         ProcessoVisto::Assente,
+         "",
+         VitaTitolare::Incerto},
+        {"macchina riavviata", {"m1", "b0", "pid:[1]", "500"}, ProcessoVisto::Presente, "500", VitaTitolare::Assente},
+        {"altra macchina", {"m2", "b1", "pid:[1]", "500"}, ProcessoVisto::Assente, "", VitaTitolare::Incerto},
+        {"record senza macchina", {"", "", "", "500"}, ProcessoVisto::Assente, "", VitaTitolare::Incerto},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(shell::GiudicaProcesso(c.registrata, qui, c.visto, QString::fromLatin1(c.avvioVisto)), c.atteso);
+    }
+    // the record's text keeps every part, and an earlier version's start alone reads as a record without machine
+    const IdentitaProcesso letta = IdentitaProcesso::DaTesto(qui.Testo());
+    EXPECT_EQ(letta.Testo(), qui.Testo());
+    EXPECT_EQ(IdentitaProcesso::DaTesto(QStringLiteral("12345")).Testo(), QStringLiteral("m=;b=;n=;a=12345"));
+}
+
+// On PostgreSQL a registration whose advisory lock another session holds leaves no holder record: the lock stays,
+// as the suite knows it, and is never judged abandoned however that session's lock ends. The judgement itself
+// takes no advisory lock.
+TEST_P(TitolariBlocchi, SenzaIlBloccoDiSessioneNessunRecordDelTitolare) {
+    if (!PostgreSQL())
+        GTEST_SKIP() << "solo PostgreSQL";
+    const auto [k1, k2] = shell::ChiaveAvviso(QStringLiteral("P"), 2024, 1);
+    QSqlQuery terza(dbProva->db());
+    ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_lock(%1, %2)").arg(k1).arg(k2)));
+    Blocca(1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM QuotixBlocchi"), 0);
+    ASSERT_TRUE(terza.exec(QStringLiteral("SELECT pg_advisory_unlock(%1, %2)").arg(k1).arg(k2)));
+    shell::TitolareBlocco t;
+    auto bianchi = NuovaPostazione(QStringLiteral("bianchi"));
+    Usa(*bianchi);
+    EXPECT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), VitaTitolare::Vivo);
+    Usa(primo);
+    shell::SbloccaDocumento(nullptr, true);
+
+    // a holder with its record: judged from another session, which holds no advisory lock afterwards
+    Blocca(1);
+    ASSERT_EQ(Conta("SELECT COUNT(*) FROM QuotixBlocchi"), 1);
+    Usa(*bianchi);
+    EXPECT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), VitaTitolare::Vivo);
+    QSqlQuery propri(bianchi->gc.DatabaseConnessione(bianchi->connessione));
+    ASSERT_TRUE(propri.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = "
+                                           "pg_backend_pid()")));
+    ASSERT_TRUE(propri.next());
+    EXPECT_EQ(propri.value(0).toInt(), 0);
+    propri.finish();
+    Usa(primo);
 }
 
 // On PostgreSQL a holder whose session is alive (it keeps the advisory lock) is never abandoned, wherever it runs.
@@ -115,17 +220,18 @@ TEST_P(TitolariBlocchi, UnaSessioneVivaTieneIlBlocco) {
     dbProva->Esegui(QStringLiteral("UPDATE QuotixBlocchi SET Postazione = 'altro-pc'"));
     Usa(primo);
     shell::TitolareBlocco t;
-    EXPECT_FALSE(shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t));
+    EXPECT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), VitaTitolare::Vivo);
     shell::ChiudiRecordsetBlocchi();
     bianchi.reset(); // its connection, and session, end
-    EXPECT_TRUE(QTest::qWaitFor([&t] { return shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&t] { return shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t) == VitaTitolare::Assente; }, 10000));
 }
 
 // The removal takes only the row found: a row another workstation took in the meantime stays.
 TEST_P(TitolariBlocchi, LaRimozioneTogliSoloLaRigaTrovata) {
-    RigaLasciata(QSysInfo::machineHostName(), ProcessoInesistente());
+    RigaLasciata(QSysInfo::machineHostName(), ProcessoInesistente(), kOra, IdentitaQui(ProcessoInesistente()));
     shell::TitolareBlocco t;
-    ASSERT_TRUE(shell::TitolareAssente(QStringLiteral("P"), 2024, 1, t));
+    ASSERT_EQ(shell::StatoTitolare(QStringLiteral("P"), 2024, 1, t), VitaTitolare::Assente);
     shell::TitolareBlocco altro = t;
     altro.ora = kOra.addSecs(5);
     EXPECT_FALSE(shell::RimuoviBloccoAbbandonato(altro));
