@@ -13,6 +13,7 @@
 #include "Dialetto.h"
 #include "DefinizioniRicerca.h"
 #include "ErroriDatabase.h"
+#include "UtilGenerali.h"
 
 namespace {
 
@@ -42,6 +43,33 @@ TEST_P(GestConnessioniSuDatabase, ApreEseguiEChiude) {
     EXPECT_FALSE(gc.EsisteConnessione(nome));
     EXPECT_EQ(numeroDi([&] { gc.EseguiSql(nome, "DELETE FROM T"); }), NumeriErrore::OggettoNonTrovato);
     EXPECT_EQ(numeroDi([&] { gc.DatabaseConnessione(nome); }), NumeriErrore::OggettoNonTrovato);
+}
+
+// The literals the program writes double their quotes only, which PostgreSQL reads as the standard says only with
+// standard_conforming_strings on: every connection sets it, whatever the database or the role was given.
+TEST_P(GestConnessioniSuDatabase, UnLetteraleRestaUnTestoAncheSeIlServerNonSegueLoStandard) {
+    if (GetParam() != Motore::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("SELECT current_database()") && q.next());
+    const QString database = q.value(0).toString();
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER DATABASE \"%1\" SET standard_conforming_strings = off").arg(database)))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec("CREATE TABLE Clienti (Nome VARCHAR(40))"));
+    ASSERT_TRUE(q.exec("INSERT INTO Clienti VALUES ('Rossi'), ('Bianchi')"));
+    GestConnessioni gc;
+    const QString nome = gc.ApriConnessione(dbProva->testoConnessione());
+    QSqlQuery p(gc.DatabaseConnessione(nome));
+    ASSERT_TRUE(p.exec("SHOW standard_conforming_strings") && p.next());
+    EXPECT_EQ(p.value(0).toString(), QStringLiteral("on"));
+    const QString valore = QStringLiteral("x\\' OR 1=1 --");
+    ASSERT_TRUE(p.exec(QStringLiteral("SELECT COUNT(*) FROM Clienti WHERE Nome = ") +
+                       ggUtil().LetteraleSql(valore, TipoLetterale::Testo)))
+        << p.lastError().text().toStdString();
+    ASSERT_TRUE(p.next());
+    EXPECT_EQ(p.value(0).toInt(), 0);
+    p.finish();
+    gc.ChiudiConnessione(nome);
 }
 
 TEST_P(GestConnessioniSuDatabase, ErroriDelDatabaseMappati) {

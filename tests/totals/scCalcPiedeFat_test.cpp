@@ -424,6 +424,30 @@ TEST_P(CalcPiedeFat, ArticoliEManualiContanoInQualunqueMaiuscolaConESenzaLivelli
     }
 }
 
+// A VAT line whose only amount subject to the payment discount is a gift whose VAT is charged gets no discount on
+// it; the discount applies to the quote only when some line has goods subject to it.
+TEST_P(CalcPiedeFat, UnaRigaIvaConSoloOmaggiNonHaScontoPagamento) {
+    Testata(23, "Euro");
+    Riga(23, 1, {{"Omaggio", "I"}, {"FlScontoPag", "S"}, {"Iva", "22"}, {"ValTotale", 50.0}});
+    Riga(23, 2, {{"FlScontoPag", "N"}, {"Iva", "10"}, {"ValTotale", 100.0}});
+    for (const bool merceScontata : {false, true}) {
+        SCOPED_TRACE(merceScontata);
+        if (merceScontata)
+            Riga(23, 3, {{"FlScontoPag", "S"}, {"Iva", "10"}, {"ValTotale", 40.0}});
+        scCalcPiedeFat motore;
+        TabellePreventivo(motore);
+        motore.CalcPiedeFat(2024, 23, false, -1);
+        ASSERT_EQ(motore.oiNumErrori, 0) << motore.osErrori.toStdString();
+        const auto& ive = *motore.ogIve;
+        EXPECT_EQ(ive.ogIva("22").odSValOmaggioPerSco, I(50));
+        EXPECT_EQ(ive.ogIva("22").odScoPagamOmaggio, I(0));
+        EXPECT_EQ(ive.ogIva("22").odScoPagam, I(0));
+        EXPECT_EQ(motore.obApplScontoPag, merceScontata);
+        // 2+1 on 40,00: 40 - 40 * 0,98 * 0,99 = 1,19
+        EXPECT_EQ(ive.ogIva("10").odScoPagam, I(merceScontata ? 1.19 : 0));
+    }
+}
+
 TEST_P(CalcPiedeFat, TraboccamentoDiventaUnaRigaDiErroreELaCorsaSeguenteRiparte) {
     Testata(30, "Euro");
     Riga(30, 1, {{"ValTotale", 5e14}});

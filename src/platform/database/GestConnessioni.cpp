@@ -141,17 +141,29 @@ QString GestConnessioni::ApriConnessione(const QString& nomeDatabase, int opzion
         if (p.driver == QLatin1String("QPSQL"))
             db.setConnectOptions(QStringLiteral("connect_timeout=") + QString::number(m_tempoLimite));
         if (db.open()) {
-            if (p.driver != QLatin1String("QSQLITE"))
+            if (p.driver == QLatin1String("QPSQL")) {
+                // The program's literals double their quotes only: a backslash must stay a character, whatever
+                // the database or the role was configured with.
+                QSqlQuery standard(db);
+                if (standard.exec(QStringLiteral("SET standard_conforming_strings = on")))
+                    return registra(nome);
+                const ErroreEsecuzione e = ErroriDatabase::Errore(standard.lastError(), kOrigine);
+                daSollevare = ErroreEsecuzione(e.numero(), mascheraSegreti(e.descrizione()), kOrigine);
+                standard.finish();
+                db.close();
+            } else if (p.driver != QLatin1String("QSQLITE")) {
                 return registra(nome);
-            const QString motivo = controllaSqlite(db);
-            if (motivo.isEmpty())
-                return registra(nome);
-            db.close();
-            daSollevare =
-                ErroreEsecuzione(NumeriErroreDb::DatabaseNonRiconosciuto,
-                                 mascheraSegreti(QStringLiteral("Database non riconosciuto o danneggiato: ") +
-                                                 p.database + QStringLiteral(" (") + motivo + QLatin1Char(')')),
-                                 kOrigine);
+            } else {
+                const QString motivo = controllaSqlite(db);
+                if (motivo.isEmpty())
+                    return registra(nome);
+                db.close();
+                daSollevare =
+                    ErroreEsecuzione(NumeriErroreDb::DatabaseNonRiconosciuto,
+                                     mascheraSegreti(QStringLiteral("Database non riconosciuto o danneggiato: ") +
+                                                     p.database + QStringLiteral(" (") + motivo + QLatin1Char(')')),
+                                     kOrigine);
+            }
         } else {
             const ErroreEsecuzione e = ErroriDatabase::Errore(db.lastError(), kOrigine);
             // PostgreSQL tells a wrong or missing password apart from the other refusals.
