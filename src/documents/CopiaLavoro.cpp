@@ -4,6 +4,8 @@
 
 #include "BloccoDocumenti.h"
 #include "ControlliCampo.h"
+#include "DialettoSql.h"
+#include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "GuardiaTransazione.h"
@@ -25,6 +27,19 @@ public:
     Clessidra(const Clessidra&) = delete;
     Clessidra& operator=(const Clessidra&) = delete;
 };
+
+// A copy this large changes what the working table holds enough for the planner's old statistics to mislead it.
+constexpr int kRigheStatistiche = 1000;
+
+// Fresh statistics of a working table a large copy has just filled, so that the rows window's statements on it
+// are planned for those rows. Only a speed matter: when it fails the copy stands as it is.
+void statisticheAggiornate(const QString& tabella) {
+    try {
+        DialettoSql::AggiornaStatistiche(Gestore().DatabaseConnessione(shell::globali().gsConnPrimaria), tabella);
+    } catch (const ErroreEsecuzione&) {
+        // the planner keeps the statistics it had, as autovacuum would leave them until its next pass
+    }
+}
 
 // Rewrites the state of the lock held under `alias`; answers the lock service's answer.
 int scriviStato(const QString& stato, QString& alias) {
@@ -90,6 +105,8 @@ bool ApriCopiaLavoro(const QString& tipo, const QString& descrizione, qint16 ann
         const EsitoTrasferimento esito = TrasferisciInBlocco(anno, numero, da, a, chiaveNumRif);
         if (esito.risultato == 0) {
             transazione.Conferma();
+            if (esito.righe >= kRigheStatistiche)
+                statisticheAggiornate(a);
             return true;
         }
         transazione.Annulla();

@@ -69,10 +69,12 @@ EsitoTrasferimento TrasferisciInBlocco(qint16 anno, qint32 numero, const QVarian
         esegui(db, QStringLiteral("DELETE FROM ") + destinazione + filtro, anno, numero);
         const QString comuni = colonneComuni(db, origine, destinazione).join(QStringLiteral(", "));
         copiando = true;
-        esegui(db,
-               QStringLiteral("INSERT INTO ") + destinazione + QStringLiteral(" (") + comuni +
-                   QStringLiteral(") SELECT ") + comuni + QStringLiteral(" FROM ") + origine + filtro,
-               anno, numero);
+        const QSqlQuery inserite =
+            esegui(db,
+                   QStringLiteral("INSERT INTO ") + destinazione + QStringLiteral(" (") + comuni +
+                       QStringLiteral(") SELECT ") + comuni + QStringLiteral(" FROM ") + origine + filtro,
+                   anno, numero);
+        esito.righe = inserite.numRowsAffected();
         esito.risultato = 0;
     } catch (...) {
         const ErroreCatturato e = CatturaErrore();

@@ -38,6 +38,7 @@ struct EsitoTrasferimento {
     bool erroreCopia = false; // the record-set component's copy failed (transfer message) ...
     long numero = 0;          // ... with this run-time number; otherwise the error box with these
     QString descrizione;
+    int righe = 0; // the rows copied (TrasferisciInBlocco)
 };
 
 // TrasferisciRighe without any message: the failure is described in the answer instead. Never throws.

@@ -35,6 +35,19 @@ protected:
     QString alias = "Standard";
 };
 
+// A large copy gives PostgreSQL's planner the working table's new size at once: the rows window's statements on it
+// are planned for the rows it holds, not for the empty table it was.
+TEST_P(CopiaLavoro, UnaCopiaGrandeAggiornaLeStatisticheDellaTabellaDiLavoro) {
+    if (dbProva->motore() != Motore::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL: le statistiche del pianificatore";
+    dbProva->Esegui("INSERT INTO QuotixDett (Anno, NumRif, RigDet, RigLiv, Descrizione, Qta) SELECT 2024, 1, g, g, "
+                    "'riga ' || g, 1 FROM generate_series(1, 1500) g");
+    ASSERT_TRUE(Apri());
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec("SELECT reltuples FROM pg_class WHERE relname = 'quotixdettapp'") && q.next());
+    EXPECT_GE(q.value(0).toDouble(), 1500);
+}
+
 TEST_P(CopiaLavoro, AperturaEChiusuraRiportanoRigheELivelliTaliEQuali) {
     Preventivi();
     const QStringList dett = Dett("QuotixDett"), liv = Liv("QuotixLiv");

@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+
+#include "ErroriDatabase.h"
 
 namespace DialettoSql {
 
@@ -113,6 +116,15 @@ bool esisteRiga(const QSqlDatabase& db, const QString& sql, const QStringList& v
 }
 
 } // namespace
+
+void AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella) {
+    if (DialettoDi(db) != Dialetto::PostgreSQL)
+        return;
+    QSqlQuery q(db);
+    // the table's name comes from the program's own definitions, never from outside
+    if (!q.exec(QStringLiteral("ANALYZE ") + tabella))
+        ErroriDatabase::Solleva(q.lastError(), QStringLiteral("AggiornaStatistiche"));
+}
 
 bool TabellaEsiste(const QSqlDatabase& db, const QString& tabella) {
     if (tabella.trimmed().isEmpty() || !db.isOpen())

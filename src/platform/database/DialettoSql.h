@@ -37,6 +37,11 @@ QSet<QString> ColonneData(const QSqlDatabase& db, const QString& tabella);
 // INTEGER PRIMARY KEY; PostgreSQL: serial and identity columns).
 QSet<QString> ColonneContatore(const QSqlDatabase& db, const QString& tabella);
 
+// Gives the planner fresh statistics of a table whose content has just grown by many rows (PostgreSQL: ANALYZE;
+// nothing elsewhere), so that its next statements are planned for the rows it holds. Throws ErroreEsecuzione when
+// the statement fails.
+void AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella);
+
 // True when the table (or view) exists; false also when the question cannot be asked.
 bool TabellaEsiste(const QSqlDatabase& db, const QString& tabella);
 
