@@ -97,6 +97,41 @@ TEST_P(GuardiaSuDatabase, UnaGuardiaInternaAnnullaSoloIlSuoLavoro) {
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
+// SQLite ends the whole transaction when its file cannot grow: the inner guard steps out without an error of its
+// own (the full disk is the one reported), the outer one can no longer confirm anything, and the next transaction
+// starts clean.
+TEST_P(GuardiaSuDatabase, UnDiscoPienoChiudeTuttaLaTransazioneSenzaErroriDiRitorno) {
+    if (GetParam() != Motore::SQLite)
+        GTEST_SKIP() << "solo SQLite: PostgreSQL lascia la transazione al programma";
+    dbProva->Esegui("CREATE TABLE Grande (Dati BLOB)");
+    {
+        QSqlQuery q(gc.DatabaseConnessione(conn));
+        ASSERT_TRUE(q.exec("PRAGMA page_count") && q.next());
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt() + 2)));
+    }
+    long numero = 0;
+    GuardiaTransazione esterna(kArea);
+    inserisci(2);
+    try {
+        GuardiaTransazione interna(kArea);
+        gc.EseguiSql(conn, QStringLiteral("INSERT INTO Grande VALUES (randomblob(400000))"));
+        interna.Conferma();
+    } catch (const ErroreEsecuzione& e) {
+        numero = e.numero();
+    }
+    EXPECT_EQ(numero, NumeriErroreDb::DiscoPieno);
+    EXPECT_THROW(esterna.Conferma(), ErroreEsecuzione);
+    EXPECT_EQ(righe(), 1);
+    {
+        QSqlQuery q(gc.DatabaseConnessione(conn));
+        ASSERT_TRUE(q.exec("PRAGMA max_page_count = 1073741823"));
+    }
+    GuardiaTransazione poi(kArea);
+    inserisci(3);
+    poi.Conferma();
+    EXPECT_EQ(righe(), 2);
+}
+
 TEST_P(GuardiaSuDatabase, AnnullaEConfermaChiudonoLaGuardia) {
     GuardiaTransazione guardia(kArea);
     EXPECT_TRUE(guardia.Aperta());

@@ -319,6 +319,56 @@ TEST_P(OperazioniTestata, UnaCancellazioneFallitaNelleRigheNonLasciaNullaAMeta) 
     EXPECT_EQ(Stato(*f), StatoScheda::Memorizzato);
 }
 
+// The disk of the database fills up while the header is saved: the user is told so, not of a savepoint the database
+// dropped with the transaction, and nothing of the save is stored; with room again the same save goes through.
+TEST_P(OperazioniTestata, UnDiscoPienoAlSalvataggioLoDiceENonSalvaNulla) {
+    const auto& g = shell::globali();
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    const QSqlDatabase programma = g.ggGestConn->DatabaseConnessione(g.gsConnPrimaria);
+    if (dbProva->motore() == Motore::SQLite) {
+        // the header's write needs pages the file may not grow to
+        dbProva->Esegui("CREATE TABLE Riempitivo (Dati BLOB)");
+        dbProva->Esegui("CREATE TRIGGER riempi AFTER UPDATE ON QuotixTest BEGIN INSERT INTO Riempitivo VALUES "
+                        "(randomblob(400000)); END");
+        QSqlQuery q(programma);
+        ASSERT_TRUE(q.exec("PRAGMA page_count") && q.next());
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt() + 2)));
+    } else {
+        dbProva->Esegui("CREATE OR REPLACE FUNCTION disco_pieno() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                        "EXCEPTION 'could not extend file' USING ERRCODE = 'disk_full'; END $$");
+        dbProva->Esegui("CREATE TRIGGER disco_pieno BEFORE UPDATE ON QuotixTest FOR EACH ROW EXECUTE FUNCTION "
+                        "disco_pieno()");
+    }
+    const QString prima = Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString();
+    pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Arredo hall e sale riunioni"));
+    pilota->Dialoghi().Rispondi(1);
+    f->ButtonComando(QStringLiteral("Salva"));
+    PilotaFinestra::AttendiTimer(f, 10);
+    const QStringList detti = pilota->Dialoghi().testi();
+    ASSERT_EQ(detti.size(), 1) << detti.join('|').toStdString();
+    EXPECT_TRUE(detti.first().contains(QStringLiteral("Spazio su disco esaurito"))) << detti.first().toStdString();
+    EXPECT_FALSE(detti.first().contains(QStringLiteral("savepoint"), Qt::CaseInsensitive))
+        << detti.first().toStdString();
+    EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(), prima);
+
+    if (dbProva->motore() == Motore::SQLite) {
+        dbProva->Esegui("DROP TRIGGER riempi");
+        QSqlQuery q(programma);
+        ASSERT_TRUE(q.exec("PRAGMA max_page_count = 1073741823"));
+    } else {
+        dbProva->Esegui("DROP TRIGGER disco_pieno ON QuotixTest");
+    }
+    pilota->Dialoghi().Azzera();
+    pilota->Dialoghi().Rispondi(1);
+    f->ButtonComando(QStringLiteral("Salva"));
+    PilotaFinestra::AttendiTimer(f, 10);
+    EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
+              QStringLiteral("Arredo hall e sale riunioni"))
+        << pilota->Dialoghi().testi().join('|').toStdString();
+}
+
 // Another workstation has taken the numbers from 7 on: the new quote is written under the next free number,
 // at the tenth attempt at most; a tenth refusal ends the save with "Impossibile inserire i dati".
 TEST_P(OperazioniTestata, UnNumeroPresoDaUnAltraPostazioneFaRiprovareColSuccessivo) {

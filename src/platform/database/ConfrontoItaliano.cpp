@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include "ManigliaDriver.h"
+
 namespace ConfrontoItaliano {
 
 namespace {
@@ -56,12 +58,7 @@ template <bool maiuscole> void cambiaCaso(sqlite3_context* ctx, int, sqlite3_val
 } // namespace
 
 bool Registra(const QSqlDatabase& db) {
-    if (!db.isOpen() || !db.driver())
-        return false;
-    const QVariant maniglia = db.driver()->handle();
-    if (!maniglia.isValid() || qstrcmp(maniglia.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* conn = *static_cast<sqlite3* const*>(maniglia.constData());
+    sqlite3* conn = ManigliaConnessione<sqlite3>(db, "sqlite3*", "sqlite3*");
     if (!conn)
         return false;
     const int flag = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

@@ -7,7 +7,10 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include "ErroriDatabase.h"
+#include "ManigliaDriver.h"
 
 namespace DialettoSql {
 
@@ -124,6 +127,13 @@ void AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella) {
     // the table's name comes from the program's own definitions, never from outside
     if (!q.exec(QStringLiteral("ANALYZE ") + tabella))
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("AggiornaStatistiche"));
+}
+
+bool TransazioneFinita(const QSqlDatabase& db) {
+    if (DialettoDi(db) != Dialetto::SQLite)
+        return false;
+    sqlite3* conn = ManigliaConnessione<sqlite3>(db, "sqlite3*", "sqlite3*");
+    return conn && sqlite3_get_autocommit(conn) != 0;
 }
 
 bool TabellaEsiste(const QSqlDatabase& db, const QString& tabella) {

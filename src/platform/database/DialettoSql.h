@@ -42,6 +42,11 @@ QSet<QString> ColonneContatore(const QSqlDatabase& db, const QString& tabella);
 // the statement fails.
 void AggiornaStatistiche(const QSqlDatabase& db, const QString& tabella);
 
+// True when the connection is no longer inside a transaction although the program opened one: SQLite ends the whole
+// transaction on some failures (a full disk, no memory), savepoints included. False on the other engines, whose
+// failed statement leaves the transaction to the program.
+bool TransazioneFinita(const QSqlDatabase& db);
+
 // True when the table (or view) exists; false also when the question cannot be asked.
 bool TabellaEsiste(const QSqlDatabase& db, const QString& tabella);
 

@@ -34,6 +34,11 @@ bool fileDanneggiato(const QSqlError& errore) {
     return codice == QLatin1String("11") || codice == QLatin1String("26");
 }
 
+bool discoPieno(const QSqlError& errore) {
+    const QString codice = errore.nativeErrorCode();
+    return codice == QLatin1String("13") || codice == QLatin1String("53100");
+}
+
 } // namespace
 
 bool PasswordRifiutata(const QSqlError& errore) {
@@ -53,6 +58,8 @@ long NumeroErrore(const QSqlError& errore) {
         return NumeriErrore::AccessoNegato;
     if (fileDanneggiato(errore))
         return NumeriErroreDb::DatabaseNonRiconosciuto;
+    if (discoPieno(errore))
+        return NumeriErroreDb::DiscoPieno;
     return NumeriErroreDb::ErroreDatabase;
 }
 
@@ -65,6 +72,9 @@ ErroreEsecuzione Errore(const QSqlError& errore, const QString& origine) {
         descrizione = QStringLiteral("Accesso al database negato: utente o password non validi");
     else if (numero == NumeriErroreDb::DatabaseNonRiconosciuto)
         descrizione = QStringLiteral("Database non riconosciuto o danneggiato");
+    else if (numero == NumeriErroreDb::DiscoPieno)
+        descrizione = QStringLiteral("Spazio su disco esaurito per il database: le modifiche non sono state salvate. "
+                                     "Liberare spazio e riprovare");
     else
         descrizione = QStringLiteral("Errore del database");
     QString dettaglio = errore.databaseText().trimmed();

@@ -18,14 +18,15 @@ constexpr long TabellaSenzaChiave = 3251;      // the operation is not possible 
 constexpr long OggettoNonValido = 3420;        // unknown record-set handle
 constexpr long PasswordNonValida = 3031;       // the database refused the password given for it
 constexpr long DatabaseNonRiconosciuto = 3343; // the file is not a database, or a damaged one
+constexpr long DiscoPieno = 3026;              // no space left for the database (SQLite 13, PostgreSQL 53100)
 } // namespace NumeriErroreDb
 
 // The one place where a database failure becomes a run-time error number.
 namespace ErroriDatabase {
 
 // The run-time number of a driver error: 3022 for a duplicate key (SQLite 1555, 2067, 19 with UNIQUE;
-// PostgreSQL 23505), 3059 for a refused login, 3343 for a damaged SQLite file (11, 26),
-// NumeriErroreDb::ErroreDatabase for the rest.
+// PostgreSQL 23505), 3059 for a refused login, 3343 for a damaged SQLite file (11, 26), 3026 for a full disk
+// (SQLite 13, PostgreSQL 53100), NumeriErroreDb::ErroreDatabase for the rest.
 long NumeroErrore(const QSqlError& errore);
 
 // True when a refused login is the server saying the password was wrong or missing (PostgreSQL 28P01,

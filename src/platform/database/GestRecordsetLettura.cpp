@@ -3,6 +3,7 @@
 #include "GestRecordsetLettura.h"
 
 #include "ErroriDatabase.h"
+#include "ManigliaDriver.h"
 #include "PassoSqlite.h"
 #include "RisultatoPg.h"
 #include "TipiCampo.h"
@@ -20,16 +21,6 @@ bool soloAscii(const char* p, int n) {
         if (static_cast<unsigned char>(p[i]) >= 0x80)
             return false;
     return true;
-}
-
-// The handle of the driver's connection when it is of the kind named (or of its alias), else nullptr.
-template <typename T> T* maniglia(const QSqlDatabase& db, const char* tipo, const char* alias) {
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || (qstrcmp(h.typeName(), tipo) != 0 && qstrcmp(h.typeName(), alias) != 0))
-        return nullptr;
-    return *static_cast<T* const*>(h.constData());
 }
 
 } // namespace
@@ -52,7 +43,7 @@ struct LetturaRecord::Nativa {
 };
 
 LetturaRecord::LetturaRecord(const QSqlDatabase& db, const QString& sql, const QString& origine) : m_origine(origine) {
-    if (sqlite3* conn = maniglia<sqlite3>(db, "sqlite3*", "sqlite3*")) {
+    if (sqlite3* conn = ManigliaConnessione<sqlite3>(db, "sqlite3*", "sqlite3*")) {
         auto nativa = std::make_unique<Nativa>();
         const QByteArray testo = sql.toUtf8();
         const int esito = sqlite3_prepare_v2(conn, testo.constData(), int(testo.size()), &nativa->istruzione, nullptr);

@@ -15,6 +15,8 @@
 
 #include <libpq-fe.h>
 
+#include "ManigliaDriver.h"
+
 namespace {
 
 using Tipo = RisultatoPg::Tipo;
@@ -68,13 +70,6 @@ QMetaType metaTipo(Tipo tipo) {
     }
 }
 
-// The handle a QVariant of the Qt driver holds when it is of the kind named (or of its alias), else nullptr.
-template <typename T> T* handleDi(const QVariant& h, const char* tipo, const char* alias) {
-    if (!h.isValid() || (qstrcmp(h.typeName(), tipo) != 0 && qstrcmp(h.typeName(), alias) != 0))
-        return nullptr;
-    return *static_cast<T* const*>(h.constData());
-}
-
 } // namespace
 
 RisultatoPg::RisultatoPg(const pg_result* risultato) : m_risultato(risultato) {
@@ -90,7 +85,7 @@ RisultatoPg::RisultatoPg(const pg_result* risultato) : m_risultato(risultato) {
 pg_conn* RisultatoPg::ConnessioneLeggibile(const QSqlDatabase& db) {
     if (!db.isOpen() || !db.driver())
         return nullptr;
-    PGconn* conn = handleDi<PGconn>(db.driver()->handle(), "PGconn*", "pg_conn*");
+    PGconn* conn = ManigliaDriver<PGconn>(db.driver()->handle(), "PGconn*", "pg_conn*");
     if (!conn || PQtransactionStatus(conn) == PQTRANS_ACTIVE)
         return nullptr;
     const char* codifica = pg_encoding_to_char(PQclientEncoding(conn));
@@ -100,7 +95,7 @@ pg_conn* RisultatoPg::ConnessioneLeggibile(const QSqlDatabase& db) {
 std::unique_ptr<RisultatoPg> RisultatoPg::DiQuery(const QSqlDatabase& db, const QSqlQuery& query) {
     if (query.isForwardOnly() || !query.result() || !ConnessioneLeggibile(db))
         return nullptr;
-    const PGresult* risultato = handleDi<PGresult>(query.result()->handle(), "PGresult*", "pg_result*");
+    const PGresult* risultato = ManigliaDriver<PGresult>(query.result()->handle(), "PGresult*", "pg_result*");
     if (!risultato || PQresultStatus(risultato) != PGRES_TUPLES_OK)
         return nullptr;
     auto lettore = std::make_unique<RisultatoPg>(risultato);

@@ -62,6 +62,13 @@ void Avvia(const QSqlDatabase& db) {
 
 void Conferma(const QSqlDatabase& db) {
     int& livello = livelloDi(db, true);
+    if (DialettoSql::TransazioneFinita(db)) {
+        // nothing of it is left to commit: the work it held is lost, and must not be taken for saved
+        --livello;
+        ErroriDatabase::Solleva(NumeriErroreDb::TransazioneNonAvviata,
+                                QStringLiteral("Il database ha annullato le modifiche in corso: nulla è stato salvato"),
+                                kOrigine);
+    }
     if (livello > 1) {
         comando(db, DialettoSql::ConfermaPuntoSalvataggio(livello - 1));
         --livello;
@@ -78,6 +85,12 @@ void Conferma(const QSqlDatabase& db) {
 
 void Annulla(const QSqlDatabase& db) {
     int& livello = livelloDi(db, true);
+    // The database ended the whole transaction itself (a full disk on SQLite): every level is rolled back already,
+    // and each guard that still holds one only steps out of it.
+    if (DialettoSql::TransazioneFinita(db)) {
+        --livello;
+        return;
+    }
     if (livello > 1) {
         comando(db, DialettoSql::AnnullaPuntoSalvataggio(livello - 1));
         comando(db, DialettoSql::ConfermaPuntoSalvataggio(livello - 1));
