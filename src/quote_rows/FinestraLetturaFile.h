@@ -22,6 +22,14 @@ struct RigaDaFile {
     QString livello1;        // the levels of a composite barcode, blank otherwise
     QString livello2;
     QVariantMap campi; // column of the working table -> value; Anno, NumRif, RigDet and RigLiv included
+    QString rifiuto;   // why the window could not save the row, as the user is told
+};
+
+// What the window made of the row of a line.
+enum class EsitoRigaDaFile {
+    DaScrivere, // the window enters no rows itself: the loader writes the row's `campi`
+    Salvata,    // the window entered and saved the row, with its RAEE companion row
+    Rifiutata,  // the window could not save the row: `rifiuto` says why
 };
 
 // What the rows window offers to the loading of rows from a reader file; the window implements it and owns the
@@ -49,11 +57,12 @@ public:
     // The window's own entry of the row, inside the file's transaction: the code entered on a new row's model
     // (the barcode search set as the article was found), the quantity and amount entered unless the level
     // windows give them, each value worked as a typed one is and the row saved with its RAEE companion and
-    // level rows. Answers false when the window enters no rows itself: the loader then writes `riga.campi`, which it
-    // may have changed. A refused save or a fault thrown here cancels the whole file.
-    virtual bool CompletaRiga(RigaDaFile& riga) {
+    // level rows; the messages of a refused save are kept in `riga.rifiuto` instead of shown. A window that enters
+    // no rows itself answers DaScrivere, and the loader writes `riga.campi`, which it may have changed. A refused
+    // row or a fault thrown here cancels the whole file.
+    virtual EsitoRigaDaFile CompletaRiga(RigaDaFile& riga) {
         Q_UNUSED(riga);
-        return false;
+        return EsitoRigaDaFile::DaScrivere;
     }
     // A file that loaded nothing (rolled back): the window drops the row it was entering and shows its rows.
     virtual void LetturaFileAnnullata() {}

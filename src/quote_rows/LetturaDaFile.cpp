@@ -382,8 +382,17 @@ bool LetturaDaFile::AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32
         modello.importo = 0;
     }
     CampiDelModello(modello, rigDet, rigLiv, riga);
-    if (CompletaDallaFinestra(riga))
+    switch (CompletaDallaFinestra(riga)) {
+    case EsitoRigaDaFile::Salvata:
         return true;
+    case EsitoRigaDaFile::Rifiutata:
+        frmMsgCom::msgCom(QStringLiteral("La riga ") + QString::number(riga.rigaFile) + QStringLiteral(" del file ") +
+                          msFileOrigine + QStringLiteral(" non è stata salvata: ") + riga.rifiuto +
+                          QStringLiteral("\r\nNessuna riga è stata caricata"));
+        return false;
+    case EsitoRigaDaFile::DaScrivere:
+        break;
+    }
     rs.NuovoRecord(handle);
     for (auto it = riga.campi.cbegin(); it != riga.campi.cend(); ++it)
         rs.ImpostaCampo(handle, it.key(), it.value());
@@ -471,20 +480,20 @@ void LetturaDaFile::CampiDelModello(const RigaPreventivo& modello, qint32 rigDet
     c.insert(QStringLiteral("ValTotale"), modello.importo);
 }
 
-bool LetturaDaFile::CompletaDallaFinestra(RigaDaFile& riga) {
+EsitoRigaDaFile LetturaDaFile::CompletaDallaFinestra(RigaDaFile& riga) {
     auto& g = shell::globali();
     const int ricCodBar = g.giRicCodBar;
     g.giRicCodBar = riga.perCodiceBarre ? 1 : 0;
-    bool inserita = false;
+    EsitoRigaDaFile esito = EsitoRigaDaFile::DaScrivere;
     try {
-        inserita = m_finestra.CompletaRiga(riga);
+        esito = m_finestra.CompletaRiga(riga);
     } catch (...) {
         // Put the program-wide switch back whatever the window's decoding threw.
         g.giRicCodBar = ricCodBar;
         throw;
     }
     g.giRicCodBar = ricCodBar;
-    return inserita;
+    return esito;
 }
 
 TestataArticoloRiga FinestraLetturaFile::TestataArticolo() const {

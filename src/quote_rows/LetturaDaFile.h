@@ -108,7 +108,7 @@ private:
     // Every row of the file in one transaction; false (nothing written) after telling why. Faults are thrown.
     bool ScriviRighe(const QStringList& righe, QList<RigaDaFile>& scritte);
     // The row for one line, written into the open record-set; false after the message of a code without an
-    // article.
+    // article or of a row the window refused.
     bool AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32 rigDet, qint32 rigLiv, GestRecordset& rs,
                     const QString& handle);
     // The article of the line's code, a composite barcode's included: false when there is none.
@@ -120,7 +120,7 @@ private:
     // The working table's columns of the row.
     void CampiDelModello(const RigaPreventivo& modello, qint32 rigDet, qint32 rigLiv, RigaDaFile& riga) const;
     // The window's own entry of the row, with its decoding searching as the article was found.
-    bool CompletaDallaFinestra(RigaDaFile& riga);
+    EsitoRigaDaFile CompletaDallaFinestra(RigaDaFile& riga);
     void ChiudiSenzaCancellare();
 
     FinestraLetturaFile& m_finestra;

@@ -14,6 +14,7 @@
 #include "AperturaLivelliRiga.h"
 #include "ArticoloNellaFinestra.h"
 #include "AspettoRighe.h"
+#include "AvvisiTrattenuti.h"
 #include "ComandiRighe.h"
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
@@ -35,13 +36,16 @@ namespace quote_rows {
 
 namespace {
 
-constexpr int kApriLivelli = 1; // timer state: the level window of the row just saved
-constexpr int kRigaRAEE = 9;    // timer state: the RAEE companion row of the row just saved
+constexpr int kApriLivelli = 1;              // timer state: the level window of the row just saved
+constexpr int kRigaRAEE = 9;                 // timer state: the RAEE companion row of the row just saved
+constexpr int kRigaScrittaSenzaLivelli = -2; // level work: a written row's level window opened by the window itself
 
-ErroreEsecuzione rigaNonSalvata(const QString& testo) {
-    return ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
-                            testo + QStringLiteral("\r\nNessuna riga è stata caricata"),
-                            QStringLiteral("CompletaRiga"));
+// Why a row read could not be saved: what the window said of it, else the command's own answer, else `altrimenti`.
+QString Motivo(const AvvisiTrattenuti& avvisi, const QVariant& esito, const QString& altrimenti) {
+    const QStringList testi = avvisi.Testi();
+    if (!testi.isEmpty())
+        return testi.join(QStringLiteral("\r\n"));
+    return esito.toString().isEmpty() ? altrimenti : esito.toString();
 }
 
 } // namespace
@@ -126,25 +130,29 @@ int LetturaFileNellaFinestra::passoRichiesto() {
     return stato;
 }
 
-bool LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
+EsitoRigaDaFile LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
     GestPaginaRighe* ctrl = m_f.Controller();
     if (!ctrl)
         throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato, QStringLiteral("Finestra righe chiusa"),
                                QStringLiteral("CompletaRiga"));
     if (ctrl->StatoRighe() != GestPaginaRighe::Inserimento) {
+        // What refuses the new row says why in the file's message.
+        AvvisiTrattenuti avvisi;
+        QVariant esito;
         // A row waiting for its levels stays shown: the next one follows it, as after its level window.
         if (m_rigaLivelliInAttesa)
-            ctrl->EseguiComandoRighe(m_con.livelliFinestra.ParolaRigaSeguente());
+            esito = ctrl->EseguiComandoRighe(m_con.livelliFinestra.ParolaRigaSeguente());
         else
-            m_con.comandi.Esegui(QStringLiteral("Inserisci"));
+            esito = m_con.comandi.Esegui(QStringLiteral("Inserisci"));
         passoRichiesto();
+        m_rigaLivelliInAttesa = false;
+        if (ctrl->StatoRighe() != GestPaginaRighe::Inserimento) {
+            riga.rifiuto = Motivo(avvisi, esito, QStringLiteral("impossibile preparare una nuova riga"));
+            return EsitoRigaDaFile::Rifiutata;
+        }
+        avvisi.Rilascia();
     }
     m_rigaLivelliInAttesa = false;
-    if (ctrl->StatoRighe() != GestPaginaRighe::Inserimento)
-        throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
-                               QStringLiteral("Impossibile inserire la riga ") + QString::number(riga.rigaFile) +
-                                   QStringLiteral(" del file"),
-                               QStringLiteral("CompletaRiga"));
 
     // Entered as the article was found: the code read for a barcode (a composite one included), else the
     // article's code.
@@ -152,36 +160,34 @@ bool LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
     entraNelModello(Campo::Articolo, [&codice](RigaPreventivo& r) { r.articolo = codice; });
     QApplication::processEvents();
     entraQuantitaEImporto(riga);
-    salvaRiga(riga);
-    return true;
+    return salvaRiga(riga);
 }
 
 void LetturaFileNellaFinestra::entraQuantitaEImporto(const RigaDaFile& riga) {
     // The level windows give a level article its quantity and amount, unless the barcode named its levels.
     if (m_f.ArticoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Leggi().livello1)))
         return;
-    const UtilGenerali& u = ggUtil();
-    // Each figure enters as its text, in the form a user would type it: the leave step reads the figure from it.
-    const QString quantita = u.MascheraNumero(riga.qta, shell::globali().giNumDecQta, QString(), false,
-                                              QStringLiteral("#,###"), 0, QString(), QStringLiteral("^"));
+    // Each figure enters whole, as the user would type it: its box's leave step rounds it as it rounds a typed one.
+    const QString quantita = UtilGenerali::TestoNumero(riga.qta);
     entraNelModello(Campo::Quantita, [&quantita](RigaPreventivo& r) { r.testoQuantita = quantita; });
     if (riga.qualeImp != 1 && riga.qualeImp != 2)
         return;
-    const QString importo = u.MascheraNumero(riga.importo, m_c.oiNumDecMonGes, QString(), false,
-                                             QStringLiteral("#,##0"), 0, QString(), QStringLiteral("0"));
+    const QString importo = UtilGenerali::TestoNumero(riga.importo);
     if (riga.qualeImp == 1)
         entraNelModello(Campo::TotaleRiga, [&importo](RigaPreventivo& r) { r.testoImporto = importo; });
     else
         entraNelModello(Campo::PrezzoUnitario, [&importo](RigaPreventivo& r) { r.testoPrezzo = importo; });
 }
 
-void LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
+EsitoRigaDaFile LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
+    // The save's refusal is told once, in the file's message, with the reasons the save gave.
+    AvvisiTrattenuti avvisi;
     const QVariant esito = m_con.comandi.Esegui(QStringLiteral("Salva"));
     int passo = passoRichiesto();
-    if (!esito.isValid() || !esito.toString().isEmpty())
-        throw rigaNonSalvata(QStringLiteral("La riga ") + QString::number(riga.rigaFile) +
-                             QStringLiteral(" del file non è stata salvata") +
-                             (esito.toString().isEmpty() ? QString() : QStringLiteral(": ") + esito.toString()));
+    if (!esito.isValid() || !esito.toString().isEmpty()) {
+        riga.rifiuto = Motivo(avvisi, esito, QStringLiteral("riga non accettata"));
+        return EsitoRigaDaFile::Rifiutata;
+    }
     if (passo == kApriLivelli) {
         // Its level window opens once the file is written.
         m_rigaLivelliInAttesa = true;
@@ -192,10 +198,14 @@ void LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
     while (passo == kRigaRAEE) {
         m_con.raee.CreaRiga();
         passo = passoRichiesto();
-        if (m_con.raee.DaCreare())
-            throw rigaNonSalvata(QStringLiteral("La riga RAEE della riga ") + QString::number(riga.rigaFile) +
-                                 QStringLiteral(" del file non è stata salvata"));
+        if (m_con.raee.DaCreare()) {
+            riga.rifiuto = (QStringList{QStringLiteral("la sua riga RAEE non è stata salvata")} + avvisi.Testi())
+                               .join(QStringLiteral("\r\n"));
+            return EsitoRigaDaFile::Rifiutata;
+        }
     }
+    avvisi.Rilascia();
+    return EsitoRigaDaFile::Salvata;
 }
 
 void LetturaFileNellaFinestra::LetturaFileAnnullata() {
@@ -245,7 +255,10 @@ void LetturaFileNellaFinestra::ApriLivelliDaFile() {
         m_con.comandi.AnnullaInserimento();
     ctrl->Riposiziona(false, q.value(0).toInt());
     QApplication::processEvents();
-    m_con.comandi.Esegui(QStringLiteral("Livelli"));
+    // The window the save of the typed row opens by itself, for the row now written: the same kind, creating the
+    // same level rows.
+    m_con.livelliFinestra.ImpostaLivelliCrea(kRigaScrittaSenzaLivelli);
+    m_con.aperturaLivelli.ApriDifferita();
 }
 
 void LetturaFileNellaFinestra::RiprendiLivelli() {

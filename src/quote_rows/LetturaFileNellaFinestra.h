@@ -86,7 +86,7 @@ public:
     int CodBarLunArt() const override;
     TestataArticoloRiga TestataArticolo() const override;
     RegolePrezziRiga RegolePrezzi() const override;
-    bool CompletaRiga(RigaDaFile& riga) override;
+    EsitoRigaDaFile CompletaRiga(RigaDaFile& riga) override;
     void LetturaFileAnnullata() override;
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
     void MostraComandoLettura(bool visibile) override;
@@ -105,7 +105,8 @@ private:
     int passoRichiesto();
     // Each line's quantity and amount, unless the level windows give them.
     void entraQuantitaEImporto(const RigaDaFile& riga);
-    void salvaRiga(RigaDaFile& riga);
+    // The row saved with its RAEE companion row; its level window waits for the end of the file.
+    EsitoRigaDaFile salvaRiga(RigaDaFile& riga);
 
     FinestraPerLetturaFile& m_f;
     QWidget& m_widget;

@@ -217,6 +217,11 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, bool cambiat
         return;
     }
     if (cambiato) {
+        // the figure enters in its box's form (rounded to the box's decimals): the row works from what it keeps
+        if (RiformattaCampo(indice)) {
+            m_f.Messaggio(MessaggioCampoNumerico());
+            return;
+        }
         if (indice == Campo::Quantita)
             QuantitaCambiata();
         else

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -67,6 +69,30 @@ TEST(Dividi, DivisorZeroGivesZero) {
     EXPECT_EQ(ggUtil().Dividi(10, 4), 2.5);
     EXPECT_EQ(ggUtil().Dividi(10, 0), 0.0);
     EXPECT_EQ(ggUtil().Dividi(-10, 0), 0.0);
+}
+
+// The number as a user types it, and read back as the same number.
+TEST(TestoNumero, DecimalCommaNoThousandsNoExponentAndReadBack) {
+    const std::pair<double, const char*> casi[] = {
+        {1.5, "1,5"},
+        {2.125, "2,125"},
+        {-1234.5, "-1234,5"},
+        {1.23456, "1,23456"},
+        {1000, "1000"},
+        {0, "0"},
+        {0.1 + 0.2, "0,3"},
+        {1e-7, "0,0000001"},
+        {1.5e-10, "0,00000000015"},
+        {1e20, "100000000000000000000"},
+        {123456789012.345, "123456789012,345"},
+    };
+    for (const auto& [valore, atteso] : casi) {
+        const QString testo = UtilGenerali::TestoNumero(valore);
+        EXPECT_EQ(testo, QString::fromLatin1(atteso)) << valore;
+        EXPECT_DOUBLE_EQ(UtilGenerali::LeggiNumero(testo).value_or(-1), valore) << testo.toStdString();
+    }
+    EXPECT_EQ(UtilGenerali::TestoNumero(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0"));
+    EXPECT_EQ(UtilGenerali::TestoNumero(std::numeric_limits<double>::infinity()), QStringLiteral("0"));
 }
 
 struct CasoNumero {

@@ -28,11 +28,11 @@ public:
     qint16 Anno() const override { return 2026; }
     qint32 NumRif() const override { return 15; }
     qint32 ProssimaRiga(qint32 ultima) const override { return rigaFissa ? rigaFissa : ultima + 10; }
-    bool CompletaRiga(RigaDaFile& riga) override {
+    quote_rows::EsitoRigaDaFile CompletaRiga(RigaDaFile& riga) override {
         ricCodBarVisti << shell::globali().giRicCodBar;
         if (durante)
             durante(riga);
-        return false;
+        return quote_rows::EsitoRigaDaFile::DaScrivere;
     }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override { lette += righe; }
     void MostraComandoLettura(bool) override {}

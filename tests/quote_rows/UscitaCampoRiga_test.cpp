@@ -168,7 +168,8 @@ protected:
 };
 
 // The figures: a text that is no number is only flagged, with its hint, and works nothing out; a changed figure
-// reprices from itself; one left as it was is only written again in its form.
+// is written in its box's form first and reprices from what the box then keeps; one left as it was is only written
+// again in its form.
 TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
     struct Caso {
         int campo;
@@ -178,11 +179,12 @@ TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
         const char* passi;
     } const casi[] = {
         {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "12x", true, ""},
-        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "5", false, "importi 0|formato %1"},
+        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "5", false, "formato %1|importi 0|formato %1"},
         {Campo::Quantita, CampoRigaPreventivo::Quantita, "5", "5", false, "formato %1"},
         {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "abc", true, ""},
-        {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "2,50", false, "importi 1|formato %1"},
-        {Campo::TotaleRiga, CampoRigaPreventivo::Importo, "10", "20", false, "importi 2|formato %1"},
+        {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "2,50", false,
+         "formato %1|importi 1|formato %1"},
+        {Campo::TotaleRiga, CampoRigaPreventivo::Importo, "10", "20", false, "formato %1|importi 2|formato %1"},
         {Campo::PercProvv1, CampoRigaPreventivo::Provvigione1, "", "3x", true, ""},
         {Campo::PercProvv2, CampoRigaPreventivo::Provvigione2, "", "2,5", false, "formato %1"},
     };
@@ -206,14 +208,14 @@ TEST_F(UscitaCampoRigaTest, UnaQuantitaCambiataPortaScontoImportiEColli) {
         const char *articolo, *stato, *promozione, *qta, *prezzo, *pezzi, *colli;
         const char *passi, *qtaDopo, *totaleDopo, *colliDopo;
     } const casi[] = {
-        {"A1", "", "N", "12", "5", "", "", "sconto quantita|importi 0|formato 30", "12", "", ""},
-        {"A1", "", "S", "12", "5", "", "", "importi 0|formato 30", "12", "", ""},
-        {"A1", "E", "N", "12", "5", "", "", "importi 0|formato 30", "12", "", ""},
-        {"", "", "N", "12", "5", "", "", "importi 0|formato 30", "12", "", ""},
-        {"", "", "N", "-0", "5", "", "", "importi 1|formato 30", "0", "0", ""},
-        {"", "", "N", "0", "0", "", "", "formato 30", "0", "", ""},
-        {"", "", "N", "12", "5", "6", "", "importi 0|formato 30", "12", "", "2"},
-        {"", "", "N", "12", "5", "6", "1", "importi 0|formato 30", "12", "", "1"},
+        {"A1", "", "N", "12", "5", "", "", "formato 30|sconto quantita|importi 0|formato 30", "12", "", ""},
+        {"A1", "", "S", "12", "5", "", "", "formato 30|importi 0|formato 30", "12", "", ""},
+        {"A1", "E", "N", "12", "5", "", "", "formato 30|importi 0|formato 30", "12", "", ""},
+        {"", "", "N", "12", "5", "", "", "formato 30|importi 0|formato 30", "12", "", ""},
+        {"", "", "N", "-0", "5", "", "", "formato 30|importi 1|formato 30", "0", "0", ""},
+        {"", "", "N", "0", "0", "", "", "formato 30|formato 30", "0", "", ""},
+        {"", "", "N", "12", "5", "6", "", "formato 30|importi 0|formato 30", "12", "", "2"},
+        {"", "", "N", "12", "5", "6", "1", "formato 30|importi 0|formato 30", "12", "", "1"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.articolo, k.qta, k.pezzi).toStdString());
@@ -271,8 +273,8 @@ TEST_F(UscitaCampoRigaTest, LaQuantitaSegueIColliFinchEQuellaDeiColli) {
         const char *qtaDopo, *passi;
         bool inErrore;
     } const casi[] = {
-        {"2", "3", "12", "6", "18", "formato 40|importi 0|formato 30", false},
-        {"2", "3", "0", "6", "18", "formato 40|importi 0|formato 30", false},
+        {"2", "3", "12", "6", "18", "formato 40|formato 30|importi 0|formato 30", false},
+        {"2", "3", "0", "6", "18", "formato 40|formato 30|importi 0|formato 30", false},
         {"2", "3", "7", "6", "7", "formato 40", false},
         {"2", "3", "12", "", "12", "formato 40", false},
         {"2", "3x", "12", "6", "12", "formato 40", true},

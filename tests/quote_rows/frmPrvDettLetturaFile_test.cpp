@@ -16,9 +16,12 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "AritmeticaImporti.h"
 #include "Dialoghi.h"
+#include "FinestraLivelli.h"
 #include "FinestraRigheDiProva.h"
 #include "Ini.h"
+#include "ParametriDitta.h"
 // the pictures go where every window test saves them
 #define QUOTIX_SCHERMATE QUOTIX_CARTELLA_SCHERMATE
 #include "Schermate.h"
@@ -79,6 +82,34 @@ QByteArray Testo(const char* layout, const QList<Linea>& linee) {
     return file;
 }
 
+// The lines of one company's quantity decimals, each typed and then read from a file into the same quote: the
+// quantity goes in unrounded, the amount as read; a level article last, as its window follows it.
+struct LineeEDecimali {
+    int decimaliQta;
+    QList<Linea> linee;
+};
+
+const LineeEDecimali kLineeComeDigitate[] = {
+    {0,
+     {{"VITI-4,5X40", "1,5", "12,50", ""},
+      {"SCR-160", "2,125", "", ""},
+      {"VITI-4,5X40", "1000", "1,23456", ""},
+      {"VITI-4,5X40", "3", "", "10,125"},
+      {"PROVA-RAEE", "2,5", "100", ""},
+      {"PROVA-LIV", "4", "", ""}}},
+    {2,
+     {{"VITI-4,5X40", "1,5", "12,50", ""},
+      {"SCR-160", "2,125", "", ""},
+      {"SCR-160", "0,5", "", ""},
+      {"VITI-4,5X40", "1000", "1,23456", ""},
+      {"VITI-4,5X40", "3", "", "10,125"},
+      {"PROVA-RAEE", "1,255", "100", ""},
+      {"PROVA-LIV", "4", "", ""}}},
+};
+
+// Columns of Aggiunte(): quantity, unit price, total, total discount.
+constexpr int kColQta = 3, kColUnitario = 4, kColTotale = 5, kColSconto = 8;
+
 class LetturaRigheDaFile : public ProvaFinestraRighe {
 protected:
     void SetUp() override {
@@ -124,6 +155,15 @@ protected:
                                                      {"ScoSomSost", "S"},
                                                      {"Sconto", ""}});
         }
+        // screws sold by the piece at a price the line brings
+        Inserisci(QStringLiteral("Articoli"), {{"Articolo", "VITI-4,5X40"},
+                                               {"Descrizione", "Viti 4,5x40"},
+                                               {"ArtUM", "PZ"},
+                                               {"ArtUMVen", "PZ"},
+                                               {"FatConVen", 1.0},
+                                               {"ArtUMAcq", "PZ"},
+                                               {"FatConAcq", 1.0},
+                                               {"IvaVendite", "22"}});
         // a level article with a composite barcode: 7001234, then 2 digits of size and 2 of colour
         GruppiDiLivelliConCodiceABarre();
         Esegui("INSERT INTO Articoli (Articolo, Descrizione, BarCode, ArtUM, ArtUMAcq, FatConAcq, ArtUMVen, "
@@ -247,6 +287,50 @@ protected:
         }
         return righeLette;
     }
+    // The quantity decimals of the company ("Mag.NumDecQta"), as the program's start-up reads them; before the
+    // header opens.
+    void DecimaliQuantita(int decimali) {
+        primo.menu.ImpostaParametro(QStringLiteral("Mag.NumDecQta"), QString::number(decimali));
+        shell::LeggiParametriDitta();
+    }
+    // The level window open over the rows: its kind and the level rows it found at its opening. It is then
+    // answered as the user does: a quantity in the matrix's one cell and "Salva ed Esci" (a list is closed).
+    QString RispondiLivelli(const QString& quantita, const QString& nome) {
+        PilotaFinestra::Attendi();
+        QWidget* aperta = righe->FinestraLivelliAperta();
+        if (!aperta)
+            return QStringLiteral("nessuna finestra dei livelli");
+        auto* livelli = dynamic_cast<FinestraLivelli*>(aperta);
+        QStringList visto{QString::fromLatin1(aperta->metaObject()->className())};
+        QSqlQuery q(Db());
+        q.prepare(QStringLiteral("SELECT Livello1, Livello2, Qta FROM QuotixLivApp WHERE Anno = 2024 AND NumRif = 1 "
+                                 "AND RigLiv = ? ORDER BY Livello1, Livello2"));
+        q.addBindValue(livelli ? livelli->Membri().osRigLiv.toInt() : -1);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        while (q.next())
+            visto << QStringLiteral("%1/%2 %3")
+                         .arg(q.value(0).toString(), q.value(1).toString())
+                         .arg(q.value(2).toDouble());
+        SalvaSchermata(*aperta, nome + QLatin1Char('_') + NomeMotore(GetParam()));
+        if (auto* matrice = qobject_cast<levels::frmGestLivelli*>(aperta)) {
+            visto << QStringLiteral("%1x%2").arg(matrice->Matrice().NumColonne()).arg(matrice->Matrice().NumRighe());
+            if (auto* cella = qobject_cast<QLineEdit*>(matrice->txtLiv(1))) {
+                cella->setFocus();
+                PilotaFinestra::Attendi();
+                cella->selectAll();
+                QTest::keyClicks(cella, quantita);
+                QTest::keyClick(cella, Qt::Key_Tab);
+                PilotaFinestra::Attendi();
+            }
+            if (auto* ok = matrice->findChild<QPushButton*>(QStringLiteral("comOk")))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            aperta->close();
+        }
+        PilotaFinestra::Attendi();
+        Scatta(righe);
+        return visto.join(QLatin1Char(' '));
+    }
     // Drops the working copy through "EsciNoSalva" (its question confirmed).
     void EsciSenzaSalvare() {
         // an untouched new row is dropped without a question: an answer left unused must not reach the exit's
@@ -258,6 +342,9 @@ protected:
         PilotaFinestra::Attendi();
         pilota->Dialoghi().Azzera();
     }
+
+    // The lines of `caso` typed, then read from a file, in one rows window of quote 1 (see its tests).
+    void ConfrontaConLeDigitate(const LineeEDecimali& caso);
 
     QTemporaryDir cartella;
 };
@@ -416,6 +503,100 @@ TEST_P(LetturaRigheDaFile, LeRigheLetteArrivanoAlPreventivoConChiudi) {
     PilotaFinestra::Attendi();
     EXPECT_TRUE(righe.isNull() || !righe->isVisible());
     EXPECT_EQ(Aggiunte(QStringLiteral("QuotixDett"), QStringLiteral("QuotixLiv")), lette);
+}
+
+// ---- a line of the file enters as the same values typed -----------------------------------------------------
+
+// The table typed into quote 1 and then read from a file in the same window: the rows the file adds equal the typed
+// ones column by column in the working rows, with their level rows, and again in the quote's rows after "Chiudi";
+// the level window of the level article is the same, with the same rows; each typed row's total is its kept
+// quantity times its net price.
+void LetturaRigheDaFile::ConfrontaConLeDigitate(const LineeEDecimali& caso) {
+    DecimaliQuantita(caso.decimaliQta);
+    Prepara("A", caso.linee);
+    ASSERT_NE(Apri(1), nullptr);
+    Digita(caso.linee);
+    const QString schermata = QStringLiteral("frmPrvDett_livelli_%1dec_").arg(caso.decimaliQta);
+    const QString livelliDigitati = RispondiLivelli(QStringLiteral("3"), schermata + QStringLiteral("digitati"));
+    const QStringList digitate = Aggiunte();
+    // the RAEE article's companion row follows it
+    ASSERT_EQ(digitate.size(), caso.linee.size() + 1) << digitate.join(QLatin1Char('\n')).toStdString();
+    const UtilGenerali& u = ggUtil();
+    for (const QString& riga : digitate) {
+        const QStringList c = riga.split(QLatin1Char('|'));
+        const double netto = c.at(kColUnitario).toDouble() * (100 - util::ScontoEquivalente(c.at(kColSconto))) / 100;
+        EXPECT_DOUBLE_EQ(c.at(kColTotale).toDouble(),
+                         u.Arrotonda(c.at(kColQta).toDouble() * netto, QStringLiteral("A"), 1, -2))
+            << riga.toStdString();
+    }
+
+    pilota->Dialoghi().Azzera();
+    Leggi();
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
+        << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(RispondiLivelli(QStringLiteral("3"), schermata + QStringLiteral("letti")), livelliDigitati);
+    const QStringList tutte = Aggiunte();
+    ASSERT_EQ(tutte.size(), 2 * digitate.size()) << tutte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tutte.mid(digitate.size()), digitate);
+
+    pilota->Dialoghi().Rispondi(Msg::Si);
+    Comando("Annulla");
+    Comando("Chiudi");
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(Aggiunte(QStringLiteral("QuotixDett"), QStringLiteral("QuotixLiv")), digitate + digitate);
+}
+
+TEST_P(LetturaRigheDaFile, SenzaDecimaliDiQuantitaOgniRigaLettaEntraComeDigitata) {
+    ConfrontaConLeDigitate(kLineeComeDigitate[0]);
+}
+
+TEST_P(LetturaRigheDaFile, ConDueDecimaliDiQuantitaOgniRigaLettaEntraComeDigitata) {
+    ConfrontaConLeDigitate(kLineeComeDigitate[1]);
+}
+
+// Lines that the rows' save refuses, typed and read from a file: the file loads nothing and says so once, naming
+// its line and the reason the typed row is refused for.
+TEST_P(LetturaRigheDaFile, UnaRigaRifiutataLoDiceUnaVoltaConIlSuoMotivo) {
+    struct Rifiuto {
+        QList<Linea> linee; // the refused one last
+        const char* motivo;
+    };
+    const Rifiuto casi[] = {
+        // a composite barcode names both levels, which want a quantity
+        {{{"70012340205", "0", "", ""}}, "Quantità obbligatoria se convilati i livelli"},
+        {{{"SCR-160", "1", "", ""}, {"70012340205", "0", "", ""}}, "Quantità obbligatoria se convilati i livelli"},
+    };
+    for (const Rifiuto& caso : casi) {
+        SCOPED_TRACE(caso.linee.size());
+        Prepara("S", caso.linee);
+        ASSERT_NE(&caso == casi ? Apri(1) : Riapri(), nullptr);
+        // typed: the save refuses the row with its reason
+        Comando("Nuovo");
+        const Linea& rifiutata = caso.linee.last();
+        Batti(20, QString::fromLatin1(rifiutata.codice));
+        Batti(30, QString::fromLatin1(rifiutata.qta));
+        pilota->Dialoghi().Azzera();
+        EXPECT_NE(Comando("Salva").toString(), QString());
+        EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{QString::fromUtf8(caso.motivo)});
+        pilota->Dialoghi().Rispondi(Msg::Si);
+        Comando("Annulla");
+        EXPECT_TRUE(Aggiunte().isEmpty()) << Aggiunte().join(QLatin1Char('\n')).toStdString();
+
+        // read: one message, with the file's line and that reason; nothing loaded
+        pilota->Dialoghi().Azzera();
+        Leggi();
+        const QStringList testi = pilota->Dialoghi().testi();
+        ASSERT_EQ(testi.size(), 1) << testi.join(QLatin1Char('|')).toStdString();
+        const QString testo = testi.first();
+        EXPECT_TRUE(testo.contains(QStringLiteral("riga %1 del file").arg(caso.linee.size()))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.motivo))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("Errore"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("CompletaRiga"))) << testo.toStdString();
+        EXPECT_TRUE(Aggiunte().isEmpty()) << Aggiunte().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(righe->mbLetturaFile());
+        Scatta(righe);
+        EsciSenzaSalvare();
+    }
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(LetturaRigheDaFile);

@@ -49,6 +49,9 @@ public:
     qint16 ValoreInteger(const QWidget* controllo, bool flag1 = true, bool flag2 = true) const;
     // The number an Italian text stands for; nothing when the text is blank or not a number.
     static std::optional<double> LeggiNumero(const QString& testo);
+    // The number as a user types it: decimal comma, no thousands points, no exponent, its 15 significant digits
+    // ("-1234,5"); LeggiNumero reads it back. NaN and infinities give "0".
+    static QString TestoNumero(double valore);
 
     // ---- rounding, division, masks ----------------------------------------------------------------------
     // The value rounded to a multiple of passo x 10^esponente. Modes (any letter case): "A" nearest, a half

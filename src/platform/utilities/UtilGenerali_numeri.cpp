@@ -156,6 +156,24 @@ std::optional<double> UtilGenerali::LeggiNumero(const QString& testo) {
     return std::strtod(c.toLatin1().constData(), nullptr);
 }
 
+QString UtilGenerali::TestoNumero(double valore) {
+    if (!std::isfinite(valore))
+        return QStringLiteral("0");
+    QString testo = QString::number(valore, 'g', 15);
+    if (testo.contains(QLatin1Char('e'))) {
+        // written out in full: the decimals that keep its 15 significant digits, trailing zeros dropped
+        const int esponente = static_cast<int>(std::floor(std::log10(std::fabs(valore))));
+        testo = QString::number(valore, 'f', std::max(0, 14 - esponente));
+        if (testo.contains(QLatin1Char('.'))) {
+            while (testo.endsWith(QLatin1Char('0')))
+                testo.chop(1);
+            if (testo.endsWith(QLatin1Char('.')))
+                testo.chop(1);
+        }
+    }
+    return testo.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 namespace {
 
 double doubleDiVariant(const QVariant& valore) {
