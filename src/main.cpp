@@ -10,6 +10,7 @@
 #include "FrmSceltaStam.h"
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
+#include "TestiSenzaControlli.h"
 #include "frmGestLivelli.h"
 #include "frmPrvDeLiv.h"
 #include "frmPrvDett.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // The program's state, in one place for the whole run.
     ContestoProgramma contesto;
+    // No text box takes a control character (a pasted NUL): none reaches the database.
+    TestiSenzaControlli::Installa(app);
     // Field sizes and kinds come from the schema's description: the drivers do not tell them.
     schema::RegistraCampi();
     // Rounding tables read with the old company settings are forgotten whenever the settings are read.

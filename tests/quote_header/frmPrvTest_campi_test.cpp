@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "Dialoghi.h"
 #include "FinestraRicerca.h"
 #include "TestataDiProva.h"
+#include "TestiSenzaControlli.h"
 
 namespace CampoTestata = quote_header::CampoTestata;
 namespace EtichettaTestata = quote_header::EtichettaTestata;
@@ -51,6 +54,26 @@ TEST_P(CampiTestata, SontiCompostiControllatiAllUscita) {
         EXPECT_EQ(Messaggio(*f), c.valido ? QString() : QStringLiteral("Sconto non valido"));
     }
     pilota->Fotografa(QStringLiteral("frmPrvTest_sconto_errato_%1").arg(NomeMotore(GetParam())));
+}
+
+// A description pasted from another program with a NUL in it: the box refuses the paste and says why, so the quote
+// saved keeps its description whole, on both engines.
+TEST_P(CampiTestata, UnCarattereDiControlloIncollatoNonArrivaAlDatabase) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    Pagina(*f, 0);
+    pilota->Scrivi(QStringLiteral("txt_95"), QStringLiteral("Arredo "), false);
+    QApplication::clipboard()->setText(QStringLiteral("hall") + QChar(u'\0') + QStringLiteral(" sud"));
+    pilota->Dialoghi().Rispondi(Msg::Ok);
+    pilota->Tasto(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{TestiSenzaControlli::Messaggio()});
+    EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Arredo "));
+    pilota->Tasto(Qt::Key_Tab);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    EXPECT_EQ(Valore("SELECT Descrizione FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
+              QStringLiteral("Arredo "));
 }
 
 // The panel "Messaggio" never shows a message that no longer applies: a wrong discount's message stays while

@@ -8,6 +8,7 @@
 #include "ContestoProgramma.h"
 #include "DialoghiScriptati.h"
 #include "Sorvegliante.h"
+#include "TestiSenzaControlli.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // The program's state for the whole run; the tests put it back with AzzeraStatoProgramma.
     ContestoProgramma contesto;
+    // the text boxes of the windows under test keep control characters out, as the program's do
+    TestiSenzaControlli::Installa(app);
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
     ::testing::InitGoogleTest(&argc, argv);
     // each line as it is written: a test stopped from outside still shows how far it went
