@@ -174,7 +174,7 @@ QString GrigliaRighe::PrepSql() {
         u.LetteraleSql(QVariant(m_finestra.AnnoMostrato()), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
         QStringLiteral(".NumRif = ") + u.LetteraleSql(QVariant(m_finestra.NumRifMostrato()), TipoLetterale::Lungo) +
         QStringLiteral(" Order BY ") + t + QStringLiteral(".RigDet");
-    CalcTotDocum();
+    // the totals come with the rows: the reading that follows the load computes them (DatRefresh), once
     return sql;
 }
 

@@ -47,7 +47,8 @@ public:
     GrigliaRighe(FinestraGrigliaRighe& finestra, const OrdineRighe& ordine, NumerazioneRighe& numerazione)
         : m_finestra(finestra), m_ordine(ordine), m_numerazione(numerazione) {}
 
-    // The query of the quote's rows, in row order, while its header exists; the totals are computed again.
+    // The query of the quote's rows, in row order, while its header exists. The totals are computed by the reading
+    // of the rows that follows (CalcTotDocum from the window's DatRefresh).
     QString PrepSql();
     // The expression and alias of a computed column ("_Descrizione", "ContoRicavo", "Val_Mon_Corr"); empty
     // for any other name.

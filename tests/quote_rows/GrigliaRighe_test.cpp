@@ -150,9 +150,8 @@ TEST_P(GrigliaDelleRighe, LaQueryMostraSoloLeRigheDelPreventivoConLeColonneGiust
         for (const char* nome : {"_descrizione", "valtotale", "qta"})
             EXPECT_LE(colonne.count(QString::fromLatin1(nome)), 1) << nome;
         EXPECT_EQ(colonne.contains("beneusato"), k.beneUsato);
-        // the query also shows the totals
-        EXPECT_EQ(finestra.totali.size(), 1);
-        finestra.totali.clear();
+        // the totals come with the reading of the rows, not with the query
+        EXPECT_TRUE(finestra.totali.isEmpty());
     }
 }
 

@@ -81,6 +81,25 @@ TEST_P(FinestraRighe, DettaglioApreLeRigheDelPreventivoSullaCopiaDiLavoro) {
     }
 }
 
+// A rows window that counts how often it shows the strip's totals.
+class RigheContate : public frmPrvDett {
+public:
+    void MostraTotaliRighe(const quote_rows::TotaliRighe& totali) override {
+        ++volte;
+        frmPrvDett::MostraTotaliRighe(totali);
+    }
+    int volte = 0;
+};
+
+// F10 computes the totals under the grid once, with the rows it reads.
+TEST_P(FinestraRighe, DettaglioCalcolaITotaliUnaVolta) {
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new RigheContate; });
+    auto* f = dynamic_cast<RigheContate*>(Apri(1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->volte, 1);
+    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("14"));
+}
+
 // The 51 fields of the row record, each under its control's index; the used-goods code only under the margin
 // scheme.
 TEST_P(FinestraRighe, RegistraICampiDellaRigaPerIndiceDiControllo) {
