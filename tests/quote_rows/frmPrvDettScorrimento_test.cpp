@@ -25,59 +25,11 @@ const QString kDomandaModifica = QStringLiteral("La riga è stata modificata.\nS
 
 class ScorrimentoRighe : public ProvaFinestraRighe {
 protected:
-    // F10 on the header showing quote `numero`: the rows window it opened.
-    frmPrvDett* ApriConF10(int numero) {
-        if (!Testata(numero))
-            return nullptr;
-        pilota->Tasto(Qt::Key_F10);
-        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
-        if (righe) {
-            Scatta(righe);
-            PilotaFinestra::Attendi();
-        }
-        return righe;
-    }
-    // A toolbar button of the rows window pressed.
-    void Premi(const char* parola) {
-        QAction* a = righe->Pulsante(QString::fromLatin1(parola));
-        ASSERT_NE(a, nullptr) << parola;
-        ASSERT_TRUE(a->isEnabled()) << parola;
-        a->trigger();
-        PilotaFinestra::AttendiTimer(righe, 10);
-        if (righe) // "Chiudi" closes it
-            Scatta(righe);
-    }
     // A key pressed on the rows window's focused box.
     void Tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
         pilota->Tasto(tasto, modificatori);
         if (righe)
             Scatta(righe);
-    }
-    // A click on grid line `linea` (1-based), as the mouse does it.
-    void ClickRiga(int linea) {
-        QTableView* g = righe->dbgRiga();
-        int colonna = 0;
-        while (colonna < g->model()->columnCount() && g->isColumnHidden(colonna))
-            ++colonna;
-        const QRect r = g->visualRect(g->model()->index(linea - 1, colonna));
-        ASSERT_TRUE(r.isValid()) << "riga " << linea << " non visibile";
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        PilotaFinestra::Attendi();
-        Scatta(righe);
-    }
-    void Fuoco(int indice) {
-        righe->txt(indice)->setFocus(Qt::TabFocusReason);
-        PilotaFinestra::Attendi();
-    }
-    // Types `testo` over the box's text key by key and, with `esci`, leaves the box with Tab.
-    void Digita(int indice, const QString& testo, bool esci = true) {
-        Fuoco(indice);
-        QLineEdit* box = righe->txt(indice);
-        box->selectAll();
-        QTest::keyClicks(box, testo);
-        if (esci)
-            QTest::keyClick(box, Qt::Key_Tab);
-        PilotaFinestra::Attendi();
     }
     // Every column of every row of the quote in `tabella`, in row order.
     QStringList Tutto(const QString& tabella, int numero) {
