@@ -245,6 +245,7 @@ private:
     void DimenticaArticoloMostrato() override { m_articolo.Dimentica(); }
     void DimenticaCodiceABarre() override { m_mbSalvaCodBar = false; }
     void DimenticaDocumentiDestinazione() override { m_ordini.Dimentica(); }
+    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override { return m_articolo.CodiceDaCorreggere(); }
     RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
     void Avvisa(const QString& testo) override { m_operazioni.Avvisa(testo); }
     void MostraErrore() override { m_operazioni.MostraErrore(); }
