@@ -472,7 +472,7 @@ private:
                                                  m_c,
                                                  m_ricordato,
                                                  {m_caricamento.NomiCampi(), msValPrec, odPercIva},
-                                                 {m_prezzi, m_pannelloLivelli, m_ingresso, *this}};
+                                                 {m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
     // FinestraTipiRiga: the row types' panels, lists and check boxes (frmPrvDett_tipiriga.cpp).
     QLabel* Didascalia(int indice) const override { return label1(indice); }

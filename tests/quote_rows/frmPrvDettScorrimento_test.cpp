@@ -1,6 +1,6 @@
 // Walking through the rows of a quote as a user does: a row only shown is never taken for a changed one, an
-// untouched new row goes without a question, Alt shortcuts never type their letter into a box, and the figures
-// and texts of a row follow what was typed.
+// untouched new row goes without a question, the locked boxes of a level row never trap the focus, Alt shortcuts
+// never type their letter into a box, and the figures and texts of a row follow what was typed.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -195,6 +195,45 @@ TEST_P(ScorrimentoRighe, UnaRigaNuovaScrittaChiedeAncora) {
     }
     Premi("Chiudi");
     EXPECT_EQ(Tutto(QStringLiteral("QuotixDett"), 6), prima);
+}
+
+// ---- a level article's row --------------------------------------------------------------------------------
+
+// The boxes the level rows drive are locked as soon as the row of a level article is shown: a click on its
+// quantity leaves the focus where it was, and what is typed next changes neither the quantity nor the revenue
+// account. Locked while the article is left (typed again over another article), the quantity clicked hands the
+// focus back to the article instead of passing it on to the account with its text selected.
+TEST_P(ScorrimentoRighe, LaQuantitaDiUnaRigaALivelliNonIntrappolaIlFuoco) {
+    shell::globali().gsGesTaglie = QStringLiteral("S"); // as the demo company's menu file has it
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    ClickRiga(2);
+    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    for (int i : {30, 40, 60, 70, 80, 90, 100, 110, 120, 140, 150})
+        EXPECT_FALSE(f->txt(i)->isEnabled()) << i;
+    const QString conto = f->txt(160)->text();
+    const QString quantita = f->txt(30)->text();
+    QLineEdit* box = f->txt(30);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    PilotaFinestra::Attendi();
+    FotografaRighe(QStringLiteral("frmPrvDett_livelli_bloccati"));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(20));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(160)->text(), conto);
+    EXPECT_EQ(f->txt(30)->text(), quantita);
+
+    // another article frees the boxes; the level article typed back locks them while the quantity is clicked
+    Digita(20, QStringLiteral("MON-27"));
+    ASSERT_TRUE(f->txt(30)->isEnabled());
+    Digita(20, QStringLiteral("MAG-POLO"), false);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    PilotaFinestra::Attendi();
+    EXPECT_FALSE(f->txt(30)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(20));
+    EXPECT_EQ(f->txt(160)->selectedText(), QString());
+    const QString contoArticolo = f->txt(160)->text();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(160)->text(), contoArticolo);
 }
 
 // ---- Alt shortcuts ---------------------------------------------------------------------------------------
