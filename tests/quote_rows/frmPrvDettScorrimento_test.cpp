@@ -1,6 +1,7 @@
 // Walking through the rows of a quote as a user does: a row only shown is never taken for a changed one, an
-// untouched new row goes without a question, the locked boxes of a level row never trap the focus, Alt shortcuts
-// never type their letter into a box, and the figures and texts of a row follow what was typed.
+// untouched new row goes without a question and a typed one is asked about once at closing, the locked boxes of a
+// level row never trap the focus, Alt shortcuts never type their letter into a box, and the figures and texts of a
+// row follow what was typed.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -195,6 +196,54 @@ TEST_P(ScorrimentoRighe, UnaRigaNuovaScrittaChiedeAncora) {
     }
     Premi("Chiudi");
     EXPECT_EQ(Tutto(QStringLiteral("QuotixDett"), 6), prima);
+}
+
+// "Chiudi", or the window's close box, with a new row typed and not saved asks once whether to save it: "Sì" saves
+// it numbered after the last row and the rows go back to the quote, "No" drops it and closes, "Annulla" keeps the
+// window and the row as typed.
+TEST_P(ScorrimentoRighe, ChiudendoConUnaRigaNuovaScrittaSiChiedeUnaVolta) {
+    struct Caso {
+        const char* come; // "Chiudi" on the toolbar, or the window's close box
+        int risposta;
+    } const casi[] = {
+        {"Chiudi", Msg::Si},   {"Chiudi", Msg::No},   {"Chiudi", Msg::Annulla},
+        {"chiusura", Msg::Si}, {"chiusura", Msg::No}, {"chiusura", Msg::Annulla},
+    };
+    ASSERT_NE(Testata(1), nullptr);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.come) + " " + std::to_string(k.risposta));
+        const QStringList prima = Righe(QStringLiteral("QuotixDett"));
+        frmPrvDett* f = righe ? righe.data() : RigheConF10(); // a window kept open by "Annulla" goes on
+        ASSERT_NE(f, nullptr);
+        Premi("Nuovo");
+        Digita(20, QStringLiteral("MON-27"));
+        Digita(30, QStringLiteral("2"), false);
+        if (k.risposta == Msg::Si && QLatin1String(k.come) == QLatin1String("chiusura"))
+            FotografaRighe(QStringLiteral("frmPrvDett_chiusura_riga_nuova"));
+        pilota->Dialoghi().Azzera();
+        pilota->Dialoghi().Rispondi(k.risposta);
+        pilota->Dialoghi().Rispondi(Msg::Si); // a second question, were there one
+        if (QLatin1String(k.come) == QLatin1String("Chiudi")) {
+            Premi("Chiudi");
+        } else {
+            f->close();
+            PilotaFinestra::Attendi();
+        }
+        EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{kDomandaModifica});
+        const bool resta = k.risposta == Msg::Annulla;
+        EXPECT_EQ(righe.isNull(), !resta);
+        QStringList attese = prima;
+        if (k.risposta == Msg::Si)
+            attese << QStringLiteral("%1:MON-27:2").arg(prima.size() + 1);
+        EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), attese);
+        if (!resta)
+            continue;
+        ASSERT_FALSE(righe.isNull());
+        EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+        EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MON-27"));
+        pilota->Dialoghi().Rispondi(Msg::Si); // the row typed is given up for the next case
+        Premi("Annulla");
+    }
 }
 
 // ---- a level article's row --------------------------------------------------------------------------------
