@@ -10,12 +10,15 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace util {
+class CodiciInesistenti;
+}
+
 namespace quote_header {
 
 struct AspettoTestata;
 struct ClienteRicordato;
 class AbilitazioniSuiControlli;
-class CodiciInesistenti;
 class PaginaSchedaTestata;
 class PiedeTestata;
 
@@ -38,7 +41,7 @@ class CampiSuiControlli : public FinestraUscitaCampoTestata, public FinestraDeco
 public:
     // `finestra` is the window the controls of `ui` stand on.
     CampiSuiControlli(AspettoTestata& ui, QWidget& finestra, TestataDeiCampi& testata, PiedeTestata& piede,
-                      AbilitazioniSuiControlli& abilitazioni, CodiciInesistenti& inesistenti,
+                      AbilitazioniSuiControlli& abilitazioni, util::CodiciInesistenti& inesistenti,
                       const ClienteRicordato& cliente)
         : m_ui(ui), m_finestra(finestra), m_testata(testata), m_piede(piede), m_abilitazioni(abilitazioni),
           m_inesistenti(inesistenti), m_cliente(cliente) {}
@@ -82,7 +85,7 @@ public:
     // ---- the decoders' needs (FinestraDecodifiche) ----
     QLineEdit* CasellaDecodifica(int indice) const override;
     QLabel* EtichettaDecodifica(int indice) const override;
-    CodiciInesistenti& Inesistenti() override { return m_inesistenti; }
+    util::CodiciInesistenti& Inesistenti() override { return m_inesistenti; }
     void ApriGruppo(GruppoTestata gruppo, bool aperto) override;
     void FuocoSu(int indice) override;
     QString ProvvigioneCliente(bool secondo) const override;
@@ -96,7 +99,7 @@ private:
     TestataDeiCampi& m_testata;
     PiedeTestata& m_piede;
     AbilitazioniSuiControlli& m_abilitazioni;
-    CodiciInesistenti& m_inesistenti; // the codes that did not decode, until mended or cleared
+    util::CodiciInesistenti& m_inesistenti; // the codes that did not decode, until mended or cleared
     const ClienteRicordato& m_cliente;
     QPointer<QWidget> m_causaMessaggio; // the box the panel's message is about; the window itself for the quote
 };

@@ -12,11 +12,13 @@
 class QLabel;
 class QLineEdit;
 
+namespace util {
+class CodiciInesistenti;
+}
+
 // The decoding of the header's codes, one box at a time: which decoder each code box has, as tables, the rules
 // that need nothing but the values, and the decoders that write the description and columns into the boxes.
 namespace quote_header {
-
-class CodiciInesistenti;
 
 // A column value of a decoded code as a box shows it: numbers with the decimal comma, so that the page reads them
 // back alike; any other value as its text; an empty column (NULL) blank.
@@ -86,7 +88,7 @@ public:
     virtual ~FinestraDecodifiche() = default;
     virtual QLineEdit* CasellaDecodifica(int indice) const = 0;
     virtual QLabel* EtichettaDecodifica(int indice) const = 0;
-    virtual CodiciInesistenti& Inesistenti() = 0;
+    virtual util::CodiciInesistenti& Inesistenti() = 0;
     virtual void ApriGruppo(GruppoTestata gruppo, bool aperto) = 0;
     virtual void FuocoSu(int indice) = 0;
     // The customer's commission for the first or the second agent, as decoded with the customer.

@@ -2,11 +2,14 @@
 
 #include <QString>
 
+namespace util {
+class CodiciInesistenti;
+}
+
 namespace quote_header {
 
 class AbilitazioniSuiControlli;
 class CaricamentoCliente;
-class CodiciInesistenti;
 class DecodificheTestata;
 class PaginaSchedaTestata;
 class ScadenzeTestata;
@@ -53,7 +56,7 @@ public:
     struct Collaboratori {
         DecodificheTestata& decodifiche;
         CaricamentoCliente& cliente;
-        CodiciInesistenti& inesistenti;
+        util::CodiciInesistenti& inesistenti;
         AbilitazioniSuiControlli& abilitazioni;
         ScadenzeTestata& scadenze;
     };

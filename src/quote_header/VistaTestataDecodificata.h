@@ -2,10 +2,13 @@
 
 #include "AbilitazioniTestata.h"
 
+namespace util {
+class CodiciInesistenti;
+}
+
 namespace quote_header {
 
 class CaricamentoCliente;
-class CodiciInesistenti;
 class DichiarazioneNellaFinestra;
 class MonetaNellaFinestra;
 class PiedeTestata;
@@ -37,7 +40,7 @@ class VistaTestataDecodificata {
 public:
     struct Collaboratori {
         CaricamentoCliente& cliente;
-        CodiciInesistenti& inesistenti;
+        util::CodiciInesistenti& inesistenti;
         MonetaNellaFinestra& moneta;
         PiedeTestata& piede;
         DichiarazioneNellaFinestra& dichiarazione;

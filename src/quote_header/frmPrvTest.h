@@ -370,14 +370,14 @@ private:
     // What the customer's loading needs of the decoders (FinestraDecodifiche), as the boxes give it.
     QLineEdit* CasellaDecodifica(int indice) const override { return m_campi.CasellaDecodifica(indice); }
     QLabel* EtichettaDecodifica(int indice) const override { return m_campi.EtichettaDecodifica(indice); }
-    CodiciInesistenti& Inesistenti() override { return m_codiciInesistenti; }
+    util::CodiciInesistenti& Inesistenti() override { return m_codiciInesistenti; }
     void ApriGruppo(GruppoTestata gruppo, bool aperto) override { m_campi.ApriGruppo(gruppo, aperto); }
     void FuocoSu(int indice) override { m_campi.FuocoSu(indice); }
     QString ProvvigioneCliente(bool secondo) const override { return m_campi.ProvvigioneCliente(secondo); }
     void impostaTesto(int indice, const QString& testo) { m_campi.ScriviCampo(indice, testo); }
     bool inErrore(int indice) const { return m_campi.CampoInErrore(indice); }
     AbilitazioniSuiControlli m_abilitazioni{m_ui, msQualeImporto, msMonetaListino};
-    CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
+    util::CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     DecodificheTestata m_decodifiche{m_campi};
     PiedeTestata m_piede{*this};
     ScadenzeTestata m_scadenze{*this};

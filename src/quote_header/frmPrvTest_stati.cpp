@@ -32,13 +32,13 @@ bool frmPrvTest::InVar() {
 }
 
 bool frmPrvTest::CodiciValidi() {
-    const std::optional<CodiceInesistente> errato =
+    const std::optional<util::CodiceInesistente> errato =
         m_codiciInesistenti.DaCorreggere([this](int indice) { return m_campi.TestoCampo(indice); });
     if (!errato)
         return CambioEListinoValidi();
     QLineEdit* box = txt(errato->indice);
     const QLabel* didascalia = label1(errato->indice);
-    const QString messaggio = CodiciInesistenti::Messaggio(*errato, didascalia ? didascalia->text() : QString());
+    const QString messaggio = util::CodiciInesistenti::Messaggio(*errato, didascalia ? didascalia->text() : QString());
     MessaggioStato(messaggio, box);
     shell::frmMsgCom::msgCom(messaggio);
     ValiditaCampi::SegnaErrore(box);

@@ -113,7 +113,7 @@ void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMo
 }
 
 void ArticoloNellaFinestra::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt) {
-    m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, true);
+    ArticoloDecodificato(true);
     m_ui.label1.value(Etichetta::ArticoloManuale)->show();
     m_ui.label1.value(Etichetta::DescrizioneModificata)->hide();
     AbilDescArt(true);
@@ -163,7 +163,7 @@ bool ArticoloNellaFinestra::DecodificaArticolo(const ArticoloRiga& articolo, boo
         trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), m_ui.Testo(Campo::Articolo),
                                     m_ui.Testo(Campo::Descrizione), QVariant(g.giRicCodBar), 0, 0, QString(), &colonne)
                       .toInt() == -1;
-        m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, trovato);
+        ArticoloDecodificato(trovato);
         if (trovato) {
             m_ui.Testo(Campo::Articolo)->setText(ArticoloRiga::CodiceDaColonne(colonne));
         } else {
@@ -177,8 +177,8 @@ bool ArticoloNellaFinestra::DecodificaArticolo(const ArticoloRiga& articolo, boo
             if (!DecodCodBarLiv(m_c.oiCodBarLunArt, codice, descrizione, livelli.livello1, livelli.descrizione1,
                                 livelli.livello2, livelli.descrizione2))
                 return false;
-            m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, true);
             m_ui.Testo(Campo::Articolo)->setText(codice);
+            ArticoloDecodificato(true);
             m_ui.Testo(Campo::Descrizione)->setText(descrizione);
             colonne = nomi;
             livelli.trovati = true;
@@ -188,9 +188,14 @@ bool ArticoloNellaFinestra::DecodificaArticolo(const ArticoloRiga& articolo, boo
     if (!trovato) {
         const QVariant esito = util::DecodCodice(QStringLiteral("Articolo"), m_ui.Testo(Campo::Articolo),
                                                  m_ui.Testo(Campo::Descrizione), QVariant(), 0, 0, QString(), &colonne);
-        m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, esito.toInt() == -1);
+        ArticoloDecodificato(esito.toInt() == -1);
     }
     return true;
+}
+
+void ArticoloNellaFinestra::ArticoloDecodificato(bool trovato) {
+    m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, trovato);
+    RicordaDecodifica(Campo::Articolo, trovato);
 }
 
 void ArticoloNellaFinestra::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto,

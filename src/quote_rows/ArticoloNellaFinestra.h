@@ -4,10 +4,12 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "ArticoloRiga.h"
 #include "AspettoRighe.h"
 #include "CaricamentoArticolo.h"
+#include "CodiciInesistenti.h"
 #include "DecodificheRiga.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "LegameRigaCampi.h"
@@ -69,8 +71,11 @@ public:
 
     // The accounts the article's loading proposes, read with the user's settings.
     void Imposta(const ImpostazioniRighe& impostazioni);
-    // No article shown yet (a load, a new row).
-    void Dimentica() { m_miArtMostrato = -1; }
+    // No article shown yet (a load, a new row), and no code of the row left that did not decode.
+    void Dimentica() {
+        m_miArtMostrato = -1;
+        m_inesistenti = util::CodiciInesistenti();
+    }
     bool GiaMostrato() const { return m_miArtMostrato == 1; }
 
     // Brings the row's article into the window. Typed mode (pbRicArt true: the code was just typed, scanned or
@@ -95,6 +100,12 @@ public:
     // The decoded codes' descriptions, the VAT rate and the revenue account's rules into the window.
     void DescrizioniDaRiga(const RigaPreventivo& riga);
 
+    // The codes of the row's boxes that did not decode (article, VAT, unit, revenue account, cost centre, used
+    // goods): the decoding of box `casella` just done (`trovato` false: its code does not exist), and the first box
+    // still holding a code that did not decode (the boxes mended or cleared since are forgotten).
+    void RicordaDecodifica(int casella, bool trovato);
+    std::optional<util::CodiceInesistente> CodiceDaCorreggere();
+
 private:
     // The levels a composite barcode named, given to the row once it is shown.
     struct LivelliDaCodice {
@@ -109,6 +120,8 @@ private:
     // a composite barcode that the row may take.
     bool DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, QVariant& colonne,
                             LivelliDaCodice& livelli);
+    // The article box's decoding: its validity, and its code remembered when it does not exist.
+    void ArticoloDecodificato(bool trovato);
     void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
     void AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv);
     void DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli);
@@ -133,6 +146,7 @@ private:
     ValoriRigaNellaFinestra m_valori;
     FinestraArticoloNeiCampi& m_f;
     int m_miArtMostrato = -1;
+    util::CodiciInesistenti m_inesistenti;
     QString m_msContoAcqDef, m_msContoVenDef, m_msRicavoSoci;
 };
 

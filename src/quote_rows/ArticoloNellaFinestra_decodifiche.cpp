@@ -1,9 +1,11 @@
 // The descriptions beside the row's VAT code, unit, revenue account and cost centre, and what the row takes
-// from them, decoded on the row model (DecodificheRiga); the article's loading on the row model
-// (CaricamentoArticolo), its questions answered with the window's dialogs.
+// from them, decoded on the row model (DecodificheRiga); the codes of the row that did not decode, held back from
+// a save; the article's loading on the row model (CaricamentoArticolo), its questions answered with the window's
+// dialogs.
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AiutiDecodifiche.h"
 #include "ArticoloNellaFinestra.h"
 #include "CampoRiga.h"
 #include "CaricamentoArticolo.h"
@@ -101,8 +103,10 @@ void ArticoloNellaFinestra::DecodificaSullaRiga(
 
 void ArticoloNellaFinestra::DescrizioniDaRiga(const RigaPreventivo& riga) {
     for (const auto& c : kCodiciDecodificati)
-        if (const std::optional<QString>& descrizione = riga.descrizioni.*c.descrizione)
+        if (const std::optional<QString>& descrizione = riga.descrizioni.*c.descrizione) {
             m_ui.lab.value(c.etichetta)->setText(*descrizione);
+            RicordaDecodifica(c.box, *descrizione != TestoInesistente());
+        }
     if (riga.descrizioni.iva) {
         m_valori.percIva = riga.aliquotaIva;
         m_valori.iva = riga.codiceIva;
@@ -136,6 +140,21 @@ void ArticoloNellaFinestra::MostraCRicavi(bool pbModif) {
 void ArticoloNellaFinestra::MostraCentroDiCosto() {
     DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
         decodifiche.CentroDiCosto(riga);
+    });
+}
+
+void ArticoloNellaFinestra::RicordaDecodifica(int casella, bool trovato) {
+    const QString codice = m_ui.Testo(casella)->text();
+    if (trovato || codice.trimmed().isEmpty())
+        m_inesistenti.Dimentica(casella);
+    else
+        m_inesistenti.Ricorda(casella, codice);
+}
+
+std::optional<util::CodiceInesistente> ArticoloNellaFinestra::CodiceDaCorreggere() {
+    return m_inesistenti.DaCorreggere([this](int casella) {
+        const QLineEdit* box = m_ui.Testo(casella);
+        return box ? box->text() : QString();
     });
 }
 

@@ -65,6 +65,10 @@ void EventiNeiControlli::fuoco(QWidget* w, bool entra) {
         if (entra)
             QTimer::singleShot(0, &m_widget, [this] { m_f.EntraNelContatore(); });
     } else if (const int indice = m_ui.txt.key(w, -1); indice >= 0) {
+        // a box that never took the focus (it was passed on while coming to it) has nothing to leave
+        if (!entra && w != m_campoConFuoco)
+            return;
+        m_campoConFuoco = entra ? w : nullptr;
         // a failure of a field's step is shown; it never leaves the event loop
         try {
             if (entra)

@@ -27,9 +27,10 @@ public:
     virtual void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) = 0;
 };
 
-// The events the rows window's controls report to its filter: a text box's focus runs its entry or exit step
-// and a key let go runs its keys, any failure shown without leaving the event loop; the two focus traps above the
-// article page move to the previous or next row; Up, Down, Page Up and Page Down in a list move among the rows.
+// The events the rows window's controls report to its filter: a text box's focus runs its entry or exit step (the
+// exit only for the box that took the focus) and a key let go runs its keys, any failure shown without leaving the
+// event loop; the two focus traps above the article page move to the previous or next row; Up, Down, Page Up and
+// Page Down in a list move among the rows.
 class EventiNeiControlli {
 public:
     EventiNeiControlli(FinestraEventiNeiControlli& finestra, QWidget& widget, const AspettoRighe& ui)
@@ -52,6 +53,7 @@ private:
     FinestraEventiNeiControlli& m_f;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
+    const QWidget* m_campoConFuoco = nullptr; // the text box whose entry step ran last, until it is left
 };
 
 } // namespace quote_rows

@@ -162,8 +162,6 @@ void IngressoCampoRiga::Entra(int indice) {
     QWidget* box = m_f.Casella(indice);
     if (!box)
         return;
-    if (indice == Campo::Articolo)
-        m_f.ApriCampiLivelli(); // while the article is being typed the level-driven fields stay open
     if (ControllerAvvisato(indice))
         if (GestPaginaRighe* ctrl = m_f.ControllerRighe())
             ctrl->CampoPresoFuoco(m_f.NomeCampoRegistrato(indice));

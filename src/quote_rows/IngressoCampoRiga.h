@@ -35,8 +35,6 @@ public:
     virtual GestPaginaRighe* ControllerRighe() const = 0;
     virtual QString NomeCampoRegistrato(int indice) const = 0;
     virtual void ImpostaValorePrecedente(int indice, const QString& testo) = 0;
-    // The article's level fields left open while the article is typed.
-    virtual void ApriCampiLivelli() = 0;
     // The key's step again on a field, as its ".." button does (the focus goes to the field first).
     virtual void PremiTasto(int indice, int tasto) = 0;
 

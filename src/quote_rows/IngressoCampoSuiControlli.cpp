@@ -12,7 +12,6 @@
 #include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
-#include "PannelloLivelliRiga.h"
 #include "PrezziNeiCampi.h"
 #include "PrezzoListinoRiga.h"
 
@@ -70,10 +69,6 @@ QLabel* IngressoCampoSuiControlli::EtichettaDato(int indice) const {
 
 QToolButton* IngressoCampoSuiControlli::PulsanteAiuto(int indice) const {
     return m_ui.comHlp.value(indice);
-}
-
-void IngressoCampoSuiControlli::ApriCampiLivelli() {
-    m_con.pannelloLivelli.DisCampiLiv(true, false);
 }
 
 void IngressoCampoSuiControlli::PremiTasto(int indice, int tasto) {

@@ -9,7 +9,6 @@ class FinestraConCampi;
 
 namespace quote_rows {
 
-class PannelloLivelliRiga;
 class PrezziNeiCampi;
 struct AspettoRighe;
 
@@ -41,7 +40,6 @@ struct ValoriIngressoCampo {
 // The row's collaborators that entering a field and its keys set to work.
 struct CollaboratoriIngresso {
     PrezziNeiCampi& prezzi;
-    PannelloLivelliRiga& pannelloLivelli;
     IngressoCampoRiga& ingresso;
     // The window's boxes and key step, as a ".." button presses its field's key.
     ::FinestraConCampi& campi;
@@ -78,7 +76,6 @@ public:
     void ImpostaValorePrecedente(int indice, const QString& testo) override {
         m_valori.valoriPrecedenti[indice] = testo;
     }
-    void ApriCampiLivelli() override;
     void PremiTasto(int indice, int tasto) override;
     const ContestoDettaglio& Contesto() const override { return m_c; }
     const ArticoloRicordato& Ricordato() const override { return m_ricordato; }

@@ -118,8 +118,7 @@ QVariant OperazioniPaginaRighe::PersLPaPri(int piOper, QVariant& pvRit, QVariant
     (void)pvArray;
     switch (Prima(piOper)) {
     case PassoPrima::ControlloRiga:
-        if (const auto rifiuto =
-                OperazioniRiga::ControlloRiga(m_f.RigaNeiCampi(), util::UgualeA(m_f.Contesto().osRegimeMargine, "S")))
+        if (const auto rifiuto = controllaRiga())
             return rifiuta(pvRit, *rifiuto);
         return 0;
     case PassoPrima::SvuotaRiga:
@@ -140,13 +139,25 @@ QVariant OperazioniPaginaRighe::PersLPaPri(int piOper, QVariant& pvRit, QVariant
     return 0;
 }
 
+// The code boxes are checked after the row's own rules; a descriptive or command row has them out of sight.
+std::optional<RifiutoRiga> OperazioniPaginaRighe::controllaRiga() {
+    const RigaInOperazione riga = m_f.RigaNeiCampi();
+    if (auto rifiuto = OperazioniRiga::ControlloRiga(riga, util::UgualeA(m_f.Contesto().osRegimeMargine, "S")))
+        return rifiuto;
+    if (!ArticoloOManuale(riga.tipoRiga))
+        return std::nullopt;
+    if (const auto codice = m_f.CodiceDaCorreggere())
+        return OperazioniRiga::CodiceDaCorreggere(*codice, m_f.DidascaliaCampo(codice->indice));
+    return std::nullopt;
+}
+
 // A refusal of the row's write: the message, its reason kept in the panel, the field pointed at.
 QVariant OperazioniPaginaRighe::rifiuta(QVariant& pvRit, const RifiutoRiga& rifiuto) {
     m_f.Avvisa(rifiuto.testo);
     if (rifiuto.restaNelPannello)
         m_f.Messaggio(rifiuto.testo); // the reason stays in sight once the box is closed
     if (rifiuto.fuoco != FuocoRifiuto::Nessuno)
-        m_f.FuocoSuRifiuto(rifiuto.fuoco);
+        m_f.FuocoSuRifiuto(rifiuto);
     pvRit = rifiuto.campo;
     return QVariant(1);
 }

@@ -83,7 +83,11 @@ public:
     virtual void MostraErrore() = 0;
     virtual void Messaggio(const QString& testo) = 0;
     // The focus on the field a refusal points at.
-    virtual void FuocoSuRifiuto(FuocoRifiuto fuoco) = 0;
+    virtual void FuocoSuRifiuto(const RifiutoRiga& rifiuto) = 0;
+    // The first code box of the row still holding a code that did not decode (nothing when none), and the caption
+    // of a box as the window shows it.
+    virtual std::optional<util::CodiceInesistente> CodiceDaCorreggere() = 0;
+    virtual QString DidascaliaCampo(int casella) const = 0;
 
     // ---- chores before an operation ----------------------------------------------------------------------
     // A new empty row: its fields, displays and what was remembered of the last article cleared.
@@ -166,6 +170,8 @@ public:
 
 private:
     QVariant rifiuta(QVariant& pvRit, const RifiutoRiga& rifiuto);
+    // The checks of the row about to be written, its code boxes included.
+    std::optional<RifiutoRiga> controllaRiga();
     QVariant primaDellInserimento(QVariant& pvRit);
     QVariant primaDelSalvataggio(QVariant& pvRit);
     void ricordaRigaMemorizzata(const RigaInOperazione& riga);

@@ -95,6 +95,11 @@ std::optional<RifiutoRiga> OperazioniRiga::ArticoloMancante(const RigaInOperazio
                        FuocoRifiuto::Articolo, false};
 }
 
+RifiutoRiga OperazioniRiga::CodiceDaCorreggere(const util::CodiceInesistente& codice, const QString& didascalia) {
+    return RifiutoRiga{util::CodiciInesistenti::Messaggio(codice, didascalia), QString(), FuocoRifiuto::Casella, true,
+                       codice.indice};
+}
+
 // ---- the save -----------------------------------------------------------------------------------------------
 
 void OperazioniRiga::DimenticaRigaSalvata() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "CodiciInesistenti.h"
 #include "MessaggiServizio.h"
 
 namespace quote_rows {
@@ -31,8 +32,8 @@ struct RigaInOperazione {
     qint32 numRif = 0;
 };
 
-// Where a refused write puts the focus.
-enum class FuocoRifiuto { Nessuno, Articolo, BeneUsato, TipoComando, ParametroComando };
+// Where a refused write puts the focus: Casella is the text box the refusal names, shown in error.
+enum class FuocoRifiuto { Nessuno, Articolo, BeneUsato, TipoComando, ParametroComando, Casella };
 
 // A refused write of the row: the message, the field named to the rows controller, where the focus goes, and
 // whether the text stays in the window's message panel once the box is closed.
@@ -41,6 +42,7 @@ struct RifiutoRiga {
     QString campo;
     FuocoRifiuto fuoco = FuocoRifiuto::Nessuno;
     bool restaNelPannello = true;
+    int casella = -1; // the design index of the box, for FuocoRifiuto::Casella
 };
 
 // The stored row, as the rows controller's data give it before its update or its delete.
@@ -93,6 +95,9 @@ public:
     static std::optional<RifiutoRiga> ControlloRiga(const RigaInOperazione& riga, bool regimeMargine);
     // A new article or manual row without article and description is not inserted.
     static std::optional<RifiutoRiga> ArticoloMancante(const RigaInOperazione& riga);
+    // A code box still holding a code that did not decode (`codice`, in the box captioned `didascalia`): the row is
+    // not written until the code is mended or cleared; the message is the header's, the focus goes to the box.
+    static RifiutoRiga CodiceDaCorreggere(const util::CodiceInesistente& codice, const QString& didascalia);
     // An article or manual row that is not free of charge counts in the totals under the grid.
     static bool NeiTotali(const QString& tipoRiga, const QString& omaggio);
     // A text the rows window counts as blank.

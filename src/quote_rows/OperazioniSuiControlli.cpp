@@ -29,6 +29,7 @@
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
+#include "ValiditaRigaSuiCampi.h"
 #include "frmMsgCom.h"
 
 namespace quote_rows {
@@ -90,9 +91,9 @@ void OperazioniSuiControlli::MostraErrore() {
     shell::frmMsgCom::MsgErrfrm();
 }
 
-void OperazioniSuiControlli::FuocoSuRifiuto(FuocoRifiuto fuoco) {
+void OperazioniSuiControlli::FuocoSuRifiuto(const RifiutoRiga& rifiuto) {
     QWidget* controllo = nullptr;
-    switch (fuoco) {
+    switch (rifiuto.fuoco) {
     case FuocoRifiuto::Articolo:
         controllo = m_ui.Testo(Campo::Articolo);
         break;
@@ -105,11 +106,22 @@ void OperazioniSuiControlli::FuocoSuRifiuto(FuocoRifiuto fuoco) {
     case FuocoRifiuto::ParametroComando:
         controllo = m_ui.Testo(Campo::ParametroComando);
         break;
+    case FuocoRifiuto::Casella:
+        // the box refused shows in error, whatever colour its last decoding left on it
+        m_con.legame.RegistraValidita(ValiditaRigaSuiCampi::CampoDelBox(rifiuto.casella), false);
+        controllo = m_ui.Testo(rifiuto.casella);
+        break;
     case FuocoRifiuto::Nessuno:
         break;
     }
     if (controllo)
         ggFinestre().MettiFuoco(controllo);
+}
+
+// The article's caption stands beside its box; every other box has its caption under its own index.
+QString OperazioniSuiControlli::DidascaliaCampo(int casella) const {
+    const QLabel* didascalia = m_ui.label1.value(casella == Campo::Articolo ? Etichetta::Articolo : casella);
+    return didascalia ? didascalia->text() : QString();
 }
 
 void OperazioniSuiControlli::SvuotaCampiRiga() {

@@ -42,6 +42,8 @@ public:
     virtual void SospendiContatore(bool sospeso) = 0;
     // The decodings of a stored article row.
     virtual void MostraArticoloRiga() = 0;
+    // The first code box of the row still holding a code that did not decode.
+    virtual std::optional<util::CodiceInesistente> CodiceDaCorreggere() = 0;
     // What the window remembers of the row it showed last, forgotten for the next one: the boxes' texts when
     // they got the focus, the revenue account's accrual kind and cost-centre requirement, the article shown,
     // the bar code's save, the sales orders read for page 3.
@@ -87,7 +89,9 @@ public:
     void Avvisa(const QString& testo) override;
     void MostraErrore() override;
     void Messaggio(const QString& testo) override { m_f.Messaggio(testo); }
-    void FuocoSuRifiuto(FuocoRifiuto fuoco) override;
+    void FuocoSuRifiuto(const RifiutoRiga& rifiuto) override;
+    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override { return m_f.CodiceDaCorreggere(); }
+    QString DidascaliaCampo(int casella) const override;
     void SvuotaCampiRiga() override;
     void NumeroRigaSenzaEvidenza() override;
     void DimenticaPosizioneInserimento() override;

@@ -1,5 +1,6 @@
 #include "PannelloLivelliRiga.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -99,7 +100,27 @@ void PannelloLivelliRiga::MostraSegnoLivelli(bool visibile) {
     m_f.Didascalia(Etichetta::Livelli)->setVisible(visibile);
 }
 
+bool PannelloLivelliRiga::FuocoSuUnGuidato() const {
+    const QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco)
+        return false;
+    for (int i : {Campo::Quantita, Campo::Colli})
+        if (m_f.Casella(i) == fuoco)
+            return true;
+    for (int i : kGuidatiDaiLivelli)
+        if (m_f.Casella(i) == fuoco)
+            return true;
+    for (int i : kAiutiGuidati)
+        if (m_f.PulsanteAiuto(i) == fuoco)
+            return true;
+    return false;
+}
+
 void PannelloLivelliRiga::DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) {
+    // a box locked while it takes the focus (clicked as the article was left) hands it back to the article:
+    // left to itself, the focus would run on to the next free box with its text selected for overwrite
+    if (!pbAbilDisab && FuocoSuUnGuidato())
+        shell::SetFocusSicuro(m_f.CasellaTesto(Campo::Articolo));
     m_f.AbilitaCampiPerStato(pbSetFocus);
     // the quantity and the packs come from the level rows; the article stays free
     m_f.CasellaTesto(Campo::Quantita)->setEnabled(pbAbilDisab);

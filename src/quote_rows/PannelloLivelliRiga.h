@@ -49,7 +49,7 @@ public:
     void MostraSegnoLivelli(bool visibile) override;
     // The row's fields as its state allows, then the quantity and packs as asked; locking also locks the prices,
     // discounts, unit and factor with their ".." buttons (enabling them again is the row locks' work). The article
-    // stays free.
+    // stays free, and takes the focus of a box being locked.
     void DisCampiLiv(bool pbAbilDisab, bool pbSetFocus) override;
     bool CampiLivelliAbilitati() const override { return m_campiAbilitati; }
     void FuocoSuQuantita() override;
@@ -60,6 +60,9 @@ public:
     void LivQtaDef();
 
 private:
+    // The focus is on a box or ".." button that locking the level-driven fields disables.
+    bool FuocoSuUnGuidato() const;
+
     FinestraPannelloLivelli& m_f;
     bool m_campiAbilitati = true;
 };

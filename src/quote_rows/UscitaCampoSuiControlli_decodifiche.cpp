@@ -1,8 +1,9 @@
-// The decoding a left box's code sets off: its description into the label beside it, and for the row's VAT code,
-// unit, revenue account and cost centre what the row takes from the record.
+// The decoding a left box's code sets off: its description into the label beside it (a code that does not exist
+// remembered), and for the row's VAT code, unit, revenue account and cost centre what the row takes from the record.
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AiutiDecodifiche.h"
 #include "ArticoloNellaFinestra.h"
 #include "ControlliRighe.h"
 #include "Decodifica.h"
@@ -21,10 +22,11 @@ void DecodificaLivello(ArticoloNellaFinestra&, const AspettoRighe& ui, int indic
                           nullptr, 0);
 }
 
-void DecodificaBeneUsato(ArticoloNellaFinestra&, const AspettoRighe& ui, int) {
+void DecodificaBeneUsato(ArticoloNellaFinestra& articolo, const AspettoRighe& ui, int) {
+    QLabel* descrizione = ui.lab.value(Dato::DescBeneUsato);
     util::DecodCodiceRecord(QStringLiteral("BeniUsati"), QStringLiteral("BeneUsato"), ui.Testo(Campo::BeneUsato),
-                            ui.lab.value(Dato::DescBeneUsato), 0, 0, 8, QStringLiteral("Descrizione"), nullptr,
-                            QVariant(), QString());
+                            descrizione, 0, 0, 8, QStringLiteral("Descrizione"), nullptr, QVariant(), QString());
+    articolo.RicordaDecodifica(Campo::BeneUsato, descrizione->text() != TestoInesistente());
 }
 
 // The box whose code is decoded on leaving it, and its decoding step.

@@ -245,6 +245,7 @@ private:
     void DimenticaArticoloMostrato() override { m_articolo.Dimentica(); }
     void DimenticaCodiceABarre() override { m_mbSalvaCodBar = false; }
     void DimenticaDocumentiDestinazione() override { m_ordini.Dimentica(); }
+    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override { return m_articolo.CodiceDaCorreggere(); }
     RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
     void Avvisa(const QString& testo) override { m_operazioni.Avvisa(testo); }
     void MostraErrore() override { m_operazioni.MostraErrore(); }
@@ -471,7 +472,7 @@ private:
                                                  m_c,
                                                  m_ricordato,
                                                  {m_caricamento.NomiCampi(), msValPrec, odPercIva},
-                                                 {m_prezzi, m_pannelloLivelli, m_ingresso, *this}};
+                                                 {m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
     // FinestraTipiRiga: the row types' panels, lists and check boxes (frmPrvDett_tipiriga.cpp).
     QLabel* Didascalia(int indice) const override { return label1(indice); }

@@ -45,7 +45,7 @@ protected:
     quote_header::PiedeTestata piede{testata};
     QString qualeImporto, monetaListino;
     quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
-    quote_header::CodiciInesistenti inesistenti;
+    util::CodiciInesistenti inesistenti;
     quote_header::ClienteRicordato cliente;
     CampiSuiControlli campi{ui, finestra, testata, piede, abilitazioni, inesistenti, cliente};
 };

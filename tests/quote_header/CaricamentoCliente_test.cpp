@@ -34,7 +34,7 @@ public:
     QLabel* EtichettaDecodifica(int indice) const override { return Fatto(m_etichette, indice); }
     QCheckBox* CasellaSpunta(int indice) const override { return Fatto(m_spunte, indice); }
     QLabel* AvvisoNoteCliente() const override { return &m_avviso; }
-    quote_header::CodiciInesistenti& Inesistenti() override { return codici; }
+    util::CodiciInesistenti& Inesistenti() override { return codici; }
     void ApriGruppo(GruppoTestata, bool) override {}
     void FuocoSu(int) override {}
     QString ProvvigioneCliente(bool secondo) const override {
@@ -60,7 +60,7 @@ public:
     void Scrivi(int indice, const QString& testo) { CasellaDecodifica(indice)->setText(testo); }
     bool Visibile(const QWidget* w) const { return !w->isHidden(); }
 
-    quote_header::CodiciInesistenti codici;
+    util::CodiciInesistenti codici;
     quote_header::ImpostazioniTestata imp;
     TestataPreventivo testata;
     bool ricerca = false;

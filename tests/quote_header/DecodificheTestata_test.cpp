@@ -116,7 +116,7 @@ public:
             etichetta = new QLabel(&m_radice);
         return etichetta;
     }
-    quote_header::CodiciInesistenti& Inesistenti() override { return codici; }
+    util::CodiciInesistenti& Inesistenti() override { return codici; }
     void ApriGruppo(GruppoTestata gruppo, bool aperto) override { gruppi.append({gruppo, aperto}); }
     void FuocoSu(int indice) override { fuoco = indice; }
     QString ProvvigioneCliente(bool secondo) const override { return secondo ? provvCliente2 : provvCliente1; }
@@ -124,7 +124,7 @@ public:
     QString Testo(int indice) const { return CasellaDecodifica(indice)->text(); }
     void Scrivi(int indice, const QString& testo) { CasellaDecodifica(indice)->setText(testo); }
 
-    quote_header::CodiciInesistenti codici;
+    util::CodiciInesistenti codici;
     QList<std::pair<GruppoTestata, bool>> gruppi;
     int fuoco = -1;
     QString provvCliente1, provvCliente2;

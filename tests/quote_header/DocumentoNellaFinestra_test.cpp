@@ -32,7 +32,7 @@ public:
     explicit FinestraFinta(AspettoTestata& ui) : ui(ui) {}
     QLineEdit* CasellaDecodifica(int indice) const override { return ui.txt(indice); }
     QLabel* EtichettaDecodifica(int indice) const override { return ui.lab.value(indice); }
-    CodiciInesistenti& Inesistenti() override { return inesistenti; }
+    util::CodiciInesistenti& Inesistenti() override { return inesistenti; }
     void ApriGruppo(GruppoTestata, bool) override {}
     void FuocoSu(int) override {}
     QString ProvvigioneCliente(bool) const override { return QString(); }
@@ -55,7 +55,7 @@ public:
     PaginaSchedaTestata* Scheda() override { return nullptr; }
 
     AspettoTestata& ui;
-    CodiciInesistenti inesistenti;
+    util::CodiciInesistenti inesistenti;
     DecodificheTestata* decodifiche = nullptr;
     ImpostazioniTestata imp;
     int listiniMostrati = 0;
@@ -82,7 +82,7 @@ protected:
     AspettoTestata ui;
     FinestraFinta finta{ui};
     Valori v;
-    CodiciInesistenti inesistenti;
+    util::CodiciInesistenti inesistenti;
     DecodificheTestata decodifiche{finta};
     CaricamentoCliente cliente{finta};
     // the price list's controls read the same kept values as the document type

@@ -21,12 +21,12 @@ class DecodificheFinte : public quote_header::FinestraDecodifiche {
 public:
     QLineEdit* CasellaDecodifica(int) const override { return nullptr; }
     QLabel* EtichettaDecodifica(int) const override { return nullptr; }
-    quote_header::CodiciInesistenti& Inesistenti() override { return codici; }
+    util::CodiciInesistenti& Inesistenti() override { return codici; }
     void ApriGruppo(quote_header::GruppoTestata, bool) override {}
     void FuocoSu(int) override {}
     QString ProvvigioneCliente(bool) const override { return {}; }
 
-    quote_header::CodiciInesistenti codici;
+    util::CodiciInesistenti codici;
 };
 
 // Delete alone (key 46) leaves the list without a choice and its hidden box empty; another key, or Delete with

@@ -132,13 +132,8 @@ public:
         *this};
     PannelloLivelliRiga pannello{*this};
     LivelliRiga livelli{*this, pannello};
-    IngressoCampoSuiControlli ingressoFinestra{*this,
-                                               *this,
-                                               ui,
-                                               contesto,
-                                               ricordato,
-                                               {nomiCampi, valoriPrecedenti, percIva},
-                                               {prezzi, pannello, ingresso, *this}};
+    IngressoCampoSuiControlli ingressoFinestra{
+        *this, *this, ui, contesto, ricordato, {nomiCampi, valoriPrecedenti, percIva}, {prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};
     UscitaCampoSuiControlli uscita{*this,
                                    *this,

@@ -98,6 +98,18 @@ TEST_F(EventiSenzaFinestra, IlFuocoDiUnaCasellaEsegueISuoiPassi) {
     EXPECT_EQ(registra.passi, (QStringList{"entra 20", "lascia 20", "entra 420"}));
 }
 
+// A box the focus was passed on from before it entered (Qt hands the focus of a box locked meanwhile to the next
+// one) has nothing to leave: its exit step does not run, nor does a second exit of a box left already.
+TEST_F(EventiSenzaFinestra, UnaCasellaMaiEntrataNonSiLascia) {
+    QWidget* articolo = ui.txt.value(Campo::Articolo);
+    QWidget* quantita = ui.txt.value(Campo::Quantita);
+    fuoco(articolo, QEvent::FocusIn);
+    fuoco(quantita, QEvent::FocusOut);
+    fuoco(articolo, QEvent::FocusOut);
+    fuoco(articolo, QEvent::FocusOut);
+    EXPECT_EQ(registra.passi, (QStringList{"entra 20", "lascia 20"}));
+}
+
 // A failed step is shown once and the event goes on to the box.
 TEST_F(EventiSenzaFinestra, UnPassoFallitoSiMostraENonEsceDalCiclo) {
     registra.fallisce = Campo::Quantita;
@@ -105,7 +117,13 @@ TEST_F(EventiSenzaFinestra, UnPassoFallitoSiMostraENonEsceDalCiclo) {
     const struct {
         const char* caso;
         std::function<void()> evento;
-    } casi[] = {{"uscita", [&] { fuoco(quantita, QEvent::FocusOut); }},
+    } casi[] = {{"uscita",
+                 [&] {
+                     registra.fallisce = -1;
+                     fuoco(quantita, QEvent::FocusIn);
+                     registra.fallisce = Campo::Quantita;
+                     fuoco(quantita, QEvent::FocusOut);
+                 }},
                 {"tasto", [&] { rilascia(quantita, Qt::Key_A); }}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);

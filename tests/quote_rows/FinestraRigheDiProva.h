@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -72,6 +74,59 @@ protected:
         if (righe)
             Scatta(righe);
         return righe;
+    }
+    // F10 on the header showing quote `numero`: the rows window it opened.
+    quote_rows::frmPrvDett* ApriConF10(int numero) { return Testata(numero) ? RigheConF10() : nullptr; }
+    // F10 on the header shown (again, once the rows window closed): the rows window it opened.
+    quote_rows::frmPrvDett* RigheConF10() {
+        pilota->Tasto(Qt::Key_F10);
+        righe = qobject_cast<quote_rows::frmPrvDett*>(testata->FinestraDettaglio());
+        if (righe) {
+            Scatta(righe);
+            PilotaFinestra::Attendi();
+        }
+        return righe;
+    }
+    // A toolbar button of the rows window pressed.
+    void Premi(const char* parola) {
+        QAction* a = righe->Pulsante(QString::fromLatin1(parola));
+        ASSERT_NE(a, nullptr) << parola;
+        ASSERT_TRUE(a->isEnabled()) << parola;
+        a->trigger();
+        PilotaFinestra::AttendiTimer(righe, 10);
+        if (righe) // "Chiudi" closes it
+            Scatta(righe);
+    }
+    // A click on grid line `linea` (1-based), as the mouse does it.
+    void ClickRiga(int linea) {
+        QTableView* g = righe->dbgRiga();
+        int colonna = 0;
+        while (colonna < g->model()->columnCount() && g->isColumnHidden(colonna))
+            ++colonna;
+        const QRect r = g->visualRect(g->model()->index(linea - 1, colonna));
+        ASSERT_TRUE(r.isValid()) << "riga " << linea << " non visibile";
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        PilotaFinestra::Attendi();
+        Scatta(righe);
+    }
+    // The focus on text box `indice`, as Tab gives it.
+    void Fuoco(int indice) {
+        righe->txt(indice)->setFocus(Qt::TabFocusReason);
+        PilotaFinestra::Attendi();
+    }
+    // Types `testo` over the box's text key by key (nothing typed: the text deleted) and, with `esci`, leaves the
+    // box with Tab.
+    void Digita(int indice, const QString& testo, bool esci = true) {
+        Fuoco(indice);
+        QLineEdit* box = righe->txt(indice);
+        box->selectAll();
+        if (testo.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, testo);
+        if (esci)
+            QTest::keyClick(box, Qt::Key_Tab);
+        PilotaFinestra::Attendi();
     }
     GestPaginaRighe& Ctrl() { return *righe->Controller(); }
     void Esegui(const char* sql) {

@@ -31,7 +31,6 @@ public:
     GestPaginaRighe* ControllerRighe() const override { return nullptr; }
     QString NomeCampoRegistrato(int) const override { return QString(); }
     void ImpostaValorePrecedente(int, const QString&) override {}
-    void ApriCampiLivelli() override { passi << QStringLiteral("ApriCampiLivelli"); }
     void PremiTasto(int indice, int tasto) override { passi << QStringLiteral("Tasto %1 %2").arg(indice).arg(tasto); }
     const ContestoDettaglio& Contesto() const override { return contesto; }
     const ArticoloRicordato& Ricordato() const override { return ricordato; }

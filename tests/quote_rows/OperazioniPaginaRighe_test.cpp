@@ -35,6 +35,7 @@ public:
     bool daLivelli = false;
     int livelliCrea = 0;
     QString esitoNumerazione;
+    std::optional<util::CodiceInesistente> codiceInesistente; // a code box holding a code that did not decode
     QList<PostoTab> ordineTab;
     // text box index → design tab position
     QMap<int, int> tab{{20, 5}, {30, 9}, {40, 2}};
@@ -57,7 +58,11 @@ public:
     void Avvisa(const QString& testo) override { passi << QStringLiteral("Avviso:") + testo; }
     void MostraErrore() override { passi << QStringLiteral("Errore"); }
     void Messaggio(const QString& testo) override { passi << QStringLiteral("Messaggio:") + testo; }
-    void FuocoSuRifiuto(FuocoRifiuto fuoco) override { passi << QStringLiteral("Fuoco:%1").arg(int(fuoco)); }
+    void FuocoSuRifiuto(const RifiutoRiga& rifiuto) override {
+        passi << QStringLiteral("Fuoco:%1").arg(int(rifiuto.fuoco));
+    }
+    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override { return codiceInesistente; }
+    QString DidascaliaCampo(int casella) const override { return QStringLiteral("Casella %1:").arg(casella); }
     void SvuotaCampiRiga() override { passi << QStringLiteral("SvuotaCampi"); }
     void NumeroRigaSenzaEvidenza() override { passi << QStringLiteral("NumeroSenzaEvidenza"); }
     void DimenticaPosizioneInserimento() override { passi << QStringLiteral("DimenticaPosizione"); }
@@ -190,16 +195,24 @@ TEST_F(OperazioniPagina, UnaRigaRifiutataMostraIlMotivoLoLasciaNelPannelloEPorta
         const char* beneUsato;
         const char* comando;
         bool livelliInErrore;
-        const char* testo; // "" when the row may be written
+        const char* codice; // in box 165, not decoded ("" none)
+        const char* testo;  // "" when the row may be written
         const char* campo;
         FuocoRifiuto fuoco;
     } const casi[] = {
-        {"bene usato mancante", "A", "", "", false, "Campo Bene Usato obbligatorio", "BeneUsato",
+        {"bene usato mancante", "A", "", "", false, "", "Campo Bene Usato obbligatorio", "BeneUsato",
          FuocoRifiuto::BeneUsato},
-        {"comando non scelto", "C", "N", "", false, "Non è stato scelto il tipo di comando", "Comando",
+        {"comando non scelto", "C", "N", "", false, "", "Non è stato scelto il tipo di comando", "Comando",
          FuocoRifiuto::TipoComando},
-        {"livelli non validi", "A", "N", "", true, "Codice livello non valido", "Livelli", FuocoRifiuto::Nessuno},
-        {"riga valida", "A", "N", "", false, "", "", FuocoRifiuto::Nessuno},
+        {"livelli non validi", "A", "N", "", true, "ZZ", "Codice livello non valido", "Livelli", FuocoRifiuto::Nessuno},
+        {"codice inesistente", "A", "N", "", false, "ZZ",
+         "Codice ZZ inesistente nel campo Casella 165: correggerlo o cancellarlo prima di salvare", "",
+         FuocoRifiuto::Casella},
+        {"codice inesistente di una riga manuale", "M", "N", "", false, "ZZ",
+         "Codice ZZ inesistente nel campo Casella 165: correggerlo o cancellarlo prima di salvare", "",
+         FuocoRifiuto::Casella},
+        {"codice nascosto di una riga descrittiva", "D", "N", "", false, "ZZ", "", "", FuocoRifiuto::Nessuno},
+        {"riga valida", "A", "N", "", false, "", "", "", FuocoRifiuto::Nessuno},
     };
     f.contesto.osRegimeMargine = QStringLiteral("S");
     for (const Caso& k : casi) {
@@ -210,6 +223,9 @@ TEST_F(OperazioniPagina, UnaRigaRifiutataMostraIlMotivoLoLasciaNelPannelloEPorta
         f.riga.comando = QString::fromUtf8(k.comando);
         f.riga.livelliInErrore = k.livelliInErrore;
         f.riga.pannelloLivelli = true;
+        f.codiceInesistente.reset();
+        if (*k.codice)
+            f.codiceInesistente = util::CodiceInesistente{165, QString::fromLatin1(k.codice)};
         QVariant rit = QStringLiteral("prima");
         const QVariant risposta = Prima(OperRighe::ControlloRiga, rit);
         const QString testo = QString::fromUtf8(k.testo);

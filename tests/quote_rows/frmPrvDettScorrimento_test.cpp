@@ -1,6 +1,7 @@
 // Walking through the rows of a quote as a user does: a row only shown is never taken for a changed one, an
-// untouched new row goes without a question, Alt shortcuts never type their letter into a box, and the figures
-// and texts of a row follow what was typed.
+// untouched new row goes without a question and a typed one is asked about once at closing, the locked boxes of a
+// level row never trap the focus, Alt shortcuts never type their letter into a box, and the figures and texts of a
+// row follow what was typed.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -25,59 +26,11 @@ const QString kDomandaModifica = QStringLiteral("La riga è stata modificata.\nS
 
 class ScorrimentoRighe : public ProvaFinestraRighe {
 protected:
-    // F10 on the header showing quote `numero`: the rows window it opened.
-    frmPrvDett* ApriConF10(int numero) {
-        if (!Testata(numero))
-            return nullptr;
-        pilota->Tasto(Qt::Key_F10);
-        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
-        if (righe) {
-            Scatta(righe);
-            PilotaFinestra::Attendi();
-        }
-        return righe;
-    }
-    // A toolbar button of the rows window pressed.
-    void Premi(const char* parola) {
-        QAction* a = righe->Pulsante(QString::fromLatin1(parola));
-        ASSERT_NE(a, nullptr) << parola;
-        ASSERT_TRUE(a->isEnabled()) << parola;
-        a->trigger();
-        PilotaFinestra::AttendiTimer(righe, 10);
-        if (righe) // "Chiudi" closes it
-            Scatta(righe);
-    }
     // A key pressed on the rows window's focused box.
     void Tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
         pilota->Tasto(tasto, modificatori);
         if (righe)
             Scatta(righe);
-    }
-    // A click on grid line `linea` (1-based), as the mouse does it.
-    void ClickRiga(int linea) {
-        QTableView* g = righe->dbgRiga();
-        int colonna = 0;
-        while (colonna < g->model()->columnCount() && g->isColumnHidden(colonna))
-            ++colonna;
-        const QRect r = g->visualRect(g->model()->index(linea - 1, colonna));
-        ASSERT_TRUE(r.isValid()) << "riga " << linea << " non visibile";
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-        PilotaFinestra::Attendi();
-        Scatta(righe);
-    }
-    void Fuoco(int indice) {
-        righe->txt(indice)->setFocus(Qt::TabFocusReason);
-        PilotaFinestra::Attendi();
-    }
-    // Types `testo` over the box's text key by key and, with `esci`, leaves the box with Tab.
-    void Digita(int indice, const QString& testo, bool esci = true) {
-        Fuoco(indice);
-        QLineEdit* box = righe->txt(indice);
-        box->selectAll();
-        QTest::keyClicks(box, testo);
-        if (esci)
-            QTest::keyClick(box, Qt::Key_Tab);
-        PilotaFinestra::Attendi();
     }
     // Every column of every row of the quote in `tabella`, in row order.
     QStringList Tutto(const QString& tabella, int numero) {
@@ -243,6 +196,93 @@ TEST_P(ScorrimentoRighe, UnaRigaNuovaScrittaChiedeAncora) {
     }
     Premi("Chiudi");
     EXPECT_EQ(Tutto(QStringLiteral("QuotixDett"), 6), prima);
+}
+
+// "Chiudi", or the window's close box, with a new row typed and not saved asks once whether to save it: "Sì" saves
+// it numbered after the last row and the rows go back to the quote, "No" drops it and closes, "Annulla" keeps the
+// window and the row as typed.
+TEST_P(ScorrimentoRighe, ChiudendoConUnaRigaNuovaScrittaSiChiedeUnaVolta) {
+    struct Caso {
+        const char* come; // "Chiudi" on the toolbar, or the window's close box
+        int risposta;
+    } const casi[] = {
+        {"Chiudi", Msg::Si},   {"Chiudi", Msg::No},   {"Chiudi", Msg::Annulla},
+        {"chiusura", Msg::Si}, {"chiusura", Msg::No}, {"chiusura", Msg::Annulla},
+    };
+    ASSERT_NE(Testata(1), nullptr);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.come) + " " + std::to_string(k.risposta));
+        const QStringList prima = Righe(QStringLiteral("QuotixDett"));
+        frmPrvDett* f = righe ? righe.data() : RigheConF10(); // a window kept open by "Annulla" goes on
+        ASSERT_NE(f, nullptr);
+        Premi("Nuovo");
+        Digita(20, QStringLiteral("MON-27"));
+        Digita(30, QStringLiteral("2"), false);
+        if (k.risposta == Msg::Si && QLatin1String(k.come) == QLatin1String("chiusura"))
+            FotografaRighe(QStringLiteral("frmPrvDett_chiusura_riga_nuova"));
+        pilota->Dialoghi().Azzera();
+        pilota->Dialoghi().Rispondi(k.risposta);
+        pilota->Dialoghi().Rispondi(Msg::Si); // a second question, were there one
+        if (QLatin1String(k.come) == QLatin1String("Chiudi")) {
+            Premi("Chiudi");
+        } else {
+            f->close();
+            PilotaFinestra::Attendi();
+        }
+        EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{kDomandaModifica});
+        const bool resta = k.risposta == Msg::Annulla;
+        EXPECT_EQ(righe.isNull(), !resta);
+        QStringList attese = prima;
+        if (k.risposta == Msg::Si)
+            attese << QStringLiteral("%1:MON-27:2").arg(prima.size() + 1);
+        EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), attese);
+        if (!resta)
+            continue;
+        ASSERT_FALSE(righe.isNull());
+        EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+        EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MON-27"));
+        pilota->Dialoghi().Rispondi(Msg::Si); // the row typed is given up for the next case
+        Premi("Annulla");
+    }
+}
+
+// ---- a level article's row --------------------------------------------------------------------------------
+
+// The boxes the level rows drive are locked as soon as the row of a level article is shown: a click on its
+// quantity leaves the focus where it was, and what is typed next changes neither the quantity nor the revenue
+// account. Locked while the article is left (typed again over another article), the quantity clicked hands the
+// focus back to the article instead of passing it on to the account with its text selected.
+TEST_P(ScorrimentoRighe, LaQuantitaDiUnaRigaALivelliNonIntrappolaIlFuoco) {
+    shell::globali().gsGesTaglie = QStringLiteral("S"); // as the demo company's menu file has it
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    ClickRiga(2);
+    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    for (int i : {30, 40, 60, 70, 80, 90, 100, 110, 120, 140, 150})
+        EXPECT_FALSE(f->txt(i)->isEnabled()) << i;
+    const QString conto = f->txt(160)->text();
+    const QString quantita = f->txt(30)->text();
+    QLineEdit* box = f->txt(30);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    PilotaFinestra::Attendi();
+    FotografaRighe(QStringLiteral("frmPrvDett_livelli_bloccati"));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(20));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(160)->text(), conto);
+    EXPECT_EQ(f->txt(30)->text(), quantita);
+
+    // another article frees the boxes; the level article typed back locks them while the quantity is clicked
+    Digita(20, QStringLiteral("MON-27"));
+    ASSERT_TRUE(f->txt(30)->isEnabled());
+    Digita(20, QStringLiteral("MAG-POLO"), false);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    PilotaFinestra::Attendi();
+    EXPECT_FALSE(f->txt(30)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(20));
+    EXPECT_EQ(f->txt(160)->selectedText(), QString());
+    const QString contoArticolo = f->txt(160)->text();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(160)->text(), contoArticolo);
 }
 
 // ---- Alt shortcuts ---------------------------------------------------------------------------------------

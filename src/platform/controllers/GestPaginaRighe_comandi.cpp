@@ -100,6 +100,8 @@ void GestPaginaRighe::rifiutoSuCampo(const QVariant& rit) {
 QString GestPaginaRighe::ModifichePendenti(bool chiedi) {
     if (m_stato == NessunaRiga || !rigaCambiata())
         return QString();
+    // the save or the drop moves the grid's current line: that is no row change of the user's
+    Occupato guardia(m_inOperazione);
     if (m_modo == 0) {
         scartaModifiche();
         return QStringLiteral("-2");
@@ -124,10 +126,12 @@ QString GestPaginaRighe::ModifichePendenti(bool chiedi) {
 }
 
 void GestPaginaRighe::scartaModifiche() {
-    if (m_stato == Inserimento)
+    if (m_stato == Inserimento) {
         m_modello->TogliRigaNuova();
-    else
+        m_campi.Fotografa(); // what the dropped row left in the boxes is no change still to ask about
+    } else {
         mostraRiga(m_rigaCorrente, false); // the stored row again, without its hooks
+    }
 }
 
 bool GestPaginaRighe::lasciaRiga() {

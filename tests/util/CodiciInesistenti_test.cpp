@@ -1,12 +1,12 @@
-// The header's codes that did not decode, kept until mended or cleared, and the message that holds back a save.
+// The codes of a window that did not decode, kept until mended or cleared, and the message that holds back a save.
 #include "CodiciInesistenti.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using quote_header::CodiceInesistente;
-using quote_header::CodiciInesistenti;
+using util::CodiceInesistente;
+using util::CodiciInesistenti;
 
 // A code still standing holds back the save, whatever its letter case or blanks; one mended or cleared is forgotten
 // for good, even if typed again later; the first standing in box order is the one told.

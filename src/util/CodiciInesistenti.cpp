@@ -1,6 +1,6 @@
 #include "CodiciInesistenti.h"
 
-namespace quote_header {
+namespace util {
 
 std::optional<CodiceInesistente> CodiciInesistenti::DaCorreggere(const std::function<QString(int)>& testo) {
     for (auto it = m_codici.begin(); it != m_codici.end();) {
@@ -22,4 +22,4 @@ QString CodiciInesistenti::Messaggio(const CodiceInesistente& codice, const QStr
         .arg(codice.codice, campo);
 }
 
-} // namespace quote_header
+} // namespace util

@@ -5,16 +5,16 @@
 #include <functional>
 #include <optional>
 
-namespace quote_header {
+namespace util {
 
-// A code typed in a header box that did not decode there, as it stands in the box now.
+// A code typed in a box that did not decode there, as it stands in the box now.
 struct CodiceInesistente {
     int indice = -1;
     QString codice;
 };
 
-// The codes of the header that did not decode, by box (design index), each remembered until it is mended or
-// cleared: a quote is not saved while one still stands.
+// The codes of a window that did not decode, by box (design index), each remembered until it is mended or
+// cleared: the quote's header, or the row, is not saved while one still stands.
 class CodiciInesistenti {
 public:
     void Ricorda(int indice, const QString& codice) { m_codici.insert(indice, codice.trimmed()); }
@@ -30,4 +30,4 @@ private:
     QMap<int, QString> m_codici;
 };
 
-} // namespace quote_header
+} // namespace util
