@@ -123,10 +123,10 @@ void CaricamentoRighe::impostaController() {
     ctrl->ImpostaColoreDisabilitatoRighe(g.glColoreGrigio);
     ctrl->ImpostaColoreErroreRighe(g.glColoreErrore);
     ctrl->ImpostaColoreSfondoRighe(g.glColoreSfondo);
-    for (int codice :
-         {OperRighe::RigaMostrata, OperRighe::NuovaRigaPronta, OperRighe::InserimentoRiga, OperRighe::Salvataggio,
-          OperRighe::CambioStato, OperRighe::Cancellazione, OperRighe::NuovaRiga, OperRighe::SenzaUso,
-          OperRighe::CancellazioneRiga, OperRighe::ControlloRiga, OperRighe::ControlloLivelli, OperRighe::Comando})
+    for (int codice : {OperRighe::RigaMostrata, OperRighe::NuovaRigaPronta, OperRighe::InserimentoRiga,
+                       OperRighe::Salvataggio, OperRighe::CambioStato, OperRighe::Cancellazione, OperRighe::NuovaRiga,
+                       OperRighe::SenzaUso, OperRighe::CancellazioneRiga, OperRighe::RigheCancellate,
+                       OperRighe::ControlloRiga, OperRighe::ControlloLivelli, OperRighe::Comando})
         ctrl->AbilitaPulsante(codice, true);
     ctrl->ImpostaOpzioneRighe(0);
     ctrl->ImpostaBarraImmagini(g.gsDimIcone);

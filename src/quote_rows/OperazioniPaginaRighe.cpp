@@ -40,6 +40,7 @@ const VocePrima kPrima[] = {
     {OperRighe::Salvataggio, PassoPrima::Salvataggio},
     {OperRighe::Cancellazione, PassoPrima::Cancellazione},
     {OperRighe::CancellazioneRiga, PassoPrima::CancellazioneRiga},
+    {OperRighe::RigheCancellate, PassoPrima::RigheCancellate},
     {OperRighe::ControlloLivelli, PassoPrima::Nessuno},
 };
 
@@ -133,6 +134,8 @@ QVariant OperazioniPaginaRighe::PersLPaPri(int piOper, QVariant& pvRit, QVariant
     case PassoPrima::CancellazioneRiga:
         primaDellaCancellazioneRiga();
         return 0;
+    case PassoPrima::RigheCancellate:
+        return righeCancellate(pvRit);
     case PassoPrima::Nessuno:
         break;
     }
@@ -410,15 +413,18 @@ void OperazioniPaginaRighe::dopoRigaMostrata() {
     m_f.FuocoRigaMostrata(tipo);
 }
 
-void OperazioniPaginaRighe::dopoCancellazione(bool riuscita) {
+QVariant OperazioniPaginaRighe::righeCancellate(QVariant& pvRit) {
     const RigaInOperazione riga = m_f.RigaNeiCampi();
-    util::MessaggiServizio messaggi;
-    const SeguitoCancellazione seguito = m_regole.DopoCancellazione(riuscita, riga.anno, riga.numRif, messaggi);
-    util::MostraMessaggi(messaggi);
-    if (seguito == SeguitoCancellazione::RicalcolaTotali)
+    if (const std::optional<QString> motivo = m_regole.DopoLeRigheCancellate(riga.anno, riga.numRif)) {
+        pvRit = *motivo;
+        return 1;
+    }
+    return 0;
+}
+
+void OperazioniPaginaRighe::dopoCancellazione(bool riuscita) {
+    if (!m_regole.DopoCancellazione(riuscita))
         m_f.RicalcolaTotali(); // the delete was rolled back: the totals shown while deleting are computed again
-    else if (seguito == SeguitoCancellazione::Errore)
-        m_f.MostraErrore();
 }
 
 } // namespace quote_rows

@@ -27,6 +27,7 @@ enum class PassoPrima {
     Salvataggio,       // what the save keeps of the stored row, and its RAEE companion row
     Cancellazione,     // the rows selected may go, with their RAEE companion rows
     CancellazioneRiga, // one row being deleted leaves the totals and its links
+    RigheCancellate,   // the rows are deleted: their level rows go and the rows after close the gap
 };
 
 // The step the rows controller's hook runs after an operation, by operation code.
@@ -187,6 +188,9 @@ private:
     void dopoSalvataggio(bool riuscita);
     void programmaLivelli(const RigaInOperazione& riga);
     void dopoRigaMostrata();
+    // The rows deleted: their level rows go and the rows after close the gap, in the deletion's transaction; 1 with
+    // the reason in pvRit when that fails, which undoes the deletion.
+    QVariant righeCancellate(QVariant& pvRit);
     void dopoCancellazione(bool riuscita);
     bool gruppiLivelli() const;
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Confronti.h"
+#include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "SpostamentoRighe.h"
@@ -168,30 +169,30 @@ std::optional<CifreTotali> OperazioniRiga::RigaInCancellazione(const QString& ti
     return CifreTotali{mostrati.merce - memorizzata.valTotale, mostrati.qta - memorizzata.qta};
 }
 
-SeguitoCancellazione OperazioniRiga::DopoCancellazione(bool riuscita, qint16 anno, qint32 numRif,
-                                                       util::MessaggiServizio& messaggi) {
-    if (!riuscita) {
-        m_rigLivCancellate.clear();
-        return SeguitoCancellazione::RicalcolaTotali;
-    }
+std::optional<QString> OperazioniRiga::DopoLeRigheCancellate(qint16 anno, qint32 numRif) {
     const auto& g = shell::globali();
     try {
-        for (qint32 rigLiv : std::as_const(m_rigLivCancellate))
-            documents::SvuotaAppoggio(anno, numRif, QVariant(), QVariant(g.gsTabLivApp), rigLiv, true, messaggi);
-        m_rigLivCancellate.clear();
-        const SpostamentoRighe posizioni(anno, numRif);
-        if (m_rigDetCancellata < 1) {
-            posizioni.Rinumera(QStringLiteral("RigDet"), g.gsTabDettApp);
-        } else {
-            posizioni.Sposta(QStringLiteral("RigDet"), g.gsTabDettApp, m_rigDetCancellata, -1, 0);
-            m_rigDetCancellata = 0;
+        for (qint32 rigLiv : std::as_const(m_rigLivCancellate)) {
+            util::MessaggiServizio messaggi;
+            if (!documents::SvuotaAppoggio(anno, numRif, QVariant(), QVariant(g.gsTabLivApp), rigLiv, true, messaggi))
+                return messaggi.isEmpty() ? QStringLiteral("Impossibile togliere le righe dei livelli")
+                                          : messaggi.first().testo;
         }
-    } catch (const std::exception&) {
-        // the rows are deleted; the positions stay as they were and are read again as they stand
-        m_rigDetCancellata = 0;
-        return SeguitoCancellazione::Errore;
+        const SpostamentoRighe posizioni(anno, numRif);
+        if (m_rigDetCancellata < 1)
+            posizioni.Rinumera(QStringLiteral("RigDet"), g.gsTabDettApp);
+        else
+            posizioni.Sposta(QStringLiteral("RigDet"), g.gsTabDettApp, m_rigDetCancellata, -1, 0);
+    } catch (const ErroreEsecuzione& e) {
+        return QStringLiteral("le righe seguenti non si possono rinumerare (") + e.descrizione() + QLatin1Char(')');
     }
-    return SeguitoCancellazione::Fatto;
+    return std::nullopt;
+}
+
+bool OperazioniRiga::DopoCancellazione(bool riuscita) {
+    m_rigLivCancellate.clear();
+    m_rigDetCancellata = 0;
+    return riuscita;
 }
 
 // ---- the page's state ---------------------------------------------------------------------------------------

@@ -62,8 +62,6 @@ struct CifreTotali {
 
 // What follows the delete of rows: nothing more, the totals computed again (the delete was rolled back), or the
 // error box (the positions could not be closed up; the rows are deleted).
-enum class SeguitoCancellazione { Fatto, RicalcolaTotali, Errore };
-
 // What decides whether the level window follows the save of a level article's row.
 struct CasoLivelliDopoSalvataggio {
     bool gestioneLivelli = false; // the company keeps sizes and colours
@@ -132,8 +130,12 @@ public:
     std::optional<CifreTotali> RigaInCancellazione(const QString& tipoRiga, const QString& omaggio,
                                                    const RigaMemorizzata& memorizzata, qint32 rigLiv,
                                                    const CifreTotali& mostrati);
-    // After the delete: the level rows of the rows deleted leave the working copy, and the positions close up.
-    SeguitoCancellazione DopoCancellazione(bool riuscita, qint16 anno, qint32 numRif, util::MessaggiServizio& messaggi);
+    // The rows just deleted, inside the deletion's transaction: their level rows leave the working copy and the
+    // positions close up. The reason, in words, when that fails (the caller then undoes the deletion).
+    std::optional<QString> DopoLeRigheCancellate(qint16 anno, qint32 numRif);
+    // After the deletion's outcome: false when it was undone, and the totals shown while deleting are to be computed
+    // again.
+    bool DopoCancellazione(bool riuscita);
     // The position that closes up after the delete (0: every position is numbered again).
     qint32 RigDetCancellata() const { return m_rigDetCancellata; }
     void DimenticaRigDetCancellata() { m_rigDetCancellata = 0; }

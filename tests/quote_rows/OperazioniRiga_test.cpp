@@ -19,7 +19,6 @@ using quote_rows::FuocoRifiuto;
 using quote_rows::OperazioniRiga;
 using quote_rows::RigaInOperazione;
 using quote_rows::RigaMemorizzata;
-using quote_rows::SeguitoCancellazione;
 
 RigaInOperazione Articolo(const QString& articolo = QStringLiteral("ART1"), double quantita = 1) {
     RigaInOperazione r;
@@ -357,9 +356,8 @@ TEST_P(OperazioniSuCopia, UnaRigaCancellataPortaViaISuoiLivelliEChiudeIlBuco) {
     operazioni.PrimaDellaCancellazione(1, 2);
     (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 2, CifreTotali{});
     Cancella(2);
-    util::MessaggiServizio messaggi;
-    EXPECT_EQ(operazioni.DopoCancellazione(true, 2024, 1, messaggi), SeguitoCancellazione::Fatto);
-    EXPECT_TRUE(messaggi.isEmpty());
+    EXPECT_EQ(operazioni.DopoLeRigheCancellate(2024, 1), std::nullopt);
+    EXPECT_TRUE(operazioni.DopoCancellazione(true));
     EXPECT_EQ(Posizioni(), (QStringList{"1:1", "2:3"}));
     EXPECT_EQ(Livelli(), (QStringList{"1", "1", "3", "3"}));
     EXPECT_EQ(Posizioni(2), (QStringList{"1:1", "2:2"}));
@@ -375,8 +373,8 @@ TEST_P(OperazioniSuCopia, PiuRigheCancellateRinumeranoTutto) {
         (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, rigLiv, CifreTotali{});
         Cancella(rigLiv);
     }
-    util::MessaggiServizio messaggi;
-    EXPECT_EQ(operazioni.DopoCancellazione(true, 2024, 1, messaggi), SeguitoCancellazione::Fatto);
+    EXPECT_EQ(operazioni.DopoLeRigheCancellate(2024, 1), std::nullopt);
+    EXPECT_TRUE(operazioni.DopoCancellazione(true));
     EXPECT_EQ(Posizioni(), (QStringList{"1:2", "2:4"}));
     EXPECT_EQ(Livelli(), (QStringList{"2", "2", "4", "4"}));
 }
@@ -386,15 +384,15 @@ TEST_P(OperazioniSuCopia, UnaCancellazioneAnnullataNonToccaNulla) {
     Righe(1, 3);
     operazioni.PrimaDellaCancellazione(1, 2);
     (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 2, CifreTotali{});
-    util::MessaggiServizio messaggi;
-    EXPECT_EQ(operazioni.DopoCancellazione(false, 2024, 1, messaggi), SeguitoCancellazione::RicalcolaTotali);
+    EXPECT_FALSE(operazioni.DopoCancellazione(false));
     EXPECT_EQ(Posizioni(), (QStringList{"1:1", "2:2", "3:3"}));
     EXPECT_EQ(Livelli().size(), 6);
     // the level rows kept for the failed delete never go with a later one
     operazioni.PrimaDellaCancellazione(1, 3);
     (void)operazioni.RigaInCancellazione("A", "N", RigaMemorizzata{}, 3, CifreTotali{});
     Cancella(3);
-    EXPECT_EQ(operazioni.DopoCancellazione(true, 2024, 1, messaggi), SeguitoCancellazione::Fatto);
+    EXPECT_EQ(operazioni.DopoLeRigheCancellate(2024, 1), std::nullopt);
+    EXPECT_TRUE(operazioni.DopoCancellazione(true));
     EXPECT_EQ(Livelli(), (QStringList{"1", "1", "2", "2"}));
 }
 

@@ -307,17 +307,20 @@ TEST_P(RigheDelPreventivo, UnGuastoDuranteLoSpostamentoLasciaLeRigheComErano) {
     EXPECT_EQ(Posizioni(), (QStringList{"1:4:MON-27", "2:1:SCR-160", "3:2:SED-ERG", "4:3:LAM-LED"}));
 }
 
+// Closing the gap fails half-way: the deletion is undone with it, so every row keeps its place and the user reads
+// why; the same when all rows are numbered again after a deletion of several.
 TEST_P(RigheDelPreventivo, UnGuastoDopoUnaCancellazioneLasciaLePosizioniComErano) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     Prepara(1, Cinque());
+    const QStringList cinque = Posizioni();
     // closing the gap of one deleted row fails half-way, as the raised rows come down
     Guasto("UPDATE", "NEW.RigDet < OLD.RigDet");
     pilota->Dialoghi().Rispondi(Msg::Si);
     pilota->Dialoghi().Rispondi(1);
-    EXPECT_EQ(Cancella(3), QString());
-    EXPECT_EQ(Posizioni(), (QStringList{"1:1:SCR-160", "2:2:SED-ERG", "4:4:MON-27", "5:5:ARM-200"}));
-    EXPECT_EQ(Ctrl().Modello()->Righe(), 4);
+    EXPECT_TRUE(Cancella(3).startsWith(QStringLiteral("Impossibile cancellare le righe")));
+    EXPECT_EQ(Posizioni(), cinque);
+    EXPECT_EQ(Ctrl().Modello()->Righe(), 5);
     SenzaGuasto();
     // renumbering all rows fails as the row at position 5 moves
     Guasto("UPDATE", "OLD.RigDet = 5 AND NEW.RigDet <> 5");
@@ -327,8 +330,9 @@ TEST_P(RigheDelPreventivo, UnGuastoDopoUnaCancellazioneLasciaLePosizioniComErano
         sel->select(f->dbgRiga()->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     pilota->Dialoghi().Rispondi(Msg::Si);
     pilota->Dialoghi().Rispondi(1);
-    EXPECT_EQ(Comando("Cancella").toString(), QString());
-    EXPECT_EQ(Posizioni(), (QStringList{"4:4:MON-27", "5:5:ARM-200"}));
+    EXPECT_TRUE(Comando("Cancella").toString().startsWith(QStringLiteral("Impossibile cancellare le righe")));
+    EXPECT_EQ(Posizioni(), cinque);
+    EXPECT_EQ(Ctrl().Modello()->Righe(), 5);
 }
 
 // ---- totals ---------------------------------------------------------------------------------------------

@@ -224,6 +224,24 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
 
 // "EsciNoSalva" after a change asks first: OK drops the working copy, Cancel keeps the window and a later
 // "Chiudi" writes the rows back.
+// The first row deleted while the rows after it cannot close the gap (the database refuses their update): the
+// deletion is undone with it, every row stays where it was, and the user reads why.
+TEST_P(FinestraRighe, UnaRinumerazioneFallitaAnnullaLaCancellazione) {
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    IniettaGuasto(*dbProva, QStringLiteral("QuotixDettApp"), QStringLiteral("UPDATE"));
+    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    pilota->Dialoghi().Rispondi(Msg::Si); // the question
+    pilota->Dialoghi().Rispondi(Msg::Ok); // the refusal
+    const QString esito = Comando("Cancella").toString();
+    EXPECT_TRUE(esito.startsWith(QStringLiteral("Impossibile cancellare le righe"))) << esito.toStdString();
+    EXPECT_TRUE(esito.contains(QStringLiteral("rinumerare"))) << esito.toStdString();
+    EXPECT_FALSE(esito.contains(QStringLiteral("Errore(0)"))) << esito.toStdString();
+    EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), kStoriche);
+    EXPECT_EQ(Ctrl().Modello()->Righe(), 3);
+    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("14"));
+}
+
 TEST_P(FinestraRighe, EsciNoSalvaChiedeConfermaELasciaLeRigheMemorizzate) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);

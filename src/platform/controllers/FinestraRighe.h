@@ -20,6 +20,8 @@ enum Codice : int {
     Cancellazione = 17,     // the selected rows are deleted: before, pvArray[0] how many; after, the outcome
     CancellazioneRiga = 19, // before each row is deleted, the rows' record-set standing on it
     ControlloLivelli = 20,  // pvArray[0] "S": the article's level groups are looked at
+    RigheCancellate = 21,   // after the rows were deleted, in the same transaction: the window's work that goes with
+                            // the deletion (its rows renumbered); a refusal, its reason in pvRit, undoes the whole
 };
 } // namespace OperRighe
 

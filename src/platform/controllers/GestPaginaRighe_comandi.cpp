@@ -386,6 +386,11 @@ QString GestPaginaRighe::cancella() {
                     throw ErroreEsecuzione(3021, kNonEseguita, QStringLiteral("GestPaginaRighe"));
                 m_dati->Recordset()->EliminaRecord(m_dati->Handle());
             }
+            // what the window does after the rows go (closing the gap they leave) stays or goes with them
+            QVariant motivo = QString();
+            if (!prima(OperRighe::RigheCancellate, motivo))
+                throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida, motivo.toString(),
+                                       QStringLiteral("GestPaginaRighe"));
             guardia.Conferma();
         } catch (const ErroreEsecuzione& e) {
             guardia.Annulla();
