@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSqlError>
@@ -68,6 +69,10 @@ protected:
     quote_rows::frmPrvDett* Apri(int numero) {
         if (!Testata(numero))
             return nullptr;
+        return Dettaglio();
+    }
+    // "Dettaglio" on the header shown: the rows window it opened, once its first timer tick has run.
+    quote_rows::frmPrvDett* Dettaglio() {
         pilota->Premi(QStringLiteral("Dettaglio"));
         PilotaFinestra::Attendi();
         righe = qobject_cast<quote_rows::frmPrvDett*>(testata->FinestraDettaglio());
@@ -126,6 +131,18 @@ protected:
             QTest::keyClicks(box, testo);
         if (esci)
             QTest::keyClick(box, Qt::Key_Tab);
+        PilotaFinestra::Attendi();
+    }
+    // A field typed as the user does: the focus on it, the text over it, then the focus to the grid (its leave step
+    // runs once, and no other box is entered).
+    void Batti(int indice, const QString& testo) {
+        QLineEdit* box = righe->txt(indice);
+        box->setFocus();
+        PilotaFinestra::Attendi();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+        righe->dbgRiga()->setFocus();
         PilotaFinestra::Attendi();
     }
     GestPaginaRighe& Ctrl() { return *righe->Controller(); }

@@ -207,17 +207,6 @@ protected:
         PilotaFinestra::Attendi();
         Scatta(righe);
     }
-    // A field typed as the user does: the focus on it, the text, then Tab away (its leave step runs once).
-    void Batti(int indice, const QString& testo) {
-        QLineEdit* box = righe->txt(indice);
-        box->setFocus();
-        PilotaFinestra::Attendi();
-        ASSERT_EQ(QApplication::focusWidget(), box);
-        box->selectAll();
-        QTest::keyClicks(box, testo);
-        righe->dbgRiga()->setFocus();
-        PilotaFinestra::Attendi();
-    }
     // The rows typed one by one: code, quantity and amount, then "Salva" (the RAEE row follows by itself).
     void Digita(const QList<Linea>& linee) {
         Comando("Nuovo");
@@ -237,14 +226,7 @@ protected:
         }
     }
     // The rows window opened again from the header's "Dettaglio".
-    frmPrvDett* Riapri() {
-        pilota->Premi(QStringLiteral("Dettaglio"));
-        PilotaFinestra::Attendi();
-        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
-        if (righe)
-            Scatta(righe);
-        return righe;
-    }
+    frmPrvDett* Riapri() { return Dettaglio(); }
     // Each row of quote 1 besides the demo's three (RigLiv 1 to 3), field by field, with the article of its RAEE
     // companion and its level rows; in row order.
     QStringList Aggiunte(const QString& tabella = QStringLiteral("QuotixDettApp"),

@@ -61,16 +61,6 @@ protected:
             return QString::number(v.toDouble(), 'f', 2);
         return v.toString();
     }
-    // A box of the rows window as the user types it: the focus, the text, then away (its leave step runs).
-    void Batti(int indice, const QString& testo) {
-        QLineEdit* box = righe->txt(indice);
-        box->setFocus();
-        PilotaFinestra::Attendi();
-        box->selectAll();
-        QTest::keyClicks(box, testo);
-        righe->dbgRiga()->setFocus();
-        PilotaFinestra::Attendi();
-    }
     // The rows window of the quote shown on the header (quote 6 of 2024 unless told), opened with "Dettaglio"
     // from a header that shows it as stored now.
     frmPrvDett* ApriRighe(int numero = 6) {
@@ -80,12 +70,7 @@ protected:
         testata->txt(10)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::Attendi();
-        pilota->Premi(QStringLiteral("Dettaglio"));
-        PilotaFinestra::Attendi();
-        righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
-        if (righe)
-            Scatta(righe);
-        return righe;
+        return Dettaglio();
     }
     // A new row typed with its article and quantity and saved: its RigDet in the working copy.
     int DigitaRiga(const char* articolo, const char* qta, int numero = 6) {
@@ -124,6 +109,15 @@ protected:
             PilotaFinestra::Attendi();
         }
         EXPECT_TRUE(box->isVisible());
+    }
+    // The header's customer discount typed, and saved with "Sì" to the rows' update.
+    void ScontoClienteConRighe(const QString& sconto) {
+        MostraPaginaDi(testata->txt(quote_header::CampoTestata::ScontoCli));
+        pilota->Scrivi(QStringLiteral("txt_240"), sconto);
+        pilota->Dialoghi().Azzera();
+        pilota->Dialoghi().Rispondi(1);
+        pilota->Premi(QStringLiteral("Salva"));
+        PilotaFinestra::Attendi();
     }
     QString Colonna(const char* nome, int rigDet) {
         return Testo(Valore(QStringLiteral("SELECT %1 FROM QuotixDett WHERE Anno = 2024 AND NumRif = 6 AND RigDet = %2")
@@ -338,12 +332,7 @@ TEST_P(CambiTestataSulleRigheDigitate, LaCopiaDiUnaRigaDigitataSegueLaSuaTestata
     originale.last() = QStringLiteral("0.00"); // a copy starts with nothing processed
     EXPECT_EQ(riga(numero), originale);
 
-    MostraPaginaDi(testata->txt(quote_header::CampoTestata::ScontoCli));
-    pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("10"));
-    pilota->Dialoghi().Azzera();
-    pilota->Dialoghi().Rispondi(1);
-    pilota->Premi(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi();
+    ScontoClienteConRighe(QStringLiteral("10"));
     EXPECT_NEAR(Valore(QStringLiteral("SELECT ValTotale FROM QuotixDett WHERE Anno = 2024 AND NumRif = %1 AND "
                                       "RigDet = %2")
                            .arg(numero)
@@ -394,12 +383,7 @@ TEST_P(CambiTestataSulleRigheDigitate, LeRigheDiLivelloDigitateSeguonoLoScontoDe
               2);
     ChiudiRighe();
 
-    MostraPaginaDi(testata->txt(quote_header::CampoTestata::ScontoCli));
-    pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("10"));
-    pilota->Dialoghi().Azzera();
-    pilota->Dialoghi().Rispondi(1);
-    pilota->Premi(QStringLiteral("Salva"));
-    PilotaFinestra::Attendi();
+    ScontoClienteConRighe(QStringLiteral("10"));
     QSqlQuery q(Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT Qta, ValUnitario, ValTotale, ScontoTot FROM QuotixLiv WHERE Anno = 2024 "
                                       "AND NumRif = 6 AND RigLiv = %1 AND Qta > 0")

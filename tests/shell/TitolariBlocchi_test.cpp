@@ -1,7 +1,6 @@
 #include "TitolariBlocchi.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTest>
@@ -13,12 +12,6 @@
 namespace {
 
 const QDateTime kOra(QDate(2024, 5, 20), QTime(10, 30, 0));
-
-// A process number no process can have (above the system's highest).
-qint32 ProcessoInesistente() {
-    QFile f(QStringLiteral("/proc/sys/kernel/pid_max"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() + 1 : 0x3FFFFFFF;
-}
 
 class TitolariBlocchi : public ProvaProgramma {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <memory>
 
@@ -9,6 +10,12 @@
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "MenuClientDiProva.h"
+
+// A process number no process can have (above the system's highest).
+inline qint32 ProcessoInesistente() {
+    QFile f(QStringLiteral("/proc/sys/kernel/pid_max"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() + 1 : 0x3FFFFFFF;
+}
 
 // Readable texts in the failure reports.
 inline void PrintTo(const QString& testo, std::ostream* os) {
