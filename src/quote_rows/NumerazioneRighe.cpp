@@ -55,6 +55,7 @@ QString NumerazioneRighe::Numera() {
     } else {
         SpostamentoRighe(m_finestra.Anno(), m_finestra.NumRif())
             .Sposta(QStringLiteral("RigDet"), g.gsTabDettApp, inserimento, 1, 0);
+        m_finestra.PosizioniSpostate(inserimento, 1);
         posizione = inserimento;
     }
     m_numerata = true;

@@ -20,6 +20,11 @@ public:
     virtual QString ControllaRiga() = 0;
     // The position the new row goes to; 0 or less after the last row.
     virtual int PosizioneInserimento() const = 0;
+    // The rows from position `da` on were moved by `quanto` in the table to make room for the new row.
+    virtual void PosizioniSpostate(qint32 da, qint32 quanto) {
+        (void)da;
+        (void)quanto;
+    }
 };
 
 // The two numbers of a new row: its position RigDet and its permanent number RigLiv, never given out twice

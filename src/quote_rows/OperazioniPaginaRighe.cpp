@@ -419,6 +419,13 @@ QVariant OperazioniPaginaRighe::righeCancellate(QVariant& pvRit) {
         pvRit = *motivo;
         return 1;
     }
+    // the grid moves its rows as the positions moved in the table, without reading them again
+    if (GestPaginaRighe* ctrl = m_f.Controller()) {
+        if (m_regole.RigDetCancellata() < 1)
+            ctrl->OrdineRinumerato();
+        else
+            ctrl->OrdineSpostato(m_regole.RigDetCancellata(), -1);
+    }
     return 0;
 }
 

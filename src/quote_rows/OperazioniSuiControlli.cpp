@@ -320,4 +320,10 @@ int OperazioniSuiControlli::PosizioneInserimento() const {
     return m_con.comandi.RigaIns();
 }
 
+// The grid moves its rows as the table's positions moved, once the new row is written.
+void OperazioniSuiControlli::PosizioniSpostate(qint32 da, qint32 quanto) {
+    if (GestPaginaRighe* ctrl = m_f.Controller())
+        ctrl->OrdineSpostato(da, quanto);
+}
+
 } // namespace quote_rows

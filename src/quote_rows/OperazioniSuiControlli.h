@@ -123,6 +123,7 @@ public:
     void MostraNumeri(const QString& rigDet, const QString& rigLiv) override;
     QString ControllaRiga() override;
     int PosizioneInserimento() const override;
+    void PosizioniSpostate(qint32 da, qint32 quanto) override;
 
 private:
     // The sales orders of page 3 belong to the row left.

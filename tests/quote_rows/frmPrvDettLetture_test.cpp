@@ -1,5 +1,6 @@
-// What the rows window reads again after a save or a delete: only the rows from the one written on, never the
-// whole quote, and the grid then shows exactly what a full reading of the working rows shows.
+// What the rows window reads again after a save or a delete: at most the row written, never the rows the
+// renumbering moved (the grid moves them itself), and the grid then shows exactly what a full reading of the
+// working rows shows.
 #include "Dialoghi.h"
 #include "RigheParticolariDiProva.h"
 
@@ -46,15 +47,17 @@ protected:
     }
 };
 
-// Each case on a quote of 40 rows just written: the rows read again stay within the rows from the first one
-// written on, the positions stay 1..n and the grid agrees with the table.
-TEST_P(LettureDelleRighe, UnaScritturaRileggeSoloLeRigheDaQuellaScrittaInPoi) {
+// Each case on a quote of 40 rows just written: only the row written is read again, the positions stay 1..n and
+// the grid agrees with the table.
+TEST_P(LettureDelleRighe, UnaScritturaRileggeAlPiuLaRigaScritta) {
     const Caso casi[] = {
         {"nuova dopo l'ultima", Azione::NuovaInFondo, {kRighe}, 1},
-        {"inserita prima della decima", Azione::InserisciPrima, {10}, kRighe - 10 + 2},
+        {"inserita prima della decima", Azione::InserisciPrima, {10}, 1},
+        {"inserita prima della prima", Azione::InserisciPrima, {1}, 1},
         {"cancellata l'ultima", Azione::Cancella, {kRighe}, 0},
-        {"cancellata la quinta", Azione::Cancella, {5}, kRighe - 5},
-        {"cancellate la terza e la trentesima", Azione::Cancella, {3, 30}, kRighe - 3 - 1},
+        {"cancellata la quinta", Azione::Cancella, {5}, 0},
+        {"cancellata la prima", Azione::Cancella, {1}, 0},
+        {"cancellate la terza e la trentesima", Azione::Cancella, {3, 30}, 0},
     };
     ASSERT_NE(Apri(1), nullptr);
     for (const Caso& c : casi) {

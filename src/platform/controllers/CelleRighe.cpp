@@ -1,5 +1,7 @@
 #include "CelleRighe.h"
 
+#include <algorithm>
+
 void CelleRighe::Azzera(int colonne) {
     m_colonne.assign(std::size_t(qMax(0, colonne)), Colonna());
     m_righe = 0;
@@ -211,4 +213,82 @@ double CelleRighe::Numero(int riga, int colonna) const {
     if (c.tipo == Tipo::Decimale)
         return c.nulli[r] ? 0.0 : c.decimali[r];
     return valore(c, riga).toDouble();
+}
+
+namespace {
+
+template <typename T> void togli(std::vector<T>& v, int riga) {
+    if (riga < int(v.size()))
+        v.erase(v.begin() + riga);
+}
+
+// The cell just added last goes to `riga`, the ones from there move down.
+template <typename T> void spostaUltima(std::vector<T>& v, int riga) {
+    if (riga < int(v.size()))
+        std::rotate(v.begin() + riga, v.end() - 1, v.end());
+}
+
+} // namespace
+
+void CelleRighe::TogliRiga(int riga) {
+    if (riga < 0 || riga >= m_righe)
+        return;
+    for (Colonna& c : m_colonne) {
+        togli(c.interi, riga);
+        togli(c.decimali, riga);
+        togli(c.nulli, riga);
+        togli(c.testi, riga);
+        togli(c.varie, riga);
+    }
+    --m_righe;
+}
+
+void CelleRighe::InserisciRiga(int riga, const std::vector<QVariant>& valori) {
+    if (riga < 0 || riga > m_righe)
+        return;
+    Aggiungi([&valori](int c) { return c < int(valori.size()) ? valori[std::size_t(c)] : QVariant(); });
+    for (Colonna& c : m_colonne) {
+        spostaUltima(c.interi, riga);
+        spostaUltima(c.decimali, riga);
+        spostaUltima(c.nulli, riga);
+        spostaUltima(c.testi, riga);
+        spostaUltima(c.varie, riga);
+    }
+}
+
+void CelleRighe::SommaNumeri(int colonna, int da, double quanto) {
+    if (colonna < 0 || colonna >= Colonne())
+        return;
+    Colonna& c = m_colonne[std::size_t(colonna)];
+    for (int r = qMax(0, da); r < m_righe; ++r) {
+        const auto i = std::size_t(r);
+        if (c.tipo == Tipo::Intera) {
+            if (!c.nulli[i])
+                c.interi[i] += qint64(quanto);
+        } else if (c.tipo == Tipo::Decimale) {
+            if (!c.nulli[i])
+                c.decimali[i] += quanto;
+        } else {
+            const QVariant v = valore(c, r);
+            if (!v.isNull())
+                imposta(c, r, QVariant(v.toDouble() + quanto));
+        }
+    }
+}
+
+void CelleRighe::Numera(int colonna) {
+    if (colonna < 0 || colonna >= Colonne())
+        return;
+    Colonna& c = m_colonne[std::size_t(colonna)];
+    for (int r = 0; r < m_righe; ++r) {
+        if (c.tipo == Tipo::Intera) {
+            c.interi[std::size_t(r)] = r + 1;
+            c.nulli[std::size_t(r)] = 0;
+        } else if (c.tipo == Tipo::Decimale) {
+            c.decimali[std::size_t(r)] = r + 1;
+            c.nulli[std::size_t(r)] = 0;
+        } else {
+            imposta(c, r, QVariant(r + 1));
+        }
+    }
 }

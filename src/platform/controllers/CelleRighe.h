@@ -27,6 +27,14 @@ public:
     void Tronca(int righe);
     // Replaces every cell of a row.
     void SostituisciRiga(int riga, const std::vector<QVariant>& valori);
+    // Takes a row out; the rows after it move up one place.
+    void TogliRiga(int riga);
+    // Puts a row at `riga` (0 to Righe()); the rows from there move down one place.
+    void InserisciRiga(int riga, const std::vector<QVariant>& valori);
+    // Adds `quanto` to the numbers of column `colonna` from row `da` to the last (Null cells stay Null).
+    void SommaNumeri(int colonna, int da, double quanto);
+    // Numbers column `colonna` 1, 2, 3 ... from the first row to the last.
+    void Numera(int colonna);
 
     QVariant Valore(int riga, int colonna) const;
     // The cell as a number (QVariant::toDouble), without making its value.

@@ -1,5 +1,7 @@
 #include "GestPaginaRighe.h"
 
+#include <utility>
+
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSqlField>
@@ -258,6 +260,31 @@ void GestPaginaRighe::mostraDopoLettura(int rigaDati, int colonna, const QVarian
     mostraRiga(qBound(0, rigaDati, righe - 1));
     if (colonna >= 0 && m_griglia.Griglia() && m_modello->columnCount() > colonna)
         m_griglia.Griglia()->setCurrentIndex(m_modello->index(m_modello->RigaGriglia(m_rigaCorrente), colonna));
+}
+
+void GestPaginaRighe::OrdineSpostato(const QVariant& da, qint64 quanto) {
+    m_ordineAnnunciato = OrdineAnnunciato{false, da, quanto};
+}
+
+void GestPaginaRighe::OrdineRinumerato() {
+    m_ordineAnnunciato = OrdineAnnunciato{true, QVariant(), 0};
+}
+
+GestPaginaRighe::SpostamentoGriglia GestPaginaRighe::spostaSenzaRileggere(const QList<int>& togliere,
+                                                                          const QVariantList& chiave) {
+    const std::optional<OrdineAnnunciato> annunciato = std::exchange(m_ordineAnnunciato, std::nullopt);
+    const int colonna = m_chiavi.ColonnaOrdine();
+    if (!annunciato || colonna < 0 || !m_dati->Collegato() || m_modello->RigaNuova() >= 0 ||
+        !m_modello->InOrdine(colonna))
+        return SpostamentoGriglia::Nessuno;
+    Occupato occupato(m_inOperazione);
+    const bool fatto =
+        (togliere.isEmpty() || m_modello->TogliRighe(togliere)) &&
+        (annunciato->rinumerato ? m_modello->RinumeraOrdine(colonna)
+                                : m_modello->SpostaOrdine(colonna, annunciato->da, double(annunciato->quanto))) &&
+        (chiave.isEmpty() ||
+         m_modello->InserisciRigaLetta(m_dati->Database(), m_sql, m_chiavi.ColonneChiave(), chiave, colonna));
+    return fatto ? SpostamentoGriglia::Fatto : SpostamentoGriglia::Mancato;
 }
 
 bool GestPaginaRighe::rileggiDa(const QVariant& da) {

@@ -224,6 +224,11 @@ public:
     // that ends a window's load, right after ApriRighe read every row.
     void RimostraRighe();
     void ImpostaPosizioneInserimento(long posizione) { m_posInserimento = posizione; }
+    // The window tells what it did to the table's order column while the controller inserts or deletes rows: the
+    // rows from order value `da` on moved by `quanto`, or all the rows numbered 1, 2, 3 ... in their order. Once the
+    // operation is written, the grid moves the rows it holds the same way instead of reading them again.
+    void OrdineSpostato(const QVariant& da, qint64 quanto);
+    void OrdineRinumerato();
     // The grid line (1-based, from the top of the grid) where the next new row shows; -1 none.
     void ImpostaRigaVisibile(long riga) { m_rigaVisibile = riga; }
     void ImpostaRigaRitorno(long riga) { m_rigaRitorno = riga; }
@@ -262,6 +267,12 @@ private:
     // The rows from the first whose key column is `da` or more are read again (RecordsetRigaCorrente); false
     // when they cannot be, and every row must be read.
     bool rileggiDa(const QVariant& da);
+    // The grid after an operation the window told the order column's move of (OrdineSpostato, OrdineRinumerato):
+    // the rows deleted (`togliere`, stored rows) go, the order moves as told and a row written (`chiave`, when
+    // given) is read alone. Nessuno: nothing was told or it cannot apply, the grid is as it was; Fatto; Mancato: the
+    // grid changed part of the way and must be read whole.
+    enum class SpostamentoGriglia { Nessuno, Fatto, Mancato };
+    SpostamentoGriglia spostaSenzaRileggere(const QList<int>& togliere, const QVariantList& chiave);
     void mostraRiga(int rigaDati, bool chiamaHook = true);
     // True when a field's text differs from what the row showed.
     bool rigaCambiata() const;
@@ -330,6 +341,13 @@ private:
     QString m_msgAnn = QStringLiteral("S");
     QVariant m_risVid;
     long m_posInserimento = -1;
+    // What the window told of the order column during the operation under way.
+    struct OrdineAnnunciato {
+        bool rinumerato = false;
+        QVariant da;
+        qint64 quanto = 0;
+    };
+    std::optional<OrdineAnnunciato> m_ordineAnnunciato;
     long m_rigaVisibile = -1;
     long m_rigaRitorno = 0;
     int m_colonnaRitorno = -1;

@@ -219,7 +219,11 @@ QString GestPaginaRighe::salva() {
     }
     bool scritto = false;
     QString esito;
-    if (const auto rifiuto = scriviRigaInTransazione(inserimento, scritto, esito))
+    m_ordineAnnunciato.reset();
+    const auto rifiuto = scriviRigaInTransazione(inserimento, scritto, esito);
+    if (rifiuto || !esito.isEmpty())
+        m_ordineAnnunciato.reset(); // nothing written: the table's order is as the grid holds it
+    if (rifiuto)
         return *rifiuto;
     if (!esito.isEmpty()) {
         if (scritto) {
@@ -297,7 +301,14 @@ void GestPaginaRighe::mostraDopoSalvataggio(bool inserimento, const QVariantList
         m_modello->TogliRigaNuova();
         if (inserimento)
             m_stato = NessunaRiga; // the reading shows the saved row and raises the change of state
-        if (inserimento && !m_chiaviLibere && rileggiDa(da))
+        // the rows the window moved to make room move in the grid as they did in the table, and the new row is
+        // read alone; otherwise the rows from its place on are read again
+        const SpostamentoGriglia spostamento = inserimento && !m_chiaviLibere
+                                                   ? spostaSenzaRileggere(QList<int>(), chiave)
+                                                   : SpostamentoGriglia::Nessuno;
+        m_ordineAnnunciato.reset();
+        if (spostamento == SpostamentoGriglia::Fatto ||
+            (spostamento == SpostamentoGriglia::Nessuno && inserimento && !m_chiaviLibere && rileggiDa(da)))
             mostraDopoLettura(0, -1, chiave);
         else
             leggiTutto(m_rigaCorrente >= 0 ? m_rigaCorrente : 0, -1, chiave, inserimento);
@@ -367,6 +378,7 @@ QString GestPaginaRighe::cancella() {
     if (dialoghi().MsgBox(domanda, Msg::SiNo | Msg::Domanda) != Msg::Si)
         return kAnnullata;
     QVariant rit = QString();
+    m_ordineAnnunciato.reset();
     if (!prima(OperRighe::Cancellazione, rit, {righe.size()}))
         return kNonEseguita;
     righe = RigheSelezionate(); // the window may add rows that go with the selected ones
@@ -399,12 +411,17 @@ QString GestPaginaRighe::cancella() {
     }
     if (esito.isEmpty())
         m_modificato = true;
+    else
+        m_ordineAnnunciato.reset(); // rolled back: the table's order is as the grid holds it
     dopo(OperRighe::Cancellazione, esito);
-    // the rows the window renumbered or that the roll-back brought back are read again
     const QVariantList chiave = esito.isEmpty() ? QVariantList() : m_chiavi.ChiaveRiga(m_rigaCorrente);
     if (m_soloRigaCorrente)
         m_dati->Scarta(); // it holds the last row deleted
-    if (rileggiDa(da))
+    // the rows the window renumbered move in the grid as they did in the table; otherwise they, or the rows the
+    // roll-back brought back, are read again
+    const SpostamentoGriglia spostamento =
+        esito.isEmpty() ? spostaSenzaRileggere(righe, QVariantList()) : SpostamentoGriglia::Nessuno;
+    if (spostamento == SpostamentoGriglia::Fatto || (spostamento == SpostamentoGriglia::Nessuno && rileggiDa(da)))
         mostraDopoLettura(righe.first(), -1, chiave);
     else
         leggiTutto(righe.first(), -1, chiave);

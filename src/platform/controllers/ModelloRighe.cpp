@@ -182,10 +182,10 @@ bool ModelloRighe::RileggiDa(const QSqlDatabase& db, const QString& sql, int col
     return true;
 }
 
-bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,
-                               const QVariantList& valori) {
-    if (riga < 0 || riga >= Righe() || colonne.isEmpty() || colonne.size() != valori.size())
-        return false;
+std::vector<QVariant> ModelloRighe::rigaLetta(const QSqlDatabase& db, const QString& sql, const QStringList& colonne,
+                                              const QVariantList& valori) {
+    if (colonne.isEmpty() || colonne.size() != valori.size())
+        return {};
     QStringList condizioni;
     for (const QString& c : colonne)
         condizioni.append(QStringLiteral("q.") + parteNome(c) + QStringLiteral(" = ?"));
@@ -193,21 +193,83 @@ bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int r
     q.setForwardOnly(true);
     if (!q.prepare(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") q WHERE ") +
                    condizioni.join(QStringLiteral(" AND "))))
-        return false;
+        return {};
     for (const QVariant& v : valori)
         q.addBindValue(v);
     if (!q.exec() || !q.next() || q.record().count() != int(m_nomi.size()))
-        return false;
-    std::vector<QVariant> nuova(m_nomi.size());
+        return {};
+    std::vector<QVariant> letta(m_nomi.size());
     for (int c = 0; c < int(m_nomi.size()); ++c)
-        nuova[std::size_t(c)] = q.value(c);
+        letta[std::size_t(c)] = q.value(c);
     ++m_righeLette;
     if (q.next())
-        return false; // the key does not name one row
+        return {}; // the key does not name one row
+    return letta;
+}
+
+bool ModelloRighe::RileggiRiga(const QSqlDatabase& db, const QString& sql, int riga, const QStringList& colonne,
+                               const QVariantList& valori) {
+    if (riga < 0 || riga >= Righe())
+        return false;
+    const std::vector<QVariant> nuova = rigaLetta(db, sql, colonne, valori);
+    if (nuova.empty())
+        return false;
     m_celle.SostituisciRiga(riga, nuova);
     const int linea = RigaGriglia(riga);
     emit dataChanged(index(linea, 0), index(linea, columnCount() - 1));
     return true;
+}
+
+bool ModelloRighe::TogliRighe(QList<int> righe) {
+    if (m_rigaNuova >= 0)
+        return false;
+    std::sort(righe.begin(), righe.end(), std::greater<int>());
+    righe.erase(std::unique(righe.begin(), righe.end()), righe.end());
+    for (const int r : std::as_const(righe)) {
+        if (r < 0 || r >= Righe())
+            return false;
+        beginRemoveRows(QModelIndex(), r, r);
+        m_celle.TogliRiga(r);
+        endRemoveRows();
+    }
+    m_colonnaInOrdine = -1;
+    return true;
+}
+
+bool ModelloRighe::SpostaOrdine(int colonna, const QVariant& da, double quanto) {
+    if (m_rigaNuova >= 0 || !InOrdine(colonna) || !Numerico(da))
+        return false;
+    const int primo = PrimaDa(colonna, da);
+    m_celle.SommaNumeri(colonna, primo, quanto);
+    m_colonnaInOrdine = -1;
+    if (primo < Righe())
+        emit dataChanged(index(primo, colonna), index(Righe() - 1, colonna));
+    return InOrdine(colonna);
+}
+
+bool ModelloRighe::RinumeraOrdine(int colonna) {
+    if (m_rigaNuova >= 0 || colonna < 0 || colonna >= columnCount())
+        return false;
+    m_celle.Numera(colonna);
+    m_colonnaInOrdine = -1;
+    if (Righe() > 0)
+        emit dataChanged(index(0, colonna), index(Righe() - 1, colonna));
+    return InOrdine(colonna);
+}
+
+bool ModelloRighe::InserisciRigaLetta(const QSqlDatabase& db, const QString& sql, const QStringList& colonne,
+                                      const QVariantList& valori, int colonna) {
+    if (m_rigaNuova >= 0 || !InOrdine(colonna))
+        return false;
+    const std::vector<QVariant> nuova = rigaLetta(db, sql, colonne, valori);
+    if (nuova.empty() || !Numerico(nuova[std::size_t(colonna)]))
+        return false;
+    const int riga = PrimaDa(colonna, nuova[std::size_t(colonna)]);
+    beginInsertRows(QModelIndex(), riga, riga);
+    m_celle.InserisciRiga(riga, nuova);
+    endInsertRows();
+    m_colonnaInOrdine = -1;
+    return InOrdine(colonna);
 }
 
 int ModelloRighe::rowCount(const QModelIndex& parent) const {

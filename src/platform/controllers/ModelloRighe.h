@@ -38,6 +38,19 @@ public:
     // False (nothing changed) when the column is not in order, the new row's line shows or the query fails.
     bool RileggiDa(const QSqlDatabase& db, const QString& sql, int colonna, const QVariant& da);
 
+    // What the rows kept here become when the table's order column moved under them, without reading them again:
+    // the stored rows deleted (grid order not needed), then the column of every row from value `da` on moved by
+    // `quanto`, or (rinumera) numbered 1, 2, 3 ... in the grid's order. False (the caller reads the rows again) when
+    // the column is not in order, the new row's line shows, or the column would be out of order afterwards.
+    bool TogliRighe(QList<int> righe);
+    bool SpostaOrdine(int colonna, const QVariant& da, double quanto);
+    bool RinumeraOrdine(int colonna);
+    // Reads the one row of `sql` whose columns `colonne` hold `valori` and puts it at its place in the order of
+    // column `colonna`. False (nothing changed) when the query does not give exactly that one row, or the column
+    // is not in order.
+    bool InserisciRigaLetta(const QSqlDatabase& db, const QString& sql, const QStringList& colonne,
+                            const QVariantList& valori, int colonna);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
@@ -70,6 +83,9 @@ public:
 
 private:
     QString testo(int riga, int colonna) const;
+    // The values of the one row of `sql` whose `colonne` hold `valori`; empty when not exactly one.
+    std::vector<QVariant> rigaLetta(const QSqlDatabase& db, const QString& sql, const QStringList& colonne,
+                                    const QVariantList& valori);
 
     QStringList m_nomi;
     QStringList m_intestazioni; // the captions of the columns without a title of their own
