@@ -303,9 +303,8 @@ void GestPaginaRighe::mostraDopoSalvataggio(bool inserimento, const QVariantList
             m_stato = NessunaRiga; // the reading shows the saved row and raises the change of state
         // the rows the window moved to make room move in the grid as they did in the table, and the new row is
         // read alone; otherwise the rows from its place on are read again
-        const SpostamentoGriglia spostamento = inserimento && !m_chiaviLibere
-                                                   ? spostaSenzaRileggere(QList<int>(), chiave)
-                                                   : SpostamentoGriglia::Nessuno;
+        const SpostamentoGriglia spostamento =
+            inserimento && !m_chiaviLibere ? spostaSenzaRileggere(QList<int>(), chiave) : SpostamentoGriglia::Nessuno;
         m_ordineAnnunciato.reset();
         if (spostamento == SpostamentoGriglia::Fatto ||
             (spostamento == SpostamentoGriglia::Nessuno && inserimento && !m_chiaviLibere && rileggiDa(da)))
