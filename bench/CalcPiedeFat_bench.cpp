@@ -1,15 +1,16 @@
 // The totals engine on a big quote: 10,000 rows of two VAT codes, accounts and cost centres, a quarter of them
 // broken down into level rows, and expenses of every kind (one to apportion). The reference is one
-// SELECT ... SUM ... GROUP BY of the same rows by VAT code, account and cost centre; the counter "rapporto" is
-// the engine's time over the reference's, both measured in this run.
+// SELECT ... SUM ... GROUP BY of the same rows by VAT code, account and cost centre, its groups read straight
+// through the engine's library (LetturaNativa); the counter "rapporto" is the engine's time over the
+// reference's, both measured in this run.
 #include <QDate>
-#include <QSqlQuery>
 #include <memory>
 
 #include "Dati.h"
 #include "DittaBench.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "LetturaNativa.h"
 #include "MenuClientDiProva.h"
 #include "scCalcPiedeFat.h"
 
@@ -116,15 +117,13 @@ void riempi(QSqlDatabase& db) {
 }
 
 double sommaRaggruppata(const QSqlDatabase& db) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.exec(kSomma);
+    LetturaNativa q(db, kSomma);
     double totale = 0;
-    while (q.next()) {
-        benchmark::DoNotOptimize(q.value(0));
-        benchmark::DoNotOptimize(q.value(1));
-        benchmark::DoNotOptimize(q.value(2));
-        totale += q.value(3).toDouble() + q.value(4).toDouble();
+    while (q.Successivo()) {
+        benchmark::DoNotOptimize(q.Valore(0));
+        benchmark::DoNotOptimize(q.Valore(1));
+        benchmark::DoNotOptimize(q.Valore(2));
+        totale += q.Valore(3).toDouble() + q.Valore(4).toDouble();
     }
     return totale;
 }

@@ -1,13 +1,20 @@
 // The rows window on a big quote of the demo company, on the real working tables and the grid's own query (its
 // join with the articles and the header), both engines:
 // - BM_AperturaRighe: F10 on the header until the grid shows and the window's first timer tick has run, against
-//   the reference of the working-copy copy (one INSERT ... SELECT of the rows and level rows) and one bare read
-//   of the grid's query. Counters "rapporto" (best over best, this run; goal at most 2), "memoria_su_dati" (the
-//   memory the open window adds over the bytes of the rows it shows; goal at most 10) and "memoria_restante_MB"
-//   (what stays once the window has closed; goal near 0).
-// - BM_SalvaECancella: a new row typed and saved after the last one, and a row deleted, on 20,000 rows against
-//   the same on 1,000 rows. Counters "rapporto_salva" and "rapporto_cancella" (goal at most 2: the cost does
-//   not grow with the quote).
+//   the reference of the working-copy copy (one INSERT ... SELECT of the rows and level rows) and one read of the
+//   grid's query straight through the engine's library (LetturaNativa: SQLite's C API, libpq) into the values the
+//   grid holds. Counters "rapporto" (best over best, this run; goal at most 2), "memoria_su_dati" (the memory the
+//   open window adds over the bytes of the rows it shows; goal at most 10) and "memoria_restante_MB" (what stays
+//   once the window has closed; goal near 0).
+// - BM_SalvaECancella: a new row typed and saved after the last one, and the last row deleted, on 20,000 rows
+//   against the same on 1,000 rows. Counters "rapporto_salva" and "rapporto_cancella" (goal at most 2: the cost
+//   does not grow with the quote).
+// - BM_PrimaRiga: on 20,000 rows, a row typed and saved before the first one ("Inserisci" on it) and the first
+//   row deleted, each against the renumbering alone that it needs, run in the same run on the same working rows:
+//   every position moved up (down) by one by the two UPDATE statements a renumbering takes (all rows first above
+//   the highest position, then down to their places, so that no row takes a position another holds), in one
+//   transaction. Counters "rapporto_primariga_inserisci" and "rapporto_primariga_cancella" (goal at most 1.5:
+//   the window's own work on the rows does not grow with the quote).
 // The sizes are set by QUOTIX_BENCH_RIGHE ("20000" unless given): the test run sets a small one.
 #include <QApplication>
 #include <QDate>
@@ -34,6 +41,7 @@
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "LetturaNativa.h"
 #include "MenuClientDiProva.h"
 #include "ModelloRighe.h"
 #include "RegistroFinestre.h"
@@ -228,8 +236,8 @@ public:
     // The new row the window started after a save is dropped.
     void Annulla() { Comando("Annulla", Msg::Si); }
 
-    // The reference of the opening: the working-copy copy and one bare read of the grid's query. Answers the
-    // bytes of the rows read (texts by their characters, anything else by 8).
+    // The reference of the opening: the working-copy copy and one read of the grid's query straight through the
+    // engine's library. Answers the bytes of the rows read (texts by their characters, anything else by 8).
     double CopiaELettura(const QString& sqlGriglia) {
         const QSqlDatabase db = Db();
         QSqlDatabase transazione = db;
@@ -241,18 +249,35 @@ public:
                                   "NumRif = 1")
                        .arg(m_colonneLiv));
         transazione.commit();
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(sqlGriglia))
-            ferma(q.lastError().text());
+        LetturaNativa q(db, sqlGriglia);
         double byte = 0;
-        const int n = q.record().count();
-        while (q.next())
-            for (int c = 0; c < n; ++c) {
-                const QVariant v = q.value(c);
+        while (q.Successivo())
+            for (int c = 0; c < q.Colonne(); ++c) {
+                const QVariant v = q.Valore(c);
                 byte += v.metaType().id() == QMetaType::QString ? double(v.toString().size()) : 8.0;
             }
         return byte;
+    }
+    // The renumbering alone: the positions of the quote's working rows from `da` on moved by `quanto`, first all
+    // above the highest position, then down to their places, in one transaction.
+    void Rinumera(int da, int quanto) {
+        const QSqlDatabase db = Db();
+        QSqlDatabase transazione = db;
+        transazione.transaction();
+        const QString quote = QStringLiteral(" WHERE Anno = 2024 AND NumRif = 1 AND RigDet >= ");
+        esegui(db, QStringLiteral("UPDATE QuotixDettApp SET RigDet = RigDet + %1").arg(kSopra) + quote +
+                       QString::number(da));
+        esegui(db, QStringLiteral("UPDATE QuotixDettApp SET RigDet = RigDet - %1 + %2").arg(kSopra).arg(quanto) +
+                       quote + QString::number(kSopra));
+        if (!transazione.commit())
+            ferma(transazione.lastError().text());
+    }
+    // The positions of the working rows, checked to be 1..n in a row.
+    bool PosizioniInFila(int n) {
+        QSqlQuery q(Db());
+        q.exec(QStringLiteral("SELECT COUNT(*), MIN(RigDet), MAX(RigDet) FROM QuotixDettApp WHERE Anno = 2024 AND "
+                              "NumRif = 1"));
+        return q.next() && q.value(0).toInt() == n && q.value(1).toInt() == 1 && q.value(2).toInt() == n;
     }
     void SvuotaCopia() {
         esegui(Db(), QStringLiteral("DELETE FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 1"));
@@ -260,6 +285,7 @@ public:
     }
 
 private:
+    static constexpr int kSopra = 1000000; // above every position of a quote
     DittaBench m_ditta;
     GestConnessioni m_gc;
     QString m_connessione;
@@ -339,6 +365,45 @@ void BM_SalvaECancella(benchmark::State& stato, MotoreBench motore) {
     cancella.Pubblica(stato, "cancella");
 }
 
+// One save of a row typed before the first one and one delete of the first row, on the open rows window; then
+// the renumbering alone of each, which leaves the positions as they were.
+void PrimaRiga(Programma& p, Confronto& inserisci, Confronto& cancella, benchmark::State& stato) {
+    GestPaginaRighe* righe = p.Righe()->Controller();
+    righe->EseguiComandoRighe(QStringLiteral("Inizio"));
+    p.Comando("Inserisci");
+    if (righe->StatoRighe() != GestPaginaRighe::Inserimento) {
+        stato.SkipWithError("\"Inserisci\" non ha aperto una riga nuova");
+        return;
+    }
+    p.ScriviNuovaRiga();
+    QString esito;
+    inserisci.Misura([&] { esito = p.Comando("Salva"); });
+    if (!esito.isEmpty())
+        stato.SkipWithError(("salvataggio non riuscito: " + esito).toStdString().c_str());
+    p.Annulla();
+    righe->EseguiComandoRighe(QStringLiteral("Inizio"));
+    cancella.Misura([&] { esito = p.Comando("Cancella", Msg::Si); });
+    if (!esito.isEmpty())
+        stato.SkipWithError(("cancellazione non riuscita: " + esito).toStdString().c_str());
+    stato.PauseTiming();
+    inserisci.Riferimento([&] { p.Rinumera(1, 1); });
+    cancella.Riferimento([&] { p.Rinumera(2, -1); });
+    if (!p.PosizioniInFila(righeGrandi()))
+        stato.SkipWithError("le posizioni delle righe non sono più da 1 a n");
+    stato.ResumeTiming();
+}
+
+void BM_PrimaRiga(benchmark::State& stato, MotoreBench motore) {
+    Programma p(motore);
+    p.Genera(righeGrandi());
+    p.ApriRighe();
+    Confronto inserisci, cancella;
+    for (auto _ : stato)
+        PrimaRiga(p, inserisci, cancella, stato);
+    inserisci.Pubblica(stato, "primariga_inserisci");
+    cancella.Pubblica(stato, "primariga_cancella");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -354,6 +419,10 @@ int main(int argc, char** argv) {
             ->UseRealTime()
             ->Iterations(3);
         benchmark::RegisterBenchmark(("BM_SalvaECancella" + motore).c_str(), BM_SalvaECancella, m)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(kVolte);
+        benchmark::RegisterBenchmark(("BM_PrimaRiga" + motore).c_str(), BM_PrimaRiga, m)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(kVolte);

@@ -1,6 +1,7 @@
 // The quote list over 1,000,000 quotes (100,000 a year from 2015, 2,000 customers) through the list window and
-// its engines, against hand-written statements of the same rows: the header table filtered, sorted and cut to
-// the page first, the customers' names joined for the page's 100 rows only, the rows counted without the join.
+// its engines, against hand-written statements of the same rows read straight through the engine's library
+// (LetturaNativa: SQLite's C API, libpq): the header table filtered, sorted and cut to the page first, the
+// customers' names joined for the page's 100 rows only, the rows counted without the join.
 // Cases: the search the window opens with (the stock year: 100,000 quotes), a search by customer and dates (about
 // 100 quotes), a page late in the stock year's list (rows 80,000 and on). Before timing, the list's rows are
 // checked to be the hand-written ones in the same order. The counter "rapporto" is the best time of the list
@@ -10,7 +11,6 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "DittaBench.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "LetturaNativa.h"
 #include "MenuClientDiProva.h"
 #include "ModelloElenco.h"
 #include "frmPrvTestLis.h"
@@ -87,30 +88,22 @@ struct RicercaAMano {
     QVariantList valori;
 };
 
-// Reads the hand-written page from row `salto` (and the count when the page is full and `conta`); answers
-// "year/number name" of each row.
+// Reads the hand-written page from row `salto` straight through the engine's library (and the count when the
+// page is full and `conta`); answers "year/number name" of each row.
 QStringList leggiAMano(const QSqlDatabase& db, const RicercaAMano& r, qint64 salto, bool conta) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(paginaAMano(r.filtro));
-    for (const QVariant& v : r.valori)
-        q.addBindValue(v);
-    q.addBindValue(salto);
-    q.exec();
+    QVariantList valori = r.valori;
+    valori << salto;
+    LetturaNativa q(db, paginaAMano(r.filtro), valori);
     QStringList righe;
-    while (q.next()) {
+    while (q.Successivo()) {
         for (int c = 0; c < 14; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-        righe << QStringLiteral("%1/%2 %3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(7).toString());
+            benchmark::DoNotOptimize(q.Valore(c));
+        righe
+            << QStringLiteral("%1/%2 %3").arg(q.Valore(0).toInt()).arg(q.Valore(1).toInt()).arg(q.Valore(7).toString());
     }
     if (conta && righe.size() == ModelloElenco::RighePagina) {
-        QSqlQuery n(db);
-        n.setForwardOnly(true);
-        n.prepare(QStringLiteral("SELECT COUNT(*) FROM QuotixTest WHERE ") + r.filtro);
-        for (const QVariant& v : r.valori)
-            n.addBindValue(v);
-        n.exec();
-        benchmark::DoNotOptimize(n.next() && n.value(0).toInt() > 0);
+        LetturaNativa n(db, QStringLiteral("SELECT COUNT(*) FROM QuotixTest WHERE ") + r.filtro, r.valori);
+        benchmark::DoNotOptimize(n.Successivo() && n.Valore(0).toInt() > 0);
     }
     return righe;
 }

@@ -1,12 +1,13 @@
-// Scanning 100,000 rows through GestRecordset against a bare forward-only QSqlQuery reading the same columns.
-// The counter "rapporto" is the layer's time over the bare time, both measured in this run.
+// Scanning 100,000 rows through GestRecordset against the same statement read straight through the engine's
+// library (LetturaNativa: SQLite's C API, libpq), the same columns made into the same values. The counter
+// "rapporto" is the layer's time over the reference's, both measured in this run (goal 1.5).
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <memory>
 
 #include "DittaBench.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
+#include "LetturaNativa.h"
 
 namespace {
 
@@ -33,13 +34,11 @@ std::unique_ptr<DittaBench> archivio(MotoreBench motore) {
 
 double scansioneNuda(const QSqlDatabase& db) {
     double somma = 0;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.exec(kSql);
-    while (q.next()) {
-        benchmark::DoNotOptimize(q.value(0));
-        benchmark::DoNotOptimize(q.value(1));
-        somma += q.value(2).toDouble();
+    LetturaNativa q(db, kSql);
+    while (q.Successivo()) {
+        benchmark::DoNotOptimize(q.Valore(0));
+        benchmark::DoNotOptimize(q.Valore(1));
+        somma += q.Valore(2).toDouble();
     }
     return somma;
 }

@@ -136,7 +136,7 @@ std::optional<QString> filtroSullaTestata(const QString& t, const QStringList& v
         return std::nullopt;
     const QString filtro = resto.mid(kWhere.size());
     // The names outside texts and sub-queries: those of a sub-query are its own tables'.
-    QString nomi;
+    QString nomi(filtro.size(), QLatin1Char(' '));
     int livelloSub = 0, livello = 0;
     QList<int> apertureSub;
     bool inTesto = false;
@@ -146,7 +146,6 @@ std::optional<QString> filtroSullaTestata(const QString& t, const QStringList& v
         const QChar c = filtro.at(i);
         if (inTesto) {
             inTesto = c != QLatin1Char('\'');
-            nomi += QLatin1Char(' ');
             continue;
         }
         if (c == QLatin1Char('\''))
@@ -164,7 +163,8 @@ std::optional<QString> filtroSullaTestata(const QString& t, const QStringList& v
             }
             --livello;
         }
-        nomi += livelloSub > 0 || inTesto ? QLatin1Char(' ') : c;
+        if (livelloSub == 0 && !inTesto)
+            nomi[i] = c;
     }
     const schema::Tabella* piano = schema::TrovaTabella(kPianoConti);
     for (auto it = nomeSql().globalMatch(nomi); it.hasNext();) {
@@ -177,6 +177,14 @@ std::optional<QString> filtroSullaTestata(const QString& t, const QStringList& v
     return filtro;
 }
 
+// "Table.Column" of the header table's column `colonna`, written as the schema has it; empty when the table has
+// no such column.
+QString colonnaDellaTestata(const QString& t, const QString& colonna) {
+    const schema::Tabella* tabella = schema::TrovaTabella(t);
+    const auto* c = tabella ? tabella->colonna(colonna) : nullptr;
+    return c ? t + QLatin1Char('.') + c->nome : QString();
+}
+
 // "Table.Column" of the header table that `voce` (a select item, with or without its alias) reads; empty when it
 // reads something else.
 QString colonnaDiTestata(const QString& t, const QString& voce) {
@@ -184,9 +192,9 @@ QString colonnaDiTestata(const QString& t, const QString& voce) {
                                                          "(?:\\s+as\\s+[A-Za-z_][A-Za-z0-9_]*)?$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const auto m = forma.match(voce.trimmed());
-    if (!m.hasMatch() || m.captured(1).compare(t, Qt::CaseInsensitive) != 0 || !haColonna(t, m.captured(2)))
+    if (!m.hasMatch() || m.capturedView(1).compare(t, Qt::CaseInsensitive) != 0)
         return QString();
-    return t + QLatin1Char('.') + schema::TrovaTabella(t)->colonna(m.captured(2))->nome;
+    return colonnaDellaTestata(t, m.captured(2));
 }
 
 // The order `ordine` (names, "Table.Column" or positions in the select list, each with ASC or DESC) written on the
@@ -226,7 +234,7 @@ std::optional<QString> ordineSullaTestata(const QString& t, const QStringList& v
                 }
             }
             if (!trovato && haColonna(t, chiave) && !haColonna(kPianoConti, chiave))
-                colonna = colonnaDiTestata(t, t + QLatin1Char('.') + chiave);
+                colonna = colonnaDellaTestata(t, chiave);
         }
         if (colonna.isEmpty())
             return std::nullopt;
@@ -335,17 +343,21 @@ QString SqlPaginaRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& 
         return QString();
     // The cut reads the header's columns that the page shows, joins on and sorts by, under the table's own name:
     // the statement's items and order read them as they read the table.
-    const QRegularExpression riferimento(QStringLiteral("(?<![A-Za-z0-9_.])") + QRegularExpression::escape(t) +
-                                             QStringLiteral("\\.([A-Za-z_][A-Za-z0-9_]*)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression riferimento(
+        QStringLiteral("(?<![A-Za-z0-9_.])([A-Za-z_][A-Za-z0-9_]*)\\.([A-Za-z_][A-Za-z0-9_]*)"));
     QStringList colonne;
+    QStringList nomi; // as first read, each column once: the statement names most of them several times
     const QString usate = voci.join(QLatin1Char(' ')) + unioneClienti(t) + QLatin1Char(' ') + *ordineTestata;
     for (auto it = riferimento.globalMatch(usate); it.hasNext();) {
-        const QString colonna = colonnaDiTestata(t, t + QLatin1Char('.') + it.next().captured(1));
+        const auto m = it.next();
+        if (m.capturedView(1).compare(t, Qt::CaseInsensitive) != 0 ||
+            nomi.contains(m.capturedView(2), Qt::CaseInsensitive))
+            continue;
+        const QString colonna = colonnaDellaTestata(t, m.captured(2));
         if (colonna.isEmpty())
             return QString();
-        if (!colonne.contains(colonna, Qt::CaseInsensitive))
-            colonne << colonna;
+        nomi << m.captured(2);
+        colonne << colonna;
     }
     QString taglio = QStringLiteral("Select ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t;
     if (!filtro->isEmpty())

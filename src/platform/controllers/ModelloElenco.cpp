@@ -15,6 +15,7 @@
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
+#include "PassoSqlite.h"
 #include "SqlElenco.h"
 #include "UtilGenerali.h"
 
@@ -67,12 +68,23 @@ QString ModelloElenco::sqlConteggio(const QString& sql) const {
 QList<QVariantList> ModelloElenco::leggiRighe(QSqlQuery& q, const std::vector<bool>& date) const {
     QList<QVariantList> righe;
     const int colonne = int(date.size());
-    while (q.next()) {
+    const auto aggiungi = [&](const auto& valore) {
         QVariantList riga;
         riga.reserve(colonne);
         for (int c = 0; c < colonne; ++c)
-            riga << leggibile(date[c], q.value(c));
-        righe << riga;
+            riga << leggibile(date[c], valore(c));
+        righe << std::move(riga);
+    };
+    if (q.next()) {
+        aggiungi([&](int c) { return q.value(c); });
+        // SQLite: the other records are stepped on the driver's own statement, each value as the driver reads it
+        if (const auto passo = PassoSqlite::DiQuery(q, kOrigine)) {
+            while (passo->Successivo())
+                aggiungi([&](int c) { return passo->Valore(c); });
+            return righe;
+        }
+        while (q.next())
+            aggiungi([&](int c) { return q.value(c); });
     }
     // a page whose statement fails after its first records is never shown half read
     if (q.lastError().isValid())
@@ -194,7 +206,8 @@ QVariant ModelloElenco::ValoreLetto(int riga, int colonna) const {
     if (!m_aperto || riga < 0 || riga >= m_righe || colonna < 0 || colonna >= m_record.count())
         return QVariant();
     const int pagina = riga / RighePagina;
-    if (!m_pagine.contains(pagina)) {
+    auto letta = m_pagine.constFind(pagina); // one look a cell: a page is read cell after cell
+    if (letta == m_pagine.constEnd()) {
         try {
             caricaPagina(pagina);
         } catch (const ErroreEsecuzione& e) {
@@ -202,8 +215,9 @@ QVariant ModelloElenco::ValoreLetto(int riga, int colonna) const {
             emit const_cast<ModelloElenco*>(this)->erroreDati(int(e.numero()));
             return QVariant();
         }
+        letta = m_pagine.constFind(pagina);
     }
-    const QList<QVariantList>& righe = m_pagine[pagina];
+    const QList<QVariantList>& righe = letta.value();
     const int r = riga % RighePagina;
     return r < righe.size() ? righe[r].value(colonna) : QVariant();
 }

@@ -4,12 +4,41 @@
 
 namespace SqlElenco {
 
+namespace {
+
+bool spazio(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+// The length of the blanks, "ORDER", blanks, "BY" and one blank (any case) standing at `i`; 0 when they do not.
+// Read by hand: the statement's every top-level blank is a place to look.
+int ordinamentoIn(const QString& sql, int i) {
+    const int n = int(sql.size());
+    int j = i;
+    const auto spazi = [&] {
+        const int da = j;
+        while (j < n && spazio(sql.at(j)))
+            ++j;
+        return j > da;
+    };
+    const auto parola = [&](QLatin1StringView p) {
+        if (QStringView(sql).mid(j, p.size()).compare(p, Qt::CaseInsensitive) != 0)
+            return false;
+        j += int(p.size());
+        return true;
+    };
+    if (!spazi() || !parola(QLatin1StringView("order")) || !spazi() || !parola(QLatin1StringView("by")) || j >= n ||
+        !spazio(sql.at(j)))
+        return 0;
+    return j + 1 - i;
+}
+
+} // namespace
+
 int PosizioneOrdinamento(const QString& sql) {
     int livello = 0;
     QChar apice;
     int trovata = -1;
-    static const QRegularExpression orderBy(QStringLiteral("^\\s+order\\s+by\\s"),
-                                            QRegularExpression::CaseInsensitiveOption);
     for (int i = 0; i < sql.size(); ++i) {
         const QChar c = sql.at(i);
         if (!apice.isNull()) {
@@ -24,10 +53,9 @@ int PosizioneOrdinamento(const QString& sql) {
         else if (c == QLatin1Char(')'))
             --livello;
         else if (livello == 0 && c.isSpace()) {
-            const auto m = orderBy.match(QStringView(sql).mid(i));
-            if (m.hasMatch()) {
+            if (const int lunghezza = ordinamentoIn(sql, i)) {
                 trovata = i; // the last one at top level is the statement's own
-                i += m.capturedLength() - 1;
+                i += lunghezza - 1;
             }
         }
     }
@@ -43,10 +71,7 @@ QString Ordinamento(const QString& sql) {
     const int p = PosizioneOrdinamento(sql);
     if (p < 0)
         return QString();
-    static const QRegularExpression orderBy(QStringLiteral("^\\s+order\\s+by\\s+"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const auto m = orderBy.match(QStringView(sql).mid(p));
-    return sql.mid(p + m.capturedLength()).trimmed();
+    return sql.mid(p + ordinamentoIn(sql, p)).trimmed();
 }
 
 QString ConOrdinamento(const QString& sql, const QString& ordine) {

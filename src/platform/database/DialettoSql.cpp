@@ -29,10 +29,30 @@ QVariant ValorePerScrittura(Dialetto dialetto, const QVariant& valore) {
     }
 }
 
+namespace {
+
+// The number of the `n` digits from `da`, -1 when one is not a digit.
+int cifre(const QString& t, int da, int n) {
+    int numero = 0;
+    for (int i = da; i < da + n; ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        numero = numero * 10 + (c - u'0');
+    }
+    return numero;
+}
+
+} // namespace
+
 QVariant DataDaTesto(const QString& testo) {
     const QString t = testo.trimmed();
     if (t.size() == 10) {
-        const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+        // "YYYY-MM-DD" read by hand: a list of dates reads thousands of them
+        const int anno = cifre(t, 0, 4), mese = cifre(t, 5, 2), giorno = cifre(t, 8, 2);
+        const QDate d = anno >= 0 && mese >= 0 && giorno >= 0 && t.at(4) == u'-' && t.at(7) == u'-'
+                            ? QDate(anno, mese, giorno)
+                            : QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
         return d.isValid() ? QVariant(d) : QVariant();
     }
     if (t.size() >= 19 && (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T'))) {

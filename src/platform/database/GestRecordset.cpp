@@ -47,7 +47,7 @@ void GestRecordset::ChiudiRecordset(const QString& handle) {
 }
 
 RecordsetAperto& GestRecordset::trova(const QString& handle) const {
-    if (m_ultimo && handle == m_ultimoHandle)
+    if (m_ultimo && StessoTesto(handle, m_ultimoHandle))
         return *m_ultimo;
     const auto it = m_aperti.constFind(handle.toLower());
     if (it == m_aperti.constEnd())
@@ -75,6 +75,10 @@ void GestRecordset::PrimoRecord(const QString& handle) {
 }
 void GestRecordset::RecordSuccessivo(const QString& handle) {
     trova(handle).Successivo();
+}
+
+QVariant GestRecordset::ValoreCampo(const QString& handle, const QString& campo, int tipo) const {
+    return trova(handle).Valore(campo, tipo, false);
 }
 
 QVariant GestRecordset::ValoreCampo(const QString& handle, const QString& campo, int tipo, const QVariant&) const {

@@ -64,7 +64,9 @@ public:
     // or any other: the value as stored, Null giving an empty (invalid) value. Date columns give QDate /
     // QDateTime on every engine. A column of a queried table that the query did not select gives an empty
     // value (0 with the numeric kinds).
-    QVariant ValoreCampo(const QString& handle, const QString& campo, int tipo = -1, const QVariant& flag = {}) const;
+    QVariant ValoreCampo(const QString& handle, const QString& campo, int tipo = -1) const;
+    // The same; `flag` is not looked at (a loop without it makes no variant for it on every read).
+    QVariant ValoreCampo(const QString& handle, const QString& campo, int tipo, const QVariant& flag) const;
     // The field's value with Null kept (ValoreNull()).
     QVariant ValoreCampoGrezzo(const QString& handle, const QString& campo) const;
 

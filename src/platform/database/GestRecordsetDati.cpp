@@ -65,33 +65,45 @@ QVariant intero(const QVariant& v, qint64 minimo, qint64 massimo, const QString&
     return int(qRound64(d));
 }
 
-// A cell's value by value kind (see GestRecordset::ValoreCampo); `colonna` false for a column of a queried
-// table that the query did not select. Null is kept when `grezzo`.
-QVariant valoreDiTipo(const QVariant& v, int tipo, bool grezzo, bool colonna, const QString& campo) {
+// Makes a cell's value `v` the value of its kind (see GestRecordset::ValoreCampo), in place: a loop reading
+// field after field moves no value about. `colonna` false for a column of a queried table that the query did
+// not select. Null is kept when `grezzo`.
+void inTipo(QVariant& v, int tipo, bool grezzo, bool colonna, const QString& campo) {
     const bool nullo = !v.isValid() || v.isNull();
-    if (grezzo)
-        return nullo && colonna ? ValoreNull() : v;
+    if (grezzo) {
+        if (nullo && colonna)
+            v = ValoreNull();
+        return;
+    }
     switch (tipo) {
     case TipoValore::Doppio:
-        return nullo ? 0.0 : comeDouble(v);
+        v = nullo ? 0.0 : comeDouble(v);
+        return;
     case TipoValore::Lungo:
-        return intero(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), campo);
+        v = intero(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), campo);
+        return;
     case TipoValore::Intero:
-        return intero(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), campo);
+        v = intero(v, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), campo);
+        return;
     case TipoValore::Testo:
         if (nullo)
-            return QString();
-        return v.metaType().id() == QMetaType::QString ? v : QVariant(v.toString());
+            v = QString();
+        else if (v.metaType().id() != QMetaType::QString)
+            v = v.toString();
+        return;
     case TipoValore::Data:
-        if (nullo)
-            return QVariant();
-        if (v.metaType().id() == QMetaType::QString) {
+        if (nullo) {
+            v = QVariant();
+        } else if (v.metaType().id() == QMetaType::QString) {
             const QVariant data = DialettoSql::DataDaTesto(v.toString());
-            return data.isValid() ? data : v;
+            if (data.isValid())
+                v = data;
         }
-        return v;
+        return;
     default:
-        return nullo ? QVariant() : v;
+        if (nullo)
+            v = QVariant();
+        return;
     }
 }
 
@@ -111,9 +123,7 @@ RecordsetAperto::RecordsetAperto(const QSqlDatabase& db, const QString& sql, boo
     descriviColonne(q.record(), multipla);
     if (!m_aggiornabile && DialettoSql::RisultatoInMemoria(m_dialetto) && q.size() >= 0) {
         m_righe = q.size();
-        m_id.resize(std::size_t(m_righe));
-        for (int r = 0; r < m_righe; ++r)
-            m_id[std::size_t(r)] = m_prossimoId++;
+        m_prossimoId = m_righe;
         m_risultato.emplace(std::move(q));
         m_lettorePg = RisultatoPg::DiQuery(m_db, *m_risultato);
         return;
@@ -145,20 +155,9 @@ void RecordsetAperto::descriviColonne(const QSqlRecord& record, bool multipla) {
 }
 
 void RecordsetAperto::leggiRighe(QSqlQuery& q) {
-    // The rows go straight into their place: a driver that knows their number gets the room at once; otherwise
-    // a big record-set grows in large steps, so that its cells are seldom moved (the room not yet written
-    // costs no memory).
-    if (q.size() > 0) {
-        m_valori.reserve(std::size_t(q.size()) * m_colonne);
-        m_id.reserve(q.size());
-    }
-    constexpr std::size_t kCelleGrandi = 65536;
-    const auto spazio = [&] {
-        if (m_valori.size() + m_colonne > m_valori.capacity() && m_valori.capacity() >= kCelleGrandi) {
-            m_valori.reserve(m_valori.capacity() * 8);
-            m_id.reserve(m_id.capacity() * 8);
-        }
-        m_id.push_back(m_prossimoId++);
+    m_celle.Azzera(m_colonne);
+    const auto contata = [&] {
+        ++m_prossimoId;
         ++m_righe;
     };
     if (!q.next()) {
@@ -166,23 +165,20 @@ void RecordsetAperto::leggiRighe(QSqlQuery& q) {
             ErroriDatabase::Solleva(q.lastError(), kOrigine);
         return;
     }
-    spazio();
-    for (int c = 0; c < m_colonne; ++c)
-        m_valori.push_back(q.value(c));
-    // SQLite: the driver has read the first record; the others are stepped on its own statement, each value read
-    // as the driver reads it.
+    m_celle.Aggiungi([&](int c) { return q.value(c); });
+    contata();
+    // SQLite: the driver has read the first record; the others are stepped on its own statement and kept as
+    // SQLite hands them out.
     if (auto passo = PassoSqlite::DiQuery(q)) {
         while (passo->Successivo()) {
-            spazio();
-            for (int c = 0; c < m_colonne; ++c)
-                m_valori.push_back(passo->Valore(c));
+            m_celle.AggiungiDaSqlite(passo->Istruzione());
+            contata();
         }
         return;
     }
     while (q.next()) {
-        spazio();
-        for (int c = 0; c < m_colonne; ++c)
-            m_valori.push_back(q.value(c));
+        m_celle.Aggiungi([&](int c) { return q.value(c); });
+        contata();
     }
     if (q.lastError().isValid())
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
@@ -238,7 +234,17 @@ AttributiCampo RecordsetAperto::attributi(const QString& campo) const {
     return attributi(indice);
 }
 
+void RecordsetAperto::fissaBookmark() {
+    if (!m_id.empty() || m_righe == 0)
+        return;
+    m_id.resize(std::size_t(m_righe));
+    for (int r = 0; r < m_righe; ++r)
+        m_id[std::size_t(r)] = r;
+}
+
 int RecordsetAperto::rigaDaId(int id) const {
+    if (m_id.empty())
+        return id >= 0 && id < m_righe ? id : -1;
     for (int r = 0; r < m_righe; ++r)
         if (m_id[r] == id)
             return r;
@@ -351,7 +357,7 @@ void RecordsetAperto::richiediScrittura() const {
 int RecordsetAperto::indiceCampo(const QString& nome) const {
     constexpr std::size_t kNomiInOrdine = 64;
     const std::size_t letti = m_nomiLetti.size();
-    if (m_nomeAtteso < letti && m_nomiLetti[m_nomeAtteso].first == nome) {
+    if (m_nomeAtteso < letti && StessoTesto(m_nomiLetti[m_nomeAtteso].first, nome)) {
         const int indice = m_nomiLetti[m_nomeAtteso].second;
         if (++m_nomeAtteso == letti)
             m_nomeAtteso = 0;
@@ -429,7 +435,7 @@ QVariant RecordsetAperto::leggibile(int colonna, const QVariant& grezzo) const {
 
 QVariant RecordsetAperto::grezza(int riga, int colonna) const {
     if (!m_risultato)
-        return m_valori[std::size_t(riga) * m_colonne + colonna];
+        return m_celle.Valore(riga, colonna);
     if (m_lettorePg)
         return m_lettorePg->Valore(riga, colonna);
     if (m_risultato->at() != riga)
@@ -451,14 +457,20 @@ QVariant RecordsetAperto::cellaCorrente(int colonna) const {
 QVariant RecordsetAperto::Valore(const QString& campo, int tipo, bool grezzo) const {
     const int indice = indiceCampo(campo);
     if (indice == kAssente) {
-        static const QVariant assente;
-        return valoreDiTipo(assente, tipo, grezzo, false, campo);
+        QVariant assente;
+        inTipo(assente, tipo, grezzo, false, campo);
+        return assente;
     }
-    const QVariant cella = cellaCorrente(indice);
+    // An amount or a quantity, as loops read them row after row: straight from the stored number.
+    if (tipo == TipoValore::Doppio && !grezzo && m_modo == Modo::Nessuno && !m_risultato && haCorrente())
+        if (const auto numero = m_celle.Numero(m_pos, indice))
+            return *numero;
+    QVariant cella = cellaCorrente(indice);
     // Only a date column of SQLite holds texts to turn into dates; every other cell is answered as stored.
     if (m_data[indice] && cella.metaType().id() == QMetaType::QString)
-        return valoreDiTipo(leggibile(indice, cella), tipo, grezzo, true, campo);
-    return valoreDiTipo(cella, tipo, grezzo, true, campo);
+        cella = leggibile(indice, cella);
+    inTipo(cella, tipo, grezzo, true, campo);
+    return cella;
 }
 
 void RecordsetAperto::Nuovo() {
@@ -471,8 +483,9 @@ void RecordsetAperto::Nuovo() {
 void RecordsetAperto::Modifica() {
     richiediScrittura();
     richiediCorrente();
-    m_buffer.assign(m_valori.begin() + std::ptrdiff_t(m_pos) * m_colonne,
-                    m_valori.begin() + std::ptrdiff_t(m_pos + 1) * m_colonne);
+    m_buffer.clear();
+    for (int c = 0; c < m_colonne; ++c)
+        m_buffer.push_back(m_celle.Valore(m_pos, c));
     m_impostato.assign(m_colonne, false);
     m_modo = Modo::Modifica;
 }
@@ -533,7 +546,7 @@ QString RecordsetAperto::condizioneChiave(std::vector<QVariant>& valori) const {
                                 kOrigine);
     QStringList parti;
     for (int c : m_chiave) {
-        const QVariant& v = m_valori[std::size_t(m_pos) * m_colonne + c];
+        const QVariant v = m_celle.Valore(m_pos, c);
         if (!v.isValid() || v.isNull()) {
             parti.append(parteNome(m_nomi[c]) + QStringLiteral(" IS NULL"));
         } else {
@@ -593,7 +606,8 @@ void RecordsetAperto::inserisci() {
     const bool eraAllaFine = Fine() && !m_cancellato;
     if (m_modello)
         m_modello->inizioInserimento(m_righe);
-    m_valori.insert(m_valori.end(), riga.begin(), riga.end());
+    fissaBookmark();
+    m_celle.AggiungiValori(riga);
     m_id.push_back(m_prossimoId);
     m_idAggiunto = m_prossimoId++;
     ++m_righe;
@@ -631,7 +645,7 @@ void RecordsetAperto::aggiornaEsistente() {
                                 kOrigine);
     for (int c = 0; c < m_colonne; ++c)
         if (m_impostato[c])
-            m_valori[std::size_t(m_pos) * m_colonne + c] = m_buffer[c];
+            m_celle.Imposta(m_pos, c, m_buffer[c]);
     if (m_modello)
         m_modello->rigaCambiata(m_pos);
 }
@@ -653,8 +667,8 @@ void RecordsetAperto::Elimina() {
         ErroriDatabase::Solleva(q.lastError(), kOrigine);
     if (m_modello)
         m_modello->inizioRimozione(m_pos);
-    m_valori.erase(m_valori.begin() + std::ptrdiff_t(m_pos) * m_colonne,
-                   m_valori.begin() + std::ptrdiff_t(m_pos + 1) * m_colonne);
+    m_celle.Rimuovi(m_pos);
+    fissaBookmark();
     m_id.erase(m_id.begin() + m_pos);
     --m_righe;
     m_cancellato = true;

@@ -13,15 +13,21 @@
 #include <vector>
 
 #include "Dialetto.h"
+#include "GestRecordsetCelle.h"
 
 #include "GestRecordset.h"
 
 class ModelloRecordset;
 class QSqlRecord;
+
+// Two texts alike; at once when they are the same text (a name a loop passes row after row).
+inline bool StessoTesto(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
 class RisultatoPg;
 
-// One open record-set: the rows of a SELECT held in memory (copied, or for a read-only one on PostgreSQL the
-// driver's own result), a current record, and for an updatable
+// One open record-set: the rows of a SELECT held in memory (copied whole when it opens, or for a read-only one on
+// PostgreSQL the driver's own result), a current record, and for an updatable
 // record-set (single-table SELECT) the writes as INSERT / UPDATE / DELETE by primary key on the same
 // connection (so they join its transaction). Every failure throws ErroreEsecuzione.
 class RecordsetAperto {
@@ -74,7 +80,7 @@ public:
     int colonne() const { return m_colonne; }
     const QString& nomeColonna(int c) const { return m_nomi.at(c); }
     QVariant cella(int riga, int colonna) const;
-    int idRiga(int riga) const { return m_id.at(riga); }
+    int idRiga(int riga) const { return m_id.empty() ? riga : m_id.at(riga); }
     int rigaDaId(int id) const;
     ModelloRecordset* modello();
     // The attributes of a column (see AttributiCampo); the column by name throws 3265 when unknown.
@@ -111,6 +117,8 @@ private:
     AttributiCampo calcolaAttributi(int colonna) const;
     int rigaCorrispondente(const RecordsetAperto& vecchio, int riga);
     void notificaPosizione(int prima);
+    // The bookmarks written out, before rows are added or taken away.
+    void fissaBookmark();
 
     QSqlDatabase m_db;
     Dialetto m_dialetto;
@@ -123,12 +131,15 @@ private:
     std::vector<bool> m_data;       // SQLite: column declared as a date
     std::vector<int> m_tipoDriver;  // the driver's value type of each column (QMetaType id)
     std::vector<int> m_lunghezza;   // the driver's length of each column, -1 when it does not tell
-    std::vector<QVariant> m_valori; // row after row
+    // Every row, read when the record-set opens: the statement is done before the caller moves on, so what the
+    // caller writes meanwhile (on the same table too) never shows in the rows, or changes how they are read.
+    CelleRecordset m_celle;
     // A read-only record-set on a driver that holds the whole result in client memory reads its cells from
-    // that result, without a copy of its own (m_valori stays empty).
+    // that result, without a copy of its own (m_celle stays empty).
     mutable std::optional<QSqlQuery> m_risultato;
     std::unique_ptr<RisultatoPg> m_lettorePg; // that result read straight, when the driver's types allow
-    std::vector<int> m_id;                    // stable row identities (bookmarks)
+    // Stable row identities (bookmarks); empty while every row is where it was read, its identity its place.
+    std::vector<int> m_id;
     int m_prossimoId = 0;
     int m_righe = 0;
     int m_pos = 0;

@@ -153,8 +153,8 @@ QString LetturaRecord::Testo(int colonna) const {
             case SQLITE_NULL:
                 return QString();
             case SQLITE_TEXT:
-                return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(n.istruzione, colonna)),
-                               sqlite3_column_bytes16(n.istruzione, colonna) / int(sizeof(QChar)));
+                return PassoSqlite::Testo(reinterpret_cast<const char*>(sqlite3_column_text(n.istruzione, colonna)),
+                                          sqlite3_column_bytes(n.istruzione, colonna));
             default:
                 break;
             }

@@ -52,7 +52,13 @@ QVariant PassoSqlite::ValoreDi(sqlite3_stmt* s, int colonna) {
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     default:
-        return QVariant(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s, colonna)),
-                                sqlite3_column_bytes16(s, colonna) / int(sizeof(QChar))));
+        return QVariant(
+            Testo(reinterpret_cast<const char*>(sqlite3_column_text(s, colonna)), sqlite3_column_bytes(s, colonna)));
     }
+}
+
+QString PassoSqlite::Testo(const char* byte, int n) {
+    // The bytes as SQLite keeps them, decoded once: the text the driver's UTF-16 reading gives, without SQLite's
+    // own conversion and copy of it first.
+    return QString::fromUtf8(byte, n);
 }

@@ -21,8 +21,12 @@ public:
     // Moves to the next record; false past the last. A failed step throws ErroreEsecuzione.
     bool Successivo();
     QVariant Valore(int colonna) const;
+    // The statement, standing on the current record.
+    sqlite3_stmt* Istruzione() const { return m_istruzione; }
     // Valore of the current record of a statement.
     static QVariant ValoreDi(sqlite3_stmt* istruzione, int colonna);
+    // The value of a text SQLite keeps as `n` bytes of UTF-8.
+    static QString Testo(const char* byte, int n);
 
 private:
     sqlite3_stmt* m_istruzione;
