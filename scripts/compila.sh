@@ -9,6 +9,8 @@ lanciatore=()
 if command -v ccache >/dev/null 2>&1; then
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$(pwd)")}"
     export CCACHE_NOHASHDIR=1
+    # -Werror changes no object: builds with and without it share the cache
+    export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:-} -Werror"
     lanciatore=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lanciatore[@]}" >/dev/null

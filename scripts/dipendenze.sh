@@ -7,7 +7,7 @@ pacchetti=(
     qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libsqlite3-dev libpq-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcurl4-openssl-dev
-    fonts-dejavu-core ccache lld
+    fonts-dejavu-core ccache lld clang-format
 )
 if [ "${1:-}" = "--postgresql" ]; then
     pacchetti+=(postgresql postgresql-contrib)

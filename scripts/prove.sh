@@ -10,6 +10,9 @@ if [ "${CI:-}" = "true" ]; then
 else
     bash scripts/dipendenze.sh
 fi
+if [ "${CI:-}" = "true" ]; then
+    bash scripts/formato.sh --check
+fi
 bash scripts/compila.sh
 
 pgdir=/tmp/quotix-pg-$$

@@ -77,8 +77,9 @@ protected:
                 const QVariant letto = rs.ValoreCampoGrezzo(h, QString::fromLatin1(nomi[c]));
                 const QVariant& atteso = riga[std::size_t(c)];
                 ASSERT_EQ(letto.isNull(), atteso.isNull()) << "riga " << riga[0].toInt() << " " << nomi[c];
-                if (!atteso.isNull())
+                if (!atteso.isNull()) {
                     ASSERT_EQ(letto, atteso) << "riga " << riga[0].toInt() << " " << nomi[c];
+                }
             }
             rs.RecordSuccessivo(h);
         }
