@@ -232,6 +232,10 @@ void ModelloElenco::ImpostaFormatoData(const QString& formato) {
 }
 
 void ModelloElenco::ImpostaTitolo(int colonna, const QString& titolo) {
+    // the window sets its captions again at every search: an unchanged one makes the header measure nothing
+    const auto it = m_titoli.constFind(colonna);
+    if (it != m_titoli.constEnd() && *it == titolo)
+        return;
     m_titoli.insert(colonna, titolo);
     emit headerDataChanged(Qt::Horizontal, colonna, colonna);
 }
