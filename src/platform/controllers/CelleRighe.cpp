@@ -233,13 +233,8 @@ template <typename T> void spostaUltima(std::vector<T>& v, int riga) {
 void CelleRighe::TogliRiga(int riga) {
     if (riga < 0 || riga >= m_righe)
         return;
-    for (Colonna& c : m_colonne) {
-        togli(c.interi, riga);
-        togli(c.decimali, riga);
-        togli(c.nulli, riga);
-        togli(c.testi, riga);
-        togli(c.varie, riga);
-    }
+    for (Colonna& c : m_colonne)
+        c.OgniVettore([riga](auto& v) { togli(v, riga); });
     --m_righe;
 }
 
@@ -247,13 +242,8 @@ void CelleRighe::InserisciRiga(int riga, const std::vector<QVariant>& valori) {
     if (riga < 0 || riga > m_righe)
         return;
     Aggiungi([&valori](int c) { return c < int(valori.size()) ? valori[std::size_t(c)] : QVariant(); });
-    for (Colonna& c : m_colonne) {
-        spostaUltima(c.interi, riga);
-        spostaUltima(c.decimali, riga);
-        spostaUltima(c.nulli, riga);
-        spostaUltima(c.testi, riga);
-        spostaUltima(c.varie, riga);
-    }
+    for (Colonna& c : m_colonne)
+        c.OgniVettore([riga](auto& v) { spostaUltima(v, riga); });
 }
 
 void CelleRighe::SommaNumeri(int colonna, int da, double quanto) {

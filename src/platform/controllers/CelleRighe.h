@@ -52,6 +52,14 @@ private:
         std::vector<qint32> testi;       // place in m_testi; kNullo for Null
         std::vector<std::uint8_t> nulli; // numbers: 1 for a Null cell
         std::vector<QVariant> varie;
+        // `f` on each of the column's vectors: a row taken away or put in moves them all alike.
+        template <typename F> void OgniVettore(F&& f) {
+            f(interi);
+            f(decimali);
+            f(nulli);
+            f(testi);
+            f(varie);
+        }
     };
     static constexpr qint32 kNullo = -1;
 
