@@ -36,6 +36,7 @@ void GrigliaControllerRighe::Imposta(QTableView* griglia) {
     griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
     griglia->setSelectionMode(QAbstractItemView::ExtendedSelection);
     griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista_griglia::NumeriInteri(*griglia);
 }
 
 QTableView* GrigliaControllerRighe::Griglia() const {
