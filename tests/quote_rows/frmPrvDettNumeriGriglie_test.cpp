@@ -1,5 +1,6 @@
 // The numbers of the grids the user reaches from the header window: never shown cut, however big, in the rows
-// window's grid and in the header's rows grid.
+// window's grid, in the header's rows grid and in the level rows' grid; the level rows' amounts with all the
+// currency's decimals.
 #include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -113,6 +114,37 @@ TEST_P(NumeriNelleGriglie, UnaRigaDaMilioniSiVedeInteraNelleGriglie) {
     EXPECT_TRUE(Colonna(righeTestata, QStringLiteral("Quantità")).contains(QStringLiteral("12.345.678")))
         << Colonna(righeTestata, QStringLiteral("Quantità")).join('|').toStdString();
     EXPECT_EQ(NumeriTagliati(righeTestata), QStringList());
+}
+
+// The polo shirts of quote 6 at 12,50 broken down by size, their level rows opened with "Livelli" from the rows
+// window: prices with the decimals of prices and amounts with the currency's, as the rows grid shows them.
+TEST_P(NumeriNelleGriglie, GliImportiDelleRigheDiLivelloConTuttiIDecimali) {
+    frmPrvDett* f = ApriConF10(6);
+    ASSERT_NE(f, nullptr);
+    ClickRiga(2);
+    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    const QStringList prezziRighe = Colonna(*f->dbgRiga(), QStringLiteral("Val_Unitario"));
+    ASSERT_EQ(prezziRighe.value(1), QStringLiteral("12,5000"));
+    Comando("Livelli");
+    const int posizione = shell::finestre().IndiceForm(QStringLiteral("frmPrvDeLiv"));
+    ASSERT_GE(posizione, 0) << pilota->Dialoghi().testi().join('|').toStdString();
+    QWidget* livelli = shell::finestre().Finestra(posizione);
+    Fotografa(livelli, QStringLiteral("frmPrvDeLiv_importi"));
+    const QTableView* griglia = livelli->findChild<QTableView*>(QStringLiteral("dbgRiga"));
+    ASSERT_NE(griglia, nullptr);
+    const QStringList prezzi = Colonna(*griglia, QStringLiteral("Val_Unitario"));
+    const QStringList importi = Colonna(*griglia, QStringLiteral("Val_Totale"));
+    ASSERT_FALSE(prezzi.isEmpty());
+    ASSERT_EQ(importi.size(), prezzi.size());
+    static const QRegularExpression conDueDecimali(QStringLiteral("^[0-9.]+,[0-9]{2}$"));
+    for (int r = 0; r < prezzi.size(); ++r) {
+        EXPECT_EQ(prezzi.at(r), QStringLiteral("12,5000")) << "riga " << r + 1;
+        EXPECT_TRUE(conDueDecimali.match(importi.at(r)).hasMatch()) << importi.at(r).toStdString();
+    }
+    EXPECT_EQ(NumeriTagliati(*griglia), QStringList());
+    livelli->close();
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(f->isEnabled());
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(NumeriNelleGriglie);
