@@ -258,6 +258,11 @@ TEST_P(RigheDiUnPreventivoGrande, FineMostraEdEvidenziaLUltimaRiga) {
                                .arg(dimensione.height())
                                .arg(NomeMotore(GetParam())));
     }
+    // "Nuovo" from the first row: the new row's line, after the last row, comes into sight chosen
+    Premi("Inizio");
+    Premi("Nuovo");
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_TRUE(inVistaEScelta(20000)) << "in cima la riga " << g->rowAt(0) + 1;
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RigheDiUnPreventivoGrande);

@@ -186,8 +186,11 @@ void MostraLinea(QTableView& griglia, int linea, QAbstractItemView::ScrollHint m
     for (int c = 0; colonna < 0 && c < modello->columnCount(); ++c)
         if (!griglia.isColumnHidden(c))
             colonna = c;
-    if (colonna >= 0)
-        griglia.scrollTo(modello->index(linea, colonna), modo);
+    if (colonna < 0)
+        return;
+    // the scroll range follows rows just added only at the grid's next layout: brought up to date first
+    griglia.doItemsLayout();
+    griglia.scrollTo(modello->index(linea, colonna), modo);
 }
 
 void NumeriInteri(QTableView& griglia) {
