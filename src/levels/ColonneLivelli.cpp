@@ -68,9 +68,9 @@ QList<CampoLivello> ColonneLivelli::Campi() const {
         numero(CampoLivelli::Quantita, false, "Qta", QStringLiteral("Quantità"), -1, Dimensione(10, decimaliQta), true,
                g.gsMascQta, v.osNumDecQta, 0),
         numero(CampoLivelli::PrezzoUnitario, false, "ValUnitario", QStringLiteral("Val_Unitario"), -1,
-               Dimensione(-14, v.oiNumDecMonGes), false, v.osNumDecMonGesPers, v.osNumDecMonGes, 0),
+               Dimensione(-14, v.oiNumDecMonGes), false, v.osNumDecMonGesPers, v.osNumDecMonGesPers, 0),
         numero(CampoLivelli::Importo, false, "ValTotale", QStringLiteral("Val_Totale"), -1,
-               Dimensione(-14, v.oiNumDecMon), false, v.osNumDecMonPers, v.osNumDecMon, 0),
+               Dimensione(-14, v.oiNumDecMon), false, v.osNumDecMonPers, v.osNumDecMonPers, 0),
         numero(DatoLivelli::ValLire, true, "ValLire", no, -1, Dimensione(-20, g.giNumDecLire), false, g.gsMascLire,
                g.gsMascLireIns, -1),
         numero(DatoLivelli::ValEuro, true, "ValEuro", no, -1, Dimensione(-20, g.giNumDecEuro), false, g.gsMascEuro,
@@ -107,7 +107,12 @@ QList<PassoColonna> ColonneLivelli::Passi(const QString& titolo1, const QString&
                                                         {"ValAggMag", 1100}};
     for (const auto& [colonna, larghezza] : larghezze)
         passi << PassoColonna{PassoColonna::Larghezza, QString::fromLatin1(colonna), {}, larghezza};
-    passi << PassoColonna{PassoColonna::Formato, QStringLiteral("ValAggMag"), shell::globali().gsMascMonDittaIns, 0};
+    // the company currency's amount with all its decimals, as the prices and amounts of the quote's currency
+    const int decimaliDitta = shell::globali().giNumDecMonDitta;
+    passi << PassoColonna{PassoColonna::Formato, QStringLiteral("ValAggMag"),
+                          ggUtil().MascheraNumero(0, decimaliDitta, QString(), true, QStringLiteral("#,##0"), 0,
+                                                  QString(), QStringLiteral("0")),
+                          0};
     if (m_prezziNascosti)
         for (const char* colonna : {"ValUnitario", "ValTotale", "ScontoTot", "ValAggMag"})
             passi << PassoColonna{PassoColonna::Nascondi, QString::fromLatin1(colonna), {}, 0};

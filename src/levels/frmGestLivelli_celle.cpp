@@ -283,7 +283,7 @@ void frmGestLivelli::txt_GotFocus(int indice) {
         u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGesPers);
         MostraMessaggio(QStringLiteral("F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"));
     } else if (indice == CampoLivelli::Importo) {
-        u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
+        u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonPers);
     }
     m_txtPrec[indice] = ValiditaCampi::InErrore(box) ? MarcaErrore : box->text();
     box->selectAll();
@@ -304,7 +304,10 @@ void frmGestLivelli::txt_LostFocus(int indice) {
         if (indice == CampoLivelli::PrezzoUnitario || indice == CampoLivelli::Importo) {
             if (cambiato)
                 m.CalcPrezzo(indice == CampoLivelli::PrezzoUnitario ? 1 : 2);
-            u.FormattaTestoControllo(box, 7, m_righe->ValoriLivelli().osNumDecMonGes);
+            // the price with the decimals of prices, the amount with the currency's, every one shown
+            const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
+            u.FormattaTestoControllo(box, 7,
+                                     indice == CampoLivelli::PrezzoUnitario ? v.osNumDecMonGesPers : v.osNumDecMonPers);
             if (ValiditaCampi::InErrore(box))
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));
             if (indice == CampoLivelli::PrezzoUnitario && cambiato) {

@@ -19,6 +19,7 @@
 #include "UtilGenerali.h"
 #include "Valute.h"
 #include "ValoriTestata.h"
+#include "VistaGriglia.h"
 
 namespace quote_rows {
 
@@ -308,8 +309,8 @@ void GrigliaRighe::MostraInAlto(int linea) {
     QTableView* griglia = m_finestra.VistaRighe();
     const QAbstractItemModel* modello = griglia->model();
     if (modello && modello->rowCount() > 0)
-        griglia->scrollTo(modello->index(std::min(std::max(linea, 0), modello->rowCount() - 1), 0),
-                          QAbstractItemView::PositionAtTop);
+        vista_griglia::MostraLinea(*griglia, std::min(std::max(linea, 0), modello->rowCount() - 1),
+                                   QAbstractItemView::PositionAtTop);
 }
 
 } // namespace quote_rows

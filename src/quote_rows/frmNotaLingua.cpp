@@ -19,6 +19,7 @@
 #include "RegistroFinestre.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "VistaGriglia.h"
 
 namespace quote_rows {
 
@@ -78,6 +79,7 @@ void frmNotaLingua::ImpGriglia(GestRecordset& pgRecDat, const QString& psRecDat)
     txt.value(NotaLinguaControllo::Articolo)->setText(osArticolo);
     lab.value(NotaLinguaControllo::DescArticolo)->setText(osLabArticolo);
     GriNote->setModel(pgRecDat.RecordsetDao(psRecDat));
+    vista_griglia::NumeriInteri(*GriNote);
     QCoreApplication::processEvents();
     if (const int c = colonna(QStringLiteral("Tipo")); c >= 0)
         GriNote->setColumnWidth(c, Twips::InPixel(odRisVidVal() * 2000));

@@ -226,6 +226,45 @@ TEST_P(RigheDiUnPreventivoGrande, IConfiniDelleTrentaduemilaRighe) {
     });
 }
 
+// "Fine" on a quote of 20,000 rows, the window opened with F10 from the header: the grid scrolls to the last
+// row and highlights it, and the fields show it; "Inizio" brings the first row back the same way.
+TEST_P(RigheDiUnPreventivoGrande, FineMostraEdEvidenziaLUltimaRiga) {
+    frmPrvDett* f = ApriConF10(1);
+    ASSERT_NE(f, nullptr);
+    Genera(20000);
+    QTableView* g = f->dbgRiga();
+    const auto inVistaEScelta = [g](int linea) {
+        int colonna = 0;
+        while (g->isColumnHidden(colonna))
+            ++colonna;
+        const QModelIndex indice = g->model()->index(linea, colonna);
+        const QRect vista = g->viewport()->rect();
+        const QRect cella = g->visualRect(indice);
+        return g->currentIndex().row() == linea && g->selectionModel()->isRowSelected(linea, QModelIndex()) &&
+               cella.isValid() && vista.contains(cella.topLeft()) && cella.bottom() <= vista.bottom();
+    };
+    for (const QSize dimensione : {QSize(1600, 1000), QSize(1280, 800)}) {
+        SCOPED_TRACE(testing::Message() << dimensione.width() << "x" << dimensione.height());
+        f->resize(dimensione);
+        PilotaFinestra::Attendi();
+        Premi("Inizio");
+        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+        EXPECT_TRUE(inVistaEScelta(0));
+        Premi("Fine");
+        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("20000"));
+        EXPECT_TRUE(inVistaEScelta(19999)) << "in cima la riga " << g->rowAt(0) + 1;
+        SalvaSchermata(*f, QStringLiteral("frmPrvDett_fine_ventimila_%1x%2_%3")
+                               .arg(dimensione.width())
+                               .arg(dimensione.height())
+                               .arg(NomeMotore(GetParam())));
+    }
+    // "Nuovo" from the first row: the new row's line, after the last row, comes into sight chosen
+    Premi("Inizio");
+    Premi("Nuovo");
+    EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    EXPECT_TRUE(inVistaEScelta(20000)) << "in cima la riga " << g->rowAt(0) + 1;
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RigheDiUnPreventivoGrande);
 
 } // namespace

@@ -460,6 +460,41 @@ TEST_P(LivelliRiga, LaMatriceVeraRiportaLeQuantitaNellaRiga) {
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
 }
 
+// A price and an amount typed in the matrix's detail boxes show every decimal once left: the price those of prices,
+// the amount the currency's, as the rows window shows them.
+TEST_P(LivelliRiga, LaMatriceMostraPrezzoEImportoConTuttiIDecimali) {
+    shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
+    f->Contesto().obLivGestTab = true;
+    f->Contesto().osLiv1VertOriz = QStringLiteral("O");
+    RigaLivelli();
+    ASSERT_EQ(Comando("LivelliCrea"), QVariant(QString()));
+    const int posizione = shell::finestre().IndiceForm(QStringLiteral("frmGestLivelli"));
+    ASSERT_GE(posizione, 0);
+    auto* matrice = qobject_cast<levels::frmGestLivelli*>(shell::finestre().Finestra(posizione));
+    ASSERT_NE(matrice, nullptr);
+    const auto batti = [](QWidget* w, const QString& testo) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    batti(matrice->txtLiv(1), QStringLiteral("2"));
+    const auto testo = [matrice](int indice) { return qobject_cast<QLineEdit*>(matrice->txt(indice))->text(); };
+    batti(matrice->txt(levels::CampoLivelli::PrezzoUnitario), QStringLiteral("12,5"));
+    EXPECT_EQ(testo(levels::CampoLivelli::PrezzoUnitario), QStringLiteral("12,5000"));
+    batti(matrice->txt(levels::CampoLivelli::Importo), QStringLiteral("199,9"));
+    EXPECT_EQ(testo(levels::CampoLivelli::Importo), QStringLiteral("199,90"));
+    batti(matrice->txt(levels::CampoLivelli::Importo), QStringLiteral("125"));
+    EXPECT_EQ(testo(levels::CampoLivelli::Importo), QStringLiteral("125,00"));
+    SalvaSchermata(*matrice, QStringLiteral("frmGestLivelli_decimali_") + NomeMotore(GetParam()));
+    matrice->close();
+    PilotaFinestra::Attendi();
+}
+
 // ---- the level display of a row ---------------------------------------------------------------------------------
 
 TEST_P(LivelliRiga, LaRigaConUnSoloLivelloLoMostraNellaRiga) {

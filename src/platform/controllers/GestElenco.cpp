@@ -24,6 +24,7 @@
 #include "TipiCampo.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "VistaGriglia.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void GestElenco::ImpostaGrigliaElenco(QTableView* griglia) {
     m_griglia->setSelectionMode(QAbstractItemView::SingleSelection);
     m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_griglia->verticalHeader()->setDefaultSectionSize(Twips::InPixel(285));
+    vista_griglia::NumeriInteri(*m_griglia);
     if (m_dati)
         m_griglia->setModel(m_dati);
 }

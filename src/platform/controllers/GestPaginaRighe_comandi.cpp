@@ -10,6 +10,7 @@
 #include "GuardiaTransazione.h"
 #include "ModelloRighe.h"
 #include "Varianti.h"
+#include "VistaGriglia.h"
 
 namespace {
 
@@ -188,8 +189,8 @@ QString GestPaginaRighe::nuovo(bool duplica) {
     m_modello->MostraRigaNuova(m_posInserimento > 0 ? int(m_posInserimento - 1) : -1);
     selezionaRigaGriglia(m_modello->RigaNuova());
     if (m_griglia.Griglia() && m_rigaVisibile >= 1) // the new row's line shown at that place of the grid
-        m_griglia.Griglia()->scrollTo(m_modello->index(qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)), 0),
-                                      QAbstractItemView::PositionAtTop);
+        vista_griglia::MostraLinea(*m_griglia.Griglia(), qMax(0, m_modello->RigaNuova() - int(m_rigaVisibile - 1)),
+                                   QAbstractItemView::PositionAtTop);
     dopo(OperRighe::NuovaRiga);
     cambiaStato(Inserimento);
     dopo(OperRighe::NuovaRigaPronta);

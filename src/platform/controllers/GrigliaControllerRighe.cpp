@@ -11,6 +11,7 @@
 #include "CampoRiga.h"
 #include "ModelloRighe.h"
 #include "Twips.h"
+#include "VistaGriglia.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void GrigliaControllerRighe::Imposta(QTableView* griglia) {
     griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
     griglia->setSelectionMode(QAbstractItemView::ExtendedSelection);
     griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vista_griglia::NumeriInteri(*griglia);
 }
 
 QTableView* GrigliaControllerRighe::Griglia() const {
@@ -110,7 +112,7 @@ void GrigliaControllerRighe::SelezionaLinea(int linea, int colonnaFuoco) {
     const QModelIndex indice = m_modello.index(linea, qBound(0, colonna, qMax(0, m_modello.columnCount() - 1)));
     m_griglia->selectionModel()->setCurrentIndex(indice,
                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_griglia->scrollTo(indice);
+    vista_griglia::MostraLinea(*m_griglia, linea);
 }
 
 QList<int> GrigliaControllerRighe::RigheSelezionate() const {

@@ -19,7 +19,7 @@ public:
     GrigliaControllerRighe(const GrigliaControllerRighe&) = delete;
     GrigliaControllerRighe& operator=(const GrigliaControllerRighe&) = delete;
 
-    // The grid shows the controller's model, whole rows selected, never edited in place.
+    // The grid shows the controller's model, whole rows selected, never edited in place, its numbers whole.
     void Imposta(QTableView* griglia);
     QTableView* Griglia() const;
     // The grid no longer shows the model (the controller is going).

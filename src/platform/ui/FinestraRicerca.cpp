@@ -17,6 +17,7 @@
 
 #include "ErroriDatabase.h"
 #include "UtilGenerali.h"
+#include "VistaGriglia.h"
 
 FinestraRicerca::FinestraRicerca(QWidget* parent)
     : QDialog(parent), m_cerca(new QLineEdit(this)), m_griglia(new QTableView(this)), m_stato(new QLabel(this)),
@@ -36,6 +37,7 @@ FinestraRicerca::FinestraRicerca(QWidget* parent)
     m_griglia->setSelectionMode(QAbstractItemView::SingleSelection);
     m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_griglia->horizontalHeader()->setStretchLastSection(true);
+    vista_griglia::NumeriInteri(*m_griglia);
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(m_stato, 1);

@@ -6,6 +6,7 @@
 
 #include "FormatoDateGriglia.h"
 #include "UtilGenerali.h"
+#include "VistaGriglia.h"
 
 bool MostraDocumentiInGriglia(QTableView& griglia, QLabel* nessuno, QSqlQueryModel& modello) {
     if (ggUtil().ContaRecord(modello) == 0) {
@@ -15,6 +16,7 @@ bool MostraDocumentiInGriglia(QTableView& griglia, QLabel* nessuno, QSqlQueryMod
         return false;
     }
     griglia.setModel(&modello);
+    vista_griglia::NumeriInteri(griglia);
     if (!dynamic_cast<FormatoDateGriglia*>(griglia.itemDelegate()))
         griglia.setItemDelegate(new FormatoDateGriglia(&griglia));
     if (nessuno)

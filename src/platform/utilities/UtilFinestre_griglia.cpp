@@ -9,6 +9,7 @@
 #include "ErroreEsecuzione.h"
 #include "GestRecordset.h"
 #include "GestRecordsetModello.h"
+#include "VistaGriglia.h"
 
 namespace {
 
@@ -66,4 +67,5 @@ void UtilFinestre::PreparaGrigliaDocumenti(QWidget*, QTableView* griglia, GestRe
     if (dynamic_cast<DelegatoGrigliaDocumenti*>(precedente))
         precedente->deleteLater();
     griglia->horizontalHeader()->setSectionsMovable(false);
+    vista_griglia::NumeriInteri(*griglia);
 }
