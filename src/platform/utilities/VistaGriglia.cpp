@@ -4,12 +4,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
-#include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 namespace vista_griglia {
@@ -31,9 +29,9 @@ bool TestoNumero(const QString& testo) {
     return cifre;
 }
 
-// Keeps the widest number of each column of one grid, and the columns at least that wide. The rows are measured
-// when they change (all of them after a reading) and the widths applied just before the grid paints, after
-// whatever widths the window gave its columns.
+// Keeps the widest number of each column of one grid, and the columns at least that wide. Just before the grid
+// paints, after whatever widths the window gave its columns, the rows in sight are measured: a number is only
+// ever seen there, and a quote of many thousand rows costs no more than a short one.
 class CustodeNumeri : public QObject {
 public:
     explicit CustodeNumeri(QTableView& griglia) : QObject(&griglia), m_griglia(griglia) {
@@ -44,7 +42,7 @@ public:
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (oggetto == &m_griglia && (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)) {
-            m_tutte = true;
+            m_larghezze.clear();
             m_cifre.clear();
         } else if (oggetto == m_griglia.viewport() && evento->type() == QEvent::Paint) {
             Allarga();
@@ -52,66 +50,24 @@ public:
         return false;
     }
 
-    // Measures what changed and widens the shown columns narrower than their widest number.
+    // Measures the rows in sight and widens the shown columns narrower than their widest number.
     void Allarga() {
-        QAbstractItemModel* modello = m_griglia.model();
-        if (modello != m_modello)
-            segui(modello);
-        if (!modello)
+        const QAbstractItemModel* modello = m_griglia.model();
+        if (!modello || modello->rowCount() == 0)
             return;
-        // a column shown again has not been measured
-        QList<bool> nascoste;
-        for (int c = 0; c < modello->columnCount(); ++c)
-            nascoste << m_griglia.isColumnHidden(c);
-        if (nascoste != m_nascoste) {
-            m_nascoste = nascoste;
-            m_tutte = true;
-        }
-        if (m_tutte || int(m_larghezze.size()) != modello->columnCount()) {
+        if (int(m_larghezze.size()) != modello->columnCount())
             m_larghezze.assign(std::size_t(modello->columnCount()), 0);
-            misura(0, modello->rowCount() - 1);
-        } else if (m_da <= m_a) {
-            misura(m_da, qMin(m_a, modello->rowCount() - 1));
-        }
-        // the rows in sight are measured at every paint: a format changed without a signal shows whole too
         const int primaInVista = m_griglia.rowAt(0);
         if (primaInVista >= 0) {
             const int ultimaInVista = m_griglia.rowAt(m_griglia.viewport()->height() - 1);
             misura(primaInVista, ultimaInVista >= 0 ? ultimaInVista : modello->rowCount() - 1);
         }
-        m_tutte = false;
-        m_da = INT_MAX;
-        m_a = -1;
         for (int c = 0; c < int(m_larghezze.size()); ++c)
             if (!m_griglia.isColumnHidden(c) && m_griglia.columnWidth(c) < m_larghezze[std::size_t(c)])
                 m_griglia.setColumnWidth(c, m_larghezze[std::size_t(c)]);
     }
 
 private:
-    void segui(QAbstractItemModel* modello) {
-        for (const QMetaObject::Connection& c : m_legami)
-            disconnect(c);
-        m_legami.clear();
-        m_modello = modello;
-        m_tutte = true;
-        if (!modello)
-            return;
-        const auto tutte = [this] { m_tutte = true; };
-        const auto righe = [this](int da, int a) {
-            m_da = qMin(m_da, da);
-            m_a = qMax(m_a, a);
-        };
-        m_legami << connect(modello, &QAbstractItemModel::modelReset, this, tutte)
-                 << connect(modello, &QAbstractItemModel::layoutChanged, this, tutte)
-                 << connect(modello, &QAbstractItemModel::columnsInserted, this, tutte)
-                 << connect(modello, &QAbstractItemModel::columnsRemoved, this, tutte)
-                 << connect(modello, &QAbstractItemModel::columnsMoved, this, tutte)
-                 << connect(modello, &QAbstractItemModel::rowsInserted, this,
-                            [righe](const QModelIndex&, int da, int a) { righe(da, a); })
-                 << connect(modello, &QAbstractItemModel::dataChanged, this,
-                            [righe](const QModelIndex& da, const QModelIndex& a) { righe(da.row(), a.row()); });
-    }
-
     // The widest number of rows da..a in each shown column, kept when wider than the one known.
     void misura(int da, int a) {
         const QAbstractItemModel* modello = m_griglia.model();
@@ -163,14 +119,8 @@ private:
     }
 
     QTableView& m_griglia;
-    QPointer<QAbstractItemModel> m_modello;
-    QList<QMetaObject::Connection> m_legami;
     std::vector<int> m_larghezze; // the widest number of each column with its margins, in pixels
-    QList<bool> m_nascoste;       // the columns hidden when last measured
     QHash<QChar, int> m_cifre;    // the widths of the characters met in the grid's font
-    bool m_tutte = true;          // every row to be measured again
-    int m_da = INT_MAX;           // the rows changed since the last paint
-    int m_a = -1;
 };
 
 } // namespace

@@ -11,9 +11,10 @@ namespace vista_griglia {
 // columns are hidden (a hidden column's cell is never scrolled to). A line out of the rows does nothing.
 void MostraLinea(QTableView& griglia, int linea, QAbstractItemView::ScrollHint modo = QAbstractItemView::EnsureVisible);
 
-// From now on, every shown column of the grid is at least as wide as the widest number it shows, so that no
-// number shows cut: after each reading, change of rows, font or model, and whenever a column is made narrower.
-// Texts other than numbers keep the widths they are given. Calling it again on the same grid does nothing more.
+// From now on, every shown column of the grid is at least as wide as the widest number it has shown, so that no
+// number shows cut: the rows in sight are measured whenever the grid paints (after a reading, a change of rows,
+// font or model, a scroll, a column made narrower). Texts other than numbers keep the widths they are given.
+// Calling it again on the same grid does nothing more.
 void NumeriInteri(QTableView& griglia);
 
 } // namespace vista_griglia
