@@ -301,6 +301,12 @@ QVariant frmPrvTestLis::ColToSourceField(int piColIndex) {
     if (piColIndex >= 0 && piColIndex < ordine.size() && !ordine[piColIndex].aggiunta &&
         (ordine[piColIndex].numero == 8 || ordine[piColIndex].numero == 9))
         return QVariant();
+    // A plain standard column sorts by its own column, named so that the joined statement finds it unambiguous.
+    if (piColIndex >= 0 && piColIndex < ordine.size() && !ordine[piColIndex].aggiunta) {
+        const QString chiave = ChiaveOrdinamentoStandard(ordine[piColIndex].numero, shell::globali().gsTabTesta);
+        if (!chiave.isEmpty())
+            return chiave;
+    }
     const QString nome = ovField(piColIndex, QStringLiteral("Name")).toString();
     // The customer column sorts by the three parts of the customer code.
     if (nome.compare(QLatin1String("Cliente"), Qt::CaseInsensitive) == 0) {
