@@ -229,12 +229,14 @@ void frmPrvTestLis::resizeEvent(QResizeEvent* evento) {
 }
 
 void frmPrvTestLis::disponi() {
+    // The controls fill what holds them: the window, or the contents of its scroll area when it scrolls.
+    const int larghezza = m_barra->parentWidget()->width();
     const int margine = Twips::InPixel(60);
     const int alto = m_barra->sizeHint().height();
-    m_barra->setGeometry(0, 0, width(), alto);
+    m_barra->setGeometry(0, 0, larghezza, alto);
     const int altoCriteri = m_criteri->sizeHint().height();
-    m_criteri->setGeometry(margine, alto + margine, width() - 2 * margine, altoCriteri);
-    m_fraCerca->setGeometry(margine, alto + altoCriteri + 2 * margine, width() - 2 * margine,
+    m_criteri->setGeometry(margine, alto + margine, larghezza - 2 * margine, altoCriteri);
+    m_fraCerca->setGeometry(margine, alto + altoCriteri + 2 * margine, larghezza - 2 * margine,
                             m_fraCerca->sizeHint().height());
 }
 
