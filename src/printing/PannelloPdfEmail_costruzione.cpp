@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "ControlliSceltaStam.h"
@@ -75,12 +76,12 @@ PannelloPdfEmail::PannelloPdfEmail(FinestraPdfEmail& finestra, QWidget* padre) :
     sinistra->addWidget(CostruisciDoveSalvare());
     sinistra->addStretch();
     corpo->addLayout(sinistra, 1);
-    // The three sender configurations share one place: one is shown at a time.
-    auto* destra = new QVBoxLayout;
+    // The three sender configurations share one place, the hidden ones too: one is shown at a time.
+    auto* configurazioni = new QStackedLayout;
+    configurazioni->setStackingMode(QStackedLayout::StackAll);
     for (int c = 1; c <= 3; ++c)
-        destra->addWidget(CostruisciConfigurazioneEmail(c));
-    destra->addStretch();
-    corpo->addLayout(destra, 1);
+        configurazioni->addWidget(CostruisciConfigurazioneEmail(c));
+    corpo->addLayout(configurazioni, 1);
     pannello->addLayout(corpo, 1);
     pannello->addLayout(CostruisciComandiPannelloEmail());
 
