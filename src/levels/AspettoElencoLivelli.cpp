@@ -140,8 +140,8 @@ void AspettoElencoLivelli::costruisciFisso(QWidget& finestra) {
     nuovoLab(p, DatoLivelli::RagSoc, 3350, Y(2), 4100);
     nuovoLab(p, DatoLivelli::RagSoc2, 7500, Y(2), 3900);
     campo(CampoLivelli::Listino, "Listino:", 60, 3, 1750, 600);
-    campo(CampoLivelli::Moneta, "Moneta:", 2850, 3, 650, 800);
-    campo(CampoLivelli::Cambio, "Cambio:", 4450, 3, 650, 1300);
+    campo(CampoLivelli::Moneta, "Moneta:", 2700, 3, 800, 800);
+    campo(CampoLivelli::Cambio, "Cambio:", 4400, 3, 800, 1300);
     campo(CampoLivelli::Articolo, "Articolo:", 60, 4, 1750, 2200);
     nuovoLab(p, DatoLivelli::DescArticolo, 4150, Y(4), 3250);
     campo(CampoLivelli::UmArticolo, "UM", 7500, 4, 350, 600);

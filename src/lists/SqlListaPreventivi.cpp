@@ -320,6 +320,14 @@ QString OrdinamentoPersonale(const QString& testo, const QString& tabTesta) {
     return chiavi.join(QStringLiteral(", "));
 }
 
+QString ChiaveOrdinamentoStandard(int numero, const QString& tabTesta) {
+    const QString voce = itemStandard(numero, tabTesta);
+    if (!SqlElenco::NomeColonnaValido(voce))
+        return QString();
+    const QString colonna = voce.section(QLatin1Char('.'), 1, 1);
+    return haColonna(tabTesta, colonna) && haColonna(kPianoConti, colonna) ? voce : colonna;
+}
+
 QString SqlRicerca(const QString& tabTesta, const QList<ColonnaAggiunta>& aggiunte, const QString& where,
                    const QString& ordine) {
     const QString& t = tabTesta;

@@ -42,6 +42,11 @@ QList<VoceColonna> OrdineColonne(const QList<ColonnaAggiunta>& aggiunte);
 QString TitoloStandard(int numero);
 int LarghezzaStandard(int numero);
 
+// The sort key of a standard column (1 to 14) that is a plain column: its name, with its table when the chart of
+// accounts has a column of that name too (the joined statement would find the bare name ambiguous); empty for a
+// column computed by an expression.
+QString ChiaveOrdinamentoStandard(int numero, const QString& tabTesta);
+
 // The ORDER BY items of "ListaOrdin" when every item is "[Table.]Column [ASC|DESC]" naming an existing column of
 // the header table or of PianoConti; empty otherwise (the default order is used).
 QString OrdinamentoPersonale(const QString& testo, const QString& tabTesta);

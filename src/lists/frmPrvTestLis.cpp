@@ -229,12 +229,14 @@ void frmPrvTestLis::resizeEvent(QResizeEvent* evento) {
 }
 
 void frmPrvTestLis::disponi() {
+    // The controls fill what holds them: the window, or the contents of its scroll area when it scrolls.
+    const int larghezza = m_barra->parentWidget()->width();
     const int margine = Twips::InPixel(60);
     const int alto = m_barra->sizeHint().height();
-    m_barra->setGeometry(0, 0, width(), alto);
+    m_barra->setGeometry(0, 0, larghezza, alto);
     const int altoCriteri = m_criteri->sizeHint().height();
-    m_criteri->setGeometry(margine, alto + margine, width() - 2 * margine, altoCriteri);
-    m_fraCerca->setGeometry(margine, alto + altoCriteri + 2 * margine, width() - 2 * margine,
+    m_criteri->setGeometry(margine, alto + margine, larghezza - 2 * margine, altoCriteri);
+    m_fraCerca->setGeometry(margine, alto + altoCriteri + 2 * margine, larghezza - 2 * margine,
                             m_fraCerca->sizeHint().height());
 }
 
@@ -301,6 +303,12 @@ QVariant frmPrvTestLis::ColToSourceField(int piColIndex) {
     if (piColIndex >= 0 && piColIndex < ordine.size() && !ordine[piColIndex].aggiunta &&
         (ordine[piColIndex].numero == 8 || ordine[piColIndex].numero == 9))
         return QVariant();
+    // A plain standard column sorts by its own column, named so that the joined statement finds it unambiguous.
+    if (piColIndex >= 0 && piColIndex < ordine.size() && !ordine[piColIndex].aggiunta) {
+        const QString chiave = ChiaveOrdinamentoStandard(ordine[piColIndex].numero, shell::globali().gsTabTesta);
+        if (!chiave.isEmpty())
+            return chiave;
+    }
     const QString nome = ovField(piColIndex, QStringLiteral("Name")).toString();
     // The customer column sorts by the three parts of the customer code.
     if (nome.compare(QLatin1String("Cliente"), Qt::CaseInsensitive) == 0) {

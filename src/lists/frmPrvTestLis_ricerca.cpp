@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include "CodiciTasti.h"
@@ -19,6 +17,7 @@
 #include "Descrizione.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
+#include "LarghezzaTesti.h"
 #include "Globali.h"
 #include "ListeRicerca.h"
 #include "ParametriMenu.h"
@@ -33,19 +32,6 @@ namespace lists {
 namespace {
 
 const QString kCliente = QStringLiteral("|-|GruppoCli|MastroCli|ContoCli");
-
-// The width a box needs to show `campione` whole, with room for the cursor, inside its frame and margins, in the
-// box's own font.
-int LarghezzaPer(const QLineEdit& box, const QString& campione) {
-    QStyleOptionFrame opzioni;
-    opzioni.initFrom(&box);
-    opzioni.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, &box);
-    const QMargins margini = box.textMargins();
-    constexpr int kMargineTesto = 6; // the box's own space either side of its text, and the cursor
-    const QSize testo(box.fontMetrics().horizontalAdvance(campione) + kMargineTesto + margini.left() + margini.right(),
-                      box.fontMetrics().height());
-    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, testo, &box).width();
-}
 
 } // namespace
 
@@ -66,7 +52,7 @@ public:
         auto* t = new QLineEdit(m_area);
         t->setObjectName(QStringLiteral("txt_%1").arg(indice));
         if (larghezza > 0)
-            t->setFixedWidth(qMax(Twips::InPixel(larghezza), LarghezzaPer(*t, campione)));
+            LarghezzaTesti::Mantieni(t, Twips::InPixel(larghezza), LarghezzaTesti::Modo::Fissa, campione);
         t->installEventFilter(&m_finestra);
         m_finestra.m_txt.insert(indice, t);
         return t;
@@ -107,7 +93,7 @@ private:
     std::pair<QPushButton*, QLabel*> decodifica(int indice) {
         auto* b = new QPushButton(QStringLiteral(".."), m_area);
         b->setObjectName(QStringLiteral("comHlp_%1").arg(indice));
-        b->setFixedWidth(Twips::InPixel(330));
+        LarghezzaTesti::Mantieni(b, Twips::InPixel(330), LarghezzaTesti::Modo::Fissa);
         b->setFocusPolicy(Qt::NoFocus);
         frmPrvTestLis* finestra = &m_finestra;
         QObject::connect(b, &QPushButton::clicked, finestra,
@@ -116,7 +102,7 @@ private:
         auto* l = new QLabel(m_area);
         l->setObjectName(QStringLiteral("Lab_%1").arg(indice));
         l->setStyleSheet(QStringLiteral("color: #000080;"));
-        l->setMinimumWidth(Twips::InPixel(2400));
+        LarghezzaTesti::Mantieni(l, Twips::InPixel(2400), LarghezzaTesti::Modo::Minima);
         m_finestra.m_lab.insert(indice, l);
         return {b, l};
     }
@@ -155,7 +141,7 @@ QComboBox* frmPrvTestLis::costruisciStato(QWidget* area) {
     for (int i = 0; i < 4; ++i)
         m_cobStato->addItem(QString::fromUtf8(stati[i]), i + 1);
     m_cobStato->setCurrentIndex(-1);
-    m_cobStato->setFixedWidth(Twips::InPixel(2200));
+    LarghezzaTesti::Mantieni(m_cobStato, Twips::InPixel(2200), LarghezzaTesti::Modo::Fissa);
     m_cobStato->installEventFilter(this);
     connect(m_cobStato, &QComboBox::activated, this, &frmPrvTestLis::cob_Click);
     return m_cobStato;

@@ -242,6 +242,8 @@ void frmSpeseDoc::PersColonne() {
     e->FormatoColonna(QStringLiteral("ImportoMin"), 1400, osNumDecMon);
     e->FormatoColonna(QStringLiteral("ImportoMax"), 1400, osNumDecMon);
     e->LarghezzaColonna(QStringLiteral("SoggRitAcc"), 700);
+    // the description takes the room the grid has left
+    e->ColonnaElastica(QStringLiteral("Descrizione"));
     e->BloccaColonna(QStringLiteral("Descrizione"), true);
     e->BloccaColonna(QStringLiteral("TipoAddebito"), true);
     e->BloccaColonna(QStringLiteral("Iva"), !ggUtil().EVuoto(osIvaTest, 8));

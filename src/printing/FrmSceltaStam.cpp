@@ -128,7 +128,7 @@ void FrmSceltaStam::CostruisciSinistra() {
     for (int i = 0; i < 4; ++i) {
         auto* o = new QRadioButton(voci.at(i), Fra0);
         o->setObjectName(QStringLiteral("OptStampaSu_%1").arg(i));
-        o->setGeometry(Twips::Rettangolo(120, 300 + i * 390, 2400, 315));
+        o->setGeometry(Twips::Rettangolo(90, 300 + i * 390, 2520, 315));
         connect(o, &QRadioButton::clicked, this, [this, i] { OptStampaSu_Click(i); });
         OptStampaSu << o;
     }
@@ -168,23 +168,24 @@ void FrmSceltaStam::CostruisciStampante() {
     GriPri->setGeometry(Twips::Rettangolo(120, 300, 8160, 2100));
     connect(GriPri, &QTableWidget::cellClicked, this, [this] { SceltaStampante(false); });
 
+    // bin and paper on lines of their own: a driver's names are long
     Etichetta(QStringLiteral("Cassetto:"), f, Twips::Rettangolo(120, 2550, 1020, 285));
     cboCassetti = new QComboBox(f);
     cboCassetti->setObjectName(QStringLiteral("cboCassetti"));
-    cboCassetti->setGeometry(Twips::Rettangolo(1200, 2505, 2880, 345));
+    cboCassetti->setGeometry(Twips::Rettangolo(1200, 2505, 7080, 345));
     connect(cboCassetti, &QComboBox::activated, this, &FrmSceltaStam::cboCassetti_Click);
-    Etichetta(QStringLiteral("Tipo carta:"), f, Twips::Rettangolo(4260, 2550, 1020, 285));
+    Etichetta(QStringLiteral("Tipo carta:"), f, Twips::Rettangolo(120, 2955, 1020, 285));
     cboTipoCarta = new QComboBox(f);
     cboTipoCarta->setObjectName(QStringLiteral("cboTipoCarta"));
-    cboTipoCarta->setGeometry(Twips::Rettangolo(5340, 2505, 2940, 345));
+    cboTipoCarta->setGeometry(Twips::Rettangolo(1200, 2910, 7080, 345));
     connect(cboTipoCarta, &QComboBox::activated, this, &FrmSceltaStam::cboTipoCarta_Click);
 
-    Etichetta(QStringLiteral("Stampa Pagine da:"), f, Twips::Rettangolo(120, 3030, 1680, 285));
-    Etichetta(QStringLiteral("a:"), f, Twips::Rettangolo(2820, 3030, 300, 285));
+    Etichetta(QStringLiteral("Stampa Pagine da:"), f, Twips::Rettangolo(120, 3390, 1800, 285));
+    Etichetta(QStringLiteral("a:"), f, Twips::Rettangolo(3060, 3390, 300, 285));
     CheForzaVert = new QCheckBox(
         QStringLiteral("Forza la stampa in verticale (Da utilizzarsi solo in caso di foglio più grande  dell' A4)"), f);
     CheForzaVert->setObjectName(QStringLiteral("CheForzaVert"));
-    CheForzaVert->setGeometry(Twips::Rettangolo(120, 3480, 8160, 315));
+    CheForzaVert->setGeometry(Twips::Rettangolo(60, 3840, 8280, 315));
     connect(CheForzaVert, &QCheckBox::clicked, this, [this](bool spuntata) {
         if (!ogOpzSta)
             return;
@@ -193,10 +194,10 @@ void FrmSceltaStam::CostruisciStampante() {
     });
     ChePdfAutom = new QCheckBox(QStringLiteral("Nome file Pdf autom."), f);
     ChePdfAutom->setObjectName(QStringLiteral("ChePdfAutom"));
-    ChePdfAutom->setGeometry(Twips::Rettangolo(120, 3900, 2700, 315));
+    ChePdfAutom->setGeometry(Twips::Rettangolo(120, 4260, 2700, 315));
     CheInviaEmail = new QCheckBox(QStringLiteral("Invia per Email"), f);
     CheInviaEmail->setObjectName(QStringLiteral("CheInviaEmail"));
-    CheInviaEmail->setGeometry(Twips::Rettangolo(3000, 3900, 2400, 315));
+    CheInviaEmail->setGeometry(Twips::Rettangolo(3000, 4260, 2400, 315));
     // Toggled, not clicked: the printer choice's "Stampante predefinita" unchecks the box in code and leaves
     // the rest to this handler; code that must not trigger it sets mbImpostaDaCodice.
     connect(ChePdfAutom, &QCheckBox::toggled, this, &FrmSceltaStam::ChePdfAutom_Click);
@@ -204,12 +205,12 @@ void FrmSceltaStam::CostruisciStampante() {
 
     ComPaperSize = new QPushButton(QStringLiteral("PaperSize"), f);
     ComPaperSize->setObjectName(QStringLiteral("ComPaperSize"));
-    ComPaperSize->setGeometry(Twips::Rettangolo(120, 4440, 1500, 435));
+    ComPaperSize->setGeometry(Twips::Rettangolo(120, 4800, 1500, 435));
     ComPaperSize->hide();
     connect(ComPaperSize, &QPushButton::clicked, this, [this] { GetPaperList(false); });
     auto* opzioni = new QPushButton(QStringLiteral("Opzioni"), f);
     opzioni->setObjectName(QStringLiteral("ComOpz_0"));
-    opzioni->setGeometry(Twips::Rettangolo(1740, 4440, 1500, 435));
+    opzioni->setGeometry(Twips::Rettangolo(1740, 4800, 1500, 435));
     opzioni->hide();
     ComOpz << opzioni;
 }
@@ -228,15 +229,15 @@ void FrmSceltaStam::CostruisciVideo() {
     cambia->setObjectName(QStringLiteral("ComOpz_1"));
     cambia->setGeometry(Twips::Rettangolo(3960, 570, 1320, 435));
     ComOpz << cambia;
-    Etichetta(QStringLiteral("Stampa Pagine da:"), f, Twips::Rettangolo(120, 1440, 1680, 285));
-    Etichetta(QStringLiteral("a:"), f, Twips::Rettangolo(2820, 1440, 300, 285));
+    Etichetta(QStringLiteral("Stampa Pagine da:"), f, Twips::Rettangolo(120, 1440, 1800, 285));
+    Etichetta(QStringLiteral("a:"), f, Twips::Rettangolo(3060, 1440, 300, 285));
 
     // The page fields of the printer area and of the screen area.
     const QList<std::pair<int, QRect>> pagine = {
-        {CampoSceltaStam::PaginaDaStampante, Twips::Rettangolo(1860, 3000, 840, 345)},
-        {CampoSceltaStam::PaginaAStampante, Twips::Rettangolo(3180, 3000, 840, 345)},
-        {CampoSceltaStam::PaginaDaVideo, Twips::Rettangolo(1860, 1410, 840, 345)},
-        {CampoSceltaStam::PaginaAVideo, Twips::Rettangolo(3180, 1410, 840, 345)}};
+        {CampoSceltaStam::PaginaDaStampante, Twips::Rettangolo(1980, 3360, 840, 345)},
+        {CampoSceltaStam::PaginaAStampante, Twips::Rettangolo(3420, 3360, 840, 345)},
+        {CampoSceltaStam::PaginaDaVideo, Twips::Rettangolo(1980, 1410, 840, 345)},
+        {CampoSceltaStam::PaginaAVideo, Twips::Rettangolo(3420, 1410, 840, 345)}};
     for (const auto& [indice, posizione] : pagine) {
         auto* t = new QLineEdit(
             FraOpz[indice < CampoSceltaStam::PaginaDaVideo ? OpzioniStampa::Stampante : OpzioniStampa::Video]);

@@ -67,7 +67,7 @@ void FrmSceltaStam::CheInviaEmail_Click() {
 void FrmSceltaStam::CostruisciPannelloEmail() {
     ComParIniPE = new QPushButton(QStringLiteral("Par ini Pdf/Email"), FraOpz[OpzioniStampa::Stampante]);
     ComParIniPE->setObjectName(QStringLiteral("ComParIniPE"));
-    ComParIniPE->setGeometry(Twips::Rettangolo(5520, 3840, 2760, 435));
+    ComParIniPE->setGeometry(Twips::Rettangolo(5520, 4200, 2760, 435));
     connect(ComParIniPE, &QPushButton::clicked, this, &FrmSceltaStam::ComParIniPE_Click);
     PicPdfEmail = new PannelloPdfEmail(*this, this);
 }

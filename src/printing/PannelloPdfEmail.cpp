@@ -72,6 +72,9 @@ bool Password(int flag) {
 } // namespace
 
 void PannelloPdfEmail::Apri() {
+    // over the whole window, at the size the window has now
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
     show();
     raise();
     for (auto it = ChePdfEmailSalva.begin(); it != ChePdfEmailSalva.end(); ++it) {
@@ -345,8 +348,7 @@ void PannelloPdfEmail::CboEmailToNum_Click() {
 }
 
 void PannelloPdfEmail::MostraEmailTipoCor(bool pbAggCob) {
-    for (int i = 1; i < 3; ++i)
-        PicEmailAttiva[i]->setGeometry(PicEmailAttiva[0]->geometry());
+    // the layout gives the one shown the configurations' place
     if (miTipoEmailCor >= 1 && miTipoEmailCor <= 3)
         for (int i = 0; i < 3; ++i)
             PicEmailAttiva[i]->setVisible(i == miTipoEmailCor - 1);
@@ -355,8 +357,7 @@ void PannelloPdfEmail::MostraEmailTipoCor(bool pbAggCob) {
 }
 
 void PannelloPdfEmail::MostraEmailToCor(bool pbAggCob) {
-    for (int n : {1505, 1515})
-        txt[n]->move(txt[CampoSceltaStam::EmailTo1]->pos());
+    // the recipients share one cell of the layout: the one shown takes it
     const int campi[] = {1005, 1505, 1515};
     if (miEmailToCor >= 1 && miEmailToCor <= 3)
         for (int i = 0; i < 3; ++i)

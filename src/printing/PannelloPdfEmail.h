@@ -8,6 +8,8 @@
 class OpzioniStampa;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -87,17 +89,18 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // The panel's left side: PDF, recipients, log file, flags, the sender in use and the temporary recipient.
-    void CostruisciParametriPdfEmail();
-    void CostruisciMittenteEDestinatario();
-    void CostruisciDoveSalvare();
-    void CostruisciConfigurazioneEmail(int configurazione);
-    void CostruisciComandiPannelloEmail();
+    // The panel's left side: PDF, recipients, log file, flags, the sender in use and the temporary recipient, one
+    // row of `griglia` each from `riga` on (save flag in column 0, the rest in column 1).
+    void CostruisciParametriPdfEmail(QGridLayout* griglia, int& riga);
+    void CostruisciMittenteEDestinatario(QGridLayout* griglia, int& riga);
+    QGroupBox* CostruisciDoveSalvare();
+    QFrame* CostruisciConfigurazioneEmail(int configurazione);
+    QGridLayout* CostruisciComandiPannelloEmail();
     // The panel's controls by their index: a parameter's save flag, its check box, its text box, its "Cerca".
-    void SalvaParametroEmail(int n, QWidget* padre, int sinistra, int alto);
-    void CasellaParametroEmail(int n, const QString& testo, QWidget* padre, const QRect& posizione);
-    QLineEdit* CampoParametroEmail(int n, QWidget* padre, const QRect& posizione);
-    void CercaParametroEmail(int n, QWidget* padre, const QRect& posizione);
+    QCheckBox* SalvaParametroEmail(int n, QWidget* padre);
+    QCheckBox* CasellaParametroEmail(int n, const QString& testo, QWidget* padre);
+    QLineEdit* CampoParametroEmail(int n, QWidget* padre);
+    QPushButton* CercaParametroEmail(int n, QWidget* padre);
     // True when a save flag's parameter exists once per sender configuration.
     bool PerConfigurazione(int piCheck) const;
     void ControllaNumeroEmail(int indice);

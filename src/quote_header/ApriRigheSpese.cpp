@@ -304,7 +304,8 @@ void ApriRigheSpese::preparaFinestraSpese(FinestraSpese& spese, FinestraLanciabi
     spese.osMoneta = f.Testo(CampoTestata::Moneta);
     spese.osSpesa = decodifiche.spesa;
     spese.oiNumDecMon = decodifiche.numDecMon;
-    spese.osNumDecMon = decodifiche.numDecMonTesto;
+    // amounts with all the currency's decimals, as the header and the rows show them
+    spese.osNumDecMon = decodifiche.numDecMonPers;
     spese.osSoggRitAcc = f.TestataDaiCampi().percRitAcc > 0 ? QStringLiteral("S") : QStringLiteral("N");
     spese.osKeyAttivazione = ggUtil().ParametroRiga(parametri.osParam, QStringLiteral("F")).trimmed();
 }

@@ -218,9 +218,9 @@ void AspettoTestata::costruisciPrincipale(QWidget* area) {
     campo(p, CampoTestata::DataRif, QStringLiteral("Data Rif.:"), 60, 30, 1100, 1100);
     campo(p, CampoTestata::FattDocumento, QStringLiteral("Tipo Doc.:"), 2360, 30, 900, 700);
     aiuto(p, CampoTestata::FattDocumento, 3980, 30);
-    nuovaEtichetta(p, QStringLiteral("lab_40"), QString(), 4330, 45, 1700);
-    campo(p, CampoTestata::NumDoc, QStringLiteral("Num. Doc.:"), 6120, 30, 900, 900);
-    campo(p, CampoTestata::DataDoc, QStringLiteral("Data Doc.:"), 8040, 30, 900, 1100);
+    nuovaEtichetta(p, QStringLiteral("lab_40"), QString(), 4330, 45, 1500);
+    campo(p, CampoTestata::NumDoc, QStringLiteral("Num. Doc.:"), 5880, 30, 1140, 900);
+    campo(p, CampoTestata::DataDoc, QStringLiteral("Data Doc.:"), 7960, 30, 980, 1100);
     casella(p, CasellaTestata::PrevAperto, QStringLiteral("Aperto:"), 10200, 30, 1300);
     campo(p, CampoTestata::Intestatario, QStringLiteral("Intestatario:"), 60, 390, 1100, 1300);
     aiuto(p, CampoTestata::Intestatario, 2480, 390);

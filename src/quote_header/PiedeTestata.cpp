@@ -157,11 +157,8 @@ void PiedeTestata::MostraRitAcc() {
         m_c.ritAcc->clear();
         return;
     }
-    const QString numDecMon = m_finestra.DecodifichePerRighe().numDecMonTesto;
-    const QString maschera = numDecMon.isEmpty()
-                                 ? ggUtil().MascheraNumero(0, decimali, QString(), true, QStringLiteral("#,##0"))
-                                 : numDecMon;
-    m_c.ritAcc->setText(ggUtil().FormattaValore(ritenuta, maschera));
+    // shown as the other footer amounts: every decimal of the currency
+    m_c.ritAcc->setText(Importo(ritenuta, decimali));
 }
 
 QString PiedeTestata::ImportoDitta(const QVariant& valore) {

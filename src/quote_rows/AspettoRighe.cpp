@@ -2,6 +2,7 @@
 #include "AspettoRighe.h"
 
 #include "EtichettaElisa.h"
+#include "LarghezzaTesti.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -249,13 +250,15 @@ void AspettoRighe::costruisciRiga(QWidget* p) {
     txtRiga->setObjectName(QStringLiteral("txtRiga"));
     txtRiga->setReadOnly(true);
     txtRiga->setAlignment(Qt::AlignCenter);
-    Posiziona(txtRiga, 510, 30, 1100, 285);
+    // room for the largest counter in the font it gets, whatever the zoom
+    Posiziona(txtRiga, 510, 30, 1500, 285);
+    LarghezzaTesti::Mantieni(txtRiga, 0, LarghezzaTesti::Modo::Almeno, LarghezzaTesti::kContatore);
     nascosto(p, 10);
     comTipoRic = new QPushButton(p);
     comTipoRic->setObjectName(QStringLiteral("ComTipoRic"));
     comTipoRic->setAutoDefault(false);
     comTipoRic->setFocusPolicy(Qt::NoFocus);
-    Posiziona(comTipoRic, 1680, 15, 2700, 315);
+    Posiziona(comTipoRic, 2130, 15, 2310, 315);
     QLabel* articolo = nuovaEtichetta(p, Etichetta::Articolo, QStringLiteral("Articolo:"), 4500, 45, 800);
     articolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     nuovoTxt(p, Campo::Articolo, 5370, 30, 2400);
@@ -355,7 +358,7 @@ void AspettoRighe::costruisciStatoArticolo(QWidget* art) {
     casella(art, Campo::SoggScontoPag, QStringLiteral("Sogg. Sconto Pagamento:"), a, Y(6), 3600);
     casella(art, Campo::Promozione, QStringLiteral("Promozione"), b, Y(7), 1700)
         ->setEnabled(false); // set by the price lookup
-    casella(art, Campo::SoggRitAcc, QStringLiteral("Sogg. Rit. Acconto"), b + 1800, Y(7), 1800);
+    casella(art, Campo::SoggRitAcc, QStringLiteral("Sogg. Rit. Acconto"), b + 1740, Y(7), 1980);
     for (int i : {Campo::SoggScontoPag, Campo::Omaggio, Campo::Promozione, Campo::SoggRitAcc})
         nascosto(art, i);
 }

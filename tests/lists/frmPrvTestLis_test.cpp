@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 
 #include "AiutiDecodifiche.h"
@@ -325,6 +326,28 @@ TEST_P(ListaPreventiviTest, OrdinaPerColonnaERifiutaQuelleSenzaCampo) {
     emit intestazione->sectionClicked(8);
     EXPECT_EQ(dialoghi->testi().size(), 2);
     EXPECT_EQ(Trovati(), prima);
+}
+
+// The quote's description, a column of the header table that the chart of accounts also has, sorts the list
+// both ways.
+TEST_P(ListaPreventiviTest, OrdinaPerDescrizioneDelPreventivo) {
+    Carica();
+    Cerca();
+    QHeaderView* intestazione = finestra->dbgRiga()->horizontalHeader();
+    const QAbstractItemModel* griglia = finestra->dbgRiga()->model();
+    int colonna = -1;
+    for (int c = 0; c < griglia->columnCount(); ++c)
+        if (griglia->headerData(c, Qt::Horizontal).toString() == QLatin1String("Descriz.Preventivo"))
+            colonna = c;
+    ASSERT_GE(colonna, 0);
+    const QStringList crescente{"2024/6", "2024/1", "2024/4", "2024/3", "2024/5", "2024/2"};
+    emit intestazione->sectionClicked(colonna);
+    EXPECT_EQ(Trovati(), crescente);
+    emit intestazione->sectionClicked(colonna);
+    QStringList decrescente = crescente;
+    std::reverse(decrescente.begin(), decrescente.end());
+    EXPECT_EQ(Trovati(), decrescente);
+    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
 }
 
 // 250 more quotes of 2024 over three pages: dates shared by many, customers known, unknown and none, every state.

@@ -345,6 +345,31 @@ TEST_P(FinestraSpeseDoc, UnPreventivoConSoleSpeseNeMostraESalvaITotali) {
     EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 40);
 }
 
+// The amount columns show every decimal of the quote's currency (euro: two), as the header shows its amounts.
+TEST_P(FinestraSpeseDoc, GliImportiHannoIDecimaliDellaMoneta) {
+    frmPrvTest* t = Testata(2);
+    ASSERT_NE(t, nullptr);
+    frmSpeseDoc* f = Spese(*t);
+    ASSERT_NE(f, nullptr);
+    f->ButtonComando(QStringLiteral("Nuovo"));
+    Scrivi(*f, "Spesa", QStringLiteral("PES"));
+    Scrivi(*f, "Percentuale", QStringLiteral("1,5"));
+    f->ButtonComando(QStringLiteral("Nuovo"));
+    Scrivi(*f, "Spesa", QStringLiteral("TRA"));
+    Scrivi(*f, "Importo", QStringLiteral("25"));
+    f->ButtonComando(QStringLiteral("Salva"));
+    PilotaFinestra::Attendi();
+    const QAbstractItemModel* griglia = f->dbgRiga()->model();
+    ASSERT_EQ(griglia->rowCount(), 2);
+    auto vista = [&](int riga, const char* colonna) {
+        return griglia->data(griglia->index(riga, f->IndiceColonna(QString::fromLatin1(colonna)))).toString();
+    };
+    EXPECT_EQ(vista(0, "Importo"), QStringLiteral("0,00"));
+    EXPECT_EQ(vista(0, "ImportoMin"), QStringLiteral("10,00"));
+    EXPECT_EQ(vista(0, "ImportoMax"), QStringLiteral("80,00"));
+    EXPECT_EQ(vista(1, "Importo"), QStringLiteral("25,00"));
+}
+
 // A maximum of 0 means no maximum: a minimum alone never refuses the row.
 TEST_P(FinestraSpeseDoc, UnMassimoZeroNonLimitaIlMinimo) {
     frmPrvTest* t = Testata(2);

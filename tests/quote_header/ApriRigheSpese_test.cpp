@@ -54,7 +54,9 @@ public:
         DecodificheTestataRighe d;
         d.spesa = QStringLiteral("TRA");
         d.numDecMon = 2;
-        d.numDecMonTesto = QStringLiteral("#,##0.00");
+        // the currency's two masks: decimals shown when needed, and always shown
+        d.numDecMonTesto = QStringLiteral("#,##0.^^");
+        d.numDecMonPers = QStringLiteral("#,##0.00");
         return d;
     }
     const ImpostazioniTestata& impostazioni() const override { return imp; }

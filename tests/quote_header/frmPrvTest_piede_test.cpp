@@ -324,6 +324,22 @@ TEST_P(PiedeTestata, RitenutaMostrataMentreSiScriveIlCodice) {
     EXPECT_EQ(f->lab(EtichettaTestata::RitAcc)->text(), "50,00");
 }
 
+// A withholding code typed in the box shows its tax with every decimal of the currency, as the decoded euro gives
+// them, trailing zeros included.
+TEST_P(PiedeTestata, LaRitenutaScrittaHaTuttiIDecimaliDellaMoneta) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 20);
+    ASSERT_TRUE(f->AggPiede(false));
+    f->txt(CampoTestata::ImponRitAcc)->setText(QStringLiteral("1780,30"));
+    f->TasPagine()->setCurrentIndex(0);
+    PilotaFinestra::Attendi();
+    pilota->Scrivi(QStringLiteral("txt_275"), QStringLiteral("150")); // 1.5 % of 1,780.30: 26.7045
+    EXPECT_EQ(f->lab(EtichettaTestata::RitAcc)->text(), QStringLiteral("26,70"));
+    pilota->Scrivi(QStringLiteral("txt_275"), QStringLiteral("20"));
+    EXPECT_EQ(f->lab(EtichettaTestata::RitAcc)->text(), QStringLiteral("356,06"));
+}
+
 // The totals get back the colour of the state label.
 TEST_P(PiedeTestata, IColoriDeiTotaliTornanoQuelliDiPartenza) {
     frmPrvTest* f = Apri();

@@ -1,21 +1,32 @@
 // Every window fits the screen it opens on. On screens of 1600 x 1000, 1280 x 800 and smaller, with a taskbar at
 // the bottom and the window manager's title bar and borders, each window opened as a user opens it from the header
 // window lies whole inside the work area, every control lies whole inside what holds it, and no control covers
-// another; a window that scrolls (still too large at the smallest zoom) brings each control into sight. Each
-// window's picture is saved as schermo_<size>_<window>.png.
+// another; every caption and every value in a box shows whole in its font; a window that scrolls (still too large
+// at the smallest zoom) brings each control into sight. Each window's picture is saved as
+// schermo_<size>_<window>.png.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 
+#include "EtichettaElisa.h"
 #include "FinestraRigheDiProva.h"
 #include "FinestreStampaProgramma.h"
 #include "FrmCtrlEleStampa.h"
@@ -26,6 +37,7 @@
 #include "StampantiDiProva.h"
 #include "ValoriTestata.h"
 #include "frmGestLivelli.h"
+#include "PannelloPdfEmail.h"
 #include "frmPrvDeLiv.h"
 #include "frmPrvTestLis.h"
 #include "frmSpeseDoc.h"
@@ -47,13 +59,18 @@ QString Nome(const QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// A panel opened over the whole of what holds it: what lies beneath waits hidden until it closes.
+bool Copre(const QWidget* w) {
+    return w->parentWidget() && w->layout() && w->geometry() == w->parentWidget()->rect();
+}
+
 // The controls a window lays out itself: what the window, its panels, frames and pages hold. The inner parts
 // of a grid, a combo or a toolbar are theirs to lay out.
 bool Contenitore(const QWidget* w) {
     if (qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
         qobject_cast<const QToolBar*>(w))
         return false;
-    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QStackedWidget*>(w) ||
+    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QStackedWidget*>(w) || Copre(w) ||
            w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject ||
            w->isWindow();
 }
@@ -68,10 +85,10 @@ bool Cornice(const QWidget* w) {
     return true;
 }
 
-// Two controls that may share place: a border or marker and anything; a tab strip and the frame of its pages,
-// whose top edge it covers.
+// Two controls that may share place: a border or marker and anything; a panel over the whole window and what it
+// covers; a tab strip and the frame of its pages, whose top edge it covers.
 bool Ammessi(const QWidget* a, const QWidget* b) {
-    if (Cornice(a) || Cornice(b))
+    if (Cornice(a) || Cornice(b) || Copre(a) || Copre(b))
         return true;
     auto schedeSuCornice = [](const QWidget* x, const QWidget* y) {
         return qobject_cast<const QTabBar*>(x) && y->metaObject() == &QFrame::staticMetaObject;
@@ -112,6 +129,112 @@ void Controlla(QWidget* contenitore, QStringList& tagliati, QStringList& sovrapp
                                    Nome(figli[j]);
         if (Contenitore(w))
             Controlla(w, tagliati, sovrapposti);
+    }
+}
+
+// A text's advance ends with the last glyph's side bearing: one pixel past the room leaves the ink whole.
+constexpr int kInchiostro = 1;
+
+// A caption without its mnemonic marks, as the control draws it.
+QString Mostrato(const QString& testo) {
+    QString t = testo;
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
+// The room a control gives its text, and the text, for the controls that show one; -1 for the others. A label
+// that shortens a long value with "…" on purpose shows it whole in its tooltip.
+int SpazioTesto(const QWidget* w, QString& testo) {
+    QStyle* stile = w->style();
+    if (dynamic_cast<const EtichettaElisa*>(w))
+        return -1;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text()))
+            return -1;
+        testo = l->text();
+        const int rientro = l->indent() >= 0      ? l->indent()
+                            : l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                                  : 0;
+        return l->contentsRect().width() - 2 * l->margin() - rientro;
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        testo = Mostrato(b->text());
+        QStyleOptionButton opzioni;
+        opzioni.initFrom(b);
+        opzioni.text = b->text();
+        if (qobject_cast<const QCheckBox*>(w))
+            return stile->subElementRect(QStyle::SE_CheckBoxContents, &opzioni, w).width();
+        if (qobject_cast<const QRadioButton*>(w))
+            return stile->subElementRect(QStyle::SE_RadioButtonContents, &opzioni, w).width();
+        if (qobject_cast<const QPushButton*>(w)) {
+            const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            return stile->subElementRect(QStyle::SE_PushButtonContents, &opzioni, w).width() - icona;
+        }
+        return -1;
+    }
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (g->title().isEmpty())
+            return -1;
+        testo = Mostrato(g->title()).trimmed(); // spaces after a title are no ink
+        QStyleOptionGroupBox opzioni;
+        opzioni.initFrom(g);
+        opzioni.text = g->title();
+        opzioni.lineWidth = 1;
+        opzioni.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        opzioni.textAlignment = g->alignment();
+        const QRect etichetta = stile->subControlRect(QStyle::CC_GroupBox, &opzioni, QStyle::SC_GroupBoxLabel, w);
+        return g->rect().intersected(etichetta).width();
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (e->echoMode() != QLineEdit::Normal)
+            return -1;
+        testo = e->text();
+        QStyleOptionFrame opzioni;
+        opzioni.initFrom(e);
+        opzioni.lineWidth = e->hasFrame() ? stile->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, w) : 0;
+        const QMargins margini = e->textMargins();
+        constexpr int kMargineInterno = 2; // the box's own space either side of its text
+        return stile->subElementRect(QStyle::SE_LineEditContents, &opzioni, w).width() - margini.left() -
+               margini.right() - 2 * kMargineInterno;
+    }
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        testo = c->currentText();
+        QStyleOptionComboBox opzioni;
+        opzioni.initFrom(c);
+        opzioni.editable = c->isEditable();
+        opzioni.frame = c->hasFrame();
+        opzioni.currentText = testo;
+        return stile->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField, w).width();
+    }
+    return -1;
+}
+
+// The captions and values shown cut, as "control: text" texts: every control of the window that shows a text,
+// and every caption of its grids, in bold as the selected row's column draws it.
+void TestiInteri(QWidget* contenitore, QStringList& tagliati) {
+    for (QWidget* w : Visibili(contenitore)) {
+        QString testo;
+        const int spazio = SpazioTesto(w, testo);
+        if (const int manca = w->fontMetrics().horizontalAdvance(testo) - spazio;
+            spazio >= 0 && !testo.isEmpty() && manca > kInchiostro)
+            tagliati << QStringLiteral("%1: %2 (%3 px)").arg(Nome(w), testo).arg(manca);
+        if (auto* griglia = qobject_cast<QTableView*>(w); griglia && griglia->model()) {
+            QHeaderView* testa = griglia->horizontalHeader();
+            QFont grassetto = testa->font();
+            grassetto.setBold(true);
+            const int margine = testa->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testa);
+            for (int c = 0; c < griglia->model()->columnCount(); ++c) {
+                const QString titolo = griglia->model()->headerData(c, Qt::Horizontal).toString();
+                const int manca =
+                    QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * margine - testa->sectionSize(c);
+                if (!griglia->isColumnHidden(c) && testa->isVisible() && manca > 0)
+                    tagliati << QStringLiteral("%1: %2 (%3 px)").arg(Nome(griglia), titolo).arg(manca);
+            }
+        }
+        if (!qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QToolBar*>(w))
+            TestiInteri(w, tagliati);
     }
 }
 
@@ -171,11 +294,15 @@ protected:
             area->ensureVisible(0, 0);
             scorrevoli << nome;
         }
-        if (!soloRaggiungibili) {
-            EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << " tagliati: " << tagliati.join(", ").toStdString();
-            EXPECT_TRUE(sovrapposti.isEmpty())
-                << nome.toStdString() << " sovrapposti: " << sovrapposti.join(", ").toStdString();
-        }
+        QStringList testiTagliati;
+        TestiInteri(finestra, testiTagliati);
+        if (QScrollArea* area = shell::AreaScorrimento(*finestra))
+            TestiInteri(area->widget(), testiTagliati);
+        EXPECT_TRUE(testiTagliati.isEmpty())
+            << nome.toStdString() << " testi tagliati: " << testiTagliati.join(", ").toStdString();
+        EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << " tagliati: " << tagliati.join(", ").toStdString();
+        EXPECT_TRUE(sovrapposti.isEmpty())
+            << nome.toStdString() << " sovrapposti: " << sovrapposti.join(", ").toStdString();
         const QSize s = shell::schermo().Dimensioni();
         const QString file =
             CartellaSchermate() +
@@ -183,26 +310,11 @@ protected:
         EXPECT_TRUE(finestra->grab().save(file)) << file.toStdString();
     }
 
-    // Every caption of a grid whole at the window's zoom, in bold as the selected row's columns draw it.
-    static void TitoliInteri(QTableView& griglia) {
-        QHeaderView* testa = griglia.horizontalHeader();
-        QFont grassetto = testa->font();
-        grassetto.setBold(true);
-        for (int c = 0; c < griglia.model()->columnCount(); ++c) {
-            const QString titolo = griglia.model()->headerData(c, Qt::Horizontal).toString();
-            if (!griglia.isColumnHidden(c)) {
-                EXPECT_GE(testa->sectionSize(c), QFontMetrics(grassetto).horizontalAdvance(titolo) + 8)
-                    << titolo.toStdString();
-            }
-        }
-    }
-
     // Every window a user reaches from the header window, checked on a screen of that size.
     void Percorso(QSize dimensioni);
 
     StampantiDiProva stampanti;
-    QStringList scorrevoli;         // the windows that scroll
-    bool soloRaggiungibili = false; // only the fit in the work area and the reach of each control are checked
+    QStringList scorrevoli; // the windows that scroll
 };
 
 void FinestreSulloSchermo::Percorso(QSize dimensioni) {
@@ -215,6 +327,20 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
     auto* lista = qobject_cast<lists::frmPrvTestLis*>(quote_header::valoriTestata().frmPrvTestLis.data());
     ASSERT_NE(lista, nullptr);
     lista->ButtonComando("Ricerca");
+    // the widest values of the year and date criteria, a wrong date among them, and the counter at its largest
+    const std::pair<int, const char*> criteri[] = {{lists::CriterioLista::AnnoDa, "2026"},
+                                                   {lists::CriterioLista::AnnoA, "2026"},
+                                                   {lists::CriterioLista::DataRifDa, "31/12/2026"},
+                                                   {lists::CriterioLista::DataRifA, "31/02/2026"}};
+    for (const auto& [indice, valore] : criteri) {
+        QLineEdit* box = lista->txt(indice);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(valore));
+    }
+    lista->dbgRiga()->setFocus();
+    PilotaFinestra::Attendi();
+    lista->txtRiga()->setText(QStringLiteral("99999 / 99999"));
     Verifica(lista, QStringLiteral("frmPrvTestLis"));
 
     // the list's print dialog, and the print choice its "Seleziona Stampante" shows
@@ -230,6 +356,12 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
     ASSERT_TRUE(scelta->VisDecodOk());
     scelta->show();
     Verifica(scelta, QStringLiteral("FrmSceltaStam"));
+    // the PDF and e-mail parameters over the whole window
+    scelta->ComParIniPE->click();
+    PilotaFinestra::Attendi();
+    ASSERT_TRUE(scelta->PicPdfEmail->isVisible());
+    EXPECT_EQ(scelta->PicPdfEmail->geometry(), scelta->PicPdfEmail->parentWidget()->rect());
+    Verifica(scelta, QStringLiteral("FrmSceltaStam_PdfEmail"));
     delete scelta;
     delete stampa;
     lista->ButtonComando("Esci");
@@ -243,9 +375,9 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
     Scatta(righe);
     for (int p = 1; p <= 3; ++p) {
         righe->TasPagine()->setCurrentIndex(p);
+        righe->txtRiga()->setText(QStringLiteral("99999 / 99999"));
         Verifica(righe, QStringLiteral("frmPrvDett_pagina%1").arg(p));
     }
-    TitoliInteri(*righe->dbgRiga());
     righe->TasPagine()->setCurrentIndex(1);
     Comando("Successiva");
     Scatta(righe);
@@ -266,11 +398,18 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
     PilotaFinestra::Attendi();
     const int spese = shell::finestre().IndiceForm(QStringLiteral("frmSpeseDoc"));
     ASSERT_GE(spese, 0);
-    Verifica(shell::finestre().Finestra(spese), QStringLiteral("frmSpeseDoc"));
+    auto* finestraSpese = qobject_cast<lists::frmSpeseDoc*>(shell::finestre().Finestra(spese));
+    ASSERT_NE(finestraSpese, nullptr);
+    finestraSpese->txtRiga()->setText(QStringLiteral("99999 / 99999"));
+    Verifica(finestraSpese, QStringLiteral("frmSpeseDoc"));
 }
 
 TEST_P(FinestreSulloSchermo, A1600x1000OgniFinestraStaNelloSchermoConTuttiIControlli) {
     Percorso(QSize(1600, 1000));
+}
+
+TEST_P(FinestreSulloSchermo, A1366x768OgniFinestraStaNelloSchermoConTuttiIControlli) {
+    Percorso(QSize(1366, 768));
 }
 
 TEST_P(FinestreSulloSchermo, A1280x800OgniFinestraStaNelloSchermoConTuttiIControlli) {
@@ -284,10 +423,9 @@ TEST_P(FinestreSulloSchermo, A1024x600OgniFinestraStaNelloSchermoConTuttiIContro
     EXPECT_TRUE(scorrevoli.isEmpty()) << scorrevoli.join(", ").toStdString();
 }
 
-// A screen too small for the largest windows at the smallest zoom: they scroll, and each control can be reached.
-// At that zoom the quote list's search criteria crowd their frame: there only the reach is checked.
+// A screen too small for the largest windows at the smallest zoom: they scroll, and each control can be reached
+// and shows whole.
 TEST_P(FinestreSulloSchermo, A800x480LeFinestreTroppoGrandiScorrono) {
-    soloRaggiungibili = true;
     Percorso(QSize(800, 480));
     EXPECT_TRUE(scorrevoli.contains(QStringLiteral("frmPrvTest"))) << scorrevoli.join(", ").toStdString();
     EXPECT_TRUE(scorrevoli.contains(QStringLiteral("frmPrvDett_pagina1"))) << scorrevoli.join(", ").toStdString();

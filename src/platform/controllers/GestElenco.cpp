@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSqlField>
 #include <QStyle>
 #include <QTableView>
@@ -18,6 +19,7 @@
 #include "ErroreEsecuzione.h"
 #include "ImpaginazioneGriglia.h"
 #include "InterfacceElenco.h"
+#include "LarghezzaTesti.h"
 #include "MotoreStampa.h"
 #include "ModelloElenco.h"
 #include "SqlElenco.h"
@@ -107,6 +109,8 @@ void GestElenco::ImpostaGrigliaElenco(QTableView* griglia) {
     m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_griglia->verticalHeader()->setDefaultSectionSize(Twips::InPixel(285));
     vista_griglia::NumeriInteri(*m_griglia);
+    m_griglia->installEventFilter(this);
+    m_griglia->horizontalHeader()->installEventFilter(this);
     if (m_dati)
         m_griglia->setModel(m_dati);
 }
@@ -431,8 +435,12 @@ void GestElenco::RidimensionaElenco(bool flag, int opzione, int alto) {
     const int larghezza = qMax(0, area->width() - 2 * margine);
     const int altezza = qMax(0, area->height() - alto - altezzaContatore - 2 * margine);
     m_griglia->setGeometry(margine, alto, larghezza, altezza);
+    // room for the largest count in the counter's font, which the zoom may have changed
     if (m_contatore)
-        m_contatore->setGeometry(margine, alto + altezza + margine, Twips::InPixel(1500), altezzaContatore);
+        m_contatore->setGeometry(
+            margine, alto + altezza + margine,
+            qMax(Twips::InPixel(1500), LarghezzaTesti::Casella(*m_contatore, LarghezzaTesti::kContatore)),
+            altezzaContatore);
 }
 
 int GestElenco::Colonna(const QVariant& colonna) const {
@@ -460,16 +468,63 @@ void GestElenco::LarghezzaColonna(const QVariant& colonna, int twips) {
     const int c = Colonna(colonna);
     if (c < 0 || !m_griglia || twips <= 0)
         return;
+    m_larghezze.insert(c, twips);
+    applicaLarghezza(c);
+    adattaElastica();
+}
+
+void GestElenco::applicaLarghezza(int c) {
+    const int twips = m_larghezze.value(c);
     // Widths are designed for a font that writes a date, with the cell's margins, in 950 twips: a wider font
     // widens every column alike.
     const double data = QFontMetricsF(m_griglia->font()).horizontalAdvance(QStringLiteral("00/00/0000")) + 8;
     const int progettata = qRound(Twips::InPixel(twips) * qMax(1.0, data / Twips::InPixel(950)));
-    // A column is never narrower than its caption: a cut caption no longer says what the column holds.
+    // A column is never narrower than its caption, in bold as the current column shows it: a cut caption no
+    // longer says what the column holds.
     const QHeaderView* testata = m_griglia->horizontalHeader();
     const QString titolo = m_dati ? m_dati->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
     const int margine = testata->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testata);
-    const int didascalia = QFontMetrics(testata->font()).horizontalAdvance(titolo) + 2 * margine + 4;
+    QFont grassetto = testata->font();
+    grassetto.setBold(true);
+    const int didascalia = QFontMetrics(grassetto).horizontalAdvance(titolo) + 2 * margine + 4;
     m_griglia->setColumnWidth(c, qMax(progettata, didascalia));
+}
+
+void GestElenco::ColonnaElastica(const QVariant& colonna) {
+    m_elastica = Colonna(colonna);
+    adattaElastica();
+}
+
+void GestElenco::adattaElastica() {
+    if (!m_griglia || !m_dati || m_elastica < 0 || m_elastica >= m_dati->columnCount() ||
+        m_griglia->isColumnHidden(m_elastica))
+        return;
+    int altre = 0;
+    for (int c = 0; c < m_dati->columnCount(); ++c)
+        if (c != m_elastica && !m_griglia->isColumnHidden(c))
+            altre += m_griglia->columnWidth(c);
+    // the grid's inside, without the row header, the frame and a vertical scroll bar
+    int spazio = m_griglia->width() - m_griglia->verticalHeader()->width() - 2 * m_griglia->frameWidth();
+    if (m_griglia->verticalScrollBar()->isVisible())
+        spazio -= m_griglia->verticalScrollBar()->width();
+    // from its own width, so that a smaller window narrows it again
+    if (m_larghezze.contains(m_elastica))
+        applicaLarghezza(m_elastica);
+    m_griglia->setColumnWidth(m_elastica, qMax(m_griglia->columnWidth(m_elastica), spazio - altre));
+}
+
+bool GestElenco::eventFilter(QObject* oggetto, QEvent* evento) {
+    // A zoom changes the fonts of the grid and of its captions after the columns were laid out.
+    const bool griglia = m_griglia && (oggetto == m_griglia || oggetto == m_griglia->horizontalHeader());
+    if (griglia && evento->type() == QEvent::FontChange) {
+        for (auto it = m_larghezze.cbegin(); it != m_larghezze.cend(); ++it)
+            if (m_dati && it.key() < m_dati->columnCount())
+                applicaLarghezza(it.key());
+        adattaElastica();
+    } else if (griglia && oggetto == m_griglia && evento->type() == QEvent::Resize) {
+        adattaElastica();
+    }
+    return QObject::eventFilter(oggetto, evento);
 }
 
 void GestElenco::FormatoColonna(const QVariant& colonna, int twips, const QString& formato) {

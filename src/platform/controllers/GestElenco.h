@@ -106,8 +106,12 @@ public:
     // ---- columns: addressed by 0-based index, caption or field name -------------------------------------
     int Colonna(const QVariant& colonna) const;
     void TitoloColonna(const QVariant& colonna, const QString& titolo);
+    // The column's width as designed (twips, widened with the grid's font), never narrower than its caption; kept
+    // so when the grid's fonts change (the zoom).
     void LarghezzaColonna(const QVariant& colonna, int twips);
     void FormatoColonna(const QVariant& colonna, int twips, const QString& formato = QString());
+    // The column that takes the room the other visible columns leave in the grid, never below its own width.
+    void ColonnaElastica(const QVariant& colonna);
     void BloccaColonna(const QVariant& colonna, bool bloccata);
     // Both flags 0 hide the column; anything else shows it.
     void VisibilitaColonna(const QVariant& colonna, int flag1, int flag2);
@@ -163,6 +167,7 @@ public:
     void AvviaStampa(QFont& font, int orientamento, const QString& tipo) override;
 
 protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     // "Stampa": opens the program's list-print dialog on this list. Answers false when the program has no
     // such dialog (nothing happens).
     virtual bool StampaElenco();
@@ -187,6 +192,8 @@ private:
     void posiziona();
     void mostraRicerca();
     void vaiASegnalibro();
+    void applicaLarghezza(int colonna);
+    void adattaElastica();
 
     FinestraElenco* m_finestra = nullptr;
     QPointer<QToolBar> m_barra;
@@ -202,6 +209,8 @@ private:
     int m_ultimoErrore = 0;
     QString m_tabella;
     QSet<int> m_pulsanti;
+    QHash<int, int> m_larghezze; // the designed width of each column given one, in twips
+    int m_elastica = -1;
     QPointer<QLineEdit> m_editor;
     QPersistentModelIndex m_rifiutata; // the cell whose value the window refused last
     bool m_inSalvataggio = false;

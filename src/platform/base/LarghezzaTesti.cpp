@@ -1,0 +1,74 @@
+#include "LarghezzaTesti.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace LarghezzaTesti {
+
+namespace {
+
+// Watches the control's font and gives the control its width again after each change.
+class Custode : public QObject {
+public:
+    Custode(QWidget* controllo, int progettata, Modo modo, const QString& campione)
+        : QObject(controllo), m_controllo(controllo), m_progettata(progettata),
+          m_puntiProgetto(controllo->font().pointSizeF()), m_modo(modo), m_campione(campione) {
+        controllo->installEventFilter(this);
+        applica();
+    }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == m_controllo && evento->type() == QEvent::FontChange)
+            applica();
+        return false;
+    }
+
+private:
+    void applica() {
+        const double punti = m_controllo->font().pointSizeF();
+        const double crescita = m_puntiProgetto > 0 && punti > 0 ? punti / m_puntiProgetto : 1.0;
+        int larghezza = qRound(m_progettata * crescita);
+        if (const auto* box = qobject_cast<const QLineEdit*>(m_controllo); box && !m_campione.isEmpty())
+            larghezza = qMax(larghezza, Casella(*box, m_campione));
+        switch (m_modo) {
+        case Modo::Fissa:
+            m_controllo->setFixedWidth(larghezza);
+            break;
+        case Modo::Minima:
+            m_controllo->setMinimumWidth(larghezza);
+            break;
+        case Modo::Almeno:
+            if (m_controllo->width() < larghezza)
+                m_controllo->resize(larghezza, m_controllo->height());
+            break;
+        }
+    }
+
+    QWidget* m_controllo;
+    int m_progettata;
+    double m_puntiProgetto;
+    Modo m_modo;
+    QString m_campione;
+};
+
+} // namespace
+
+int Casella(const QLineEdit& box, const QString& campione) {
+    QStyleOptionFrame opzioni;
+    opzioni.initFrom(&box);
+    opzioni.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzioni, &box) : 0;
+    const QMargins margini = box.textMargins();
+    constexpr int kMargineTesto = 6; // the box's own space either side of its text, and the cursor
+    const QSize testo(box.fontMetrics().horizontalAdvance(campione) + kMargineTesto + margini.left() + margini.right(),
+                      box.fontMetrics().height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, testo, &box).width();
+}
+
+void Mantieni(QWidget* controllo, int progettata, Modo modo, const QString& campione) {
+    if (controllo)
+        new Custode(controllo, progettata, modo, campione);
+}
+
+} // namespace LarghezzaTesti

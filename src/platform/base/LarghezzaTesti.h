@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The widths controls need to show their texts whole in the font they have now, kept as a zoom changes the font.
+namespace LarghezzaTesti {
+
+// The widest record counter a list shows: 99,999 records.
+inline const QString kContatore = QStringLiteral("99999 / 99999");
+
+// The width of `box`, frame, margins and cursor included, that shows `campione` whole in the box's own font.
+int Casella(const QLineEdit& box, const QString& campione);
+
+// How a control keeps its width: fixed, as a minimum for the layout that places it, or widened when narrower
+// (a control placed by hand, which a zoom places before it changes the font).
+enum class Modo { Fissa, Minima, Almeno };
+
+// Keeps `controllo` as wide as designed (`progettata` pixels at the font it has now, growing and shrinking with
+// its font) and, for a box, never narrower than `campione` needs. Applied at once and again at each change of
+// the control's font.
+void Mantieni(QWidget* controllo, int progettata, Modo modo, const QString& campione = QString());
+
+} // namespace LarghezzaTesti
