@@ -348,6 +348,12 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     a.dove = m_opzioni.ovLeggiPar(QStringLiteral("DoveMostraImg")).toString();
     a.colonnaImmagine = m_opzioni.ovLeggiPar(QStringLiteral("NomeColImg")).toString();
     a.cartellaImmagini = m_opzioni.ovLeggiPar(QStringLiteral("DirImgArt")).toString();
+    // The extra columns named by the caller ("NomeCol1".."NomeCol4") show the captions it gave ("DescCol1"..).
+    for (int i = 1; i <= 4; ++i) {
+        const QString nome = m_parametri.ovLeggiPar(QStringLiteral("NomeCol%1").arg(i)).toString().trimmed();
+        if (!nome.isEmpty())
+            a.didascalie.append({nome, m_parametri.ovLeggiPar(QStringLiteral("DescCol%1").arg(i)).toString()});
+    }
     const QVariant reali = m_opzioni.ovLeggiPar(QStringLiteral("ImgDimReali"));
     a.dimensioniReali =
         !reali.isValid() || (reali.typeId() == QMetaType::QString
