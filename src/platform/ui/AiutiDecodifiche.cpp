@@ -276,7 +276,10 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     const bool perDescrizione = codiceTasto == CodiciTasti::F3;
     QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
                         DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
-    const ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
+    ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
+    // PostgreSQL gives the names back in lower case: the two columns of every lookup keep their written names.
+    aspetto.didascalie.append({QStringLiteral("Codice"), QStringLiteral("Codice")});
+    aspetto.didascalie.append({QStringLiteral("Descrizione"), QStringLiteral("Descrizione")});
     const bool righeDelCodice = !def.colonnaCasella.isEmpty();
     colonne << def.colonneAggiunte;
     // The user's extra columns are plain names: over joined tables a bare name may belong to both.
