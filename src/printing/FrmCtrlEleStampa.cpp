@@ -196,12 +196,14 @@ void FrmCtrlEleStampa::CmdStampa_Click() {
         dialoghi().MsgBox(QStringLiteral("Si può lanciare solo una stampa alla volta"), Msg::OkSolo);
         return;
     }
-    // After the start the dialog holds no list engine: a further press has nothing to print.
-    if (!m_elenco)
+    // After the start the dialog holds no list engine: a further press has nothing to print, and says so.
+    MotoreStampa* motore = m_elenco ? m_elenco->ogSta() : nullptr;
+    if (!motore) {
+        dialoghi().MsgBox(QStringLiteral("La stampa di questa lista è già stata avviata.\r\nPer stamparla di "
+                                         "nuovo chiudere questa finestra e scegliere \"Stampa\" nella lista."),
+                          Msg::OkSolo | Msg::Informazione, windowTitle());
         return;
-    MotoreStampa* motore = m_elenco->ogSta();
-    if (!motore)
-        return;
+    }
     motore->ofrmVStampa = FabbricaFinestraAnteprima();
     motore->ofrmStampaInCorso = FabbricaFinestraAvanzamento();
     motore->ogPrtStam = stampantiProgramma().Printer();

@@ -131,9 +131,11 @@ int ApriPrimaria(GestConnessioni& gestore, QString& psConnessione, const QString
                                                     ErroriDatabase::MascheraPassword(g.gsNomeDb) + CRLF +
                                                     QStringLiteral("Vuoi tentare di recuperarlo"),
                                                 Msg::OkAnnulla | Msg::Domanda, TitoloApplicazione());
-                if (r == Msg::Ok && ggUtil().RiparaDatabase(g.gsNomeDb) == 0)
+                if (r != Msg::Ok)
+                    return Fallisce(QString(), 0);
+                if (ggUtil().RiparaDatabase(g.gsNomeDb) == 0)
                     continue;
-                return Fallisce(QString(), 0);
+                return Fallisce(TestoRecuperoFallito(g.gsNomeDb), Msg::Critico);
             }
             return Fallisce(QStringLiteral("Errore ") + ConSegno(e.numero()) +
                                 QStringLiteral(" nell'apertura del database.\nCorreggere e riprovare. (") +
@@ -225,8 +227,20 @@ int ApriDatabase(const QString& psFileIni, GestConnessioni& gestore, QString& ps
             if (r != Msg::Si)
                 return Fallisce(QString(), 0);
         }
+        // Without a company the connection would reach for a data source with no name: the menu file is at fault.
+        if (ggUtil().EVuoto(g.gsNomeDb) && ggUtil().EVuoto(g.gsConnectDb))
+            return Fallisce(QStringLiteral("Il file del menu ") + g.gsSwitchM.trimmed() +
+                                QStringLiteral(" non indica il database della ditta.") + CRLF +
+                                QStringLiteral("Indicare la ditta nel menu e rieseguire il programma."),
+                            Msg::Critico);
         return ApriPrimaria(gestore, psConnessione, password);
     }
+}
+
+QString TestoRecuperoFallito(const QString& psNomeDb) {
+    return QStringLiteral("Il recupero del database ") + ErroriDatabase::MascheraPassword(psNomeDb) +
+           QStringLiteral(" non è riuscito: il file non è stato modificato.") + CRLF +
+           QStringLiteral("Controllare che sia il database della ditta e rieseguire il programma.");
 }
 
 bool EConnessioneOdbc(const QString& psNomeDb) {

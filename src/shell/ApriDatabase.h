@@ -29,6 +29,10 @@ QString ApriConnessioneDb(GestConnessioni& gestore, const QString& psNomeDb, con
 // connect texts of this system's own engines ("PG;...", "SQLITE;...") are not ODBC sources.
 bool EConnessioneOdbc(const QString& psNomeDb);
 
+// What the user is told when a database offered for recovery could not be recovered (a failed recovery
+// leaves the file as it was).
+QString TestoRecuperoFallito(const QString& psNomeDb);
+
 // The database object of an open connection (it stands for the DAO database on the same database). Throws
 // ErroreEsecuzione 3265 when the name is not an open connection of `gestore`.
 QSqlDatabase ApriDatabaseDao(GestConnessioni& gestore, const QString& psConnessione);

@@ -94,8 +94,11 @@ int ApriDbComune() {
                                                     ErroriDatabase::MascheraPassword(nome) + CRLF +
                                                     QStringLiteral("Vuoi tentare di recuperarlo"),
                                                 Msg::OkAnnulla | Msg::Domanda, TitoloApplicazione());
-                if (r == Msg::Ok && ggUtil().RiparaDatabase(nome) == 0)
-                    continue;
+                if (r == Msg::Ok) {
+                    if (ggUtil().RiparaDatabase(nome) == 0)
+                        continue;
+                    dialoghi().MsgBox(TestoRecuperoFallito(nome), Msg::Critico, TitoloApplicazione());
+                }
             } else {
                 dialoghi().MsgBox(QStringLiteral("Errore  ") + QString::number(numero) +
                                       QStringLiteral(" nell'apertura del database.\nCorreggere e riprovare. (") +

@@ -19,6 +19,12 @@ inline void RiempiPreventivi(QStandardItemModel& modello, int righe) {
     modello.setHorizontalHeaderLabels({QStringLiteral("Anno"), QStringLiteral("Numero"), QStringLiteral("Data"),
                                        QStringLiteral("Cliente"), QStringLiteral("Ragione sociale"),
                                        QStringLiteral("Totale"), QStringLiteral("Stato")});
+    // The kinds a database list gives its columns.
+    const GenereColonna generi[] = {GenereColonna::Numero, GenereColonna::Numero, GenereColonna::Data,
+                                    GenereColonna::Testo,  GenereColonna::Testo,  GenereColonna::Numero,
+                                    GenereColonna::Testo};
+    for (int c = 0; c < 7; ++c)
+        modello.setHeaderData(c, Qt::Horizontal, int(generi[c]), RuoloGenereColonna);
     const QDate inizio(2026, 1, 2);
     for (int i = 0; i < righe; ++i) {
         QList<QStandardItem*> riga;

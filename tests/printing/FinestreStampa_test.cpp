@@ -143,9 +143,12 @@ TEST_P(SceltePerLaStampa, StampaHandsOrientationAndKindToTheListEngineAndLetsItG
     EXPECT_EQ(d->ogCtrlEle(), nullptr);
     EXPECT_EQ(elenco.motore.ogOpzSta, d->Opzioni());
     EXPECT_EQ(elenco.motore.ogPrtStam.DeviceName, QStringLiteral("Ufficio"));
-    // With no list engine held, a further press does nothing.
+    // With no list engine held, a further press starts nothing and says how to print again.
+    dialoghi->Rispondi(Msg::Ok);
     d->CmdStampa->click();
     EXPECT_EQ(elenco.avvii, 1);
+    EXPECT_TRUE(dialoghi->testi().last().startsWith(QStringLiteral("La stampa di questa lista è già stata avviata.")))
+        << dialoghi->testi().join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scelte, SceltePerLaStampa,

@@ -332,6 +332,8 @@ public:
         }
     }
     QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override {
+        if (o == Qt::Horizontal && ruolo == RuoloGenereColonna)
+            return int(GenereColonna::Numero);
         if (o != Qt::Horizontal || ruolo != Qt::DisplayRole)
             return QVariant();
         return QStringList{QStringLiteral("Formattato"), QStringLiteral("Decimale"), QStringLiteral("Intero"),
@@ -371,6 +373,42 @@ TEST_P(NumeriSuFile, NumbersKeepTheirDecimalsInTheDecimalFormOfTheFile) {
 INSTANTIATE_TEST_SUITE_P(Casi, NumeriSuFile,
                          ::testing::Values(CasoNumeriFile{-1, "1234,50;1234,5;2024;98765,125"},
                                            CasoNumeriFile{0, "1.234,50;1234,5;2024;98765,125"}));
+
+// A text that reads as a number stays a text of its column, whether the model declares its columns' kinds or
+// leaves them to its values, with and without "Tolgo il formato nei campi numerici".
+struct CasoTestoNumerico {
+    bool dichiarati;
+    int senzaFormato;
+};
+
+class TestoNumericoSuFile : public StampaPdf, public ::testing::WithParamInterface<CasoTestoNumerico> {};
+
+TEST_P(TestoNumericoSuFile, ATextThatReadsAsANumberStaysQuotedAndWhole) {
+    elenco.Righe(1);
+    elenco.modello.item(0, 3)->setText(QStringLiteral("12.500"));
+    if (!GetParam().dichiarati)
+        for (int c = 0; c < elenco.modello.columnCount(); ++c)
+            elenco.modello.setHeaderData(c, Qt::Horizontal, QVariant(), RuoloGenereColonna);
+    opzioni->oiStaVid = OpzioniStampa::File;
+    opzioni->ImpostaFormatoFile(OpzioniStampa::Testo);
+    opzioni->ImpostaCartellaPredefinita(cartella.path());
+    opzioni->ImpostaNomeFile(QStringLiteral("lista.csv"));
+    opzioni->ImpostaSeparatoreCampi(QStringLiteral(";"));
+    opzioni->ImpostaDelimitatoreTesto(QStringLiteral("\""));
+    opzioni->ImpostaNumeriNonFormattati(GetParam().senzaFormato);
+    QFont font;
+    elenco.AvviaStampa(font, 1, QStringLiteral("V"));
+    ASSERT_EQ(elenco.esito, MotoreStampa::Esito::Completata);
+    QFile f(cartella.filePath(QStringLiteral("lista.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[1].split(QLatin1Char(';')).value(3), QStringLiteral("\"12.500\"")) << righe[1].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TestoNumericoSuFile,
+                         ::testing::Values(CasoTestoNumerico{true, -1}, CasoTestoNumerico{true, 0},
+                                           CasoTestoNumerico{false, -1}, CasoTestoNumerico{false, 0}));
 
 TEST(LarghezzeFisse, ColumnsShareTheLineByTheirWidths) {
     QList<ColonnaStampa> colonne(3);

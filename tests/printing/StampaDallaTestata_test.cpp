@@ -13,10 +13,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "ChiusuraStampe.h"
+#include "ControlliTestata.h"
+#include "Dialoghi.h"
 #include "Chiusura.h"
 #include "FileIni.h"
 #include "FinestraRicerca.h"
@@ -137,6 +140,50 @@ protected:
             EXPECT_GE(testata->sectionSize(c), fm.horizontalAdvance(titolo)) << titolo.toStdString();
         }
     }
+    // "Seleziona Stampante", "Par ini Pdf/Email", then the recipient lookup by "..." and by F2, choosing the
+    // Rossi customer by its name; the panel is then left without saving.
+    struct RicercaDestinatario {
+        QStringList intestazioni;
+        int righeTrovate = 0;
+        QString indirizzo, indirizzoDaTasto;
+    };
+    RicercaDestinatario Cerca(FrmCtrlEleStampa& dialogo) {
+        RicercaDestinatario esito;
+        SceltaStampa(dialogo, [&](FrmSceltaStam& f) {
+            f.ComParIniPE->click();
+            const auto scegliRossi = [&](QDialog& d) {
+                auto& ricerca = static_cast<FinestraRicerca&>(d);
+                const QAbstractItemModel* modello = ricerca.dbgRicerca()->model();
+                esito.righeTrovate = modello->rowCount();
+                esito.intestazioni.clear();
+                for (int c = 0; c < modello->columnCount(); ++c)
+                    esito.intestazioni << modello->headerData(c, Qt::Horizontal).toString();
+                ricerca.grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FinestraRicerca_email.png")));
+                for (int r = 0; r < modello->rowCount(); ++r)
+                    for (int c = 0; c < modello->columnCount(); ++c)
+                        if (modello->data(modello->index(r, c)).toString().startsWith(QStringLiteral("Rossi Arred"))) {
+                            ricerca.dbgRicerca()->selectRow(r);
+                            ricerca.findChild<QPushButton*>(QStringLiteral("cmdScegli"))->click();
+                            return 1;
+                        }
+                return 0;
+            };
+            QLineEdit* destinatario = f.PicPdfEmail->txt[printing::CampoSceltaStam::EmailToTemp];
+            destinatario->clear();
+            pilota->Dialoghi().RispondiCon(scegliRossi);
+            f.PicPdfEmail->ComHlp->click();
+            esito.indirizzo = destinatario->text();
+            f.grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FrmSceltaStam_destinatario_email.png")));
+            // F2 in the field opens the same lookup.
+            destinatario->clear();
+            pilota->Dialoghi().RispondiCon(scegliRossi);
+            QTest::keyClick(destinatario, Qt::Key_F2);
+            esito.indirizzoDaTasto = destinatario->text();
+            pilota->Dialoghi().Rispondi(1); // "Confermi uscita senza salvataggio"
+            f.PicPdfEmail->ComPEAnnulla->click();
+        });
+        return esito;
+    }
     QString Ini(const QString& sezione, const QString& chiave) const {
         return FileIni(cartella.filePath(QStringLiteral("quotix.ini")))
             .Leggi(sezione, chiave)
@@ -202,47 +249,137 @@ TEST_P(StampaDallaTestata, TheRecipientLookupFindsACustomersAddress) {
     ASSERT_NE(lista, nullptr);
     FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
     ASSERT_NE(dialogo, nullptr);
-    QStringList intestazioni;
-    int righeTrovate = 0;
-    QString indirizzo, indirizzoDaTasto;
-    SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
-        f.ComParIniPE->click();
-        // The lookup lists the accounts with their four addresses; the user picks the Rossi customer.
-        const auto scegliRossi = [&](QDialog& d) {
-            auto& ricerca = static_cast<FinestraRicerca&>(d);
-            const QAbstractItemModel* modello = ricerca.dbgRicerca()->model();
-            righeTrovate = modello->rowCount();
-            intestazioni.clear();
-            for (int c = 0; c < modello->columnCount(); ++c)
-                intestazioni << modello->headerData(c, Qt::Horizontal).toString();
-            for (int r = 0; r < modello->rowCount(); ++r)
-                for (int c = 0; c < modello->columnCount(); ++c)
-                    if (modello->data(modello->index(r, c)).toString().startsWith(QStringLiteral("Rossi Arred"))) {
-                        ricerca.dbgRicerca()->selectRow(r);
-                        ricerca.findChild<QPushButton*>(QStringLiteral("cmdScegli"))->click();
-                        return 1;
-                    }
-            return 0;
-        };
-        QLineEdit* destinatario = f.PicPdfEmail->txt[printing::CampoSceltaStam::EmailToTemp];
-        pilota->Dialoghi().RispondiCon(scegliRossi);
-        f.PicPdfEmail->ComHlp->click();
-        indirizzo = destinatario->text();
-        f.grab().save(QDir(CartellaSchermate()).filePath(QStringLiteral("FrmSceltaStam_destinatario_email.png")));
-        // F2 in the field opens the same lookup.
-        destinatario->clear();
-        pilota->Dialoghi().RispondiCon(scegliRossi);
-        QTest::keyClick(destinatario, Qt::Key_F2);
-        indirizzoDaTasto = destinatario->text();
-        pilota->Dialoghi().Rispondi(1); // "Confermi uscita senza salvataggio"
-        f.PicPdfEmail->ComPEAnnulla->click();
-    });
-    EXPECT_EQ(indirizzoDaTasto, QStringLiteral("info@rossiarredamenti.it"));
-    EXPECT_EQ(indirizzo, QStringLiteral("info@rossiarredamenti.it"));
-    EXPECT_GE(righeTrovate, 5); // the demo's customers, whatever their kind
+    const RicercaDestinatario r = Cerca(*dialogo);
+    EXPECT_EQ(r.indirizzoDaTasto, QStringLiteral("info@rossiarredamenti.it"));
+    EXPECT_EQ(r.indirizzo, QStringLiteral("info@rossiarredamenti.it"));
+    EXPECT_GE(r.righeTrovate, 5); // the demo's customers, whatever their kind
+    // The four addresses under the captions of the user's kinds of address, on both engines.
+    for (const char* colonna : {"Principale", "Amministrativo", "Commerciale", "Spedizioni"})
+        EXPECT_TRUE(r.intestazioni.contains(QString::fromLatin1(colonna))) << r.intestazioni.join(',').toStdString();
     for (const char* colonna : {"Email", "Email2", "Email3", "Email4"})
-        EXPECT_TRUE(intestazioni.contains(QString::fromLatin1(colonna), Qt::CaseInsensitive))
-            << intestazioni.join(',').toStdString();
+        EXPECT_FALSE(r.intestazioni.contains(QString::fromLatin1(colonna), Qt::CaseInsensitive))
+            << r.intestazioni.join(',').toStdString();
+}
+
+// The user's own captions and preferred address: a record chosen by its name gives the address of the
+// preferred kind when the customer has one, else the main one.
+TEST_P(StampaDallaTestata, TheRecipientLookupGivesThePreferredKindOfAddress) {
+    primo.menu.ImpostaParPersonale("Clienti", "DescEmailAmm", "Contabilità");
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    struct Caso {
+        const char* predefinita;
+        const char* indirizzo;
+    };
+    const Caso casi[] = {{"Amm", "amministrazione@rossiarredamenti.it"},
+                         {"Comm", "ordini@rossiarredamenti.it"},
+                         {"9", "magazzino@rossiarredamenti.it"},
+                         {"Spedizioni", "info@rossiarredamenti.it"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.predefinita);
+        primo.menu.ImpostaParPersonale("StAltro", "EmailPredef", c.predefinita);
+        const RicercaDestinatario r = Cerca(*dialogo);
+        EXPECT_EQ(r.indirizzo, QString::fromLatin1(c.indirizzo));
+        EXPECT_EQ(r.indirizzoDaTasto, QString::fromLatin1(c.indirizzo));
+        EXPECT_TRUE(r.intestazioni.contains(QStringLiteral("Contabilità"))) << r.intestazioni.join(',').toStdString();
+    }
+}
+
+// After "&STAMPA" the dialog no longer holds the list: a second press says how to print again, and prints
+// nothing; the dialog opened again from the list prints.
+TEST_P(StampaDallaTestata, ASecondPressOfPrintSaysHowToPrintAgain) {
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    const QString pdf = cartella.filePath(QStringLiteral("preventivi.pdf"));
+    FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
+        // ticked anew, the box hands these options the PDF
+        if (f.ChePdfAutom->isChecked())
+            f.ChePdfAutom->click();
+        f.ChePdfAutom->click();
+    });
+    dialogo->CmdStampa->click();
+    ASSERT_TRUE(QFile::exists(pdf)) << pilota->Dialoghi().testi().join('|').toStdString();
+    ASSERT_TRUE(QFile::remove(pdf));
+    const int mostrati = int(pilota->Dialoghi().testi().size());
+    pilota->Dialoghi().Rispondi(Msg::Ok);
+    dialogo->CmdStampa->click();
+    const QStringList testi = pilota->Dialoghi().testi().mid(mostrati);
+    ASSERT_EQ(testi.size(), 1) << testi.join('|').toStdString();
+    EXPECT_EQ(testi[0], QStringLiteral("La stampa di questa lista è già stata avviata.\r\nPer stamparla di nuovo "
+                                       "chiudere questa finestra e scegliere \"Stampa\" nella lista."));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(giStampaAttiva(), 0);
+    ChiudiStampa(*dialogo, *lista);
+    dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
+        if (f.ChePdfAutom->isChecked())
+            f.ChePdfAutom->click();
+        f.ChePdfAutom->click();
+    });
+    dialogo->CmdStampa->click();
+    EXPECT_TRUE(QFile::exists(pdf)) << pilota->Dialoghi().testi().join('|').toStdString();
+    ChiudiStampa(*dialogo, *lista);
+}
+
+// A customer reference typed in the header that reads as a number ("12.500") is a text of the quote: the
+// delimited file writes it as typed, between the text qualifiers, with and without "Tolgo il formato nei campi
+// numerici"; the quote numbers of the same file stay numbers.
+TEST_P(StampaDallaTestata, ACustomerReferenceThatReadsAsANumberIsWrittenAsText) {
+    auto* testata = qobject_cast<quote_header::frmPrvTest*>(pilota->finestra());
+    ASSERT_NE(testata, nullptr);
+    testata->txt(quote_header::CampoTestata::Anno)->setText(QStringLiteral("2024"));
+    testata->txt(quote_header::CampoTestata::NumRif)->setText(QStringLiteral("1"));
+    pilota->Premi(QStringLiteral("Ricerca"));
+    PilotaFinestra::AttendiTimer(testata);
+    pilota->Scrivi(QStringLiteral("txt_90"), QStringLiteral("12.500"));
+    pilota->Premi(QStringLiteral("Salva"));
+    QSqlQuery q(dbProva->db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT RifCli FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1")) && q.next());
+    ASSERT_EQ(q.value(0).toString(), QStringLiteral("12.500")) << pilota->Dialoghi().testi().join('|').toStdString();
+
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    const QString file = cartella.filePath(QStringLiteral("lista.csv"));
+    for (const bool senzaFormato : {true, false}) {
+        SCOPED_TRACE(senzaFormato ? "Tolgo il formato" : "con il formato");
+        QFile::remove(file);
+        FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+        ASSERT_NE(dialogo, nullptr);
+        SceltaStampa(*dialogo, [&](FrmSceltaStam& f) {
+            f.OptStampaSu[OpzioniStampa::File]->click();
+            pilota->Dialoghi().RispondiFile(file, 2); // "Testo": its own separators
+            f.ComOpz[2]->click();
+            f.OptSepCampi[1]->click(); // ";"
+            f.OptDelimStr[0]->click(); // the double quote
+            if (f.CheNumNoForm->isChecked() != senzaFormato)
+                f.CheNumNoForm->click();
+        });
+        dialogo->CmdStampa->click();
+        QFile scritto(file);
+        ASSERT_TRUE(scritto.open(QIODevice::ReadOnly)) << pilota->Dialoghi().testi().join('|').toStdString();
+        const QStringList righe = QString::fromUtf8(scritto.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(righe.size(), 2);
+        const QStringList titoli = righe[0].split(QLatin1Char(';'));
+        const int numero = int(titoli.indexOf(QStringLiteral("\"Numero\"")));
+        const int riferimento = int(titoli.indexOf(QStringLiteral("\"Rif.Cliente\"")));
+        ASSERT_GE(numero, 0) << righe[0].toStdString();
+        ASSERT_GE(riferimento, 0) << righe[0].toStdString();
+        bool trovata = false;
+        for (const QString& riga : righe.mid(1)) {
+            const QStringList campi = riga.split(QLatin1Char(';'));
+            if (campi.value(numero) != QLatin1String("1"))
+                continue;
+            trovata = true;
+            EXPECT_EQ(campi.value(riferimento), QStringLiteral("\"12.500\"")) << riga.toStdString();
+        }
+        EXPECT_TRUE(trovata) << righe.join('\n').toStdString();
+        ChiudiStampa(*dialogo, *lista);
+    }
 }
 
 TEST_P(StampaDallaTestata, TheListAndThePrintWindowsShowTheirCaptionsAndThePrintersPort) {
@@ -314,6 +451,46 @@ TEST_P(ListaInPdf, EveryQuoteNumberAndDatePrintsWholeInPortraitAndLandscape) {
             }
         ChiudiStampa(*dialogo, *lista);
     }
+}
+
+// In the dialog's own settings (portrait, every column) the codes of the list print whole as its numbers do:
+// the customer's code and the quote's state.
+TEST_P(ListaInPdf, CodesPrintWholeInPortrait) {
+    lists::frmPrvTestLis* lista = ApriLista();
+    ASSERT_NE(lista, nullptr);
+    ModelloElenco* righe = lista->ogCtrlEle()->RecordsetElenco();
+    const QString pdf = cartella.filePath(QStringLiteral("preventivi.pdf"));
+    FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
+    ASSERT_NE(dialogo, nullptr);
+    ASSERT_TRUE(dialogo->OptOrientamento[1]->isChecked());
+    SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
+        // ticked anew, the box hands these options the PDF
+        if (f.ChePdfAutom->isChecked())
+            f.ChePdfAutom->click();
+        f.ChePdfAutom->click();
+    });
+    dialogo->CmdStampa->click();
+    const LetturaPdf letto(pdf);
+    ASSERT_TRUE(letto.Valida()) << pilota->Dialoghi().testi().join('|').toStdString();
+    const QString testi = letto.Testi().join('|');
+    QStringList codici;
+    for (const char* titolo : {"Cliente", "Stato Prev."}) {
+        int colonna = -1;
+        for (int c = 0; c < righe->columnCount(); ++c)
+            if (righe->headerData(c, Qt::Horizontal).toString() == QLatin1String(titolo))
+                colonna = c;
+        ASSERT_GE(colonna, 0) << titolo;
+        for (int r = 0; r < righe->rowCount(); ++r) {
+            const QString cella = righe->data(righe->index(r, colonna), Qt::DisplayRole).toString().trimmed();
+            if (cella.isEmpty())
+                continue;
+            codici << cella;
+            EXPECT_TRUE(letto.Contiene(cella))
+                << titolo << " riga " << r << ": " << cella.toStdString() << " in " << testi.left(3000).toStdString();
+        }
+    }
+    EXPECT_TRUE(codici.contains(QStringLiteral("Parz.Evaso"))) << codici.join(',').toStdString();
+    ChiudiStampa(*dialogo, *lista);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(StampaDallaTestata);

@@ -296,11 +296,21 @@ TEST_P(AvvioSuDitta, UnFileDellaDittaDanneggiatoOffreIlRecupero) {
             f.close();
             menu.ImpostaParametro(QStringLiteral("NomeDBCorv"), percorso);
             ambiente->dialoghi->Rispondi(risposta);
+            if (risposta == Msg::Ok)
+                ambiente->dialoghi->Rispondi(Msg::Ok); // the failed recovery, told
             shell::AvvioProgramma(shell::NumeroProgramma);
-            ASSERT_FALSE(ambiente->dialoghi->testi().isEmpty());
-            EXPECT_EQ(ambiente->dialoghi->testi().last(), QStringLiteral("Errore nell'apertura del database ") +
-                                                              percorso +
-                                                              QStringLiteral("\r\nVuoi tentare di recuperarlo"));
+            const QStringList testi = ambiente->dialoghi->testi();
+            ASSERT_EQ(testi.size(), risposta == Msg::Ok ? 2 : 1) << testi.join('|').toStdString();
+            EXPECT_EQ(testi[0], QStringLiteral("Errore nell'apertura del database ") + percorso +
+                                    QStringLiteral("\r\nVuoi tentare di recuperarlo"));
+            if (risposta == Msg::Ok) {
+                EXPECT_TRUE(testi[1].startsWith(QStringLiteral("Il recupero del database ") + percorso +
+                                                QStringLiteral(" non è riuscito: il file non è stato modificato.")))
+                    << testi[1].toStdString();
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), contenuto);
+            f.close();
             EXPECT_TRUE(ambiente->AttendiFine());
             EXPECT_EQ(shell::EsitoUscita(), 1);
             EXPECT_EQ(ambiente->Testata(), nullptr);
@@ -308,6 +318,21 @@ TEST_P(AvvioSuDitta, UnFileDellaDittaDanneggiatoOffreIlRecupero) {
             ambiente = std::make_unique<Ambiente>(menu);
         }
     }
+}
+
+// A menu file that names no company: the user is told so, not given the connection's own error.
+TEST_P(AvvioSuDitta, UnMenuSenzaDittaLoDiceEChiude) {
+    menu.ImpostaParametro(QStringLiteral("NomeDBCorv"), QString());
+    shell::ImpostaRigaComando(
+        {QStringLiteral("/M"), QStringLiteral("/menu/quotix.ini"), QStringLiteral("/P"), QStringLiteral("Quotix")});
+    shell::AvvioProgramma(shell::NumeroProgramma);
+    const QStringList testi = ambiente->dialoghi->testi();
+    ASSERT_EQ(testi.size(), 1) << testi.join('|').toStdString();
+    EXPECT_EQ(testi[0], QStringLiteral("Il file del menu /menu/quotix.ini non indica il database della ditta.\r\n"
+                                       "Indicare la ditta nel menu e rieseguire il programma."));
+    EXPECT_TRUE(ambiente->AttendiFine());
+    EXPECT_EQ(shell::EsitoUscita(), 1);
+    EXPECT_EQ(ambiente->Testata(), nullptr);
 }
 
 TEST_P(AvvioSuDitta, UnaPrimaFinestraSconosciutaChiudeIlProgrammaConIlSuoMessaggio) {

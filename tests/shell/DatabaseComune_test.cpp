@@ -149,6 +149,30 @@ TEST_P(DatabaseComune, SenzaNomeDBLoDiceENonToccaNulla) {
     EXPECT_TRUE(gestore.EsisteConnessione(shell::globali().gsConnPrimaria));
 }
 
+// A common database file that is no database: the recovery offered and tried says that it failed, and the
+// file stays as it was.
+TEST_P(DatabaseComune, UnRecuperoFallitoLoDiceELasciaIlFileComEra) {
+    const QString percorso = cartella.filePath("comune.db");
+    const QByteArray contenuto(6000, 'x');
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenuto);
+    f.close();
+    ScriviIni("[Menu]\nNomeDB=" + percorso + "\n");
+    dialoghi->Rispondi(Msg::Ok);
+    dialoghi->Rispondi(Msg::Ok);
+    EXPECT_EQ(shell::ApriDbComune(), -1);
+    const QStringList testi = dialoghi->testi();
+    ASSERT_EQ(testi.size(), 2) << testi.join('|').toStdString();
+    EXPECT_TRUE(testi[0].endsWith("Vuoi tentare di recuperarlo"));
+    EXPECT_TRUE(testi[1].startsWith("Il recupero del database " + percorso +
+                                    " non è riuscito: il file non è stato modificato."))
+        << testi[1].toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), contenuto);
+    EXPECT_TRUE(gestore.EsisteConnessione(shell::globali().gsConnPrimaria));
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(DatabaseComune);
 
 } // namespace

@@ -378,6 +378,16 @@ QVariant ModelloElenco::data(const QModelIndex& indice, int ruolo) const {
 }
 
 QVariant ModelloElenco::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
+    if (ruolo == RuoloGenereColonna && orientamento == Qt::Horizontal && sezione >= 0 && sezione < m_record.count()) {
+        // Prints take a column's kind from the statement, never from how its texts read. A column the driver
+        // calls text may still hold numbers (SQLite names only some declared types): its values then tell.
+        const int tipo = m_record.field(sezione).metaType().id();
+        if (numerico(sezione))
+            return int(GenereColonna::Numero);
+        if (ColonnaData(sezione) || tipo == QMetaType::QDate || tipo == QMetaType::QDateTime)
+            return int(GenereColonna::Data);
+        return QVariant();
+    }
     if (ruolo != Qt::DisplayRole)
         return QVariant();
     if (orientamento == Qt::Horizontal)

@@ -21,7 +21,15 @@ constexpr double PuntiPerPixelSchermo = 72.0 / 96.0;
 constexpr double Interlinea = 1.25; // row height as a multiple of the font's height
 constexpr double CorpoMinimo = 6.5; // the smallest font size a printed list is still read at
 constexpr double SpazioCella = 2;   // points of air inside each cell
-constexpr int RigheCampione = 100;  // rows read to size the columns of numbers and dates
+constexpr int RigheCampione = 100;  // rows read to size the columns of numbers, dates and codes
+constexpr int LunghezzaCodice = 20; // the longest single word a column of codes holds
+
+// A code (a customer's code, a state, a reference) is one word of a few characters; a description has blanks
+// or runs longer.
+bool Codice(const QString& testo) {
+    static const QRegularExpression spazio(QStringLiteral("\\s"));
+    return testo.size() <= LunghezzaCodice && !testo.contains(spazio);
+}
 
 // Measures of a font in points: on a 72 dpi device a pixel is a point.
 QFontMetricsF Metriche(const QFont& font) {
@@ -51,7 +59,11 @@ QString TestoCellaStampa(const QAbstractItemModel& modello, const QModelIndex& i
     return testo;
 }
 
-bool ValoreNonTagliabile(const QAbstractItemModel& modello, const QModelIndex& indice) {
+GenereColonna GenereCella(const QAbstractItemModel& modello, const QModelIndex& indice) {
+    bool dichiarato = false;
+    const int genere = modello.headerData(indice.column(), Qt::Horizontal, RuoloGenereColonna).toInt(&dichiarato);
+    if (dichiarato && genere >= int(GenereColonna::Testo) && genere <= int(GenereColonna::Data))
+        return GenereColonna(genere);
     switch (modello.data(indice, Qt::EditRole).typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -60,18 +72,18 @@ bool ValoreNonTagliabile(const QAbstractItemModel& modello, const QModelIndex& i
     case QMetaType::Short:
     case QMetaType::Double:
     case QMetaType::Float:
+        return GenereColonna::Numero;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-        return true;
+        return GenereColonna::Data;
     default:
         break;
     }
-    if (modello.data(indice, RuoloNumeroGrezzo).isValid())
-        return true;
-    // Texts that read as a number or a date ("1.234,50", "15/03/2024").
-    static const QRegularExpression data(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{2,4}$"));
-    const QString t = modello.data(indice, Qt::DisplayRole).toString().trimmed();
-    return !t.isEmpty() && (UtilGenerali::LeggiNumero(t).has_value() || data.match(t).hasMatch());
+    return modello.data(indice, RuoloNumeroGrezzo).isValid() ? GenereColonna::Numero : GenereColonna::Testo;
+}
+
+bool ValoreNonTagliabile(const QAbstractItemModel& modello, const QModelIndex& indice) {
+    return GenereCella(modello, indice) != GenereColonna::Testo;
 }
 
 QList<ColonnaStampa> ColonneDaTabella(const QTableView& tabella, bool soloVisibili) {
@@ -128,18 +140,30 @@ void ImpaginazioneGriglia::AdattaColonne(double larghezzaPagina) {
     for (const ColonnaStampa& c : m_colonne)
         m_larghezze << std::max(1, c.larghezza) * PuntiPerPixelSchermo * scala;
 
-    // Numbers and dates are never cut: the first rows tell which columns hold them and how wide they get.
+    // Numbers, dates and codes are never cut: the first rows tell which columns hold them and how wide they
+    // get. A text column is one of codes when every text of those rows is a code; descriptions give way.
     const int campione = std::min(RigheCaricate(RigheCampione), RigheCampione);
     QList<QStringList> testi(m_colonne.size());
     QList<bool> interi(m_colonne.size(), false);
-    for (int i = 0; i < m_colonne.size(); ++i)
+    for (int i = 0; i < m_colonne.size(); ++i) {
+        QStringList codici;
+        bool soloCodici = true;
         for (int r = 0; r < campione; ++r) {
             const QModelIndex indice = m_modello.index(r, m_colonne[i].colonna);
-            if (!ValoreNonTagliabile(m_modello, indice))
-                continue;
-            interi[i] = true;
-            testi[i] << TestoCellaStampa(m_modello, indice);
+            const QString testo = TestoCellaStampa(m_modello, indice).trimmed();
+            if (ValoreNonTagliabile(m_modello, indice)) {
+                interi[i] = true;
+                testi[i] << testo;
+            } else if (!testo.isEmpty()) {
+                soloCodici = soloCodici && Codice(testo);
+                codici << testo;
+            }
         }
+        if (soloCodici && !codici.isEmpty()) {
+            interi[i] = true;
+            testi[i] << codici;
+        }
+    }
     m_interi = interi;
     // The widest text of each such column at a font size, with the air of the cell and one figure to spare for
     // the rows further on.

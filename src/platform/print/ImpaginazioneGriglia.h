@@ -15,11 +15,20 @@ class QTableView;
 // database driver gives it): prints write it with the decimal comma of the formatted numbers.
 constexpr int RuoloNumeroGrezzo = Qt::UserRole + 71;
 
+// What a grid's column holds, as its model declares it: the horizontal heading answers, under
+// RuoloGenereColonna, one of these as an int (the kind the statement or the schema gives the column).
+enum class GenereColonna { Testo = 1, Numero = 2, Data = 3 };
+constexpr int RuoloGenereColonna = Qt::UserRole + 72;
+
+// The kind of a cell: its column's as the model declares it; without a declaration, that of the value the
+// model holds (a number, a date), and a text is a text whatever it reads like.
+GenereColonna GenereCella(const QAbstractItemModel& modello, const QModelIndex& indice);
+
 // The text a print writes for a cell: what the grid shows, with unformatted numbers in the Italian decimal
 // form ("1234,5"), line breaks turned into blanks.
 QString TestoCellaStampa(const QAbstractItemModel& modello, const QModelIndex& indice);
 
-// True for a cell holding a number or a date: prints never cut those.
+// True for a cell of a number or a date column: prints never cut those.
 bool ValoreNonTagliabile(const QAbstractItemModel& modello, const QModelIndex& indice);
 
 // One column of a printed grid: the model column, its heading, its width on screen (pixels; printed widths
@@ -72,5 +81,5 @@ private:
     double m_altezzaRiga = 0;
     double m_inizioRighe = 0;
     QList<double> m_larghezze;
-    QList<bool> m_interi; // columns of numbers and dates, never cut
+    QList<bool> m_interi; // columns of numbers, dates and codes, never cut
 };

@@ -8,26 +8,6 @@
 #include <QTextStream>
 
 #include "Dialoghi.h"
-#include "UtilGenerali.h"
-
-namespace {
-
-bool Numerico(const QVariant& valore, const QString& testo) {
-    switch (valore.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        break;
-    }
-    return !testo.trimmed().isEmpty() && UtilGenerali::LeggiNumero(testo).has_value();
-}
-
-} // namespace
 
 MotoreStampa::Esito MotoreStampa::SuFile(const QAbstractItemModel& modello, const QList<ColonnaStampa>& colonne) {
     const QString titolo = QStringLiteral("Stampa");
@@ -79,13 +59,13 @@ MotoreStampa::Esito MotoreStampa::SuFile(const QAbstractItemModel& modello, cons
         campi.clear();
         for (const ColonnaStampa& c : colonne) {
             const QModelIndex i = modello.index(riga, c.colonna);
-            const QString t = modello.data(i, Qt::DisplayRole).toString();
-            if (Numerico(modello.data(i, Qt::EditRole), t)) {
+            // The column's kind decides: a text that reads as a number ("12.500") stays a quoted text.
+            if (GenereCella(modello, i) == GenereColonna::Numero) {
                 // Every number is in the Italian form here: without format only its thousands points go.
                 QString numero = TestoCellaStampa(modello, i).trimmed();
                 campi << (senzaFormato ? numero.remove(QLatin1Char('.')) : numero);
             } else
-                campi << testo(t);
+                campi << testo(modello.data(i, Qt::DisplayRole).toString());
         }
         out << campi.join(separatore) << '\n';
         if ((riga + 1) % 100 == 0) {

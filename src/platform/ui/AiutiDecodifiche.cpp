@@ -276,7 +276,10 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     const bool perDescrizione = codiceTasto == CodiciTasti::F3;
     QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
                         DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
-    const ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
+    ::FinestraRicerca::Aspetto aspetto = AspettoRicerca();
+    // PostgreSQL gives the names back in lower case: the two columns of every lookup keep their written names.
+    aspetto.didascalie.append({QStringLiteral("Codice"), QStringLiteral("Codice")});
+    aspetto.didascalie.append({QStringLiteral("Descrizione"), QStringLiteral("Descrizione")});
     const bool righeDelCodice = !def.colonnaCasella.isEmpty();
     colonne << def.colonneAggiunte;
     // The user's extra columns are plain names: over joined tables a bare name may belong to both.
@@ -348,6 +351,12 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     a.dove = m_opzioni.ovLeggiPar(QStringLiteral("DoveMostraImg")).toString();
     a.colonnaImmagine = m_opzioni.ovLeggiPar(QStringLiteral("NomeColImg")).toString();
     a.cartellaImmagini = m_opzioni.ovLeggiPar(QStringLiteral("DirImgArt")).toString();
+    // The extra columns named by the caller ("NomeCol1".."NomeCol4") show the captions it gave ("DescCol1"..).
+    for (int i = 1; i <= 4; ++i) {
+        const QString nome = m_parametri.ovLeggiPar(QStringLiteral("NomeCol%1").arg(i)).toString().trimmed();
+        if (!nome.isEmpty())
+            a.didascalie.append({nome, m_parametri.ovLeggiPar(QStringLiteral("DescCol%1").arg(i)).toString()});
+    }
     const QVariant reali = m_opzioni.ovLeggiPar(QStringLiteral("ImgDimReali"));
     a.dimensioniReali =
         !reali.isValid() || (reali.typeId() == QMetaType::QString

@@ -194,12 +194,23 @@ void FinestraRicerca::Aggiorna() {
     m_modello->setQuery(std::move(q));
     while (m_modello->canFetchMore())
         m_modello->fetchMore();
+    mostraDidascalie();
     m_stato->setText(QStringLiteral("%1 righe").arg(m_modello->rowCount()));
     if (m_modello->rowCount() > 0) {
         const int riga = obLockSpostaCurs ? qBound(0, oiSpostaCurs, m_modello->rowCount() - 1) : 0;
         m_griglia->selectRow(riga);
     }
     mostraImmagine();
+}
+
+void FinestraRicerca::mostraDidascalie() {
+    const QSqlRecord colonne = m_modello->record();
+    for (const auto& [nome, didascalia] : m_aspetto.didascalie) {
+        // The engines differ in the letter case of the names they give back.
+        for (int c = 0; c < colonne.count(); ++c)
+            if (colonne.fieldName(c).compare(nome, Qt::CaseInsensitive) == 0 && !didascalia.trimmed().isEmpty())
+                m_modello->setHeaderData(c, Qt::Horizontal, didascalia);
+    }
 }
 
 void FinestraRicerca::Scegli() {

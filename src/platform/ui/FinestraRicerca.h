@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -37,6 +39,8 @@ public:
         QString colonnaImmagine;     // the row's column holding the image's file name
         QString cartellaImmagini;    // the folder of relative file names
         bool dimensioniReali = true; // real size (cut to the room) or fitted to the room
+        // Captions of columns by the name the query gives them (letter case ignored); others show that name.
+        QList<QPair<QString, QString>> didascalie;
     };
 
     explicit FinestraRicerca(QWidget* parent = nullptr);
@@ -83,6 +87,7 @@ private:
     void Aggiorna();
     void Scegli();
     void mostraImmagine();
+    void mostraDidascalie();
 
     QLineEdit* m_cerca;
     QTableView* m_griglia;

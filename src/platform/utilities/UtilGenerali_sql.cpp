@@ -9,6 +9,7 @@
 #include "Varianti.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -147,9 +148,16 @@ bool integroSqlite(QSqlDatabase& db) {
 
 long riparaSqlite(QSqlDatabase& db, bool compatta) {
     if (!integroSqlite(db)) {
-        // Broken indexes are rebuilt from their tables; anything else cannot be mended here.
+        // Broken indexes are rebuilt from their tables; anything else cannot be mended here, and a rebuild that
+        // does not mend the file is taken back, so a failed recovery leaves the file as it was.
+        if (!db.transaction())
+            return DatabaseNonRiconosciuto;
         const bool reindicizzato = QSqlQuery(db).exec(QStringLiteral("REINDEX"));
-        if (!reindicizzato || !integroSqlite(db))
+        if (!reindicizzato || !integroSqlite(db)) {
+            db.rollback();
+            return DatabaseNonRiconosciuto;
+        }
+        if (!db.commit())
             return DatabaseNonRiconosciuto;
     }
     if (compatta && !QSqlQuery(db).exec(QStringLiteral("VACUUM")))
@@ -176,6 +184,13 @@ long UtilGenerali::RiparaDatabase(const QString& nome, bool compatta) const {
     // An empty file holds nothing to recover: calling it repaired would offer the same repair for ever.
     if (QFileInfo(nome).size() == 0)
         return DatabaseNonRiconosciuto;
+    // A file that does not begin as a database does is none: it is never opened, so it cannot be changed.
+    {
+        QFile file(nome);
+        static const QByteArray intestazione("SQLite format 3", 16); // with its final NUL
+        if (!file.open(QIODevice::ReadOnly) || file.read(intestazione.size()) != intestazione)
+            return DatabaseNonRiconosciuto;
+    }
     const QString connessione = QStringLiteral("ripara-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     long esito = 0;
     {
