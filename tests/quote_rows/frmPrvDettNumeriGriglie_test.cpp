@@ -32,17 +32,7 @@ protected:
 
     // Pictures of a window at 1600x1000 and 1280x800 (painting the grids lays their columns out).
     void Fotografa(QWidget* finestra, const QString& nome) {
-        for (const QSize& m : {QSize(1600, 1000), QSize(1280, 800)}) {
-            finestra->resize(m);
-            PilotaFinestra::Attendi();
-            const QString file = QDir(CartellaSchermate())
-                                     .filePath(QStringLiteral("%1_%2x%3_%4.png")
-                                                   .arg(nome)
-                                                   .arg(m.width())
-                                                   .arg(m.height())
-                                                   .arg(NomeMotore(GetParam())));
-            EXPECT_TRUE(finestra->grab().save(file)) << file.toStdString();
-        }
+        FotografaAlleMisure(*finestra, nome, NomeMotore(GetParam()), {QSize(1600, 1000), QSize(1280, 800)});
     }
     // The text a grid shows in a cell, as its delegate writes it.
     static QString Testo(const QTableView& griglia, const QModelIndex& indice) {

@@ -49,20 +49,7 @@ protected:
     }
     // Pictures of the rows window as it stands, then at 1600x1000 and 1280x800.
     void FotografaRighe(const QString& nome) {
-        const QSize misura = righe->size();
-        for (const QSize& m : {misura, QSize(1600, 1000), QSize(1280, 800)}) {
-            righe->resize(m);
-            PilotaFinestra::Attendi();
-            const QString file = QDir(CartellaSchermate())
-                                     .filePath(QStringLiteral("%1_%2x%3_%4.png")
-                                                   .arg(nome)
-                                                   .arg(m.width())
-                                                   .arg(m.height())
-                                                   .arg(NomeMotore(GetParam())));
-            EXPECT_TRUE(righe->grab().save(file)) << file.toStdString();
-        }
-        righe->resize(misura);
-        PilotaFinestra::Attendi();
+        FotografaAlleMisure(*righe, nome, NomeMotore(GetParam()), {righe->size(), QSize(1600, 1000), QSize(1280, 800)});
     }
     int Domande() const { return int(pilota->Dialoghi().testi().count(kDomandaModifica)); }
     // The text a grid shows in column `nome` of line `linea` (0-based).

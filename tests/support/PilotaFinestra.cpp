@@ -204,6 +204,20 @@ void PilotaFinestra::Clicca(const QString& controllo) {
     Attendi();
 }
 
+void FotografaAlleMisure(QWidget& finestra, const QString& nome, const QString& motore, const QList<QSize>& misure) {
+    const QSize prima = finestra.size();
+    for (const QSize& m : misure) {
+        finestra.resize(m);
+        PilotaFinestra::Attendi();
+        const QString file =
+            QDir(CartellaSchermate())
+                .filePath(QStringLiteral("%1_%2x%3_%4.png").arg(nome).arg(m.width()).arg(m.height()).arg(motore));
+        EXPECT_TRUE(finestra.grab().save(file)) << file.toStdString();
+    }
+    finestra.resize(prima);
+    PilotaFinestra::Attendi();
+}
+
 QString PilotaFinestra::Fotografa(const QString& nome) {
     if (!m_finestra) {
         ADD_FAILURE() << "Nessuna finestra da fotografare: " << nome.toStdString();

@@ -88,3 +88,7 @@ private:
 // Where the pictures go: the build folder's "schermate" (QUOTIX_SCHERMATE in the environment overrides it);
 // made when missing.
 QString CartellaSchermate();
+
+// Saves the pictures of `finestra` resized to each of `misure`, as <nome>_<width>x<height>_<motore>.png in
+// CartellaSchermate() (a failed save fails the test), and gives the window back its size.
+void FotografaAlleMisure(QWidget& finestra, const QString& nome, const QString& motore, const QList<QSize>& misure);
