@@ -115,6 +115,15 @@ protected:
         });
         dialogo.comSceStam->click();
     }
+    // The print choice with "Nome file Pdf autom." ticked anew: the window keeps the box as the last print left
+    // it, and a tick hands these options the PDF.
+    void SceltaPdf(FrmCtrlEleStampa& dialogo) {
+        SceltaStampa(dialogo, [](FrmSceltaStam& f) {
+            if (f.ChePdfAutom->isChecked())
+                f.ChePdfAutom->click();
+            f.ChePdfAutom->click();
+        });
+    }
     // The window's picture as it opens, then at 1600x1000 and 1280x800.
     static void Fotografie(QWidget& finestra, const QString& nome) {
         const QSize originale = finestra.size();
@@ -295,12 +304,7 @@ TEST_P(StampaDallaTestata, ASecondPressOfPrintSaysHowToPrintAgain) {
     const QString pdf = cartella.filePath(QStringLiteral("preventivi.pdf"));
     FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
     ASSERT_NE(dialogo, nullptr);
-    SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
-        // ticked anew, the box hands these options the PDF
-        if (f.ChePdfAutom->isChecked())
-            f.ChePdfAutom->click();
-        f.ChePdfAutom->click();
-    });
+    SceltaPdf(*dialogo);
     dialogo->CmdStampa->click();
     ASSERT_TRUE(QFile::exists(pdf)) << pilota->Dialoghi().testi().join('|').toStdString();
     ASSERT_TRUE(QFile::remove(pdf));
@@ -316,11 +320,7 @@ TEST_P(StampaDallaTestata, ASecondPressOfPrintSaysHowToPrintAgain) {
     ChiudiStampa(*dialogo, *lista);
     dialogo = ApriStampa(*lista);
     ASSERT_NE(dialogo, nullptr);
-    SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
-        if (f.ChePdfAutom->isChecked())
-            f.ChePdfAutom->click();
-        f.ChePdfAutom->click();
-    });
+    SceltaPdf(*dialogo);
     dialogo->CmdStampa->click();
     EXPECT_TRUE(QFile::exists(pdf)) << pilota->Dialoghi().testi().join('|').toStdString();
     ChiudiStampa(*dialogo, *lista);
@@ -427,12 +427,7 @@ TEST_P(ListaInPdf, EveryQuoteNumberAndDatePrintsWholeInPortraitAndLandscape) {
         QFile::remove(pdf);
         FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
         ASSERT_NE(dialogo, nullptr);
-        SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
-            // The window keeps the box as the last print left it: ticked anew, it hands these options the PDF.
-            if (f.ChePdfAutom->isChecked())
-                f.ChePdfAutom->click();
-            f.ChePdfAutom->click();
-        });
+        SceltaPdf(*dialogo);
         dialogo->OptOrientamento[orizzontale ? 0 : 1]->click();
         dialogo->CmdStampa->click();
         const LetturaPdf letto(pdf);
@@ -463,12 +458,7 @@ TEST_P(ListaInPdf, CodesPrintWholeInPortrait) {
     FrmCtrlEleStampa* dialogo = ApriStampa(*lista);
     ASSERT_NE(dialogo, nullptr);
     ASSERT_TRUE(dialogo->OptOrientamento[1]->isChecked());
-    SceltaStampa(*dialogo, [](FrmSceltaStam& f) {
-        // ticked anew, the box hands these options the PDF
-        if (f.ChePdfAutom->isChecked())
-            f.ChePdfAutom->click();
-        f.ChePdfAutom->click();
-    });
+    SceltaPdf(*dialogo);
     dialogo->CmdStampa->click();
     const LetturaPdf letto(pdf);
     ASSERT_TRUE(letto.Valida()) << pilota->Dialoghi().testi().join('|').toStdString();

@@ -180,6 +180,29 @@ protected:
         f->DisabSeLivelli(false, true);
     }
     bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
+    // The real level matrix (sizes across, colours down) opened on the fourth row; null (test failed) when it
+    // does not open.
+    levels::frmGestLivelli* ApriMatrice() {
+        shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
+        f->Contesto().obLivGestTab = true;
+        f->Contesto().osLiv1VertOriz = QStringLiteral("O");
+        RigaLivelli();
+        EXPECT_EQ(Comando("LivelliCrea"), QVariant(QString()));
+        const int posizione = shell::finestre().IndiceForm(QStringLiteral("frmGestLivelli"));
+        EXPECT_GE(posizione, 0);
+        return posizione < 0 ? nullptr : qobject_cast<levels::frmGestLivelli*>(shell::finestre().Finestra(posizione));
+    }
+    // Types `testo` over a box of the matrix and leaves it with Tab.
+    static void Batti(QWidget* w, const QString& testo) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, testo);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
     QStringList Messaggi() { return pilota->Dialoghi().testi(); }
 };
 
@@ -423,29 +446,14 @@ TEST_P(LivelliRiga, DopoLaFinestraDeiLivelliRiprendeIlComandoInterrotto) {
 }
 
 TEST_P(LivelliRiga, LaMatriceVeraRiportaLeQuantitaNellaRiga) {
-    shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
-    f->Contesto().obLivGestTab = true;
-    f->Contesto().osLiv1VertOriz = QStringLiteral("O");
-    RigaLivelli();
-    ASSERT_EQ(Comando("LivelliCrea"), QVariant(QString()));
-    const int posizione = shell::finestre().IndiceForm(QStringLiteral("frmGestLivelli"));
-    ASSERT_GE(posizione, 0);
-    auto* matrice = qobject_cast<levels::frmGestLivelli*>(shell::finestre().Finestra(posizione));
+    levels::frmGestLivelli* matrice = ApriMatrice();
     ASSERT_NE(matrice, nullptr);
     EXPECT_EQ(f->oiInDeLiv(), 2);
     EXPECT_FALSE(f->isEnabled());
     ASSERT_EQ(matrice->Matrice().NumColonne(), 3); // sizes across
     ASSERT_EQ(matrice->Matrice().NumRighe(), 2);   // colours down
-    for (const auto& [cella, qta] : {std::pair{1, "2"}, std::pair{5, "4"}}) {
-        auto* box = qobject_cast<QLineEdit*>(matrice->txtLiv(cella));
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(qta));
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    for (const auto& [cella, qta] : {std::pair{1, "2"}, std::pair{5, "4"}})
+        Batti(matrice->txtLiv(cella), QString::fromLatin1(qta));
     SalvaSchermata(*matrice, QStringLiteral("frmPrvDett_matrice_") + NomeMotore(GetParam()));
     auto* ok = matrice->findChild<QPushButton*>(QStringLiteral("comOk"));
     ASSERT_NE(ok, nullptr);
@@ -463,32 +471,15 @@ TEST_P(LivelliRiga, LaMatriceVeraRiportaLeQuantitaNellaRiga) {
 // A price and an amount typed in the matrix's detail boxes show every decimal once left: the price those of prices,
 // the amount the currency's, as the rows window shows them.
 TEST_P(LivelliRiga, LaMatriceMostraPrezzoEImportoConTuttiIDecimali) {
-    shell::finestre().ImpostaFabbrica(QStringLiteral("frmGestLivelli"), [] { return new levels::frmGestLivelli; });
-    f->Contesto().obLivGestTab = true;
-    f->Contesto().osLiv1VertOriz = QStringLiteral("O");
-    RigaLivelli();
-    ASSERT_EQ(Comando("LivelliCrea"), QVariant(QString()));
-    const int posizione = shell::finestre().IndiceForm(QStringLiteral("frmGestLivelli"));
-    ASSERT_GE(posizione, 0);
-    auto* matrice = qobject_cast<levels::frmGestLivelli*>(shell::finestre().Finestra(posizione));
+    levels::frmGestLivelli* matrice = ApriMatrice();
     ASSERT_NE(matrice, nullptr);
-    const auto batti = [](QWidget* w, const QString& testo) {
-        auto* box = qobject_cast<QLineEdit*>(w);
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
-        QApplication::processEvents();
-        box->selectAll();
-        QTest::keyClicks(box, testo);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    };
-    batti(matrice->txtLiv(1), QStringLiteral("2"));
+    Batti(matrice->txtLiv(1), QStringLiteral("2"));
     const auto testo = [matrice](int indice) { return qobject_cast<QLineEdit*>(matrice->txt(indice))->text(); };
-    batti(matrice->txt(levels::CampoLivelli::PrezzoUnitario), QStringLiteral("12,5"));
+    Batti(matrice->txt(levels::CampoLivelli::PrezzoUnitario), QStringLiteral("12,5"));
     EXPECT_EQ(testo(levels::CampoLivelli::PrezzoUnitario), QStringLiteral("12,5000"));
-    batti(matrice->txt(levels::CampoLivelli::Importo), QStringLiteral("199,9"));
+    Batti(matrice->txt(levels::CampoLivelli::Importo), QStringLiteral("199,9"));
     EXPECT_EQ(testo(levels::CampoLivelli::Importo), QStringLiteral("199,90"));
-    batti(matrice->txt(levels::CampoLivelli::Importo), QStringLiteral("125"));
+    Batti(matrice->txt(levels::CampoLivelli::Importo), QStringLiteral("125"));
     EXPECT_EQ(testo(levels::CampoLivelli::Importo), QStringLiteral("125,00"));
     SalvaSchermata(*matrice, QStringLiteral("frmGestLivelli_decimali_") + NomeMotore(GetParam()));
     matrice->close();
