@@ -173,7 +173,7 @@ void CaricamentoTestata::impostaScheda() {
         c.AbilitaAggancio(op, true);
     c.ImpostaErroriRipetibili(QStringLiteral("3022,3146,"));
     for (int op : {OperScheda::Salvataggio, OperScheda::Pulizia, OperScheda::CambioStato, OperScheda::PrimaDiAggiornare,
-                   OperScheda::Duplicazione, OperScheda::RicercaChiave})
+                   OperScheda::Duplicazione, OperScheda::RicercaChiave, OperScheda::SalvataggioConfermato})
         c.AbilitaAggancio(op, true);
 
     DatiRegistrazione dati;

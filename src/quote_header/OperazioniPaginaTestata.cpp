@@ -52,6 +52,7 @@ const std::map<int, OperazioniPaginaTestata::Passo>& OperazioniPaginaTestata::pa
         {OperScheda::Spostamento, &OperazioniPaginaTestata::spostamento},
         {OperScheda::Pulizia, &OperazioniPaginaTestata::pulizia},
         {OperScheda::Salvataggio, &OperazioniPaginaTestata::dopoSalvataggio},
+        {OperScheda::SalvataggioConfermato, &OperazioniPaginaTestata::salvataggioConfermato},
         {OperScheda::Cancellazione, &OperazioniPaginaTestata::dopoCancellazione},
         {OperScheda::Duplicazione, &OperazioniPaginaTestata::dopoDuplicazione},
         {OperScheda::Scrittura, &OperazioniPaginaTestata::dopoScrittura},
@@ -191,7 +192,7 @@ void OperazioniPaginaTestata::pulizia(ChiamataPagina& c) {
 }
 
 // A refused save ends the command; a quote written has nothing left to mend. Only a quote really written gets
-// its standard expenses.
+// its standard expenses; both happen inside the save's transaction, which a failure here rolls back.
 void OperazioniPaginaTestata::dopoSalvataggio(ChiamataPagina& c) {
     const bool scritto = c.pvArray.value(0).toBool();
     if (!ggUtil().EVuoto(c.pvRit))
@@ -201,7 +202,11 @@ void OperazioniPaginaTestata::dopoSalvataggio(ChiamataPagina& c) {
     if (m_f.StatoPagina() == StatoScheda::Memorizzato)
         m_salvataggio.DopoSalvataggioMemorizzato(c.pvRit, c.pvArray);
     else if (ggUtil().EVuoto(c.pvRit) && scritto)
-        m_salvataggio.DopoPrimoSalvataggio();
+        m_salvataggio.DopoPrimoSalvataggio(c.pvRit);
+}
+
+void OperazioniPaginaTestata::salvataggioConfermato(ChiamataPagina&) {
+    m_salvataggio.DopoSalvataggioConfermato();
 }
 
 void OperazioniPaginaTestata::dopoCancellazione(ChiamataPagina& c) {

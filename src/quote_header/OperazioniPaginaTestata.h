@@ -165,6 +165,7 @@ private:
     void spostamento(ChiamataPagina& c);
     void pulizia(ChiamataPagina& c);
     void dopoSalvataggio(ChiamataPagina& c);
+    void salvataggioConfermato(ChiamataPagina& c);
     void dopoCancellazione(ChiamataPagina& c);
     void dopoDuplicazione(ChiamataPagina& c);
     void dopoScrittura(ChiamataPagina& c);

@@ -93,6 +93,18 @@ bool PiedeTestata::AggPiede(bool pbSoloImpRitAcc) {
     return true;
 }
 
+bool PiedeTestata::Memorizza() {
+    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
+    if (!ctrl)
+        return false;
+    if (ctrl->ScriviDiNuovo())
+        return true;
+    long errore = ctrl->UltimoErrore(0);
+    if (errore < 0)
+        ctrl->GestisciErrore(errore, 0);
+    return false;
+}
+
 // A caption still showing a figure of the engine is formatted from that figure; any other (a stored quote just
 // shown) is read as a number.
 void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {

@@ -54,6 +54,9 @@ public:
 
     // Runs the totals engine on the stored quote and fills the total fields; false when the engine refused.
     bool AggPiede(bool pbSoloImpRitAcc);
+    // The footer shown written over the header just saved, inside the save under way: false when the write
+    // failed, the user told why.
+    bool Memorizza();
     // The footer's amounts as display text in the quote currency's decimals.
     void AggTotali(bool pbSoloImpRitAcc);
     void MostraRitAcc();

@@ -6,7 +6,6 @@
 #include "GestPaginaScheda.h"
 #include "MessaggiServizio.h"
 #include "PaginaSchedaTestata.h"
-#include "Transazioni.h"
 #include "UtilGenerali.h"
 #include "ControlliCampo.h"
 #include "Globali.h"
@@ -173,82 +172,74 @@ void SalvataggioTestata::SalDatiBase(bool pbDopoIns) {
                                f.DecodifichePerRighe());
 }
 
+// The questions come before the save's transaction opens: no answer is awaited inside it.
 void SalvataggioTestata::DomandePrimaDiAggiornare() {
     m_finestra.Propagazione().ChiediAggiornamenti([](const DomandaCambi& domanda) {
         return shell::frmMsgCom::msgCom(domanda.testo, domanda.primo, domanda.secondo);
     });
-    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
-    if (ctrl->StatoPagina() == StatoScheda::Memorizzato) {
-        shell::IniziaTrans(0, true, nullptr, true, QString());
-        ctrl->TransInterna(false);
-    }
 }
 
-void SalvataggioTestata::annullaTransazione(bool inTransazione) {
-    if (inTransazione)
-        shell::AnnullaTrans(0, true, nullptr, true, QString());
-}
-
-// A rolled-back save is a failure for the controller (pvRit not blank) and leaves the snapshot as it was, so the
-// next save asks again.
+// Inside the page controller's transaction of the save: the changes carried into the rows and expenses, then the
+// footer they change stored over the header just written. A failure of any of them (pvRit not blank) leaves
+// nothing of the save: the controller rolls it all back, and the snapshot stays as it was, so the next save asks
+// again.
 void SalvataggioTestata::DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList& pvArray) {
-    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
-    bool modifDett = false;
-    bool aggPiede = false;
-    bool confermato = false;
-    // a transaction the controller has already ended (a pre-hook error) is not ours to end again
-    const bool inTransazione = !ctrl->TransInterna();
-    try {
-        if (!ggUtil().EVuoto(pvRit) || !pvArray.value(0).toBool()) {
-            annullaTransazione(inTransazione);
-        } else if (!catenaPropagazione(modifDett, aggPiede)) {
-            annullaTransazione(inTransazione);
+    m_dettModificato = false;
+    if (ggUtil().EVuoto(pvRit) && pvArray.value(0).toBool()) {
+        bool aggPiede = false;
+        if (!catenaPropagazione(m_dettModificato, aggPiede)) {
             pvRit = 1;
         } else {
-            RisposteCambi& risposte = m_finestra.Propagazione().risposte;
-            risposte.iva = false;
-            risposte.provv1 = 0;
-            risposte.provv2 = 0;
-            shell::ConfermaTrans(0, true, nullptr, true, QString());
-            confermato = true;
-            risposte.scontoCli = false;
-            risposte.scontoPag = false;
+            const FinestraSalvataggio& f = m_finestra;
+            const bool pagamento = Diversi(f.Testo(CampoTestata::ScoPagSuDett), m_base.scoPagSuDett) ||
+                                   Diversi(f.Testo(CampoTestata::ScontoPag), m_base.scontoPag);
+            if (pagamento || aggPiede)
+                memorizzaPiede(pvRit);
         }
-    } catch (const std::exception&) {
-        // a step (or the commit) that let its error through: nothing of the save stays, and the controller
-        // reports the error (ErroreEsecuzione is a std::exception too)
-        if (!confermato) {
-            try {
-                annullaTransazione(inTransazione);
-            } catch (const ErroreEsecuzione&) {
-                // a failed commit has already rolled back: nothing left to end
-            }
-        }
-        ctrl->TransInterna(true);
-        pvRit = 1;
-        throw;
     }
+    // the controller's own write error (the header row refused) is told here, once
+    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
     long errore = ctrl->UltimoErrore(0);
-    ctrl->TransInterna(true);
-    if (errore < 0) {
+    if (errore < 0)
         pvRit = ctrl->GestisciErrore(errore, 0);
-        return;
-    }
-    if (confermato)
-        dopoConferma(modifDett, aggPiede);
 }
 
-// A committed save: the new snapshot, the grid when rows changed; the totals are stored by a second save, which
-// asks nothing: nothing differs from the new snapshot.
-void SalvataggioTestata::dopoConferma(bool modifDett, bool aggPiede) {
+void SalvataggioTestata::DopoPrimoSalvataggio(QVariant& pvRit) {
     FinestraSalvataggio& f = m_finestra;
-    const bool pagamento = Diversi(f.Testo(CampoTestata::ScoPagSuDett), m_base.scoPagSuDett) ||
-                           Diversi(f.Testo(CampoTestata::ScontoPag), m_base.scontoPag);
+    m_dettModificato = false;
+    f.PiedeDovuto(false);
+    bool aggPiede = false;
+    bool modifDett = false;
+    f.Propagazione().AggiornaSpesePagamento(modifDett, aggPiede);
+    util::MessaggiServizio messaggi;
+    f.Propagazione().AggiungiSpeseStandard(aggPiede, messaggi);
+    util::MostraMessaggi(messaggi);
+    if (aggPiede)
+        memorizzaPiede(pvRit);
+}
+
+// A footer the totals engine could not work out leaves the stored one for a later save (the user was told, and
+// the rows window's return stores it); one it worked out is stored with the save or the save fails.
+void SalvataggioTestata::memorizzaPiede(QVariant& pvRit) {
+    FinestraSalvataggio& f = m_finestra;
+    if (!f.AggPiede(false))
+        f.PiedeDovuto(true);
+    else if (!f.ScriviPiede())
+        pvRit = 1;
+}
+
+// A committed save: the answers carried out, the new snapshot, the grid when rows changed.
+void SalvataggioTestata::DopoSalvataggioConfermato() {
+    RisposteCambi& risposte = m_finestra.Propagazione().risposte;
+    risposte.iva = false;
+    risposte.provv1 = 0;
+    risposte.provv2 = 0;
+    risposte.scontoCli = false;
+    risposte.scontoPag = false;
     SalDatiBase(false);
-    if (modifDett)
-        f.MostraDett();
-    if ((pagamento || aggPiede) && f.AggPiede(false))
-        f.ButtonComando(QStringLiteral("Salva"));
+    if (m_dettModificato)
+        m_finestra.MostraDett();
+    m_dettModificato = false;
 }
 
 // The six steps in their order, each only after the one before went through; a step that stops drops the
@@ -299,20 +290,6 @@ void SalvataggioTestata::SostituisciPasso(Passo quale, Sostituto sostituto) {
         m_sostituti.insert(static_cast<int>(quale), std::move(sostituto));
     else
         m_sostituti.remove(static_cast<int>(quale));
-}
-
-void SalvataggioTestata::DopoPrimoSalvataggio() {
-    FinestraSalvataggio& f = m_finestra;
-    f.PiedeDovuto(false);
-    bool aggPiede = false;
-    bool modifDett = false;
-    f.Propagazione().AggiornaSpesePagamento(modifDett, aggPiede);
-    f.PiedeDovuto(aggPiede);
-    util::MessaggiServizio messaggi;
-    f.Propagazione().AggiungiSpeseStandard(aggPiede, messaggi);
-    f.PiedeDovuto(aggPiede);
-    util::MostraMessaggi(messaggi);
-    SalDatiBase(true);
 }
 
 // A new quote whose number another workstation took meanwhile is written again under the next number, ten

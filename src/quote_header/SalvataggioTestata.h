@@ -71,6 +71,9 @@ public:
     virtual void MostraDett() = 0;
     virtual bool AggPiede(bool pbSoloImpRitAcc) = 0;
     virtual void ButtonComando(const QString& psKey) = 0;
+    // The footer just worked out written over the header, inside the save under way; false when the write
+    // failed, the user told why.
+    virtual bool ScriviPiede() = 0;
 
     // The checks before a write: the boxes the numbering reads and writes, the state's description, a refusal
     // told in the status bar too, the user put on the customer box, and the withholding tax shown anew.
@@ -102,14 +105,15 @@ public:
     void SalDatiBase(bool pbDopoIns);
     const FotografiaTestata& Base() const { return m_base; }
 
-    // Before the write: the questions on the changes, then, for a stored quote, the window's own transaction, in
-    // which the controller writes the header row.
+    // Before the write of a stored quote: the questions on the changes.
     void DomandePrimaDiAggiornare();
-    // After the write of a stored quote: the changes carried into the rows and the whole save committed, or every
-    // bit of it rolled back; the transaction never outlives this call.
+    // After the write, inside the page controller's transaction of the save (pvRit not blank fails it and rolls
+    // it all back): for a stored quote the changes carried into the rows and expenses, for a new one its standard
+    // expenses; then the footer they change, stored over the header just written.
     void DopoSalvataggioMemorizzato(QVariant& pvRit, const QVariantList& pvArray);
-    // The first save of a new quote: its standard expenses, then the snapshot of what was written.
-    void DopoPrimoSalvataggio();
+    void DopoPrimoSalvataggio(QVariant& pvRit);
+    // The save committed: the answers carried out, the new snapshot, the rows grid read again when rows changed.
+    void DopoSalvataggioConfermato();
 
     // A write of the header row is about to start; the write that follows it, and what it answers the controller
     // (pvRit 4 write again, 2 give up).
@@ -123,14 +127,15 @@ public:
     void SostituisciPasso(Passo passo, Sostituto sostituto);
 
 private:
-    void annullaTransazione(bool inTransazione);
     bool catenaPropagazione(bool& pbModifDett, bool& pbAggPiede);
     bool passo(Passo quale, bool& pbModifDett, bool& pbAggPiede);
-    void dopoConferma(bool modifDett, bool aggPiede);
+    // The footer worked out and written over the header inside the save; a failed write fails the save.
+    void memorizzaPiede(QVariant& pvRit);
 
     FinestraSalvataggio& m_finestra;
     FotografiaTestata m_base;
-    int m_tentativi = 0; // write attempts of the current insert
+    int m_tentativi = 0;           // write attempts of the current insert
+    bool m_dettModificato = false; // the save under way changed stored rows
     QMap<int, Sostituto> m_sostituti;
 };
 

@@ -226,6 +226,7 @@ public:
 
     // ---- footer (PiedeTestata) and single-code decoders (frmPrvTest_decodifiche.cpp) ---------------------
     bool AggPiede(bool pbSoloImpRitAcc) override { return m_piede.AggPiede(pbSoloImpRitAcc); }
+    bool ScriviPiede() override { return m_piede.Memorizza(); }
     void AggTotali(bool pbSoloImpRitAcc) { m_piede.AggTotali(pbSoloImpRitAcc); }
     void MostraRitAcc() override { m_piede.MostraRitAcc(); }
     void MostraTotMon() { m_piede.MostraTotMon(); }

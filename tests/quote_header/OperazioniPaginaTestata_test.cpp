@@ -42,6 +42,7 @@ public:
     void MostraDett() override {}
     bool AggPiede(bool) override { return true; }
     void ButtonComando(const QString&) override {}
+    bool ScriviPiede() override { return true; }
     quote_header::CampiNumerazione Numerazione() const override { return {}; }
     QString DescrizioneStato() const override { return QString(); }
     void MostraRifiuto(const QString&) override {}

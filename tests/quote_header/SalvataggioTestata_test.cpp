@@ -1,17 +1,18 @@
 // The saves of the header's quote without the header window: the commands of each page state, the retry of an
-// insert whose number was taken, and the window's transaction around a stored quote's save on both engines, with
-// stand-in steps writing quote 2024/1 of the demo company.
+// insert whose number was taken, and a stored quote's save inside the page controller's transaction on both
+// engines, with stand-in steps writing quote 2024/1 of the demo company.
 #include "SalvataggioTestata.h"
 
 #include <QSqlQuery>
+#include <optional>
 
 #include "ControlliTestata.h"
 #include "DialoghiScriptati.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
+#include "GuardiaTransazione.h"
 #include "PaginaSchedaTestata.h"
 #include "ProgrammaDiProva.h"
-#include "Transazioni.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ public:
         return true;
     }
     void ButtonComando(const QString& psKey) override { eventi << psKey; }
+    bool ScriviPiede() override {
+        eventi << QStringLiteral("piede scritto");
+        return piedeScritto;
+    }
     quote_header::CampiNumerazione Numerazione() const override { return {}; }
     QString DescrizioneStato() const override { return QStringLiteral("Evaso"); }
     void MostraRifiuto(const QString& testo) override { eventi << testo; }
@@ -105,6 +110,7 @@ public:
     QStringList eventi;
     QMap<int, QString> testi{{CampoTestata::ScontoPag, QStringLiteral("5")}};
     double percRitAcc = 0;
+    bool piedeScritto = true;
 };
 
 class SalvataggioProva : public ProvaDittaDemo {
@@ -115,13 +121,22 @@ protected:
             return;
         ImpostaParametriPreventivi();
     }
-    // The questions answered yes, and the window's transaction open as the before-hook leaves it.
+    // The questions answered yes, and the save's transaction open as the page controller opens it.
     void PrimaDellaScrittura() {
         auto& r = testata.propagazione.risposte;
         r.iva = r.scontoCli = r.scontoPag = true;
         r.provv1 = r.provv2 = 1;
-        shell::IniziaTrans(0, true, nullptr, true, QString());
-        testata.pagina.TransInterna(false);
+        guardia.emplace(0);
+    }
+    // The save's end as the page controller makes it: committed when the after-hook let it through.
+    void Concludi(const QVariant& pvRit) {
+        if (pvRit.isValid()) {
+            guardia.reset();
+            return;
+        }
+        guardia->Conferma();
+        guardia.reset();
+        salvataggio.DopoSalvataggioConfermato();
     }
     // Every step writes the quote's name inside the transaction; the one named `fermo` then stops.
     void Passi(std::optional<Passo> fermo) {
@@ -149,11 +164,13 @@ protected:
     TestataFinta testata;
     SalvataggioTestata salvataggio{testata};
     DialoghiDiProva dialoghi;
+    std::optional<GuardiaTransazione> guardia;
 };
 
-// A step that stops rolls back the header row and every step before it, drops its own answers, and fails the save
-// for the controller; the snapshot stays, so the next save asks again. All six through: committed, the answers
-// carried out cleared, the new snapshot, the grid, and the footer stored since the payment discount changed.
+// A step that stops fails the save (the controller rolls back the header row and every step before it) and drops
+// its own answers; the snapshot stays, so the next save asks again. All six through: the footer the payment
+// discount changes worked out and written inside the save; once committed, the answers carried out cleared, the
+// new snapshot and the grid.
 TEST_P(SalvataggioProva, UnPassoCheSiFermaAnnullaTuttoIlSalvataggio) {
     const QString nome = Nome();
     const struct {
@@ -173,7 +190,7 @@ TEST_P(SalvataggioProva, UnPassoCheSiFermaAnnullaTuttoIlSalvataggio) {
         ASSERT_TRUE(Scrivi(QStringLiteral("testata")));
         QVariant pvRit;
         salvataggio.DopoSalvataggioMemorizzato(pvRit, {true});
-        EXPECT_TRUE(testata.pagina.TransInterna());
+        Concludi(pvRit);
         const auto& r = testata.propagazione.risposte;
         EXPECT_EQ(r.iva, c.iva);
         EXPECT_EQ(r.scontoCli, c.scontoCli);
@@ -186,14 +203,32 @@ TEST_P(SalvataggioProva, UnPassoCheSiFermaAnnullaTuttoIlSalvataggio) {
         } else {
             EXPECT_FALSE(pvRit.isValid());
             EXPECT_EQ(Nome(), QStringLiteral("passo 5"));
-            EXPECT_EQ(testata.eventi, (QStringList{"griglia", "piede", "Salva"}));
+            EXPECT_EQ(testata.eventi, (QStringList{"piede", "piede scritto", "griglia"}));
             EXPECT_EQ(salvataggio.Base().iva, QStringLiteral("22"));
             EXPECT_EQ(salvataggio.Base().scontoPag, QStringLiteral("5"));
         }
     }
 }
 
-// A save the controller refused, or whose row was not written: rolled back, no step runs, the refusal stands.
+// The footer's write refused: the save fails like a step that stops, nothing of it stays, the grid is not read
+// again and the snapshot stays.
+TEST_P(SalvataggioProva, UnPiedeNonScrittoAnnullaTuttoIlSalvataggio) {
+    const QString nome = Nome();
+    testata.piedeScritto = false;
+    Passi(std::nullopt);
+    PrimaDellaScrittura();
+    ASSERT_TRUE(Scrivi(QStringLiteral("testata")));
+    QVariant pvRit;
+    salvataggio.DopoSalvataggioMemorizzato(pvRit, {true});
+    Concludi(pvRit);
+    EXPECT_EQ(pvRit, QVariant(1));
+    EXPECT_EQ(Nome(), nome);
+    EXPECT_EQ(testata.eventi, (QStringList{"piede", "piede scritto"}));
+    EXPECT_EQ(salvataggio.Base(), quote_header::FotografiaTestata());
+    EXPECT_TRUE(testata.propagazione.risposte.iva); // asked again at the next save
+}
+
+// A save the controller refused, or whose row was not written: no step runs, the refusal stands.
 TEST_P(SalvataggioProva, UnSalvataggioRifiutatoNonEseguePassi) {
     const QString nome = Nome();
     const struct {
@@ -207,14 +242,14 @@ TEST_P(SalvataggioProva, UnSalvataggioRifiutatoNonEseguePassi) {
         QVariant pvRit = c.pvRit;
         salvataggio.DopoSalvataggioMemorizzato(pvRit, {c.scritta});
         EXPECT_EQ(pvRit, c.pvRit);
+        guardia.reset();
         EXPECT_EQ(Nome(), nome);
-        EXPECT_TRUE(testata.pagina.TransInterna());
         EXPECT_TRUE(testata.eventi.isEmpty());
     }
 }
 
-// A step whose write the database refuses, or that lets an error through: nothing of the save stays, the error
-// still reaches the controller, and the program's connection goes on working (PostgreSQL aborts the transaction).
+// A step whose write the database refuses, or that lets an error through: the save fails, nothing of it stays,
+// and the program's connection goes on working (PostgreSQL aborts the transaction).
 TEST_P(SalvataggioProva, UnErroreDelDatabaseNonLasciaNullaDelSalvataggio) {
     const QString nome = Nome();
     IniettaGuasto(*dbProva, QStringLiteral("QuotixSpese"), QStringLiteral("INSERT"));
@@ -229,6 +264,7 @@ TEST_P(SalvataggioProva, UnErroreDelDatabaseNonLasciaNullaDelSalvataggio) {
     QVariant pvRit;
     salvataggio.DopoSalvataggioMemorizzato(pvRit, {true});
     EXPECT_EQ(pvRit, QVariant(1));
+    Concludi(pvRit);
     EXPECT_EQ(Nome(), nome);
     EXPECT_TRUE(Scrivi(QStringLiteral("dopo")));
     EXPECT_EQ(Nome(), QStringLiteral("dopo"));
@@ -240,8 +276,7 @@ TEST_P(SalvataggioProva, UnErroreDelDatabaseNonLasciaNullaDelSalvataggio) {
     ASSERT_TRUE(Scrivi(QStringLiteral("testata")));
     pvRit = QVariant();
     EXPECT_THROW(salvataggio.DopoSalvataggioMemorizzato(pvRit, {true}), ErroreEsecuzione);
-    EXPECT_EQ(pvRit, QVariant(1));
-    EXPECT_TRUE(testata.pagina.TransInterna());
+    guardia.reset(); // the controller's guard, left by the error
     EXPECT_EQ(Nome(), QStringLiteral("dopo"));
     EXPECT_TRUE(Scrivi(QStringLiteral("ancora")));
 }

@@ -572,6 +572,58 @@ TEST_P(OperazioniTestata, UnaPropagazioneFallitaRiportaTuttoComEra) {
     }
 }
 
+// The footer is stored by the save that changes it: when its write is refused, the header, the rows the change
+// was carried into and the stored footer all stay as they were, the user is told, and the change is still there
+// to be saved again.
+TEST_P(OperazioniTestata, UnPiedeRifiutatoLasciaTestataRigheEPiedeComErano) {
+    dbProva->Esegui("UPDATE QuotixTest SET ScontoCli = NULL, TotDocum = -1 WHERE Anno = 2024 AND NumRif = 1");
+    const QString righe = QStringLiteral("SELECT COALESCE(ScontoCli, '') || '/' || COALESCE(ScontoTot, '') FROM "
+                                         "QuotixDett WHERE Anno = 2024 AND NumRif = 1 ORDER BY RigDet");
+    auto Righe = [&] {
+        QStringList elenco;
+        QSqlQuery q(dbProva->db());
+        EXPECT_TRUE(q.exec(righe));
+        while (q.next())
+            elenco << q.value(0).toString();
+        return elenco.join('|');
+    };
+    const QString righePrima = Righe();
+    IniettaGuasto(*dbProva, QStringLiteral("QuotixTest"), QStringLiteral("UPDATE"),
+                  GetParam() == Motore::PostgreSQL ? QStringLiteral("NEW.TotDocum IS DISTINCT FROM OLD.TotDocum")
+                                                   : QStringLiteral("NEW.TotDocum IS NOT OLD.TotDocum"));
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Mostra(*f, 1);
+    f->txt(CampoTestata::ScontoCli)->setText(QStringLiteral("10"));
+    pilota->Dialoghi().Rispondi(1); // "Modificato Sconto Cliente": "&Si"
+    pilota->Dialoghi().Rispondi(1); // the error report
+    QVariant esito;
+    EXPECT_FALSE(f->Scheda()->EseguiComandoPagina(QStringLiteral("Salva"), &esito));
+    PilotaFinestra::Attendi();
+    EXPECT_FALSE(esito.toString().isEmpty());
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), 2);
+    EXPECT_EQ(pilota->Dialoghi().testi().first(), QStringLiteral("Modificato Sconto Cliente") + kAggiorno);
+    EXPECT_TRUE(pilota->Dialoghi().testi().last().startsWith(QStringLiteral("Errore n")));
+    EXPECT_TRUE(Valore("SELECT ScontoCli FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").isNull());
+    EXPECT_EQ(Valore("SELECT TotDocum FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toDouble(), -1);
+    EXPECT_EQ(Righe(), righePrima);
+    EXPECT_EQ(f->txt(CampoTestata::ScontoCli)->text(), QStringLiteral("10")); // still to be saved
+
+    // the refusal gone, the same save asks again and stores the header, the rows and the footer together
+    dbProva->Esegui("DROP TRIGGER guasto_QuotixTest_UPDATE" +
+                    QString(GetParam() == Motore::PostgreSQL ? " ON QuotixTest" : ""));
+    pilota->Dialoghi().Azzera();
+    pilota->Dialoghi().Rispondi(1);
+    EXPECT_TRUE(f->Scheda()->EseguiComandoPagina(QStringLiteral("Salva")));
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{QStringLiteral("Modificato Sconto Cliente") + kAggiorno});
+    EXPECT_EQ(Valore("SELECT ScontoCli FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
+              QStringLiteral("10"));
+    EXPECT_GT(Valore("SELECT TotDocum FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toDouble(), 0);
+    EXPECT_NE(Righe(), righePrima);
+    EXPECT_TRUE(f->Scheda()->TestoModifiche(-1).isEmpty());
+}
+
 // Which changes of a stored quote's save are asked about, with which words, and what each answer asks of the
 // rows.
 TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
@@ -583,12 +635,12 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
         QStringList domande;
         bool scoCli, scoPag;
         int provv1, provv2;
-        int salvataggi; // saves of the header (a second one stores the recomputed footer)
+        bool piede; // the footer worked out again and stored by the same save
     };
     const QString provv = QStringLiteral(
         "Modificato Provvigione\r\nAggiorno tutte le righe di dettaglio, o solo quelle con provvigione uguale");
     const std::vector<Caso> casi = {
-        {"codice iva svuotato", "", {{270, ""}}, {}, {}, false, false, 0, 0, 1},
+        {"codice iva svuotato", "", {{270, ""}}, {}, {}, false, false, 0, 0, false},
         {"flag sconto pagamento acceso",
          "",
          {{235, "S"}},
@@ -598,8 +650,8 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
          true,
          0,
          0,
-         2},
-        {"sconto cliente", "", {{240, "10"}}, {1}, {"Modificato Sconto Cliente" + kAggiorno}, true, false, 0, 0, 2},
+         true},
+        {"sconto cliente", "", {{240, "10"}}, {1}, {"Modificato Sconto Cliente" + kAggiorno}, true, false, 0, 0, true},
         {"sconto cliente, risposta no",
          "",
          {{240, "10"}},
@@ -609,7 +661,7 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
          false,
          0,
          0,
-         1},
+         false},
         {"sconto pagamento col flag acceso, risposta no",
          "UPDATE QuotixTest SET ScoPagSuDett = 'S', ScontoPag = '1' WHERE NumRif = 5",
          {{230, "2"}},
@@ -619,7 +671,7 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
          false,
          0,
          0,
-         2},
+         true},
         {"entrambe le provvigioni",
          "",
          {{470, "P"}, {515, "P"}, {490, "3"}, {510, "2"}},
@@ -629,8 +681,8 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
          false,
          2,
          2,
-         1},
-        {"provvigione 1 di tipo A", "", {{470, "A"}, {515, "P"}, {490, "3"}}, {}, {}, false, false, 0, 0, 1},
+         false},
+        {"provvigione 1 di tipo A", "", {{470, "A"}, {515, "P"}, {490, "3"}}, {}, {}, false, false, 0, 0, false},
         {"provvigione 2 con la 1 di tipo A",
          "",
          {{470, "A"}, {515, "P"}, {510, "4"}},
@@ -640,12 +692,13 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
          false,
          0,
          1,
-         1},
+         false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         dbProva->Esegui("UPDATE QuotixTest SET ScoPagSuDett = 'N', ScontoPag = NULL, ScontoCli = NULL, TipoProvv = "
-                        "NULL, TipoProvv2 = NULL, PercProvv1 = NULL, PercProvv2 = NULL, Iva = '22' WHERE NumRif = 5");
+                        "NULL, TipoProvv2 = NULL, PercProvv1 = NULL, PercProvv2 = NULL, Iva = '22', TotDocum = -1 "
+                        "WHERE NumRif = 5");
         if (*c.preparazione)
             dbProva->Esegui(QString::fromUtf8(c.preparazione));
         frmPrvTest* f = Apri();
@@ -675,7 +728,8 @@ TEST_P(OperazioniTestata, LeDomandeSulleModificheDelSalvataggio) {
         EXPECT_EQ(scoPag, c.scoPag);
         EXPECT_EQ(provv1, c.provv1);
         EXPECT_EQ(provv2, c.provv2);
-        EXPECT_EQ(salvataggi, c.salvataggi);
+        EXPECT_EQ(salvataggi, 1);
+        EXPECT_EQ(Valore("SELECT TotDocum FROM QuotixTest WHERE Anno = 2024 AND NumRif = 5").toDouble() != -1, c.piede);
         // committed: answers cleared, transaction ended
         EXPECT_FALSE(f->Propagazione().risposte.scontoCli || f->Propagazione().risposte.scontoPag);
         EXPECT_EQ(f->Propagazione().risposte.provv1 + f->Propagazione().risposte.provv2, 0);

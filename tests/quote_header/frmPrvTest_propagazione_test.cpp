@@ -581,8 +581,49 @@ TEST_P(PropagazioneTestata, IlPrimoSalvataggioAggiungeLeSpeseStandard) {
         while (q.next())
             spese << q.value(0).toString();
         EXPECT_EQ(spese, *segno == '+' ? QStringList({"CAS", "IMB", "TRA"}) : QStringList());
-        EXPECT_EQ(f->mbAggPiede, *segno == '+');
+        // the footer the expenses change is stored by the same save: nothing is left due for later
+        EXPECT_FALSE(f->mbAggPiede);
+        EXPECT_EQ(Valore("SELECT TotSpese FROM QuotixTest WHERE Anno = 2024 AND NumRif = " + numero).toDouble() > 0,
+                  *segno == '+');
     }
+}
+
+// The footer of a first save refused by the database: nothing of the new quote stays (header, expenses), the user
+// is told, the page keeps the new quote to be saved again, and the next save stores it whole.
+TEST_P(PropagazioneTestata, UnPiedeRifiutatoAlPrimoSalvataggioNonLasciaNulla) {
+    const int prima = Valore("SELECT COUNT(*) FROM QuotixTest").toInt();
+    const int spesePrima = Valore("SELECT COUNT(*) FROM QuotixSpese").toInt();
+    IniettaGuasto(*dbProva, QStringLiteral("QuotixTest"), QStringLiteral("UPDATE"),
+                  GetParam() == Motore::PostgreSQL ? QStringLiteral("NEW.TotSpese IS DISTINCT FROM OLD.TotSpese")
+                                                   : QStringLiteral("NEW.TotSpese IS NOT OLD.TotSpese"));
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
+    pilota->Premi(QStringLiteral("Ricerca"));
+    PilotaFinestra::Attendi();
+    pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
+    f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Nuovo preventivo"));
+    f->msSegno = QStringLiteral("+");
+    pilota->Dialoghi().Rispondi(1); // the error report
+    EXPECT_FALSE(Salva(*f));
+    ASSERT_EQ(pilota->Dialoghi().testi().size(), 1);
+    EXPECT_TRUE(pilota->Dialoghi().testi().first().startsWith(QStringLiteral("Errore n")))
+        << pilota->Dialoghi().testi().first().toStdString();
+    EXPECT_EQ(Valore("SELECT COUNT(*) FROM QuotixTest").toInt(), prima);
+    EXPECT_EQ(Valore("SELECT COUNT(*) FROM QuotixSpese").toInt(), spesePrima);
+    EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Inserimento);
+    EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Nuovo preventivo"));
+
+    dbProva->Esegui("DROP TRIGGER guasto_QuotixTest_UPDATE" +
+                    QString(GetParam() == Motore::PostgreSQL ? " ON QuotixTest" : ""));
+    pilota->Dialoghi().Azzera();
+    EXPECT_TRUE(Salva(*f));
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()) << pilota->Dialoghi().testi().join('|').toStdString();
+    const QString numero = f->txt(CampoTestata::NumRif)->text();
+    EXPECT_EQ(Valore("SELECT COUNT(*) FROM QuotixTest").toInt(), prima + 1);
+    EXPECT_GT(Valore("SELECT TotSpese FROM QuotixTest WHERE Anno = 2024 AND NumRif = " + numero).toDouble(), 0);
+    EXPECT_EQ(f->Scheda()->StatoPagina(), StatoScheda::Memorizzato);
 }
 
 // A standard expense the database refuses is reported with its number and text; the pension-fund and the customer's

@@ -191,12 +191,15 @@ bool GestPaginaScheda::pri(int op, QVariantList arr) {
 void GestPaginaScheda::dop(int op, QVariant& rit, QVariantList& arr) {
     if (!m_agganci.value(op) || !m_finestra)
         return;
+    // an error an after-hook lets through fails its operation (a save's unit of work is rolled back)
     try {
         m_finestra->PersPagDop(op, rit, arr);
     } catch (const ErroreEsecuzione& e) {
         segnalaErrore(e.numero(), e.descrizione());
+        rit = 1;
     } catch (const std::exception& e) {
         segnalaErrore(NumeriErroreDb::ErroreDatabase, QString::fromUtf8(e.what()));
+        rit = 1;
     }
 }
 

@@ -19,22 +19,24 @@
 class FinestraScheda;
 class FinestraListaScheda;
 class GestConnessioni;
+class GuardiaTransazione;
 class QToolBar;
 class QWidget;
 
 // Operation codes of the page controller's hooks (PersPagPri before, PersPagDop after).
 namespace OperScheda {
-constexpr int CambioStato = 1;        // the page state changed; pvArray[0] the new state
-constexpr int RicercaChiave = 3;      // search by the fields typed
-constexpr int Controllo = 4;          // check of the record before the write; pvArray[0] 0
-constexpr int Spostamento = 5;        // a stored record moved into the fields
-constexpr int ControlloNumero = 7;    // check of the printed number and date before the write
-constexpr int Salvataggio = 12;       // save; after: pvArray[0] whether the row was written
-constexpr int Cancellazione = 16;     // delete
-constexpr int Duplicazione = 17;      // duplicate; after: pvArray[1] 1 in the first phase, 2 in the second
-constexpr int Pulizia = 8;            // page cleared; after: pvArray[1] true when cleared for a new record
-constexpr int Scrittura = 25;         // write of the row; after: pvArray[2] the database error (0 done)
-constexpr int PrimaDiAggiornare = 27; // before the write of a stored record
+constexpr int CambioStato = 1;            // the page state changed; pvArray[0] the new state
+constexpr int RicercaChiave = 3;          // search by the fields typed
+constexpr int Controllo = 4;              // check of the record before the write; pvArray[0] 0
+constexpr int Spostamento = 5;            // a stored record moved into the fields
+constexpr int ControlloNumero = 7;        // check of the printed number and date before the write
+constexpr int Salvataggio = 12;           // save; after: pvArray[0] whether the row was written
+constexpr int Cancellazione = 16;         // delete
+constexpr int Duplicazione = 17;          // duplicate; after: pvArray[1] 1 in the first phase, 2 in the second
+constexpr int Pulizia = 8;                // page cleared; after: pvArray[1] true when cleared for a new record
+constexpr int Scrittura = 25;             // write of the row; after: pvArray[2] the database error (0 done)
+constexpr int PrimaDiAggiornare = 27;     // before the write of a stored record
+constexpr int SalvataggioConfermato = 28; // after only: the save and its post-save hook's work were committed
 } // namespace OperScheda
 
 // Page states (StatoPagina).
@@ -159,6 +161,10 @@ public:
     // The user leaves a key field: on a stored record whose key was typed over, the page goes back to
     // search with the typed key kept (unless "VarKey" is under way).
     void VerificaUscitaCampo(int campo = 0, int modo = 0);
+    // Writes again, over the record just written, what the fields show now: from the post-save hook, inside the
+    // save's transaction (totals worked out from what the save changed). False when the write failed; the
+    // error is then the last one (UltimoErrore), not yet shown.
+    bool ScriviDiNuovo();
 
 private:
     // commands
@@ -176,6 +182,9 @@ private:
     bool confermaAbbandono();
     bool rifiutaInSolaLettura();
     bool scriviConTentativi(bool nuovo, const QVariantList& chiaveVecchia, QString& esito);
+    // Ends a save's unit of work: committed when the save and its hooks went through, else rolled back. False
+    // when nothing of it stays (a failed commit is reported).
+    bool concludiSalvataggio(GuardiaTransazione& guardia, bool riuscito);
     bool esegui(const std::function<bool()>& operazione, QVariant* esito);
 
     // hooks

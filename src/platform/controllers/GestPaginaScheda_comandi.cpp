@@ -367,10 +367,16 @@ bool GestPaginaScheda::scriviConTentativi(bool nuovo, const QVariantList& chiave
     }
 }
 
+// A new record's save is one unit of work with what the window's after-save hook adds to it (rows and totals
+// of the record just written): a hook that fails it (pvRit not blank) or throws undoes the insert too. A
+// duplication writes inside the window's own transaction instead.
 bool GestPaginaScheda::salvaNuovo(bool duplicazione) {
     if (!duplicazione &&
         (!pri(OperScheda::Controllo, {0}) || !pri(OperScheda::ControlloNumero) || !pri(OperScheda::Salvataggio)))
         return false;
+    std::optional<GuardiaTransazione> guardia;
+    if (!duplicazione)
+        guardia.emplace(m_area);
     QVariant rit25;
     QVariantList arr25;
     QString esito;
@@ -386,16 +392,29 @@ bool GestPaginaScheda::salvaNuovo(bool duplicazione) {
         return false;
     }
     m_dati.Apri(chiaveDaiCampi(nullptr));
+    if (!duplicazione) {
+        QVariant ritDop = QString();
+        QVariantList arrDop{true};
+        dop(OperScheda::Salvataggio, ritDop, arrDop);
+        if (!concludiSalvataggio(*guardia, ritDop.toString().isEmpty())) {
+            // nothing of the record stays: the page keeps the new record's fields to be saved again
+            m_dati.Chiudi();
+            return false;
+        }
+    }
     m_chiaveSorgente.clear();
-    if (!duplicazione)
-        dop(OperScheda::Salvataggio, QString(), {true});
     const int prima = statoSilenzioso(StatoScheda::Memorizzato);
     if (duplicazione)
         dop(OperScheda::Duplicazione, QString(), {0, 2});
     notificaStato(prima);
+    if (!duplicazione)
+        dop(OperScheda::SalvataggioConfermato);
     return true;
 }
 
+// A stored record's save is one unit of work: the write and what the window's after-save hook does with it (the
+// changes it carries into other tables, the totals it stores again) are committed together or not at all. The
+// questions of the pre-update hook come before it, so that no answer is awaited inside it.
 bool GestPaginaScheda::salvaMemorizzato() {
     if (!pri(OperScheda::Controllo, {0}) || !pri(OperScheda::ControlloNumero) || !pri(OperScheda::Salvataggio))
         return false;
@@ -403,8 +422,12 @@ bool GestPaginaScheda::salvaMemorizzato() {
     QVariant rit;
     QVariantList arr;
     QString esito;
+    std::optional<GuardiaTransazione> guardia;
     bool scritto = pri(OperScheda::PrimaDiAggiornare, rit, arr);
     if (scritto) {
+        // a window that opened its own transaction in the pre-update hook ends it itself
+        if (m_transInterna)
+            guardia.emplace(m_area);
         rit = QVariant();
         arr.clear();
         scritto = pri(OperScheda::Scrittura, rit, arr);
@@ -417,19 +440,48 @@ bool GestPaginaScheda::salvaMemorizzato() {
         if (scritto && !m_dati.Apri(chiaveDaiCampi(nullptr)))
             m_dati.Apri(chiaveVecchia);
     }
-    // After the pre-hook 27 the post-save hook always comes: it ends the window's transaction.
+    // After the pre-hook 27 the post-save hook always comes, told whether the row was written.
     QVariant ritDop = scritto ? QVariant(QString()) : QVariant(esito.isEmpty() ? QStringLiteral("1") : esito);
     QVariantList arrDop{scritto};
     dop(OperScheda::Salvataggio, ritDop, arrDop);
+    bool confermato = scritto && ritDop.toString().isEmpty();
+    if (guardia)
+        confermato = concludiSalvataggio(*guardia, confermato);
     chiudiTransazioneFinestra();
     // what is stored now (a rolled-back save keeps its changes pending on the page)
-    if (!scritto || !m_dati.Apri(chiaveDaiCampi(nullptr)))
+    if (!confermato || !m_dati.Apri(chiaveDaiCampi(nullptr)))
         m_dati.Apri(chiaveVecchia);
-    if (scritto)
+    if (confermato)
         m_varKey = false;
     if (scritto && !ritDop.toString().isEmpty())
         m_descrizioneErrore = ritDop.toString();
-    return scritto && ritDop.toString().isEmpty();
+    if (confermato)
+        dop(OperScheda::SalvataggioConfermato);
+    return confermato;
+}
+
+bool GestPaginaScheda::concludiSalvataggio(GuardiaTransazione& guardia, bool riuscito) {
+    try {
+        if (!riuscito) {
+            guardia.Annulla();
+            return false;
+        }
+        guardia.Conferma();
+        return true;
+    } catch (const ErroreEsecuzione& e) {
+        segnalaErrore(e.numero(), e.descrizione());
+        return false;
+    }
+}
+
+bool GestPaginaScheda::ScriviDiNuovo() {
+    const QVariantList chiave = m_dati.ChiaveMostrata();
+    QString esito;
+    if (chiave.isEmpty() || !scriviConTentativi(false, chiave, esito))
+        return false;
+    if (!m_dati.Apri(chiaveDaiCampi(nullptr)))
+        m_dati.Apri(chiave);
+    return true;
 }
 
 bool GestPaginaScheda::cancella() {
