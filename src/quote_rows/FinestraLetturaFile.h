@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "ArticoloRiga.h"
+#include "MessaggiServizio.h"
 #include "PrezziScontiRiga.h"
 
 namespace quote_rows {
@@ -33,11 +34,9 @@ enum class EsitoRigaDaFile {
 };
 
 // What the rows window offers to the loading of rows from a reader file; the window implements it and owns the
-// loading (LetturaDaFile).
-class FinestraLetturaFile {
+// loading (LetturaDaFile). The loading's questions (Chiedi) are the user's to answer.
+class FinestraLetturaFile : public util::DomandeServizio {
 public:
-    virtual ~FinestraLetturaFile() = default;
-
     // True when rows may be added now: the window is not read-only and the quote's state lets it change.
     // False after the window has told the user why.
     virtual bool RigheModificabili() = 0;
@@ -71,6 +70,8 @@ public:
     virtual void DopoLetturaFile(const QList<RigaDaFile>& righe) = 0;
     // Shows or hides the toolbar button "LetturaDaFile".
     virtual void MostraComandoLettura(bool visibile) = 0;
+    // What the user must be told (a refusal, a file or database fault), shown when it happens.
+    virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) = 0;
 };
 
 } // namespace quote_rows

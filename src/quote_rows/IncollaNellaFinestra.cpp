@@ -7,12 +7,47 @@
 #include <QTableView>
 
 #include "AspettoRighe.h"
+#include "ControlliCampo.h"
 #include "ControlliRighe.h"
+#include "GestPaginaRighe.h"
 #include "GrigliaRighe.h"
+#include "ModelloRighe.h"
 #include "NumerazioneRighe.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
+
+bool IncollaNellaFinestra::ModificheNonSalvate() {
+    // the controller itself offers to save the changes first
+    return !m_f.Controller()->ModifichePendenti(true).isEmpty();
+}
+
+QList<qint32> IncollaNellaFinestra::PosizioniScelte() const {
+    GestPaginaRighe* ctrl = m_f.Controller();
+    const ModelloRighe* modello = ctrl->Modello();
+    const int colonna = modello->Colonna(QStringLiteral("RigDet"));
+    QList<qint32> posizioni;
+    for (int riga : ctrl->RigheSelezionate())
+        posizioni << modello->Valore(riga, colonna).toInt();
+    return posizioni;
+}
+
+int IncollaNellaFinestra::NumeroRighe() const {
+    const ModelloRighe* modello = m_f.Controller()->Modello();
+    return modello ? modello->Righe() : 0;
+}
+
+int IncollaNellaFinestra::RigaCorrente() const {
+    return m_f.Controller()->RigaCorrente();
+}
+
+void IncollaNellaFinestra::Riposiziona(long riga) {
+    m_f.Controller()->Riposiziona(false, riga);
+}
+
+void IncollaNellaFinestra::RileggiRighe() {
+    m_f.Controller()->RileggiRighe();
+}
 
 qint32 IncollaNellaFinestra::PosizioneMostrata() const {
     return ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true);
@@ -47,6 +82,10 @@ int IncollaNellaFinestra::LineaVisibile() const {
 
 void IncollaNellaFinestra::MostraInAlto(int linea) {
     m_griglia.MostraInAlto(linea);
+}
+
+void IncollaNellaFinestra::Clessidra(bool acceso) {
+    shell::Clessidra(acceso);
 }
 
 } // namespace quote_rows

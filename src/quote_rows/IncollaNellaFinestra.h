@@ -2,6 +2,8 @@
 
 #include "IncollaRighe.h"
 
+class GestPaginaRighe;
+
 namespace quote_rows {
 
 class GrigliaRighe;
@@ -24,7 +26,7 @@ public:
 };
 
 // The cut, copy and paste of rows (IncollaRighe) on the rows window's controls: the position shown, the toolbar's
-// "Incolla", the grid's selection and its scrolling.
+// "Incolla", the grid's selection and its scrolling, the hourglass, and the dialogs of what the paste tells and asks.
 class IncollaNellaFinestra final : public FinestraIncolla {
 public:
     IncollaNellaFinestra(FinestraConIncolla& finestra, AspettoRighe& ui, NumerazioneRighe& numerazione,
@@ -34,7 +36,13 @@ public:
     qint16 Anno() const override { return m_f.Anno(); }
     qint32 NumRif() const override { return m_f.NumRif(); }
     const ContestoDettaglio& Contesto() const override { return m_f.Contesto(); }
-    GestPaginaRighe* Controller() override { return m_f.Controller(); }
+    bool ConRighe() override { return m_f.Controller() != nullptr; }
+    bool ModificheNonSalvate() override;
+    QList<qint32> PosizioniScelte() const override;
+    int NumeroRighe() const override;
+    int RigaCorrente() const override;
+    void Riposiziona(long riga) override;
+    void RileggiRighe() override;
     qint32 PosizioneMostrata() const override;
     long UltimoRigLiv() const override;
     void ImpostaUltimoRigLiv(long valore) override;
@@ -45,12 +53,16 @@ public:
     void RigheScritteFuoriController() override { m_f.RigheScritteFuoriController(); }
     int LineaVisibile() const override;
     void MostraInAlto(int linea) override;
+    void Clessidra(bool acceso) override;
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
+    int Chiedi(const util::DomandaServizio& domanda) override { return m_domande.Chiedi(domanda); }
 
 private:
     FinestraConIncolla& m_f;
     AspettoRighe& m_ui;
     NumerazioneRighe& m_numerazione;
     GrigliaRighe& m_griglia;
+    util::DomandeConDialoghi m_domande;
 };
 
 } // namespace quote_rows

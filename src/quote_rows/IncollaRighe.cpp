@@ -1,26 +1,20 @@
 #include "IncollaRighe.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
 #include <utility>
 
-#include "ControlliCampo.h"
-#include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
-#include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "GuardiaTransazione.h"
-#include "ModelloRighe.h"
 #include "SpostamentoRighe.h"
 #include "TabelleDiLavoro.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace quote_rows {
 
@@ -41,6 +35,14 @@ QString IncollaRighe::numero() const {
     return ggUtil().LetteraleSql(QVariant(m_finestra.NumRif()), TipoLetterale::Lungo);
 }
 
+QString IncollaRighe::Rifiuto(const QString& salvare) const {
+    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato), 8))
+        return QStringLiteral("Preventivo stampato: Impossibile copiare/spostare");
+    if (m_finestra.ModificheNonSalvate())
+        return salvare;
+    return QString();
+}
+
 // ---- marks ------------------------------------------------------------------------------------------------
 
 bool IncollaRighe::AzzeraMarche() {
@@ -53,7 +55,7 @@ bool IncollaRighe::AzzeraMarche() {
                          QStringLiteral(" AND NumRif = ") + numero() +
                          QStringLiteral(" AND (CopiaTaglia <> 0 OR CopiaTaglia IS NULL)"));
     } catch (const ErroreEsecuzione&) {
-        shell::frmMsgCom::MsgErrfrm();
+        m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
         return false;
     }
     m_marca = 0;
@@ -62,40 +64,32 @@ bool IncollaRighe::AzzeraMarche() {
 }
 
 void IncollaRighe::CopiaTaglia(int copiaTaglia) {
-    GestPaginaRighe* ctrl = m_finestra.Controller();
-    if (!ctrl || (copiaTaglia != 1 && copiaTaglia != 2))
+    if (!m_finestra.ConRighe() || (copiaTaglia != 1 && copiaTaglia != 2))
         return;
-    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato), 8)) {
-        shell::frmMsgCom::msgCom(QStringLiteral("Preventivo stampato: Impossibile copiare/spostare"));
-        return;
-    }
-    if (!ctrl->ModifichePendenti(true).isEmpty()) {
-        shell::frmMsgCom::msgCom(QStringLiteral("Salvare i dati prima di incollare/tagliare"));
+    if (const QString rifiuto = Rifiuto(QStringLiteral("Salvare i dati prima di incollare/tagliare"));
+        !rifiuto.isEmpty()) {
+        m_finestra.MostraMessaggi({util::Comunicazione(rifiuto)});
         return;
     }
-    shell::Clessidra(true);
+    m_finestra.Clessidra(true);
     if (!AzzeraMarche()) {
-        shell::Clessidra(false);
+        m_finestra.Clessidra(false);
         return;
     }
     // the selected rows, or the current one when at most one is selected
-    const ModelloRighe* modello = ctrl->Modello();
-    const int colonna = modello->Colonna(QStringLiteral("RigDet"));
-    QList<qint32> posizioni;
-    for (int riga : ctrl->RigheSelezionate())
-        posizioni << modello->Valore(riga, colonna).toInt();
+    const QList<qint32> posizioni = m_finestra.PosizioniScelte();
     if (posizioni.isEmpty()) {
-        shell::Clessidra(false);
+        m_finestra.Clessidra(false);
         return;
     }
     const bool marcate = ScriviMarche(posizioni, copiaTaglia);
     m_finestra.SvuotaSceltaGriglia();
-    ctrl->RileggiRighe();
+    m_finestra.RileggiRighe();
     if (marcate) {
         m_marca = copiaTaglia;
         m_finestra.AbilitaIncolla(true);
     }
-    shell::Clessidra(false);
+    m_finestra.Clessidra(false);
 }
 
 bool IncollaRighe::ScriviMarche(const QList<qint32>& posizioni, int copiaTaglia) {
@@ -118,7 +112,7 @@ bool IncollaRighe::ScriviMarche(const QList<qint32>& posizioni, int copiaTaglia)
         } catch (const ErroreEsecuzione& e) {
             if (e.numero() == NumeriErrore::ConflittoScrittura && tentativo < kTentativiConflitto)
                 continue;
-            shell::frmMsgCom::MsgErrfrm();
+            m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
             return false;
         }
     }
@@ -127,29 +121,23 @@ bool IncollaRighe::ScriviMarche(const QList<qint32>& posizioni, int copiaTaglia)
 // ---- paste ------------------------------------------------------------------------------------------------
 
 void IncollaRighe::Incolla() {
-    GestPaginaRighe* ctrl = m_finestra.Controller();
-    if (!ctrl || m_marca == 0)
+    if (!m_finestra.ConRighe() || m_marca == 0)
         return;
-    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato), 8)) {
-        shell::frmMsgCom::msgCom(QStringLiteral("Preventivo stampato: Impossibile copiare/spostare"));
-        return;
-    }
-    if (!ctrl->ModifichePendenti(true).isEmpty()) {
-        shell::frmMsgCom::msgCom(QStringLiteral("Salvare i dati prima di incollare"));
+    if (const QString rifiuto = Rifiuto(QStringLiteral("Salvare i dati prima di incollare")); !rifiuto.isEmpty()) {
+        m_finestra.MostraMessaggi({util::Comunicazione(rifiuto)});
         return;
     }
-    const int righe = ctrl->Modello() ? ctrl->Modello()->Righe() : 0;
+    const int righe = m_finestra.NumeroRighe();
     if (righe == 0)
         return;
     qint32 bersaglio = m_finestra.PosizioneMostrata();
-    if (righe == ctrl->RigaCorrente() + 1 &&
-        shell::frmMsgCom::msgCom(
-            QStringLiteral("Ultima riga dei movimenti\r\nVuoi incollare sopra o sotto questa riga"),
-            QStringLiteral("Sopra"), QStringLiteral("Sotto"), QVariant(),
-            QStringLiteral("Incollare sopra o sotto")) == 2)
+    if (righe == m_finestra.RigaCorrente() + 1 &&
+        m_finestra.Chiedi({QStringLiteral("Ultima riga dei movimenti\r\nVuoi incollare sopra o sotto questa riga"),
+                           {QStringLiteral("Sopra"), QStringLiteral("Sotto")},
+                           QStringLiteral("Incollare sopra o sotto")}) == 2)
         ++bersaglio;
 
-    shell::Clessidra(true);
+    m_finestra.Clessidra(true);
     m_finestra.SospendiContatore(true);
     qint32 ritorno = bersaglio - 1; // 0-based
     const int lineaVisibile = m_finestra.LineaVisibile();
@@ -165,22 +153,25 @@ void IncollaRighe::Incolla() {
     } catch (const ErroreEsecuzione&) {
         // everything was rolled back: the rows stand as before the paste, and so do the numbers given out
         m_finestra.ImpostaUltimoRigLiv(ultimoRigLiv);
-        shell::MostraErrore();
+        util::MessaggioServizio errore = util::RiquadroErroreCorrente();
+        errore.tipo = util::MessaggioServizio::Tipo::Errore; // the system message box
+        m_finestra.MostraMessaggi({errore});
     }
     // the marks end with the paste, whatever became of it
     AzzeraMarche();
     try {
-        ctrl->Riposiziona(false, ritorno + 1);
-        QCoreApplication::processEvents();
+        // the grid's row changes reach the window at once, while its counter is held: nothing waits for the
+        // event loop here
+        m_finestra.Riposiziona(ritorno + 1);
         m_finestra.SospendiContatore(false);
-        ctrl->RileggiRighe();
+        m_finestra.RileggiRighe();
         // the row shown stays on the grid line it had
         m_finestra.MostraInAlto(ritorno - lineaVisibile);
     } catch (const ErroreEsecuzione&) {
         // the rows are shown as they stand; the next refresh reads them again
     }
     m_finestra.SospendiContatore(false);
-    shell::Clessidra(false);
+    m_finestra.Clessidra(false);
 }
 
 void IncollaRighe::SpostaMarcate(qint32 bersaglio) {

@@ -4,21 +4,30 @@
 #include <QString>
 
 #include "FinestraDettaglioPreventivo.h"
-
-class GestPaginaRighe;
+#include "MessaggiServizio.h"
 
 namespace quote_rows {
 
-// What the cut, copy and paste of rows need of the rows window.
-class FinestraIncolla {
+// What the cut, copy and paste of rows need of the rows window; its questions (Chiedi) are the user's to answer.
+class FinestraIncolla : public util::DomandeServizio {
 public:
-    virtual ~FinestraIncolla() = default;
     // The quote the rows belong to, and its header values (a printed quote's rows stay where they are).
     virtual qint16 Anno() const = 0;
     virtual qint32 NumRif() const = 0;
     virtual const ContestoDettaglio& Contesto() const = 0;
-    // The rows controller; nullptr once the window released it.
-    virtual GestPaginaRighe* Controller() = 0;
+    // The window's rows can be worked on: false once the window released its rows controller.
+    virtual bool ConRighe() = 0;
+    // The shown row has changes still unsaved once the window offered to save them (the user kept them).
+    virtual bool ModificheNonSalvate() = 0;
+    // The positions (RigDet) of the grid's selected rows, or of the current row when none is selected.
+    virtual QList<qint32> PosizioniScelte() const = 0;
+    // How many rows the grid shows, and the current one's line (0-based; -1 none).
+    virtual int NumeroRighe() const = 0;
+    virtual int RigaCorrente() const = 0;
+    // The rows read again from the working table and the grid on the row at 1-based line `riga`.
+    virtual void Riposiziona(long riga) = 0;
+    // The grid refreshed from the rows as read.
+    virtual void RileggiRighe() = 0;
     // The position (RigDet) of the row shown.
     virtual qint32 PosizioneMostrata() const = 0;
     // The highest RigLiv given out; the copies take the next ones.
@@ -38,6 +47,10 @@ public:
     virtual int LineaVisibile() const = 0;
     // Scrolls the grid so that line `linea` (kept within the grid's lines) is its first visible line.
     virtual void MostraInAlto(int linea) = 0;
+    // The hourglass pointer on or off while the rows are worked on.
+    virtual void Clessidra(bool acceso) = 0;
+    // What the user must be told (a refusal, a fault), shown when it happens.
+    virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) = 0;
 };
 
 // Cut, copy and paste of the quote's rows. Nothing is held in memory: the rows are marked in the working
@@ -48,12 +61,14 @@ public:
     explicit IncollaRighe(FinestraIncolla& finestra) : m_finestra(finestra) {}
 
     // "Copia" (1) and "Taglia" (2): marks the selected rows (the current one when none is) in CopiaTaglia.
-    // Refused on a printed quote and with unsaved changes; all or none of the rows are marked.
+    // Refused on a printed quote and with unsaved changes; all or none of the rows are marked. Refusals and faults
+    // go to the window's MostraMessaggi.
     void CopiaTaglia(int copiaTaglia);
     // "Incolla": the marked rows go before the current row (after it when the user says "Sotto" on the last
-    // row), copies with new RigLiv and their level rows; one transaction, then the marks are cleared.
+    // row), copies with new RigLiv and their level rows; one transaction, then the marks are cleared. The same
+    // refusals as CopiaTaglia; a fault is told and leaves the rows as they were.
     void Incolla();
-    // Clears every mark of the quote; false (error shown) when the statement failed.
+    // Clears every mark of the quote; false (error told) when the statement failed.
     bool AzzeraMarche();
     // The mark of the rows waiting for a paste: 0 none, 1 copied, 2 cut.
     int Marca() const { return m_marca; }
@@ -68,11 +83,14 @@ private:
     // Writes a copy of every row marked for copy at its source's position + `sposta` (the paste's shift) with a
     // new RigLiv, copies their level rows and relinks copied RAEE pairs.
     void IncollaDaCopia(const QString& campo, const QString& tabella, qint32 sposta);
-    // Writes the marks of the rows at `posizioni`, all or none; false (error shown) when they could not be.
+    // Writes the marks of the rows at `posizioni`, all or none; false (error told) when they could not be.
     bool ScriviMarche(const QList<qint32>& posizioni, int copiaTaglia);
     // Moves the marked rows before position `bersaglio`, numbers the rows again and clears the marks, in one
     // transaction. Throws ErroreEsecuzione.
     void SpostaMarcate(qint32 bersaglio);
+    // The refusal of a printed quote or of a row with unsaved changes (`salvare` the words for it); "" when the
+    // rows may be marked or pasted.
+    QString Rifiuto(const QString& salvare) const;
     // The quote's year and number as SQL literals.
     QString anno() const;
     QString numero() const;

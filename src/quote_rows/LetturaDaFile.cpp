@@ -2,36 +2,27 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPoint>
 #include <QProcess>
-#include <QRect>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QWidget>
 
 #include "CampiLetFile.h"
-#include "CodiciTasti.h"
 #include "Confronti.h"
 #include "CrvCodBar.h"
 #include "Decodifica.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
-#include "FinestraDialoghiRighe.h"
-#include "GeometriaFinestre.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "GuardiaTransazione.h"
 #include "Ini.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace quote_rows {
 
 namespace {
-
-using shell::frmMsgCom;
 
 constexpr long kErroreAccessoFile = 75; // path/file access error
 
@@ -64,12 +55,12 @@ QString Separatore(const QString& valore) {
 
 LetturaDaFile::LetturaDaFile(FinestraLetturaFile& finestra) : m_finestra(finestra) {}
 
-LetturaDaFile::~LetturaDaFile() {
-    // The chooser goes away with the window, without calling it back.
-    if (m_scelta) {
-        m_scelta->ofrmDett = nullptr;
-        m_scelta->close();
-    }
+void LetturaDaFile::ErroreFile(const QString& testo) {
+    util::MessaggioServizio m;
+    m.tipo = util::MessaggioServizio::Tipo::RiquadroErrore;
+    m.testo = testo;
+    m.numero = kErroreAccessoFile;
+    m_finestra.MostraMessaggi({m});
 }
 
 bool LetturaDaFile::ImpLetDaFile(const QString& psLettArtDafile, bool pbDisTool) {
@@ -140,15 +131,16 @@ bool LetturaDaFile::ImpLetDaFile(const QString& psLettArtDafile, bool pbDisTool)
         }
     } catch (const ErroreEsecuzione&) {
         // A key that is no number of its kind (an overflow): the set cannot be used.
-        frmMsgCom::MsgErrfrm();
+        m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
         valido = false;
     }
     if (pbDisTool) {
         mbLetFileAbil = valido;
         m_finestra.MostraComandoLettura(valido);
     } else if (!valido) {
-        frmMsgCom::msgCom(QStringLiteral("Parametri di caricamento da file non validi (") + psLettArtDafile +
-                          QStringLiteral("): restano in uso quelli di ") + msLettArtDafile);
+        m_finestra.MostraMessaggi(
+            {util::Comunicazione(QStringLiteral("Parametri di caricamento da file non validi (") + psLettArtDafile +
+                                 QStringLiteral("): restano in uso quelli di ") + msLettArtDafile)});
     }
     return valido;
 }
@@ -244,7 +236,8 @@ bool LetturaDaFile::ControllaPrima() {
     if (!m_finestra.RigheModificabili())
         return false;
     if (m_finestra.RigaInSospeso()) {
-        frmMsgCom::msgCom(QStringLiteral("Salvare i dati prima di caricare i dati caricati dal lettore"));
+        m_finestra.MostraMessaggi(
+            {util::Comunicazione(QStringLiteral("Salvare i dati prima di caricare i dati caricati dal lettore"))});
         return false;
     }
     return true;
@@ -258,21 +251,25 @@ bool LetturaDaFile::EseguiPrima() {
     const QString programma = argomenti.isEmpty() ? QString() : argomenti.takeFirst();
     const QFileInfo info(programma);
     if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) {
-        frmMsgCom::msgCom(QStringLiteral("Programma (") + programma +
-                          QStringLiteral(") da eseguire prima del caricamento non trovato o non eseguibile"));
+        m_finestra.MostraMessaggi(
+            {util::Comunicazione(QStringLiteral("Programma (") + programma +
+                                 QStringLiteral(") da eseguire prima del caricamento non trovato o non eseguibile"))});
         return false;
     }
     const QString percorso = info.absoluteFilePath();
-    if (frmMsgCom::msgCom(QStringLiteral("Eseguire il programma di scaricamento dati") + QStringLiteral("\r\n") +
-                              percorso + QStringLiteral(" ?"),
-                          QStringLiteral("&Sì"), QStringLiteral("&No")) != 1)
+    if (m_finestra.Chiedi({QStringLiteral("Eseguire il programma di scaricamento dati") + QStringLiteral("\r\n") +
+                               percorso + QStringLiteral(" ?"),
+                           {QStringLiteral("&Sì"), QStringLiteral("&No")},
+                           QString()}) != 1)
         return false;
     if (!QProcess::startDetached(percorso, argomenti)) {
-        frmMsgCom::msgCom(QStringLiteral("Impossibile avviare il programma (") + percorso + QStringLiteral(")"));
+        m_finestra.MostraMessaggi({util::Comunicazione(QStringLiteral("Impossibile avviare il programma (") + percorso +
+                                                       QStringLiteral(")"))});
         return false;
     }
-    return frmMsgCom::msgCom(QStringLiteral("Premere Ok dopo che lo scaricamento dei dati è stato completato"),
-                             QStringLiteral("&Ok"), QStringLiteral("&Annulla")) == 1;
+    return m_finestra.Chiedi({QStringLiteral("Premere Ok dopo che lo scaricamento dei dati è stato completato"),
+                              {QStringLiteral("&Ok"), QStringLiteral("&Annulla")},
+                              QString()}) == 1;
 }
 
 void LetturaDaFile::LeggiDaFileBarCode() {
@@ -283,12 +280,13 @@ void LetturaDaFile::LeggiDaFileBarCode() {
 
     const QFileInfo info(msFileOrigine);
     if (ggUtil().EVuoto(msFileOrigine) || !info.isFile()) {
-        frmMsgCom::msgCom(QStringLiteral("File (") + msFileOrigine + QStringLiteral(") da caricare non trovato"));
+        m_finestra.MostraMessaggi({util::Comunicazione(QStringLiteral("File (") + msFileOrigine +
+                                                       QStringLiteral(") da caricare non trovato"))});
         return;
     }
     QFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        frmMsgCom::MsgErrfrm(file.errorString(), QVariant::fromValue(kErroreAccessoFile));
+        ErroreFile(file.errorString());
         return;
     }
     // Only what was opened here may be deleted at the end, whatever the path names by then.
@@ -296,7 +294,7 @@ void LetturaDaFile::LeggiDaFileBarCode() {
     m_inCorso = true;
     const QByteArray contenuto = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        frmMsgCom::MsgErrfrm(file.errorString(), QVariant::fromValue(kErroreAccessoFile));
+        ErroreFile(file.errorString());
         ChiudiSenzaCancellare();
         return;
     }
@@ -308,7 +306,7 @@ void LetturaDaFile::LeggiDaFileBarCode() {
         scritto = ScriviRighe(DividiRighe(DecodificaWindows1252(contenuto)), scritte);
     } catch (const std::exception&) {
         // Database faults and those of the window's own decoding alike: the guard has rolled the file back.
-        frmMsgCom::MsgErrfrm();
+        m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
     }
     if (!scritto) {
         ChiudiSenzaCancellare();
@@ -368,9 +366,10 @@ bool LetturaDaFile::AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32
     ArticoloTrovato articolo;
     RigaPreventivo modello;
     if (!CercaArticolo(campi, riga, articolo) || !RigaDelModello(riga, modello)) {
-        frmMsgCom::msgCom(QStringLiteral("Articolo (") + riga.articolo + QStringLiteral(") non trovato alla riga ") +
-                          QString::number(riga.rigaFile) + QStringLiteral(" del file ") + msFileOrigine +
-                          QStringLiteral("\r\nNessuna riga è stata caricata"));
+        m_finestra.MostraMessaggi({util::Comunicazione(
+            QStringLiteral("Articolo (") + riga.articolo + QStringLiteral(") non trovato alla riga ") +
+            QString::number(riga.rigaFile) + QStringLiteral(" del file ") + msFileOrigine +
+            QStringLiteral("\r\nNessuna riga è stata caricata"))});
         return false;
     }
     riga.conLivelli = util::UgualeA(shell::globali().gsGesTaglie, QStringLiteral("S")) &&
@@ -386,9 +385,10 @@ bool LetturaDaFile::AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32
     case EsitoRigaDaFile::Salvata:
         return true;
     case EsitoRigaDaFile::Rifiutata:
-        frmMsgCom::msgCom(QStringLiteral("La riga ") + QString::number(riga.rigaFile) + QStringLiteral(" del file ") +
-                          msFileOrigine + QStringLiteral(" non è stata salvata: ") + riga.rifiuto +
-                          QStringLiteral("\r\nNessuna riga è stata caricata"));
+        m_finestra.MostraMessaggi({util::Comunicazione(QStringLiteral("La riga ") + QString::number(riga.rigaFile) +
+                                                       QStringLiteral(" del file ") + msFileOrigine +
+                                                       QStringLiteral(" non è stata salvata: ") + riga.rifiuto +
+                                                       QStringLiteral("\r\nNessuna riga è stata caricata"))});
         return false;
     case EsitoRigaDaFile::DaScrivere:
         break;
@@ -529,7 +529,8 @@ void LetturaDaFile::FineLetCodBar() {
     if (modo == QLatin1String("N"))
         return;
     if (modo != QLatin1String("S") &&
-        frmMsgCom::msgCom(QStringLiteral("Cancello file caricato"), QStringLiteral("&Sì"), QStringLiteral("&No")) != 1)
+        m_finestra.Chiedi(
+            {QStringLiteral("Cancello file caricato"), {QStringLiteral("&Sì"), QStringLiteral("&No")}, QString()}) != 1)
         return;
     // Only the regular file that was opened: a path that has become something else is left alone.
     const QFileInfo info(file);
@@ -537,62 +538,9 @@ void LetturaDaFile::FineLetCodBar() {
         return;
     QFile daCancellare(file);
     if (!info.isFile() || info.isSymLink() || !daCancellare.remove())
-        frmMsgCom::MsgErrfrm(
+        ErroreFile(
             QStringLiteral("Impossibile cancellare il file ") + file +
-                (daCancellare.errorString().isEmpty() ? QString() : QStringLiteral(" - ") + daCancellare.errorString()),
-            QVariant::fromValue(kErroreAccessoFile));
-}
-
-frmSelIniCarFile* LetturaDaFile::MostraSceIniLetFile(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo,
-                                                     const QString& keySec) {
-    if (m_inCorso) {
-        frmMsgCom::msgCom(QStringLiteral("Caricamento da file in corso"));
-        return nullptr;
-    }
-    if (!m_scelta)
-        m_scelta = new frmSelIniCarFile();
-    m_scelta->osKeySec = keySec;
-    m_scelta->obOk = false;
-    m_scelta->osLettArtDafile = msLettArtDafile;
-    m_scelta->ofrmDett = &richiamo;
-    if (!m_scelta->mostra())
-        frmMsgCom::msgCom(QStringLiteral("Non ci sono parametri da selezionare"));
-    finestraRighe.setEnabled(false);
-    m_scelta->show();
-    return m_scelta;
-}
-
-void LetturaDaFile::DopoSceIniLetFile(QWidget& finestraRighe) {
-    if (m_scelta && m_scelta->obOk)
-        ImpLetDaFile(m_scelta->osLettArtDafile, false);
-    finestraRighe.setEnabled(true);
-    finestraRighe.show();
-}
-
-void LetturaDaFile::tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo, const QString& keySec,
-                                       int Button, int Shift, const QPoint& punto, const QRect& pulsante) {
-    constexpr int kDestro = 2;
-    if (Button != kDestro)
-        return;
-    if (!pulsante.isNull() && punto.x() >= pulsante.left() && punto.x() <= pulsante.left() + pulsante.width() &&
-        punto.y() >= pulsante.top() && punto.y() <= pulsante.top() + pulsante.height())
-        MostraSceIniLetFile(finestraRighe, richiamo, keySec);
-    if (Shift == (CodiciTasti::StatoControllo | CodiciTasti::StatoAlt))
-        SalvaDimFinestraRighe(finestraRighe);
-}
-
-void SalvaDimFinestraRighe(const QWidget& finestraRighe) {
-    long larghezza = 0, altezza = 0, sinistra = 0, alto = 0;
-    shell::LeggiDimForm(&finestraRighe, larghezza, altezza, sinistra, alto);
-    QString larg = QString::number(larghezza);
-    if (sinistra != 0)
-        larg += QLatin1Char(';') + QString::number(sinistra);
-    QString alt = QString::number(altezza);
-    if (alto != 0)
-        alt += QLatin1Char(';') + QString::number(alto);
-    shell::ScriviIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettLarg"), larg);
-    shell::ScriviIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettAlt"), alt);
-    frmMsgCom::msgCom(QStringLiteral("Dimensioni maschera salvate"));
+            (daCancellare.errorString().isEmpty() ? QString() : QStringLiteral(" - ") + daCancellare.errorString()));
 }
 
 } // namespace quote_rows

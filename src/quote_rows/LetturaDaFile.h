@@ -1,20 +1,13 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include "FinestraLetturaFile.h"
-#include "frmSelIniCarFile.h"
 
 class GestRecordset;
-class QPoint;
-class QRect;
-class QWidget;
 
 namespace quote_rows {
-
-class FinestraSceIniLetFile;
 
 // A line of a reader file taken apart: the code, the quantity and at most one amount.
 struct CampiLetti {
@@ -34,11 +27,11 @@ struct ArticoloTrovato {
 // The rows window's loading of article rows from a reader file: the parameter set (an INI section), the three
 // line layouts, the article search for each code and the rows written into the quote's working rows table.
 // A whole file is written in one transaction: a file that cannot be read, a code without an article or a
-// failed write leave the quote's rows as they were and the file where it was.
+// failed write leave the quote's rows as they were and the file where it was. What the user is told goes to the
+// window's MostraMessaggi, what the user is asked to its Chiedi.
 class LetturaDaFile {
 public:
     explicit LetturaDaFile(FinestraLetturaFile& finestra);
-    ~LetturaDaFile();
     LetturaDaFile(const LetturaDaFile&) = delete;
     LetturaDaFile& operator=(const LetturaDaFile&) = delete;
 
@@ -86,19 +79,6 @@ public:
     // caricato" (any other msCancFile). Only the regular file opened by this loading is ever deleted.
     void FineLetCodBar();
 
-    // The chooser of parameter sets (right click on the toolbar button); refused while a loading runs. The
-    // window hands itself as the widget to disable and as the call-back.
-    frmSelIniCarFile* MostraSceIniLetFile(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo,
-                                          const QString& keySec);
-    // The chooser's call-back: takes the chosen set, then enables and shows the window again.
-    void DopoSceIniLetFile(QWidget& finestraRighe);
-
-    // The toolbar's mouse-button-up (tolCtrlRig_MouseUp): the right button (2) on the "LetturaDaFile" button
-    // `pulsante` (bounds included; null while the button is not shown) opens the chooser; the right button with
-    // Ctrl and Alt (Shift 6) anywhere on the toolbar also saves the window's size (SalvaDimFinestraRighe).
-    void tolCtrlRig_MouseUp(QWidget& finestraRighe, FinestraSceIniLetFile& richiamo, const QString& keySec, int Button,
-                            int Shift, const QPoint& punto, const QRect& pulsante);
-
     // The canonical path of the file being loaded; blank when none is open.
     const QString& FileAperto() const { return m_fileAperto; }
 
@@ -122,16 +102,12 @@ private:
     // The window's own entry of the row, with its decoding searching as the article was found.
     EsitoRigaDaFile CompletaDallaFinestra(RigaDaFile& riga);
     void ChiudiSenzaCancellare();
+    // A file that could not be read or deleted: the program's error box with `testo`.
+    void ErroreFile(const QString& testo);
 
     FinestraLetturaFile& m_finestra;
     bool m_inCorso = false;
     QString m_fileAperto;
-    QPointer<frmSelIniCarFile> m_scelta;
 };
-
-// Ctrl+Alt and the right button on the rows window's toolbar: writes its size and place into "PreDettLarg" and
-// "PreDettAlt" of section "Configurazioni" (width or height, then ";" and the left or top position when it is
-// not 0; -2 maximised, -1 as wide or as tall as the screen) and says "Dimensioni maschera salvate".
-void SalvaDimFinestraRighe(const QWidget& finestraRighe);
 
 } // namespace quote_rows

@@ -67,14 +67,14 @@ void LetturaFileNellaFinestra::Ferma() {
 }
 
 void LetturaFileNellaFinestra::DopoSceIniLetFile() {
-    m_con.lettura.DopoSceIniLetFile(m_widget);
+    m_scelta.DopoSceIniLetFile(m_widget);
 }
 
 void LetturaFileNellaFinestra::RilascioSullaBarra(const QString& keySec, int pulsante, int stato, const QPoint& punto) {
     QAction* lettura = m_ui.Pulsante(QStringLiteral("LetturaDaFile"));
     const QWidget* bottone = lettura ? m_ui.barra->widgetForAction(lettura) : nullptr;
     const QRect posto = bottone && bottone->isVisible() ? bottone->geometry() : QRect();
-    m_con.lettura.tolCtrlRig_MouseUp(m_widget, *this, keySec, pulsante, stato, punto, posto);
+    m_scelta.tolCtrlRig_MouseUp(m_widget, *this, keySec, pulsante, stato, punto, posto);
 }
 
 bool LetturaFileNellaFinestra::RigheModificabili() {

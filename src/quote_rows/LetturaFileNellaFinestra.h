@@ -7,6 +7,7 @@
 
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
+#include "SceltaLetturaFile.h"
 
 class GestPaginaRighe;
 class QWidget;
@@ -90,10 +91,12 @@ public:
     void LetturaFileAnnullata() override;
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override;
     void MostraComandoLettura(bool visibile) override;
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
+    int Chiedi(const util::DomandaServizio& domanda) override { return m_domande.Chiedi(domanda); }
 
     // FinestraSceIniLetFile
     void DopoSceIniLetFile() override;
-    // A mouse button let go on the toolbar (button, shift state and point as LetturaDaFile::tolCtrlRig_MouseUp
+    // A mouse button let go on the toolbar (button, shift state and point as SceltaLetturaFile::tolCtrlRig_MouseUp
     // takes them): the chooser of the window's section `keySec` and the window's size.
     void RilascioSullaBarra(const QString& keySec, int pulsante, int stato, const QPoint& punto);
 
@@ -114,6 +117,8 @@ private:
     const ContestoDettaglio& m_c;
     QMap<int, QString>& m_valoriPrecedenti;
     CollaboratoriLetturaFile m_con;
+    SceltaLetturaFile m_scelta{m_con.lettura};
+    util::DomandeConDialoghi m_domande;
     bool m_rigaLivelliInAttesa = false; // the last row read is shown, waiting for its level rows
     QList<qint32> m_livelliInAttesa;    // RigLiv of the rows read whose level windows are still to open
 };

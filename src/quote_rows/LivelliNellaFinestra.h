@@ -105,6 +105,7 @@ public:
     bool ConPannelloLivelli() const override { return m_f.Contesto().oiPosPicLiv != 0; }
     void RicordaLivelliMostrati() override;
     void DimenticaLivelliMostrati() override;
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
 
     // FinestraPannelloLivelli
     QWidget* Casella(int indice) const override;

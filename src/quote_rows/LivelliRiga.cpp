@@ -3,10 +3,10 @@
 #include <QVariant>
 
 #include "Confronti.h"
+#include "ErroreCorrente.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace quote_rows {
 
@@ -157,7 +157,7 @@ bool LivelliRiga::LivelloUnico() {
         return true;
     } catch (const std::exception&) {
         // the levels stay unknown: leaving the row compares with nothing
-        shell::frmMsgCom::MsgErrfrm();
+        m_finestra.MostraMessaggi({util::RiquadroErroreCorrente()});
         m_finestra.DimenticaLivelliMostrati();
         return false;
     }
@@ -169,9 +169,9 @@ bool LivelliRiga::SalvaLivelloUnico() {
         m_finestra.RicordaLivelliMostrati();
         return true;
     } catch (const std::exception&) {
-        // The row itself stays saved.
-        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(),
-                                    QStringLiteral("Attenzione livello non creato correttamente\n"));
+        // The row itself stays saved; the warning stands before the error line in the program's error box.
+        m_finestra.MostraMessaggi({util::Comunicazione(shell::TestoErrore(
+            QVariant(), QVariant(), QStringLiteral("Attenzione livello non creato correttamente\n"), QString()))});
         return false;
     }
 }

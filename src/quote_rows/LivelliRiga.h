@@ -6,6 +6,7 @@
 
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraLivelli.h"
+#include "MessaggiServizio.h"
 
 namespace quote_rows {
 
@@ -57,6 +58,8 @@ public:
     // compares with nothing).
     virtual void RicordaLivelliMostrati() = 0;
     virtual void DimenticaLivelliMostrati() = 0;
+    // What the user must be told of a level read or write that failed, shown when it happens.
+    virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) = 0;
 };
 
 // The level display of the rows window as the level work of a row reads and writes it: the row's level codes
@@ -104,10 +107,10 @@ public:
     void MostraLivelliRiga(bool fuoco, bool articoloCambiato);
     // Shows the level codes of the row's single level row (none for a new row or a changed article); false for an
     // article in error, a window without the level panel, a row with several level rows, or a read that failed
-    // (message shown).
+    // (its error box handed to the window).
     bool LivelloUnico();
     // Writes the row's codes and figures into its level row (a new one when it has none); false when the write
-    // failed (message shown), the row itself stays saved.
+    // failed (its message handed to the window), the row itself stays saved.
     bool SalvaLivelloUnico();
 
     // The level rows of the row `chiave`: how many there are, and the first with its codes' descriptions.

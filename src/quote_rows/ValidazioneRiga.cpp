@@ -1,6 +1,6 @@
 #include "ValidazioneRiga.h"
 
-#include "AiutiDecodifiche.h"
+#include "TestoInesistente.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {

@@ -46,4 +46,10 @@ void MostraMessaggi(const MessaggiServizio& messaggi) {
     }
 }
 
+int DomandeConDialoghi::Chiedi(const DomandaServizio& d) {
+    const auto pulsante = [&d](int i) { return i < d.pulsanti.size() ? QVariant(d.pulsanti.at(i)) : QVariant(); };
+    return shell::frmMsgCom::msgCom(d.testo, d.pulsanti.value(0, QStringLiteral("&Ok")), pulsante(1), pulsante(2),
+                                    d.titolo.isEmpty() ? QVariant() : QVariant(d.titolo));
+}
+
 } // namespace util

@@ -71,6 +71,7 @@ public:
     void MostraSecondoLivello(bool) override {}
     void RicordaLivelliMostrati() override {}
     void DimenticaLivelliMostrati() override {}
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
     void MostraPannelloLivelli() override {}
     void NascondiPicLiv() override {}
     void MostraSegnoLivelli(bool visibile) override { passi << QStringLiteral("segno %1").arg(visibile); }

@@ -103,6 +103,7 @@ public:
     bool ConPannelloLivelli() const override { return false; }
     void RicordaLivelliMostrati() override {}
     void DimenticaLivelliMostrati() override {}
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
 
     QObject filtro;
     AspettoRighe ui;

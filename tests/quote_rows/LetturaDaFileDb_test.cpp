@@ -13,14 +13,18 @@
 #include "Globali.h"
 #include "LetturaDaFile.h"
 #include "ProgrammaDiProva.h"
+#include "SceltaLetturaFile.h"
 #include "Schema.h"
+#include "UtilGenerali.h"
 
 using quote_rows::LetturaDaFile;
 using quote_rows::RigaDaFile;
 
 namespace {
 
-class FinestraRigheDemo : public QWidget, public quote_rows::FinestraLetturaFile {
+// The rows window as the loading sees it. What the loading tells and asks is written down and, unless
+// `soloDati`, shown in the dialogs as the window shows it; with `soloDati` the questions take `risposte` in turn.
+class FinestraRigheDemo : public quote_rows::FinestraLetturaFile {
 public:
     FinestraRigheDemo() : lettura(*this) {}
     bool RigheModificabili() override { return modificabile; }
@@ -32,18 +36,40 @@ public:
         ricCodBarVisti << shell::globali().giRicCodBar;
         if (durante)
             durante(riga);
+        if (!rifiuto.isEmpty()) {
+            riga.rifiuto = rifiuto;
+            return quote_rows::EsitoRigaDaFile::Rifiutata;
+        }
         return quote_rows::EsitoRigaDaFile::DaScrivere;
     }
+    void LetturaFileAnnullata() override { ++annullate; }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override { lette += righe; }
     void MostraComandoLettura(bool) override {}
+    void MostraMessaggi(const util::MessaggiServizio& m) override {
+        messaggi += m;
+        if (!soloDati)
+            util::MostraMessaggi(m);
+    }
+    int Chiedi(const util::DomandaServizio& d) override {
+        domande << d;
+        if (!soloDati)
+            return util::DomandeConDialoghi().Chiedi(d);
+        return risposte.isEmpty() ? 0 : risposte.takeFirst();
+    }
 
     LetturaDaFile lettura;
     bool modificabile = true;
     bool inSospeso = false;
     qint32 rigaFissa = 0;
+    QString rifiuto; // the window refuses every row with this reason
     QList<int> ricCodBarVisti;
     QList<RigaDaFile> lette;
+    int annullate = 0;
     std::function<void(RigaDaFile&)> durante;
+    bool soloDati = false;
+    QList<int> risposte;
+    util::MessaggiServizio messaggi;
+    QList<util::DomandaServizio> domande;
 };
 
 struct RigaScritta {
@@ -301,18 +327,19 @@ TEST_P(LetturaSuDitta, NothingStartsOnAReadOnlyWindowOrWithAnUnsavedRow) {
 
 TEST_P(LetturaSuDitta, TheChooserIsRefusedWhileAFileIsLoading) {
     File("SED-ERG;1\n");
+    QWidget righe;
     quote_rows::frmSelIniCarFile* scelta = nullptr;
     struct Richiamo : quote_rows::FinestraSceIniLetFile {
         void DopoSceIniLetFile() override {}
     } richiamo;
     finestra.durante = [&](RigaDaFile&) {
         EXPECT_TRUE(finestra.lettura.mbLetFileInCorso());
-        scelta = finestra.lettura.MostraSceIniLetFile(finestra, richiamo, QString());
+        scelta = quote_rows::SceltaLetturaFile(finestra.lettura).MostraSceIniLetFile(righe, richiamo, QString());
     };
     finestra.lettura.LeggiDaFileBarCode();
     EXPECT_EQ(scelta, nullptr);
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Caricamento da file in corso")});
-    EXPECT_TRUE(finestra.isEnabled());
+    EXPECT_TRUE(righe.isEnabled());
 }
 
 TEST_P(LetturaSuDitta, AnArticleWithLevelsGetsNoQuantityUnderLevelManagement) {
@@ -414,5 +441,129 @@ TEST_P(LetturaSuDitta, OnlyTheFileOpenedIsDeleted) {
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(LetturaSuDitta);
+
+// ---- the loading without a window: what it tells and asks is the caller's to show -------------------------
+
+class LetturaSoloDati : public LetturaSuDitta {
+protected:
+    void SetUp() override {
+        LetturaSuDitta::SetUp();
+        finestra.soloDati = true;
+    }
+    void TearDown() override {
+        // the loading itself never opens a dialog
+        EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+        LetturaSuDitta::TearDown();
+    }
+};
+
+// Every refusal and fault of a loading comes back as one message with the text the user reads (%1 the file);
+// nothing is written, the file stays and nothing is asked.
+TEST_P(LetturaSoloDati, RifiutiEGuastiTornanoComeMessaggi) {
+    using Tipo = util::MessaggioServizio::Tipo;
+    struct Caso {
+        const char* nome;
+        const char* contenuto; // nullptr: no file
+        std::function<void(FinestraRigheDemo&)> prepara;
+        Tipo tipo;
+        const char* testo; // blank: checked by `numero`
+        long numero;       // the suite's error number, 0 unchecked
+    } const casi[] = {
+        {"riga in sospeso", "SED-ERG;1\n", [](FinestraRigheDemo& f) { f.inSospeso = true; }, Tipo::Comunicazione,
+         "Salvare i dati prima di caricare i dati caricati dal lettore", 0},
+        {"file mancante", nullptr, {}, Tipo::Comunicazione, "File (%1) da caricare non trovato", 0},
+        {"articolo sconosciuto",
+         "SED-ERG;1\nNONESISTE;2\n",
+         {},
+         Tipo::Comunicazione,
+         "Articolo (NONESISTE) non trovato alla riga 2 del file %1\r\nNessuna riga è stata caricata",
+         0},
+        {"riga rifiutata", "SED-ERG;1\n", [](FinestraRigheDemo& f) { f.rifiuto = QStringLiteral("prezzo bloccato"); },
+         Tipo::Comunicazione,
+         "La riga 1 del file %1 non è stata salvata: prezzo bloccato\r\nNessuna riga è stata caricata", 0},
+        {"programma mancante", "SED-ERG;1\n",
+         [](FinestraRigheDemo& f) { f.lettura.msExePrima = QStringLiteral("/percorso/inesistente/scarica"); },
+         Tipo::Comunicazione,
+         "Programma (/percorso/inesistente/scarica) da eseguire prima del caricamento non trovato o non eseguibile", 0},
+        {"chiave doppia", "SED-ERG;1\nCAF-1KG;1\n", [](FinestraRigheDemo& f) { f.rigaFissa = 50; },
+         Tipo::RiquadroErrore, "", 3022},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        QFile::remove(finestra.lettura.msFileOrigine);
+        if (k.contenuto)
+            File(k.contenuto);
+        finestra.inSospeso = false;
+        finestra.rifiuto.clear();
+        finestra.rigaFissa = 0;
+        finestra.lettura.msExePrima.clear();
+        finestra.messaggi.clear();
+        if (k.prepara)
+            k.prepara(finestra);
+        finestra.lettura.LeggiDaFileBarCode();
+        ASSERT_EQ(finestra.messaggi.size(), 1);
+        const util::MessaggioServizio& m = finestra.messaggi.first();
+        EXPECT_EQ(m.tipo, k.tipo);
+        if (*k.testo) {
+            EXPECT_EQ(m.testo, QString::fromUtf8(k.testo).arg(finestra.lettura.msFileOrigine));
+        }
+        if (k.numero) {
+            EXPECT_EQ(ggUtil().NumeroErroreSuite(m.numero), k.numero) << m.testo.toStdString();
+        }
+        EXPECT_TRUE(Righe().isEmpty());
+        EXPECT_EQ(QFile::exists(finestra.lettura.msFileOrigine), k.contenuto != nullptr);
+        EXPECT_FALSE(finestra.lettura.mbLetFileInCorso());
+        EXPECT_TRUE(finestra.domande.isEmpty());
+    }
+}
+
+// The program run before the loading and the deletion of the file are asked of the caller, with the texts and
+// buttons the user sees; the answers decide what is run, loaded and deleted.
+TEST_P(LetturaSoloDati, LeDomandeVannoAlChiamante) {
+    const QString programma = cartella.filePath(QStringLiteral("scarica dati"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), programma));
+    QFile::setPermissions(programma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString esegui =
+        QStringLiteral("Eseguire il programma di scaricamento dati\r\n") + programma + QStringLiteral(" ?");
+    const QString premi = QStringLiteral("Premere Ok dopo che lo scaricamento dei dati è stato completato");
+    const QString cancello = QStringLiteral("Cancello file caricato");
+    struct Caso {
+        const char* nome;
+        bool conProgramma;
+        const char* cancFile;
+        QList<int> risposte;
+        QStringList domande; // "text|button|button"
+        int righe;
+        bool fileRimane;
+    } const casi[] = {
+        {"programma rifiutato", true, "N", {2}, {esegui + "|&Sì|&No"}, 0, true},
+        {"scaricamento annullato", true, "N", {1, 2}, {esegui + "|&Sì|&No", premi + "|&Ok|&Annulla"}, 0, true},
+        {"scaricamento confermato", true, "N", {1, 1}, {esegui + "|&Sì|&No", premi + "|&Ok|&Annulla"}, 1, true},
+        {"file da cancellare", false, "", {1}, {cancello + "|&Sì|&No"}, 1, false},
+        {"file da tenere", false, "?", {2}, {cancello + "|&Sì|&No"}, 1, true},
+        {"nessuna domanda", false, "S", {}, {}, 1, false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        QSqlQuery q(dbProva->db());
+        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM QuotixDettApp WHERE RigDet > 10")));
+        File("SED-ERG;1\n");
+        finestra.lettura.msExePrima =
+            k.conProgramma ? QStringLiteral("\"") + programma + QStringLiteral("\"") : QString();
+        finestra.lettura.msCancFile = QString::fromLatin1(k.cancFile);
+        finestra.risposte = k.risposte;
+        finestra.domande.clear();
+        finestra.lettura.LeggiDaFileBarCode();
+        QStringList domande;
+        for (const util::DomandaServizio& d : finestra.domande)
+            domande << (QStringList{d.testo} + d.pulsanti).join(QLatin1Char('|'));
+        EXPECT_EQ(domande, k.domande);
+        EXPECT_EQ(Righe().size(), k.righe);
+        EXPECT_EQ(QFile::exists(finestra.lettura.msFileOrigine), k.fileRimane);
+        EXPECT_TRUE(finestra.messaggi.isEmpty());
+    }
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(LetturaSoloDati);
 
 } // namespace

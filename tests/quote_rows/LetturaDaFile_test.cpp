@@ -19,6 +19,7 @@
 #include "Ini.h"
 #include "Globali.h"
 #include "ProgrammaDiProva.h"
+#include "SceltaLetturaFile.h"
 #include "Schema.h"
 
 using quote_rows::CampiLetti;
@@ -32,7 +33,7 @@ class FintaFinestraRighe : public QWidget,
                            public quote_rows::FinestraLetturaFile,
                            public quote_rows::FinestraSceIniLetFile {
 public:
-    FintaFinestraRighe() : lettura(*this) {}
+    FintaFinestraRighe() : lettura(*this), scelta(lettura) {}
 
     bool RigheModificabili() override {
         ++controlli;
@@ -50,9 +51,13 @@ public:
     }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override { lette += righe; }
     void MostraComandoLettura(bool visibile) override { comandoVisibile = visibile; }
-    void DopoSceIniLetFile() override { lettura.DopoSceIniLetFile(*this); }
+    void DopoSceIniLetFile() override { scelta.DopoSceIniLetFile(*this); }
+    // what the loading tells and asks goes to the dialogs, as in the window
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
+    int Chiedi(const util::DomandaServizio& domanda) override { return util::DomandeConDialoghi().Chiedi(domanda); }
 
     LetturaDaFile lettura;
+    quote_rows::SceltaLetturaFile scelta;
     bool modificabile = true;
     bool inSospeso = false;
     qint32 rigaFissa = 0;
@@ -283,7 +288,7 @@ TEST_F(ParametriLettura, TheChooserTakesTheChosenSetAndEnablesTheWindowAgain) {
     LetturaDaFile& l = finestra.lettura;
     ASSERT_TRUE(l.ImpLetDaFile(QStringLiteral("LettArtDafile"), true));
     QPointer<quote_rows::frmSelIniCarFile> scelta =
-        l.MostraSceIniLetFile(finestra, finestra, QStringLiteral("2026-15"));
+        finestra.scelta.MostraSceIniLetFile(finestra, finestra, QStringLiteral("2026-15"));
     ASSERT_TRUE(scelta);
     EXPECT_FALSE(finestra.isEnabled());
     EXPECT_EQ(scelta->osKeySec, QStringLiteral("2026-15"));
@@ -299,7 +304,7 @@ TEST_F(ParametriLettura, TheChooserTakesTheChosenSetAndEnablesTheWindowAgain) {
 
 TEST_F(ParametriLettura, AChooserWithoutSetsSaysSoAndStillOpens) {
     Ini("[Altro]\nx=1\n");
-    QPointer<quote_rows::frmSelIniCarFile> scelta = finestra.lettura.MostraSceIniLetFile(finestra, finestra, QString());
+    QPointer<quote_rows::frmSelIniCarFile> scelta = finestra.scelta.MostraSceIniLetFile(finestra, finestra, QString());
     ASSERT_TRUE(scelta);
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Non ci sono parametri da selezionare")});
     scelta->ComAnnulla_Click();
@@ -309,7 +314,7 @@ TEST_F(ParametriLettura, AChooserWithoutSetsSaysSoAndStillOpens) {
 
 TEST_F(ParametriLettura, ARightClickOnTheButtonOpensTheChooserAndCtrlAltSavesTheSize) {
     Ini("[LettArtDafile]\nFileOrigine=/tmp/a.txt\nFissoSep=A\nCodInizio=1\n");
-    LetturaDaFile& l = finestra.lettura;
+    quote_rows::SceltaLetturaFile& l = finestra.scelta;
     const QRect pulsante(200, 0, 300, 300);
     finestra.setGeometry(120, 90, 640, 480);
     finestra.show();

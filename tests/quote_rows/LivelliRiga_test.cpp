@@ -1,6 +1,7 @@
 // The level rows of a quote row seen from the row, without a window, on both engines: the single level row
 // shown with its codes' descriptions (never another row's), several level rows left to the level windows, the
-// level row written in place or added, a failed read or write said once; the display and the locks in order.
+// level row written in place or added, a failed read or write said once, handed to the window (the service shows
+// no dialog itself); the display and the locks in order.
 #include "LivelliRiga.h"
 
 #include <QSqlError>
@@ -43,6 +44,7 @@ public:
     }
     void RicordaLivelliMostrati() override { ricordati = mostrati.livello1 + QLatin1Char('/') + mostrati.livello2; }
     void DimenticaLivelliMostrati() override { ricordati = QStringLiteral("-"); }
+    void MostraMessaggi(const util::MessaggiServizio& m) override { messaggi += m; }
     void MostraPannelloLivelli() override { passi << QStringLiteral("pannello"); }
     void NascondiPicLiv() override { passi << QStringLiteral("nascondi"); }
     void MostraSegnoLivelli(bool visibile) override { passi << QStringLiteral("segno %1").arg(visibile); }
@@ -59,6 +61,7 @@ public:
     LivelloRiga mostrati;
     QString ricordati;
     QStringList passi;
+    util::MessaggiServizio messaggi;
 };
 
 class LivelliDellaRiga : public ProvaProgramma {
@@ -74,11 +77,20 @@ protected:
         m_dialoghiPrima = ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
     }
     void TearDown() override {
-        if (m_dialoghiPrima)
+        if (m_dialoghiPrima) {
+            // whatever the user is told goes through the window
+            EXPECT_TRUE(static_cast<DialoghiScriptati&>(dialoghi()).testi().isEmpty());
             ImpostaDialoghi(std::move(m_dialoghiPrima));
+        }
         ProvaProgramma::TearDown();
     }
-    QStringList Messaggi() { return static_cast<DialoghiScriptati&>(dialoghi()).testi(); }
+    // The texts handed to the window, each with its kind.
+    QStringList Messaggi() {
+        QStringList r;
+        for (const util::MessaggioServizio& m : finestra.messaggi)
+            r << QString::number(int(m.tipo)) + QLatin1Char(':') + m.testo;
+        return r;
+    }
 
     void Esegui(const QString& sql) {
         QSqlQuery q(dbProva->db());
@@ -190,7 +202,10 @@ TEST_P(LivelliDellaRiga, UnaLetturaFallitaLoDiceELaRigaNonRicordaLivelli) {
     g.gsTabLivApp = tabella;
     EXPECT_FALSE(esito);
     EXPECT_EQ(finestra.ricordati, QStringLiteral("-"));
-    EXPECT_EQ(Messaggi().size(), 1) << Messaggi().join(" | ").toStdString();
+    // the program's error box with the fault's own text
+    ASSERT_EQ(finestra.messaggi.size(), 1) << Messaggi().join(" | ").toStdString();
+    EXPECT_EQ(finestra.messaggi.first().tipo, util::MessaggioServizio::Tipo::RiquadroErrore);
+    EXPECT_FALSE(finestra.messaggi.first().testo.trimmed().isEmpty());
 }
 
 // The row's one level row takes the row's codes and figures in place, codes included; a row without one gets
@@ -228,9 +243,12 @@ TEST_P(LivelliDellaRiga, UnaRigaDiLivelloRifiutataLoDiceENonScriveNulla) {
     finestra.dati.livello2 = QStringLiteral("NER");
     finestra.ricordati = QStringLiteral("prima");
     EXPECT_FALSE(livelli.SalvaLivelloUnico());
-    ASSERT_EQ(Messaggi().size(), 1);
-    EXPECT_TRUE(Messaggi().first().startsWith(QStringLiteral("Attenzione livello non creato correttamente")))
-        << Messaggi().first().toStdString();
+    ASSERT_EQ(finestra.messaggi.size(), 1);
+    // the program's message dialog: the warning, then the error line
+    EXPECT_EQ(finestra.messaggi.first().tipo, util::MessaggioServizio::Tipo::Comunicazione);
+    EXPECT_TRUE(finestra.messaggi.first().testo.startsWith(
+        QStringLiteral("Attenzione livello non creato correttamente\nErrore(")))
+        << finestra.messaggi.first().testo.toStdString();
     EXPECT_TRUE(Livelli().isEmpty());
     EXPECT_EQ(finestra.ricordati, QStringLiteral("prima"));
     Esegui(QStringLiteral("DROP TRIGGER guasto") +
@@ -272,6 +290,28 @@ TEST_P(LivelliDellaRiga, LaRigaMostraIPropriLivelliEBloccaICampiGuidati) {
         EXPECT_EQ(finestra.passi.join(QLatin1Char('|')), QString::fromLatin1(k.passi));
     }
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
+}
+
+// Why the level window does not open on the row: an article without levels before unsaved changes; none when
+// it may open.
+TEST(MotivoSenzaLivelli, IlPrimoMotivoCheVale) {
+    struct Caso {
+        bool conLivelli, daSalvare;
+        const char* motivo;
+    } const casi[] = {
+        {true, false, ""},
+        {true, true, "Salvare i dati prima di andare nella gestione livelli"},
+        {false, false, "Articolo senza gestione livelli"},
+        {false, true, "Articolo senza gestione livelli"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.motivo);
+        FinestraLivelliDiProva finestra;
+        finestra.conLivelli = k.conLivelli;
+        finestra.daSalvare = k.daSalvare;
+        EXPECT_EQ(LivelliRiga(finestra, finestra).MotivoSenzaLivelli(), QString::fromUtf8(k.motivo));
+        EXPECT_TRUE(finestra.messaggi.isEmpty());
+    }
 }
 
 // What a level window reads: the quote's values from the quote, the row's from the row (the VAT code is the

@@ -12,17 +12,13 @@
 #include "ContestoSuite.h"
 #include "DefinizioniRicerca.h"
 #include "FinestraRicerca.h"
+#include "TestoInesistente.h"
 
 class GestConnessioni;
 class MenuClient;
 class QSqlQuery;
 class QSqlRecord;
 class QWidget;
-
-// The description a decoding writes when the code does not exist.
-inline QString TestoInesistente() {
-    return QStringLiteral("** INESISTENTE **");
-}
 
 // The suite's lookup component: decodes typed codes of the named lookups (DefinizioniRicerca) into their
 // descriptions and further columns, and runs the shared lookup window in which the user picks a code.
