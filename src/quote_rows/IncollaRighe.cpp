@@ -65,7 +65,7 @@ void IncollaRighe::CopiaTaglia(int copiaTaglia) {
     GestPaginaRighe* ctrl = m_finestra.Controller();
     if (!ctrl || (copiaTaglia != 1 && copiaTaglia != 2))
         return;
-    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato), 8)) {
+    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato))) {
         shell::frmMsgCom::msgCom(QStringLiteral("Preventivo stampato: Impossibile copiare/spostare"));
         return;
     }
@@ -130,7 +130,7 @@ void IncollaRighe::Incolla() {
     GestPaginaRighe* ctrl = m_finestra.Controller();
     if (!ctrl || m_marca == 0)
         return;
-    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato), 8)) {
+    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato))) {
         shell::frmMsgCom::msgCom(QStringLiteral("Preventivo stampato: Impossibile copiare/spostare"));
         return;
     }
@@ -240,7 +240,7 @@ void IncollaRighe::IncollaDaCopia(const QString& campo, const QString& tabella, 
             if (const long esito = rs.CopiaRecordCorrente(sorgenti, nuove, true, false); esito != 0)
                 throw ErroreEsecuzione(-esito - 100, QStringLiteral("Copia della riga non riuscita"),
                                        QStringLiteral("IncollaDaCopia"));
-            rs.ImpostaCampo(nuove, campo, rs.ValoreCampo(sorgenti, campo, 3).toInt() + sposta);
+            rs.ImpostaCampo(nuove, campo, rs.ValoreCampo(sorgenti, campo, TipoValore::Lungo).toInt() + sposta);
             m_finestra.ImpostaUltimoRigLiv(++ultimoRigLiv);
             rs.ImpostaCampo(nuove, campoRigLiv, qint32(ultimoRigLiv));
             rs.ImpostaCampo(nuove, QStringLiteral("CopiaTaglia"), 0);
