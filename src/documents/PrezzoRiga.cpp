@@ -44,8 +44,12 @@ public:
         return rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
     }
     QString Lit(const QString& testo) const { return u.LetteraleSql(testo, TipoLetterale::Testo); }
-    double Campo(const QString& h, const QString& nome) const { return rs.ValoreCampo(h, nome, 5).toDouble(); }
-    QString Testo(const QString& h, const QString& nome) const { return rs.ValoreCampo(h, nome, 8).toString(); }
+    double Campo(const QString& h, const QString& nome) const {
+        return rs.ValoreCampo(h, nome, TipoValore::Doppio).toDouble();
+    }
+    QString Testo(const QString& h, const QString& nome) const {
+        return rs.ValoreCampo(h, nome, TipoValore::Testo).toString();
+    }
 
     // The supplier's own price. Nothing when it does not apply (search goes on); a value (possibly empty) when
     // the supplier row applies, which ends the search.

@@ -38,10 +38,10 @@ void RicalcolaLivelli(const QString& tabella, qint16 anno, qint32 numero, qint32
         if (stessoLivello || regola == 0)
             rs.ImpostaCampo(h, QStringLiteral("Valunitario"), prezzo);
         rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), sconto);
-        const double qta = rs.ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
+        const double qta = rs.ValoreCampo(h, QStringLiteral("Qta"), TipoValore::Doppio).toDouble();
         if (qta > 0) {
-            const double netto =
-                util::ApplicaSconto(rs.ValoreCampo(h, QStringLiteral("Valunitario"), 5), percento, 0, false);
+            const double netto = util::ApplicaSconto(
+                rs.ValoreCampo(h, QStringLiteral("Valunitario"), TipoValore::Doppio), percento, 0, false);
             // The amount is stored as a number rounded to the currency's decimals, never as display text.
             const double totale = u.Arrotonda(qta * netto, QStringLiteral("A"), 1, -decimali);
             rs.ImpostaCampo(h, QStringLiteral("ValTotale"), totale);

@@ -86,9 +86,9 @@ void Componi(const QString& tabella, const QString& colonne, QString& query, qin
 double PrezzoSconto(GestRecordset& rs, const QString& h, const QString& moneta) {
     const auto& g = shell::globali();
     if (UgualeA(moneta, g.gsCodLira.trimmed()))
-        return rs.ValoreCampo(h, QStringLiteral("PrezzoLire"), 5).toDouble();
+        return rs.ValoreCampo(h, QStringLiteral("PrezzoLire"), TipoValore::Doppio).toDouble();
     if (UgualeA(moneta, g.gsCodEuro.trimmed()))
-        return rs.ValoreCampo(h, QStringLiteral("Prezzo"), 5).toDouble();
+        return rs.ValoreCampo(h, QStringLiteral("Prezzo"), TipoValore::Doppio).toDouble();
     return 0;
 }
 
@@ -183,12 +183,15 @@ bool CercaScontoQta(const QString& articolo, const QVariant& quantita, const QSt
                            tabSconti, quantita);
             if (!rs.RecordsetVuoto(h)) {
                 prezzo = PrezzoSconto(rs, h, moneta);
-                sconto = rs.ValoreCampo(h, QStringLiteral("Sconto"), 8).toString();
-                const int m = (UgualeA(rs.ValoreCampo(h, QStringLiteral("ScoTabSost"), 8).toString(), "S") ? 2 : 0) +
-                              (UgualeA(rs.ValoreCampo(h, QStringLiteral("ScoCliSost"), 8).toString(), "S") ? 1 : 0);
+                sconto = rs.ValoreCampo(h, QStringLiteral("Sconto"), TipoValore::Testo).toString();
+                const int m =
+                    (UgualeA(rs.ValoreCampo(h, QStringLiteral("ScoTabSost"), TipoValore::Testo).toString(), "S") ? 2
+                                                                                                                 : 0) +
+                    (UgualeA(rs.ValoreCampo(h, QStringLiteral("ScoCliSost"), TipoValore::Testo).toString(), "S") ? 1
+                                                                                                                 : 0);
                 modo = QString::number(m);
                 ridProvv = shell::EsisteCampo(kScoQua, QStringLiteral("PercRidProvv"))
-                               ? rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), 5).toDouble()
+                               ? rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), TipoValore::Doppio).toDouble()
                                : -1;
                 return true;
             }
@@ -222,9 +225,9 @@ bool CercaScontiTabella(const QString& articolo, const QString& moneta, double& 
         if (rs.RecordsetVuoto(h))
             return !u.EVuoto(scontoPrec);
         prezzo = PrezzoSconto(rs, h, moneta);
-        sconto = rs.ValoreCampo(h, QStringLiteral("Sconto"), 8).toString();
-        modo = rs.ValoreCampo(h, QStringLiteral("SommaSost"), 8).toString();
-        ridProvv = rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), 5).toDouble();
+        sconto = rs.ValoreCampo(h, QStringLiteral("Sconto"), TipoValore::Testo).toString();
+        modo = rs.ValoreCampo(h, QStringLiteral("SommaSost"), TipoValore::Testo).toString();
+        ridProvv = rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), TipoValore::Doppio).toDouble();
         return true;
     } catch (...) {
         messaggi.append(MessaggioErrore(CatturaErrore()));

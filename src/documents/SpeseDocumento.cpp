@@ -53,7 +53,7 @@ qint32 UltimaRigaSpese(const QString& tabella, qint16 anno, qint32 numero) {
                            QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
                                QStringLiteral(" ORDER BY Riga DESC LIMIT 1"),
                            kSnapshot);
-    return rs.RecordsetVuoto(h) ? 0 : rs.ValoreCampo(h, QStringLiteral("Riga"), 3).toInt();
+    return rs.RecordsetVuoto(h) ? 0 : rs.ValoreCampo(h, QStringLiteral("Riga"), TipoValore::Lungo).toInt();
 }
 
 void ImpostaImportiSpesa(GestRecordset& recordset, const QString& handleDest, const QString& handleSpesa,
@@ -95,9 +95,10 @@ void AggiungiSpesaDoc(GestRecordset& recordset, QString& handleDest, const QStri
 QString SpesaPresenteDoc(GestRecordset& recordset, const QString& tabella, qint16 anno, qint32 numero,
                          const QString& handleSpesa, const QString& codice) {
     const QString t = TabellaAmmessa(tabella);
-    const QString spesa = codice.trimmed().isEmpty()
-                              ? recordset.ValoreCampo(handleSpesa, QStringLiteral("Spese.Spesa"), 8).toString()
-                              : codice;
+    const QString spesa =
+        codice.trimmed().isEmpty()
+            ? recordset.ValoreCampo(handleSpesa, QStringLiteral("Spese.Spesa"), TipoValore::Testo).toString()
+            : codice;
     return Apri(recordset,
                 QStringLiteral("SELECT * FROM ") + t + Documento(QString(), anno, numero) +
                     QStringLiteral(" AND Spesa = ") + ggUtil().LetteraleSql(spesa, TipoLetterale::Testo) +
@@ -142,7 +143,8 @@ long AggiungiSpeseStandard(const QString& tabella, qint16 anno, qint32 numero, c
             };
             QString dest;
             for (rs.PrimoRecord(spese); !rs.FineRecordset(spese); rs.RecordSuccessivo(spese)) {
-                const QString monetaSpesa = rs.ValoreCampo(spese, QStringLiteral("Spese.Moneta"), 8).toString();
+                const QString monetaSpesa =
+                    rs.ValoreCampo(spese, QStringLiteral("Spese.Moneta"), TipoValore::Testo).toString();
                 if (!util::StessoCodice(monetaSpesa, moneta) && !(liraOEuro(moneta) && liraOEuro(monetaSpesa)))
                     continue;
                 // An expense the document already holds would be charged twice.

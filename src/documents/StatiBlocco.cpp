@@ -18,7 +18,7 @@ QString StatoBloccoDocumento(qint16 anno, qint32 numero, const QString& tipo) {
     const QString h = rs.ApriRecordset(Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
     if (rs.RecordsetVuoto(h))
         return QString();
-    return rs.ValoreCampo(h, QStringLiteral("Stato"), 8).toString();
+    return rs.ValoreCampo(h, QStringLiteral("Stato"), TipoValore::Testo).toString();
 }
 
 bool RiscritturaInterrotta(qint16 anno, qint32 numero, const QString& tipo) {

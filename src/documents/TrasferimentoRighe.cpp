@@ -148,7 +148,7 @@ bool SvuotaAppoggio(qint16 anno, qint32 numero, const QVariant& tabellaA, const 
                      {tabellaE, QStringLiteral("NumRif"), false, true, {}}};
     bool appoggio = false;
     for (Passo& p : passi) {
-        if (!p.nome.isValid() || u.EVuoto(p.nome, 8, 1, false))
+        if (!p.nome.isValid() || u.EVuoto(p.nome))
             continue;
         p.tabella = TabellaAmmessa(p.nome);
         appoggio = appoggio || ETabellaAppoggio(p.tabella);

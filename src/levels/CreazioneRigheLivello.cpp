@@ -57,9 +57,9 @@ void CreazioneRigheLivello::Crea(const QString& livGruppo1, const QString& livGr
         rs.PrimoRecord(handle);
         while (!rs.FineRecordset(handle)) {
             avanzamento.AvanzaAvanzamento(rs.PosizioneRecord(handle));
-            const QString livello1 = rs.ValoreCampo(handle, QStringLiteral("Liv1"), 8).toString();
+            const QString livello1 = rs.ValoreCampo(handle, QStringLiteral("Liv1"), TipoValore::Testo).toString();
             const QString livello2 =
-                dueGruppi ? rs.ValoreCampo(handle, QStringLiteral("Liv2"), 8).toString() : QString();
+                dueGruppi ? rs.ValoreCampo(handle, QStringLiteral("Liv2"), TipoValore::Testo).toString() : QString();
             if (Manca(livello1, livello2))
                 creaRiga(livello1, livello2, dueGruppi);
             rs.RecordSuccessivo(handle);

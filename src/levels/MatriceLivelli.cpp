@@ -115,8 +115,8 @@ void MatriceLivelli::SqlEleLiv(const QString& psLivello, int piNumLiv) {
     QStringList codici, descrizioni;
     try {
         for (rs.PrimoRecord(handle); !rs.FineRecordset(handle); rs.RecordSuccessivo(handle)) {
-            codici << rs.ValoreCampo(handle, QStringLiteral("Livello"), 8).toString();
-            descrizioni << rs.ValoreCampo(handle, QStringLiteral("Descrizione"), 8).toString();
+            codici << rs.ValoreCampo(handle, QStringLiteral("Livello"), TipoValore::Testo).toString();
+            descrizioni << rs.ValoreCampo(handle, QStringLiteral("Descrizione"), TipoValore::Testo).toString();
         }
     } catch (...) {
         rs.ChiudiRecordset(handle);
@@ -147,23 +147,23 @@ namespace {
 // The stored level row the record-set stands on.
 RigaLivello LeggiRigaLivello(GestRecordset& rs, const QString& handle) {
     RigaLivello riga;
-    riga.Anno = qint16(rs.ValoreCampo(handle, QStringLiteral("Anno"), 2).toInt());
-    riga.NumRif = rs.ValoreCampo(handle, QStringLiteral("NumRif"), 3).toInt();
-    riga.RigLiv = rs.ValoreCampo(handle, QStringLiteral("RigLiv"), 3).toInt();
-    riga.Livello1 = rs.ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString();
-    riga.Livello2 = rs.ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString();
-    riga.RigLivOrig = rs.ValoreCampo(handle, QStringLiteral("RigLivOrig"), 3).toInt();
-    riga.UM = rs.ValoreCampo(handle, QStringLiteral("UM"), 8).toString();
-    riga.FatCon = rs.ValoreCampo(handle, QStringLiteral("FatCon"), 5).toDouble();
-    riga.Qta = rs.ValoreCampo(handle, QStringLiteral("Qta"), 5);
+    riga.Anno = qint16(rs.ValoreCampo(handle, QStringLiteral("Anno"), TipoValore::Intero).toInt());
+    riga.NumRif = rs.ValoreCampo(handle, QStringLiteral("NumRif"), TipoValore::Lungo).toInt();
+    riga.RigLiv = rs.ValoreCampo(handle, QStringLiteral("RigLiv"), TipoValore::Lungo).toInt();
+    riga.Livello1 = rs.ValoreCampo(handle, QStringLiteral("Livello1"), TipoValore::Testo).toString();
+    riga.Livello2 = rs.ValoreCampo(handle, QStringLiteral("Livello2"), TipoValore::Testo).toString();
+    riga.RigLivOrig = rs.ValoreCampo(handle, QStringLiteral("RigLivOrig"), TipoValore::Lungo).toInt();
+    riga.UM = rs.ValoreCampo(handle, QStringLiteral("UM"), TipoValore::Testo).toString();
+    riga.FatCon = rs.ValoreCampo(handle, QStringLiteral("FatCon"), TipoValore::Doppio).toDouble();
+    riga.Qta = rs.ValoreCampo(handle, QStringLiteral("Qta"), TipoValore::Doppio);
     riga.QtaEvasa = rs.ValoreCampoGrezzo(handle, QStringLiteral("QtaEvasa"));
-    riga.ValUnitario = rs.ValoreCampo(handle, QStringLiteral("ValUnitario"), 5).toDouble();
-    riga.ValTotale = rs.ValoreCampo(handle, QStringLiteral("ValTotale"), 5).toDouble();
-    riga.ScontoTot = rs.ValoreCampo(handle, QStringLiteral("ScontoTot"), 8).toString();
-    riga.FlagStato = rs.ValoreCampo(handle, QStringLiteral("FlagStato"), 8).toString();
-    riga.ValLire = rs.ValoreCampo(handle, QStringLiteral("ValLire"), 5).toDouble();
-    riga.ValEuro = rs.ValoreCampo(handle, QStringLiteral("ValEuro"), 5).toDouble();
-    riga.StatoRiga = rs.ValoreCampo(handle, QStringLiteral("StatoRiga"), 8).toString();
+    riga.ValUnitario = rs.ValoreCampo(handle, QStringLiteral("ValUnitario"), TipoValore::Doppio).toDouble();
+    riga.ValTotale = rs.ValoreCampo(handle, QStringLiteral("ValTotale"), TipoValore::Doppio).toDouble();
+    riga.ScontoTot = rs.ValoreCampo(handle, QStringLiteral("ScontoTot"), TipoValore::Testo).toString();
+    riga.FlagStato = rs.ValoreCampo(handle, QStringLiteral("FlagStato"), TipoValore::Testo).toString();
+    riga.ValLire = rs.ValoreCampo(handle, QStringLiteral("ValLire"), TipoValore::Doppio).toDouble();
+    riga.ValEuro = rs.ValoreCampo(handle, QStringLiteral("ValEuro"), TipoValore::Doppio).toDouble();
+    riga.StatoRiga = rs.ValoreCampo(handle, QStringLiteral("StatoRiga"), TipoValore::Testo).toString();
     return riga;
 }
 
@@ -475,7 +475,7 @@ QList<RigaLivello> MatriceLivelli::RigheDelleCelle() {
                                  QStringLiteral("E"), false);
             riga.ValLire = valori.lire;
             riga.ValEuro = valori.euro;
-            if (!u.EVuoto(QVariant(msQtaEvasa[c][c2]), 8, 1, false))
+            if (!u.EVuoto(QVariant(msQtaEvasa[c][c2])))
                 riga.QtaEvasa = u.ValoreDouble(msQtaEvasa[c][c2]);
             riga.StatoRiga = msStatoRiga[c][c2];
             nuove.append(riga);
@@ -489,7 +489,7 @@ bool MatriceLivelli::NoDatiMem() {
     try {
         const QString sql = QStringLiteral("SELECT count(*) as quanti FROM ") + Tabella() + Filtro();
         handle = rs.ApriRecordset(documents::Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
-        const bool nessuno = rs.ValoreCampo(handle, QStringLiteral("Quanti"), 5).toDouble() <= 0;
+        const bool nessuno = rs.ValoreCampo(handle, QStringLiteral("Quanti"), TipoValore::Doppio).toDouble() <= 0;
         rs.ChiudiRecordset(handle);
         return nessuno;
     } catch (...) {

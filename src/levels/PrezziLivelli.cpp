@@ -156,7 +156,7 @@ void PrezziLivelli::IvaPrezzo() {
                              ? util::AggiungiIva(prezzo, m_membri.odPercIva, r.oiNumDecMonGes, QStringLiteral("A"))
                              : util::ScorporaIva(prezzo, m_membri.odPercIva, r.oiNumDecMonGes);
     ImpostaPrezzo(Cella{}, FormattaPrezzo(nuovo));
-    CalcPrezzo(1);
+    CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
 }
 
 void PrezziLivelli::ScontiDaCapo() {
@@ -206,9 +206,9 @@ void PrezziLivelli::MostraScontoTot(bool pbAggPrezzo) {
     }
     if (!pbAggPrezzo)
         return;
-    CalcPrezzo(0);
+    CalcPrezzo(util::BaseCalcolo::PrezzoSeDato);
     for (const Cella& cella : AltreCelle())
-        CalcPrezzo(0, cella);
+        CalcPrezzo(util::BaseCalcolo::PrezzoSeDato, cella);
 }
 
 // ---- unit price and amount --------------------------------------------------------------------------------
@@ -224,9 +224,9 @@ double PrezziLivelli::TotScont(double pdValue) {
     return util::TogliSconto(pdValue, ggUtil().ValoreDouble(m_controlli.lab(DatoLivelli::ScontoEquivalente)), 0, false);
 }
 
-void PrezziLivelli::CalcPrezzo(int piBaseCalc, Cella cella) {
+void PrezziLivelli::CalcPrezzo(util::BaseCalcolo piBaseCalc, Cella cella) {
     const double prezzo = ggUtil().ValoreDouble(TestoPrezzo(cella));
-    if (piBaseCalc != 2 && (piBaseCalc == 1 || prezzo != 0))
+    if (piBaseCalc != util::BaseCalcolo::Totale && (piBaseCalc == util::BaseCalcolo::PrezzoUnitario || prezzo != 0))
         CalcDaUnitario(cella);
     else
         CalcDaTotale(true, cella);
@@ -279,7 +279,7 @@ int PrezziLivelli::CercaPrezzo(Cella cella, QVariant& pvPrezzo, bool pbSoloScont
     }
     QString livello1, livello2;
     LivelliCella(cella, livello1, livello2);
-    if (u.EVuoto(QVariant(livello1), 8, 1, false) || u.EVuoto(QVariant(livello2), 8, 1, false)) {
+    if (u.EVuoto(QVariant(livello1)) || u.EVuoto(QVariant(livello2))) {
         pvPrezzo = QString();
         return 0;
     }

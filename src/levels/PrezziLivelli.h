@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <memory>
 
+#include "AritmeticaImporti.h"
 #include "FinestraLivelli.h"
 
 class QWidget;
@@ -86,9 +87,8 @@ public:
     // valido", paints the box in the error colour and counts as 0. With `pbAggPrezzo` the level row is repriced (the
     // matrix: the current cell, then every cell).
     void MostraScontoTot(bool pbAggPrezzo);
-    // Reprices a level row: base 1 from the unit price, 2 from the amount, any other (0) from the unit price
-    // unless it is 0.
-    void CalcPrezzo(int piBaseCalc, Cella cella = {});
+    // Reprices a level row from `piBaseCalc` (the total being the row's amount).
+    void CalcPrezzo(util::BaseCalcolo piBaseCalc, Cella cella = {});
     // The unit price less the total discount, at the price decimals when gbArrUnitIntermedio, else 8 decimals.
     double UnitScont(Cella cella = {});
     // The unit price before the total discount whose net price is `pdValue` (8 decimals; 100 % gives it back).

@@ -117,20 +117,21 @@ void PrezziLivelliElenco::PrezzaDaListino() {
 void PrezziLivelliElenco::LivelloCambiato() {
     MostraDispGiac();
     PrezzaDaListino();
-    CalcPrezzo(1);
+    CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
 }
 
 void PrezziLivelliElenco::NumeroCambiato(int indice) {
     const UtilGenerali& u = ggUtil();
     if (indice != CampoLivelli::Quantita) {
-        CalcPrezzo(indice == CampoLivelli::PrezzoUnitario ? 1 : 2);
+        CalcPrezzo(indice == CampoLivelli::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario
+                                                          : util::BaseCalcolo::Totale);
         return;
     }
     if (!util::UgualeA(Membri().osPromozione, QStringLiteral("S")) &&
         !u.EVuoto(Controlli().txt(CampoLivelli::Articolo)))
         RiprendiScontoQuantita(false, false);
     if (!u.EVuoto(Controlli().txt(CampoLivelli::Quantita)))
-        CalcPrezzo(0);
+        CalcPrezzo(util::BaseCalcolo::PrezzoSeDato);
 }
 
 QVariant PrezziLivelliElenco::CercaListino() {
@@ -173,7 +174,7 @@ bool PrezziLivelliElenco::LeggiPrezzo(Cella, double& pdPrezzo) {
         sql += QStringLiteral(" LIMIT 1");
         handle = rs.ApriRecordset(documents::Gestore(), shell::globali().gsConnPrimaria, QString(), sql, false, 4);
         if (!rs.RecordsetVuoto(handle)) {
-            const double prezzo = rs.ValoreCampo(handle, QStringLiteral("Valunitario"), 5).toDouble();
+            const double prezzo = rs.ValoreCampo(handle, QStringLiteral("Valunitario"), TipoValore::Doppio).toDouble();
             if (prezzo != 0) {
                 pdPrezzo = prezzo;
                 if (regola == RegolaPrezzo::Unico)

@@ -189,9 +189,9 @@ void PrezziLivelliMatrice::DistribuisciPrezzo(const QString& prezzo, long colore
         mlColPrezzo[c][c2] = colore;
         // The current cell lives in the detail boxes.
         if (c == miC && c2 == miC2)
-            CalcPrezzo(1);
+            CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
         else
-            CalcPrezzo(1, Cella{c, c2});
+            CalcPrezzo(util::BaseCalcolo::PrezzoUnitario, Cella{c, c2});
     };
     const bool orizzontale = miIndLiv1 == 1;
     switch (Regola()) {
@@ -229,7 +229,7 @@ void PrezziLivelliMatrice::PrezzaCella(int c, int c2) {
     } else {
         CercaListino(c, c2, false);
         UtilGenerali::ImpostaTestoControllo(importo, QString());
-        if (!ggUtil().EVuoto(QVariant(msPrezzo[c][c2]), 8, 1, false)) {
+        if (!ggUtil().EVuoto(QVariant(msPrezzo[c][c2]))) {
             if (Regola() == RegolaPrezzo::Unico)
                 MettiPrezzi(-1, msPrezzo[c][c2]);
             else if (Regola() == RegolaPrezzo::PerLivello1)
@@ -246,7 +246,7 @@ void PrezziLivelliMatrice::AggPrzUnici(long plColor) {
     const auto spargi = [&](int c, int c2, const QString& valore) {
         msPrezzo[c][c2] = valore;
         mlColPrezzo[c][c2] = plColor;
-        CalcPrezzo(1, Cella{c, c2});
+        CalcPrezzo(util::BaseCalcolo::PrezzoUnitario, Cella{c, c2});
     };
     switch (Regola()) {
     case RegolaPrezzo::Unico:

@@ -34,7 +34,7 @@ bool PrezziLivelli::ScegliPrezzoListino(int codiceTasto) {
         prezzo = documentoIvato ? util::AggiungiIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes, QStringLiteral("A"))
                                 : util::ScorporaIva(prezzo, m_membri.odPercIva, v.oiNumDecMonGes);
     Scrivi(CampoLivelli::PrezzoUnitario, FormattaPrezzo(prezzo));
-    CalcPrezzo(1);
+    CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
     return true;
 }
 

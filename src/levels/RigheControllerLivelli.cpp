@@ -3,6 +3,7 @@
 #include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
+#include "Varianti.h"
 
 namespace levels {
 
@@ -37,8 +38,8 @@ bool RigheControllerLivelli::TrovaRiga(const std::function<bool(const QString&, 
         return false;
     rs->PrimoRecord(handle);
     while (!rs->FineRecordset(handle)) {
-        if (trovata(rs->ValoreCampo(handle, QStringLiteral("Livello1"), 8).toString(),
-                    rs->ValoreCampo(handle, QStringLiteral("Livello2"), 8).toString()))
+        if (trovata(rs->ValoreCampo(handle, QStringLiteral("Livello1"), TipoValore::Testo).toString(),
+                    rs->ValoreCampo(handle, QStringLiteral("Livello2"), TipoValore::Testo).toString()))
             return true;
         rs->RecordSuccessivo(handle);
     }

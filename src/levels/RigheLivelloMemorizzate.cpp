@@ -49,8 +49,8 @@ std::pair<double, double> RigheLivelloMemorizzate::Totali() const {
         g.ggGestConn, g.gsConnPrimaria, QString(),
         QStringLiteral("SELECT Sum(ValTotale) as TotDocum , Sum(Qta) as TotQta FROM ") + TabellaLivelliApp + Filtro(),
         false, 4);
-    const double importo = rs.ValoreCampo(handle, QStringLiteral("TotDocum"), 5).toDouble();
-    const double qta = rs.ValoreCampo(handle, QStringLiteral("TotQta"), 5).toDouble();
+    const double importo = rs.ValoreCampo(handle, QStringLiteral("TotDocum"), TipoValore::Doppio).toDouble();
+    const double qta = rs.ValoreCampo(handle, QStringLiteral("TotQta"), TipoValore::Doppio).toDouble();
     rs.ChiudiRecordset(handle);
     return {qta, importo};
 }
@@ -62,7 +62,7 @@ bool RigheLivelloMemorizzate::ConValori() const {
                                             QStringLiteral("Select count(*) as RecVal from ") + TabellaLivelliApp +
                                                 Filtro() + QStringLiteral(" AND (Qta > 0 OR ValTotale > 0)"),
                                             false, 4);
-    const int conValori = rs.ValoreCampo(handle, QStringLiteral("RecVal"), 3).toInt();
+    const int conValori = rs.ValoreCampo(handle, QStringLiteral("RecVal"), TipoValore::Lungo).toInt();
     rs.ChiudiRecordset(handle);
     return conValori != 0;
 }

@@ -255,11 +255,10 @@ void frmGestLivelli::txtLiv_LostFocus(int indice) {
     try {
         if (cella->text() != m_qtaPrec.value(indice)) {
             // The quantity discount follows the matrix total, and with it the row's discounts.
-            if (!u.EVuoto(m_txt[CampoLivelli::Articolo], 8, 1, false) &&
-                !util::UgualeA(m_membri.osPromozione, QStringLiteral("S")))
-                m.RiprendiScontoQuantita(!u.EVuoto(cella, 8, 1, false), false);
-            if (!u.EVuoto(cella, 8, 1, false))
-                m.CalcPrezzo(0);
+            if (!u.EVuoto(m_txt[CampoLivelli::Articolo]) && !util::UgualeA(m_membri.osPromozione, QStringLiteral("S")))
+                m.RiprendiScontoQuantita(!u.EVuoto(cella), false);
+            if (!u.EVuoto(cella))
+                m.CalcPrezzo(util::BaseCalcolo::PrezzoSeDato);
             else
                 m_txt[CampoLivelli::Importo]->clear();
         }
@@ -303,7 +302,8 @@ void frmGestLivelli::txt_LostFocus(int indice) {
     try {
         if (indice == CampoLivelli::PrezzoUnitario || indice == CampoLivelli::Importo) {
             if (cambiato)
-                m.CalcPrezzo(indice == CampoLivelli::PrezzoUnitario ? 1 : 2);
+                m.CalcPrezzo(indice == CampoLivelli::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario
+                                                                    : util::BaseCalcolo::Totale);
             // the price with the decimals of prices, the amount with the currency's, every one shown
             const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
             u.FormattaTestoControllo(box, 7,

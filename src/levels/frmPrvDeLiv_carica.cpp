@@ -65,12 +65,12 @@ void frmPrvDeLiv::Carica() {
             DisabCampiTerminale();
         // A read-only load starts no new row for want of rows.
         ctrl->ModoRighe(oiAbilRW());
-        ctrl->ApriRighe(m_msSqlRighe, QVariant(), -1, 3);
+        ctrl->ApriRighe(m_msSqlRighe);
         m_prezzi->miQtaTotAbil = 0;
         m_prezzi->AzzMemSconti();
         m_prezzi->miQtaTotAbil = 1;
         if (oiAbilRW() == 1) {
-            if (valori().oiLivelliCrea == 1)
+            if (valori().oiLivelliCrea == LavoroLivelli::Crea)
                 creaRigheSenzaQuantita(*ctrl);
             miStatoTimer = 1;
         } else {

@@ -67,9 +67,9 @@ QVariant frmPrvDeLiv::PersLPaPri(int piOper, QVariant& pvRit, QVariantList&) {
         GestRecordset* rs = ctrl->AccessoDatiRighe();
         const QString h = ctrl->HandleRighe();
         mostraTotali(u.ValoreDouble(lab(DatoLivelli::QtaTotale)) -
-                         rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble(),
+                         rs->ValoreCampo(h, QStringLiteral("Qta"), TipoValore::Doppio).toDouble(),
                      u.ValoreDouble(lab(DatoLivelli::TotaleArticolo)) -
-                         rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble());
+                         rs->ValoreCampo(h, QStringLiteral("ValTotale"), TipoValore::Doppio).toDouble());
         return 0;
     }
     default:
@@ -162,8 +162,8 @@ std::optional<RigaLivelloPrima> frmPrvDeLiv::rigaMostrataMemorizzata(GestPaginaR
         return std::nullopt;
     GestRecordset* rs = ctrl.AccessoDatiRighe();
     const QString h = ctrl.HandleRighe();
-    return RigaLivelloPrima{rs->ValoreCampo(h, QStringLiteral("ValUnitario"), 5),
-                            rs->ValoreCampo(h, QStringLiteral("ScontoTot"), 8).toString()};
+    return RigaLivelloPrima{rs->ValoreCampo(h, QStringLiteral("ValUnitario"), TipoValore::Doppio),
+                            rs->ValoreCampo(h, QStringLiteral("ScontoTot"), TipoValore::Testo).toString()};
 }
 
 void frmPrvDeLiv::DatRefresh() {

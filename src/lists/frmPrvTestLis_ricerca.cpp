@@ -288,7 +288,7 @@ void frmPrvTestLis::txt_LostFocus(int indice) {
         switch (indice) {
         case CriterioLista::DataRifDa:
         case CriterioLista::DataRifA:
-            shell::ControllaCampo(*t, -2, shell::ModoControllo::Colore);
+            shell::ControllaCampo(*t, TipoValore::Data, shell::ModoControllo::Colore);
             break;
         case CriterioLista::FattDocumento:
             util::DecodCodice(QStringLiteral("FattDocumento"), t, Lab(CriterioLista::FattDocumento));

@@ -202,7 +202,7 @@ void frmSpeseDoc::oiAbilRW(int valore) {
 void frmSpeseDoc::abilitaSpeseClie() {
     QAction* a = m_barra->findChild<QAction*>(QStringLiteral("SpeseClie"));
     a->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    const bool codice = !ggUtil().EVuoto(osSpesa, 8);
+    const bool codice = !ggUtil().EVuoto(osSpesa);
     a->setVisible(codice);
     a->setEnabled(codice && m_oiAbilRW != 0);
 }
@@ -246,7 +246,7 @@ void frmSpeseDoc::PersColonne() {
     e->ColonnaElastica(QStringLiteral("Descrizione"));
     e->BloccaColonna(QStringLiteral("Descrizione"), true);
     e->BloccaColonna(QStringLiteral("TipoAddebito"), true);
-    e->BloccaColonna(QStringLiteral("Iva"), !ggUtil().EVuoto(osIvaTest, 8));
+    e->BloccaColonna(QStringLiteral("Iva"), !ggUtil().EVuoto(osIvaTest));
     e->PulsanteColonna(QStringLiteral("Spesa"), true);
     e->PulsanteColonna(QStringLiteral("Iva"), true);
     for (const char* chiave : {"Anno", "NumRif", "Riga"})
@@ -443,7 +443,7 @@ void frmSpeseDoc::timVarie_Timer() {
 
 qint32 frmSpeseDoc::MettiRiga(bool pbRigaSuGrid) {
     ElencoLista* e = ogCtrlEle();
-    if (!ggUtil().EVuoto(e->ValoreCella(QStringLiteral("Riga")), 8))
+    if (!ggUtil().EVuoto(e->ValoreCella(QStringLiteral("Riga"))))
         return 0;
     const qint32 riga = documents::UltimaRigaSpese(m_tabella, ggUtil().ValoreInteger(osAnnoRif),
                                                    qint32(ggUtil().ValoreDouble(osNumRif))) +
@@ -469,7 +469,7 @@ void frmSpeseDoc::closeEvent(QCloseEvent* evento) {
     if (m_elenco) // it may be running the word that closes the window: it goes once that has returned
         m_elenco.release()->deleteLater();
     evento->accept();
-    shell::ChiudiProgrammaPrg(0);
+    shell::ChiudiProgrammaPrg(shell::ModoChiusura::DalTimer);
     if (ofrmTest)
         ofrmTest->DopoGestSpese();
 }

@@ -101,7 +101,7 @@ bool frmSpeseDoc::controllaCella(int colonna, bool aggDati) {
             messaggio(QStringLiteral("Addebito NON in percentuale: inserire soltanto l'importo spesa"));
             return false;
         }
-        if (u.EVuoto(e->ValoreCella(colonna), 8))
+        if (u.EVuoto(e->ValoreCella(colonna)))
             e->ImpostaCella(colonna, 0.0);
     } else if (util::StessoNome(nome, QStringLiteral("SoggRitAcc"))) {
         // Typed in either case, kept in capitals.
@@ -164,7 +164,7 @@ void frmSpeseDoc::riempiDaSpesa(const QVariantList& spesa, const QString& descri
         return;
     if (!(util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon))
         e->ImpostaCella(QStringLiteral("Iva"),
-                        ggUtil().EVuoto(osIvaTest, 8) ? spesa.value(SpesaIva) : QVariant(osIvaTest));
+                        ggUtil().EVuoto(osIvaTest) ? spesa.value(SpesaIva) : QVariant(osIvaTest));
     if (!util::StessoNome(tipo, QStringLiteral("I")))
         e->ImpostaCella(QStringLiteral("Percentuale"), spesa.value(SpesaPercentuale));
     const bool lire = util::StessoNome(osMoneta.trimmed(), g.gsCodLira);
@@ -241,9 +241,9 @@ bool frmSpeseDoc::VerifUpdate() {
     const UtilGenerali& u = ggUtil();
     const bool cassaEsente = util::StessoNome(m_msCassaPrev, QStringLiteral("S")) && m_mbCassaPrevNoImpon;
     // The expense code, and the VAT code unless the pension fund is outside the taxable, are required.
-    if (u.EVuoto(e->ValoreCella(QStringLiteral("Spesa")), 8))
+    if (u.EVuoto(e->ValoreCella(QStringLiteral("Spesa"))))
         return rifiuta(QStringLiteral("Codice Spesa obbligatoria"), "Spesa");
-    if (u.EVuoto(e->ValoreCella(QStringLiteral("Iva")), 8) && !cassaEsente)
+    if (u.EVuoto(e->ValoreCella(QStringLiteral("Iva"))) && !cassaEsente)
         return rifiuta(QStringLiteral("Codice IVA obbligatoria"), "Iva");
     // Every column that may be typed in passes its own check.
     for (int c = 0; c < e->NumeroColonne(); ++c) {
@@ -272,7 +272,7 @@ bool frmSpeseDoc::VerifUpdate() {
 }
 
 void frmSpeseDoc::AggSpesaClie() {
-    if (ggUtil().EVuoto(osSpesa, 8)) {
+    if (ggUtil().EVuoto(osSpesa)) {
         messaggio(QStringLiteral("Non c'è nessuna spesa associata al cliente"));
         return;
     }

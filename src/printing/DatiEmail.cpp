@@ -35,7 +35,7 @@ OpzioniStampa& Opzioni(MotoreStampa& motore) {
 }
 
 bool Vuoto(const QVariant& v) {
-    return ggUtil().EVuoto(v, 8, 1, false);
+    return ggUtil().EVuoto(v);
 }
 
 ValoriSegnaposto LeggiValori(MotoreStampa& motore) {

@@ -248,7 +248,7 @@ void FrmCtrlEleStampa::closeEvent(QCloseEvent* evento) {
         return;
     }
     evento->accept();
-    shell::ChiudiProgrammaPrg(0);
+    shell::ChiudiProgrammaPrg(shell::ModoChiusura::DalTimer);
 }
 
 } // namespace printing

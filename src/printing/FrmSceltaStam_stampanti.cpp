@@ -32,7 +32,7 @@ void MessaggioCarta(const QString& testo) {
 
 // The printer whose paper is listed: the options' printer, or the program's current one when it is blank.
 QString StampanteDellaCarta(const OpzioniStampa& opzioni) {
-    if (!ggUtil().EVuoto(opzioni.osNomeStampante, 8, 1))
+    if (!ggUtil().EVuoto(opzioni.osNomeStampante))
         return opzioni.osNomeStampante;
     return stampantiProgramma().Printer().DeviceName;
 }
@@ -210,7 +210,7 @@ void FrmSceltaStam::GetPaperList(bool pbSettaCbo) {
     const CartaStampante carta = nome.isEmpty() ? CartaStampante() : sistemaStampanti().Carta(nome);
     // A named printer missing from the printers known since start has no current size to mark.
     int attuale = carta.formatoAttuale;
-    if (!ggUtil().EVuoto(ogOpzSta->osNomeStampante, 8, 1)) {
+    if (!ggUtil().EVuoto(ogOpzSta->osNomeStampante)) {
         bool conosciuta = false;
         for (const StampanteSistema& s : stampantiProgramma().Printers())
             conosciuta = conosciuta || s.DeviceName.compare(nome, Qt::CaseInsensitive) == 0;

@@ -409,7 +409,7 @@ void FrmVStampa::ComEsci_Click() {
     if (m_attesa)
         m_attesa->quit();
     if (m_motore)
-        m_motore->FermaStampa(2);
+        m_motore->FermaStampa(MotoreStampa::Fermo::EsciDallAnteprima);
     if (giStampaAttiva() == 0)
         close();
 }
@@ -455,7 +455,7 @@ void FrmVStampa::closeEvent(QCloseEvent* evento) {
         m_motore->ImpostaPaginaCorrente(1);
         m_motore->ProduciFinoAPagina(1);
         m_motore->RichiestaUscita(true);
-        m_motore->FermaStampa(1);
+        m_motore->FermaStampa(MotoreStampa::Fermo::Interrompi);
     }
     if (!errore)
         Rilascia();
@@ -464,7 +464,7 @@ void FrmVStampa::closeEvent(QCloseEvent* evento) {
     if (m_attesa)
         m_attesa->quit();
     evento->accept();
-    shell::ChiudiProgrammaPrg(0);
+    shell::ChiudiProgrammaPrg(shell::ModoChiusura::DalTimer);
     gbAnteprimaAperta() = false;
 }
 

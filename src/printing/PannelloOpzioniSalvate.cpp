@@ -72,7 +72,7 @@ const QStringList& Chiavi() {
 }
 
 bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(testo, 8, 1);
+    return ggUtil().EVuoto(testo);
 }
 
 QString SiNo(bool vero) {

@@ -62,7 +62,7 @@ frmStampaInCorso::frmStampaInCorso(QWidget* parent)
 
 void frmStampaInCorso::ComSTampa_Click() {
     if (m_motore)
-        m_motore->FermaStampa(1);
+        m_motore->FermaStampa(MotoreStampa::Fermo::Interrompi);
 }
 
 void frmStampaInCorso::ImpostaChiediLoginEmail(RichiestaLogin richiesta) {
@@ -83,7 +83,7 @@ bool frmStampaInCorso::ChiediEmailLogPwd() {
 void frmStampaInCorso::closeEvent(QCloseEvent* evento) {
     m_motore = nullptr;
     evento->accept();
-    shell::ChiudiProgrammaPrg(0);
+    shell::ChiudiProgrammaPrg(shell::ModoChiusura::DalTimer);
 }
 
 } // namespace printing

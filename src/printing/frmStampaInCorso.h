@@ -30,7 +30,7 @@ public:
     QLabel* LblPag = nullptr;
     QLabel* PicNolt = nullptr;
 
-    // "Interrompi la stampa": asks the engine to stop (FermaStampa 1); without an engine nothing happens.
+    // "Interrompi la stampa": asks the engine to stop (FermaStampa); without an engine nothing happens.
     void ComSTampa_Click();
 
     // The e-mail login request of a running print (set up by the print choice window's login road); without

@@ -128,14 +128,14 @@ void ApriRigheSpese::caricaRighe(QWidget* finestra, FinestraDettaglioPreventivo&
     c.oiGestDupl = piModo;
     leggiScontoZona();
     // The window loads here.
-    f.FiglioAperto(1);
+    f.FiglioAperto(FiglioTestata::Righe);
     shell::finestre().Registra(finestra);
     lancio.Carica();
     if (lancio.oiLoadOk() != 1) {
         // the window told why; the quote is not left locked behind a window that never opened
         shell::finestre().Scarica(finestra);
         shell::SbloccaDocumento(nullptr, true);
-        f.FiglioAperto(-1);
+        f.FiglioAperto(FiglioTestata::Nessuno);
         fineGestDettaglio();
         return;
     }
@@ -214,7 +214,7 @@ void ApriRigheSpese::DopoGestDettaglio(bool pbAgg, bool pbOk) {
     // the header takes commands again
     QApplication::restoreOverrideCursor();
     f.RiprendiComandi();
-    f.FiglioAperto(-1);
+    f.FiglioAperto(FiglioTestata::Nessuno);
 }
 
 void ApriRigheSpese::GestSpese() {
@@ -235,7 +235,7 @@ void ApriRigheSpese::GestSpese() {
         return;
     guardia.Imposta([&f] {
         f.AbilitaTestata(true);
-        f.FiglioAperto(-1);
+        f.FiglioAperto(FiglioTestata::Nessuno);
         shell::SbloccaDocumento(nullptr, true);
         f.RiprendiComandi();
     });
@@ -258,7 +258,7 @@ bool ApriRigheSpese::apriSpese(QWidget* finestra, FinestraSpese& spese, Finestra
                                FinestraLetturaScrittura& modo) {
     FinestraTestataDettaglio& f = m_finestra;
     preparaFinestraSpese(spese, lancio);
-    f.FiglioAperto(2);
+    f.FiglioAperto(FiglioTestata::Spese);
     f.AbilitaTestata(false);
     // The window loads and shows here.
     shell::finestre().Registra(finestra);
@@ -322,7 +322,7 @@ void ApriRigheSpese::DopoGestSpese() {
         ~Rilascio() {
             shell::SbloccaDocumento(nullptr, true);
             testata.TogliCursore();
-            testata.FiglioAperto(-1);
+            testata.FiglioAperto(FiglioTestata::Nessuno);
         }
     } rilascio{f};
     // the footer follows the expenses, unless the quote is processed

@@ -13,6 +13,15 @@ class FinestraDettaglioPreventivo;
 
 namespace quote_header {
 
+// The child window open over the header window.
+namespace FiglioTestata {
+enum : int {
+    Nessuno = -1,
+    Righe = 1, // the rows window
+    Spese = 2, // the expenses window
+};
+} // namespace FiglioTestata
+
 // The header window as the hand-over of its quote to the rows window and to the expenses window reaches it.
 class FinestraTestataDettaglio {
 public:
@@ -39,7 +48,7 @@ public:
     virtual DecodificheTestataRighe DecodifichePerRighe() const = 0;
     virtual const ImpostazioniTestata& impostazioni() const = 0;
 
-    // The child window open over the header: 1 the rows, 2 the expenses, -1 none.
+    // The child window open over the header (FiglioTestata).
     virtual int oiInDett() const = 0;
     virtual void FiglioAperto(int quale) = 0;
     // The row double-clicked in the grid is forgotten once the rows window has opened, or could not.
@@ -72,7 +81,8 @@ public:
 
     // "Dettaglio": saves the header when needed, copies the quote's rows into the working tables under the
     // document lock, hands the rows window its values and opens it, the header disabled. `pbDupl`: the working
-    // copy exists already (a duplication made it); `piModo` goes to the rows window as oiGestDupl.
+    // copy exists already (a duplication made it); `piModo` (ModoDettaglio) goes to the rows window as
+    // oiGestDupl.
     void GestDettaglio(bool pbDupl, int piModo);
     // The rows window closed: `pbAgg` the rows were written back, `pbOk` the close went through (the lock may go).
     void DopoGestDettaglio(bool pbAgg, bool pbOk);

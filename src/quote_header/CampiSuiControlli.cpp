@@ -122,7 +122,8 @@ void CampiSuiControlli::TogliEvidenza(int indice) {
 }
 
 bool CampiSuiControlli::DataValida(int indice, QString& messaggio) {
-    shell::ControllaCampo(*txt(indice), -2, shell::ModoControllo::Colore, std::nullopt, &messaggio, false);
+    shell::ControllaCampo(*txt(indice), TipoValore::Data, shell::ModoControllo::Colore, std::nullopt, &messaggio,
+                          false);
     return messaggio.trimmed().isEmpty();
 }
 
@@ -184,7 +185,7 @@ void CampiSuiControlli::FormaDiVisualizzazione(int indice) {
 void CampiSuiControlli::CercaNumeroDigitato() {
     PaginaSchedaTestata* ctrl = m_testata.Scheda();
     ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
-    ctrl->VerificaUscitaCampo(0, 0);
+    ctrl->VerificaUscitaCampo();
     ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
 }
 

@@ -161,7 +161,7 @@ void CaricamentoCliente::RicordaCliente(const ClienteTestata& c) {
     ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::FidoCliente), fido);
     ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::Fido), fido);
     if (QLabel* chiuso = m_f.EtichettaDecodifica(EtichettaTestata::ContoChiuso))
-        chiuso->setVisible(!ggUtil().EVuoto(c.dataChiu, 7));
+        chiuso->setVisible(!ggUtil().EVuoto(c.dataChiu, TipoValore::Data));
 }
 
 // The quote's defaults from the customer's account, filled in the order the user sees: the payment first (its

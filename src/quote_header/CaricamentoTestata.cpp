@@ -99,7 +99,7 @@ void CaricamentoTestata::Carica() {
         util::CompletaFormCarica(m_finestra, VERO, FALSO, FALSO, 0, FALSO, 0, FALSO, VERO);
         m_c.comandi.SistemaPagina(0, false);
         // The images of "Dettaglio", "Spese" and "Stampa" are given with the toolbar.
-        m_testata.Scheda()->AvviaPagina(0);
+        m_testata.Scheda()->AvviaPagina();
         m_c.operazioni.MostraStatoPagina();
         m_miLoadOk = 1;
     } catch (const std::exception&) {

@@ -71,7 +71,7 @@ void ComandiNeiControlli::ButtonComando(const QString& psKey) {
         m_c.righe.GestSpese();
         return;
     } else if (util::StessoNome(psKey, "Dettaglio") || (ctrl->StatoPagina() == 1 && statoPrima == 2)) {
-        m_c.righe.GestDettaglio(false, 0);
+        m_c.righe.GestDettaglio(false, ModoDettaglio::Normale);
         return;
     }
     // the focus goes back to its box once the command is over
@@ -146,7 +146,7 @@ void ComandiNeiControlli::SistemaPagina(int piCorrente, bool pbSetFocus) {
             ggFinestre().MettiFuoco(primo);
     }
     // what the quote's state locks on the page
-    const bool vuoto = ggUtil().EVuoto(m_ui.txt(CampoTestata::Stato), 8);
+    const bool vuoto = ggUtil().EVuoto(m_ui.txt(CampoTestata::Stato));
     m_c.operazioni.AbilDisabVariaz(vuoto, !vuoto);
     // The red marker under the selected tab.
     if (m_ui.tasPagine->currentIndex() != piCorrente) {
@@ -210,7 +210,7 @@ void ComandiNeiControlli::che_Grigio(int indice) {
 
 void ComandiNeiControlli::ComAnno_Click(int indice) {
     QLineEdit* anno = m_ui.txt(CampoTestata::Anno);
-    if (ggUtil().EVuoto(anno, 8) || ValiditaCampi::InErrore(anno)) {
+    if (ggUtil().EVuoto(anno) || ValiditaCampi::InErrore(anno)) {
         anno->setFocus(Qt::OtherFocusReason);
         return;
     }

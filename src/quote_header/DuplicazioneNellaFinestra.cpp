@@ -9,6 +9,7 @@
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "DuplicazionePreventivo.h"
+#include "FinestraDettaglioPreventivo.h"
 #include "Globali.h"
 #include "MessaggiServizio.h"
 #include "NumerazionePreventivo.h"
@@ -29,7 +30,7 @@ bool DuplicazioneNellaFinestra::ConfermaDupl() {
 }
 
 void DuplicazioneNellaFinestra::DopoDuplicazione(const QVariant& pvRit, const QVariantList& pvArray) {
-    if (!ggUtil().EVuoto(pvRit, 8, 1, false))
+    if (!ggUtil().EVuoto(pvRit))
         return; // the controller did not duplicate
     if (pvArray.value(1).toInt() == 1)
         primaFase();
@@ -105,7 +106,7 @@ bool DuplicazioneNellaFinestra::DuplRigheDett() {
         util::MostraMessaggi(messaggi);
         return false;
     }
-    m_finestra.GestDettaglio(true, 1);
+    m_finestra.GestDettaglio(true, ModoDettaglio::Duplicazione);
     return true;
 }
 

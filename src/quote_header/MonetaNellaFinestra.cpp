@@ -68,7 +68,7 @@ void MonetaNellaFinestra::MostraCambioMoneta(bool pbDataOggi) {
     const auto& g = shell::globali();
     QLineEdit* dataRif = m_ui.txt(CampoTestata::DataRif);
     QLineEdit* cambio = m_ui.txt(CampoTestata::Cambio);
-    const bool dataOggi = pbDataOggi || ggUtil().EVuoto(dataRif, 7) || ValiditaCampi::InErrore(dataRif);
+    const bool dataOggi = pbDataOggi || ggUtil().EVuoto(dataRif, TipoValore::Data) || ValiditaCampi::InErrore(dataRif);
     const QDate data = dataOggi ? g.gdDataLavoro : ggUtil().ValoreData(dataRif);
     QVariant dataCambio;
     const QVariant esito = util::DecodDescrizione(m_ui.txt(CampoTestata::Moneta)->text().trimmed(), data, cambio,

@@ -34,7 +34,7 @@ QVariant NonValeNumDoc(const CampiNumerazione& campi) {
     bool rifiuta = false;
     try {
         UtilGenerali& u = ggUtil();
-        if (u.EVuoto(campi.numDoc, 8) && u.EVuoto(campi.dataDoc, 8))
+        if (u.EVuoto(campi.numDoc) && u.EVuoto(campi.dataDoc))
             return false;
         const auto& g = shell::globali();
         const QDate dataDoc = u.ValoreData(campi.dataDoc);

@@ -111,7 +111,7 @@ void OperazioniSuiControlli::TogliMessaggioStato() {
 
 void OperazioniSuiControlli::ChiediInserimento() {
     if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
-        ctrl->PassaAInserimento(1);
+        ctrl->PassaAInserimento();
 }
 
 void OperazioniSuiControlli::ModoScrittura(bool scrivibile) {

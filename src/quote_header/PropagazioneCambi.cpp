@@ -111,7 +111,8 @@ void RicalcolaValute(GestAvanzamento& avanzamento, const QString& sql, const QSt
         avanzamento.AvanzaAvanzamento(rs.PosizioneRecord(h) + 1, QVariant(), true);
         rs.ModificaRecord(h);
         const util::ValoriValuta valori =
-            LireEdEuroRiga(rs.ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble(), v.cambio, v.monOper, v.moneta);
+            LireEdEuroRiga(rs.ValoreCampo(h, QStringLiteral("ValTotale"), TipoValore::Doppio).toDouble(), v.cambio,
+                           v.monOper, v.moneta);
         rs.ImpostaCampo(h, QStringLiteral("ValLire"), valori.lire);
         rs.ImpostaCampo(h, QStringLiteral("ValEuro"), valori.euro);
         rs.AggiornaRecord(h);
@@ -219,9 +220,9 @@ bool PropagazioneCambi::AggiornaScontoCliente(bool& pbModifDett, bool& pbAggPied
         for (; !rs.FineRecordset(h); rs.RecordSuccessivo(h)) {
             const bool clienteUguale =
                 risposte.scontoCli &&
-                Uguali(rs.ValoreCampo(h, QStringLiteral("ScontoCli"), 8).toString(), v.scontoCliBase);
-            const bool soggettaPagamento =
-                Uguali(rs.ValoreCampo(h, QStringLiteral("FlScontoPag"), 8).toString(), QStringLiteral("S"));
+                Uguali(rs.ValoreCampo(h, QStringLiteral("ScontoCli"), TipoValore::Testo).toString(), v.scontoCliBase);
+            const bool soggettaPagamento = Uguali(
+                rs.ValoreCampo(h, QStringLiteral("FlScontoPag"), TipoValore::Testo).toString(), QStringLiteral("S"));
             if (clienteUguale || (risposte.scontoPag && soggettaPagamento))
                 ricalcolaRiga(rs, h, v, clienteUguale, soggettaPagamento, articoliConLivelli);
         }
@@ -244,19 +245,21 @@ void PropagazioneCambi::ricalcolaRiga(GestRecordset& rs, const QString& h, const
     rs.ModificaRecord(h);
     if (clienteUguale)
         rs.ImpostaCampo(h, QStringLiteral("ScontoCli"), TestoONull(v.scontoCli.trimmed()));
-    QVariantList termini{
-        rs.ValoreCampo(h, QStringLiteral("ScontoArt"), 8), rs.ValoreCampo(h, QStringLiteral("ScontoCli"), 8),
-        rs.ValoreCampo(h, QStringLiteral("ScontoQuant"), 8), rs.ValoreCampo(h, QStringLiteral("ScontoTab"), 8)};
+    QVariantList termini{rs.ValoreCampo(h, QStringLiteral("ScontoArt"), TipoValore::Testo),
+                         rs.ValoreCampo(h, QStringLiteral("ScontoCli"), TipoValore::Testo),
+                         rs.ValoreCampo(h, QStringLiteral("ScontoQuant"), TipoValore::Testo),
+                         rs.ValoreCampo(h, QStringLiteral("ScontoTab"), TipoValore::Testo)};
     if (v.scontoPagSuRighe && soggettaPagamento)
         termini << v.scontoPag.trimmed();
     const QString scontoTot = util::UnisciSconti(termini);
     rs.ImpostaCampo(h, QStringLiteral("ScontoTot"), TestoONull(scontoTot));
     const double percentuale = util::ScontoEquivalente(scontoTot, 0, 6);
 
-    double totale = rs.ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
-    const QString articolo = rs.ValoreCampo(h, QStringLiteral("Articolo"), 8).toString().trimmed().toLower();
+    double totale = rs.ValoreCampo(h, QStringLiteral("ValTotale"), TipoValore::Doppio).toDouble();
+    const QString articolo =
+        rs.ValoreCampo(h, QStringLiteral("Articolo"), TipoValore::Testo).toString().trimmed().toLower();
     if (articoliConLivelli.contains(articolo)) {
-        const qint32 rigLiv = rs.ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt();
+        const qint32 rigLiv = rs.ValoreCampo(h, QStringLiteral("RigLiv"), TipoValore::Lungo).toInt();
         documents::RicalcolaLivelli(kLiv, v.anno, v.numero, rigLiv, QStringLiteral("2"), true, QString(), 0, scontoTot,
                                     percentuale, v.numDecMon, v.cambio, v.monOper, v.moneta, true);
         // a row whose level rows are all gone is worth nothing
@@ -265,8 +268,8 @@ void PropagazioneCambi::ricalcolaRiga(GestRecordset& rs, const QString& h, const
                                      {v.anno, v.numero, rigLiv}, QStringLiteral("VerAggCambioScoCli"));
         totale = EUnNull(somma) || !somma.isValid() ? 0 : somma.toDouble();
     } else {
-        const double qta = rs.ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
-        const double unitario = rs.ValoreCampo(h, QStringLiteral("ValUnitario"), 5).toDouble();
+        const double qta = rs.ValoreCampo(h, QStringLiteral("Qta"), TipoValore::Doppio).toDouble();
+        const double unitario = rs.ValoreCampo(h, QStringLiteral("ValUnitario"), TipoValore::Doppio).toDouble();
         if (qta != 0 && unitario != 0)
             totale = u.Arrotonda(util::ImportoNettoRiga(unitario, qta, percentuale,
                                                         shell::globali().gbArrUnitIntermedio, v.numDecMonGes),

@@ -239,7 +239,7 @@ void RegistraCampiTestata(GestPaginaScheda& ogCtrlSch, QWidget& finestra, DatiRe
 
     const QString* personali[] = {&g.gsDescPersTest1, &g.gsDescPersTest2, &g.gsDescPersTest3};
     for (int i = 0; i < 3; ++i) {
-        if (ggUtil().EVuoto(*personali[i], 8))
+        if (ggUtil().EVuoto(*personali[i]))
             continue;
         const int indice = 570 + 10 * i;
         if (auto* etichetta = qobject_cast<QLabel*>(Controllo(finestra, QStringLiteral("label1"), indice)))

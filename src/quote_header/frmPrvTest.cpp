@@ -105,7 +105,7 @@ void frmPrvTest::NienteInCorso() {
     m_chiusura.Azzera();
     m_comandi.Azzera();
     m_perRighe.olPosDett = -1;
-    miInDett = -1;
+    miInDett = FiglioTestata::Nessuno;
 }
 
 void frmPrvTest::closeEvent(QCloseEvent* evento) {

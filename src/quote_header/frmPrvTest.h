@@ -105,7 +105,7 @@ public:
     ~frmPrvTest() override;
 
     // ---- public members ---------------------------------------------------------------------------
-    int miInDett = -1; // child window open: -1 none, 1 rows window, 2 expenses window
+    int miInDett = FiglioTestata::Nessuno; // the child window open
 
     // The page controller, created on first use; nullptr once the unload has released it.
     util::ControllerFinestra* ogCtrlSch() override;

@@ -28,7 +28,7 @@ void frmPrvTest::DecodDefault() {
 // False only for a stored quote shown without unsaved changes.
 bool frmPrvTest::InVar() {
     PaginaSchedaTestata* ctrl = Scheda();
-    return !(ctrl && ctrl->StatoPagina() == StatoScheda::Memorizzato && ctrl->TestoModifiche(-1).trimmed().isEmpty());
+    return !(ctrl && ctrl->StatoPagina() == StatoScheda::Memorizzato && ctrl->TestoModifiche().trimmed().isEmpty());
 }
 
 bool frmPrvTest::CodiciValidi() {

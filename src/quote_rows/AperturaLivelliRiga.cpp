@@ -10,7 +10,8 @@
 namespace quote_rows {
 
 QString AperturaLivelliRiga::NomeFinestra(const ContestoDettaglio& c, int livelliCrea) {
-    return c.obLivGestTab && livelliCrea == 1 ? QStringLiteral("frmGestLivelli") : QStringLiteral("frmPrvDeLiv");
+    return c.obLivGestTab && livelliCrea == LavoroLivelli::Crea ? QStringLiteral("frmGestLivelli")
+                                                                : QStringLiteral("frmPrvDeLiv");
 }
 
 MembriLivelli AperturaLivelliRiga::Membri(const RigaPerLivelli& riga, const ContestoDettaglio& c,
@@ -86,11 +87,13 @@ bool AperturaLivelliRiga::Apri(bool messaggi) {
 }
 
 AperturaLivelliRiga::Differita AperturaLivelliRiga::PerPassoDifferito(int livelliCrea, bool livelliInsGest) {
-    if (livelliCrea == -2)
-        return {livelliInsGest ? 1 : 0, 0};
-    if (livelliCrea == -1)
-        return {0, 4};
-    return {livelliInsGest ? 1 : livelliCrea, 4};
+    if (livelliCrea == LavoroLivelli::RigaSalvataSenzaLivelli)
+        return {livelliInsGest ? LavoroLivelli::Crea : LavoroLivelli::Nessuno, CodiceSeguito::Nessuno};
+    if (livelliCrea == LavoroLivelli::Livelli)
+        return {LavoroLivelli::Nessuno, CodiceSeguito::NuovaRigaComando};
+    if (livelliInsGest)
+        livelliCrea = LavoroLivelli::Crea;
+    return {livelliCrea, CodiceSeguito::NuovaRigaComando};
 }
 
 void AperturaLivelliRiga::ApriDifferita() {
@@ -143,15 +146,15 @@ QVariant AperturaLivelliRiga::AggQtaPrzLivelli(double qta, double importo, Fines
 
 SeguitoLivelli AperturaLivelliRiga::SeguitoDopoLivelli(int dopoLivelli) {
     switch (dopoLivelli) {
-    case 0:
+    case CodiceSeguito::Nessuno:
         return SeguitoLivelli::Nessuno;
-    case 1:
+    case CodiceSeguito::NuovaRiga:
         return SeguitoLivelli::NuovaRiga;
-    case 4:
+    case CodiceSeguito::NuovaRigaComando:
         return SeguitoLivelli::NuovaRigaComando;
-    case 2:
+    case CodiceSeguito::CreaLivelli:
         return SeguitoLivelli::CreaLivelli;
-    case 3:
+    case CodiceSeguito::Livelli:
         return SeguitoLivelli::Livelli;
     default:
         return SeguitoLivelli::Ignoto;
@@ -167,7 +170,7 @@ void AperturaLivelliRiga::DopoGestLivelli() {
         m_aperta = nullptr;
     }
     m_finestra.SbloccaRighe();
-    m_finestra.ImpostaLivelliCrea(0);
+    m_finestra.ImpostaLivelliCrea(LavoroLivelli::Nessuno);
     // the level commands and the locks as the row now stands
     AbilitaCreaLivelli();
     m_livelli.MostraLivelliRiga(true, true);
@@ -188,7 +191,7 @@ void AperturaLivelliRiga::Riprendi(SeguitoLivelli seguito) {
         break;
     case SeguitoLivelli::NuovaRigaComando:
         m_finestra.Comando(m_finestra.ParolaRigaSeguente());
-        m_finestra.ImpostaDopoLivelli(0);
+        m_finestra.ImpostaDopoLivelli(CodiceSeguito::Nessuno);
         break;
     case SeguitoLivelli::CreaLivelli:
     case SeguitoLivelli::Livelli:

@@ -36,6 +36,17 @@ enum class SeguitoLivelli {
     Ignoto,           // an unknown code: nothing taken up, the deferred steps left as they are
 };
 
+// The codes the rows window keeps for the command a level window interrupted (SeguitoDopoLivelli reads them).
+namespace CodiceSeguito {
+enum : int {
+    Nessuno = 0,
+    NuovaRiga = 1,
+    CreaLivelli = 2,
+    Livelli = 3,
+    NuovaRigaComando = 4,
+};
+} // namespace CodiceSeguito
+
 // What the hand-over of a row to the level windows needs of the rows window.
 class FinestraAperturaLivelli {
 public:
@@ -48,9 +59,9 @@ public:
     virtual RigaPerLivelli RigaLivelli() const = 0;
     // The row's state ("" not processed).
     virtual QString StatoRiga() const = 0;
-    // The kind of level work asked for: 1 after "LivelliCrea", -1 after "Livelli", -2 a row saved with none.
+    // The kind of level work asked for (LavoroLivelli).
     virtual void ImpostaLivelliCrea(int valore) = 0;
-    // The command interrupted by the level window (the codes of SeguitoDopoLivelli).
+    // The command interrupted by the level window (CodiceSeguito).
     virtual int DopoLivelli() const = 0;
     virtual void ImpostaDopoLivelli(int valore) = 0;
     // The rows window locked behind an open level window, and usable again once it closed.
@@ -115,7 +126,7 @@ public:
     // The command to take up again for the code `dopoLivelli`.
     static SeguitoLivelli SeguitoDopoLivelli(int dopoLivelli);
     // The kind of level work and the command to take up (`dopoLivelli`) when a deferred step opens the window:
-    // a row saved with none (-2) takes none, or the creation when levels are entered at insertion.
+    // a row saved with none takes none, or the creation when levels are entered at insertion.
     struct Differita {
         int livelliCrea, dopoLivelli;
     };

@@ -18,6 +18,7 @@
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "ImpostazioniRighe.h"
+#include "PassiDifferitiRighe.h"
 #include "PrezziNeiCampi.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -107,8 +108,8 @@ void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMo
     else if (!MostraArticoloCodificato(articolo, pbRicArt, pbHelp, pbMostraLiv, livelli))
         return;
     // A double click on another row waited for this row to be shown before opening its levels.
-    if (m_f.StatoTimer() == 4)
-        m_f.AvviaTimer(2);
+    if (m_f.StatoTimer() == StatoDifferito::AttendeArticolo)
+        m_f.AvviaTimer(StatoDifferito::LivelliDopoArticolo);
     DopoArticoloMostrato(articolo, livelli);
 }
 

@@ -95,7 +95,7 @@ QVariant DescrizioneLunga(const QString& articolo, const QString& lingua, const 
     QVariant esito = propria;
     try {
         if (!rs.RecordsetVuoto(handle))
-            esito = rs.ValoreCampo(handle, QStringLiteral("DesLunga"), 8);
+            esito = rs.ValoreCampo(handle, QStringLiteral("DesLunga"), TipoValore::Testo);
     } catch (...) {
         rs.ChiudiRecordset(handle);
         throw;

@@ -27,7 +27,7 @@ namespace quote_rows {
 namespace {
 
 bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+    return ggUtil().EVuoto(QVariant(testo));
 }
 
 // The input controls of the row panel: the controls inside a PicDati panel that take input.

@@ -113,7 +113,9 @@ void CaricamentoArticolo::PrezzaDaiLivelli(RigaPreventivo& riga) const {
                 copia.quantita = ggUtil().ValoreDouble(QVariant(*qta));
             }
         },
-        [&](RigaPreventivo& copia, util::MessaggiServizio&) { prezzi.Importi(copia, 1); },
+        [&](RigaPreventivo& copia, util::MessaggiServizio&) {
+            prezzi.Importi(copia, util::BaseCalcolo::PrezzoUnitario);
+        },
     };
     for (const auto& passo : passi) {
         try {

@@ -29,6 +29,7 @@
 #include "OrdineRighe.h"
 #include "PagineRighe.h"
 #include "PannelloLivelliRiga.h"
+#include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
 #include "TastiNeiControlli.h"
 #include "UtilGenerali.h"
@@ -72,7 +73,7 @@ void CaricamentoRighe::passi() {
     m_con.incolla.AzzeraMarche();
     // a quote may hold thousands of rows: the grid reads them once, the row shown is read alone
     ctrl->ImpostaRecordsetRigaCorrente(true);
-    ctrl->ApriRighe(m_sqlRighe, QVariant(), VERO, 3);
+    ctrl->ApriRighe(m_sqlRighe);
     completa();
 }
 
@@ -164,7 +165,7 @@ void CaricamentoRighe::completa() {
     }
     m_con.pagine.Apri(1);
     m_esito = 1;
-    m_f.AvviaTimer(3);
+    m_f.AvviaTimer(StatoDifferito::MostraRigheCaricate);
 }
 
 } // namespace quote_rows

@@ -3,8 +3,11 @@
 #include <exception>
 #include <utility>
 
+#include "AperturaLivelliRiga.h"
 #include "Confronti.h"
+#include "FinestraLivelli.h"
 #include "GestPaginaRighe.h"
+#include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
 
 namespace quote_rows {
@@ -49,12 +52,12 @@ int ComandiRighe::PassoDopoComando(const QString& parola, bool letturaFile, bool
     const bool rigaFinita =
         util::UgualeA(parola, "Nuovo") || util::UgualeA(parola, "Salva") || util::UgualeA(parola, "Annulla");
     if (!rigaFinita || !(letturaFile || raeeDaCreare) || conLivelli)
-        return 0;
-    return raeeDaCreare ? 9 : 5;
+        return StatoDifferito::Nessuno;
+    return raeeDaCreare ? StatoDifferito::RigaRaee : StatoDifferito::RigaDaFile;
 }
 
 bool ComandiRighe::AttendeLivelli(bool conLivelli, int livelliCrea, const RigaInOperazione& riga) {
-    return conLivelli && (livelliCrea != 0 ||
+    return conLivelli && (livelliCrea != LavoroLivelli::Nessuno ||
                           (CasellaVuota(riga.livello1) &&
                            (CasellaVuota(riga.livello2) || riga.livello2 == OperazioniRiga::NessunSecondoLivello())));
 }
@@ -73,7 +76,7 @@ QVariant ComandiRighe::Esegui(const QString& parolaData) {
         return QVariant();
     const QString parola = ParolaEseguita(parolaData, ctrl->StatoRighe());
     m_insPrimaCom = false;
-    m_f.ImpostaLivelliCrea(0);
+    m_f.ImpostaLivelliCrea(LavoroLivelli::Nessuno);
     const std::optional<int> campo = m_f.ControlloAttivoAlComando();
     try {
         return esegui(parola, *ctrl, campo);
@@ -156,8 +159,8 @@ std::optional<QVariant> ComandiRighe::preparaInserisci(QString& parola) {
                 const QString testo = ctrl->TestoComando();
                 if (!testo.isEmpty())
                     return QVariant(testo);
-                if (m_f.LivelliCrea() == -2) {
-                    m_f.ImpostaLivelliCrea(0);
+                if (m_f.LivelliCrea() == LavoroLivelli::RigaSalvataSenzaLivelli) {
+                    m_f.ImpostaLivelliCrea(LavoroLivelli::Nessuno);
                     return QVariant(QString());
                 }
                 ctrl->RileggiRighe();
@@ -174,7 +177,7 @@ std::optional<QVariant> ComandiRighe::preparaInserisci(QString& parola) {
         const QString esito = ctrl->EseguiComandoRighe(QStringLiteral("Salva"));
         if (!esito.isEmpty())
             return QVariant(esito);
-        m_f.ImpostaDopoLivelli(1);
+        m_f.ImpostaDopoLivelli(CodiceSeguito::NuovaRiga);
         if (attendeLivelli)
             return QVariant(QString());
         PosizioneDopo(m_f.RigaNeiCampi().rigDet);
@@ -195,19 +198,19 @@ std::optional<QVariant> ComandiRighe::preparaLivelli(QString& parola) {
         return QVariant(QString());
     }
     if (crea)
-        m_f.ImpostaLivelliCrea(1);
+        m_f.ImpostaLivelliCrea(LavoroLivelli::Crea);
     if (m_f.Controller()->StatoRighe() == GestPaginaRighe::Inserimento) {
         if (!crea) {
             if (!m_f.DocumentoScrivibile()) {
                 m_f.Avvisa(QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
                 return QVariant(QString());
             }
-            m_f.ImpostaLivelliCrea(-1);
+            m_f.ImpostaLivelliCrea(LavoroLivelli::Livelli);
         }
         parola = QStringLiteral("Salva");
         return std::nullopt;
     }
-    m_f.ImpostaDopoLivelli(crea ? 2 : 3);
+    m_f.ImpostaDopoLivelli(crea ? CodiceSeguito::CreaLivelli : CodiceSeguito::Livelli);
     if (m_f.ApriLivelli())
         return QVariant(QString());
     return std::nullopt;

@@ -86,8 +86,8 @@ public:
     static QString ParolaEseguita(const QString& parola, int stato);
     // A new row takes the focus off the fields before anything else.
     static bool FuocoAllaGriglia(const QString& parola);
-    // The deferred step after the controller ran `parola` (0 none): the RAEE companion row (9) or the next row of
-    // a reader file (5), unless the row's article has levels.
+    // The deferred step's state after the controller ran `parola` (StatoDifferito): the RAEE companion row or the
+    // next row of a reader file, unless the row's article has levels; none else.
     static int PassoDopoComando(const QString& parola, bool letturaFile, bool raeeDaCreare, bool conLivelli);
     // A new level article row whose level codes are left to the level window, once it is saved.
     static bool AttendeLivelli(bool conLivelli, int livelliCrea, const RigaInOperazione& riga);

@@ -23,8 +23,12 @@ public:
     Lettura& operator=(const Lettura&) = delete;
 
     bool Vuoto() const { return m_rs.RecordsetVuoto(m_handle); }
-    QString Testo(const char* campo) const { return m_rs.ValoreCampo(m_handle, QLatin1String(campo), 8).toString(); }
-    int Intero(const char* campo) const { return m_rs.ValoreCampo(m_handle, QLatin1String(campo), 2).toInt(); }
+    QString Testo(const char* campo) const {
+        return m_rs.ValoreCampo(m_handle, QLatin1String(campo), TipoValore::Testo).toString();
+    }
+    int Intero(const char* campo) const {
+        return m_rs.ValoreCampo(m_handle, QLatin1String(campo), TipoValore::Intero).toInt();
+    }
 
 private:
     GestRecordset m_rs;

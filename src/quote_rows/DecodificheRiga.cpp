@@ -53,8 +53,8 @@ CodiceDecodificato DecodificaCodiceRiga(const QString& chiave, const QString& co
 
 QString AvvisoIvaMargine(bool regimeMargine, const QVariant& percMargine) {
     // a missing margin percentage comes back Null (typed on some engines) or as an empty text
-    const bool senzaMargine =
-        percMargine.isNull() || percMargine.toString().trimmed().isEmpty() || ggUtil().EVuoto(percMargine, 5);
+    const bool senzaMargine = percMargine.isNull() || percMargine.toString().trimmed().isEmpty() ||
+                              ggUtil().EVuoto(percMargine, TipoValore::Doppio);
     if (regimeMargine && senzaMargine)
         return QStringLiteral("Codice iva senza percentuale Iva margine");
     if (!regimeMargine && !senzaMargine)

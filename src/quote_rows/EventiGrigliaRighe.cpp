@@ -6,6 +6,7 @@
 #include "AspettoRighe.h"
 #include "ControlliRighe.h"
 #include "GestPaginaRighe.h"
+#include "PassiDifferitiRighe.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
@@ -15,9 +16,10 @@ void EventiGrigliaRighe::dbgRiga_DblClick() {
     if (!ctrl || ctrl->StatoRighe() != GestPaginaRighe::Consultazione)
         return;
     if (ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true) != m_rigaArticolo)
-        m_f.ImpostaStatoTimer(4); // the row's article is not loaded yet: MostraArticolo starts the timer
+        m_f.ImpostaStatoTimer(
+            StatoDifferito::AttendeArticolo); // the row's article is not loaded yet: MostraArticolo starts the timer
     else
-        m_f.AvviaTimer(2);
+        m_f.AvviaTimer(StatoDifferito::LivelliDopoArticolo);
 }
 
 void EventiGrigliaRighe::dbgRiga_RowColChange(const QVariant& LastRow, const QVariant& LastCol) {
@@ -33,7 +35,7 @@ void EventiGrigliaRighe::dbgRiga_RowColChange(const QVariant& LastRow, const QVa
 
 void EventiGrigliaRighe::dbgRiga_SelChange(int& Cancel) {
     m_f.LasciaCampoAttivo();
-    m_f.AvviaTimer(14);
+    m_f.AvviaTimer(StatoDifferito::EntraNelCampo);
     m_f.Controller()->CambioSelezione(Cancel);
 }
 

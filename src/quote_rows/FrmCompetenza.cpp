@@ -226,7 +226,7 @@ void FrmCompetenza::txt_LostFocus(int Index) {
     util::TogliEvidenzaCampo(campo);
     if (Index != CampoCompetenza::DataDa && Index != CampoCompetenza::DataA)
         return;
-    shell::ControllaCampo(*campo, -2, shell::ModoControllo::Colore, std::nullopt, nullptr, true);
+    shell::ControllaCampo(*campo, TipoValore::Data, shell::ModoControllo::Colore, std::nullopt, nullptr, true);
     if (campo->text() != campo->property("Tag").toString())
         CalcolaImp();
 }

@@ -133,7 +133,7 @@ QString GrigliaRighe::AggCampoNonPers(const QString& psNomeCampo, const QString&
     if (Calcolata(psNomeCampo))
         return QStringLiteral(", ") + NomeColEspr(psNomeCampo);
     QString pezzo = QStringLiteral(", ") + psNomeCampo;
-    if (!ggUtil().EVuoto(QVariant(psCampoAs), 8, 1, false))
+    if (!ggUtil().EVuoto(QVariant(psCampoAs)))
         pezzo += QStringLiteral(" as ") + psCampoAs;
     return pezzo;
 }
@@ -210,7 +210,7 @@ void GrigliaRighe::PersColonne() {
                                                          {"DescPers4", g.gsDescPersDet4}};
     for (const auto& [nome, titolo] : personali)
         passo([&] {
-            if (ggUtil().EVuoto(QVariant(titolo), 8, 1, false))
+            if (ggUtil().EVuoto(QVariant(titolo)))
                 ctrl->MostraColonna(QString::fromLatin1(nome), 0, 0);
             else
                 ctrl->ImpostaTitoloColonna(QString::fromLatin1(nome), titolo);

@@ -36,7 +36,7 @@ QString IncollaRighe::numero() const {
 }
 
 QString IncollaRighe::Rifiuto(const QString& salvare) const {
-    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato), 8))
+    if (!ggUtil().EVuoto(QVariant(m_finestra.Contesto().osStato)))
         return QStringLiteral("Preventivo stampato: Impossibile copiare/spostare");
     if (m_finestra.ModificheNonSalvate())
         return salvare;
@@ -231,7 +231,7 @@ void IncollaRighe::IncollaDaCopia(const QString& campo, const QString& tabella, 
             if (const long esito = rs.CopiaRecordCorrente(sorgenti, nuove, true, false); esito != 0)
                 throw ErroreEsecuzione(-esito - 100, QStringLiteral("Copia della riga non riuscita"),
                                        QStringLiteral("IncollaDaCopia"));
-            rs.ImpostaCampo(nuove, campo, rs.ValoreCampo(sorgenti, campo, 3).toInt() + sposta);
+            rs.ImpostaCampo(nuove, campo, rs.ValoreCampo(sorgenti, campo, TipoValore::Lungo).toInt() + sposta);
             m_finestra.ImpostaUltimoRigLiv(++ultimoRigLiv);
             rs.ImpostaCampo(nuove, campoRigLiv, qint32(ultimoRigLiv));
             rs.ImpostaCampo(nuove, QStringLiteral("CopiaTaglia"), 0);

@@ -277,7 +277,7 @@ void IngressoCampoRiga::ivaNelPrezzo() {
     QLineEdit* prezzo = m_f.CasellaTesto(Campo::PrezzoUnitario);
     prezzo->setText(PrezzoIvaInvertita(ggUtil().ValoreDouble(prezzo), util::UgualeA(c.osPrzIvato, "S"),
                                        m_f.PercentualeIvaRiga(), c.oiNumDecMonGes));
-    m_f.CalcolaImporti(1);
+    m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
 }
 
 // The price chosen among the article's lists, less the zone discount, with VAT as the quote's prices have it.
@@ -300,7 +300,7 @@ void IngressoCampoRiga::prezzoDaListino(int tasto) {
     m_f.CasellaTesto(Campo::PrezzoUnitario)
         ->setText(PrezzoDelListino(prezzo, listinoIvato, util::UgualeA(c.osPrzIvato, "S"), m_f.PercentualeIvaRiga(),
                                    c.oiNumDecMonGes));
-    m_f.CalcolaImporti(1);
+    m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
 }
 
 // F7 in the descriptive row's text: a fixed note chosen from its list goes in at the cursor.

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <optional>
 
+#include "AritmeticaImporti.h"
 #include "ArticoloRiga.h"
 #include "FinestraDettaglioPreventivo.h"
 
@@ -44,10 +45,10 @@ public:
     virtual double PercentualeIvaRiga() const = 0;
     virtual double PrezzoMenoZona(double prezzo) const = 0;
     // The row's work: the list price searched again with the discounts, the discounts alone, the amounts from
-    // the unit price (1).
+    // a base.
     virtual void RileggiPrezzo() = 0;
     virtual void RileggiSconti() = 0;
-    virtual void CalcolaImporti(int base) = 0;
+    virtual void CalcolaImporti(util::BaseCalcolo base) = 0;
 };
 
 // What a key from F2 to F7 does on a row field.

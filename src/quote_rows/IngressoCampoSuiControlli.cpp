@@ -91,7 +91,7 @@ void IngressoCampoSuiControlli::RileggiSconti() {
     m_con.prezzi.ElaboraSconti(true, true, true, false);
 }
 
-void IngressoCampoSuiControlli::CalcolaImporti(int base) {
+void IngressoCampoSuiControlli::CalcolaImporti(util::BaseCalcolo base) {
     m_con.prezzi.CalcPrezzo(base);
 }
 

@@ -83,7 +83,7 @@ public:
     double PrezzoMenoZona(double prezzo) const override;
     void RileggiPrezzo() override;
     void RileggiSconti() override;
-    void CalcolaImporti(int base) override;
+    void CalcolaImporti(util::BaseCalcolo base) override;
 
 private:
     FinestraIngressoSuiControlli& m_f;

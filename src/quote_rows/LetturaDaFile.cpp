@@ -439,7 +439,8 @@ bool LetturaDaFile::RigaDelModello(const RigaDaFile& riga, RigaPreventivo& model
     if (riga.qualeImp == 0)
         return true;
     // the figure worked out is kept as the row shows it
-    switch (prezzi.CalcolaImporti(modello, riga.qualeImp == 1 ? 2 : 1)) {
+    switch (prezzi.CalcolaImporti(modello,
+                                  riga.qualeImp == 1 ? util::BaseCalcolo::Totale : util::BaseCalcolo::PrezzoUnitario)) {
     case ImportoCalcolato::Importo:
         modello.importo = u.ValoreDouble(QVariant(prezzi.TestoImporto(modello.importo)));
         break;

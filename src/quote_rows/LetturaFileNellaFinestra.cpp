@@ -26,6 +26,7 @@
 #include "LegameRigaCampi.h"
 #include "LetturaDaFile.h"
 #include "LivelliNellaFinestra.h"
+#include "PassiDifferitiRighe.h"
 #include "PrezziNeiCampi.h"
 #include "RigheRaee.h"
 #include "UtilFinestre.h"
@@ -35,10 +36,6 @@
 namespace quote_rows {
 
 namespace {
-
-constexpr int kApriLivelli = 1;              // timer state: the level window of the row just saved
-constexpr int kRigaRAEE = 9;                 // timer state: the RAEE companion row of the row just saved
-constexpr int kRigaScrittaSenzaLivelli = -2; // level work: a written row's level window opened by the window itself
 
 // Why a row read could not be saved: what the window said of it, else the command's own answer, else `altrimenti`.
 QString Motivo(const AvvisiTrattenuti& avvisi, const QVariant& esito, const QString& altrimenti) {
@@ -122,11 +119,11 @@ void LetturaFileNellaFinestra::entraNelModello(int indice, const std::function<v
 
 int LetturaFileNellaFinestra::passoRichiesto() {
     if (!m_ui.timCtrlRig->isActive())
-        return 0;
+        return StatoDifferito::Nessuno;
     // Inside the file's transaction nothing may wait for the timer: the caller runs the step itself.
     m_ui.timCtrlRig->stop();
     const int stato = m_f.StatoTimer();
-    m_f.ImpostaStatoTimer(0);
+    m_f.ImpostaStatoTimer(StatoDifferito::Nessuno);
     return stato;
 }
 
@@ -188,14 +185,14 @@ EsitoRigaDaFile LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
         riga.rifiuto = Motivo(avvisi, esito, QStringLiteral("riga non accettata"));
         return EsitoRigaDaFile::Rifiutata;
     }
-    if (passo == kApriLivelli) {
+    if (passo == StatoDifferito::ApriLivelli) {
         // Its level window opens once the file is written.
         m_rigaLivelliInAttesa = true;
         const qint32 rigLiv = ggUtil().ValoreLong(m_ui.lab.value(Dato::RigLiv), true);
         riga.campi.insert(QStringLiteral("RigLiv"), rigLiv);
         m_livelliInAttesa << rigLiv;
     }
-    while (passo == kRigaRAEE) {
+    while (passo == StatoDifferito::RigaRaee) {
         m_con.raee.CreaRiga();
         passo = passoRichiesto();
         if (m_con.raee.DaCreare()) {
@@ -257,7 +254,7 @@ void LetturaFileNellaFinestra::ApriLivelliDaFile() {
     QApplication::processEvents();
     // The window the save of the typed row opens by itself, for the row now written: the same kind, creating the
     // same level rows.
-    m_con.livelliFinestra.ImpostaLivelliCrea(kRigaScrittaSenzaLivelli);
+    m_con.livelliFinestra.ImpostaLivelliCrea(LavoroLivelli::RigaSalvataSenzaLivelli);
     m_con.aperturaLivelli.ApriDifferita();
 }
 

@@ -20,7 +20,7 @@ namespace quote_rows {
 namespace {
 
 bool Vuoto(const QWidget* box) {
-    return ggUtil().EVuoto(box, 8, 1, false);
+    return ggUtil().EVuoto(box);
 }
 
 void Abilita(QWidget* controllo, bool abilitato) {
@@ -33,7 +33,7 @@ void Abilita(QWidget* controllo, bool abilitato) {
 void LivelliNellaFinestra::Azzera() {
     m_rigaRitorno = 0;
     m_colonnaRitorno = 0;
-    oiLivelliCrea = 0;
+    oiLivelliCrea = LavoroLivelli::Nessuno;
 }
 
 void LivelliNellaFinestra::RicordaRitorno(long riga, int colonna) {
@@ -173,7 +173,7 @@ bool LivelliNellaFinestra::ArticoloMemorizzato() const {
     GestPaginaRighe* ctrl = m_f.ControllerRighe();
     GestRecordset* righe = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
     return righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
-           righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), 8)
+           righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), TipoValore::Testo)
                    .toString()
                    .compare(m_ui.Testo(Campo::Articolo)->text(), Qt::CaseInsensitive) == 0;
 }

@@ -6,6 +6,7 @@
 #include "AperturaLivelliRiga.h"
 #include "LivelliRiga.h"
 #include "PannelloLivelliRiga.h"
+#include "PassiDifferitiRighe.h"
 
 class GestPaginaRighe;
 
@@ -59,8 +60,8 @@ public:
 
     // The kind of level work asked for (AperturaLivelliRiga), the command the level window interrupted, and
     // whether the row is being saved from the level window.
-    int oiLivelliCrea = 0;
-    int miDopoLivelli = 0;
+    int oiLivelliCrea = LavoroLivelli::Nessuno;
+    int miDopoLivelli = CodiceSeguito::Nessuno;
     bool mbDaLivelli = false;
     // The level codes of the row as it was shown (ControlloRiga compares the boxes with them).
     QString msLivello1Riga, msLivello2Riga;
@@ -94,7 +95,7 @@ public:
     bool ComandoRighe(const QString& parola) override;
     void Comando(const QString& chiave) override;
     void RiprendiPassi() override;
-    void FermaPassi() override { m_f.ImpostaStatoTimer(0); }
+    void FermaPassi() override { m_f.ImpostaStatoTimer(StatoDifferito::Nessuno); }
     void ProseguiDopoLivelli() override { m_f.ProseguiDopoLivelli(); }
 
     // FinestraLivelliRiga

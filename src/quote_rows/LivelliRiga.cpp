@@ -13,7 +13,7 @@ namespace quote_rows {
 namespace {
 
 bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+    return ggUtil().EVuoto(QVariant(testo));
 }
 
 // "where <t>.Anno = … AND <t>.NumRif = … AND <t>.RigLiv = …" of the row's level rows in table `t`.
@@ -182,10 +182,10 @@ int LivelliRiga::Leggi(const ChiaveLivelliRiga& chiave, LivelloRiga& primo) {
     const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), SqlLivelloRiga(chiave), false, 4);
     const int quante = rs.NumeroRecord(h);
     if (quante >= 1) {
-        primo.livello1 = rs.ValoreCampo(h, QStringLiteral("Livello1"), 8).toString();
-        primo.descrizione1 = rs.ValoreCampo(h, QStringLiteral("DescrLiv1"), 8).toString();
-        primo.livello2 = rs.ValoreCampo(h, QStringLiteral("Livello2"), 8).toString();
-        primo.descrizione2 = rs.ValoreCampo(h, QStringLiteral("DescrLiv2"), 8).toString();
+        primo.livello1 = rs.ValoreCampo(h, QStringLiteral("Livello1"), TipoValore::Testo).toString();
+        primo.descrizione1 = rs.ValoreCampo(h, QStringLiteral("DescrLiv1"), TipoValore::Testo).toString();
+        primo.livello2 = rs.ValoreCampo(h, QStringLiteral("Livello2"), TipoValore::Testo).toString();
+        primo.descrizione2 = rs.ValoreCampo(h, QStringLiteral("DescrLiv2"), TipoValore::Testo).toString();
     }
     return quante;
 }

@@ -5,6 +5,7 @@
 #include "Confronti.h"
 #include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
+#include "FinestraLivelli.h"
 #include "FinestraRighe.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
@@ -13,7 +14,9 @@
 #include "ModelloRighe.h"
 #include "NumerazioneRighe.h"
 #include "OrdineRighe.h"
+#include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
+#include "Varianti.h"
 
 namespace quote_rows {
 
@@ -206,12 +209,13 @@ void OperazioniPaginaRighe::ricordaRigaMemorizzata(const RigaInOperazione& riga)
     GestRecordset* rs = ctrl->AccessoDatiRighe();
     const QString h = ctrl->HandleRighe();
     RigaMemorizzata memorizzata;
-    memorizzata.articolo = rs->ValoreCampo(h, QStringLiteral("Articolo"), 8).toString();
-    memorizzata.tipoRiga = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), 8).toString();
-    memorizzata.omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), 8).toString();
+    memorizzata.articolo = rs->ValoreCampo(h, QStringLiteral("Articolo"), TipoValore::Testo).toString();
+    memorizzata.tipoRiga = rs->ValoreCampo(h, QStringLiteral("TipoRiga"), TipoValore::Testo).toString();
+    memorizzata.omaggio = rs->ValoreCampo(h, QStringLiteral("Omaggio"), TipoValore::Testo).toString();
     if (OperazioniRiga::NeiTotali(memorizzata.tipoRiga, memorizzata.omaggio)) {
-        memorizzata.valTotale = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), 5).toDouble();
-        memorizzata.qta = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), 5).toDouble();
+        memorizzata.valTotale =
+            rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".ValTotale"), TipoValore::Doppio).toDouble();
+        memorizzata.qta = rs->ValoreCampo(h, g.gsTabDettApp + QStringLiteral(".Qta"), TipoValore::Doppio).toDouble();
     }
     m_regole.RigaDaAggiornare(memorizzata, riga.articolo, riga.rigLiv);
 }
@@ -260,11 +264,11 @@ void OperazioniPaginaRighe::primaDellaCancellazioneRiga() {
     const RigaInOperazione riga = m_f.RigaNeiCampi();
     RigaMemorizzata memorizzata;
     if (OperazioniRiga::NeiTotali(riga.tipoRiga, riga.omaggio)) {
-        memorizzata.valTotale = rs->ValoreCampo(h, QStringLiteral("ValTotale"), 5).toDouble();
-        memorizzata.qta = rs->ValoreCampo(h, QStringLiteral("Qta"), 5).toDouble();
+        memorizzata.valTotale = rs->ValoreCampo(h, QStringLiteral("ValTotale"), TipoValore::Doppio).toDouble();
+        memorizzata.qta = rs->ValoreCampo(h, QStringLiteral("Qta"), TipoValore::Doppio).toDouble();
     }
     // the row's level rows go once the delete went through (after-hook of Cancellazione)
-    const qint32 rigLiv = rs->ValoreCampo(h, QStringLiteral("RigLiv"), 3).toInt();
+    const qint32 rigLiv = rs->ValoreCampo(h, QStringLiteral("RigLiv"), TipoValore::Lungo).toInt();
     mostraTotali(m_regole.RigaInCancellazione(riga.tipoRiga, riga.omaggio, memorizzata, rigLiv, m_f.TotaliMostrati()));
     m_raee.Sgancia(rigLiv);
 }
@@ -390,8 +394,8 @@ void OperazioniPaginaRighe::programmaLivelli(const RigaInOperazione& riga) {
         ctrl->ImpostaColonnaFuoco(-1);
     }
     if (!caso.inserimento)
-        m_f.ImpostaLivelliCrea(-2);
-    m_f.AvviaTimer(1);
+        m_f.ImpostaLivelliCrea(LavoroLivelli::RigaSalvataSenzaLivelli);
+    m_f.AvviaTimer(StatoDifferito::ApriLivelli);
 }
 
 void OperazioniPaginaRighe::dopoRigaMostrata() {

@@ -5,6 +5,7 @@
 
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
+#include "FinestraLivelli.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "SpostamentoRighe.h"
@@ -63,7 +64,7 @@ std::optional<RifiutoRiga> ControlloComando(const RigaInOperazione& riga) {
 } // namespace
 
 bool OperazioniRiga::Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+    return ggUtil().EVuoto(QVariant(testo));
 }
 
 const QString& OperazioniRiga::NessunSecondoLivello() {
@@ -137,7 +138,7 @@ bool OperazioniRiga::LivelliSeguonoIlSalvataggio(const CasoLivelliDopoSalvataggi
     const bool livello2Vuoto = Vuoto(caso.livello2) || caso.livello2 == NessunSecondoLivello();
     return caso.gestioneLivelli && caso.gruppiLivelli &&
            (caso.inserimento || (!caso.daLivelli && livello1Vuoto && caso.pannelloLivelli)) &&
-           (caso.livelliCrea != 0 || (livello1Vuoto && livello2Vuoto));
+           (caso.livelliCrea != LavoroLivelli::Nessuno || (livello1Vuoto && livello2Vuoto));
 }
 
 // ---- the delete ---------------------------------------------------------------------------------------------

@@ -70,7 +70,7 @@ bool PannelloLivelliRiga::MostraGruppiLivelli() {
     int gruppi = 0;
     util::DescrLivelliArticolo(articolo, m_f.Didascalia(Etichetta::Livello1), m_f.Didascalia(Etichetta::Livello2),
                                gruppi);
-    return !ggUtil().EVuoto(QVariant(m_f.Ricordato().livGruppo2), 8, 1, false);
+    return !ggUtil().EVuoto(QVariant(m_f.Ricordato().livGruppo2));
 }
 
 void PannelloLivelliRiga::MostraSecondoLivello(bool visibile) {

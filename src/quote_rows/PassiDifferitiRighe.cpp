@@ -10,15 +10,14 @@ namespace quote_rows {
 namespace {
 
 const std::pair<int, PassoDifferito> kPassi[] = {
-    {1, PassoDifferito::ApriLivelli},         {2, PassoDifferito::LivelliDopoArticolo},
-    {3, PassoDifferito::MostraRigheCaricate}, {4, PassoDifferito::AttendeArticolo},
-    {5, PassoDifferito::RigaDaFile},          {9, PassoDifferito::RigaRaee},
-    {14, PassoDifferito::EntraNelCampo},
+    {StatoDifferito::ApriLivelli, PassoDifferito::ApriLivelli},
+    {StatoDifferito::LivelliDopoArticolo, PassoDifferito::LivelliDopoArticolo},
+    {StatoDifferito::MostraRigheCaricate, PassoDifferito::MostraRigheCaricate},
+    {StatoDifferito::AttendeArticolo, PassoDifferito::AttendeArticolo},
+    {StatoDifferito::RigaDaFile, PassoDifferito::RigaDaFile},
+    {StatoDifferito::RigaRaee, PassoDifferito::RigaRaee},
+    {StatoDifferito::EntraNelCampo, PassoDifferito::EntraNelCampo},
 };
-
-// The states a step may ask again for the next tick.
-constexpr int kRigaDaFile = 5;
-constexpr int kRigaRaee = 9;
 
 } // namespace
 
@@ -30,7 +29,10 @@ PassoDifferito PassiDifferitiRighe::Passo(int stato) {
 }
 
 int PassiDifferitiRighe::StatoDopoIlPasso(int stato) {
-    return stato == kRigaDaFile || stato == kRigaRaee ? stato : 0;
+    // the states a step may ask again for the next tick
+    if (stato == StatoDifferito::RigaDaFile || stato == StatoDifferito::RigaRaee)
+        return stato;
+    return StatoDifferito::Nessuno;
 }
 
 void PassiDifferitiRighe::Esegui() {
@@ -63,7 +65,7 @@ bool PassiDifferitiRighe::esegui(PassoDifferito passo) {
     case PassoDifferito::RigaRaee:
         m_f.CreaRigaRaee();
         // the reader file's next row follows the companion row
-        m_f.ImpostaStatoTimer(m_f.LetturaDaFileInCorso() ? kRigaDaFile : 0);
+        m_f.ImpostaStatoTimer(m_f.LetturaDaFileInCorso() ? StatoDifferito::RigaDaFile : StatoDifferito::Nessuno);
         break;
     case PassoDifferito::EntraNelCampo:
         m_f.EntraNelCampoAttivo();

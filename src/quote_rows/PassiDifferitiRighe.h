@@ -18,13 +18,27 @@ enum class PassoDifferito {
     EntraNelCampo,       // the entry step of the text box holding the focus
 };
 
+// The timer states, as the rows window keeps them: each asks the step of the same name (Nessuno none).
+namespace StatoDifferito {
+enum : int {
+    Nessuno = 0,
+    ApriLivelli = 1,
+    LivelliDopoArticolo = 2,
+    MostraRigheCaricate = 3,
+    AttendeArticolo = 4,
+    RigaDaFile = 5,
+    RigaRaee = 9,
+    EntraNelCampo = 14,
+};
+} // namespace StatoDifferito
+
 // What the deferred steps need of the rows window: the state asked, whether the window can still run them, and
 // the steps themselves.
 class FinestraPassiDifferiti {
 public:
     virtual ~FinestraPassiDifferiti() = default;
 
-    // The state asked of the next tick (0 none).
+    // The state asked of the next tick (StatoDifferito).
     virtual int StatoTimer() const = 0;
     virtual void ImpostaStatoTimer(int stato) = 0;
     // The window is closing; it still holds its rows controller.

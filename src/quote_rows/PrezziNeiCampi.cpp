@@ -97,7 +97,7 @@ void PrezziNeiCampi::CercaListino() {
     }
 }
 
-void PrezziNeiCampi::CalcPrezzo(int piBaseCalc) {
+void PrezziNeiCampi::CalcPrezzo(util::BaseCalcolo piBaseCalc) {
     LavoraRiga([piBaseCalc](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&) {
         prezzi.Importi(riga, piBaseCalc);
     });

@@ -47,8 +47,8 @@ public:
     void CercaPrezzo();
     // The list price as the row's unit price; a failure shows the error and leaves the row as it was.
     void CercaListino();
-    // The amounts from the quantity (0), the unit price (1) or the total (2).
-    void CalcPrezzo(int piBaseCalc);
+    // The amounts from `piBaseCalc`.
+    void CalcPrezzo(util::BaseCalcolo piBaseCalc);
 
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
     void SbiancaSconti();

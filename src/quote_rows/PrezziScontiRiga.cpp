@@ -95,8 +95,8 @@ void PrezziScontiRiga::TotaleEquivalente(RigaPreventivo& riga) {
         riga.validita.Pulisci(CampoRigaPreventivo::ScontoTotale);
 }
 
-ImportoCalcolato PrezziScontiRiga::CalcolaImporti(RigaPreventivo& riga, int base) const {
-    if (base != 2 && (base == 1 || riga.prezzoUnitario != 0))
+ImportoCalcolato PrezziScontiRiga::CalcolaImporti(RigaPreventivo& riga, util::BaseCalcolo base) const {
+    if (base != util::BaseCalcolo::Totale && (base == util::BaseCalcolo::PrezzoUnitario || riga.prezzoUnitario != 0))
         return DaUnitario(riga);
     return DaTotale(riga);
 }
@@ -267,7 +267,7 @@ void PrezziScontiRiga::SeguitoScontoTotale(RigaPreventivo& riga, bool aggiornaPr
     TotaleEquivalente(riga);
     riga.ricalcolati.scontoTotale = true;
     if (aggiornaPrezzo)
-        Importi(riga, 0);
+        Importi(riga, util::BaseCalcolo::PrezzoSeDato);
     if (aggiornaProvvigioni)
         ProvvigioniRidotte(riga, messaggi);
 }
@@ -292,7 +292,7 @@ void PrezziScontiRiga::ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiSe
     riga.provvigione2 = ridotta(a.provvBase2);
 }
 
-ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, int base) const {
+ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, util::BaseCalcolo base) const {
     const UtilGenerali& u = ggUtil();
     const ImportoCalcolato calcolato = CalcolaImporti(riga, base);
     switch (calcolato) {
@@ -327,7 +327,7 @@ void PrezziScontiRiga::PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli
     riga.testoImporto.clear();
     riga.importo = 0;
     Sconti(riga, {true, true, false, true}, testata, messaggi);
-    Importi(riga, 1);
+    Importi(riga, util::BaseCalcolo::PrezzoUnitario);
 }
 
 bool PrezziScontiRiga::ScontoQuantita(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const {

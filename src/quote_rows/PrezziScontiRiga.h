@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "AritmeticaImporti.h"
 #include "PrezzoListinoRiga.h"
 #include "RigaPreventivo.h"
 #include "ScontiRiga.h"
@@ -79,9 +80,8 @@ public:
     // error ("Sconto non valido").
     static void TotaleEquivalente(RigaPreventivo& riga);
 
-    // Brings quantity, unit price and total into agreement. `base` 1 works from the unit price, 2 from the total,
-    // 0 from the unit price when there is one. Answers the figure it changed, if any.
-    ImportoCalcolato CalcolaImporti(RigaPreventivo& riga, int base) const;
+    // Brings quantity, unit price and total into agreement from `base`. Answers the figure it changed, if any.
+    ImportoCalcolato CalcolaImporti(RigaPreventivo& riga, util::BaseCalcolo base) const;
 
     // The figures as the row's fields show them.
     QString TestoPrezzo(double prezzo) const;
@@ -119,7 +119,7 @@ public:
     // applies, or the one the row shows must go.
     bool ScontoQuantita(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const;
     // CalcolaImporti, the figure worked out kept as the row shows it.
-    ImportoCalcolato Importi(RigaPreventivo& riga, int base) const;
+    ImportoCalcolato Importi(RigaPreventivo& riga, util::BaseCalcolo base) const;
     // The row priced once its article is in it: a level article (its levels give quantity and price) takes only
     // its discounts; any other the list price, the discounts from scratch and the total from the unit price.
     void PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli, const TestataPrezzoRiga& testata,

@@ -25,7 +25,7 @@ namespace quote_rows {
 namespace {
 
 bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+    return ggUtil().EVuoto(QVariant(testo));
 }
 
 // Puts a value back when the scope ends, however it ends.
@@ -302,7 +302,7 @@ bool RigheRaee::AggiornaCompagna(const QString& artRAEE) {
         } else {
             rs.ModificaRecord(h);
             rs.ImpostaCampo(h, QStringLiteral("Qta"), riga.qta);
-            const double unitario = rs.ValoreCampo(h, QStringLiteral("ValUnitario"), 5).toDouble();
+            const double unitario = rs.ValoreCampo(h, QStringLiteral("ValUnitario"), TipoValore::Doppio).toDouble();
             if (unitario != 0) {
                 const double totale = ggUtil().Arrotonda(riga.qta * unitario, QStringLiteral("A"), 1, -c.oiNumDecMon);
                 rs.ImpostaCampo(h, QStringLiteral("ValTotale"), totale);
@@ -360,7 +360,7 @@ QList<int> RigheRaee::Compagne(const ModelloRighe& modello, const QList<int>& sc
         if (!q.exec())
             ErroriDatabase::Solleva(q.lastError(), QStringLiteral("AggSelRAEE"));
         const QString artRAEE = q.next() ? q.value(0).toString() : QString();
-        if (ggUtil().EVuoto(QVariant(artRAEE), 8))
+        if (ggUtil().EVuoto(QVariant(artRAEE)))
             continue;
         for (int compagna = 0; compagna < modello.Righe(); ++compagna)
             if (modello.Valore(compagna, colRigLiv).toInt() == link &&

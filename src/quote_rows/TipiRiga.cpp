@@ -21,7 +21,7 @@ namespace quote_rows {
 namespace {
 
 bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo), 8, 1, false);
+    return ggUtil().EVuoto(QVariant(testo));
 }
 
 QVariantList Varianti(const QStringList& codici) {
@@ -43,12 +43,12 @@ bool SenzaParametro(const QString& comando) {
 
 int TipiRiga::Pannello(const QString& tipo) {
     if (util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M"))
-        return 0;
+        return PannelloTipo::Articolo;
     if (util::UgualeA(tipo, "D"))
-        return 1;
+        return PannelloTipo::Descrittiva;
     if (util::UgualeA(tipo, "C"))
-        return 2;
-    return -1;
+        return PannelloTipo::Comando;
+    return PannelloTipo::Nessuno;
 }
 
 QString TipiRiga::TipoDelPulsante(int indice) {
@@ -81,19 +81,19 @@ QString TipiRiga::TestoStato(const QString& stato) {
 
 void TipiRiga::MostraTipo(bool fuoco) {
     const int pannello = Pannello(m_f.CasellaTesto(Campo::TipoRiga)->text());
-    if (pannello >= 0) {
+    if (pannello != PannelloTipo::Nessuno) {
         m_f.MostraPannelloTipo(pannello);
         // a descriptive or command row has no article
-        const bool articolo = pannello == 0;
+        const bool articolo = pannello == PannelloTipo::Articolo;
         for (int i : {Campo::Articolo, Campo::Descrizione})
             m_f.CasellaTesto(i)->setEnabled(articolo);
         ImpostaObbligatori(articolo);
     }
     if (!fuoco)
         return;
-    if (m_f.PannelloTipoVisibile(0))
+    if (m_f.PannelloTipoVisibile(PannelloTipo::Articolo))
         m_f.MettiFuoco(m_f.CasellaTesto(Campo::Articolo));
-    else if (m_f.PannelloTipoVisibile(1))
+    else if (m_f.PannelloTipoVisibile(PannelloTipo::Descrittiva))
         m_f.MettiFuoco(m_f.Casella(Campo::DescrizioneRigaDes));
     else
         m_f.MettiFuoco(m_f.Lista(Campo::Comando));

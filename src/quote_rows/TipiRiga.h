@@ -12,6 +12,16 @@ class QWidget;
 
 namespace quote_rows {
 
+// The panels of the row types, by the index each has among them.
+namespace PannelloTipo {
+enum : int {
+    Nessuno = -1,    // an unknown type
+    Articolo = 0,    // an article or manual row
+    Descrittiva = 1, //
+    Comando = 2,     //
+};
+} // namespace PannelloTipo
+
 // What the row types and the coded fields shown as lists need of the rows window: its boxes, labels, lists and
 // check boxes by design index (Campo, Dato, Etichetta), the rows controller, the type panels it shows, and the
 // codes its print and command lists stand for.
@@ -30,8 +40,8 @@ public:
     // The rows controller, made on first use (nullptr once the closing released it).
     virtual GestPaginaRighe* Controller() = 0;
 
-    // Shows the panel of a row type (0 article, 1 descriptive, 2 command) in place of the others; a descriptive or
-    // command panel takes the place of the tab strip and the pages.
+    // Shows the panel of a row type (PannelloTipo) in place of the others; a descriptive or command panel takes the
+    // place of the tab strip and the pages.
     virtual void MostraPannelloTipo(int pannello) = 0;
     // Whether the panel of a type is in sight.
     virtual bool PannelloTipoVisibile(int pannello) const = 0;
@@ -68,7 +78,7 @@ class TipiRiga {
 public:
     explicit TipiRiga(FinestraTipiRiga& finestra) : m_f(finestra) {}
 
-    // The panel of a row type: 0 article or manual, 1 descriptive, 2 command; -1 for an unknown type.
+    // The panel of a row type (PannelloTipo).
     static int Pannello(const QString& tipo);
     // The type a row-type button gives: "D" (0 and 3), "A" (1 and 4), "C" (2 and 5).
     static QString TipoDelPulsante(int indice);

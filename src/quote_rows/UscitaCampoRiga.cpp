@@ -225,7 +225,8 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, bool cambiat
         if (indice == Campo::Quantita)
             QuantitaCambiata();
         else
-            m_f.CalcolaImporti(indice == Campo::PrezzoUnitario ? 1 : 2);
+            m_f.CalcolaImporti(indice == Campo::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario
+                                                               : util::BaseCalcolo::Totale);
     }
     if (m_f.ValiditaDaiCampi().InErrore(campo))
         return;
@@ -242,12 +243,12 @@ void UscitaCampoRiga::QuantitaCambiata() {
         m_f.ApplicaScontoQuantita();
     // a quantity of nothing ("0", "-0") leaves no amount to a row priced by the unit
     if (qta != 0) {
-        m_f.CalcolaImporti(0);
+        m_f.CalcolaImporti(util::BaseCalcolo::PrezzoSeDato);
     } else if (Cifra(m_f.TestoCampo(Campo::PrezzoUnitario)) != 0) {
         const QString maschera = m_f.MascheraCampo(Campo::TotaleRiga);
         m_f.ScriviCampo(Campo::Quantita, u.FormattaValore(QVariant(0), m_f.MascheraCampo(Campo::Quantita)));
         m_f.ScriviCampo(Campo::TotaleRiga, u.FormattaValore(QVariant(0), maschera));
-        m_f.CalcolaImporti(1);
+        m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
     }
     // packs from the quantity; no pieces per pack, no packs
     const double pezzi = Cifra(m_f.TestoDato(Dato::PezziConf));

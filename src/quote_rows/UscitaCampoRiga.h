@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "AritmeticaImporti.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "RigaPreventivo.h"
 #include "ValidazioneRiga.h"
@@ -70,11 +71,11 @@ public:
     virtual void SegnaCodiceABarreSalvato() = 0;
     virtual void Comando(const QString& chiave) = 0;
 
-    // The row's work: stock, list price, discounts and level quantity of a changed level; the amounts from the
-    // quantity (0), the unit price (1) or the total (2); the quantity bracket's discount; the total discount
-    // from its parts, or shown with its equivalent percentage.
+    // The row's work: stock, list price, discounts and level quantity of a changed level; the amounts from a
+    // base; the quantity bracket's discount; the total discount from its parts, or shown with its equivalent
+    // percentage.
     virtual void RipreziaPerLivello() = 0;
-    virtual void CalcolaImporti(int base) = 0;
+    virtual void CalcolaImporti(util::BaseCalcolo base) = 0;
     virtual void ApplicaScontoQuantita() = 0;
     virtual void RicalcolaScontoTotale() = 0;
     virtual void MostraScontoTotale() = 0;

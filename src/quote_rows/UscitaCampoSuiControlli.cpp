@@ -115,10 +115,10 @@ void UscitaCampoSuiControlli::RipreziaPerLivello() {
     m_con.prezzi.CercaListino();
     m_con.prezzi.ElaboraSconti(true, true, true, false);
     m_con.pannelloLivelli.LivQtaDef();
-    m_con.prezzi.CalcPrezzo(1);
+    m_con.prezzi.CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
 }
 
-void UscitaCampoSuiControlli::CalcolaImporti(int base) {
+void UscitaCampoSuiControlli::CalcolaImporti(util::BaseCalcolo base) {
     m_con.prezzi.CalcPrezzo(base);
 }
 
@@ -139,8 +139,10 @@ QString UscitaCampoSuiControlli::DoveStampoPredefinito(int nota) const {
 }
 
 bool UscitaCampoSuiControlli::DataValida(int indice, QString& messaggio) {
-    // mode 0 paints no error: the check only judges
-    const long esito = shell::ControllaCampo(*m_ui.Testo(indice), -2, 0, std::nullopt, &messaggio, false);
+    // no colour and no focus: the check only judges
+    constexpr int kSoloGiudizio = 0;
+    const long esito =
+        shell::ControllaCampo(*m_ui.Testo(indice), TipoValore::Data, kSoloGiudizio, std::nullopt, &messaggio, false);
     return esito != shell::CampoNonValido && esito != shell::CampoNonValidoBreve;
 }
 

@@ -108,7 +108,7 @@ public:
     void Comando(const QString& chiave) override { m_f.Comando(chiave); }
 
     void RipreziaPerLivello() override;
-    void CalcolaImporti(int base) override;
+    void CalcolaImporti(util::BaseCalcolo base) override;
     void ApplicaScontoQuantita() override;
     void RicalcolaScontoTotale() override;
     void MostraScontoTotale() override;

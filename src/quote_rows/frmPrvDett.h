@@ -150,7 +150,7 @@ public:
     // ---- the row's price, amounts, discounts and stock on the controls (PrezziNeiCampi) ---------------------
     void CercaListino() { m_prezzi.CercaListino(); }
     void CercaPrezzo() { m_prezzi.CercaPrezzo(); }
-    void CalcPrezzo(int piBaseCalc) { m_prezzi.CalcPrezzo(piBaseCalc); }
+    void CalcPrezzo(util::BaseCalcolo piBaseCalc) { m_prezzi.CalcPrezzo(piBaseCalc); }
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta) {
         m_prezzi.ElaboraSconti(pbAzzSconti, pbAggPrezzi, pbRicalcSconti, pbRicalcLivQta);
     }
@@ -347,7 +347,7 @@ public:
     void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
     // RAEE companion rows (RigheRaee): what their window side needs of the window.
-    void RicalcolaImporti() override { CalcPrezzo(1); }
+    void RicalcolaImporti() override { CalcPrezzo(util::BaseCalcolo::PrezzoUnitario); }
     void SospendiContatore(bool sospeso) override { m_eventiGriglia.SospendiContatore(sospeso); }
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }

@@ -36,7 +36,7 @@ void frmPrvDett::RilasciaController() {
     }
     m_ctrlFinestra.reset();
     m_mbInUscita = true;
-    shell::ChiudiProgrammaPrg(0);
+    shell::ChiudiProgrammaPrg(shell::ModoChiusura::DalTimer);
 }
 
 void frmPrvDett::Form_Resize() {

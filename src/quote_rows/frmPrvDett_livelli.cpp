@@ -16,15 +16,15 @@ ArticoloPerLivelli frmPrvDett::LancioPerLivelli() const {
 
 void frmPrvDett::PrezzoDalTotale() {
     MostraScontoTot(false, true);
-    CalcPrezzo(2);
+    CalcPrezzo(util::BaseCalcolo::Totale);
 }
 
 void frmPrvDett::ProseguiDopoLivelli() {
     // a RAEE companion row or a row read from a file takes its next step
     if (m_raee.DaCreare())
-        AvviaTimer(9);
+        AvviaTimer(StatoDifferito::RigaRaee);
     else if (mbLetturaFile())
-        AvviaTimer(5);
+        AvviaTimer(StatoDifferito::RigaDaFile);
     // rows read from a file may wait for their level windows too
     m_letturaFile.RiprendiLivelli();
 }

@@ -115,7 +115,7 @@ bool CaricaEMostra(QWidget*& finestra, const QString& psNome, int piLayout, cons
     if (l.oiLoadOk() == -1) {
         registro.Scarica(finestra);
         finestra = nullptr;
-        ChiudiProgrammaPrg(-1);
+        ChiudiProgrammaPrg(ModoChiusura::Immediata);
         return false;
     }
     if (piMostra) {
@@ -206,11 +206,11 @@ bool ApriMaschera(QWidget*& finestra, const QString& psNome, int piLayout, const
         if (e.numero() == ErroreFinestraScaricata || e.numero() == ErroreNessunOggetto)
             return false;
         ErroreAlMenu();
-        ChiudiProgrammaPrg(0);
+        ChiudiProgrammaPrg(ModoChiusura::DalTimer);
         return false;
     } catch (...) {
         ErroreAlMenu();
-        ChiudiProgrammaPrg(0);
+        ChiudiProgrammaPrg(ModoChiusura::DalTimer);
         return false;
     }
 }
@@ -225,7 +225,7 @@ void UscitaMaschera(QWidget*& finestra, int piRitorno) {
             LanciaProgramma(l->osKeyLancia, l->osKeySecLancia, l->osParamLancia);
     }
     g.gbChiusuraDaMenu = false;
-    ChiudiProgrammaPrg(0);
+    ChiudiProgrammaPrg(ModoChiusura::DalTimer);
     try {
         if (l && !l->osKeySec.trimmed().isEmpty() && g.ggMenuClient)
             g.ggMenuClient->RilasciaChiaveSec(l->osKeySec);

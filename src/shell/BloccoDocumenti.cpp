@@ -150,10 +150,10 @@ struct Richiesta {
 // current user holds it (when that is allowed), it was only checked, or it is in use by someone else.
 int esitoDocumentoTenuto(GestRecordset& rs, const QString& handle, const BloccoPreso& tenuto, const Richiesta& r) {
     auto& g = globali();
-    r.utente = rs.ValoreCampo(handle, QStringLiteral("Utente"), 8).toString();
-    r.varie = rs.ValoreCampo(handle, QStringLiteral("Varie"), 8).toString();
-    r.statoTrovato = rs.ValoreCampo(handle, QStringLiteral("Stato"), 8).toString();
-    r.gestione = rs.ValoreCampo(handle, QStringLiteral("Gestione"), 8).toString();
+    r.utente = rs.ValoreCampo(handle, QStringLiteral("Utente"), TipoValore::Testo).toString();
+    r.varie = rs.ValoreCampo(handle, QStringLiteral("Varie"), TipoValore::Testo).toString();
+    r.statoTrovato = rs.ValoreCampo(handle, QStringLiteral("Stato"), TipoValore::Testo).toString();
+    r.gestione = rs.ValoreCampo(handle, QStringLiteral("Gestione"), TipoValore::Testo).toString();
     if (tenuto.gestore && tenuto.tipo.compare(r.tipo, Qt::CaseInsensitive) == 0 && tenuto.anno == r.anno &&
         tenuto.numReg == r.numReg && tenuto.utente.compare(r.utente, Qt::CaseInsensitive) == 0)
         stato().presi.insert(handle.toLower(), tenuto);

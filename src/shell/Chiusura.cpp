@@ -88,7 +88,7 @@ void ChiudiProgrammaPrg(int piModo) {
 }
 
 void RichiestaChiusura(int piModo) {
-    if (piModo == -1) {
+    if (piModo == ModoChiusura::Immediata) {
         int chiedi = 1;
         PassoChiusura(chiedi);
         return;
@@ -277,10 +277,10 @@ void MessaggioFatale(const QString& psMessaggio, const QVariant& pvPulsanti, boo
         if (principale)
             principale->hide();
         if (piChiudi)
-            ChiudiProgrammaPrg(0);
+            ChiudiProgrammaPrg(ModoChiusura::DalTimer);
     } catch (...) {
         ErroreAlMenu(psMessaggio, static_cast<qlonglong>(ggUtil().NumeroErroreSuite(ErroreCorrente().numero)));
-        ChiudiProgrammaPrg(0);
+        ChiudiProgrammaPrg(ModoChiusura::DalTimer);
     }
 }
 

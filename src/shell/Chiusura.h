@@ -13,9 +13,17 @@ class frmPrincipale;
 // Loads the main window hidden as the first loaded window and keeps it in ggFormPrincipale.
 frmPrincipale* CaricaPrincipale();
 
-// A close request: 0 through the closing timer, -1 an immediate attempt.
+// How a close request runs.
+namespace ModoChiusura {
+enum : int {
+    Immediata = -1, // an immediate attempt
+    DalTimer = 0,   // through the closing timer
+};
+} // namespace ModoChiusura
+
+// A close request (ModoChiusura).
 void ChiudiProgrammaPrg(int piModo);
-// The same. Mode 0 arms the timer (the first step runs when the event loop is free, then every 100 ms while a
+// The same. DalTimer arms the timer (the first step runs when the event loop is free, then every 100 ms while a
 // window holds the program); an unreachable main window shows "Non riesco a chiudere il programma".
 void RichiestaChiusura(int piModo);
 // The next tick of the closing timer closes without asking. Answers true.

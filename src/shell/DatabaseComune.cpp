@@ -133,7 +133,7 @@ bool GestAppoggio(const QString& psCodice, int piNumero, QString& psMemo, int pi
                 rs.NuovoRecord(h);
                 rs.ImpostaCampo(h, QStringLiteral("Codice"), psCodice);
             } else {
-                if (!ggUtil().EVuoto(rs.ValoreCampo(h, memo, 8)) &&
+                if (!ggUtil().EVuoto(rs.ValoreCampo(h, memo, TipoValore::Testo)) &&
                     Risposta(QStringLiteral("Dati già esistenti: confermi sovrascrittura"), QStringLiteral("&Sì"),
                              QStringLiteral("&No")) != 1) {
                     rs.ChiudiRecordset(h);
@@ -153,8 +153,8 @@ bool GestAppoggio(const QString& psCodice, int piNumero, QString& psMemo, int pi
             psMemo.clear();
             psDescr.clear();
         } else {
-            psDescr = rs.ValoreCampo(h, descr, 8).toString();
-            psMemo = rs.ValoreCampo(h, memo, 8).toString();
+            psDescr = rs.ValoreCampo(h, descr, TipoValore::Testo).toString();
+            psMemo = rs.ValoreCampo(h, memo, TipoValore::Testo).toString();
             risposta = true;
         }
         rs.ChiudiRecordset(h);

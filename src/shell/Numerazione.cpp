@@ -30,7 +30,7 @@ qint32 ProssimoNumero(int piAnno, const QString& tabella, const QString& campo, 
     const QString handle = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
     if (rs.RecordsetVuoto(handle))
         return 1;
-    const qint32 massimo = rs.ValoreCampo(handle, campo, 3).toInt();
+    const qint32 massimo = rs.ValoreCampo(handle, campo, TipoValore::Lungo).toInt();
     if (massimo == std::numeric_limits<qint32>::max())
         throw ErroreEsecuzione(NumeriErrore::Overflow, QStringLiteral("Overflow: numero di documento oltre il massimo"),
                                QStringLiteral("ProssimoNumero"));

@@ -215,10 +215,10 @@ long LeggiMoneta(const QString& psCodice, int& piDecGest, int& piDec, QString& p
         psOperatore = QStringLiteral("/");
         psCee = QStringLiteral("N");
     } else {
-        decimali = rs.ValoreCampo(h, QStringLiteral("NumDec"), 3).toInt();
-        gestione = rs.ValoreCampo(h, QStringLiteral("NumDecGest"), 3).toInt();
-        psOperatore = rs.ValoreCampo(h, QStringLiteral("Operatore"), 8).toString();
-        psCee = rs.ValoreCampo(h, QStringLiteral("Cee"), 8).toString();
+        decimali = rs.ValoreCampo(h, QStringLiteral("NumDec"), TipoValore::Lungo).toInt();
+        gestione = rs.ValoreCampo(h, QStringLiteral("NumDecGest"), TipoValore::Lungo).toInt();
+        psOperatore = rs.ValoreCampo(h, QStringLiteral("Operatore"), TipoValore::Testo).toString();
+        psCee = rs.ValoreCampo(h, QStringLiteral("Cee"), TipoValore::Testo).toString();
     }
     rs.ChiudiRecordset(h);
     piDec = decimali;

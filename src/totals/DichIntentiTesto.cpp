@@ -20,7 +20,7 @@ const QString kSezioneFatture = QStringLiteral("Fatture");
 
 // A number as "####": its integer digits without grouping; blank, and 0, give an empty text.
 QString FormatoNumeroDich(const QVariant& valore) {
-    if (ggUtil().EVuoto(valore, 8, 1, false))
+    if (ggUtil().EVuoto(valore))
         return QString();
     const double numero = ggUtil().Arrotonda(ggUtil().ValoreDouble(valore), QStringLiteral("A"), 1, 0);
     return numero == 0 ? QString() : QString::number(static_cast<qint64>(numero));
@@ -34,7 +34,7 @@ QString FormatoDataDich(const QVariant& valore) {
 
 // An amount with the Euro's display decimals, thousands grouped, trailing zero decimals dropped.
 QString FormatoImportoDich(const QVariant& valore) {
-    if (ggUtil().EVuoto(valore, 8, 1, false))
+    if (ggUtil().EVuoto(valore))
         return QString();
     return ggUtil().MascheraNumero(valore, shell::globali().giNumDecEuro, QString(), false, QStringLiteral("#,##0"), 0,
                                    QString(), QStringLiteral("^"));
@@ -52,7 +52,7 @@ QString sostituisci(const QString& testo, const QString& segnaposto, const QStri
 // The built-in template: the first declaration's receipt protocol decides its second part.
 QString modelloPredefinito(const QString& protRicezione) {
     QString modello = QStringLiteral("Oper. non imponib.ai sensi ART.8/C DPR 633/72 e succ.mod.");
-    if (!ggUtil().EVuoto(protRicezione, 8, 1, false))
+    if (!ggUtil().EVuoto(protRicezione))
         return modello + QStringLiteral("\r\nProtocollo ricezione agenzia delle entrate: §ProtRicez§");
     return modello + QStringLiteral("\r\n§RigIni§Vostra dich. nr.§NrDich§ del  §DtDich§ - Nostra Reg. §NrRic§ del "
                                     "§DtRic§§M-UL§\r\n§/M-UL§§RigFin§");
@@ -64,7 +64,7 @@ QString applicaInserto(const QString& modello, const QString& inserto) {
     const qsizetype secondo = primo < 0 ? -1 : modello.indexOf(QChar(u'£'), primo + 1);
     if (secondo < 0)
         return modello;
-    if (ggUtil().EVuoto(inserto, 8, 1, false))
+    if (ggUtil().EVuoto(inserto))
         return ggUtil().SostituisciTesto({modello, QStringLiteral("£"), QString()});
     return modello.left(primo) + inserto + modello.mid(secondo + 1);
 }
@@ -110,7 +110,7 @@ QString testoDaConto(GestRecordset& rs, const QString& condizioneCliente, double
         false, 4);
     QString risultato = QStringLiteral("NO");
     if (!rs.RecordsetVuoto(handle)) {
-        const QString dicIntenti = rs.ValoreCampo(handle, QStringLiteral("DicIntenti"), 8).toString();
+        const QString dicIntenti = rs.ValoreCampo(handle, QStringLiteral("DicIntenti"), TipoValore::Testo).toString();
         if (!dicIntenti.isEmpty()) {
             const QString prima =
                 g.ggMenuClient
@@ -124,13 +124,15 @@ QString testoDaConto(GestRecordset& rs, const QString& condizioneCliente, double
                 shell::LeggiParPers(kSezioneFatture, QStringLiteral("DichIntentiTesto"), QString()).toString();
             testo = sostituisci(testo, QStringLiteral("§NrRic§"),
                                 FormatoNumeroDich(rs.ValoreCampo(handle, QStringLiteral("NrPrgIntenti"))));
-            testo = sostituisci(testo, QStringLiteral("§DtRic§"),
-                                FormatoDataDich(rs.ValoreCampo(handle, QStringLiteral("DataRicComIntenti"), 7)));
+            testo = sostituisci(
+                testo, QStringLiteral("§DtRic§"),
+                FormatoDataDich(rs.ValoreCampo(handle, QStringLiteral("DataRicComIntenti"), TipoValore::Data)));
             testo = sostituisci(testo, QStringLiteral("§NrDich§"),
                                 FormatoNumeroDich(rs.ValoreCampo(handle, QStringLiteral("NrDichIntenti"))));
-            testo = sostituisci(testo, QStringLiteral("§DtDich§"),
-                                FormatoDataDich(rs.ValoreCampo(handle, QStringLiteral("DataDichIntenti"), 7)));
-            importo = rs.ValoreCampo(handle, QStringLiteral("ImportoDichIntenti"), 5).toDouble();
+            testo = sostituisci(
+                testo, QStringLiteral("§DtDich§"),
+                FormatoDataDich(rs.ValoreCampo(handle, QStringLiteral("DataDichIntenti"), TipoValore::Data)));
+            importo = rs.ValoreCampo(handle, QStringLiteral("ImportoDichIntenti"), TipoValore::Doppio).toDouble();
             risultato = testo;
         }
     }
@@ -248,10 +250,11 @@ QString TestoDichIntenti(const QString& psGruppo, const QString& psMastro, const
             modello = psDicIntenti.mid(1, psDicIntenti.size() - 2);
         } else {
             modello = shell::LeggiParPers(kSezioneFatture, psChiaveModello, QString()).toString();
-            if (u.EVuoto(modello, 8, 1, false))
+            if (u.EVuoto(modello))
                 modello = psModelloRiserva;
-            if (u.EVuoto(modello, 8, 1, false))
-                modello = modelloPredefinito(rs.ValoreCampo(handle, QStringLiteral("ProtRicezione"), 8).toString());
+            if (u.EVuoto(modello))
+                modello = modelloPredefinito(
+                    rs.ValoreCampo(handle, QStringLiteral("ProtRicezione"), TipoValore::Testo).toString());
             const QString inserto =
                 racchiuso(psDicIntenti, QChar(u'£')) ? psDicIntenti.mid(1, psDicIntenti.size() - 2) : QString();
             modello = applicaInserto(modello, inserto);

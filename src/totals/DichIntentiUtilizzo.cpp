@@ -105,7 +105,7 @@ double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot,
             g.ggGestConn, g.gsConnPrimaria, QString(),
             SommaTotaliDoc(motore.osTabTesta, psTipoDoc, psQualeTot) + tabelle.condizioneStato, false, 4);
         const auto valore = [&](const char* colonna) {
-            return rs.ValoreCampo(somme, QLatin1String(colonna), 5).toDouble();
+            return rs.ValoreCampo(somme, QLatin1String(colonna), TipoValore::Doppio).toDouble();
         };
         if (util::UgualeA(psQualeTot, "E"))
             return arrotondaEuro(valore("Totale") - valore("IvaTot") - valore("ImponTot"));
@@ -118,10 +118,11 @@ double TotaleDocDichIntenti(const QString& psTipoDoc, const QString& psQualeTot,
             rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(),
                              ElencoDocScontoPag(motore.osTabTesta) + tabelle.condizioneStato, false, 4);
         while (!rs.FineRecordset(elenco)) {
-            motore.CalcPiedeFat(rs.ValoreCampo(elenco, QStringLiteral("Anno"), 2).toInt(),
-                                rs.ValoreCampo(elenco, QStringLiteral("NumRif"), 3).toInt(), false, -1);
+            motore.CalcPiedeFat(rs.ValoreCampo(elenco, QStringLiteral("Anno"), TipoValore::Intero).toInt(),
+                                rs.ValoreCampo(elenco, QStringLiteral("NumRif"), TipoValore::Lungo).toInt(), false, -1);
             const int segno =
-                fatture && rs.ValoreCampo(elenco, QStringLiteral("Segno"), 8).toString().trimmed() == QLatin1String("-")
+                fatture && rs.ValoreCampo(elenco, QStringLiteral("Segno"), TipoValore::Testo).toString().trimmed() ==
+                               QLatin1String("-")
                     ? -1
                     : 1;
             risultato = somma(risultato, motore.odTotMerce, segno);
@@ -158,7 +159,7 @@ void UtilizzoDichIntenti(int piNumDich, const QString& psGruppo, const QString& 
         c.fatture = c.ddt = c.ordini = 0;
         return;
     }
-    if (ggUtil().EVuoto(c.qualeTot, 8, 1, false)) {
+    if (ggUtil().EVuoto(c.qualeTot)) {
         const QString letto =
             shell::LeggiParPers(QStringLiteral("Tutti"), QStringLiteral("DichIntentiQualeTot"), QStringLiteral("D"))
                 .toString()

@@ -153,16 +153,16 @@ struct Rate {
 
 // The payment's terms and the customer's months without due dates; `numRate` the payment's instalment count.
 void leggiCondizioni(GestRecordset& rs, const QString& pagamento, const QString& cliente, Calcolo& c, int& numRate) {
-    c.decorrenza = rs.ValoreCampo(pagamento, QStringLiteral("Decorrenza"), 8).toString();
-    c.periodicita = rs.ValoreCampo(pagamento, QStringLiteral("Periodicita"), 8).toString();
-    numRate = rs.ValoreCampo(pagamento, QStringLiteral("NumScad"), 2).toInt();
-    c.trattamIva = rs.ValoreCampo(pagamento, QStringLiteral("TrattamIva"), 8).toString();
-    c.giornoFisso = rs.ValoreCampo(pagamento, QStringLiteral("GiornoFisso"), 2).toInt();
-    c.numGGMM = rs.ValoreCampo(pagamento, QStringLiteral("NumGGMM"), 2).toInt();
-    c.meseNoEf1 = rs.ValoreCampo(cliente, QStringLiteral("MeseNoEf1"), 2).toInt();
-    c.meseNoEf2 = rs.ValoreCampo(cliente, QStringLiteral("MeseNoEf2"), 2).toInt();
-    c.gioMesSucc1 = rs.ValoreCampo(cliente, QStringLiteral("GioMesSucc1"), 2).toInt();
-    c.gioMesSucc2 = rs.ValoreCampo(cliente, QStringLiteral("GioMesSucc2"), 2).toInt();
+    c.decorrenza = rs.ValoreCampo(pagamento, QStringLiteral("Decorrenza"), TipoValore::Testo).toString();
+    c.periodicita = rs.ValoreCampo(pagamento, QStringLiteral("Periodicita"), TipoValore::Testo).toString();
+    numRate = rs.ValoreCampo(pagamento, QStringLiteral("NumScad"), TipoValore::Intero).toInt();
+    c.trattamIva = rs.ValoreCampo(pagamento, QStringLiteral("TrattamIva"), TipoValore::Testo).toString();
+    c.giornoFisso = rs.ValoreCampo(pagamento, QStringLiteral("GiornoFisso"), TipoValore::Intero).toInt();
+    c.numGGMM = rs.ValoreCampo(pagamento, QStringLiteral("NumGGMM"), TipoValore::Intero).toInt();
+    c.meseNoEf1 = rs.ValoreCampo(cliente, QStringLiteral("MeseNoEf1"), TipoValore::Intero).toInt();
+    c.meseNoEf2 = rs.ValoreCampo(cliente, QStringLiteral("MeseNoEf2"), TipoValore::Intero).toInt();
+    c.gioMesSucc1 = rs.ValoreCampo(cliente, QStringLiteral("GioMesSucc1"), TipoValore::Intero).toInt();
+    c.gioMesSucc2 = rs.ValoreCampo(cliente, QStringLiteral("GioMesSucc2"), TipoValore::Intero).toInt();
 }
 
 // A payment without instalments: one instalment of the whole total on the document date, which is also the
@@ -193,8 +193,9 @@ void leggiRate(GestRecordset& rs, const QString& pagamento, int n, const Spese& 
     if (spese.calcolate)
         r.spese = QList<double>(n + 1, 0.0);
     for (int k = 1; k <= n; ++k) {
-        c.periodi[k] = rs.ValoreCampo(pagamento, QStringLiteral("Periodo%1").arg(k), 2).toInt();
-        c.percentuali[k] = rs.ValoreCampo(pagamento, QStringLiteral("Percentuale%1").arg(k), 5).toDouble();
+        c.periodi[k] = rs.ValoreCampo(pagamento, QStringLiteral("Periodo%1").arg(k), TipoValore::Intero).toInt();
+        c.percentuali[k] =
+            rs.ValoreCampo(pagamento, QStringLiteral("Percentuale%1").arg(k), TipoValore::Doppio).toDouble();
     }
 }
 

@@ -105,8 +105,10 @@ QString SqlTabellaBolli() {
 }
 
 TabellaBolli LeggiTabellaBolli(GestRecordset& gest, const QString& rs, bool lire) {
-    const auto testo = [&](const QString& c) { return gest.ValoreCampo(rs, c, 8).toString(); };
-    const auto importo = [&](const QString& c) { return Importo::daDouble(gest.ValoreCampo(rs, c, 5).toDouble()); };
+    const auto testo = [&](const QString& c) { return gest.ValoreCampo(rs, c, TipoValore::Testo).toString(); };
+    const auto importo = [&](const QString& c) {
+        return Importo::daDouble(gest.ValoreCampo(rs, c, TipoValore::Doppio).toDouble());
+    };
     TabellaBolli bolli;
     bolli.ivaEsente = testo(QStringLiteral("TaBolli.CodEseBollo"));
     bolli.gruppo = testo(QStringLiteral("TaBolli.GruppoBol"));
@@ -122,7 +124,7 @@ TabellaBolli LeggiTabellaBolli(GestRecordset& gest, const QString& rs, bool lire
         const QString colonna = QStringLiteral("TaBolli.Sca%1BolRB").arg(i) + suffisso;
         const QVariant letto = EUnNull(gest.ValoreCampoGrezzo(rs, colonna))
                                    ? QVariant()
-                                   : QVariant(gest.ValoreCampo(rs, colonna, 5).toDouble());
+                                   : QVariant(gest.ValoreCampo(rs, colonna, TipoValore::Doppio).toDouble());
         const QVariant minimo = ggUtil().MinimoValori({letto, kLimiteMassimo.inDouble()});
         bolli.limiteScaglione[i] = Importo::daDouble(minimo.toDouble());
         bolli.bolloScaglione[i] = importo(QStringLiteral("TaBolli.Bollo%1RB").arg(i) + suffisso);

@@ -44,7 +44,8 @@ bool scCalcPiedeFat::CalcolaRitenutaAcconto() {
     const QString rs = msRsSpese;
     m_stato.CassaPrevTrovata = false;
     for (; !mgRecordset->FineRecordset(rs); mgRecordset->RecordSuccessivo(rs)) {
-        if (!util::UgualeA(mgRecordset->ValoreCampo(rs, QStringLiteral("Spese.CassaPrev"), 8), QStringLiteral("S")))
+        if (!util::UgualeA(mgRecordset->ValoreCampo(rs, QStringLiteral("Spese.CassaPrev"), TipoValore::Testo),
+                           QStringLiteral("S")))
             continue;
         if (!rigaCassaPrevidenza())
             return false;

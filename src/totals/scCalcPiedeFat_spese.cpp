@@ -52,7 +52,7 @@ void scCalcPiedeFat::LetturaSpese() {
     msPasso = QStringLiteral("Lettura Spese");
     m_stato.BolliDaSpesa = false;
     const auto& g = shell::globali();
-    if (!ggUtil().EVuoto(osTabSpese, 8, 1, false)) {
+    if (!ggUtil().EVuoto(osTabSpese)) {
         SqlSpese(m_stato.TestoSql);
         msRsSpese = mgRecordset->ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), m_stato.TestoSql, false, 4);
         const QString& rs = msRsSpese;
@@ -103,7 +103,9 @@ void scCalcPiedeFat::LetturaSpese() {
 }
 
 QString scCalcPiedeFat::contoSpesa() const {
-    const auto testo = [&](const QString& c) { return mgRecordset->ValoreCampo(msRsSpese, c, 8).toString(); };
+    const auto testo = [&](const QString& c) {
+        return mgRecordset->ValoreCampo(msRsSpese, c, TipoValore::Testo).toString();
+    };
     return testo(QStringLiteral("Spese.Gruppo")) + testo(QStringLiteral("Spese.Mastro")) +
            testo(QStringLiteral("Spese.Conto"));
 }
@@ -143,7 +145,8 @@ scIva& scCalcPiedeFat::rigaIvaSpesa() {
 }
 
 void scCalcPiedeFat::aggiungiSpesa(const Importo& importo) {
-    const QString rifStampa = mgRecordset->ValoreCampo(msRsSpese, QStringLiteral("Spese.RifStampa"), 8).toString();
+    const QString rifStampa =
+        mgRecordset->ValoreCampo(msRsSpese, QStringLiteral("Spese.RifStampa"), TipoValore::Testo).toString();
     if (!ogSpese->EsisteChiaveImporto(rifStampa))
         ogSpese->ImpostaImportoChiave(rifStampa, true, Importo());
     ogSpese->ImpostaImportoChiave(rifStampa, true, ogSpese->ImportoChiave(rifStampa, true) + importo);
@@ -152,7 +155,9 @@ void scCalcPiedeFat::aggiungiSpesa(const Importo& importo) {
 
 Importo scCalcPiedeFat::importoSpesa(const QString& tipoAddebito) {
     const QString& s = osTabSpese;
-    const auto numero = [&](const QString& c) { return mgRecordset->ValoreCampo(msRsSpese, c, 5).toDouble(); };
+    const auto numero = [&](const QString& c) {
+        return mgRecordset->ValoreCampo(msRsSpese, c, TipoValore::Doppio).toDouble();
+    };
     SpesaDaCalcolare spesa;
     spesa.tipoAddebito = tipoAddebito;
     spesa.percentuale = numero(s + QStringLiteral(".Percentuale"));
@@ -168,8 +173,9 @@ Importo scCalcPiedeFat::importoSpesa(const QString& tipoAddebito) {
     // A percentage or weight charge is kept by its row for the print.
     if (peso || util::UgualeA(tipoAddebito, QStringLiteral("P")))
         ogSpesePerc->ImpostaImportoChiave(
-            QString::number(mgRecordset->ValoreCampo(msRsSpese, s + QStringLiteral(".Riga"), 3).toInt()), true,
-            importo);
+            QString::number(
+                mgRecordset->ValoreCampo(msRsSpese, s + QStringLiteral(".Riga"), TipoValore::Lungo).toInt()),
+            true, importo);
     return importo;
 }
 

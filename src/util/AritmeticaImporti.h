@@ -15,6 +15,13 @@ namespace util {
 // The decimals value that asks ScontoEquivalente not to round.
 constexpr int SenzaArrotondamento = -999;
 
+// What a row's quantity, unit price and total are brought into agreement from.
+enum class BaseCalcolo {
+    PrezzoSeDato,   // the unit price when it is not 0, else the total (after a quantity or a discount changed)
+    PrezzoUnitario, //
+    Totale,         //
+};
+
 // True when the text is a valid cascade of signed percentages ("10+5-2", "12,5"): blanks ignored, only
 // "1234567890+- ," allowed, never two signs in a row. The empty text is valid (no discount).
 bool ScontoCompostoValido(const QString& sconto);

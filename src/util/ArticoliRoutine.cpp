@@ -75,7 +75,7 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
                   u.LetteraleSql(anno, TipoLetterale::Intero) + QStringLiteral(" and Articolo = ") +
                   u.LetteraleSql(articolo, TipoLetterale::Testo);
     const QVariant mag = valoreArgomento(magazzino);
-    if (!u.EVuoto(mag, TipoValore::Testo, 1, false))
+    if (!u.EVuoto(mag))
         sql += QStringLiteral(" and Magazzino = ") + u.LetteraleSql(mag, TipoLetterale::Testo);
     // A level never given (Empty) asks for no particular level, as Null does.
     const QVariant liv1 = valoreArgomento(livello1);
@@ -89,7 +89,9 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
     GestRecordset rs;
     const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
     // Sums over no row are Null: they read as 0.
-    const auto somma = [&](const char* campo) { return rs.ValoreCampo(h, QLatin1String(campo), 5).toDouble(); };
+    const auto somma = [&](const char* campo) {
+        return rs.ValoreCampo(h, QLatin1String(campo), TipoValore::Doppio).toDouble();
+    };
     const double iniziale = somma("SumQtaIniziale");
     const double carico = somma("SumQtaCarico");
     const double scarico = somma("SumQtaScarico");

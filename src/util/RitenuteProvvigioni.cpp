@@ -44,7 +44,7 @@ std::optional<double> riduzioneDaTabella(double sconto) {
         rs.ApriRecordset(shell::globali().ggGestConn, shell::globali().gsConnPrimaria, QString(), sql, false, 4);
     std::optional<double> r;
     if (!rs.RecordsetVuoto(h))
-        r = rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), 5).toDouble();
+        r = rs.ValoreCampo(h, QStringLiteral("PercRidProvv"), TipoValore::Doppio).toDouble();
     rs.ChiudiRecordset(h);
     return r;
 }
@@ -89,7 +89,7 @@ QVariant RiduzioneProvvigione(const QString& sconto, const QVariant& provvigione
         else
             r = ArrotondaDecimali(100 - (100 - riduzioneTabella) * (100 - riduzioneQta) / 100, ModoVicino, 6);
 
-        if (n < 0 || ggUtil().EVuoto(provvigione, 8) || r == -1)
+        if (n < 0 || ggUtil().EVuoto(provvigione) || r == -1)
             return provvigione;
         const double c = NumeroDa(provvigione, "RiduzioneProvvigione");
         if (r > 0)

@@ -57,9 +57,9 @@ void carica(TabellaArrot& t, bool lire) {
     const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 4);
     QList<BandaArrot> bande;
     for (; !rs.FineRecordset(h); rs.RecordSuccessivo(h))
-        bande.append({rs.ValoreCampo(h, QStringLiteral("FinoA"), 5).toDouble(),
-                      rs.ValoreCampo(h, QStringLiteral("ValArrot"), 5).toDouble(),
-                      rs.ValoreCampo(h, QStringLiteral("TipoArrot"), 8).toString()});
+        bande.append({rs.ValoreCampo(h, QStringLiteral("FinoA"), TipoValore::Doppio).toDouble(),
+                      rs.ValoreCampo(h, QStringLiteral("ValArrot"), TipoValore::Doppio).toDouble(),
+                      rs.ValoreCampo(h, QStringLiteral("TipoArrot"), TipoValore::Testo).toString()});
     rs.ChiudiRecordset(h);
     if (!bande.isEmpty() && StessoNome(bande.first().modo.trimmed(), Nessuno))
         bande.clear();

@@ -15,6 +15,7 @@ namespace DatoLivelli = levels::DatoLivelli;
 
 using levels::Cella;
 using levels::PrezzoMancante;
+using util::BaseCalcolo;
 
 class PrezziSenzaDatabase : public ::testing::Test {
 protected:
@@ -92,7 +93,7 @@ TEST_F(PrezziSenzaDatabase, UnoScontoNonValidoLoSegnalaEPrezzaSenzaSconto) {
 TEST_F(PrezziSenzaDatabase, QuantitaPrezzoEImportoSiRicavanoLUnoDagliAltri) {
     struct Caso {
         const char* nome;
-        int base;
+        util::BaseCalcolo base;
         const char* sconto;
         const char* qta;
         const char* prezzo;
@@ -102,17 +103,19 @@ TEST_F(PrezziSenzaDatabase, QuantitaPrezzoEImportoSiRicavanoLUnoDagliAltri) {
         const char* importoAtteso;
     };
     const Caso casi[] = {
-        {"dal prezzo", 0, "20", "3", "100", "", "3", "100", "240,00"},
-        {"dal prezzo, base 1", 1, "20", "3", "100", "1", "3", "100", "240,00"},
-        {"dall'importo", 2, "20", "3", "55", "240", "3", "100,00", "240"},
-        {"prezzo 0: dall'importo", 0, "20", "3", "0", "240", "3", "100,00", "240"},
-        {"quantita' dall'importo", 0, "20", "", "100", "240", "3,00", "100", "240"},
-        {"quantita' dall'importo, base 2", 2, "20", "", "100", "240", "3", "100", "240"},
-        {"sconto 100: prezzo netto 0", 0, "100", "3", "100", "240", "3", "100", "0,00"},
-        {"sconto 100, base 2: l'importo per unita'", 2, "100", "3", "100", "240", "3", "80,00", "240"},
-        {"sconto 100: nessuna quantita' dall'importo", 0, "100", "", "100", "240", "", "100", "240"},
-        {"nulla da ricavare", 0, "", "", "0", "0", "", "0", "0"},
-        {"importi con i decimali", 0, "10+5", "7", "12,99", "", "7", "12,99", "77,75"},
+        {"dal prezzo", BaseCalcolo::PrezzoSeDato, "20", "3", "100", "", "3", "100", "240,00"},
+        {"dal prezzo, base 1", BaseCalcolo::PrezzoUnitario, "20", "3", "100", "1", "3", "100", "240,00"},
+        {"dall'importo", BaseCalcolo::Totale, "20", "3", "55", "240", "3", "100,00", "240"},
+        {"prezzo 0: dall'importo", BaseCalcolo::PrezzoSeDato, "20", "3", "0", "240", "3", "100,00", "240"},
+        {"quantita' dall'importo", BaseCalcolo::PrezzoSeDato, "20", "", "100", "240", "3,00", "100", "240"},
+        {"quantita' dall'importo, base 2", BaseCalcolo::Totale, "20", "", "100", "240", "3", "100", "240"},
+        {"sconto 100: prezzo netto 0", BaseCalcolo::PrezzoSeDato, "100", "3", "100", "240", "3", "100", "0,00"},
+        {"sconto 100, base 2: l'importo per unita'", BaseCalcolo::Totale, "100", "3", "100", "240", "3", "80,00",
+         "240"},
+        {"sconto 100: nessuna quantita' dall'importo", BaseCalcolo::PrezzoSeDato, "100", "", "100", "240", "", "100",
+         "240"},
+        {"nulla da ricavare", BaseCalcolo::PrezzoSeDato, "", "", "0", "0", "", "0", "0"},
+        {"importi con i decimali", BaseCalcolo::PrezzoSeDato, "10+5", "7", "12,99", "", "7", "12,99", "77,75"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -173,7 +176,7 @@ TEST_F(PrezziSenzaDatabase, IlPrezzoNettoSiArrotondaAiDecimaliDeiPrezziSoloSeRic
     shell::globali().gbArrUnitIntermedio = true;
     EXPECT_DOUBLE_EQ(lista.UnitScont(), 6.69);
     ctl.T(CampoLivelli::Quantita, "1000");
-    lista.CalcPrezzo(1);
+    lista.CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
     EXPECT_EQ(ctl.T(CampoLivelli::Importo), "6.690,00");
     EXPECT_DOUBLE_EQ(lista.TotScont(6.69), 9.98507463);
 }
@@ -181,7 +184,7 @@ TEST_F(PrezziSenzaDatabase, IlPrezzoNettoSiArrotondaAiDecimaliDeiPrezziSoloSeRic
 TEST_F(PrezziSenzaDatabase, OgniRicalcoloDellaListaConverteLImportoInLireEdEuro) {
     ctl.T(CampoLivelli::Quantita, "2");
     ctl.T(CampoLivelli::PrezzoUnitario, "10");
-    lista.CalcPrezzo(0);
+    lista.CalcPrezzo(util::BaseCalcolo::PrezzoSeDato);
     EXPECT_EQ(ctl.T(CampoLivelli::Importo), "20,00");
     EXPECT_EQ(ctl.L(DatoLivelli::ValEuro), "20");
     EXPECT_EQ(ctl.L(DatoLivelli::ValLire), "38725,4");
@@ -433,12 +436,15 @@ TEST_F(MatriceSenzaDatabase, UnaQuantitaRicavataDallImportoUsaIlFormatoDelleQuan
     ctl.T(CampoLivelli::PrezzoUnitario, "8");
     ctl.T(CampoLivelli::Importo, "20");
     ctl.Q(1, "");
-    matrice.CalcPrezzo(0);
+    matrice.CalcPrezzo(util::BaseCalcolo::PrezzoSeDato);
     EXPECT_EQ(ctl.Q(1), "2,5");
 }
 
 TEST_F(MatriceSenzaDatabase, UnaCellaFuoriDallaMatriceEUnErroreNonUnAccessoACaso) {
-    EXPECT_EQ(numeroDi([&] { matrice.CalcPrezzo(0, Cella{4, 1}); }), NumeriErrore::IndiceFuoriIntervallo);
+    EXPECT_EQ(numeroDi([&] {
+                  matrice.CalcPrezzo(util::BaseCalcolo::PrezzoSeDato, Cella{4, 1});
+              }),
+              NumeriErrore::IndiceFuoriIntervallo);
     EXPECT_EQ(numeroDi([&] { matrice.MettiPrezzi(4, "1"); }), NumeriErrore::IndiceFuoriIntervallo);
     double prezzo = 0;
     righe.valori.osFlagLivLis = "1";

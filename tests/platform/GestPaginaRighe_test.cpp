@@ -53,7 +53,7 @@ protected:
         ctrl = std::make_unique<GestPaginaRighe>();
         win = std::make_unique<FinestraRigheDiProva>(*ctrl);
         imposta();
-        ctrl->ApriRighe(kSql, QVariant(), -1, 3);
+        ctrl->ApriRighe(kSql);
     }
 
     void TearDown() override {
@@ -110,7 +110,7 @@ protected:
         return m->data(m->index(riga, m->Colonna(colonna))).toString();
     }
     QString rigaSulRecordset(const QString& campo) {
-        return ctrl->AccessoDatiRighe()->ValoreCampo(ctrl->HandleRighe(), campo, 8).toString();
+        return ctrl->AccessoDatiRighe()->ValoreCampo(ctrl->HandleRighe(), campo, TipoValore::Testo).toString();
     }
     void nuovaRiga(const QString& articolo, const QString& rigDet) {
         ASSERT_EQ(ctrl->EseguiComandoRighe("Nuovo"), "");
@@ -617,7 +617,7 @@ TEST_P(GestPaginaRigheProva, UnaRigaModificataSiSalvaOSiLasciaPrimaDiProseguire)
 TEST_P(GestPaginaRigheProva, SenzaRigheSiApreUnaRigaNuova) {
     esegui("DELETE FROM RigheProva WHERE NumRif = 7");
     win->chiamate.clear();
-    ctrl->ApriRighe(kSql, QVariant(), -1, 3);
+    ctrl->ApriRighe(kSql);
     EXPECT_EQ(ctrl->StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_EQ(win->hook(), QStringList({"Pri Comando", "Pri NuovaRiga", "Dop NuovaRiga", "Dop CambioStato [2]",
                                         "Dop NuovaRigaPronta"}));

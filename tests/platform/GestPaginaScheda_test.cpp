@@ -21,6 +21,7 @@
 #include "FinestraListaScheda.h"
 #include "FinestraScheda.h"
 #include "GestConnessioni.h"
+#include "Varianti.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ public:
         ctrl.ImpostaControlloNumero(numero);
         ctrl.ImpostaControlloData(data);
         ctrl.ImpostaBarraComandi(QString(), barra);
-        ctrl.AvviaPagina(0);
+        ctrl.AvviaPagina();
         registro.clear();
     }
 
@@ -212,8 +213,9 @@ TEST_P(GestPaginaSchedaTest, RicercaLeggeERiempieICampiNellOrdineDegliAgganci) {
     EXPECT_EQ(f->data->text(), "05/03/2024");
     EXPECT_EQ(f->cliente->text(), "01-02-000123");
     EXPECT_EQ(f->importo->text(), "1.234,5");
-    EXPECT_TRUE(f->ctrl.TestoModifiche(-1).isEmpty());
-    EXPECT_EQ(f->ctrl.AccessoDati().ValoreCampo(f->ctrl.HandleDati(), "Descrizione", 8).toString(), "Rossi");
+    EXPECT_TRUE(f->ctrl.TestoModifiche().isEmpty());
+    EXPECT_EQ(f->ctrl.AccessoDati().ValoreCampo(f->ctrl.HandleDati(), "Descrizione", TipoValore::Testo).toString(),
+              "Rossi");
     EXPECT_TRUE(f->abilitato("Cancella"));
     EXPECT_TRUE(f->abilitato("Salva"));
 }
@@ -262,7 +264,7 @@ TEST_P(GestPaginaSchedaTest, InserimentoESalvataggioDiUnNuovoRecord) {
     f->numero->setText("0");
     f->suPri = [&](int op, QVariant&, QVariantList&) {
         if (op == OperScheda::RicercaChiave && f->numero->text() == "0")
-            f->ctrl.PassaAInserimento(1);
+            f->ctrl.PassaAInserimento();
         if (op == OperScheda::Salvataggio && f->numero->text() == "0")
             f->numero->setText("7"); // the window numbers the new record
         return QVariant(0);
@@ -276,12 +278,12 @@ TEST_P(GestPaginaSchedaTest, InserimentoESalvataggioDiUnNuovoRecord) {
     f->descrizione->setText("Nuovo");
     f->cliente->setText("05-06-000777");
     f->importo->setText("12,3456");
-    EXPECT_FALSE(f->ctrl.TestoModifiche(-1).isEmpty());
+    EXPECT_FALSE(f->ctrl.TestoModifiche().isEmpty());
     ASSERT_TRUE(comando("Salva"));
     EXPECT_EQ(f->registro, QStringList({"P4", "P7", "P12", "P25", "D25", "D12(ok)", "P1", "D1(1)"}));
     EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Memorizzato);
     EXPECT_EQ(riga(2024, 7), "Nuovo|000777|12.346"); // rounded to the registered 3 decimals
-    EXPECT_TRUE(f->ctrl.TestoModifiche(-1).isEmpty());
+    EXPECT_TRUE(f->ctrl.TestoModifiche().isEmpty());
     EXPECT_EQ(f->ctrl.UltimoErrore(0), 0);
     nessunaTransazione();
 }
@@ -320,7 +322,7 @@ TEST_P(GestPaginaSchedaTest, RifiutiDegliAgganciConIlNomeDelCampo) {
         if (caso.risposta.metaType().id() == QMetaType::QString) {
             EXPECT_EQ(QApplication::focusWidget(), f->ctrl.CampiPagina(caso.risposta.toString()).controllo.data());
         }
-        EXPECT_FALSE(f->ctrl.TestoModifiche(-1).isEmpty());
+        EXPECT_FALSE(f->ctrl.TestoModifiche().isEmpty());
         f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
         ASSERT_TRUE(comando("Annulla"));
         f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("S"));
@@ -336,7 +338,7 @@ TEST_P(GestPaginaSchedaTest, MascheraNelCampoETastiDellaBarra) {
     EXPECT_EQ(f->importo->text(), "1234,5"); // the editing form
     f->ctrl.CampoPersoFuocoScheda("Importo");
     EXPECT_EQ(f->importo->text(), "1.234,5");
-    EXPECT_TRUE(f->ctrl.TestoModifiche(-1).isEmpty());
+    EXPECT_TRUE(f->ctrl.TestoModifiche().isEmpty());
 
     f->barra->findChild<QAction*>("Ricerca")->setToolTip("(R) Ricerca");
     f->barra->findChild<QAction*>("ListaInd")->setToolTip("(-) Precedente nella lista");
@@ -352,11 +354,11 @@ TEST_P(GestPaginaSchedaTest, AggiornamentoDiUnRecordMemorizzato) {
     mostra(2024, 1);
     f->descrizione->setText("Dopo");
     f->importo->setText("2.000,25");
-    EXPECT_EQ(f->ctrl.TestoModifiche(-1), "Descrizione, Importo");
+    EXPECT_EQ(f->ctrl.TestoModifiche(), "Descrizione, Importo");
     ASSERT_TRUE(comando("Salva"));
     EXPECT_EQ(f->registro, QStringList({"P4", "P7", "P12", "P27", "P25", "D25", "D12(ok)"}));
     EXPECT_EQ(riga(2024, 1), "Dopo|000123|2000.25");
-    EXPECT_TRUE(f->ctrl.TestoModifiche(-1).isEmpty());
+    EXPECT_TRUE(f->ctrl.TestoModifiche().isEmpty());
     nessunaTransazione();
 }
 
@@ -386,7 +388,7 @@ TEST_P(GestPaginaSchedaTest, TransazioneDellaFinestraEConsiglioDiErroreDelContro
     comando("Salva");
     EXPECT_EQ(errore, 0);
     EXPECT_EQ(riga(2024, 1), "Prima|000123|0");
-    EXPECT_EQ(f->ctrl.TestoModifiche(-1), "Descrizione"); // the change is still to be saved
+    EXPECT_EQ(f->ctrl.TestoModifiche(), "Descrizione"); // the change is still to be saved
     nessunaTransazione();
 }
 
@@ -454,7 +456,7 @@ TEST_P(GestPaginaSchedaTest, ErroreInUnAgganciaNonLasciaTransazioniAperte) {
     f->ctrl.ovScriviPar("MsgAnn", QStringLiteral("N"));
     ASSERT_TRUE(comando("Ricerca")); // back to an empty search page
     f->numero->setText("5");
-    ASSERT_TRUE(f->ctrl.PassaAInserimento(1));
+    ASSERT_TRUE(f->ctrl.PassaAInserimento());
     f->registro.clear();
     dialoghi->Rispondi(Msg::Ok);
     EXPECT_FALSE(comando("Salva"));
@@ -481,7 +483,7 @@ TEST_P(GestPaginaSchedaTest, ChiaveDuplicataRiscrittaColNumeroSeguenteOAbbandona
     };
     f->anno->setText("2024");
     f->numero->setText("1");
-    ASSERT_TRUE(f->ctrl.PassaAInserimento(1));
+    ASSERT_TRUE(f->ctrl.PassaAInserimento());
     f->descrizione->setText("Nuovo");
     f->registro.clear();
     ASSERT_TRUE(comando("Salva"));
@@ -496,7 +498,7 @@ TEST_P(GestPaginaSchedaTest, ChiaveDuplicataRiscrittaColNumeroSeguenteOAbbandona
     ASSERT_TRUE(comando("Ricerca"));
     f->anno->setText("2024");
     f->numero->setText("1");
-    ASSERT_TRUE(f->ctrl.PassaAInserimento(1));
+    ASSERT_TRUE(f->ctrl.PassaAInserimento());
     f->descrizione->setText("Rinuncia");
     f->registro.clear();
     EXPECT_FALSE(comando("Salva"));
@@ -524,7 +526,7 @@ TEST_P(GestPaginaSchedaTest, DueConnessioniInCorsaSullaStessaChiave) {
         };
         w->anno->setText("2024");
         w->numero->setText("2");
-        ASSERT_TRUE(w->ctrl.PassaAInserimento(1));
+        ASSERT_TRUE(w->ctrl.PassaAInserimento());
         w->descrizione->setText(w == f.get() ? "Primo" : "Secondo");
     }
     ASSERT_TRUE(comando("Salva"));
@@ -663,7 +665,7 @@ TEST_P(GestPaginaSchedaTest, SolaLetturaRifiutaOgniScrittura) {
         EXPECT_EQ(dialoghi->testi().last(), "Pagina in sola lettura: modifiche non consentite");
     }
     dialoghi->Rispondi(Msg::Ok);
-    EXPECT_FALSE(f->ctrl.PassaAInserimento(1));
+    EXPECT_FALSE(f->ctrl.PassaAInserimento());
     EXPECT_TRUE(f->registro.isEmpty()); // no hook ran
     EXPECT_EQ(riga(2024, 1), "Protetto|000123|0");
     EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Memorizzato);
@@ -700,7 +702,7 @@ TEST_P(GestPaginaSchedaTest, ChiaveDigitataSuUnRecordRiportaAllaRicerca) {
     // the saved key is the record's own: leaving the field keeps the record
     f->ctrl.VerificaUscitaCampo(0, 0);
     EXPECT_EQ(f->ctrl.StatoPagina(), StatoScheda::Memorizzato);
-    EXPECT_TRUE(f->ctrl.TestoModifiche(-1).isEmpty());
+    EXPECT_TRUE(f->ctrl.TestoModifiche().isEmpty());
 }
 
 // A search list that hands back the key it was asked to move to.

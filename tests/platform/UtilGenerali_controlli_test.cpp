@@ -139,10 +139,10 @@ TEST(VerificaCampo, InvalidDatesAndNumbers) {
     box.setText(QString());
     EXPECT_EQ(ggUtil().VerificaCampo(&box, -2), 0);
     box.setText(QStringLiteral("40000"));
-    EXPECT_EQ(ggUtil().VerificaCampo(&box, 2), -657434);
-    EXPECT_EQ(ggUtil().VerificaCampo(&box, 3), 0);
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, TipoValore::Intero), -657434);
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, TipoValore::Lungo), 0);
     box.setText(QStringLiteral("1,5x"));
-    EXPECT_EQ(ggUtil().VerificaCampo(&box, 5), -657434);
+    EXPECT_EQ(ggUtil().VerificaCampo(&box, TipoValore::Doppio), -657434);
     EXPECT_EQ(dialoghi->mostrati().size(), 1);
 }
 

@@ -121,7 +121,7 @@ TEST_F(StampaPdf, StoppingALongPrintLeavesNoFileBehind) {
     vecchio.close();
     QObject::connect(&elenco.motore, &MotoreStampa::PaginaProdotta, &elenco.motore, [this](int pagina) {
         if (pagina == 3)
-            elenco.motore.FermaStampa(1);
+            elenco.motore.FermaStampa(MotoreStampa::Fermo::Interrompi);
     });
     QFont font(QStringLiteral("Arial"), 10);
     elenco.AvviaStampa(font, 1, QStringLiteral("T"));

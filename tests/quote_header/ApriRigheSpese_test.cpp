@@ -193,13 +193,13 @@ protected:
 TEST_P(ApriRigheSpeseProva, IlDettaglioApreLeRigheSottoIlBlocco) {
     dbProva->Esegui("UPDATE Zona SET Sconto = 3.5 WHERE Zona = 'NE'");
     shell::globali().gsScoZona = QStringLiteral("S");
-    apertura.GestDettaglio(false, 1);
+    apertura.GestDettaglio(false, ModoDettaglio::Duplicazione);
     ASSERT_TRUE(righe);
     EXPECT_EQ(apertura.FinestraRighe(), righe.data());
     EXPECT_EQ(righe->caricata, 1);
     EXPECT_EQ(righe->contesto.osAnno, QStringLiteral("2024"));
     EXPECT_EQ(righe->contesto.osNumRif, QStringLiteral("1"));
-    EXPECT_EQ(righe->contesto.oiGestDupl, 1);
+    EXPECT_EQ(righe->contesto.oiGestDupl, ModoDettaglio::Duplicazione);
     EXPECT_EQ(righe->osKeySec, QStringLiteral("chiave"));
     EXPECT_EQ(righe->abilRW, 1);
     EXPECT_FALSE(righe->noRaee);
@@ -223,7 +223,7 @@ TEST_P(ApriRigheSpeseProva, LeRigheInSolaLetturaPerIlPreventivoEvasoOLaPaginaInL
         testata.testi[CampoTestata::Stato] = QString::fromLatin1(c.stato);
         testata.scrivibile = c.scrivibile;
         testata.figlio = -1;
-        apertura.GestDettaglio(false, 0);
+        apertura.GestDettaglio(false, ModoDettaglio::Normale);
         ASSERT_TRUE(righe);
         EXPECT_EQ(righe->abilRW, c.abilRW);
         apertura.DopoGestDettaglio(false, true);
@@ -288,7 +288,7 @@ TEST_P(ApriRigheSpeseProva, UnDettaglioCheNonApreNonLasciaBlocchi) {
             BloccoDiAltri();
         if (!c.fabbrica)
             shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new QWidget; });
-        apertura.GestDettaglio(false, 0);
+        apertura.GestDettaglio(false, ModoDettaglio::Normale);
         EXPECT_EQ(testata.eventi, c.eventi);
         EXPECT_EQ(apertura.FinestraRighe(), nullptr);
         EXPECT_TRUE(testata.abilitato);
@@ -316,7 +316,7 @@ TEST_P(ApriRigheSpeseProva, DopoLeRigheIlPiedeSoloSeCambiate) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         testata.figlio = -1;
-        apertura.GestDettaglio(false, 0);
+        apertura.GestDettaglio(false, ModoDettaglio::Normale);
         ASSERT_TRUE(righe);
         ASSERT_EQ(Blocchi(), 1);
         testata.eventi.clear();

@@ -61,7 +61,7 @@ TEST(ContestoRigheSenzaFinestra, RitenutaProvvigioniEFlag) {
         EXPECT_EQ(contesto.osPrzIvato, c.ivati ? QStringLiteral("S") : QStringLiteral("N"));
         EXPECT_EQ(contesto.obScontoPagInDet, c.scontoSuRighe);
         EXPECT_EQ(contesto.oiAggTest, 0);
-        EXPECT_EQ(contesto.oiGestDupl, 0);
+        EXPECT_EQ(contesto.oiGestDupl, ModoDettaglio::Normale);
     }
 }
 
@@ -216,7 +216,7 @@ TEST_P(ContestoDelPreventivo, IlPreventivoMemorizzatoDaIlSuoContesto) {
     EXPECT_TRUE(c.osStato.trimmed().isEmpty());
     EXPECT_EQ(c.osSoggRitAcc, QStringLiteral("N"));
     EXPECT_EQ(c.osNumDecQta, f->impostazioni().msNumDecQta);
-    EXPECT_EQ(c.oiGestDupl, 0);
+    EXPECT_EQ(c.oiGestDupl, ModoDettaglio::Normale);
     // the rows window shows the quote it belongs to
     EXPECT_EQ(righe->txt(quote_rows::Campo::Anno)->text(), QStringLiteral("2024"));
 }

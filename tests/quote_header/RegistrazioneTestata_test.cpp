@@ -12,6 +12,7 @@
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "ProgrammaDiProva.h"
+#include "Varianti.h"
 
 namespace CampoTestata = quote_header::CampoTestata;
 namespace EtichettaTestata = quote_header::EtichettaTestata;
@@ -80,7 +81,7 @@ protected:
     }
     void registra() {
         quote_header::RegistraCampiTestata(ctrl, finestra, dati);
-        ctrl.AvviaPagina(0); // every registered column is checked against the table here
+        ctrl.AvviaPagina(); // every registered column is checked against the table here
     }
 
     ControlliTestata finestra;
@@ -99,7 +100,7 @@ TEST_P(RegistrazioneTestata, OgniColonnaDellaTestataNelSuoControllo) {
         d.mbPdcDicIntenti = conDicIntenti;
         ControlliTestata w;
         quote_header::RegistraCampiTestata(altro, w, d);
-        altro.AvviaPagina(0);
+        altro.AvviaPagina();
         const QList<CampoScheda*> campi = altro.CampiPagina();
         ASSERT_EQ(campi.size(), conDicIntenti ? 88 : 87);
         int colonne = 0;
@@ -155,10 +156,11 @@ TEST_P(RegistrazioneTestata, RegoleDeiCampi) {
 TEST_P(RegistrazioneTestata, UnNuovoPreventivoPrendeIPredefiniti) {
     registra();
     finestra.txt(CampoTestata::NumRif)->setText("0");
-    ASSERT_TRUE(ctrl.PassaAInserimento(1));
+    ASSERT_TRUE(ctrl.PassaAInserimento());
     EXPECT_EQ(finestra.txt(CampoTestata::Anno)->text(), "2024");
     EXPECT_EQ(finestra.txt(CampoTestata::DataRif)->text(), "20/05/2024");
-    for (int i : {190, 210, 100, 600, 620, 120})
+    for (int i : {CampoTestata::PrevAperto, CampoTestata::PrezziIvati, CampoTestata::ConsTotale,
+                  CampoTestata::StampoNota, CampoTestata::EvasioneNota, CampoTestata::Interno})
         EXPECT_EQ(finestra.txt(i)->text(), "N") << i;
     EXPECT_EQ(finestra.txt(CampoTestata::Tipo)->text(), "3");
     EXPECT_EQ(finestra.txt(CampoTestata::Iva)->text(), "22");
@@ -188,7 +190,8 @@ TEST_P(RegistrazioneTestata, TotaliMemorizzatiLettiDalleEtichette) {
     // a total put into its label by the footer is stored by the next save
     finestra.lab(EtichettaTestata::TotMerce)->setText("2.000");
     ASSERT_TRUE(ctrl.EseguiComandoPagina("Salva"));
-    EXPECT_DOUBLE_EQ(ctrl.AccessoDati().ValoreCampo(ctrl.HandleDati(), "TotMerce", 5).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(ctrl.AccessoDati().ValoreCampo(ctrl.HandleDati(), "TotMerce", TipoValore::Doppio).toDouble(),
+                     2000);
 }
 
 TEST_P(RegistrazioneTestata, CampiLiberiEPersonaliSecondoLeDidascalie) {
@@ -234,7 +237,7 @@ TEST_P(RegistrazioneTestata, DataDiLavoroFuoriEsercizioDaAnnoZero) {
     registra();
     EXPECT_EQ(dati.miAnnoMag, 0);
     finestra.txt(CampoTestata::NumRif)->setText("0");
-    ASSERT_TRUE(ctrl.PassaAInserimento(1));
+    ASSERT_TRUE(ctrl.PassaAInserimento());
     EXPECT_EQ(finestra.txt(CampoTestata::Anno)->text(), "0");
 }
 

@@ -132,12 +132,12 @@ TEST_P(CampiTestata, ITastiCheApronoLaRicerca) {
         if (c.apre)
             pilota->Dialoghi().RispondiCon([](QDialog&) { return 0; });
         int codice = c.codice;
-        f->txt_KeyUp(270, codice, c.stato);
+        f->txt_KeyUp(CampoTestata::Iva, codice, c.stato);
         EXPECT_EQ(pilota->Dialoghi().mostrati().size(), prima + (c.apre ? 1 : 0));
     }
     // a box without a lookup opens nothing
     int f2 = 113;
-    f->txt_KeyUp(95, f2, 0);
+    f->txt_KeyUp(CampoTestata::Descrizione, f2, 0);
     EXPECT_TRUE(pilota->Dialoghi().codaVuota());
 }
 
@@ -209,7 +209,7 @@ TEST_P(CampiTestata, OgniCodiceHaLaSuaRicerca) {
         EXPECT_FALSE(pilota->Controllo(QString::fromUtf8(descrizione))->property("text").toString().isEmpty());
     }
     // the document type and the declaration of intent open their lists too
-    for (int indice : {310, 250, 270, 200}) {
+    for (int indice : {CampoTestata::PdcDicIntenti, CampoTestata::Banca, CampoTestata::Iva, CampoTestata::Listino}) {
         pilota->Dialoghi().RispondiCon([](QDialog&) { return 0; });
         int f2 = 113;
         f->txt_KeyUp(indice, f2, 0);
@@ -245,9 +245,9 @@ TEST_P(CampiTestata, NumeroZeroChiedeUnNuovoPreventivo) {
     EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
     // in insert state the same leaves things as they are
     f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
-    f->txt_LostFocus(10);
+    f->txt_LostFocus(CampoTestata::NumRif);
     EXPECT_EQ(Stato(*f), StatoScheda::Inserimento);
-    f->txt_GotFocus(10);
+    f->txt_GotFocus(CampoTestata::NumRif);
     EXPECT_TRUE(f->txt(CampoTestata::NumRif)->text().isEmpty());
 }
 
@@ -314,13 +314,13 @@ TEST_P(CampiTestata, LaCopiaVisibileScriveNelGemelloSoloSeAperta) {
     Pagina(*f, 3);
     f->txt(CampoTestata::RagSocVettVista)->setText(QStringLiteral("Corriere"));
     f->AbilVettore(false);
-    f->txt_LostFocus(960);
+    f->txt_LostFocus(CampoTestata::RagSocVettVista);
     EXPECT_TRUE(f->txt(CampoTestata::RagSocVett)->text().isEmpty());
 }
 
 struct CasoStato {
     const char* nome;
-    const char* stato; // txt(110)
+    const char* stato; // txt(CampoTestata::Stato)
     int pagina;        // selected tab
     bool cliente, altri, indirizzo, iva;
 };
@@ -413,7 +413,8 @@ TEST_P(CampiTestata, CaselleECombinateDalleColonneNascoste) {
     }
     const std::pair<const char*, Qt::CheckState> caselle[] = {
         {"S", Qt::Checked}, {"n", Qt::Unchecked}, {"", Qt::PartiallyChecked}, {"X", Qt::PartiallyChecked}};
-    for (int i : {100, 190, 210, 235, 280, 600})
+    for (int i : {CampoTestata::ConsTotale, CampoTestata::PrevAperto, CampoTestata::PrezziIvati,
+                  CampoTestata::ScoPagSuDett, CampoTestata::IvaSosp, CampoTestata::StampoNota})
         for (const auto& [valore, atteso] : caselle) {
             f->txt(i)->setText(QString::fromUtf8(valore));
             f->AggNonText();
@@ -434,7 +435,7 @@ TEST_P(CampiTestata, CaselleECombinateDalleColonneNascoste) {
         EXPECT_EQ(f->txt(indice)->text(), QString::fromUtf8(codice)) << indice;
     }
     int canc = 46;
-    f->cob_KeyDown(450, canc, 0);
+    f->cob_KeyDown(SceltaTestata::RagOrd, canc, 0);
     EXPECT_EQ(f->cob(SceltaTestata::RagOrd)->currentIndex(), -1);
     EXPECT_TRUE(f->txt(CampoTestata::RagOrd)->text().isEmpty());
     // with no choice the raggruppamento and the note's evasion keep their code
@@ -462,12 +463,14 @@ TEST_P(CampiTestata, ModifichePendentiSoloDallUtente) {
     Mostra(*f, 1);
     ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
     EXPECT_FALSE(f->InVar());
-    for (int i : {220, 250, 270, 290, 480, 500, 560, 800, 950, 1120, 1150, 1400}) {
+    for (int i : {CampoTestata::Pagamento, CampoTestata::Banca, CampoTestata::Iva, CampoTestata::MagazzProv,
+                  CampoTestata::Agente1, CampoTestata::Agente2, CampoTestata::Lingua, CampoTestata::IndSped,
+                  CampoTestata::Vettore, CampoTestata::Resa, CampoTestata::Trasporto, CampoTestata::Contratto}) {
         f->txt_GotFocus(i);
         f->VerificaCambiati(i);
     }
     f->AggNonText();
-    EXPECT_FALSE(f->InVar()) << f->Scheda()->TestoModifiche(-1).toStdString();
+    EXPECT_FALSE(f->InVar()) << f->Scheda()->TestoModifiche().toStdString();
     Pagina(*f, 0);
     pilota->Scrivi(QStringLiteral("txt_240"), QStringLiteral("5"));
     EXPECT_TRUE(f->InVar());

@@ -447,7 +447,7 @@ TEST_P(OperazioniTestata, IlPrimoSalvataggioPrendeLIstantanea) {
     // the rows window opens by itself on the quote just written, the header waits for it
     auto* righe = qobject_cast<quote_rows::frmPrvDett*>(f->FinestraDettaglio());
     ASSERT_NE(righe, nullptr);
-    EXPECT_EQ(f->oiInDett(), 1);
+    EXPECT_EQ(f->oiInDett(), quote_header::FiglioTestata::Righe);
     EXPECT_TRUE(righe->isVisible());
     EXPECT_FALSE(f->isEnabled());
     delete righe; // it hands back to the header as it closes
@@ -810,16 +810,22 @@ TEST_P(OperazioniTestata, LOrdinePersonaleDiInserimento) {
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
     QList<int> progettate;
-    for (int i : {200, 30, 95})
+    for (int i : {CampoTestata::Listino, CampoTestata::DataRif, CampoTestata::Descrizione})
         progettate << util::PosizioneTab(*f, f->txt(i));
     Nuovo(*f);
     PilotaFinestra::Attendi();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(util::PosizioneTab(*f, f->txt(QList<int>{200, 30, 95}.at(i))), i);
+        EXPECT_EQ(
+            util::PosizioneTab(
+                *f, f->txt(QList<int>{CampoTestata::Listino, CampoTestata::DataRif, CampoTestata::Descrizione}.at(i))),
+            i);
     EXPECT_EQ(QApplication::focusWidget(), f->txt(CampoTestata::Listino));
     pilota->Premi(QStringLiteral("Annulla"));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(util::PosizioneTab(*f, f->txt(QList<int>{200, 30, 95}.at(i))), progettate.at(i));
+        EXPECT_EQ(
+            util::PosizioneTab(
+                *f, f->txt(QList<int>{CampoTestata::Listino, CampoTestata::DataRif, CampoTestata::Descrizione}.at(i))),
+            progettate.at(i));
 
     primo.menu.ImpostaParPersonale("Preventivi", "GestOrdIns", "");
     primo.menu.ImpostaParPersonale("Preventivi", "GestFoldIns", "2");
@@ -846,7 +852,7 @@ TEST_P(OperazioniTestata, LaCopiaDiUnPreventivoDellAnnoPrimaEDiOggi) {
     EXPECT_EQ(f->txt(CampoTestata::DataRif)->text(), QStringLiteral("20/05/2024"));
     EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), QStringLiteral("2024"));
     EXPECT_EQ(f->txt(CampoTestata::NumRif)->text(), QStringLiteral("7"));
-    for (int i : {110, 60, 65, 126})
+    for (int i : {CampoTestata::Stato, CampoTestata::NumDoc, CampoTestata::DataDoc, CampoTestata::Provenienza})
         EXPECT_EQ(f->txt(i)->text(), QString()) << i;
     EXPECT_EQ(f->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Scrivanie direzionali"));
 }
@@ -875,7 +881,7 @@ TEST_P(OperazioniTestata, UnaChiaveDigitataSulPreventivoMostratoVieneCercata) {
     Mostra(*f, 1);
     f->txt(CampoTestata::Anno)->setText(QStringLiteral("2023"));
     f->txt(CampoTestata::NumRif)->setText(QStringLiteral("1"));
-    if (!f->Scheda()->TestoModifiche(-1).isEmpty())
+    if (!f->Scheda()->TestoModifiche().isEmpty())
         pilota->Dialoghi().Rispondi(Msg::Si);
     pilota->Premi(QStringLiteral("Ricerca"));
     PilotaFinestra::Attendi();

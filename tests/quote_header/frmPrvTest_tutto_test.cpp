@@ -232,7 +232,9 @@ TEST_P(TuttoTestata, DichiarazioneDIntentiResiduoEColore) {
     EXPECT_EQ(f->lab(EtichettaTestata::DicIntentiResiduo)->palette().color(QPalette::WindowText), QColor(Qt::red));
     f->lab(EtichettaTestata::DicIntentiOrdini)
         ->setText(QStringLiteral("999.999,99")); // the frame's amounts show whole up to hundreds of thousands
-    for (int i : {312, 314, 316, 318, 319, 91, 92})
+    for (int i : {EtichettaTestata::DicIntentiFatture, EtichettaTestata::DicIntentiDdt,
+                  EtichettaTestata::DicIntentiOrdini, EtichettaTestata::DicIntentiImporto,
+                  EtichettaTestata::DicIntentiResiduo, EtichettaTestata::Fido, EtichettaTestata::Rischio})
         EXPECT_LE(f->lab(i)->sizeHint().width(), f->lab(i)->width()) << i;
     pilota->Fotografa(QStringLiteral("frmPrvTest_dic_intenti_%1").arg(NomeMotore(GetParam())));
 

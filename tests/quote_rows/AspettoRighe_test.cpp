@@ -68,7 +68,8 @@ TEST_F(Aspetto, OgniCasellaListaETrappolaRiferisceAlFiltro) {
         EXPECT_EQ(ui.Testo(area), nullptr) << area;
     }
     EXPECT_EQ(ui.Testo(Campo::Articolo), ui.txt.value(Campo::Articolo));
-    EXPECT_EQ(ui.Testo(1), nullptr);
+    constexpr int kSenzaCasella = 1; // an index no box has
+    EXPECT_EQ(ui.Testo(kSenzaCasella), nullptr);
 }
 
 // The button takes the box's last part, so the code typed is never under it.

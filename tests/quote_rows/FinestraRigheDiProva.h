@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "Chiusura.h"
+#include "ControlliRighe.h"
+#include "ControlliTestata.h"
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
@@ -21,6 +23,13 @@
 #include "frmPrincipale.h"
 #include "frmPrvDett.h"
 #include "frmPrvTest.h"
+
+// The two windows' controls by name.
+namespace Campo = quote_rows::Campo;
+namespace Dato = quote_rows::Dato;
+namespace Etichetta = quote_rows::Etichetta;
+namespace CampoTestata = quote_header::CampoTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
 
 // The header window on the demo company of 20 May 2024, and the rows window its "Dettaglio" opens. Quote 1
 // has three rows and no state; quote 3 is evaded ("E").
@@ -58,8 +67,8 @@ protected:
         auto* f = static_cast<quote_header::frmPrvTest*>(pilota->Apri(QStringLiteral("frmPrvTest")));
         if (!f)
             return nullptr;
-        f->txt(20)->setText(QStringLiteral("2024"));
-        f->txt(10)->setText(QString::number(numero));
+        f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        f->txt(CampoTestata::NumRif)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::Attendi();
         testata = f;
@@ -205,9 +214,9 @@ protected:
     }
     // The fields a stored demo row lacks to be saved.
     void Completa() {
-        Scrivi(130, QStringLiteral("22"));
-        Scrivi(140, QStringLiteral("PZ"));
-        Scrivi(150, QStringLiteral("1"));
+        Scrivi(Campo::Iva, QStringLiteral("22"));
+        Scrivi(Campo::Um, QStringLiteral("PZ"));
+        Scrivi(Campo::FatCon, QStringLiteral("1"));
     }
 
     std::unique_ptr<PilotaFinestra> pilota;

@@ -381,7 +381,7 @@ void FinestreSulloSchermo::Percorso(QSize dimensioni) {
     righe->TasPagine()->setCurrentIndex(1);
     Comando("Successiva");
     Scatta(righe);
-    ASSERT_EQ(righe->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    ASSERT_EQ(righe->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
     Comando("Livelli");
     const int livelli = shell::finestre().IndiceForm(QStringLiteral("frmPrvDeLiv"));
     ASSERT_GE(livelli, 0) << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();

@@ -288,11 +288,11 @@ TEST_F(QuadroCompetenza, NessunaEmptiesTheDatesAndAKindBringsThemBack) {
 
 TEST_F(QuadroCompetenza, ANewDateRecomputesAndABadOneEmptiesTheQuotas) {
     Apri();
-    Scrivi(20, QStringLiteral("14/02/2027"));
+    Scrivi(quote_rows::CampoCompetenza::DataA, QStringLiteral("14/02/2027"));
     // 16 months: two before the year, two after it.
     EXPECT_EQ(Quote(), (QStringList{"162,50", "975,00", "162,50"}));
     dialoghi->Rispondi(1);
-    Scrivi(10, QStringLiteral("31/02/2025"));
+    Scrivi(quote_rows::CampoCompetenza::DataDa, QStringLiteral("31/02/2025"));
     EXPECT_EQ(dialoghi->mostrati().size(), 1) << "the field check tells what is wrong";
     EXPECT_EQ(UtilGenerali::ColoreSfondo(dialogo->txt.value(quote_rows::CampoCompetenza::DataDa)), 255);
     EXPECT_EQ(Quote(), (QStringList{"", "", ""}));
@@ -335,7 +335,7 @@ TEST_F(QuadroCompetenza, OkRefusesMissingDatesAndAStartAfterTheEnd) {
 
 TEST_F(QuadroCompetenza, OkWritesTheKindAndDatesIntoTheRow) {
     Apri();
-    Scrivi(10, QStringLiteral("01/01/2026"));
+    Scrivi(quote_rows::CampoCompetenza::DataDa, QStringLiteral("01/01/2026"));
     QTest::mouseClick(dialogo->Opt.value(quote_rows::TipoCompetenza::Giornaliera), Qt::LeftButton);
     QTest::mouseClick(dialogo->comOk, Qt::LeftButton);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
@@ -360,7 +360,7 @@ TEST_F(QuadroCompetenza, NessunaConfirmedEmptiesTheRowsThreeFields) {
 
 TEST_F(QuadroCompetenza, AnnullaAsksAndNoKeepsTheDialog) {
     Apri();
-    Scrivi(10, QStringLiteral("01/03/2026"));
+    Scrivi(quote_rows::CampoCompetenza::DataDa, QStringLiteral("01/03/2026"));
     dialoghi->Rispondi(2);
     QTest::mouseClick(dialogo->ComAnnulla, Qt::LeftButton);
     EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Confermi uscita senza salvataggio dei dati")});

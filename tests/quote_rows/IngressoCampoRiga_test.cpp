@@ -38,7 +38,9 @@ public:
     double PrezzoMenoZona(double prezzo) const override { return prezzo; }
     void RileggiPrezzo() override { passi << QStringLiteral("RileggiPrezzo"); }
     void RileggiSconti() override { passi << QStringLiteral("RileggiSconti"); }
-    void CalcolaImporti(int base) override { passi << QStringLiteral("CalcolaImporti %1").arg(base); }
+    void CalcolaImporti(util::BaseCalcolo base) override {
+        passi << QStringLiteral("CalcolaImporti %1").arg(static_cast<int>(base));
+    }
 };
 
 TEST(IngressoCampoRiga, OgniTastoSuOgniCampoHaLaSuaAzione) {

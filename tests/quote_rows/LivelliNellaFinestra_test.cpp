@@ -171,7 +171,7 @@ TEST_F(Livelli, LaFinestraDeiLivelliRiceveLaRigaComeLaMostranoLeCaselle) {
     f.ricordato.gruppo = QStringLiteral("G1");
     f.ricordato.sottoGruppo = QStringLiteral("S1");
     f.ricordato.segnalazione = QStringLiteral("S");
-    livelli.ImpostaLivelliCrea(-1);
+    livelli.ImpostaLivelliCrea(LavoroLivelli::Livelli);
     const ArticoloPerLivelli a = livelli.ArticoloLivelli();
     EXPECT_EQ(a.keySec, QStringLiteral("PRV"));
     EXPECT_EQ(a.param.toString(), QStringLiteral("/RO"));
@@ -179,7 +179,7 @@ TEST_F(Livelli, LaFinestraDeiLivelliRiceveLaRigaComeLaMostranoLeCaselle) {
     EXPECT_EQ(a.iva, QStringLiteral("22"));
     EXPECT_EQ(QStringList({a.livGruppo1, a.livGruppo2, a.flagLivLis, a.artGruppo, a.artSottoGru, a.segnalGiac}),
               QStringList({"TAGLIA", "COLORE", "E", "G1", "S1", "S"}));
-    EXPECT_EQ(a.livelliCrea, -1);
+    EXPECT_EQ(a.livelliCrea, LavoroLivelli::Livelli);
 }
 
 // The price follows the total the level window wrote: it must find every box and reduction already written.

@@ -21,6 +21,8 @@
 
 namespace {
 
+namespace CampoTestata = quote_header::CampoTestata;
+
 [[noreturn]] void Pronto() {
     std::fputs("pronto\n", stdout);
     std::fflush(stdout);
@@ -61,8 +63,8 @@ int main(int argc, char** argv) {
     auto* testata = static_cast<quote_header::frmPrvTest*>(pilota.Apri(QStringLiteral("frmPrvTest")));
     if (!testata)
         return 3;
-    testata->txt(20)->setText(QStringLiteral("2024"));
-    testata->txt(10)->setText(QStringLiteral("1"));
+    testata->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+    testata->txt(CampoTestata::NumRif)->setText(QStringLiteral("1"));
     pilota.Premi(QStringLiteral("Ricerca"));
     PilotaFinestra::AttendiTimer(testata);
     if (azione == QLatin1String("righe")) {

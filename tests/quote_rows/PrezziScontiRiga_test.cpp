@@ -8,6 +8,7 @@
 #include "UtilGenerali.h"
 
 using namespace quote_rows;
+using util::BaseCalcolo;
 
 namespace {
 
@@ -87,25 +88,35 @@ TEST(PrezziScontiRiga, UnoScontoNonValidoValeZeroESegnaIlCampoFinoAQuandoSiCorre
 TEST(PrezziScontiRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
     struct Caso {
         const char* nome;
-        int base;
+        util::BaseCalcolo base;
         bool arrotondaUnitario;
         const char *qta, *prezzo, *sconto, *totale;
         ImportoCalcolato calcolato;
         const char* testo; // the figure worked out, as its field shows it
     } const casi[] = {
-        {"totale dal prezzo", 1, false, "3", "10", "10", "", ImportoCalcolato::Importo, "27,00"},
-        {"unitario arrotondato", 1, true, "3", "10,333", "0", "", ImportoCalcolato::Importo, "30,99"},
-        {"unitario pieno", 1, false, "3", "10,333", "0", "", ImportoCalcolato::Importo, "31,00"},
-        {"quantita dal totale", 2, false, "", "10", "20", "40", ImportoCalcolato::Quantita, "5"},
-        {"quantita con base 0", 0, false, "", "10", "20", "40", ImportoCalcolato::Quantita, "5"},
-        {"quantita dal prezzo senza quantita", 1, false, "", "10", "20", "40", ImportoCalcolato::Quantita, "5"},
-        {"sconto 100 non divide", 2, false, "", "10", "100", "40", ImportoCalcolato::Nessuno, ""},
-        {"sconto 100 dal prezzo non divide", 1, false, "", "10", "100", "40", ImportoCalcolato::Nessuno, ""},
-        {"prezzo dal totale", 2, false, "4", "", "20", "100", ImportoCalcolato::PrezzoUnitario, "31,25"},
-        {"prezzo dal totale sconto 100", 2, false, "4", "", "100", "100", ImportoCalcolato::PrezzoUnitario, "25,00"},
-        {"prezzo 0 lavora dal totale", 0, false, "4", "0", "0", "10", ImportoCalcolato::PrezzoUnitario, "2,50"},
-        {"quantita arrotondata ai decimali", 2, false, "", "3", "0", "10", ImportoCalcolato::Quantita, "3,33"},
-        {"niente da calcolare", 0, false, "", "", "0", "", ImportoCalcolato::Nessuno, ""},
+        {"totale dal prezzo", BaseCalcolo::PrezzoUnitario, false, "3", "10", "10", "", ImportoCalcolato::Importo,
+         "27,00"},
+        {"unitario arrotondato", BaseCalcolo::PrezzoUnitario, true, "3", "10,333", "0", "", ImportoCalcolato::Importo,
+         "30,99"},
+        {"unitario pieno", BaseCalcolo::PrezzoUnitario, false, "3", "10,333", "0", "", ImportoCalcolato::Importo,
+         "31,00"},
+        {"quantita dal totale", BaseCalcolo::Totale, false, "", "10", "20", "40", ImportoCalcolato::Quantita, "5"},
+        {"quantita con base 0", BaseCalcolo::PrezzoSeDato, false, "", "10", "20", "40", ImportoCalcolato::Quantita,
+         "5"},
+        {"quantita dal prezzo senza quantita", BaseCalcolo::PrezzoUnitario, false, "", "10", "20", "40",
+         ImportoCalcolato::Quantita, "5"},
+        {"sconto 100 non divide", BaseCalcolo::Totale, false, "", "10", "100", "40", ImportoCalcolato::Nessuno, ""},
+        {"sconto 100 dal prezzo non divide", BaseCalcolo::PrezzoUnitario, false, "", "10", "100", "40",
+         ImportoCalcolato::Nessuno, ""},
+        {"prezzo dal totale", BaseCalcolo::Totale, false, "4", "", "20", "100", ImportoCalcolato::PrezzoUnitario,
+         "31,25"},
+        {"prezzo dal totale sconto 100", BaseCalcolo::Totale, false, "4", "", "100", "100",
+         ImportoCalcolato::PrezzoUnitario, "25,00"},
+        {"prezzo 0 lavora dal totale", BaseCalcolo::PrezzoSeDato, false, "4", "0", "0", "10",
+         ImportoCalcolato::PrezzoUnitario, "2,50"},
+        {"quantita arrotondata ai decimali", BaseCalcolo::Totale, false, "", "3", "0", "10", ImportoCalcolato::Quantita,
+         "3,33"},
+        {"niente da calcolare", BaseCalcolo::PrezzoSeDato, false, "", "", "0", "", ImportoCalcolato::Nessuno, ""},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);

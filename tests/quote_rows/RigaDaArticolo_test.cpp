@@ -280,10 +280,10 @@ TEST(PrezziScontiRigaTesti, LaCifraCalcolataEQuellaMostrata) {
     riga.prezzoUnitario = 3;
     riga.testoImporto = QStringLiteral("10");
     riga.importo = 10;
-    EXPECT_EQ(prezzi.Importi(riga, 2), quote_rows::ImportoCalcolato::Quantita);
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale), quote_rows::ImportoCalcolato::Quantita);
     EXPECT_EQ(riga.testoQuantita, QStringLiteral("3,33"));
     EXPECT_DOUBLE_EQ(riga.quantita, 3.33);
-    EXPECT_EQ(prezzi.Importi(riga, 1), quote_rows::ImportoCalcolato::Importo);
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario), quote_rows::ImportoCalcolato::Importo);
     EXPECT_EQ(riga.testoImporto, QStringLiteral("9,99"));
     EXPECT_DOUBLE_EQ(riga.importo, 9.99);
 }

@@ -123,7 +123,9 @@ public:
     void SegnaCodiceABarreSalvato() override { codiceABarreSalvato = true; }
     void Comando(const QString& chiave) override { passi << chiave; }
     void RipreziaPerLivello() override { passi << QStringLiteral("riprezza"); }
-    void CalcolaImporti(int base) override { passi << QStringLiteral("importi %1").arg(base); }
+    void CalcolaImporti(util::BaseCalcolo base) override {
+        passi << QStringLiteral("importi %1").arg(static_cast<int>(base));
+    }
     void ApplicaScontoQuantita() override { passi << QStringLiteral("sconto quantita"); }
     void RicalcolaScontoTotale() override { passi << QStringLiteral("sconto totale"); }
     void MostraScontoTotale() override { passi << QStringLiteral("mostra sconto totale"); }

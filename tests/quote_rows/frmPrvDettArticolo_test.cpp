@@ -113,7 +113,7 @@ protected:
     }
     // The article field left after typing `codice`, as its LostFocus loads the article.
     void Digita(const QString& codice) {
-        f->txt(20)->setText(codice);
+        f->txt(Campo::Articolo)->setText(codice);
         f->MostraArticolo(true, false, true);
     }
     bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
@@ -125,9 +125,28 @@ protected:
     // The row's boxes that an article loading may write.
     QStringList Campi() {
         QStringList v;
-        for (int i : {18, 23, 30, 40, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 175, 180, 190, 250, 260})
+        for (int i : {Campo::TipoRiga,
+                      Campo::DescrizioneModificata,
+                      Campo::Quantita,
+                      Campo::Colli,
+                      Campo::PrezzoUnitario,
+                      Campo::TotaleRiga,
+                      Campo::ScontoTot,
+                      Campo::ScontoTab,
+                      Campo::ScontoCli,
+                      Campo::ScontoArt,
+                      Campo::ScontoQuant,
+                      Campo::Iva,
+                      Campo::Um,
+                      Campo::FatCon,
+                      Campo::ContoRicavo,
+                      Campo::Promozione,
+                      Campo::PercProvv1,
+                      Campo::PercProvv2,
+                      Campo::DescPers1,
+                      Campo::DescPers2})
             v << QStringLiteral("%1=%2").arg(i).arg(f->txt(i)->text());
-        v << QStringLiteral("420=") + Nota(420) << QStringLiteral("440=") + Nota(440);
+        v << QStringLiteral("420=") + Nota(Campo::NotaSopra) << QStringLiteral("440=") + Nota(Campo::NotaSotto);
         return v;
     }
 };
@@ -139,35 +158,35 @@ TEST_P(ArticoloRiga, UnCodiceDigitatoCaricaArticoloPrezzoScontiEGiacenza) {
     // the monitor names its RAEE article here (the demo's articles name none)
     QSqlQuery(Db()).exec(QStringLiteral("UPDATE Articoli SET ArtRAEE = 'RAEE-R3' WHERE Articolo = 'MON-27'"));
     NuovaRiga();
-    f->txt(30)->setText(QStringLiteral("2"));
+    f->txt(Campo::Quantita)->setText(QStringLiteral("2"));
     Digita(QStringLiteral("MON-27"));
-    EXPECT_FALSE(InErrore(20));
-    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Monitor 27 pollici IPS"));
+    EXPECT_FALSE(InErrore(Campo::Articolo));
+    EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Monitor 27 pollici IPS"));
     EXPECT_EQ(f->Ricordato().descrizione, QStringLiteral("Monitor 27 pollici IPS"));
-    EXPECT_EQ(f->txt(23)->text(), QString());
-    EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A"));
-    EXPECT_EQ(f->txt(140)->text(), QStringLiteral("PZ"));
-    EXPECT_EQ(f->lab(140)->text(), QStringLiteral("Pezzi"));
-    EXPECT_EQ(f->txt(150)->text(), QStringLiteral("1"));
-    EXPECT_EQ(f->txt(130)->text(), QStringLiteral("22"));
+    EXPECT_EQ(f->txt(Campo::DescrizioneModificata)->text(), QString());
+    EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A"));
+    EXPECT_EQ(f->txt(Campo::Um)->text(), QStringLiteral("PZ"));
+    EXPECT_EQ(f->lab(Dato::DescUm)->text(), QStringLiteral("Pezzi"));
+    EXPECT_EQ(f->txt(Campo::FatCon)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(Campo::Iva)->text(), QStringLiteral("22"));
     EXPECT_DOUBLE_EQ(f->odPercIva, 22);
-    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
-    EXPECT_EQ(f->lab(160)->text(), QStringLiteral("Ricavi vendita merci"));
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("239,00"));
-    EXPECT_EQ(f->txt(100)->text(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("454,10"));
-    EXPECT_EQ(f->lab(200)->text(), QStringLiteral("8"));
-    EXPECT_EQ(f->lab(210)->text(), QStringLiteral("8"));
-    EXPECT_EQ(f->lab(50)->text(), QStringLiteral("1"));
-    EXPECT_TRUE(f->label1(26)->isHidden());
-    EXPECT_TRUE(f->label1(23)->isHidden());
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), QStringLiteral("40-01-0001"));
+    EXPECT_EQ(f->lab(Dato::DescContoRicavo)->text(), QStringLiteral("Ricavi vendita merci"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("239,00"));
+    EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("454,10"));
+    EXPECT_EQ(f->lab(Dato::Disponibilita)->text(), QStringLiteral("8"));
+    EXPECT_EQ(f->lab(Dato::Giacenza)->text(), QStringLiteral("8"));
+    EXPECT_EQ(f->lab(Dato::PezziConf)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->label1(Etichetta::ArticoloManuale)->isHidden());
+    EXPECT_TRUE(f->label1(Etichetta::DescrizioneModificata)->isHidden());
     EXPECT_TRUE(Obbligatorio("UM"));
     EXPECT_TRUE(Obbligatorio("FatCon"));
     EXPECT_TRUE(Obbligatorio("Qta"));
     // its RAEE code: the mark is shown and the companion-row work reads the code
     EXPECT_EQ(f->Ricordato().raee, QStringLiteral("RAEE-R3"));
-    EXPECT_FALSE(f->label1(24)->isHidden());
+    EXPECT_FALSE(f->label1(Etichetta::Raee)->isHidden());
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty());
     f->PicDati(1)->show();
     SalvaSchermata(*f, QStringLiteral("frmPrvDett_articolo_") + NomeMotore(GetParam()));
@@ -175,22 +194,22 @@ TEST_P(ArticoloRiga, UnCodiceDigitatoCaricaArticoloPrezzoScontiEGiacenza) {
     // another article without RAEE code takes the mark away; a changed row behaves as a new one
     Digita(QStringLiteral("CAR-A4"));
     EXPECT_EQ(f->Ricordato().raee, QString());
-    EXPECT_TRUE(f->label1(24)->isHidden());
-    EXPECT_EQ(f->txt(140)->text(), QStringLiteral("RS"));
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("4,90"));
+    EXPECT_TRUE(f->label1(Etichetta::Raee)->isHidden());
+    EXPECT_EQ(f->txt(Campo::Um)->text(), QStringLiteral("RS"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("4,90"));
 }
 
 TEST_P(ArticoloRiga, UnCodiceSconosciutoNonCambiaAltroDellaRiga) {
     Prepara();
-    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("SCR-160")); // the first stored row is shown
+    ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("SCR-160")); // the first stored row is shown
     const QStringList prima = Campi();
     const QString umPrima = f->Ricordato().um, ivaPrima = f->osIva;
     for (int ricerca : {0, 1}) {
         SCOPED_TRACE(ricerca);
         shell::globali().giRicCodBar = ricerca;
         Digita(QStringLiteral("NON-ESISTE"));
-        EXPECT_TRUE(InErrore(20));
-        EXPECT_EQ(f->txt(26)->text(), QStringLiteral("** INESISTENTE **"));
+        EXPECT_TRUE(InErrore(Campo::Articolo));
+        EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("** INESISTENTE **"));
         EXPECT_EQ(Campi(), prima);
         EXPECT_EQ(f->Ricordato().um, umPrima);
         EXPECT_EQ(f->osIva, ivaPrima);
@@ -217,22 +236,22 @@ TEST_P(ArticoloRiga, UnCodiceABarreSiCercaSoloConLaRicercaPerBarre) {
         NuovaRiga();
         shell::globali().giRicCodBar = k.ricerca;
         Digita(QString::fromLatin1(k.digitato));
-        EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(k.articolo));
-        EXPECT_EQ(InErrore(20), k.errore);
-        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
+        EXPECT_EQ(f->txt(Campo::Articolo)->text(), QString::fromLatin1(k.articolo));
+        EXPECT_EQ(InErrore(Campo::Articolo), k.errore);
+        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.prezzo));
         AnnullaRiga();
     }
     // a code chosen in the lookup window is an article code: no barcode search
     NuovaRiga();
     shell::globali().giRicCodBar = 1;
-    f->txt(20)->setText(QStringLiteral("8001234567895"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("8001234567895"));
     f->MostraArticolo(true, true, true);
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("8001234567895"));
-    EXPECT_TRUE(InErrore(20));
-    f->txt(20)->setText(QStringLiteral("SCR-160"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("8001234567895"));
+    EXPECT_TRUE(InErrore(Campo::Articolo));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("SCR-160"));
     f->MostraArticolo(true, true, true);
-    EXPECT_FALSE(InErrore(20));
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("289,00"));
+    EXPECT_FALSE(InErrore(Campo::Articolo));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("289,00"));
 }
 
 TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
@@ -242,18 +261,18 @@ TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
     g.giRicCodBar = 1;
     f->Contesto().oiCodBarLunArt = 7;
     NuovaRiga();
-    f->txt(30)->setText(QStringLiteral("3"));
+    f->txt(Campo::Quantita)->setText(QStringLiteral("3"));
     Digita(QStringLiteral("70012340205"));
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-LIV"));
-    EXPECT_FALSE(InErrore(20));
-    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Polo a livelli"));
-    EXPECT_EQ(f->txt(21)->text(), QStringLiteral("PROVA-M"));
-    EXPECT_EQ(f->txt(22)->text(), QStringLiteral("PROVA-ROS"));
-    EXPECT_EQ(f->lab(21)->text(), QStringLiteral("Media"));
-    EXPECT_EQ(f->lab(22)->text(), QStringLiteral("Rosso"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("PROVA-LIV"));
+    EXPECT_FALSE(InErrore(Campo::Articolo));
+    EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Polo a livelli"));
+    EXPECT_EQ(f->txt(Campo::Livello1)->text(), QStringLiteral("PROVA-M"));
+    EXPECT_EQ(f->txt(Campo::Livello2)->text(), QStringLiteral("PROVA-ROS"));
+    EXPECT_EQ(f->lab(Dato::DescLivello1)->text(), QStringLiteral("Media"));
+    EXPECT_EQ(f->lab(Dato::DescLivello2)->text(), QStringLiteral("Rosso"));
     EXPECT_EQ(f->Ricordato().livGruppo1, QStringLiteral("PROVA-TG"));
     // the level article's quantity was emptied, and the price of the decoded levels found
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("50,00"));
     EXPECT_FALSE(Obbligatorio("Qta"));
     f->picLivelli()->show();
     f->picLivelli()->raise();
@@ -275,11 +294,11 @@ TEST_P(ArticoloRiga, UnCodiceCompostoDaiLivelliRiempieArticoloLivelliEPrezzo) {
             NuovaRiga();
         g.gsGesTaglie = QString::fromLatin1(k.gesTaglie);
         g.giRicCodBar = k.ricerca;
-        f->txt(21)->clear();
+        f->txt(Campo::Livello1)->clear();
         Digita(QStringLiteral("70012340205"));
-        EXPECT_EQ(f->txt(20)->text(), QStringLiteral("70012340205"));
-        EXPECT_TRUE(InErrore(20));
-        EXPECT_EQ(f->txt(21)->text(), QString());
+        EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("70012340205"));
+        EXPECT_TRUE(InErrore(Campo::Articolo));
+        EXPECT_EQ(f->txt(Campo::Livello1)->text(), QString());
         if (k.inserisce)
             AnnullaRiga();
     }
@@ -289,14 +308,14 @@ TEST_P(ArticoloRiga, UnArticoloALivelliNonSiPrezzaERichiedeIlivelli) {
     GestioneLivelli();
     Prepara();
     NuovaRiga();
-    for (int i : {30, 40, 60, 70})
+    for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga})
         f->txt(i)->setText(QStringLiteral("7"));
     Digita(QStringLiteral("PROVA-LIV"));
-    for (int i : {30, 40, 60, 70})
+    for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga})
         EXPECT_EQ(f->txt(i)->text(), QString()) << i;
     EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("L"));
     EXPECT_EQ(f->MemoriaSconti().scontoListino, QString());
-    EXPECT_EQ(f->txt(100)->text(), QStringLiteral("5")); // the discounts are prepared
+    EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QStringLiteral("5")); // the discounts are prepared
     EXPECT_FALSE(Obbligatorio("Qta"));
     EXPECT_TRUE(f->Pulsante(QStringLiteral("Livelli"))->isEnabled());
     EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty()); // no promotion on its levels
@@ -329,34 +348,34 @@ TEST_P(ArticoloRiga, UnArticoloCancellatoDiventaManuale) {
         c.osMastroMer = QStringLiteral("01");
         c.osContoMer = QStringLiteral("0003");
         Digita(QStringLiteral("PROVA-CONTI"));
-        ASSERT_EQ(f->txt(18)->text(), QStringLiteral("A"));
-        f->txt(23)->setText(QStringLiteral("Descrizione a mano"));
-        for (int i : {110, 90, 120})
+        ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A"));
+        f->txt(Campo::DescrizioneModificata)->setText(QStringLiteral("Descrizione a mano"));
+        for (int i : {Campo::ScontoArt, Campo::ScontoTab, Campo::ScontoQuant})
             f->txt(i)->setText(QStringLiteral("3"));
-        f->txt(30)->setText(QStringLiteral("4"));
+        f->txt(Campo::Quantita)->setText(QStringLiteral("4"));
         Digita(QString());
-        EXPECT_EQ(f->txt(18)->text(), QStringLiteral("M"));
-        EXPECT_FALSE(InErrore(20));
-        EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Descrizione a mano"));
-        EXPECT_EQ(f->txt(150)->text(), QStringLiteral("1"));
-        EXPECT_EQ(f->txt(130)->text(), QString::fromLatin1(k.iva));
-        EXPECT_EQ(f->txt(100)->text(), QStringLiteral("5"));
-        for (int i : {110, 90, 120, 60, 70})
+        EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("M"));
+        EXPECT_FALSE(InErrore(Campo::Articolo));
+        EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Descrizione a mano"));
+        EXPECT_EQ(f->txt(Campo::FatCon)->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->txt(Campo::Iva)->text(), QString::fromLatin1(k.iva));
+        EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QStringLiteral("5"));
+        for (int i : {Campo::ScontoArt, Campo::ScontoTab, Campo::ScontoQuant, Campo::PrezzoUnitario, Campo::TotaleRiga})
             EXPECT_EQ(f->txt(i)->text(), QString()) << i;
-        EXPECT_EQ(f->txt(80)->text(), QStringLiteral("5"));
-        EXPECT_EQ(f->txt(30)->text(), QStringLiteral("4"));
-        EXPECT_FALSE(f->che(175)->isChecked());
-        EXPECT_EQ(f->txt(175)->text(), QStringLiteral("N"));
-        EXPECT_FALSE(f->label1(26)->isHidden());
+        EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("5"));
+        EXPECT_EQ(f->txt(Campo::Quantita)->text(), QStringLiteral("4"));
+        EXPECT_FALSE(f->che(Campo::Promozione)->isChecked());
+        EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("N"));
+        EXPECT_FALSE(f->label1(Etichetta::ArticoloManuale)->isHidden());
         EXPECT_EQ(f->Ricordato().descrizione, QString());
         EXPECT_EQ(f->Ricordato().fattoreVendite, QStringLiteral("1"));
-        EXPECT_EQ(f->Ricordato().um, f->txt(140)->text());
+        EXPECT_EQ(f->Ricordato().um, f->txt(Campo::Um)->text());
         EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("0"));
-        EXPECT_EQ(f->lab(50)->text(), QString());
-        EXPECT_EQ(f->lab(200)->text(), QString());
+        EXPECT_EQ(f->lab(Dato::PezziConf)->text(), QString());
+        EXPECT_EQ(f->lab(Dato::Disponibilita)->text(), QString());
         EXPECT_FALSE(Obbligatorio("UM"));
         EXPECT_FALSE(Obbligatorio("FatCon"));
-        EXPECT_EQ(f->txt(160)->text(), QString::fromLatin1(k.conto));
+        EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), QString::fromLatin1(k.conto));
         AnnullaRiga();
     }
 }
@@ -389,10 +408,10 @@ TEST_P(ArticoloRiga, UnitaIvaEContoSecondoIlDestinatario) {
         c.osMastroMer = QStringLiteral("05");
         c.osContoMer = QStringLiteral("0010");
         Digita(QString::fromLatin1(k.articolo));
-        EXPECT_EQ(f->txt(140)->text(), QString::fromLatin1(k.um));
-        EXPECT_EQ(f->txt(150)->text(), QString::fromLatin1(k.fatCon));
-        EXPECT_EQ(f->txt(130)->text(), QString::fromLatin1(k.iva));
-        EXPECT_EQ(f->txt(160)->text(), QString::fromLatin1(k.conto));
+        EXPECT_EQ(f->txt(Campo::Um)->text(), QString::fromLatin1(k.um));
+        EXPECT_EQ(f->txt(Campo::FatCon)->text(), QString::fromLatin1(k.fatCon));
+        EXPECT_EQ(f->txt(Campo::Iva)->text(), QString::fromLatin1(k.iva));
+        EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), QString::fromLatin1(k.conto));
     }
     // the article's own values stay in the window, whatever the row shows
     EXPECT_EQ(f->Ricordato().umAcquisti, QStringLiteral("PZ"));
@@ -422,18 +441,18 @@ TEST_P(ArticoloRiga, DescrizioneLungaNellaLinguaEnelleNote) {
         SCOPED_TRACE(k.nome);
         f->Contesto().osLingua = QString::fromLatin1(k.lingua);
         f->Contesto().osDoveStampoDesLung = QString::fromLatin1(k.dove);
-        UtilGenerali::ImpostaTestoControllo(f->CampoTxt(420), QStringLiteral("prima"));
-        UtilGenerali::ImpostaTestoControllo(f->CampoTxt(440), QStringLiteral("prima"));
-        for (int i : {410, 430})
+        UtilGenerali::ImpostaTestoControllo(f->CampoTxt(Campo::NotaSopra), QStringLiteral("prima"));
+        UtilGenerali::ImpostaTestoControllo(f->CampoTxt(Campo::NotaSotto), QStringLiteral("prima"));
+        for (int i : {Campo::NotaSopraStamp, Campo::NotaSottoStamp})
             f->txt(i)->setText(QStringLiteral("N"));
         Digita(QString::fromLatin1(k.articolo));
         EXPECT_EQ(f->Ricordato().desLunga.toString(), QString::fromUtf8(k.lunga));
-        EXPECT_EQ(Nota(420), QString::fromUtf8(k.sopra));
-        EXPECT_EQ(f->txt(410)->text(), QString::fromLatin1(k.stampaSopra));
-        EXPECT_EQ(Nota(440), QString::fromUtf8(k.sotto));
-        EXPECT_EQ(f->txt(430)->text(), QString::fromLatin1(k.stampaSotto));
+        EXPECT_EQ(Nota(Campo::NotaSopra), QString::fromUtf8(k.sopra));
+        EXPECT_EQ(f->txt(Campo::NotaSopraStamp)->text(), QString::fromLatin1(k.stampaSopra));
+        EXPECT_EQ(Nota(Campo::NotaSotto), QString::fromUtf8(k.sotto));
+        EXPECT_EQ(f->txt(Campo::NotaSottoStamp)->text(), QString::fromLatin1(k.stampaSotto));
         const int stampa = static_cast<int>(f->masCodStampa().indexOf(QStringLiteral("S")));
-        for (int combo : {410, 430}) {
+        for (int combo : {Campo::NotaSopraStamp, Campo::NotaSottoStamp}) {
             if (f->txt(combo)->text() == QLatin1String("S")) {
                 EXPECT_EQ(f->cob(combo)->currentIndex(), stampa) << combo;
             }
@@ -460,8 +479,8 @@ TEST_P(ArticoloRiga, ProvvigioniDegliAgentiSecondoIlTipo) {
         f->Contesto().osEstrProv = QString::fromLatin1(k.tipo1);
         f->Contesto().osEstrProv2 = QString::fromLatin1(k.tipo2);
         Digita(QStringLiteral("PROVA-CONTI"));
-        EXPECT_EQ(f->txt(180)->text(), QString::fromLatin1(k.provv1));
-        EXPECT_EQ(f->txt(190)->text(), QString::fromLatin1(k.provv2));
+        EXPECT_EQ(f->txt(Campo::PercProvv1)->text(), QString::fromLatin1(k.provv1));
+        EXPECT_EQ(f->txt(Campo::PercProvv2)->text(), QString::fromLatin1(k.provv2));
         EXPECT_EQ(f->Ricordato().provvBase1, QString::fromLatin1(k.base1));
         EXPECT_EQ(f->Ricordato().provvBase2, QString::fromLatin1(k.base2));
     }
@@ -472,13 +491,13 @@ TEST_P(ArticoloRiga, UnArticoloCauzioneNonSoggettoAlloScontoPagamento) {
     Prepara();
     NuovaRiga();
     f->Contesto().osCauzAttNoSconti = QStringLiteral("S");
-    f->che(75)->setChecked(true);
+    f->che(Campo::SoggScontoPag)->setChecked(true);
     Digita(QStringLiteral("PROVA-CONTI"));
-    EXPECT_FALSE(f->che(75)->isChecked());
-    EXPECT_EQ(f->txt(80)->text(), QString()); // a deposit has no discount
+    EXPECT_FALSE(f->che(Campo::SoggScontoPag)->isChecked());
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString()); // a deposit has no discount
     Digita(QStringLiteral("MON-27"));
-    EXPECT_TRUE(f->che(75)->isChecked());
-    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("5"));
+    EXPECT_TRUE(f->che(Campo::SoggScontoPag)->isChecked());
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("5"));
 }
 
 TEST_P(ArticoloRiga, ConLaPartitaEnseLaDescrizionePrendeLeClassi) {
@@ -486,46 +505,46 @@ TEST_P(ArticoloRiga, ConLaPartitaEnseLaDescrizionePrendeLeClassi) {
     shell::globali().gsPartitaEnse = QStringLiteral("S");
     NuovaRiga();
     Digita(QStringLiteral("PROVA-CONTI"));
-    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Risma da confezione-Legno-XYZ"));
-    EXPECT_EQ(f->Ricordato().descrizione, f->txt(26)->text());
-    EXPECT_EQ(f->txt(250)->text(), QStringLiteral("10 giorni"));
-    EXPECT_EQ(f->txt(260)->text(), QStringLiteral("B2"));
+    EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Risma da confezione-Legno-XYZ"));
+    EXPECT_EQ(f->Ricordato().descrizione, f->txt(Campo::Descrizione)->text());
+    EXPECT_EQ(f->txt(Campo::DescPers1)->text(), QStringLiteral("10 giorni"));
+    EXPECT_EQ(f->txt(Campo::DescPers2)->text(), QStringLiteral("B2"));
 }
 
 // ---- shown mode ------------------------------------------------------------------------------------------------
 
 TEST_P(ArticoloRiga, UnaRigaMostrataTieneISuoiValori) {
     Prepara();
-    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("SCR-160"));
-    f->txt(60)->setText(QStringLiteral("123,45"));
-    f->txt(130)->setText(QStringLiteral("10"));
-    f->txt(140)->setText(QStringLiteral("KG"));
-    f->txt(150)->setText(QStringLiteral("2"));
-    f->txt(160)->setText(QStringLiteral("60-05-0010"));
-    f->txt(100)->setText(QStringLiteral("9"));
-    f->txt(180)->setText(QStringLiteral("4"));
-    f->txt(23)->setText(QStringLiteral("Scrivania su misura"));
+    ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("SCR-160"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("123,45"));
+    f->txt(Campo::Iva)->setText(QStringLiteral("10"));
+    f->txt(Campo::Um)->setText(QStringLiteral("KG"));
+    f->txt(Campo::FatCon)->setText(QStringLiteral("2"));
+    f->txt(Campo::ContoRicavo)->setText(QStringLiteral("60-05-0010"));
+    f->txt(Campo::ScontoCli)->setText(QStringLiteral("9"));
+    f->txt(Campo::PercProvv1)->setText(QStringLiteral("4"));
+    f->txt(Campo::DescrizioneModificata)->setText(QStringLiteral("Scrivania su misura"));
     const QStringList prima = Campi();
     f->Contesto().osEstrProv = QStringLiteral("T");
     f->Contesto().odPercProvv1 = 2;
     f->MostraArticolo(false, false, true);
     EXPECT_EQ(Campi(), prima);
-    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Scrivania su misura"));
+    EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Scrivania su misura"));
     EXPECT_EQ(f->Ricordato().descrizione, QStringLiteral("Scrivania operativa 160x80 rovere"));
-    EXPECT_FALSE(f->label1(23)->isHidden());
+    EXPECT_FALSE(f->label1(Etichetta::DescrizioneModificata)->isHidden());
     // the window's article values are the article's, not the row's
     EXPECT_EQ(f->Ricordato().um, QStringLiteral("PZ"));
     EXPECT_EQ(f->osIva, QStringLiteral("22"));
     EXPECT_EQ(f->Ricordato().provvBase1, QStringLiteral("2"));
-    EXPECT_EQ(f->lab(210)->text(), QStringLiteral("12"));
+    EXPECT_EQ(f->lab(Dato::Giacenza)->text(), QStringLiteral("12"));
     // without a price list nothing of a list discount mode stays
     f->MemoriaSconti().modoListino = QStringLiteral("S");
     f->Contesto().osListino.clear();
-    f->txt(23)->clear();
+    f->txt(Campo::DescrizioneModificata)->clear();
     f->MostraArticolo(false, false, true);
     EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("0"));
-    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Scrivania operativa 160x80 rovere"));
-    EXPECT_TRUE(f->label1(23)->isHidden());
+    EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Scrivania operativa 160x80 rovere"));
+    EXPECT_TRUE(f->label1(Etichetta::DescrizioneModificata)->isHidden());
 }
 
 // A stored row keeps its own price and discounts when its article field is entered and left unchanged: the
@@ -533,61 +552,61 @@ TEST_P(ArticoloRiga, UnaRigaMostrataTieneISuoiValori) {
 TEST_P(ArticoloRiga, UnArticoloLasciatoInvariatoNonRicaricaLaRigaSalvata) {
     Prepara();
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
-    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("SCR-160"));
-    f->txt(60)->setText(QStringLiteral("123,45"));
-    f->txt(100)->setText(QStringLiteral("9"));
+    ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("SCR-160"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("123,45"));
+    f->txt(Campo::ScontoCli)->setText(QStringLiteral("9"));
     const QStringList prima = Campi();
-    f->msValPrec[20] = f->txt(20)->text();
-    f->txt_LostFocus(20);
+    f->msValPrec[20] = f->txt(Campo::Articolo)->text();
+    f->txt_LostFocus(Campo::Articolo);
     EXPECT_EQ(Campi(), prima);
     // a code typed over it is loaded
-    f->msValPrec[20] = f->txt(20)->text();
-    f->txt(20)->setText(QStringLiteral("MON-27"));
-    f->txt_LostFocus(20);
-    EXPECT_NE(f->txt(60)->text(), QStringLiteral("123,45"));
+    f->msValPrec[20] = f->txt(Campo::Articolo)->text();
+    f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
+    f->txt_LostFocus(Campo::Articolo);
+    EXPECT_NE(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("123,45"));
 }
 
 TEST_P(ArticoloRiga, UnaRigaManualeMostrataPrendeSoloFattoreEDescrizione) {
     Prepara();
-    f->txt(20)->clear();
-    f->txt(23)->setText(QStringLiteral("Montaggio a corpo"));
-    f->txt(150)->setText(QStringLiteral("3"));
-    f->txt(130)->setText(QStringLiteral("10"));
-    f->txt(60)->setText(QStringLiteral("80,00"));
+    f->txt(Campo::Articolo)->clear();
+    f->txt(Campo::DescrizioneModificata)->setText(QStringLiteral("Montaggio a corpo"));
+    f->txt(Campo::FatCon)->setText(QStringLiteral("3"));
+    f->txt(Campo::Iva)->setText(QStringLiteral("10"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("80,00"));
     f->MostraArticolo(false, false, true);
-    EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A")); // shown, the stored type stays
-    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Montaggio a corpo"));
-    EXPECT_EQ(f->txt(150)->text(), QStringLiteral("1"));
-    EXPECT_EQ(f->txt(130)->text(), QStringLiteral("10"));
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("80,00"));
-    EXPECT_FALSE(f->label1(26)->isHidden());
+    EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A")); // shown, the stored type stays
+    EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Montaggio a corpo"));
+    EXPECT_EQ(f->txt(Campo::FatCon)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(Campo::Iva)->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("80,00"));
+    EXPECT_FALSE(f->label1(Etichetta::ArticoloManuale)->isHidden());
 }
 
 TEST_P(ArticoloRiga, LeRigheDescrittiveEDiComandoNonSiToccano) {
     Prepara();
     for (const char* tipo : {"D", "c"}) {
         SCOPED_TRACE(tipo);
-        f->txt(18)->setText(QString::fromLatin1(tipo));
-        f->txt(20)->setText(QStringLiteral("MON-27"));
+        f->txt(Campo::TipoRiga)->setText(QString::fromLatin1(tipo));
+        f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
         const QStringList prima = Campi();
-        const QString descrizione = f->txt(26)->text();
+        const QString descrizione = f->txt(Campo::Descrizione)->text();
         f->Ricordato().livGruppo1 = QStringLiteral("X");
         f->MostraArticolo(true, false, true);
         EXPECT_EQ(Campi(), prima);
-        EXPECT_EQ(f->txt(26)->text(), descrizione);
+        EXPECT_EQ(f->txt(Campo::Descrizione)->text(), descrizione);
         EXPECT_EQ(f->Ricordato().livGruppo1, QStringLiteral("X"));
     }
 }
 
 TEST_P(ArticoloRiga, IlDoppioClickInAttesaApreDopoLaRigaMostrata) {
     Prepara();
-    f->miStatoTimer = 4;
+    f->miStatoTimer = quote_rows::StatoDifferito::AttendeArticolo;
     f->miRigaArticolo = -1;
     f->MostraArticolo(false, false, true);
-    EXPECT_EQ(f->miStatoTimer, 2);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::LivelliDopoArticolo);
     EXPECT_EQ(f->miRigaArticolo, 1);
     Scatta(f);
-    EXPECT_EQ(f->miStatoTimer, 0);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::Nessuno);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(ArticoloRiga);
@@ -602,7 +621,7 @@ protected:
         Prepara();
         NuovaRiga();
         Digita(QStringLiteral("PROVA-CONTI"));
-        EXPECT_EQ(f->lab(50)->text(), QString::fromLatin1(mostrato));
+        EXPECT_EQ(f->lab(Dato::PezziConf)->text(), QString::fromLatin1(mostrato));
     }
 };
 

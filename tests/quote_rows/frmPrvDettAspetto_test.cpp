@@ -102,10 +102,10 @@ protected:
         auto controlla = [](const QRegularExpression& forma, const QString& testo, const char* dove) {
             EXPECT_TRUE(forma.match(testo).hasMatch()) << dove << ": " << testo.toStdString();
         };
-        controlla(prezzo, f.txt(60)->text(), "Prezzo Unitario");
-        controlla(importo, f.txt(70)->text(), "Totale Riga");
-        controlla(importo, f.lab(280)->text(), "Totale Merce");
-        controlla(lire, f.lab(270)->text(), "Totale in Lire");
+        controlla(prezzo, f.txt(Campo::PrezzoUnitario)->text(), "Prezzo Unitario");
+        controlla(importo, f.txt(Campo::TotaleRiga)->text(), "Totale Riga");
+        controlla(importo, f.lab(Dato::TotaleMerce)->text(), "Totale Merce");
+        controlla(lire, f.lab(Dato::TotaleEuro)->text(), "Totale in Lire");
         QAbstractItemModel* m = f.dbgRiga()->model();
         int colonne = 0;
         for (int c = 0; c < m->columnCount(); ++c) {
@@ -146,18 +146,19 @@ TEST_P(AspettoRighe, IPannelliDeiTipiDiRigaPrendonoIlPostoDellePagine) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.tipo);
         Tasto(k.tasto);
-        ASSERT_EQ(f->txt(18)->text(), QString::fromLatin1(k.tipo));
+        ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QString::fromLatin1(k.tipo));
         const bool articolo = k.pannello == 0;
         for (int p = 0; p <= 2; ++p)
             EXPECT_EQ(f->PicDett(p)->isVisible(), p == k.pannello) << p;
         EXPECT_EQ(f->TasPagine()->isVisible(), articolo);
-        EXPECT_EQ(f->txt(20)->isEnabled(), articolo);
-        EXPECT_EQ(f->txt(26)->isEnabled(), articolo);
+        EXPECT_EQ(f->txt(Campo::Articolo)->isEnabled(), articolo);
+        EXPECT_EQ(f->txt(Campo::Descrizione)->isEnabled(), articolo);
         if (!articolo) {
             EXPECT_EQ(f->PicDett(k.pannello)->geometry(), pagine);
             EXPECT_TRUE(f->PicDett(k.pannello)->isEnabled());
             // the panel's own first control has the focus
-            QWidget* primo = k.pannello == 1 ? f->CampoTxt(425) : static_cast<QWidget*>(f->cob(900));
+            QWidget* primo = k.pannello == 1 ? f->CampoTxt(Campo::DescrizioneRigaDes)
+                                             : static_cast<QWidget*>(f->cob(Campo::Comando));
             EXPECT_TRUE(primo->isVisible());
             Tasto('2', 4); // Alt+2
             EXPECT_EQ(f->TasPagine()->currentIndex(), 1);
@@ -179,19 +180,19 @@ TEST_P(AspettoRighe, UnaRigaDiComandoTieneIlSuoParametro) {
     ASSERT_NE(f, nullptr);
     Ctrl().Riposiziona(false, 4);
     PilotaFinestra::Attendi();
-    ASSERT_EQ(f->txt(18)->text(), QStringLiteral("C"));
-    EXPECT_EQ(f->txt(910)->text(), QStringLiteral("3"));
+    ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("C"));
+    EXPECT_EQ(f->txt(Campo::ParametroComando)->text(), QStringLiteral("3"));
     EXPECT_FALSE(f->TasPagine()->isVisible());
     Tasto('2', 4);
-    EXPECT_FALSE(f->CampoTxt(420)->isVisible());
+    EXPECT_FALSE(f->CampoTxt(Campo::NotaSopra)->isVisible());
     EXPECT_FALSE(Ctrl().ModifichePendenti(false) == QStringLiteral("1"));
     // a read-only quote locks the panel too
     f->Contesto().osStato = QStringLiteral("E");
     f->AbilDisabVariaz(true, false);
-    EXPECT_FALSE(f->PicDett(2)->isEnabled());
+    EXPECT_FALSE(f->PicDett(quote_rows::PannelloTipo::Comando)->isEnabled());
     f->Contesto().osStato.clear();
     f->AbilDisabVariaz(true, false);
-    EXPECT_TRUE(f->PicDett(2)->isEnabled());
+    EXPECT_TRUE(f->PicDett(quote_rows::PannelloTipo::Comando)->isEnabled());
 }
 
 // ---- hidden prices ------------------------------------------------------------------------------------------
@@ -203,18 +204,19 @@ TEST_P(AspettoRighe, IPrezziNascostiNascondonoAncheIPulsantiELoScontoEquivalente
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(quote_header::valoriTestata().gbDisabTermVisPrz);
-    for (int i : {60, 70, 80, 90, 100, 110, 120})
+    for (int i : {Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot, Campo::ScontoTab, Campo::ScontoCli,
+                  Campo::ScontoArt, Campo::ScontoQuant})
         EXPECT_TRUE(f->txt(i)->isHidden()) << i;
-    EXPECT_TRUE(f->ComHlp(60)->isHidden());
-    EXPECT_TRUE(f->ComHlp(80)->isHidden());
-    EXPECT_TRUE(f->lab(80)->isHidden());
-    EXPECT_FALSE(f->txt(30)->isHidden());
-    const QString prezzo = f->txt(60)->text();
-    f->txt(60)->setText(QStringLiteral("1,00"));
-    f->ComHlp(60)->click();
+    EXPECT_TRUE(f->ComHlp(Campo::PrezzoUnitario)->isHidden());
+    EXPECT_TRUE(f->ComHlp(Campo::ScontoTot)->isHidden());
+    EXPECT_TRUE(f->lab(Dato::ScontoTotPerc)->isHidden());
+    EXPECT_FALSE(f->txt(Campo::Quantita)->isHidden());
+    const QString prezzo = f->txt(Campo::PrezzoUnitario)->text();
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
+    f->ComHlp(Campo::PrezzoUnitario)->click();
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("1,00"));
-    f->txt(60)->setText(prezzo);
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("1,00"));
+    f->txt(Campo::PrezzoUnitario)->setText(prezzo);
     Fotografa(*f, QStringLiteral("prezzi_nascosti"));
 }
 
@@ -226,8 +228,8 @@ TEST_P(AspettoRighe, OgniPaginaSiLeggeIntera) {
     ASSERT_NE(f, nullptr);
     ImportiConDecimali(*f);
     // the row's VAT and revenue account with their descriptions, which must be read whole
-    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("Imponibile con aliquota ordinaria 22%"));
-    EXPECT_EQ(f->lab(160)->text(), QStringLiteral("Ricavi vendita merci"));
+    EXPECT_EQ(f->lab(Dato::DescIva)->text(), QStringLiteral("Imponibile con aliquota ordinaria 22%"));
+    EXPECT_EQ(f->lab(Dato::DescContoRicavo)->text(), QStringLiteral("Ricavi vendita merci"));
     const char* nomi[] = {"", "pagina_principale", "pagina_descrizione", "pagina_riferimenti"};
     for (int p = 1; p <= 3; ++p) {
         f->TasPagine()->setCurrentIndex(p);

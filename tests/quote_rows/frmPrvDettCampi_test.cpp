@@ -142,27 +142,27 @@ protected:
 
 TEST_P(CampiRiga, EntrandoSiFotografaIlTestoOIlSegnoDellErrore) {
     const auto& g = shell::globali();
-    f->txt(130)->setText(QStringLiteral("22"));
-    UtilGenerali::ImpostaColoreSfondo(f->txt(130), g.glColoreSfondo);
-    f->txt_GotFocus(130);
-    EXPECT_EQ(f->msValPrec.value(130), QStringLiteral("22"));
-    UtilGenerali::ImpostaColoreSfondo(f->txt(130), g.glColoreErrore);
-    f->txt_GotFocus(130);
-    EXPECT_EQ(f->msValPrec.value(130), frmPrvDett::kValPrecErrore);
+    f->txt(Campo::Iva)->setText(QStringLiteral("22"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Iva), g.glColoreSfondo);
+    f->txt_GotFocus(Campo::Iva);
+    EXPECT_EQ(f->msValPrec.value(Campo::Iva), QStringLiteral("22"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Iva), g.glColoreErrore);
+    f->txt_GotFocus(Campo::Iva);
+    EXPECT_EQ(f->msValPrec.value(Campo::Iva), frmPrvDett::kValPrecErrore);
     EXPECT_EQ(frmPrvDett::kValPrecErrore, QStringLiteral("~ç§@*+"));
-    EXPECT_TRUE(InErrore(130)); // the error colour stays: the focus colour does not cover it
+    EXPECT_TRUE(InErrore(Campo::Iva)); // the error colour stays: the focus colour does not cover it
     // the account is edited without its dashes, and that is its text on entry
-    f->txt(160)->setText(QStringLiteral("40-01-0001"));
-    f->txt_GotFocus(160);
-    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40010001"));
-    EXPECT_EQ(f->msValPrec.value(160), QStringLiteral("40010001"));
+    f->txt(Campo::ContoRicavo)->setText(QStringLiteral("40-01-0001"));
+    f->txt_GotFocus(Campo::ContoRicavo);
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), QStringLiteral("40010001"));
+    EXPECT_EQ(f->msValPrec.value(Campo::ContoRicavo), QStringLiteral("40010001"));
 }
 
 TEST_P(CampiRiga, IlPannelloMessaggioMostraIlSuggerimentoDelCampo) {
     const std::pair<int, const char*> casi[] = {
-        {60, "F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"},
-        {420, "F7=Inserisce nella nota la descrizione lunga"},
-        {440, "F7=Inserisce nella nota la descrizione lunga"},
+        {Campo::PrezzoUnitario, "F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"},
+        {Campo::NotaSopra, "F7=Inserisce nella nota la descrizione lunga"},
+        {Campo::NotaSotto, "F7=Inserisce nella nota la descrizione lunga"},
     };
     for (const auto& [indice, suggerimento] : casi) {
         f->Messaggio(QString());
@@ -170,17 +170,17 @@ TEST_P(CampiRiga, IlPannelloMessaggioMostraIlSuggerimentoDelCampo) {
         EXPECT_EQ(f->Messaggio(), QString::fromUtf8(suggerimento)) << indice;
     }
     f->Messaggio(QStringLiteral("resta"));
-    f->txt_GotFocus(30);
+    f->txt_GotFocus(Campo::Quantita);
     EXPECT_EQ(f->Messaggio(), QStringLiteral("resta"));
 }
 
 TEST_P(CampiRiga, IlFuocoSulCampoFaLaFotografiaEIlContatoreLoPassaAvanti) {
-    f->txt(30)->setText(QStringLiteral("7"));
-    Fuoco(f->txt(30));
-    EXPECT_EQ(f->msValPrec.value(30), QStringLiteral("7"));
-    f->msValPrec.remove(30);
+    f->txt(Campo::Quantita)->setText(QStringLiteral("7"));
+    Fuoco(f->txt(Campo::Quantita));
+    EXPECT_EQ(f->msValPrec.value(Campo::Quantita), QStringLiteral("7"));
+    f->msValPrec.remove(Campo::Quantita);
     f->GotTxtActive();
-    EXPECT_EQ(f->msValPrec.value(30), QStringLiteral("7"));
+    EXPECT_EQ(f->msValPrec.value(Campo::Quantita), QStringLiteral("7"));
     // the record counter never keeps the focus
     f->txtRiga()->setFocus();
     PilotaFinestra::Attendi();
@@ -195,19 +195,21 @@ TEST_P(CampiRiga, OgniTastoApreLaSuaRicercaELaSceltaVaNelCampo) {
         int indice;
         const char *ricerca, *codice, *atteso, *descrizione;
     } const casi[] = {
-        {20, "Articolo", "MON-27", "MON-27", "txt_26"},
-        {21, "Livello", "M", "M", "lab_21"},
-        {22, "Livello", "XL", "XL", "lab_22"},
-        {130, "Iva", "10", "10", "lab_130"},
-        {140, "ArtUm", "KG", "KG", "lab_140"},
-        {160, "Conto", "40-01-0001", "40010001", "lab_160"},
-        {165, "CentroDiCosto", "LOG", "LOG", "lab_165"},
-        {195, "BeniUsati:BeneUsato", "PROVA-BU2", "PROVA-BU2", "lab_195"},
+        {Campo::Articolo, "Articolo", "MON-27", "MON-27", "txt_26"},
+        {Campo::Livello1, "Livello", "M", "M", "lab_21"},
+        {Campo::Livello2, "Livello", "XL", "XL", "lab_22"},
+        {Campo::Iva, "Iva", "10", "10", "lab_130"},
+        {Campo::Um, "ArtUm", "KG", "KG", "lab_140"},
+        {Campo::ContoRicavo, "Conto", "40-01-0001", "40010001", "lab_160"},
+        {Campo::CentroDiCosto, "CentroDiCosto", "LOG", "LOG", "lab_165"},
+        {Campo::BeneUsato, "BeniUsati:BeneUsato", "PROVA-BU2", "PROVA-BU2", "lab_195"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.indice);
-        f->txt(20)->setText(k.indice == 21 || k.indice == 22 ? QStringLiteral("PROVA-TAGLIE") : QString());
-        if (k.indice != 20)
+        f->txt(Campo::Articolo)
+            ->setText(k.indice == Campo::Livello1 || k.indice == Campo::Livello2 ? QStringLiteral("PROVA-TAGLIE")
+                                                                                 : QString());
+        if (k.indice != Campo::Articolo)
             f->txt(k.indice)->clear();
         Scegli(QStringLiteral("Codice"), QString::fromUtf8(k.codice));
         Tasto(k.indice, kF2);
@@ -217,30 +219,30 @@ TEST_P(CampiRiga, OgniTastoApreLaSuaRicercaELaSceltaVaNelCampo) {
         EXPECT_FALSE(Controllo(QString::fromLatin1(k.descrizione))->property("text").toString().isEmpty());
     }
     // the levels offered are those of the article's group; the used goods show whether they are closed
-    f->txt(20)->setText(QStringLiteral("PROVA-TAGLIE"));
-    f->txt(21)->clear();
+    f->txt(Campo::Articolo)->setText(QStringLiteral("PROVA-TAGLIE"));
+    f->txt(Campo::Livello1)->clear();
     Scegli(QStringLiteral("Codice"), QStringLiteral("S"));
-    Tasto(21, kF2);
+    Tasto(Campo::Livello1, kF2);
     EXPECT_EQ(righe, (QStringList{"L", "M", "S", "XL"}));
     Scegli(QStringLiteral("Codice"), QString());
-    Tasto(195, kF2);
+    Tasto(Campo::BeneUsato, kF2);
     EXPECT_TRUE(intestazioni.contains(QStringLiteral("chiuso"))) << intestazioni.join(',').toStdString();
     // the ".." button of a field opens the same lookup
-    f->txt(165)->clear();
+    f->txt(Campo::CentroDiCosto)->clear();
     Scegli(QStringLiteral("Codice"), QStringLiteral("COMM"));
-    f->ComHlp(165)->click();
+    f->ComHlp(Campo::CentroDiCosto)->click();
     PilotaFinestra::Attendi();
     EXPECT_TRUE(pilota->Dialoghi().codaVuota());
-    EXPECT_EQ(f->txt(165)->text(), QStringLiteral("COMM"));
+    EXPECT_EQ(f->txt(Campo::CentroDiCosto)->text(), QStringLiteral("COMM"));
 }
 
 TEST_P(CampiRiga, IlTastoRilasciatoSulCampoApreLaRicerca) {
     Scegli(QStringLiteral("Codice"), QStringLiteral("COMM"));
-    f->txt(165)->clear();
-    Fuoco(f->txt(165));
+    f->txt(Campo::CentroDiCosto)->clear();
+    Fuoco(f->txt(Campo::CentroDiCosto));
     pilota->Tasto(Qt::Key_F2);
     EXPECT_TRUE(pilota->Dialoghi().codaVuota());
-    EXPECT_EQ(f->txt(165)->text(), QStringLiteral("COMM"));
+    EXPECT_EQ(f->txt(Campo::CentroDiCosto)->text(), QStringLiteral("COMM"));
 }
 
 TEST_P(CampiRiga, ArticoloConMaiuscoloEAltriTasti) {
@@ -257,7 +259,7 @@ TEST_P(CampiRiga, ArticoloConMaiuscoloEAltriTasti) {
         titolo = d.windowTitle();
         return 0;
     });
-    Tasto(20, kF2, 1);
+    Tasto(Campo::Articolo, kF2, 1);
     EXPECT_TRUE(pilota->Dialoghi().codaVuota());
     EXPECT_EQ(titolo, QStringLiteral("Ricerca Articolo"));
     EXPECT_EQ(immaginiDurante, QStringLiteral("N"));
@@ -266,17 +268,17 @@ TEST_P(CampiRiga, ArticoloConMaiuscoloEAltriTasti) {
     EXPECT_FALSE(uscita.AiutoArticoloAperto());
     // Shift+F7 too; F5 without Shift, and Shift on any other field, open nothing
     Annulla();
-    Tasto(20, kF7, 1);
+    Tasto(Campo::Articolo, kF7, 1);
     EXPECT_TRUE(pilota->Dialoghi().codaVuota());
     const int mostrati = pilota->Dialoghi().mostrati().size();
-    Tasto(20, kF5);
-    Tasto(130, kF2, 1);
-    Tasto(20, 112); // F1 is not a lookup key
+    Tasto(Campo::Articolo, kF5);
+    Tasto(Campo::Iva, kF2, 1);
+    Tasto(Campo::Articolo, 112); // F1 is not a lookup key
     EXPECT_EQ(pilota->Dialoghi().mostrati().size(), mostrati);
     // F3 and F4 open it without Shift
     for (int tasto : {kF3, kF4}) {
         Annulla();
-        Tasto(20, tasto);
+        Tasto(Campo::Articolo, tasto);
         EXPECT_TRUE(pilota->Dialoghi().codaVuota()) << tasto;
     }
 }
@@ -285,10 +287,10 @@ TEST_P(CampiRiga, ConLaRicercaPerCodiceABarreArrivaIlCodiceABarre) {
     Esegui("UPDATE Articoli SET BarCode = '8001234567897' WHERE Articolo = 'MON-27'");
     for (const auto& [barre, atteso] : {std::pair{1, "8001234567897"}, std::pair{0, "MON-27"}}) {
         shell::globali().giRicCodBar = barre;
-        f->txt(20)->clear();
+        f->txt(Campo::Articolo)->clear();
         Scegli(QStringLiteral("Codice"), QStringLiteral("MON-27"));
-        Tasto(20, kF2);
-        EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(atteso)) << barre;
+        Tasto(Campo::Articolo, kF2);
+        EXPECT_EQ(f->txt(Campo::Articolo)->text(), QString::fromLatin1(atteso)) << barre;
     }
 }
 
@@ -311,25 +313,25 @@ TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        f->txt(20)->setText(QString::fromLatin1(k.articolo));
-        f->txt(30)->setText(QStringLiteral("2"));
-        f->txt(60)->setText(QStringLiteral("1,00"));
-        f->lab(80)->setText(QStringLiteral("0"));
+        f->txt(Campo::Articolo)->setText(QString::fromLatin1(k.articolo));
+        f->txt(Campo::Quantita)->setText(QStringLiteral("2"));
+        f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
+        f->lab(Dato::ScontoTotPerc)->setText(QStringLiteral("0"));
         f->Ricordato().settore = QString::fromLatin1(k.settore);
         f->Contesto().osPrzIvato = QString::fromLatin1(k.prezzoIvato);
         f->odPercIva = k.iva;
         testata->Cliente().odZonaSconto = k.zona;
         Scegli(QStringLiteral("Codice"), QString::fromLatin1(k.listino));
-        Tasto(60, kF3);
+        Tasto(Campo::PrezzoUnitario, kF3);
         EXPECT_TRUE(pilota->Dialoghi().codaVuota());
-        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
-        EXPECT_EQ(f->txt(70)->text(), QString::fromLatin1(k.totale));
-        EXPECT_EQ(f->txt(20)->text(), QString::fromLatin1(k.articolo));
+        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.prezzo));
+        EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QString::fromLatin1(k.totale));
+        EXPECT_EQ(f->txt(Campo::Articolo)->text(), QString::fromLatin1(k.articolo));
     }
 }
 
 TEST_P(CampiRiga, F3MostraSoloIPrezziValidiAllaDataENienteSceltoNonCambiaNulla) {
-    f->txt(20)->setText(QStringLiteral("PROVA-DIECI"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("PROVA-DIECI"));
     f->Ricordato().settore = QStringLiteral("N");
     pilota->Dialoghi().RispondiCon([this](QDialog& d) {
         auto& r = static_cast<FinestraRicerca&>(d);
@@ -340,15 +342,15 @@ TEST_P(CampiRiga, F3MostraSoloIPrezziValidiAllaDataENienteSceltoNonCambiaNulla) 
                          QString::number(m.index(riga, Colonna(m, QStringLiteral("Prezzo"))).data().toDouble());
         return 0;
     });
-    f->txt(60)->setText(QStringLiteral("3,00"));
-    f->txt(70)->setText(QStringLiteral("9,00"));
-    Tasto(60, kF3);
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("3,00"));
+    f->txt(Campo::TotaleRiga)->setText(QStringLiteral("9,00"));
+    Tasto(Campo::PrezzoUnitario, kF3);
     righe.sort();
     // the prices starting after the quote's date are not offered; the earlier ones are, the latest first
     EXPECT_EQ(righe, (QStringList{"01:10", "01:8", "PI:122"}));
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("3,00"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("9,00"));
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-DIECI"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("9,00"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("PROVA-DIECI"));
 }
 
 TEST_P(CampiRiga, F7SulPrezzoScorporaOAggiungeLIva) {
@@ -363,57 +365,58 @@ TEST_P(CampiRiga, F7SulPrezzoScorporaOAggiungeLIva) {
         SCOPED_TRACE(k.prima);
         f->Contesto().osPrzIvato = QString::fromLatin1(k.ivato);
         f->odPercIva = k.iva;
-        f->txt(30)->setText(QStringLiteral("3"));
-        f->lab(80)->setText(QStringLiteral("0"));
-        f->txt(60)->setText(QString::fromLatin1(k.prima));
-        Tasto(60, kF7);
-        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.dopo));
-        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(70)), 3 * ggUtil().ValoreDouble(QString::fromLatin1(k.dopo)));
+        f->txt(Campo::Quantita)->setText(QStringLiteral("3"));
+        f->lab(Dato::ScontoTotPerc)->setText(QStringLiteral("0"));
+        f->txt(Campo::PrezzoUnitario)->setText(QString::fromLatin1(k.prima));
+        Tasto(Campo::PrezzoUnitario, kF7);
+        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)),
+                  3 * ggUtil().ValoreDouble(QString::fromLatin1(k.dopo)));
     }
 }
 
 TEST_P(CampiRiga, F2RileggeIlPrezzoEGliSconti) {
-    f->txt(20)->setText(QStringLiteral("MON-27"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
     auto& c = f->Contesto();
     c.osQualeImporto = QStringLiteral("V");
     c.osListino = QStringLiteral("01");
     c.osListIvato = QStringLiteral("N");
     c.osScontoClie.clear();
     f->Ricordato().settore = QStringLiteral("N");
-    f->txt(140)->setText(QStringLiteral("PZ"));
-    f->txt(150)->setText(QStringLiteral("1"));
-    f->txt(30)->setText(QStringLiteral("2"));
-    f->txt(60)->setText(QStringLiteral("1,00"));
-    f->txt(70)->setText(QStringLiteral("2,00"));
-    f->txt(110)->setText(QStringLiteral("50"));
-    Tasto(60, kF2);
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("239,00"));
-    EXPECT_EQ(f->txt(110)->text(), QString()); // the article has no discount of its own
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("478,00"));
+    f->txt(Campo::Um)->setText(QStringLiteral("PZ"));
+    f->txt(Campo::FatCon)->setText(QStringLiteral("1"));
+    f->txt(Campo::Quantita)->setText(QStringLiteral("2"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
+    f->txt(Campo::TotaleRiga)->setText(QStringLiteral("2,00"));
+    f->txt(Campo::ScontoArt)->setText(QStringLiteral("50"));
+    Tasto(Campo::PrezzoUnitario, kF2);
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("239,00"));
+    EXPECT_EQ(f->txt(Campo::ScontoArt)->text(), QString()); // the article has no discount of its own
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("478,00"));
     // the ".." button does the same and takes the new price as the text on entry
-    f->txt(60)->setText(QStringLiteral("5,00"));
-    f->ComHlp(60)->click();
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("5,00"));
+    f->ComHlp(Campo::PrezzoUnitario)->click();
     PilotaFinestra::Attendi();
-    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(60)), 239.0);
-    EXPECT_EQ(f->msValPrec.value(60), f->txt(60)->text());
+    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::PrezzoUnitario)), 239.0);
+    EXPECT_EQ(f->msValPrec.value(Campo::PrezzoUnitario), f->txt(Campo::PrezzoUnitario)->text());
     // on the total discount only F2 reads the discounts again
     c.osScontoClie = QStringLiteral("5");
-    f->txt(80)->setText(QStringLiteral("30"));
+    f->txt(Campo::ScontoTot)->setText(QStringLiteral("30"));
     for (int tasto : {kF3, kF4, kF5, kF7}) {
-        Tasto(80, tasto);
-        EXPECT_EQ(f->txt(80)->text(), QStringLiteral("30")) << tasto;
+        Tasto(Campo::ScontoTot, tasto);
+        EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("30")) << tasto;
     }
-    Tasto(80, kF2);
-    EXPECT_EQ(f->txt(100)->text(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("454,10"));
+    Tasto(Campo::ScontoTot, kF2);
+    EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("454,10"));
 }
 
 // ---- notes -----------------------------------------------------------------------------------------------
 
 TEST_P(CampiRiga, F7NelleNoteInserisceLaDescrizioneLunga) {
     f->Ricordato().desLunga = QStringLiteral("Monitor IPS");
-    for (int indice : {420, 440}) {
+    for (int indice : {Campo::NotaSopra, Campo::NotaSotto}) {
         SCOPED_TRACE(indice);
         auto* nota = qobject_cast<QPlainTextEdit*>(f->CampoTxt(indice));
         ASSERT_NE(nota, nullptr);
@@ -437,27 +440,28 @@ TEST_P(CampiRiga, F7NelleNoteInserisceLaDescrizioneLunga) {
 }
 
 TEST_P(CampiRiga, F7NellaRigaDescrittivaInserisceUnaNotaFissa) {
-    auto* testo = qobject_cast<QPlainTextEdit*>(f->CampoTxt(425));
+    auto* testo = qobject_cast<QPlainTextEdit*>(f->CampoTxt(Campo::DescrizioneRigaDes));
     ASSERT_NE(testo, nullptr);
     testo->setPlainText(QStringLiteral("Condizioni: "));
     testo->moveCursor(QTextCursor::End);
     Scegli(QStringLiteral("Codice"), QStringLiteral("GAR"));
-    Tasto(425, kF7);
+    Tasto(Campo::DescrizioneRigaDes, kF7);
     EXPECT_EQ(titolo, QStringLiteral("Ricerca NotaFissa"));
     EXPECT_EQ(testo->toPlainText(), QStringLiteral("Condizioni: Garanzia di 24 mesi dalla data di consegna."));
     Annulla();
-    Tasto(425, kF7);
+    Tasto(Campo::DescrizioneRigaDes, kF7);
     EXPECT_EQ(testo->toPlainText(), QStringLiteral("Condizioni: Garanzia di 24 mesi dalla data di consegna."));
 }
 
 TEST_P(CampiRiga, LaFinestraConIPulsantiDiRicercaEIlPannelloMessaggio) {
-    for (int indice : {20, 21, 22, 60, 80, 130, 140, 160, 165, 195}) {
+    for (int indice : {Campo::Articolo, Campo::Livello1, Campo::Livello2, Campo::PrezzoUnitario, Campo::ScontoTot,
+                       Campo::Iva, Campo::Um, Campo::ContoRicavo, Campo::CentroDiCosto, Campo::BeneUsato}) {
         QToolButton* b = f->ComHlp(indice);
         ASSERT_NE(b, nullptr) << indice;
         EXPECT_EQ(b->parentWidget(), f->txt(indice)->parentWidget()) << indice;
         EXPECT_GE(b->x(), f->txt(indice)->geometry().right()) << indice;
     }
-    f->txt_GotFocus(60);
+    f->txt_GotFocus(Campo::PrezzoUnitario);
     const QWidget* pannello = Controllo(QStringLiteral("Messaggio"));
     EXPECT_TRUE(pannello->isVisible());
     EXPECT_GE(pannello->mapTo(f, QPoint(0, 0)).y(), f->picTotPrz()->geometry().bottom());
@@ -475,28 +479,28 @@ void CampiRiga::Lascia(int indice, const QString& prima, const QString& dopo) {
 }
 
 TEST_P(CampiRiga, UnCampoInvariatoERiformattatoSoltanto) {
-    f->txt(20)->setText(QStringLiteral("MON-27"));
-    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
-    const QString maschera = Ctrl().MascheraCampo(f->masNomeCampo(60));
-    f->txt(70)->setText(QStringLiteral("99"));
-    Lascia(60, QStringLiteral("1234,5"), QStringLiteral("1234,5"));
-    EXPECT_EQ(f->txt(60)->text(), ggUtil().FormattaValore(QVariant(1234.5), maschera));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("99")); // no amounts worked out
-    Lascia(160, QStringLiteral("40010001"), QStringLiteral("40010001"));
-    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreSfondo);
+    const QString maschera = Ctrl().MascheraCampo(f->masNomeCampo(Campo::PrezzoUnitario));
+    f->txt(Campo::TotaleRiga)->setText(QStringLiteral("99"));
+    Lascia(Campo::PrezzoUnitario, QStringLiteral("1234,5"), QStringLiteral("1234,5"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), ggUtil().FormattaValore(QVariant(1234.5), maschera));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("99")); // no amounts worked out
+    Lascia(Campo::ContoRicavo, QStringLiteral("40010001"), QStringLiteral("40010001"));
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), QStringLiteral("40-01-0001"));
     // coded fields are left alone: nothing is decoded
-    f->lab(130)->setText(QStringLiteral("vecchia"));
-    Lascia(130, QStringLiteral("10"), QStringLiteral("10"));
-    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("vecchia"));
-    f->lab(21)->setText(QStringLiteral("vecchia"));
-    Lascia(21, QStringLiteral("M"), QStringLiteral("M"));
-    EXPECT_EQ(f->lab(21)->text(), QStringLiteral("vecchia"));
+    f->lab(Dato::DescIva)->setText(QStringLiteral("vecchia"));
+    Lascia(Campo::Iva, QStringLiteral("10"), QStringLiteral("10"));
+    EXPECT_EQ(f->lab(Dato::DescIva)->text(), QStringLiteral("vecchia"));
+    f->lab(Dato::DescLivello1)->setText(QStringLiteral("vecchia"));
+    Lascia(Campo::Livello1, QStringLiteral("M"), QStringLiteral("M"));
+    EXPECT_EQ(f->lab(Dato::DescLivello1)->text(), QStringLiteral("vecchia"));
     // a field that was in red on entry counts as changed, even with the same text
-    UtilGenerali::ImpostaColoreSfondo(f->txt(130), shell::globali().glColoreErrore);
-    f->txt_GotFocus(130);
-    f->txt_LostFocus(130);
-    EXPECT_EQ(f->lab(130)->text(), QStringLiteral("Imponibile con aliquota ridotta 10%"));
-    EXPECT_FALSE(InErrore(130));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Iva), shell::globali().glColoreErrore);
+    f->txt_GotFocus(Campo::Iva);
+    f->txt_LostFocus(Campo::Iva);
+    EXPECT_EQ(f->lab(Dato::DescIva)->text(), QStringLiteral("Imponibile con aliquota ridotta 10%"));
+    EXPECT_FALSE(InErrore(Campo::Iva));
 }
 
 TEST_P(CampiRiga, QuantitaEvasa) {
@@ -517,42 +521,42 @@ TEST_P(CampiRiga, QuantitaEvasa) {
     // while a new row is inserted the quantity is not checked against what was evaded
     Comando("Nuovo");
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    f->lab(220)->setText(QStringLiteral("5"));
-    Lascia(30, QStringLiteral("8"), QStringLiteral("3"));
+    f->lab(Dato::QtaEvasa)->setText(QStringLiteral("5"));
+    Lascia(Campo::Quantita, QStringLiteral("8"), QStringLiteral("3"));
     EXPECT_EQ(f->Messaggio(), QString());
-    EXPECT_FALSE(InErrore(30));
+    EXPECT_FALSE(InErrore(Campo::Quantita));
     f->AnnullaIns();
     PilotaFinestra::Attendi();
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        f->txt(18)->setText(QString::fromLatin1(k.tipo));
-        f->txt(20)->clear();
-        f->lab(220)->setText(QString::fromLatin1(k.evasa));
-        UtilGenerali::ImpostaColoreSfondo(f->txt(30), shell::globali().glColoreSfondo);
-        Lascia(30, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        f->txt(Campo::TipoRiga)->setText(QString::fromLatin1(k.tipo));
+        f->txt(Campo::Articolo)->clear();
+        f->lab(Dato::QtaEvasa)->setText(QString::fromLatin1(k.evasa));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Quantita), shell::globali().glColoreSfondo);
+        Lascia(Campo::Quantita, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
         EXPECT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
-        EXPECT_EQ(InErrore(30), *k.messaggio != '\0');
+        EXPECT_EQ(InErrore(Campo::Quantita), *k.messaggio != '\0');
     }
 }
 
 TEST_P(CampiRiga, LaQuantitaCercaLoScontoQuantitaEICalcoliDellaRiga) {
-    f->txt(20)->setText(QStringLiteral("CAR-A4"));
-    f->txt(240)->clear();
-    f->txt(175)->setText(QStringLiteral("N"));
-    f->txt(60)->setText(QStringLiteral("10,00"));
-    f->txt(70)->setText(QStringLiteral("50,00"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("CAR-A4"));
+    f->txt(Campo::StatoRiga)->clear();
+    f->txt(Campo::Promozione)->setText(QStringLiteral("N"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("10,00"));
+    f->txt(Campo::TotaleRiga)->setText(QStringLiteral("50,00"));
     // a quantity of 0 on a row priced by the unit leaves it no amount
-    Lascia(30, QStringLiteral("5"), QStringLiteral("0"));
-    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(70)), 0.0);
-    Lascia(30, QStringLiteral("5"), QStringLiteral("60"));
-    EXPECT_EQ(f->txt(120)->text(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("570,00"));
+    Lascia(Campo::Quantita, QStringLiteral("5"), QStringLiteral("0"));
+    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)), 0.0);
+    Lascia(Campo::Quantita, QStringLiteral("5"), QStringLiteral("60"));
+    EXPECT_EQ(f->txt(Campo::ScontoQuant)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("570,00"));
     // a row already in promotion keeps its discounts
-    f->txt(175)->setText(QStringLiteral("S"));
-    f->txt(120)->clear();
-    Lascia(30, QStringLiteral("60"), QStringLiteral("70"));
-    EXPECT_EQ(f->txt(120)->text(), QString());
+    f->txt(Campo::Promozione)->setText(QStringLiteral("S"));
+    f->txt(Campo::ScontoQuant)->clear();
+    Lascia(Campo::Quantita, QStringLiteral("60"), QStringLiteral("70"));
+    EXPECT_EQ(f->txt(Campo::ScontoQuant)->text(), QString());
 }
 
 TEST_P(CampiRiga, ColliDallaQuantitaEQuantitaDaiColli) {
@@ -561,29 +565,30 @@ TEST_P(CampiRiga, ColliDallaQuantitaEQuantitaDaiColli) {
     } const daQuantita[] = {{"4", "3"}, {"5", "2"}, {"0", ""}, {"", ""}};
     for (const DaQuantita& k : daQuantita) {
         SCOPED_TRACE(k.pezzi);
-        f->lab(50)->setText(QString::fromLatin1(k.pezzi));
-        f->txt(40)->clear();
-        Lascia(30, QStringLiteral("1"), QStringLiteral("10"));
-        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(40)), ggUtil().ValoreDouble(QString::fromLatin1(k.colli)));
-        EXPECT_EQ(f->txt(40)->text().isEmpty(), *k.colli == '\0');
+        f->lab(Dato::PezziConf)->setText(QString::fromLatin1(k.pezzi));
+        f->txt(Campo::Colli)->clear();
+        Lascia(Campo::Quantita, QStringLiteral("1"), QStringLiteral("10"));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::Colli)), ggUtil().ValoreDouble(QString::fromLatin1(k.colli)));
+        EXPECT_EQ(f->txt(Campo::Colli)->text().isEmpty(), *k.colli == '\0');
     }
     struct DaColli {
         const char *pezzi, *qta, *attesa;
     } const daColli[] = {{"6", "12", "18"}, {"6", "13", "13"}, {"6", "0", "18"}, {"0", "12", "12"}};
     for (const DaColli& k : daColli) {
         SCOPED_TRACE(k.qta);
-        f->lab(50)->setText(QString::fromLatin1(k.pezzi));
-        f->txt(30)->setText(QString::fromLatin1(k.qta));
+        f->lab(Dato::PezziConf)->setText(QString::fromLatin1(k.pezzi));
+        f->txt(Campo::Quantita)->setText(QString::fromLatin1(k.qta));
         f->msValPrec[30] = QString::fromLatin1(k.qta);
-        Lascia(40, QStringLiteral("2"), QStringLiteral("3"));
-        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(30)), ggUtil().ValoreDouble(QString::fromLatin1(k.attesa)));
+        Lascia(Campo::Colli, QStringLiteral("2"), QStringLiteral("3"));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::Quantita)), ggUtil().ValoreDouble(QString::fromLatin1(k.attesa)));
     }
 }
 
 TEST_P(CampiRiga, ValoriNumericiNonValidi) {
-    for (int indice : {30, 40, 60, 70, 180, 190}) {
+    for (int indice : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::PercProvv1,
+                       Campo::PercProvv2}) {
         SCOPED_TRACE(indice);
-        f->lab(220)->clear();
+        f->lab(Dato::QtaEvasa)->clear();
         Lascia(indice, QStringLiteral("1"), QStringLiteral("12x"));
         EXPECT_TRUE(InErrore(indice));
         EXPECT_EQ(f->Messaggio(), QStringLiteral("Campo numerico: valore non valido"));
@@ -593,7 +598,7 @@ TEST_P(CampiRiga, ValoriNumericiNonValidi) {
 }
 
 TEST_P(CampiRiga, UnitaDiMisuraEFattoreDiConversione) {
-    f->txt(20)->setText(QStringLiteral("PROVA-DIECI"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("PROVA-DIECI"));
     f->Ricordato().um = QStringLiteral("PZ");
     f->Ricordato().umAcquisti = QStringLiteral("CF");
     f->Ricordato().umVendite = QStringLiteral("KG");
@@ -607,40 +612,41 @@ TEST_P(CampiRiga, UnitaDiMisuraEFattoreDiConversione) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.dopo);
-        f->txt(150)->setText(QStringLiteral("7"));
-        Lascia(140, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
-        EXPECT_EQ(f->txt(150)->text(), QString::fromLatin1(k.fattore));
+        f->txt(Campo::FatCon)->setText(QStringLiteral("7"));
+        Lascia(Campo::Um, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->txt(Campo::FatCon)->text(), QString::fromLatin1(k.fattore));
         EXPECT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
-        EXPECT_EQ(InErrore(140), *k.messaggio != '\0');
+        EXPECT_EQ(InErrore(Campo::Um), *k.messaggio != '\0');
         if (QString::fromLatin1(k.fattore) != QStringLiteral("7")) {
-            EXPECT_EQ(f->msValPrec.value(150), QStringLiteral("7")); // the factor's old value before the proposal
+            EXPECT_EQ(f->msValPrec.value(Campo::FatCon),
+                      QStringLiteral("7")); // the factor's old value before the proposal
         }
     }
 }
 
 TEST_P(CampiRiga, ContoConTrattinoECodiciDecodificati) {
-    Lascia(160, QString(), QStringLiteral("40-01-0001"));
+    Lascia(Campo::ContoRicavo, QString(), QStringLiteral("40-01-0001"));
     EXPECT_EQ(f->Messaggio(), QStringLiteral("Non usare - nel campo conto"));
-    EXPECT_TRUE(InErrore(160));
-    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
-    EXPECT_NE(f->lab(160)->text(), QStringLiteral("** INESISTENTE **"));
-    Lascia(160, QString(), QStringLiteral("40010001"));
+    EXPECT_TRUE(InErrore(Campo::ContoRicavo));
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), QStringLiteral("40-01-0001"));
+    EXPECT_NE(f->lab(Dato::DescContoRicavo)->text(), QStringLiteral("** INESISTENTE **"));
+    Lascia(Campo::ContoRicavo, QString(), QStringLiteral("40010001"));
     EXPECT_EQ(f->Messaggio(), QString());
-    EXPECT_FALSE(InErrore(160));
-    EXPECT_EQ(f->txt(160)->text(), QStringLiteral("40-01-0001"));
+    EXPECT_FALSE(InErrore(Campo::ContoRicavo));
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), QStringLiteral("40-01-0001"));
     struct Caso {
         int indice;
         const char *codice, *descrizione;
         bool errore;
     } const casi[] = {
-        {165, "LOG", "Logistica e magazzino", false},
-        {165, "NO", "** INESISTENTE **", true},
-        {195, "PROVA-BU1", "Furgone usato", false},
-        {195, "NO", "** INESISTENTE **", true},
-        {195, "", "", false},
-        {160, "99999999", "** INESISTENTE **", true},
-        {130, "10", "Imponibile con aliquota ridotta 10%", false},
-        {130, "99", "** INESISTENTE **", true},
+        {Campo::CentroDiCosto, "LOG", "Logistica e magazzino", false},
+        {Campo::CentroDiCosto, "NO", "** INESISTENTE **", true},
+        {Campo::BeneUsato, "PROVA-BU1", "Furgone usato", false},
+        {Campo::BeneUsato, "NO", "** INESISTENTE **", true},
+        {Campo::BeneUsato, "", "", false},
+        {Campo::ContoRicavo, "99999999", "** INESISTENTE **", true},
+        {Campo::Iva, "10", "Imponibile con aliquota ridotta 10%", false},
+        {Campo::Iva, "99", "** INESISTENTE **", true},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.codice);
@@ -651,18 +657,18 @@ TEST_P(CampiRiga, ContoConTrattinoECodiciDecodificati) {
 }
 
 TEST_P(CampiRiga, CodiciDeiLivelli) {
-    f->txt(20)->setText(QStringLiteral("PROVA-TAGLIE"));
-    f->txt(60)->setText(QStringLiteral("3,00"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("PROVA-TAGLIE"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("3,00"));
     struct Caso {
         int indice;
         const char *prima, *dopo, *descrizione, *messaggio;
         bool errore;
     } const casi[] = {
-        {21, "", "M", "Taglia M", "", false},
-        {22, "", "L", "Taglia L", "", false},
-        {21, "", "ZZ", "** INESISTENTE **", "", true},
-        {22, "", "ZZ", "** INESISTENTE **", "Codice Livello non valido", true},
-        {22, "l", "L", "Taglia L", "", false},
+        {Campo::Livello1, "", "M", "Taglia M", "", false},
+        {Campo::Livello2, "", "L", "Taglia L", "", false},
+        {Campo::Livello1, "", "ZZ", "** INESISTENTE **", "", true},
+        {Campo::Livello2, "", "ZZ", "** INESISTENTE **", "Codice Livello non valido", true},
+        {Campo::Livello2, "l", "L", "Taglia L", "", false},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.dopo);
@@ -686,11 +692,11 @@ TEST_P(CampiRiga, LaDescrizioneDellaRiga) {
     f->Ricordato().descrizione = QStringLiteral("Monitor 27 pollici IPS");
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
-        f->txt(20)->setText(QString::fromLatin1(k.articolo));
-        f->txt(23)->setText(QStringLiteral("vecchia"));
-        Lascia(26, QString(), QString::fromLatin1(k.descrizione));
-        EXPECT_EQ(f->txt(23)->text(), QString::fromLatin1(k.salvata));
-        EXPECT_EQ(f->label1(23)->isVisibleTo(f), k.modificata);
+        f->txt(Campo::Articolo)->setText(QString::fromLatin1(k.articolo));
+        f->txt(Campo::DescrizioneModificata)->setText(QStringLiteral("vecchia"));
+        Lascia(Campo::Descrizione, QString(), QString::fromLatin1(k.descrizione));
+        EXPECT_EQ(f->txt(Campo::DescrizioneModificata)->text(), QString::fromLatin1(k.salvata));
+        EXPECT_EQ(f->label1(Etichetta::DescrizioneModificata)->isVisibleTo(f), k.modificata);
         EXPECT_EQ(f->ArtDescrToApp(), *k.salvata != '\0');
     }
 }
@@ -707,45 +713,45 @@ TEST_P(CampiRiga, NoteEStampa) {
         EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->CampoTxt(indice))->toPlainText(),
                   QStringLiteral("Consegna al piano"));
     }
-    EXPECT_EQ(f->cob(410)->currentText(), QStringLiteral("Solo su doc. Attuale"));
+    EXPECT_EQ(f->cob(Campo::NotaSopraStamp)->currentText(), QStringLiteral("Solo su doc. Attuale"));
     // a blank note keeps "no print"
-    f->txt(410)->setText(QStringLiteral("N"));
-    Lascia(420, QStringLiteral("x"), QString());
-    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("N"));
+    f->txt(Campo::NotaSopraStamp)->setText(QStringLiteral("N"));
+    Lascia(Campo::NotaSopra, QStringLiteral("x"), QString());
+    EXPECT_EQ(f->txt(Campo::NotaSopraStamp)->text(), QStringLiteral("N"));
     // the descriptive row's text and a command's parameter are kept in the note above
-    for (int indice : {425, 910}) {
+    for (int indice : {Campo::DescrizioneRigaDes, Campo::ParametroComando}) {
         Lascia(indice, QString(), QStringLiteral("Testo %1").arg(indice));
-        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->CampoTxt(420))->toPlainText(),
+        EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->CampoTxt(Campo::NotaSopra))->toPlainText(),
                   QStringLiteral("Testo %1").arg(indice));
     }
 }
 
 TEST_P(CampiRiga, DataDiConsegnaNonValida) {
-    Lascia(230, QString(), QStringLiteral("31/02/2024"));
-    EXPECT_TRUE(InErrore(230));
+    Lascia(Campo::DataCons, QString(), QStringLiteral("31/02/2024"));
+    EXPECT_TRUE(InErrore(Campo::DataCons));
     EXPECT_FALSE(f->Messaggio().isEmpty());
-    Lascia(230, QString(), QStringLiteral("28/02/2024"));
-    EXPECT_FALSE(InErrore(230));
+    Lascia(Campo::DataCons, QString(), QStringLiteral("28/02/2024"));
+    EXPECT_FALSE(InErrore(Campo::DataCons));
     EXPECT_EQ(f->Messaggio(), QString());
 }
 
 TEST_P(CampiRiga, ArticoloNonValidoEFuocoOltreLaDescrizione) {
-    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreErrore);
-    Lascia(20, QStringLiteral("NON-ESISTE"), QStringLiteral("NON-ESISTE"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreErrore);
+    Lascia(Campo::Articolo, QStringLiteral("NON-ESISTE"), QStringLiteral("NON-ESISTE"));
     EXPECT_EQ(f->Messaggio(), QStringLiteral("Codice Articolo non valido"));
-    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreSfondo);
     // a new code typed and the description entered: the focus goes on to the quantity
-    f->txt(26)->setEnabled(true);
-    Fuoco(f->txt(20));
-    f->txt(20)->setText(QStringLiteral("MON-27"));
-    f->txt(26)->setFocus();
+    f->txt(Campo::Descrizione)->setEnabled(true);
+    Fuoco(f->txt(Campo::Articolo));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
+    f->txt(Campo::Descrizione)->setFocus();
     PilotaFinestra::Attendi();
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(30));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::Quantita));
     // the same code again: the description keeps the focus
-    Fuoco(f->txt(20));
-    f->txt(26)->setFocus();
+    Fuoco(f->txt(Campo::Articolo));
+    f->txt(Campo::Descrizione)->setFocus();
     PilotaFinestra::Attendi();
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(26));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::Descrizione));
 }
 
 TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
@@ -768,15 +774,16 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
     Comando("Nuovo");
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     Completa();
-    f->txt(23)->setText(QStringLiteral("Monitor 27 pollici IPS")); // as the article loading shows it
-    f->txt(30)->setText(QStringLiteral("1"));
+    f->txt(Campo::DescrizioneModificata)
+        ->setText(QStringLiteral("Monitor 27 pollici IPS")); // as the article loading shows it
+    f->txt(Campo::Quantita)->setText(QStringLiteral("1"));
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         g.giRicCodBar = k.ricCodBar;
         f->Contesto().obCodBarLostFocusSalva = k.salva;
-        f->txt(20)->clear();
-        f->txt(60)->clear();
-        Lascia(20, QString(), QString::fromLatin1(k.articolo));
+        f->txt(Campo::Articolo)->clear();
+        f->txt(Campo::PrezzoUnitario)->clear();
+        Lascia(Campo::Articolo, QString(), QString::fromLatin1(k.articolo));
         PilotaFinestra::Attendi();
         EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).size(), prima);
         EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
@@ -784,8 +791,8 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
     // a barcode read with its price found: the row is saved once and the next one started
     g.giRicCodBar = 1;
     f->Contesto().obCodBarLostFocusSalva = true;
-    f->txt(20)->clear();
-    Lascia(20, QString(), QStringLiteral("MON-27"));
+    f->txt(Campo::Articolo)->clear();
+    Lascia(Campo::Articolo, QString(), QStringLiteral("MON-27"));
     PilotaFinestra::Attendi();
     const QStringList dopo = Righe(QStringLiteral("QuotixDettApp"));
     ASSERT_EQ(dopo.size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();

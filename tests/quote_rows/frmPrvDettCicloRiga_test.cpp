@@ -26,8 +26,8 @@ protected:
     }
     // Types an article row into the new row shown and saves it; the answer of "Salva" ("" when saved).
     QString Battere(const char* articolo, const char* qta = "1") {
-        Scrivi(20, QString::fromLatin1(articolo));
-        Scrivi(30, QString::fromLatin1(qta));
+        Scrivi(Campo::Articolo, QString::fromLatin1(articolo));
+        Scrivi(Campo::Quantita, QString::fromLatin1(qta));
         return Comando("Salva").toString();
     }
     QString Messaggio() { return righe->Messaggio(); }
@@ -59,7 +59,7 @@ TEST_P(CicloRiga, LeRigheInseriteDavantiTengonoLOrdineBattuto) {
     EXPECT_EQ(Posizioni(),
               (QStringList{"1:1:SCR-160", "2:4:MON-27", "3:5:ARM-200", "4:6:MAN-SIC", "5:2:SED-ERG", "6:3:LAM-LED"}));
     // the row the user stood on is the one shown again
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("5")) << f->txt(20)->text().toStdString();
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("5")) << f->txt(Campo::Articolo)->text().toStdString();
     Comando("Nuovo");
     ASSERT_EQ(Battere("POS-OP"), QString());
     Scarta();
@@ -80,11 +80,11 @@ TEST_P(CicloRiga, UnaRigaNuovaDimenticaLArticoloPrecedente) {
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->Contesto().osEstrProv, QStringLiteral("A"));
     Comando("Nuovo");
-    Scrivi(20, QStringLiteral("MON-27"));
+    Scrivi(Campo::Articolo, QStringLiteral("MON-27"));
     ASSERT_EQ(f->Ricordato().desLunga.toString(), QStringLiteral("Monitor IPS da 27 pollici, supporto regolabile"));
     ASSERT_EQ(f->msCdcObblig, QStringLiteral("S"));
-    ASSERT_EQ(f->txt(180)->text(), QStringLiteral("7"));
-    Scrivi(30, QStringLiteral("1"));
+    ASSERT_EQ(f->txt(Campo::PercProvv1)->text(), QStringLiteral("7"));
+    Scrivi(Campo::Quantita, QStringLiteral("1"));
     ASSERT_EQ(Comando("Salva").toString(), QString());
     // the next new row, opened by the save
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
@@ -94,16 +94,16 @@ TEST_P(CicloRiga, UnaRigaNuovaDimenticaLArticoloPrecedente) {
     EXPECT_EQ(f->Ricordato().provvBase1, QString());
     EXPECT_EQ(f->Ricordato().provvBase2, QString());
     f->TasPagine()->setCurrentIndex(2);
-    QWidget* nota = f->CampoTxt(420);
+    QWidget* nota = f->CampoTxt(Campo::NotaSopra);
     nota->setFocus();
     int f7 = 118; // F7
-    f->txt_KeyUp(420, f7, 0);
+    f->txt_KeyUp(Campo::NotaSopra, f7, 0);
     EXPECT_EQ(UtilGenerali::TestoControllo(nota), QString());
     f->TasPagine()->setCurrentIndex(1);
     // a manual row: its description only
-    Scrivi(26, QStringLiteral("Montaggio a cura del cliente"));
-    EXPECT_EQ(f->txt(18)->text(), QStringLiteral("M"));
-    for (int i : {180, 190})
+    Scrivi(Campo::Descrizione, QStringLiteral("Montaggio a cura del cliente"));
+    EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("M"));
+    for (int i : {Campo::PercProvv1, Campo::PercProvv2})
         EXPECT_TRUE(f->txt(i)->text().isEmpty() || f->txt(i)->text() == QStringLiteral("0"))
             << i << " " << f->txt(i)->text().toStdString();
 }
@@ -128,10 +128,10 @@ TEST_P(CicloRiga, OgniRifiutoDellaRigaRestaNelPannelloMessaggio) {
         Comando("Nuovo");
         ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
         Tasto(117); // F6: a command row
-        ASSERT_EQ(f->txt(18)->text(), QStringLiteral("C"));
+        ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("C"));
         if (k.comando >= 0) {
-            f->cob(900)->setCurrentIndex(k.comando);
-            Scrivi(910, QString::fromLatin1(k.parametro));
+            f->cob(Campo::Comando)->setCurrentIndex(k.comando);
+            Scrivi(Campo::ParametroComando, QString::fromLatin1(k.parametro));
         }
         righe->Messaggio(QString());
         pilota->Dialoghi().Rispondi(1);
@@ -143,8 +143,8 @@ TEST_P(CicloRiga, OgniRifiutoDellaRigaRestaNelPannelloMessaggio) {
     // a row that goes through leaves the panel as it was
     Comando("Nuovo");
     Tasto(117);
-    f->cob(900)->setCurrentIndex(2);
-    Scrivi(910, QStringLiteral("3"));
+    f->cob(Campo::Comando)->setCurrentIndex(2);
+    Scrivi(Campo::ParametroComando, QStringLiteral("3"));
     righe->Messaggio(QString());
     EXPECT_EQ(Comando("Salva").toString(), QString());
     EXPECT_EQ(Messaggio(), QString());
@@ -170,22 +170,23 @@ TEST_P(PromozioneRiga, UnPrezzoInPromozioneNonPrendeLoScontoCliente) {
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->Contesto().osScontoClie, QStringLiteral("5"));
     Comando("Nuovo");
-    Scrivi(20, QStringLiteral("SED-ERG"));
-    Scrivi(30, QStringLiteral("3"));
-    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(60)), 169.0) << f->txt(60)->text().toStdString();
-    EXPECT_TRUE(f->che(175)->isChecked());
-    EXPECT_EQ(f->txt(100)->text(), QString());
-    EXPECT_EQ(f->txt(80)->text(), QString());
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("507,00")) << f->Contesto().oiNumDecMonGes;
+    Scrivi(Campo::Articolo, QStringLiteral("SED-ERG"));
+    Scrivi(Campo::Quantita, QStringLiteral("3"));
+    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::PrezzoUnitario)), 169.0)
+        << f->txt(Campo::PrezzoUnitario)->text().toStdString();
+    EXPECT_TRUE(f->che(Campo::Promozione)->isChecked());
+    EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QString());
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString());
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("507,00")) << f->Contesto().oiNumDecMonGes;
     ASSERT_EQ(Comando("Salva").toString(), QString());
     EXPECT_EQ(Leggi(QStringLiteral("SELECT ScontoCli, ValTotale, Promozione FROM QuotixDettApp WHERE Anno = 2024 "
                                    "AND NumRif = 1 AND Articolo = 'SED-ERG' AND Qta = 3")),
               QStringList{QStringLiteral(":507:S")});
     // an article without promotion on the next row takes the customer discount again
-    Scrivi(20, QStringLiteral("SCR-160"));
-    Scrivi(30, QStringLiteral("1"));
-    EXPECT_FALSE(f->che(175)->isChecked());
-    EXPECT_EQ(f->txt(100)->text(), QStringLiteral("5"));
+    Scrivi(Campo::Articolo, QStringLiteral("SCR-160"));
+    Scrivi(Campo::Quantita, QStringLiteral("1"));
+    EXPECT_FALSE(f->che(Campo::Promozione)->isChecked());
+    EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QStringLiteral("5"));
 }
 
 // A level article with a promotion on its levels, put in promotion by the user, has no customer discount either.
@@ -204,13 +205,13 @@ TEST_P(PromozioneRiga, UnArticoloALivelliMessoInPromozioneNonPrendeLoScontoClien
         Comando("Nuovo");
         pilota->Dialoghi().Azzera();
         pilota->Dialoghi().Rispondi(k.risposta);
-        Scrivi(20, QStringLiteral("MAG-POLO"));
+        Scrivi(Campo::Articolo, QStringLiteral("MAG-POLO"));
         ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
         EXPECT_TRUE(pilota->Dialoghi().testi().first().contains(QStringLiteral("Considero questo dettaglio")));
-        EXPECT_EQ(f->che(175)->isChecked(), k.risposta == 1);
-        EXPECT_EQ(f->txt(100)->text(), QString::fromLatin1(k.cliente));
-        Scrivi(30, QStringLiteral("2"));
-        EXPECT_EQ(f->txt(100)->text(), QString::fromLatin1(k.cliente));
+        EXPECT_EQ(f->che(Campo::Promozione)->isChecked(), k.risposta == 1);
+        EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QString::fromLatin1(k.cliente));
+        Scrivi(Campo::Quantita, QStringLiteral("2"));
+        EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QString::fromLatin1(k.cliente));
         Scarta();
     }
 }
@@ -223,10 +224,10 @@ TEST_P(CicloRiga, UnaUscitaSenzaSalvareRifiutataNonPerdeLeRighe) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     Vai(1);
-    Scrivi(30, QStringLiteral("8"));
+    Scrivi(Campo::Quantita, QStringLiteral("8"));
     Completa();
     ASSERT_EQ(Comando("Salva").toString(), QString());
-    Scrivi(30, QStringLiteral("9")); // a change still on screen
+    Scrivi(Campo::Quantita, QStringLiteral("9")); // a change still on screen
     pilota->Dialoghi().Rispondi(Msg::Annulla);
     EXPECT_FALSE(Comando("EsciNoSalva").toString().isEmpty());
     ASSERT_FALSE(righe.isNull());
@@ -252,9 +253,9 @@ TEST_P(CicloRiga, LeRigheDiUnPreventivoDuplicatoTornanoSempre) {
     Scatta(righe);
     const int nuovo = righe->Contesto().osNumRif.toInt();
     ASSERT_NE(nuovo, 1);
-    EXPECT_EQ(righe->Contesto().oiGestDupl, 1);
+    EXPECT_EQ(righe->Contesto().oiGestDupl, ModoDettaglio::Duplicazione);
     Vai(1);
-    Scrivi(30, QStringLiteral("8"));
+    Scrivi(Campo::Quantita, QStringLiteral("8"));
     Completa();
     ASSERT_EQ(Comando("Salva").toString(), QString());
     const int mostrati = pilota->Dialoghi().testi().size();

@@ -34,9 +34,9 @@ protected:
     void NuovaRiga() {
         if (Ctrl().StatoRighe() != GestPaginaRighe::Inserimento)
             Premi("Nuovo");
-        Digita(20, QStringLiteral("MON-27"));
-        Digita(30, QStringLiteral("1"));
-        Digita(195, QStringLiteral("PROVA-BU1"));
+        Digita(Campo::Articolo, QStringLiteral("MON-27"));
+        Digita(Campo::Quantita, QStringLiteral("1"));
+        Digita(Campo::BeneUsato, QStringLiteral("PROVA-BU1"));
     }
     // The quote's rows in the working copy, and `espressione` of the last of them.
     int RigheMemorizzate() { return int(Righe(QStringLiteral("QuotixDettApp")).size()); }
@@ -63,17 +63,18 @@ TEST_P(CodiciRiga, UnCodiceInesistenteBloccaIlSalvataggioDellaRiga) {
         const char* colonna;     // what the row stores of the box ...
         const char* memorizzato; // ... once mended or cleared
     } const casi[] = {
-        {160, "Conto Ricavo", "99", true, "40010001", "GruppoVen || '-' || MastroVen || '-' || ContoVen", "40-01-0001"},
-        {140, "U.M.", "XX", true, "PZ", "UM", "PZ"},
-        {165, "Centro di Costo", "ZZZ", false, "", "COALESCE(CentroDiCosto, '')", ""},
-        {165, "Centro di Costo", "ZZZ", true, "LOG", "CentroDiCosto", "LOG"},
-        {130, "Codice Iva", "QQ", true, "10", "Iva", "10"},
-        {195, "Bene Usato", "ZZBU", false, "PROVA-BU1", "BeneUsato", "PROVA-BU1"},
-        {20, "Articolo", "ZZARTXX", true, "MON-27", "Articolo", "MON-27"},
+        {Campo::ContoRicavo, "Conto Ricavo", "99", true, "40010001", "GruppoVen || '-' || MastroVen || '-' || ContoVen",
+         "40-01-0001"},
+        {Campo::Um, "U.M.", "XX", true, "PZ", "UM", "PZ"},
+        {Campo::CentroDiCosto, "Centro di Costo", "ZZZ", false, "", "COALESCE(CentroDiCosto, '')", ""},
+        {Campo::CentroDiCosto, "Centro di Costo", "ZZZ", true, "LOG", "CentroDiCosto", "LOG"},
+        {Campo::Iva, "Codice Iva", "QQ", true, "10", "Iva", "10"},
+        {Campo::BeneUsato, "Bene Usato", "ZZBU", false, "PROVA-BU1", "BeneUsato", "PROVA-BU1"},
+        {Campo::Articolo, "Articolo", "ZZARTXX", true, "MON-27", "Articolo", "MON-27"},
     };
     frmPrvDett* f = ApriConF10(1);
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(f->txt(130)->isEnabled());
+    ASSERT_TRUE(f->txt(Campo::Iva)->isEnabled());
     ASSERT_FALSE(f->PicBeneUsato()->isHidden());
     bool fotografata = false;
     for (const Caso& k : casi) {
@@ -112,17 +113,17 @@ TEST_P(CodiciRiga, UnaRigaMemorizzataConUnCodiceSparitoNonSiSalva) {
     frmPrvDett* f = ApriConF10(1);
     ASSERT_NE(f, nullptr);
     ClickRiga(2);
-    ASSERT_EQ(f->txt(165)->text(), QStringLiteral("VECCHIO"));
-    EXPECT_EQ(f->lab(165)->text(), TestoInesistente());
-    Digita(30, QStringLiteral("7"));
+    ASSERT_EQ(f->txt(Campo::CentroDiCosto)->text(), QStringLiteral("VECCHIO"));
+    EXPECT_EQ(f->lab(Dato::DescCentroDiCosto)->text(), TestoInesistente());
+    Digita(Campo::Quantita, QStringLiteral("7"));
     pilota->Dialoghi().Rispondi(Msg::Ok);
     Premi("Salva");
     EXPECT_EQ(pilota->Dialoghi().testi().value(0),
               QStringLiteral("Codice VECCHIO inesistente nel campo Centro di Costo: correggerlo o cancellarlo prima "
                              "di salvare"));
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(165));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::CentroDiCosto));
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).value(1), QStringLiteral("2:SED-ERG:6"));
-    Digita(165, QStringLiteral("COMM"));
+    Digita(Campo::CentroDiCosto, QStringLiteral("COMM"));
     Premi("Salva");
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).value(1), QStringLiteral("2:SED-ERG:7"));
 }

@@ -47,8 +47,8 @@ TEST_P(CompetenzaDellaRiga, IlQuadroSiApreSullaRigaCorrenteEAttendeConLaFinestra
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(f->isEnabled());
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(d->osArticolo, f->txt(20)->text());
-    EXPECT_EQ(d->osImporto, f->txt(70)->text());
+    EXPECT_EQ(d->osArticolo, f->txt(Campo::Articolo)->text());
+    EXPECT_EQ(d->osImporto, f->txt(Campo::TotaleRiga)->text());
     EXPECT_EQ(d->osNumRif, QStringLiteral("1"));
     EXPECT_EQ(d->oiAnno, 2024);
     // Annulla asks first; "Sì" leaves the row as it was and gives the window back.
@@ -57,27 +57,27 @@ TEST_P(CompetenzaDellaRiga, IlQuadroSiApreSullaRigaCorrenteEAttendeConLaFinestra
     PilotaFinestra::Attendi();
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(f->DialogoCompetenza(), nullptr);
-    EXPECT_TRUE(f->txt(119)->text().trimmed().isEmpty());
+    EXPECT_TRUE(f->txt(Campo::CompGiornMens)->text().trimmed().isEmpty());
 }
 
 TEST_P(CompetenzaDellaRiga, OkScriveTipoEDateNellaRigaCheIlSalvataggioConserva) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     Completa();
-    const int rigDet = f->txt(10)->text().toInt();
+    const int rigDet = f->txt(Campo::RigDet)->text().toInt();
     quote_rows::FrmCompetenza* d = ApriQuadro(f);
     ASSERT_NE(d, nullptr);
     d->Opt.value(quote_rows::TipoCompetenza::Mensile)->click();
     d->txt.value(quote_rows::CampoCompetenza::DataDa)->setText(QStringLiteral("01/06/2024"));
-    d->txt_LostFocus(10);
+    d->txt_LostFocus(Campo::RigDet);
     d->txt.value(quote_rows::CampoCompetenza::DataA)->setText(QStringLiteral("31/05/2025"));
-    d->txt_LostFocus(20);
+    d->txt_LostFocus(Campo::Articolo);
     d->comOk->click();
     PilotaFinestra::Attendi();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_EQ(f->txt(119)->text(), QStringLiteral("M"));
-    EXPECT_EQ(f->txt(117)->text(), QStringLiteral("01/06/2024"));
-    EXPECT_EQ(f->txt(118)->text(), QStringLiteral("31/05/2025"));
+    EXPECT_EQ(f->txt(Campo::CompGiornMens)->text(), QStringLiteral("M"));
+    EXPECT_EQ(f->txt(Campo::DataCompDa)->text(), QStringLiteral("01/06/2024"));
+    EXPECT_EQ(f->txt(Campo::DataCompA)->text(), QStringLiteral("31/05/2025"));
     Comando("Salva");
     EXPECT_TRUE(Memorizzata(rigDet).startsWith(QStringLiteral("M|"))) << Memorizzata(rigDet).toStdString();
 }

@@ -100,14 +100,14 @@ TEST_P(PiuPostazioni, UnaTestataCambiataAltroveSopravviveAllaChiusuraDelleRighe)
     auto altra = NuovaPostazione(QStringLiteral("bianchi"));
     altra->gc.EseguiSql(altra->connessione, QStringLiteral("UPDATE QuotixTest SET Descrizione = 'Cambiata da Bianchi' "
                                                            "WHERE Anno = 2024 AND NumRif = 1"));
-    Scrivi(30, QStringLiteral("10"));
+    Scrivi(Campo::Quantita, QStringLiteral("10"));
     Completa();
     Comando("Salva");
     Comando("Chiudi");
     EXPECT_EQ(Descrizione(), QStringLiteral("Cambiata da Bianchi"));
     EXPECT_EQ(PrimaRiga("QuotixDett"), QStringLiteral("1:SCR-160:10"));
     PiedeAggiornato();
-    EXPECT_EQ(testata->txt(95)->text(), QStringLiteral("Cambiata da Bianchi"));
+    EXPECT_EQ(testata->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Cambiata da Bianchi"));
     EXPECT_TRUE(testata->Scheda()->TestoModifiche().isEmpty());
     EXPECT_EQ(Blocchi(), 0);
 }
@@ -129,11 +129,11 @@ TEST_P(PiuPostazioni, LaTestataNonSovrascriveUnaModificaAltrui) {
     EXPECT_TRUE(detti.first().contains(QStringLiteral("modificato da un altro utente"))) << detti.first().toStdString();
     EXPECT_EQ(Descrizione(), QStringLiteral("Cambiata da Bianchi"));
     EXPECT_EQ(Valore("SELECT RifCli FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(), rifCli);
-    EXPECT_EQ(testata->txt(90)->text(), QStringLiteral("Rif. Anna")); // the typing is kept
+    EXPECT_EQ(testata->txt(CampoTestata::RifCli)->text(), QStringLiteral("Rif. Anna")); // the typing is kept
 
     pilota->Dialoghi().Rispondi(Msg::Si); // the changes go
     pilota->Premi(QStringLiteral("Annulla"));
-    EXPECT_EQ(testata->txt(95)->text(), QStringLiteral("Cambiata da Bianchi"));
+    EXPECT_EQ(testata->txt(CampoTestata::Descrizione)->text(), QStringLiteral("Cambiata da Bianchi"));
     pilota->Scrivi(QStringLiteral("txt_90"), QStringLiteral("Rif. Anna"));
     pilota->Premi(QStringLiteral("Salva"));
     EXPECT_EQ(Valore("SELECT RifCli FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1").toString(),
@@ -147,7 +147,7 @@ TEST_P(PiuPostazioni, UnaRiscritturaFallitaTieneFinestraEModifiche) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     const QStringList memorizzate = Righe(QStringLiteral("QuotixDett"));
-    Scrivi(30, QStringLiteral("10"));
+    Scrivi(Campo::Quantita, QStringLiteral("10"));
     Completa();
     Comando("Salva");
     IniettaGuasto(*dbProva, QStringLiteral("QuotixDett"), QStringLiteral("INSERT"));
@@ -185,7 +185,7 @@ TEST_P(PiuPostazioni, UnaRiscritturaFallitaTieneFinestraEModifiche) {
 TEST_P(PiuPostazioni, ChiudereLaTestataConLeRigheAperteSalvaRigheEPiede) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    Scrivi(30, QStringLiteral("10"));
+    Scrivi(Campo::Quantita, QStringLiteral("10"));
     Completa();
     Comando("Salva");
     testata->close();

@@ -91,9 +91,9 @@ protected:
             Vai(p.righe.front());
             Comando("Inserisci");
             ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-            Scrivi(20, QStringLiteral("MON-27"));
-            Scrivi(26, QStringLiteral("Riga inserita"));
-            Scrivi(30, QStringLiteral("1"));
+            Scrivi(Campo::Articolo, QStringLiteral("MON-27"));
+            Scrivi(Campo::Descrizione, QStringLiteral("Riga inserita"));
+            Scrivi(Campo::Quantita, QStringLiteral("1"));
             Completa();
             ASSERT_EQ(Comando("Salva").toString(), QString());
             // the next new row the window starts is dropped
@@ -183,7 +183,7 @@ TEST_P(RigheDiUnPreventivoGrande, VentimilaRigheRestanoInOrdine) {
     }
     // the last row shown with its number, the window at its sizes
     Vai(int(atteso.size()));
-    EXPECT_EQ(f->txt(10)->text(), QString::number(atteso.size()));
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QString::number(atteso.size()));
     SalvaSchermata(*f, QStringLiteral("frmPrvDett_ventimila_righe"));
     for (const QSize dimensione : {QSize(1600, 1000), QSize(1280, 800)}) {
         f->resize(dimensione);
@@ -248,10 +248,10 @@ TEST_P(RigheDiUnPreventivoGrande, FineMostraEdEvidenziaLUltimaRiga) {
         f->resize(dimensione);
         PilotaFinestra::Attendi();
         Premi("Inizio");
-        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("1"));
         EXPECT_TRUE(inVistaEScelta(0));
         Premi("Fine");
-        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("20000"));
+        EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("20000"));
         EXPECT_TRUE(inVistaEScelta(19999)) << "in cima la riga " << g->rowAt(0) + 1;
         SalvaSchermata(*f, QStringLiteral("frmPrvDett_fine_ventimila_%1x%2_%3")
                                .arg(dimensione.width())

@@ -61,13 +61,13 @@ TEST_P(IncollaRighe, CopiaDellaRiga2IncollataSullaRiga4) {
     EXPECT_EQ(f->miCopiaTaglia(), 0);
     EXPECT_FALSE(IncollaAbilitato());
     // the grid shows the row before which the copy went in, less one: the copy
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("4"));
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("4"));
     EXPECT_EQ(Ctrl().Modello()->Righe(), 6);
     // the next new row takes the number after the copy's
     Comando("Nuovo");
-    Scrivi(20, QStringLiteral("CAS-3C"));
-    Scrivi(26, QStringLiteral("Cassettiera"));
-    Scrivi(30, QStringLiteral("1"));
+    Scrivi(Campo::Articolo, QStringLiteral("CAS-3C"));
+    Scrivi(Campo::Descrizione, QStringLiteral("Cassettiera"));
+    Scrivi(Campo::Quantita, QStringLiteral("1"));
     Completa();
     ASSERT_EQ(Comando("Salva").toString(), QString());
     Comando("Annulla");
@@ -133,7 +133,7 @@ TEST_P(IncollaRighe, OrdineDopoLIncolla) {
         Vai(c.bersaglio);
         Comando("Incolla");
         EXPECT_EQ(PosizioniCopie(), c.atteso);
-        EXPECT_EQ(righe->txt(10)->text(), QString::number(c.rigaMostrata));
+        EXPECT_EQ(righe->txt(Campo::RigDet)->text(), QString::number(c.rigaMostrata));
         EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM QuotixDettApp WHERE CopiaTaglia <> 0")), 0);
     }
 }
@@ -241,7 +241,7 @@ TEST_P(IncollaRighe, RifiutiSenzaModifiche) {
     f->Contesto().osStato.clear();
 
     // unsaved changes the user will not save
-    Scrivi(30, QStringLiteral("9"));
+    Scrivi(Campo::Quantita, QStringLiteral("9"));
     pilota->Dialoghi().Azzera();
     pilota->Dialoghi().Rispondi(Msg::Annulla);
     Comando("Incolla");

@@ -211,13 +211,13 @@ protected:
     void Digita(const QList<Linea>& linee) {
         Comando("Nuovo");
         for (const Linea& l : linee) {
-            Batti(20, QString::fromLatin1(l.codice));
-            if (righe->txt(30)->isEnabled())
-                Batti(30, QString::fromLatin1(l.qta));
+            Batti(Campo::Articolo, QString::fromLatin1(l.codice));
+            if (righe->txt(Campo::Quantita)->isEnabled())
+                Batti(Campo::Quantita, QString::fromLatin1(l.qta));
             if (*l.totale)
-                Batti(70, QString::fromLatin1(l.totale));
+                Batti(Campo::TotaleRiga, QString::fromLatin1(l.totale));
             else if (*l.unitario)
-                Batti(60, QString::fromLatin1(l.unitario));
+                Batti(Campo::PrezzoUnitario, QString::fromLatin1(l.unitario));
             ASSERT_EQ(Comando("Salva").toString(), QString()) << l.codice;
             Scatta(righe);
             PilotaFinestra::Attendi();
@@ -392,7 +392,7 @@ TEST_P(LetturaRigheDaFile, UnArticoloALivelliApreLaSuaFinestraDeiLivelli) {
     EXPECT_TRUE(lette.at(0).startsWith(QStringLiteral("PROVA-LIV|A|"))) << lette.at(0).toStdString();
     EXPECT_TRUE(lette.at(1).startsWith(QStringLiteral("SCR-160|A|"))) << lette.at(1).toStdString();
     ASSERT_NE(f->FinestraLivelliAperta(), nullptr);
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-LIV"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("PROVA-LIV"));
     EXPECT_FALSE(f->isEnabled());
 }
 
@@ -555,8 +555,8 @@ TEST_P(LetturaRigheDaFile, UnaRigaRifiutataLoDiceUnaVoltaConIlSuoMotivo) {
         // typed: the save refuses the row with its reason
         Comando("Nuovo");
         const Linea& rifiutata = caso.linee.last();
-        Batti(20, QString::fromLatin1(rifiutata.codice));
-        Batti(30, QString::fromLatin1(rifiutata.qta));
+        Batti(Campo::Articolo, QString::fromLatin1(rifiutata.codice));
+        Batti(Campo::Quantita, QString::fromLatin1(rifiutata.qta));
         pilota->Dialoghi().Azzera();
         EXPECT_NE(Comando("Salva").toString(), QString());
         EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{QString::fromUtf8(caso.motivo)});

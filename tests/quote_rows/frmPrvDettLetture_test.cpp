@@ -36,9 +36,9 @@ protected:
             }
     }
     void NuovaRiga() {
-        Scrivi(20, QStringLiteral("MON-27"));
-        Scrivi(26, QStringLiteral("Riga scritta"));
-        Scrivi(30, QStringLiteral("2"));
+        Scrivi(Campo::Articolo, QStringLiteral("MON-27"));
+        Scrivi(Campo::Descrizione, QStringLiteral("Riga scritta"));
+        Scrivi(Campo::Quantita, QStringLiteral("2"));
         Completa();
         ASSERT_EQ(Comando("Salva").toString(), QString());
         // the next new row the window starts is dropped

@@ -174,7 +174,7 @@ protected:
     void RigaLivelli(const char* gruppo2 = "PRCOL") {
         Ctrl().Riposiziona(false, 4);
         PilotaFinestra::Attendi();
-        ASSERT_EQ(f->txt(20)->text(), QStringLiteral("PROVA-LIV"));
+        ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("PROVA-LIV"));
         f->Ricordato().livGruppo1 = QStringLiteral("PRTAG");
         f->Ricordato().livGruppo2 = QString::fromLatin1(gruppo2);
         f->DisabSeLivelli(false, true);
@@ -227,7 +227,7 @@ TEST_P(LivelliRiga, UnArticoloSenzaLivelliOUnaRigaDaSalvareNonApronoNulla) {
         f->Ricordato().livGruppo1 = QString::fromLatin1(k.gruppo1);
         f->Ricordato().livGruppo2.clear();
         if (k.modificata)
-            f->txt(30)->setText(QStringLiteral("7"));
+            f->txt(Campo::Quantita)->setText(QStringLiteral("7"));
         pilota->Dialoghi().Azzera();
         EXPECT_FALSE(f->GestLivelli(true));
         EXPECT_EQ(Messaggi(), QStringList{QString::fromUtf8(k.messaggio)});
@@ -248,7 +248,7 @@ TEST_P(LivelliRiga, LaFinestraDeiLivelliSiApreConIMembriDellaRigaEBloccaLeRighe)
     RigaLivelli();
     f->odPercIva = 22;
     f->osKeySec = QStringLiteral("Preventivi");
-    const QString descUm = f->lab(140)->text();
+    const QString descUm = f->lab(Dato::DescUm)->text();
 
     EXPECT_EQ(Comando("Livelli"), QVariant(QString()));
     ASSERT_TRUE(aperta);
@@ -285,7 +285,7 @@ TEST_P(LivelliRiga, LaFinestraDeiLivelliSiApreConIMembriDellaRigaEBloccaLeRighe)
     // the rows stay locked while it is open, and the program's close finds it
     EXPECT_EQ(f->oiInDeLiv(), 1);
     EXPECT_FALSE(f->isEnabled());
-    EXPECT_FALSE(f->PicDett(0)->isEnabled());
+    EXPECT_FALSE(f->PicDett(quote_rows::PannelloTipo::Articolo)->isEnabled());
     EXPECT_GE(shell::finestre().IndiceForm(QStringLiteral("frmPrvDeLiv")), 0);
 
     // closed without changes: no save, the rows window back as it was
@@ -293,7 +293,7 @@ TEST_P(LivelliRiga, LaFinestraDeiLivelliSiApreConIMembriDellaRigaEBloccaLeRighe)
     PilotaFinestra::Attendi();
     EXPECT_FALSE(aperta); // unloaded
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_TRUE(f->PicDett(0)->isEnabled());
+    EXPECT_TRUE(f->PicDett(quote_rows::PannelloTipo::Articolo)->isEnabled());
     EXPECT_EQ(f->oiInDeLiv(), 0);
     EXPECT_EQ(f->Livelli().oiLivelliCrea, 0);
     EXPECT_TRUE(f->Pulsante(QStringLiteral("Livelli"))->isEnabled());
@@ -355,14 +355,14 @@ TEST_P(LivelliRiga, UnaFinestraDeiLivelliCheNonSiCaricaLasciaLeRigheUtilizzabili
     PilotaFinestra::Attendi();
     EXPECT_FALSE(aperta); // the window that never opened is gone
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_TRUE(f->PicDett(0)->isEnabled());
+    EXPECT_TRUE(f->PicDett(quote_rows::PannelloTipo::Articolo)->isEnabled());
     EXPECT_EQ(f->oiInDeLiv(), 0);
     EXPECT_EQ(f->Livelli().oiLivelliCrea, 0);
 
     // the same from the opening that follows a saved row
     pilota->Dialoghi().Azzera();
     f->Livelli().oiLivelliCrea = -2;
-    f->AvviaTimer(1);
+    f->AvviaTimer(quote_rows::StatoDifferito::ApriLivelli);
     Scatta(f);
     EXPECT_EQ(Messaggi().size(), 1);
     EXPECT_TRUE(f->isEnabled());
@@ -398,11 +398,12 @@ TEST_P(LivelliRiga, ITotaliDeiLivelliEntranoNellaRigaCheVieneSalvata) {
     aperta->Chiudi(true, 6, 255);
     PilotaFinestra::Attendi();
 
-    EXPECT_EQ(f->txt(30)->text(), QStringLiteral("6"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("255,00"));
-    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10+5"));
-    EXPECT_EQ(f->lab(80)->text(), QStringLiteral("14,5"));
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("49,7100")); // 255 / (6 x 0,855), to the price decimals
+    EXPECT_EQ(f->txt(Campo::Quantita)->text(), QStringLiteral("6"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("255,00"));
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("10+5"));
+    EXPECT_EQ(f->lab(Dato::ScontoTotPerc)->text(), QStringLiteral("14,5"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(),
+              QStringLiteral("49,7100")); // 255 / (6 x 0,855), to the price decimals
     EXPECT_FALSE(f->Livelli().mbDaLivelli);
     EXPECT_TRUE(f->isEnabled());
     QSqlQuery q(Db());
@@ -464,7 +465,7 @@ TEST_P(LivelliRiga, LaMatriceVeraRiportaLeQuantitaNellaRiga) {
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(Livelli(), (QStringList{"38/BIA 2", "40/NER 4"}));
     EXPECT_EQ(Conta("SELECT Qta FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 1 AND RigLiv = 90"), 6);
-    EXPECT_EQ(f->txt(30)->text(), QStringLiteral("6"));
+    EXPECT_EQ(f->txt(Campo::Quantita)->text(), QStringLiteral("6"));
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
 }
 
@@ -517,40 +518,42 @@ TEST_P(LivelliRiga, LaRigaConUnSoloLivelloLoMostraNellaRiga) {
         PilotaFinestra::Attendi();
         f->Ricordato().livGruppo1 = QStringLiteral("PRTAG");
         f->Ricordato().livGruppo2 = QString::fromLatin1(k.gruppo2);
-        UtilGenerali::ImpostaColoreSfondo(f->txt(20), k.articoloInErrore ? shell::globali().glColoreErrore
-                                                                         : shell::globali().glColoreSfondo);
+        UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), k.articoloInErrore
+                                                                       ? shell::globali().glColoreErrore
+                                                                       : shell::globali().glColoreSfondo);
         pilota->Dialoghi().Azzera();
         f->DisabSeLivelli(false, true);
         EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
         EXPECT_EQ(!f->picLivelli()->isHidden(), k.pannello);
-        EXPECT_EQ(f->txt(21)->text(), QString::fromLatin1(k.livello1));
-        EXPECT_EQ(f->lab(21)->text(), QString::fromLatin1(k.descrizione1));
-        EXPECT_EQ(f->txt(22)->text(), QString::fromUtf8(k.livello2));
-        EXPECT_EQ(f->Livelli().msLivello1Riga, f->txt(21)->text());
-        EXPECT_EQ(f->txt(30)->isEnabled(), k.quantitaAbilitata);
-        EXPECT_EQ(f->txt(60)->isEnabled(), k.quantitaAbilitata);
+        EXPECT_EQ(f->txt(Campo::Livello1)->text(), QString::fromLatin1(k.livello1));
+        EXPECT_EQ(f->lab(Dato::DescLivello1)->text(), QString::fromLatin1(k.descrizione1));
+        EXPECT_EQ(f->txt(Campo::Livello2)->text(), QString::fromUtf8(k.livello2));
+        EXPECT_EQ(f->Livelli().msLivello1Riga, f->txt(Campo::Livello1)->text());
+        EXPECT_EQ(f->txt(Campo::Quantita)->isEnabled(), k.quantitaAbilitata);
+        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->isEnabled(), k.quantitaAbilitata);
         EXPECT_EQ(f->PannelloLivelli().CampiLivelliAbilitati(), k.quantitaAbilitata);
-        EXPECT_TRUE(f->txt(20)->isEnabled());
-        EXPECT_EQ(!f->label1(20)->isHidden(), k.etichettaLivelli);
+        EXPECT_TRUE(f->txt(Campo::Articolo)->isEnabled());
+        EXPECT_EQ(!f->label1(Etichetta::Livelli)->isHidden(), k.etichettaLivelli);
         if (k.pannello) {
             const bool secondo = *k.gruppo2 != 0;
-            EXPECT_EQ(!f->txt(22)->isHidden(), secondo);
-            EXPECT_EQ(!f->label1(22)->isHidden(), secondo);
-            EXPECT_EQ(f->label1(21)->text(), QStringLiteral("Taglie:"));
+            EXPECT_EQ(!f->txt(Campo::Livello2)->isHidden(), secondo);
+            EXPECT_EQ(!f->label1(Etichetta::Livello2)->isHidden(), secondo);
+            EXPECT_EQ(f->label1(Etichetta::Livello1)->text(), QStringLiteral("Taglie:"));
             if (secondo) {
-                EXPECT_EQ(f->label1(22)->text(), QStringLiteral("Colori:"));
+                EXPECT_EQ(f->label1(Etichetta::Livello2)->text(), QStringLiteral("Colori:"));
             }
         }
     }
     // an article without level groups: no panel, no red label, the fields free
     f->Ricordato().livGruppo1.clear();
     f->Ricordato().livGruppo2.clear();
-    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreSfondo);
     f->DisabSeLivelli(true, true);
     EXPECT_TRUE(f->picLivelli()->isHidden());
-    EXPECT_TRUE(f->label1(20)->isHidden());
-    EXPECT_TRUE(f->txt(30)->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(30)); // the fields were locked before: the focus goes to them
+    EXPECT_TRUE(f->label1(Etichetta::Livelli)->isHidden());
+    EXPECT_TRUE(f->txt(Campo::Quantita)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(),
+              f->txt(Campo::Quantita)); // the fields were locked before: the focus goes to them
 }
 
 TEST_P(LivelliRiga, ILivelliDigitatiNellaRigaScrivonoLaSuaRigaDiLivello) {
@@ -565,12 +568,12 @@ TEST_P(LivelliRiga, ILivelliDigitatiNellaRigaScrivonoLaSuaRigaDiLivello) {
         SCOPED_TRACE(k.livello1);
         RigaLivelli();
         ASSERT_FALSE(f->picLivelli()->isHidden());
-        EXPECT_EQ(f->txt(21)->text(), QString::fromLatin1(k.mostrato));
+        EXPECT_EQ(f->txt(Campo::Livello1)->text(), QString::fromLatin1(k.mostrato));
         if (!*k.mostrato)
             SalvaSchermata(*f, QStringLiteral("frmPrvDett_livelli_") + NomeMotore(GetParam()));
-        Scrivi(21, QString::fromLatin1(k.livello1));
-        Scrivi(22, QString::fromLatin1(k.livello2));
-        Scrivi(30, QString::fromLatin1(k.qta));
+        Scrivi(Campo::Livello1, QString::fromLatin1(k.livello1));
+        Scrivi(Campo::Livello2, QString::fromLatin1(k.livello2));
+        Scrivi(Campo::Quantita, QString::fromLatin1(k.qta));
         ASSERT_EQ(Comando("Salva").toString(), QString()) << Messaggi().join(" | ").toStdString();
         EXPECT_EQ(Livelli(), k.attese);
     }
@@ -578,22 +581,23 @@ TEST_P(LivelliRiga, ILivelliDigitatiNellaRigaScrivonoLaSuaRigaDiLivello) {
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT UM, FatCon, ValTotale FROM QuotixLivApp WHERE RigLiv = 90")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("PZ"));
-    EXPECT_EQ(q.value(2).toDouble(), ggUtil().ValoreDouble(f->txt(70), true));
-    EXPECT_FALSE(f->timCtrlRig()->isActive() && f->miStatoTimer == 1); // no level window opens by itself
+    EXPECT_EQ(q.value(2).toDouble(), ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga), true));
+    EXPECT_FALSE(f->timCtrlRig()->isActive() &&
+                 f->miStatoTimer == quote_rows::StatoDifferito::ApriLivelli); // no level window opens by itself
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
 }
 
 TEST_P(LivelliRiga, UnaNuovaRigaDiUnArticoloAUnGruppoScriveIlSegnoDelSecondoLivello) {
     ASSERT_EQ(Comando("Nuovo"), QVariant(QString()));
-    Scrivi(20, QStringLiteral("PROVA-LIV1"));
-    Scrivi(26, QStringLiteral("Maglia di prova"));
+    Scrivi(Campo::Articolo, QStringLiteral("PROVA-LIV1"));
+    Scrivi(Campo::Descrizione, QStringLiteral("Maglia di prova"));
     f->Ricordato().livGruppo1 = QStringLiteral("PRTAG");
     f->Ricordato().livGruppo2.clear();
     f->DisabSeLivelli(false, true);
     ASSERT_FALSE(f->picLivelli()->isHidden());
-    EXPECT_EQ(f->txt(22)->text(), QStringLiteral("~ç~"));
-    Scrivi(21, QStringLiteral("40"));
-    Scrivi(30, QStringLiteral("2"));
+    EXPECT_EQ(f->txt(Campo::Livello2)->text(), QStringLiteral("~ç~"));
+    Scrivi(Campo::Livello1, QStringLiteral("40"));
+    Scrivi(Campo::Quantita, QStringLiteral("2"));
     Completa();
     ASSERT_EQ(Comando("Salva").toString(), QString()) << Messaggi().join(" | ").toStdString();
     QSqlQuery q(Db());
@@ -618,9 +622,9 @@ TEST_P(LivelliRiga, UnaRigaDiLivelloNonScrittaLoDiceELaRigaRestaSalvata) {
         Esegui(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON QuotixLivApp FOR EACH ROW EXECUTE FUNCTION "
                               "guasto()"));
     }
-    Scrivi(21, QStringLiteral("42"));
-    Scrivi(22, QStringLiteral("BIA"));
-    Scrivi(30, QStringLiteral("3"));
+    Scrivi(Campo::Livello1, QStringLiteral("42"));
+    Scrivi(Campo::Livello2, QStringLiteral("BIA"));
+    Scrivi(Campo::Quantita, QStringLiteral("3"));
     EXPECT_EQ(Comando("Salva").toString(), QString());
     ASSERT_EQ(Messaggi().size(), 1);
     EXPECT_TRUE(Messaggi().first().startsWith(QStringLiteral("Attenzione livello non creato correttamente")))
@@ -632,8 +636,8 @@ TEST_P(LivelliRiga, UnaRigaDiLivelloNonScrittaLoDiceELaRigaRestaSalvata) {
            (GetParam() == Motore::SQLite ? QString() : QStringLiteral(" ON QuotixLivApp")));
     pilota->Dialoghi().Azzera();
     RigaLivelli();
-    f->txt(21)->setText(QStringLiteral("42"));
-    f->txt(22)->setText(QStringLiteral("BIA"));
+    f->txt(Campo::Livello1)->setText(QStringLiteral("42"));
+    f->txt(Campo::Livello2)->setText(QStringLiteral("BIA"));
     EXPECT_TRUE(f->SalDatiLiv());
     EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(" | ").toStdString();
     EXPECT_EQ(Livelli(), QStringList{"42/BIA 3"});
@@ -649,11 +653,11 @@ TEST_P(LivelliRiga, LaQuantitaPropostaQuandoIDueLivelliSonoNoti) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.qta) + "|" + k.livello1 + "|" + k.livello2 + "|" + k.predefinita);
         quote_header::valoriTestata().gsQtaDef = QString::fromLatin1(k.predefinita);
-        f->txt(30)->setText(QString::fromLatin1(k.qta));
-        f->txt(21)->setText(QString::fromLatin1(k.livello1));
-        f->txt(22)->setText(QString::fromUtf8(k.livello2));
+        f->txt(Campo::Quantita)->setText(QString::fromLatin1(k.qta));
+        f->txt(Campo::Livello1)->setText(QString::fromLatin1(k.livello1));
+        f->txt(Campo::Livello2)->setText(QString::fromUtf8(k.livello2));
         f->PannelloLivelli().LivQtaDef();
-        EXPECT_EQ(f->txt(30)->text(), QString::fromLatin1(k.attesa));
+        EXPECT_EQ(f->txt(Campo::Quantita)->text(), QString::fromLatin1(k.attesa));
     }
     quote_header::valoriTestata().gsQtaDef.clear();
 }
@@ -677,7 +681,7 @@ TEST_P(LivelliRiga, ICampiGuidatiDaiLivelliSiBloccanoESiSbloccano) {
         f->PannelloLivelli().DisCampiLiv(k.abilita, false);
         for (int i : guidati)
             EXPECT_EQ(f->txt(i)->isEnabled(), i == 30 || i == 40 ? k.quantita : k.prezzi) << i;
-        EXPECT_TRUE(f->txt(20)->isEnabled());
+        EXPECT_TRUE(f->txt(Campo::Articolo)->isEnabled());
         EXPECT_EQ(f->PannelloLivelli().CampiLivelliAbilitati(), k.abilita);
     }
     quote_header::valoriTestata().gbDisabTermPrz = false;
@@ -699,7 +703,7 @@ TEST_P(LivelliRiga, CreaLivelliSiAbilitaDoveServeESenzaMaiDisabilitare) {
         SCOPED_TRACE(std::string(k.statoRiga) + "|" + k.statoPreventivo + "|" + std::to_string(k.matrice));
         f->Contesto().obLivGestTab = k.matrice;
         f->Contesto().osStato = QString::fromLatin1(k.statoPreventivo);
-        f->txt(240)->setText(QString::fromLatin1(k.statoRiga));
+        f->txt(Campo::StatoRiga)->setText(QString::fromLatin1(k.statoRiga));
         crea->setEnabled(false);
         f->AbilLivelliCrea();
         EXPECT_EQ(crea->isEnabled(), k.attesa);

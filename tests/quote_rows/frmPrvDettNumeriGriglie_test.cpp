@@ -85,9 +85,9 @@ TEST_P(NumeriNelleGriglie, UnaRigaDaMilioniSiVedeInteraNelleGriglie) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
     Comando("Nuovo");
-    Batti(20, QStringLiteral("SCR-160"));
-    Batti(30, QStringLiteral("12345678"));
-    Batti(60, QStringLiteral("1234,56"));
+    Batti(Campo::Articolo, QStringLiteral("SCR-160"));
+    Batti(Campo::Quantita, QStringLiteral("12345678"));
+    Batti(Campo::PrezzoUnitario, QStringLiteral("1234,56"));
     ASSERT_EQ(Comando("Salva").toString(), QString()) << pilota->Dialoghi().testi().join('|').toStdString();
     Scatta(f);
     Fotografa(f, QStringLiteral("frmPrvDett_numeri_interi"));
@@ -112,7 +112,7 @@ TEST_P(NumeriNelleGriglie, GliImportiDelleRigheDiLivelloConTuttiIDecimali) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
     ClickRiga(2);
-    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
     const QStringList prezziRighe = Colonna(*f->dbgRiga(), QStringLiteral("Val_Unitario"));
     ASSERT_EQ(prezziRighe.value(1), QStringLiteral("12,5000"));
     Comando("Livelli");

@@ -14,6 +14,7 @@
 #include "frmPrvDett.h"
 
 using quote_rows::frmPrvDett;
+using util::BaseCalcolo;
 
 namespace {
 
@@ -52,10 +53,10 @@ protected:
         c.osPrzIvato = QStringLiteral("N");
         c.obCercaListBase = false;
         f->Ricordato().settore.clear();
-        f->txt(20)->setText(QString::fromLatin1(articolo));
-        UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreSfondo);
-        f->txt(140)->setText(QStringLiteral("PZ"));
-        f->txt(150)->setText(QStringLiteral("1"));
+        f->txt(Campo::Articolo)->setText(QString::fromLatin1(articolo));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreSfondo);
+        f->txt(Campo::Um)->setText(QStringLiteral("PZ"));
+        f->txt(Campo::FatCon)->setText(QStringLiteral("1"));
         f->odPercIva = 22;
         f->AzzMemSconti();
         // the day the demo promotion starts: it runs then whatever the quote's date
@@ -84,39 +85,39 @@ TEST_P(PrezziRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.totale);
         f->Contesto().obScontoPagInDet = k.pagInDet;
-        f->che(75)->setChecked(k.spuntato);
-        f->txt(110)->setText(QString::fromLatin1(k.art));
-        f->txt(100)->setText(QString::fromLatin1(k.cli));
-        f->txt(120)->setText(QString::fromLatin1(k.qta));
-        f->txt(90)->setText(QString::fromLatin1(k.tab));
+        f->che(Campo::SoggScontoPag)->setChecked(k.spuntato);
+        f->txt(Campo::ScontoArt)->setText(QString::fromLatin1(k.art));
+        f->txt(Campo::ScontoCli)->setText(QString::fromLatin1(k.cli));
+        f->txt(Campo::ScontoQuant)->setText(QString::fromLatin1(k.qta));
+        f->txt(Campo::ScontoTab)->setText(QString::fromLatin1(k.tab));
         f->CalcScontoTot(false);
-        EXPECT_EQ(f->txt(80)->text(), QString::fromLatin1(k.totale));
-        EXPECT_EQ(f->lab(80)->text(), QString::fromLatin1(k.equivalente));
-        EXPECT_FALSE(InErrore(80));
+        EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString::fromLatin1(k.totale));
+        EXPECT_EQ(f->lab(Dato::ScontoTotPerc)->text(), QString::fromLatin1(k.equivalente));
+        EXPECT_FALSE(InErrore(Campo::ScontoTot));
     }
 }
 
 TEST_P(PrezziRiga, UnoScontoNonValidoSiMostraInRossoEValeZero) {
-    f->txt(80)->setText(QStringLiteral("10+-5"));
+    f->txt(Campo::ScontoTot)->setText(QStringLiteral("10+-5"));
     f->MostraScontoTot(false, false);
-    EXPECT_EQ(f->lab(80)->text(), QStringLiteral("0"));
-    EXPECT_TRUE(InErrore(80));
-    f->txt(80)->setText(QStringLiteral("10"));
+    EXPECT_EQ(f->lab(Dato::ScontoTotPerc)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(InErrore(Campo::ScontoTot));
+    f->txt(Campo::ScontoTot)->setText(QStringLiteral("10"));
     f->MostraScontoTot(false, false);
-    EXPECT_EQ(f->lab(80)->text(), QStringLiteral("10"));
-    EXPECT_FALSE(InErrore(80));
+    EXPECT_EQ(f->lab(Dato::ScontoTotPerc)->text(), QStringLiteral("10"));
+    EXPECT_FALSE(InErrore(Campo::ScontoTot));
 }
 
 TEST_P(PrezziRiga, UnArticoloCauzioneNonHaSconti) {
     f->Ricordato().cauzione = QStringLiteral("S");
     f->Contesto().osCauzAttNoSconti = QStringLiteral("S");
-    f->txt(110)->setText(QStringLiteral("10"));
-    f->txt(100)->setText(QStringLiteral("5"));
+    f->txt(Campo::ScontoArt)->setText(QStringLiteral("10"));
+    f->txt(Campo::ScontoCli)->setText(QStringLiteral("5"));
     f->CalcScontoTot(false);
-    EXPECT_EQ(f->txt(80)->text(), QString());
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString());
     f->Contesto().osCauzAttNoSconti = QStringLiteral("N");
     f->CalcScontoTot(false);
-    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10+5"));
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("10+5"));
 }
 
 TEST_P(PrezziRiga, UnPrezzoInPromozioneLasciaSoloLoScontoClienteAmmesso) {
@@ -128,25 +129,25 @@ TEST_P(PrezziRiga, UnPrezzoInPromozioneLasciaSoloLoScontoClienteAmmesso) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.modo);
         RigaArticolo("SCR-160");
-        f->txt(30)->setText(QStringLiteral("1"));
-        for (int i : {110, 100, 120, 90})
+        f->txt(Campo::Quantita)->setText(QStringLiteral("1"));
+        for (int i : {Campo::ScontoArt, Campo::ScontoCli, Campo::ScontoQuant, Campo::ScontoTab})
             f->txt(i)->setText(QStringLiteral("7"));
         f->MemoriaSconti().modoListino = QString::fromLatin1(k.modo);
         f->ElaboraSconti(false, false, true, false);
-        EXPECT_EQ(f->txt(110)->text(), QString());
-        EXPECT_EQ(f->txt(120)->text(), QString());
-        EXPECT_EQ(f->txt(90)->text(), QString());
-        EXPECT_EQ(f->txt(100)->text(), QString::fromLatin1(k.cliente));
-        EXPECT_EQ(f->txt(80)->text(), QString::fromLatin1(k.cliente));
+        EXPECT_EQ(f->txt(Campo::ScontoArt)->text(), QString());
+        EXPECT_EQ(f->txt(Campo::ScontoQuant)->text(), QString());
+        EXPECT_EQ(f->txt(Campo::ScontoTab)->text(), QString());
+        EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QString::fromLatin1(k.cliente));
+        EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString::fromLatin1(k.cliente));
     }
 }
 
 TEST_P(PrezziRiga, UnArticoloInErroreNonCambiaGliSconti) {
     RigaArticolo("SCR-160");
-    f->txt(110)->setText(QStringLiteral("7"));
-    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreErrore);
+    f->txt(Campo::ScontoArt)->setText(QStringLiteral("7"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreErrore);
     f->ElaboraSconti(true, false, true, false);
-    EXPECT_EQ(f->txt(110)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->txt(Campo::ScontoArt)->text(), QStringLiteral("7"));
 }
 
 TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
@@ -154,7 +155,7 @@ TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
     f->Ricordato().sconto = f->MemoriaSconti().scontoListino = f->MemoriaSconti().scontoQta =
         f->MemoriaSconti().scontoTab = QStringLiteral("9");
     f->MemoriaSconti().modoListino = f->MemoriaSconti().modoQta = f->MemoriaSconti().modoTab = QStringLiteral("S");
-    f->txt(110)->setText(QStringLiteral("9"));
+    f->txt(Campo::ScontoArt)->setText(QStringLiteral("9"));
     f->AzzMemSconti();
     for (const QString* v : {&f->Ricordato().sconto, &f->MemoriaSconti().scontoListino, &f->MemoriaSconti().scontoQta,
                              &f->MemoriaSconti().scontoTab})
@@ -163,9 +164,9 @@ TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
         EXPECT_EQ(*v, QStringLiteral("N"));
     EXPECT_EQ(f->mdPercRidProvv(), -2);
     EXPECT_EQ(f->mdPercRidProvvQta(), -2);
-    EXPECT_EQ(f->txt(110)->text(), QStringLiteral("9")); // the fields are not touched
+    EXPECT_EQ(f->txt(Campo::ScontoArt)->text(), QStringLiteral("9")); // the fields are not touched
     for (const auto& [articolo, sconto] : {std::pair{"SCR-160", "7+3"}, std::pair{"NON-ESISTE", ""}}) {
-        f->txt(20)->setText(QString::fromLatin1(articolo));
+        f->txt(Campo::Articolo)->setText(QString::fromLatin1(articolo));
         f->AzzRicSconto();
         EXPECT_EQ(f->Ricordato().sconto, QString::fromLatin1(sconto)) << articolo;
         EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("N"));
@@ -177,67 +178,67 @@ TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
 TEST_P(PrezziRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
     struct Caso {
         const char* nome;
-        int base;
+        util::BaseCalcolo base;
         bool arrotondaUnitario;
         const char *qta, *prezzo, *sconto, *totale;
         const char *attesaQta, *attesoPrezzo, *attesoTotale;
     } const casi[] = {
-        {"totale dal prezzo", 1, false, "3", "10", "10", "", "3", "10", "27,00"},
-        {"unitario arrotondato", 1, true, "3", "10,333", "0", "", "3", "10,333", "30,99"},
-        {"unitario pieno", 1, false, "3", "10,333", "0", "", "3", "10,333", "31,00"},
-        {"quantita dal totale", 2, false, "", "10", "20", "40", "5", "10", "40"},
-        {"quantita con base 0", 0, false, "", "10", "20", "40", "5", "10", "40"},
-        {"sconto 100 non divide", 2, false, "", "10", "100", "40", "", "10", "40"},
-        {"prezzo dal totale", 2, false, "4", "", "20", "100", "4", "31,25", "100"},
-        {"prezzo dal totale sconto 100", 2, false, "4", "", "100", "100", "4", "25,00", "100"},
-        {"prezzo 0 lavora dal totale", 0, false, "4", "0", "0", "10", "4", "2,50", "10"},
-        {"quantita arrotondata ai decimali", 2, false, "", "3", "0", "10", "3,33", "3", "10"},
-        {"niente da calcolare", 0, false, "", "", "0", "", "", "", ""},
+        {"totale dal prezzo", BaseCalcolo::PrezzoUnitario, false, "3", "10", "10", "", "3", "10", "27,00"},
+        {"unitario arrotondato", BaseCalcolo::PrezzoUnitario, true, "3", "10,333", "0", "", "3", "10,333", "30,99"},
+        {"unitario pieno", BaseCalcolo::PrezzoUnitario, false, "3", "10,333", "0", "", "3", "10,333", "31,00"},
+        {"quantita dal totale", BaseCalcolo::Totale, false, "", "10", "20", "40", "5", "10", "40"},
+        {"quantita con base 0", BaseCalcolo::PrezzoSeDato, false, "", "10", "20", "40", "5", "10", "40"},
+        {"sconto 100 non divide", BaseCalcolo::Totale, false, "", "10", "100", "40", "", "10", "40"},
+        {"prezzo dal totale", BaseCalcolo::Totale, false, "4", "", "20", "100", "4", "31,25", "100"},
+        {"prezzo dal totale sconto 100", BaseCalcolo::Totale, false, "4", "", "100", "100", "4", "25,00", "100"},
+        {"prezzo 0 lavora dal totale", BaseCalcolo::PrezzoSeDato, false, "4", "0", "0", "10", "4", "2,50", "10"},
+        {"quantita arrotondata ai decimali", BaseCalcolo::Totale, false, "", "3", "0", "10", "3,33", "3", "10"},
+        {"niente da calcolare", BaseCalcolo::PrezzoSeDato, false, "", "", "0", "", "", "", ""},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         shell::globali().gbArrUnitIntermedio = k.arrotondaUnitario;
-        f->txt(30)->setText(QString::fromLatin1(k.qta));
-        f->txt(60)->setText(QString::fromLatin1(k.prezzo));
-        f->lab(80)->setText(QString::fromLatin1(k.sconto));
-        f->txt(70)->setText(QString::fromLatin1(k.totale));
+        f->txt(Campo::Quantita)->setText(QString::fromLatin1(k.qta));
+        f->txt(Campo::PrezzoUnitario)->setText(QString::fromLatin1(k.prezzo));
+        f->lab(Dato::ScontoTotPerc)->setText(QString::fromLatin1(k.sconto));
+        f->txt(Campo::TotaleRiga)->setText(QString::fromLatin1(k.totale));
         f->CalcPrezzo(k.base);
-        EXPECT_EQ(f->txt(30)->text(), QString::fromLatin1(k.attesaQta));
-        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.attesoPrezzo));
-        EXPECT_EQ(f->txt(70)->text(), QString::fromLatin1(k.attesoTotale));
+        EXPECT_EQ(f->txt(Campo::Quantita)->text(), QString::fromLatin1(k.attesaQta));
+        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.attesoPrezzo));
+        EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QString::fromLatin1(k.attesoTotale));
     }
 }
 
 TEST_P(PrezziRiga, IlTotaleInEuroEInLire) {
-    f->txt(30)->setText(QStringLiteral("1"));
-    f->txt(60)->setText(QStringLiteral("100"));
-    f->lab(80)->setText(QStringLiteral("0"));
-    f->CalcPrezzo(1);
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("100,00"));
-    EXPECT_EQ(f->lab(300)->text(), QStringLiteral("100"));
-    EXPECT_EQ(f->lab(290)->text(), QStringLiteral("193627"));
+    f->txt(Campo::Quantita)->setText(QStringLiteral("1"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("100"));
+    f->lab(Dato::ScontoTotPerc)->setText(QStringLiteral("0"));
+    f->CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f->lab(Dato::ValEuro)->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->lab(Dato::ValLire)->text(), QStringLiteral("193627"));
 }
 
 TEST_P(PrezziRiga, LeCaselleDellaRigaTengonoIlTestoEloScontoPagamento) {
     auto& c = f->Contesto();
     c.obScontoPagInDet = true;
     c.osScontoPag = QStringLiteral("3");
-    f->txt(110)->setText(QStringLiteral("10"));
-    f->txt(30)->setText(QStringLiteral("1"));
-    f->txt(60)->setText(QStringLiteral("100"));
-    f->che(75)->setChecked(false);
-    f->che(75)->setChecked(true);
-    EXPECT_EQ(f->txt(75)->text(), QStringLiteral("S"));
-    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10+3"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("87,30"));
-    f->che(75)->setChecked(false);
-    EXPECT_EQ(f->txt(75)->text(), QStringLiteral("N"));
-    EXPECT_EQ(f->txt(80)->text(), QStringLiteral("10"));
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("90,00"));
-    f->che(205)->setChecked(true);
-    EXPECT_EQ(f->txt(205)->text(), QStringLiteral("S"));
-    f->che(205)->setChecked(false);
-    EXPECT_EQ(f->txt(205)->text(), QStringLiteral("N"));
+    f->txt(Campo::ScontoArt)->setText(QStringLiteral("10"));
+    f->txt(Campo::Quantita)->setText(QStringLiteral("1"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("100"));
+    f->che(Campo::SoggScontoPag)->setChecked(false);
+    f->che(Campo::SoggScontoPag)->setChecked(true);
+    EXPECT_EQ(f->txt(Campo::SoggScontoPag)->text(), QStringLiteral("S"));
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("10+3"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("87,30"));
+    f->che(Campo::SoggScontoPag)->setChecked(false);
+    EXPECT_EQ(f->txt(Campo::SoggScontoPag)->text(), QStringLiteral("N"));
+    EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("90,00"));
+    f->che(Campo::SoggRitAcc)->setChecked(true);
+    EXPECT_EQ(f->txt(Campo::SoggRitAcc)->text(), QStringLiteral("S"));
+    f->che(Campo::SoggRitAcc)->setChecked(false);
+    EXPECT_EQ(f->txt(Campo::SoggRitAcc)->text(), QStringLiteral("N"));
 }
 
 // ---- price search ------------------------------------------------------------------------------------------
@@ -262,11 +263,11 @@ TEST_P(PrezziRiga, IlPrezzoDelListinoEDelListinoBase) {
         f->Contesto().obCercaListBase = k.base;
         f->Contesto().osListBase = QStringLiteral("01");
         f->Contesto().osListBaseIvato = QStringLiteral("N");
-        f->txt(60)->setText(QStringLiteral("1,00"));
+        f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
         f->CercaListino();
-        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
-        EXPECT_FALSE(f->che(175)->isChecked());
-        EXPECT_EQ(f->txt(175)->text(), QStringLiteral("N"));
+        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.prezzo));
+        EXPECT_FALSE(f->che(Campo::Promozione)->isChecked());
+        EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("N"));
     }
 }
 
@@ -291,7 +292,7 @@ TEST_P(PrezziRiga, LoScontoZonaSiTogliePrezzoMaiSottoZero) {
         testata->Cliente().odZonaScontoLire = 0;
         f->Ricordato().settore = QString::fromLatin1(k.settore);
         f->CercaListino();
-        EXPECT_EQ(f->txt(60)->text(), QString::fromLatin1(k.prezzo));
+        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.prezzo));
     }
 }
 
@@ -312,45 +313,45 @@ TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
 
 TEST_P(PrezziRiga, UnPrezzoInPromozioneAccendeLaPromozione) {
     RigaArticolo("SED-ERG");
-    f->txt(60)->setText(QStringLiteral("1,00"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
     f->CercaPrezzo();
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("1,00")); // CercaPrezzo leaves the field alone
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("1,00")); // CercaPrezzo leaves the field alone
     EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("P"));
-    EXPECT_TRUE(f->che(175)->isChecked());
-    EXPECT_EQ(f->txt(175)->text(), QStringLiteral("S"));
+    EXPECT_TRUE(f->che(Campo::Promozione)->isChecked());
+    EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("S"));
     f->CercaListino();
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("169,00"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("169,00"));
     // the next lookup, on a list without the promotion, puts the flag out again
     f->Contesto().osListino = QStringLiteral("02");
     f->CercaListino();
-    EXPECT_FALSE(f->che(175)->isChecked());
-    EXPECT_EQ(f->txt(175)->text(), QStringLiteral("N"));
+    EXPECT_FALSE(f->che(Campo::Promozione)->isChecked());
+    EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("N"));
 }
 
 TEST_P(PrezziRiga, UnaRigaNonPrezzabileRestaComE) {
     RigaArticolo("MON-27");
-    f->txt(60)->setText(QStringLiteral("55,00"));
-    UtilGenerali::ImpostaColoreSfondo(f->txt(20), shell::globali().glColoreErrore);
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("55,00"));
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreErrore);
     f->CercaListino();
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("55,00"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("55,00"));
     // a level article without its second level code
     RigaArticolo("MON-27");
     shell::globali().gsGesTaglie = QStringLiteral("S");
     f->Ricordato().livGruppo1 = QStringLiteral("TAG");
-    f->txt(21)->setText(QStringLiteral("M"));
-    f->txt(22)->clear();
+    f->txt(Campo::Livello1)->setText(QStringLiteral("M"));
+    f->txt(Campo::Livello2)->clear();
     f->CercaListino();
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("55,00"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("55,00"));
     f->Ricordato().livGruppo1.clear();
 }
 
 TEST_P(PrezziRiga, UnaRicercaFallitaNonScriveZeroSulPrezzo) {
     RigaArticolo("MON-27");
-    f->txt(60)->setText(QStringLiteral("55,00"));
+    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("55,00"));
     Esegui(QStringLiteral("DROP TABLE ArtListini"));
     pilota->Dialoghi().Rispondi(1);
     f->CercaListino();
-    EXPECT_EQ(f->txt(60)->text(), QStringLiteral("55,00"));
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("55,00"));
     EXPECT_FALSE(pilota->Dialoghi().testi().isEmpty()); // the failure was reported
 }
 
@@ -364,10 +365,10 @@ TEST_P(PrezziRiga, LaDomandaDellaPromozioneSuiLivelli) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.articolo);
         RigaArticolo(k.articolo);
-        f->che(175)->setChecked(false);
-        f->txt(175)->setText(QStringLiteral("N"));
-        f->txt(100)->setText(QStringLiteral("5"));
-        f->txt(700)->setText(QStringLiteral("01"));
+        f->che(Campo::Promozione)->setChecked(false);
+        f->txt(Campo::Promozione)->setText(QStringLiteral("N"));
+        f->txt(Campo::ScontoCli)->setText(QStringLiteral("5"));
+        f->txt(Campo::Listino)->setText(QStringLiteral("01"));
         pilota->Dialoghi().Azzera();
         if (k.domanda)
             pilota->Dialoghi().Rispondi(k.risposta);
@@ -377,9 +378,9 @@ TEST_P(PrezziRiga, LaDomandaDellaPromozioneSuiLivelli) {
         if (k.domanda) {
             EXPECT_TRUE(testi.first().contains(QStringLiteral("Considero questo dettaglio in promozione?")));
         }
-        EXPECT_EQ(f->che(175)->isChecked(), k.promozione);
-        EXPECT_EQ(f->txt(175)->text(), k.promozione ? QStringLiteral("S") : QStringLiteral("N"));
-        EXPECT_EQ(f->txt(100)->text(), k.promozione ? QString() : QStringLiteral("5"));
+        EXPECT_EQ(f->che(Campo::Promozione)->isChecked(), k.promozione);
+        EXPECT_EQ(f->txt(Campo::Promozione)->text(), k.promozione ? QStringLiteral("S") : QStringLiteral("N"));
+        EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), k.promozione ? QString() : QStringLiteral("5"));
     }
 }
 
@@ -411,26 +412,26 @@ TEST_P(PrezziRiga, DisponibilitaEGiacenzaDelMagazzinoEDellaDitta) {
     f->Contesto().osMagazzino = QStringLiteral("01");
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        f->txt(20)->setText(QString::fromLatin1(k.articolo));
+        f->txt(Campo::Articolo)->setText(QString::fromLatin1(k.articolo));
         f->Contesto().osMagaNoGiac = QString::fromLatin1(k.noGiac);
         f->Ricordato().segnalazione = QString::fromLatin1(k.segnala);
         f->MostraDispGiac();
-        EXPECT_EQ(f->lab(200)->text(), QString::fromLatin1(k.disponibilita));
-        EXPECT_EQ(f->lab(210)->text(), QString::fromLatin1(k.giacenza));
-        EXPECT_EQ(!f->label1(210)->isHidden(), k.negativa);
-        EXPECT_EQ(f->lab(200)->font().family(), QString::fromLatin1(k.font));
+        EXPECT_EQ(f->lab(Dato::Disponibilita)->text(), QString::fromLatin1(k.disponibilita));
+        EXPECT_EQ(f->lab(Dato::Giacenza)->text(), QString::fromLatin1(k.giacenza));
+        EXPECT_EQ(!f->label1(Etichetta::GiacenzaNegativa)->isHidden(), k.negativa);
+        EXPECT_EQ(f->lab(Dato::Disponibilita)->font().family(), QString::fromLatin1(k.font));
     }
     // a long caption takes the narrower font, and the next call the usual one again
     Esegui(QStringLiteral("UPDATE ArticoliProg SET QtaIniziale = 12345.5 WHERE Articolo = 'SED-ERG' AND "
                           "Magazzino = '02'"));
-    f->txt(20)->setText(QStringLiteral("SED-ERG"));
+    f->txt(Campo::Articolo)->setText(QStringLiteral("SED-ERG"));
     f->Contesto().osMagaNoGiac.clear();
     f->MostraDispGiac();
-    EXPECT_EQ(f->lab(210)->text(), QStringLiteral("40 / 12385,5"));
-    EXPECT_EQ(f->lab(210)->font().family(), QStringLiteral("MS Serif"));
+    EXPECT_EQ(f->lab(Dato::Giacenza)->text(), QStringLiteral("40 / 12385,5"));
+    EXPECT_EQ(f->lab(Dato::Giacenza)->font().family(), QStringLiteral("MS Serif"));
     f->Contesto().osMagaNoGiac = QStringLiteral("02,");
     f->MostraDispGiac();
-    EXPECT_EQ(f->lab(210)->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(f->lab(Dato::Giacenza)->font().family(), QStringLiteral("MS Sans Serif"));
     f->PicDati(1)->show();
     f->MostraDispGiac();
     SalvaSchermata(*f, QStringLiteral("frmPrvDett_prezzi_") + NomeMotore(GetParam()));
@@ -456,8 +457,8 @@ TEST_P(PrezziRiga, IlCodiceIvaDaAliquotaEControlloDelMargine) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         f->Contesto().osRegimeMargine = QString::fromLatin1(k.margine);
-        f->txt(130)->setText(QString::fromLatin1(k.codice));
-        UtilGenerali::ImpostaColoreSfondo(f->txt(130), shell::globali().glColoreSfondo);
+        f->txt(Campo::Iva)->setText(QString::fromLatin1(k.codice));
+        UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Iva), shell::globali().glColoreSfondo);
         pilota->Dialoghi().Azzera();
         const bool messaggio = *k.messaggio != 0;
         if (messaggio)
@@ -465,11 +466,11 @@ TEST_P(PrezziRiga, IlCodiceIvaDaAliquotaEControlloDelMargine) {
         f->MostraIva();
         EXPECT_DOUBLE_EQ(f->odPercIva, k.aliquota);
         EXPECT_EQ(f->osIva, QString::fromLatin1(k.codice));
-        EXPECT_EQ(f->lab(130)->text() == QStringLiteral("** INESISTENTE **"), !k.esiste);
+        EXPECT_EQ(f->lab(Dato::DescIva)->text() == QStringLiteral("** INESISTENTE **"), !k.esiste);
         EXPECT_EQ(pilota->Dialoghi().testi(),
                   messaggio ? QStringList{QString::fromLatin1(k.messaggio)} : QStringList());
-        EXPECT_EQ(InErrore(130), messaggio);
-        EXPECT_EQ(f->txt(130)->text(), QString::fromLatin1(k.codice));
+        EXPECT_EQ(InErrore(Campo::Iva), messaggio);
+        EXPECT_EQ(f->txt(Campo::Iva)->text(), QString::fromLatin1(k.codice));
     }
 }
 
@@ -477,16 +478,16 @@ TEST_P(PrezziRiga, UnitaDiMisuraECentroDiCosto) {
     struct Caso {
         int campo;
         const char *codice, *descrizione;
-    } const casi[] = {{140, "KG", "Chilogrammi"},
-                      {140, "XX", "** INESISTENTE **"},
-                      {165, "COMM", "Area commerciale"},
-                      {165, "ZZZ", "** INESISTENTE **"}};
+    } const casi[] = {{Campo::Um, "KG", "Chilogrammi"},
+                      {Campo::Um, "XX", "** INESISTENTE **"},
+                      {Campo::CentroDiCosto, "COMM", "Area commerciale"},
+                      {Campo::CentroDiCosto, "ZZZ", "** INESISTENTE **"}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.codice);
-        f->txt(20)->setText(QStringLiteral("MON-27"));
+        f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
         f->Ricordato().um = QStringLiteral("PZ");
         f->txt(k.campo)->setText(QString::fromLatin1(k.codice));
-        if (k.campo == 140)
+        if (k.campo == Campo::Um)
             f->MostraUM();
         else
             f->MostraCentroDiCosto();
@@ -494,8 +495,8 @@ TEST_P(PrezziRiga, UnitaDiMisuraECentroDiCosto) {
         EXPECT_EQ(f->Ricordato().um, QStringLiteral("PZ")); // a row with an article keeps the article's units
     }
     // a row without article takes the typed unit as its three units
-    f->txt(20)->clear();
-    f->txt(140)->setText(QStringLiteral("KG"));
+    f->txt(Campo::Articolo)->clear();
+    f->txt(Campo::Um)->setText(QStringLiteral("KG"));
     f->MostraUM();
     EXPECT_EQ(f->Ricordato().um, QStringLiteral("KG"));
     EXPECT_EQ(f->Ricordato().umAcquisti, QStringLiteral("KG"));
@@ -505,7 +506,7 @@ TEST_P(PrezziRiga, UnitaDiMisuraECentroDiCosto) {
 TEST_P(PrezziRiga, IlContoRicaviDecideIlCentroDiCostoObbligatorio) {
     Esegui(QStringLiteral("UPDATE PianoConti SET CdcObblig = 'S', CDC = 'LOG', CompGiornMens = 'M' WHERE Gruppo = "
                           "'40' AND Mastro = '01' AND Conto = '0001'"));
-    CampoRiga* centro = Ctrl().Campo(f->masNomeCampo(165));
+    CampoRiga* centro = Ctrl().Campo(f->masNomeCampo(Campo::CentroDiCosto));
     ASSERT_NE(centro, nullptr);
     struct Caso {
         const char* conto;
@@ -520,15 +521,16 @@ TEST_P(PrezziRiga, IlContoRicaviDecideIlCentroDiCostoObbligatorio) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.conto);
-        f->txt(165)->setText(QStringLiteral("COMM"));
-        f->txt(160)->setText(QString::fromLatin1(k.conto));
+        f->txt(Campo::CentroDiCosto)->setText(QStringLiteral("COMM"));
+        f->txt(Campo::ContoRicavo)->setText(QString::fromLatin1(k.conto));
         f->MostraCRicavi(k.modifica);
         EXPECT_EQ(centro->oiObblig, k.obbligatorio);
-        EXPECT_EQ(f->txt(165)->text(), QString::fromLatin1(k.centroAtteso));
+        EXPECT_EQ(f->txt(Campo::CentroDiCosto)->text(), QString::fromLatin1(k.centroAtteso));
         EXPECT_EQ(f->msTipoCompConto(), QString::fromLatin1(k.tipo));
-        EXPECT_EQ(f->lab(160)->text() == QStringLiteral("** INESISTENTE **"), QLatin1String(k.conto) == "99-99-9999");
+        EXPECT_EQ(f->lab(Dato::DescContoRicavo)->text() == QStringLiteral("** INESISTENTE **"),
+                  QLatin1String(k.conto) == "99-99-9999");
     }
-    EXPECT_EQ(f->lab(165)->text(), QStringLiteral("Logistica e magazzino"));
+    EXPECT_EQ(f->lab(Dato::DescCentroDiCosto)->text(), QStringLiteral("Logistica e magazzino"));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(PrezziRiga);

@@ -55,14 +55,14 @@ protected:
     // What the article loading leaves when a RAEE article is typed into the article field: its unit, VAT
     // and description (the window's own article loading is not under test here).
     void CaricamentoArticoliRaee(frmPrvDett* f) {
-        QObject::connect(f->txt(20), &QLineEdit::textChanged, f, [f](const QString& testo) {
+        QObject::connect(f->txt(Campo::Articolo), &QLineEdit::textChanged, f, [f](const QString& testo) {
             if (!testo.startsWith(QLatin1String("PROVA-ECO")))
                 return;
-            f->txt(23)->setText(QStringLiteral("Contributo RAEE"));
-            f->txt(26)->setText(QStringLiteral("Contributo RAEE"));
-            f->txt(130)->setText(QStringLiteral("22"));
-            f->txt(140)->setText(QStringLiteral("PZ"));
-            f->txt(150)->setText(QStringLiteral("1"));
+            f->txt(Campo::DescrizioneModificata)->setText(QStringLiteral("Contributo RAEE"));
+            f->txt(Campo::Descrizione)->setText(QStringLiteral("Contributo RAEE"));
+            f->txt(Campo::Iva)->setText(QStringLiteral("22"));
+            f->txt(Campo::Um)->setText(QStringLiteral("PZ"));
+            f->txt(Campo::FatCon)->setText(QStringLiteral("1"));
         });
     }
     // "RigDet:RigLiv:Articolo:Qta:ValTotale:RigLivRAEE" of each working row.
@@ -90,11 +90,11 @@ TEST_P(RigheRaee, UnaNuovaRigaArticoloCreaLaSuaRigaRaee) {
     ASSERT_NE(f, nullptr);
     CaricamentoArticoliRaee(f);
     Comando("Nuovo");
-    Scrivi(20, QStringLiteral("PROVA-RAEE"));
-    Scrivi(26, QStringLiteral("Forno a microonde"));
-    Scrivi(30, QStringLiteral("5"));
-    Scrivi(100, QStringLiteral("10"));
-    Scrivi(180, QStringLiteral("3"));
+    Scrivi(Campo::Articolo, QStringLiteral("PROVA-RAEE"));
+    Scrivi(Campo::Descrizione, QStringLiteral("Forno a microonde"));
+    Scrivi(Campo::Quantita, QStringLiteral("5"));
+    Scrivi(Campo::ScontoCli, QStringLiteral("10"));
+    Scrivi(Campo::PercProvv1, QStringLiteral("3"));
     Completa();
     f->Ricordato().raee = QStringLiteral("PROVA-ECO");
     ASSERT_EQ(Comando("Salva").toString(), QString());
@@ -128,7 +128,7 @@ TEST_P(RigheRaee, LaQuantitaPassaAllaRigaRaee) {
         SCOPED_TRACE(c.unitario);
         Prepara({{1, 1, "SCR-160"}, {2, 2, "PROVA-RAEE", 1, 120, 3}, {3, 3, "PROVA-ECO", 1, c.unitario}});
         MostraConRaee(2, "PROVA-ECO");
-        Scrivi(30, QString::fromLatin1(c.qta));
+        Scrivi(Campo::Quantita, QString::fromLatin1(c.qta));
         ASSERT_EQ(Comando("Salva").toString(), QString());
         EXPECT_EQ(Leggi(QStringLiteral("SELECT Qta, ValTotale, ValEuro FROM QuotixDettApp WHERE RigLiv = 3")),
                   QStringList{QStringLiteral("%1:%2:%2").arg(QString::fromLatin1(c.qta)).arg(c.totale)});
@@ -153,7 +153,7 @@ TEST_P(RigheRaee, SenzaRigaRaeeUnAvvisoENessunaRigaEstranea) {
         SCOPED_TRACE(c.nome);
         Prepara(c.righe);
         MostraConRaee(2, "PROVA-ECO");
-        Scrivi(30, QStringLiteral("4"));
+        Scrivi(Campo::Quantita, QStringLiteral("4"));
         pilota->Dialoghi().Azzera();
         ASSERT_EQ(Comando("Salva").toString(), QString());
         EXPECT_EQ(pilota->Dialoghi().testi(), QStringList{kAvvisoMancante});
@@ -169,7 +169,7 @@ TEST_P(RigheRaee, UnSalvataggioFallitoNonCambiaLaRigaRaee) {
     ASSERT_NE(Apri(1), nullptr);
     Prepara({{1, 1, "SCR-160"}, {2, 2, "PROVA-RAEE", 1, 120, 3}, {3, 3, "PROVA-ECO", 1, 2.5}});
     MostraConRaee(2, "PROVA-ECO");
-    Scrivi(30, QStringLiteral("6"));
+    Scrivi(Campo::Quantita, QStringLiteral("6"));
     Guasto("UPDATE", "NEW.Articolo = 'PROVA-RAEE'");
     EXPECT_NE(Comando("Salva").toString(), QString());
     SenzaGuasto();
@@ -185,7 +185,7 @@ TEST_P(RigheRaee, CambioDelArticoloRaeeSostituisceLaRigaRaee) {
     CaricamentoArticoliRaee(f);
     Prepara({{1, 1, "SCR-160"}, {2, 2, "PROVA-RAEE", 2, 120, 3}, {3, 3, "PROVA-ECO", 2, 2.5}, {4, 4, "MON-27"}});
     MostraConRaee(2, "PROVA-ECO");
-    Scrivi(20, QStringLiteral("PROVA-RAEE2"));
+    Scrivi(Campo::Articolo, QStringLiteral("PROVA-RAEE2"));
     f->Ricordato().raee = QStringLiteral("PROVA-ECO2");
     ASSERT_EQ(Comando("Salva").toString(), QString());
     Scatta(f);
@@ -198,7 +198,7 @@ TEST_P(RigheRaee, CambioDelArticoloRaeeSostituisceLaRigaRaee) {
 
     // to an article without a RAEE article: the companion row goes, and so does the link
     MostraConRaee(2, "PROVA-ECO2");
-    Scrivi(20, QStringLiteral("SED-ERG"));
+    Scrivi(Campo::Articolo, QStringLiteral("SED-ERG"));
     f->Ricordato().raee.clear();
     ASSERT_EQ(Comando("Salva").toString(), QString());
     PilotaFinestra::Attendi();

@@ -66,8 +66,8 @@ protected:
     frmPrvDett* ApriRighe(int numero = 6) {
         if (!testata)
             return Apri(numero);
-        testata->txt(20)->setText(QStringLiteral("2024"));
-        testata->txt(10)->setText(QString::number(numero));
+        testata->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        testata->txt(CampoTestata::NumRif)->setText(QString::number(numero));
         pilota->Premi(QStringLiteral("Ricerca"));
         PilotaFinestra::Attendi();
         return Dettaglio();
@@ -75,8 +75,8 @@ protected:
     // A new row typed with its article and quantity and saved: its RigDet in the working copy.
     int DigitaRiga(const char* articolo, const char* qta, int numero = 6) {
         Comando("Nuovo");
-        Batti(20, QString::fromLatin1(articolo));
-        Batti(30, QString::fromLatin1(qta));
+        Batti(Campo::Articolo, QString::fromLatin1(articolo));
+        Batti(Campo::Quantita, QString::fromLatin1(qta));
         EXPECT_EQ(Comando("Salva").toString(), QString());
         Scatta(righe);
         return Valore(QStringLiteral("SELECT MAX(RigDet) FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = %1")
@@ -135,7 +135,6 @@ protected:
 };
 
 TEST_P(CambiTestataSulleRigheDigitate, OgniCambioDellaTestataRaggiungeLaRigaDigitata) {
-    namespace CampoTestata = quote_header::CampoTestata;
     // The demo screen costs 289,00 in list 01: two of them are 578,00 gross.
     const std::vector<Cambio> casi = {
         {"sconto cliente da 5 a 10",
@@ -252,7 +251,7 @@ TEST_P(CambiTestataSulleRigheDigitate, UnaCasellaVuotaSiMemorizzaNull) {
     const int articolo = DigitaRiga("SCR-160", "2");
     Comando("Nuovo");
     Tasto(CodiciTasti::F8);
-    auto* testo = qobject_cast<QPlainTextEdit*>(righe->CampoTxt(425));
+    auto* testo = qobject_cast<QPlainTextEdit*>(righe->CampoTxt(Campo::DescrizioneRigaDes));
     ASSERT_NE(testo, nullptr);
     testo->setFocus();
     PilotaFinestra::Attendi();
@@ -305,7 +304,7 @@ TEST_P(CambiTestataSulleRigheDigitate, LaCopiaDiUnaRigaDigitataSegueLaSuaTestata
     pilota->Dialoghi().Rispondi(1);
     pilota->Premi(QStringLiteral("Duplica"));
     PilotaFinestra::AttendiTimer(testata);
-    ASSERT_EQ(testata->txt(10)->text(), QString::number(numero));
+    ASSERT_EQ(testata->txt(CampoTestata::NumRif)->text(), QString::number(numero));
     righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
     ASSERT_NE(righe, nullptr);
     Scatta(righe);
@@ -351,7 +350,7 @@ TEST_P(CambiTestataSulleRigheDigitate, LeRigheDiLivelloDigitateSeguonoLoScontoDe
     Esegui("UPDATE QuotixTest SET Listino = '01', ScontoCli = '5' WHERE Anno = 2024 AND NumRif = 6");
     ASSERT_NE(ApriRighe(), nullptr);
     Comando("Nuovo");
-    Batti(20, QStringLiteral("MAG-POLO"));
+    Batti(Campo::Articolo, QStringLiteral("MAG-POLO"));
     EXPECT_EQ(Comando("Salva").toString(), QString());
     Scatta(righe);
     const int rigDet = Valore("SELECT MAX(RigDet) FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 6").toInt();

@@ -86,9 +86,9 @@ protected:
     }
     // Types an article row into the new row and saves it; "" when saved.
     QString NuovaRiga(const char* articolo) {
-        Scrivi(20, QString::fromLatin1(articolo));
-        Scrivi(26, QStringLiteral("Riga di prova"));
-        Scrivi(30, QStringLiteral("1"));
+        Scrivi(Campo::Articolo, QString::fromLatin1(articolo));
+        Scrivi(Campo::Descrizione, QStringLiteral("Riga di prova"));
+        Scrivi(Campo::Quantita, QStringLiteral("1"));
         Completa();
         return Comando("Salva").toString();
     }
@@ -217,7 +217,7 @@ TEST_P(RigheDelPreventivo, IlNumeroDiUnaRigaCancellataNonTorna) {
     EXPECT_FALSE(Cancella(3).isEmpty());
     EXPECT_EQ(Conta(livelliDi.arg(3)), 1);
     EXPECT_EQ(Posizioni().size(), 3);
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(f->lab(Dato::TotaleMerce)->text(), QStringLiteral("30,00"));
     SenzaGuasto();
     ASSERT_EQ(Cancella(3), QString());
     EXPECT_EQ(Conta(livelliDi.arg(3)), 0);
@@ -243,7 +243,7 @@ TEST_P(RigheDelPreventivo, ILivelliDiUnArticoloCambiatoVannoDopoLaScrittura) {
     Ctrl().Riposiziona(false, 1);
     PilotaFinestra::Attendi();
     Guasto("UPDATE", "OLD.RigDet = 1");
-    Scrivi(20, QStringLiteral("MON-27"));
+    Scrivi(Campo::Articolo, QStringLiteral("MON-27"));
     EXPECT_FALSE(Comando("Salva").toString().isEmpty());
     EXPECT_EQ(Conta(livelliDi.arg(1)), 1);
     SenzaGuasto();
@@ -254,7 +254,7 @@ TEST_P(RigheDelPreventivo, ILivelliDiUnArticoloCambiatoVannoDopoLaScrittura) {
     // a change that keeps the article keeps its level rows
     Ctrl().Riposiziona(false, 2);
     PilotaFinestra::Attendi();
-    Scrivi(30, QStringLiteral("3"));
+    Scrivi(Campo::Quantita, QStringLiteral("3"));
     ASSERT_EQ(Comando("Salva").toString(), QString());
     EXPECT_EQ(Conta(livelliDi.arg(2)), 1);
 }
@@ -267,14 +267,14 @@ TEST_P(RigheDelPreventivo, UnaRigaRifiutataNonVieneNumerata) {
     Ctrl().Riposiziona(false, 1);
     PilotaFinestra::Attendi();
     Comando("Inserisci");
-    Scrivi(20, QStringLiteral("MON-27"));
-    Scrivi(26, QStringLiteral("Senza quantità"));
+    Scrivi(Campo::Articolo, QStringLiteral("MON-27"));
+    Scrivi(Campo::Descrizione, QStringLiteral("Senza quantità"));
     Completa();
-    f->txt(30)->clear(); // required on an article row
+    f->txt(Campo::Quantita)->clear(); // required on an article row
     pilota->Dialoghi().Rispondi(1);
     EXPECT_FALSE(f->RicUltNum().toString().isEmpty());
-    EXPECT_EQ(f->txt(10)->text(), QString());
-    EXPECT_EQ(f->lab(15)->text(), QString());
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QString());
+    EXPECT_EQ(f->lab(Dato::RigLiv)->text(), QString());
     EXPECT_EQ(Posizioni(), (QStringList{"1:1:SCR-160", "2:2:SED-ERG"}));
     Comando("Annulla");
 }
@@ -299,7 +299,7 @@ TEST_P(RigheDelPreventivo, UnGuastoDuranteLoSpostamentoLasciaLeRigheComErano) {
     Comando("Inserisci");
     EXPECT_FALSE(NuovaRiga("MON-27").isEmpty());
     EXPECT_EQ(Posizioni(), prima);
-    EXPECT_EQ(ggUtil().ValoreInteger(f->txt(10), false, true), 0);
+    EXPECT_EQ(ggUtil().ValoreInteger(f->txt(Campo::RigDet), false, true), 0);
     // once the fault is gone the same row is numbered and saved
     SenzaGuasto();
     EXPECT_EQ(Comando("Salva").toString(), QString());
@@ -348,28 +348,28 @@ TEST_P(RigheDelPreventivo, LaStrisciaDeiTotaliContaSoloLaMerceAddebitata) {
                 {4, 4, "SED-ERG", "A", QStringLiteral("I"), 7, 20},
                 {5, 5, "", "D", QStringLiteral("N"), 9, 999, "", "", "Nota"},
                 {6, 6, "", "C", QStringLiteral("N"), 3, 888, "", "PA"}});
-    EXPECT_EQ(f->label1(285)->text(), QStringLiteral("Totale Quantità:"));
-    EXPECT_EQ(f->label1(280)->text(), QStringLiteral("Totale Merce:"));
-    EXPECT_EQ(f->label1(270)->text(), QStringLiteral("Totale in Lire:"));
-    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("3"));
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("150,00"));
-    EXPECT_EQ(f->lab(270)->text(), QStringLiteral("290.440,5")); // 150 x 1936,27, with the Lire decimals
+    EXPECT_EQ(f->label1(Etichetta::TotaleQta)->text(), QStringLiteral("Totale Quantità:"));
+    EXPECT_EQ(f->label1(Etichetta::TotaleMerce)->text(), QStringLiteral("Totale Merce:"));
+    EXPECT_EQ(f->label1(Etichetta::TotaleEuro)->text(), QStringLiteral("Totale in Lire:"));
+    EXPECT_EQ(f->lab(Dato::TotaleQta)->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->lab(Dato::TotaleMerce)->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(f->lab(Dato::TotaleEuro)->text(), QStringLiteral("290.440,5")); // 150 x 1936,27, with the Lire decimals
     f->grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDett_totali_%1.png").arg(NomeMotore(GetParam())));
     // a changed row moves the totals by its difference
     Ctrl().Riposiziona(false, 1);
     PilotaFinestra::Attendi();
     // (the quantity first: a quantity typed after the total would work the total out again from the price)
-    Scrivi(30, QStringLiteral("4"));
-    Scrivi(70, QStringLiteral("180"));
+    Scrivi(Campo::Quantita, QStringLiteral("4"));
+    Scrivi(Campo::TotaleRiga, QStringLiteral("180"));
     ASSERT_EQ(Comando("Salva").toString(), QString());
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("230,00"));
-    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("5"));
+    EXPECT_EQ(f->lab(Dato::TotaleMerce)->text(), QStringLiteral("230,00"));
+    EXPECT_EQ(f->lab(Dato::TotaleQta)->text(), QStringLiteral("5"));
     // a deleted charged row leaves them; a gift row changes nothing
     ASSERT_EQ(Cancella(2), QString());
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("180,00"));
+    EXPECT_EQ(f->lab(Dato::TotaleMerce)->text(), QStringLiteral("180,00"));
     ASSERT_EQ(Cancella(2), QString());
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("180,00"));
-    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("4"));
+    EXPECT_EQ(f->lab(Dato::TotaleMerce)->text(), QStringLiteral("180,00"));
+    EXPECT_EQ(f->lab(Dato::TotaleQta)->text(), QStringLiteral("4"));
 }
 
 // ---- the grid -------------------------------------------------------------------------------------------
@@ -404,7 +404,7 @@ TEST_P(RigheDelPreventivo, LaRigaSceltaNellaTestata) {
         testata->PerRighe().olPosDett = posizione;
         f->PosDoppioClick();
         PilotaFinestra::Attendi();
-        EXPECT_EQ(f->txt(10)->text(), QString::fromLatin1(riga)) << posizione;
+        EXPECT_EQ(f->txt(Campo::RigDet)->text(), QString::fromLatin1(riga)) << posizione;
     }
 }
 
@@ -422,37 +422,37 @@ TEST_P(RigheDelPreventivo, IlTipoRigaCambiaConPulsantiETasti) {
     } const casi[] = {{"A", 0, "D", "", 1}, {"D", 1, "A", "1", 0}, {"A", 2, "C", "", 2}, {"C", 3, "D", "", 1},
                       {"D", 5, "C", "", 2}, {"C", 4, "A", "1", 0}, {"M", 1, "A", "1", 0}};
     for (const Caso& c : casi) {
-        f->txt(18)->setText(QString::fromLatin1(c.prima));
-        f->txt(30)->setText(QStringLiteral("7"));
-        f->txt(100)->setText(QStringLiteral("5"));
+        f->txt(Campo::TipoRiga)->setText(QString::fromLatin1(c.prima));
+        f->txt(Campo::Quantita)->setText(QStringLiteral("7"));
+        f->txt(Campo::ScontoCli)->setText(QStringLiteral("5"));
         f->ComTipoRiga_Click(c.indice);
-        EXPECT_EQ(f->txt(18)->text(), QString::fromLatin1(c.dopo)) << c.prima << c.indice;
-        EXPECT_EQ(f->txt(30)->text(), QString::fromLatin1(c.qta)) << c.prima << c.indice;
+        EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QString::fromLatin1(c.dopo)) << c.prima << c.indice;
+        EXPECT_EQ(f->txt(Campo::Quantita)->text(), QString::fromLatin1(c.qta)) << c.prima << c.indice;
         EXPECT_FALSE(f->PicDett(c.pannello)->isHidden()) << c.prima << c.indice;
         if (QString::fromLatin1(c.dopo) != QLatin1String("A")) {
-            EXPECT_EQ(f->txt(100)->text(), QString()) << c.prima << c.indice;
+            EXPECT_EQ(f->txt(Campo::ScontoCli)->text(), QString()) << c.prima << c.indice;
         }
     }
     // a descriptive row prints where the user's parameter says, "A" when it is not set
-    f->txt(18)->setText(QStringLiteral("A"));
+    f->txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
     f->ComTipoRiga_Click(0);
-    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("A"));
-    EXPECT_EQ(f->cob(435)->currentText(), QStringLiteral("Solo su doc. Attuale"));
+    EXPECT_EQ(f->txt(Campo::NotaSopraStamp)->text(), QStringLiteral("A"));
+    EXPECT_EQ(f->cob(Campo::StampaRigaDes)->currentText(), QStringLiteral("Solo su doc. Attuale"));
     // the required fields follow the type: none on a command row, no unit on a manual row
     f->ComTipoRiga_Click(2);
     EXPECT_FALSE(Ctrl().Campo(QStringLiteral("Qta"))->oiObblig);
     f->ComTipoRiga_Click(1);
     EXPECT_TRUE(Ctrl().Campo(QStringLiteral("Qta"))->oiObblig);
     EXPECT_TRUE(Ctrl().Campo(QStringLiteral("UM"))->oiObblig);
-    f->txt(20)->clear();
+    f->txt(Campo::Articolo)->clear();
     f->VisualDettDescr(false);
     EXPECT_TRUE(Ctrl().Campo(QStringLiteral("Iva"))->oiObblig);
     EXPECT_FALSE(Ctrl().Campo(QStringLiteral("UM"))->oiObblig);
     EXPECT_FALSE(Ctrl().Campo(QStringLiteral("FatCon"))->oiObblig);
     // a blank type leaves the panel of the row before
-    f->txt(18)->clear();
+    f->txt(Campo::TipoRiga)->clear();
     f->VisualDettDescr(false);
-    EXPECT_FALSE(f->PicDett(0)->isHidden());
+    EXPECT_FALSE(f->PicDett(quote_rows::PannelloTipo::Articolo)->isHidden());
     f->grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDett_tipi_%1.png").arg(NomeMotore(GetParam())));
 }
 
@@ -460,13 +460,13 @@ TEST_P(RigheDelPreventivo, UnaRigaEvasaTieneIlSuoTipo) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     Prepara(1, {{1, 12, "SCR-160", "A", QStringLiteral("N"), 1, 10, "P"}});
-    ASSERT_EQ(f->txt(240)->text(), QStringLiteral("P"));
-    EXPECT_EQ(f->lab(240)->text(), QStringLiteral("Parz.Evaso"));
+    ASSERT_EQ(f->txt(Campo::StatoRiga)->text(), QStringLiteral("P"));
+    EXPECT_EQ(f->lab(Dato::StatoRiga)->text(), QStringLiteral("Parz.Evaso"));
     pilota->Dialoghi().Rispondi(1);
     Tasto(119); // F8
-    EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A"));
+    EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A"));
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Riga 12\r\nImpossibile cambiare il tipo riga"));
-    EXPECT_EQ(f->txt(30)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(Campo::Quantita)->text(), QStringLiteral("1"));
 }
 
 // The checks of a row before it is written, with the field the controller is pointed at.
@@ -492,12 +492,12 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
         {"A", "", "", "", "", "0", "", false, "", ""},
     };
     for (const Caso& c : casi) {
-        f->txt(18)->setText(QString::fromUtf8(c.tipo));
-        f->txt(900)->setText(Uguale(c.tipo, "C") ? QString::fromUtf8(c.comando) : QString());
-        f->txt(910)->setText(QString::fromUtf8(c.parametro));
-        f->txt(21)->setText(QString::fromUtf8(c.livello1));
-        f->txt(22)->setText(QString::fromUtf8(c.livello2));
-        f->txt(30)->setText(QString::fromUtf8(c.qta));
+        f->txt(Campo::TipoRiga)->setText(QString::fromUtf8(c.tipo));
+        f->txt(Campo::Comando)->setText(Uguale(c.tipo, "C") ? QString::fromUtf8(c.comando) : QString());
+        f->txt(Campo::ParametroComando)->setText(QString::fromUtf8(c.parametro));
+        f->txt(Campo::Livello1)->setText(QString::fromUtf8(c.livello1));
+        f->txt(Campo::Livello2)->setText(QString::fromUtf8(c.livello2));
+        f->txt(Campo::Quantita)->setText(QString::fromUtf8(c.qta));
         f->Livelli().msLivello1Riga = QString::fromUtf8(c.livello1Riga);
         f->Livelli().msLivello2Riga.clear();
         f->picLivelli()->setVisible(c.pannello);
@@ -516,19 +516,19 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     }
     f->picLivelli()->hide();
     // an invalid level code
-    f->txt(18)->setText(QStringLiteral("A"));
+    f->txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
     f->picLivelli()->show();
-    UtilGenerali::ImpostaColoreSfondo(f->txt(21), shell::globali().glColoreErrore);
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Livello1), shell::globali().glColoreErrore);
     pilota->Dialoghi().Rispondi(1);
     EXPECT_EQ(Prima(OperRighe::ControlloRiga).toInt(), 1);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Codice livello non valido"));
     f->picLivelli()->hide();
-    UtilGenerali::ImpostaColoreSfondo(f->txt(21), shell::globali().glColoreSfondo);
+    UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Livello1), shell::globali().glColoreSfondo);
     // used goods under the margin scheme
     f->Contesto().osRegimeMargine = QStringLiteral("S");
-    f->txt(21)->clear();
-    f->txt(22)->clear();
-    f->txt(195)->clear();
+    f->txt(Campo::Livello1)->clear();
+    f->txt(Campo::Livello2)->clear();
+    f->txt(Campo::BeneUsato)->clear();
     pilota->Dialoghi().Rispondi(1);
     QString rit;
     EXPECT_EQ(Prima(OperRighe::ControlloRiga, &rit).toInt(), 1);
@@ -537,12 +537,12 @@ TEST_P(RigheDelPreventivo, IControlliPrimaDellaScritturaDiUnaRiga) {
     f->Contesto().osRegimeMargine.clear();
     // op 0 never stops the row: level codes changed in the panel are a change of the row, saved with it
     f->picLivelli()->show();
-    f->txt(21)->setText(QStringLiteral("rosso"));
+    f->txt(Campo::Livello1)->setText(QStringLiteral("rosso"));
     f->Livelli().msLivello1Riga = QStringLiteral("ROSSO");
-    f->Livelli().msLivello2Riga = f->txt(22)->text();
+    f->Livelli().msLivello2Riga = f->txt(Campo::Livello2)->text();
     EXPECT_EQ(Prima(OperRighe::Comando).toInt(), 0);
     EXPECT_FALSE(f->ModificheFuoriCampi());
-    f->txt(21)->setText(QStringLiteral("BLU"));
+    f->txt(Campo::Livello1)->setText(QStringLiteral("BLU"));
     EXPECT_EQ(Prima(OperRighe::Comando, &rit).toInt(), 0);
     EXPECT_TRUE(f->ModificheFuoriCampi());
     f->picLivelli()->hide();
@@ -553,9 +553,9 @@ TEST_P(RigheDelPreventivo, UnaRigaSenzaArticoloNeDescrizione) {
     ASSERT_NE(f, nullptr);
     Comando("Nuovo");
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    f->txt(10)->setText(QStringLiteral("9")); // a row with a position keeps it
+    f->txt(Campo::RigDet)->setText(QStringLiteral("9")); // a row with a position keeps it
     for (const char* tipo : {"A", "M", "D", "C"}) {
-        f->txt(18)->setText(QString::fromLatin1(tipo));
+        f->txt(Campo::TipoRiga)->setText(QString::fromLatin1(tipo));
         const bool rifiuto = Uguale(tipo, "A") || Uguale(tipo, "M");
         if (rifiuto)
             pilota->Dialoghi().Rispondi(1);
@@ -565,7 +565,7 @@ TEST_P(RigheDelPreventivo, UnaRigaSenzaArticoloNeDescrizione) {
         if (rifiuto) {
             EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Manca l'articolo o descrizione non compilata"));
         }
-        EXPECT_EQ(f->txt(10)->text(), QStringLiteral("9"));
+        EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("9"));
     }
     Comando("Annulla");
 }
@@ -575,84 +575,84 @@ TEST_P(RigheDelPreventivo, UnaRigaSenzaArticoloNeDescrizione) {
 TEST_P(RigheDelPreventivo, IlComandoELaSottosezione) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    f->txt(18)->setText(QStringLiteral("C"));
+    f->txt(Campo::TipoRiga)->setText(QStringLiteral("C"));
     f->VisualDettDescr(false);
-    auto nota = [f] { return UtilGenerali::TestoControllo(f->CampoTxt(420)); };
-    f->cob(900)->setCurrentIndex(8); // SS
-    EXPECT_EQ(f->txt(900)->text(), QStringLiteral("SS"));
-    EXPECT_TRUE(f->txt(910)->isHidden());
-    EXPECT_FALSE(f->cob(920)->isHidden());
-    EXPECT_EQ(f->cob(920)->currentText(), QStringLiteral("Tutti"));
+    auto nota = [f] { return UtilGenerali::TestoControllo(f->CampoTxt(Campo::NotaSopra)); };
+    f->cob(Campo::Comando)->setCurrentIndex(8); // SS
+    EXPECT_EQ(f->txt(Campo::Comando)->text(), QStringLiteral("SS"));
+    EXPECT_TRUE(f->txt(Campo::ParametroComando)->isHidden());
+    EXPECT_FALSE(f->cob(Campo::TipoSottosezione)->isHidden());
+    EXPECT_EQ(f->cob(Campo::TipoSottosezione)->currentText(), QStringLiteral("Tutti"));
     EXPECT_EQ(nota(), QStringLiteral("0"));
-    f->cob(920)->setCurrentIndex(5);
+    f->cob(Campo::TipoSottosezione)->setCurrentIndex(5);
     EXPECT_EQ(nota(), QStringLiteral("34"));
     f->grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDett_comando_%1.png").arg(NomeMotore(GetParam())));
-    f->cob(900)->setCurrentIndex(2); // SR
+    f->cob(Campo::Comando)->setCurrentIndex(2); // SR
     EXPECT_EQ(nota(), QString());
-    EXPECT_FALSE(f->txt(910)->isHidden());
-    EXPECT_TRUE(f->txt(910)->isEnabled());
-    EXPECT_TRUE(f->cob(920)->isHidden());
+    EXPECT_FALSE(f->txt(Campo::ParametroComando)->isHidden());
+    EXPECT_TRUE(f->txt(Campo::ParametroComando)->isEnabled());
+    EXPECT_TRUE(f->cob(Campo::TipoSottosezione)->isHidden());
     for (int i : {0, 1, 3, 9}) { // TD, PA, NS, AZ
-        f->txt(910)->setText(QStringLiteral("x"));
-        f->cob(900)->setCurrentIndex(i);
-        EXPECT_FALSE(f->txt(910)->isHidden()) << i;
-        EXPECT_FALSE(f->txt(910)->isEnabled()) << i;
-        EXPECT_EQ(f->txt(910)->text(), QString()) << i;
+        f->txt(Campo::ParametroComando)->setText(QStringLiteral("x"));
+        f->cob(Campo::Comando)->setCurrentIndex(i);
+        EXPECT_FALSE(f->txt(Campo::ParametroComando)->isHidden()) << i;
+        EXPECT_FALSE(f->txt(Campo::ParametroComando)->isEnabled()) << i;
+        EXPECT_EQ(f->txt(Campo::ParametroComando)->text(), QString()) << i;
     }
     // a sub-section chosen while the command is not "SS" writes nothing
-    f->cob(920)->setCurrentIndex(3);
+    f->cob(Campo::TipoSottosezione)->setCurrentIndex(3);
     EXPECT_EQ(nota(), QString());
     // showing stored rows keeps their parameter
-    f->txt(900)->setText(QStringLiteral("SR"));
-    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(420), QStringLiteral("3"));
+    f->txt(Campo::Comando)->setText(QStringLiteral("SR"));
+    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(Campo::NotaSopra), QStringLiteral("3"));
     f->AggNonText();
-    EXPECT_EQ(f->txt(910)->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->txt(Campo::ParametroComando)->text(), QStringLiteral("3"));
     EXPECT_EQ(nota(), QStringLiteral("3"));
-    EXPECT_EQ(f->cob(900)->currentText(), QStringLiteral("SR Salta n Righe"));
-    f->txt(900)->setText(QStringLiteral("ss"));
-    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(420), QStringLiteral("34"));
+    EXPECT_EQ(f->cob(Campo::Comando)->currentText(), QStringLiteral("SR Salta n Righe"));
+    f->txt(Campo::Comando)->setText(QStringLiteral("ss"));
+    UtilGenerali::ImpostaTestoControllo(f->CampoTxt(Campo::NotaSopra), QStringLiteral("34"));
     f->AggNonText();
-    EXPECT_EQ(f->cob(920)->currentText(), QStringLiteral("Resa"));
+    EXPECT_EQ(f->cob(Campo::TipoSottosezione)->currentText(), QStringLiteral("Resa"));
     EXPECT_EQ(nota(), QStringLiteral("34"));
 }
 
 TEST_P(RigheDelPreventivo, ICombiEICampiNascosti) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    f->txt(170)->setText(QStringLiteral("I"));
-    f->txt(410)->setText(QStringLiteral("X"));
-    f->txt(430)->setText(QStringLiteral("s"));
-    f->txt(240)->setText(QStringLiteral("p"));
-    f->txt(75)->setText(QStringLiteral("S"));
+    f->txt(Campo::Omaggio)->setText(QStringLiteral("I"));
+    f->txt(Campo::NotaSopraStamp)->setText(QStringLiteral("X"));
+    f->txt(Campo::NotaSottoStamp)->setText(QStringLiteral("s"));
+    f->txt(Campo::StatoRiga)->setText(QStringLiteral("p"));
+    f->txt(Campo::SoggScontoPag)->setText(QStringLiteral("S"));
     f->AggNonText();
-    EXPECT_EQ(f->cob(170)->currentText(), QStringLiteral("I-Add.solo Iva"));
-    EXPECT_EQ(f->cob(410)->currentIndex(), -1);
-    EXPECT_EQ(f->cob(435)->currentIndex(), -1);
-    EXPECT_EQ(f->cob(430)->currentText(), QStringLiteral("Anche sul doc. di Evasione"));
-    EXPECT_EQ(f->lab(240)->text(), QStringLiteral("Parz.Evaso"));
-    EXPECT_TRUE(f->che(75)->isChecked());
-    f->cob(170)->setCurrentIndex(1);
-    EXPECT_EQ(f->txt(170)->text(), QStringLiteral("S"));
-    f->cob(430)->setCurrentIndex(3);
-    EXPECT_EQ(f->txt(430)->text(), QStringLiteral("E"));
-    f->cob(435)->setCurrentIndex(2);
-    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("S"));
+    EXPECT_EQ(f->cob(Campo::Omaggio)->currentText(), QStringLiteral("I-Add.solo Iva"));
+    EXPECT_EQ(f->cob(Campo::NotaSopraStamp)->currentIndex(), -1);
+    EXPECT_EQ(f->cob(Campo::StampaRigaDes)->currentIndex(), -1);
+    EXPECT_EQ(f->cob(Campo::NotaSottoStamp)->currentText(), QStringLiteral("Anche sul doc. di Evasione"));
+    EXPECT_EQ(f->lab(Dato::StatoRiga)->text(), QStringLiteral("Parz.Evaso"));
+    EXPECT_TRUE(f->che(Campo::SoggScontoPag)->isChecked());
+    f->cob(Campo::Omaggio)->setCurrentIndex(1);
+    EXPECT_EQ(f->txt(Campo::Omaggio)->text(), QStringLiteral("S"));
+    f->cob(Campo::NotaSottoStamp)->setCurrentIndex(3);
+    EXPECT_EQ(f->txt(Campo::NotaSottoStamp)->text(), QStringLiteral("E"));
+    f->cob(Campo::StampaRigaDes)->setCurrentIndex(2);
+    EXPECT_EQ(f->txt(Campo::NotaSopraStamp)->text(), QStringLiteral("S"));
     f->AggNonText();
-    EXPECT_EQ(f->cob(410)->currentIndex(), 2);
-    f->cob(400)->setCurrentIndex(2);
-    EXPECT_EQ(f->txt(400)->text(), QStringLiteral("2"));
-    f->txt(240)->clear();
+    EXPECT_EQ(f->cob(Campo::NotaSopraStamp)->currentIndex(), 2);
+    f->cob(Campo::DoveStampoDesLung)->setCurrentIndex(2);
+    EXPECT_EQ(f->txt(Campo::DoveStampoDesLung)->text(), QStringLiteral("2"));
+    f->txt(Campo::StatoRiga)->clear();
     f->AggNonText();
     // Up and Down do not move a combo's entry; with Shift they do
-    f->cob(430)->setFocus();
+    f->cob(Campo::NotaSottoStamp)->setFocus();
     QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(f->cob(430), &giu);
-    EXPECT_EQ(f->cob(430)->currentIndex(), 3);
+    QApplication::sendEvent(f->cob(Campo::NotaSottoStamp), &giu);
+    EXPECT_EQ(f->cob(Campo::NotaSottoStamp)->currentIndex(), 3);
     int k = 38;
-    f->cob_KeyDown(430, k, 0);
+    f->cob_KeyDown(Campo::NotaSottoStamp, k, 0);
     EXPECT_EQ(k, 0);
     k = 38;
-    f->cob_KeyDown(430, k, 1);
+    f->cob_KeyDown(Campo::NotaSottoStamp, k, 1);
     EXPECT_EQ(k, 38);
 }
 
@@ -676,7 +676,7 @@ TEST_P(RigheDelPreventivo, LaModalitaDiLetturaEScrittura) {
         for (const char* chiave : {"Copia", "Taglia", "Incolla"})
             EXPECT_EQ(f->Pulsante(QString::fromLatin1(chiave))->isVisible(), c.copia) << c.stato << c.modo << chiave;
         EXPECT_EQ(f->Pulsante(QStringLiteral("Inserisci"))->isVisible(), c.inserisci) << c.stato << c.modo;
-        EXPECT_EQ(f->label1(28)->isVisible(), c.solo) << c.stato << c.modo;
+        EXPECT_EQ(f->label1(Etichetta::SoloVisualizzazione)->isVisible(), c.solo) << c.stato << c.modo;
         EXPECT_EQ(Ctrl().ModoRighe(), c.modo);
         EXPECT_EQ(f->txtRiga()->text(), QStringLiteral("1 / 3"));
     }
@@ -687,7 +687,7 @@ TEST_P(RigheDelPreventivo, UnPreventivoEvasoBloccaTutteLePagine) {
     frmPrvDett* f = Apri(3);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->oiAbilRW(), 0);
-    EXPECT_TRUE(f->label1(28)->isVisible());
+    EXPECT_TRUE(f->label1(Etichetta::SoloVisualizzazione)->isVisible());
     EXPECT_FALSE(f->Pulsante(QStringLiteral("Inserisci"))->isVisible());
     for (int p = 1; p <= 3; ++p)
         EXPECT_FALSE(f->PicDati(p)->isEnabled()) << p;
@@ -702,20 +702,20 @@ TEST_P(RigheDelPreventivo, LeRigheEvaseSonoBloccate) {
     Prepara(1, {{1, 1, "SCR-160", "A", QStringLiteral("N"), 1, 10, "P"},
                 {2, 2, "SED-ERG"},
                 {3, 3, "LAM-LED", "A", QStringLiteral("N"), 1, 10, "E"}});
-    ASSERT_EQ(f->txt(240)->text(), QStringLiteral("P"));
+    ASSERT_EQ(f->txt(Campo::StatoRiga)->text(), QStringLiteral("P"));
     EXPECT_TRUE(f->PicDati(1)->isEnabled());
-    EXPECT_FALSE(f->txt(60)->isEnabled());
+    EXPECT_FALSE(f->txt(Campo::PrezzoUnitario)->isEnabled());
     EXPECT_FALSE(f->ComTipoRiga(0)->isEnabled());
-    EXPECT_TRUE(f->txt(30)->isEnabled());
-    EXPECT_TRUE(f->txt(20)->isEnabled());
-    EXPECT_TRUE(f->cob(410)->isEnabledTo(f->PicDati(2))); // the notes page, once it is chosen
+    EXPECT_TRUE(f->txt(Campo::Quantita)->isEnabled());
+    EXPECT_TRUE(f->txt(Campo::Articolo)->isEnabled());
+    EXPECT_TRUE(f->cob(Campo::NotaSopraStamp)->isEnabledTo(f->PicDati(2))); // the notes page, once it is chosen
     EXPECT_FALSE(f->PicDati(2)->isEnabled());
-    EXPECT_FALSE(f->che(175)->isEnabled());
+    EXPECT_FALSE(f->che(Campo::Promozione)->isEnabled());
     f->grab().save(CartellaSchermate() + QStringLiteral("/frmPrvDett_riga_evasa_%1.png").arg(NomeMotore(GetParam())));
     // a free row frees the panel again
     Ctrl().Riposiziona(false, 2);
     PilotaFinestra::Attendi();
-    EXPECT_TRUE(f->txt(60)->isEnabled());
+    EXPECT_TRUE(f->txt(Campo::PrezzoUnitario)->isEnabled());
     // a processed row cannot be deleted, alone or among others
     Ctrl().Riposiziona(false, 3);
     PilotaFinestra::Attendi();
@@ -742,11 +742,11 @@ TEST_P(RigheDelPreventivo, UnaPostazioneSenzaPrezzi) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     f->DisabCampiTerminale();
-    for (int i : {20, 26, 30, 40})
+    for (int i : {Campo::Articolo, Campo::Descrizione, Campo::Quantita, Campo::Colli})
         EXPECT_TRUE(f->txt(i)->isEnabled()) << i;
-    for (int i : {60, 70, 80, 130})
+    for (int i : {Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot, Campo::Iva})
         EXPECT_FALSE(f->txt(i)->isEnabled()) << i;
-    EXPECT_FALSE(f->cob(170)->isEnabled());
+    EXPECT_FALSE(f->cob(Campo::Omaggio)->isEnabled());
     EXPECT_FALSE(f->ComTipoRiga(0)->isEnabled());
 }
 
@@ -755,11 +755,11 @@ TEST_P(RigheDelPreventivo, AnnullaSoloUnaRigaNuovaVuota) {
     ASSERT_NE(f, nullptr);
     Comando("Nuovo");
     EXPECT_TRUE(f->InVar());
-    Scrivi(20, QStringLiteral("MON-27"));
+    Scrivi(Campo::Articolo, QStringLiteral("MON-27"));
     f->AnnullaIns();
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    f->txt(20)->clear();
-    Scrivi(30, QStringLiteral("3"));
+    f->txt(Campo::Articolo)->clear();
+    Scrivi(Campo::Quantita, QStringLiteral("3"));
     const int mostrati = pilota->Dialoghi().testi().size();
     f->AnnullaIns();
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);

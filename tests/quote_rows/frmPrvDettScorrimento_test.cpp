@@ -76,16 +76,16 @@ TEST_P(ScorrimentoRighe, UnaRigaSoloMostrataNonCambiaMai) {
     ASSERT_NE(f, nullptr);
     Premi("Nuovo");
     Tasto(Qt::Key_F8);
-    ASSERT_EQ(f->txt(18)->text(), QStringLiteral("D"));
+    ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("D"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nota"));
     PilotaFinestra::Attendi();
     Premi("Salva");
     pilota->Dialoghi().Rispondi(Msg::No);
     ClickRiga(1);
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("ARM-200"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("ARM-200"));
     pilota->Dialoghi().Rispondi(Msg::Si);
     ClickRiga(2);
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
     FotografaRighe(QStringLiteral("frmPrvDett_scorrimento"));
     Premi("Chiudi");
     EXPECT_EQ(Domande(), 0);
@@ -103,7 +103,8 @@ TEST_P(ScorrimentoRighe, EntrareEUscireDaiCampiNonCambiaLaRiga) {
     ASSERT_NE(f, nullptr);
     for (int riga : {1, 2}) {
         ClickRiga(riga);
-        for (int indice : {20, 26, 30, 60, 70, 130})
+        for (int indice : {Campo::Articolo, Campo::Descrizione, Campo::Quantita, Campo::PrezzoUnitario,
+                           Campo::TotaleRiga, Campo::Iva})
             Fuoco(indice);
     }
     ClickRiga(1);
@@ -123,7 +124,7 @@ TEST_P(ScorrimentoRighe, UnaRigaNuovaIntattaNonChiedeNulla) {
         if (Ctrl().StatoRighe() != GestPaginaRighe::Inserimento)
             Premi("Nuovo");
         ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-        for (int indice : {26, 30, 60, 20})
+        for (int indice : {Campo::Descrizione, Campo::Quantita, Campo::PrezzoUnitario, Campo::Articolo})
             Fuoco(indice);
     };
     rigaNuovaPercorsa();
@@ -133,9 +134,9 @@ TEST_P(ScorrimentoRighe, UnaRigaNuovaIntattaNonChiedeNulla) {
 
     rigaNuovaPercorsa();
     // F8 twice: another kind of row and back to an article row
-    const QString tipo = f->txt(18)->text();
+    const QString tipo = f->txt(Campo::TipoRiga)->text();
     Tasto(Qt::Key_F8);
-    EXPECT_NE(f->txt(18)->text(), tipo);
+    EXPECT_NE(f->txt(Campo::TipoRiga)->text(), tipo);
     Tasto(Qt::Key_F8);
     EXPECT_EQ(Domande(), 0) << "F8";
 
@@ -143,7 +144,7 @@ TEST_P(ScorrimentoRighe, UnaRigaNuovaIntattaNonChiedeNulla) {
     ClickRiga(1);
     EXPECT_EQ(Domande(), 0) << "griglia";
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("ARM-200"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("ARM-200"));
 
     rigaNuovaPercorsa();
     Premi("Chiudi");
@@ -157,7 +158,7 @@ TEST_P(ScorrimentoRighe, UnPreventivoSenzaRigheSiChiudeSenzaDomande) {
     frmPrvDett* f = ApriConF10(2);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    Fuoco(30);
+    Fuoco(Campo::Quantita);
     Premi("Chiudi");
     EXPECT_EQ(Domande(), 0);
     EXPECT_TRUE(righe.isNull());
@@ -179,7 +180,7 @@ TEST_P(ScorrimentoRighe, UnaRigaNuovaScrittaChiedeAncora) {
         ClickRiga(2);
         EXPECT_EQ(Domande(), domande + 1);
         EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
-        EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
+        EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
     }
     Premi("Chiudi");
     EXPECT_EQ(Tutto(QStringLiteral("QuotixDett"), 6), prima);
@@ -203,8 +204,8 @@ TEST_P(ScorrimentoRighe, ChiudendoConUnaRigaNuovaScrittaSiChiedeUnaVolta) {
         frmPrvDett* f = righe ? righe.data() : RigheConF10(); // a window kept open by "Annulla" goes on
         ASSERT_NE(f, nullptr);
         Premi("Nuovo");
-        Digita(20, QStringLiteral("MON-27"));
-        Digita(30, QStringLiteral("2"), false);
+        Digita(Campo::Articolo, QStringLiteral("MON-27"));
+        Digita(Campo::Quantita, QStringLiteral("2"), false);
         if (k.risposta == Msg::Si && QLatin1String(k.come) == QLatin1String("chiusura"))
             FotografaRighe(QStringLiteral("frmPrvDett_chiusura_riga_nuova"));
         pilota->Dialoghi().Azzera();
@@ -227,7 +228,7 @@ TEST_P(ScorrimentoRighe, ChiudendoConUnaRigaNuovaScrittaSiChiedeUnaVolta) {
             continue;
         ASSERT_FALSE(righe.isNull());
         EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-        EXPECT_EQ(f->txt(20)->text(), QStringLiteral("MON-27"));
+        EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MON-27"));
         pilota->Dialoghi().Rispondi(Msg::Si); // the row typed is given up for the next case
         Premi("Annulla");
     }
@@ -244,32 +245,33 @@ TEST_P(ScorrimentoRighe, LaQuantitaDiUnaRigaALivelliNonIntrappolaIlFuoco) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
     ClickRiga(2);
-    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MAG-POLO"));
-    for (int i : {30, 40, 60, 70, 80, 90, 100, 110, 120, 140, 150})
+    ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MAG-POLO"));
+    for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot,
+                  Campo::ScontoTab, Campo::ScontoCli, Campo::ScontoArt, Campo::ScontoQuant, Campo::Um, Campo::FatCon})
         EXPECT_FALSE(f->txt(i)->isEnabled()) << i;
-    const QString conto = f->txt(160)->text();
-    const QString quantita = f->txt(30)->text();
-    QLineEdit* box = f->txt(30);
+    const QString conto = f->txt(Campo::ContoRicavo)->text();
+    const QString quantita = f->txt(Campo::Quantita)->text();
+    QLineEdit* box = f->txt(Campo::Quantita);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
     PilotaFinestra::Attendi();
     FotografaRighe(QStringLiteral("frmPrvDett_livelli_bloccati"));
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(20));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::Articolo));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(160)->text(), conto);
-    EXPECT_EQ(f->txt(30)->text(), quantita);
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), conto);
+    EXPECT_EQ(f->txt(Campo::Quantita)->text(), quantita);
 
     // another article frees the boxes; the level article typed back locks them while the quantity is clicked
-    Digita(20, QStringLiteral("MON-27"));
-    ASSERT_TRUE(f->txt(30)->isEnabled());
-    Digita(20, QStringLiteral("MAG-POLO"), false);
+    Digita(Campo::Articolo, QStringLiteral("MON-27"));
+    ASSERT_TRUE(f->txt(Campo::Quantita)->isEnabled());
+    Digita(Campo::Articolo, QStringLiteral("MAG-POLO"), false);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
     PilotaFinestra::Attendi();
-    EXPECT_FALSE(f->txt(30)->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(20));
-    EXPECT_EQ(f->txt(160)->selectedText(), QString());
-    const QString contoArticolo = f->txt(160)->text();
+    EXPECT_FALSE(f->txt(Campo::Quantita)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::Articolo));
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->selectedText(), QString());
+    const QString contoArticolo = f->txt(Campo::ContoRicavo)->text();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    EXPECT_EQ(f->txt(160)->text(), contoArticolo);
+    EXPECT_EQ(f->txt(Campo::ContoRicavo)->text(), contoArticolo);
 }
 
 // ---- Alt shortcuts ---------------------------------------------------------------------------------------
@@ -280,10 +282,10 @@ TEST_P(ScorrimentoRighe, AltConUnaLetteraNonScriveNelleCaselle) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
     Premi("Nuovo");
-    Digita(26, QStringLiteral("Montaggio"));
-    Digita(30, QStringLiteral("2"));
-    Digita(60, QStringLiteral("10"), false);
-    for (int indice : {60, 26, 30}) {
+    Digita(Campo::Descrizione, QStringLiteral("Montaggio"));
+    Digita(Campo::Quantita, QStringLiteral("2"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("10"), false);
+    for (int indice : {Campo::PrezzoUnitario, Campo::Descrizione, Campo::Quantita}) {
         Fuoco(indice);
         const QString prima = f->txt(indice)->text();
         for (Qt::Key lettera : {Qt::Key_Q, Qt::Key_Z, Qt::Key_Y, Qt::Key_J}) {
@@ -291,7 +293,7 @@ TEST_P(ScorrimentoRighe, AltConUnaLetteraNonScriveNelleCaselle) {
             EXPECT_EQ(f->txt(indice)->text(), prima) << indice << " " << QKeySequence(lettera).toString().toStdString();
         }
     }
-    Fuoco(60);
+    Fuoco(Campo::PrezzoUnitario);
     Tasto(Qt::Key_S, Qt::AltModifier);
     for (const QString& t : pilota->Dialoghi().testi())
         EXPECT_FALSE(t.contains(QStringLiteral("Errore"))) << t.toStdString();
@@ -310,19 +312,19 @@ TEST_P(ScorrimentoRighe, UnTotaleNonNumericoNonDaErroreDiTipo) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
     Premi("Nuovo");
-    Digita(26, QStringLiteral("Montaggio"));
-    Digita(70, QStringLiteral("12x"));
-    Digita(60, QStringLiteral("10"));
+    Digita(Campo::Descrizione, QStringLiteral("Montaggio"));
+    Digita(Campo::TotaleRiga, QStringLiteral("12x"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("10"));
     for (const auto& m : pilota->Dialoghi().mostrati())
         EXPECT_FALSE(m.testo.contains(QStringLiteral("Errore"))) << m.testo.toStdString();
-    EXPECT_EQ(f->txt(70)->text(), QStringLiteral("12x"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("12x"));
 }
 
 // The header window: Alt with a letter of no word leaves its boxes as they are.
 TEST_P(ScorrimentoRighe, AltConUnaLetteraNonScriveNellaTestata) {
     quote_header::frmPrvTest* t = Testata(1);
     ASSERT_NE(t, nullptr);
-    for (int indice : {95, 20}) {
+    for (int indice : {CampoTestata::Descrizione, CampoTestata::Anno}) {
         QLineEdit* box = t->txt(indice);
         box->setFocus(Qt::TabFocusReason);
         PilotaFinestra::Attendi();
@@ -346,18 +348,18 @@ TEST_P(ScorrimentoRighe, UnaQuantitaTroppoGrandeNominaLaQuantita) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
     Premi("Nuovo");
-    Digita(26, QStringLiteral("Montaggio"));
-    Digita(60, QStringLiteral("10"));
-    Digita(30, QStringLiteral("99999999999999"));
+    Digita(Campo::Descrizione, QStringLiteral("Montaggio"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("10"));
+    Digita(Campo::Quantita, QStringLiteral("99999999999999"));
     pilota->Dialoghi().Rispondi(Msg::Ok);
     Premi("Salva");
     ASSERT_FALSE(pilota->Dialoghi().testi().isEmpty());
     EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Il valore del campo Quantità è troppo grande"));
-    EXPECT_EQ(QApplication::focusWidget(), f->txt(30));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt(Campo::Quantita));
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     FotografaRighe(QStringLiteral("frmPrvDett_quantita_troppo_grande"));
     // mended, the row is saved and the panel holds no stale message
-    Digita(30, QStringLiteral("3"));
+    Digita(Campo::Quantita, QStringLiteral("3"));
     EXPECT_EQ(f->Messaggio(), QString());
     Premi("Salva");
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp"), 6).value(2), QStringLiteral("3::3"));
@@ -384,12 +386,12 @@ TEST_P(ScorrimentoRighe, IlPannelloMessaggioNonParlaDiUnaRigaLasciata) {
         Premi("Nuovo");
         if (QLatin1String(k.causa) == QLatin1String("comando")) {
             Tasto(Qt::Key_F6);
-            ASSERT_EQ(f->txt(18)->text(), QStringLiteral("C"));
+            ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("C"));
             pilota->Dialoghi().Rispondi(Msg::Ok);
             Premi("Salva");
         } else {
-            Digita(26, QStringLiteral("Montaggio"));
-            Digita(60, QStringLiteral("abc"));
+            Digita(Campo::Descrizione, QStringLiteral("Montaggio"));
+            Digita(Campo::PrezzoUnitario, QStringLiteral("abc"));
         }
         ASSERT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
         // leaving it, the command row is refused once more before the question on the changed row
@@ -398,7 +400,7 @@ TEST_P(ScorrimentoRighe, IlPannelloMessaggioNonParlaDiUnaRigaLasciata) {
         pilota->Dialoghi().Rispondi(Msg::No); // the row typed is dropped
         if (QLatin1String(k.uscita) == QLatin1String("riga")) {
             ClickRiga(1);
-            EXPECT_EQ(f->txt(20)->text(), QStringLiteral("ARM-200"));
+            EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("ARM-200"));
         } else {
             Premi("Nuovo");
             EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
@@ -414,12 +416,13 @@ TEST_P(ScorrimentoRighe, UnaQuantitaNullaAzzeraIlTotale) {
     for (const char* zero : {"-0", "0", "-0,000"}) {
         SCOPED_TRACE(zero);
         ClickRiga(1);
-        ASSERT_NE(ggUtil().ValoreDouble(f->txt(70)), 0);
-        Digita(30, QString::fromLatin1(zero));
-        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(70)), 0);
-        EXPECT_FALSE(f->txt(30)->text().startsWith(QLatin1Char('-'))) << f->txt(30)->text().toStdString();
-        EXPECT_EQ(ggUtil().ValoreDouble(f->lab(290)->text()), 0);
-        EXPECT_EQ(ggUtil().ValoreDouble(f->lab(300)->text()), 0);
+        ASSERT_NE(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)), 0);
+        Digita(Campo::Quantita, QString::fromLatin1(zero));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)), 0);
+        EXPECT_FALSE(f->txt(Campo::Quantita)->text().startsWith(QLatin1Char('-')))
+            << f->txt(Campo::Quantita)->text().toStdString();
+        EXPECT_EQ(ggUtil().ValoreDouble(f->lab(Dato::ValLire)->text()), 0);
+        EXPECT_EQ(ggUtil().ValoreDouble(f->lab(Dato::ValEuro)->text()), 0);
         pilota->Dialoghi().Rispondi(Msg::No);
         ClickRiga(2);
     }
@@ -430,8 +433,8 @@ TEST_P(ScorrimentoRighe, UnaDescrizioneVuotaMostraQuellaDellArticolo) {
     frmPrvDett* f = ApriConF10(6);
     ASSERT_NE(f, nullptr);
     Premi("Nuovo");
-    Digita(20, QStringLiteral("MON-27"));
-    Digita(30, QStringLiteral("1"));
+    Digita(Campo::Articolo, QStringLiteral("MON-27"));
+    Digita(Campo::Quantita, QStringLiteral("1"));
     Premi("Salva");
     QSqlQuery q(Db());
     ASSERT_TRUE(q.exec(

@@ -51,22 +51,22 @@ TEST_P(FinestraRighe, DettaglioApreLeRigheDelPreventivoSullaCopiaDiLavoro) {
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), kStoriche);
     EXPECT_EQ(Ctrl().Modello()->Righe(), 3);
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Consultazione);
-    EXPECT_EQ(f->txt(20)->text(), QStringLiteral("SCR-160"));
-    EXPECT_EQ(f->txt(26)->text(), QStringLiteral("Scrivania operativa 160x80 rovere"));
+    EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("SCR-160"));
+    EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Scrivania operativa 160x80 rovere"));
     EXPECT_EQ(f->txtRiga()->text(), QStringLiteral("1 / 3"));
     EXPECT_FALSE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), 1);
+    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Righe);
     EXPECT_EQ(Blocchi(), 1);
     EXPECT_EQ(f->oiAbilRW(), 1);
     // the header's values reach the fixed strip
-    EXPECT_EQ(f->txt(600)->text(), QStringLiteral("2024"));
-    EXPECT_EQ(f->txt(610)->text(), QStringLiteral("1"));
-    EXPECT_EQ(f->txt(710)->text(), QStringLiteral("Euro"));
-    EXPECT_EQ(f->label1(270)->text(), QStringLiteral("Totale in Lire:"));
-    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("14"));
+    EXPECT_EQ(f->txt(Campo::Anno)->text(), QStringLiteral("2024"));
+    EXPECT_EQ(f->txt(Campo::NumRif)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(Campo::Moneta)->text(), QStringLiteral("Euro"));
+    EXPECT_EQ(f->label1(Etichetta::TotaleEuro)->text(), QStringLiteral("Totale in Lire:"));
+    EXPECT_EQ(f->lab(Dato::TotaleQta)->text(), QStringLiteral("14"));
     // the header's VAT code locks the row's one after the first tick
-    EXPECT_EQ(f->miStatoTimer, 0);
-    EXPECT_FALSE(f->txt(130)->isEnabled());
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::Nessuno);
+    EXPECT_FALSE(f->txt(Campo::Iva)->isEnabled());
     EXPECT_FALSE(f->Pulsante(QStringLiteral("Duplica"))->isVisible());
     // read-write on an open quote: rows may be inserted before the current one
     EXPECT_TRUE(f->Pulsante(QStringLiteral("Inserisci"))->isVisible());
@@ -97,7 +97,7 @@ TEST_P(FinestraRighe, DettaglioCalcolaITotaliUnaVolta) {
     auto* f = dynamic_cast<RigheContate*>(Apri(1));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->volte, 1);
-    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("14"));
+    EXPECT_EQ(f->lab(Dato::TotaleQta)->text(), QStringLiteral("14"));
 }
 
 // The 51 fields of the row record, each under its control's index; the used-goods code only under the margin
@@ -107,7 +107,7 @@ TEST_P(FinestraRighe, RegistraICampiDellaRigaPerIndiceDiControllo) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Ctrl().CampiRighe().Conta(), 50);
     EXPECT_EQ(f->CampiRegistrati(), 50);
-    EXPECT_TRUE(f->masNomeCampo(195).isEmpty());
+    EXPECT_TRUE(f->masNomeCampo(Campo::BeneUsato).isEmpty());
     EXPECT_FALSE(f->PicBeneUsato()->isVisible());
     const std::pair<int, const char*> attesi[] = {
         {10, "RigDet"},     {15, "RigLiv"}, {20, "Articolo"}, {30, "Qta"}, {160, "|-|GruppoVen|MastroVen|ContoVen"},
@@ -166,30 +166,30 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     // changed
-    Scrivi(30, QStringLiteral("10"));
+    Scrivi(Campo::Quantita, QStringLiteral("10"));
     Completa();
     EXPECT_EQ(Comando("Salva").toString(), QString());
     // added after the last row: "Salva" of a new row saves it and starts the next
     Comando("Nuovo");
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    Scrivi(20, QStringLiteral("LAM-LED"));
-    Scrivi(26, QStringLiteral("Lampada LED"));
-    Scrivi(30, QStringLiteral("4"));
-    Scrivi(70, QStringLiteral("120"));
+    Scrivi(Campo::Articolo, QStringLiteral("LAM-LED"));
+    Scrivi(Campo::Descrizione, QStringLiteral("Lampada LED"));
+    Scrivi(Campo::Quantita, QStringLiteral("4"));
+    Scrivi(Campo::TotaleRiga, QStringLiteral("120"));
     Completa();
     EXPECT_EQ(Comando("Salva").toString(), QString());
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
               (QStringList{"1:SCR-160:10", "2:SED-ERG:6", "3:SED-ERG:2", "4:LAM-LED:4"}));
     // the demo's three rows (1.734,00 + 1.199,40 + 399,80) and the new one, priced from its article (4 x 319,00)
-    EXPECT_EQ(f->lab(280)->text(), QStringLiteral("4.609,20"));
+    EXPECT_EQ(f->lab(Dato::TotaleMerce)->text(), QStringLiteral("4.609,20"));
     // the next new row already holds the defaults of a manual row: cancelling it asks first
     pilota->Dialoghi().Rispondi(Msg::Si);
     Comando("Annulla");
     // deleted: the second row
     Ctrl().Riposiziona(false, 2);
     PilotaFinestra::Attendi();
-    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    ASSERT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("2"));
     pilota->Dialoghi().Rispondi(Msg::Si);
     EXPECT_EQ(Comando("Cancella").toString(), QString());
     // the rows after the deleted one close the gap
@@ -202,7 +202,7 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), (QStringList{"1:SCR-160:10", "2:SED-ERG:2", "3:LAM-LED:4"}));
     EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
     EXPECT_TRUE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), -1);
+    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Nessuno);
     EXPECT_EQ(testata->PerRighe().olPosDett, -1);
     EXPECT_EQ(Blocchi(), 0);
     EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
@@ -215,8 +215,8 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     m.obErrNoDett = false;
     m.CalcPiedeFat(2024, 1, false, -1);
     ASSERT_EQ(m.oiNumErrori, 0) << m.osErrori.toStdString();
-    EXPECT_EQ(testata->lab(140)->text(), m.odTotMerce.testo(2, true));
-    EXPECT_EQ(testata->lab(170)->text(), m.odTotFattura.testo(2, true));
+    EXPECT_EQ(testata->lab(EtichettaTestata::TotMerce)->text(), m.odTotMerce.testo(2, true));
+    EXPECT_EQ(testata->lab(EtichettaTestata::TotDocum)->text(), m.odTotFattura.testo(2, true));
     QSqlQuery q(Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT TotMerce FROM QuotixTest WHERE Anno = 2024 AND NumRif = 1")) && q.next());
     EXPECT_NEAR(q.value(0).toDouble(), m.odTotMerce.inDouble(), 0.0001);
@@ -230,7 +230,7 @@ TEST_P(FinestraRighe, UnaRinumerazioneFallitaAnnullaLaCancellazione) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     IniettaGuasto(*dbProva, QStringLiteral("QuotixDettApp"), QStringLiteral("UPDATE"));
-    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    ASSERT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("1"));
     pilota->Dialoghi().Rispondi(Msg::Si); // the question
     pilota->Dialoghi().Rispondi(Msg::Ok); // the refusal
     const QString esito = Comando("Cancella").toString();
@@ -239,13 +239,13 @@ TEST_P(FinestraRighe, UnaRinumerazioneFallitaAnnullaLaCancellazione) {
     EXPECT_FALSE(esito.contains(QStringLiteral("Errore(0)"))) << esito.toStdString();
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), kStoriche);
     EXPECT_EQ(Ctrl().Modello()->Righe(), 3);
-    EXPECT_EQ(f->lab(285)->text(), QStringLiteral("14"));
+    EXPECT_EQ(f->lab(Dato::TotaleQta)->text(), QStringLiteral("14"));
 }
 
 TEST_P(FinestraRighe, EsciNoSalvaChiedeConfermaELasciaLeRigheMemorizzate) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    Scrivi(30, QStringLiteral("9"));
+    Scrivi(Campo::Quantita, QStringLiteral("9"));
     Completa();
     Comando("Salva");
     pilota->Dialoghi().Rispondi(Msg::Annulla);
@@ -265,7 +265,7 @@ TEST_P(FinestraRighe, EsciNoSalvaChiedeConfermaELasciaLeRigheMemorizzate) {
 TEST_P(FinestraRighe, EsciNoSalvaDopoAnnullaEChiudiRiportaLeRighe) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
-    Scrivi(30, QStringLiteral("9"));
+    Scrivi(Campo::Quantita, QStringLiteral("9"));
     Completa();
     Comando("Salva");
     pilota->Dialoghi().Rispondi(Msg::Annulla);
@@ -296,8 +296,8 @@ TEST_P(FinestraRighe, UnPreventivoEvasoSiApreInSolaLettura) {
         pilota->Dialoghi().Rispondi(Msg::Ok);
         EXPECT_FALSE(Comando(parola).toString().isEmpty()) << parola;
     }
-    EXPECT_TRUE(f->txt(30)->isReadOnly());
-    f->txt(30)->setText(QStringLiteral("99"));
+    EXPECT_TRUE(f->txt(Campo::Quantita)->isReadOnly());
+    f->txt(Campo::Quantita)->setText(QStringLiteral("99"));
     pilota->Dialoghi().Rispondi(Msg::Ok);
     EXPECT_FALSE(Comando("Salva").toString().isEmpty());
     Comando("Chiudi");
@@ -311,7 +311,7 @@ TEST_P(FinestraRighe, LaTestataNonRestaMaiDisabilitata) {
     ASSERT_FALSE(testata->isEnabled());
     delete righe.data();
     EXPECT_TRUE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), -1);
+    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Nessuno);
 }
 
 TEST_P(FinestraRighe, IlTimerEsegueSoloLUltimaRichiesta) {
@@ -320,25 +320,26 @@ TEST_P(FinestraRighe, IlTimerEsegueSoloLUltimaRichiesta) {
     // a double click on a row whose article is not loaded waits for it
     f->miRigaArticolo = -1;
     f->dbgRiga_DblClick();
-    EXPECT_EQ(f->miStatoTimer, 4);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::AttendeArticolo);
     EXPECT_FALSE(f->timCtrlRig()->isActive());
     Scatta(f);
-    EXPECT_EQ(f->miStatoTimer, 4);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::AttendeArticolo);
     f->MostraArticolo(false, false, true);
-    EXPECT_EQ(f->miStatoTimer, 2);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::LivelliDopoArticolo);
     EXPECT_TRUE(f->timCtrlRig()->isActive());
     Scatta(f);
-    EXPECT_EQ(f->miStatoTimer, 0);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::Nessuno);
     // on the loaded row it goes at once; a later request before the tick replaces it
     f->dbgRiga_DblClick();
-    EXPECT_EQ(f->miStatoTimer, 2);
-    f->AvviaTimer(14);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::LivelliDopoArticolo);
+    f->AvviaTimer(quote_rows::StatoDifferito::EntraNelCampo);
     Scatta(f);
-    EXPECT_EQ(f->miStatoTimer, 0);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::Nessuno);
     // an unknown state does nothing and ends as 0
-    f->AvviaTimer(77);
+    constexpr int kStatoIgnoto = 77;
+    f->AvviaTimer(kStatoIgnoto);
     Scatta(f);
-    EXPECT_EQ(f->miStatoTimer, 0);
+    EXPECT_EQ(f->miStatoTimer, quote_rows::StatoDifferito::Nessuno);
 }
 
 // F8 and F6 switch the row type; a row with a state refuses it.
@@ -351,17 +352,17 @@ TEST_P(FinestraRighe, F8EF6CambianoIlTipoRiga) {
         int pannello;
     } const casi[] = {{119, "A", "D", 1}, {119, "D", "A", 0}, {117, "A", "C", 2}, {117, "C", "D", 1}};
     for (const Caso& c : casi) {
-        f->txt(18)->setText(QString::fromLatin1(c.prima));
+        f->txt(Campo::TipoRiga)->setText(QString::fromLatin1(c.prima));
         Tasto(c.tasto);
-        EXPECT_EQ(f->txt(18)->text(), QString::fromLatin1(c.dopo)) << c.tasto << c.prima;
+        EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QString::fromLatin1(c.dopo)) << c.tasto << c.prima;
         EXPECT_FALSE(f->PicDett(c.pannello)->isHidden()) << c.tasto << c.prima;
     }
-    f->txt(18)->setText(QStringLiteral("A"));
-    f->txt(240)->setText(QStringLiteral("E"));
+    f->txt(Campo::TipoRiga)->setText(QStringLiteral("A"));
+    f->txt(Campo::StatoRiga)->setText(QStringLiteral("E"));
     f->AggNonText();
     pilota->Dialoghi().Rispondi(1);
     Tasto(119);
-    EXPECT_EQ(f->txt(18)->text(), QStringLiteral("A"));
+    EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A"));
     // the row is named by its permanent number, 1 for the demo's first row
     EXPECT_EQ(pilota->Dialoghi().testi().last(), QStringLiteral("Riga 1\r\nImpossibile cambiare il tipo riga"));
 }
@@ -370,15 +371,15 @@ TEST_P(FinestraRighe, ITastiDellaFinestra) {
     frmPrvDett* f = Apri(1);
     ASSERT_NE(f, nullptr);
     // Ctrl+Alt+S twice gives the setting and the caption colour back
-    const QColor colore = f->label1(19)->palette().color(QPalette::WindowText);
+    const QColor colore = f->label1(Etichetta::Articolo)->palette().color(QPalette::WindowText);
     const bool salva = f->Contesto().obCodBarLostFocusSalva;
     shell::globali().giRicCodBar = 1;
     Tasto('S', 6);
     EXPECT_NE(f->Contesto().obCodBarLostFocusSalva, salva);
-    EXPECT_EQ(f->label1(19)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(f->label1(Etichetta::Articolo)->palette().color(QPalette::WindowText), QColor(Qt::red));
     Tasto('S', 6);
     EXPECT_EQ(f->Contesto().obCodBarLostFocusSalva, salva);
-    EXPECT_EQ(f->label1(19)->palette().color(QPalette::WindowText), colore);
+    EXPECT_EQ(f->label1(Etichetta::Articolo)->palette().color(QPalette::WindowText), colore);
     shell::globali().giRicCodBar = 0;
     // Ctrl+Home / End / PgUp / PgDn move the level panel
     const QPoint casa = f->picLivelli()->pos();
@@ -486,7 +487,7 @@ TEST_P(FinestraRighe, UnaChiusuraFallitaLasciaIlBlocco) {
     ASSERT_NE(Apri(1), nullptr);
     testata->DopoGestDettaglio(true, false);
     EXPECT_TRUE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), -1);
+    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Nessuno);
     EXPECT_EQ(testata->PerRighe().olPosDett, -1);
     EXPECT_EQ(Blocchi(), 1);
 }
@@ -497,18 +498,18 @@ TEST_P(FinestraRighe, TrappoleDelFuocoENote) {
     ASSERT_NE(f, nullptr);
     f->TextSpost_GotFocus(1);
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("2"));
     f->TextSpost_GotFocus(0);
     PilotaFinestra::Attendi();
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("1"));
     f->TasPagine()->setCurrentIndex(2);
     PilotaFinestra::Attendi();
-    f->CampoTxt(420)->setFocus();
+    f->CampoTxt(Campo::NotaSopra)->setFocus();
     Tasto(40);
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("1"));
-    f->txt(20)->setFocus();
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("1"));
+    f->txt(Campo::Articolo)->setFocus();
     Tasto(40);
-    EXPECT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("2"));
 }
 
 // The row asked for by the header (a double click on its rows grid) is the one shown after the first tick.
@@ -520,7 +521,7 @@ TEST_P(FinestraRighe, SiApreSullaRigaChiestaDallaTestata) {
     righe = qobject_cast<frmPrvDett*>(testata->FinestraDettaglio());
     ASSERT_FALSE(righe.isNull());
     Scatta(righe);
-    EXPECT_EQ(righe->txt(10)->text(), QStringLiteral("3"));
+    EXPECT_EQ(righe->txt(Campo::RigDet)->text(), QStringLiteral("3"));
     EXPECT_EQ(righe->txtRiga()->text(), QStringLiteral("3 / 3"));
 }
 
@@ -530,7 +531,7 @@ TEST_P(FinestraRighe, F11PortaLaNotaInLinguaNellaRiga) {
     primo.menu.ImpostaParPersonale("Vendite", "NotaLinguaDove", "AS");
     frmPrvDett* f = Apri(5);
     ASSERT_NE(f, nullptr);
-    ASSERT_EQ(f->txt(20)->text(), QStringLiteral("MON-27"));
+    ASSERT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("MON-27"));
     EXPECT_EQ(f->msNotaLinguaStampa(), QStringLiteral("A"));
     EXPECT_FALSE(f->mbNotaLinguaSotto());
     Tasto(122);
@@ -544,9 +545,9 @@ TEST_P(FinestraRighe, F11PortaLaNotaInLinguaNellaRiga) {
     nota->comOk_Click();
     PilotaFinestra::Attendi();
     EXPECT_TRUE(f->isEnabled());
-    EXPECT_FALSE(qobject_cast<QPlainTextEdit*>(f->CampoTxt(420))->toPlainText().isEmpty());
-    EXPECT_EQ(f->txt(410)->text(), QStringLiteral("A"));
-    EXPECT_EQ(f->cob(410)->currentIndex(), 1);
+    EXPECT_FALSE(qobject_cast<QPlainTextEdit*>(f->CampoTxt(Campo::NotaSopra))->toPlainText().isEmpty());
+    EXPECT_EQ(f->txt(Campo::NotaSopraStamp)->text(), QStringLiteral("A"));
+    EXPECT_EQ(f->cob(Campo::NotaSopraStamp)->currentIndex(), 1);
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(FinestraRighe);
@@ -558,13 +559,13 @@ TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
     ASSERT_NE(f, nullptr);
     Ctrl().Riposiziona(false, 2);
     PilotaFinestra::Attendi();
-    ASSERT_EQ(f->txt(10)->text(), QStringLiteral("2"));
+    ASSERT_EQ(f->txt(Campo::RigDet)->text(), QStringLiteral("2"));
     EXPECT_EQ(Comando("Inserisci").toString(), QString());
     ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     EXPECT_TRUE(f->Comandi().InsPrima());
     EXPECT_EQ(f->Comandi().RigaIns(), 2);
-    Scrivi(20, QStringLiteral("LAM-LED"));
-    Scrivi(30, QStringLiteral("1"));
+    Scrivi(Campo::Articolo, QStringLiteral("LAM-LED"));
+    Scrivi(Campo::Quantita, QStringLiteral("1"));
     Completa();
     EXPECT_EQ(Comando("Salva").toString(), QString());
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")),
@@ -576,8 +577,8 @@ TEST_P(FinestraRighe, InserisciMetteLaRigaPrimaDiQuellaCorrente) {
     pilota->Dialoghi().Rispondi(Msg::No);
     Comando("Nuovo");
     EXPECT_FALSE(f->Comandi().InsPrima());
-    Scrivi(20, QStringLiteral("MON-27"));
-    Scrivi(30, QStringLiteral("3"));
+    Scrivi(Campo::Articolo, QStringLiteral("MON-27"));
+    Scrivi(Campo::Quantita, QStringLiteral("3"));
     Completa();
     const QVariant esito = Comando("Salva");
     EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")).last(), QStringLiteral("5:MON-27:3"))
@@ -598,13 +599,13 @@ TEST_P(FinestraRighe, LivelliSenzaGestioneLivelliSiRifiuta) {
 TEST_P(FinestraRighe, DettaglioConLeSpeseAperteNonFaNulla) {
     frmPrvTest* t = Testata(1);
     ASSERT_NE(t, nullptr);
-    t->miInDett = 2;
-    t->GestDettaglio(false, 0);
+    t->miInDett = quote_header::FiglioTestata::Spese;
+    t->GestDettaglio(false, ModoDettaglio::Normale);
     PilotaFinestra::Attendi();
     EXPECT_EQ(t->FinestraDettaglio(), nullptr);
     EXPECT_EQ(Blocchi(), 0);
     EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
-    t->miInDett = -1;
+    t->miInDett = quote_header::FiglioTestata::Nessuno;
 }
 
 // The user's column list keeps only real columns and the computed names: a malformed or foreign item is
@@ -655,7 +656,7 @@ TEST_P(ImpostazioniRighe, LaValutaDiConfrontoDelTotale) {
         shell::globali().gsMonetaDitta = QString::fromLatin1(k.ditta);
         frmPrvDett* f = Carica([&](ContestoDettaglio& c) { c.osMoneta = QString::fromLatin1(k.moneta); });
         ASSERT_EQ(f->oiLoadOk(), 1);
-        EXPECT_EQ(f->label1(270)->text(), QString::fromLatin1(k.etichetta)) << k.moneta << k.ditta;
+        EXPECT_EQ(f->label1(Etichetta::TotaleEuro)->text(), QString::fromLatin1(k.etichetta)) << k.moneta << k.ditta;
         EXPECT_EQ(f->msMonetaCorr(), QString::fromLatin1(k.corrente)) << k.moneta << k.ditta;
         delete finestra;
     }
@@ -694,11 +695,11 @@ TEST_P(ImpostazioniRighe, PrezziIvatiMargineEPrezziNascosti) {
     });
     quote_header::valoriTestata().gbDisabTermVisPrz = false;
     ASSERT_EQ(f->oiLoadOk(), 1);
-    EXPECT_FALSE(f->label1(700)->isHidden());
+    EXPECT_FALSE(f->label1(Etichetta::PrezziIvati)->isHidden());
     EXPECT_EQ(f->CampiRegistrati(), 51);
-    EXPECT_EQ(f->masNomeCampo(195), QStringLiteral("BeneUsato"));
+    EXPECT_EQ(f->masNomeCampo(Campo::BeneUsato), QStringLiteral("BeneUsato"));
     EXPECT_FALSE(f->PicBeneUsato()->isHidden());
-    EXPECT_TRUE(f->txt(60)->isHidden());
+    EXPECT_TRUE(f->txt(Campo::PrezzoUnitario)->isHidden());
     EXPECT_TRUE(f->picTotPrz()->isHidden());
     EXPECT_NE(f->Controller()->Campo(QStringLiteral("ValUnitario")), nullptr);
 }
@@ -721,10 +722,11 @@ TEST_P(ImpostazioniRighe, OrdineDiInserimento) {
         frmPrvDett* f = new frmPrvDett;
         finestra = f;
         // unique tab positions, two of them asked for by the user
-        for (int i : {10, 20, 26, 30, 40, 60, 70, 80, 130, 140, 150})
+        for (int i : {Campo::RigDet, Campo::Articolo, Campo::Descrizione, Campo::Quantita, Campo::Colli,
+                      Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoTot, Campo::Iva, Campo::Um, Campo::FatCon})
             f->CampoTxt(i)->setProperty("TabIndex", 100 + i);
-        f->txt(30)->setProperty("TabIndex", 4);
-        f->txt(70)->setProperty("TabIndex", 7);
+        f->txt(Campo::Quantita)->setProperty("TabIndex", 4);
+        f->txt(Campo::TotaleRiga)->setProperty("TabIndex", 7);
         f->Contesto().osAnno = QStringLiteral("2024");
         f->Contesto().osNumRif = QStringLiteral("1");
         f->Contesto().osDettOrdIns = QString::fromLatin1(k.ordIns);
@@ -740,9 +742,9 @@ TEST_P(ImpostazioniRighe, OrdineDiInserimento) {
 TEST_P(ImpostazioniRighe, CampiPrecedentiPerPosizione) {
     frmPrvDett* f = new frmPrvDett;
     finestra = f;
-    f->txt(20)->setProperty("TabIndex", 5);
-    f->txt(30)->setProperty("TabIndex", 3);
-    f->txt(70)->setProperty("TabIndex", 9);
+    f->txt(Campo::Articolo)->setProperty("TabIndex", 5);
+    f->txt(Campo::Quantita)->setProperty("TabIndex", 3);
+    f->txt(Campo::TotaleRiga)->setProperty("TabIndex", 9);
     f->Contesto().osDettOrdIns = QStringLiteral("20,30,70");
     f->DettOrdIns();
     f->DettOrdInsRip();

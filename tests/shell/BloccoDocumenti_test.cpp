@@ -8,6 +8,7 @@
 #include "ProgrammaDiProva.h"
 #include "GestRecordset.h"
 #include "Globali.h"
+#include "Varianti.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_P(BloccoDocumenti, LaPresaScriveLaRigaETieneIlRecordsetSuDiEssa) {
     const QString handle = shell::globali().gsHandleLock;
     ASSERT_FALSE(handle.isEmpty());
     EXPECT_EQ(r.alias, "Standard");
-    EXPECT_EQ(shell::RecordsetBlocchi().ValoreCampo(handle, "Utente", 8).toString(), "Rossi");
+    EXPECT_EQ(shell::RecordsetBlocchi().ValoreCampo(handle, "Utente", TipoValore::Testo).toString(), "Rossi");
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
 }
 

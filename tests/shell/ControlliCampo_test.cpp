@@ -32,7 +32,8 @@ protected:
 TEST_F(ControllaCampoTest, DataSottoLaMinimaETroppoPiccola) {
     campo.setText(QStringLiteral("31/12/1899"));
     QString messaggio;
-    EXPECT_EQ(ControllaCampo(campo, -2, ModoControllo::Colore, std::nullopt, &messaggio, false), CampoNonValido);
+    EXPECT_EQ(ControllaCampo(campo, TipoValore::Data, ModoControllo::Colore, std::nullopt, &messaggio, false),
+              CampoNonValido);
     EXPECT_EQ(messaggio, QStringLiteral("Data troppo piccola"));
     EXPECT_EQ(UtilGenerali::ColoreSfondo(&campo), 255);
     EXPECT_TRUE(dialoghi->mostrati().isEmpty());
@@ -41,7 +42,8 @@ TEST_F(ControllaCampoTest, DataSottoLaMinimaETroppoPiccola) {
 TEST_F(ControllaCampoTest, ConIlFlagIlMessaggioVaNellaFinestraDiMessaggio) {
     campo.setText(QStringLiteral("01/06/1850"));
     dialoghi->Rispondi(Msg::Ok);
-    EXPECT_EQ(ControllaCampo(campo, -2, ModoControllo::Colore, std::nullopt, nullptr, true), CampoNonValido);
+    EXPECT_EQ(ControllaCampo(campo, TipoValore::Data, ModoControllo::Colore, std::nullopt, nullptr, true),
+              CampoNonValido);
     ASSERT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Data troppo piccola")});
 }
 
@@ -50,7 +52,8 @@ TEST_F(ControllaCampoTest, DateValideOVuotePrendonoIlColoreOk) {
         campo.setText(testo);
         UtilGenerali::ImpostaColoreSfondo(&campo, 255);
         QString messaggio;
-        EXPECT_EQ(ControllaCampo(campo, -2, ModoControllo::Colore, 0xFFFF80L, &messaggio), 0) << testo.toStdString();
+        EXPECT_EQ(ControllaCampo(campo, TipoValore::Data, ModoControllo::Colore, 0xFFFF80L, &messaggio), 0)
+            << testo.toStdString();
         EXPECT_EQ(UtilGenerali::ColoreSfondo(&campo), 0xFFFF80L) << testo.toStdString();
         EXPECT_TRUE(messaggio.isEmpty());
     }
@@ -58,7 +61,7 @@ TEST_F(ControllaCampoTest, DateValideOVuotePrendonoIlColoreOk) {
 
 TEST_F(ControllaCampoTest, ValoreNonValidoColoraSenzaConfrontoConLaMinima) {
     campo.setText(QStringLiteral("32/13/2024"));
-    const long r = ControllaCampo(campo, -2, ModoControllo::Colore);
+    const long r = ControllaCampo(campo, TipoValore::Data, ModoControllo::Colore);
     EXPECT_TRUE(r == CampoNonValido || r == CampoNonValidoBreve);
     EXPECT_EQ(UtilGenerali::ColoreSfondo(&campo), 255);
 }
@@ -73,7 +76,7 @@ TEST_F(ControllaCampoTest, NumeroNonValido) {
 TEST_F(ControllaCampoTest, MinimaVuotaNonLimita) {
     globali().gsDataMinima.clear();
     campo.setText(QStringLiteral("01/01/1800"));
-    EXPECT_EQ(ControllaCampo(campo, -2, ModoControllo::Colore), 0);
+    EXPECT_EQ(ControllaCampo(campo, TipoValore::Data, ModoControllo::Colore), 0);
 }
 
 TEST(MostraMessaggioStato, ScriveNelPannelloMessaggio) {

@@ -334,7 +334,7 @@ TEST_F(FinestreShell, AnErrorUnloadingTheMainWindowIsShownAndTheProgramStaysRunn
 
 TEST_F(FinestreShell, CloseRequestWaitsWhileAWindowHoldsTheProgram) {
     Finestra* righe = Carica(QStringLiteral("frmPrvTest"));
-    ChiudiProgrammaPrg(0);
+    ChiudiProgrammaPrg(ModoChiusura::DalTimer);
     EXPECT_EQ(principale->oiTmpAttesa, 100);
     ASSERT_TRUE(Attendi([&] { return principale->timChiudi->interval() == 100; }));
     EXPECT_TRUE(principale->timChiudi->isActive());

@@ -7,10 +7,18 @@
 // sets its read-write mode and NoRaeeAutom and shows it. The window hands control back to the header when it
 // closes.
 
+// How the header opens the rows window.
+namespace ModoDettaglio {
+enum : int {
+    Normale = 0,
+    Duplicazione = 1, // on the rows of a quote just duplicated
+};
+} // namespace ModoDettaglio
+
 // The header's values the rows window works with, written before the load.
 struct ContestoDettaglio {
-    int oiAggTest = 0;  // header change the rows must follow: 0 none, 2 price list, above 2 currency
-    int oiGestDupl = 0; // duplication mode (0 a normal opening)
+    int oiAggTest = 0; // header change the rows must follow: 0 none, 2 price list, above 2 currency
+    int oiGestDupl = ModoDettaglio::Normale; // ModoDettaglio
     QString osAnno, osNumRif, osDataRif;
     QString osFattDocum, osLabFattDocum, osNumDoc, osDataDoc;
     QString osIntest, osIntTipo, osIntRagSoc, osIntRagSoc2, osRiferimClie;

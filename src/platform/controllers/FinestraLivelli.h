@@ -11,6 +11,16 @@
 
 class FinestraLivelli;
 
+// The level work the rows window asks of a level window, as it keeps it.
+namespace LavoroLivelli {
+enum : int {
+    RigaSalvataSenzaLivelli = -2, // a stored row saved without its levels: the window opens by itself
+    Livelli = -1,                 // after "Livelli" on a new row
+    Nessuno = 0,                  //
+    Crea = 1,                     // after "LivelliCrea"
+};
+} // namespace LavoroLivelli
+
 // The rows window's values that a level window reads while it is open; the rows window does not change them
 // while a level window is open.
 struct ValoriRigheLivelli {
@@ -25,7 +35,7 @@ struct ValoriRigheLivelli {
     // levels of the current row's article
     QString osLivGruppo1, osLivGruppo2;         // osLivGruppo2 blank for an article with one group
     QString osFlagLivLis = QStringLiteral("0"); // price sharing: 0 one price, 1 one per level 1, 2 one per combination
-    int oiLivelliCrea = 0;                      // 1 after "LivelliCrea", -1 after "Livelli"
+    int oiLivelliCrea = LavoroLivelli::Nessuno; // Crea or Livelli, the command that opened the window
     bool obLivGestTab = false;                  // the levels are edited in the matrix on "LivelliCrea"
     QString osLiv1VertOriz;                     // "O" first group across the matrix, "V" down
     // number formats

@@ -297,14 +297,14 @@ void GestPaginaScheda::ovScriviPar(const QString& nome, const QVariant& valore) 
 
 bool GestPaginaScheda::PuoChiudere(int riservato) {
     (void)riservato;
-    if (m_stato != StatoScheda::Duplicazione && TestoModifiche(-1).isEmpty())
+    if (m_stato != StatoScheda::Duplicazione && TestoModifiche().isEmpty())
         return true;
     return dialoghi().MsgBox(QStringLiteral("Ci sono modifiche non salvate.\nUscire senza salvare?"),
                              Msg::SiNo | Msg::Domanda) == Msg::Si;
 }
 
 bool GestPaginaScheda::confermaAbbandono() {
-    if (m_stato == StatoScheda::Ricerca || TestoModifiche(-1).isEmpty())
+    if (m_stato == StatoScheda::Ricerca || TestoModifiche().isEmpty())
         return true;
     if (ovLeggiPar("MsgAnn").toString().compare("N", Qt::CaseInsensitive) == 0)
         return true;

@@ -259,7 +259,7 @@ bool GestPaginaScheda::lista(const QString& parola) {
 
 bool GestPaginaScheda::aggiorna() {
     // a stored record without pending changes is shown again as it is stored now
-    if (m_stato != StatoScheda::Memorizzato || !TestoModifiche(-1).isEmpty())
+    if (m_stato != StatoScheda::Memorizzato || !TestoModifiche().isEmpty())
         return true;
     if (mostraRecord(m_dati.ChiaveMostrata()))
         return true;
@@ -271,7 +271,7 @@ bool GestPaginaScheda::annulla() {
     switch (m_stato) {
     case StatoScheda::Memorizzato:
         // pending changes are dropped (the record shown as stored); without any, back to an empty search page
-        if (TestoModifiche(-1).isEmpty())
+        if (TestoModifiche().isEmpty())
             break;
         if (!confermaAbbandono())
             return false;

@@ -56,10 +56,9 @@ QString MotoreStampa::CartellaTemporanea() const {
     return m_cartella->path() + QLatin1Char('/');
 }
 
-void MotoreStampa::FermaStampa(int modo) {
-    if (modo == 1 || modo == 2)
-        m_ferma = true;
-    if (modo == 2)
+void MotoreStampa::FermaStampa(Fermo modo) {
+    m_ferma = true;
+    if (modo == Fermo::EsciDallAnteprima)
         m_richiestaUscita = true;
 }
 

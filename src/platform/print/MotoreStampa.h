@@ -79,8 +79,10 @@ public:
     void ImpostaUltimaPaginaSalvata(int pagina) { m_ultimaSalvata = pagina; }
     bool RichiestaUscita() const { return m_richiestaUscita; }
     void RichiestaUscita(bool richiesta) { m_richiestaUscita = richiesta; }
-    // 1 interrupts the print, 2 leaves the preview. Accepted at any moment, also with no print running.
-    void FermaStampa(int modo);
+    // Interrompi interrupts the print, EsciDallAnteprima leaves the preview too. Accepted at any moment, also with
+    // no print running.
+    enum class Fermo { Interrompi, EsciDallAnteprima };
+    void FermaStampa(Fermo modo);
     // The options of the running (or last) print; before any print, the ones set in ogOpzSta.
     OpzioniStampa* OpzioniDellaStampa() const { return m_opzioni ? m_opzioni.get() : ogOpzSta.get(); }
     QWidget* FinestraDaScaricare() const { return m_daScaricare; }

@@ -16,13 +16,15 @@ long UtilGenerali::VerificaCampo(QWidget* controllo, int tipo, bool mostraMessag
     if (testo.isEmpty())
         return 0;
     QString motivo;
-    if (tipo == -2 || tipo == 7) {
+    if (tipo == -2 || tipo == TipoValore::Data) { // -2 is a date kind too
         if (!ValoreData(QVariant(testo)).isValid())
             motivo = QStringLiteral("Data non valida");
-    } else if (tipo == 2 || tipo == 3 || tipo == 4 || tipo == 5 || tipo == 6) {
+    } else if (tipo == TipoValore::Intero || tipo == TipoValore::Lungo || tipo == TipoValore::Singolo ||
+               tipo == TipoValore::Doppio || tipo == TipoValore::Valuta) {
         const auto n = LeggiNumero(testo);
-        const double limite = tipo == 2 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
-        if (!n || ((tipo == 2 || tipo == 3) && (*n > limite || *n < -limite - 1)))
+        const double limite =
+            tipo == TipoValore::Intero ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+        if (!n || ((tipo == TipoValore::Intero || tipo == TipoValore::Lungo) && (*n > limite || *n < -limite - 1)))
             motivo = QStringLiteral("Valore numerico non valido");
     }
     if (motivo.isEmpty())
