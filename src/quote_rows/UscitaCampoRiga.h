@@ -71,13 +71,12 @@ public:
     virtual void Comando(const QString& chiave) = 0;
 
     // The row's work: stock, list price, discounts and level quantity of a changed level; the amounts from the
-    // quantity (0), the unit price (1) or the total (2); the quantity bracket's discount; the total discount
-    // from its parts, or shown with its equivalent percentage.
+    // quantity (0) or the unit price (1); the quantity bracket's discount; a text typed into a field of the row
+    // under edit, worked on it and shown.
     virtual void RipreziaPerLivello() = 0;
     virtual void CalcolaImporti(int base) = 0;
     virtual void ApplicaScontoQuantita() = 0;
-    virtual void RicalcolaScontoTotale() = 0;
-    virtual void MostraScontoTotale() = 0;
+    virtual void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) = 0;
     // A code's description decoded into its label (levels, VAT, unit, revenue account, cost centre, used goods);
     // the lookup list may open.
     virtual void DecodificaCampo(int indice) = 0;
