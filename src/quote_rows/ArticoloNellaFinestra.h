@@ -14,6 +14,7 @@
 #include "FinestraDettaglioPreventivo.h"
 #include "LegameRigaCampi.h"
 #include "MessaggiServizio.h"
+#include "RigaInModifica.h"
 #include "RigaPreventivo.h"
 
 class CampoRiga;
@@ -90,6 +91,13 @@ public:
     ArticoloRiga ArticoloDellaRiga() const;
     // The question whether the row's level article takes the promotion its levels run on the quote's list.
     void VerificaPromozione();
+
+    // A text typed into a field of the row under edit (the row read from the controls first), worked on it with
+    // the window's dialogs answering its questions: its messages shown, then what changed shown in the controls.
+    // `memorizzata`: the row is already stored.
+    void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo, bool memorizzata);
+    // What the row's work reads of the quote for one step.
+    LavoroRiga Lavoro(bool memorizzata) const;
 
     // The decodings of the row's VAT code, unit, revenue account (pbModif: the account was changed, its cost
     // centre is proposed) and cost centre.

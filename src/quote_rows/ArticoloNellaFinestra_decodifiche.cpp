@@ -73,6 +73,19 @@ QuotaCaricamento ArticoloNellaFinestra::QuotaArticolo() const {
             m_ui.Testo(Campo::Listino)->text(), QVariant(m_c.osDataRif), quote_header::valoriTestata().gsQtaDef};
 }
 
+LavoroRiga ArticoloNellaFinestra::Lavoro(bool memorizzata) const {
+    return {ArticoloDellaRiga(), m_prezzi.QuotaPrezzi(), QuotaArticolo(), m_valori.divisorePezziConfezione,
+            memorizzata};
+}
+
+void ArticoloNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo, bool memorizzata) {
+    DomandeDellaFinestra domande(m_ui);
+    const RigaPreventivo prima = m_legame.Leggi();
+    const EsitoPasso esito = m_legame.Riga().Digita(campo, testo, Lavoro(memorizzata), domande);
+    util::MostraMessaggi(esito.messaggi);
+    m_legame.Scrivi(m_legame.Riga().Riga(), prima);
+}
+
 void ArticoloNellaFinestra::VerificaPromozione() {
     CaricaArticolo(ArticoloDellaRiga(),
                    [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) { caricamento.Promozione(riga); });

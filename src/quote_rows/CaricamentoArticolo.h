@@ -12,13 +12,19 @@
 
 namespace quote_rows {
 
-// What loading an article into a row asks of whoever shows the row: the messages of each step, in their order;
-// whether a level article takes its list's promotion; the lookup list of a code that does not exist.
-class DomandeArticoloRiga : public RicercaCodiciRiga {
+// The questions the row's work asks whoever typed into the row: whether a level article takes the promotion its
+// levels run on the quote's list, and the code chosen in the lookup list of a code that does not exist.
+class DomandeRiga : public RicercaCodiciRiga {
 public:
-    virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) = 0;
     // "Si" to `domanda`.
     virtual bool AccettaPromozione(const QString& domanda) = 0;
+};
+
+// What loading an article into a row asks of whoever shows the row: its questions, and the messages of each step
+// in their order.
+class DomandeArticoloRiga : public DomandeRiga {
+public:
+    virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) = 0;
 };
 
 // What the article's loading reads of the quote besides the article's header and the pricing.

@@ -101,11 +101,10 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
         riga.*membro = UtilGenerali::TestoControllo(m_f.Casella(nota));
     riga.promozione = util::UgualeA(m_f.CasellaTesto(Campo::Promozione)->text(), QStringLiteral("S"));
     riga.aliquotaIva = m_f.PercentualeIvaRiga();
-    riga.memoriaSconti = m_memoriaSconti;
-    riga.ricordato = m_f.Ricordato();
+    riga.validita = ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Leggi();
+    m_riga.Prendi(riga);
+    riga = m_riga.Riga();
     riga.cauzione = util::UgualeA(riga.ricordato.cauzione, QStringLiteral("S"));
-    riga.prezzoTrovato = m_prezzoTrovato;
-    riga.validita = Validita();
     return riga;
 }
 
@@ -125,9 +124,7 @@ void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& p
     m_f.DescrizioniDaRiga(riga);
     if (riga.ricalcolati.importi)
         MostraValoriValuta(riga.ricalcolati.totaleConvertito);
-    m_f.Ricordato() = riga.ricordato;
-    m_memoriaSconti = riga.memoriaSconti;
-    m_prezzoTrovato = riga.prezzoTrovato;
+    m_riga.Aggiorna(riga);
 }
 
 bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const {
@@ -203,10 +200,15 @@ void LegameRigaCampi::MostraValoriValuta(const QString& totale) const {
 }
 
 ValiditaRiga LegameRigaCampi::Validita() const {
-    return ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Leggi();
+    ValiditaRiga validita = ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Leggi();
+    for (CampoRigaPreventivo campo : validita.Campi())
+        if (m_riga.Validita().InErrore(campo))
+            validita.Segna(campo, m_riga.Validita().Motivo(campo));
+    return validita;
 }
 
 void LegameRigaCampi::MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) const {
+    m_riga.RegistraValidita(campo, !validita.InErrore(campo), validita.Motivo(campo));
     ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Mostra(validita, campo);
 }
 

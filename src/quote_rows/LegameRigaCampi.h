@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "FinestraDettaglioPreventivo.h"
+#include "RigaInModifica.h"
 #include "RigaPreventivo.h"
 
 class QCheckBox;
@@ -31,9 +32,7 @@ public:
     virtual const QStringList& CodiciStampa() const = 0;
     // The quote's currency, exchange rate and payment-discount rule.
     virtual const ContestoDettaglio& Contesto() const = 0;
-    // The article last loaded into the row, and the VAT rate of the row's code.
-    virtual const ArticoloRicordato& Ricordato() const = 0;
-    virtual ArticoloRicordato& Ricordato() = 0;
+    // The VAT rate of the row's code.
     virtual double PercentualeIvaRiga() const = 0;
     // The decoded codes' descriptions beside their boxes, and what the window takes from them.
     virtual void DescrizioniDaRiga(const RigaPreventivo& riga) = 0;
@@ -45,28 +44,30 @@ public:
     virtual void RicalcolaScontoTotale() = 0;
 };
 
-// The row model on the rows window: the one place that reads a RigaPreventivo from the row's boxes, check boxes
-// and labels, writes back what the row's work changed, and shows the fields' validity as colour. It keeps what
-// the discount and price searches found for the row between its steps.
+// The row under edit on the rows window: the one place that reads the row's values from its boxes, check boxes and
+// labels into the row under edit, writes back what the row's work changed, and shows the fields' validity as
+// colour. What the row's work remembers between its steps lives in the row under edit.
 class LegameRigaCampi {
 public:
-    explicit LegameRigaCampi(FinestraLegameRiga& finestra) : m_f(finestra) {}
+    LegameRigaCampi(FinestraLegameRiga& finestra, RigaInModifica& riga) : m_f(finestra), m_riga(riga) {}
 
-    // The row as the window holds it: texts, figures (a blank or unreadable figure is 0, its text kept as typed),
-    // check boxes, the fields in error (without their reasons), and what the row's work remembered.
+    // The row as the window holds it, taken into the row under edit: texts, figures (a blank or unreadable figure is
+    // 0, its text kept as typed), check boxes, the fields in error (with the reasons the row under edit knows), and
+    // what the row's work remembered.
     RigaPreventivo Leggi() const;
     // Writes into the controls what `riga` changed from `prima`, the row as the controls held it: a control that a
     // step in between rewrote keeps what that step wrote. What a step worked out (promotion, total discount, VAT
-    // rule, amounts) is shown again even when unchanged; what the row's work remembered is kept.
+    // rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.
     void Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima);
 
     // A value entered on the row from outside the row's work (a line of a reader file): box `indice` shows the
     // row's text of that field, the article's code included. False for a box the row has no text for.
     bool MostraCampo(int indice, const RigaPreventivo& riga) const;
 
-    // The fields in error as the boxes show them.
+    // The fields in error as the boxes show them, with the reasons the row under edit knows.
     ValiditaRiga Validita() const;
-    // The one place a field's validity becomes colour: the error colour, or the valid background.
+    // The one place a field's validity becomes colour: the error colour, or the valid background; the row under edit
+    // records it.
     void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) const;
     // One field's verdict recorded in the row's validity (`motivo` the reason of an error) and shown.
     void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) const;
@@ -79,11 +80,8 @@ public:
     // the list over it; a code the list does not have leaves the list without a choice.
     void MostraDoveStampa(int stampa, const QString& codice) const;
 
-    // What the discount searches found for the row so far, and the price the last list search found ("" after a
-    // failed one).
-    documents::MemoriaScontiRiga& MemoriaSconti() { return m_memoriaSconti; }
-    const documents::MemoriaScontiRiga& MemoriaSconti() const { return m_memoriaSconti; }
-    const QString& PrezzoTrovato() const { return m_prezzoTrovato; }
+    // The row under edit the controls show.
+    RigaInModifica& Riga() const { return m_riga; }
 
 private:
     void ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const;
@@ -93,10 +91,7 @@ private:
     void MostraValoriValuta(const QString& totale) const;
 
     FinestraLegameRiga& m_f;
-    // empty modes until the first article is loaded, as a window just opened has them
-    documents::MemoriaScontiRiga m_memoriaSconti{0,         QString(), QString(), 0,
-                                                 QString(), QString(), QString(), QString()};
-    QString m_prezzoTrovato;
+    RigaInModifica& m_riga;
 };
 
 } // namespace quote_rows

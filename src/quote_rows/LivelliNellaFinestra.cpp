@@ -72,8 +72,8 @@ RigaPerLivelli LivelliNellaFinestra::RigaLivelli() const {
     r.scontoQta = m_ui.Testo(Campo::ScontoQuant)->text();
     r.scontoTot = m_ui.Testo(Campo::ScontoTot)->text();
     r.promozione = m_ui.Testo(Campo::Promozione)->text();
-    r.percRidProvv = m_legame.MemoriaSconti().ridProvvTab;
-    r.percRidProvvQta = m_legame.MemoriaSconti().ridProvvQta;
+    r.percRidProvv = m_legame.Riga().MemoriaSconti().ridProvvTab;
+    r.percRidProvvQta = m_legame.Riga().MemoriaSconti().ridProvvQta;
     return r;
 }
 
@@ -105,8 +105,8 @@ void LivelliNellaFinestra::ScriviRitornoLivelli(const RitornoLivelli& r) {
     m_ui.Testo(Campo::ScontoQuant)->setText(r.scontoQta);
     m_ui.Testo(Campo::ScontoTab)->setText(r.scontoTab);
     m_ui.Testo(Campo::ScontoTot)->setText(r.scontoTot);
-    m_legame.MemoriaSconti().ridProvvTab = r.percRidProvv;
-    m_legame.MemoriaSconti().ridProvvQta = r.percRidProvvQta;
+    m_legame.Riga().MemoriaSconti().ridProvvTab = r.percRidProvv;
+    m_legame.Riga().MemoriaSconti().ridProvvQta = r.percRidProvvQta;
     m_f.PrezzoDalTotale();
 }
 

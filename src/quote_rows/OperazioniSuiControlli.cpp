@@ -136,7 +136,7 @@ void OperazioniSuiControlli::SvuotaCampiRiga() {
             l->hide();
     m_con.pannelloLivelli.NascondiPicLiv();
     ArticoloRicordato& ricordato = m_f.Ricordato();
-    PrezziScontiRiga::DimenticaSconti(m_con.legame.MemoriaSconti(), ricordato.sconto);
+    PrezziScontiRiga::DimenticaSconti(m_con.legame.Riga().MemoriaSconti(), ricordato.sconto);
     ricordato.livGruppo1.clear();
     ricordato.livGruppo2.clear();
     m_con.livelli.MostraLivelliRiga(false, true);

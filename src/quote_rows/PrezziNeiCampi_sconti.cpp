@@ -46,7 +46,7 @@ void PrezziNeiCampi::ApplicaScontoQuantita() {
 }
 
 void PrezziNeiCampi::AzzMemSconti() {
-    PrezziScontiRiga::DimenticaSconti(m_legame.MemoriaSconti(), m_ricordato.sconto);
+    PrezziScontiRiga::DimenticaSconti(m_legame.Riga().MemoriaSconti(), m_ricordato.sconto);
 }
 
 void PrezziNeiCampi::AzzRicSconto() {

@@ -61,8 +61,8 @@ RigaPrezzoRaee RaeeNellaFinestra::PrezzoDaCercare() const {
 }
 
 void RaeeNellaFinestra::ScontoListinoTrovato(const QString& sconto, const QString& modo) {
-    m_legame.MemoriaSconti().scontoListino = sconto;
-    m_legame.MemoriaSconti().modoListino = modo;
+    m_legame.Riga().MemoriaSconti().scontoListino = sconto;
+    m_legame.Riga().MemoriaSconti().modoListino = modo;
 }
 
 void RaeeNellaFinestra::Comando(const QString& chiave) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -43,6 +44,8 @@ public:
     // The reason the field is in error; empty when it is valid.
     QString Motivo(CampoRigaPreventivo campo) const { return m_errori.value(campo); }
     bool Valida() const { return m_errori.isEmpty(); }
+    // The fields in error.
+    QList<CampoRigaPreventivo> Campi() const { return m_errori.keys(); }
 
 private:
     QMap<CampoRigaPreventivo, QString> m_errori;

@@ -68,13 +68,11 @@ void UscitaCampoRiga::LasciaCampo(int indice, const QString& testo, const QStrin
         LasciaColli(prec);
         return;
     case Campo::ScontoTot:
-        m_f.MostraScontoTotale();
-        return;
     case Campo::ScontoTab:
     case Campo::ScontoCli:
     case Campo::ScontoArt:
     case Campo::ScontoQuant:
-        m_f.RicalcolaScontoTotale();
+        m_f.DigitaNellaRiga(ValiditaRigaSuiCampi::CampoDelBox(indice), testo);
         return;
     case Campo::Iva:
         LasciaIva(cambiato);
@@ -225,8 +223,7 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, bool cambiat
         if (indice == Campo::Quantita)
             QuantitaCambiata();
         else
-            m_f.CalcolaImporti(indice == Campo::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario
-                                                               : util::BaseCalcolo::Totale);
+            m_f.DigitaNellaRiga(campo, m_f.TestoCampo(indice));
     }
     if (m_f.ValiditaDaiCampi().InErrore(campo))
         return;

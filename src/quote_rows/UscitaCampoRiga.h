@@ -72,13 +72,12 @@ public:
     virtual void Comando(const QString& chiave) = 0;
 
     // The row's work: stock, list price, discounts and level quantity of a changed level; the amounts from a
-    // base; the quantity bracket's discount; the total discount from its parts, or shown with its equivalent
-    // percentage.
+    // base; the quantity bracket's discount; a text typed into a field of the row
+    // under edit, worked on it and shown.
     virtual void RipreziaPerLivello() = 0;
     virtual void CalcolaImporti(util::BaseCalcolo base) = 0;
     virtual void ApplicaScontoQuantita() = 0;
-    virtual void RicalcolaScontoTotale() = 0;
-    virtual void MostraScontoTotale() = 0;
+    virtual void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) = 0;
     // A code's description decoded into its label (levels, VAT, unit, revenue account, cost centre, used goods);
     // the lookup list may open.
     virtual void DecodificaCampo(int indice) = 0;

@@ -126,12 +126,8 @@ void UscitaCampoSuiControlli::ApplicaScontoQuantita() {
     m_con.prezzi.ApplicaScontoQuantita();
 }
 
-void UscitaCampoSuiControlli::RicalcolaScontoTotale() {
-    m_con.prezzi.CalcScontoTot(true);
-}
-
-void UscitaCampoSuiControlli::MostraScontoTotale() {
-    m_con.prezzi.MostraScontoTot(true, true);
+void UscitaCampoSuiControlli::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) {
+    m_con.articolo.DigitaNellaRiga(campo, testo, !InInserimento());
 }
 
 QString UscitaCampoSuiControlli::DoveStampoPredefinito(int nota) const {

@@ -110,8 +110,7 @@ public:
     void RipreziaPerLivello() override;
     void CalcolaImporti(util::BaseCalcolo base) override;
     void ApplicaScontoQuantita() override;
-    void RicalcolaScontoTotale() override;
-    void MostraScontoTotale() override;
+    void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) override;
     // The decoding step of the box's code (UscitaCampoSuiControlli_decodifiche.cpp); nothing for another box.
     void DecodificaCampo(int indice) override;
     bool DataValida(int indice, QString& messaggio) override;

@@ -140,9 +140,9 @@ public:
     double odPercIva = 0;
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
-    ArticoloRicordato& Ricordato() override { return m_ricordato; }
-    const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
-    documents::MemoriaScontiRiga& MemoriaSconti() { return m_legame.MemoriaSconti(); }
+    ArticoloRicordato& Ricordato() override { return m_rigaInModifica.Ricordato(); }
+    const ArticoloRicordato& Ricordato() const override { return m_rigaInModifica.Ricordato(); }
+    documents::MemoriaScontiRiga& MemoriaSconti() { return m_rigaInModifica.MemoriaSconti(); }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
     QString msCdcObblig;
     QString msTipoCompConto() const { return m_msTipoCompConto; }
@@ -158,8 +158,8 @@ public:
     void MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) { m_prezzi.MostraScontoTot(pbAggPrezzo, pbAggProvvAge); }
     void AzzMemSconti() { m_prezzi.AzzMemSconti(); }
     void AzzRicSconto() { m_prezzi.AzzRicSconto(); }
-    double mdPercRidProvv() const { return m_legame.MemoriaSconti().ridProvvTab; }
-    double mdPercRidProvvQta() const { return m_legame.MemoriaSconti().ridProvvQta; }
+    double mdPercRidProvv() const { return m_rigaInModifica.MemoriaSconti().ridProvvTab; }
+    double mdPercRidProvvQta() const { return m_rigaInModifica.MemoriaSconti().ridProvvQta; }
     void MostraDispGiac() { m_prezzi.MostraDispGiac(); }
     // The question whether the row's level article takes the promotion its levels run on the quote's list.
     void VerificaPromozione() { m_articolo.VerificaPromozione(); }
@@ -420,6 +420,8 @@ public:
     bool ArtDescrToApp() const { return m_uscitaCampo.DescrizioneDaSalvare(); }
 
 private:
+    // The row being edited, which the controls show.
+    RigaInModifica m_rigaInModifica;
     // The load once the form is built, and what it read for the rest of the window's life.
     CaricamentoRighe m_caricamento{*this,
                                    *this,
@@ -438,12 +440,12 @@ private:
     void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
     // FinestraLegameRiga: the row's total discount worked out again.
     void RicalcolaScontoTotale() override { CalcScontoTot(true); }
-    PrezziNeiCampi m_prezzi{m_ui, m_c, m_legame, m_ricordato, *this};
+    PrezziNeiCampi m_prezzi{m_ui, m_c, m_legame, m_rigaInModifica.Ricordato(), *this};
     ArticoloNellaFinestra m_articolo{m_ui,
                                      m_c,
                                      m_caricamento.NomiCampi(),
                                      m_legame,
-                                     m_ricordato,
+                                     m_rigaInModifica.Ricordato(),
                                      m_prezzi,
                                      {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec,
                                       m_caricamento.Impostazioni().divPezziConf},
@@ -453,7 +455,7 @@ private:
         *this,
         m_ui,
         m_c,
-        m_ricordato,
+        m_rigaInModifica.Ricordato(),
         {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
         {m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
     UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
@@ -470,7 +472,7 @@ private:
                                                  *this,
                                                  m_ui,
                                                  m_c,
-                                                 m_ricordato,
+                                                 m_rigaInModifica.Ricordato(),
                                                  {m_caricamento.NomiCampi(), msValPrec, odPercIva},
                                                  {m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
@@ -500,7 +502,7 @@ private:
     TastiRighe m_tasti{m_tastiControlli, m_tipi};
     EventiNeiControlli m_eventi{*this, *this, m_ui};
     EventiGrigliaRighe m_eventiGriglia{*this, m_ui, miRigaArticolo};
-    BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_ricordato};
+    BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_rigaInModifica.Ricordato()};
     // FinestraPagineRighe: page 3's orders, read once per row.
     void PaginaOrdiniInVista() override {
         if (!m_ordini.Letti())
@@ -663,8 +665,7 @@ private:
     ComandiRighe m_comandi{*this, m_raee};
     QString m_msTipoCompConto;
     int m_miInAggNonText = 0;
-    ArticoloRicordato m_ricordato;
-    LegameRigaCampi m_legame{*this};
+    LegameRigaCampi m_legame{*this, m_rigaInModifica};
     bool m_mbSalvaCodBar = false;
     OrdiniNellaFinestra m_ordini{*this, *this, m_ui};
     NotaLinguaNellaFinestra m_notaFinestra{*this, *this, m_ui, *m_nota, osKeySec};

@@ -15,7 +15,7 @@ namespace quote_rows {
 
 bool frmPrvDett::ArticoloConLivelli() const {
     return util::UgualeA(shell::globali().gsGesTaglie, "S") &&
-           (!ggUtil().EVuoto(QVariant(m_ricordato.livGruppo1)) || !ggUtil().EVuoto(QVariant(m_ricordato.livGruppo2)));
+           (!ggUtil().EVuoto(QVariant(Ricordato().livGruppo1)) || !ggUtil().EVuoto(QVariant(Ricordato().livGruppo2)));
 }
 
 void frmPrvDett::tolCtrlRig_ButtonClick(QAction* azione) {

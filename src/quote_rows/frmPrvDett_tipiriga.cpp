@@ -37,8 +37,8 @@ void frmPrvDett::MettiFuoco(QWidget* controllo) {
 }
 
 void frmPrvDett::DimenticaRiduzioniProvvigioni() {
-    m_legame.MemoriaSconti().ridProvvTab = -2;
-    m_legame.MemoriaSconti().ridProvvQta = -2;
+    m_rigaInModifica.MemoriaSconti().ridProvvTab = -2;
+    m_rigaInModifica.MemoriaSconti().ridProvvQta = -2;
 }
 
 } // namespace quote_rows

@@ -55,7 +55,6 @@ public:
     const QStringList& CodiciStampa() const override { return codiciStampa; }
     const ContestoDettaglio& Contesto() const override { return contesto; }
     const ArticoloRicordato& Ricordato() const override { return ricordato; }
-    ArticoloRicordato& Ricordato() override { return ricordato; }
     double PercentualeIvaRiga() const override { return percIva; }
     void DescrizioniDaRiga(const RigaPreventivo& riga) override { articolo.DescrizioniDaRiga(riga); }
     QString Messaggio() const override { return messaggio; }
@@ -108,7 +107,8 @@ public:
     QObject filtro;
     AspettoRighe ui;
     ContestoDettaglio contesto;
-    ArticoloRicordato ricordato;
+    RigaInModifica rigaInModifica;
+    ArticoloRicordato& ricordato = rigaInModifica.Ricordato();
     QStringList codiciStampa;
     QMap<int, QString> nomiCampi, valoriPrecedenti;
     QString messaggio, iva, cdcObbligatorio, tipoCompetenza;
@@ -120,7 +120,7 @@ public:
     QList<bool> testoAttivo;
     ImpostazioniRighe impostazioni;
 
-    LegameRigaCampi legame{*this};
+    LegameRigaCampi legame{*this, rigaInModifica};
     PrezziNeiCampi prezzi{ui, contesto, legame, ricordato, *this};
     ArticoloNellaFinestra articolo{
         ui,

@@ -74,8 +74,6 @@ public:
     QCheckBox* Spunta(int indice) const override { return spunte.value(indice); }
     const QStringList& CodiciStampa() const override { return kCodiciStampa; }
     const ContestoDettaglio& Contesto() const override { return contesto; }
-    const ArticoloRicordato& Ricordato() const override { return ricordato; }
-    ArticoloRicordato& Ricordato() override { return ricordato; }
     double PercentualeIvaRiga() const override { return 22; }
     void DescrizioniDaRiga(const RigaPreventivo&) override { ++descrizioni; }
     void Messaggio(const QString& testo) override { messaggi << testo; }
@@ -88,7 +86,8 @@ public:
     QMap<int, QCheckBox*> spunte;
     QMap<int, QComboBox*> liste;
     ContestoDettaglio contesto;
-    ArticoloRicordato ricordato;
+    RigaInModifica riga;
+    ArticoloRicordato& ricordato = riga.Ricordato();
     QStringList messaggi;
     int descrizioni = 0, scontiRicalcolati = 0;
     bool inMostra = false;
@@ -143,7 +142,7 @@ QString TestoDi(const FinestraDiProva& f, int box) {
 class LegameRigaCampiTest : public ::testing::Test {
 protected:
     FinestraDiProva f;
-    LegameRigaCampi legame{f};
+    LegameRigaCampi legame{f, f.riga};
 };
 
 TEST_F(LegameRigaCampiTest, OgniTestoSiLeggeDalSuoBoxESiRiscriveQuandoCambia) {
@@ -304,6 +303,21 @@ TEST_F(LegameRigaCampiTest, LaValiditaDellaRigaSiVedeComeColoreSulSuoBox) {
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
 }
 
+// A field in error keeps its reason while its box stays in error: the reason is read back with the row, and goes
+// once the box is valid again.
+TEST_F(LegameRigaCampiTest, UnCampoInErroreConservaIlSuoMotivo) {
+    const QString motivo = QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa");
+    legame.RegistraValidita(CampoRigaPreventivo::Quantita, false, motivo);
+    EXPECT_EQ(legame.Validita().Motivo(CampoRigaPreventivo::Quantita), motivo);
+    EXPECT_EQ(legame.Leggi().validita.Motivo(CampoRigaPreventivo::Quantita), motivo);
+    EXPECT_EQ(f.riga.Validita().Motivo(CampoRigaPreventivo::Quantita), motivo);
+    // the box made valid by another step: the row read back has no error, and its reason is gone with it
+    ValiditaCampi::TogliErrore(f.boxes[Campo::Quantita], 0xFFFFFF);
+    EXPECT_FALSE(legame.Leggi().validita.InErrore(CampoRigaPreventivo::Quantita));
+    ValiditaCampi::SegnaErrore(f.boxes[Campo::Quantita]);
+    EXPECT_EQ(legame.Validita().Motivo(CampoRigaPreventivo::Quantita), QString());
+}
+
 TEST_F(LegameRigaCampiTest, IlCodiceIvaEIlTotaleScontoRicalcolatiMostranoIlLoroMotivo) {
     const RigaPreventivo prima = legame.Leggi();
     RigaPreventivo riga = prima;
@@ -373,7 +387,7 @@ TEST_F(LegameRigaCampiTest, QuelloCheIlLavoroDellaRigaRicordaPassaDaUnPassoAlSeg
     legame.Scrivi(riga, prima);
     EXPECT_EQ(f.descrizioni, 1);
     EXPECT_EQ(f.ricordato.cauzione, QStringLiteral("s"));
-    EXPECT_EQ(legame.PrezzoTrovato(), QStringLiteral("12,5"));
+    EXPECT_EQ(legame.Riga().PrezzoTrovato(), QStringLiteral("12,5"));
     const RigaPreventivo seguente = legame.Leggi();
     EXPECT_EQ(seguente.memoriaSconti.modoListino, QStringLiteral("P"));
     EXPECT_EQ(seguente.prezzoTrovato, QStringLiteral("12,5"));
@@ -400,7 +414,7 @@ TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(testing::Message() << k.indice << " " << k.spuntata << k.inMostra << k.scontoPagInRiga);
         FinestraDiProva finestra;
-        LegameRigaCampi legato(finestra);
+        LegameRigaCampi legato(finestra, finestra.riga);
         finestra.inMostra = k.inMostra;
         finestra.contesto.obScontoPagInDet = k.scontoPagInRiga;
         finestra.spunte[k.indice]->setChecked(k.spuntata);

@@ -35,7 +35,8 @@ public:
 
     QStringList passi;
     ContestoDettaglio contesto;
-    ArticoloRicordato ricordato;
+    RigaInModifica riga;
+    ArticoloRicordato& ricordato = riga.Ricordato();
     ValoriRigheLivelli valori;
     QWidget finestra;
     bool chiusa = false;
@@ -103,7 +104,6 @@ public:
     QComboBox* Lista(int indice) const override { return m_ui.cob.value(indice); }
     QCheckBox* Spunta(int indice) const override { return m_ui.che.value(indice); }
     const QStringList& CodiciStampa() const override { return m_codiciStampa; }
-    ArticoloRicordato& Ricordato() override { return ricordato; }
     void DescrizioniDaRiga(const RigaPreventivo&) override {}
     void Messaggio(const QString&) override {}
     bool RigaInMostra() const override { return false; }
@@ -131,7 +131,7 @@ protected:
     FinestraDiProva f{ui};
     RigheRaee raee{f};
     ComandiRighe comandi{f, raee};
-    LegameRigaCampi legame{f};
+    LegameRigaCampi legame{f, f.riga};
     LivelliNellaFinestra livelli{f, ui, comandi, legame};
 };
 
@@ -146,8 +146,8 @@ TEST_F(Livelli, LaFinestraDeiLivelliRiceveLaRigaComeLaMostranoLeCaselle) {
         box(campo)->setText(QString::fromLatin1(testo));
     ui.lab.value(Dato::RigLiv)->setText(QStringLiteral("7"));
     ui.lab.value(Dato::DescUm)->setText(QStringLiteral("Pezzi"));
-    legame.MemoriaSconti().ridProvvTab = 10;
-    legame.MemoriaSconti().ridProvvQta = 20;
+    legame.Riga().MemoriaSconti().ridProvvTab = 10;
+    legame.Riga().MemoriaSconti().ridProvvQta = 20;
 
     const RigaPerLivelli r = livelli.RigaLivelli();
     EXPECT_EQ(r.articolo, QStringLiteral("ART1"));
@@ -199,8 +199,8 @@ TEST_F(Livelli, IlRitornoDeiLivelliScriveLeCasellePrimaDelPrezzo) {
         for (int campo : {Campo::Quantita, Campo::TotaleRiga, Campo::ScontoCli, Campo::ScontoTab, Campo::ScontoArt,
                           Campo::ScontoQuant, Campo::ScontoTot})
             alPrezzo << box(campo)->text();
-        alPrezzo << QString::number(legame.MemoriaSconti().ridProvvTab)
-                 << QString::number(legame.MemoriaSconti().ridProvvQta);
+        alPrezzo << QString::number(legame.Riga().MemoriaSconti().ridProvvTab)
+                 << QString::number(legame.Riga().MemoriaSconti().ridProvvQta);
     };
 
     livelli.ScriviRitornoLivelli(r);

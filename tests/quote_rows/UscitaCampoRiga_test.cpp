@@ -127,8 +127,9 @@ public:
         passi << QStringLiteral("importi %1").arg(static_cast<int>(base));
     }
     void ApplicaScontoQuantita() override { passi << QStringLiteral("sconto quantita"); }
-    void RicalcolaScontoTotale() override { passi << QStringLiteral("sconto totale"); }
-    void MostraScontoTotale() override { passi << QStringLiteral("mostra sconto totale"); }
+    void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) override {
+        passi << QStringLiteral("digita %1 %2").arg(static_cast<int>(campo)).arg(testo);
+    }
     void DecodificaCampo(int indice) override {
         passi << QStringLiteral("decodifica %1").arg(indice);
         const int etichetta = EtichettaDi(indice);
@@ -185,8 +186,8 @@ TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
         {Campo::Quantita, CampoRigaPreventivo::Quantita, "5", "5", false, "formato %1"},
         {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "abc", true, ""},
         {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "2,50", false,
-         "formato %1|importi 1|formato %1"},
-        {Campo::TotaleRiga, CampoRigaPreventivo::Importo, "10", "20", false, "formato %1|importi 2|formato %1"},
+         "formato %1|digita 5 2,50|formato %1"},
+        {Campo::TotaleRiga, CampoRigaPreventivo::Importo, "10", "20", false, "formato %1|digita 11 20|formato %1"},
         {Campo::PercProvv1, CampoRigaPreventivo::Provvigione1, "", "3x", true, ""},
         {Campo::PercProvv2, CampoRigaPreventivo::Provvigione2, "", "2,5", false, "formato %1"},
     };
@@ -483,7 +484,7 @@ TEST_F(UscitaCampoRigaTest, LaDescrizioneDigitataSiSalvaSoloSeDiversaDaQuellaDel
 TEST_F(UscitaCampoRigaTest, ScontiDataNoteETestiDelleRigheParticolari) {
     f.Digita(uscita, Campo::ScontoTot, QStringLiteral("10"), QStringLiteral("10+5"));
     f.Digita(uscita, Campo::ScontoCli, QStringLiteral(""), QStringLiteral("3"));
-    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("mostra sconto totale"), QStringLiteral("sconto totale")}));
+    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("digita 10 10+5"), QStringLiteral("digita 6 3")}));
 
     f.motivoData = QStringLiteral("Data non valida");
     f.Digita(uscita, Campo::DataCons, QString(), QStringLiteral("31/02/2026"));

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "FinestraRicerca.h"
+#include "ControlliRighe.h"
 #include "FinestraRigheDiProva.h"
 #include "Schermate.h"
 #include "UtilGenerali.h"
@@ -798,6 +799,25 @@ TEST_P(CampiRiga, ConIlCodiceABarreLaRigaSiSalvaDaSola) {
     ASSERT_EQ(dopo.size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
     EXPECT_TRUE(dopo.last().contains(QStringLiteral("MON-27")));
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+}
+
+// A discount and a unit price typed into their boxes reach the row under edit, which then holds what the boxes
+// show; a price that is no number keeps its reason there, and the total stays as it was.
+TEST_P(CampiRiga, LaRigaInModificaTieneCioCheLeCaselleMostrano) {
+    namespace Campo = quote_rows::Campo;
+    Batti(Campo::ScontoCli, QStringLiteral("10"));
+    const quote_rows::RigaInModifica& riga = f->Legame().Riga();
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("1.560,60"));
+    EXPECT_EQ(riga.Riga().sconti.cliente, QStringLiteral("10"));
+    EXPECT_EQ(riga.Riga().testoImporto, f->txt(Campo::TotaleRiga)->text());
+    EXPECT_DOUBLE_EQ(riga.Riga().importo, 1560.6);
+
+    Batti(Campo::PrezzoUnitario, QStringLiteral("abc"));
+    EXPECT_TRUE(InErrore(Campo::PrezzoUnitario));
+    EXPECT_EQ(riga.Validita().Motivo(quote_rows::CampoRigaPreventivo::PrezzoUnitario),
+              QStringLiteral("Campo numerico: valore non valido"));
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("1.560,60"));
+    EXPECT_TRUE(SalvaSchermata(*f, QStringLiteral("frmPrvDett_riga_in_modifica_") + NomeMotore(GetParam())));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CampiRiga);

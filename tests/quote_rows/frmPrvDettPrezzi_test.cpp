@@ -303,12 +303,12 @@ TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
     testata->Cliente().odZonaSconto = 0;
     testata->Cliente().odZonaScontoLire = 0;
     f->CercaPrezzo();
-    const double pieno = ggUtil().ValoreDouble(QVariant(f->Legame().PrezzoTrovato()));
+    const double pieno = ggUtil().ValoreDouble(QVariant(f->Legame().Riga().PrezzoTrovato()));
     ASSERT_GT(pieno, 1000);
     testata->Cliente().odZonaSconto = 50;
     testata->Cliente().odZonaScontoLire = 1000;
     f->CercaPrezzo();
-    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(f->Legame().PrezzoTrovato())), pieno - 1000);
+    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(f->Legame().Riga().PrezzoTrovato())), pieno - 1000);
 }
 
 TEST_P(PrezziRiga, UnPrezzoInPromozioneAccendeLaPromozione) {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "ArticoloRiga.h"
+#include "CaricamentoArticolo.h"
+#include "DecodificheRiga.h"
+#include "MessaggiServizio.h"
+#include "PrezziScontiRiga.h"
+#include "RigaPreventivo.h"
+
+namespace quote_rows {
+
+// What the row's work reads of its quote for one step: the article's loading with the header it reads, the
+// pricing, the divisor of the article's pieces per pack, and whether the row is already stored (its quantity may
+// then not fall to what was processed).
+struct LavoroRiga {
+    ArticoloRiga articolo;
+    PrezziQuota prezzi;
+    QuotaCaricamento caricamento;
+    double divisorePezziConfezione = 0;
+    bool memorizzata = false;
+};
+
+// What a step on the row under edit tells its caller: the messages for the user in the order they came, the fields
+// whose value changed, each field refused with its reason, and what the step found out about the article.
+struct EsitoPasso {
+    util::MessaggiServizio messaggi;
+    QList<CampoRigaPreventivo> cambiati;
+    QMap<CampoRigaPreventivo, QString> rifiuti;
+    bool articoloALivelli = false; // the article's quantities and prices are on its level rows
+    bool rigaRaee = false;         // the article brings a RAEE companion row
+
+    bool Accettato() const { return rifiuti.isEmpty(); }
+    bool Cambiato(CampoRigaPreventivo campo) const { return cambiati.contains(campo); }
+};
+
+// The fields whose value differs between two states of a row (texts, figures).
+QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const RigaPreventivo& dopo);
+
+// The row being edited, independent of any window: the row's values, its validity with the reason of each field in
+// error, and what the row's work remembers between its steps and from one row to the next (the article last
+// loaded, what the discount searches found, the price the last list search found, the decoded descriptions).
+// A text typed into one of its fields runs the row's work on it and answers what changed.
+class RigaInModifica {
+public:
+    RigaInModifica();
+
+    // The row as it stands, and its validity with the reasons.
+    const RigaPreventivo& Riga() const { return m_riga; }
+    const ValiditaRiga& Validita() const { return m_riga.validita; }
+
+    // A row whose values were set from outside the row's work (a row shown, a row read back from its boxes): its
+    // values are taken, what the row's work remembers is kept, and a field in error keeps its reason when it was
+    // in error before too.
+    void Prendi(const RigaPreventivo& riga);
+    // A row that a step of the row's work left: taken whole, what it remembers included.
+    void Aggiorna(const RigaPreventivo& riga);
+    // `riga` completed with what the row's work remembers.
+    void Completa(RigaPreventivo& riga) const;
+    // One field's verdict recorded: in error with `motivo`, or valid.
+    void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString());
+
+    // What the row's work remembers.
+    ArticoloRicordato& Ricordato() { return m_riga.ricordato; }
+    const ArticoloRicordato& Ricordato() const { return m_riga.ricordato; }
+    documents::MemoriaScontiRiga& MemoriaSconti() { return m_riga.memoriaSconti; }
+    const documents::MemoriaScontiRiga& MemoriaSconti() const { return m_riga.memoriaSconti; }
+    const QString& PrezzoTrovato() const { return m_riga.prezzoTrovato; }
+    // The descriptions of the row's codes as the row's work last decoded them.
+    const DescrizioniRiga& Descrizioni() const { return m_descrizioni; }
+
+    // A text typed into a field of the row, and the row's work it sets off: the article loaded and priced; a
+    // quantity, unit price or total bringing the others into agreement; a discount working out the total discount;
+    // packs moving the quantity; a unit, VAT code, revenue account or cost centre decoded. A text that is no number,
+    // a code that does not exist, a quantity a stored row may not take are refused with their reason: the field
+    // keeps the text and is in error, and nothing else changes (a discount that is no discount puts the total
+    // discount in error and counts as none, as the amounts then show). Questions go to `domande`; the messages come
+    // back in the answer. A field without a step of its own is a fault (ErroreEsecuzione).
+    EsitoPasso Digita(CampoRigaPreventivo campo, const QString& testo, const LavoroRiga& lavoro, DomandeRiga& domande);
+
+private:
+    RigaPreventivo m_riga;
+    DescrizioniRiga m_descrizioni;
+};
+
+} // namespace quote_rows

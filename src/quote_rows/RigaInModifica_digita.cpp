@@ -1,0 +1,360 @@
+// A text typed into a field of the row under edit, and the row's work it sets off, on the row model alone.
+#include "Confronti.h"
+#include "ErroreEsecuzione.h"
+#include "RigaInModifica.h"
+#include "UtilGenerali.h"
+#include "ValidazioneRiga.h"
+
+namespace quote_rows {
+
+namespace {
+
+using Campo = CampoRigaPreventivo;
+
+// The loading's messages gathered for the answer; its questions passed on to the caller.
+class DomandeRaccolte final : public DomandeArticoloRiga {
+public:
+    DomandeRaccolte(DomandeRiga& domande, util::MessaggiServizio& messaggi)
+        : m_domande(domande), m_messaggi(messaggi) {}
+
+    void MostraMessaggi(const util::MessaggiServizio& messaggi) override { m_messaggi << messaggi; }
+    bool AccettaPromozione(const QString& domanda) override { return m_domande.AccettaPromozione(domanda); }
+    std::optional<QString> CodiceScelto(CampoRigaPreventivo campo, const QString& codice) override {
+        return m_domande.CodiceScelto(campo, codice);
+    }
+
+private:
+    DomandeRiga& m_domande;
+    util::MessaggiServizio& m_messaggi;
+};
+
+// One step's work on the row: the row, the quote, the answer it builds and the questions it may ask.
+struct Passo {
+    RigaPreventivo& riga;
+    const LavoroRiga& lavoro;
+    EsitoPasso& esito;
+    DomandeRaccolte& domande;
+
+    PrezziScontiRiga Prezzi() const { return lavoro.prezzi.Prezzi(riga.ricordato); }
+    TestataPrezzoRiga Testata() const { return lavoro.prezzi.Testata(riga.ricordato); }
+};
+
+bool Vuoto(const QString& testo) {
+    return testo.trimmed().isEmpty();
+}
+
+double Valore(const QString& testo) {
+    return UtilGenerali::LeggiNumero(testo).value_or(0.0);
+}
+
+// A text refused: its field in error with the reason, the rest of the row as it was.
+void Rifiuta(RigaPreventivo& riga, Campo campo, const QString& motivo) {
+    riga.validita.Segna(campo, motivo);
+}
+
+// The text and the number of a figure of the row.
+struct Cifra {
+    QString RigaPreventivo::*testo;
+    double RigaPreventivo::*valore;
+};
+
+Cifra CifraDelCampo(Campo campo) {
+    switch (campo) {
+    case Campo::Quantita:
+        return {&RigaPreventivo::testoQuantita, &RigaPreventivo::quantita};
+    case Campo::PrezzoUnitario:
+        return {&RigaPreventivo::testoPrezzo, &RigaPreventivo::prezzoUnitario};
+    default:
+        return {&RigaPreventivo::testoImporto, &RigaPreventivo::importo};
+    }
+}
+
+// The figure written in the form its field shows (a blank stays blank), and read back from it: the row works from
+// what it shows.
+void FormaDellaCifra(RigaPreventivo& riga, Campo campo, const PrezziScontiRiga& prezzi) {
+    const Cifra c = CifraDelCampo(campo);
+    if (Vuoto(riga.*c.testo)) {
+        riga.*c.valore = 0;
+        return;
+    }
+    const double valore = Valore(riga.*c.testo);
+    riga.*c.testo = campo == Campo::Quantita         ? prezzi.TestoQuantita(valore)
+                    : campo == Campo::PrezzoUnitario ? prezzi.TestoPrezzo(valore)
+                                                     : prezzi.TestoImporto(valore);
+    riga.*c.valore = Valore(riga.*c.testo);
+}
+
+// The quantity bracket's discount of an article not in promotion, the amounts, and the packs the quantity makes.
+void QuantitaCambiata(const Passo& p) {
+    RigaPreventivo& riga = p.riga;
+    const PrezziScontiRiga prezzi = p.Prezzi();
+    if (!Vuoto(riga.articolo) && !riga.promozione && prezzi.ScontoQuantita(riga, p.esito.messaggi))
+        prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi);
+    // a quantity of nothing leaves no amount to a row priced by the unit
+    if (riga.quantita != 0) {
+        prezzi.Importi(riga, 0);
+    } else if (riga.prezzoUnitario != 0) {
+        riga.quantita = 0;
+        riga.testoQuantita = prezzi.TestoQuantita(0);
+        riga.importo = 0;
+        riga.testoImporto = prezzi.TestoImporto(0);
+        prezzi.Importi(riga, 1);
+    }
+    if (Vuoto(riga.colli) && riga.pezziConfezione > 0) {
+        const UtilGenerali& u = ggUtil();
+        const double colli = u.Arrotonda(riga.quantita / riga.pezziConfezione, QStringLiteral("S"), 1);
+        riga.colli = u.FormattaValore(QVariant(colli), QString());
+    }
+}
+
+void DigitaCifra(const Passo& p, Campo campo) {
+    RigaPreventivo& riga = p.riga;
+    const Cifra c = CifraDelCampo(campo);
+    if (NumeroNonValido(riga.*c.testo)) {
+        Rifiuta(riga, campo, MessaggioCampoNumerico());
+        return;
+    }
+    riga.validita.Pulisci(campo);
+    const PrezziScontiRiga prezzi = p.Prezzi();
+    FormaDellaCifra(riga, campo, prezzi);
+    if (campo != Campo::Quantita) {
+        prezzi.Importi(riga, campo == Campo::PrezzoUnitario ? 1 : 2);
+        return;
+    }
+    if (p.lavoro.memorizzata &&
+        RifiutaQuantitaEvasa(riga, QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa")))
+        return;
+    QuantitaCambiata(p);
+}
+
+// Packs typed: the quantity follows them while it is still what the packs before gave, or nothing.
+void DigitaColli(const Passo& p, const QString& prima) {
+    RigaPreventivo& riga = p.riga;
+    if (NumeroNonValido(riga.colli)) {
+        Rifiuta(riga, Campo::Colli, MessaggioCampoNumerico());
+        return;
+    }
+    riga.validita.Pulisci(Campo::Colli);
+    const PrezziScontiRiga prezzi = p.Prezzi();
+    const double pezzi = riga.pezziConfezione;
+    const double qtaDaColli = Valore(prezzi.TestoQuantita(Valore(prima) * pezzi));
+    if (pezzi <= 0 || (riga.quantita != qtaDaColli && riga.quantita != 0))
+        return;
+    riga.testoQuantita = prezzi.TestoQuantita(Valore(riga.colli) * pezzi);
+    DigitaCifra(p, Campo::Quantita);
+}
+
+// A code decoded (the lookup list for one that does not exist): in error with `motivo` when it does not exist.
+void Decodificato(RigaPreventivo& riga, Campo campo, const std::optional<QString>& descrizione, const QString& motivo) {
+    ControllaCodice(riga, campo, descrizione.value_or(QString()), motivo);
+}
+
+void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
+    RigaPreventivo& riga = p.riga;
+    const DecodificheRiga decodifiche(p.lavoro.caricamento.regimeMargine, p.domande);
+    switch (campo) {
+    case Campo::UnitaMisura: {
+        decodifiche.Um(riga);
+        Decodificato(riga, campo, riga.descrizioni.um, QStringLiteral("Codice Unità di Misura non valido"));
+        // a unit changed brings the article's conversion factor of that unit
+        const ArticoloRicordato& a = riga.ricordato;
+        if (!riga.validita.InErrore(campo) && riga.unitaMisura.toUpper() != prima.toUpper())
+            riga.fattoreConv = FattorePerUnita(riga.unitaMisura,
+                                               {a.um, a.umAcquisti, a.fattoreAcquisti, a.umVendite, a.fattoreVendite});
+        return;
+    }
+    case Campo::CodiceIva:
+        riga.validita.Pulisci(campo);
+        decodifiche.Iva(riga, p.esito.messaggi);
+        // a code that exists keeps what the margin scheme said of it
+        if (CodiceInesistente(riga, campo, riga.descrizioni.iva.value_or(QString())))
+            Rifiuta(riga, campo, QStringLiteral("Codice Iva non valido"));
+        return;
+    case Campo::ContoRicavi: {
+        const QString digitato = riga.contoRicavi;
+        riga.contoRicavi = ggUtil().FormattaValore(QVariant(digitato), QStringLiteral("Conto"));
+        decodifiche.ContoRicavi(riga, true);
+        Decodificato(riga, campo, riga.descrizioni.contoRicavi, QStringLiteral("Conto ricavi non valido"));
+        ControllaTrattinoConto(riga.validita, digitato);
+        return;
+    }
+    default:
+        decodifiche.CentroDiCosto(riga);
+        Decodificato(riga, campo, riga.descrizioni.centroDiCosto, QStringLiteral("Centro di costo non valido"));
+        return;
+    }
+}
+
+// The article typed: an article that exists is loaded and priced, a blank code makes a manual row; a code that
+// names no article changes nothing else.
+void DigitaArticolo(const Passo& p) {
+    RigaPreventivo& riga = p.riga;
+    const CaricamentoArticolo caricamento(p.lavoro.articolo, p.lavoro.prezzi, p.lavoro.caricamento, p.domande);
+    if (Vuoto(riga.articolo)) {
+        riga.validita.Pulisci(Campo::Articolo);
+        PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
+        riga.pezziConfezione = 0;
+        caricamento.Manuale(riga, true);
+        return;
+    }
+    ArticoloLetto letto;
+    QString descrizione;
+    if (!p.lavoro.articolo.Leggi(riga.articolo.trimmed(), letto, descrizione)) {
+        Rifiuta(riga, Campo::Articolo, QStringLiteral("Codice Articolo non valido"));
+        return;
+    }
+    riga.validita.Pulisci(Campo::Articolo);
+    PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
+    riga.articolo = letto.articolo;
+    riga.descrizione = p.lavoro.articolo.DescrizioneConClassi(descrizione, letto);
+    riga.ricordato.descrizione = riga.descrizione;
+    riga.pezziConfezione = Valore(ArticoloRiga::PezziConfezione(letto, p.lavoro.divisorePezziConfezione));
+    caricamento.Codificato(riga, letto, true);
+    p.esito.articoloALivelli = p.lavoro.articolo.ConLivelli(letto);
+    p.esito.rigaRaee = !Vuoto(letto.raee);
+}
+
+// The row's discount of `campo`, and the discounts' texts of the row.
+QString* Sconto(RigaPreventivo& riga, Campo campo) {
+    switch (campo) {
+    case Campo::ScontoCliente:
+        return &riga.sconti.cliente;
+    case Campo::ScontoArticolo:
+        return &riga.sconti.articolo;
+    case Campo::ScontoQuantita:
+        return &riga.sconti.quantita;
+    case Campo::ScontoTabella:
+        return &riga.sconti.tabella;
+    case Campo::ScontoTotale:
+        return &riga.sconti.totale;
+    default:
+        return nullptr;
+    }
+}
+
+// The text of a coded field of the row.
+QString* Codice(RigaPreventivo& riga, Campo campo) {
+    switch (campo) {
+    case Campo::UnitaMisura:
+        return &riga.unitaMisura;
+    case Campo::CodiceIva:
+        return &riga.codiceIva;
+    case Campo::ContoRicavi:
+        return &riga.contoRicavi;
+    case Campo::CentroDiCosto:
+        return &riga.centroDiCosto;
+    default:
+        return nullptr;
+    }
+}
+
+void Lavora(const Passo& p, Campo campo, const QString& testo) {
+    RigaPreventivo& riga = p.riga;
+    if (campo == Campo::Articolo) {
+        riga.articolo = testo;
+        DigitaArticolo(p);
+    } else if (campo == Campo::Quantita || campo == Campo::PrezzoUnitario || campo == Campo::Importo) {
+        riga.*CifraDelCampo(campo).testo = testo;
+        DigitaCifra(p, campo);
+    } else if (campo == Campo::Colli) {
+        const QString prima = riga.colli;
+        riga.colli = testo;
+        DigitaColli(p, prima);
+    } else if (QString* sconto = Sconto(riga, campo)) {
+        *sconto = testo;
+        if (campo == Campo::ScontoTotale)
+            p.Prezzi().SeguitoScontoTotale(riga, true, true, p.esito.messaggi);
+        else
+            p.Prezzi().CalcolaScontoTotale(riga, true, p.esito.messaggi);
+    } else if (QString* codice = Codice(riga, campo)) {
+        const QString prima = *codice;
+        *codice = testo;
+        DigitaCodice(p, campo, prima);
+    } else {
+        throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida,
+                               QStringLiteral("Campo %1 senza passo di digitazione").arg(static_cast<int>(campo)),
+                               QStringLiteral("RigaInModifica::Digita"));
+    }
+}
+
+} // namespace
+
+QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const RigaPreventivo& dopo) {
+    const auto testi = [](const RigaPreventivo& r, Campo campo) -> QStringList {
+        switch (campo) {
+        case Campo::Articolo:
+            return {r.articolo};
+        case Campo::Livello1:
+            return {r.livello1};
+        case Campo::Livello2:
+            return {r.livello2};
+        case Campo::Quantita:
+            return {r.testoQuantita, QString::number(r.quantita)};
+        case Campo::Colli:
+            return {r.colli};
+        case Campo::PrezzoUnitario:
+            return {r.testoPrezzo, QString::number(r.prezzoUnitario)};
+        case Campo::ScontoCliente:
+            return {r.sconti.cliente};
+        case Campo::ScontoArticolo:
+            return {r.sconti.articolo};
+        case Campo::ScontoQuantita:
+            return {r.sconti.quantita};
+        case Campo::ScontoTabella:
+            return {r.sconti.tabella};
+        case Campo::ScontoTotale:
+            return {r.sconti.totale, QString::number(r.sconti.percentuale)};
+        case Campo::Importo:
+            return {r.testoImporto, QString::number(r.importo)};
+        case Campo::CodiceIva:
+            return {r.codiceIva};
+        case Campo::UnitaMisura:
+            return {r.unitaMisura};
+        case Campo::FattoreConv:
+            return {r.fattoreConv};
+        case Campo::ContoRicavi:
+            return {r.contoRicavi};
+        case Campo::CentroDiCosto:
+            return {r.centroDiCosto};
+        case Campo::Provvigione1:
+            return {r.provvigione1};
+        case Campo::Provvigione2:
+            return {r.provvigione2};
+        case Campo::BeneUsato:
+            return {r.beneUsato};
+        case Campo::DataConsegna:
+            return {r.dataConsegna};
+        }
+        return {};
+    };
+    QList<CampoRigaPreventivo> cambiati;
+    for (int i = static_cast<int>(Campo::Articolo); i <= static_cast<int>(Campo::DataConsegna); ++i) {
+        const auto campo = static_cast<Campo>(i);
+        if (testi(prima, campo) != testi(dopo, campo))
+            cambiati << campo;
+    }
+    return cambiati;
+}
+
+EsitoPasso RigaInModifica::Digita(CampoRigaPreventivo campo, const QString& testo, const LavoroRiga& lavoro,
+                                  DomandeRiga& domande) {
+    const RigaPreventivo prima = m_riga;
+    RigaPreventivo riga = m_riga;
+    // what this step decodes and works out, and nothing from the steps before
+    riga.descrizioni = DescrizioniRiga();
+    riga.contoLetto.reset();
+    riga.ricalcolati = {};
+    EsitoPasso esito;
+    DomandeRaccolte raccolte(domande, esito.messaggi);
+    Lavora({riga, lavoro, esito, raccolte}, campo, testo);
+    // the fields this step put in error, the one typed always among them when it is
+    for (CampoRigaPreventivo inErrore : riga.validita.Campi())
+        if (inErrore == campo || !prima.validita.InErrore(inErrore) ||
+            prima.validita.Motivo(inErrore) != riga.validita.Motivo(inErrore))
+            esito.rifiuti.insert(inErrore, riga.validita.Motivo(inErrore));
+    Aggiorna(riga);
+    esito.cambiati = CampiCambiati(prima, riga);
+    return esito;
+}
+
+} // namespace quote_rows

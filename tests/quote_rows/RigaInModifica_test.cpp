@@ -1,0 +1,307 @@
+// The row under edit without a window, on the demo company: what typing into each kind of field works out on the row
+// (article, figures, discounts, packs, unit), what it finds out about the article (levels, RAEE companion row), the
+// messages and questions it hands back, and each text it refuses with its reason, leaving the rest of the row as
+// it was.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ErroreEsecuzione.h"
+#include "ProgrammaDiProva.h"
+#include "RigaInModifica.h"
+#include "UtilGenerali.h"
+#include "ValidazioneRiga.h"
+
+namespace {
+
+using quote_rows::CampoRigaPreventivo;
+using quote_rows::EsitoPasso;
+using quote_rows::LavoroRiga;
+using quote_rows::RigaInModifica;
+using quote_rows::RigaPreventivo;
+using Campo = quote_rows::CampoRigaPreventivo;
+
+// Answers the questions as told and records them.
+class DomandeDiProva : public quote_rows::DomandeRiga {
+public:
+    bool AccettaPromozione(const QString& domanda) override {
+        domande << domanda;
+        return false;
+    }
+    std::optional<QString> CodiceScelto(CampoRigaPreventivo, const QString& codice) override {
+        domande << QStringLiteral("ricerca %1").arg(codice);
+        return std::nullopt;
+    }
+
+    QStringList domande;
+};
+
+struct Digitato {
+    Campo campo;
+    const char* testo;
+};
+
+// The demo company with a customer's quote on list 01 and a 5 % customer discount; CAR-A4 takes 5 % from 50
+// pieces; ACQ-6 comes in packs of 6; MON-27 is also sold by the box of 6 and names a RAEE article.
+class RigaInModificaSullaDitta : public ProvaDittaDemo {
+protected:
+    void SetUp() override {
+        ProvaDittaDemo::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        Esegui(QStringLiteral("UPDATE Articoli SET PezziPerConf = 6 WHERE Articolo = 'ACQ-6'"));
+        Esegui(QStringLiteral("UPDATE Articoli SET ArtUMAcq = 'CF', FatConAcq = 6, ArtRAEE = 'RAEE-R3' WHERE "
+                              "Articolo = 'MON-27'"));
+        Esegui(QStringLiteral("UPDATE PianoConti SET CdcObblig = 'N' WHERE Gruppo = '40' AND Mastro = '01' AND "
+                              "Conto = '0001'"));
+    }
+
+    void Esegui(const QString& sql) {
+        QSqlQuery q(dbProva->db());
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+
+    static LavoroRiga Lavoro(bool regimeMargine = false, bool memorizzata = false) {
+        quote_rows::TestataArticoloRiga t;
+        t.tipoIntestatario = QStringLiteral("3");
+        t.contoVenditePredefinito = QStringLiteral("40-01-0001");
+        t.conListino = true;
+        t.gestioneLivelli = true;
+        quote_rows::RegolePrezziRiga r;
+        r.moneta = QStringLiteral("Euro");
+        r.scontoCliente = QStringLiteral("5");
+        r.tipoConto = QStringLiteral("3");
+        r.decimaliQuantita = 2;
+        r.gestioneLivelli = true;
+        quote_rows::TestataPrezzoRiga p;
+        p.tipoImporto = QStringLiteral("V");
+        p.tipoConto = QStringLiteral("3");
+        p.annoMag = 2024;
+        p.listino = QStringLiteral("01");
+        p.listinoIvato = QStringLiteral("N");
+        p.documentoIvato = QStringLiteral("N");
+        p.dataRif = QStringLiteral("20/05/2024");
+        p.moneta = QStringLiteral("Euro");
+        p.decimali = 2;
+        return {quote_rows::ArticoloRiga(t),
+                quote_rows::PrezziQuota(r, p, [] { return 0.0; }),
+                {regimeMargine, QStringLiteral("5"), QStringLiteral("01"), QVariant(), QString()},
+                0,
+                memorizzata};
+    }
+
+    // Each text typed in turn into the row; the answer of the last.
+    EsitoPasso DigitaTutti(const std::vector<Digitato>& passi, const LavoroRiga& lavoro) {
+        EsitoPasso esito;
+        for (const Digitato& d : passi)
+            esito = riga.Digita(d.campo, QString::fromUtf8(d.testo), lavoro, domande);
+        return esito;
+    }
+
+    RigaInModifica riga;
+    DomandeDiProva domande;
+};
+
+TEST_P(RigaInModificaSullaDitta, UnArticoloDigitatoRiempieUnitaIvaPrezzoEScontoCliente) {
+    const EsitoPasso esito = riga.Digita(Campo::Articolo, QStringLiteral("mon-27"), Lavoro(), domande);
+    ASSERT_TRUE(esito.Accettato());
+    const RigaPreventivo& r = riga.Riga();
+    EXPECT_EQ(r.articolo, QStringLiteral("MON-27"));
+    EXPECT_EQ(r.descrizione, QStringLiteral("Monitor 27 pollici IPS"));
+    EXPECT_EQ(r.unitaMisura, QStringLiteral("PZ"));
+    EXPECT_EQ(r.codiceIva, QStringLiteral("22"));
+    EXPECT_DOUBLE_EQ(r.aliquotaIva, 22);
+    EXPECT_EQ(r.testoPrezzo, QStringLiteral("239,00"));
+    EXPECT_EQ(r.sconti.cliente, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(riga.PrezzoTrovato())), 239);
+    EXPECT_EQ(riga.Descrizioni().iva, QStringLiteral("Imponibile con aliquota ordinaria 22%"));
+    for (Campo c : {Campo::Articolo, Campo::UnitaMisura, Campo::CodiceIva, Campo::PrezzoUnitario, Campo::ScontoCliente,
+                    Campo::ContoRicavi})
+        EXPECT_TRUE(esito.Cambiato(c)) << static_cast<int>(c);
+    EXPECT_FALSE(esito.Cambiato(Campo::Livello1));
+    EXPECT_FALSE(esito.articoloALivelli);
+    EXPECT_TRUE(esito.messaggi.isEmpty());
+    EXPECT_TRUE(domande.domande.isEmpty());
+}
+
+// What a figure, a discount, packs or a unit typed after the article work out on the row.
+TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
+    struct Caso {
+        const char* nome;
+        std::vector<Digitato> passi;
+        std::function<QString(const RigaPreventivo&)> letto;
+        const char* atteso;
+    };
+    const auto totale = [](const RigaPreventivo& r) { return r.testoImporto; };
+    const Caso casi[] = {
+        // 239 x 2 less 5 %
+        {"quantità", {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}}, totale, "454,10"},
+        {"prezzo",
+         {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::PrezzoUnitario, "100"}},
+         totale,
+         "190,00"},
+        // the unit price worked back from the total
+        {"totale",
+         {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::Importo, "190"}},
+         [](const RigaPreventivo& r) { return r.testoPrezzo; },
+         "100,00"},
+        // the article's discount joins the customer's: 454,10 less 10 %
+        {"sconto articolo",
+         {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::ScontoArticolo, "10"}},
+         totale,
+         "408,69"},
+        {"sconto totale",
+         {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::ScontoTotale, "50"}},
+         totale,
+         "239,00"},
+        // the quantity bracket's discount from 50 pieces
+        {"sconto quantità",
+         {{Campo::Articolo, "CAR-A4"}, {Campo::Quantita, "60"}},
+         [](const RigaPreventivo& r) { return r.sconti.quantita; },
+         "5"},
+        // packs from the quantity, and the quantity from packs typed
+        {"colli dalla quantità",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Quantita, "12"}},
+         [](const RigaPreventivo& r) { return r.colli; },
+         "2"},
+        {"quantità dai colli",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "3"}},
+         [](const RigaPreventivo& r) { return r.testoQuantita; },
+         "18"},
+        // the unit the article buys by brings its factor
+        {"unità",
+         {{Campo::Articolo, "MON-27"}, {Campo::UnitaMisura, "cf"}},
+         [](const RigaPreventivo& r) { return r.fattoreConv; },
+         "6"},
+        // a row without article: the header's customer discount and no price
+        {"riga manuale",
+         {{Campo::Articolo, "MON-27"}, {Campo::Articolo, ""}},
+         [](const RigaPreventivo& r) { return r.testoPrezzo + QStringLiteral("|") + r.sconti.cliente; },
+         "|5"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        riga = RigaInModifica();
+        const EsitoPasso esito = DigitaTutti(k.passi, Lavoro());
+        EXPECT_TRUE(esito.Accettato()) << esito.rifiuti.values().join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(k.letto(riga.Riga()), QString::fromUtf8(k.atteso));
+    }
+}
+
+// Each text refused names its reason; the field keeps the text, and nothing else of the row changes.
+TEST_P(RigaInModificaSullaDitta, OgniRifiutoHaIlSuoMotivoENonCambiaAltro) {
+    struct Caso {
+        Digitato digitato;
+        Campo inErrore;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {{Campo::Articolo, "NON-ESISTE"}, Campo::Articolo, "Codice Articolo non valido"},
+        {{Campo::Quantita, "due"}, Campo::Quantita, "Campo numerico: valore non valido"},
+        {{Campo::PrezzoUnitario, "1O0"}, Campo::PrezzoUnitario, "Campo numerico: valore non valido"},
+        {{Campo::Importo, "12a"}, Campo::Importo, "Campo numerico: valore non valido"},
+        {{Campo::Colli, "x"}, Campo::Colli, "Campo numerico: valore non valido"},
+        {{Campo::UnitaMisura, "ZZZ"}, Campo::UnitaMisura, "Codice Unità di Misura non valido"},
+        {{Campo::CodiceIva, "ZZ"}, Campo::CodiceIva, "Codice Iva non valido"},
+        {{Campo::ContoRicavi, "99999999"}, Campo::ContoRicavi, "Conto ricavi non valido"},
+        {{Campo::ContoRicavi, "40-01-0001"}, Campo::ContoRicavi, "Non usare - nel campo conto"},
+        // a discount that is no discount: the total discount says so
+        {{Campo::ScontoArticolo, "dieci"}, Campo::ScontoTotale, "Sconto non valido"},
+        {{Campo::ScontoTotale, "5+x"}, Campo::ScontoTotale, "Sconto non valido"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.digitato.testo);
+        riga = RigaInModifica();
+        DigitaTutti({{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}}, Lavoro());
+        const RigaPreventivo prima = riga.Riga();
+        const EsitoPasso esito = DigitaTutti({k.digitato}, Lavoro());
+        EXPECT_EQ(esito.rifiuti.value(k.inErrore), QString::fromUtf8(k.motivo));
+        EXPECT_EQ(riga.Validita().Motivo(k.inErrore), QString::fromUtf8(k.motivo));
+        // the figures stay as they were; a discount that is no discount counts as none, and the amounts follow it
+        if (k.inErrore != Campo::ScontoTotale) {
+            EXPECT_DOUBLE_EQ(riga.Riga().quantita, prima.quantita);
+            EXPECT_DOUBLE_EQ(riga.Riga().prezzoUnitario, prima.prezzoUnitario);
+            EXPECT_DOUBLE_EQ(riga.Riga().importo, prima.importo);
+        }
+        EXPECT_EQ(riga.Riga().unitaMisura == prima.unitaMisura, k.digitato.campo != Campo::UnitaMisura);
+    }
+}
+
+// A stored row may not take a quantity at or under what was processed of it; a new row may.
+TEST_P(RigaInModificaSullaDitta, LaQuantitaDiUnaRigaMemorizzataNonScendeSottoLEvasa) {
+    const struct {
+        bool memorizzata;
+        const char* quantita;
+        bool rifiutata;
+    } casi[] = {{true, "3", true}, {true, "5", true}, {true, "6", false}, {false, "3", false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.quantita);
+        riga = RigaInModifica();
+        DigitaTutti({{Campo::Articolo, "MON-27"}}, Lavoro());
+        RigaPreventivo letta = riga.Riga();
+        letta.quantitaEvasa = 5;
+        riga.Prendi(letta);
+        const EsitoPasso esito =
+            riga.Digita(Campo::Quantita, QString::fromLatin1(k.quantita), Lavoro(false, k.memorizzata), domande);
+        EXPECT_EQ(esito.rifiuti.value(Campo::Quantita),
+                  k.rifiutata ? QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa") : QString());
+    }
+}
+
+// What the step finds out about the article: its quantities on level rows, a RAEE companion row to make.
+TEST_P(RigaInModificaSullaDitta, LArticoloDiceSeHaLivelliOUnaRigaRaee) {
+    const struct {
+        const char* articolo;
+        bool livelli;
+        bool raee;
+    } casi[] = {{"MAG-POLO", true, false}, {"MON-27", false, true}, {"CAR-A4", false, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.articolo);
+        riga = RigaInModifica();
+        const EsitoPasso esito = riga.Digita(Campo::Articolo, QString::fromLatin1(k.articolo), Lavoro(), domande);
+        EXPECT_EQ(esito.articoloALivelli, k.livelli);
+        EXPECT_EQ(esito.rigaRaee, k.raee);
+        EXPECT_EQ(riga.Ricordato().raee, k.raee ? QStringLiteral("RAEE-R3") : QString());
+        // a level article leaves its quantity and price to its level rows
+        if (k.livelli) {
+            EXPECT_EQ(riga.Riga().testoPrezzo + riga.Riga().testoQuantita, QString());
+        }
+    }
+}
+
+// The messages of the row's work come back with the answer, not shown by the row.
+TEST_P(RigaInModificaSullaDitta, IMessaggiTornanoConLaRisposta) {
+    const EsitoPasso esito = riga.Digita(Campo::Articolo, QStringLiteral("MON-27"), Lavoro(true), domande);
+    ASSERT_EQ(esito.messaggi.size(), 1);
+    EXPECT_EQ(esito.messaggi.first().testo, QStringLiteral("Codice iva senza percentuale Iva margine"));
+    EXPECT_EQ(esito.rifiuti.value(Campo::CodiceIva), QStringLiteral("Codice iva senza percentuale Iva margine"));
+    EXPECT_TRUE(domande.domande.isEmpty());
+}
+
+// What the row's work remembers survives a row read back from outside; a field's reason survives while it stays in
+// error.
+TEST_P(RigaInModificaSullaDitta, UnaRigaPresaDaFuoriConservaQuelloCheSiRicorda) {
+    riga.Digita(Campo::Articolo, QStringLiteral("MON-27"), Lavoro(), domande);
+    riga.Digita(Campo::Quantita, QStringLiteral("x"), Lavoro(), domande);
+    RigaPreventivo letta;
+    letta.articolo = QStringLiteral("MON-27");
+    letta.validita.Segna(Campo::Quantita, QString());
+    riga.Prendi(letta);
+    EXPECT_EQ(riga.Ricordato().um, QStringLiteral("PZ"));
+    EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(riga.PrezzoTrovato())), 239);
+    EXPECT_EQ(riga.Validita().Motivo(Campo::Quantita), QStringLiteral("Campo numerico: valore non valido"));
+    riga.Prendi(RigaPreventivo());
+    EXPECT_TRUE(riga.Validita().Valida());
+}
+
+// A field the row has no typing step for is a fault of the caller.
+TEST_P(RigaInModificaSullaDitta, UnCampoSenzaPassoEUnErrore) {
+    EXPECT_THROW(riga.Digita(Campo::DataConsegna, QStringLiteral("01/01/2024"), Lavoro(), domande), ErroreEsecuzione);
+}
+
+QUOTIX_SU_ENTRAMBI_I_MOTORI(RigaInModificaSullaDitta);
+
+} // namespace
