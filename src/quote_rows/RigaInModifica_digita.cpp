@@ -92,13 +92,13 @@ void QuantitaCambiata(const Passo& p) {
         prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi);
     // a quantity of nothing leaves no amount to a row priced by the unit
     if (riga.quantita != 0) {
-        prezzi.Importi(riga, 0);
+        prezzi.Importi(riga, util::BaseCalcolo::PrezzoSeDato);
     } else if (riga.prezzoUnitario != 0) {
         riga.quantita = 0;
         riga.testoQuantita = prezzi.TestoQuantita(0);
         riga.importo = 0;
         riga.testoImporto = prezzi.TestoImporto(0);
-        prezzi.Importi(riga, 1);
+        prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario);
     }
     if (Vuoto(riga.colli) && riga.pezziConfezione > 0) {
         const UtilGenerali& u = ggUtil();
@@ -118,7 +118,8 @@ void DigitaCifra(const Passo& p, Campo campo) {
     const PrezziScontiRiga prezzi = p.Prezzi();
     FormaDellaCifra(riga, campo, prezzi);
     if (campo != Campo::Quantita) {
-        prezzi.Importi(riga, campo == Campo::PrezzoUnitario ? 1 : 2);
+        prezzi.Importi(riga,
+                       campo == Campo::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario : util::BaseCalcolo::Totale);
         return;
     }
     if (p.lavoro.memorizzata &&
