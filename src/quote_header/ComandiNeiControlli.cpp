@@ -22,7 +22,7 @@
 #include "DuplicazioneNellaFinestra.h"
 #include "FrameworkFinestre.h"
 #include "MenuComandi.h"
-#include "OperazioniSuiControlli.h"
+#include "OperazioniTestataSuiControlli.h"
 #include "PaginaSchedaTestata.h"
 #include "ScadenzeTestata.h"
 #include "ScelteSuiControlli.h"

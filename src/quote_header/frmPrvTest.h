@@ -18,7 +18,7 @@
 #include "FrameworkFinestre.h"
 #include "InterfacceFinestre.h"
 #include "OperazioniPaginaTestata.h"
-#include "OperazioniSuiControlli.h"
+#include "OperazioniTestataSuiControlli.h"
 #include "AbilitazioniSuiControlli.h"
 #include "AbilitazioniTestata.h"
 #include "AspettoTestata.h"

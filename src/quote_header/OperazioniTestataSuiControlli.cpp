@@ -1,4 +1,4 @@
-#include "OperazioniSuiControlli.h"
+#include "OperazioniTestataSuiControlli.h"
 
 #include <QAction>
 #include <QApplication>
