@@ -92,6 +92,14 @@ protected:
         f->SalDatiBase(false); // the snapshot with the document's sign as decoded
         return f;
     }
+    // A new quote of 2024 (number 0 searched) for the customer "Albergo Sole".
+    void NuovoPerAlbergoSole(frmPrvTest& f) {
+        f.txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        f.txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
+        pilota->Premi(QStringLiteral("Ricerca"));
+        PilotaFinestra::Attendi();
+        pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
+    }
     bool Salva(frmPrvTest& f) {
         const bool esito = f.Scheda()->EseguiComandoPagina(QStringLiteral("Salva"));
         PilotaFinestra::Attendi();
@@ -563,11 +571,7 @@ TEST_P(PropagazioneTestata, IlPrimoSalvataggioAggiungeLeSpeseStandard) {
         SCOPED_TRACE(segno);
         frmPrvTest* f = Apri();
         ASSERT_NE(f, nullptr);
-        f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
-        f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
-        pilota->Premi(QStringLiteral("Ricerca"));
-        PilotaFinestra::Attendi();
-        pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
+        NuovoPerAlbergoSole(*f);
         f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Nuovo preventivo"));
         f->msSegno = QString::fromUtf8(segno);
         f->Cliente().msSpesa = QStringLiteral("TRA");
@@ -598,11 +602,7 @@ TEST_P(PropagazioneTestata, UnPiedeRifiutatoAlPrimoSalvataggioNonLasciaNulla) {
                                                    : QStringLiteral("NEW.TotSpese IS NOT OLD.TotSpese"));
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
-    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
-    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
-    pilota->Premi(QStringLiteral("Ricerca"));
-    PilotaFinestra::Attendi();
-    pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
+    NuovoPerAlbergoSole(*f);
     f->txt(CampoTestata::Descrizione)->setText(QStringLiteral("Nuovo preventivo"));
     f->msSegno = QStringLiteral("+");
     pilota->Dialoghi().Rispondi(1); // the error report
@@ -637,11 +637,7 @@ TEST_P(PropagazioneTestata, UnaSpesaStandardRifiutataNonFermaLeAltre) {
                   QStringLiteral("NEW.Spesa = 'IMB'"));
     frmPrvTest* f = Apri();
     ASSERT_NE(f, nullptr);
-    f->txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
-    f->txt(CampoTestata::NumRif)->setText(QStringLiteral("0"));
-    pilota->Premi(QStringLiteral("Ricerca"));
-    PilotaFinestra::Attendi();
-    pilota->Scrivi(QStringLiteral("txt_70"), QStringLiteral("Albergo Sole"));
+    NuovoPerAlbergoSole(*f);
     f->msSegno = QStringLiteral("+");
     f->Cliente().msSpesa = QStringLiteral("TRA");
     f->Cliente().mbCassaPrevCli = true;

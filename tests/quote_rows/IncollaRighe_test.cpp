@@ -73,6 +73,13 @@ protected:
             return;
         m_dialoghiPrima = ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
         // five rows, RigDet = RigLiv; row 2 has two level rows
+        CinqueRighe();
+        for (const char* taglia : {"M", "L"})
+            Inserisci(QStringLiteral("QuotixLivApp"),
+                      {{"Anno", 2024}, {"NumRif", 1}, {"RigLiv", 2}, {"Livello1", taglia}, {"Livello2", "~ç~"}});
+    }
+    // Rows 1 to 5 of quote 2024/1, RigDet = RigLiv, articles ART-1 to ART-5.
+    void CinqueRighe() {
         for (int r = 1; r <= 5; ++r)
             Inserisci(QStringLiteral("QuotixDettApp"), {{"Anno", 2024},
                                                         {"NumRif", 1},
@@ -81,9 +88,6 @@ protected:
                                                         {"Articolo", QStringLiteral("ART-%1").arg(r)},
                                                         {"TipoRiga", "A"},
                                                         {"Qta", 1.0}});
-        for (const char* taglia : {"M", "L"})
-            Inserisci(QStringLiteral("QuotixLivApp"),
-                      {{"Anno", 2024}, {"NumRif", 1}, {"RigLiv", 2}, {"Livello1", taglia}, {"Livello2", "~ç~"}});
     }
     void TearDown() override {
         if (m_dialoghiPrima) {
@@ -224,13 +228,7 @@ TEST_P(IncollaSenzaFinestra, SullUltimaRigaSiChiedeAlChiamante) {
         SCOPED_TRACE(k.risposta);
         // row 1 back on top before each cut
         Esegui(QStringLiteral("DELETE FROM QuotixDettApp"));
-        for (int r = 1; r <= 5; ++r)
-            Inserisci(QStringLiteral("QuotixDettApp"), {{"Anno", 2024},
-                                                        {"NumRif", 1},
-                                                        {"RigDet", r},
-                                                        {"RigLiv", r},
-                                                        {"Articolo", QStringLiteral("ART-%1").arg(r)},
-                                                        {"TipoRiga", "A"}});
+        CinqueRighe();
         finestra.domande.clear();
         finestra.mostrata = 1;
         incolla.CopiaTaglia(2);
