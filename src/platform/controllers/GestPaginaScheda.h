@@ -50,7 +50,8 @@ constexpr int Duplicazione = 3; // between the two phases of a duplication
 // The record-page controller: shows one row of one table in registered controls, searches, browses,
 // inserts, writes and deletes it, runs toolbar words, and calls its window back before and after each
 // operation (see FinestraScheda). Search values reach SQL only as bound values; table and column names are
-// checked against the table. Every write it makes on its own sits in a GuardiaTransazione; told
+// checked against the table. Every write it makes on its own sits in a GuardiaTransazione; a save holds the
+// write and its post-save hook's work in one, committed only when the hook let it through. Told
 // TransInterna(false) it writes inside the window's transaction and ends that one itself only when the
 // window failed to (an error in the hook that should have ended it).
 class GestPaginaScheda {
