@@ -4,14 +4,11 @@
 #include "RoutineArticolo.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
+#include "TestoVuoto.h"
 
 namespace documents {
 
 namespace {
-
-bool Vuoto(const QString& testo) {
-    return testo.trimmed().isEmpty();
-}
 
 // A discount price as the unit price field shows it, with the price decimals.
 QString TestoPrezzo(double prezzo, int decimali) {
@@ -60,7 +57,7 @@ EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
     EsitoScontiRiga e{false, r.campi, r.memoria, {}};
     auto& c = e.campi;
     auto& m = e.memoria;
-    if (r.scegliScontoArt && (Vuoto(c.articolo) || r.forza)) {
+    if (r.scegliScontoArt && (TestoVuoto(c.articolo) || r.forza)) {
         if (UgualeA(m.modoListino, "N") && !r.prezzoCercato) {
             e.servePrezzo = true;
             return e;
@@ -72,7 +69,7 @@ EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
     const QString scontoQtaPrec = c.quantita;
     c.quantita.clear();
     const QString scontoTabPrec = c.tabella;
-    if (Vuoto(scontoTabPrec) || r.forza)
+    if (TestoVuoto(scontoTabPrec) || r.forza)
         c.tabella.clear();
 
     const bool promoQ = UgualeA(m.modoListino, "Q");
@@ -81,7 +78,7 @@ EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
         // promotion lets it ("Q"): with "P" it goes, whatever the field held.
         if (!promoQ)
             c.cliente.clear();
-        else if (Vuoto(c.cliente) || r.forza)
+        else if (TestoVuoto(c.cliente) || r.forza)
             c.cliente = r.scontoCliente;
         if (m.ridProvvTab == -2)
             m.ridProvvTab = 0;
@@ -90,7 +87,7 @@ EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
         return e;
     }
 
-    if (Vuoto(c.cliente) || r.forza)
+    if (TestoVuoto(c.cliente) || r.forza)
         c.cliente = r.scontoCliente;
     if (UgualeA(m.modoQta, "N"))
         CercaScontoQta(r.articolo, r.quantita, r.moneta, m.prezzoQta, m.modoQta, m.scontoQta, scontoQtaPrec,
@@ -111,7 +108,7 @@ EsitoScontiRiga ElaboraScontiRiga(const RichiestaScontiRiga& r) {
         }
         applicaPrezzoTab = false;
     }
-    if (Vuoto(c.tabella) || r.forza)
+    if (TestoVuoto(c.tabella) || r.forza)
         ElaboraScontiTab(r, e, scontoTabPrec, applicaPrezzoTab);
     return e;
 }

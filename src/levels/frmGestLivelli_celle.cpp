@@ -23,6 +23,7 @@
 #include "VerificheRigaLivello.h"
 #include "frmGestLivelli.h"
 #include "frmMsgCom.h"
+#include "TipiCampo.h"
 
 namespace levels {
 
@@ -204,7 +205,7 @@ void frmGestLivelli::txtLiv_GotFocus(int indice) {
         m.mlColImporto[m.miC][m.miC2] = UtilGenerali::ColoreSfondo(m_txt[CampoLivelli::Importo]);
     }
     m_area->ensureWidgetVisible(cella);
-    u.MostraValore(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
+    u.MostraValore(cella, TipiCampo::Doppio, m_righe->ValoriLivelli().osNumDecQta);
     m_qtaPrec[indice] = ValiditaCampi::InErrore(cella) ? MarcaErrore : cella->text();
     cella->selectAll();
     util::EvidenziaCampo(cella);
@@ -249,7 +250,7 @@ void frmGestLivelli::txtLiv_LostFocus(int indice) {
     util::TogliEvidenzaCampo(cella);
     const bool cambiata = cella->text() != m_qtaPrec.value(indice);
     MostraMessaggio(QString());
-    u.FormattaTestoControllo(cella, 7, m_righe->ValoriLivelli().osNumDecQta);
+    u.FormattaTestoControllo(cella, TipiCampo::Doppio, m_righe->ValoriLivelli().osNumDecQta);
     const bool errore = ValiditaCampi::InErrore(cella);
     m_lab[DatoLivelli::QtaCella]->setText(errore ? QString() : cella->text());
     try {
@@ -279,10 +280,10 @@ void frmGestLivelli::txt_GotFocus(int indice) {
     const UtilGenerali& u = ggUtil();
     QLineEdit* box = m_txt[indice];
     if (indice == CampoLivelli::PrezzoUnitario) {
-        u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonGesPers);
+        u.MostraValore(box, TipiCampo::Doppio, m_righe->ValoriLivelli().osNumDecMonGesPers);
         MostraMessaggio(QStringLiteral("F2=rileggi prezzo; F3=cerca listini; F7=Scorpora/iva prezzo unitario"));
     } else if (indice == CampoLivelli::Importo) {
-        u.MostraValore(box, 7, m_righe->ValoriLivelli().osNumDecMonPers);
+        u.MostraValore(box, TipiCampo::Doppio, m_righe->ValoriLivelli().osNumDecMonPers);
     }
     m_txtPrec[indice] = ValiditaCampi::InErrore(box) ? MarcaErrore : box->text();
     box->selectAll();
@@ -306,7 +307,7 @@ void frmGestLivelli::txt_LostFocus(int indice) {
                                                                     : util::BaseCalcolo::Totale);
             // the price with the decimals of prices, the amount with the currency's, every one shown
             const ValoriRigheLivelli& v = m_righe->ValoriLivelli();
-            u.FormattaTestoControllo(box, 7,
+            u.FormattaTestoControllo(box, TipiCampo::Doppio,
                                      indice == CampoLivelli::PrezzoUnitario ? v.osNumDecMonGesPers : v.osNumDecMonPers);
             if (ValiditaCampi::InErrore(box))
                 MostraMessaggio(QStringLiteral("Campo numerico: valore non valido"));

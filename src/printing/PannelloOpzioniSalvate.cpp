@@ -18,6 +18,7 @@
 #include "OpzioniStampa.h"
 #include "Twips.h"
 #include "UtilGenerali.h"
+#include "TestoVuoto.h"
 
 namespace printing {
 
@@ -71,10 +72,6 @@ const QStringList& Chiavi() {
     return c;
 }
 
-bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(testo);
-}
-
 QString SiNo(bool vero) {
     return vero ? QStringLiteral("Sì") : QStringLiteral("No");
 }
@@ -101,11 +98,11 @@ Valore ValoreDaSalvare(const OpzioniStampa& o, int i) {
     case OpzioneSalvata::ForzaVert:
         return {intero(o.ForzaVerticale())};
     case OpzioneSalvata::FileName:
-        return {o.NomeFile(), Vuoto(o.NomeFile())};
+        return {o.NomeFile(), TestoVuoto(o.NomeFile())};
     case OpzioneSalvata::FileForm:
         return {intero(o.FormatoFile())};
     case OpzioneSalvata::PathDefault:
-        return {o.CartellaPredefinita(), Vuoto(o.CartellaPredefinita())};
+        return {o.CartellaPredefinita(), TestoVuoto(o.CartellaPredefinita())};
     case OpzioneSalvata::SepCampi:
         // No separator has no character code: the key goes, and the default separator is read back.
         return o.SeparatoreCampi().isEmpty() ? Valore{QString(), true}
@@ -114,7 +111,7 @@ Valore ValoreDaSalvare(const OpzioniStampa& o, int i) {
         const QString d = o.DelimitatoreTesto();
         if (d.isEmpty())
             return {QStringLiteral("-1")};
-        return {intero(d.at(0).unicode()), Vuoto(d)};
+        return {intero(d.at(0).unicode()), TestoVuoto(d)};
     }
     case OpzioneSalvata::NumNoForm:
         return {o.NumeriNonFormattati() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
@@ -124,7 +121,7 @@ Valore ValoreDaSalvare(const OpzioniStampa& o, int i) {
     case OpzioneSalvata::MemVid:
         return {intero(o.MemorizzaVideo())};
     case OpzioneSalvata::FisFileName:
-        return {o.FissoNomeFile(), Vuoto(o.FissoNomeFile())};
+        return {o.FissoNomeFile(), TestoVuoto(o.FissoNomeFile())};
     case OpzioneSalvata::FisStampante:
         return {o.FissoStampante() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
     case OpzioneSalvata::FisMrAlt:
@@ -136,15 +133,15 @@ Valore ValoreDaSalvare(const OpzioniStampa& o, int i) {
     case OpzioneSalvata::FisRighe:
         return {intero(o.FissoRighe())};
     case OpzioneSalvata::FisCodIniComp:
-        return {o.FissoCodiceInizioCompr(), Vuoto(o.FissoCodiceInizioCompr())};
+        return {o.FissoCodiceInizioCompr(), TestoVuoto(o.FissoCodiceInizioCompr())};
     case OpzioneSalvata::FisCodFinComp:
-        return {o.FissoCodiceFineCompr(), Vuoto(o.FissoCodiceFineCompr())};
+        return {o.FissoCodiceFineCompr(), TestoVuoto(o.FissoCodiceFineCompr())};
     case OpzioneSalvata::FisUtilComp:
         return {o.FissoUsaCompresso() == -1 ? QStringLiteral("-1") : QStringLiteral("0")};
     case OpzioneSalvata::NomeStampante:
-        return {NomeStampanteSessione(o.osNomeStampante), Vuoto(o.osNomeStampante)};
+        return {NomeStampanteSessione(o.osNomeStampante), TestoVuoto(o.osNomeStampante)};
     case OpzioneSalvata::NomePorta:
-        return {o.NomePortaStampa(), Vuoto(o.NomePortaStampa())};
+        return {o.NomePortaStampa(), TestoVuoto(o.NomePortaStampa())};
     case OpzioneSalvata::Cassetto: {
         const int n = o.ParIntero(QStringLiteral("NumCassetto"));
         return {intero(n), n == 0};
@@ -258,7 +255,7 @@ void PannelloOpzioniSalvate::MettiValOpz() {
     LabValParam[OpzioneSalvata::FileName]->setText(o.NomeFile());
     LabValParam[OpzioneSalvata::FileForm]->setText(o.DescrizioneFormato(o.FormatoFile()));
     const QString cartella = ggUtil().CartellaSenzaBarra(m_finestra.UltimoFileScelto());
-    LabValParam[OpzioneSalvata::PathDefault]->setText(Vuoto(cartella) ? o.CartellaPredefinita() : cartella);
+    LabValParam[OpzioneSalvata::PathDefault]->setText(TestoVuoto(cartella) ? o.CartellaPredefinita() : cartella);
     const QString sep = o.SeparatoreCampi();
     LabValParam[OpzioneSalvata::SepCampi]->setText(sep == QLatin1String("\t") ? QStringLiteral("Tab")
                                                    : !sep.isEmpty() && sep.trimmed().isEmpty()
@@ -298,12 +295,12 @@ void PannelloOpzioniSalvate::comOk_Click() {
     const QString file = OptIniPers->isChecked() ? g.gsIniTerminale : g.gsIniComune;
     const QString sezione = OptSalInDef->isChecked() ? QStringLiteral("Opzioni Stampa") : opzioni->CodiceStampa();
     // Without a common INI, or a print without a code, there is nowhere to write: nothing is written anywhere else.
-    if (Vuoto(file)) {
+    if (TestoVuoto(file)) {
         dialoghi().MsgBox(QStringLiteral("Non è configurato un file di parametri comune a tutti i terminali."),
                           Msg::OkSolo | Msg::Esclamativo);
         return;
     }
-    if (Vuoto(sezione)) {
+    if (TestoVuoto(sezione)) {
         dialoghi().MsgBox(QStringLiteral("Questa stampa non ha un codice: scegliere \"Nei valori di default\"."),
                           Msg::OkSolo | Msg::Esclamativo);
         return;

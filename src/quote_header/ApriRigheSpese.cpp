@@ -59,7 +59,7 @@ void ApriRigheSpese::GestDettaglio(bool pbDupl, int piModo) {
     if (!salvatoPrima())
         return;
     // a child window is already open
-    if (f.oiInDett() > 0)
+    if (f.oiInDett() != FiglioTestata::Nessuno)
         return;
     // a duplicated quote has its working copy already
     if (!pbDupl && !apriCopiaDiLavoro()) {
@@ -229,7 +229,7 @@ void ApriRigheSpese::GestSpese() {
         return;
     }
     // a child window is already open
-    if (f.oiInDett() > 0)
+    if (f.oiInDett() != FiglioTestata::Nessuno)
         return;
     if (!bloccaPerSpese())
         return;

@@ -13,15 +13,6 @@ class FinestraDettaglioPreventivo;
 
 namespace quote_header {
 
-// The child window open over the header window.
-namespace FiglioTestata {
-enum : int {
-    Nessuno = -1,
-    Righe = 1, // the rows window
-    Spese = 2, // the expenses window
-};
-} // namespace FiglioTestata
-
 // The header window as the hand-over of its quote to the rows window and to the expenses window reaches it.
 class FinestraTestataDettaglio {
 public:

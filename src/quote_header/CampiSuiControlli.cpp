@@ -19,6 +19,7 @@
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
 #include "frmMsgCom.h"
+#include "TipiCampo.h"
 
 namespace quote_header {
 
@@ -164,7 +165,7 @@ void CampiSuiControlli::FormaDiModifica(int indice) {
             ctrl->CampoPresoFuocoScheda(nome);
     } catch (const ErroreEsecuzione&) {
         // a field the controller cannot put into its editing form is shown as it is
-        ggUtil().MostraValore(box, 10, QString(), QVariant(), ColoriWindows::SfondoFinestra);
+        ggUtil().MostraValore(box, TipiCampo::Testo, QString(), QVariant(), ColoriWindows::SfondoFinestra);
     }
 }
 

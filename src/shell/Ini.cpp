@@ -3,16 +3,13 @@
 #include "Dialoghi.h"
 #include "FileIni.h"
 #include "Globali.h"
+#include "TestoVuoto.h"
 
 #include <QCoreApplication>
 
 namespace shell {
 
 namespace {
-
-bool EBianco(const QString& testo) {
-    return testo.trimmed().isEmpty();
-}
 
 void Avvisa(bool messaggio, const QString& testo) {
     if (messaggio)
@@ -27,7 +24,7 @@ QString LeggiIni(const QString& sezione, const QString& chiave, const QString& p
         valore = *v;
         return QStringLiteral("1");
     }
-    if (!EBianco(g.gsIniComune))
+    if (!TestoVuoto(g.gsIniComune))
         if (const auto v = FileIni(g.gsIniComune).Leggi(sezione, chiave)) {
             valore = *v;
             return QStringLiteral("2");
@@ -44,9 +41,9 @@ bool ScriviIni(const QString& sezione, const QString& chiave, const QString& val
                             chiave + crlf + QStringLiteral("NON RIUSCITO.") + crlf;
     const Globali& g = globali();
     QString percorso = fileIni;
-    if (EBianco(percorso)) {
+    if (TestoVuoto(percorso)) {
         const bool comuneDistinto =
-            !EBianco(g.gsIniComune) && g.gsIniComune.compare(g.gsIniTerminale, Qt::CaseInsensitive) != 0;
+            !TestoVuoto(g.gsIniComune) && g.gsIniComune.compare(g.gsIniTerminale, Qt::CaseInsensitive) != 0;
         if (FileIni(g.gsIniTerminale).Leggi(sezione, chiave))
             percorso = g.gsIniTerminale;
         else if (comuneDistinto && FileIni(g.gsIniComune).Leggi(sezione, chiave))
@@ -55,7 +52,7 @@ bool ScriviIni(const QString& sezione, const QString& chiave, const QString& val
             Avvisa(messaggio, fallito + QStringLiteral("durante la ricerca"));
             return false;
         } else
-            percorso = (!EBianco(g.gsIniComune) && qualeIni >= 2) ? g.gsIniComune : g.gsIniTerminale;
+            percorso = (!TestoVuoto(g.gsIniComune) && qualeIni >= 2) ? g.gsIniComune : g.gsIniTerminale;
     }
     FileIni ini(percorso);
     bool scritto = false;

@@ -40,9 +40,9 @@ QWidget* Caricata(const char* nome) {
 // The child window open over the header window, nullptr when none.
 QWidget* FigliaDellaTestata() {
     auto* testata = dynamic_cast<FinestraTestata*>(Caricata("frmPrvTest"));
-    if (!testata || testata->oiInDett() == -1)
+    if (!testata || testata->oiInDett() == FiglioTestata::Nessuno)
         return nullptr;
-    if (testata->oiInDett() != 1)
+    if (testata->oiInDett() != FiglioTestata::Righe)
         return Caricata("frmSpeseDoc");
     QWidget* righe = Caricata("frmPrvDett");
     const auto* conLivelli = dynamic_cast<FinestraLivelliAperti*>(righe);
@@ -166,7 +166,7 @@ void EseguiComandoPrg(const QString& psIdMenu, const QString& psKeySec, const QS
                       QVariant& pvRitComando) {
     if (Uguale(psCom, "fine")) {
         auto* testata = dynamic_cast<FinestraTestata*>(Caricata("frmPrvTest"));
-        if (testata && testata->oiInDett() != -1) {
+        if (testata && testata->oiInDett() != FiglioTestata::Nessuno) {
             if (QWidget* figlia = FigliaDellaTestata()) {
                 figlia->show();
                 figlia->raise();

@@ -177,7 +177,7 @@ TEST_P(FinestraSpeseDoc, IlPrimoImportoFissoSiSalvaConRigaUnoEDatiDelListino) {
     EXPECT_EQ(f->ogCtrlEle()->RecordsetElenco()->ContaRecord(), 0);
     EXPECT_EQ(f->txtRiga()->text(), QStringLiteral("0 / 0"));
     EXPECT_FALSE(t->isEnabled());
-    EXPECT_EQ(t->miInDett, quote_header::FiglioTestata::Spese);
+    EXPECT_EQ(t->miInDett, FiglioTestata::Spese);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest WHERE Tipo = 'P' AND Anno = 2024 AND NumReg = 2 AND Stato = 'S'"),
               1);
     for (const char* nascosta : {"Anno", "NumRif", "Riga"})
@@ -674,7 +674,7 @@ TEST_P(FinestraSpeseDoc, UnPreventivoEvasoSiApreInSolaLettura) {
     f->ButtonComando(QStringLiteral("Chiudi"));
     PilotaFinestra::Attendi();
     EXPECT_TRUE(t->isEnabled());
-    EXPECT_EQ(t->miInDett, quote_header::FiglioTestata::Nessuno);
+    EXPECT_EQ(t->miInDett, FiglioTestata::Nessuno);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
     EXPECT_EQ(pilota->Dialoghi().senzaRisposta(), 0);
 }
@@ -713,11 +713,11 @@ TEST_P(FinestraSpeseDoc, UnPreventivoBloccatoDaAltriNonApreLeSpese) {
     pilota->Dialoghi().Rispondi(1);
     EXPECT_EQ(Spese(*t), nullptr);
     EXPECT_TRUE(t->isEnabled());
-    EXPECT_EQ(t->miInDett, quote_header::FiglioTestata::Nessuno);
+    EXPECT_EQ(t->miInDett, FiglioTestata::Nessuno);
     Esegui(QStringLiteral("DELETE FROM LockGest"));
-    t->miInDett = quote_header::FiglioTestata::Righe; // the rows window open
+    t->miInDett = FiglioTestata::Righe; // the rows window open
     EXPECT_EQ(Spese(*t), nullptr);
-    t->miInDett = quote_header::FiglioTestata::Nessuno;
+    t->miInDett = FiglioTestata::Nessuno;
 }
 
 // Closing gives the header back: enabled, the lock released, the footer saved; a row that its checks refuse keeps
@@ -744,7 +744,7 @@ TEST_P(FinestraSpeseDoc, LaChiusuraRestituisceLaTestata) {
     EXPECT_TRUE(chiusa.isNull());
     EXPECT_EQ(Righe(2), (QStringList{"1 TRA 22 40 0 0 0 N"}));
     EXPECT_TRUE(t->isEnabled());
-    EXPECT_EQ(t->miInDett, quote_header::FiglioTestata::Nessuno);
+    EXPECT_EQ(t->miInDett, FiglioTestata::Nessuno);
     EXPECT_EQ(t->PerRighe().olPosDett, -1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 0);
     EXPECT_EQ(t->Scheda()->StatoPagina(), StatoScheda::Memorizzato);

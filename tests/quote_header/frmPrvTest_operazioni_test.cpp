@@ -447,7 +447,7 @@ TEST_P(OperazioniTestata, IlPrimoSalvataggioPrendeLIstantanea) {
     // the rows window opens by itself on the quote just written, the header waits for it
     auto* righe = qobject_cast<quote_rows::frmPrvDett*>(f->FinestraDettaglio());
     ASSERT_NE(righe, nullptr);
-    EXPECT_EQ(f->oiInDett(), quote_header::FiglioTestata::Righe);
+    EXPECT_EQ(f->oiInDett(), FiglioTestata::Righe);
     EXPECT_TRUE(righe->isVisible());
     EXPECT_FALSE(f->isEnabled());
     delete righe; // it hands back to the header as it closes

@@ -55,7 +55,7 @@ TEST_P(FinestraRighe, DettaglioApreLeRigheDelPreventivoSullaCopiaDiLavoro) {
     EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Scrivania operativa 160x80 rovere"));
     EXPECT_EQ(f->txtRiga()->text(), QStringLiteral("1 / 3"));
     EXPECT_FALSE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Righe);
+    EXPECT_EQ(testata->oiInDett(), FiglioTestata::Righe);
     EXPECT_EQ(Blocchi(), 1);
     EXPECT_EQ(f->oiAbilRW(), 1);
     // the header's values reach the fixed strip
@@ -202,7 +202,7 @@ TEST_P(FinestraRighe, UnaRigaSiAggiungeCambiaCancellaEChiudiLaRiporta) {
     EXPECT_EQ(Righe(QStringLiteral("QuotixDett")), (QStringList{"1:SCR-160:10", "2:SED-ERG:2", "3:LAM-LED:4"}));
     EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
     EXPECT_TRUE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Nessuno);
+    EXPECT_EQ(testata->oiInDett(), FiglioTestata::Nessuno);
     EXPECT_EQ(testata->PerRighe().olPosDett, -1);
     EXPECT_EQ(Blocchi(), 0);
     EXPECT_EQ(testata->FinestraDettaglio(), nullptr);
@@ -311,7 +311,7 @@ TEST_P(FinestraRighe, LaTestataNonRestaMaiDisabilitata) {
     ASSERT_FALSE(testata->isEnabled());
     delete righe.data();
     EXPECT_TRUE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Nessuno);
+    EXPECT_EQ(testata->oiInDett(), FiglioTestata::Nessuno);
 }
 
 TEST_P(FinestraRighe, IlTimerEsegueSoloLUltimaRichiesta) {
@@ -487,7 +487,7 @@ TEST_P(FinestraRighe, UnaChiusuraFallitaLasciaIlBlocco) {
     ASSERT_NE(Apri(1), nullptr);
     testata->DopoGestDettaglio(true, false);
     EXPECT_TRUE(testata->isEnabled());
-    EXPECT_EQ(testata->oiInDett(), quote_header::FiglioTestata::Nessuno);
+    EXPECT_EQ(testata->oiInDett(), FiglioTestata::Nessuno);
     EXPECT_EQ(testata->PerRighe().olPosDett, -1);
     EXPECT_EQ(Blocchi(), 1);
 }
@@ -599,13 +599,13 @@ TEST_P(FinestraRighe, LivelliSenzaGestioneLivelliSiRifiuta) {
 TEST_P(FinestraRighe, DettaglioConLeSpeseAperteNonFaNulla) {
     frmPrvTest* t = Testata(1);
     ASSERT_NE(t, nullptr);
-    t->miInDett = quote_header::FiglioTestata::Spese;
+    t->miInDett = FiglioTestata::Spese;
     t->GestDettaglio(false, ModoDettaglio::Normale);
     PilotaFinestra::Attendi();
     EXPECT_EQ(t->FinestraDettaglio(), nullptr);
     EXPECT_EQ(Blocchi(), 0);
     EXPECT_TRUE(Righe(QStringLiteral("QuotixDettApp")).isEmpty());
-    t->miInDett = quote_header::FiglioTestata::Nessuno;
+    t->miInDett = FiglioTestata::Nessuno;
 }
 
 // The user's column list keeps only real columns and the computed names: a malformed or foreign item is

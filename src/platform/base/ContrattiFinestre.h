@@ -98,11 +98,20 @@ public:
     virtual void ButtonComando(const QString& psKey) = 0;
 };
 
+// The child window open over the header window.
+namespace FiglioTestata {
+enum : int {
+    Nessuno = -1,
+    Righe = 1, // the rows window
+    Spese = 2, // the expenses window
+};
+} // namespace FiglioTestata
+
 // The quote header window as the shell sees it.
 class FinestraTestata {
 public:
     virtual ~FinestraTestata() = default;
-    // The child window open over the header: -1 none, 1 the rows window, 2 the expenses window.
+    // The child window open over the header (FiglioTestata).
     virtual int oiInDett() const = 0;
 };
 

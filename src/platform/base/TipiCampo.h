@@ -24,33 +24,48 @@ inline bool Numerico(const QVariant& v) {
     }
 }
 
-// The field type number of a driver's value type: 1 yes/no, 3 16-bit, 4 32-bit, 6 single, 7 double, 8 date,
-// 10 text, 11 binary.
+// The field type numbers the grids, the record-sets and the box formatting speak (stored in the windows' field
+// tables as numbers, hence a plain enum).
+enum Tipo : int {
+    Nessuno = 0,
+    SiNo = 1,
+    Byte = 2,
+    Intero = 3, // 16-bit
+    Lungo = 4,  // 32-bit and wider
+    Valuta = 5,
+    Singolo = 6,
+    Doppio = 7,
+    Data = 8,
+    Testo = 10,
+    Binario = 11,
+};
+
+// The field type of a driver's value type.
 inline int TipoDaDriver(int metaTipo) {
     switch (metaTipo) {
     case QMetaType::Bool:
-        return 1;
+        return SiNo;
     case QMetaType::Short:
     case QMetaType::UShort:
-        return 3;
+        return Intero;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return 4;
+        return Lungo;
     case QMetaType::Float:
-        return 6;
+        return Singolo;
     case QMetaType::Double:
-        return 7;
+        return Doppio;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
     case QMetaType::QTime:
-        return 8;
+        return Data;
     case QMetaType::QByteArray:
-        return 11;
+        return Binario;
     default:
-        return 10;
+        return Testo;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ModelloRighe.h"
 #include "UtilGenerali.h"
+#include "TipiCampo.h"
 
 CampoRiga& CampiPaginaRighe::Registra(std::unique_ptr<CampoRiga> campo, const Caratteri& caratteri) {
     if (auto* box = qobject_cast<QLineEdit*>(campo->Controllo()); box && !campo->Numerico() && !campo->Composto()) {
@@ -167,7 +168,7 @@ void CampiPaginaRighe::PresoFuoco(const QString& nome) {
     const long sfondo = UtilGenerali::ColoreSfondo(c->Controllo());
     // a wrong number stays as typed, in the error colour, until it is mended
     if (c->Numerico() && !c->osMaschera.isEmpty() && sfondo != m_coloreErrore)
-        ggUtil().MostraValore(c->Controllo(), 5, c->osMaschera, QVariant(), sfondo);
+        ggUtil().MostraValore(c->Controllo(), TipiCampo::Valuta, c->osMaschera, QVariant(), sfondo);
     m_testoPreso = c->Testo();
 }
 

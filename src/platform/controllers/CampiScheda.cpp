@@ -25,12 +25,12 @@ bool NomeValido(const QString& nome) {
 
 bool Intero(const QMetaType& t) {
     const int tipo = TipiCampo::TipoDaDriver(t.id());
-    return tipo == 3 || tipo == 4;
+    return tipo == TipiCampo::Intero || tipo == TipiCampo::Lungo;
 }
 
 bool Decimale(const QMetaType& t) {
     const int tipo = TipiCampo::TipoDaDriver(t.id());
-    return tipo == 6 || tipo == 7;
+    return tipo == TipiCampo::Singolo || tipo == TipiCampo::Doppio;
 }
 
 bool Data(const QMetaType& t) {

@@ -553,7 +553,7 @@ QVariant GestElenco::CampoColonna(int colonna, const QString& attributo) const {
     if (a == QLatin1String("type")) {
         if (!valida)
             return 10;
-        return m_dati->ColonnaData(colonna) ? 8 : TipiCampo::TipoDaDriver(campo.metaType().id());
+        return m_dati->ColonnaData(colonna) ? TipiCampo::Data : TipiCampo::TipoDaDriver(campo.metaType().id());
     }
     if (a == QLatin1String("name") || a == QLatin1String("sourcefield"))
         return valida ? campo.name() : QString();

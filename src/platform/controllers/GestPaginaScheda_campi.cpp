@@ -4,6 +4,7 @@
 
 #include "ErroreEsecuzione.h"
 #include "UtilGenerali.h"
+#include "TipiCampo.h"
 
 namespace {
 
@@ -112,14 +113,14 @@ void GestPaginaScheda::CampoPresoFuocoScheda(const QString& nome) {
     CampoScheda* c = m_campi.Campo(nome);
     if (!c || c->opzioni.maschera.isEmpty() || c->composto() || !qobject_cast<QLineEdit*>(c->controllo.data()))
         return;
-    ggUtil().MostraValore(c->controllo, 0, c->opzioni.maschera);
+    ggUtil().MostraValore(c->controllo, TipiCampo::Nessuno, c->opzioni.maschera);
 }
 
 void GestPaginaScheda::CampoPersoFuocoScheda(const QString& nome) {
     CampoScheda* c = m_campi.Campo(nome);
     if (!c || c->opzioni.maschera.isEmpty() || c->composto() || !qobject_cast<QLineEdit*>(c->controllo.data()))
         return;
-    ggUtil().FormattaTestoControllo(c->controllo, 0, c->opzioni.maschera);
+    ggUtil().FormattaTestoControllo(c->controllo, TipiCampo::Nessuno, c->opzioni.maschera);
 }
 
 void GestPaginaScheda::VerificaUscitaCampo(int numero, int modo) {

@@ -217,9 +217,9 @@ AttributiCampo RecordsetAperto::calcolaAttributi(int colonna) const {
         a.aggiornabile = dellaTabella && c->Aggiornabile();
         return a;
     }
-    a.tipo = m_data[colonna] ? 8 : TipiCampo::TipoDaDriver(m_tipoDriver[colonna]);
+    a.tipo = m_data[colonna] ? TipiCampo::Data : TipiCampo::TipoDaDriver(m_tipoDriver[colonna]);
     a.dimensione = m_lunghezza[colonna] > 0 ? m_lunghezza[colonna] : 0;
-    a.caratteri = a.tipo == 10 ? a.dimensione : 0;
+    a.caratteri = a.tipo == TipiCampo::Testo ? a.dimensione : 0;
     // An expression of a one-table query is credited to the table by the driver: only a real column is written.
     a.aggiornabile = dellaTabella && DialettoSql::CampoEsiste(m_db, m_tabella, a.colonnaOrigine) &&
                      !DialettoSql::ColonneContatore(m_db, m_tabella).contains(a.colonnaOrigine.toLower());

@@ -84,7 +84,7 @@ public:
     // ("0102000123"); any other mask formats as FormattaValore does. The box is not changed.
     QString FormattaControllo(const QWidget* controllo, const QString& maschera) const;
     // Puts the box's value into its editing form (number masks: no thousands points, no trailing zeros;
-    // kind 10 or an empty mask: the text as it is) and paints its background `coloreSfondo` (BGR).
+    // kind TipiCampo::Testo or an empty mask: the text as it is) and paints its background `coloreSfondo` (BGR).
     void MostraValore(QWidget* controllo, int tipo, const QString& maschera = QString(), const QVariant& = QVariant(),
                       long coloreSfondo = -1) const;
     // Shows the box's text in the mask's display form; a text that is no valid number leaves the text as it is

@@ -2,6 +2,7 @@
 #include "UtilGenerali.h"
 
 #include "Varianti.h"
+#include "TipiCampo.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -167,7 +168,7 @@ void UtilGenerali::MostraValore(QWidget* controllo, int tipo, const QString& mas
     const QString testo = TestoControllo(controllo);
     if (eMascheraConto(maschera)) {
         ImpostaTestoControllo(controllo, testo.trimmed().isEmpty() ? QString() : contoDaModificare(testo));
-    } else if (tipo != 10 && eMascheraNumero(maschera)) {
+    } else if (tipo != TipiCampo::Testo && eMascheraNumero(maschera)) {
         // Editing form: no thousands points and no trailing zeros, so the user types over the bare number.
         if (const auto n = LeggiNumero(testo)) {
             FormaNumero f = formaDaMaschera(maschera);

@@ -19,6 +19,7 @@
 #include "UtilGenerali.h"
 #include "ValutaRighe.h"
 #include "Varianti.h"
+#include "TestoVuoto.h"
 
 namespace quote_header {
 
@@ -38,10 +39,6 @@ bool Diversi(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) != 0;
 }
 
-bool Vuoto(const QString& testo) {
-    return testo.trimmed().isEmpty();
-}
-
 // A commission kind that takes part in the commission of the rows (neither "A" nor "N").
 bool ProvvigioneSuRighe(const QString& tipo) {
     const QString t = tipo.trimmed();
@@ -51,7 +48,7 @@ bool ProvvigioneSuRighe(const QString& tipo) {
 
 // A blank text is stored as Null, never as an empty text or a zero.
 QVariant TestoONull(const QString& testo) {
-    return Vuoto(testo) ? ValoreNull() : QVariant(testo.trimmed());
+    return TestoVuoto(testo) ? ValoreNull() : QVariant(testo.trimmed());
 }
 
 QSqlDatabase DatabasePrimario() {
@@ -95,7 +92,7 @@ QSet<QString> ArticoliConLivelli(qint16 anno, qint32 numero) {
     if (!q.exec())
         ErroriDatabase::Solleva(q.lastError(), QStringLiteral("VerAggCambioScoCli"));
     while (q.next())
-        if (!Vuoto(q.value(1).toString()))
+        if (!TestoVuoto(q.value(1).toString()))
             articoli.insert(q.value(0).toString().trimmed().toLower());
     return articoli;
 }
@@ -174,7 +171,7 @@ bool PropagazioneCambi::AggiornaIva(bool& pbModifDett, bool& pbAggPiede, util::M
         const ValoriCambiTestata v = valoriConChiave();
         QString condizione;
         QVariantList valori{v.iva.trimmed(), v.anno, v.numero};
-        if (!Vuoto(v.ivaBase)) {
+        if (!TestoVuoto(v.ivaBase)) {
             condizione = QStringLiteral(" AND iva = ?");
             valori << v.ivaBase.trimmed();
         }
@@ -309,12 +306,14 @@ void PropagazioneCambi::aggiornaProvvigione(const ValoriCambiTestata& v, bool se
     const QString colonna = secondo ? QStringLiteral("PercProvv2") : QStringLiteral("PercProvv1");
     const QString& vecchia = secondo ? v.percProvv2Base : v.percProvv1Base;
     const QString& nuova = secondo ? v.percProvv2 : v.percProvv1;
-    auto numero = [&u](const QString& testo) { return Vuoto(testo) ? ValoreNull() : QVariant(u.ValoreDouble(testo)); };
+    auto numero = [&u](const QString& testo) {
+        return TestoVuoto(testo) ? ValoreNull() : QVariant(u.ValoreDouble(testo));
+    };
     QVariantList valori{numero(nuova), v.anno, v.numero};
     QString sql = QStringLiteral("UPDATE ") + kDett + QStringLiteral(" SET ") + colonna +
                   QStringLiteral(" = ? WHERE Anno = ? AND NumRif = ?");
     if (quali != 1) {
-        if (Vuoto(vecchia) || u.ValoreDouble(vecchia) == 0) {
+        if (TestoVuoto(vecchia) || u.ValoreDouble(vecchia) == 0) {
             // no commission: Null, or the 0 that earlier versions stored for a blank box
             sql +=
                 QStringLiteral(" AND (") + colonna + QStringLiteral(" IS NULL OR ") + colonna + QStringLiteral(" = 0)");
@@ -426,7 +425,7 @@ bool PropagazioneCambi::AggiungiSpeseStandard(bool& pbAggPiede, util::MessaggiSe
         const QString cassa = shell::LeggiParMenuSeAttivo(QStringLiteral("CauCon.SpesaCassaPrev")).trimmed();
         if (!cassa.isEmpty() && v.cassaPrevCliente)
             aggiungi(cassa);
-        if (v.spesaClienteAutom && !Vuoto(v.spesa))
+        if (v.spesaClienteAutom && !TestoVuoto(v.spesa))
             aggiungi(v.spesa.trimmed());
     } catch (const ErroreEsecuzione&) {
         messaggi << util::RiquadroErroreCorrente();

@@ -21,14 +21,11 @@
 #include "RigaPreventivo.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
 namespace {
-
-bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo));
-}
 
 // The input controls of the row panel: the controls inside a PicDati panel that take input.
 bool ControlloDiInput(const QWidget* w) {
@@ -53,7 +50,7 @@ void ApplicaBlocco(QWidget* w, Blocco blocco) {
 } // namespace
 
 void BlocchiNeiControlli::Modo(int valore) {
-    const bool aperto = Vuoto(m_c.osStato);
+    const bool aperto = TestoVuoto(m_c.osStato);
     for (const char* chiave : {"Copia", "Taglia", "Incolla"})
         if (QAction* a = m_ui.Pulsante(QString::fromLatin1(chiave)))
             a->setVisible(aperto && valore != 0);
@@ -95,7 +92,7 @@ void BlocchiNeiControlli::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
     StatoBlocchi stato;
     stato.evasa = BlocchiRiga::Evasa(m_ui.Testo(Campo::StatoRiga)->text(), m_c.osStato);
     stato.scheda = m_ui.tasPagine ? m_ui.tasPagine->currentIndex() : -1;
-    stato.ivaDaTestata = !Vuoto(m_c.osIvaTest);
+    stato.ivaDaTestata = !TestoVuoto(m_c.osIvaTest);
     stato.statoVuoto = pbStatoEmpty;
     for (int p : BlocchiRiga::Pagine())
         m_ui.picDati.value(p)->setEnabled(BlocchiRiga::PaginaAbilitata(p, stato));
@@ -105,8 +102,8 @@ void BlocchiNeiControlli::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
         ApplicaBlocco(w, BlocchiRiga::PerControllo(controllo, stato));
     m_f.ImpParamCom(false);
     const auto& g = shell::globali();
-    const bool livelli =
-        util::UgualeA(g.gsGesTaglie, "S") && (!Vuoto(m_ricordato.livGruppo1) || !Vuoto(m_ricordato.livGruppo2));
+    const bool livelli = util::UgualeA(g.gsGesTaglie, "S") &&
+                         (!TestoVuoto(m_ricordato.livGruppo1) || !TestoVuoto(m_ricordato.livGruppo2));
     const bool rivedere = ValiditaCampi::InErrore(m_ui.Testo(Campo::Articolo)) || livelli;
     switch (BlocchiRiga::Fuoco(m_ui.Testo(Campo::TipoRiga)->text(), stato, pbSetFocus, rivedere)) {
     case FuocoDopoBlocchi::Articolo:

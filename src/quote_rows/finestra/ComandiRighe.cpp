@@ -9,6 +9,7 @@
 #include "GestPaginaRighe.h"
 #include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
@@ -25,10 +26,6 @@ const std::pair<const char*, PreparazioneComando> kPreparazioni[] = {
 };
 
 // A level code box the way a box counts as empty: nothing but blanks.
-bool CasellaVuota(const QString& testo) {
-    return testo.trimmed().isEmpty();
-}
-
 } // namespace
 
 PreparazioneComando ComandiRighe::Preparazione(const QString& parola) {
@@ -58,8 +55,8 @@ int ComandiRighe::PassoDopoComando(const QString& parola, bool letturaFile, bool
 
 bool ComandiRighe::AttendeLivelli(bool conLivelli, int livelliCrea, const RigaInOperazione& riga) {
     return conLivelli && (livelliCrea != LavoroLivelli::Nessuno ||
-                          (CasellaVuota(riga.livello1) &&
-                           (CasellaVuota(riga.livello2) || riga.livello2 == OperazioniRiga::NessunSecondoLivello())));
+                          (TestoVuoto(riga.livello1) &&
+                           (TestoVuoto(riga.livello2) || riga.livello2 == OperazioniRiga::NessunSecondoLivello())));
 }
 
 void ComandiRighe::DimenticaPosizione() {
@@ -244,7 +241,7 @@ void ComandiRighe::CompletaInserisci(QString& parola) {
 void ComandiRighe::AnnullaInserimento() {
     const RigaInOperazione riga = m_f.RigaNeiCampi();
     const bool articoloOManuale = util::UgualeA(riga.tipoRiga, "A") || util::UgualeA(riga.tipoRiga, "M");
-    if (!articoloOManuale || !OperazioniRiga::Vuoto(riga.descrizione) || !OperazioniRiga::Vuoto(riga.articolo))
+    if (!articoloOManuale || !TestoVuoto(riga.descrizione) || !TestoVuoto(riga.articolo))
         return;
     GestPaginaRighe* ctrl = m_f.Controller();
     if (!ctrl)

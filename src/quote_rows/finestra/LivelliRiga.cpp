@@ -7,14 +7,11 @@
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
 namespace {
-
-bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo));
-}
 
 // "where <t>.Anno = … AND <t>.NumRif = … AND <t>.RigLiv = …" of the row's level rows in table `t`.
 QString FiltroLivelli(const QString& t, const ChiaveLivelliRiga& chiave) {
@@ -73,7 +70,7 @@ ValoriRigheLivelli LivelliRiga::ValoriPerLivelli(const ContestoDettaglio& c, con
     v.osParam = a.param;
     v.osLivGruppo1 = a.livGruppo1;
     v.osLivGruppo2 = a.livGruppo2;
-    v.osFlagLivLis = Vuoto(a.flagLivLis) ? QStringLiteral("0") : a.flagLivLis.trimmed();
+    v.osFlagLivLis = TestoVuoto(a.flagLivLis) ? QStringLiteral("0") : a.flagLivLis.trimmed();
     v.oiLivelliCrea = a.livelliCrea;
     v.obLivGestTab = c.obLivGestTab;
     v.osLiv1VertOriz = c.osLiv1VertOriz;
@@ -222,14 +219,14 @@ void LivelliRiga::Scrivi(const DatiLivelloUnico& d) {
 
 std::optional<QString> LivelliRiga::QuantitaProposta(const QString& qta, const QString& livello1,
                                                      const QString& livello2, const QString& predefinita) {
-    if (!Vuoto(qta) || Vuoto(livello1) || Vuoto(livello2))
+    if (!TestoVuoto(qta) || TestoVuoto(livello1) || TestoVuoto(livello2))
         return std::nullopt;
-    return Vuoto(predefinita) ? QStringLiteral("1") : predefinita;
+    return TestoVuoto(predefinita) ? QStringLiteral("1") : predefinita;
 }
 
 bool LivelliRiga::CreaLivelliDaAbilitare(bool matrice, const QString& statoRiga, bool inserimento,
                                          const QString& statoPreventivo) {
-    return matrice || (!util::UgualeA(statoRiga, "E") && (inserimento || Vuoto(statoPreventivo)));
+    return matrice || (!util::UgualeA(statoRiga, "E") && (inserimento || TestoVuoto(statoPreventivo)));
 }
 
 } // namespace quote_rows

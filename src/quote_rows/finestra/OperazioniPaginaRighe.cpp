@@ -17,6 +17,7 @@
 #include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
 #include "Varianti.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
@@ -108,7 +109,7 @@ int OperazioniPaginaRighe::CampoQuantita(const QString& tipo) {
 
 bool OperazioniPaginaRighe::gruppiLivelli() const {
     const ArticoloRicordato& ricordato = m_f.Ricordato();
-    return !OperazioniRiga::Vuoto(ricordato.livGruppo1) || !OperazioniRiga::Vuoto(ricordato.livGruppo2);
+    return !TestoVuoto(ricordato.livGruppo1) || !TestoVuoto(ricordato.livGruppo2);
 }
 
 void OperazioniPaginaRighe::mostraTotali(const std::optional<CifreTotali>& totali) {
@@ -344,8 +345,7 @@ void OperazioniPaginaRighe::dopoInserimento(bool riuscita) {
     if (!riuscita)
         return;
     const RigaInOperazione riga = m_f.RigaNeiCampi();
-    if (!OperazioniRiga::Vuoto(riga.livello1) && !OperazioniRiga::Vuoto(riga.livello2) &&
-        !m_f.SalvataggioInCorsoDaiLivelli())
+    if (!TestoVuoto(riga.livello1) && !TestoVuoto(riga.livello2) && !m_f.SalvataggioInCorsoDaiLivelli())
         m_f.SalvaLivelloUnico();
     m_raee.DopoInserimento(m_f.RigaNeiCampi().rigLiv);
     if (m_raee.PrendiRigheVariate()) {
@@ -413,7 +413,7 @@ void OperazioniPaginaRighe::dopoRigaMostrata() {
         m_f.ImpostaCampoQuantita(CampoQuantita(tipo));
     m_f.MostraLivelliEPannello(OperazioniRiga::CambiaPannelloTipo(m_tipoMostrato, tipo));
     m_tipoMostrato = tipo;
-    m_f.AbilDisabVariaz(OperazioniRiga::Vuoto(m_f.RigaNeiCampi().statoRiga), true);
+    m_f.AbilDisabVariaz(TestoVuoto(m_f.RigaNeiCampi().statoRiga), true);
     m_f.FuocoRigaMostrata(tipo);
 }
 

@@ -9,6 +9,7 @@
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "SpostamentoRighe.h"
+#include "TestoVuoto.h"
 #include "TrasferimentoRighe.h"
 #include "UtilGenerali.h"
 
@@ -26,14 +27,14 @@ RifiutoRiga Rifiuto(const QString& testo, const QString& campo, FuocoRifiuto fuo
 
 // The level codes of an article row: valid, not blanked once given, both given or none, with a quantity.
 std::optional<RifiutoRiga> ControlloLivelli(const RigaInOperazione& riga) {
-    const bool livello1 = !OperazioniRiga::Vuoto(riga.livello1);
-    const bool livello2 = !OperazioniRiga::Vuoto(riga.livello2);
+    const bool livello1 = !TestoVuoto(riga.livello1);
+    const bool livello2 = !TestoVuoto(riga.livello2);
     const QString livelli = QStringLiteral("Livelli");
     const bool pannello = riga.pannelloLivelli;
     if (pannello && riga.livelliInErrore)
         return Rifiuto(QStringLiteral("Codice livello non valido"), livelli);
-    if (pannello && ((!livello1 && !OperazioniRiga::Vuoto(riga.livello1Mostrato)) ||
-                     (!livello2 && !OperazioniRiga::Vuoto(riga.livello2Mostrato))))
+    if (pannello &&
+        ((!livello1 && !TestoVuoto(riga.livello1Mostrato)) || (!livello2 && !TestoVuoto(riga.livello2Mostrato))))
         return Rifiuto(QStringLiteral("Impossibile sbiancare il livello"), livelli);
     if (pannello &&
         ((livello1 && !livello2) || (!livello1 && livello2 && riga.livello2 != OperazioniRiga::NessunSecondoLivello())))
@@ -46,11 +47,11 @@ std::optional<RifiutoRiga> ControlloLivelli(const RigaInOperazione& riga) {
 // A print-command row: its command chosen, and the rows to skip of "SR" given as a number.
 std::optional<RifiutoRiga> ControlloComando(const RigaInOperazione& riga) {
     const QString comando = QStringLiteral("Comando");
-    if (OperazioniRiga::Vuoto(riga.comando))
+    if (TestoVuoto(riga.comando))
         return Rifiuto(QStringLiteral("Non è stato scelto il tipo di comando"), comando, FuocoRifiuto::TipoComando);
     if (!util::UgualeA(riga.comando, "SR"))
         return std::nullopt;
-    if (OperazioniRiga::Vuoto(riga.parametroComando))
+    if (TestoVuoto(riga.parametroComando))
         return Rifiuto(QStringLiteral("Inserire il numero di righe da saltare"), comando,
                        FuocoRifiuto::ParametroComando);
     bool numero = false;
@@ -63,17 +64,13 @@ std::optional<RifiutoRiga> ControlloComando(const RigaInOperazione& riga) {
 
 } // namespace
 
-bool OperazioniRiga::Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo));
-}
-
 const QString& OperazioniRiga::NessunSecondoLivello() {
     static const QString nessuno = QStringLiteral("~ç~");
     return nessuno;
 }
 
 bool OperazioniRiga::NeiTotali(const QString& tipoRiga, const QString& omaggio) {
-    return ArticoloOManuale(tipoRiga) && (util::UgualeA(omaggio, "N") || Vuoto(omaggio));
+    return ArticoloOManuale(tipoRiga) && (util::UgualeA(omaggio, "N") || TestoVuoto(omaggio));
 }
 
 std::optional<RifiutoRiga> OperazioniRiga::ControlloRiga(const RigaInOperazione& riga, bool regimeMargine) {
@@ -81,7 +78,7 @@ std::optional<RifiutoRiga> OperazioniRiga::ControlloRiga(const RigaInOperazione&
     if (util::UgualeA(tipo, "A"))
         if (auto rifiuto = ControlloLivelli(riga))
             return rifiuto;
-    if (ArticoloOManuale(tipo) && regimeMargine && Vuoto(riga.beneUsato))
+    if (ArticoloOManuale(tipo) && regimeMargine && TestoVuoto(riga.beneUsato))
         return Rifiuto(QStringLiteral("Campo Bene Usato obbligatorio"), QStringLiteral("BeneUsato"),
                        FuocoRifiuto::BeneUsato);
     if (!util::UgualeA(tipo, "C"))
@@ -90,7 +87,7 @@ std::optional<RifiutoRiga> OperazioniRiga::ControlloRiga(const RigaInOperazione&
 }
 
 std::optional<RifiutoRiga> OperazioniRiga::ArticoloMancante(const RigaInOperazione& riga) {
-    if (!Vuoto(riga.articolo) || !Vuoto(riga.descrizioneModificata) || util::UgualeA(riga.tipoRiga, "D") ||
+    if (!TestoVuoto(riga.articolo) || !TestoVuoto(riga.descrizioneModificata) || util::UgualeA(riga.tipoRiga, "D") ||
         util::UgualeA(riga.tipoRiga, "C"))
         return std::nullopt;
     return RifiutoRiga{QStringLiteral("Manca l'articolo o descrizione non compilata"), QStringLiteral("Articolo"),
@@ -134,8 +131,8 @@ std::optional<CifreTotali> OperazioniRiga::TotaliDopoSalvataggio(bool riuscita, 
 }
 
 bool OperazioniRiga::LivelliSeguonoIlSalvataggio(const CasoLivelliDopoSalvataggio& caso) {
-    const bool livello1Vuoto = Vuoto(caso.livello1);
-    const bool livello2Vuoto = Vuoto(caso.livello2) || caso.livello2 == NessunSecondoLivello();
+    const bool livello1Vuoto = TestoVuoto(caso.livello1);
+    const bool livello2Vuoto = TestoVuoto(caso.livello2) || caso.livello2 == NessunSecondoLivello();
     return caso.gestioneLivelli && caso.gruppiLivelli &&
            (caso.inserimento || (!caso.daLivelli && livello1Vuoto && caso.pannelloLivelli)) &&
            (caso.livelliCrea != LavoroLivelli::Nessuno || (livello1Vuoto && livello2Vuoto));
@@ -150,7 +147,7 @@ void OperazioniRiga::PrimaDellaCancellazione(int selezionate, qint32 rigDet) {
 
 bool OperazioniRiga::NonCancellabile(const QString& statoDocumento, const QStringList& statiSelezionati,
                                      const QString& statoRiga) const {
-    if (Vuoto(statoDocumento))
+    if (TestoVuoto(statoDocumento))
         return false;
     if (m_rigDetCancellata <= 0) {
         for (const QString& stato : statiSelezionati)

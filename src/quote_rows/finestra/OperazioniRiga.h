@@ -98,8 +98,6 @@ public:
     static RifiutoRiga CodiceDaCorreggere(const util::CodiceInesistente& codice, const QString& didascalia);
     // An article or manual row that is not free of charge counts in the totals under the grid.
     static bool NeiTotali(const QString& tipoRiga, const QString& omaggio);
-    // A text the rows window counts as blank.
-    static bool Vuoto(const QString& testo);
     // The second level code of an article with a single level group.
     static const QString& NessunSecondoLivello();
 

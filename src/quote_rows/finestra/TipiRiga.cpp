@@ -15,14 +15,11 @@
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 #include "frmMsgCom.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
 namespace {
-
-bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo));
-}
 
 QVariantList Varianti(const QStringList& codici) {
     QVariantList v;
@@ -111,7 +108,7 @@ void TipiRiga::ImpostaObbligatori(bool obbligatori) {
 void TipiRiga::ObbligatoriConArticolo(bool obbligatori) {
     if (!m_f.Controller())
         return;
-    const CampiObbligatori campi = Obbligatori(obbligatori, !Vuoto(m_f.CasellaTesto(Campo::Articolo)->text()));
+    const CampiObbligatori campi = Obbligatori(obbligatori, !TestoVuoto(m_f.CasellaTesto(Campo::Articolo)->text()));
     richiedi("UM", campi.unita);
     richiedi("FatCon", campi.fattore);
 }

@@ -6,6 +6,7 @@
 #include "CampiSchema.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
@@ -16,10 +17,6 @@ const QStringList kCalcolate{QStringLiteral("_Descrizione"), QStringLiteral("Con
 
 bool Calcolata(const QString& colonna) {
     return kCalcolate.contains(colonna, Qt::CaseInsensitive);
-}
-
-bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo));
 }
 
 bool Identificatore(const QString& testo) {
@@ -49,15 +46,15 @@ QStringList Voci(const QString& testo) {
 } // namespace
 
 void OrdineRighe::Leggi(const QString& ordIns, const QString& ordInsTab, const QString& ordCol) {
-    if (!Vuoto(ordIns))
+    if (!TestoVuoto(ordIns))
         DaIndici(ordIns);
-    else if (!Vuoto(ordInsTab))
+    else if (!TestoVuoto(ordInsTab))
         DaPosizioniTab(ordInsTab);
-    if (!Vuoto(Vuoto(ordIns) ? ordInsTab : ordIns))
+    if (!TestoVuoto(TestoVuoto(ordIns) ? ordInsTab : ordIns))
         RicordaPosizioniProgetto();
     else
         m_ordIns = false;
-    if (!Vuoto(ordCol))
+    if (!TestoVuoto(ordCol))
         DaColonne(ordCol);
     else
         m_ordCol = false;
