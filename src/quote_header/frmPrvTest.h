@@ -19,6 +19,7 @@
 #include "InterfacceFinestre.h"
 #include "OperazioniPaginaTestata.h"
 #include "OperazioniTestataSuiControlli.h"
+#include "PaginaSuRichiesta.h"
 #include "AbilitazioniSuiControlli.h"
 #include "AbilitazioniTestata.h"
 #include "AspettoTestata.h"
@@ -92,12 +93,8 @@ class frmPrvTest : public QWidget,
                    private FinestraTestataDecodificata,
                    private FinestraMoneta,
                    private FinestraDichiarazione,
-                   private FinestraCambi,
                    private FinestraDuplicazione,
                    private TestataDeiCampi,
-                   private TestataDelleOperazioni,
-                   private TestataDeiComandi,
-                   private TestataDelCaricamento,
                    private TestataDelDocumento {
     Q_OBJECT
 public:
@@ -233,7 +230,7 @@ public:
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
     long ColoreStato() const override { return m_caricamento.ColoreStato(); }
-    void DecodDefault() override;
+    void DecodDefault();
     // The decoders of the code boxes.
     DecodificheTestata& Decodifiche() override { return m_decodifiche; }
 
@@ -351,11 +348,13 @@ private:
 
     // load and unload (CaricamentoTestata, ChiusuraTestata)
     CaricamentoTestata m_caricamento{
-        m_ui, *this, *this, *this, *this, {m_imp, m_grigliaRighe, m_perRighe, m_dichiarazione, m_comandi, m_operazioni},
+        m_ui,
+        *this,
+        *this,
+        *this,
+        {m_imp, m_grigliaRighe, m_perRighe, m_dichiarazione, m_comandi, m_operazioni, m_chiusura, m_pagina, miInDett},
     };
-    ChiusuraTestata m_chiusura{*this, *this, {m_apriRigheSpese, m_caricamento, m_comandi, m_ctrl}};
-    void NienteInCorso() override;
-    bool InChiusura() const override { return m_chiusura.InChiusura(); }
+    ChiusuraTestata m_chiusura{*this, *this, {m_apriRigheSpese, m_caricamento, m_comandi, m_pagina}};
 
     // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
     // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
@@ -393,13 +392,16 @@ private:
     SalvataggioTestata m_salvataggio{*this};
     OperazioniSuiControlli m_operazioniSuiControlli{m_ui,
                                                     *this,
-                                                    *this,
+                                                    {.aggNonText = [this] { AggNonText(); },
+                                                     .mostraRighe = [this](bool documenti) { MostraRighe(documenti); },
+                                                     .svuotaValori = [this] { SvuotaValori(); },
+                                                     .decodDefault = [this] { DecodDefault(); }},
                                                     {m_campi, m_abilitazioni, m_decodifiche, m_piede, m_scadenze,
                                                      m_apriRigheSpese, m_imp, m_duplicazione, m_vista, m_comandi,
-                                                     m_caricamento}};
+                                                     m_caricamento, m_pagina, *this}};
     OperazioniPaginaTestata m_operazioni{m_operazioniSuiControlli, m_salvataggio};
-    void MostraRighe(bool documenti) override;
-    void SvuotaValori() override;
+    void MostraRighe(bool documenti);
+    void SvuotaValori();
 
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
     // window's reads, the save's changes and the duplication ----
@@ -436,14 +438,17 @@ private:
     ApriRigheSpese m_apriRigheSpese{*this};
 
     // ---- private: commands, pages and keys ----
-    ComandiNeiControlli m_comandi{m_ui,
-                                  *this,
-                                  *this,
-                                  *this,
-                                  {m_uscitaCampo, m_duplicazione, m_apriRigheSpese, m_operazioniSuiControlli, m_scelte,
-                                   m_scelteSuiControlli, m_scadenze, m_perRighe}};
+    ComandiNeiControlli m_comandi{
+        m_ui,
+        *this,
+        *this,
+        {.codiciValidi = [this] { return CodiciValidi(); }, .mostraDocDestin = [this] { MostraDocDestin(); }},
+        {m_uscitaCampo, m_duplicazione, m_apriRigheSpese, m_operazioniSuiControlli, m_scelte, m_scelteSuiControlli,
+         m_scadenze, m_perRighe, m_pagina, m_chiusura}};
 
-    std::unique_ptr<PaginaSchedaTestata> m_ctrl;
+    // The page controller, made on first use; declared last so that it goes before the collaborators above,
+    // which reach it by reference.
+    PaginaSuRichiesta m_pagina;
     Impostazioni m_imp;
 
     QSqlQueryModel* m_modelloDestin = nullptr; // the documents made from the quote (page 6)
