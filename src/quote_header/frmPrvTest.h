@@ -90,12 +90,9 @@ class frmPrvTest : public QWidget,
                    public FinestraPiede,
                    public FinestraScadenze,
                    private FinestraCliente,
-                   private FinestraTestataDecodificata,
                    private FinestraMoneta,
-                   private FinestraDichiarazione,
                    private FinestraDuplicazione,
-                   private TestataDeiCampi,
-                   private TestataDelDocumento {
+                   private TestataDeiCampi {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -205,9 +202,7 @@ public:
     // ---- customer (CaricamentoCliente) -------------------------------------------------------------------------
     // What the header keeps of its customer (the rows, the expenses, the hooks and the checks read it).
     ClienteRicordato& Cliente() { return m_cliente.Ricordato(); }
-    const ClienteRicordato& Cliente() const override { return m_cliente.Ricordato(); }
-    // True when the quote names no customer account (a stored quote without one shows only the dashes).
-    bool ClienteVuoto() const override { return m_cliente.ClienteVuoto(); }
+    const ClienteRicordato& Cliente() const { return m_cliente.Ricordato(); }
     // The price list that applies: the document type's, else the customer's, else the main one; none unless
     // the stock causal prices at list ("L").
     QString QualeListino() const override { return m_documento.QualeListino(); }
@@ -336,8 +331,6 @@ private:
     bool InRicerca() override;
     QString PagamentoDocumento() const override { return msPagamentoDoc; }
 
-    // What the window keeps of a stored quote's decoded header (DocumentoNellaFinestra).
-    void RicordaDecodificata(const TestataDecodificata& d) override { m_documento.RicordaDecodificata(d); }
     // What the currency needs of the window.
     QString MonetaListino() const override { return msMonetaListino; }
     void MostraTotali() override { m_piede.AggTotali(false); }
@@ -406,9 +399,9 @@ private:
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
     // window's reads, the save's changes and the duplication ----
     MonetaNellaFinestra m_moneta{m_ui, *this};
-    DichiarazioneNellaFinestra m_dichiarazione{m_ui, *this, m_imp};
+    DichiarazioneNellaFinestra m_dichiarazione{m_ui, m_cliente.Ricordato(), m_imp};
     VistaTestataDecodificata m_vista{
-        m_ui, *this, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp}};
+        m_ui, m_campi, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
     TestataPerRighe m_perRighe{m_ui, m_cliente};
     CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
     DuplicazioneNellaFinestra m_duplicazione{m_ui, *this};
