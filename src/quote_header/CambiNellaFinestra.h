@@ -7,20 +7,12 @@
 namespace quote_header {
 
 class CaricamentoCliente;
+class FinestraSalvataggio;
 class SalvataggioTestata;
 class TestataPerRighe;
 struct DecodificheTestataRighe;
 struct ImpostazioniTestata;
 struct TestataPreventivo;
-
-// What finding a save's header changes needs of the header window beyond its form.
-class FinestraCambi {
-public:
-    virtual ~FinestraCambi() = default;
-    virtual TestataPreventivo TestataDaiCampi() const = 0;
-    // What the decoders keep of the customer, the document type, the price list and the currency.
-    virtual DecodificheTestataRighe DecodifichePerRighe() const = 0;
-};
 
 // The header's values a save's changes are found from, as they stand now and as last saved, and the carrying of
 // those changes into the stored rows and expenses; the exchange rate's step runs under a progress window.
@@ -33,7 +25,8 @@ public:
         const ImpostazioniTestata& imp;
     };
 
-    CambiNellaFinestra(FinestraCambi& finestra, Collaboratori c) : m_finestra(finestra), m_c(c) {}
+    // `finestra` gives the quote shown and what the decoders keep of it, as the save reads them.
+    CambiNellaFinestra(const FinestraSalvataggio& finestra, Collaboratori c) : m_finestra(finestra), m_c(c) {}
     // the propagation keeps a reference to this object
     CambiNellaFinestra(const CambiNellaFinestra&) = delete;
     CambiNellaFinestra& operator=(const CambiNellaFinestra&) = delete;
@@ -46,7 +39,7 @@ public:
     bool AggModCambio(bool& pbModifDett);
 
 private:
-    FinestraCambi& m_finestra;
+    const FinestraSalvataggio& m_finestra;
     Collaboratori m_c;
     PropagazioneCambi m_propagazione{*this};
 };

@@ -42,10 +42,14 @@ void CaricamentoCliente::MostraCliente(bool pbModif, bool pbCalcScad) {
         mostraDecodificheCliente(pbCalcScad);
 }
 
-bool CaricamentoCliente::ClienteVuoto() const {
+bool SenzaConto(const QLineEdit& intestatario) {
     TestataPreventivo testata;
-    testata.intestatario = txt(CampoTestata::Intestatario)->text();
+    testata.intestatario = intestatario.text();
     return testata.SenzaCliente();
+}
+
+bool CaricamentoCliente::ClienteVuoto() const {
+    return SenzaConto(*txt(CampoTestata::Intestatario));
 }
 
 // A quote without a customer account: the boxes show the name and address typed on it; once the code was typed

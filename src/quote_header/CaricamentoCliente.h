@@ -14,9 +14,14 @@ namespace quote_header {
 struct ImpostazioniTestata;
 struct TestataPreventivo;
 
-// What the customer's loading needs of the header window, besides its decoders' needs: the check boxes, the red
-// note warning, the page's state, the header's values, the settings and the document type's payment, and the
-// window's own steps it sets off (the price list, the flags, the instalments, the declaration of intent).
+// True when the holder's box `intestatario` names no customer account (a stored quote without one shows only the
+// dashes).
+bool SenzaConto(const QLineEdit& intestatario);
+
+// What the customer's loading and the document type's display need of the header window, besides its decoders'
+// needs: the check boxes, the red note warning, the page's state, the header's values, the settings and the
+// document type's payment, and the window's own steps they set off (the price list, the flags, the instalments,
+// the declaration of intent).
 class FinestraCliente : public FinestraDecodifiche {
 public:
     virtual QCheckBox* CasellaSpunta(int indice) const = 0;

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "AspettoTestata.h"
+#include "ApriRigheSpese.h"
+#include "ChiusuraTestata.h"
 #include "ComandiNeiControlli.h"
 #include "ContestoProgramma.h"
 #include "ContrattiFinestre.h"
@@ -21,6 +23,7 @@
 #include "MenuComandi.h"
 #include "OperazioniPaginaTestata.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
 #include "ParametriMenu.h"
 #include "RegistrazioneTestata.h"
 #include "RegistroFinestre.h"
@@ -59,9 +62,8 @@ ValoriTestata& valoriTestata() {
 }
 
 CaricamentoTestata::CaricamentoTestata(AspettoTestata& ui, QWidget& finestra, FinestraScheda& scheda,
-                                       const FinestraLanciabile& lancio, TestataDelCaricamento& testata,
-                                       const CollaboratoriCaricamento& collaboratori)
-    : m_ui(ui), m_finestra(finestra), m_scheda(scheda), m_lancio(lancio), m_testata(testata), m_c(collaboratori) {}
+                                       const FinestraLanciabile& lancio, const CollaboratoriCaricamento& collaboratori)
+    : m_ui(ui), m_finestra(finestra), m_scheda(scheda), m_lancio(lancio), m_c(collaboratori) {}
 
 CaricamentoTestata::~CaricamentoTestata() = default;
 
@@ -78,7 +80,7 @@ void CaricamentoTestata::Carica() {
         leggiImpostazioni();
         util::ImpostaFormCarica(m_finestra, VERO, FALSO, FALSO, 0, FALSO, 0, VERO, FALSO, VERO);
         auto& g = shell::globali();
-        m_testata.NienteInCorso();
+        nienteInCorso();
         m_mlColoreStato = UtilGenerali::ColoreSfondo(m_ui.lab.value(EtichettaTestata::Stato));
         m_c.dichiarazione.RicordaColore();
         m_ui.label1.value(DidascaliaTestata::TotMonetaDitta)
@@ -90,7 +92,7 @@ void CaricamentoTestata::Carica() {
         for (int visibile = 0; visibile < m_miTxtNascosto.size(); ++visibile)
             if (m_miTxtNascosto[visibile] != 0)
                 m_ui.txt(visibile)->setMaxLength(m_ui.txt(m_miTxtNascosto[visibile])->maxLength());
-        PaginaSchedaTestata* ctrl = m_testata.Scheda();
+        PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
         ctrl->ImpostaOpzioneCampi(0);
         ctrl->ImpostaBarraComandi(g.gsDimIcone, m_ui.barra);
         // a user who may not see prices sees no totals
@@ -99,7 +101,7 @@ void CaricamentoTestata::Carica() {
         util::CompletaFormCarica(m_finestra, VERO, FALSO, FALSO, 0, FALSO, 0, FALSO, VERO);
         m_c.comandi.SistemaPagina(0, false);
         // The images of "Dettaglio", "Spese" and "Stampa" are given with the toolbar.
-        m_testata.Scheda()->AvviaPagina();
+        m_c.pagina.Scheda()->AvviaPagina();
         m_c.operazioni.MostraStatoPagina();
         m_miLoadOk = 1;
     } catch (const std::exception&) {
@@ -107,6 +109,13 @@ void CaricamentoTestata::Carica() {
         shell::globali().gbChiusuraDaMenu = true;
         m_miLoadOk = -1;
     }
+}
+
+void CaricamentoTestata::nienteInCorso() {
+    m_c.chiusura.Azzera();
+    m_c.comandi.Azzera();
+    m_c.perRighe.olPosDett = -1;
+    m_c.figlioAperto = FiglioTestata::Nessuno;
 }
 
 int CaricamentoTestata::GemelloNascosto(int indice) const {
@@ -161,7 +170,7 @@ void CaricamentoTestata::leggiOrdineInserimento() {
 // The page controller's set-up, the field registration and the quote list.
 void CaricamentoTestata::impostaScheda() {
     auto& g = shell::globali();
-    PaginaSchedaTestata& c = *m_testata.Scheda();
+    PaginaSchedaTestata& c = *m_c.pagina.Scheda();
     c.ImpostaFinestra(&m_scheda);
     c.ImpostaConnessione(g.ggGestConn, g.gsConnPrimaria);
     c.ImpostaTabella(g.gsTabTesta);

@@ -10,25 +10,16 @@ class QWidget;
 
 namespace quote_header {
 
+class ChiusuraTestata;
 class ComandiNeiControlli;
 class DichiarazioneNellaFinestra;
 class GrigliaRigheTestata;
 class ListaSchedaTestata;
 class OperazioniPaginaTestata;
-class PaginaSchedaTestata;
+class PaginaSuRichiesta;
 class TestataPerRighe;
 struct AspettoTestata;
 struct ImpostazioniTestata;
-
-// What the load needs of the header window beyond its controls and collaborators.
-class TestataDelCaricamento {
-public:
-    virtual ~TestataDelCaricamento() = default;
-    // The page controller, created on first use.
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    // Nothing running or open over the window: no command, no box left by one, no closing, no child window.
-    virtual void NienteInCorso() = 0;
-};
 
 // The collaborators the load sets up besides the window.
 struct CollaboratoriCaricamento {
@@ -38,6 +29,9 @@ struct CollaboratoriCaricamento {
     DichiarazioneNellaFinestra& dichiarazione;
     ComandiNeiControlli& comandi;
     OperazioniPaginaTestata& operazioni;
+    ChiusuraTestata& chiusura;
+    PaginaSuRichiesta& pagina; // the page controller, made on first use
+    int& figlioAperto;         // the child window open over the header (FiglioTestata)
 };
 
 // The header window's load: the settings and the personal insert order read, the page controller set up with
@@ -49,7 +43,7 @@ public:
     // `finestra` is the window the controls of `ui` stand on, `scheda` and `lancio` the same window as its page
     // controller and the menu see it.
     CaricamentoTestata(AspettoTestata& ui, QWidget& finestra, FinestraScheda& scheda, const FinestraLanciabile& lancio,
-                       TestataDelCaricamento& testata, const CollaboratoriCaricamento& collaboratori);
+                       const CollaboratoriCaricamento& collaboratori);
     ~CaricamentoTestata();
 
     // Form_Load: a failure is reported to the menu, which then closes the program.
@@ -68,6 +62,8 @@ public:
     void ScaricaLista();
 
 private:
+    // Nothing running or open over the window: no command, no box left by one, no closing, no child window.
+    void nienteInCorso();
     void leggiImpostazioni();
     void leggiOrdineInserimento();
     void impostaScheda();
@@ -76,7 +72,6 @@ private:
     QWidget& m_finestra;
     FinestraScheda& m_scheda;
     const FinestraLanciabile& m_lancio;
-    TestataDelCaricamento& m_testata;
     CollaboratoriCaricamento m_c;
 
     std::unique_ptr<ListaSchedaTestata> m_lista;

@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "AperturaFinestre.h"
 #include "ApriRigheSpese.h"
 #include "CaricamentoTestata.h"
 #include "ComandiNeiControlli.h"
 #include "ContrattiFinestre.h"
+#include "PaginaSuRichiesta.h"
 #include "Globali.h"
 #include "MenuClient.h"
 #include "PaginaSchedaTestata.h"
@@ -29,7 +31,7 @@ void ChiusuraTestata::Scarica(bool& annulla) {
         if (m_c.caricamento.Esito() == 1 && !annulla) {
             if (m_miChiudiDaCtrl == 0)
                 m_c.comandi.LasciaPerChiudere();
-            annulla = m_c.ctrl && !m_c.ctrl->PuoChiudere();
+            annulla = m_c.pagina.Fatta() && !m_c.pagina.Fatta()->PuoChiudere();
         }
         // The window goes with the windows it made; a refused close gives the focus back to its box.
         if (!annulla) {
@@ -38,10 +40,9 @@ void ChiusuraTestata::Scarica(bool& annulla) {
                 registro.Scarica(registro.Finestra(i));
             m_c.caricamento.ScaricaLista();
             // The controller may be running the command that closes the window: it goes once that returned.
-            if (m_c.ctrl)
+            if (std::unique_ptr<PaginaSchedaTestata> ctrl = m_c.pagina.Rilascia())
                 QTimer::singleShot(0, QCoreApplication::instance(),
-                                   [ctrl = std::shared_ptr<PaginaSchedaTestata>(std::move(m_c.ctrl))] {});
-            m_mbInChiusura = true;
+                                   [ctrl = std::shared_ptr<PaginaSchedaTestata>(std::move(ctrl))] {});
             if (m_c.caricamento.Esito() == 1) {
                 QWidget* finestra = &m_finestra;
                 shell::UscitaMaschera(finestra, 1);
@@ -73,7 +74,11 @@ void ChiusuraTestata::PassaA() const {
 
 void ChiusuraTestata::Azzera() {
     m_miChiudiDaCtrl = 0;
-    m_mbInChiusura = false;
+    m_c.pagina.Riapri();
+}
+
+bool ChiusuraTestata::InChiusura() const {
+    return m_c.pagina.Rilasciata();
 }
 
 } // namespace quote_header

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 class FinestraLanciabile;
 class QWidget;
 
@@ -10,7 +8,7 @@ namespace quote_header {
 class ApriRigheSpese;
 class CaricamentoTestata;
 class ComandiNeiControlli;
-class PaginaSchedaTestata;
+class PaginaSuRichiesta;
 
 // The header window's closing: the rows window closed first, the box being typed in left, the page controller
 // asked for its unsaved changes, then the windows the header made let go with it; and the menu's switch to it.
@@ -20,7 +18,7 @@ public:
         ApriRigheSpese& righe;
         CaricamentoTestata& caricamento;
         ComandiNeiControlli& comandi;
-        std::unique_ptr<PaginaSchedaTestata>& ctrl; // released here; the window makes no other once closing
+        PaginaSuRichiesta& pagina; // let go here; the window makes no other controller once closing
     };
 
     ChiusuraTestata(QWidget& finestra, const FinestraLanciabile& lancio, const Collaboratori& collaboratori)
@@ -34,7 +32,7 @@ public:
     // The menu switches to this window: its caption, its name and its key.
     void PassaA() const;
     // True once the unload went through: no page controller is made again.
-    bool InChiusura() const { return m_mbInChiusura; }
+    bool InChiusura() const;
     // Nothing closing (the load starts from here).
     void Azzera();
 
@@ -43,7 +41,6 @@ private:
     const FinestraLanciabile& m_lancio;
     Collaboratori m_c;
     int m_miChiudiDaCtrl = 0; // 1 while the page controller's "Chiudi" runs: its box was left already
-    bool m_mbInChiusura = false;
 };
 
 } // namespace quote_header

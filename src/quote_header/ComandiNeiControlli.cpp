@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "ApriRigheSpese.h"
+#include "ChiusuraTestata.h"
 #include "AspettoTestata.h"
 #include "CodiciTasti.h"
 #include "ComandiTestata.h"
@@ -24,6 +25,7 @@
 #include "MenuComandi.h"
 #include "OperazioniTestataSuiControlli.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
 #include "ScadenzeTestata.h"
 #include "ScelteSuiControlli.h"
 #include "ScelteTestata.h"
@@ -39,7 +41,7 @@
 namespace quote_header {
 
 void ComandiNeiControlli::ButtonComando(const QString& psKey) {
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     if (!ctrl)
         return;
     // a duplication is confirmed first
@@ -60,9 +62,9 @@ void ComandiNeiControlli::ButtonComando(const QString& psKey) {
     // the controller acts; a save waits for every code to decode
     const int statoPrima = ctrl->StatoPagina();
     m_mbComandoInCorso = true;
-    if (!util::StessoNome(psKey, "Salva") || m_testata.CodiciValidi())
+    if (!util::StessoNome(psKey, "Salva") || m_decisioni.codiciValidi())
         ctrl->EseguiComandoPagina(psKey);
-    if (m_testata.InChiusura())
+    if (m_c.chiusura.InChiusura())
         return; // the command closed the window
     // the commands that open a window of their own; a new quote just saved opens its rows
     if (util::StessoNome(psKey, "Stampa")) {
@@ -94,7 +96,7 @@ void ComandiNeiControlli::Timer() {
 }
 
 void ComandiNeiControlli::Riprendi() {
-    if (!m_testata.InChiusura())
+    if (!m_c.chiusura.InChiusura())
         m_ui.timCtrlSch->start();
 }
 
@@ -127,7 +129,7 @@ void ComandiNeiControlli::SistemaPagina(int piCorrente, bool pbSetFocus) {
                         cornice.bottom() - alto - margine);
     // the destination documents are read when their page is shown
     if (piCorrente == 5)
-        m_testata.MostraDocDestin();
+        m_decisioni.mostraDocDestin();
     pagina->setAutoFillBackground(true);
     pagina->raise();
     pagina->show();
@@ -169,7 +171,7 @@ void ComandiNeiControlli::Form_KeyDown(int& KeyCode, int& Shift) {
     }
     // Alt+1 to Alt+6 choose a page while the key strip takes input.
     if (Shift == CodiciTasti::StatoAlt && KeyCode >= '1' && KeyCode <= '6') {
-        PaginaSchedaTestata* ctrl = m_testata.Scheda();
+        PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
         if (ctrl && ctrl->AreaTestata() && ctrl->AreaTestata()->isEnabled()) {
             m_ui.tasPagine->setCurrentIndex(KeyCode - '1');
             KeyCode = 0;
@@ -200,7 +202,7 @@ void ComandiNeiControlli::Cob_Click(int indice) {
 
 // In a search a box may be left grey: no condition on that flag.
 void ComandiNeiControlli::che_Grigio(int indice) {
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     if (!ctrl || ctrl->StatoPagina() != 0)
         return;
     m_ui.che.value(indice)->setCheckState(Qt::PartiallyChecked);
@@ -214,12 +216,12 @@ void ComandiNeiControlli::ComAnno_Click(int indice) {
         anno->setFocus(Qt::OtherFocusReason);
         return;
     }
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     if (!ctrl)
         return;
     ctrl->CampiPagina(QStringLiteral("Anno")).oiKeyFisso = 2;
     ButtonComando(indice == 0 ? QStringLiteral("Inizio") : QStringLiteral("Fine"));
-    if (PaginaSchedaTestata* ancora = m_testata.Scheda())
+    if (PaginaSchedaTestata* ancora = m_c.pagina.Scheda())
         ancora->CampiPagina(QStringLiteral("Anno")).oiKeyFisso = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class FinestraConCampi;
 class QEvent;
@@ -12,7 +13,8 @@ namespace quote_header {
 class ApriRigheSpese;
 class DuplicazioneNellaFinestra;
 class OperazioniSuiControlli;
-class PaginaSchedaTestata;
+class ChiusuraTestata;
+class PaginaSuRichiesta;
 class ScadenzeTestata;
 class ScelteSuiControlli;
 class ScelteTestata;
@@ -20,18 +22,12 @@ class TestataPerRighe;
 class UscitaCampoTestata;
 struct AspettoTestata;
 
-// What the commands and keys need of the header window beyond its controls and collaborators.
-class TestataDeiComandi {
-public:
-    virtual ~TestataDeiComandi() = default;
-    // The page controller; nullptr once the window has released it.
-    virtual PaginaSchedaTestata* Scheda() = 0;
+// The window's own decisions a command waits on.
+struct DecisioniComandi {
     // False (after telling the user) while a typed code or the exchange rate keeps "Salva" waiting.
-    virtual bool CodiciValidi() = 0;
-    // True once the window is closing: a command that closed it leaves everything else undone.
-    virtual bool InChiusura() const = 0;
+    std::function<bool()> codiciValidi;
     // The documents made from the quote, read when their page comes to the front.
-    virtual void MostraDocDestin() = 0;
+    std::function<void()> mostraDocDestin;
 };
 
 // The collaborators the commands and keys reach besides the window.
@@ -43,7 +39,9 @@ struct CollaboratoriComandi {
     ScelteTestata& scelte;
     ScelteSuiControlli& scelteSuiControlli;
     ScadenzeTestata& scadenze;
-    TestataPerRighe& perRighe; // the grid's row the rows window opens on
+    TestataPerRighe& perRighe;       // the grid's row the rows window opens on
+    PaginaSuRichiesta& pagina;       // the page controller; none once the window let it go
+    const ChiusuraTestata& chiusura; // a command that closed the window leaves everything else undone
 };
 
 // The header window's command entry and keys on its controls: a command word run after the box being typed in is
@@ -53,9 +51,9 @@ struct CollaboratoriComandi {
 class ComandiNeiControlli {
 public:
     // `finestra` is the window the controls of `ui` stand on; `campi` its boxes as the lookup keys reach them.
-    ComandiNeiControlli(AspettoTestata& ui, QWidget& finestra, FinestraConCampi& campi, TestataDeiComandi& testata,
+    ComandiNeiControlli(AspettoTestata& ui, QWidget& finestra, FinestraConCampi& campi, DecisioniComandi decisioni,
                         const CollaboratoriComandi& collaboratori)
-        : m_ui(ui), m_finestra(finestra), m_campi(campi), m_testata(testata), m_c(collaboratori) {}
+        : m_ui(ui), m_finestra(finestra), m_campi(campi), m_decisioni(std::move(decisioni)), m_c(collaboratori) {}
 
     // A command word as the user's: a duplication confirmed first, the box being typed in checked and decoded,
     // a save only once every code decodes; then the windows some commands open, else the focus timer started.
@@ -108,7 +106,7 @@ private:
     AspettoTestata& m_ui;
     QWidget& m_finestra;
     FinestraConCampi& m_campi;
-    TestataDeiComandi& m_testata;
+    DecisioniComandi m_decisioni;
     CollaboratoriComandi m_c;
 
     QString m_msCtrlAttivo; // "txt" when a command or the closing left a box, else the focused control's name

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "AspettoTestata.h"
+#include "CaricamentoCliente.h"
 #include "ClienteTestata.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
@@ -51,7 +52,7 @@ void DichiarazioneNellaFinestra::MostraPdcDicIntenti(bool pbModif, bool pbFaiHel
     (void)pbModif;
     QLineEdit* codice = m_ui.txt(CampoTestata::PdcDicIntenti);
     RichiestaDicIntenti richiesta;
-    richiesta.senzaCliente = m_finestra.ClienteVuoto();
+    richiesta.senzaCliente = SenzaConto(*m_ui.txt(CampoTestata::Intestatario));
     richiesta.senzaCodice = ggUtil().EVuoto(codice);
     if (!richiesta.senzaCliente && !richiesta.senzaCodice) {
         // the decoding may open the lookup, and the code chosen there is the one read
@@ -65,7 +66,7 @@ void DichiarazioneNellaFinestra::MostraPdcDicIntenti(bool pbModif, bool pbFaiHel
         richiesta.numero = static_cast<int>(ggUtil().ValoreDouble(codice, true));
     }
     richiesta.intestatario = m_ui.txt(CampoTestata::Intestatario)->text();
-    richiesta.dicIntentiCli = m_finestra.Cliente().msDicIntentiCli;
+    richiesta.dicIntentiCli = m_cliente.msDicIntentiCli;
     richiesta.calcoloResiduo = m_imp.msDicIntentiCalcRes;
     richiesta.proprio = kImportoProprio;
     util::MessaggiServizio messaggi;

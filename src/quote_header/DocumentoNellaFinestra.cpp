@@ -41,7 +41,7 @@ void DocumentoNellaFinestra::MostraFattDoc(bool pbModif) {
                                                          &colonne, kFiltroTipo);
     if (!trovato || ggUtil().EVuoto(m_ui.txt(CampoTestata::FattDocumento)))
         return;
-    if (m_testata.Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
+    if (m_finestra.InRicerca() || !pbModif)
         return;
     const DocumentoTestata documento = DocumentoTestata::DaColonne(colonne.toList());
     ricorda(documento);
@@ -59,7 +59,7 @@ void DocumentoNellaFinestra::MostraFattDoc(bool pbModif) {
     const QString listino = QualeListino();
     if (!util::StessoCodice(m_ui.txt(CampoTestata::Listino)->text(), listino)) {
         m_ui.ScriviTesto(CampoTestata::Listino, listino);
-        m_testata.MostraListino(true);
+        m_finestra.MostraListino(true);
     }
     m_c.abilitazioni.Listino(pbModif, ggUtil().EVuoto(m_ui.txt(CampoTestata::Stato)));
     for (const auto& [indice, testo] :
@@ -67,7 +67,7 @@ void DocumentoNellaFinestra::MostraFattDoc(bool pbModif) {
         m_ui.ScriviTesto(indice, testo);
     m_c.decodifiche.Decodifica(CampoTestata::MagazzProv, true);
     ImpTilToopIntest();
-    m_testata.AggNonText();
+    m_finestra.AggNonText();
     m_c.scadenze.MostraScad(true);
 }
 

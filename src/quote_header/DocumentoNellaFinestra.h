@@ -11,23 +11,11 @@ namespace quote_header {
 class AbilitazioniSuiControlli;
 class CaricamentoCliente;
 class DecodificheTestata;
-class PaginaSchedaTestata;
+class FinestraCliente;
 class ScadenzeTestata;
 struct AspettoTestata;
 struct DocumentoTestata;
 struct TestataDecodificata;
-
-// What the document type's display needs of the header window beyond its controls and collaborators.
-class TestataDelDocumento {
-public:
-    virtual ~TestataDelDocumento() = default;
-    // The page controller; nullptr once the window has released it.
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    // The price list's code decoded (its attributes kept when `pbModif`).
-    virtual void MostraListino(bool pbModif) = 0;
-    // The check boxes and lists shown again from their hidden boxes.
-    virtual void AggNonText() = 0;
-};
 
 // What the header keeps of its document type, price list and payment, as the window's own values (the hooks, the
 // rows window and the tests read them there by name).
@@ -61,9 +49,11 @@ public:
         ScadenzeTestata& scadenze;
     };
 
-    DocumentoNellaFinestra(AspettoTestata& ui, TestataDelDocumento& testata, const ValoriDocumento& valori,
+    // `finestra` is the header window as the customer's loading reaches it: the page's search state, the price
+    // list's decoding and the check boxes shown again are the same steps for the document type.
+    DocumentoNellaFinestra(AspettoTestata& ui, FinestraCliente& finestra, const ValoriDocumento& valori,
                            const Collaboratori& collaboratori)
-        : m_ui(ui), m_testata(testata), m_v(valori), m_c(collaboratori) {}
+        : m_ui(ui), m_finestra(finestra), m_v(valori), m_c(collaboratori) {}
 
     // The document type's code decoded; when `pbModif` (and not in a search), what it sets written on the form.
     void MostraFattDoc(bool pbModif);
@@ -83,7 +73,7 @@ private:
     void cambioDiTipo(const QString& tipoPrima);
 
     AspettoTestata& m_ui;
-    TestataDelDocumento& m_testata;
+    FinestraCliente& m_finestra;
     ValoriDocumento m_v;
     Collaboratori m_c;
 };

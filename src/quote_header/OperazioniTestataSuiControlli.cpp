@@ -17,6 +17,7 @@
 #include "CancellazionePreventivo.h"
 #include "CaricamentoTestata.h"
 #include "ComandiNeiControlli.h"
+#include "ContrattiFinestre.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "DecodificheTestata.h"
@@ -24,6 +25,7 @@
 #include "GestPaginaScheda.h"
 #include "MessaggiServizio.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
 #include "PiedeTestata.h"
 #include "ScadenzeTestata.h"
 #include "UtilFinestre.h"
@@ -54,8 +56,7 @@ void Nascondi(QWidget* controllo) {
 // its own boxes, and the page controller's transaction.
 class CancellazioneDellaTestata : public FinestraCancellazione {
 public:
-    CancellazioneDellaTestata(TestataDelleOperazioni& testata, ApriRigheSpese& righe)
-        : m_testata(testata), m_righe(righe) {}
+    CancellazioneDellaTestata(PaginaSuRichiesta& pagina, ApriRigheSpese& righe) : m_pagina(pagina), m_righe(righe) {}
     bool RecuperaBlocco() override { return m_righe.RecuperaBlocco(); }
     bool ConfermaCancellazione(const QString& domanda) override {
         return shell::frmMsgCom::msgCom(domanda, QStringLiteral("&Ok"), QStringLiteral("Annulla")) != 2;
@@ -63,23 +64,23 @@ public:
     void Mostra(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
     void Clessidra(bool accesa) override { shell::Clessidra(accesa); }
     bool TransazioneDelController() const override {
-        const PaginaSchedaTestata* ctrl = m_testata.Scheda();
+        const PaginaSchedaTestata* ctrl = m_pagina.Scheda();
         return !ctrl || ctrl->TransInterna();
     }
     void TransazioneDelController(bool propria) override {
-        if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
+        if (PaginaSchedaTestata* ctrl = m_pagina.Scheda())
             ctrl->TransInterna(propria);
     }
 
 private:
-    TestataDelleOperazioni& m_testata;
+    PaginaSuRichiesta& m_pagina;
     ApriRigheSpese& m_righe;
 };
 
 } // namespace
 
 int OperazioniSuiControlli::StatoPagina() {
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     return ctrl ? ctrl->StatoPagina() : -1;
 }
 
@@ -110,29 +111,29 @@ void OperazioniSuiControlli::TogliMessaggioStato() {
 // ---- the page controller ----
 
 void OperazioniSuiControlli::ChiediInserimento() {
-    if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
+    if (PaginaSchedaTestata* ctrl = m_c.pagina.Scheda())
         ctrl->PassaAInserimento();
 }
 
 void OperazioniSuiControlli::ModoScrittura(bool scrivibile) {
-    if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
+    if (PaginaSchedaTestata* ctrl = m_c.pagina.Scheda())
         ctrl->ModoLetturaScrittura(scrivibile ? 1 : 0);
 }
 
 bool OperazioniSuiControlli::InMovimento() {
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     return ctrl && Uguali(ctrl->ovLeggiPar(QStringLiteral("InMuovi")).toString(), "S");
 }
 
 void OperazioniSuiControlli::FuocoSulNumero() {
-    if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
+    if (PaginaSchedaTestata* ctrl = m_c.pagina.Scheda())
         ggFinestre().MettiFuoco(ctrl->ControlloNumero());
 }
 
 // ---- the deletion ----
 
 bool OperazioniSuiControlli::PrimaDiCancellare() {
-    CancellazioneDellaTestata finestra(m_testata, m_c.righe);
+    CancellazioneDellaTestata finestra(m_c.pagina, m_c.righe);
     return CancellazionePreventivo(finestra).Prima({ggUtil().ValoreInteger(m_ui.txt(CampoTestata::Anno), false, true),
                                                     ggUtil().ValoreLong(m_ui.txt(CampoTestata::NumRif), false)},
                                                    m_ui.txt(CampoTestata::Stato)->text(),
@@ -140,7 +141,7 @@ bool OperazioniSuiControlli::PrimaDiCancellare() {
 }
 
 void OperazioniSuiControlli::DopoCancellazione(bool cancellato) {
-    CancellazioneDellaTestata finestra(m_testata, m_c.righe);
+    CancellazioneDellaTestata finestra(m_c.pagina, m_c.righe);
     CancellazionePreventivo(finestra).Dopo(cancellato);
 }
 
@@ -203,6 +204,10 @@ QString OperazioniSuiControlli::NomeControlloAttivo() const {
 
 // ---- the quote shown or cleared ----
 
+int OperazioniSuiControlli::AbilitazioneTestata() const {
+    return m_c.lettura.oiAbilRW();
+}
+
 void OperazioniSuiControlli::MostraTutto() {
     m_c.vista.MostraTutto();
 }
@@ -213,7 +218,7 @@ void OperazioniSuiControlli::MostraNuovo() {
 }
 
 void OperazioniSuiControlli::MostraCodificatiEColori() {
-    m_testata.AggNonText();
+    m_decisioni.aggNonText();
     m_c.piede.SetLabBackColor();
 }
 
@@ -228,7 +233,7 @@ void OperazioniSuiControlli::MostraEtichetteDelloStato(int stato) {
 void OperazioniSuiControlli::AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
     (void)pbStatoNonVuoto;
     // The date box lies in the header strip, which a quote with a state locks.
-    if (PaginaSchedaTestata* ctrl = m_testata.Scheda())
+    if (PaginaSchedaTestata* ctrl = m_c.pagina.Scheda())
         ctrl->ImpostaControlloData(pbStatoEmpty ? m_ui.txt(CampoTestata::DataRif) : m_ui.txt(CampoTestata::Pagamento));
     m_c.abilitazioni.PerStato(pbStatoEmpty, m_c.comandi.PaginaCorrente());
 }
@@ -257,7 +262,7 @@ void OperazioniSuiControlli::SvuotaCopie() {
         m_ui.dbgDestin->hide();
     if (QLabel* nessuno = m_ui.labDest)
         nessuno->show();
-    m_testata.SvuotaValori();
+    m_decisioni.svuotaValori();
 }
 
 } // namespace quote_header

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "OperazioniPaginaTestata.h"
 
+class FinestraLetturaScrittura;
 class QWidget;
 
 namespace quote_header {
@@ -18,25 +20,19 @@ class CaricamentoTestata;
 class ComandiNeiControlli;
 class DecodificheTestata;
 class DuplicazioneNellaFinestra;
-class PaginaSchedaTestata;
+class PaginaSuRichiesta;
 class PiedeTestata;
 class ScadenzeTestata;
 class VistaTestataDecodificata;
 
-// What the page controller's call-backs need of the header window beyond its controls and collaborators: the page
-// controller, the launch mode, and the window's own work on a quote shown, cleared or given its defaults.
-class TestataDelleOperazioni {
-public:
-    virtual ~TestataDelleOperazioni() = default;
-    // The page controller; nullptr once the window has released it.
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    virtual int AbilitazioneTestata() const = 0;
+// The window's own work on a quote shown, cleared or given its defaults, which the call-backs set off.
+struct DecisioniOperazioni {
     // The check boxes and lists shown again from their hidden boxes.
-    virtual void AggNonText() = 0;
-    virtual void MostraRighe(bool documenti) = 0;
+    std::function<void()> aggNonText;
+    std::function<void(bool documenti)> mostraRighe;
     // The values the window keeps of the quote that was shown, forgotten, with its rows grid.
-    virtual void SvuotaValori() = 0;
-    virtual void DecodDefault() = 0;
+    std::function<void()> svuotaValori;
+    std::function<void()> decodDefault;
 };
 
 // The collaborators of the header window the call-backs reach besides the window itself.
@@ -49,9 +45,11 @@ struct CollaboratoriOperazioni {
     ApriRigheSpese& righe; // the rows window's lock, recovered before a deletion
     const ImpostazioniTestata& impostazioni;
     DuplicazioneNellaFinestra& duplicazione;
-    VistaTestataDecodificata& vista;       // a stored quote's whole header shown
-    ComandiNeiControlli& comandi;          // the page shown and the command running
-    const CaricamentoTestata& caricamento; // the stock year the load found
+    VistaTestataDecodificata& vista;         // a stored quote's whole header shown
+    ComandiNeiControlli& comandi;            // the page shown and the command running
+    const CaricamentoTestata& caricamento;   // the stock year the load found
+    PaginaSuRichiesta& pagina;               // the page controller; none once the window let it go
+    const FinestraLetturaScrittura& lettura; // the header's own read-write mode
 };
 
 // The header window's side of its page controller's call-backs, on the window's controls: what a page state
@@ -60,9 +58,9 @@ struct CollaboratoriOperazioni {
 class OperazioniSuiControlli : public FinestraOperazioniPagina {
 public:
     // `finestra` is the window the controls of `ui` stand on.
-    OperazioniSuiControlli(AspettoTestata& ui, QWidget& finestra, TestataDelleOperazioni& testata,
+    OperazioniSuiControlli(AspettoTestata& ui, QWidget& finestra, DecisioniOperazioni decisioni,
                            const CollaboratoriOperazioni& collaboratori)
-        : m_ui(ui), m_finestra(finestra), m_testata(testata), m_c(collaboratori) {}
+        : m_ui(ui), m_finestra(finestra), m_decisioni(std::move(decisioni)), m_c(collaboratori) {}
 
     int StatoPagina() override;
     QString Testo(int campo) const override;
@@ -71,7 +69,7 @@ public:
     const ImpostazioniTestata& impostazioni() const override { return m_c.impostazioni; }
     // Box `indice` of the form; there are no copies (`appo`).
     QWidget* CampoTxt(int indice, bool appo) override;
-    int AbilitazioneTestata() const override { return m_testata.AbilitazioneTestata(); }
+    int AbilitazioneTestata() const override;
     int AnnoMag() const override;
 
     void ChiediInserimento() override;
@@ -104,14 +102,14 @@ public:
     void MostraCodificatiEColori() override;
     void MostraEtichetteDelloStato(int stato) override;
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) override;
-    void MostraRighe(bool documenti) override { m_testata.MostraRighe(documenti); }
+    void MostraRighe(bool documenti) override { m_decisioni.mostraRighe(documenti); }
     void SvuotaCopie() override;
-    void DecodDefault() override { m_testata.DecodDefault(); }
+    void DecodDefault() override { m_decisioni.decodDefault(); }
 
 private:
     AspettoTestata& m_ui;
     QWidget& m_finestra;
-    TestataDelleOperazioni& m_testata;
+    DecisioniOperazioni m_decisioni;
     CollaboratoriOperazioni m_c;
 };
 

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 
 #include "AspettoTestata.h"
+#include "CampiSuiControlli.h"
 #include "CaricamentoCliente.h"
 #include "ClienteTestata.h"
 #include "CodiciInesistenti.h"
 #include "ControlliTestata.h"
 #include "DichiarazioneNellaFinestra.h"
+#include "DocumentoNellaFinestra.h"
 #include "ImpostazioniTestata.h"
 #include "MonetaNellaFinestra.h"
 #include "PiedeTestata.h"
@@ -28,7 +30,7 @@ void ScriviEtichetta(QLabel* etichetta, const QString& testo) {
 } // namespace
 
 void VistaTestataDecodificata::MostraTutto() {
-    const TestataPreventivo testata = m_finestra.TestataDaiCampi();
+    const TestataPreventivo testata = m_campi.TestataDaiCampi();
     const TestataDecodificata d = LeggiTestataDecodificata(testata.anno, testata.numero, m_c.imp.msClasseRegConf);
     // the codes shown decoded: nothing of them is left marked as not found
     for (int i :
@@ -44,11 +46,11 @@ void VistaTestataDecodificata::MostraTutto() {
         svuotaCliente();
     } else {
         m_c.cliente.MostraIdentitaCliente(d.cliente);
-        m_finestra.ApriGruppo(GruppoTestata::Cliente, false);
+        m_campi.ApriGruppo(GruppoTestata::Cliente, false);
         m_c.cliente.RicordaCliente(d.cliente);
     }
     mostraDecodifiche(d);
-    MostraSpedizione(m_ui, m_finestra, testata, d);
+    MostraSpedizione(m_ui, m_campi, testata, d);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::DescLingua), d.descLingua);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::DescContratto), d.descContratto);
 
@@ -61,14 +63,14 @@ void VistaTestataDecodificata::MostraTutto() {
 void VistaTestataDecodificata::mostraDocumento(const TestataDecodificata& d) {
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::DescFattDocumento), d.descDocumento);
     ScriviEtichetta(m_ui.lab.value(EtichettaTestata::DescListino), d.descListino);
-    m_finestra.RicordaDecodificata(d);
+    m_c.documento.RicordaDecodificata(d);
 }
 
 // A quote without a customer account: the boxes show the name and address typed on it, and nothing of a
 // customer is kept.
 void VistaTestataDecodificata::svuotaCliente() {
     m_c.cliente.CopiaClienteRegistrato();
-    m_finestra.ApriGruppo(GruppoTestata::Cliente, true);
+    m_campi.ApriGruppo(GruppoTestata::Cliente, true);
     m_c.cliente.DimenticaCliente();
 }
 
@@ -87,7 +89,7 @@ void VistaTestataDecodificata::mostraDecodifiche(const TestataDecodificata& d) {
         ScriviEtichetta(m_ui.lab.value(etichetta), *testo);
 }
 
-void MostraSpedizione(AspettoTestata& ui, FinestraTestataDecodificata& finestra, const TestataPreventivo& testata,
+void MostraSpedizione(AspettoTestata& ui, FinestraDecodifiche& finestra, const TestataPreventivo& testata,
                       const TestataDecodificata& d) {
     auto mostra = [&ui, &finestra](const QString& codice, const QList<int>& viste, const QList<int>& registrati,
                                    const QStringList& decodificati, GruppoTestata gruppo) {

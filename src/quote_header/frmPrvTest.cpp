@@ -92,20 +92,11 @@ util::ControllerFinestra* frmPrvTest::ogCtrlSch() {
 }
 
 PaginaSchedaTestata* frmPrvTest::Scheda() {
-    if (!m_ctrl && !m_chiusura.InChiusura())
-        m_ctrl = std::make_unique<PaginaSchedaTestata>();
-    return m_ctrl.get();
+    return m_pagina.Scheda();
 }
 
 bool frmPrvTest::InRicerca() {
     return Scheda()->StatoPagina() == StatoScheda::Ricerca;
-}
-
-void frmPrvTest::NienteInCorso() {
-    m_chiusura.Azzera();
-    m_comandi.Azzera();
-    m_perRighe.olPosDett = -1;
-    miInDett = FiglioTestata::Nessuno;
 }
 
 void frmPrvTest::closeEvent(QCloseEvent* evento) {

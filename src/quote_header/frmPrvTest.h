@@ -19,6 +19,7 @@
 #include "InterfacceFinestre.h"
 #include "OperazioniPaginaTestata.h"
 #include "OperazioniTestataSuiControlli.h"
+#include "PaginaSuRichiesta.h"
 #include "AbilitazioniSuiControlli.h"
 #include "AbilitazioniTestata.h"
 #include "AspettoTestata.h"
@@ -89,16 +90,9 @@ class frmPrvTest : public QWidget,
                    public FinestraPiede,
                    public FinestraScadenze,
                    private FinestraCliente,
-                   private FinestraTestataDecodificata,
                    private FinestraMoneta,
-                   private FinestraDichiarazione,
-                   private FinestraCambi,
                    private FinestraDuplicazione,
-                   private TestataDeiCampi,
-                   private TestataDelleOperazioni,
-                   private TestataDeiComandi,
-                   private TestataDelCaricamento,
-                   private TestataDelDocumento {
+                   private TestataDeiCampi {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -208,9 +202,7 @@ public:
     // ---- customer (CaricamentoCliente) -------------------------------------------------------------------------
     // What the header keeps of its customer (the rows, the expenses, the hooks and the checks read it).
     ClienteRicordato& Cliente() { return m_cliente.Ricordato(); }
-    const ClienteRicordato& Cliente() const override { return m_cliente.Ricordato(); }
-    // True when the quote names no customer account (a stored quote without one shows only the dashes).
-    bool ClienteVuoto() const override { return m_cliente.ClienteVuoto(); }
+    const ClienteRicordato& Cliente() const { return m_cliente.Ricordato(); }
     // The price list that applies: the document type's, else the customer's, else the main one; none unless
     // the stock causal prices at list ("L").
     QString QualeListino() const override { return m_documento.QualeListino(); }
@@ -233,7 +225,7 @@ public:
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
     void SetLabBackColor() { m_piede.SetLabBackColor(); }
     long ColoreStato() const override { return m_caricamento.ColoreStato(); }
-    void DecodDefault() override;
+    void DecodDefault();
     // The decoders of the code boxes.
     DecodificheTestata& Decodifiche() override { return m_decodifiche; }
 
@@ -339,8 +331,6 @@ private:
     bool InRicerca() override;
     QString PagamentoDocumento() const override { return msPagamentoDoc; }
 
-    // What the window keeps of a stored quote's decoded header (DocumentoNellaFinestra).
-    void RicordaDecodificata(const TestataDecodificata& d) override { m_documento.RicordaDecodificata(d); }
     // What the currency needs of the window.
     QString MonetaListino() const override { return msMonetaListino; }
     void MostraTotali() override { m_piede.AggTotali(false); }
@@ -351,11 +341,13 @@ private:
 
     // load and unload (CaricamentoTestata, ChiusuraTestata)
     CaricamentoTestata m_caricamento{
-        m_ui, *this, *this, *this, *this, {m_imp, m_grigliaRighe, m_perRighe, m_dichiarazione, m_comandi, m_operazioni},
+        m_ui,
+        *this,
+        *this,
+        *this,
+        {m_imp, m_grigliaRighe, m_perRighe, m_dichiarazione, m_comandi, m_operazioni, m_chiusura, m_pagina, miInDett},
     };
-    ChiusuraTestata m_chiusura{*this, *this, {m_apriRigheSpese, m_caricamento, m_comandi, m_ctrl}};
-    void NienteInCorso() override;
-    bool InChiusura() const override { return m_chiusura.InChiusura(); }
+    ChiusuraTestata m_chiusura{*this, *this, {m_apriRigheSpese, m_caricamento, m_comandi, m_pagina}};
 
     // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
     // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
@@ -393,20 +385,23 @@ private:
     SalvataggioTestata m_salvataggio{*this};
     OperazioniSuiControlli m_operazioniSuiControlli{m_ui,
                                                     *this,
-                                                    *this,
+                                                    {.aggNonText = [this] { AggNonText(); },
+                                                     .mostraRighe = [this](bool documenti) { MostraRighe(documenti); },
+                                                     .svuotaValori = [this] { SvuotaValori(); },
+                                                     .decodDefault = [this] { DecodDefault(); }},
                                                     {m_campi, m_abilitazioni, m_decodifiche, m_piede, m_scadenze,
                                                      m_apriRigheSpese, m_imp, m_duplicazione, m_vista, m_comandi,
-                                                     m_caricamento}};
+                                                     m_caricamento, m_pagina, *this}};
     OperazioniPaginaTestata m_operazioni{m_operazioniSuiControlli, m_salvataggio};
-    void MostraRighe(bool documenti) override;
-    void SvuotaValori() override;
+    void MostraRighe(bool documenti);
+    void SvuotaValori();
 
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
     // window's reads, the save's changes and the duplication ----
     MonetaNellaFinestra m_moneta{m_ui, *this};
-    DichiarazioneNellaFinestra m_dichiarazione{m_ui, *this, m_imp};
+    DichiarazioneNellaFinestra m_dichiarazione{m_ui, m_cliente.Ricordato(), m_imp};
     VistaTestataDecodificata m_vista{
-        m_ui, *this, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp}};
+        m_ui, m_campi, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
     TestataPerRighe m_perRighe{m_ui, m_cliente};
     CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
     DuplicazioneNellaFinestra m_duplicazione{m_ui, *this};
@@ -436,14 +431,17 @@ private:
     ApriRigheSpese m_apriRigheSpese{*this};
 
     // ---- private: commands, pages and keys ----
-    ComandiNeiControlli m_comandi{m_ui,
-                                  *this,
-                                  *this,
-                                  *this,
-                                  {m_uscitaCampo, m_duplicazione, m_apriRigheSpese, m_operazioniSuiControlli, m_scelte,
-                                   m_scelteSuiControlli, m_scadenze, m_perRighe}};
+    ComandiNeiControlli m_comandi{
+        m_ui,
+        *this,
+        *this,
+        {.codiciValidi = [this] { return CodiciValidi(); }, .mostraDocDestin = [this] { MostraDocDestin(); }},
+        {m_uscitaCampo, m_duplicazione, m_apriRigheSpese, m_operazioniSuiControlli, m_scelte, m_scelteSuiControlli,
+         m_scadenze, m_perRighe, m_pagina, m_chiusura}};
 
-    std::unique_ptr<PaginaSchedaTestata> m_ctrl;
+    // The page controller, made on first use; declared last so that it goes before the collaborators above,
+    // which reach it by reference.
+    PaginaSuRichiesta m_pagina;
     Impostazioni m_imp;
 
     QSqlQueryModel* m_modelloDestin = nullptr; // the documents made from the quote (page 6)

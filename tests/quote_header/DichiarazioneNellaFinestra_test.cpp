@@ -18,13 +18,6 @@ namespace {
 
 using namespace quote_header;
 
-class ClienteFinto : public FinestraDichiarazione {
-public:
-    bool ClienteVuoto() const override { return true; }
-    const ClienteRicordato& Cliente() const override { return cliente; }
-    ClienteRicordato cliente;
-};
-
 class QuadroDichiarazione : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,7 +31,7 @@ protected:
 
     QWidget finestra;
     AspettoTestata ui;
-    ClienteFinto cliente;
+    ClienteRicordato cliente;
     ImpostazioniTestata imp;
     DichiarazioneNellaFinestra dichiarazione{ui, cliente, imp};
     long coloreDisegnato = 0;

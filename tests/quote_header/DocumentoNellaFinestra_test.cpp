@@ -27,7 +27,7 @@ using namespace quote_header;
 
 // The header window as the customer's loading, the instalments and the document type reach it: the form's boxes,
 // and nothing else done.
-class FinestraFinta : public FinestraCliente, public FinestraScadenze, public TestataDelDocumento {
+class FinestraFinta : public FinestraCliente, public FinestraScadenze {
 public:
     explicit FinestraFinta(AspettoTestata& ui) : ui(ui) {}
     QLineEdit* CasellaDecodifica(int indice) const override { return ui.txt(indice); }
@@ -52,7 +52,6 @@ public:
     void MostraPdcDicIntenti(bool, bool) override {}
     int StatoPagina() override { return -1; }
     long GiorniScadutoCliente() const override { return 0; }
-    PaginaSchedaTestata* Scheda() override { return nullptr; }
 
     AspettoTestata& ui;
     util::CodiciInesistenti inesistenti;

@@ -9,7 +9,9 @@
 #include <map>
 
 #include "AspettoTestata.h"
+#include "CodiciInesistenti.h"
 #include "ControlliTestata.h"
+#include "DecodificheTestata.h"
 #include "TestataDecodificata.h"
 #include "TestataPreventivo.h"
 
@@ -18,11 +20,15 @@ namespace {
 using namespace quote_header;
 
 // Records which group the form opens or closes.
-class FinestraRegistra : public FinestraTestataDecodificata {
+class FinestraRegistra : public FinestraDecodifiche {
 public:
-    TestataPreventivo TestataDaiCampi() const override { return {}; }
+    QLineEdit* CasellaDecodifica(int) const override { return nullptr; }
+    QLabel* EtichettaDecodifica(int) const override { return nullptr; }
+    util::CodiciInesistenti& Inesistenti() override { return inesistenti; }
     void ApriGruppo(GruppoTestata gruppo, bool aperto) override { gruppi[gruppo] = aperto; }
-    void RicordaDecodificata(const TestataDecodificata&) override {}
+    void FuocoSu(int) override {}
+    QString ProvvigioneCliente(bool) const override { return QString(); }
+    util::CodiciInesistenti inesistenti;
     std::map<GruppoTestata, bool> gruppi;
 };
 

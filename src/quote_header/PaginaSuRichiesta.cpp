@@ -1,0 +1,24 @@
+#include "PaginaSuRichiesta.h"
+
+#include <QWidget>
+
+#include "PaginaSchedaTestata.h"
+
+namespace quote_header {
+
+PaginaSuRichiesta::PaginaSuRichiesta() = default;
+
+PaginaSuRichiesta::~PaginaSuRichiesta() = default;
+
+PaginaSchedaTestata* PaginaSuRichiesta::Scheda() {
+    if (!m_ctrl && !m_rilasciata)
+        m_ctrl = std::make_unique<PaginaSchedaTestata>();
+    return m_ctrl.get();
+}
+
+std::unique_ptr<PaginaSchedaTestata> PaginaSuRichiesta::Rilascia() {
+    m_rilasciata = true;
+    return std::move(m_ctrl);
+}
+
+} // namespace quote_header
