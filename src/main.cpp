@@ -5,6 +5,7 @@
 
 #include "Avvio.h"
 #include "ContestoProgramma.h"
+#include "DialoghiReali.h"
 #include "Descrizione.h"
 #include "FinestreStampaProgramma.h"
 #include "FrmSceltaStam.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // The program's state, in one place for the whole run.
     ContestoProgramma contesto;
+    // The dialogs the program shows: Qt's, behind the seam every library asks through.
+    UsaDialoghiReali();
     // No text box takes a control character (a pasted NUL): none reaches the database.
     TestiSenzaControlli::Installa(app);
     // Field sizes and kinds come from the schema's description: the drivers do not tell them.

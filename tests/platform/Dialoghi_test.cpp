@@ -1,4 +1,4 @@
-#include "Dialoghi.h"
+#include "DialoghiReali.h"
 #include "DialoghiScriptati.h"
 
 #include <QCoreApplication>
