@@ -12,6 +12,7 @@
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
 #include "TestiSenzaControlli.h"
+#include "frmMsgCom.h"
 #include "frmGestLivelli.h"
 #include "frmPrvDeLiv.h"
 #include "frmPrvDett.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     ContestoProgramma contesto;
     // The dialogs the program shows: Qt's, behind the seam every library asks through.
     UsaDialoghiReali();
+    // The program's message dialog, behind the seam the libraries that show nothing tell the user through.
+    shell::frmMsgCom::UsaFinestraMessaggi();
     // No text box takes a control character (a pasted NUL): none reaches the database.
     TestiSenzaControlli::Installa(app);
     // Field sizes and kinds come from the schema's description: the drivers do not tell them.

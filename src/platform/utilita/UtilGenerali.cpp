@@ -14,6 +14,23 @@ UtilGenerali& ggUtil() {
     return StatoProgramma<UtilGenerali>();
 }
 
+QString UtilGenerali::TestoOggetto(const QObject* controllo) {
+    // By class name and property, so that the texts are read without the widget library.
+    static const struct {
+        const char* classe;
+        const char* proprieta;
+    } letture[] = {{"QLineEdit", "text"},       {"QLabel", "text"},         {"QComboBox", "currentText"},
+                   {"QAbstractButton", "text"}, {"QTextEdit", "plainText"}, {"QPlainTextEdit", "plainText"},
+                   {"QAbstractSpinBox", "text"}};
+    if (!controllo)
+        return QString();
+    for (const auto& l : letture) {
+        if (controllo->inherits(l.classe))
+            return controllo->property(l.proprieta).toString();
+    }
+    return QString();
+}
+
 bool UtilGenerali::EVuoto(const QVariant& valore, int, int, bool) const {
     if (!valore.isValid() || EUnNull(valore))
         return true;

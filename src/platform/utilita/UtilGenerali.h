@@ -17,6 +17,7 @@ class QSqlDatabase;
 class QSqlQuery;
 class QSqlRecord;
 class ModelloRecordset;
+class QObject;
 class QWidget;
 
 // Run-time numbers of errors raised by the suite's components: this base plus the component's own code.
@@ -203,6 +204,8 @@ public:
 
     // The text a control stands for: a line edit's, label's, button's, combo's current or text edit's text.
     static QString TestoControllo(const QWidget* controllo);
+    // The same for a control met as an object (a value that holds a control); any other object has no text.
+    static QString TestoOggetto(const QObject* controllo);
     // Writes a control's text (line edit, label, button, editable combo, text edit); others are left alone.
     static void ImpostaTestoControllo(QWidget* controllo, const QString& testo);
 

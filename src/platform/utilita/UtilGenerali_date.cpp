@@ -76,4 +76,3 @@ int UtilGenerali::ControllaIntervallo(const QVariant& da, const QVariant& a, int
         return da.toString().trimmed().compare(a.toString().trimmed(), Qt::CaseInsensitive) > 0 ? 1 : 0;
     }
 }
-

@@ -148,7 +148,6 @@ QString UtilGenerali::FormattaValore(const QVariant& valore, const QString& masc
     return valido ? scriviNumero(numero, formaDaMaschera(maschera)) : valore.toString();
 }
 
-
 QString UtilGenerali::TestoInModifica(const QString& testo, const QString& maschera) const {
     if (eMascheraConto(maschera))
         return testo.trimmed().isEmpty() ? QString() : contoDaModificare(testo);
@@ -156,7 +155,7 @@ QString UtilGenerali::TestoInModifica(const QString& testo, const QString& masch
 }
 
 std::optional<QString> UtilGenerali::TestoDaMostrareInModifica(const QString& testo, int tipo,
-                                                                const QString& maschera) const {
+                                                               const QString& maschera) const {
     if (eMascheraConto(maschera))
         return testo.trimmed().isEmpty() ? QString() : contoDaModificare(testo);
     if (tipo != 10 && eMascheraNumero(maschera)) {

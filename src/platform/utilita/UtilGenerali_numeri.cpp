@@ -4,7 +4,6 @@
 #include "ErroreEsecuzione.h"
 #include "Varianti.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -217,4 +216,3 @@ qint32 UtilGenerali::ValoreLong(const QVariant& valore, bool, bool) const {
 qint16 UtilGenerali::ValoreInteger(const QVariant& valore, bool, bool) const {
     return interoDi<qint16>(doubleDiVariant(valore), QStringLiteral("ValoreInteger"));
 }
-

@@ -3,7 +3,6 @@
 #include "UtilGenerali.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,21 +10,7 @@
 #include <QTextEdit>
 
 QString UtilGenerali::TestoControllo(const QWidget* controllo) {
-    if (auto* c = qobject_cast<const QLineEdit*>(controllo))
-        return c->text();
-    if (auto* c = qobject_cast<const QLabel*>(controllo))
-        return c->text();
-    if (auto* c = qobject_cast<const QComboBox*>(controllo))
-        return c->currentText();
-    if (auto* c = qobject_cast<const QAbstractButton*>(controllo))
-        return c->text();
-    if (auto* c = qobject_cast<const QTextEdit*>(controllo))
-        return c->toPlainText();
-    if (auto* c = qobject_cast<const QPlainTextEdit*>(controllo))
-        return c->toPlainText();
-    if (auto* c = qobject_cast<const QAbstractSpinBox*>(controllo))
-        return c->text();
-    return QString();
+    return TestoOggetto(controllo);
 }
 
 void UtilGenerali::ImpostaTestoControllo(QWidget* controllo, const QString& testo) {
