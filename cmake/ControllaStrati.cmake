@@ -55,11 +55,12 @@ foreach(cartella IN LISTS cartelle)
 endforeach()
 
 # SENZA_FINESTRE (optional): folders under SORGENTI of services that show nothing themselves (the window that
-# calls them shows what they hand back): none of their files includes a dialog or widget header.
+# calls them shows what they hand back): none of their files includes a dialog or widget header. The dialog
+# seam (Dialoghi.h) holds no widget and may be asked; the real dialogs behind it may not be reached.
 foreach(cartella IN LISTS SENZA_FINESTRE)
     file(GLOB file_cartella "${SORGENTI}/${cartella}/*.h" "${SORGENTI}/${cartella}/*.cpp")
     foreach(f IN LISTS file_cartella)
-        file(STRINGS "${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](frmMsgCom\\.h|Dialoghi\\.h|QtWidgets|Q(Widget|Dialog|MessageBox|LineEdit|TextEdit|Label|PushButton|CheckBox|ComboBox|Application))[>\"/]")
+        file(STRINGS "${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](frmMsgCom\\.h|Dialoghi(Reali|Scriptati)\\.h|QtWidgets|Q(Widget|Dialog|MessageBox|LineEdit|TextEdit|Label|PushButton|CheckBox|ComboBox|Application))[>\"/]")
         get_filename_component(nome_file "${f}" NAME)
         foreach(riga IN LISTS righe)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" incluso "${riga}")

@@ -5,12 +5,14 @@
 
 #include "Avvio.h"
 #include "ContestoProgramma.h"
+#include "DialoghiReali.h"
 #include "Descrizione.h"
 #include "FinestreStampaProgramma.h"
 #include "FrmSceltaStam.h"
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
 #include "TestiSenzaControlli.h"
+#include "frmMsgCom.h"
 #include "frmGestLivelli.h"
 #include "frmPrvDeLiv.h"
 #include "frmPrvDett.h"
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // The program's state, in one place for the whole run.
     ContestoProgramma contesto;
+    // The dialogs the program shows: Qt's, behind the seam every library asks through.
+    UsaDialoghiReali();
+    // The program's message dialog, behind the seam the libraries that show nothing tell the user through.
+    shell::frmMsgCom::UsaFinestraMessaggi();
     // No text box takes a control character (a pasted NUL): none reaches the database.
     TestiSenzaControlli::Installa(app);
     // Field sizes and kinds come from the schema's description: the drivers do not tell them.

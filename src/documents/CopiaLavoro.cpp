@@ -3,7 +3,7 @@
 #include <QVariant>
 
 #include "BloccoDocumenti.h"
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "DialettoSql.h"
 #include "ErroreEsecuzione.h"
 #include "GestConnessioni.h"

@@ -5,7 +5,7 @@
 
 #include "ArticoliRoutine.h"
 #include "Confronti.h"
-#include "Decodifica.h"
+#include "DivisioneConto.h"
 
 // The article, account and flag routines of the suite utilities, as the document services name them.
 namespace documents {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ArticoliRoutine.h"
+#include "LivelliArticolo.h"
 #include "CodiciTasti.h"
 #include "ConsegnaLivelli.h"
 #include "ErroreEsecuzione.h"

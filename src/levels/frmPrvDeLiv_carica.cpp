@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "ArticoliRoutine.h"
+#include "LivelliArticolo.h"
 #include "ColonneLivelli.h"
 #include "CampoRiga.h"
 #include "ContestoSuite.h"

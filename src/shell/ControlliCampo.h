@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ContrattiFinestre.h"
+#include "ValoriCampo.h"
 
 class QComboBox;
 class QWidget;
@@ -45,10 +46,6 @@ bool SpostaFocus(int passo, std::optional<int> direzione = std::nullopt);
 // Selects the whole text of the focused control; anything else is left alone.
 void SelezionaTesto();
 
-// Hourglass pointer on (the pointer in use is saved, unless it is already the hourglass) or off (the
-// saved pointer comes back).
-void Clessidra(bool acceso);
-
 // Position among the loaded top-level windows of the first one named `nome` (object name, or class name
 // when it has none; any case) whose caption holds `parteTitolo` when given; -1 when none.
 int IndiceForm(const QString& nome, const std::optional<QString>& parteTitolo = std::nullopt);
@@ -71,15 +68,5 @@ using ::FinestraConCampi;
 // Puts the focus on txt[indice] (txtAppo when `usaAppo`), lets pending events run, then calls the
 // window's key-up handler with (indice, codiceTasto, 0). The lookup buttons pass 113 (F2).
 void RichiamaKeyUp(FinestraConCampi& finestra, int indice, int codiceTasto, bool usaAppo = false);
-
-// Compares two amounts rounded at 10^esponente (-2: two decimals): -1, 0 or 1. A Null second value gives 0
-// when the first is empty, else 1.
-int ConfrontaValori(const QVariant& primo, const QVariant& secondo, int esponente);
-
-// -1 when the value is -1, else 0.
-int VeroDaIntero(int valore);
-
-// Field `n` (from 0) of a text split at `separatore` (any case); blank when the text has fewer fields.
-QString EstraiCampo(const QString& testo, const QString& separatore, long n);
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "frmMsgCom.h"
 
+#include "MessaggiComuni.h"
+
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -52,15 +54,6 @@ constexpr double SpazioBottoni = 400;
 constexpr double SpazioSopraBottoni = 290;
 constexpr double MargineSotto = 150;
 
-// A message window is open (frmMsgCom::Aperta).
-struct MessaggioAperto {
-    bool aperta = false;
-};
-
-bool& messaggioAperto() {
-    return StatoProgramma<MessaggioAperto>().aperta;
-}
-
 double Tw(int pixel) {
     return Twips::DaPixel(pixel);
 }
@@ -75,7 +68,7 @@ double Giu(double valore) {
 class DisplayInCorso {
 public:
     DisplayInCorso() {
-        messaggioAperto() = true;
+        ImpostaMessaggioAperto(true);
         const QCursor* cursore = QGuiApplication::overrideCursor();
         if (cursore && cursore->shape() != Qt::ArrowCursor) {
             QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -85,7 +78,7 @@ public:
     ~DisplayInCorso() {
         if (m_cursoreCambiato)
             QGuiApplication::restoreOverrideCursor();
-        messaggioAperto() = false;
+        ImpostaMessaggioAperto(false);
     }
     DisplayInCorso(const DisplayInCorso&) = delete;
     DisplayInCorso& operator=(const DisplayInCorso&) = delete;
@@ -146,7 +139,7 @@ frmMsgCom::frmMsgCom(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
 }
 
 bool frmMsgCom::Aperta() {
-    return messaggioAperto();
+    return MessaggioAperto();
 }
 
 void frmMsgCom::ComEsegui_Click(int Index) {
@@ -299,7 +292,7 @@ void frmMsgCom::DistribuisciBottoni(double interna, bool decidonoBottoni) {
 int frmMsgCom::msgCom(const QString& psLabel, const QString& psCom1, const QVariant& pvCom2, const QVariant& pvCom3,
                       const QVariant& pvTitolo, int piLargForm, bool pbSuona, int piLatiForm,
                       const QVariant& pvFontSize, int piComDefault, const QVariant& pvWidthCom, bool pbSempreTxt) {
-    if (messaggioAperto())
+    if (MessaggioAperto())
         return 0;
     frmMsgCom dialogo;
     Opzioni o;
@@ -332,6 +325,24 @@ int frmMsgCom::MsgErrfrm(const QVariant& pvError, const QVariant& pverr, const Q
                          const QString& psMsgAggDop, const QVariant& pvTitolo) {
     return msgCom(TestoErrore(pvError, pverr, psMsgAggPri, psMsgAggDop), QStringLiteral("&Ok"), QVariant(), QVariant(),
                   pvTitolo);
+}
+
+namespace {
+
+class FinestraMessaggiProgramma final : public FinestraMessaggi {
+public:
+    int msgCom(const QString& psLabel, const QString& psCom1, const QVariant& pvCom2, const QVariant& pvCom3,
+               const QVariant& pvTitolo, int piLargForm, bool pbSuona, int piLatiForm, const QVariant& pvFontSize,
+               int piComDefault, const QVariant& pvWidthCom, bool pbSempreTxt) override {
+        return frmMsgCom::msgCom(psLabel, psCom1, pvCom2, pvCom3, pvTitolo, piLargForm, pbSuona, piLatiForm, pvFontSize,
+                                 piComDefault, pvWidthCom, pbSempreTxt);
+    }
+};
+
+} // namespace
+
+void frmMsgCom::UsaFinestraMessaggi() {
+    ImpostaFinestraMessaggi(std::make_unique<FinestraMessaggiProgramma>());
 }
 
 } // namespace shell

@@ -44,6 +44,9 @@ public:
     // True while a message dialog is being shown.
     static bool Aperta();
 
+    // Puts this dialog behind the seam the libraries that show nothing tell the user through (MessaggiComuni.h).
+    static void UsaFinestraMessaggi();
+
     // Window-zoom contract: the zoom records its factor here; the window's key is the default one.
     double odRisVidVal() const override { return m_odRisVidVal; }
     void odRisVidVal(double fattore) override { m_odRisVidVal = fattore; }

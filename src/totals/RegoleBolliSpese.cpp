@@ -4,7 +4,7 @@
 #include "ArrotondamentoVeloce.h"
 #include "Confronti.h"
 
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "UtilGenerali.h"
 
 namespace totals {

@@ -3,7 +3,7 @@
 #include "ContestoProgramma.h"
 #include "Confronti.h"
 
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "ElencoErrori.h"
 #include "ErroreEsecuzione.h"
 #include "GestRecordset.h"

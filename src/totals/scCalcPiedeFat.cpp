@@ -3,7 +3,7 @@
 #include "ArrotondamentoVeloce.h"
 #include "RipartizioneSpese.h"
 
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "ElencoErrori.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriTotali.h"

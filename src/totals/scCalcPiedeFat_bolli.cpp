@@ -5,7 +5,7 @@
 #include "Confronti.h"
 #include "RegoleBolliSpese.h"
 
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "MenuClient.h"

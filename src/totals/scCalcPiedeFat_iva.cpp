@@ -3,7 +3,7 @@
 #include "scCalcPiedeFat.h"
 
 #include "AritmeticaImporti.h"
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "UtilGenerali.h"
 
 namespace totals {

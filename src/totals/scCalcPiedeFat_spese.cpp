@@ -7,7 +7,7 @@
 #include "RipartizioneSpese.h"
 
 #include "AritmeticaImporti.h"
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "SqlPiedeFat.h"

@@ -12,7 +12,7 @@
 #include "ParametriMenu.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
-#include "frmMsgCom.h"
+#include "MessaggiComuni.h"
 
 namespace util {
 namespace {
@@ -94,7 +94,7 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
     };
     const int esito = decodifica(campo);
     if (esito == VERO || ggUtil().EVuoto(casella) || UgualeA(g.gsDecodHelpAbil, "N") || ricercaAmmessa == 0 ||
-        shell::frmMsgCom::Aperta()) {
+        shell::MessaggioAperto()) {
         col = copia;
         return esito;
     }
@@ -172,10 +172,6 @@ QVariant DecodCodiceRecord(const QString& tabella, const QString& campo, QWidget
 QVariant DecodDescrizione(const QString& codice, const QVariant& data, QWidget* casella, QVariant& dataCambio,
                           const QString& maschera, int flag, int numero) {
     return ComponenteRicerca().DescrizioneCodice(codice, data, casella, dataCambio, maschera, flag, numero);
-}
-
-void DividiConto(const QString& codice, QString& gruppo, QString& mastro, QString& conto) {
-    DefinizioniRicerca::DividiCodiceConto(codice, gruppo, mastro, conto);
 }
 
 } // namespace util

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "DivisioneConto.h"
+
 class QWidget;
 
 // Code decoding: the typed code of a field decoded into its description (and further columns) through the
@@ -51,8 +53,5 @@ QVariant DecodCodiceRecord(const QString& tabella, const QString& campo, QWidget
 // when no rate is found.
 QVariant DecodDescrizione(const QString& codice, const QVariant& data, QWidget* casella, QVariant& dataCambio,
                           const QString& maschera, int flag, int numero);
-
-// Splits an account code, with dashes ("06-01-0001") or without ("06010001"), into group, ledger and account.
-void DividiConto(const QString& codice, QString& gruppo, QString& mastro, QString& conto);
 
 } // namespace util

@@ -14,6 +14,8 @@ set(casi
     "include con spazi|piattaforma/basso/Basso.h|Medio2.h|basso/Basso.h include medio2/Medio2.h"
     "servizio con un dialogo|servizi/Servizio.cpp|frmMsgCom.h|servizi/Servizio.cpp include frmMsgCom.h"
     "servizio con un widget|servizi/Servizio.h|QLineEdit|servizi/Servizio.h include QLineEdit"
+    "servizio con i dialoghi reali|servizi/Servizio.cpp|DialoghiReali.h|servizi/Servizio.cpp include DialoghiReali.h"
+    "servizio che chiede dal passaggio dei dialoghi|servizi/Servizio.cpp|Dialoghi.h|"
     "servizio senza finestre|servizi/Servizio.cpp|Basso.h|")
 
 set(errori "")

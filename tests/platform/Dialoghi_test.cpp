@@ -1,4 +1,4 @@
-#include "Dialoghi.h"
+#include "DialoghiReali.h"
 #include "DialoghiScriptati.h"
 
 #include <QCoreApplication>
@@ -43,6 +43,35 @@ TEST(DialoghiDiProva, ModalWindowIsDrivenThroughItsControls) {
     EXPECT_EQ(dialoghi().EseguiModale(finestra, QStringLiteral("Testo")), 3);
     ASSERT_EQ(d->mostrati().size(), 1);
     EXPECT_EQ(d->mostrati()[0].titolo, QStringLiteral("Messaggio"));
+}
+
+// The seam holds no dialog of its own: with none installed it asks the maker the program's start-up named, and
+// with no maker it shows nothing (the libraries that show nothing are linked into programs without widgets).
+TEST(PassaggioDialoghi, SenzaDialoghiInstallatiUsaQuelliDelProgrammaOppureNonMostraNulla) {
+    std::unique_ptr<Dialoghi> diProva = ImpostaDialoghi(nullptr);
+    EXPECT_EQ(dialoghi().MsgBox(QStringLiteral("Confermi?"), Msg::SiNo), 0);
+    EXPECT_TRUE(dialoghi().InputBox(QStringLiteral("Scelta dell'INI")).isEmpty());
+    EXPECT_TRUE(dialoghi().ScegliFile(RichiestaFile{}).isEmpty());
+    EXPECT_FALSE(dialoghi().ScegliFont(QFont()).has_value());
+    QDialog finestra;
+    EXPECT_EQ(dialoghi().EseguiModale(finestra, QString()), 0);
+
+    int fatti = 0;
+    ImpostaDialoghiPredefiniti([&fatti] {
+        ++fatti;
+        auto d = std::make_unique<DialoghiScriptati>();
+        d->Rispondi(Msg::No);
+        return d;
+    });
+    EXPECT_EQ(dialoghi().MsgBox(QStringLiteral("Confermi?"), Msg::SiNo), Msg::No);
+    // a test's dialogs replace them, and taking those away brings fresh ones of the program back
+    ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
+    ImpostaDialoghi(nullptr);
+    EXPECT_EQ(dialoghi().MsgBox(QStringLiteral("Confermi?"), Msg::SiNo), Msg::No);
+    EXPECT_EQ(fatti, 2);
+
+    ImpostaDialoghiPredefiniti(nullptr);
+    ImpostaDialoghi(std::move(diProva));
 }
 
 // The "Scelta dell'INI" box with a 3,000-character entry keeps within two thirds of the screen, the entry shortened

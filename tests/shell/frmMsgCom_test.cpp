@@ -12,6 +12,7 @@
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
+#include "MessaggiComuni.h"
 #include "Schermo.h"
 #include "Segnale.h"
 #include "Twips.h"
@@ -322,3 +323,18 @@ TEST_F(MsgComTest, MostraErroreUsesTheSystemBoxWithTheExclamationIcon) {
 }
 
 } // namespace
+
+// The libraries that show nothing reach this dialog through their seam: the tests' main put it there as the
+// program's start-up does; taken away, nothing is shown and the answer is 0.
+TEST_F(MsgComTest, IlPassaggioDeiMessaggiPortaAQuestaFinestraEOltreNonMostraNulla) {
+    dialoghi->RispondiCon(Premi(2));
+    EXPECT_EQ(MsgCom(QStringLiteral("Documento in uso"), QStringLiteral("&Si"), QStringLiteral("&No")), 2);
+    EXPECT_EQ(aspetto.didascalie, (QStringList{"&Si", "&No"}));
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+
+    std::unique_ptr<FinestraMessaggi> programma = ImpostaFinestraMessaggi(nullptr);
+    ASSERT_TRUE(programma);
+    EXPECT_EQ(MsgErrfrm(QStringLiteral("Errore di prova"), 5), 0);
+    EXPECT_EQ(dialoghi->mostrati().size(), 1);
+    ImpostaFinestraMessaggi(std::move(programma));
+}

@@ -9,6 +9,7 @@
 #include "DialoghiScriptati.h"
 #include "Sorvegliante.h"
 #include "TestiSenzaControlli.h"
+#include "frmMsgCom.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     // the text boxes of the windows under test keep control characters out, as the program's do
     TestiSenzaControlli::Installa(app);
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
+    // the program's message dialog behind its seam, as the program's start-up puts it
+    shell::frmMsgCom::UsaFinestraMessaggi();
     ::testing::InitGoogleTest(&argc, argv);
     // each line as it is written: a test stopped from outside still shows how far it went
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -1,4 +1,5 @@
 #include "ArticoliRoutine.h"
+#include "LivelliArticolo.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -129,17 +129,6 @@ QStringList Nomi() {
     return nomi;
 }
 
-void DividiCodiceConto(const QString& codice, QString& gruppo, QString& mastro, QString& conto) {
-    gruppo = codice.left(2);
-    if (codice.contains('-')) {
-        mastro = codice.mid(3, 2);
-        conto = codice.mid(6);
-    } else {
-        mastro = codice.mid(2, 2);
-        conto = codice.mid(4);
-    }
-}
-
 QString EspressioneCodice(const DefinizioneRicerca& def) {
     if (EConto(def))
         return QStringLiteral("(CAST(%1 AS TEXT) || CAST(%2 AS TEXT) || CAST(%3 AS TEXT))")

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "CodiceConto.h"
+
 class QSqlDatabase;
 
 // The named lookups of the lookup component: for each, the table and the columns of its code and description,
@@ -39,10 +41,6 @@ namespace DefinizioniRicerca {
 const DefinizioneRicerca* Trova(const QString& nome);
 // Every lookup name, in the order defined.
 QStringList Nomi();
-
-// Splits an account code into group (2 characters), ledger (2) and account (the rest): with dashes
-// ("06-01-0001") the ledger starts at the 4th character and the account at the 7th, without at the 3rd and 5th.
-void DividiCodiceConto(const QString& codice, QString& gruppo, QString& mastro, QString& conto);
 
 // The SQL expression of the code and of the description of a lookup's rows.
 QString EspressioneCodice(const DefinizioneRicerca& def);

@@ -7,6 +7,7 @@
 
 #include "AperturaFinestre.h"
 #include "ArticoliRoutine.h"
+#include "LivelliArticolo.h"
 #include "ControlliRighe.h"
 #include "Globali.h"
 #include "UtilGenerali.h"

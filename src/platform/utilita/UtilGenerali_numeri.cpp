@@ -4,8 +4,6 @@
 #include "ErroreEsecuzione.h"
 #include "Varianti.h"
 
-#include <QWidget>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -203,10 +201,6 @@ double UtilGenerali::ValoreDouble(const QVariant& valore, bool, bool) const {
     return doubleDiVariant(valore);
 }
 
-double UtilGenerali::ValoreDouble(const QWidget* controllo, bool, bool) const {
-    return LeggiNumero(TestoControllo(controllo)).value_or(0.0);
-}
-
 double UtilGenerali::ValoreNumerico(const QVariant& valore, bool, bool) const {
     return doubleDiVariant(valore);
 }
@@ -219,14 +213,6 @@ qint32 UtilGenerali::ValoreLong(const QVariant& valore, bool, bool) const {
     return interoDi<qint32>(doubleDiVariant(valore), QStringLiteral("ValoreLong"));
 }
 
-qint32 UtilGenerali::ValoreLong(const QWidget* controllo, bool, bool) const {
-    return interoDi<qint32>(ValoreDouble(controllo), QStringLiteral("ValoreLong"));
-}
-
 qint16 UtilGenerali::ValoreInteger(const QVariant& valore, bool, bool) const {
     return interoDi<qint16>(doubleDiVariant(valore), QStringLiteral("ValoreInteger"));
-}
-
-qint16 UtilGenerali::ValoreInteger(const QWidget* controllo, bool, bool) const {
-    return interoDi<qint16>(ValoreDouble(controllo), QStringLiteral("ValoreInteger"));
 }

@@ -20,7 +20,6 @@
 #include <QSqlRecord>
 #include <QTime>
 #include <QUuid>
-#include <QWidget>
 
 #include <cmath>
 
@@ -85,10 +84,6 @@ QString UtilGenerali::LetteraleSql(const QVariant& valore, TipoLetterale tipo) c
             return letteraleTesto(valore.toDate().toString(QStringLiteral("yyyy-MM-dd")));
         return letteraleTesto(valore.toString());
     }
-}
-
-QString UtilGenerali::LetteraleSql(const QWidget* controllo, TipoLetterale tipo) const {
-    return LetteraleSql(QVariant(TestoControllo(controllo)), tipo);
 }
 
 long UtilGenerali::ContaRecord(QSqlQuery& query) const {

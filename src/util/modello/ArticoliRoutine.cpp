@@ -1,7 +1,6 @@
 #include "ArticoliRoutine.h"
 
 #include <QStringList>
-#include <QWidget>
 
 #include "Confronti.h"
 #include "GestRecordset.h"
@@ -9,7 +8,7 @@
 #include "ParametriMenu.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
-#include "frmMsgCom.h"
+#include "MessaggiComuni.h"
 
 namespace util {
 
@@ -23,8 +22,8 @@ bool taglieInUso() {
 // A text box passed in place of a value stands for its text.
 QVariant valoreArgomento(const QVariant& valore) {
     if (valore.isValid() && !EUnNull(valore) && valore.canConvert<QObject*>()) {
-        if (auto* controllo = qobject_cast<QWidget*>(valore.value<QObject*>()))
-            return UtilGenerali::TestoControllo(controllo);
+        if (const QObject* controllo = valore.value<QObject*>(); controllo && controllo->isWidgetType())
+            return UtilGenerali::TestoOggetto(controllo);
     }
     return valore;
 }
@@ -117,9 +116,9 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
     return StessoNome(genere, QStringLiteral("D")) ? disp : giac;
 }
 
-void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etichetta2, int& numLivelli) {
-    UtilGenerali::ImpostaTestoControllo(etichetta1, QStringLiteral("Livello 1:"));
-    UtilGenerali::ImpostaTestoControllo(etichetta2, QStringLiteral("Livello 2:"));
+void DidascalieLivelliArticolo(QString& articolo, QString& didascalia1, QString& didascalia2, int& numLivelli) {
+    didascalia1 = QStringLiteral("Livello 1:");
+    didascalia2 = QStringLiteral("Livello 2:");
     if (!taglieInUso())
         return;
     articolo = TagliaDestra(articolo).toString();
@@ -148,13 +147,13 @@ void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etich
     if (!rs.RecordsetVuoto(h)) {
         const auto pieno = [&](const char* campo) { return !u.EVuoto(rs.ValoreCampo(h, QLatin1String(campo))); };
         numLivelli = pieno("Articoli.LivGruppo2") ? 2 : pieno("Articoli.LivGruppo1") ? 1 : 0;
-        const auto didascalia = [&](const char* campo, QWidget* etichetta) {
+        const auto didascalia = [&](const char* campo, QString& testo) {
             const QVariant descrizione = rs.ValoreCampo(h, QLatin1String(campo));
             if (!u.EVuoto(descrizione))
-                UtilGenerali::ImpostaTestoControllo(etichetta, descrizione.toString() + QLatin1Char(':'));
+                testo = descrizione.toString() + QLatin1Char(':');
         };
-        didascalia("LivGruppi_1.Descrizione", etichetta1);
-        didascalia("LivGruppi_2.Descrizione", etichetta2);
+        didascalia("LivGruppi_1.Descrizione", didascalia1);
+        didascalia("LivGruppi_2.Descrizione", didascalia2);
     }
     rs.ChiudiRecordset(h);
 }
@@ -166,9 +165,8 @@ void AvvisoPromozione(GestRecordset& gestore, const QString& handle) {
 }
 
 void MsgPromozione(const QString& descrizione) {
-    shell::frmMsgCom::msgCom(QStringLiteral("Articolo con prezzo in promozione: \r\n") + descrizione,
-                             QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1,
-                             QVariant(), false);
+    shell::MsgCom(QStringLiteral("Articolo con prezzo in promozione: \r\n") + descrizione, QStringLiteral("&Ok"),
+                  QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1, QVariant(), false);
 }
 
 } // namespace util

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QWidget>
 
 namespace {
 
@@ -50,10 +49,6 @@ QDate UtilGenerali::ValoreData(const QVariant& valore, bool) const {
     }
 }
 
-QDate UtilGenerali::ValoreData(const QWidget* controllo, bool) const {
-    return dataDaTesto(TestoControllo(controllo));
-}
-
 QDate UtilGenerali::ComponiData(int giorno, int mese, int anno) const {
     return QDate(anno, 1, 1).addMonths(mese - 1).addDays(giorno - 1);
 }
@@ -80,8 +75,4 @@ int UtilGenerali::ControllaIntervallo(const QVariant& da, const QVariant& a, int
     default:
         return da.toString().trimmed().compare(a.toString().trimmed(), Qt::CaseInsensitive) > 0 ? 1 : 0;
     }
-}
-
-int UtilGenerali::ControllaIntervallo(const QWidget* da, const QWidget* a, int tipo) const {
-    return ControllaIntervallo(QVariant(TestoControllo(da)), QVariant(TestoControllo(a)), tipo);
 }

@@ -4,7 +4,6 @@
 #include <QVariant>
 
 class GestRecordset;
-class QWidget;
 
 // Shared routines about articles: the SQL condition on an article's two size/colour levels, the stock sums of
 // ArticoliProg, the captions of an article's level groups and the notice of a promotion price.
@@ -36,11 +35,12 @@ double ProgressiviArticolo(const QString& articolo, int anno, const QVariant& ma
                            const QVariant& livello2, double* disponibilita = nullptr, double* giacenza = nullptr,
                            double* ordinato = nullptr, const QVariant& tipo = QVariant());
 
-// Sets the captions of two labels to "Livello 1:" and "Livello 2:"; when levels are in use, trims the article's
+// Sets the two level captions to "Livello 1:" and "Livello 2:"; when levels are in use, trims the article's
 // trailing blanks (written back) and, when the article exists, sets `numLivelli` to its number of level groups
 // (0, 1 or 2) and each caption whose group has a description to that description + ":". An article that does
-// not exist, or levels not in use, leave `numLivelli` as it was. Query errors are thrown.
-void DescrLivelliArticolo(QString& articolo, QWidget* etichetta1, QWidget* etichetta2, int& numLivelli);
+// not exist, or levels not in use, leave `numLivelli` as it was. Query errors are thrown. DescrLivelliArticolo
+// (LivelliArticolo.h) writes them into two labels.
+void DidascalieLivelliArticolo(QString& articolo, QString& didascalia1, QString& didascalia2, int& numLivelli);
 
 // Shows the promotion notice when the current record's "MessProm" is "S" (any case), with its "Descrizione".
 // Field errors (no current record, unknown field) are thrown.

@@ -2,12 +2,11 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QDialog;
-class QInputDialog;
-class QWidget;
 
 // Styles and answers of the system message box, with the numbers the routines pass and test.
 namespace Msg {
@@ -62,11 +61,12 @@ public:
     virtual int EseguiModale(QDialog& finestra, const QString& testo) = 0;
 };
 
-// The dialogs in use: the real ones unless a test installed others.
-// The input box the program shows for InputBox: the prompt's lines shortened in their middle so that the box
-// stays within two thirds of the screen's width.
-std::unique_ptr<QInputDialog> CreaInputBox(const QString& richiesta, const QString& titolo, const QString& predefinito);
-
+// The dialogs in use: the ones installed (a test's), else the program's own that its start-up named with
+// ImpostaDialoghiPredefiniti. The seam holds no widget itself: the real dialogs live with the widgets
+// (DialoghiReali.h), so a library that shows nothing can still ask through here. With neither, nothing is
+// shown: a message box answers 0, the other dialogs as cancelled.
 Dialoghi& dialoghi();
-// Installs other dialogs (tests); nullptr goes back to the real ones. Answers the dialogs installed before.
+// Installs other dialogs (tests); nullptr goes back to the program's own. Answers the dialogs installed before.
 std::unique_ptr<Dialoghi> ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi);
+// Names the maker of the program's own dialogs and puts them in use.
+void ImpostaDialoghiPredefiniti(std::function<std::unique_ptr<Dialoghi>()> fabbrica);

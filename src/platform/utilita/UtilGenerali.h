@@ -17,6 +17,7 @@ class QSqlDatabase;
 class QSqlQuery;
 class QSqlRecord;
 class ModelloRecordset;
+class QObject;
 class QWidget;
 
 // Run-time numbers of errors raised by the suite's components: this base plus the component's own code.
@@ -24,6 +25,8 @@ constexpr long BaseErroriComponenti = -2147221504L;
 
 // The suite's general utilities: numbers and dates in Italian texts, rounding, masks, SQL literals,
 // switches, INI values, window and control helpers. One program-wide instance: ggUtil().
+// The class lives in the widget-free platform_utilita; the members that take a control (QWidget) are defined
+// with the widgets, in platform_utilities (UtilGenerali_testi.cpp, UtilGenerali_controlli.cpp).
 // Unless a member says otherwise, texts compare without regard to letter case, a "text box" argument
 // (QLineEdit, QLabel, QAbstractButton, QComboBox, QTextEdit) stands for its text, Empty and Null stand for blank.
 class UtilGenerali {
@@ -91,6 +94,12 @@ public:
     // and paints the box in the error colour. Answers true when the text was valid (a blank one is).
     bool FormattaTestoControllo(QWidget* controllo, int tipo, const QString& maschera,
                                 const QVariant& = QVariant()) const;
+    // The same forms on a text, for the members above: FormattaControllo's; the text MostraValore writes into
+    // the box (nothing: the box stays as it is); the text FormattaTestoControllo writes (nothing: it stays), with
+    // `valido` false when it is no valid number or date.
+    QString TestoInModifica(const QString& testo, const QString& maschera) const;
+    std::optional<QString> TestoDaMostrareInModifica(const QString& testo, int tipo, const QString& maschera) const;
+    std::optional<QString> TestoFormattato(const QString& testo, const QString& maschera, bool& valido) const;
 
     // ---- texts and lists --------------------------------------------------------------------------------
     // The value of switch `lettera` in a command line or launch-parameter text; empty when absent, and the
@@ -195,6 +204,8 @@ public:
 
     // The text a control stands for: a line edit's, label's, button's, combo's current or text edit's text.
     static QString TestoControllo(const QWidget* controllo);
+    // The same for a control met as an object (a value that holds a control); any other object has no text.
+    static QString TestoOggetto(const QObject* controllo);
     // Writes a control's text (line edit, label, button, editable combo, text edit); others are left alone.
     static void ImpostaTestoControllo(QWidget* controllo, const QString& testo);
 

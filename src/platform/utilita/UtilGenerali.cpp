@@ -5,14 +5,7 @@
 #include "ErroreEsecuzione.h"
 #include "Varianti.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QDateTime>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include <algorithm>
 #include <iterator>
@@ -21,37 +14,21 @@ UtilGenerali& ggUtil() {
     return StatoProgramma<UtilGenerali>();
 }
 
-QString UtilGenerali::TestoControllo(const QWidget* controllo) {
-    if (auto* c = qobject_cast<const QLineEdit*>(controllo))
-        return c->text();
-    if (auto* c = qobject_cast<const QLabel*>(controllo))
-        return c->text();
-    if (auto* c = qobject_cast<const QComboBox*>(controllo))
-        return c->currentText();
-    if (auto* c = qobject_cast<const QAbstractButton*>(controllo))
-        return c->text();
-    if (auto* c = qobject_cast<const QTextEdit*>(controllo))
-        return c->toPlainText();
-    if (auto* c = qobject_cast<const QPlainTextEdit*>(controllo))
-        return c->toPlainText();
-    if (auto* c = qobject_cast<const QAbstractSpinBox*>(controllo))
-        return c->text();
+QString UtilGenerali::TestoOggetto(const QObject* controllo) {
+    // By class name and property, so that the texts are read without the widget library.
+    static const struct {
+        const char* classe;
+        const char* proprieta;
+    } letture[] = {{"QLineEdit", "text"},       {"QLabel", "text"},         {"QComboBox", "currentText"},
+                   {"QAbstractButton", "text"}, {"QTextEdit", "plainText"}, {"QPlainTextEdit", "plainText"},
+                   {"QAbstractSpinBox", "text"}};
+    if (!controllo)
+        return QString();
+    for (const auto& l : letture) {
+        if (controllo->inherits(l.classe))
+            return controllo->property(l.proprieta).toString();
+    }
     return QString();
-}
-
-void UtilGenerali::ImpostaTestoControllo(QWidget* controllo, const QString& testo) {
-    if (auto* c = qobject_cast<QLineEdit*>(controllo))
-        c->setText(testo);
-    else if (auto* c = qobject_cast<QLabel*>(controllo))
-        c->setText(testo);
-    else if (auto* c = qobject_cast<QComboBox*>(controllo); c && c->isEditable())
-        c->setEditText(testo);
-    else if (auto* c = qobject_cast<QAbstractButton*>(controllo))
-        c->setText(testo);
-    else if (auto* c = qobject_cast<QTextEdit*>(controllo))
-        c->setPlainText(testo);
-    else if (auto* c = qobject_cast<QPlainTextEdit*>(controllo))
-        c->setPlainText(testo);
 }
 
 bool UtilGenerali::EVuoto(const QVariant& valore, int, int, bool) const {
@@ -69,10 +46,6 @@ bool UtilGenerali::EVuoto(const QVariant& valore, int, int, bool) const {
     default:
         return false;
     }
-}
-
-bool UtilGenerali::EVuoto(const QWidget* controllo, int, int, bool) const {
-    return TestoControllo(controllo).trimmed().isEmpty();
 }
 
 namespace {

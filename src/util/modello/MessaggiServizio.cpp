@@ -5,8 +5,8 @@
 #include "ArticoliRoutine.h"
 #include "Dialoghi.h"
 #include "ErroreCorrente.h"
+#include "MessaggiComuni.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace util {
 
@@ -31,10 +31,10 @@ void MostraMessaggi(const MessaggiServizio& messaggi) {
             MsgPromozione(m.testo);
             break;
         case MessaggioServizio::Tipo::RiquadroErrore:
-            shell::frmMsgCom::MsgErrfrm(m.testo, QVariant::fromValue(ggUtil().NumeroErroreSuite(m.numero)));
+            shell::MsgErrfrm(m.testo, QVariant::fromValue(ggUtil().NumeroErroreSuite(m.numero)));
             break;
         case MessaggioServizio::Tipo::Comunicazione:
-            shell::frmMsgCom::msgCom(m.testo);
+            shell::MsgCom(m.testo);
             break;
         case MessaggioServizio::Tipo::Avviso:
             dialoghi().MsgBox(m.testo, Msg::OkSolo | Msg::Esclamativo, shell::TitoloApplicazione());
@@ -48,8 +48,8 @@ void MostraMessaggi(const MessaggiServizio& messaggi) {
 
 int DomandeConDialoghi::Chiedi(const DomandaServizio& d) {
     const auto pulsante = [&d](int i) { return i < d.pulsanti.size() ? QVariant(d.pulsanti.at(i)) : QVariant(); };
-    return shell::frmMsgCom::msgCom(d.testo, d.pulsanti.value(0, QStringLiteral("&Ok")), pulsante(1), pulsante(2),
-                                    d.titolo.isEmpty() ? QVariant() : QVariant(d.titolo));
+    return shell::MsgCom(d.testo, d.pulsanti.value(0, QStringLiteral("&Ok")), pulsante(1), pulsante(2),
+                         d.titolo.isEmpty() ? QVariant() : QVariant(d.titolo));
 }
 
 } // namespace util

@@ -1,6 +1,6 @@
 #include "AritmeticaImporti.h"
 
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 
 #include "LetturaNumeri.h"
 

@@ -5,7 +5,6 @@
 #include "TipiCampo.h"
 
 #include <QDateTime>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -150,61 +149,45 @@ QString UtilGenerali::FormattaValore(const QVariant& valore, const QString& masc
     return valido ? scriviNumero(numero, formaDaMaschera(maschera)) : valore.toString();
 }
 
-QString UtilGenerali::FormattaValore(const QWidget* controllo, const QString& maschera) const {
-    return FormattaValore(QVariant(TestoControllo(controllo)), maschera);
-}
-
-QString UtilGenerali::FormattaControllo(const QWidget* controllo, const QString& maschera) const {
-    const QString testo = TestoControllo(controllo);
+QString UtilGenerali::TestoInModifica(const QString& testo, const QString& maschera) const {
     if (eMascheraConto(maschera))
         return testo.trimmed().isEmpty() ? QString() : contoDaModificare(testo);
     return FormattaValore(QVariant(testo), maschera);
 }
 
-void UtilGenerali::MostraValore(QWidget* controllo, int tipo, const QString& maschera, const QVariant&,
-                                long coloreSfondo) const {
-    if (!controllo)
-        return;
-    const QString testo = TestoControllo(controllo);
-    if (eMascheraConto(maschera)) {
-        ImpostaTestoControllo(controllo, testo.trimmed().isEmpty() ? QString() : contoDaModificare(testo));
-    } else if (tipo != TipiCampo::Testo && eMascheraNumero(maschera)) {
+std::optional<QString> UtilGenerali::TestoDaMostrareInModifica(const QString& testo, int tipo,
+                                                               const QString& maschera) const {
+    if (eMascheraConto(maschera))
+        return testo.trimmed().isEmpty() ? QString() : contoDaModificare(testo);
+    if (tipo != TipiCampo::Testo && eMascheraNumero(maschera)) {
         // Editing form: no thousands points and no trailing zeros, so the user types over the bare number.
         if (const auto n = LeggiNumero(testo)) {
             FormaNumero f = formaDaMaschera(maschera);
             f.raggruppa = false;
             f.cifraIntera = true;
             f.minimoDecimali = 0;
-            ImpostaTestoControllo(controllo, scriviNumero(*n, f));
+            return scriviNumero(*n, f);
         }
     }
-    if (coloreSfondo >= 0)
-        ImpostaColoreSfondo(controllo, coloreSfondo);
+    return std::nullopt;
 }
 
-bool UtilGenerali::FormattaTestoControllo(QWidget* controllo, int, const QString& maschera, const QVariant&) const {
-    if (!controllo)
-        return false;
-    const QString testo = TestoControllo(controllo);
-    bool valido = true;
-    if (!testo.trimmed().isEmpty()) {
-        if (eMascheraConto(maschera)) {
-            ImpostaTestoControllo(controllo, contoVisibile(testo));
-        } else if (eMascheraNumero(maschera)) {
-            const auto n = LeggiNumero(testo);
-            valido = n.has_value();
-            if (valido)
-                ImpostaTestoControllo(controllo, scriviNumero(*n, formaDaMaschera(maschera)));
-        } else if (!maschera.trimmed().isEmpty()) {
-            const QDate d = ValoreData(QVariant(testo));
-            valido = d.isValid();
-            if (valido)
-                ImpostaTestoControllo(controllo, d.toString(formatoQtDi(maschera)));
-        }
+std::optional<QString> UtilGenerali::TestoFormattato(const QString& testo, const QString& maschera,
+                                                     bool& valido) const {
+    valido = true;
+    if (testo.trimmed().isEmpty())
+        return std::nullopt;
+    if (eMascheraConto(maschera))
+        return contoVisibile(testo);
+    if (eMascheraNumero(maschera)) {
+        const auto n = LeggiNumero(testo);
+        valido = n.has_value();
+        return valido ? std::optional<QString>(scriviNumero(*n, formaDaMaschera(maschera))) : std::nullopt;
     }
-    if (!valido)
-        ImpostaColoreSfondo(controllo, m_coloreErrore);
-    else if (ColoreSfondo(controllo) == m_coloreErrore)
-        ImpostaColoreSfondo(controllo, -1);
-    return valido;
+    if (!maschera.trimmed().isEmpty()) {
+        const QDate d = ValoreData(QVariant(testo));
+        valido = d.isValid();
+        return valido ? std::optional<QString>(d.toString(formatoQtDi(maschera))) : std::nullopt;
+    }
+    return std::nullopt;
 }

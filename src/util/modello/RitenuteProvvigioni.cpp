@@ -4,13 +4,13 @@
 #include "LetturaNumeri.h"
 
 #include "GestRecordset.h"
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 #include "Globali.h"
 #include "ParametriMenu.h"
 #include "MenuClient.h"
+#include "MessaggiComuni.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
-#include "frmMsgCom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +97,7 @@ QVariant RiduzioneProvvigione(const QString& sconto, const QVariant& provvigione
         const auto p = riduzioneDaTabella(ScontoEquivalente(sconto, 0, 6));
         return p ? QVariant(ridotta(c, *p, n)) : provvigione;
     } catch (...) {
-        shell::frmMsgCom::MsgErrfrm();
+        shell::MsgErrfrm();
         return provvigione;
     }
 }

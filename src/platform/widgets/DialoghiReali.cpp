@@ -1,4 +1,4 @@
-#include "Dialoghi.h"
+#include "DialoghiReali.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -106,11 +106,6 @@ public:
     int EseguiModale(QDialog& finestra, const QString&) override { return finestra.exec(); }
 };
 
-std::unique_ptr<Dialoghi>& installati() {
-    static std::unique_ptr<Dialoghi> dialoghi = std::make_unique<DialoghiReali>();
-    return dialoghi;
-}
-
 } // namespace
 
 std::unique_ptr<QInputDialog> CreaInputBox(const QString& richiesta, const QString& titolo,
@@ -134,12 +129,6 @@ std::unique_ptr<QInputDialog> CreaInputBox(const QString& richiesta, const QStri
     return finestra;
 }
 
-Dialoghi& dialoghi() {
-    return *installati();
-}
-
-std::unique_ptr<Dialoghi> ImpostaDialoghi(std::unique_ptr<Dialoghi> nuovi) {
-    std::unique_ptr<Dialoghi> prima = std::move(installati());
-    installati() = nuovi ? std::move(nuovi) : std::make_unique<DialoghiReali>();
-    return prima;
+void UsaDialoghiReali() {
+    ImpostaDialoghiPredefiniti([] { return std::make_unique<DialoghiReali>(); });
 }

@@ -14,12 +14,12 @@
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
-#include "frmMsgCom.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
 #include "IstruzioneLegata.h"
 #include "MenuClient.h"
+#include "MessaggiComuni.h"
 #include "TitolariBlocchi.h"
 #include "UtilGenerali.h"
 #include "Varianti.h"
@@ -163,7 +163,7 @@ int esitoDocumentoTenuto(GestRecordset& rs, const QString& handle, const BloccoP
     if (r.soloControllo)
         return EsitoBlocco::Ottenuto;
     if (r.messaggio)
-        frmMsgCom::msgCom(messaggioInUso(r.descrizione, r.anno, r.numReg, r.utente, r.gestione), QStringLiteral("&Ok"));
+        MsgCom(messaggioInUso(r.descrizione, r.anno, r.numReg, r.utente, r.gestione), QStringLiteral("&Ok"));
     return EsitoBlocco::InUso;
 }
 
