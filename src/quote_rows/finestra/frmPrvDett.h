@@ -383,6 +383,8 @@ public:
     PannelloLivelliRiga& PannelloLivelli() { return m_pannelloLivelli; }
     // The level codes in the panel differ from those of the row as shown.
     bool ModificheFuoriCampi() const override { return m_livelliFinestra.ModificheFuoriCampi(); }
+    // The rows controller writes the row under edit's values of the fields it owns (frmPrvDett_richiami.cpp).
+    std::optional<QVariant> ValoreDaScrivere(const QString& psNomeCampo) override;
     // The level window open over the rows (nullptr when none).
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
