@@ -658,7 +658,8 @@ private:
     bool m_mbInUscita = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
-    RaeeNellaFinestra m_raeeFinestra{*this, m_ui, m_comandi, m_griglia, m_legame};
+    RaeeNellaFinestra m_raeeFinestra{*this,      m_ui,     m_comandi, m_griglia, m_legame, m_rigaInModifica,
+                                     m_articolo, msValPrec};
     RigheRaee m_raee{m_raeeFinestra};
     IncollaNellaFinestra m_incollaFinestra{*this, m_ui, m_numerazione, m_griglia};
     IncollaRighe m_incolla{m_incollaFinestra};
