@@ -2,7 +2,6 @@
 // the row under edit that the window's controls show.
 #include "RaeeNellaFinestra.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -13,7 +12,7 @@
 #include "AspettoRighe.h"
 #include "ComandiRighe.h"
 #include "ControlliRighe.h"
-#include "FrameworkFinestre.h"
+#include "EntrataDaFuori.h"
 #include "GestPaginaRighe.h"
 #include "GrigliaRighe.h"
 #include "LegameRigaCampi.h"
@@ -53,10 +52,7 @@ void RaeeNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString
     } else {
         m_articolo.DigitaNellaRiga(campo, testo, false);
     }
-    // the box the focus stays on shows the row's value now: the commands leave it without working it again
-    const int attivo = util::IndiceTxt(QApplication::focusWidget());
-    if (const QWidget* box = attivo >= 0 ? m_ui.txt.value(attivo) : nullptr)
-        m_valoriPrecedenti[attivo] = UtilGenerali::TestoControllo(box);
+    RinnovaTestoAlFuoco(m_ui, m_valoriPrecedenti);
 }
 
 RigaPreventivo RaeeNellaFinestra::RigaPrima() {
