@@ -124,6 +124,11 @@ QVariant FinestraRigheDiProva::PersLPaDop(int piOper, QVariant& pvRit, QVariantL
     return 0;
 }
 
+std::optional<QVariant> FinestraRigheDiProva::ValoreDaScrivere(const QString& psNomeCampo) {
+    chiestiDaScrivere << psNomeCampo;
+    return daScrivere ? daScrivere(psNomeCampo) : FinestraRighe::ValoreDaScrivere(psNomeCampo);
+}
+
 QStringList FinestraRigheDiProva::hook() const {
     QStringList h;
     for (const QString& c : chiamate)

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "FinestraRighe.h"
 
@@ -26,6 +27,8 @@ public:
     void MenuFrm() override { chiamate << QStringLiteral("MenuFrm"); }
     void ovfrmBookmark(const QString& psBookmark) override { segno = psBookmark; }
     QString ovfrmBookmark() const override { return segno; }
+    // The window's values of the row to write, when a test gives them (else the controls are written).
+    std::optional<QVariant> ValoreDaScrivere(const QString& psNomeCampo) override;
 
     // The calls, as "Pri ControlloRiga", "Dop RigaMostrata", "DatRefresh", ...; a hook that gets pvArray records
     // "Dop CambioStato [2]".
@@ -36,6 +39,9 @@ public:
     QHash<int, QPair<QVariant, QVariant>> rifiuti;
     // Work a test does inside a hook (op, before).
     std::function<void(int, bool)> azione;
+    // The values of the row to write by field name (unset: the window has none); every name asked is recorded.
+    std::function<std::optional<QVariant>(const QString&)> daScrivere;
+    QStringList chiestiDaScrivere;
     QString segno;
 
     QToolBar* tolCtrlRig;

@@ -644,6 +644,59 @@ TEST_P(GestPaginaRigheProva, SenzaRigheSiApreUnaRigaNuova) {
     EXPECT_EQ(win->txtArticolo->text(), "");
 }
 
+// The row to write: what the window's model holds for a field is written in place of its control's text; a field the
+// window answers nothing for, and every field of a window without values of its own, is written from its control.
+TEST_P(GestPaginaRigheProva, SiScrivonoIValoriDellaRigaCheLaFinestraTiene) {
+    const QHash<QString, QVariant> modello{{"Qta", 2.34567}, // more decimals than the box shows
+                                           {"Articolo", QStringLiteral("DAL MODELLO")}, // a text, read as a typed one
+                                           {"|-|GruppoVen|MastroVen|ContoVen", QVariantList{"07", "08", "000009"}},
+                                           {"DataCons", QVariant()}}; // a null is a blank
+    const auto daScrivere = [&modello](const QString& nome) -> std::optional<QVariant> {
+        if (!modello.contains(nome))
+            return std::nullopt;
+        return modello.value(nome);
+    };
+    struct Caso {
+        const char* nome;
+        bool conValori;
+        QString condizione; // of the new row, RigDet 4
+    };
+    const Caso casi[] = {
+        {"con i valori della finestra", true,
+         "Qta = 2.34567 AND Articolo = 'DAL MODELLO' AND GruppoVen = '07' AND MastroVen = '08' AND "
+         "ContoVen = '000009' AND DataCons IS NULL AND Nota = 'dal box'"},
+        {"senza valori propri", false,
+         "Qta = 2.346 AND Articolo = 'NEL BOX' AND GruppoVen = '01' AND MastroVen = '01' AND ContoVen = '000001' "
+         "AND DataCons = '2025-02-01' AND Nota = 'dal box'"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        esegui("DELETE FROM RigheProva WHERE RigDet = 4");
+        win->daScrivere = c.conValori ? std::function(daScrivere) : nullptr;
+        win->chiestiDaScrivere.clear();
+        nuovaRiga("NEL BOX", "4");
+        win->txtQta->setText("2,346");
+        win->txtConto->setText("01-01-000001");
+        win->txtNota->setText("dal box");
+        win->txtDataCons->setText("01/02/2025");
+        ASSERT_EQ(ctrl->EseguiComandoRighe("Salva"), "");
+        EXPECT_EQ(conta("NumRif = 7 AND RigDet = 4 AND " + c.condizione), 1);
+        // asked by the field's name, as registered
+        EXPECT_TRUE(win->chiestiDaScrivere.contains("|-|GruppoVen|MastroVen|ContoVen"));
+        EXPECT_TRUE(win->chiestiDaScrivere.contains("Qta"));
+    }
+
+    // a stored row: a field whose text is as shown keeps its stored value whatever the window holds; a changed
+    // one takes the window's value
+    win->daScrivere = daScrivere;
+    ASSERT_EQ(ctrl->EseguiComandoRighe("Inizio"), "");
+    win->txtQta->setText("7");
+    ASSERT_EQ(ctrl->EseguiComandoRighe("Salva"), "");
+    EXPECT_EQ(conta("NumRif = 7 AND RigDet = 1 AND Qta = 2.34567 AND Articolo = 'ART1' AND GruppoVen = '01' AND "
+                    "DataCons = '2024-03-11'"),
+              1);
+}
+
 QUOTIX_SU_ENTRAMBI_I_MOTORI(GestPaginaRigheProva);
 
 } // namespace

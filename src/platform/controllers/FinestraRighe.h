@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 // Operation codes of the rows controller's hooks (PersLPaPri before, PersLPaDop after); the controller raises
 // a code only when the window enabled it with AbilitaPulsante.
@@ -70,4 +71,13 @@ public:
     // True when the row shown was changed in controls that are not registered fields (the level codes of a
     // quote row): the controller then treats the row as changed, saving it or asking before leaving it.
     virtual bool ModificheFuoriCampi() const { return false; }
+    // Asked for each registered field of the row being written, by the field's name, right before the write: the
+    // value the window holds for it beside its control (the row under edit of a window whose model owns the row),
+    // written in place of the control's text; for a field of several columns, a list of one value per column. A
+    // text goes through the field's reading as a typed text does; a null value is a blank. Nothing (the default)
+    // writes the control's text. A stored row's field whose text is as shown is not written either way.
+    virtual std::optional<QVariant> ValoreDaScrivere(const QString& psNomeCampo) {
+        (void)psNomeCampo;
+        return std::nullopt;
+    }
 };

@@ -282,7 +282,10 @@ std::optional<QString> GestPaginaRighe::scriviRigaInTransazione(bool inserimento
         if (!inserimento && !posizionaRecordset(m_rigaCorrente))
             throw ErroreEsecuzione(3197, QStringLiteral("La riga non è più presente nell'archivio"),
                                    QStringLiteral("GestPaginaRighe"));
-        m_dati->ScriviCampi(inserimento, m_campi.Fotografia());
+        // the window's model may hold a field's value beside what its control shows
+        m_dati->ScriviCampi(inserimento, m_campi.Fotografia(), [this](const CampoRiga& campo) {
+            return m_finestra ? m_finestra->ValoreDaScrivere(campo.Nome()) : std::nullopt;
+        });
         guardia.Conferma();
     } catch (const ErroreEsecuzione& e) {
         guardia.Annulla();

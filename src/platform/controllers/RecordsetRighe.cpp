@@ -178,14 +178,10 @@ QVariant RecordsetRighe::valoreDaScrivere(const CampoRiga& campo, const QString&
         it = m_colonneData.insert(colonna.toLower(), data);
     }
     const bool data = it.value();
-    // SQLite's driver answers SMALLINT and the like as texts: the schema's description knows the column's kind
     const CampoSchema* descritto = CampiSchema::Trova(m_tabella, colonna);
-    const bool interoDescritto =
-        descritto && (descritto->tipo == TipoColonna::Intero16 || descritto->tipo == TipoColonna::Intero32);
-    const bool colonnaIntera = interoDescritto || tipo == QMetaType::Int || tipo == QMetaType::LongLong ||
-                               tipo == QMetaType::Short || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+    const bool intera = colonnaIntera(colonna);
     const bool colonnaNumerica =
-        colonnaIntera || tipo == QMetaType::Double || tipo == QMetaType::Float ||
+        intera || tipo == QMetaType::Double || tipo == QMetaType::Float ||
         (descritto && (descritto->tipo == TipoColonna::Doppio || descritto->tipo == TipoColonna::Importo));
     const bool numero = campo.Numerico() || colonnaNumerica;
     if (t.isEmpty()) {
@@ -201,14 +197,35 @@ QVariant RecordsetRighe::valoreDaScrivere(const CampoRiga& campo, const QString&
     }
     if (numero) {
         const double valore = ggUtil().ValoreDouble(QVariant(t));
-        if (campo.iTipo == CampoRiga::TipoIntero || colonnaIntera)
+        if (campo.iTipo == CampoRiga::TipoIntero || intera)
             return QVariant(qlonglong(qRound64(valore)));
         return QVariant(valore);
     }
     return testo;
 }
 
-void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia) {
+bool RecordsetRighe::colonnaIntera(const QString& colonna) const {
+    const int tipo = Struttura().field(colonna).metaType().id();
+    // SQLite's driver answers SMALLINT and the like as texts: the schema's description knows the column's kind
+    const CampoSchema* descritto = CampiSchema::Trova(m_tabella, colonna);
+    return (descritto && (descritto->tipo == TipoColonna::Intero16 || descritto->tipo == TipoColonna::Intero32)) ||
+           tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Short ||
+           tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
+}
+
+QVariant RecordsetRighe::valoreDato(const CampoRiga& campo, const QString& colonna, const QVariant& valore) const {
+    if (valore.typeId() == QMetaType::QString)
+        return valoreDaScrivere(campo, colonna, valore.toString());
+    if (!valore.isValid() || valore.isNull())
+        return valoreDaScrivere(campo, colonna, QString());
+    const bool numero = valore.typeId() == QMetaType::Double || valore.typeId() == QMetaType::Float ||
+                        valore.typeId() == QMetaType::Int || valore.typeId() == QMetaType::LongLong;
+    if (numero && (campo.iTipo == CampoRiga::TipoIntero || colonnaIntera(colonna)))
+        return QVariant(qlonglong(qRound64(valore.toDouble())));
+    return valore;
+}
+
+void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia, const ValoreDelCampo& valore) {
     if (inserimento && m_handle.isEmpty())
         Apri(); // no stored row shown yet: the new row goes through an empty record-set
     if (inserimento)
@@ -220,10 +237,17 @@ void RecordsetRighe::ScriviCampi(bool inserimento, const QStringList& fotografia
         const QString testo = c.Testo();
         if (!inserimento && testo == fotografia.value(int(i)))
             continue; // untouched: the stored value stays exactly as it is
+        const QStringList& colonne = c.Colonne();
+        if (const std::optional<QVariant> dato = valore ? valore(c) : std::nullopt) {
+            // one value per column of a compound field, the value itself for a simple one
+            const QVariantList valori = colonne.size() > 1 ? dato->toList() : QVariantList{*dato};
+            for (int k = 0; k < colonne.size(); ++k)
+                m_recordset->ImpostaCampo(m_handle, colonne.at(k), valoreDato(c, colonne.at(k), valori.value(k)));
+            continue;
+        }
         const QStringList parti = c.Parti(testo);
-        for (int k = 0; k < c.Colonne().size(); ++k)
-            m_recordset->ImpostaCampo(m_handle, c.Colonne().at(k),
-                                      valoreDaScrivere(c, c.Colonne().at(k), parti.value(k)));
+        for (int k = 0; k < colonne.size(); ++k)
+            m_recordset->ImpostaCampo(m_handle, colonne.at(k), valoreDaScrivere(c, colonne.at(k), parti.value(k)));
     }
     m_recordset->AggiornaRecord(m_handle);
 }

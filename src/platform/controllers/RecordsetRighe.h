@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -55,14 +57,20 @@ public:
     QVariant Valore(const QString& colonna) const;
     // The values of columns `colonne` in the record-set's current row.
     QVariantList Valori(const QStringList& colonne) const;
-    // Writes the fields' texts on the current row (a new one when `inserimento`); a stored row's field whose
-    // text is still as `fotografia` holds it keeps its stored value exactly.
-    void ScriviCampi(bool inserimento, const QStringList& fotografia);
+    // The value a field is written with when its owner holds one beside the control's text (nothing: the text).
+    using ValoreDelCampo = std::function<std::optional<QVariant>(const CampoRiga& campo)>;
+    // Writes the fields on the current row (a new one when `inserimento`): the value `valore` answers for a field,
+    // else its text; a stored row's field whose text is still as `fotografia` holds it keeps its stored value
+    // exactly.
+    void ScriviCampi(bool inserimento, const QStringList& fotografia, const ValoreDelCampo& valore = {});
 
 private:
     // The kind of literal a value of the working table's column is written as in a condition.
     TipoLetterale tipoLetterale(const QString& colonna) const;
     QVariant valoreDaScrivere(const CampoRiga& campo, const QString& colonna, const QString& testo) const;
+    // A value given as such (not a text): a null is a blank, a number goes to an integer column rounded.
+    QVariant valoreDato(const CampoRiga& campo, const QString& colonna, const QVariant& valore) const;
+    bool colonnaIntera(const QString& colonna) const;
 
     const CampiRighe& m_campi;
     const bool& m_soloRigaCorrente;

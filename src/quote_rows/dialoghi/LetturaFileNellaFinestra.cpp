@@ -4,7 +4,6 @@
 #include "LetturaFileNellaFinestra.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTableView>
@@ -104,17 +103,20 @@ void LetturaFileNellaFinestra::MostraComandoLettura(bool visibile) {
         a->setVisible(visibile);
 }
 
-void LetturaFileNellaFinestra::entraNelModello(int indice, const std::function<void(RigaPreventivo&)>& valore) {
-    // The focus stays off the row's boxes: only the leave step called here works the value, once, and a box the
-    // last step went to is left as the user's Tab would leave it.
+void LetturaFileNellaFinestra::entraArticolo(const QString& codice) {
+    // The focus goes off the row's boxes, as when the user leaves the row for the grid: the save that follows the
+    // line runs no box's leave step again (the article box's would show its levels afresh over a barcode's own).
     m_ui.dbgRiga->setFocus();
-    QApplication::processEvents();
     RigaPreventivo riga = m_con.legame.Leggi();
-    valore(riga);
-    m_con.legame.MostraCampo(indice, riga);
-    // An emptied snapshot makes the leave step take the value as entered, even when it equals what was there.
-    m_valoriPrecedenti[indice].clear();
-    m_f.LasciaCampo(indice);
+    riga.articolo = codice;
+    m_con.legame.MostraCampo(Campo::Articolo, riga);
+    // An emptied snapshot makes the leave step take the code as entered, even when it equals what was there.
+    m_valoriPrecedenti[Campo::Articolo].clear();
+    m_f.LasciaCampo(Campo::Articolo);
+}
+
+void LetturaFileNellaFinestra::entraCifra(CampoRigaPreventivo campo, const QString& testo) {
+    m_con.articolo.DigitaNellaRiga(campo, testo, false);
 }
 
 int LetturaFileNellaFinestra::passoRichiesto() {
@@ -154,8 +156,7 @@ EsitoRigaDaFile LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
     // Entered as the article was found: the code read for a barcode (a composite one included), else the
     // article's code.
     const QString codice = riga.perCodiceBarre ? riga.codiceLetto : riga.articolo;
-    entraNelModello(Campo::Articolo, [&codice](RigaPreventivo& r) { r.articolo = codice; });
-    QApplication::processEvents();
+    entraArticolo(codice);
     entraQuantitaEImporto(riga);
     return salvaRiga(riga);
 }
@@ -164,16 +165,12 @@ void LetturaFileNellaFinestra::entraQuantitaEImporto(const RigaDaFile& riga) {
     // The level windows give a level article its quantity and amount, unless the barcode named its levels.
     if (m_f.ArticoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Leggi().livello1)))
         return;
-    // Each figure enters whole, as the user would type it: its box's leave step rounds it as it rounds a typed one.
-    const QString quantita = UtilGenerali::TestoNumero(riga.qta);
-    entraNelModello(Campo::Quantita, [&quantita](RigaPreventivo& r) { r.testoQuantita = quantita; });
+    // Each figure enters whole, as the user would type it: the row rounds it as it rounds a typed one.
+    entraCifra(CampoRigaPreventivo::Quantita, UtilGenerali::TestoNumero(riga.qta));
     if (riga.qualeImp != 1 && riga.qualeImp != 2)
         return;
-    const QString importo = UtilGenerali::TestoNumero(riga.importo);
-    if (riga.qualeImp == 1)
-        entraNelModello(Campo::TotaleRiga, [&importo](RigaPreventivo& r) { r.testoImporto = importo; });
-    else
-        entraNelModello(Campo::PrezzoUnitario, [&importo](RigaPreventivo& r) { r.testoPrezzo = importo; });
+    entraCifra(riga.qualeImp == 1 ? CampoRigaPreventivo::Importo : CampoRigaPreventivo::PrezzoUnitario,
+               UtilGenerali::TestoNumero(riga.importo));
 }
 
 EsitoRigaDaFile LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
@@ -251,7 +248,6 @@ void LetturaFileNellaFinestra::ApriLivelliDaFile() {
     if (ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
         m_con.comandi.AnnullaInserimento();
     ctrl->Riposiziona(false, q.value(0).toInt());
-    QApplication::processEvents();
     // The window the save of the typed row opens by itself, for the row now written: the same kind, creating the
     // same level rows.
     m_con.livelliFinestra.ImpostaLivelliCrea(LavoroLivelli::RigaSalvataSenzaLivelli);

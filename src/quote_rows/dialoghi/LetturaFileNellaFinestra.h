@@ -55,7 +55,7 @@ struct CollaboratoriLetturaFile {
     LivelliNellaFinestra& livelliFinestra;
     AperturaLivelliRiga& aperturaLivelli;
     LegameRigaCampi& legame;
-    const ArticoloNellaFinestra& articolo;
+    ArticoloNellaFinestra& articolo;
     const PrezziNeiCampi& prezzi;
 };
 
@@ -101,9 +101,11 @@ public:
     void RilascioSullaBarra(const QString& keySec, int pulsante, int stato, const QPoint& punto);
 
 private:
-    // A value of the line entered on the row model and shown in its box, then worked by the box's own leave step
-    // as a typed value is.
-    void entraNelModello(int indice, const std::function<void(RigaPreventivo&)>& valore);
+    // The line's article code entered on the row under edit and shown in its box, then worked by the article box's
+    // own leave step as a typed code is (the article loaded and priced, a barcode's own rules).
+    void entraArticolo(const QString& codice);
+    // A figure of the line typed into field `campo` of the row under edit, worked there and shown by the binding.
+    void entraCifra(CampoRigaPreventivo campo, const QString& testo);
     // Stops the timer a row command started and answers the state it was asked to run (0 none).
     int passoRichiesto();
     // Each line's quantity and amount, unless the level windows give them.

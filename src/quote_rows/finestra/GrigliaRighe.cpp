@@ -1,6 +1,5 @@
 #include "GrigliaRighe.h"
 
-#include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
@@ -294,7 +293,6 @@ void GrigliaRighe::AggVisRighe(qint32 riga) {
     const qint32 posizione = riga == -1 ? m_finestra.PosizioneMostrata() : riga;
     const int lineaVisibile = LineaVisibile();
     ctrl->Riposiziona(false, std::max<qint32>(posizione, 1));
-    QApplication::processEvents();
     ctrl->RileggiRighe();
     MostraInAlto(posizione - 1 - lineaVisibile);
 }

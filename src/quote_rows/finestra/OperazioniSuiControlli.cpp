@@ -164,7 +164,6 @@ void OperazioniSuiControlli::OrdinaTab(const QList<PostoTab>& posti) {
 }
 
 void OperazioniSuiControlli::FuocoDopoGliEventi(int campo) {
-    QApplication::processEvents();
     shell::SetFocusSicuro(m_ui.txt.value(campo));
 }
 

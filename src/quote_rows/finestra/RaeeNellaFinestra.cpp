@@ -1,25 +1,31 @@
-// What the RAEE companion rows (RigheRaee) need of the rows window: the row shown and the window's own entry
-// of a row through its fields.
+// What the RAEE companion rows (RigheRaee) need of the rows window: the row shown, and the companion row entered on
+// the row under edit that the window's controls show.
 #include "RaeeNellaFinestra.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
+#include "ArticoloNellaFinestra.h"
 #include "AspettoRighe.h"
 #include "ComandiRighe.h"
 #include "ControlliRighe.h"
+#include "EntrataDaFuori.h"
 #include "GestPaginaRighe.h"
 #include "GrigliaRighe.h"
 #include "LegameRigaCampi.h"
 #include "ModelloRighe.h"
-#include "UtilFinestre.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
+
+RaeeNellaFinestra::RaeeNellaFinestra(FinestraConRaee& finestra, AspettoRighe& ui, ComandiRighe& comandi,
+                                     GrigliaRighe& griglia, LegameRigaCampi& legame, RigaInModifica& riga,
+                                     ArticoloNellaFinestra& articolo, QMap<int, QString>& valoriPrecedenti)
+    : RaeeSullaRiga(riga), m_f(finestra), m_ui(ui), m_comandi(comandi), m_griglia(griglia), m_legame(legame),
+      m_articolo(articolo), m_valoriPrecedenti(valoriPrecedenti) {}
 
 RigaMostrataRaee RaeeNellaFinestra::RigaMostrata() const {
     RigaMostrataRaee riga;
@@ -31,38 +37,38 @@ RigaMostrataRaee RaeeNellaFinestra::RigaMostrata() const {
     return riga;
 }
 
-void RaeeNellaFinestra::DigitaCampo(int campo, const QString& testo, bool svuotaPrima) {
-    QLineEdit* box = m_ui.Testo(campo);
-    if (svuotaPrima)
-        box->clear();
-    ggFinestre().MettiFuoco(box);
-    QApplication::processEvents();
-    box->setText(testo);
-    m_f.LasciaCampo(campo);
+LavoroRiga RaeeNellaFinestra::Lavoro() const {
+    return m_articolo.Lavoro(false);
+}
+
+void RaeeNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) {
+    if (campo == CampoRigaPreventivo::Articolo) {
+        // the article's code is the row's own value, which the binding leaves to whoever enters it; the window's
+        // article loading then fills and prices the row under edit and shows the article beside it
+        RigaPreventivo riga = m_legame.Leggi();
+        riga.articolo = testo;
+        m_legame.MostraCampo(Campo::Articolo, riga);
+        m_articolo.MostraArticolo(true, false, true);
+    } else {
+        m_articolo.DigitaNellaRiga(campo, testo, false);
+    }
+    RinnovaTestoAlFuoco(m_ui, m_valoriPrecedenti);
+}
+
+RigaPreventivo RaeeNellaFinestra::RigaPrima() {
+    return m_legame.Leggi();
+}
+
+void RaeeNellaFinestra::RigaCambiata(const RigaPreventivo& prima) {
+    m_legame.Scrivi(m_riga.Riga(), prima);
 }
 
 void RaeeNellaFinestra::TogliScontiEProvvigioni() {
+    RaeeSullaRiga::TogliScontiEProvvigioni();
+    // the payment-discount flag and the total discount's percentage are the window's, beside the row's discounts
     m_ui.che.value(Campo::SoggScontoPag)->setChecked(false);
-    for (int i : {Campo::SoggScontoPag, Campo::ScontoTot, Campo::ScontoCli, Campo::ScontoArt, Campo::ScontoQuant,
-                  Campo::ScontoTab, Campo::PercProvv1, Campo::PercProvv2})
-        m_ui.Testo(i)->clear();
+    m_ui.Testo(Campo::SoggScontoPag)->clear();
     m_ui.lab.value(Dato::ScontoTotPerc)->clear();
-}
-
-RigaPrezzoRaee RaeeNellaFinestra::PrezzoDaCercare() const {
-    RigaPrezzoRaee riga;
-    riga.conto = m_ui.Testo(Campo::Intest)->text();
-    riga.annoMag = qint16(m_f.AnnoMagazzino());
-    riga.chiavi.articolo = m_ui.Testo(Campo::Articolo)->text();
-    riga.chiavi.fattoreConv = ggUtil().ValoreDouble(m_ui.Testo(Campo::FatCon), true);
-    riga.chiavi.unitaMisura = m_ui.Testo(Campo::Um)->text();
-    riga.chiavi.aliquotaIva = m_f.PercentualeIvaRiga();
-    return riga;
-}
-
-void RaeeNellaFinestra::ScontoListinoTrovato(const QString& sconto, const QString& modo) {
-    m_legame.Riga().MemoriaSconti().scontoListino = sconto;
-    m_legame.Riga().MemoriaSconti().modoListino = modo;
 }
 
 void RaeeNellaFinestra::Comando(const QString& chiave) {

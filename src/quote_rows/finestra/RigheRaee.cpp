@@ -1,6 +1,5 @@
 #include "RigheRaee.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <utility>
@@ -146,7 +145,6 @@ void RigheRaee::CreaRiga() {
     try {
         m_articoloNuovo.clear();
         m_finestra.DigitaCampo(Campo::Articolo, articoloRAEE, false);
-        QCoreApplication::processEvents();
         m_finestra.DigitaCampo(Campo::Quantita,
                                ggUtil().MascheraNumero(m_qta, g.giNumDecQta, QString(), false, QStringLiteral("#,###"),
                                                        0, QString(), QStringLiteral("^")),
@@ -179,7 +177,6 @@ void RigheRaee::CreaRiga() {
             shell::frmMsgCom::MsgErrfrm();
         }
     }
-    QCoreApplication::processEvents();
 }
 
 double RigheRaee::PrezzoBase() {
@@ -225,14 +222,12 @@ void RigheRaee::InsVarRiga() {
         m_qta = riga.qta;
         m_rigLivCompagna = -1;
         m_articoloNuovo = riga.artRAEE;
-        QCoreApplication::processEvents();
         const int righe = ctrl->Modello() ? ctrl->Modello()->Righe() : 0;
         if (ctrl->RigaCorrente() < 0 || righe <= ctrl->RigaCorrente() + 1) {
             m_finestra.Comando(QStringLiteral("Nuovo"));
         } else {
             // the new row goes before the next row, right after the article row
             ctrl->Riposiziona(false, ctrl->RigaCorrente() + 2);
-            QCoreApplication::processEvents();
             m_finestra.Comando(QStringLiteral("Inserisci"));
         }
     } catch (const ErroreEsecuzione&) {
@@ -263,7 +258,6 @@ void RigheRaee::DopoInsVarRiga() {
         m_finestra.Comando(QStringLiteral("Annulla"));
         if (ctrl)
             ctrl->ovScriviPar(QStringLiteral("MsgAnn"), msgAnn);
-        QCoreApplication::processEvents();
         m_finestra.SospendiContatore(false);
         m_finestra.MostraRighe(m_rigDetArticolo);
     } catch (const ErroreEsecuzione&) {

@@ -383,6 +383,8 @@ public:
     PannelloLivelliRiga& PannelloLivelli() { return m_pannelloLivelli; }
     // The level codes in the panel differ from those of the row as shown.
     bool ModificheFuoriCampi() const override { return m_livelliFinestra.ModificheFuoriCampi(); }
+    // The rows controller writes the row under edit's values of the fields it owns (frmPrvDett_richiami.cpp).
+    std::optional<QVariant> ValoreDaScrivere(const QString& psNomeCampo) override;
     // The level window open over the rows (nullptr when none).
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
@@ -656,7 +658,8 @@ private:
     bool m_mbInUscita = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
-    RaeeNellaFinestra m_raeeFinestra{*this, m_ui, m_comandi, m_griglia, m_legame};
+    RaeeNellaFinestra m_raeeFinestra{*this,      m_ui,     m_comandi, m_griglia, m_legame, m_rigaInModifica,
+                                     m_articolo, msValPrec};
     RigheRaee m_raee{m_raeeFinestra};
     IncollaNellaFinestra m_incollaFinestra{*this, m_ui, m_numerazione, m_griglia};
     IncollaRighe m_incolla{m_incollaFinestra};

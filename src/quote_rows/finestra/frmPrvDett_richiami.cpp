@@ -10,6 +10,7 @@
 #include "MenuComandi.h"
 #include "ModelloRighe.h"
 #include "RegistroFinestre.h"
+#include "RigaDaScrivere.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
 
@@ -35,6 +36,13 @@ void frmPrvDett::DatRefresh() {
 
 void frmPrvDett::MenuFrm() {
     shell::TornaAlMenuPrg();
+}
+
+std::optional<QVariant> frmPrvDett::ValoreDaScrivere(const QString& psNomeCampo) {
+    return quote_rows::ValoreDaScrivere(m_rigaInModifica.Riga(), psNomeCampo, [this](int indice) {
+        const QLineEdit* box = m_ui.Testo(indice);
+        return box ? box->text() : QString();
+    });
 }
 
 // Never raises: whatever cannot be read answers the attribute's default.

@@ -1,0 +1,54 @@
+#include "RigheRaeeSullaRiga.h"
+
+#include "UtilGenerali.h"
+#include "ValiditaRigaSuiCampi.h"
+
+namespace quote_rows {
+
+void RaeeSullaRiga::DigitaCampo(int campo, const QString& testo, bool svuotaPrima) {
+    (void)svuotaPrima;
+    DigitaNellaRiga(ValiditaRigaSuiCampi::CampoDelBox(campo), testo);
+}
+
+void RaeeSullaRiga::TogliScontiEProvvigioni() {
+    const RigaPreventivo prima = RigaPrima();
+    RigaPreventivo riga = m_riga.Riga();
+    riga.sconti = ScontiRigaPreventivo();
+    riga.provvigione1.clear();
+    riga.provvigione2.clear();
+    for (CampoRigaPreventivo campo :
+         {CampoRigaPreventivo::ScontoCliente, CampoRigaPreventivo::ScontoArticolo, CampoRigaPreventivo::ScontoQuantita,
+          CampoRigaPreventivo::ScontoTabella, CampoRigaPreventivo::ScontoTotale, CampoRigaPreventivo::Provvigione1,
+          CampoRigaPreventivo::Provvigione2})
+        riga.validita.Pulisci(campo);
+    m_riga.Aggiorna(riga);
+    RigaCambiata(prima);
+}
+
+RigaPrezzoRaee RaeeSullaRiga::PrezzoDaCercare() const {
+    const RigaPreventivo& r = m_riga.Riga();
+    const TestataPrezzoRiga testata = Lavoro().prezzi.Testata(r.ricordato);
+    RigaPrezzoRaee riga;
+    riga.conto = testata.conto;
+    riga.annoMag = testata.annoMag;
+    riga.chiavi.articolo = r.articolo;
+    riga.chiavi.fattoreConv = ggUtil().ValoreDouble(QVariant(r.fattoreConv), true);
+    riga.chiavi.unitaMisura = r.unitaMisura;
+    riga.chiavi.aliquotaIva = r.aliquotaIva;
+    return riga;
+}
+
+void RaeeSullaRiga::ScontoListinoTrovato(const QString& sconto, const QString& modo) {
+    m_riga.MemoriaSconti().scontoListino = sconto;
+    m_riga.MemoriaSconti().modoListino = modo;
+}
+
+void RaeeSullaRiga::RicalcolaImporti() {
+    const RigaPreventivo prima = RigaPrima();
+    RigaPreventivo riga = m_riga.Riga();
+    Lavoro().prezzi.Prezzi(riga.ricordato).Importi(riga, util::BaseCalcolo::PrezzoUnitario);
+    m_riga.Aggiorna(riga);
+    RigaCambiata(prima);
+}
+
+} // namespace quote_rows

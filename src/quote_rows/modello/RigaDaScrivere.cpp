@@ -1,0 +1,61 @@
+#include "RigaDaScrivere.h"
+
+#include "ControlliRighe.h"
+#include "UtilGenerali.h"
+
+namespace quote_rows {
+
+namespace {
+
+// A field of the row under edit by its registered name: its box, its text and, for a figure, its number.
+struct CampoDellaRiga {
+    const char* nome;
+    int casella;
+    QString (*testo)(const RigaPreventivo&);
+    std::optional<double> (*numero)(const RigaPreventivo&);
+};
+
+const CampoDellaRiga kCampi[] = {
+    {"Articolo", Campo::Articolo, [](const RigaPreventivo& r) { return r.articolo; }, nullptr},
+    {"Qta", Campo::Quantita, [](const RigaPreventivo& r) { return r.testoQuantita; },
+     [](const RigaPreventivo& r) -> std::optional<double> { return r.quantita; }},
+    {"Colli", Campo::Colli, [](const RigaPreventivo& r) { return r.colli; }, nullptr},
+    {"ValUnitario", Campo::PrezzoUnitario, [](const RigaPreventivo& r) { return r.testoPrezzo; },
+     [](const RigaPreventivo& r) -> std::optional<double> { return r.prezzoUnitario; }},
+    {"ValTotale", Campo::TotaleRiga, [](const RigaPreventivo& r) { return r.testoImporto; },
+     [](const RigaPreventivo& r) -> std::optional<double> { return r.importo; }},
+    {"ScontoTot", Campo::ScontoTot, [](const RigaPreventivo& r) { return r.sconti.totale; }, nullptr},
+    {"ScontoTab", Campo::ScontoTab, [](const RigaPreventivo& r) { return r.sconti.tabella; }, nullptr},
+    {"ScontoCli", Campo::ScontoCli, [](const RigaPreventivo& r) { return r.sconti.cliente; }, nullptr},
+    {"ScontoArt", Campo::ScontoArt, [](const RigaPreventivo& r) { return r.sconti.articolo; }, nullptr},
+    {"ScontoQuant", Campo::ScontoQuant, [](const RigaPreventivo& r) { return r.sconti.quantita; }, nullptr},
+    {"Iva", Campo::Iva, [](const RigaPreventivo& r) { return r.codiceIva; }, nullptr},
+    {"UM", Campo::Um, [](const RigaPreventivo& r) { return r.unitaMisura; }, nullptr},
+    {"FatCon", Campo::FatCon, [](const RigaPreventivo& r) { return r.fattoreConv; }, nullptr},
+    {"CentroDiCosto", Campo::CentroDiCosto, [](const RigaPreventivo& r) { return r.centroDiCosto; }, nullptr},
+    {"PercProvv1", Campo::PercProvv1, [](const RigaPreventivo& r) { return r.provvigione1; }, nullptr},
+    {"PercProvv2", Campo::PercProvv2, [](const RigaPreventivo& r) { return r.provvigione2; }, nullptr},
+};
+
+} // namespace
+
+std::optional<QVariant> ValoreDaScrivere(const RigaPreventivo& riga, const QString& nomeCampo,
+                                         const std::function<QString(int indice)>& testoCasella) {
+    for (const CampoDellaRiga& c : kCampi) {
+        if (nomeCampo.compare(QLatin1String(c.nome), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString mostrato = testoCasella(c.casella);
+        const QString testo = c.testo(riga);
+        if (!c.numero)
+            return mostrato == testo ? std::optional<QVariant>(QVariant(testo)) : std::nullopt;
+        // a figure: the box may show it in another form (its mask), not another figure; a blank is the box's
+        const std::optional<double> nelBox = UtilGenerali::LeggiNumero(mostrato);
+        const std::optional<double> nellaRiga = UtilGenerali::LeggiNumero(testo);
+        if (mostrato.trimmed().isEmpty() || !nelBox || !nellaRiga || *nelBox != *nellaRiga)
+            return std::nullopt;
+        return QVariant(*c.numero(riga));
+    }
+    return std::nullopt;
+}
+
+} // namespace quote_rows
