@@ -26,12 +26,12 @@ namespace {
 // The boxes the binding reads: every text box of the row, the notes as text areas, the labels of the figures,
 // the flags' check boxes and the print-position lists.
 const int kBoxes[] = {
-    Campo::TipoRiga,   Campo::Articolo,       Campo::Livello1,       Campo::Livello2,      Campo::Quantita,
-    Campo::Colli,      Campo::PrezzoUnitario, Campo::TotaleRiga,     Campo::SoggScontoPag, Campo::ScontoTot,
-    Campo::ScontoTab,  Campo::ScontoCli,      Campo::ScontoArt,      Campo::ScontoQuant,   Campo::Iva,
-    Campo::Um,         Campo::FatCon,         Campo::ContoRicavo,    Campo::CentroDiCosto, Campo::Promozione,
-    Campo::PercProvv1, Campo::PercProvv2,     Campo::BeneUsato,      Campo::SoggRitAcc,    Campo::DataCons,
-    Campo::DescPers1,  Campo::DescPers2,      Campo::NotaSopraStamp, Campo::NotaSottoStamp};
+    Campo::TipoRiga,   Campo::Articolo,       Campo::Livello1,       Campo::Livello2,       Campo::Quantita,
+    Campo::Colli,      Campo::PrezzoUnitario, Campo::TotaleRiga,     Campo::SoggScontoPag,  Campo::ScontoTot,
+    Campo::ScontoTab,  Campo::ScontoCli,      Campo::ScontoArt,      Campo::ScontoQuant,    Campo::Iva,
+    Campo::Um,         Campo::FatCon,         Campo::ContoRicavo,    Campo::CentroDiCosto,  Campo::Promozione,
+    Campo::PercProvv1, Campo::PercProvv2,     Campo::BeneUsato,      Campo::SoggRitAcc,     Campo::DataCons,
+    Campo::DescPers1,  Campo::DescPers2,      Campo::NotaSopraStamp, Campo::NotaSottoStamp, Campo::StatoRiga};
 const int kDati[] = {Dato::PezziConf, Dato::ScontoTotPerc, Dato::QtaEvasa, Dato::ValLire, Dato::ValEuro};
 const QStringList kCodiciStampa{QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("E")};
 
@@ -133,6 +133,7 @@ const TestoLegato kSoloLetti[] = {
     {Campo::Articolo, [](RigaPreventivo& r) -> QString& { return r.articolo; }, "articolo"},
     {Campo::BeneUsato, [](RigaPreventivo& r) -> QString& { return r.beneUsato; }, "beneUsato"},
     {Campo::DataCons, [](RigaPreventivo& r) -> QString& { return r.dataConsegna; }, "dataConsegna"},
+    {Campo::StatoRiga, [](RigaPreventivo& r) -> QString& { return r.statoRiga; }, "statoRiga"},
 };
 
 QString TestoDi(const FinestraDiProva& f, int box) {
@@ -392,6 +393,33 @@ TEST_F(LegameRigaCampiTest, QuelloCheIlLavoroDellaRigaRicordaPassaDaUnPassoAlSeg
     EXPECT_EQ(seguente.memoriaSconti.modoListino, QStringLiteral("P"));
     EXPECT_EQ(seguente.prezzoTrovato, QStringLiteral("12,5"));
     EXPECT_TRUE(seguente.cauzione);
+}
+
+// A text typed into a box: the row under edit takes the box as it was before the typing, the controls stay as they
+// are; what the step then left shows, with each field it refused, or made valid, in its colour.
+TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRifiuti) {
+    f.boxes[Campo::Colli]->setText(QStringLiteral("3"));
+    f.boxes[Campo::Um]->setText(QStringLiteral("CF"));
+    ValiditaCampi::SegnaErrore(f.boxes[Campo::Iva]);
+    const RigaPreventivo prima = legame.LeggiPrimaDi(Campo::Colli, QStringLiteral("2"));
+    EXPECT_EQ(prima.colli, QStringLiteral("3"));
+    EXPECT_EQ(f.riga.Riga().colli, QStringLiteral("2"));
+    EXPECT_EQ(f.riga.Riga().unitaMisura, QStringLiteral("CF"));
+    EXPECT_EQ(f.boxes[Campo::Colli]->text(), QStringLiteral("3"));
+
+    RigaPreventivo riga = prima;
+    riga.testoQuantita = QStringLiteral("18");
+    riga.validita.Segna(CampoRigaPreventivo::Colli, QStringLiteral("motivo"));
+    riga.validita.Pulisci(CampoRigaPreventivo::CodiceIva);
+    f.riga.Aggiorna(riga);
+    EsitoPasso esito;
+    esito.rifiuti.insert(CampoRigaPreventivo::Colli, QStringLiteral("motivo"));
+    legame.MostraPasso(esito, prima);
+    EXPECT_EQ(f.boxes[Campo::Quantita]->text(), QStringLiteral("18"));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Colli]));
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
+    EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
+    EXPECT_EQ(legame.Validita().Motivo(CampoRigaPreventivo::Colli), QStringLiteral("motivo"));
 }
 
 TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {

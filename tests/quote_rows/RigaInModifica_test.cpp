@@ -191,6 +191,29 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
     }
 }
 
+// A figure is rounded to the decimals of its form; one its form writes as the same number stays as typed (the box
+// shows it in its mask), however many digits it has.
+TEST_P(RigaInModificaSullaDitta, UnaCifraSiArrotondaAlSuoFormatoAltrimentiRestaComeDigitata) {
+    struct Caso {
+        Campo campo;
+        const char *digitato, *testo;
+        double valore;
+    } const casi[] = {
+        {Campo::Quantita, "99999999999999", "99999999999999", 99999999999999.0},
+        {Campo::PrezzoUnitario, "99999999999999", "99999999999999", 99999999999999.0},
+        {Campo::PrezzoUnitario, "10,0000", "10,0000", 10},
+        {Campo::Quantita, "1,239", "1,24", 1.24},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.digitato);
+        riga = RigaInModifica();
+        DigitaTutti({{Campo::Articolo, ""}, {k.campo, k.digitato}}, Lavoro());
+        const RigaPreventivo& r = riga.Riga();
+        EXPECT_EQ(k.campo == Campo::Quantita ? r.testoQuantita : r.testoPrezzo, QString::fromLatin1(k.testo));
+        EXPECT_DOUBLE_EQ(k.campo == Campo::Quantita ? r.quantita : r.prezzoUnitario, k.valore);
+    }
+}
+
 // Each text refused names its reason; the field keeps the text, and nothing else of the row changes.
 TEST_P(RigaInModificaSullaDitta, OgniRifiutoHaIlSuoMotivoENonCambiaAltro) {
     struct Caso {
@@ -248,6 +271,102 @@ TEST_P(RigaInModificaSullaDitta, LaQuantitaDiUnaRigaMemorizzataNonScendeSottoLEv
             riga.Digita(Campo::Quantita, QString::fromLatin1(k.quantita), Lavoro(false, k.memorizzata), domande);
         EXPECT_EQ(esito.rifiuti.value(Campo::Quantita),
                   k.rifiutata ? QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa") : QString());
+    }
+}
+
+// The quantity bracket's discount comes only to an open row of an article not in promotion: a processed or closed
+// row, or one in promotion, keeps its discounts.
+TEST_P(RigaInModificaSullaDitta, LoScontoQuantitaSoloSuUnaRigaAperta) {
+    const struct {
+        const char* stato;
+        bool promozione;
+        const char* sconto;
+    } casi[] = {{"", false, "5"}, {"E", false, ""}, {"C", false, ""}, {"", true, ""}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.stato);
+        riga = RigaInModifica();
+        DigitaTutti({{Campo::Articolo, "CAR-A4"}}, Lavoro());
+        RigaPreventivo letta = riga.Riga();
+        letta.statoRiga = QString::fromLatin1(k.stato);
+        letta.promozione = k.promozione;
+        riga.Prendi(letta);
+        DigitaTutti({{Campo::Quantita, "60"}}, Lavoro());
+        EXPECT_EQ(riga.Riga().sconti.quantita, QString::fromLatin1(k.sconto));
+    }
+}
+
+// Packs typed move the quantity while it is still what the packs before gave, or nothing; a quantity typed by hand,
+// or an article without pieces per pack, keeps it. A quantity brings its packs only where there are none yet; a
+// quantity of nothing leaves a priced row no amount.
+TEST_P(RigaInModificaSullaDitta, IColliMuovonoLaQuantitaFinchENeSeguono) {
+    struct Caso {
+        const char* nome;
+        std::vector<Digitato> passi;
+        const char *quantita, *colli, *totale;
+    };
+    const Caso casi[] = {
+        {"colli dopo colli",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "2"}, {Campo::Colli, "3"}},
+         "18",
+         "3",
+         nullptr},
+        {"quantità a mano",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "2"}, {Campo::Quantita, "7"}, {Campo::Colli, "4"}},
+         "7",
+         "4",
+         nullptr},
+        {"quantità nulla",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Quantita, "0"}, {Campo::Colli, "4"}},
+         "24",
+         "4",
+         nullptr},
+        {"colli già dati",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "1"}, {Campo::Quantita, "12"}},
+         "12",
+         "1",
+         nullptr},
+        // a row without article has no pieces per pack
+        {"senza pezzi", {{Campo::Articolo, ""}, {Campo::Quantita, "2"}, {Campo::Colli, "4"}}, "2", "4", nullptr},
+        // a quantity of nothing shows blank, and its packs stay
+        {"quantità zero",
+         {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::Quantita, "-0"}},
+         "",
+         "2",
+         "0,00"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        riga = RigaInModifica();
+        const EsitoPasso esito = DigitaTutti(k.passi, Lavoro());
+        EXPECT_TRUE(esito.Accettato());
+        EXPECT_EQ(riga.Riga().testoQuantita, QString::fromLatin1(k.quantita));
+        EXPECT_EQ(riga.Riga().colli, QString::fromLatin1(k.colli));
+        if (k.totale) {
+            EXPECT_EQ(riga.Riga().testoImporto, QString::fromLatin1(k.totale));
+        }
+    }
+}
+
+// A unit changed brings the article's factor of that unit (1 for its general unit, none for another unit); a unit
+// changed only in letter case, or one that does not exist, leaves the factor as it was.
+TEST_P(RigaInModificaSullaDitta, LaUnitaCambiataPortaIlSuoFattore) {
+    struct Caso {
+        std::vector<Digitato> passi;
+        const char* fattore;
+    };
+    const Caso casi[] = {
+        {{{Campo::UnitaMisura, "cf"}}, "6"},
+        {{{Campo::UnitaMisura, "cf"}, {Campo::UnitaMisura, "CF"}}, "6"},
+        {{{Campo::UnitaMisura, "cf"}, {Campo::UnitaMisura, "PZ"}}, "1"},
+        {{{Campo::UnitaMisura, "KG"}}, ""},
+        {{{Campo::UnitaMisura, "cf"}, {Campo::UnitaMisura, "ZZZ"}}, "6"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.passi.back().testo);
+        riga = RigaInModifica();
+        DigitaTutti({{Campo::Articolo, "MON-27"}}, Lavoro());
+        DigitaTutti(k.passi, Lavoro());
+        EXPECT_EQ(riga.Riga().fattoreConv, QString::fromLatin1(k.fattore));
     }
 }
 

@@ -1,5 +1,5 @@
-// Leaving a row field, without a window: what each field's follow-up changes in the row, what it flags in the
-// row's validity, which hint it shows and which of the window's steps it sets off, in order.
+// Leaving a row field, without a window: which text it hands to the row under edit and in which form, what it
+// flags in the row's validity, which hint it shows and which of the window's steps it sets off, in order.
 #include "UscitaCampoRiga.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "Globali.h"
 #include "UtilGenerali.h"
 #include "ValidazioneRiga.h"
+#include "ValiditaRigaSuiCampi.h"
 
 using namespace quote_rows;
 
@@ -21,10 +22,12 @@ namespace {
 const QString kNumerico = QStringLiteral("Campo numerico: valore non valido");
 
 // The rows window as leaving a field sees it: boxes as texts, validity as the set of fields shown in error
-// (their reasons are not kept, as the colour keeps none), and a log of the steps of the row's work.
+// (their reasons are not kept, as the colour keeps none), and a log of the steps of the row's work. The row under
+// edit answers a text typed as told, else it refuses a figure that is no number and a code the decodings do not
+// know, as the row does; the fields it refuses show in error, the field typed valid otherwise.
 class RigheDiProva : public FinestraUscitaCampo {
 public:
-    QMap<int, QString> campi, dati, precedenti, maschere;
+    QMap<int, QString> campi, dati, precedenti;
     QSet<int> disabilitati;
     std::set<CampoRigaPreventivo> errori;
     QString messaggio;
@@ -35,12 +38,14 @@ public:
     bool codiceABarreSalvato = false, segnoDescrizione = false;
     int fuoco = -1;
     QString descrizioneDecodificata;
-    UnitaArticolo unita;
     // the codes each decoding finds (a code missing decodes as not existing)
     QMap<int, QStringList> codiciEsistenti;
     QString motivoData;           // the date's check: blank when the date is valid
     QString messaggioCaricamento; // the hint the article's loading leaves
     QMap<int, QString> dovePredefinito;
+    // what the row under edit answers a text typed into a box, and the boxes its binding then rewrites
+    QMap<int, EsitoPasso> esiti;
+    QMap<int, QMap<int, QString>> scritture;
 
     // Types `testo` into a box that held `prima` when it got the focus, and leaves it.
     void Digita(UscitaCampoRiga& uscita, int indice, const QString& prima, const QString& testo) {
@@ -62,7 +67,6 @@ public:
     void Messaggio(const QString& testo) override { messaggio = testo; }
     GestPaginaRighe* ControllerRighe() const override { return nullptr; }
     bool InInserimento() const override { return inserimento; }
-    QString MascheraCampo(int indice) const override { return maschere.value(indice); }
     // a figure's display format judges only whether it is a number
     std::optional<bool> FormattaCampo(int indice) override {
         passi << QStringLiteral("formato %1").arg(indice);
@@ -113,7 +117,6 @@ public:
     }
     void MostraLivelliArticolo() override { passi << QStringLiteral("livelli articolo"); }
     QString DescrizioneDecodificata() const override { return descrizioneDecodificata; }
-    UnitaArticolo UnitaDellArticolo() const override { return unita; }
     void BloccaDescrizioneArticolo() override { passi << QStringLiteral("blocca descrizione"); }
     void MostraSegnoDescrizione(bool visibile) override { segnoDescrizione = visibile; }
     bool FuocoSuCampo(int indice) const override { return fuoco == indice; }
@@ -123,12 +126,27 @@ public:
     void SegnaCodiceABarreSalvato() override { codiceABarreSalvato = true; }
     void Comando(const QString& chiave) override { passi << chiave; }
     void RipreziaPerLivello() override { passi << QStringLiteral("riprezza"); }
-    void CalcolaImporti(util::BaseCalcolo base) override {
-        passi << QStringLiteral("importi %1").arg(static_cast<int>(base));
-    }
-    void ApplicaScontoQuantita() override { passi << QStringLiteral("sconto quantita"); }
-    void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) override {
-        passi << QStringLiteral("digita %1 %2").arg(static_cast<int>(campo)).arg(testo);
+    EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString&) override {
+        passi << QStringLiteral("digita %1 %2").arg(indice).arg(testo);
+        const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
+        EsitoPasso esito = esiti.value(indice);
+        if (!esiti.contains(indice)) {
+            const bool cifra = indice == Campo::Quantita || indice == Campo::PrezzoUnitario ||
+                               indice == Campo::TotaleRiga || indice == Campo::Colli;
+            if (cifra && NumeroNonValido(testo))
+                esito.rifiuti.insert(campo, MessaggioCampoNumerico());
+            if (codiciEsistenti.contains(indice) && !testo.isEmpty() && !codiciEsistenti[indice].contains(testo))
+                esito.rifiuti.insert(campo, MotivoCodiceInesistente(campo));
+            if (indice == Campo::ContoRicavo && testo.contains(QLatin1Char('-')))
+                esito.rifiuti.insert(campo, QStringLiteral("Non usare - nel campo conto"));
+        }
+        const QMap<int, QString> scritte = scritture.value(indice);
+        for (auto it = scritte.cbegin(); it != scritte.cend(); ++it)
+            campi[it.key()] = it.value();
+        errori.erase(campo);
+        for (CampoRigaPreventivo rifiutato : esito.rifiuti.keys())
+            errori.insert(rifiutato);
+        return esito;
     }
     void DecodificaCampo(int indice) override {
         passi << QStringLiteral("decodifica %1").arg(indice);
@@ -170,9 +188,9 @@ protected:
     UscitaCampoRiga uscita{f};
 };
 
-// The figures: a text that is no number is only flagged, with its hint, and works nothing out; a changed figure
-// is written in its box's form first and reprices from what the box then keeps; one left as it was is only written
-// again in its form.
+// The figures: a text that is no number goes to the row under edit as typed, which refuses it, and its reason is the
+// hint; a changed figure is written in its box's form first and the row works from what the box then keeps; one
+// left as it was is only written again in its form.
 TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
     struct Caso {
         int campo;
@@ -181,13 +199,13 @@ TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
         bool inErrore;
         const char* passi;
     } const casi[] = {
-        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "12x", true, ""},
-        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "5", false, "formato %1|importi 0|formato %1"},
+        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "12x", true, "digita %1 12x"},
+        {Campo::Quantita, CampoRigaPreventivo::Quantita, "3", "5", false, "formato %1|digita %1 5|formato %1"},
         {Campo::Quantita, CampoRigaPreventivo::Quantita, "5", "5", false, "formato %1"},
-        {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "abc", true, ""},
+        {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "abc", true, "digita %1 abc"},
         {Campo::PrezzoUnitario, CampoRigaPreventivo::PrezzoUnitario, "1", "2,50", false,
-         "formato %1|digita 5 2,50|formato %1"},
-        {Campo::TotaleRiga, CampoRigaPreventivo::Importo, "10", "20", false, "formato %1|digita 11 20|formato %1"},
+         "formato %1|digita %1 2,50|formato %1"},
+        {Campo::TotaleRiga, CampoRigaPreventivo::Importo, "10", "20", false, "formato %1|digita %1 20|formato %1"},
         {Campo::PercProvv1, CampoRigaPreventivo::Provvigione1, "", "3x", true, ""},
         {Campo::PercProvv2, CampoRigaPreventivo::Provvigione2, "", "2,5", false, "formato %1"},
     };
@@ -204,43 +222,9 @@ TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
     }
 }
 
-// A changed quantity: the quantity bracket's discount only for an open row of an article not in promotion; a
-// quantity of nothing leaves no amount to a row priced by the unit; packs come from the pieces per pack.
-TEST_F(UscitaCampoRigaTest, UnaQuantitaCambiataPortaScontoImportiEColli) {
-    struct Caso {
-        const char *articolo, *stato, *promozione, *qta, *prezzo, *pezzi, *colli;
-        const char *passi, *qtaDopo, *totaleDopo, *colliDopo;
-    } const casi[] = {
-        {"A1", "", "N", "12", "5", "", "", "formato 30|sconto quantita|importi 0|formato 30", "12", "", ""},
-        {"A1", "", "S", "12", "5", "", "", "formato 30|importi 0|formato 30", "12", "", ""},
-        {"A1", "E", "N", "12", "5", "", "", "formato 30|importi 0|formato 30", "12", "", ""},
-        {"", "", "N", "12", "5", "", "", "formato 30|importi 0|formato 30", "12", "", ""},
-        {"", "", "N", "-0", "5", "", "", "formato 30|importi 1|formato 30", "0", "0", ""},
-        {"", "", "N", "0", "0", "", "", "formato 30|formato 30", "0", "", ""},
-        {"", "", "N", "12", "5", "6", "", "formato 30|importi 0|formato 30", "12", "", "2"},
-        {"", "", "N", "12", "5", "6", "1", "formato 30|importi 0|formato 30", "12", "", "1"},
-    };
-    for (const Caso& k : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.articolo, k.qta, k.pezzi).toStdString());
-        RigheDiProva w;
-        UscitaCampoRiga u{w};
-        w.campi[Campo::Articolo] = QString::fromLatin1(k.articolo);
-        w.campi[Campo::StatoRiga] = QString::fromLatin1(k.stato);
-        w.campi[Campo::Promozione] = QString::fromLatin1(k.promozione);
-        w.campi[Campo::PrezzoUnitario] = QString::fromLatin1(k.prezzo);
-        w.campi[Campo::Colli] = QString::fromLatin1(k.colli);
-        w.dati[Dato::PezziConf] = QString::fromLatin1(k.pezzi);
-        w.Digita(u, Campo::Quantita, QStringLiteral("1"), QString::fromLatin1(k.qta));
-        EXPECT_EQ(w.passi.join(QLatin1Char('|')), QString::fromLatin1(k.passi));
-        EXPECT_EQ(w.campi.value(Campo::Quantita), QString::fromLatin1(k.qtaDopo));
-        EXPECT_EQ(w.campi.value(Campo::TotaleRiga), QString::fromLatin1(k.totaleDopo));
-        EXPECT_EQ(w.campi.value(Campo::Colli), QString::fromLatin1(k.colliDopo));
-    }
-}
-
-// A stored row's quantity may not fall to what was processed of it: flagged with its reason and nothing is
-// worked out. A new row and a row with nothing processed are not judged so; a descriptive or command row is
-// judged only once its amounts are worked out.
+// A stored row's quantity may not fall to what was processed of it: an article or manual row's is flagged at once
+// with its reason and goes to the row under edit no more; a new row and a row with nothing processed are not judged
+// so; a descriptive or command row's is judged by the row under edit, whose reason shows.
 TEST_F(UscitaCampoRigaTest, LaQuantitaDiUnaRigaEvasaNonScendeAllEvaso) {
     const QString subito = QString::fromUtf8("Quantità preventivo inferiore o uguale a quella evasa");
     const QString dopo = QString::fromUtf8("Quantità in preventivo inferiore o uguale a quella evasa");
@@ -249,7 +233,7 @@ TEST_F(UscitaCampoRigaTest, LaQuantitaDiUnaRigaEvasaNonScendeAllEvaso) {
         bool inserimento;
         double evasa;
         const char* qta;
-        int rifiutata; // 0 no, 1 at once, 2 after the amounts
+        int rifiutata; // 0 no, 1 at once, 2 by the row under edit
     } const casi[] = {
         {"A", false, 5, "4", 1}, {"A", false, 5, "5", 1}, {"A", false, 5, "6", 0}, {"A", false, 0, "0", 0},
         {"A", true, 5, "4", 0},  {"M", false, 5, "4", 1}, {"C", false, 5, "4", 2}, {"D", false, 5, "4", 2},
@@ -261,65 +245,77 @@ TEST_F(UscitaCampoRigaTest, LaQuantitaDiUnaRigaEvasaNonScendeAllEvaso) {
         w.campi[Campo::TipoRiga] = QString::fromLatin1(k.tipo);
         w.inserimento = k.inserimento;
         w.base.quantitaEvasa = k.evasa;
+        if (k.rifiutata == 2)
+            w.esiti[Campo::Quantita].rifiuti.insert(CampoRigaPreventivo::Quantita, dopo);
         w.Digita(u, Campo::Quantita, QStringLiteral("10"), QString::fromLatin1(k.qta));
         EXPECT_EQ(w.InErrore(CampoRigaPreventivo::Quantita), k.rifiutata != 0);
         EXPECT_EQ(w.messaggio, k.rifiutata == 1 ? subito : k.rifiutata == 2 ? dopo : QString());
-        EXPECT_EQ(w.passi.contains(QStringLiteral("importi 0")), k.rifiutata != 1 && *k.qta != '0');
+        EXPECT_EQ(w.passi.contains(QStringLiteral("digita %1 %2").arg(Campo::Quantita).arg(k.qta)), k.rifiutata != 1);
     }
 }
 
-// Packs typed: the quantity follows them while it is still what the old packs gave, or nothing; a quantity typed
-// by hand stays. A text that is no number is only flagged.
-TEST_F(UscitaCampoRigaTest, LaQuantitaSegueIColliFinchEQuellaDeiColli) {
+// Packs typed go to the row under edit in their box's form; the quantity they moved is written in its box's form,
+// unless a stored row's quantity fell to what was processed, which is flagged at once. Packs that are no number
+// are refused as typed.
+TEST_F(UscitaCampoRigaTest, LaQuantitaMossaDaiColliSiScriveNelSuoFormato) {
+    const QString subito = QString::fromUtf8("Quantità preventivo inferiore o uguale a quella evasa");
     struct Caso {
-        const char *colliPrima, *colli, *qta, *pezzi;
-        const char *qtaDopo, *passi;
-        bool inErrore;
+        const char* colli;
+        const char* qtaMossa; // nullptr: the packs moved no quantity
+        double evasa;
+        const char *passi, *messaggio;
+        bool colliInErrore, qtaInErrore;
     } const casi[] = {
-        {"2", "3", "12", "6", "18", "formato 40|formato 30|importi 0|formato 30", false},
-        {"2", "3", "0", "6", "18", "formato 40|formato 30|importi 0|formato 30", false},
-        {"2", "3", "7", "6", "7", "formato 40", false},
-        {"2", "3", "12", "", "12", "formato 40", false},
-        {"2", "3x", "12", "6", "12", "formato 40", true},
+        {"3", "18", 0, "formato 40|digita 40 3|formato 30", "", false, false},
+        {"3", nullptr, 0, "formato 40|digita 40 3", "", false, false},
+        {"3", "18", 20, "formato 40|digita 40 3", "subito", false, true},
+        {"3x", nullptr, 0, "digita 40 3x", "Campo numerico: valore non valido", true, false},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.colli);
         RigheDiProva w;
         UscitaCampoRiga u{w};
-        w.campi[Campo::Quantita] = QString::fromLatin1(k.qta);
-        w.precedenti[Campo::Quantita] = QString::fromLatin1(k.qta);
-        w.dati[Dato::PezziConf] = QString::fromLatin1(k.pezzi);
-        w.campi[Campo::Colli] = QStringLiteral("1"); // packs already there: none worked out from the quantity
-        w.Digita(u, Campo::Colli, QString::fromLatin1(k.colliPrima), QString::fromLatin1(k.colli));
-        EXPECT_EQ(w.campi.value(Campo::Quantita), QString::fromLatin1(k.qtaDopo));
+        w.campi[Campo::Quantita] = QStringLiteral("12");
+        w.base.quantitaEvasa = k.evasa;
+        if (k.qtaMossa) {
+            w.esiti[Campo::Colli].cambiati << CampoRigaPreventivo::Quantita;
+            w.scritture[Campo::Colli][Campo::Quantita] = QString::fromLatin1(k.qtaMossa);
+        }
+        w.Digita(u, Campo::Colli, QStringLiteral("2"), QString::fromLatin1(k.colli));
+        EXPECT_EQ(w.campi.value(Campo::Quantita), QString::fromLatin1(k.qtaMossa ? k.qtaMossa : "12"));
         EXPECT_EQ(w.passi.join(QLatin1Char('|')), QString::fromLatin1(k.passi));
-        EXPECT_EQ(w.InErrore(CampoRigaPreventivo::Colli), k.inErrore);
-        EXPECT_EQ(w.messaggio, k.inErrore ? kNumerico : QString());
+        EXPECT_EQ(w.InErrore(CampoRigaPreventivo::Colli), k.colliInErrore);
+        EXPECT_EQ(w.InErrore(CampoRigaPreventivo::Quantita), k.qtaInErrore);
+        EXPECT_EQ(w.messaggio, QString::fromLatin1(k.messaggio) == QLatin1String("subito")
+                                   ? subito
+                                   : QString::fromLatin1(k.messaggio));
     }
 }
 
-// The decoded codes: a code that does not exist is flagged, with a hint only where the field has one; a code that
-// exists, or a blank one, is valid.
+// The decoded codes: a code that does not exist is flagged, with a hint only where the field has one (a VAT code,
+// revenue account or cost centre shows its lookup list instead); a code that exists, or a blank one, is valid. The
+// levels and the used goods are decoded by the window, the others by the row under edit.
 TEST_F(UscitaCampoRigaTest, UnCodiceInesistenteSiSegnalaConIlSuoMotivo) {
     struct Caso {
         int campo;
         CampoRigaPreventivo modello;
         const char* codice;
         bool inErrore;
-        const char* messaggio;
+        const char *messaggio, *passo;
     } const casi[] = {
-        {Campo::Livello1, CampoRigaPreventivo::Livello1, "ZZ", true, ""},
-        {Campo::Livello2, CampoRigaPreventivo::Livello2, "ZZ", true, "Codice Livello non valido"},
-        {Campo::Livello2, CampoRigaPreventivo::Livello2, "OK", false, ""},
-        {Campo::Um, CampoRigaPreventivo::UnitaMisura, "ZZ", true, "Codice Unità di Misura non valido"},
-        {Campo::Um, CampoRigaPreventivo::UnitaMisura, "", false, ""},
-        {Campo::Iva, CampoRigaPreventivo::CodiceIva, "ZZ", true, ""},
-        {Campo::Iva, CampoRigaPreventivo::CodiceIva, "OK", false, ""},
-        {Campo::CentroDiCosto, CampoRigaPreventivo::CentroDiCosto, "ZZ", true, ""},
-        {Campo::BeneUsato, CampoRigaPreventivo::BeneUsato, "ZZ", true, ""},
-        {Campo::BeneUsato, CampoRigaPreventivo::BeneUsato, "OK", false, ""},
-        {Campo::ContoRicavo, CampoRigaPreventivo::ContoRicavi, "ZZ", true, ""},
-        {Campo::ContoRicavo, CampoRigaPreventivo::ContoRicavi, "04-01", true, "Non usare - nel campo conto"},
+        {Campo::Livello1, CampoRigaPreventivo::Livello1, "ZZ", true, "", "decodifica %1"},
+        {Campo::Livello2, CampoRigaPreventivo::Livello2, "ZZ", true, "Codice Livello non valido", "decodifica %1"},
+        {Campo::Livello2, CampoRigaPreventivo::Livello2, "OK", false, "", "decodifica %1"},
+        {Campo::Um, CampoRigaPreventivo::UnitaMisura, "ZZ", true, "Codice Unità di Misura non valido", "digita %1 ZZ"},
+        {Campo::Um, CampoRigaPreventivo::UnitaMisura, "", false, "", "digita %1 "},
+        {Campo::Iva, CampoRigaPreventivo::CodiceIva, "ZZ", true, "", "digita %1 ZZ"},
+        {Campo::Iva, CampoRigaPreventivo::CodiceIva, "OK", false, "", "digita %1 OK"},
+        {Campo::CentroDiCosto, CampoRigaPreventivo::CentroDiCosto, "ZZ", true, "", "digita %1 ZZ"},
+        {Campo::BeneUsato, CampoRigaPreventivo::BeneUsato, "ZZ", true, "", "decodifica %1"},
+        {Campo::BeneUsato, CampoRigaPreventivo::BeneUsato, "OK", false, "", "decodifica %1"},
+        {Campo::ContoRicavo, CampoRigaPreventivo::ContoRicavi, "ZZ", true, "", "digita %1 ZZ"},
+        {Campo::ContoRicavo, CampoRigaPreventivo::ContoRicavi, "04-01", true, "Non usare - nel campo conto",
+         "digita %1 04-01"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.campo).arg(k.codice).toStdString());
@@ -329,7 +325,7 @@ TEST_F(UscitaCampoRigaTest, UnCodiceInesistenteSiSegnalaConIlSuoMotivo) {
         w.Digita(u, k.campo, QStringLiteral("AA"), QString::fromLatin1(k.codice));
         EXPECT_EQ(w.InErrore(k.modello), k.inErrore);
         EXPECT_EQ(w.messaggio, QString::fromUtf8(k.messaggio));
-        EXPECT_TRUE(w.passi.contains(QStringLiteral("decodifica %1").arg(k.campo)));
+        EXPECT_TRUE(w.passi.contains(QString::fromLatin1(k.passo).arg(k.campo))) << w.passi.join('|').toStdString();
     }
 }
 
@@ -346,14 +342,14 @@ TEST_F(UscitaCampoRigaTest, UnLivelloCambiatoRiprezzaLaRiga) {
     EXPECT_EQ(f.passi, QStringList{decodifica});
 }
 
-// A VAT code decoded again only when it changed or was in error; a code found clears its error.
+// A VAT code goes to the row under edit again only when it changed or was in error; a code found clears its error.
 TEST_F(UscitaCampoRigaTest, LIvaSiDecodificaQuandoCambiaOEraInErrore) {
     f.codiciEsistenti[Campo::Iva] = QStringList{QStringLiteral("N1")};
     f.Digita(uscita, Campo::Iva, QStringLiteral("n1"), QStringLiteral("N1"));
     EXPECT_TRUE(f.passi.isEmpty()) << "letter case makes no change";
     f.errori.insert(CampoRigaPreventivo::CodiceIva);
     f.Digita(uscita, Campo::Iva, QStringLiteral("n1"), QStringLiteral("N1"));
-    EXPECT_EQ(f.passi, QStringList{QStringLiteral("decodifica %1").arg(Campo::Iva)});
+    EXPECT_EQ(f.passi, QStringList{QStringLiteral("digita %1 N1").arg(Campo::Iva)});
     EXPECT_FALSE(f.InErrore(CampoRigaPreventivo::CodiceIva));
     // a code that does not exist stays flagged, without a hint
     f.Digita(uscita, Campo::Iva, QStringLiteral("N1"), QStringLiteral("X9"));
@@ -361,25 +357,23 @@ TEST_F(UscitaCampoRigaTest, LIvaSiDecodificaQuandoCambiaOEraInErrore) {
     EXPECT_TRUE(f.messaggio.isEmpty());
 }
 
-// A changed unit brings the article's conversion factor of that unit, and keeps the old factor as the one the
-// box had; a unit in error or only changed in letter case leaves the factor.
-TEST_F(UscitaCampoRigaTest, UnaUnitaCambiataPortaIlSuoFattore) {
-    struct Caso {
-        const char *prima, *unita, *fattore;
-    } const casi[] = {{"PZ", "CF", "6"}, {"PZ", "SC", "2,5"}, {"CF", "PZ", "1"}, {"pz", "PZ", "7"}, {"PZ", "KG", "7"}};
-    for (const Caso& k : casi) {
-        SCOPED_TRACE(k.unita);
+// The factor a changed unit brought counts as changed from the one the box had; a unit that brought none leaves
+// the factor's box as it was.
+TEST_F(UscitaCampoRigaTest, IlFattoreDiUnaUnitaCambiataContaComeCambiato) {
+    for (const bool portato : {true, false}) {
+        SCOPED_TRACE(portato);
         RigheDiProva w;
         UscitaCampoRiga u{w};
-        w.unita = {QStringLiteral("PZ"), QStringLiteral("CF"), QStringLiteral("6"), QStringLiteral("SC"),
-                   QStringLiteral("2,5")};
-        w.codiciEsistenti[Campo::Um] = QStringList{QStringLiteral("PZ"), QStringLiteral("CF"), QStringLiteral("SC")};
         w.campi[Campo::FatCon] = QStringLiteral("7");
-        w.Digita(u, Campo::Um, QString::fromLatin1(k.prima), QString::fromLatin1(k.unita));
-        EXPECT_EQ(w.campi.value(Campo::FatCon), QString::fromLatin1(k.fattore));
-        if (w.campi.value(Campo::FatCon) != QStringLiteral("7")) {
-            EXPECT_EQ(w.precedenti.value(Campo::FatCon), QStringLiteral("7"));
+        w.precedenti[Campo::FatCon] = QStringLiteral("prima");
+        if (portato) {
+            w.esiti[Campo::Um].cambiati << CampoRigaPreventivo::FattoreConv;
+            w.scritture[Campo::Um][Campo::FatCon] = QStringLiteral("6");
         }
+        w.Digita(u, Campo::Um, QStringLiteral("PZ"), QStringLiteral("CF"));
+        EXPECT_EQ(w.passi, QStringList{QStringLiteral("digita %1 CF").arg(Campo::Um)});
+        EXPECT_EQ(w.campi.value(Campo::FatCon), portato ? QStringLiteral("6") : QStringLiteral("7"));
+        EXPECT_EQ(w.precedenti.value(Campo::FatCon), portato ? QStringLiteral("7") : QStringLiteral("prima"));
     }
 }
 
@@ -484,7 +478,8 @@ TEST_F(UscitaCampoRigaTest, LaDescrizioneDigitataSiSalvaSoloSeDiversaDaQuellaDel
 TEST_F(UscitaCampoRigaTest, ScontiDataNoteETestiDelleRigheParticolari) {
     f.Digita(uscita, Campo::ScontoTot, QStringLiteral("10"), QStringLiteral("10+5"));
     f.Digita(uscita, Campo::ScontoCli, QStringLiteral(""), QStringLiteral("3"));
-    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("digita 10 10+5"), QStringLiteral("digita 6 3")}));
+    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("digita %1 10+5").arg(Campo::ScontoTot),
+                                    QStringLiteral("digita %1 3").arg(Campo::ScontoCli)}));
 
     f.motivoData = QStringLiteral("Data non valida");
     f.Digita(uscita, Campo::DataCons, QString(), QStringLiteral("31/02/2026"));

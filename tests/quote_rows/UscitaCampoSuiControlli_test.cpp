@@ -28,7 +28,8 @@ protected:
     }
 };
 
-// Each box of a decoded code fills its own label; a revenue account typed anew brings its cost centre.
+// Each box of a decoded code left fills its own label (the used goods' decoded by the window, the others by the row
+// under edit); a revenue account typed anew brings its cost centre.
 TEST_P(DecodificheSuiControlli, OgniCodiceNellaSuaEtichetta) {
     struct Caso {
         int campo, etichetta;
@@ -45,7 +46,7 @@ TEST_P(DecodificheSuiControlli, OgniCodiceNellaSuaEtichetta) {
         ControlliRigheDiProva f;
         f.ui.Testo(Campo::CentroDiCosto)->setText(QStringLiteral("COMM"));
         f.ui.Testo(k.campo)->setText(QString::fromLatin1(k.codice));
-        f.uscita.DecodificaCampo(k.campo);
+        UscitaCampoRiga(f.uscita).Lascia(k.campo);
         EXPECT_EQ(f.ui.lab.value(k.etichetta)->text(), QString::fromLatin1(k.descrizione));
         if (k.campo == Campo::Iva) {
             EXPECT_DOUBLE_EQ(f.percIva, 22);

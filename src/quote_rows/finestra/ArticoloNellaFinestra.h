@@ -92,10 +92,11 @@ public:
     // The question whether the row's level article takes the promotion its levels run on the quote's list.
     void VerificaPromozione();
 
-    // A text typed into a field of the row under edit (the row read from the controls first), worked on it with
-    // the window's dialogs answering its questions: its messages shown, then what changed shown in the controls.
-    // `memorizzata`: the row is already stored.
-    void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo, bool memorizzata);
+    // A text typed into box `indice` of the row under edit, worked on it with the window's dialogs answering its
+    // questions: the row read from the controls first, the box as it was before the typing (`testoPrima`); its
+    // messages shown, then what changed and the fields refused shown in the controls. `memorizzata`: the row is
+    // already stored. Answers what the step did.
+    EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& testoPrima, bool memorizzata);
     // What the row's work reads of the quote for one step.
     LavoroRiga Lavoro(bool memorizzata) const;
 

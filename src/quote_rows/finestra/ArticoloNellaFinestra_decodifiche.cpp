@@ -15,6 +15,7 @@
 #include "frmMsgCom.h"
 #include "PrezziNeiCampi.h"
 #include "UtilGenerali.h"
+#include "ValiditaRigaSuiCampi.h"
 #include "ValoriTestata.h"
 
 namespace quote_rows {
@@ -78,12 +79,15 @@ LavoroRiga ArticoloNellaFinestra::Lavoro(bool memorizzata) const {
             memorizzata};
 }
 
-void ArticoloNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo, bool memorizzata) {
+EsitoPasso ArticoloNellaFinestra::DigitaNellaRiga(int indice, const QString& testo, const QString& testoPrima,
+                                                  bool memorizzata) {
     DomandeDellaFinestra domande(m_ui);
-    const RigaPreventivo prima = m_legame.Leggi();
-    const EsitoPasso esito = m_legame.Riga().Digita(campo, testo, Lavoro(memorizzata), domande);
+    const RigaPreventivo prima = m_legame.LeggiPrimaDi(indice, testoPrima);
+    const EsitoPasso esito =
+        m_legame.Riga().Digita(ValiditaRigaSuiCampi::CampoDelBox(indice), testo, Lavoro(memorizzata), domande);
     util::MostraMessaggi(esito.messaggi);
-    m_legame.Scrivi(m_legame.Riga().Riga(), prima);
+    m_legame.MostraPasso(esito, prima);
+    return esito;
 }
 
 void ArticoloNellaFinestra::VerificaPromozione() {

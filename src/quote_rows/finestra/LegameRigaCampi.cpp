@@ -56,6 +56,7 @@ const TestoDellaRiga kDescrizioniPersonali[] = {
 // Read only: the row's work never writes them back.
 const TestoDellaRiga kSoloLetti[] = {
     {Campo::Articolo, &RigaPreventivo::articolo},
+    {Campo::StatoRiga, &RigaPreventivo::statoRiga},
     {Campo::BeneUsato, &RigaPreventivo::beneUsato},
     {Campo::DataCons, &RigaPreventivo::dataConsegna},
     {Campo::NotaSopraStamp, &RigaPreventivo::stampaNotaSopra},
@@ -106,6 +107,32 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
     riga = m_riga.Riga();
     riga.cauzione = util::UgualeA(riga.ricordato.cauzione, QStringLiteral("S"));
     return riga;
+}
+
+RigaPreventivo LegameRigaCampi::LeggiPrimaDi(int indice, const QString& testoPrima) const {
+    const RigaPreventivo letta = Leggi();
+    RigaPreventivo primaDelTesto = letta;
+    const auto prendi = [&](const auto& tabella, auto& valori) {
+        for (const auto& [campo, membro] : tabella)
+            if (campo == indice) {
+                valori.*membro = testoPrima;
+                return true;
+            }
+        return false;
+    };
+    if (prendi(kTesti, primaDelTesto) || prendi(kSconti, primaDelTesto.sconti))
+        m_riga.Prendi(primaDelTesto);
+    return letta;
+}
+
+void LegameRigaCampi::MostraPasso(const EsitoPasso& esito, const RigaPreventivo& prima) {
+    Scrivi(m_riga.Riga(), prima);
+    const ValiditaRiga validita = m_riga.Validita();
+    QList<CampoRigaPreventivo> campi = esito.rifiuti.keys();
+    campi << validita.Campi() << prima.validita.Campi();
+    for (CampoRigaPreventivo campo : campi)
+        if (esito.rifiuti.contains(campo) || validita.InErrore(campo) != prima.validita.InErrore(campo))
+            MostraValidita(validita, campo);
 }
 
 void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima) {

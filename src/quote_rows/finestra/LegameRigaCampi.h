@@ -55,10 +55,16 @@ public:
     // 0, its text kept as typed), check boxes, the fields in error (with the reasons the row under edit knows), and
     // what the row's work remembered.
     RigaPreventivo Leggi() const;
+    // As Leggi, but the row under edit takes box `indice` as it stood before the text now in it was typed
+    // (`testoPrima`), so that a step typing that text sees what it changes. Answers the row as the controls hold it.
+    RigaPreventivo LeggiPrimaDi(int indice, const QString& testoPrima) const;
     // Writes into the controls what `riga` changed from `prima`, the row as the controls held it: a control that a
     // step in between rewrote keeps what that step wrote. What a step worked out (promotion, total discount, VAT
     // rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.
     void Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima);
+    // What a step of the row under edit left, shown over `prima`, the row as the controls held it: the controls as
+    // Scrivi writes them, and in its colour each field the step refused or whose validity it changed.
+    void MostraPasso(const EsitoPasso& esito, const RigaPreventivo& prima);
 
     // A value entered on the row from outside the row's work (a line of a reader file): box `indice` shows the
     // row's text of that field, the article's code included. False for a box the row has no text for.

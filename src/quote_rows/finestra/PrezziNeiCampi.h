@@ -56,8 +56,6 @@ public:
     QString ScontoClienteRiga() const;
     void CalcScontoTot(bool pbAggPrezzo);
     void MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge);
-    // The quantity bracket's discount; when one applies, the discounts are worked out again.
-    void ApplicaScontoQuantita();
     // Forgets the discounts remembered for the row, and also reads the article's own discount again.
     void AzzMemSconti();
     void AzzRicSconto();

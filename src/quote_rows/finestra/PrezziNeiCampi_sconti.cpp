@@ -36,15 +36,6 @@ void PrezziNeiCampi::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
     });
 }
 
-void PrezziNeiCampi::ApplicaScontoQuantita() {
-    bool trovato = false;
-    LavoraRiga([&trovato](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
-        trovato = prezzi.ScontoQuantita(riga, messaggi);
-    });
-    if (trovato)
-        ElaboraSconti(true, false, false, false);
-}
-
 void PrezziNeiCampi::AzzMemSconti() {
     PrezziScontiRiga::DimenticaSconti(m_legame.Riga().MemoriaSconti(), m_ricordato.sconto);
 }

@@ -37,6 +37,10 @@ struct EsitoPasso {
     bool Cambiato(CampoRigaPreventivo campo) const { return cambiati.contains(campo); }
 };
 
+// The reason a code of the row that does not exist is refused with: its unit, VAT code, revenue account or cost
+// centre; blank for any other field.
+QString MotivoCodiceInesistente(CampoRigaPreventivo campo);
+
 // The fields whose value differs between two states of a row (texts, figures).
 QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const RigaPreventivo& dopo);
 

@@ -69,8 +69,8 @@ Cifra CifraDelCampo(Campo campo) {
     }
 }
 
-// The figure written in the form its field shows (a blank stays blank), and read back from it: the row works from
-// what it shows.
+// The figure rounded to the form its field shows (a blank stays blank), and read back from it: the row works from
+// what it shows. A figure its form writes as the same number stays as typed.
 void FormaDellaCifra(RigaPreventivo& riga, Campo campo, const PrezziScontiRiga& prezzi) {
     const Cifra c = CifraDelCampo(campo);
     if (Vuoto(riga.*c.testo)) {
@@ -78,17 +78,21 @@ void FormaDellaCifra(RigaPreventivo& riga, Campo campo, const PrezziScontiRiga& 
         return;
     }
     const double valore = Valore(riga.*c.testo);
-    riga.*c.testo = campo == Campo::Quantita         ? prezzi.TestoQuantita(valore)
-                    : campo == Campo::PrezzoUnitario ? prezzi.TestoPrezzo(valore)
-                                                     : prezzi.TestoImporto(valore);
+    const QString forma = campo == Campo::Quantita         ? prezzi.TestoQuantita(valore)
+                          : campo == Campo::PrezzoUnitario ? prezzi.TestoPrezzo(valore)
+                                                           : prezzi.TestoImporto(valore);
+    if (Valore(forma) != valore)
+        riga.*c.testo = forma;
     riga.*c.valore = Valore(riga.*c.testo);
 }
 
-// The quantity bracket's discount of an article not in promotion, the amounts, and the packs the quantity makes.
+// The quantity bracket's discount of an open row of an article not in promotion, the amounts, and the packs the
+// quantity makes.
 void QuantitaCambiata(const Passo& p) {
     RigaPreventivo& riga = p.riga;
     const PrezziScontiRiga prezzi = p.Prezzi();
-    if (!Vuoto(riga.articolo) && !riga.promozione && prezzi.ScontoQuantita(riga, p.esito.messaggi))
+    if (Vuoto(riga.statoRiga) && !Vuoto(riga.articolo) && !riga.promozione &&
+        prezzi.ScontoQuantita(riga, p.esito.messaggi))
         prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi);
     // a quantity of nothing leaves no amount to a row priced by the unit
     if (riga.quantita != 0) {
@@ -156,7 +160,7 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
     switch (campo) {
     case Campo::UnitaMisura: {
         decodifiche.Um(riga);
-        Decodificato(riga, campo, riga.descrizioni.um, QStringLiteral("Codice Unità di Misura non valido"));
+        Decodificato(riga, campo, riga.descrizioni.um, MotivoCodiceInesistente(campo));
         // a unit changed brings the article's conversion factor of that unit
         const ArticoloRicordato& a = riga.ricordato;
         if (!riga.validita.InErrore(campo) && riga.unitaMisura.toUpper() != prima.toUpper())
@@ -169,19 +173,19 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
         decodifiche.Iva(riga, p.esito.messaggi);
         // a code that exists keeps what the margin scheme said of it
         if (CodiceInesistente(riga, campo, riga.descrizioni.iva.value_or(QString())))
-            Rifiuta(riga, campo, QStringLiteral("Codice Iva non valido"));
+            Rifiuta(riga, campo, MotivoCodiceInesistente(campo));
         return;
     case Campo::ContoRicavi: {
         const QString digitato = riga.contoRicavi;
         riga.contoRicavi = ggUtil().FormattaValore(QVariant(digitato), QStringLiteral("Conto"));
         decodifiche.ContoRicavi(riga, true);
-        Decodificato(riga, campo, riga.descrizioni.contoRicavi, QStringLiteral("Conto ricavi non valido"));
+        Decodificato(riga, campo, riga.descrizioni.contoRicavi, MotivoCodiceInesistente(campo));
         ControllaTrattinoConto(riga.validita, digitato);
         return;
     }
     default:
         decodifiche.CentroDiCosto(riga);
-        Decodificato(riga, campo, riga.descrizioni.centroDiCosto, QStringLiteral("Centro di costo non valido"));
+        Decodificato(riga, campo, riga.descrizioni.centroDiCosto, MotivoCodiceInesistente(campo));
         return;
     }
 }
@@ -279,6 +283,21 @@ void Lavora(const Passo& p, Campo campo, const QString& testo) {
 }
 
 } // namespace
+
+QString MotivoCodiceInesistente(CampoRigaPreventivo campo) {
+    switch (campo) {
+    case Campo::UnitaMisura:
+        return QStringLiteral("Codice Unità di Misura non valido");
+    case Campo::CodiceIva:
+        return QStringLiteral("Codice Iva non valido");
+    case Campo::ContoRicavi:
+        return QStringLiteral("Conto ricavi non valido");
+    case Campo::CentroDiCosto:
+        return QStringLiteral("Centro di costo non valido");
+    default:
+        return QString();
+    }
+}
 
 QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const RigaPreventivo& dopo) {
     const auto testi = [](const RigaPreventivo& r, Campo campo) -> QStringList {

@@ -33,9 +33,7 @@ void UscitaCampoRiga::Lascia(int indice) {
     m_f.TogliEvidenza(indice);
     m_f.Messaggio(QString());
     // a stored row's quantity may not fall to what was processed, whatever else changed
-    const QString tipo = m_f.TestoCampo(Campo::TipoRiga);
-    if (indice == Campo::Quantita && !util::UgualeA(tipo, "C") && !util::UgualeA(tipo, "D") &&
-        QuantitaRifiutata(QStringLiteral("Quantità preventivo inferiore o uguale a quella evasa")))
+    if (indice == Campo::Quantita && QuantitaSubitoRifiutata())
         return;
     const QString testo = m_f.TestoCampo(indice);
     const QString prec = m_f.ValorePrecedente(indice);
@@ -62,29 +60,25 @@ void UscitaCampoRiga::LasciaCampo(int indice, const QString& testo, const QStrin
     case Campo::Quantita:
     case Campo::PrezzoUnitario:
     case Campo::TotaleRiga:
-        LasciaCifra(indice, testo, cambiato);
+        LasciaCifra(indice, testo, prec, cambiato);
         return;
     case Campo::Colli:
-        LasciaColli(prec);
+        LasciaColli(testo, prec);
+        return;
+    case Campo::Iva:
+        LasciaIva(testo, prec, cambiato);
+        return;
+    case Campo::Um:
+        LasciaUnitaMisura(testo, prec);
         return;
     case Campo::ScontoTot:
     case Campo::ScontoTab:
     case Campo::ScontoCli:
     case Campo::ScontoArt:
     case Campo::ScontoQuant:
-        m_f.DigitaNellaRiga(ValiditaRigaSuiCampi::CampoDelBox(indice), testo);
-        return;
-    case Campo::Iva:
-        LasciaIva(cambiato);
-        return;
-    case Campo::Um:
-        LasciaUnitaMisura(testo, prec);
-        return;
     case Campo::ContoRicavo:
-        LasciaContoRicavo(testo);
-        return;
     case Campo::CentroDiCosto:
-        DecodificaEMostra(Campo::CentroDiCosto, Dato::DescCentroDiCosto);
+        Digita(indice, testo, prec);
         return;
     case Campo::PercProvv1:
     case Campo::PercProvv2:
@@ -107,6 +101,21 @@ void UscitaCampoRiga::LasciaCampo(int indice, const QString& testo, const QStrin
     default:
         return;
     }
+}
+
+EsitoPasso UscitaCampoRiga::Digita(int indice, const QString& testo, const QString& prec) {
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
+    EsitoPasso esito = m_f.DigitaNellaRiga(indice, testo, prec);
+    const QString motivo = esito.rifiuti.value(campo);
+    if (!motivo.isEmpty() && (campo == CampoRigaPreventivo::UnitaMisura || motivo != MotivoCodiceInesistente(campo)))
+        m_f.Messaggio(motivo);
+    return esito;
+}
+
+bool UscitaCampoRiga::QuantitaSubitoRifiutata() {
+    const QString tipo = m_f.TestoCampo(Campo::TipoRiga);
+    return !util::UgualeA(tipo, "C") && !util::UgualeA(tipo, "D") &&
+           QuantitaRifiutata(QStringLiteral("Quantità preventivo inferiore o uguale a quella evasa"));
 }
 
 bool UscitaCampoRiga::QuantitaRifiutata(const QString& messaggio) {
@@ -206,12 +215,11 @@ void UscitaCampoRiga::LasciaDescrizione() {
     }
 }
 
-void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, bool cambiato) {
+void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, const QString& prec, bool cambiato) {
     const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
-    // a text that is no number works nothing out: it is only flagged
-    if (ValiditaRiga validita = m_f.ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
-        m_f.MostraValidita(validita, campo);
-        MostraMotivo(validita, campo);
+    // a text that is no number works nothing out: the row under edit only refuses it
+    if (NumeroNonValido(testo)) {
+        Digita(indice, testo, prec);
         return;
     }
     if (cambiato) {
@@ -220,10 +228,7 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, bool cambiat
             m_f.Messaggio(MessaggioCampoNumerico());
             return;
         }
-        if (indice == Campo::Quantita)
-            QuantitaCambiata();
-        else
-            m_f.DigitaNellaRiga(campo, m_f.TestoCampo(indice));
+        Digita(indice, m_f.TestoCampo(indice), prec);
     }
     if (m_f.ValiditaDaiCampi().InErrore(campo))
         return;
@@ -231,83 +236,30 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, bool cambiat
         m_f.Messaggio(MessaggioCampoNumerico());
 }
 
-void UscitaCampoRiga::QuantitaCambiata() {
-    const UtilGenerali& u = ggUtil();
-    const double qta = Cifra(m_f.TestoCampo(Campo::Quantita));
-    // the quantity bracket's discount of an open row of an article not in promotion
-    if (Vuoto(m_f.TestoCampo(Campo::StatoRiga)) && !Vuoto(m_f.TestoCampo(Campo::Articolo)) &&
-        !util::UgualeA(m_f.TestoCampo(Campo::Promozione), "S"))
-        m_f.ApplicaScontoQuantita();
-    // a quantity of nothing ("0", "-0") leaves no amount to a row priced by the unit
-    if (qta != 0) {
-        m_f.CalcolaImporti(util::BaseCalcolo::PrezzoSeDato);
-    } else if (Cifra(m_f.TestoCampo(Campo::PrezzoUnitario)) != 0) {
-        const QString maschera = m_f.MascheraCampo(Campo::TotaleRiga);
-        m_f.ScriviCampo(Campo::Quantita, u.FormattaValore(QVariant(0), m_f.MascheraCampo(Campo::Quantita)));
-        m_f.ScriviCampo(Campo::TotaleRiga, u.FormattaValore(QVariant(0), maschera));
-        m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
-    }
-    // packs from the quantity; no pieces per pack, no packs
-    const double pezzi = Cifra(m_f.TestoDato(Dato::PezziConf));
-    if (Vuoto(m_f.TestoCampo(Campo::Colli)) && pezzi > 0) {
-        const double colli = u.Arrotonda(qta / pezzi, QStringLiteral("S"), 1);
-        m_f.ScriviCampo(Campo::Colli, u.FormattaValore(QVariant(colli), m_f.MascheraCampo(Campo::Colli)));
-    }
-    QuantitaRifiutata(QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa"));
-}
-
-void UscitaCampoRiga::LasciaColli(const QString& prec) {
-    const UtilGenerali& u = ggUtil();
-    if (RiformattaCampo(Campo::Colli)) {
+void UscitaCampoRiga::LasciaColli(const QString& testo, const QString& prec) {
+    if (!NumeroNonValido(testo) && RiformattaCampo(Campo::Colli)) {
         m_f.Messaggio(MessaggioCampoNumerico());
         return;
     }
-    // the quantity follows the packs while it is still what the packs gave, or nothing
-    const QString maschera = m_f.MascheraCampo(Campo::Quantita);
-    const double pezzi = Cifra(m_f.TestoDato(Dato::PezziConf));
-    const double qtaDaColli =
-        u.ValoreDouble(QVariant(u.FormattaValore(QVariant(u.ValoreDouble(QVariant(prec)) * pezzi), maschera)));
-    const double qta = Cifra(m_f.TestoCampo(Campo::Quantita));
-    if (pezzi > 0 && (qta == qtaDaColli || qta == 0)) {
-        m_f.ImpostaValorePrecedente(Campo::Quantita, m_f.TestoCampo(Campo::Quantita));
-        m_f.RegistraValidita(CampoRigaPreventivo::Quantita, true);
-        m_f.ScriviCampo(Campo::Quantita,
-                        u.FormattaValore(QVariant(Cifra(m_f.TestoCampo(Campo::Colli)) * pezzi), maschera));
-        Lascia(Campo::Quantita);
-    }
+    const EsitoPasso esito = Digita(Campo::Colli, m_f.TestoCampo(Campo::Colli), prec);
+    if (!esito.Cambiato(CampoRigaPreventivo::Quantita) || QuantitaSubitoRifiutata() ||
+        m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Quantita))
+        return;
+    if (RiformattaCampo(Campo::Quantita))
+        m_f.Messaggio(MessaggioCampoNumerico());
 }
 
-void UscitaCampoRiga::LasciaIva(bool cambiato) {
+void UscitaCampoRiga::LasciaIva(const QString& testo, const QString& prec, bool cambiato) {
+    // a code changed only in letter case is decoded again only while it is in error
     if (!cambiato && !m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::CodiceIva))
         return;
-    m_f.RegistraValidita(CampoRigaPreventivo::CodiceIva, true);
-    m_f.DecodificaCampo(Campo::Iva);
-    // the decoding may have flagged the code itself (a margin rule): a code that exists leaves that as it is
-    if (CodiceInesistente(m_f.RigaDaiCampi(), CampoRigaPreventivo::CodiceIva, m_f.TestoDato(Dato::DescIva)))
-        m_f.RegistraValidita(CampoRigaPreventivo::CodiceIva, false);
+    Digita(Campo::Iva, testo, prec);
 }
 
 void UscitaCampoRiga::LasciaUnitaMisura(const QString& testo, const QString& prec) {
-    DecodificaEMostra(Campo::Um, Dato::DescUm, QStringLiteral("Codice Unità di Misura non valido"));
-    if (m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::UnitaMisura))
-        return;
-    if (testo.toUpper() == prec.toUpper())
-        return;
-    m_f.ImpostaValorePrecedente(Campo::FatCon, m_f.TestoCampo(Campo::FatCon));
-    m_f.ScriviCampo(Campo::FatCon, FattorePerUnita(testo, m_f.UnitaDellArticolo()));
-}
-
-void UscitaCampoRiga::LasciaContoRicavo(const QString& testo) {
-    m_f.ScriviCampo(Campo::ContoRicavo,
-                    ggUtil().FormattaValore(QVariant(m_f.TestoCampo(Campo::ContoRicavo)), QStringLiteral("Conto")));
-    m_f.DecodificaCampo(Campo::ContoRicavo);
-    RigaPreventivo riga = m_f.RigaDaiCampi();
-    ControllaCodice(riga, CampoRigaPreventivo::ContoRicavi, m_f.TestoDato(Dato::DescContoRicavo));
-    // the dash typed stays flagged, whatever the decoding found
-    const bool trattino = ControllaTrattinoConto(riga.validita, testo);
-    m_f.MostraValidita(riga.validita, CampoRigaPreventivo::ContoRicavi);
-    if (trattino)
-        MostraMotivo(riga.validita, CampoRigaPreventivo::ContoRicavi);
+    const QString fattore = m_f.TestoCampo(Campo::FatCon);
+    if (Digita(Campo::Um, testo, prec).Cambiato(CampoRigaPreventivo::FattoreConv))
+        m_f.ImpostaValorePrecedente(Campo::FatCon, fattore);
 }
 
 void UscitaCampoRiga::LasciaProvvigione(int indice, const QString& testo) {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "AritmeticaImporti.h"
 #include "FinestraDettaglioPreventivo.h"
+#include "RigaInModifica.h"
 #include "RigaPreventivo.h"
 #include "ValidazioneRiga.h"
 
@@ -13,8 +13,8 @@ class GestPaginaRighe;
 namespace quote_rows {
 
 // What leaving a row field needs of the rows window: the texts of its boxes by design index (Campo, Dato), the
-// row's validity, the status-bar hint, the focus, and the row's work that a changed value sets off (the article,
-// the prices, the discounts, the decodings). The window does each step as it always has.
+// row's validity, the status-bar hint, the focus, and the row's work that a changed value sets off: a text typed
+// into the row under edit, and what the window still does itself (the article, the levels, the lookups).
 class FinestraUscitaCampo {
 public:
     virtual ~FinestraUscitaCampo() = default;
@@ -34,11 +34,10 @@ public:
     virtual QString Messaggio() const = 0;
     virtual void Messaggio(const QString& testo) = 0;
 
-    // The rows controller (nullptr when none): whether it inserts a row, a field's mask, and its display format's
-    // verdict (nothing when the controller gives none).
+    // The rows controller (nullptr when none): whether it inserts a row, and a field written in its mask with its
+    // display format's verdict (nothing when the controller gives none).
     virtual GestPaginaRighe* ControllerRighe() const = 0;
     virtual bool InInserimento() const = 0;
-    virtual QString MascheraCampo(int indice) const = 0;
     virtual std::optional<bool> FormattaCampo(int indice) = 0;
 
     // The row and its validity, as the window shows them.
@@ -50,14 +49,13 @@ public:
     virtual const ContestoDettaglio& Contesto() const = 0;
 
     // The article: whether the window is enabled, whether the row's article was shown, whether its lookup is open;
-    // the article loaded again (typed mode), or only its level display; its decoded description and its units.
+    // the article loaded again (typed mode), or only its level display; its decoded description.
     virtual bool FinestraAbilitata() const = 0;
     virtual bool ArticoloGiaMostrato() const = 0;
     virtual bool AiutoArticoloAperto() const = 0;
     virtual void CaricaArticolo(bool dallAiuto, bool cambiato) = 0;
     virtual void MostraLivelliArticolo() = 0;
     virtual QString DescrizioneDecodificata() const = 0;
-    virtual UnitaArticolo UnitaDellArticolo() const = 0;
     // The description box: locked to the article's, and the mark of a description changed by hand.
     virtual void BloccaDescrizioneArticolo() = 0;
     virtual void MostraSegnoDescrizione(bool visibile) = 0;
@@ -71,15 +69,12 @@ public:
     virtual void SegnaCodiceABarreSalvato() = 0;
     virtual void Comando(const QString& chiave) = 0;
 
-    // The row's work: stock, list price, discounts and level quantity of a changed level; the amounts from a
-    // base; the quantity bracket's discount; a text typed into a field of the row
-    // under edit, worked on it and shown.
+    // The row's work: stock, list price, discounts and level quantity of a changed level; a text typed into box
+    // `indice` of the row under edit (`prima` its text when it got the focus), worked on it and shown with the
+    // fields it refused.
     virtual void RipreziaPerLivello() = 0;
-    virtual void CalcolaImporti(util::BaseCalcolo base) = 0;
-    virtual void ApplicaScontoQuantita() = 0;
-    virtual void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) = 0;
-    // A code's description decoded into its label (levels, VAT, unit, revenue account, cost centre, used goods);
-    // the lookup list may open.
+    virtual EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prima) = 0;
+    // A level's or used goods' code decoded into its label; the lookup list may open.
     virtual void DecodificaCampo(int indice) = 0;
     // A date box's check: false when it is no date, with the hint in `messaggio`.
     virtual bool DataValida(int indice, QString& messaggio) = 0;
@@ -119,16 +114,19 @@ private:
     void LasciaArticolo(const QString& testo, const QString& prec, bool cambiato);
     void LasciaLivello(int indice, bool cambiato);
     void LasciaDescrizione();
-    // Quantity, unit price or total: a text that is no number is only flagged; a changed figure reprices.
-    void LasciaCifra(int indice, const QString& testo, bool cambiato);
-    // The quantity bracket's discount, the amounts and the packs of a changed quantity.
-    void QuantitaCambiata();
-    // Packs typed: the quantity follows them while it is still what the packs gave.
-    void LasciaColli(const QString& prec);
-    void LasciaIva(bool cambiato);
-    // A changed unit brings the article's conversion factor of that unit.
+    // A text typed into box `indice` worked on the row under edit; the reason of the field refused shows as the
+    // hint, but a VAT code, revenue account or cost centre that does not exist shows its lookup list instead.
+    EsitoPasso Digita(int indice, const QString& testo, const QString& prec);
+    // A stored article or manual row's quantity at or under what was processed: flagged at once.
+    bool QuantitaSubitoRifiutata();
+    // Quantity, unit price or total: a text that is no number is only refused; a changed figure, written in its
+    // box's form first, reprices.
+    void LasciaCifra(int indice, const QString& testo, const QString& prec, bool cambiato);
+    // Packs typed: the quantity they moved is written in its box's form.
+    void LasciaColli(const QString& testo, const QString& prec);
+    void LasciaIva(const QString& testo, const QString& prec, bool cambiato);
+    // A changed unit's factor counts as changed from the one its box had.
     void LasciaUnitaMisura(const QString& testo, const QString& prec);
-    void LasciaContoRicavo(const QString& testo);
     void LasciaProvvigione(int indice, const QString& testo);
     void LasciaDataConsegna();
     void LasciaNota(int indice);

@@ -41,11 +41,6 @@ void UscitaCampoSuiControlli::TogliEvidenza(int indice) {
     util::TogliEvidenzaCampo(m_ui.txt.value(indice), false);
 }
 
-QString UscitaCampoSuiControlli::MascheraCampo(int indice) const {
-    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
-    return ctrl ? ctrl->MascheraCampo(m_valori.nomiCampi.value(indice)) : QString();
-}
-
 std::optional<bool> UscitaCampoSuiControlli::FormattaCampo(int indice) {
     GestPaginaRighe* ctrl = m_f.ControllerRighe();
     if (!ctrl)
@@ -84,11 +79,6 @@ void UscitaCampoSuiControlli::CaricaArticolo(bool dallAiuto, bool cambiato) {
     m_con.articolo.MostraArticolo(true, dallAiuto, cambiato);
 }
 
-UnitaArticolo UscitaCampoSuiControlli::UnitaDellArticolo() const {
-    return {m_ricordato.um, m_ricordato.umAcquisti, m_ricordato.fattoreAcquisti, m_ricordato.umVendite,
-            m_ricordato.fattoreVendite};
-}
-
 void UscitaCampoSuiControlli::BloccaDescrizioneArticolo() {
     m_con.articolo.AbilDescArt(false);
 }
@@ -118,16 +108,8 @@ void UscitaCampoSuiControlli::RipreziaPerLivello() {
     m_con.prezzi.CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
 }
 
-void UscitaCampoSuiControlli::CalcolaImporti(util::BaseCalcolo base) {
-    m_con.prezzi.CalcPrezzo(base);
-}
-
-void UscitaCampoSuiControlli::ApplicaScontoQuantita() {
-    m_con.prezzi.ApplicaScontoQuantita();
-}
-
-void UscitaCampoSuiControlli::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) {
-    m_con.articolo.DigitaNellaRiga(campo, testo, !InInserimento());
+EsitoPasso UscitaCampoSuiControlli::DigitaNellaRiga(int indice, const QString& testo, const QString& prima) {
+    return m_con.articolo.DigitaNellaRiga(indice, testo, prima, !InInserimento());
 }
 
 QString UscitaCampoSuiControlli::DoveStampoPredefinito(int nota) const {

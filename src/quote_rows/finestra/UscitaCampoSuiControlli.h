@@ -76,7 +76,6 @@ public:
 
     GestPaginaRighe* ControllerRighe() const override { return m_f.ControllerRighe(); }
     bool InInserimento() const override;
-    QString MascheraCampo(int indice) const override;
     std::optional<bool> FormattaCampo(int indice) override;
 
     RigaPreventivo RigaDaiCampi() const override { return m_con.legame.Leggi(); }
@@ -96,7 +95,6 @@ public:
     void CaricaArticolo(bool dallAiuto, bool cambiato) override;
     void MostraLivelliArticolo() override;
     QString DescrizioneDecodificata() const override { return m_ricordato.descrizione; }
-    UnitaArticolo UnitaDellArticolo() const override;
     void BloccaDescrizioneArticolo() override;
     void MostraSegnoDescrizione(bool visibile) override;
 
@@ -108,9 +106,7 @@ public:
     void Comando(const QString& chiave) override { m_f.Comando(chiave); }
 
     void RipreziaPerLivello() override;
-    void CalcolaImporti(util::BaseCalcolo base) override;
-    void ApplicaScontoQuantita() override;
-    void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) override;
+    EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prima) override;
     // The decoding step of the box's code (UscitaCampoSuiControlli_decodifiche.cpp); nothing for another box.
     void DecodificaCampo(int indice) override;
     bool DataValida(int indice, QString& messaggio) override;

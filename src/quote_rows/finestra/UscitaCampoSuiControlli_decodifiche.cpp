@@ -1,5 +1,5 @@
-// The decoding a left box's code sets off: its description into the label beside it (a code that does not exist
-// remembered), and for the row's VAT code, unit, revenue account and cost centre what the row takes from the record.
+// The decoding a left level or used goods box's code sets off: its description into the label beside it (a used
+// goods code that does not exist remembered).
 #include <QLabel>
 #include <QLineEdit>
 
@@ -36,13 +36,6 @@ constexpr struct {
 } kDecodifiche[] = {
     {Campo::Livello1, DecodificaLivello},
     {Campo::Livello2, DecodificaLivello},
-    {Campo::Iva, [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraIva(); }},
-    {Campo::Um, [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraUM(); }},
-    // a revenue account typed anew proposes its cost centre
-    {Campo::ContoRicavo,
-     [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraCRicavi(true); }},
-    {Campo::CentroDiCosto,
-     [](ArticoloNellaFinestra& articolo, const AspettoRighe&, int) { articolo.MostraCentroDiCosto(); }},
     {Campo::BeneUsato, DecodificaBeneUsato},
 };
 

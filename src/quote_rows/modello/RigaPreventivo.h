@@ -103,6 +103,7 @@ struct RigaPreventivo {
     QString livello2;
     double quantita = 0;
     double quantitaEvasa = 0;   // what was processed of a stored row
+    QString statoRiga;          // blank while the row is open; a processed or closed row has its state
     QString colli;              // the packs, as the row shows them
     double pezziConfezione = 0; // the article's pieces per pack; 0 when it gives none
     double prezzoUnitario = 0;
