@@ -97,6 +97,9 @@ public:
     // messages shown, then what changed and the fields refused shown in the controls. `memorizzata`: the row is
     // already stored. Answers what the step did.
     EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& testoPrima, bool memorizzata);
+    // A value the program enters into a field (a file line, a RAEE companion row): the box's text stands for the text
+    // before.
+    EsitoPasso DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo, bool memorizzata);
     // What the row's work reads of the quote for one step.
     LavoroRiga Lavoro(bool memorizzata) const;
 

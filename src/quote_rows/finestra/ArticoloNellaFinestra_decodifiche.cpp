@@ -90,6 +90,12 @@ EsitoPasso ArticoloNellaFinestra::DigitaNellaRiga(int indice, const QString& tes
     return esito;
 }
 
+EsitoPasso ArticoloNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo, bool memorizzata) {
+    const int indice = ValiditaRigaSuiCampi::BoxDelCampo(campo);
+    const QLineEdit* box = m_ui.Testo(indice);
+    return DigitaNellaRiga(indice, testo, box ? box->text() : QString(), memorizzata);
+}
+
 void ArticoloNellaFinestra::VerificaPromozione() {
     CaricaArticolo(ArticoloDellaRiga(),
                    [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) { caricamento.Promozione(riga); });

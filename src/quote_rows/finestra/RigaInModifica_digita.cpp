@@ -4,6 +4,7 @@
 #include "RigaInModifica.h"
 #include "UtilGenerali.h"
 #include "ValidazioneRiga.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
@@ -39,10 +40,6 @@ struct Passo {
     TestataPrezzoRiga Testata() const { return lavoro.prezzi.Testata(riga.ricordato); }
 };
 
-bool Vuoto(const QString& testo) {
-    return testo.trimmed().isEmpty();
-}
-
 double Valore(const QString& testo) {
     return UtilGenerali::LeggiNumero(testo).value_or(0.0);
 }
@@ -73,7 +70,7 @@ Cifra CifraDelCampo(Campo campo) {
 // what it shows. A figure its form writes as the same number stays as typed.
 void FormaDellaCifra(RigaPreventivo& riga, Campo campo, const PrezziScontiRiga& prezzi) {
     const Cifra c = CifraDelCampo(campo);
-    if (Vuoto(riga.*c.testo)) {
+    if (TestoVuoto(riga.*c.testo)) {
         riga.*c.valore = 0;
         return;
     }
@@ -91,7 +88,7 @@ void FormaDellaCifra(RigaPreventivo& riga, Campo campo, const PrezziScontiRiga& 
 void QuantitaCambiata(const Passo& p) {
     RigaPreventivo& riga = p.riga;
     const PrezziScontiRiga prezzi = p.Prezzi();
-    if (Vuoto(riga.statoRiga) && !Vuoto(riga.articolo) && !riga.promozione &&
+    if (TestoVuoto(riga.statoRiga) && !TestoVuoto(riga.articolo) && !riga.promozione &&
         prezzi.ScontoQuantita(riga, p.esito.messaggi))
         prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi);
     // a quantity of nothing leaves no amount to a row priced by the unit
@@ -104,7 +101,7 @@ void QuantitaCambiata(const Passo& p) {
         riga.testoImporto = prezzi.TestoImporto(0);
         prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario);
     }
-    if (Vuoto(riga.colli) && riga.pezziConfezione > 0) {
+    if (TestoVuoto(riga.colli) && riga.pezziConfezione > 0) {
         const UtilGenerali& u = ggUtil();
         const double colli = u.Arrotonda(riga.quantita / riga.pezziConfezione, QStringLiteral("S"), 1);
         riga.colli = u.FormattaValore(QVariant(colli), QString());
@@ -195,7 +192,7 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
 void DigitaArticolo(const Passo& p) {
     RigaPreventivo& riga = p.riga;
     const CaricamentoArticolo caricamento(p.lavoro.articolo, p.lavoro.prezzi, p.lavoro.caricamento, p.domande);
-    if (Vuoto(riga.articolo)) {
+    if (TestoVuoto(riga.articolo)) {
         riga.validita.Pulisci(Campo::Articolo);
         PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
         riga.pezziConfezione = 0;
@@ -216,7 +213,7 @@ void DigitaArticolo(const Passo& p) {
     riga.pezziConfezione = Valore(ArticoloRiga::PezziConfezione(letto, p.lavoro.divisorePezziConfezione));
     caricamento.Codificato(riga, letto, true);
     p.esito.articoloALivelli = p.lavoro.articolo.ConLivelli(letto);
-    p.esito.rigaRaee = !Vuoto(letto.raee);
+    p.esito.rigaRaee = !TestoVuoto(letto.raee);
 }
 
 // The row's discount of `campo`, and the discounts' texts of the row.

@@ -18,14 +18,11 @@
 #include "UtilGenerali.h"
 #include "Valute.h"
 #include "frmMsgCom.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
 namespace {
-
-bool Vuoto(const QString& testo) {
-    return ggUtil().EVuoto(QVariant(testo));
-}
 
 // Puts a value back when the scope ends, however it ends.
 class Ripristina {
@@ -77,7 +74,7 @@ bool RigheRaee::PrimaDelSalvataggio(bool daLivelli, double qta) {
 void RigheRaee::RigaNuova(const QString& artRAEE, const QString& articolo, double qta, qint32 rigLiv) {
     // the link is written once the companion row exists
     m_finestra.ScollegaRigaMostrata();
-    if (!Vuoto(artRAEE) && !(m_creando && artRAEE.compare(articolo, Qt::CaseInsensitive) == 0)) {
+    if (!TestoVuoto(artRAEE) && !(m_creando && artRAEE.compare(articolo, Qt::CaseInsensitive) == 0)) {
         m_daCreare = true;
         m_qta = qta;
         m_rigLivArticolo = rigLiv;
@@ -87,16 +84,16 @@ void RigheRaee::RigaNuova(const QString& artRAEE, const QString& articolo, doubl
 
 bool RigheRaee::RigaMemorizzata(const QString& artRAEE, const QString& artRAEERiga) {
     if (artRAEE.compare(artRAEERiga, Qt::CaseInsensitive) != 0) {
-        if (!Vuoto(artRAEERiga)) {
+        if (!TestoVuoto(artRAEERiga)) {
             CancellaCompagna(artRAEERiga);
             m_variate = true;
         }
         m_finestra.ScollegaRigaMostrata(); // the old companion row is gone: no stale link stays
-        if (!Vuoto(artRAEE))
+        if (!TestoVuoto(artRAEE))
             m_passo = DaIniziare;
         return true;
     }
-    return Vuoto(artRAEE) || AggiornaCompagna(artRAEE);
+    return TestoVuoto(artRAEE) || AggiornaCompagna(artRAEE);
 }
 
 void RigheRaee::DopoInserimento(qint32 rigLiv) {

@@ -6,6 +6,7 @@
 #include "Globali.h"
 #include "UtilGenerali.h"
 #include "ValiditaRigaSuiCampi.h"
+#include "TestoVuoto.h"
 
 namespace quote_rows {
 
@@ -14,10 +15,6 @@ namespace {
 // A box's figure as the window reads it: a text that is no number counts as 0.
 double Cifra(const QString& testo) {
     return UtilGenerali::LeggiNumero(testo).value_or(0.0);
-}
-
-bool Vuoto(const QString& testo) {
-    return testo.trimmed().isEmpty();
 }
 
 } // namespace
@@ -173,13 +170,13 @@ void UscitaCampoRiga::LasciaArticolo(const QString& testo, const QString& prec, 
     const auto& g = shell::globali();
     const bool inserisce = m_f.InInserimento();
     if (cambiato || m_f.ArticoloInErrore() || !m_f.ArticoloGiaMostrato() ||
-        (Vuoto(testo) && !m_f.CampoAbilitato(Campo::Descrizione) && m_f.FinestraAbilitata()))
+        (TestoVuoto(testo) && !m_f.CampoAbilitato(Campo::Descrizione) && m_f.FinestraAbilitata()))
         m_f.CaricaArticolo(m_f.AiutoArticoloAperto(), cambiato);
     else
         m_f.MostraLivelliArticolo();
     // leaving a new code for its description goes on past it
     const QString articolo = m_f.TestoCampo(Campo::Articolo);
-    if (m_f.FuocoSuCampo(Campo::Descrizione) && !Vuoto(articolo) && !util::StessoNome(articolo, prec))
+    if (m_f.FuocoSuCampo(Campo::Descrizione) && !TestoVuoto(articolo) && !util::StessoNome(articolo, prec))
         m_f.PortaFuoco(m_f.PannelloLivelliVisibile() ? Campo::Livello1 : Campo::Quantita);
     if (m_f.ArticoloInErrore() && m_f.Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
         m_f.Messaggio(QStringLiteral("Codice Articolo non valido"));
@@ -187,7 +184,7 @@ void UscitaCampoRiga::LasciaArticolo(const QString& testo, const QString& prec, 
     // shows 0 there, and its row waits for the price to be typed
     const QString prezzo = m_f.TestoCampo(Campo::PrezzoUnitario);
     if (inserisce && g.giRicCodBar == 1 && m_f.Contesto().obCodBarLostFocusSalva && !m_f.CodiceABarreSalvato() &&
-        !m_f.ArticoloInErrore() && !Vuoto(prezzo) && Cifra(prezzo) != 0) {
+        !m_f.ArticoloInErrore() && !TestoVuoto(prezzo) && Cifra(prezzo) != 0) {
         m_f.SegnaCodiceABarreSalvato();
         m_f.Comando(QStringLiteral("Salva"));
     }
@@ -202,7 +199,7 @@ void UscitaCampoRiga::LasciaLivello(int indice, bool cambiato) {
 }
 
 void UscitaCampoRiga::LasciaDescrizione() {
-    const bool conArticolo = !Vuoto(m_f.TestoCampo(Campo::Articolo));
+    const bool conArticolo = !TestoVuoto(m_f.TestoCampo(Campo::Articolo));
     if (conArticolo)
         m_f.BloccaDescrizioneArticolo();
     m_f.MostraSegnoDescrizione(false);
@@ -286,13 +283,13 @@ void UscitaCampoRiga::LasciaNota(int indice) {
     // a note written where none printed prints where the company's default says
     const int stampa = indice == Campo::NotaSopra ? Campo::NotaSopraStamp : Campo::NotaSottoStamp;
     const QString predefinita = m_f.DoveStampoPredefinito(indice);
-    if (util::UgualeA(m_f.TestoCampo(stampa), "N") && !Vuoto(m_f.TestoCampo(indice)) &&
+    if (util::UgualeA(m_f.TestoCampo(stampa), "N") && !TestoVuoto(m_f.TestoCampo(indice)) &&
         !ggUtil().EVuoto(QVariant(predefinita)))
         m_f.ScegliDoveStampo(stampa, predefinita);
 }
 
 bool UscitaCampoRiga::DescrizioneDaSalvare() const {
-    return Vuoto(m_f.TestoCampo(Campo::Articolo)) ||
+    return TestoVuoto(m_f.TestoCampo(Campo::Articolo)) ||
            !util::StessoNome(m_f.TestoCampo(Campo::Descrizione), m_f.DescrizioneDecodificata());
 }
 
