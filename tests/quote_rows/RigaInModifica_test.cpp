@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ErroreEsecuzione.h"
+#include "LavoroRigaDiProva.h"
 #include "ProgrammaDiProva.h"
 #include "RigaInModifica.h"
 #include "UtilGenerali.h"
@@ -65,32 +66,7 @@ protected:
     }
 
     static LavoroRiga Lavoro(bool regimeMargine = false, bool memorizzata = false) {
-        quote_rows::TestataArticoloRiga t;
-        t.tipoIntestatario = QStringLiteral("3");
-        t.contoVenditePredefinito = QStringLiteral("40-01-0001");
-        t.conListino = true;
-        t.gestioneLivelli = true;
-        quote_rows::RegolePrezziRiga r;
-        r.moneta = QStringLiteral("Euro");
-        r.scontoCliente = QStringLiteral("5");
-        r.tipoConto = QStringLiteral("3");
-        r.decimaliQuantita = 2;
-        r.gestioneLivelli = true;
-        quote_rows::TestataPrezzoRiga p;
-        p.tipoImporto = QStringLiteral("V");
-        p.tipoConto = QStringLiteral("3");
-        p.annoMag = 2024;
-        p.listino = QStringLiteral("01");
-        p.listinoIvato = QStringLiteral("N");
-        p.documentoIvato = QStringLiteral("N");
-        p.dataRif = QStringLiteral("20/05/2024");
-        p.moneta = QStringLiteral("Euro");
-        p.decimali = 2;
-        return {quote_rows::ArticoloRiga(t),
-                quote_rows::PrezziQuota(r, p, [] { return 0.0; }),
-                {regimeMargine, QStringLiteral("5"), QStringLiteral("01"), QVariant(), QString()},
-                0,
-                memorizzata};
+        return LavoroRigaDiProva({QStringLiteral("01"), QString(), true, regimeMargine, memorizzata});
     }
 
     // Each text typed in turn into the row; the answer of the last.

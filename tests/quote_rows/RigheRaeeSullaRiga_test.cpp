@@ -9,6 +9,7 @@
 #include "Dialoghi.h"
 #include "DialoghiScriptati.h"
 #include "Globali.h"
+#include "LavoroRigaDiProva.h"
 #include "ProgrammaDiProva.h"
 #include "RigaInModifica.h"
 #include "RigheRaee.h"
@@ -62,31 +63,7 @@ public:
 
 protected:
     LavoroRiga Lavoro() const override {
-        quote_rows::TestataArticoloRiga t;
-        t.tipoIntestatario = QStringLiteral("3");
-        t.contoVenditePredefinito = QStringLiteral("40-01-0001");
-        t.conListino = true;
-        quote_rows::RegolePrezziRiga r;
-        r.moneta = QStringLiteral("Euro");
-        r.scontoCliente = QStringLiteral("5");
-        r.tipoConto = QStringLiteral("3");
-        r.decimaliQuantita = 2;
-        quote_rows::TestataPrezzoRiga p;
-        p.tipoImporto = QStringLiteral("V");
-        p.tipoConto = QStringLiteral("3");
-        p.conto = QStringLiteral("06-01-0001");
-        p.annoMag = 2024;
-        p.listino = QStringLiteral("02");
-        p.listinoIvato = QStringLiteral("N");
-        p.documentoIvato = QStringLiteral("N");
-        p.dataRif = QStringLiteral("20/05/2024");
-        p.moneta = QStringLiteral("Euro");
-        p.decimali = 2;
-        return {quote_rows::ArticoloRiga(t),
-                quote_rows::PrezziQuota(r, p, [] { return 0.0; }),
-                {false, QStringLiteral("5"), QStringLiteral("02"), QVariant(), QString()},
-                0,
-                false};
+        return LavoroRigaDiProva({QStringLiteral("02"), QStringLiteral("06-01-0001")});
     }
     void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) override {
         m_riga.Digita(campo, testo, Lavoro(), domande);
