@@ -72,8 +72,9 @@ struct TestiTestataRighe;
 // "Gestione Preventivi": the quote header window. It shows one row of the quote header table on its page
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
 // controller through ButtonComando. The load, the closing, the commands and keys, the document type, the hooks'
-// work on the controls and the child windows are the work of classes on its form, which reach the window through
-// narrow interfaces; the window forwards to them what Qt, its bases and its callers ask of it.
+// work on the controls and the child windows are the work of classes on its form; they take the controls, the page
+// controller and each other directly, and reach the window through an interface only for the window's own
+// decisions. The window forwards to them what Qt, its bases and its callers ask of it.
 class frmPrvTest : public QWidget,
                    public FinestraScheda,
                    public shell::FinestraLanciabile,
