@@ -1,6 +1,7 @@
 #include "RigaDaScrivere.h"
 
 #include "ControlliRighe.h"
+#include "TestoVuoto.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
@@ -51,7 +52,7 @@ std::optional<QVariant> ValoreDaScrivere(const RigaPreventivo& riga, const QStri
         // a figure: the box may show it in another form (its mask), not another figure; a blank is the box's
         const std::optional<double> nelBox = UtilGenerali::LeggiNumero(mostrato);
         const std::optional<double> nellaRiga = UtilGenerali::LeggiNumero(testo);
-        if (mostrato.trimmed().isEmpty() || !nelBox || !nellaRiga || *nelBox != *nellaRiga)
+        if (TestoVuoto(mostrato) || !nelBox || !nellaRiga || *nelBox != *nellaRiga)
             return std::nullopt;
         return QVariant(*c.numero(riga));
     }
