@@ -99,18 +99,6 @@ void ImpostaTabelleBarCode() {
 
 } // namespace
 
-qint16 ConvertiIntero(const QVariant& valore, const QString& origine) {
-    std::optional<double> n;
-    if (valore.typeId() == QMetaType::QString)
-        n = UtilGenerali::LeggiNumero(valore.toString());
-    else if (valore.isValid() && !valore.isNull() && valore.canConvert<double>())
-        n = valore.toDouble();
-    if (!n)
-        throw ErroreEsecuzione(NumeriErrore::TipoNonCorrispondente,
-                               QStringLiteral("Tipo non corrispondente: ") + origine, origine);
-    return ggUtil().ValoreInteger(*n);
-}
-
 void AggiungiDopoParametriDitta(std::function<void()> azione) {
     dopoLettura().append(std::move(azione));
 }
@@ -239,39 +227,6 @@ void MostraVersione(bool pbCarica, bool pbImgAccess) {
 
 QVariant PiattaformaOS() {
     return Parametro(QStringLiteral("OSPlatform"));
-}
-
-int AnnoMagDaData(const QDate& pdData, int& piAnnoMag, QString& psMessaggio) {
-    piAnnoMag = 0;
-    try {
-        const int anno = ConvertiIntero(Parametro(QStringLiteral("Mag.AnnoCorr")), QStringLiteral("Mag.AnnoCorr"));
-        const QDate inizio = ggUtil().ValoreData(Parametro(QStringLiteral("Mag.DataInizio")));
-        const QDate fine = ggUtil().ValoreData(Parametro(QStringLiteral("Mag.DataFine")));
-        if (!pdData.isValid() || !inizio.isValid() || !fine.isValid())
-            return 3;
-        if (pdData >= inizio && pdData <= fine) {
-            piAnnoMag = anno;
-            psMessaggio.clear();
-            return 0;
-        }
-        if (pdData < inizio) {
-            if (pdData < inizio.addYears(-1)) {
-                psMessaggio = QStringLiteral("La data di stampa è precedente all' esercizio");
-                return 4;
-            }
-            piAnnoMag = anno - 1;
-            return 0;
-        }
-        if (pdData > fine.addYears(1)) {
-            psMessaggio = QStringLiteral("La data di stampa è successiva all' esercizio");
-            return 5;
-        }
-        piAnnoMag = anno + 1;
-        return 0;
-    } catch (...) {
-        piAnnoMag = 0;
-        return 3;
-    }
 }
 
 QString PrefissoBarCode(const QString& psTipo) {

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "AnnoMagazzino.h"
+
 // The company settings: read once at start-up into the program-wide variables, and the small services that read
 // the same sources on demand.
 namespace shell {
@@ -30,11 +32,6 @@ void MostraVersione(bool pbCarica, bool pbImgAccess);
 // The menu parameter "OSPlatform".
 QVariant PiattaformaOS();
 
-// The stock year of a date from the menu's "Mag.AnnoCorr", "Mag.DataInizio" and "Mag.DataFine": 0 with the year
-// (the current one, or the one before or after when the date is at most a year outside the period); 4 or 5 with
-// year 0 and a message for a date before or after the period by more than a year; 3 with year 0 on any error.
-int AnnoMagDaData(const QDate& pdData, int& piAnnoMag, QString& psMessaggio);
-
 // The prefix of composite barcodes of `psTipo` ("12", "39", "13", "E8", "UA", any case): the personal parameter
 // "BarCode"/"CodIniLiv" + kind, read once per kind in the program's life; empty for another kind.
 QString PrefissoBarCode(const QString& psTipo);
@@ -47,9 +44,5 @@ bool ScontoPagInRighe(const QString& psCodPag, const QString& psSezione, const Q
 // "2" when the comma list `psLista` holds the terminal `psTerminale` as a whole entry or is the word "tutti"
 // (letter case ignored), else empty: the user's windows open maximised.
 QString StatoFinestraDaLista(const QString& psLista, const QString& psTerminale);
-
-// A value converted to a 16-bit integer as a strict conversion does: a number (Italian text or number) rounded
-// half away from zero; a blank or non-numeric text raises 13, a value out of range 6.
-qint16 ConvertiIntero(const QVariant& valore, const QString& origine);
 
 } // namespace shell
