@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "AttributiColonna.h"
 #include "ErroreEsecuzione.h"
 #include "FinestraRighe.h"
 #include "CampiSchema.h"
@@ -468,14 +469,5 @@ void GestPaginaRighe::grigliaCambiata(int linea) {
 }
 
 QVariant GestPaginaRighe::AttributoColonnaPredefinito(const QString& attributo) {
-    if (attributo == QLatin1String("type"))
-        return 10;
-    if (attributo == QLatin1String("name") || attributo == QLatin1String("sourcefield") ||
-        attributo == QLatin1String("sourcetable"))
-        return QString();
-    if (attributo == QLatin1String("dataupdatable"))
-        return false;
-    if (attributo == QLatin1String("size") || attributo == QLatin1String("fieldsize"))
-        return 0;
-    return QVariant();
+    return ::AttributoColonnaPredefinito(attributo);
 }

@@ -3,12 +3,24 @@
 #include <exception>
 
 #include "CampiSchema.h"
-#include "GestPaginaRighe.h"
+
+QVariant AttributoColonnaPredefinito(const QString& attributo) {
+    if (attributo == QLatin1String("type"))
+        return 10;
+    if (attributo == QLatin1String("name") || attributo == QLatin1String("sourcefield") ||
+        attributo == QLatin1String("sourcetable"))
+        return QString();
+    if (attributo == QLatin1String("dataupdatable"))
+        return false;
+    if (attributo == QLatin1String("size") || attributo == QLatin1String("fieldsize"))
+        return 0;
+    return QVariant();
+}
 
 QVariant AttributoColonnaSchema(const QString& colonna, const QVariant& attributo,
                                 const std::function<ColonnaSchema(const QString& nome)>& trova) {
     const QString a = attributo.toString().trimmed().toLower();
-    const QVariant risposta = GestPaginaRighe::AttributoColonnaPredefinito(a);
+    const QVariant risposta = AttributoColonnaPredefinito(a);
     if (!risposta.isValid() || colonna.isEmpty())
         return risposta;
     try {
