@@ -42,6 +42,7 @@
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "LetturaNativa.h"
+#include "ListeRicerca.h"
 #include "MenuClientDiProva.h"
 #include "ModelloRighe.h"
 #include "RegistroFinestre.h"
@@ -410,6 +411,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // the models decode values through the program's lookup component, as at start-up
+    util::UsaComponenteRicerca();
     for (MotoreBench m : {MotoreBench::SQLite, MotoreBench::PostgreSQL}) {
         if (m == MotoreBench::PostgreSQL && !PostgresDisponibile())
             continue;

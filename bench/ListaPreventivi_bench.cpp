@@ -21,6 +21,7 @@
 #include "GestConnessioni.h"
 #include "Globali.h"
 #include "LetturaNativa.h"
+#include "ListeRicerca.h"
 #include "MenuClientDiProva.h"
 #include "ModelloElenco.h"
 #include "frmPrvTestLis.h"
@@ -232,6 +233,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // the models decode values through the program's lookup component, as at start-up
+    util::UsaComponenteRicerca();
     ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
     registra();
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include "Descrizione.h"
 #include "FinestreStampaProgramma.h"
 #include "FrmSceltaStam.h"
+#include "ListeRicerca.h"
 #include "ParametriDitta.h"
 #include "RegistroFinestre.h"
 #include "TestiSenzaControlli.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     UsaDialoghiReali();
     // The program's message dialog, behind the seam the libraries that show nothing tell the user through.
     shell::frmMsgCom::UsaFinestraMessaggi();
+    // The lookup component, behind the seam the libraries that show nothing decode code values through.
+    util::UsaComponenteRicerca();
     // No text box takes a control character (a pasted NUL): none reaches the database.
     TestiSenzaControlli::Installa(app);
     // Field sizes and kinds come from the schema's description: the drivers do not tell them.

@@ -42,18 +42,6 @@ int TastoRicerca(const QString& campoRicerca, int tasto) {
 
 } // namespace
 
-QString FiltroInattivi(const QString& campo, const QString& filtro, bool ancheCod) {
-    if (!UgualeA(campo, "Articolo") && !(ancheCod && UgualeA(campo, "ArticoloCod")))
-        return filtro;
-    auto& g = shell::globali();
-    if (g.gsNoDecInattivi.trimmed().isEmpty())
-        g.gsNoDecInattivi = shell::LeggiParPers("Articoli", "NoDecInattivi", "N").toString();
-    if (!UgualeA(g.gsNoDecInattivi, "S"))
-        return filtro;
-    const QString condizione = QStringLiteral(" (ucase(Inattivo)<>'S') ");
-    return filtro.trimmed().isEmpty() ? condizione : filtro + QStringLiteral(" And ") + condizione;
-}
-
 QVariant DecodCodice(const QString& campo, QWidget* casella, QWidget* etichetta, const QVariant& contesto, int diretto,
                      int interoPassante, const QString& testoPassante, QVariant* colonne, const QString& filtro,
                      int diretto2, int eventi) {
@@ -150,14 +138,6 @@ QVariant DecodContoLista(QWidget* casella, QWidget* etichetta, int diretto, int 
     int aperta = 0;
     return DecodCodiceForm("Conto", casella, etichetta, tipoConto, diretto, 0, QString(), colonne, QString(), QString(),
                            0, QVariant(), -1, ricercaAmmessa, digitato, aperta, 0, nullptr, 0);
-}
-
-QVariant DecodCodiceValore(const QString& campo, const QVariant& codice, QVariant& valore, const QVariant& contesto,
-                           int intero5, int intero6, const QString& colonna, int intero8, QVariant* colonne,
-                           const QString& filtro) {
-    QVariant nessuna = QString();
-    return ComponenteRicerca().DecodificaValore(campo, codice, valore, contesto, 0, intero5, intero6, colonna, intero8,
-                                                colonne ? *colonne : nessuna, FiltroInattivi(campo, filtro, false));
 }
 
 QVariant DecodCodiceRecord(const QString& tabella, const QString& campo, QWidget* casella, QWidget* etichetta,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "DecodificaValori.h"
 #include "DivisioneConto.h"
 
 class QWidget;
@@ -12,10 +13,6 @@ class QWidget;
 // code does not exist. Answers -1 when the code was decoded; a code that does not exist is not an error (the
 // label shows "** INESISTENTE **"). Errors of the component reach the caller.
 namespace util {
-
-// The filter with the inactive-article condition added when `campo` is "Articolo" (also "ArticoloCod" with
-// `ancheCod`) and the personal "Articoli"/"NoDecInattivi" is "S" (read once per run).
-QString FiltroInattivi(const QString& campo, const QString& filtro, bool ancheCod);
 
 // Decodes the code of a text box (see DecodCodiceForm): a blank box, or a direct flag -1, only decodes.
 QVariant DecodCodice(const QString& campo, QWidget* casella, QWidget* etichetta, const QVariant& contesto = QVariant(),
@@ -34,12 +31,6 @@ QVariant DecodCodiceForm(const QString& campo, QWidget* casella, QWidget* etiche
 // Decodes the account code typed in a list filter (shown as an account code during the lookup).
 QVariant DecodContoLista(QWidget* casella, QWidget* etichetta, int diretto, int tipoConto, QVariant* colonne = nullptr,
                          int ricercaAmmessa = -1, const QString& riservato = QString());
-
-// Decodes a code value: `valore` receives column `colonna` (the description when blank).
-QVariant DecodCodiceValore(const QString& campo, const QVariant& codice, QVariant& valore,
-                           const QVariant& contesto = QVariant(), int intero5 = 0, int intero6 = 8,
-                           const QString& colonna = QString(), int intero8 = 0, QVariant* colonne = nullptr,
-                           const QString& filtro = QString());
 
 // Decodes the box's code by field `campo` of table `tabella`, the description from `colonnaDescrizione`.
 QVariant DecodCodiceRecord(const QString& tabella, const QString& campo, QWidget* casella, QWidget* etichetta,

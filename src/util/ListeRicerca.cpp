@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QSize>
+#include <memory>
 
 #include "AiutiDecodifiche.h"
 #include "CodiciTasti.h"
+#include "DecodificaValori.h"
 #include "ControlliCampo.h"
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
@@ -108,6 +110,24 @@ AiutiDecodifiche& ComponenteRicerca() {
         throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato,
                                QStringLiteral("Componente di ricerca non disponibile"), QStringLiteral("util"));
     return *aiuto;
+}
+
+namespace {
+
+class DecodificaNelComponente final : public DecodificatoreValori {
+public:
+    QVariant DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore, const QVariant& contesto,
+                              int intero5, int intero6, const QString& colonna, int intero8, QVariant& colonne,
+                              const QString& filtro) override {
+        return ComponenteRicerca().DecodificaValore(campo, codice, valore, contesto, 0, intero5, intero6, colonna,
+                                                    intero8, colonne, FiltroInattivi(campo, filtro, false));
+    }
+};
+
+} // namespace
+
+void UsaComponenteRicerca() {
+    ImpostaDecodificatoreValori(std::make_unique<DecodificaNelComponente>());
 }
 
 void InterpretaTipoConto(const QVariant& tipoTesto, QString& digitato, const QVariant& codiceTasto, QVariant& tipoConto,

@@ -13,6 +13,10 @@ namespace util {
 // The program's lookup component (shell::globali().ggAiutoDecod); throws ErroreEsecuzione 91 when none.
 AiutiDecodifiche& ComponenteRicerca();
 
+// Puts the program's lookup component behind the seam the libraries that show nothing decode values through
+// (DecodificatoreValori): each decoding asks ComponenteRicerca() at that moment. The start-up calls it once.
+void UsaComponenteRicerca();
+
 // Opens the lookup of `campo` for a text box, for a key code below 0 or F2..F12 (113..123); any other key
 // answers Empty and touches nothing. `scelto` becomes non-zero when the user picked a record (the code is then
 // in the box). `prefissoCampi` goes before the personal field list. Answers the component's answer

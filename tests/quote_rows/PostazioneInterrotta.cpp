@@ -13,6 +13,7 @@
 #include "Descrizione.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
+#include "ListeRicerca.h"
 #include "MenuClientDiProva.h"
 #include "PilotaFinestra.h"
 #include "RegistroFinestre.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     AiutiDecodifiche aiuto;
     aiuto.ImpostaDatabase(gc.DatabaseConnessione(connessione));
     g.ggAiutoDecod = &aiuto;
+    util::UsaComponenteRicerca(); // the models decode values through the component, as at start-up
     g.gdDataLavoro = QDate(2024, 5, 20);
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvTest"), [] { return new quote_header::frmPrvTest; });
     shell::finestre().ImpostaFabbrica(QStringLiteral("frmPrvDett"), [] { return new quote_rows::frmPrvDett; });

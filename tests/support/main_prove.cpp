@@ -7,6 +7,7 @@
 
 #include "ContestoProgramma.h"
 #include "DialoghiScriptati.h"
+#include "ListeRicerca.h"
 #include "Sorvegliante.h"
 #include "TestiSenzaControlli.h"
 #include "frmMsgCom.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
     // the program's message dialog behind its seam, as the program's start-up puts it
     shell::frmMsgCom::UsaFinestraMessaggi();
+    // the lookup component behind the seam the libraries that show nothing decode values through, as at start-up
+    util::UsaComponenteRicerca();
     ::testing::InitGoogleTest(&argc, argv);
     // each line as it is written: a test stopped from outside still shows how far it went
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <memory>
 
 #include "AiutiDecodifiche.h"
 #include "DittaDemoDiProva.h"
 #include "DialoghiScriptati.h"
+#include "ErroriProva.h"
 #include "FinestraRicerca.h"
 #include "Globali.h"
 #include "ListeRicerca.h"
@@ -241,6 +243,68 @@ TEST_P(DecodificaTest, UnArticoloInattivoNonSiDecodificaQuandoLUtenteLoChiede) {
     menu.ImpostaParPersonale("Articoli", "NoDecInattivi", "N");
     EXPECT_EQ(util::DecodCodice("Articolo", &casella, &etichetta).toInt(), -1);
     EXPECT_NE(etichetta.text(), "** INESISTENTE **");
+}
+
+// A value decoded by a library that shows nothing goes through the seam to the program's lookup component,
+// which leaves the inactive articles out when the user asks it.
+TEST_P(DecodificaTest, UnValoreDiArticoloInattivoNonSiDecodificaDalPassaggio) {
+    dbProva->Esegui("UPDATE Articoli SET Inattivo = 's' WHERE Articolo = 'SED-ERG'");
+    menu.ImpostaParPersonale("Articoli", "NoDecInattivi", "S");
+    QVariant descrizione = "prima";
+    EXPECT_EQ(util::DecodCodiceValore("Articolo", "SED-ERG", descrizione).toInt(), 0);
+    EXPECT_FALSE(descrizione.isValid());
+
+    shell::globali().gsNoDecInattivi.clear();
+    menu.ImpostaParPersonale("Articoli", "NoDecInattivi", "N");
+    EXPECT_EQ(util::DecodCodiceValore("Articolo", "SED-ERG", descrizione).toInt(), -1);
+    EXPECT_FALSE(descrizione.toString().isEmpty());
+
+    shell::globali().ggAiutoDecod = nullptr; // a program without its lookup component
+    EXPECT_EQ(numeroDi([&] { util::DecodCodiceValore("Articolo", "SED-ERG", descrizione); }), 91);
+}
+
+// What a library that shows nothing asks reaches the decoder behind the seam as it was asked; with none behind it
+// the decoding raises the error of a program without its lookup component.
+TEST(DecodificaValori, IlPassaggioConsegnaLaRichiestaComeFatta) {
+    class DecodificatoreFinto : public util::DecodificatoreValori {
+    public:
+        QVariant DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore,
+                                  const QVariant& contesto, int intero5, int intero6, const QString& colonna,
+                                  int intero8, QVariant& colonne, const QString& filtro) override {
+            chiesto = {campo,
+                       codice.toString(),
+                       contesto.toString(),
+                       QString::number(intero5),
+                       QString::number(intero6),
+                       colonna,
+                       QString::number(intero8),
+                       colonne.toString(),
+                       filtro};
+            valore = QStringLiteral("trovato");
+            colonne = QStringLiteral("colonna letta");
+            return -1;
+        }
+        QStringList chiesto;
+    };
+    auto finto = std::make_unique<DecodificatoreFinto>();
+    DecodificatoreFinto& decodificatore = *finto;
+    std::unique_ptr<util::DecodificatoreValori> programma = util::ImpostaDecodificatoreValori(std::move(finto));
+
+    QVariant valore;
+    QVariant colonne = QStringLiteral("Sconto");
+    EXPECT_EQ(util::DecodCodiceValore("Listino", "02", valore, "3", 1, 2, "Ivato", 4, &colonne, "Tipo = 'X'").toInt(),
+              -1);
+    EXPECT_EQ(decodificatore.chiesto,
+              (QStringList{"Listino", "02", "3", "1", "2", "Ivato", "4", "Sconto", "Tipo = 'X'"}));
+    EXPECT_EQ(valore.toString(), "trovato");
+    EXPECT_EQ(colonne.toString(), "colonna letta");
+    // no columns asked: the decoder gets a blank name to fill, not the caller's
+    EXPECT_EQ(util::DecodCodiceValore("Iva", "22", valore).toInt(), -1);
+    EXPECT_EQ(decodificatore.chiesto, (QStringList{"Iva", "22", "", "0", "8", "", "0", "", ""}));
+
+    util::ImpostaDecodificatoreValori(nullptr);
+    EXPECT_EQ(numeroDi([&] { util::DecodCodiceValore("Iva", "22", valore); }), 91);
+    util::ImpostaDecodificatoreValori(std::move(programma));
 }
 
 TEST_P(DecodificaTest, CambioDellaMonetaComeLoChiedeLaTestata) {
