@@ -56,7 +56,8 @@ endforeach()
 
 # SENZA_FINESTRE (optional): folders under SORGENTI of services that show nothing themselves (the window that
 # calls them shows what they hand back): none of their files includes a dialog or widget header. The dialog
-# seam (Dialoghi.h) holds no widget and may be asked; the real dialogs behind it may not be reached.
+# seam (Dialoghi.h) holds no widget and may be asked; the real dialogs behind it may not be reached. Nor may
+# they include a header of a subsystem's folder that shows something (its windows and what works on them).
 foreach(cartella IN LISTS SENZA_FINESTRE)
     file(GLOB file_cartella "${SORGENTI}/${cartella}/*.h" "${SORGENTI}/${cartella}/*.cpp")
     foreach(f IN LISTS file_cartella)
@@ -65,6 +66,19 @@ foreach(cartella IN LISTS SENZA_FINESTRE)
         foreach(riga IN LISTS righe)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" incluso "${riga}")
             list(APPEND violazioni "${cartella}/${nome_file} include ${incluso} (un servizio non mostra finestre)")
+        endforeach()
+        file(STRINGS "${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(riga IN LISTS righe)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" incluso "${riga}")
+            get_filename_component(incluso "${incluso}" NAME)
+            if(NOT DEFINED sopra_${incluso})
+                continue()
+            endif()
+            get_filename_component(casa "${sopra_${incluso}}" DIRECTORY)
+            if(NOT casa IN_LIST SENZA_FINESTRE)
+                list(APPEND violazioni
+                    "${cartella}/${nome_file} include ${sopra_${incluso}} (un servizio non usa ciò che mostra finestre)")
+            endif()
         endforeach()
     endforeach()
 endforeach()

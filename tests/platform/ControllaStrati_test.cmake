@@ -16,7 +16,9 @@ set(casi
     "servizio con un widget|servizi/Servizio.h|QLineEdit|servizi/Servizio.h include QLineEdit"
     "servizio con i dialoghi reali|servizi/Servizio.cpp|DialoghiReali.h|servizi/Servizio.cpp include DialoghiReali.h"
     "servizio che chiede dal passaggio dei dialoghi|servizi/Servizio.cpp|Dialoghi.h|"
-    "servizio senza finestre|servizi/Servizio.cpp|Basso.h|")
+    "servizio senza finestre|servizi/Servizio.cpp|Basso.h|"
+    "servizio con un altro servizio|servizi/Servizio.cpp|Modello.h|"
+    "servizio con la parte a finestre di un sottosistema|servizi/Servizio.h|Finestra.h|servizi/Servizio.h include finestre/Finestra.h (un servizio non usa")
 
 set(errori "")
 set(numero 0)
@@ -37,6 +39,7 @@ foreach(caso IN LISTS casi)
         file(WRITE "${albero}/piattaforma/${h}.h" "#pragma once\n")
     endforeach()
     file(WRITE "${albero}/finestre/Finestra.h" "#pragma once\n")
+    file(WRITE "${albero}/servizi/Modello.h" "#pragma once\n")
     if(nome STREQUAL "include con spazi")
         file(APPEND "${albero}/${file_caso}" "  #  include \"${incluso}\" // commento\n")
     else()

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <vector>
 
+#include "Avanzamento.h"
 #include "CambiTestata.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
@@ -357,6 +358,31 @@ TEST_P(PropagazioneCambiRighe, IlCambioRicalcolaLireEdEuro) {
         EXPECT_EQ(Colonna("ValEuro", "QuotixLiv", "RigLiv"), QStringList{livelli ? "12.5" : "-1"});
         EXPECT_EQ(Colonna("ValLire", "QuotixLiv", "RigLiv"), QStringList{livelli ? "24203" : "-1"});
     }
+}
+
+// The recomputation shows each pass and each row on the progress it is given, whatever shows it: here a record.
+TEST_P(PropagazioneCambiRighe, IlCambioMostraOgniPassaggioSullAvanzamento) {
+    class AvanzamentoRegistrato : public Avanzamento {
+    public:
+        void AvviaAvanzamento(long plMassimo, const QString& psTitolo, long, bool, bool, int, const QString& psTesto,
+                              int, bool) override {
+            passi << QStringLiteral("%1 (%2): %3").arg(psTitolo, psTesto).arg(plMassimo);
+        }
+        void AvanzaAvanzamento(long plFatti, const QVariant&, bool) override { passi << QString::number(plFatti); }
+        void ChiudiAvanzamento(bool) override { passi << QStringLiteral("fine"); }
+        QStringList passi;
+    };
+    dbProva->Esegui("INSERT INTO QuotixLiv (Anno, NumRif, RigLiv, Livello1, Livello2, ValTotale, ValLire, ValEuro) "
+                    "VALUES (2024, 6, 1, 'S', 'ROSSO', 10, -1, -1)");
+    testata.valori.moneta = QStringLiteral("USD");
+    testata.valori.monOper = QStringLiteral("*");
+    testata.valori.cambio = QStringLiteral("1,25");
+    shell::globali().gsGesTaglie = QStringLiteral("S");
+    AvanzamentoRegistrato avanzamento;
+    EXPECT_TRUE(propagazione.AggiornaCambio(modifDett, avanzamento, messaggi));
+    EXPECT_EQ(avanzamento.passi,
+              (QStringList{"Calcolo cambio dettagli (Calcolo cambio dettagli): 2", "1", "2", "fine",
+                           "Calcolo cambio dettagli-livelli (Calcolo cambio dettagli-livelli): 1", "1", "fine"}));
 }
 
 // A write refused on the level rows, after every row was rewritten, takes the whole recomputation back with the

@@ -1,9 +1,9 @@
 #include "DichiarazioneIntenti.h"
 
-#include "Decodifica.h"
+#include "DivisioneConto.h"
 #include "DichIntentiTesto.h"
 #include "DichIntentiUtilizzo.h"
-#include "ControlliCampo.h"
+#include "ValoriCampo.h"
 
 namespace quote_header {
 

@@ -1,7 +1,7 @@
 #include "ListinoTestata.h"
 
 #include "Confronti.h"
-#include "Decodifica.h"
+#include "DecodificaValori.h"
 
 namespace quote_header {
 

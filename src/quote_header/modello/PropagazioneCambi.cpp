@@ -4,10 +4,10 @@
 #include <QSqlQuery>
 
 #include "AritmeticaImporti.h"
+#include "Avanzamento.h"
 #include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
-#include "GestAvanzamento.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
 #include "Globali.h"
@@ -98,8 +98,7 @@ QSet<QString> ArticoliConLivelli(qint16 anno, qint32 numero) {
 }
 
 // One pass over the rows of `sql`: each gets the Lire and Euro values of its ValTotale at the new rate.
-void RicalcolaValute(GestAvanzamento& avanzamento, const QString& sql, const QString& titolo,
-                     const ValoriCambiTestata& v) {
+void RicalcolaValute(Avanzamento& avanzamento, const QString& sql, const QString& titolo, const ValoriCambiTestata& v) {
     const shell::Globali& g = shell::globali();
     GestRecordset rs;
     const QString h = rs.ApriRecordset(g.ggGestConn, g.gsConnPrimaria, QString(), sql, false, 2);
@@ -330,7 +329,7 @@ bool PropagazioneCambi::CambioCambiato() const {
     return ggUtil().ValoreDouble(v.cambio) != ggUtil().ValoreDouble(v.cambioBase);
 }
 
-bool PropagazioneCambi::AggiornaCambio(bool& pbModifDett, GestAvanzamento& avanzamento,
+bool PropagazioneCambi::AggiornaCambio(bool& pbModifDett, Avanzamento& avanzamento,
                                        util::MessaggiServizio& messaggi) const {
     try {
         const UtilGenerali& u = ggUtil();

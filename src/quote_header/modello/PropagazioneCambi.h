@@ -7,7 +7,7 @@
 
 #include "MessaggiServizio.h"
 
-class GestAvanzamento;
+class Avanzamento;
 class GestRecordset;
 
 namespace quote_header {
@@ -85,7 +85,7 @@ public:
     // A new exchange rate changes only the Lire and Euro equivalents of the article and manual rows, and of the
     // level rows when the company manages levels; totals in the quote's currency, and so the footer, stay as they
     // are. Each pass is shown on `avanzamento`.
-    bool AggiornaCambio(bool& pbModifDett, GestAvanzamento& avanzamento, util::MessaggiServizio& messaggi) const;
+    bool AggiornaCambio(bool& pbModifDett, Avanzamento& avanzamento, util::MessaggiServizio& messaggi) const;
     // After the first save of a new quote: its standard expenses and the customer's.
     bool AggiungiSpeseStandard(bool& pbAggPiede, util::MessaggiServizio& messaggi) const;
 

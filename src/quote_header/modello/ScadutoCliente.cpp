@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "Decodifica.h"
+#include "DivisioneConto.h"
 #include "LetturaTestata.h"
 #include "UtilGenerali.h"
 

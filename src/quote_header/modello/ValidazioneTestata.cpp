@@ -1,9 +1,9 @@
 #include "ValidazioneTestata.h"
 
+#include "AnnoMagazzino.h"
 #include "AritmeticaImporti.h"
 #include "Confronti.h"
-#include "ControlliCampo.h"
-#include "ParametriDitta.h"
+#include "ValoriCampo.h"
 
 namespace quote_header {
 

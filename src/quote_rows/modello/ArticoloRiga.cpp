@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 
 #include "Confronti.h"
-#include "Decodifica.h"
+#include "DecodificaValori.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestRecordset.h"
