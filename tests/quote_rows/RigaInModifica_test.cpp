@@ -460,6 +460,23 @@ TEST_P(RigaInModificaSullaDitta, LArticoloSiTrovaPerCodiceABarreSceltaOCodiceCom
     }
 }
 
+// A line of a reader file enters its composite barcode and then its figures through the same steps: the level codes
+// the barcode named stay on the row, and the row is priced by them.
+TEST_P(RigaInModificaSullaDitta, UnCodiceCompostoTieneILivelliSottoLeCifre) {
+    ArticoloACodiceComposto();
+    LavoroRiga lavoro = Lavoro();
+    lavoro.ricerca = {1, true, 7};
+    riga.Digita(Campo::Articolo, QStringLiteral("70012340205"), lavoro, domande);
+    riga.Digita(Campo::Quantita, QStringLiteral("3"), lavoro, domande);
+    const EsitoPasso esito = riga.Digita(Campo::PrezzoUnitario, QStringLiteral("40"), lavoro, domande);
+    EXPECT_TRUE(esito.Accettato());
+    EXPECT_EQ(riga.Riga().articolo, QStringLiteral("PROVA-LIV"));
+    EXPECT_EQ(riga.Riga().livello1, QStringLiteral("PROVA-M"));
+    EXPECT_EQ(riga.Riga().livello2, QStringLiteral("PROVA-ROS"));
+    // 3 at 40 less the customer's 5 %
+    EXPECT_EQ(riga.Riga().testoImporto, QStringLiteral("114,00"));
+}
+
 // A blank code makes a manual row: no article to show, no pieces per pack.
 TEST_P(RigaInModificaSullaDitta, UnCodiceVuotoFaUnaRigaManuale) {
     EsitoPasso esito = riga.Digita(Campo::Articolo, QStringLiteral("ACQ-6"), Lavoro(), domande);
