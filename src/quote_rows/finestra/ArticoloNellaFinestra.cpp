@@ -153,6 +153,9 @@ EsitoPasso ArticoloNellaFinestra::DigitaArticolo(const QString& testo, bool dall
         primaDeiLivelli.livello2 = riga.livello2;
     }
     m_legame.MostraPasso(esito, primaDeiLivelli);
+    // an article found shows its box as valid afresh, as its decoding does
+    if (trovato)
+        m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, true);
     RicordaDecodifica(Campo::Articolo, trovato);
     if (!trovato)
         return esito;
