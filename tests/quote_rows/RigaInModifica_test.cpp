@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "LavoroRigaDiProva.h"
 #include "ProgrammaDiProva.h"
@@ -34,10 +35,11 @@ public:
     }
     std::optional<QString> CodiceScelto(CampoRigaPreventivo, const QString& codice) override {
         domande << QStringLiteral("ricerca %1").arg(codice);
-        return std::nullopt;
+        return scelta;
     }
 
     QStringList domande;
+    std::optional<QString> scelta; // the code the lookup list answers with
 };
 
 struct Digitato {
@@ -63,6 +65,28 @@ protected:
     void Esegui(const QString& sql) {
         QSqlQuery q(dbProva->db());
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+
+    // PROVA-LIV, a polo in sizes and colours kept by level (the company keeps levels), read by the composite barcode
+    // "7001234" + "02" (size PROVA-M) + "05" (colour PROVA-ROS); the list prices that pair at 50.
+    void ArticoloACodiceComposto() {
+        Esegui(
+            QStringLiteral("INSERT INTO LivGruppi (LivGruppo, Descrizione, LunCodBarre) VALUES ('PROVA-TG', 'Taglie', "
+                           "2), ('PROVA-CL', 'Colori', 2)"));
+        Esegui(
+            QStringLiteral("INSERT INTO Livelli (Livello, Descrizione, LivBarCode) VALUES ('PROVA-M', 'Media', '02'), "
+                           "('PROVA-ROS', 'Rosso', '05')"));
+        Esegui(QStringLiteral("INSERT INTO LivComp (LivGruppo, Livello, Ordine) VALUES ('PROVA-TG', 'PROVA-M', 1), "
+                              "('PROVA-CL', 'PROVA-ROS', 1)"));
+        Esegui(QStringLiteral(
+            "INSERT INTO Articoli (Articolo, Descrizione, BarCode, ArtUM, ArtUMAcq, FatConAcq, ArtUMVen, FatConVen, "
+            "LivGruppo1, LivGruppo2, IvaVendite, IvaAcquisti, FlagLivLis, Provvigione, PezziPerConf, GruppoMerVen, "
+            "MastroMerVen, ContoMerVen) VALUES ('PROVA-LIV', 'Polo a livelli', '7001234', 'PZ', 'PZ', 1, 'PZ', 1, "
+            "'PROVA-TG', 'PROVA-CL', '22', '22', 2, 0, 1, '40', '01', '0001')"));
+        Esegui(QStringLiteral("INSERT INTO ArtListini (Articolo, Listino, Livello1, Livello2, DataInizio, Prezzo, "
+                              "ScoSomSost) VALUES ('PROVA-LIV', '01', 'PROVA-M', 'PROVA-ROS', '2024-01-01', 50, 'S')"));
+        // the company keeps levels: the list prices the levels the barcode named
+        primo.menu.ImpostaParametro(QStringLiteral("Mag.GesTaglie"), QStringLiteral("S"));
     }
 
     static LavoroRiga Lavoro(bool regimeMargine = false, bool memorizzata = false) {
@@ -365,6 +389,105 @@ TEST_P(RigaInModificaSullaDitta, LArticoloDiceSeHaLivelliOUnaRigaRaee) {
             EXPECT_EQ(riga.Riga().testoPrezzo + riga.Riga().testoQuantita, QString());
         }
     }
+}
+
+// A typed code names its article by the barcode (in the barcode search mode), by its code, by the code chosen in the
+// lookup list for one that names none, or as a composite barcode that carries the article's level codes; a blank
+// code makes a manual row. What the step found of the article comes back for the article's display.
+TEST_P(RigaInModificaSullaDitta, LArticoloSiTrovaPerCodiceABarreSceltaOCodiceComposto) {
+    Esegui(QStringLiteral("UPDATE Articoli SET BarCode = '8001234567895' WHERE Articolo = 'SCR-160'"));
+    ArticoloACodiceComposto();
+    const QuotaDiProva quota{QStringLiteral("01"), QString(), true, false, false};
+    struct Caso {
+        const char* nome;
+        const char* digitato;
+        quote_rows::RicercaArticolo ricerca;
+        const char* scelta; // the lookup list's answer; nullptr: the list answers nothing
+        const char* articolo;
+        const char* domanda; // the lookup list asked, with the code
+        const char *livello1, *livello2, *prezzo;
+    } const casi[] = {
+        {"codice", "scr-160", {}, nullptr, "SCR-160", "", "", "", "289,00"},
+        {"codice a barre", "8001234567895", {1, false, 0}, nullptr, "SCR-160", "", "", "", "289,00"},
+        {"barre senza la loro ricerca", "8001234567895", {}, nullptr, nullptr, "ricerca 8001234567895", "", "", ""},
+        {"scelto dalla lista", "SEDIA", {}, "SED-ERG", "SED-ERG", "ricerca SEDIA", "", "", "169,00"},
+        {"lista senza scelta", "SEDIA", {}, nullptr, nullptr, "ricerca SEDIA", "", "", ""},
+        {"codice composto",
+         "70012340205",
+         {1, true, 7},
+         nullptr,
+         "PROVA-LIV",
+         "ricerca 70012340205",
+         "PROVA-M",
+         "PROVA-ROS",
+         "50,00"},
+        {"composto senza livelli", "70012340205", {1, false, 7}, nullptr, nullptr, "ricerca 70012340205", "", "", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        riga = RigaInModifica();
+        domande = DomandeDiProva();
+        if (k.scelta)
+            domande.scelta = QString::fromLatin1(k.scelta);
+        LavoroRiga lavoro = LavoroRigaDiProva(quota);
+        lavoro.ricerca = k.ricerca;
+        const EsitoPasso esito = riga.Digita(Campo::Articolo, QString::fromLatin1(k.digitato), lavoro, domande);
+        EXPECT_EQ(domande.domande.join(QLatin1Char('|')), QString::fromLatin1(k.domanda));
+        if (!k.articolo) {
+            EXPECT_EQ(esito.rifiuti.value(Campo::Articolo), QStringLiteral("Codice Articolo non valido"));
+            EXPECT_EQ(riga.Riga().articolo, QString::fromLatin1(k.digitato));
+            EXPECT_FALSE(esito.articolo.has_value());
+            EXPECT_EQ(riga.Riga().testoPrezzo, QString());
+            continue;
+        }
+        EXPECT_TRUE(esito.Accettato());
+        EXPECT_EQ(riga.Riga().articolo, QString::fromLatin1(k.articolo));
+        EXPECT_TRUE(esito.Cambiato(Campo::Articolo) || util::StessoNome(k.digitato, k.articolo));
+        if (!esito.articolo) {
+            ADD_FAILURE() << "no article loaded";
+            continue;
+        }
+        EXPECT_EQ(esito.articolo->letto.articolo, QString::fromLatin1(k.articolo));
+        EXPECT_EQ(riga.Riga().livello1, QString::fromLatin1(k.livello1));
+        EXPECT_EQ(riga.Riga().livello2, QString::fromLatin1(k.livello2));
+        EXPECT_EQ(riga.Riga().testoPrezzo, QString::fromLatin1(k.prezzo));
+        EXPECT_EQ(esito.articolo->livelli.has_value(), *k.livello1 != '\0');
+        if (esito.articolo->livelli) {
+            EXPECT_EQ(esito.articolo->livelli->descrizione1, QStringLiteral("Media"));
+            EXPECT_EQ(esito.articolo->livelli->descrizione2, QStringLiteral("Rosso"));
+            EXPECT_EQ(riga.Riga().descrizione, QStringLiteral("Polo a livelli"));
+        }
+    }
+}
+
+// A line of a reader file enters its composite barcode and then its figures through the same steps: the level codes
+// the barcode named stay on the row, and the row is priced by them.
+TEST_P(RigaInModificaSullaDitta, UnCodiceCompostoTieneILivelliSottoLeCifre) {
+    ArticoloACodiceComposto();
+    LavoroRiga lavoro = Lavoro();
+    lavoro.ricerca = {1, true, 7};
+    riga.Digita(Campo::Articolo, QStringLiteral("70012340205"), lavoro, domande);
+    riga.Digita(Campo::Quantita, QStringLiteral("3"), lavoro, domande);
+    const EsitoPasso esito = riga.Digita(Campo::PrezzoUnitario, QStringLiteral("40"), lavoro, domande);
+    EXPECT_TRUE(esito.Accettato());
+    EXPECT_EQ(riga.Riga().articolo, QStringLiteral("PROVA-LIV"));
+    EXPECT_EQ(riga.Riga().livello1, QStringLiteral("PROVA-M"));
+    EXPECT_EQ(riga.Riga().livello2, QStringLiteral("PROVA-ROS"));
+    // 3 at 40 less the customer's 5 %
+    EXPECT_EQ(riga.Riga().testoImporto, QStringLiteral("114,00"));
+}
+
+// A blank code makes a manual row: no article to show, no pieces per pack.
+TEST_P(RigaInModificaSullaDitta, UnCodiceVuotoFaUnaRigaManuale) {
+    EsitoPasso esito = riga.Digita(Campo::Articolo, QStringLiteral("ACQ-6"), Lavoro(), domande);
+    EXPECT_EQ(esito.pezziConfezione, QStringLiteral("6"));
+    esito = riga.Digita(Campo::Articolo, QString(), Lavoro(), domande);
+    EXPECT_TRUE(esito.Accettato());
+    EXPECT_FALSE(esito.articolo.has_value());
+    EXPECT_EQ(esito.pezziConfezione, QString());
+    EXPECT_DOUBLE_EQ(riga.Riga().pezziConfezione, 0);
+    EXPECT_EQ(riga.Ricordato().livGruppo1, QString());
+    EXPECT_TRUE(domande.domande.isEmpty());
 }
 
 // The messages of the row's work come back with the answer, not shown by the row.

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "AiutiDecodifiche.h"
+#include "Confronti.h"
 #include "ControlliRighe.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
@@ -34,7 +35,7 @@ public:
     QStringList passi;
     RigaPreventivo base; // what the boxes do not hold: the processed quantity
     ContestoDettaglio contesto;
-    bool inserimento = false, abilitata = true, articoloMostrato = true, aiuto = false, pannelloLivelli = false;
+    bool inserimento = false, abilitata = true, articoloMostrato = true, pannelloLivelli = false;
     bool codiceABarreSalvato = false, segnoDescrizione = false;
     int fuoco = -1;
     QString descrizioneDecodificata;
@@ -107,13 +108,14 @@ public:
     const ContestoDettaglio& Contesto() const override { return contesto; }
     bool FinestraAbilitata() const override { return abilitata; }
     bool ArticoloGiaMostrato() const override { return articoloMostrato; }
-    bool AiutoArticoloAperto() const override { return aiuto; }
-    void CaricaArticolo(bool dallAiuto, bool cambiato) override {
-        passi << QStringLiteral("articolo aiuto=%1 cambiato=%2").arg(dallAiuto).arg(cambiato);
-        if (!codiciEsistenti.value(Campo::Articolo).contains(campi.value(Campo::Articolo)))
+    // the article loaded: in error when its code does not exist
+    EsitoPasso DigitaArticolo(const QString& testo, const QString& prima) {
+        passi << QStringLiteral("articolo cambiato=%1").arg(!util::StessoNome(testo, prima));
+        if (!codiciEsistenti.value(Campo::Articolo).contains(testo))
             errori.insert(CampoRigaPreventivo::Articolo);
         if (!messaggioCaricamento.isEmpty())
             messaggio = messaggioCaricamento;
+        return EsitoPasso();
     }
     void MostraLivelliArticolo() override { passi << QStringLiteral("livelli articolo"); }
     QString DescrizioneDecodificata() const override { return descrizioneDecodificata; }
@@ -126,7 +128,9 @@ public:
     void SegnaCodiceABarreSalvato() override { codiceABarreSalvato = true; }
     void Comando(const QString& chiave) override { passi << chiave; }
     void RipreziaPerLivello() override { passi << QStringLiteral("riprezza"); }
-    EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString&) override {
+    EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prima) override {
+        if (indice == Campo::Articolo)
+            return DigitaArticolo(testo, prima);
         passi << QStringLiteral("digita %1 %2").arg(indice).arg(testo);
         const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
         EsitoPasso esito = esiti.value(indice);
@@ -387,14 +391,13 @@ TEST_F(UscitaCampoRigaTest, LArticoloSiRicaricaSoloQuandoServe) {
         const char *messaggioCaricamento, *passo, *messaggio;
         int fuoco;
     } const casi[] = {
-        {"A0", "A1", true, false, "", "articolo aiuto=0 cambiato=1", "", Campo::Quantita},
-        {"A0", "A1", true, true, "", "articolo aiuto=0 cambiato=1", "", Campo::Livello1},
+        {"A0", "A1", true, false, "", "articolo cambiato=1", "", Campo::Quantita},
+        {"A0", "A1", true, true, "", "articolo cambiato=1", "", Campo::Livello1},
         {"a1", "A1", true, false, "", "livelli articolo", "", Campo::Descrizione},
-        {"A1", "A1", false, false, "", "articolo aiuto=0 cambiato=0", "", Campo::Descrizione},
-        {"A0", "XX", true, false, "", "articolo aiuto=0 cambiato=1", "Codice Articolo non valido", Campo::Quantita},
-        {"A0", "XX", true, false, "Articolo bloccato", "articolo aiuto=0 cambiato=1", "Articolo bloccato",
-         Campo::Quantita},
-        {"A0", "XX", true, false, "Giacenza negativa", "articolo aiuto=0 cambiato=1", "Codice Articolo non valido",
+        {"A1", "A1", false, false, "", "articolo cambiato=0", "", Campo::Descrizione},
+        {"A0", "XX", true, false, "", "articolo cambiato=1", "Codice Articolo non valido", Campo::Quantita},
+        {"A0", "XX", true, false, "Articolo bloccato", "articolo cambiato=1", "Articolo bloccato", Campo::Quantita},
+        {"A0", "XX", true, false, "Giacenza negativa", "articolo cambiato=1", "Codice Articolo non valido",
          Campo::Quantita},
     };
     for (const Caso& k : casi) {

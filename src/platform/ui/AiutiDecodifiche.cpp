@@ -186,17 +186,24 @@ int AiutiDecodifiche::DecodificaInEtichetta(const DefinizioneRicerca& def, QWidg
     return VERO;
 }
 
+std::optional<DefinizioneRicerca> AiutiDecodifiche::PerCodiceBarre(const QString& campo, const QVariant& contesto,
+                                                                   const DefinizioneRicerca& def) {
+    // An article code typed in a row while the barcode search is on (context not 0) is an article's barcode
+    // first, and its code only when no article has that barcode.
+    if (campo.trimmed().compare(QLatin1String("ArticoloCod"), Qt::CaseInsensitive) != 0 || contesto.toInt() == 0)
+        return std::nullopt;
+    DefinizioneRicerca perCodiceBarre = def;
+    perCodiceBarre.colonneCodice = {QStringLiteral("BarCode")};
+    return perCodiceBarre;
+}
+
 int AiutiDecodifiche::DecodificaControllo(const QString& campo, QWidget* casella, QWidget* etichetta,
                                           const QVariant& contesto, int, const QString&, int, QVariant& colonne,
                                           const QString& filtro) {
     const DefinizioneRicerca& def = Definizione(campo);
-    // An article code typed in a row while the barcode search is on (context not 0) is an article's barcode
-    // first, and its code only when no article has that barcode.
-    if (campo.trimmed().compare(QLatin1String("ArticoloCod"), Qt::CaseInsensitive) == 0 && contesto.toInt() != 0) {
-        DefinizioneRicerca perCodiceBarre = def;
-        perCodiceBarre.colonneCodice = {QStringLiteral("BarCode")};
+    if (const std::optional<DefinizioneRicerca> perCodiceBarre = PerCodiceBarre(campo, contesto, def)) {
         QVariant copia = colonne;
-        if (DecodificaInEtichetta(perCodiceBarre, casella, etichetta, QVariant(), copia, filtro) == VERO) {
+        if (DecodificaInEtichetta(*perCodiceBarre, casella, etichetta, QVariant(), copia, filtro) == VERO) {
             colonne = copia;
             return VERO;
         }
@@ -211,7 +218,12 @@ QVariant AiutiDecodifiche::DecodificaValore(const QString& campo, const QVariant
     valore = QVariant();
     const QString testo = codice.toString().trimmed();
     QSqlRecord record;
-    if (testo.isEmpty() || !DecodificaAmmessa(def.nome, testo) || !LeggiRecord(def, testo, contesto, filtro, record)) {
+    const std::optional<DefinizioneRicerca> perCodiceBarre = PerCodiceBarre(campo, contesto, def);
+    const auto leggi = [&] {
+        return (perCodiceBarre && LeggiRecord(*perCodiceBarre, testo, QVariant(), filtro, record)) ||
+               LeggiRecord(def, testo, contesto, filtro, record);
+    };
+    if (testo.isEmpty() || !DecodificaAmmessa(def.nome, testo) || !leggi()) {
         SvuotaColonne(colonne);
         return 0;
     }

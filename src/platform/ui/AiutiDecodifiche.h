@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "AiutiDecodificheOggetti.h"
 #include "ContestoSuite.h"
@@ -54,7 +55,8 @@ public:
                             int diretto, const QString& testoPassante, int interoPassante, QVariant& colonne,
                             const QString& filtro);
     // Decodes a code value: `valore` receives column `colonna` (the description when blank), Empty when the
-    // code does not exist. Answers -1 when decoded, else 0.
+    // code does not exist; "ArticoloCod" in the barcode search mode as DecodificaControllo. Answers -1 when
+    // decoded, else 0.
     QVariant DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore, const QVariant& contesto,
                               int riservato, int intero1, int intero2, const QString& colonna, int intero3,
                               QVariant& colonne, const QString& filtro);
@@ -112,6 +114,9 @@ private:
     bool LeggiRecord(const DefinizioneRicerca& def, const QString& codice, const QVariant& contesto,
                      const QString& filtro, QSqlRecord& record);
     QString Descrizione(const DefinizioneRicerca& def, const QSqlRecord& record) const;
+    // The lookup of an article's code by its barcode, for "ArticoloCod" in the barcode search mode; none otherwise.
+    static std::optional<DefinizioneRicerca> PerCodiceBarre(const QString& campo, const QVariant& contesto,
+                                                            const DefinizioneRicerca& def);
     // Decodes the box's code into the label and the columns; -1 when decoded, else 0.
     int DecodificaInEtichetta(const DefinizioneRicerca& def, QWidget* casella, QWidget* etichetta,
                               const QVariant& contesto, QVariant& colonne, const QString& filtro);

@@ -15,6 +15,7 @@
 #include "AspettoRighe.h"
 #include "AvvisiTrattenuti.h"
 #include "ComandiRighe.h"
+#include "Confronti.h"
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
@@ -48,9 +49,8 @@ QString Motivo(const AvvisiTrattenuti& avvisi, const QVariant& esito, const QStr
 
 LetturaFileNellaFinestra::LetturaFileNellaFinestra(FinestraPerLetturaFile& finestra, QWidget& widget, AspettoRighe& ui,
                                                    const ContestoDettaglio& contesto,
-                                                   QMap<int, QString>& valoriPrecedenti,
                                                    const CollaboratoriLetturaFile& con)
-    : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_valoriPrecedenti(valoriPrecedenti), m_con(con) {}
+    : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_con(con) {}
 
 bool LetturaFileNellaFinestra::InCorso() const {
     return m_con.lettura.mbLetFileInCorso();
@@ -104,15 +104,8 @@ void LetturaFileNellaFinestra::MostraComandoLettura(bool visibile) {
 }
 
 void LetturaFileNellaFinestra::entraArticolo(const QString& codice) {
-    // The focus goes off the row's boxes, as when the user leaves the row for the grid: the save that follows the
-    // line runs no box's leave step again (the article box's would show its levels afresh over a barcode's own).
-    m_ui.dbgRiga->setFocus();
-    RigaPreventivo riga = m_con.legame.Leggi();
-    riga.articolo = codice;
-    m_con.legame.MostraCampo(Campo::Articolo, riga);
-    // An emptied snapshot makes the leave step take the code as entered, even when it equals what was there.
-    m_valoriPrecedenti[Campo::Articolo].clear();
-    m_f.LasciaCampo(Campo::Articolo);
+    // the code is taken as entered on a new row, even when it equals what was there
+    m_con.articolo.DigitaArticolo(codice, false, !util::StessoNome(codice, QString()), false);
 }
 
 void LetturaFileNellaFinestra::entraCifra(CampoRigaPreventivo campo, const QString& testo) {

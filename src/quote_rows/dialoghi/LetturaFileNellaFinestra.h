@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <functional>
 
@@ -38,8 +37,6 @@ public:
     virtual bool DocumentoScrivibile() const = 0;
     virtual bool InChiusura() const = 0;
     virtual bool ArticoloConLivelli() const = 0;
-    // Leaving text box `indice`: its check and follow-up, as the user's Tab runs them.
-    virtual void LasciaCampo(int indice) = 0;
     // The deferred step the window's timer is set to run (0 none).
     virtual int StatoTimer() const = 0;
     virtual void ImpostaStatoTimer(int stato) = 0;
@@ -64,10 +61,8 @@ struct CollaboratoriLetturaFile {
 // the level windows of the rows that wait for them opened one by one once the file is written.
 class LetturaFileNellaFinestra final : public FinestraLetturaFile, public FinestraSceIniLetFile {
 public:
-    // `valoriPrecedenti` is the window's record of each box's text at focus (msValPrec).
     LetturaFileNellaFinestra(FinestraPerLetturaFile& finestra, QWidget& widget, AspettoRighe& ui,
-                             const ContestoDettaglio& contesto, QMap<int, QString>& valoriPrecedenti,
-                             const CollaboratoriLetturaFile& con);
+                             const ContestoDettaglio& contesto, const CollaboratoriLetturaFile& con);
     LetturaFileNellaFinestra(const LetturaFileNellaFinestra&) = delete;
     LetturaFileNellaFinestra& operator=(const LetturaFileNellaFinestra&) = delete;
 
@@ -101,8 +96,8 @@ public:
     void RilascioSullaBarra(const QString& keySec, int pulsante, int stato, const QPoint& punto);
 
 private:
-    // The line's article code entered on the row under edit and shown in its box, then worked by the article box's
-    // own leave step as a typed code is (the article loaded and priced, a barcode's own rules).
+    // The line's article code entered on the row under edit as a typed code is (the article loaded and priced, a
+    // barcode's own rules) and shown beside it.
     void entraArticolo(const QString& codice);
     // A figure of the line typed into field `campo` of the row under edit, worked there and shown by the binding.
     void entraCifra(CampoRigaPreventivo campo, const QString& testo);
@@ -117,7 +112,6 @@ private:
     QWidget& m_widget;
     AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;
-    QMap<int, QString>& m_valoriPrecedenti;
     CollaboratoriLetturaFile m_con;
     SceltaLetturaFile m_scelta{m_con.lettura};
     util::DomandeConDialoghi m_domande;

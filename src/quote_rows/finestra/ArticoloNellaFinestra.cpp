@@ -11,7 +11,6 @@
 #include "CampoRiga.h"
 #include "Confronti.h"
 #include "ControlliRighe.h"
-#include "CrvCodBar.h"
 #include "Decodifica.h"
 #include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
@@ -21,6 +20,7 @@
 #include "PassiDifferitiRighe.h"
 #include "PrezziNeiCampi.h"
 #include "UtilGenerali.h"
+#include "TestoInesistente.h"
 #include "ValiditaCampi.h"
 
 namespace quote_rows {
@@ -91,39 +91,94 @@ bool ArticoloNellaFinestra::InConsultazione() const {
     return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione;
 }
 
-void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
-    // the rows controller the steps below read, made when the window has none yet
-    m_f.Controller();
-    // Descriptive and command rows have no article.
-    m_miArtMostrato = 1;
-    if (!util::UgualeA(m_ui.Testo(Campo::TipoRiga)->text(), "A") &&
-        !util::UgualeA(m_ui.Testo(Campo::TipoRiga)->text(), "M"))
-        return;
-    m_prezzi.AzzMemSconti();
-
-    const ArticoloRiga articolo = ArticoloDellaRiga();
-    LivelliDaCodice livelli;
-    if (ggUtil().EVuoto(m_ui.Testo(Campo::Articolo)))
-        MostraArticoloManuale(articolo, pbRicArt);
-    else if (!MostraArticoloCodificato(articolo, pbRicArt, pbHelp, pbMostraLiv, livelli))
-        return;
-    // A double click on another row waited for this row to be shown before opening its levels.
-    if (m_f.StatoTimer() == StatoDifferito::AttendeArticolo)
-        m_f.AvviaTimer(StatoDifferito::LivelliDopoArticolo);
-    DopoArticoloMostrato(articolo, livelli);
+bool ArticoloNellaFinestra::RigaConArticolo() const {
+    const QString tipo = m_ui.Testo(Campo::TipoRiga)->text();
+    return util::UgualeA(tipo, "A") || util::UgualeA(tipo, "M");
 }
 
-void ArticoloNellaFinestra::MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt) {
-    ArticoloDecodificato(true);
+void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
+    if (pbRicArt) {
+        const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+        DigitaArticolo(m_ui.Testo(Campo::Articolo)->text(), pbHelp, pbMostraLiv,
+                       ctrl && ctrl->StatoRighe() != GestPaginaRighe::Inserimento);
+        return;
+    }
+    // the rows controller the steps below read, made when the window has none yet
+    m_f.Controller();
+    m_miArtMostrato = 1;
+    // Descriptive and command rows have no article.
+    if (!RigaConArticolo())
+        return;
+    m_prezzi.AzzMemSconti();
+    const ArticoloRiga articolo = ArticoloDellaRiga();
+    if (ggUtil().EVuoto(m_ui.Testo(Campo::Articolo)))
+        MostraArticoloManuale(articolo);
+    else
+        MostraArticoloCodificato(articolo, pbMostraLiv);
+    DopoArticoloMostrato(std::nullopt);
+}
+
+EsitoPasso ArticoloNellaFinestra::DigitaArticolo(const QString& testo, bool dallAiuto, bool livelliCambiati,
+                                                 bool memorizzata) {
+    m_f.Controller();
+    m_miArtMostrato = 1;
+    if (!RigaConArticolo())
+        return EsitoPasso();
+    m_prezzi.AzzMemSconti();
+    const bool manuale = ggUtil().EVuoto(QVariant(testo));
+    m_ui.label1.value(Etichetta::ArticoloManuale)->setVisible(manuale);
+    AbilDescArt(manuale);
+    if (manuale)
+        PrimaDellaRigaManuale();
+    const RigaPreventivo prima = m_legame.Leggi();
+    const EsitoPasso esito = DigitaSullaRiga(CampoRigaPreventivo::Articolo, testo, Lavoro(memorizzata, dallAiuto));
+    const RigaPreventivo& riga = m_legame.Riga().Riga();
+    const bool trovato = !esito.rifiuti.contains(CampoRigaPreventivo::Articolo);
+    // the box shows the code the row took: the one a barcode or the lookup list named, or one entered from outside
+    if (m_ui.Testo(Campo::Articolo)->text() != riga.articolo)
+        m_legame.MostraCampo(Campo::Articolo, riga);
+    if (!trovato) {
+        m_ui.Testo(Campo::Descrizione)->setText(TestoInesistente());
+    } else if (esito.articolo) {
+        m_ui.Testo(Campo::Descrizione)->setText(riga.descrizione);
+        m_ui.Testo(Campo::DescrizioneModificata)->clear();
+        m_ui.label1.value(Etichetta::DescrizioneModificata)->hide();
+        MostraLetto(esito.articolo->letto, esito.pezziConfezione);
+    }
+    util::MostraMessaggi(esito.messaggi);
+    // a composite barcode's levels show once the level display of the article has run (DopoArticoloMostrato)
+    RigaPreventivo primaDeiLivelli = prima;
+    if (esito.articolo && esito.articolo->livelli) {
+        primaDeiLivelli.livello1 = riga.livello1;
+        primaDeiLivelli.livello2 = riga.livello2;
+    }
+    m_legame.MostraPasso(esito, primaDeiLivelli);
+    // an article found shows its box as valid afresh, as its decoding does
+    if (trovato)
+        m_legame.RegistraValidita(CampoRigaPreventivo::Articolo, true);
+    RicordaDecodifica(Campo::Articolo, trovato);
+    if (!trovato)
+        return esito;
+    if (esito.articolo) {
+        AbilitaLivelliArticolo(esito.articolo->letto.ConGruppiLivelli(), livelliCambiati);
+        m_prezzi.MostraDispGiac();
+    } else {
+        DopoLaRigaManuale();
+    }
+    DopoArticoloMostrato(esito.articolo ? esito.articolo->livelli : std::nullopt);
+    return esito;
+}
+
+void ArticoloNellaFinestra::PrimaDellaRigaManuale() {
     m_ui.label1.value(Etichetta::ArticoloManuale)->show();
     m_ui.label1.value(Etichetta::DescrizioneModificata)->hide();
     AbilDescArt(true);
     m_ui.label1.value(Etichetta::Raee)->hide();
     m_ui.Testo(Campo::Descrizione)->setText(m_ui.Testo(Campo::DescrizioneModificata)->text());
     m_ui.lab.value(Dato::PezziConf)->clear();
-    CaricaArticolo(articolo, [pbRicArt](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
-        caricamento.Manuale(riga, pbRicArt);
-    });
+}
+
+void ArticoloNellaFinestra::DopoLaRigaManuale() {
     m_ui.lab.value(Dato::Disponibilita)->clear();
     m_ui.lab.value(Dato::Giacenza)->clear();
     m_ui.label1.value(Etichetta::GiacenzaNegativa)->hide();
@@ -131,67 +186,39 @@ void ArticoloNellaFinestra::MostraArticoloManuale(const ArticoloRiga& articolo, 
         PulsantiLivelli(false);
 }
 
-bool ArticoloNellaFinestra::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp,
-                                                     bool pbMostraLiv, LivelliDaCodice& livelli) {
+void ArticoloNellaFinestra::MostraLetto(const ArticoloLetto& letto, const QString& pezzi) {
+    m_valori.iva = letto.iva;
+    m_ui.lab.value(Dato::PezziConf)->setText(pezzi);
+    m_ui.label1.value(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(letto.raee)));
+}
+
+void ArticoloNellaFinestra::MostraArticoloManuale(const ArticoloRiga& articolo) {
+    ArticoloDecodificato(true);
+    PrimaDellaRigaManuale();
+    CaricaArticolo(articolo, [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
+        caricamento.Manuale(riga, false);
+    });
+    DopoLaRigaManuale();
+}
+
+void ArticoloNellaFinestra::MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbMostraLiv) {
     m_ui.label1.value(Etichetta::ArticoloManuale)->hide();
     AbilDescArt(false);
-    QVariant colonne;
-    if (!DecodificaArticolo(articolo, pbRicArt, pbHelp, colonne, livelli))
-        return false;
+    // the stored row's code decoded: the columns stay empty for a code that does not exist
+    QVariant colonne = articolo.Colonne();
+    ArticoloDecodificato(util::DecodCodice(QStringLiteral("Articolo"), m_ui.Testo(Campo::Articolo),
+                                           m_ui.Testo(Campo::Descrizione), QVariant(), 0, 0, QString(), &colonne)
+                             .toInt() == -1);
     const ArticoloLetto letto = articolo.DaColonne(colonne);
-    MostraDescrizioneArticolo(articolo, letto, pbRicArt);
-    m_valori.iva = letto.iva;
-    m_ui.lab.value(Dato::PezziConf)->setText(ArticoloRiga::PezziConfezione(letto, m_valori.divisorePezziConfezione));
-    m_ui.label1.value(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(letto.raee)));
-    CaricaArticolo(articolo, [&letto, pbRicArt](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
-        caricamento.Codificato(riga, letto, pbRicArt);
+    MostraDescrizioneArticolo(articolo, letto);
+    MostraLetto(letto, ArticoloRiga::PezziConfezione(letto, m_valori.divisorePezziConfezione));
+    CaricaArticolo(articolo, [&letto](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
+        caricamento.Codificato(riga, letto, false);
     });
     AbilitaLivelliArticolo(letto.ConGruppiLivelli(), pbMostraLiv);
     // Stock only for an article that exists.
     if (!m_legame.Validita().InErrore(CampoRigaPreventivo::Articolo))
         m_prezzi.MostraDispGiac();
-    return true;
-}
-
-bool ArticoloNellaFinestra::DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp,
-                                               QVariant& colonne, LivelliDaCodice& livelli) {
-    const auto& g = shell::globali();
-    const QStringList nomi = articolo.Colonne();
-    colonne = nomi;
-    // Typed code or barcode; a composite barcode of a level article while inserting.
-    bool trovato = false;
-    if (pbRicArt && !pbHelp) {
-        trovato = util::DecodCodice(QStringLiteral("ArticoloCod"), m_ui.Testo(Campo::Articolo),
-                                    m_ui.Testo(Campo::Descrizione), QVariant(g.giRicCodBar), 0, 0, QString(), &colonne)
-                      .toInt() == -1;
-        ArticoloDecodificato(trovato);
-        if (trovato) {
-            m_ui.Testo(Campo::Articolo)->setText(ArticoloRiga::CodiceDaColonne(colonne));
-        } else {
-            const GestPaginaRighe* ctrl = m_f.ControllerRighe();
-            const bool inInserimento =
-                (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) || !m_ui.picLivelli->isHidden();
-            if (!util::UgualeA(g.gsGesTaglie, "S") || g.giRicCodBar != 1 || !inInserimento)
-                return false;
-            QString codice = m_ui.Testo(Campo::Articolo)->text();
-            QString descrizione;
-            if (!DecodCodBarLiv(m_c.oiCodBarLunArt, codice, descrizione, livelli.livello1, livelli.descrizione1,
-                                livelli.livello2, livelli.descrizione2))
-                return false;
-            m_ui.Testo(Campo::Articolo)->setText(codice);
-            ArticoloDecodificato(true);
-            m_ui.Testo(Campo::Descrizione)->setText(descrizione);
-            colonne = nomi;
-            livelli.trovati = true;
-        }
-    }
-    // Plain decoding: fills the columns (empty for a code that does not exist).
-    if (!trovato) {
-        const QVariant esito = util::DecodCodice(QStringLiteral("Articolo"), m_ui.Testo(Campo::Articolo),
-                                                 m_ui.Testo(Campo::Descrizione), QVariant(), 0, 0, QString(), &colonne);
-        ArticoloDecodificato(esito.toInt() == -1);
-    }
-    return true;
 }
 
 void ArticoloNellaFinestra::ArticoloDecodificato(bool trovato) {
@@ -199,16 +226,13 @@ void ArticoloNellaFinestra::ArticoloDecodificato(bool trovato) {
     RicordaDecodifica(Campo::Articolo, trovato);
 }
 
-void ArticoloNellaFinestra::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto,
-                                                      bool pbRicArt) {
+void ArticoloNellaFinestra::MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto) {
     const UtilGenerali& u = ggUtil();
     m_ui.Testo(Campo::Descrizione)
         ->setText(articolo.DescrizioneConClassi(m_ui.Testo(Campo::Descrizione)->text(), letto));
     // The row's own description, when it has one, is what a shown row displays.
     m_ricordato.descrizione = m_ui.Testo(Campo::Descrizione)->text();
-    if (pbRicArt)
-        m_ui.Testo(Campo::DescrizioneModificata)->clear();
-    else if (!u.EVuoto(m_ui.Testo(Campo::DescrizioneModificata)))
+    if (!u.EVuoto(m_ui.Testo(Campo::DescrizioneModificata)))
         m_ui.Testo(Campo::Descrizione)->setText(m_ui.Testo(Campo::DescrizioneModificata)->text());
     m_ui.label1.value(Etichetta::DescrizioneModificata)
         ->setVisible(!u.EVuoto(m_ui.Testo(Campo::DescrizioneModificata)));
@@ -228,7 +252,10 @@ void ArticoloNellaFinestra::AbilitaLivelliArticolo(bool conGruppiLivelli, bool p
     m_f.MostraLivelliDellArticolo(false, pbMostraLiv);
 }
 
-void ArticoloNellaFinestra::DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli) {
+void ArticoloNellaFinestra::DopoArticoloMostrato(const std::optional<LivelliCodiceBarre>& livelli) {
+    // A double click on another row waited for this row to be shown before opening its levels.
+    if (m_f.StatoTimer() == StatoDifferito::AttendeArticolo)
+        m_f.AvviaTimer(StatoDifferito::LivelliDopoArticolo);
     // From here a failure stops nothing: the shown row's number, then the levels of a composite barcode.
     // the active box's text becomes its text at focus, so that leaving it unchanged loads nothing again
     Ignora([&] {
@@ -237,22 +264,16 @@ void ArticoloNellaFinestra::DopoArticoloMostrato(const ArticoloRiga& articolo, c
             m_valori.valoriPrecedenti[attivo] = UtilGenerali::TestoControllo(m_ui.txt.value(attivo));
     });
     Ignora([&] { m_valori.rigaArticolo = ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true); });
-    if (!livelli.trovati)
+    if (!livelli)
         return;
     Ignora([&] {
-        const RigaPreventivo prima = m_legame.Leggi();
-        RigaPreventivo riga = prima;
-        ArticoloRiga::LivelliDelCodice(riga, livelli.livello1, livelli.livello2);
-        m_legame.Scrivi(riga, prima);
-        m_ui.lab.value(Dato::DescLivello1)->setText(livelli.descrizione1);
-        m_ui.lab.value(Dato::DescLivello2)->setText(livelli.descrizione2);
+        const RigaPreventivo& riga = m_legame.Riga().Riga();
+        m_legame.MostraCampo(Campo::Livello1, riga);
+        m_legame.MostraCampo(Campo::Livello2, riga);
+        m_ui.lab.value(Dato::DescLivello1)->setText(livelli->descrizione1);
+        m_ui.lab.value(Dato::DescLivello2)->setText(livelli->descrizione2);
     });
     Ignora([&] { m_prezzi.MostraDispGiac(); });
-    Ignora([&] {
-        CaricaArticolo(articolo, [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
-            caricamento.PrezzaDaiLivelli(riga);
-        });
-    });
 }
 
 } // namespace quote_rows

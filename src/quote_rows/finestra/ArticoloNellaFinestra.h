@@ -80,11 +80,16 @@ public:
     bool GiaMostrato() const { return m_miArtMostrato == 1; }
 
     // Brings the row's article into the window. Typed mode (pbRicArt true: the code was just typed, scanned or
-    // chosen; pbHelp true when it was chosen in the lookup) fills the row's fields from the article and prices
-    // the row; shown mode refreshes only the window variables and the displays of a stored row. A code that
-    // exists neither as article nor as barcode changes nothing else in typed mode. pbMostraLiv tells the level
-    // locks that the article changed. Descriptive and command rows are left alone. Errors reach the caller.
+    // chosen; pbHelp true when it was chosen in the lookup) is DigitaArticolo on the box's code; shown mode
+    // refreshes only the window variables and the displays of a stored row. pbMostraLiv tells the level locks that
+    // the article changed. Descriptive and command rows are left alone. Errors reach the caller.
     void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv);
+    // The article's code `testo` typed, scanned or chosen (`dallAiuto`: in the lookup, so no barcode) worked on the
+    // row under edit, which loads and prices the article, and the window's displays of it: the description and its
+    // mark, the pieces per pack, the RAEE mark, the level panel and buttons (`livelliCambiati`: the article
+    // changed), the stock, the levels a composite barcode named. A code that names no article changes nothing
+    // else and shows as one that does not exist. `memorizzata`: the row is already stored.
+    EsitoPasso DigitaArticolo(const QString& testo, bool dallAiuto, bool livelliCambiati, bool memorizzata);
     // Unit and conversion factor are required for a row with an article (pbAbil false), not for a manual one.
     void AbilDescArt(bool pbAbil);
     // The article's loading on the row model, with the header values it reads.
@@ -100,8 +105,8 @@ public:
     // A value the program enters into a field (a file line, a RAEE companion row): the box's text stands for the text
     // before.
     EsitoPasso DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo, bool memorizzata);
-    // What the row's work reads of the quote for one step.
-    LavoroRiga Lavoro(bool memorizzata) const;
+    // What the row's work reads of the quote for one step (`dallAiuto`: an article's code chosen in the lookup).
+    LavoroRiga Lavoro(bool memorizzata, bool dallAiuto = false) const;
 
     // The decodings of the row's VAT code, unit, revenue account (pbModif: the account was changed, its cost
     // centre is proposed) and cost centre.
@@ -119,29 +124,31 @@ public:
     std::optional<util::CodiceInesistente> CodiceDaCorreggere();
 
 private:
-    // The levels a composite barcode named, given to the row once it is shown.
-    struct LivelliDaCodice {
-        bool trovati = false;
-        QString livello1, descrizione1, livello2, descrizione2;
-    };
-    void MostraArticoloManuale(const ArticoloRiga& articolo, bool pbRicArt);
-    // False when the typed code names no article and the row stays as it was.
-    bool MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, bool pbMostraLiv,
-                                  LivelliDaCodice& livelli);
-    // Decodes the article box (the lookup list may open): false when a typed code names neither an article nor
-    // a composite barcode that the row may take.
-    bool DecodificaArticolo(const ArticoloRiga& articolo, bool pbRicArt, bool pbHelp, QVariant& colonne,
-                            LivelliDaCodice& livelli);
+    bool RigaConArticolo() const;
+    // The article box of a row without article, and the stock beside it, before and after its loading.
+    void PrimaDellaRigaManuale();
+    void DopoLaRigaManuale();
+    // The article's description, VAT code, pieces per pack and RAEE mark beside the row.
+    void MostraLetto(const ArticoloLetto& letto, const QString& pezzi);
+    // Shown mode: the row's article decoded and shown as stored.
+    void MostraArticoloManuale(const ArticoloRiga& articolo);
+    void MostraArticoloCodificato(const ArticoloRiga& articolo, bool pbMostraLiv);
     // The article box's decoding: its validity, and its code remembered when it does not exist.
     void ArticoloDecodificato(bool trovato);
-    void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto, bool pbRicArt);
+    void MostraDescrizioneArticolo(const ArticoloRiga& articolo, const ArticoloLetto& letto);
     void AbilitaLivelliArticolo(bool conGruppiLivelli, bool pbMostraLiv);
-    void DopoArticoloMostrato(const ArticoloRiga& articolo, const LivelliDaCodice& livelli);
+    // Once the article is shown: the deferred level step a double click left waiting, the text at focus, the
+    // shown row's number, the descriptions of the levels a composite barcode named and their stock.
+    void DopoArticoloMostrato(const std::optional<LivelliCodiceBarre>& livelli);
     void PulsantiLivelli(bool abilitati);
     bool InConsultazione() const;
+    QuotaCaricamento QuotaArticolo() const;
+    // A text typed into field `campo` of the row under edit, its questions answered with the window's dialogs.
+    EsitoPasso DigitaSullaRiga(CampoRigaPreventivo campo, const QString& testo, const LavoroRiga& lavoro);
+    // How a typed article code is looked up in the window's state.
+    RicercaArticolo Ricerca(bool dallAiuto) const;
     // One step of the article's loading, or one decoding, on the row model read from the fields, its questions
     // answered with the window's dialogs, then shown in the fields once.
-    QuotaCaricamento QuotaArticolo() const;
     void CaricaArticolo(const ArticoloRiga& articolo,
                         const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo);
     void DecodificaSullaRiga(

@@ -12,6 +12,8 @@
 #include "Confronti.h"
 #include "ControlliRighe.h"
 #include "Decodifica.h"
+#include "GestPaginaRighe.h"
+#include "Globali.h"
 #include "frmMsgCom.h"
 #include "PrezziNeiCampi.h"
 #include "UtilGenerali.h"
@@ -50,6 +52,14 @@ public:
     }
 
     std::optional<QString> CodiceScelto(CampoRigaPreventivo campo, const QString& codice) override {
+        // an article's lookup list shows its choice's description in the description box
+        if (campo == CampoRigaPreventivo::Articolo) {
+            QLineEdit* box = m_ui.Testo(Campo::Articolo);
+            box->setText(codice);
+            if (util::DecodCodice(QStringLiteral("Articolo"), box, m_ui.Testo(Campo::Descrizione)).toInt() != -1)
+                return std::nullopt;
+            return box->text();
+        }
         for (const auto& c : kCodiciDecodificati) {
             if (c.campo != campo)
                 continue;
@@ -74,17 +84,35 @@ QuotaCaricamento ArticoloNellaFinestra::QuotaArticolo() const {
             m_ui.Testo(Campo::Listino)->text(), QVariant(m_c.osDataRif), quote_header::valoriTestata().gsQtaDef};
 }
 
-LavoroRiga ArticoloNellaFinestra::Lavoro(bool memorizzata) const {
-    return {ArticoloDellaRiga(), m_prezzi.QuotaPrezzi(), QuotaArticolo(), m_valori.divisorePezziConfezione,
-            memorizzata};
+RicercaArticolo ArticoloNellaFinestra::Ricerca(bool dallAiuto) const {
+    if (dallAiuto)
+        return {};
+    const auto& g = shell::globali();
+    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    // a composite barcode is read into a new row, or a row whose level panel shows
+    const bool inInserimento =
+        (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) || !m_ui.picLivelli->isHidden();
+    return {g.giRicCodBar, util::UgualeA(g.gsGesTaglie, "S") && g.giRicCodBar == 1 && inInserimento,
+            m_c.oiCodBarLunArt};
+}
+
+LavoroRiga ArticoloNellaFinestra::Lavoro(bool memorizzata, bool dallAiuto) const {
+    LavoroRiga lavoro{ArticoloDellaRiga(), m_prezzi.QuotaPrezzi(), QuotaArticolo(), m_valori.divisorePezziConfezione,
+                      memorizzata};
+    lavoro.ricerca = Ricerca(dallAiuto);
+    return lavoro;
+}
+
+EsitoPasso ArticoloNellaFinestra::DigitaSullaRiga(CampoRigaPreventivo campo, const QString& testo,
+                                                  const LavoroRiga& lavoro) {
+    DomandeDellaFinestra domande(m_ui);
+    return m_legame.Riga().Digita(campo, testo, lavoro, domande);
 }
 
 EsitoPasso ArticoloNellaFinestra::DigitaNellaRiga(int indice, const QString& testo, const QString& testoPrima,
                                                   bool memorizzata) {
-    DomandeDellaFinestra domande(m_ui);
     const RigaPreventivo prima = m_legame.LeggiPrimaDi(indice, testoPrima);
-    const EsitoPasso esito =
-        m_legame.Riga().Digita(ValiditaRigaSuiCampi::CampoDelBox(indice), testo, Lavoro(memorizzata), domande);
+    const EsitoPasso esito = DigitaSullaRiga(ValiditaRigaSuiCampi::CampoDelBox(indice), testo, Lavoro(memorizzata));
     util::MostraMessaggi(esito.messaggi);
     m_legame.MostraPasso(esito, prima);
     return esito;

@@ -42,16 +42,11 @@ LavoroRiga RaeeNellaFinestra::Lavoro() const {
 }
 
 void RaeeNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) {
-    if (campo == CampoRigaPreventivo::Articolo) {
-        // the article's code is the row's own value, which the binding leaves to whoever enters it; the window's
-        // article loading then fills and prices the row under edit and shows the article beside it
-        RigaPreventivo riga = m_legame.Leggi();
-        riga.articolo = testo;
-        m_legame.MostraCampo(Campo::Articolo, riga);
-        m_articolo.MostraArticolo(true, false, true);
-    } else {
+    // the companion row is a new row: its article loads afresh and shows beside the row
+    if (campo == CampoRigaPreventivo::Articolo)
+        m_articolo.DigitaArticolo(testo, false, true, false);
+    else
         m_articolo.DigitaNellaRiga(campo, testo, false);
-    }
     RinnovaTestoAlFuoco(m_ui, m_valoriPrecedenti);
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <optional>
 
 #include "ArticoloRiga.h"
 #include "CaricamentoArticolo.h"
@@ -13,16 +14,43 @@
 
 namespace quote_rows {
 
+// How a typed article code is looked up: among the articles' barcodes before their codes, and, when neither has
+// it, as a composite barcode whose first `lunghezzaArticolo` characters name the article and the rest its levels.
+struct RicercaArticolo {
+    int codiceBarre = 0; // the barcode search mode; 0 for none
+    bool codiceBarreLivelli = false;
+    int lunghezzaArticolo = 0;
+};
+
+// The levels a composite barcode named, with their descriptions.
+struct LivelliCodiceBarre {
+    QString livello1, descrizione1, livello2, descrizione2;
+};
+
+// The article a typed code names: its record, its description, and the levels a composite barcode named.
+struct ArticoloDelCodice {
+    ArticoloLetto letto;
+    QString descrizione;
+    std::optional<LivelliCodiceBarre> livelli;
+};
+
 // What the row's work reads of its quote for one step: the article's loading with the header it reads, the
-// pricing, the divisor of the article's pieces per pack, and whether the row is already stored (its quantity may
-// then not fall to what was processed).
+// pricing, the divisor of the article's pieces per pack, whether the row is already stored (its quantity may
+// then not fall to what was processed), and how a typed article code is looked up.
 struct LavoroRiga {
     ArticoloRiga articolo;
     PrezziQuota prezzi;
     QuotaCaricamento caricamento;
     double divisorePezziConfezione = 0;
     bool memorizzata = false;
+    RicercaArticolo ricerca = {};
 };
+
+// The article `codice` names, looked up as `ricerca` says (inactive articles left out where the user asks so); a
+// code that names none goes to the lookup list through `domande`, and the code chosen there is read as an
+// article's code. Nothing when no article is found. Database faults are thrown.
+std::optional<ArticoloDelCodice> TrovaArticolo(const ArticoloRiga& articolo, const QString& codice,
+                                               const RicercaArticolo& ricerca, RicercaCodiciRiga& domande);
 
 // What a step on the row under edit tells its caller: the messages for the user in the order they came, the fields
 // whose value changed, each field refused with its reason, and what the step found out about the article.
@@ -32,6 +60,9 @@ struct EsitoPasso {
     QMap<CampoRigaPreventivo, QString> rifiuti;
     bool articoloALivelli = false; // the article's quantities and prices are on its level rows
     bool rigaRaee = false;         // the article brings a RAEE companion row
+    // The article a typed code loaded, and its pieces per pack as the row shows them ("" for a manual row).
+    std::optional<ArticoloDelCodice> articolo;
+    QString pezziConfezione;
 
     bool Accettato() const { return rifiuti.isEmpty(); }
     bool Cambiato(CampoRigaPreventivo campo) const { return cambiati.contains(campo); }

@@ -187,8 +187,9 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
     }
 }
 
-// The article typed: an article that exists is loaded and priced, a blank code makes a manual row; a code that
-// names no article changes nothing else.
+// The article typed: an article that exists (by its barcode, its code, the lookup list's choice or a composite
+// barcode, whose levels the row then takes and is priced by) is loaded and priced, a blank code makes a manual
+// row; a code that names no article changes nothing else.
 void DigitaArticolo(const Passo& p) {
     RigaPreventivo& riga = p.riga;
     const CaricamentoArticolo caricamento(p.lavoro.articolo, p.lavoro.prezzi, p.lavoro.caricamento, p.domande);
@@ -199,19 +200,26 @@ void DigitaArticolo(const Passo& p) {
         caricamento.Manuale(riga, true);
         return;
     }
-    ArticoloLetto letto;
-    QString descrizione;
-    if (!p.lavoro.articolo.Leggi(riga.articolo.trimmed(), letto, descrizione)) {
+    const std::optional<ArticoloDelCodice> trovato =
+        TrovaArticolo(p.lavoro.articolo, riga.articolo.trimmed(), p.lavoro.ricerca, p.domande);
+    if (!trovato) {
         Rifiuta(riga, Campo::Articolo, QStringLiteral("Codice Articolo non valido"));
         return;
     }
+    const ArticoloLetto& letto = trovato->letto;
     riga.validita.Pulisci(Campo::Articolo);
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     riga.articolo = letto.articolo;
-    riga.descrizione = p.lavoro.articolo.DescrizioneConClassi(descrizione, letto);
+    riga.descrizione = p.lavoro.articolo.DescrizioneConClassi(trovato->descrizione, letto);
     riga.ricordato.descrizione = riga.descrizione;
-    riga.pezziConfezione = Valore(ArticoloRiga::PezziConfezione(letto, p.lavoro.divisorePezziConfezione));
+    p.esito.pezziConfezione = ArticoloRiga::PezziConfezione(letto, p.lavoro.divisorePezziConfezione);
+    riga.pezziConfezione = Valore(p.esito.pezziConfezione);
     caricamento.Codificato(riga, letto, true);
+    if (const std::optional<LivelliCodiceBarre>& livelli = trovato->livelli) {
+        ArticoloRiga::LivelliDelCodice(riga, livelli->livello1, livelli->livello2);
+        caricamento.PrezzaDaiLivelli(riga);
+    }
+    p.esito.articolo = trovato;
     p.esito.articoloALivelli = p.lavoro.articolo.ConLivelli(letto);
     p.esito.rigaRaee = !TestoVuoto(letto.raee);
 }

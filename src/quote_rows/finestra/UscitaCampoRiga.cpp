@@ -171,7 +171,7 @@ void UscitaCampoRiga::LasciaArticolo(const QString& testo, const QString& prec, 
     const bool inserisce = m_f.InInserimento();
     if (cambiato || m_f.ArticoloInErrore() || !m_f.ArticoloGiaMostrato() ||
         (TestoVuoto(testo) && !m_f.CampoAbilitato(Campo::Descrizione) && m_f.FinestraAbilitata()))
-        m_f.CaricaArticolo(m_f.AiutoArticoloAperto(), cambiato);
+        m_f.DigitaNellaRiga(Campo::Articolo, testo, prec);
     else
         m_f.MostraLivelliArticolo();
     // leaving a new code for its description goes on past it

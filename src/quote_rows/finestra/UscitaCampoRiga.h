@@ -48,12 +48,10 @@ public:
     virtual bool ArticoloInErrore() const = 0;
     virtual const ContestoDettaglio& Contesto() const = 0;
 
-    // The article: whether the window is enabled, whether the row's article was shown, whether its lookup is open;
-    // the article loaded again (typed mode), or only its level display; its decoded description.
+    // The article: whether the window is enabled, whether the row's article was shown; only its level display
+    // (the code typed is worked by DigitaNellaRiga); its decoded description.
     virtual bool FinestraAbilitata() const = 0;
     virtual bool ArticoloGiaMostrato() const = 0;
-    virtual bool AiutoArticoloAperto() const = 0;
-    virtual void CaricaArticolo(bool dallAiuto, bool cambiato) = 0;
     virtual void MostraLivelliArticolo() = 0;
     virtual QString DescrizioneDecodificata() const = 0;
     // The description box: locked to the article's, and the mark of a description changed by hand.
@@ -71,7 +69,7 @@ public:
 
     // The row's work: stock, list price, discounts and level quantity of a changed level; a text typed into box
     // `indice` of the row under edit (`prima` its text when it got the focus), worked on it and shown with the
-    // fields it refused.
+    // fields it refused (the article's code loads the article and shows it beside the row).
     virtual void RipreziaPerLivello() = 0;
     virtual EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prima) = 0;
     // A level's or used goods' code decoded into its label; the lookup list may open.

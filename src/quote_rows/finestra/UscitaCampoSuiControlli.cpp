@@ -6,6 +6,7 @@
 
 #include "AperturaFinestre.h"
 #include "ArticoloNellaFinestra.h"
+#include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliRighe.h"
 #include "FrameworkFinestre.h"
@@ -62,10 +63,6 @@ bool UscitaCampoSuiControlli::FinestraAbilitata() const {
     return m_widget.isEnabled();
 }
 
-bool UscitaCampoSuiControlli::AiutoArticoloAperto() const {
-    return m_con.ingresso.AiutoArticoloAperto();
-}
-
 // the level display of a row whose article changed, with the focus
 void UscitaCampoSuiControlli::MostraLivelliArticolo() {
     m_con.livelli.MostraLivelliRiga(true, true);
@@ -73,10 +70,6 @@ void UscitaCampoSuiControlli::MostraLivelliArticolo() {
 
 bool UscitaCampoSuiControlli::ArticoloGiaMostrato() const {
     return m_con.articolo.GiaMostrato();
-}
-
-void UscitaCampoSuiControlli::CaricaArticolo(bool dallAiuto, bool cambiato) {
-    m_con.articolo.MostraArticolo(true, dallAiuto, cambiato);
 }
 
 void UscitaCampoSuiControlli::BloccaDescrizioneArticolo() {
@@ -109,6 +102,9 @@ void UscitaCampoSuiControlli::RipreziaPerLivello() {
 }
 
 EsitoPasso UscitaCampoSuiControlli::DigitaNellaRiga(int indice, const QString& testo, const QString& prima) {
+    if (indice == Campo::Articolo)
+        return m_con.articolo.DigitaArticolo(testo, m_con.ingresso.AiutoArticoloAperto(),
+                                             !util::StessoNome(testo, prima), !InInserimento());
     return m_con.articolo.DigitaNellaRiga(indice, testo, prima, !InInserimento());
 }
 

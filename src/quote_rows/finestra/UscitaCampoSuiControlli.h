@@ -91,8 +91,6 @@ public:
 
     bool FinestraAbilitata() const override;
     bool ArticoloGiaMostrato() const override;
-    bool AiutoArticoloAperto() const override;
-    void CaricaArticolo(bool dallAiuto, bool cambiato) override;
     void MostraLivelliArticolo() override;
     QString DescrizioneDecodificata() const override { return m_ricordato.descrizione; }
     void BloccaDescrizioneArticolo() override;
@@ -106,6 +104,7 @@ public:
     void Comando(const QString& chiave) override { m_f.Comando(chiave); }
 
     void RipreziaPerLivello() override;
+    // The article's code loads the article (no barcode for one chosen in its lookup list).
     EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prima) override;
     // The decoding step of the box's code (UscitaCampoSuiControlli_decodifiche.cpp); nothing for another box.
     void DecodificaCampo(int indice) override;

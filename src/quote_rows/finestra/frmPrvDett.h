@@ -412,9 +412,9 @@ public:
     void GotTxtActive() { m_ingressoFinestra.EntraNelCampoAttivo(); }
     void LostTxtActive() { m_ingressoFinestra.LasciaCampoAttivo(); }
     // Leaving a field: its check and follow-up (UscitaCampoRiga); an invalid value keeps its text, turns red and
-    // gets a hint.
+    // gets a hint. The rows a reader file enters were typed into no box: no box is left on them.
     void txt_LostFocus(int Index) {
-        if (!m_mbInUscita)
+        if (!m_mbInUscita && !mbLetturaFile())
             m_uscitaCampo.Lascia(Index);
     }
     void MostraBeneUsato() { m_uscitaCampo.MostraBeneUsato(); }
@@ -682,11 +682,7 @@ private:
                                                                 m_legame, m_livelliFinestra, m_livelli,
                                                                 m_aperturaLivelli, m_pannelloLivelli}};
     // rows read from a file, and the closing, which stops a file being read
-    LetturaFileNellaFinestra m_letturaFile{*this,
-                                           *this,
-                                           m_ui,
-                                           m_c,
-                                           msValPrec,
+    LetturaFileNellaFinestra m_letturaFile{*this, *this, m_ui, m_c,
                                            CollaboratoriLetturaFile{*m_lettura, m_comandi, m_raee, m_livelliFinestra,
                                                                     m_aperturaLivelli, m_legame, m_articolo, m_prezzi}};
     ChiusuraNellaFinestra m_chiusuraFinestra{*this, *this, m_c, m_msCtrlAttivo, m_letturaFile};

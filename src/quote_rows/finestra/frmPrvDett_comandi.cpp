@@ -25,7 +25,8 @@ void frmPrvDett::tolCtrlRig_ButtonClick(QAction* azione) {
 std::optional<int> frmPrvDett::ControlloAttivoAlComando() {
     QWidget* attivo = QApplication::focusWidget();
     m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
-    if (m_msCtrlAttivo == QLatin1String("txt"))
+    // the rows a reader file enters were typed into no box: a command leaves none of them
+    if (m_msCtrlAttivo == QLatin1String("txt") && !LetturaDaFileInCorso())
         return util::IndiceTxt(attivo);
     return std::nullopt;
 }
@@ -34,7 +35,6 @@ void frmPrvDett::FuocoSullaGriglia() {
     if (m_c.obCodBarLostFocusSalva)
         m_mbSalvaCodBar = true;
     m_ui.dbgRiga->setFocus();
-    QCoreApplication::processEvents();
 }
 
 void frmPrvDett::PosizioneNellaGriglia(long& posizione, long& linea) const {
