@@ -92,8 +92,7 @@ class frmPrvTest : public QWidget,
                    public FinestraScadenze,
                    private FinestraCliente,
                    private FinestraMoneta,
-                   private FinestraDuplicazione,
-                   private TestataDeiCampi {
+                   private FinestraDuplicazione {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -352,10 +351,15 @@ private:
 
     // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
     // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
-    CampiSuiControlli m_campi{m_ui, *this, *this, m_piede, m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()};
+    CampiSuiControlli m_campi{
+        m_ui,
+        *this,
+        {.comando = [this](const QString& chiave) { m_comandi.ButtonComando(chiave); },
+         .decodificaCodice = [this](int indice, bool cambiato) { DecodificaCodice(indice, cambiato); }},
+        {m_pagina, m_caricamento.Gemelli(), m_piede, m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()}};
     UscitaCampoTestata m_uscitaCampo{m_campi};
-    int GemelloNascosto(int indice) const override { return m_caricamento.GemelloNascosto(indice); }
-    void DecodificaCodice(int indice, bool cambiato) override;
+    // The decoder of a code box: the decoders' table, else the window's own decoders.
+    void DecodificaCodice(int indice, bool cambiato);
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
     bool decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto = QVariant(),
                     QVariant* colonne = nullptr, const QString& filtro = QString()) {
