@@ -91,7 +91,6 @@ class frmPrvTest : public QWidget,
                    public FinestraPiede,
                    public FinestraScadenze,
                    private FinestraCliente,
-                   private FinestraMoneta,
                    private FinestraDuplicazione {
     Q_OBJECT
 public:
@@ -146,9 +145,7 @@ public:
     // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
     // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
     // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
-    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) override {
-        m_campi.MessaggioStato(testo, causa);
-    }
+    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) { m_campi.MessaggioStato(testo, causa); }
     void TogliMessaggioStato() { m_campi.TogliMessaggioStato(); }
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
@@ -275,7 +272,7 @@ public:
     // Re-queries and re-formats dbgDett for the quote whose key stands in Anno and NumRif.
     void MostraDett() override;
     // Widths, number formats and hidden price columns of the grid.
-    void FormatColDett() override;
+    void FormatColDett();
     // After a page clear: the grid shows no rows and no formatting.
     void SvuotaDett();
     // True when a personal column list orders the grid.
@@ -330,10 +327,6 @@ private:
     QLabel* AvvisoNoteCliente() const override { return m_ui.labNoteCliente; }
     bool InRicerca() override;
     QString PagamentoDocumento() const override { return msPagamentoDoc; }
-
-    // What the currency needs of the window.
-    QString MonetaListino() const override { return msMonetaListino; }
-    void MostraTotali() override { m_piede.AggTotali(false); }
 
     // The controls, laid out by their form (AspettoTestata); the window connects their events to its handlers.
     AspettoTestata m_ui;
@@ -403,7 +396,8 @@ private:
 
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
     // window's reads, the save's changes and the duplication ----
-    MonetaNellaFinestra m_moneta{m_ui, *this};
+    MonetaNellaFinestra m_moneta{
+        m_ui, [this] { FormatColDett(); }, {m_pagina, m_campi, m_decodifiche, m_piede, msMonetaListino}};
     DichiarazioneNellaFinestra m_dichiarazione{m_ui, m_cliente.Ricordato(), m_imp};
     VistaTestataDecodificata m_vista{
         m_ui, m_campi, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
