@@ -90,8 +90,7 @@ class frmPrvTest : public QWidget,
                    public FinestraSalvataggio,
                    public FinestraPiede,
                    public FinestraScadenze,
-                   private FinestraCliente,
-                   private FinestraDuplicazione {
+                   private FinestraCliente {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -279,7 +278,7 @@ public:
     bool OrdineColonnePersonale() const { return m_grigliaRighe.Personali(); }
 
     // ---- rows and expenses windows hand-over (ApriRigheSpese; the window's side in frmPrvTest_righe.cpp) ------
-    void GestDettaglio(bool pbDupl, int piModo) override { m_apriRigheSpese.GestDettaglio(pbDupl, piModo); }
+    void GestDettaglio(bool pbDupl, int piModo) { m_apriRigheSpese.GestDettaglio(pbDupl, piModo); }
     void DopoGestDettaglio(bool pbAgg, bool pbOk) override { m_apriRigheSpese.DopoGestDettaglio(pbAgg, pbOk); }
     // What the rows window reads of this window while it is open (TestataPerRighe); the rows window finds it
     // through the window registry, so the window answers for it.
@@ -315,7 +314,6 @@ public:
     // The settings read at load (the rows window and the hooks read them).
     using Impostazioni = ImpostazioniTestata;
     const Impostazioni& impostazioni() const override { return m_imp; }
-    int AnnoMag() const override { return m_caricamento.AnnoMag(); }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -403,7 +401,8 @@ private:
         m_ui, m_campi, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
     TestataPerRighe m_perRighe{m_ui, m_cliente};
     CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
-    DuplicazioneNellaFinestra m_duplicazione{m_ui, *this};
+    DuplicazioneNellaFinestra m_duplicazione{
+        m_ui, [this] { AggNonText(); }, {m_pagina, m_caricamento, m_comandi, m_apriRigheSpese}};
     DocumentoNellaFinestra m_documento{m_ui,
                                        *this,
                                        {.magCausale = msMagCausale,
