@@ -21,6 +21,10 @@ int PaginaSuRichiesta::Stato() {
     return ctrl ? ctrl->StatoPagina() : -1;
 }
 
+bool PaginaSuRichiesta::InRicerca() {
+    return Stato() == StatoScheda::Ricerca;
+}
+
 std::unique_ptr<PaginaSchedaTestata> PaginaSuRichiesta::Rilascia() {
     m_rilasciata = true;
     return std::move(m_ctrl);
