@@ -14,7 +14,9 @@
 #include "LegameTestata.h"
 #include "ListeRicerca.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
 #include "PiedeTestata.h"
+#include "RegistrazioneTestata.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -57,7 +59,7 @@ void CampiSuiControlli::MessaggioSuperato(int indice) {
 // The box's hint on the status bar; a hint of several lines (the key fields') goes on the panel's one line.
 void CampiSuiControlli::MostraSuggerimento(int indice) {
     QLineEdit* box = txt(indice);
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     QString suggerimento = box->toolTip();
     if (suggerimento.isEmpty() && ctrl) {
         const QString nome = ctrl->NomeCampoControllo(box);
@@ -133,18 +135,26 @@ QString CampiSuiControlli::ContoSenzaTrattini(int indice) const {
 }
 
 void CampiSuiControlli::MostraRitAcc() {
-    m_piede.MostraRitAcc();
+    m_c.piede.MostraRitAcc();
 }
 
 void CampiSuiControlli::MostraTotMon() {
-    m_piede.MostraTotMon();
+    m_c.piede.MostraTotMon();
 }
 
 // ---- the page controller's side of a box ----
 
+int CampiSuiControlli::GemelloNascosto(int indice) const {
+    return m_c.gemelli.Di(indice);
+}
+
+int CampiSuiControlli::StatoPagina() {
+    return m_c.pagina.Stato();
+}
+
 // The quote date as the shown quote was stored.
 QDate CampiSuiControlli::DataMemorizzata() {
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     return ggUtil().ValoreData(ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("DataRif")));
 }
 
@@ -156,7 +166,7 @@ void CampiSuiControlli::FormaDiModifica(int indice) {
         ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
         return;
     }
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     if (!ctrl)
         return;
     try {
@@ -170,7 +180,7 @@ void CampiSuiControlli::FormaDiModifica(int indice) {
 }
 
 void CampiSuiControlli::FormaDiVisualizzazione(int indice) {
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     if (!ctrl)
         return;
     try {
@@ -184,7 +194,7 @@ void CampiSuiControlli::FormaDiVisualizzazione(int indice) {
 
 // The quote typed in the number box: the page looks it up as when its key is left.
 void CampiSuiControlli::CercaNumeroDigitato() {
-    PaginaSchedaTestata* ctrl = m_testata.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
     ctrl->VerificaUscitaCampo();
     ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
@@ -201,7 +211,7 @@ QLabel* CampiSuiControlli::EtichettaDecodifica(int indice) const {
 }
 
 void CampiSuiControlli::ApriGruppo(GruppoTestata gruppo, bool aperto) {
-    m_abilitazioni.Gruppo(gruppo, aperto);
+    m_c.abilitazioni.Gruppo(gruppo, aperto);
 }
 
 void CampiSuiControlli::FuocoSu(int indice) {
@@ -209,7 +219,7 @@ void CampiSuiControlli::FuocoSu(int indice) {
 }
 
 QString CampiSuiControlli::ProvvigioneCliente(bool secondo) const {
-    return secondo ? m_cliente.msProvv2Cli : m_cliente.msProvv1Cli;
+    return secondo ? m_c.cliente.msProvv2Cli : m_c.cliente.msProvv1Cli;
 }
 
 } // namespace quote_header

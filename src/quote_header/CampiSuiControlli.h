@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "DecodificheTestata.h"
 #include "UscitaCampoTestata.h"
@@ -18,20 +19,26 @@ namespace quote_header {
 
 struct AspettoTestata;
 struct ClienteRicordato;
+struct GemelliNascosti;
 class AbilitazioniSuiControlli;
-class PaginaSchedaTestata;
+class PaginaSuRichiesta;
 class PiedeTestata;
 
-// What the header's boxes need of the window beyond its controls: the page controller and its state, a command,
-// the window's own decoding of a code and the hidden box a visible copy writes.
-class TestataDeiCampi {
-public:
-    virtual ~TestataDeiCampi() = default;
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    virtual int StatoPagina() = 0;
-    virtual void ButtonComando(const QString& psKey) = 0;
-    virtual void DecodificaCodice(int indice, bool cambiato) = 0;
-    virtual int GemelloNascosto(int indice) const = 0;
+// The window's own work a box sets off: a command word run as the user's, and the decoding of a code box (the
+// decoders' table, else the window's own decoders of the customer, the currency and the rest).
+struct DecisioniCampi {
+    std::function<void(const QString& chiave)> comando;
+    std::function<void(int indice, bool cambiato)> decodificaCodice;
+};
+
+// What the header's boxes reach besides their controls.
+struct CollaboratoriCampi {
+    PaginaSuRichiesta& pagina;      // the page controller; none once the window let it go
+    const GemelliNascosti& gemelli; // the hidden twin a visible copy writes
+    PiedeTestata& piede;
+    AbilitazioniSuiControlli& abilitazioni;
+    util::CodiciInesistenti& inesistenti; // the codes that did not decode, until mended or cleared
+    const ClienteRicordato& cliente;
 };
 
 // The header's boxes as entering and leaving them and decoding their codes reach them: their texts, states and
@@ -40,17 +47,17 @@ public:
 class CampiSuiControlli : public FinestraUscitaCampoTestata, public FinestraDecodifiche {
 public:
     // `finestra` is the window the controls of `ui` stand on.
-    CampiSuiControlli(AspettoTestata& ui, QWidget& finestra, TestataDeiCampi& testata, PiedeTestata& piede,
-                      AbilitazioniSuiControlli& abilitazioni, util::CodiciInesistenti& inesistenti,
-                      const ClienteRicordato& cliente)
-        : m_ui(ui), m_finestra(finestra), m_testata(testata), m_piede(piede), m_abilitazioni(abilitazioni),
-          m_inesistenti(inesistenti), m_cliente(cliente) {}
+    CampiSuiControlli(AspettoTestata& ui, QWidget& finestra, DecisioniCampi decisioni,
+                      const CollaboratoriCampi& collaboratori)
+        : m_ui(ui), m_finestra(finestra), m_decisioni(std::move(decisioni)), m_c(collaboratori) {}
 
     // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
     // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
     // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
     void MessaggioStato(const QString& testo, QWidget* causa = nullptr);
     void TogliMessaggioStato();
+    // The box the panel's message is about: the window for the quote as a whole, nullptr when none is shown.
+    const QWidget* CausaMessaggio() const { return m_causaMessaggio.data(); }
 
     // ---- entering and leaving a box (FinestraUscitaCampoTestata) ----
     bool HaCampo(int indice) const override;
@@ -59,7 +66,7 @@ public:
     bool CampoAbilitato(int indice) const override;
     bool CampoInErrore(int indice) const override;
     bool CampoVuoto(int indice) const override;
-    int GemelloNascosto(int indice) const override { return m_testata.GemelloNascosto(indice); }
+    int GemelloNascosto(int indice) const override;
     TestataPreventivo TestataDaiCampi() const override;
     void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) override;
     void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) override;
@@ -70,22 +77,22 @@ public:
     void Avviso(const QString& testo) override;
     void SelezionaCampo(int indice, bool evidenzia) override;
     void TogliEvidenza(int indice) override;
-    int StatoPagina() override { return m_testata.StatoPagina(); }
+    int StatoPagina() override;
     QDate DataMemorizzata() override;
     void FormaDiModifica(int indice) override;
     void FormaDiVisualizzazione(int indice) override;
     bool DataValida(int indice, QString& messaggio) override;
     QString ContoSenzaTrattini(int indice) const override;
     void CercaNumeroDigitato() override;
-    void Comando(const QString& chiave) override { m_testata.ButtonComando(chiave); }
-    void DecodificaCodice(int indice, bool cambiato) override { m_testata.DecodificaCodice(indice, cambiato); }
+    void Comando(const QString& chiave) override { m_decisioni.comando(chiave); }
+    void DecodificaCodice(int indice, bool cambiato) override { m_decisioni.decodificaCodice(indice, cambiato); }
     void MostraRitAcc() override;
     void MostraTotMon() override;
 
     // ---- the decoders' needs (FinestraDecodifiche) ----
     QLineEdit* CasellaDecodifica(int indice) const override;
     QLabel* EtichettaDecodifica(int indice) const override;
-    util::CodiciInesistenti& Inesistenti() override { return m_inesistenti; }
+    util::CodiciInesistenti& Inesistenti() override { return m_c.inesistenti; }
     void ApriGruppo(GruppoTestata gruppo, bool aperto) override;
     void FuocoSu(int indice) override;
     QString ProvvigioneCliente(bool secondo) const override;
@@ -96,11 +103,8 @@ private:
 
     AspettoTestata& m_ui;
     QWidget& m_finestra;
-    TestataDeiCampi& m_testata;
-    PiedeTestata& m_piede;
-    AbilitazioniSuiControlli& m_abilitazioni;
-    util::CodiciInesistenti& m_inesistenti; // the codes that did not decode, until mended or cleared
-    const ClienteRicordato& m_cliente;
+    DecisioniCampi m_decisioni;
+    CollaboratoriCampi m_c;
     QPointer<QWidget> m_causaMessaggio; // the box the panel's message is about; the window itself for the quote
 };
 

@@ -6,16 +6,24 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AbilitazioniSuiControlli.h"
+#include "AspettoTestata.h"
+#include "CampiSuiControlli.h"
 #include "CodiciInesistenti.h"
 #include "CodiciTasti.h"
 #include "Confronti.h"
 #include "ControlliTestata.h"
+#include "DecodificheTestata.h"
+#include "DichiarazioneNellaFinestra.h"
+#include "DocumentoNellaFinestra.h"
 #include "Globali.h"
 #include "ImpostazioniTestata.h"
 #include "ListeRicerca.h"
 #include "MenuClient.h"
+#include "PaginaSuRichiesta.h"
 #include "ParametriMenu.h"
 #include "PiedeTestata.h"
+#include "ScadenzeTestata.h"
 #include "TestataPreventivo.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
@@ -55,10 +63,10 @@ bool CaricamentoCliente::ClienteVuoto() const {
 // A quote without a customer account: the boxes show the name and address typed on it; once the code was typed
 // or changed, nothing of the last customer stays. False when nothing more is to be shown (a search).
 bool CaricamentoCliente::mostraSenzaCliente(bool pbModif) {
-    m_f.Inesistenti().Dimentica(CampoTestata::Intestatario);
+    m_c.campi.Inesistenti().Dimentica(CampoTestata::Intestatario);
     UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::Intestatario), shell::globali().glColoreSfondo);
-    m_f.AbilCliente(true);
-    if (m_f.InRicerca()) {
+    m_c.abilitazioni.Gruppo(GruppoTestata::Cliente, true);
+    if (m_c.pagina.InRicerca()) {
         impostaTesto(CampoTestata::RagSocCliVista, txt(CampoTestata::RagSocCli)->text());
         impostaTesto(CampoTestata::RagSocCli2Vista, txt(CampoTestata::RagSocCli2)->text());
         return false;
@@ -80,7 +88,7 @@ void CaricamentoCliente::CopiaClienteRegistrato() {
 
 void CaricamentoCliente::DimenticaCliente() {
     impostaTesto(CampoTestata::NotaCliente, QString());
-    m_f.AvvisoNoteCliente()->hide();
+    m_ui.labNoteCliente->hide();
     const ClienteTestata nessuno =
         ClienteTestata::Nessuno(shell::LeggiParMenuSeAttivo(QStringLiteral("Mag.ListinoPrincipale")));
     m_ricordato.msGruppoMer.clear();
@@ -89,7 +97,7 @@ void CaricamentoCliente::DimenticaCliente() {
     mostraStato(QString());
     mostraSpunteCliente(nessuno);
     RicordaCliente(nessuno);
-    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::DicIntentiEsenzione), QString());
+    ScriviEtichetta(m_ui.lab.value(EtichettaTestata::DicIntentiEsenzione), QString());
     m_ricordato.msPagamentoCli.clear();
     m_ricordato.msPagamento2Cli.clear();
 }
@@ -97,18 +105,18 @@ void CaricamentoCliente::DimenticaCliente() {
 // The header's values that a customer gives go back to their blanks and defaults, the shipping address decoded
 // before the zone and the withholding rate, the payment last.
 void CaricamentoCliente::svuotaPredefinitiCliente() {
-    const TestataPreventivo prima = m_f.TestataDaiCampi();
+    const TestataPreventivo prima = m_c.campi.TestataDaiCampi();
     TestataPreventivo dopo = prima;
     SvuotaPredefinitiCliente(dopo);
     TestataPreventivo codici = dopo;
     codici.descPers1 = prima.descPers1;
-    m_f.CampiDaTestata(codici, prima);
+    m_c.campi.CampiDaTestata(codici, prima);
     impostaTesto(CampoTestata::IvaSosp, QStringLiteral("N"));
     impostaTesto(CampoTestata::RagOrd, QStringLiteral("N"));
-    m_f.Decodifiche().Decodifica(CampoTestata::IndSped, true, false);
-    m_f.CampiDaTestata(dopo, codici);
+    m_c.decodifiche.Decodifica(CampoTestata::IndSped, true, false);
+    m_c.campi.CampiDaTestata(dopo, codici);
     impostaTesto(CampoTestata::PercRitAcc, QString());
-    m_f.Decodifiche().Decodifica(CampoTestata::Pagamento, true);
+    m_c.decodifiche.Decodifica(CampoTestata::Pagamento, true);
 }
 
 // A customer account: its identity shown from the chart of accounts, and its defaults taken when its code was
@@ -116,12 +124,12 @@ void CaricamentoCliente::svuotaPredefinitiCliente() {
 bool CaricamentoCliente::mostraDalCliente(bool pbModif) {
     for (int i = 0; i < kRigheCliente; ++i)
         impostaTesto(CampoTestata::RagSocCli + i, QString());
-    m_f.AbilCliente(false);
-    QVariant colonne = ColonneCliente(m_f.impostazioni().msClasseRegConf);
+    m_c.abilitazioni.Gruppo(GruppoTestata::Cliente, false);
+    QVariant colonne = ColonneCliente(m_c.impostazioni.msClasseRegConf);
     const bool trovato =
-        m_f.Decodifiche().DecodificaCampo(CampoTestata::Intestatario, QStringLiteral("Conto"),
-                                          txt(CampoTestata::RagSocCliVista), QStringLiteral("3"), &colonne);
-    if (m_f.InRicerca() || !trovato)
+        m_c.decodifiche.DecodificaCampo(CampoTestata::Intestatario, QStringLiteral("Conto"),
+                                        txt(CampoTestata::RagSocCliVista), QStringLiteral("3"), &colonne);
+    if (m_c.pagina.InRicerca() || !trovato)
         return false;
     const ClienteTestata cliente = ClienteDaColonne(colonne.toList());
     if (ggUtil().EVuoto(txt(CampoTestata::Tipo)))
@@ -152,19 +160,19 @@ void CaricamentoCliente::MostraIdentitaCliente(const ClienteTestata& c) {
 }
 
 void CaricamentoCliente::mostraSpunteCliente(const ClienteTestata& c) {
-    Spunta(m_f.CasellaSpunta(CasellaTestata::RaggrRicevute), c.RaggruppaRicevute());
-    Spunta(m_f.CasellaSpunta(CasellaTestata::AddebitoBolli), c.AddebitaBolli());
-    Spunta(m_f.CasellaSpunta(CasellaTestata::AddebitoSpese), c.AddebitaSpese());
+    Spunta(m_ui.che.value(CasellaTestata::RaggrRicevute), c.RaggruppaRicevute());
+    Spunta(m_ui.che.value(CasellaTestata::AddebitoBolli), c.AddebitaBolli());
+    Spunta(m_ui.che.value(CasellaTestata::AddebitoSpese), c.AddebitaSpese());
 }
 
 void CaricamentoCliente::RicordaCliente(const ClienteTestata& c) {
     m_ricordato.Ricorda(c);
     const QString rischio = PiedeTestata::ImportoDitta(c.rischio), fido = PiedeTestata::ImportoDitta(c.fido);
-    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::ClienteARischio), rischio);
-    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::Rischio), rischio);
-    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::FidoCliente), fido);
-    ScriviEtichetta(m_f.EtichettaDecodifica(EtichettaTestata::Fido), fido);
-    if (QLabel* chiuso = m_f.EtichettaDecodifica(EtichettaTestata::ContoChiuso))
+    ScriviEtichetta(m_ui.lab.value(EtichettaTestata::ClienteARischio), rischio);
+    ScriviEtichetta(m_ui.lab.value(EtichettaTestata::Rischio), rischio);
+    ScriviEtichetta(m_ui.lab.value(EtichettaTestata::FidoCliente), fido);
+    ScriviEtichetta(m_ui.lab.value(EtichettaTestata::Fido), fido);
+    if (QLabel* chiuso = m_ui.lab.value(EtichettaTestata::ContoChiuso))
         chiuso->setVisible(!ggUtil().EVuoto(c.dataChiu, TipoValore::Data));
 }
 
@@ -173,47 +181,47 @@ void CaricamentoCliente::RicordaCliente(const ClienteTestata& c) {
 // the carrier, the delivery terms, the zone and the withholding rate.
 void CaricamentoCliente::prendiPredefinitiCliente(const ClienteTestata& c) {
     RicordaCliente(c);
-    const TestataPreventivo prima = m_f.TestataDaiCampi();
+    const TestataPreventivo prima = m_c.campi.TestataDaiCampi();
     TestataPreventivo dopo = prima;
     PrendiPredefinitiCliente(dopo, c,
-                             {m_f.PagamentoDocumento(), m_f.impostazioni().msCodIvaDef,
+                             {m_c.pagamentoDocumento, m_c.impostazioni.msCodIvaDef,
                               util::StessoCodice(shell::globali().gsScoZona, QStringLiteral("S"))});
     TestataPreventivo pagamento = prima;
     pagamento.pagamento = dopo.pagamento;
-    m_f.CampiDaTestata(pagamento, prima);
-    m_f.Decodifiche().Decodifica(CampoTestata::Pagamento, true);
+    m_c.campi.CampiDaTestata(pagamento, prima);
+    m_c.decodifiche.Decodifica(CampoTestata::Pagamento, true);
     TestataPreventivo codici = dopo;
     codici.vettore = prima.vettore;
     codici.resa = prima.resa;
     codici.descPers1 = prima.descPers1;
-    m_f.CampiDaTestata(codici, pagamento);
+    m_c.campi.CampiDaTestata(codici, pagamento);
     impostaTesto(CampoTestata::IvaSosp, c.ivaSosp);
     impostaTesto(CampoTestata::RagOrd, c.ragOrd);
     if (codici.indSped != pagamento.indSped)
-        m_f.Decodifiche().Decodifica(CampoTestata::IndSped, true, false);
-    m_f.CampiDaTestata(dopo, codici);
+        m_c.decodifiche.Decodifica(CampoTestata::IndSped, true, false);
+    m_c.campi.CampiDaTestata(dopo, codici);
     impostaTesto(CampoTestata::PercRitAcc, ggUtil().FormattaValore(c.percRitAcc, QStringLiteral("#,###.^^^")));
 }
 
 // The red note of the customer shows when its note starts with the company's chosen text ("Tutti": any note);
 // without that setting the label keeps its state.
 void CaricamentoCliente::mostraAvvisoCliente(const QString& nota) {
-    const QString inizio = m_f.impostazioni().msInizioAvvisoCliente;
+    const QString inizio = m_c.impostazioni.msInizioAvvisoCliente;
     if (inizio.trimmed().isEmpty())
         return;
     const bool tutti = util::StessoCodice(inizio, QStringLiteral("Tutti")) && !nota.trimmed().isEmpty();
     const bool prefisso = nota.left(inizio.size()).compare(inizio, Qt::CaseInsensitive) == 0;
-    m_f.AvvisoNoteCliente()->setVisible(tutti || prefisso);
+    m_ui.labNoteCliente->setVisible(tutti || prefisso);
 }
 
 // The decoded codes the customer may have changed, its instalments and its declaration of intent.
 void CaricamentoCliente::mostraDecodificheCliente(bool pbCalcScad) {
-    const QString listino = m_f.QualeListino();
+    const QString listino = m_c.documento.QualeListino();
     if (!util::StessoCodice(txt(CampoTestata::Listino)->text(), listino)) {
         impostaTesto(CampoTestata::Listino, listino);
-        m_f.MostraListino(true);
+        m_decisioni.mostraListino(true);
     }
-    DecodificheTestata& decodifiche = m_f.Decodifiche();
+    DecodificheTestata& decodifiche = m_c.decodifiche;
     decodifiche.Decodifica(CampoTestata::Banca, true);
     decodifiche.Decodifica(CampoTestata::Iva, true);
     decodifiche.Decodifica(CampoTestata::Lingua, true);
@@ -221,27 +229,31 @@ void CaricamentoCliente::mostraDecodificheCliente(bool pbCalcScad) {
     decodifiche.Decodifica(CampoTestata::Agente2, true);
     decodifiche.Decodifica(CampoTestata::Vettore, true, false);
     decodifiche.Decodifica(CampoTestata::Resa, true, false);
-    m_f.AggNonText();
+    m_decisioni.aggNonText();
     if (pbCalcScad)
-        m_f.MostraScad(true);
+        m_c.scadenze.MostraScad(true);
     QLineEdit* codice = txt(CampoTestata::Intestatario);
     impostaTesto(CampoTestata::PdcDicIntenti, QString());
     UtilGenerali::ImpostaColoreSfondo(txt(CampoTestata::PdcDicIntenti), shell::globali().glColoreSfondo);
     // The customer's declarations are offered as F2 would; a customer without any has nothing to choose.
-    const ImpostazioniTestata& imp = m_f.impostazioni();
+    const ImpostazioniTestata& imp = m_c.impostazioni;
     if (imp.mbPdcDicIntenti && imp.mbDicIntentiValDef && !ClienteVuoto() && HaDichiarazioniIntenti(codice->text())) {
         int scelto = 0;
         util::PreparaHelpRicerca(QStringLiteral("PdcDicIntenti"), txt(CampoTestata::PdcDicIntenti),
-                                 m_f.EtichettaDecodifica(EtichettaTestata::DescDicIntenti), CodiciTasti::F2,
+                                 m_ui.lab.value(EtichettaTestata::DescDicIntenti), CodiciTasti::F2,
                                  ggUtil().FormattaControllo(codice, QStringLiteral("conto")), scelto);
     }
-    m_f.MostraPdcDicIntenti(true, true);
+    m_c.dichiarazione.MostraPdcDicIntenti(true, true);
 }
 
 // The country's ISO code put in front of the VAT number shown.
 void CaricamentoCliente::mostraStato(const QString& stato) {
     QLineEdit* box = txt(CampoTestata::PartIvaVista);
     box->setText(PartitaIvaConIso(CodiceIsoStato(stato), box->text()));
+}
+
+QLineEdit* CaricamentoCliente::txt(int indice) const {
+    return m_ui.txt(indice);
 }
 
 void CaricamentoCliente::impostaTesto(int indice, const QString& testo) {

@@ -1,45 +1,46 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "ClienteTestata.h"
-#include "DecodificheTestata.h"
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
 
 namespace quote_header {
 
+class AbilitazioniSuiControlli;
+class CampiSuiControlli;
+class DecodificheTestata;
+class DichiarazioneNellaFinestra;
+class DocumentoNellaFinestra;
+class PaginaSuRichiesta;
+class ScadenzeTestata;
+struct AspettoTestata;
 struct ImpostazioniTestata;
-struct TestataPreventivo;
 
 // True when the holder's box `intestatario` names no customer account (a stored quote without one shows only the
 // dashes).
 bool SenzaConto(const QLineEdit& intestatario);
 
-// What the customer's loading and the document type's display need of the header window, besides its decoders'
-// needs: the check boxes, the red note warning, the page's state, the header's values, the settings and the
-// document type's payment, and the window's own steps they set off (the price list, the flags, the instalments,
-// the declaration of intent).
-class FinestraCliente : public FinestraDecodifiche {
-public:
-    virtual QCheckBox* CasellaSpunta(int indice) const = 0;
-    virtual QLabel* AvvisoNoteCliente() const = 0;
-    // True while the page is in its search state.
-    virtual bool InRicerca() = 0;
-    virtual void AbilCliente(bool pbAbil) = 0;
-    virtual TestataPreventivo TestataDaiCampi() const = 0;
-    virtual void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) = 0;
-    virtual DecodificheTestata& Decodifiche() = 0;
-    virtual const ImpostazioniTestata& impostazioni() const = 0;
-    // The document type's payment rule ("$1", "$2", a code, or blank).
-    virtual QString PagamentoDocumento() const = 0;
-    virtual QString QualeListino() const = 0;
-    virtual void MostraListino(bool pbModif) = 0;
-    virtual void AggNonText() = 0;
-    virtual void MostraScad(bool pbMostraScad) = 0;
-    virtual void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) = 0;
+// The window's own steps that the customer's loading and the document type's display set off: the price list
+// decoded, with what the header keeps of it, and the check boxes and lists shown again from their hidden boxes.
+struct DecisioniCliente {
+    std::function<void(bool pbModif)> mostraListino;
+    std::function<void()> aggNonText;
+};
+
+// What the customer's loading reaches besides the header's controls.
+struct CollaboratoriCliente {
+    PaginaSuRichiesta& pagina; // the page's search state
+    CampiSuiControlli& campi;  // the header's values and the codes that did not decode
+    DecodificheTestata& decodifiche;
+    AbilitazioniSuiControlli& abilitazioni;  // the customer's boxes, open only without an account
+    const DocumentoNellaFinestra& documento; // the price list that applies
+    ScadenzeTestata& scadenze;
+    DichiarazioneNellaFinestra& dichiarazione;
+    const ImpostazioniTestata& impostazioni;
+    const QString& pagamentoDocumento; // the document type's payment rule ("$1", "$2", a code, or blank)
 };
 
 // The header's customer: shown from the chart of accounts when its code is decoded, and, when the code was typed
@@ -47,7 +48,8 @@ public:
 // rest). It keeps what the other parts of the header read of the customer (Ricordato).
 class CaricamentoCliente {
 public:
-    explicit CaricamentoCliente(FinestraCliente& finestra) : m_f(finestra) {}
+    CaricamentoCliente(AspettoTestata& ui, DecisioniCliente decisioni, const CollaboratoriCliente& collaboratori)
+        : m_ui(ui), m_decisioni(std::move(decisioni)), m_c(collaboratori) {}
 
     ClienteRicordato& Ricordato() { return m_ricordato; }
     const ClienteRicordato& Ricordato() const { return m_ricordato; }
@@ -76,10 +78,12 @@ private:
     void mostraAvvisoCliente(const QString& nota);
     void mostraDecodificheCliente(bool pbCalcScad);
     void mostraStato(const QString& stato);
-    QLineEdit* txt(int indice) const { return m_f.CasellaDecodifica(indice); }
+    QLineEdit* txt(int indice) const;
     void impostaTesto(int indice, const QString& testo);
 
-    FinestraCliente& m_f;
+    AspettoTestata& m_ui;
+    DecisioniCliente m_decisioni;
+    CollaboratoriCliente m_c;
     ClienteRicordato m_ricordato;
 };
 

@@ -89,9 +89,9 @@ void CaricamentoTestata::Carica() {
                           : QStringLiteral("Totale in Lire:"));
         impostaScheda();
         // The visible twins take the length of their stored boxes.
-        for (int visibile = 0; visibile < m_miTxtNascosto.size(); ++visibile)
-            if (m_miTxtNascosto[visibile] != 0)
-                m_ui.txt(visibile)->setMaxLength(m_ui.txt(m_miTxtNascosto[visibile])->maxLength());
+        for (int visibile = 0; visibile < m_gemelli.perCasella.size(); ++visibile)
+            if (const int nascosto = m_gemelli.Di(visibile); nascosto != 0)
+                m_ui.txt(visibile)->setMaxLength(m_ui.txt(nascosto)->maxLength());
         PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
         ctrl->ImpostaOpzioneCampi(0);
         ctrl->ImpostaBarraComandi(g.gsDimIcone, m_ui.barra);
@@ -116,10 +116,6 @@ void CaricamentoTestata::nienteInCorso() {
     m_c.comandi.Azzera();
     m_c.perRighe.olPosDett = -1;
     m_c.figlioAperto = FiglioTestata::Nessuno;
-}
-
-int CaricamentoTestata::GemelloNascosto(int indice) const {
-    return indice >= 0 && indice < m_miTxtNascosto.size() ? m_miTxtNascosto[indice] : 0;
 }
 
 void CaricamentoTestata::leggiImpostazioni() {
@@ -190,7 +186,7 @@ void CaricamentoTestata::impostaScheda() {
     dati.msCodIvaDef = m_c.imp.msCodIvaDef;
     RegistraCampiTestata(c, m_finestra, dati);
     m_miAnnoMag = dati.miAnnoMag;
-    m_miTxtNascosto = dati.miTxtNascosto;
+    m_gemelli.perCasella = dati.miTxtNascosto;
 
     c.ImpostaControlloNumero(m_ui.txt(CampoTestata::NumRif));
     c.ImpostaControlloData(m_ui.txt(CampoTestata::DataRif));

@@ -4,6 +4,8 @@
 #include <QVector>
 #include <memory>
 
+#include "RegistrazioneTestata.h"
+
 class FinestraLanciabile;
 class FinestraScheda;
 class QWidget;
@@ -52,8 +54,8 @@ public:
     int Esito() const { return m_miLoadOk; }
     // The stock year a new quote is numbered in.
     int AnnoMag() const { return m_miAnnoMag; }
-    // The hidden registered twin of visible box `indice`, 0 when it has none.
-    int GemelloNascosto(int indice) const;
+    // The hidden registered twins of the visible boxes.
+    const GemelliNascosti& Gemelli() const { return m_gemelli; }
     // The state label's designed background.
     long ColoreStato() const { return m_mlColoreStato; }
     // The quote list window, nullptr when none was made.
@@ -79,7 +81,7 @@ private:
     int m_miLoadOk = -1;
     long m_mlColoreStato = 0;
     int m_miAnnoMag = 0;
-    QVector<qint16> m_miTxtNascosto;
+    GemelliNascosti m_gemelli;
 };
 
 } // namespace quote_header

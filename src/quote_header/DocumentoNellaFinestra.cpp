@@ -15,6 +15,7 @@
 #include "DecodificheTestata.h"
 #include "DocumentoTestata.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
 #include "ParametriDitta.h"
 #include "ParametriMenu.h"
 #include "ScadenzeTestata.h"
@@ -41,7 +42,7 @@ void DocumentoNellaFinestra::MostraFattDoc(bool pbModif) {
                                                          &colonne, kFiltroTipo);
     if (!trovato || ggUtil().EVuoto(m_ui.txt(CampoTestata::FattDocumento)))
         return;
-    if (m_finestra.InRicerca() || !pbModif)
+    if (m_c.pagina.InRicerca() || !pbModif)
         return;
     const DocumentoTestata documento = DocumentoTestata::DaColonne(colonne.toList());
     ricorda(documento);
@@ -59,7 +60,7 @@ void DocumentoNellaFinestra::MostraFattDoc(bool pbModif) {
     const QString listino = QualeListino();
     if (!util::StessoCodice(m_ui.txt(CampoTestata::Listino)->text(), listino)) {
         m_ui.ScriviTesto(CampoTestata::Listino, listino);
-        m_finestra.MostraListino(true);
+        m_decisioni.mostraListino(true);
     }
     m_c.abilitazioni.Listino(pbModif, ggUtil().EVuoto(m_ui.txt(CampoTestata::Stato)));
     for (const auto& [indice, testo] :
@@ -67,7 +68,7 @@ void DocumentoNellaFinestra::MostraFattDoc(bool pbModif) {
         m_ui.ScriviTesto(indice, testo);
     m_c.decodifiche.Decodifica(CampoTestata::MagazzProv, true);
     ImpTilToopIntest();
-    m_finestra.AggNonText();
+    m_decisioni.aggNonText();
     m_c.scadenze.MostraScad(true);
 }
 

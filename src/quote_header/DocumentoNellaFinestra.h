@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "CaricamentoCliente.h"
+
 namespace util {
 class CodiciInesistenti;
 }
@@ -9,9 +11,8 @@ class CodiciInesistenti;
 namespace quote_header {
 
 class AbilitazioniSuiControlli;
-class CaricamentoCliente;
 class DecodificheTestata;
-class FinestraCliente;
+class PaginaSuRichiesta;
 class ScadenzeTestata;
 struct AspettoTestata;
 struct DocumentoTestata;
@@ -47,13 +48,14 @@ public:
         util::CodiciInesistenti& inesistenti;
         AbilitazioniSuiControlli& abilitazioni;
         ScadenzeTestata& scadenze;
+        PaginaSuRichiesta& pagina; // the page's search state
     };
 
-    // `finestra` is the header window as the customer's loading reaches it: the page's search state, the price
-    // list's decoding and the check boxes shown again are the same steps for the document type.
-    DocumentoNellaFinestra(AspettoTestata& ui, FinestraCliente& finestra, const ValoriDocumento& valori,
+    // `decisioni` are the window's steps the customer's loading sets off too: the price list's decoding and the
+    // check boxes shown again.
+    DocumentoNellaFinestra(AspettoTestata& ui, DecisioniCliente decisioni, const ValoriDocumento& valori,
                            const Collaboratori& collaboratori)
-        : m_ui(ui), m_finestra(finestra), m_v(valori), m_c(collaboratori) {}
+        : m_ui(ui), m_decisioni(std::move(decisioni)), m_v(valori), m_c(collaboratori) {}
 
     // The document type's code decoded; when `pbModif` (and not in a search), what it sets written on the form.
     void MostraFattDoc(bool pbModif);
@@ -73,7 +75,7 @@ private:
     void cambioDiTipo(const QString& tipoPrima);
 
     AspettoTestata& m_ui;
-    FinestraCliente& m_finestra;
+    DecisioniCliente m_decisioni;
     ValoriDocumento m_v;
     Collaboratori m_c;
 };

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "ApriRigheSpese.h"
 #include "AspettoTestata.h"
+#include "CaricamentoTestata.h"
+#include "ComandiNeiControlli.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "DuplicazionePreventivo.h"
@@ -14,6 +17,7 @@
 #include "MessaggiServizio.h"
 #include "NumerazionePreventivo.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
 #include "Transazioni.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -43,27 +47,27 @@ void DuplicazioneNellaFinestra::DopoDuplicazione(const QVariant& pvRit, const QV
 void DuplicazioneNellaFinestra::primaFase() {
     const auto& g = shell::globali();
     m_ui.txt(CampoTestata::DataRif)->setText(g.gdDataLavoro.toString(QStringLiteral("dd/MM/yyyy")));
-    m_ui.txt(CampoTestata::Anno)->setText(QString::number(m_finestra.AnnoMag()));
+    m_ui.txt(CampoTestata::Anno)->setText(QString::number(m_c.caricamento.AnnoMag()));
     RicUltNum({m_ui.txt(CampoTestata::NumRif), m_ui.txt(CampoTestata::Anno), m_ui.txt(CampoTestata::NumDoc),
                m_ui.txt(CampoTestata::DataDoc)},
               true);
     for (int indice : {CampoTestata::Stato, CampoTestata::NumDoc, CampoTestata::DataDoc, CampoTestata::Provenienza})
         m_ui.txt(indice)->clear();
-    m_finestra.AggNonText();
+    m_aggNonText();
     miDuplFase = 1;
     m_ui.timDupl->start();
 }
 
 void DuplicazioneNellaFinestra::TimDupl_Timer() {
     if (miDuplFase == 1)
-        m_finestra.ButtonComando(QStringLiteral("Duplica"));
+        m_c.comandi.ButtonComando(QStringLiteral("Duplica"));
     m_ui.timDupl->stop();
 }
 
 // Begins the transaction in which the controller writes the copied header: the header, its rows, level rows and
 // expenses and the new quote's lock are stored together by DuplRigheDett, or not at all.
 void DuplicazioneNellaFinestra::IniziaSecondaFase() {
-    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     if (!ctrl || ctrl->StatoPagina() != StatoScheda::Duplicazione)
         return;
     shell::IniziaTrans(0, true, nullptr, true, QString());
@@ -90,7 +94,7 @@ private:
 // told why.
 bool DuplicazioneNellaFinestra::DuplRigheDett() {
     const UtilGenerali& u = ggUtil();
-    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
+    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
     PaginaDellaDuplicazione pagina(ctrl);
     shell::Clessidra(true);
     const ChiavePreventivo copia{u.ValoreInteger(m_ui.txt(CampoTestata::Anno)),
@@ -106,7 +110,7 @@ bool DuplicazioneNellaFinestra::DuplRigheDett() {
         util::MostraMessaggi(messaggi);
         return false;
     }
-    m_finestra.GestDettaglio(true, ModoDettaglio::Duplicazione);
+    m_c.righe.GestDettaglio(true, ModoDettaglio::Duplicazione);
     return true;
 }
 

@@ -7,30 +7,28 @@
 
 namespace quote_header {
 
-class PaginaSchedaTestata;
+class ApriRigheSpese;
+class CaricamentoTestata;
+class ComandiNeiControlli;
+class PaginaSuRichiesta;
 struct AspettoTestata;
 
-// What the duplication needs of the header window beyond its controls.
-class FinestraDuplicazione {
-public:
-    virtual ~FinestraDuplicazione() = default;
-    // The page controller; nullptr once the window has released it.
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    // The stock year a new quote is numbered in.
-    virtual int AnnoMag() const = 0;
-    // The check boxes and lists shown again from their hidden boxes.
-    virtual void AggNonText() = 0;
-    // A command word run as the user's.
-    virtual void ButtonComando(const QString& psKey) = 0;
-    // The rows window opened on the copy (`pbDupl`: its working copy exists already).
-    virtual void GestDettaglio(bool pbDupl, int piModo) = 0;
+// What the duplication reaches besides its controls.
+struct CollaboratoriDuplicazione {
+    PaginaSuRichiesta& pagina;             // the page controller; none once the window let it go
+    const CaricamentoTestata& caricamento; // the stock year a new quote is numbered in
+    ComandiNeiControlli& comandi;          // the second phase's command, run as the user's
+    ApriRigheSpese& righe;                 // the rows window, opened on the copy
 };
 
 // Duplication of a quote from the header window: the page controller copies the header in two phases joined by
 // the one-shot timer TimDupl; the second phase copies the rows, level rows and expenses under the new key.
 class DuplicazioneNellaFinestra {
 public:
-    DuplicazioneNellaFinestra(AspettoTestata& ui, FinestraDuplicazione& finestra) : m_ui(ui), m_finestra(finestra) {}
+    // `aggNonText` shows the check boxes and lists again from their hidden boxes.
+    DuplicazioneNellaFinestra(AspettoTestata& ui, std::function<void()> aggNonText,
+                              const CollaboratoriDuplicazione& collaboratori)
+        : m_ui(ui), m_aggNonText(std::move(aggNonText)), m_c(collaboratori) {}
 
     // "Confermi duplicazione del Preventivo": on "&Si" keeps the source key (miDuplAnno, mlDuplNumRif).
     bool ConfermaDupl();
@@ -55,7 +53,8 @@ private:
     void primaFase();
 
     AspettoTestata& m_ui;
-    FinestraDuplicazione& m_finestra;
+    std::function<void()> m_aggNonText;
+    CollaboratoriDuplicazione m_c;
     std::function<void()> m_primaDiConfermare;
 };
 

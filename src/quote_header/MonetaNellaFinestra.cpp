@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "AspettoTestata.h"
+#include "CampiSuiControlli.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
@@ -16,6 +17,8 @@
 #include "Globali.h"
 #include "ListinoTestata.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
+#include "PiedeTestata.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -29,23 +32,23 @@ void MonetaNellaFinestra::MostraMoneta(bool pbModif, bool pbMostraCambio, bool p
     QLineEdit* casella = m_ui.txt(CampoTestata::Moneta);
     QVariant colonne = QStringList{QStringLiteral("NumDec"), QStringLiteral("NumDecGest"), QStringLiteral("Operatore"),
                                    QStringLiteral("Cee")};
-    if (!m_finestra.Decodifiche().DecodificaCampo(CampoTestata::Moneta, QStringLiteral("Moneta"),
-                                                  m_ui.lab.value(EtichettaTestata::DescMoneta), QVariant(), &colonne))
+    if (!m_c.decodifiche.DecodificaCampo(CampoTestata::Moneta, QStringLiteral("Moneta"),
+                                         m_ui.lab.value(EtichettaTestata::DescMoneta), QVariant(), &colonne))
         return;
-    if (m_finestra.Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
+    if (m_c.pagina.Scheda()->StatoPagina() == StatoScheda::Ricerca || !pbModif)
         return;
     const QString moneta = casella->text().trimmed();
-    if (MonetaDiversaDalListino(m_finestra.MonetaListino(), moneta))
+    if (MonetaDiversaDalListino(m_c.monetaListino, moneta))
         ValiditaCampi::SegnaErrore(casella);
 
     if (!moneta.isEmpty() && !ValiditaCampi::InErrore(casella)) {
         m_moneta = MonetaTestata::DaColonne(colonne.toList());
         if (pbMostraCambio)
             MostraCambioMoneta(pbDataOggi);
-        m_finestra.MostraTotali();
+        m_c.piede.AggTotali(false);
         // the rows grid shows its prices and amounts in the decimals of this currency from now on
         if (m_ui.dbgDett->model()) {
-            m_finestra.FormatColDett();
+            m_formattaGriglia();
             m_ui.dbgDett->viewport()->update();
         }
         if (m_moneta.CambioFisso()) {
@@ -83,13 +86,13 @@ bool MonetaNellaFinestra::CambioEListinoValidi() {
     const auto& g = shell::globali();
     auto rifiuta = [this](int indice, const QString& messaggio) {
         QLineEdit* casella = m_ui.txt(indice);
-        m_finestra.MessaggioStato(messaggio, casella);
+        m_c.campi.MessaggioStato(messaggio, casella);
         shell::frmMsgCom::msgCom(messaggio);
         ValiditaCampi::SegnaErrore(casella);
         ggFinestre().MettiFuoco(casella);
         return false;
     };
-    TestataPreventivo testata = m_finestra.TestataDaiCampi();
+    TestataPreventivo testata = m_c.campi.TestataDaiCampi();
     const QString ivato =
         IvatoListinoDaCorreggere(m_ivatoNonCongruente, testata.listino, m_ui.txt(CampoTestata::PrezziIvati)->text());
     if (!ivato.isEmpty())

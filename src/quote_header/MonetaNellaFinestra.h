@@ -1,35 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "MonetaTestata.h"
 
-class QWidget;
-
 namespace quote_header {
 
+class CampiSuiControlli;
 class DecodificheTestata;
-class PaginaSchedaTestata;
+class PaginaSuRichiesta;
+class PiedeTestata;
 struct AspettoTestata;
-struct TestataPreventivo;
 
-// What the currency's display and check need of the header window beyond its controls.
-class FinestraMoneta {
-public:
-    virtual ~FinestraMoneta() = default;
-    // The page controller; nullptr once the window has released it.
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    // `testo` in the status bar's message panel, about box `causa`.
-    virtual void MessaggioStato(const QString& testo, QWidget* causa) = 0;
-    virtual TestataPreventivo TestataDaiCampi() const = 0;
-    // The rows grid formatted again in the quote's currency.
-    virtual void FormatColDett() = 0;
-    // The currency of the header's price list (blank: none).
-    virtual QString MonetaListino() const = 0;
-    // The decoders of the code boxes.
-    virtual DecodificheTestata& Decodifiche() = 0;
-    // The footer's totals shown again in the currency's decimals.
-    virtual void MostraTotali() = 0;
+// What the currency's display and check reach besides its controls.
+struct CollaboratoriMoneta {
+    PaginaSuRichiesta& pagina; // the page controller; none once the window let it go
+    CampiSuiControlli& campi;  // the quote's values and the status bar's message
+    DecodificheTestata& decodifiche;
+    PiedeTestata& piede;          // the totals, shown again in the currency's decimals
+    const QString& monetaListino; // the currency of the header's price list (blank: none)
 };
 
 // The quote's currency and its exchange rate on the header's form: the decoded currency with its decimals and
@@ -37,7 +27,9 @@ public:
 // before a save that a rate is there when one is needed and that the price list's VAT-inclusive flag matches.
 class MonetaNellaFinestra {
 public:
-    MonetaNellaFinestra(AspettoTestata& ui, FinestraMoneta& finestra) : m_ui(ui), m_finestra(finestra) {}
+    // `formattaGriglia` formats the rows grid again in the quote's currency.
+    MonetaNellaFinestra(AspettoTestata& ui, std::function<void()> formattaGriglia, const CollaboratoriMoneta& c)
+        : m_ui(ui), m_formattaGriglia(std::move(formattaGriglia)), m_c(c) {}
 
     // The currency's code decoded; when `pbModif`, its decimals kept, the totals and the grid shown in them, the
     // rate's box opened unless the rate is fixed, and the rate read again when `pbMostraCambio`.
@@ -60,7 +52,8 @@ private:
     void abilitaCambio(bool abilitato);
 
     AspettoTestata& m_ui;
-    FinestraMoneta& m_finestra;
+    std::function<void()> m_formattaGriglia;
+    CollaboratoriMoneta m_c;
     MonetaTestata m_moneta;
     bool m_ivatoNonCongruente = false;
 };

@@ -80,8 +80,7 @@ private:
 } // namespace
 
 int OperazioniSuiControlli::StatoPagina() {
-    PaginaSchedaTestata* ctrl = m_c.pagina.Scheda();
-    return ctrl ? ctrl->StatoPagina() : -1;
+    return m_c.pagina.Stato();
 }
 
 QWidget* OperazioniSuiControlli::CampoTxt(int indice, bool appo) {

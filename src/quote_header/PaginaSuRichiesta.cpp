@@ -16,6 +16,15 @@ PaginaSchedaTestata* PaginaSuRichiesta::Scheda() {
     return m_ctrl.get();
 }
 
+int PaginaSuRichiesta::Stato() {
+    PaginaSchedaTestata* ctrl = Scheda();
+    return ctrl ? ctrl->StatoPagina() : -1;
+}
+
+bool PaginaSuRichiesta::InRicerca() {
+    return Stato() == StatoScheda::Ricerca;
+}
+
 std::unique_ptr<PaginaSchedaTestata> PaginaSuRichiesta::Rilascia() {
     m_rilasciata = true;
     return std::move(m_ctrl);

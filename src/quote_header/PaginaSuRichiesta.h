@@ -17,6 +17,10 @@ public:
 
     // The page controller; nullptr once the closing let it go.
     PaginaSchedaTestata* Scheda();
+    // The page controller's state (StatoScheda), -1 without a controller.
+    int Stato();
+    // True while the page is in its search state.
+    bool InRicerca();
     // The controller when one was made and not let go; none is made here.
     PaginaSchedaTestata* Fatta() const { return m_ctrl.get(); }
     // The controller handed over to the closing (nullptr when none was made); none is made after it.

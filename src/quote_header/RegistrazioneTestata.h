@@ -24,4 +24,11 @@ struct DatiRegistrazione {
 // throws ErroreEsecuzione 340, like any failure of the controller or of a parameter read: the load fails.
 void RegistraCampiTestata(GestPaginaScheda& ogCtrlSch, QWidget& finestra, DatiRegistrazione& dati);
 
+// The hidden registered twin of each visible text box, as the load registered them; none before the load.
+struct GemelliNascosti {
+    QVector<qint16> perCasella; // for each visible text box its hidden twin, else 0
+    // The hidden registered twin of visible box `indice`, 0 when it has none.
+    int Di(int indice) const { return indice >= 0 && indice < perCasella.size() ? perCasella[indice] : 0; }
+};
+
 } // namespace quote_header

@@ -95,10 +95,6 @@ PaginaSchedaTestata* frmPrvTest::Scheda() {
     return m_pagina.Scheda();
 }
 
-bool frmPrvTest::InRicerca() {
-    return Scheda()->StatoPagina() == StatoScheda::Ricerca;
-}
-
 void frmPrvTest::closeEvent(QCloseEvent* evento) {
     bool annulla = false;
     m_chiusura.Scarica(annulla);

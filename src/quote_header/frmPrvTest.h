@@ -73,8 +73,9 @@ struct TestiTestataRighe;
 // controller (ogCtrlSch), which calls it back before and after each operation; every command word reaches the
 // controller through ButtonComando. The load, the closing, the commands and keys, the document type, the hooks'
 // work on the controls and the child windows are the work of classes on its form; they take the controls, the page
-// controller and each other directly, and reach the window through an interface only for the window's own
-// decisions. The window forwards to them what Qt, its bases and its callers ask of it.
+// controller and each other directly, and reach the window only through a few call-backs for its own steps (a
+// command word, a code's decoding, the price list, the check boxes shown again, the grid's formats). The window
+// forwards to them what Qt, its bases and its callers ask of it.
 class frmPrvTest : public QWidget,
                    public FinestraScheda,
                    public shell::FinestraLanciabile,
@@ -89,11 +90,7 @@ class frmPrvTest : public QWidget,
                    public FinestraTestataDettaglio,
                    public FinestraSalvataggio,
                    public FinestraPiede,
-                   public FinestraScadenze,
-                   private FinestraCliente,
-                   private FinestraMoneta,
-                   private FinestraDuplicazione,
-                   private TestataDeiCampi {
+                   public FinestraScadenze {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -147,9 +144,7 @@ public:
     // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
     // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
     // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
-    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) override {
-        m_campi.MessaggioStato(testo, causa);
-    }
+    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) { m_campi.MessaggioStato(testo, causa); }
     void TogliMessaggioStato() { m_campi.TogliMessaggioStato(); }
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
@@ -157,8 +152,8 @@ public:
     void txt_LostFocus(int indice) { m_comandi.txt_LostFocus(indice); }
     // A list's choice into its hidden box; none while a command holds a box's leave step.
     void Cob_Click(int indice) { m_comandi.Cob_Click(indice); }
-    void AggNonText() override;
-    void MostraScad(bool pbMostraScad) override { m_scadenze.MostraScad(pbMostraScad); }
+    void AggNonText();
+    void MostraScad(bool pbMostraScad) { m_scadenze.MostraScad(pbMostraScad); }
     void MostraDocDestin();
     void AbilDisabVariaz(bool pbStatoEmpty, bool pbStatoNonVuoto) {
         m_operazioniSuiControlli.AbilDisabVariaz(pbStatoEmpty, pbStatoNonVuoto);
@@ -172,7 +167,7 @@ public:
     TestataPreventivo TestataDaiCampi() const override { return m_campi.TestataDaiCampi(); }
     // Writes into the boxes the texts, codes, customer lines and year that `testata` changed from `prima`; the
     // figures, dates and flags are the boxes' own to format and tick.
-    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) override {
+    void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) {
         m_campi.CampiDaTestata(testata, prima);
     }
     // The validity of `campo` shown on its box: the error colour, or the window's background when valid.
@@ -182,7 +177,6 @@ public:
     void cob_KeyDown(int indice, int& KeyCode, int Shift) { m_scelteSuiControlli.TastoGiu(indice, KeyCode, Shift); }
     // The groups of boxes the user may change (AbilitazioniSuiControlli).
     void AbilListino(bool pbModifica, bool pbStatoVuoto) { m_abilitazioni.Listino(pbModifica, pbStatoVuoto); }
-    void AbilCliente(bool pbAbil) override { m_abilitazioni.Gruppo(GruppoTestata::Cliente, pbAbil); }
     void AbilDestin(bool pbAbil) { m_abilitazioni.Gruppo(GruppoTestata::Destinazione, pbAbil); }
     void AbilVettore(bool pbAbil) { m_abilitazioni.Gruppo(GruppoTestata::Vettore, pbAbil); }
     void AbilResi(bool pbAbil) { m_abilitazioni.Gruppo(GruppoTestata::Resa, pbAbil); }
@@ -204,9 +198,6 @@ public:
     // What the header keeps of its customer (the rows, the expenses, the hooks and the checks read it).
     ClienteRicordato& Cliente() { return m_cliente.Ricordato(); }
     const ClienteRicordato& Cliente() const { return m_cliente.Ricordato(); }
-    // The price list that applies: the document type's, else the customer's, else the main one; none unless
-    // the stock causal prices at list ("L").
-    QString QualeListino() const override { return m_documento.QualeListino(); }
 
     // ---- overdue instalments (ScadenzeTestata) ---------------------------------------------------------------
     void ScadenzeVis(bool pbVis) { m_scadenze.ScadenzeVis(pbVis); }
@@ -228,7 +219,7 @@ public:
     long ColoreStato() const override { return m_caricamento.ColoreStato(); }
     void DecodDefault();
     // The decoders of the code boxes.
-    DecodificheTestata& Decodifiche() override { return m_decodifiche; }
+    DecodificheTestata& Decodifiche() { return m_decodifiche; }
 
     // ---- customer, document type, currency, whole header ---------------------------------------------------
     void MostraCliente(bool pbModif, bool pbCalcScad) { m_cliente.MostraCliente(pbModif, pbCalcScad); }
@@ -238,7 +229,7 @@ public:
     void MostraCambioMoneta(bool pbDataOggi) { m_moneta.MostraCambioMoneta(pbDataOggi); }
     // The document type (DocumentoNellaFinestra).
     void MostraFattDoc(bool pbModif) { m_documento.MostraFattDoc(pbModif); }
-    void MostraListino(bool pbModif) override;
+    void MostraListino(bool pbModif);
     void MostraPdcDicIntenti(bool pbModif, bool pbFaiHelp) override {
         m_dichiarazione.MostraPdcDicIntenti(pbModif, pbFaiHelp);
     }
@@ -276,14 +267,14 @@ public:
     // Re-queries and re-formats dbgDett for the quote whose key stands in Anno and NumRif.
     void MostraDett() override;
     // Widths, number formats and hidden price columns of the grid.
-    void FormatColDett() override;
+    void FormatColDett();
     // After a page clear: the grid shows no rows and no formatting.
     void SvuotaDett();
     // True when a personal column list orders the grid.
     bool OrdineColonnePersonale() const { return m_grigliaRighe.Personali(); }
 
     // ---- rows and expenses windows hand-over (ApriRigheSpese; the window's side in frmPrvTest_righe.cpp) ------
-    void GestDettaglio(bool pbDupl, int piModo) override { m_apriRigheSpese.GestDettaglio(pbDupl, piModo); }
+    void GestDettaglio(bool pbDupl, int piModo) { m_apriRigheSpese.GestDettaglio(pbDupl, piModo); }
     void DopoGestDettaglio(bool pbAgg, bool pbOk) override { m_apriRigheSpese.DopoGestDettaglio(pbAgg, pbOk); }
     // What the rows window reads of this window while it is open (TestataPerRighe); the rows window finds it
     // through the window registry, so the window answers for it.
@@ -319,22 +310,22 @@ public:
     // The settings read at load (the rows window and the hooks read them).
     using Impostazioni = ImpostazioniTestata;
     const Impostazioni& impostazioni() const override { return m_imp; }
-    int AnnoMag() const override { return m_caricamento.AnnoMag(); }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // the customer's loading, and what it needs of the window besides the decoders' needs (FinestraCliente)
-    CaricamentoCliente m_cliente{*this};
-    QLabel* AvvisoNoteCliente() const override { return m_ui.labNoteCliente; }
-    bool InRicerca() override;
-    QString PagamentoDocumento() const override { return msPagamentoDoc; }
-
-    // What the currency needs of the window.
-    QString MonetaListino() const override { return msMonetaListino; }
-    void MostraTotali() override { m_piede.AggTotali(false); }
+    // The window's steps that the customer's loading and the document type set off.
+    DecisioniCliente decisioniCliente() {
+        return {.mostraListino = [this](bool pbModif) { MostraListino(pbModif); },
+                .aggNonText = [this] { AggNonText(); }};
+    }
+    // the customer's loading
+    CaricamentoCliente m_cliente{m_ui,
+                                 decisioniCliente(),
+                                 {m_pagina, m_campi, m_decodifiche, m_abilitazioni, m_documento, m_scadenze,
+                                  m_dichiarazione, m_imp, msPagamentoDoc}};
 
     // The controls, laid out by their form (AspettoTestata); the window connects their events to its handlers.
     AspettoTestata m_ui;
@@ -352,22 +343,20 @@ private:
 
     // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
     // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
-    CampiSuiControlli m_campi{m_ui, *this, *this, m_piede, m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()};
+    CampiSuiControlli m_campi{
+        m_ui,
+        *this,
+        {.comando = [this](const QString& chiave) { m_comandi.ButtonComando(chiave); },
+         .decodificaCodice = [this](int indice, bool cambiato) { DecodificaCodice(indice, cambiato); }},
+        {m_pagina, m_caricamento.Gemelli(), m_piede, m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()}};
     UscitaCampoTestata m_uscitaCampo{m_campi};
-    int GemelloNascosto(int indice) const override { return m_caricamento.GemelloNascosto(indice); }
-    void DecodificaCodice(int indice, bool cambiato) override;
+    // The decoder of a code box: the decoders' table, else the window's own decoders.
+    void DecodificaCodice(int indice, bool cambiato);
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.
     bool decodifica(int indice, const QString& campo, QWidget* descrizione, const QVariant& contesto = QVariant(),
                     QVariant* colonne = nullptr, const QString& filtro = QString()) {
         return m_decodifiche.DecodificaCampo(indice, campo, descrizione, contesto, colonne, filtro);
     }
-    // What the customer's loading needs of the decoders (FinestraDecodifiche), as the boxes give it.
-    QLineEdit* CasellaDecodifica(int indice) const override { return m_campi.CasellaDecodifica(indice); }
-    QLabel* EtichettaDecodifica(int indice) const override { return m_campi.EtichettaDecodifica(indice); }
-    util::CodiciInesistenti& Inesistenti() override { return m_codiciInesistenti; }
-    void ApriGruppo(GruppoTestata gruppo, bool aperto) override { m_campi.ApriGruppo(gruppo, aperto); }
-    void FuocoSu(int indice) override { m_campi.FuocoSu(indice); }
-    QString ProvvigioneCliente(bool secondo) const override { return m_campi.ProvvigioneCliente(secondo); }
     void impostaTesto(int indice, const QString& testo) { m_campi.ScriviCampo(indice, testo); }
     bool inErrore(int indice) const { return m_campi.CampoInErrore(indice); }
     AbilitazioniSuiControlli m_abilitazioni{m_ui, msQualeImporto, msMonetaListino};
@@ -379,7 +368,6 @@ private:
     // ---- private: check boxes and lists over their hidden boxes (ScelteSuiControlli) ----
     ScelteSuiControlli m_scelteSuiControlli{m_ui, m_decodifiche};
     ScelteTestata m_scelte{m_scelteSuiControlli};
-    QCheckBox* CasellaSpunta(int indice) const override { return m_scelteSuiControlli.CasellaSpunta(indice); }
 
     // ---- private: operations (OperazioniPaginaTestata, on the controls through OperazioniSuiControlli; the
     // window's own work in frmPrvTest_operazioni*.cpp) ----
@@ -399,30 +387,33 @@ private:
 
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
     // window's reads, the save's changes and the duplication ----
-    MonetaNellaFinestra m_moneta{m_ui, *this};
+    MonetaNellaFinestra m_moneta{
+        m_ui, [this] { FormatColDett(); }, {m_pagina, m_campi, m_decodifiche, m_piede, msMonetaListino}};
     DichiarazioneNellaFinestra m_dichiarazione{m_ui, m_cliente.Ricordato(), m_imp};
     VistaTestataDecodificata m_vista{
         m_ui, m_campi, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};
     TestataPerRighe m_perRighe{m_ui, m_cliente};
     CambiNellaFinestra m_cambi{*this, {m_perRighe, m_cliente, m_salvataggio, m_imp}};
-    DuplicazioneNellaFinestra m_duplicazione{m_ui, *this};
-    DocumentoNellaFinestra m_documento{m_ui,
-                                       *this,
-                                       {.magCausale = msMagCausale,
-                                        .prezzoDDT = msPrezzoDDT,
-                                        .tabSconti = msTabSconti,
-                                        .ggScadCli = mlGgScadCli,
-                                        .segno = msSegno,
-                                        .qualeImporto = msQualeImporto,
-                                        .pagamentoDoc = msPagamentoDoc,
-                                        .doveStampoDesLung = msDoveStampoDesLung,
-                                        .regimeMargine = msRegimeMargine,
-                                        .listinoDoc = msListinoDoc,
-                                        .listIvato = msListIvato,
-                                        .monetaListino = msMonetaListino,
-                                        .listSconto = msListSconto,
-                                        .listModSconto = msListModSconto},
-                                       {m_decodifiche, m_cliente, m_codiciInesistenti, m_abilitazioni, m_scadenze}};
+    DuplicazioneNellaFinestra m_duplicazione{
+        m_ui, [this] { AggNonText(); }, {m_pagina, m_caricamento, m_comandi, m_apriRigheSpese}};
+    DocumentoNellaFinestra m_documento{
+        m_ui,
+        decisioniCliente(),
+        {.magCausale = msMagCausale,
+         .prezzoDDT = msPrezzoDDT,
+         .tabSconti = msTabSconti,
+         .ggScadCli = mlGgScadCli,
+         .segno = msSegno,
+         .qualeImporto = msQualeImporto,
+         .pagamentoDoc = msPagamentoDoc,
+         .doveStampoDesLung = msDoveStampoDesLung,
+         .regimeMargine = msRegimeMargine,
+         .listinoDoc = msListinoDoc,
+         .listIvato = msListIvato,
+         .monetaListino = msMonetaListino,
+         .listSconto = msListSconto,
+         .listModSconto = msListModSconto},
+        {m_decodifiche, m_cliente, m_codiciInesistenti, m_abilitazioni, m_scadenze, m_pagina}};
 
     // ---- private: rows grid (frmPrvTest_dettaglio.cpp) ----
     FormatoGrigliaRighe formatoGrigliaRighe();

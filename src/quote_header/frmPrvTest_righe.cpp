@@ -8,8 +8,7 @@
 namespace quote_header {
 
 int frmPrvTest::StatoPagina() {
-    PaginaSchedaTestata* ctrl = Scheda();
-    return ctrl ? ctrl->StatoPagina() : -1;
+    return m_pagina.Stato();
 }
 
 void frmPrvTest::RileggiPagina() {

@@ -2,53 +2,18 @@
 // widget: the status bar's message kept while it is about a box still in error, and the boxes a layout lacks.
 #include "CampiSuiControlli.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QWidget>
 #include <gtest/gtest.h>
 
-#include "AbilitazioniSuiControlli.h"
-#include "AspettoTestata.h"
-#include "ClienteTestata.h"
-#include "CodiciInesistenti.h"
+#include "CampiDiProva.h"
 #include "ControlliTestata.h"
-#include "PiedeTestata.h"
 #include "ValiditaCampi.h"
 
 namespace {
 
 namespace CampoTestata = quote_header::CampoTestata;
-using quote_header::CampiSuiControlli;
 
-// The window as the boxes reach it: no page controller.
-class TestataFinta : public quote_header::TestataDeiCampi, public quote_header::FinestraPiede {
-public:
-    quote_header::PaginaSchedaTestata* Scheda() override { return nullptr; }
-    int StatoPagina() override { return -1; }
-    void ButtonComando(const QString&) override {}
-    void DecodificaCodice(int, bool) override {}
-    int GemelloNascosto(int) const override { return 0; }
-    quote_header::TestataPreventivo TestataDaiCampi() const override { return {}; }
-    quote_header::DecodificheTestataRighe DecodifichePerRighe() const override { return {}; }
-    long ColoreStato() const override { return 0; }
-};
-
-class Campi : public ::testing::Test {
-protected:
-    void SetUp() override { ui.Costruisci(finestra, finestra); }
-
-    QString messaggio() const { return ui.pannelli.value(QStringLiteral("Messaggio"))->text(); }
-
-    QWidget finestra;
-    quote_header::AspettoTestata ui;
-    TestataFinta testata;
-    quote_header::PiedeTestata piede{testata};
-    QString qualeImporto, monetaListino;
-    quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
-    util::CodiciInesistenti inesistenti;
-    quote_header::ClienteRicordato cliente;
-    CampiSuiControlli campi{ui, finestra, testata, piede, abilitazioni, inesistenti, cliente};
-};
+class Campi : public ::testing::Test, protected CampiDiProva {};
 
 // Leaving a box takes the panel's message away unless it is about another box that is still in error; a message
 // about the quote as a whole goes with any box left.
@@ -78,7 +43,7 @@ TEST_F(Campi, IlMessaggioRestaFinchéLaSuaCasellaÈInErrore) {
         if (c.causaInErrore)
             ValiditaCampi::SegnaErrore(ui.txt(c.causa));
         campi.MessaggioSuperato(c.lasciata);
-        EXPECT_EQ(messaggio() == "Avviso", c.resta);
+        EXPECT_EQ(Messaggio() == "Avviso", c.resta);
     }
 }
 

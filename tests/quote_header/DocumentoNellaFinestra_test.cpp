@@ -3,107 +3,23 @@
 // without a state, the price list and payment chosen from the kept values.
 #include "DocumentoNellaFinestra.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QWidget>
 #include <gtest/gtest.h>
 
-#include "AbilitazioniSuiControlli.h"
-#include "AspettoTestata.h"
-#include "CaricamentoCliente.h"
-#include "ClienteTestata.h"
-#include "CodiciInesistenti.h"
+#include "ClienteDiProva.h"
 #include "ControlliTestata.h"
-#include "DecodificheTestata.h"
-#include "ImpostazioniTestata.h"
-#include "ScadenzeTestata.h"
 #include "TestataDecodificata.h"
-#include "TestataPreventivo.h"
 
 namespace {
 
 using namespace quote_header;
 
-// The header window as the customer's loading, the instalments and the document type reach it: the form's boxes,
-// and nothing else done.
-class FinestraFinta : public FinestraCliente, public FinestraScadenze {
-public:
-    explicit FinestraFinta(AspettoTestata& ui) : ui(ui) {}
-    QLineEdit* CasellaDecodifica(int indice) const override { return ui.txt(indice); }
-    QLabel* EtichettaDecodifica(int indice) const override { return ui.lab.value(indice); }
-    util::CodiciInesistenti& Inesistenti() override { return inesistenti; }
-    void ApriGruppo(GruppoTestata, bool) override {}
-    void FuocoSu(int) override {}
-    QString ProvvigioneCliente(bool) const override { return QString(); }
-    QCheckBox* CasellaSpunta(int indice) const override { return ui.che.value(indice); }
-    QLabel* AvvisoNoteCliente() const override { return ui.labNoteCliente; }
-    bool InRicerca() override { return false; }
-    void AbilCliente(bool) override {}
-    TestataPreventivo TestataDaiCampi() const override { return {}; }
-    void CampiDaTestata(const TestataPreventivo&, const TestataPreventivo&) override {}
-    DecodificheTestata& Decodifiche() override { return *decodifiche; }
-    const ImpostazioniTestata& impostazioni() const override { return imp; }
-    QString PagamentoDocumento() const override { return QString(); }
-    QString QualeListino() const override { return QString(); }
-    void MostraListino(bool) override { ++listiniMostrati; }
-    void AggNonText() override {}
-    void MostraScad(bool) override {}
-    void MostraPdcDicIntenti(bool, bool) override {}
-    int StatoPagina() override { return -1; }
-    long GiorniScadutoCliente() const override { return 0; }
-
-    AspettoTestata& ui;
-    util::CodiciInesistenti inesistenti;
-    DecodificheTestata* decodifiche = nullptr;
-    ImpostazioniTestata imp;
-    int listiniMostrati = 0;
-};
-
-// The values the window keeps, one string each.
-struct Valori {
-    QString magCausale, prezzoDDT, tabSconti, segno, qualeImporto, pagamentoDoc, doveStampoDesLung, regimeMargine,
-        listinoDoc, listIvato, monetaListino, listSconto, listModSconto;
-    long ggScadCli = 0;
-};
-
-class DocumentoSulModulo : public ::testing::Test {
+class DocumentoSulModulo : public ::testing::Test, protected ClienteDiProva {
 protected:
-    void SetUp() override {
-        ui.Costruisci(finestra, finestra);
-        finta.decodifiche = &decodifiche;
-    }
     bool listinoAperto() const {
         return ui.txt(CampoTestata::Listino)->isEnabled() && ui.comHlp.value(CampoTestata::Listino)->isEnabled();
     }
-
-    QWidget finestra;
-    AspettoTestata ui;
-    FinestraFinta finta{ui};
-    Valori v;
-    util::CodiciInesistenti inesistenti;
-    DecodificheTestata decodifiche{finta};
-    CaricamentoCliente cliente{finta};
-    // the price list's controls read the same kept values as the document type
-    AbilitazioniSuiControlli abilitazioni{ui, v.qualeImporto, v.monetaListino};
-    ScadenzeTestata scadenze{finta};
-    DocumentoNellaFinestra documento{ui,
-                                     finta,
-                                     {.magCausale = v.magCausale,
-                                      .prezzoDDT = v.prezzoDDT,
-                                      .tabSconti = v.tabSconti,
-                                      .ggScadCli = v.ggScadCli,
-                                      .segno = v.segno,
-                                      .qualeImporto = v.qualeImporto,
-                                      .pagamentoDoc = v.pagamentoDoc,
-                                      .doveStampoDesLung = v.doveStampoDesLung,
-                                      .regimeMargine = v.regimeMargine,
-                                      .listinoDoc = v.listinoDoc,
-                                      .listIvato = v.listIvato,
-                                      .monetaListino = v.monetaListino,
-                                      .listSconto = v.listSconto,
-                                      .listModSconto = v.listModSconto},
-                                     {decodifiche, cliente, inesistenti, abilitazioni, scadenze}};
 };
 
 // A stored quote's decoded header: how its stock causal prices and its state.
@@ -149,10 +65,10 @@ TEST_P(DecodificataSulModulo, LasciaIValoriEApreIlListinoSoloSeLoUsa) {
     EXPECT_EQ(v.listIvato, QStringLiteral("S"));
     EXPECT_EQ(v.listSconto, QStringLiteral("10+5"));
     EXPECT_EQ(v.listModSconto, QStringLiteral("A"));
-    EXPECT_EQ(v.qualeImporto, QString::fromLatin1(c.qualeImporto));
+    EXPECT_EQ(qualeImporto, QString::fromLatin1(c.qualeImporto));
     EXPECT_EQ(v.pagamentoDoc, QStringLiteral("$2"));
     EXPECT_EQ(v.ggScadCli, 30);
-    EXPECT_EQ(v.monetaListino, QString::fromLatin1(c.monetaTenuta));
+    EXPECT_EQ(monetaListino, QString::fromLatin1(c.monetaTenuta));
     EXPECT_EQ(listinoAperto(), c.listinoAperto);
 }
 
@@ -173,9 +89,9 @@ TEST_F(DocumentoSulModulo, IlListinoDalDocumentoPoiDalCliente) {
         const char* atteso;
     };
     for (const Caso& c : {Caso{"L", "LD", "LC", "LD"}, Caso{"L", "", "LC", "LC"}, Caso{"C", "LD", "LC", ""}}) {
-        v.qualeImporto = QString::fromLatin1(c.qualeImporto);
+        qualeImporto = QString::fromLatin1(c.qualeImporto);
         v.listinoDoc = QString::fromLatin1(c.documento);
-        cliente.Ricordato().msListinoCli = QString::fromLatin1(c.cliente);
+        caricamento.Ricordato().msListinoCli = QString::fromLatin1(c.cliente);
         EXPECT_EQ(documento.QualeListino(), QString::fromLatin1(c.atteso))
             << c.qualeImporto << " " << c.documento << " " << c.cliente;
     }
