@@ -15,6 +15,7 @@
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
 #include "ControllerRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
@@ -97,9 +98,6 @@ class frmPrvDett : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
                    public FinestraPerLetturaFile,
-                   public FinestraPerNotaLingua,
-                   public FinestraPerCompetenza,
-                   public FinestraPerOrdini,
                    public FinestraRigheLivelli,
                    public FinestraConRaee,
                    public FinestraConIncolla,
@@ -181,8 +179,8 @@ public:
         m_blocchi.Modo(valore);
     }
     // The rows controller, created on first use; nullptr once the close released it.
-    GestPaginaRighe* Controller() override;
-    util::ControllerFinestra* ogCtrlRig() override;
+    GestPaginaRighe* Controller() override { return m_ctrl.Controller(); }
+    util::ControllerFinestra* ogCtrlRig() override { return m_ctrl.Finestra(); }
 
     // ---- entry order and grid columns (OrdineRighe; frmPrvDett_ordine.cpp) ------------------------------
     void DettOrdIns();
@@ -303,8 +301,6 @@ public:
     // The bar-code reader, the language note and what the row's fields show beside them.
     void LeggiDaFileBarCode() { m_lettura->LeggiDaFileBarCode(); }
     void ChiediNotaLingua() override { m_notaFinestra.Chiedi(); }
-    // FinestraPerNotaLingua: the row's lists follow the note written (TipiRiga).
-    void MostraCodificati() override { AggNonText(); }
     bool ArticoloConLivelli() const override;
     // The decodings of the row's codes (ArticoloNellaFinestra).
     void MostraIva() { m_articolo.MostraIva(); }
@@ -414,7 +410,7 @@ public:
     // Leaving a field: its check and follow-up (UscitaCampoRiga); an invalid value keeps its text, turns red and
     // gets a hint.
     void txt_LostFocus(int Index) {
-        if (!m_mbInUscita)
+        if (!m_ctrl.InChiusura())
             m_uscitaCampo.Lascia(Index);
     }
     void MostraBeneUsato() { m_uscitaCampo.MostraBeneUsato(); }
@@ -434,7 +430,7 @@ private:
                                     m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia, m_tastiControlli}};
     // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
     // article's display and the row's pricing need of the window.
-    GestPaginaRighe* ControllerRighe() const override { return m_ctrl.get(); }
+    GestPaginaRighe* ControllerRighe() const override { return m_ctrl.Fatto(); }
     void MostraLivelliDellArticolo(bool fuoco, bool cambiato) override { DisabSeLivelli(fuoco, cambiato); }
     void AbilitaCreaLivelli() override { AbilLivelliCrea(); }
     void ObbligatoriConArticolo(bool obbligatori) override { NoObblManuale(obbligatori); }
@@ -466,7 +462,7 @@ private:
     QWidget* Casella(int indice) const override { return CampoTxt(indice); }
     QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
     QLabel* EtichettaDato(int indice) const override { return lab(indice); }
-    bool InChiusura() const override { return m_mbInUscita; }
+    bool InChiusura() const override { return m_ctrl.InChiusura(); }
     QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
     double PercentualeIvaRiga() const override { return odPercIva; }
     // Entering a field and its keys (IngressoCampoRiga) on the controls, and the focus steps of the active box.
@@ -633,21 +629,21 @@ private:
     void EntraNelCampoAttivo() override { GotTxtActive(); }
 
     // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): FinestraDaChiudere
-    void SegnaInChiusura() override { m_mbInUscita = true; }
+    void SegnaInChiusura() override { m_ctrl.SegnaInChiusura(); }
     void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
     // (the deferred steps ask it too)
-    bool ConController() const override { return m_ctrl != nullptr; }
+    bool ConController() const override { return m_ctrl.Fatto() != nullptr; }
     void RilasciaController() override;
     FinestraTestataRighe* TestataRighe() const override { return testata(); }
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
-    std::unique_ptr<GestPaginaRighe> m_ctrl;
-    std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
+    // The rows controller, made on first use and let go by the closing.
+    ControllerSuRichiesta m_ctrl;
     // The loading from a reader file, built with its window side (m_letturaFile) and holding it.
     std::unique_ptr<LetturaDaFile> m_lettura{std::make_unique<LetturaDaFile>(m_letturaFile)};
     std::unique_ptr<NotaLinguaRiga> m_nota{std::make_unique<NotaLinguaRiga>()};
-    CompetenzaNellaFinestra m_competenza{*this, *this, m_ui, m_c, osKeySec, m_msTipoCompConto};
+    CompetenzaNellaFinestra m_competenza{*this, m_ctrl, *this, m_ui, m_c, osKeySec, m_msTipoCompConto};
 
     // The window's controls.
     AspettoRighe m_ui;
@@ -655,7 +651,6 @@ private:
     QString m_msBookmark;
     int m_miTxtComando = -1;
     QString m_msCtrlAttivo;
-    bool m_mbInUscita = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
     RaeeNellaFinestra m_raeeFinestra{*this,      m_ui,     m_comandi, m_griglia, m_legame, m_rigaInModifica,
@@ -670,8 +665,9 @@ private:
     int m_miInAggNonText = 0;
     LegameRigaCampi m_legame{*this, m_rigaInModifica};
     bool m_mbSalvaCodBar = false;
-    OrdiniNellaFinestra m_ordini{*this, *this, m_ui};
-    NotaLinguaNellaFinestra m_notaFinestra{*this, *this, m_ui, *m_nota, osKeySec};
+    OrdiniNellaFinestra m_ordini{m_ctrl, *this, m_ui};
+    // the row's lists follow the note written (TipiRiga)
+    NotaLinguaNellaFinestra m_notaFinestra{[this] { AggNonText(); }, *this, m_ui, *m_nota, osKeySec};
     LivelliNellaFinestra m_livelliFinestra{*this, m_ui, m_comandi, m_legame};
     PannelloLivelliRiga m_pannelloLivelli{m_livelliFinestra};
     LivelliRiga m_livelli{m_livelliFinestra, m_pannelloLivelli};

@@ -12,19 +12,6 @@
 
 namespace quote_rows {
 
-GestPaginaRighe* frmPrvDett::Controller() {
-    if (!m_ctrl && !m_mbInUscita) {
-        m_ctrl = std::make_unique<GestPaginaRighe>();
-        m_ctrlFinestra = std::make_unique<util::ControllerRighe>(*m_ctrl);
-    }
-    return m_ctrl.get();
-}
-
-util::ControllerFinestra* frmPrvDett::ogCtrlRig() {
-    Controller();
-    return m_ctrlFinestra.get();
-}
-
 FinestraTestataRighe* frmPrvDett::testata() const {
     auto& registro = shell::finestre();
     return dynamic_cast<FinestraTestataRighe*>(registro.Finestra(registro.IndiceForm(QStringLiteral("frmPrvTest"))));
@@ -37,7 +24,7 @@ void frmPrvDett::Carica() {
 void frmPrvDett::AzzeraMarche() {
     miStatoTimer = 0;
     m_miTxtComando = -1;
-    m_mbInUscita = false;
+    m_ctrl.Riapri();
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;
     m_mbSalvaCodBar = false;
