@@ -16,6 +16,7 @@
 #include "ControlliRighe.h"
 #include "ControllerRighe.h"
 #include "ControllerSuRichiesta.h"
+#include "TimerPassi.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
@@ -99,8 +100,6 @@ class frmPrvDett : public QWidget,
                    public util::FinestraConTasti,
                    public FinestraPerLetturaFile,
                    public FinestraRigheLivelli,
-                   public FinestraConRaee,
-                   public FinestraConIncolla,
                    public FinestraConLivelli,
                    public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
@@ -111,12 +110,10 @@ class frmPrvDett : public QWidget,
                    public FinestraTipiRiga,
                    public FinestraTastiNeiControlli,
                    public FinestraEventiNeiControlli,
-                   public FinestraEventiGriglia,
                    public FinestraBlocchiNeiControlli,
                    public FinestraDelleOperazioni,
                    public FinestraComandiRighe,
                    public FinestraDaChiudere,
-                   public FinestraPassiDifferiti,
                    public FinestraLegameRiga,
                    public FinestraPagineRighe,
                    public FinestraCaricamentoRighe,
@@ -342,8 +339,7 @@ public:
     // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
     void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
-    // RAEE companion rows (RigheRaee): what their window side needs of the window.
-    void RicalcolaImporti() override { CalcPrezzo(util::BaseCalcolo::PrezzoUnitario); }
+    // The row counter, held while companion rows are made (EventiGrigliaRighe).
     void SospendiContatore(bool sospeso) override { m_eventiGriglia.SospendiContatore(sospeso); }
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
@@ -418,6 +414,8 @@ public:
     bool ArtDescrToApp() const { return m_uscitaCampo.DescrizioneDaSalvare(); }
 
 private:
+    // The deferred step and its timer.
+    TimerPassi m_timer{m_ui, miStatoTimer};
     // The row being edited, which the controls show.
     RigaInModifica m_rigaInModifica;
     // The load once the form is built, and what it read for the rest of the window's life.
@@ -495,11 +493,10 @@ private:
     void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
         m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
     }
-    void LasciaCampoAttivo() override { LostTxtActive(); }
     TastiNeiControlli m_tastiControlli{*this, *this, m_ui, m_c, m_pagine};
     TastiRighe m_tasti{m_tastiControlli, m_tipi};
     EventiNeiControlli m_eventi{*this, *this, m_ui};
-    EventiGrigliaRighe m_eventiGriglia{*this, m_ui, miRigaArticolo};
+    EventiGrigliaRighe m_eventiGriglia{m_ctrl, m_timer, [this] { LostTxtActive(); }, m_ui, miRigaArticolo};
     BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_rigaInModifica.Ricordato()};
     // FinestraPagineRighe: page 3's orders, read once per row.
     void PaginaOrdiniInVista() override {
@@ -542,7 +539,7 @@ public:
     // ---- deferred actions (PassiDifferitiRighe; frmPrvDett_timer.cpp) ----------------------------------
     void timCtrlRig_Timer();
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
-    void AvviaTimer(int stato) override;
+    void AvviaTimer(int stato) override { m_timer.Avvia(stato); }
     int miStatoTimer = 0;
 
     // ---- closing (ChiusuraRighe; frmPrvDett_chiusura.cpp) ----------------------------------------------
@@ -620,19 +617,14 @@ private:
     void CollegaGriglia() override;
     FinestraTestataRighe* testata() const;
 
-    // deferred steps (frmPrvDett_timer.cpp): FinestraPassiDifferiti
-    int StatoTimer() const override { return miStatoTimer; }
-    void ImpostaStatoTimer(int stato) override { miStatoTimer = stato; }
-    void ApriLivelliDifferiti() override { m_aperturaLivelli.ApriDifferita(); }
-    void MostraRigheCaricate() override;
-    void CreaRigaRaee() override { m_raee.CreaRiga(); }
-    void EntraNelCampoAttivo() override { GotTxtActive(); }
+    // deferred steps (frmPrvDett_timer.cpp)
+    int StatoTimer() const override { return m_timer.Stato(); }
+    void ImpostaStatoTimer(int stato) override { m_timer.Imposta(stato); }
+    void MostraRigheCaricate();
 
     // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): FinestraDaChiudere
     void SegnaInChiusura() override { m_ctrl.SegnaInChiusura(); }
     void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
-    // (the deferred steps ask it too)
-    bool ConController() const override { return m_ctrl.Fatto() != nullptr; }
     void RilasciaController() override;
     FinestraTestataRighe* TestataRighe() const override { return testata(); }
     void tolCtrlRig_ButtonClick(QAction* azione);
@@ -653,10 +645,12 @@ private:
     QString m_msCtrlAttivo;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
-    RaeeNellaFinestra m_raeeFinestra{*this,      m_ui,     m_comandi, m_griglia, m_legame, m_rigaInModifica,
-                                     m_articolo, msValPrec};
+    RaeeNellaFinestra m_raeeFinestra{
+        m_ctrl,           m_c,       m_ui,
+        m_rigaInModifica, msValPrec, {m_comandi, m_griglia, m_legame, m_articolo, m_prezzi, m_eventiGriglia}};
     RigheRaee m_raee{m_raeeFinestra};
-    IncollaNellaFinestra m_incollaFinestra{*this, m_ui, m_numerazione, m_griglia};
+    IncollaNellaFinestra m_incollaFinestra{
+        m_ctrl, m_c, m_ui, m_caricamento.NomiCampi(), {m_numerazione, m_griglia, m_eventiGriglia, m_chiusuraFinestra}};
     IncollaRighe m_incolla{m_incollaFinestra};
     NumerazioneRighe m_numerazione{m_operazioni};
     OperazioniPaginaRighe m_operazioniPagina{m_operazioni, m_raee, m_numerazione, m_ordine};
@@ -687,7 +681,16 @@ private:
                                                                     m_aperturaLivelli, m_legame, m_articolo, m_prezzi}};
     ChiusuraNellaFinestra m_chiusuraFinestra{*this, *this, m_c, m_msCtrlAttivo, m_letturaFile};
     ChiusuraRighe m_chiusura{m_chiusuraFinestra};
-    PassiDifferitiRighe m_passi{*this};
+    PassiDifferitiRighe m_passi{m_timer,
+                                m_ctrl,
+                                m_rigaInModifica.Ricordato(),
+                                {.apriLivelli = [this] { m_aperturaLivelli.ApriDifferita(); },
+                                 .comando = [this](const QString& chiave) { ButtonComando(chiave); },
+                                 .mostraRigheCaricate = [this] { MostraRigheCaricate(); },
+                                 .leggiRigheDaFile = [this] { LeggiDaFileBarCode(); },
+                                 .letturaDaFileInCorso = [this] { return mbLetturaFile(); },
+                                 .creaRigaRaee = [this] { m_raee.CreaRiga(); },
+                                 .entraNelCampoAttivo = [this] { GotTxtActive(); }}};
 };
 
 } // namespace quote_rows

@@ -22,7 +22,7 @@ void frmPrvDett::Carica() {
 }
 
 void frmPrvDett::AzzeraMarche() {
-    miStatoTimer = 0;
+    m_timer.Imposta(StatoDifferito::Nessuno);
     m_miTxtComando = -1;
     m_ctrl.Riapri();
     m_mbRiportaRighe = true;
