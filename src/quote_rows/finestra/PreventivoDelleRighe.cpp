@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "FinestraDettaglioPreventivo.h"
+#include "RegistroFinestre.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
@@ -13,6 +14,11 @@ qint16 AnnoPreventivo(const ContestoDettaglio& contesto) {
 
 qint32 NumRifPreventivo(const ContestoDettaglio& contesto) {
     return ggUtil().ValoreLong(QVariant(contesto.osNumRif), false, true);
+}
+
+FinestraTestataRighe* TestataDelleRighe() {
+    auto& registro = shell::finestre();
+    return dynamic_cast<FinestraTestataRighe*>(registro.Finestra(registro.IndiceForm(QStringLiteral("frmPrvTest"))));
 }
 
 } // namespace quote_rows

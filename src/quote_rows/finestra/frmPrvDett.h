@@ -113,10 +113,8 @@ class frmPrvDett : public QWidget,
                    public FinestraBlocchiNeiControlli,
                    public FinestraDelleOperazioni,
                    public FinestraComandiRighe,
-                   public FinestraDaChiudere,
                    public FinestraLegameRiga,
                    public FinestraPagineRighe,
-                   public FinestraCaricamentoRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -419,13 +417,17 @@ private:
     // The row being edited, which the controls show.
     RigaInModifica m_rigaInModifica;
     // The load once the form is built, and what it read for the rest of the window's life.
-    CaricamentoRighe m_caricamento{*this,
+    CaricamentoRighe m_caricamento{{.azzeraMarche = [this] { AzzeraMarche(); },
+                                    .leggiImpostazioneNota = [this] { m_nota->LeggiImpostazione(); },
+                                    .preparaLetturaDaFile = [this] { PreparaLetturaDaFile(); },
+                                    .collegaGriglia = [this] { CollegaGriglia(); }},
                                    *this,
                                    *this,
                                    m_ui,
                                    m_c,
-                                   {m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra, m_pannelloLivelli,
-                                    m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia, m_tastiControlli}};
+                                   {m_ctrl, m_timer, m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra,
+                                    m_pannelloLivelli, m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia,
+                                    m_tastiControlli}};
     // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
     // article's display and the row's pricing need of the window.
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.Fatto(); }
@@ -609,24 +611,21 @@ private:
     bool ApriLivelli() override { return GestLivelli(true); }
     void PosizioneNellaGriglia(long& posizione, long& linea) const override;
 
-    // load (frmPrvDett_carica.cpp): FinestraCaricamentoRighe
-    void AzzeraMarche() override;
-    void LeggiImpostazioneNota() override;
-    void PreparaLetturaDaFile() override;
-    void ColoreRicercaCodice() override { ColBackAutoSalva(); }
-    void CollegaGriglia() override;
-    FinestraTestataRighe* testata() const;
+    // load (frmPrvDett_carica.cpp): the window's own steps
+    void AzzeraMarche();
+    void PreparaLetturaDaFile();
+    void CollegaGriglia();
 
     // deferred steps (frmPrvDett_timer.cpp)
     int StatoTimer() const override { return m_timer.Stato(); }
     void ImpostaStatoTimer(int stato) override { m_timer.Imposta(stato); }
     void MostraRigheCaricate();
 
-    // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): FinestraDaChiudere
-    void SegnaInChiusura() override { m_ctrl.SegnaInChiusura(); }
+    // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): the timer stops and the controller goes
+    void RilasciaController();
+    // the entry step of a box and the header window, as the controls' events and the pricing ask them
     void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
-    void RilasciaController() override;
-    FinestraTestataRighe* TestataRighe() const override { return testata(); }
+    FinestraTestataRighe* TestataRighe() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
@@ -679,7 +678,15 @@ private:
                                            msValPrec,
                                            CollaboratoriLetturaFile{*m_lettura, m_comandi, m_raee, m_livelliFinestra,
                                                                     m_aperturaLivelli, m_legame, m_articolo, m_prezzi}};
-    ChiusuraNellaFinestra m_chiusuraFinestra{*this, *this, m_c, m_msCtrlAttivo, m_letturaFile};
+    ChiusuraNellaFinestra m_chiusuraFinestra{m_ctrl,
+                                             *this,
+                                             *this,
+                                             m_c,
+                                             {m_msCtrlAttivo, m_miTxtComando, m_mbRiportaRighe},
+                                             m_letturaFile,
+                                             {.lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
+                                              .entraNelCampo = [this](int indice) { txt_GotFocus(indice); },
+                                              .rilasciaController = [this] { RilasciaController(); }}};
     ChiusuraRighe m_chiusura{m_chiusuraFinestra};
     PassiDifferitiRighe m_passi{m_timer,
                                 m_ctrl,

@@ -7,15 +7,9 @@
 #include "ImpostazioniRighe.h"
 #include "LetturaDaFile.h"
 #include "NotaLingua.h"
-#include "RegistroFinestre.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
-
-FinestraTestataRighe* frmPrvDett::testata() const {
-    auto& registro = shell::finestre();
-    return dynamic_cast<FinestraTestataRighe*>(registro.Finestra(registro.IndiceForm(QStringLiteral("frmPrvTest"))));
-}
 
 void frmPrvDett::Carica() {
     m_caricamento.Carica();
@@ -29,10 +23,6 @@ void frmPrvDett::AzzeraMarche() {
     miRigaArticolo = -1;
     m_mbSalvaCodBar = false;
     m_ordini.Dimentica();
-}
-
-void frmPrvDett::LeggiImpostazioneNota() {
-    m_nota->LeggiImpostazione();
 }
 
 void frmPrvDett::PreparaLetturaDaFile() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "PreventivoDelleRighe.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
@@ -16,7 +17,7 @@ QString frmPrvDett::NumRifMostrato() const {
 }
 
 long frmPrvDett::RigaSceltaTestata() const {
-    const FinestraTestataRighe* t = testata();
+    const FinestraTestataRighe* t = TestataDelleRighe();
     return t ? t->RigaScelta() : -1;
 }
 
