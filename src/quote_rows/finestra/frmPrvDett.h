@@ -111,7 +111,6 @@ class frmPrvDett : public QWidget,
                    public FinestraTastiNeiControlli,
                    public FinestraEventiNeiControlli,
                    public FinestraBlocchiNeiControlli,
-                   public FinestraDelleOperazioni,
                    public FinestraComandiRighe,
                    public FinestraLegameRiga,
                    public FinestraPagineRighe,
@@ -133,7 +132,7 @@ public:
     double odPercIva = 0;
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
-    ArticoloRicordato& Ricordato() override { return m_rigaInModifica.Ricordato(); }
+    ArticoloRicordato& Ricordato() { return m_rigaInModifica.Ricordato(); }
     const ArticoloRicordato& Ricordato() const override { return m_rigaInModifica.Ricordato(); }
     documents::MemoriaScontiRiga& MemoriaSconti() { return m_rigaInModifica.MemoriaSconti(); }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
@@ -222,23 +221,14 @@ public:
     QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override {
         return m_griglia.AggCampoNonPers(psNomeCampo, psCampoAs);
     }
-    QVariant RicUltNum() override;
+    QVariant RicUltNum() override { return m_operazioni.RicUltNum(); }
 
-    // ---- checks before and work after a row operation (OperazioniPaginaRighe; frmPrvDett_operazioni.cpp) -------
+    // ---- checks before and work after a row operation (OperazioniPaginaRighe) ----------------------------------
     const OperazioniPaginaRighe& OperazioniPagina() const { return m_operazioniPagina; }
     OperazioniPaginaRighe& OperazioniPagina() { return m_operazioniPagina; }
 
 private:
-    // FinestraDelleOperazioni (frmPrvDett_operazioni.cpp): what the hooks' chores (OperazioniSuiControlli) need of
-    // the window beyond its controls; the row shown as the commands read it.
-    void MostraArticoloRiga() override;
-    void DimenticaValoriPrecedenti() override { msValPrec.clear(); }
-    void DimenticaTipoCompetenza() override { m_msTipoCompConto.clear(); }
-    void DimenticaCentroObbligatorio() override { msCdcObblig.clear(); }
-    void DimenticaArticoloMostrato() override { m_articolo.Dimentica(); }
-    void DimenticaCodiceABarre() override { m_mbSalvaCodBar = false; }
-    void DimenticaDocumentiDestinazione() override { m_ordini.Dimentica(); }
-    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override { return m_articolo.CodiceDaCorreggere(); }
+    // The row shown as the commands read it (OperazioniSuiControlli).
     RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
     void Avvisa(const QString& testo) override { m_operazioni.Avvisa(testo); }
     void MostraErrore() override { m_operazioni.MostraErrore(); }
@@ -337,8 +327,6 @@ public:
     // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
     void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
-    // The row counter, held while companion rows are made (EventiGrigliaRighe).
-    void SospendiContatore(bool sospeso) override { m_eventiGriglia.SospendiContatore(sospeso); }
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Whether a companion row is still to be made; the step of a stored row's companion row.
@@ -463,7 +451,6 @@ private:
     QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
     QLabel* EtichettaDato(int indice) const override { return lab(indice); }
     bool InChiusura() const override { return m_ctrl.InChiusura(); }
-    QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
     double PercentualeIvaRiga() const override { return odPercIva; }
     // Entering a field and its keys (IngressoCampoRiga) on the controls, and the focus steps of the active box.
     IngressoCampoSuiControlli m_ingressoFinestra{*this,
@@ -666,10 +653,15 @@ private:
     LivelliRiga m_livelli{m_livelliFinestra, m_pannelloLivelli};
     AperturaLivelliRiga m_aperturaLivelli{m_livelliFinestra, m_livelli};
     GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
-    OperazioniSuiControlli m_operazioni{*this, m_ui,
-                                        CollaboratoriOperazioni{m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione,
-                                                                m_legame, m_livelliFinestra, m_livelli,
-                                                                m_aperturaLivelli, m_pannelloLivelli}};
+    OperazioniSuiControlli m_operazioni{
+        *this,
+        m_ui,
+        m_c,
+        m_caricamento.NomiCampi(),
+        {msValPrec, m_msTipoCompConto, msCdcObblig, m_mbSalvaCodBar},
+        CollaboratoriOperazioni{m_ctrl, m_timer, m_blocchi, m_eventiGriglia, m_articolo, m_uscitaCampo, m_prezzi,
+                                m_ordini, m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione, m_legame,
+                                m_livelliFinestra, m_livelli, m_aperturaLivelli, m_pannelloLivelli}};
     // rows read from a file, and the closing, which stops a file being read
     LetturaFileNellaFinestra m_letturaFile{*this,
                                            *this,
