@@ -107,7 +107,6 @@ class frmPrvDett : public QWidget,
                    public FinestraArticoloNeiCampi,
                    public FinestraPrezziNeiCampi,
                    public FinestraIngressoSuiControlli,
-                   public FinestraTipiRiga,
                    public FinestraTastiNeiControlli,
                    public FinestraEventiNeiControlli,
                    public FinestraBlocchiNeiControlli,
@@ -261,8 +260,6 @@ public:
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
     // The panel, required fields, change of type and command parameter of the row shown (TipiRiga).
     void VisualDettDescr(bool pbFocus) { m_tipi.MostraTipo(pbFocus); }
-    // The descriptive and command panels laid over the tab strip and the pages.
-    void SistemaPannelliTipo();
     void NoObblManuale(bool pbObbl) { m_tipi.ObbligatoriConArticolo(pbObbl); }
     void ComTipoRiga_Click(int Index) { m_tipi.CambiaTipo(Index); }
     void ImpParamCom(bool pbAgg) override { m_tipi.ImpostaParametro(pbAgg); }
@@ -461,21 +458,12 @@ private:
                                                  {m_caricamento.NomiCampi(), msValPrec, odPercIva},
                                                  {m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
-    // FinestraTipiRiga: the row types' panels, lists and check boxes (frmPrvDett_tipiriga.cpp).
-    QLabel* Didascalia(int indice) const override { return label1(indice); }
+    // The row's lists and check boxes and the print codes, as the row model reads them.
     QComboBox* Lista(int indice) const override { return cob(indice); }
     QCheckBox* Spunta(int indice) const override { return che(indice); }
-    void MostraPannelloTipo(int pannello) override;
-    bool PannelloTipoVisibile(int pannello) const override { return !PicDett(pannello)->isHidden(); }
-    void MettiFuoco(QWidget* controllo) override;
-    void DecodificaContoRicavi() override { MostraCRicavi(false); }
-    QString DoveStampoRigaDescrittiva() const override { return m_caricamento.Impostazioni().doveStampoRigaDesc; }
     const QStringList& CodiciStampa() const override { return m_caricamento.CodiciStampa(); }
-    const QStringList& CodiciComando() const override { return m_caricamento.CodiciComando(); }
-    void DimenticaRiduzioniProvvigioni() override;
-    void SegnaRigaInMostra(bool inMostra) override { m_miInAggNonText = inMostra ? 1 : 0; }
     bool RigaInMostra() const override { return m_miInAggNonText == 1; }
-    TipiRiga m_tipi{*this};
+    TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
     QString NotaLinguaStampa() const override { return msNotaLinguaStampa(); }
     void EntraNelContatore() override { txtRiga_GotFocus(); }

@@ -41,7 +41,7 @@ void frmPrvDett::Form_Resize() {
         return;
     if (m_pagine.Corrente() > 0)
         m_pagine.Sistema(m_pagine.Corrente(), false);
-    SistemaPannelliTipo();
+    m_tipi.SistemaPannelli();
 }
 
 } // namespace quote_rows
