@@ -26,14 +26,12 @@ namespace {
 
 using namespace quote_rows;
 
-class FinestraRegistra : public FinestraTastiNeiControlli, public FinestraPagineRighe {
+class FinestraRegistra : public FinestraTastiNeiControlli {
 public:
     GestPaginaRighe* Controller() override { return nullptr; }
     void AnnullaIns() override {}
     QString NotaLinguaStampa() const override { return QString(); }
     void ChiediNotaLingua() override {}
-    void PaginaOrdiniInVista() override {}
-    void AbilDisabVariaz(bool, bool) override {}
 };
 
 class TastiSenzaFinestra : public ::testing::Test {
@@ -50,7 +48,7 @@ protected:
     AspettoRighe ui;
     ContestoDettaglio contesto;
     FinestraRegistra registra;
-    PagineRighe pagine{registra, finestra, ui};
+    PagineRighe pagine{{.paginaOrdiniInVista = [] {}, .abilDisabVariaz = [](bool, bool) {}}, finestra, ui};
     TastiNeiControlli tasti{registra, finestra, ui, contesto, pagine};
 };
 

@@ -112,7 +112,6 @@ class frmPrvDett : public QWidget,
                    public FinestraBlocchiNeiControlli,
                    public FinestraComandiRighe,
                    public FinestraLegameRiga,
-                   public FinestraPagineRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -475,12 +474,16 @@ private:
     EventiNeiControlli m_eventi{*this, *this, m_ui};
     EventiGrigliaRighe m_eventiGriglia{m_ctrl, m_timer, [this] { LostTxtActive(); }, m_ui, miRigaArticolo};
     BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_rigaInModifica.Ricordato()};
-    // FinestraPagineRighe: page 3's orders, read once per row.
-    void PaginaOrdiniInVista() override {
-        if (!m_ordini.Letti())
-            MostraDocDestProv();
-    }
-    PagineRighe m_pagine{*this, *this, m_ui};
+    // The pages: page 3's orders, read once per row; the row's locks.
+    PagineRighe m_pagine{
+        {.paginaOrdiniInVista =
+             [this] {
+                 if (!m_ordini.Letti())
+                     MostraDocDestProv();
+             },
+         .abilDisabVariaz = [this](bool vuoto, bool fuoco) { m_blocchi.AbilDisabVariaz(vuoto, fuoco); }},
+        *this,
+        m_ui};
 
 public:
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
