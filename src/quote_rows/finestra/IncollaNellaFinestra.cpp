@@ -74,7 +74,7 @@ void IncollaNellaFinestra::RileggiRighe() {
 }
 
 qint32 IncollaNellaFinestra::PosizioneMostrata() const {
-    return ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true);
+    return m_griglia.PosizioneMostrata();
 }
 
 long IncollaNellaFinestra::UltimoRigLiv() const {

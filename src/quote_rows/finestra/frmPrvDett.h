@@ -101,7 +101,6 @@ class frmPrvDett : public QWidget,
                    public FinestraPerLetturaFile,
                    public FinestraRigheLivelli,
                    public FinestraConLivelli,
-                   public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
                    public FinestraUscitaSuiControlli,
                    public FinestraArticoloNeiCampi,
@@ -248,13 +247,8 @@ public:
     void MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta) {
         m_griglia.MostraTotali(totaleMerce, totaleQta);
     }
-    // FinestraGrigliaRighe: what the grid reads of the window, and the totals strip it writes.
-    QTableView* VistaRighe() const override { return m_ui.dbgRiga; }
-    QString AnnoMostrato() const override;
-    QString NumRifMostrato() const override;
-    QString MonetaCorrente() const override { return m_caricamento.Fissa().monetaAltroTotale; }
-    long RigaSceltaTestata() const override;
-    void MostraTotaliRighe(const TotaliRighe& totali) override;
+    // The totals strip the grid writes.
+    virtual void MostraTotaliRighe(const TotaliRighe& totali);
 
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
     // The panel, required fields, change of type and command parameter of the row shown (TipiRiga).
@@ -316,8 +310,6 @@ public:
     void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() override { m_incolla.Incolla(); }
     int miCopiaTaglia() const override { return m_incolla.Marca(); }
-    // The position (RigDet) of the row shown, as the grid and the paste read it.
-    qint32 PosizioneMostrata() const override { return m_incollaFinestra.PosizioneMostrata(); }
     // Rows written into the working table outside the controller's own save (a paste, the level windows).
     void RigheScritteFuoriController() override { m_chiusuraFinestra.SegnaRigheScritte(); }
     // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
@@ -643,7 +635,13 @@ private:
     PannelloLivelliRiga m_pannelloLivelli{m_livelliFinestra};
     LivelliRiga m_livelli{m_livelliFinestra, m_pannelloLivelli};
     AperturaLivelliRiga m_aperturaLivelli{m_livelliFinestra, m_livelli};
-    GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
+    GrigliaRighe m_griglia{m_ctrl,
+                           m_ui,
+                           m_c,
+                           m_caricamento.Fissa().monetaAltroTotale,
+                           [this](const TotaliRighe& totali) { MostraTotaliRighe(totali); },
+                           m_ordine,
+                           m_numerazione};
     OperazioniSuiControlli m_operazioni{
         *this,
         m_ui,
