@@ -108,7 +108,6 @@ class frmPrvDett : public QWidget,
                    public FinestraIngressoSuiControlli,
                    public FinestraTastiNeiControlli,
                    public FinestraEventiNeiControlli,
-                   public FinestraBlocchiNeiControlli,
                    public FinestraComandiRighe,
                    public FinestraLegameRiga,
                    public ::FinestraConCampi {
@@ -255,7 +254,7 @@ public:
     void VisualDettDescr(bool pbFocus) { m_tipi.MostraTipo(pbFocus); }
     void NoObblManuale(bool pbObbl) { m_tipi.ObbligatoriConArticolo(pbObbl); }
     void ComTipoRiga_Click(int Index) { m_tipi.CambiaTipo(Index); }
-    void ImpParamCom(bool pbAgg) override { m_tipi.ImpostaParametro(pbAgg); }
+    void ImpParamCom(bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }
     QPushButton* ComTipoRiga(int indice) const { return m_ui.comTipoRiga.value(indice); }
 
     // ---- combo boxes and flags (TipiRiga) ---------------------------------------------------------------
@@ -309,7 +308,7 @@ public:
     // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe).
     void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() override { m_incolla.Incolla(); }
-    int miCopiaTaglia() const override { return m_incolla.Marca(); }
+    int miCopiaTaglia() const { return m_incolla.Marca(); }
     // Rows written into the working table outside the controller's own save (a paste, the level windows).
     void RigheScritteFuoriController() override { m_chiusuraFinestra.SegnaRigheScritte(); }
     // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
@@ -465,7 +464,13 @@ private:
     TastiRighe m_tasti{m_tastiControlli, m_tipi};
     EventiNeiControlli m_eventi{*this, *this, m_ui};
     EventiGrigliaRighe m_eventiGriglia{m_ctrl, m_timer, [this] { LostTxtActive(); }, m_ui, miRigaArticolo};
-    BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_rigaInModifica.Ricordato()};
+    BlocchiNeiControlli m_blocchi{m_ctrl,
+                                  {.copiaTaglia = [this] { return m_incolla.Marca(); },
+                                   .impostaParametroComando = [this](bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }},
+                                  *this,
+                                  m_ui,
+                                  m_c,
+                                  m_rigaInModifica.Ricordato()};
     // The pages: page 3's orders, read once per row; the row's locks.
     PagineRighe m_pagine{
         {.paginaOrdiniInVista =
