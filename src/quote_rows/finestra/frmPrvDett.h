@@ -106,7 +106,6 @@ class frmPrvDett : public QWidget,
                    public FinestraArticoloNeiCampi,
                    public FinestraPrezziNeiCampi,
                    public FinestraIngressoSuiControlli,
-                   public FinestraTastiNeiControlli,
                    public FinestraEventiNeiControlli,
                    public FinestraComandiRighe,
                    public FinestraLegameRiga,
@@ -268,13 +267,13 @@ public:
         m_blocchi.AbilDisabVariaz(pbStatoEmpty, pbSetFocus);
     }
     void DisabCampiTerminale() { m_blocchi.DisabCampiTerminale(); }
-    void AnnullaIns() override { m_comandi.AnnullaInserimento(); }
+    void AnnullaIns() { m_comandi.AnnullaInserimento(); }
     bool InVar() { return m_blocchi.InVar(); }
 
     // ---- row editing, special rows and dialogs (LetturaFileNellaFinestra, NotaLinguaNellaFinestra) ---------
     // The bar-code reader, the language note and what the row's fields show beside them.
     void LeggiDaFileBarCode() { m_lettura->LeggiDaFileBarCode(); }
-    void ChiediNotaLingua() override { m_notaFinestra.Chiedi(); }
+    void ChiediNotaLingua() { m_notaFinestra.Chiedi(); }
     bool ArticoloConLivelli() const override;
     // The decodings of the row's codes (ArticoloNellaFinestra).
     void MostraIva() { m_articolo.MostraIva(); }
@@ -455,12 +454,18 @@ private:
     bool RigaInMostra() const override { return m_miInAggNonText == 1; }
     TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
-    QString NotaLinguaStampa() const override { return msNotaLinguaStampa(); }
     void EntraNelContatore() override { txtRiga_GotFocus(); }
     void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
         m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
     }
-    TastiNeiControlli m_tastiControlli{*this, *this, m_ui, m_c, m_pagine};
+    TastiNeiControlli m_tastiControlli{m_ctrl,
+                                       {.annullaIns = [this] { AnnullaIns(); },
+                                        .notaLinguaStampa = [this] { return msNotaLinguaStampa(); },
+                                        .chiediNotaLingua = [this] { ChiediNotaLingua(); }},
+                                       *this,
+                                       m_ui,
+                                       m_c,
+                                       m_pagine};
     TastiRighe m_tasti{m_tastiControlli, m_tipi};
     EventiNeiControlli m_eventi{*this, *this, m_ui};
     EventiGrigliaRighe m_eventiGriglia{m_ctrl, m_timer, [this] { LostTxtActive(); }, m_ui, miRigaArticolo};
