@@ -89,6 +89,9 @@ namespace quote_rows {
 // controller ogCtrlRig, which calls the window back before and after each operation. The header window fills
 // the working copy, hands over its values (Contesto) and opens the window; closing writes the working copy back
 // or drops it and hands control back to the header (DopoGestDettaglio).
+// The classes on its form take the controls (AspettoRighe), the rows controller (ControllerSuRichiesta), the
+// deferred step (TimerPassi), the context and each other directly, and reach the window through callbacks only for
+// its own steps; the window forwards to them what Qt, its bases and its callers ask of it.
 class frmPrvDett : public QWidget,
                    public FinestraRighe,
                    public FinestraDettaglioPreventivo,
