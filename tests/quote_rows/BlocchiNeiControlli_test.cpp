@@ -13,6 +13,7 @@
 
 #include "AspettoRighe.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "RigaPreventivo.h"
 
@@ -21,15 +22,18 @@ namespace {
 using namespace quote_rows;
 
 // A window without a rows controller that counts the command parameter's refreshes.
-class FinestraRegistra : public FinestraBlocchiNeiControlli {
-public:
-    GestPaginaRighe* Controller() override { return nullptr; }
-    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-    int miCopiaTaglia() const override { return 0; }
-    void ImpParamCom(bool pbAgg) override {
-        EXPECT_FALSE(pbAgg);
-        ++parametri;
+// A window with no rows marked for a paste, counting the command parameter set again; its controller is closing.
+struct FinestraRegistra {
+    FinestraRegistra() { ctrl.SegnaInChiusura(); }
+    PassiBlocchi Passi() {
+        return {.copiaTaglia = [] { return 0; },
+                .impostaParametroComando =
+                    [this](bool pbAgg) {
+                        EXPECT_FALSE(pbAgg);
+                        ++parametri;
+                    }};
     }
+    ControllerSuRichiesta ctrl;
     int parametri = 0;
 };
 
@@ -53,7 +57,7 @@ protected:
     ContestoDettaglio contesto;
     ArticoloRicordato ricordato;
     FinestraRegistra registra;
-    BlocchiNeiControlli blocchi{registra, finestra, ui, contesto, ricordato};
+    BlocchiNeiControlli blocchi{registra.ctrl, registra.Passi(), finestra, ui, contesto, ricordato};
 };
 
 TEST_F(BlocchiSenzaFinestra, ICampiCheIBlocchiLeggono) {

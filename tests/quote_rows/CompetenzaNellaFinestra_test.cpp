@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "AspettoRighe.h"
+#include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "DialoghiScriptati.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "GestPaginaRighe.h"
@@ -16,15 +18,6 @@
 using namespace quote_rows;
 
 namespace {
-
-class FinestraDiProva : public FinestraPerCompetenza {
-public:
-    GestPaginaRighe* ctrl = nullptr;
-    bool scrivibile = true;
-
-    GestPaginaRighe* ControllerRighe() const override { return ctrl; }
-    bool DocumentoScrivibile() const override { return scrivibile; }
-};
 
 class Competenza : public ::testing::Test {
 protected:
@@ -36,8 +29,9 @@ protected:
     ContestoDettaglio contesto;
     QString keySec;
     QString tipoCompConto;
-    FinestraDiProva f;
-    CompetenzaNellaFinestra competenza{f, finestra, ui, contesto, keySec, tipoCompConto};
+    FinestraLetturaScritturaSemplice modo;
+    ControllerSuRichiesta ctrl; // none made until a case asks for one
+    CompetenzaNellaFinestra competenza{modo, ctrl, finestra, ui, contesto, keySec, tipoCompConto};
     DialoghiDiProva dialoghi;
 };
 
@@ -53,9 +47,9 @@ class SenzaDialogo : public Competenza, public ::testing::WithParamInterface<Cas
 // A controller that holds no row yet: its state is NessunaRiga.
 TEST_P(SenzaDialogo, NonApreIlDialogo) {
     const CasoSenzaDialogo& c = GetParam();
-    GestPaginaRighe senzaRighe;
-    f.scrivibile = c.scrivibile;
-    f.ctrl = c.conController ? &senzaRighe : nullptr;
+    modo.oiAbilRW(c.scrivibile ? 1 : 0);
+    if (c.conController)
+        ctrl.Controller();
     competenza.Mostra();
     EXPECT_EQ(competenza.Dialogo(), nullptr);
     EXPECT_TRUE(finestra.isEnabled());

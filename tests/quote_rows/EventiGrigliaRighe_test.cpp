@@ -3,28 +3,19 @@
 #include "EventiGrigliaRighe.h"
 
 #include <QLineEdit>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "AspettoRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "GestPaginaRighe.h"
+#include "TimerPassi.h"
 
 namespace {
 
 using namespace quote_rows;
-
-// A window whose rows controller shows no rows yet, recording the steps asked of it.
-class FinestraRegistra : public FinestraEventiGriglia {
-public:
-    GestPaginaRighe* Controller() override { return &controller; }
-    void LasciaCampoAttivo() override { passi << QStringLiteral("lascia"); }
-    void AvviaTimer(int stato) override { passi << QStringLiteral("timer %1").arg(stato); }
-    void ImpostaStatoTimer(int stato) override { passi << QStringLiteral("stato %1").arg(stato); }
-
-    GestPaginaRighe controller;
-    QStringList passi;
-};
 
 class GrigliaSenzaFinestra : public ::testing::Test {
 protected:
@@ -33,9 +24,13 @@ protected:
     QWidget finestra;
     QObject filtro;
     AspettoRighe ui;
-    FinestraRegistra registra;
+    // a rows controller that shows no rows yet
+    ControllerSuRichiesta ctrl;
+    int stato = 0;
+    TimerPassi timer{ui, stato};
+    QStringList lasciati;
     int rigaArticolo = -1;
-    EventiGrigliaRighe eventi{registra, ui, rigaArticolo};
+    EventiGrigliaRighe eventi{ctrl, timer, [this] { lasciati << QStringLiteral("lascia"); }, ui, rigaArticolo};
 };
 
 // While companion rows are made the counter shows no place; otherwise the controller's, each move anew.
@@ -54,9 +49,11 @@ TEST_F(GrigliaSenzaFinestra, IlContatoreDelleRighe) {
 }
 
 TEST_F(GrigliaSenzaFinestra, IlDoppioClicSoloSulleRigheInConsultazione) {
-    ASSERT_NE(registra.controller.StatoRighe(), GestPaginaRighe::Consultazione);
+    ASSERT_NE(ctrl.Controller()->StatoRighe(), GestPaginaRighe::Consultazione);
     eventi.dbgRiga_DblClick();
-    EXPECT_TRUE(registra.passi.isEmpty());
+    EXPECT_TRUE(lasciati.isEmpty());
+    EXPECT_EQ(timer.Stato(), 0);
+    EXPECT_FALSE(ui.timCtrlRig->isActive());
 }
 
 } // namespace

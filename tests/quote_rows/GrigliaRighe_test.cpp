@@ -6,9 +6,14 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QLineEdit>
 #include <QSqlRecord>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include "AspettoRighe.h"
+#include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "Globali.h"
 #include "NumerazioneRighe.h"
 #include "OrdineRighe.h"
@@ -19,20 +24,9 @@ namespace {
 using quote_rows::GrigliaRighe;
 using quote_rows::TotaliRighe;
 
-// The rows window as the grid sees it: quote 2024/1 shown, the totals it is given written down.
-class FinestraGrigliaDiProva : public quote_rows::FinestraGrigliaRighe,
-                               public quote_rows::FinestraOrdineRighe,
-                               public quote_rows::FinestraNumerazione {
+// The rows window as the entry order and the numbering see it.
+class FinestraGrigliaDiProva : public quote_rows::FinestraOrdineRighe, public quote_rows::FinestraNumerazione {
 public:
-    const ContestoDettaglio& Contesto() const override { return c; }
-    GestPaginaRighe* Controller() override { return nullptr; }
-    QTableView* VistaRighe() const override { return nullptr; }
-    QString AnnoMostrato() const override { return QStringLiteral("2024"); }
-    QString NumRifMostrato() const override { return QStringLiteral("1"); }
-    qint32 PosizioneMostrata() const override { return 1; }
-    QString MonetaCorrente() const override { return moneta; }
-    long RigaSceltaTestata() const override { return -1; }
-    void MostraTotaliRighe(const TotaliRighe& t) override { totali << t.merce + " | " + t.valuta + " | " + t.quantita; }
     // FinestraOrdineRighe
     QList<int> CampiTesto() const override { return {}; }
     int PosizioneTabCampo(int) const override { return 0; }
@@ -47,8 +41,6 @@ public:
     int PosizioneInserimento() const override { return 0; }
 
     ContestoDettaglio c;
-    QString moneta = QStringLiteral("Euro");
-    QStringList totali;
 };
 
 class GrigliaDelleRighe : public ProvaProgramma {
@@ -57,6 +49,11 @@ protected:
         ProvaProgramma::SetUp();
         if (IsSkipped() || HasFailure())
             return;
+        // quote 2024/1 shown; a closing window's controller, none made
+        ui.Costruisci(widget, filtro);
+        ui.Testo(quote_rows::Campo::Anno)->setText(QStringLiteral("2024"));
+        ui.Testo(quote_rows::Campo::NumRif)->setText(QStringLiteral("1"));
+        ctrl.SegnaInChiusura();
         finestra.c.oiNumDecMon = 2;
         finestra.c.osCambio = QStringLiteral("1936,27");
         finestra.c.osMoneta = QStringLiteral("Euro");
@@ -109,10 +106,22 @@ protected:
         return righe;
     }
 
+    QWidget widget;
+    QObject filtro;
+    quote_rows::AspettoRighe ui;
+    quote_rows::ControllerSuRichiesta ctrl;
     FinestraGrigliaDiProva finestra;
+    QString moneta = QStringLiteral("Euro");
+    QStringList totali; // the totals strip each time it is written
     quote_rows::OrdineRighe ordine{finestra};
     quote_rows::NumerazioneRighe numerazione{finestra};
-    GrigliaRighe griglia{finestra, ordine, numerazione};
+    GrigliaRighe griglia{ctrl,
+                         ui,
+                         finestra.c,
+                         moneta,
+                         [this](const TotaliRighe& t) { totali << t.merce + " | " + t.valuta + " | " + t.quantita; },
+                         ordine,
+                         numerazione};
 };
 
 // The query runs on both engines; the descriptive row shows its note, the command row its command and note, a
@@ -151,7 +160,7 @@ TEST_P(GrigliaDelleRighe, LaQueryMostraSoloLeRigheDelPreventivoConLeColonneGiust
             EXPECT_LE(colonne.count(QString::fromLatin1(nome)), 1) << nome;
         EXPECT_EQ(colonne.contains("beneusato"), k.beneUsato);
         // the totals come with the reading of the rows, not with the query
-        EXPECT_TRUE(finestra.totali.isEmpty());
+        EXPECT_TRUE(totali.isEmpty());
     }
 }
 
@@ -174,7 +183,7 @@ TEST_P(GrigliaDelleRighe, ITotaliContanoSoloLaMerceAddebitataDelPreventivo) {
     shell::globali().giNumDecEuro = 2;
     shell::globali().giNumDecQtaBis = 2;
     griglia.CalcTotDocum();
-    EXPECT_EQ(finestra.totali, QStringList{"27,25 | 27,25 | 3,5"});
+    EXPECT_EQ(totali, QStringList{"27,25 | 27,25 | 3,5"});
     EXPECT_GE(numerazione.UltimoRigLiv(), 50);
 }
 

@@ -16,23 +16,6 @@ using namespace quote_rows;
 
 namespace {
 
-// Records the note boxes as they stand each time the lists are shown again.
-class FinestraRegistra : public FinestraPerNotaLingua {
-public:
-    explicit FinestraRegistra(const AspettoRighe& ui) : m_ui(ui) {}
-    QStringList visti;
-
-    void MostraCodificati() override {
-        for (int indice : {Campo::NotaSopra, Campo::NotaSotto})
-            visti << qobject_cast<QPlainTextEdit*>(m_ui.txt.value(indice))->toPlainText();
-        for (int indice : {Campo::NotaSopraStamp, Campo::NotaSottoStamp})
-            visti << m_ui.Testo(indice)->text();
-    }
-
-private:
-    const AspettoRighe& m_ui;
-};
-
 struct CasoNota {
     const char* nome;
     bool sotto;
@@ -54,14 +37,22 @@ protected:
     AspettoRighe ui;
     NotaLinguaRiga nota;
     QString keySec;
-    FinestraRegistra registra{ui};
-    NotaLinguaNellaFinestra notaFinestra{registra, finestra, ui, nota, keySec};
+    // the note boxes as they stand each time the lists are shown again
+    QStringList visti;
+    NotaLinguaNellaFinestra notaFinestra{
+        [this] {
+            for (int indice : {Campo::NotaSopra, Campo::NotaSotto})
+                visti << qobject_cast<QPlainTextEdit*>(ui.txt.value(indice))->toPlainText();
+            for (int indice : {Campo::NotaSopraStamp, Campo::NotaSottoStamp})
+                visti << ui.Testo(indice)->text();
+        },
+        finestra, ui, nota, keySec};
 };
 
 TEST_P(NotaScritta, VaNellaSuaNotaConLaSuaStampa) {
     const CasoNota& c = GetParam();
     notaFinestra.Scrivi(NotaLinguaScelta{QStringLiteral("Monitor 27 inch"), QStringLiteral("A"), c.sotto});
-    EXPECT_EQ(registra.visti, c.attesi);
+    EXPECT_EQ(visti, c.attesi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, NotaScritta,

@@ -8,18 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "AspettoRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "GestPaginaRighe.h"
 
 using namespace quote_rows;
 
 namespace {
-
-class FinestraDiProva : public FinestraPerOrdini {
-public:
-    GestPaginaRighe* ctrl = nullptr;
-
-    GestPaginaRighe* Controller() override { return ctrl; }
-};
 
 class Ordini : public ::testing::Test {
 protected:
@@ -28,14 +22,17 @@ protected:
     QWidget finestra;
     QObject filtro;
     AspettoRighe ui;
-    FinestraDiProva f;
-    OrdiniNellaFinestra ordini{f, finestra, ui};
+    ControllerSuRichiesta ctrl;
+    OrdiniNellaFinestra ordini{ctrl, finestra, ui};
 };
 
 TEST_F(Ordini, SenzaRigaConsultataNonLeggeENonSegna) {
-    GestPaginaRighe senzaRighe; // no row yet: NessunaRiga
-    for (GestPaginaRighe* ctrl : {static_cast<GestPaginaRighe*>(nullptr), &senzaRighe}) {
-        f.ctrl = ctrl;
+    // a closing window makes no controller; a controller made on first use holds no row yet (NessunaRiga)
+    for (bool inChiusura : {true, false}) {
+        if (inChiusura)
+            ctrl.SegnaInChiusura();
+        else
+            ctrl.Riapri();
         ordini.Mostra();
         EXPECT_FALSE(ordini.Letti());
         EXPECT_EQ(ui.dbgDestin->model(), nullptr);

@@ -15,15 +15,18 @@ using namespace quote_rows;
 
 namespace {
 
-class FinestraRegistra : public FinestraPagineRighe {
-public:
+// Records what the pages ask of the window.
+struct FinestraRegistra {
     int ordini = 0;
     QList<bool> abilitazioni; // the "state empty" flag of each call
 
-    void PaginaOrdiniInVista() override { ++ordini; }
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override {
-        EXPECT_TRUE(pbSetFocus);
-        abilitazioni << pbStatoEmpty;
+    PassiPagine Passi() {
+        return {.paginaOrdiniInVista = [this] { ++ordini; },
+                .abilDisabVariaz =
+                    [this](bool pbStatoEmpty, bool pbSetFocus) {
+                        EXPECT_TRUE(pbSetFocus);
+                        abilitazioni << pbStatoEmpty;
+                    }};
     }
 };
 
@@ -47,7 +50,7 @@ protected:
     QObject filtro;
     AspettoRighe ui;
     FinestraRegistra registra;
-    PagineRighe pagine{registra, finestra, ui};
+    PagineRighe pagine{registra.Passi(), finestra, ui};
     int sceltePerSegnale = 0;
 };
 

@@ -6,35 +6,41 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "AspettoRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "Globali.h"
+#include "TimerPassi.h"
 
 using namespace quote_rows;
 
 namespace {
 
-class FinestraDiProva : public FinestraPassiDifferiti {
-public:
-    QStringList passi;
+// A rows window's side of the steps: its timer state, its controller (made unless a case lets it go), the article
+// last loaded, and the steps, which record themselves.
+struct FinestraDiProva {
+    FinestraDiProva() { ctrl.Controller(); }
+
+    AspettoRighe ui; // the timer's state alone is read: no control is built
     int stato = 0;
-    bool chiusa = false;
-    bool conController = true;
-    bool letturaFile = false;
+    TimerPassi timer{ui, stato};
+    ControllerSuRichiesta ctrl;
     ArticoloRicordato ricordato;
+    QStringList passi;
+    bool letturaFile = false;
     // What the step does besides, e.g. a save that asks the next step.
     std::function<void(FinestraDiProva&)> duranteIlPasso;
 
-    int StatoTimer() const override { return stato; }
-    void ImpostaStatoTimer(int valore) override { stato = valore; }
-    bool InChiusura() const override { return chiusa; }
-    bool ConController() const override { return conController; }
-    const ArticoloRicordato& Ricordato() const override { return ricordato; }
-    bool LetturaDaFileInCorso() const override { return letturaFile; }
-    void ApriLivelliDifferiti() override { passo(QStringLiteral("ApriLivelli")); }
-    void Comando(const QString& chiave) override { passo(QStringLiteral("Comando:") + chiave); }
-    void MostraRigheCaricate() override { passo(QStringLiteral("MostraRighe")); }
-    void LeggiRigheDaFile() override { passo(QStringLiteral("LeggiFile")); }
-    void CreaRigaRaee() override { passo(QStringLiteral("Raee")); }
-    void EntraNelCampoAttivo() override { passo(QStringLiteral("EntraNelCampo")); }
+    PassiDifferitiRighe Passi() {
+        return PassiDifferitiRighe(
+            timer, ctrl, ricordato,
+            {.apriLivelli = [this] { passo(QStringLiteral("ApriLivelli")); },
+             .comando = [this](const QString& chiave) { passo(QStringLiteral("Comando:") + chiave); },
+             .mostraRigheCaricate = [this] { passo(QStringLiteral("MostraRighe")); },
+             .leggiRigheDaFile = [this] { passo(QStringLiteral("LeggiFile")); },
+             .letturaDaFileInCorso = [this] { return letturaFile; },
+             .creaRigaRaee = [this] { passo(QStringLiteral("Raee")); },
+             .entraNelCampoAttivo = [this] { passo(QStringLiteral("EntraNelCampo")); }});
+    }
 
 private:
     void passo(const QString& nome) {
@@ -45,7 +51,7 @@ private:
 };
 
 void ChiedePasso(FinestraDiProva& f, int stato) {
-    f.duranteIlPasso = [stato](FinestraDiProva& finestra) { finestra.stato = stato; };
+    f.duranteIlPasso = [stato](FinestraDiProva& finestra) { finestra.timer.Imposta(stato); };
 }
 
 TEST(PassiDifferitiRighe, OgniStatoEsegueIlSuoPassoEPoiFinisce) {
@@ -86,19 +92,26 @@ TEST(PassiDifferitiRighe, OgniStatoEsegueIlSuoPassoEPoiFinisce) {
         {"un passo che chiede un altro stato", 3, [](FinestraDiProva& f) { ChiedePasso(f, 2); }, {"MostraRighe"}, 0},
         {"stato sconosciuto", 77, {}, {}, 0},
         {"nessuno stato", 0, {}, {}, 0},
-        {"finestra in chiusura", 3, [](FinestraDiProva& f) { f.chiusa = true; }, {}, 3},
-        {"controller già rilasciato", 5, [](FinestraDiProva& f) { f.conController = false; }, {}, 5},
+        {"finestra in chiusura", 3, [](FinestraDiProva& f) { f.ctrl.SegnaInChiusura(); }, {}, 3},
+        {"controller già rilasciato",
+         5,
+         [](FinestraDiProva& f) {
+             f.ctrl.Rilascia();
+             f.ctrl.Riapri();
+         },
+         {},
+         5},
     };
     const QString taglie = shell::globali().gsGesTaglie;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         FinestraDiProva f;
-        f.stato = c.stato;
+        f.timer.Imposta(c.stato);
         if (c.prepara)
             c.prepara(f);
-        PassiDifferitiRighe(f).Esegui();
+        f.Passi().Esegui();
         EXPECT_EQ(f.passi, c.passi);
-        EXPECT_EQ(f.stato, c.statoDopo);
+        EXPECT_EQ(f.timer.Stato(), c.statoDopo);
         shell::globali().gsGesTaglie = taglie;
     }
 }

@@ -15,6 +15,7 @@
 
 #include "AspettoRighe.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "Globali.h"
 #include "PagineRighe.h"
@@ -26,19 +27,12 @@ namespace {
 
 using namespace quote_rows;
 
-class FinestraRegistra : public FinestraTastiNeiControlli, public FinestraPagineRighe {
-public:
-    GestPaginaRighe* Controller() override { return nullptr; }
-    void AnnullaIns() override {}
-    QString NotaLinguaStampa() const override { return QString(); }
-    void ChiediNotaLingua() override {}
-    void PaginaOrdiniInVista() override {}
-    void AbilDisabVariaz(bool, bool) override {}
-};
-
 class TastiSenzaFinestra : public ::testing::Test {
 protected:
-    void SetUp() override { ui.Costruisci(finestra, filtro); }
+    void SetUp() override {
+        ui.Costruisci(finestra, filtro);
+        ctrl.SegnaInChiusura();
+    }
     void TearDown() override { AzzeraStatoProgramma(); }
 
     QColor coloreArticolo() const {
@@ -49,9 +43,13 @@ protected:
     QObject filtro;
     AspettoRighe ui;
     ContestoDettaglio contesto;
-    FinestraRegistra registra;
-    PagineRighe pagine{registra, finestra, ui};
-    TastiNeiControlli tasti{registra, finestra, ui, contesto, pagine};
+    // a closing window's controller, none made; no language note
+    ControllerSuRichiesta ctrl;
+    PagineRighe pagine{{.paginaOrdiniInVista = [] {}, .abilDisabVariaz = [](bool, bool) {}}, finestra, ui};
+    TastiNeiControlli tasti{
+        ctrl,     {.annullaIns = [] {}, .notaLinguaStampa = [] { return QString(); }, .chiediNotaLingua = [] {}},
+        finestra, ui,
+        contesto, pagine};
 };
 
 // A word's key presses its button only while the button is enabled and in sight (a toolbar button out of sight is

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 
 #include "AspettoRighe.h"
+#include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "GestPaginaRighe.h"
 #include "frmMsgCom.h"
@@ -14,12 +16,12 @@ namespace quote_rows {
 void CompetenzaNellaFinestra::Mostra() {
     // A read-only window (a processed quote) changes no row, and without a row there is nothing to date: the
     // dialog, which disables the window, does not open.
-    if (!m_f.DocumentoScrivibile()) {
+    if (m_modo.oiAbilRW() == 0) {
         shell::frmMsgCom::msgCom(
             QStringLiteral("Documento in sola lettura: Impossibile modificare le date di competenza"));
         return;
     }
-    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    const GestPaginaRighe* ctrl = m_ctrl.Fatto();
     if (!ctrl || ctrl->StatoRighe() == GestPaginaRighe::NessunaRiga)
         return;
     m_competenza.MostraCompetenza(*this);

@@ -4,33 +4,27 @@
 
 #include "CompetenzaRiga.h"
 
-class GestPaginaRighe;
+class FinestraLetturaScrittura;
 class QWidget;
 struct ContestoDettaglio;
 
 namespace quote_rows {
 
+class ControllerSuRichiesta;
 struct AspettoRighe;
-
-// What the accrual period's window side needs of the rows window beyond its form.
-class FinestraPerCompetenza {
-public:
-    virtual ~FinestraPerCompetenza() = default;
-    // The rows controller as it stands (nullptr before its first use and once the closing released it).
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    // The quote may be changed (read-write mode).
-    virtual bool DocumentoScrivibile() const = 0;
-};
 
 // The rows window's button "Date competenza": the accrual dialog (CompetenzaRiga) opened on the row shown, and its
 // answer written into the row's three hidden boxes, which the row's normal save then stores.
 class CompetenzaNellaFinestra final : public FinestraRigaCompetenza {
 public:
-    // `keySec` is the window's own key at the menu; `tipoCompConto` the revenue account's accrual kind, proposed
-    // when the row has none.
-    CompetenzaNellaFinestra(FinestraPerCompetenza& finestra, QWidget& widget, const AspettoRighe& ui,
-                            const ContestoDettaglio& contesto, const QString& keySec, const QString& tipoCompConto)
-        : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_keySec(keySec), m_tipoCompConto(tipoCompConto) {}
+    // `modo` is the window's read-write mode; `ctrl` its rows controller (none before its first use); `keySec` the
+    // window's own key at the menu; `tipoCompConto` the revenue account's accrual kind, proposed when the row has
+    // none.
+    CompetenzaNellaFinestra(const FinestraLetturaScrittura& modo, const ControllerSuRichiesta& ctrl, QWidget& widget,
+                            const AspettoRighe& ui, const ContestoDettaglio& contesto, const QString& keySec,
+                            const QString& tipoCompConto)
+        : m_modo(modo), m_ctrl(ctrl), m_widget(widget), m_ui(ui), m_c(contesto), m_keySec(keySec),
+          m_tipoCompConto(tipoCompConto) {}
 
     // Opens the dialog on the row shown: a read-only window is told it cannot, and without a row nothing opens.
     void Mostra();
@@ -43,7 +37,8 @@ public:
     void ScriviCompetenza(const QString& tipo, const QString& dataDa, const QString& dataA) override;
 
 private:
-    FinestraPerCompetenza& m_f;
+    const FinestraLetturaScrittura& m_modo;
+    const ControllerSuRichiesta& m_ctrl;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;

@@ -24,7 +24,7 @@ void NotaLinguaNellaFinestra::Scrivi(const NotaLinguaScelta& scelta) {
     if (auto* box = qobject_cast<QPlainTextEdit*>(m_ui.txt.value(nota)))
         box->setPlainText(scelta.nota);
     m_ui.Testo(scelta.sotto ? Campo::NotaSottoStamp : Campo::NotaSopraStamp)->setText(scelta.stampa);
-    m_f.MostraCodificati();
+    m_mostraCodificati();
 }
 
 } // namespace quote_rows

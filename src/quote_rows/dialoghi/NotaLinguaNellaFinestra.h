@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "FinestraDialoghiRighe.h"
 
@@ -12,22 +13,15 @@ class NotaLinguaRiga;
 struct AspettoRighe;
 struct NotaLinguaScelta;
 
-// What the language note's window side needs of the rows window beyond its form.
-class FinestraPerNotaLingua {
-public:
-    virtual ~FinestraPerNotaLingua() = default;
-    // The lists and labels over the row's coded boxes shown again from the boxes.
-    virtual void MostraCodificati() = 0;
-};
-
 // The rows window's side of the language notes (NotaLinguaRiga): F11 asks for the article shown, and the note
 // chosen goes into the row's note above or below with its print choice.
 class NotaLinguaNellaFinestra final : public FinestraNotaLingua {
 public:
-    // `keySec` is the window's own key at the menu, handed to the dialog.
-    NotaLinguaNellaFinestra(FinestraPerNotaLingua& finestra, QWidget& widget, const AspettoRighe& ui,
+    // `keySec` is the window's own key at the menu, handed to the dialog; `mostraCodificati` shows the lists and
+    // labels over the row's coded boxes again from the boxes.
+    NotaLinguaNellaFinestra(std::function<void()> mostraCodificati, QWidget& widget, const AspettoRighe& ui,
                             NotaLinguaRiga& nota, const QString& keySec)
-        : m_f(finestra), m_widget(widget), m_ui(ui), m_nota(nota), m_keySec(keySec) {}
+        : m_mostraCodificati(std::move(mostraCodificati)), m_widget(widget), m_ui(ui), m_nota(nota), m_keySec(keySec) {}
 
     // F11: the descriptions of the article shown in other languages.
     void Chiedi();
@@ -38,7 +32,7 @@ public:
     void Scrivi(const NotaLinguaScelta& scelta);
 
 private:
-    FinestraPerNotaLingua& m_f;
+    std::function<void()> m_mostraCodificati;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     NotaLinguaRiga& m_nota;

@@ -15,6 +15,7 @@
 #include "AspettoRighe.h"
 #include "Confronti.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
@@ -58,11 +59,11 @@ void BlocchiNeiControlli::Modo(int valore) {
         a->setVisible(valore != 0);
     if (QLabel* solo = m_ui.label1.value(Etichetta::SoloVisualizzazione))
         solo->setVisible(!(!util::UgualeA(m_c.osStato, "E") && valore != 0));
-    if (GestPaginaRighe* ctrl = m_f.ControllerRighe()) {
+    if (GestPaginaRighe* ctrl = m_ctrl.Fatto()) {
         ctrl->ModoRighe(valore);
         // the controller enables its write words: a paste only while rows are marked
         if (QAction* incolla = m_ui.Pulsante(QStringLiteral("Incolla")))
-            incolla->setEnabled(incolla->isEnabled() && m_f.miCopiaTaglia() != 0);
+            incolla->setEnabled(incolla->isEnabled() && m_f.copiaTaglia() != 0);
         QString corrente, totale;
         ctrl->RecCorrSuTot(corrente, totale);
         if (m_ui.txtRiga)
@@ -100,7 +101,7 @@ void BlocchiNeiControlli::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
         return;
     for (const auto& [w, controllo] : controlliDaBloccare(false))
         ApplicaBlocco(w, BlocchiRiga::PerControllo(controllo, stato));
-    m_f.ImpParamCom(false);
+    m_f.impostaParametroComando(false);
     const auto& g = shell::globali();
     const bool livelli = util::UgualeA(g.gsGesTaglie, "S") &&
                          (!TestoVuoto(m_ricordato.livGruppo1) || !TestoVuoto(m_ricordato.livGruppo2));
@@ -123,7 +124,7 @@ void BlocchiNeiControlli::DisabCampiTerminale() {
 }
 
 bool BlocchiNeiControlli::InVar() {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     if (!ctrl)
         return false;
     if (ctrl->StatoRighe() == GestPaginaRighe::Consultazione)

@@ -1,32 +1,26 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <utility>
 
 #include "BlocchiRiga.h"
 
 struct ContestoDettaglio;
-class GestPaginaRighe;
 class QWidget;
 
 namespace quote_rows {
 
+class ControllerSuRichiesta;
 struct AspettoRighe;
 struct ArticoloRicordato;
 
-// What the read-write mode and the locks need of the rows window beyond its form.
-class FinestraBlocchiNeiControlli {
-public:
-    virtual ~FinestraBlocchiNeiControlli() = default;
-
-    // The rows controller, made on first use (nullptr once the closing released it).
-    virtual GestPaginaRighe* Controller() = 0;
-    // The rows controller only when made already: the mode may be set before the load makes it.
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
+// What the locks ask of the rows window's other concerns.
+struct PassiBlocchi {
     // Rows marked for a paste (1 copied, 2 cut, 0 none).
-    virtual int miCopiaTaglia() const = 0;
+    std::function<int()> copiaTaglia;
     // The command row's parameter as the row's type and state allow (`pbAgg` also refreshes its list).
-    virtual void ImpParamCom(bool pbAgg) = 0;
+    std::function<void(bool pbAgg)> impostaParametroComando;
 };
 
 // The read-write mode and the locks on the rows window's controls: what the mode shows and hides, the row's pages
@@ -34,9 +28,10 @@ public:
 // row shown has changes not saved.
 class BlocchiNeiControlli {
 public:
-    BlocchiNeiControlli(FinestraBlocchiNeiControlli& finestra, QWidget& widget, const AspettoRighe& ui,
+    // `ctrl` is the window's rows controller (the mode may be set before the load makes it).
+    BlocchiNeiControlli(ControllerSuRichiesta& ctrl, PassiBlocchi passi, QWidget& widget, const AspettoRighe& ui,
                         const ContestoDettaglio& contesto, const ArticoloRicordato& ricordato)
-        : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato) {}
+        : m_ctrl(ctrl), m_f(std::move(passi)), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato) {}
 
     // The controls of the read-write mode (1 read-write, 0 read-only): the toolbar's copy, cut, paste and insert
     // words, the "view only" caption, and the controller's mode with the row counter once it is made.
@@ -52,7 +47,8 @@ public:
     bool InVar();
 
 private:
-    FinestraBlocchiNeiControlli& m_f;
+    ControllerSuRichiesta& m_ctrl;
+    PassiBlocchi m_f;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;

@@ -17,6 +17,7 @@
 #include "ContestoSuite.h"
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "FrameworkFinestre.h"
 #include "GeometriaFinestre.h"
 #include "GestPaginaRighe.h"
@@ -30,8 +31,10 @@
 #include "PagineRighe.h"
 #include "PannelloLivelliRiga.h"
 #include "PassiDifferitiRighe.h"
+#include "PreventivoDelleRighe.h"
 #include "RigheRaee.h"
 #include "TastiNeiControlli.h"
+#include "TimerPassi.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
 #include "Varianti.h"
@@ -50,14 +53,14 @@ void CaricamentoRighe::Carica() {
 }
 
 void CaricamentoRighe::passi() {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
     util::ImpostaFormCarica(m_widget, FALSO, FALSO, VERO, 0, FALSO, 0, VERO, FALSO, VERO);
     PreparazioneRighe::AiutiContestuali(m_widget, m_ui);
     azzeraStato();
     leggiImpostazioni();
-    m_f.LeggiImpostazioneNota();
+    m_f.leggiImpostazioneNota();
     m_ui.comTipoRic->setText(shell::DescrTipoRicerca());
-    m_f.ColoreRicercaCodice();
+    m_con.tasti.ColBackAutoSalva();
     m_con.ordine.Leggi(m_c.osDettOrdIns, m_c.osDettOrdInsTab, m_c.osDettOrdCol);
     m_fissa = PreparazioneRighe::MostraTestataFissa(m_ui, m_c);
     collegaController();
@@ -68,7 +71,7 @@ void CaricamentoRighe::passi() {
         PreparazioneRighe::NascondiPrezzi(m_ui);
     impostaController();
     PreparazioneRighe::ImpostaBarra(m_ui, m_c);
-    m_f.PreparaLetturaDaFile();
+    m_f.preparaLetturaDaFile();
     // marks left by a window closed without pasting mean nothing now
     m_con.incolla.AzzeraMarche();
     // a quote may hold thousands of rows: the grid reads them once, the row shown is read alone
@@ -79,7 +82,7 @@ void CaricamentoRighe::passi() {
 
 // The window's state as a load starts it: no timer step, no row, no paste, no RAEE companion pending.
 void CaricamentoRighe::azzeraStato() {
-    m_f.AzzeraMarche();
+    m_f.azzeraMarche();
     m_con.chiusura.ImpostaDalController(false);
     m_con.articolo.Dimentica();
     m_con.pagine.Dimentica();
@@ -102,10 +105,10 @@ void CaricamentoRighe::leggiImpostazioni() {
 // The rows controller gets the window, its toolbar, connection, counter, grid and working table.
 void CaricamentoRighe::collegaController() {
     const auto& g = shell::globali();
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
     ctrl->CollegaFinestraRighe(&m_perController, m_ui.barra, g.ggGestConn, g.gsConnPrimaria, m_ui.txtRiga,
                                m_ui.dbgRiga);
-    m_f.CollegaGriglia();
+    m_f.collegaGriglia();
     ctrl->ImpostaDatiRighe(nullptr);
     ctrl->ImpostaTabellaRighe(g.gsTabDettApp);
     m_sqlRighe = m_con.griglia.PrepSql();
@@ -115,7 +118,7 @@ void CaricamentoRighe::collegaController() {
 // The controller's context, first and quantity fields, colours, the operations whose hooks it calls.
 void CaricamentoRighe::impostaController() {
     const auto& g = shell::globali();
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
     ctrl->ImpostaContestoRighe(g.ggContesto);
     ctrl->ImpostaPrimoCampo(m_ui.Testo(Campo::RigDet));
     ctrl->ImpostaCampoQuantita(m_ui.Testo(Campo::Articolo));
@@ -139,7 +142,7 @@ void CaricamentoRighe::registraCampi() {
     const QList<CampoRigaRegistrato> campi = CampiRegistratiRighe::DelPreventivo(m_c);
     for (const CampoRigaRegistrato& campo : campi)
         m_nomiCampi.insert(campo.indice, campo.nome);
-    CampiRegistratiRighe::Registra(*m_f.Controller(), campi, [this](const CampoRigaRegistrato& campo) {
+    CampiRegistratiRighe::Registra(*m_con.ctrl.Controller(), campi, [this](const CampoRigaRegistrato& campo) {
         return campo.etichetta ? static_cast<QWidget*>(m_ui.lab.value(campo.indice)) : m_ui.txt.value(campo.indice);
     });
     m_ui.picBeneUsato->setVisible(CampiRegistratiRighe::ConBeniUsati(m_c));
@@ -159,13 +162,13 @@ void CaricamentoRighe::completa() {
     util::CompletaFormCarica(m_widget, FALSO, FALSO, VERO, 0, FALSO, 0, FALSO, VERO);
     // the level panel's design place, where Ctrl+End and Ctrl+PgDn bring it back
     m_con.tasti.RicordaPostoLivelli();
-    if (const FinestraTestataRighe* t = m_f.TestataRighe()) {
+    if (const FinestraTestataRighe* t = TestataDelleRighe()) {
         const DimensioniFinestra d = t->DimensioniRighe();
         shell::ImpostaDimForm(&m_widget, d.larghezza, d.altezza, d.sinistra, d.alto);
     }
     m_con.pagine.Apri(1);
     m_esito = 1;
-    m_f.AvviaTimer(StatoDifferito::MostraRigheCaricate);
+    m_con.timer.Avvia(StatoDifferito::MostraRigheCaricate);
 }
 
 } // namespace quote_rows

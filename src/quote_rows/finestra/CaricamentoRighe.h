@@ -3,13 +3,12 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ImpostazioniRighe.h"
 #include "PreparazioneRighe.h"
 
 class FinestraRighe;
-class FinestraTestataRighe;
-class GestPaginaRighe;
 class QWidget;
 struct ContestoDettaglio;
 
@@ -18,6 +17,7 @@ namespace quote_rows {
 class ArticoloNellaFinestra;
 class ChiusuraRighe;
 class ComandiRighe;
+class ControllerSuRichiesta;
 class GrigliaRighe;
 class IncollaRighe;
 class LivelliNellaFinestra;
@@ -27,32 +27,25 @@ class PagineRighe;
 class PannelloLivelliRiga;
 class RigheRaee;
 class TastiNeiControlli;
+class TimerPassi;
 struct AspettoRighe;
 
-// What the rows window's load needs of the window beyond its form and the row's collaborators: the controller,
-// the window's own marks, and the steps of the other concerns the load runs in its order.
-class FinestraCaricamentoRighe {
-public:
-    virtual ~FinestraCaricamentoRighe() = default;
-    // The rows controller, made on first use.
-    virtual GestPaginaRighe* Controller() = 0;
+// The window's own steps the load runs in its order.
+struct PassiFinestraCaricamento {
     // The window's own marks as a load starts: no deferred step, no field left by a command, not closing, the rows
     // carried back, no row's article, no bar code saved, the orders of page 3 not read.
-    virtual void AzzeraMarche() = 0;
+    std::function<void()> azzeraMarche;
     // The language note's setting, and the reader file's switch and section.
-    virtual void LeggiImpostazioneNota() = 0;
-    virtual void PreparaLetturaDaFile() = 0;
-    // The article caption's colour by the bar-code search mode.
-    virtual void ColoreRicercaCodice() = 0;
+    std::function<void()> leggiImpostazioneNota;
+    std::function<void()> preparaLetturaDaFile;
     // The grid's own signals to the window's handlers, once the controller has the grid.
-    virtual void CollegaGriglia() = 0;
-    // The header window (nullptr when none), and the deferred step `stato` started.
-    virtual FinestraTestataRighe* TestataRighe() const = 0;
-    virtual void AvviaTimer(int stato) = 0;
+    std::function<void()> collegaGriglia;
 };
 
 // The row's collaborators that a load clears or sets up.
 struct CollaboratoriCaricamento {
+    ControllerSuRichiesta& ctrl; // made on first use
+    TimerPassi& timer;           // the rows shown once the window is up
     ArticoloNellaFinestra& articolo;
     PagineRighe& pagine;
     IncollaRighe& incolla;
@@ -64,7 +57,7 @@ struct CollaboratoriCaricamento {
     ChiusuraRighe& chiusura;
     OrdineRighe& ordine;
     GrigliaRighe& griglia;
-    TastiNeiControlli& tasti; // keeps the article caption's colour and the level panel's place the keys restore
+    TastiNeiControlli& tasti; // the article caption's colour and the level panel's place the keys restore
 };
 
 // The rows window's load once its form is built: the settings read, the fixed header strip, the rows controller
@@ -72,9 +65,10 @@ struct CollaboratoriCaricamento {
 // load read for the rest of the window's life.
 class CaricamentoRighe {
 public:
-    CaricamentoRighe(FinestraCaricamentoRighe& finestra, QWidget& widget, FinestraRighe& perController,
-                     AspettoRighe& ui, const ContestoDettaglio& contesto, const CollaboratoriCaricamento& con)
-        : m_f(finestra), m_widget(widget), m_perController(perController), m_ui(ui), m_c(contesto), m_con(con) {}
+    CaricamentoRighe(PassiFinestraCaricamento finestra, QWidget& widget, FinestraRighe& perController, AspettoRighe& ui,
+                     const ContestoDettaglio& contesto, const CollaboratoriCaricamento& con)
+        : m_f(std::move(finestra)), m_widget(widget), m_perController(perController), m_ui(ui), m_c(contesto),
+          m_con(con) {}
 
     // The whole load; a fault shows the error box and leaves the load failed.
     void Carica();
@@ -100,7 +94,7 @@ private:
     void leggiRighe();
     void completa();
 
-    FinestraCaricamentoRighe& m_f;
+    PassiFinestraCaricamento m_f;
     QWidget& m_widget;
     FinestraRighe& m_perController;
     AspettoRighe& m_ui;

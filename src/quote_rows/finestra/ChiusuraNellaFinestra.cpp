@@ -3,34 +3,65 @@
 
 #include <QApplication>
 
+#include "ContrattiFinestre.h"
+#include "ControllerSuRichiesta.h"
 #include "Dialoghi.h"
 #include "FrameworkFinestre.h"
 #include "GeometriaFinestre.h"
 #include "GestPaginaRighe.h"
 #include "LetturaFileNellaFinestra.h"
 #include "MessaggiServizio.h"
+#include "PreventivoDelleRighe.h"
 #include "frmMsgCom.h"
 
 namespace quote_rows {
+
+bool ChiusuraNellaFinestra::InChiusura() const {
+    return m_ctrl.InChiusura();
+}
+
+void ChiusuraNellaFinestra::SegnaInChiusura() {
+    m_ctrl.SegnaInChiusura();
+}
+
+qint16 ChiusuraNellaFinestra::Anno() const {
+    return AnnoPreventivo(m_c);
+}
+
+qint32 ChiusuraNellaFinestra::NumRif() const {
+    return NumRifPreventivo(m_c);
+}
+
+bool ChiusuraNellaFinestra::ConController() const {
+    return m_ctrl.Fatto() != nullptr;
+}
+
+bool ChiusuraNellaFinestra::DocumentoScrivibile() const {
+    return m_modo.oiAbilRW() != 0;
+}
+
+FinestraTestataRighe* ChiusuraNellaFinestra::TestataRighe() const {
+    return TestataDelleRighe();
+}
 
 int ChiusuraNellaFinestra::CampoConFuoco() const {
     return util::IndiceTxt(QApplication::focusWidget());
 }
 
 void ChiusuraNellaFinestra::RegistraCampoTestoAttivo(bool campoTesto) {
-    m_controlloAttivo = campoTesto ? QStringLiteral("txt") : QString();
+    m_marche.controlloAttivo = campoTesto ? QStringLiteral("txt") : QString();
 }
 
 bool ChiusuraNellaFinestra::CampoTestoAttivo() const {
-    return m_controlloAttivo == QLatin1String("txt");
+    return m_marche.controlloAttivo == QLatin1String("txt");
 }
 
 bool ChiusuraNellaFinestra::ControllerLasciaChiudere() {
-    return m_f.ControllerRighe()->PuoChiudereRighe();
+    return m_ctrl.Fatto()->PuoChiudereRighe();
 }
 
 int ChiusuraNellaFinestra::StatoModificaRighe() const {
-    return m_f.ControllerRighe()->StatoModifica();
+    return m_ctrl.Fatto()->StatoModifica();
 }
 
 bool ChiusuraNellaFinestra::LetturaDaFileInCorso() const {

@@ -1,37 +1,32 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "ChiusuraRighe.h"
 
-class GestPaginaRighe;
+class FinestraLetturaScrittura;
 class QWidget;
 
 namespace quote_rows {
 
+class ControllerSuRichiesta;
 class LetturaFileNellaFinestra;
 
-// What the closing's window side needs of the rows window beyond its form: the window's own flags, the field
-// being typed and its steps, the rows controller it owns and the header it hands control back to.
-class FinestraDaChiudere {
-public:
-    virtual ~FinestraDaChiudere() = default;
-    virtual qint16 Anno() const = 0;
-    virtual qint32 NumRif() const = 0;
-    virtual bool InChiusura() const = 0;
-    virtual void SegnaInChiusura() = 0;
-    // Text box `indice` is left (its check and follow-up run), or entered again; no text box was left.
-    virtual void LasciaCampo(int indice) = 0;
-    virtual void EntraNelCampo(int indice) = 0;
-    virtual void NessunCampoLasciato() = 0;
-    // The rows controller as it stands (nullptr once the closing released it); the timer stops and the
-    // controller goes.
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    virtual void RilasciaController() = 0;
-    virtual bool DocumentoScrivibile() const = 0;
-    virtual bool RiportaRighe() const = 0;
-    virtual void ImpostaRiportaRighe(bool riporta) = 0;
-    virtual FinestraTestataRighe* TestataRighe() const = 0;
+// The rows window's own marks the closing reads and sets.
+struct MarcheChiusura {
+    QString& controlloAttivo; // the control active at the last command ("txt" for a text box)
+    int& campoDelComando;     // the text box a command left (-1 none)
+    bool& riportaRighe;       // the rows are carried back to the header
+};
+
+// The window's own steps the closing runs.
+struct PassiChiusura {
+    // Text box `indice` is left (its check and follow-up run), or entered again.
+    std::function<void(int)> lasciaCampo;
+    std::function<void(int)> entraNelCampo;
+    // The timer stops and the rows controller goes.
+    std::function<void()> rilasciaController;
 };
 
 // The closing of the rows window (ChiusuraRighe) on the window: the focus read, the controller asked, a reader
@@ -40,50 +35,55 @@ public:
 // writes back too.
 class ChiusuraNellaFinestra final : public FinestraChiusuraRighe {
 public:
-    // `controlloAttivo` is the window's record of the control active at the last command ("txt" for a text box).
-    ChiusuraNellaFinestra(FinestraDaChiudere& finestra, QWidget& widget, const ContestoDettaglio& contesto,
-                          QString& controlloAttivo, LetturaFileNellaFinestra& lettura)
-        : m_f(finestra), m_widget(widget), m_c(contesto), m_controlloAttivo(controlloAttivo), m_lettura(lettura) {}
+    // `ctrl` is the window's rows controller, which also keeps whether the window is closing; `modo` its read-write
+    // mode.
+    ChiusuraNellaFinestra(ControllerSuRichiesta& ctrl, const FinestraLetturaScrittura& modo, QWidget& widget,
+                          const ContestoDettaglio& contesto, const MarcheChiusura& marche,
+                          LetturaFileNellaFinestra& lettura, PassiChiusura passi)
+        : m_ctrl(ctrl), m_modo(modo), m_widget(widget), m_c(contesto), m_marche(marche), m_lettura(lettura),
+          m_passi(std::move(passi)) {}
 
     // Rows were written into the working table outside the controller's own save (a file, a paste, the level
     // windows).
     void SegnaRigheScritte() { m_righeScritte = true; }
 
     // FinestraChiusuraRighe
-    bool InChiusura() const override { return m_f.InChiusura(); }
-    void SegnaInChiusura() override { m_f.SegnaInChiusura(); }
-    qint16 Anno() const override { return m_f.Anno(); }
-    qint32 NumRif() const override { return m_f.NumRif(); }
+    bool InChiusura() const override;
+    void SegnaInChiusura() override;
+    qint16 Anno() const override;
+    qint32 NumRif() const override;
     const ContestoDettaglio& Contesto() const override { return m_c; }
     int CampoConFuoco() const override;
     bool CampoTestoAttivo() const override;
     void RegistraCampoTestoAttivo(bool campoTesto) override;
-    void LasciaCampo(int indice) override { m_f.LasciaCampo(indice); }
-    void EntraNelCampo(int indice) override { m_f.EntraNelCampo(indice); }
-    void NessunCampoLasciato() override { m_f.NessunCampoLasciato(); }
-    bool ConController() const override { return m_f.ControllerRighe() != nullptr; }
+    void LasciaCampo(int indice) override { m_passi.lasciaCampo(indice); }
+    void EntraNelCampo(int indice) override { m_passi.entraNelCampo(indice); }
+    void NessunCampoLasciato() override { m_marche.campoDelComando = -1; }
+    bool ConController() const override;
     bool ControllerLasciaChiudere() override;
     int StatoModificaRighe() const override;
-    bool DocumentoScrivibile() const override { return m_f.DocumentoScrivibile(); }
+    bool DocumentoScrivibile() const override;
     bool ConRigheScritteFuori() const override { return m_righeScritte; }
-    bool RiportaRighe() const override { return m_f.RiportaRighe(); }
-    void ImpostaRiportaRighe(bool riporta) override { m_f.ImpostaRiportaRighe(riporta); }
-    void RilasciaController() override { m_f.RilasciaController(); }
+    bool RiportaRighe() const override { return m_marche.riportaRighe; }
+    void ImpostaRiportaRighe(bool riporta) override { m_marche.riportaRighe = riporta; }
+    void RilasciaController() override { m_passi.rilasciaController(); }
     bool LetturaDaFileInCorso() const override;
     void FermaLetturaFile() override;
     bool ChiediSiNo(const QString& testo) override;
     bool ChiediOkAnnulla(const QString& testo) override;
     void MostraMessaggiServizio(const util::MessaggiServizio& messaggi) override;
     void MostraErrore() override;
-    FinestraTestataRighe* TestataRighe() const override { return m_f.TestataRighe(); }
+    FinestraTestataRighe* TestataRighe() const override;
     DimensioniFinestra DimensioniAttuali() const override;
 
 private:
-    FinestraDaChiudere& m_f;
+    ControllerSuRichiesta& m_ctrl;
+    const FinestraLetturaScrittura& m_modo;
     QWidget& m_widget;
     const ContestoDettaglio& m_c;
-    QString& m_controlloAttivo;
+    MarcheChiusura m_marche;
     LetturaFileNellaFinestra& m_lettura;
+    PassiChiusura m_passi;
     bool m_righeScritte = false;
 };
 

@@ -2,12 +2,17 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QLineEdit>
 #include <QTableView>
 #include <algorithm>
 
+#include "AspettoRighe.h"
 #include "CampiSchema.h"
 #include "ColonneRigheTestata.h"
 #include "Confronti.h"
+#include "ContrattiFinestre.h"
+#include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
 #include "GestPaginaRighe.h"
@@ -15,6 +20,7 @@
 #include "ModelloRighe.h"
 #include "NumerazioneRighe.h"
 #include "OrdineRighe.h"
+#include "PreventivoDelleRighe.h"
 #include "UtilGenerali.h"
 #include "Valute.h"
 #include "ValoriTestata.h"
@@ -152,8 +158,7 @@ QString GrigliaRighe::PrepSql() {
     }
     for (const char* campo : kStandard) {
         const QString nome = QString::fromLatin1(campo);
-        if (nome == QLatin1String("BeneUsato") &&
-            !util::StessoCodice(m_finestra.Contesto().osRegimeMargine, QStringLiteral("S")))
+        if (nome == QLatin1String("BeneUsato") && !util::StessoCodice(m_c.osRegimeMargine, QStringLiteral("S")))
             continue;
         if (Calcolata(nome)) {
             lista += AggCampoNonPers(nome, QString());
@@ -165,22 +170,23 @@ QString GrigliaRighe::PrepSql() {
     }
     const UtilGenerali& u = ggUtil();
     const QString& h = g.gsTabTesta;
-    const QString sql =
-        QStringLiteral("Select ") + lista.mid(2) + QStringLiteral(" FROM (") + t +
-        QStringLiteral(" LEFT JOIN Articoli ON Articoli.Articolo = ") + t + QStringLiteral(".Articolo)") +
-        QStringLiteral(" INNER JOIN ") + h + QStringLiteral(" ON (") + t + QStringLiteral(".Anno = ") + h +
-        QStringLiteral(".Anno)") + QStringLiteral(" AND (") + t + QStringLiteral(".NumRif = ") + h +
-        QStringLiteral(".NumRif)") + QStringLiteral(" where ") + t + QStringLiteral(".Anno = ") +
-        u.LetteraleSql(QVariant(m_finestra.AnnoMostrato()), TipoLetterale::Intero) + QStringLiteral(" AND ") + t +
-        QStringLiteral(".NumRif = ") + u.LetteraleSql(QVariant(m_finestra.NumRifMostrato()), TipoLetterale::Lungo) +
-        QStringLiteral(" Order BY ") + t + QStringLiteral(".RigDet");
+    const QString sql = QStringLiteral("Select ") + lista.mid(2) + QStringLiteral(" FROM (") + t +
+                        QStringLiteral(" LEFT JOIN Articoli ON Articoli.Articolo = ") + t +
+                        QStringLiteral(".Articolo)") + QStringLiteral(" INNER JOIN ") + h + QStringLiteral(" ON (") +
+                        t + QStringLiteral(".Anno = ") + h + QStringLiteral(".Anno)") + QStringLiteral(" AND (") + t +
+                        QStringLiteral(".NumRif = ") + h + QStringLiteral(".NumRif)") + QStringLiteral(" where ") + t +
+                        QStringLiteral(".Anno = ") +
+                        u.LetteraleSql(QVariant(m_ui.Testo(Campo::Anno)->text()), TipoLetterale::Intero) +
+                        QStringLiteral(" AND ") + t + QStringLiteral(".NumRif = ") +
+                        u.LetteraleSql(QVariant(m_ui.Testo(Campo::NumRif)->text()), TipoLetterale::Lungo) +
+                        QStringLiteral(" Order BY ") + t + QStringLiteral(".RigDet");
     // the totals come with the rows: the reading that follows the load computes them (DatRefresh), once
     return sql;
 }
 
 // Applied again after every reading of the rows; a column the grid does not hold is skipped.
 void GrigliaRighe::PersColonne() {
-    GestPaginaRighe* ctrl = m_finestra.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     if (!ctrl || !ctrl->Modello())
         return;
     auto passo = [](auto&& azione) {
@@ -229,9 +235,10 @@ void GrigliaRighe::PersColonne() {
 void GrigliaRighe::CalcTotDocum() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    const QString dove =
-        QStringLiteral(" where anno = ") + u.LetteraleSql(QVariant(m_finestra.AnnoMostrato()), TipoLetterale::Intero) +
-        QStringLiteral(" AND NumRif = ") + u.LetteraleSql(QVariant(m_finestra.NumRifMostrato()), TipoLetterale::Lungo);
+    const QString dove = QStringLiteral(" where anno = ") +
+                         u.LetteraleSql(QVariant(m_ui.Testo(Campo::Anno)->text()), TipoLetterale::Intero) +
+                         QStringLiteral(" AND NumRif = ") +
+                         u.LetteraleSql(QVariant(m_ui.Testo(Campo::NumRif)->text()), TipoLetterale::Lungo);
     m_numerazione.RicordaNumeriInUso();
     QSqlQuery q =
         Leggi(QStringLiteral("Select Sum(ValTotale) as TotDocum, Sum(Qta) as TotQta from ") + g.gsTabDettApp + dove +
@@ -243,7 +250,7 @@ void GrigliaRighe::CalcTotDocum() {
 }
 
 void GrigliaRighe::MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta) {
-    m_finestra.MostraTotaliRighe(Totali(totaleMerce, totaleQta, m_finestra.Contesto(), m_finestra.MonetaCorrente()));
+    m_mostraTotali(Totali(totaleMerce, totaleQta, m_c, m_monetaCorrente));
 }
 
 TotaliRighe GrigliaRighe::Totali(const QVariant& totaleMerce, const QVariant& totaleQta, const ContestoDettaglio& c,
@@ -270,11 +277,13 @@ TotaliRighe GrigliaRighe::Totali(const QVariant& totaleMerce, const QVariant& to
 }
 
 void GrigliaRighe::PosDoppioClick() {
-    const long scelta = m_finestra.RigaSceltaTestata();
+    // the row double-clicked in the header's grid (0-based; -1 none)
+    const FinestraTestataRighe* testata = TestataDelleRighe();
+    const long scelta = testata ? testata->RigaScelta() : -1;
     if (scelta < 0)
         return;
     try {
-        GestPaginaRighe* ctrl = m_finestra.Controller();
+        GestPaginaRighe* ctrl = m_ctrl.Controller();
         if (!ctrl || !ctrl->Modello())
             return;
         const int righe = ctrl->Modello()->Righe();
@@ -286,11 +295,15 @@ void GrigliaRighe::PosDoppioClick() {
     }
 }
 
+qint32 GrigliaRighe::PosizioneMostrata() const {
+    return ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true);
+}
+
 void GrigliaRighe::AggVisRighe(qint32 riga) {
-    GestPaginaRighe* ctrl = m_finestra.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     if (!ctrl)
         return;
-    const qint32 posizione = riga == -1 ? m_finestra.PosizioneMostrata() : riga;
+    const qint32 posizione = riga == -1 ? PosizioneMostrata() : riga;
     const int lineaVisibile = LineaVisibile();
     ctrl->Riposiziona(false, std::max<qint32>(posizione, 1));
     ctrl->RileggiRighe();
@@ -298,13 +311,13 @@ void GrigliaRighe::AggVisRighe(qint32 riga) {
 }
 
 int GrigliaRighe::LineaVisibile() const {
-    const QTableView* griglia = m_finestra.VistaRighe();
+    const QTableView* griglia = m_ui.dbgRiga;
     const QModelIndex corrente = griglia->currentIndex();
     return corrente.isValid() ? corrente.row() - griglia->rowAt(0) : 0;
 }
 
 void GrigliaRighe::MostraInAlto(int linea) {
-    QTableView* griglia = m_finestra.VistaRighe();
+    QTableView* griglia = m_ui.dbgRiga;
     const QAbstractItemModel* modello = griglia->model();
     if (modello && modello->rowCount() > 0)
         vista_griglia::MostraLinea(*griglia, std::min(std::max(linea, 0), modello->rowCount() - 1),

@@ -2,16 +2,16 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "FinestraDettaglioPreventivo.h"
 
-class GestPaginaRighe;
-class QTableView;
-
 namespace quote_rows {
 
+class ControllerSuRichiesta;
 class NumerazioneRighe;
 class OrdineRighe;
+struct AspettoRighe;
 
 // The totals strip above the rows grid, as it shows them.
 struct TotaliRighe {
@@ -20,32 +20,18 @@ struct TotaliRighe {
     QString quantita; // the quantity total
 };
 
-// What the rows grid needs of the rows window.
-class FinestraGrigliaRighe {
-public:
-    virtual ~FinestraGrigliaRighe() = default;
-    virtual const ContestoDettaglio& Contesto() const = 0;
-    // The rows controller (created on first use); nullptr once the window released it.
-    virtual GestPaginaRighe* Controller() = 0;
-    // The grid the controller fills.
-    virtual QTableView* VistaRighe() const = 0;
-    // The quote's year and number as the row shows them; the position of the row shown.
-    virtual QString AnnoMostrato() const = 0;
-    virtual QString NumRifMostrato() const = 0;
-    virtual qint32 PosizioneMostrata() const = 0;
-    // The currency the row's amounts are kept in besides the document's (the Lira or the Euro).
-    virtual QString MonetaCorrente() const = 0;
-    // The row double-clicked in the header's grid (0-based; -1 none).
-    virtual long RigaSceltaTestata() const = 0;
-    virtual void MostraTotaliRighe(const TotaliRighe& totali) = 0;
-};
-
 // The rows grid of the rows window: its query (the user's columns first, then the standard ones), its columns'
 // widths and headings, the totals strip above it, the row it opens on and the rows read again.
 class GrigliaRighe {
 public:
-    GrigliaRighe(FinestraGrigliaRighe& finestra, const OrdineRighe& ordine, NumerazioneRighe& numerazione)
-        : m_finestra(finestra), m_ordine(ordine), m_numerazione(numerazione) {}
+    // The grid on the rows window's controls `ui`: `ctrl` is the window's rows controller, made on first use;
+    // `contesto` the quote the header handed over; `monetaCorrente` the currency the row's amounts are kept in
+    // besides the document's (the Lira or the Euro); `mostraTotali` writes the totals strip.
+    GrigliaRighe(ControllerSuRichiesta& ctrl, const AspettoRighe& ui, const ContestoDettaglio& contesto,
+                 const QString& monetaCorrente, std::function<void(const TotaliRighe&)> mostraTotali,
+                 const OrdineRighe& ordine, NumerazioneRighe& numerazione)
+        : m_ctrl(ctrl), m_ui(ui), m_c(contesto), m_monetaCorrente(monetaCorrente),
+          m_mostraTotali(std::move(mostraTotali)), m_ordine(ordine), m_numerazione(numerazione) {}
 
     // The query of the quote's rows, in row order, while its header exists. The totals are computed by the reading
     // of the rows that follows (CalcTotDocum from the window's DatRefresh).
@@ -68,6 +54,8 @@ public:
 
     // The row double-clicked in the header's grid (past the end: the last row). Never raises.
     void PosDoppioClick();
+    // The position (RigDet) of the row shown.
+    qint32 PosizioneMostrata() const;
     // Reads the rows again and shows position `riga` (-1 the current row's) where it was on screen.
     void AggVisRighe(qint32 riga);
     // The line of the current row counted from the grid's first visible line; the line put at the top.
@@ -75,7 +63,11 @@ public:
     void MostraInAlto(int linea);
 
 private:
-    FinestraGrigliaRighe& m_finestra;
+    ControllerSuRichiesta& m_ctrl;
+    const AspettoRighe& m_ui;
+    const ContestoDettaglio& m_c;
+    const QString& m_monetaCorrente;
+    std::function<void(const TotaliRighe&)> m_mostraTotali;
     const OrdineRighe& m_ordine;
     NumerazioneRighe& m_numerazione;
 };

@@ -8,22 +8,46 @@
 
 #include "AspettoRighe.h"
 #include "ControlliCampo.h"
+#include "ChiusuraNellaFinestra.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
+#include "EventiGrigliaRighe.h"
 #include "GestPaginaRighe.h"
 #include "GrigliaRighe.h"
 #include "ModelloRighe.h"
 #include "NumerazioneRighe.h"
+#include "PreventivoDelleRighe.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
 
+qint16 IncollaNellaFinestra::Anno() const {
+    return AnnoPreventivo(m_c);
+}
+
+qint32 IncollaNellaFinestra::NumRif() const {
+    return NumRifPreventivo(m_c);
+}
+
+bool IncollaNellaFinestra::ConRighe() {
+    return m_ctrl.Controller() != nullptr;
+}
+
+void IncollaNellaFinestra::SospendiContatore(bool sospeso) {
+    m_eventiGriglia.SospendiContatore(sospeso);
+}
+
+void IncollaNellaFinestra::RigheScritteFuoriController() {
+    m_chiusura.SegnaRigheScritte();
+}
+
 bool IncollaNellaFinestra::ModificheNonSalvate() {
     // the controller itself offers to save the changes first
-    return !m_f.Controller()->ModifichePendenti(true).isEmpty();
+    return !m_ctrl.Controller()->ModifichePendenti(true).isEmpty();
 }
 
 QList<qint32> IncollaNellaFinestra::PosizioniScelte() const {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     const ModelloRighe* modello = ctrl->Modello();
     const int colonna = modello->Colonna(QStringLiteral("RigDet"));
     QList<qint32> posizioni;
@@ -33,24 +57,24 @@ QList<qint32> IncollaNellaFinestra::PosizioniScelte() const {
 }
 
 int IncollaNellaFinestra::NumeroRighe() const {
-    const ModelloRighe* modello = m_f.Controller()->Modello();
+    const ModelloRighe* modello = m_ctrl.Controller()->Modello();
     return modello ? modello->Righe() : 0;
 }
 
 int IncollaNellaFinestra::RigaCorrente() const {
-    return m_f.Controller()->RigaCorrente();
+    return m_ctrl.Controller()->RigaCorrente();
 }
 
 void IncollaNellaFinestra::Riposiziona(long riga) {
-    m_f.Controller()->Riposiziona(false, riga);
+    m_ctrl.Controller()->Riposiziona(false, riga);
 }
 
 void IncollaNellaFinestra::RileggiRighe() {
-    m_f.Controller()->RileggiRighe();
+    m_ctrl.Controller()->RileggiRighe();
 }
 
 qint32 IncollaNellaFinestra::PosizioneMostrata() const {
-    return ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true);
+    return m_griglia.PosizioneMostrata();
 }
 
 long IncollaNellaFinestra::UltimoRigLiv() const {
@@ -62,7 +86,7 @@ void IncollaNellaFinestra::ImpostaUltimoRigLiv(long valore) {
 }
 
 QString IncollaNellaFinestra::CampoRigLiv() const {
-    const QString campo = m_f.NomeCampoRegistrato(Dato::RigLiv);
+    const QString campo = m_nomiCampi.value(Dato::RigLiv);
     return campo.isEmpty() ? QStringLiteral("RigLiv") : campo;
 }
 

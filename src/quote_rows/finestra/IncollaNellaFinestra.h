@@ -1,42 +1,43 @@
 #pragma once
 
-#include "IncollaRighe.h"
+#include <QMap>
+#include <QString>
 
-class GestPaginaRighe;
+#include "IncollaRighe.h"
 
 namespace quote_rows {
 
+class ChiusuraNellaFinestra;
+class ControllerSuRichiesta;
+class EventiGrigliaRighe;
 class GrigliaRighe;
 class NumerazioneRighe;
 struct AspettoRighe;
 
-// What the cut, copy and paste's window side needs of the rows window beyond its controls and collaborators.
-class FinestraConIncolla {
-public:
-    virtual ~FinestraConIncolla() = default;
-    virtual qint16 Anno() const = 0;
-    virtual qint32 NumRif() const = 0;
-    virtual const ContestoDettaglio& Contesto() const = 0;
-    // The rows controller, created on first use; nullptr once the closing released it.
-    virtual GestPaginaRighe* Controller() = 0;
-    // The field name registered for a control index ("" when none).
-    virtual QString NomeCampoRegistrato(int indice) const = 0;
-    virtual void SospendiContatore(bool sospeso) = 0;
-    virtual void RigheScritteFuoriController() = 0;
+// The rows window's collaborators the cut, copy and paste reach.
+struct CollaboratoriIncolla {
+    NumerazioneRighe& numerazione;
+    GrigliaRighe& griglia;
+    EventiGrigliaRighe& eventiGriglia; // the row counter, held while rows are pasted
+    ChiusuraNellaFinestra& chiusura;   // rows written outside the controller's own save are written back
 };
 
 // The cut, copy and paste of rows (IncollaRighe) on the rows window's controls: the position shown, the toolbar's
 // "Incolla", the grid's selection and its scrolling, the hourglass, and the dialogs of what the paste tells and asks.
 class IncollaNellaFinestra final : public FinestraIncolla {
 public:
-    IncollaNellaFinestra(FinestraConIncolla& finestra, AspettoRighe& ui, NumerazioneRighe& numerazione,
-                         GrigliaRighe& griglia)
-        : m_f(finestra), m_ui(ui), m_numerazione(numerazione), m_griglia(griglia) {}
+    // `ctrl` is the window's rows controller, made on first use; `contesto` the quote the header handed over;
+    // `nomiCampi` the field name registered for each control index.
+    IncollaNellaFinestra(ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
+                         const QMap<int, QString>& nomiCampi, const CollaboratoriIncolla& collaboratori)
+        : m_ctrl(ctrl), m_c(contesto), m_ui(ui), m_nomiCampi(nomiCampi), m_numerazione(collaboratori.numerazione),
+          m_griglia(collaboratori.griglia), m_eventiGriglia(collaboratori.eventiGriglia),
+          m_chiusura(collaboratori.chiusura) {}
 
-    qint16 Anno() const override { return m_f.Anno(); }
-    qint32 NumRif() const override { return m_f.NumRif(); }
-    const ContestoDettaglio& Contesto() const override { return m_f.Contesto(); }
-    bool ConRighe() override { return m_f.Controller() != nullptr; }
+    qint16 Anno() const override;
+    qint32 NumRif() const override;
+    const ContestoDettaglio& Contesto() const override { return m_c; }
+    bool ConRighe() override;
     bool ModificheNonSalvate() override;
     QList<qint32> PosizioniScelte() const override;
     int NumeroRighe() const override;
@@ -49,8 +50,8 @@ public:
     QString CampoRigLiv() const override;
     void AbilitaIncolla(bool abilitato) override;
     void SvuotaSceltaGriglia() override;
-    void SospendiContatore(bool sospeso) override { m_f.SospendiContatore(sospeso); }
-    void RigheScritteFuoriController() override { m_f.RigheScritteFuoriController(); }
+    void SospendiContatore(bool sospeso) override;
+    void RigheScritteFuoriController() override;
     int LineaVisibile() const override;
     void MostraInAlto(int linea) override;
     void Clessidra(bool acceso) override;
@@ -58,10 +59,14 @@ public:
     int Chiedi(const util::DomandaServizio& domanda) override { return m_domande.Chiedi(domanda); }
 
 private:
-    FinestraConIncolla& m_f;
+    ControllerSuRichiesta& m_ctrl;
+    const ContestoDettaglio& m_c;
     AspettoRighe& m_ui;
+    const QMap<int, QString>& m_nomiCampi;
     NumerazioneRighe& m_numerazione;
     GrigliaRighe& m_griglia;
+    EventiGrigliaRighe& m_eventiGriglia;
+    ChiusuraNellaFinestra& m_chiusura;
     util::DomandeConDialoghi m_domande;
 };
 

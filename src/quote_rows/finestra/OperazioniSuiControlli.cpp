@@ -12,20 +12,31 @@
 
 #include "AperturaFinestre.h"
 #include "AperturaLivelliRiga.h"
+#include "ArticoloNellaFinestra.h"
 #include "AspettoRighe.h"
+#include "BlocchiNeiControlli.h"
 #include "ComandiRighe.h"
 #include "Confronti.h"
+#include "ControlliCampo.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
+#include "EventiGrigliaRighe.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "GrigliaRighe.h"
 #include "IncollaRighe.h"
 #include "LegameRigaCampi.h"
 #include "LivelliNellaFinestra.h"
+#include "OrdiniNellaFinestra.h"
 #include "PannelloLivelliRiga.h"
+#include "PreventivoDelleRighe.h"
+#include "PrezziNeiCampi.h"
+#include "RigaInModifica.h"
 #include "PrezziScontiRiga.h"
 #include "SpostamentoRighe.h"
+#include "TimerPassi.h"
 #include "TipiRiga.h"
+#include "UscitaCampoRiga.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -118,6 +129,55 @@ void OperazioniSuiControlli::FuocoSuRifiuto(const RifiutoRiga& rifiuto) {
         ggFinestre().MettiFuoco(controllo);
 }
 
+GestPaginaRighe* OperazioniSuiControlli::Controller() {
+    return m_con.ctrl.Controller();
+}
+
+ArticoloRicordato& OperazioniSuiControlli::ricordato() {
+    return m_con.legame.Riga().Ricordato();
+}
+
+const ArticoloRicordato& OperazioniSuiControlli::Ricordato() const {
+    return m_con.legame.Riga().Ricordato();
+}
+
+void OperazioniSuiControlli::Messaggio(const QString& testo) {
+    shell::MostraMessaggioStato(m_widget, testo);
+}
+
+std::optional<util::CodiceInesistente> OperazioniSuiControlli::CodiceDaCorreggere() {
+    return m_con.articolo.CodiceDaCorreggere();
+}
+
+void OperazioniSuiControlli::AvviaTimer(int stato) {
+    m_con.timer.Avvia(stato);
+}
+
+void OperazioniSuiControlli::AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) {
+    m_con.blocchi.AbilDisabVariaz(pbStatoEmpty, pbSetFocus);
+}
+
+qint16 OperazioniSuiControlli::Anno() const {
+    return AnnoPreventivo(m_c);
+}
+
+qint32 OperazioniSuiControlli::NumRif() const {
+    return NumRifPreventivo(m_c);
+}
+
+// The decodings of a stored article row: VAT, article, unit, revenue account, cost centre, used goods, discount.
+void OperazioniSuiControlli::MostraArticoloRiga() {
+    m_con.articolo.MostraIva();
+    m_con.articolo.MostraArticolo(false, false, true);
+    m_con.articolo.MostraUM();
+    m_con.articolo.MostraCRicavi(false);
+    m_con.articolo.MostraCentroDiCosto();
+    m_con.uscitaCampo.MostraBeneUsato();
+    m_con.prezzi.MostraScontoTot(false, false);
+    if (m_ui.tasPagine && m_ui.tasPagine->currentIndex() == 3)
+        m_con.ordini.Mostra();
+}
+
 // The article's caption stands beside its box; every other box has its caption under its own index.
 QString OperazioniSuiControlli::DidascaliaCampo(int casella) const {
     const QLabel* didascalia = m_ui.label1.value(casella == Campo::Articolo ? Etichetta::Articolo : casella);
@@ -125,7 +185,7 @@ QString OperazioniSuiControlli::DidascaliaCampo(int casella) const {
 }
 
 void OperazioniSuiControlli::SvuotaCampiRiga() {
-    m_f.DimenticaValoriPrecedenti(); // a new row: every field counts as changed when left
+    m_memoria.valoriPrecedenti.clear(); // a new row: every field counts as changed when left
     m_ui.Testo(Campo::Descrizione)->clear();
     for (int i : {Dato::PezziConf, Dato::ScontoTotPerc, Dato::DescIva, Dato::DescUm, Dato::DescContoRicavo,
                   Dato::DescCentroDiCosto, Dato::Disponibilita, Dato::Giacenza})
@@ -135,12 +195,12 @@ void OperazioniSuiControlli::SvuotaCampiRiga() {
         if (QLabel* l = m_ui.label1.value(i))
             l->hide();
     m_con.pannelloLivelli.NascondiPicLiv();
-    ArticoloRicordato& ricordato = m_f.Ricordato();
+    ArticoloRicordato& ricordato = this->ricordato();
     PrezziScontiRiga::DimenticaSconti(m_con.legame.Riga().MemoriaSconti(), ricordato.sconto);
     ricordato.livGruppo1.clear();
     ricordato.livGruppo2.clear();
     m_con.livelli.MostraLivelliRiga(false, true);
-    m_f.DimenticaTipoCompetenza();
+    m_memoria.tipoCompConto.clear();
     ricordato.raee.clear();
 }
 
@@ -168,7 +228,7 @@ void OperazioniSuiControlli::FuocoDopoGliEventi(int campo) {
 }
 
 void OperazioniSuiControlli::FuocoSulPrimoCampo() {
-    if (GestPaginaRighe* ctrl = m_f.Controller())
+    if (GestPaginaRighe* ctrl = m_con.ctrl.Controller())
         shell::SetFocusSicuro(ctrl->PrimoCampo());
 }
 
@@ -190,7 +250,7 @@ void OperazioniSuiControlli::AbilitaPulsanti(const PulsantiStato& pulsanti) {
 
 // None of the sales orders is shown until they are asked for again.
 void OperazioniSuiControlli::svuotaDocumentiDestinazione() {
-    m_f.DimenticaDocumentiDestinazione();
+    m_con.ordini.Dimentica();
     if (QWidget* destin = m_ui.dbgDestin) {
         destin->hide();
         if (QWidget* nessuno = destin->parentWidget()->findChild<QWidget*>(QStringLiteral("labDest")))
@@ -199,7 +259,7 @@ void OperazioniSuiControlli::svuotaDocumentiDestinazione() {
 }
 
 void OperazioniSuiControlli::MostraValoriNuovaRiga(const ValoriNuovaRiga& valori) {
-    ArticoloRicordato& ricordato = m_f.Ricordato();
+    ArticoloRicordato& ricordato = this->ricordato();
     m_ui.Testo(Campo::TipoRiga)->setText(valori.tipoRiga);
     ricordato.desLunga = QString(); // F7 in a note of the new row has no article to take it from
     if (valori.doveStampoDesLung)
@@ -208,23 +268,23 @@ void OperazioniSuiControlli::MostraValoriNuovaRiga(const ValoriNuovaRiga& valori
         l->clear();
     svuotaDocumentiDestinazione();
     // the last revenue account's cost-centre requirement is not the new row's
-    m_f.DimenticaCentroObbligatorio();
-    GestPaginaRighe* ctrl = m_f.Controller();
-    if (CampoRiga* centro = ctrl ? ctrl->Campo(m_f.NomeCampoRegistrato(Campo::CentroDiCosto)) : nullptr)
+    m_memoria.centroObbligatorio.clear();
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
+    if (CampoRiga* centro = ctrl ? ctrl->Campo(m_nomiCampi.value(Campo::CentroDiCosto)) : nullptr)
         centro->oiObblig = false;
     m_con.tipi.MostraCodificati();
     m_con.tipi.MostraTipo(true);
     m_con.tipi.ObbligatoriConArticolo(false);
-    m_f.DimenticaArticoloMostrato();
+    m_con.articolo.Dimentica();
     for (int i : {Etichetta::Livelli, Etichetta::ArticoloManuale, Etichetta::DescrizioneModificata})
         if (QLabel* l = m_ui.label1.value(i))
             l->hide();
-    m_f.AbilDisabVariaz(true, true);
+    AbilDisabVariaz(true, true);
     // the last article's commissions and deposit mark: a manual row must not inherit them
     ricordato.provvBase1.clear();
     ricordato.provvBase2.clear();
     ricordato.cauzione.clear();
-    m_f.DimenticaCodiceABarre();
+    m_memoria.codiceABarreSalvato = false;
 }
 
 void OperazioniSuiControlli::SalvaLivelloUnico() {
@@ -232,8 +292,8 @@ void OperazioniSuiControlli::SalvaLivelloUnico() {
 }
 
 void OperazioniSuiControlli::RinumeraERimostra() {
-    SpostamentoRighe(m_f.Anno(), m_f.NumRif()).Rinumera(QStringLiteral("RigDet"), shell::globali().gsTabDettApp);
-    m_f.SospendiContatore(false);
+    SpostamentoRighe(Anno(), NumRif()).Rinumera(QStringLiteral("RigDet"), shell::globali().gsTabDettApp);
+    m_con.eventiGriglia.SospendiContatore(false);
     m_con.griglia.AggVisRighe(-1);
 }
 
@@ -258,7 +318,7 @@ void OperazioniSuiControlli::ImpostaLivelliCrea(int valore) {
 }
 
 void OperazioniSuiControlli::SvuotaRigaMostrata() {
-    ArticoloRicordato& ricordato = m_f.Ricordato();
+    ArticoloRicordato& ricordato = this->ricordato();
     ricordato.livGruppo1.clear();
     ricordato.livGruppo2.clear();
     svuotaDocumentiDestinazione();
@@ -267,7 +327,7 @@ void OperazioniSuiControlli::SvuotaRigaMostrata() {
 }
 
 void OperazioniSuiControlli::ImpostaCampoQuantita(int campo) {
-    if (GestPaginaRighe* ctrl = m_f.Controller())
+    if (GestPaginaRighe* ctrl = m_con.ctrl.Controller())
         ctrl->ImpostaCampoQuantita(campo == Campo::Comando ? static_cast<QWidget*>(m_ui.cob.value(Campo::Comando))
                                                            : m_ui.txt.value(campo));
 }
@@ -311,7 +371,7 @@ void OperazioniSuiControlli::MostraNumeri(const QString& rigDet, const QString& 
 
 QString OperazioniSuiControlli::ControllaRiga() {
     QString messaggio;
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
     return ctrl ? ctrl->ControllaChiaveRighe(true, messaggio) : QString();
 }
 
@@ -321,7 +381,7 @@ int OperazioniSuiControlli::PosizioneInserimento() const {
 
 // The grid moves its rows as the table's positions moved, once the new row is written.
 void OperazioniSuiControlli::PosizioniSpostate(qint32 da, qint32 quanto) {
-    if (GestPaginaRighe* ctrl = m_f.Controller())
+    if (GestPaginaRighe* ctrl = m_con.ctrl.Controller())
         ctrl->OrdineSpostato(da, quanto);
 }
 

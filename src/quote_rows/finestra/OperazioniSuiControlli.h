@@ -1,62 +1,54 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
 #include "NumerazioneRighe.h"
 #include "OperazioniPaginaRighe.h"
 
-class GestPaginaRighe;
+class QWidget;
 
 namespace quote_rows {
 
 class AperturaLivelliRiga;
+class ArticoloNellaFinestra;
+class BlocchiNeiControlli;
 class ComandiRighe;
+class ControllerSuRichiesta;
+class EventiGrigliaRighe;
 class GrigliaRighe;
 class IncollaRighe;
 class LegameRigaCampi;
 class LivelliNellaFinestra;
 class LivelliRiga;
+class OrdiniNellaFinestra;
 class PannelloLivelliRiga;
+class PrezziNeiCampi;
+class TimerPassi;
 class TipiRiga;
+class UscitaCampoRiga;
 struct AspettoRighe;
 
-// What the row operations' chores need of the rows window beyond its controls and the row's collaborators: the
-// quote, the controller, the messages and locks, and the window's memory of the row it showed last.
-class FinestraDelleOperazioni {
-public:
-    virtual ~FinestraDelleOperazioni() = default;
-    virtual qint16 Anno() const = 0;
-    virtual qint32 NumRif() const = 0;
-    virtual const ContestoDettaglio& Contesto() const = 0;
-    // The rows controller, created on first use; nullptr once the closing released it.
-    virtual GestPaginaRighe* Controller() = 0;
-    virtual ArticoloRicordato& Ricordato() = 0;
-    // The field name registered for a control index ("" when none).
-    virtual QString NomeCampoRegistrato(int indice) const = 0;
-    // The status-bar panel "Messaggio"; the deferred step `stato`; the row's locks.
-    virtual void Messaggio(const QString& testo) = 0;
-    virtual void AvviaTimer(int stato) = 0;
-    virtual void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) = 0;
-    // While it is suspended, the record counter is not refreshed.
-    virtual void SospendiContatore(bool sospeso) = 0;
-    // The decodings of a stored article row.
-    virtual void MostraArticoloRiga() = 0;
-    // The first code box of the row still holding a code that did not decode.
-    virtual std::optional<util::CodiceInesistente> CodiceDaCorreggere() = 0;
-    // What the window remembers of the row it showed last, forgotten for the next one: the boxes' texts when
-    // they got the focus, the revenue account's accrual kind and cost-centre requirement, the article shown,
-    // the bar code's save, the sales orders read for page 3.
-    virtual void DimenticaValoriPrecedenti() = 0;
-    virtual void DimenticaTipoCompetenza() = 0;
-    virtual void DimenticaCentroObbligatorio() = 0;
-    virtual void DimenticaArticoloMostrato() = 0;
-    virtual void DimenticaCodiceABarre() = 0;
-    virtual void DimenticaDocumentiDestinazione() = 0;
+// What the rows window remembers of the row it showed last, forgotten for the next one (besides the article shown
+// and the sales orders read for page 3, which their collaborators keep).
+struct MemoriaRigaMostrata {
+    QMap<int, QString>& valoriPrecedenti; // the boxes' texts when they got the focus
+    QString& tipoCompConto;               // the revenue account's accrual kind
+    QString& centroObbligatorio;          // and its cost-centre requirement
+    bool& codiceABarreSalvato;            // the bar code's save
 };
 
 // The collaborators the chores of a row operation hand their work to.
 struct CollaboratoriOperazioni {
+    ControllerSuRichiesta& ctrl; // made on first use
+    TimerPassi& timer;
+    BlocchiNeiControlli& blocchi;      // the row's locks
+    EventiGrigliaRighe& eventiGriglia; // the record counter
+    ArticoloNellaFinestra& articolo;   // the decodings of a stored article row, and
+    UscitaCampoRiga& uscitaCampo;      // its used goods,
+    PrezziNeiCampi& prezzi;            // its total discount,
+    OrdiniNellaFinestra& ordini;       // its sales orders
     ComandiRighe& comandi;
     GrigliaRighe& griglia;
     TipiRiga& tipi;
@@ -73,13 +65,17 @@ struct CollaboratoriOperazioni {
 // rows window's controls: the row shown and the totals read from them, and the chores of each step done on them.
 class OperazioniSuiControlli final : public FinestraOperazioniRighe, public FinestraNumerazione {
 public:
-    OperazioniSuiControlli(FinestraDelleOperazioni& finestra, AspettoRighe& ui, const CollaboratoriOperazioni& con)
-        : m_f(finestra), m_ui(ui), m_con(con) {}
+    // `widget` is the window the controls stand on; `contesto` the quote the header handed over; `nomiCampi` the
+    // field name registered for each control index.
+    OperazioniSuiControlli(QWidget& widget, AspettoRighe& ui, const ContestoDettaglio& contesto,
+                           const QMap<int, QString>& nomiCampi, const MemoriaRigaMostrata& memoria,
+                           const CollaboratoriOperazioni& con)
+        : m_widget(widget), m_ui(ui), m_c(contesto), m_nomiCampi(nomiCampi), m_memoria(memoria), m_con(con) {}
 
     // FinestraOperazioniRighe: the row shown and the totals as values, and the chores of each step.
-    GestPaginaRighe* Controller() override { return m_f.Controller(); }
-    const ContestoDettaglio& Contesto() const override { return m_f.Contesto(); }
-    const ArticoloRicordato& Ricordato() const override { return m_f.Ricordato(); }
+    GestPaginaRighe* Controller() override;
+    const ContestoDettaglio& Contesto() const override { return m_c; }
+    const ArticoloRicordato& Ricordato() const override;
     RigaInOperazione RigaNeiCampi() const override;
     bool SalvataggioInCorsoDaiLivelli() const override;
     CifreTotali TotaliMostrati() const override;
@@ -88,9 +84,9 @@ public:
     bool RigheMarcate() const override;
     void Avvisa(const QString& testo) override;
     void MostraErrore() override;
-    void Messaggio(const QString& testo) override { m_f.Messaggio(testo); }
+    void Messaggio(const QString& testo) override;
     void FuocoSuRifiuto(const RifiutoRiga& rifiuto) override;
-    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override { return m_f.CodiceDaCorreggere(); }
+    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override;
     QString DidascaliaCampo(int casella) const override;
     void SvuotaCampiRiga() override;
     void NumeroRigaSenzaEvidenza() override;
@@ -107,17 +103,17 @@ public:
     void RicordaRitorno(long riga, int colonna) override;
     int LivelliCrea() const override;
     void ImpostaLivelliCrea(int valore) override;
-    void AvviaTimer(int stato) override { m_f.AvviaTimer(stato); }
+    void AvviaTimer(int stato) override;
     void SvuotaRigaMostrata() override;
-    void MostraArticoloRiga() override { m_f.MostraArticoloRiga(); }
+    void MostraArticoloRiga() override;
     void ImpostaCampoQuantita(int campo) override;
     void MostraLivelliEPannello(bool cambiaPannello) override;
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override { m_f.AbilDisabVariaz(pbStatoEmpty, pbSetFocus); }
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override;
     void FuocoRigaMostrata(const QString& tipo) override;
 
     // FinestraNumerazione: the numbers of the row shown and the controller's check of it.
-    qint16 Anno() const override { return m_f.Anno(); }
-    qint32 NumRif() const override { return m_f.NumRif(); }
+    qint16 Anno() const override;
+    qint32 NumRif() const override;
     QString RigDetMostrato() const override;
     QString RigLivMostrato() const override;
     void MostraNumeri(const QString& rigDet, const QString& rigLiv) override;
@@ -128,9 +124,13 @@ public:
 private:
     // The sales orders of page 3 belong to the row left.
     void svuotaDocumentiDestinazione();
+    ArticoloRicordato& ricordato();
 
-    FinestraDelleOperazioni& m_f;
+    QWidget& m_widget;
     AspettoRighe& m_ui;
+    const ContestoDettaglio& m_c;
+    const QMap<int, QString>& m_nomiCampi;
+    MemoriaRigaMostrata m_memoria;
     CollaboratoriOperazioni m_con;
 };
 

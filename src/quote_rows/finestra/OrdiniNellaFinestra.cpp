@@ -10,6 +10,7 @@
 
 #include "AspettoRighe.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "ErroreEsecuzione.h"
 #include "PaginaDocumenti.h"
 #include "GestPaginaRighe.h"
@@ -21,7 +22,7 @@
 namespace quote_rows {
 
 void OrdiniNellaFinestra::Mostra() {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     // a row being inserted has no orders; a row already listed is not read again
     if (!ctrl || ctrl->StatoRighe() != GestPaginaRighe::Consultazione || m_letti)
         return;

@@ -1,27 +1,20 @@
 #pragma once
 
-class GestPaginaRighe;
 class QSqlQueryModel;
 class QWidget;
 
 namespace quote_rows {
 
+class ControllerSuRichiesta;
 struct AspettoRighe;
-
-// What page 3 needs of the rows window beyond its form.
-class FinestraPerOrdini {
-public:
-    virtual ~FinestraPerOrdini() = default;
-    // The rows controller, made on first use; nullptr once the closing released it.
-    virtual GestPaginaRighe* Controller() = 0;
-};
 
 // Page "(&3) Riferimento destinazione": the sales orders that other programs made from the row shown
 // (OrdiniDellaRiga), read once per row; the page only reads.
 class OrdiniNellaFinestra {
 public:
-    OrdiniNellaFinestra(FinestraPerOrdini& finestra, QWidget& widget, const AspettoRighe& ui)
-        : m_f(finestra), m_widget(widget), m_ui(ui) {}
+    // `ctrl` is the window's rows controller, made on first use.
+    OrdiniNellaFinestra(ControllerSuRichiesta& ctrl, QWidget& widget, const AspettoRighe& ui)
+        : m_ctrl(ctrl), m_widget(widget), m_ui(ui) {}
 
     // Reads and shows the orders of the row shown, matched by its permanent RigLiv; nothing for a row being
     // inserted or one already listed. A fault is shown and leaves the page as it was.
@@ -31,7 +24,7 @@ public:
     bool Letti() const { return m_letti; }
 
 private:
-    FinestraPerOrdini& m_f;
+    ControllerSuRichiesta& m_ctrl;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     bool m_letti = false;

@@ -35,7 +35,7 @@ void PagineRighe::Sistema(int pagina, bool conFuoco) {
                                             : m_ui.Testo(Campo::Articolo));
     scelta->setGeometry(m_ui.areaPagine->contentsRect());
     if (pagina == 3)
-        m_f.PaginaOrdiniInVista();
+        m_f.paginaOrdiniInVista();
     scelta->raise();
     for (auto it = m_ui.picDati.cbegin(); it != m_ui.picDati.cend(); ++it)
         if (it.key() != pagina && it.key() <= 3) { // the pages, not the panels of the other row types
@@ -46,7 +46,7 @@ void PagineRighe::Sistema(int pagina, bool conFuoco) {
         const QSignalBlocker blocco(m_ui.tasPagine);
         m_ui.tasPagine->setCurrentIndex(pagina);
     }
-    m_f.AbilDisabVariaz(m_ui.Testo(Campo::StatoRiga)->text().trimmed().isEmpty(), true);
+    m_f.abilDisabVariaz(m_ui.Testo(Campo::StatoRiga)->text().trimmed().isEmpty(), true);
 }
 
 bool PagineRighe::InVista() const {

@@ -1,20 +1,19 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace quote_rows {
 
 struct AspettoRighe;
 
-// What the article pages need of the rows window besides its controls.
-class FinestraPagineRighe {
-public:
-    virtual ~FinestraPagineRighe() = default;
-
+// What the article pages ask of the rows window's other concerns as a page comes into sight.
+struct PassiPagine {
     // Page 3 came into sight: the sales orders made from the row shown are read, once per row.
-    virtual void PaginaOrdiniInVista() = 0;
+    std::function<void()> paginaOrdiniInVista;
     // The row's fields as its state allows (an empty state: a row being entered).
-    virtual void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) = 0;
+    std::function<void(bool pbStatoEmpty, bool pbSetFocus)> abilDisabVariaz;
 };
 
 // The three pages of an article row under their tab strip: the page chosen fills the frame and comes into sight,
@@ -22,8 +21,8 @@ public:
 // without choosing again, and the focus may go to the page's first field.
 class PagineRighe {
 public:
-    PagineRighe(FinestraPagineRighe& finestra, QWidget& widget, const AspettoRighe& ui)
-        : m_f(finestra), m_widget(widget), m_ui(ui) {}
+    PagineRighe(PassiPagine passi, QWidget& widget, const AspettoRighe& ui)
+        : m_f(std::move(passi)), m_widget(widget), m_ui(ui) {}
 
     // The page chosen last (1 to 3); -1 before the load showed one.
     int Corrente() const { return m_corrente; }
@@ -39,7 +38,7 @@ public:
     void MostraScheda(int pagina);
 
 private:
-    FinestraPagineRighe& m_f;
+    PassiPagine m_f;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     int m_corrente = -1;

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "AperturaLivelliRiga.h"
+#include "ControllerSuRichiesta.h"
 #include "Globali.h"
+#include "TimerPassi.h"
 
 namespace quote_rows {
 
@@ -36,39 +38,39 @@ int PassiDifferitiRighe::StatoDopoIlPasso(int stato) {
 }
 
 void PassiDifferitiRighe::Esegui() {
-    if (m_f.InChiusura() || !m_f.ConController())
+    if (m_ctrl.InChiusura() || !m_ctrl.Fatto())
         return;
     // A save made by the step may have asked for the next line or the companion row.
-    if (esegui(Passo(m_f.StatoTimer())))
-        m_f.ImpostaStatoTimer(StatoDopoIlPasso(m_f.StatoTimer()));
+    if (esegui(Passo(m_timer.Stato())))
+        m_timer.Imposta(StatoDopoIlPasso(m_timer.Stato()));
 }
 
 bool PassiDifferitiRighe::esegui(PassoDifferito passo) {
     switch (passo) {
     case PassoDifferito::ApriLivelli:
-        m_f.ApriLivelliDifferiti();
+        m_passi.apriLivelli();
         break;
     case PassoDifferito::LivelliDopoArticolo: {
-        const ArticoloRicordato& r = m_f.Ricordato();
+        const ArticoloRicordato& r = m_ricordato;
         if (AperturaLivelliRiga::ApreDopoArticolo(shell::globali().gsGesTaglie, r.livGruppo1, r.livGruppo2))
-            m_f.Comando(QStringLiteral("Livelli"));
+            m_passi.comando(QStringLiteral("Livelli"));
         break;
     }
     case PassoDifferito::MostraRigheCaricate:
-        m_f.MostraRigheCaricate();
+        m_passi.mostraRigheCaricate();
         break;
     case PassoDifferito::AttendeArticolo:
         return false;
     case PassoDifferito::RigaDaFile:
-        m_f.LeggiRigheDaFile();
+        m_passi.leggiRigheDaFile();
         break;
     case PassoDifferito::RigaRaee:
-        m_f.CreaRigaRaee();
+        m_passi.creaRigaRaee();
         // the reader file's next row follows the companion row
-        m_f.ImpostaStatoTimer(m_f.LetturaDaFileInCorso() ? StatoDifferito::RigaDaFile : StatoDifferito::Nessuno);
+        m_timer.Imposta(m_passi.letturaDaFileInCorso() ? StatoDifferito::RigaDaFile : StatoDifferito::Nessuno);
         break;
     case PassoDifferito::EntraNelCampo:
-        m_f.EntraNelCampoAttivo();
+        m_passi.entraNelCampoAttivo();
         break;
     case PassoDifferito::Nessuno:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "RigaPreventivo.h"
 
@@ -32,37 +33,31 @@ enum : int {
 };
 } // namespace StatoDifferito
 
-// What the deferred steps need of the rows window: the state asked, whether the window can still run them, and
-// the steps themselves.
-class FinestraPassiDifferiti {
-public:
-    virtual ~FinestraPassiDifferiti() = default;
+class ControllerSuRichiesta;
+class TimerPassi;
 
-    // The state asked of the next tick (StatoDifferito).
-    virtual int StatoTimer() const = 0;
-    virtual void ImpostaStatoTimer(int stato) = 0;
-    // The window is closing; it still holds its rows controller.
-    virtual bool InChiusura() const = 0;
-    virtual bool ConController() const = 0;
-    virtual const ArticoloRicordato& Ricordato() const = 0;
-    virtual bool LetturaDaFileInCorso() const = 0;
-
-    // ---- the steps ---------------------------------------------------------------------------------------------
-    virtual void ApriLivelliDifferiti() = 0;
+// The steps the ticks run, as the rows window wires them to its collaborators.
+struct PassiRighe {
+    std::function<void()> apriLivelli;
     // A command word, run as from the toolbar.
-    virtual void Comando(const QString& chiave) = 0;
-    virtual void MostraRigheCaricate() = 0;
-    // The rows of a reader file, or its next row.
-    virtual void LeggiRigheDaFile() = 0;
-    virtual void CreaRigaRaee() = 0;
-    virtual void EntraNelCampoAttivo() = 0;
+    std::function<void(const QString&)> comando;
+    std::function<void()> mostraRigheCaricate;
+    // The rows of a reader file, or its next row; whether a reader file is being read.
+    std::function<void()> leggiRigheDaFile;
+    std::function<bool()> letturaDaFileInCorso;
+    std::function<void()> creaRigaRaee;
+    std::function<void()> entraNelCampoAttivo;
 };
 
 // The deferred steps of the rows window: one state, one tick. A state names its step; a step may ask the next one
 // (the next row of a reader file, a RAEE companion row), which the tick keeps; any other state ends as 0.
 class PassiDifferitiRighe {
 public:
-    explicit PassiDifferitiRighe(FinestraPassiDifferiti& finestra) : m_f(finestra) {}
+    // `timer` holds the state asked; `ctrl` the window's rows controller, whose closing stops the steps; `ricordato`
+    // the article the row's work last loaded.
+    PassiDifferitiRighe(TimerPassi& timer, const ControllerSuRichiesta& ctrl, const ArticoloRicordato& ricordato,
+                        PassiRighe passi)
+        : m_timer(timer), m_ctrl(ctrl), m_ricordato(ricordato), m_passi(std::move(passi)) {}
 
     // The step of state `stato` (Nessuno for a state that names none).
     static PassoDifferito Passo(int stato);
@@ -77,7 +72,10 @@ private:
     // False when the step keeps the state as it is.
     bool esegui(PassoDifferito passo);
 
-    FinestraPassiDifferiti& m_f;
+    TimerPassi& m_timer;
+    const ControllerSuRichiesta& m_ctrl;
+    const ArticoloRicordato& m_ricordato;
+    PassiRighe m_passi;
 };
 
 } // namespace quote_rows

@@ -12,20 +12,46 @@
 #include "AspettoRighe.h"
 #include "ComandiRighe.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "EntrataDaFuori.h"
+#include "EventiGrigliaRighe.h"
 #include "GestPaginaRighe.h"
 #include "GrigliaRighe.h"
 #include "LegameRigaCampi.h"
 #include "ModelloRighe.h"
+#include "PrezziNeiCampi.h"
+#include "PreventivoDelleRighe.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
 
-RaeeNellaFinestra::RaeeNellaFinestra(FinestraConRaee& finestra, AspettoRighe& ui, ComandiRighe& comandi,
-                                     GrigliaRighe& griglia, LegameRigaCampi& legame, RigaInModifica& riga,
-                                     ArticoloNellaFinestra& articolo, QMap<int, QString>& valoriPrecedenti)
-    : RaeeSullaRiga(riga), m_f(finestra), m_ui(ui), m_comandi(comandi), m_griglia(griglia), m_legame(legame),
-      m_articolo(articolo), m_valoriPrecedenti(valoriPrecedenti) {}
+RaeeNellaFinestra::RaeeNellaFinestra(ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
+                                     RigaInModifica& riga, QMap<int, QString>& valoriPrecedenti,
+                                     const CollaboratoriRaee& collaboratori)
+    : RaeeSullaRiga(riga), m_ctrl(ctrl), m_c(contesto), m_ui(ui), m_comandi(collaboratori.comandi),
+      m_griglia(collaboratori.griglia), m_legame(collaboratori.legame), m_articolo(collaboratori.articolo),
+      m_prezzi(collaboratori.prezzi), m_eventiGriglia(collaboratori.eventiGriglia),
+      m_valoriPrecedenti(valoriPrecedenti) {}
+
+qint16 RaeeNellaFinestra::Anno() const {
+    return AnnoPreventivo(m_c);
+}
+
+qint32 RaeeNellaFinestra::NumRif() const {
+    return NumRifPreventivo(m_c);
+}
+
+void RaeeNellaFinestra::RicalcolaImporti() {
+    m_prezzi.CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
+}
+
+GestPaginaRighe* RaeeNellaFinestra::Controller() {
+    return m_ctrl.Controller();
+}
+
+void RaeeNellaFinestra::SospendiContatore(bool sospeso) {
+    m_eventiGriglia.SospendiContatore(sospeso);
+}
 
 RigaMostrataRaee RaeeNellaFinestra::RigaMostrata() const {
     RigaMostrataRaee riga;
@@ -33,7 +59,7 @@ RigaMostrataRaee RaeeNellaFinestra::RigaMostrata() const {
     riga.rigLiv = ggUtil().ValoreLong(m_ui.lab.value(Dato::RigLiv), true);
     riga.qta = ggUtil().ValoreDouble(m_ui.Testo(Campo::Quantita), true);
     riga.rigLivCompagna = ggUtil().ValoreLong(m_ui.Testo(Campo::RigLivRaee), true);
-    riga.artRAEE = m_f.Ricordato().raee;
+    riga.artRAEE = m_riga.Ricordato().raee;
     return riga;
 }
 
@@ -79,7 +105,7 @@ void RaeeNellaFinestra::ScollegaRigaMostrata() {
 }
 
 void RaeeNellaFinestra::SelezionaRiga(int riga) {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     const ModelloRighe* modello = ctrl ? ctrl->Modello() : nullptr;
     if (!modello)
         return;

@@ -10,23 +10,21 @@ namespace quote_rows {
 
 class ArticoloNellaFinestra;
 class ComandiRighe;
+class ControllerSuRichiesta;
+class EventiGrigliaRighe;
 class GrigliaRighe;
 class LegameRigaCampi;
+class PrezziNeiCampi;
 struct AspettoRighe;
 
-// What the RAEE companion rows' window side needs of the rows window beyond its controls and collaborators.
-class FinestraConRaee {
-public:
-    virtual ~FinestraConRaee() = default;
-    virtual qint16 Anno() const = 0;
-    virtual qint32 NumRif() const = 0;
-    virtual const ContestoDettaglio& Contesto() const = 0;
-    // The rows controller, created on first use; nullptr once the closing released it.
-    virtual GestPaginaRighe* Controller() = 0;
-    virtual const ArticoloRicordato& Ricordato() const = 0;
-    // The row's total and its Lire and Euro values worked out again from its unit price.
-    virtual void RicalcolaImporti() = 0;
-    virtual void SospendiContatore(bool sospeso) = 0;
+// The rows window's collaborators the RAEE companion rows reach.
+struct CollaboratoriRaee {
+    ComandiRighe& comandi;
+    GrigliaRighe& griglia;
+    LegameRigaCampi& legame;
+    ArticoloNellaFinestra& articolo;
+    PrezziNeiCampi& prezzi;            // the row's total worked out again from its unit price
+    EventiGrigliaRighe& eventiGriglia; // the row counter, held while companion rows are made
 };
 
 // The RAEE companion rows (RigheRaee) on the rows window: the row shown read from its controls, and a companion row
@@ -35,20 +33,21 @@ public:
 // the focus or waits for the event loop.
 class RaeeNellaFinestra final : public RaeeSullaRiga {
 public:
-    RaeeNellaFinestra(FinestraConRaee& finestra, AspettoRighe& ui, ComandiRighe& comandi, GrigliaRighe& griglia,
-                      LegameRigaCampi& legame, RigaInModifica& riga, ArticoloNellaFinestra& articolo,
-                      QMap<int, QString>& valoriPrecedenti);
+    // `ctrl` is the window's rows controller, made on first use; `contesto` the quote the header handed over.
+    RaeeNellaFinestra(ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
+                      RigaInModifica& riga, QMap<int, QString>& valoriPrecedenti,
+                      const CollaboratoriRaee& collaboratori);
 
-    qint16 Anno() const override { return m_f.Anno(); }
-    qint32 NumRif() const override { return m_f.NumRif(); }
-    const ContestoDettaglio& Contesto() const override { return m_f.Contesto(); }
+    qint16 Anno() const override;
+    qint32 NumRif() const override;
+    const ContestoDettaglio& Contesto() const override { return m_c; }
     RigaMostrataRaee RigaMostrata() const override;
     void TogliScontiEProvvigioni() override;
     // The total follows the price as the window works it out, its Lire and Euro values with it.
-    void RicalcolaImporti() override { m_f.RicalcolaImporti(); }
+    void RicalcolaImporti() override;
     void Comando(const QString& chiave) override;
-    GestPaginaRighe* Controller() override { return m_f.Controller(); }
-    void SospendiContatore(bool sospeso) override { m_f.SospendiContatore(sospeso); }
+    GestPaginaRighe* Controller() override;
+    void SospendiContatore(bool sospeso) override;
     void MostraRighe(qint32 posizione) override;
     void ScollegaRigaMostrata() override;
     void SelezionaRiga(int riga) override;
@@ -60,12 +59,15 @@ protected:
     void RigaCambiata(const RigaPreventivo& prima) override;
 
 private:
-    FinestraConRaee& m_f;
+    ControllerSuRichiesta& m_ctrl;
+    const ContestoDettaglio& m_c;
     AspettoRighe& m_ui;
     ComandiRighe& m_comandi;
     GrigliaRighe& m_griglia;
     LegameRigaCampi& m_legame;
     ArticoloNellaFinestra& m_articolo;
+    PrezziNeiCampi& m_prezzi;
+    EventiGrigliaRighe& m_eventiGriglia;
     QMap<int, QString>& m_valoriPrecedenti; // each box's text when it took the focus
 };
 

@@ -12,6 +12,7 @@
 #include "AspettoRighe.h"
 #include "Confronti.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "Globali.h"
 #include "MenuComandi.h"
@@ -21,6 +22,10 @@
 #include "UtilGenerali.h"
 
 namespace quote_rows {
+
+GestPaginaRighe* TastiNeiControlli::Controller() {
+    return m_ctrl.Controller();
+}
 
 void TastiNeiControlli::RicordaColoreArticolo() {
     m_coloreArticolo =
@@ -52,7 +57,7 @@ void TastiNeiControlli::ComTipoRic_Click() {
 }
 
 bool TastiNeiControlli::ConNotaLingua() const {
-    return !ggUtil().EVuoto(QVariant(m_f.NotaLinguaStampa()));
+    return !ggUtil().EVuoto(QVariant(m_f.notaLinguaStampa()));
 }
 
 void TastiNeiControlli::CambiaSalvaInUscita() {

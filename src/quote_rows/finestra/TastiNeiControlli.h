@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "TastiRighe.h"
 
@@ -10,20 +11,16 @@ class QWidget;
 namespace quote_rows {
 
 struct AspettoRighe;
+class ControllerSuRichiesta;
 class PagineRighe;
 
-// What the keys' side of the rows window needs of the window beyond its form.
-class FinestraTastiNeiControlli {
-public:
-    virtual ~FinestraTastiNeiControlli() = default;
-
-    // The rows controller, made on first use (nullptr once the closing released it).
-    virtual GestPaginaRighe* Controller() = 0;
+// What the keys ask of the rows window's other concerns.
+struct PassiTasti {
     // A new article row without article and description dropped without a question.
-    virtual void AnnullaIns() = 0;
+    std::function<void()> annullaIns;
     // The quote's language note to print ("" when none), and its question.
-    virtual QString NotaLinguaStampa() const = 0;
-    virtual void ChiediNotaLingua() = 0;
+    std::function<QString()> notaLinguaStampa;
+    std::function<void()> chiediNotaLingua;
 };
 
 // The rows window's keys on its controls: the toolbar's words a key may press, the note holding the focus, the
@@ -31,9 +28,10 @@ public:
 // scanned code saves the row.
 class TastiNeiControlli : public FinestraTastiRighe {
 public:
-    TastiNeiControlli(FinestraTastiNeiControlli& finestra, QWidget& widget, const AspettoRighe& ui,
+    // `ctrl` is the window's rows controller, made on first use.
+    TastiNeiControlli(ControllerSuRichiesta& ctrl, PassiTasti passi, QWidget& widget, const AspettoRighe& ui,
                       ContestoDettaglio& contesto, PagineRighe& pagine)
-        : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_pagine(pagine) {}
+        : m_ctrl(ctrl), m_f(std::move(passi)), m_widget(widget), m_ui(ui), m_c(contesto), m_pagine(pagine) {}
 
     // The article caption's own colour, taken at the load before it marks anything.
     void RicordaColoreArticolo();
@@ -43,13 +41,13 @@ public:
     void ColBackAutoSalva();
 
     // FinestraTastiRighe
-    GestPaginaRighe* Controller() override { return m_f.Controller(); }
+    GestPaginaRighe* Controller() override;
     QLineEdit* CasellaTesto(int indice) const override;
-    void AnnullaIns() override { m_f.AnnullaIns(); }
+    void AnnullaIns() override { m_f.annullaIns(); }
     // The next search mode on its button; the focus goes back to the article.
     void ComTipoRic_Click() override;
     bool ConNotaLingua() const override;
-    void ChiediNotaLingua() override { m_f.ChiediNotaLingua(); }
+    void ChiediNotaLingua() override { m_f.chiediNotaLingua(); }
     void CambiaSalvaInUscita() override;
     void SpostaPannelloLivelli(ComandoTasto dove) override;
     int TastiDellaFinestra(int& tasto, int& shift) override;
@@ -60,7 +58,8 @@ public:
     void Naviga(int& tasto, int shift, QString& parola) override;
 
 private:
-    FinestraTastiNeiControlli& m_f;
+    ControllerSuRichiesta& m_ctrl;
+    PassiTasti m_f;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     ContestoDettaglio& m_c;

@@ -4,13 +4,19 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QVariant>
 #include <optional>
 
+#include "ArticoloNellaFinestra.h"
+#include "AspettoRighe.h"
+#include "CaricamentoRighe.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "GestPaginaRighe.h"
+#include "RigaInModifica.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
@@ -77,27 +83,27 @@ QString TipiRiga::TestoStato(const QString& stato) {
 }
 
 void TipiRiga::MostraTipo(bool fuoco) {
-    const int pannello = Pannello(m_f.CasellaTesto(Campo::TipoRiga)->text());
+    const int pannello = Pannello(m_ui.Testo(Campo::TipoRiga)->text());
     if (pannello != PannelloTipo::Nessuno) {
-        m_f.MostraPannelloTipo(pannello);
+        mostraPannello(pannello);
         // a descriptive or command row has no article
         const bool articolo = pannello == PannelloTipo::Articolo;
         for (int i : {Campo::Articolo, Campo::Descrizione})
-            m_f.CasellaTesto(i)->setEnabled(articolo);
+            m_ui.Testo(i)->setEnabled(articolo);
         ImpostaObbligatori(articolo);
     }
     if (!fuoco)
         return;
-    if (m_f.PannelloTipoVisibile(PannelloTipo::Articolo))
-        m_f.MettiFuoco(m_f.CasellaTesto(Campo::Articolo));
-    else if (m_f.PannelloTipoVisibile(PannelloTipo::Descrittiva))
-        m_f.MettiFuoco(m_f.Casella(Campo::DescrizioneRigaDes));
+    if (pannelloVisibile(PannelloTipo::Articolo))
+        ggFinestre().MettiFuoco(m_ui.Testo(Campo::Articolo));
+    else if (pannelloVisibile(PannelloTipo::Descrittiva))
+        ggFinestre().MettiFuoco(m_ui.txt.value(Campo::DescrizioneRigaDes));
     else
-        m_f.MettiFuoco(m_f.Lista(Campo::Comando));
+        ggFinestre().MettiFuoco(m_ui.cob.value(Campo::Comando));
 }
 
 void TipiRiga::ImpostaObbligatori(bool obbligatori) {
-    if (!m_f.Controller())
+    if (!m_ctrl.Controller())
         return;
     const CampiObbligatori campi = Obbligatori(obbligatori, false);
     richiedi("Qta", campi.quantita);
@@ -106,22 +112,22 @@ void TipiRiga::ImpostaObbligatori(bool obbligatori) {
 }
 
 void TipiRiga::ObbligatoriConArticolo(bool obbligatori) {
-    if (!m_f.Controller())
+    if (!m_ctrl.Controller())
         return;
-    const CampiObbligatori campi = Obbligatori(obbligatori, !TestoVuoto(m_f.CasellaTesto(Campo::Articolo)->text()));
+    const CampiObbligatori campi = Obbligatori(obbligatori, !TestoVuoto(m_ui.Testo(Campo::Articolo)->text()));
     richiedi("UM", campi.unita);
     richiedi("FatCon", campi.fattore);
 }
 
 void TipiRiga::richiedi(const char* nome, bool obbligatorio) {
-    if (GestPaginaRighe* ctrl = m_f.Controller())
+    if (GestPaginaRighe* ctrl = m_ctrl.Controller())
         if (CampoRiga* campo = ctrl->Campo(QString::fromLatin1(nome)))
             campo->oiObblig = obbligatorio;
 }
 
 void TipiRiga::CambiaTipo(int indice) {
-    QLabel* rigLiv = m_f.EtichettaDato(Dato::RigLiv);
-    if (!m_f.CasellaTesto(Campo::StatoRiga)->text().isEmpty()) {
+    QLabel* rigLiv = m_ui.lab.value(Dato::RigLiv);
+    if (!m_ui.Testo(Campo::StatoRiga)->text().isEmpty()) {
         shell::frmMsgCom::msgCom(
             QStringLiteral("Riga ") + rigLiv->text() + QStringLiteral("\r\nImpossibile cambiare il tipo riga"),
             QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false, 600, QVariant(), 1);
@@ -130,16 +136,16 @@ void TipiRiga::CambiaTipo(int indice) {
     const QString numero = rigLiv->text();
     // the kind of a new row nothing was typed in is no change of it
     std::optional<GestPaginaRighe::PassoSenzaModifiche> senzaModifiche;
-    if (GestPaginaRighe* ctrl = m_f.Controller()) {
+    if (GestPaginaRighe* ctrl = m_ctrl.Controller()) {
         ctrl->CambioTipoRiga(0);
         if (ctrl->StatoRighe() == GestPaginaRighe::Inserimento)
             senzaModifiche.emplace(ctrl);
     }
     const QString tipo = TipoDelPulsante(indice);
-    m_f.CasellaTesto(Campo::TipoRiga)->setText(tipo);
+    m_ui.Testo(Campo::TipoRiga)->setText(tipo);
     if (tipo == QLatin1String("A")) {
-        m_f.CasellaTesto(Campo::Quantita)->setText(quote_header::valoriTestata().gsQtaDef);
-        m_f.DecodificaContoRicavi();
+        m_ui.Testo(Campo::Quantita)->setText(quote_header::valoriTestata().gsQtaDef);
+        m_articolo.MostraCRicavi(false);
     } else {
         svuotaPerTipoSenzaArticolo(tipo == QLatin1String("D"));
     }
@@ -151,34 +157,34 @@ void TipiRiga::CambiaTipo(int indice) {
 // A descriptive or command row has no customer discount, revenue account, quantity nor cost centre; a descriptive
 // row prints where the company's default says.
 void TipiRiga::svuotaPerTipoSenzaArticolo(bool descrittiva) {
-    m_f.CasellaTesto(Campo::ScontoCli)->clear();
-    m_f.CasellaTesto(Campo::ContoRicavo)->clear();
+    m_ui.Testo(Campo::ScontoCli)->clear();
+    m_ui.Testo(Campo::ContoRicavo)->clear();
     if (descrittiva)
-        m_f.CasellaTesto(Campo::NotaSopraStamp)->setText(m_f.DoveStampoRigaDescrittiva());
-    m_f.CasellaTesto(Campo::Quantita)->clear();
+        m_ui.Testo(Campo::NotaSopraStamp)->setText(m_caricamento.Impostazioni().doveStampoRigaDesc);
+    m_ui.Testo(Campo::Quantita)->clear();
     richiedi("CentroDiCosto", false);
 }
 
 void TipiRiga::ImpostaParametro(bool nuovo) {
-    if (m_f.RigaInMostra())
+    if (rigaInMostra())
         return;
     if (nuovo) {
-        m_f.CasellaTesto(Campo::ParametroComando)->clear();
-        UtilGenerali::ImpostaTestoControllo(m_f.Casella(Campo::NotaSopra), QString());
+        m_ui.Testo(Campo::ParametroComando)->clear();
+        UtilGenerali::ImpostaTestoControllo(m_ui.txt.value(Campo::NotaSopra), QString());
     }
-    const ParametroComando parametro = Parametro(m_f.CasellaTesto(Campo::Comando)->text());
-    m_f.CasellaTesto(Campo::ParametroComando)->setVisible(!parametro.sottosezione);
-    m_f.Didascalia(Etichetta::ParametroComando)->setVisible(!parametro.sottosezione);
-    m_f.Lista(Campo::TipoSottosezione)->setVisible(parametro.sottosezione);
-    m_f.Didascalia(Etichetta::TipoSottosezione)->setVisible(parametro.sottosezione);
+    const ParametroComando parametro = Parametro(m_ui.Testo(Campo::Comando)->text());
+    m_ui.Testo(Campo::ParametroComando)->setVisible(!parametro.sottosezione);
+    m_ui.label1.value(Etichetta::ParametroComando)->setVisible(!parametro.sottosezione);
+    m_ui.cob.value(Campo::TipoSottosezione)->setVisible(parametro.sottosezione);
+    m_ui.label1.value(Etichetta::TipoSottosezione)->setVisible(parametro.sottosezione);
     if (!parametro.sottosezione) {
-        m_f.CasellaTesto(Campo::ParametroComando)->setEnabled(parametro.abilitato);
+        m_ui.Testo(Campo::ParametroComando)->setEnabled(parametro.abilitato);
     } else if (nuovo) {
         // "Tutti": its choice writes the parameter, also when the list already stood on it
-        if (m_f.Lista(Campo::TipoSottosezione)->currentIndex() == 0)
+        if (m_ui.cob.value(Campo::TipoSottosezione)->currentIndex() == 0)
             SceltaLista(Campo::TipoSottosezione);
         else
-            m_f.Lista(Campo::TipoSottosezione)->setCurrentIndex(0);
+            m_ui.cob.value(Campo::TipoSottosezione)->setCurrentIndex(0);
     }
 }
 
@@ -188,72 +194,106 @@ void TipiRiga::SceltaLista(int indice) {
     try {
         switch (indice) {
         case Campo::Omaggio:
-            m_f.CasellaTesto(Campo::Omaggio)->setText(ggFinestre().CodiceComboUno(m_f.Lista(Campo::Omaggio)));
+            m_ui.Testo(Campo::Omaggio)->setText(ggFinestre().CodiceComboUno(m_ui.cob.value(Campo::Omaggio)));
             break;
         case Campo::DoveStampoDesLung:
-            m_f.CasellaTesto(Campo::DoveStampoDesLung)
-                ->setText(ggFinestre().CodiceComboDue(m_f.Lista(Campo::DoveStampoDesLung)));
+            m_ui.Testo(Campo::DoveStampoDesLung)
+                ->setText(ggFinestre().CodiceComboDue(m_ui.cob.value(Campo::DoveStampoDesLung)));
             break;
         case Campo::NotaSopraStamp:
         case Campo::StampaRigaDes:
-            m_f.CasellaTesto(Campo::NotaSopraStamp)
-                ->setText(shell::ValoreDaCombo(*m_f.Lista(indice), Varianti(m_f.CodiciStampa())).toString());
+            m_ui.Testo(Campo::NotaSopraStamp)
+                ->setText(
+                    shell::ValoreDaCombo(*m_ui.cob.value(indice), Varianti(m_caricamento.CodiciStampa())).toString());
             break;
         case Campo::NotaSottoStamp:
-            m_f.CasellaTesto(Campo::NotaSottoStamp)
+            m_ui.Testo(Campo::NotaSottoStamp)
                 ->setText(
-                    shell::ValoreDaCombo(*m_f.Lista(Campo::NotaSottoStamp), Varianti(m_f.CodiciStampa())).toString());
+                    shell::ValoreDaCombo(*m_ui.cob.value(Campo::NotaSottoStamp), Varianti(m_caricamento.CodiciStampa()))
+                        .toString());
             break;
         case Campo::Comando:
-            m_f.CasellaTesto(Campo::Comando)
-                ->setText(shell::ValoreDaCombo(*m_f.Lista(Campo::Comando), Varianti(m_f.CodiciComando())).toString());
+            m_ui.Testo(Campo::Comando)
+                ->setText(shell::ValoreDaCombo(*m_ui.cob.value(Campo::Comando), Varianti(m_caricamento.CodiciComando()))
+                              .toString());
             ImpostaParametro(true);
             break;
         case Campo::TipoSottosezione:
-            if (util::UgualeA(m_f.CasellaTesto(Campo::Comando)->text(), "SS"))
-                UtilGenerali::ImpostaTestoControllo(m_f.Casella(Campo::NotaSopra),
-                                                    ggFinestre().CodiceComboDue(m_f.Lista(Campo::TipoSottosezione)));
+            if (util::UgualeA(m_ui.Testo(Campo::Comando)->text(), "SS"))
+                UtilGenerali::ImpostaTestoControllo(
+                    m_ui.txt.value(Campo::NotaSopra),
+                    ggFinestre().CodiceComboDue(m_ui.cob.value(Campo::TipoSottosezione)));
             break;
         default:
             break;
         }
     } catch (const std::exception&) {
-        if (QLineEdit* campo = m_f.CasellaTesto(indice); campo && indice != Campo::TipoSottosezione)
+        if (QLineEdit* campo = m_ui.Testo(indice); campo && indice != Campo::TipoSottosezione)
             campo->clear();
     }
 }
 
 void TipiRiga::MostraCodificati() {
-    m_f.EtichettaDato(Dato::StatoRiga)->setText(TestoStato(m_f.CasellaTesto(Campo::StatoRiga)->text()));
-    const QString notaSopra = UtilGenerali::TestoControllo(m_f.Casella(Campo::NotaSopra));
-    UtilGenerali::ImpostaTestoControllo(m_f.Casella(Campo::DescrizioneRigaDes), notaSopra);
-    ggFinestre().SelezionaComboDaCodice(m_f.Lista(Campo::Omaggio), m_f.CasellaTesto(Campo::Omaggio)->text());
-    ggFinestre().SelezionaComboDaTesto(m_f.Lista(Campo::DoveStampoDesLung), m_f.CasellaTesto(Campo::DoveStampoDesLung),
+    m_ui.lab.value(Dato::StatoRiga)->setText(TestoStato(m_ui.Testo(Campo::StatoRiga)->text()));
+    const QString notaSopra = UtilGenerali::TestoControllo(m_ui.txt.value(Campo::NotaSopra));
+    UtilGenerali::ImpostaTestoControllo(m_ui.txt.value(Campo::DescrizioneRigaDes), notaSopra);
+    ggFinestre().SelezionaComboDaCodice(m_ui.cob.value(Campo::Omaggio), m_ui.Testo(Campo::Omaggio)->text());
+    ggFinestre().SelezionaComboDaTesto(m_ui.cob.value(Campo::DoveStampoDesLung), m_ui.Testo(Campo::DoveStampoDesLung),
                                        true, true);
-    const QVariantList stampa = Varianti(m_f.CodiciStampa());
-    const QString sopra = m_f.CasellaTesto(Campo::NotaSopraStamp)->text();
-    shell::PosizionaCombo(*m_f.Lista(Campo::NotaSopraStamp), sopra, stampa, true, true);
-    shell::PosizionaCombo(*m_f.Lista(Campo::NotaSottoStamp), m_f.CasellaTesto(Campo::NotaSottoStamp)->text(), stampa,
+    const QVariantList stampa = Varianti(m_caricamento.CodiciStampa());
+    const QString sopra = m_ui.Testo(Campo::NotaSopraStamp)->text();
+    shell::PosizionaCombo(*m_ui.cob.value(Campo::NotaSopraStamp), sopra, stampa, true, true);
+    shell::PosizionaCombo(*m_ui.cob.value(Campo::NotaSottoStamp), m_ui.Testo(Campo::NotaSottoStamp)->text(), stampa,
                           true, true);
-    shell::PosizionaCombo(*m_f.Lista(Campo::StampaRigaDes), m_f.CasellaTesto(Campo::NotaSopraStamp)->text(), stampa,
+    shell::PosizionaCombo(*m_ui.cob.value(Campo::StampaRigaDes), m_ui.Testo(Campo::NotaSopraStamp)->text(), stampa,
                           true, true);
     // the command's own choice would clear the stored parameter: not while a row is being shown
-    m_f.SegnaRigaInMostra(true);
-    const QString comando = m_f.CasellaTesto(Campo::Comando)->text();
-    shell::PosizionaCombo(*m_f.Lista(Campo::Comando), comando, Varianti(m_f.CodiciComando()), true, true);
-    if (!util::UgualeA(m_f.CasellaTesto(Campo::Comando)->text(), "SS"))
-        m_f.CasellaTesto(Campo::ParametroComando)->setText(notaSopra);
+    segnaRigaInMostra(true);
+    const QString comando = m_ui.Testo(Campo::Comando)->text();
+    shell::PosizionaCombo(*m_ui.cob.value(Campo::Comando), comando, Varianti(m_caricamento.CodiciComando()), true,
+                          true);
+    if (!util::UgualeA(m_ui.Testo(Campo::Comando)->text(), "SS"))
+        m_ui.Testo(Campo::ParametroComando)->setText(notaSopra);
     else
-        ggFinestre().SelezionaComboDaTesto(m_f.Lista(Campo::TipoSottosezione), notaSopra, true, true);
-    m_f.SegnaRigaInMostra(false);
+        ggFinestre().SelezionaComboDaTesto(m_ui.cob.value(Campo::TipoSottosezione), notaSopra, true, true);
+    segnaRigaInMostra(false);
     ImpostaParametro(false);
     // the boxes follow the row's stored flags: their own step must not rewrite the row while it is shown
-    m_f.SegnaRigaInMostra(true);
+    segnaRigaInMostra(true);
     for (int flag : {Campo::SoggScontoPag, Campo::Promozione, Campo::SoggRitAcc})
-        m_f.Spunta(flag)->setChecked(util::UgualeA(m_f.CasellaTesto(flag)->text(), "S"));
-    m_f.SegnaRigaInMostra(false);
+        m_ui.che.value(flag)->setChecked(util::UgualeA(m_ui.Testo(flag)->text(), "S"));
+    segnaRigaInMostra(false);
     // the commission reductions of the new row are looked up again by the next discount step
-    m_f.DimenticaRiduzioniProvvigioni();
+    // the commission reductions are looked up again by the next discount step
+    m_riga.MemoriaSconti().ridProvvTab = -2;
+    m_riga.MemoriaSconti().ridProvvQta = -2;
+}
+
+void TipiRiga::mostraPannello(int pannello) {
+    for (auto it = m_ui.picDett.cbegin(); it != m_ui.picDett.cend(); ++it)
+        it.value()->setVisible(it.key() == pannello);
+    // a descriptive or command row has no pages: its panel takes the pages' place
+    const bool articolo = pannello == 0;
+    if (m_ui.tasPagine && m_ui.areaPagine) {
+        m_ui.tasPagine->setVisible(articolo);
+        m_ui.areaPagine->setVisible(articolo);
+    }
+    if (!articolo) {
+        SistemaPannelli();
+        m_ui.picDett.value(pannello)->raise();
+    }
+}
+
+bool TipiRiga::pannelloVisibile(int pannello) const {
+    return !m_ui.picDett.value(pannello)->isHidden();
+}
+
+void TipiRiga::SistemaPannelli() {
+    if (!m_ui.tasPagine || !m_ui.areaPagine)
+        return;
+    const QRect posto = m_ui.tasPagine->geometry().united(m_ui.areaPagine->geometry());
+    for (int i : {1, 2})
+        m_ui.picDett.value(i)->setGeometry(posto);
 }
 
 } // namespace quote_rows

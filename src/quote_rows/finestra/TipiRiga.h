@@ -3,14 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-class GestPaginaRighe;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QWidget;
-
 namespace quote_rows {
+
+class ArticoloNellaFinestra;
+class CaricamentoRighe;
+class ControllerSuRichiesta;
+class RigaInModifica;
+struct AspettoRighe;
 
 // The panels of the row types, by the index each has among them.
 namespace PannelloTipo {
@@ -21,44 +20,6 @@ enum : int {
     Comando = 2,     //
 };
 } // namespace PannelloTipo
-
-// What the row types and the coded fields shown as lists need of the rows window: its boxes, labels, lists and
-// check boxes by design index (Campo, Dato, Etichetta), the rows controller, the type panels it shows, and the
-// codes its print and command lists stand for.
-class FinestraTipiRiga {
-public:
-    virtual ~FinestraTipiRiga() = default;
-
-    // The row's controls (nullptr when none): any box (a note may be a text area), a one-line box, a data label,
-    // a caption, a list, a check box.
-    virtual QWidget* Casella(int indice) const = 0;
-    virtual QLineEdit* CasellaTesto(int indice) const = 0;
-    virtual QLabel* EtichettaDato(int indice) const = 0;
-    virtual QLabel* Didascalia(int indice) const = 0;
-    virtual QComboBox* Lista(int indice) const = 0;
-    virtual QCheckBox* Spunta(int indice) const = 0;
-    // The rows controller, made on first use (nullptr once the closing released it).
-    virtual GestPaginaRighe* Controller() = 0;
-
-    // Shows the panel of a row type (PannelloTipo) in place of the others; a descriptive or command panel takes the
-    // place of the tab strip and the pages.
-    virtual void MostraPannelloTipo(int pannello) = 0;
-    // Whether the panel of a type is in sight.
-    virtual bool PannelloTipoVisibile(int pannello) const = 0;
-    virtual void MettiFuoco(QWidget* controllo) = 0;
-    // The revenue account decoded again for an article row (its cost-centre rule with it).
-    virtual void DecodificaContoRicavi() = 0;
-    // Where a descriptive row prints by the company's default.
-    virtual QString DoveStampoRigaDescrittiva() const = 0;
-    // The codes the print-position lists and the command list stand for, entry by entry.
-    virtual const QStringList& CodiciStampa() const = 0;
-    virtual const QStringList& CodiciComando() const = 0;
-    // The commission reductions looked up again by the next discount step.
-    virtual void DimenticaRiduzioniProvvigioni() = 0;
-    // Set while the lists and check boxes follow a row being shown: their own steps must not rewrite the row.
-    virtual void SegnaRigaInMostra(bool inMostra) = 0;
-    virtual bool RigaInMostra() const = 0;
-};
 
 // The fields a row type requires.
 struct CampiObbligatori {
@@ -76,7 +37,14 @@ struct ParametroComando {
 // shown as lists and check boxes kept in step with their hidden boxes.
 class TipiRiga {
 public:
-    explicit TipiRiga(FinestraTipiRiga& finestra) : m_f(finestra) {}
+    // The row types on the rows window's controls `ui`: `ctrl` is its rows controller, `caricamento` what its load
+    // read (the print and command codes, where a descriptive row prints), `articolo` decodes the revenue account,
+    // `riga` is the row under edit; `inAggNonText` is the window's mark, set while the lists and check boxes
+    // follow a row being shown (their own steps must not rewrite the row).
+    TipiRiga(ControllerSuRichiesta& ctrl, const AspettoRighe& ui, const CaricamentoRighe& caricamento,
+             ArticoloNellaFinestra& articolo, RigaInModifica& riga, int& inAggNonText)
+        : m_ctrl(ctrl), m_ui(ui), m_caricamento(caricamento), m_articolo(articolo), m_riga(riga),
+          m_inAggNonText(inAggNonText) {}
 
     // The panel of a row type (PannelloTipo).
     static int Pannello(const QString& tipo);
@@ -102,12 +70,26 @@ public:
     void SceltaLista(int indice);
     // The lists and check boxes set from the hidden boxes of the row shown.
     void MostraCodificati();
+    // The descriptive and command panels laid over the tab strip and the pages.
+    void SistemaPannelli();
 
 private:
     void richiedi(const char* nome, bool obbligatorio);
     void svuotaPerTipoSenzaArticolo(bool descrittiva);
 
-    FinestraTipiRiga& m_f;
+    // Shows the panel of a row type (PannelloTipo) in place of the others; a descriptive or command panel takes the
+    // place of the tab strip and the pages.
+    void mostraPannello(int pannello);
+    bool pannelloVisibile(int pannello) const;
+    void segnaRigaInMostra(bool inMostra) { m_inAggNonText = inMostra ? 1 : 0; }
+    bool rigaInMostra() const { return m_inAggNonText == 1; }
+
+    ControllerSuRichiesta& m_ctrl;
+    const AspettoRighe& m_ui;
+    const CaricamentoRighe& m_caricamento;
+    ArticoloNellaFinestra& m_articolo;
+    RigaInModifica& m_riga;
+    int& m_inAggNonText;
 };
 
 } // namespace quote_rows

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "GestPaginaRighe.h"
+#include "PreventivoDelleRighe.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
@@ -45,11 +46,15 @@ QAction* frmPrvDett::Pulsante(const QString& chiave) const {
 }
 
 qint16 frmPrvDett::Anno() const {
-    return ggUtil().ValoreInteger(QVariant(m_c.osAnno), false, true);
+    return AnnoPreventivo(m_c);
 }
 
 qint32 frmPrvDett::NumRif() const {
-    return ggUtil().ValoreLong(QVariant(m_c.osNumRif), false, true);
+    return NumRifPreventivo(m_c);
+}
+
+FinestraTestataRighe* frmPrvDett::TestataRighe() const {
+    return TestataDelleRighe();
 }
 
 // The controls' signals to the window's handlers; the boxes' focus and keys come through the event filter.

@@ -15,6 +15,8 @@
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
 #include "ControllerRighe.h"
+#include "ControllerSuRichiesta.h"
+#include "TimerPassi.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
@@ -87,6 +89,9 @@ namespace quote_rows {
 // controller ogCtrlRig, which calls the window back before and after each operation. The header window fills
 // the working copy, hands over its values (Contesto) and opens the window; closing writes the working copy back
 // or drops it and hands control back to the header (DopoGestDettaglio).
+// The classes on its form take the controls (AspettoRighe), the rows controller (ControllerSuRichiesta), the
+// deferred step (TimerPassi), the context and each other directly, and reach the window through callbacks only for
+// its own steps; the window forwards to them what Qt, its bases and its callers ask of it.
 class frmPrvDett : public QWidget,
                    public FinestraRighe,
                    public FinestraDettaglioPreventivo,
@@ -97,31 +102,16 @@ class frmPrvDett : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
                    public FinestraPerLetturaFile,
-                   public FinestraPerNotaLingua,
-                   public FinestraPerCompetenza,
-                   public FinestraPerOrdini,
                    public FinestraRigheLivelli,
-                   public FinestraConRaee,
-                   public FinestraConIncolla,
                    public FinestraConLivelli,
-                   public FinestraGrigliaRighe,
                    public FinestraOrdineRighe,
                    public FinestraUscitaSuiControlli,
                    public FinestraArticoloNeiCampi,
                    public FinestraPrezziNeiCampi,
                    public FinestraIngressoSuiControlli,
-                   public FinestraTipiRiga,
-                   public FinestraTastiNeiControlli,
                    public FinestraEventiNeiControlli,
-                   public FinestraEventiGriglia,
-                   public FinestraBlocchiNeiControlli,
-                   public FinestraDelleOperazioni,
                    public FinestraComandiRighe,
-                   public FinestraDaChiudere,
-                   public FinestraPassiDifferiti,
                    public FinestraLegameRiga,
-                   public FinestraPagineRighe,
-                   public FinestraCaricamentoRighe,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -140,7 +130,7 @@ public:
     double odPercIva = 0;
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
-    ArticoloRicordato& Ricordato() override { return m_rigaInModifica.Ricordato(); }
+    ArticoloRicordato& Ricordato() { return m_rigaInModifica.Ricordato(); }
     const ArticoloRicordato& Ricordato() const override { return m_rigaInModifica.Ricordato(); }
     documents::MemoriaScontiRiga& MemoriaSconti() { return m_rigaInModifica.MemoriaSconti(); }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
@@ -181,8 +171,8 @@ public:
         m_blocchi.Modo(valore);
     }
     // The rows controller, created on first use; nullptr once the close released it.
-    GestPaginaRighe* Controller() override;
-    util::ControllerFinestra* ogCtrlRig() override;
+    GestPaginaRighe* Controller() override { return m_ctrl.Controller(); }
+    util::ControllerFinestra* ogCtrlRig() override { return m_ctrl.Finestra(); }
 
     // ---- entry order and grid columns (OrdineRighe; frmPrvDett_ordine.cpp) ------------------------------
     void DettOrdIns();
@@ -229,23 +219,14 @@ public:
     QVariant AggCampoNonPers(const QString& psNomeCampo, const QString& psCampoAs) override {
         return m_griglia.AggCampoNonPers(psNomeCampo, psCampoAs);
     }
-    QVariant RicUltNum() override;
+    QVariant RicUltNum() override { return m_operazioni.RicUltNum(); }
 
-    // ---- checks before and work after a row operation (OperazioniPaginaRighe; frmPrvDett_operazioni.cpp) -------
+    // ---- checks before and work after a row operation (OperazioniPaginaRighe) ----------------------------------
     const OperazioniPaginaRighe& OperazioniPagina() const { return m_operazioniPagina; }
     OperazioniPaginaRighe& OperazioniPagina() { return m_operazioniPagina; }
 
 private:
-    // FinestraDelleOperazioni (frmPrvDett_operazioni.cpp): what the hooks' chores (OperazioniSuiControlli) need of
-    // the window beyond its controls; the row shown as the commands read it.
-    void MostraArticoloRiga() override;
-    void DimenticaValoriPrecedenti() override { msValPrec.clear(); }
-    void DimenticaTipoCompetenza() override { m_msTipoCompConto.clear(); }
-    void DimenticaCentroObbligatorio() override { msCdcObblig.clear(); }
-    void DimenticaArticoloMostrato() override { m_articolo.Dimentica(); }
-    void DimenticaCodiceABarre() override { m_mbSalvaCodBar = false; }
-    void DimenticaDocumentiDestinazione() override { m_ordini.Dimentica(); }
-    std::optional<util::CodiceInesistente> CodiceDaCorreggere() override { return m_articolo.CodiceDaCorreggere(); }
+    // The row shown as the commands read it (OperazioniSuiControlli).
     RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
     void Avvisa(const QString& testo) override { m_operazioni.Avvisa(testo); }
     void MostraErrore() override { m_operazioni.MostraErrore(); }
@@ -267,22 +248,15 @@ public:
     void MostraTotali(const QVariant& totaleMerce, const QVariant& totaleQta) {
         m_griglia.MostraTotali(totaleMerce, totaleQta);
     }
-    // FinestraGrigliaRighe: what the grid reads of the window, and the totals strip it writes.
-    QTableView* VistaRighe() const override { return m_ui.dbgRiga; }
-    QString AnnoMostrato() const override;
-    QString NumRifMostrato() const override;
-    QString MonetaCorrente() const override { return m_caricamento.Fissa().monetaAltroTotale; }
-    long RigaSceltaTestata() const override;
-    void MostraTotaliRighe(const TotaliRighe& totali) override;
+    // The totals strip the grid writes.
+    virtual void MostraTotaliRighe(const TotaliRighe& totali);
 
     // ---- row types and print-command rows (frmPrvDett_tipiriga.cpp) ------------------------------------
     // The panel, required fields, change of type and command parameter of the row shown (TipiRiga).
     void VisualDettDescr(bool pbFocus) { m_tipi.MostraTipo(pbFocus); }
-    // The descriptive and command panels laid over the tab strip and the pages.
-    void SistemaPannelliTipo();
     void NoObblManuale(bool pbObbl) { m_tipi.ObbligatoriConArticolo(pbObbl); }
     void ComTipoRiga_Click(int Index) { m_tipi.CambiaTipo(Index); }
-    void ImpParamCom(bool pbAgg) override { m_tipi.ImpostaParametro(pbAgg); }
+    void ImpParamCom(bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }
     QPushButton* ComTipoRiga(int indice) const { return m_ui.comTipoRiga.value(indice); }
 
     // ---- combo boxes and flags (TipiRiga) ---------------------------------------------------------------
@@ -296,15 +270,13 @@ public:
         m_blocchi.AbilDisabVariaz(pbStatoEmpty, pbSetFocus);
     }
     void DisabCampiTerminale() { m_blocchi.DisabCampiTerminale(); }
-    void AnnullaIns() override { m_comandi.AnnullaInserimento(); }
+    void AnnullaIns() { m_comandi.AnnullaInserimento(); }
     bool InVar() { return m_blocchi.InVar(); }
 
     // ---- row editing, special rows and dialogs (LetturaFileNellaFinestra, NotaLinguaNellaFinestra) ---------
     // The bar-code reader, the language note and what the row's fields show beside them.
     void LeggiDaFileBarCode() { m_lettura->LeggiDaFileBarCode(); }
-    void ChiediNotaLingua() override { m_notaFinestra.Chiedi(); }
-    // FinestraPerNotaLingua: the row's lists follow the note written (TipiRiga).
-    void MostraCodificati() override { AggNonText(); }
+    void ChiediNotaLingua() { m_notaFinestra.Chiedi(); }
     bool ArticoloConLivelli() const override;
     // The decodings of the row's codes (ArticoloNellaFinestra).
     void MostraIva() { m_articolo.MostraIva(); }
@@ -338,17 +310,12 @@ public:
     // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe).
     void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() override { m_incolla.Incolla(); }
-    int miCopiaTaglia() const override { return m_incolla.Marca(); }
-    // The position (RigDet) of the row shown, as the grid and the paste read it.
-    qint32 PosizioneMostrata() const override { return m_incollaFinestra.PosizioneMostrata(); }
+    int miCopiaTaglia() const { return m_incolla.Marca(); }
     // Rows written into the working table outside the controller's own save (a paste, the level windows).
     void RigheScritteFuoriController() override { m_chiusuraFinestra.SegnaRigheScritte(); }
     // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
     void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
-    // RAEE companion rows (RigheRaee): what their window side needs of the window.
-    void RicalcolaImporti() override { CalcPrezzo(util::BaseCalcolo::PrezzoUnitario); }
-    void SospendiContatore(bool sospeso) override { m_eventiGriglia.SospendiContatore(sospeso); }
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
     // Whether a companion row is still to be made; the step of a stored row's companion row.
@@ -414,7 +381,7 @@ public:
     // Leaving a field: its check and follow-up (UscitaCampoRiga); an invalid value keeps its text, turns red and
     // gets a hint. The rows a reader file enters were typed into no box: no box is left on them.
     void txt_LostFocus(int Index) {
-        if (!m_mbInUscita && !mbLetturaFile())
+        if (!m_ctrl.InChiusura() && !mbLetturaFile())
             m_uscitaCampo.Lascia(Index);
     }
     void MostraBeneUsato() { m_uscitaCampo.MostraBeneUsato(); }
@@ -422,19 +389,25 @@ public:
     bool ArtDescrToApp() const { return m_uscitaCampo.DescrizioneDaSalvare(); }
 
 private:
+    // The deferred step and its timer.
+    TimerPassi m_timer{m_ui, miStatoTimer};
     // The row being edited, which the controls show.
     RigaInModifica m_rigaInModifica;
     // The load once the form is built, and what it read for the rest of the window's life.
-    CaricamentoRighe m_caricamento{*this,
+    CaricamentoRighe m_caricamento{{.azzeraMarche = [this] { AzzeraMarche(); },
+                                    .leggiImpostazioneNota = [this] { m_nota->LeggiImpostazione(); },
+                                    .preparaLetturaDaFile = [this] { PreparaLetturaDaFile(); },
+                                    .collegaGriglia = [this] { CollegaGriglia(); }},
                                    *this,
                                    *this,
                                    m_ui,
                                    m_c,
-                                   {m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra, m_pannelloLivelli,
-                                    m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia, m_tastiControlli}};
+                                   {m_ctrl, m_timer, m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra,
+                                    m_pannelloLivelli, m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia,
+                                    m_tastiControlli}};
     // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
     // article's display and the row's pricing need of the window.
-    GestPaginaRighe* ControllerRighe() const override { return m_ctrl.get(); }
+    GestPaginaRighe* ControllerRighe() const override { return m_ctrl.Fatto(); }
     void MostraLivelliDellArticolo(bool fuoco, bool cambiato) override { DisabSeLivelli(fuoco, cambiato); }
     void AbilitaCreaLivelli() override { AbilLivelliCrea(); }
     void ObbligatoriConArticolo(bool obbligatori) override { NoObblManuale(obbligatori); }
@@ -466,8 +439,7 @@ private:
     QWidget* Casella(int indice) const override { return CampoTxt(indice); }
     QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
     QLabel* EtichettaDato(int indice) const override { return lab(indice); }
-    bool InChiusura() const override { return m_mbInUscita; }
-    QString NomeCampoRegistrato(int indice) const override { return masNomeCampo(indice); }
+    bool InChiusura() const override { return m_ctrl.InChiusura(); }
     double PercentualeIvaRiga() const override { return odPercIva; }
     // Entering a field and its keys (IngressoCampoRiga) on the controls, and the focus steps of the active box.
     IngressoCampoSuiControlli m_ingressoFinestra{*this,
@@ -478,39 +450,45 @@ private:
                                                  {m_caricamento.NomiCampi(), msValPrec, odPercIva},
                                                  {m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
-    // FinestraTipiRiga: the row types' panels, lists and check boxes (frmPrvDett_tipiriga.cpp).
-    QLabel* Didascalia(int indice) const override { return label1(indice); }
+    // The row's lists and check boxes and the print codes, as the row model reads them.
     QComboBox* Lista(int indice) const override { return cob(indice); }
     QCheckBox* Spunta(int indice) const override { return che(indice); }
-    void MostraPannelloTipo(int pannello) override;
-    bool PannelloTipoVisibile(int pannello) const override { return !PicDett(pannello)->isHidden(); }
-    void MettiFuoco(QWidget* controllo) override;
-    void DecodificaContoRicavi() override { MostraCRicavi(false); }
-    QString DoveStampoRigaDescrittiva() const override { return m_caricamento.Impostazioni().doveStampoRigaDesc; }
     const QStringList& CodiciStampa() const override { return m_caricamento.CodiciStampa(); }
-    const QStringList& CodiciComando() const override { return m_caricamento.CodiciComando(); }
-    void DimenticaRiduzioniProvvigioni() override;
-    void SegnaRigaInMostra(bool inMostra) override { m_miInAggNonText = inMostra ? 1 : 0; }
     bool RigaInMostra() const override { return m_miInAggNonText == 1; }
-    TipiRiga m_tipi{*this};
+    TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
-    QString NotaLinguaStampa() const override { return msNotaLinguaStampa(); }
     void EntraNelContatore() override { txtRiga_GotFocus(); }
     void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
         m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
     }
-    void LasciaCampoAttivo() override { LostTxtActive(); }
-    TastiNeiControlli m_tastiControlli{*this, *this, m_ui, m_c, m_pagine};
+    TastiNeiControlli m_tastiControlli{m_ctrl,
+                                       {.annullaIns = [this] { AnnullaIns(); },
+                                        .notaLinguaStampa = [this] { return msNotaLinguaStampa(); },
+                                        .chiediNotaLingua = [this] { ChiediNotaLingua(); }},
+                                       *this,
+                                       m_ui,
+                                       m_c,
+                                       m_pagine};
     TastiRighe m_tasti{m_tastiControlli, m_tipi};
     EventiNeiControlli m_eventi{*this, *this, m_ui};
-    EventiGrigliaRighe m_eventiGriglia{*this, m_ui, miRigaArticolo};
-    BlocchiNeiControlli m_blocchi{*this, *this, m_ui, m_c, m_rigaInModifica.Ricordato()};
-    // FinestraPagineRighe: page 3's orders, read once per row.
-    void PaginaOrdiniInVista() override {
-        if (!m_ordini.Letti())
-            MostraDocDestProv();
-    }
-    PagineRighe m_pagine{*this, *this, m_ui};
+    EventiGrigliaRighe m_eventiGriglia{m_ctrl, m_timer, [this] { LostTxtActive(); }, m_ui, miRigaArticolo};
+    BlocchiNeiControlli m_blocchi{m_ctrl,
+                                  {.copiaTaglia = [this] { return m_incolla.Marca(); },
+                                   .impostaParametroComando = [this](bool pbAgg) { m_tipi.ImpostaParametro(pbAgg); }},
+                                  *this,
+                                  m_ui,
+                                  m_c,
+                                  m_rigaInModifica.Ricordato()};
+    // The pages: page 3's orders, read once per row; the row's locks.
+    PagineRighe m_pagine{
+        {.paginaOrdiniInVista =
+             [this] {
+                 if (!m_ordini.Letti())
+                     MostraDocDestProv();
+             },
+         .abilDisabVariaz = [this](bool vuoto, bool fuoco) { m_blocchi.AbilDisabVariaz(vuoto, fuoco); }},
+        *this,
+        m_ui};
 
 public:
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
@@ -546,7 +524,7 @@ public:
     // ---- deferred actions (PassiDifferitiRighe; frmPrvDett_timer.cpp) ----------------------------------
     void timCtrlRig_Timer();
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
-    void AvviaTimer(int stato) override;
+    void AvviaTimer(int stato) override { m_timer.Avvia(stato); }
     int miStatoTimer = 0;
 
     // ---- closing (ChiusuraRighe; frmPrvDett_chiusura.cpp) ----------------------------------------------
@@ -616,38 +594,30 @@ private:
     bool ApriLivelli() override { return GestLivelli(true); }
     void PosizioneNellaGriglia(long& posizione, long& linea) const override;
 
-    // load (frmPrvDett_carica.cpp): FinestraCaricamentoRighe
-    void AzzeraMarche() override;
-    void LeggiImpostazioneNota() override;
-    void PreparaLetturaDaFile() override;
-    void ColoreRicercaCodice() override { ColBackAutoSalva(); }
-    void CollegaGriglia() override;
-    FinestraTestataRighe* testata() const;
+    // load (frmPrvDett_carica.cpp): the window's own steps
+    void AzzeraMarche();
+    void PreparaLetturaDaFile();
+    void CollegaGriglia();
 
-    // deferred steps (frmPrvDett_timer.cpp): FinestraPassiDifferiti
-    int StatoTimer() const override { return miStatoTimer; }
-    void ImpostaStatoTimer(int stato) override { miStatoTimer = stato; }
-    void ApriLivelliDifferiti() override { m_aperturaLivelli.ApriDifferita(); }
-    void MostraRigheCaricate() override;
-    void CreaRigaRaee() override { m_raee.CreaRiga(); }
-    void EntraNelCampoAttivo() override { GotTxtActive(); }
+    // deferred steps (frmPrvDett_timer.cpp)
+    int StatoTimer() const override { return m_timer.Stato(); }
+    void ImpostaStatoTimer(int stato) override { m_timer.Imposta(stato); }
+    void MostraRigheCaricate();
 
-    // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): FinestraDaChiudere
-    void SegnaInChiusura() override { m_mbInUscita = true; }
+    // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): the timer stops and the controller goes
+    void RilasciaController();
+    // the entry step of a box and the header window, as the controls' events and the pricing ask them
     void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
-    // (the deferred steps ask it too)
-    bool ConController() const override { return m_ctrl != nullptr; }
-    void RilasciaController() override;
-    FinestraTestataRighe* TestataRighe() const override { return testata(); }
+    FinestraTestataRighe* TestataRighe() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
-    std::unique_ptr<GestPaginaRighe> m_ctrl;
-    std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
+    // The rows controller, made on first use and let go by the closing.
+    ControllerSuRichiesta m_ctrl;
     // The loading from a reader file, built with its window side (m_letturaFile) and holding it.
     std::unique_ptr<LetturaDaFile> m_lettura{std::make_unique<LetturaDaFile>(m_letturaFile)};
     std::unique_ptr<NotaLinguaRiga> m_nota{std::make_unique<NotaLinguaRiga>()};
-    CompetenzaNellaFinestra m_competenza{*this, *this, m_ui, m_c, osKeySec, m_msTipoCompConto};
+    CompetenzaNellaFinestra m_competenza{*this, m_ctrl, *this, m_ui, m_c, osKeySec, m_msTipoCompConto};
 
     // The window's controls.
     AspettoRighe m_ui;
@@ -655,13 +625,14 @@ private:
     QString m_msBookmark;
     int m_miTxtComando = -1;
     QString m_msCtrlAttivo;
-    bool m_mbInUscita = false;
     bool m_mbRiportaRighe = true;
     OrdineRighe m_ordine{*this};
-    RaeeNellaFinestra m_raeeFinestra{*this,      m_ui,     m_comandi, m_griglia, m_legame, m_rigaInModifica,
-                                     m_articolo, msValPrec};
+    RaeeNellaFinestra m_raeeFinestra{
+        m_ctrl,           m_c,       m_ui,
+        m_rigaInModifica, msValPrec, {m_comandi, m_griglia, m_legame, m_articolo, m_prezzi, m_eventiGriglia}};
     RigheRaee m_raee{m_raeeFinestra};
-    IncollaNellaFinestra m_incollaFinestra{*this, m_ui, m_numerazione, m_griglia};
+    IncollaNellaFinestra m_incollaFinestra{
+        m_ctrl, m_c, m_ui, m_caricamento.NomiCampi(), {m_numerazione, m_griglia, m_eventiGriglia, m_chiusuraFinestra}};
     IncollaRighe m_incolla{m_incollaFinestra};
     NumerazioneRighe m_numerazione{m_operazioni};
     OperazioniPaginaRighe m_operazioniPagina{m_operazioni, m_raee, m_numerazione, m_ordine};
@@ -670,24 +641,53 @@ private:
     int m_miInAggNonText = 0;
     LegameRigaCampi m_legame{*this, m_rigaInModifica};
     bool m_mbSalvaCodBar = false;
-    OrdiniNellaFinestra m_ordini{*this, *this, m_ui};
-    NotaLinguaNellaFinestra m_notaFinestra{*this, *this, m_ui, *m_nota, osKeySec};
+    OrdiniNellaFinestra m_ordini{m_ctrl, *this, m_ui};
+    // the row's lists follow the note written (TipiRiga)
+    NotaLinguaNellaFinestra m_notaFinestra{[this] { AggNonText(); }, *this, m_ui, *m_nota, osKeySec};
     LivelliNellaFinestra m_livelliFinestra{*this, m_ui, m_comandi, m_legame};
     PannelloLivelliRiga m_pannelloLivelli{m_livelliFinestra};
     LivelliRiga m_livelli{m_livelliFinestra, m_pannelloLivelli};
     AperturaLivelliRiga m_aperturaLivelli{m_livelliFinestra, m_livelli};
-    GrigliaRighe m_griglia{*this, m_ordine, m_numerazione};
-    OperazioniSuiControlli m_operazioni{*this, m_ui,
-                                        CollaboratoriOperazioni{m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione,
-                                                                m_legame, m_livelliFinestra, m_livelli,
-                                                                m_aperturaLivelli, m_pannelloLivelli}};
+    GrigliaRighe m_griglia{m_ctrl,
+                           m_ui,
+                           m_c,
+                           m_caricamento.Fissa().monetaAltroTotale,
+                           [this](const TotaliRighe& totali) { MostraTotaliRighe(totali); },
+                           m_ordine,
+                           m_numerazione};
+    OperazioniSuiControlli m_operazioni{
+        *this,
+        m_ui,
+        m_c,
+        m_caricamento.NomiCampi(),
+        {msValPrec, m_msTipoCompConto, msCdcObblig, m_mbSalvaCodBar},
+        CollaboratoriOperazioni{m_ctrl, m_timer, m_blocchi, m_eventiGriglia, m_articolo, m_uscitaCampo, m_prezzi,
+                                m_ordini, m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione, m_legame,
+                                m_livelliFinestra, m_livelli, m_aperturaLivelli, m_pannelloLivelli}};
     // rows read from a file, and the closing, which stops a file being read
     LetturaFileNellaFinestra m_letturaFile{*this, *this, m_ui, m_c,
                                            CollaboratoriLetturaFile{*m_lettura, m_comandi, m_raee, m_livelliFinestra,
                                                                     m_aperturaLivelli, m_legame, m_articolo, m_prezzi}};
-    ChiusuraNellaFinestra m_chiusuraFinestra{*this, *this, m_c, m_msCtrlAttivo, m_letturaFile};
+    ChiusuraNellaFinestra m_chiusuraFinestra{m_ctrl,
+                                             *this,
+                                             *this,
+                                             m_c,
+                                             {m_msCtrlAttivo, m_miTxtComando, m_mbRiportaRighe},
+                                             m_letturaFile,
+                                             {.lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
+                                              .entraNelCampo = [this](int indice) { txt_GotFocus(indice); },
+                                              .rilasciaController = [this] { RilasciaController(); }}};
     ChiusuraRighe m_chiusura{m_chiusuraFinestra};
-    PassiDifferitiRighe m_passi{*this};
+    PassiDifferitiRighe m_passi{m_timer,
+                                m_ctrl,
+                                m_rigaInModifica.Ricordato(),
+                                {.apriLivelli = [this] { m_aperturaLivelli.ApriDifferita(); },
+                                 .comando = [this](const QString& chiave) { ButtonComando(chiave); },
+                                 .mostraRigheCaricate = [this] { MostraRigheCaricate(); },
+                                 .leggiRigheDaFile = [this] { LeggiDaFileBarCode(); },
+                                 .letturaDaFileInCorso = [this] { return mbLetturaFile(); },
+                                 .creaRigaRaee = [this] { m_raee.CreaRiga(); },
+                                 .entraNelCampoAttivo = [this] { GotTxtActive(); }}};
 };
 
 } // namespace quote_rows

@@ -7,45 +7,22 @@
 #include "ImpostazioniRighe.h"
 #include "LetturaDaFile.h"
 #include "NotaLingua.h"
-#include "RegistroFinestre.h"
 #include "frmPrvDett.h"
 
 namespace quote_rows {
-
-GestPaginaRighe* frmPrvDett::Controller() {
-    if (!m_ctrl && !m_mbInUscita) {
-        m_ctrl = std::make_unique<GestPaginaRighe>();
-        m_ctrlFinestra = std::make_unique<util::ControllerRighe>(*m_ctrl);
-    }
-    return m_ctrl.get();
-}
-
-util::ControllerFinestra* frmPrvDett::ogCtrlRig() {
-    Controller();
-    return m_ctrlFinestra.get();
-}
-
-FinestraTestataRighe* frmPrvDett::testata() const {
-    auto& registro = shell::finestre();
-    return dynamic_cast<FinestraTestataRighe*>(registro.Finestra(registro.IndiceForm(QStringLiteral("frmPrvTest"))));
-}
 
 void frmPrvDett::Carica() {
     m_caricamento.Carica();
 }
 
 void frmPrvDett::AzzeraMarche() {
-    miStatoTimer = 0;
+    m_timer.Imposta(StatoDifferito::Nessuno);
     m_miTxtComando = -1;
-    m_mbInUscita = false;
+    m_ctrl.Riapri();
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;
     m_mbSalvaCodBar = false;
     m_ordini.Dimentica();
-}
-
-void frmPrvDett::LeggiImpostazioneNota() {
-    m_nota->LeggiImpostazione();
 }
 
 void frmPrvDett::PreparaLetturaDaFile() {

@@ -30,12 +30,7 @@ void frmPrvDett::resizeEvent(QResizeEvent* evento) {
 // The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
 void frmPrvDett::RilasciaController() {
     m_ui.timCtrlRig->stop();
-    if (m_ctrl) {
-        m_ctrl->ImpostaFinestraRighe(nullptr);
-        m_ctrl.release()->deleteLater();
-    }
-    m_ctrlFinestra.reset();
-    m_mbInUscita = true;
+    m_ctrl.Rilascia();
     shell::ChiudiProgrammaPrg(shell::ModoChiusura::DalTimer);
 }
 
@@ -46,7 +41,7 @@ void frmPrvDett::Form_Resize() {
         return;
     if (m_pagine.Corrente() > 0)
         m_pagine.Sistema(m_pagine.Corrente(), false);
-    SistemaPannelliTipo();
+    m_tipi.SistemaPannelli();
 }
 
 } // namespace quote_rows

@@ -11,13 +11,8 @@
 
 namespace quote_rows {
 
-void frmPrvDett::AvviaTimer(int stato) {
-    miStatoTimer = stato;
-    m_ui.timCtrlRig->start();
-}
-
 void frmPrvDett::timCtrlRig_Timer() {
-    m_ui.timCtrlRig->stop();
+    m_timer.Ferma();
     m_passi.Esegui();
 }
 
