@@ -1,5 +1,7 @@
 #include "RigheControllerLivelli.h"
 
+#include "ControllerSuRichiesta.h"
+
 #include "ErroreEsecuzione.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"

@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 #include "PrezziLivelliElenco.h"
 
-class GestPaginaRighe;
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
 
 namespace levels {
 
@@ -14,7 +15,7 @@ namespace levels {
 // controller is the window's: not made yet, or released by the closing, it answers as a controller without rows.
 class RigheControllerLivelli : public RigheElencoLivelli {
 public:
-    explicit RigheControllerLivelli(const std::unique_ptr<GestPaginaRighe>& ctrl) : m_ctrl(ctrl) {}
+    explicit RigheControllerLivelli(const util::ControllerSuRichiesta& ctrl) : m_ctrl(ctrl) {}
 
     int StatoRighe() const override;
     QVariant ValoreCampoCorrente(const QString& campo) const override;
@@ -25,7 +26,7 @@ public:
     bool TrovaRiga(const std::function<bool(const QString& livello1, const QString& livello2)>& trovata) const;
 
 private:
-    const std::unique_ptr<GestPaginaRighe>& m_ctrl;
+    const util::ControllerSuRichiesta& m_ctrl;
 };
 
 } // namespace levels

@@ -15,6 +15,7 @@
 #include "FinestraRighe.h"
 #include "FrameworkFinestre.h"
 #include "PrezziLivelliElenco.h"
+#include "ControllerSuRichiesta.h"
 #include "RigheControllerLivelli.h"
 #include "RigheLivelloMemorizzate.h"
 #include "VerificheRigaLivello.h"
@@ -172,8 +173,7 @@ private:
 
     MembriLivelli m_membri;
     FinestraRigheLivelli* m_righe = nullptr;
-    std::unique_ptr<GestPaginaRighe> m_ctrl;
-    std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
+    util::ControllerSuRichiesta m_ctrl;
     std::unique_ptr<RigheControllerLivelli> m_righeControllore;
     std::unique_ptr<PrezziLivelliElenco> m_prezzi;
     int m_loadOk = -1;
@@ -184,7 +184,6 @@ private:
     // window state
     int m_miChiusuraCtrl = 0;
     bool m_mbInChiusura = false;
-    bool m_mbChiusa = false;
     int m_miSalvaInIns = 0;
     CreazioneRigheLivello m_creazione{*this};
     QString m_msNomeCtrlAttivo;

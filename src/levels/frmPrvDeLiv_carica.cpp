@@ -35,16 +35,11 @@ frmPrvDeLiv::~frmPrvDeLiv() {
 }
 
 GestPaginaRighe* frmPrvDeLiv::Controller() {
-    if (!m_ctrl && !m_mbChiusa) {
-        m_ctrl = std::make_unique<GestPaginaRighe>();
-        m_ctrlFinestra = std::make_unique<util::ControllerRighe>(*m_ctrl);
-    }
-    return m_ctrl.get();
+    return m_ctrl.Controller();
 }
 
 ControllerFinestra* frmPrvDeLiv::ogCtrlRig() {
-    Controller();
-    return m_ctrlFinestra.get();
+    return m_ctrl.Finestra();
 }
 
 bool frmPrvDeLiv::livello2InUso() const {

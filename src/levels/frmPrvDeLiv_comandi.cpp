@@ -30,7 +30,7 @@ bool Parola(const QString& a, const char* b) {
 } // namespace
 
 void frmPrvDeLiv::avviaTimer() {
-    if (!m_mbInChiusura && !m_mbChiusa)
+    if (!m_mbInChiusura && !m_ctrl.InChiusura())
         m_timCtrlRig->start();
 }
 
@@ -42,7 +42,7 @@ static int TxtAttivo(const QMap<int, QLineEdit*>& caselle) {
 
 QString frmPrvDeLiv::EseguiButtonComando(const QString& psKey) {
     GestPaginaRighe* ctrl = Controller();
-    if (!ctrl || m_mbChiusa)
+    if (!ctrl || m_ctrl.InChiusura())
         return QString();
     // The field being typed is finished first, once.
     const int indice = TxtAttivo(m_ui.txt);
@@ -115,7 +115,7 @@ void frmPrvDeLiv::Form_KeyPress(int& KeyAscii) {
 
 void frmPrvDeLiv::timCtrlRig_Timer() {
     m_timCtrlRig->stop();
-    if (m_mbChiusa || !m_ctrl)
+    if (m_ctrl.InChiusura() || !m_ctrl)
         return;
     try {
         switch (miStatoTimer) {
@@ -185,19 +185,14 @@ void frmPrvDeLiv::closeEvent(QCloseEvent* evento) {
 }
 
 bool frmPrvDeLiv::Form_Unload() {
-    if (m_mbChiusa || !m_righe)
+    if (m_ctrl.InChiusura() || !m_righe)
         return true;
     // Whatever happens from here on, the rows window gets its control back once the window goes.
     const auto congeda = [this] {
         m_mbInChiusura = true;
-        m_mbChiusa = true;
         m_timCtrlRig->stop();
         // The controller may be the caller of this close (ChiudiFrm): it goes once its call has returned.
-        if (m_ctrl) {
-            m_ctrl->ImpostaFinestraRighe(nullptr);
-            m_ctrl.release()->deleteLater();
-        }
-        m_ctrlFinestra.reset();
+        m_ctrl.Rilascia();
     };
     if (m_loadOk != 1) {
         congeda();

@@ -33,7 +33,7 @@ struct FinestraRegistra {
                         ++parametri;
                     }};
     }
-    ControllerSuRichiesta ctrl;
+    util::ControllerSuRichiesta ctrl;
     int parametri = 0;
 };
 

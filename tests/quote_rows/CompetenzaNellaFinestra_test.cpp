@@ -30,7 +30,7 @@ protected:
     QString keySec;
     QString tipoCompConto;
     FinestraLetturaScritturaSemplice modo;
-    ControllerSuRichiesta ctrl; // none made until a case asks for one
+    util::ControllerSuRichiesta ctrl; // none made until a case asks for one
     CompetenzaNellaFinestra competenza{modo, ctrl, finestra, ui, contesto, keySec, tipoCompConto};
     DialoghiDiProva dialoghi;
 };

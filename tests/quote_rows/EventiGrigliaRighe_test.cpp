@@ -25,7 +25,7 @@ protected:
     QObject filtro;
     AspettoRighe ui;
     // a rows controller that shows no rows yet
-    ControllerSuRichiesta ctrl;
+    util::ControllerSuRichiesta ctrl;
     int stato = 0;
     TimerPassi timer{ui, stato};
     QStringList lasciati;

@@ -109,7 +109,7 @@ protected:
     QWidget widget;
     QObject filtro;
     quote_rows::AspettoRighe ui;
-    quote_rows::ControllerSuRichiesta ctrl;
+    util::ControllerSuRichiesta ctrl;
     FinestraGrigliaDiProva finestra;
     QString moneta = QStringLiteral("Euro");
     QStringList totali; // the totals strip each time it is written

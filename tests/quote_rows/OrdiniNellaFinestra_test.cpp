@@ -22,7 +22,7 @@ protected:
     QWidget finestra;
     QObject filtro;
     AspettoRighe ui;
-    ControllerSuRichiesta ctrl;
+    util::ControllerSuRichiesta ctrl;
     OrdiniNellaFinestra ordini{ctrl, finestra, ui};
 };
 

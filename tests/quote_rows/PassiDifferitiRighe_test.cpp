@@ -23,7 +23,7 @@ struct FinestraDiProva {
     AspettoRighe ui; // the timer's state alone is read: no control is built
     int stato = 0;
     TimerPassi timer{ui, stato};
-    ControllerSuRichiesta ctrl;
+    util::ControllerSuRichiesta ctrl;
     ArticoloRicordato ricordato;
     QStringList passi;
     bool letturaFile = false;

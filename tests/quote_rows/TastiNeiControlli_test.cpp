@@ -44,7 +44,7 @@ protected:
     AspettoRighe ui;
     ContestoDettaglio contesto;
     // a closing window's controller, none made; no language note
-    ControllerSuRichiesta ctrl;
+    util::ControllerSuRichiesta ctrl;
     PagineRighe pagine{{.paginaOrdiniInVista = [] {}, .abilDisabVariaz = [](bool, bool) {}}, finestra, ui};
     TastiNeiControlli tasti{
         ctrl,     {.annullaIns = [] {}, .notaLinguaStampa = [] { return QString(); }, .chiediNotaLingua = [] {}},

@@ -8,9 +8,12 @@ class FinestraLetturaScrittura;
 class QWidget;
 struct ContestoDettaglio;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
-class ControllerSuRichiesta;
 struct AspettoRighe;
 
 // The rows window's button "Date competenza": the accrual dialog (CompetenzaRiga) opened on the row shown, and its
@@ -20,9 +23,9 @@ public:
     // `modo` is the window's read-write mode; `ctrl` its rows controller (none before its first use); `keySec` the
     // window's own key at the menu; `tipoCompConto` the revenue account's accrual kind, proposed when the row has
     // none.
-    CompetenzaNellaFinestra(const FinestraLetturaScrittura& modo, const ControllerSuRichiesta& ctrl, QWidget& widget,
-                            const AspettoRighe& ui, const ContestoDettaglio& contesto, const QString& keySec,
-                            const QString& tipoCompConto)
+    CompetenzaNellaFinestra(const FinestraLetturaScrittura& modo, const util::ControllerSuRichiesta& ctrl,
+                            QWidget& widget, const AspettoRighe& ui, const ContestoDettaglio& contesto,
+                            const QString& keySec, const QString& tipoCompConto)
         : m_modo(modo), m_ctrl(ctrl), m_widget(widget), m_ui(ui), m_c(contesto), m_keySec(keySec),
           m_tipoCompConto(tipoCompConto) {}
 
@@ -38,7 +41,7 @@ public:
 
 private:
     const FinestraLetturaScrittura& m_modo;
-    const ControllerSuRichiesta& m_ctrl;
+    const util::ControllerSuRichiesta& m_ctrl;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;

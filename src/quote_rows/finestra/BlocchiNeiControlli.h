@@ -9,9 +9,12 @@
 struct ContestoDettaglio;
 class QWidget;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
-class ControllerSuRichiesta;
 struct AspettoRighe;
 struct ArticoloRicordato;
 
@@ -29,7 +32,7 @@ struct PassiBlocchi {
 class BlocchiNeiControlli {
 public:
     // `ctrl` is the window's rows controller (the mode may be set before the load makes it).
-    BlocchiNeiControlli(ControllerSuRichiesta& ctrl, PassiBlocchi passi, QWidget& widget, const AspettoRighe& ui,
+    BlocchiNeiControlli(util::ControllerSuRichiesta& ctrl, PassiBlocchi passi, QWidget& widget, const AspettoRighe& ui,
                         const ContestoDettaglio& contesto, const ArticoloRicordato& ricordato)
         : m_ctrl(ctrl), m_f(std::move(passi)), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato) {}
 
@@ -47,7 +50,7 @@ public:
     bool InVar();
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     PassiBlocchi m_f;
     QWidget& m_widget;
     const AspettoRighe& m_ui;

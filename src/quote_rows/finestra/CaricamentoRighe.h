@@ -12,12 +12,15 @@ class FinestraRighe;
 class QWidget;
 struct ContestoDettaglio;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
 class ArticoloNellaFinestra;
 class ChiusuraRighe;
 class ComandiRighe;
-class ControllerSuRichiesta;
 class GrigliaRighe;
 class IncollaRighe;
 class LivelliNellaFinestra;
@@ -44,8 +47,8 @@ struct PassiFinestraCaricamento {
 
 // The row's collaborators that a load clears or sets up.
 struct CollaboratoriCaricamento {
-    ControllerSuRichiesta& ctrl; // made on first use
-    TimerPassi& timer;           // the rows shown once the window is up
+    util::ControllerSuRichiesta& ctrl; // made on first use
+    TimerPassi& timer;                 // the rows shown once the window is up
     ArticoloNellaFinestra& articolo;
     PagineRighe& pagine;
     IncollaRighe& incolla;

@@ -8,9 +8,12 @@
 class FinestraLetturaScrittura;
 class QWidget;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
-class ControllerSuRichiesta;
 class LetturaFileNellaFinestra;
 
 // The rows window's own marks the closing reads and sets.
@@ -37,7 +40,7 @@ class ChiusuraNellaFinestra final : public FinestraChiusuraRighe {
 public:
     // `ctrl` is the window's rows controller, which also keeps whether the window is closing; `modo` its read-write
     // mode.
-    ChiusuraNellaFinestra(ControllerSuRichiesta& ctrl, const FinestraLetturaScrittura& modo, QWidget& widget,
+    ChiusuraNellaFinestra(util::ControllerSuRichiesta& ctrl, const FinestraLetturaScrittura& modo, QWidget& widget,
                           const ContestoDettaglio& contesto, const MarcheChiusura& marche,
                           LetturaFileNellaFinestra& lettura, PassiChiusura passi)
         : m_ctrl(ctrl), m_modo(modo), m_widget(widget), m_c(contesto), m_marche(marche), m_lettura(lettura),
@@ -77,7 +80,7 @@ public:
     DimensioniFinestra DimensioniAttuali() const override;
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     const FinestraLetturaScrittura& m_modo;
     QWidget& m_widget;
     const ContestoDettaglio& m_c;

@@ -4,9 +4,12 @@
 
 class QVariant;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
-class ControllerSuRichiesta;
 class TimerPassi;
 struct AspettoRighe;
 
@@ -17,7 +20,7 @@ class EventiGrigliaRighe {
 public:
     // `rigaArticolo` is the RigDet of the row whose article is loaded; `lasciaCampoAttivo` the exit step of the
     // text box that holds the focus.
-    EventiGrigliaRighe(ControllerSuRichiesta& ctrl, TimerPassi& timer, std::function<void()> lasciaCampoAttivo,
+    EventiGrigliaRighe(util::ControllerSuRichiesta& ctrl, TimerPassi& timer, std::function<void()> lasciaCampoAttivo,
                        const AspettoRighe& ui, const int& rigaArticolo)
         : m_ctrl(ctrl), m_timer(timer), m_lasciaCampoAttivo(std::move(lasciaCampoAttivo)), m_ui(ui),
           m_rigaArticolo(rigaArticolo) {}
@@ -29,7 +32,7 @@ public:
     void SospendiContatore(bool sospeso) { m_contatoreSospeso = sospeso; }
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     TimerPassi& m_timer;
     std::function<void()> m_lasciaCampoAttivo;
     const AspettoRighe& m_ui;

@@ -6,9 +6,12 @@
 
 #include "FinestraDettaglioPreventivo.h"
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
-class ControllerSuRichiesta;
 class NumerazioneRighe;
 class OrdineRighe;
 struct AspettoRighe;
@@ -27,7 +30,7 @@ public:
     // The grid on the rows window's controls `ui`: `ctrl` is the window's rows controller, made on first use;
     // `contesto` the quote the header handed over; `monetaCorrente` the currency the row's amounts are kept in
     // besides the document's (the Lira or the Euro); `mostraTotali` writes the totals strip.
-    GrigliaRighe(ControllerSuRichiesta& ctrl, const AspettoRighe& ui, const ContestoDettaglio& contesto,
+    GrigliaRighe(util::ControllerSuRichiesta& ctrl, const AspettoRighe& ui, const ContestoDettaglio& contesto,
                  const QString& monetaCorrente, std::function<void(const TotaliRighe&)> mostraTotali,
                  const OrdineRighe& ordine, NumerazioneRighe& numerazione)
         : m_ctrl(ctrl), m_ui(ui), m_c(contesto), m_monetaCorrente(monetaCorrente),
@@ -63,7 +66,7 @@ public:
     void MostraInAlto(int linea);
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     const AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;
     const QString& m_monetaCorrente;

@@ -5,10 +5,13 @@
 
 #include "IncollaRighe.h"
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
 class ChiusuraNellaFinestra;
-class ControllerSuRichiesta;
 class EventiGrigliaRighe;
 class GrigliaRighe;
 class NumerazioneRighe;
@@ -28,7 +31,7 @@ class IncollaNellaFinestra final : public FinestraIncolla {
 public:
     // `ctrl` is the window's rows controller, made on first use; `contesto` the quote the header handed over;
     // `nomiCampi` the field name registered for each control index.
-    IncollaNellaFinestra(ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
+    IncollaNellaFinestra(util::ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
                          const QMap<int, QString>& nomiCampi, const CollaboratoriIncolla& collaboratori)
         : m_ctrl(ctrl), m_c(contesto), m_ui(ui), m_nomiCampi(nomiCampi), m_numerazione(collaboratori.numerazione),
           m_griglia(collaboratori.griglia), m_eventiGriglia(collaboratori.eventiGriglia),
@@ -59,7 +62,7 @@ public:
     int Chiedi(const util::DomandaServizio& domanda) override { return m_domande.Chiedi(domanda); }
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     const ContestoDettaglio& m_c;
     AspettoRighe& m_ui;
     const QMap<int, QString>& m_nomiCampi;

@@ -9,13 +9,16 @@
 
 class QWidget;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
 class AperturaLivelliRiga;
 class ArticoloNellaFinestra;
 class BlocchiNeiControlli;
 class ComandiRighe;
-class ControllerSuRichiesta;
 class EventiGrigliaRighe;
 class GrigliaRighe;
 class IncollaRighe;
@@ -41,7 +44,7 @@ struct MemoriaRigaMostrata {
 
 // The collaborators the chores of a row operation hand their work to.
 struct CollaboratoriOperazioni {
-    ControllerSuRichiesta& ctrl; // made on first use
+    util::ControllerSuRichiesta& ctrl; // made on first use
     TimerPassi& timer;
     BlocchiNeiControlli& blocchi;      // the row's locks
     EventiGrigliaRighe& eventiGriglia; // the record counter

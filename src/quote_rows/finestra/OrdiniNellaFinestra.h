@@ -3,9 +3,12 @@
 class QSqlQueryModel;
 class QWidget;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
-class ControllerSuRichiesta;
 struct AspettoRighe;
 
 // Page "(&3) Riferimento destinazione": the sales orders that other programs made from the row shown
@@ -13,7 +16,7 @@ struct AspettoRighe;
 class OrdiniNellaFinestra {
 public:
     // `ctrl` is the window's rows controller, made on first use.
-    OrdiniNellaFinestra(ControllerSuRichiesta& ctrl, QWidget& widget, const AspettoRighe& ui)
+    OrdiniNellaFinestra(util::ControllerSuRichiesta& ctrl, QWidget& widget, const AspettoRighe& ui)
         : m_ctrl(ctrl), m_widget(widget), m_ui(ui) {}
 
     // Reads and shows the orders of the row shown, matched by its permanent RigLiv; nothing for a row being
@@ -24,7 +27,7 @@ public:
     bool Letti() const { return m_letti; }
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     bool m_letti = false;

@@ -5,6 +5,10 @@
 
 #include "RigaPreventivo.h"
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
 // A step the rows window runs once the event or call-back that asked it is over.
@@ -33,7 +37,6 @@ enum : int {
 };
 } // namespace StatoDifferito
 
-class ControllerSuRichiesta;
 class TimerPassi;
 
 // The steps the ticks run, as the rows window wires them to its collaborators.
@@ -55,7 +58,7 @@ class PassiDifferitiRighe {
 public:
     // `timer` holds the state asked; `ctrl` the window's rows controller, whose closing stops the steps; `ricordato`
     // the article the row's work last loaded.
-    PassiDifferitiRighe(TimerPassi& timer, const ControllerSuRichiesta& ctrl, const ArticoloRicordato& ricordato,
+    PassiDifferitiRighe(TimerPassi& timer, const util::ControllerSuRichiesta& ctrl, const ArticoloRicordato& ricordato,
                         PassiRighe passi)
         : m_timer(timer), m_ctrl(ctrl), m_ricordato(ricordato), m_passi(std::move(passi)) {}
 
@@ -73,7 +76,7 @@ private:
     bool esegui(PassoDifferito passo);
 
     TimerPassi& m_timer;
-    const ControllerSuRichiesta& m_ctrl;
+    const util::ControllerSuRichiesta& m_ctrl;
     const ArticoloRicordato& m_ricordato;
     PassiRighe m_passi;
 };

@@ -25,8 +25,8 @@
 
 namespace quote_rows {
 
-RaeeNellaFinestra::RaeeNellaFinestra(ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
-                                     RigaInModifica& riga, QMap<int, QString>& valoriPrecedenti,
+RaeeNellaFinestra::RaeeNellaFinestra(util::ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto,
+                                     AspettoRighe& ui, RigaInModifica& riga, QMap<int, QString>& valoriPrecedenti,
                                      const CollaboratoriRaee& collaboratori)
     : RaeeSullaRiga(riga), m_ctrl(ctrl), m_c(contesto), m_ui(ui), m_comandi(collaboratori.comandi),
       m_griglia(collaboratori.griglia), m_legame(collaboratori.legame), m_articolo(collaboratori.articolo),

@@ -6,11 +6,14 @@
 #include "RigheRaee.h"
 #include "RigheRaeeSullaRiga.h"
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
 class ArticoloNellaFinestra;
 class ComandiRighe;
-class ControllerSuRichiesta;
 class EventiGrigliaRighe;
 class GrigliaRighe;
 class LegameRigaCampi;
@@ -34,7 +37,7 @@ struct CollaboratoriRaee {
 class RaeeNellaFinestra final : public RaeeSullaRiga {
 public:
     // `ctrl` is the window's rows controller, made on first use; `contesto` the quote the header handed over.
-    RaeeNellaFinestra(ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
+    RaeeNellaFinestra(util::ControllerSuRichiesta& ctrl, const ContestoDettaglio& contesto, AspettoRighe& ui,
                       RigaInModifica& riga, QMap<int, QString>& valoriPrecedenti,
                       const CollaboratoriRaee& collaboratori);
 
@@ -59,7 +62,7 @@ protected:
     void RigaCambiata(const RigaPreventivo& prima) override;
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     const ContestoDettaglio& m_c;
     AspettoRighe& m_ui;
     ComandiRighe& m_comandi;

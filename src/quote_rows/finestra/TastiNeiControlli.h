@@ -8,10 +8,13 @@
 struct ContestoDettaglio;
 class QWidget;
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
 struct AspettoRighe;
-class ControllerSuRichiesta;
 class PagineRighe;
 
 // What the keys ask of the rows window's other concerns.
@@ -29,7 +32,7 @@ struct PassiTasti {
 class TastiNeiControlli : public FinestraTastiRighe {
 public:
     // `ctrl` is the window's rows controller, made on first use.
-    TastiNeiControlli(ControllerSuRichiesta& ctrl, PassiTasti passi, QWidget& widget, const AspettoRighe& ui,
+    TastiNeiControlli(util::ControllerSuRichiesta& ctrl, PassiTasti passi, QWidget& widget, const AspettoRighe& ui,
                       ContestoDettaglio& contesto, PagineRighe& pagine)
         : m_ctrl(ctrl), m_f(std::move(passi)), m_widget(widget), m_ui(ui), m_c(contesto), m_pagine(pagine) {}
 
@@ -58,7 +61,7 @@ public:
     void Naviga(int& tasto, int shift, QString& parola) override;
 
 private:
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     PassiTasti m_f;
     QWidget& m_widget;
     const AspettoRighe& m_ui;

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
+
 namespace quote_rows {
 
 class ArticoloNellaFinestra;
 class CaricamentoRighe;
-class ControllerSuRichiesta;
 class RigaInModifica;
 struct AspettoRighe;
 
@@ -41,7 +44,7 @@ public:
     // read (the print and command codes, where a descriptive row prints), `articolo` decodes the revenue account,
     // `riga` is the row under edit; `inAggNonText` is the window's mark, set while the lists and check boxes
     // follow a row being shown (their own steps must not rewrite the row).
-    TipiRiga(ControllerSuRichiesta& ctrl, const AspettoRighe& ui, const CaricamentoRighe& caricamento,
+    TipiRiga(util::ControllerSuRichiesta& ctrl, const AspettoRighe& ui, const CaricamentoRighe& caricamento,
              ArticoloNellaFinestra& articolo, RigaInModifica& riga, int& inAggNonText)
         : m_ctrl(ctrl), m_ui(ui), m_caricamento(caricamento), m_articolo(articolo), m_riga(riga),
           m_inAggNonText(inAggNonText) {}
@@ -84,7 +87,7 @@ private:
     void segnaRigaInMostra(bool inMostra) { m_inAggNonText = inMostra ? 1 : 0; }
     bool rigaInMostra() const { return m_inAggNonText == 1; }
 
-    ControllerSuRichiesta& m_ctrl;
+    util::ControllerSuRichiesta& m_ctrl;
     const AspettoRighe& m_ui;
     const CaricamentoRighe& m_caricamento;
     ArticoloNellaFinestra& m_articolo;

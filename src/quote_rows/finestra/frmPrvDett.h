@@ -613,7 +613,7 @@ private:
 
     ContestoDettaglio m_c;
     // The rows controller, made on first use and let go by the closing.
-    ControllerSuRichiesta m_ctrl;
+    util::ControllerSuRichiesta m_ctrl;
     // The loading from a reader file, built with its window side (m_letturaFile) and holding it.
     std::unique_ptr<LetturaDaFile> m_lettura{std::make_unique<LetturaDaFile>(m_letturaFile)};
     std::unique_ptr<NotaLinguaRiga> m_nota{std::make_unique<NotaLinguaRiga>()};

@@ -118,10 +118,6 @@ QString ArticoloRiga::TestoValore(const QVariant& valore) {
     return Testo(valore);
 }
 
-QString ArticoloRiga::CodiceDaColonne(const QVariant& colonne) {
-    return Testo(Valori(colonne).at(cArticolo));
-}
-
 bool ArticoloRiga::Fornitore() const {
     return Uguale(m_testata.tipoIntestatario, "2");
 }

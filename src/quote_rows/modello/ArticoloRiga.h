@@ -69,8 +69,6 @@ public:
 
     // The article's columns asked of the decoder, in the order DaColonne reads them.
     QStringList Colonne() const;
-    // The article's code in the decoder's answer.
-    static QString CodiceDaColonne(const QVariant& colonne);
     // A value of the article as the row's boxes show it: numbers with the decimal comma, Null as "".
     static QString TestoValore(const QVariant& valore);
     // The decoder's answer as the article; the long description in the document's language when it has one.

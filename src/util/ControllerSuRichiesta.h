@@ -6,12 +6,10 @@ class ControllerFinestra;
 class GestPaginaRighe;
 
 namespace util {
+
 class ControllerRighe;
-} // namespace util
 
-namespace quote_rows {
-
-// The rows window's controller, made on first use. Once the window is closing none is made again until the window
+// A rows window's controller, made on first use. Once the window is closing none is made again until the window
 // is loaded anew; the window's collaborators reach it here, and it reads like the pointer it holds.
 class ControllerSuRichiesta {
 public:
@@ -26,6 +24,7 @@ public:
     GestPaginaRighe* Fatto() const { return m_ctrl.get(); }
     explicit operator bool() const { return m_ctrl != nullptr; }
     GestPaginaRighe* operator->() const { return m_ctrl.get(); }
+    GestPaginaRighe& operator*() const { return *m_ctrl; }
     // The controller's side the platform calls (made with it).
     ControllerFinestra* Finestra();
 
@@ -40,8 +39,8 @@ public:
 
 private:
     std::unique_ptr<GestPaginaRighe> m_ctrl;
-    std::unique_ptr<util::ControllerRighe> m_ctrlFinestra;
+    std::unique_ptr<ControllerRighe> m_ctrlFinestra;
     bool m_inChiusura = false;
 };
 
-} // namespace quote_rows
+} // namespace util

@@ -3,7 +3,7 @@
 #include "ControllerRighe.h"
 #include "GestPaginaRighe.h"
 
-namespace quote_rows {
+namespace util {
 
 ControllerSuRichiesta::ControllerSuRichiesta() = default;
 
@@ -12,7 +12,7 @@ ControllerSuRichiesta::~ControllerSuRichiesta() = default;
 GestPaginaRighe* ControllerSuRichiesta::Controller() {
     if (!m_ctrl && !m_inChiusura) {
         m_ctrl = std::make_unique<GestPaginaRighe>();
-        m_ctrlFinestra = std::make_unique<util::ControllerRighe>(*m_ctrl);
+        m_ctrlFinestra = std::make_unique<ControllerRighe>(*m_ctrl);
     }
     return m_ctrl.get();
 }
@@ -31,4 +31,4 @@ void ControllerSuRichiesta::Rilascia() {
     m_inChiusura = true;
 }
 
-} // namespace quote_rows
+} // namespace util
