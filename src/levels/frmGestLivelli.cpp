@@ -461,6 +461,11 @@ void frmGestLivelli::Mostra() {
         prima->setFocus();
 }
 
+void frmGestLivelli::AllaChiusura(QObject& contesto, std::function<void()> chiusa) {
+    // queued: the call comes once the destruction is over, never from inside it
+    connect(this, &QObject::destroyed, &contesto, std::move(chiusa), Qt::QueuedConnection);
+}
+
 // ---- totals ---------------------------------------------------------------------------------------------------
 
 void frmGestLivelli::CalcTotDocum() {

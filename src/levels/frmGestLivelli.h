@@ -39,6 +39,8 @@ public:
     void Carica() override;
     void AbilRw(int valore) override;
     void Mostra() override;
+    // Tells `contesto` once the window is destroyed: its closing has handed back and it is off the screen.
+    void AllaChiusura(QObject& contesto, std::function<void()> chiusa) override;
 
     // ---- ControlliLivelli ----
     QWidget* txt(int indice) override;

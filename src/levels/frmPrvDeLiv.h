@@ -63,6 +63,8 @@ public:
     // 0 read-only (the controller refuses every write and "Non Modificabile" shows), else read-write.
     void AbilRw(int valore) override;
     void Mostra() override;
+    // Tells `contesto` once the window is destroyed: its closing has handed back and it is off the screen.
+    void AllaChiusura(QObject& contesto, std::function<void()> chiusa) override;
 
     // ---- controls -----------------------------------------------------------------------------------------
     QWidget* txt(int indice) override;

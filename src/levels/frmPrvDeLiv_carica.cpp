@@ -215,6 +215,11 @@ void frmPrvDeLiv::Mostra() {
     activateWindow();
 }
 
+void frmPrvDeLiv::AllaChiusura(QObject& contesto, std::function<void()> chiusa) {
+    // queued: the call comes once the destruction is over, never from inside it
+    connect(this, &QObject::destroyed, &contesto, std::move(chiusa), Qt::QueuedConnection);
+}
+
 void frmPrvDeLiv::DisabCampiTerminale() {
     for (QWidget* w : m_ui.picDett->findChildren<QWidget*>()) {
         if (qobject_cast<QLabel*>(w))

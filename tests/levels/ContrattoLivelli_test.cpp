@@ -1,9 +1,16 @@
+#include <QCoreApplication>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "ConsegnaLivelli.h"
 #include "ErroriProva.h"
 #include "LivelliDiProva.h"
 #include "RigaLivello.h"
+#include "frmGestLivelli.h"
+#include "frmPrvDeLiv.h"
 
 namespace {
 
@@ -85,6 +92,46 @@ TEST(ConsegnaTotaliLivelli, UnaConsegnaFallitaRestituisceComunqueLaFinestraDelle
     EXPECT_EQ(numeroDi([&] { levels::ConsegnaTotaliLivelli(righe, finestra, true, 1, 2); }), 3197);
     ASSERT_EQ(righe.chiamate.size(), 2);
     EXPECT_EQ(righe.chiamate.last(), "DopoGestLivelli");
+}
+
+// Each level window tells the rows window once it is gone: not while it is still there, not from inside its
+// destruction (the next window must not open under it), once after it; and never once the rows window has gone.
+TEST(AllaChiusura, LaFinestraDeiLivelliLoDiceUnaVoltaQuandoNonCePiu) {
+    const std::pair<const char*, std::function<QWidget*()>> finestre[] = {
+        {"elenco", [] { return new levels::frmPrvDeLiv; }},
+        {"matrice", [] { return new levels::frmGestLivelli; }},
+    };
+    for (const auto& [nome, crea] : finestre) {
+        SCOPED_TRACE(nome);
+        QObject righe;
+        int chiamate = 0;
+        QPointer<QWidget> finestra = crea();
+        dynamic_cast<FinestraLivelli&>(*finestra).AllaChiusura(righe, [&] {
+            EXPECT_TRUE(finestra.isNull());
+            ++chiamate;
+        });
+        finestra->show();
+        finestra->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chiamate, 0) << "closed, not yet gone";
+        finestra->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(finestra.isNull());
+        EXPECT_EQ(chiamate, 0) << "never from inside the destruction";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chiamate, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chiamate, 1);
+
+        // the rows window gone first: nothing is called
+        auto altre = std::make_unique<QObject>();
+        finestra = crea();
+        dynamic_cast<FinestraLivelli&>(*finestra).AllaChiusura(*altre, [&] { ++chiamate; });
+        delete finestra.data();
+        altre.reset();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chiamate, 1);
+    }
 }
 
 TEST(RigaLivello, FiltroDellaRigaDiPreventivoERegola) {

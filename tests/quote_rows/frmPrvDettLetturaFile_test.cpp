@@ -294,24 +294,31 @@ protected:
                          .arg(q.value(0).toString(), q.value(1).toString())
                          .arg(q.value(2).toDouble());
         SalvaSchermata(*aperta, nome + QLatin1Char('_') + NomeMotore(GetParam()));
-        if (auto* matrice = qobject_cast<levels::frmGestLivelli*>(aperta)) {
+        if (auto* matrice = qobject_cast<levels::frmGestLivelli*>(aperta))
             visto << QStringLiteral("%1x%2").arg(matrice->Matrice().NumColonne()).arg(matrice->Matrice().NumRighe());
-            if (auto* cella = qobject_cast<QLineEdit*>(matrice->txtLiv(1))) {
-                cella->setFocus();
-                PilotaFinestra::Attendi();
-                cella->selectAll();
-                QTest::keyClicks(cella, quantita);
-                QTest::keyClick(cella, Qt::Key_Tab);
-                PilotaFinestra::Attendi();
-            }
-            if (auto* ok = matrice->findChild<QPushButton*>(QStringLiteral("comOk")))
-                QTest::mouseClick(ok, Qt::LeftButton);
-        } else {
-            aperta->close();
-        }
+        Chiudi(*aperta, quantita);
         PilotaFinestra::Attendi();
         Scatta(righe);
         return visto.join(QLatin1Char(' '));
+    }
+    // The level window answered as the user does, nothing run after its closing: a quantity in the matrix's one
+    // cell and "Salva ed Esci"; a list is closed.
+    static void Chiudi(QWidget& aperta, const QString& quantita) {
+        auto* matrice = qobject_cast<levels::frmGestLivelli*>(&aperta);
+        if (!matrice) {
+            aperta.close();
+            return;
+        }
+        if (auto* cella = qobject_cast<QLineEdit*>(matrice->txtLiv(1))) {
+            cella->setFocus();
+            PilotaFinestra::Attendi();
+            cella->selectAll();
+            QTest::keyClicks(cella, quantita);
+            QTest::keyClick(cella, Qt::Key_Tab);
+            PilotaFinestra::Attendi();
+        }
+        if (auto* ok = matrice->findChild<QPushButton*>(QStringLiteral("comOk")))
+            QTest::mouseClick(ok, Qt::LeftButton);
     }
     // Drops the working copy through "EsciNoSalva" (its question confirmed).
     void EsciSenzaSalvare() {
@@ -394,6 +401,119 @@ TEST_P(LetturaRigheDaFile, UnArticoloALivelliApreLaSuaFinestraDeiLivelli) {
     ASSERT_NE(f->FinestraLivelliAperta(), nullptr);
     EXPECT_EQ(f->txt(Campo::Articolo)->text(), QStringLiteral("PROVA-LIV"));
     EXPECT_FALSE(f->isEnabled());
+}
+
+// ---- the level windows of the rows read, one after the other -------------------------------------------------
+
+// Two level articles and a plain one between them, read by code in one go.
+const QList<Linea> kDueALivelli = {{"PROVA-LIV", "4", "", ""}, {"SCR-160", "1", "", ""}, {"PROVA-LIV", "2", "", ""}};
+
+// The level windows on screen (closed ones still waiting for their deletion are not counted).
+int FinestreLivelliVisibili() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<FinestraLivelli*>(w) && w->isVisible())
+            ++n;
+    return n;
+}
+
+// RigLiv of the level-article rows the file added to quote 1, in row order.
+QList<int> RigheALivelli(QSqlDatabase db) {
+    QSqlQuery q(db);
+    EXPECT_TRUE(
+        q.exec(QStringLiteral("SELECT RigLiv FROM QuotixDettApp WHERE Anno = 2024 AND NumRif = 1 AND RigLiv > 3 "
+                              "AND Articolo = 'PROVA-LIV' ORDER BY RigDet")));
+    QList<int> righe;
+    while (q.next())
+        righe << q.value(0).toInt();
+    return righe;
+}
+
+// Each level article's window opens on its own row, the second only once the first is closed and gone; the rows
+// window waits disabled until the last one is answered, and each row gets the level rows of its own window.
+TEST_P(LetturaRigheDaFile, DueRigheALivelliApronoLeLoroFinestreUnaDopoLAltra) {
+    Prepara("S", kDueALivelli);
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Comando("Nuovo");
+    Leggi();
+    EXPECT_TRUE(pilota->Dialoghi().testi().isEmpty())
+        << pilota->Dialoghi().testi().join(QLatin1Char('|')).toStdString();
+    const QList<int> conLivelli = RigheALivelli(Db());
+    ASSERT_EQ(conLivelli.size(), 2);
+    for (qsizetype i = 0; i < conLivelli.size(); ++i) {
+        SCOPED_TRACE(i);
+        PilotaFinestra::Attendi();
+        QPointer<QWidget> aperta = f->FinestraLivelliAperta();
+        ASSERT_NE(aperta, nullptr);
+        EXPECT_EQ(dynamic_cast<FinestraLivelli&>(*aperta).Membri().osRigLiv.toInt(), conLivelli.at(i));
+        EXPECT_EQ(FinestreLivelliVisibili(), 1);
+        EXPECT_FALSE(f->isEnabled());
+        EXPECT_FALSE(RispondiLivelli(QStringLiteral("3"), QStringLiteral("frmPrvDett_livelli_letti_%1").arg(i + 1))
+                         .startsWith(QStringLiteral("nessuna")));
+        EXPECT_TRUE(aperta.isNull()) << "the closed window is gone";
+    }
+    PilotaFinestra::Attendi();
+    EXPECT_EQ(f->FinestraLivelliAperta(), nullptr);
+    EXPECT_EQ(FinestreLivelliVisibili(), 0);
+    EXPECT_TRUE(f->isEnabled());
+    const QStringList lette = Aggiunte();
+    ASSERT_EQ(lette.size(), 3) << lette.join(QLatin1Char('\n')).toStdString();
+    for (const int i : {0, 2})
+        EXPECT_TRUE(lette.at(i).contains(QStringLiteral("liv[PROVA-M/PROVA-ROS 3 "))) << lette.at(i).toStdString();
+    EXPECT_FALSE(lette.at(1).contains(QStringLiteral("liv["))) << lette.at(1).toStdString();
+}
+
+// A level window just closed is still there until its deletion: the next one waits for it, and only one level
+// window is ever on screen; the window that follows is the next row's.
+TEST_P(LetturaRigheDaFile, LaFinestraSeguenteAspettaCheLaPrecedenteSiaAndata) {
+    Prepara("S", kDueALivelli);
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Comando("Nuovo");
+    Leggi();
+    PilotaFinestra::Attendi();
+    const QList<int> conLivelli = RigheALivelli(Db());
+    ASSERT_EQ(conLivelli.size(), 2);
+    QPointer<QWidget> prima = f->FinestraLivelliAperta();
+    ASSERT_NE(prima, nullptr);
+    Chiudi(*prima, QStringLiteral("3"));
+    ASSERT_FALSE(prima.isNull());
+    EXPECT_EQ(f->FinestraLivelliAperta(), nullptr);
+    EXPECT_EQ(FinestreLivelliVisibili(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->FinestraLivelliAperta(), nullptr) << "opened before the closed window was gone";
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(prima.isNull());
+    QWidget* seconda = f->FinestraLivelliAperta();
+    ASSERT_NE(seconda, nullptr);
+    EXPECT_EQ(dynamic_cast<FinestraLivelli&>(*seconda).Membri().osRigLiv.toInt(), conLivelli.at(1));
+    EXPECT_EQ(FinestreLivelliVisibili(), 1);
+    EXPECT_FALSE(f->isEnabled());
+}
+
+// The rows window closed between two level windows: the level window still waiting never opens, and the rows read
+// reach the quote.
+TEST_P(LetturaRigheDaFile, LaFinestraRigheChiusaNonApreIlivelliInAttesa) {
+    Prepara("S", kDueALivelli);
+    frmPrvDett* f = Apri(1);
+    ASSERT_NE(f, nullptr);
+    Comando("Nuovo");
+    Leggi();
+    PilotaFinestra::Attendi();
+    QPointer<QWidget> prima = f->FinestraLivelliAperta();
+    ASSERT_NE(prima, nullptr);
+    Chiudi(*prima, QStringLiteral("3"));
+    const QStringList lette = Aggiunte();
+    ASSERT_EQ(lette.size(), 3);
+    EXPECT_TRUE(f->isEnabled());
+    // closed before the first level window is gone
+    Comando("Chiudi");
+    PilotaFinestra::Attendi();
+    EXPECT_TRUE(prima.isNull());
+    EXPECT_EQ(FinestreLivelliVisibili(), 0);
+    EXPECT_TRUE(righe.isNull() || !righe->isVisible());
+    EXPECT_EQ(Aggiunte(QStringLiteral("QuotixDett"), QStringLiteral("QuotixLiv")), lette);
 }
 
 // The right button on the toolbar's "LetturaDaFile" opens the chooser of parameter sets over the rows window, which

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -7,7 +8,8 @@
 // The contract between the quote rows window and the two level windows (the level-row list and the level matrix)
 // that break one quote row down by its article's size/colour levels. The rows window fills the members below from
 // its current row, opens the chosen level window through ApriFinestraLivelli and gets the totals back through
-// AggQtaPrzLivelli and DopoGestLivelli when the level window closes.
+// AggQtaPrzLivelli and DopoGestLivelli when the level window closes; once the closed window is gone, the rows
+// window hears it through AllaChiusura and may open the next one.
 
 class FinestraLivelli;
 
@@ -104,6 +106,13 @@ public:
     virtual void AbilRw(int valore) = 0;
     // Shown not modal.
     virtual void Mostra() = 0;
+    // Calls `chiusa` from the event loop once the window is gone: destroyed, after the closing that handed back
+    // (DopoGestLivelli) or after a load that failed; never while the window is still on screen, and not at all
+    // once `contesto` has gone. A window that cannot tell it never calls.
+    virtual void AllaChiusura(QObject& contesto, std::function<void()> chiusa) {
+        (void)contesto;
+        (void)chiusa;
+    }
 };
 
 // The read-write mode a level window gets: 0 when the quote is processed ("E", any case) or the quote row has a

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 
 #include "AperturaLivelliRiga.h"
@@ -16,6 +15,7 @@
 #include "AvvisiTrattenuti.h"
 #include "ComandiRighe.h"
 #include "Confronti.h"
+#include "ControllerSuRichiesta.h"
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
@@ -27,8 +27,10 @@
 #include "LetturaDaFile.h"
 #include "LivelliNellaFinestra.h"
 #include "PassiDifferitiRighe.h"
+#include "PreventivoDelleRighe.h"
 #include "PrezziNeiCampi.h"
 #include "RigheRaee.h"
+#include "TimerPassi.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
@@ -47,10 +49,21 @@ QString Motivo(const AvvisiTrattenuti& avvisi, const QVariant& esito, const QStr
 
 } // namespace
 
-LetturaFileNellaFinestra::LetturaFileNellaFinestra(FinestraPerLetturaFile& finestra, QWidget& widget, AspettoRighe& ui,
+LetturaFileNellaFinestra::LetturaFileNellaFinestra(DecisioniLetturaFile decisioni, QWidget& widget, AspettoRighe& ui,
                                                    const ContestoDettaglio& contesto,
                                                    const CollaboratoriLetturaFile& con)
-    : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_con(con) {}
+    : m_decisioni(std::move(decisioni)), m_widget(widget), m_ui(ui), m_c(contesto), m_con(con) {
+    // the next row waiting for its levels follows each level window once it is gone
+    m_con.aperturaLivelli.QuandoChiusa([this] { ApriLivelliDaFile(); });
+}
+
+qint16 LetturaFileNellaFinestra::Anno() const {
+    return AnnoPreventivo(m_c);
+}
+
+qint32 LetturaFileNellaFinestra::NumRif() const {
+    return NumRifPreventivo(m_c);
+}
 
 bool LetturaFileNellaFinestra::InCorso() const {
     return m_con.lettura.mbLetFileInCorso();
@@ -74,7 +87,7 @@ void LetturaFileNellaFinestra::RilascioSullaBarra(const QString& keySec, int pul
 }
 
 bool LetturaFileNellaFinestra::RigheModificabili() {
-    if (!m_f.DocumentoScrivibile()) {
+    if (!m_decisioni.documentoScrivibile()) {
         shell::frmMsgCom::msgCom(QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
         return false;
     }
@@ -82,7 +95,7 @@ bool LetturaFileNellaFinestra::RigheModificabili() {
 }
 
 bool LetturaFileNellaFinestra::RigaInSospeso() const {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = m_con.ctrl.Fatto();
     return ctrl && ctrl->StatoRighe() != GestPaginaRighe::Inserimento && !ctrl->ModifichePendenti(false).isEmpty();
 }
 
@@ -112,18 +125,8 @@ void LetturaFileNellaFinestra::entraCifra(CampoRigaPreventivo campo, const QStri
     m_con.articolo.DigitaNellaRiga(campo, testo, false);
 }
 
-int LetturaFileNellaFinestra::passoRichiesto() {
-    if (!m_ui.timCtrlRig->isActive())
-        return StatoDifferito::Nessuno;
-    // Inside the file's transaction nothing may wait for the timer: the caller runs the step itself.
-    m_ui.timCtrlRig->stop();
-    const int stato = m_f.StatoTimer();
-    m_f.ImpostaStatoTimer(StatoDifferito::Nessuno);
-    return stato;
-}
-
 EsitoRigaDaFile LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
     if (!ctrl)
         throw ErroreEsecuzione(NumeriErrore::OggettoNonImpostato, QStringLiteral("Finestra righe chiusa"),
                                QStringLiteral("CompletaRiga"));
@@ -136,7 +139,7 @@ EsitoRigaDaFile LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
             esito = ctrl->EseguiComandoRighe(m_con.livelliFinestra.ParolaRigaSeguente());
         else
             esito = m_con.comandi.Esegui(QStringLiteral("Inserisci"));
-        passoRichiesto();
+        m_con.timer.Ritira();
         m_rigaLivelliInAttesa = false;
         if (ctrl->StatoRighe() != GestPaginaRighe::Inserimento) {
             riga.rifiuto = Motivo(avvisi, esito, QStringLiteral("impossibile preparare una nuova riga"));
@@ -156,7 +159,7 @@ EsitoRigaDaFile LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
 
 void LetturaFileNellaFinestra::entraQuantitaEImporto(const RigaDaFile& riga) {
     // The level windows give a level article its quantity and amount, unless the barcode named its levels.
-    if (m_f.ArticoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Leggi().livello1)))
+    if (m_decisioni.articoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Leggi().livello1)))
         return;
     // Each figure enters whole, as the user would type it: the row rounds it as it rounds a typed one.
     entraCifra(CampoRigaPreventivo::Quantita, UtilGenerali::TestoNumero(riga.qta));
@@ -170,7 +173,7 @@ EsitoRigaDaFile LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
     // The save's refusal is told once, in the file's message, with the reasons the save gave.
     AvvisiTrattenuti avvisi;
     const QVariant esito = m_con.comandi.Esegui(QStringLiteral("Salva"));
-    int passo = passoRichiesto();
+    int passo = m_con.timer.Ritira();
     if (!esito.isValid() || !esito.toString().isEmpty()) {
         riga.rifiuto = Motivo(avvisi, esito, QStringLiteral("riga non accettata"));
         return EsitoRigaDaFile::Rifiutata;
@@ -184,7 +187,7 @@ EsitoRigaDaFile LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
     }
     while (passo == StatoDifferito::RigaRaee) {
         m_con.raee.CreaRiga();
-        passo = passoRichiesto();
+        passo = m_con.timer.Ritira();
         if (m_con.raee.DaCreare()) {
             riga.rifiuto = (QStringList{QStringLiteral("la sua riga RAEE non è stata salvata")} + avvisi.Testi())
                                .join(QStringLiteral("\r\n"));
@@ -198,7 +201,7 @@ EsitoRigaDaFile LetturaFileNellaFinestra::salvaRiga(RigaDaFile& riga) {
 void LetturaFileNellaFinestra::LetturaFileAnnullata() {
     m_rigaLivelliInAttesa = false;
     m_livelliInAttesa.clear();
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
     if (!ctrl)
         return;
     // The row of the line that failed goes without a question; the rows are read again as rolled back.
@@ -209,22 +212,22 @@ void LetturaFileNellaFinestra::LetturaFileAnnullata() {
         ctrl->ovScriviPar(QStringLiteral("MsgAnn"), prima);
     }
     m_con.raee.Annulla();
-    passoRichiesto();
+    m_con.timer.Ritira();
     ctrl->RileggiRighe();
 }
 
 void LetturaFileNellaFinestra::DopoLetturaFile(const QList<RigaDaFile>& righe) {
     if (!righe.isEmpty())
-        m_f.RigheScritteFuoriController();
+        m_decisioni.righeScritte();
     m_rigaLivelliInAttesa = false;
-    if (GestPaginaRighe* ctrl = m_f.ControllerRighe())
+    if (GestPaginaRighe* ctrl = m_con.ctrl.Fatto())
         ctrl->RileggiRighe();
     ApriLivelliDaFile();
 }
 
 void LetturaFileNellaFinestra::ApriLivelliDaFile() {
-    GestPaginaRighe* ctrl = m_f.Controller();
-    if (!ctrl || m_f.InChiusura() || m_con.aperturaLivelli.FinestraAperta() || m_livelliInAttesa.isEmpty())
+    GestPaginaRighe* ctrl = m_con.ctrl.Controller();
+    if (!ctrl || m_con.ctrl.InChiusura() || m_con.aperturaLivelli.FinestraAperta() || m_livelliInAttesa.isEmpty())
         return;
     const qint32 rigLiv = m_livelliInAttesa.takeFirst();
     const auto& g = shell::globali();
@@ -245,11 +248,6 @@ void LetturaFileNellaFinestra::ApriLivelliDaFile() {
     // same level rows.
     m_con.livelliFinestra.ImpostaLivelliCrea(LavoroLivelli::RigaSalvataSenzaLivelli);
     m_con.aperturaLivelli.ApriDifferita();
-}
-
-void LetturaFileNellaFinestra::RiprendiLivelli() {
-    if (!m_livelliInAttesa.isEmpty())
-        QTimer::singleShot(0, &m_widget, [this] { ApriLivelliDaFile(); });
 }
 
 } // namespace quote_rows

@@ -12,6 +12,10 @@ class GestPaginaRighe;
 class QWidget;
 struct ContestoDettaglio;
 
+namespace util {
+class ControllerSuRichiesta;
+}
+
 namespace quote_rows {
 
 class AperturaLivelliRiga;
@@ -22,31 +26,21 @@ class LetturaDaFile;
 class LivelliNellaFinestra;
 class PrezziNeiCampi;
 class RigheRaee;
+class TimerPassi;
 struct AspettoRighe;
 
-// What the reader file's window side needs of the rows window beyond its form and collaborators.
-class FinestraPerLetturaFile {
-public:
-    virtual ~FinestraPerLetturaFile() = default;
-    virtual qint16 Anno() const = 0;
-    virtual qint32 NumRif() const = 0;
-    // The rows controller, made on first use; as it stands (nullptr once the closing released it).
-    virtual GestPaginaRighe* Controller() = 0;
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    // The quote may be changed (read-write mode); the window is closing.
-    virtual bool DocumentoScrivibile() const = 0;
-    virtual bool InChiusura() const = 0;
-    virtual bool ArticoloConLivelli() const = 0;
-    // The deferred step the window's timer is set to run (0 none).
-    virtual int StatoTimer() const = 0;
-    virtual void ImpostaStatoTimer(int stato) = 0;
-    // Rows written into the working table outside the controller's own save.
-    virtual void RigheScritteFuoriController() = 0;
+// The window's own answers the loading asks for.
+struct DecisioniLetturaFile {
+    std::function<bool()> documentoScrivibile; // the quote may be changed (read-write mode)
+    std::function<bool()> articoloConLivelli;  // the row's article has levels under level management
+    std::function<void()> righeScritte;        // rows written into the working table outside the controller's save
 };
 
 // The loading itself, and the row's collaborators a row read from a file goes through as a typed row does.
 struct CollaboratoriLetturaFile {
     LetturaDaFile& lettura;
+    util::ControllerSuRichiesta& ctrl; // the rows controller, made on first use
+    TimerPassi& timer;                 // the deferred step a row command asks for
     ComandiRighe& comandi;
     RigheRaee& raee;
     LivelliNellaFinestra& livelliFinestra;
@@ -58,10 +52,11 @@ struct CollaboratoriLetturaFile {
 
 // The rows window's side of the loading from a reader file (LetturaDaFile): each line's values entered on the row
 // model of a new row, worked by the row's own leave steps and saved as the user would, its RAEE companion row made, and
-// the level windows of the rows that wait for them opened one by one once the file is written.
+// the level windows of the rows that wait for them opened one by one once the file is written: each one once the
+// level window before it is gone.
 class LetturaFileNellaFinestra final : public FinestraLetturaFile, public FinestraSceIniLetFile {
 public:
-    LetturaFileNellaFinestra(FinestraPerLetturaFile& finestra, QWidget& widget, AspettoRighe& ui,
+    LetturaFileNellaFinestra(DecisioniLetturaFile decisioni, QWidget& widget, AspettoRighe& ui,
                              const ContestoDettaglio& contesto, const CollaboratoriLetturaFile& con);
     LetturaFileNellaFinestra(const LetturaFileNellaFinestra&) = delete;
     LetturaFileNellaFinestra& operator=(const LetturaFileNellaFinestra&) = delete;
@@ -69,16 +64,15 @@ public:
     // A loading is in progress; the closing stops it and drops its file.
     bool InCorso() const;
     void Ferma();
-    // Opens the level window of the next row read that waits for one.
+    // Opens the level window of the next row read that waits for one, unless a level window is open; each level
+    // window gone calls it again.
     void ApriLivelliDaFile();
-    // A level window has closed: the next row waiting for its level rows follows once the closing has returned.
-    void RiprendiLivelli();
 
     // FinestraLetturaFile
     bool RigheModificabili() override;
     bool RigaInSospeso() const override;
-    qint16 Anno() const override { return m_f.Anno(); }
-    qint32 NumRif() const override { return m_f.NumRif(); }
+    qint16 Anno() const override;
+    qint32 NumRif() const override;
     int CodBarLunArt() const override;
     TestataArticoloRiga TestataArticolo() const override;
     RegolePrezziRiga RegolePrezzi() const override;
@@ -101,14 +95,12 @@ private:
     void entraArticolo(const QString& codice);
     // A figure of the line typed into field `campo` of the row under edit, worked there and shown by the binding.
     void entraCifra(CampoRigaPreventivo campo, const QString& testo);
-    // Stops the timer a row command started and answers the state it was asked to run (0 none).
-    int passoRichiesto();
     // Each line's quantity and amount, unless the level windows give them.
     void entraQuantitaEImporto(const RigaDaFile& riga);
     // The row saved with its RAEE companion row; its level window waits for the end of the file.
     EsitoRigaDaFile salvaRiga(RigaDaFile& riga);
 
-    FinestraPerLetturaFile& m_f;
+    DecisioniLetturaFile m_decisioni;
     QWidget& m_widget;
     AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;

@@ -65,6 +65,10 @@ bool AperturaLivelliRiga::Apri(bool messaggi) {
             shell::frmMsgCom::msgCom(QStringLiteral("Gestione dei livelli non disponibile"));
         return false;
     }
+    livelli->AllaChiusura(m_guardia, [this] {
+        if (m_chiusa)
+            m_chiusa();
+    });
     shell::Clessidra(true);
     // The values the level window reads stay as they are now while it is open.
     m_valori = LivelliRiga::ValoriPerLivelli(c, articolo);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
 #include "FinestraDettaglioPreventivo.h"
 #include "FinestraLivelli.h"
@@ -116,6 +118,9 @@ public:
     // 1 the level list, 2 the matrix, 0 none open.
     int Aperta() const { return m_inDeLiv; }
     QWidget* FinestraAperta() const { return m_aperta; }
+    // `chiusa` runs each time a level window opened here is gone (destroyed after its closing or a failed load),
+    // from the event loop, while this hand-over lasts.
+    void QuandoChiusa(std::function<void()> chiusa) { m_chiusa = std::move(chiusa); }
 
     // The matrix opens for a creating call when the quote edits its levels in the matrix; else the list.
     static QString NomeFinestra(const ContestoDettaglio& c, int livelliCrea);
@@ -143,6 +148,8 @@ private:
     ValoriRigheLivelli m_valori;
     QPointer<QWidget> m_aperta;
     int m_inDeLiv = 0;
+    std::function<void()> m_chiusa;
+    QObject m_guardia; // the level windows' reports of their closing end with it
 };
 
 } // namespace quote_rows

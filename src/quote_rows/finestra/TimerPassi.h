@@ -17,6 +17,10 @@ public:
     void Avvia(int stato);
     // The timer ticked: it stops until the next start.
     void Ferma();
+    // The step a command started the timer for, taken back before the tick so that the caller runs it itself
+    // (nothing may wait for the timer inside a transaction): the timer stopped and the step cleared. 0 (none) when
+    // the timer is not running.
+    int Ritira();
 
 private:
     const AspettoRighe& m_ui;

@@ -101,7 +101,6 @@ class frmPrvDett : public QWidget,
                    public FinestraLivelliAperti,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
-                   public FinestraPerLetturaFile,
                    public FinestraRigheLivelli,
                    public FinestraConLivelli,
                    public FinestraOrdineRighe,
@@ -284,9 +283,9 @@ public:
     void MostraCRicavi(bool pbModif) { m_articolo.MostraCRicavi(pbModif); }
     void MostraCentroDiCosto() { m_articolo.MostraCentroDiCosto(); }
 
-    // The quote the rows belong to, as the reader file, the closing and the row work read it (frmPrvDett.cpp).
-    qint16 Anno() const override;
-    qint32 NumRif() const override;
+    // The quote the rows belong to, as the row moves read it (frmPrvDett.cpp).
+    qint16 Anno() const;
+    qint32 NumRif() const;
 
     // ---- accrual period of the row (CompetenzaNellaFinestra) ---------------------------------------------
     void MostraCompetenza() { m_competenza.Mostra(); }
@@ -665,9 +664,15 @@ private:
                                 m_ordini, m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione, m_legame,
                                 m_livelliFinestra, m_livelli, m_aperturaLivelli, m_pannelloLivelli}};
     // rows read from a file, and the closing, which stops a file being read
-    LetturaFileNellaFinestra m_letturaFile{*this, *this, m_ui, m_c,
-                                           CollaboratoriLetturaFile{*m_lettura, m_comandi, m_raee, m_livelliFinestra,
-                                                                    m_aperturaLivelli, m_legame, m_articolo, m_prezzi}};
+    LetturaFileNellaFinestra m_letturaFile{{.documentoScrivibile = [this] { return DocumentoScrivibile(); },
+                                            .articoloConLivelli = [this] { return ArticoloConLivelli(); },
+                                            .righeScritte = [this] { RigheScritteFuoriController(); }},
+                                           *this,
+                                           m_ui,
+                                           m_c,
+                                           CollaboratoriLetturaFile{*m_lettura, m_ctrl, m_timer, m_comandi, m_raee,
+                                                                    m_livelliFinestra, m_aperturaLivelli, m_legame,
+                                                                    m_articolo, m_prezzi}};
     ChiusuraNellaFinestra m_chiusuraFinestra{m_ctrl,
                                              *this,
                                              *this,

@@ -25,8 +25,6 @@ void frmPrvDett::ProseguiDopoLivelli() {
         AvviaTimer(StatoDifferito::RigaRaee);
     else if (mbLetturaFile())
         AvviaTimer(StatoDifferito::RigaDaFile);
-    // rows read from a file may wait for their level windows too
-    m_letturaFile.RiprendiLivelli();
 }
 
 } // namespace quote_rows
