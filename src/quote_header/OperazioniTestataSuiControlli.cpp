@@ -218,7 +218,7 @@ void OperazioniSuiControlli::MostraNuovo() {
 
 void OperazioniSuiControlli::MostraCodificatiEColori() {
     m_decisioni.aggNonText();
-    m_c.piede.SetLabBackColor();
+    m_c.piede.SetLabBackColor(m_c.caricamento.ColoreStato());
 }
 
 // The total in the company's currency belongs to a stored quote, the rate's date to a new one.
@@ -248,7 +248,7 @@ void OperazioniSuiControlli::SvuotaCopie() {
     for (int i : copie.nascoste)
         Nascondi(m_ui.lab.value(i));
     Nascondi(m_ui.labNoteCliente);
-    m_c.piede.SetLabBackColor();
+    m_c.piede.SetLabBackColor(m_c.caricamento.ColoreStato());
     // the customer's charges, shown from its account only
     for (const auto& [casella, stato] : {std::pair{CasellaTestata::AddebitoBolli, Qt::Unchecked},
                                          std::pair{CasellaTestata::AddebitoSpese, Qt::Unchecked},

@@ -5,11 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AspettoTestata.h"
+#include "CampiSuiControlli.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "Globali.h"
 #include "Importo.h"
+#include "MonetaNellaFinestra.h"
 #include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
 #include "PiedePreventivo.h"
 #include "RitenuteProvvigioni.h"
 #include "UtilGenerali.h"
@@ -46,6 +50,18 @@ QString Importo(double valore, int decimali) {
 
 } // namespace
 
+void PiedeTestata::Collega(const AspettoTestata& ui) {
+    m_c = {ui.lab.value(EtichettaTestata::TotDocum),
+           ui.lab.value(EtichettaTestata::TotImpon),
+           ui.lab.value(EtichettaTestata::TotIva),
+           ui.lab.value(EtichettaTestata::TotMerce),
+           ui.lab.value(EtichettaTestata::TotSpese),
+           ui.lab.value(EtichettaTestata::RitAcc),
+           ui.txt(CampoTestata::ImponRitAcc),
+           ui.lab.value(EtichettaTestata::TotMonetaDitta),
+           ui.label1.value(DidascaliaTestata::TotMonetaDitta)};
+}
+
 // The five totals in the order the footer writes them.
 QList<QPair<int, QWidget*>> PiedeTestata::totali() const {
     return {{EtichettaTestata::TotDocum, m_c.totDocum},
@@ -57,13 +73,13 @@ QList<QPair<int, QWidget*>> PiedeTestata::totali() const {
 
 // Until the currency decoding has run, the decimals are those the engine read for the quote's currency.
 int PiedeTestata::decimali() const {
-    const DecodificheTestataRighe d = m_finestra.DecodifichePerRighe();
-    return d.numDecMonTesto.isEmpty() ? m_miDecPiede : d.numDecMon;
+    const MonetaTestata& moneta = m_con.moneta.Decodificata();
+    return moneta.numDecTesto.isEmpty() ? m_miDecPiede : moneta.numDec;
 }
 
 bool PiedeTestata::AggPiede(bool pbSoloImpRitAcc) {
     try {
-        const TestataPreventivo testata = m_finestra.TestataDaiCampi();
+        const TestataPreventivo testata = m_con.campi.TestataDaiCampi();
         const double percRitAcc = pbSoloImpRitAcc ? testata.percRitAcc : -1;
         const PiedePreventivo piede = CalcolaPiede(testata.anno, testata.numero, percRitAcc);
         if (!piede.calcolato) {
@@ -94,7 +110,7 @@ bool PiedeTestata::AggPiede(bool pbSoloImpRitAcc) {
 }
 
 bool PiedeTestata::Memorizza() {
-    PaginaSchedaTestata* ctrl = m_finestra.Scheda();
+    PaginaSchedaTestata* ctrl = m_con.pagina.Scheda();
     if (!ctrl)
         return false;
     if (ctrl->ScriviDiNuovo())
@@ -119,7 +135,7 @@ void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
         if (dalMotore) {
             m_importiPiede[indice].second = testo;
             // the save stores the engine's figure, not the number read back from the rounded caption
-            if (PaginaSchedaTestata* ctrl = m_finestra.Scheda())
+            if (PaginaSchedaTestata* ctrl = m_con.pagina.Scheda())
                 ctrl->ImpostaValoreEsatto(controllo, valore, testo);
         }
     };
@@ -135,7 +151,7 @@ void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
 // The document total in the company currency, shown only for a quote in another currency.
 void PiedeTestata::MostraTotMon() {
     const auto& g = shell::globali();
-    const TestataPreventivo testata = m_finestra.TestataDaiCampi();
+    const TestataPreventivo testata = m_con.campi.TestataDaiCampi();
     if (testata.moneta.trimmed().compare(g.gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0) {
         m_c.didascaliaMonetaDitta->hide();
         m_c.totMonetaDitta->hide();
@@ -146,7 +162,7 @@ void PiedeTestata::MostraTotMon() {
                               ? tenuto->first
                               : ggUtil().ValoreDouble(m_c.totDocum->text(), true);
     util::ValoriValuta valori;
-    const double inDitta = util::ConvertiValuta(totale, testata.cambio, m_finestra.DecodifichePerRighe().monOper,
+    const double inDitta = util::ConvertiValuta(totale, testata.cambio, m_con.moneta.Decodificata().operatore,
                                                 testata.moneta, valori, true, true, true, QVariant(), QVariant(),
                                                 QVariant(), false, false, QStringLiteral("E"), QStringLiteral("E"));
     m_c.totMonetaDitta->setText(ImportoDitta(inDitta));
@@ -156,7 +172,7 @@ void PiedeTestata::MostraTotMon() {
 
 // The withholding tax shown while its code is edited: from the stored taxable amount and the code on the screen.
 void PiedeTestata::MostraRitAcc() {
-    const double codice = m_finestra.TestataDaiCampi().percRitAcc;
+    const double codice = m_con.campi.TestataDaiCampi().percRitAcc;
     if (shell::ConfrontaValori(codice, 0.0, -8) == 0) {
         m_c.ritAcc->clear();
         return;
@@ -180,9 +196,9 @@ QString PiedeTestata::ImportoDitta(const QVariant& valore) {
     return numero ? Importo(d, shell::globali().giNumDecMonDitta) : QString();
 }
 
-void PiedeTestata::SetLabBackColor() {
+void PiedeTestata::SetLabBackColor(long colore) {
     for (const auto& [indice, controllo] : totali())
-        UtilGenerali::ImpostaColoreSfondo(controllo, m_finestra.ColoreStato());
+        UtilGenerali::ImpostaColoreSfondo(controllo, colore);
 }
 
 } // namespace quote_header

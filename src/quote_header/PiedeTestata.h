@@ -5,28 +5,22 @@
 #include <QString>
 #include <QVariant>
 
-#include "ContestoRighe.h"
-#include "TestataPreventivo.h"
-
 class QLabel;
 class QLineEdit;
 class QWidget;
 
 namespace quote_header {
 
-class PaginaSchedaTestata;
+class CampiSuiControlli;
+class MonetaNellaFinestra;
+class PaginaSuRichiesta;
+struct AspettoTestata;
 
-// The header window as its footer reaches it.
-class FinestraPiede {
-public:
-    virtual ~FinestraPiede() = default;
-    // The page controller, which stores the engine's exact figures; nullptr once the window has released it.
-    virtual PaginaSchedaTestata* Scheda() = 0;
-    // The quote shown (key, withholding code, currency, exchange rate) and its currency's decimals as decoded.
-    virtual TestataPreventivo TestataDaiCampi() const = 0;
-    virtual DecodificheTestataRighe DecodifichePerRighe() const = 0;
-    // The background the totals take (the state label's, read at load).
-    virtual long ColoreStato() const = 0;
+// What the footer reads besides its controls.
+struct CollaboratoriPiede {
+    PaginaSuRichiesta& pagina;         // the page controller, which stores the engine's exact figures
+    const CampiSuiControlli& campi;    // the quote shown: key, withholding code, currency, exchange rate
+    const MonetaNellaFinestra& moneta; // the quote currency's decimals and operator as decoded
 };
 
 // The footer's controls: the five totals, the withholding tax and its taxable amount, and the document total in
@@ -48,9 +42,9 @@ struct ControlliPiede {
 // document total in the company currency.
 class PiedeTestata {
 public:
-    explicit PiedeTestata(FinestraPiede& finestra) : m_finestra(finestra) {}
-    // The controls, once the window has built them.
-    void Collega(const ControlliPiede& controlli) { m_c = controlli; }
+    explicit PiedeTestata(const CollaboratoriPiede& con) : m_con(con) {}
+    // The footer's controls on the header's form, once it is built.
+    void Collega(const AspettoTestata& ui);
 
     // Runs the totals engine on the stored quote and fills the total fields; false when the engine refused.
     bool AggPiede(bool pbSoloImpRitAcc);
@@ -61,7 +55,8 @@ public:
     void AggTotali(bool pbSoloImpRitAcc);
     void MostraRitAcc();
     void MostraTotMon();
-    void SetLabBackColor();
+    // The totals take `colore`, the background of the state label (a Windows colour number).
+    void SetLabBackColor(long colore);
     // An amount of the company currency as the window shows it: grouped, with that currency's decimals; a value
     // read from the database (number or text with a decimal point). Null or no number gives an empty text.
     static QString ImportoDitta(const QVariant& valore);
@@ -71,7 +66,7 @@ private:
     QList<QPair<int, QWidget*>> totali() const;
     int decimali() const;
 
-    FinestraPiede& m_finestra;
+    CollaboratoriPiede m_con;
     ControlliPiede m_c;
     // Footer control -> the engine's figure and the text written for it: a caption still showing that text
     // is formatted again from the figure, never read back.

@@ -2,10 +2,15 @@
 
 #include <QLabel>
 
+#include "AspettoTestata.h"
+#include "CampiSuiControlli.h"
+#include "ControlliTestata.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
+#include "PaginaSuRichiesta.h"
 #include "ScadutoCliente.h"
+#include "TestataPreventivo.h"
 #include "UtilGenerali.h"
 #include "frmMsgCom.h"
 
@@ -30,9 +35,15 @@ bool DaLeggere(const TestataPreventivo& t) {
 
 } // namespace
 
+void ScadenzeTestata::Collega(const AspettoTestata& ui) {
+    m_c = {ui.lab.value(EtichettaTestata::PagamentiScaduti), ui.lab.value(EtichettaTestata::GiorniScaduti),
+           ui.lab.value(EtichettaTestata::NumeroScadenze), ui.lab.value(EtichettaTestata::ScadutoLire),
+           ui.lab.value(EtichettaTestata::ScadutoEuro)};
+}
+
 void ScadenzeTestata::MostraScad(bool pbMostraScad) {
-    const TestataPreventivo testata = m_finestra.TestataDaiCampi();
-    if (testata.SenzaCliente() || (pbMostraScad && m_finestra.StatoPagina() != StatoScheda::Inserimento)) {
+    const TestataPreventivo testata = m_con.campi.TestataDaiCampi();
+    if (testata.SenzaCliente() || (pbMostraScad && m_con.pagina.Stato() != StatoScheda::Inserimento)) {
         if (m_c.avviso)
             m_c.avviso->hide();
         return;
@@ -45,7 +56,7 @@ void ScadenzeTestata::MostraScad(bool pbMostraScad) {
             LeggiScadutoCliente(testata.intestatario, testata.tipoConto.trimmed(), testata.data);
         if (scaduto.quante <= 0)
             return;
-        const long soglia = m_finestra.GiorniScadutoCliente();
+        const long soglia = m_con.giorniScaduto;
         if (pbMostraScad && soglia > 0 && soglia < scaduto.giorni)
             ScadenzeVis(true);
         if (scaduto.giorni < 1) {
@@ -68,8 +79,7 @@ void ScadenzeTestata::ScadenzeVis(bool pbVis) {
     if (m_c.avviso) {
         m_c.avviso->setVisible(pbVis);
         if (pbVis)
-            m_c.avviso->setText(
-                QStringLiteral("Pagamenti scaduti da +%1 giorni").arg(m_finestra.GiorniScadutoCliente()));
+            m_c.avviso->setText(QStringLiteral("Pagamenti scaduti da +%1 giorni").arg(m_con.giorniScaduto));
     }
     if (!pbVis)
         for (QLabel* etichetta : {m_c.giorni, m_c.numero, m_c.lire, m_c.euro})

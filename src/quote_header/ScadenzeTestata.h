@@ -1,21 +1,18 @@
 #pragma once
 
-#include "TestataPreventivo.h"
-
 class QLabel;
 
 namespace quote_header {
 
-// The header window as the customer's overdue instalments reach it.
-class FinestraScadenze {
-public:
-    virtual ~FinestraScadenze() = default;
-    // The page controller's state (StatoScheda), -1 without a controller.
-    virtual int StatoPagina() = 0;
-    // The quote shown: its customer, document type and date, each with its validity.
-    virtual TestataPreventivo TestataDaiCampi() const = 0;
-    // The days after which the customer's unpaid instalments are signalled; 0 never.
-    virtual long GiorniScadutoCliente() const = 0;
+class CampiSuiControlli;
+class PaginaSuRichiesta;
+struct AspettoTestata;
+
+// What the overdue instalments read besides their labels.
+struct CollaboratoriScadenze {
+    PaginaSuRichiesta& pagina;      // the page's state: the warning is for a new quote only
+    const CampiSuiControlli& campi; // the quote shown: its customer, document type and date, each with its validity
+    const long& giorniScaduto;      // the document type's days after which unpaid instalments are signalled; 0 never
 };
 
 // The labels of the overdue instalments: the red warning on the customer page, the days, the count and the
@@ -32,8 +29,9 @@ struct ControlliScadenze {
 // document type's threshold, the count and balances on page "(5) Nota Cliente".
 class ScadenzeTestata {
 public:
-    explicit ScadenzeTestata(FinestraScadenze& finestra) : m_finestra(finestra) {}
-    void Collega(const ControlliScadenze& controlli) { m_c = controlli; }
+    explicit ScadenzeTestata(const CollaboratoriScadenze& con) : m_con(con) {}
+    // The labels on the header's form, once it is built.
+    void Collega(const AspettoTestata& ui);
 
     // Reads and shows the overdue instalments; with `pbMostraScad` only for a new quote, the warning included.
     void MostraScad(bool pbMostraScad);
@@ -41,7 +39,7 @@ public:
     void ScadenzeVis(bool pbVis);
 
 private:
-    FinestraScadenze& m_finestra;
+    CollaboratoriScadenze m_con;
     ControlliScadenze m_c;
 };
 

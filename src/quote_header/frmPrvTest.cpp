@@ -27,13 +27,8 @@ frmPrvTest::frmPrvTest(QWidget* parent) : QWidget(parent) {
     setFont(carattere);
     m_ui.Costruisci(*this, *this);
     collegaControlli();
-    m_piede.Collega({lab(EtichettaTestata::TotDocum), lab(EtichettaTestata::TotImpon), lab(EtichettaTestata::TotIva),
-                     lab(EtichettaTestata::TotMerce), lab(EtichettaTestata::TotSpese), lab(EtichettaTestata::RitAcc),
-                     txt(CampoTestata::ImponRitAcc), lab(EtichettaTestata::TotMonetaDitta),
-                     label1(DidascaliaTestata::TotMonetaDitta)});
-    m_scadenze.Collega({lab(EtichettaTestata::PagamentiScaduti), lab(EtichettaTestata::GiorniScaduti),
-                        lab(EtichettaTestata::NumeroScadenze), lab(EtichettaTestata::ScadutoLire),
-                        lab(EtichettaTestata::ScadutoEuro)});
+    m_piede.Collega(m_ui);
+    m_scadenze.Collega(m_ui);
 }
 
 frmPrvTest::~frmPrvTest() {

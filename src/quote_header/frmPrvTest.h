@@ -88,9 +88,7 @@ class frmPrvTest : public QWidget,
                    public util::FinestraConTasti,
                    public FinestraTestataRighe,
                    public FinestraTestataDettaglio,
-                   public FinestraSalvataggio,
-                   public FinestraPiede,
-                   public FinestraScadenze {
+                   public FinestraSalvataggio {
     Q_OBJECT
 public:
     explicit frmPrvTest(QWidget* parent = nullptr);
@@ -201,7 +199,6 @@ public:
 
     // ---- overdue instalments (ScadenzeTestata) ---------------------------------------------------------------
     void ScadenzeVis(bool pbVis) { m_scadenze.ScadenzeVis(pbVis); }
-    long GiorniScadutoCliente() const override { return mlGgScadCli; }
 
     // ---- currency (MonetaNellaFinestra) -------------------------------------------------------------------
     // The decoded currency and its exchange rate, and their check before a save.
@@ -215,8 +212,7 @@ public:
     void MostraRitAcc() override { m_piede.MostraRitAcc(); }
     void MostraTotMon() { m_piede.MostraTotMon(); }
     static QString ImportoDitta(const QVariant& valore) { return PiedeTestata::ImportoDitta(valore); }
-    void SetLabBackColor() { m_piede.SetLabBackColor(); }
-    long ColoreStato() const override { return m_caricamento.ColoreStato(); }
+    void SetLabBackColor() { m_piede.SetLabBackColor(m_caricamento.ColoreStato()); }
     void DecodDefault();
     // The decoders of the code boxes.
     DecodificheTestata& Decodifiche() { return m_decodifiche; }
@@ -362,8 +358,8 @@ private:
     AbilitazioniSuiControlli m_abilitazioni{m_ui, msQualeImporto, msMonetaListino};
     util::CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     DecodificheTestata m_decodifiche{m_campi};
-    PiedeTestata m_piede{*this};
-    ScadenzeTestata m_scadenze{*this};
+    PiedeTestata m_piede{{m_pagina, m_campi, m_moneta}};
+    ScadenzeTestata m_scadenze{{m_pagina, m_campi, mlGgScadCli}};
 
     // ---- private: check boxes and lists over their hidden boxes (ScelteSuiControlli) ----
     ScelteSuiControlli m_scelteSuiControlli{m_ui, m_decodifiche};

@@ -10,19 +10,22 @@
 #include "CampiSuiControlli.h"
 #include "ClienteTestata.h"
 #include "CodiciInesistenti.h"
+#include "DecodificheTestata.h"
+#include "MonetaNellaFinestra.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
 #include "PiedeTestata.h"
 #include "RegistrazioneTestata.h"
 
 // The header's own controls laid out on a bare widget, with the boxes as the header's collaborators reach them:
-// no page controller, no registered twins, a footer that reads nothing; the commands the boxes run are written
-// down.
+// no page controller, no registered twins; the footer, the decoders and the currency on those controls; the
+// commands the boxes run are written down.
 class CampiDiProva {
 public:
     CampiDiProva() {
         ui.Costruisci(finestra, finestra);
         pagina.Rilascia();
+        piede.Collega(ui);
     }
 
     // The text of the status bar's message panel.
@@ -36,17 +39,7 @@ public:
     // How the document type prices the quote ("L" from the price lists) and the price list's currency.
     QString qualeImporto, monetaListino;
 
-private:
-    class PiedeFinto : public quote_header::FinestraPiede {
-    public:
-        quote_header::PaginaSchedaTestata* Scheda() override { return nullptr; }
-        quote_header::TestataPreventivo TestataDaiCampi() const override { return {}; }
-        quote_header::DecodificheTestataRighe DecodifichePerRighe() const override { return {}; }
-        long ColoreStato() const override { return 0; }
-    } m_piedeFinto;
-
-public:
-    quote_header::PiedeTestata piede{m_piedeFinto};
+    quote_header::PiedeTestata piede{{pagina, campi, moneta}};
     quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
     util::CodiciInesistenti inesistenti;
     quote_header::ClienteRicordato cliente;
@@ -55,4 +48,6 @@ public:
         finestra,
         {.comando = [this](const QString& chiave) { comandi << chiave; }, .decodificaCodice = [](int, bool) {}},
         {pagina, gemelli, piede, abilitazioni, inesistenti, cliente}};
+    quote_header::DecodificheTestata decodifiche{campi};
+    quote_header::MonetaNellaFinestra moneta{ui, [] {}, {pagina, campi, decodifiche, piede, monetaListino}};
 };

@@ -15,7 +15,8 @@
 
 // The customer's loading and the document type's display on the header's own controls laid out on a bare widget
 // (CampiDiProva), with the collaborators they reach; the window's own steps they set off are written down in the
-// order they are asked for, and the instalments are never due.
+// order they are asked for. With no page controller the quote is never new, so the instalments' warning never
+// shows.
 class ClienteDiProva : public CampiDiProva {
 public:
     // The values the window keeps of its document type, one string each; how the type prices the quote and the
@@ -35,21 +36,13 @@ public:
     DialoghiDiProva dialoghi;
 
 private:
-    class ScadenzeFinte : public quote_header::FinestraScadenze {
-    public:
-        int StatoPagina() override { return -1; }
-        quote_header::TestataPreventivo TestataDaiCampi() const override { return {}; }
-        long GiorniScadutoCliente() const override { return 0; }
-    } m_scadenzeFinte;
-
     quote_header::DecisioniCliente decisioni() {
         return {.mostraListino = [this](bool) { passi << QStringLiteral("MostraListino"); },
                 .aggNonText = [this] { passi << QStringLiteral("AggNonText"); }};
     }
 
 public:
-    quote_header::DecodificheTestata decodifiche{campi};
-    quote_header::ScadenzeTestata scadenze{m_scadenzeFinte};
+    quote_header::ScadenzeTestata scadenze{{pagina, campi, v.ggScadCli}};
     quote_header::CaricamentoCliente caricamento{
         ui,
         decisioni(),

@@ -25,8 +25,6 @@ protected:
         cambio()->setText(QString::fromLatin1(cambioScritto));
     }
 
-    DecodificheTestata decodifiche{campi};
-    MonetaNellaFinestra moneta{ui, [] {}, {pagina, campi, decodifiche, piede, monetaListino}};
     DialoghiDiProva dialoghi;
 };
 

@@ -1,50 +1,40 @@
-// The header's footer on its own controls, without the header window: the engine's figures for quote 2024/1 of
-// the demo company, the withholding tax while its code is edited, and the total in the company currency.
+// The header's footer on the header's own controls laid out on a bare widget, without the window: the engine's
+// figures for quote 2024/1 of the demo company typed in the boxes, the withholding tax while its code is edited,
+// and the total in the company currency.
 #include "PiedeTestata.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include "CampiDiProva.h"
+#include "ControlliTestata.h"
 #include "DialoghiScriptati.h"
 #include "PiedePreventivo.h"
 #include "ProgrammaDiProva.h"
 
 namespace {
 
-using quote_header::PiedeTestata;
+namespace CampoTestata = quote_header::CampoTestata;
+namespace DidascaliaTestata = quote_header::DidascaliaTestata;
+namespace EtichettaTestata = quote_header::EtichettaTestata;
 
-// The header as its footer reads it: quote 2024/1 in euro with two decimals, the withholding code set by the test.
-class TestataFinta : public quote_header::FinestraPiede {
-public:
-    quote_header::PaginaSchedaTestata* Scheda() override { return nullptr; }
-    quote_header::TestataPreventivo TestataDaiCampi() const override { return testata; }
-    quote_header::DecodificheTestataRighe DecodifichePerRighe() const override { return decodifiche; }
-    long ColoreStato() const override { return 0; }
-
-    quote_header::TestataPreventivo testata;
-    quote_header::DecodificheTestataRighe decodifiche;
-};
-
-class PiedeSenzaFinestra : public ProvaDittaDemo {
+// Quote 2024/1 in the company's currency, decoded with two decimals; the withholding code is the case's.
+class PiedeSenzaFinestra : public ProvaDittaDemo, protected CampiDiProva {
 protected:
     void SetUp() override {
         ProvaDittaDemo::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         ImpostaParametriPreventivi();
-        finestra.testata.anno = 2024;
-        finestra.testata.numero = 1;
-        finestra.testata.moneta = shell::globali().gsMonetaDitta;
-        finestra.decodifiche.numDecMon = 2;
-        finestra.decodifiche.numDecMonTesto = QStringLiteral("#,##0.00");
-        piede.Collega(
-            {&totDocum, &totImpon, &totIva, &totMerce, &totSpese, &ritAcc, &imponRitAcc, &totMonetaDitta, &didascalia});
+        ui.txt(CampoTestata::Anno)->setText(QStringLiteral("2024"));
+        ui.txt(CampoTestata::NumRif)->setText(QStringLiteral("1"));
+        ui.txt(CampoTestata::Moneta)->setText(shell::globali().gsMonetaDitta);
+        moneta.Decodificata().numDec = 2;
+        moneta.Decodificata().numDecTesto = QStringLiteral("#,##0.00");
     }
+    QLabel* Lab(int indice) const { return ui.lab.value(indice); }
+    QLineEdit* imponRitAcc() const { return ui.txt(CampoTestata::ImponRitAcc); }
 
-    QLabel totDocum, totImpon, totIva, totMerce, totSpese, ritAcc, totMonetaDitta, didascalia;
-    QLineEdit imponRitAcc;
-    TestataFinta finestra;
-    PiedeTestata piede{finestra};
     DialoghiDiProva dialoghi;
 };
 
@@ -59,35 +49,38 @@ TEST_P(PiedeSenzaFinestra, IlPiedeMostraLeCifreDelMotore) {
     const quote_header::PiedePreventivo atteso = quote_header::CalcolaPiede(2024, 1, -1);
     ASSERT_TRUE(atteso.calcolato) << atteso.errori.toStdString();
     ASSERT_TRUE(piede.AggPiede(false));
-    const std::pair<QLabel*, double> cifre[] = {{&totDocum, atteso.totDocum}, {&totImpon, atteso.totImpon},
-                                                {&totIva, atteso.totIva},     {&totMerce, atteso.totMerce},
-                                                {&totSpese, atteso.totSpese}, {&ritAcc, atteso.ritAcc}};
+    const std::pair<int, double> cifre[] = {
+        {EtichettaTestata::TotDocum, atteso.totDocum}, {EtichettaTestata::TotImpon, atteso.totImpon},
+        {EtichettaTestata::TotIva, atteso.totIva},     {EtichettaTestata::TotMerce, atteso.totMerce},
+        {EtichettaTestata::TotSpese, atteso.totSpese}, {EtichettaTestata::RitAcc, atteso.ritAcc}};
     for (const auto& [etichetta, cifra] : cifre)
-        EXPECT_EQ(etichetta->text(), DueDecimali(cifra));
-    EXPECT_EQ(imponRitAcc.text(), DueDecimali(atteso.imponRitAcc));
-    EXPECT_TRUE(totMonetaDitta.isHidden());
+        EXPECT_EQ(Lab(etichetta)->text(), DueDecimali(cifra)) << etichetta;
+    EXPECT_EQ(imponRitAcc()->text(), DueDecimali(atteso.imponRitAcc));
+    EXPECT_TRUE(Lab(EtichettaTestata::TotMonetaDitta)->isHidden());
+    EXPECT_TRUE(ui.label1.value(DidascaliaTestata::TotMonetaDitta)->isHidden());
     EXPECT_TRUE(dialoghi->testi().isEmpty()) << dialoghi->testi().join('|').toStdString();
 
-    finestra.decodifiche.numDecMon = 0;
+    moneta.Decodificata().numDec = 0;
     piede.AggTotali(false);
-    EXPECT_EQ(totDocum.text(), QLocale(QLocale::Italian).toString(atteso.totDocum, 'f', 0));
+    EXPECT_EQ(Lab(EtichettaTestata::TotDocum)->text(), QLocale(QLocale::Italian).toString(atteso.totDocum, 'f', 0));
 }
 
 // The tax shown from the stored taxable amount and the code on the screen; none without a code, or when it rounds
 // to nothing.
 TEST_P(PiedeSenzaFinestra, LaRitenutaDalCodiceSulloSchermo) {
     const struct {
-        double codice;
+        const char* codice;
         const char* imponibile;
         const char* atteso;
-    } casi[] = {{0, "1000", ""}, {20, "1.000,00", "200,00"}, {2000.5, "1000", "100,00"}, {4, "0,10", ""}};
+    } casi[] = {{"0", "1000", ""}, {"20", "1.000,00", "200,00"}, {"2000,5", "1000", "100,00"}, {"4", "0,10", ""}};
+    QLabel* ritAcc = Lab(EtichettaTestata::RitAcc);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.codice);
-        ritAcc.setText(QStringLiteral("prima"));
-        finestra.testata.percRitAcc = c.codice;
-        imponRitAcc.setText(QString::fromLatin1(c.imponibile));
+        ritAcc->setText(QStringLiteral("prima"));
+        ui.txt(CampoTestata::PercRitAcc)->setText(QString::fromLatin1(c.codice));
+        imponRitAcc()->setText(QString::fromLatin1(c.imponibile));
         piede.MostraRitAcc();
-        EXPECT_EQ(ritAcc.text(), QString::fromLatin1(c.atteso));
+        EXPECT_EQ(ritAcc->text(), QString::fromLatin1(c.atteso));
     }
 }
 
