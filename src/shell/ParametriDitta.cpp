@@ -25,9 +25,6 @@ namespace shell {
 namespace {
 
 const QString Origine = QStringLiteral("LeggiParametriDitta");
-const QString NonLetto = QStringLiteral("§ç°@^");
-const QStringList TipiBarCode{QStringLiteral("12"), QStringLiteral("39"), QStringLiteral("13"), QStringLiteral("E8"),
-                              QStringLiteral("UA")};
 
 struct DopoLettura {
     QList<std::function<void()>> elenco;
@@ -89,12 +86,6 @@ double ValoreIniziale(const QString& testo) {
 QString Maschera(int decimali, const QString& cifra) {
     return ggUtil().MascheraNumero(0, decimali, cifra, true, QStringLiteral("#,###"), 0, QString(),
                                    QStringLiteral("^"));
-}
-
-void ImpostaTabelleBarCode() {
-    auto& g = globali();
-    g.gsTipiBarCode = TipiBarCode;
-    g.gsPrefBarCode = QStringList(TipiBarCode.size(), NonLetto);
 }
 
 } // namespace
@@ -227,22 +218,6 @@ void MostraVersione(bool pbCarica, bool pbImgAccess) {
 
 QVariant PiattaformaOS() {
     return Parametro(QStringLiteral("OSPlatform"));
-}
-
-QString PrefissoBarCode(const QString& psTipo) {
-    auto& g = globali();
-    if (g.gsTipiBarCode.size() != TipiBarCode.size() || g.gsPrefBarCode.size() != TipiBarCode.size())
-        ImpostaTabelleBarCode();
-    for (int i = 0; i < g.gsTipiBarCode.size(); ++i) {
-        if (g.gsTipiBarCode.at(i).compare(psTipo.trimmed(), Qt::CaseInsensitive) != 0)
-            continue;
-        if (g.gsPrefBarCode.at(i) == NonLetto)
-            g.gsPrefBarCode[i] =
-                LeggiParPers(QStringLiteral("BarCode"), QStringLiteral("CodIniLiv") + g.gsTipiBarCode.at(i), QString())
-                    .toString();
-        return g.gsPrefBarCode.at(i);
-    }
-    return QString();
 }
 
 bool ScontoPagInRighe(const QString& psCodPag, const QString& psSezione, const QVariant&) {

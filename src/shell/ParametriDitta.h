@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AnnoMagazzino.h"
+#include "PrefissiBarCode.h"
 
 // The company settings: read once at start-up into the program-wide variables, and the small services that read
 // the same sources on demand.
@@ -31,10 +32,6 @@ void MostraVersione(bool pbCarica, bool pbImgAccess);
 
 // The menu parameter "OSPlatform".
 QVariant PiattaformaOS();
-
-// The prefix of composite barcodes of `psTipo` ("12", "39", "13", "E8", "UA", any case): the personal parameter
-// "BarCode"/"CodIniLiv" + kind, read once per kind in the program's life; empty for another kind.
-QString PrefissoBarCode(const QString& psTipo);
 
 // True when the payment code is a whole entry of the comma list in the personal parameter `psSezione`/
 // "ScontoPagInDet" (letter case ignored): the payment discount then goes on the rows. The third argument is not

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "DialoghiScriptati.h"
 #include "Globali.h"
-#include "ProgrammaDiProva.h"
+#include "MessaggiDiProva.h"
+#include "ProvaProgramma.h"
 
 using quote_rows::DecodCodBarLiv;
 
@@ -70,7 +70,7 @@ protected:
                                {"LivGruppo2", gruppo2}});
     }
 
-    DialoghiDiProva dialoghi;
+    MessaggiDiProva messaggi;
 };
 
 struct CasoComposto {
@@ -149,7 +149,7 @@ TEST_P(CodiceComposto, DecodesEachCaseOfTheTable) {
             EXPECT_EQ(codice, QString::fromUtf8(c.codice)) << "a code not decoded stays as typed";
         }
     }
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << "a code that is not decoded is no error";
+    EXPECT_TRUE(messaggi.testi().isEmpty()) << "a code that is not decoded is no error";
 }
 
 TEST_P(CodiceComposto, AnEan8PrefixMakesAShorterArticlePartAnEan8Candidate) {
@@ -167,27 +167,27 @@ TEST_P(CodiceComposto, AShortCodeAsksNothingOfTheDatabase) {
     QString codice = QStringLiteral("1234567");
     QString descrizione, livello1, desLivello1, livello2, desLivello2;
     EXPECT_FALSE(DecodCodBarLiv(7, codice, descrizione, livello1, desLivello1, livello2, desLivello2));
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    EXPECT_TRUE(messaggi.testi().isEmpty());
 }
 
 TEST_P(CodiceComposto, AFailingQueryIsShownAndAnswersFalse) {
     dbProva->Esegui(QStringLiteral("DROP TABLE LivComp"));
-    dialoghi->Rispondi(1);
+    messaggi.Rispondi(1);
     QString codice = QStringLiteral("123456702B02");
     QString descrizione, livello1, desLivello1, livello2, desLivello2;
     EXPECT_FALSE(DecodCodBarLiv(7, codice, descrizione, livello1, desLivello1, livello2, desLivello2));
     EXPECT_EQ(codice, QStringLiteral("123456702B02"));
-    ASSERT_EQ(dialoghi->mostrati().size(), 1);
-    EXPECT_TRUE(dialoghi->mostrati().first().testo.startsWith(QStringLiteral("Errore(")))
-        << dialoghi->testi().join('|').toStdString();
+    ASSERT_EQ(messaggi.testi().size(), 1);
+    EXPECT_TRUE(messaggi.testi().first().startsWith(QStringLiteral("Errore(")))
+        << messaggi.testi().join('|').toStdString();
 }
 
 TEST_P(CodiceComposto, AnEanCandidateBeyondADoubleIsShownAndAnswersFalse) {
-    dialoghi->Rispondi(1);
+    messaggi.Rispondi(1);
     QString codice = QStringLiteral("9E9999901");
     QString descrizione, livello1, desLivello1, livello2, desLivello2;
     EXPECT_FALSE(DecodCodBarLiv(7, codice, descrizione, livello1, desLivello1, livello2, desLivello2));
-    EXPECT_EQ(dialoghi->testi(), QStringList{"Errore(6): Overflow - CodiceBarre"});
+    EXPECT_EQ(messaggi.testi(), QStringList{"Errore(6): Overflow - CodiceBarre"});
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CodiceComposto);

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Dialoghi.h"
-#include "DialoghiScriptati.h"
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 #include "UtilGenerali.h"
 
 namespace {
@@ -71,7 +69,6 @@ protected:
         ProvaProgramma::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        m_dialoghiPrima = ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
         // five rows, RigDet = RigLiv; row 2 has two level rows
         CinqueRighe();
         for (const char* taglia : {"M", "L"})
@@ -88,14 +85,6 @@ protected:
                                                         {"Articolo", QStringLiteral("ART-%1").arg(r)},
                                                         {"TipoRiga", "A"},
                                                         {"Qta", 1.0}});
-    }
-    void TearDown() override {
-        if (m_dialoghiPrima) {
-            EXPECT_TRUE(static_cast<DialoghiScriptati&>(dialoghi()).testi().isEmpty())
-                << static_cast<DialoghiScriptati&>(dialoghi()).testi().join(" | ").toStdString();
-            ImpostaDialoghi(std::move(m_dialoghiPrima));
-        }
-        ProvaProgramma::TearDown();
     }
     QStringList Leggi(const QString& sql) {
         QSqlQuery q(dbProva->db());
@@ -144,7 +133,6 @@ protected:
     quote_rows::IncollaRighe incolla{finestra};
 
 private:
-    std::unique_ptr<::Dialoghi> m_dialoghiPrima;
 };
 
 // A printed quote refuses copy, cut and paste before unsaved changes do; each refusal is one message in the

@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Dialoghi.h"
-#include "DialoghiScriptati.h"
 #include "Globali.h"
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 
 namespace {
 
@@ -74,15 +72,6 @@ protected:
              {std::pair{"38", "Taglia 38"}, std::pair{"40", "Taglia 40"}, std::pair{"NER", "Nero"}})
             Inserisci(QStringLiteral("Livelli"), {{"Livello", livello}, {"Descrizione", descrizione}});
         finestra.dati.chiave = {2024, 1, 90};
-        m_dialoghiPrima = ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
-    }
-    void TearDown() override {
-        if (m_dialoghiPrima) {
-            // whatever the user is told goes through the window
-            EXPECT_TRUE(static_cast<DialoghiScriptati&>(dialoghi()).testi().isEmpty());
-            ImpostaDialoghi(std::move(m_dialoghiPrima));
-        }
-        ProvaProgramma::TearDown();
     }
     // The texts handed to the window, each with its kind.
     QStringList Messaggi() {
@@ -144,7 +133,6 @@ protected:
     LivelliRiga livelli{finestra, finestra};
 
 private:
-    std::unique_ptr<::Dialoghi> m_dialoghiPrima;
 };
 
 // Only the row's own level rows count: another row's or another quote's never show, and an unknown code shows

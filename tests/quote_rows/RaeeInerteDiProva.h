@@ -5,7 +5,7 @@
 namespace quote_rows {
 
 // The RAEE side of a rows window stand-in that never makes a companion row: quote 2024/1, nothing shown, typed or
-// priced. The stand-in gives its own context and controller.
+// priced, and no rows controller. The stand-in gives its own context.
 class RaeeInerteDiProva : public FinestraRaee {
 public:
     qint16 Anno() const override { return 2024; }
@@ -21,6 +21,7 @@ public:
     void MostraRighe(qint32) override {}
     void ScollegaRigaMostrata() override {}
     void SelezionaRiga(int) override {}
+    PaginaRigheRaee* RigheDelController() override { return nullptr; }
 };
 
 } // namespace quote_rows

@@ -422,6 +422,25 @@ TEST_P(RigaInModificaSullaDitta, LArticoloSiTrovaPerCodiceABarreSceltaOCodiceCom
          "PROVA-ROS",
          "50,00"},
         {"composto senza livelli", "70012340205", {1, false, 7}, nullptr, nullptr, "ricerca 70012340205", "", "", ""},
+        // a level segment the article's group does not have names no article
+        {"composto con un colore sconosciuto",
+         "70012340299",
+         {1, true, 7},
+         nullptr,
+         nullptr,
+         "ricerca 70012340299",
+         "",
+         "",
+         ""},
+        {"composto senza il secondo livello",
+         "700123402",
+         {1, true, 7},
+         nullptr,
+         nullptr,
+         "ricerca 700123402",
+         "",
+         "",
+         ""},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);

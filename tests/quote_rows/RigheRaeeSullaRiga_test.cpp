@@ -52,7 +52,7 @@ public:
         if (chiave == QLatin1String("Salva"))
             salvata = m_riga.Riga();
     }
-    GestPaginaRighe* Controller() override { return nullptr; }
+    quote_rows::PaginaRigheRaee* RigheDelController() override { return nullptr; }
     void SospendiContatore(bool) override {}
     void MostraRighe(qint32) override {}
     void ScollegaRigaMostrata() override {}

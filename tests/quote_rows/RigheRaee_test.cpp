@@ -10,10 +10,8 @@
 #include <memory>
 
 #include "ControlliRighe.h"
-#include "Dialoghi.h"
-#include "DialoghiScriptati.h"
-#include "ModelloRighe.h"
-#include "ProgrammaDiProva.h"
+#include "ErroreEsecuzione.h"
+#include "ProvaProgramma.h"
 
 namespace {
 
@@ -40,6 +38,9 @@ public:
     const ContestoDettaglio& Contesto() const override { return contesto; }
     RigaMostrataRaee RigaMostrata() const override { return riga; }
     void DigitaCampo(int campo, const QString& testo, bool svuotaPrima) override {
+        if (campo == campoRifiutato)
+            throw ErroreEsecuzione(NumeriErrore::ChiamataNonValida, QStringLiteral("campo rifiutato di prova"),
+                                   QStringLiteral("DigitaCampo"));
         passi << QStringLiteral("%1=%2%3").arg(campo).arg(testo, svuotaPrima ? QStringLiteral(" (svuotato)") : "");
         if (campo == quote_rows::Campo::Articolo)
             articolo = testo;
@@ -62,7 +63,7 @@ public:
         if (alComando)
             alComando(chiave);
     }
-    GestPaginaRighe* Controller() override { return nullptr; }
+    quote_rows::PaginaRigheRaee* RigheDelController() override { return pagina; }
     void SospendiContatore(bool sospeso) override {
         passi << (sospeso ? QStringLiteral("contatore sospeso") : QStringLiteral("contatore ripreso"));
     }
@@ -71,13 +72,53 @@ public:
         riga.rigLivCompagna = 0;
         passi << QStringLiteral("scollegata");
     }
-    void SelezionaRiga(int) override {}
+    void SelezionaRiga(int riga) override { passi << QStringLiteral("selezionata %1").arg(riga); }
+    void MostraMessaggi(const util::MessaggiServizio& m) override { messaggi += m; }
 
     ContestoDettaglio contesto;
     RigaMostrataRaee riga;
+    util::MessaggiServizio messaggi;
     QString articolo;
     QStringList passi;
     std::function<void(const QString&)> alComando;
+    quote_rows::PaginaRigheRaee* pagina = nullptr; // the rows controller; none once the window released it
+    int campoRifiutato = -1;                       // the field whose entry fails
+};
+
+// The rows controller as the companion rows reach it: its stored rows as a query reads them, by position, the row
+// it shows, the grid's selection and its parameters; a change it is asked for is written down in `passi`.
+class RigheLette final : public quote_rows::PaginaRigheRaee {
+public:
+    RigheLette(const QSqlDatabase& db, const QString& sql, QStringList& passi) : m_passi(passi) {
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        while (q.next()) {
+            QVariantMap riga;
+            for (int i = 0; i < q.record().count(); ++i)
+                riga.insert(q.record().fieldName(i).toLower(), q.value(i));
+            m_righe << riga;
+        }
+    }
+    int Righe() const override { return static_cast<int>(m_righe.size()); }
+    int RigaCorrente() const override { return corrente; }
+    void Riposiziona(bool, long riga) override { m_passi << QStringLiteral("riposiziona %1").arg(riga); }
+    QVariant ovLeggiPar(const QString& nome) const override { return parametri.value(nome); }
+    void ovScriviPar(const QString& nome, const QVariant& valore) override {
+        parametri.insert(nome, valore);
+        m_passi << QStringLiteral("%1=%2").arg(nome, valore.toString());
+    }
+    QList<int> RigheSelezionate() const override { return scelte; }
+    QVariant Valore(int riga, const QString& colonna) const override {
+        return m_righe.value(riga).value(colonna.toLower());
+    }
+
+    int corrente = -1;
+    QList<int> scelte;
+    QVariantMap parametri;
+
+private:
+    QList<QVariantMap> m_righe;
+    QStringList& m_passi;
 };
 
 class RigheRaeeModello : public ProvaProgramma {
@@ -105,14 +146,7 @@ protected:
                                                      {"ScoSomSost", "S"},
                                                      {"Sconto", ""}});
         }
-        m_dialoghiPrima = ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
     }
-    void TearDown() override {
-        if (m_dialoghiPrima)
-            ImpostaDialoghi(std::move(m_dialoghiPrima));
-        ProvaProgramma::TearDown();
-    }
-    DialoghiScriptati& Dialoghi() { return static_cast<DialoghiScriptati&>(dialoghi()); }
 
     // A working row of quote 2024/`numero`.
     void Riga(int rigDet, int rigLiv, const char* articolo, double qta, double unitario, int rigLivRAEE, int numero = 1,
@@ -147,11 +181,17 @@ protected:
         return r;
     }
 
+    // The stored rows of quote 2024/1 as the rows controller holds them.
+    std::unique_ptr<RigheLette> RigheDelController() {
+        return std::make_unique<RigheLette>(
+            dbProva->db(),
+            QStringLiteral("SELECT RigDet, RigLiv, Articolo, TipoRiga, RigLivRAEE FROM QuotixDettApp WHERE Anno = 2024 "
+                           "AND NumRif = 1 ORDER BY RigDet"),
+            finestra.passi);
+    }
+
     FinestraRaeeDiProva finestra;
     RigheRaee raee{finestra};
-
-private:
-    std::unique_ptr<::Dialoghi> m_dialoghiPrima;
 };
 
 // After a new article row's save the companion row goes through the window's own entry: its article typed and
@@ -229,21 +269,20 @@ TEST_P(RigheRaeeModello, LaQuantitaPassaAllaRigaRaee) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         dbProva->Esegui(QStringLiteral("DELETE FROM QuotixDettApp"));
-        Dialoghi().Azzera();
+        finestra.messaggi.clear();
         Riga(1, 1, "PROVA-RAEE", 1, 120, 2);
         Riga(2, 2, c.articoloCompagna, 1, c.unitarioCompagna, 0);
         finestra.riga = {1, 1, 3, 2, QStringLiteral("PROVA-ECO")};
         if (c.guasto)
             IniettaGuasto(*dbProva, QStringLiteral("QuotixDettApp"), QStringLiteral("UPDATE"));
-        if (c.messaggio)
-            Dialoghi().Rispondi(1);
         EXPECT_EQ(raee.AggiornaCompagna(QStringLiteral("PROVA-ECO")), c.riuscita);
         EXPECT_EQ(Righe().value(1), QString::fromLatin1(c.compagnaDopo));
         if (c.messaggio) {
-            ASSERT_EQ(Dialoghi().testi().size(), 1);
-            EXPECT_TRUE(Dialoghi().testi().first().contains(QString::fromLatin1(c.messaggio)));
+            ASSERT_EQ(finestra.messaggi.size(), 1);
+            EXPECT_EQ(finestra.messaggi.first().tipo, util::MessaggioServizio::Tipo::Comunicazione);
+            EXPECT_TRUE(finestra.messaggi.first().testo.contains(QString::fromLatin1(c.messaggio)));
         } else {
-            EXPECT_TRUE(Dialoghi().testi().isEmpty());
+            EXPECT_TRUE(finestra.messaggi.isEmpty());
         }
         EXPECT_EQ(raee.PrendiRigheVariate(), c.riuscita);
         if (c.guasto)
@@ -316,9 +355,7 @@ TEST_P(RigheRaeeModello, LeRigheRaeeDelleRigheDaCancellare) {
     Riga(4, 4, "PROVA-ECO", 1, 2.5, 0);
     Riga(5, 5, "PROVA-RAEE", 1, 120, 2, 1, "M");
     Riga(6, 6, "PROVA-RAEE2", 1, 80, 0);
-    ModelloRighe modello;
-    modello.Carica(dbProva->db(), QStringLiteral("SELECT RigDet, RigLiv, Articolo, TipoRiga, RigLivRAEE FROM "
-                                                 "QuotixDettApp WHERE Anno = 2024 AND NumRif = 1 ORDER BY RigDet"));
+    const std::unique_ptr<RigheLette> modello = RigheDelController();
     struct Caso {
         QList<int> scelte, compagne;
     } const casi[] = {{{0}, {1}}, {{2}, {}}, {{4}, {}}, {{5}, {}}, {{0, 2, 4, 5}, {1}}, {{}, {}}};
@@ -327,8 +364,127 @@ TEST_P(RigheRaeeModello, LeRigheRaeeDelleRigheDaCancellare) {
         for (int riga : c.scelte)
             scelte << QString::number(riga);
         SCOPED_TRACE(scelte.join(QLatin1Char(',')).toStdString());
-        EXPECT_EQ(raee.Compagne(modello, c.scelte), c.compagne);
+        EXPECT_EQ(raee.Compagne(*modello, c.scelte), c.compagne);
     }
+}
+
+// A stored article row that gained a RAEE article gets its companion row right after it: a new row when it is the
+// last row, else one inserted before the next row; once the companion row is saved the article row names it, the
+// new row the window started next is dropped without its question, and the rows are shown from the article row.
+TEST_P(RigheRaeeModello, LaRigaRaeeDiUnaRigaMemorizzataLaSegueECollegata) {
+    struct Caso {
+        const char* nome;
+        bool ultima;
+        QStringList inizio;
+    } const casi[] = {
+        {"ultima riga", true, {"Nuovo"}},
+        {"riga in mezzo", false, {"riposiziona 2", "Inserisci"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dbProva->Esegui(QStringLiteral("DELETE FROM QuotixDettApp"));
+        Riga(1, 1, "PROVA-RAEE", 3, 120, 0);
+        if (!c.ultima)
+            Riga(2, 2, "PROVA-ECO2", 1, 4, 0);
+        const std::unique_ptr<RigheLette> controller = RigheDelController();
+        controller->corrente = 0;
+        controller->parametri.insert(QStringLiteral("MsgAnn"), QStringLiteral("S"));
+        finestra.pagina = controller.get();
+        finestra.passi.clear();
+        finestra.riga = {1, 1, 3, 0, QStringLiteral("PROVA-ECO")};
+        raee.Azzera();
+        // the save of the article row found its RAEE article changed from none
+        ASSERT_TRUE(raee.RigaMemorizzata(QStringLiteral("PROVA-ECO"), QString()));
+        finestra.passi.clear();
+        raee.DopoComando();
+        EXPECT_EQ(finestra.passi, c.inizio);
+        EXPECT_EQ(raee.StatoPasso(), RigheRaee::InCorso);
+        // the window's new row is the companion row; its save writes it under RigLiv 5
+        finestra.passi.clear();
+        finestra.alComando = [&](const QString& chiave) {
+            if (chiave != QLatin1String("Salva"))
+                return;
+            Riga(c.ultima ? 2 : 3, 5, "PROVA-ECO", 3, 2.5, 0);
+            raee.DopoInserimento(5);
+        };
+        raee.CreaRiga();
+        EXPECT_EQ(raee.StatoPasso(), RigheRaee::Salvata);
+        finestra.passi.clear();
+        raee.DopoComando();
+        EXPECT_EQ(finestra.passi, (QStringList{"MsgAnn=N", "Annulla", "MsgAnn=S", "contatore ripreso", "righe da 1"}));
+        EXPECT_EQ(Righe().value(0), QStringLiteral("1:PROVA-RAEE:3:360:360:5"));
+        EXPECT_EQ(raee.StatoPasso(), RigheRaee::Nessuno);
+        EXPECT_FALSE(raee.DaCreare());
+        EXPECT_TRUE(finestra.messaggi.isEmpty());
+        finestra.alComando = nullptr;
+    }
+}
+
+// A companion row is not made when its entry fails: the error is handed to the window, nothing is saved and no
+// link is written. A refused article row gets none either, except while a file is read (its row is still to come);
+// without the rows controller a stored row starts none.
+TEST_P(RigheRaeeModello, UnaRigaRaeeNonFattaLoDiceONonSiAvvia) {
+    Riga(1, 4, "PROVA-RAEE", 5, 120, 0);
+    finestra.campoRifiutato = quote_rows::Campo::Quantita;
+    raee.PrimaDelSalvataggio(false, 5);
+    raee.RigaNuova(QStringLiteral("PROVA-ECO"), QStringLiteral("PROVA-RAEE"), 5, 4);
+    finestra.passi.clear();
+    raee.CreaRiga();
+    EXPECT_EQ(finestra.passi, QStringList{"20=PROVA-ECO"});
+    ASSERT_EQ(finestra.messaggi.size(), 1);
+    EXPECT_EQ(finestra.messaggi.first().tipo, util::MessaggioServizio::Tipo::Comunicazione);
+    EXPECT_TRUE(finestra.messaggi.first().testo.contains(QStringLiteral("campo rifiutato di prova")))
+        << finestra.messaggi.first().testo.toStdString();
+    EXPECT_EQ(Righe(), QStringList{"4:PROVA-RAEE:5:600:600:0"});
+
+    for (const bool letturaFile : {false, true}) {
+        SCOPED_TRACE(letturaFile ? "lettura da file" : "comando");
+        raee.PrimaDelSalvataggio(false, 5);
+        raee.RigaNuova(QStringLiteral("PROVA-ECO"), QStringLiteral("PROVA-RAEE"), 5, 4);
+        raee.ComandoRifiutato(letturaFile);
+        EXPECT_EQ(raee.DaCreare(), letturaFile);
+    }
+
+    finestra.passi.clear();
+    finestra.riga = {1, 4, 5, 0, QStringLiteral("PROVA-ECO")};
+    raee.Azzera();
+    ASSERT_TRUE(raee.RigaMemorizzata(QStringLiteral("PROVA-ECO"), QString()));
+    finestra.passi.clear();
+    EXPECT_TRUE(raee.InserisciAlPostoDellaCompagna());
+    EXPECT_TRUE(finestra.passi.isEmpty());
+    EXPECT_EQ(raee.StatoPasso(), RigheRaee::DaIniziare);
+}
+
+// The rows being deleted bring their companion rows into the grid's selection, the rows chosen kept chosen; rows
+// without a companion, or a window without its controller, add nothing.
+TEST_P(RigheRaeeModello, LeRigheRaeeSiAggiungonoAllaSceltaDaCancellare) {
+    Riga(1, 1, "PROVA-RAEE", 1, 120, 2);
+    Riga(2, 2, "PROVA-ECO", 1, 2.5, 0);
+    Riga(3, 3, "PROVA-RAEE2", 1, 80, 0);
+    const std::unique_ptr<RigheLette> controller = RigheDelController();
+    struct Caso {
+        QList<int> scelte;
+        bool aggiunte;
+        QStringList passi;
+    } const casi[] = {
+        {{0}, true, {"selezionata 1", "selezionata 0"}},
+        {{0, 2}, true, {"selezionata 1", "selezionata 0", "selezionata 2"}},
+        {{2}, false, {}},
+        {{}, false, {}},
+    };
+    finestra.pagina = controller.get();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.scelte.size());
+        controller->scelte = c.scelte;
+        finestra.passi.clear();
+        EXPECT_EQ(raee.AggiungiCompagneAllaScelta(), c.aggiunte);
+        EXPECT_EQ(finestra.passi, c.passi);
+    }
+    controller->scelte = {0};
+    finestra.pagina = nullptr;
+    finestra.passi.clear();
+    EXPECT_FALSE(raee.AggiungiCompagneAllaScelta());
+    EXPECT_TRUE(finestra.passi.isEmpty());
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RigheRaeeModello);

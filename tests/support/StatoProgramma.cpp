@@ -1,15 +1,25 @@
 #include "StatoProgramma.h"
 
 #include <QCoreApplication>
-#include <QWidget>
 
 #include "ContestoProgramma.h"
-#include "RegistroFinestre.h"
+
+namespace {
+
+std::function<void()>& passoPrima() {
+    static std::function<void()> passo;
+    return passo;
+}
+
+} // namespace
+
+void PrimaDiAzzerareLoStato(std::function<void()> passo) {
+    passoPrima() = std::move(passo);
+}
 
 void AzzeraStatoProgramma() {
-    // Windows are deleted, not closed: a close handler could ask a question no test answers any more.
-    for (QWidget* f : finestre().Finestre())
-        delete f;
+    if (passoPrima())
+        passoPrima()();
     ContestoProgramma::Corrente().Azzera();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

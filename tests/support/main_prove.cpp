@@ -2,13 +2,16 @@
 // A dialog that no test script answers fails the test that showed it instead of waiting for a user.
 #include <QApplication>
 #include <QDialog>
+#include <QWidget>
 #include <cstdio>
 #include <gtest/gtest.h>
 
 #include "ContestoProgramma.h"
 #include "DialoghiScriptati.h"
 #include "ListeRicerca.h"
+#include "RegistroFinestre.h"
 #include "Sorvegliante.h"
+#include "StatoProgramma.h"
 #include "TestiSenzaControlli.h"
 #include "frmMsgCom.h"
 
@@ -51,6 +54,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quotix"));
     // The program's state for the whole run; the tests put it back with AzzeraStatoProgramma.
     ContestoProgramma contesto;
+    // Windows are deleted, not closed: a close handler could ask a question no test answers any more.
+    PrimaDiAzzerareLoStato([] {
+        for (QWidget* f : finestre().Finestre())
+            delete f;
+    });
     // the text boxes of the windows under test keep control characters out, as the program's do
     TestiSenzaControlli::Installa(app);
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());

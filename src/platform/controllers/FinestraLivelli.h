@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "ValoriRigheLivelli.h"
+
 // The contract between the quote rows window and the two level windows (the level-row list and the level matrix)
 // that break one quote row down by its article's size/colour levels. The rows window fills the members below from
 // its current row, opens the chosen level window through ApriFinestraLivelli and gets the totals back through
@@ -12,47 +14,6 @@
 // window hears it through AllaChiusura and may open the next one.
 
 class FinestraLivelli;
-
-// The level work the rows window asks of a level window, as it keeps it.
-namespace LavoroLivelli {
-enum : int {
-    RigaSalvataSenzaLivelli = -2, // a stored row saved without its levels: the window opens by itself
-    Livelli = -1,                 // after "Livelli" on a new row
-    Nessuno = 0,                  //
-    Crea = 1,                     // after "LivelliCrea"
-};
-} // namespace LavoroLivelli
-
-// The rows window's values that a level window reads while it is open; the rows window does not change them
-// while a level window is open.
-struct ValoriRigheLivelli {
-    // the quote, shown read-only
-    QString osAnno, osNumRif, osDataRif, osFattDocum, osLabFattDocum, osNumDoc, osDataDoc;
-    QString osIntest, osIntRagSoc, osIntRagSoc2, osIntTipo, osRiferimClie;
-    QString osListino, osMoneta, osCambio, osMonOper, osIva;
-    QString osStato; // "E" processed
-    int oiAbilRW = 1;
-    QString osKeySec;
-    QVariant osParam;
-    // levels of the current row's article
-    QString osLivGruppo1, osLivGruppo2;         // osLivGruppo2 blank for an article with one group
-    QString osFlagLivLis = QStringLiteral("0"); // price sharing: 0 one price, 1 one per level 1, 2 one per combination
-    int oiLivelliCrea = LavoroLivelli::Nessuno; // Crea or Livelli, the command that opened the window
-    bool obLivGestTab = false;                  // the levels are edited in the matrix on "LivelliCrea"
-    QString osLiv1VertOriz;                     // "O" first group across the matrix, "V" down
-    // number formats
-    QString osNumDecQta;
-    int oiNumDecMon = 2;
-    QString osNumDecMon, osNumDecMonPers;
-    int oiNumDecMonGes = 2;
-    QString osNumDecMonGes, osNumDecMonGesPers;
-    // pricing and discounts
-    QString osQualeImporto, osPrzIvato, osListIvato, osListBase, osListBaseIvato;
-    bool obCercaListBase = false;
-    QString osListSconto, osListModSconto, osTabSconti, osCategoria, osArtGruppo, osArtSottoGru;
-    // stock
-    QString osMagazzino, osSegnalGiac;
-};
 
 // The members the rows window sets on a level window before it is loaded. The discount texts and the two
 // commission reductions go both ways: the level window keeps them up to date and the rows window reads them back

@@ -45,8 +45,8 @@ void RaeeNellaFinestra::RicalcolaImporti() {
     m_prezzi.CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
 }
 
-GestPaginaRighe* RaeeNellaFinestra::Controller() {
-    return m_ctrl.Controller();
+PaginaRigheRaee* RaeeNellaFinestra::RigheDelController() {
+    return m_pagina.SeDisponibile();
 }
 
 void RaeeNellaFinestra::SospendiContatore(bool sospeso) {

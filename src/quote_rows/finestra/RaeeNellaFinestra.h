@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 
+#include "PaginaRigheRaeeSulController.h"
 #include "RigheRaee.h"
 #include "RigheRaeeSullaRiga.h"
 
@@ -49,7 +50,7 @@ public:
     // The total follows the price as the window works it out, its Lire and Euro values with it.
     void RicalcolaImporti() override;
     void Comando(const QString& chiave) override;
-    GestPaginaRighe* Controller() override;
+    PaginaRigheRaee* RigheDelController() override;
     void SospendiContatore(bool sospeso) override;
     void MostraRighe(qint32 posizione) override;
     void ScollegaRigaMostrata() override;
@@ -63,6 +64,7 @@ protected:
 
 private:
     util::ControllerSuRichiesta& m_ctrl;
+    PaginaRigheRaeeSulController m_pagina{m_ctrl};
     const ContestoDettaglio& m_c;
     AspettoRighe& m_ui;
     ComandiRighe& m_comandi;

@@ -1,9 +1,9 @@
 #include "DecodificheRiga.h"
 
-#include "AiutiDecodifiche.h"
 #include "Confronti.h"
-#include "Decodifica.h"
+#include "DecodificaValori.h"
 #include "ErroreEsecuzione.h"
+#include "TestoInesistente.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {

@@ -1,7 +1,7 @@
 // The article a code typed into the row names: a barcode, an article's code, the code chosen in the lookup list,
 // or a composite barcode carrying the article's level codes.
 #include "CrvCodBar.h"
-#include "Decodifica.h"
+#include "DecodificaValori.h"
 #include "RigaInModifica.h"
 
 namespace quote_rows {

@@ -2,14 +2,32 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include "FinestraDettaglioPreventivo.h"
+#include "MessaggiServizio.h"
 #include "PrezzoListinoRiga.h"
 
-class GestPaginaRighe;
-class ModelloRighe;
-
 namespace quote_rows {
+
+// The rows controller as the RAEE companion rows reach it: its stored rows, the current one and the grid's
+// selection, its position and its parameters.
+class PaginaRigheRaee {
+public:
+    virtual ~PaginaRigheRaee() = default;
+    // How many stored rows the controller holds (0 before its first read).
+    virtual int Righe() const = 0;
+    // The stored row shown; -1 when none.
+    virtual int RigaCorrente() const = 0;
+    // The controller's Riposiziona with only its first two arguments.
+    virtual void Riposiziona(bool flag, long riga) = 0;
+    virtual QVariant ovLeggiPar(const QString& nome) const = 0;
+    virtual void ovScriviPar(const QString& nome, const QVariant& valore) = 0;
+    // The stored rows chosen in the grid (the current one when the grid has no selection of its own).
+    virtual QList<int> RigheSelezionate() const = 0;
+    // The value of column `colonna` (by name) of stored row `riga`.
+    virtual QVariant Valore(int riga, const QString& colonna) const = 0;
+};
 
 // The row the rows window shows, as the RAEE companion rows read it.
 struct RigaMostrataRaee {
@@ -52,7 +70,7 @@ public:
     // A command of the rows window ("Salva", "Nuovo", "Inserisci", "Annulla") as the toolbar runs it.
     virtual void Comando(const QString& chiave) = 0;
     // The rows controller; nullptr once the window released it.
-    virtual GestPaginaRighe* Controller() = 0;
+    virtual PaginaRigheRaee* RigheDelController() = 0;
     // While it is suspended, the record counter is not refreshed.
     virtual void SospendiContatore(bool sospeso) = 0;
     // Reads the rows again and shows position `posizione`.
@@ -61,6 +79,9 @@ public:
     virtual void ScollegaRigaMostrata() = 0;
     // Adds the grid's line of stored row `riga` (of the controller's model) to the grid's selection.
     virtual void SelezionaRiga(int riga) = 0;
+    // What the user must be told, shown when it happens (a companion row not made, not linked, not updated): in
+    // the program's dialogs unless the owner shows them itself.
+    virtual void MostraMessaggi(const util::MessaggiServizio& messaggi) { util::MostraMessaggi(messaggi); }
 };
 
 // RAEE companion rows: an article whose master names a RAEE article is followed by a row of that article,
@@ -129,10 +150,10 @@ public:
     void CancellaCompagna(const QString& artRAEE);
     // Clears the links of the article rows whose companion row (RigLiv `rigLiv`) is being deleted.
     void Sgancia(qint32 rigLiv);
-    // The stored rows of `modello` that are the companion rows of the article rows `scelte`: each found by the
+    // The stored rows of `righe` that are the companion rows of the article rows `scelte`: each found by the
     // link and the RAEE article its article names; a row with no such companion brings nothing. Throws
     // ErroreEsecuzione.
-    QList<int> Compagne(const ModelloRighe& modello, const QList<int>& scelte) const;
+    QList<int> Compagne(const PaginaRigheRaee& righe, const QList<int>& scelte) const;
     // Adds the companion rows of the rows being deleted to the grid's selection; false when there are none.
     bool AggiungiCompagneAllaScelta();
 

@@ -3,9 +3,9 @@
 #include "BarCode.h"
 #include "GestRecordset.h"
 #include "Globali.h"
-#include "ParametriDitta.h"
+#include "MessaggiComuni.h"
+#include "PrefissiBarCode.h"
 #include "UtilGenerali.h"
-#include "frmMsgCom.h"
 
 namespace quote_rows {
 
@@ -114,7 +114,7 @@ bool DecodCodBarLiv(int piLunArt, QString& psCodice, QString& psDescrizione, QSt
         return false;
     } catch (...) {
         // Every fault of the decoding is shown here and the code counts as not decoded.
-        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
+        shell::MsgErrfrm(QVariant(), QVariant(), QString(), QString());
         return false;
     }
 }

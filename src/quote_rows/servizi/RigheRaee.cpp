@@ -6,19 +6,16 @@
 
 #include "Confronti.h"
 #include "ControlliRighe.h"
+#include "ErroreCorrente.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"
-#include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "Globali.h"
-#include "MessaggiServizio.h"
-#include "ModelloRighe.h"
 #include "TabelleDiLavoro.h"
+#include "TestoVuoto.h"
 #include "UtilGenerali.h"
 #include "Valute.h"
-#include "frmMsgCom.h"
-#include "TestoVuoto.h"
 
 namespace quote_rows {
 
@@ -49,6 +46,11 @@ QString Testo(const QString& valore) {
 QString FiltroPreventivo(const FinestraRaee& f, const QString& alias = QString()) {
     return alias + QStringLiteral("Anno = ") + ggUtil().LetteraleSql(QVariant(f.Anno()), TipoLetterale::Intero) +
            QStringLiteral(" AND ") + alias + QStringLiteral("NumRif = ") + Lungo(f.NumRif());
+}
+
+// The error being handled, as the program's error report shows it: its text with `aggiunta` after it, button "&Ok".
+util::MessaggiServizio ErroreInCorso(const QString& aggiunta = QString()) {
+    return {util::Comunicazione(shell::TestoErrore(QVariant(), QVariant(), QString(), aggiunta))};
 }
 
 } // namespace
@@ -155,7 +157,7 @@ void RigheRaee::CreaRiga() {
         // the total and its Lire and Euro values follow the price, whatever the field's own leave step did
         m_finestra.RicalcolaImporti();
     } catch (const ErroreEsecuzione&) {
-        shell::frmMsgCom::MsgErrfrm();
+        m_finestra.MostraMessaggi(ErroreInCorso());
         return;
     }
     if (m_passo == InCorso)
@@ -171,7 +173,7 @@ void RigheRaee::CreaRiga() {
         try {
             Collega(rigLivArticolo, m_rigLivCompagna, articoloRAEE);
         } catch (const ErroreEsecuzione&) {
-            shell::frmMsgCom::MsgErrfrm();
+            m_finestra.MostraMessaggi(ErroreInCorso());
         }
     }
 }
@@ -207,7 +209,7 @@ double RigheRaee::PrezzoBase() {
 }
 
 void RigheRaee::InsVarRiga() {
-    GestPaginaRighe* ctrl = m_finestra.Controller();
+    PaginaRigheRaee* ctrl = m_finestra.RigheDelController();
     if (!ctrl)
         return;
     try {
@@ -219,7 +221,7 @@ void RigheRaee::InsVarRiga() {
         m_qta = riga.qta;
         m_rigLivCompagna = -1;
         m_articoloNuovo = riga.artRAEE;
-        const int righe = ctrl->Modello() ? ctrl->Modello()->Righe() : 0;
+        const int righe = ctrl->Righe();
         if (ctrl->RigaCorrente() < 0 || righe <= ctrl->RigaCorrente() + 1) {
             m_finestra.Comando(QStringLiteral("Nuovo"));
         } else {
@@ -228,12 +230,12 @@ void RigheRaee::InsVarRiga() {
             m_finestra.Comando(QStringLiteral("Inserisci"));
         }
     } catch (const ErroreEsecuzione&) {
-        shell::frmMsgCom::MsgErrfrm();
+        m_finestra.MostraMessaggi(ErroreInCorso());
     }
 }
 
 void RigheRaee::DopoInsVarRiga() {
-    GestPaginaRighe* ctrl = m_finestra.Controller();
+    PaginaRigheRaee* ctrl = m_finestra.RigheDelController();
     const QString artRAEE = m_articoloCollega;
     m_passo = Nessuno;
     m_daCreare = false;
@@ -247,7 +249,7 @@ void RigheRaee::DopoInsVarRiga() {
             ctrl->ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("N"));
         }
     } catch (const ErroreEsecuzione&) {
-        shell::frmMsgCom::MsgErrfrm();
+        m_finestra.MostraMessaggi(ErroreInCorso());
         return;
     }
     try {
@@ -288,8 +290,8 @@ bool RigheRaee::AggiornaCompagna(const QString& artRAEE) {
                                  Lungo(riga.rigLivCompagna) + QStringLiteral(" AND Articolo = ") + Testo(artRAEE),
                              false, 2);
         if (riga.rigLivCompagna <= 0 || rs.RecordsetVuoto(h)) {
-            shell::frmMsgCom::msgCom(
-                QStringLiteral("Attenzione: record corrispondente per importo RAEE non aggiornato correttamente"));
+            m_finestra.MostraMessaggi({util::Comunicazione(
+                QStringLiteral("Attenzione: record corrispondente per importo RAEE non aggiornato correttamente"))});
         } else {
             rs.ModificaRecord(h);
             rs.ImpostaCampo(h, QStringLiteral("Qta"), riga.qta);
@@ -308,8 +310,7 @@ bool RigheRaee::AggiornaCompagna(const QString& artRAEE) {
         }
         rs.ChiudiRecordset(h);
     } catch (const ErroreEsecuzione&) {
-        shell::frmMsgCom::MsgErrfrm(QVariant(), QVariant(), QString(),
-                                    QStringLiteral(" Riga articolo RAEE non aggiornata"));
+        m_finestra.MostraMessaggi(ErroreInCorso(QStringLiteral(" Riga articolo RAEE non aggiornata")));
         return false;
     }
     m_variate = true;
@@ -335,11 +336,11 @@ void RigheRaee::Sgancia(qint32 rigLiv) {
                                 FiltroPreventivo(m_finestra) + QStringLiteral(" AND RigLivRAEE = ") + Lungo(rigLiv));
 }
 
-QList<int> RigheRaee::Compagne(const ModelloRighe& modello, const QList<int>& scelte) const {
-    const int colTipo = modello.Colonna(QStringLiteral("TipoRiga"));
-    const int colLink = modello.Colonna(QStringLiteral("RigLivRAEE"));
-    const int colRigLiv = modello.Colonna(QStringLiteral("RigLiv"));
-    const int colArticolo = modello.Colonna(QStringLiteral("Articolo"));
+QList<int> RigheRaee::Compagne(const PaginaRigheRaee& modello, const QList<int>& scelte) const {
+    const QString colTipo = QStringLiteral("TipoRiga");
+    const QString colLink = QStringLiteral("RigLivRAEE");
+    const QString colRigLiv = QStringLiteral("RigLiv");
+    const QString colArticolo = QStringLiteral("Articolo");
     QList<int> compagne;
     QSqlQuery q(DbPrimario());
     q.prepare(QStringLiteral("Select ArtRAEE from Articoli where Articolo = ?"));
@@ -364,11 +365,11 @@ QList<int> RigheRaee::Compagne(const ModelloRighe& modello, const QList<int>& sc
 }
 
 bool RigheRaee::AggiungiCompagneAllaScelta() {
-    GestPaginaRighe* ctrl = m_finestra.Controller();
+    PaginaRigheRaee* ctrl = m_finestra.RigheDelController();
     if (!ctrl)
         return false;
     const QList<int> scelte = ctrl->RigheSelezionate();
-    const QList<int> compagne = Compagne(*ctrl->Modello(), scelte);
+    const QList<int> compagne = Compagne(*ctrl, scelte);
     if (compagne.isEmpty())
         return false;
     for (int riga : compagne)

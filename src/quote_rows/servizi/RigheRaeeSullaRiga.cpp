@@ -1,13 +1,13 @@
 #include "RigheRaeeSullaRiga.h"
 
+#include "CampiDeiBox.h"
 #include "UtilGenerali.h"
-#include "ValiditaRigaSuiCampi.h"
 
 namespace quote_rows {
 
 void RaeeSullaRiga::DigitaCampo(int campo, const QString& testo, bool svuotaPrima) {
     (void)svuotaPrima;
-    DigitaNellaRiga(ValiditaRigaSuiCampi::CampoDelBox(campo), testo);
+    DigitaNellaRiga(CampoDelBox(campo), testo);
 }
 
 void RaeeSullaRiga::TogliScontiEProvvigioni() {

@@ -10,7 +10,7 @@
 #include "CampiLetFile.h"
 #include "Confronti.h"
 #include "CrvCodBar.h"
-#include "Decodifica.h"
+#include "DivisioneConto.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
 #include "GestConnessioni.h"

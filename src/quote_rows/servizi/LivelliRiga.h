@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "FinestraDettaglioPreventivo.h"
-#include "FinestraLivelli.h"
+#include "ValoriRigheLivelli.h"
 #include "MessaggiServizio.h"
 
 namespace quote_rows {
