@@ -104,7 +104,6 @@ class frmPrvDett : public QWidget,
                    public FinestraPerLetturaFile,
                    public FinestraRigheLivelli,
                    public FinestraConLivelli,
-                   public FinestraOrdineRighe,
                    public FinestraUscitaSuiControlli,
                    public FinestraArticoloNeiCampi,
                    public FinestraPrezziNeiCampi,
@@ -187,10 +186,6 @@ public:
     const QStringList& masColCampo() const { return m_ordine.ColonneScelte().campi; }
     const QStringList& masColAlias() const { return m_ordine.ColonneScelte().alias; }
     const QList<int>& maiColLargh() const { return m_ordine.ColonneScelte().larghezze; }
-    // FinestraOrdineRighe: the text boxes and their tab positions.
-    QList<int> CampiTesto() const override { return m_ui.txt.keys(); }
-    int PosizioneTabCampo(int indice) const override;
-    int PosizioneTabPrecedente(int limite, const QList<int>& indici) override;
 
     // ---- command dispatcher (ComandiRighe; frmPrvDett_comandi.cpp) -------------------------------------
     // The command entry of the toolbar, the keys and the menu; the answer is dropped.
@@ -626,7 +621,7 @@ private:
     int m_miTxtComando = -1;
     QString m_msCtrlAttivo;
     bool m_mbRiportaRighe = true;
-    OrdineRighe m_ordine{*this};
+    OrdineRighe m_ordine;
     RaeeNellaFinestra m_raeeFinestra{
         m_ctrl,           m_c,       m_ui,
         m_rigaInModifica, msValPrec, {m_comandi, m_griglia, m_legame, m_articolo, m_prezzi, m_eventiGriglia}};
