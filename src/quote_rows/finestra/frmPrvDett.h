@@ -108,7 +108,6 @@ class frmPrvDett : public QWidget,
                    public FinestraArticoloNeiCampi,
                    public FinestraPrezziNeiCampi,
                    public FinestraIngressoSuiControlli,
-                   public FinestraEventiNeiControlli,
                    public FinestraComandiRighe,
                    public FinestraLegameRiga,
                    public ::FinestraConCampi {
@@ -452,10 +451,6 @@ private:
     bool RigaInMostra() const override { return m_miInAggNonText == 1; }
     TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
-    void EntraNelContatore() override { txtRiga_GotFocus(); }
-    void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
-        m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
-    }
     TastiNeiControlli m_tastiControlli{m_ctrl,
                                        {.annullaIns = [this] { AnnullaIns(); },
                                         .notaLinguaStampa = [this] { return msNotaLinguaStampa(); },
@@ -465,7 +460,19 @@ private:
                                        m_c,
                                        m_pagine};
     TastiRighe m_tasti{m_tastiControlli, m_tipi};
-    EventiNeiControlli m_eventi{*this, *this, m_ui};
+    // the controls' events run the window's handlers
+    EventiNeiControlli m_eventi{
+        {.entraNelCampo = [this](int indice) { txt_GotFocus(indice); },
+         .lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
+         .tastoRilasciato = [this](int indice, int& tasto, int stato) { txt_KeyUp(indice, tasto, stato); },
+         .tastoPremuto = [this](int& tasto, int& stato) { Form_KeyDown(tasto, stato); },
+         .entraNelContatore = [this] { txtRiga_GotFocus(); },
+         .rilascioSullaBarra =
+             [this](int pulsante, int stato, const QPoint& punto) {
+                 m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
+             }},
+        *this,
+        m_ui};
     EventiGrigliaRighe m_eventiGriglia{m_ctrl, m_timer, [this] { LostTxtActive(); }, m_ui, miRigaArticolo};
     BlocchiNeiControlli m_blocchi{m_ctrl,
                                   {.copiaTaglia = [this] { return m_incolla.Marca(); },
@@ -601,8 +608,7 @@ private:
 
     // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): the timer stops and the controller goes
     void RilasciaController();
-    // the entry step of a box and the header window, as the controls' events and the pricing ask them
-    void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
+    // the header window, as the pricing asks it
     FinestraTestataRighe* TestataRighe() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
