@@ -93,7 +93,7 @@ TEST(CampiColorati, FormatMarksInvalidNumbersAndTheSearchFindsThem) {
     auto* prezzo = new QLineEdit(&finestra);
     prezzo->setObjectName(QStringLiteral("txt_60"));
     auto* importo = new QLineEdit(&finestra);
-    importo->setObjectName(QStringLiteral("txt(70)"));
+    importo->setObjectName(QStringLiteral("txt_70"));
     const QString maschera = ggUtil().MascheraNumero(0, 2, "0", true, "#,##0", 0, QString(), "0");
     QString nome;
     int indice = 0;

@@ -4,6 +4,7 @@
 #include "ValiditaCampi.h"
 
 #include <QLineEdit>
+#include <QVariant>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,32 @@ TEST(ValiditaCampi, UnaMappaPerFinestra) {
     ValiditaCampi::Svuota(&prima);
     EXPECT_EQ(ValiditaCampi::PrimoInErrore(&prima), nullptr);
     EXPECT_FALSE(ValiditaCampi::InErrore(nullptr));
+}
+
+// A control array's element is named by its index in any of the three notations; its "indice" property wins;
+// a control of no array keeps its name with no index.
+TEST(ValiditaCampi, NomeEIndiceDiUnElemento) {
+    const struct {
+        const char* nome;
+        QVariant proprieta;
+        const char* atteso;
+        int indice;
+    } casi[] = {
+        {"txt_70", {}, "txt", 70},      {"txt(70)", {}, "txt", 70},   {"lab[3]", {}, "lab", 3},
+        {"txtRiga", {}, "txtRiga", -1}, {"txt_70", 12, "txt_70", 12},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QLineEdit campo;
+        campo.setObjectName(QString::fromLatin1(c.nome));
+        if (c.proprieta.isValid())
+            campo.setProperty("indice", c.proprieta);
+        QString nome;
+        int indice = 0;
+        ValiditaCampi::NomeEIndice(&campo, nome, indice);
+        EXPECT_EQ(nome, QString::fromLatin1(c.atteso));
+        EXPECT_EQ(indice, c.indice);
+    }
 }
 
 } // namespace

@@ -174,7 +174,6 @@ public:
     void RegistraCampoTestoAttivo(bool campoTesto) override { campoTestoAttivo = campoTesto; }
     void LasciaCampo(int indice) override { passo(QStringLiteral("Lascia:%1").arg(indice)); }
     void EntraNelCampo(int indice) override { passo(QStringLiteral("Entra:%1").arg(indice)); }
-    void NessunCampoLasciato() override { passo(QStringLiteral("NessunCampo")); }
     bool ConController() const override { return conController; }
     bool ControllerLasciaChiudere() override {
         passo(QStringLiteral("Controller"));
@@ -248,14 +247,14 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          [](FinestraDiProva& f) { f.statoModifica = 1; },
          false,
          true,
-         {"NessunCampo", "Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
+         {"Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
          riportate,
          true},
         {"righe scritte fuori dal controller",
          [](FinestraDiProva& f) { f.righeScritte = true; },
          false,
          true,
-         {"NessunCampo", "Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
+         {"Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
          riportate,
          true},
         {"uscita senza salvare confermata",
@@ -265,7 +264,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          },
          false,
          true,
-         {"NessunCampo", "Controller", kSenzaSalvare, "Rilascia", "Dimensioni:800x600", "Testata:0,1"},
+         {"Controller", kSenzaSalvare, "Rilascia", "Dimensioni:800x600", "Testata:0,1"},
          memorizzate,
          true},
         {"uscita senza salvare annullata",
@@ -276,7 +275,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          },
          false,
          false,
-         {"NessunCampo", "Controller", kSenzaSalvare},
+         {"Controller", kSenzaSalvare},
          memorizzate,
          false},
         {"uscita senza salvare, la testata chiede le righe",
@@ -287,7 +286,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          },
          false,
          true,
-         {"NessunCampo", "Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
+         {"Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
          riportate,
          true},
         {"sola lettura con modifiche",
@@ -297,7 +296,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          },
          false,
          true,
-         {"NessunCampo", "Controller", "Rilascia", "Dimensioni:800x600", "Testata:0,1"},
+         {"Controller", "Rilascia", "Dimensioni:800x600", "Testata:0,1"},
          memorizzate,
          true},
         {"senza controller le modifiche non contano",
@@ -307,7 +306,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          },
          false,
          true,
-         {"NessunCampo", "Rilascia", "Dimensioni:800x600", "Testata:0,1"},
+         {"Rilascia", "Dimensioni:800x600", "Testata:0,1"},
          memorizzate,
          true},
         {"il controller tiene la finestra, il campo torna attivo",
@@ -328,7 +327,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          },
          false,
          false,
-         {"NessunCampo", "Controller", kLettura},
+         {"Controller", kLettura},
          memorizzate,
          false},
         {"lettura da file annullata, poi le righe riportate",
@@ -338,7 +337,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          },
          false,
          true,
-         {"NessunCampo", "Controller", kLettura, "FermaFile", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
+         {"Controller", kLettura, "FermaFile", "Rilascia", "Dimensioni:800x600", "Testata:1,1"},
          riportate,
          true},
         {"chiusa dal controller, il campo non si lascia",
@@ -352,7 +351,7 @@ TEST_P(ChiusuraSuCopia, LaChiusuraChiedeRiportaERestituisceInOrdine) {
          [](FinestraDiProva& f) { f.conTestata = false; },
          false,
          true,
-         {"NessunCampo", "Controller", "Rilascia"},
+         {"Controller", "Rilascia"},
          memorizzate,
          true},
     };
@@ -388,7 +387,7 @@ TEST_P(ChiusuraSuCopia, DopoUnUscitaSenzaSalvareAnnullataLeRigheTornano) {
     EXPECT_FALSE(chiusura.Chiudi());
     f.passi.clear();
     EXPECT_TRUE(chiusura.Chiudi());
-    EXPECT_EQ(f.passi, QStringList({"NessunCampo", "Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"}));
+    EXPECT_EQ(f.passi, QStringList({"Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"}));
     EXPECT_EQ(Descrizioni(QStringLiteral("QuotixDett")), QStringList({"Scarpa rossa", "Giacca"}));
 }
 
@@ -403,10 +402,10 @@ TEST_P(ChiusuraSuCopia, UnaRiscritturaFallitaTieneLeModifiche) {
     f.statoModifica = 1;
     ChiusuraRighe chiusura(f);
     EXPECT_FALSE(chiusura.Chiudi());
-    ASSERT_EQ(f.passi.size(), 3) << f.passi.join('|').toStdString();
-    EXPECT_EQ(f.passi.mid(0, 2), QStringList({"NessunCampo", "Controller"}));
-    EXPECT_TRUE(f.passi[2].startsWith(QStringLiteral("Messaggio:"))) << f.passi[2].toStdString();
-    EXPECT_TRUE(f.passi[2].endsWith(QStringLiteral("premere di nuovo \"Chiudi\""))) << f.passi[2].toStdString();
+    ASSERT_EQ(f.passi.size(), 2) << f.passi.join('|').toStdString();
+    EXPECT_EQ(f.passi[0], QStringLiteral("Controller"));
+    EXPECT_TRUE(f.passi[1].startsWith(QStringLiteral("Messaggio:"))) << f.passi[1].toStdString();
+    EXPECT_TRUE(f.passi[1].endsWith(QStringLiteral("premere di nuovo \"Chiudi\""))) << f.passi[1].toStdString();
     EXPECT_FALSE(f.inChiusura);
     EXPECT_EQ(Descrizioni(QStringLiteral("QuotixDett")), QStringList({"Scarpa", "Giacca"}));
     EXPECT_EQ(Descrizioni(QStringLiteral("QuotixDettApp")), QStringList({"Scarpa rossa", "Giacca"}));
@@ -417,7 +416,7 @@ TEST_P(ChiusuraSuCopia, UnaRiscritturaFallitaTieneLeModifiche) {
                         : QStringLiteral("DROP TRIGGER ") + guasto + QStringLiteral(" ON QuotixDett"));
     f.passi.clear();
     EXPECT_TRUE(chiusura.Chiudi());
-    EXPECT_EQ(f.passi, QStringList({"NessunCampo", "Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"}));
+    EXPECT_EQ(f.passi, QStringList({"Controller", "Rilascia", "Dimensioni:800x600", "Testata:1,1"}));
     EXPECT_EQ(Descrizioni(QStringLiteral("QuotixDett")), QStringList({"Scarpa rossa", "Giacca"}));
     EXPECT_TRUE(Descrizioni(QStringLiteral("QuotixDettApp")).isEmpty());
 }

@@ -8,87 +8,112 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 #include <stdexcept>
 #include <tuple>
 
+#include "AspettoRighe.h"
+#include "ContrattiFinestre.h"
+#include "ControllerSuRichiesta.h"
+#include "DialoghiScriptati.h"
 #include "GestPaginaRighe.h"
+#include "Globali.h"
+#include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
+#include "TimerPassi.h"
 
 using namespace quote_rows;
 
 namespace {
 
-class FinestraDiProva : public FinestraComandiRighe, public RaeeInerteDiProva {
+// The rows window as the commands reach it: the row it shows, the field holding the focus, and the steps of its
+// other concerns recorded in order. It never makes a RAEE companion row.
+class FinestraDiProva : public RaeeInerteDiProva {
 public:
     QStringList passi;
     RigaInOperazione riga;
-    GestPaginaRighe controller;
-    bool conController = true;
-    bool conLivelli = false;
     bool letturaFile = false;
-    bool scrivibile = true;
-    bool chiusa = false;
     bool livelliAperti = true;
-    bool riporta = true;
     bool lasciaConErrore = false;
-    int livelliCrea = 99;
-    int dopoLivelli = 0;
     std::optional<int> attivo;
     long posizione = -1, linea = -1;
     QString msgAnnDuranteIlComando;
-
-    // FinestraComandiRighe
-    GestPaginaRighe* Controller() override { return conController ? &controller : nullptr; }
-    RigaInOperazione RigaNeiCampi() const override { return riga; }
-    bool ArticoloConLivelli() const override { return conLivelli; }
-    bool InChiusura() const override { return chiusa; }
-    bool LetturaDaFileInCorso() const override { return letturaFile; }
-    bool DocumentoScrivibile() const override { return scrivibile; }
-    int LivelliCrea() const override { return livelliCrea; }
-    void ImpostaLivelliCrea(int valore) override { livelliCrea = valore; }
-    void ImpostaDopoLivelli(int valore) override { dopoLivelli = valore; }
-    bool RiportaRighe() const override { return riporta; }
-    void ImpostaRiportaRighe(bool valore) override {
-        riporta = valore;
-        passi << QStringLiteral("Riporta:%1").arg(int(valore));
-    }
-    std::optional<int> ControlloAttivoAlComando() override {
-        msgAnnDuranteIlComando = std::as_const(controller).ovLeggiPar(QStringLiteral("MsgAnn")).toString();
-        return attivo;
-    }
-    void LasciaCampo(int indice) override {
-        passi << QStringLiteral("Lascia:%1").arg(indice);
-        if (lasciaConErrore)
-            throw std::runtime_error("campo");
-    }
-    void NessunCampoLasciato() override { passi << QStringLiteral("NessunCampo"); }
-    void FuocoSullaGriglia() override { passi << QStringLiteral("Griglia"); }
-    void CopiaTagliaDett(int copiaTaglia) override { passi << QStringLiteral("CopiaTaglia:%1").arg(copiaTaglia); }
-    void IncollaDett() override { passi << QStringLiteral("Incolla"); }
-    void LeggiRigheDaFile() override { passi << QStringLiteral("LeggiFile"); }
-    bool ApriLivelli() override {
-        passi << QStringLiteral("ApriLivelli");
-        return livelliAperti;
-    }
-    void Avvisa(const QString& testo) override { passi << QStringLiteral("Avviso:") + testo; }
-    void MostraErrore() override { passi << QStringLiteral("Errore"); }
-    void AvviaTimer(int stato) override { passi << QStringLiteral("Timer:%1").arg(stato); }
-    void PosizioneNellaGriglia(long& p, long& l) const override {
-        p = posizione;
-        l = linea;
-    }
-
-    // FinestraRaee (RaeeInerteDiProva): no companion row is made here
-    const ContestoDettaglio& Contesto() const override { return contesto; }
-
     ContestoDettaglio contesto;
+
+    // The window's steps; `ctrl` is read when the command records the field it left.
+    PassiComandi Passi(util::ControllerSuRichiesta& ctrl) {
+        return {.rigaNeiCampi = [this] { return riga; },
+                .controlloAttivo =
+                    [this, &ctrl] {
+                        msgAnnDuranteIlComando =
+                            std::as_const(*ctrl.Fatto()).ovLeggiPar(QStringLiteral("MsgAnn")).toString();
+                        return attivo;
+                    },
+                .lasciaCampo =
+                    [this](int indice) {
+                        passi << QStringLiteral("Lascia:%1").arg(indice);
+                        if (lasciaConErrore)
+                            throw std::runtime_error("campo");
+                    },
+                .fuocoSullaGriglia = [this] { passi << QStringLiteral("Griglia"); },
+                .copiaTaglia = [this](int copiaTaglia) { passi << QStringLiteral("CopiaTaglia:%1").arg(copiaTaglia); },
+                .incolla = [this] { passi << QStringLiteral("Incolla"); },
+                .letturaDaFileInCorso = [this] { return letturaFile; },
+                .leggiRigheDaFile = [this] { passi << QStringLiteral("LeggiFile"); },
+                .apriLivelli =
+                    [this] {
+                        passi << QStringLiteral("ApriLivelli");
+                        return livelliAperti;
+                    },
+                .posizioneNellaGriglia =
+                    [this](long& p, long& l) {
+                        p = posizione;
+                        l = linea;
+                    }};
+    }
+
+    // FinestraRaee (RaeeInerteDiProva): no companion row is made here; the commands' controller
+    const ContestoDettaglio& Contesto() const override { return contesto; }
+    GestPaginaRighe* Controller() override { return ctrl ? ctrl->Controller() : nullptr; }
+    util::ControllerSuRichiesta* ctrl = nullptr;
 };
 
+// A real rows controller with no rows, made on first use; the form's timer for the deferred step; the level work
+// marked 99 ("none asked" is 0); the messages answered by the scripted dialogs.
 class Comandi : public ::testing::Test {
 protected:
+    void SetUp() override {
+        ui.Costruisci(finestra, filtro);
+        f.ctrl = &ctrl;
+        gesTaglie = shell::globali().gsGesTaglie;
+        shell::globali().gsGesTaglie = QStringLiteral("S");
+    }
+    void TearDown() override {
+        ui.timCtrlRig->stop();
+        shell::globali().gsGesTaglie = gesTaglie;
+    }
+
+    // The article last loaded into the row has level groups, or none.
+    void ConLivelli(bool con) { ricordato.livGruppo1 = con ? QStringLiteral("TAGLIA") : QString(); }
+    GestPaginaRighe& controller() { return *ctrl.Controller(); }
+
+    QWidget finestra;
+    QObject filtro;
+    AspettoRighe ui;
+    QString gesTaglie;
     FinestraDiProva f;
+    util::ControllerSuRichiesta ctrl;
+    FinestraLetturaScritturaSemplice modo;
+    ArticoloRicordato ricordato;
+    int livelliCrea = 99;
+    int dopoLivelli = 0;
+    bool riporta = true;
+    int statoTimer = 0;
+    TimerPassi timer{ui, statoTimer};
     RigheRaee raee{f};
-    ComandiRighe comandi{f, raee};
+    DialoghiDiProva dialoghi;
+    ComandiRighe comandi{ctrl, f.Passi(ctrl), modo, ricordato, {livelliCrea, dopoLivelli, riporta}, raee, timer};
 };
 
 TEST(ComandiRighe, OgniParolaHaIlSuoPassoPrimaDelController) {
@@ -152,12 +177,12 @@ TEST(ComandiRighe, UnaRigaNuovaALivelliSenzaCodiciAttendeLaFinestraDeiLivelli) {
 }
 
 TEST_F(Comandi, SenzaControllerONelCorsoDiUnaLetturaNonSuccedeNulla) {
-    f.conController = false;
+    ctrl.SegnaInChiusura();
     EXPECT_EQ(comandi.Esegui(QStringLiteral("Salva")), QVariant(QString()));
     EXPECT_TRUE(f.passi.isEmpty());
-    EXPECT_EQ(f.livelliCrea, 99);
+    EXPECT_EQ(livelliCrea, 99);
 
-    f.conController = true;
+    ctrl.Riapri();
     f.letturaFile = true;
     EXPECT_FALSE(comandi.Esegui(QStringLiteral("LetturaDaFile")).isValid());
     EXPECT_TRUE(f.passi.isEmpty());
@@ -165,8 +190,8 @@ TEST_F(Comandi, SenzaControllerONelCorsoDiUnaLetturaNonSuccedeNulla) {
     // no file being read: the file is read, the controller runs nothing
     f.letturaFile = false;
     EXPECT_EQ(comandi.Esegui(QStringLiteral("LetturaDaFile")), QVariant(QString()));
-    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("NessunCampo"), QStringLiteral("LeggiFile")}));
-    EXPECT_EQ(f.livelliCrea, 0);
+    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("LeggiFile")}));
+    EXPECT_EQ(livelliCrea, 0);
 }
 
 TEST_F(Comandi, IlCampoInScritturaSiLasciaPrimaDelComando) {
@@ -176,7 +201,7 @@ TEST_F(Comandi, IlCampoInScritturaSiLasciaPrimaDelComando) {
         QStringList attesi;
     } const casi[] = {
         {"Copia", 20, {QStringLiteral("Lascia:20"), QStringLiteral("CopiaTaglia:1")}},
-        {"Taglia", std::nullopt, {QStringLiteral("NessunCampo"), QStringLiteral("CopiaTaglia:2")}},
+        {"Taglia", std::nullopt, {QStringLiteral("CopiaTaglia:2")}},
         {"Incolla", 30, {QStringLiteral("Lascia:30"), QStringLiteral("Incolla")}},
     };
     for (const Caso& k : casi) {
@@ -191,17 +216,20 @@ TEST_F(Comandi, UnErroreDuranteIlComandoMostraIlSuoRiquadro) {
     f.attivo = 20;
     f.lasciaConErrore = true;
     EXPECT_EQ(comandi.Esegui(QStringLiteral("Copia")), QVariant(QStringLiteral("Errore")));
-    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("Lascia:20"), QStringLiteral("Errore")}));
+    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("Lascia:20")}));
+    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    EXPECT_TRUE(dialoghi->mostrati().first().testo.contains(QStringLiteral("campo")))
+        << dialoghi->mostrati().first().testo.toStdString();
 }
 
 TEST_F(Comandi, IComandiDeiLivelliRifiutanoUnArticoloSenzaLivelli) {
     for (const char* parola : {"Livelli", "LivelliCrea"}) {
         f.passi.clear();
+        dialoghi->Azzera();
         EXPECT_EQ(comandi.Esegui(QString::fromLatin1(parola)), QVariant(QString())) << parola;
-        EXPECT_EQ(f.passi, (QStringList{QStringLiteral("NessunCampo"),
-                                        QStringLiteral("Avviso:Articolo senza gestione livelli")}))
-            << parola;
-        EXPECT_EQ(f.dopoLivelli, 0) << parola;
+        EXPECT_TRUE(f.passi.isEmpty()) << parola;
+        EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Articolo senza gestione livelli")}) << parola;
+        EXPECT_EQ(dopoLivelli, 0) << parola;
     }
 }
 
@@ -215,50 +243,53 @@ TEST_F(Comandi, UnaRigaMemorizzataALivelliApreLaSuaFinestraDeiLivelli) {
         {"LivelliCrea", true, 1, 2},
         {"Livelli", false, 0, 3}, // no level window: the word goes on to the controller, which leaves it
     };
-    f.conLivelli = true;
+    ConLivelli(true);
     for (const Caso& k : casi) {
         f.passi.clear();
         f.livelliAperti = k.aperta;
         EXPECT_EQ(comandi.Esegui(QString::fromLatin1(k.parola)), QVariant(QString())) << k.parola;
-        EXPECT_EQ(f.passi, (QStringList{QStringLiteral("NessunCampo"), QStringLiteral("ApriLivelli")})) << k.parola;
-        EXPECT_EQ(f.livelliCrea, k.livelliCrea) << k.parola;
-        EXPECT_EQ(f.dopoLivelli, k.dopoLivelli) << k.parola;
+        EXPECT_EQ(f.passi, (QStringList{QStringLiteral("ApriLivelli")})) << k.parola;
+        EXPECT_EQ(livelliCrea, k.livelliCrea) << k.parola;
+        EXPECT_EQ(dopoLivelli, k.dopoLivelli) << k.parola;
     }
 }
 
 TEST_F(Comandi, UnUscitaSenzaSalvareNonAvvenutaRiportaLeRigheComePrima) {
     // the controller closes nothing here: the rows go back to the quote as before
     EXPECT_EQ(comandi.Esegui(QStringLiteral("EsciNoSalva")), QVariant(QString()));
-    EXPECT_EQ(f.passi,
-              (QStringList{QStringLiteral("NessunCampo"), QStringLiteral("Riporta:0"), QStringLiteral("Riporta:1")}));
-    EXPECT_TRUE(f.riporta);
+    EXPECT_TRUE(f.passi.isEmpty());
+    EXPECT_TRUE(riporta);
 
     // the window closed: its rows are dropped
-    f.passi.clear();
-    f.chiusa = true;
+    ctrl.SegnaInChiusura();
     EXPECT_EQ(comandi.Esegui(QStringLiteral("EsciNoSalva")), QVariant(QString()));
-    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("NessunCampo"), QStringLiteral("Riporta:0")}));
-    EXPECT_FALSE(f.riporta);
+    EXPECT_TRUE(f.passi.isEmpty());
+    EXPECT_FALSE(riporta);
 }
 
 TEST_F(Comandi, LaLetturaDaFileProsegueDopoUnaRigaFinita) {
     f.letturaFile = true;
     EXPECT_EQ(comandi.Esegui(QStringLiteral("Annulla")), QVariant(QString()));
-    EXPECT_EQ(f.passi, (QStringList{QStringLiteral("NessunCampo"), QStringLiteral("Timer:5")}));
+    EXPECT_TRUE(f.passi.isEmpty());
+    EXPECT_EQ(statoTimer, StatoDifferito::RigaDaFile);
+    EXPECT_TRUE(ui.timCtrlRig->isActive());
     // a level article waits for its level window instead
-    f.passi.clear();
-    f.conLivelli = true;
+    ui.timCtrlRig->stop();
+    statoTimer = StatoDifferito::Nessuno;
+    ConLivelli(true);
     EXPECT_EQ(comandi.Esegui(QStringLiteral("Annulla")), QVariant(QString()));
-    EXPECT_EQ(f.passi, QStringList{QStringLiteral("NessunCampo")});
+    EXPECT_TRUE(f.passi.isEmpty());
+    EXPECT_EQ(statoTimer, StatoDifferito::Nessuno);
+    EXPECT_FALSE(ui.timCtrlRig->isActive());
 }
 
 TEST_F(Comandi, UnaRigaDArticoloVuotaSiAnnullaSenzaDomandaELaDomandaTorna) {
-    f.controller.ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("S"));
+    controller().ovScriviPar(QStringLiteral("MsgAnn"), QStringLiteral("S"));
     f.riga.tipoRiga = QStringLiteral("A");
     comandi.AnnullaInserimento();
     EXPECT_EQ(f.msgAnnDuranteIlComando, QStringLiteral("N"));
-    EXPECT_EQ(std::as_const(f.controller).ovLeggiPar(QStringLiteral("MsgAnn")).toString(), QStringLiteral("S"));
-    EXPECT_EQ(f.passi, QStringList{QStringLiteral("NessunCampo")});
+    EXPECT_EQ(std::as_const(controller()).ovLeggiPar(QStringLiteral("MsgAnn")).toString(), QStringLiteral("S"));
+    EXPECT_TRUE(f.passi.isEmpty());
 
     // a row with an article, a description, or of another type is left alone
     const std::tuple<const char*, const char*, const char*> righe[] = {
@@ -284,14 +315,14 @@ TEST_F(Comandi, InserisciPrimaDellaRigaMostrataPassaAlControllerPostoERiga) {
         {true, -1, -1, 1},
     };
     for (const Caso& k : casi) {
-        f.controller.ImpostaRigaRitorno(0);
+        controller().ImpostaRigaRitorno(0);
         f.posizione = k.posizione;
         f.linea = k.linea;
         comandi.ImpostaInsPrimaComando(k.prima);
         QString parola = QStringLiteral("Inserisci");
         comandi.CompletaInserisci(parola);
         EXPECT_EQ(parola, QStringLiteral("Nuovo"));
-        EXPECT_EQ(f.controller.RigaRitorno(), k.ritorno) << k.prima << k.posizione;
+        EXPECT_EQ(controller().RigaRitorno(), k.ritorno) << k.prima << k.posizione;
     }
 
     // the place of the new row after the row shown, or in its place when inserting before it

@@ -27,20 +27,24 @@ namespace {
 
 using namespace quote_rows;
 
-// Records the steps the events ask of the window; a step of the box `fallisce` throws.
-class FinestraRegistra : public FinestraEventiNeiControlli {
+// Records the steps the events ask of the window's handlers; a step of the box `fallisce` throws.
+class Registro {
 public:
-    void EntraNelCampo(int indice) override { passo(QStringLiteral("entra %1").arg(indice), indice); }
-    void LasciaCampo(int indice) override { passo(QStringLiteral("lascia %1").arg(indice), indice); }
-    void txt_KeyUp(int indice, int& codiceTasto, int stato) override {
-        passo(QStringLiteral("tasto %1 %2 %3").arg(indice).arg(codiceTasto).arg(stato), indice);
-    }
-    void Form_KeyDown(int& KeyCode, int& Shift) override {
-        passi << QStringLiteral("finestra %1 %2").arg(KeyCode).arg(Shift);
-    }
-    void EntraNelContatore() override { passi << QStringLiteral("contatore"); }
-    void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
-        passi << QStringLiteral("barra %1 %2 %3,%4").arg(pulsante).arg(stato).arg(punto.x()).arg(punto.y());
+    GestoriEventi Gestori() {
+        return {
+            .entraNelCampo = [this](int indice) { passo(QStringLiteral("entra %1").arg(indice), indice); },
+            .lasciaCampo = [this](int indice) { passo(QStringLiteral("lascia %1").arg(indice), indice); },
+            .tastoRilasciato =
+                [this](int indice, int& codiceTasto, int stato) {
+                    passo(QStringLiteral("tasto %1 %2 %3").arg(indice).arg(codiceTasto).arg(stato), indice);
+                },
+            .tastoPremuto = [this](int& KeyCode,
+                                   int& Shift) { passi << QStringLiteral("finestra %1 %2").arg(KeyCode).arg(Shift); },
+            .entraNelContatore = [this] { passi << QStringLiteral("contatore"); },
+            .rilascioSullaBarra =
+                [this](int pulsante, int stato, const QPoint& punto) {
+                    passi << QStringLiteral("barra %1 %2 %3,%4").arg(pulsante).arg(stato).arg(punto.x()).arg(punto.y());
+                }};
     }
 
     QStringList passi;
@@ -86,8 +90,8 @@ protected:
     QWidget finestra;
     Filtro filtro;
     AspettoRighe ui;
-    FinestraRegistra registra;
-    EventiNeiControlli eventi{registra, finestra, ui};
+    Registro registra;
+    EventiNeiControlli eventi{registra.Gestori(), finestra, ui};
     DialoghiDiProva dialoghi;
 };
 

@@ -24,13 +24,9 @@ namespace {
 using quote_rows::GrigliaRighe;
 using quote_rows::TotaliRighe;
 
-// The rows window as the entry order and the numbering see it.
-class FinestraGrigliaDiProva : public quote_rows::FinestraOrdineRighe, public quote_rows::FinestraNumerazione {
+// The rows window as the numbering sees it.
+class FinestraGrigliaDiProva : public quote_rows::FinestraNumerazione {
 public:
-    // FinestraOrdineRighe
-    QList<int> CampiTesto() const override { return {}; }
-    int PosizioneTabCampo(int) const override { return 0; }
-    int PosizioneTabPrecedente(int, const QList<int>&) override { return 0; }
     // FinestraNumerazione
     qint16 Anno() const override { return 2024; }
     qint32 NumRif() const override { return 1; }
@@ -113,7 +109,7 @@ protected:
     FinestraGrigliaDiProva finestra;
     QString moneta = QStringLiteral("Euro");
     QStringList totali; // the totals strip each time it is written
-    quote_rows::OrdineRighe ordine{finestra};
+    quote_rows::OrdineRighe ordine;
     quote_rows::NumerazioneRighe numerazione{finestra};
     GrigliaRighe griglia{ctrl,
                          ui,
@@ -143,7 +139,7 @@ TEST_P(GrigliaDelleRighe, LaQueryMostraSoloLeRigheDelPreventivoConLeColonneGiust
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.colonneUtente) + "|" + k.regimeMargine + "|" + std::to_string(k.ditteInLire));
-        ordine.Leggi(QString(), QString(), QString::fromUtf8(k.colonneUtente));
+        ordine.Leggi(QString(), QString(), QString::fromUtf8(k.colonneUtente), {});
         finestra.c.osRegimeMargine = QString::fromLatin1(k.regimeMargine);
         shell::globali().gsMonetaDitta = k.ditteInLire ? shell::globali().gsCodLira : QStringLiteral("Euro");
         QStringList colonne;
@@ -167,7 +163,7 @@ TEST_P(GrigliaDelleRighe, LaQueryMostraSoloLeRigheDelPreventivoConLeColonneGiust
 // A standard column that one of the user's columns holds is not listed again; a computed one gives its
 // expression.
 TEST_P(GrigliaDelleRighe, UnaColonnaStandardGiaSceltaDallUtenteNonSiRipete) {
-    ordine.Leggi(QString(), QString(), QStringLiteral("Qta,ContoRicavo"));
+    ordine.Leggi(QString(), QString(), QStringLiteral("Qta,ContoRicavo"), {});
     EXPECT_EQ(griglia.AggCampoNonPers(QStringLiteral("QuotixDettApp.Qta"), QString()), QString());
     EXPECT_EQ(griglia.AggCampoNonPers(QStringLiteral("contoricavo"), QString()), QString());
     EXPECT_EQ(griglia.AggCampoNonPers(QStringLiteral("QuotixDettApp.UM"), QStringLiteral("Unita")),

@@ -14,22 +14,22 @@
 #include <functional>
 
 #include "AspettoRighe.h"
+#include "BlocchiNeiControlli.h"
 #include "ComandiRighe.h"
+#include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "LegameRigaCampi.h"
 #include "RigheRaee.h"
+#include "TimerPassi.h"
 
 using namespace quote_rows;
 
 namespace {
 
-// The rows window as the level link, the commands and the row model reach it: the form's controls, and what the
-// link asks of the window recorded in order.
-class FinestraDiProva : public FinestraConLivelli,
-                        public FinestraComandiRighe,
-                        public RaeeInerteDiProva,
-                        public FinestraLegameRiga,
-                        public FinestraRigheLivelli {
+// The rows window as the row model reaches it: the form's controls, and the level window's call-backs. It never
+// makes a RAEE companion row.
+class FinestraDiProva : public RaeeInerteDiProva, public FinestraLegameRiga, public FinestraRigheLivelli {
 public:
     explicit FinestraDiProva(AspettoRighe& ui) : m_ui(ui) {}
 
@@ -38,64 +38,10 @@ public:
     RigaInModifica riga;
     ArticoloRicordato& ricordato = riga.Ricordato();
     ValoriRigheLivelli valori;
-    QWidget finestra;
-    bool chiusa = false;
-    // Read when the price follows the level window's total: the boxes must hold the return by then.
-    std::function<void()> alPrezzo;
 
-    // FinestraConLivelli
+    // FinestraRaee: a window without a rows controller
     const ContestoDettaglio& Contesto() const override { return contesto; }
-    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-    const ArticoloRicordato& Ricordato() const override { return ricordato; }
-    FinestraRigheLivelli& RigheLivelli() override { return *this; }
-    QWidget& WidgetRighe() override { return finestra; }
-    ArticoloPerLivelli LancioPerLivelli() const override {
-        ArticoloPerLivelli a;
-        a.keySec = QStringLiteral("PRV");
-        a.param = QStringLiteral("/RO");
-        a.abilRW = 0;
-        a.iva = QStringLiteral("22");
-        return a;
-    }
-    int AnnoMagazzino() const override { return 2023; }
-    double PercentualeIvaRiga() const override { return 22; }
-    bool ArticoloConLivelli() const override { return true; }
-    bool InChiusura() const override { return chiusa; }
-    void AbilDisabVariaz(bool vuoto, bool fuoco) override {
-        passi << QStringLiteral("AbilDisabVariaz:%1:%2").arg(vuoto).arg(fuoco);
-    }
-    void BloccaPrezziTerminale() override { passi << QStringLiteral("Terminale"); }
-    void PrezzoDalTotale() override {
-        passi << QStringLiteral("Prezzo");
-        if (alPrezzo)
-            alPrezzo();
-    }
-    void ProseguiDopoLivelli() override { passi << QStringLiteral("Prosegui"); }
-    void RigheScritteFuoriController() override { passi << QStringLiteral("RigheScritte"); }
-    void ImpostaStatoTimer(int stato) override { passi << QStringLiteral("StatoTimer:%1").arg(stato); }
-
-    // FinestraComandiRighe and FinestraRaee: a window without a rows controller
     GestPaginaRighe* Controller() override { return nullptr; }
-    RigaInOperazione RigaNeiCampi() const override { return {}; }
-    bool LetturaDaFileInCorso() const override { return false; }
-    bool DocumentoScrivibile() const override { return true; }
-    int LivelliCrea() const override { return 0; }
-    void ImpostaLivelliCrea(int) override {}
-    void ImpostaDopoLivelli(int) override {}
-    bool RiportaRighe() const override { return true; }
-    void ImpostaRiportaRighe(bool) override {}
-    std::optional<int> ControlloAttivoAlComando() override { return std::nullopt; }
-    void LasciaCampo(int) override {}
-    void NessunCampoLasciato() override {}
-    void FuocoSullaGriglia() override {}
-    void CopiaTagliaDett(int) override {}
-    void IncollaDett() override {}
-    void LeggiRigheDaFile() override {}
-    bool ApriLivelli() override { return false; }
-    void Avvisa(const QString& testo) override { passi << QStringLiteral("Avviso:") + testo; }
-    void MostraErrore() override { passi << QStringLiteral("Errore"); }
-    void AvviaTimer(int stato) override { passi << QStringLiteral("Timer:%1").arg(stato); }
-    void PosizioneNellaGriglia(long&, long&) const override {}
 
     // FinestraLegameRiga: the form's controls
     QWidget* Casella(int indice) const override { return m_ui.txt.value(indice); }
@@ -108,6 +54,7 @@ public:
     void Messaggio(const QString&) override {}
     bool RigaInMostra() const override { return false; }
     void RicalcolaScontoTotale() override {}
+    double PercentualeIvaRiga() const override { return 22; }
 
     // FinestraRigheLivelli
     const ValoriRigheLivelli& ValoriLivelli() const override { return valori; }
@@ -121,7 +68,10 @@ private:
 
 class Livelli : public ::testing::Test {
 protected:
-    void SetUp() override { ui.Costruisci(finestra, filtro); }
+    void SetUp() override {
+        ui.Costruisci(finestra, filtro);
+        modo.oiAbilRW(0);
+    }
 
     QLineEdit* box(int campo) const { return ui.Testo(campo); }
 
@@ -129,10 +79,46 @@ protected:
     QObject filtro;
     AspettoRighe ui;
     FinestraDiProva f{ui};
+    // the rows as a whole, locked behind a level window
+    QWidget righe;
+    // no rows controller made; the window closes where a case says so
+    util::ControllerSuRichiesta ctrl;
+    int statoTimer = 0;
+    TimerPassi timer{ui, statoTimer};
+    BlocchiNeiControlli blocchi{ctrl,       {.copiaTaglia = [] { return 0; }, .impostaParametroComando = [](bool) {}},
+                                righe,      ui,
+                                f.contesto, f.ricordato};
     RigheRaee raee{f};
-    ComandiRighe comandi{f, raee};
     LegameRigaCampi legame{f, f.riga};
-    LivelliNellaFinestra livelli{f, ui, comandi, legame};
+    // the window's launch values: its key, a read-only launch, the row's VAT 22 % and the stock year 2023
+    const QString keySec = QStringLiteral("PRV");
+    const QVariant param = QStringLiteral("/RO");
+    FinestraLetturaScritturaSemplice modo;
+    const QString iva = QStringLiteral("22");
+    const double percIva = 22;
+    const int annoMag = 2023;
+    // Read when the price follows the level window's total: the boxes must hold the return by then.
+    std::function<void()> leggiAlPrezzo;
+    LivelliNellaFinestra livelli{ctrl,
+                                 {.prezzoDalTotale =
+                                      [this] {
+                                          f.passi << QStringLiteral("Prezzo");
+                                          if (leggiAlPrezzo)
+                                              leggiAlPrezzo();
+                                      },
+                                  .righeScritte = [this] { f.passi << QStringLiteral("RigheScritte"); },
+                                  .proseguiDopoLivelli = [this] { f.passi << QStringLiteral("Prosegui"); }},
+                                 f,
+                                 righe,
+                                 ui,
+                                 f.contesto,
+                                 f.ricordato,
+                                 {keySec, param, modo, iva, percIva, annoMag},
+                                 {comandi, legame, blocchi, timer}};
+    // the commands share the level link's marks; none of the window's steps runs here
+    bool riporta = true;
+    ComandiRighe comandi{ctrl, {},   modo, f.ricordato, {livelli.oiLivelliCrea, livelli.miDopoLivelli, riporta},
+                         raee, timer};
 };
 
 // Each value a level window reads comes from its own box: two discounts swapped would price every level row wrong.
@@ -195,7 +181,7 @@ TEST_F(Livelli, IlRitornoDeiLivelliScriveLeCasellePrimaDelPrezzo) {
     r.percRidProvv = 10;
     r.percRidProvvQta = 20;
     QStringList alPrezzo;
-    f.alPrezzo = [&] {
+    leggiAlPrezzo = [&] {
         for (int campo : {Campo::Quantita, Campo::TotaleRiga, Campo::ScontoCli, Campo::ScontoTab, Campo::ScontoArt,
                           Campo::ScontoQuant, Campo::ScontoTot})
             alPrezzo << box(campo)->text();
@@ -248,21 +234,21 @@ TEST_F(Livelli, LaFinestraBloccataDietroIlLivelloELiberataAllaChiusura) {
     pulsante->setEnabled(false);
 
     livelli.BloccaRighe();
-    EXPECT_FALSE(f.finestra.isEnabled());
+    EXPECT_FALSE(righe.isEnabled());
     for (int i : {0, 1})
         EXPECT_FALSE(ui.picDett.value(i)->isEnabled()) << i;
 
     livelli.SbloccaRighe();
-    EXPECT_TRUE(f.finestra.isEnabled());
-    EXPECT_TRUE(f.finestra.isVisible());
+    EXPECT_TRUE(righe.isEnabled());
+    EXPECT_TRUE(righe.isVisible());
     for (int i : {0, 1})
         EXPECT_TRUE(ui.picDett.value(i)->isEnabled()) << i;
     EXPECT_TRUE(pulsante->isEnabled());
 
-    f.chiusa = true;
+    ctrl.SegnaInChiusura();
     livelli.RiprendiPassi();
     EXPECT_FALSE(ui.timCtrlRig->isActive());
-    f.chiusa = false;
+    ctrl.Riapri();
     livelli.RiprendiPassi();
     EXPECT_TRUE(ui.timCtrlRig->isActive());
     ui.timCtrlRig->stop();

@@ -22,10 +22,7 @@ namespace {
 
 // A rows window without controls or controller: it answers the row and the totals it is given, and writes every
 // message and chore it is asked for into `passi`, in order.
-class FinestraDiProva : public FinestraOperazioniRighe,
-                        public RaeeInerteDiProva,
-                        public FinestraNumerazione,
-                        public FinestraOrdineRighe {
+class FinestraDiProva : public FinestraOperazioniRighe, public RaeeInerteDiProva, public FinestraNumerazione {
 public:
     QStringList passi;
     RigaInOperazione riga;
@@ -37,8 +34,8 @@ public:
     QString esitoNumerazione;
     std::optional<util::CodiceInesistente> codiceInesistente; // a code box holding a code that did not decode
     QList<PostoTab> ordineTab;
-    // text box index → design tab position
-    QMap<int, int> tab{{20, 5}, {30, 9}, {40, 2}};
+    // three text boxes: index → design tab position
+    PosizioniTab tab{{20, 5}, {30, 9}, {40, 2}};
 
     // FinestraOperazioniRighe
     GestPaginaRighe* Controller() override { return nullptr; }
@@ -111,22 +108,6 @@ public:
     void MostraNumeri(const QString&, const QString&) override { passi << QStringLiteral("MostraNumeri"); }
     QString ControllaRiga() override { return QString(); }
     int PosizioneInserimento() const override { return 0; }
-
-    // FinestraOrdineRighe: three boxes at design tab positions 5, 9 and 2
-    QList<int> CampiTesto() const override { return tab.keys(); }
-    int PosizioneTabCampo(int indice) const override { return tab.value(indice, -1); }
-    int PosizioneTabPrecedente(int limite, const QList<int>& indici) override {
-        int migliore = 0;
-        int tabMigliore = -1;
-        for (int i = 0; i < indici.size(); ++i) {
-            const int t = tab.value(indici.at(i), -1);
-            if ((limite < 0 || t < limite) && t > tabMigliore) {
-                tabMigliore = t;
-                migliore = i;
-            }
-        }
-        return migliore;
-    }
 };
 
 class OperazioniPagina : public ::testing::Test {
@@ -157,7 +138,7 @@ protected:
     FinestraDiProva f;
     RigheRaee raee{f};
     NumerazioneRighe numerazione{f};
-    OrdineRighe ordine{f};
+    OrdineRighe ordine;
     OperazioniPaginaRighe operazioni{f, raee, numerazione, ordine};
 };
 
@@ -379,8 +360,8 @@ TEST_F(OperazioniPagina, LaFinestraDeiLivelliSegueIlSalvataggioDiUnArticoloALive
 }
 
 TEST_F(OperazioniPagina, IlCambioDiStatoRiordinaITabSecondoLOrdineDiInserimento) {
-    ordine.DaIndici(QStringLiteral("30,20,40"));
-    ordine.RicordaPosizioniProgetto();
+    ordine.DaIndici(QStringLiteral("30,20,40"), f.tab);
+    ordine.RicordaPosizioniProgetto(f.tab);
     EXPECT_EQ(OperazioniPaginaRighe::OrdineInserimento(ordine), (QList<PostoTab>{{30, 0}, {20, 1}, {40, 2}}));
     // back to the design: lowest design place first
     EXPECT_EQ(OperazioniPaginaRighe::OrdineProgetto(ordine), (QList<PostoTab>{{40, 2}, {20, 5}, {30, 9}}));
@@ -397,8 +378,8 @@ TEST_F(OperazioniPagina, IlCambioDiStatoRiordinaITabSecondoLOrdineDiInserimento)
     EXPECT_EQ(f.ordineTab, OperazioniPaginaRighe::OrdineProgetto(ordine));
 
     // one box alone has no order to keep, but takes the focus of a new row
-    ordine.DaIndici(QStringLiteral("40"));
-    ordine.RicordaPosizioniProgetto();
+    ordine.DaIndici(QStringLiteral("40"), f.tab);
+    ordine.RicordaPosizioniProgetto(f.tab);
     f.passi.clear();
     Dopo(OperRighe::CambioStato, QString(), {GestPaginaRighe::Inserimento});
     EXPECT_EQ(f.passi, (QStringList{QStringLiteral("FuocoSu:40"), QStringLiteral("Pulsanti:0010")}));

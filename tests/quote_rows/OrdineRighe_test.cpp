@@ -13,31 +13,11 @@ namespace {
 using quote_rows::ColonneUtente;
 using quote_rows::OrdineRighe;
 
-// The rows window's text boxes as the entry order sees them: index → design tab position.
-class FinestraOrdineDiProva : public quote_rows::FinestraOrdineRighe {
-public:
-    QList<int> CampiTesto() const override { return tab.keys(); }
-    int PosizioneTabCampo(int indice) const override { return tab.value(indice, -1); }
-    // The window's rule: the highest tab position below the limit, the earlier on a tie.
-    int PosizioneTabPrecedente(int limite, const QList<int>& indici) override {
-        int migliore = 0, tabMigliore = -1;
-        for (int i = 0; i < indici.size(); ++i) {
-            const int t = tab.value(indici.at(i));
-            if ((limite < 0 || t < limite) && t > tabMigliore) {
-                migliore = i;
-                tabMigliore = t;
-            }
-        }
-        return migliore;
-    }
-
-    QMap<int, int> tab{{10, 110}, {20, 5}, {30, 3}, {40, 140}, {70, 9}};
-};
-
 class OrdiniDellUtente : public ProvaProgramma {
 protected:
-    FinestraOrdineDiProva finestra;
-    OrdineRighe ordine{finestra};
+    // the rows window's text boxes: index → design tab position
+    const quote_rows::PosizioniTab tab{{10, 110}, {20, 5}, {30, 3}, {40, 140}, {70, 9}};
+    OrdineRighe ordine;
 };
 
 // The list by index wins over the list by tab position; an item by tab position that no box has is taken as an
@@ -56,8 +36,8 @@ TEST_P(OrdiniDellUtente, IlPercorsoDiInserimento) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.perIndice) + "|" + k.perTab);
-        OrdineRighe o{finestra};
-        o.Leggi(QString::fromLatin1(k.perIndice), QString::fromLatin1(k.perTab), QString());
+        OrdineRighe o;
+        o.Leggi(QString::fromLatin1(k.perIndice), QString::fromLatin1(k.perTab), QString(), tab);
         EXPECT_EQ(o.ConOrdineInserimento(), !k.campi.isEmpty());
         EXPECT_EQ(o.Campi(), k.campi);
         EXPECT_EQ(o.TabProgetto(), k.tab);
@@ -94,10 +74,10 @@ TEST_P(OrdiniDellUtente, LeColonneDellaGriglia) {
         EXPECT_EQ(c.larghezze, k.larghezze);
     }
     // read with the user's settings: a blank list leaves the grid's own columns off
-    ordine.Leggi(QString(), QString(), QStringLiteral("Qta"));
+    ordine.Leggi(QString(), QString(), QStringLiteral("Qta"), tab);
     EXPECT_TRUE(ordine.ConColonne());
     EXPECT_EQ(ordine.ColonneScelte().campi, QStringList{"QuotixDettApp.Qta"});
-    ordine.Leggi(QString(), QString(), QStringLiteral(" "));
+    ordine.Leggi(QString(), QString(), QStringLiteral(" "), tab);
     EXPECT_FALSE(ordine.ConColonne());
 }
 

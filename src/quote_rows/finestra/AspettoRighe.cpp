@@ -23,6 +23,7 @@
 
 #include "BarraComandi.h"
 #include "ControlliRighe.h"
+#include "FrameworkFinestre.h"
 #include "Twips.h"
 
 namespace quote_rows {
@@ -111,6 +112,13 @@ QLineEdit* AspettoRighe::Testo(int indice) const {
 
 QAction* AspettoRighe::Pulsante(const QString& chiave) const {
     return barra ? barra->findChild<QAction*>(chiave) : nullptr;
+}
+
+QMap<int, int> AspettoRighe::PosizioniTab(const QWidget& finestra) const {
+    QMap<int, int> posizioni;
+    for (auto it = txt.cbegin(); it != txt.cend(); ++it)
+        posizioni.insert(it.key(), util::PosizioneTab(finestra, it.value()));
+    return posizioni;
 }
 
 // The tab strip of the three pages of an article row and the pages under it.

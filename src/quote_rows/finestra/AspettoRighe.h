@@ -60,6 +60,8 @@ struct AspettoRighe {
     QLineEdit* Testo(int indice) const;
     // The toolbar's button of a command word; nullptr when none.
     QAction* Pulsante(const QString& chiave) const;
+    // Each text box's index and its tab position in `finestra` now.
+    QMap<int, int> PosizioniTab(const QWidget& finestra) const;
 
 private:
     void costruisciBarra(QWidget& finestra);

@@ -61,7 +61,7 @@ void CaricamentoRighe::passi() {
     m_f.leggiImpostazioneNota();
     m_ui.comTipoRic->setText(shell::DescrTipoRicerca());
     m_con.tasti.ColBackAutoSalva();
-    m_con.ordine.Leggi(m_c.osDettOrdIns, m_c.osDettOrdInsTab, m_c.osDettOrdCol);
+    m_con.ordine.Leggi(m_c.osDettOrdIns, m_c.osDettOrdInsTab, m_c.osDettOrdCol, m_ui.PosizioniTab(m_widget));
     m_fissa = PreparazioneRighe::MostraTestataFissa(m_ui, m_c);
     collegaController();
     registraCampi();

@@ -35,8 +35,8 @@ struct AspettoRighe;
 
 // The window's own steps the load runs in its order.
 struct PassiFinestraCaricamento {
-    // The window's own marks as a load starts: no deferred step, no field left by a command, not closing, the rows
-    // carried back, no row's article, no bar code saved, the orders of page 3 not read.
+    // The window's own marks as a load starts: no deferred step, not closing, the rows carried back, no row's
+    // article, no bar code saved, the orders of page 3 not read.
     std::function<void()> azzeraMarche;
     // The language note's setting, and the reader file's switch and section.
     std::function<void()> leggiImpostazioneNota;

@@ -19,7 +19,6 @@ class LetturaFileNellaFinestra;
 // The rows window's own marks the closing reads and sets.
 struct MarcheChiusura {
     QString& controlloAttivo; // the control active at the last command ("txt" for a text box)
-    int& campoDelComando;     // the text box a command left (-1 none)
     bool& riportaRighe;       // the rows are carried back to the header
 };
 
@@ -61,7 +60,6 @@ public:
     void RegistraCampoTestoAttivo(bool campoTesto) override;
     void LasciaCampo(int indice) override { m_passi.lasciaCampo(indice); }
     void EntraNelCampo(int indice) override { m_passi.entraNelCampo(indice); }
-    void NessunCampoLasciato() override { m_marche.campoDelComando = -1; }
     bool ConController() const override;
     bool ControllerLasciaChiudere() override;
     int StatoModificaRighe() const override;

@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "AperturaLivelliRiga.h"
+#include "ArticoloRiga.h"
 #include "Confronti.h"
+#include "ContrattiFinestre.h"
+#include "ControllerSuRichiesta.h"
 #include "FinestraLivelli.h"
 #include "GestPaginaRighe.h"
 #include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
 #include "TestoVuoto.h"
+#include "TimerPassi.h"
+#include "frmMsgCom.h"
 
 namespace quote_rows {
 
@@ -59,26 +64,30 @@ bool ComandiRighe::AttendeLivelli(bool conLivelli, int livelliCrea, const RigaIn
                            (TestoVuoto(riga.livello2) || riga.livello2 == OperazioniRiga::NessunSecondoLivello())));
 }
 
+bool ComandiRighe::conLivelli() const {
+    return ArticoloConLivelli(m_ricordato);
+}
+
 void ComandiRighe::DimenticaPosizione() {
     m_rigaIns = 0;
     m_insPrima = false;
 }
 
 QVariant ComandiRighe::Esegui(const QString& parolaData) {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     if (!ctrl)
         return QString(); // the window is closing
     // "LetturaDaFile" while a file is being read answers nothing
-    if (Preparazione(parolaData) == PreparazioneComando::LetturaDaFile && m_f.LetturaDaFileInCorso())
+    if (Preparazione(parolaData) == PreparazioneComando::LetturaDaFile && letturaDaFile())
         return QVariant();
     const QString parola = ParolaEseguita(parolaData, ctrl->StatoRighe());
     m_insPrimaCom = false;
-    m_f.ImpostaLivelliCrea(LavoroLivelli::Nessuno);
-    const std::optional<int> campo = m_f.ControlloAttivoAlComando();
+    m_marche.livelliCrea = LavoroLivelli::Nessuno;
+    const std::optional<int> campo = m_f.controlloAttivo();
     try {
         return esegui(parola, *ctrl, campo);
     } catch (const std::exception&) {
-        m_f.MostraErrore();
+        shell::frmMsgCom::MsgErrfrm();
         return QVariant(QStringLiteral("Errore"));
     }
 }
@@ -90,10 +99,10 @@ QVariant ComandiRighe::esegui(QString parola, GestPaginaRighe& ctrl, const std::
     // a new row asked for as such goes after the last one
     if (util::UgualeA(parola, "Nuovo"))
         m_rigaIns = 0;
-    const bool riportaPrima = m_f.RiportaRighe();
+    const bool riportaPrima = m_marche.riportaRighe;
     const bool esciNoSalva = util::UgualeA(parola, "EsciNoSalva");
     if (esciNoSalva) {
-        m_f.ImpostaRiportaRighe(false);
+        m_marche.riportaRighe = false;
         parola = QStringLiteral("Chiudi");
     }
     // each step may change the word: "Inserisci" becomes "Nuovo", the level words of a new row "Salva"
@@ -103,13 +112,13 @@ QVariant ComandiRighe::esegui(QString parola, GestPaginaRighe& ctrl, const std::
             return *fine;
         break;
     case PreparazioneComando::Copia:
-        m_f.CopiaTagliaDett(1);
+        m_f.copiaTaglia(1);
         break;
     case PreparazioneComando::Taglia:
-        m_f.CopiaTagliaDett(2);
+        m_f.copiaTaglia(2);
         break;
     case PreparazioneComando::Incolla:
-        m_f.IncollaDett();
+        m_f.incolla();
         break;
     case PreparazioneComando::Livelli:
         if (const auto fine = preparaLivelli(parola))
@@ -121,14 +130,14 @@ QVariant ComandiRighe::esegui(QString parola, GestPaginaRighe& ctrl, const std::
     }
     QVariant risultato = QString();
     if (Preparazione(parola) == PreparazioneComando::LetturaDaFile) {
-        m_f.LeggiRigheDaFile();
+        m_f.leggiRigheDaFile();
     } else {
         risultato = ctrl.EseguiComandoRighe(parola);
-        if (m_f.InChiusura())
+        if (m_ctrl.InChiusura())
             return risultato; // the command closed the window
         // an exit without saving that did not happen leaves the rows to go back to the quote as before
         if (esciNoSalva)
-            m_f.ImpostaRiportaRighe(riportaPrima);
+            m_marche.riportaRighe = riportaPrima;
         dopoComando(parola, risultato.toString().isEmpty());
     }
     m_insPrima = m_insPrimaCom;
@@ -138,16 +147,14 @@ QVariant ComandiRighe::esegui(QString parola, GestPaginaRighe& ctrl, const std::
 // The field being typed is checked before the command; a new row first takes the focus off the fields.
 void ComandiRighe::lasciaCampo(const QString& parola, const std::optional<int>& campo) {
     if (FuocoAllaGriglia(parola))
-        m_f.FuocoSullaGriglia();
+        m_f.fuocoSullaGriglia();
     else if (campo)
-        m_f.LasciaCampo(*campo);
-    else
-        m_f.NessunCampoLasciato();
+        m_f.lasciaCampo(*campo);
 }
 
 // "Inserisci": where the new row goes, the row shown saved first. An answer when the command ends here.
 std::optional<QVariant> ComandiRighe::preparaInserisci(QString& parola) {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     const int stato = ctrl->StatoRighe();
     if (stato == GestPaginaRighe::Consultazione) {
         if (!m_raee.Inserendo()) {
@@ -156,8 +163,8 @@ std::optional<QVariant> ComandiRighe::preparaInserisci(QString& parola) {
                 const QString testo = ctrl->TestoComando();
                 if (!testo.isEmpty())
                     return QVariant(testo);
-                if (m_f.LivelliCrea() == LavoroLivelli::RigaSalvataSenzaLivelli) {
-                    m_f.ImpostaLivelliCrea(LavoroLivelli::Nessuno);
+                if (m_marche.livelliCrea == LavoroLivelli::RigaSalvataSenzaLivelli) {
+                    m_marche.livelliCrea = LavoroLivelli::Nessuno;
                     return QVariant(QString());
                 }
                 ctrl->RileggiRighe();
@@ -167,20 +174,20 @@ std::optional<QVariant> ComandiRighe::preparaInserisci(QString& parola) {
         }
         m_raee.FineInserimento();
         m_insPrima = m_insPrimaCom = true;
-        m_rigaIns = m_f.RigaNeiCampi().rigDet;
+        m_rigaIns = m_f.rigaNeiCampi().rigDet;
     } else if (stato == GestPaginaRighe::Inserimento) {
         m_insPrimaCom = m_insPrima;
-        const bool attendeLivelli = AttendeLivelli(m_f.ArticoloConLivelli(), m_f.LivelliCrea(), m_f.RigaNeiCampi());
+        const bool attendeLivelli = AttendeLivelli(conLivelli(), m_marche.livelliCrea, m_f.rigaNeiCampi());
         const QString esito = ctrl->EseguiComandoRighe(QStringLiteral("Salva"));
         if (!esito.isEmpty())
             return QVariant(esito);
-        m_f.ImpostaDopoLivelli(CodiceSeguito::NuovaRiga);
+        m_marche.dopoLivelli = CodiceSeguito::NuovaRiga;
         if (attendeLivelli)
             return QVariant(QString());
-        PosizioneDopo(m_f.RigaNeiCampi().rigDet);
+        PosizioneDopo(m_f.rigaNeiCampi().rigDet);
     } else {
         m_insPrima = m_insPrimaCom = true;
-        m_rigaIns = m_f.RigaNeiCampi().rigDet;
+        m_rigaIns = m_f.rigaNeiCampi().rigDet;
     }
     CompletaInserisci(parola);
     return std::nullopt;
@@ -190,25 +197,25 @@ std::optional<QVariant> ComandiRighe::preparaInserisci(QString& parola) {
 // when the command ends here; else `parola` is the word the controller runs.
 std::optional<QVariant> ComandiRighe::preparaLivelli(QString& parola) {
     const bool crea = util::UgualeA(parola, "LivelliCrea");
-    if (!m_f.ArticoloConLivelli()) {
-        m_f.Avvisa(QStringLiteral("Articolo senza gestione livelli"));
+    if (!conLivelli()) {
+        shell::frmMsgCom::msgCom(QStringLiteral("Articolo senza gestione livelli"));
         return QVariant(QString());
     }
     if (crea)
-        m_f.ImpostaLivelliCrea(LavoroLivelli::Crea);
-    if (m_f.Controller()->StatoRighe() == GestPaginaRighe::Inserimento) {
+        m_marche.livelliCrea = LavoroLivelli::Crea;
+    if (m_ctrl.Controller()->StatoRighe() == GestPaginaRighe::Inserimento) {
         if (!crea) {
-            if (!m_f.DocumentoScrivibile()) {
-                m_f.Avvisa(QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
+            if (m_modo.oiAbilRW() == 0) {
+                shell::frmMsgCom::msgCom(QStringLiteral("Documento già stampato: Impossibile inserire articoli"));
                 return QVariant(QString());
             }
-            m_f.ImpostaLivelliCrea(LavoroLivelli::Livelli);
+            m_marche.livelliCrea = LavoroLivelli::Livelli;
         }
         parola = QStringLiteral("Salva");
         return std::nullopt;
     }
-    m_f.ImpostaDopoLivelli(crea ? CodiceSeguito::CreaLivelli : CodiceSeguito::Livelli);
-    if (m_f.ApriLivelli())
+    m_marche.dopoLivelli = crea ? CodiceSeguito::CreaLivelli : CodiceSeguito::Livelli;
+    if (m_f.apriLivelli())
         return QVariant(QString());
     return std::nullopt;
 }
@@ -217,19 +224,18 @@ std::optional<QVariant> ComandiRighe::preparaLivelli(QString& parola) {
 void ComandiRighe::dopoComando(const QString& parola, bool riuscito) {
     // a row the controller refused to write gets no companion row
     if (!riuscito)
-        m_raee.ComandoRifiutato(m_f.LetturaDaFileInCorso());
-    if (const int passo =
-            PassoDopoComando(parola, m_f.LetturaDaFileInCorso(), m_raee.DaCreare(), m_f.ArticoloConLivelli()))
-        m_f.AvviaTimer(passo);
+        m_raee.ComandoRifiutato(letturaDaFile());
+    if (const int passo = PassoDopoComando(parola, letturaDaFile(), m_raee.DaCreare(), conLivelli()))
+        m_timer.Avvia(passo);
     m_raee.DopoComando();
 }
 
 void ComandiRighe::CompletaInserisci(QString& parola) {
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     if (ctrl && m_insPrimaCom) {
         long posizione = -1;
         long linea = -1;
-        m_f.PosizioneNellaGriglia(posizione, linea);
+        m_f.posizioneNellaGriglia(posizione, linea);
         ctrl->ImpostaPosizioneInserimento(posizione > 0 ? posizione : -1);
         // the controller counts the grid's lines from 1
         ctrl->ImpostaRigaVisibile(linea >= 0 ? linea + 1 : -1);
@@ -239,11 +245,11 @@ void ComandiRighe::CompletaInserisci(QString& parola) {
 }
 
 void ComandiRighe::AnnullaInserimento() {
-    const RigaInOperazione riga = m_f.RigaNeiCampi();
+    const RigaInOperazione riga = m_f.rigaNeiCampi();
     const bool articoloOManuale = util::UgualeA(riga.tipoRiga, "A") || util::UgualeA(riga.tipoRiga, "M");
     if (!articoloOManuale || !TestoVuoto(riga.descrizione) || !TestoVuoto(riga.articolo))
         return;
-    GestPaginaRighe* ctrl = m_f.Controller();
+    GestPaginaRighe* ctrl = m_ctrl.Controller();
     if (!ctrl)
         return;
     const QVariant prima = std::as_const(*ctrl).ovLeggiPar(QStringLiteral("MsgAnn"));

@@ -2,15 +2,23 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "OperazioniRiga.h"
 
+class FinestraLetturaScrittura;
 class GestPaginaRighe;
+
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
 
 namespace quote_rows {
 
 class RigheRaee;
+class TimerPassi;
+struct ArticoloRicordato;
 
 // What a command word asks of the rows window before the rows controller runs it.
 enum class PreparazioneComando {
@@ -23,54 +31,38 @@ enum class PreparazioneComando {
     LetturaDaFile, // rows read from a reader file instead of a controller's command
 };
 
-// What the command dispatcher needs of the rows window: the row shown, the field being typed, the flags the
-// commands share with the level windows and the closing, and the steps it hands over.
-class FinestraComandiRighe {
-public:
-    virtual ~FinestraComandiRighe() = default;
-
-    // The rows controller; nullptr once the closing released it.
-    virtual GestPaginaRighe* Controller() = 0;
-    virtual RigaInOperazione RigaNeiCampi() const = 0;
-    // The row's article has level groups and the company keeps sizes and colours.
-    virtual bool ArticoloConLivelli() const = 0;
-    // The window is closing: the rows are handed back already.
-    virtual bool InChiusura() const = 0;
-    virtual bool LetturaDaFileInCorso() const = 0;
-    // The quote may be changed (read-write mode).
-    virtual bool DocumentoScrivibile() const = 0;
-    // The level command in progress (1 "LivelliCrea", -1 "Livelli" on a new row, -2 after a stored row's save)
-    // and the step after the level window (1 after a new row's save, 2 "LivelliCrea", 3 "Livelli").
-    virtual int LivelliCrea() const = 0;
-    virtual void ImpostaLivelliCrea(int valore) = 0;
-    virtual void ImpostaDopoLivelli(int valore) = 0;
-    // Whether closing writes the changed rows back into the quote.
-    virtual bool RiportaRighe() const = 0;
-    virtual void ImpostaRiportaRighe(bool riporta) = 0;
+// What the command dispatcher asks of the rows window and of its other concerns.
+struct PassiComandi {
+    // The row shown as the commands read it.
+    std::function<RigaInOperazione()> rigaNeiCampi;
     // The control holding the focus, recorded as the one the command left: its text box's index, nothing for any
     // other control.
-    virtual std::optional<int> ControlloAttivoAlComando() = 0;
-    // Text box `indice` is left (its check and follow-up run); no text box was left.
-    virtual void LasciaCampo(int indice) = 0;
-    virtual void NessunCampoLasciato() = 0;
+    std::function<std::optional<int>()> controlloAttivo;
+    // Text box `indice` is left (its check and follow-up run).
+    std::function<void(int indice)> lasciaCampo;
     // A new row: the focus goes to the grid, so that the field being typed is left (a scanned code then saved, when
     // the quote asks it).
-    virtual void FuocoSullaGriglia() = 0;
+    std::function<void()> fuocoSullaGriglia;
     // "Copia" (1), "Taglia" (2) and "Incolla".
-    virtual void CopiaTagliaDett(int piCopiaTaglia) = 0;
-    virtual void IncollaDett() = 0;
-    // The rows of a reader file, or its next row.
-    virtual void LeggiRigheDaFile() = 0;
+    std::function<void(int copiaTaglia)> copiaTaglia;
+    std::function<void()> incolla;
+    // Whether a reader file is being read; its rows, or its next row.
+    std::function<bool()> letturaDaFileInCorso;
+    std::function<void()> leggiRigheDaFile;
     // The level window of the row shown: false when refused or when none could be made.
-    virtual bool ApriLivelli() = 0;
-    // A message box with "Ok"; the error box of the fault just caught.
-    virtual void Avvisa(const QString& testo) = 0;
-    virtual void MostraErrore() = 0;
-    // The deferred step `stato`, run once the current event is over.
-    virtual void AvviaTimer(int stato) = 0;
+    std::function<bool()> apriLivelli;
     // The stored row after the grid's current line, and that line's place among the lines in sight (-1 each when
     // the grid has no current line).
-    virtual void PosizioneNellaGriglia(long& posizione, long& linea) const = 0;
+    std::function<void(long& posizione, long& linea)> posizioneNellaGriglia;
+};
+
+// The marks the commands share with the level windows and the closing, where the window keeps them.
+struct MarcheComandi {
+    // The level command in progress (LavoroLivelli) and the step after the level window (CodiceSeguito).
+    int& livelliCrea;
+    int& dopoLivelli;
+    // Whether closing writes the changed rows back into the quote.
+    bool& riportaRighe;
 };
 
 // The one entry of every command word of the rows window: the field being typed is left, the word's own step runs
@@ -78,7 +70,12 @@ public:
 // and a RAEE companion row or a row read from a file takes its next step. It keeps where a new row goes.
 class ComandiRighe {
 public:
-    ComandiRighe(FinestraComandiRighe& finestra, RigheRaee& raee) : m_f(finestra), m_raee(raee) {}
+    // `ctrl` is the window's rows controller, made on first use, which also keeps whether the window is closing;
+    // `modo` the window's read-write mode; `ricordato` the article last loaded into the row.
+    ComandiRighe(util::ControllerSuRichiesta& ctrl, PassiComandi passi, const FinestraLetturaScrittura& modo,
+                 const ArticoloRicordato& ricordato, const MarcheComandi& marche, RigheRaee& raee, TimerPassi& timer)
+        : m_ctrl(ctrl), m_f(std::move(passi)), m_modo(modo), m_ricordato(ricordato), m_marche(marche), m_raee(raee),
+          m_timer(timer) {}
 
     // The step of a command word before the controller runs it.
     static PreparazioneComando Preparazione(const QString& parola);
@@ -122,8 +119,16 @@ private:
     std::optional<QVariant> preparaLivelli(QString& parola);
     void dopoComando(const QString& parola, bool riuscito);
 
-    FinestraComandiRighe& m_f;
+    bool conLivelli() const;
+    bool letturaDaFile() const { return m_f.letturaDaFileInCorso(); }
+
+    util::ControllerSuRichiesta& m_ctrl;
+    PassiComandi m_f;
+    const FinestraLetturaScrittura& m_modo;
+    const ArticoloRicordato& m_ricordato;
+    MarcheComandi m_marche;
     RigheRaee& m_raee;
+    TimerPassi& m_timer;
     int m_rigaIns = 0;
     bool m_insPrima = false;
     bool m_insPrimaCom = false;

@@ -63,7 +63,7 @@ void EventiNeiControlli::fuoco(QWidget* w, bool entra) {
             QTimer::singleShot(0, &m_widget, [this, indice] { TextSpost_GotFocus(indice); });
     } else if (w == m_ui.txtRiga) {
         if (entra)
-            QTimer::singleShot(0, &m_widget, [this] { m_f.EntraNelContatore(); });
+            QTimer::singleShot(0, &m_widget, [this] { m_f.entraNelContatore(); });
     } else if (const int indice = m_ui.txt.key(w, -1); indice >= 0) {
         // a box that never took the focus (it was passed on while coming to it) has nothing to leave
         if (!entra && w != m_campoConFuoco)
@@ -72,9 +72,9 @@ void EventiNeiControlli::fuoco(QWidget* w, bool entra) {
         // a failure of a field's step is shown; it never leaves the event loop
         try {
             if (entra)
-                m_f.EntraNelCampo(indice);
+                m_f.entraNelCampo(indice);
             else
-                m_f.LasciaCampo(indice);
+                m_f.lasciaCampo(indice);
         } catch (const std::exception&) {
             shell::frmMsgCom::MsgErrfrm();
         }
@@ -88,7 +88,7 @@ void EventiNeiControlli::tastoRilasciato(QWidget* w, QEvent* evento) {
         return;
     int codice = CodiciTasti::CodiceWindows(*tasto);
     try {
-        m_f.txt_KeyUp(indice, codice, CodiciTasti::StatoTasti(*tasto));
+        m_f.tastoRilasciato(indice, codice, CodiciTasti::StatoTasti(*tasto));
     } catch (const std::exception&) {
         shell::frmMsgCom::MsgErrfrm();
     }
@@ -100,7 +100,7 @@ void EventiNeiControlli::TextSpost_GotFocus(int Index) {
         casella->setFocus();
     int tasto = Index == 0 ? CodiciTasti::Su : CodiciTasti::Giu;
     int nessuno = 0;
-    m_f.Form_KeyDown(tasto, nessuno);
+    m_f.tastoPremuto(tasto, nessuno);
 }
 
 void EventiNeiControlli::rilascioSullaBarra(QEvent* evento) {
@@ -109,7 +109,7 @@ void EventiNeiControlli::rilascioSullaBarra(QEvent* evento) {
                          : mouse->button() == Qt::RightButton  ? 2
                          : mouse->button() == Qt::MiddleButton ? 4
                                                                : 0;
-    m_f.RilascioSullaBarra(pulsante, CodiciTasti::StatoTasti(mouse->modifiers()), mouse->position().toPoint());
+    m_f.rilascioSullaBarra(pulsante, CodiciTasti::StatoTasti(mouse->modifiers()), mouse->position().toPoint());
 }
 
 } // namespace quote_rows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
 class QObject;
 class QPoint;
@@ -9,22 +11,19 @@ namespace quote_rows {
 
 struct AspettoRighe;
 
-// What the controls' events need of the rows window beyond its form.
-class FinestraEventiNeiControlli {
-public:
-    virtual ~FinestraEventiNeiControlli() = default;
-
-    // A text box's entry and exit steps, and a key let go in it.
-    virtual void EntraNelCampo(int indice) = 0;
-    virtual void LasciaCampo(int indice) = 0;
-    virtual void txt_KeyUp(int indice, int& codiceTasto, int stato) = 0;
+// The rows window's handlers the controls' events run.
+struct GestoriEventi {
+    // A text box's entry and exit steps, and a key let go in it (its index, the key's code and the shift state).
+    std::function<void(int indice)> entraNelCampo;
+    std::function<void(int indice)> lasciaCampo;
+    std::function<void(int indice, int& codiceTasto, int stato)> tastoRilasciato;
     // A key pressed in the window, as its own keys and the navigation take it.
-    virtual void Form_KeyDown(int& KeyCode, int& Shift) = 0;
+    std::function<void(int& KeyCode, int& Shift)> tastoPremuto;
     // The row counter took the focus.
-    virtual void EntraNelContatore() = 0;
+    std::function<void()> entraNelContatore;
     // A mouse button let go on the toolbar: the button (1 left, 2 right, 4 middle), Shift 1, Ctrl 2 and Alt 4
     // added up, and the point on the bar.
-    virtual void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) = 0;
+    std::function<void(int pulsante, int stato, const QPoint& punto)> rilascioSullaBarra;
 };
 
 // The events the rows window's controls report to its filter: a text box's focus runs its entry or exit step (the
@@ -33,8 +32,8 @@ public:
 // Page Down in a list move among the rows.
 class EventiNeiControlli {
 public:
-    EventiNeiControlli(FinestraEventiNeiControlli& finestra, QWidget& widget, const AspettoRighe& ui)
-        : m_f(finestra), m_widget(widget), m_ui(ui) {}
+    EventiNeiControlli(GestoriEventi gestori, QWidget& widget, const AspettoRighe& ui)
+        : m_f(std::move(gestori)), m_widget(widget), m_ui(ui) {}
 
     // One event of a control; true when it goes no further.
     bool Filtra(QObject* oggetto, QEvent* evento);
@@ -50,7 +49,7 @@ private:
     void tastoRilasciato(QWidget* controllo, QEvent* evento);
     void rilascioSullaBarra(QEvent* evento);
 
-    FinestraEventiNeiControlli& m_f;
+    GestoriEventi m_f;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     const QWidget* m_campoConFuoco = nullptr; // the text box whose entry step ran last, until it is left

@@ -7,12 +7,17 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "ArticoloRiga.h"
 #include "AspettoRighe.h"
+#include "BlocchiNeiControlli.h"
 #include "ComandiRighe.h"
+#include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "GestPaginaRighe.h"
 #include "GestRecordset.h"
 #include "LegameRigaCampi.h"
+#include "TimerPassi.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
@@ -30,6 +35,10 @@ void Abilita(QWidget* controllo, bool abilitato) {
 
 } // namespace
 
+GestPaginaRighe* LivelliNellaFinestra::controller() const {
+    return m_ctrl.Fatto();
+}
+
 void LivelliNellaFinestra::Azzera() {
     m_rigaRitorno = 0;
     m_colonnaRitorno = 0;
@@ -44,8 +53,12 @@ void LivelliNellaFinestra::RicordaRitorno(long riga, int colonna) {
 // ---- the level window (AperturaLivelliRiga) ------------------------------------------------------------------
 
 ArticoloPerLivelli LivelliNellaFinestra::ArticoloLivelli() const {
-    ArticoloPerLivelli a = m_f.LancioPerLivelli();
-    const ArticoloRicordato& ricordato = m_f.Ricordato();
+    ArticoloPerLivelli a;
+    a.keySec = m_valori.keySec;
+    a.param = m_valori.param;
+    a.abilRW = m_valori.modo.oiAbilRW();
+    a.iva = m_valori.iva;
+    const ArticoloRicordato& ricordato = m_ricordato;
     a.livGruppo1 = ricordato.livGruppo1;
     a.livGruppo2 = ricordato.livGruppo2;
     a.flagLivLis = ricordato.flagLivLis;
@@ -58,13 +71,13 @@ ArticoloPerLivelli LivelliNellaFinestra::ArticoloLivelli() const {
 
 RigaPerLivelli LivelliNellaFinestra::RigaLivelli() const {
     RigaPerLivelli r;
-    r.annoMag = m_f.AnnoMagazzino();
+    r.annoMag = m_valori.annoMag;
     r.rigLiv = m_ui.lab.value(Dato::RigLiv)->text();
     r.articolo = m_ui.Testo(Campo::Articolo)->text();
     r.descrizione = m_ui.Testo(Campo::Descrizione)->text();
     r.um = m_ui.Testo(Campo::Um)->text();
     r.descUm = m_ui.lab.value(Dato::DescUm) ? m_ui.lab.value(Dato::DescUm)->text() : QString();
-    r.percIva = m_f.PercentualeIvaRiga();
+    r.percIva = m_valori.percIva;
     r.fatCon = ggUtil().ValoreDouble(m_ui.Testo(Campo::FatCon), true);
     r.scontoCli = m_ui.Testo(Campo::ScontoCli)->text();
     r.scontoTab = m_ui.Testo(Campo::ScontoTab)->text();
@@ -72,8 +85,8 @@ RigaPerLivelli LivelliNellaFinestra::RigaLivelli() const {
     r.scontoQta = m_ui.Testo(Campo::ScontoQuant)->text();
     r.scontoTot = m_ui.Testo(Campo::ScontoTot)->text();
     r.promozione = m_ui.Testo(Campo::Promozione)->text();
-    r.percRidProvv = m_legame.Riga().MemoriaSconti().ridProvvTab;
-    r.percRidProvvQta = m_legame.Riga().MemoriaSconti().ridProvvQta;
+    r.percRidProvv = m_con.legame.Riga().MemoriaSconti().ridProvvTab;
+    r.percRidProvvQta = m_con.legame.Riga().MemoriaSconti().ridProvvQta;
     return r;
 }
 
@@ -84,13 +97,12 @@ QString LivelliNellaFinestra::StatoRiga() const {
 void LivelliNellaFinestra::BloccaRighe() {
     for (int i : {0, 1})
         Abilita(m_ui.picDett.value(i), false);
-    m_f.WidgetRighe().setEnabled(false);
+    m_widget.setEnabled(false);
 }
 
 void LivelliNellaFinestra::SbloccaRighe() {
-    QWidget& righe = m_f.WidgetRighe();
-    righe.setEnabled(true);
-    righe.show();
+    m_widget.setEnabled(true);
+    m_widget.show();
     for (int i : {0, 1})
         Abilita(m_ui.picDett.value(i), true);
     if (QAction* livelli = m_ui.Pulsante(QStringLiteral("Livelli")))
@@ -105,15 +117,15 @@ void LivelliNellaFinestra::ScriviRitornoLivelli(const RitornoLivelli& r) {
     m_ui.Testo(Campo::ScontoQuant)->setText(r.scontoQta);
     m_ui.Testo(Campo::ScontoTab)->setText(r.scontoTab);
     m_ui.Testo(Campo::ScontoTot)->setText(r.scontoTot);
-    m_legame.Riga().MemoriaSconti().ridProvvTab = r.percRidProvv;
-    m_legame.Riga().MemoriaSconti().ridProvvQta = r.percRidProvvQta;
-    m_f.PrezzoDalTotale();
+    m_con.legame.Riga().MemoriaSconti().ridProvvTab = r.percRidProvv;
+    m_con.legame.Riga().MemoriaSconti().ridProvvQta = r.percRidProvvQta;
+    m_f.prezzoDalTotale();
 }
 
 QVariant LivelliNellaFinestra::SalvaRigaDaLivelli() {
-    const bool inserisciPrima = m_comandi.InsPrimaComando();
-    const QVariant esito = m_comandi.Esegui(QStringLiteral("Salva"));
-    m_comandi.ImpostaInsPrimaComando(inserisciPrima);
+    const bool inserisciPrima = m_con.comandi.InsPrimaComando();
+    const QVariant esito = m_con.comandi.Esegui(QStringLiteral("Salva"));
+    m_con.comandi.ImpostaInsPrimaComando(inserisciPrima);
     return esito;
 }
 
@@ -123,12 +135,12 @@ void LivelliNellaFinestra::AbilitaPulsanteCreaLivelli() {
 }
 
 bool LivelliNellaFinestra::InInserimento() const {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = controller();
     return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
 }
 
 void LivelliNellaFinestra::TornaAllaRigaSalvata() {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = controller();
     if (m_rigaRitorno > 0 && ctrl) {
         ctrl->Riposiziona(false, m_rigaRitorno, m_colonnaRitorno);
         m_rigaRitorno = 0;
@@ -139,14 +151,14 @@ void LivelliNellaFinestra::TornaAllaRigaSalvata() {
 
 QString LivelliNellaFinestra::ParolaRigaSeguente() {
     const int mostrata = ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true);
-    m_comandi.PosizioneDopo(mostrata);
+    m_con.comandi.PosizioneDopo(mostrata);
     QString parola;
-    m_comandi.CompletaInserisci(parola);
+    m_con.comandi.CompletaInserisci(parola);
     return parola;
 }
 
 bool LivelliNellaFinestra::ComandoRighe(const QString& parola) {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = controller();
     if (!ctrl)
         return false;
     ctrl->EseguiComandoRighe(parola);
@@ -154,23 +166,31 @@ bool LivelliNellaFinestra::ComandoRighe(const QString& parola) {
 }
 
 void LivelliNellaFinestra::Comando(const QString& chiave) {
-    m_comandi.Esegui(chiave);
+    m_con.comandi.Esegui(chiave);
 }
 
 void LivelliNellaFinestra::RiprendiPassi() {
-    if (!m_f.InChiusura())
+    if (!m_ctrl.InChiusura())
         m_ui.timCtrlRig->start();
-    m_comandi.ConfermaPosizione();
+    m_con.comandi.ConfermaPosizione();
+}
+
+void LivelliNellaFinestra::FermaPassi() {
+    m_con.timer.Imposta(StatoDifferito::Nessuno);
 }
 
 // ---- FinestraLivelliRiga: the row as the level work reads it -----------------------------------------------------
 
 bool LivelliNellaFinestra::ArticoloInErrore() const {
-    return m_legame.Validita().InErrore(CampoRigaPreventivo::Articolo);
+    return m_con.legame.Validita().InErrore(CampoRigaPreventivo::Articolo);
+}
+
+bool LivelliNellaFinestra::ArticoloConLivelli() const {
+    return quote_rows::ArticoloConLivelli(m_ricordato);
 }
 
 bool LivelliNellaFinestra::ArticoloMemorizzato() const {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = controller();
     GestRecordset* righe = ctrl ? ctrl->AccessoDatiRighe() : nullptr;
     return righe && ctrl->StatoRighe() != GestPaginaRighe::Inserimento &&
            righe->ValoreCampo(ctrl->HandleRighe(), QStringLiteral("Articolo"), TipoValore::Testo)
@@ -179,7 +199,7 @@ bool LivelliNellaFinestra::ArticoloMemorizzato() const {
 }
 
 bool LivelliNellaFinestra::RigaDaSalvare() const {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = controller();
     return ctrl && !ctrl->ModifichePendenti(false).isEmpty();
 }
 
@@ -226,7 +246,11 @@ QWidget* LivelliNellaFinestra::picLivelli() const {
 }
 
 void LivelliNellaFinestra::AbilitaCampiPerStato(bool fuoco) {
-    m_f.AbilDisabVariaz(Vuoto(m_ui.Testo(Campo::StatoRiga)), fuoco);
+    m_con.blocchi.AbilDisabVariaz(Vuoto(m_ui.Testo(Campo::StatoRiga)), fuoco);
+}
+
+void LivelliNellaFinestra::BloccaPrezziTerminale() {
+    m_con.blocchi.DisabCampiTerminale();
 }
 
 } // namespace quote_rows

@@ -2,50 +2,54 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "AperturaLivelliRiga.h"
 #include "LivelliRiga.h"
 #include "PannelloLivelliRiga.h"
 #include "PassiDifferitiRighe.h"
 
+class FinestraLetturaScrittura;
 class GestPaginaRighe;
+
+namespace util {
+class ControllerSuRichiesta;
+} // namespace util
 
 namespace quote_rows {
 
+class BlocchiNeiControlli;
 class ComandiRighe;
 class LegameRigaCampi;
+class TimerPassi;
 struct AspettoRighe;
 
-// What the level link needs of the rows window beyond its controls and the row's collaborators.
-class FinestraConLivelli {
-public:
-    virtual ~FinestraConLivelli() = default;
-    virtual const ContestoDettaglio& Contesto() const = 0;
-    // The rows controller as it stands: nullptr before its first use and once the closing released it.
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    virtual const ArticoloRicordato& Ricordato() const = 0;
-    // The rows window as a level window reads it and calls it back.
-    virtual FinestraRigheLivelli& RigheLivelli() = 0;
-    // The window as a whole, locked behind a level window.
-    virtual QWidget& WidgetRighe() = 0;
-    // The window's launch members, read-write mode and VAT code, as a level window reads them.
-    virtual ArticoloPerLivelli LancioPerLivelli() const = 0;
-    virtual int AnnoMagazzino() const = 0;
-    virtual double PercentualeIvaRiga() const = 0;
-    virtual bool ArticoloConLivelli() const = 0;
-    // Whether the window is closing.
-    virtual bool InChiusura() const = 0;
-    // The row's locks (its fields open when `pbStatoEmpty`), and the prices locked on a terminal that must not
-    // change them.
-    virtual void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) = 0;
-    virtual void BloccaPrezziTerminale() = 0;
+// The rows window's values a level window reads beyond the row shown, where the window keeps them.
+struct ValoriFinestraLivelli {
+    const QString& keySec; // the window's launch members
+    const QVariant& param;
+    const FinestraLetturaScrittura& modo; // its read-write mode
+    const QString& iva;                   // the row's VAT code and rate
+    const double& percIva;
+    const int& annoMag; // the stock year
+};
+
+// What the level link asks of the rows window's other concerns.
+struct PassiLivelli {
     // The row's total discount shown and its unit price following from the total the level window wrote.
-    virtual void PrezzoDalTotale() = 0;
-    // Rows written into the working table outside the controller's own save; the deferred step to run.
-    virtual void RigheScritteFuoriController() = 0;
-    virtual void ImpostaStatoTimer(int stato) = 0;
+    std::function<void()> prezzoDalTotale;
+    // Rows written into the working table outside the controller's own save.
+    std::function<void()> righeScritte;
     // The steps waiting for the level window's closing: a RAEE companion row, rows read from a file.
-    virtual void ProseguiDopoLivelli() = 0;
+    std::function<void()> proseguiDopoLivelli;
+};
+
+// The row's collaborators the level link works with.
+struct CollaboratoriLivelli {
+    ComandiRighe& comandi;
+    LegameRigaCampi& legame;
+    BlocchiNeiControlli& blocchi; // the row's locks, and the prices of a terminal that must not change them
+    TimerPassi& timer;
 };
 
 // The rows window's side of the level link: what the hand-over to a level window reads of the row shown and
@@ -55,8 +59,14 @@ class LivelliNellaFinestra final : public FinestraAperturaLivelli,
                                    public FinestraLivelliRiga,
                                    public FinestraPannelloLivelli {
 public:
-    LivelliNellaFinestra(FinestraConLivelli& finestra, AspettoRighe& ui, ComandiRighe& comandi, LegameRigaCampi& legame)
-        : m_f(finestra), m_ui(ui), m_comandi(comandi), m_legame(legame) {}
+    // `ctrl` is the window's rows controller, which also keeps whether the window is closing; `righe` and `widget`
+    // the window as a level window calls it back and as it is locked behind one.
+    LivelliNellaFinestra(util::ControllerSuRichiesta& ctrl, PassiLivelli passi, FinestraRigheLivelli& righe,
+                         QWidget& widget, AspettoRighe& ui, const ContestoDettaglio& contesto,
+                         const ArticoloRicordato& ricordato, const ValoriFinestraLivelli& valori,
+                         const CollaboratoriLivelli& con)
+        : m_ctrl(ctrl), m_f(std::move(passi)), m_righe(righe), m_widget(widget), m_ui(ui), m_c(contesto),
+          m_ricordato(ricordato), m_valori(valori), m_con(con) {}
 
     // The kind of level work asked for (AperturaLivelliRiga), the command the level window interrupted, and
     // whether the row is being saved from the level window.
@@ -74,8 +84,8 @@ public:
     void RicordaRitorno(long riga, int colonna);
 
     // FinestraAperturaLivelli
-    const ContestoDettaglio& Contesto() const override { return m_f.Contesto(); }
-    FinestraRigheLivelli& RigheLivelli() override { return m_f.RigheLivelli(); }
+    const ContestoDettaglio& Contesto() const override { return m_c; }
+    FinestraRigheLivelli& RigheLivelli() override { return m_righe; }
     ArticoloPerLivelli ArticoloLivelli() const override;
     RigaPerLivelli RigaLivelli() const override;
     QString StatoRiga() const override;
@@ -85,7 +95,7 @@ public:
     void BloccaRighe() override;
     void SbloccaRighe() override;
     void SalvataggioDaLivelli(bool inCorso) override { mbDaLivelli = inCorso; }
-    void RigheScritteFuoriController() override { m_f.RigheScritteFuoriController(); }
+    void RigheScritteFuoriController() override { m_f.righeScritte(); }
     void ScriviRitornoLivelli(const RitornoLivelli& ritorno) override;
     QVariant SalvaRigaDaLivelli() override;
     void AbilitaPulsanteCreaLivelli() override;
@@ -95,15 +105,15 @@ public:
     bool ComandoRighe(const QString& parola) override;
     void Comando(const QString& chiave) override;
     void RiprendiPassi() override;
-    void FermaPassi() override { m_f.ImpostaStatoTimer(StatoDifferito::Nessuno); }
-    void ProseguiDopoLivelli() override { m_f.ProseguiDopoLivelli(); }
+    void FermaPassi() override;
+    void ProseguiDopoLivelli() override { m_f.proseguiDopoLivelli(); }
 
     // FinestraLivelliRiga
     bool ArticoloInErrore() const override;
-    bool ArticoloConLivelli() const override { return m_f.ArticoloConLivelli(); }
+    bool ArticoloConLivelli() const override;
     bool ArticoloMemorizzato() const override;
     bool RigaDaSalvare() const override;
-    bool ConPannelloLivelli() const override { return m_f.Contesto().oiPosPicLiv != 0; }
+    bool ConPannelloLivelli() const override { return m_c.oiPosPicLiv != 0; }
     void RicordaLivelliMostrati() override;
     void DimenticaLivelliMostrati() override;
     void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
@@ -115,15 +125,22 @@ public:
     QLabel* Didascalia(int indice) const override;
     QToolButton* PulsanteAiuto(int indice) const override;
     QWidget* picLivelli() const override;
-    const ArticoloRicordato& Ricordato() const override { return m_f.Ricordato(); }
+    const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
     void AbilitaCampiPerStato(bool fuoco) override;
-    void BloccaPrezziTerminale() override { m_f.BloccaPrezziTerminale(); }
+    void BloccaPrezziTerminale() override;
 
 private:
-    FinestraConLivelli& m_f;
+    GestPaginaRighe* controller() const;
+
+    util::ControllerSuRichiesta& m_ctrl;
+    PassiLivelli m_f;
+    FinestraRigheLivelli& m_righe;
+    QWidget& m_widget;
     AspettoRighe& m_ui;
-    ComandiRighe& m_comandi;
-    LegameRigaCampi& m_legame;
+    const ContestoDettaglio& m_c;
+    const ArticoloRicordato& m_ricordato;
+    ValoriFinestraLivelli m_valori;
+    CollaboratoriLivelli m_con;
     // the grid's row and column the save left, gone back to once the level window closed
     long m_rigaRitorno = 0;
     int m_colonnaRitorno = 0;

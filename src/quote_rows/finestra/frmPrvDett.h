@@ -102,14 +102,10 @@ class frmPrvDett : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
                    public FinestraRigheLivelli,
-                   public FinestraConLivelli,
-                   public FinestraOrdineRighe,
                    public FinestraUscitaSuiControlli,
                    public FinestraArticoloNeiCampi,
                    public FinestraPrezziNeiCampi,
                    public FinestraIngressoSuiControlli,
-                   public FinestraEventiNeiControlli,
-                   public FinestraComandiRighe,
                    public FinestraLegameRiga,
                    public ::FinestraConCampi {
     Q_OBJECT
@@ -130,7 +126,7 @@ public:
     // What the row's work reads of the article last loaded (ArticoloRiga::Ricorda), and what the discount
     // searches found for the row so far.
     ArticoloRicordato& Ricordato() { return m_rigaInModifica.Ricordato(); }
-    const ArticoloRicordato& Ricordato() const override { return m_rigaInModifica.Ricordato(); }
+    const ArticoloRicordato& Ricordato() const { return m_rigaInModifica.Ricordato(); }
     documents::MemoriaScontiRiga& MemoriaSconti() { return m_rigaInModifica.MemoriaSconti(); }
     // The revenue account's cost-centre requirement ("S") and accrual kind, set by MostraCRicavi.
     QString msCdcObblig;
@@ -186,10 +182,6 @@ public:
     const QStringList& masColCampo() const { return m_ordine.ColonneScelte().campi; }
     const QStringList& masColAlias() const { return m_ordine.ColonneScelte().alias; }
     const QList<int>& maiColLargh() const { return m_ordine.ColonneScelte().larghezze; }
-    // FinestraOrdineRighe: the text boxes and their tab positions.
-    QList<int> CampiTesto() const override { return m_ui.txt.keys(); }
-    int PosizioneTabCampo(int indice) const override;
-    int PosizioneTabPrecedente(int limite, const QList<int>& indici) override;
 
     // ---- command dispatcher (ComandiRighe; frmPrvDett_comandi.cpp) -------------------------------------
     // The command entry of the toolbar, the keys and the menu; the answer is dropped.
@@ -224,14 +216,6 @@ public:
     const OperazioniPaginaRighe& OperazioniPagina() const { return m_operazioniPagina; }
     OperazioniPaginaRighe& OperazioniPagina() { return m_operazioniPagina; }
 
-private:
-    // The row shown as the commands read it (OperazioniSuiControlli).
-    RigaInOperazione RigaNeiCampi() const override { return m_operazioni.RigaNeiCampi(); }
-    void Avvisa(const QString& testo) override { m_operazioni.Avvisa(testo); }
-    void MostraErrore() override { m_operazioni.MostraErrore(); }
-    int LivelliCrea() const override { return m_livelliFinestra.oiLivelliCrea; }
-
-public:
     // ---- numbering and renumbering (NumerazioneRighe; frmPrvDett_sposta.cpp) ---------------------------
     // (RicUltNum above.) The highest RigLiv given out; it never goes down while the window is open.
     long mlUltRigLiv() const { return m_numerazione.UltimoRigLiv(); }
@@ -265,9 +249,7 @@ public:
     void AggNonText() { m_tipi.MostraCodificati(); }
 
     // ---- read-write mode and field locking (BlocchiNeiControlli) -----------------------------------------
-    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) override {
-        m_blocchi.AbilDisabVariaz(pbStatoEmpty, pbSetFocus);
-    }
+    void AbilDisabVariaz(bool pbStatoEmpty, bool pbSetFocus) { m_blocchi.AbilDisabVariaz(pbStatoEmpty, pbSetFocus); }
     void DisabCampiTerminale() { m_blocchi.DisabCampiTerminale(); }
     void AnnullaIns() { m_comandi.AnnullaInserimento(); }
     bool InVar() { return m_blocchi.InVar(); }
@@ -290,8 +272,6 @@ public:
     // ---- accrual period of the row (CompetenzaNellaFinestra) ---------------------------------------------
     void MostraCompetenza() { m_competenza.Mostra(); }
     FrmCompetenza* DialogoCompetenza() const { return m_competenza.Dialogo(); }
-    // The window as a whole, locked behind a level window.
-    QWidget& WidgetRighe() override { return *this; }
 
     // ---- the row's article (ArticoloNellaFinestra) -----------------------------------------------------------
     void MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
@@ -307,8 +287,8 @@ public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (IncollaNellaFinestra, RaeeNellaFinestra, OrdiniNellaFinestra)
     // "Copia" (1), "Taglia" (2) and "Incolla" (IncollaRighe).
-    void CopiaTagliaDett(int piCopiaTaglia) override { m_incolla.CopiaTaglia(piCopiaTaglia); }
-    void IncollaDett() override { m_incolla.Incolla(); }
+    void CopiaTagliaDett(int piCopiaTaglia) { m_incolla.CopiaTaglia(piCopiaTaglia); }
+    void IncollaDett() { m_incolla.Incolla(); }
     int miCopiaTaglia() const { return m_incolla.Marca(); }
     // Rows written into the working table outside the controller's own save (a paste, the level windows).
     void RigheScritteFuoriController() override { m_chiusuraFinestra.SegnaRigheScritte(); }
@@ -337,8 +317,6 @@ public:
     void DopoGestLivelli() override { m_aperturaLivelli.DopoGestLivelli(); }
     // The window's side of the level link: the kind of level work asked for, the level codes of the row as shown.
     LivelliNellaFinestra& Livelli() { return m_livelliFinestra; }
-    void ImpostaLivelliCrea(int valore) override { m_livelliFinestra.ImpostaLivelliCrea(valore); }
-    void ImpostaDopoLivelli(int valore) override { m_livelliFinestra.ImpostaDopoLivelli(valore); }
     // The level display of the current row and the locks of the fields its level rows drive.
     void DisabSeLivelli(bool pbFocus, bool pbModArt) { m_livelli.MostraLivelliRiga(pbFocus, pbModArt); }
     void AbilLivelliCrea() { m_aperturaLivelli.AbilitaCreaLivelli(); }
@@ -355,14 +333,11 @@ public:
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
 private:
-    // FinestraConLivelli: what the level link needs of the window beyond its controls (frmPrvDett_livelli.cpp).
-    FinestraRigheLivelli& RigheLivelli() override { return *this; }
-    ArticoloPerLivelli LancioPerLivelli() const override;
-    // the stock year, for the level link, the pricing and the RAEE rows alike
+    // the stock year, for the pricing and the RAEE rows alike
     int AnnoMagazzino() const override { return m_caricamento.Fissa().annoMag; }
-    void BloccaPrezziTerminale() override { DisabCampiTerminale(); }
-    void PrezzoDalTotale() override;
-    void ProseguiDopoLivelli() override;
+    // what the level link asks of the window's other concerns (frmPrvDett_livelli.cpp)
+    void PrezzoDalTotale();
+    void ProseguiDopoLivelli();
 
 public:
     // ---- field focus, lookup keys and field checks (IngressoCampoSuiControlli, UscitaCampoSuiControlli) ----
@@ -456,10 +431,6 @@ private:
     bool RigaInMostra() const override { return m_miInAggNonText == 1; }
     TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
-    void EntraNelContatore() override { txtRiga_GotFocus(); }
-    void RilascioSullaBarra(int pulsante, int stato, const QPoint& punto) override {
-        m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
-    }
     TastiNeiControlli m_tastiControlli{m_ctrl,
                                        {.annullaIns = [this] { AnnullaIns(); },
                                         .notaLinguaStampa = [this] { return msNotaLinguaStampa(); },
@@ -469,7 +440,19 @@ private:
                                        m_c,
                                        m_pagine};
     TastiRighe m_tasti{m_tastiControlli, m_tipi};
-    EventiNeiControlli m_eventi{*this, *this, m_ui};
+    // the controls' events run the window's handlers
+    EventiNeiControlli m_eventi{
+        {.entraNelCampo = [this](int indice) { txt_GotFocus(indice); },
+         .lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
+         .tastoRilasciato = [this](int indice, int& tasto, int stato) { txt_KeyUp(indice, tasto, stato); },
+         .tastoPremuto = [this](int& tasto, int& stato) { Form_KeyDown(tasto, stato); },
+         .entraNelContatore = [this] { txtRiga_GotFocus(); },
+         .rilascioSullaBarra =
+             [this](int pulsante, int stato, const QPoint& punto) {
+                 m_letturaFile.RilascioSullaBarra(osKeySec, pulsante, stato, punto);
+             }},
+        *this,
+        m_ui};
     EventiGrigliaRighe m_eventiGriglia{m_ctrl, m_timer, [this] { LostTxtActive(); }, m_ui, miRigaArticolo};
     BlocchiNeiControlli m_blocchi{m_ctrl,
                                   {.copiaTaglia = [this] { return m_incolla.Marca(); },
@@ -578,20 +561,15 @@ private:
     // The controls' signals to the window's handlers (frmPrvDett.cpp).
     void collegaControlli();
 
-    // command dispatcher (frmPrvDett_comandi.cpp): FinestraComandiRighe
-    bool RiportaRighe() const override { return m_mbRiportaRighe; }
-    void ImpostaRiportaRighe(bool riporta) override { m_mbRiportaRighe = riporta; }
-    bool LetturaDaFileInCorso() const override { return mbLetturaFile(); }
+    // command dispatcher (frmPrvDett_comandi.cpp): the window's steps it asks
+    std::optional<int> ControlloAttivoAlComando();
+    // the reader file's and a field's entry: whether the quote may be changed, a box left
     bool DocumentoScrivibile() const override { return oiAbilRW() != 0; }
-    std::optional<int> ControlloAttivoAlComando() override;
     void LasciaCampo(int indice) override { txt_LostFocus(indice); }
     // entering a field records the active control as the closing reads it
     void RegistraCampoTestoAttivo(bool campoTesto) override { m_chiusuraFinestra.RegistraCampoTestoAttivo(campoTesto); }
-    void NessunCampoLasciato() override { m_miTxtComando = -1; }
-    void FuocoSullaGriglia() override;
-    void LeggiRigheDaFile() override { LeggiDaFileBarCode(); }
-    bool ApriLivelli() override { return GestLivelli(true); }
-    void PosizioneNellaGriglia(long& posizione, long& linea) const override;
+    void FuocoSullaGriglia();
+    void PosizioneNellaGriglia(long& posizione, long& linea) const;
 
     // load (frmPrvDett_carica.cpp): the window's own steps
     void AzzeraMarche();
@@ -605,8 +583,7 @@ private:
 
     // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): the timer stops and the controller goes
     void RilasciaController();
-    // the entry step of a box and the header window, as the controls' events and the pricing ask them
-    void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
+    // the header window, as the pricing asks it
     FinestraTestataRighe* TestataRighe() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
@@ -622,10 +599,9 @@ private:
     AspettoRighe m_ui;
 
     QString m_msBookmark;
-    int m_miTxtComando = -1;
     QString m_msCtrlAttivo;
     bool m_mbRiportaRighe = true;
-    OrdineRighe m_ordine{*this};
+    OrdineRighe m_ordine;
     RaeeNellaFinestra m_raeeFinestra{
         m_ctrl,           m_c,       m_ui,
         m_rigaInModifica, msValPrec, {m_comandi, m_griglia, m_legame, m_articolo, m_prezzi, m_eventiGriglia}};
@@ -635,7 +611,6 @@ private:
     IncollaRighe m_incolla{m_incollaFinestra};
     NumerazioneRighe m_numerazione{m_operazioni};
     OperazioniPaginaRighe m_operazioniPagina{m_operazioni, m_raee, m_numerazione, m_ordine};
-    ComandiRighe m_comandi{*this, m_raee};
     QString m_msTipoCompConto;
     int m_miInAggNonText = 0;
     LegameRigaCampi m_legame{*this, m_rigaInModifica};
@@ -643,10 +618,38 @@ private:
     OrdiniNellaFinestra m_ordini{m_ctrl, *this, m_ui};
     // the row's lists follow the note written (TipiRiga)
     NotaLinguaNellaFinestra m_notaFinestra{[this] { AggNonText(); }, *this, m_ui, *m_nota, osKeySec};
-    LivelliNellaFinestra m_livelliFinestra{*this, m_ui, m_comandi, m_legame};
+    LivelliNellaFinestra m_livelliFinestra{m_ctrl,
+                                           {.prezzoDalTotale = [this] { PrezzoDalTotale(); },
+                                            .righeScritte = [this] { m_chiusuraFinestra.SegnaRigheScritte(); },
+                                            .proseguiDopoLivelli = [this] { ProseguiDopoLivelli(); }},
+                                           *this,
+                                           *this,
+                                           m_ui,
+                                           m_c,
+                                           m_rigaInModifica.Ricordato(),
+                                           {osKeySec, osParam, *this, osIva, odPercIva, m_caricamento.Fissa().annoMag},
+                                           {m_comandi, m_legame, m_blocchi, m_timer}};
     PannelloLivelliRiga m_pannelloLivelli{m_livelliFinestra};
     LivelliRiga m_livelli{m_livelliFinestra, m_pannelloLivelli};
     AperturaLivelliRiga m_aperturaLivelli{m_livelliFinestra, m_livelli};
+    // after the level link, whose marks it shares
+    ComandiRighe m_comandi{
+        m_ctrl,
+        {.rigaNeiCampi = [this] { return m_operazioni.RigaNeiCampi(); },
+         .controlloAttivo = [this] { return ControlloAttivoAlComando(); },
+         .lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
+         .fuocoSullaGriglia = [this] { FuocoSullaGriglia(); },
+         .copiaTaglia = [this](int copiaTaglia) { CopiaTagliaDett(copiaTaglia); },
+         .incolla = [this] { IncollaDett(); },
+         .letturaDaFileInCorso = [this] { return mbLetturaFile(); },
+         .leggiRigheDaFile = [this] { LeggiDaFileBarCode(); },
+         .apriLivelli = [this] { return GestLivelli(true); },
+         .posizioneNellaGriglia = [this](long& posizione, long& linea) { PosizioneNellaGriglia(posizione, linea); }},
+        *this,
+        m_rigaInModifica.Ricordato(),
+        {m_livelliFinestra.oiLivelliCrea, m_livelliFinestra.miDopoLivelli, m_mbRiportaRighe},
+        m_raee,
+        m_timer};
     GrigliaRighe m_griglia{m_ctrl,
                            m_ui,
                            m_c,
@@ -677,7 +680,7 @@ private:
                                              *this,
                                              *this,
                                              m_c,
-                                             {m_msCtrlAttivo, m_miTxtComando, m_mbRiportaRighe},
+                                             {m_msCtrlAttivo, m_mbRiportaRighe},
                                              m_letturaFile,
                                              {.lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
                                               .entraNelCampo = [this](int indice) { txt_GotFocus(indice); },

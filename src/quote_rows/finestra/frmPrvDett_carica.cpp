@@ -17,7 +17,6 @@ void frmPrvDett::Carica() {
 
 void frmPrvDett::AzzeraMarche() {
     m_timer.Imposta(StatoDifferito::Nessuno);
-    m_miTxtComando = -1;
     m_ctrl.Riapri();
     m_mbRiportaRighe = true;
     miRigaArticolo = -1;

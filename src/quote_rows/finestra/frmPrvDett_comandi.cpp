@@ -4,9 +4,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "Confronti.h"
 #include "GestPaginaRighe.h"
-#include "Globali.h"
 #include "ModelloRighe.h"
 #include "UtilGenerali.h"
 #include "frmPrvDett.h"
@@ -14,8 +12,7 @@
 namespace quote_rows {
 
 bool frmPrvDett::ArticoloConLivelli() const {
-    return util::UgualeA(shell::globali().gsGesTaglie, "S") &&
-           (!ggUtil().EVuoto(QVariant(Ricordato().livGruppo1)) || !ggUtil().EVuoto(QVariant(Ricordato().livGruppo2)));
+    return quote_rows::ArticoloConLivelli(Ricordato());
 }
 
 void frmPrvDett::tolCtrlRig_ButtonClick(QAction* azione) {
@@ -26,7 +23,7 @@ std::optional<int> frmPrvDett::ControlloAttivoAlComando() {
     QWidget* attivo = QApplication::focusWidget();
     m_msCtrlAttivo = util::ECampoTxt(attivo) ? QStringLiteral("txt") : (attivo ? attivo->objectName() : QString());
     // the rows a reader file enters were typed into no box: a command leaves none of them
-    if (m_msCtrlAttivo == QLatin1String("txt") && !LetturaDaFileInCorso())
+    if (m_msCtrlAttivo == QLatin1String("txt") && !mbLetturaFile())
         return util::IndiceTxt(attivo);
     return std::nullopt;
 }

@@ -1,18 +1,8 @@
-// What the level link of a row (LivelliNellaFinestra) needs of the rows window beyond its controls: the window's
-// own values a level window reads, the row's prices after the level window's totals, and the steps that wait
-// for the level window's closing.
+// What the level link of a row (LivelliNellaFinestra) asks of the rows window's other concerns: the row's prices
+// after the level window's totals, and the steps that wait for the level window's closing.
 #include "frmPrvDett.h"
 
 namespace quote_rows {
-
-ArticoloPerLivelli frmPrvDett::LancioPerLivelli() const {
-    ArticoloPerLivelli a;
-    a.keySec = osKeySec;
-    a.param = osParam;
-    a.abilRW = oiAbilRW();
-    a.iva = osIva;
-    return a;
-}
 
 void frmPrvDett::PrezzoDalTotale() {
     MostraScontoTot(false, true);

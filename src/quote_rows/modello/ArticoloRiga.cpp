@@ -114,6 +114,11 @@ bool ArticoloLetto::ConGruppiLivelli() const {
     return !Vuoto(livGruppo1) || !Vuoto(livGruppo2);
 }
 
+bool ArticoloConLivelli(const ArticoloRicordato& articolo) {
+    return util::UgualeA(shell::globali().gsGesTaglie, "S") &&
+           (!Vuoto(articolo.livGruppo1) || !Vuoto(articolo.livGruppo2));
+}
+
 QString ArticoloRiga::TestoValore(const QVariant& valore) {
     return Testo(valore);
 }

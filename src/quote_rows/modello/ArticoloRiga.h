@@ -49,6 +49,9 @@ struct ArticoloLetto {
     bool ConGruppiLivelli() const;
 };
 
+// The company keeps sizes and colours ("S") and the article last loaded into the row has a level group.
+bool ArticoloConLivelli(const ArticoloRicordato& articolo);
+
 // How far the row's discounts reduce an agent's commission: the reductions the discount searches found.
 struct RiduzioniProvvigione {
     double tabella = -2;

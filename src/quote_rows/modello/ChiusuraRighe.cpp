@@ -57,9 +57,7 @@ bool ChiusuraRighe::chiudi(bool& agg, bool& annulla) {
     const int indice = m_f.CampoConFuoco();
     if (!m_dalController) {
         m_f.RegistraCampoTestoAttivo(indice >= 0);
-        if (indice < 0)
-            m_f.NessunCampoLasciato();
-        else
+        if (indice >= 0)
             m_f.LasciaCampo(indice);
     }
     annulla = m_f.ConController() && !m_f.ControllerLasciaChiudere();

@@ -41,10 +41,9 @@ public:
     // Whether the control recorded as active (by the last command or close) is a text box.
     virtual bool CampoTestoAttivo() const = 0;
     virtual void RegistraCampoTestoAttivo(bool campoTesto) = 0;
-    // Text box `indice` is left (its check and follow-up run), or entered again; no text box was left.
+    // Text box `indice` is left (its check and follow-up run), or entered again.
     virtual void LasciaCampo(int indice) = 0;
     virtual void EntraNelCampo(int indice) = 0;
-    virtual void NessunCampoLasciato() = 0;
 
     // ---- the rows --------------------------------------------------------------------------------------------
     // The window still holds its rows controller; the controller lets the window close (it may ask about the row

@@ -43,15 +43,31 @@ QStringList Voci(const QString& testo) {
     return voci;
 }
 
+// The position in `campi` of the box with the highest tab position below `limite` (any when `limite` is below 0),
+// the earlier on a tie; 0 when none.
+int PrecedenteInTab(int limite, const QList<int>& campi, const PosizioniTab& tab) {
+    int migliore = 0;
+    int tabMigliore = -1;
+    for (int i = 0; i < campi.size(); ++i) {
+        const int t = tab.value(campi.at(i), -1);
+        if ((limite < 0 || t < limite) && t > tabMigliore) {
+            migliore = i;
+            tabMigliore = t;
+        }
+    }
+    return migliore;
+}
+
 } // namespace
 
-void OrdineRighe::Leggi(const QString& ordIns, const QString& ordInsTab, const QString& ordCol) {
+void OrdineRighe::Leggi(const QString& ordIns, const QString& ordInsTab, const QString& ordCol,
+                        const PosizioniTab& tab) {
     if (!TestoVuoto(ordIns))
-        DaIndici(ordIns);
+        DaIndici(ordIns, tab);
     else if (!TestoVuoto(ordInsTab))
-        DaPosizioniTab(ordInsTab);
+        DaPosizioniTab(ordInsTab, tab);
     if (!TestoVuoto(TestoVuoto(ordIns) ? ordInsTab : ordIns))
-        RicordaPosizioniProgetto();
+        RicordaPosizioniProgetto(tab);
     else
         m_ordIns = false;
     if (!TestoVuoto(ordCol))
@@ -60,10 +76,10 @@ void OrdineRighe::Leggi(const QString& ordIns, const QString& ordInsTab, const Q
         m_ordCol = false;
 }
 
-void OrdineRighe::DaIndici(const QString& testo) {
+void OrdineRighe::DaIndici(const QString& testo, const PosizioniTab& tab) {
     m_ordIns = true;
     m_campi.clear();
-    const QList<int> campi = m_finestra.CampiTesto();
+    const QList<int> campi = tab.keys();
     for (const QString& voce : Voci(testo)) {
         bool ok = false;
         const int indice = voce.toInt(&ok);
@@ -73,17 +89,17 @@ void OrdineRighe::DaIndici(const QString& testo) {
 }
 
 // A tab position that no text box has stays as it is, as an index; it is kept only when it names a text box.
-void OrdineRighe::DaPosizioniTab(const QString& testo) {
+void OrdineRighe::DaPosizioniTab(const QString& testo, const PosizioniTab& tab) {
     m_ordIns = true;
     m_campi.clear();
-    const QList<int> campi = m_finestra.CampiTesto();
+    const QList<int> campi = tab.keys();
     for (const QString& voce : Voci(testo)) {
         bool ok = false;
         int elemento = voce.toInt(&ok);
         if (!ok)
             continue;
         for (int indice : campi)
-            if (m_finestra.PosizioneTabCampo(indice) == elemento) {
+            if (tab.value(indice) == elemento) {
                 elemento = indice;
                 break;
             }
@@ -92,16 +108,16 @@ void OrdineRighe::DaPosizioniTab(const QString& testo) {
     }
 }
 
-void OrdineRighe::RicordaPosizioniProgetto() {
+void OrdineRighe::RicordaPosizioniProgetto(const PosizioniTab& tab) {
     m_tabProgetto.clear();
     for (int indice : std::as_const(m_campi))
-        m_tabProgetto.append(m_finestra.PosizioneTabCampo(indice));
+        m_tabProgetto.append(tab.value(indice, -1));
     m_precedenti.clear();
     if (m_campi.isEmpty())
         return;
-    m_precedenti.append(m_finestra.PosizioneTabPrecedente(-1, m_campi));
+    m_precedenti.append(PrecedenteInTab(-1, m_campi, tab));
     for (int i = 1; i < m_campi.size(); ++i)
-        m_precedenti.append(m_finestra.PosizioneTabPrecedente(m_tabProgetto.value(m_precedenti.at(i - 1)), m_campi));
+        m_precedenti.append(PrecedenteInTab(m_tabProgetto.value(m_precedenti.at(i - 1)), m_campi, tab));
 }
 
 void OrdineRighe::DaColonne(const QString& testo) {
