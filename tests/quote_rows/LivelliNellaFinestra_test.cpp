@@ -39,9 +39,8 @@ public:
     ArticoloRicordato& ricordato = riga.Ricordato();
     ValoriRigheLivelli valori;
 
-    // FinestraRaee: a window without a rows controller
+    // FinestraRaee: the quote the rows belong to
     const ContestoDettaglio& Contesto() const override { return contesto; }
-    GestPaginaRighe* Controller() override { return nullptr; }
 
     // FinestraLegameRiga: the form's controls
     QWidget* Casella(int indice) const override { return m_ui.txt.value(indice); }

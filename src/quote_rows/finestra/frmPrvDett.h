@@ -258,7 +258,6 @@ public:
     // The bar-code reader, the language note and what the row's fields show beside them.
     void LeggiDaFileBarCode() { m_lettura->LeggiDaFileBarCode(); }
     void ChiediNotaLingua() { m_notaFinestra.Chiedi(); }
-    bool ArticoloConLivelli() const override;
     // The decodings of the row's codes (ArticoloNellaFinestra).
     void MostraIva() { m_articolo.MostraIva(); }
     void MostraUM() { m_articolo.MostraUM(); }
@@ -290,8 +289,6 @@ public:
     void CopiaTagliaDett(int piCopiaTaglia) { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() { m_incolla.Incolla(); }
     int miCopiaTaglia() const { return m_incolla.Marca(); }
-    // Rows written into the working table outside the controller's own save (a paste, the level windows).
-    void RigheScritteFuoriController() override { m_chiusuraFinestra.SegnaRigheScritte(); }
     // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
     void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
@@ -563,8 +560,7 @@ private:
 
     // command dispatcher (frmPrvDett_comandi.cpp): the window's steps it asks
     std::optional<int> ControlloAttivoAlComando();
-    // the reader file's and a field's entry: whether the quote may be changed, a box left
-    bool DocumentoScrivibile() const override { return oiAbilRW() != 0; }
+    // a field's entry: a box left
     void LasciaCampo(int indice) override { txt_LostFocus(indice); }
     // entering a field records the active control as the closing reads it
     void RegistraCampoTestoAttivo(bool campoTesto) override { m_chiusuraFinestra.RegistraCampoTestoAttivo(campoTesto); }
@@ -578,7 +574,6 @@ private:
 
     // deferred steps (frmPrvDett_timer.cpp)
     int StatoTimer() const override { return m_timer.Stato(); }
-    void ImpostaStatoTimer(int stato) override { m_timer.Imposta(stato); }
     void MostraRigheCaricate();
 
     // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): the timer stops and the controller goes
@@ -667,9 +662,9 @@ private:
                                 m_ordini, m_comandi, m_griglia, m_tipi, m_incolla, m_numerazione, m_legame,
                                 m_livelliFinestra, m_livelli, m_aperturaLivelli, m_pannelloLivelli}};
     // rows read from a file, and the closing, which stops a file being read
-    LetturaFileNellaFinestra m_letturaFile{{.documentoScrivibile = [this] { return DocumentoScrivibile(); },
-                                            .articoloConLivelli = [this] { return ArticoloConLivelli(); },
-                                            .righeScritte = [this] { RigheScritteFuoriController(); }},
+    LetturaFileNellaFinestra m_letturaFile{{.documentoScrivibile = [this] { return oiAbilRW() != 0; },
+                                            .articoloConLivelli = [this] { return ArticoloConLivelli(Ricordato()); },
+                                            .righeScritte = [this] { m_chiusuraFinestra.SegnaRigheScritte(); }},
                                            *this,
                                            m_ui,
                                            m_c,

@@ -11,10 +11,6 @@
 
 namespace quote_rows {
 
-bool frmPrvDett::ArticoloConLivelli() const {
-    return quote_rows::ArticoloConLivelli(Ricordato());
-}
-
 void frmPrvDett::tolCtrlRig_ButtonClick(QAction* azione) {
     ButtonComando(azione->objectName());
 }
