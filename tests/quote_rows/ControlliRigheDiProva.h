@@ -13,11 +13,13 @@
 #include "ArticoloNellaFinestra.h"
 #include "AspettoRighe.h"
 #include "ContrattiFinestre.h"
+#include "ControllerSuRichiesta.h"
 #include "IngressoCampoSuiControlli.h"
 #include "LegameRigaCampi.h"
 #include "LivelliRiga.h"
 #include "PannelloLivelliRiga.h"
 #include "PrezziNeiCampi.h"
+#include "TimerPassi.h"
 #include "UscitaCampoSuiControlli.h"
 
 namespace quote_rows {
@@ -36,15 +38,17 @@ public:
 
 class ControlliRigheDiProva : public QWidget,
                               public FinestraLegameRiga,
-                              public FinestraPrezziNeiCampi,
-                              public FinestraArticoloNeiCampi,
                               public FinestraUscitaSuiControlli,
                               public FinestraIngressoSuiControlli,
                               public ::FinestraConCampi,
                               public FinestraPannelloLivelli,
                               public FinestraLivelliRiga {
 public:
-    ControlliRigheDiProva() { ui.Costruisci(*this, filtro); }
+    // No rows controller is ever made: the form works on the row alone.
+    ControlliRigheDiProva() {
+        ui.Costruisci(*this, filtro);
+        ctrl.SegnaInChiusura();
+    }
 
     // the binding of the row model
     QWidget* Casella(int indice) const override { return ui.txt.value(indice); }
@@ -62,18 +66,8 @@ public:
     bool RigaInMostra() const override { return false; }
     void RicalcolaScontoTotale() override { passi << QStringLiteral("RicalcolaScontoTotale"); }
 
-    // the pricing
-    int AnnoMagazzino() const override { return annoMag; }
-    FinestraTestataRighe* TestataRighe() const override { return conTestata ? &testata : nullptr; }
-
-    // the article's display
-    GestPaginaRighe* Controller() override { return nullptr; }
+    // leaving a field and entering one: no rows controller
     GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-    void MostraLivelliDellArticolo(bool, bool) override { passi << QStringLiteral("MostraLivelliDellArticolo"); }
-    void AbilitaCreaLivelli() override { passi << QStringLiteral("AbilitaCreaLivelli"); }
-    void ObbligatoriConArticolo(bool) override { passi << QStringLiteral("ObbligatoriConArticolo"); }
-    int StatoTimer() const override { return 0; }
-    void AvviaTimer(int) override { passi << QStringLiteral("AvviaTimer"); }
 
     // leaving a field
     void Comando(const QString& chiave) override { passi << chiave; }
@@ -106,6 +100,9 @@ public:
 
     QObject filtro;
     AspettoRighe ui;
+    util::ControllerSuRichiesta ctrl;
+    int statoTimer = 0;
+    TimerPassi timer{ui, statoTimer};
     ContestoDettaglio contesto;
     RigaInModifica rigaInModifica;
     ArticoloRicordato& ricordato = rigaInModifica.Ricordato();
@@ -120,19 +117,22 @@ public:
     QList<bool> testoAttivo;
     ImpostazioniRighe impostazioni;
 
+    PannelloLivelliRiga pannello{*this};
+    LivelliRiga livelli{*this, pannello};
     LegameRigaCampi legame{*this, rigaInModifica};
-    PrezziNeiCampi prezzi{ui, contesto, legame, ricordato, *this};
+    PrezziNeiCampi prezzi{ui,      contesto,
+                          legame,  ricordato,
+                          annoMag, [this]() -> FinestraTestataRighe* { return conTestata ? &testata : nullptr; }};
     ArticoloNellaFinestra articolo{
         ui,
         contesto,
         nomiCampi,
         legame,
         ricordato,
-        prezzi,
+        {ctrl, timer, prezzi, livelli},
         {iva, percIva, cdcObbligatorio, tipoCompetenza, rigaArticolo, valoriPrecedenti, divisorePezzi},
-        *this};
-    PannelloLivelliRiga pannello{*this};
-    LivelliRiga livelli{*this, pannello};
+        {.abilitaCreaLivelli = [this] { passi << QStringLiteral("AbilitaCreaLivelli"); },
+         .obbligatoriConArticolo = [this](bool) { passi << QStringLiteral("ObbligatoriConArticolo"); }}};
     IngressoCampoSuiControlli ingressoFinestra{
         *this, *this, ui, contesto, ricordato, {nomiCampi, valoriPrecedenti, percIva}, {prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};

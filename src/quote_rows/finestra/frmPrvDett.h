@@ -58,6 +58,7 @@
 #include "UscitaCampoSuiControlli.h"
 #include "ArticoloNellaFinestra.h"
 #include "PrezziNeiCampi.h"
+#include "PreventivoDelleRighe.h"
 #include "IngressoCampoRiga.h"
 #include "IngressoCampoSuiControlli.h"
 #include "LegameRigaCampi.h"
@@ -106,8 +107,6 @@ class frmPrvDett : public QWidget,
                    public FinestraConLivelli,
                    public FinestraOrdineRighe,
                    public FinestraUscitaSuiControlli,
-                   public FinestraArticoloNeiCampi,
-                   public FinestraPrezziNeiCampi,
                    public FinestraIngressoSuiControlli,
                    public FinestraEventiNeiControlli,
                    public FinestraComandiRighe,
@@ -359,7 +358,7 @@ private:
     // FinestraConLivelli: what the level link needs of the window beyond its controls (frmPrvDett_livelli.cpp).
     FinestraRigheLivelli& RigheLivelli() override { return *this; }
     ArticoloPerLivelli LancioPerLivelli() const override;
-    // the stock year, for the level link, the pricing and the RAEE rows alike
+    // the stock year, for the level link
     int AnnoMagazzino() const override { return m_caricamento.Fissa().annoMag; }
     void BloccaPrezziTerminale() override { DisabCampiTerminale(); }
     void PrezzoDalTotale() override;
@@ -405,26 +404,25 @@ private:
                                    {m_ctrl, m_timer, m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra,
                                     m_pannelloLivelli, m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia,
                                     m_tastiControlli}};
-    // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
-    // article's display and the row's pricing need of the window.
+    // FinestraUscitaSuiControlli: what leaving a field needs of the window.
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.Fatto(); }
-    void MostraLivelliDellArticolo(bool fuoco, bool cambiato) override { DisabSeLivelli(fuoco, cambiato); }
-    void AbilitaCreaLivelli() override { AbilLivelliCrea(); }
-    void ObbligatoriConArticolo(bool obbligatori) override { NoObblManuale(obbligatori); }
     bool CodiceABarreSalvato() const override { return m_mbSalvaCodBar; }
     void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
     // FinestraLegameRiga: the row's total discount worked out again.
     void RicalcolaScontoTotale() override { CalcScontoTot(true); }
-    PrezziNeiCampi m_prezzi{m_ui, m_c, m_legame, m_rigaInModifica.Ricordato(), *this};
-    ArticoloNellaFinestra m_articolo{m_ui,
-                                     m_c,
-                                     m_caricamento.NomiCampi(),
-                                     m_legame,
-                                     m_rigaInModifica.Ricordato(),
-                                     m_prezzi,
-                                     {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec,
-                                      m_caricamento.Impostazioni().divPezziConf},
-                                     *this};
+    PrezziNeiCampi m_prezzi{
+        m_ui, m_c, m_legame, m_rigaInModifica.Ricordato(), m_caricamento.Fissa().annoMag, &TestataDelleRighe};
+    ArticoloNellaFinestra m_articolo{
+        m_ui,
+        m_c,
+        m_caricamento.NomiCampi(),
+        m_legame,
+        m_rigaInModifica.Ricordato(),
+        {m_ctrl, m_timer, m_prezzi, m_livelli},
+        {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec,
+         m_caricamento.Impostazioni().divPezziConf},
+        {.abilitaCreaLivelli = [this] { AbilLivelliCrea(); },
+         .obbligatoriConArticolo = [this](bool obbligatori) { NoObblManuale(obbligatori); }}};
     UscitaCampoSuiControlli m_campiSuiControlli{
         *this,
         *this,
@@ -606,9 +604,8 @@ private:
 
     // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): the timer stops and the controller goes
     void RilasciaController();
-    // the entry step of a box and the header window, as the controls' events and the pricing ask them
+    // the entry step of a box, as the controls' events ask it
     void EntraNelCampo(int indice) override { txt_GotFocus(indice); }
-    FinestraTestataRighe* TestataRighe() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
