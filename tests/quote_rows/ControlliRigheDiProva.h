@@ -38,7 +38,6 @@ public:
 
 class ControlliRigheDiProva : public QWidget,
                               public FinestraLegameRiga,
-                              public FinestraUscitaSuiControlli,
                               public FinestraIngressoSuiControlli,
                               public ::FinestraConCampi,
                               public FinestraPannelloLivelli,
@@ -61,18 +60,12 @@ public:
     const ArticoloRicordato& Ricordato() const override { return ricordato; }
     double PercentualeIvaRiga() const override { return percIva; }
     void DescrizioniDaRiga(const RigaPreventivo& riga) override { articolo.DescrizioniDaRiga(riga); }
-    QString Messaggio() const override { return messaggio; }
     void Messaggio(const QString& testo) override { messaggio = testo; }
     bool RigaInMostra() const override { return false; }
     void RicalcolaScontoTotale() override { passi << QStringLiteral("RicalcolaScontoTotale"); }
 
     // leaving a field and entering one: no rows controller
     GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-
-    // leaving a field
-    void Comando(const QString& chiave) override { passi << chiave; }
-    bool CodiceABarreSalvato() const override { return false; }
-    void SegnaCodiceABarreSalvato() override {}
 
     // entering a field, and the window's boxes and key step
     bool InChiusura() const override { return false; }
@@ -111,7 +104,7 @@ public:
     QString messaggio, iva, cdcObbligatorio, tipoCompetenza;
     double percIva = 0, divisorePezzi = 1;
     int annoMag = 0, rigaArticolo = -1;
-    bool conTestata = true;
+    bool conTestata = true, codiceABarreSalvato = false;
     mutable TestataZonaDiProva testata;
     QStringList passi;
     QList<bool> testoAttivo;
@@ -136,13 +129,15 @@ public:
     IngressoCampoSuiControlli ingressoFinestra{
         *this, *this, ui, contesto, ricordato, {nomiCampi, valoriPrecedenti, percIva}, {prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};
-    UscitaCampoSuiControlli uscita{*this,
+    UscitaCampoSuiControlli uscita{{.messaggio = [this] { return messaggio; },
+                                    .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+                                    .comando = [this](const QString& chiave) { passi << chiave; }},
                                    *this,
                                    ui,
                                    contesto,
                                    ricordato,
-                                   {nomiCampi, valoriPrecedenti, impostazioni},
-                                   {legame, articolo, prezzi, livelli, pannello, ingresso}};
+                                   {nomiCampi, valoriPrecedenti, impostazioni, codiceABarreSalvato},
+                                   {ctrl, legame, articolo, prezzi, livelli, pannello, ingresso}};
 };
 
 } // namespace quote_rows

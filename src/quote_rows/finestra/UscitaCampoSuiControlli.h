@@ -2,9 +2,12 @@
 
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "AspettoRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "ImpostazioniRighe.h"
 #include "LegameRigaCampi.h"
 #include "UscitaCampoRiga.h"
@@ -19,30 +22,29 @@ class LivelliRiga;
 class PannelloLivelliRiga;
 class PrezziNeiCampi;
 
-// What leaving a field needs of the rows window beyond its form and the row's collaborators: the controller, the
-// status bar, the commands, and the mark of a row saved by the bar-code reader.
-class FinestraUscitaSuiControlli {
-public:
-    virtual ~FinestraUscitaSuiControlli() = default;
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    virtual QString Messaggio() const = 0;
-    virtual void Messaggio(const QString& testo) = 0;
-    virtual void Comando(const QString& chiave) = 0;
-    virtual bool CodiceABarreSalvato() const = 0;
-    virtual void SegnaCodiceABarreSalvato() = 0;
+// What leaving a field asks of the window itself: the status-bar panel "Messaggio" (its text, a new one) and a
+// command run as the toolbar runs it ("Salva").
+struct RichiamiUscita {
+    std::function<QString()> messaggio;
+    std::function<void(const QString&)> mostraMessaggio;
+    std::function<void(const QString&)> comando;
 };
 
 // What leaving a field reads and writes of the row beside the controls: the field names the controller
-// registered, each box's text on entry, the settings the load read (where a note prints by default).
+// registered, each box's text on entry, the settings the load read (where a note prints by default), and the mark
+// of the one save of a row read by the bar-code reader.
 struct ValoriUscitaCampo {
     const QMap<int, QString>& nomiCampi;
     QMap<int, QString>& valoriPrecedenti;
     const ImpostazioniRighe& impostazioni;
+    bool& codiceABarreSalvato;
 };
 
-// The row's collaborators that a changed value sets to work: the row model, the article's display, the pricing,
-// the level display and panel, and entering a field (whose article lookup may be open).
+// The row's collaborators that a changed value sets to work: the rows controller as it stands, the row model, the
+// article's display, the pricing, the level display and panel, and entering a field (whose article lookup may be
+// open).
 struct CollaboratoriUscita {
+    const util::ControllerSuRichiesta& ctrl;
     LegameRigaCampi& legame;
     ArticoloNellaFinestra& articolo;
     PrezziNeiCampi& prezzi;
@@ -55,11 +57,11 @@ struct CollaboratoriUscita {
 // row's work a changed value sets off, done by the article's display, the row's pricing and its levels.
 class UscitaCampoSuiControlli final : public FinestraUscitaCampo {
 public:
-    UscitaCampoSuiControlli(FinestraUscitaSuiControlli& finestra, const QWidget& widget, const AspettoRighe& ui,
+    UscitaCampoSuiControlli(RichiamiUscita richiami, const QWidget& widget, const AspettoRighe& ui,
                             const ContestoDettaglio& contesto, const ArticoloRicordato& ricordato,
                             ValoriUscitaCampo valori, CollaboratoriUscita con)
-        : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato), m_valori(valori),
-          m_con(con) {}
+        : m_richiami(std::move(richiami)), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato),
+          m_valori(valori), m_con(con) {}
 
     bool HaCampo(int indice) const override { return m_ui.txt.value(indice) != nullptr; }
     QString TestoCampo(int indice) const override;
@@ -71,10 +73,10 @@ public:
         m_valori.valoriPrecedenti[indice] = testo;
     }
     void TogliEvidenza(int indice) override;
-    QString Messaggio() const override { return m_f.Messaggio(); }
-    void Messaggio(const QString& testo) override { m_f.Messaggio(testo); }
+    QString Messaggio() const override { return m_richiami.messaggio(); }
+    void Messaggio(const QString& testo) override { m_richiami.mostraMessaggio(testo); }
 
-    GestPaginaRighe* ControllerRighe() const override { return m_f.ControllerRighe(); }
+    GestPaginaRighe* ControllerRighe() const override { return m_con.ctrl.Fatto(); }
     bool InInserimento() const override;
     std::optional<bool> FormattaCampo(int indice) override;
 
@@ -99,9 +101,9 @@ public:
     bool FuocoSuCampo(int indice) const override;
     void PortaFuoco(int indice) override;
     bool PannelloLivelliVisibile() const override;
-    bool CodiceABarreSalvato() const override { return m_f.CodiceABarreSalvato(); }
-    void SegnaCodiceABarreSalvato() override { m_f.SegnaCodiceABarreSalvato(); }
-    void Comando(const QString& chiave) override { m_f.Comando(chiave); }
+    bool CodiceABarreSalvato() const override { return m_valori.codiceABarreSalvato; }
+    void SegnaCodiceABarreSalvato() override { m_valori.codiceABarreSalvato = true; }
+    void Comando(const QString& chiave) override { m_richiami.comando(chiave); }
 
     void RipreziaPerLivello() override;
     // The article's code loads the article (no barcode for one chosen in its lookup list).
@@ -113,7 +115,7 @@ public:
     void ScegliDoveStampo(int stampa, const QString& codice) override { m_con.legame.MostraDoveStampa(stampa, codice); }
 
 private:
-    FinestraUscitaSuiControlli& m_f;
+    RichiamiUscita m_richiami;
     const QWidget& m_widget;
     const AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;

@@ -106,7 +106,6 @@ class frmPrvDett : public QWidget,
                    public FinestraRigheLivelli,
                    public FinestraConLivelli,
                    public FinestraOrdineRighe,
-                   public FinestraUscitaSuiControlli,
                    public FinestraIngressoSuiControlli,
                    public FinestraEventiNeiControlli,
                    public FinestraComandiRighe,
@@ -312,8 +311,6 @@ public:
     int miCopiaTaglia() const { return m_incolla.Marca(); }
     // Rows written into the working table outside the controller's own save (a paste, the level windows).
     void RigheScritteFuoriController() override { m_chiusuraFinestra.SegnaRigheScritte(); }
-    // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
-    void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
@@ -404,10 +401,8 @@ private:
                                    {m_ctrl, m_timer, m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra,
                                     m_pannelloLivelli, m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia,
                                     m_tastiControlli}};
-    // FinestraUscitaSuiControlli: what leaving a field needs of the window.
+    // The rows controller as it stands, as the level link, the file reader and entering a field read it.
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.Fatto(); }
-    bool CodiceABarreSalvato() const override { return m_mbSalvaCodBar; }
-    void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
     // FinestraLegameRiga: the row's total discount worked out again.
     void RicalcolaScontoTotale() override { CalcScontoTot(true); }
     PrezziNeiCampi m_prezzi{
@@ -424,13 +419,15 @@ private:
         {.abilitaCreaLivelli = [this] { AbilLivelliCrea(); },
          .obbligatoriConArticolo = [this](bool obbligatori) { NoObblManuale(obbligatori); }}};
     UscitaCampoSuiControlli m_campiSuiControlli{
-        *this,
+        {.messaggio = [this] { return Messaggio(); },
+         .mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
+         .comando = [this](const QString& chiave) { ButtonComando(chiave); }},
         *this,
         m_ui,
         m_c,
         m_rigaInModifica.Ricordato(),
-        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
-        {m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
+        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni(), m_mbSalvaCodBar},
+        {m_ctrl, m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
     UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
     // The row's boxes, the closing mark, the field names registered and the row's VAT rate, as the row model, the
     // row types, the closing and the row operations read them.
@@ -492,7 +489,7 @@ public:
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
     double ScontoZona() const { return m_prezzi.ScontoZona(); }
     // The status-bar panel "Messaggio".
-    QString Messaggio() const override;
+    QString Messaggio() const;
     void Messaggio(const QString& testo) override;
     QToolButton* ComHlp(int indice) const { return m_ui.comHlp.value(indice); }
     // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
