@@ -37,46 +37,23 @@ public:
 };
 
 class ControlliRigheDiProva : public QWidget,
-                              public FinestraLegameRiga,
-                              public FinestraIngressoSuiControlli,
                               public ::FinestraConCampi,
                               public FinestraPannelloLivelli,
                               public FinestraLivelliRiga {
 public:
-    // No rows controller is ever made: the form works on the row alone.
-    ControlliRigheDiProva() {
-        ui.Costruisci(*this, filtro);
-        ctrl.SegnaInChiusura();
-    }
+    ControlliRigheDiProva() { ui.Costruisci(*this, filtro); }
 
-    // the binding of the row model
-    QWidget* Casella(int indice) const override { return ui.txt.value(indice); }
-    QLineEdit* CasellaTesto(int indice) const override { return ui.Testo(indice); }
-    QLabel* EtichettaDato(int indice) const override { return ui.lab.value(indice); }
-    QComboBox* Lista(int indice) const override { return ui.cob.value(indice); }
-    QCheckBox* Spunta(int indice) const override { return ui.che.value(indice); }
-    const QStringList& CodiciStampa() const override { return codiciStampa; }
-    const ContestoDettaglio& Contesto() const override { return contesto; }
-    const ArticoloRicordato& Ricordato() const override { return ricordato; }
-    double PercentualeIvaRiga() const override { return percIva; }
-    void DescrizioniDaRiga(const RigaPreventivo& riga) override { articolo.DescrizioniDaRiga(riga); }
-    void Messaggio(const QString& testo) override { messaggio = testo; }
-    bool RigaInMostra() const override { return false; }
-    void RicalcolaScontoTotale() override { passi << QStringLiteral("RicalcolaScontoTotale"); }
-
-    // leaving a field and entering one: no rows controller
-    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-
-    // entering a field, and the window's boxes and key step
-    bool InChiusura() const override { return false; }
-    void LasciaCampo(int indice) override { passi << QStringLiteral("Lascia %1").arg(indice); }
-    void RegistraCampoTestoAttivo(bool campoTesto) override { testoAttivo << campoTesto; }
+    // the window's boxes and key step
     QWidget* CampoTxt(int indice, bool) override { return ui.txt.value(indice); }
     void txt_KeyUp(int indice, int& tasto, int) override {
         passi << QStringLiteral("Tasto %1 %2").arg(indice).arg(tasto);
     }
 
     // the level panel on the form, and a row without level groups
+    QWidget* Casella(int indice) const override { return ui.txt.value(indice); }
+    QLineEdit* CasellaTesto(int indice) const override { return ui.Testo(indice); }
+    QLabel* EtichettaDato(int indice) const override { return ui.lab.value(indice); }
+    const ArticoloRicordato& Ricordato() const override { return ricordato; }
     QLabel* Didascalia(int indice) const override { return ui.label1.value(indice); }
     QToolButton* PulsanteAiuto(int indice) const override { return ui.comHlp.value(indice); }
     QWidget* picLivelli() const override { return ui.picLivelli; }
@@ -93,6 +70,7 @@ public:
 
     QObject filtro;
     AspettoRighe ui;
+    // no rows controller until the article's display makes one
     util::ControllerSuRichiesta ctrl;
     int statoTimer = 0;
     TimerPassi timer{ui, statoTimer};
@@ -103,7 +81,7 @@ public:
     QMap<int, QString> nomiCampi, valoriPrecedenti;
     QString messaggio, iva, cdcObbligatorio, tipoCompetenza;
     double percIva = 0, divisorePezzi = 1;
-    int annoMag = 0, rigaArticolo = -1;
+    int annoMag = 0, rigaArticolo = -1, inAggNonText = 0;
     bool conTestata = true, codiceABarreSalvato = false;
     mutable TestataZonaDiProva testata;
     QStringList passi;
@@ -112,7 +90,13 @@ public:
 
     PannelloLivelliRiga pannello{*this};
     LivelliRiga livelli{*this, pannello};
-    LegameRigaCampi legame{*this, rigaInModifica};
+    LegameRigaCampi legame{
+        ui,
+        rigaInModifica,
+        {codiciStampa, contesto, percIva, inAggNonText},
+        {.descrizioniDaRiga = [this](const RigaPreventivo& riga) { articolo.DescrizioniDaRiga(riga); },
+         .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+         .ricalcolaScontoTotale = [this] { passi << QStringLiteral("RicalcolaScontoTotale"); }}};
     PrezziNeiCampi prezzi{ui,      contesto,
                           legame,  ricordato,
                           annoMag, [this]() -> FinestraTestataRighe* { return conTestata ? &testata : nullptr; }};
@@ -127,7 +111,15 @@ public:
         {.abilitaCreaLivelli = [this] { passi << QStringLiteral("AbilitaCreaLivelli"); },
          .obbligatoriConArticolo = [this](bool) { passi << QStringLiteral("ObbligatoriConArticolo"); }}};
     IngressoCampoSuiControlli ingressoFinestra{
-        *this, *this, ui, contesto, ricordato, {nomiCampi, valoriPrecedenti, percIva}, {prezzi, ingresso, *this}};
+        {.mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+         .lasciaCampo = [this](int indice) { passi << QStringLiteral("Lascia %1").arg(indice); },
+         .registraCampoTestoAttivo = [this](bool campoTesto) { testoAttivo << campoTesto; }},
+        *this,
+        ui,
+        contesto,
+        ricordato,
+        {nomiCampi, valoriPrecedenti, percIva},
+        {ctrl, prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};
     UscitaCampoSuiControlli uscita{{.messaggio = [this] { return messaggio; },
                                     .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },

@@ -28,10 +28,9 @@ namespace {
 class FinestraDiProva : public FinestraConLivelli,
                         public FinestraComandiRighe,
                         public RaeeInerteDiProva,
-                        public FinestraLegameRiga,
                         public FinestraRigheLivelli {
 public:
-    explicit FinestraDiProva(AspettoRighe& ui) : m_ui(ui) {}
+    FinestraDiProva() = default;
 
     QStringList passi;
     ContestoDettaglio contesto;
@@ -97,26 +96,10 @@ public:
     void AvviaTimer(int stato) override { passi << QStringLiteral("Timer:%1").arg(stato); }
     void PosizioneNellaGriglia(long&, long&) const override {}
 
-    // FinestraLegameRiga: the form's controls
-    QWidget* Casella(int indice) const override { return m_ui.txt.value(indice); }
-    QLineEdit* CasellaTesto(int indice) const override { return m_ui.Testo(indice); }
-    QLabel* EtichettaDato(int indice) const override { return m_ui.lab.value(indice); }
-    QComboBox* Lista(int indice) const override { return m_ui.cob.value(indice); }
-    QCheckBox* Spunta(int indice) const override { return m_ui.che.value(indice); }
-    const QStringList& CodiciStampa() const override { return m_codiciStampa; }
-    void DescrizioniDaRiga(const RigaPreventivo&) override {}
-    void Messaggio(const QString&) override {}
-    bool RigaInMostra() const override { return false; }
-    void RicalcolaScontoTotale() override {}
-
     // FinestraRigheLivelli
     const ValoriRigheLivelli& ValoriLivelli() const override { return valori; }
     QVariant AggQtaPrzLivelli(double, double, FinestraLivelli&) override { return {}; }
     void DopoGestLivelli() override {}
-
-private:
-    AspettoRighe& m_ui;
-    QStringList m_codiciStampa;
 };
 
 class Livelli : public ::testing::Test {
@@ -128,10 +111,17 @@ protected:
     QWidget finestra;
     QObject filtro;
     AspettoRighe ui;
-    FinestraDiProva f{ui};
+    FinestraDiProva f;
     RigheRaee raee{f};
     ComandiRighe comandi{f, raee};
-    LegameRigaCampi legame{f, f.riga};
+    // the row model on the form, with nothing shown beside it
+    QStringList codiciStampa;
+    double percIva = 22;
+    int inAggNonText = 0;
+    LegameRigaCampi legame{ui,
+                           f.riga,
+                           {codiciStampa, f.contesto, percIva, inAggNonText},
+                           {[](const RigaPreventivo&) {}, [](const QString&) {}, [] {}}};
     LivelliNellaFinestra livelli{f, ui, comandi, legame};
 };
 

@@ -106,10 +106,8 @@ class frmPrvDett : public QWidget,
                    public FinestraRigheLivelli,
                    public FinestraConLivelli,
                    public FinestraOrdineRighe,
-                   public FinestraIngressoSuiControlli,
                    public FinestraEventiNeiControlli,
                    public FinestraComandiRighe,
-                   public FinestraLegameRiga,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -298,10 +296,6 @@ public:
     }
     void AbilDescArt(bool pbAbil) { m_articolo.AbilDescArt(pbAbil); }
 
-private:
-    // FinestraLegameRiga: the decoded codes' descriptions into the window.
-    void DescrizioniDaRiga(const RigaPreventivo& riga) override { m_articolo.DescrizioniDaRiga(riga); }
-
 public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (IncollaNellaFinestra, RaeeNellaFinestra, OrdiniNellaFinestra)
@@ -401,10 +395,8 @@ private:
                                    {m_ctrl, m_timer, m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra,
                                     m_pannelloLivelli, m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia,
                                     m_tastiControlli}};
-    // The rows controller as it stands, as the level link, the file reader and entering a field read it.
+    // The rows controller as it stands, as the level link and the file reader read it.
     GestPaginaRighe* ControllerRighe() const override { return m_ctrl.Fatto(); }
-    // FinestraLegameRiga: the row's total discount worked out again.
-    void RicalcolaScontoTotale() override { CalcScontoTot(true); }
     PrezziNeiCampi m_prezzi{
         m_ui, m_c, m_legame, m_rigaInModifica.Ricordato(), m_caricamento.Fissa().annoMag, &TestataDelleRighe};
     ArticoloNellaFinestra m_articolo{
@@ -429,27 +421,22 @@ private:
         {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni(), m_mbSalvaCodBar},
         {m_ctrl, m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
     UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
-    // The row's boxes, the closing mark, the field names registered and the row's VAT rate, as the row model, the
-    // row types, the closing and the row operations read them.
-    QWidget* Casella(int indice) const override { return CampoTxt(indice); }
-    QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
-    QLabel* EtichettaDato(int indice) const override { return lab(indice); }
+    // The closing mark and the row's VAT rate, as the level link, the commands and the file reader read them.
     bool InChiusura() const override { return m_ctrl.InChiusura(); }
     double PercentualeIvaRiga() const override { return odPercIva; }
     // Entering a field and its keys (IngressoCampoRiga) on the controls, and the focus steps of the active box.
-    IngressoCampoSuiControlli m_ingressoFinestra{*this,
-                                                 *this,
-                                                 m_ui,
-                                                 m_c,
-                                                 m_rigaInModifica.Ricordato(),
-                                                 {m_caricamento.NomiCampi(), msValPrec, odPercIva},
-                                                 {m_prezzi, m_ingresso, *this}};
+    IngressoCampoSuiControlli m_ingressoFinestra{
+        {.mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
+         .lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
+         .registraCampoTestoAttivo =
+             [this](bool campoTesto) { m_chiusuraFinestra.RegistraCampoTestoAttivo(campoTesto); }},
+        *this,
+        m_ui,
+        m_c,
+        m_rigaInModifica.Ricordato(),
+        {m_caricamento.NomiCampi(), msValPrec, odPercIva},
+        {m_ctrl, m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
-    // The row's lists and check boxes and the print codes, as the row model reads them.
-    QComboBox* Lista(int indice) const override { return cob(indice); }
-    QCheckBox* Spunta(int indice) const override { return che(indice); }
-    const QStringList& CodiciStampa() const override { return m_caricamento.CodiciStampa(); }
-    bool RigaInMostra() const override { return m_miInAggNonText == 1; }
     TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
     void EntraNelContatore() override { txtRiga_GotFocus(); }
@@ -490,7 +477,7 @@ public:
     double ScontoZona() const { return m_prezzi.ScontoZona(); }
     // The status-bar panel "Messaggio".
     QString Messaggio() const;
-    void Messaggio(const QString& testo) override;
+    void Messaggio(const QString& testo);
     QToolButton* ComHlp(int indice) const { return m_ui.comHlp.value(indice); }
     // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
     // leaving it always counts as a change.
@@ -581,8 +568,6 @@ private:
     bool DocumentoScrivibile() const override { return oiAbilRW() != 0; }
     std::optional<int> ControlloAttivoAlComando() override;
     void LasciaCampo(int indice) override { txt_LostFocus(indice); }
-    // entering a field records the active control as the closing reads it
-    void RegistraCampoTestoAttivo(bool campoTesto) override { m_chiusuraFinestra.RegistraCampoTestoAttivo(campoTesto); }
     void NessunCampoLasciato() override { m_miTxtComando = -1; }
     void FuocoSullaGriglia() override;
     void LeggiRigheDaFile() override { LeggiDaFileBarCode(); }
@@ -633,7 +618,13 @@ private:
     ComandiRighe m_comandi{*this, m_raee};
     QString m_msTipoCompConto;
     int m_miInAggNonText = 0;
-    LegameRigaCampi m_legame{*this, m_rigaInModifica};
+    LegameRigaCampi m_legame{
+        m_ui,
+        m_rigaInModifica,
+        {m_caricamento.CodiciStampa(), m_c, odPercIva, m_miInAggNonText},
+        {.descrizioniDaRiga = [this](const RigaPreventivo& riga) { m_articolo.DescrizioniDaRiga(riga); },
+         .mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
+         .ricalcolaScontoTotale = [this] { CalcScontoTot(true); }}};
     bool m_mbSalvaCodBar = false;
     OrdiniNellaFinestra m_ordini{m_ctrl, *this, m_ui};
     // the row's lists follow the note written (TipiRiga)
