@@ -121,15 +121,18 @@ public:
         {nomiCampi, valoriPrecedenti, percIva},
         {ctrl, prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};
-    UscitaCampoSuiControlli uscita{{.messaggio = [this] { return messaggio; },
-                                    .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
-                                    .comando = [this](const QString& chiave) { passi << chiave; }},
-                                   *this,
+    UscitaCampoSuiControlli uscita{*this,
                                    ui,
-                                   contesto,
                                    ricordato,
-                                   {nomiCampi, valoriPrecedenti, impostazioni, codiceABarreSalvato},
+                                   {nomiCampi, valoriPrecedenti, impostazioni},
                                    {ctrl, legame, articolo, prezzi, livelli, pannello, ingresso}};
+    UscitaCampoRiga uscitaCampo{uscita,
+                                ctrl,
+                                contesto,
+                                codiceABarreSalvato,
+                                {.messaggio = [this] { return messaggio; },
+                                 .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+                                 .comando = [this](const QString& chiave) { passi << chiave; }}};
 };
 
 } // namespace quote_rows

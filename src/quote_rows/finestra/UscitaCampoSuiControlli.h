@@ -2,9 +2,7 @@
 
 #include <QMap>
 #include <QString>
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include "AspettoRighe.h"
 #include "ControllerSuRichiesta.h"
@@ -22,22 +20,12 @@ class LivelliRiga;
 class PannelloLivelliRiga;
 class PrezziNeiCampi;
 
-// What leaving a field asks of the window itself: the status-bar panel "Messaggio" (its text, a new one) and a
-// command run as the toolbar runs it ("Salva").
-struct RichiamiUscita {
-    std::function<QString()> messaggio;
-    std::function<void(const QString&)> mostraMessaggio;
-    std::function<void(const QString&)> comando;
-};
-
 // What leaving a field reads and writes of the row beside the controls: the field names the controller
-// registered, each box's text on entry, the settings the load read (where a note prints by default), and the mark
-// of the one save of a row read by the bar-code reader.
+// registered, each box's text on entry, the settings the load read (where a note prints by default).
 struct ValoriUscitaCampo {
     const QMap<int, QString>& nomiCampi;
     QMap<int, QString>& valoriPrecedenti;
     const ImpostazioniRighe& impostazioni;
-    bool& codiceABarreSalvato;
 };
 
 // The row's collaborators that a changed value sets to work: the rows controller as it stands, the row model, the
@@ -57,11 +45,9 @@ struct CollaboratoriUscita {
 // row's work a changed value sets off, done by the article's display, the row's pricing and its levels.
 class UscitaCampoSuiControlli final : public FinestraUscitaCampo {
 public:
-    UscitaCampoSuiControlli(RichiamiUscita richiami, const QWidget& widget, const AspettoRighe& ui,
-                            const ContestoDettaglio& contesto, const ArticoloRicordato& ricordato,
+    UscitaCampoSuiControlli(const QWidget& widget, const AspettoRighe& ui, const ArticoloRicordato& ricordato,
                             ValoriUscitaCampo valori, CollaboratoriUscita con)
-        : m_richiami(std::move(richiami)), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato),
-          m_valori(valori), m_con(con) {}
+        : m_widget(widget), m_ui(ui), m_ricordato(ricordato), m_valori(valori), m_con(con) {}
 
     bool HaCampo(int indice) const override { return m_ui.txt.value(indice) != nullptr; }
     QString TestoCampo(int indice) const override;
@@ -73,10 +59,7 @@ public:
         m_valori.valoriPrecedenti[indice] = testo;
     }
     void TogliEvidenza(int indice) override;
-    QString Messaggio() const override { return m_richiami.messaggio(); }
-    void Messaggio(const QString& testo) override { m_richiami.mostraMessaggio(testo); }
 
-    GestPaginaRighe* ControllerRighe() const override { return m_con.ctrl.Fatto(); }
     bool InInserimento() const override;
     std::optional<bool> FormattaCampo(int indice) override;
 
@@ -89,7 +72,6 @@ public:
         m_con.legame.RegistraValidita(campo, valido, motivo);
     }
     bool ArticoloInErrore() const override;
-    const ContestoDettaglio& Contesto() const override { return m_c; }
 
     bool FinestraAbilitata() const override;
     bool ArticoloGiaMostrato() const override;
@@ -101,9 +83,6 @@ public:
     bool FuocoSuCampo(int indice) const override;
     void PortaFuoco(int indice) override;
     bool PannelloLivelliVisibile() const override;
-    bool CodiceABarreSalvato() const override { return m_valori.codiceABarreSalvato; }
-    void SegnaCodiceABarreSalvato() override { m_valori.codiceABarreSalvato = true; }
-    void Comando(const QString& chiave) override { m_richiami.comando(chiave); }
 
     void RipreziaPerLivello() override;
     // The article's code loads the article (no barcode for one chosen in its lookup list).
@@ -115,10 +94,8 @@ public:
     void ScegliDoveStampo(int stampa, const QString& codice) override { m_con.legame.MostraDoveStampa(stampa, codice); }
 
 private:
-    RichiamiUscita m_richiami;
     const QWidget& m_widget;
     const AspettoRighe& m_ui;
-    const ContestoDettaglio& m_c;
     const ArticoloRicordato& m_ricordato;
     ValoriUscitaCampo m_valori;
     CollaboratoriUscita m_con;

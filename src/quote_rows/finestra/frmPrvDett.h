@@ -411,16 +411,18 @@ private:
         {.abilitaCreaLivelli = [this] { AbilLivelliCrea(); },
          .obbligatoriConArticolo = [this](bool obbligatori) { NoObblManuale(obbligatori); }}};
     UscitaCampoSuiControlli m_campiSuiControlli{
-        {.messaggio = [this] { return Messaggio(); },
-         .mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
-         .comando = [this](const QString& chiave) { ButtonComando(chiave); }},
         *this,
         m_ui,
-        m_c,
         m_rigaInModifica.Ricordato(),
-        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni(), m_mbSalvaCodBar},
+        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
         {m_ctrl, m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
-    UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
+    UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli,
+                                  m_ctrl,
+                                  m_c,
+                                  m_mbSalvaCodBar,
+                                  {.messaggio = [this] { return Messaggio(); },
+                                   .mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
+                                   .comando = [this](const QString& chiave) { ButtonComando(chiave); }}};
     // The closing mark and the row's VAT rate, as the level link, the commands and the file reader read them.
     bool InChiusura() const override { return m_ctrl.InChiusura(); }
     double PercentualeIvaRiga() const override { return odPercIva; }
