@@ -13,8 +13,8 @@
 
 namespace quote_rows {
 
-// What leaving a row field needs of the rows window: the texts of its boxes by design index (Campo, Dato), the
-// row's validity, the status-bar hint, the focus, and the row's work that a changed value sets off: a text typed
+// What leaving a row field needs of the rows window's controls and collaborators: the texts of its boxes by design
+// index (Campo, Dato), the row's validity, the focus, and the row's work that a changed value sets off: a text typed
 // into the row under edit, and what the window still does itself (the article, the levels, the lookups).
 class FinestraUscitaCampo {
 public:
