@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
+#include <optional>
 #include <tuple>
 
 #include "AspettoRighe.h"
@@ -19,6 +20,7 @@
 #include "DialoghiScriptati.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
+#include "PaginaRigheRaeeSulController.h"
 #include "PassiDifferitiRighe.h"
 #include "RigheRaee.h"
 #include "TimerPassi.h"
@@ -75,8 +77,8 @@ public:
 
     // FinestraRaee (RaeeInerteDiProva): no companion row is made here; the commands' controller
     const ContestoDettaglio& Contesto() const override { return contesto; }
-    GestPaginaRighe* Controller() override { return ctrl ? ctrl->Controller() : nullptr; }
-    util::ControllerSuRichiesta* ctrl = nullptr;
+    PaginaRigheRaee* RigheDelController() override { return pagina ? pagina->SeDisponibile() : nullptr; }
+    std::optional<PaginaRigheRaeeSulController> pagina;
 };
 
 // A real rows controller with no rows, made on first use; the form's timer for the deferred step; the level work
@@ -85,7 +87,7 @@ class Comandi : public ::testing::Test {
 protected:
     void SetUp() override {
         ui.Costruisci(finestra, filtro);
-        f.ctrl = &ctrl;
+        f.pagina.emplace(ctrl);
         gesTaglie = shell::globali().gsGesTaglie;
         shell::globali().gsGesTaglie = QStringLiteral("S");
     }

@@ -13,11 +13,13 @@
 #include "ArticoloNellaFinestra.h"
 #include "AspettoRighe.h"
 #include "ContrattiFinestre.h"
+#include "ControllerSuRichiesta.h"
 #include "IngressoCampoSuiControlli.h"
 #include "LegameRigaCampi.h"
 #include "LivelliRiga.h"
 #include "PannelloLivelliRiga.h"
 #include "PrezziNeiCampi.h"
+#include "TimerPassi.h"
 #include "UscitaCampoSuiControlli.h"
 
 namespace quote_rows {
@@ -35,61 +37,23 @@ public:
 };
 
 class ControlliRigheDiProva : public QWidget,
-                              public FinestraLegameRiga,
-                              public FinestraPrezziNeiCampi,
-                              public FinestraArticoloNeiCampi,
-                              public FinestraUscitaSuiControlli,
-                              public FinestraIngressoSuiControlli,
                               public ::FinestraConCampi,
                               public FinestraPannelloLivelli,
                               public FinestraLivelliRiga {
 public:
     ControlliRigheDiProva() { ui.Costruisci(*this, filtro); }
 
-    // the binding of the row model
-    QWidget* Casella(int indice) const override { return ui.txt.value(indice); }
-    QLineEdit* CasellaTesto(int indice) const override { return ui.Testo(indice); }
-    QLabel* EtichettaDato(int indice) const override { return ui.lab.value(indice); }
-    QComboBox* Lista(int indice) const override { return ui.cob.value(indice); }
-    QCheckBox* Spunta(int indice) const override { return ui.che.value(indice); }
-    const QStringList& CodiciStampa() const override { return codiciStampa; }
-    const ContestoDettaglio& Contesto() const override { return contesto; }
-    const ArticoloRicordato& Ricordato() const override { return ricordato; }
-    double PercentualeIvaRiga() const override { return percIva; }
-    void DescrizioniDaRiga(const RigaPreventivo& riga) override { articolo.DescrizioniDaRiga(riga); }
-    QString Messaggio() const override { return messaggio; }
-    void Messaggio(const QString& testo) override { messaggio = testo; }
-    bool RigaInMostra() const override { return false; }
-    void RicalcolaScontoTotale() override { passi << QStringLiteral("RicalcolaScontoTotale"); }
-
-    // the pricing
-    int AnnoMagazzino() const override { return annoMag; }
-    FinestraTestataRighe* TestataRighe() const override { return conTestata ? &testata : nullptr; }
-
-    // the article's display
-    GestPaginaRighe* Controller() override { return nullptr; }
-    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
-    void MostraLivelliDellArticolo(bool, bool) override { passi << QStringLiteral("MostraLivelliDellArticolo"); }
-    void AbilitaCreaLivelli() override { passi << QStringLiteral("AbilitaCreaLivelli"); }
-    void ObbligatoriConArticolo(bool) override { passi << QStringLiteral("ObbligatoriConArticolo"); }
-    int StatoTimer() const override { return 0; }
-    void AvviaTimer(int) override { passi << QStringLiteral("AvviaTimer"); }
-
-    // leaving a field
-    void Comando(const QString& chiave) override { passi << chiave; }
-    bool CodiceABarreSalvato() const override { return false; }
-    void SegnaCodiceABarreSalvato() override {}
-
-    // entering a field, and the window's boxes and key step
-    bool InChiusura() const override { return false; }
-    void LasciaCampo(int indice) override { passi << QStringLiteral("Lascia %1").arg(indice); }
-    void RegistraCampoTestoAttivo(bool campoTesto) override { testoAttivo << campoTesto; }
+    // the window's boxes and key step
     QWidget* CampoTxt(int indice, bool) override { return ui.txt.value(indice); }
     void txt_KeyUp(int indice, int& tasto, int) override {
         passi << QStringLiteral("Tasto %1 %2").arg(indice).arg(tasto);
     }
 
     // the level panel on the form, and a row without level groups
+    QWidget* Casella(int indice) const override { return ui.txt.value(indice); }
+    QLineEdit* CasellaTesto(int indice) const override { return ui.Testo(indice); }
+    QLabel* EtichettaDato(int indice) const override { return ui.lab.value(indice); }
+    const ArticoloRicordato& Ricordato() const override { return ricordato; }
     QLabel* Didascalia(int indice) const override { return ui.label1.value(indice); }
     QToolButton* PulsanteAiuto(int indice) const override { return ui.comHlp.value(indice); }
     QWidget* picLivelli() const override { return ui.picLivelli; }
@@ -106,6 +70,10 @@ public:
 
     QObject filtro;
     AspettoRighe ui;
+    // no rows controller until the article's display makes one
+    util::ControllerSuRichiesta ctrl;
+    int statoTimer = 0;
+    TimerPassi timer{ui, statoTimer};
     ContestoDettaglio contesto;
     RigaInModifica rigaInModifica;
     ArticoloRicordato& ricordato = rigaInModifica.Ricordato();
@@ -113,36 +81,58 @@ public:
     QMap<int, QString> nomiCampi, valoriPrecedenti;
     QString messaggio, iva, cdcObbligatorio, tipoCompetenza;
     double percIva = 0, divisorePezzi = 1;
-    int annoMag = 0, rigaArticolo = -1;
-    bool conTestata = true;
+    int annoMag = 0, rigaArticolo = -1, inAggNonText = 0;
+    bool conTestata = true, codiceABarreSalvato = false;
     mutable TestataZonaDiProva testata;
     QStringList passi;
     QList<bool> testoAttivo;
     ImpostazioniRighe impostazioni;
 
-    LegameRigaCampi legame{*this, rigaInModifica};
-    PrezziNeiCampi prezzi{ui, contesto, legame, ricordato, *this};
+    PannelloLivelliRiga pannello{*this};
+    LivelliRiga livelli{*this, pannello};
+    LegameRigaCampi legame{
+        ui,
+        rigaInModifica,
+        {codiciStampa, contesto, percIva, inAggNonText},
+        {.descrizioniDaRiga = [this](const RigaPreventivo& riga) { articolo.DescrizioniDaRiga(riga); },
+         .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+         .ricalcolaScontoTotale = [this] { passi << QStringLiteral("RicalcolaScontoTotale"); }}};
+    PrezziNeiCampi prezzi{ui,      contesto,
+                          legame,  ricordato,
+                          annoMag, [this]() -> FinestraTestataRighe* { return conTestata ? &testata : nullptr; }};
     ArticoloNellaFinestra articolo{
         ui,
         contesto,
         nomiCampi,
         legame,
         ricordato,
-        prezzi,
+        {ctrl, timer, prezzi, livelli},
         {iva, percIva, cdcObbligatorio, tipoCompetenza, rigaArticolo, valoriPrecedenti, divisorePezzi},
-        *this};
-    PannelloLivelliRiga pannello{*this};
-    LivelliRiga livelli{*this, pannello};
+        {.abilitaCreaLivelli = [this] { passi << QStringLiteral("AbilitaCreaLivelli"); },
+         .obbligatoriConArticolo = [this](bool) { passi << QStringLiteral("ObbligatoriConArticolo"); }}};
     IngressoCampoSuiControlli ingressoFinestra{
-        *this, *this, ui, contesto, ricordato, {nomiCampi, valoriPrecedenti, percIva}, {prezzi, ingresso, *this}};
+        {.mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+         .lasciaCampo = [this](int indice) { passi << QStringLiteral("Lascia %1").arg(indice); },
+         .registraCampoTestoAttivo = [this](bool campoTesto) { testoAttivo << campoTesto; }},
+        *this,
+        ui,
+        contesto,
+        ricordato,
+        {nomiCampi, valoriPrecedenti, percIva},
+        {ctrl, prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};
     UscitaCampoSuiControlli uscita{*this,
-                                   *this,
                                    ui,
-                                   contesto,
                                    ricordato,
                                    {nomiCampi, valoriPrecedenti, impostazioni},
-                                   {legame, articolo, prezzi, livelli, pannello, ingresso}};
+                                   {ctrl, legame, articolo, prezzi, livelli, pannello, ingresso}};
+    UscitaCampoRiga uscitaCampo{uscita,
+                                ctrl,
+                                contesto,
+                                codiceABarreSalvato,
+                                {.messaggio = [this] { return messaggio; },
+                                 .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+                                 .comando = [this](const QString& chiave) { passi << chiave; }}};
 };
 
 } // namespace quote_rows

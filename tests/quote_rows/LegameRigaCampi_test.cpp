@@ -14,6 +14,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "AspettoRighe.h"
 #include "ControlliRighe.h"
 #include "Globali.h"
 #include "UtilGenerali.h"
@@ -35,8 +36,9 @@ const int kBoxes[] = {
 const int kDati[] = {Dato::PezziConf, Dato::ScontoTotPerc, Dato::QtaEvasa, Dato::ValLire, Dato::ValEuro};
 const QStringList kCodiciStampa{QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("E")};
 
-// The rows window's controls and what the binding asks of the window, with a log of its calls back.
-class FinestraDiProva : public QWidget, public FinestraLegameRiga {
+// The rows window's controls, gathered by design index as the binding reads them, and what it asks of the window
+// beyond them, with a log of its calls back.
+class FinestraDiProva : public QWidget {
 public:
     FinestraDiProva() {
         for (int i : kBoxes) {
@@ -61,24 +63,17 @@ public:
                              QStringLiteral("Solo sul doc. di Evasione")});
             liste.insert(i, lista);
         }
+        for (auto it = boxes.cbegin(); it != boxes.cend(); ++it)
+            ui.txt.insert(it.key(), it.value());
+        for (auto it = note.cbegin(); it != note.cend(); ++it)
+            ui.txt.insert(it.key(), it.value());
+        for (auto it = dati.cbegin(); it != dati.cend(); ++it)
+            ui.lab.insert(it.key(), it.value());
+        for (auto it = spunte.cbegin(); it != spunte.cend(); ++it)
+            ui.che.insert(it.key(), it.value());
+        for (auto it = liste.cbegin(); it != liste.cend(); ++it)
+            ui.cob.insert(it.key(), it.value());
     }
-
-    QWidget* Casella(int indice) const override {
-        if (QWidget* nota = note.value(indice))
-            return nota;
-        return boxes.value(indice);
-    }
-    QLineEdit* CasellaTesto(int indice) const override { return boxes.value(indice); }
-    QLabel* EtichettaDato(int indice) const override { return dati.value(indice); }
-    QComboBox* Lista(int indice) const override { return liste.value(indice); }
-    QCheckBox* Spunta(int indice) const override { return spunte.value(indice); }
-    const QStringList& CodiciStampa() const override { return kCodiciStampa; }
-    const ContestoDettaglio& Contesto() const override { return contesto; }
-    double PercentualeIvaRiga() const override { return 22; }
-    void DescrizioniDaRiga(const RigaPreventivo&) override { ++descrizioni; }
-    void Messaggio(const QString& testo) override { messaggi << testo; }
-    bool RigaInMostra() const override { return inMostra; }
-    void RicalcolaScontoTotale() override { ++scontiRicalcolati; }
 
     QMap<int, QLineEdit*> boxes;
     QMap<int, QPlainTextEdit*> note;
@@ -90,7 +85,16 @@ public:
     ArticoloRicordato& ricordato = riga.Ricordato();
     QStringList messaggi;
     int descrizioni = 0, scontiRicalcolati = 0;
-    bool inMostra = false;
+    // 1 while a row is being shown into the lists and check boxes
+    int inMostra = 0;
+    const double percIva = 22;
+    AspettoRighe ui;
+    LegameRigaCampi legame{ui,
+                           riga,
+                           {kCodiciStampa, contesto, percIva, inMostra},
+                           {.descrizioniDaRiga = [this](const RigaPreventivo&) { ++descrizioni; },
+                            .mostraMessaggio = [this](const QString& testo) { messaggi << testo; },
+                            .ricalcolaScontoTotale = [this] { ++scontiRicalcolati; }}};
 };
 
 // A text of the row model and the control that shows it.
@@ -137,18 +141,18 @@ const TestoLegato kSoloLetti[] = {
 };
 
 QString TestoDi(const FinestraDiProva& f, int box) {
-    return UtilGenerali::TestoControllo(f.Casella(box));
+    return UtilGenerali::TestoControllo(f.ui.txt.value(box));
 }
 
 class LegameRigaCampiTest : public ::testing::Test {
 protected:
     FinestraDiProva f;
-    LegameRigaCampi legame{f, f.riga};
+    LegameRigaCampi& legame = f.legame;
 };
 
 TEST_F(LegameRigaCampiTest, OgniTestoSiLeggeDalSuoBoxESiRiscriveQuandoCambia) {
     for (const TestoLegato& t : kLegati)
-        UtilGenerali::ImpostaTestoControllo(f.Casella(t.box), QStringLiteral("letto %1").arg(t.box));
+        UtilGenerali::ImpostaTestoControllo(f.ui.txt.value(t.box), QStringLiteral("letto %1").arg(t.box));
     const RigaPreventivo prima = legame.Leggi();
     for (const TestoLegato& t : kLegati) {
         SCOPED_TRACE(t.nome);
@@ -160,7 +164,7 @@ TEST_F(LegameRigaCampiTest, OgniTestoSiLeggeDalSuoBoxESiRiscriveQuandoCambia) {
         EXPECT_EQ(TestoDi(f, t.box), QStringLiteral("scritto %1").arg(t.box));
         RigaPreventivo riletta = legame.Leggi();
         EXPECT_EQ(t.campo(riletta), QStringLiteral("scritto %1").arg(t.box));
-        UtilGenerali::ImpostaTestoControllo(f.Casella(t.box), QStringLiteral("letto %1").arg(t.box));
+        UtilGenerali::ImpostaTestoControllo(f.ui.txt.value(t.box), QStringLiteral("letto %1").arg(t.box));
     }
 }
 
@@ -168,7 +172,7 @@ TEST_F(LegameRigaCampiTest, UnBoxCheLaRigaNonCambiaTieneCioCheUnPassoViHaScritto
     const RigaPreventivo prima = legame.Leggi();
     // a step in between (a lookup, a decoding) rewrote the boxes and ticked the payment discount
     for (const TestoLegato& t : kLegati)
-        UtilGenerali::ImpostaTestoControllo(f.Casella(t.box), QStringLiteral("passo"));
+        UtilGenerali::ImpostaTestoControllo(f.ui.txt.value(t.box), QStringLiteral("passo"));
     f.spunte[Campo::SoggScontoPag]->setChecked(true);
     legame.Scrivi(prima, prima);
     for (const TestoLegato& t : kLegati)
@@ -196,7 +200,7 @@ TEST_F(LegameRigaCampiTest, UnValoreEntratoDaFuoriSiVedeSoloNelSuoBoxArticoloCom
     for (const TestoLegato& t : entrabili) {
         SCOPED_TRACE(t.nome);
         for (const TestoLegato& u : entrabili)
-            UtilGenerali::ImpostaTestoControllo(f.Casella(u.box), QStringLiteral("prima"));
+            UtilGenerali::ImpostaTestoControllo(f.ui.txt.value(u.box), QStringLiteral("prima"));
         RigaPreventivo riga = legame.Leggi();
         for (const TestoLegato& u : entrabili)
             u.campo(riga) = QStringLiteral("entrato %1").arg(u.box);
@@ -442,7 +446,7 @@ TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(testing::Message() << k.indice << " " << k.spuntata << k.inMostra << k.scontoPagInRiga);
         FinestraDiProva finestra;
-        LegameRigaCampi legato(finestra, finestra.riga);
+        LegameRigaCampi& legato = finestra.legame;
         finestra.inMostra = k.inMostra;
         finestra.contesto.obScontoPagInDet = k.scontoPagInRiga;
         finestra.spunte[k.indice]->setChecked(k.spuntata);

@@ -27,12 +27,10 @@ using namespace quote_rows;
 
 namespace {
 
-// The rows window as the row model reaches it: the form's controls, and the level window's call-backs. It never
-// makes a RAEE companion row.
-class FinestraDiProva : public RaeeInerteDiProva, public FinestraLegameRiga, public FinestraRigheLivelli {
+// The rows window as the level link reaches it: the quote and the level window's call-backs. It never makes a RAEE
+// companion row.
+class FinestraDiProva : public RaeeInerteDiProva, public FinestraRigheLivelli {
 public:
-    explicit FinestraDiProva(AspettoRighe& ui) : m_ui(ui) {}
-
     QStringList passi;
     ContestoDettaglio contesto;
     RigaInModifica riga;
@@ -42,27 +40,10 @@ public:
     // FinestraRaee: the quote the rows belong to
     const ContestoDettaglio& Contesto() const override { return contesto; }
 
-    // FinestraLegameRiga: the form's controls
-    QWidget* Casella(int indice) const override { return m_ui.txt.value(indice); }
-    QLineEdit* CasellaTesto(int indice) const override { return m_ui.Testo(indice); }
-    QLabel* EtichettaDato(int indice) const override { return m_ui.lab.value(indice); }
-    QComboBox* Lista(int indice) const override { return m_ui.cob.value(indice); }
-    QCheckBox* Spunta(int indice) const override { return m_ui.che.value(indice); }
-    const QStringList& CodiciStampa() const override { return m_codiciStampa; }
-    void DescrizioniDaRiga(const RigaPreventivo&) override {}
-    void Messaggio(const QString&) override {}
-    bool RigaInMostra() const override { return false; }
-    void RicalcolaScontoTotale() override {}
-    double PercentualeIvaRiga() const override { return 22; }
-
     // FinestraRigheLivelli
     const ValoriRigheLivelli& ValoriLivelli() const override { return valori; }
     QVariant AggQtaPrzLivelli(double, double, FinestraLivelli&) override { return {}; }
     void DopoGestLivelli() override {}
-
-private:
-    AspettoRighe& m_ui;
-    QStringList m_codiciStampa;
 };
 
 class Livelli : public ::testing::Test {
@@ -77,7 +58,7 @@ protected:
     QWidget finestra;
     QObject filtro;
     AspettoRighe ui;
-    FinestraDiProva f{ui};
+    FinestraDiProva f;
     // the rows as a whole, locked behind a level window
     QWidget righe;
     // no rows controller made; the window closes where a case says so
@@ -88,7 +69,14 @@ protected:
                                 righe,      ui,
                                 f.contesto, f.ricordato};
     RigheRaee raee{f};
-    LegameRigaCampi legame{f, f.riga};
+    // the row model on the form, with nothing shown beside it
+    QStringList codiciStampa;
+    double percIvaRiga = 22;
+    int inAggNonText = 0;
+    LegameRigaCampi legame{ui,
+                           f.riga,
+                           {codiciStampa, f.contesto, percIvaRiga, inAggNonText},
+                           {[](const RigaPreventivo&) {}, [](const QString&) {}, [] {}}};
     // the window's launch values: its key, a read-only launch, the row's VAT 22 % and the stock year 2023
     const QString keySec = QStringLiteral("PRV");
     const QVariant param = QStringLiteral("/RO");

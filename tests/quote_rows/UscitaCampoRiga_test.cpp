@@ -35,6 +35,7 @@ public:
     QStringList passi;
     RigaPreventivo base; // what the boxes do not hold: the processed quantity
     ContestoDettaglio contesto;
+    util::ControllerSuRichiesta ctrl;
     bool inserimento = false, abilitata = true, articoloMostrato = true, pannelloLivelli = false;
     bool codiceABarreSalvato = false, segnoDescrizione = false;
     int fuoco = -1;
@@ -48,6 +49,13 @@ public:
     QMap<int, EsitoPasso> esiti;
     QMap<int, QMap<int, QString>> scritture;
 
+    // Leaving a field on this window: no rows controller, the status-bar panel and the commands logged.
+    UscitaCampoRiga Uscita() {
+        return UscitaCampoRiga(*this, ctrl, contesto, codiceABarreSalvato,
+                               {.messaggio = [this] { return messaggio; },
+                                .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
+                                .comando = [this](const QString& chiave) { passi << chiave; }});
+    }
     // Types `testo` into a box that held `prima` when it got the focus, and leaves it.
     void Digita(UscitaCampoRiga& uscita, int indice, const QString& prima, const QString& testo) {
         precedenti[indice] = prima;
@@ -64,9 +72,6 @@ public:
     QString ValorePrecedente(int indice) const override { return precedenti.value(indice); }
     void ImpostaValorePrecedente(int indice, const QString& testo) override { precedenti[indice] = testo; }
     void TogliEvidenza(int) override {}
-    QString Messaggio() const override { return messaggio; }
-    void Messaggio(const QString& testo) override { messaggio = testo; }
-    GestPaginaRighe* ControllerRighe() const override { return nullptr; }
     bool InInserimento() const override { return inserimento; }
     // a figure's display format judges only whether it is a number
     std::optional<bool> FormattaCampo(int indice) override {
@@ -105,7 +110,6 @@ public:
         MostraValidita(validita, campo);
     }
     bool ArticoloInErrore() const override { return InErrore(CampoRigaPreventivo::Articolo); }
-    const ContestoDettaglio& Contesto() const override { return contesto; }
     bool FinestraAbilitata() const override { return abilitata; }
     bool ArticoloGiaMostrato() const override { return articoloMostrato; }
     // the article loaded: in error when its code does not exist
@@ -124,9 +128,6 @@ public:
     bool FuocoSuCampo(int indice) const override { return fuoco == indice; }
     void PortaFuoco(int indice) override { fuoco = indice; }
     bool PannelloLivelliVisibile() const override { return pannelloLivelli; }
-    bool CodiceABarreSalvato() const override { return codiceABarreSalvato; }
-    void SegnaCodiceABarreSalvato() override { codiceABarreSalvato = true; }
-    void Comando(const QString& chiave) override { passi << chiave; }
     void RipreziaPerLivello() override { passi << QStringLiteral("riprezza"); }
     EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prima) override {
         if (indice == Campo::Articolo)
@@ -189,7 +190,7 @@ public:
 class UscitaCampoRigaTest : public ::testing::Test {
 protected:
     RigheDiProva f;
-    UscitaCampoRiga uscita{f};
+    UscitaCampoRiga uscita = f.Uscita();
 };
 
 // The figures: a text that is no number goes to the row under edit as typed, which refuses it, and its reason is the
@@ -216,7 +217,7 @@ TEST_F(UscitaCampoRigaTest, UnaCifraNonNumericaSiSegnalaUnaCambiataRicalcola) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.testo);
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.campi[Campo::PrezzoUnitario] = QStringLiteral("1");
         w.Digita(u, k.campo, QString::fromLatin1(k.prima), QString::fromLatin1(k.testo));
         EXPECT_EQ(w.InErrore(k.modello), k.inErrore);
@@ -245,7 +246,7 @@ TEST_F(UscitaCampoRigaTest, LaQuantitaDiUnaRigaEvasaNonScendeAllEvaso) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.tipo).arg(k.evasa).arg(k.qta).toStdString());
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.campi[Campo::TipoRiga] = QString::fromLatin1(k.tipo);
         w.inserimento = k.inserimento;
         w.base.quantitaEvasa = k.evasa;
@@ -278,7 +279,7 @@ TEST_F(UscitaCampoRigaTest, LaQuantitaMossaDaiColliSiScriveNelSuoFormato) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.colli);
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.campi[Campo::Quantita] = QStringLiteral("12");
         w.base.quantitaEvasa = k.evasa;
         if (k.qtaMossa) {
@@ -324,7 +325,7 @@ TEST_F(UscitaCampoRigaTest, UnCodiceInesistenteSiSegnalaConIlSuoMotivo) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.campo).arg(k.codice).toStdString());
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.codiciEsistenti[k.campo] = QStringList{QStringLiteral("OK")};
         w.Digita(u, k.campo, QStringLiteral("AA"), QString::fromLatin1(k.codice));
         EXPECT_EQ(w.InErrore(k.modello), k.inErrore);
@@ -367,7 +368,7 @@ TEST_F(UscitaCampoRigaTest, IlFattoreDiUnaUnitaCambiataContaComeCambiato) {
     for (const bool portato : {true, false}) {
         SCOPED_TRACE(portato);
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.campi[Campo::FatCon] = QStringLiteral("7");
         w.precedenti[Campo::FatCon] = QStringLiteral("prima");
         if (portato) {
@@ -403,7 +404,7 @@ TEST_F(UscitaCampoRigaTest, LArticoloSiRicaricaSoloQuandoServe) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.codice);
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.codiciEsistenti[Campo::Articolo] = QStringList{QStringLiteral("A1")};
         w.articoloMostrato = k.mostrato;
         w.pannelloLivelli = k.pannello;
@@ -432,7 +433,7 @@ TEST_F(UscitaCampoRigaTest, UnCodiceABarreConPrezzoSalvaLaRigaUnaVolta) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.prezzo);
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         shell::globali().giRicCodBar = k.ricerca;
         w.inserimento = k.inserimento;
         w.contesto.obCodBarLostFocusSalva = k.salvaAllUscita;
@@ -463,7 +464,7 @@ TEST_F(UscitaCampoRigaTest, LaDescrizioneDigitataSiSalvaSoloSeDiversaDaQuellaDel
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.descrizioneDecodificata = QStringLiteral("Viti da legno");
         w.campi[Campo::Articolo] = QString::fromLatin1(k.articolo);
         w.campi[Campo::DescrizioneModificata] = QStringLiteral("vecchia");
@@ -506,7 +507,7 @@ TEST_F(UscitaCampoRigaTest, ScontiDataNoteETestiDelleRigheParticolari) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.testo);
         RigheDiProva w;
-        UscitaCampoRiga u{w};
+        UscitaCampoRiga u = w.Uscita();
         w.campi[k.stampa] = QString::fromLatin1(k.dove);
         w.dovePredefinito[k.nota] = QString::fromLatin1(k.predefinito);
         w.Digita(u, k.nota, QString(), QString::fromLatin1(k.testo));

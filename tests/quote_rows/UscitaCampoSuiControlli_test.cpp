@@ -46,7 +46,7 @@ TEST_P(DecodificheSuiControlli, OgniCodiceNellaSuaEtichetta) {
         ControlliRigheDiProva f;
         f.ui.Testo(Campo::CentroDiCosto)->setText(QStringLiteral("COMM"));
         f.ui.Testo(k.campo)->setText(QString::fromLatin1(k.codice));
-        UscitaCampoRiga(f.uscita).Lascia(k.campo);
+        f.uscitaCampo.Lascia(k.campo);
         EXPECT_EQ(f.ui.lab.value(k.etichetta)->text(), QString::fromLatin1(k.descrizione));
         if (k.campo == Campo::Iva) {
             EXPECT_DOUBLE_EQ(f.percIva, 22);

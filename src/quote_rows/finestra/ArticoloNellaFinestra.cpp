@@ -11,14 +11,17 @@
 #include "CampoRiga.h"
 #include "Confronti.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "Decodifica.h"
 #include "ErroreEsecuzione.h"
 #include "FrameworkFinestre.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
 #include "ImpostazioniRighe.h"
+#include "LivelliRiga.h"
 #include "PassiDifferitiRighe.h"
 #include "PrezziNeiCampi.h"
+#include "TimerPassi.h"
 #include "UtilGenerali.h"
 #include "TestoInesistente.h"
 #include "ValiditaCampi.h"
@@ -45,12 +48,12 @@ void ArticoloNellaFinestra::Imposta(const ImpostazioniRighe& impostazioni) {
 }
 
 CampoRiga* ArticoloNellaFinestra::CampoController(int indice) const {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = m_ctrl.Fatto();
     return ctrl ? ctrl->Campo(m_nomiCampi.value(indice)) : nullptr;
 }
 
 void ArticoloNellaFinestra::AbilDescArt(bool pbAbil) {
-    m_f.ObbligatoriConArticolo(!pbAbil);
+    m_richiami.obbligatoriConArticolo(!pbAbil);
 }
 
 ArticoloRiga ArticoloNellaFinestra::ArticoloDellaRiga() const {
@@ -87,7 +90,7 @@ void ArticoloNellaFinestra::PulsantiLivelli(bool abilitati) {
 }
 
 bool ArticoloNellaFinestra::InConsultazione() const {
-    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    const GestPaginaRighe* ctrl = m_ctrl.Fatto();
     return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Consultazione;
 }
 
@@ -98,13 +101,13 @@ bool ArticoloNellaFinestra::RigaConArticolo() const {
 
 void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     if (pbRicArt) {
-        const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+        const GestPaginaRighe* ctrl = m_ctrl.Fatto();
         DigitaArticolo(m_ui.Testo(Campo::Articolo)->text(), pbHelp, pbMostraLiv,
                        ctrl && ctrl->StatoRighe() != GestPaginaRighe::Inserimento);
         return;
     }
     // the rows controller the steps below read, made when the window has none yet
-    m_f.Controller();
+    m_ctrl.Controller();
     m_miArtMostrato = 1;
     // Descriptive and command rows have no article.
     if (!RigaConArticolo())
@@ -120,7 +123,7 @@ void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMo
 
 EsitoPasso ArticoloNellaFinestra::DigitaArticolo(const QString& testo, bool dallAiuto, bool livelliCambiati,
                                                  bool memorizzata) {
-    m_f.Controller();
+    m_ctrl.Controller();
     m_miArtMostrato = 1;
     if (!RigaConArticolo())
         return EsitoPasso();
@@ -245,17 +248,17 @@ void ArticoloNellaFinestra::AbilitaLivelliArticolo(bool conGruppiLivelli, bool p
     if (conGruppiLivelli) {
         if (QAction* a = m_ui.Pulsante(QStringLiteral("Livelli")))
             a->setEnabled(true);
-        m_f.AbilitaCreaLivelli();
+        m_richiami.abilitaCreaLivelli();
     } else if (InConsultazione()) {
         PulsantiLivelli(false);
     }
-    m_f.MostraLivelliDellArticolo(false, pbMostraLiv);
+    m_livelli.MostraLivelliRiga(false, pbMostraLiv);
 }
 
 void ArticoloNellaFinestra::DopoArticoloMostrato(const std::optional<LivelliCodiceBarre>& livelli) {
     // A double click on another row waited for this row to be shown before opening its levels.
-    if (m_f.StatoTimer() == StatoDifferito::AttendeArticolo)
-        m_f.AvviaTimer(StatoDifferito::LivelliDopoArticolo);
+    if (m_timer.Stato() == StatoDifferito::AttendeArticolo)
+        m_timer.Avvia(StatoDifferito::LivelliDopoArticolo);
     // From here a failure stops nothing: the shown row's number, then the levels of a composite barcode.
     // the active box's text becomes its text at focus, so that leaving it unchanged loads nothing again
     Ignora([&] {

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "ArticoloRiga.h"
 #include "AspettoRighe.h"
@@ -21,27 +22,31 @@ class CampoRiga;
 class GestPaginaRighe;
 class QAction;
 
+namespace util {
+class ControllerSuRichiesta;
+}
+
 namespace quote_rows {
 
 struct ImpostazioniRighe;
+class LivelliRiga;
 class PrezziNeiCampi;
+class TimerPassi;
 
-// What showing the row's article needs of the rows window beyond its controls: the rows controller, the row's
-// level display and the deferred step a double click left waiting.
-class FinestraArticoloNeiCampi {
-public:
-    virtual ~FinestraArticoloNeiCampi() = default;
-    // The rows controller, made on first use; the one there is (nullptr when none).
-    virtual GestPaginaRighe* Controller() = 0;
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    // The level display of the row and the locks of the fields its level rows drive; the level-creation button.
-    virtual void MostraLivelliDellArticolo(bool fuoco, bool articoloCambiato) = 0;
-    virtual void AbilitaCreaLivelli() = 0;
-    // Unit and conversion factor required, as for a row with an article, or not.
-    virtual void ObbligatoriConArticolo(bool obbligatori) = 0;
-    // The deferred step asked, and a new one started.
-    virtual int StatoTimer() const = 0;
-    virtual void AvviaTimer(int stato) = 0;
+// The row's collaborators the article's display sets to work: the rows controller (made on first use), the deferred
+// step a double click left waiting, the row's pricing and its level display.
+struct CollaboratoriArticolo {
+    util::ControllerSuRichiesta& ctrl;
+    TimerPassi& timer;
+    PrezziNeiCampi& prezzi;
+    LivelliRiga& livelli;
+};
+
+// What the article's display asks of the window's other parts: the level-creation button enabled when the quote
+// allows it, and the unit and conversion factor required as for a row with an article (true), or not.
+struct RichiamiArticolo {
+    std::function<void()> abilitaCreaLivelli;
+    std::function<void(bool obbligatori)> obbligatoriConArticolo;
 };
 
 // The row values the window keeps beside its controls and that the article's display writes; the level windows,
@@ -66,9 +71,10 @@ class ArticoloNellaFinestra {
 public:
     ArticoloNellaFinestra(const AspettoRighe& ui, const ContestoDettaglio& contesto,
                           const QMap<int, QString>& nomiCampi, LegameRigaCampi& legame, ArticoloRicordato& ricordato,
-                          PrezziNeiCampi& prezzi, ValoriRigaNellaFinestra valori, FinestraArticoloNeiCampi& finestra)
-        : m_ui(ui), m_c(contesto), m_nomiCampi(nomiCampi), m_legame(legame), m_ricordato(ricordato), m_prezzi(prezzi),
-          m_valori(valori), m_f(finestra) {}
+                          CollaboratoriArticolo con, ValoriRigaNellaFinestra valori, RichiamiArticolo richiami)
+        : m_ui(ui), m_c(contesto), m_nomiCampi(nomiCampi), m_legame(legame), m_ricordato(ricordato), m_ctrl(con.ctrl),
+          m_timer(con.timer), m_prezzi(con.prezzi), m_livelli(con.livelli), m_valori(valori),
+          m_richiami(std::move(richiami)) {}
 
     // The accounts the article's loading proposes, read with the user's settings.
     void Imposta(const ImpostazioniRighe& impostazioni);
@@ -161,9 +167,12 @@ private:
     const QMap<int, QString>& m_nomiCampi;
     LegameRigaCampi& m_legame;
     ArticoloRicordato& m_ricordato;
+    util::ControllerSuRichiesta& m_ctrl;
+    TimerPassi& m_timer;
     PrezziNeiCampi& m_prezzi;
+    LivelliRiga& m_livelli;
     ValoriRigaNellaFinestra m_valori;
-    FinestraArticoloNeiCampi& m_f;
+    RichiamiArticolo m_richiami;
     int m_miArtMostrato = -1;
     util::CodiciInesistenti m_inesistenti;
     QString m_msContoAcqDef, m_msContoVenDef, m_msRicavoSoci;

@@ -11,6 +11,7 @@
 #include "CaricamentoArticolo.h"
 #include "Confronti.h"
 #include "ControlliRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "Decodifica.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
@@ -88,7 +89,7 @@ RicercaArticolo ArticoloNellaFinestra::Ricerca(bool dallAiuto) const {
     if (dallAiuto)
         return {};
     const auto& g = shell::globali();
-    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    const GestPaginaRighe* ctrl = m_ctrl.Fatto();
     // a composite barcode is read into a new row, or a row whose level panel shows
     const bool inInserimento =
         (ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento) || !m_ui.picLivelli->isHidden();

@@ -21,7 +21,7 @@ int IngressoCampoSuiControlli::SegnaCampoAttivo() {
     QWidget* attivo = QApplication::focusWidget();
     if (!attivo || attivo->window() != &m_widget)
         attivo = m_widget.focusWidget();
-    m_f.RegistraCampoTestoAttivo(util::ECampoTxt(attivo));
+    m_richiami.registraCampoTestoAttivo(util::ECampoTxt(attivo));
     return util::IndiceTxt(attivo);
 }
 
@@ -39,7 +39,7 @@ void IngressoCampoSuiControlli::LasciaCampoAttivo() {
     try {
         const int indice = SegnaCampoAttivo();
         if (indice >= 0)
-            m_f.LasciaCampo(indice);
+            m_richiami.lasciaCampo(indice);
     } catch (const ErroreEsecuzione&) {
         // a field step that fails here is not the caller's concern: the grid or the timer goes on
     }

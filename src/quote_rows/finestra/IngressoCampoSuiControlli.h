@@ -2,7 +2,10 @@
 
 #include <QMap>
 #include <QString>
+#include <functional>
+#include <utility>
 
+#include "ControllerSuRichiesta.h"
 #include "IngressoCampoRiga.h"
 
 class FinestraConCampi;
@@ -12,21 +15,13 @@ namespace quote_rows {
 class PrezziNeiCampi;
 struct AspettoRighe;
 
-// What entering a field and the window's focus steps need of the rows window beyond its form and the row's
-// collaborators.
-class FinestraIngressoSuiControlli {
-public:
-    virtual ~FinestraIngressoSuiControlli() = default;
-    // The rows controller (nullptr when none).
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    // True while the window closes: no field step runs then.
-    virtual bool InChiusura() const = 0;
-    // The status-bar panel "Messaggio".
-    virtual void Messaggio(const QString& testo) = 0;
-    // Leaving a box: its check and follow-up.
-    virtual void LasciaCampo(int indice) = 0;
-    // Whether the control holding the focus, when it was last looked at, was a text box.
-    virtual void RegistraCampoTestoAttivo(bool campoTesto) = 0;
+// What entering a field and the window's focus steps ask of the window itself: the status-bar panel "Messaggio",
+// a box's exit step (its check and follow-up), and the note whether the control holding the focus, when it was
+// last looked at, was a text box.
+struct RichiamiIngresso {
+    std::function<void(const QString&)> mostraMessaggio;
+    std::function<void(int indice)> lasciaCampo;
+    std::function<void(bool campoTesto)> registraCampoTestoAttivo;
 };
 
 // What entering a field reads and writes of the row beside the controls: the field names the controller
@@ -37,8 +32,10 @@ struct ValoriIngressoCampo {
     const double& percIva;
 };
 
-// The row's collaborators that entering a field and its keys set to work.
+// The row's collaborators that entering a field and its keys set to work: the rows controller as it stands (no
+// field step runs while the window closes), the pricing, entering a field itself and the window's boxes.
 struct CollaboratoriIngresso {
+    const util::ControllerSuRichiesta& ctrl;
     PrezziNeiCampi& prezzi;
     IngressoCampoRiga& ingresso;
     // The window's boxes and key step, as a ".." button presses its field's key.
@@ -49,11 +46,11 @@ struct CollaboratoriIngresso {
 // of whichever text box holds the focus: the entry or exit step run for it, the counter handing the focus on.
 class IngressoCampoSuiControlli final : public FinestraIngressoCampo {
 public:
-    IngressoCampoSuiControlli(FinestraIngressoSuiControlli& finestra, QWidget& widget, const AspettoRighe& ui,
+    IngressoCampoSuiControlli(RichiamiIngresso richiami, QWidget& widget, const AspettoRighe& ui,
                               const ContestoDettaglio& contesto, const ArticoloRicordato& ricordato,
                               ValoriIngressoCampo valori, CollaboratoriIngresso con)
-        : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato), m_valori(valori),
-          m_con(con) {}
+        : m_richiami(std::move(richiami)), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato),
+          m_valori(valori), m_con(con) {}
 
     // The text box holding the focus (the window's own when another window has it): its index, -1 for another
     // control or none; whether it is a text box is registered with the window.
@@ -69,9 +66,9 @@ public:
     QLineEdit* CasellaTesto(int indice) const override;
     QLabel* EtichettaDato(int indice) const override;
     QToolButton* PulsanteAiuto(int indice) const override;
-    bool InChiusura() const override { return m_f.InChiusura(); }
-    void Messaggio(const QString& testo) override { m_f.Messaggio(testo); }
-    GestPaginaRighe* ControllerRighe() const override { return m_f.ControllerRighe(); }
+    bool InChiusura() const override { return m_con.ctrl.InChiusura(); }
+    void Messaggio(const QString& testo) override { m_richiami.mostraMessaggio(testo); }
+    GestPaginaRighe* ControllerRighe() const override { return m_con.ctrl.Fatto(); }
     QString NomeCampoRegistrato(int indice) const override { return m_valori.nomiCampi.value(indice); }
     void ImpostaValorePrecedente(int indice, const QString& testo) override {
         m_valori.valoriPrecedenti[indice] = testo;
@@ -86,7 +83,7 @@ public:
     void CalcolaImporti(util::BaseCalcolo base) override;
 
 private:
-    FinestraIngressoSuiControlli& m_f;
+    RichiamiIngresso m_richiami;
     QWidget& m_widget;
     const AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;

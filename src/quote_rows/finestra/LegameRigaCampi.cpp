@@ -83,26 +83,26 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
     RigaPreventivo riga;
     const auto leggiTesti = [&](const auto& tabella) {
         for (const auto& [campo, membro] : tabella)
-            riga.*membro = m_f.CasellaTesto(campo)->text();
+            riga.*membro = m_ui.Testo(campo)->text();
     };
     leggiTesti(kTesti);
     leggiTesti(kProvvigioni);
     leggiTesti(kDescrizioniPersonali);
     leggiTesti(kSoloLetti);
     for (const auto& [campo, membro] : kSconti)
-        riga.sconti.*membro = m_f.CasellaTesto(campo)->text();
-    riga.sconti.percentuale = Numero(m_f.EtichettaDato(Dato::ScontoTotPerc));
-    riga.sconti.conScontoPagamento = m_f.Spunta(Campo::SoggScontoPag)->isChecked();
-    riga.quantita = Numero(m_f.CasellaTesto(Campo::Quantita));
-    riga.prezzoUnitario = Numero(m_f.CasellaTesto(Campo::PrezzoUnitario));
-    riga.importo = Numero(m_f.CasellaTesto(Campo::TotaleRiga));
-    riga.quantitaEvasa = Numero(m_f.EtichettaDato(Dato::QtaEvasa));
-    riga.pezziConfezione = Numero(m_f.EtichettaDato(Dato::PezziConf));
+        riga.sconti.*membro = m_ui.Testo(campo)->text();
+    riga.sconti.percentuale = Numero(m_ui.lab.value(Dato::ScontoTotPerc));
+    riga.sconti.conScontoPagamento = m_ui.che.value(Campo::SoggScontoPag)->isChecked();
+    riga.quantita = Numero(m_ui.Testo(Campo::Quantita));
+    riga.prezzoUnitario = Numero(m_ui.Testo(Campo::PrezzoUnitario));
+    riga.importo = Numero(m_ui.Testo(Campo::TotaleRiga));
+    riga.quantitaEvasa = Numero(m_ui.lab.value(Dato::QtaEvasa));
+    riga.pezziConfezione = Numero(m_ui.lab.value(Dato::PezziConf));
     for (const auto& [nota, membro, stampa, dove] : kNote)
-        riga.*membro = UtilGenerali::TestoControllo(m_f.Casella(nota));
-    riga.promozione = util::UgualeA(m_f.CasellaTesto(Campo::Promozione)->text(), QStringLiteral("S"));
-    riga.aliquotaIva = m_f.PercentualeIvaRiga();
-    riga.validita = ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Leggi();
+        riga.*membro = UtilGenerali::TestoControllo(m_ui.txt.value(nota));
+    riga.promozione = util::UgualeA(m_ui.Testo(Campo::Promozione)->text(), QStringLiteral("S"));
+    riga.aliquotaIva = m_valori.percIva;
+    riga.validita = ValiditaRigaSuiCampi([this](int indice) { return m_ui.txt.value(indice); }).Leggi();
     m_riga.Prendi(riga);
     riga = m_riga.Riga();
     riga.cauzione = util::UgualeA(riga.ricordato.cauzione, QStringLiteral("S"));
@@ -137,18 +137,18 @@ void LegameRigaCampi::MostraPasso(const EsitoPasso& esito, const RigaPreventivo&
 
 void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima) {
     if (riga.sconti.conScontoPagamento != prima.sconti.conScontoPagamento)
-        m_f.Spunta(Campo::SoggScontoPag)->setChecked(riga.sconti.conScontoPagamento);
+        m_ui.che.value(Campo::SoggScontoPag)->setChecked(riga.sconti.conScontoPagamento);
     ScriviTesti(riga, prima);
     ScriviNote(riga, prima);
     for (const auto& [campo, membro] : kDescrizioniPersonali)
         if (riga.*membro != prima.*membro)
-            m_f.CasellaTesto(campo)->setText(riga.*membro);
+            m_ui.Testo(campo)->setText(riga.*membro);
     if (riga.ricalcolati.promozione) {
-        m_f.Spunta(Campo::Promozione)->setChecked(riga.promozione);
-        m_f.CasellaTesto(Campo::Promozione)->setText(riga.promozione ? QStringLiteral("S") : QStringLiteral("N"));
+        m_ui.che.value(Campo::Promozione)->setChecked(riga.promozione);
+        m_ui.Testo(Campo::Promozione)->setText(riga.promozione ? QStringLiteral("S") : QStringLiteral("N"));
     }
     ScriviValidita(riga, prima);
-    m_f.DescrizioniDaRiga(riga);
+    m_richiami.descrizioniDaRiga(riga);
     if (riga.ricalcolati.importi)
         MostraValoriValuta(riga.ricalcolati.totaleConvertito);
     m_riga.Aggiorna(riga);
@@ -158,7 +158,7 @@ bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const 
     const auto mostra = [&](const auto& tabella, const auto& valori) {
         for (const auto& [campo, membro] : tabella)
             if (campo == indice) {
-                m_f.CasellaTesto(campo)->setText(valori.*membro);
+                m_ui.Testo(campo)->setText(valori.*membro);
                 return true;
             }
         return false;
@@ -170,41 +170,41 @@ bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const 
 void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
     for (const auto& [campo, membro] : kTesti)
         if (riga.*membro != prima.*membro)
-            m_f.CasellaTesto(campo)->setText(riga.*membro);
+            m_ui.Testo(campo)->setText(riga.*membro);
     for (const auto& [campo, membro] : kSconti)
         if (riga.sconti.*membro != prima.sconti.*membro)
-            m_f.CasellaTesto(campo)->setText(riga.sconti.*membro);
+            m_ui.Testo(campo)->setText(riga.sconti.*membro);
     for (const auto& [campo, membro] : kProvvigioni)
         if (riga.*membro != prima.*membro)
-            m_f.CasellaTesto(campo)->setText(riga.*membro);
+            m_ui.Testo(campo)->setText(riga.*membro);
 }
 
 void LegameRigaCampi::ScriviNote(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
     for (const auto& [campo, nota, stampa, dove] : kNote) {
         if (riga.*nota != prima.*nota)
-            UtilGenerali::ImpostaTestoControllo(m_f.Casella(campo), riga.*nota);
+            UtilGenerali::ImpostaTestoControllo(m_ui.txt.value(campo), riga.*nota);
         if (riga.*dove != prima.*dove)
             MostraDoveStampa(stampa, riga.*dove);
     }
 }
 
 void LegameRigaCampi::MostraDoveStampa(int stampa, const QString& codice) const {
-    m_f.CasellaTesto(stampa)->setText(codice);
-    const QStringList& codici = m_f.CodiciStampa();
-    shell::PosizionaCombo(*m_f.Lista(stampa), codice, QVariantList(codici.cbegin(), codici.cend()), true, true);
+    m_ui.Testo(stampa)->setText(codice);
+    const QStringList& codici = m_valori.codiciStampa;
+    shell::PosizionaCombo(*m_ui.cob.value(stampa), codice, QVariantList(codici.cbegin(), codici.cend()), true, true);
 }
 
 void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
     // A VAT code that does not fit the margin scheme shows its reason.
     if (riga.ricalcolati.iva && riga.validita.InErrore(CampoRigaPreventivo::CodiceIva)) {
-        m_f.Messaggio(riga.validita.Motivo(CampoRigaPreventivo::CodiceIva));
+        m_richiami.mostraMessaggio(riga.validita.Motivo(CampoRigaPreventivo::CodiceIva));
         MostraValidita(riga.validita, CampoRigaPreventivo::CodiceIva);
     }
     // The total discount worked out shows its percentage, and its reason when it is no discount.
     if (riga.ricalcolati.scontoTotale) {
-        m_f.EtichettaDato(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
+        m_ui.lab.value(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
         if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale))
-            m_f.Messaggio(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
+            m_richiami.mostraMessaggio(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
         MostraValidita(riga.validita, CampoRigaPreventivo::ScontoTotale);
     }
     for (CampoRigaPreventivo campo : {CampoRigaPreventivo::Livello1, CampoRigaPreventivo::Livello2,
@@ -217,17 +217,17 @@ void LegameRigaCampi::MostraValoriValuta(const QString& totale) const {
     // a total that is no number stays flagged in its box: there is nothing to convert
     if (!totale.trimmed().isEmpty() && !UtilGenerali::LeggiNumero(totale))
         return;
-    const ContestoDettaglio& c = m_f.Contesto();
+    const ContestoDettaglio& c = m_valori.contesto;
     util::ValoriValuta valori;
     util::ConvertiValuta(QVariant(totale), QVariant(c.osCambio), c.osMonOper, QVariant(c.osMoneta), valori, true, true,
                          true, QVariant(), QVariant(), QVariant(), false, false, QStringLiteral("E"),
                          QStringLiteral("E"));
-    m_f.EtichettaDato(Dato::ValLire)->setText(TestoNumero(valori.lire));
-    m_f.EtichettaDato(Dato::ValEuro)->setText(TestoNumero(valori.euro));
+    m_ui.lab.value(Dato::ValLire)->setText(TestoNumero(valori.lire));
+    m_ui.lab.value(Dato::ValEuro)->setText(TestoNumero(valori.euro));
 }
 
 ValiditaRiga LegameRigaCampi::Validita() const {
-    ValiditaRiga validita = ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Leggi();
+    ValiditaRiga validita = ValiditaRigaSuiCampi([this](int indice) { return m_ui.txt.value(indice); }).Leggi();
     for (CampoRigaPreventivo campo : validita.Campi())
         if (m_riga.Validita().InErrore(campo))
             validita.Segna(campo, m_riga.Validita().Motivo(campo));
@@ -236,7 +236,7 @@ ValiditaRiga LegameRigaCampi::Validita() const {
 
 void LegameRigaCampi::MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) const {
     m_riga.RegistraValidita(campo, !validita.InErrore(campo), validita.Motivo(campo));
-    ValiditaRigaSuiCampi([this](int indice) { return m_f.Casella(indice); }).Mostra(validita, campo);
+    ValiditaRigaSuiCampi([this](int indice) { return m_ui.txt.value(indice); }).Mostra(validita, campo);
 }
 
 void LegameRigaCampi::RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo) const {
@@ -249,12 +249,12 @@ void LegameRigaCampi::RegistraValidita(CampoRigaPreventivo campo, bool valido, c
 }
 
 void LegameRigaCampi::Spuntata(int indice) {
-    if ((indice != Campo::SoggScontoPag && indice != Campo::SoggRitAcc) || m_f.RigaInMostra())
+    if ((indice != Campo::SoggScontoPag && indice != Campo::SoggRitAcc) || RigaInMostra())
         return;
-    const bool spuntata = m_f.Spunta(indice)->isChecked();
-    m_f.CasellaTesto(indice)->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
-    if (indice == Campo::SoggScontoPag && m_f.Contesto().obScontoPagInDet)
-        m_f.RicalcolaScontoTotale();
+    const bool spuntata = m_ui.che.value(indice)->isChecked();
+    m_ui.Testo(indice)->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
+    if (indice == Campo::SoggScontoPag && m_valori.contesto.obScontoPagInDet)
+        m_richiami.ricalcolaScontoTotale();
 }
 
 } // namespace quote_rows

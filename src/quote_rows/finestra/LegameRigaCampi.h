@@ -2,46 +2,33 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
+#include "AspettoRighe.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "RigaInModifica.h"
 #include "RigaPreventivo.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QWidget;
-
 namespace quote_rows {
 
-// What the binding of the row model to the rows window needs of the window: its controls by design index
-// (Campo, Dato), the quote's values, and what the window keeps of the row beside its controls.
-class FinestraLegameRiga {
-public:
-    virtual ~FinestraLegameRiga() = default;
+// What the binding reads beside the controls: the codes the print-position lists stand for, entry by entry; the
+// quote's currency, exchange rate and payment-discount rule; the VAT rate of the row's code; and the window's mark,
+// 1 while the lists and check boxes follow a row being shown (their own steps must not rewrite the row then).
+struct ValoriLegame {
+    const QStringList& codiciStampa;
+    const ContestoDettaglio& contesto;
+    const double& percIva;
+    const int& inAggNonText;
+};
 
-    // The row's controls (nullptr when none): any box (a note may be a text area), a one-line box, a data label,
-    // a list, a check box.
-    virtual QWidget* Casella(int indice) const = 0;
-    virtual QLineEdit* CasellaTesto(int indice) const = 0;
-    virtual QLabel* EtichettaDato(int indice) const = 0;
-    virtual QComboBox* Lista(int indice) const = 0;
-    virtual QCheckBox* Spunta(int indice) const = 0;
-    // The codes the print-position lists stand for, entry by entry.
-    virtual const QStringList& CodiciStampa() const = 0;
-    // The quote's currency, exchange rate and payment-discount rule.
-    virtual const ContestoDettaglio& Contesto() const = 0;
-    // The VAT rate of the row's code.
-    virtual double PercentualeIvaRiga() const = 0;
-    // The decoded codes' descriptions beside their boxes, and what the window takes from them.
-    virtual void DescrizioniDaRiga(const RigaPreventivo& riga) = 0;
-    // The status bar's message panel.
-    virtual void Messaggio(const QString& testo) = 0;
-    // Set while the lists and check boxes follow a row being shown: their own steps must not rewrite the row.
-    virtual bool RigaInMostra() const = 0;
-    // The total discount worked out again, the prices following it.
-    virtual void RicalcolaScontoTotale() = 0;
+// What showing a step asks of the window's other parts: the decoded codes' descriptions beside their boxes (and what
+// the window takes from them), the status-bar panel "Messaggio", and the total discount worked out again with the
+// prices following it.
+struct RichiamiLegame {
+    std::function<void(const RigaPreventivo&)> descrizioniDaRiga;
+    std::function<void(const QString&)> mostraMessaggio;
+    std::function<void()> ricalcolaScontoTotale;
 };
 
 // The row under edit on the rows window: the one place that reads the row's values from its boxes, check boxes and
@@ -49,7 +36,10 @@ public:
 // colour. What the row's work remembers between its steps lives in the row under edit.
 class LegameRigaCampi {
 public:
-    LegameRigaCampi(FinestraLegameRiga& finestra, RigaInModifica& riga) : m_f(finestra), m_riga(riga) {}
+    // `ui` holds the row's controls by design index (Campo, Dato): its boxes (a note may be a text area), data
+    // labels, lists and check boxes.
+    LegameRigaCampi(const AspettoRighe& ui, RigaInModifica& riga, ValoriLegame valori, RichiamiLegame richiami)
+        : m_ui(ui), m_riga(riga), m_valori(valori), m_richiami(std::move(richiami)) {}
 
     // The row as the window holds it, taken into the row under edit: texts, figures (a blank or unreadable figure is
     // 0, its text kept as typed), check boxes, the fields in error (with the reasons the row under edit knows), and
@@ -96,8 +86,13 @@ private:
     // The Lire and Euro values of the row's total `totale`.
     void MostraValoriValuta(const QString& totale) const;
 
-    FinestraLegameRiga& m_f;
+    // Whether a row is being shown into the lists and check boxes.
+    bool RigaInMostra() const { return m_valori.inAggNonText == 1; }
+
+    const AspettoRighe& m_ui;
     RigaInModifica& m_riga;
+    ValoriLegame m_valori;
+    RichiamiLegame m_richiami;
 };
 
 } // namespace quote_rows

@@ -51,7 +51,7 @@ TestataPrezzoRiga PrezziNeiCampi::TestataPrezzoQuota() const {
     t.tipoImporto = m_c.osQualeImporto;
     t.tipoConto = m_c.osIntTipo;
     t.conto = m_ui.Testo(Campo::Intest)->text();
-    t.annoMag = static_cast<qint16>(m_f.AnnoMagazzino());
+    t.annoMag = static_cast<qint16>(m_annoMagazzino);
     t.listino = m_c.osListino;
     t.listinoIvato = m_c.osListIvato;
     t.listinoBase = m_c.osListBase;
@@ -65,7 +65,7 @@ TestataPrezzoRiga PrezziNeiCampi::TestataPrezzoQuota() const {
 }
 
 double PrezziNeiCampi::ScontoZona() const {
-    const FinestraTestataRighe* t = m_f.TestataRighe();
+    const FinestraTestataRighe* t = m_testata();
     return t ? t->ScontoZona(util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira)) : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 
 #include "AspettoRighe.h"
 #include "FinestraDettaglioPreventivo.h"
@@ -14,22 +15,17 @@ class FinestraTestataRighe;
 
 namespace quote_rows {
 
-// What the row's pricing needs of the rows window beyond its controls: the store year the stock is read in, and
-// the header window that knows the customer's zone discount (nullptr when none).
-class FinestraPrezziNeiCampi {
-public:
-    virtual ~FinestraPrezziNeiCampi() = default;
-    virtual int AnnoMagazzino() const = 0;
-    virtual FinestraTestataRighe* TestataRighe() const = 0;
-};
-
 // The row's price, amounts, discounts and stock on the rows window's controls: each step reads the row model from
 // the fields, runs on it (PrezziScontiRiga) and shows the result in the fields once, the searches' messages first.
 class PrezziNeiCampi {
 public:
+    // `annoMagazzino` is the store year the stock is read in; `testata` finds the header window that knows the
+    // customer's zone discount (nullptr when none).
     PrezziNeiCampi(const AspettoRighe& ui, const ContestoDettaglio& contesto, LegameRigaCampi& legame,
-                   ArticoloRicordato& ricordato, FinestraPrezziNeiCampi& finestra)
-        : m_ui(ui), m_c(contesto), m_legame(legame), m_ricordato(ricordato), m_f(finestra) {}
+                   ArticoloRicordato& ricordato, const int& annoMagazzino,
+                   std::function<FinestraTestataRighe*()> testata)
+        : m_ui(ui), m_c(contesto), m_legame(legame), m_ricordato(ricordato), m_annoMagazzino(annoMagazzino),
+          m_testata(std::move(testata)) {}
 
     // The quote's pricing for any of its rows, and the row's pricing as its fields hold it.
     PrezziQuota QuotaPrezzi() const;
@@ -68,7 +64,8 @@ private:
     const ContestoDettaglio& m_c;
     LegameRigaCampi& m_legame;
     ArticoloRicordato& m_ricordato;
-    FinestraPrezziNeiCampi& m_f;
+    const int& m_annoMagazzino;
+    std::function<FinestraTestataRighe*()> m_testata;
 };
 
 } // namespace quote_rows

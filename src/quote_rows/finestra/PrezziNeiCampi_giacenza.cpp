@@ -30,7 +30,7 @@ void MostraCoppia(QLabel* etichetta, double magazzino, double ditta) {
 void PrezziNeiCampi::MostraDispGiac() {
     const auto& g = shell::globali();
     const UtilGenerali& u = ggUtil();
-    const int annoMag = m_f.AnnoMagazzino();
+    const int annoMag = m_annoMagazzino;
     QVariant livello1, livello2;
     if (util::UgualeA(g.gsGesTaglie, QStringLiteral("S")) && !u.EVuoto(m_ui.Testo(Campo::Livello1)) &&
         !u.EVuoto(m_ui.Testo(Campo::Livello2))) {

@@ -26,9 +26,9 @@ void UscitaCampoRiga::Lascia(int indice) {
     // of a row the user has not touched
     std::optional<GestPaginaRighe::PassoSenzaModifiche> senzaModifiche;
     if (m_f.TestoCampo(indice) == m_f.ValorePrecedente(indice))
-        senzaModifiche.emplace(m_f.ControllerRighe());
+        senzaModifiche.emplace(m_ctrl.Fatto());
     m_f.TogliEvidenza(indice);
-    m_f.Messaggio(QString());
+    m_richiami.mostraMessaggio(QString());
     // a stored row's quantity may not fall to what was processed, whatever else changed
     if (indice == Campo::Quantita && QuantitaSubitoRifiutata())
         return;
@@ -105,7 +105,7 @@ EsitoPasso UscitaCampoRiga::Digita(int indice, const QString& testo, const QStri
     EsitoPasso esito = m_f.DigitaNellaRiga(indice, testo, prec);
     const QString motivo = esito.rifiuti.value(campo);
     if (!motivo.isEmpty() && (campo == CampoRigaPreventivo::UnitaMisura || motivo != MotivoCodiceInesistente(campo)))
-        m_f.Messaggio(motivo);
+        m_richiami.mostraMessaggio(motivo);
     return esito;
 }
 
@@ -138,7 +138,7 @@ bool UscitaCampoRiga::RiformattaCampo(int indice) {
 
 void UscitaCampoRiga::MostraMotivo(const ValiditaRiga& validita, CampoRigaPreventivo campo) {
     if (validita.InErrore(campo) && !validita.Motivo(campo).isEmpty())
-        m_f.Messaggio(validita.Motivo(campo));
+        m_richiami.mostraMessaggio(validita.Motivo(campo));
 }
 
 void UscitaCampoRiga::MostraDecodifica(CampoRigaPreventivo campo, int descrizione, const QString& motivo) {
@@ -178,15 +178,16 @@ void UscitaCampoRiga::LasciaArticolo(const QString& testo, const QString& prec, 
     const QString articolo = m_f.TestoCampo(Campo::Articolo);
     if (m_f.FuocoSuCampo(Campo::Descrizione) && !TestoVuoto(articolo) && !util::StessoNome(articolo, prec))
         m_f.PortaFuoco(m_f.PannelloLivelliVisibile() ? Campo::Livello1 : Campo::Quantita);
-    if (m_f.ArticoloInErrore() && m_f.Messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
-        m_f.Messaggio(QStringLiteral("Codice Articolo non valido"));
+    if (m_f.ArticoloInErrore() &&
+        m_richiami.messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
+        m_richiami.mostraMessaggio(QStringLiteral("Codice Articolo non valido"));
     // a barcode read into a new row with its price found saves the row once; an article without a price
     // shows 0 there, and its row waits for the price to be typed
     const QString prezzo = m_f.TestoCampo(Campo::PrezzoUnitario);
-    if (inserisce && g.giRicCodBar == 1 && m_f.Contesto().obCodBarLostFocusSalva && !m_f.CodiceABarreSalvato() &&
+    if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_codiceABarreSalvato &&
         !m_f.ArticoloInErrore() && !TestoVuoto(prezzo) && Cifra(prezzo) != 0) {
-        m_f.SegnaCodiceABarreSalvato();
-        m_f.Comando(QStringLiteral("Salva"));
+        m_codiceABarreSalvato = true;
+        m_richiami.comando(QStringLiteral("Salva"));
     }
 }
 
@@ -222,7 +223,7 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, const QStrin
     if (cambiato) {
         // the figure enters in its box's form (rounded to the box's decimals): the row works from what it keeps
         if (RiformattaCampo(indice)) {
-            m_f.Messaggio(MessaggioCampoNumerico());
+            m_richiami.mostraMessaggio(MessaggioCampoNumerico());
             return;
         }
         Digita(indice, m_f.TestoCampo(indice), prec);
@@ -230,12 +231,12 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, const QStrin
     if (m_f.ValiditaDaiCampi().InErrore(campo))
         return;
     if (RiformattaCampo(indice))
-        m_f.Messaggio(MessaggioCampoNumerico());
+        m_richiami.mostraMessaggio(MessaggioCampoNumerico());
 }
 
 void UscitaCampoRiga::LasciaColli(const QString& testo, const QString& prec) {
     if (!NumeroNonValido(testo) && RiformattaCampo(Campo::Colli)) {
-        m_f.Messaggio(MessaggioCampoNumerico());
+        m_richiami.mostraMessaggio(MessaggioCampoNumerico());
         return;
     }
     const EsitoPasso esito = Digita(Campo::Colli, m_f.TestoCampo(Campo::Colli), prec);
@@ -243,7 +244,7 @@ void UscitaCampoRiga::LasciaColli(const QString& testo, const QString& prec) {
         m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Quantita))
         return;
     if (RiformattaCampo(Campo::Quantita))
-        m_f.Messaggio(MessaggioCampoNumerico());
+        m_richiami.mostraMessaggio(MessaggioCampoNumerico());
 }
 
 void UscitaCampoRiga::LasciaIva(const QString& testo, const QString& prec, bool cambiato) {
@@ -267,7 +268,7 @@ void UscitaCampoRiga::LasciaProvvigione(int indice, const QString& testo) {
         return;
     }
     if (RiformattaCampo(indice))
-        m_f.Messaggio(MessaggioCampoNumerico());
+        m_richiami.mostraMessaggio(MessaggioCampoNumerico());
 }
 
 void UscitaCampoRiga::LasciaDataConsegna() {
@@ -276,7 +277,7 @@ void UscitaCampoRiga::LasciaDataConsegna() {
     const bool valida = m_f.DataValida(Campo::DataCons, messaggio);
     m_f.RegistraValidita(CampoRigaPreventivo::DataConsegna, valida, messaggio);
     if (!messaggio.isEmpty())
-        m_f.Messaggio(messaggio);
+        m_richiami.mostraMessaggio(messaggio);
 }
 
 void UscitaCampoRiga::LasciaNota(int indice) {

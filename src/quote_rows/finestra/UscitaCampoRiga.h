@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
+#include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
 #include "RigaInModifica.h"
 #include "RigaPreventivo.h"
 #include "ValidazioneRiga.h"
 
-class GestPaginaRighe;
-
 namespace quote_rows {
 
-// What leaving a row field needs of the rows window: the texts of its boxes by design index (Campo, Dato), the
-// row's validity, the status-bar hint, the focus, and the row's work that a changed value sets off: a text typed
+// What leaving a row field needs of the rows window's controls and collaborators: the texts of its boxes by design
+// index (Campo, Dato), the row's validity, the focus, and the row's work that a changed value sets off: a text typed
 // into the row under edit, and what the window still does itself (the article, the levels, the lookups).
 class FinestraUscitaCampo {
 public:
@@ -30,13 +31,9 @@ public:
     virtual void ImpostaValorePrecedente(int indice, const QString& testo) = 0;
     // The focus frame of the box left goes.
     virtual void TogliEvidenza(int indice) = 0;
-    // The status-bar panel "Messaggio".
-    virtual QString Messaggio() const = 0;
-    virtual void Messaggio(const QString& testo) = 0;
 
-    // The rows controller (nullptr when none): whether it inserts a row, and a field written in its mask with its
-    // display format's verdict (nothing when the controller gives none).
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
+    // The rows controller: whether it inserts a row, and a field written in its mask with its display format's
+    // verdict (nothing when the controller gives none).
     virtual bool InInserimento() const = 0;
     virtual std::optional<bool> FormattaCampo(int indice) = 0;
 
@@ -46,7 +43,6 @@ public:
     virtual void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) = 0;
     virtual void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) = 0;
     virtual bool ArticoloInErrore() const = 0;
-    virtual const ContestoDettaglio& Contesto() const = 0;
 
     // The article: whether the window is enabled, whether the row's article was shown; only its level display
     // (the code typed is worked by DigitaNellaRiga); its decoded description.
@@ -62,10 +58,6 @@ public:
     virtual bool FuocoSuCampo(int indice) const = 0;
     virtual void PortaFuoco(int indice) = 0;
     virtual bool PannelloLivelliVisibile() const = 0;
-    // The one save of a row read by a barcode, and the window's commands ("Salva").
-    virtual bool CodiceABarreSalvato() const = 0;
-    virtual void SegnaCodiceABarreSalvato() = 0;
-    virtual void Comando(const QString& chiave) = 0;
 
     // The row's work: stock, list price, discounts and level quantity of a changed level; a text typed into box
     // `indice` of the row under edit (`prima` its text when it got the focus), worked on it and shown with the
@@ -81,12 +73,25 @@ public:
     virtual void ScegliDoveStampo(int stampa, const QString& codice) = 0;
 };
 
+// What leaving a field asks of the window itself: the status-bar panel "Messaggio" (its text, a new one) and a
+// command run as the toolbar runs it ("Salva").
+struct RichiamiUscita {
+    std::function<QString()> messaggio;
+    std::function<void(const QString&)> mostraMessaggio;
+    std::function<void(const QString&)> comando;
+};
+
 // Leaving a row field: the check of its value and what a change brings along (the article, prices, discounts,
 // packs, decoded codes). An invalid value keeps its text, is recorded in error in the row's validity with its
 // reason, and the reason shows as the hint; the focus is never held back.
 class UscitaCampoRiga {
 public:
-    explicit UscitaCampoRiga(FinestraUscitaCampo& finestra) : m_f(finestra) {}
+    // `ctrl` is the rows controller as it stands, `contesto` the quote (whether a barcode read saves its row), and
+    // `codiceABarreSalvato` the mark of the one save of a row read by a barcode.
+    UscitaCampoRiga(FinestraUscitaCampo& finestra, const util::ControllerSuRichiesta& ctrl,
+                    const ContestoDettaglio& contesto, bool& codiceABarreSalvato, RichiamiUscita richiami)
+        : m_f(finestra), m_ctrl(ctrl), m_c(contesto), m_codiceABarreSalvato(codiceABarreSalvato),
+          m_richiami(std::move(richiami)) {}
 
     // The box of design index `indice` left: its check and follow-up.
     void Lascia(int indice);
@@ -131,6 +136,10 @@ private:
     void DecodificaEMostra(int indice, int descrizione, const QString& motivo = QString());
 
     FinestraUscitaCampo& m_f;
+    const util::ControllerSuRichiesta& m_ctrl;
+    const ContestoDettaglio& m_c;
+    bool& m_codiceABarreSalvato;
+    RichiamiUscita m_richiami;
 };
 
 } // namespace quote_rows

@@ -43,7 +43,7 @@ void UscitaCampoSuiControlli::TogliEvidenza(int indice) {
 }
 
 std::optional<bool> UscitaCampoSuiControlli::FormattaCampo(int indice) {
-    GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    GestPaginaRighe* ctrl = m_con.ctrl.Fatto();
     if (!ctrl)
         return std::nullopt;
     const QString nome = m_valori.nomiCampi.value(indice);
@@ -51,7 +51,7 @@ std::optional<bool> UscitaCampoSuiControlli::FormattaCampo(int indice) {
 }
 
 bool UscitaCampoSuiControlli::InInserimento() const {
-    const GestPaginaRighe* ctrl = m_f.ControllerRighe();
+    const GestPaginaRighe* ctrl = m_con.ctrl.Fatto();
     return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "AspettoRighe.h"
+#include "ControllerSuRichiesta.h"
 #include "ImpostazioniRighe.h"
 #include "LegameRigaCampi.h"
 #include "UscitaCampoRiga.h"
@@ -19,19 +20,6 @@ class LivelliRiga;
 class PannelloLivelliRiga;
 class PrezziNeiCampi;
 
-// What leaving a field needs of the rows window beyond its form and the row's collaborators: the controller, the
-// status bar, the commands, and the mark of a row saved by the bar-code reader.
-class FinestraUscitaSuiControlli {
-public:
-    virtual ~FinestraUscitaSuiControlli() = default;
-    virtual GestPaginaRighe* ControllerRighe() const = 0;
-    virtual QString Messaggio() const = 0;
-    virtual void Messaggio(const QString& testo) = 0;
-    virtual void Comando(const QString& chiave) = 0;
-    virtual bool CodiceABarreSalvato() const = 0;
-    virtual void SegnaCodiceABarreSalvato() = 0;
-};
-
 // What leaving a field reads and writes of the row beside the controls: the field names the controller
 // registered, each box's text on entry, the settings the load read (where a note prints by default).
 struct ValoriUscitaCampo {
@@ -40,9 +28,11 @@ struct ValoriUscitaCampo {
     const ImpostazioniRighe& impostazioni;
 };
 
-// The row's collaborators that a changed value sets to work: the row model, the article's display, the pricing,
-// the level display and panel, and entering a field (whose article lookup may be open).
+// The row's collaborators that a changed value sets to work: the rows controller as it stands, the row model, the
+// article's display, the pricing, the level display and panel, and entering a field (whose article lookup may be
+// open).
 struct CollaboratoriUscita {
+    const util::ControllerSuRichiesta& ctrl;
     LegameRigaCampi& legame;
     ArticoloNellaFinestra& articolo;
     PrezziNeiCampi& prezzi;
@@ -55,11 +45,9 @@ struct CollaboratoriUscita {
 // row's work a changed value sets off, done by the article's display, the row's pricing and its levels.
 class UscitaCampoSuiControlli final : public FinestraUscitaCampo {
 public:
-    UscitaCampoSuiControlli(FinestraUscitaSuiControlli& finestra, const QWidget& widget, const AspettoRighe& ui,
-                            const ContestoDettaglio& contesto, const ArticoloRicordato& ricordato,
+    UscitaCampoSuiControlli(const QWidget& widget, const AspettoRighe& ui, const ArticoloRicordato& ricordato,
                             ValoriUscitaCampo valori, CollaboratoriUscita con)
-        : m_f(finestra), m_widget(widget), m_ui(ui), m_c(contesto), m_ricordato(ricordato), m_valori(valori),
-          m_con(con) {}
+        : m_widget(widget), m_ui(ui), m_ricordato(ricordato), m_valori(valori), m_con(con) {}
 
     bool HaCampo(int indice) const override { return m_ui.txt.value(indice) != nullptr; }
     QString TestoCampo(int indice) const override;
@@ -71,10 +59,7 @@ public:
         m_valori.valoriPrecedenti[indice] = testo;
     }
     void TogliEvidenza(int indice) override;
-    QString Messaggio() const override { return m_f.Messaggio(); }
-    void Messaggio(const QString& testo) override { m_f.Messaggio(testo); }
 
-    GestPaginaRighe* ControllerRighe() const override { return m_f.ControllerRighe(); }
     bool InInserimento() const override;
     std::optional<bool> FormattaCampo(int indice) override;
 
@@ -87,7 +72,6 @@ public:
         m_con.legame.RegistraValidita(campo, valido, motivo);
     }
     bool ArticoloInErrore() const override;
-    const ContestoDettaglio& Contesto() const override { return m_c; }
 
     bool FinestraAbilitata() const override;
     bool ArticoloGiaMostrato() const override;
@@ -99,9 +83,6 @@ public:
     bool FuocoSuCampo(int indice) const override;
     void PortaFuoco(int indice) override;
     bool PannelloLivelliVisibile() const override;
-    bool CodiceABarreSalvato() const override { return m_f.CodiceABarreSalvato(); }
-    void SegnaCodiceABarreSalvato() override { m_f.SegnaCodiceABarreSalvato(); }
-    void Comando(const QString& chiave) override { m_f.Comando(chiave); }
 
     void RipreziaPerLivello() override;
     // The article's code loads the article (no barcode for one chosen in its lookup list).
@@ -113,10 +94,8 @@ public:
     void ScegliDoveStampo(int stampa, const QString& codice) override { m_con.legame.MostraDoveStampa(stampa, codice); }
 
 private:
-    FinestraUscitaSuiControlli& m_f;
     const QWidget& m_widget;
     const AspettoRighe& m_ui;
-    const ContestoDettaglio& m_c;
     const ArticoloRicordato& m_ricordato;
     ValoriUscitaCampo m_valori;
     CollaboratoriUscita m_con;

@@ -53,10 +53,6 @@ qint32 frmPrvDett::NumRif() const {
     return NumRifPreventivo(m_c);
 }
 
-FinestraTestataRighe* frmPrvDett::TestataRighe() const {
-    return TestataDelleRighe();
-}
-
 // The controls' signals to the window's handlers; the boxes' focus and keys come through the event filter.
 void frmPrvDett::collegaControlli() {
     connect(m_ui.barra, &QToolBar::actionTriggered, this, &frmPrvDett::tolCtrlRig_ButtonClick);

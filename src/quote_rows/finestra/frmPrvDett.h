@@ -58,6 +58,7 @@
 #include "UscitaCampoSuiControlli.h"
 #include "ArticoloNellaFinestra.h"
 #include "PrezziNeiCampi.h"
+#include "PreventivoDelleRighe.h"
 #include "IngressoCampoRiga.h"
 #include "IngressoCampoSuiControlli.h"
 #include "LegameRigaCampi.h"
@@ -102,11 +103,6 @@ class frmPrvDett : public QWidget,
                    public util::FinestraControllata,
                    public util::FinestraConTasti,
                    public FinestraRigheLivelli,
-                   public FinestraUscitaSuiControlli,
-                   public FinestraArticoloNeiCampi,
-                   public FinestraPrezziNeiCampi,
-                   public FinestraIngressoSuiControlli,
-                   public FinestraLegameRiga,
                    public ::FinestraConCampi {
     Q_OBJECT
 public:
@@ -115,7 +111,7 @@ public:
 
     // ---- input contract ------------------------------------------------------------------------------
     ContestoDettaglio& Contesto() override { return m_c; }
-    const ContestoDettaglio& Contesto() const override { return m_c; }
+    const ContestoDettaglio& Contesto() const { return m_c; }
     void ImpostaNoRaeeAutom(bool valore) override { obNoRaeeAutom = valore; }
     bool obNoRaeeAutom = true;
     int oiNoHelp = 0;
@@ -166,7 +162,7 @@ public:
         m_blocchi.Modo(valore);
     }
     // The rows controller, created on first use; nullptr once the close released it.
-    GestPaginaRighe* Controller() override { return m_ctrl.Controller(); }
+    GestPaginaRighe* Controller() { return m_ctrl.Controller(); }
     util::ControllerFinestra* ogCtrlRig() override { return m_ctrl.Finestra(); }
 
     // ---- entry order and grid columns (OrdineRighe; frmPrvDett_ordine.cpp) ------------------------------
@@ -278,10 +274,6 @@ public:
     }
     void AbilDescArt(bool pbAbil) { m_articolo.AbilDescArt(pbAbil); }
 
-private:
-    // FinestraLegameRiga: the decoded codes' descriptions into the window.
-    void DescrizioniDaRiga(const RigaPreventivo& riga) override { m_articolo.DescrizioniDaRiga(riga); }
-
 public:
     // ---- cut, copy and paste of rows; RAEE companion rows; orders made from a row --------------------------
     // (IncollaNellaFinestra, RaeeNellaFinestra, OrdiniNellaFinestra)
@@ -289,8 +281,6 @@ public:
     void CopiaTagliaDett(int piCopiaTaglia) { m_incolla.CopiaTaglia(piCopiaTaglia); }
     void IncollaDett() { m_incolla.Incolla(); }
     int miCopiaTaglia() const { return m_incolla.Marca(); }
-    // A command of the window as the toolbar runs it (the deferred steps and leaving a field run them too).
-    void Comando(const QString& chiave) override { ButtonComando(chiave); }
 
     // Reads the rows again and shows position plRipoRiga (-1 the current row's) (GrigliaRighe).
     void AggVisRighe(qint32 plRipoRiga) { m_griglia.AggVisRighe(plRipoRiga); }
@@ -330,8 +320,6 @@ public:
     QWidget* FinestraLivelliAperta() const { return m_aperturaLivelli.FinestraAperta(); }
 
 private:
-    // the stock year, for the pricing and the RAEE rows alike
-    int AnnoMagazzino() const override { return m_caricamento.Fissa().annoMag; }
     // what the level link asks of the window's other concerns (frmPrvDett_livelli.cpp)
     void PrezzoDalTotale();
     void ProseguiDopoLivelli();
@@ -376,56 +364,47 @@ private:
                                    {m_ctrl, m_timer, m_articolo, m_pagine, m_incolla, m_comandi, m_livelliFinestra,
                                     m_pannelloLivelli, m_operazioniPagina, m_raee, m_chiusura, m_ordine, m_griglia,
                                     m_tastiControlli}};
-    // FinestraUscitaSuiControlli, FinestraArticoloNeiCampi, FinestraPrezziNeiCampi: what leaving a field, the
-    // article's display and the row's pricing need of the window.
-    GestPaginaRighe* ControllerRighe() const override { return m_ctrl.Fatto(); }
-    void MostraLivelliDellArticolo(bool fuoco, bool cambiato) override { DisabSeLivelli(fuoco, cambiato); }
-    void AbilitaCreaLivelli() override { AbilLivelliCrea(); }
-    void ObbligatoriConArticolo(bool obbligatori) override { NoObblManuale(obbligatori); }
-    bool CodiceABarreSalvato() const override { return m_mbSalvaCodBar; }
-    void SegnaCodiceABarreSalvato() override { m_mbSalvaCodBar = true; }
-    // FinestraLegameRiga: the row's total discount worked out again.
-    void RicalcolaScontoTotale() override { CalcScontoTot(true); }
-    PrezziNeiCampi m_prezzi{m_ui, m_c, m_legame, m_rigaInModifica.Ricordato(), *this};
-    ArticoloNellaFinestra m_articolo{m_ui,
-                                     m_c,
-                                     m_caricamento.NomiCampi(),
-                                     m_legame,
-                                     m_rigaInModifica.Ricordato(),
-                                     m_prezzi,
-                                     {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec,
-                                      m_caricamento.Impostazioni().divPezziConf},
-                                     *this};
+    PrezziNeiCampi m_prezzi{
+        m_ui, m_c, m_legame, m_rigaInModifica.Ricordato(), m_caricamento.Fissa().annoMag, &TestataDelleRighe};
+    ArticoloNellaFinestra m_articolo{
+        m_ui,
+        m_c,
+        m_caricamento.NomiCampi(),
+        m_legame,
+        m_rigaInModifica.Ricordato(),
+        {m_ctrl, m_timer, m_prezzi, m_livelli},
+        {osIva, odPercIva, msCdcObblig, m_msTipoCompConto, miRigaArticolo, msValPrec,
+         m_caricamento.Impostazioni().divPezziConf},
+        {.abilitaCreaLivelli = [this] { AbilLivelliCrea(); },
+         .obbligatoriConArticolo = [this](bool obbligatori) { NoObblManuale(obbligatori); }}};
     UscitaCampoSuiControlli m_campiSuiControlli{
         *this,
+        m_ui,
+        m_rigaInModifica.Ricordato(),
+        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
+        {m_ctrl, m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
+    UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli,
+                                  m_ctrl,
+                                  m_c,
+                                  m_mbSalvaCodBar,
+                                  {.messaggio = [this] { return Messaggio(); },
+                                   .mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
+                                   .comando = [this](const QString& chiave) { ButtonComando(chiave); }}};
+    // The closing mark, as the commands and the file reader read it.
+    bool InChiusura() const { return m_ctrl.InChiusura(); }
+    // Entering a field and its keys (IngressoCampoRiga) on the controls, and the focus steps of the active box.
+    IngressoCampoSuiControlli m_ingressoFinestra{
+        {.mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
+         .lasciaCampo = [this](int indice) { txt_LostFocus(indice); },
+         .registraCampoTestoAttivo =
+             [this](bool campoTesto) { m_chiusuraFinestra.RegistraCampoTestoAttivo(campoTesto); }},
         *this,
         m_ui,
         m_c,
         m_rigaInModifica.Ricordato(),
-        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
-        {m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
-    UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli};
-    // The row's boxes, the closing mark, the field names registered and the row's VAT rate, as the row model, the
-    // row types, the closing and the row operations read them.
-    QWidget* Casella(int indice) const override { return CampoTxt(indice); }
-    QLineEdit* CasellaTesto(int indice) const override { return txt(indice); }
-    QLabel* EtichettaDato(int indice) const override { return lab(indice); }
-    bool InChiusura() const override { return m_ctrl.InChiusura(); }
-    double PercentualeIvaRiga() const override { return odPercIva; }
-    // Entering a field and its keys (IngressoCampoRiga) on the controls, and the focus steps of the active box.
-    IngressoCampoSuiControlli m_ingressoFinestra{*this,
-                                                 *this,
-                                                 m_ui,
-                                                 m_c,
-                                                 m_rigaInModifica.Ricordato(),
-                                                 {m_caricamento.NomiCampi(), msValPrec, odPercIva},
-                                                 {m_prezzi, m_ingresso, *this}};
+        {m_caricamento.NomiCampi(), msValPrec, odPercIva},
+        {m_ctrl, m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
-    // The row's lists and check boxes and the print codes, as the row model reads them.
-    QComboBox* Lista(int indice) const override { return cob(indice); }
-    QCheckBox* Spunta(int indice) const override { return che(indice); }
-    const QStringList& CodiciStampa() const override { return m_caricamento.CodiciStampa(); }
-    bool RigaInMostra() const override { return m_miInAggNonText == 1; }
     TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
     TastiNeiControlli m_tastiControlli{m_ctrl,
@@ -473,8 +452,8 @@ public:
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
     double ScontoZona() const { return m_prezzi.ScontoZona(); }
     // The status-bar panel "Messaggio".
-    QString Messaggio() const override;
-    void Messaggio(const QString& testo) override;
+    QString Messaggio() const;
+    void Messaggio(const QString& testo);
     QToolButton* ComHlp(int indice) const { return m_ui.comHlp.value(indice); }
     // Each box's text when it got the focus; kValPrecErrore when it then showed the error colour, so that
     // leaving it always counts as a change.
@@ -503,7 +482,7 @@ public:
     // ---- deferred actions (PassiDifferitiRighe; frmPrvDett_timer.cpp) ----------------------------------
     void timCtrlRig_Timer();
     // Sets the state and starts the one-shot timer (a later request before the tick replaces the state).
-    void AvviaTimer(int stato) override { m_timer.Avvia(stato); }
+    void AvviaTimer(int stato) { m_timer.Avvia(stato); }
     int miStatoTimer = 0;
 
     // ---- closing (ChiusuraRighe; frmPrvDett_chiusura.cpp) ----------------------------------------------
@@ -560,10 +539,7 @@ private:
 
     // command dispatcher (frmPrvDett_comandi.cpp): the window's steps it asks
     std::optional<int> ControlloAttivoAlComando();
-    // a field's entry: a box left
-    void LasciaCampo(int indice) override { txt_LostFocus(indice); }
-    // entering a field records the active control as the closing reads it
-    void RegistraCampoTestoAttivo(bool campoTesto) override { m_chiusuraFinestra.RegistraCampoTestoAttivo(campoTesto); }
+    // the grid's focus and position, as the commands ask them
     void FuocoSullaGriglia();
     void PosizioneNellaGriglia(long& posizione, long& linea) const;
 
@@ -573,13 +549,10 @@ private:
     void CollegaGriglia();
 
     // deferred steps (frmPrvDett_timer.cpp)
-    int StatoTimer() const override { return m_timer.Stato(); }
     void MostraRigheCaricate();
 
     // closing (ChiusuraNellaFinestra; frmPrvDett_chiusura.cpp): the timer stops and the controller goes
     void RilasciaController();
-    // the header window, as the pricing asks it
-    FinestraTestataRighe* TestataRighe() const override;
     void tolCtrlRig_ButtonClick(QAction* azione);
 
     ContestoDettaglio m_c;
@@ -608,7 +581,13 @@ private:
     OperazioniPaginaRighe m_operazioniPagina{m_operazioni, m_raee, m_numerazione, m_ordine};
     QString m_msTipoCompConto;
     int m_miInAggNonText = 0;
-    LegameRigaCampi m_legame{*this, m_rigaInModifica};
+    LegameRigaCampi m_legame{
+        m_ui,
+        m_rigaInModifica,
+        {m_caricamento.CodiciStampa(), m_c, odPercIva, m_miInAggNonText},
+        {.descrizioniDaRiga = [this](const RigaPreventivo& riga) { m_articolo.DescrizioniDaRiga(riga); },
+         .mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
+         .ricalcolaScontoTotale = [this] { CalcScontoTot(true); }}};
     bool m_mbSalvaCodBar = false;
     OrdiniNellaFinestra m_ordini{m_ctrl, *this, m_ui};
     // the row's lists follow the note written (TipiRiga)
