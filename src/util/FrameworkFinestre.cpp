@@ -9,6 +9,7 @@
 #include "ErroreEsecuzione.h"
 #include "Globali.h"
 #include "ParametriDitta.h"
+#include "PrecedenteInTab.h"
 #include "TastiFinestra.h"
 #include "UtilGenerali.h"
 #include "ValiditaCampi.h"
@@ -263,20 +264,15 @@ void TogliEvidenzaCampo(QWidget* controllo, bool forza) {
 }
 
 int OrdinaTestiTab(int limite, QWidget& finestra, const QList<int>& indici) {
-    int migliore = 0;
-    int tabMigliore = -1;
-    for (int i = 0; i < indici.size(); ++i) {
-        const auto* campo = finestra.findChild<QWidget*>(QStringLiteral("txt_%1").arg(indici[i]));
+    QList<int> posizioni;
+    for (const int indice : indici) {
+        const auto* campo = finestra.findChild<QWidget*>(QStringLiteral("txt_%1").arg(indice));
         if (!campo)
             throw ErroreEsecuzione(NumeriErrore::IndiceFuoriIntervallo,
                                    QStringLiteral("Indice non compreso nell'intervallo"), origine);
-        const int t = PosizioneTab(finestra, campo);
-        if ((limite < 0 || t < limite) && t > tabMigliore) {
-            migliore = i;
-            tabMigliore = t;
-        }
+        posizioni.append(PosizioneTab(finestra, campo));
     }
-    return migliore;
+    return PrecedenteInTab(limite, posizioni);
 }
 
 } // namespace util

@@ -5,6 +5,7 @@
 
 #include "CampiSchema.h"
 #include "Globali.h"
+#include "PrecedenteInTab.h"
 #include "UtilGenerali.h"
 #include "TestoVuoto.h"
 
@@ -45,17 +46,11 @@ QStringList Voci(const QString& testo) {
 
 // The position in `campi` of the box with the highest tab position below `limite` (any when `limite` is below 0),
 // the earlier on a tie; 0 when none.
-int PrecedenteInTab(int limite, const QList<int>& campi, const PosizioniTab& tab) {
-    int migliore = 0;
-    int tabMigliore = -1;
-    for (int i = 0; i < campi.size(); ++i) {
-        const int t = tab.value(campi.at(i), -1);
-        if ((limite < 0 || t < limite) && t > tabMigliore) {
-            migliore = i;
-            tabMigliore = t;
-        }
-    }
-    return migliore;
+int PrecedenteNeiCampi(int limite, const QList<int>& campi, const PosizioniTab& tab) {
+    QList<int> posizioni;
+    for (const int campo : campi)
+        posizioni.append(tab.value(campo, -1));
+    return util::PrecedenteInTab(limite, posizioni);
 }
 
 } // namespace
@@ -115,9 +110,9 @@ void OrdineRighe::RicordaPosizioniProgetto(const PosizioniTab& tab) {
     m_precedenti.clear();
     if (m_campi.isEmpty())
         return;
-    m_precedenti.append(PrecedenteInTab(-1, m_campi, tab));
+    m_precedenti.append(PrecedenteNeiCampi(-1, m_campi, tab));
     for (int i = 1; i < m_campi.size(); ++i)
-        m_precedenti.append(PrecedenteInTab(m_tabProgetto.value(m_precedenti.at(i - 1)), m_campi, tab));
+        m_precedenti.append(PrecedenteNeiCampi(m_tabProgetto.value(m_precedenti.at(i - 1)), m_campi, tab));
 }
 
 void OrdineRighe::DaColonne(const QString& testo) {
