@@ -23,6 +23,11 @@ come_postgres() {
 case "$azione" in
 avvia)
     porta="$3"
+    # A cluster still running on the folder keeps its data: starting again would delete it under the server.
+    if [ -d "$dir/dati" ] && come_postgres "$bin/pg_ctl" -D "$dir/dati" status >/dev/null 2>&1; then
+        echo "PostgreSQL già avviato in $dir: fermarlo prima con 'ferma'" >&2
+        exit 1
+    fi
     rm -rf "$dir"
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
