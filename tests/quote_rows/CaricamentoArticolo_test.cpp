@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "ArticoloALivelliDiProva.h"
-#include "AiutiDecodifiche.h"
 #include "CaricamentoArticolo.h"
 #include "DecodificheRiga.h"
-#include "ProgrammaDiProva.h"
+#include "TestoInesistente.h"
+#include "DittaDemoServizi.h"
 #include "UtilGenerali.h"
 
 namespace {
@@ -46,10 +46,10 @@ public:
 
 // The demo company with PROVA-LIV, a level article whose levels run the list's promotion, and a revenue account
 // that needs a cost centre.
-class CaricamentoArticoloSullaRiga : public ProvaDittaDemo {
+class CaricamentoArticoloSullaRiga : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         InserisciArticoloALivelli(dbProva->db());

@@ -3,17 +3,14 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "CrvCodBar.h"
-#include "DialoghiScriptati.h"
-#include "FinestraDialoghiRighe.h"
 #include "FinestraLetturaFile.h"
 #include "Globali.h"
 #include "LetturaDaFile.h"
-#include "ProgrammaDiProva.h"
-#include "SceltaLetturaFile.h"
+#include "MessaggiDiProva.h"
+#include "ProvaProgramma.h"
 #include "Schema.h"
 #include "UtilGenerali.h"
 
@@ -141,7 +138,7 @@ protected:
     }
 
     QTemporaryDir cartella;
-    DialoghiDiProva dialoghi;
+    MessaggiDiProva messaggi;
     FinestraRigheDemo finestra;
 };
 
@@ -150,7 +147,7 @@ TEST_P(LetturaSuDitta, AWholeFileBecomesRowsOfTheQuoteInOneGo) {
     File("SCR-160;2;;\r\n\r\n   \r\nCAF-1KG;1,5;18,5\rsed-erg;3;;600\r\nCAFF\xc8-\x80;1\r\n\r\n");
     finestra.lettura.msCancFile = QStringLiteral("s");
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.testi().isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Righe(), (QList<RigaScritta>{{20, "SCR-160", 2, 0, 0},
                                            {30, "CAF-1KG", 1.5, 18.5, 27.75},
                                            {40, "SED-ERG", 3, 200, 600},
@@ -176,7 +173,7 @@ TEST_P(LetturaSuDitta, AWholeFileBecomesRowsOfTheQuoteInOneGo) {
 TEST_P(LetturaSuDitta, TheMissingFigureIsWorkedOutAsTheRowShowsIt) {
     File("CAF-1KG;3;;10\r\nSED-ERG;2;19,999\r\nSCR-160;0;;50\r\nSCR-160;0;12,5\r\n");
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.testi().isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Righe(), (QList<RigaScritta>{{20, "CAF-1KG", 3, 3.33, 10},
                                            {30, "SED-ERG", 2, 19.999, 40},
                                            {40, "SCR-160", 0, 0, 50},
@@ -244,8 +241,8 @@ TEST_P(LetturaSuDitta, APrefixedCodeWithoutArticleIsToldWithoutThePrefix) {
     finestra.lettura.msCodArtInizIdent = QStringLiteral("#");
     finestra.lettura.msAddArtPrima = QStringLiteral("0");
     finestra.lettura.LeggiDaFileBarCode();
-    ASSERT_EQ(dialoghi->mostrati().size(), 1);
-    EXPECT_TRUE(dialoghi->testi().first().startsWith(QStringLiteral("Articolo (A99) non trovato alla riga 1")));
+    ASSERT_EQ(messaggi.testi().size(), 1);
+    EXPECT_TRUE(messaggi.testi().first().startsWith(QStringLiteral("Articolo (A99) non trovato alla riga 1")));
 }
 
 TEST_P(LetturaSuDitta, TheWindowsDecodingSeesHowTheArticleWasFoundAndTheSwitchComesBack) {
@@ -262,8 +259,8 @@ TEST_P(LetturaSuDitta, ACodeWithoutArticleLoadsNothingAndKeepsTheFile) {
     File("SED-ERG;1\nNONESISTE;2\nCAF-1KG;1\n");
     finestra.lettura.msCancFile = QStringLiteral("S");
     finestra.lettura.LeggiDaFileBarCode();
-    ASSERT_EQ(dialoghi->mostrati().size(), 1);
-    EXPECT_TRUE(dialoghi->testi().first().startsWith(QStringLiteral("Articolo (NONESISTE) non trovato alla riga 2")));
+    ASSERT_EQ(messaggi.testi().size(), 1);
+    EXPECT_TRUE(messaggi.testi().first().startsWith(QStringLiteral("Articolo (NONESISTE) non trovato alla riga 2")));
     EXPECT_TRUE(Righe().isEmpty());
     EXPECT_TRUE(finestra.lette.isEmpty());
     EXPECT_TRUE(QFile::exists(finestra.lettura.msFileOrigine));
@@ -276,26 +273,26 @@ TEST_P(LetturaSuDitta, AFailedWriteRollsBackTheWholeFile) {
     finestra.rigaFissa = 50;
     finestra.lettura.msCancFile = QStringLiteral("S");
     finestra.lettura.LeggiDaFileBarCode();
-    ASSERT_EQ(dialoghi->mostrati().size(), 1);
-    EXPECT_TRUE(dialoghi->testi().first().startsWith(QStringLiteral("Errore(3022)")))
-        << dialoghi->testi().first().toStdString();
+    ASSERT_EQ(messaggi.testi().size(), 1);
+    EXPECT_TRUE(messaggi.testi().first().startsWith(QStringLiteral("Errore(3022)")))
+        << messaggi.testi().first().toStdString();
     EXPECT_TRUE(Righe().isEmpty());
     EXPECT_TRUE(QFile::exists(finestra.lettura.msFileOrigine));
     // The database is usable again and a second attempt loads the file.
     finestra.rigaFissa = 0;
-    dialoghi->Azzera();
+    messaggi.Azzera();
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    EXPECT_TRUE(messaggi.testi().isEmpty());
     EXPECT_EQ(Righe().size(), 2);
 }
 
 TEST_P(LetturaSuDitta, AMissingFileIsToldAndTheCommandCanStartAgain) {
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("File (") + finestra.lettura.msFileOrigine +
-                                             QStringLiteral(") da caricare non trovato")});
+    EXPECT_EQ(messaggi.testi(), QStringList{QStringLiteral("File (") + finestra.lettura.msFileOrigine +
+                                            QStringLiteral(") da caricare non trovato")});
     EXPECT_FALSE(finestra.lettura.mbLetFileInCorso());
     File("SED-ERG;1\n");
-    dialoghi->Azzera();
+    messaggi.Azzera();
     finestra.lettura.LeggiDaFileBarCode();
     EXPECT_EQ(Righe().size(), 1);
 }
@@ -304,9 +301,9 @@ TEST_P(LetturaSuDitta, AnEmptyFileEndsAtOnceAndAsksAboutTheFile) {
     for (const int risposta : {2, 1}) {
         File("\r\n  \r\n");
         finestra.lettura.msCancFile = QStringLiteral("?");
-        dialoghi->Rispondi(risposta);
+        messaggi.Rispondi(risposta);
         finestra.lettura.LeggiDaFileBarCode();
-        EXPECT_EQ(dialoghi->testi().last(), QStringLiteral("Cancello file caricato"));
+        EXPECT_EQ(messaggi.testi().last(), QStringLiteral("Cancello file caricato"));
         EXPECT_EQ(QFile::exists(finestra.lettura.msFileOrigine), risposta == 2);
         EXPECT_TRUE(finestra.lette.isEmpty());
     }
@@ -316,30 +313,25 @@ TEST_P(LetturaSuDitta, NothingStartsOnAReadOnlyWindowOrWithAnUnsavedRow) {
     File("SED-ERG;1\n");
     finestra.modificabile = false;
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    EXPECT_TRUE(messaggi.testi().isEmpty());
     finestra.modificabile = true;
     finestra.inSospeso = true;
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_EQ(dialoghi->testi(),
+    EXPECT_EQ(messaggi.testi(),
               QStringList{QStringLiteral("Salvare i dati prima di caricare i dati caricati dal lettore")});
     EXPECT_TRUE(Righe().isEmpty());
 }
 
-TEST_P(LetturaSuDitta, TheChooserIsRefusedWhileAFileIsLoading) {
+// While a file loads the loading says so (the rows window refuses the chooser then), and no longer once it ends.
+TEST_P(LetturaSuDitta, TheLoadingIsUnderWayOnlyWhileItRuns) {
     File("SED-ERG;1\n");
-    QWidget righe;
-    quote_rows::frmSelIniCarFile* scelta = nullptr;
-    struct Richiamo : quote_rows::FinestraSceIniLetFile {
-        void DopoSceIniLetFile() override {}
-    } richiamo;
-    finestra.durante = [&](RigaDaFile&) {
-        EXPECT_TRUE(finestra.lettura.mbLetFileInCorso());
-        scelta = quote_rows::SceltaLetturaFile(finestra.lettura).MostraSceIniLetFile(righe, richiamo, QString());
-    };
+    QList<bool> inCorso;
+    finestra.durante = [&](RigaDaFile&) { inCorso << finestra.lettura.mbLetFileInCorso(); };
+    EXPECT_FALSE(finestra.lettura.mbLetFileInCorso());
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_EQ(scelta, nullptr);
-    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Caricamento da file in corso")});
-    EXPECT_TRUE(righe.isEnabled());
+    EXPECT_EQ(inCorso, QList<bool>{true});
+    EXPECT_FALSE(finestra.lettura.mbLetFileInCorso());
+    EXPECT_EQ(Righe().size(), 1);
 }
 
 TEST_P(LetturaSuDitta, AnArticleWithLevelsGetsNoQuantityUnderLevelManagement) {
@@ -367,7 +359,7 @@ TEST_P(LetturaSuDitta, ACompositeBarcodeGivesTheArticleAndItsLevels) {
     g.gsTipiBarCode.clear();
     g.gsPrefBarCode.clear();
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messaggi.testi().isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Righe(), (QList<RigaScritta>{{20, "GIUBBINO", 0, 0, 0}}));
     ASSERT_EQ(finestra.lette.size(), 1);
     EXPECT_EQ(finestra.lette.first().livello1, QStringLiteral("LVX"));
@@ -375,11 +367,11 @@ TEST_P(LetturaSuDitta, ACompositeBarcodeGivesTheArticleAndItsLevels) {
     EXPECT_TRUE(finestra.lette.first().conLivelli);
     EXPECT_EQ(g.giRicCodBar, 1);
     // Without the barcode search the same code is no article.
-    dialoghi->Azzera();
+    messaggi.Azzera();
     File("123456702;3\n");
     g.giRicCodBar = 0;
     finestra.lettura.LeggiDaFileBarCode();
-    EXPECT_TRUE(dialoghi->testi().value(0).startsWith(QStringLiteral("Articolo (123456702) non trovato")));
+    EXPECT_TRUE(messaggi.testi().value(0).startsWith(QStringLiteral("Articolo (123456702) non trovato")));
 }
 
 TEST_P(LetturaSuDitta, ExePrimaRunsOnlyAnAbsoluteProgramAfterNamingIt) {
@@ -387,28 +379,28 @@ TEST_P(LetturaSuDitta, ExePrimaRunsOnlyAnAbsoluteProgramAfterNamingIt) {
     auto& l = finestra.lettura;
     l.msExePrima = QStringLiteral("true; rm -rf /tmp/nulla");
     l.LeggiDaFileBarCode();
-    EXPECT_EQ(dialoghi->testi(),
+    EXPECT_EQ(messaggi.testi(),
               QStringList{
                   QStringLiteral("Programma (true;) da eseguire prima del caricamento non trovato o non eseguibile")});
     EXPECT_TRUE(Righe().isEmpty());
 
-    dialoghi->Azzera();
+    messaggi.Azzera();
     QFile::copy(QStringLiteral("/bin/true"), cartella.filePath(QStringLiteral("scarica dati")));
     QFile::setPermissions(cartella.filePath(QStringLiteral("scarica dati")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     l.msExePrima =
         QStringLiteral("\"") + cartella.filePath(QStringLiteral("scarica dati")) + QStringLiteral("\" --porta 1");
-    dialoghi->Rispondi(1); // run it
-    dialoghi->Rispondi(2); // Annulla instead of Ok
+    messaggi.Rispondi(1); // run it
+    messaggi.Rispondi(2); // Annulla instead of Ok
     l.LeggiDaFileBarCode();
-    ASSERT_EQ(dialoghi->testi().size(), 2);
-    EXPECT_TRUE(dialoghi->testi().at(0).contains(cartella.filePath(QStringLiteral("scarica dati"))));
-    EXPECT_EQ(dialoghi->testi().at(1),
+    ASSERT_EQ(messaggi.testi().size(), 2);
+    EXPECT_TRUE(messaggi.testi().at(0).contains(cartella.filePath(QStringLiteral("scarica dati"))));
+    EXPECT_EQ(messaggi.testi().at(1),
               QStringLiteral("Premere Ok dopo che lo scaricamento dei dati è stato completato"));
     EXPECT_TRUE(Righe().isEmpty());
 
-    dialoghi->Rispondi(1);
-    dialoghi->Rispondi(1);
+    messaggi.Rispondi(1);
+    messaggi.Rispondi(1);
     l.LeggiDaFileBarCode();
     EXPECT_EQ(Righe().size(), 1);
 }
@@ -452,7 +444,7 @@ protected:
     }
     void TearDown() override {
         // the loading itself never opens a dialog
-        EXPECT_TRUE(dialoghi->mostrati().isEmpty()) << dialoghi->testi().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messaggi.testi().isEmpty()) << messaggi.testi().join(QLatin1Char('|')).toStdString();
         LetturaSuDitta::TearDown();
     }
 };

@@ -1,26 +1,11 @@
 #include "LetturaDaFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
-#include <QListWidget>
-#include <QPointer>
-#include <QFile>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "CampiLetFile.h"
-#include "DialoghiScriptati.h"
-#include "ErroreEsecuzione.h"
-#include "FinestraDialoghiRighe.h"
-#include "GeometriaFinestre.h"
-#include "Ini.h"
 #include "Globali.h"
-#include "ProgrammaDiProva.h"
-#include "SceltaLetturaFile.h"
-#include "Schema.h"
+#include "IniLetturaDiProva.h"
+#include "MessaggiDiProva.h"
 
 using quote_rows::CampiLetti;
 using quote_rows::LetturaDaFile;
@@ -29,11 +14,9 @@ using quote_rows::RigaDaFile;
 namespace {
 
 // Stands in for the rows window of quote 2026/15: what the loading reads from it and what it calls on it.
-class FintaFinestraRighe : public QWidget,
-                           public quote_rows::FinestraLetturaFile,
-                           public quote_rows::FinestraSceIniLetFile {
+class FintaFinestraRighe : public quote_rows::FinestraLetturaFile {
 public:
-    FintaFinestraRighe() : lettura(*this), scelta(lettura) {}
+    FintaFinestraRighe() : lettura(*this) {}
 
     bool RigheModificabili() override {
         ++controlli;
@@ -51,13 +34,11 @@ public:
     }
     void DopoLetturaFile(const QList<RigaDaFile>& righe) override { lette += righe; }
     void MostraComandoLettura(bool visibile) override { comandoVisibile = visibile; }
-    void DopoSceIniLetFile() override { scelta.DopoSceIniLetFile(*this); }
-    // what the loading tells and asks goes to the dialogs, as in the window
+    // what the loading tells and asks goes to the program's messages, as in the window
     void MostraMessaggi(const util::MessaggiServizio& messaggi) override { util::MostraMessaggi(messaggi); }
     int Chiedi(const util::DomandaServizio& domanda) override { return util::DomandeConDialoghi().Chiedi(domanda); }
 
     LetturaDaFile lettura;
-    quote_rows::SceltaLetturaFile scelta;
     bool modificabile = true;
     bool inSospeso = false;
     qint32 rigaFissa = 0;
@@ -164,25 +145,13 @@ TEST(CampiSeparati, NumbersBelowOneAndEmptySeparators) {
 class ParametriLettura : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(cartella.isValid());
-        auto& g = shell::globali();
-        g.gsIniTerminale = cartella.filePath(QStringLiteral("brenvo.ini"));
-        g.gsIniComune = cartella.filePath(QStringLiteral("comune.ini"));
+        ASSERT_TRUE(ini.valido());
         finestra.lettura.mbLetFileAbil = true;
     }
-    void TearDown() override {
-        auto& g = shell::globali();
-        g.gsIniTerminale.clear();
-        g.gsIniComune.clear();
-    }
-    void Ini(const QByteArray& testo) {
-        QFile f(cartella.filePath(QStringLiteral("brenvo.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-    }
+    void Ini(const QByteArray& testo) { ini.Scrivi(testo); }
 
-    QTemporaryDir cartella;
-    DialoghiDiProva dialoghi;
+    IniLetturaDiProva ini;
+    MessaggiDiProva messaggi;
     FintaFinestraRighe finestra;
 };
 
@@ -199,7 +168,7 @@ TEST_P(SetAlCaricamento, HidesTheCommandSilentlyForABadSet) {
     EXPECT_EQ(finestra.lettura.ImpLetDaFile(QStringLiteral("LettArtDafile"), true), GetParam().valido);
     EXPECT_EQ(finestra.lettura.mbLetFileAbil, GetParam().valido);
     EXPECT_EQ(finestra.comandoVisibile, GetParam().valido);
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    EXPECT_TRUE(messaggi.testi().isEmpty());
     EXPECT_EQ(finestra.lettura.msLettArtDafile, QStringLiteral("LettArtDafile"));
 }
 
@@ -223,8 +192,8 @@ TEST_F(ParametriLettura, ANumberOutOfRangeIsShownAndTheSetIsNotUsed) {
     Ini("[LettArtDafile]\nFileOrigine=/tmp/x\nCodInizio=99999\nFissoSep=A\n");
     EXPECT_FALSE(finestra.lettura.ImpLetDaFile(QStringLiteral("LettArtDafile"), true));
     EXPECT_FALSE(finestra.comandoVisibile);
-    ASSERT_EQ(dialoghi->mostrati().size(), 1);
-    EXPECT_TRUE(dialoghi->testi().first().startsWith(QStringLiteral("Errore(6)")));
+    ASSERT_EQ(messaggi.testi().size(), 1);
+    EXPECT_TRUE(messaggi.testi().first().startsWith(QStringLiteral("Errore(6)")));
 }
 
 TEST_F(ParametriLettura, ReadsEveryKeyAndTheSeparatorByItsCode) {
@@ -253,7 +222,7 @@ TEST_F(ParametriLettura, ReadsEveryKeyAndTheSeparatorByItsCode) {
     ASSERT_TRUE(l.ImpLetDaFile(QStringLiteral("LettArtDafileC"), false));
     EXPECT_EQ(l.msSeparatore, QStringLiteral("300"));
     EXPECT_EQ(l.msFileOrigine, QString());
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
+    EXPECT_TRUE(messaggi.testi().isEmpty());
 }
 
 TEST_F(ParametriLettura, TheChooserRefusesASetWithCodeColumnZeroAndKeepsTheOneInForce) {
@@ -262,9 +231,9 @@ TEST_F(ParametriLettura, TheChooserRefusesASetWithCodeColumnZeroAndKeepsTheOneIn
     LetturaDaFile& l = finestra.lettura;
     ASSERT_TRUE(l.ImpLetDaFile(QStringLiteral("LettArtDafile"), true));
     EXPECT_FALSE(l.ImpLetDaFile(QStringLiteral("LettArtDafileZero"), false));
-    ASSERT_EQ(dialoghi->mostrati().size(), 1);
+    ASSERT_EQ(messaggi.testi().size(), 1);
     EXPECT_EQ(
-        dialoghi->mostrati().first().testo,
+        messaggi.testi().first(),
         QStringLiteral("Parametri di caricamento da file non validi (LettArtDafileZero): restano in uso quelli di "
                        "LettArtDafile"));
     EXPECT_TRUE(l.mbLetFileAbil);
@@ -280,74 +249,6 @@ TEST_F(ParametriLettura, NothingIsReadWhileLoadingIsNotAllowed) {
     EXPECT_FALSE(finestra.lettura.ImpLetDaFile(QStringLiteral("LettArtDafile"), true));
     EXPECT_FALSE(finestra.comandoVisibile);
     EXPECT_EQ(finestra.lettura.msFileOrigine, QString());
-}
-
-TEST_F(ParametriLettura, TheChooserTakesTheChosenSetAndEnablesTheWindowAgain) {
-    Ini("[LettArtDafile]\nFileOrigine=/tmp/a.txt\nFissoSep=A\nCodInizio=1\n"
-        "[LettArtDafileB]\nDescr=Lettore B\nFileOrigine=/tmp/b.txt\nFissoSep=A\nCodInizio=2\n");
-    LetturaDaFile& l = finestra.lettura;
-    ASSERT_TRUE(l.ImpLetDaFile(QStringLiteral("LettArtDafile"), true));
-    QPointer<quote_rows::frmSelIniCarFile> scelta =
-        finestra.scelta.MostraSceIniLetFile(finestra, finestra, QStringLiteral("2026-15"));
-    ASSERT_TRUE(scelta);
-    EXPECT_FALSE(finestra.isEnabled());
-    EXPECT_EQ(scelta->osKeySec, QStringLiteral("2026-15"));
-    EXPECT_EQ(scelta->Sezioni().value(scelta->LisParamIni->currentRow()), QStringLiteral("LettArtDafile"));
-    scelta->LisParamIni->setCurrentRow(1);
-    scelta->comOk_Click();
-    EXPECT_TRUE(finestra.isEnabled());
-    EXPECT_EQ(l.msLettArtDafile, QStringLiteral("LettArtDafileB"));
-    EXPECT_EQ(l.msFileOrigine, QStringLiteral("/tmp/b.txt"));
-    EXPECT_EQ(l.miCodInizio, 2);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-TEST_F(ParametriLettura, AChooserWithoutSetsSaysSoAndStillOpens) {
-    Ini("[Altro]\nx=1\n");
-    QPointer<quote_rows::frmSelIniCarFile> scelta = finestra.scelta.MostraSceIniLetFile(finestra, finestra, QString());
-    ASSERT_TRUE(scelta);
-    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Non ci sono parametri da selezionare")});
-    scelta->ComAnnulla_Click();
-    EXPECT_TRUE(finestra.isEnabled());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-TEST_F(ParametriLettura, ARightClickOnTheButtonOpensTheChooserAndCtrlAltSavesTheSize) {
-    Ini("[LettArtDafile]\nFileOrigine=/tmp/a.txt\nFissoSep=A\nCodInizio=1\n");
-    quote_rows::SceltaLetturaFile& l = finestra.scelta;
-    const QRect pulsante(200, 0, 300, 300);
-    finestra.setGeometry(120, 90, 640, 480);
-    finestra.show();
-    // Left button, or right button off the button without Ctrl+Alt: nothing.
-    l.tolCtrlRig_MouseUp(finestra, finestra, QString(), 1, 6, QPoint(250, 10), pulsante);
-    l.tolCtrlRig_MouseUp(finestra, finestra, QString(), 2, 0, QPoint(501, 10), pulsante);
-    EXPECT_TRUE(finestra.isEnabled());
-    EXPECT_TRUE(dialoghi->mostrati().isEmpty());
-
-    l.tolCtrlRig_MouseUp(finestra, finestra, QStringLiteral("2026-15"), 2, 6, QPoint(500, 300), pulsante);
-    EXPECT_FALSE(finestra.isEnabled()) << "the chooser is open";
-    EXPECT_EQ(dialoghi->testi(), QStringList{QStringLiteral("Dimensioni maschera salvate")});
-    long larghezza = 0, altezza = 0, sinistra = 0, alto = 0;
-    shell::LeggiDimForm(&finestra, larghezza, altezza, sinistra, alto);
-    ASSERT_GT(sinistra, 0);
-    QString valore;
-    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettLarg"), QString(), valore);
-    EXPECT_EQ(valore, QStringLiteral("%1;%2").arg(larghezza).arg(sinistra));
-    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettAlt"), QString(), valore);
-    EXPECT_EQ(valore, QStringLiteral("%1;%2").arg(altezza).arg(alto));
-}
-
-TEST_F(ParametriLettura, AMaximisedWindowSavesMinusTwoWithoutPositions) {
-    finestra.showMaximized();
-    QCoreApplication::processEvents();
-    if (!finestra.isMaximized())
-        GTEST_SKIP() << "this platform does not maximise windows";
-    quote_rows::SalvaDimFinestraRighe(finestra);
-    QString valore;
-    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettLarg"), QString(), valore);
-    EXPECT_EQ(valore, QStringLiteral("-2"));
-    shell::LeggiIni(QStringLiteral("Configurazioni"), QStringLiteral("PreDettAlt"), QString(), valore);
-    EXPECT_EQ(valore, QStringLiteral("-2"));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "ArticoloALivelliDiProva.h"
 #include "ArticoloRiga.h"
 #include "PrezziScontiRiga.h"
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 #include "UtilGenerali.h"
 
 namespace {
@@ -22,10 +22,10 @@ using quote_rows::TestataArticoloRiga;
 using quote_rows::TestataPrezzoRiga;
 
 // The demo company with PROVA-LIV: two level groups, priced by level (size M, colour red at 50 on list 01).
-class RigaDaArticolo : public ProvaDittaDemo {
+class RigaDaArticolo : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         InserisciArticoloALivelli(dbProva->db());

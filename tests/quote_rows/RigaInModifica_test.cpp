@@ -12,7 +12,7 @@
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "LavoroRigaDiProva.h"
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 #include "RigaInModifica.h"
 #include "UtilGenerali.h"
 #include "ValidazioneRiga.h"
@@ -49,10 +49,10 @@ struct Digitato {
 
 // The demo company with a customer's quote on list 01 and a 5 % customer discount; CAR-A4 takes 5 % from 50
 // pieces; ACQ-6 comes in packs of 6; MON-27 is also sold by the box of 6 and names a RAEE article.
-class RigaInModificaSullaDitta : public ProvaDittaDemo {
+class RigaInModificaSullaDitta : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         Esegui(QStringLiteral("UPDATE Articoli SET PezziPerConf = 6 WHERE Articolo = 'ACQ-6'"));

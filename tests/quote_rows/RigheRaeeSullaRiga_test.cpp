@@ -6,11 +6,9 @@
 #include <memory>
 
 #include "ControlliRighe.h"
-#include "Dialoghi.h"
-#include "DialoghiScriptati.h"
 #include "Globali.h"
 #include "LavoroRigaDiProva.h"
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 #include "RigaInModifica.h"
 #include "RigheRaee.h"
 #include "RigheRaeeSullaRiga.h"
@@ -73,10 +71,10 @@ private:
     mutable DomandeDiProva domande;
 };
 
-class RaeeSullaRigaInModifica : public ProvaDittaDemo {
+class RaeeSullaRigaInModifica : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         // each RAEE article has a price on the quote's list 02 too, and the second one a discount on the base list
@@ -107,20 +105,11 @@ protected:
         }
         // the article row's quantity is typed with the company's quantity decimals
         shell::globali().giNumDecQta = 2;
-        m_dialoghiPrima = ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
-    }
-    void TearDown() override {
-        if (m_dialoghiPrima)
-            ImpostaDialoghi(std::move(m_dialoghiPrima));
-        ProvaDittaDemo::TearDown();
     }
 
     RigaInModifica riga;
     RaeeDiProva finestra{riga};
     quote_rows::RigheRaee raee{finestra};
-
-private:
-    std::unique_ptr<::Dialoghi> m_dialoghiPrima;
 };
 
 // After the article row's save the companion row is typed into the row under edit and handed to the save: the RAEE

@@ -21,6 +21,11 @@ public:
     void Rispondi(int numero) { m_risposte.push_back(numero); }
     // The texts shown, in order.
     const QStringList& testi() const { return m_testi; }
+    // Forgets the texts shown and the answers not yet taken.
+    void Azzera() {
+        m_testi.clear();
+        m_risposte.clear();
+    }
 
 private:
     class Finestra;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ContestoProgramma.h"
+#include "DecodificaSulDatabase.h"
 #include "Dialoghi.h"
 #include "MessaggiComuni.h"
 #include "Sorvegliante.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     ContestoProgramma contesto;
     ImpostaDialoghi(std::make_unique<DialoghiNonAttesi>());
     shell::ImpostaFinestraMessaggi(std::make_unique<MessaggiNonAttesi>());
+    // code values decoded on the program's connection, as the lookup component decodes them in the program
+    util::UsaDecodificaSulDatabase();
     ::testing::InitGoogleTest(&argc, argv);
     // each line as it is written: a test stopped from outside still shows how far it went
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QWidget>
@@ -13,7 +12,6 @@
 #include "Dialoghi.h"
 #include "ContestoSuite.h"
 #include "ErroreEsecuzione.h"
-#include "ErroriDatabase.h"
 #include "FinestraRicerca.h"
 #include "GestConnessioni.h"
 #include "Twips.h"
@@ -24,39 +22,9 @@ namespace {
 
 const QString origine = QStringLiteral("AiutiDecodifiche");
 
-// The program writes its filters in the suite's dialect: ucase() is UPPER() here.
-QString FiltroSql(const QString& filtro) {
-    static const QRegularExpression ucase(QStringLiteral("\\bucase\\s*\\("), QRegularExpression::CaseInsensitiveOption);
-    QString testo = filtro;
-    testo.replace(ucase, QStringLiteral("UPPER("));
-    return testo.trimmed();
-}
-
 bool Identificatore(const QString& nome) {
     static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return valido.match(nome).hasMatch();
-}
-
-// Database failures take the layer's one error mapping: duplicate keys numbered, passwords masked.
-void Esegui(QSqlQuery& q, const QString& sql, const QVariantList& valori) {
-    if (!q.prepare(sql))
-        ErroriDatabase::Solleva(q.lastError(), origine);
-    for (const QVariant& v : valori)
-        q.addBindValue(v);
-    if (!q.exec())
-        ErroriDatabase::Solleva(q.lastError(), origine);
-}
-
-// The WHERE clause of the parts given, joined by AND; the values collected in order.
-QString Dove(const QList<CondizioneSql>& parti, QVariantList& valori) {
-    QStringList testi;
-    for (const auto& p : parti) {
-        if (p.testo.isEmpty())
-            continue;
-        testi << QLatin1Char('(') + p.testo + QLatin1Char(')');
-        valori += p.valori;
-    }
-    return testi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + testi.join(QStringLiteral(" AND "));
 }
 
 QMap<QString, QVariant> Mappa(const QSqlRecord& record) {
@@ -66,29 +34,7 @@ QMap<QString, QVariant> Mappa(const QSqlRecord& record) {
     return mappa;
 }
 
-void SvuotaColonne(QVariant& colonne) {
-    if (colonne.typeId() == QMetaType::QStringList || colonne.typeId() == QMetaType::QVariantList)
-        colonne = QVariantList(colonne.toList().size());
-    else if (!colonne.toString().trimmed().isEmpty())
-        colonne = QVariant();
-}
-
 } // namespace
-
-void RiempiColonne(const QSqlRecord& record, QVariant& colonne) {
-    auto valore = [&record](const QString& nome) {
-        const int i = record.indexOf(nome.trimmed());
-        return i >= 0 ? record.value(i) : QVariant();
-    };
-    if (colonne.typeId() == QMetaType::QStringList || colonne.typeId() == QMetaType::QVariantList) {
-        QVariantList valori;
-        for (const QVariant& nome : colonne.toList())
-            valori << valore(nome.toString());
-        colonne = valori;
-    } else if (!colonne.toString().trimmed().isEmpty()) {
-        colonne = valore(colonne.toString());
-    }
-}
 
 AiutiDecodifiche::AiutiDecodifiche(QObject* parent) : QObject(parent) {}
 
@@ -101,7 +47,7 @@ void AiutiDecodifiche::InizializzaAiuti(QWidget*&, MenuClient*&, QObject*& conte
     if (gestConn && !connPrimaria.isEmpty()) {
         GestConnessioni* gc = gestConn;
         const QString nome = connPrimaria;
-        m_database = [gc, nome] { return gc->DatabaseConnessione(nome); };
+        m_codici.ImpostaDatabase([gc, nome] { return gc->DatabaseConnessione(nome); });
     } else if (dbDao.isValid()) {
         ImpostaDatabase(dbDao);
     }
@@ -109,7 +55,7 @@ void AiutiDecodifiche::InizializzaAiuti(QWidget*&, MenuClient*&, QObject*& conte
 }
 
 void AiutiDecodifiche::ImpostaDatabase(const QSqlDatabase& db) {
-    m_database = [db] { return db; };
+    m_codici.ImpostaDatabase(db);
 }
 
 void AiutiDecodifiche::ImpostaFabbricaFinestra(std::function<::FinestraRicerca*()> fabbrica) {
@@ -124,45 +70,10 @@ void AiutiDecodifiche::ImpostaFabbricaFinestra(std::function<::FinestraRicerca*(
     return m_finestra.get();
 }
 
-QSqlDatabase AiutiDecodifiche::Database() const {
-    if (!m_database)
-        throw ErroreEsecuzione(91, QStringLiteral("Database delle ricerche non impostato"), origine);
-    return m_database();
-}
-
-const DefinizioneRicerca& AiutiDecodifiche::Definizione(const QString& campo) const {
-    const DefinizioneRicerca* def = DefinizioniRicerca::Trova(campo);
-    if (!def)
-        throw ErroreEsecuzione(5, QStringLiteral("Ricerca inesistente: ") + campo, origine);
-    return *def;
-}
-
 bool AiutiDecodifiche::DecodificaAmmessa(const QString& campo, const QString& codice) {
     QVariant valore = codice, soloDecod = VERO, noFiltro, ritorno;
     emit ClsPrepDecod(campo, campo, campo, valore, soloDecod, noFiltro, ritorno);
     return !ritorno.isValid() || ritorno.toInt() == -1;
-}
-
-bool AiutiDecodifiche::LeggiRecord(const DefinizioneRicerca& def, const QString& codice, const QVariant& contesto,
-                                   const QString& filtro, QSqlRecord& record) {
-    QVariantList valori;
-    const QString dove = Dove({DefinizioniRicerca::CondizioneCodice(def, codice),
-                               DefinizioniRicerca::CondizioneContesto(def, contesto),
-                               {FiltroSql(filtro), {}}},
-                              valori);
-    QSqlQuery q(Database());
-    Esegui(q, QStringLiteral("SELECT * FROM ") + def.tabella + dove + QStringLiteral(" LIMIT 1"), valori);
-    if (!q.next())
-        return false;
-    record = q.record();
-    return true;
-}
-
-QString AiutiDecodifiche::Descrizione(const DefinizioneRicerca& def, const QSqlRecord& record) const {
-    QString testo = record.value(def.colonnaDescrizione).toString();
-    if (testo.trimmed().isEmpty() && !def.colonnaRiserva.isEmpty())
-        testo = record.value(def.colonnaRiserva).toString();
-    return testo;
 }
 
 int AiutiDecodifiche::DecodificaInEtichetta(const DefinizioneRicerca& def, QWidget* casella, QWidget* etichetta,
@@ -176,32 +87,22 @@ int AiutiDecodifiche::DecodificaInEtichetta(const DefinizioneRicerca& def, QWidg
     if (!DecodificaAmmessa(def.nome, codice))
         return 0;
     QSqlRecord record;
-    if (!LeggiRecord(def, codice, contesto, filtro, record)) {
+    if (!m_codici.LeggiRecord(def, codice, contesto, filtro, record)) {
         UtilGenerali::ImpostaTestoControllo(etichetta, TestoInesistente());
         SvuotaColonne(colonne);
         return 0;
     }
-    UtilGenerali::ImpostaTestoControllo(etichetta, Descrizione(def, record));
+    UtilGenerali::ImpostaTestoControllo(etichetta, DecodificaCodici::Descrizione(def, record));
     RiempiColonne(record, colonne);
     return VERO;
-}
-
-std::optional<DefinizioneRicerca> AiutiDecodifiche::PerCodiceBarre(const QString& campo, const QVariant& contesto,
-                                                                   const DefinizioneRicerca& def) {
-    // An article code typed in a row while the barcode search is on (context not 0) is an article's barcode
-    // first, and its code only when no article has that barcode.
-    if (campo.trimmed().compare(QLatin1String("ArticoloCod"), Qt::CaseInsensitive) != 0 || contesto.toInt() == 0)
-        return std::nullopt;
-    DefinizioneRicerca perCodiceBarre = def;
-    perCodiceBarre.colonneCodice = {QStringLiteral("BarCode")};
-    return perCodiceBarre;
 }
 
 int AiutiDecodifiche::DecodificaControllo(const QString& campo, QWidget* casella, QWidget* etichetta,
                                           const QVariant& contesto, int, const QString&, int, QVariant& colonne,
                                           const QString& filtro) {
-    const DefinizioneRicerca& def = Definizione(campo);
-    if (const std::optional<DefinizioneRicerca> perCodiceBarre = PerCodiceBarre(campo, contesto, def)) {
+    const DefinizioneRicerca& def = DecodificaCodici::Definizione(campo);
+    if (const std::optional<DefinizioneRicerca> perCodiceBarre =
+            DecodificaCodici::PerCodiceBarre(campo, contesto, def)) {
         QVariant copia = colonne;
         if (DecodificaInEtichetta(*perCodiceBarre, casella, etichetta, QVariant(), copia, filtro) == VERO) {
             colonne = copia;
@@ -214,25 +115,9 @@ int AiutiDecodifiche::DecodificaControllo(const QString& campo, QWidget* casella
 QVariant AiutiDecodifiche::DecodificaValore(const QString& campo, const QVariant& codice, QVariant& valore,
                                             const QVariant& contesto, int, int, int, const QString& colonna, int,
                                             QVariant& colonne, const QString& filtro) {
-    const DefinizioneRicerca& def = Definizione(campo);
-    valore = QVariant();
-    const QString testo = codice.toString().trimmed();
-    QSqlRecord record;
-    const std::optional<DefinizioneRicerca> perCodiceBarre = PerCodiceBarre(campo, contesto, def);
-    const auto leggi = [&] {
-        return (perCodiceBarre && LeggiRecord(*perCodiceBarre, testo, QVariant(), filtro, record)) ||
-               LeggiRecord(def, testo, contesto, filtro, record);
-    };
-    if (testo.isEmpty() || !DecodificaAmmessa(def.nome, testo) || !leggi()) {
-        SvuotaColonne(colonne);
-        return 0;
-    }
-    if (colonna.trimmed().isEmpty())
-        valore = Descrizione(def, record);
-    else if (record.indexOf(colonna.trimmed()) >= 0)
-        valore = record.value(colonna.trimmed());
-    RiempiColonne(record, colonne);
-    return VERO;
+    return m_codici.DecodificaValore(
+        campo, codice, valore, contesto, colonna, colonne, filtro,
+        [this](const QString& nome, const QString& testo) { return DecodificaAmmessa(nome, testo); });
 }
 
 QVariant AiutiDecodifiche::DecodificaInRecord(const QString& tabella, const QString& campo, QWidget* casella,
@@ -240,7 +125,7 @@ QVariant AiutiDecodifiche::DecodificaInRecord(const QString& tabella, const QStr
                                               QVariant& colonne, const QVariant&, const QString& filtro) {
     // The names come from the program, but they still name a real table and real columns, or nothing runs.
     const QStringList esistenti =
-        Identificatore(tabella) ? DefinizioniRicerca::ColonneTabella(Database(), tabella) : QStringList();
+        Identificatore(tabella) ? DefinizioniRicerca::ColonneTabella(m_codici.Database(), tabella) : QStringList();
     auto esiste = [&esistenti](const QString& c) { return esistenti.contains(c, Qt::CaseInsensitive); };
     if (esistenti.isEmpty() || !Identificatore(campo) || !esiste(campo))
         throw ErroreEsecuzione(5, QStringLiteral("Tabella o campo inesistente: ") + tabella + '.' + campo, origine);
@@ -271,10 +156,10 @@ QVariant AiutiDecodifiche::DescrizioneCodice(const QString& codice, const QVaria
     const QDate giorno = data.typeId() == QMetaType::QDate ? data.toDate() : ggUtil().ValoreData(data);
     if (moneta.isEmpty() || !giorno.isValid())
         return 0;
-    QSqlQuery q(Database());
-    Esegui(q,
-           QStringLiteral("SELECT Data, Cambio FROM Cambi WHERE Moneta = ? AND Data <= ? ORDER BY Data DESC LIMIT 1"),
-           {moneta, giorno});
+    QSqlQuery q(m_codici.Database());
+    DecodificaRicerca::Esegui(
+        q, QStringLiteral("SELECT Data, Cambio FROM Cambi WHERE Moneta = ? AND Data <= ? ORDER BY Data DESC LIMIT 1"),
+        {moneta, giorno});
     if (!q.next())
         return 0;
     dataCambio = q.value(0).toDate();
@@ -284,7 +169,7 @@ QVariant AiutiDecodifiche::DescrizioneCodice(const QString& codice, const QVaria
 
 bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QWidget* servita, const QString& testo,
                               const QVariant& contesto, const QString& listaCampi, const QString& filtro) {
-    const QSqlDatabase db = Database();
+    const QSqlDatabase db = m_codici.Database();
     const bool perDescrizione = codiceTasto == CodiciTasti::F3;
     QStringList colonne{DefinizioniRicerca::EspressioneCodice(def) + QStringLiteral(" AS Codice"),
                         DefinizioniRicerca::EspressioneDescrizione(def) + QStringLiteral(" AS Descrizione")};
@@ -306,17 +191,18 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     // The code in the box names the rows shown; the search box then looks among them.
     const CondizioneSql condCasella =
         righeDelCodice ? CondizioneSql{def.colonnaCasella + QStringLiteral(" = ?"), {testo}} : CondizioneSql{};
-    const QString condFiltro = FiltroSql(filtro);
+    const QString condFiltro = DecodificaRicerca::FiltroSql(filtro);
     const QString ordine =
         (perDescrizione ? QStringLiteral(" ORDER BY Descrizione, Codice") : QStringLiteral(" ORDER BY Codice")) +
         def.ordineAggiunto;
     auto interroga = [=](const QString& cercato) {
         QVariantList valori;
-        const QString dove = Dove({{condFiltro, {}},
-                                   condCasella,
-                                   condContesto,
-                                   DefinizioniRicerca::CondizioneRicerca(def, cercato, perDescrizione)},
-                                  valori);
+        const QString dove =
+            DecodificaRicerca::Dove({{condFiltro, {}},
+                                     condCasella,
+                                     condContesto,
+                                     DefinizioniRicerca::CondizioneRicerca(def, cercato, perDescrizione)},
+                                    valori);
         QSqlQuery q(db);
         const QString sql = QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                             def.tabella + dove + ordine;
@@ -340,8 +226,8 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
     if (righeDelCodice)
         m_risultato.ImpostaRecord(Mappa(finestra->RecordScelto()));
     else
-        m_risultato.ImpostaRecord(LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record)
-                                                                                        : QMap<QString, QVariant>());
+        m_risultato.ImpostaRecord(
+            m_codici.LeggiRecord(def, codice, contesto, QString(), record) ? Mappa(record) : QMap<QString, QVariant>());
     m_risultato.ovScriviPar(QStringLiteral("RetField"), QStringLiteral("Codice"));
     m_risultato.ovScriviPar(QStringLiteral("Text"), codice);
     m_risultato.ovScriviPar(QStringLiteral("Descrizione"), finestra->ValoreScelto(QStringLiteral("Descrizione")));
@@ -380,7 +266,7 @@ bool AiutiDecodifiche::Scegli(const DefinizioneRicerca& def, int codiceTasto, QW
 QVariant AiutiDecodifiche::ApriRicerca(const QString& campo, QWidget* casella, QWidget* etichetta, int codiceTasto,
                                        QWidget* finestraAttiva, const QVariant& contesto, int& scelto, int,
                                        const QString& listaCampi, const QString& filtro) {
-    const DefinizioneRicerca& def = Definizione(campo);
+    const DefinizioneRicerca& def = DecodificaCodici::Definizione(campo);
     scelto = 0;
     if (!Scegli(def, codiceTasto, finestraAttiva, UtilGenerali::TestoControllo(casella).trimmed(), contesto, listaCampi,
                 filtro))
@@ -398,7 +284,7 @@ QVariant AiutiDecodifiche::ApriRicerca(const QString& campo, QWidget* casella, Q
 QVariant AiutiDecodifiche::RicercaPerGriglia(const QString& campo, const QString&, QVariant& valore, QString& testo,
                                              int codiceTasto, const QString& colonnaTesto, int, int, const QVariant&,
                                              const QVariant& opz1, const QVariant&, const QString& filtro) {
-    const DefinizioneRicerca& def = Definizione(campo);
+    const DefinizioneRicerca& def = DecodificaCodici::Definizione(campo);
     if (!Scegli(def, codiceTasto, QApplication::activeWindow(), valore.toString().trimmed(), opz1, QString(), filtro))
         return 1;
     valore = m_risultato.ovLeggiPar(QStringLiteral("Text"));

@@ -7,18 +7,16 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "AiutiDecodificheOggetti.h"
 #include "ContestoSuite.h"
+#include "DecodificaCodici.h"
 #include "DefinizioniRicerca.h"
 #include "FinestraRicerca.h"
 #include "TestoInesistente.h"
 
 class GestConnessioni;
 class MenuClient;
-class QSqlQuery;
-class QSqlRecord;
 class QWidget;
 
 // The suite's lookup component: decodes typed codes of the named lookups (DefinizioniRicerca) into their
@@ -107,16 +105,8 @@ signals:
     void LanciaKeySec(const QString& psLanciaKeySec);
 
 private:
-    QSqlDatabase Database() const;
-    const DefinizioneRicerca& Definizione(const QString& campo) const;
+    // Asks the program (ClsPrepDecod) whether the decoding may go ahead.
     bool DecodificaAmmessa(const QString& campo, const QString& codice);
-    // The first record of the lookup's table for the code, context and filter; false when none.
-    bool LeggiRecord(const DefinizioneRicerca& def, const QString& codice, const QVariant& contesto,
-                     const QString& filtro, QSqlRecord& record);
-    QString Descrizione(const DefinizioneRicerca& def, const QSqlRecord& record) const;
-    // The lookup of an article's code by its barcode, for "ArticoloCod" in the barcode search mode; none otherwise.
-    static std::optional<DefinizioneRicerca> PerCodiceBarre(const QString& campo, const QVariant& contesto,
-                                                            const DefinizioneRicerca& def);
     // Decodes the box's code into the label and the columns; -1 when decoded, else 0.
     int DecodificaInEtichetta(const DefinizioneRicerca& def, QWidget* casella, QWidget* etichetta,
                               const QVariant& contesto, QVariant& colonne, const QString& filtro);
@@ -125,7 +115,7 @@ private:
     bool Scegli(const DefinizioneRicerca& def, int codiceTasto, QWidget* servita, const QString& testo,
                 const QVariant& contesto, const QString& listaCampi, const QString& filtro);
 
-    std::function<QSqlDatabase()> m_database;
+    DecodificaCodici m_codici; // the decoding on the database, shared with the libraries that show nothing
     std::function<::FinestraRicerca*()> m_fabbrica;
     std::unique_ptr<::FinestraRicerca> m_finestra;
     RisultatoRicerca m_risultato;
@@ -133,6 +123,3 @@ private:
     ParametriNominati m_opzioni;
     QPointer<ContestoSuite> m_contesto;
 };
-
-// Puts the values of the record's columns named by `colonne` (a name or a list of names) in their place.
-void RiempiColonne(const QSqlRecord& record, QVariant& colonne);

@@ -8,8 +8,9 @@
 namespace util {
 
 // The lookup component's decoding of values, as the libraries that show nothing reach it. The component lives
-// with the lookup window, so the program's start-up and the tests' main put it behind this seam
-// (UsaComponenteRicerca); until then a decoding raises 91, as it does while the program has no component.
+// with the lookup window, so the program's start-up and the window tests' main put it behind this seam
+// (UsaComponenteRicerca); the tests that show nothing put the same decoding on a database connection there
+// (DecodificatoreSulDatabase). Until then a decoding raises 91, as it does while the program has no component.
 class DecodificatoreValori {
 public:
     virtual ~DecodificatoreValori() = default;

@@ -5,7 +5,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QWidget>
 
 #include "ErroreEsecuzione.h"
 #include "UtilGenerali.h"
@@ -67,11 +66,15 @@ bool EConto(const DefinizioneRicerca& def) {
     return def.colonneCodice.size() == 3;
 }
 
-// The text of a context entry: a text box gives its text.
-QString TestoContesto(const QVariant& voce) {
+// The text of a context entry: a text box gives its text (read as an object: no widget library here).
+QString TestoVoce(const QVariant& voce) {
     if (voce.metaType().flags() & QMetaType::PointerToQObject)
-        return UtilGenerali::TestoControllo(qobject_cast<QWidget*>(qvariant_cast<QObject*>(voce))).trimmed();
-    return voce.toString().trimmed();
+        return UtilGenerali::TestoOggetto(qvariant_cast<QObject*>(voce));
+    return voce.toString();
+}
+
+QString TestoContesto(const QVariant& voce) {
+    return TestoVoce(voce).trimmed();
 }
 
 // The rows of the customer's account named by the context; the account is the last entry of a list.
@@ -101,7 +104,7 @@ CondizioneSql CondizioneListinoArticolo(const QVariantList& voci) {
     }
     const QVariant voceData = voci.value(3);
     const QDate data = voceData.metaType().flags() & QMetaType::PointerToQObject
-                           ? ggUtil().ValoreData(qobject_cast<QWidget*>(qvariant_cast<QObject*>(voceData)))
+                           ? ggUtil().ValoreData(QVariant(TestoVoce(voceData)))
                            : ggUtil().ValoreData(voceData);
     if (data.isValid()) {
         testi << QStringLiteral("ArtListini.DataInizio <= ?");
