@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ using quote_rows::TestataArticoloRiga;
 
 // The demo company with PROVA-CONTI: different purchase and sales units, VAT codes and accounts, a members'
 // account, its own long description and class attributes.
-class ArticoloRigaModello : public ProvaDittaDemo {
+class ArticoloRigaModello : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         QSqlQuery q(dbProva->db());

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "CopiaLavoro.h"
 #include "DatabaseDiProva.h"
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
 using quote_rows::GiacenzaRiga;
 
 // SED-ERG also in store 02 (5 in stock, 2 ordered); MON-27 unloaded below nothing.
-class GiacenzaRigaModello : public ProvaDittaDemo {
+class GiacenzaRigaModello : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         QSqlQuery q(dbProva->db());

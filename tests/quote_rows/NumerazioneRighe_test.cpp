@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 #include "UtilGenerali.h"
 
 using namespace quote_rows;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "PrezziScontiRiga.h"
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using quote_rows::EsitoPrezzoListino;
 using quote_rows::RigaPreventivo;
 using quote_rows::TestataPrezzoRiga;
 
-class PrezzoListinoModello : public ProvaDittaDemo {
+class PrezzoListinoModello : public ProvaDittaDemoServizi {
 protected:
     void Esegui(const QString& sql) {
         QSqlQuery q(dbProva->db());

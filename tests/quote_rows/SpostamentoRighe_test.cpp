@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ErroreEsecuzione.h"
-#include "ProgrammaDiProva.h"
+#include "ProvaProgramma.h"
 
 namespace {
 
