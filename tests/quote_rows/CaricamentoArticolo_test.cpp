@@ -128,7 +128,6 @@ protected:
 
     static RigaPreventivo RigaPrecedente() {
         RigaPreventivo riga;
-        riga.testoQuantita = QStringLiteral("2");
         riga.quantita = 2;
         riga.sconti.cliente = QStringLiteral("5");
         riga.codiceIva = QStringLiteral("10");
@@ -153,10 +152,10 @@ TEST_P(CaricamentoArticoloSullaRiga, UnArticoloDigitatoDiventaUnaRigaPrezzataSen
     ASSERT_TRUE(riga.descrizioni.um.has_value());
     EXPECT_NE(*riga.descrizioni.um, TestoInesistente());
     // priced from the list, the customer's discount, the total from the unit price
-    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("239,00"));
+    EXPECT_EQ(riga.prezzoUnitario, 239.0);
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
-    EXPECT_EQ(riga.testoImporto, QStringLiteral("454,10"));
-    EXPECT_EQ(riga.ricalcolati.totaleConvertito, QStringLiteral("454,10"));
+    EXPECT_EQ(riga.importo, 454.1);
+    EXPECT_EQ(riga.ricalcolati.totaleConvertito, 454.1);
     EXPECT_FALSE(riga.promozione);
     // the article's revenue account needs a cost centre: the account's own replaces the row's
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
@@ -200,9 +199,9 @@ TEST_P(CaricamentoArticoloSullaRiga, LaPromozioneDiUnArticoloALivelliSiChiedeDop
         EXPECT_EQ(riga.sconti.cliente, QString::fromLatin1(k.scontoCliente));
         EXPECT_EQ(riga.validita.InErrore(CampoRigaPreventivo::CodiceIva), k.margine);
         EXPECT_EQ(riga.ricalcolati.iva, k.margine);
-        // its quantity and amounts wait for its level rows
-        EXPECT_EQ(riga.testoQuantita, QString());
-        EXPECT_EQ(riga.testoImporto, QString());
+        // its quantity and amounts wait for its level rows: blank, not 0
+        EXPECT_FALSE(riga.quantita.has_value());
+        EXPECT_FALSE(riga.importo.has_value());
     }
 }
 
@@ -215,18 +214,18 @@ TEST_P(CaricamentoArticoloSullaRiga, ILivelliDelCodiceABarrePrezzanoLaRiga) {
         RigaPreventivo riga = Digitato(QStringLiteral("PROVA-LIV"), QString(), domande);
         EXPECT_EQ(riga.prezzoTrovato, QString()); // no price before its levels
         ArticoloRiga::LivelliDelCodice(riga, QStringLiteral("PROVA-M"), QStringLiteral("PROVA-ROS"));
-        riga.testoQuantita = QString::fromLatin1(quantita);
-        riga.quantita = ggUtil().ValoreDouble(QVariant(riga.testoQuantita));
+        riga.quantita = *quantita ? std::optional<double>(4) : std::nullopt;
         const ArticoloRiga articolo(TestataArticolo(QString()));
         const PrezziQuota prezzi = Prezzi();
         const CaricamentoArticolo caricamento(articolo, prezzi, Quota(), domande);
         caricamento.PrezzaDaiLivelli(riga);
         const double attesa = *quantita ? 4 : 1;
-        EXPECT_DOUBLE_EQ(riga.quantita, attesa);
+        EXPECT_EQ(riga.quantita, attesa);
         // the discounts searched again, and the total worked out from the unit price and that quantity
         EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
         EXPECT_TRUE(riga.ricalcolati.importi);
-        EXPECT_NEAR(riga.importo, attesa * riga.prezzoUnitario * 0.95, 0.005);
+        ASSERT_TRUE(riga.importo && riga.prezzoUnitario);
+        EXPECT_NEAR(*riga.importo, attesa * *riga.prezzoUnitario * 0.95, 0.005);
     }
 }
 
@@ -236,9 +235,7 @@ TEST_P(CaricamentoArticoloSullaRiga, UnaRigaManualeHaIvaDiTestataScontoClienteEN
     const PrezziQuota prezzi = Prezzi();
     const CaricamentoArticolo caricamento(articolo, prezzi, Quota(), domande);
     RigaPreventivo riga = RigaPrecedente();
-    riga.testoPrezzo = QStringLiteral("10");
     riga.prezzoUnitario = 10;
-    riga.testoImporto = QStringLiteral("1");
     riga.importo = 1;
     riga.sconti.articolo = QStringLiteral("3");
     caricamento.Manuale(riga, true);
@@ -252,8 +249,9 @@ TEST_P(CaricamentoArticoloSullaRiga, UnaRigaManualeHaIvaDiTestataScontoClienteEN
     EXPECT_EQ(riga.ricordato.umVendite, QStringLiteral("KG"));
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     // no unit price nor total; the Lire and Euro values are those of the total worked out before
-    EXPECT_EQ(riga.testoPrezzo + riga.testoImporto, QString());
-    EXPECT_EQ(riga.ricalcolati.totaleConvertito, QStringLiteral("19,00"));
+    EXPECT_FALSE(riga.prezzoUnitario.has_value());
+    EXPECT_FALSE(riga.importo.has_value());
+    EXPECT_EQ(riga.ricalcolati.totaleConvertito, 19.0);
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
     EXPECT_EQ(riga.centroDiCosto, QStringLiteral("LOG"));
 

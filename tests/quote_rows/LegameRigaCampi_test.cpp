@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -113,10 +115,7 @@ const TestoLegato kLegati[] = {
     {Campo::FatCon, [](RigaPreventivo& r) -> QString& { return r.fattoreConv; }, "fattoreConv"},
     {Campo::ContoRicavo, [](RigaPreventivo& r) -> QString& { return r.contoRicavi; }, "contoRicavi"},
     {Campo::CentroDiCosto, [](RigaPreventivo& r) -> QString& { return r.centroDiCosto; }, "centroDiCosto"},
-    {Campo::Quantita, [](RigaPreventivo& r) -> QString& { return r.testoQuantita; }, "testoQuantita"},
     {Campo::Colli, [](RigaPreventivo& r) -> QString& { return r.colli; }, "colli"},
-    {Campo::PrezzoUnitario, [](RigaPreventivo& r) -> QString& { return r.testoPrezzo; }, "testoPrezzo"},
-    {Campo::TotaleRiga, [](RigaPreventivo& r) -> QString& { return r.testoImporto; }, "testoImporto"},
     {Campo::ScontoCli, [](RigaPreventivo& r) -> QString& { return r.sconti.cliente; }, "sconti.cliente"},
     {Campo::ScontoArt, [](RigaPreventivo& r) -> QString& { return r.sconti.articolo; }, "sconti.articolo"},
     {Campo::ScontoQuant, [](RigaPreventivo& r) -> QString& { return r.sconti.quantita; }, "sconti.quantita"},
@@ -215,12 +214,21 @@ TEST_F(LegameRigaCampiTest, UnValoreEntratoDaFuoriSiVedeSoloNelSuoBoxArticoloCom
     EXPECT_FALSE(legame.MostraCampo(-1, legame.Leggi()));
 }
 
-TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConIDecimaliEIlTestoResta) {
+// The figures are read with all their decimals; a blank box, or one that holds no number, is a blank figure, where
+// the labels' values are 0.
+TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConTuttiIDecimaliEUnBoxVuotoEVuoto) {
     struct Caso {
         const char* testo;
         double valore;
+        bool cifra;
     } const casi[] = {
-        {"1.234,56", 1234.56}, {"0,005", 0.005}, {"-2,5", -2.5}, {"12", 12}, {"", 0}, {"abc", 0},
+        {"1.234,56", 1234.56, true},
+        {"0,005", 0.005, true},
+        {"-2,5", -2.5, true},
+        {"12", 12, true},
+        {"0", 0, true},
+        {"", 0, false},
+        {"abc", 0, false},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.testo);
@@ -230,17 +238,56 @@ TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConIDecimaliEIlTestoResta) {
         for (int i : {Dato::QtaEvasa, Dato::PezziConf, Dato::ScontoTotPerc})
             f.dati[i]->setText(testo);
         const RigaPreventivo riga = legame.Leggi();
-        EXPECT_DOUBLE_EQ(riga.quantita, k.valore);
-        EXPECT_DOUBLE_EQ(riga.prezzoUnitario, k.valore);
-        EXPECT_DOUBLE_EQ(riga.importo, k.valore);
+        const std::optional<double> cifra = k.cifra ? std::optional<double>(k.valore) : std::nullopt;
+        EXPECT_EQ(riga.quantita, cifra);
+        EXPECT_EQ(riga.prezzoUnitario, cifra);
+        EXPECT_EQ(riga.importo, cifra);
         EXPECT_DOUBLE_EQ(riga.quantitaEvasa, k.valore);
         EXPECT_DOUBLE_EQ(riga.pezziConfezione, k.valore);
         EXPECT_DOUBLE_EQ(riga.sconti.percentuale, k.valore);
-        // the figures' texts stay as typed, a blank one blank
-        EXPECT_EQ(riga.testoQuantita, testo);
-        EXPECT_EQ(riga.testoPrezzo, testo);
-        EXPECT_EQ(riga.testoImporto, testo);
+        // the boxes keep what was typed
+        EXPECT_EQ(f.boxes[Campo::Quantita]->text(), testo);
     }
+}
+
+// A figure the row's work changed is written into its box in the quote's decimals (a blank figure blank, a quantity
+// of nothing blank); one it left as it was keeps the box's text, however the user typed it.
+TEST_F(LegameRigaCampiTest, UnaCifraCambiataSiScriveNeiDecimaliDellaQuota) {
+    const int decimaliQuantita = std::exchange(shell::globali().giNumDecQta, 3);
+    f.contesto.oiNumDecMonGes = 4;
+    f.contesto.oiNumDecMon = 2;
+    struct Caso {
+        int box;
+        std::optional<double> RigaPreventivo::*cifra;
+        const char* nelBox;
+        std::optional<double> nuova;
+        const char* mostrato;
+        const char* entrato; // the figure entered from outside
+    } const casi[] = {
+        {Campo::Quantita, &RigaPreventivo::quantita, "2", 1234.5, "1.234,5", "1.234,5"},
+        {Campo::Quantita, &RigaPreventivo::quantita, "2", 0.0, "", ""},
+        {Campo::Quantita, &RigaPreventivo::quantita, "2", std::nullopt, "", ""},
+        {Campo::Quantita, &RigaPreventivo::quantita, "2,000", 2.0, "2,000", "2"},
+        {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "", 12.5, "12,5000", "12,5000"},
+        {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "10", 0.0, "0,0000", "0,0000"},
+        {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "10,0", 10.0, "10,0", "10,0000"},
+        {Campo::TotaleRiga, &RigaPreventivo::importo, "1", 1234567.891, "1.234.567,89", "1.234.567,89"},
+        {Campo::TotaleRiga, &RigaPreventivo::importo, "1", std::nullopt, "", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.box << " " << k.nelBox);
+        f.boxes[k.box]->setText(QString::fromLatin1(k.nelBox));
+        const RigaPreventivo prima = legame.Leggi();
+        RigaPreventivo riga = prima;
+        riga.*k.cifra = k.nuova;
+        legame.Scrivi(riga, prima);
+        EXPECT_EQ(f.boxes[k.box]->text(), QString::fromLatin1(k.mostrato));
+        // a value entered from outside shows in the quote's decimals
+        f.boxes[k.box]->setText(QStringLiteral("prima"));
+        EXPECT_TRUE(legame.MostraCampo(k.box, riga));
+        EXPECT_EQ(f.boxes[k.box]->text(), QString::fromLatin1(k.entrato));
+    }
+    shell::globali().giNumDecQta = decimaliQuantita;
 }
 
 TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
@@ -251,19 +298,23 @@ TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
     g.giNumDecEuro = 2;
     g.gsOperCambio = QStringLiteral("/");
     struct Caso {
-        const char *moneta, *cambio, *operatore, *totale;
+        const char *moneta, *cambio, *operatore;
+        std::optional<double> totale;
+        bool inErrore;
         const char *lire, *euro;
     } const casi[] = {
-        {"Euro", "", "", "1.000,50", "1937238", "1000,5"},
-        {"Euro", "", "", "", "0", "0"},
-        {"L.", "", "", "193.627", "193627", "100"},
-        {"USD", "1,1", "/", "110,00", "193627", "100"},
-        {"USD", "2", "*", "50", "193627", "100"},
-        // a total that is no number stays as it is in its box: the values are left alone
-        {"Euro", "", "", "12a", "prima", "prima"},
+        {"Euro", "", "", 1000.5, false, "1937238", "1000,5"},
+        {"Euro", "", "", std::nullopt, false, "0", "0"},
+        {"L.", "", "", 193627, false, "193627", "100"},
+        {"USD", "1,1", "/", 110, false, "193627", "100"},
+        {"USD", "2", "*", 50, false, "193627", "100"},
+        // a total that is no number stays as it is in its box, in error: the values are left alone
+        {"Euro", "", "", std::nullopt, true, "prima", "prima"},
+        // one the step worked out is converted, though its box is still in error
+        {"Euro", "", "", 50, true, "96814", "50"},
     };
     for (const Caso& k : casi) {
-        SCOPED_TRACE(k.totale);
+        SCOPED_TRACE(testing::Message() << k.moneta << " " << k.totale.value_or(-1) << " " << k.inErrore);
         f.contesto.osMoneta = QString::fromLatin1(k.moneta);
         f.contesto.osCambio = QString::fromLatin1(k.cambio);
         f.contesto.osMonOper = QString::fromLatin1(k.operatore);
@@ -271,7 +322,9 @@ TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
         f.dati[Dato::ValEuro]->setText(QStringLiteral("prima"));
         const RigaPreventivo prima = legame.Leggi();
         RigaPreventivo riga = prima;
-        riga.ricalcolati.totaleConvertito = QString::fromLatin1(k.totale);
+        riga.ricalcolati.totaleConvertito = k.totale;
+        if (k.inErrore)
+            riga.validita.Segna(CampoRigaPreventivo::Importo, QStringLiteral("Campo numerico: valore non valido"));
         legame.Scrivi(riga, prima);
         // nothing worked the amounts out: the values are not touched
         EXPECT_EQ(f.dati[Dato::ValLire]->text(), QStringLiteral("prima"));
@@ -412,7 +465,7 @@ TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRi
     EXPECT_EQ(f.boxes[Campo::Colli]->text(), QStringLiteral("3"));
 
     RigaPreventivo riga = prima;
-    riga.testoQuantita = QStringLiteral("18");
+    riga.quantita = 18;
     riga.validita.Segna(CampoRigaPreventivo::Colli, QStringLiteral("motivo"));
     riga.validita.Pulisci(CampoRigaPreventivo::CodiceIva);
     f.riga.Aggiorna(riga);
@@ -424,6 +477,28 @@ TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRi
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
     EXPECT_EQ(legame.Validita().Motivo(CampoRigaPreventivo::Colli), QStringLiteral("motivo"));
+}
+
+// A figure refused keeps in its box the text the user typed, in the error colour, while the row keeps its number; a
+// figure in error that the step worked out again shows the new number.
+TEST_F(LegameRigaCampiTest, UnaCifraRifiutataTieneNelBoxIlTestoDigitato) {
+    f.boxes[Campo::Quantita]->setText(QStringLiteral("due"));
+    f.boxes[Campo::TotaleRiga]->setText(QStringLiteral("12a"));
+    const RigaPreventivo prima = legame.LeggiPrimaDi(Campo::Quantita, QStringLiteral("2"));
+    EXPECT_EQ(f.riga.Riga().quantita, 2.0);
+    RigaPreventivo riga = f.riga.Riga();
+    riga.validita.Segna(CampoRigaPreventivo::Quantita, QStringLiteral("Campo numerico: valore non valido"));
+    riga.validita.Segna(CampoRigaPreventivo::Importo, QStringLiteral("Campo numerico: valore non valido"));
+    riga.importo = 30;
+    f.riga.Aggiorna(riga);
+    EsitoPasso esito;
+    esito.rifiuti.insert(CampoRigaPreventivo::Quantita, QStringLiteral("Campo numerico: valore non valido"));
+    esito.cambiati << CampoRigaPreventivo::Importo;
+    legame.MostraPasso(esito, prima);
+    EXPECT_EQ(f.boxes[Campo::Quantita]->text(), QStringLiteral("due"));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
+    EXPECT_EQ(f.riga.Riga().quantita, 2.0);
+    EXPECT_EQ(f.boxes[Campo::TotaleRiga]->text(), QStringLiteral("30"));
 }
 
 TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {

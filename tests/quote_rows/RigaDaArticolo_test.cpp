@@ -83,9 +83,7 @@ protected:
         QString descrizione;
         EXPECT_TRUE(articolo.Leggi(codice, letto, descrizione)) << codice.toStdString();
         riga.articolo = letto.articolo;
-        riga.testoQuantita = quantita;
-        riga.quantita = ggUtil().ValoreDouble(QVariant(quantita));
-        riga.testoPrezzo = QStringLiteral("7");
+        riga.quantita = UtilGenerali::LeggiNumero(quantita);
         riga.prezzoUnitario = 7;
         riga.validita.Segna(CampoRigaPreventivo::UnitaMisura, QString());
         PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
@@ -113,12 +111,11 @@ TEST_P(RigaDaArticolo, UnArticoloDigitatoDaPrezzoScontiTotaleEProvvigioni) {
     articolo.RiempiDopoIlPrezzo(riga, letto, quote_rows::RiduzioniProvvigione::DellaRiga(riga));
     EXPECT_TRUE(messaggi.isEmpty());
     EXPECT_EQ(riga.prezzoTrovato, QStringLiteral("239"));
-    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("239,00"));
+    EXPECT_EQ(riga.prezzoUnitario, 239.0);
     EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(riga.sconti.percentuale, 5);
-    EXPECT_EQ(riga.testoImporto, QStringLiteral("454,10"));
-    EXPECT_DOUBLE_EQ(riga.importo, 454.1);
+    EXPECT_EQ(riga.importo, 454.1);
     EXPECT_EQ(riga.provvigione1, ArticoloRiga::TestoValore(letto.provvigione));
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
     EXPECT_FALSE(riga.promozione);
@@ -137,8 +134,8 @@ TEST_P(RigaDaArticolo, UnArticoloALivelliAspettaILivelliPoiSiPrezzaDalCodiceABar
     RigaPreventivo riga = Caricata(articolo, QStringLiteral("PROVA-LIV"), letto, QStringLiteral("3"));
     ASSERT_TRUE(articolo.ConLivelli(letto));
     // its quantity and amounts go to its level rows; its list discount is by level
-    EXPECT_EQ(riga.testoQuantita, QString());
-    EXPECT_EQ(riga.testoPrezzo, QString());
+    EXPECT_FALSE(riga.quantita.has_value());
+    EXPECT_FALSE(riga.prezzoUnitario.has_value());
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("L"));
     EXPECT_FALSE(prezzi.Prezzabile(riga));
     util::MessaggiServizio messaggi;
@@ -230,13 +227,12 @@ TEST_P(RigaDaArticolo, LaMemoriaDegliScontiEvitaRicercheEDimenticataLeRifa) {
     riga.articolo = QStringLiteral("MON-27");
     riga.unitaMisura = QStringLiteral("PZ");
     riga.aliquotaIva = 22;
-    riga.testoQuantita = QStringLiteral("1");
     riga.quantita = 1;
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     util::MessaggiServizio messaggi;
     prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
-    EXPECT_EQ(riga.testoPrezzo, QString()); // the step alone brings no list price
+    EXPECT_FALSE(riga.prezzoUnitario.has_value()); // the step alone brings no list price
     // a remembered list mode is not searched again: a changed mode stays
     riga.memoriaSconti.modoListino = QStringLiteral("P");
     prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
@@ -256,11 +252,10 @@ TEST_P(RigaDaArticolo, UnaRicercaFallitaTieneIlPrezzoDigitato) {
     const PrezziScontiRiga prezzi(Regole());
     RigaPreventivo riga;
     riga.articolo = QStringLiteral("MON-27");
-    riga.testoPrezzo = QStringLiteral("12,5");
     riga.prezzoUnitario = 12.5;
     util::MessaggiServizio messaggi;
     prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
-    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("12,5"));
+    EXPECT_EQ(riga.prezzoUnitario, 12.5);
     EXPECT_EQ(riga.prezzoTrovato, QString());
     EXPECT_EQ(messaggi.size(), 1);
     // an article in error is not searched at all
@@ -270,22 +265,23 @@ TEST_P(RigaDaArticolo, UnaRicercaFallitaTieneIlPrezzoDigitato) {
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
-// The figure a step works out is kept as the row shows it, so that the next step reads what the user sees.
+// The figure a step works out is kept rounded as the row shows it, so that the next step reads what the user sees;
+// a quantity worked out to nothing is blank.
 TEST(PrezziScontiRigaTesti, LaCifraCalcolataEQuellaMostrata) {
     quote_rows::RegolePrezziRiga regole;
     regole.decimaliQuantita = 2;
     const PrezziScontiRiga prezzi(regole);
     RigaPreventivo riga;
-    riga.testoPrezzo = QStringLiteral("3");
     riga.prezzoUnitario = 3;
-    riga.testoImporto = QStringLiteral("10");
     riga.importo = 10;
     EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale), quote_rows::ImportoCalcolato::Quantita);
-    EXPECT_EQ(riga.testoQuantita, QStringLiteral("3,33"));
-    EXPECT_DOUBLE_EQ(riga.quantita, 3.33);
+    EXPECT_EQ(riga.quantita, 3.33);
     EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario), quote_rows::ImportoCalcolato::Importo);
-    EXPECT_EQ(riga.testoImporto, QStringLiteral("9,99"));
-    EXPECT_DOUBLE_EQ(riga.importo, 9.99);
+    EXPECT_EQ(riga.importo, 9.99);
+    riga.quantita.reset();
+    riga.importo = 0.001;
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale), quote_rows::ImportoCalcolato::Quantita);
+    EXPECT_FALSE(riga.quantita.has_value());
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RigaDaArticolo);

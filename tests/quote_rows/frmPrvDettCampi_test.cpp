@@ -809,13 +809,17 @@ TEST_P(CampiRiga, LaRigaInModificaTieneCioCheLeCaselleMostrano) {
     const quote_rows::RigaInModifica& riga = f->Legame().Riga();
     EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("1.560,60"));
     EXPECT_EQ(riga.Riga().sconti.cliente, QStringLiteral("10"));
-    EXPECT_EQ(riga.Riga().testoImporto, f->txt(Campo::TotaleRiga)->text());
-    EXPECT_DOUBLE_EQ(riga.Riga().importo, 1560.6);
+    EXPECT_EQ(riga.Riga().importo, 1560.6);
+    const std::optional<double> prezzo = riga.Riga().prezzoUnitario;
+    ASSERT_TRUE(prezzo.has_value());
 
     Batti(Campo::PrezzoUnitario, QStringLiteral("abc"));
     EXPECT_TRUE(InErrore(Campo::PrezzoUnitario));
     EXPECT_EQ(riga.Validita().Motivo(quote_rows::CampoRigaPreventivo::PrezzoUnitario),
               QStringLiteral("Campo numerico: valore non valido"));
+    // the box keeps what was typed; the row keeps its price
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(riga.Riga().prezzoUnitario, prezzo);
     EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("1.560,60"));
     EXPECT_TRUE(SalvaSchermata(*f, QStringLiteral("frmPrvDett_riga_in_modifica_") + NomeMotore(GetParam())));
 }

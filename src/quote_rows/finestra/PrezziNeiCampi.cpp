@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
@@ -18,9 +19,10 @@ namespace quote_rows {
 PrezziQuota PrezziNeiCampi::QuotaPrezzi() const {
     const auto& g = shell::globali();
     RegolePrezziRiga r;
-    r.decimaliPrezzo = m_c.oiNumDecMonGes;
-    r.decimaliImporto = m_c.oiNumDecMon;
-    r.decimaliQuantita = g.giNumDecQta;
+    const DecimaliCifre decimali = DecimaliDellaQuota(m_c);
+    r.decimaliPrezzo = decimali.prezzo;
+    r.decimaliImporto = decimali.importo;
+    r.decimaliQuantita = decimali.quantita;
     r.arrotondaUnitario = g.gbArrUnitIntermedio;
     r.moneta = m_c.osMoneta;
     r.scontoCliente = m_c.osScontoClie;

@@ -308,9 +308,9 @@ QString ArticoloRiga::PezziConfezione(const ArticoloLetto& articolo, double divi
 void ArticoloRiga::RiempiRigaDigitata(RigaPreventivo& riga, const ArticoloLetto& articolo) const {
     RiempiPrimaDelPrezzo(riga, articolo);
     if (ConLivelli(articolo)) {
-        riga.quantita = riga.prezzoUnitario = riga.importo = 0;
-        for (QString* testo : {&riga.testoQuantita, &riga.colli, &riga.testoPrezzo, &riga.testoImporto})
-            testo->clear();
+        for (std::optional<double>* cifra : {&riga.quantita, &riga.prezzoUnitario, &riga.importo})
+            cifra->reset();
+        riga.colli.clear();
     }
     riga.validita.Pulisci(CampoRigaPreventivo::UnitaMisura);
     riga.validita.Pulisci(CampoRigaPreventivo::FattoreConv);

@@ -83,13 +83,15 @@ public:
     // Brings quantity, unit price and total into agreement from `base`. Answers the figure it changed, if any.
     ImportoCalcolato CalcolaImporti(RigaPreventivo& riga, util::BaseCalcolo base) const;
 
-    // The figures as the row's fields show them.
-    QString TestoPrezzo(double prezzo) const;
-    QString TestoImporto(double importo) const;
-    QString TestoQuantita(double quantita) const;
+    // A figure rounded to the decimals the quote gives it, as the row keeps it.
+    double ArrotondaPrezzo(double prezzo) const;
+    double ArrotondaImporto(double importo) const;
+    double ArrotondaQuantita(double quantita) const;
+    // The figure of `campo` (quantity, unit price, else total) rounded as above; a blank stays blank.
+    std::optional<double> Arrotondata(CampoRigaPreventivo campo, const std::optional<double>& cifra) const;
 
     // The row's work as the rows window runs it, on the row model and its memory: each step writes the figures it
-    // works out with their texts, and the searches' messages go to `messaggi` in the order they come.
+    // works out, and the searches' messages go to `messaggi` in the order they come.
 
     // The row can be priced: its article is valid and a level article has both its level codes.
     bool Prezzabile(const RigaPreventivo& riga) const;

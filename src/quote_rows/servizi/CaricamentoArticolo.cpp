@@ -49,10 +49,8 @@ void CaricamentoArticolo::RiempiManuale(RigaPreventivo& riga) const {
     m_prezzi.Prezzi(riga.ricordato).CalcolaScontoTotale(riga, true, messaggi);
     m_domande.MostraMessaggi(messaggi);
     // the Lire and Euro values stay those of the total worked out above
-    riga.testoPrezzo.clear();
-    riga.prezzoUnitario = 0;
-    riga.testoImporto.clear();
-    riga.importo = 0;
+    riga.prezzoUnitario.reset();
+    riga.importo.reset();
 }
 
 void CaricamentoArticolo::IvaEUm(RigaPreventivo& riga) const {
@@ -107,11 +105,11 @@ void CaricamentoArticolo::PrezzaDaiLivelli(RigaPreventivo& riga) const {
             prezzi.Sconti(copia, {true, true, false, true}, testata, messaggi);
         },
         [&](RigaPreventivo& copia, util::MessaggiServizio&) {
-            if (const auto qta = LivelliRiga::QuantitaProposta(copia.testoQuantita, copia.livello1, copia.livello2,
-                                                               m_quota.quantitaPredefinita)) {
-                copia.testoQuantita = *qta;
+            if (copia.quantita)
+                return;
+            if (const auto qta = LivelliRiga::QuantitaProposta(QString(), copia.livello1, copia.livello2,
+                                                               m_quota.quantitaPredefinita))
                 copia.quantita = ggUtil().ValoreDouble(QVariant(*qta));
-            }
         },
         [&](RigaPreventivo& copia, util::MessaggiServizio&) {
             prezzi.Importi(copia, util::BaseCalcolo::PrezzoUnitario);
