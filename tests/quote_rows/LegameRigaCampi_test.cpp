@@ -322,14 +322,15 @@ TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
         f.dati[Dato::ValEuro]->setText(QStringLiteral("prima"));
         const RigaPreventivo prima = legame.Leggi();
         RigaPreventivo riga = prima;
-        riga.ricalcolati.totaleConvertito = k.totale;
+        RicalcolatiRiga ricalcolati;
+        ricalcolati.totaleConvertito = k.totale;
         if (k.inErrore)
             riga.validita.Segna(CampoRigaPreventivo::Importo, QStringLiteral("Campo numerico: valore non valido"));
-        legame.Scrivi(riga, prima);
+        legame.Scrivi(riga, prima, ricalcolati);
         // nothing worked the amounts out: the values are not touched
         EXPECT_EQ(f.dati[Dato::ValLire]->text(), QStringLiteral("prima"));
-        riga.ricalcolati.importi = true;
-        legame.Scrivi(riga, prima);
+        ricalcolati.importi = true;
+        legame.Scrivi(riga, prima, ricalcolati);
         EXPECT_EQ(f.dati[Dato::ValLire]->text(), QString::fromLatin1(k.lire));
         EXPECT_EQ(f.dati[Dato::ValEuro]->text(), QString::fromLatin1(k.euro));
     }
@@ -387,9 +388,10 @@ TEST_F(LegameRigaCampiTest, IlCodiceIvaEIlTotaleScontoRicalcolatiMostranoIlLoroM
     EXPECT_TRUE(f.messaggi.isEmpty());
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
     EXPECT_TRUE(f.dati[Dato::ScontoTotPerc]->text().isEmpty());
-    riga.ricalcolati.iva = true;
-    riga.ricalcolati.scontoTotale = true;
-    legame.Scrivi(riga, prima);
+    RicalcolatiRiga ricalcolati;
+    ricalcolati.iva = true;
+    ricalcolati.scontoTotale = true;
+    legame.Scrivi(riga, prima, ricalcolati);
     EXPECT_EQ(f.messaggi, QStringList({QStringLiteral("IVA non ammessa nel regime del margine"),
                                        QStringLiteral("Sconto non valido")}));
     EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
@@ -398,7 +400,7 @@ TEST_F(LegameRigaCampiTest, IlCodiceIvaEIlTotaleScontoRicalcolatiMostranoIlLoroM
     // a total discount worked out valid loses its colour
     f.messaggi.clear();
     riga.validita.Pulisci(CampoRigaPreventivo::ScontoTotale);
-    legame.Scrivi(riga, legame.Leggi());
+    legame.Scrivi(riga, legame.Leggi(), ricalcolati);
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::ScontoTot]));
 }
 
@@ -414,8 +416,9 @@ TEST_F(LegameRigaCampiTest, LaSpuntaELaListaSeguonoIlModello) {
     EXPECT_EQ(f.liste[Campo::NotaSopraStamp]->currentIndex(), 2);
     // the promotion is shown only when a step worked it out
     EXPECT_FALSE(f.spunte[Campo::Promozione]->isChecked());
-    riga.ricalcolati.promozione = true;
-    legame.Scrivi(riga, prima);
+    RicalcolatiRiga ricalcolati;
+    ricalcolati.promozione = true;
+    legame.Scrivi(riga, prima, ricalcolati);
     EXPECT_TRUE(f.spunte[Campo::Promozione]->isChecked());
     EXPECT_EQ(f.boxes[Campo::Promozione]->text(), QStringLiteral("S"));
     EXPECT_TRUE(legame.Leggi().promozione);
@@ -499,6 +502,24 @@ TEST_F(LegameRigaCampiTest, UnaCifraRifiutataTieneNelBoxIlTestoDigitato) {
     EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
     EXPECT_EQ(f.riga.Riga().quantita, 2.0);
     EXPECT_EQ(f.boxes[Campo::TotaleRiga]->text(), QStringLiteral("30"));
+}
+
+// What a step worked out comes with its answer: shown from there, the row under edit does not carry it on to the
+// next step shown.
+TEST_F(LegameRigaCampiTest, QuelloCheUnPassoHaRicalcolatoSiMostraDallaSuaRisposta) {
+    const RigaPreventivo prima = legame.Leggi();
+    RigaPreventivo riga = prima;
+    riga.promozione = true;
+    f.riga.Aggiorna(riga);
+    EsitoPasso esito;
+    esito.ricalcolati.promozione = true;
+    legame.MostraPasso(esito, prima);
+    EXPECT_TRUE(f.spunte[Campo::Promozione]->isChecked());
+    EXPECT_EQ(f.boxes[Campo::Promozione]->text(), QStringLiteral("S"));
+    // the next step worked nothing out: the flag's box is left as the user may have set it
+    f.spunte[Campo::Promozione]->setChecked(false);
+    legame.MostraPasso(EsitoPasso(), legame.Leggi());
+    EXPECT_FALSE(f.spunte[Campo::Promozione]->isChecked());
 }
 
 TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {

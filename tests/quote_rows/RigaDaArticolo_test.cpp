@@ -107,7 +107,8 @@ TEST_P(RigaDaArticolo, UnArticoloDigitatoDaPrezzoScontiTotaleEProvvigioni) {
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("N"));
 
     util::MessaggiServizio messaggi;
-    prezzi.PrezzaArticolo(riga, articolo.ConLivelli(letto), TestataPrezzo(), messaggi);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.PrezzaArticolo(riga, articolo.ConLivelli(letto), TestataPrezzo(), messaggi, ricalcolati);
     articolo.RiempiDopoIlPrezzo(riga, letto, quote_rows::RiduzioniProvvigione::DellaRiga(riga));
     EXPECT_TRUE(messaggi.isEmpty());
     EXPECT_EQ(riga.prezzoTrovato, QStringLiteral("239"));
@@ -119,9 +120,10 @@ TEST_P(RigaDaArticolo, UnArticoloDigitatoDaPrezzoScontiTotaleEProvvigioni) {
     EXPECT_EQ(riga.provvigione1, ArticoloRiga::TestoValore(letto.provvigione));
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
     EXPECT_FALSE(riga.promozione);
-    EXPECT_TRUE(riga.ricalcolati.promozione);
-    EXPECT_TRUE(riga.ricalcolati.scontoTotale);
-    EXPECT_TRUE(riga.ricalcolati.importi);
+    EXPECT_TRUE(ricalcolati.promozione);
+    EXPECT_TRUE(ricalcolati.scontoTotale);
+    EXPECT_TRUE(ricalcolati.importi);
+    EXPECT_EQ(ricalcolati.totaleConvertito, 454.1);
     // the list's discount mode came with the price, and the table discount was searched for its reduction
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
     EXPECT_NE(riga.memoriaSconti.ridProvvTab, -2);
@@ -139,7 +141,8 @@ TEST_P(RigaDaArticolo, UnArticoloALivelliAspettaILivelliPoiSiPrezzaDalCodiceABar
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("L"));
     EXPECT_FALSE(prezzi.Prezzabile(riga));
     util::MessaggiServizio messaggi;
-    prezzi.PrezzaArticolo(riga, true, TestataPrezzo(2), messaggi);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.PrezzaArticolo(riga, true, TestataPrezzo(2), messaggi, ricalcolati);
     EXPECT_EQ(riga.prezzoTrovato, QString()); // no price without its levels
     EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
     EXPECT_EQ(riga.memoriaSconti.modoQta, QStringLiteral("T"));
@@ -163,10 +166,11 @@ TEST_P(RigaDaArticolo, UnaRigaManualeTieneLeSueUnitaEPrendeIlContoEloScontoClien
     riga.ricordato.raee = QStringLiteral("RAEE-R3");
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     ArticoloRiga::RicordaManuale(riga);
-    articolo.RiempiRigaManuale(riga, QStringLiteral("5"));
+    quote_rows::RicalcolatiRiga ricalcolati;
+    articolo.RiempiRigaManuale(riga, QStringLiteral("5"), ricalcolati);
     EXPECT_EQ(riga.tipoRiga, QStringLiteral("M"));
     EXPECT_FALSE(riga.promozione);
-    EXPECT_TRUE(riga.ricalcolati.promozione);
+    EXPECT_TRUE(ricalcolati.promozione);
     EXPECT_EQ(riga.fattoreConv, QStringLiteral("1"));
     EXPECT_EQ(riga.ricordato.um, QStringLiteral("KG"));
     EXPECT_EQ(riga.ricordato.umVendite, QStringLiteral("KG"));
@@ -181,7 +185,7 @@ TEST_P(RigaDaArticolo, UnaRigaManualeTieneLeSueUnitaEPrendeIlContoEloScontoClien
     EXPECT_EQ(riga.memoriaSconti.modoQta, QStringLiteral("T"));
     EXPECT_EQ(riga.memoriaSconti.modoTab, QStringLiteral("T"));
     util::MessaggiServizio messaggi;
-    prezzi.CalcolaScontoTotale(riga, true, messaggi);
+    prezzi.CalcolaScontoTotale(riga, true, messaggi, ricalcolati);
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     EXPECT_EQ(riga.sconti.articolo + riga.sconti.quantita + riga.sconti.tabella, QString());
 }
@@ -230,17 +234,18 @@ TEST_P(RigaDaArticolo, LaMemoriaDegliScontiEvitaRicercheEDimenticataLeRifa) {
     riga.quantita = 1;
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     util::MessaggiServizio messaggi;
-    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
     EXPECT_FALSE(riga.prezzoUnitario.has_value()); // the step alone brings no list price
     // a remembered list mode is not searched again: a changed mode stays
     riga.memoriaSconti.modoListino = QStringLiteral("P");
-    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("P"));
     EXPECT_EQ(riga.sconti.cliente, QString()); // a promotion "P" leaves out the customer's discount
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     EXPECT_EQ(riga.memoriaSconti.ridProvvTab, -2);
-    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
     EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
     EXPECT_TRUE(messaggi.isEmpty());
@@ -254,14 +259,15 @@ TEST_P(RigaDaArticolo, UnaRicercaFallitaTieneIlPrezzoDigitato) {
     riga.articolo = QStringLiteral("MON-27");
     riga.prezzoUnitario = 12.5;
     util::MessaggiServizio messaggi;
-    prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.CercaListino(riga, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_EQ(riga.prezzoUnitario, 12.5);
     EXPECT_EQ(riga.prezzoTrovato, QString());
     EXPECT_EQ(messaggi.size(), 1);
     // an article in error is not searched at all
     riga.validita.Segna(CampoRigaPreventivo::Articolo, QString());
     messaggi.clear();
-    prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+    prezzi.CercaListino(riga, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
@@ -274,13 +280,18 @@ TEST(PrezziScontiRigaTesti, LaCifraCalcolataEQuellaMostrata) {
     RigaPreventivo riga;
     riga.prezzoUnitario = 3;
     riga.importo = 10;
-    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale), quote_rows::ImportoCalcolato::Quantita);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale, ricalcolati), quote_rows::ImportoCalcolato::Quantita);
     EXPECT_EQ(riga.quantita, 3.33);
-    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario), quote_rows::ImportoCalcolato::Importo);
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario, ricalcolati),
+              quote_rows::ImportoCalcolato::Importo);
     EXPECT_EQ(riga.importo, 9.99);
+    // the total as the amounts step left it, for its Lire and Euro values
+    EXPECT_TRUE(ricalcolati.importi);
+    EXPECT_EQ(ricalcolati.totaleConvertito, 9.99);
     riga.quantita.reset();
     riga.importo = 0.001;
-    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale), quote_rows::ImportoCalcolato::Quantita);
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale, ricalcolati), quote_rows::ImportoCalcolato::Quantita);
     EXPECT_FALSE(riga.quantita.has_value());
 }
 

@@ -573,6 +573,25 @@ TEST_P(RigaInModificaSullaDitta, UnaRigaPresaDaFuoriConservaQuelloCheSiRicorda) 
     EXPECT_TRUE(riga.Validita().Valida());
 }
 
+// What a step worked out that the row shows again comes back in its answer, only for that step: the article's
+// promotion, total discount and amounts, a quantity's amounts with the total they converted, a VAT code's margin rule.
+TEST_P(RigaInModificaSullaDitta, QuelloCheUnPassoRicalcolaTornaConLaRisposta) {
+    EsitoPasso esito = riga.Digita(Campo::Articolo, QStringLiteral("MON-27"), Lavoro(), domande);
+    EXPECT_TRUE(esito.ricalcolati.promozione);
+    EXPECT_TRUE(esito.ricalcolati.scontoTotale);
+    EXPECT_TRUE(esito.ricalcolati.importi);
+    EXPECT_FALSE(esito.ricalcolati.iva);
+    esito = riga.Digita(Campo::Quantita, QStringLiteral("2"), Lavoro(), domande);
+    EXPECT_FALSE(esito.ricalcolati.promozione);
+    EXPECT_TRUE(esito.ricalcolati.importi);
+    EXPECT_EQ(esito.ricalcolati.totaleConvertito, 454.1);
+    // a text refused works nothing out
+    esito = riga.Digita(Campo::Quantita, QStringLiteral("due"), Lavoro(), domande);
+    EXPECT_FALSE(esito.ricalcolati.importi || esito.ricalcolati.scontoTotale || esito.ricalcolati.promozione);
+    esito = riga.Digita(Campo::CodiceIva, QStringLiteral("22"), Lavoro(true), domande);
+    EXPECT_TRUE(esito.ricalcolati.iva);
+}
+
 // A field the row has no typing step for is a fault of the caller.
 TEST_P(RigaInModificaSullaDitta, UnCampoSenzaPassoEUnErrore) {
     EXPECT_THROW(riga.Digita(Campo::DataConsegna, QStringLiteral("01/01/2024"), Lavoro(), domande), ErroreEsecuzione);

@@ -149,7 +149,7 @@ void LegameRigaCampi::MostraPasso(const EsitoPasso& esito, const RigaPreventivo&
     for (const auto& [campo, membro, cifra] : kCifre)
         if (riga.validita.InErrore(cifra) && !esito.Cambiato(cifra))
             mostrata.*membro = riga.*membro;
-    Scrivi(riga, mostrata);
+    Scrivi(riga, mostrata, esito.ricalcolati);
     const ValiditaRiga validita = m_riga.Validita();
     QList<CampoRigaPreventivo> campi = esito.rifiuti.keys();
     campi << validita.Campi() << prima.validita.Campi();
@@ -158,7 +158,8 @@ void LegameRigaCampi::MostraPasso(const EsitoPasso& esito, const RigaPreventivo&
             MostraValidita(validita, campo);
 }
 
-void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima) {
+void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                             const RicalcolatiRiga& ricalcolati) {
     if (riga.sconti.conScontoPagamento != prima.sconti.conScontoPagamento)
         m_ui.che.value(Campo::SoggScontoPag)->setChecked(riga.sconti.conScontoPagamento);
     ScriviTesti(riga, prima);
@@ -166,15 +167,15 @@ void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& p
     for (const auto& [campo, membro] : kDescrizioniPersonali)
         if (riga.*membro != prima.*membro)
             m_ui.Testo(campo)->setText(riga.*membro);
-    if (riga.ricalcolati.promozione) {
+    if (ricalcolati.promozione) {
         m_ui.che.value(Campo::Promozione)->setChecked(riga.promozione);
         m_ui.Testo(Campo::Promozione)->setText(riga.promozione ? QStringLiteral("S") : QStringLiteral("N"));
     }
-    ScriviValidita(riga, prima);
+    ScriviValidita(riga, prima, ricalcolati);
     m_richiami.descrizioniDaRiga(riga);
     // a total that is no number stays flagged in its box: there is nothing to convert
-    const std::optional<double>& totale = riga.ricalcolati.totaleConvertito;
-    if (riga.ricalcolati.importi && (totale || !riga.validita.InErrore(CampoRigaPreventivo::Importo)))
+    const std::optional<double>& totale = ricalcolati.totaleConvertito;
+    if (ricalcolati.importi && (totale || !riga.validita.InErrore(CampoRigaPreventivo::Importo)))
         MostraValoriValuta(totale);
     m_riga.Aggiorna(riga);
 }
@@ -228,14 +229,15 @@ void LegameRigaCampi::MostraDoveStampa(int stampa, const QString& codice) const 
     shell::PosizionaCombo(*m_ui.cob.value(stampa), codice, QVariantList(codici.cbegin(), codici.cend()), true, true);
 }
 
-void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
+void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                                     const RicalcolatiRiga& ricalcolati) const {
     // A VAT code that does not fit the margin scheme shows its reason.
-    if (riga.ricalcolati.iva && riga.validita.InErrore(CampoRigaPreventivo::CodiceIva)) {
+    if (ricalcolati.iva && riga.validita.InErrore(CampoRigaPreventivo::CodiceIva)) {
         m_richiami.mostraMessaggio(riga.validita.Motivo(CampoRigaPreventivo::CodiceIva));
         MostraValidita(riga.validita, CampoRigaPreventivo::CodiceIva);
     }
     // The total discount worked out shows its percentage, and its reason when it is no discount.
-    if (riga.ricalcolati.scontoTotale) {
+    if (ricalcolati.scontoTotale) {
         m_ui.lab.value(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
         if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale))
             m_richiami.mostraMessaggio(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));

@@ -9,6 +9,7 @@
 
 #include "AspettoRighe.h"
 #include "FinestraDettaglioPreventivo.h"
+#include "RicalcolatiRiga.h"
 #include "RigaInModifica.h"
 #include "RigaPreventivo.h"
 
@@ -51,9 +52,10 @@ public:
     // (`testoPrima`), so that a step typing that text sees what it changes. Answers the row as the controls hold it.
     RigaPreventivo LeggiPrimaDi(int indice, const QString& testoPrima) const;
     // Writes into the controls what `riga` changed from `prima`, the row as the controls held it: a control that a
-    // step in between rewrote keeps what that step wrote. What a step worked out (promotion, total discount, VAT
-    // rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.
-    void Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima);
+    // step in between rewrote keeps what that step wrote. What the step worked out (`ricalcolati`: promotion, total
+    // discount, VAT rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.
+    void Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                const RicalcolatiRiga& ricalcolati = RicalcolatiRiga());
     // What a step of the row under edit left, shown over `prima`, the row as the controls held it: the controls as
     // Scrivi writes them, and in its colour each field the step refused or whose validity it changed.
     void MostraPasso(const EsitoPasso& esito, const RigaPreventivo& prima);
@@ -88,7 +90,8 @@ public:
 private:
     void ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const;
     void ScriviNote(const RigaPreventivo& riga, const RigaPreventivo& prima) const;
-    void ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima) const;
+    void ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                        const RicalcolatiRiga& ricalcolati) const;
     // The Lire and Euro values of the row's total `totale`.
     void MostraValoriValuta(const std::optional<double>& totale) const;
 

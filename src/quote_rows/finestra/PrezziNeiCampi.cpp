@@ -71,28 +71,31 @@ double PrezziNeiCampi::ScontoZona() const {
     return t ? t->ScontoZona(util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira)) : 0;
 }
 
-void PrezziNeiCampi::LavoraRiga(
-    const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo) {
+void PrezziNeiCampi::LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&,
+                                                         util::MessaggiServizio&, RicalcolatiRiga&)>& passo) {
     const RigaPreventivo prima = m_legame.Leggi();
     RigaPreventivo riga = prima;
     util::MessaggiServizio messaggi;
-    passo(riga, PrezziRiga(), messaggi);
+    RicalcolatiRiga ricalcolati;
+    passo(riga, PrezziRiga(), messaggi, ricalcolati);
     util::MostraMessaggi(messaggi);
-    m_legame.Scrivi(riga, prima);
+    m_legame.Scrivi(riga, prima, ricalcolati);
 }
 
 void PrezziNeiCampi::CercaPrezzo() {
-    LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
-        if (const auto esito = prezzi.CercaPrezzo(riga, TestataPrezzo()))
+    LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
+                      RicalcolatiRiga& ricalcolati) {
+        if (const auto esito = prezzi.CercaPrezzo(riga, TestataPrezzo(), ricalcolati))
             messaggi << esito->messaggi;
     });
 }
 
 void PrezziNeiCampi::CercaListino() {
     try {
-        LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
+        LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
+                          RicalcolatiRiga& ricalcolati) {
             if (prezzi.Prezzabile(riga))
-                prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+                prezzi.CercaListino(riga, TestataPrezzo(), messaggi, ricalcolati);
         });
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
@@ -100,9 +103,8 @@ void PrezziNeiCampi::CercaListino() {
 }
 
 void PrezziNeiCampi::CalcPrezzo(util::BaseCalcolo piBaseCalc) {
-    LavoraRiga([piBaseCalc](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&) {
-        prezzi.Importi(riga, piBaseCalc);
-    });
+    LavoraRiga([piBaseCalc](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&,
+                            RicalcolatiRiga& ricalcolati) { prezzi.Importi(riga, piBaseCalc, ricalcolati); });
 }
 
 } // namespace quote_rows

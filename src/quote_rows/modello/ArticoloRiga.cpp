@@ -282,10 +282,11 @@ void ArticoloRiga::RicordaManuale(RigaPreventivo& riga) {
     riga.memoriaSconti.modoTab = QStringLiteral("T");
 }
 
-void ArticoloRiga::RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente) const {
+void ArticoloRiga::RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente,
+                                     RicalcolatiRiga& ricalcolati) const {
     riga.tipoRiga = QStringLiteral("M");
     riga.promozione = false;
-    riga.ricalcolati.promozione = true;
+    ricalcolati.promozione = true;
     riga.ricordato.um = riga.unitaMisura;
     riga.ricordato.umAcquisti = riga.unitaMisura;
     riga.ricordato.umVendite = riga.unitaMisura;

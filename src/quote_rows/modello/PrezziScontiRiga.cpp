@@ -217,7 +217,8 @@ void PrezziScontiRiga::DimenticaSconti(documents::MemoriaScontiRiga& memoria, QS
     memoria.ridProvvQta = -2;
 }
 
-void PrezziScontiRiga::ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito) {
+void PrezziScontiRiga::ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito,
+                                            RicalcolatiRiga& ricalcolati) {
     // failed searches (reported) leave the list discount as it was and no price
     if (esito.conSconto) {
         riga.memoriaSconti.scontoListino = esito.scontoListino;
@@ -225,21 +226,21 @@ void PrezziScontiRiga::ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPre
     }
     riga.prezzoTrovato = esito.riuscita ? TestoNumero(esito.prezzo) : QString();
     riga.promozione = ModoPromozione(riga.memoriaSconti.modoListino);
-    riga.ricalcolati.promozione = true;
+    ricalcolati.promozione = true;
 }
 
-std::optional<EsitoPrezzoListino> PrezziScontiRiga::CercaPrezzo(RigaPreventivo& riga,
-                                                                const TestataPrezzoRiga& testata) const {
+std::optional<EsitoPrezzoListino> PrezziScontiRiga::CercaPrezzo(RigaPreventivo& riga, const TestataPrezzoRiga& testata,
+                                                                RicalcolatiRiga& ricalcolati) const {
     if (!Prezzabile(riga))
         return std::nullopt;
     EsitoPrezzoListino esito = CercaPrezzoListino(riga, testata);
-    ApplicaPrezzoTrovato(riga, esito);
+    ApplicaPrezzoTrovato(riga, esito, ricalcolati);
     return esito;
 }
 
 void PrezziScontiRiga::CercaListino(RigaPreventivo& riga, const TestataPrezzoRiga& testata,
-                                    util::MessaggiServizio& messaggi) const {
-    const std::optional<EsitoPrezzoListino> esito = CercaPrezzo(riga, testata);
+                                    util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
+    const std::optional<EsitoPrezzoListino> esito = CercaPrezzo(riga, testata, ricalcolati);
     if (!esito)
         return;
     messaggi << esito->messaggi;
@@ -258,7 +259,7 @@ void PrezziScontiRiga::SbiancaSconti(RigaPreventivo& riga) const {
 }
 
 void PrezziScontiRiga::Sconti(RigaPreventivo& riga, const PassoSconti& passo, const TestataPrezzoRiga& testata,
-                              util::MessaggiServizio& messaggi) const {
+                              util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
     const bool prezzabile = Prezzabile(riga);
     if (!prezzabile) {
         if (!passo.ricalcolaLivQta)
@@ -274,25 +275,25 @@ void PrezziScontiRiga::Sconti(RigaPreventivo& riga, const PassoSconti& passo, co
     const EsitoScontiPrezzo esito = ElaboraSconti(richiesta, riga, prezzabile ? &testata : nullptr);
     if (esito.prezzo) {
         messaggi << esito.prezzo->messaggi;
-        ApplicaPrezzoTrovato(riga, *esito.prezzo);
+        ApplicaPrezzoTrovato(riga, *esito.prezzo, ricalcolati);
     }
     messaggi << esito.sconti.messaggi;
     ApplicaSconti(riga, esito.sconti);
-    CalcolaScontoTotale(riga, passo.aggiornaPrezzi, messaggi);
+    CalcolaScontoTotale(riga, passo.aggiornaPrezzi, messaggi, ricalcolati);
 }
 
-void PrezziScontiRiga::CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo,
-                                           util::MessaggiServizio& messaggi) const {
+void PrezziScontiRiga::CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, util::MessaggiServizio& messaggi,
+                                           RicalcolatiRiga& ricalcolati) const {
     ScontoTotale(riga);
-    SeguitoScontoTotale(riga, aggiornaPrezzo, true, messaggi);
+    SeguitoScontoTotale(riga, aggiornaPrezzo, true, messaggi, ricalcolati);
 }
 
 void PrezziScontiRiga::SeguitoScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, bool aggiornaProvvigioni,
-                                           util::MessaggiServizio& messaggi) const {
+                                           util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
     TotaleEquivalente(riga);
-    riga.ricalcolati.scontoTotale = true;
+    ricalcolati.scontoTotale = true;
     if (aggiornaPrezzo)
-        Importi(riga, util::BaseCalcolo::PrezzoSeDato);
+        Importi(riga, util::BaseCalcolo::PrezzoSeDato, ricalcolati);
     if (aggiornaProvvigioni)
         ProvvigioniRidotte(riga, messaggi);
 }
@@ -317,7 +318,8 @@ void PrezziScontiRiga::ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiSe
     riga.provvigione2 = ridotta(a.provvBase2);
 }
 
-ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, util::BaseCalcolo base) const {
+ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, util::BaseCalcolo base,
+                                           RicalcolatiRiga& ricalcolati) const {
     // the figure worked out is rounded to the decimals it is shown with, so that the row stores what the user sees
     const ImportoCalcolato calcolato = CalcolaImporti(riga, base);
     switch (calcolato) {
@@ -336,21 +338,21 @@ ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, util::BaseCalco
     case ImportoCalcolato::Nessuno:
         break;
     }
-    riga.ricalcolati.importi = true;
-    riga.ricalcolati.totaleConvertito = riga.importo;
+    ricalcolati.importi = true;
+    ricalcolati.totaleConvertito = riga.importo;
     return calcolato;
 }
 
 void PrezziScontiRiga::PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli, const TestataPrezzoRiga& testata,
-                                      util::MessaggiServizio& messaggi) const {
+                                      util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
     if (articoloLivelli) {
-        Sconti(riga, {false, true, true, true}, testata, messaggi);
+        Sconti(riga, {false, true, true, true}, testata, messaggi, ricalcolati);
         return;
     }
-    CercaListino(riga, testata, messaggi);
+    CercaListino(riga, testata, messaggi, ricalcolati);
     riga.importo.reset();
-    Sconti(riga, {true, true, false, true}, testata, messaggi);
-    Importi(riga, util::BaseCalcolo::PrezzoUnitario);
+    Sconti(riga, {true, true, false, true}, testata, messaggi, ricalcolati);
+    Importi(riga, util::BaseCalcolo::PrezzoUnitario, ricalcolati);
 }
 
 bool PrezziScontiRiga::ScontoQuantita(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const {

@@ -128,14 +128,6 @@ struct RigaPreventivo {
     QString prezzoTrovato;
     DescrizioniRiga descrizioni;
     std::optional<ContoRicaviLetto> contoLetto;
-    // What a step worked out that the row shows again even when its value did not change.
-    struct {
-        bool promozione = false;                // the promotion flag
-        bool scontoTotale = false;              // the total discount's percentage and validity
-        bool importi = false;                   // the amounts, with the total's Lire and Euro values ...
-        std::optional<double> totaleConvertito; // ... of this total, as the amounts step left it
-        bool iva = false;                       // the VAT code's margin rule, with the reason of its error
-    } ricalcolati;
 };
 
 // What the row's work counts a figure as: a blank figure is 0.

@@ -68,14 +68,14 @@ void QuantitaCambiata(const Passo& p) {
     const PrezziScontiRiga prezzi = p.Prezzi();
     if (TestoVuoto(riga.statoRiga) && !TestoVuoto(riga.articolo) && !riga.promozione &&
         prezzi.ScontoQuantita(riga, p.esito.messaggi))
-        prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi);
+        prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi, p.esito.ricalcolati);
     // a quantity of nothing leaves no amount to a row priced by the unit, and shows blank
     if (ValoreCifra(riga.quantita) != 0) {
-        prezzi.Importi(riga, util::BaseCalcolo::PrezzoSeDato);
+        prezzi.Importi(riga, util::BaseCalcolo::PrezzoSeDato, p.esito.ricalcolati);
     } else if (ValoreCifra(riga.prezzoUnitario) != 0) {
         riga.quantita.reset();
         riga.importo = 0.0;
-        prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario);
+        prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario, p.esito.ricalcolati);
     }
     if (TestoVuoto(riga.colli) && riga.pezziConfezione > 0) {
         const UtilGenerali& u = ggUtil();
@@ -93,7 +93,8 @@ void CifraEntrata(const Passo& p, Campo campo, const std::optional<double>& cifr
     riga.*CifraDelCampo(campo) = prezzi.Arrotondata(campo, cifra);
     if (campo != Campo::Quantita) {
         prezzi.Importi(riga,
-                       campo == Campo::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario : util::BaseCalcolo::Totale);
+                       campo == Campo::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario : util::BaseCalcolo::Totale,
+                       p.esito.ricalcolati);
         return;
     }
     if (p.lavoro.memorizzata &&
@@ -150,7 +151,7 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
     }
     case Campo::CodiceIva:
         riga.validita.Pulisci(campo);
-        decodifiche.Iva(riga, p.esito.messaggi);
+        decodifiche.Iva(riga, p.esito.messaggi, p.esito.ricalcolati);
         // a code that exists keeps what the margin scheme said of it
         if (CodiceInesistente(riga, campo, riga.descrizioni.iva.value_or(QString())))
             Rifiuta(riga, campo, MotivoCodiceInesistente(campo));
@@ -180,7 +181,7 @@ void DigitaArticolo(const Passo& p) {
         riga.validita.Pulisci(Campo::Articolo);
         PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
         riga.pezziConfezione = 0;
-        caricamento.Manuale(riga, true);
+        caricamento.Manuale(riga, true, p.esito.ricalcolati);
         return;
     }
     const std::optional<ArticoloDelCodice> trovato =
@@ -197,10 +198,10 @@ void DigitaArticolo(const Passo& p) {
     riga.ricordato.descrizione = riga.descrizione;
     p.esito.pezziConfezione = ArticoloRiga::PezziConfezione(letto, p.lavoro.divisorePezziConfezione);
     riga.pezziConfezione = Valore(p.esito.pezziConfezione);
-    caricamento.Codificato(riga, letto, true);
+    caricamento.Codificato(riga, letto, true, p.esito.ricalcolati);
     if (const std::optional<LivelliCodiceBarre>& livelli = trovato->livelli) {
         ArticoloRiga::LivelliDelCodice(riga, livelli->livello1, livelli->livello2);
-        caricamento.PrezzaDaiLivelli(riga);
+        caricamento.PrezzaDaiLivelli(riga, p.esito.ricalcolati);
     }
     p.esito.articolo = trovato;
     p.esito.articoloALivelli = p.lavoro.articolo.ConLivelli(letto);
@@ -255,9 +256,9 @@ void Lavora(const Passo& p, Campo campo, const QString& testo) {
     } else if (QString* sconto = Sconto(riga, campo)) {
         *sconto = testo;
         if (campo == Campo::ScontoTotale)
-            p.Prezzi().SeguitoScontoTotale(riga, true, true, p.esito.messaggi);
+            p.Prezzi().SeguitoScontoTotale(riga, true, true, p.esito.messaggi, p.esito.ricalcolati);
         else
-            p.Prezzi().CalcolaScontoTotale(riga, true, p.esito.messaggi);
+            p.Prezzi().CalcolaScontoTotale(riga, true, p.esito.messaggi, p.esito.ricalcolati);
     } else if (QString* codice = Codice(riga, campo)) {
         const QString prima = *codice;
         *codice = testo;
@@ -353,7 +354,6 @@ EsitoPasso RigaInModifica::Digita(CampoRigaPreventivo campo, const QString& test
     // what this step decodes and works out, and nothing from the steps before
     riga.descrizioni = DescrizioniRiga();
     riga.contoLetto.reset();
-    riga.ricalcolati = {};
     EsitoPasso esito;
     DomandeRaccolte raccolte(domande, esito.messaggi);
     Lavora({riga, lavoro, esito, raccolte}, campo, testo);
