@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -135,7 +136,6 @@ const TestoLegato kLegati[] = {
 const TestoLegato kSoloLetti[] = {
     {Campo::Articolo, [](RigaPreventivo& r) -> QString& { return r.articolo; }, "articolo"},
     {Campo::BeneUsato, [](RigaPreventivo& r) -> QString& { return r.beneUsato; }, "beneUsato"},
-    {Campo::DataCons, [](RigaPreventivo& r) -> QString& { return r.dataConsegna; }, "dataConsegna"},
     {Campo::StatoRiga, [](RigaPreventivo& r) -> QString& { return r.statoRiga; }, "statoRiga"},
 };
 
@@ -191,6 +191,39 @@ TEST_F(LegameRigaCampiTest, ArticoloBeneUsatoEConsegnaSiLeggonoMaNonSiRiscrivono
     legame.Scrivi(riga, prima);
     for (const TestoLegato& t : kSoloLetti)
         EXPECT_EQ(f.boxes[t.box]->text(), QStringLiteral("nel box")) << t.nome;
+}
+
+// The delivery date is read as a date: a blank box, or one whose text is no date (its box in error), is no date, and
+// the box keeps what was typed; the row's work never writes it back, a date entered from outside shows as the box
+// writes dates.
+TEST_F(LegameRigaCampiTest, LaDataDiConsegnaSiLeggeComeData) {
+    struct Caso {
+        const char* testo;
+        QDate data;
+    } const casi[] = {
+        {"28/02/2024", QDate(2024, 2, 28)},
+        {"1/3/24", QDate(2024, 3, 1)},
+        {"", QDate()},
+        {"31/02/2024", QDate()},
+        {"domani", QDate()},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        f.boxes[Campo::DataCons]->setText(QString::fromLatin1(k.testo));
+        const RigaPreventivo prima = legame.Leggi();
+        EXPECT_EQ(prima.dataConsegna, k.data);
+        RigaPreventivo riga = prima;
+        riga.dataConsegna = QDate(2030, 1, 1);
+        legame.Scrivi(riga, prima);
+        EXPECT_EQ(f.boxes[Campo::DataCons]->text(), QString::fromLatin1(k.testo));
+    }
+    RigaPreventivo riga = legame.Leggi();
+    riga.dataConsegna = QDate(2024, 3, 5);
+    EXPECT_TRUE(legame.MostraCampo(Campo::DataCons, riga));
+    EXPECT_EQ(f.boxes[Campo::DataCons]->text(), QStringLiteral("05/03/2024"));
+    riga.dataConsegna = QDate();
+    EXPECT_TRUE(legame.MostraCampo(Campo::DataCons, riga));
+    EXPECT_EQ(f.boxes[Campo::DataCons]->text(), QString());
 }
 
 TEST_F(LegameRigaCampiTest, UnValoreEntratoDaFuoriSiVedeSoloNelSuoBoxArticoloCompreso) {

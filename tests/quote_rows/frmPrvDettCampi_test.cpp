@@ -3,6 +3,7 @@
 // of the unit price, and the long description or a fixed note put into the notes.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -731,9 +732,13 @@ TEST_P(CampiRiga, DataDiConsegnaNonValida) {
     Lascia(Campo::DataCons, QString(), QStringLiteral("31/02/2024"));
     EXPECT_TRUE(InErrore(Campo::DataCons));
     EXPECT_FALSE(f->Messaggio().isEmpty());
+    // the box keeps the text; the row has no date
+    EXPECT_EQ(f->txt(Campo::DataCons)->text(), QStringLiteral("31/02/2024"));
+    EXPECT_TRUE(f->Legame().Leggi().dataConsegna.isNull());
     Lascia(Campo::DataCons, QString(), QStringLiteral("28/02/2024"));
     EXPECT_FALSE(InErrore(Campo::DataCons));
     EXPECT_EQ(f->Messaggio(), QString());
+    EXPECT_EQ(f->Legame().Leggi().dataConsegna, QDate(2024, 2, 28));
 }
 
 TEST_P(CampiRiga, ArticoloNonValidoEFuocoOltreLaDescrizione) {

@@ -65,7 +65,6 @@ const TestoDellaRiga kSoloLetti[] = {
     {Campo::Articolo, &RigaPreventivo::articolo},
     {Campo::StatoRiga, &RigaPreventivo::statoRiga},
     {Campo::BeneUsato, &RigaPreventivo::beneUsato},
-    {Campo::DataCons, &RigaPreventivo::dataConsegna},
     {Campo::NotaSopraStamp, &RigaPreventivo::stampaNotaSopra},
     {Campo::NotaSottoStamp, &RigaPreventivo::stampaNotaSotto},
 };
@@ -83,6 +82,9 @@ QString TestoNumero(double valore) {
 double Numero(const QWidget* controllo) {
     return UtilGenerali::LeggiNumero(UtilGenerali::TestoControllo(controllo)).value_or(0.0);
 }
+
+// How the delivery date's box writes it.
+const QString kFormaData = QStringLiteral("dd/MM/yyyy");
 
 // A figure as its box holds it: none for a blank box, nor for a text that is no number (its field is in error).
 std::optional<double> CifraDelTesto(const QString& testo) {
@@ -107,6 +109,8 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
     riga.sconti.conScontoPagamento = m_ui.che.value(Campo::SoggScontoPag)->isChecked();
     for (const auto& [campo, membro, cifra] : kCifre)
         riga.*membro = CifraDelTesto(m_ui.Testo(campo)->text());
+    // a text that is no date is the box's, in error there
+    riga.dataConsegna = ggUtil().ValoreData(QVariant(m_ui.Testo(Campo::DataCons)->text()));
     riga.quantitaEvasa = Numero(m_ui.lab.value(Dato::QtaEvasa));
     riga.pezziConfezione = Numero(m_ui.lab.value(Dato::PezziConf));
     for (const auto& [nota, membro, stampa, dove] : kNote)
@@ -194,6 +198,10 @@ bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const 
             m_ui.Testo(campo)->setText(TestoCifra(cifra, riga.*membro, DecimaliDellaQuota(m_valori.contesto)));
             return true;
         }
+    if (indice == Campo::DataCons) {
+        m_ui.Testo(indice)->setText(riga.dataConsegna.isValid() ? riga.dataConsegna.toString(kFormaData) : QString());
+        return true;
+    }
     return mostra(kTesti, riga) || mostra(kSoloLetti, riga) || mostra(kProvvigioni, riga) ||
            mostra(kDescrizioniPersonali, riga) || mostra(kSconti, riga.sconti);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -117,7 +118,7 @@ struct RigaPreventivo {
     QString contoRicavi;
     QString centroDiCosto;
     QString beneUsato;
-    QString dataConsegna;
+    QDate dataConsegna;                 // null when blank, or while its box holds no date
     QString provvigione1, provvigione2; // the agents' commissions, as the row shows them
     QString notaSopra, notaSotto;
     QString stampaNotaSopra = QStringLiteral("N"), stampaNotaSotto = QStringLiteral("N"); // where each prints

@@ -334,7 +334,7 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::BeneUsato:
             return {r.beneUsato};
         case Campo::DataConsegna:
-            return {r.dataConsegna};
+            return {r.dataConsegna.toString(Qt::ISODate)};
         }
         return {};
     };
