@@ -122,13 +122,13 @@ protected:
         EXPECT_TRUE(articolo.Leggi(codice, letto, descrizione)) << codice.toStdString();
         RigaPreventivo riga = RigaPrecedente();
         riga.articolo = codice;
-        caricamento.Codificato(riga, letto, true);
+        ricalcolati = quote_rows::RicalcolatiRiga();
+        caricamento.Codificato(riga, letto, true, ricalcolati);
         return riga;
     }
 
     static RigaPreventivo RigaPrecedente() {
         RigaPreventivo riga;
-        riga.testoQuantita = QStringLiteral("2");
         riga.quantita = 2;
         riga.sconti.cliente = QStringLiteral("5");
         riga.codiceIva = QStringLiteral("10");
@@ -139,6 +139,8 @@ protected:
     }
 
     QString dataRif;
+    // What the last loading worked out that the row shows again.
+    quote_rows::RicalcolatiRiga ricalcolati;
 };
 
 TEST_P(CaricamentoArticoloSullaRiga, UnArticoloDigitatoDiventaUnaRigaPrezzataSenzaDomande) {
@@ -153,10 +155,14 @@ TEST_P(CaricamentoArticoloSullaRiga, UnArticoloDigitatoDiventaUnaRigaPrezzataSen
     ASSERT_TRUE(riga.descrizioni.um.has_value());
     EXPECT_NE(*riga.descrizioni.um, TestoInesistente());
     // priced from the list, the customer's discount, the total from the unit price
-    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("239,00"));
+    EXPECT_EQ(riga.prezzoUnitario, 239.0);
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
-    EXPECT_EQ(riga.testoImporto, QStringLiteral("454,10"));
-    EXPECT_EQ(riga.ricalcolati.totaleConvertito, QStringLiteral("454,10"));
+    EXPECT_EQ(riga.importo, 454.1);
+    EXPECT_TRUE(ricalcolati.promozione);
+    EXPECT_TRUE(ricalcolati.scontoTotale);
+    EXPECT_TRUE(ricalcolati.importi);
+    EXPECT_EQ(ricalcolati.totaleConvertito, 454.1);
+    EXPECT_FALSE(ricalcolati.iva);
     EXPECT_FALSE(riga.promozione);
     // the article's revenue account needs a cost centre: the account's own replaces the row's
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
@@ -196,13 +202,13 @@ TEST_P(CaricamentoArticoloSullaRiga, LaPromozioneDiUnArticoloALivelliSiChiedeDop
         const RigaPreventivo riga = Digitato(QStringLiteral("PROVA-LIV"), QString(), domande, k.margine);
         EXPECT_EQ(domande.domande, k.domande);
         EXPECT_EQ(riga.promozione, k.promozione);
-        EXPECT_EQ(riga.ricalcolati.promozione, k.promozione);
+        EXPECT_EQ(ricalcolati.promozione, k.promozione);
         EXPECT_EQ(riga.sconti.cliente, QString::fromLatin1(k.scontoCliente));
         EXPECT_EQ(riga.validita.InErrore(CampoRigaPreventivo::CodiceIva), k.margine);
-        EXPECT_EQ(riga.ricalcolati.iva, k.margine);
-        // its quantity and amounts wait for its level rows
-        EXPECT_EQ(riga.testoQuantita, QString());
-        EXPECT_EQ(riga.testoImporto, QString());
+        EXPECT_EQ(ricalcolati.iva, k.margine);
+        // its quantity and amounts wait for its level rows: blank, not 0
+        EXPECT_FALSE(riga.quantita.has_value());
+        EXPECT_FALSE(riga.importo.has_value());
     }
 }
 
@@ -215,18 +221,20 @@ TEST_P(CaricamentoArticoloSullaRiga, ILivelliDelCodiceABarrePrezzanoLaRiga) {
         RigaPreventivo riga = Digitato(QStringLiteral("PROVA-LIV"), QString(), domande);
         EXPECT_EQ(riga.prezzoTrovato, QString()); // no price before its levels
         ArticoloRiga::LivelliDelCodice(riga, QStringLiteral("PROVA-M"), QStringLiteral("PROVA-ROS"));
-        riga.testoQuantita = QString::fromLatin1(quantita);
-        riga.quantita = ggUtil().ValoreDouble(QVariant(riga.testoQuantita));
+        riga.quantita = *quantita ? std::optional<double>(4) : std::nullopt;
         const ArticoloRiga articolo(TestataArticolo(QString()));
         const PrezziQuota prezzi = Prezzi();
         const CaricamentoArticolo caricamento(articolo, prezzi, Quota(), domande);
-        caricamento.PrezzaDaiLivelli(riga);
+        quote_rows::RicalcolatiRiga ricalcolatiLivelli;
+        caricamento.PrezzaDaiLivelli(riga, ricalcolatiLivelli);
         const double attesa = *quantita ? 4 : 1;
-        EXPECT_DOUBLE_EQ(riga.quantita, attesa);
+        EXPECT_EQ(riga.quantita, attesa);
         // the discounts searched again, and the total worked out from the unit price and that quantity
         EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
-        EXPECT_TRUE(riga.ricalcolati.importi);
-        EXPECT_NEAR(riga.importo, attesa * riga.prezzoUnitario * 0.95, 0.005);
+        EXPECT_TRUE(ricalcolatiLivelli.importi);
+        EXPECT_EQ(ricalcolatiLivelli.totaleConvertito, riga.importo);
+        ASSERT_TRUE(riga.importo && riga.prezzoUnitario);
+        EXPECT_NEAR(*riga.importo, attesa * *riga.prezzoUnitario * 0.95, 0.005);
     }
 }
 
@@ -236,12 +244,11 @@ TEST_P(CaricamentoArticoloSullaRiga, UnaRigaManualeHaIvaDiTestataScontoClienteEN
     const PrezziQuota prezzi = Prezzi();
     const CaricamentoArticolo caricamento(articolo, prezzi, Quota(), domande);
     RigaPreventivo riga = RigaPrecedente();
-    riga.testoPrezzo = QStringLiteral("10");
     riga.prezzoUnitario = 10;
-    riga.testoImporto = QStringLiteral("1");
     riga.importo = 1;
     riga.sconti.articolo = QStringLiteral("3");
-    caricamento.Manuale(riga, true);
+    quote_rows::RicalcolatiRiga ricalcolatiManuale;
+    caricamento.Manuale(riga, true, ricalcolatiManuale);
     EXPECT_EQ(domande.domande, QStringList());
     EXPECT_EQ(riga.tipoRiga, QStringLiteral("M"));
     EXPECT_EQ(riga.codiceIva, QStringLiteral("4"));
@@ -252,14 +259,18 @@ TEST_P(CaricamentoArticoloSullaRiga, UnaRigaManualeHaIvaDiTestataScontoClienteEN
     EXPECT_EQ(riga.ricordato.umVendite, QStringLiteral("KG"));
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     // no unit price nor total; the Lire and Euro values are those of the total worked out before
-    EXPECT_EQ(riga.testoPrezzo + riga.testoImporto, QString());
-    EXPECT_EQ(riga.ricalcolati.totaleConvertito, QStringLiteral("19,00"));
+    EXPECT_FALSE(riga.prezzoUnitario.has_value());
+    EXPECT_FALSE(riga.importo.has_value());
+    EXPECT_EQ(ricalcolatiManuale.totaleConvertito, 19.0);
+    EXPECT_TRUE(ricalcolatiManuale.promozione);
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
     EXPECT_EQ(riga.centroDiCosto, QStringLiteral("LOG"));
 
     // shown, not typed: only what the row's work remembers and the base commissions
     RigaPreventivo mostrata = RigaPrecedente();
-    caricamento.Manuale(mostrata, false);
+    quote_rows::RicalcolatiRiga ricalcolatiMostrata;
+    caricamento.Manuale(mostrata, false, ricalcolatiMostrata);
+    EXPECT_FALSE(ricalcolatiMostrata.promozione || ricalcolatiMostrata.importi || ricalcolatiMostrata.scontoTotale);
     EXPECT_EQ(mostrata.codiceIva, QStringLiteral("10"));
     EXPECT_FALSE(mostrata.descrizioni.iva.has_value());
     EXPECT_FALSE(mostrata.contoLetto.has_value());
@@ -320,7 +331,8 @@ TEST_P(CaricamentoArticoloSullaRiga, UnCodiceInesistenteVaAllaRicerca) {
         riga.codiceIva = QString::fromLatin1(k.codice);
         riga.aliquotaIva = 22;
         util::MessaggiServizio messaggi;
-        decodifiche.Iva(riga, messaggi);
+        quote_rows::RicalcolatiRiga ricalcolatiIva;
+        decodifiche.Iva(riga, messaggi, ricalcolatiIva);
         EXPECT_EQ(riga.codiceIva, QString::fromLatin1(k.codiceFinale));
         EXPECT_DOUBLE_EQ(riga.aliquotaIva, k.aliquota);
         EXPECT_EQ(riga.descrizioni.iva, QString::fromLatin1(k.etichetta));

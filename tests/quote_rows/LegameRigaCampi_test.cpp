@@ -5,12 +5,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -113,10 +116,7 @@ const TestoLegato kLegati[] = {
     {Campo::FatCon, [](RigaPreventivo& r) -> QString& { return r.fattoreConv; }, "fattoreConv"},
     {Campo::ContoRicavo, [](RigaPreventivo& r) -> QString& { return r.contoRicavi; }, "contoRicavi"},
     {Campo::CentroDiCosto, [](RigaPreventivo& r) -> QString& { return r.centroDiCosto; }, "centroDiCosto"},
-    {Campo::Quantita, [](RigaPreventivo& r) -> QString& { return r.testoQuantita; }, "testoQuantita"},
     {Campo::Colli, [](RigaPreventivo& r) -> QString& { return r.colli; }, "colli"},
-    {Campo::PrezzoUnitario, [](RigaPreventivo& r) -> QString& { return r.testoPrezzo; }, "testoPrezzo"},
-    {Campo::TotaleRiga, [](RigaPreventivo& r) -> QString& { return r.testoImporto; }, "testoImporto"},
     {Campo::ScontoCli, [](RigaPreventivo& r) -> QString& { return r.sconti.cliente; }, "sconti.cliente"},
     {Campo::ScontoArt, [](RigaPreventivo& r) -> QString& { return r.sconti.articolo; }, "sconti.articolo"},
     {Campo::ScontoQuant, [](RigaPreventivo& r) -> QString& { return r.sconti.quantita; }, "sconti.quantita"},
@@ -136,7 +136,6 @@ const TestoLegato kLegati[] = {
 const TestoLegato kSoloLetti[] = {
     {Campo::Articolo, [](RigaPreventivo& r) -> QString& { return r.articolo; }, "articolo"},
     {Campo::BeneUsato, [](RigaPreventivo& r) -> QString& { return r.beneUsato; }, "beneUsato"},
-    {Campo::DataCons, [](RigaPreventivo& r) -> QString& { return r.dataConsegna; }, "dataConsegna"},
     {Campo::StatoRiga, [](RigaPreventivo& r) -> QString& { return r.statoRiga; }, "statoRiga"},
 };
 
@@ -194,6 +193,39 @@ TEST_F(LegameRigaCampiTest, ArticoloBeneUsatoEConsegnaSiLeggonoMaNonSiRiscrivono
         EXPECT_EQ(f.boxes[t.box]->text(), QStringLiteral("nel box")) << t.nome;
 }
 
+// The delivery date is read as a date: a blank box, or one whose text is no date (its box in error), is no date, and
+// the box keeps what was typed; the row's work never writes it back, a date entered from outside shows as the box
+// writes dates.
+TEST_F(LegameRigaCampiTest, LaDataDiConsegnaSiLeggeComeData) {
+    struct Caso {
+        const char* testo;
+        QDate data;
+    } const casi[] = {
+        {"28/02/2024", QDate(2024, 2, 28)},
+        {"1/3/24", QDate(2024, 3, 1)},
+        {"", QDate()},
+        {"31/02/2024", QDate()},
+        {"domani", QDate()},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        f.boxes[Campo::DataCons]->setText(QString::fromLatin1(k.testo));
+        const RigaPreventivo prima = legame.Leggi();
+        EXPECT_EQ(prima.dataConsegna, k.data);
+        RigaPreventivo riga = prima;
+        riga.dataConsegna = QDate(2030, 1, 1);
+        legame.Scrivi(riga, prima);
+        EXPECT_EQ(f.boxes[Campo::DataCons]->text(), QString::fromLatin1(k.testo));
+    }
+    RigaPreventivo riga = legame.Leggi();
+    riga.dataConsegna = QDate(2024, 3, 5);
+    EXPECT_TRUE(legame.MostraCampo(Campo::DataCons, riga));
+    EXPECT_EQ(f.boxes[Campo::DataCons]->text(), QStringLiteral("05/03/2024"));
+    riga.dataConsegna = QDate();
+    EXPECT_TRUE(legame.MostraCampo(Campo::DataCons, riga));
+    EXPECT_EQ(f.boxes[Campo::DataCons]->text(), QString());
+}
+
 TEST_F(LegameRigaCampiTest, UnValoreEntratoDaFuoriSiVedeSoloNelSuoBoxArticoloCompreso) {
     std::vector<TestoLegato> entrabili(std::begin(kLegati), std::end(kLegati));
     entrabili.insert(entrabili.end(), std::begin(kSoloLetti), std::end(kSoloLetti));
@@ -215,12 +247,21 @@ TEST_F(LegameRigaCampiTest, UnValoreEntratoDaFuoriSiVedeSoloNelSuoBoxArticoloCom
     EXPECT_FALSE(legame.MostraCampo(-1, legame.Leggi()));
 }
 
-TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConIDecimaliEIlTestoResta) {
+// The figures are read with all their decimals; a blank box, or one that holds no number, is a blank figure, where
+// the labels' values are 0.
+TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConTuttiIDecimaliEUnBoxVuotoEVuoto) {
     struct Caso {
         const char* testo;
         double valore;
+        bool cifra;
     } const casi[] = {
-        {"1.234,56", 1234.56}, {"0,005", 0.005}, {"-2,5", -2.5}, {"12", 12}, {"", 0}, {"abc", 0},
+        {"1.234,56", 1234.56, true},
+        {"0,005", 0.005, true},
+        {"-2,5", -2.5, true},
+        {"12", 12, true},
+        {"0", 0, true},
+        {"", 0, false},
+        {"abc", 0, false},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.testo);
@@ -230,17 +271,56 @@ TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConIDecimaliEIlTestoResta) {
         for (int i : {Dato::QtaEvasa, Dato::PezziConf, Dato::ScontoTotPerc})
             f.dati[i]->setText(testo);
         const RigaPreventivo riga = legame.Leggi();
-        EXPECT_DOUBLE_EQ(riga.quantita, k.valore);
-        EXPECT_DOUBLE_EQ(riga.prezzoUnitario, k.valore);
-        EXPECT_DOUBLE_EQ(riga.importo, k.valore);
+        const std::optional<double> cifra = k.cifra ? std::optional<double>(k.valore) : std::nullopt;
+        EXPECT_EQ(riga.quantita, cifra);
+        EXPECT_EQ(riga.prezzoUnitario, cifra);
+        EXPECT_EQ(riga.importo, cifra);
         EXPECT_DOUBLE_EQ(riga.quantitaEvasa, k.valore);
         EXPECT_DOUBLE_EQ(riga.pezziConfezione, k.valore);
         EXPECT_DOUBLE_EQ(riga.sconti.percentuale, k.valore);
-        // the figures' texts stay as typed, a blank one blank
-        EXPECT_EQ(riga.testoQuantita, testo);
-        EXPECT_EQ(riga.testoPrezzo, testo);
-        EXPECT_EQ(riga.testoImporto, testo);
+        // the boxes keep what was typed
+        EXPECT_EQ(f.boxes[Campo::Quantita]->text(), testo);
     }
+}
+
+// A figure the row's work changed is written into its box in the quote's decimals (a blank figure blank, a quantity
+// of nothing blank); one it left as it was keeps the box's text, however the user typed it.
+TEST_F(LegameRigaCampiTest, UnaCifraCambiataSiScriveNeiDecimaliDellaQuota) {
+    const int decimaliQuantita = std::exchange(shell::globali().giNumDecQta, 3);
+    f.contesto.oiNumDecMonGes = 4;
+    f.contesto.oiNumDecMon = 2;
+    struct Caso {
+        int box;
+        std::optional<double> RigaPreventivo::*cifra;
+        const char* nelBox;
+        std::optional<double> nuova;
+        const char* mostrato;
+        const char* entrato; // the figure entered from outside
+    } const casi[] = {
+        {Campo::Quantita, &RigaPreventivo::quantita, "2", 1234.5, "1.234,5", "1.234,5"},
+        {Campo::Quantita, &RigaPreventivo::quantita, "2", 0.0, "", ""},
+        {Campo::Quantita, &RigaPreventivo::quantita, "2", std::nullopt, "", ""},
+        {Campo::Quantita, &RigaPreventivo::quantita, "2,000", 2.0, "2,000", "2"},
+        {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "", 12.5, "12,5000", "12,5000"},
+        {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "10", 0.0, "0,0000", "0,0000"},
+        {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "10,0", 10.0, "10,0", "10,0000"},
+        {Campo::TotaleRiga, &RigaPreventivo::importo, "1", 1234567.891, "1.234.567,89", "1.234.567,89"},
+        {Campo::TotaleRiga, &RigaPreventivo::importo, "1", std::nullopt, "", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.box << " " << k.nelBox);
+        f.boxes[k.box]->setText(QString::fromLatin1(k.nelBox));
+        const RigaPreventivo prima = legame.Leggi();
+        RigaPreventivo riga = prima;
+        riga.*k.cifra = k.nuova;
+        legame.Scrivi(riga, prima);
+        EXPECT_EQ(f.boxes[k.box]->text(), QString::fromLatin1(k.mostrato));
+        // a value entered from outside shows in the quote's decimals
+        f.boxes[k.box]->setText(QStringLiteral("prima"));
+        EXPECT_TRUE(legame.MostraCampo(k.box, riga));
+        EXPECT_EQ(f.boxes[k.box]->text(), QString::fromLatin1(k.entrato));
+    }
+    shell::globali().giNumDecQta = decimaliQuantita;
 }
 
 TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
@@ -251,19 +331,23 @@ TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
     g.giNumDecEuro = 2;
     g.gsOperCambio = QStringLiteral("/");
     struct Caso {
-        const char *moneta, *cambio, *operatore, *totale;
+        const char *moneta, *cambio, *operatore;
+        std::optional<double> totale;
+        bool inErrore;
         const char *lire, *euro;
     } const casi[] = {
-        {"Euro", "", "", "1.000,50", "1937238", "1000,5"},
-        {"Euro", "", "", "", "0", "0"},
-        {"L.", "", "", "193.627", "193627", "100"},
-        {"USD", "1,1", "/", "110,00", "193627", "100"},
-        {"USD", "2", "*", "50", "193627", "100"},
-        // a total that is no number stays as it is in its box: the values are left alone
-        {"Euro", "", "", "12a", "prima", "prima"},
+        {"Euro", "", "", 1000.5, false, "1937238", "1000,5"},
+        {"Euro", "", "", std::nullopt, false, "0", "0"},
+        {"L.", "", "", 193627, false, "193627", "100"},
+        {"USD", "1,1", "/", 110, false, "193627", "100"},
+        {"USD", "2", "*", 50, false, "193627", "100"},
+        // a total that is no number stays as it is in its box, in error: the values are left alone
+        {"Euro", "", "", std::nullopt, true, "prima", "prima"},
+        // one the step worked out is converted, though its box is still in error
+        {"Euro", "", "", 50, true, "96814", "50"},
     };
     for (const Caso& k : casi) {
-        SCOPED_TRACE(k.totale);
+        SCOPED_TRACE(testing::Message() << k.moneta << " " << k.totale.value_or(-1) << " " << k.inErrore);
         f.contesto.osMoneta = QString::fromLatin1(k.moneta);
         f.contesto.osCambio = QString::fromLatin1(k.cambio);
         f.contesto.osMonOper = QString::fromLatin1(k.operatore);
@@ -271,12 +355,15 @@ TEST_F(LegameRigaCampiTest, IlTotaleRicalcolatoMostraIValoriInLireEInEuro) {
         f.dati[Dato::ValEuro]->setText(QStringLiteral("prima"));
         const RigaPreventivo prima = legame.Leggi();
         RigaPreventivo riga = prima;
-        riga.ricalcolati.totaleConvertito = QString::fromLatin1(k.totale);
-        legame.Scrivi(riga, prima);
+        RicalcolatiRiga ricalcolati;
+        ricalcolati.totaleConvertito = k.totale;
+        if (k.inErrore)
+            riga.validita.Segna(CampoRigaPreventivo::Importo, QStringLiteral("Campo numerico: valore non valido"));
+        legame.Scrivi(riga, prima, ricalcolati);
         // nothing worked the amounts out: the values are not touched
         EXPECT_EQ(f.dati[Dato::ValLire]->text(), QStringLiteral("prima"));
-        riga.ricalcolati.importi = true;
-        legame.Scrivi(riga, prima);
+        ricalcolati.importi = true;
+        legame.Scrivi(riga, prima, ricalcolati);
         EXPECT_EQ(f.dati[Dato::ValLire]->text(), QString::fromLatin1(k.lire));
         EXPECT_EQ(f.dati[Dato::ValEuro]->text(), QString::fromLatin1(k.euro));
     }
@@ -334,9 +421,10 @@ TEST_F(LegameRigaCampiTest, IlCodiceIvaEIlTotaleScontoRicalcolatiMostranoIlLoroM
     EXPECT_TRUE(f.messaggi.isEmpty());
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
     EXPECT_TRUE(f.dati[Dato::ScontoTotPerc]->text().isEmpty());
-    riga.ricalcolati.iva = true;
-    riga.ricalcolati.scontoTotale = true;
-    legame.Scrivi(riga, prima);
+    RicalcolatiRiga ricalcolati;
+    ricalcolati.iva = true;
+    ricalcolati.scontoTotale = true;
+    legame.Scrivi(riga, prima, ricalcolati);
     EXPECT_EQ(f.messaggi, QStringList({QStringLiteral("IVA non ammessa nel regime del margine"),
                                        QStringLiteral("Sconto non valido")}));
     EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
@@ -345,7 +433,7 @@ TEST_F(LegameRigaCampiTest, IlCodiceIvaEIlTotaleScontoRicalcolatiMostranoIlLoroM
     // a total discount worked out valid loses its colour
     f.messaggi.clear();
     riga.validita.Pulisci(CampoRigaPreventivo::ScontoTotale);
-    legame.Scrivi(riga, legame.Leggi());
+    legame.Scrivi(riga, legame.Leggi(), ricalcolati);
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::ScontoTot]));
 }
 
@@ -361,8 +449,9 @@ TEST_F(LegameRigaCampiTest, LaSpuntaELaListaSeguonoIlModello) {
     EXPECT_EQ(f.liste[Campo::NotaSopraStamp]->currentIndex(), 2);
     // the promotion is shown only when a step worked it out
     EXPECT_FALSE(f.spunte[Campo::Promozione]->isChecked());
-    riga.ricalcolati.promozione = true;
-    legame.Scrivi(riga, prima);
+    RicalcolatiRiga ricalcolati;
+    ricalcolati.promozione = true;
+    legame.Scrivi(riga, prima, ricalcolati);
     EXPECT_TRUE(f.spunte[Campo::Promozione]->isChecked());
     EXPECT_EQ(f.boxes[Campo::Promozione]->text(), QStringLiteral("S"));
     EXPECT_TRUE(legame.Leggi().promozione);
@@ -412,7 +501,7 @@ TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRi
     EXPECT_EQ(f.boxes[Campo::Colli]->text(), QStringLiteral("3"));
 
     RigaPreventivo riga = prima;
-    riga.testoQuantita = QStringLiteral("18");
+    riga.quantita = 18;
     riga.validita.Segna(CampoRigaPreventivo::Colli, QStringLiteral("motivo"));
     riga.validita.Pulisci(CampoRigaPreventivo::CodiceIva);
     f.riga.Aggiorna(riga);
@@ -424,6 +513,46 @@ TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRi
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Iva]));
     EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
     EXPECT_EQ(legame.Validita().Motivo(CampoRigaPreventivo::Colli), QStringLiteral("motivo"));
+}
+
+// A figure refused keeps in its box the text the user typed, in the error colour, while the row keeps its number; a
+// figure in error that the step worked out again shows the new number.
+TEST_F(LegameRigaCampiTest, UnaCifraRifiutataTieneNelBoxIlTestoDigitato) {
+    f.boxes[Campo::Quantita]->setText(QStringLiteral("due"));
+    f.boxes[Campo::TotaleRiga]->setText(QStringLiteral("12a"));
+    const RigaPreventivo prima = legame.LeggiPrimaDi(Campo::Quantita, QStringLiteral("2"));
+    EXPECT_EQ(f.riga.Riga().quantita, 2.0);
+    RigaPreventivo riga = f.riga.Riga();
+    riga.validita.Segna(CampoRigaPreventivo::Quantita, QStringLiteral("Campo numerico: valore non valido"));
+    riga.validita.Segna(CampoRigaPreventivo::Importo, QStringLiteral("Campo numerico: valore non valido"));
+    riga.importo = 30;
+    f.riga.Aggiorna(riga);
+    EsitoPasso esito;
+    esito.rifiuti.insert(CampoRigaPreventivo::Quantita, QStringLiteral("Campo numerico: valore non valido"));
+    esito.cambiati << CampoRigaPreventivo::Importo;
+    legame.MostraPasso(esito, prima);
+    EXPECT_EQ(f.boxes[Campo::Quantita]->text(), QStringLiteral("due"));
+    EXPECT_TRUE(ValiditaCampi::InErrore(f.boxes[Campo::Quantita]));
+    EXPECT_EQ(f.riga.Riga().quantita, 2.0);
+    EXPECT_EQ(f.boxes[Campo::TotaleRiga]->text(), QStringLiteral("30"));
+}
+
+// What a step worked out comes with its answer: shown from there, the row under edit does not carry it on to the
+// next step shown.
+TEST_F(LegameRigaCampiTest, QuelloCheUnPassoHaRicalcolatoSiMostraDallaSuaRisposta) {
+    const RigaPreventivo prima = legame.Leggi();
+    RigaPreventivo riga = prima;
+    riga.promozione = true;
+    f.riga.Aggiorna(riga);
+    EsitoPasso esito;
+    esito.ricalcolati.promozione = true;
+    legame.MostraPasso(esito, prima);
+    EXPECT_TRUE(f.spunte[Campo::Promozione]->isChecked());
+    EXPECT_EQ(f.boxes[Campo::Promozione]->text(), QStringLiteral("S"));
+    // the next step worked nothing out: the flag's box is left as the user may have set it
+    f.spunte[Campo::Promozione]->setChecked(false);
+    legame.MostraPasso(EsitoPasso(), legame.Leggi());
+    EXPECT_FALSE(f.spunte[Campo::Promozione]->isChecked());
 }
 
 TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CifreNeiCampi.h"
 #include "ProvaProgramma.h"
 #include "UtilGenerali.h"
 
@@ -24,6 +25,11 @@ RegolePrezziRiga Regole() {
 
 double Numero(const char* testo) {
     return ggUtil().ValoreDouble(QVariant(QString::fromLatin1(testo)));
+}
+
+// A figure as typed: none for a blank text.
+std::optional<double> Cifra(const char* testo) {
+    return *testo ? std::optional<double>(Numero(testo)) : std::nullopt;
 }
 
 TEST(PrezziScontiRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
@@ -124,21 +130,23 @@ TEST(PrezziScontiRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
         regole.arrotondaUnitario = k.arrotondaUnitario;
         const PrezziScontiRiga prezzi(regole);
         RigaPreventivo riga;
-        riga.quantita = Numero(k.qta);
-        riga.prezzoUnitario = Numero(k.prezzo);
+        riga.quantita = Cifra(k.qta);
+        riga.prezzoUnitario = Cifra(k.prezzo);
         riga.sconti.percentuale = Numero(k.sconto);
-        riga.importo = Numero(k.totale);
+        riga.importo = Cifra(k.totale);
         const RigaPreventivo prima = riga;
         ASSERT_EQ(prezzi.CalcolaImporti(riga, k.base), k.calcolato);
+        const DecimaliCifre decimali{regole.decimaliPrezzo, regole.decimaliImporto, regole.decimaliQuantita};
         switch (k.calcolato) {
         case ImportoCalcolato::Importo:
-            EXPECT_EQ(prezzi.TestoImporto(riga.importo), QString::fromLatin1(k.testo));
+            EXPECT_EQ(TestoCifra(CampoRigaPreventivo::Importo, riga.importo, decimali), QString::fromLatin1(k.testo));
             break;
         case ImportoCalcolato::PrezzoUnitario:
-            EXPECT_EQ(prezzi.TestoPrezzo(riga.prezzoUnitario), QString::fromLatin1(k.testo));
+            EXPECT_EQ(TestoCifra(CampoRigaPreventivo::PrezzoUnitario, riga.prezzoUnitario, decimali),
+                      QString::fromLatin1(k.testo));
             break;
         case ImportoCalcolato::Quantita:
-            EXPECT_EQ(prezzi.TestoQuantita(riga.quantita), QString::fromLatin1(k.testo));
+            EXPECT_EQ(TestoCifra(CampoRigaPreventivo::Quantita, riga.quantita, decimali), QString::fromLatin1(k.testo));
             break;
         case ImportoCalcolato::Nessuno:
             break;
@@ -152,15 +160,19 @@ TEST(PrezziScontiRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
     }
 }
 
-TEST(PrezziScontiRiga, IDecimaliDellaMonetaNeiTestiDegliImporti) {
+// The row keeps each figure rounded to the decimals of the quote's currency, as its box then shows it: the number
+// kept and the text shown tell the same figure.
+TEST(PrezziScontiRiga, IDecimaliDellaMonetaNegliImportiENeiLoroTesti) {
     struct Caso {
         int decimaliPrezzo, decimaliImporto;
         double prezzo, importo;
+        double prezzoTenuto, importoTenuto;
         const char *testoPrezzo, *testoImporto;
     } const casi[] = {
-        {2, 2, 1234.5, 1234567.891, "1.234,50", "1.234.567,89"},
-        {0, 0, 19362.7, 1936.27, "19.363", "1.936"}, // the Lira: no decimals
-        {4, 2, 0.12345, 0.125, "0,1235", "0,13"},
+        {2, 2, 1234.5, 1234567.891, 1234.5, 1234567.89, "1.234,50", "1.234.567,89"},
+        {0, 0, 19362.7, 1936.27, 19363, 1936, "19.363", "1.936"}, // the Lira: no decimals
+        {4, 2, 0.12345, 0.125, 0.1235, 0.13, "0,1235", "0,13"},
+        {2, 2, -2.005, 0, -2.01, 0, "-2,01", "0,00"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.testoPrezzo);
@@ -168,9 +180,28 @@ TEST(PrezziScontiRiga, IDecimaliDellaMonetaNeiTestiDegliImporti) {
         regole.decimaliPrezzo = k.decimaliPrezzo;
         regole.decimaliImporto = k.decimaliImporto;
         const PrezziScontiRiga prezzi(regole);
-        EXPECT_EQ(prezzi.TestoPrezzo(k.prezzo), QString::fromLatin1(k.testoPrezzo));
-        EXPECT_EQ(prezzi.TestoImporto(k.importo), QString::fromLatin1(k.testoImporto));
+        const DecimaliCifre decimali{k.decimaliPrezzo, k.decimaliImporto, 2};
+        EXPECT_EQ(prezzi.ArrotondaPrezzo(k.prezzo), k.prezzoTenuto);
+        EXPECT_EQ(prezzi.ArrotondaImporto(k.importo), k.importoTenuto);
+        EXPECT_EQ(TestoCifra(CampoRigaPreventivo::PrezzoUnitario, k.prezzo, decimali),
+                  QString::fromLatin1(k.testoPrezzo));
+        EXPECT_EQ(TestoCifra(CampoRigaPreventivo::Importo, k.importo, decimali), QString::fromLatin1(k.testoImporto));
+        EXPECT_EQ(TestoCifra(CampoRigaPreventivo::Importo, k.importoTenuto, decimali),
+                  QString::fromLatin1(k.testoImporto));
     }
+}
+
+// A blank figure shows blank whatever its field; a quantity of nothing shows blank too, a price or total of
+// nothing as 0 in its decimals.
+TEST(PrezziScontiRiga, UnaCifraVuotaSiMostraVuotaEZeroSecondoIlCampo) {
+    const DecimaliCifre decimali{2, 2, 3};
+    for (const CampoRigaPreventivo campo :
+         {CampoRigaPreventivo::Quantita, CampoRigaPreventivo::PrezzoUnitario, CampoRigaPreventivo::Importo})
+        EXPECT_EQ(TestoCifra(campo, std::nullopt, decimali), QString()) << static_cast<int>(campo);
+    EXPECT_EQ(TestoCifra(CampoRigaPreventivo::Quantita, 0.0, decimali), QString());
+    EXPECT_EQ(TestoCifra(CampoRigaPreventivo::Quantita, 1234.5, decimali), QStringLiteral("1.234,5"));
+    EXPECT_EQ(TestoCifra(CampoRigaPreventivo::PrezzoUnitario, 0.0, decimali), QStringLiteral("0,00"));
+    EXPECT_EQ(TestoCifra(CampoRigaPreventivo::Importo, 0.0, decimali), QStringLiteral("0,00"));
 }
 
 // The discount step from the model and back, with every source already searched (nothing is read): a promotion
@@ -206,7 +237,7 @@ TEST(PrezziScontiRiga, LoStepDegliScontiDalModelloEDiNuovoNelModello) {
         riga.memoriaSconti.scontoTab = QStringLiteral("t");
         const documents::RichiestaScontiRiga richiesta =
             prezzi.RichiestaSconti(riga, QStringLiteral("10"), QString(), QString(), true);
-        EXPECT_EQ(richiesta.campi.prezzo, QStringLiteral("100,00"));
+        EXPECT_EQ(UtilGenerali::LeggiNumero(richiesta.campi.prezzo), 100.0);
         const documents::EsitoScontiRiga esito = documents::ElaboraScontiRiga(richiesta);
         ASSERT_FALSE(esito.servePrezzo);
         PrezziScontiRiga::ApplicaSconti(riga, esito);
@@ -214,7 +245,7 @@ TEST(PrezziScontiRiga, LoStepDegliScontiDalModelloEDiNuovoNelModello) {
         EXPECT_EQ(riga.sconti.articolo, QString::fromLatin1(k.articolo));
         EXPECT_EQ(riga.sconti.quantita, QString::fromLatin1(k.quantita));
         EXPECT_EQ(riga.sconti.tabella, QString::fromLatin1(k.tabella));
-        EXPECT_DOUBLE_EQ(riga.prezzoUnitario, k.prezzo);
+        EXPECT_EQ(riga.prezzoUnitario, k.prezzo);
     }
 }
 
@@ -283,7 +314,7 @@ TEST_P(ScontoQuantitaDellaRiga, LaFasciaDellaQuantitaVaNellaMemoriaDellaRiga) {
         SCOPED_TRACE(std::string(k.quantita) + "|" + k.mostrato);
         RigaPreventivo riga;
         riga.articolo = QStringLiteral("A1");
-        riga.testoQuantita = QString::fromLatin1(k.quantita);
+        riga.quantita = Cifra(k.quantita);
         riga.sconti.quantita = QString::fromLatin1(k.mostrato);
         riga.ricordato.gruppo = QStringLiteral("G");
         riga.ricordato.sottoGruppo = QStringLiteral("SG");

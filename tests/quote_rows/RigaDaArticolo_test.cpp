@@ -83,9 +83,7 @@ protected:
         QString descrizione;
         EXPECT_TRUE(articolo.Leggi(codice, letto, descrizione)) << codice.toStdString();
         riga.articolo = letto.articolo;
-        riga.testoQuantita = quantita;
-        riga.quantita = ggUtil().ValoreDouble(QVariant(quantita));
-        riga.testoPrezzo = QStringLiteral("7");
+        riga.quantita = UtilGenerali::LeggiNumero(quantita);
         riga.prezzoUnitario = 7;
         riga.validita.Segna(CampoRigaPreventivo::UnitaMisura, QString());
         PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
@@ -109,22 +107,23 @@ TEST_P(RigaDaArticolo, UnArticoloDigitatoDaPrezzoScontiTotaleEProvvigioni) {
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("N"));
 
     util::MessaggiServizio messaggi;
-    prezzi.PrezzaArticolo(riga, articolo.ConLivelli(letto), TestataPrezzo(), messaggi);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.PrezzaArticolo(riga, articolo.ConLivelli(letto), TestataPrezzo(), messaggi, ricalcolati);
     articolo.RiempiDopoIlPrezzo(riga, letto, quote_rows::RiduzioniProvvigione::DellaRiga(riga));
     EXPECT_TRUE(messaggi.isEmpty());
     EXPECT_EQ(riga.prezzoTrovato, QStringLiteral("239"));
-    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("239,00"));
+    EXPECT_EQ(riga.prezzoUnitario, 239.0);
     EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(riga.sconti.percentuale, 5);
-    EXPECT_EQ(riga.testoImporto, QStringLiteral("454,10"));
-    EXPECT_DOUBLE_EQ(riga.importo, 454.1);
+    EXPECT_EQ(riga.importo, 454.1);
     EXPECT_EQ(riga.provvigione1, ArticoloRiga::TestoValore(letto.provvigione));
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
     EXPECT_FALSE(riga.promozione);
-    EXPECT_TRUE(riga.ricalcolati.promozione);
-    EXPECT_TRUE(riga.ricalcolati.scontoTotale);
-    EXPECT_TRUE(riga.ricalcolati.importi);
+    EXPECT_TRUE(ricalcolati.promozione);
+    EXPECT_TRUE(ricalcolati.scontoTotale);
+    EXPECT_TRUE(ricalcolati.importi);
+    EXPECT_EQ(ricalcolati.totaleConvertito, 454.1);
     // the list's discount mode came with the price, and the table discount was searched for its reduction
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
     EXPECT_NE(riga.memoriaSconti.ridProvvTab, -2);
@@ -137,12 +136,13 @@ TEST_P(RigaDaArticolo, UnArticoloALivelliAspettaILivelliPoiSiPrezzaDalCodiceABar
     RigaPreventivo riga = Caricata(articolo, QStringLiteral("PROVA-LIV"), letto, QStringLiteral("3"));
     ASSERT_TRUE(articolo.ConLivelli(letto));
     // its quantity and amounts go to its level rows; its list discount is by level
-    EXPECT_EQ(riga.testoQuantita, QString());
-    EXPECT_EQ(riga.testoPrezzo, QString());
+    EXPECT_FALSE(riga.quantita.has_value());
+    EXPECT_FALSE(riga.prezzoUnitario.has_value());
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("L"));
     EXPECT_FALSE(prezzi.Prezzabile(riga));
     util::MessaggiServizio messaggi;
-    prezzi.PrezzaArticolo(riga, true, TestataPrezzo(2), messaggi);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.PrezzaArticolo(riga, true, TestataPrezzo(2), messaggi, ricalcolati);
     EXPECT_EQ(riga.prezzoTrovato, QString()); // no price without its levels
     EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
     EXPECT_EQ(riga.memoriaSconti.modoQta, QStringLiteral("T"));
@@ -166,10 +166,11 @@ TEST_P(RigaDaArticolo, UnaRigaManualeTieneLeSueUnitaEPrendeIlContoEloScontoClien
     riga.ricordato.raee = QStringLiteral("RAEE-R3");
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     ArticoloRiga::RicordaManuale(riga);
-    articolo.RiempiRigaManuale(riga, QStringLiteral("5"));
+    quote_rows::RicalcolatiRiga ricalcolati;
+    articolo.RiempiRigaManuale(riga, QStringLiteral("5"), ricalcolati);
     EXPECT_EQ(riga.tipoRiga, QStringLiteral("M"));
     EXPECT_FALSE(riga.promozione);
-    EXPECT_TRUE(riga.ricalcolati.promozione);
+    EXPECT_TRUE(ricalcolati.promozione);
     EXPECT_EQ(riga.fattoreConv, QStringLiteral("1"));
     EXPECT_EQ(riga.ricordato.um, QStringLiteral("KG"));
     EXPECT_EQ(riga.ricordato.umVendite, QStringLiteral("KG"));
@@ -184,7 +185,7 @@ TEST_P(RigaDaArticolo, UnaRigaManualeTieneLeSueUnitaEPrendeIlContoEloScontoClien
     EXPECT_EQ(riga.memoriaSconti.modoQta, QStringLiteral("T"));
     EXPECT_EQ(riga.memoriaSconti.modoTab, QStringLiteral("T"));
     util::MessaggiServizio messaggi;
-    prezzi.CalcolaScontoTotale(riga, true, messaggi);
+    prezzi.CalcolaScontoTotale(riga, true, messaggi, ricalcolati);
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     EXPECT_EQ(riga.sconti.articolo + riga.sconti.quantita + riga.sconti.tabella, QString());
 }
@@ -230,21 +231,21 @@ TEST_P(RigaDaArticolo, LaMemoriaDegliScontiEvitaRicercheEDimenticataLeRifa) {
     riga.articolo = QStringLiteral("MON-27");
     riga.unitaMisura = QStringLiteral("PZ");
     riga.aliquotaIva = 22;
-    riga.testoQuantita = QStringLiteral("1");
     riga.quantita = 1;
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     util::MessaggiServizio messaggi;
-    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
-    EXPECT_EQ(riga.testoPrezzo, QString()); // the step alone brings no list price
+    EXPECT_FALSE(riga.prezzoUnitario.has_value()); // the step alone brings no list price
     // a remembered list mode is not searched again: a changed mode stays
     riga.memoriaSconti.modoListino = QStringLiteral("P");
-    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("P"));
     EXPECT_EQ(riga.sconti.cliente, QString()); // a promotion "P" leaves out the customer's discount
     PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
     EXPECT_EQ(riga.memoriaSconti.ridProvvTab, -2);
-    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi);
+    prezzi.Sconti(riga, {true, false, true, false}, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_EQ(riga.memoriaSconti.modoListino, QStringLiteral("S"));
     EXPECT_EQ(riga.sconti.cliente, QStringLiteral("5"));
     EXPECT_TRUE(messaggi.isEmpty());
@@ -256,36 +257,42 @@ TEST_P(RigaDaArticolo, UnaRicercaFallitaTieneIlPrezzoDigitato) {
     const PrezziScontiRiga prezzi(Regole());
     RigaPreventivo riga;
     riga.articolo = QStringLiteral("MON-27");
-    riga.testoPrezzo = QStringLiteral("12,5");
     riga.prezzoUnitario = 12.5;
     util::MessaggiServizio messaggi;
-    prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
-    EXPECT_EQ(riga.testoPrezzo, QStringLiteral("12,5"));
+    quote_rows::RicalcolatiRiga ricalcolati;
+    prezzi.CercaListino(riga, TestataPrezzo(), messaggi, ricalcolati);
+    EXPECT_EQ(riga.prezzoUnitario, 12.5);
     EXPECT_EQ(riga.prezzoTrovato, QString());
     EXPECT_EQ(messaggi.size(), 1);
     // an article in error is not searched at all
     riga.validita.Segna(CampoRigaPreventivo::Articolo, QString());
     messaggi.clear();
-    prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+    prezzi.CercaListino(riga, TestataPrezzo(), messaggi, ricalcolati);
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
-// The figure a step works out is kept as the row shows it, so that the next step reads what the user sees.
+// The figure a step works out is kept rounded as the row shows it, so that the next step reads what the user sees;
+// a quantity worked out to nothing is blank.
 TEST(PrezziScontiRigaTesti, LaCifraCalcolataEQuellaMostrata) {
     quote_rows::RegolePrezziRiga regole;
     regole.decimaliQuantita = 2;
     const PrezziScontiRiga prezzi(regole);
     RigaPreventivo riga;
-    riga.testoPrezzo = QStringLiteral("3");
     riga.prezzoUnitario = 3;
-    riga.testoImporto = QStringLiteral("10");
     riga.importo = 10;
-    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale), quote_rows::ImportoCalcolato::Quantita);
-    EXPECT_EQ(riga.testoQuantita, QStringLiteral("3,33"));
-    EXPECT_DOUBLE_EQ(riga.quantita, 3.33);
-    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario), quote_rows::ImportoCalcolato::Importo);
-    EXPECT_EQ(riga.testoImporto, QStringLiteral("9,99"));
-    EXPECT_DOUBLE_EQ(riga.importo, 9.99);
+    quote_rows::RicalcolatiRiga ricalcolati;
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale, ricalcolati), quote_rows::ImportoCalcolato::Quantita);
+    EXPECT_EQ(riga.quantita, 3.33);
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario, ricalcolati),
+              quote_rows::ImportoCalcolato::Importo);
+    EXPECT_EQ(riga.importo, 9.99);
+    // the total as the amounts step left it, for its Lire and Euro values
+    EXPECT_TRUE(ricalcolati.importi);
+    EXPECT_EQ(ricalcolati.totaleConvertito, 9.99);
+    riga.quantita.reset();
+    riga.importo = 0.001;
+    EXPECT_EQ(prezzi.Importi(riga, util::BaseCalcolo::Totale, ricalcolati), quote_rows::ImportoCalcolato::Quantita);
+    EXPECT_FALSE(riga.quantita.has_value());
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(RigaDaArticolo);

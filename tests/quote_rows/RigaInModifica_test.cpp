@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "CifreDiProva.h"
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "LavoroRigaDiProva.h"
@@ -114,7 +115,7 @@ TEST_P(RigaInModificaSullaDitta, UnArticoloDigitatoRiempieUnitaIvaPrezzoEScontoC
     EXPECT_EQ(r.unitaMisura, QStringLiteral("PZ"));
     EXPECT_EQ(r.codiceIva, QStringLiteral("22"));
     EXPECT_DOUBLE_EQ(r.aliquotaIva, 22);
-    EXPECT_EQ(r.testoPrezzo, QStringLiteral("239,00"));
+    EXPECT_EQ(r.prezzoUnitario, 239.0);
     EXPECT_EQ(r.sconti.cliente, QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(ggUtil().ValoreDouble(QVariant(riga.PrezzoTrovato())), 239);
     EXPECT_EQ(riga.Descrizioni().iva, QStringLiteral("Imponibile con aliquota ordinaria 22%"));
@@ -135,19 +136,19 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
         std::function<QString(const RigaPreventivo&)> letto;
         const char* atteso;
     };
-    const auto totale = [](const RigaPreventivo& r) { return r.testoImporto; };
+    const auto totale = [](const RigaPreventivo& r) { return TestoDellaCifra(r.importo); };
     const Caso casi[] = {
         // 239 x 2 less 5 %
-        {"quantità", {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}}, totale, "454,10"},
+        {"quantità", {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}}, totale, "454,1"},
         {"prezzo",
          {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::PrezzoUnitario, "100"}},
          totale,
-         "190,00"},
+         "190"},
         // the unit price worked back from the total
         {"totale",
          {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::Importo, "190"}},
-         [](const RigaPreventivo& r) { return r.testoPrezzo; },
-         "100,00"},
+         [](const RigaPreventivo& r) { return TestoDellaCifra(r.prezzoUnitario); },
+         "100"},
         // the article's discount joins the customer's: 454,10 less 10 %
         {"sconto articolo",
          {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::ScontoArticolo, "10"}},
@@ -156,7 +157,7 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
         {"sconto totale",
          {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::ScontoTotale, "50"}},
          totale,
-         "239,00"},
+         "239"},
         // the quantity bracket's discount from 50 pieces
         {"sconto quantità",
          {{Campo::Articolo, "CAR-A4"}, {Campo::Quantita, "60"}},
@@ -169,17 +170,19 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
          "2"},
         {"quantità dai colli",
          {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "3"}},
-         [](const RigaPreventivo& r) { return r.testoQuantita; },
+         [](const RigaPreventivo& r) { return TestoDellaCifra(r.quantita); },
          "18"},
         // the unit the article buys by brings its factor
         {"unità",
          {{Campo::Articolo, "MON-27"}, {Campo::UnitaMisura, "cf"}},
          [](const RigaPreventivo& r) { return r.fattoreConv; },
          "6"},
-        // a row without article: the header's customer discount and no price
+        // a row without article: the header's customer discount and no price (blank, not 0)
         {"riga manuale",
          {{Campo::Articolo, "MON-27"}, {Campo::Articolo, ""}},
-         [](const RigaPreventivo& r) { return r.testoPrezzo + QStringLiteral("|") + r.sconti.cliente; },
+         [](const RigaPreventivo& r) {
+             return TestoDellaCifra(r.prezzoUnitario) + QStringLiteral("|") + r.sconti.cliente;
+         },
          "|5"},
     };
     for (const Caso& k : casi) {
@@ -191,26 +194,61 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
     }
 }
 
-// A figure is rounded to the decimals of its form; one its form writes as the same number stays as typed (the box
-// shows it in its mask), however many digits it has.
-TEST_P(RigaInModificaSullaDitta, UnaCifraSiArrotondaAlSuoFormatoAltrimentiRestaComeDigitata) {
+// A figure is rounded to the decimals the quote gives its field; within them the row keeps the very number typed,
+// however many digits it has (no mask of a box rounds it), and a blank stays blank rather than 0.
+TEST_P(RigaInModificaSullaDitta, UnaCifraSiArrotondaAiSuoiDecimaliAltrimentiRestaComeDigitata) {
     struct Caso {
         Campo campo;
-        const char *digitato, *testo;
-        double valore;
+        const char* digitato;
+        std::optional<double> valore;
     } const casi[] = {
-        {Campo::Quantita, "99999999999999", "99999999999999", 99999999999999.0},
-        {Campo::PrezzoUnitario, "99999999999999", "99999999999999", 99999999999999.0},
-        {Campo::PrezzoUnitario, "10,0000", "10,0000", 10},
-        {Campo::Quantita, "1,239", "1,24", 1.24},
+        {Campo::Quantita, "99999999999999", 99999999999999.0},
+        {Campo::PrezzoUnitario, "99999999999999", 99999999999999.0},
+        {Campo::PrezzoUnitario, "1.234.567.890,12", 1234567890.12},
+        {Campo::PrezzoUnitario, "10,0000", 10},
+        {Campo::Quantita, "1,239", 1.24},
+        {Campo::Importo, "0,005", 0.01},
+        {Campo::Quantita, "", std::nullopt},
+        {Campo::PrezzoUnitario, "  ", std::nullopt},
+        {Campo::Importo, "0", 0},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.digitato);
         riga = RigaInModifica();
-        DigitaTutti({{Campo::Articolo, ""}, {k.campo, k.digitato}}, Lavoro());
+        DigitaTutti({{Campo::Articolo, ""}, {Campo::Quantita, "3"}, {k.campo, k.digitato}}, Lavoro());
         const RigaPreventivo& r = riga.Riga();
-        EXPECT_EQ(k.campo == Campo::Quantita ? r.testoQuantita : r.testoPrezzo, QString::fromLatin1(k.testo));
-        EXPECT_DOUBLE_EQ(k.campo == Campo::Quantita ? r.quantita : r.prezzoUnitario, k.valore);
+        const std::optional<double> tenuta = k.campo == Campo::Quantita         ? r.quantita
+                                             : k.campo == Campo::PrezzoUnitario ? r.prezzoUnitario
+                                                                                : r.importo;
+        EXPECT_EQ(tenuta.has_value(), k.valore.has_value());
+        if (tenuta && k.valore) {
+            EXPECT_EQ(*tenuta, *k.valore);
+        }
+    }
+}
+
+// A blank figure stays blank through the steps that do not work it out: a quantity typed on a row without price
+// works the price out of the blank total (0) and leaves the total blank, and a price typed without quantity leaves
+// quantity and total blank.
+TEST_P(RigaInModificaSullaDitta, UnaCifraVuotaRestaVuotaNeiPassi) {
+    struct Caso {
+        const char* nome;
+        std::vector<Digitato> passi;
+        const char *quantita, *prezzo, *totale;
+    } const casi[] = {
+        {"quantità senza prezzo", {{Campo::Articolo, ""}, {Campo::Quantita, "2"}}, "2", "0", ""},
+        {"prezzo senza quantità", {{Campo::Articolo, ""}, {Campo::PrezzoUnitario, "12,5"}}, "", "12,5", ""},
+        {"sconto senza cifre", {{Campo::Articolo, ""}, {Campo::ScontoArticolo, "10"}}, "", "", ""},
+        {"quantità tolta", {{Campo::Articolo, ""}, {Campo::Quantita, "2"}, {Campo::Quantita, ""}}, "", "0", ""},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        riga = RigaInModifica();
+        const EsitoPasso esito = DigitaTutti(k.passi, Lavoro());
+        EXPECT_TRUE(esito.Accettato());
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().quantita), QString::fromLatin1(k.quantita));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().prezzoUnitario), QString::fromLatin1(k.prezzo));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().importo), QString::fromLatin1(k.totale));
     }
 }
 
@@ -245,9 +283,13 @@ TEST_P(RigaInModificaSullaDitta, OgniRifiutoHaIlSuoMotivoENonCambiaAltro) {
         EXPECT_EQ(riga.Validita().Motivo(k.inErrore), QString::fromUtf8(k.motivo));
         // the figures stay as they were; a discount that is no discount counts as none, and the amounts follow it
         if (k.inErrore != Campo::ScontoTotale) {
-            EXPECT_DOUBLE_EQ(riga.Riga().quantita, prima.quantita);
-            EXPECT_DOUBLE_EQ(riga.Riga().prezzoUnitario, prima.prezzoUnitario);
-            EXPECT_DOUBLE_EQ(riga.Riga().importo, prima.importo);
+            EXPECT_EQ(riga.Riga().quantita, prima.quantita);
+            EXPECT_EQ(riga.Riga().prezzoUnitario, prima.prezzoUnitario);
+            EXPECT_EQ(riga.Riga().importo, prima.importo);
+        }
+        // a figure refused keeps its number: the answer counts it as unchanged
+        if (k.inErrore == Campo::Quantita || k.inErrore == Campo::PrezzoUnitario || k.inErrore == Campo::Importo) {
+            EXPECT_FALSE(esito.Cambiato(k.inErrore));
         }
         EXPECT_EQ(riga.Riga().unitaMisura == prima.unitaMisura, k.digitato.campo != Campo::UnitaMisura);
     }
@@ -328,21 +370,17 @@ TEST_P(RigaInModificaSullaDitta, IColliMuovonoLaQuantitaFinchENeSeguono) {
         // a row without article has no pieces per pack
         {"senza pezzi", {{Campo::Articolo, ""}, {Campo::Quantita, "2"}, {Campo::Colli, "4"}}, "2", "4", nullptr},
         // a quantity of nothing shows blank, and its packs stay
-        {"quantità zero",
-         {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::Quantita, "-0"}},
-         "",
-         "2",
-         "0,00"},
+        {"quantità zero", {{Campo::Articolo, "MON-27"}, {Campo::Quantita, "2"}, {Campo::Quantita, "-0"}}, "", "2", "0"},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         riga = RigaInModifica();
         const EsitoPasso esito = DigitaTutti(k.passi, Lavoro());
         EXPECT_TRUE(esito.Accettato());
-        EXPECT_EQ(riga.Riga().testoQuantita, QString::fromLatin1(k.quantita));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().quantita), QString::fromLatin1(k.quantita));
         EXPECT_EQ(riga.Riga().colli, QString::fromLatin1(k.colli));
         if (k.totale) {
-            EXPECT_EQ(riga.Riga().testoImporto, QString::fromLatin1(k.totale));
+            EXPECT_EQ(TestoDellaCifra(riga.Riga().importo), QString::fromLatin1(k.totale));
         }
     }
 }
@@ -386,7 +424,8 @@ TEST_P(RigaInModificaSullaDitta, LArticoloDiceSeHaLivelliOUnaRigaRaee) {
         EXPECT_EQ(riga.Ricordato().raee, k.raee ? QStringLiteral("RAEE-R3") : QString());
         // a level article leaves its quantity and price to its level rows
         if (k.livelli) {
-            EXPECT_EQ(riga.Riga().testoPrezzo + riga.Riga().testoQuantita, QString());
+            EXPECT_FALSE(riga.Riga().prezzoUnitario.has_value());
+            EXPECT_FALSE(riga.Riga().quantita.has_value());
         }
     }
 }
@@ -407,10 +446,10 @@ TEST_P(RigaInModificaSullaDitta, LArticoloSiTrovaPerCodiceABarreSceltaOCodiceCom
         const char* domanda; // the lookup list asked, with the code
         const char *livello1, *livello2, *prezzo;
     } const casi[] = {
-        {"codice", "scr-160", {}, nullptr, "SCR-160", "", "", "", "289,00"},
-        {"codice a barre", "8001234567895", {1, false, 0}, nullptr, "SCR-160", "", "", "", "289,00"},
+        {"codice", "scr-160", {}, nullptr, "SCR-160", "", "", "", "289"},
+        {"codice a barre", "8001234567895", {1, false, 0}, nullptr, "SCR-160", "", "", "", "289"},
         {"barre senza la loro ricerca", "8001234567895", {}, nullptr, nullptr, "ricerca 8001234567895", "", "", ""},
-        {"scelto dalla lista", "SEDIA", {}, "SED-ERG", "SED-ERG", "ricerca SEDIA", "", "", "169,00"},
+        {"scelto dalla lista", "SEDIA", {}, "SED-ERG", "SED-ERG", "ricerca SEDIA", "", "", "169"},
         {"lista senza scelta", "SEDIA", {}, nullptr, nullptr, "ricerca SEDIA", "", "", ""},
         {"codice composto",
          "70012340205",
@@ -420,7 +459,7 @@ TEST_P(RigaInModificaSullaDitta, LArticoloSiTrovaPerCodiceABarreSceltaOCodiceCom
          "ricerca 70012340205",
          "PROVA-M",
          "PROVA-ROS",
-         "50,00"},
+         "50"},
         {"composto senza livelli", "70012340205", {1, false, 7}, nullptr, nullptr, "ricerca 70012340205", "", "", ""},
         // a level segment the article's group does not have names no article
         {"composto con un colore sconosciuto",
@@ -456,7 +495,7 @@ TEST_P(RigaInModificaSullaDitta, LArticoloSiTrovaPerCodiceABarreSceltaOCodiceCom
             EXPECT_EQ(esito.rifiuti.value(Campo::Articolo), QStringLiteral("Codice Articolo non valido"));
             EXPECT_EQ(riga.Riga().articolo, QString::fromLatin1(k.digitato));
             EXPECT_FALSE(esito.articolo.has_value());
-            EXPECT_EQ(riga.Riga().testoPrezzo, QString());
+            EXPECT_FALSE(riga.Riga().prezzoUnitario.has_value());
             continue;
         }
         EXPECT_TRUE(esito.Accettato());
@@ -469,7 +508,7 @@ TEST_P(RigaInModificaSullaDitta, LArticoloSiTrovaPerCodiceABarreSceltaOCodiceCom
         EXPECT_EQ(esito.articolo->letto.articolo, QString::fromLatin1(k.articolo));
         EXPECT_EQ(riga.Riga().livello1, QString::fromLatin1(k.livello1));
         EXPECT_EQ(riga.Riga().livello2, QString::fromLatin1(k.livello2));
-        EXPECT_EQ(riga.Riga().testoPrezzo, QString::fromLatin1(k.prezzo));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().prezzoUnitario), QString::fromLatin1(k.prezzo));
         EXPECT_EQ(esito.articolo->livelli.has_value(), *k.livello1 != '\0');
         if (esito.articolo->livelli) {
             EXPECT_EQ(esito.articolo->livelli->descrizione1, QStringLiteral("Media"));
@@ -493,7 +532,7 @@ TEST_P(RigaInModificaSullaDitta, UnCodiceCompostoTieneILivelliSottoLeCifre) {
     EXPECT_EQ(riga.Riga().livello1, QStringLiteral("PROVA-M"));
     EXPECT_EQ(riga.Riga().livello2, QStringLiteral("PROVA-ROS"));
     // 3 at 40 less the customer's 5 %
-    EXPECT_EQ(riga.Riga().testoImporto, QStringLiteral("114,00"));
+    EXPECT_EQ(riga.Riga().importo, 114.0);
 }
 
 // A blank code makes a manual row: no article to show, no pieces per pack.
@@ -532,6 +571,25 @@ TEST_P(RigaInModificaSullaDitta, UnaRigaPresaDaFuoriConservaQuelloCheSiRicorda) 
     EXPECT_EQ(riga.Validita().Motivo(Campo::Quantita), QStringLiteral("Campo numerico: valore non valido"));
     riga.Prendi(RigaPreventivo());
     EXPECT_TRUE(riga.Validita().Valida());
+}
+
+// What a step worked out that the row shows again comes back in its answer, only for that step: the article's
+// promotion, total discount and amounts, a quantity's amounts with the total they converted, a VAT code's margin rule.
+TEST_P(RigaInModificaSullaDitta, QuelloCheUnPassoRicalcolaTornaConLaRisposta) {
+    EsitoPasso esito = riga.Digita(Campo::Articolo, QStringLiteral("MON-27"), Lavoro(), domande);
+    EXPECT_TRUE(esito.ricalcolati.promozione);
+    EXPECT_TRUE(esito.ricalcolati.scontoTotale);
+    EXPECT_TRUE(esito.ricalcolati.importi);
+    EXPECT_FALSE(esito.ricalcolati.iva);
+    esito = riga.Digita(Campo::Quantita, QStringLiteral("2"), Lavoro(), domande);
+    EXPECT_FALSE(esito.ricalcolati.promozione);
+    EXPECT_TRUE(esito.ricalcolati.importi);
+    EXPECT_EQ(esito.ricalcolati.totaleConvertito, 454.1);
+    // a text refused works nothing out
+    esito = riga.Digita(Campo::Quantita, QStringLiteral("due"), Lavoro(), domande);
+    EXPECT_FALSE(esito.ricalcolati.importi || esito.ricalcolati.scontoTotale || esito.ricalcolati.promozione);
+    esito = riga.Digita(Campo::CodiceIva, QStringLiteral("22"), Lavoro(true), domande);
+    EXPECT_TRUE(esito.ricalcolati.iva);
 }
 
 // A field the row has no typing step for is a fault of the caller.

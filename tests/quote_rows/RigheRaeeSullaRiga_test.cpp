@@ -135,9 +135,9 @@ TEST_P(RaeeSullaRigaInModifica, LaRigaRaeeTieneArticoloQuantitaEPrezzoDiBase) {
         ASSERT_TRUE(finestra.salvata);
         const RigaPreventivo& r = *finestra.salvata;
         EXPECT_EQ(r.articolo, QString::fromLatin1(c.raee));
-        EXPECT_DOUBLE_EQ(r.quantita, c.qta);
-        EXPECT_DOUBLE_EQ(r.prezzoUnitario, c.prezzo);
-        EXPECT_DOUBLE_EQ(r.importo, c.totale);
+        EXPECT_EQ(r.quantita, c.qta);
+        EXPECT_EQ(r.prezzoUnitario, c.prezzo);
+        EXPECT_EQ(r.importo, c.totale);
         EXPECT_EQ(r.unitaMisura, QStringLiteral("PZ"));
         for (const QString& sconto : {r.sconti.cliente, r.sconti.articolo, r.sconti.quantita, r.sconti.tabella,
                                       r.sconti.totale, r.provvigione1, r.provvigione2})

@@ -3,6 +3,7 @@
 // of the unit price, and the long description or a fixed note put into the notes.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -731,9 +732,13 @@ TEST_P(CampiRiga, DataDiConsegnaNonValida) {
     Lascia(Campo::DataCons, QString(), QStringLiteral("31/02/2024"));
     EXPECT_TRUE(InErrore(Campo::DataCons));
     EXPECT_FALSE(f->Messaggio().isEmpty());
+    // the box keeps the text; the row has no date
+    EXPECT_EQ(f->txt(Campo::DataCons)->text(), QStringLiteral("31/02/2024"));
+    EXPECT_TRUE(f->Legame().Leggi().dataConsegna.isNull());
     Lascia(Campo::DataCons, QString(), QStringLiteral("28/02/2024"));
     EXPECT_FALSE(InErrore(Campo::DataCons));
     EXPECT_EQ(f->Messaggio(), QString());
+    EXPECT_EQ(f->Legame().Leggi().dataConsegna, QDate(2024, 2, 28));
 }
 
 TEST_P(CampiRiga, ArticoloNonValidoEFuocoOltreLaDescrizione) {
@@ -809,13 +814,17 @@ TEST_P(CampiRiga, LaRigaInModificaTieneCioCheLeCaselleMostrano) {
     const quote_rows::RigaInModifica& riga = f->Legame().Riga();
     EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("1.560,60"));
     EXPECT_EQ(riga.Riga().sconti.cliente, QStringLiteral("10"));
-    EXPECT_EQ(riga.Riga().testoImporto, f->txt(Campo::TotaleRiga)->text());
-    EXPECT_DOUBLE_EQ(riga.Riga().importo, 1560.6);
+    EXPECT_EQ(riga.Riga().importo, 1560.6);
+    const std::optional<double> prezzo = riga.Riga().prezzoUnitario;
+    ASSERT_TRUE(prezzo.has_value());
 
     Batti(Campo::PrezzoUnitario, QStringLiteral("abc"));
     EXPECT_TRUE(InErrore(Campo::PrezzoUnitario));
     EXPECT_EQ(riga.Validita().Motivo(quote_rows::CampoRigaPreventivo::PrezzoUnitario),
               QStringLiteral("Campo numerico: valore non valido"));
+    // the box keeps what was typed; the row keeps its price
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(riga.Riga().prezzoUnitario, prezzo);
     EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("1.560,60"));
     EXPECT_TRUE(SalvaSchermata(*f, QStringLiteral("frmPrvDett_riga_in_modifica_") + NomeMotore(GetParam())));
 }

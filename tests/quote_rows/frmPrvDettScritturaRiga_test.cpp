@@ -60,9 +60,7 @@ QUOTIX_SU_ENTRAMBI_I_MOTORI(ScritturaDellaRiga);
 TEST(RigaDaScrivere, IlValoreDellaRigaSeIlBoxLaMostra) {
     RigaPreventivo riga;
     riga.articolo = QStringLiteral("SCR-160");
-    riga.testoQuantita = QStringLiteral("1,23");
     riga.quantita = 1.23456;
-    riga.testoPrezzo = QStringLiteral("10");
     riga.prezzoUnitario = 10;
     riga.sconti.cliente = QStringLiteral("5");
     const struct {
@@ -71,6 +69,7 @@ TEST(RigaDaScrivere, IlValoreDellaRigaSeIlBoxLaMostra) {
         QVariant atteso; // invalid: nothing, the box is written
     } casi[] = {
         {"Qta", "1,23", 1.23456},       // the row's exact figure behind its display form
+        {"ValTotale", "", QVariant()},  // a blank figure: the box's
         {"qta", "1,230", 1.23456},      // the name and the box's form as they come
         {"Qta", "1,5", QVariant()},     // another figure in the box: the box's
         {"Qta", "", QVariant()},        // a blank box: the box's
@@ -82,8 +81,12 @@ TEST(RigaDaScrivere, IlValoreDellaRigaSeIlBoxLaMostra) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.campo) + " / " + c.box);
+        // the figures shown with two decimals
         const std::optional<QVariant> valore = quote_rows::ValoreDaScrivere(
-            riga, QString::fromLatin1(c.campo), [&c](int) { return QString::fromLatin1(c.box); });
+            riga, QString::fromLatin1(c.campo), [&c](int) { return QString::fromLatin1(c.box); },
+            [](quote_rows::CampoRigaPreventivo, double cifra) {
+                return QString::number(cifra, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+            });
         ASSERT_EQ(valore.has_value(), c.atteso.isValid());
         if (valore) {
             EXPECT_EQ(*valore, c.atteso);

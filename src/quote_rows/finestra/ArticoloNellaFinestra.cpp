@@ -198,9 +198,8 @@ void ArticoloNellaFinestra::MostraLetto(const ArticoloLetto& letto, const QStrin
 void ArticoloNellaFinestra::MostraArticoloManuale(const ArticoloRiga& articolo) {
     ArticoloDecodificato(true);
     PrimaDellaRigaManuale();
-    CaricaArticolo(articolo, [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
-        caricamento.Manuale(riga, false);
-    });
+    CaricaArticolo(articolo, [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento,
+                                RicalcolatiRiga& ricalcolati) { caricamento.Manuale(riga, false, ricalcolati); });
     DopoLaRigaManuale();
 }
 
@@ -215,9 +214,9 @@ void ArticoloNellaFinestra::MostraArticoloCodificato(const ArticoloRiga& articol
     const ArticoloLetto letto = articolo.DaColonne(colonne);
     MostraDescrizioneArticolo(articolo, letto);
     MostraLetto(letto, ArticoloRiga::PezziConfezione(letto, m_valori.divisorePezziConfezione));
-    CaricaArticolo(articolo, [&letto](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) {
-        caricamento.Codificato(riga, letto, false);
-    });
+    CaricaArticolo(articolo,
+                   [&letto](RigaPreventivo& riga, const CaricamentoArticolo& caricamento,
+                            RicalcolatiRiga& ricalcolati) { caricamento.Codificato(riga, letto, false, ricalcolati); });
     AbilitaLivelliArticolo(letto.ConGruppiLivelli(), pbMostraLiv);
     // Stock only for an article that exists.
     if (!m_legame.Validita().InErrore(CampoRigaPreventivo::Articolo))

@@ -155,10 +155,11 @@ private:
     RicercaArticolo Ricerca(bool dallAiuto) const;
     // One step of the article's loading, or one decoding, on the row model read from the fields, its questions
     // answered with the window's dialogs, then shown in the fields once.
-    void CaricaArticolo(const ArticoloRiga& articolo,
-                        const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo);
-    void DecodificaSullaRiga(
-        const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo);
+    void
+    CaricaArticolo(const ArticoloRiga& articolo,
+                   const std::function<void(RigaPreventivo&, const CaricamentoArticolo&, RicalcolatiRiga&)>& passo);
+    void DecodificaSullaRiga(const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&,
+                                                      RicalcolatiRiga&)>& passo);
     // The rows controller's field of a control index (nullptr when none).
     CampoRiga* CampoController(int indice) const;
 

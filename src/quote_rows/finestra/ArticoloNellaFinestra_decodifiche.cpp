@@ -127,30 +127,36 @@ EsitoPasso ArticoloNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, con
 
 void ArticoloNellaFinestra::VerificaPromozione() {
     CaricaArticolo(ArticoloDellaRiga(),
-                   [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento) { caricamento.Promozione(riga); });
+                   [](RigaPreventivo& riga, const CaricamentoArticolo& caricamento, RicalcolatiRiga& ricalcolati) {
+                       caricamento.Promozione(riga, ricalcolati);
+                   });
 }
 
 void ArticoloNellaFinestra::CaricaArticolo(
-    const ArticoloRiga& articolo, const std::function<void(RigaPreventivo&, const CaricamentoArticolo&)>& passo) {
+    const ArticoloRiga& articolo,
+    const std::function<void(RigaPreventivo&, const CaricamentoArticolo&, RicalcolatiRiga&)>& passo) {
     DomandeDellaFinestra domande(m_ui);
     const PrezziQuota prezzi = m_prezzi.QuotaPrezzi();
     const CaricamentoArticolo caricamento(articolo, prezzi, QuotaArticolo(), domande);
     const RigaPreventivo prima = m_legame.Leggi();
     RigaPreventivo riga = prima;
-    passo(riga, caricamento);
-    m_legame.Scrivi(riga, prima);
+    RicalcolatiRiga ricalcolati;
+    passo(riga, caricamento, ricalcolati);
+    m_legame.Scrivi(riga, prima, ricalcolati);
 }
 
 void ArticoloNellaFinestra::DecodificaSullaRiga(
-    const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&)>& passo) {
+    const std::function<void(RigaPreventivo&, const DecodificheRiga&, util::MessaggiServizio&, RicalcolatiRiga&)>&
+        passo) {
     DomandeDellaFinestra domande(m_ui);
     const DecodificheRiga decodifiche(QuotaArticolo().regimeMargine, domande);
     const RigaPreventivo prima = m_legame.Leggi();
     RigaPreventivo riga = prima;
     util::MessaggiServizio messaggi;
-    passo(riga, decodifiche, messaggi);
+    RicalcolatiRiga ricalcolati;
+    passo(riga, decodifiche, messaggi, ricalcolati);
     util::MostraMessaggi(messaggi);
-    m_legame.Scrivi(riga, prima);
+    m_legame.Scrivi(riga, prima, ricalcolati);
 }
 
 void ArticoloNellaFinestra::DescrizioniDaRiga(const RigaPreventivo& riga) {
@@ -172,27 +178,23 @@ void ArticoloNellaFinestra::DescrizioniDaRiga(const RigaPreventivo& riga) {
 }
 
 void ArticoloNellaFinestra::MostraIva() {
-    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio& messaggi) {
-        decodifiche.Iva(riga, messaggi);
-    });
+    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio& messaggi,
+                           RicalcolatiRiga& ricalcolati) { decodifiche.Iva(riga, messaggi, ricalcolati); });
 }
 
 void ArticoloNellaFinestra::MostraUM() {
-    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
-        decodifiche.Um(riga);
-    });
+    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&,
+                           RicalcolatiRiga&) { decodifiche.Um(riga); });
 }
 
 void ArticoloNellaFinestra::MostraCRicavi(bool pbModif) {
-    DecodificaSullaRiga([pbModif](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
-        decodifiche.ContoRicavi(riga, pbModif);
-    });
+    DecodificaSullaRiga([pbModif](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&,
+                                  RicalcolatiRiga&) { decodifiche.ContoRicavi(riga, pbModif); });
 }
 
 void ArticoloNellaFinestra::MostraCentroDiCosto() {
-    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&) {
-        decodifiche.CentroDiCosto(riga);
-    });
+    DecodificaSullaRiga([](RigaPreventivo& riga, const DecodificheRiga& decodifiche, util::MessaggiServizio&,
+                           RicalcolatiRiga&) { decodifiche.CentroDiCosto(riga); });
 }
 
 void ArticoloNellaFinestra::RicordaDecodifica(int casella, bool trovato) {

@@ -7,9 +7,11 @@
 #include <tuple>
 #include <utility>
 
+#include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliRighe.h"
+#include "RigaDaScrivere.h"
 #include "UtilGenerali.h"
 #include "ValiditaRigaSuiCampi.h"
 #include "Valute.h"
@@ -30,10 +32,15 @@ const TestoDellaRiga kTesti[] = {
     {Campo::FatCon, &RigaPreventivo::fattoreConv},
     {Campo::ContoRicavo, &RigaPreventivo::contoRicavi},
     {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
-    {Campo::Quantita, &RigaPreventivo::testoQuantita},
     {Campo::Colli, &RigaPreventivo::colli},
-    {Campo::PrezzoUnitario, &RigaPreventivo::testoPrezzo},
-    {Campo::TotaleRiga, &RigaPreventivo::testoImporto},
+};
+
+// The row's figures: their boxes show them in the quote's decimals, and are written back when the row's work changed
+// them; a blank box is a blank figure.
+const std::tuple<int, std::optional<double> RigaPreventivo::*, CampoRigaPreventivo> kCifre[] = {
+    {Campo::Quantita, &RigaPreventivo::quantita, CampoRigaPreventivo::Quantita},
+    {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, CampoRigaPreventivo::PrezzoUnitario},
+    {Campo::TotaleRiga, &RigaPreventivo::importo, CampoRigaPreventivo::Importo},
 };
 
 const std::pair<int, QString ScontiRigaPreventivo::*> kSconti[] = {
@@ -58,7 +65,6 @@ const TestoDellaRiga kSoloLetti[] = {
     {Campo::Articolo, &RigaPreventivo::articolo},
     {Campo::StatoRiga, &RigaPreventivo::statoRiga},
     {Campo::BeneUsato, &RigaPreventivo::beneUsato},
-    {Campo::DataCons, &RigaPreventivo::dataConsegna},
     {Campo::NotaSopraStamp, &RigaPreventivo::stampaNotaSopra},
     {Campo::NotaSottoStamp, &RigaPreventivo::stampaNotaSotto},
 };
@@ -77,6 +83,14 @@ double Numero(const QWidget* controllo) {
     return UtilGenerali::LeggiNumero(UtilGenerali::TestoControllo(controllo)).value_or(0.0);
 }
 
+// How the delivery date's box writes it.
+const QString kFormaData = QStringLiteral("dd/MM/yyyy");
+
+// A figure as its box holds it: none for a blank box, nor for a text that is no number (its field is in error).
+std::optional<double> CifraDelTesto(const QString& testo) {
+    return testo.trimmed().isEmpty() ? std::nullopt : UtilGenerali::LeggiNumero(testo);
+}
+
 } // namespace
 
 RigaPreventivo LegameRigaCampi::Leggi() const {
@@ -93,9 +107,10 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
         riga.sconti.*membro = m_ui.Testo(campo)->text();
     riga.sconti.percentuale = Numero(m_ui.lab.value(Dato::ScontoTotPerc));
     riga.sconti.conScontoPagamento = m_ui.che.value(Campo::SoggScontoPag)->isChecked();
-    riga.quantita = Numero(m_ui.Testo(Campo::Quantita));
-    riga.prezzoUnitario = Numero(m_ui.Testo(Campo::PrezzoUnitario));
-    riga.importo = Numero(m_ui.Testo(Campo::TotaleRiga));
+    for (const auto& [campo, membro, cifra] : kCifre)
+        riga.*membro = CifraDelTesto(m_ui.Testo(campo)->text());
+    // a text that is no date is the box's, in error there
+    riga.dataConsegna = ggUtil().ValoreData(QVariant(m_ui.Testo(Campo::DataCons)->text()));
     riga.quantitaEvasa = Numero(m_ui.lab.value(Dato::QtaEvasa));
     riga.pezziConfezione = Numero(m_ui.lab.value(Dato::PezziConf));
     for (const auto& [nota, membro, stampa, dove] : kNote)
@@ -120,13 +135,25 @@ RigaPreventivo LegameRigaCampi::LeggiPrimaDi(int indice, const QString& testoPri
             }
         return false;
     };
-    if (prendi(kTesti, primaDelTesto) || prendi(kSconti, primaDelTesto.sconti))
+    bool cifra = false;
+    for (const auto& [campo, membro, c] : kCifre)
+        if (campo == indice) {
+            primaDelTesto.*membro = CifraDelTesto(testoPrima);
+            cifra = true;
+        }
+    if (cifra || prendi(kTesti, primaDelTesto) || prendi(kSconti, primaDelTesto.sconti))
         m_riga.Prendi(primaDelTesto);
     return letta;
 }
 
 void LegameRigaCampi::MostraPasso(const EsitoPasso& esito, const RigaPreventivo& prima) {
-    Scrivi(m_riga.Riga(), prima);
+    // a figure in error that the step left as it was keeps in its box the text the user typed
+    RigaPreventivo mostrata = prima;
+    const RigaPreventivo& riga = m_riga.Riga();
+    for (const auto& [campo, membro, cifra] : kCifre)
+        if (riga.validita.InErrore(cifra) && !esito.Cambiato(cifra))
+            mostrata.*membro = riga.*membro;
+    Scrivi(riga, mostrata, esito.ricalcolati);
     const ValiditaRiga validita = m_riga.Validita();
     QList<CampoRigaPreventivo> campi = esito.rifiuti.keys();
     campi << validita.Campi() << prima.validita.Campi();
@@ -135,7 +162,8 @@ void LegameRigaCampi::MostraPasso(const EsitoPasso& esito, const RigaPreventivo&
             MostraValidita(validita, campo);
 }
 
-void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima) {
+void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                             const RicalcolatiRiga& ricalcolati) {
     if (riga.sconti.conScontoPagamento != prima.sconti.conScontoPagamento)
         m_ui.che.value(Campo::SoggScontoPag)->setChecked(riga.sconti.conScontoPagamento);
     ScriviTesti(riga, prima);
@@ -143,14 +171,16 @@ void LegameRigaCampi::Scrivi(const RigaPreventivo& riga, const RigaPreventivo& p
     for (const auto& [campo, membro] : kDescrizioniPersonali)
         if (riga.*membro != prima.*membro)
             m_ui.Testo(campo)->setText(riga.*membro);
-    if (riga.ricalcolati.promozione) {
+    if (ricalcolati.promozione) {
         m_ui.che.value(Campo::Promozione)->setChecked(riga.promozione);
         m_ui.Testo(Campo::Promozione)->setText(riga.promozione ? QStringLiteral("S") : QStringLiteral("N"));
     }
-    ScriviValidita(riga, prima);
+    ScriviValidita(riga, prima, ricalcolati);
     m_richiami.descrizioniDaRiga(riga);
-    if (riga.ricalcolati.importi)
-        MostraValoriValuta(riga.ricalcolati.totaleConvertito);
+    // a total that is no number stays flagged in its box: there is nothing to convert
+    const std::optional<double>& totale = ricalcolati.totaleConvertito;
+    if (ricalcolati.importi && (totale || !riga.validita.InErrore(CampoRigaPreventivo::Importo)))
+        MostraValoriValuta(totale);
     m_riga.Aggiorna(riga);
 }
 
@@ -163,6 +193,15 @@ bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const 
             }
         return false;
     };
+    for (const auto& [campo, membro, cifra] : kCifre)
+        if (campo == indice) {
+            m_ui.Testo(campo)->setText(TestoCifra(cifra, riga.*membro, DecimaliDellaQuota(m_valori.contesto)));
+            return true;
+        }
+    if (indice == Campo::DataCons) {
+        m_ui.Testo(indice)->setText(riga.dataConsegna.isValid() ? riga.dataConsegna.toString(kFormaData) : QString());
+        return true;
+    }
     return mostra(kTesti, riga) || mostra(kSoloLetti, riga) || mostra(kProvvigioni, riga) ||
            mostra(kDescrizioniPersonali, riga) || mostra(kSconti, riga.sconti);
 }
@@ -171,6 +210,10 @@ void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventi
     for (const auto& [campo, membro] : kTesti)
         if (riga.*membro != prima.*membro)
             m_ui.Testo(campo)->setText(riga.*membro);
+    const DecimaliCifre decimali = DecimaliDellaQuota(m_valori.contesto);
+    for (const auto& [campo, membro, cifra] : kCifre)
+        if (riga.*membro != prima.*membro)
+            m_ui.Testo(campo)->setText(TestoCifra(cifra, riga.*membro, decimali));
     for (const auto& [campo, membro] : kSconti)
         if (riga.sconti.*membro != prima.sconti.*membro)
             m_ui.Testo(campo)->setText(riga.sconti.*membro);
@@ -194,14 +237,15 @@ void LegameRigaCampi::MostraDoveStampa(int stampa, const QString& codice) const 
     shell::PosizionaCombo(*m_ui.cob.value(stampa), codice, QVariantList(codici.cbegin(), codici.cend()), true, true);
 }
 
-void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
+void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                                     const RicalcolatiRiga& ricalcolati) const {
     // A VAT code that does not fit the margin scheme shows its reason.
-    if (riga.ricalcolati.iva && riga.validita.InErrore(CampoRigaPreventivo::CodiceIva)) {
+    if (ricalcolati.iva && riga.validita.InErrore(CampoRigaPreventivo::CodiceIva)) {
         m_richiami.mostraMessaggio(riga.validita.Motivo(CampoRigaPreventivo::CodiceIva));
         MostraValidita(riga.validita, CampoRigaPreventivo::CodiceIva);
     }
     // The total discount worked out shows its percentage, and its reason when it is no discount.
-    if (riga.ricalcolati.scontoTotale) {
+    if (ricalcolati.scontoTotale) {
         m_ui.lab.value(Dato::ScontoTotPerc)->setText(TestoNumero(riga.sconti.percentuale));
         if (riga.validita.InErrore(CampoRigaPreventivo::ScontoTotale))
             m_richiami.mostraMessaggio(riga.validita.Motivo(CampoRigaPreventivo::ScontoTotale));
@@ -213,17 +257,25 @@ void LegameRigaCampi::ScriviValidita(const RigaPreventivo& riga, const RigaPreve
             MostraValidita(riga.validita, campo);
 }
 
-void LegameRigaCampi::MostraValoriValuta(const QString& totale) const {
-    // a total that is no number stays flagged in its box: there is nothing to convert
-    if (!totale.trimmed().isEmpty() && !UtilGenerali::LeggiNumero(totale))
-        return;
+void LegameRigaCampi::MostraValoriValuta(const std::optional<double>& totale) const {
     const ContestoDettaglio& c = m_valori.contesto;
     util::ValoriValuta valori;
-    util::ConvertiValuta(QVariant(totale), QVariant(c.osCambio), c.osMonOper, QVariant(c.osMoneta), valori, true, true,
-                         true, QVariant(), QVariant(), QVariant(), false, false, QStringLiteral("E"),
-                         QStringLiteral("E"));
+    util::ConvertiValuta(totale ? QVariant(*totale) : QVariant(QString()), QVariant(c.osCambio), c.osMonOper,
+                         QVariant(c.osMoneta), valori, true, true, true, QVariant(), QVariant(), QVariant(), false,
+                         false, QStringLiteral("E"), QStringLiteral("E"));
     m_ui.lab.value(Dato::ValLire)->setText(TestoNumero(valori.lire));
     m_ui.lab.value(Dato::ValEuro)->setText(TestoNumero(valori.euro));
+}
+
+std::optional<QVariant> LegameRigaCampi::ValoreDaScrivere(const QString& nomeCampo) const {
+    const DecimaliCifre decimali = DecimaliDellaQuota(m_valori.contesto);
+    return quote_rows::ValoreDaScrivere(
+        m_riga.Riga(), nomeCampo,
+        [this](int indice) {
+            const QLineEdit* box = m_ui.Testo(indice);
+            return box ? box->text() : QString();
+        },
+        [&decimali](CampoRigaPreventivo campo, double cifra) { return TestoCifra(campo, cifra, decimali); });
 }
 
 ValiditaRiga LegameRigaCampi::Validita() const {

@@ -2,11 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "AspettoRighe.h"
 #include "FinestraDettaglioPreventivo.h"
+#include "RicalcolatiRiga.h"
 #include "RigaInModifica.h"
 #include "RigaPreventivo.h"
 
@@ -41,17 +44,18 @@ public:
     LegameRigaCampi(const AspettoRighe& ui, RigaInModifica& riga, ValoriLegame valori, RichiamiLegame richiami)
         : m_ui(ui), m_riga(riga), m_valori(valori), m_richiami(std::move(richiami)) {}
 
-    // The row as the window holds it, taken into the row under edit: texts, figures (a blank or unreadable figure is
-    // 0, its text kept as typed), check boxes, the fields in error (with the reasons the row under edit knows), and
-    // what the row's work remembered.
+    // The row as the window holds it, taken into the row under edit: texts, figures (a blank box, or one whose text
+    // is no number, is a blank figure), check boxes, the fields in error (with the reasons the row under edit knows),
+    // and what the row's work remembered.
     RigaPreventivo Leggi() const;
     // As Leggi, but the row under edit takes box `indice` as it stood before the text now in it was typed
     // (`testoPrima`), so that a step typing that text sees what it changes. Answers the row as the controls hold it.
     RigaPreventivo LeggiPrimaDi(int indice, const QString& testoPrima) const;
     // Writes into the controls what `riga` changed from `prima`, the row as the controls held it: a control that a
-    // step in between rewrote keeps what that step wrote. What a step worked out (promotion, total discount, VAT
-    // rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.
-    void Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima);
+    // step in between rewrote keeps what that step wrote. What the step worked out (`ricalcolati`: promotion, total
+    // discount, VAT rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.
+    void Scrivi(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                const RicalcolatiRiga& ricalcolati = RicalcolatiRiga());
     // What a step of the row under edit left, shown over `prima`, the row as the controls held it: the controls as
     // Scrivi writes them, and in its colour each field the step refused or whose validity it changed.
     void MostraPasso(const EsitoPasso& esito, const RigaPreventivo& prima);
@@ -59,6 +63,10 @@ public:
     // A value entered on the row from outside the row's work (a line of a reader file): box `indice` shows the
     // row's text of that field, the article's code included. False for a box the row has no text for.
     bool MostraCampo(int indice, const RigaPreventivo& riga) const;
+
+    // What the rows controller writes for registered field `nomeCampo` of the row being saved: the row under edit's
+    // value while its box shows it (ValoreDaScrivere), nothing otherwise.
+    std::optional<QVariant> ValoreDaScrivere(const QString& nomeCampo) const;
 
     // The fields in error as the boxes show them, with the reasons the row under edit knows.
     ValiditaRiga Validita() const;
@@ -82,9 +90,10 @@ public:
 private:
     void ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const;
     void ScriviNote(const RigaPreventivo& riga, const RigaPreventivo& prima) const;
-    void ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima) const;
+    void ScriviValidita(const RigaPreventivo& riga, const RigaPreventivo& prima,
+                        const RicalcolatiRiga& ricalcolati) const;
     // The Lire and Euro values of the row's total `totale`.
-    void MostraValoriValuta(const QString& totale) const;
+    void MostraValoriValuta(const std::optional<double>& totale) const;
 
     // Whether a row is being shown into the lists and check boxes.
     bool RigaInMostra() const { return m_valori.inAggNonText == 1; }

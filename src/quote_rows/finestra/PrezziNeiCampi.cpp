@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "ContrattiFinestre.h"
 #include "ControlliRighe.h"
@@ -18,9 +19,10 @@ namespace quote_rows {
 PrezziQuota PrezziNeiCampi::QuotaPrezzi() const {
     const auto& g = shell::globali();
     RegolePrezziRiga r;
-    r.decimaliPrezzo = m_c.oiNumDecMonGes;
-    r.decimaliImporto = m_c.oiNumDecMon;
-    r.decimaliQuantita = g.giNumDecQta;
+    const DecimaliCifre decimali = DecimaliDellaQuota(m_c);
+    r.decimaliPrezzo = decimali.prezzo;
+    r.decimaliImporto = decimali.importo;
+    r.decimaliQuantita = decimali.quantita;
     r.arrotondaUnitario = g.gbArrUnitIntermedio;
     r.moneta = m_c.osMoneta;
     r.scontoCliente = m_c.osScontoClie;
@@ -69,28 +71,31 @@ double PrezziNeiCampi::ScontoZona() const {
     return t ? t->ScontoZona(util::UgualeA(m_c.osMoneta, shell::globali().gsCodLira)) : 0;
 }
 
-void PrezziNeiCampi::LavoraRiga(
-    const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo) {
+void PrezziNeiCampi::LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&,
+                                                         util::MessaggiServizio&, RicalcolatiRiga&)>& passo) {
     const RigaPreventivo prima = m_legame.Leggi();
     RigaPreventivo riga = prima;
     util::MessaggiServizio messaggi;
-    passo(riga, PrezziRiga(), messaggi);
+    RicalcolatiRiga ricalcolati;
+    passo(riga, PrezziRiga(), messaggi, ricalcolati);
     util::MostraMessaggi(messaggi);
-    m_legame.Scrivi(riga, prima);
+    m_legame.Scrivi(riga, prima, ricalcolati);
 }
 
 void PrezziNeiCampi::CercaPrezzo() {
-    LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
-        if (const auto esito = prezzi.CercaPrezzo(riga, TestataPrezzo()))
+    LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
+                      RicalcolatiRiga& ricalcolati) {
+        if (const auto esito = prezzi.CercaPrezzo(riga, TestataPrezzo(), ricalcolati))
             messaggi << esito->messaggi;
     });
 }
 
 void PrezziNeiCampi::CercaListino() {
     try {
-        LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
+        LavoraRiga([this](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
+                          RicalcolatiRiga& ricalcolati) {
             if (prezzi.Prezzabile(riga))
-                prezzi.CercaListino(riga, TestataPrezzo(), messaggi);
+                prezzi.CercaListino(riga, TestataPrezzo(), messaggi, ricalcolati);
         });
     } catch (...) {
         shell::frmMsgCom::MsgErrfrm();
@@ -98,9 +103,8 @@ void PrezziNeiCampi::CercaListino() {
 }
 
 void PrezziNeiCampi::CalcPrezzo(util::BaseCalcolo piBaseCalc) {
-    LavoraRiga([piBaseCalc](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&) {
-        prezzi.Importi(riga, piBaseCalc);
-    });
+    LavoraRiga([piBaseCalc](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&,
+                            RicalcolatiRiga& ricalcolati) { prezzi.Importi(riga, piBaseCalc, ricalcolati); });
 }
 
 } // namespace quote_rows

@@ -36,8 +36,8 @@ public:
     // The quote customer's zone discount in the quote's currency (the Lira one for a Lira quote).
     double ScontoZona() const;
     // One step of the row's work on the row model, read from the fields and shown in them once it has run.
-    void
-    LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&)>& passo);
+    void LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&, util::MessaggiServizio&,
+                                             RicalcolatiRiga&)>& passo);
 
     // The price search; the list discount and its mode that come with it are kept.
     void CercaPrezzo();

@@ -9,13 +9,15 @@
 namespace quote_rows {
 
 void PrezziNeiCampi::ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta) {
-    LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
-        prezzi.Sconti(riga, {pbAzzSconti, pbAggPrezzi, pbRicalcSconti, pbRicalcLivQta}, TestataPrezzo(), messaggi);
+    LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
+                   RicalcolatiRiga& ricalcolati) {
+        prezzi.Sconti(riga, {pbAzzSconti, pbAggPrezzi, pbRicalcSconti, pbRicalcLivQta}, TestataPrezzo(), messaggi,
+                      ricalcolati);
     });
 }
 
 void PrezziNeiCampi::SbiancaSconti() {
-    LavoraRiga([](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&) {
+    LavoraRiga([](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio&, RicalcolatiRiga&) {
         prezzi.SbiancaSconti(riga);
     });
 }
@@ -25,14 +27,15 @@ QString PrezziNeiCampi::ScontoClienteRiga() const {
 }
 
 void PrezziNeiCampi::CalcScontoTot(bool pbAggPrezzo) {
-    LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
-        prezzi.CalcolaScontoTotale(riga, pbAggPrezzo, messaggi);
-    });
+    LavoraRiga(
+        [&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
+            RicalcolatiRiga& ricalcolati) { prezzi.CalcolaScontoTotale(riga, pbAggPrezzo, messaggi, ricalcolati); });
 }
 
 void PrezziNeiCampi::MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge) {
-    LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi) {
-        prezzi.SeguitoScontoTotale(riga, pbAggPrezzo, pbAggProvvAge, messaggi);
+    LavoraRiga([&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
+                   RicalcolatiRiga& ricalcolati) {
+        prezzi.SeguitoScontoTotale(riga, pbAggPrezzo, pbAggProvvAge, messaggi, ricalcolati);
     });
 }
 

@@ -80,8 +80,8 @@ RigaPreventivo RaeeNellaFinestra::RigaPrima() {
     return m_legame.Leggi();
 }
 
-void RaeeNellaFinestra::RigaCambiata(const RigaPreventivo& prima) {
-    m_legame.Scrivi(m_riga.Riga(), prima);
+void RaeeNellaFinestra::RigaCambiata(const RigaPreventivo& prima, const RicalcolatiRiga& ricalcolati) {
+    m_legame.Scrivi(m_riga.Riga(), prima, ricalcolati);
 }
 
 void RaeeNellaFinestra::TogliScontiEProvvigioni() {

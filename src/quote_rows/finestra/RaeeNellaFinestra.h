@@ -60,7 +60,7 @@ protected:
     LavoroRiga Lavoro() const override;
     void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) override;
     RigaPreventivo RigaPrima() override;
-    void RigaCambiata(const RigaPreventivo& prima) override;
+    void RigaCambiata(const RigaPreventivo& prima, const RicalcolatiRiga& ricalcolati) override;
 
 private:
     util::ControllerSuRichiesta& m_ctrl;

@@ -39,10 +39,7 @@ void frmPrvDett::MenuFrm() {
 }
 
 std::optional<QVariant> frmPrvDett::ValoreDaScrivere(const QString& psNomeCampo) {
-    return quote_rows::ValoreDaScrivere(m_rigaInModifica.Riga(), psNomeCampo, [this](int indice) {
-        const QLineEdit* box = m_ui.Testo(indice);
-        return box ? box->text() : QString();
-    });
+    return m_legame.ValoreDaScrivere(psNomeCampo);
 }
 
 // Never raises: whatever cannot be read answers the attribute's default.

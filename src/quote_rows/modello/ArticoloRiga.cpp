@@ -282,10 +282,11 @@ void ArticoloRiga::RicordaManuale(RigaPreventivo& riga) {
     riga.memoriaSconti.modoTab = QStringLiteral("T");
 }
 
-void ArticoloRiga::RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente) const {
+void ArticoloRiga::RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente,
+                                     RicalcolatiRiga& ricalcolati) const {
     riga.tipoRiga = QStringLiteral("M");
     riga.promozione = false;
-    riga.ricalcolati.promozione = true;
+    ricalcolati.promozione = true;
     riga.ricordato.um = riga.unitaMisura;
     riga.ricordato.umAcquisti = riga.unitaMisura;
     riga.ricordato.umVendite = riga.unitaMisura;
@@ -308,9 +309,9 @@ QString ArticoloRiga::PezziConfezione(const ArticoloLetto& articolo, double divi
 void ArticoloRiga::RiempiRigaDigitata(RigaPreventivo& riga, const ArticoloLetto& articolo) const {
     RiempiPrimaDelPrezzo(riga, articolo);
     if (ConLivelli(articolo)) {
-        riga.quantita = riga.prezzoUnitario = riga.importo = 0;
-        for (QString* testo : {&riga.testoQuantita, &riga.colli, &riga.testoPrezzo, &riga.testoImporto})
-            testo->clear();
+        for (std::optional<double>* cifra : {&riga.quantita, &riga.prezzoUnitario, &riga.importo})
+            cifra->reset();
+        riga.colli.clear();
     }
     riga.validita.Pulisci(CampoRigaPreventivo::UnitaMisura);
     riga.validita.Pulisci(CampoRigaPreventivo::FattoreConv);

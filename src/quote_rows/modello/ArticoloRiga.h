@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "RicalcolatiRiga.h"
 #include "RigaPreventivo.h"
 
 namespace quote_rows {
@@ -91,7 +92,7 @@ public:
     static void RicordaManuale(RigaPreventivo& riga);
     // A typed row without article: manual, without promotion, its units those it shows, the header's VAT code,
     // the account of a row without article, the customer's discount `scontoCliente` alone.
-    void RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente) const;
+    void RiempiRigaManuale(RigaPreventivo& riga, const QString& scontoCliente, RicalcolatiRiga& ricalcolati) const;
     // The pieces per pack as the row shows them: the article's, divided by `divisore` unless that is 0.
     static QString PezziConfezione(const ArticoloLetto& articolo, double divisore);
     // An article under level management with level groups: its quantities and amounts are on its level rows.

@@ -4,11 +4,27 @@
 
 #include "AritmeticaImporti.h"
 #include "Confronti.h"
+#include "LetturaNumeri.h"
 #include "RitenuteProvvigioni.h"
 #include "ScontiTabella.h"
 #include "UtilGenerali.h"
 
 namespace quote_rows {
+
+namespace {
+
+// The unit price as the discount step takes and gives it back: a text, blank for a blank price.
+QString TestoPrezzoSconti(const std::optional<double>& prezzo) {
+    return prezzo ? UtilGenerali::TestoNumero(*prezzo) : QString();
+}
+
+// The quantity as the searches take it: a blank quantity searches every quantity bracket where 0 would search only
+// those from 0.
+QVariant QuantitaCercata(const std::optional<double>& quantita) {
+    return quantita ? QVariant(*quantita) : QVariant(QString());
+}
+
+} // namespace
 
 documents::RichiestaScontiRiga PrezziScontiRiga::RichiestaSconti(const RigaPreventivo& riga,
                                                                  const QString& scontoArticolo,
@@ -16,10 +32,10 @@ documents::RichiestaScontiRiga PrezziScontiRiga::RichiestaSconti(const RigaPreve
                                                                  bool forza) const {
     documents::RichiestaScontiRiga r;
     r.campi = {riga.sconti.cliente, riga.sconti.articolo, riga.sconti.quantita, riga.sconti.tabella,
-               TestoPrezzo(riga.prezzoUnitario)};
+               TestoPrezzoSconti(riga.prezzoUnitario)};
     r.memoria = riga.memoriaSconti;
     r.articolo = riga.articolo;
-    r.quantita = riga.quantita;
+    r.quantita = QuantitaCercata(riga.quantita);
     r.moneta = m_regole.moneta;
     r.scontoArticolo = scontoArticolo;
     r.modoListinoTestata = m_regole.modoListinoTestata;
@@ -68,8 +84,9 @@ void PrezziScontiRiga::ApplicaSconti(RigaPreventivo& riga, const documents::Esit
     riga.sconti.articolo = esito.campi.articolo;
     riga.sconti.quantita = esito.campi.quantita;
     riga.sconti.tabella = esito.campi.tabella;
-    riga.testoPrezzo = esito.campi.prezzo;
-    riga.prezzoUnitario = ggUtil().ValoreDouble(QVariant(esito.campi.prezzo));
+    // the price the step was given comes back as it was: the row keeps its own number
+    if (esito.campi.prezzo != TestoPrezzoSconti(riga.prezzoUnitario))
+        riga.prezzoUnitario = UtilGenerali::LeggiNumero(esito.campi.prezzo);
     riga.memoriaSconti = esito.memoria;
 }
 
@@ -96,19 +113,21 @@ void PrezziScontiRiga::TotaleEquivalente(RigaPreventivo& riga) {
 }
 
 ImportoCalcolato PrezziScontiRiga::CalcolaImporti(RigaPreventivo& riga, util::BaseCalcolo base) const {
-    if (base != util::BaseCalcolo::Totale && (base == util::BaseCalcolo::PrezzoUnitario || riga.prezzoUnitario != 0))
+    if (base != util::BaseCalcolo::Totale &&
+        (base == util::BaseCalcolo::PrezzoUnitario || ValoreCifra(riga.prezzoUnitario) != 0))
         return DaUnitario(riga);
     return DaTotale(riga);
 }
 
 ImportoCalcolato PrezziScontiRiga::DaUnitario(RigaPreventivo& riga) const {
     const double sconto = riga.sconti.percentuale;
-    if (riga.quantita != 0) {
-        riga.importo = util::ImportoNettoRiga(riga.prezzoUnitario, riga.quantita, sconto, m_regole.arrotondaUnitario,
-                                              m_regole.decimaliPrezzo);
+    const double prezzo = ValoreCifra(riga.prezzoUnitario);
+    if (ValoreCifra(riga.quantita) != 0) {
+        riga.importo =
+            util::ImportoNettoRiga(prezzo, *riga.quantita, sconto, m_regole.arrotondaUnitario, m_regole.decimaliPrezzo);
         return ImportoCalcolato::Importo;
     }
-    if (util::ScontoImporto(riga.prezzoUnitario, sconto, false, 0) != 0 && riga.importo != 0) {
+    if (util::ScontoImporto(prezzo, sconto, false, 0) != 0 && ValoreCifra(riga.importo) != 0) {
         riga.quantita = QuantitaDaImporto(riga);
         return ImportoCalcolato::Quantita;
     }
@@ -117,12 +136,12 @@ ImportoCalcolato PrezziScontiRiga::DaUnitario(RigaPreventivo& riga) const {
 
 ImportoCalcolato PrezziScontiRiga::DaTotale(RigaPreventivo& riga) const {
     const double sconto = riga.sconti.percentuale;
-    if (riga.quantita != 0) {
-        riga.prezzoUnitario = util::PrezzoDaImportoNetto(riga.importo, riga.quantita, sconto, false, 0);
+    if (ValoreCifra(riga.quantita) != 0) {
+        riga.prezzoUnitario = util::PrezzoDaImportoNetto(ValoreCifra(riga.importo), *riga.quantita, sconto, false, 0);
         return ImportoCalcolato::PrezzoUnitario;
     }
     // a 100 % discount leaves no net price to divide by: the quantity stays as it is
-    if (util::ScontoImporto(riga.prezzoUnitario, sconto, false, 0) != 0) {
+    if (util::ScontoImporto(ValoreCifra(riga.prezzoUnitario), sconto, false, 0) != 0) {
         riga.quantita = QuantitaDaImporto(riga);
         return ImportoCalcolato::Quantita;
     }
@@ -130,24 +149,35 @@ ImportoCalcolato PrezziScontiRiga::DaTotale(RigaPreventivo& riga) const {
 }
 
 double PrezziScontiRiga::QuantitaDaImporto(const RigaPreventivo& riga) const {
-    return ggUtil().Arrotonda(util::QtaDaImportoNetto(riga.prezzoUnitario, riga.importo, riga.sconti.percentuale,
-                                                      m_regole.arrotondaUnitario, m_regole.decimaliPrezzo),
-                              QStringLiteral("A"), 1, -m_regole.decimaliQuantita);
+    return ArrotondaQuantita(util::QtaDaImportoNetto(ValoreCifra(riga.prezzoUnitario), ValoreCifra(riga.importo),
+                                                     riga.sconti.percentuale, m_regole.arrotondaUnitario,
+                                                     m_regole.decimaliPrezzo));
 }
 
-QString PrezziScontiRiga::TestoPrezzo(double prezzo) const {
-    return ggUtil().MascheraNumero(prezzo, m_regole.decimaliPrezzo, QString(), false, QStringLiteral("#,##0"), 0,
-                                   QString(), QStringLiteral("0"));
+double PrezziScontiRiga::ArrotondaPrezzo(double prezzo) const {
+    return util::ArrotondaDecimali(prezzo, QStringLiteral("A"), m_regole.decimaliPrezzo);
 }
 
-QString PrezziScontiRiga::TestoImporto(double importo) const {
-    return ggUtil().MascheraNumero(importo, m_regole.decimaliImporto, QString(), false, QStringLiteral("#,##0"), 0,
-                                   QString(), QStringLiteral("0"));
+double PrezziScontiRiga::ArrotondaImporto(double importo) const {
+    return util::ArrotondaDecimali(importo, QStringLiteral("A"), m_regole.decimaliImporto);
 }
 
-QString PrezziScontiRiga::TestoQuantita(double quantita) const {
-    return ggUtil().MascheraNumero(quantita, m_regole.decimaliQuantita, QString(), false, QStringLiteral("#,###"), 0,
-                                   QString(), QStringLiteral("^"));
+double PrezziScontiRiga::ArrotondaQuantita(double quantita) const {
+    return util::ArrotondaDecimali(quantita, QStringLiteral("A"), m_regole.decimaliQuantita);
+}
+
+std::optional<double> PrezziScontiRiga::Arrotondata(CampoRigaPreventivo campo,
+                                                    const std::optional<double>& cifra) const {
+    if (!cifra)
+        return std::nullopt;
+    switch (campo) {
+    case CampoRigaPreventivo::Quantita:
+        return ArrotondaQuantita(*cifra);
+    case CampoRigaPreventivo::PrezzoUnitario:
+        return ArrotondaPrezzo(*cifra);
+    default:
+        return ArrotondaImporto(*cifra);
+    }
 }
 
 namespace {
@@ -187,7 +217,8 @@ void PrezziScontiRiga::DimenticaSconti(documents::MemoriaScontiRiga& memoria, QS
     memoria.ridProvvQta = -2;
 }
 
-void PrezziScontiRiga::ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito) {
+void PrezziScontiRiga::ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito,
+                                            RicalcolatiRiga& ricalcolati) {
     // failed searches (reported) leave the list discount as it was and no price
     if (esito.conSconto) {
         riga.memoriaSconti.scontoListino = esito.scontoListino;
@@ -195,29 +226,28 @@ void PrezziScontiRiga::ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPre
     }
     riga.prezzoTrovato = esito.riuscita ? TestoNumero(esito.prezzo) : QString();
     riga.promozione = ModoPromozione(riga.memoriaSconti.modoListino);
-    riga.ricalcolati.promozione = true;
+    ricalcolati.promozione = true;
 }
 
-std::optional<EsitoPrezzoListino> PrezziScontiRiga::CercaPrezzo(RigaPreventivo& riga,
-                                                                const TestataPrezzoRiga& testata) const {
+std::optional<EsitoPrezzoListino> PrezziScontiRiga::CercaPrezzo(RigaPreventivo& riga, const TestataPrezzoRiga& testata,
+                                                                RicalcolatiRiga& ricalcolati) const {
     if (!Prezzabile(riga))
         return std::nullopt;
     EsitoPrezzoListino esito = CercaPrezzoListino(riga, testata);
-    ApplicaPrezzoTrovato(riga, esito);
+    ApplicaPrezzoTrovato(riga, esito, ricalcolati);
     return esito;
 }
 
 void PrezziScontiRiga::CercaListino(RigaPreventivo& riga, const TestataPrezzoRiga& testata,
-                                    util::MessaggiServizio& messaggi) const {
-    const std::optional<EsitoPrezzoListino> esito = CercaPrezzo(riga, testata);
+                                    util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
+    const std::optional<EsitoPrezzoListino> esito = CercaPrezzo(riga, testata, ricalcolati);
     if (!esito)
         return;
     messaggi << esito->messaggi;
     // A failed search leaves no price: the unit price already typed is kept rather than overwritten by 0.
     if (riga.prezzoTrovato.isEmpty())
         return;
-    riga.testoPrezzo = TestoPrezzo(ggUtil().ValoreDouble(QVariant(riga.prezzoTrovato)));
-    riga.prezzoUnitario = ggUtil().ValoreDouble(QVariant(riga.testoPrezzo));
+    riga.prezzoUnitario = ArrotondaPrezzo(ggUtil().ValoreDouble(QVariant(riga.prezzoTrovato)));
 }
 
 void PrezziScontiRiga::SbiancaSconti(RigaPreventivo& riga) const {
@@ -229,7 +259,7 @@ void PrezziScontiRiga::SbiancaSconti(RigaPreventivo& riga) const {
 }
 
 void PrezziScontiRiga::Sconti(RigaPreventivo& riga, const PassoSconti& passo, const TestataPrezzoRiga& testata,
-                              util::MessaggiServizio& messaggi) const {
+                              util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
     const bool prezzabile = Prezzabile(riga);
     if (!prezzabile) {
         if (!passo.ricalcolaLivQta)
@@ -242,32 +272,28 @@ void PrezziScontiRiga::Sconti(RigaPreventivo& riga, const PassoSconti& passo, co
     const ArticoloRicordato& a = riga.ricordato;
     documents::RichiestaScontiRiga richiesta =
         RichiestaSconti(riga, a.sconto, a.gruppo, a.sottoGruppo, passo.ricalcola);
-    // The price and quantity as shown: the step keeps the price's text unless a discount brings a price, and a
-    // blank quantity searches every quantity bracket where 0 would search only those from 0.
-    richiesta.campi.prezzo = riga.testoPrezzo;
-    richiesta.quantita = riga.testoQuantita;
     const EsitoScontiPrezzo esito = ElaboraSconti(richiesta, riga, prezzabile ? &testata : nullptr);
     if (esito.prezzo) {
         messaggi << esito.prezzo->messaggi;
-        ApplicaPrezzoTrovato(riga, *esito.prezzo);
+        ApplicaPrezzoTrovato(riga, *esito.prezzo, ricalcolati);
     }
     messaggi << esito.sconti.messaggi;
     ApplicaSconti(riga, esito.sconti);
-    CalcolaScontoTotale(riga, passo.aggiornaPrezzi, messaggi);
+    CalcolaScontoTotale(riga, passo.aggiornaPrezzi, messaggi, ricalcolati);
 }
 
-void PrezziScontiRiga::CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo,
-                                           util::MessaggiServizio& messaggi) const {
+void PrezziScontiRiga::CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, util::MessaggiServizio& messaggi,
+                                           RicalcolatiRiga& ricalcolati) const {
     ScontoTotale(riga);
-    SeguitoScontoTotale(riga, aggiornaPrezzo, true, messaggi);
+    SeguitoScontoTotale(riga, aggiornaPrezzo, true, messaggi, ricalcolati);
 }
 
 void PrezziScontiRiga::SeguitoScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, bool aggiornaProvvigioni,
-                                           util::MessaggiServizio& messaggi) const {
+                                           util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
     TotaleEquivalente(riga);
-    riga.ricalcolati.scontoTotale = true;
+    ricalcolati.scontoTotale = true;
     if (aggiornaPrezzo)
-        Importi(riga, util::BaseCalcolo::PrezzoSeDato);
+        Importi(riga, util::BaseCalcolo::PrezzoSeDato, ricalcolati);
     if (aggiornaProvvigioni)
         ProvvigioniRidotte(riga, messaggi);
 }
@@ -292,49 +318,48 @@ void PrezziScontiRiga::ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiSe
     riga.provvigione2 = ridotta(a.provvBase2);
 }
 
-ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, util::BaseCalcolo base) const {
-    const UtilGenerali& u = ggUtil();
+ImportoCalcolato PrezziScontiRiga::Importi(RigaPreventivo& riga, util::BaseCalcolo base,
+                                           RicalcolatiRiga& ricalcolati) const {
+    // the figure worked out is rounded to the decimals it is shown with, so that the row stores what the user sees
     const ImportoCalcolato calcolato = CalcolaImporti(riga, base);
     switch (calcolato) {
     case ImportoCalcolato::Importo:
-        riga.testoImporto = TestoImporto(riga.importo);
-        riga.importo = u.ValoreDouble(QVariant(riga.testoImporto));
+        riga.importo = Arrotondata(CampoRigaPreventivo::Importo, riga.importo);
         break;
     case ImportoCalcolato::PrezzoUnitario:
-        riga.testoPrezzo = TestoPrezzo(riga.prezzoUnitario);
-        riga.prezzoUnitario = u.ValoreDouble(QVariant(riga.testoPrezzo));
+        riga.prezzoUnitario = Arrotondata(CampoRigaPreventivo::PrezzoUnitario, riga.prezzoUnitario);
         break;
     case ImportoCalcolato::Quantita:
-        // rounded to the quantity decimals it is shown with, so that the row stores the figure the user sees
-        riga.testoQuantita = TestoQuantita(riga.quantita);
-        riga.quantita = u.ValoreDouble(QVariant(riga.testoQuantita));
+        // a quantity of nothing shows blank
+        riga.quantita = Arrotondata(CampoRigaPreventivo::Quantita, riga.quantita);
+        if (riga.quantita == 0.0)
+            riga.quantita.reset();
         break;
     case ImportoCalcolato::Nessuno:
         break;
     }
-    riga.ricalcolati.importi = true;
-    riga.ricalcolati.totaleConvertito = riga.testoImporto;
+    ricalcolati.importi = true;
+    ricalcolati.totaleConvertito = riga.importo;
     return calcolato;
 }
 
 void PrezziScontiRiga::PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli, const TestataPrezzoRiga& testata,
-                                      util::MessaggiServizio& messaggi) const {
+                                      util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
     if (articoloLivelli) {
-        Sconti(riga, {false, true, true, true}, testata, messaggi);
+        Sconti(riga, {false, true, true, true}, testata, messaggi, ricalcolati);
         return;
     }
-    CercaListino(riga, testata, messaggi);
-    riga.testoImporto.clear();
-    riga.importo = 0;
-    Sconti(riga, {true, true, false, true}, testata, messaggi);
-    Importi(riga, util::BaseCalcolo::PrezzoUnitario);
+    CercaListino(riga, testata, messaggi, ricalcolati);
+    riga.importo.reset();
+    Sconti(riga, {true, true, false, true}, testata, messaggi, ricalcolati);
+    Importi(riga, util::BaseCalcolo::PrezzoUnitario, ricalcolati);
 }
 
 bool PrezziScontiRiga::ScontoQuantita(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const {
     documents::MemoriaScontiRiga& memoria = riga.memoriaSconti;
     double ridProvv = memoria.ridProvvQta;
     const bool trovato = documents::CercaScontoQta(
-        riga.articolo, QVariant(riga.testoQuantita), m_regole.moneta, memoria.prezzoQta, memoria.modoQta,
+        riga.articolo, QuantitaCercata(riga.quantita), m_regole.moneta, memoria.prezzoQta, memoria.modoQta,
         memoria.scontoQta, riga.sconti.quantita, m_regole.tipoConto, m_regole.conto, m_regole.categoria,
         riga.ricordato.gruppo, riga.ricordato.sottoGruppo, m_regole.tabSconti, ridProvv, messaggi);
     if (trovato)

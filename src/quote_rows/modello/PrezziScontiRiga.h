@@ -5,6 +5,7 @@
 
 #include "AritmeticaImporti.h"
 #include "PrezzoListinoRiga.h"
+#include "RicalcolatiRiga.h"
 #include "RigaPreventivo.h"
 #include "ScontiRiga.h"
 
@@ -70,8 +71,9 @@ public:
     // The step's result into the row: the four discounts, the unit price and the memory.
     static void ApplicaSconti(RigaPreventivo& riga, const documents::EsitoScontiRiga& esito);
     // The price found into the row: the list discount and mode that came with it, the price as number text, the
-    // promotion flag.
-    static void ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito);
+    // promotion flag (worked out, in `ricalcolati`).
+    static void ApplicaPrezzoTrovato(RigaPreventivo& riga, const EsitoPrezzoListino& esito,
+                                     RicalcolatiRiga& ricalcolati);
 
     // The total discount: the four sources joined in one cascade, with the payment discount when the row takes
     // it; none for a deposit article when the quote says so. Then its equivalent percentage (TotaleEquivalente).
@@ -83,13 +85,16 @@ public:
     // Brings quantity, unit price and total into agreement from `base`. Answers the figure it changed, if any.
     ImportoCalcolato CalcolaImporti(RigaPreventivo& riga, util::BaseCalcolo base) const;
 
-    // The figures as the row's fields show them.
-    QString TestoPrezzo(double prezzo) const;
-    QString TestoImporto(double importo) const;
-    QString TestoQuantita(double quantita) const;
+    // A figure rounded to the decimals the quote gives it, as the row keeps it.
+    double ArrotondaPrezzo(double prezzo) const;
+    double ArrotondaImporto(double importo) const;
+    double ArrotondaQuantita(double quantita) const;
+    // The figure of `campo` (quantity, unit price, else total) rounded as above; a blank stays blank.
+    std::optional<double> Arrotondata(CampoRigaPreventivo campo, const std::optional<double>& cifra) const;
 
     // The row's work as the rows window runs it, on the row model and its memory: each step writes the figures it
-    // works out with their texts, and the searches' messages go to `messaggi` in the order they come.
+    // works out, the searches' messages go to `messaggi` in the order they come, and what the row must show again
+    // goes to `ricalcolati`.
 
     // The row can be priced: its article is valid and a level article has both its level codes.
     bool Prezzabile(const RigaPreventivo& riga) const;
@@ -97,20 +102,23 @@ public:
     static void DimenticaSconti(documents::MemoriaScontiRiga& memoria, QString& scontoArticolo);
     // The price search of a row that can be priced: the discount and mode that came with the price go into the
     // memory, the promotion flag follows the mode. Nothing for a row that cannot be priced.
-    std::optional<EsitoPrezzoListino> CercaPrezzo(RigaPreventivo& riga, const TestataPrezzoRiga& testata) const;
+    std::optional<EsitoPrezzoListino> CercaPrezzo(RigaPreventivo& riga, const TestataPrezzoRiga& testata,
+                                                  RicalcolatiRiga& ricalcolati) const;
     // CercaPrezzo, and the price found becomes the unit price; a failed search keeps the price typed.
-    void CercaListino(RigaPreventivo& riga, const TestataPrezzoRiga& testata, util::MessaggiServizio& messaggi) const;
+    void CercaListino(RigaPreventivo& riga, const TestataPrezzoRiga& testata, util::MessaggiServizio& messaggi,
+                      RicalcolatiRiga& ricalcolati) const;
     // The discounts blanked, the customer's as the quote gives it to the row.
     void SbiancaSconti(RigaPreventivo& riga) const;
     // The discount step (the price search first when it needs the list discount), then the total discount.
     void Sconti(RigaPreventivo& riga, const PassoSconti& passo, const TestataPrezzoRiga& testata,
-                util::MessaggiServizio& messaggi) const;
+                util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const;
     // The total discount worked out, then what follows it (SeguitoScontoTotale with the commissions).
-    void CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, util::MessaggiServizio& messaggi) const;
+    void CalcolaScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, util::MessaggiServizio& messaggi,
+                             RicalcolatiRiga& ricalcolati) const;
     // What follows the total discount: its percentage and validity, the amounts (`aggiornaPrezzo`) and the agents'
     // commissions reduced by it (`aggiornaProvvigioni`).
     void SeguitoScontoTotale(RigaPreventivo& riga, bool aggiornaPrezzo, bool aggiornaProvvigioni,
-                             util::MessaggiServizio& messaggi) const;
+                             util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const;
     // The agents' commissions from their bases, reduced by the total discount; the table discount's reduction is
     // searched once for the row.
     void ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const;
@@ -119,11 +127,11 @@ public:
     // applies, or the one the row shows must go.
     bool ScontoQuantita(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const;
     // CalcolaImporti, the figure worked out kept as the row shows it.
-    ImportoCalcolato Importi(RigaPreventivo& riga, util::BaseCalcolo base) const;
+    ImportoCalcolato Importi(RigaPreventivo& riga, util::BaseCalcolo base, RicalcolatiRiga& ricalcolati) const;
     // The row priced once its article is in it: a level article (its levels give quantity and price) takes only
     // its discounts; any other the list price, the discounts from scratch and the total from the unit price.
     void PrezzaArticolo(RigaPreventivo& riga, bool articoloLivelli, const TestataPrezzoRiga& testata,
-                        util::MessaggiServizio& messaggi) const;
+                        util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const;
 
     const RegolePrezziRiga& Regole() const { return m_regole; }
 

@@ -8,23 +8,22 @@ namespace quote_rows {
 
 namespace {
 
-// A field of the row under edit by its registered name: its box, its text and, for a figure, its number.
+// A field of the row under edit by its registered name: its box, and its text or, for a figure, its number.
 struct CampoDellaRiga {
     const char* nome;
     int casella;
     QString (*testo)(const RigaPreventivo&);
-    std::optional<double> (*numero)(const RigaPreventivo&);
+    std::optional<double> RigaPreventivo::*cifra;
+    CampoRigaPreventivo campo = CampoRigaPreventivo::Articolo; // a figure's field
 };
 
 const CampoDellaRiga kCampi[] = {
     {"Articolo", Campo::Articolo, [](const RigaPreventivo& r) { return r.articolo; }, nullptr},
-    {"Qta", Campo::Quantita, [](const RigaPreventivo& r) { return r.testoQuantita; },
-     [](const RigaPreventivo& r) -> std::optional<double> { return r.quantita; }},
+    {"Qta", Campo::Quantita, nullptr, &RigaPreventivo::quantita, CampoRigaPreventivo::Quantita},
     {"Colli", Campo::Colli, [](const RigaPreventivo& r) { return r.colli; }, nullptr},
-    {"ValUnitario", Campo::PrezzoUnitario, [](const RigaPreventivo& r) { return r.testoPrezzo; },
-     [](const RigaPreventivo& r) -> std::optional<double> { return r.prezzoUnitario; }},
-    {"ValTotale", Campo::TotaleRiga, [](const RigaPreventivo& r) { return r.testoImporto; },
-     [](const RigaPreventivo& r) -> std::optional<double> { return r.importo; }},
+    {"ValUnitario", Campo::PrezzoUnitario, nullptr, &RigaPreventivo::prezzoUnitario,
+     CampoRigaPreventivo::PrezzoUnitario},
+    {"ValTotale", Campo::TotaleRiga, nullptr, &RigaPreventivo::importo, CampoRigaPreventivo::Importo},
     {"ScontoTot", Campo::ScontoTot, [](const RigaPreventivo& r) { return r.sconti.totale; }, nullptr},
     {"ScontoTab", Campo::ScontoTab, [](const RigaPreventivo& r) { return r.sconti.tabella; }, nullptr},
     {"ScontoCli", Campo::ScontoCli, [](const RigaPreventivo& r) { return r.sconti.cliente; }, nullptr},
@@ -41,20 +40,24 @@ const CampoDellaRiga kCampi[] = {
 } // namespace
 
 std::optional<QVariant> ValoreDaScrivere(const RigaPreventivo& riga, const QString& nomeCampo,
-                                         const std::function<QString(int indice)>& testoCasella) {
+                                         const std::function<QString(int indice)>& testoCasella,
+                                         const std::function<QString(CampoRigaPreventivo, double)>& testoCifra) {
     for (const CampoDellaRiga& c : kCampi) {
         if (nomeCampo.compare(QLatin1String(c.nome), Qt::CaseInsensitive) != 0)
             continue;
         const QString mostrato = testoCasella(c.casella);
-        const QString testo = c.testo(riga);
-        if (!c.numero)
+        if (!c.cifra) {
+            const QString testo = c.testo(riga);
             return mostrato == testo ? std::optional<QVariant>(QVariant(testo)) : std::nullopt;
-        // a figure: the box may show it in another form (its mask), not another figure; a blank is the box's
+        }
+        // a figure: the box may show it in another form (its mask, fewer decimals), not another figure; a blank is
+        // the box's
         const std::optional<double> nelBox = UtilGenerali::LeggiNumero(mostrato);
-        const std::optional<double> nellaRiga = UtilGenerali::LeggiNumero(testo);
-        if (TestoVuoto(mostrato) || !nelBox || !nellaRiga || *nelBox != *nellaRiga)
+        const std::optional<double>& nellaRiga = riga.*c.cifra;
+        if (TestoVuoto(mostrato) || !nelBox || !nellaRiga ||
+            *nelBox != UtilGenerali::LeggiNumero(testoCifra(c.campo, *nellaRiga)).value_or(0.0))
             return std::nullopt;
-        return QVariant(*c.numero(riga));
+        return QVariant(*nellaRiga);
     }
     return std::nullopt;
 }

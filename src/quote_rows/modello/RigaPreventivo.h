@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -92,7 +93,7 @@ struct ContoRicaviLetto {
 };
 
 // One quote row as typed values, independent of any window: what the row's work (pricing, discounts, amounts)
-// reads and writes. Figures are as the row shows them; a blank figure is 0.
+// reads and writes. A blank figure holds no number; the row's work counts it as 0.
 struct RigaPreventivo {
     QString tipoRiga = QStringLiteral("A");
     QString articolo;
@@ -101,13 +102,13 @@ struct RigaPreventivo {
     QString fattoreConv = QStringLiteral("1"); // as the row shows it: blank when the article gives none
     QString livello1;
     QString livello2;
-    double quantita = 0;
+    std::optional<double> quantita;
     double quantitaEvasa = 0;   // what was processed of a stored row
     QString statoRiga;          // blank while the row is open; a processed or closed row has its state
     QString colli;              // the packs, as the row shows them
     double pezziConfezione = 0; // the article's pieces per pack; 0 when it gives none
-    double prezzoUnitario = 0;
-    double importo = 0;
+    std::optional<double> prezzoUnitario;
+    std::optional<double> importo;
     ScontiRigaPreventivo sconti;
     documents::MemoriaScontiRiga memoriaSconti; // what the discount searches found so far
     bool promozione = false;
@@ -117,28 +118,22 @@ struct RigaPreventivo {
     QString contoRicavi;
     QString centroDiCosto;
     QString beneUsato;
-    QString dataConsegna;
+    QDate dataConsegna;                 // null when blank, or while its box holds no date
     QString provvigione1, provvigione2; // the agents' commissions, as the row shows them
     QString notaSopra, notaSotto;
     QString stampaNotaSopra = QStringLiteral("N"), stampaNotaSotto = QStringLiteral("N"); // where each prints
     QString descPers1, descPers2; // the first two custom descriptions
     ValiditaRiga validita;
-    // The figures as the row shows them: a blank figure is 0 above and stays blank here. A step that works a figure
-    // out writes both, the number as its text reads.
-    QString testoQuantita, testoPrezzo, testoImporto;
     // What the row's work reads of its article, and the price the last list search found ("" after a failed one).
     ArticoloRicordato ricordato;
     QString prezzoTrovato;
     DescrizioniRiga descrizioni;
     std::optional<ContoRicaviLetto> contoLetto;
-    // What a step worked out that the row shows again even when its value did not change.
-    struct {
-        bool promozione = false;   // the promotion flag
-        bool scontoTotale = false; // the total discount's percentage and validity
-        bool importi = false;      // the amounts, with the total's Lire and Euro values ...
-        QString totaleConvertito;  // ... of this total, as the amounts step left it
-        bool iva = false;          // the VAT code's margin rule, with the reason of its error
-    } ricalcolati;
 };
+
+// What the row's work counts a figure as: a blank figure is 0.
+inline double ValoreCifra(const std::optional<double>& cifra) {
+    return cifra.value_or(0.0);
+}
 
 } // namespace quote_rows

@@ -50,33 +50,36 @@ public:
     // (`digitato`), also the row filled from the article, its VAT code and unit decoded, the promotion question
     // for a level article, the price, discounts and amounts, the revenue account with its cost-centre rule and
     // the agents' commissions.
-    void Codificato(RigaPreventivo& riga, const ArticoloLetto& letto, bool digitato) const;
+    void Codificato(RigaPreventivo& riga, const ArticoloLetto& letto, bool digitato,
+                    RicalcolatiRiga& ricalcolati) const;
     // A row without article: what the row's work remembers of it and the agents' base commissions. Typed, also a
     // manual row with the header's VAT code and account and the customer's discount alone, its VAT code and unit
     // decoded, its total discount worked out and no unit price nor total, the revenue account and the commissions.
-    void Manuale(RigaPreventivo& riga, bool digitato) const;
+    void Manuale(RigaPreventivo& riga, bool digitato, RicalcolatiRiga& ricalcolati) const;
 
     // The row priced by the levels a composite barcode named, once the row shows them: the list price, the
     // discounts from scratch, the proposed quantity and the total from the unit price. A step that fails leaves the
     // row as it was before it and the next one still runs; a failed price search is reported.
-    void PrezzaDaiLivelli(RigaPreventivo& riga) const;
+    void PrezzaDaiLivelli(RigaPreventivo& riga, RicalcolatiRiga& ricalcolati) const;
     // The question whether the level article takes the promotion its levels run on the quote's list: taken, the
     // row is in promotion and leaves out the customer's discount.
-    void Promozione(RigaPreventivo& riga) const;
+    void Promozione(RigaPreventivo& riga, RicalcolatiRiga& ricalcolati) const;
 
     const DecodificheRiga& Decodifiche() const { return m_decodifiche; }
 
 private:
-    void RiempiDaArticolo(RigaPreventivo& riga, const ArticoloLetto& letto) const;
-    void RiempiManuale(RigaPreventivo& riga) const;
+    void RiempiDaArticolo(RigaPreventivo& riga, const ArticoloLetto& letto, RicalcolatiRiga& ricalcolati) const;
+    void RiempiManuale(RigaPreventivo& riga, RicalcolatiRiga& ricalcolati) const;
     // The row's VAT code and unit decoded; the VAT code's warning shown at once.
-    void IvaEUm(RigaPreventivo& riga) const;
+    void IvaEUm(RigaPreventivo& riga, RicalcolatiRiga& ricalcolati) const;
     void Provvigioni(RigaPreventivo& riga, bool digitato) const;
     // What the pricing reads of the article the row now remembers.
     static void SegueArticolo(RigaPreventivo& riga);
-    // One step of PrezzaDaiLivelli on a copy of the row, its messages shown; the row takes the copy once it is done.
-    void PassoSuUnaCopia(RigaPreventivo& riga,
-                         const std::function<void(RigaPreventivo&, util::MessaggiServizio&)>& passo) const;
+    // One step of PrezzaDaiLivelli on a copy of the row, its messages shown; the row, and what it must show again,
+    // take the copy's once it is done.
+    void
+    PassoSuUnaCopia(RigaPreventivo& riga, RicalcolatiRiga& ricalcolati,
+                    const std::function<void(RigaPreventivo&, util::MessaggiServizio&, RicalcolatiRiga&)>& passo) const;
 
     const ArticoloRiga& m_articolo;
     const PrezziQuota& m_prezzi;

@@ -75,7 +75,7 @@ CodiceDecodificato DecodificheRiga::Decodifica(CampoRigaPreventivo campo, QStrin
     return DecodificaCodiceRiga(lookup.chiave, codice, colonne, lookup.contesto);
 }
 
-void DecodificheRiga::Iva(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const {
+void DecodificheRiga::Iva(RigaPreventivo& riga, util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const {
     const CodiceDecodificato iva = Decodifica(CampoRigaPreventivo::CodiceIva, riga.codiceIva,
                                               {QStringLiteral("Aliquota"), QStringLiteral("IvaMargine")});
     riga.descrizioni.iva = iva.etichetta;
@@ -87,7 +87,7 @@ void DecodificheRiga::Iva(RigaPreventivo& riga, util::MessaggiServizio& messaggi
         return;
     messaggi << util::MessaggioServizio{util::MessaggioServizio::Tipo::Comunicazione, avviso};
     riga.validita.Segna(CampoRigaPreventivo::CodiceIva, avviso);
-    riga.ricalcolati.iva = true;
+    ricalcolati.iva = true;
 }
 
 void DecodificheRiga::Um(RigaPreventivo& riga) const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "MessaggiServizio.h"
+#include "RicalcolatiRiga.h"
 #include "RigaPreventivo.h"
 
 namespace quote_rows {
@@ -53,7 +54,7 @@ public:
 
     // The VAT code: its rate; a code that does not fit the margin scheme is in error, and its warning goes to
     // `messaggi`.
-    void Iva(RigaPreventivo& riga, util::MessaggiServizio& messaggi) const;
+    void Iva(RigaPreventivo& riga, util::MessaggiServizio& messaggi, RicalcolatiRiga& ricalcolati) const;
     // The unit; a row without article takes it as its general, purchase and sales unit.
     void Um(RigaPreventivo& riga) const;
     // The revenue account: its accrual kind and whether the row needs a cost centre; with `proponiCentro`, a row

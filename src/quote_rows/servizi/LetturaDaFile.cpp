@@ -376,9 +376,9 @@ bool LetturaDaFile::AggDettArt(const CampiLetti& campi, RigaDaFile& riga, qint32
                       (!ggUtil().EVuoto(articolo.livGruppo1) || !ggUtil().EVuoto(articolo.livGruppo2));
     if (riga.conLivelli) {
         // an article with levels takes its quantities and amounts from the level windows
-        modello.quantita = 0;
-        modello.prezzoUnitario = 0;
-        modello.importo = 0;
+        modello.quantita.reset();
+        modello.prezzoUnitario.reset();
+        modello.importo.reset();
     }
     CampiDelModello(modello, rigDet, rigLiv, riga);
     switch (CompletaDallaFinestra(riga)) {
@@ -429,7 +429,6 @@ bool LetturaDaFile::RigaDelModello(const RigaDaFile& riga, RigaPreventivo& model
     articolo.RiempiDopoIlPrezzo(modello, letto, {});
     // The amount read decides which figure is worked out: the unit price from a total, the total from a price.
     const PrezziScontiRiga prezzi(m_finestra.RegolePrezzi());
-    const UtilGenerali& u = ggUtil();
     modello.quantita = riga.qta;
     if (riga.qualeImp == 1)
         modello.importo = riga.importo;
@@ -442,10 +441,10 @@ bool LetturaDaFile::RigaDelModello(const RigaDaFile& riga, RigaPreventivo& model
     switch (prezzi.CalcolaImporti(modello,
                                   riga.qualeImp == 1 ? util::BaseCalcolo::Totale : util::BaseCalcolo::PrezzoUnitario)) {
     case ImportoCalcolato::Importo:
-        modello.importo = u.ValoreDouble(QVariant(prezzi.TestoImporto(modello.importo)));
+        modello.importo = prezzi.Arrotondata(CampoRigaPreventivo::Importo, modello.importo);
         break;
     case ImportoCalcolato::PrezzoUnitario:
-        modello.prezzoUnitario = u.ValoreDouble(QVariant(prezzi.TestoPrezzo(modello.prezzoUnitario)));
+        modello.prezzoUnitario = prezzi.Arrotondata(CampoRigaPreventivo::PrezzoUnitario, modello.prezzoUnitario);
         break;
     case ImportoCalcolato::Quantita:
     case ImportoCalcolato::Nessuno:
@@ -476,9 +475,10 @@ void LetturaDaFile::CampiDelModello(const RigaPreventivo& modello, qint32 rigDet
     c.insert(QStringLiteral("Omaggio"), QStringLiteral("N"));
     c.insert(QStringLiteral("NotaSopraStamp"), QStringLiteral("N"));
     c.insert(QStringLiteral("NotaSottoStamp"), QStringLiteral("N"));
-    c.insert(QStringLiteral("Qta"), modello.quantita);
-    c.insert(QStringLiteral("ValUnitario"), modello.prezzoUnitario);
-    c.insert(QStringLiteral("ValTotale"), modello.importo);
+    // a blank figure is stored as 0
+    c.insert(QStringLiteral("Qta"), ValoreCifra(modello.quantita));
+    c.insert(QStringLiteral("ValUnitario"), ValoreCifra(modello.prezzoUnitario));
+    c.insert(QStringLiteral("ValTotale"), ValoreCifra(modello.importo));
 }
 
 EsitoRigaDaFile LetturaDaFile::CompletaDallaFinestra(RigaDaFile& riga) {

@@ -10,6 +10,7 @@
 #include "DecodificheRiga.h"
 #include "MessaggiServizio.h"
 #include "PrezziScontiRiga.h"
+#include "RicalcolatiRiga.h"
 #include "RigaPreventivo.h"
 
 namespace quote_rows {
@@ -53,11 +54,13 @@ std::optional<ArticoloDelCodice> TrovaArticolo(const ArticoloRiga& articolo, con
                                                const RicercaArticolo& ricerca, RicercaCodiciRiga& domande);
 
 // What a step on the row under edit tells its caller: the messages for the user in the order they came, the fields
-// whose value changed, each field refused with its reason, and what the step found out about the article.
+// whose value changed, each field refused with its reason, what it worked out that the row shows again even
+// unchanged, and what the step found out about the article.
 struct EsitoPasso {
     util::MessaggiServizio messaggi;
     QList<CampoRigaPreventivo> cambiati;
     QMap<CampoRigaPreventivo, QString> rifiuti;
+    RicalcolatiRiga ricalcolati;
     bool articoloALivelli = false; // the article's quantities and prices are on its level rows
     bool rigaRaee = false;         // the article brings a RAEE companion row
     // The article a typed code loaded, and its pieces per pack as the row shows them ("" for a manual row).

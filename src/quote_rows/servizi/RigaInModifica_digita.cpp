@@ -49,38 +49,16 @@ void Rifiuta(RigaPreventivo& riga, Campo campo, const QString& motivo) {
     riga.validita.Segna(campo, motivo);
 }
 
-// The text and the number of a figure of the row.
-struct Cifra {
-    QString RigaPreventivo::*testo;
-    double RigaPreventivo::*valore;
-};
-
-Cifra CifraDelCampo(Campo campo) {
+// The figure of the row a field holds: quantity, unit price, else total.
+std::optional<double> RigaPreventivo::*CifraDelCampo(Campo campo) {
     switch (campo) {
     case Campo::Quantita:
-        return {&RigaPreventivo::testoQuantita, &RigaPreventivo::quantita};
+        return &RigaPreventivo::quantita;
     case Campo::PrezzoUnitario:
-        return {&RigaPreventivo::testoPrezzo, &RigaPreventivo::prezzoUnitario};
+        return &RigaPreventivo::prezzoUnitario;
     default:
-        return {&RigaPreventivo::testoImporto, &RigaPreventivo::importo};
+        return &RigaPreventivo::importo;
     }
-}
-
-// The figure rounded to the form its field shows (a blank stays blank), and read back from it: the row works from
-// what it shows. A figure its form writes as the same number stays as typed.
-void FormaDellaCifra(RigaPreventivo& riga, Campo campo, const PrezziScontiRiga& prezzi) {
-    const Cifra c = CifraDelCampo(campo);
-    if (TestoVuoto(riga.*c.testo)) {
-        riga.*c.valore = 0;
-        return;
-    }
-    const double valore = Valore(riga.*c.testo);
-    const QString forma = campo == Campo::Quantita         ? prezzi.TestoQuantita(valore)
-                          : campo == Campo::PrezzoUnitario ? prezzi.TestoPrezzo(valore)
-                                                           : prezzi.TestoImporto(valore);
-    if (Valore(forma) != valore)
-        riga.*c.testo = forma;
-    riga.*c.valore = Valore(riga.*c.testo);
 }
 
 // The quantity bracket's discount of an open row of an article not in promotion, the amounts, and the packs the
@@ -90,43 +68,48 @@ void QuantitaCambiata(const Passo& p) {
     const PrezziScontiRiga prezzi = p.Prezzi();
     if (TestoVuoto(riga.statoRiga) && !TestoVuoto(riga.articolo) && !riga.promozione &&
         prezzi.ScontoQuantita(riga, p.esito.messaggi))
-        prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi);
-    // a quantity of nothing leaves no amount to a row priced by the unit
-    if (riga.quantita != 0) {
-        prezzi.Importi(riga, util::BaseCalcolo::PrezzoSeDato);
-    } else if (riga.prezzoUnitario != 0) {
-        riga.quantita = 0;
-        riga.testoQuantita = prezzi.TestoQuantita(0);
-        riga.importo = 0;
-        riga.testoImporto = prezzi.TestoImporto(0);
-        prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario);
+        prezzi.Sconti(riga, {true, false, false, false}, p.Testata(), p.esito.messaggi, p.esito.ricalcolati);
+    // a quantity of nothing leaves no amount to a row priced by the unit, and shows blank
+    if (ValoreCifra(riga.quantita) != 0) {
+        prezzi.Importi(riga, util::BaseCalcolo::PrezzoSeDato, p.esito.ricalcolati);
+    } else if (ValoreCifra(riga.prezzoUnitario) != 0) {
+        riga.quantita.reset();
+        riga.importo = 0.0;
+        prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario, p.esito.ricalcolati);
     }
     if (TestoVuoto(riga.colli) && riga.pezziConfezione > 0) {
         const UtilGenerali& u = ggUtil();
-        const double colli = u.Arrotonda(riga.quantita / riga.pezziConfezione, QStringLiteral("S"), 1);
+        const double colli = u.Arrotonda(ValoreCifra(riga.quantita) / riga.pezziConfezione, QStringLiteral("S"), 1);
         riga.colli = u.FormattaValore(QVariant(colli), QString());
     }
 }
 
-void DigitaCifra(const Passo& p, Campo campo) {
+// A figure entered: rounded to the decimals of its field (a blank stays blank), the row works from what it keeps;
+// then the amounts, or what a quantity changed brings.
+void CifraEntrata(const Passo& p, Campo campo, const std::optional<double>& cifra) {
     RigaPreventivo& riga = p.riga;
-    const Cifra c = CifraDelCampo(campo);
-    if (NumeroNonValido(riga.*c.testo)) {
-        Rifiuta(riga, campo, MessaggioCampoNumerico());
-        return;
-    }
     riga.validita.Pulisci(campo);
     const PrezziScontiRiga prezzi = p.Prezzi();
-    FormaDellaCifra(riga, campo, prezzi);
+    riga.*CifraDelCampo(campo) = prezzi.Arrotondata(campo, cifra);
     if (campo != Campo::Quantita) {
         prezzi.Importi(riga,
-                       campo == Campo::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario : util::BaseCalcolo::Totale);
+                       campo == Campo::PrezzoUnitario ? util::BaseCalcolo::PrezzoUnitario : util::BaseCalcolo::Totale,
+                       p.esito.ricalcolati);
         return;
     }
     if (p.lavoro.memorizzata &&
         RifiutaQuantitaEvasa(riga, QStringLiteral("Quantità in preventivo inferiore o uguale a quella evasa")))
         return;
     QuantitaCambiata(p);
+}
+
+// A figure typed: a text that is no number is refused.
+void DigitaCifra(const Passo& p, Campo campo, const QString& testo) {
+    if (NumeroNonValido(testo)) {
+        Rifiuta(p.riga, campo, MessaggioCampoNumerico());
+        return;
+    }
+    CifraEntrata(p, campo, TestoVuoto(testo) ? std::nullopt : UtilGenerali::LeggiNumero(testo));
 }
 
 // Packs typed: the quantity follows them while it is still what the packs before gave, or nothing.
@@ -139,11 +122,12 @@ void DigitaColli(const Passo& p, const QString& prima) {
     riga.validita.Pulisci(Campo::Colli);
     const PrezziScontiRiga prezzi = p.Prezzi();
     const double pezzi = riga.pezziConfezione;
-    const double qtaDaColli = Valore(prezzi.TestoQuantita(Valore(prima) * pezzi));
-    if (pezzi <= 0 || (riga.quantita != qtaDaColli && riga.quantita != 0))
+    const double quantita = ValoreCifra(riga.quantita);
+    if (pezzi <= 0 || (quantita != prezzi.ArrotondaQuantita(Valore(prima) * pezzi) && quantita != 0))
         return;
-    riga.testoQuantita = prezzi.TestoQuantita(Valore(riga.colli) * pezzi);
-    DigitaCifra(p, Campo::Quantita);
+    // packs of nothing leave the quantity blank
+    const double daiColli = prezzi.ArrotondaQuantita(Valore(riga.colli) * pezzi);
+    CifraEntrata(p, Campo::Quantita, daiColli != 0 ? std::optional<double>(daiColli) : std::nullopt);
 }
 
 // A code decoded (the lookup list for one that does not exist): in error with `motivo` when it does not exist.
@@ -167,7 +151,7 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
     }
     case Campo::CodiceIva:
         riga.validita.Pulisci(campo);
-        decodifiche.Iva(riga, p.esito.messaggi);
+        decodifiche.Iva(riga, p.esito.messaggi, p.esito.ricalcolati);
         // a code that exists keeps what the margin scheme said of it
         if (CodiceInesistente(riga, campo, riga.descrizioni.iva.value_or(QString())))
             Rifiuta(riga, campo, MotivoCodiceInesistente(campo));
@@ -197,7 +181,7 @@ void DigitaArticolo(const Passo& p) {
         riga.validita.Pulisci(Campo::Articolo);
         PrezziScontiRiga::DimenticaSconti(riga.memoriaSconti, riga.ricordato.sconto);
         riga.pezziConfezione = 0;
-        caricamento.Manuale(riga, true);
+        caricamento.Manuale(riga, true, p.esito.ricalcolati);
         return;
     }
     const std::optional<ArticoloDelCodice> trovato =
@@ -214,10 +198,10 @@ void DigitaArticolo(const Passo& p) {
     riga.ricordato.descrizione = riga.descrizione;
     p.esito.pezziConfezione = ArticoloRiga::PezziConfezione(letto, p.lavoro.divisorePezziConfezione);
     riga.pezziConfezione = Valore(p.esito.pezziConfezione);
-    caricamento.Codificato(riga, letto, true);
+    caricamento.Codificato(riga, letto, true, p.esito.ricalcolati);
     if (const std::optional<LivelliCodiceBarre>& livelli = trovato->livelli) {
         ArticoloRiga::LivelliDelCodice(riga, livelli->livello1, livelli->livello2);
-        caricamento.PrezzaDaiLivelli(riga);
+        caricamento.PrezzaDaiLivelli(riga, p.esito.ricalcolati);
     }
     p.esito.articolo = trovato;
     p.esito.articoloALivelli = p.lavoro.articolo.ConLivelli(letto);
@@ -264,8 +248,7 @@ void Lavora(const Passo& p, Campo campo, const QString& testo) {
         riga.articolo = testo;
         DigitaArticolo(p);
     } else if (campo == Campo::Quantita || campo == Campo::PrezzoUnitario || campo == Campo::Importo) {
-        riga.*CifraDelCampo(campo).testo = testo;
-        DigitaCifra(p, campo);
+        DigitaCifra(p, campo, testo);
     } else if (campo == Campo::Colli) {
         const QString prima = riga.colli;
         riga.colli = testo;
@@ -273,9 +256,9 @@ void Lavora(const Passo& p, Campo campo, const QString& testo) {
     } else if (QString* sconto = Sconto(riga, campo)) {
         *sconto = testo;
         if (campo == Campo::ScontoTotale)
-            p.Prezzi().SeguitoScontoTotale(riga, true, true, p.esito.messaggi);
+            p.Prezzi().SeguitoScontoTotale(riga, true, true, p.esito.messaggi, p.esito.ricalcolati);
         else
-            p.Prezzi().CalcolaScontoTotale(riga, true, p.esito.messaggi);
+            p.Prezzi().CalcolaScontoTotale(riga, true, p.esito.messaggi, p.esito.ricalcolati);
     } else if (QString* codice = Codice(riga, campo)) {
         const QString prima = *codice;
         *codice = testo;
@@ -305,7 +288,10 @@ QString MotivoCodiceInesistente(CampoRigaPreventivo campo) {
 }
 
 QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const RigaPreventivo& dopo) {
-    const auto testi = [](const RigaPreventivo& r, Campo campo) -> QStringList {
+    const auto cifra = [](const std::optional<double>& valore) {
+        return valore ? QString::number(*valore, 'g', 17) : QString();
+    };
+    const auto testi = [&cifra](const RigaPreventivo& r, Campo campo) -> QStringList {
         switch (campo) {
         case Campo::Articolo:
             return {r.articolo};
@@ -314,11 +300,11 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::Livello2:
             return {r.livello2};
         case Campo::Quantita:
-            return {r.testoQuantita, QString::number(r.quantita)};
+            return {cifra(r.quantita)};
         case Campo::Colli:
             return {r.colli};
         case Campo::PrezzoUnitario:
-            return {r.testoPrezzo, QString::number(r.prezzoUnitario)};
+            return {cifra(r.prezzoUnitario)};
         case Campo::ScontoCliente:
             return {r.sconti.cliente};
         case Campo::ScontoArticolo:
@@ -330,7 +316,7 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::ScontoTotale:
             return {r.sconti.totale, QString::number(r.sconti.percentuale)};
         case Campo::Importo:
-            return {r.testoImporto, QString::number(r.importo)};
+            return {cifra(r.importo)};
         case Campo::CodiceIva:
             return {r.codiceIva};
         case Campo::UnitaMisura:
@@ -348,7 +334,7 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::BeneUsato:
             return {r.beneUsato};
         case Campo::DataConsegna:
-            return {r.dataConsegna};
+            return {r.dataConsegna.toString(Qt::ISODate)};
         }
         return {};
     };
@@ -368,7 +354,6 @@ EsitoPasso RigaInModifica::Digita(CampoRigaPreventivo campo, const QString& test
     // what this step decodes and works out, and nothing from the steps before
     riga.descrizioni = DescrizioniRiga();
     riga.contoLetto.reset();
-    riga.ricalcolati = {};
     EsitoPasso esito;
     DomandeRaccolte raccolte(domande, esito.messaggi);
     Lavora({riga, lavoro, esito, raccolte}, campo, testo);

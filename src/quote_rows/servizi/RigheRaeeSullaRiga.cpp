@@ -22,7 +22,7 @@ void RaeeSullaRiga::TogliScontiEProvvigioni() {
           CampoRigaPreventivo::Provvigione2})
         riga.validita.Pulisci(campo);
     m_riga.Aggiorna(riga);
-    RigaCambiata(prima);
+    RigaCambiata(prima, RicalcolatiRiga());
 }
 
 RigaPrezzoRaee RaeeSullaRiga::PrezzoDaCercare() const {
@@ -46,9 +46,10 @@ void RaeeSullaRiga::ScontoListinoTrovato(const QString& sconto, const QString& m
 void RaeeSullaRiga::RicalcolaImporti() {
     const RigaPreventivo prima = RigaPrima();
     RigaPreventivo riga = m_riga.Riga();
-    Lavoro().prezzi.Prezzi(riga.ricordato).Importi(riga, util::BaseCalcolo::PrezzoUnitario);
+    RicalcolatiRiga ricalcolati;
+    Lavoro().prezzi.Prezzi(riga.ricordato).Importi(riga, util::BaseCalcolo::PrezzoUnitario, ricalcolati);
     m_riga.Aggiorna(riga);
-    RigaCambiata(prima);
+    RigaCambiata(prima, ricalcolati);
 }
 
 } // namespace quote_rows

@@ -32,7 +32,11 @@ protected:
     // Around a change the row under edit takes from outside its typing: the row as it stands first (a window reads
     // its controls in), and what changed shown afterwards.
     virtual RigaPreventivo RigaPrima() { return m_riga.Riga(); }
-    virtual void RigaCambiata(const RigaPreventivo& prima) { (void)prima; }
+    // `ricalcolati`: what the change worked out that the row shows again.
+    virtual void RigaCambiata(const RigaPreventivo& prima, const RicalcolatiRiga& ricalcolati) {
+        (void)prima;
+        (void)ricalcolati;
+    }
 
     RigaInModifica& m_riga;
 };

@@ -43,7 +43,7 @@ void RegistraFormato(ValiditaRiga& validita, CampoRigaPreventivo campo, bool val
 }
 
 bool RifiutaQuantitaEvasa(RigaPreventivo& riga, const QString& motivo) {
-    if (!QuantitaSottoEvasa(riga.quantita, riga.quantitaEvasa))
+    if (!QuantitaSottoEvasa(ValoreCifra(riga.quantita), riga.quantitaEvasa))
         return false;
     riga.validita.Segna(CampoRigaPreventivo::Quantita, motivo);
     return true;

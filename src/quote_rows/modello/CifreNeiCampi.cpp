@@ -1,0 +1,29 @@
+#include "CifreNeiCampi.h"
+
+#include "Globali.h"
+#include "UtilGenerali.h"
+
+namespace quote_rows {
+
+DecimaliCifre DecimaliDellaQuota(const ContestoDettaglio& contesto) {
+    return {contesto.oiNumDecMonGes, contesto.oiNumDecMon, shell::globali().giNumDecQta};
+}
+
+QString TestoCifra(CampoRigaPreventivo campo, const std::optional<double>& cifra, const DecimaliCifre& decimali) {
+    if (!cifra)
+        return QString();
+    const UtilGenerali& u = ggUtil();
+    switch (campo) {
+    case CampoRigaPreventivo::Quantita:
+        return u.MascheraNumero(*cifra, decimali.quantita, QString(), false, QStringLiteral("#,###"), 0, QString(),
+                                QStringLiteral("^"));
+    case CampoRigaPreventivo::PrezzoUnitario:
+        return u.MascheraNumero(*cifra, decimali.prezzo, QString(), false, QStringLiteral("#,##0"), 0, QString(),
+                                QStringLiteral("0"));
+    default:
+        return u.MascheraNumero(*cifra, decimali.importo, QString(), false, QStringLiteral("#,##0"), 0, QString(),
+                                QStringLiteral("0"));
+    }
+}
+
+} // namespace quote_rows
