@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <optional>
 
 #include "AperturaFinestre.h"
 #include "ArticoloNellaFinestra.h"
