@@ -378,16 +378,18 @@ TEST_P(UscitaCampoRiga, IlFattoreDiUnaUnitaCambiata) {
     frmPrvDett* f = ApriConF10(1);
     ASSERT_NE(f, nullptr);
     NuovaRiga("SCR-160");
-    Fuoco(Campo::FatCon);
+    // the factor's box not entered yet: its text on entry is none
     const QString fattore = Testo(Campo::FatCon);
-    Batti(Campo::Um, QStringLiteral("CF"));
-    EXPECT_EQ(Cifra(Campo::FatCon), 12.0);
+    ASSERT_NE(f->msValPrec.value(Campo::FatCon), fattore);
+    Batti(Campo::Um, QStringLiteral("KG"));
+    EXPECT_EQ(Cifra(Campo::FatCon), 0.5);
     EXPECT_EQ(f->msValPrec.value(Campo::FatCon), fattore);
     EXPECT_FALSE(InErrore(Campo::Um));
-    Fuoco(Campo::FatCon);
+    // a unit that brings no factor leaves the factor's box and its text on entry as they were
+    f->msValPrec.remove(Campo::FatCon);
     Batti(Campo::Um, QStringLiteral("XX"));
-    EXPECT_EQ(Cifra(Campo::FatCon), 12.0);
-    EXPECT_EQ(f->msValPrec.value(Campo::FatCon), Testo(Campo::FatCon));
+    EXPECT_EQ(Cifra(Campo::FatCon), 0.5);
+    EXPECT_FALSE(f->msValPrec.contains(Campo::FatCon));
     EXPECT_TRUE(InErrore(Campo::Um));
 }
 
