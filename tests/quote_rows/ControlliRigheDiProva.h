@@ -20,7 +20,7 @@
 #include "PannelloLivelliRiga.h"
 #include "PrezziNeiCampi.h"
 #include "TimerPassi.h"
-#include "UscitaCampoSuiControlli.h"
+#include "UscitaCampoRiga.h"
 
 namespace quote_rows {
 
@@ -121,15 +121,11 @@ public:
         {nomiCampi, valoriPrecedenti, percIva},
         {ctrl, prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};
-    UscitaCampoSuiControlli uscita{*this,
-                                   ui,
-                                   ricordato,
-                                   {nomiCampi, valoriPrecedenti, impostazioni},
-                                   {ctrl, legame, articolo, prezzi, livelli, pannello, ingresso}};
-    UscitaCampoRiga uscitaCampo{uscita,
-                                ctrl,
+    UscitaCampoRiga uscitaCampo{*this,
+                                ui,
                                 contesto,
-                                codiceABarreSalvato,
+                                {nomiCampi, valoriPrecedenti, impostazioni, codiceABarreSalvato},
+                                {ctrl, legame, articolo, prezzi, livelli, pannello, ingresso},
                                 {.messaggio = [this] { return messaggio; },
                                  .mostraMessaggio = [this](const QString& testo) { messaggio = testo; },
                                  .comando = [this](const QString& chiave) { passi << chiave; }}};

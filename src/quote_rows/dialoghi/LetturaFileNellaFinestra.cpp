@@ -118,6 +118,7 @@ void LetturaFileNellaFinestra::MostraComandoLettura(bool visibile) {
 
 void LetturaFileNellaFinestra::entraArticolo(const QString& codice) {
     // the code is taken as entered on a new row, even when it equals what was there
+    m_con.legame.Leggi();
     m_con.articolo.DigitaArticolo(codice, false, !util::StessoNome(codice, QString()), false);
 }
 

@@ -102,6 +102,7 @@ bool ArticoloNellaFinestra::RigaConArticolo() const {
 void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     if (pbRicArt) {
         const GestPaginaRighe* ctrl = m_ctrl.Fatto();
+        m_legame.Leggi();
         DigitaArticolo(m_ui.Testo(Campo::Articolo)->text(), pbHelp, pbMostraLiv,
                        ctrl && ctrl->StatoRighe() != GestPaginaRighe::Inserimento);
         return;
@@ -133,7 +134,9 @@ EsitoPasso ArticoloNellaFinestra::DigitaArticolo(const QString& testo, bool dall
     AbilDescArt(manuale);
     if (manuale)
         PrimaDellaRigaManuale();
-    const RigaPreventivo prima = m_legame.Leggi();
+    // the row before the code, as the row under edit holds it (the pieces per pack a manual row clears beside it
+    // above, the step clears in the row)
+    const RigaPreventivo prima = m_legame.Riga().Riga();
     const EsitoPasso esito = DigitaSullaRiga(CampoRigaPreventivo::Articolo, testo, Lavoro(memorizzata, dallAiuto));
     const RigaPreventivo& riga = m_legame.Riga().Riga();
     const bool trovato = !esito.rifiuti.contains(CampoRigaPreventivo::Articolo);

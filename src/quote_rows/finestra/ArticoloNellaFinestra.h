@@ -94,7 +94,8 @@ public:
     // row under edit, which loads and prices the article, and the window's displays of it: the description and its
     // mark, the pieces per pack, the RAEE mark, the level panel and buttons (`livelliCambiati`: the article
     // changed), the stock, the levels a composite barcode named. A code that names no article changes nothing
-    // else and shows as one that does not exist. `memorizzata`: the row is already stored.
+    // else and shows as one that does not exist. `memorizzata`: the row is already stored. The row under edit holds
+    // the window's row as it stood before the code (LegameRigaCampi::Leggi): the step's changes are shown over it.
     EsitoPasso DigitaArticolo(const QString& testo, bool dallAiuto, bool livelliCambiati, bool memorizzata);
     // Unit and conversion factor are required for a row with an article (pbAbil false), not for a manual one.
     void AbilDescArt(bool pbAbil);

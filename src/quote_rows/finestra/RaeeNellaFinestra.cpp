@@ -69,10 +69,12 @@ LavoroRiga RaeeNellaFinestra::Lavoro() const {
 
 void RaeeNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) {
     // the companion row is a new row: its article loads afresh and shows beside the row
-    if (campo == CampoRigaPreventivo::Articolo)
+    if (campo == CampoRigaPreventivo::Articolo) {
+        m_legame.Leggi();
         m_articolo.DigitaArticolo(testo, false, true, false);
-    else
+    } else {
         m_articolo.DigitaNellaRiga(campo, testo, false);
+    }
     RinnovaTestoAlFuoco(m_ui, m_valoriPrecedenti);
 }
 

@@ -1,12 +1,27 @@
 #include "UscitaCampoRiga.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <optional>
+
+#include "AperturaFinestre.h"
+#include "ArticoloNellaFinestra.h"
 #include "Confronti.h"
+#include "ControlliCampo.h"
 #include "ControlliRighe.h"
+#include "FrameworkFinestre.h"
 #include "GestPaginaRighe.h"
 #include "Globali.h"
-#include "UtilGenerali.h"
-#include "ValiditaRigaSuiCampi.h"
+#include "IngressoCampoRiga.h"
+#include "LivelliRiga.h"
+#include "PannelloLivelliRiga.h"
+#include "PrezziNeiCampi.h"
 #include "TestoVuoto.h"
+#include "UtilGenerali.h"
+#include "ValidazioneRiga.h"
+#include "ValiditaRigaSuiCampi.h"
 
 namespace quote_rows {
 
@@ -19,22 +34,38 @@ double Cifra(const QString& testo) {
 
 } // namespace
 
+QString UscitaCampoRiga::TestoCampo(int indice) const {
+    return UtilGenerali::TestoControllo(m_ui.txt.value(indice));
+}
+
+void UscitaCampoRiga::ScriviCampo(int indice, const QString& testo) {
+    UtilGenerali::ImpostaTestoControllo(m_ui.txt.value(indice), testo);
+}
+
+bool UscitaCampoRiga::InInserimento() const {
+    const GestPaginaRighe* ctrl = m_con.ctrl.Fatto();
+    return ctrl && ctrl->StatoRighe() == GestPaginaRighe::Inserimento;
+}
+
 void UscitaCampoRiga::Lascia(int indice) {
-    if (indice < 0 || !m_f.HaCampo(indice))
+    if (indice < 0 || !m_ui.txt.value(indice))
         return;
+    const QMap<int, QString>& precedenti = m_valori.valoriPrecedenti;
     // what leaving a box the user did not change fills in by itself (a blank article's defaults) is no change
     // of a row the user has not touched
     std::optional<GestPaginaRighe::PassoSenzaModifiche> senzaModifiche;
-    if (m_f.TestoCampo(indice) == m_f.ValorePrecedente(indice))
-        senzaModifiche.emplace(m_ctrl.Fatto());
-    m_f.TogliEvidenza(indice);
+    if (TestoCampo(indice) == precedenti.value(indice))
+        senzaModifiche.emplace(m_con.ctrl.Fatto());
+    util::TogliEvidenzaCampo(m_ui.txt.value(indice), false);
     m_richiami.mostraMessaggio(QString());
+    // the row under edit takes the row as the window holds it, the text typed included: the steps read it there
+    m_con.legame.Leggi();
     // a stored row's quantity may not fall to what was processed, whatever else changed
     if (indice == Campo::Quantita && QuantitaSubitoRifiutata())
         return;
-    const QString testo = m_f.TestoCampo(indice);
-    const QString prec = m_f.ValorePrecedente(indice);
-    if (testo == prec && !m_f.ArticoloInErrore() && indice != Campo::Articolo && indice != Campo::Colli) {
+    const QString testo = TestoCampo(indice);
+    const QString prec = precedenti.value(indice);
+    if (testo == prec && !ArticoloInErrore() && indice != Campo::Articolo && indice != Campo::Colli) {
         RiformattaInvariato(indice);
         return;
     }
@@ -93,16 +124,25 @@ void UscitaCampoRiga::LasciaCampo(int indice, const QString& testo, const QStrin
         return;
     case Campo::DescrizioneRigaDes:
     case Campo::ParametroComando:
-        m_f.ScriviCampo(Campo::NotaSopra, testo);
+        ScriviCampo(Campo::NotaSopra, testo);
         return;
     default:
         return;
     }
 }
 
+EsitoPasso UscitaCampoRiga::DigitaNellaRiga(int indice, const QString& testo, const QString& prec) {
+    const bool memorizzata = !InInserimento();
+    // an article chosen in its lookup list is no barcode
+    if (indice == Campo::Articolo)
+        return m_con.articolo.DigitaArticolo(testo, m_con.ingresso.AiutoArticoloAperto(),
+                                             !util::StessoNome(testo, prec), memorizzata);
+    return m_con.articolo.DigitaNellaRiga(indice, testo, prec, memorizzata);
+}
+
 EsitoPasso UscitaCampoRiga::Digita(int indice, const QString& testo, const QString& prec) {
     const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
-    EsitoPasso esito = m_f.DigitaNellaRiga(indice, testo, prec);
+    EsitoPasso esito = DigitaNellaRiga(indice, testo, prec);
     const QString motivo = esito.rifiuti.value(campo);
     if (!motivo.isEmpty() && (campo == CampoRigaPreventivo::UnitaMisura || motivo != MotivoCodiceInesistente(campo)))
         m_richiami.mostraMessaggio(motivo);
@@ -110,28 +150,31 @@ EsitoPasso UscitaCampoRiga::Digita(int indice, const QString& testo, const QStri
 }
 
 bool UscitaCampoRiga::QuantitaSubitoRifiutata() {
-    const QString tipo = m_f.TestoCampo(Campo::TipoRiga);
+    const QString& tipo = Riga().Riga().tipoRiga;
     return !util::UgualeA(tipo, "C") && !util::UgualeA(tipo, "D") &&
            QuantitaRifiutata(QStringLiteral("Quantità preventivo inferiore o uguale a quella evasa"));
 }
 
 bool UscitaCampoRiga::QuantitaRifiutata(const QString& messaggio) {
-    if (m_f.InInserimento())
+    if (InInserimento())
         return false;
-    RigaPreventivo riga = m_f.RigaDaiCampi();
+    RigaPreventivo riga = Riga().Riga();
     if (!RifiutaQuantitaEvasa(riga, messaggio))
         return false;
-    m_f.MostraValidita(riga.validita, CampoRigaPreventivo::Quantita);
+    m_con.legame.MostraValidita(riga.validita, CampoRigaPreventivo::Quantita);
     MostraMotivo(riga.validita, CampoRigaPreventivo::Quantita);
     return true;
 }
 
 bool UscitaCampoRiga::RiformattaCampo(int indice) {
     const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
-    ValiditaRiga validita = m_f.ValiditaDaiCampi();
-    if (const std::optional<bool> valido = m_f.FormattaCampo(indice)) {
+    ValiditaRiga validita = Riga().Validita();
+    // the controller's display format gives no verdict when there is no controller yet, or none for the field
+    GestPaginaRighe* ctrl = m_con.ctrl.Fatto();
+    const QString nome = m_valori.nomiCampi.value(indice);
+    if (const std::optional<bool> valido = ctrl ? ctrl->FormattaCampo(nome, ctrl->MascheraCampo(nome)) : std::nullopt) {
         RegistraFormato(validita, campo, *valido);
-        m_f.MostraValidita(validita, campo);
+        m_con.legame.MostraValidita(validita, campo);
     }
     return validita.InErrore(campo);
 }
@@ -141,16 +184,13 @@ void UscitaCampoRiga::MostraMotivo(const ValiditaRiga& validita, CampoRigaPreven
         m_richiami.mostraMessaggio(validita.Motivo(campo));
 }
 
-void UscitaCampoRiga::MostraDecodifica(CampoRigaPreventivo campo, int descrizione, const QString& motivo) {
-    RigaPreventivo riga = m_f.RigaDaiCampi();
-    ControllaCodice(riga, campo, m_f.TestoDato(descrizione), motivo);
-    m_f.MostraValidita(riga.validita, campo);
-    MostraMotivo(riga.validita, campo);
-}
-
 void UscitaCampoRiga::DecodificaEMostra(int indice, int descrizione, const QString& motivo) {
-    m_f.DecodificaCampo(indice);
-    MostraDecodifica(ValiditaRigaSuiCampi::CampoDelBox(indice), descrizione, motivo);
+    DecodificaCampo(indice);
+    const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
+    RigaPreventivo riga = Riga().Riga();
+    ControllaCodice(riga, campo, m_ui.lab.value(descrizione)->text(), motivo);
+    m_con.legame.MostraValidita(riga.validita, campo);
+    MostraMotivo(riga.validita, campo);
 }
 
 void UscitaCampoRiga::MostraBeneUsato() {
@@ -162,54 +202,68 @@ void UscitaCampoRiga::RiformattaInvariato(int indice) {
         indice == Campo::PercProvv1 || indice == Campo::PercProvv2)
         RiformattaCampo(indice);
     else if (indice == Campo::ContoRicavo)
-        m_f.ScriviCampo(Campo::ContoRicavo,
-                        ggUtil().FormattaValore(QVariant(m_f.TestoCampo(Campo::ContoRicavo)), QStringLiteral("Conto")));
+        ScriviCampo(Campo::ContoRicavo,
+                    ggUtil().FormattaValore(QVariant(TestoCampo(Campo::ContoRicavo)), QStringLiteral("Conto")));
 }
 
 void UscitaCampoRiga::LasciaArticolo(const QString& testo, const QString& prec, bool cambiato) {
     const auto& g = shell::globali();
-    const bool inserisce = m_f.InInserimento();
-    if (cambiato || m_f.ArticoloInErrore() || !m_f.ArticoloGiaMostrato() ||
-        (TestoVuoto(testo) && !m_f.CampoAbilitato(Campo::Descrizione) && m_f.FinestraAbilitata()))
-        m_f.DigitaNellaRiga(Campo::Articolo, testo, prec);
+    const bool inserisce = InInserimento();
+    const QWidget* descrizione = m_ui.txt.value(Campo::Descrizione);
+    if (cambiato || ArticoloInErrore() || !m_con.articolo.GiaMostrato() ||
+        (TestoVuoto(testo) && descrizione && !descrizione->isEnabled() && m_finestra.isEnabled()))
+        DigitaNellaRiga(Campo::Articolo, testo, prec);
     else
-        m_f.MostraLivelliArticolo();
+        m_con.livelli.MostraLivelliRiga(true, true);
     // leaving a new code for its description goes on past it
-    const QString articolo = m_f.TestoCampo(Campo::Articolo);
-    if (m_f.FuocoSuCampo(Campo::Descrizione) && !TestoVuoto(articolo) && !util::StessoNome(articolo, prec))
-        m_f.PortaFuoco(m_f.PannelloLivelliVisibile() ? Campo::Livello1 : Campo::Quantita);
-    if (m_f.ArticoloInErrore() &&
+    const QString articolo = TestoCampo(Campo::Articolo);
+    if (QApplication::focusWidget() == descrizione && !TestoVuoto(articolo) && !util::StessoNome(articolo, prec))
+        shell::SetFocusSicuro(m_ui.txt.value(m_ui.picLivelli->isVisible() ? Campo::Livello1 : Campo::Quantita));
+    if (ArticoloInErrore() &&
         m_richiami.messaggio().left(8).compare(QLatin1String("Articolo"), Qt::CaseInsensitive) != 0)
         m_richiami.mostraMessaggio(QStringLiteral("Codice Articolo non valido"));
     // a barcode read into a new row with its price found saves the row once; an article without a price
     // shows 0 there, and its row waits for the price to be typed
-    const QString prezzo = m_f.TestoCampo(Campo::PrezzoUnitario);
-    if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_codiceABarreSalvato &&
-        !m_f.ArticoloInErrore() && !TestoVuoto(prezzo) && Cifra(prezzo) != 0) {
-        m_codiceABarreSalvato = true;
+    const QString prezzo = TestoCampo(Campo::PrezzoUnitario);
+    if (inserisce && g.giRicCodBar == 1 && m_c.obCodBarLostFocusSalva && !m_valori.codiceABarreSalvato &&
+        !ArticoloInErrore() && !TestoVuoto(prezzo) && Cifra(prezzo) != 0) {
+        m_valori.codiceABarreSalvato = true;
         m_richiami.comando(QStringLiteral("Salva"));
     }
 }
 
 void UscitaCampoRiga::LasciaLivello(int indice, bool cambiato) {
     if (cambiato)
-        m_f.RipreziaPerLivello();
+        RiprezzaPerLivello();
     // only the second level's code says why it is refused
     DecodificaEMostra(indice, indice,
                       indice == Campo::Livello2 ? QStringLiteral("Codice Livello non valido") : QString());
 }
 
+void UscitaCampoRiga::RiprezzaPerLivello() {
+    PrezziNeiCampi& prezzi = m_con.prezzi;
+    prezzi.MostraDispGiac();
+    prezzi.CercaListino();
+    prezzi.ElaboraSconti(true, true, true, false);
+    m_con.pannelloLivelli.LivQtaDef();
+    prezzi.CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
+}
+
+void UscitaCampoRiga::MostraSegnoDescrizione(bool visibile) {
+    m_ui.label1.value(Etichetta::DescrizioneModificata)->setVisible(visibile);
+}
+
 void UscitaCampoRiga::LasciaDescrizione() {
-    const bool conArticolo = !TestoVuoto(m_f.TestoCampo(Campo::Articolo));
+    const bool conArticolo = !TestoVuoto(TestoCampo(Campo::Articolo));
     if (conArticolo)
-        m_f.BloccaDescrizioneArticolo();
-    m_f.MostraSegnoDescrizione(false);
+        m_con.articolo.AbilDescArt(false);
+    MostraSegnoDescrizione(false);
     if (DescrizioneDaSalvare()) {
-        m_f.ScriviCampo(Campo::DescrizioneModificata, m_f.TestoCampo(Campo::Descrizione));
+        ScriviCampo(Campo::DescrizioneModificata, TestoCampo(Campo::Descrizione));
         if (conArticolo)
-            m_f.MostraSegnoDescrizione(true);
+            MostraSegnoDescrizione(true);
     } else {
-        m_f.ScriviCampo(Campo::DescrizioneModificata, QString());
+        ScriviCampo(Campo::DescrizioneModificata, QString());
     }
 }
 
@@ -226,9 +280,9 @@ void UscitaCampoRiga::LasciaCifra(int indice, const QString& testo, const QStrin
             m_richiami.mostraMessaggio(MessaggioCampoNumerico());
             return;
         }
-        Digita(indice, m_f.TestoCampo(indice), prec);
+        Digita(indice, TestoCampo(indice), prec);
     }
-    if (m_f.ValiditaDaiCampi().InErrore(campo))
+    if (Riga().Validita().InErrore(campo))
         return;
     if (RiformattaCampo(indice))
         m_richiami.mostraMessaggio(MessaggioCampoNumerico());
@@ -239,9 +293,9 @@ void UscitaCampoRiga::LasciaColli(const QString& testo, const QString& prec) {
         m_richiami.mostraMessaggio(MessaggioCampoNumerico());
         return;
     }
-    const EsitoPasso esito = Digita(Campo::Colli, m_f.TestoCampo(Campo::Colli), prec);
+    const EsitoPasso esito = Digita(Campo::Colli, TestoCampo(Campo::Colli), prec);
     if (!esito.Cambiato(CampoRigaPreventivo::Quantita) || QuantitaSubitoRifiutata() ||
-        m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::Quantita))
+        Riga().Validita().InErrore(CampoRigaPreventivo::Quantita))
         return;
     if (RiformattaCampo(Campo::Quantita))
         m_richiami.mostraMessaggio(MessaggioCampoNumerico());
@@ -249,21 +303,21 @@ void UscitaCampoRiga::LasciaColli(const QString& testo, const QString& prec) {
 
 void UscitaCampoRiga::LasciaIva(const QString& testo, const QString& prec, bool cambiato) {
     // a code changed only in letter case is decoded again only while it is in error
-    if (!cambiato && !m_f.ValiditaDaiCampi().InErrore(CampoRigaPreventivo::CodiceIva))
+    if (!cambiato && !Riga().Validita().InErrore(CampoRigaPreventivo::CodiceIva))
         return;
     Digita(Campo::Iva, testo, prec);
 }
 
 void UscitaCampoRiga::LasciaUnitaMisura(const QString& testo, const QString& prec) {
-    const QString fattore = m_f.TestoCampo(Campo::FatCon);
+    const QString fattore = TestoCampo(Campo::FatCon);
     if (Digita(Campo::Um, testo, prec).Cambiato(CampoRigaPreventivo::FattoreConv))
-        m_f.ImpostaValorePrecedente(Campo::FatCon, fattore);
+        m_valori.valoriPrecedenti[Campo::FatCon] = fattore;
 }
 
 void UscitaCampoRiga::LasciaProvvigione(int indice, const QString& testo) {
     const CampoRigaPreventivo campo = ValiditaRigaSuiCampi::CampoDelBox(indice);
-    if (ValiditaRiga validita = m_f.ValiditaDaiCampi(); !ControllaNumero(validita, campo, testo)) {
-        m_f.MostraValidita(validita, campo);
+    if (ValiditaRiga validita = Riga().Validita(); !ControllaNumero(validita, campo, testo)) {
+        m_con.legame.MostraValidita(validita, campo);
         MostraMotivo(validita, campo);
         return;
     }
@@ -272,10 +326,13 @@ void UscitaCampoRiga::LasciaProvvigione(int indice, const QString& testo) {
 }
 
 void UscitaCampoRiga::LasciaDataConsegna() {
+    // no colour and no focus: the date's check only judges here, and its verdict is recorded in the row
+    constexpr int kSoloGiudizio = 0;
     QString messaggio;
-    // the date's check only judges here: its verdict is recorded in the row
-    const bool valida = m_f.DataValida(Campo::DataCons, messaggio);
-    m_f.RegistraValidita(CampoRigaPreventivo::DataConsegna, valida, messaggio);
+    const long esito = shell::ControllaCampo(*m_ui.Testo(Campo::DataCons), TipoValore::Data, kSoloGiudizio,
+                                             std::nullopt, &messaggio, false);
+    const bool valida = esito != shell::CampoNonValido && esito != shell::CampoNonValidoBreve;
+    m_con.legame.RegistraValidita(CampoRigaPreventivo::DataConsegna, valida, messaggio);
     if (!messaggio.isEmpty())
         m_richiami.mostraMessaggio(messaggio);
 }
@@ -283,15 +340,17 @@ void UscitaCampoRiga::LasciaDataConsegna() {
 void UscitaCampoRiga::LasciaNota(int indice) {
     // a note written where none printed prints where the company's default says
     const int stampa = indice == Campo::NotaSopra ? Campo::NotaSopraStamp : Campo::NotaSottoStamp;
-    const QString predefinita = m_f.DoveStampoPredefinito(indice);
-    if (util::UgualeA(m_f.TestoCampo(stampa), "N") && !TestoVuoto(m_f.TestoCampo(indice)) &&
+    const ImpostazioniRighe& impostazioni = m_valori.impostazioni;
+    const QString& predefinita =
+        indice == Campo::NotaSopra ? impostazioni.doveStampoSopra : impostazioni.doveStampoSotto;
+    if (util::UgualeA(TestoCampo(stampa), "N") && !TestoVuoto(TestoCampo(indice)) &&
         !ggUtil().EVuoto(QVariant(predefinita)))
-        m_f.ScegliDoveStampo(stampa, predefinita);
+        m_con.legame.MostraDoveStampa(stampa, predefinita);
 }
 
 bool UscitaCampoRiga::DescrizioneDaSalvare() const {
-    return TestoVuoto(m_f.TestoCampo(Campo::Articolo)) ||
-           !util::StessoNome(m_f.TestoCampo(Campo::Descrizione), m_f.DescrizioneDecodificata());
+    return TestoVuoto(TestoCampo(Campo::Articolo)) ||
+           !util::StessoNome(TestoCampo(Campo::Descrizione), Riga().Ricordato().descrizione);
 }
 
 } // namespace quote_rows

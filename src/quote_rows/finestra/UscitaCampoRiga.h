@@ -1,76 +1,49 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <utility>
 
+#include "AspettoRighe.h"
 #include "ControllerSuRichiesta.h"
 #include "FinestraDettaglioPreventivo.h"
+#include "ImpostazioniRighe.h"
+#include "LegameRigaCampi.h"
 #include "RigaInModifica.h"
 #include "RigaPreventivo.h"
-#include "ValidazioneRiga.h"
+
+class QWidget;
 
 namespace quote_rows {
 
-// What leaving a row field needs of the rows window's controls and collaborators: the texts of its boxes by design
-// index (Campo, Dato), the row's validity, the focus, and the row's work that a changed value sets off: a text typed
-// into the row under edit, and what the window still does itself (the article, the levels, the lookups).
-class FinestraUscitaCampo {
-public:
-    virtual ~FinestraUscitaCampo() = default;
+class ArticoloNellaFinestra;
+class IngressoCampoRiga;
+class LivelliRiga;
+class PannelloLivelliRiga;
+class PrezziNeiCampi;
 
-    // The row's boxes: a box's text, its new text, whether it is enabled; a data label's text ("" when none).
-    virtual bool HaCampo(int indice) const = 0;
-    virtual QString TestoCampo(int indice) const = 0;
-    virtual void ScriviCampo(int indice, const QString& testo) = 0;
-    virtual bool CampoAbilitato(int indice) const = 0;
-    virtual QString TestoDato(int indice) const = 0;
-    // A box's text when it got the focus, and its replacement.
-    virtual QString ValorePrecedente(int indice) const = 0;
-    virtual void ImpostaValorePrecedente(int indice, const QString& testo) = 0;
-    // The focus frame of the box left goes.
-    virtual void TogliEvidenza(int indice) = 0;
+// What leaving a field reads and writes beside the controls: the field names the controller registered, each box's
+// text on entry, the settings the load read (where a note prints by default), and the mark of the one save of a row
+// read by a barcode.
+struct ValoriUscitaCampo {
+    const QMap<int, QString>& nomiCampi;
+    QMap<int, QString>& valoriPrecedenti;
+    const ImpostazioniRighe& impostazioni;
+    bool& codiceABarreSalvato;
+};
 
-    // The rows controller: whether it inserts a row, and a field written in its mask with its display format's
-    // verdict (nothing when the controller gives none).
-    virtual bool InInserimento() const = 0;
-    virtual std::optional<bool> FormattaCampo(int indice) = 0;
-
-    // The row and its validity, as the window shows them.
-    virtual RigaPreventivo RigaDaiCampi() const = 0;
-    virtual ValiditaRiga ValiditaDaiCampi() const = 0;
-    virtual void MostraValidita(const ValiditaRiga& validita, CampoRigaPreventivo campo) = 0;
-    virtual void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) = 0;
-    virtual bool ArticoloInErrore() const = 0;
-
-    // The article: whether the window is enabled, whether the row's article was shown; only its level display
-    // (the code typed is worked by DigitaNellaRiga); its decoded description.
-    virtual bool FinestraAbilitata() const = 0;
-    virtual bool ArticoloGiaMostrato() const = 0;
-    virtual void MostraLivelliArticolo() = 0;
-    virtual QString DescrizioneDecodificata() const = 0;
-    // The description box: locked to the article's, and the mark of a description changed by hand.
-    virtual void BloccaDescrizioneArticolo() = 0;
-    virtual void MostraSegnoDescrizione(bool visibile) = 0;
-
-    // The focus: on which box it is, where it goes, whether the level panel shows.
-    virtual bool FuocoSuCampo(int indice) const = 0;
-    virtual void PortaFuoco(int indice) = 0;
-    virtual bool PannelloLivelliVisibile() const = 0;
-
-    // The row's work: stock, list price, discounts and level quantity of a changed level; a text typed into box
-    // `indice` of the row under edit (`prima` its text when it got the focus), worked on it and shown with the
-    // fields it refused (the article's code loads the article and shows it beside the row).
-    virtual void RipreziaPerLivello() = 0;
-    virtual EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prima) = 0;
-    // A level's or used goods' code decoded into its label; the lookup list may open.
-    virtual void DecodificaCampo(int indice) = 0;
-    // A date box's check: false when it is no date, with the hint in `messaggio`.
-    virtual bool DataValida(int indice, QString& messaggio) = 0;
-    // Where a note prints by the company's default, and the choice made in its box.
-    virtual QString DoveStampoPredefinito(int nota) const = 0;
-    virtual void ScegliDoveStampo(int stampa, const QString& codice) = 0;
+// The row's collaborators that a changed value sets to work: the rows controller as it stands, the binding of the
+// row under edit to the controls, the article's display, the pricing, the level display and panel, and entering a
+// field (whose article lookup may be open).
+struct CollaboratoriUscita {
+    const util::ControllerSuRichiesta& ctrl;
+    LegameRigaCampi& legame;
+    ArticoloNellaFinestra& articolo;
+    PrezziNeiCampi& prezzi;
+    LivelliRiga& livelli;
+    PannelloLivelliRiga& pannelloLivelli;
+    const IngressoCampoRiga& ingresso;
 };
 
 // What leaving a field asks of the window itself: the status-bar panel "Messaggio" (its text, a new one) and a
@@ -82,16 +55,17 @@ struct RichiamiUscita {
 };
 
 // Leaving a row field: the check of its value and what a change brings along (the article, prices, discounts,
-// packs, decoded codes). An invalid value keeps its text, is recorded in error in the row's validity with its
-// reason, and the reason shows as the hint; the focus is never held back.
+// packs, decoded codes), worked on the row under edit, which takes the window's row as the leave begins. An invalid
+// value keeps its text, is recorded in error in the row's validity with its reason, and the reason shows as the
+// hint; the focus is never held back.
 class UscitaCampoRiga {
 public:
-    // `ctrl` is the rows controller as it stands, `contesto` the quote (whether a barcode read saves its row), and
-    // `codiceABarreSalvato` the mark of the one save of a row read by a barcode.
-    UscitaCampoRiga(FinestraUscitaCampo& finestra, const util::ControllerSuRichiesta& ctrl,
-                    const ContestoDettaglio& contesto, bool& codiceABarreSalvato, RichiamiUscita richiami)
-        : m_f(finestra), m_ctrl(ctrl), m_c(contesto), m_codiceABarreSalvato(codiceABarreSalvato),
-          m_richiami(std::move(richiami)) {}
+    // `finestra` is the rows window (whether it is enabled), `ui` its controls by design index (Campo, Dato),
+    // `contesto` the quote (whether a barcode read saves its row).
+    UscitaCampoRiga(const QWidget& finestra, const AspettoRighe& ui, const ContestoDettaglio& contesto,
+                    ValoriUscitaCampo valori, CollaboratoriUscita con, RichiamiUscita richiami)
+        : m_finestra(finestra), m_ui(ui), m_c(contesto), m_valori(valori), m_con(con), m_richiami(std::move(richiami)) {
+    }
 
     // The box of design index `indice` left: its check and follow-up.
     void Lascia(int indice);
@@ -101,6 +75,12 @@ public:
     void MostraBeneUsato();
 
 private:
+    RigaInModifica& Riga() const { return m_con.legame.Riga(); }
+    QString TestoCampo(int indice) const;
+    void ScriviCampo(int indice, const QString& testo);
+    bool InInserimento() const;
+    bool ArticoloInErrore() const { return Riga().Validita().InErrore(CampoRigaPreventivo::Articolo); }
+
     void LasciaCampo(int indice, const QString& testo, const QString& prec, bool cambiato);
     // A stored row's quantity at or under what was processed: flagged with `messaggio`; true when it was.
     bool QuantitaRifiutata(const QString& messaggio);
@@ -110,15 +90,22 @@ private:
     // Shows the reason of a field in error in the panel "Messaggio"; a valid field, or one without a reason,
     // leaves the panel as it is.
     void MostraMotivo(const ValiditaRiga& validita, CampoRigaPreventivo campo);
-    // A decoded code's description recorded in the row's validity and shown, with its hint when in error.
-    void MostraDecodifica(CampoRigaPreventivo campo, int descrizione, const QString& motivo = QString());
+    // The code of box `indice` decoded into its label (UscitaCampoRiga_decodifiche.cpp), its verdict recorded in
+    // the row's validity and shown, with its hint when in error.
+    void DecodificaEMostra(int indice, int descrizione, const QString& motivo = QString());
+    void DecodificaCampo(int indice);
     // A field left unchanged: only its figure or account written again in its form.
     void RiformattaInvariato(int indice);
     void LasciaArticolo(const QString& testo, const QString& prec, bool cambiato);
     void LasciaLivello(int indice, bool cambiato);
+    // A changed level: stock, list price, discounts and level quantity found again, the row repriced.
+    void RiprezzaPerLivello();
     void LasciaDescrizione();
-    // A text typed into box `indice` worked on the row under edit; the reason of the field refused shows as the
-    // hint, but a VAT code, revenue account or cost centre that does not exist shows its lookup list instead.
+    // A text typed into box `indice` (`prec` its text on entry) worked on the row under edit and shown with the
+    // fields it refused; the article's code loads the article and shows it beside the row.
+    EsitoPasso DigitaNellaRiga(int indice, const QString& testo, const QString& prec);
+    // As DigitaNellaRiga, and the reason of the field refused shows as the hint, but a VAT code, revenue account or
+    // cost centre that does not exist shows its lookup list instead.
     EsitoPasso Digita(int indice, const QString& testo, const QString& prec);
     // A stored article or manual row's quantity at or under what was processed: flagged at once.
     bool QuantitaSubitoRifiutata();
@@ -133,12 +120,13 @@ private:
     void LasciaProvvigione(int indice, const QString& testo);
     void LasciaDataConsegna();
     void LasciaNota(int indice);
-    void DecodificaEMostra(int indice, int descrizione, const QString& motivo = QString());
+    void MostraSegnoDescrizione(bool visibile);
 
-    FinestraUscitaCampo& m_f;
-    const util::ControllerSuRichiesta& m_ctrl;
+    const QWidget& m_finestra;
+    const AspettoRighe& m_ui;
     const ContestoDettaglio& m_c;
-    bool& m_codiceABarreSalvato;
+    ValoriUscitaCampo m_valori;
+    CollaboratoriUscita m_con;
     RichiamiUscita m_richiami;
 };
 

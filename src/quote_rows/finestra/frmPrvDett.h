@@ -55,7 +55,6 @@
 #include "RigheRaee.h"
 #include "RaeeNellaFinestra.h"
 #include "UscitaCampoRiga.h"
-#include "UscitaCampoSuiControlli.h"
 #include "ArticoloNellaFinestra.h"
 #include "PrezziNeiCampi.h"
 #include "PreventivoDelleRighe.h"
@@ -325,7 +324,7 @@ private:
     void ProseguiDopoLivelli();
 
 public:
-    // ---- field focus, lookup keys and field checks (IngressoCampoSuiControlli, UscitaCampoSuiControlli) ----
+    // ---- field focus, lookup keys and field checks (IngressoCampoSuiControlli, UscitaCampoRiga) ----
     // Entering a field and its keys F2 to F7 (IngressoCampoRiga); a ".." button as its field's F2.
     void txt_GotFocus(int Index) { m_ingresso.Entra(Index); }
     void txt_KeyUp(int Index, int& KeyCode, int Shift) override { m_ingresso.Tasto(Index, KeyCode, Shift); }
@@ -377,16 +376,11 @@ private:
          m_caricamento.Impostazioni().divPezziConf},
         {.abilitaCreaLivelli = [this] { AbilLivelliCrea(); },
          .obbligatoriConArticolo = [this](bool obbligatori) { NoObblManuale(obbligatori); }}};
-    UscitaCampoSuiControlli m_campiSuiControlli{
-        *this,
-        m_ui,
-        m_rigaInModifica.Ricordato(),
-        {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni()},
-        {m_ctrl, m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso}};
-    UscitaCampoRiga m_uscitaCampo{m_campiSuiControlli,
-                                  m_ctrl,
+    UscitaCampoRiga m_uscitaCampo{*this,
+                                  m_ui,
                                   m_c,
-                                  m_mbSalvaCodBar,
+                                  {m_caricamento.NomiCampi(), msValPrec, m_caricamento.Impostazioni(), m_mbSalvaCodBar},
+                                  {m_ctrl, m_legame, m_articolo, m_prezzi, m_livelli, m_pannelloLivelli, m_ingresso},
                                   {.messaggio = [this] { return Messaggio(); },
                                    .mostraMessaggio = [this](const QString& testo) { Messaggio(testo); },
                                    .comando = [this](const QString& chiave) { ButtonComando(chiave); }}};

@@ -7,7 +7,7 @@
 #include "ArticoloNellaFinestra.h"
 #include "ControlliRighe.h"
 #include "Decodifica.h"
-#include "UscitaCampoSuiControlli.h"
+#include "UscitaCampoRiga.h"
 
 namespace quote_rows {
 
@@ -41,7 +41,7 @@ constexpr struct {
 
 } // namespace
 
-void UscitaCampoSuiControlli::DecodificaCampo(int indice) {
+void UscitaCampoRiga::DecodificaCampo(int indice) {
     for (const auto& d : kDecodifiche)
         if (d.campo == indice) {
             d.passo(m_con.articolo, m_ui, indice);

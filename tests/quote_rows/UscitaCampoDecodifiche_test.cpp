@@ -1,6 +1,6 @@
 // Leaving a row field on the rows window's form, without the window: which boxes decode their code on the demo
 // company, into which label, and what the row takes along.
-#include "UscitaCampoSuiControlli.h"
+#include "UscitaCampoRiga.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,14 +58,14 @@ TEST_P(DecodificheSuiControlli, OgniCodiceNellaSuaEtichetta) {
     }
 }
 
-// A box with no code to decode leaves every label as it was.
+// A box left with no code to decode leaves every label as it was.
 TEST_P(DecodificheSuiControlli, UnaCasellaSenzaCodiceNonDecodifica) {
     ControlliRigheDiProva f;
     for (QLabel* etichetta : f.ui.lab)
         etichetta->setText(QStringLiteral("prima"));
-    for (int campo : {Campo::Quantita, Campo::Descrizione, Campo::PrezzoUnitario}) {
+    for (int campo : {Campo::Descrizione, Campo::DataCons, Campo::NotaSotto}) {
         f.ui.txt.value(campo)->setProperty("text", QStringLiteral("22"));
-        f.uscita.DecodificaCampo(campo);
+        f.uscitaCampo.Lascia(campo);
     }
     for (auto it = f.ui.lab.cbegin(); it != f.ui.lab.cend(); ++it)
         EXPECT_EQ(it.value()->text(), QStringLiteral("prima")) << it.key();
