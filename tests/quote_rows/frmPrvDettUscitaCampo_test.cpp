@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -448,6 +449,43 @@ TEST_P(UscitaCampoRiga, UnCodiceABarreConPrezzoSalvaLaRigaUnaVolta) {
     EXPECT_TRUE(dopo.last().contains(QStringLiteral("MON-27")));
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
     shell::globali().giRicCodBar = 0;
+}
+
+// A code left on a new row saves nothing outside that rule: with the search by code chosen on the search button, or
+// with the save on leaving off; the article is loaded all the same.
+TEST_P(UscitaCampoRiga, UnCodiceNonSalvaFuoriDallaRicercaPerCodiceABarre) {
+    Esegui("UPDATE Articoli SET BarCode = '8001234567897' WHERE Articolo = 'MON-27'");
+    struct Caso {
+        const char* nome;
+        bool perCodiceABarre, salvaAllUscita;
+        const char* codice;
+    } const casi[] = {
+        {"ricerca per codice", false, true, "MON-27"},
+        {"nessun salvataggio all'uscita", true, false, "8001234567897"},
+    };
+    frmPrvDett* f = ApriConF10(1);
+    ASSERT_NE(f, nullptr);
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        if (Ctrl().StatoRighe() != GestPaginaRighe::Inserimento) {
+            pilota->Dialoghi().Rispondi(Msg::No);
+            Premi("Nuovo");
+            pilota->Dialoghi().Azzera();
+        }
+        ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+        if ((shell::globali().giRicCodBar == 1) != k.perCodiceABarre)
+            f->ComTipoRic()->click();
+        EXPECT_EQ(f->ComTipoRic()->text(), k.perCodiceABarre ? QStringLiteral("Ricerca per Codice a Barre (F9)")
+                                                             : QStringLiteral("Ricerca per Codice (F9)"));
+        f->Contesto().obCodBarLostFocusSalva = k.salvaAllUscita;
+        const QStringList prima = Righe(QStringLiteral("QuotixDettApp"));
+        Digita(Campo::Quantita, QStringLiteral("1"));
+        Digita(Campo::Articolo, QString::fromLatin1(k.codice));
+        EXPECT_EQ(Testo(Campo::Descrizione), QStringLiteral("Monitor 27 pollici IPS"));
+        EXPECT_EQ(Righe(QStringLiteral("QuotixDettApp")), prima);
+    }
+    if (shell::globali().giRicCodBar == 1)
+        f->ComTipoRic()->click();
 }
 
 // On a new row: a note written where none printed prints where the user's setting says; the delivery date is
