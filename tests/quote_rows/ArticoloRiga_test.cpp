@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include "CifreDiProva.h"
 #include "DittaDemoServizi.h"
 
 namespace {
@@ -169,8 +170,8 @@ TEST_P(ArticoloRigaModello, ProvvigioniDegliAgentiSecondoIlTipo) {
         t.estrProv1 = QString::fromLatin1(k.tipo1);
         t.estrProv2 = QString::fromLatin1(k.tipo2);
         const RigaPreventivo riga = Riempita(t, QStringLiteral("PROVA-CONTI"));
-        EXPECT_EQ(riga.provvigione1, QString::fromLatin1(k.provv1));
-        EXPECT_EQ(riga.provvigione2, QString::fromLatin1(k.provv2));
+        EXPECT_EQ(TestoDellaCifra(riga.provvigione1), QString::fromLatin1(k.provv1));
+        EXPECT_EQ(TestoDellaCifra(riga.provvigione2), QString::fromLatin1(k.provv2));
     }
 }
 

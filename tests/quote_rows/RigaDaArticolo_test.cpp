@@ -7,6 +7,7 @@
 
 #include "ArticoloALivelliDiProva.h"
 #include "ArticoloRiga.h"
+#include "CifreNeiCampi.h"
 #include "PrezziScontiRiga.h"
 #include "DittaDemoServizi.h"
 #include "UtilGenerali.h"
@@ -117,7 +118,7 @@ TEST_P(RigaDaArticolo, UnArticoloDigitatoDaPrezzoScontiTotaleEProvvigioni) {
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(riga.sconti.percentuale, 5);
     EXPECT_EQ(riga.importo, 454.1);
-    EXPECT_EQ(riga.provvigione1, ArticoloRiga::TestoValore(letto.provvigione));
+    EXPECT_EQ(riga.provvigione1, quote_rows::CifraDelValore(letto.provvigione));
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
     EXPECT_FALSE(riga.promozione);
     EXPECT_TRUE(ricalcolati.promozione);

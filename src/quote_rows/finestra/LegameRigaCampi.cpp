@@ -24,15 +24,10 @@ using TestoDellaRiga = std::pair<int, QString RigaPreventivo::*>;
 
 // The row's texts read from their boxes and written back when the row's work changed them, in this order.
 const TestoDellaRiga kTesti[] = {
-    {Campo::TipoRiga, &RigaPreventivo::tipoRiga},
-    {Campo::Livello1, &RigaPreventivo::livello1},
-    {Campo::Livello2, &RigaPreventivo::livello2},
-    {Campo::Iva, &RigaPreventivo::codiceIva},
-    {Campo::Um, &RigaPreventivo::unitaMisura},
-    {Campo::FatCon, &RigaPreventivo::fattoreConv},
-    {Campo::ContoRicavo, &RigaPreventivo::contoRicavi},
-    {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
-    {Campo::Colli, &RigaPreventivo::colli},
+    {Campo::TipoRiga, &RigaPreventivo::tipoRiga},       {Campo::Livello1, &RigaPreventivo::livello1},
+    {Campo::Livello2, &RigaPreventivo::livello2},       {Campo::Iva, &RigaPreventivo::codiceIva},
+    {Campo::Um, &RigaPreventivo::unitaMisura},          {Campo::FatCon, &RigaPreventivo::fattoreConv},
+    {Campo::ContoRicavo, &RigaPreventivo::contoRicavi}, {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
 };
 
 // The row's figures: their boxes show them in the quote's decimals, and are written back when the row's work changed
@@ -41,17 +36,15 @@ const std::tuple<int, std::optional<double> RigaPreventivo::*, CampoRigaPreventi
     {Campo::Quantita, &RigaPreventivo::quantita, CampoRigaPreventivo::Quantita},
     {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, CampoRigaPreventivo::PrezzoUnitario},
     {Campo::TotaleRiga, &RigaPreventivo::importo, CampoRigaPreventivo::Importo},
+    {Campo::Colli, &RigaPreventivo::colli, CampoRigaPreventivo::Colli},
+    {Campo::PercProvv1, &RigaPreventivo::provvigione1, CampoRigaPreventivo::Provvigione1},
+    {Campo::PercProvv2, &RigaPreventivo::provvigione2, CampoRigaPreventivo::Provvigione2},
 };
 
 const std::pair<int, QString ScontiRigaPreventivo::*> kSconti[] = {
     {Campo::ScontoCli, &ScontiRigaPreventivo::cliente},    {Campo::ScontoArt, &ScontiRigaPreventivo::articolo},
     {Campo::ScontoQuant, &ScontiRigaPreventivo::quantita}, {Campo::ScontoTab, &ScontiRigaPreventivo::tabella},
     {Campo::ScontoTot, &ScontiRigaPreventivo::totale},
-};
-
-const TestoDellaRiga kProvvigioni[] = {
-    {Campo::PercProvv1, &RigaPreventivo::provvigione1},
-    {Campo::PercProvv2, &RigaPreventivo::provvigione2},
 };
 
 // Written back after the notes.
@@ -100,7 +93,6 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
             riga.*membro = m_ui.Testo(campo)->text();
     };
     leggiTesti(kTesti);
-    leggiTesti(kProvvigioni);
     leggiTesti(kDescrizioniPersonali);
     leggiTesti(kSoloLetti);
     for (const auto& [campo, membro] : kSconti)
@@ -202,8 +194,8 @@ bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const 
         m_ui.Testo(indice)->setText(riga.dataConsegna.isValid() ? riga.dataConsegna.toString(kFormaData) : QString());
         return true;
     }
-    return mostra(kTesti, riga) || mostra(kSoloLetti, riga) || mostra(kProvvigioni, riga) ||
-           mostra(kDescrizioniPersonali, riga) || mostra(kSconti, riga.sconti);
+    return mostra(kTesti, riga) || mostra(kSoloLetti, riga) || mostra(kDescrizioniPersonali, riga) ||
+           mostra(kSconti, riga.sconti);
 }
 
 void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
@@ -217,9 +209,6 @@ void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventi
     for (const auto& [campo, membro] : kSconti)
         if (riga.sconti.*membro != prima.sconti.*membro)
             m_ui.Testo(campo)->setText(riga.sconti.*membro);
-    for (const auto& [campo, membro] : kProvvigioni)
-        if (riga.*membro != prima.*membro)
-            m_ui.Testo(campo)->setText(riga.*membro);
 }
 
 void LegameRigaCampi::ScriviNote(const RigaPreventivo& riga, const RigaPreventivo& prima) const {

@@ -77,11 +77,9 @@ void QuantitaCambiata(const Passo& p) {
         riga.importo = 0.0;
         prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario, p.esito.ricalcolati);
     }
-    if (TestoVuoto(riga.colli) && riga.pezziConfezione > 0) {
-        const UtilGenerali& u = ggUtil();
-        const double colli = u.Arrotonda(ValoreCifra(riga.quantita) / riga.pezziConfezione, QStringLiteral("S"), 1);
-        riga.colli = u.FormattaValore(QVariant(colli), QString());
-    }
+    // packs in error hold a text the user typed: they stay for the user to mend
+    if (!riga.colli && !riga.validita.InErrore(Campo::Colli) && riga.pezziConfezione > 0)
+        riga.colli = ggUtil().Arrotonda(ValoreCifra(riga.quantita) / riga.pezziConfezione, QStringLiteral("S"), 1);
 }
 
 // A figure entered: rounded to the decimals of its field (a blank stays blank), the row works from what it keeps;
@@ -112,21 +110,24 @@ void DigitaCifra(const Passo& p, Campo campo, const QString& testo) {
     CifraEntrata(p, campo, TestoVuoto(testo) ? std::nullopt : UtilGenerali::LeggiNumero(testo));
 }
 
-// Packs typed: the quantity follows them while it is still what the packs before gave, or nothing.
-void DigitaColli(const Passo& p, const QString& prima) {
+// Packs typed: the quantity follows them while it is still what the packs before gave, or nothing. A text that is
+// no number is refused and the packs stay as they were.
+void DigitaColli(const Passo& p, const QString& testo) {
     RigaPreventivo& riga = p.riga;
-    if (NumeroNonValido(riga.colli)) {
+    if (NumeroNonValido(testo)) {
         Rifiuta(riga, Campo::Colli, MessaggioCampoNumerico());
         return;
     }
+    const std::optional<double> prima = riga.colli;
+    riga.colli = TestoVuoto(testo) ? std::nullopt : UtilGenerali::LeggiNumero(testo);
     riga.validita.Pulisci(Campo::Colli);
     const PrezziScontiRiga prezzi = p.Prezzi();
     const double pezzi = riga.pezziConfezione;
     const double quantita = ValoreCifra(riga.quantita);
-    if (pezzi <= 0 || (quantita != prezzi.ArrotondaQuantita(Valore(prima) * pezzi) && quantita != 0))
+    if (pezzi <= 0 || (quantita != prezzi.ArrotondaQuantita(ValoreCifra(prima) * pezzi) && quantita != 0))
         return;
     // packs of nothing leave the quantity blank
-    const double daiColli = prezzi.ArrotondaQuantita(Valore(riga.colli) * pezzi);
+    const double daiColli = prezzi.ArrotondaQuantita(ValoreCifra(riga.colli) * pezzi);
     CifraEntrata(p, Campo::Quantita, daiColli != 0 ? std::optional<double>(daiColli) : std::nullopt);
 }
 
@@ -250,9 +251,7 @@ void Lavora(const Passo& p, Campo campo, const QString& testo) {
     } else if (campo == Campo::Quantita || campo == Campo::PrezzoUnitario || campo == Campo::Importo) {
         DigitaCifra(p, campo, testo);
     } else if (campo == Campo::Colli) {
-        const QString prima = riga.colli;
-        riga.colli = testo;
-        DigitaColli(p, prima);
+        DigitaColli(p, testo);
     } else if (QString* sconto = Sconto(riga, campo)) {
         *sconto = testo;
         if (campo == Campo::ScontoTotale)
@@ -302,7 +301,7 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::Quantita:
             return {cifra(r.quantita)};
         case Campo::Colli:
-            return {r.colli};
+            return {cifra(r.colli)};
         case Campo::PrezzoUnitario:
             return {cifra(r.prezzoUnitario)};
         case Campo::ScontoCliente:
@@ -328,9 +327,9 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::CentroDiCosto:
             return {r.centroDiCosto};
         case Campo::Provvigione1:
-            return {r.provvigione1};
+            return {cifra(r.provvigione1)};
         case Campo::Provvigione2:
-            return {r.provvigione2};
+            return {cifra(r.provvigione2)};
         case Campo::BeneUsato:
             return {r.beneUsato};
         case Campo::DataConsegna:
