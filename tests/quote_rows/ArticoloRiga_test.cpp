@@ -95,7 +95,7 @@ TEST_P(ArticoloRigaModello, UnitaIvaEContoSecondoIlDestinatario) {
         const RigaPreventivo riga = Riempita(t, QString::fromLatin1(k.articolo));
         EXPECT_EQ(riga.tipoRiga, QStringLiteral("A"));
         EXPECT_EQ(riga.unitaMisura, QString::fromLatin1(k.um));
-        EXPECT_EQ(riga.fattoreConv, QString::fromLatin1(k.fatCon));
+        EXPECT_EQ(TestoDellaCifra(riga.fattoreConv), QString::fromLatin1(k.fatCon));
         EXPECT_EQ(riga.codiceIva, QString::fromLatin1(k.iva));
         EXPECT_EQ(riga.contoRicavi, QString::fromLatin1(k.conto));
     }

@@ -113,7 +113,6 @@ const TestoLegato kLegati[] = {
     {Campo::Livello2, [](RigaPreventivo& r) -> QString& { return r.livello2; }, "livello2"},
     {Campo::Iva, [](RigaPreventivo& r) -> QString& { return r.codiceIva; }, "codiceIva"},
     {Campo::Um, [](RigaPreventivo& r) -> QString& { return r.unitaMisura; }, "unitaMisura"},
-    {Campo::FatCon, [](RigaPreventivo& r) -> QString& { return r.fattoreConv; }, "fattoreConv"},
     {Campo::ContoRicavo, [](RigaPreventivo& r) -> QString& { return r.contoRicavi; }, "contoRicavi"},
     {Campo::CentroDiCosto, [](RigaPreventivo& r) -> QString& { return r.centroDiCosto; }, "centroDiCosto"},
     {Campo::ScontoCli, [](RigaPreventivo& r) -> QString& { return r.sconti.cliente; }, "sconti.cliente"},
@@ -263,8 +262,8 @@ TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConTuttiIDecimaliEUnBoxVuotoEVuoto) 
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.testo);
         const QString testo = QString::fromLatin1(k.testo);
-        for (int i : {Campo::Quantita, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::Colli, Campo::PercProvv1,
-                      Campo::PercProvv2})
+        for (int i : {Campo::Quantita, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::Colli, Campo::FatCon,
+                      Campo::PercProvv1, Campo::PercProvv2})
             f.boxes[i]->setText(testo);
         for (int i : {Dato::QtaEvasa, Dato::PezziConf, Dato::ScontoTotPerc})
             f.dati[i]->setText(testo);
@@ -274,6 +273,7 @@ TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConTuttiIDecimaliEUnBoxVuotoEVuoto) 
         EXPECT_EQ(riga.prezzoUnitario, cifra);
         EXPECT_EQ(riga.importo, cifra);
         EXPECT_EQ(riga.colli, cifra);
+        EXPECT_EQ(riga.fattoreConv, cifra);
         EXPECT_EQ(riga.provvigione1, cifra);
         EXPECT_EQ(riga.provvigione2, cifra);
         EXPECT_DOUBLE_EQ(riga.quantitaEvasa, k.valore);
@@ -311,6 +311,9 @@ TEST_F(LegameRigaCampiTest, UnaCifraCambiataSiScriveNeiDecimaliDellaQuota) {
         {Campo::Colli, &RigaPreventivo::colli, "2", 1.5, "1.5", "1.5"},
         {Campo::Colli, &RigaPreventivo::colli, "2", 1234.0, "1234", "1234"},
         {Campo::Colli, &RigaPreventivo::colli, "3", std::nullopt, "", ""},
+        {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", 6.0, "6", "6"},
+        {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", 0.125, "0,125", "0,125"},
+        {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", std::nullopt, "", ""},
         {Campo::PercProvv1, &RigaPreventivo::provvigione1, "", 12.5, "12,5", "12,5"},
         {Campo::PercProvv2, &RigaPreventivo::provvigione2, "5,0", 5.0, "5,0", "5"},
         {Campo::PercProvv2, &RigaPreventivo::provvigione2, "5", std::nullopt, "", ""},

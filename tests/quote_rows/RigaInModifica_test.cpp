@@ -175,7 +175,7 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
         // the unit the article buys by brings its factor
         {"unità",
          {{Campo::Articolo, "MON-27"}, {Campo::UnitaMisura, "cf"}},
-         [](const RigaPreventivo& r) { return r.fattoreConv; },
+         [](const RigaPreventivo& r) { return TestoDellaCifra(r.fattoreConv); },
          "6"},
         // a row without article: the header's customer discount and no price (blank, not 0)
         {"riga manuale",
@@ -446,7 +446,7 @@ TEST_P(RigaInModificaSullaDitta, LaUnitaCambiataPortaIlSuoFattore) {
         riga = RigaInModifica();
         DigitaTutti({{Campo::Articolo, "MON-27"}}, Lavoro());
         DigitaTutti(k.passi, Lavoro());
-        EXPECT_EQ(riga.Riga().fattoreConv, QString::fromLatin1(k.fattore));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().fattoreConv), QString::fromLatin1(k.fattore));
     }
 }
 

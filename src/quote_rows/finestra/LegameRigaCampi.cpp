@@ -24,10 +24,13 @@ using TestoDellaRiga = std::pair<int, QString RigaPreventivo::*>;
 
 // The row's texts read from their boxes and written back when the row's work changed them, in this order.
 const TestoDellaRiga kTesti[] = {
-    {Campo::TipoRiga, &RigaPreventivo::tipoRiga},       {Campo::Livello1, &RigaPreventivo::livello1},
-    {Campo::Livello2, &RigaPreventivo::livello2},       {Campo::Iva, &RigaPreventivo::codiceIva},
-    {Campo::Um, &RigaPreventivo::unitaMisura},          {Campo::FatCon, &RigaPreventivo::fattoreConv},
-    {Campo::ContoRicavo, &RigaPreventivo::contoRicavi}, {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
+    {Campo::TipoRiga, &RigaPreventivo::tipoRiga},
+    {Campo::Livello1, &RigaPreventivo::livello1},
+    {Campo::Livello2, &RigaPreventivo::livello2},
+    {Campo::Iva, &RigaPreventivo::codiceIva},
+    {Campo::Um, &RigaPreventivo::unitaMisura},
+    {Campo::ContoRicavo, &RigaPreventivo::contoRicavi},
+    {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
 };
 
 // The row's figures: their boxes show them in the quote's decimals, and are written back when the row's work changed
@@ -37,6 +40,7 @@ const std::tuple<int, std::optional<double> RigaPreventivo::*, CampoRigaPreventi
     {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, CampoRigaPreventivo::PrezzoUnitario},
     {Campo::TotaleRiga, &RigaPreventivo::importo, CampoRigaPreventivo::Importo},
     {Campo::Colli, &RigaPreventivo::colli, CampoRigaPreventivo::Colli},
+    {Campo::FatCon, &RigaPreventivo::fattoreConv, CampoRigaPreventivo::FattoreConv},
     {Campo::PercProvv1, &RigaPreventivo::provvigione1, CampoRigaPreventivo::Provvigione1},
     {Campo::PercProvv2, &RigaPreventivo::provvigione2, CampoRigaPreventivo::Provvigione2},
 };

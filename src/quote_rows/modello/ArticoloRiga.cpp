@@ -277,7 +277,7 @@ void ArticoloRiga::RicordaManuale(RigaPreventivo& riga) {
     r.raee.clear();
     r.gruppo.clear();
     r.sottoGruppo.clear();
-    riga.fattoreConv = QStringLiteral("1");
+    riga.fattoreConv = 1.0;
     riga.memoriaSconti.modoListino = QStringLiteral("0");
     riga.memoriaSconti.modoQta = QStringLiteral("T");
     riga.memoriaSconti.modoTab = QStringLiteral("T");
@@ -331,7 +331,7 @@ void ArticoloRiga::RiempiPrimaDelPrezzo(RigaPreventivo& riga, const ArticoloLett
     riga.tipoRiga = QStringLiteral("A");
     riga.codiceIva = Vuoto(m_testata.ivaTestata) ? articolo.iva : m_testata.ivaTestata;
     riga.unitaMisura = Cliente() ? articolo.umVendite : articolo.umAcquisti;
-    riga.fattoreConv = Cliente() ? articolo.fattoreVendite : articolo.fattoreAcquisti;
+    riga.fattoreConv = CifraDelValore(Cliente() ? articolo.fattoreVendite : articolo.fattoreAcquisti);
 }
 
 std::optional<double> ArticoloRiga::Provvigione(const QString& sconto, const QVariant& base,

@@ -16,6 +16,7 @@ QString TestoCifra(CampoRigaPreventivo campo, const std::optional<double>& cifra
     switch (campo) {
     case CampoRigaPreventivo::Colli:
         return QVariant(*cifra).toString();
+    case CampoRigaPreventivo::FattoreConv:
     case CampoRigaPreventivo::Provvigione1:
     case CampoRigaPreventivo::Provvigione2:
         return QString::number(*cifra, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));

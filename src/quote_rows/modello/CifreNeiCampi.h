@@ -20,8 +20,8 @@ struct DecimaliCifre {
 DecimaliCifre DecimaliDellaQuota(const ContestoDettaglio& contesto);
 
 // A figure of the row as its box shows it. Quantity, unit price and total: their decimals, thousands points, a
-// price or total of 0 as "0,00" and a quantity of 0 blank; packs and commissions as bare numbers. A blank figure
-// shows blank.
+// price or total of 0 as "0,00" and a quantity of 0 blank; packs, conversion factor and commissions as bare numbers. A
+// blank figure shows blank.
 QString TestoCifra(CampoRigaPreventivo campo, const std::optional<double>& cifra, const DecimaliCifre& decimali);
 
 // A figure as a worked-out value gives it: none for a null value or a blank text.

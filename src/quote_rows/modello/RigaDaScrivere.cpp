@@ -33,7 +33,7 @@ const CampoDellaRiga kCampi[] = {
     {"ScontoQuant", Campo::ScontoQuant, [](const RigaPreventivo& r) { return r.sconti.quantita; }, nullptr},
     {"Iva", Campo::Iva, [](const RigaPreventivo& r) { return r.codiceIva; }, nullptr},
     {"UM", Campo::Um, [](const RigaPreventivo& r) { return r.unitaMisura; }, nullptr},
-    {"FatCon", Campo::FatCon, [](const RigaPreventivo& r) { return r.fattoreConv; }, nullptr},
+    {"FatCon", Campo::FatCon, nullptr, &RigaPreventivo::fattoreConv, CampoRigaPreventivo::FattoreConv, true},
     {"CentroDiCosto", Campo::CentroDiCosto, [](const RigaPreventivo& r) { return r.centroDiCosto; }, nullptr},
     {"PercProvv1", Campo::PercProvv1, nullptr, &RigaPreventivo::provvigione1, CampoRigaPreventivo::Provvigione1, true},
     {"PercProvv2", Campo::PercProvv2, nullptr, &RigaPreventivo::provvigione2, CampoRigaPreventivo::Provvigione2, true},

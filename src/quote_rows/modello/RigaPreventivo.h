@@ -99,7 +99,7 @@ struct RigaPreventivo {
     QString articolo;
     QString descrizione;
     QString unitaMisura;
-    QString fattoreConv = QStringLiteral("1"); // as the row shows it: blank when the article gives none
+    std::optional<double> fattoreConv = 1.0; // none when the article gives none
     QString livello1;
     QString livello2;
     std::optional<double> quantita;

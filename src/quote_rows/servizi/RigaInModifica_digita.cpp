@@ -1,4 +1,5 @@
 // A text typed into a field of the row under edit, and the row's work it sets off, on the row model alone.
+#include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "RigaInModifica.h"
@@ -146,8 +147,8 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
         // a unit changed brings the article's conversion factor of that unit
         const ArticoloRicordato& a = riga.ricordato;
         if (!riga.validita.InErrore(campo) && riga.unitaMisura.toUpper() != prima.toUpper())
-            riga.fattoreConv = FattorePerUnita(riga.unitaMisura,
-                                               {a.um, a.umAcquisti, a.fattoreAcquisti, a.umVendite, a.fattoreVendite});
+            riga.fattoreConv = CifraDelValore(FattorePerUnita(
+                riga.unitaMisura, {a.um, a.umAcquisti, a.fattoreAcquisti, a.umVendite, a.fattoreVendite}));
         return;
     }
     case Campo::CodiceIva:
@@ -321,7 +322,7 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::UnitaMisura:
             return {r.unitaMisura};
         case Campo::FattoreConv:
-            return {r.fattoreConv};
+            return {cifra(r.fattoreConv)};
         case Campo::ContoRicavi:
             return {r.contoRicavi};
         case Campo::CentroDiCosto:

@@ -32,7 +32,7 @@ RigaPrezzoRaee RaeeSullaRiga::PrezzoDaCercare() const {
     riga.conto = testata.conto;
     riga.annoMag = testata.annoMag;
     riga.chiavi.articolo = r.articolo;
-    riga.chiavi.fattoreConv = ggUtil().ValoreDouble(QVariant(r.fattoreConv), true);
+    riga.chiavi.fattoreConv = ValoreCifra(r.fattoreConv);
     riga.chiavi.unitaMisura = r.unitaMisura;
     riga.chiavi.aliquotaIva = r.aliquotaIva;
     return riga;
