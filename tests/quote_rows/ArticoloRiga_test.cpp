@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include "CifreDiProva.h"
 #include "DittaDemoServizi.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_P(ArticoloRigaModello, UnitaIvaEContoSecondoIlDestinatario) {
         const RigaPreventivo riga = Riempita(t, QString::fromLatin1(k.articolo));
         EXPECT_EQ(riga.tipoRiga, QStringLiteral("A"));
         EXPECT_EQ(riga.unitaMisura, QString::fromLatin1(k.um));
-        EXPECT_EQ(riga.fattoreConv, QString::fromLatin1(k.fatCon));
+        EXPECT_EQ(TestoDellaCifra(riga.fattoreConv), QString::fromLatin1(k.fatCon));
         EXPECT_EQ(riga.codiceIva, QString::fromLatin1(k.iva));
         EXPECT_EQ(riga.contoRicavi, QString::fromLatin1(k.conto));
     }
@@ -169,8 +170,8 @@ TEST_P(ArticoloRigaModello, ProvvigioniDegliAgentiSecondoIlTipo) {
         t.estrProv1 = QString::fromLatin1(k.tipo1);
         t.estrProv2 = QString::fromLatin1(k.tipo2);
         const RigaPreventivo riga = Riempita(t, QStringLiteral("PROVA-CONTI"));
-        EXPECT_EQ(riga.provvigione1, QString::fromLatin1(k.provv1));
-        EXPECT_EQ(riga.provvigione2, QString::fromLatin1(k.provv2));
+        EXPECT_EQ(TestoDellaCifra(riga.provvigione1), QString::fromLatin1(k.provv1));
+        EXPECT_EQ(TestoDellaCifra(riga.provvigione2), QString::fromLatin1(k.provv2));
     }
 }
 

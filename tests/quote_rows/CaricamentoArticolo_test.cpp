@@ -173,7 +173,7 @@ TEST_P(CaricamentoArticoloSullaRiga, UnArticoloDigitatoDiventaUnaRigaPrezzataSen
     EXPECT_EQ(riga.descrizioni.centroDiCosto, QStringLiteral("Logistica e magazzino"));
     // the second agent takes the header's commission less the total discount; its base is the header's
     EXPECT_EQ(riga.ricordato.provvBase2, QStringLiteral("3"));
-    EXPECT_FALSE(riga.provvigione2.isEmpty());
+    EXPECT_TRUE(riga.provvigione2.has_value());
 }
 
 // A level article whose levels run a promotion asks whether the row takes it; the margin scheme's warning on its

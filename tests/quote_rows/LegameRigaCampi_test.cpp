@@ -113,17 +113,13 @@ const TestoLegato kLegati[] = {
     {Campo::Livello2, [](RigaPreventivo& r) -> QString& { return r.livello2; }, "livello2"},
     {Campo::Iva, [](RigaPreventivo& r) -> QString& { return r.codiceIva; }, "codiceIva"},
     {Campo::Um, [](RigaPreventivo& r) -> QString& { return r.unitaMisura; }, "unitaMisura"},
-    {Campo::FatCon, [](RigaPreventivo& r) -> QString& { return r.fattoreConv; }, "fattoreConv"},
     {Campo::ContoRicavo, [](RigaPreventivo& r) -> QString& { return r.contoRicavi; }, "contoRicavi"},
     {Campo::CentroDiCosto, [](RigaPreventivo& r) -> QString& { return r.centroDiCosto; }, "centroDiCosto"},
-    {Campo::Colli, [](RigaPreventivo& r) -> QString& { return r.colli; }, "colli"},
     {Campo::ScontoCli, [](RigaPreventivo& r) -> QString& { return r.sconti.cliente; }, "sconti.cliente"},
     {Campo::ScontoArt, [](RigaPreventivo& r) -> QString& { return r.sconti.articolo; }, "sconti.articolo"},
     {Campo::ScontoQuant, [](RigaPreventivo& r) -> QString& { return r.sconti.quantita; }, "sconti.quantita"},
     {Campo::ScontoTab, [](RigaPreventivo& r) -> QString& { return r.sconti.tabella; }, "sconti.tabella"},
     {Campo::ScontoTot, [](RigaPreventivo& r) -> QString& { return r.sconti.totale; }, "sconti.totale"},
-    {Campo::PercProvv1, [](RigaPreventivo& r) -> QString& { return r.provvigione1; }, "provvigione1"},
-    {Campo::PercProvv2, [](RigaPreventivo& r) -> QString& { return r.provvigione2; }, "provvigione2"},
     {Campo::DescPers1, [](RigaPreventivo& r) -> QString& { return r.descPers1; }, "descPers1"},
     {Campo::DescPers2, [](RigaPreventivo& r) -> QString& { return r.descPers2; }, "descPers2"},
     {Campo::NotaSopra, [](RigaPreventivo& r) -> QString& { return r.notaSopra; }, "notaSopra"},
@@ -266,7 +262,8 @@ TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConTuttiIDecimaliEUnBoxVuotoEVuoto) 
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.testo);
         const QString testo = QString::fromLatin1(k.testo);
-        for (int i : {Campo::Quantita, Campo::PrezzoUnitario, Campo::TotaleRiga})
+        for (int i : {Campo::Quantita, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::Colli, Campo::FatCon,
+                      Campo::PercProvv1, Campo::PercProvv2})
             f.boxes[i]->setText(testo);
         for (int i : {Dato::QtaEvasa, Dato::PezziConf, Dato::ScontoTotPerc})
             f.dati[i]->setText(testo);
@@ -275,6 +272,10 @@ TEST_F(LegameRigaCampiTest, LeCifreSiLeggonoConTuttiIDecimaliEUnBoxVuotoEVuoto) 
         EXPECT_EQ(riga.quantita, cifra);
         EXPECT_EQ(riga.prezzoUnitario, cifra);
         EXPECT_EQ(riga.importo, cifra);
+        EXPECT_EQ(riga.colli, cifra);
+        EXPECT_EQ(riga.fattoreConv, cifra);
+        EXPECT_EQ(riga.provvigione1, cifra);
+        EXPECT_EQ(riga.provvigione2, cifra);
         EXPECT_DOUBLE_EQ(riga.quantitaEvasa, k.valore);
         EXPECT_DOUBLE_EQ(riga.pezziConfezione, k.valore);
         EXPECT_DOUBLE_EQ(riga.sconti.percentuale, k.valore);
@@ -306,6 +307,16 @@ TEST_F(LegameRigaCampiTest, UnaCifraCambiataSiScriveNeiDecimaliDellaQuota) {
         {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, "10,0", 10.0, "10,0", "10,0000"},
         {Campo::TotaleRiga, &RigaPreventivo::importo, "1", 1234567.891, "1.234.567,89", "1.234.567,89"},
         {Campo::TotaleRiga, &RigaPreventivo::importo, "1", std::nullopt, "", ""},
+        // packs and commissions are bare numbers, whatever the quote's decimals
+        {Campo::Colli, &RigaPreventivo::colli, "2", 1.5, "1.5", "1.5"},
+        {Campo::Colli, &RigaPreventivo::colli, "2", 1234.0, "1234", "1234"},
+        {Campo::Colli, &RigaPreventivo::colli, "3", std::nullopt, "", ""},
+        {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", 6.0, "6", "6"},
+        {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", 0.125, "0,125", "0,125"},
+        {Campo::FatCon, &RigaPreventivo::fattoreConv, "1", std::nullopt, "", ""},
+        {Campo::PercProvv1, &RigaPreventivo::provvigione1, "", 12.5, "12,5", "12,5"},
+        {Campo::PercProvv2, &RigaPreventivo::provvigione2, "5,0", 5.0, "5,0", "5"},
+        {Campo::PercProvv2, &RigaPreventivo::provvigione2, "5", std::nullopt, "", ""},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(testing::Message() << k.box << " " << k.nelBox);
@@ -495,8 +506,8 @@ TEST_F(LegameRigaCampiTest, UnPassoDigitatoParteDalBoxDiPrimaESiMostraConISuoiRi
     f.boxes[Campo::Um]->setText(QStringLiteral("CF"));
     ValiditaCampi::SegnaErrore(f.boxes[Campo::Iva]);
     const RigaPreventivo prima = legame.LeggiPrimaDi(Campo::Colli, QStringLiteral("2"));
-    EXPECT_EQ(prima.colli, QStringLiteral("3"));
-    EXPECT_EQ(f.riga.Riga().colli, QStringLiteral("2"));
+    EXPECT_EQ(prima.colli, 3.0);
+    EXPECT_EQ(f.riga.Riga().colli, 2.0);
     EXPECT_EQ(f.riga.Riga().unitaMisura, QStringLiteral("CF"));
     EXPECT_EQ(f.boxes[Campo::Colli]->text(), QStringLiteral("3"));
 

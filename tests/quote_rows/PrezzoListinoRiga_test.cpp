@@ -48,7 +48,7 @@ protected:
         RigaPreventivo riga;
         riga.articolo = QString::fromLatin1(articolo);
         riga.unitaMisura = QStringLiteral("PZ");
-        riga.fattoreConv = QStringLiteral("1");
+        riga.fattoreConv = 1.0;
         riga.aliquotaIva = 22;
         return riga;
     }

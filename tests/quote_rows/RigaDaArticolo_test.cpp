@@ -7,6 +7,7 @@
 
 #include "ArticoloALivelliDiProva.h"
 #include "ArticoloRiga.h"
+#include "CifreNeiCampi.h"
 #include "PrezziScontiRiga.h"
 #include "DittaDemoServizi.h"
 #include "UtilGenerali.h"
@@ -117,7 +118,7 @@ TEST_P(RigaDaArticolo, UnArticoloDigitatoDaPrezzoScontiTotaleEProvvigioni) {
     EXPECT_EQ(riga.sconti.totale, QStringLiteral("5"));
     EXPECT_DOUBLE_EQ(riga.sconti.percentuale, 5);
     EXPECT_EQ(riga.importo, 454.1);
-    EXPECT_EQ(riga.provvigione1, ArticoloRiga::TestoValore(letto.provvigione));
+    EXPECT_EQ(riga.provvigione1, quote_rows::CifraDelValore(letto.provvigione));
     EXPECT_EQ(riga.contoRicavi, QStringLiteral("40-01-0001"));
     EXPECT_FALSE(riga.promozione);
     EXPECT_TRUE(ricalcolati.promozione);
@@ -159,7 +160,7 @@ TEST_P(RigaDaArticolo, UnaRigaManualeTieneLeSueUnitaEPrendeIlContoEloScontoClien
     const PrezziScontiRiga prezzi(Regole());
     RigaPreventivo riga;
     riga.unitaMisura = QStringLiteral("KG");
-    riga.fattoreConv.clear();
+    riga.fattoreConv.reset();
     riga.promozione = true;
     riga.sconti = {QString(), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QString(), 0, false};
     riga.ricordato.livGruppo1 = QStringLiteral("PROVA-TG");
@@ -171,7 +172,7 @@ TEST_P(RigaDaArticolo, UnaRigaManualeTieneLeSueUnitaEPrendeIlContoEloScontoClien
     EXPECT_EQ(riga.tipoRiga, QStringLiteral("M"));
     EXPECT_FALSE(riga.promozione);
     EXPECT_TRUE(ricalcolati.promozione);
-    EXPECT_EQ(riga.fattoreConv, QStringLiteral("1"));
+    EXPECT_EQ(riga.fattoreConv, 1.0);
     EXPECT_EQ(riga.ricordato.um, QStringLiteral("KG"));
     EXPECT_EQ(riga.ricordato.umVendite, QStringLiteral("KG"));
     EXPECT_EQ(riga.ricordato.fattoreVendite, QStringLiteral("1"));

@@ -166,7 +166,7 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
         // packs from the quantity, and the quantity from packs typed
         {"colli dalla quantità",
          {{Campo::Articolo, "ACQ-6"}, {Campo::Quantita, "12"}},
-         [](const RigaPreventivo& r) { return r.colli; },
+         [](const RigaPreventivo& r) { return TestoDellaCifra(r.colli); },
          "2"},
         {"quantità dai colli",
          {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "3"}},
@@ -175,7 +175,7 @@ TEST_P(RigaInModificaSullaDitta, OgniCampoDigitatoRicalcolaLaRiga) {
         // the unit the article buys by brings its factor
         {"unità",
          {{Campo::Articolo, "MON-27"}, {Campo::UnitaMisura, "cf"}},
-         [](const RigaPreventivo& r) { return r.fattoreConv; },
+         [](const RigaPreventivo& r) { return TestoDellaCifra(r.fattoreConv); },
          "6"},
         // a row without article: the header's customer discount and no price (blank, not 0)
         {"riga manuale",
@@ -287,8 +287,10 @@ TEST_P(RigaInModificaSullaDitta, OgniRifiutoHaIlSuoMotivoENonCambiaAltro) {
             EXPECT_EQ(riga.Riga().prezzoUnitario, prima.prezzoUnitario);
             EXPECT_EQ(riga.Riga().importo, prima.importo);
         }
+        EXPECT_EQ(riga.Riga().colli, prima.colli);
         // a figure refused keeps its number: the answer counts it as unchanged
-        if (k.inErrore == Campo::Quantita || k.inErrore == Campo::PrezzoUnitario || k.inErrore == Campo::Importo) {
+        if (k.inErrore == Campo::Quantita || k.inErrore == Campo::PrezzoUnitario || k.inErrore == Campo::Importo ||
+            k.inErrore == Campo::Colli) {
             EXPECT_FALSE(esito.Cambiato(k.inErrore));
         }
         EXPECT_EQ(riga.Riga().unitaMisura == prima.unitaMisura, k.digitato.campo != Campo::UnitaMisura);
@@ -378,10 +380,50 @@ TEST_P(RigaInModificaSullaDitta, IColliMuovonoLaQuantitaFinchENeSeguono) {
         const EsitoPasso esito = DigitaTutti(k.passi, Lavoro());
         EXPECT_TRUE(esito.Accettato());
         EXPECT_EQ(TestoDellaCifra(riga.Riga().quantita), QString::fromLatin1(k.quantita));
-        EXPECT_EQ(riga.Riga().colli, QString::fromLatin1(k.colli));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().colli), QString::fromLatin1(k.colli));
         if (k.totale) {
             EXPECT_EQ(TestoDellaCifra(riga.Riga().importo), QString::fromLatin1(k.totale));
         }
+    }
+}
+
+// Packs that are no number are refused and the row keeps the packs it had, and the quantity they gave; packs in
+// error are the user's to mend, so a quantity typed meanwhile brings none. Packs blank on a row without pieces per
+// pack stay blank, not 0.
+TEST_P(RigaInModificaSullaDitta, IColliRifiutatiTengonoIlNumeroDiPrima) {
+    struct Caso {
+        const char* nome;
+        std::vector<Digitato> passi;
+        const char *quantita, *colli;
+        bool inErrore;
+    } const casi[] = {
+        {"colli dalla quantità",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Quantita, "12"}, {Campo::Colli, "x"}},
+         "12",
+         "2",
+         true},
+        {"colli digitati", {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "3"}, {Campo::Colli, "3,x"}}, "18", "3", true},
+        {"quantità sui colli in errore",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "tre"}, {Campo::Quantita, "12"}},
+         "12",
+         "",
+         true},
+        {"colli corretti",
+         {{Campo::Articolo, "ACQ-6"}, {Campo::Colli, "tre"}, {Campo::Colli, "1,5"}},
+         "9",
+         "1,5",
+         false},
+        {"colli tolti senza pezzi", {{Campo::Articolo, ""}, {Campo::Colli, "4"}, {Campo::Colli, " "}}, "", "", false},
+        {"quantità senza pezzi", {{Campo::Articolo, ""}, {Campo::Quantita, "5"}}, "5", "", false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        riga = RigaInModifica();
+        const EsitoPasso esito = DigitaTutti(k.passi, Lavoro());
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().quantita), QString::fromLatin1(k.quantita));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().colli), QString::fromLatin1(k.colli));
+        EXPECT_EQ(riga.Validita().InErrore(Campo::Colli), k.inErrore);
+        EXPECT_FALSE(esito.Cambiato(Campo::Colli) && k.inErrore);
     }
 }
 
@@ -404,7 +446,7 @@ TEST_P(RigaInModificaSullaDitta, LaUnitaCambiataPortaIlSuoFattore) {
         riga = RigaInModifica();
         DigitaTutti({{Campo::Articolo, "MON-27"}}, Lavoro());
         DigitaTutti(k.passi, Lavoro());
-        EXPECT_EQ(riga.Riga().fattoreConv, QString::fromLatin1(k.fattore));
+        EXPECT_EQ(TestoDellaCifra(riga.Riga().fattoreConv), QString::fromLatin1(k.fattore));
     }
 }
 

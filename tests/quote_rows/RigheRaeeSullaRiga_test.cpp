@@ -139,9 +139,11 @@ TEST_P(RaeeSullaRigaInModifica, LaRigaRaeeTieneArticoloQuantitaEPrezzoDiBase) {
         EXPECT_EQ(r.prezzoUnitario, c.prezzo);
         EXPECT_EQ(r.importo, c.totale);
         EXPECT_EQ(r.unitaMisura, QStringLiteral("PZ"));
-        for (const QString& sconto : {r.sconti.cliente, r.sconti.articolo, r.sconti.quantita, r.sconti.tabella,
-                                      r.sconti.totale, r.provvigione1, r.provvigione2})
+        for (const QString& sconto :
+             {r.sconti.cliente, r.sconti.articolo, r.sconti.quantita, r.sconti.tabella, r.sconti.totale})
             EXPECT_EQ(sconto, QString());
+        EXPECT_FALSE(r.provvigione1);
+        EXPECT_FALSE(r.provvigione2);
         EXPECT_EQ(r.sconti.percentuale, 0);
         EXPECT_FALSE(r.sconti.conScontoPagamento);
         EXPECT_TRUE(r.validita.Campi().isEmpty());

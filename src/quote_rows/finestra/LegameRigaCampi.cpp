@@ -29,10 +29,8 @@ const TestoDellaRiga kTesti[] = {
     {Campo::Livello2, &RigaPreventivo::livello2},
     {Campo::Iva, &RigaPreventivo::codiceIva},
     {Campo::Um, &RigaPreventivo::unitaMisura},
-    {Campo::FatCon, &RigaPreventivo::fattoreConv},
     {Campo::ContoRicavo, &RigaPreventivo::contoRicavi},
     {Campo::CentroDiCosto, &RigaPreventivo::centroDiCosto},
-    {Campo::Colli, &RigaPreventivo::colli},
 };
 
 // The row's figures: their boxes show them in the quote's decimals, and are written back when the row's work changed
@@ -41,17 +39,16 @@ const std::tuple<int, std::optional<double> RigaPreventivo::*, CampoRigaPreventi
     {Campo::Quantita, &RigaPreventivo::quantita, CampoRigaPreventivo::Quantita},
     {Campo::PrezzoUnitario, &RigaPreventivo::prezzoUnitario, CampoRigaPreventivo::PrezzoUnitario},
     {Campo::TotaleRiga, &RigaPreventivo::importo, CampoRigaPreventivo::Importo},
+    {Campo::Colli, &RigaPreventivo::colli, CampoRigaPreventivo::Colli},
+    {Campo::FatCon, &RigaPreventivo::fattoreConv, CampoRigaPreventivo::FattoreConv},
+    {Campo::PercProvv1, &RigaPreventivo::provvigione1, CampoRigaPreventivo::Provvigione1},
+    {Campo::PercProvv2, &RigaPreventivo::provvigione2, CampoRigaPreventivo::Provvigione2},
 };
 
 const std::pair<int, QString ScontiRigaPreventivo::*> kSconti[] = {
     {Campo::ScontoCli, &ScontiRigaPreventivo::cliente},    {Campo::ScontoArt, &ScontiRigaPreventivo::articolo},
     {Campo::ScontoQuant, &ScontiRigaPreventivo::quantita}, {Campo::ScontoTab, &ScontiRigaPreventivo::tabella},
     {Campo::ScontoTot, &ScontiRigaPreventivo::totale},
-};
-
-const TestoDellaRiga kProvvigioni[] = {
-    {Campo::PercProvv1, &RigaPreventivo::provvigione1},
-    {Campo::PercProvv2, &RigaPreventivo::provvigione2},
 };
 
 // Written back after the notes.
@@ -100,7 +97,6 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
             riga.*membro = m_ui.Testo(campo)->text();
     };
     leggiTesti(kTesti);
-    leggiTesti(kProvvigioni);
     leggiTesti(kDescrizioniPersonali);
     leggiTesti(kSoloLetti);
     for (const auto& [campo, membro] : kSconti)
@@ -202,8 +198,8 @@ bool LegameRigaCampi::MostraCampo(int indice, const RigaPreventivo& riga) const 
         m_ui.Testo(indice)->setText(riga.dataConsegna.isValid() ? riga.dataConsegna.toString(kFormaData) : QString());
         return true;
     }
-    return mostra(kTesti, riga) || mostra(kSoloLetti, riga) || mostra(kProvvigioni, riga) ||
-           mostra(kDescrizioniPersonali, riga) || mostra(kSconti, riga.sconti);
+    return mostra(kTesti, riga) || mostra(kSoloLetti, riga) || mostra(kDescrizioniPersonali, riga) ||
+           mostra(kSconti, riga.sconti);
 }
 
 void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventivo& prima) const {
@@ -217,9 +213,6 @@ void LegameRigaCampi::ScriviTesti(const RigaPreventivo& riga, const RigaPreventi
     for (const auto& [campo, membro] : kSconti)
         if (riga.sconti.*membro != prima.sconti.*membro)
             m_ui.Testo(campo)->setText(riga.sconti.*membro);
-    for (const auto& [campo, membro] : kProvvigioni)
-        if (riga.*membro != prima.*membro)
-            m_ui.Testo(campo)->setText(riga.*membro);
 }
 
 void LegameRigaCampi::ScriviNote(const RigaPreventivo& riga, const RigaPreventivo& prima) const {

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "DecodificaValori.h"
 #include "ErroriDatabase.h"
@@ -276,7 +277,7 @@ void ArticoloRiga::RicordaManuale(RigaPreventivo& riga) {
     r.raee.clear();
     r.gruppo.clear();
     r.sottoGruppo.clear();
-    riga.fattoreConv = QStringLiteral("1");
+    riga.fattoreConv = 1.0;
     riga.memoriaSconti.modoListino = QStringLiteral("0");
     riga.memoriaSconti.modoQta = QStringLiteral("T");
     riga.memoriaSconti.modoTab = QStringLiteral("T");
@@ -311,7 +312,7 @@ void ArticoloRiga::RiempiRigaDigitata(RigaPreventivo& riga, const ArticoloLetto&
     if (ConLivelli(articolo)) {
         for (std::optional<double>* cifra : {&riga.quantita, &riga.prezzoUnitario, &riga.importo})
             cifra->reset();
-        riga.colli.clear();
+        riga.colli.reset();
     }
     riga.validita.Pulisci(CampoRigaPreventivo::UnitaMisura);
     riga.validita.Pulisci(CampoRigaPreventivo::FattoreConv);
@@ -330,13 +331,13 @@ void ArticoloRiga::RiempiPrimaDelPrezzo(RigaPreventivo& riga, const ArticoloLett
     riga.tipoRiga = QStringLiteral("A");
     riga.codiceIva = Vuoto(m_testata.ivaTestata) ? articolo.iva : m_testata.ivaTestata;
     riga.unitaMisura = Cliente() ? articolo.umVendite : articolo.umAcquisti;
-    riga.fattoreConv = Cliente() ? articolo.fattoreVendite : articolo.fattoreAcquisti;
+    riga.fattoreConv = CifraDelValore(Cliente() ? articolo.fattoreVendite : articolo.fattoreAcquisti);
 }
 
-QString ArticoloRiga::Provvigione(const QString& sconto, const QVariant& base,
-                                  const RiduzioniProvvigione& riduzioni) const {
-    return Testo(util::RiduzioneProvvigione(sconto, base, m_testata.ridPercAgenti, riduzioni.tabella,
-                                            riduzioni.quantita, riduzioni.modoQuantita));
+std::optional<double> ArticoloRiga::Provvigione(const QString& sconto, const QVariant& base,
+                                                const RiduzioniProvvigione& riduzioni) const {
+    return CifraDelValore(util::RiduzioneProvvigione(sconto, base, m_testata.ridPercAgenti, riduzioni.tabella,
+                                                     riduzioni.quantita, riduzioni.modoQuantita));
 }
 
 void ArticoloRiga::RiempiDopoIlPrezzo(RigaPreventivo& riga, const ArticoloLetto& articolo,
@@ -361,12 +362,12 @@ void ArticoloRiga::RiempiDopoIlPrezzo(RigaPreventivo& riga, const ArticoloLetto&
 }
 
 void ArticoloRiga::ProvvigioniDaTestata(RigaPreventivo& riga, const RiduzioniProvvigione& riduzioni) const {
-    const std::tuple<const QString&, double, QString&> agenti[] = {
+    const std::tuple<const QString&, double, std::optional<double>&> agenti[] = {
         {m_testata.estrProv1, m_testata.percProvv1, riga.provvigione1},
         {m_testata.estrProv2, m_testata.percProvv2, riga.provvigione2}};
     for (const auto& [tipo, percentuale, provvigione] : agenti) {
         if (Uguale(tipo, "N"))
-            provvigione.clear();
+            provvigione.reset();
         else if (!Uguale(tipo, "A"))
             provvigione = Provvigione(riga.sconti.totale, QVariant(percentuale), riduzioni);
     }

@@ -123,7 +123,8 @@ public:
 
 private:
     QString ContoDaArticolo(const ArticoloLetto& articolo) const;
-    QString Provvigione(const QString& sconto, const QVariant& base, const RiduzioniProvvigione& riduzioni) const;
+    std::optional<double> Provvigione(const QString& sconto, const QVariant& base,
+                                      const RiduzioniProvvigione& riduzioni) const;
 
     TestataArticoloRiga m_testata;
 };

@@ -14,6 +14,12 @@ QString TestoCifra(CampoRigaPreventivo campo, const std::optional<double>& cifra
         return QString();
     const UtilGenerali& u = ggUtil();
     switch (campo) {
+    case CampoRigaPreventivo::Colli:
+        return QVariant(*cifra).toString();
+    case CampoRigaPreventivo::FattoreConv:
+    case CampoRigaPreventivo::Provvigione1:
+    case CampoRigaPreventivo::Provvigione2:
+        return QString::number(*cifra, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     case CampoRigaPreventivo::Quantita:
         return u.MascheraNumero(*cifra, decimali.quantita, QString(), false, QStringLiteral("#,###"), 0, QString(),
                                 QStringLiteral("^"));
@@ -24,6 +30,14 @@ QString TestoCifra(CampoRigaPreventivo campo, const std::optional<double>& cifra
         return u.MascheraNumero(*cifra, decimali.importo, QString(), false, QStringLiteral("#,##0"), 0, QString(),
                                 QStringLiteral("0"));
     }
+}
+
+std::optional<double> CifraDelValore(const QVariant& valore) {
+    if (valore.isNull())
+        return std::nullopt;
+    if (valore.typeId() == QMetaType::QString)
+        return valore.toString().trimmed().isEmpty() ? std::nullopt : UtilGenerali::LeggiNumero(valore.toString());
+    return valore.toDouble();
 }
 
 } // namespace quote_rows

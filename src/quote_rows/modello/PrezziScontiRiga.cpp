@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "AritmeticaImporti.h"
+#include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "LetturaNumeri.h"
 #include "RitenuteProvvigioni.h"
@@ -186,13 +187,6 @@ QString TestoNumero(double valore) {
     return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// A commission as the row shows it: a number with the decimal comma, a text (a blank commission) as it is.
-QString TestoProvvigione(const QVariant& valore) {
-    if (valore.typeId() == QMetaType::Double || valore.typeId() == QMetaType::Int)
-        return TestoNumero(valore.toDouble());
-    return valore.toString();
-}
-
 } // namespace
 
 bool PrezziScontiRiga::Prezzabile(const RigaPreventivo& riga) const {
@@ -311,8 +305,8 @@ void PrezziScontiRiga::ProvvigioniRidotte(RigaPreventivo& riga, util::MessaggiSe
                                       m_regole.tabSconti, m.ridProvvTab, messaggi);
     }
     const auto ridotta = [&](const QString& base) {
-        return TestoProvvigione(util::RiduzioneProvvigione(riga.sconti.totale, base, m_regole.ridPercAgenti,
-                                                           m.ridProvvTab, m.ridProvvQta, m.modoQta));
+        return CifraDelValore(util::RiduzioneProvvigione(riga.sconti.totale, base, m_regole.ridPercAgenti,
+                                                         m.ridProvvTab, m.ridProvvQta, m.modoQta));
     };
     riga.provvigione1 = ridotta(a.provvBase1);
     riga.provvigione2 = ridotta(a.provvBase2);

@@ -14,7 +14,7 @@ ChiaviPrezzoRiga ChiaviPrezzoRiga::DellaRiga(const RigaPreventivo& riga) {
     ChiaviPrezzoRiga c;
     c.articolo = riga.articolo;
     c.unitaMisura = riga.unitaMisura;
-    c.fattoreConv = UtilGenerali::LeggiNumero(riga.fattoreConv).value_or(0.0);
+    c.fattoreConv = ValoreCifra(riga.fattoreConv);
     c.aliquotaIva = riga.aliquotaIva;
     c.livello1 = riga.livello1;
     c.livello2 = riga.livello2;

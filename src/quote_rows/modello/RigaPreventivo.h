@@ -99,14 +99,14 @@ struct RigaPreventivo {
     QString articolo;
     QString descrizione;
     QString unitaMisura;
-    QString fattoreConv = QStringLiteral("1"); // as the row shows it: blank when the article gives none
+    std::optional<double> fattoreConv = 1.0; // none when the article gives none
     QString livello1;
     QString livello2;
     std::optional<double> quantita;
-    double quantitaEvasa = 0;   // what was processed of a stored row
-    QString statoRiga;          // blank while the row is open; a processed or closed row has its state
-    QString colli;              // the packs, as the row shows them
-    double pezziConfezione = 0; // the article's pieces per pack; 0 when it gives none
+    double quantitaEvasa = 0;    // what was processed of a stored row
+    QString statoRiga;           // blank while the row is open; a processed or closed row has its state
+    std::optional<double> colli; // the packs
+    double pezziConfezione = 0;  // the article's pieces per pack; 0 when it gives none
     std::optional<double> prezzoUnitario;
     std::optional<double> importo;
     ScontiRigaPreventivo sconti;
@@ -118,8 +118,8 @@ struct RigaPreventivo {
     QString contoRicavi;
     QString centroDiCosto;
     QString beneUsato;
-    QDate dataConsegna;                 // null when blank, or while its box holds no date
-    QString provvigione1, provvigione2; // the agents' commissions, as the row shows them
+    QDate dataConsegna;                               // null when blank, or while its box holds no date
+    std::optional<double> provvigione1, provvigione2; // the agents' commissions
     QString notaSopra, notaSotto;
     QString stampaNotaSopra = QStringLiteral("N"), stampaNotaSotto = QStringLiteral("N"); // where each prints
     QString descPers1, descPers2; // the first two custom descriptions

@@ -457,7 +457,7 @@ void LetturaDaFile::CampiDelModello(const RigaPreventivo& modello, qint32 rigDet
                                     RigaDaFile& riga) const {
     QString gruppo, mastro, conto;
     util::DividiConto(modello.contoRicavi, gruppo, mastro, conto);
-    const double fattore = ggUtil().ValoreDouble(QVariant(modello.fattoreConv));
+    const double fattore = ValoreCifra(modello.fattoreConv);
     QVariantMap& c = riga.campi;
     c.insert(QStringLiteral("Anno"), m_finestra.Anno());
     c.insert(QStringLiteral("NumRif"), m_finestra.NumRif());

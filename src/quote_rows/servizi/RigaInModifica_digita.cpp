@@ -1,4 +1,5 @@
 // A text typed into a field of the row under edit, and the row's work it sets off, on the row model alone.
+#include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "ErroreEsecuzione.h"
 #include "RigaInModifica.h"
@@ -77,11 +78,9 @@ void QuantitaCambiata(const Passo& p) {
         riga.importo = 0.0;
         prezzi.Importi(riga, util::BaseCalcolo::PrezzoUnitario, p.esito.ricalcolati);
     }
-    if (TestoVuoto(riga.colli) && riga.pezziConfezione > 0) {
-        const UtilGenerali& u = ggUtil();
-        const double colli = u.Arrotonda(ValoreCifra(riga.quantita) / riga.pezziConfezione, QStringLiteral("S"), 1);
-        riga.colli = u.FormattaValore(QVariant(colli), QString());
-    }
+    // packs in error hold a text the user typed: they stay for the user to mend
+    if (!riga.colli && !riga.validita.InErrore(Campo::Colli) && riga.pezziConfezione > 0)
+        riga.colli = ggUtil().Arrotonda(ValoreCifra(riga.quantita) / riga.pezziConfezione, QStringLiteral("S"), 1);
 }
 
 // A figure entered: rounded to the decimals of its field (a blank stays blank), the row works from what it keeps;
@@ -112,21 +111,24 @@ void DigitaCifra(const Passo& p, Campo campo, const QString& testo) {
     CifraEntrata(p, campo, TestoVuoto(testo) ? std::nullopt : UtilGenerali::LeggiNumero(testo));
 }
 
-// Packs typed: the quantity follows them while it is still what the packs before gave, or nothing.
-void DigitaColli(const Passo& p, const QString& prima) {
+// Packs typed: the quantity follows them while it is still what the packs before gave, or nothing. A text that is
+// no number is refused and the packs stay as they were.
+void DigitaColli(const Passo& p, const QString& testo) {
     RigaPreventivo& riga = p.riga;
-    if (NumeroNonValido(riga.colli)) {
+    if (NumeroNonValido(testo)) {
         Rifiuta(riga, Campo::Colli, MessaggioCampoNumerico());
         return;
     }
+    const std::optional<double> prima = riga.colli;
+    riga.colli = TestoVuoto(testo) ? std::nullopt : UtilGenerali::LeggiNumero(testo);
     riga.validita.Pulisci(Campo::Colli);
     const PrezziScontiRiga prezzi = p.Prezzi();
     const double pezzi = riga.pezziConfezione;
     const double quantita = ValoreCifra(riga.quantita);
-    if (pezzi <= 0 || (quantita != prezzi.ArrotondaQuantita(Valore(prima) * pezzi) && quantita != 0))
+    if (pezzi <= 0 || (quantita != prezzi.ArrotondaQuantita(ValoreCifra(prima) * pezzi) && quantita != 0))
         return;
     // packs of nothing leave the quantity blank
-    const double daiColli = prezzi.ArrotondaQuantita(Valore(riga.colli) * pezzi);
+    const double daiColli = prezzi.ArrotondaQuantita(ValoreCifra(riga.colli) * pezzi);
     CifraEntrata(p, Campo::Quantita, daiColli != 0 ? std::optional<double>(daiColli) : std::nullopt);
 }
 
@@ -145,8 +147,8 @@ void DigitaCodice(const Passo& p, Campo campo, const QString& prima) {
         // a unit changed brings the article's conversion factor of that unit
         const ArticoloRicordato& a = riga.ricordato;
         if (!riga.validita.InErrore(campo) && riga.unitaMisura.toUpper() != prima.toUpper())
-            riga.fattoreConv = FattorePerUnita(riga.unitaMisura,
-                                               {a.um, a.umAcquisti, a.fattoreAcquisti, a.umVendite, a.fattoreVendite});
+            riga.fattoreConv = CifraDelValore(FattorePerUnita(
+                riga.unitaMisura, {a.um, a.umAcquisti, a.fattoreAcquisti, a.umVendite, a.fattoreVendite}));
         return;
     }
     case Campo::CodiceIva:
@@ -250,9 +252,7 @@ void Lavora(const Passo& p, Campo campo, const QString& testo) {
     } else if (campo == Campo::Quantita || campo == Campo::PrezzoUnitario || campo == Campo::Importo) {
         DigitaCifra(p, campo, testo);
     } else if (campo == Campo::Colli) {
-        const QString prima = riga.colli;
-        riga.colli = testo;
-        DigitaColli(p, prima);
+        DigitaColli(p, testo);
     } else if (QString* sconto = Sconto(riga, campo)) {
         *sconto = testo;
         if (campo == Campo::ScontoTotale)
@@ -302,7 +302,7 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::Quantita:
             return {cifra(r.quantita)};
         case Campo::Colli:
-            return {r.colli};
+            return {cifra(r.colli)};
         case Campo::PrezzoUnitario:
             return {cifra(r.prezzoUnitario)};
         case Campo::ScontoCliente:
@@ -322,15 +322,15 @@ QList<CampoRigaPreventivo> CampiCambiati(const RigaPreventivo& prima, const Riga
         case Campo::UnitaMisura:
             return {r.unitaMisura};
         case Campo::FattoreConv:
-            return {r.fattoreConv};
+            return {cifra(r.fattoreConv)};
         case Campo::ContoRicavi:
             return {r.contoRicavi};
         case Campo::CentroDiCosto:
             return {r.centroDiCosto};
         case Campo::Provvigione1:
-            return {r.provvigione1};
+            return {cifra(r.provvigione1)};
         case Campo::Provvigione2:
-            return {r.provvigione2};
+            return {cifra(r.provvigione2)};
         case Campo::BeneUsato:
             return {r.beneUsato};
         case Campo::DataConsegna:

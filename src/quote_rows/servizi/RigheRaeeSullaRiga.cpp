@@ -14,8 +14,8 @@ void RaeeSullaRiga::TogliScontiEProvvigioni() {
     const RigaPreventivo prima = RigaPrima();
     RigaPreventivo riga = m_riga.Riga();
     riga.sconti = ScontiRigaPreventivo();
-    riga.provvigione1.clear();
-    riga.provvigione2.clear();
+    riga.provvigione1.reset();
+    riga.provvigione2.reset();
     for (CampoRigaPreventivo campo :
          {CampoRigaPreventivo::ScontoCliente, CampoRigaPreventivo::ScontoArticolo, CampoRigaPreventivo::ScontoQuantita,
           CampoRigaPreventivo::ScontoTabella, CampoRigaPreventivo::ScontoTotale, CampoRigaPreventivo::Provvigione1,
@@ -32,7 +32,7 @@ RigaPrezzoRaee RaeeSullaRiga::PrezzoDaCercare() const {
     riga.conto = testata.conto;
     riga.annoMag = testata.annoMag;
     riga.chiavi.articolo = r.articolo;
-    riga.chiavi.fattoreConv = ggUtil().ValoreDouble(QVariant(r.fattoreConv), true);
+    riga.chiavi.fattoreConv = ValoreCifra(r.fattoreConv);
     riga.chiavi.unitaMisura = r.unitaMisura;
     riga.chiavi.aliquotaIva = r.aliquotaIva;
     return riga;
