@@ -432,9 +432,10 @@ TEST_P(UscitaCampoRiga, UnCodiceABarreConPrezzoSalvaLaRigaUnaVolta) {
     Esegui("UPDATE Articoli SET BarCode = '8001234567897' WHERE Articolo = 'MON-27'");
     Esegui("INSERT INTO Articoli (Articolo, Descrizione, ArtUM, IvaVendite, BarCode) VALUES ('PROVA-SENZA', "
            "'Articolo senza prezzo', 'PZ', '22', '8001234567880')");
-    shell::globali().giRicCodBar = 1;
     frmPrvDett* f = ApriConF10(1);
     ASSERT_NE(f, nullptr);
+    f->ComTipoRic()->click();
+    ASSERT_EQ(f->ComTipoRic()->text(), QStringLiteral("Ricerca per Codice a Barre (F9)"));
     f->Contesto().obCodBarLostFocusSalva = true;
     const qsizetype prima = Righe(QStringLiteral("QuotixDettApp")).size();
     Premi("Nuovo");
@@ -448,7 +449,7 @@ TEST_P(UscitaCampoRiga, UnCodiceABarreConPrezzoSalvaLaRigaUnaVolta) {
     ASSERT_EQ(dopo.size(), prima + 1) << pilota->Dialoghi().testi().join('|').toStdString();
     EXPECT_TRUE(dopo.last().contains(QStringLiteral("MON-27")));
     EXPECT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
-    shell::globali().giRicCodBar = 0;
+    f->ComTipoRic()->click();
 }
 
 // A code left on a new row saves nothing outside that rule: with the search by code chosen on the search button, or
