@@ -4,6 +4,7 @@
 #include "UtilGenerali.h"
 #include "Varianti.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QStringList>
@@ -25,6 +26,10 @@ std::optional<Qt::CursorShape>& puntatoreSalvato() {
 } // namespace
 
 void Clessidra(bool acceso) {
+    // the pointer belongs to a program with windows: without a QGuiApplication the cursor calls would work on
+    // state that does not exist (the work that shows nothing may run so)
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     const QCursor* attuale = QGuiApplication::overrideCursor();
     if (acceso) {
         if (attuale && attuale->shape() == Qt::WaitCursor)

@@ -8,7 +8,7 @@
 namespace shell {
 
 // Hourglass pointer on (the pointer in use is saved, unless it is already the hourglass) or off (the
-// saved pointer comes back).
+// saved pointer comes back). Nothing in a program without windows.
 void Clessidra(bool acceso);
 
 // Compares two amounts rounded at 10^esponente (-2: two decimals): -1, 0 or 1. A Null second value gives 0
