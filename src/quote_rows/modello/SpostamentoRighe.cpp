@@ -56,9 +56,10 @@ qint32 SpostamentoRighe::Sposta(const QString& campo, const QString& tabella, qi
 }
 
 // First every row takes the negative of its new number (no row holds a negative position), then the sign
-// goes: neither statement gives a row a key another row still holds. The numbers join the rows on the
-// whole key. PostgreSQL, misled by statistics taken when the quote was small, may join the numbers to the
-// rows by a nested loop, which takes minutes on a big quote: for this transaction it may not.
+// goes: neither statement gives a row a key another row still holds. The numbers join the quote's rows on
+// the position alone: with the year and number in the join too, PostgreSQL, misled by statistics taken when
+// the quote was small, could merge on the year alone and compare every row with every other, as a nested
+// loop does, which takes minutes on a big quote; nor may it use a nested loop for this transaction.
 void SpostamentoRighe::Rinumera(const QString& campo, const QString& tabella) const {
     const QString quote = filtro();
     GuardiaTransazione guardia(DbPrimario());
@@ -66,12 +67,11 @@ void SpostamentoRighe::Rinumera(const QString& campo, const QString& tabella) co
     if (postgres)
         EseguiSuPrimario(QStringLiteral("SET LOCAL enable_nestloop = off"));
     EseguiSuPrimario(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo +
-                     QStringLiteral(" = -N.Numero From (Select Anno, NumRif, ") + campo +
+                     QStringLiteral(" = -N.Numero From (Select ") + campo +
                      QStringLiteral(" As Vecchio, Row_Number() Over (Order By ") + campo +
                      QStringLiteral(") As Numero From ") + tabella + QStringLiteral(" Where ") + quote +
-                     QStringLiteral(") N Where ") + tabella + QStringLiteral(".Anno = N.Anno AND ") + tabella +
-                     QStringLiteral(".NumRif = N.NumRif AND ") + tabella + QLatin1Char('.') + campo +
-                     QStringLiteral(" = N.Vecchio"));
+                     QStringLiteral(") N Where ") + quote + QStringLiteral(" AND ") + tabella + QLatin1Char('.') +
+                     campo + QStringLiteral(" = N.Vecchio"));
     EseguiSuPrimario(QStringLiteral("Update ") + tabella + QStringLiteral(" Set ") + campo + QStringLiteral(" = -") +
                      campo + QStringLiteral(" Where ") + quote + QStringLiteral(" AND ") + campo +
                      QStringLiteral(" < 0"));
