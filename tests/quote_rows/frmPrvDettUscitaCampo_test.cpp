@@ -42,6 +42,16 @@ protected:
     QString Motivo(CampoRigaPreventivo campo) { return righe->Legame().Riga().Validita().Motivo(campo); }
     QString Testo(int indice) { return righe->txt(indice)->text(); }
     double Cifra(int indice) { return ggUtil().ValoreDouble(righe->txt(indice)); }
+    // The save on leaving a scanned code switched with Ctrl+Alt+S on the rows grid, as the user does, until it is
+    // `acceso`.
+    void SalvaAllUscita(bool acceso) {
+        if (righe->Contesto().obCodBarLostFocusSalva != acceso) {
+            righe->dbgRiga()->setFocus();
+            PilotaFinestra::Attendi();
+            pilota->Tasto(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        }
+        ASSERT_EQ(righe->Contesto().obCodBarLostFocusSalva, acceso);
+    }
     // A new row with article `articolo`, typed as the user does; the changes of the row shown are dropped.
     void NuovaRiga(const char* articolo) {
         if (Ctrl().StatoRighe() != GestPaginaRighe::Inserimento) {
@@ -436,7 +446,7 @@ TEST_P(UscitaCampoRiga, UnCodiceABarreConPrezzoSalvaLaRigaUnaVolta) {
     ASSERT_NE(f, nullptr);
     f->ComTipoRic()->click();
     ASSERT_EQ(f->ComTipoRic()->text(), QStringLiteral("Ricerca per Codice a Barre (F9)"));
-    f->Contesto().obCodBarLostFocusSalva = true;
+    SalvaAllUscita(true);
     const qsizetype prima = Righe(QStringLiteral("QuotixDettApp")).size();
     Premi("Nuovo");
     Digita(Campo::Quantita, QStringLiteral("1"));
@@ -478,7 +488,7 @@ TEST_P(UscitaCampoRiga, UnCodiceNonSalvaFuoriDallaRicercaPerCodiceABarre) {
             f->ComTipoRic()->click();
         EXPECT_EQ(f->ComTipoRic()->text(), k.perCodiceABarre ? QStringLiteral("Ricerca per Codice a Barre (F9)")
                                                              : QStringLiteral("Ricerca per Codice (F9)"));
-        f->Contesto().obCodBarLostFocusSalva = k.salvaAllUscita;
+        SalvaAllUscita(k.salvaAllUscita);
         const QStringList prima = Righe(QStringLiteral("QuotixDettApp"));
         Digita(Campo::Quantita, QStringLiteral("1"));
         Digita(Campo::Articolo, QString::fromLatin1(k.codice));
