@@ -1,12 +1,16 @@
 // Entering and leaving a box of the header window as the user does, on the demo company: a text typed and Tab.
 // The quote date and its stock year, the customer's account, the quote's number, a code's change against its
 // text on entry, the hint and highlight of a box entered, and what a value left sets off.
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTabBar>
+#include <QTableView>
 
 #include "Dialoghi.h"
+#include "FinestraRicerca.h"
 #include "TestataDiProva.h"
 #include "UscitaCampoTestata.h"
 
@@ -353,6 +357,49 @@ TEST_P(UscitaCampoTestata, LasciandoUnaCasella) {
     EXPECT_EQ(f->lab(EtichettaTestata::TotMonetaDitta)->text(), totale);
     Fotografa(QStringLiteral("frmPrvTest_uscita_cambio"));
     Fotografa(QStringLiteral("frmPrvTest_uscita_ritenuta"));
+    Abbandona(*f);
+}
+
+// The lookup list of a code box, opened with F2 on the box emptied, shows only what the box may take: the
+// document types of quotes that are not internal, the shipping addresses of the quote's customer, the customers'
+// accounts (not the revenue accounts).
+TEST_P(UscitaCampoTestata, LeListeDiRicercaSecondoIlCampo) {
+    Esegui(QStringLiteral("INSERT INTO FattDocumenti (FattDocumento, Descrizione, Interno, Tipo) "
+                          "VALUES ('ORD', 'Ordine cliente', 'N', 'O')"));
+    Esegui(QStringLiteral("INSERT INTO FattDocumenti (FattDocumento, Descrizione, Interno, Tipo) "
+                          "VALUES ('PRI', 'Preventivo interno', 'S', 'P')"));
+    Esegui(QStringLiteral("INSERT INTO IndSped (Gruppo, Mastro, Conto, IndSped, RagSoc) "
+                          "VALUES ('06', '01', '0002', 'D02', 'Verdi Costruzioni S.p.A. - Cantiere')"));
+    struct Caso {
+        int casella;
+        QSet<QString> codici; // the first column of the list's rows
+    } const casi[] = {
+        {CampoTestata::FattDocumento, {QStringLiteral("PRE")}},
+        {CampoTestata::IndSped, {QStringLiteral("D01")}},
+        {CampoTestata::Intestatario,
+         {QStringLiteral("06010001"), QStringLiteral("06010002"), QStringLiteral("06010003"),
+          QStringLiteral("06010004"), QStringLiteral("06010005")}},
+    };
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Nuovo(*f);
+    Digita(*f, CampoTestata::Intestatario, QStringLiteral("06010001"));
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.casella);
+        QSet<QString> codici;
+        pilota->Dialoghi().RispondiCon([&codici](QDialog& d) {
+            const QAbstractItemModel* modello = static_cast<FinestraRicerca&>(d).dbgRicerca()->model();
+            for (int riga = 0; riga < modello->rowCount(); ++riga)
+                codici.insert(modello->index(riga, 0).data().toString().trimmed());
+            return 0;
+        });
+        MostraPaginaDi(*f, k.casella);
+        pilota->Scrivi(QStringLiteral("txt_%1").arg(k.casella), QString(), false);
+        pilota->Tasto(Qt::Key_F2);
+        PilotaFinestra::Attendi();
+        EXPECT_TRUE(pilota->Dialoghi().codaVuota());
+        EXPECT_EQ(codici, k.codici);
+    }
     Abbandona(*f);
 }
 
