@@ -360,6 +360,19 @@ TEST_P(UscitaCampoTestata, LasciandoUnaCasella) {
     Abbandona(*f);
 }
 
+// A message about the quote as a whole (a refused save) goes with any box left, whichever box it sent the user to.
+TEST_P(UscitaCampoTestata, IlMessaggioSulPreventivoVaConLaPrimaCasellaLasciata) {
+    frmPrvTest* f = Apri();
+    ASSERT_NE(f, nullptr);
+    Nuovo(*f);
+    pilota->Dialoghi().Rispondi(1);
+    pilota->Premi(QStringLiteral("Salva"));
+    ASSERT_EQ(Messaggio(*f), QStringLiteral("Inserire un riferimento ad un cliente"));
+    Digita(*f, CampoTestata::Descrizione, QStringLiteral("Arredo"));
+    EXPECT_EQ(Messaggio(*f), QString());
+    Abbandona(*f);
+}
+
 // The lookup list of a code box, opened with F2 on the box emptied, shows only what the box may take: the
 // document types of quotes that are not internal, the shipping addresses of the quote's customer, the customers'
 // accounts (not the revenue accounts).
