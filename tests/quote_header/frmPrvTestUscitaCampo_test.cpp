@@ -1,6 +1,7 @@
 // Entering and leaving a box of the header window as the user does, on the demo company: a text typed and Tab.
 // The quote date and its stock year, the customer's account, the quote's number, a code's change against its
-// text on entry, the hint and highlight of a box entered, and what a value left sets off.
+// text on entry, the hint and highlight of a box entered, what a value left sets off, the status bar's message and
+// the lookup lists of the code boxes.
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
