@@ -1,14 +1,31 @@
 #include "UscitaCampoTestata.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "AspettoTestata.h"
+#include "CampiSuiControlli.h"
+#include "ColoriWindows.h"
 #include "Confronti.h"
+#include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "DecodificheTestata.h"
+#include "ErroreEsecuzione.h"
+#include "FrameworkFinestre.h"
 #include "GestPaginaScheda.h"
+#include "Globali.h"
+#include "LegameTestata.h"
+#include "PaginaSchedaTestata.h"
+#include "PaginaSuRichiesta.h"
+#include "PiedeTestata.h"
+#include "RegistrazioneTestata.h"
+#include "TipiCampo.h"
 #include "UtilGenerali.h"
 #include "ValidazioneTestata.h"
+#include "ValiditaCampi.h"
+#include "frmMsgCom.h"
 
 namespace quote_header {
 
@@ -64,29 +81,49 @@ bool EData(int indice) {
 
 } // namespace
 
+QLineEdit* UscitaCampoTestata::txt(int indice) const {
+    return m_ui.txt(indice);
+}
+
+QString UscitaCampoTestata::Testo(int indice) const {
+    return m_ui.Testo(indice);
+}
+
+bool UscitaCampoTestata::InErrore(int indice) const {
+    return ValiditaCampi::InErrore(txt(indice));
+}
+
+QString UscitaCampoTestata::ContoSenzaTrattini() const {
+    return ggUtil().FormattaControllo(txt(CampoTestata::Intestatario), QStringLiteral("Conto"));
+}
+
 void UscitaCampoTestata::Entra(int indice, bool inComando) {
     if (inComando && indice != CampoTestata::NumRif && indice != CampoTestata::DataRif)
         return;
-    if (!m_f.HaCampo(indice))
+    QLineEdit* box = txt(indice);
+    if (!box)
         return;
     // the number "0" of a new quote is there to be typed over
-    if (indice == CampoTestata::NumRif && m_f.TestoCampo(indice).trimmed() == QLatin1String("0"))
-        m_f.ScriviCampo(indice, QString());
-    m_f.MostraSuggerimento(indice);
+    if (indice == CampoTestata::NumRif && Testo(indice).trimmed() == QLatin1String("0"))
+        box->setText(QString());
+    MostraSuggerimento(indice);
     // the year of a quote still to be numbered is not a change to follow
-    if (indice == CampoTestata::Anno && m_f.TestoCampo(CampoTestata::NumRif).trimmed() == QLatin1String("0"))
+    if (indice == CampoTestata::Anno && Testo(CampoTestata::NumRif).trimmed() == QLatin1String("0"))
         return;
-    m_testoIngresso.insert(indice, m_f.CampoInErrore(indice) ? kTestoErrato : m_f.TestoCampo(indice));
-    m_f.FormaDiModifica(indice);
+    m_testoIngresso.insert(indice, InErrore(indice) ? kTestoErrato : Testo(indice));
+    FormaDiModifica(indice);
     // selected and, unless the quote is processed, highlighted
-    m_f.SelezionaCampo(indice, !util::StessoCodice(m_f.TestoCampo(CampoTestata::Stato), "E"));
+    box->selectAll();
+    if (!util::StessoCodice(Testo(CampoTestata::Stato), "E"))
+        util::EvidenziaCampo(box, true);
 }
 
 void UscitaCampoTestata::Lascia(int indice, const QString& comando) {
-    if (!m_f.HaCampo(indice))
+    QLineEdit* box = txt(indice);
+    if (!box)
         return;
-    m_f.TogliEvidenza(indice);
-    m_f.MessaggioSuperato(indice);
+    util::TogliEvidenzaCampo(box, false);
+    m_con.campi.MessaggioSuperato(indice);
     if (EData(indice)) {
         if (!LasciaData(indice))
             return;
@@ -94,111 +131,169 @@ void UscitaCampoTestata::Lascia(int indice, const QString& comando) {
         VerificaCambiati(indice);
     } else if (indice == CampoTestata::Intestatario) {
         LasciaIntestatario();
-    } else if (const int gemello = m_f.GemelloNascosto(indice); gemello != 0) {
+    } else if (const int gemello = m_con.gemelli.Di(indice); gemello != 0) {
         // a visible copy: a locked one (its code is set) copies nothing
-        if (m_f.CampoAbilitato(indice) && m_f.HaCampo(gemello))
-            m_f.ScriviCampo(gemello, m_f.TestoCampo(indice));
+        if (box->isEnabled())
+            m_ui.ScriviTesto(gemello, Testo(indice));
     } else if (indice == CampoTestata::ScontoPag || indice == CampoTestata::ScontoCli) {
         LasciaSconto(indice);
     } else {
-        m_f.FormaDiVisualizzazione(indice);
+        FormaDiVisualizzazione(indice);
     }
     // what follows from the value just left
     if (indice == CampoTestata::NumRif) {
         LasciaNumero(comando);
     } else if (indice == CampoTestata::PercRitAcc) {
-        if (m_f.TestoCampo(indice) != m_testoIngresso.value(indice))
-            m_f.MostraRitAcc();
+        if (Testo(indice) != m_testoIngresso.value(indice))
+            m_con.piede.MostraRitAcc();
     } else if (indice == CampoTestata::Cambio) {
-        m_f.MostraTotMon();
+        m_con.piede.MostraTotMon();
     }
 }
 
 bool UscitaCampoTestata::LasciaData(int indice) {
     QString messaggio;
-    if (!m_f.DataValida(indice, messaggio)) {
-        m_f.MessaggioCampo(messaggio, indice);
+    shell::ControllaCampo(*txt(indice), TipoValore::Data, shell::ModoControllo::Colore, std::nullopt, &messaggio,
+                          false);
+    if (!messaggio.trimmed().isEmpty()) {
+        m_con.campi.MessaggioCampo(messaggio, indice);
         return false;
     }
-    if (indice == CampoTestata::DataRif && m_f.TestoCampo(indice) != m_testoIngresso.value(indice) &&
-        !m_f.CampoVuoto(indice)) {
-        const TestataPreventivo prima = m_f.TestataDaiCampi();
-        TestataPreventivo testata = prima;
-        const bool annoLibero = AnnoLibero();
-        const EsitoAnnoMagazzino esito =
-            ValidazioneTestata(testata).ControllaDataCambiata(annoLibero, annoLibero ? QDate() : m_f.DataMemorizzata());
-        if (!esito.Accettata())
-            RifiutaData(esito.messaggio);
-        m_f.CampiDaTestata(testata, prima);
-        if (testata.validita.InErrore(CampoTestataPreventivo::DataRif))
-            m_f.MostraValidita(testata.validita, CampoTestataPreventivo::DataRif);
-    }
-    if (!m_f.CampoInErrore(CampoTestata::DataRif))
+    if (indice == CampoTestata::DataRif && Testo(indice) != m_testoIngresso.value(indice) &&
+        !ggUtil().EVuoto(txt(indice)))
+        LasciaDataPreventivo();
+    if (!InErrore(CampoTestata::DataRif))
         VerificaCambiati(indice);
     return true;
+}
+
+// A refused quote date is told in a box, and on the status bar about the date's box.
+void UscitaCampoTestata::LasciaDataPreventivo() {
+    const TestataPreventivo prima = LeggiTestata(m_finestra);
+    TestataPreventivo testata = prima;
+    const bool annoLibero = AnnoLibero();
+    const EsitoAnnoMagazzino esito =
+        ValidazioneTestata(testata).ControllaDataCambiata(annoLibero, annoLibero ? QDate() : DataMemorizzata());
+    if (!esito.Accettata()) {
+        shell::frmMsgCom::msgCom(esito.messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
+                                 600, QVariant(), 1);
+        m_con.campi.MessaggioCampo(esito.messaggio, CampoTestata::DataRif);
+    }
+    ScriviTestata(m_finestra, testata, prima);
+    if (testata.validita.InErrore(CampoTestataPreventivo::DataRif))
+        MostraValiditaTestata(m_finestra, testata.validita, CampoTestataPreventivo::DataRif);
 }
 
 // The customer's account in its display form; one typed with its dashes is wrong. The receiving warehouse of an
 // internal document is the customer's account.
 void UscitaCampoTestata::LasciaIntestatario() {
     const int indice = CampoTestata::Intestatario;
-    TestataPreventivo testata = m_f.TestataDaiCampi();
+    TestataPreventivo testata = LeggiTestata(m_finestra);
     if (!ValidazioneTestata(testata).ControllaIntestatario()) {
-        m_f.MostraValidita(testata.validita, CampoTestataPreventivo::Intestatario);
-        m_f.ScriviCampo(CampoTestata::RagSocCliVista, QString());
-    } else if (!m_f.CampoVuoto(indice)) {
-        m_f.ScriviCampo(indice, ggUtil().FormattaValore(QVariant(m_f.TestoCampo(indice)), QStringLiteral("conto")));
+        MostraValiditaTestata(m_finestra, testata.validita, CampoTestataPreventivo::Intestatario);
+        m_ui.ScriviTesto(CampoTestata::RagSocCliVista, QString());
+    } else if (!ggUtil().EVuoto(txt(indice))) {
+        m_ui.ScriviTesto(indice, ggUtil().FormattaValore(QVariant(Testo(indice)), QStringLiteral("conto")));
     }
     VerificaCambiati(indice);
-    if (!m_f.CampoInErrore(indice))
-        m_f.ScriviCampo(CampoTestata::MagazzDest, m_f.ContoSenzaTrattini(indice));
+    if (!InErrore(indice))
+        m_ui.ScriviTesto(CampoTestata::MagazzDest, ContoSenzaTrattini());
 }
 
 // A discount chain that does not read is marked and told.
 void UscitaCampoTestata::LasciaSconto(int indice) {
     const CampoTestataPreventivo campo =
         indice == CampoTestata::ScontoPag ? CampoTestataPreventivo::ScontoPag : CampoTestataPreventivo::ScontoCli;
-    TestataPreventivo testata = m_f.TestataDaiCampi();
+    TestataPreventivo testata = LeggiTestata(m_finestra);
     const QString messaggio = ValidazioneTestata(testata).ControllaSconto(campo);
     if (!messaggio.isEmpty())
-        m_f.MessaggioCampo(messaggio, indice);
-    m_f.MostraValidita(testata.validita, campo);
+        m_con.campi.MessaggioCampo(messaggio, indice);
+    MostraValiditaTestata(m_finestra, testata.validita, campo);
 }
 
-// The quote's number left: blank on a new quote is "0" again; "0" on a shown quote starts a new search.
+// The quote's number left: blank on a new quote is "0" again; "0" on a shown quote starts a new search. The quote
+// typed is looked up as when the page's key is left.
 void UscitaCampoTestata::LasciaNumero(const QString& comando) {
     const int indice = CampoTestata::NumRif;
-    const int stato = m_f.StatoPagina();
+    const int stato = m_con.pagina.Stato();
     if (stato < 0) {
-        m_f.ScriviCampo(indice, m_f.TestoCampo(indice).trimmed());
+        m_ui.ScriviTesto(indice, Testo(indice).trimmed());
         return;
     }
     const EsitoNumero esito =
-        ValidazioneTestata::NumeroLasciato(m_f.TestoCampo(indice), stato == StatoScheda::Inserimento, comando);
-    m_f.ScriviCampo(indice, esito.testo);
+        ValidazioneTestata::NumeroLasciato(Testo(indice), stato == StatoScheda::Inserimento, comando);
+    m_ui.ScriviTesto(indice, esito.testo);
     if (!esito.uscitaCampo)
         return;
-    m_f.CercaNumeroDigitato();
+    PaginaSchedaTestata* ctrl = m_con.pagina.Scheda();
+    ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("S")));
+    ctrl->VerificaUscitaCampo();
+    ctrl->ovScriviPar(QStringLiteral("InMuovi"), QVariant(QStringLiteral("N")));
     if (esito.nuovaRicerca)
-        m_f.Comando(QStringLiteral("Ricerca"));
+        m_richiami.comando(QStringLiteral("Ricerca"));
 }
 
 void UscitaCampoTestata::VerificaCambiati(int indice) {
-    if (!m_f.HaCampo(indice))
+    if (!txt(indice))
         return;
-    m_f.DecodificaCodice(indice, ValidazioneTestata::CodiceCambiato(
-                                     m_f.TestoCampo(indice), m_testoIngresso.value(indice), m_f.CampoInErrore(indice)));
+    m_richiami.decodificaCodice(
+        indice, ValidazioneTestata::CodiceCambiato(Testo(indice), m_testoIngresso.value(indice), InErrore(indice)));
 }
 
 bool UscitaCampoTestata::AnnoLibero() {
-    const int stato = m_f.StatoPagina();
+    const int stato = m_con.pagina.Stato();
     return stato < 0 || stato == StatoScheda::Ricerca || stato == StatoScheda::Inserimento;
 }
 
-// A refused quote date: told in a box, and on the status bar about the date's box.
-void UscitaCampoTestata::RifiutaData(const QString& messaggio) {
-    m_f.Avviso(messaggio);
-    m_f.MessaggioCampo(messaggio, CampoTestata::DataRif);
+QDate UscitaCampoTestata::DataMemorizzata() {
+    PaginaSchedaTestata* ctrl = m_con.pagina.Scheda();
+    return ggUtil().ValoreData(ctrl->AccessoDati().ValoreCampo(ctrl->HandleDati(), QStringLiteral("DataRif")));
+}
+
+// A hint of several lines (the key fields') goes on the panel's one line.
+void UscitaCampoTestata::MostraSuggerimento(int indice) {
+    QLineEdit* box = txt(indice);
+    PaginaSchedaTestata* ctrl = m_con.pagina.Scheda();
+    QString suggerimento = box->toolTip();
+    if (suggerimento.isEmpty() && ctrl) {
+        const QString nome = ctrl->NomeCampoControllo(box);
+        if (!nome.isEmpty())
+            suggerimento = ctrl->CampiPagina(nome).didascalia();
+    }
+    m_ui.pannelli.value(QStringLiteral("DescrCampo"))->setText(SuggerimentoSuUnaRiga(suggerimento));
+}
+
+void UscitaCampoTestata::FormaDiModifica(int indice) {
+    QLineEdit* box = txt(indice);
+    if (indice == CampoTestata::Intestatario) {
+        box->setText(ContoSenzaTrattini());
+        ValiditaCampi::TogliErrore(box, shell::globali().glColoreSfondo);
+        return;
+    }
+    PaginaSchedaTestata* ctrl = m_con.pagina.Scheda();
+    if (!ctrl)
+        return;
+    try {
+        const QString nome = ctrl->NomeCampoControllo(box);
+        if (!nome.isEmpty())
+            ctrl->CampoPresoFuocoScheda(nome);
+    } catch (const ErroreEsecuzione&) {
+        // a field the controller cannot put into its editing form is shown as it is
+        ggUtil().MostraValore(box, TipiCampo::Testo, QString(), QVariant(), ColoriWindows::SfondoFinestra);
+    }
+}
+
+void UscitaCampoTestata::FormaDiVisualizzazione(int indice) {
+    PaginaSchedaTestata* ctrl = m_con.pagina.Scheda();
+    if (!ctrl)
+        return;
+    try {
+        const QString nome = ctrl->NomeCampoControllo(txt(indice));
+        if (!nome.isEmpty())
+            ctrl->CampoPersoFuocoScheda(nome);
+    } catch (const ErroreEsecuzione&) {
+        // the controller's display form is only a courtesy: the text stays as typed
+    }
 }
 
 std::optional<RicercaCampoTestata> UscitaCampoTestata::Ricerca(int indice) const {
@@ -214,12 +309,11 @@ std::optional<RicercaCampoTestata> UscitaCampoTestata::Ricerca(int indice) const
             ricerca.opzione = QStringLiteral("3");
             break;
         case CampoTestata::PdcDicIntenti:
-            ricerca.opzione = m_f.ContoSenzaTrattini(CampoTestata::Intestatario);
+            ricerca.opzione = ContoSenzaTrattini();
             break;
         case CampoTestata::IndSped: {
             // the customer's addresses, or those of the account of its kind
-            ricerca.opzione =
-                ContestoIndirizzo(m_f.TestoCampo(CampoTestata::Tipo), m_f.TestoCampo(CampoTestata::Intestatario));
+            ricerca.opzione = ContestoIndirizzo(Testo(CampoTestata::Tipo), Testo(CampoTestata::Intestatario));
             ricerca.prefisso = QStringLiteral("RagSoc");
             break;
         }

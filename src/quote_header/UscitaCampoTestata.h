@@ -4,59 +4,34 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
+#include <utility>
 
-#include "TestataPreventivo.h"
+class QLineEdit;
+class QWidget;
 
 namespace quote_header {
 
-// What entering and leaving a header box needs of the header window: its boxes by design index (CampoTestata),
-// the header model they show, the status bar, the focus look, the page controller's state and formats, and the
-// work a changed value sets off (the decoding of a code, the withholding tax, the totals in currency).
-class FinestraUscitaCampoTestata {
-public:
-    virtual ~FinestraUscitaCampoTestata() = default;
+struct AspettoTestata;
+struct GemelliNascosti;
+class CampiSuiControlli;
+class PaginaSuRichiesta;
+class PiedeTestata;
 
-    // The boxes: whether one exists, its text, its new text, whether it is enabled or in error, whether it is
-    // empty as the window reads an empty box; the hidden box a visible copy writes (0 when it is no copy).
-    virtual bool HaCampo(int indice) const = 0;
-    virtual QString TestoCampo(int indice) const = 0;
-    virtual void ScriviCampo(int indice, const QString& testo) = 0;
-    virtual bool CampoAbilitato(int indice) const = 0;
-    virtual bool CampoInErrore(int indice) const = 0;
-    virtual bool CampoVuoto(int indice) const = 0;
-    virtual int GemelloNascosto(int indice) const = 0;
-    // The header read from the boxes, the boxes written from it, a field's validity shown.
-    virtual TestataPreventivo TestataDaiCampi() const = 0;
-    virtual void CampiDaTestata(const TestataPreventivo& testata, const TestataPreventivo& prima) = 0;
-    virtual void MostraValidita(const ValiditaTestata& validita, CampoTestataPreventivo campo) = 0;
+// The header's collaborators that entering and leaving a box reach besides the controls.
+struct CollaboratoriUscitaTestata {
+    PaginaSuRichiesta& pagina;      // the page controller: its state, its forms of a box, the quote typed looked up
+    const GemelliNascosti& gemelli; // the hidden twin a visible copy writes
+    PiedeTestata& piede;            // the withholding tax and the totals in currency a value sets off
+    CampiSuiControlli& campi;       // the status bar's message about a box
+};
 
-    // The status bar: a message about a box, the message a box left supersedes, a box's hint; a message box.
-    virtual void MessaggioCampo(const QString& testo, int indice) = 0;
-    virtual void MessaggioSuperato(int indice) = 0;
-    virtual void MostraSuggerimento(int indice) = 0;
-    virtual void Avviso(const QString& testo) = 0;
-    // The focus look: a box entered is selected and, when `evidenzia`, highlighted; a box left loses it.
-    virtual void SelezionaCampo(int indice, bool evidenzia) = 0;
-    virtual void TogliEvidenza(int indice) = 0;
-
-    // The page controller: its state (-1 without one), the quote date as stored; a box put in its editing
-    // form on entry and in its display form on leaving; a date box's check (false with the hint in `messaggio`);
-    // the customer's account without dashes; the quote typed in the number box looked up.
-    virtual int StatoPagina() = 0;
-    virtual QDate DataMemorizzata() = 0;
-    virtual void FormaDiModifica(int indice) = 0;
-    virtual void FormaDiVisualizzazione(int indice) = 0;
-    virtual bool DataValida(int indice, QString& messaggio) = 0;
-    virtual QString ContoSenzaTrattini(int indice) const = 0;
-    virtual void CercaNumeroDigitato() = 0;
-    virtual void Comando(const QString& chiave) = 0;
-
-    // What a value left sets off: a code box's decoding (`cambiato` takes the code's defaults again), the
-    // withholding tax, the totals in the quote's currency.
-    virtual void DecodificaCodice(int indice, bool cambiato) = 0;
-    virtual void MostraRitAcc() = 0;
-    virtual void MostraTotMon() = 0;
+// The window's own work a box sets off: a command word run as the user's, and the decoding of a code box (the
+// decoders' table, else the window's own decoders of the customer, the currency and the rest).
+struct RichiamiUscitaTestata {
+    std::function<void(const QString& chiave)> comando;
+    std::function<void(int indice, bool cambiato)> decodificaCodice;
 };
 
 // The lookup list a code box opens: the field it looks up, where the choice's description goes (a label or a box,
@@ -76,11 +51,14 @@ QString SuggerimentoSuUnaRiga(const QString& suggerimento);
 
 // Entering and leaving a header box: the text it had on entry, against which a change is found; the check of the
 // value left (dates and their stock year, the customer's account, discounts, the quote's number) on the header
-// model, with its message; and what the value sets off. A value in error keeps its text; the focus is never
-// held back.
+// model read from the boxes and written back through the binding (LegameTestata.h), with its message; and what the
+// value sets off. A value in error keeps its text; the focus is never held back.
 class UscitaCampoTestata {
 public:
-    explicit UscitaCampoTestata(FinestraUscitaCampoTestata& finestra) : m_f(finestra) {}
+    // `finestra` is the window the controls of `ui` stand on.
+    UscitaCampoTestata(AspettoTestata& ui, QWidget& finestra, const CollaboratoriUscitaTestata& con,
+                       RichiamiUscitaTestata richiami)
+        : m_ui(ui), m_finestra(finestra), m_con(con), m_richiami(std::move(richiami)) {}
 
     // The box `indice` entered; while a command moves the focus (`inComando`) only the number and the date are.
     void Entra(int indice, bool inComando);
@@ -88,23 +66,39 @@ public:
     void Lascia(int indice, const QString& comando);
     // A code box's decoding, told whether the code changed since the box was entered.
     void VerificaCambiati(int indice);
-    // The text the box had when it last got the focus (empty when it never had).
-    QString TestoIngresso(int indice) const { return m_testoIngresso.value(indice); }
     // The lookup list of a code box, nothing for a box without one.
     std::optional<RicercaCampoTestata> Ricerca(int indice) const;
 
 private:
+    QLineEdit* txt(int indice) const;
+    QString Testo(int indice) const;
+    bool InErrore(int indice) const;
+    // The customer's account as typed, without its dashes.
+    QString ContoSenzaTrattini() const;
+
+    // The box's hint on the status bar: its tooltip, else the caption the page controller registered for it.
+    void MostraSuggerimento(int indice);
+    // The customer's account without its dashes; another box in the page controller's editing form.
+    void FormaDiModifica(int indice);
+    // A box back in the page controller's display form.
+    void FormaDiVisualizzazione(int indice);
+
     // A date checked; a changed quote date moves a new quote to its stock year and marks one in another year.
     // False when the date is not valid (its message shown): nothing else follows.
     bool LasciaData(int indice);
+    void LasciaDataPreventivo();
     void LasciaIntestatario();
     void LasciaSconto(int indice);
     void LasciaNumero(const QString& comando);
     // A quote still without its stock year (a search or a new quote) takes the year of its date.
     bool AnnoLibero();
-    void RifiutaData(const QString& messaggio);
+    // The quote date as the shown quote was stored.
+    QDate DataMemorizzata();
 
-    FinestraUscitaCampoTestata& m_f;
+    AspettoTestata& m_ui;
+    QWidget& m_finestra;
+    CollaboratoriUscitaTestata m_con;
+    RichiamiUscitaTestata m_richiami;
     QMap<int, QString> m_testoIngresso; // text of each box when it last got the focus
 };
 

@@ -339,13 +339,13 @@ private:
 
     // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
     // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
-    CampiSuiControlli m_campi{
+    CampiSuiControlli m_campi{m_ui, *this, {m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()}};
+    UscitaCampoTestata m_uscitaCampo{
         m_ui,
         *this,
+        {m_pagina, m_caricamento.Gemelli(), m_piede, m_campi},
         {.comando = [this](const QString& chiave) { m_comandi.ButtonComando(chiave); },
-         .decodificaCodice = [this](int indice, bool cambiato) { DecodificaCodice(indice, cambiato); }},
-        {m_pagina, m_caricamento.Gemelli(), m_piede, m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()}};
-    UscitaCampoTestata m_uscitaCampo{m_campi};
+         .decodificaCodice = [this](int indice, bool cambiato) { DecodificaCodice(indice, cambiato); }}};
     // The decoder of a code box: the decoders' table, else the window's own decoders.
     void DecodificaCodice(int indice, bool cambiato);
     // One code decoded through the shared decoder; a code not found is remembered until mended or cleared.

@@ -18,8 +18,7 @@
 #include "RegistrazioneTestata.h"
 
 // The header's own controls laid out on a bare widget, with the boxes as the header's collaborators reach them:
-// no page controller, no registered twins; the footer, the decoders and the currency on those controls; the
-// commands the boxes run are written down.
+// no page controller; the footer, the decoders and the currency on those controls.
 class CampiDiProva {
 public:
     CampiDiProva() {
@@ -34,8 +33,6 @@ public:
     QWidget finestra;
     quote_header::AspettoTestata ui;
     quote_header::PaginaSuRichiesta pagina;
-    quote_header::GemelliNascosti gemelli;
-    QStringList comandi;
     // How the document type prices the quote ("L" from the price lists) and the price list's currency.
     QString qualeImporto, monetaListino;
 
@@ -43,11 +40,7 @@ public:
     quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
     util::CodiciInesistenti inesistenti;
     quote_header::ClienteRicordato cliente;
-    quote_header::CampiSuiControlli campi{
-        ui,
-        finestra,
-        {.comando = [this](const QString& chiave) { comandi << chiave; }, .decodificaCodice = [](int, bool) {}},
-        {pagina, gemelli, piede, abilitazioni, inesistenti, cliente}};
+    quote_header::CampiSuiControlli campi{ui, finestra, {abilitazioni, inesistenti, cliente}};
     quote_header::DecodificheTestata decodifiche{campi};
     quote_header::MonetaNellaFinestra moneta{ui, [] {}, {pagina, campi, decodifiche, piede, monetaListino}};
 };

@@ -1,5 +1,6 @@
-// The header's boxes as their entry, exit and decoding reach them, on the header's own controls laid out on a bare
-// widget: the status bar's message kept while it is about a box still in error, and the boxes a layout lacks.
+// The header's boxes as the window's collaborators and the decoders reach them, on the header's own controls laid
+// out on a bare widget: the status bar's message kept while it is about a box still in error, and the boxes a layout
+// lacks.
 #include "CampiSuiControlli.h"
 
 #include <QLineEdit>
@@ -47,17 +48,15 @@ TEST_F(Campi, IlMessaggioRestaFinchéLaSuaCasellaÈInErrore) {
     }
 }
 
-// A box the layout lacks reads as absent, empty and locked, and takes no text.
+// A box the layout lacks reads as empty and locked, and takes no text.
 TEST_F(Campi, UnaCasellaCheLAspettoNonHa) {
     const int nessuna = 99999;
     ASSERT_EQ(ui.txt(nessuna), nullptr);
-    EXPECT_FALSE(campi.HaCampo(nessuna));
     EXPECT_TRUE(campi.TestoCampo(nessuna).isEmpty());
     EXPECT_FALSE(campi.CampoAbilitato(nessuna));
     campi.ScriviCampo(nessuna, QStringLiteral("x"));
     campi.ScriviCampo(CampoTestata::Pagamento, QStringLiteral("RB"));
     EXPECT_EQ(campi.TestoCampo(CampoTestata::Pagamento), "RB");
-    EXPECT_TRUE(campi.HaCampo(CampoTestata::Pagamento));
 }
 
 } // namespace
