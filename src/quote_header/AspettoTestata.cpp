@@ -563,11 +563,13 @@ void AspettoTestata::costruisciTotali(QWidget* area) {
     picTotPrz->setObjectName(QStringLiteral("picTotPrz"));
     static_cast<QFrame*>(picTotPrz)->setFrameShape(QFrame::StyledPanel);
     Posiziona(picTotPrz, 60, 5220, 11535, 555);
-    const std::pair<int, const char*> totali[] = {{130, "Totale Spese"},       {140, "Totale Merce"},
-                                                  {278, "Ritenuta d'Acconto"}, {150, "Totale Imponibile"},
-                                                  {160, "Totale Iva"},         {170, "Totale Documento"}};
+    // seven pairs side by side, the last the reference-currency total, hidden as designed and shown only for a quote
+    // in another currency: each pair takes a seventh of the strip, so that it never covers the document total
+    const std::pair<int, const char*> totali[] = {
+        {130, "Totale Spese"}, {140, "Totale Merce"},     {278, "Ritenuta d'Acconto"}, {150, "Totale Imponibile"},
+        {160, "Totale Iva"},   {170, "Totale Documento"}, {180, "Totale Mon. Rif."}};
     double x = 60;
-    constexpr double larghezza = 1900;
+    constexpr double larghezza = 1635;
     for (const auto& [indice, testo] : totali) {
         auto* didascalia = nuovaEtichetta(picTotPrz, QStringLiteral("label1_%1").arg(indice), QString::fromUtf8(testo),
                                           x, 15, larghezza, 240);
@@ -578,11 +580,12 @@ void AspettoTestata::costruisciTotali(QWidget* area) {
         valore->setFrameShape(QFrame::Panel);
         valore->setFrameShadow(QFrame::Sunken);
         valore->setAutoFillBackground(true);
+        if (indice == EtichettaTestata::TotMonetaDitta) {
+            didascalia->hide();
+            valore->hide();
+        }
         x += larghezza;
     }
-    // the reference-currency total, hidden as designed
-    nuovaEtichetta(picTotPrz, QStringLiteral("label1_180"), QStringLiteral("Totale Mon. Rif."), 9600, 15, 1900)->hide();
-    nuovaEtichetta(picTotPrz, QStringLiteral("lab_180"), QString(), 9600, 255, 1840)->hide();
     nascosto(picTotPrz, CampoTestata::ImponRitAcc);
 }
 
