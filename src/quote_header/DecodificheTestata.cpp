@@ -94,19 +94,6 @@ QVariantList ColonneLette(const QVariant& valori, int quante) {
 
 } // namespace
 
-QString TestoColonnaTestata(const QVariant& valore) {
-    // An empty column is blank whatever type the engine's driver gives it: PostgreSQL types an empty number.
-    if (valore.isNull())
-        return QString();
-    switch (valore.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(valore.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    default:
-        return valore.toString();
-    }
-}
-
 QString ProvvigioneAgente(const QString& tipo, const QString& agente, const QString& provvCliente,
                           const QString& provvAgente) {
     if (agente.trimmed().isEmpty())

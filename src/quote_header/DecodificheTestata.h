@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "AbilitazioniTestata.h"
+#include "TestoColonnaTestata.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,10 +20,6 @@ class CodiciInesistenti;
 // The decoding of the header's codes, one box at a time: which decoder each code box has, as tables, the rules
 // that need nothing but the values, and the decoders that write the description and columns into the boxes.
 namespace quote_header {
-
-// A column value of a decoded code as a box shows it: numbers with the decimal comma, so that the page reads them
-// back alike; any other value as its text; an empty column (NULL) blank.
-QString TestoColonnaTestata(const QVariant& valore);
 
 // The commission an agent's box takes when the agent's code is decoded, by where the agent's commissions come from
 // (`tipo`): "C" the customer's own commission for that agent, "G" the agent's own, any other none; a blank agent none.

@@ -1,6 +1,6 @@
-// The decoders of the header's code boxes without the header window: the free-text rule of a coded address as a
-// table of values, and every decoder of the tables on the demo company on both engines, through a stand-in of
-// the window's boxes and labels.
+// The decoders of the header's code boxes without the header window: the agent's commission and the free-text
+// rule of a coded address as tables of values, and every decoder of the tables on the demo company on both
+// engines, through a stand-in of the window's boxes and labels.
 #include "DecodificheTestata.h"
 
 #include <QLabel>
@@ -22,6 +22,21 @@ namespace CampoTestata = quote_header::CampoTestata;
 namespace EtichettaTestata = quote_header::EtichettaTestata;
 
 using Scritture = QList<std::pair<int, QString>>;
+
+// The agent's commission by where the agent's commissions come from; a blank agent takes none.
+TEST(DecodificheTestata, LaProvvigioneDellAgenteSecondoLaSuaFonte) {
+    struct Caso {
+        const char *tipo, *agente, *provvigione;
+    } const casi[] = {
+        {"C", "A01", "3,5"}, {"c ", "A01", "3,5"}, {"G", "A01", "5"}, {" g", "A01", "5"},
+        {"N", "A01", ""},    {"", "A01", ""},      {"C", "  ", ""},   {"G", "", ""},
+    };
+    for (const Caso& k : casi)
+        EXPECT_EQ(quote_header::ProvvigioneAgente(QString::fromUtf8(k.tipo), QString::fromUtf8(k.agente),
+                                                  QStringLiteral("3,5"), QStringLiteral("5")),
+                  QString::fromUtf8(k.provvigione))
+            << k.tipo << " / " << k.agente;
+}
 
 // What a coded address writes, by whether its code is blank and whether it was changed.
 TEST(TestoLibero, LeScrittureDiUnIndirizzoCodificato) {
