@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "TestoColonnaTestata.h"
-
 #include "DittaDemoServizi.h"
 
 namespace {
@@ -167,25 +165,6 @@ TEST(TestataPreventivo, IlPagamentoSecondoLaRegolaDelDocumento) {
                                                    QString::fromUtf8(k.secondo)),
                   QString::fromUtf8(k.pagamento))
             << k.regola;
-}
-
-TEST(TestoColonnaTestata, UnaColonnaComeLaMostraUnaCasella) {
-    const std::pair<QVariant, const char*> casi[] = {
-        {QVariant(12.5), "12,5"},
-        {QVariant(3.0), "3"},
-        {QVariant(0.1f), "0,100000001490116"},
-        {QVariant(7), "7"},
-        {QVariant("1.5"), "1.5"},
-        {QVariant(QStringLiteral("BB30")), "BB30"},
-        {QVariant(), ""},
-        // an empty column as a driver types it: blank, as an untyped one
-        {QVariant(QMetaType::fromType<double>()), ""},
-        {QVariant(QMetaType::fromType<int>()), ""},
-        {QVariant(QMetaType::fromType<QString>()), ""},
-        {QVariant(1234567.25), "1234567,25"},
-    };
-    for (const auto& [valore, testo] : casi)
-        EXPECT_EQ(quote_header::TestoColonnaTestata(valore), QString::fromUtf8(testo)) << testo;
 }
 
 // The stock periods of the demo company: 2024 from 1 January to 31 December.

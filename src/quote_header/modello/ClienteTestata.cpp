@@ -5,7 +5,7 @@
 #include "Confronti.h"
 #include "DecodificaValori.h"
 #include "DivisioneConto.h"
-#include "TestoColonnaTestata.h"
+#include "RegoleDecodificheTestata.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 
