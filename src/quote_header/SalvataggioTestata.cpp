@@ -44,24 +44,6 @@ constexpr struct {
 
 } // namespace
 
-FotografiaTestata Fotografa(const TestataPreventivo& testata, const TestiTestataRighe& testi,
-                            const QString& scoPagSuDett, const DecodificheTestataRighe& decodifiche) {
-    FotografiaTestata f;
-    f.iva = testata.iva;
-    f.scontoCli = testata.scontoCli;
-    f.scontoPag = testata.scontoPag;
-    f.scoPagSuDett = scoPagSuDett;
-    f.percProvv1 = testata.percProvv1;
-    f.percProvv2 = testata.percProvv2;
-    f.cambio = testi.cambio;
-    f.numDoc = testata.numDoc;
-    f.dataDoc = testi.dataDoc;
-    f.spesa = decodifiche.spesa;
-    f.segno = decodifiche.segno;
-    f.percRitAcc = testata.percRitAcc;
-    return f;
-}
-
 ComandiStato ComandiDelloStato(int stato) {
     for (const auto& [s, comandi] : kComandiStati)
         if (s == stato)

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <functional>
 
+#include "CambiTestata.h"
 #include "ContestoRighe.h"
 #include "NumerazionePreventivo.h"
 #include "PropagazioneCambi.h"
@@ -14,20 +15,6 @@
 namespace quote_header {
 
 class PaginaSchedaTestata;
-
-// The header values as the quote was loaded or last saved, against which the next save finds what changed.
-struct FotografiaTestata {
-    QString iva, scontoCli, scontoPag, scoPagSuDett, percProvv1, percProvv2, cambio, numDoc, dataDoc;
-    QString spesa, segno; // the customer's expense code and the document type's sign, as decoded
-    double percRitAcc = 0;
-    bool operator==(const FotografiaTestata&) const = default;
-};
-
-// The snapshot of the header `testata`: its exchange rate and document date as the boxes show them (`testi`), the
-// hidden "S"/"N" text of its payment-discount flag, and what the decoders keep of the customer's expense and the
-// document's sign.
-FotografiaTestata Fotografa(const TestataPreventivo& testata, const TestiTestataRighe& testi,
-                            const QString& scoPagSuDett, const DecodificheTestataRighe& decodifiche);
 
 // What the toolbar and the currency boxes allow in a page state (StatoScheda).
 struct ComandiStato {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+#include "AccessoTerminali.h"
+
 namespace shell {
 
 // The taskbar, as the screen reports it. Edges: 0 left, 1 top, 2 right, 3 bottom, -1 not available.
@@ -84,10 +86,5 @@ long SessioneTerminale(QString& indirizzo);
 QString IndirizzoClient(long& sessione);
 // True when the sessions of this machine can be listed (terminal services present).
 bool ElencoSessioni();
-
-// True when `nome` may proceed: not an entry of the ";"-list `negati`, and an entry of `ammessi` when that is
-// not blank (entries compared whole and without regard to case). A list that holds the name sets its flag to -1;
-// a blank list sets its flag to 0; otherwise the flag is left as it was.
-bool LoginAbilitato(const QString& nome, const QString& ammessi, const QString& negati, int& inAmmessi, int& inNegati);
 
 } // namespace shell

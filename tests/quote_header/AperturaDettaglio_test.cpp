@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 
 #include "BloccoDocumenti.h"
-#include "DialoghiScriptati.h"
-#include "ProgrammaDiProva.h"
+#include "MessaggiDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ TEST(AbilitazioneFigli, SolaLetturaPerIlPreventivoEvasoOLaPaginaInLettura) {
     }
 }
 
-class AperturaDelPreventivo : public ProvaDittaDemo {
+class AperturaDelPreventivo : public ProvaDittaDemoServizi {
 protected:
     void TearDown() override {
         shell::SbloccaDocumento(nullptr, true);
-        ProvaDittaDemo::TearDown();
+        ProvaDittaDemoServizi::TearDown();
     }
     AperturaDettaglio Apertura() {
         return AperturaDettaglio({2024, 1}, [this](const DomandaApertura& d) {
@@ -46,7 +46,7 @@ protected:
 
     QStringList domande;
     util::MessaggiServizio messaggi;
-    DialoghiDiProva dialoghi;
+    MessaggiDiProva dialoghi;
 };
 
 // The zone's discount only when the company discounts by zone and the customer has a zone that exists.
@@ -87,8 +87,8 @@ TEST_P(AperturaDelPreventivo, CopiaDiLavoroEBloccoDelleSpese) {
     Inserisci("LockGest",
               {{"Tipo", "P"}, {"Anno", 2024}, {"NumReg", 1}, {"Utente", "bianchi"}, {"Stato", "U"}, {"Gestione", "P"}});
     EXPECT_FALSE(Apertura().BloccaPerSpese());
-    EXPECT_TRUE(dialoghi->testi().join('|').contains(QStringLiteral("in uso")))
-        << dialoghi->testi().join('|').toStdString();
+    EXPECT_TRUE(dialoghi.testi().join('|').contains(QStringLiteral("in uso")))
+        << dialoghi.testi().join('|').toStdString();
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest"), 1);
 }
 

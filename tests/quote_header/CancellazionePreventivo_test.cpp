@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 
 #include "BloccoDocumenti.h"
-#include "DialoghiScriptati.h"
-#include "ProgrammaDiProva.h"
+#include "MessaggiDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -41,17 +41,17 @@ public:
     QStringList eventi;
 };
 
-class CancellazioneDelPreventivo : public ProvaDittaDemo {
+class CancellazioneDelPreventivo : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         ImpostaParametriPreventivi();
     }
     void TearDown() override {
         shell::SbloccaDocumento(nullptr, true);
-        ProvaDittaDemo::TearDown();
+        ProvaDittaDemoServizi::TearDown();
     }
     int Conta(const QString& sql) const {
         QSqlQuery q(dbProva->db());
@@ -73,7 +73,7 @@ protected:
     }
 
     FinestraFinta finestra;
-    DialoghiDiProva dialoghi;
+    MessaggiDiProva dialoghi;
 };
 
 const char kDomanda[] = "domanda: Confermi cancellazione di questo preventivo\r\nE di tutti i relativi dettagli";
@@ -130,10 +130,10 @@ TEST_P(CancellazioneDelPreventivo, LaTestataDecideLInteraCancellazione) {
 TEST_P(CancellazioneDelPreventivo, UnaCancellazioneFallitaLasciaTutto) {
     dbProva->Esegui("INSERT INTO LockGest (Tipo, Anno, NumReg, Utente, Stato, Gestione) VALUES ('P', 2024, 6, "
                     "'bianchi', '7', 'P')");
-    dialoghi->Rispondi(1);
+    dialoghi.Rispondi(1);
     EXPECT_FALSE(CancellazionePreventivo(finestra).Prima(kPreventivo, QString(), QString()));
-    EXPECT_TRUE(dialoghi->testi().value(0).contains(QStringLiteral("bianchi"), Qt::CaseInsensitive))
-        << dialoghi->testi().join('|').toStdString();
+    EXPECT_TRUE(dialoghi.testi().value(0).contains(QStringLiteral("bianchi"), Qt::CaseInsensitive))
+        << dialoghi.testi().join('|').toStdString();
     EXPECT_EQ(Righe(), 9);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM LockGest WHERE Utente = 'bianchi'"), 1);
     EXPECT_TRUE(finestra.delController);

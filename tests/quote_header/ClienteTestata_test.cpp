@@ -6,9 +6,9 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-#include "Decodifica.h"
+#include "DecodificaValori.h"
 #include "ErroreEsecuzione.h"
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 #include "TestataDecodificata.h"
 
 namespace {
@@ -171,10 +171,10 @@ TEST(ClienteTestata, LeRigheCheLaTestataMostra) {
                  nessuno.CassaPrevidenza());
 }
 
-class ClienteDemo : public ProvaDittaDemo {
+class ClienteDemo : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         ImpostaParametriPreventivi();

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using quote_header::ColonneRigheTestata;
 const QStringList kStandard{"QuotixDett.UM", "QuotixDett.Qta", "QuotixDett.ValTotale"};
 const QStringList kIntestazioni{"UM", "Quantità", "Prz_Totale"};
 
-class ColonneGriglia : public ProvaDittaDemo {
+class ColonneGriglia : public ProvaDittaDemoServizi {
 protected:
     // The headings of the query's columns, run on the program's connection.
     QStringList Intestazioni(const ColonneRigheTestata& colonne) {

@@ -1,8 +1,8 @@
 // The values the header hands to the rows window: the rules that make them from the header's model, without a
-// window, and the context a stored quote of the demo company gives the rows window opened by "Dettaglio".
+// window.
 #include "ContestoRighe.h"
 
-#include "TestataDiProva.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -182,45 +182,5 @@ TEST(ContestoRigheSenzaFinestra, OgniValoreAlSuoCampo) {
     EXPECT_EQ(c.oiPosPicLiv, 2);
     EXPECT_EQ(c.oiCodBarLunArt, 9);
 }
-
-using ContestoDelPreventivo = TestataDiProva;
-
-// Quote 2024/1 of the demo company, shown and opened with "Dettaglio": the rows window gets its key, customer,
-// document type, currency and VAT as stored, and the currency's decimals.
-TEST_P(ContestoDelPreventivo, IlPreventivoMemorizzatoDaIlSuoContesto) {
-    quote_header::frmPrvTest* f = Apri();
-    ASSERT_NE(f, nullptr);
-    Mostra(*f, 1);
-    ASSERT_EQ(Stato(*f), StatoScheda::Memorizzato);
-    pilota->Premi(QStringLiteral("Dettaglio"));
-    PilotaFinestra::AttendiTimer(f);
-    auto* righe = qobject_cast<quote_rows::frmPrvDett*>(f->FinestraDettaglio());
-    ASSERT_NE(righe, nullptr);
-    const ContestoDettaglio& c = righe->Contesto();
-    EXPECT_EQ(c.osAnno, QStringLiteral("2024"));
-    EXPECT_EQ(c.osNumRif, QStringLiteral("1"));
-    EXPECT_EQ(c.osDataRif, QStringLiteral("15/01/2024"));
-    EXPECT_EQ(c.osFattDocum, QStringLiteral("PRE"));
-    EXPECT_EQ(c.osLabFattDocum, QStringLiteral("Preventivo"));
-    EXPECT_EQ(c.osIntest, f->txt(CampoTestata::Intestatario)->text());
-    EXPECT_FALSE(c.osIntest.trimmed().isEmpty());
-    const QString cliente = QStringLiteral(" FROM PianoConti WHERE Gruppo = '06' AND Mastro = '01' AND Conto = '0001'");
-    EXPECT_EQ(c.osIntRagSoc, Valore(QStringLiteral("SELECT RagSoc") + cliente).toString());
-    EXPECT_EQ(c.osCategoria, Valore(QStringLiteral("SELECT Categoria") + cliente).toString());
-    EXPECT_EQ(c.osRiferimClie, QStringLiteral("Ordine quadro"));
-    EXPECT_EQ(c.osMoneta, QStringLiteral("Euro"));
-    EXPECT_EQ(c.osIvaTest, QStringLiteral("22"));
-    EXPECT_EQ(c.osTabSconti, QStringLiteral("1"));
-    EXPECT_EQ(c.osRegimeMargine, QStringLiteral("N"));
-    EXPECT_EQ(c.oiNumDecMon, 2);
-    EXPECT_TRUE(c.osStato.trimmed().isEmpty());
-    EXPECT_EQ(c.osSoggRitAcc, QStringLiteral("N"));
-    EXPECT_EQ(c.osNumDecQta, f->impostazioni().msNumDecQta);
-    EXPECT_EQ(c.oiGestDupl, ModoDettaglio::Normale);
-    // the rows window shows the quote it belongs to
-    EXPECT_EQ(righe->txt(quote_rows::Campo::Anno)->text(), QStringLiteral("2024"));
-}
-
-QUOTIX_SU_ENTRAMBI_I_MOTORI(ContestoDelPreventivo);
 
 } // namespace

@@ -1,12 +1,10 @@
-// The decoders of the header's code boxes without the header window: the free-text rule of a coded address as a
-// table of values, and every decoder of the tables on the demo company on both engines, through a stand-in of
-// the window's boxes and labels.
+// The decoders of the header's code boxes without the header window: every decoder of the tables on the demo
+// company on both engines, through a stand-in of the window's boxes and labels.
 #include "DecodificheTestata.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <vector>
 
 #include "CodiciInesistenti.h"
 #include "ControlliTestata.h"
@@ -16,90 +14,8 @@ namespace {
 
 using quote_header::DecodificheTestata;
 using quote_header::GruppoTestata;
-using quote_header::IndirizzoCodificato;
-using quote_header::TestoLibero;
 namespace CampoTestata = quote_header::CampoTestata;
 namespace EtichettaTestata = quote_header::EtichettaTestata;
-
-using Scritture = QList<std::pair<int, QString>>;
-
-// What a coded address writes, by whether its code is blank and whether it was changed.
-TEST(TestoLibero, LeScrittureDiUnIndirizzoCodificato) {
-    const IndirizzoCodificato& vettore = *quote_header::IndirizzoDelCampo(CampoTestata::Vettore);
-    const IndirizzoCodificato& resa = *quote_header::IndirizzoDelCampo(CampoTestata::Resa);
-    const QStringList liberi{"Corriere", "Via Roma 1", "20100", "Milano", "MI"};
-    const QVariantList colonne{"Via dell'Industria 4", "20099", "Sesto", "MI"};
-    struct Caso {
-        const char* nome;
-        const IndirizzoCodificato& indirizzo;
-        bool vuoto, modifica;
-        QStringList memorizzati;
-        QVariantList colonne;
-        Scritture attese;
-        bool aperto;
-    };
-    const std::vector<Caso> casi = {
-        {"codice tolto: il testo libero torna visibile",
-         vettore,
-         true,
-         true,
-         liberi,
-         {},
-         {{CampoTestata::RagSocVettVista, "Corriere"},
-          {CampoTestata::IndirizzoVettVista, "Via Roma 1"},
-          {CampoTestata::CAPVettVista, "20100"},
-          {CampoTestata::LocalitaVettVista, "Milano"},
-          {CampoTestata::PrVettVista, "MI"}},
-         true},
-        {"senza codice, solo mostrato: nulla si scrive", vettore, true, false, liberi, {}, {}, true},
-        {"codice cambiato: colonne in coda, testo libero cancellato",
-         vettore,
-         false,
-         true,
-         liberi,
-         colonne,
-         {{CampoTestata::IndirizzoVettVista, "Via dell'Industria 4"},
-          {CampoTestata::CAPVettVista, "20099"},
-          {CampoTestata::LocalitaVettVista, "Sesto"},
-          {CampoTestata::PrVettVista, "MI"},
-          {CampoTestata::RagSocVett, ""},
-          {CampoTestata::IndirizzoVett, ""},
-          {CampoTestata::CAPVett, ""},
-          {CampoTestata::LocalitaVett, ""},
-          {CampoTestata::PrVett, ""}},
-         false},
-        {"codice solo mostrato: il testo libero resta",
-         vettore,
-         false,
-         false,
-         liberi,
-         colonne,
-         {{CampoTestata::IndirizzoVettVista, "Via dell'Industria 4"},
-          {CampoTestata::CAPVettVista, "20099"},
-          {CampoTestata::LocalitaVettVista, "Sesto"},
-          {CampoTestata::PrVettVista, "MI"}},
-         false},
-        {"codice senza colonne: la descrizione resta al decodificatore",
-         resa,
-         false,
-         true,
-         {"A cura del cliente"},
-         {},
-         {{CampoTestata::DescResa, ""}},
-         false},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        const quote_header::ScrittureIndirizzo s =
-            TestoLibero(c.indirizzo, c.vuoto, c.modifica, c.memorizzati, c.colonne);
-        EXPECT_EQ(s.testi, c.attese);
-        EXPECT_EQ(s.aperto, c.aperto);
-    }
-    // a number read shows the decimal comma
-    const quote_header::ScrittureIndirizzo numeri =
-        TestoLibero(vettore, false, false, {}, {QVariant(), QVariant(2.5), QVariant(), QVariant()});
-    EXPECT_EQ(numeri.testi.value(1).second, QStringLiteral("2,5"));
-}
 
 // The header window's boxes and labels as the decoders reach them, each made on first use.
 class FinestraFinta : public quote_header::FinestraDecodifiche {

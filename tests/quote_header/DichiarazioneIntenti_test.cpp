@@ -5,8 +5,8 @@
 #include <QDate>
 
 #include "DichIntentiUtilizzo.h"
-#include "DialoghiScriptati.h"
-#include "ProgrammaDiProva.h"
+#include "MessaggiDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ TEST(ResiduoDicIntenti, IDocumentiContatiSecondoLaRegola) {
     }
 }
 
-class QuadroDichiarazione : public ProvaDittaDemo {
+class QuadroDichiarazione : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         Inserisci("FattDocumenti", {{"FattDocumento", "FAT"}, {"Descrizione", "Fattura"}, {"Segno", "+"}});
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         totals::cacheDichIntenti() = totals::CacheDichIntenti();
-        ProvaDittaDemo::TearDown();
+        ProvaDittaDemoServizi::TearDown();
     }
     void Fattura(int numero, double totale) {
         Inserisci("FatTest", {{"Anno", 2024},
@@ -75,7 +75,7 @@ protected:
     }
 
     util::MessaggiServizio messaggi;
-    DialoghiDiProva dialoghi;
+    MessaggiDiProva dialoghi;
 };
 
 // Without a customer nothing; with the customer alone its active declaration; with the declaration chosen what
@@ -115,7 +115,7 @@ TEST_P(QuadroDichiarazione, IlQuadroSecondoClienteEDichiarazione) {
     EXPECT_NEAR(q.residuo, -1000.55, 1e-9);
     EXPECT_TRUE(q.superata);
     EXPECT_TRUE(messaggi.isEmpty());
-    EXPECT_TRUE(dialoghi->testi().isEmpty());
+    EXPECT_TRUE(dialoghi.testi().isEmpty());
 }
 
 // A service that fails hands its error back as a message; nothing is shown.
@@ -124,7 +124,7 @@ TEST_P(QuadroDichiarazione, UnErroreTornaComeMessaggio) {
     const QuadroDicIntenti q = DichiarazioneIntenti::Calcola(Richiesta(true, true), messaggi);
     EXPECT_FALSE(messaggi.isEmpty());
     EXPECT_DOUBLE_EQ(q.fatture, 0);
-    EXPECT_TRUE(dialoghi->testi().isEmpty()) << dialoghi->testi().join('|').toStdString();
+    EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join('|').toStdString();
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(QuadroDichiarazione);

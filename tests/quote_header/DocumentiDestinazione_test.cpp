@@ -6,13 +6,13 @@
 #include <QSqlRecord>
 
 #include "ErroreEsecuzione.h"
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
 using quote_header::DocumentiDestinazione;
 
-class DocumentiDelPreventivo : public ProvaDittaDemo {
+class DocumentiDelPreventivo : public ProvaDittaDemoServizi {
 protected:
     // A sales document header of the demo customer.
     void Testa(const char* tabella, int numero, const char* prefisso, int numDoc) {

@@ -3,12 +3,9 @@
 // it fills.
 #include "DocumentoTestata.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "ControlliTestata.h"
-#include "Decodifica.h"
-#include "ProgrammaDiProva.h"
+#include "DecodificaValori.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -73,17 +70,15 @@ TEST(DocumentoTestata, ColonneLette) {
     EXPECT_EQ(DocumentoTestata::DaColonne({}).ggScadCli, 0);
 }
 
-class DocumentoDemo : public ProvaDittaDemo {};
+class DocumentoDemo : public ProvaDittaDemoServizi {};
 
 // The quote document of the demo company decoded by its columns: each column lands in its own field.
 TEST_P(DocumentoDemo, IlDocumentoDelPreventivo) {
-    QWidget radice;
-    auto* codice = new QLineEdit(QStringLiteral("PRE"), &radice);
-    auto* descrizione = new QLabel(&radice);
     QVariant colonne = DocumentoTestata::Colonne();
-    util::DecodCodice(QStringLiteral("FattDocumento"), codice, descrizione, QVariant(), 0, 0, QString(), &colonne,
-                      QString(), 0, 0);
-    EXPECT_EQ(descrizione->text(), QStringLiteral("Preventivo"));
+    QVariant descrizione;
+    util::DecodCodiceValore(QStringLiteral("FattDocumento"), QStringLiteral("PRE"), descrizione, QVariant(), 0, 8,
+                            QString(), 0, &colonne);
+    EXPECT_EQ(descrizione.toString(), QStringLiteral("Preventivo"));
     const DocumentoTestata d = DocumentoTestata::DaColonne(colonne.toList());
     EXPECT_EQ(d.magCausale, QStringLiteral("VEN"));
     EXPECT_EQ(d.tipoConto, QStringLiteral("3"));

@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 
 #include "BloccoDocumenti.h"
-#include "DialoghiScriptati.h"
-#include "ProgrammaDiProva.h"
+#include "MessaggiDiProva.h"
+#include "DittaDemoServizi.h"
 #include "Transazioni.h"
 
 namespace {
@@ -29,10 +29,10 @@ const ChiavePreventivo kCopia{2024, 7};
 
 // Quote 2024/1 (three rows and three expense rows in the demo) gets a partly fulfilled row that came from an
 // order and a level row; its working copy is being edited on another workstation.
-class CopiaDuplicazione : public ProvaDittaDemo {
+class CopiaDuplicazione : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         dbProva->Esegui("UPDATE QuotixDett SET QtaEvasa = 5, StatoRiga = 'P', FattDocumentoProv = 'ORD', "
@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         shell::SbloccaDocumento(nullptr, true);
-        ProvaDittaDemo::TearDown();
+        ProvaDittaDemoServizi::TearDown();
     }
 
     QSqlDatabase Programma() const {
@@ -101,7 +101,7 @@ protected:
 
     PaginaFinta pagina;
     util::MessaggiServizio messaggi;
-    DialoghiDiProva dialoghi;
+    MessaggiDiProva dialoghi;
 };
 
 // Alone or in the window's transaction: rows, level rows and expenses under the new key, nothing processed and no
@@ -115,7 +115,7 @@ TEST_P(CopiaDuplicazione, LaCopiaPortaRigheLivelliESpeseSenzaStatoNeProvenienza)
             TestataScrittaDallaFinestra();
         ASSERT_TRUE(Copia());
         EXPECT_TRUE(messaggi.isEmpty());
-        EXPECT_TRUE(dialoghi->testi().isEmpty()) << dialoghi->testi().join('|').toStdString();
+        EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join('|').toStdString();
         EXPECT_EQ(pagina.chiusure, nellaFinestra ? 1 : 0);
         EXPECT_EQ(ContaCopia("QuotixTest"), nellaFinestra ? 1 : 0); // committed with the copy
         for (const char* tabella : {"QuotixDett", "QuotixDettApp"}) {
@@ -189,11 +189,11 @@ TEST_P(CopiaDuplicazione, UnGuastoAMetaNonLasciaMezzeCopie) {
         if (c.messaggio) {
             EXPECT_TRUE(testi.join('|').contains(QString::fromUtf8(c.messaggio), Qt::CaseInsensitive))
                 << testi.join('|').toStdString();
-            EXPECT_TRUE(dialoghi->testi().isEmpty()) << dialoghi->testi().join('|').toStdString();
+            EXPECT_TRUE(dialoghi.testi().isEmpty()) << dialoghi.testi().join('|').toStdString();
         } else {
             EXPECT_TRUE(messaggi.isEmpty()) << testi.join('|').toStdString();
-            EXPECT_TRUE(dialoghi->testi().join('|').contains(QStringLiteral("in uso"), Qt::CaseInsensitive))
-                << dialoghi->testi().join('|').toStdString();
+            EXPECT_TRUE(dialoghi.testi().join('|').contains(QStringLiteral("in uso"), Qt::CaseInsensitive))
+                << dialoghi.testi().join('|').toStdString();
         }
         if (QString::fromLatin1(c.nome) == QLatin1String("spese")) {
             ASSERT_FALSE(messaggi.isEmpty());
@@ -219,7 +219,7 @@ TEST_P(CopiaDuplicazione, UnGuastoAMetaNonLasciaMezzeCopie) {
         }
         dbProva->Esegui("DELETE FROM LockGest");
         messaggi.clear();
-        dialoghi->Azzera();
+        dialoghi.Azzera();
         pagina = PaginaFinta();
     }
 }

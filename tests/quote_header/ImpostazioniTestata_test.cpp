@@ -2,7 +2,7 @@
 // from one section to another, the workstation's price flags and the base list's VAT flag of the demo company.
 #include "ImpostazioniTestata.h"
 
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 #include "ValoriTestata.h"
 
 namespace {
@@ -11,7 +11,7 @@ using quote_header::ImpostazioniTestata;
 using quote_header::LeggiImpostazioniTestata;
 using quote_header::ValoriTestata;
 
-class ImpostazioniDellaTestata : public ProvaDittaDemo {
+class ImpostazioniDellaTestata : public ProvaDittaDemoServizi {
 protected:
     ImpostazioniTestata Leggi() { return LeggiImpostazioniTestata(programma); }
     void Personale(const char* sezione, const char* chiave, const char* valore) {

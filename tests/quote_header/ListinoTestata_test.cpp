@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(ListinoTestata, IlFlagIvatoEIlListinoDelPreventivo) {
     EXPECT_EQ(ListinoScelto(false, true, {}, QStringLiteral("S")).prezziIvati, QString());
 }
 
-class ListinoDemo : public ProvaDittaDemo {};
+class ListinoDemo : public ProvaDittaDemoServizi {};
 
 // Before a save, a list found out of step with the quote's VAT-inclusive flag is read again: the save waits while
 // the two still differ; a list never found out of step, or no list, is not read.

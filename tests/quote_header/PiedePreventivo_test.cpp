@@ -4,17 +4,17 @@
 
 #include <QSqlQuery>
 
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
 using quote_header::CalcolaPiede;
 using quote_header::PiedePreventivo;
 
-class PiedeDelPreventivo : public ProvaDittaDemo {
+class PiedeDelPreventivo : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         ImpostaParametriPreventivi();

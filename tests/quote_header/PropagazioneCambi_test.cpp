@@ -9,9 +9,8 @@
 #include "CambiTestata.h"
 #include "ErroreEsecuzione.h"
 #include "ErroriDatabase.h"
-#include "GestAvanzamento.h"
 #include "GuardiaTransazione.h"
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -243,10 +242,10 @@ TEST(CambiDallaFotografia, LaTestataControLaSuaFotografia) {
 }
 
 // The steps on quote 6 of the demo company, its rows rewritten by each test.
-class PropagazioneCambiRighe : public ProvaDittaDemo {
+class PropagazioneCambiRighe : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         for (const char* t : {"QuotixDett", "QuotixLiv", "QuotixSpese"})
@@ -348,7 +347,7 @@ TEST_P(PropagazioneCambiRighe, IlCambioRicalcolaLireEdEuro) {
         SCOPED_TRACE(livelli);
         shell::globali().gsGesTaglie = livelli ? QStringLiteral("S") : QStringLiteral("N");
         modifDett = false;
-        GestAvanzamento avanzamento;
+        Avanzamento avanzamento; // shows nothing
         EXPECT_TRUE(propagazione.AggiornaCambio(modifDett, avanzamento, messaggi));
         EXPECT_TRUE(modifDett);
         EXPECT_TRUE(messaggi.isEmpty());
@@ -397,7 +396,7 @@ TEST_P(PropagazioneCambiRighe, UnGuastoNelCambioNonLasciaNullaAMeta) {
     testata.valori.cambio = QStringLiteral("1,25");
     {
         GuardiaTransazione salvataggio;
-        GestAvanzamento avanzamento;
+        Avanzamento avanzamento; // shows nothing
         EXPECT_FALSE(propagazione.AggiornaCambio(modifDett, avanzamento, messaggi));
     }
     EXPECT_FALSE(modifDett);

@@ -2,17 +2,17 @@
 // from the earliest one and the balance for a customer and for a supplier.
 #include "ScadutoCliente.h"
 
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
 using quote_header::LeggiScadutoCliente;
 using quote_header::ScadutoCliente;
 
-class ScadutoDelCliente : public ProvaDittaDemo {
+class ScadutoDelCliente : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         dbProva->Esegui("DELETE FROM Scadenze");

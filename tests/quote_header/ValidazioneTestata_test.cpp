@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DecodificheTestata.h"
-
-#include "ProgrammaDiProva.h"
+#include "DittaDemoServizi.h"
 
 namespace {
 
@@ -169,44 +167,11 @@ TEST(TestataPreventivo, IlPagamentoSecondoLaRegolaDelDocumento) {
             << k.regola;
 }
 
-TEST(DecodificheTestata, LaProvvigioneDellAgenteSecondoLaSuaFonte) {
-    struct Caso {
-        const char *tipo, *agente, *provvigione;
-    } const casi[] = {
-        {"C", "A01", "3,5"}, {"c ", "A01", "3,5"}, {"G", "A01", "5"}, {" g", "A01", "5"},
-        {"N", "A01", ""},    {"", "A01", ""},      {"C", "  ", ""},   {"G", "", ""},
-    };
-    for (const Caso& k : casi)
-        EXPECT_EQ(quote_header::ProvvigioneAgente(QString::fromUtf8(k.tipo), QString::fromUtf8(k.agente),
-                                                  QStringLiteral("3,5"), QStringLiteral("5")),
-                  QString::fromUtf8(k.provvigione))
-            << k.tipo << " / " << k.agente;
-}
-
-TEST(DecodificheTestata, UnaColonnaComeLaMostraUnaCasella) {
-    const std::pair<QVariant, const char*> casi[] = {
-        {QVariant(12.5), "12,5"},
-        {QVariant(3.0), "3"},
-        {QVariant(0.1f), "0,100000001490116"},
-        {QVariant(7), "7"},
-        {QVariant("1.5"), "1.5"},
-        {QVariant(QStringLiteral("BB30")), "BB30"},
-        {QVariant(), ""},
-        // an empty column as a driver types it: blank, as an untyped one
-        {QVariant(QMetaType::fromType<double>()), ""},
-        {QVariant(QMetaType::fromType<int>()), ""},
-        {QVariant(QMetaType::fromType<QString>()), ""},
-        {QVariant(1234567.25), "1234567,25"},
-    };
-    for (const auto& [valore, testo] : casi)
-        EXPECT_EQ(quote_header::TestoColonnaTestata(valore), QString::fromUtf8(testo)) << testo;
-}
-
 // The stock periods of the demo company: 2024 from 1 January to 31 December.
-class DataTestataModello : public ProvaDittaDemo {
+class DataTestataModello : public ProvaDittaDemoServizi {
 protected:
     void SetUp() override {
-        ProvaDittaDemo::SetUp();
+        ProvaDittaDemoServizi::SetUp();
         if (IsSkipped() || HasFailure())
             return;
         ImpostaParametriPreventivi();

@@ -7,9 +7,11 @@
 
 #include "MessaggiComuni.h"
 
-// The program's message dialog answered from a script, for the tests of the libraries that show nothing: each
-// message shown takes the next answer of the queue (0 when it is empty) and its text is recorded. Installed for
-// one test; the message dialog the test found is put back when it ends.
+class Dialoghi;
+
+// The program's message dialog and the system message box answered from one script, for the tests of the
+// libraries that show nothing: each message shown takes the next answer of the queue (0 when it is empty) and its
+// text is recorded. Installed for one test; the dialogs the test found are put back when it ends.
 class MessaggiDiProva {
 public:
     MessaggiDiProva();
@@ -29,8 +31,12 @@ public:
 
 private:
     class Finestra;
+    class Riquadri;
+
+    int Mostrato(const QString& testo);
 
     std::deque<int> m_risposte;
     QStringList m_testi;
     std::unique_ptr<shell::FinestraMessaggi> m_precedente;
+    std::unique_ptr<Dialoghi> m_dialoghiPrima;
 };

@@ -2,7 +2,8 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 // Program-wide values that the quote header window writes at each load and the rows and level windows read.
 namespace quote_header {

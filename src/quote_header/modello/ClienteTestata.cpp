@@ -3,8 +3,9 @@
 #include <QSqlQuery>
 
 #include "Confronti.h"
-#include "Decodifica.h"
-#include "DecodificheTestata.h"
+#include "DecodificaValori.h"
+#include "DivisioneConto.h"
+#include "RegoleDecodificheTestata.h"
 #include "GestConnessioni.h"
 #include "Globali.h"
 

@@ -1,11 +1,11 @@
 #include "ImpostazioniTestata.h"
 
 #include "Confronti.h"
-#include "Decodifica.h"
+#include "DecodificaValori.h"
 #include "Globali.h"
 #include "MenuClient.h"
 #include "ParametriMenu.h"
-#include "Schermo.h"
+#include "AccessoTerminali.h"
 #include "Transazioni.h"
 #include "UtilGenerali.h"
 #include "ValoriTestata.h"
