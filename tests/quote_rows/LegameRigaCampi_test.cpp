@@ -222,6 +222,105 @@ TEST_F(LegameRigaCampiTest, LaDataDiConsegnaSiLeggeComeData) {
     EXPECT_EQ(f.boxes[Campo::DataCons]->text(), QString());
 }
 
+// A box left hands the row under edit its own text and nothing else: the other fields keep the row shown, whatever
+// their boxes hold by then; a text the window writes outside the row's work shows in its box and reaches the row.
+TEST_F(LegameRigaCampiTest, UnBoxLasciatoDaAllaRigaSoloIlSuoTesto) {
+    std::vector<TestoLegato> testi(std::begin(kLegati), std::end(kLegati));
+    testi.insert(testi.end(), std::begin(kSoloLetti), std::end(kSoloLetti));
+    const auto scrivi = [&](const QString& testo) {
+        for (const TestoLegato& u : testi)
+            UtilGenerali::ImpostaTestoControllo(f.ui.txt.value(u.box), testo);
+    };
+    for (const TestoLegato& t : testi) {
+        SCOPED_TRACE(t.nome);
+        scrivi(QStringLiteral("mostrato"));
+        legame.RigaMostrata();
+        scrivi(QStringLiteral("non lasciato"));
+        legame.Digitato(t.box, QStringLiteral("digitato"));
+        RigaPreventivo riga = f.riga.Riga();
+        for (const TestoLegato& u : testi)
+            EXPECT_EQ(u.campo(riga), u.box == t.box ? QStringLiteral("digitato") : QStringLiteral("mostrato"))
+                << u.nome;
+        legame.ScriviTesto(t.box, QStringLiteral("scritto"));
+        riga = f.riga.Riga();
+        EXPECT_EQ(t.campo(riga), QStringLiteral("scritto"));
+        EXPECT_EQ(TestoDi(f, t.box), QStringLiteral("scritto"));
+    }
+}
+
+// One box's text becomes its typed value as the whole row's reading makes it: a figure from a blank box or a text
+// that is no number is blank, a text that is no date no date, the promotion's box "S" a promotion; a box the row
+// holds no value of changes nothing.
+TEST_F(LegameRigaCampiTest, IlTestoDiUnBoxDiventaIlSuoValoreComeNellaLetturaDellaRiga) {
+    const int cifre[] = {Campo::Quantita, Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::Colli,
+                         Campo::FatCon,   Campo::PercProvv1,     Campo::PercProvv2};
+    struct Caso {
+        const char* testo;
+        std::optional<double> cifra;
+        QDate data;
+        bool promozione;
+    } const casi[] = {
+        {"1.234,56", 1234.56, QDate(), false},        {"", std::nullopt, QDate(), false},
+        {"abc", std::nullopt, QDate(), false},        {"28/02/2024", std::nullopt, QDate(2024, 2, 28), false},
+        {"31/02/2024", std::nullopt, QDate(), false}, {"S", std::nullopt, QDate(), true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        const QString testo = QString::fromLatin1(k.testo);
+        for (int i : cifre)
+            f.boxes[i]->setText(testo);
+        f.boxes[Campo::DataCons]->setText(testo);
+        f.boxes[Campo::Promozione]->setText(testo);
+        const RigaPreventivo letta = legame.Leggi();
+        for (int i : cifre)
+            f.boxes[i]->setText(QStringLiteral("9"));
+        f.boxes[Campo::DataCons]->setText(QStringLiteral("01/01/2030"));
+        f.boxes[Campo::Promozione]->setText(QStringLiteral("N"));
+        legame.RigaMostrata();
+        for (int i : cifre)
+            legame.Digitato(i, testo);
+        legame.Digitato(Campo::DataCons, testo);
+        legame.Digitato(Campo::Promozione, testo);
+        const RigaPreventivo& riga = f.riga.Riga();
+        for (const auto& [cifra, nome] :
+             {std::pair{&RigaPreventivo::quantita, "quantita"},
+              std::pair{&RigaPreventivo::prezzoUnitario, "prezzoUnitario"},
+              std::pair{&RigaPreventivo::importo, "importo"}, std::pair{&RigaPreventivo::colli, "colli"},
+              std::pair{&RigaPreventivo::fattoreConv, "fattoreConv"},
+              std::pair{&RigaPreventivo::provvigione1, "provvigione1"},
+              std::pair{&RigaPreventivo::provvigione2, "provvigione2"}}) {
+            EXPECT_EQ(riga.*cifra, k.cifra) << nome;
+            EXPECT_EQ(riga.*cifra, letta.*cifra) << nome;
+        }
+        EXPECT_EQ(riga.dataConsegna, k.data);
+        EXPECT_EQ(riga.promozione, k.promozione);
+        EXPECT_EQ(letta.dataConsegna, k.data);
+        EXPECT_EQ(letta.promozione, k.promozione);
+    }
+    legame.Digitato(Campo::Quantita, QStringLiteral("7"));
+    legame.Digitato(Campo::SoggRitAcc, QStringLiteral("8"));
+    legame.Digitato(-1, QStringLiteral("8"));
+    EXPECT_EQ(f.riga.Riga().quantita, 7.0);
+}
+
+// The box left brings its validity as its colour shows it: in error it keeps the reason the row knew, and valid
+// again it loses it; another field's error stays as the row holds it.
+TEST_F(LegameRigaCampiTest, UnBoxLasciatoPortaLaSuaValidita) {
+    const QString motivo = QStringLiteral("Campo numerico: valore non valido");
+    legame.RegistraValidita(CampoRigaPreventivo::Quantita, false, motivo);
+    legame.RegistraValidita(CampoRigaPreventivo::Colli, false, motivo);
+    legame.Digitato(Campo::Quantita, QStringLiteral("abc"));
+    EXPECT_EQ(f.riga.Validita().Motivo(CampoRigaPreventivo::Quantita), motivo);
+    ValiditaCampi::TogliErrore(f.boxes[Campo::Quantita], 0xFFFFFF);
+    ValiditaCampi::TogliErrore(f.boxes[Campo::Colli], 0xFFFFFF);
+    legame.Digitato(Campo::Quantita, QStringLiteral("3"));
+    EXPECT_FALSE(f.riga.Validita().InErrore(CampoRigaPreventivo::Quantita));
+    EXPECT_EQ(f.riga.Validita().Motivo(CampoRigaPreventivo::Colli), motivo);
+    ValiditaCampi::SegnaErrore(f.boxes[Campo::PrezzoUnitario]);
+    legame.Digitato(Campo::PrezzoUnitario, QStringLiteral("x"));
+    EXPECT_TRUE(f.riga.Validita().InErrore(CampoRigaPreventivo::PrezzoUnitario));
+}
+
 TEST_F(LegameRigaCampiTest, UnValoreEntratoDaFuoriSiVedeSoloNelSuoBoxArticoloCompreso) {
     std::vector<TestoLegato> entrabili(std::begin(kLegati), std::end(kLegati));
     entrabili.insert(entrabili.end(), std::begin(kSoloLetti), std::end(kSoloLetti));
@@ -572,16 +671,17 @@ TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {
         bool spuntata, inMostra, scontoPagInRiga;
         const char* testo;
         int ricalcoli;
+        bool conScontoPagamento; // as the row under edit holds it then
     } const casi[] = {
-        {Campo::SoggScontoPag, true, false, true, "S", 1},
-        {Campo::SoggScontoPag, false, false, true, "N", 1},
-        {Campo::SoggScontoPag, true, false, false, "S", 0},
-        {Campo::SoggRitAcc, true, false, true, "S", 0},
-        {Campo::SoggRitAcc, false, false, true, "N", 0},
-        // a row being shown: the box already holds the row's value
-        {Campo::SoggScontoPag, true, true, true, "", 0},
+        {Campo::SoggScontoPag, true, false, true, "S", 1, true},
+        {Campo::SoggScontoPag, false, false, true, "N", 1, false},
+        {Campo::SoggScontoPag, true, false, false, "S", 0, true},
+        {Campo::SoggRitAcc, true, false, true, "S", 0, false},
+        {Campo::SoggRitAcc, false, false, true, "N", 0, false},
+        // a row being shown: the box already holds the row's value, and the row takes it as a whole
+        {Campo::SoggScontoPag, true, true, true, "", 0, false},
         // the promotion's check box follows its box, never the other way
-        {Campo::Promozione, true, false, true, "", 0},
+        {Campo::Promozione, true, false, true, "", 0, false},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(testing::Message() << k.indice << " " << k.spuntata << k.inMostra << k.scontoPagInRiga);
@@ -593,6 +693,7 @@ TEST_F(LegameRigaCampiTest, UnaSpuntaScriveSOoNNelSuoBoxNascosto) {
         legato.Spuntata(k.indice);
         EXPECT_EQ(finestra.boxes[k.indice]->text(), QString::fromLatin1(k.testo));
         EXPECT_EQ(finestra.scontiRicalcolati, k.ricalcoli);
+        EXPECT_EQ(finestra.riga.Riga().sconti.conScontoPagamento, k.conScontoPagamento);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "AspettoRighe.h"
 #include "ControlliRighe.h"
 #include "NotaLingua.h"
+#include "UtilGenerali.h"
 
 using namespace quote_rows;
 
@@ -40,13 +41,17 @@ protected:
     // the note boxes as they stand each time the lists are shown again
     QStringList visti;
     NotaLinguaNellaFinestra notaFinestra{
+        [this](int indice, const QString& testo) { UtilGenerali::ImpostaTestoControllo(ui.txt.value(indice), testo); },
         [this] {
             for (int indice : {Campo::NotaSopra, Campo::NotaSotto})
                 visti << qobject_cast<QPlainTextEdit*>(ui.txt.value(indice))->toPlainText();
             for (int indice : {Campo::NotaSopraStamp, Campo::NotaSottoStamp})
                 visti << ui.Testo(indice)->text();
         },
-        finestra, ui, nota, keySec};
+        finestra,
+        ui,
+        nota,
+        keySec};
 };
 
 TEST_P(NotaScritta, VaNellaSuaNotaConLaSuaStampa) {

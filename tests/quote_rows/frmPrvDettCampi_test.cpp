@@ -2,6 +2,7 @@
 // and of the ".." buttons, the price-list search with the zone discount and the VAT of the list, VAT in and out
 // of the unit price, and the long description or a fixed note put into the notes.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -536,6 +537,7 @@ TEST_P(CampiRiga, QuantitaEvasa) {
         f->txt(Campo::Articolo)->clear();
         f->lab(Dato::QtaEvasa)->setText(QString::fromLatin1(k.evasa));
         UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Quantita), shell::globali().glColoreSfondo);
+        f->Legame().RigaMostrata(); // a row shown with this type and this quantity evaded
         Lascia(Campo::Quantita, QString::fromLatin1(k.prima), QString::fromLatin1(k.dopo));
         EXPECT_EQ(f->Messaggio(), QString::fromUtf8(k.messaggio));
         EXPECT_EQ(InErrore(Campo::Quantita), *k.messaggio != '\0');
@@ -734,11 +736,11 @@ TEST_P(CampiRiga, DataDiConsegnaNonValida) {
     EXPECT_FALSE(f->Messaggio().isEmpty());
     // the box keeps the text; the row has no date
     EXPECT_EQ(f->txt(Campo::DataCons)->text(), QStringLiteral("31/02/2024"));
-    EXPECT_TRUE(f->Legame().Leggi().dataConsegna.isNull());
+    EXPECT_TRUE(f->Legame().Riga().Riga().dataConsegna.isNull());
     Lascia(Campo::DataCons, QString(), QStringLiteral("28/02/2024"));
     EXPECT_FALSE(InErrore(Campo::DataCons));
     EXPECT_EQ(f->Messaggio(), QString());
-    EXPECT_EQ(f->Legame().Leggi().dataConsegna, QDate(2024, 2, 28));
+    EXPECT_EQ(f->Legame().Riga().Riga().dataConsegna, QDate(2024, 2, 28));
 }
 
 TEST_P(CampiRiga, ArticoloNonValidoEFuocoOltreLaDescrizione) {
@@ -827,6 +829,77 @@ TEST_P(CampiRiga, LaRigaInModificaTieneCioCheLeCaselleMostrano) {
     EXPECT_EQ(riga.Riga().prezzoUnitario, prezzo);
     EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("1.560,60"));
     EXPECT_TRUE(SalvaSchermata(*f, QStringLiteral("frmPrvDett_riga_in_modifica_") + NomeMotore(GetParam())));
+}
+
+// The payment discount's check box ticked by the user stays in the row under edit while other boxes are left,
+// and goes with it unticked.
+TEST_P(CampiRiga, LaSpuntaDelloScontoPagamentoRestaNellaRigaInModifica) {
+    f->Contesto().obScontoPagInDet = false; // no total discount worked out again: only the tick reaches the row
+    const quote_rows::RigaInModifica& riga = f->Legame().Riga();
+    QCheckBox* spunta = f->che(Campo::SoggScontoPag);
+    for (bool spuntata : {!spunta->isChecked(), spunta->isChecked()}) {
+        SCOPED_TRACE(spuntata);
+        spunta->click();
+        ASSERT_EQ(spunta->isChecked(), spuntata);
+        Lascia(Campo::DataCons, QString(), QStringLiteral("28/02/2024"));
+        EXPECT_EQ(riga.Riga().sconti.conScontoPagamento, spuntata);
+        EXPECT_EQ(riga.Riga().dataConsegna, QDate(2024, 2, 28));
+        EXPECT_EQ(f->txt(Campo::SoggScontoPag)->text(), spuntata ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+}
+
+// A new row turned descriptive with its button and written: the row under edit holds its type and text, and none
+// of the article row's quantity; turned back to an article row it takes the default quantity. Saved, the row shown
+// again from the grid is the row under edit, the article row shown after it too.
+TEST_P(CampiRiga, IlTipoDiRigaELaRigaMostrataEntranoNellaRigaInModifica) {
+    const quote_rows::RigaInModifica& riga = f->Legame().Riga();
+    const auto cifraNelBox = [this](int indice) {
+        const QString testo = f->txt(indice)->text();
+        return testo.trimmed().isEmpty() ? std::nullopt : UtilGenerali::LeggiNumero(testo);
+    };
+    Premi("Inserisci");
+    ASSERT_EQ(Ctrl().StatoRighe(), GestPaginaRighe::Inserimento);
+    f->ComTipoRiga(1)->click();
+    ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A"));
+    Lascia(Campo::DataCons, QString(), QStringLiteral("28/02/2024"));
+    EXPECT_EQ(riga.Riga().tipoRiga, QStringLiteral("A"));
+    EXPECT_EQ(riga.Riga().quantita, cifraNelBox(Campo::Quantita));
+    f->ComTipoRiga(0)->click();
+    ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("D"));
+    Lascia(Campo::DescrizioneRigaDes, QString(), QStringLiteral("Consegna al piano"));
+    EXPECT_EQ(riga.Riga().tipoRiga, QStringLiteral("D"));
+    EXPECT_EQ(riga.Riga().notaSopra, QStringLiteral("Consegna al piano"));
+    EXPECT_EQ(riga.Riga().quantita, std::nullopt);
+    EXPECT_EQ(riga.Riga().stampaNotaSopra, f->txt(Campo::NotaSopraStamp)->text());
+    EXPECT_TRUE(
+        SalvaSchermata(*f, QStringLiteral("frmPrvDett_riga_descrittiva_in_modifica_") + NomeMotore(GetParam())));
+
+    Premi("Salva");
+    int descrittiva = 0, articolo = 0;
+    for (int linea = 1; linea <= f->dbgRiga()->model()->rowCount(); ++linea) {
+        ClickRiga(linea);
+        int& trovata = f->txt(Campo::TipoRiga)->text() == QLatin1String("D") ? descrittiva : articolo;
+        if (!trovata)
+            trovata = linea;
+    }
+    ASSERT_NE(descrittiva, 0);
+    ASSERT_NE(articolo, 0);
+    ClickRiga(articolo);
+    ClickRiga(descrittiva);
+    // the row's own text left as it was shown
+    Lascia(Campo::DescrizioneRigaDes, QStringLiteral("Consegna al piano"), QStringLiteral("Consegna al piano"));
+    EXPECT_EQ(riga.Riga().tipoRiga, QStringLiteral("D"));
+    EXPECT_EQ(riga.Riga().articolo, QString());
+    EXPECT_EQ(riga.Riga().notaSopra, QStringLiteral("Consegna al piano"));
+    EXPECT_EQ(riga.Riga().quantita, std::nullopt);
+
+    ClickRiga(articolo);
+    Lascia(Campo::DataCons, QString(), QStringLiteral("28/02/2024"));
+    EXPECT_EQ(riga.Riga().tipoRiga, QStringLiteral("A"));
+    EXPECT_EQ(riga.Riga().articolo, f->txt(Campo::Articolo)->text());
+    EXPECT_EQ(riga.Riga().quantita, cifraNelBox(Campo::Quantita));
+    EXPECT_EQ(riga.Riga().prezzoUnitario, cifraNelBox(Campo::PrezzoUnitario));
+    EXPECT_EQ(riga.Riga().notaSopra, UtilGenerali::TestoControllo(f->CampoTxt(Campo::NotaSopra)));
 }
 
 QUOTIX_SU_ENTRAMBI_I_MOTORI(CampiRiga);

@@ -2,7 +2,6 @@
 #include "NotaLinguaNellaFinestra.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "AspettoRighe.h"
 #include "ControlliRighe.h"
@@ -20,10 +19,8 @@ void NotaLinguaNellaFinestra::DopoChiediNotaLingua() {
 }
 
 void NotaLinguaNellaFinestra::Scrivi(const NotaLinguaScelta& scelta) {
-    const int nota = scelta.sotto ? Campo::NotaSotto : Campo::NotaSopra;
-    if (auto* box = qobject_cast<QPlainTextEdit*>(m_ui.txt.value(nota)))
-        box->setPlainText(scelta.nota);
-    m_ui.Testo(scelta.sotto ? Campo::NotaSottoStamp : Campo::NotaSopraStamp)->setText(scelta.stampa);
+    m_scriviCampo(scelta.sotto ? Campo::NotaSotto : Campo::NotaSopra, scelta.nota);
+    m_scriviCampo(scelta.sotto ? Campo::NotaSottoStamp : Campo::NotaSopraStamp, scelta.stampa);
     m_mostraCodificati();
 }
 

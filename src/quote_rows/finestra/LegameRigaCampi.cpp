@@ -7,12 +7,14 @@
 #include <tuple>
 #include <utility>
 
+#include "CampiDeiBox.h"
 #include "CifreNeiCampi.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliRighe.h"
 #include "RigaDaScrivere.h"
 #include "UtilGenerali.h"
+#include "ValiditaCampi.h"
 #include "ValiditaRigaSuiCampi.h"
 #include "Valute.h"
 
@@ -88,30 +90,65 @@ std::optional<double> CifraDelTesto(const QString& testo) {
     return testo.trimmed().isEmpty() ? std::nullopt : UtilGenerali::LeggiNumero(testo);
 }
 
+// Calls `f` with the design index of every box whose text the row holds.
+template <typename F> void PerOgniBox(F f) {
+    const auto ogni = [&](const auto& tabella) {
+        for (const auto& voce : tabella)
+            f(std::get<0>(voce));
+    };
+    ogni(kTesti);
+    ogni(kDescrizioniPersonali);
+    ogni(kSoloLetti);
+    ogni(kSconti);
+    ogni(kCifre);
+    ogni(kNote);
+    f(Campo::DataCons);
+    f(Campo::Promozione);
+}
+
+// Box `indice`'s text taken into `riga` as the row holds it: a figure from a blank box or a text that is no number
+// is a blank figure, a text that is no date a null date. False for a box the row holds no value of.
+bool PrendiTesto(RigaPreventivo& riga, int indice, const QString& testo) {
+    const auto prendi = [&](const auto& tabella, auto& valori) {
+        for (const auto& [campo, membro] : tabella)
+            if (campo == indice) {
+                valori.*membro = testo;
+                return true;
+            }
+        return false;
+    };
+    for (const auto& [campo, membro, cifra] : kCifre)
+        if (campo == indice) {
+            riga.*membro = CifraDelTesto(testo);
+            return true;
+        }
+    for (const auto& [nota, membro, stampa, dove] : kNote)
+        if (nota == indice) {
+            riga.*membro = testo;
+            return true;
+        }
+    if (indice == Campo::DataCons) {
+        // a text that is no date is the box's, in error there
+        riga.dataConsegna = ggUtil().ValoreData(QVariant(testo));
+        return true;
+    }
+    if (indice == Campo::Promozione) {
+        riga.promozione = util::UgualeA(testo, QStringLiteral("S"));
+        return true;
+    }
+    return prendi(kTesti, riga) || prendi(kDescrizioniPersonali, riga) || prendi(kSoloLetti, riga) ||
+           prendi(kSconti, riga.sconti);
+}
+
 } // namespace
 
 RigaPreventivo LegameRigaCampi::Leggi() const {
     RigaPreventivo riga;
-    const auto leggiTesti = [&](const auto& tabella) {
-        for (const auto& [campo, membro] : tabella)
-            riga.*membro = m_ui.Testo(campo)->text();
-    };
-    leggiTesti(kTesti);
-    leggiTesti(kDescrizioniPersonali);
-    leggiTesti(kSoloLetti);
-    for (const auto& [campo, membro] : kSconti)
-        riga.sconti.*membro = m_ui.Testo(campo)->text();
+    PerOgniBox([&](int indice) { PrendiTesto(riga, indice, UtilGenerali::TestoControllo(m_ui.txt.value(indice))); });
     riga.sconti.percentuale = Numero(m_ui.lab.value(Dato::ScontoTotPerc));
     riga.sconti.conScontoPagamento = m_ui.che.value(Campo::SoggScontoPag)->isChecked();
-    for (const auto& [campo, membro, cifra] : kCifre)
-        riga.*membro = CifraDelTesto(m_ui.Testo(campo)->text());
-    // a text that is no date is the box's, in error there
-    riga.dataConsegna = ggUtil().ValoreData(QVariant(m_ui.Testo(Campo::DataCons)->text()));
     riga.quantitaEvasa = Numero(m_ui.lab.value(Dato::QtaEvasa));
     riga.pezziConfezione = Numero(m_ui.lab.value(Dato::PezziConf));
-    for (const auto& [nota, membro, stampa, dove] : kNote)
-        riga.*membro = UtilGenerali::TestoControllo(m_ui.txt.value(nota));
-    riga.promozione = util::UgualeA(m_ui.Testo(Campo::Promozione)->text(), QStringLiteral("S"));
     riga.aliquotaIva = m_valori.percIva;
     riga.validita = ValiditaRigaSuiCampi([this](int indice) { return m_ui.txt.value(indice); }).Leggi();
     m_riga.Prendi(riga);
@@ -120,24 +157,30 @@ RigaPreventivo LegameRigaCampi::Leggi() const {
     return riga;
 }
 
+void LegameRigaCampi::Digitato(int indice, const QString& testo) const {
+    RigaPreventivo riga = m_riga.Riga();
+    if (!PrendiTesto(riga, indice, testo))
+        return;
+    // the box's colour says whether its field is in error, as Leggi reads it for every box
+    for (const auto& [campo, box] : BoxDeiCampi())
+        if (box == indice) {
+            if (!ValiditaCampi::InErrore(m_ui.txt.value(indice)))
+                riga.validita.Pulisci(campo);
+            else if (!riga.validita.InErrore(campo))
+                riga.validita.Segna(campo, QString());
+        }
+    m_riga.Prendi(riga);
+}
+
+void LegameRigaCampi::ScriviTesto(int indice, const QString& testo) const {
+    UtilGenerali::ImpostaTestoControllo(m_ui.txt.value(indice), testo);
+    Digitato(indice, testo);
+}
+
 RigaPreventivo LegameRigaCampi::LeggiPrimaDi(int indice, const QString& testoPrima) const {
     const RigaPreventivo letta = Leggi();
     RigaPreventivo primaDelTesto = letta;
-    const auto prendi = [&](const auto& tabella, auto& valori) {
-        for (const auto& [campo, membro] : tabella)
-            if (campo == indice) {
-                valori.*membro = testoPrima;
-                return true;
-            }
-        return false;
-    };
-    bool cifra = false;
-    for (const auto& [campo, membro, c] : kCifre)
-        if (campo == indice) {
-            primaDelTesto.*membro = CifraDelTesto(testoPrima);
-            cifra = true;
-        }
-    if (cifra || prendi(kTesti, primaDelTesto) || prendi(kSconti, primaDelTesto.sconti))
+    if (PrendiTesto(primaDelTesto, indice, testoPrima))
         m_riga.Prendi(primaDelTesto);
     return letta;
 }
@@ -298,6 +341,11 @@ void LegameRigaCampi::Spuntata(int indice) {
         return;
     const bool spuntata = m_ui.che.value(indice)->isChecked();
     m_ui.Testo(indice)->setText(spuntata ? QStringLiteral("S") : QStringLiteral("N"));
+    if (indice == Campo::SoggScontoPag) {
+        RigaPreventivo riga = m_riga.Riga();
+        riga.sconti.conScontoPagamento = spuntata;
+        m_riga.Prendi(riga);
+    }
     if (indice == Campo::SoggScontoPag && m_valori.contesto.obScontoPagInDet)
         m_richiami.ricalcolaScontoTotale();
 }

@@ -51,6 +51,16 @@ public:
     // As Leggi, but the row under edit takes box `indice` as it stood before the text now in it was typed
     // (`testoPrima`), so that a step typing that text sees what it changes. Answers the row as the controls hold it.
     RigaPreventivo LeggiPrimaDi(int indice, const QString& testoPrima) const;
+    // The text `testo` typed into box `indice` taken into the row under edit as Leggi takes that box, with the
+    // validity its colour shows; the rest of the row stays as the row under edit holds it. Nothing for a box the
+    // row holds no value of.
+    void Digitato(int indice, const QString& testo) const;
+    // A text the window writes into box `indice` outside the row's work (a row type's defaults, a list's choice, a
+    // figure in its box's form): the box shows it and the row under edit takes it as Digitato does. A box the row
+    // holds no value of is only written.
+    void ScriviTesto(int indice, const QString& testo) const;
+    // A row shown as a whole (from the grid, a new row set up): the row under edit takes it from the controls.
+    void RigaMostrata() const { Leggi(); }
     // Writes into the controls what `riga` changed from `prima`, the row as the controls held it: a control that a
     // step in between rewrote keeps what that step wrote. What the step worked out (`ricalcolati`: promotion, total
     // discount, VAT rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.
@@ -77,7 +87,8 @@ public:
     void RegistraValidita(CampoRigaPreventivo campo, bool valido, const QString& motivo = QString()) const;
 
     // A flag's check box changed by the user ("soggetto a sconto pagamento", "soggetto a ritenuta"): its hidden
-    // box follows with "S" or "N", and the payment discount in the row works the total discount out again.
+    // box follows with "S" or "N", the row under edit takes the payment discount's flag, and the payment discount
+    // in the row works the total discount out again.
     // Nothing while a row is being shown, nor for another check box.
     void Spuntata(int indice);
     // Where a note prints (`codice`, a print-position code) written into its hidden box `stampa` and chosen in

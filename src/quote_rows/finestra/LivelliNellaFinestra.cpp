@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <utility>
 
 #include "ArticoloRiga.h"
 #include "AspettoRighe.h"
@@ -110,13 +111,13 @@ void LivelliNellaFinestra::SbloccaRighe() {
 }
 
 void LivelliNellaFinestra::ScriviRitornoLivelli(const RitornoLivelli& r) {
-    m_ui.Testo(Campo::Quantita)->setText(r.quantita);
-    m_ui.Testo(Campo::TotaleRiga)->setText(r.totale);
-    m_ui.Testo(Campo::ScontoArt)->setText(r.scontoArt);
-    m_ui.Testo(Campo::ScontoCli)->setText(r.scontoCli);
-    m_ui.Testo(Campo::ScontoQuant)->setText(r.scontoQta);
-    m_ui.Testo(Campo::ScontoTab)->setText(r.scontoTab);
-    m_ui.Testo(Campo::ScontoTot)->setText(r.scontoTot);
+    const std::pair<int, const QString*> ritorno[] = {
+        {Campo::Quantita, &r.quantita},   {Campo::TotaleRiga, &r.totale},     {Campo::ScontoArt, &r.scontoArt},
+        {Campo::ScontoCli, &r.scontoCli}, {Campo::ScontoQuant, &r.scontoQta}, {Campo::ScontoTab, &r.scontoTab},
+        {Campo::ScontoTot, &r.scontoTot},
+    };
+    for (const auto& [campo, testo] : ritorno)
+        m_con.legame.ScriviTesto(campo, *testo);
     m_con.legame.Riga().MemoriaSconti().ridProvvTab = r.percRidProvv;
     m_con.legame.Riga().MemoriaSconti().ridProvvQta = r.percRidProvvQta;
     m_f.prezzoDalTotale();

@@ -273,6 +273,7 @@ void OperazioniSuiControlli::MostraValoriNuovaRiga(const ValoriNuovaRiga& valori
     if (CampoRiga* centro = ctrl ? ctrl->Campo(m_nomiCampi.value(Campo::CentroDiCosto)) : nullptr)
         centro->oiObblig = false;
     m_con.tipi.MostraCodificati();
+    m_con.legame.RigaMostrata();
     m_con.tipi.MostraTipo(true);
     m_con.tipi.ObbligatoriConArticolo(false);
     m_con.articolo.Dimentica();
@@ -324,6 +325,7 @@ void OperazioniSuiControlli::SvuotaRigaMostrata() {
     svuotaDocumentiDestinazione();
     m_con.pannelloLivelli.NascondiPicLiv();
     m_con.tipi.MostraCodificati();
+    m_con.legame.RigaMostrata();
 }
 
 void OperazioniSuiControlli::ImpostaCampoQuantita(int campo) {

@@ -16,6 +16,7 @@
 #include "ControlliRighe.h"
 #include "ControllerSuRichiesta.h"
 #include "GestPaginaRighe.h"
+#include "LegameRigaCampi.h"
 #include "RigaInModifica.h"
 #include "UtilFinestre.h"
 #include "UtilGenerali.h"
@@ -142,9 +143,9 @@ void TipiRiga::CambiaTipo(int indice) {
             senzaModifiche.emplace(ctrl);
     }
     const QString tipo = TipoDelPulsante(indice);
-    m_ui.Testo(Campo::TipoRiga)->setText(tipo);
+    m_legame.ScriviTesto(Campo::TipoRiga, tipo);
     if (tipo == QLatin1String("A")) {
-        m_ui.Testo(Campo::Quantita)->setText(quote_header::valoriTestata().gsQtaDef);
+        m_legame.ScriviTesto(Campo::Quantita, quote_header::valoriTestata().gsQtaDef);
         m_articolo.MostraCRicavi(false);
     } else {
         svuotaPerTipoSenzaArticolo(tipo == QLatin1String("D"));
@@ -157,11 +158,11 @@ void TipiRiga::CambiaTipo(int indice) {
 // A descriptive or command row has no customer discount, revenue account, quantity nor cost centre; a descriptive
 // row prints where the company's default says.
 void TipiRiga::svuotaPerTipoSenzaArticolo(bool descrittiva) {
-    m_ui.Testo(Campo::ScontoCli)->clear();
-    m_ui.Testo(Campo::ContoRicavo)->clear();
+    m_legame.ScriviTesto(Campo::ScontoCli, QString());
+    m_legame.ScriviTesto(Campo::ContoRicavo, QString());
     if (descrittiva)
-        m_ui.Testo(Campo::NotaSopraStamp)->setText(m_caricamento.Impostazioni().doveStampoRigaDesc);
-    m_ui.Testo(Campo::Quantita)->clear();
+        m_legame.ScriviTesto(Campo::NotaSopraStamp, m_caricamento.Impostazioni().doveStampoRigaDesc);
+    m_legame.ScriviTesto(Campo::Quantita, QString());
     richiedi("CentroDiCosto", false);
 }
 
@@ -170,7 +171,7 @@ void TipiRiga::ImpostaParametro(bool nuovo) {
         return;
     if (nuovo) {
         m_ui.Testo(Campo::ParametroComando)->clear();
-        UtilGenerali::ImpostaTestoControllo(m_ui.txt.value(Campo::NotaSopra), QString());
+        m_legame.ScriviTesto(Campo::NotaSopra, QString());
     }
     const ParametroComando parametro = Parametro(m_ui.Testo(Campo::Comando)->text());
     m_ui.Testo(Campo::ParametroComando)->setVisible(!parametro.sottosezione);
@@ -202,15 +203,14 @@ void TipiRiga::SceltaLista(int indice) {
             break;
         case Campo::NotaSopraStamp:
         case Campo::StampaRigaDes:
-            m_ui.Testo(Campo::NotaSopraStamp)
-                ->setText(
-                    shell::ValoreDaCombo(*m_ui.cob.value(indice), Varianti(m_caricamento.CodiciStampa())).toString());
+            m_legame.ScriviTesto(
+                Campo::NotaSopraStamp,
+                shell::ValoreDaCombo(*m_ui.cob.value(indice), Varianti(m_caricamento.CodiciStampa())).toString());
             break;
         case Campo::NotaSottoStamp:
-            m_ui.Testo(Campo::NotaSottoStamp)
-                ->setText(
-                    shell::ValoreDaCombo(*m_ui.cob.value(Campo::NotaSottoStamp), Varianti(m_caricamento.CodiciStampa()))
-                        .toString());
+            m_legame.ScriviTesto(Campo::NotaSottoStamp, shell::ValoreDaCombo(*m_ui.cob.value(Campo::NotaSottoStamp),
+                                                                             Varianti(m_caricamento.CodiciStampa()))
+                                                            .toString());
             break;
         case Campo::Comando:
             m_ui.Testo(Campo::Comando)
@@ -220,16 +220,15 @@ void TipiRiga::SceltaLista(int indice) {
             break;
         case Campo::TipoSottosezione:
             if (util::UgualeA(m_ui.Testo(Campo::Comando)->text(), "SS"))
-                UtilGenerali::ImpostaTestoControllo(
-                    m_ui.txt.value(Campo::NotaSopra),
-                    ggFinestre().CodiceComboDue(m_ui.cob.value(Campo::TipoSottosezione)));
+                m_legame.ScriviTesto(Campo::NotaSopra,
+                                     ggFinestre().CodiceComboDue(m_ui.cob.value(Campo::TipoSottosezione)));
             break;
         default:
             break;
         }
     } catch (const std::exception&) {
-        if (QLineEdit* campo = m_ui.Testo(indice); campo && indice != Campo::TipoSottosezione)
-            campo->clear();
+        if (m_ui.Testo(indice) && indice != Campo::TipoSottosezione)
+            m_legame.ScriviTesto(indice, QString());
     }
 }
 
@@ -265,8 +264,8 @@ void TipiRiga::MostraCodificati() {
     segnaRigaInMostra(false);
     // the commission reductions of the new row are looked up again by the next discount step
     // the commission reductions are looked up again by the next discount step
-    m_riga.MemoriaSconti().ridProvvTab = -2;
-    m_riga.MemoriaSconti().ridProvvQta = -2;
+    m_legame.Riga().MemoriaSconti().ridProvvTab = -2;
+    m_legame.Riga().MemoriaSconti().ridProvvQta = -2;
 }
 
 void TipiRiga::mostraPannello(int pannello) {

@@ -11,7 +11,7 @@ namespace quote_rows {
 
 class ArticoloNellaFinestra;
 class CaricamentoRighe;
-class RigaInModifica;
+class LegameRigaCampi;
 struct AspettoRighe;
 
 // The panels of the row types, by the index each has among them.
@@ -42,11 +42,12 @@ class TipiRiga {
 public:
     // The row types on the rows window's controls `ui`: `ctrl` is its rows controller, `caricamento` what its load
     // read (the print and command codes, where a descriptive row prints), `articolo` decodes the revenue account,
-    // `riga` is the row under edit; `inAggNonText` is the window's mark, set while the lists and check boxes
-    // follow a row being shown (their own steps must not rewrite the row).
+    // `legame` binds the row under edit to the controls (what the types write in the row's boxes goes through it);
+    // `inAggNonText` is the window's mark, set while the lists and check boxes follow a row being shown (their own
+    // steps must not rewrite the row).
     TipiRiga(util::ControllerSuRichiesta& ctrl, const AspettoRighe& ui, const CaricamentoRighe& caricamento,
-             ArticoloNellaFinestra& articolo, RigaInModifica& riga, int& inAggNonText)
-        : m_ctrl(ctrl), m_ui(ui), m_caricamento(caricamento), m_articolo(articolo), m_riga(riga),
+             ArticoloNellaFinestra& articolo, LegameRigaCampi& legame, int& inAggNonText)
+        : m_ctrl(ctrl), m_ui(ui), m_caricamento(caricamento), m_articolo(articolo), m_legame(legame),
           m_inAggNonText(inAggNonText) {}
 
     // The panel of a row type (PannelloTipo).
@@ -91,7 +92,7 @@ private:
     const AspettoRighe& m_ui;
     const CaricamentoRighe& m_caricamento;
     ArticoloNellaFinestra& m_articolo;
-    RigaInModifica& m_riga;
+    LegameRigaCampi& m_legame;
     int& m_inAggNonText;
 };
 

@@ -39,7 +39,7 @@ QString UscitaCampoRiga::TestoCampo(int indice) const {
 }
 
 void UscitaCampoRiga::ScriviCampo(int indice, const QString& testo) {
-    UtilGenerali::ImpostaTestoControllo(m_ui.txt.value(indice), testo);
+    m_con.legame.ScriviTesto(indice, testo);
 }
 
 bool UscitaCampoRiga::InInserimento() const {
@@ -58,8 +58,8 @@ void UscitaCampoRiga::Lascia(int indice) {
         senzaModifiche.emplace(m_con.ctrl.Fatto());
     util::TogliEvidenzaCampo(m_ui.txt.value(indice), false);
     m_richiami.mostraMessaggio(QString());
-    // the row under edit takes the row as the window holds it, the text typed included: the steps read it there
-    m_con.legame.Leggi();
+    // the row under edit takes the text typed: the steps read it there
+    m_con.legame.Digitato(indice, TestoCampo(indice));
     // a stored row's quantity may not fall to what was processed, whatever else changed
     if (indice == Campo::Quantita && QuantitaSubitoRifiutata())
         return;
@@ -173,6 +173,8 @@ bool UscitaCampoRiga::RiformattaCampo(int indice) {
     GestPaginaRighe* ctrl = m_con.ctrl.Fatto();
     const QString nome = m_valori.nomiCampi.value(indice);
     if (const std::optional<bool> valido = ctrl ? ctrl->FormattaCampo(nome, ctrl->MascheraCampo(nome)) : std::nullopt) {
+        // the box now shows the figure in its mask's form: the row under edit takes it so
+        m_con.legame.Digitato(indice, TestoCampo(indice));
         RegistraFormato(validita, campo, *valido);
         m_con.legame.MostraValidita(validita, campo);
     }

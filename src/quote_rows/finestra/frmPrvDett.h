@@ -399,7 +399,7 @@ private:
         {m_caricamento.NomiCampi(), msValPrec, odPercIva},
         {m_ctrl, m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
-    TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_rigaInModifica, m_miInAggNonText};
+    TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_legame, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
     TastiNeiControlli m_tastiControlli{m_ctrl,
                                        {.annullaIns = [this] { AnnullaIns(); },
@@ -585,7 +585,13 @@ private:
     bool m_mbSalvaCodBar = false;
     OrdiniNellaFinestra m_ordini{m_ctrl, *this, m_ui};
     // the row's lists follow the note written (TipiRiga)
-    NotaLinguaNellaFinestra m_notaFinestra{[this] { AggNonText(); }, *this, m_ui, *m_nota, osKeySec};
+    NotaLinguaNellaFinestra m_notaFinestra{
+        [this](int indice, const QString& testo) { m_legame.ScriviTesto(indice, testo); },
+        [this] { AggNonText(); },
+        *this,
+        m_ui,
+        *m_nota,
+        osKeySec};
     LivelliNellaFinestra m_livelliFinestra{m_ctrl,
                                            {.prezzoDalTotale = [this] { PrezzoDalTotale(); },
                                             .righeScritte = [this] { m_chiusuraFinestra.SegnaRigheScritte(); },
