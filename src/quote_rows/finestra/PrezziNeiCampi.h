@@ -48,8 +48,6 @@ public:
 
     void ElaboraSconti(bool pbAzzSconti, bool pbAggPrezzi, bool pbRicalcSconti, bool pbRicalcLivQta);
     void SbiancaSconti();
-    // The quote's customer discount as this row takes it: none for a level article put in promotion.
-    QString ScontoClienteRiga() const;
     void CalcScontoTot(bool pbAggPrezzo);
     void MostraScontoTot(bool pbAggPrezzo, bool pbAggProvvAge);
     // Forgets the discounts remembered for the row, and also reads the article's own discount again.

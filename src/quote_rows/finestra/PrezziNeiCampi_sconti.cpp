@@ -22,10 +22,6 @@ void PrezziNeiCampi::SbiancaSconti() {
     });
 }
 
-QString PrezziNeiCampi::ScontoClienteRiga() const {
-    return PrezziRiga().ScontoCliente(m_legame.Leggi());
-}
-
 void PrezziNeiCampi::CalcScontoTot(bool pbAggPrezzo) {
     LavoraRiga(
         [&](RigaPreventivo& riga, const PrezziScontiRiga& prezzi, util::MessaggiServizio& messaggi,
