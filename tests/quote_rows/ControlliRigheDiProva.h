@@ -119,7 +119,7 @@ public:
         contesto,
         ricordato,
         {nomiCampi, valoriPrecedenti, percIva},
-        {ctrl, prezzi, ingresso, *this}};
+        {ctrl, legame, prezzi, ingresso, *this}};
     IngressoCampoRiga ingresso{ingressoFinestra};
     UscitaCampoRiga uscitaCampo{*this,
                                 ui,

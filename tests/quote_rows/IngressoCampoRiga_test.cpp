@@ -32,6 +32,9 @@ public:
     QString NomeCampoRegistrato(int) const override { return QString(); }
     void ImpostaValorePrecedente(int, const QString&) override {}
     void PremiTasto(int indice, int tasto) override { passi << QStringLiteral("Tasto %1 %2").arg(indice).arg(tasto); }
+    void ScriviTesto(int indice, const QString& testo) override {
+        passi << QStringLiteral("Scrivi %1 %2").arg(indice).arg(testo);
+    }
     const ContestoDettaglio& Contesto() const override { return contesto; }
     const ArticoloRicordato& Ricordato() const override { return ricordato; }
     double PercentualeIvaRiga() const override { return 22; }

@@ -373,6 +373,7 @@ TEST_P(CampiRiga, F7SulPrezzoScorporaOAggiungeLIva) {
         f->txt(Campo::PrezzoUnitario)->setText(QString::fromLatin1(k.prima));
         Tasto(Campo::PrezzoUnitario, kF7);
         EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.dopo));
+        EXPECT_EQ(f->Legame().Riga().Riga().prezzoUnitario, ggUtil().ValoreDouble(QString::fromLatin1(k.dopo)));
         EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)),
                   3 * ggUtil().ValoreDouble(QString::fromLatin1(k.dopo)));
     }

@@ -274,9 +274,9 @@ void IngressoCampoRiga::apriRicerca(int indice, int tasto) {
 // F7 on the unit price: the price with VAT put in or taken out.
 void IngressoCampoRiga::ivaNelPrezzo() {
     const ContestoDettaglio& c = m_f.Contesto();
-    QLineEdit* prezzo = m_f.CasellaTesto(Campo::PrezzoUnitario);
-    prezzo->setText(PrezzoIvaInvertita(ggUtil().ValoreDouble(prezzo), util::UgualeA(c.osPrzIvato, "S"),
-                                       m_f.PercentualeIvaRiga(), c.oiNumDecMonGes));
+    m_f.ScriviTesto(Campo::PrezzoUnitario,
+                    PrezzoIvaInvertita(ggUtil().ValoreDouble(m_f.CasellaTesto(Campo::PrezzoUnitario)),
+                                       util::UgualeA(c.osPrzIvato, "S"), m_f.PercentualeIvaRiga(), c.oiNumDecMonGes));
     m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
 }
 
@@ -297,9 +297,8 @@ void IngressoCampoRiga::prezzoDaListino(int tasto) {
         prezzo = m_f.PrezzoMenoZona(prezzo);
     // the list's and the quote's VAT treatment compared as flags: only "S" includes VAT
     const bool listinoIvato = util::UgualeA(scelta->RetVal(QStringLiteral("Listino.Ivato")).toString(), "S");
-    m_f.CasellaTesto(Campo::PrezzoUnitario)
-        ->setText(PrezzoDelListino(prezzo, listinoIvato, util::UgualeA(c.osPrzIvato, "S"), m_f.PercentualeIvaRiga(),
-                                   c.oiNumDecMonGes));
+    m_f.ScriviTesto(Campo::PrezzoUnitario, PrezzoDelListino(prezzo, listinoIvato, util::UgualeA(c.osPrzIvato, "S"),
+                                                            m_f.PercentualeIvaRiga(), c.oiNumDecMonGes));
     m_f.CalcolaImporti(util::BaseCalcolo::PrezzoUnitario);
 }
 

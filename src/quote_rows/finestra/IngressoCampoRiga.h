@@ -38,6 +38,8 @@ public:
     virtual void ImpostaValorePrecedente(int indice, const QString& testo) = 0;
     // The key's step again on a field, as its ".." button does (the focus goes to the field first).
     virtual void PremiTasto(int indice, int tasto) = 0;
+    // A text a key writes into box `indice`: the box shows it and the row under edit takes it.
+    virtual void ScriviTesto(int indice, const QString& testo) = 0;
 
     // What the price keys read: the quote, the article last loaded, the row's VAT rate, the zone discount.
     virtual const ContestoDettaglio& Contesto() const = 0;

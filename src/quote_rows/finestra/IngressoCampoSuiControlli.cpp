@@ -11,6 +11,7 @@
 #include "ControlliCampo.h"
 #include "ControlliRighe.h"
 #include "ErroreEsecuzione.h"
+#include "LegameRigaCampi.h"
 #include "FrameworkFinestre.h"
 #include "PrezziNeiCampi.h"
 #include "PrezzoListinoRiga.h"
@@ -75,12 +76,16 @@ void IngressoCampoSuiControlli::PremiTasto(int indice, int tasto) {
     shell::RichiamaKeyUp(m_con.campi, indice, tasto);
 }
 
+void IngressoCampoSuiControlli::ScriviTesto(int indice, const QString& testo) {
+    m_con.legame.ScriviTesto(indice, testo);
+}
+
 double IngressoCampoSuiControlli::PrezzoMenoZona(double prezzo) const {
     return MenoScontoZona(prezzo, m_con.prezzi.ScontoZona());
 }
 
 void IngressoCampoSuiControlli::RileggiPrezzo() {
-    m_ui.Testo(Campo::TotaleRiga)->clear();
+    m_con.legame.ScriviTesto(Campo::TotaleRiga, QString());
     m_con.prezzi.AzzRicSconto();
     m_con.prezzi.CercaListino();
     m_con.prezzi.ElaboraSconti(true, true, true, false);

@@ -12,6 +12,7 @@ class FinestraConCampi;
 
 namespace quote_rows {
 
+class LegameRigaCampi;
 class PrezziNeiCampi;
 struct AspettoRighe;
 
@@ -36,6 +37,7 @@ struct ValoriIngressoCampo {
 // field step runs while the window closes), the pricing, entering a field itself and the window's boxes.
 struct CollaboratoriIngresso {
     const util::ControllerSuRichiesta& ctrl;
+    LegameRigaCampi& legame;
     PrezziNeiCampi& prezzi;
     IngressoCampoRiga& ingresso;
     // The window's boxes and key step, as a ".." button presses its field's key.
@@ -74,6 +76,7 @@ public:
         m_valori.valoriPrecedenti[indice] = testo;
     }
     void PremiTasto(int indice, int tasto) override;
+    void ScriviTesto(int indice, const QString& testo) override;
     const ContestoDettaglio& Contesto() const override { return m_c; }
     const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
     double PercentualeIvaRiga() const override { return m_valori.percIva; }

@@ -397,7 +397,7 @@ private:
         m_c,
         m_rigaInModifica.Ricordato(),
         {m_caricamento.NomiCampi(), msValPrec, odPercIva},
-        {m_ctrl, m_prezzi, m_ingresso, *this}};
+        {m_ctrl, m_legame, m_prezzi, m_ingresso, *this}};
     IngressoCampoRiga m_ingresso{m_ingressoFinestra};
     TipiRiga m_tipi{m_ctrl, m_ui, m_caricamento, m_articolo, m_legame, m_miInAggNonText};
     // What the keys, the controls' and the grid's events and the locks need of the window beyond its form.
