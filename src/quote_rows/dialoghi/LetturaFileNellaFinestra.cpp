@@ -118,7 +118,6 @@ void LetturaFileNellaFinestra::MostraComandoLettura(bool visibile) {
 
 void LetturaFileNellaFinestra::entraArticolo(const QString& codice) {
     // the code is taken as entered on a new row, even when it equals what was there
-    m_con.legame.Leggi();
     m_con.articolo.DigitaArticolo(codice, false, !util::StessoNome(codice, QString()), false);
 }
 
@@ -160,7 +159,7 @@ EsitoRigaDaFile LetturaFileNellaFinestra::CompletaRiga(RigaDaFile& riga) {
 
 void LetturaFileNellaFinestra::entraQuantitaEImporto(const RigaDaFile& riga) {
     // The level windows give a level article its quantity and amount, unless the barcode named its levels.
-    if (m_decisioni.articoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Leggi().livello1)))
+    if (m_decisioni.articoloConLivelli() && ggUtil().EVuoto(QVariant(m_con.legame.Riga().Riga().livello1)))
         return;
     // Each figure enters whole, as the user would type it: the row rounds it as it rounds a typed one.
     entraCifra(CampoRigaPreventivo::Quantita, UtilGenerali::TestoNumero(riga.qta));

@@ -70,7 +70,6 @@ LavoroRiga RaeeNellaFinestra::Lavoro() const {
 void RaeeNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) {
     // the companion row is a new row: its article loads afresh and shows beside the row
     if (campo == CampoRigaPreventivo::Articolo) {
-        m_legame.Leggi();
         m_articolo.DigitaArticolo(testo, false, true, false);
     } else {
         m_articolo.DigitaNellaRiga(campo, testo, false);
@@ -79,7 +78,7 @@ void RaeeNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString
 }
 
 RigaPreventivo RaeeNellaFinestra::RigaPrima() {
-    return m_legame.Leggi();
+    return m_riga.Riga();
 }
 
 void RaeeNellaFinestra::RigaCambiata(const RigaPreventivo& prima, const RicalcolatiRiga& ricalcolati) {
