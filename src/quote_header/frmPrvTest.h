@@ -358,8 +358,8 @@ private:
     AbilitazioniSuiControlli m_abilitazioni{m_ui, msQualeImporto, msMonetaListino};
     util::CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     DecodificheTestata m_decodifiche{m_campi};
-    PiedeTestata m_piede{{m_pagina, m_campi, m_moneta}};
-    ScadenzeTestata m_scadenze{{m_pagina, m_campi, mlGgScadCli}};
+    PiedeTestata m_piede{{m_pagina, *this, m_moneta}};
+    ScadenzeTestata m_scadenze{{m_pagina, *this, mlGgScadCli}};
 
     // ---- private: check boxes and lists over their hidden boxes (ScelteSuiControlli) ----
     ScelteSuiControlli m_scelteSuiControlli{m_ui, m_decodifiche};

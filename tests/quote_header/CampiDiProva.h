@@ -36,7 +36,7 @@ public:
     // How the document type prices the quote ("L" from the price lists) and the price list's currency.
     QString qualeImporto, monetaListino;
 
-    quote_header::PiedeTestata piede{{pagina, campi, moneta}};
+    quote_header::PiedeTestata piede{{pagina, finestra, moneta}};
     quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
     util::CodiciInesistenti inesistenti;
     quote_header::ClienteRicordato cliente;
