@@ -11,6 +11,7 @@
 #include "ClienteTestata.h"
 #include "CodiciInesistenti.h"
 #include "DecodificheTestata.h"
+#include "MessaggioTestata.h"
 #include "MonetaNellaFinestra.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
@@ -42,5 +43,7 @@ public:
     quote_header::ClienteRicordato cliente;
     quote_header::CampiSuiControlli campi{ui, finestra, {abilitazioni, inesistenti, cliente}};
     quote_header::DecodificheTestata decodifiche{campi};
-    quote_header::MonetaNellaFinestra moneta{ui, [] {}, {pagina, campi, decodifiche, piede, monetaListino}};
+    quote_header::MessaggioTestata messaggio{ui, finestra};
+    quote_header::MonetaNellaFinestra moneta{
+        ui, [] {}, {pagina, finestra, messaggio, decodifiche, piede, monetaListino}};
 };
