@@ -16,33 +16,6 @@ QLineEdit* CampiSuiControlli::txt(int indice) const {
     return m_ui.txt(indice);
 }
 
-QLabel* CampiSuiControlli::pannello(const QString& chiave) const {
-    return m_ui.pannelli.value(chiave);
-}
-
-// ---- the status bar's message ----
-
-void CampiSuiControlli::MessaggioStato(const QString& testo, QWidget* causa) {
-    pannello(QStringLiteral("Messaggio"))->setText(testo);
-    m_causaMessaggio = causa ? causa : &m_finestra;
-}
-
-void CampiSuiControlli::TogliMessaggioStato() {
-    pannello(QStringLiteral("Messaggio"))->clear();
-    m_causaMessaggio = nullptr;
-}
-
-void CampiSuiControlli::MessaggioCampo(const QString& testo, int indice) {
-    MessaggioStato(testo, txt(indice));
-}
-
-void CampiSuiControlli::MessaggioSuperato(int indice) {
-    const QWidget* causa = m_causaMessaggio.data();
-    if (causa && causa != &m_finestra && causa != txt(indice) && ValiditaCampi::InErrore(causa))
-        return;
-    TogliMessaggioStato();
-}
-
 // ---- the boxes ----
 
 QString CampiSuiControlli::TestoCampo(int indice) const {

@@ -8,14 +8,15 @@
 #include <QToolButton>
 
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "Decodifica.h"
 #include "DecodificheTestata.h"
 #include "Globali.h"
+#include "LegameTestata.h"
 #include "ListinoTestata.h"
+#include "MessaggioTestata.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
 #include "PiedeTestata.h"
@@ -86,13 +87,13 @@ bool MonetaNellaFinestra::CambioEListinoValidi() {
     const auto& g = shell::globali();
     auto rifiuta = [this](int indice, const QString& messaggio) {
         QLineEdit* casella = m_ui.txt(indice);
-        m_c.campi.MessaggioStato(messaggio, casella);
+        m_c.messaggio.MessaggioStato(messaggio, casella);
         shell::frmMsgCom::msgCom(messaggio);
         ValiditaCampi::SegnaErrore(casella);
         ggFinestre().MettiFuoco(casella);
         return false;
     };
-    TestataPreventivo testata = m_c.campi.TestataDaiCampi();
+    TestataPreventivo testata = LeggiTestata(m_c.finestra);
     const QString ivato =
         IvatoListinoDaCorreggere(m_ivatoNonCongruente, testata.listino, m_ui.txt(CampoTestata::PrezziIvati)->text());
     if (!ivato.isEmpty())

@@ -5,18 +5,21 @@
 
 #include "MonetaTestata.h"
 
+class QWidget;
+
 namespace quote_header {
 
-class CampiSuiControlli;
 class DecodificheTestata;
+class MessaggioTestata;
 class PaginaSuRichiesta;
 class PiedeTestata;
 struct AspettoTestata;
 
 // What the currency's display and check reach besides its controls.
 struct CollaboratoriMoneta {
-    PaginaSuRichiesta& pagina; // the page controller; none once the window let it go
-    CampiSuiControlli& campi;  // the quote's values and the status bar's message
+    PaginaSuRichiesta& pagina;   // the page controller; none once the window let it go
+    const QWidget& finestra;     // the window whose boxes hold the quote's values
+    MessaggioTestata& messaggio; // the status bar's message
     DecodificheTestata& decodifiche;
     PiedeTestata& piede;          // the totals, shown again in the currency's decimals
     const QString& monetaListino; // the currency of the header's price list (blank: none)

@@ -23,6 +23,7 @@
 #include "DecodificheTestata.h"
 #include "DuplicazioneNellaFinestra.h"
 #include "GestPaginaScheda.h"
+#include "MessaggioTestata.h"
 #include "MessaggiServizio.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
@@ -104,7 +105,7 @@ bool OperazioniSuiControlli::CampoAbilitato(int indice) const {
 }
 
 void OperazioniSuiControlli::TogliMessaggioStato() {
-    m_c.campi.TogliMessaggioStato();
+    m_c.messaggio.TogliMessaggioStato();
 }
 
 // ---- the page controller ----

@@ -20,6 +20,7 @@ class CaricamentoTestata;
 class ComandiNeiControlli;
 class DecodificheTestata;
 class DuplicazioneNellaFinestra;
+class MessaggioTestata;
 class PaginaSuRichiesta;
 class PiedeTestata;
 class ScadenzeTestata;
@@ -38,6 +39,7 @@ struct DecisioniOperazioni {
 // The collaborators of the header window the call-backs reach besides the window itself.
 struct CollaboratoriOperazioni {
     CampiSuiControlli& campi;
+    MessaggioTestata& messaggio; // the status bar's message
     AbilitazioniSuiControlli& abilitazioni;
     DecodificheTestata& decodifiche;
     PiedeTestata& piede;

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "ControlliCampo.h"
 #include "ControlliTestata.h"
 #include "Globali.h"
 #include "Importo.h"
+#include "LegameTestata.h"
 #include "MonetaNellaFinestra.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
@@ -79,7 +79,7 @@ int PiedeTestata::decimali() const {
 
 bool PiedeTestata::AggPiede(bool pbSoloImpRitAcc) {
     try {
-        const TestataPreventivo testata = m_con.campi.TestataDaiCampi();
+        const TestataPreventivo testata = LeggiTestata(m_con.finestra);
         const double percRitAcc = pbSoloImpRitAcc ? testata.percRitAcc : -1;
         const PiedePreventivo piede = CalcolaPiede(testata.anno, testata.numero, percRitAcc);
         if (!piede.calcolato) {
@@ -151,7 +151,7 @@ void PiedeTestata::AggTotali(bool pbSoloImpRitAcc) {
 // The document total in the company currency, shown only for a quote in another currency.
 void PiedeTestata::MostraTotMon() {
     const auto& g = shell::globali();
-    const TestataPreventivo testata = m_con.campi.TestataDaiCampi();
+    const TestataPreventivo testata = LeggiTestata(m_con.finestra);
     if (testata.moneta.trimmed().compare(g.gsMonetaDitta.trimmed(), Qt::CaseInsensitive) == 0) {
         m_c.didascaliaMonetaDitta->hide();
         m_c.totMonetaDitta->hide();
@@ -172,7 +172,7 @@ void PiedeTestata::MostraTotMon() {
 
 // The withholding tax shown while its code is edited: from the stored taxable amount and the code on the screen.
 void PiedeTestata::MostraRitAcc() {
-    const double codice = m_con.campi.TestataDaiCampi().percRitAcc;
+    const double codice = LeggiTestata(m_con.finestra).percRitAcc;
     if (shell::ConfrontaValori(codice, 0.0, -8) == 0) {
         m_c.ritAcc->clear();
         return;

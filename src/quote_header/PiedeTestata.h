@@ -11,7 +11,6 @@ class QWidget;
 
 namespace quote_header {
 
-class CampiSuiControlli;
 class MonetaNellaFinestra;
 class PaginaSuRichiesta;
 struct AspettoTestata;
@@ -19,7 +18,7 @@ struct AspettoTestata;
 // What the footer reads besides its controls.
 struct CollaboratoriPiede {
     PaginaSuRichiesta& pagina;         // the page controller, which stores the engine's exact figures
-    const CampiSuiControlli& campi;    // the quote shown: key, withholding code, currency, exchange rate
+    const QWidget& finestra;           // the window whose boxes show the quote: key, withholding code, currency, rate
     const MonetaNellaFinestra& moneta; // the quote currency's decimals and operator as decoded
 };
 

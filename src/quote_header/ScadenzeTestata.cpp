@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "ControlliTestata.h"
 #include "ErroreEsecuzione.h"
 #include "GestPaginaScheda.h"
 #include "Globali.h"
+#include "LegameTestata.h"
 #include "PaginaSuRichiesta.h"
 #include "ScadutoCliente.h"
 #include "TestataPreventivo.h"
@@ -42,7 +42,7 @@ void ScadenzeTestata::Collega(const AspettoTestata& ui) {
 }
 
 void ScadenzeTestata::MostraScad(bool pbMostraScad) {
-    const TestataPreventivo testata = m_con.campi.TestataDaiCampi();
+    const TestataPreventivo testata = LeggiTestata(m_con.finestra);
     if (testata.SenzaCliente() || (pbMostraScad && m_con.pagina.Stato() != StatoScheda::Inserimento)) {
         if (m_c.avviso)
             m_c.avviso->hide();

@@ -1,18 +1,18 @@
 #pragma once
 
 class QLabel;
+class QWidget;
 
 namespace quote_header {
 
-class CampiSuiControlli;
 class PaginaSuRichiesta;
 struct AspettoTestata;
 
 // What the overdue instalments read besides their labels.
 struct CollaboratoriScadenze {
-    PaginaSuRichiesta& pagina;      // the page's state: the warning is for a new quote only
-    const CampiSuiControlli& campi; // the quote shown: its customer, document type and date, each with its validity
-    const long& giorniScaduto;      // the document type's days after which unpaid instalments are signalled; 0 never
+    PaginaSuRichiesta& pagina; // the page's state: the warning is for a new quote only
+    const QWidget& finestra;   // the window whose boxes show the quote: customer, document type, date, validity
+    const long& giorniScaduto; // the document type's days after which unpaid instalments are signalled; 0 never
 };
 
 // The labels of the overdue instalments: the red warning on the customer page, the days, the count and the

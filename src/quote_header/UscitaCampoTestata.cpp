@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "AspettoTestata.h"
-#include "CampiSuiControlli.h"
 #include "ColoriWindows.h"
 #include "Confronti.h"
 #include "ControlliCampo.h"
@@ -17,6 +16,7 @@
 #include "GestPaginaScheda.h"
 #include "Globali.h"
 #include "LegameTestata.h"
+#include "MessaggioTestata.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
 #include "PiedeTestata.h"
@@ -123,7 +123,7 @@ void UscitaCampoTestata::Lascia(int indice, const QString& comando) {
     if (!box)
         return;
     util::TogliEvidenzaCampo(box, false);
-    m_con.campi.MessaggioSuperato(indice);
+    m_con.messaggio.MessaggioSuperato(indice);
     if (EData(indice)) {
         if (!LasciaData(indice))
             return;
@@ -156,7 +156,7 @@ bool UscitaCampoTestata::LasciaData(int indice) {
     shell::ControllaCampo(*txt(indice), TipoValore::Data, shell::ModoControllo::Colore, std::nullopt, &messaggio,
                           false);
     if (!messaggio.trimmed().isEmpty()) {
-        m_con.campi.MessaggioCampo(messaggio, indice);
+        m_con.messaggio.MessaggioCampo(messaggio, indice);
         return false;
     }
     if (indice == CampoTestata::DataRif && Testo(indice) != m_testoIngresso.value(indice) &&
@@ -177,7 +177,7 @@ void UscitaCampoTestata::LasciaDataPreventivo() {
     if (!esito.Accettata()) {
         shell::frmMsgCom::msgCom(esito.messaggio, QStringLiteral("&Ok"), QVariant(), QVariant(), QVariant(), 80, false,
                                  600, QVariant(), 1);
-        m_con.campi.MessaggioCampo(esito.messaggio, CampoTestata::DataRif);
+        m_con.messaggio.MessaggioCampo(esito.messaggio, CampoTestata::DataRif);
     }
     ScriviTestata(m_finestra, testata, prima);
     if (testata.validita.InErrore(CampoTestataPreventivo::DataRif))
@@ -207,7 +207,7 @@ void UscitaCampoTestata::LasciaSconto(int indice) {
     TestataPreventivo testata = LeggiTestata(m_finestra);
     const QString messaggio = ValidazioneTestata(testata).ControllaSconto(campo);
     if (!messaggio.isEmpty())
-        m_con.campi.MessaggioCampo(messaggio, indice);
+        m_con.messaggio.MessaggioCampo(messaggio, indice);
     MostraValiditaTestata(m_finestra, testata.validita, campo);
 }
 

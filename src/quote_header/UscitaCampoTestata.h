@@ -15,7 +15,7 @@ namespace quote_header {
 
 struct AspettoTestata;
 struct GemelliNascosti;
-class CampiSuiControlli;
+class MessaggioTestata;
 class PaginaSuRichiesta;
 class PiedeTestata;
 
@@ -24,7 +24,7 @@ struct CollaboratoriUscitaTestata {
     PaginaSuRichiesta& pagina;      // the page controller: its state, its forms of a box, the quote typed looked up
     const GemelliNascosti& gemelli; // the hidden twin a visible copy writes
     PiedeTestata& piede;            // the withholding tax and the totals in currency a value sets off
-    CampiSuiControlli& campi;       // the status bar's message about a box
+    MessaggioTestata& messaggio;    // the status bar's message about a box
 };
 
 // The window's own work a box sets off: a command word run as the user's, and the decoding of a code box (the

@@ -24,6 +24,7 @@
 #include "AbilitazioniTestata.h"
 #include "AspettoTestata.h"
 #include "CampiSuiControlli.h"
+#include "MessaggioTestata.h"
 #include "CodiciInesistenti.h"
 #include "ColonneRigheTestata.h"
 #include "ControlliCampo.h"
@@ -142,8 +143,8 @@ public:
     // Shows `testo` in the panel "Messaggio". `causa` is the box it is about (nullptr: the quote as a whole): the
     // message goes when that box is left again (its check shows it anew if it still applies), when a box is left
     // while a message about the quote or about a box no longer in error is shown, and when another quote is shown.
-    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) { m_campi.MessaggioStato(testo, causa); }
-    void TogliMessaggioStato() { m_campi.TogliMessaggioStato(); }
+    void MessaggioStato(const QString& testo, QWidget* causa = nullptr) { m_messaggio.MessaggioStato(testo, causa); }
+    void TogliMessaggioStato() { m_messaggio.TogliMessaggioStato(); }
 
     // ---- fields, field states, footer (frmPrvTest_campi.cpp) ------------------------------------------
     void txt_GotFocus(int indice) { m_comandi.txt_GotFocus(indice); }
@@ -338,12 +339,13 @@ private:
     ChiusuraTestata m_chiusura{*this, *this, {m_apriRigheSpese, m_caricamento, m_comandi, m_pagina}};
 
     // ---- private: fields (CampiSuiControlli; the window's side in frmPrvTest_campi.cpp) ----
-    // The boxes, the status bar's message and the decoders' needs on the controls; entering and leaving a box.
+    // The boxes and the decoders' needs on the controls, the status bar's message; entering and leaving a box.
     CampiSuiControlli m_campi{m_ui, *this, {m_abilitazioni, m_codiciInesistenti, m_cliente.Ricordato()}};
+    MessaggioTestata m_messaggio{m_ui, *this};
     UscitaCampoTestata m_uscitaCampo{
         m_ui,
         *this,
-        {m_pagina, m_caricamento.Gemelli(), m_piede, m_campi},
+        {m_pagina, m_caricamento.Gemelli(), m_piede, m_messaggio},
         {.comando = [this](const QString& chiave) { m_comandi.ButtonComando(chiave); },
          .decodificaCodice = [this](int indice, bool cambiato) { DecodificaCodice(indice, cambiato); }}};
     // The decoder of a code box: the decoders' table, else the window's own decoders.
@@ -358,8 +360,8 @@ private:
     AbilitazioniSuiControlli m_abilitazioni{m_ui, msQualeImporto, msMonetaListino};
     util::CodiciInesistenti m_codiciInesistenti; // the codes that did not decode, until mended or cleared
     DecodificheTestata m_decodifiche{m_campi};
-    PiedeTestata m_piede{{m_pagina, m_campi, m_moneta}};
-    ScadenzeTestata m_scadenze{{m_pagina, m_campi, mlGgScadCli}};
+    PiedeTestata m_piede{{m_pagina, *this, m_moneta}};
+    ScadenzeTestata m_scadenze{{m_pagina, *this, mlGgScadCli}};
 
     // ---- private: check boxes and lists over their hidden boxes (ScelteSuiControlli) ----
     ScelteSuiControlli m_scelteSuiControlli{m_ui, m_decodifiche};
@@ -374,9 +376,9 @@ private:
                                                      .mostraRighe = [this](bool documenti) { MostraRighe(documenti); },
                                                      .svuotaValori = [this] { SvuotaValori(); },
                                                      .decodDefault = [this] { DecodDefault(); }},
-                                                    {m_campi, m_abilitazioni, m_decodifiche, m_piede, m_scadenze,
-                                                     m_apriRigheSpese, m_imp, m_duplicazione, m_vista, m_comandi,
-                                                     m_caricamento, m_pagina, *this}};
+                                                    {m_campi, m_messaggio, m_abilitazioni, m_decodifiche, m_piede,
+                                                     m_scadenze, m_apriRigheSpese, m_imp, m_duplicazione, m_vista,
+                                                     m_comandi, m_caricamento, m_pagina, *this}};
     OperazioniPaginaTestata m_operazioni{m_operazioniSuiControlli, m_salvataggio};
     void MostraRighe(bool documenti);
     void SvuotaValori();
@@ -384,7 +386,7 @@ private:
     // ---- private: the window sides of the currency, the declaration of intent, the decoded header, the rows
     // window's reads, the save's changes and the duplication ----
     MonetaNellaFinestra m_moneta{
-        m_ui, [this] { FormatColDett(); }, {m_pagina, m_campi, m_decodifiche, m_piede, msMonetaListino}};
+        m_ui, [this] { FormatColDett(); }, {m_pagina, *this, m_messaggio, m_decodifiche, m_piede, msMonetaListino}};
     DichiarazioneNellaFinestra m_dichiarazione{m_ui, m_cliente.Ricordato(), m_imp};
     VistaTestataDecodificata m_vista{
         m_ui, m_campi, {m_cliente, m_codiciInesistenti, m_moneta, m_piede, m_dichiarazione, m_imp, m_documento}};

@@ -11,6 +11,7 @@
 #include "ClienteTestata.h"
 #include "CodiciInesistenti.h"
 #include "DecodificheTestata.h"
+#include "MessaggioTestata.h"
 #include "MonetaNellaFinestra.h"
 #include "PaginaSchedaTestata.h"
 #include "PaginaSuRichiesta.h"
@@ -36,11 +37,13 @@ public:
     // How the document type prices the quote ("L" from the price lists) and the price list's currency.
     QString qualeImporto, monetaListino;
 
-    quote_header::PiedeTestata piede{{pagina, campi, moneta}};
+    quote_header::PiedeTestata piede{{pagina, finestra, moneta}};
     quote_header::AbilitazioniSuiControlli abilitazioni{ui, qualeImporto, monetaListino};
     util::CodiciInesistenti inesistenti;
     quote_header::ClienteRicordato cliente;
     quote_header::CampiSuiControlli campi{ui, finestra, {abilitazioni, inesistenti, cliente}};
     quote_header::DecodificheTestata decodifiche{campi};
-    quote_header::MonetaNellaFinestra moneta{ui, [] {}, {pagina, campi, decodifiche, piede, monetaListino}};
+    quote_header::MessaggioTestata messaggio{ui, finestra};
+    quote_header::MonetaNellaFinestra moneta{
+        ui, [] {}, {pagina, finestra, messaggio, decodifiche, piede, monetaListino}};
 };

@@ -42,7 +42,7 @@ private:
     }
 
 public:
-    quote_header::ScadenzeTestata scadenze{{pagina, campi, v.ggScadCli}};
+    quote_header::ScadenzeTestata scadenze{{pagina, finestra, v.ggScadCli}};
     quote_header::CaricamentoCliente caricamento{
         ui,
         decisioni(),

@@ -42,7 +42,7 @@ TEST_F(CambioSulModulo, IlCambioServeSalvoCheSiaFisso) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        campi.TogliMessaggioStato();
+        messaggio.TogliMessaggioStato();
         dialoghi->Azzera();
         ValiditaCampi::TogliErrore(cambio(), -1);
         Scrivi(c.moneta, c.cambio);
@@ -52,14 +52,14 @@ TEST_F(CambioSulModulo, IlCambioServeSalvoCheSiaFisso) {
         EXPECT_EQ(ValiditaCampi::InErrore(cambio()), !c.valido);
         if (c.valido) {
             EXPECT_TRUE(Messaggio().isEmpty());
-            EXPECT_EQ(campi.CausaMessaggio(), nullptr);
+            EXPECT_EQ(messaggio.CausaMessaggio(), nullptr);
             EXPECT_TRUE(dialoghi->mostrati().isEmpty());
             continue;
         }
         const QString atteso = QStringLiteral("Cambio mancante o a zero per la moneta USD: inserirlo prima di salvare");
         EXPECT_EQ(Messaggio(), atteso);
         // the message is about the rate's box
-        EXPECT_EQ(campi.CausaMessaggio(), cambio());
+        EXPECT_EQ(messaggio.CausaMessaggio(), cambio());
         EXPECT_EQ(dialoghi->testi(), QStringList{atteso});
     }
 }

@@ -54,7 +54,7 @@ protected:
     QLabel* Lab(int indice) const { return ui.lab.value(indice); }
 
     long giorni = 30;
-    ScadenzeTestata scadenze{{pagina, campi, giorni}};
+    ScadenzeTestata scadenze{{pagina, finestra, giorni}};
     DialoghiDiProva dialoghi;
     QString cliente, documento;
 };
