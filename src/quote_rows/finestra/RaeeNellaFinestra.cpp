@@ -77,10 +77,6 @@ void RaeeNellaFinestra::DigitaNellaRiga(CampoRigaPreventivo campo, const QString
     RinnovaTestoAlFuoco(m_ui, m_valoriPrecedenti);
 }
 
-RigaPreventivo RaeeNellaFinestra::RigaPrima() {
-    return m_riga.Riga();
-}
-
 void RaeeNellaFinestra::RigaCambiata(const RigaPreventivo& prima, const RicalcolatiRiga& ricalcolati) {
     m_legame.Scrivi(m_riga.Riga(), prima, ricalcolati);
 }

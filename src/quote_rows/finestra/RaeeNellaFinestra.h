@@ -59,7 +59,6 @@ public:
 protected:
     LavoroRiga Lavoro() const override;
     void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) override;
-    RigaPreventivo RigaPrima() override;
     void RigaCambiata(const RigaPreventivo& prima, const RicalcolatiRiga& ricalcolati) override;
 
 private:

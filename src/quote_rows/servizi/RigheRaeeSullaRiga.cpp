@@ -11,8 +11,8 @@ void RaeeSullaRiga::DigitaCampo(int campo, const QString& testo, bool svuotaPrim
 }
 
 void RaeeSullaRiga::TogliScontiEProvvigioni() {
-    const RigaPreventivo prima = RigaPrima();
-    RigaPreventivo riga = m_riga.Riga();
+    const RigaPreventivo prima = m_riga.Riga();
+    RigaPreventivo riga = prima;
     riga.sconti = ScontiRigaPreventivo();
     riga.provvigione1.reset();
     riga.provvigione2.reset();
@@ -44,8 +44,8 @@ void RaeeSullaRiga::ScontoListinoTrovato(const QString& sconto, const QString& m
 }
 
 void RaeeSullaRiga::RicalcolaImporti() {
-    const RigaPreventivo prima = RigaPrima();
-    RigaPreventivo riga = m_riga.Riga();
+    const RigaPreventivo prima = m_riga.Riga();
+    RigaPreventivo riga = prima;
     RicalcolatiRiga ricalcolati;
     Lavoro().prezzi.Prezzi(riga.ricordato).Importi(riga, util::BaseCalcolo::PrezzoUnitario, ricalcolati);
     m_riga.Aggiorna(riga);

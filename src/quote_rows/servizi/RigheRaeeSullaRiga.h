@@ -29,10 +29,8 @@ protected:
     // A text typed into field `campo` of the row under edit (RigaInModifica::Digita), with the owner's answers to
     // its questions; its messages shown.
     virtual void DigitaNellaRiga(CampoRigaPreventivo campo, const QString& testo) = 0;
-    // Around a change the row under edit takes from outside its typing: the row as it stands first (a window reads
-    // its controls in), and what changed shown afterwards.
-    virtual RigaPreventivo RigaPrima() { return m_riga.Riga(); }
-    // `ricalcolati`: what the change worked out that the row shows again.
+    // After a change the row under edit takes from outside its typing, what changed shown (`prima`: the row as it
+    // stood first; `ricalcolati`: what the change worked out that the row shows again).
     virtual void RigaCambiata(const RigaPreventivo& prima, const RicalcolatiRiga& ricalcolati) {
         (void)prima;
         (void)ricalcolati;
