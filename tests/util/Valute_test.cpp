@@ -55,6 +55,15 @@ TEST_F(ConversioniSenzaTabelle, OtherCurrencyUsesItsRateAndOperator) {
     EXPECT_DOUBLE_EQ(ConvertiInLire(50, QString(), QStringLiteral("/"), QStringLiteral("USD")), 50); // blank rate: 1
 }
 
+TEST_F(ConversioniSenzaTabelle, EuroAndLiraIgnoreTheRateTheDocumentCarries) {
+    // a document in Euro or Lire may carry any text as its rate: it is never read
+    const QVariant illeggibile = QStringLiteral("abc");
+    EXPECT_DOUBLE_EQ(ConvertiInEuro(100, illeggibile, QStringLiteral("/"), QStringLiteral("euro")), 100);
+    EXPECT_DOUBLE_EQ(ConvertiInLire(100, illeggibile, QStringLiteral("*"), QStringLiteral("euro")), 100);
+    EXPECT_DOUBLE_EQ(ConvertiInEuro(1936270, illeggibile, QStringLiteral("*"), QStringLiteral("l."), true), 1000);
+    EXPECT_DOUBLE_EQ(ConvertiInLire(1000, illeggibile, QStringLiteral("/"), QStringLiteral("l."), true), 1936270);
+}
+
 TEST_F(ConversioniSenzaTabelle, ZeroRateToDivideByIsReportedNotPassedOffAsConverted) {
     for (const auto& f :
          {std::function<void()>([] { ConvertiInEuro(100, 0, QStringLiteral("/"), QStringLiteral("USD")); }),

@@ -12,6 +12,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 namespace util {
@@ -97,47 +98,50 @@ double cambioLiraEuro() {
     return NumeroDa(shell::globali().gsCambioLiraEuro, "gsCambioLiraEuro");
 }
 
+QString monetaOPredefinita(const QVariant& moneta) {
+    return moneta.isValid() ? testo(moneta) : shell::globali().gsMonetaDitta;
+}
+
+// A currency's rate to the Euro and its operator ("/" when the amount is divided by the rate to make Euro).
+struct CambioMoneta {
+    double cambio = 1;
+    QString operatore;
+};
+
+// The Lira converts at the company's fixed rate and the Euro at 1, whatever the document says; any other currency
+// at the rate the caller reads only then (`dato`), so a Lira or Euro amount never trips on a rate it does not use.
+CambioMoneta cambioDi(const QString& moneta, const std::function<CambioMoneta()>& dato) {
+    const auto& g = shell::globali();
+    if (StessoNome(moneta, g.gsCodLira))
+        return {cambioLiraEuro(), g.gsOperCambio};
+    if (StessoNome(moneta, g.gsCodEuro))
+        return {1, QStringLiteral("*")};
+    return dato();
+}
+
 } // namespace
 
 double ConvertiInEuro(const QVariant& importo, const QVariant& cambio, const QVariant& operatore,
                       const QVariant& moneta, bool arrotondaFlag, const QVariant& decimali, bool daTabella) {
-    const auto& g = shell::globali();
-    const QString m = moneta.isValid() ? testo(moneta) : g.gsMonetaDitta;
-    double c = 0;
-    QString o;
-    if (StessoNome(m, g.gsCodLira)) {
-        c = cambioLiraEuro();
-        o = g.gsOperCambio;
-    } else if (StessoNome(m, g.gsCodEuro)) {
-        c = 1;
-        o = QStringLiteral("*");
-    } else {
-        c = NumeroDa(cambio, "ConvertiInEuro");
-        o = operatore.isValid() ? testo(operatore) : g.gsOperCambio;
-    }
-    double v = NumeroDa(importo, "ConvertiInEuro");
-    v = applica(v, c, o == QLatin1String("/"), m, "ConvertiInEuro");
+    const QString m = monetaOPredefinita(moneta);
+    const CambioMoneta c = cambioDi(m, [&] {
+        return CambioMoneta{NumeroDa(cambio, "ConvertiInEuro"),
+                            operatore.isValid() ? testo(operatore) : shell::globali().gsOperCambio};
+    });
+    const double v =
+        applica(NumeroDa(importo, "ConvertiInEuro"), c.cambio, c.operatore == QLatin1String("/"), m, "ConvertiInEuro");
     return arrotonda(v, daTabella, arrotondaFlag, decimali, false);
 }
 
 double ConvertiInLire(const QVariant& importo, const QVariant& cambio, const QVariant& operatore,
                       const QVariant& moneta, bool arrotondaFlag, const QVariant& decimali, bool daTabella) {
-    const auto& g = shell::globali();
-    const QString m = moneta.isValid() ? testo(moneta) : g.gsMonetaDitta;
-    double c = 0;
-    QString o;
-    if (StessoNome(m, g.gsCodLira)) {
-        c = cambioLiraEuro();
-        o = g.gsOperCambio;
-    } else if (StessoNome(m, g.gsCodEuro)) {
-        c = 1;
-        o = QStringLiteral("/");
-    } else {
-        c = ggUtil().EVuoto(cambio) ? 1 : NumeroDa(cambio, "ConvertiInLire");
-        o = testo(operatore);
-    }
-    double v = NumeroDa(importo, "ConvertiInLire");
-    v = applica(v, c, o == QLatin1String("*"), m, "ConvertiInLire");
+    const QString m = monetaOPredefinita(moneta);
+    const CambioMoneta c = cambioDi(m, [&] {
+        return CambioMoneta{ggUtil().EVuoto(cambio) ? 1 : NumeroDa(cambio, "ConvertiInLire"), testo(operatore)};
+    });
+    // the inverse of ConvertiInEuro: "*" divides
+    const double v =
+        applica(NumeroDa(importo, "ConvertiInLire"), c.cambio, c.operatore == QLatin1String("*"), m, "ConvertiInLire");
     return arrotonda(v, daTabella, arrotondaFlag, decimali, true);
 }
 
@@ -146,7 +150,7 @@ double ConvertiValuta(const QVariant& importo, const QVariant& cambio, const QSt
                       const QVariant& decimaliLire, const QVariant& decimaliEuro, const QVariant& decimaliDocumento,
                       bool lireDaTabella, bool euroDaTabella, const QString& tipo, const QString& base, bool catena) {
     const auto& g = shell::globali();
-    const QString m = moneta.isValid() ? testo(moneta) : g.gsMonetaDitta;
+    const QString m = monetaOPredefinita(moneta);
     const QVariant decLire = decimaliLire.isValid() ? decimaliLire : QVariant(g.giNumDecLire);
     const QVariant decEuro = decimaliEuro.isValid() ? decimaliEuro : QVariant(g.giNumDecEuro);
     const QVariant decDoc = decimaliDocumento.isValid() ? decimaliDocumento : QVariant(g.giNumDecEuro);
