@@ -34,6 +34,7 @@
 
 #include "AiutiDecodifiche.h"
 #include "AreaLavoro.h"
+#include "AvvioFinestre.h"
 #include "Chiusura.h"
 #include "Dialoghi.h"
 #include "DialoghiScriptati.h"
@@ -411,8 +412,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // the models decode values through the program's lookup component, as at start-up
-    util::UsaComponenteRicerca();
+    AvviaSeamFinestre();
     for (MotoreBench m : {MotoreBench::SQLite, MotoreBench::PostgreSQL}) {
         if (m == MotoreBench::PostgreSQL && !PostgresDisponibile())
             continue;

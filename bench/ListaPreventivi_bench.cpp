@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "AvvioFinestre.h"
 #include "Dialetto.h"
 #include "DialoghiScriptati.h"
 #include "DittaBench.h"
@@ -233,8 +234,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // the models decode values through the program's lookup component, as at start-up
-    util::UsaComponenteRicerca();
+    AvviaSeamFinestre();
     ImpostaDialoghi(std::make_unique<DialoghiScriptati>());
     registra();
     benchmark::Initialize(&argc, argv);
