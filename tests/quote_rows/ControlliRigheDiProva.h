@@ -56,6 +56,7 @@ public:
     const ArticoloRicordato& Ricordato() const override { return ricordato; }
     QLabel* Didascalia(int indice) const override { return ui.label1.value(indice); }
     QToolButton* PulsanteAiuto(int indice) const override { return ui.comHlp.value(indice); }
+    void ScriviCasella(int indice, const QString& testo) override { ui.Testo(indice)->setText(testo); }
     QWidget* picLivelli() const override { return ui.picLivelli; }
     void AbilitaCampiPerStato(bool) override {}
     void BloccaPrezziTerminale() override {}

@@ -30,6 +30,11 @@ const int kGuidati[] = {Campo::PrezzoUnitario, Campo::TotaleRiga, Campo::ScontoC
                         Campo::ScontoQuant,    Campo::ScontoTot,  Campo::Um,        Campo::FatCon};
 const int kAiutiGuidati[] = {Campo::PrezzoUnitario, Campo::ScontoTot, Campo::Um};
 
+// How the log of the panel's writes names box `indice` written with `testo`.
+QString Scritta(int indice, const char* testo) {
+    return QStringLiteral("%1=%2").arg(indice).arg(QString::fromUtf8(testo));
+}
+
 // The rows window's controls around the level panel, with a log of the locks asked of the window.
 class FinestraDiProva : public QWidget, public FinestraPannelloLivelli {
 public:
@@ -50,6 +55,11 @@ public:
     QLabel* EtichettaDato(int indice) const override { return dati.value(indice); }
     QLabel* Didascalia(int indice) const override { return didascalie.value(indice); }
     QToolButton* PulsanteAiuto(int indice) const override { return aiuti.value(indice); }
+    // the box written, and the write logged: the row under edit takes what the panel writes through here
+    void ScriviCasella(int indice, const QString& testo) override {
+        boxes.value(indice)->setText(testo);
+        scritte << QStringLiteral("%1=%2").arg(indice).arg(testo);
+    }
     QWidget* picLivelli() const override { return pannello; }
     const ArticoloRicordato& Ricordato() const override { return ricordato; }
     // The row's state frees every field; a terminal locks the unit price again.
@@ -71,6 +81,7 @@ public:
     QMap<int, QToolButton*> aiuti;
     ArticoloRicordato ricordato;
     QStringList passi;
+    QStringList scritte; // "box=text" of each box the panel wrote for the row
 };
 
 class PannelloLivelliRigaTest : public ::testing::Test {
@@ -123,6 +134,8 @@ TEST_F(PannelloLivelliRigaTest, IlPannelloSiMostraESiNascondeConICodiciPuliti) {
     EXPECT_EQ(f.dati[Dato::DescLivello1]->text(), QStringLiteral("Taglia 38"));
     EXPECT_EQ(f.boxes[Campo::Livello2]->text(), QStringLiteral("NER"));
     EXPECT_EQ(f.dati[Dato::DescLivello2]->text(), QStringLiteral("Nero"));
+    EXPECT_EQ(f.scritte, QStringList({Scritta(Campo::Livello1, "38"), Scritta(Campo::Livello2, "NER")}));
+    f.scritte.clear();
     f.pannello->hide();
     pannello.MostraPannelloLivelli();
     EXPECT_FALSE(f.pannello->isHidden());
@@ -138,6 +151,7 @@ TEST_F(PannelloLivelliRigaTest, IlPannelloSiMostraESiNascondeConICodiciPuliti) {
         EXPECT_TRUE(f.boxes[i]->text().isEmpty()) << i;
         EXPECT_FALSE(ValiditaCampi::InErrore(f.boxes[i])) << i;
     }
+    EXPECT_EQ(f.scritte, QStringList({Scritta(Campo::Livello1, ""), Scritta(Campo::Livello2, "")}));
 }
 
 TEST_F(PannelloLivelliRigaTest, SenzaSecondoGruppoIlSecondoLivelloSiNascondeETieneIlSegnaposto) {
@@ -148,6 +162,8 @@ TEST_F(PannelloLivelliRigaTest, SenzaSecondoGruppoIlSecondoLivelloSiNascondeETie
     for (const QWidget* w : secondo)
         EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(f.boxes[Campo::Livello2]->text(), LivelliRiga::kNessunSecondoLivello);
+    EXPECT_EQ(f.scritte,
+              QStringList{QStringLiteral("%1=%2").arg(Campo::Livello2).arg(LivelliRiga::kNessunSecondoLivello)});
     pannello.MostraSecondoLivello(true);
     for (const QWidget* w : secondo)
         EXPECT_FALSE(w->isHidden());
@@ -199,8 +215,11 @@ TEST_F(PannelloLivelliRigaTest, LaQuantitaSiProponeQuandoIDueLivelliSonoNoti) {
         f.boxes[Campo::Quantita]->setText(QString::fromLatin1(k.qta));
         f.boxes[Campo::Livello1]->setText(QString::fromLatin1(k.livello1));
         f.boxes[Campo::Livello2]->setText(QString::fromLatin1(k.livello2));
+        f.scritte.clear();
         pannello.LivQtaDef();
         EXPECT_EQ(f.boxes[Campo::Quantita]->text(), QString::fromLatin1(k.attesa));
+        // a proposed quantity is written for the row; a quantity left as it was is not written
+        EXPECT_EQ(f.scritte, *k.qta || !*k.attesa ? QStringList() : QStringList{Scritta(Campo::Quantita, k.attesa)});
     }
 }
 

@@ -116,6 +116,7 @@ protected:
         f->txt(Campo::Articolo)->setText(codice);
         f->MostraArticolo(true, false, true);
     }
+    using ProvaFinestraRighe::Digita;
     bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
     QString Nota(int indice) { return UtilGenerali::TestoControllo(f->CampoTxt(indice)); }
     bool Obbligatorio(const char* campo) {
@@ -158,7 +159,7 @@ TEST_P(ArticoloRiga, UnCodiceDigitatoCaricaArticoloPrezzoScontiEGiacenza) {
     // the monitor names its RAEE article here (the demo's articles name none)
     QSqlQuery(Db()).exec(QStringLiteral("UPDATE Articoli SET ArtRAEE = 'RAEE-R3' WHERE Articolo = 'MON-27'"));
     NuovaRiga();
-    f->txt(Campo::Quantita)->setText(QStringLiteral("2"));
+    Digita(Campo::Quantita, QStringLiteral("2"));
     Digita(QStringLiteral("MON-27"));
     EXPECT_FALSE(InErrore(Campo::Articolo));
     EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Monitor 27 pollici IPS"));
@@ -309,7 +310,7 @@ TEST_P(ArticoloRiga, UnArticoloALivelliNonSiPrezzaERichiedeIlivelli) {
     Prepara();
     NuovaRiga();
     for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga})
-        f->txt(i)->setText(QStringLiteral("7"));
+        Digita(i, QStringLiteral("7"));
     Digita(QStringLiteral("PROVA-LIV"));
     for (int i : {Campo::Quantita, Campo::Colli, Campo::PrezzoUnitario, Campo::TotaleRiga})
         EXPECT_EQ(f->txt(i)->text(), QString()) << i;
@@ -351,8 +352,8 @@ TEST_P(ArticoloRiga, UnArticoloCancellatoDiventaManuale) {
         ASSERT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A"));
         f->txt(Campo::DescrizioneModificata)->setText(QStringLiteral("Descrizione a mano"));
         for (int i : {Campo::ScontoArt, Campo::ScontoTab, Campo::ScontoQuant})
-            f->txt(i)->setText(QStringLiteral("3"));
-        f->txt(Campo::Quantita)->setText(QStringLiteral("4"));
+            Digita(i, QStringLiteral("3"));
+        Digita(Campo::Quantita, QStringLiteral("4"));
         Digita(QString());
         EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("M"));
         EXPECT_FALSE(InErrore(Campo::Articolo));
@@ -441,10 +442,11 @@ TEST_P(ArticoloRiga, DescrizioneLungaNellaLinguaEnelleNote) {
         SCOPED_TRACE(k.nome);
         f->Contesto().osLingua = QString::fromLatin1(k.lingua);
         f->Contesto().osDoveStampoDesLung = QString::fromLatin1(k.dove);
-        UtilGenerali::ImpostaTestoControllo(f->CampoTxt(Campo::NotaSopra), QStringLiteral("prima"));
-        UtilGenerali::ImpostaTestoControllo(f->CampoTxt(Campo::NotaSotto), QStringLiteral("prima"));
+        // the notes a row already has, as the row under edit takes them
+        for (int i : {Campo::NotaSopra, Campo::NotaSotto})
+            f->Legame().ScriviTesto(i, QStringLiteral("prima"));
         for (int i : {Campo::NotaSopraStamp, Campo::NotaSottoStamp})
-            f->txt(i)->setText(QStringLiteral("N"));
+            f->Legame().ScriviTesto(i, QStringLiteral("N"));
         Digita(QString::fromLatin1(k.articolo));
         EXPECT_EQ(f->Ricordato().desLunga.toString(), QString::fromUtf8(k.lunga));
         EXPECT_EQ(Nota(Campo::NotaSopra), QString::fromUtf8(k.sopra));
@@ -573,6 +575,7 @@ TEST_P(ArticoloRiga, UnaRigaManualeMostrataPrendeSoloFattoreEDescrizione) {
     f->txt(Campo::FatCon)->setText(QStringLiteral("3"));
     f->txt(Campo::Iva)->setText(QStringLiteral("10"));
     f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("80,00"));
+    f->Legame().RigaMostrata(); // a manual row shown with these values
     f->MostraArticolo(false, false, true);
     EXPECT_EQ(f->txt(Campo::TipoRiga)->text(), QStringLiteral("A")); // shown, the stored type stays
     EXPECT_EQ(f->txt(Campo::Descrizione)->text(), QStringLiteral("Montaggio a corpo"));

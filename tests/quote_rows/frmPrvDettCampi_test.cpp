@@ -316,10 +316,9 @@ TEST_P(CampiRiga, F3CercaNeiListiniConScontoZonaEIva) {
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
-        f->txt(Campo::Articolo)->setText(QString::fromLatin1(k.articolo));
-        f->txt(Campo::Quantita)->setText(QStringLiteral("2"));
-        f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
-        f->lab(Dato::ScontoTotPerc)->setText(QStringLiteral("0"));
+        Digita(Campo::Articolo, QString::fromLatin1(k.articolo));
+        Digita(Campo::Quantita, QStringLiteral("2"));
+        Digita(Campo::PrezzoUnitario, QStringLiteral("1,00"));
         f->Ricordato().settore = QString::fromLatin1(k.settore);
         f->Contesto().osPrzIvato = QString::fromLatin1(k.prezzoIvato);
         f->odPercIva = k.iva;
@@ -368,9 +367,8 @@ TEST_P(CampiRiga, F7SulPrezzoScorporaOAggiungeLIva) {
         SCOPED_TRACE(k.prima);
         f->Contesto().osPrzIvato = QString::fromLatin1(k.ivato);
         f->odPercIva = k.iva;
-        f->txt(Campo::Quantita)->setText(QStringLiteral("3"));
-        f->lab(Dato::ScontoTotPerc)->setText(QStringLiteral("0"));
-        f->txt(Campo::PrezzoUnitario)->setText(QString::fromLatin1(k.prima));
+        Digita(Campo::Quantita, QStringLiteral("3"));
+        Digita(Campo::PrezzoUnitario, QString::fromLatin1(k.prima));
         Tasto(Campo::PrezzoUnitario, kF7);
         EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.dopo));
         EXPECT_EQ(f->Legame().Riga().Riga().prezzoUnitario, ggUtil().ValoreDouble(QString::fromLatin1(k.dopo)));
@@ -380,32 +378,32 @@ TEST_P(CampiRiga, F7SulPrezzoScorporaOAggiungeLIva) {
 }
 
 TEST_P(CampiRiga, F2RileggeIlPrezzoEGliSconti) {
-    f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
+    Digita(Campo::Articolo, QStringLiteral("MON-27"));
     auto& c = f->Contesto();
     c.osQualeImporto = QStringLiteral("V");
     c.osListino = QStringLiteral("01");
     c.osListIvato = QStringLiteral("N");
     c.osScontoClie.clear();
     f->Ricordato().settore = QStringLiteral("N");
-    f->txt(Campo::Um)->setText(QStringLiteral("PZ"));
-    f->txt(Campo::FatCon)->setText(QStringLiteral("1"));
-    f->txt(Campo::Quantita)->setText(QStringLiteral("2"));
-    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
-    f->txt(Campo::TotaleRiga)->setText(QStringLiteral("2,00"));
-    f->txt(Campo::ScontoArt)->setText(QStringLiteral("50"));
+    Digita(Campo::Um, QStringLiteral("PZ"));
+    Digita(Campo::FatCon, QStringLiteral("1"));
+    Digita(Campo::Quantita, QStringLiteral("2"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("1,00"));
+    Digita(Campo::TotaleRiga, QStringLiteral("2,00"));
+    Digita(Campo::ScontoArt, QStringLiteral("50"));
     Tasto(Campo::PrezzoUnitario, kF2);
     EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("239,00"));
     EXPECT_EQ(f->txt(Campo::ScontoArt)->text(), QString()); // the article has no discount of its own
     EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("478,00"));
     // the ".." button does the same and takes the new price as the text on entry
-    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("5,00"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("5,00"));
     f->ComHlp(Campo::PrezzoUnitario)->click();
     PilotaFinestra::Attendi();
     EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::PrezzoUnitario)), 239.0);
     EXPECT_EQ(f->msValPrec.value(Campo::PrezzoUnitario), f->txt(Campo::PrezzoUnitario)->text());
     // on the total discount only F2 reads the discounts again
     c.osScontoClie = QStringLiteral("5");
-    f->txt(Campo::ScontoTot)->setText(QStringLiteral("30"));
+    Digita(Campo::ScontoTot, QStringLiteral("30"));
     for (int tasto : {kF3, kF4, kF5, kF7}) {
         Tasto(Campo::ScontoTot, tasto);
         EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QStringLiteral("30")) << tasto;

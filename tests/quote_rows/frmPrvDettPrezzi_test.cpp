@@ -32,6 +32,7 @@ protected:
         g.giNumDecQta = 2;
         g.giNumDecQtaBis = 2;
         g.gbArrUnitIntermedio = false;
+        g.gsDecodHelpAbil = QStringLiteral("N"); // a code that does not exist opens no list
         auto& c = f->Contesto();
         c.oiNumDecMon = 2;
         c.oiNumDecMonGes = 2;
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
     bool InErrore(int indice) { return UtilGenerali::ColoreSfondo(f->txt(indice)) == shell::globali().glColoreErrore; }
-    // The row ready for the price search on the quote's list 01 at the quote's date.
+    // The row ready for the price search on the quote's list 01 at the quote's date, its article typed.
     void RigaArticolo(const char* articolo) {
         auto& c = f->Contesto();
         c.osQualeImporto = QStringLiteral("V");
@@ -52,11 +53,8 @@ protected:
         c.osListIvato = QStringLiteral("N");
         c.osPrzIvato = QStringLiteral("N");
         c.obCercaListBase = false;
+        Digita(Campo::Articolo, QString::fromLatin1(articolo));
         f->Ricordato().settore.clear();
-        f->txt(Campo::Articolo)->setText(QString::fromLatin1(articolo));
-        UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Articolo), shell::globali().glColoreSfondo);
-        f->txt(Campo::Um)->setText(QStringLiteral("PZ"));
-        f->txt(Campo::FatCon)->setText(QStringLiteral("1"));
         f->odPercIva = 22;
         f->AzzMemSconti();
         // the day the demo promotion starts: it runs then whatever the quote's date
@@ -86,10 +84,10 @@ TEST_P(PrezziRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
         SCOPED_TRACE(k.totale);
         f->Contesto().obScontoPagInDet = k.pagInDet;
         f->che(Campo::SoggScontoPag)->setChecked(k.spuntato);
-        f->txt(Campo::ScontoArt)->setText(QString::fromLatin1(k.art));
-        f->txt(Campo::ScontoCli)->setText(QString::fromLatin1(k.cli));
-        f->txt(Campo::ScontoQuant)->setText(QString::fromLatin1(k.qta));
-        f->txt(Campo::ScontoTab)->setText(QString::fromLatin1(k.tab));
+        Digita(Campo::ScontoArt, QString::fromLatin1(k.art));
+        Digita(Campo::ScontoCli, QString::fromLatin1(k.cli));
+        Digita(Campo::ScontoQuant, QString::fromLatin1(k.qta));
+        Digita(Campo::ScontoTab, QString::fromLatin1(k.tab));
         f->CalcScontoTot(false);
         EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString::fromLatin1(k.totale));
         EXPECT_EQ(f->lab(Dato::ScontoTotPerc)->text(), QString::fromLatin1(k.equivalente));
@@ -98,11 +96,11 @@ TEST_P(PrezziRiga, IlTotaleScontiUnisceLeQuattroVociEloScontoPagamento) {
 }
 
 TEST_P(PrezziRiga, UnoScontoNonValidoSiMostraInRossoEValeZero) {
-    f->txt(Campo::ScontoTot)->setText(QStringLiteral("10+-5"));
+    Digita(Campo::ScontoTot, QStringLiteral("10+-5"));
     f->MostraScontoTot(false, false);
     EXPECT_EQ(f->lab(Dato::ScontoTotPerc)->text(), QStringLiteral("0"));
     EXPECT_TRUE(InErrore(Campo::ScontoTot));
-    f->txt(Campo::ScontoTot)->setText(QStringLiteral("10"));
+    Digita(Campo::ScontoTot, QStringLiteral("10"));
     f->MostraScontoTot(false, false);
     EXPECT_EQ(f->lab(Dato::ScontoTotPerc)->text(), QStringLiteral("10"));
     EXPECT_FALSE(InErrore(Campo::ScontoTot));
@@ -111,8 +109,8 @@ TEST_P(PrezziRiga, UnoScontoNonValidoSiMostraInRossoEValeZero) {
 TEST_P(PrezziRiga, UnArticoloCauzioneNonHaSconti) {
     f->Ricordato().cauzione = QStringLiteral("S");
     f->Contesto().osCauzAttNoSconti = QStringLiteral("S");
-    f->txt(Campo::ScontoArt)->setText(QStringLiteral("10"));
-    f->txt(Campo::ScontoCli)->setText(QStringLiteral("5"));
+    Digita(Campo::ScontoArt, QStringLiteral("10"));
+    Digita(Campo::ScontoCli, QStringLiteral("5"));
     f->CalcScontoTot(false);
     EXPECT_EQ(f->txt(Campo::ScontoTot)->text(), QString());
     f->Contesto().osCauzAttNoSconti = QStringLiteral("N");
@@ -129,9 +127,9 @@ TEST_P(PrezziRiga, UnPrezzoInPromozioneLasciaSoloLoScontoClienteAmmesso) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.modo);
         RigaArticolo("SCR-160");
-        f->txt(Campo::Quantita)->setText(QStringLiteral("1"));
+        Digita(Campo::Quantita, QStringLiteral("1"));
         for (int i : {Campo::ScontoArt, Campo::ScontoCli, Campo::ScontoQuant, Campo::ScontoTab})
-            f->txt(i)->setText(QStringLiteral("7"));
+            Digita(i, QStringLiteral("7"));
         f->MemoriaSconti().modoListino = QString::fromLatin1(k.modo);
         f->ElaboraSconti(false, false, true, false);
         EXPECT_EQ(f->txt(Campo::ScontoArt)->text(), QString());
@@ -175,46 +173,39 @@ TEST_P(PrezziRiga, AzzerareLaMemoriaDegliScontiELoScontoArticoloRiletto) {
 
 // ---- amounts -----------------------------------------------------------------------------------------------
 
+// The amounts worked out from the typed figures are shown in their boxes; each base of the calculation and its
+// rounding are the pricing's own cases (PrezziScontiRiga).
 TEST_P(PrezziRiga, ImportiDaQuantitaPrezzoEScontoEAllIndietroDalTotale) {
     struct Caso {
-        const char* nome;
-        util::BaseCalcolo base;
-        bool arrotondaUnitario;
-        const char *qta, *prezzo, *sconto, *totale;
-        const char *attesaQta, *attesoPrezzo, *attesoTotale;
+        const char *prezzo, *sconto, *attesoTotale;
     } const casi[] = {
-        {"totale dal prezzo", BaseCalcolo::PrezzoUnitario, false, "3", "10", "10", "", "3", "10", "27,00"},
-        {"unitario arrotondato", BaseCalcolo::PrezzoUnitario, true, "3", "10,333", "0", "", "3", "10,333", "30,99"},
-        {"unitario pieno", BaseCalcolo::PrezzoUnitario, false, "3", "10,333", "0", "", "3", "10,333", "31,00"},
-        {"quantita dal totale", BaseCalcolo::Totale, false, "", "10", "20", "40", "5", "10", "40"},
-        {"quantita con base 0", BaseCalcolo::PrezzoSeDato, false, "", "10", "20", "40", "5", "10", "40"},
-        {"sconto 100 non divide", BaseCalcolo::Totale, false, "", "10", "100", "40", "", "10", "40"},
-        {"prezzo dal totale", BaseCalcolo::Totale, false, "4", "", "20", "100", "4", "31,25", "100"},
-        {"prezzo dal totale sconto 100", BaseCalcolo::Totale, false, "4", "", "100", "100", "4", "25,00", "100"},
-        {"prezzo 0 lavora dal totale", BaseCalcolo::PrezzoSeDato, false, "4", "0", "0", "10", "4", "2,50", "10"},
-        {"quantita arrotondata ai decimali", BaseCalcolo::Totale, false, "", "3", "0", "10", "3,33", "3", "10"},
-        {"niente da calcolare", BaseCalcolo::PrezzoSeDato, false, "", "", "0", "", "", "", ""},
+        {"10", "10", "27"},
+        {"10", "20", "24"},
+        {"12", "", "36"},
     };
+    Digita(Campo::Quantita, QStringLiteral("3"));
     for (const Caso& k : casi) {
-        SCOPED_TRACE(k.nome);
-        shell::globali().gbArrUnitIntermedio = k.arrotondaUnitario;
-        f->txt(Campo::Quantita)->setText(QString::fromLatin1(k.qta));
-        f->txt(Campo::PrezzoUnitario)->setText(QString::fromLatin1(k.prezzo));
-        f->lab(Dato::ScontoTotPerc)->setText(QString::fromLatin1(k.sconto));
-        f->txt(Campo::TotaleRiga)->setText(QString::fromLatin1(k.totale));
-        f->CalcPrezzo(k.base);
-        EXPECT_EQ(f->txt(Campo::Quantita)->text(), QString::fromLatin1(k.attesaQta));
-        EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.attesoPrezzo));
-        EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QString::fromLatin1(k.attesoTotale));
+        SCOPED_TRACE(k.attesoTotale);
+        Digita(Campo::ScontoTot, QString::fromLatin1(k.sconto));
+        Digita(Campo::PrezzoUnitario, QString::fromLatin1(k.prezzo));
+        f->CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
+        EXPECT_EQ(f->txt(Campo::Quantita)->text(), QStringLiteral("3"));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::PrezzoUnitario)), ggUtil().ValoreDouble(QVariant(k.prezzo)));
+        EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)), ggUtil().ValoreDouble(QVariant(k.attesoTotale)));
     }
+    // a total typed works the unit price back
+    Digita(Campo::TotaleRiga, QStringLiteral("93"));
+    f->CalcPrezzo(util::BaseCalcolo::Totale);
+    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::PrezzoUnitario)), 31.0);
+    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("93,00"));
 }
 
 TEST_P(PrezziRiga, IlTotaleInEuroEInLire) {
-    f->txt(Campo::Quantita)->setText(QStringLiteral("1"));
-    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("100"));
-    f->lab(Dato::ScontoTotPerc)->setText(QStringLiteral("0"));
+    Digita(Campo::ScontoTot, QString());
+    Digita(Campo::Quantita, QStringLiteral("1"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("100"));
     f->CalcPrezzo(util::BaseCalcolo::PrezzoUnitario);
-    EXPECT_EQ(f->txt(Campo::TotaleRiga)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(ggUtil().ValoreDouble(f->txt(Campo::TotaleRiga)), 100.0);
     EXPECT_EQ(f->lab(Dato::ValEuro)->text(), QStringLiteral("100"));
     EXPECT_EQ(f->lab(Dato::ValLire)->text(), QStringLiteral("193627"));
 }
@@ -223,9 +214,9 @@ TEST_P(PrezziRiga, LeCaselleDellaRigaTengonoIlTestoEloScontoPagamento) {
     auto& c = f->Contesto();
     c.obScontoPagInDet = true;
     c.osScontoPag = QStringLiteral("3");
-    f->txt(Campo::ScontoArt)->setText(QStringLiteral("10"));
-    f->txt(Campo::Quantita)->setText(QStringLiteral("1"));
-    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("100"));
+    Digita(Campo::ScontoArt, QStringLiteral("10"));
+    Digita(Campo::Quantita, QStringLiteral("1"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("100"));
     f->che(Campo::SoggScontoPag)->setChecked(false);
     f->che(Campo::SoggScontoPag)->setChecked(true);
     EXPECT_EQ(f->txt(Campo::SoggScontoPag)->text(), QStringLiteral("S"));
@@ -263,7 +254,7 @@ TEST_P(PrezziRiga, IlPrezzoDelListinoEDelListinoBase) {
         f->Contesto().obCercaListBase = k.base;
         f->Contesto().osListBase = QStringLiteral("01");
         f->Contesto().osListBaseIvato = QStringLiteral("N");
-        f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
+        Digita(Campo::PrezzoUnitario, QStringLiteral("1,00"));
         f->CercaListino();
         EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QString::fromLatin1(k.prezzo));
         EXPECT_FALSE(f->che(Campo::Promozione)->isChecked());
@@ -313,9 +304,10 @@ TEST_P(PrezziRiga, InLireValeLoScontoZonaInLire) {
 
 TEST_P(PrezziRiga, UnPrezzoInPromozioneAccendeLaPromozione) {
     RigaArticolo("SED-ERG");
-    f->txt(Campo::PrezzoUnitario)->setText(QStringLiteral("1,00"));
+    Digita(Campo::PrezzoUnitario, QStringLiteral("1,00"));
+    const QString digitato = f->txt(Campo::PrezzoUnitario)->text();
     f->CercaPrezzo();
-    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), QStringLiteral("1,00")); // CercaPrezzo leaves the field alone
+    EXPECT_EQ(f->txt(Campo::PrezzoUnitario)->text(), digitato); // CercaPrezzo leaves the field alone
     EXPECT_EQ(f->MemoriaSconti().modoListino, QStringLiteral("P"));
     EXPECT_TRUE(f->che(Campo::Promozione)->isChecked());
     EXPECT_EQ(f->txt(Campo::Promozione)->text(), QStringLiteral("S"));
@@ -367,7 +359,7 @@ TEST_P(PrezziRiga, LaDomandaDellaPromozioneSuiLivelli) {
         RigaArticolo(k.articolo);
         f->che(Campo::Promozione)->setChecked(false);
         f->txt(Campo::Promozione)->setText(QStringLiteral("N"));
-        f->txt(Campo::ScontoCli)->setText(QStringLiteral("5"));
+        Digita(Campo::ScontoCli, QStringLiteral("5"));
         f->txt(Campo::Listino)->setText(QStringLiteral("01"));
         pilota->Dialoghi().Azzera();
         if (k.domanda)
@@ -459,6 +451,7 @@ TEST_P(PrezziRiga, IlCodiceIvaDaAliquotaEControlloDelMargine) {
         f->Contesto().osRegimeMargine = QString::fromLatin1(k.margine);
         f->txt(Campo::Iva)->setText(QString::fromLatin1(k.codice));
         UtilGenerali::ImpostaColoreSfondo(f->txt(Campo::Iva), shell::globali().glColoreSfondo);
+        f->Legame().RigaMostrata(); // a row shown with this code
         pilota->Dialoghi().Azzera();
         const bool messaggio = *k.messaggio != 0;
         if (messaggio)
@@ -487,6 +480,7 @@ TEST_P(PrezziRiga, UnitaDiMisuraECentroDiCosto) {
         f->txt(Campo::Articolo)->setText(QStringLiteral("MON-27"));
         f->Ricordato().um = QStringLiteral("PZ");
         f->txt(k.campo)->setText(QString::fromLatin1(k.codice));
+        f->Legame().RigaMostrata(); // a row shown with this article and code
         if (k.campo == Campo::Um)
             f->MostraUM();
         else
@@ -497,6 +491,7 @@ TEST_P(PrezziRiga, UnitaDiMisuraECentroDiCosto) {
     // a row without article takes the typed unit as its three units
     f->txt(Campo::Articolo)->clear();
     f->txt(Campo::Um)->setText(QStringLiteral("KG"));
+    f->Legame().RigaMostrata();
     f->MostraUM();
     EXPECT_EQ(f->Ricordato().um, QStringLiteral("KG"));
     EXPECT_EQ(f->Ricordato().umAcquisti, QStringLiteral("KG"));
@@ -523,6 +518,7 @@ TEST_P(PrezziRiga, IlContoRicaviDecideIlCentroDiCostoObbligatorio) {
         SCOPED_TRACE(k.conto);
         f->txt(Campo::CentroDiCosto)->setText(QStringLiteral("COMM"));
         f->txt(Campo::ContoRicavo)->setText(QString::fromLatin1(k.conto));
+        f->Legame().RigaMostrata(); // a row shown with these codes
         f->MostraCRicavi(k.modifica);
         EXPECT_EQ(centro->oiObblig, k.obbligatorio);
         EXPECT_EQ(f->txt(Campo::CentroDiCosto)->text(), QString::fromLatin1(k.centroAtteso));

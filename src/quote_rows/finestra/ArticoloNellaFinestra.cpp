@@ -102,7 +102,6 @@ bool ArticoloNellaFinestra::RigaConArticolo() const {
 void ArticoloNellaFinestra::MostraArticolo(bool pbRicArt, bool pbHelp, bool pbMostraLiv) {
     if (pbRicArt) {
         const GestPaginaRighe* ctrl = m_ctrl.Fatto();
-        m_legame.Leggi();
         DigitaArticolo(m_ui.Testo(Campo::Articolo)->text(), pbHelp, pbMostraLiv,
                        ctrl && ctrl->StatoRighe() != GestPaginaRighe::Inserimento);
         return;
@@ -181,7 +180,7 @@ void ArticoloNellaFinestra::PrimaDellaRigaManuale() {
     AbilDescArt(true);
     m_ui.label1.value(Etichetta::Raee)->hide();
     m_ui.Testo(Campo::Descrizione)->setText(m_ui.Testo(Campo::DescrizioneModificata)->text());
-    m_ui.lab.value(Dato::PezziConf)->clear();
+    m_legame.ScriviDato(Dato::PezziConf, QString());
 }
 
 void ArticoloNellaFinestra::DopoLaRigaManuale() {
@@ -194,7 +193,7 @@ void ArticoloNellaFinestra::DopoLaRigaManuale() {
 
 void ArticoloNellaFinestra::MostraLetto(const ArticoloLetto& letto, const QString& pezzi) {
     m_valori.iva = letto.iva;
-    m_ui.lab.value(Dato::PezziConf)->setText(pezzi);
+    m_legame.ScriviDato(Dato::PezziConf, pezzi);
     m_ui.label1.value(Etichetta::Raee)->setVisible(!ggUtil().EVuoto(QVariant(letto.raee)));
 }
 
@@ -271,10 +270,10 @@ void ArticoloNellaFinestra::DopoArticoloMostrato(const std::optional<LivelliCodi
     Ignora([&] { m_valori.rigaArticolo = ggUtil().ValoreLong(m_ui.Testo(Campo::RigDet), false, true); });
     if (!livelli)
         return;
+    // the level display of the article cleared the codes in the row: the barcode's codes are written again
     Ignora([&] {
-        const RigaPreventivo& riga = m_legame.Riga().Riga();
-        m_legame.MostraCampo(Campo::Livello1, riga);
-        m_legame.MostraCampo(Campo::Livello2, riga);
+        m_legame.ScriviTesto(Campo::Livello1, livelli->livello1);
+        m_legame.ScriviTesto(Campo::Livello2, livelli->livello2);
         m_ui.lab.value(Dato::DescLivello1)->setText(livelli->descrizione1);
         m_ui.lab.value(Dato::DescLivello2)->setText(livelli->descrizione2);
     });

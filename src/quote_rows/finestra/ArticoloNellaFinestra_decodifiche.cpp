@@ -138,7 +138,7 @@ void ArticoloNellaFinestra::CaricaArticolo(
     DomandeDellaFinestra domande(m_ui);
     const PrezziQuota prezzi = m_prezzi.QuotaPrezzi();
     const CaricamentoArticolo caricamento(articolo, prezzi, QuotaArticolo(), domande);
-    const RigaPreventivo prima = m_legame.Leggi();
+    const RigaPreventivo prima = m_legame.RigaDelPasso();
     RigaPreventivo riga = prima;
     RicalcolatiRiga ricalcolati;
     passo(riga, caricamento, ricalcolati);
@@ -150,7 +150,7 @@ void ArticoloNellaFinestra::DecodificaSullaRiga(
         passo) {
     DomandeDellaFinestra domande(m_ui);
     const DecodificheRiga decodifiche(QuotaArticolo().regimeMargine, domande);
-    const RigaPreventivo prima = m_legame.Leggi();
+    const RigaPreventivo prima = m_legame.RigaDelPasso();
     RigaPreventivo riga = prima;
     util::MessaggiServizio messaggi;
     RicalcolatiRiga ricalcolati;

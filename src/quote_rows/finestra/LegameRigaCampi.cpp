@@ -177,6 +177,23 @@ void LegameRigaCampi::ScriviTesto(int indice, const QString& testo) const {
     Digitato(indice, testo);
 }
 
+void LegameRigaCampi::ScriviDato(int indice, const QString& testo) const {
+    m_ui.lab.value(indice)->setText(testo);
+    if (indice != Dato::PezziConf)
+        return;
+    RigaPreventivo riga = m_riga.Riga();
+    riga.pezziConfezione = UtilGenerali::LeggiNumero(testo).value_or(0.0);
+    m_riga.Prendi(riga);
+}
+
+RigaPreventivo LegameRigaCampi::RigaDelPasso() const {
+    RigaPreventivo riga = m_riga.Riga();
+    riga.descrizioni = DescrizioniRiga();
+    riga.contoLetto.reset();
+    riga.cauzione = util::UgualeA(riga.ricordato.cauzione, QStringLiteral("S"));
+    return riga;
+}
+
 RigaPreventivo LegameRigaCampi::LeggiPrimaDi(int indice, const QString& testoPrima) const {
     const RigaPreventivo letta = Leggi();
     RigaPreventivo primaDelTesto = letta;

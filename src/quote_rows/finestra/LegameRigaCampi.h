@@ -59,8 +59,14 @@ public:
     // figure in its box's form): the box shows it and the row under edit takes it as Digitato does. A box the row
     // holds no value of is only written.
     void ScriviTesto(int indice, const QString& testo) const;
+    // A data label the row holds (the article's pieces per pack) written outside the row's work: the label shows
+    // `testo` and the row under edit takes its figure. A label the row holds no value of is only written.
+    void ScriviDato(int indice, const QString& testo) const;
     // A row shown as a whole (from the grid, a new row set up): the row under edit takes it from the controls.
     void RigaMostrata() const { Leggi(); }
+    // The row under edit as a step of the row's work starts from it: what an earlier step decoded is not carried
+    // into this one.
+    RigaPreventivo RigaDelPasso() const;
     // Writes into the controls what `riga` changed from `prima`, the row as the controls held it: a control that a
     // step in between rewrote keeps what that step wrote. What the step worked out (`ricalcolati`: promotion, total
     // discount, VAT rule, amounts) is shown again even when unchanged; the row under edit takes `riga`.

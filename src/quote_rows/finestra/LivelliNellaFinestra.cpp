@@ -242,6 +242,10 @@ QToolButton* LivelliNellaFinestra::PulsanteAiuto(int indice) const {
     return m_ui.comHlp.value(indice);
 }
 
+void LivelliNellaFinestra::ScriviCasella(int indice, const QString& testo) {
+    m_con.legame.ScriviTesto(indice, testo);
+}
+
 QWidget* LivelliNellaFinestra::picLivelli() const {
     return m_ui.picLivelli;
 }

@@ -124,6 +124,7 @@ public:
     QLabel* EtichettaDato(int indice) const override;
     QLabel* Didascalia(int indice) const override;
     QToolButton* PulsanteAiuto(int indice) const override;
+    void ScriviCasella(int indice, const QString& testo) override;
     QWidget* picLivelli() const override;
     const ArticoloRicordato& Ricordato() const override { return m_ricordato; }
     void AbilitaCampiPerStato(bool fuoco) override;

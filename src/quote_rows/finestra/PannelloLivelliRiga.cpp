@@ -60,9 +60,9 @@ DatiLivelloUnico PannelloLivelliRiga::DatiLivello() const {
 }
 
 void PannelloLivelliRiga::MostraLivelli(const LivelloRiga& livelli) {
-    m_f.CasellaTesto(Campo::Livello1)->setText(livelli.livello1);
+    m_f.ScriviCasella(Campo::Livello1, livelli.livello1);
     m_f.EtichettaDato(Dato::DescLivello1)->setText(livelli.descrizione1);
-    m_f.CasellaTesto(Campo::Livello2)->setText(livelli.livello2);
+    m_f.ScriviCasella(Campo::Livello2, livelli.livello2);
     m_f.EtichettaDato(Dato::DescLivello2)->setText(livelli.descrizione2);
 }
 
@@ -81,7 +81,7 @@ void PannelloLivelliRiga::MostraSecondoLivello(bool visibile) {
                        static_cast<QWidget*>(m_f.PulsanteAiuto(Campo::Livello2))})
         Visibile(w, visibile);
     if (!visibile)
-        m_f.CasellaTesto(Campo::Livello2)->setText(LivelliRiga::kNessunSecondoLivello);
+        m_f.ScriviCasella(Campo::Livello2, LivelliRiga::kNessunSecondoLivello);
 }
 
 void PannelloLivelliRiga::MostraPannelloLivelli() {
@@ -93,7 +93,7 @@ void PannelloLivelliRiga::NascondiPicLiv() {
     m_f.picLivelli()->hide();
     for (int i : {Campo::Livello1, Campo::Livello2}) {
         UtilGenerali::ImpostaColoreSfondo(m_f.CasellaTesto(i), shell::globali().glColoreSfondo);
-        m_f.CasellaTesto(i)->clear();
+        m_f.ScriviCasella(i, QString());
     }
 }
 
@@ -148,7 +148,7 @@ void PannelloLivelliRiga::LivQtaDef() {
     if (const auto qta = LivelliRiga::QuantitaProposta(quantita->text(), m_f.CasellaTesto(Campo::Livello1)->text(),
                                                        m_f.CasellaTesto(Campo::Livello2)->text(),
                                                        quote_header::valoriTestata().gsQtaDef))
-        quantita->setText(*qta);
+        m_f.ScriviCasella(Campo::Quantita, *qta);
 }
 
 } // namespace quote_rows

@@ -22,6 +22,9 @@ public:
     virtual QLabel* EtichettaDato(int indice) const = 0;
     virtual QLabel* Didascalia(int indice) const = 0;
     virtual QToolButton* PulsanteAiuto(int indice) const = 0;
+    // A text written into one-line box `indice` (a level code, the quantity): the box shows it and the row under
+    // edit takes it.
+    virtual void ScriviCasella(int indice, const QString& testo) = 0;
     // The level panel over the grid.
     virtual QWidget* picLivelli() const = 0;
     virtual const ArticoloRicordato& Ricordato() const = 0;

@@ -73,7 +73,7 @@ double PrezziNeiCampi::ScontoZona() const {
 
 void PrezziNeiCampi::LavoraRiga(const std::function<void(RigaPreventivo&, const PrezziScontiRiga&,
                                                          util::MessaggiServizio&, RicalcolatiRiga&)>& passo) {
-    const RigaPreventivo prima = m_legame.Leggi();
+    const RigaPreventivo prima = m_legame.RigaDelPasso();
     RigaPreventivo riga = prima;
     util::MessaggiServizio messaggi;
     RicalcolatiRiga ricalcolati;
