@@ -512,7 +512,7 @@ TEST_P(CampiTestata, IlModelloDellaTestataLettoERiscrittoDaiControlli) {
     TestataPreventivo cambiata = t;
     cambiata.pagamento = QStringLiteral("RD60");
     cambiata.anno = 2023;
-    f->CampiDaTestata(cambiata, t);
+    quote_header::ScriviTestata(*f, cambiata, t);
     EXPECT_EQ(f->txt(CampoTestata::Pagamento)->text(), "RD60");
     EXPECT_EQ(f->txt(CampoTestata::Anno)->text(), "2023");
     EXPECT_EQ(f->txt(CampoTestata::Banca)->text(), "UC02");
@@ -521,8 +521,8 @@ TEST_P(CampiTestata, IlModelloDellaTestataLettoERiscrittoDaiControlli) {
     // the validity shown as colour, either way
     cambiata.validita.Pulisci(CampoTestataPreventivo::ScontoCli);
     cambiata.validita.Segna(CampoTestataPreventivo::Cambio);
-    f->MostraValidita(cambiata.validita, CampoTestataPreventivo::ScontoCli);
-    f->MostraValidita(cambiata.validita, CampoTestataPreventivo::Cambio);
+    quote_header::MostraValiditaTestata(*f, cambiata.validita, CampoTestataPreventivo::ScontoCli);
+    quote_header::MostraValiditaTestata(*f, cambiata.validita, CampoTestataPreventivo::Cambio);
     EXPECT_FALSE(InErrore(f->txt(CampoTestata::ScontoCli)));
     EXPECT_TRUE(InErrore(f->txt(CampoTestata::Cambio)));
     EXPECT_TRUE(f->TestataDaiCampi().validita.InErrore(CampoTestataPreventivo::Cambio));
